@@ -1,0 +1,48 @@
+# Each area folder is one static library whose sources are found by glob,
+# so that adding a screen or a service never means editing a shared list.
+
+set(TARVELO_PCH_HEADERS
+  <QString> <QStringList> <QVariant> <QVector> <QHash> <QMap> <QDebug>
+  <memory> <functional> <optional> <vector> <string>)
+set(TARVELO_WIDGET_PCH_HEADERS <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton>)
+
+# tarvelo_library(<name> DIR <dir> [WIDGETS] DEPS <targets...>)
+function(tarvelo_library name)
+  cmake_parse_arguments(A "WIDGETS" "DIR" "DEPS" ${ARGN})
+  if(NOT A_DIR)
+    set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${A_DIR}/*.cpp ${A_DIR}/*.h ${A_DIR}/*.qrc)
+  list(FILTER srcs EXCLUDE REGEX "/tests/")
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+  if(A_WIDGETS)
+    target_precompile_headers(${name} PRIVATE ${TARVELO_PCH_HEADERS} ${TARVELO_WIDGET_PCH_HEADERS})
+  else()
+    target_precompile_headers(${name} PRIVATE ${TARVELO_PCH_HEADERS})
+  endif()
+endfunction()
+
+# tarvelo_tests(<name> DIR <dir> DEPS <targets...>)
+# One GoogleTest executable per area, every TEST a ctest test. Tests run
+# without a display; the database engine is chosen by TARVELO_TEST_PG.
+function(tarvelo_tests name)
+  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
+  if(NOT A_DIR)
+    set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endif()
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp ${A_DIR}/*.h)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} tarvelo_testing tarvelo_testing_main
+                        GTest::gtest GTest::gmock Qt6::Test)
+  target_precompile_headers(${name} PRIVATE ${TARVELO_PCH_HEADERS} <gtest/gtest.h>)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()

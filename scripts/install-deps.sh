@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The one list of system packages the project needs. Safe to run twice.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config git
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
+  qt6-serialport-dev qt6-pdf-dev libqt6svg6
+  libgl1-mesa-dev
+  libsodium-dev libxlsxwriter-dev libzip-dev libicu-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
+  postgresql postgresql-contrib
+  fonts-noto-core fonts-farsiweb fontconfig
+  xvfb xauth
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace tarvelo {
+
+// The folder that holds the databases, pictures, help files and settings of
+// one installation (the old "program folder"). Chosen by --data-dir, else the
+// TARVELO_DATA environment variable, else the user's application data folder.
+class DataFolder {
+public:
+    static QString resolve(const QStringList &arguments);
+    static QString path();                 // the folder in use
+    static void setPath(const QString &folder); // creates it when missing
+    static QString file(const QString &name);   // a file inside the folder
+
+    // The per-OS-user folder for the workstation's scratch database.
+    static QString userScratchFolder();
+    static void setUserScratchFolder(const QString &folder);
+
+    // Resolves `name` inside `folder`; throws when the name would leave it
+    // (absolute path, "..", separators), so outside input never picks a path.
+    static QString childPath(const QString &folder, const QString &name);
+};
+
+} // namespace tarvelo

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+namespace tarvelo {
+
+// Persian (U+06F0..) and Arabic-Indic (U+0660..) digits become ASCII digits;
+// every other character stays as typed.
+QString toAsciiDigits(const QString &text);
+
+// Searches treat Arabic ي/ك and Persian ی/ک as one letter; stored text keeps
+// what was typed. Returns the text with both folded to the Persian letters.
+QString foldPersianLetters(const QString &text);
+
+} // namespace tarvelo

@@ -1,0 +1,44 @@
+#include "common/core/Money.h"
+#include "common/core/Digits.h"
+
+#include <cmath>
+
+namespace tarvelo {
+
+QString formatAmount(double amount)
+{
+    const bool negative = amount < 0;
+    const double a = std::fabs(amount);
+    double whole = std::floor(a);
+    QString fraction;
+    if (a != whole) {
+        // Shortest text that reads back as the same double.
+        const QString full = QString::number(a, 'f', 6);
+        QString frac = full.mid(full.indexOf(QLatin1Char('.')) + 1);
+        while (frac.endsWith(QLatin1Char('0')))
+            frac.chop(1);
+        if (!frac.isEmpty())
+            fraction = QLatin1Char('.') + frac;
+        else
+            whole = std::round(a);
+    }
+    QString digits = QString::number(whole, 'f', 0);
+    for (int i = int(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char(','));
+    return (negative ? QStringLiteral("-") : QString()) + digits + fraction;
+}
+
+double parseAmount(const QString &text, bool *ok)
+{
+    QString t = toAsciiDigits(text).trimmed();
+    t.remove(QLatin1Char(','));
+    t.remove(QChar(0x066C)); // Arabic thousands separator
+    if (t.isEmpty()) {
+        if (ok)
+            *ok = true;
+        return 0;
+    }
+    return t.toDouble(ok);
+}
+
+} // namespace tarvelo

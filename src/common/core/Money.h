@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+namespace tarvelo {
+
+// Amounts are whole rials held as doubles. Shown with thousands separators
+// ("#,#"); a fractional part, when there is one, is kept to full precision
+// rather than rounded to six significant digits.
+QString formatAmount(double amount);
+// Parses a typed amount: separators and Persian digits allowed; 0 when empty.
+double parseAmount(const QString &text, bool *ok = nullptr);
+
+} // namespace tarvelo

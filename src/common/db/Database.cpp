@@ -1,0 +1,328 @@
+#include "common/db/Database.h"
+#include "common/db/DbError.h"
+#include "common/db/DatabaseState.h"
+#include "common/db/PersianCollation.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <sqlite3.h>
+
+namespace tarvelo::db {
+
+
+namespace {
+
+QAtomicInt g_connectionCounter;
+
+int sqlitePersianCompare(void *, int lenA, const void *a, int lenB, const void *b)
+{
+    const QString sa = QString::fromUtf8(static_cast<const char *>(a), lenA);
+    const QString sb = QString::fromUtf8(static_cast<const char *>(b), lenB);
+    return comparePersian(sa, sb);
+}
+
+void registerSqliteCollation(QSqlDatabase &db)
+{
+    QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        throw DbError(3146, QStringLiteral("SQLite handle not available"));
+    sqlite3 *handle = *static_cast<sqlite3 **>(v.data());
+    sqlite3_create_collation(handle, "persian", SQLITE_UTF8, nullptr, sqlitePersianCompare);
+}
+
+void execRaw(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw DbError(q.lastError(), sql);
+}
+
+void preparePostgres(QSqlDatabase &db, const QString &schema)
+{
+    // Serialise schema and helper creation between workstations starting at once.
+    execRaw(db, QStringLiteral("SET client_min_messages TO warning"));
+    execRaw(db, QStringLiteral("SELECT pg_advisory_lock(7310211)"));
+    try {
+        execRaw(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoteIdent(schema)));
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'tarvelo_persian_key'"));
+        if (!q.next()) {
+            execRaw(db, QStringLiteral("CREATE OR REPLACE FUNCTION public.tarvelo_persian_key(t text) RETURNS text "
+                                       "LANGUAGE sql IMMUTABLE AS $f$ SELECT translate(t, '%1', '%2') $f$")
+                            .arg(persianTranslateFrom(), persianTranslateTo()));
+        }
+        execRaw(db, QStringLiteral("SET search_path TO %1, public").arg(quoteIdent(schema)));
+    } catch (...) {
+        execRaw(db, QStringLiteral("SELECT pg_advisory_unlock(7310211)"));
+        throw;
+    }
+    execRaw(db, QStringLiteral("SELECT pg_advisory_unlock(7310211)"));
+}
+
+void bindAll(QSqlQuery &q, const QVariantList &params)
+{
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, toStored(params.at(i)));
+}
+
+} // namespace
+
+bool isPostgresUrl(const QString &text)
+{
+    return text.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
+           || text.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+}
+
+Location Location::sqliteFile(const QString &file)
+{
+    Location l;
+    l.engine = Engine::Sqlite;
+    l.file = file;
+    return l;
+}
+
+Location Location::parse(const QString &pathOrUrl, Role role, const QString &schemaPrefix)
+{
+    if (!isPostgresUrl(pathOrUrl))
+        return sqliteFile(pathOrUrl);
+    const QUrl url(pathOrUrl);
+    Location l;
+    l.engine = Engine::Postgres;
+    l.host = url.host().isEmpty() ? QStringLiteral("localhost") : url.host();
+    l.port = url.port(5432);
+    l.database = url.path().mid(1);
+    if (l.database.isEmpty())
+        l.database = QStringLiteral("postgres");
+    l.user = url.userName(QUrl::FullyDecoded);
+    l.password = url.password(QUrl::FullyDecoded);
+    const QUrlQuery query(url);
+    l.schema = query.hasQueryItem(QStringLiteral("schema"))
+                   ? query.queryItemValue(QStringLiteral("schema"))
+                   : schemaPrefix + defaultSchemaName(role);
+    return l;
+}
+
+QString quoteIdent(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9_]+$"));
+    if (plain.match(name).hasMatch())
+        return name;
+    if (!allowed.match(name).hasMatch())
+        throw DbError(3146, QStringLiteral("Invalid identifier: %1").arg(name));
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+QVariant toStored(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return QVariant(value.toBool() ? 1 : 0);
+    return value;
+}
+
+Database Database::open(Role role, const Location &where, const QString &connectionName)
+{
+    auto state = std::make_shared<State>();
+    state->role = role;
+    state->engine = where.engine;
+    state->connectionName = connectionName.isEmpty()
+                                ? QStringLiteral("tarvelo_%1_%2").arg(roleName(role)).arg(g_connectionCounter.fetchAndAddRelaxed(1))
+                                : connectionName;
+    if (QSqlDatabase::contains(state->connectionName))
+        QSqlDatabase::removeDatabase(state->connectionName);
+
+    if (where.engine == Engine::Sqlite) {
+        const QFileInfo fi(where.file);
+        QDir().mkpath(fi.absolutePath());
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), state->connectionName);
+        db.setDatabaseName(fi.absoluteFilePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+        if (!db.open())
+            throw DbError(db.lastError(), QStringLiteral("open ") + where.file);
+        registerSqliteCollation(db);
+        execRaw(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+        execRaw(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+        state->display = fi.absoluteFilePath();
+    } else {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), state->connectionName);
+        db.setHostName(where.host);
+        db.setPort(where.port);
+        db.setDatabaseName(where.database);
+        if (!where.user.isEmpty())
+            db.setUserName(where.user);
+        if (!where.password.isEmpty())
+            db.setPassword(where.password);
+        if (!db.open())
+            throw DbError(db.lastError(), QStringLiteral("open postgresql://%1:%2/%3").arg(where.host).arg(where.port).arg(where.database));
+        state->schema = where.schema;
+        preparePostgres(db, where.schema);
+        state->display = QStringLiteral("postgresql://%1:%2/%3?schema=%4").arg(where.host).arg(where.port).arg(where.database, where.schema);
+    }
+    Database d;
+    d.d = std::move(state);
+    return d;
+}
+
+bool Database::isOpen() const { return d && QSqlDatabase::database(d->connectionName, false).isOpen(); }
+
+void Database::close()
+{
+    if (d) {
+        QSqlDatabase db = QSqlDatabase::database(d->connectionName, false);
+        db.close();
+    }
+}
+
+Role Database::role() const { return d->role; }
+Engine Database::engine() const { return d->engine; }
+QString Database::connectionName() const { return d->connectionName; }
+QString Database::schema() const { return d->schema; }
+QString Database::location() const { return d->display; }
+QSqlDatabase Database::qt() const { return QSqlDatabase::database(d->connectionName, false); }
+
+QSqlQuery Database::exec(const QString &sql, const QVariantList &params) const
+{
+    if (!d)
+        throw DbError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    QSqlQuery q(qt());
+    q.setForwardOnly(true);
+    if (params.isEmpty()) {
+        // PostgreSQL cannot PREPARE transaction control or DDL; nothing to bind anyway.
+        if (!q.exec(sql))
+            throw DbError(q.lastError(), sql);
+        return q;
+    }
+    if (!q.prepare(sql))
+        throw DbError(q.lastError(), sql);
+    bindAll(q, params);
+    if (!q.exec())
+        throw DbError(q.lastError(), sql);
+    return q;
+}
+
+int Database::execAffected(const QString &sql, const QVariantList &params) const
+{
+    QSqlQuery q = exec(sql, params);
+    return q.numRowsAffected();
+}
+
+QVariant Database::scalar(const QString &sql, const QVariantList &params) const
+{
+    QSqlQuery q = exec(sql, params);
+    QVariant v;
+    if (q.next())
+        v = q.value(0);
+    q.finish();
+    return v;
+}
+
+std::optional<QSqlRecord> Database::row(const QString &sql, const QVariantList &params) const
+{
+    QSqlQuery q = exec(sql, params);
+    std::optional<QSqlRecord> r;
+    if (q.next())
+        r = q.record();
+    q.finish();
+    return r;
+}
+
+QVector<QSqlRecord> Database::rows(const QString &sql, const QVariantList &params) const
+{
+    QSqlQuery q = exec(sql, params);
+    QVector<QSqlRecord> out;
+    while (q.next())
+        out.push_back(q.record());
+    q.finish();
+    return out;
+}
+
+qint64 Database::insert(const QString &table, const ColumnValues &values, const QString &identityColumn) const
+{
+    QStringList names;
+    QStringList marks;
+    QVariantList params;
+    for (const auto &[name, value] : values) {
+        names << quoteIdent(name);
+        marks << QStringLiteral("?");
+        params << value;
+    }
+    QString sql = names.isEmpty()
+                      ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(table))
+                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(quoteIdent(table), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    if (identityColumn.isEmpty()) {
+        exec(sql, params);
+        return 0;
+    }
+    if (d->engine == Engine::Postgres) {
+        sql += QStringLiteral(" RETURNING ") + quoteIdent(identityColumn);
+        QSqlQuery q = exec(sql, params);
+        if (!q.next())
+            throw DbError(3146, QStringLiteral("Insert into %1 returned no identity").arg(table));
+        return q.value(0).toLongLong();
+    }
+    QSqlQuery q = exec(sql, params);
+    const QVariant id = q.lastInsertId();
+    if (!id.isValid())
+        throw DbError(3146, QStringLiteral("Insert into %1 returned no identity").arg(table));
+    return id.toLongLong();
+}
+
+bool Database::tableExists(const QString &table) const
+{
+    if (d->engine == Engine::Sqlite) {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"), {table})
+                   .toInt() > 0;
+    }
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = ? AND lower(table_name) = lower(?)"),
+                  {d->schema, table})
+               .toInt() > 0;
+}
+
+QStringList Database::columns(const QString &table) const
+{
+    QStringList out;
+    if (d->engine == Engine::Sqlite) {
+        for (const QSqlRecord &r : rows(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+            out << r.value(0).toString();
+        if (out.isEmpty()) {
+            // pragma_table_info is case-sensitive about the table name.
+            const QVariant real = scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"), {table});
+            if (real.isValid() && real.toString() != table)
+                return columns(real.toString());
+        }
+        return out;
+    }
+    for (const QSqlRecord &r : rows(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = ? "
+                                                   "AND lower(table_name) = lower(?) ORDER BY ordinal_position"),
+                                    {d->schema, table}))
+        out << r.value(0).toString();
+    return out;
+}
+
+bool Database::columnExists(const QString &table, const QString &column) const
+{
+    for (const QString &c : columns(table))
+        if (c.compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString Database::persianOrder(const QString &expression) const
+{
+    if (d->engine == Engine::Sqlite)
+        return expression + QStringLiteral(" COLLATE persian");
+    return QStringLiteral("tarvelo_persian_key(%1) COLLATE \"C\"").arg(expression);
+}
+
+bool Database::inTransaction() const { return d && d->depth > 0; }
+int Database::transactionDepth() const { return d ? d->depth : 0; }
+
+} // namespace tarvelo::db

@@ -1,0 +1,103 @@
+#pragma once
+#include "common/db/Role.h"
+
+#include <QPair>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+#include <optional>
+
+namespace tarvelo::db {
+
+enum class Engine { Sqlite, Postgres };
+
+// Where one role's data lives: a SQLite file, or a schema of a PostgreSQL
+// database given by a postgresql:// URL.
+struct Location {
+    Engine engine = Engine::Sqlite;
+    QString file;     // SQLite
+    QString host;     // PostgreSQL
+    int port = 5432;
+    QString database;
+    QString user;
+    QString password;
+    QString schema;
+
+    // A file name, or postgresql://user:pass@host:port/db[?schema=name].
+    // For PostgreSQL the schema defaults to `schemaPrefix` + the role's schema name.
+    static Location parse(const QString &pathOrUrl, Role role, const QString &schemaPrefix = {});
+    static Location sqliteFile(const QString &file);
+    bool isUrl() const { return engine == Engine::Postgres; }
+};
+
+bool isPostgresUrl(const QString &text);
+
+using ColumnValues = QVector<QPair<QString, QVariant>>;
+
+// One open connection of one role. Cheap to copy: copies share the
+// connection and its transaction state. Every value goes in as a bound
+// parameter; failures throw DbError.
+class Database {
+public:
+    Database() = default;
+
+    // Opens (and for SQLite creates) the database of `role` at `where`.
+    static Database open(Role role, const Location &where, const QString &connectionName = {});
+
+    bool isValid() const { return d != nullptr; }
+    bool isOpen() const;
+    void close();
+    Role role() const;
+    Engine engine() const;
+    QString connectionName() const;
+    QString schema() const;   // PostgreSQL schema; empty for SQLite
+    QString location() const; // file name or URL without password
+    QSqlDatabase qt() const;
+
+    // Runs one statement with `?` placeholders bound to `params` in order.
+    QSqlQuery exec(const QString &sql, const QVariantList &params = {}) const;
+    // Rows affected by an UPDATE/DELETE.
+    int execAffected(const QString &sql, const QVariantList &params = {}) const;
+    // First column of the first row, or an invalid QVariant when no row.
+    QVariant scalar(const QString &sql, const QVariantList &params = {}) const;
+    std::optional<QSqlRecord> row(const QString &sql, const QVariantList &params = {}) const;
+    QVector<QSqlRecord> rows(const QString &sql, const QVariantList &params = {}) const;
+    // Inserts one row; returns the new identity taken from the insert itself
+    // when `identityColumn` is given, else 0.
+    qint64 insert(const QString &table, const ColumnValues &values, const QString &identityColumn = {}) const;
+
+    // Schema inspection.
+    bool tableExists(const QString &table) const;
+    QStringList columns(const QString &table) const;
+    bool columnExists(const QString &table, const QString &column) const;
+
+    // ORDER BY text that sorts `expression` in Persian alphabetical order on
+    // both engines (Arabic ك/ي sort with Persian ک/ی).
+    QString persianOrder(const QString &expression) const;
+
+    // Transaction state (see Transaction).
+    bool inTransaction() const;
+    int transactionDepth() const;
+
+    // Engine-specific statements live only in common/db.
+    struct State;
+
+private:
+    std::shared_ptr<State> d;
+    friend class Transaction;
+};
+
+// Quotes a table or column name when it needs it ("3Maliyat"); names are
+// the schema's own, never outside input, but are checked all the same.
+QString quoteIdent(const QString &name);
+
+// Converts values the engines store differently to their stored form:
+// booleans to 0/1, Persian digits untouched (texts keep what was typed).
+QVariant toStored(const QVariant &value);
+
+} // namespace tarvelo::db

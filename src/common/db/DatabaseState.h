@@ -1,0 +1,27 @@
+#pragma once
+// Shared state of the copies of one Database; private to common/db.
+#include "common/db/Database.h"
+
+namespace tarvelo::db {
+
+struct Database::State {
+    Role role = Role::Main;
+    Engine engine = Engine::Sqlite;
+    QString connectionName;
+    QString schema;
+    QString display;
+    int depth = 0;       // nesting of Transaction objects
+    bool doomed = false; // an inner transaction failed; the outer one must not commit
+    ~State()
+    {
+        if (!connectionName.isEmpty() && QSqlDatabase::contains(connectionName)) {
+            {
+                QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(connectionName);
+        }
+    }
+};
+
+} // namespace tarvelo::db

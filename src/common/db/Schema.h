@@ -1,0 +1,123 @@
+#pragma once
+#include "common/db/Database.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+namespace tarvelo::db {
+
+// Column kinds of the old schema, mapped to both engines in one place.
+enum class ColumnType {
+    Identity, // autonumber primary key, never reused
+    Integer,  // Long / Integer / Byte
+    Double,   // Double / Currency (rials)
+    Text,     // Text(n): length enforced on both engines
+    Memo,     // long text
+    YesNo,    // 0/1, never null
+    DateTime, // stored as ISO text
+    Binary,   // OLE object / picture
+};
+
+struct Column {
+    QString name;
+    ColumnType type = ColumnType::Text;
+    int length = 0; // Text only; 0 means 255
+    bool notNull = false;
+    QVariant defaultValue;
+};
+
+struct Index {
+    QString name;
+    QStringList columns;
+    bool unique = false;
+};
+
+struct Table {
+    Role role = Role::Main;
+    QString name;
+    QVector<Column> columns;
+    QStringList primaryKey; // empty when an Identity column is the key
+    QVector<Index> indexes;
+
+    // Builders, so a table reads as a list of its columns.
+    Table &identity(const QString &n);
+    Table &integer(const QString &n, QVariant def = {});
+    Table &number(const QString &n, QVariant def = {});
+    Table &text(const QString &n, int length = 255, QVariant def = {});
+    Table &memo(const QString &n);
+    Table &yesNo(const QString &n, bool def = false);
+    Table &dateTime(const QString &n);
+    Table &binary(const QString &n);
+    Table &notNull(); // marks the last column added
+    Table &key(const QStringList &columns);
+    Table &unique(const QString &indexName, const QStringList &columns);
+    Table &index(const QString &indexName, const QStringList &columns);
+};
+
+// A numbered change to an existing database of one role. `apply` runs inside
+// a transaction of its own; the change is recorded in SchemaVersion with it.
+struct Migration {
+    Role role = Role::Main;
+    QString area;  // owner, e.g. "maintenance"
+    int number = 0;
+    QString name;
+    std::function<void(const Database &)> apply;
+};
+
+// Shipped rows of a fresh database (template trees, default settings rows).
+struct Seed {
+    Role role = Role::Main;
+    QString area;
+    std::function<void(const Database &)> apply;
+};
+
+// The DDL of one column or table, per engine.
+QString columnDefinition(Engine engine, const Column &column);
+QStringList createTableStatements(Engine engine, const Table &table);
+// ALTER TABLE ... ADD COLUMN for one column of `table`.
+QString addColumnStatement(Engine engine, const QString &table, const Column &column);
+
+// Every table, migration and seed of the system, registered by the area that
+// owns it. A fresh database is created at the current schema with every
+// migration recorded as applied; an older one gets its pending migrations.
+class SchemaRegistry {
+public:
+    static SchemaRegistry &instance();
+
+    // Runs `declare` once per area name, however often it is called.
+    void registerArea(const QString &area, const std::function<void(SchemaRegistry &)> &declare);
+    bool hasArea(const QString &area) const { return m_areas.contains(area); }
+
+    void addTable(const Table &table);
+    void addMigration(const Migration &migration);
+    void addSeed(const Seed &seed);
+
+    const Table *table(const QString &name) const;
+    QVector<Table> tables(Role role) const;
+    QVector<Migration> migrations(Role role) const;
+
+    // Creates every missing table of the role, runs the seeds of a table set
+    // that was empty, and records every migration as applied. One transaction.
+    void createFresh(const Database &db) const;
+    // Applies pending migrations in (area, number) order, one transaction each.
+    // Returns the names applied; throws on the first failure (that step rolled back).
+    QStringList upgrade(const Database &db) const;
+    // True when `db` has no SchemaVersion table yet.
+    static bool isBlank(const Database &db);
+    static void ensureVersionTable(const Database &db);
+    static bool isApplied(const Database &db, const QString &area, int number);
+
+    // Opens-or-creates: a blank database is created fresh, an existing one upgraded.
+    void prepare(const Database &db) const;
+
+private:
+    QStringList m_areas;
+    QVector<Table> m_tables;
+    QVector<Migration> m_migrations;
+    QVector<Seed> m_seeds;
+};
+
+} // namespace tarvelo::db

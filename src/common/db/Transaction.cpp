@@ -1,0 +1,86 @@
+#include "common/db/Transaction.h"
+#include "common/db/DatabaseState.h"
+#include "common/db/DbError.h"
+
+namespace tarvelo::db {
+
+Transaction::Transaction(const Database &db) : m_db(db)
+{
+    if (!db.isValid())
+        throw DbError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (m_db.d->depth == 0) {
+        m_db.exec(db.engine() == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        m_db.d->doomed = false;
+    }
+    ++m_db.d->depth;
+}
+
+Transaction::~Transaction()
+{
+    if (!m_done) {
+        try {
+            rollback();
+        } catch (...) {
+            // A destructor must not throw; the connection is left as the engine left it.
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    auto &state = *m_db.d;
+    --state.depth;
+    if (state.depth > 0)
+        return;
+    if (state.doomed) {
+        state.doomed = false;
+        m_db.exec(QStringLiteral("ROLLBACK"));
+        throw DbError(3246, QStringLiteral("Operation was rolled back: an inner step failed."));
+    }
+    try {
+        m_db.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        try {
+            m_db.exec(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void Transaction::rollback()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    auto &state = *m_db.d;
+    --state.depth;
+    if (state.depth > 0) {
+        state.doomed = true;
+        return;
+    }
+    state.doomed = false;
+    m_db.exec(QStringLiteral("ROLLBACK"));
+}
+
+qint64 nextNumber(const Database &db, const QString &table, const QString &column, const QString &where,
+                  const QVariantList &params, qint64 start)
+{
+    if (!db.inTransaction())
+        throw DbError(3246, QStringLiteral("Numbers are allocated only inside a write transaction."));
+    if (db.engine() == Engine::Postgres)
+        db.exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(quoteIdent(table)));
+    QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(quoteIdent(column), quoteIdent(table));
+    if (!where.trimmed().isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    const QVariant highest = db.scalar(sql, params);
+    if (highest.isNull() || !highest.isValid())
+        return start;
+    const qint64 next = highest.toLongLong() + 1;
+    return next < start ? start : next;
+}
+
+} // namespace tarvelo::db

@@ -1,0 +1,50 @@
+#pragma once
+#include "common/db/Database.h"
+
+namespace tarvelo::db {
+
+// All or nothing for a write of several rows. The outermost Transaction on
+// a connection begins (SQLite BEGIN IMMEDIATE, so writers queue up front
+// instead of failing at commit; PostgreSQL BEGIN) and commits; inner ones
+// join it. Leaving scope without commit() rolls back, and an inner one that
+// did not commit makes the outer commit fail.
+class Transaction {
+public:
+    explicit Transaction(const Database &db);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void commit();
+    void rollback();
+    const Database &database() const { return m_db; }
+
+private:
+    Database m_db;
+    bool m_done = false;
+};
+
+// Runs `work` inside a transaction and commits when it returns.
+template <typename F>
+auto inTransaction(const Database &db, F &&work)
+{
+    Transaction t(db);
+    if constexpr (std::is_void_v<decltype(work())>) {
+        work();
+        t.commit();
+    } else {
+        auto result = work();
+        t.commit();
+        return result;
+    }
+}
+
+// "Highest plus one" of `column` in `table` among rows matching `where`
+// (bound `params`), or `start` when none match or the highest is below it.
+// Only callable inside a write transaction, which makes it safe across
+// workstations: SQLite's write lock is already held; on PostgreSQL the
+// table is locked against other allocators until the transaction ends.
+qint64 nextNumber(const Database &db, const QString &table, const QString &column,
+                  const QString &where = {}, const QVariantList &params = {}, qint64 start = 1);
+
+} // namespace tarvelo::db

@@ -1,0 +1,290 @@
+#include "common/db/DbError.h"
+#include "common/db/Schema.h"
+#include "common/db/Transaction.h"
+#include "common/testing/TestDatabase.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <set>
+
+using namespace tarvelo;
+using namespace tarvelo::db;
+
+namespace {
+
+// A small order-shaped pair of tables, declared the way areas declare theirs.
+void declareSample(SchemaRegistry &r)
+{
+    Table header;
+    header.role = Role::Main;
+    header.name = QStringLiteral("T_Header");
+    header.identity(QStringLiteral("IdHeader"))
+        .integer(QStringLiteral("NumberHeader"))
+        .text(QStringLiteral("YearWork"), 4)
+        .text(QStringLiteral("Title"), 100)
+        .number(QStringLiteral("Amount"), 0)
+        .yesNo(QStringLiteral("Settled"))
+        .unique(QStringLiteral("UX_T_Header_Number"), {QStringLiteral("YearWork"), QStringLiteral("NumberHeader")});
+    r.addTable(header);
+
+    Table lines;
+    lines.role = Role::Main;
+    lines.name = QStringLiteral("T_Line");
+    lines.identity(QStringLiteral("IdLine")).integer(QStringLiteral("IdHeader")).notNull().text(QStringLiteral("Name"), 50).number(QStringLiteral("Price"));
+    r.addTable(lines);
+
+    Table odd;
+    odd.role = Role::Main;
+    odd.name = QStringLiteral("3Maliyat");
+    odd.integer(QStringLiteral("Code")).number(QStringLiteral("3Percent")).key({QStringLiteral("Code")});
+    r.addTable(odd);
+}
+
+class DbLayer : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        SchemaRegistry::instance().registerArea(QStringLiteral("dbtest"), declareSample);
+        open({Role::Main});
+    }
+    int count(const QString &table) { return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + quoteIdent(table)).toInt(); }
+};
+
+TEST_F(DbLayer, FailedWriteHalfWayLeavesNothing)
+{
+    const Database &db = mainDb();
+    EXPECT_THROW(inTransaction(db, [&] {
+                     const qint64 id = db.insert(QStringLiteral("T_Header"), {{QStringLiteral("NumberHeader"), 1}}, QStringLiteral("IdHeader"));
+                     db.insert(QStringLiteral("T_Line"), {{QStringLiteral("IdHeader"), id}, {QStringLiteral("Name"), QStringLiteral("کباب")}});
+                     // NOT NULL violation half-way through the lines.
+                     db.insert(QStringLiteral("T_Line"), {{QStringLiteral("IdHeader"), QVariant()}, {QStringLiteral("Name"), QStringLiteral("دوغ")}});
+                 }),
+                 DbError);
+    EXPECT_EQ(count(QStringLiteral("T_Header")), 0);
+    EXPECT_EQ(count(QStringLiteral("T_Line")), 0);
+    EXPECT_FALSE(db.inTransaction());
+
+    // The connection is usable afterwards and a good write commits.
+    inTransaction(db, [&] { db.insert(QStringLiteral("T_Header"), {{QStringLiteral("NumberHeader"), 1}}); });
+    EXPECT_EQ(count(QStringLiteral("T_Header")), 1);
+}
+
+TEST_F(DbLayer, InnerFailureDoomsOuterTransaction)
+{
+    const Database &db = mainDb();
+    Transaction outer(db);
+    db.insert(QStringLiteral("T_Header"), {{QStringLiteral("NumberHeader"), 1}});
+    {
+        Transaction inner(db);
+        db.insert(QStringLiteral("T_Header"), {{QStringLiteral("NumberHeader"), 2}});
+        // leaves without commit
+    }
+    EXPECT_THROW(outer.commit(), DbError);
+    EXPECT_EQ(count(QStringLiteral("T_Header")), 0);
+}
+
+TEST_F(DbLayer, IdentityComesFromTheInsertAndIsNeverReused)
+{
+    const Database &db = mainDb();
+    const qint64 a = db.insert(QStringLiteral("T_Header"), {{QStringLiteral("NumberHeader"), 1}}, QStringLiteral("IdHeader"));
+    const qint64 b = db.insert(QStringLiteral("T_Header"), {{QStringLiteral("NumberHeader"), 2}}, QStringLiteral("IdHeader"));
+    EXPECT_EQ(b, a + 1);
+    db.exec(QStringLiteral("DELETE FROM T_Header WHERE IdHeader = ?"), {b});
+    const qint64 c = db.insert(QStringLiteral("T_Header"), {{QStringLiteral("NumberHeader"), 3}}, QStringLiteral("IdHeader"));
+    EXPECT_GT(c, b);
+}
+
+TEST_F(DbLayer, NumbersOnlyInsideATransaction)
+{
+    EXPECT_THROW(nextNumber(mainDb(), QStringLiteral("T_Header"), QStringLiteral("NumberHeader")), DbError);
+    inTransaction(mainDb(), [&] {
+        EXPECT_EQ(nextNumber(mainDb(), QStringLiteral("T_Header"), QStringLiteral("NumberHeader")), 1);
+        EXPECT_EQ(nextNumber(mainDb(), QStringLiteral("T_Header"), QStringLiteral("NumberHeader"), {}, {}, 500), 500);
+    });
+}
+
+TEST_F(DbLayer, NumbersWithinAFilter)
+{
+    const Database &db = mainDb();
+    for (auto [year, number] : {std::pair{"1402", 7}, {"1402", 9}, {"1403", 2}})
+        db.insert(QStringLiteral("T_Header"), {{QStringLiteral("YearWork"), QString::fromLatin1(year)}, {QStringLiteral("NumberHeader"), number}});
+    inTransaction(db, [&] {
+        EXPECT_EQ(nextNumber(db, QStringLiteral("T_Header"), QStringLiteral("NumberHeader"), QStringLiteral("YearWork = ?"), {QStringLiteral("1402")}), 10);
+        EXPECT_EQ(nextNumber(db, QStringLiteral("T_Header"), QStringLiteral("NumberHeader"), QStringLiteral("YearWork = ?"), {QStringLiteral("1403")}), 3);
+        EXPECT_EQ(nextNumber(db, QStringLiteral("T_Header"), QStringLiteral("NumberHeader"), QStringLiteral("YearWork = ?"), {QStringLiteral("1404")}), 1);
+    });
+}
+
+// Two workstations save at once: every number is taken once, none skipped.
+TEST_F(DbLayer, TwoWorkstationsAllocateDistinctGapFreeNumbers)
+{
+    constexpr int kPerWorker = 25;
+    const QString folder = dataDir.path();
+    const QString prefix = schemaPrefix;
+    std::atomic<int> failures{0};
+    auto worker = [&](int station) {
+        try {
+            Database db = Database::open(Role::Main, Location::parse(fixture::testLocation(Role::Main, folder, prefix), Role::Main));
+            for (int i = 0; i < kPerWorker; ++i) {
+                inTransaction(db, [&] {
+                    const qint64 n = nextNumber(db, QStringLiteral("T_Header"), QStringLiteral("NumberHeader"),
+                                                QStringLiteral("YearWork = ?"), {QStringLiteral("1403")});
+                    db.insert(QStringLiteral("T_Header"), {{QStringLiteral("YearWork"), QStringLiteral("1403")},
+                                                          {QStringLiteral("NumberHeader"), n},
+                                                          {QStringLiteral("Title"), QString::number(station)}});
+                });
+            }
+            db.close();
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
+            ++failures;
+        }
+    };
+    QThread *a = QThread::create(worker, 1);
+    QThread *b = QThread::create(worker, 2);
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    delete a;
+    delete b;
+    ASSERT_EQ(failures.load(), 0);
+
+    std::set<qint64> numbers;
+    for (const QSqlRecord &r : mainDb().rows(QStringLiteral("SELECT NumberHeader FROM T_Header")))
+        numbers.insert(r.value(0).toLongLong());
+    ASSERT_EQ(numbers.size(), size_t(2 * kPerWorker));
+    EXPECT_EQ(*numbers.begin(), 1);
+    EXPECT_EQ(*numbers.rbegin(), 2 * kPerWorker);
+}
+
+TEST_F(DbLayer, TextWithQuotesAndSqlStaysData)
+{
+    const QStringList texts = {QStringLiteral("O'Brien"), QStringLiteral("x'); DROP TABLE T_Line; --"),
+                               QStringLiteral("\"quoted\" ; -- \\"), QStringLiteral("كباب كوبيده ي")};
+    for (const QString &t : texts)
+        mainDb().insert(QStringLiteral("T_Line"), {{QStringLiteral("IdHeader"), 1}, {QStringLiteral("Name"), t}});
+    for (const QString &t : texts)
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM T_Line WHERE Name = ?"), {t}).toInt(), 1) << t.toStdString();
+    EXPECT_TRUE(mainDb().tableExists(QStringLiteral("T_Line")));
+}
+
+TEST_F(DbLayer, AmountsRoundTripExactly)
+{
+    const double amounts[] = {12345678.5, 1e12, 12345678.0, 0.1, 987654321987.25, -1500.75};
+    for (double a : amounts) {
+        mainDb().exec(QStringLiteral("DELETE FROM T_Header"));
+        mainDb().insert(QStringLiteral("T_Header"), {{QStringLiteral("Amount"), a}});
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT Amount FROM T_Header")).toDouble(), a);
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM T_Header WHERE Amount = ?"), {a}).toInt(), 1);
+    }
+}
+
+TEST_F(DbLayer, BooleansAreStoredAsZeroOrOne)
+{
+    mainDb().insert(QStringLiteral("T_Header"), {{QStringLiteral("NumberHeader"), 1}, {QStringLiteral("Settled"), true}});
+    mainDb().insert(QStringLiteral("T_Header"), {{QStringLiteral("NumberHeader"), 2}, {QStringLiteral("Settled"), false}});
+    mainDb().insert(QStringLiteral("T_Header"), {{QStringLiteral("NumberHeader"), 3}});
+    const auto rows = mainDb().rows(QStringLiteral("SELECT Settled FROM T_Header ORDER BY NumberHeader"));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].value(0).toInt(), 1);
+    EXPECT_EQ(rows[1].value(0).toInt(), 0);
+    EXPECT_EQ(rows[2].value(0).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM T_Header WHERE Settled = ?"), {true}).toInt(), 1);
+}
+
+TEST_F(DbLayer, PersianTextSortsInAlphabetOrder)
+{
+    const QStringList alphabet = QStringLiteral("آ ا ب پ ت ث ج چ ح خ د ذ ر ز ژ س ش ص ض ط ظ ع غ ف ق ک گ ل م ن و ه ی").split(QLatin1Char(' '));
+    QStringList shuffled = alphabet;
+    std::reverse(shuffled.begin(), shuffled.end());
+    std::swap(shuffled[3], shuffled[17]);
+    for (const QString &letter : shuffled)
+        mainDb().insert(QStringLiteral("T_Line"), {{QStringLiteral("IdHeader"), 1}, {QStringLiteral("Name"), letter}});
+    QStringList sorted;
+    for (const QSqlRecord &r : mainDb().rows(QStringLiteral("SELECT Name FROM T_Line ORDER BY ") + mainDb().persianOrder(QStringLiteral("Name"))))
+        sorted << r.value(0).toString();
+    EXPECT_EQ(sorted, alphabet);
+}
+
+TEST_F(DbLayer, ArabicKafAndYehSortWithPersianLetters)
+{
+    // ك (Arabic) between گ-less neighbours: ق < ك = ک < گ ; ن < ه < ي = ی
+    const QStringList names = {QStringLiteral("گل"), QStringLiteral("كباب"), QStringLiteral("قند"), QStringLiteral("کره"),
+                               QStringLiteral("يخ"), QStringLiteral("هلو"), QStringLiteral("یاس")};
+    for (const QString &n : names)
+        mainDb().insert(QStringLiteral("T_Line"), {{QStringLiteral("IdHeader"), 1}, {QStringLiteral("Name"), n}});
+    QStringList sorted;
+    for (const QSqlRecord &r : mainDb().rows(QStringLiteral("SELECT Name FROM T_Line ORDER BY ") + mainDb().persianOrder(QStringLiteral("Name"))))
+        sorted << r.value(0).toString();
+    const QStringList expected = {QStringLiteral("قند"), QStringLiteral("كباب"), QStringLiteral("کره"), QStringLiteral("گل"),
+                                  QStringLiteral("هلو"), QStringLiteral("یاس"), QStringLiteral("يخ")};
+    EXPECT_EQ(sorted, expected);
+}
+
+TEST_F(DbLayer, OddTableNamesAreQuoted)
+{
+    mainDb().insert(QStringLiteral("3Maliyat"), {{QStringLiteral("Code"), 1}, {QStringLiteral("3Percent"), 9.0}});
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT \"3Percent\" FROM \"3Maliyat\" WHERE Code = ?"), {1}).toDouble(), 9.0);
+    EXPECT_THROW(quoteIdent(QStringLiteral("x; DROP TABLE y")), DbError);
+}
+
+TEST_F(DbLayer, TextLengthIsEnforcedOnBothEngines)
+{
+    EXPECT_THROW(mainDb().insert(QStringLiteral("T_Header"), {{QStringLiteral("YearWork"), QStringLiteral("14030")}}), DbError);
+    EXPECT_NO_THROW(mainDb().insert(QStringLiteral("T_Header"), {{QStringLiteral("YearWork"), QStringLiteral("۱۴۰۳")}}));
+}
+
+TEST_F(DbLayer, UniqueViolationIsRecognised)
+{
+    mainDb().insert(QStringLiteral("T_Header"), {{QStringLiteral("YearWork"), QStringLiteral("1403")}, {QStringLiteral("NumberHeader"), 5}});
+    try {
+        mainDb().insert(QStringLiteral("T_Header"), {{QStringLiteral("YearWork"), QStringLiteral("1403")}, {QStringLiteral("NumberHeader"), 5}});
+        FAIL() << "duplicate accepted";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.isUniqueViolation()) << e.description().toStdString();
+    }
+}
+
+// Migrations: recorded once, a failing one rolls back and stays pending.
+class Migrations : public fixture::DatabaseTest {};
+
+TEST_F(Migrations, FreshDatabaseRecordsEveryMigrationAndUpgradeAppliesPendingOnes)
+{
+    SchemaRegistry &reg = SchemaRegistry::instance();
+    reg.registerArea(QStringLiteral("dbtest"), declareSample);
+    reg.registerArea(QStringLiteral("dbtest-mig"), [](SchemaRegistry &r) {
+        r.addMigration({Role::Log, QStringLiteral("dbtest-mig"), 1, QStringLiteral("add Note"), [](const Database &db) {
+                            db.exec(addColumnStatement(db.engine(), QStringLiteral("T_Log"), {QStringLiteral("Note"), ColumnType::Text, 20}));
+                        }});
+        Table log;
+        log.role = Role::Log;
+        log.name = QStringLiteral("T_Log");
+        log.identity(QStringLiteral("Id")).text(QStringLiteral("What"), 50).text(QStringLiteral("Note"), 20);
+        r.addTable(log);
+    });
+    open({Role::Log});
+    const Database &db = database(Role::Log);
+    EXPECT_TRUE(db.columnExists(QStringLiteral("T_Log"), QStringLiteral("Note")));
+    EXPECT_TRUE(SchemaRegistry::isApplied(db, QStringLiteral("dbtest-mig"), 1));
+    EXPECT_TRUE(reg.upgrade(db).isEmpty());
+}
+
+TEST_F(Migrations, FailingStepRollsBackAndStaysPending)
+{
+    SchemaRegistry &reg = SchemaRegistry::instance();
+    reg.registerArea(QStringLiteral("dbtest-fail"), [](SchemaRegistry &r) {
+        r.addMigration({Role::Sms, QStringLiteral("dbtest-fail"), 1, QStringLiteral("half"), [](const Database &db) {
+                            db.exec(QStringLiteral("CREATE TABLE T_Half (Id INTEGER)"));
+                            db.exec(QStringLiteral("INSERT INTO T_Missing VALUES (1)"));
+                        }});
+    });
+    // An old-shape database: a table but no version table.
+    Database db = Database::open(Role::Sms, Location::parse(fixture::testLocation(Role::Sms, dataDir.path(), schemaPrefix), Role::Sms));
+    EXPECT_THROW(reg.upgrade(db), DbError);
+    EXPECT_FALSE(db.tableExists(QStringLiteral("T_Half")));
+    EXPECT_FALSE(SchemaRegistry::isApplied(db, QStringLiteral("dbtest-fail"), 1));
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <array>
+
+namespace tarvelo {
+
+// The user's level per feature 0..40 (no access, view only, edit, full
+// access; 5 when the feature has no ticked entry). Derived at login from the
+// access tree; every command and every service that changes data asks here.
+class AccessLevels {
+public:
+    static constexpr int kFeatureCount = 41;
+    static constexpr int kFull = 5;
+
+    AccessLevels() { m_levels.fill(kFull); }
+    int level(int feature) const;
+    void setLevel(int feature, int level);
+    // At least `minimum` for `feature`.
+    bool allows(int feature, int minimum) const { return level(feature) >= minimum; }
+    // Throws UserRefusal with `refusal` when the level is below `minimum`.
+    void require(int feature, int minimum, const QString &refusal = defaultRefusal()) const;
+
+    static QString defaultRefusal();
+
+private:
+    std::array<int, kFeatureCount> m_levels{};
+};
+
+} // namespace tarvelo

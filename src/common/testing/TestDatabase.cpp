@@ -1,0 +1,86 @@
+#include "common/testing/TestDatabase.h"
+#include "common/core/DataFolder.h"
+#include "common/db/Schema.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+
+namespace tarvelo::fixture {
+
+namespace {
+QAtomicInt g_counter;
+}
+
+bool onPostgres() { return !qEnvironmentVariableIsEmpty("TARVELO_TEST_PG"); }
+
+QString uniqueSchemaPrefix()
+{
+    return QStringLiteral("t%1_%2_").arg(QCoreApplication::applicationPid()).arg(g_counter.fetchAndAddRelaxed(1));
+}
+
+QString testLocation(db::Role role, const QString &folder, const QString &schemaPrefix)
+{
+    if (onPostgres() && !db::isAlwaysLocal(role)) {
+        QString url = qEnvironmentVariable("TARVELO_TEST_PG");
+        url += url.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
+        return url + QStringLiteral("schema=") + schemaPrefix + db::defaultSchemaName(role);
+    }
+    return QDir(folder).filePath(db::defaultFileName(role));
+}
+
+void dropSchemas(const QString &schemaPrefix)
+{
+    if (!onPostgres() || schemaPrefix.isEmpty())
+        return;
+    try {
+        db::Database admin = db::Database::open(db::Role::Main,
+                                                db::Location::parse(qEnvironmentVariable("TARVELO_TEST_PG"), db::Role::Main,
+                                                                    schemaPrefix + QStringLiteral("admin")));
+        const auto schemas = admin.rows(QStringLiteral("SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE ?"),
+                                        {schemaPrefix + QLatin1Char('%')});
+        for (const QSqlRecord &r : schemas)
+            admin.exec(QStringLiteral("DROP SCHEMA \"%1\" CASCADE").arg(r.value(0).toString()));
+    } catch (...) {
+        // Leftover schemas die with the temporary cluster.
+    }
+}
+
+DatabaseTest::DatabaseTest()
+{
+    Clock::setCurrent(&clock);
+    DataFolder::setPath(dataDir.path());
+    DataFolder::setUserScratchFolder(dataDir.path() + QStringLiteral("/scratch"));
+    schemaPrefix = uniqueSchemaPrefix();
+    session.dataFolder = dataDir.path();
+    session.userCode = 1;
+    session.userName = QStringLiteral("مدير");
+    session.fiscalYear = QStringLiteral("1403");
+    session.workingDate = QStringLiteral("1403/01/01");
+    Session::setCurrent(&session);
+}
+
+DatabaseTest::~DatabaseTest()
+{
+    session.connections.closeAll();
+    Session::setCurrent(nullptr);
+    Clock::setCurrent(nullptr);
+    dropSchemas(schemaPrefix);
+}
+
+void DatabaseTest::open(std::initializer_list<db::Role> roles)
+{
+    for (db::Role role : roles) {
+        const QString folder = role == db::Role::Scratch ? DataFolder::userScratchFolder() : dataDir.path();
+        db::Database &d = session.connections.open(role, testLocation(role, folder, schemaPrefix));
+        db::SchemaRegistry::instance().prepare(d);
+    }
+}
+
+db::Database DatabaseTest::openAnother(db::Role role) const
+{
+    const QString folder = role == db::Role::Scratch ? DataFolder::userScratchFolder() : dataDir.path();
+    return db::Database::open(role, db::Location::parse(testLocation(role, folder, schemaPrefix), role));
+}
+
+} // namespace tarvelo::fixture

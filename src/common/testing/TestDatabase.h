@@ -1,0 +1,47 @@
+#pragma once
+#include "common/core/Clock.h"
+#include "common/db/Connections.h"
+#include "common/session/Session.h"
+#include "common/ui/Messages.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+
+namespace tarvelo::fixture {
+
+// True when TARVELO_TEST_PG names a PostgreSQL server for this run.
+bool onPostgres();
+// Where a test's database of `role` lives: a file in `folder`, or a schema
+// with a prefix unique to this test on the PostgreSQL server.
+QString testLocation(db::Role role, const QString &folder, const QString &schemaPrefix);
+QString uniqueSchemaPrefix();
+// Drops every schema with this prefix (PostgreSQL only).
+void dropSchemas(const QString &schemaPrefix);
+
+// A temporary data folder, a fixed clock, scripted messages and a session
+// whose databases are opened fresh from the schema registry on the engine of
+// this run. Subclasses register the schema areas they need before open().
+class DatabaseTest : public ::testing::Test {
+protected:
+    DatabaseTest();
+    ~DatabaseTest() override;
+
+    // Opens (and creates from the registry) the given roles into session.
+    void open(std::initializer_list<db::Role> roles);
+    // Opens one more connection to an already opened role, as a second
+    // workstation would.
+    db::Database openAnother(db::Role role) const;
+    const db::Database &database(db::Role role) const { return session.connections.get(role); }
+    const db::Database &mainDb() const { return database(db::Role::Main); }
+
+    QTemporaryDir dataDir;
+    FixedClock clock{QDateTime(QDate(2024, 3, 20), QTime(10, 30, 0))};
+    ui::ScriptedMessages messages;
+    Session session;
+    QString schemaPrefix;
+};
+
+} // namespace tarvelo::fixture

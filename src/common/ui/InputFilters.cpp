@@ -1,0 +1,95 @@
+#include "common/ui/InputFilters.h"
+#include "common/core/Digits.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+
+namespace tarvelo::ui {
+
+CharsetValidator::CharsetValidator(const QString &allowed, QObject *parent) : QValidator(parent), m_allowed(allowed) {}
+
+QValidator::State CharsetValidator::validate(QString &input, int &) const
+{
+    input = toAsciiDigits(input);
+    for (const QChar c : input)
+        if (!m_allowed.contains(c))
+            return Invalid;
+    return Acceptable;
+}
+
+void setNumberInput(QLineEdit *box) { box->setValidator(new CharsetValidator(kNumberChars, box)); }
+void setQuantityInput(QLineEdit *box) { box->setValidator(new CharsetValidator(kQuantityChars, box)); }
+void setDateInput(QLineEdit *box) { box->setValidator(new CharsetValidator(kDateChars, box)); }
+
+namespace {
+
+class SelectAllFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            if (auto *edit = qobject_cast<QLineEdit *>(watched))
+                // After the click that gave focus has placed the cursor.
+                QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+        }
+        return false;
+    }
+};
+
+class EnterFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (auto *w = qobject_cast<QWidget *>(watched)) {
+            if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->view() && combo->view()->isVisible())
+                return false;
+            // Same as Tab: the next widget in the window's focus chain.
+            if (QWidget *next = w->nextInFocusChain(); next && next != w) {
+                QWidget *n = next;
+                while (n != w && !(n->focusPolicy() & Qt::TabFocus && n->isEnabled() && n->isVisible()))
+                    n = n->nextInFocusChain();
+                n->setFocus(Qt::TabFocusReason);
+            }
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void selectAllOnFocus(QWidget *root)
+{
+    auto *filter = new SelectAllFilter(root);
+    for (QLineEdit *e : root->findChildren<QLineEdit *>())
+        e->installEventFilter(filter);
+}
+
+void enterMovesNext(QWidget *root)
+{
+    auto *filter = new EnterFilter(root);
+    for (QLineEdit *e : root->findChildren<QLineEdit *>())
+        e->installEventFilter(filter);
+    for (QComboBox *c : root->findChildren<QComboBox *>())
+        c->installEventFilter(filter);
+    for (QCheckBox *c : root->findChildren<QCheckBox *>())
+        c->installEventFilter(filter);
+    for (QAbstractSpinBox *s : root->findChildren<QAbstractSpinBox *>())
+        s->installEventFilter(filter);
+}
+
+} // namespace tarvelo::ui

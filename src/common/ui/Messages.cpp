@@ -1,0 +1,91 @@
+#include "common/ui/Messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace tarvelo::ui {
+namespace {
+QtMessages g_qtMessages;
+Messages *g_current = &g_qtMessages;
+QString &titleRef()
+{
+    static QString t = QStringLiteral("برنامه رستوران - گروه ويلنارافزار");
+    return t;
+}
+
+QMessageBox::Icon iconOf(Messages::Kind k)
+{
+    switch (k) {
+    case Messages::Kind::Error: return QMessageBox::Critical;
+    case Messages::Kind::Warning: return QMessageBox::Warning;
+    case Messages::Kind::Question: return QMessageBox::Question;
+    case Messages::Kind::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::Information;
+}
+} // namespace
+
+QString Messages::title() { return titleRef(); }
+void Messages::setTitle(const QString &title) { titleRef() = title; }
+Messages &Messages::current() { return *g_current; }
+void Messages::setCurrent(Messages *m) { g_current = m ? m : &g_qtMessages; }
+
+QString Messages::errorText(int number, const QString &label, const QString &description)
+{
+    return QString::number(number) + label + description;
+}
+
+void Messages::error(int number, const QString &label, const QString &description)
+{
+    current().show(Kind::Error, errorText(number, label, description), title());
+}
+void Messages::info(const QString &text) { current().show(Kind::Information, text, title()); }
+void Messages::warning(const QString &text) { current().show(Kind::Warning, text, title()); }
+void Messages::refuse(const QString &text) { current().show(Kind::Error, text, title()); }
+bool Messages::question(const QString &text, bool defaultYes) { return current().ask(text, title(), defaultYes); }
+
+void QtMessages::show(Kind kind, const QString &text, const QString &title)
+{
+    QMessageBox box(iconOf(kind), title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setLayoutDirection(Qt::RightToLeft);
+    box.exec();
+}
+
+bool QtMessages::ask(const QString &text, const QString &title, bool defaultYes)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setLayoutDirection(Qt::RightToLeft);
+    box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+ScriptedMessages::ScriptedMessages() : m_previous(&Messages::current()) { Messages::setCurrent(this); }
+ScriptedMessages::~ScriptedMessages() { Messages::setCurrent(m_previous == this ? nullptr : m_previous); }
+
+void ScriptedMessages::show(Kind kind, const QString &text, const QString &title) { m_shown.push_back({kind, text, title}); }
+
+bool ScriptedMessages::ask(const QString &text, const QString &title, bool)
+{
+    m_shown.push_back({Kind::Question, text, title});
+    if (m_answers.isEmpty())
+        return true;
+    return m_answers.takeFirst();
+}
+
+QStringList ScriptedMessages::texts() const
+{
+    QStringList out;
+    for (const Shown &s : m_shown)
+        out << s.text;
+    return out;
+}
+
+bool ScriptedMessages::contains(const QString &text) const
+{
+    for (const Shown &s : m_shown)
+        if (s.text == text)
+            return true;
+    return false;
+}
+
+} // namespace tarvelo::ui

@@ -1,0 +1,75 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QWidget;
+
+namespace tarvelo::ui {
+
+// Every message box of the system goes through here. Production shows
+// right-to-left Qt boxes; tests install ScriptedMessages and read what was shown.
+class Messages {
+public:
+    enum class Kind { Error, Information, Warning, Question };
+
+    virtual ~Messages() = default;
+    virtual void show(Kind kind, const QString &text, const QString &title) = 0;
+    // Yes/No question; true for Yes.
+    virtual bool ask(const QString &text, const QString &title, bool defaultYes) = 0;
+
+    // The program's title in every box: the main program's or the caller-ID console's.
+    static QString title();
+    static void setTitle(const QString &title);
+
+    static Messages &current();
+    static void setCurrent(Messages *messages); // nullptr restores the Qt boxes
+
+    // The error box of the old convention: the error number, the routine's
+    // label as the caller gives it (" Form_Load ", or two blanks), the description.
+    static QString errorText(int number, const QString &label, const QString &description);
+    static void error(int number, const QString &label, const QString &description);
+    static void info(const QString &text);
+    static void warning(const QString &text);
+    // A validation or refusal message: the same error-icon box with plain text.
+    static void refuse(const QString &text);
+    static bool question(const QString &text, bool defaultYes = false);
+};
+
+class QtMessages : public Messages {
+public:
+    void show(Kind kind, const QString &text, const QString &title) override;
+    bool ask(const QString &text, const QString &title, bool defaultYes) override;
+};
+
+// Records every box; answers questions from a queue (Yes when it is empty).
+// Installs itself for its lifetime.
+class ScriptedMessages : public Messages {
+public:
+    struct Shown {
+        Kind kind;
+        QString text;
+        QString title;
+    };
+
+    ScriptedMessages();
+    ~ScriptedMessages() override;
+
+    void show(Kind kind, const QString &text, const QString &title) override;
+    bool ask(const QString &text, const QString &title, bool defaultYes) override;
+
+    void answerNext(bool yes) { m_answers << yes; }
+    const QVector<Shown> &shown() const { return m_shown; }
+    QStringList texts() const;
+    QString lastText() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }
+    bool contains(const QString &text) const;
+    int count() const { return int(m_shown.size()); }
+    void clear() { m_shown.clear(); }
+
+private:
+    QVector<Shown> m_shown;
+    QVector<bool> m_answers;
+    Messages *m_previous = nullptr;
+};
+
+} // namespace tarvelo::ui

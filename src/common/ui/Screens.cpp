@@ -1,0 +1,29 @@
+#include "common/ui/Screens.h"
+
+#include <QApplication>
+
+namespace tarvelo::ui {
+
+QWidget *findOpenScreen(const QString &objectName)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == objectName && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+QWidget *showSingle(const QString &objectName, const std::function<QWidget *()> &create)
+{
+    if (QWidget *open = findOpenScreen(objectName)) {
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    QWidget *w = create();
+    w->setObjectName(objectName);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return w;
+}
+
+} // namespace tarvelo::ui
