@@ -15,6 +15,11 @@ function(tarvelo_library name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${A_DIR}/*.cpp ${A_DIR}/*.h ${A_DIR}/*.qrc)
   list(FILTER srcs EXCLUDE REGEX "/tests/")
+  list(FILTER srcs EXCLUDE REGEX "/schema/")
+  list(FILTER srcs EXCLUDE REGEX "/resources/")
+  if(NOT srcs)
+    return()
+  endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
@@ -45,4 +50,21 @@ function(tarvelo_tests name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
+
+# tarvelo_area(<area> [DEPS ...])
+# An area folder: everything but schema/ and tests/ is tarvelo_<area>; it may
+# use every common library and every area's tables (the schema libraries,
+# which depend only on the data layer, so no area needs another to read its
+# tables). Its tests are tarvelo_<area>_tests.
+function(tarvelo_area area)
+  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
+  if(NOT A_DIR)
+    set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  tarvelo_library(tarvelo_${area} DIR ${A_DIR} WIDGETS
+                  DEPS ${A_DEPS} ${TARVELO_COMMON_LIBS} tarvelo_schema_all)
+  if(TARGET tarvelo_${area})
+    tarvelo_tests(tarvelo_${area}_tests DIR ${A_DIR}/tests DEPS tarvelo_${area})
+  endif()
 endfunction()

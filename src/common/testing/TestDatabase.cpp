@@ -1,6 +1,7 @@
 #include "common/testing/TestDatabase.h"
 #include "common/core/DataFolder.h"
 #include "common/db/Schema.h"
+#include "schema/AllSchemas.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -70,6 +71,7 @@ DatabaseTest::~DatabaseTest()
 
 void DatabaseTest::open(std::initializer_list<db::Role> roles)
 {
+    schema::registerAll();
     for (db::Role role : roles) {
         const QString folder = role == db::Role::Scratch ? DataFolder::userScratchFolder() : dataDir.path();
         db::Database &d = session.connections.open(role, testLocation(role, folder, schemaPrefix));

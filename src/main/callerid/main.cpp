@@ -4,6 +4,7 @@
 #include "common/db/Schema.h"
 #include "common/session/Session.h"
 #include "common/ui/Messages.h"
+#include "schema/AllSchemas.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
 
     Session session;
     Session::setCurrent(&session);
+    schema::registerAll();
     try {
         db::Database &d = session.connections.open(db::Role::CallerId, DataFolder::file(db::defaultFileName(db::Role::CallerId)));
         db::SchemaRegistry::instance().prepare(d);

@@ -5,6 +5,7 @@
 #include "common/db/Schema.h"
 #include "common/session/Session.h"
 #include "common/ui/Messages.h"
+#include "schema/AllSchemas.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
     Session session;
     Session::setCurrent(&session);
     session.dataFolder = DataFolder::path();
+    schema::registerAll();
     try {
         const db::Role roles[] = {db::Role::Path, db::Role::Security, db::Role::Main, db::Role::CallerId, db::Role::Log};
         for (db::Role role : roles) {

@@ -1,0 +1,23 @@
+#include "common/ui/ScreenRegistry.h"
+
+namespace tarvelo::ui {
+
+ScreenRegistry &ScreenRegistry::instance()
+{
+    static ScreenRegistry registry;
+    return registry;
+}
+
+void ScreenRegistry::add(const QString &formName, Factory factory) { m_factories[formName] = std::move(factory); }
+
+bool ScreenRegistry::has(const QString &formName) const { return m_factories.count(formName) > 0; }
+
+QWidget *ScreenRegistry::create(const QString &formName, QWidget *parent, const QVariant &mode) const
+{
+    auto it = m_factories.find(formName);
+    if (it == m_factories.end())
+        return nullptr;
+    return it->second(parent, mode);
+}
+
+} // namespace tarvelo::ui

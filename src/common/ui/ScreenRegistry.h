@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+namespace tarvelo::ui {
+
+// Screens by form name. Each area registers the screens it builds; the
+// command table and any area that must open a screen of an area above it
+// open it by name, so libraries never include each other's screens.
+class ScreenRegistry {
+public:
+    // Builds the screen; `mode` carries what the old callers set in mode globals.
+    using Factory = std::function<QWidget *(QWidget *parent, const QVariant &mode)>;
+
+    static ScreenRegistry &instance();
+    void add(const QString &formName, Factory factory);
+    bool has(const QString &formName) const;
+    // A new instance of the screen, or nullptr when no area built it.
+    QWidget *create(const QString &formName, QWidget *parent = nullptr, const QVariant &mode = {}) const;
+
+private:
+    std::map<QString, Factory> m_factories;
+};
+
+} // namespace tarvelo::ui

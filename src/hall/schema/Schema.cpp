@@ -1,0 +1,15 @@
+// Tables owned by the hall area. Each table is declared once, in full, here
+// (or in a file of this folder called from here); other areas use it as it is.
+#include "common/db/Schema.h"
+#include "schema/AllSchemas.h"
+
+namespace tarvelo::schema {
+
+void register_hall()
+{
+    db::SchemaRegistry::instance().registerArea(QStringLiteral("hall"), [](db::SchemaRegistry &r) {
+        Q_UNUSED(r);
+    });
+}
+
+} // namespace tarvelo::schema
