@@ -28,6 +28,8 @@ QString formatAmount(double amount)
     return (negative ? QStringLiteral("-") : QString()) + digits + fraction;
 }
 
+QString formatAmountOrBlank(double amount) { return amount == 0 ? QString() : formatAmount(amount); }
+
 double parseAmount(const QString &text, bool *ok)
 {
     QString t = toAsciiDigits(text).trimmed();

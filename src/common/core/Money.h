@@ -7,6 +7,9 @@ namespace tarvelo {
 // ("#,#"); a fractional part, when there is one, is kept to full precision
 // rather than rounded to six significant digits.
 QString formatAmount(double amount);
+// The display format "#,#" of the screens and layouts: like formatAmount,
+// but an amount of 0 shows as an empty text.
+QString formatAmountOrBlank(double amount);
 // Parses a typed amount: separators and Persian digits allowed; 0 when empty.
 double parseAmount(const QString &text, bool *ok = nullptr);
 

@@ -36,6 +36,12 @@ TEST(Money, FormatsWithSeparatorsAndFullPrecision)
         EXPECT_EQ(formatAmount(c.amount), QString::fromLatin1(c.text)) << c.amount;
 }
 
+TEST(Money, HashFormatShowsZeroAsBlank)
+{
+    EXPECT_EQ(formatAmountOrBlank(0), QString());
+    EXPECT_EQ(formatAmountOrBlank(2500), QStringLiteral("2,500"));
+}
+
 TEST(Money, ParsesTypedAmounts)
 {
     bool ok = false;
