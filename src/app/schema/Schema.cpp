@@ -2,13 +2,14 @@
 // (or in a file of this folder called from here); other areas use it as it is.
 #include "common/db/Schema.h"
 #include "schema/AllSchemas.h"
+#include "app/schema/ShellTables.h"
 
 namespace tarvelo::schema {
 
 void register_app()
 {
     db::SchemaRegistry::instance().registerArea(QStringLiteral("app"), [](db::SchemaRegistry &r) {
-        Q_UNUSED(r);
+        declare_shellTables(r);
     });
 }
 
