@@ -5,10 +5,12 @@
 
 namespace tarvelo::schema {
 
+void declare_Res_tblSefaresh(db::SchemaRegistry &r);
+
 void register_orders()
 {
     db::SchemaRegistry::instance().registerArea(QStringLiteral("orders"), [](db::SchemaRegistry &r) {
-        Q_UNUSED(r);
+        declare_Res_tblSefaresh(r);
     });
 }
 

@@ -1,0 +1,68 @@
+// The order header, written by every order screen and read by settlement,
+// the payment split, cash-box closing and the sales reports.
+#include "common/db/Schema.h"
+
+namespace tarvelo::schema {
+
+void declare_Res_tblSefaresh(db::SchemaRegistry &r)
+{
+    db::Table t;
+    t.role = db::Role::Main;
+    t.name = QStringLiteral("Res_tblSefaresh");
+    t.identity(QStringLiteral("IdSefaresh"))
+        .integer(QStringLiteral("NumSandogh"), 0)
+        .integer(QStringLiteral("NumberSefaresh"), 0)
+        .text(QStringLiteral("ZamanSefaresh"), 255, QString())
+        .text(QStringLiteral("TimeSabtSefaresh"), 255, QString())
+        .text(QStringLiteral("DateSefaresh"), 255, QString())
+        .number(QStringLiteral("CodeMoshtari"), 0)
+        .text(QStringLiteral("NameMoshtari"), 255, QString())
+        .text(QStringLiteral("DescSefaresh"), 255, QString())
+        .text(QStringLiteral("CodeMahaleSefaresh"), 255, QString())
+        .text(QStringLiteral("DescMahaleSefaresh"), 255, QString())
+        .text(QStringLiteral("NumberMiz"), 255, QString())
+        .number(QStringLiteral("TedadNafarServise"), 0)
+        .text(QStringLiteral("MahalServ"), 255, QString())
+        .integer(QStringLiteral("CodeSefareshGir"), 0)
+        .text(QStringLiteral("SefareshGirandeh"), 255, QString())
+        .number(QStringLiteral("CurSefaresh"), 0)
+        .number(QStringLiteral("CurServies"), 0)
+        .number(QStringLiteral("CurHamle"), 0)
+        .number(QStringLiteral("CurPakage"), 0)
+        .number(QStringLiteral("CurTakhfif"), 0)
+        .number(QStringLiteral("CurSayer"), 0)
+        .text(QStringLiteral("txtDescSayer"), 255, QString())
+        .number(QStringLiteral("CurTotal"), 0)
+        .number(QStringLiteral("CurDaryafti"), 0)
+        .number(QStringLiteral("CurBaghi"), 0)
+        .number(QStringLiteral("CurEtebari"), 0)
+        .integer(QStringLiteral("SaleMali"), 0)
+        .text(QStringLiteral("TypeSabt"), 255, QString())
+        .number(QStringLiteral("3Maliyat"), 0)
+        .text(QStringLiteral("AddressMoshtari"), 255, QString())
+        .yesNo(QStringLiteral("FaghedeKart"))
+        .integer(QStringLiteral("FindRec"), 0)
+        .yesNo(QStringLiteral("ChkTasvieh"))
+        .yesNo(QStringLiteral("ChkEtebari"))
+        .yesNo(QStringLiteral("Ghatee"))
+        .yesNo(QStringLiteral("CalcKarmandi"))
+        .integer(QStringLiteral("PeykCode"), 0)
+        .text(QStringLiteral("txtNamePayek"), 255, QString())
+        .text(QStringLiteral("txtTimePeyk"), 255, QString())
+        .text(QStringLiteral("StartTime"), 255, QString())
+        .text(QStringLiteral("EndTime"), 10, QString())
+        .text(QStringLiteral("Duration"), 10, QString())
+        .yesNo(QStringLiteral("TasviyehPeyk"))
+        .text(QStringLiteral("txtTelMoshtari"), 20, QString())
+        .text(QStringLiteral("txtMobile"), 255, QString())
+        .text(QStringLiteral("txtNameTwo"), 255, QString())
+        .yesNo(QStringLiteral("ChkEdit"))
+        .yesNo(QStringLiteral("ChkVisibleRep"))
+        .index(QStringLiteral("IX_Res_tblSefaresh_Date"), {QStringLiteral("DateSefaresh")})
+        .index(QStringLiteral("IX_Res_tblSefaresh_Number"), {QStringLiteral("NumberSefaresh")})
+        .index(QStringLiteral("IX_Res_tblSefaresh_Sandogh"), {QStringLiteral("NumSandogh")})
+        .index(QStringLiteral("IX_Res_tblSefaresh_Year"), {QStringLiteral("SaleMali")});
+    r.addTable(t);
+}
+
+} // namespace tarvelo::schema
