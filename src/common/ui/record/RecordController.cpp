@@ -1,0 +1,231 @@
+#include "common/ui/record/RecordController.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/record/RecordTextData.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace tarvelo::ui {
+
+QString RecordTexts::undoQuestion() { return recordtext::kUndoQuestion; }
+QString RecordTexts::deleteQuestion() { return recordtext::kDeleteQuestion; }
+
+RecordToolbar::RecordToolbar(const QVector<RecordButton> &buttons, QWidget *parent) : QToolBar(parent)
+{
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const RecordButton &b : buttons) {
+        QAction *a = addAction(b.caption);
+        a->setObjectName(b.key);
+        a->setToolTip(b.toolTip.isEmpty() ? b.caption : b.toolTip);
+        m_actions[b.action] = a;
+    }
+}
+
+QVector<RecordButton> RecordToolbar::standardButtons()
+{
+    using namespace recordtext;
+    return {{RecordAction::Delete, QStringLiteral("Del"), kDelete, kDelete},
+            {RecordAction::Undo, QStringLiteral("Undo"), kUndo, kUndoTip},
+            {RecordAction::Save, QStringLiteral("Update"), kSave, kSave},
+            {RecordAction::Edit, QStringLiteral("Edit"), kEdit, kEdit},
+            {RecordAction::New, QStringLiteral("New"), kNew, kNew}};
+}
+
+QAction *RecordToolbar::action(RecordAction action) const
+{
+    auto it = m_actions.find(action);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+QAction *RecordToolbar::byKey(const QString &key) const
+{
+    for (const auto &[k, a] : m_actions)
+        if (a->objectName() == key)
+            return a;
+    return nullptr;
+}
+
+RecordController::RecordController(const QString &guardLabel, QObject *parent) : QObject(parent), m_label(guardLabel)
+{
+    m_deleteQuestion = RecordTexts::deleteQuestion();
+}
+
+void RecordController::bind(RecordAction action, QAction *qaction)
+{
+    if (!qaction)
+        return;
+    QPointer<QAction> p(qaction);
+    m_enablers[action] = [p](bool on) {
+        if (p)
+            p->setEnabled(on);
+    };
+    connect(qaction, &QAction::triggered, this, [this, action] {
+        switch (action) {
+        case RecordAction::New: triggerNew(); break;
+        case RecordAction::Edit: triggerEdit(); break;
+        case RecordAction::Save: triggerSave(); break;
+        case RecordAction::Undo: triggerUndo(); break;
+        case RecordAction::Delete: triggerDelete(); break;
+        case RecordAction::Print:
+            if (m_h.print)
+                guarded(m_label, m_h.print);
+            break;
+        case RecordAction::Exit:
+            if (m_h.exit)
+                guarded(m_label, m_h.exit);
+            break;
+        }
+    });
+}
+
+void RecordController::bind(RecordAction action, QAbstractButton *button)
+{
+    if (!button)
+        return;
+    QPointer<QAbstractButton> p(button);
+    m_enablers[action] = [p](bool on) {
+        if (p)
+            p->setEnabled(on);
+    };
+    connect(button, &QAbstractButton::clicked, this, [this, action] {
+        switch (action) {
+        case RecordAction::New: triggerNew(); break;
+        case RecordAction::Edit: triggerEdit(); break;
+        case RecordAction::Save: triggerSave(); break;
+        case RecordAction::Undo: triggerUndo(); break;
+        case RecordAction::Delete: triggerDelete(); break;
+        case RecordAction::Print:
+            if (m_h.print)
+                guarded(m_label, m_h.print);
+            break;
+        case RecordAction::Exit:
+            if (m_h.exit)
+                guarded(m_label, m_h.exit);
+            break;
+        }
+    });
+}
+
+void RecordController::bindToolbar(RecordToolbar *toolbar)
+{
+    for (RecordAction a : {RecordAction::Delete, RecordAction::Undo, RecordAction::Save, RecordAction::Edit,
+                           RecordAction::New, RecordAction::Print, RecordAction::Exit})
+        bind(a, toolbar->action(a));
+}
+
+void RecordController::addFields(const QList<QWidget *> &fields)
+{
+    for (QWidget *w : fields) {
+        m_fields << QPointer<QWidget>(w);
+        lock(w, !isEntering());
+    }
+}
+
+void RecordController::lock(QWidget *field, bool locked)
+{
+    if (!field)
+        return;
+    if (auto *e = qobject_cast<QLineEdit *>(field))
+        e->setReadOnly(locked);
+    else if (auto *t = qobject_cast<QTextEdit *>(field))
+        t->setReadOnly(locked);
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(field))
+        p->setReadOnly(locked);
+    else if (auto *s = qobject_cast<QAbstractSpinBox *>(field))
+        s->setReadOnly(locked);
+    else
+        field->setEnabled(!locked);
+}
+
+void RecordController::enable(RecordAction action, bool on)
+{
+    auto it = m_enablers.find(action);
+    if (it != m_enablers.end())
+        it->second(on);
+}
+
+void RecordController::setState(RecordState state)
+{
+    m_state = state;
+    const bool entering = isEntering();
+    const bool rows = state == RecordState::BrowseRows;
+    enable(RecordAction::New, !entering);
+    enable(RecordAction::Edit, rows);
+    enable(RecordAction::Delete, rows);
+    enable(RecordAction::Print, rows);
+    enable(RecordAction::Save, entering);
+    enable(RecordAction::Undo, entering);
+    for (const QPointer<QWidget> &w : std::as_const(m_fields))
+        lock(w, !entering);
+    if (m_h.stateChanged)
+        m_h.stateChanged(state);
+    emit stateChanged(state);
+}
+
+void RecordController::browse(bool hasRows) { setState(hasRows ? RecordState::BrowseRows : RecordState::BrowseEmpty); }
+
+void RecordController::triggerNew()
+{
+    if (isEntering())
+        return;
+    guarded(m_label, [&] {
+        setState(RecordState::New);
+        if (m_h.startNew)
+            m_h.startNew();
+    });
+}
+
+void RecordController::triggerEdit()
+{
+    if (m_state != RecordState::BrowseRows)
+        return;
+    guarded(m_label, [&] {
+        if (m_h.startEdit && !m_h.startEdit())
+            return;
+        setState(RecordState::Edit);
+    });
+}
+
+void RecordController::triggerSave()
+{
+    if (!isEntering())
+        return;
+    guarded(m_label, [&] {
+        if (m_h.save && !m_h.save())
+            return;
+        setState(RecordState::BrowseRows);
+    });
+}
+
+void RecordController::triggerUndo()
+{
+    if (!isEntering())
+        return;
+    guarded(m_label, [&] {
+        if (m_askUndo && !Messages::question(RecordTexts::undoQuestion(), false))
+            return;
+        const bool rows = m_h.reload ? m_h.reload() : m_state == RecordState::Edit;
+        browse(rows);
+    });
+}
+
+void RecordController::triggerDelete()
+{
+    if (m_state != RecordState::BrowseRows)
+        return;
+    guarded(m_label, [&] {
+        if (m_h.canDelete && !m_h.canDelete())
+            return;
+        if (m_askDelete && !Messages::question(m_deleteQuestion, false))
+            return;
+        const bool rows = m_h.remove ? m_h.remove() : false;
+        browse(rows);
+    });
+}
+
+} // namespace tarvelo::ui

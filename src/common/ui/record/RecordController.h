@@ -1,0 +1,115 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QToolBar>
+#include <QVector>
+
+#include <functional>
+#include <map>
+
+class QAbstractButton;
+class QAction;
+
+namespace tarvelo::ui {
+
+// The states every record screen moves through: browsing a list (with rows
+// or empty), entering a new record, editing the shown one.
+enum class RecordState { BrowseEmpty, BrowseRows, New, Edit };
+
+enum class RecordAction { Delete, Undo, Save, Edit, New, Print, Exit };
+
+// The confirmation questions every record screen asks.
+struct RecordTexts {
+    static QString undoQuestion();   // before dropping what was typed
+    static QString deleteQuestion(); // before deleting the shown record
+};
+
+// One toolbar button: what it does, the key handlers dispatch on, caption and tip.
+struct RecordButton {
+    RecordAction action;
+    QString key;
+    QString caption;
+    QString toolTip;
+};
+
+// A toolbar of keyed buttons (the action's objectName is its key).
+class RecordToolbar : public QToolBar {
+public:
+    RecordToolbar(const QVector<RecordButton> &buttons, QWidget *parent = nullptr);
+    // Delete, Undo, Save ("Update"), Edit, New in this order, with the usual captions.
+    static QVector<RecordButton> standardButtons();
+
+    QAction *action(RecordAction action) const;
+    QAction *byKey(const QString &key) const;
+
+private:
+    std::map<RecordAction, QAction *> m_actions;
+};
+
+// Drives one record screen: enables the buttons for the state, locks the
+// entry fields outside New and Edit, asks the confirmation questions and
+// runs the screen's handlers inside the error guard. The screen supplies
+// what each step means for its record.
+class RecordController : public QObject {
+    Q_OBJECT
+public:
+    struct Handlers {
+        std::function<void()> startNew;        // empty the fields, set defaults, focus
+        std::function<bool()> startEdit;       // false: refused (the guard said why)
+        std::function<bool()> save;            // false: stays in New or Edit
+        std::function<bool()> reload;          // after a confirmed undo; true when the list has rows
+        std::function<bool()> canDelete;       // guard before the delete question
+        std::function<bool()> remove;          // deletes and re-reads; true when rows are left
+        std::function<void()> print;
+        std::function<void()> exit;
+        std::function<void(RecordState)> stateChanged; // screen-specific enabling
+    };
+
+    explicit RecordController(const QString &guardLabel, QObject *parent = nullptr);
+
+    void setHandlers(Handlers handlers) { m_h = std::move(handlers); }
+    void bind(RecordAction action, QAction *qaction);
+    void bind(RecordAction action, QAbstractButton *button);
+    void bindToolbar(RecordToolbar *toolbar);
+    // Fields locked outside New and Edit (line edits read-only, others disabled).
+    void addFields(const QList<QWidget *> &fields);
+    void setAskBeforeUndo(bool ask) { m_askUndo = ask; }
+    void setAskBeforeDelete(bool ask) { m_askDelete = ask; }
+    void setDeleteQuestion(const QString &text) { m_deleteQuestion = text; }
+
+    RecordState state() const { return m_state; }
+    bool isEntering() const { return m_state == RecordState::New || m_state == RecordState::Edit; }
+
+    // Enters a browse state (after a load, or after the screen re-read its list).
+    void browse(bool hasRows);
+    // Leaves New or Edit without a question (a panel closed, the screen re-opened).
+    void dropEntry(bool hasRows) { browse(hasRows); }
+
+    // The button actions; each runs inside the error guard.
+    void triggerNew();
+    void triggerEdit();
+    void triggerSave();
+    void triggerUndo();
+    void triggerDelete();
+
+    static void lock(QWidget *field, bool locked);
+
+signals:
+    void stateChanged(tarvelo::ui::RecordState state);
+
+private:
+    void setState(RecordState state);
+    void enable(RecordAction action, bool on);
+
+    QString m_label;
+    Handlers m_h;
+    RecordState m_state = RecordState::BrowseEmpty;
+    std::map<RecordAction, std::function<void(bool)>> m_enablers;
+    QList<QPointer<QWidget>> m_fields;
+    bool m_askUndo = true;
+    bool m_askDelete = true;
+    QString m_deleteQuestion;
+};
+
+} // namespace tarvelo::ui

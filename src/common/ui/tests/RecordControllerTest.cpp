@@ -1,0 +1,211 @@
+#include "common/core/AppError.h"
+#include "common/ui/Messages.h"
+#include "common/ui/record/RecordController.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace tarvelo;
+using namespace tarvelo::ui;
+
+namespace {
+
+// A record screen in miniature: a list of names, one box, the standard toolbar.
+struct MiniScreen {
+    QWidget window;
+    QLineEdit *box = new QLineEdit(&window);
+    QComboBox *combo = new QComboBox(&window);
+    RecordToolbar *bar = new RecordToolbar(RecordToolbar::standardButtons(), &window);
+    RecordController controller{QStringLiteral(" tlbRize_ButtonClick ")};
+    QStringList rows;
+    int shown = -1;
+    bool refuseEdit = false;
+    bool refuseDelete = false;
+    bool failSave = false;
+
+    MiniScreen()
+    {
+        controller.bindToolbar(bar);
+        controller.addFields({box, combo});
+        RecordController::Handlers h;
+        h.startNew = [this] { box->clear(); };
+        h.startEdit = [this] { return !refuseEdit; };
+        h.save = [this] {
+            if (failSave)
+                throw AppError(3022, QStringLiteral("duplicate"));
+            if (box->text().isEmpty()) {
+                Messages::warning(QStringLiteral("empty"));
+                return false;
+            }
+            if (controller.state() == RecordState::New) {
+                rows << box->text();
+                shown = int(rows.size()) - 1;
+            } else {
+                rows[shown] = box->text();
+            }
+            return true;
+        };
+        h.reload = [this] {
+            shown = rows.isEmpty() ? -1 : 0;
+            box->setText(shown < 0 ? QString() : rows.at(shown));
+            return !rows.isEmpty();
+        };
+        h.canDelete = [this] {
+            if (refuseDelete)
+                Messages::warning(QStringLiteral("in use"));
+            return !refuseDelete;
+        };
+        h.remove = [this] {
+            rows.removeAt(shown);
+            shown = rows.isEmpty() ? -1 : 0;
+            box->setText(shown < 0 ? QString() : rows.at(shown));
+            return !rows.isEmpty();
+        };
+        controller.setHandlers(h);
+        controller.browse(false);
+    }
+    QString enabled() const
+    {
+        QString s;
+        for (const char *k : {"Del", "Undo", "Update", "Edit", "New"})
+            s += bar->byKey(QString::fromLatin1(k))->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return s;
+    }
+    void press(const char *key) { bar->byKey(QString::fromLatin1(key))->trigger(); }
+};
+
+} // namespace
+
+TEST(RecordPattern, ToolbarHasTheFiveKeyedButtonsInOrder)
+{
+    RecordToolbar bar(RecordToolbar::standardButtons());
+    QStringList keys, captions;
+    for (QAction *a : bar.actions()) {
+        keys << a->objectName();
+        captions << a->text();
+    }
+    EXPECT_EQ(keys, (QStringList{"Del", "Undo", "Update", "Edit", "New"}));
+    EXPECT_EQ(captions, (QStringList{"حذف", "لغو", "ثبت", "ويرايش", "جديد"}));
+    EXPECT_EQ(bar.byKey(QStringLiteral("Undo"))->toolTip(), QStringLiteral("لغو تغييرات"));
+}
+
+TEST(RecordPattern, ButtonsAndFieldLocksFollowTheState)
+{
+    ScriptedMessages msgs;
+    MiniScreen s;
+    // Browse of an empty list: only New, fields locked.
+    EXPECT_EQ(s.enabled(), QStringLiteral("00001"));
+    EXPECT_TRUE(s.box->isReadOnly());
+    EXPECT_FALSE(s.combo->isEnabled());
+
+    s.press("New");
+    EXPECT_EQ(s.controller.state(), RecordState::New);
+    EXPECT_EQ(s.enabled(), QStringLiteral("01100"));
+    EXPECT_FALSE(s.box->isReadOnly());
+    EXPECT_TRUE(s.combo->isEnabled());
+
+    s.box->setText(QStringLiteral("سالن"));
+    s.press("Update");
+    EXPECT_EQ(s.controller.state(), RecordState::BrowseRows);
+    EXPECT_EQ(s.enabled(), QStringLiteral("10011"));
+    EXPECT_TRUE(s.box->isReadOnly());
+    EXPECT_EQ(s.rows, QStringList{QStringLiteral("سالن")});
+
+    s.press("Edit");
+    EXPECT_EQ(s.controller.state(), RecordState::Edit);
+    EXPECT_EQ(s.enabled(), QStringLiteral("01100"));
+    EXPECT_EQ(msgs.count(), 0);
+}
+
+TEST(RecordPattern, RefusedOrFailedStepsKeepTheStateTheyStartedFrom)
+{
+    ScriptedMessages msgs;
+    MiniScreen s;
+    s.rows = {QStringLiteral("a")};
+    s.shown = 0;
+    s.controller.browse(true);
+
+    // A guard that finds a use: no edit, no delete question.
+    s.refuseEdit = true;
+    s.press("Edit");
+    EXPECT_EQ(s.controller.state(), RecordState::BrowseRows);
+    s.refuseDelete = true;
+    s.press("Del");
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("in use")});
+    EXPECT_EQ(s.rows.size(), 1);
+
+    // Validation keeps the entry; a thrown error shows the error box with the handler's name.
+    s.press("New");
+    s.press("Update");
+    EXPECT_EQ(s.controller.state(), RecordState::New);
+    s.box->setText(QStringLiteral("b"));
+    s.failSave = true;
+    s.press("Update");
+    EXPECT_EQ(s.controller.state(), RecordState::New);
+    EXPECT_EQ(msgs.lastText(), QStringLiteral("3022 tlbRize_ButtonClick duplicate"));
+    EXPECT_FALSE(s.box->isReadOnly());
+    EXPECT_EQ(s.box->text(), QStringLiteral("b"));
+}
+
+TEST(RecordPattern, UndoAndDeleteAskFirstAndCancelChangesNothing)
+{
+    ScriptedMessages msgs;
+    MiniScreen s;
+    s.rows = {QStringLiteral("a"), QStringLiteral("b")};
+    s.shown = 1;
+    s.controller.browse(true);
+
+    s.press("New");
+    s.box->setText(QStringLiteral("typed"));
+    msgs.answerNext(false);
+    s.press("Undo");
+    EXPECT_EQ(msgs.lastText(), RecordTexts::undoQuestion());
+    EXPECT_EQ(s.controller.state(), RecordState::New);
+    EXPECT_EQ(s.box->text(), QStringLiteral("typed"));
+
+    msgs.answerNext(true);
+    s.press("Undo");
+    EXPECT_EQ(s.controller.state(), RecordState::BrowseRows);
+    EXPECT_EQ(s.box->text(), QStringLiteral("a"));
+
+    msgs.answerNext(false);
+    s.press("Del");
+    EXPECT_EQ(msgs.lastText(), QStringLiteral("آيا از حذف ركورد جاري اطمينان داريد؟"));
+    EXPECT_EQ(s.rows.size(), 2);
+    s.press("Del");
+    s.press("Del");
+    EXPECT_TRUE(s.rows.isEmpty());
+    EXPECT_EQ(s.controller.state(), RecordState::BrowseEmpty);
+    EXPECT_EQ(s.enabled(), QStringLiteral("00001"));
+}
+
+TEST(RecordPattern, PushButtonsWithoutUndoWorkTheSameWay)
+{
+    ScriptedMessages msgs;
+    QWidget w;
+    QPushButton newB(&w), editB(&w), saveB(&w), delB(&w);
+    QLineEdit box(&w);
+    RecordController c(QStringLiteral(" cmdSabt_Click "));
+    c.bind(RecordAction::New, &newB);
+    c.bind(RecordAction::Edit, &editB);
+    c.bind(RecordAction::Save, &saveB);
+    c.bind(RecordAction::Delete, &delB);
+    c.addFields({&box});
+    int saved = 0;
+    RecordController::Handlers h;
+    h.save = [&] { return ++saved > 0; };
+    c.setHandlers(h);
+    c.browse(true);
+    EXPECT_TRUE(editB.isEnabled());
+    EXPECT_FALSE(saveB.isEnabled());
+    editB.click();
+    EXPECT_FALSE(box.isReadOnly());
+    EXPECT_FALSE(newB.isEnabled());
+    saveB.click();
+    EXPECT_EQ(saved, 1);
+    EXPECT_TRUE(box.isReadOnly());
+    EXPECT_EQ(c.state(), RecordState::BrowseRows);
+}
