@@ -1,0 +1,147 @@
+#include "common/calendar/DateCheck.h"
+
+#include "common/calendar/CalendarTexts.h"
+#include "common/calendar/Jalali.h"
+#include "common/calendar/NumberText.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace tarvelo::calendar {
+namespace {
+
+bool g_lastValid = false;
+QString g_lastText;
+
+QString reject(const QString &message)
+{
+    ui::Messages::refuse(message);
+    g_lastValid = false;
+    return {};
+}
+
+// A run-time error other than an unreadable number: the format message, then
+// a plain box naming the error.
+QString rejectWithError(int number)
+{
+    reject(texts::kBadDateFormat);
+    ui::Messages::current().show(ui::Messages::Kind::Information,
+                                 QString::number(number) + QLatin1Char(' ') + detail::runtimeErrorDescription(number),
+                                 ui::Messages::title());
+    return {};
+}
+
+int digitCount(int v)
+{
+    return int(QString::number(v < 0 ? -qint64(v) : qint64(v)).size());
+}
+
+} // namespace
+
+QString CheckJalaliDate(const QString &text)
+{
+    const qsizetype length = text.size();
+    if (length > 10 || length < 8)
+        return reject(texts::kBadDateFormat);
+
+    const bool longForm = length == 10;
+    const int first = int(text.indexOf(QLatin1Char('/')));
+    if (longForm && first != 4)
+        return reject(texts::kBadDateFormat);
+    if (first < 0)
+        return reject(texts::kBadDateFormat);
+    const int second = int(text.indexOf(QLatin1Char('/'), first + 1));
+    if (second < 0)
+        return longForm ? rejectWithError(detail::kInvalidCall) : reject(texts::kBadDateFormat);
+
+    int year = 0, month = 0, day = 0;
+    for (auto [part, out] : {std::pair{text.left(first), &year},
+                             std::pair{text.mid(first + 1, second - first - 1), &month},
+                             std::pair{text.mid(second + 1), &day}}) {
+        switch (detail::readInt16(part, out)) {
+        case detail::ReadError::None: break;
+        case detail::ReadError::TypeMismatch: return reject(texts::kBadDateFormat);
+        case detail::ReadError::Overflow: return rejectWithError(int(detail::ReadError::Overflow));
+        }
+    }
+
+    if (!longForm) {
+        if (year < 0)
+            return reject(texts::kBadDateFormat);
+        const int digits = digitCount(year);
+        if (digits == 2)
+            year += 1300;
+        else if (digits != 4)
+            return reject(texts::kBadDateFormat);
+    }
+    if (month > 12)
+        return reject(texts::kBadDateFormat);
+    if (month >= 1 && month <= 12 && day > jalaliMonthLength(year, month))
+        return reject(texts::kBadDateFormat);
+    if (year < 1 || month < 1 || day < 1)
+        return reject(texts::kBadDateBelowOne);
+
+    auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    g_lastValid = true;
+    g_lastText = two(year) + QLatin1Char('/') + two(month) + QLatin1Char('/') + two(day);
+    return g_lastText;
+}
+
+bool CheckedDateValid() { return g_lastValid; }
+QString CheckedDateText() { return g_lastText; }
+
+namespace {
+
+class DateBoxFilter : public QObject {
+public:
+    DateBoxFilter(QLineEdit *box, bool selectAll, std::function<void(const QString &)> onAccepted)
+        : QObject(box), m_box(box), m_selectAll(selectAll), m_onAccepted(std::move(onAccepted))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::FocusOut && !m_busy && !m_box->text().isEmpty()) {
+            m_busy = true;
+            ui::guarded(QStringLiteral(" %1_LostFocus ").arg(m_box->objectName()), [this] { check(); });
+            m_busy = false;
+        }
+        return false;
+    }
+
+private:
+    void check()
+    {
+        const QString stored = CheckJalaliDate(m_box->text());
+        if (stored.isEmpty()) {
+            // After the box's own focus-out handling, which would drop a selection.
+            QTimer::singleShot(0, m_box, [box = m_box, selectAll = m_selectAll] {
+                box->setFocus();
+                if (selectAll)
+                    box->selectAll();
+            });
+            return;
+        }
+        m_box->setText(stored);
+        if (m_onAccepted)
+            m_onAccepted(stored);
+    }
+
+    QLineEdit *m_box;
+    bool m_selectAll;
+    std::function<void(const QString &)> m_onAccepted;
+    bool m_busy = false;
+};
+
+} // namespace
+
+void attachDateCheck(QLineEdit *box, bool selectAllOnReject, std::function<void(const QString &)> onAccepted)
+{
+    box->installEventFilter(new DateBoxFilter(box, selectAllOnReject, std::move(onAccepted)));
+}
+
+} // namespace tarvelo::calendar

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+
+namespace tarvelo::calendar {
+
+// Checks a typed Jalali date: "yyyy/mm/dd" with "/" in fifth place, or a text
+// of 8 or 9 characters with a four- or two-digit year (yy means 13yy).
+// Accepted: the date in its stored form "yyyy/mm/dd". Rejected: the format
+// message has been shown and the result is empty. Month 12 has day 30 only in
+// a leap year.
+QString CheckJalaliDate(const QString &text);
+
+// The outcome of the last check, as callers of the old module read it:
+// whether it accepted, and the last accepted date (a rejection keeps it).
+bool CheckedDateValid();
+QString CheckedDateText();
+
+// The date-box behaviour every screen shares: when the box loses the focus
+// with a text in it, the text is checked; a rejected box gets the focus back
+// (with its whole text selected when `selectAllOnReject`), an accepted one
+// shows the stored form and `onAccepted` runs with it. An empty box is left
+// alone.
+void attachDateCheck(QLineEdit *box, bool selectAllOnReject = false,
+                     std::function<void(const QString &)> onAccepted = {});
+
+} // namespace tarvelo::calendar

@@ -1,0 +1,60 @@
+#include "common/calendar/NumberText.h"
+
+namespace tarvelo::calendar::detail {
+
+ReadError readInt16(const QString &text, int *value)
+{
+    const QString t = text.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
+        negative = t[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i >= t.size())
+        return ReadError::TypeMismatch;
+    qint64 v = 0;
+    bool overflow = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return ReadError::TypeMismatch;
+        if (!overflow) {
+            v = v * 10 + (c.unicode() - '0');
+            if (v > 40000)
+                overflow = true;
+        }
+    }
+    if (negative)
+        v = -v;
+    if (overflow || v > 32767 || v < -32768)
+        return ReadError::Overflow;
+    *value = int(v);
+    return ReadError::None;
+}
+
+QString runtimeErrorDescription(int number)
+{
+    switch (number) {
+    case 5: return QStringLiteral("Invalid procedure call or argument");
+    case 6: return QStringLiteral("Overflow");
+    case 13: return QStringLiteral("Type mismatch");
+    default: return QStringLiteral("Application-defined or object-defined error");
+    }
+}
+
+int leadingNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    qint64 v = 0;
+    for (const QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        v = v * 10 + (c.unicode() - '0');
+        if (v > 1000000000)
+            break;
+    }
+    return int(v);
+}
+
+} // namespace tarvelo::calendar::detail
