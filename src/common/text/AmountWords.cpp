@@ -38,7 +38,7 @@ QString threeDigits(int x)
         rest = (r <= 20 || r % 10 == 0) ? word(r) : word(r / 10 * 10) + words::kAnd + word(r % 10);
     if (!hundreds.isEmpty() && !rest.isEmpty())
         return hundreds + words::kAnd + rest;
-    return hundreds + words::kAnd + rest;
+    return hundreds + rest;
 }
 
 QString thousandWord() { return word(1000); }
