@@ -1,0 +1,166 @@
+#include "app/definitions/DefinitionLists.h"
+#include "app/definitions/DefinitionTexts.h"
+#include "common/core/AppError.h"
+#include "common/core/Digits.h"
+#include "common/db/DbError.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::app::definitions {
+
+DefinitionLists::DefinitionLists(const db::Database &db, int mode) : m_db(db), m_mode(modeDescriptor(mode))
+{
+    if (!m_mode || !m_mode->listTab)
+        throw AppError(errors::General, QStringLiteral("No definition list for mode %1").arg(mode));
+}
+
+QVector<QSqlRecord> DefinitionLists::rows(bool afterChange) const
+{
+    const ModeDescriptor &d = *m_mode;
+    // After a change every list, mode 3's included, is read from its own table.
+    QString sql = QStringLiteral("SELECT * FROM ") + (afterChange ? d.table : d.loadFrom);
+    const QString order = afterChange ? d.rereadOrder : d.loadOrder;
+    if (!order.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + (afterChange && d.persianReread ? m_db.persianOrder(order) : order);
+    else
+        sql += QStringLiteral(" ORDER BY ") + d.key; // the database's own order: insertion order
+    return m_db.rows(sql);
+}
+
+std::optional<qint64> DefinitionLists::number(const QString &text)
+{
+    const QString t = toAsciiDigits(text).trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+bool DefinitionLists::inUse(const UseGuard &g, const DefinitionValues &shown) const
+{
+    // A table of an area not built yet names nothing.
+    if (!m_db.tableExists(g.table))
+        return false;
+    const QString value = g.value == UseGuard::Value::Code ? shown.code : shown.name;
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(g.table, g.column);
+    return m_db.scalar(sql, {value}).toLongLong() > 0;
+}
+
+void DefinitionLists::requireAccess() const
+{
+    if (m_mode->accessFeature > 0 && Session::current().access.level(m_mode->accessFeature) < 3)
+        throw UserRefusal(text::kNoAccess);
+}
+
+std::optional<QString> DefinitionLists::editRefusal(const DefinitionValues &shown) const
+{
+    requireAccess();
+    for (const UseGuard &g : m_mode->guards)
+        if (g.guardsEdit && g.wholeEdit && inUse(g, shown))
+            return g.editMessage;
+    return std::nullopt;
+}
+
+std::optional<QString> DefinitionLists::deleteRefusal(const DefinitionValues &shown) const
+{
+    requireAccess();
+    for (const UseGuard &g : m_mode->guards)
+        if (inUse(g, shown))
+            return g.deleteMessage;
+    return std::nullopt;
+}
+
+SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::optional<qint64> codeAtEditStart) const
+{
+    requireAccess();
+    const ModeDescriptor &d = *m_mode;
+    SaveResult r;
+    if (d.nameRequired && v.name.isEmpty())
+        return {0, text::kNeedName, SaveResult::Focus::Name};
+
+    db::ColumnValues cols;
+    std::optional<qint64> code;
+    if (!d.codeColumn.isEmpty()) {
+        code = number(v.code);
+        if (!code && (d.codeRequired || !v.code.trimmed().isEmpty()))
+            return {0, text::kNeedCode, SaveResult::Focus::Code};
+        cols.append({d.codeColumn, code ? QVariant(*code) : QVariant(0)});
+    }
+    cols.append({d.nameColumn, v.name});
+    if (!d.thirdColumn.isEmpty()) {
+        if (d.thirdNumeric) {
+            const auto n = number(v.third);
+            cols.append({d.thirdColumn, n ? *n : 0});
+        } else {
+            cols.append({d.thirdColumn, v.third});
+        }
+    }
+    if (d.accountCodes) {
+        const QStringList &names = warehouseCodeColumns();
+        for (int i = 0; i < names.size(); ++i)
+            cols.append({names.at(i), i < v.accountCodes.size() ? v.accountCodes.at(i) : QString()});
+    }
+    for (const QString &c : d.extraWrites)
+        cols.append({c, 1});
+
+    const SaveResult duplicate{0, text::kDuplicateCode, d.duplicateCode ? SaveResult::Focus::Code : SaveResult::Focus::Name};
+    try {
+        return db::inTransaction(m_db, [&]() -> SaveResult {
+            const bool codeChanged = id == 0 || !codeAtEditStart || *codeAtEditStart != code.value_or(0);
+            if (d.duplicateCode && codeChanged) {
+                const QVariant n = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 <> ?")
+                                                   .arg(d.table, d.codeColumn, d.key),
+                                               {*code, id});
+                if (n.toLongLong() > 0)
+                    return duplicate;
+            }
+            if (id != 0) {
+                // A rename must not orphan what other tables store under the old name.
+                const auto old = m_db.row(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(d.table, d.key), {id});
+                if (old) {
+                    DefinitionValues before;
+                    before.name = old->value(d.nameColumn).toString();
+                    before.code = d.codeColumn.isEmpty() ? QString() : old->value(d.codeColumn).toString();
+                    for (const UseGuard &g : d.guards) {
+                        if (!g.guardsEdit || g.wholeEdit)
+                            continue;
+                        const QString was = g.value == UseGuard::Value::Code ? before.code : before.name;
+                        const QString now = g.value == UseGuard::Value::Code ? v.code : v.name;
+                        if (was != now && inUse(g, before))
+                            return {0, g.editMessage, SaveResult::Focus::Name};
+                    }
+                }
+                QStringList sets;
+                QVariantList params;
+                for (const auto &[c, val] : cols) {
+                    sets << c + QStringLiteral(" = ?");
+                    params << val;
+                }
+                params << id;
+                m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(d.table, sets.join(QStringLiteral(", ")), d.key), params);
+                return {id, {}, SaveResult::Focus::None};
+            }
+            return {m_db.insert(d.table, cols, d.key), {}, SaveResult::Focus::None};
+        });
+    } catch (const db::DbError &e) {
+        if (e.isUniqueViolation())
+            return duplicate;
+        throw;
+    }
+}
+
+void DefinitionLists::remove(qint64 id) const
+{
+    requireAccess();
+    m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_mode->table, m_mode->key), {id});
+}
+
+QVector<QSqlRecord> placesInUse(const db::Database &db)
+{
+    return DefinitionLists(db, int(ListMode::PlacesInUse)).rows(false);
+}
+
+} // namespace tarvelo::app::definitions

@@ -1,0 +1,66 @@
+#pragma once
+#include "app/definitions/DefinitionModes.h"
+#include "common/db/Database.h"
+
+#include <QSqlRecord>
+#include <QStringList>
+
+#include <optional>
+
+namespace tarvelo::app::definitions {
+
+// What the entry boxes hold when a row is saved.
+struct DefinitionValues {
+    QString code;
+    QString name;
+    QString third;
+    QStringList accountCodes; // warehouses: the five codes in warehouseCodeColumns() order
+};
+
+// Why a save stopped, and which box the user must fix.
+struct SaveResult {
+    enum class Focus { None, Code, Name };
+    qint64 id = 0;          // the saved row's identity
+    QString refusal;        // empty when saved
+    Focus focus = Focus::None;
+    bool ok() const { return refusal.isEmpty(); }
+};
+
+// The rows of one definition list and every change to them. No widgets; all
+// SQL of the definition screen's list tab lives here.
+class DefinitionLists {
+public:
+    DefinitionLists(const db::Database &db, int mode);
+
+    const ModeDescriptor &mode() const { return *m_mode; }
+
+    // Every row of the list: at load in the load order, after a change in
+    // the re-read order.
+    QVector<QSqlRecord> rows(bool afterChange) const;
+
+    // The message refusing Edit of the row showing `code`/`name`, if any.
+    std::optional<QString> editRefusal(const DefinitionValues &shown) const;
+    // The message refusing Delete, if any.
+    std::optional<QString> deleteRefusal(const DefinitionValues &shown) const;
+
+    // Saves a new row (id 0) or the row `id`. `codeAtEditStart` is the code
+    // the row had when Edit began. One transaction: the duplicate test, the
+    // rename guards and the write.
+    SaveResult save(qint64 id, const DefinitionValues &values, std::optional<qint64> codeAtEditStart = {}) const;
+    void remove(qint64 id) const;
+
+    // The code box read as a whole number the way the save reads it.
+    static std::optional<qint64> number(const QString &text);
+
+private:
+    bool inUse(const UseGuard &guard, const DefinitionValues &shown) const;
+    void requireAccess() const;
+
+    db::Database m_db;
+    const ModeDescriptor *m_mode;
+};
+
+// Order places the guest house may pick (mode 3's list).
+QVector<QSqlRecord> placesInUse(const db::Database &db);
+
+} // namespace tarvelo::app::definitions

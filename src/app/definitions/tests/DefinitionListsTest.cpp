@@ -1,0 +1,168 @@
+#include "app/definitions/DefinitionLists.h"
+#include "app/definitions/DefinitionTexts.h"
+#include "common/core/AppError.h"
+#include "common/testing/TestDatabase.h"
+
+using namespace tarvelo;
+using namespace tarvelo::app::definitions;
+
+namespace {
+
+class DefinitionListsTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override { open({db::Role::Main}); }
+    DefinitionLists lists(ListMode m) const { return DefinitionLists(mainDb(), int(m)); }
+    qint64 add(ListMode m, const QString &code, const QString &name, const QString &third = {})
+    {
+        const SaveResult r = lists(m).save(0, {code, name, third, {}});
+        EXPECT_TRUE(r.ok()) << r.refusal.toStdString();
+        return r.id;
+    }
+    QStringList column(ListMode m, const QString &col, bool afterChange = true)
+    {
+        QStringList out;
+        for (const QSqlRecord &r : lists(m).rows(afterChange))
+            out << r.value(col).toString();
+        return out;
+    }
+    void addOrder(const QString &place, const QString &table)
+    {
+        mainDb().insert(QStringLiteral("Res_tblSefaresh"),
+                        {{QStringLiteral("CodeMahaleSefaresh"), place}, {QStringLiteral("NumberMiz"), table}});
+    }
+};
+
+} // namespace
+
+TEST_F(DefinitionListsTest, DuplicateCodesAreRefusedAsNumbersInTheirOwnListOnly)
+{
+    const qint64 hall = add(ListMode::Halls, QStringLiteral("7"), QStringLiteral("سالن اصلي"));
+    add(ListMode::Halls, QStringLiteral("8"), QStringLiteral("سالن دوم"));
+    // A place may share a hall's code: each list has its own codes.
+    add(ListMode::Places, QStringLiteral("7"), QStringLiteral("سالن"));
+
+    struct Case {
+        ListMode mode;
+        qint64 id;
+        QString code;
+        std::optional<qint64> codeAtStart;
+        bool refused;
+    };
+    const Case cases[] = {
+        {ListMode::Halls, 0, QStringLiteral("7"), {}, true},          // new hall, code taken
+        {ListMode::Halls, 0, QStringLiteral("007"), {}, true},        // a leading zero is the same number
+        {ListMode::Halls, 0, QStringLiteral("۸"), {}, true},          // Persian digits read as digits
+        {ListMode::Halls, hall, QStringLiteral("7"), 7, false},       // edited, code kept
+        {ListMode::Halls, hall, QStringLiteral("8"), 7, true},        // edited to another hall's code
+        {ListMode::PlacesInUse, 0, QStringLiteral("7"), {}, true},    // mode 3 writes the places table
+        {ListMode::GuestPlaces, 0, QStringLiteral("7"), {}, true},
+    };
+    for (const Case &c : cases) {
+        const SaveResult r = lists(c.mode).save(c.id, {c.code, QStringLiteral("x"), {}, {}}, c.codeAtStart);
+        EXPECT_EQ(!r.ok(), c.refused) << c.code.toStdString();
+        if (c.refused) {
+            EXPECT_EQ(r.refusal, text::kDuplicateCode);
+            EXPECT_EQ(r.focus, SaveResult::Focus::Code);
+        }
+    }
+    EXPECT_EQ(column(ListMode::Halls, QStringLiteral("CodeMahal")), (QStringList{"7", "8"}));
+}
+
+TEST_F(DefinitionListsTest, TheDatabaseRefusesADuplicateThatSlipsPastTheLookup)
+{
+    add(ListMode::Tables, QStringLiteral("5"), QStringLiteral("ميز پنج"));
+    // Another workstation writes the same number between the lookup and the insert.
+    db::Database other = openAnother(db::Role::Main);
+    EXPECT_THROW(other.insert(QStringLiteral("Res_tblMiz"), {{QStringLiteral("NumberMiz"), 5}}), AppError);
+    // And a save that passes a stale lookup is reported as a duplicate, not an error.
+    const SaveResult r = lists(ListMode::Tables).save(0, {QStringLiteral("5"), {}, {}, {}});
+    EXPECT_EQ(r.refusal, text::kDuplicateCode);
+}
+
+TEST_F(DefinitionListsTest, RequiredFieldsAndStoredValuesPerMode)
+{
+    // Name required except for tables; codes required where they are stored as numbers.
+    EXPECT_EQ(lists(ListMode::PrintGroups).save(0, {{}, {}, {}, {}}).refusal, text::kNeedName);
+    EXPECT_EQ(lists(ListMode::Places).save(0, {{}, QStringLiteral("a"), {}, {}}).refusal, text::kNeedCode);
+    EXPECT_EQ(lists(ListMode::Wristbands).save(0, {{}, QStringLiteral("A1B2"), {}, {}}).focus, SaveResult::Focus::Code);
+
+    const qint64 table = add(ListMode::Tables, QStringLiteral("3"), {}, {});
+    const qint64 cat = add(ListMode::Categories, {}, QStringLiteral("نوشيدني"));
+    const qint64 band = add(ListMode::Wristbands, QStringLiteral("1001"), QStringLiteral("A1B2"));
+    const qint64 wh = lists(ListMode::Warehouses)
+                          .save(0, {{}, QStringLiteral("انبار مركزي"), {}, {QStringLiteral("1"), QStringLiteral("101"), {}, QStringLiteral("9"), {}}})
+                          .id;
+    const qint64 hall = add(ListMode::Halls, QStringLiteral("1"), QStringLiteral("تالار"), QStringLiteral("0301"));
+
+    auto row = [&](const char *sql, qint64 id) { return *mainDb().row(QString::fromLatin1(sql), {id}); };
+    EXPECT_EQ(row("SELECT * FROM Res_tblMiz WHERE IdMiz = ?", table).value("NumSandali").toInt(), 0);
+    EXPECT_EQ(row("SELECT * FROM Res_tblTypeMenu WHERE IdMenu = ?", cat).value("OlaviyatDaste").toInt(), 0);
+    EXPECT_EQ(row("SELECT * FROM ComMaqdar WHERE IdM = ?", band).value("CodeTafkik").toInt(), 1);
+    const QSqlRecord w = row("SELECT * FROM Res_tblAnbarName WHERE IdAnbar = ?", wh);
+    EXPECT_EQ(w.value("txtCodeColS").toString(), QStringLiteral("1"));
+    EXPECT_EQ(w.value("txtCodeMoeenS").toString(), QStringLiteral("101"));
+    EXPECT_EQ(w.value("txtCodeTafsiliS").toString(), QString());
+    EXPECT_EQ(w.value("txtCodeSh").toString(), QStringLiteral("9"));
+    EXPECT_EQ(row("SELECT * FROM Tal_TalarName WHERE idMahalSefaresh = ?", hall).value("CodeMarkaz").toString(), QStringLiteral("0301"));
+
+    // One identifier stands for one customer: a second band with it is refused.
+    EXPECT_EQ(lists(ListMode::Wristbands).save(0, {QStringLiteral("1002"), QStringLiteral("A1B2"), {}, {}}).refusal, text::kDuplicateCode);
+}
+
+TEST_F(DefinitionListsTest, ListsLoadInTheirOrderAndAreReReadByName)
+{
+    add(ListMode::Categories, QStringLiteral("2"), QStringLiteral("ب"));
+    add(ListMode::Categories, QStringLiteral("1"), QStringLiteral("ج"));
+    add(ListMode::Categories, QStringLiteral("2"), QStringLiteral("آ"));
+    EXPECT_EQ(column(ListMode::Categories, QStringLiteral("TypeMenu"), false), (QStringList{"ج", "آ", "ب"}));
+
+    add(ListMode::PrintGroups, {}, QStringLiteral("كباب"));
+    add(ListMode::PrintGroups, {}, QStringLiteral("آشپزخانه"));
+    EXPECT_EQ(column(ListMode::PrintGroups, QStringLiteral("VahedServ"), false), (QStringList{"كباب", "آشپزخانه"}));
+    EXPECT_EQ(column(ListMode::PrintGroups, QStringLiteral("VahedServ"), true), (QStringList{"آشپزخانه", "كباب"}));
+}
+
+TEST_F(DefinitionListsTest, PlacesUsedByOrdersCanNeitherBeEditedNorDeletedTablesOnlyNotDeleted)
+{
+    add(ListMode::Places, QStringLiteral("4"), QStringLiteral("بيرون بر"));
+    add(ListMode::Tables, QStringLiteral("12"), QStringLiteral("ميز"));
+    addOrder(QStringLiteral("4"), QStringLiteral("12"));
+
+    const DefinitionValues place{QStringLiteral("4"), QStringLiteral("بيرون بر"), {}, {}};
+    EXPECT_EQ(lists(ListMode::Places).editRefusal(place), std::optional<QString>(text::kPlaceInUseEdit));
+    EXPECT_EQ(lists(ListMode::Places).deleteRefusal(place), std::optional<QString>(text::kPlaceInUseDelete));
+    // Texts are compared whole: "04" is another text than the "4" the order holds.
+    EXPECT_FALSE(lists(ListMode::Places).editRefusal({QStringLiteral("04"), {}, {}, {}}).has_value());
+
+    const DefinitionValues table{QStringLiteral("12"), QStringLiteral("ميز"), {}, {}};
+    EXPECT_FALSE(lists(ListMode::Tables).editRefusal(table).has_value());
+    EXPECT_EQ(lists(ListMode::Tables).deleteRefusal(table), std::optional<QString>(text::kPlaceInUseDelete));
+    // Free lists ask nothing.
+    EXPECT_FALSE(lists(ListMode::Wristbands).deleteRefusal(table).has_value());
+}
+
+TEST_F(DefinitionListsTest, RenamingOrDeletingANameStoredElsewhereIsRefusedOtherChangesPass)
+{
+    const qint64 type = add(ListMode::CustomerTypes, {}, QStringLiteral("ويژه"));
+    if (!mainDb().tableExists(QStringLiteral("Res_tblMoshtari")))
+        GTEST_SKIP() << "customer register not declared yet";
+    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 1}, {QStringLiteral("TypeMoshtari"), QStringLiteral("ويژه")}});
+    const DefinitionLists l = lists(ListMode::CustomerTypes);
+    const SaveResult r = l.save(type, {{}, QStringLiteral("عادي"), {}, {}});
+    EXPECT_EQ(r.refusal, text::kCustomerTypeInUseEdit);
+    EXPECT_TRUE(l.save(type, {{}, QStringLiteral("ويژه"), {}, {}}).ok());
+    EXPECT_EQ(l.deleteRefusal({{}, QStringLiteral("ويژه"), {}, {}}), std::optional<QString>(text::kCustomerTypeInUseDelete));
+    EXPECT_EQ(column(ListMode::CustomerTypes, QStringLiteral("TypeMenu")), QStringList{QStringLiteral("ويژه")});
+}
+
+TEST_F(DefinitionListsTest, WritesNeedTheAccessLevelOfPlacesAndTables)
+{
+    session.access.setLevel(6, 2);
+    EXPECT_THROW(lists(ListMode::Halls).save(0, {QStringLiteral("1"), QStringLiteral("a"), {}, {}}), UserRefusal);
+    EXPECT_THROW(lists(ListMode::Places).remove(1), UserRefusal);
+    // Feature 7 is the tables' and is untouched; lists without a feature stay open.
+    EXPECT_TRUE(lists(ListMode::Tables).save(0, {QStringLiteral("1"), {}, {}, {}}).ok());
+    EXPECT_TRUE(lists(ListMode::Categories).save(0, {{}, QStringLiteral("a"), {}, {}}).ok());
+    session.access.setLevel(6, 3);
+    EXPECT_TRUE(lists(ListMode::Halls).save(0, {QStringLiteral("1"), QStringLiteral("a"), {}, {}}).ok());
+}
