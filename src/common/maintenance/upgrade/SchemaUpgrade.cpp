@@ -1,0 +1,82 @@
+#include "common/maintenance/upgrade/SchemaUpgrade.h"
+#include "common/core/Clock.h"
+#include "common/core/DataFolder.h"
+#include "common/db/DbError.h"
+#include "common/db/Transaction.h"
+
+namespace tarvelo::maintenance {
+
+SchemaUpgrade::SchemaUpgrade(db::Connections &connections, UpgradeContext context)
+    : m_connections(connections), m_context(std::move(context))
+{
+}
+
+QStringList SchemaUpgrade::singleChangeOptions()
+{
+    QStringList names{QStringLiteral("opt_91_01"), QStringLiteral("opt_91_02"), QStringLiteral("opt_91_03")};
+    for (int i = 0; i <= 37; ++i)
+        names << QStringLiteral("opt%1").arg(i);
+    return names;
+}
+
+QVector<int> SchemaUpgrade::yearSetSteps(int year)
+{
+    QVector<int> out;
+    const int base = year == 1394 ? 100 : year == 1395 ? 200 : -1;
+    if (base < 0)
+        return out;
+    for (const UpgradeStep *s : stepsInRange(base + 1, base + 99))
+        out << s->number;
+    return out;
+}
+
+db::Database SchemaUpgrade::databaseFor(db::Role role)
+{
+    if (m_connections.has(role))
+        return m_connections.get(role);
+    // The caller-ID database may not be open when centralised caller ID is
+    // off: it lives beside the main database when that one is a local file.
+    const db::Database &main = m_connections.get(db::Role::Main);
+    if (main.engine() != db::Engine::Sqlite)
+        throw db::DbError(3704, QStringLiteral("%1 database is not open").arg(db::roleName(role)));
+    const QString file = DataFolder::file(db::defaultFileName(role));
+    return m_connections.open(role, file);
+}
+
+SchemaUpgrade::StepOutcome SchemaUpgrade::runStep(int number)
+{
+    StepOutcome out;
+    out.number = number;
+    const UpgradeStep *step = findStep(number);
+    try {
+        if (!step)
+            throw db::DbError(5, QStringLiteral("No schema change numbered %1").arg(number));
+        const db::Database db = databaseFor(step->role);
+        db::SchemaRegistry::ensureVersionTable(db);
+        if (db::SchemaRegistry::isApplied(db, kMigrationArea, number)) {
+            out.outcome = Outcome::AlreadyApplied;
+            return out;
+        }
+        db::Transaction tx(db);
+        const StepRunResult result = step->apply(db, m_context);
+        db.exec(QStringLiteral("INSERT INTO SchemaVersion (Area, Number, Name, AppliedAt) VALUES (?, ?, ?, ?)"),
+                {kMigrationArea, number, step->caption, Clock::current().now().toString(Qt::ISODate)});
+        tx.commit();
+        out.outcome = result.changedAnything() ? Outcome::Applied : Outcome::AlreadyApplied;
+    } catch (const AppError &e) {
+        out.outcome = Outcome::Failed;
+        out.errorNumber = e.number();
+        out.error = e.description();
+    }
+    return out;
+}
+
+QVector<SchemaUpgrade::StepOutcome> SchemaUpgrade::runYearSet(int year)
+{
+    QVector<StepOutcome> out;
+    for (int n : yearSetSteps(year))
+        out << runStep(n);
+    return out;
+}
+
+} // namespace tarvelo::maintenance
