@@ -1,0 +1,44 @@
+#include "app/definitions/PlacePrices.h"
+#include "app/definitions/DefinitionTexts.h"
+#include "common/core/AppError.h"
+#include "common/core/Money.h"
+
+namespace tarvelo::app::definitions {
+
+QStringList PlacePrices::categories()
+{
+    return {text::kGuestWalkIn, text::kGuestResident, text::kGuestSpecial, text::kGuestStaff};
+}
+
+QVector<QSqlRecord> PlacePrices::lines(qint64 placeCode) const
+{
+    return m_db.rows(QStringLiteral("SELECT IdCurMahal, R_CodeMahal, DescCur, CurMahal FROM Res_tblMahalCur WHERE R_CodeMahal = ? ORDER BY ")
+                         + m_db.persianOrder(QStringLiteral("DescCur")) + QStringLiteral(", IdCurMahal"),
+                     {placeCode});
+}
+
+qint64 PlacePrices::save(qint64 id, qint64 placeCode, const QString &category, const QString &price) const
+{
+    if (category.isEmpty())
+        throw UserRefusal(text::kNeedPriceDesc);
+    if (price.trimmed().isEmpty())
+        throw UserRefusal(text::kNeedPrice);
+    bool ok = false;
+    const double amount = parseAmount(price, &ok);
+    if (!ok)
+        throw AppError(13, QStringLiteral("Type mismatch"));
+    if (id == 0)
+        return m_db.insert(QStringLiteral("Res_tblMahalCur"),
+                           {{QStringLiteral("R_CodeMahal"), placeCode}, {QStringLiteral("DescCur"), category}, {QStringLiteral("CurMahal"), amount}},
+                           QStringLiteral("IdCurMahal"));
+    m_db.exec(QStringLiteral("UPDATE Res_tblMahalCur SET R_CodeMahal = ?, DescCur = ?, CurMahal = ? WHERE IdCurMahal = ?"),
+              {placeCode, category, amount, id});
+    return id;
+}
+
+void PlacePrices::remove(qint64 id) const
+{
+    m_db.exec(QStringLiteral("DELETE FROM Res_tblMahalCur WHERE IdCurMahal = ?"), {id});
+}
+
+} // namespace tarvelo::app::definitions
