@@ -1,0 +1,7 @@
+#include "cash/Screens.h"
+
+namespace tarvelo::cash {
+
+void registerScreens() {}
+
+} // namespace tarvelo::cash

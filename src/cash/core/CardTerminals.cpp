@@ -1,0 +1,55 @@
+#include "cash/core/CardTerminals.h"
+#include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::cash {
+
+CardTerminals::CardTerminals(const Session &session) : m_session(session) {}
+
+QVector<CardTerminal> CardTerminals::byName() const
+{
+    const db::Database &d = m_session.main();
+    QVector<CardTerminal> out;
+    for (const QSqlRecord &r : d.rows(QStringLiteral("SELECT IDPoz, NamePoz FROM Res_tblPoz ORDER BY ")
+                                      + d.persianOrder(QStringLiteral("NamePoz")) + QStringLiteral(", IDPoz")))
+        out << CardTerminal{r.value(0).toLongLong(), r.value(1).toString()};
+    return out;
+}
+
+QStringList CardTerminals::namesInStoredOrder() const
+{
+    QStringList out;
+    for (const QSqlRecord &r : m_session.main().rows(QStringLiteral("SELECT NamePoz FROM Res_tblPoz ORDER BY IDPoz")))
+        out << r.value(0).toString();
+    return out;
+}
+
+qint64 CardTerminals::add(const QString &name) const
+{
+    const db::Database &d = m_session.main();
+    return db::inTransaction(d, [&] {
+        return d.insert(QStringLiteral("Res_tblPoz"),
+                        {{QStringLiteral("NamePoz"), name},
+                         {QStringLiteral("PozRaked"), 0},
+                         {QStringLiteral("txtCodeTafsiliS"), QString()},
+                         {QStringLiteral("txtCodeMoeenS"), QString()},
+                         {QStringLiteral("txtCodeColS"), QString()},
+                         {QStringLiteral("txtCodeSh"), QString()},
+                         {QStringLiteral("txtCodeMarkazS"), QString()}},
+                        QStringLiteral("IDPoz"));
+    });
+}
+
+void CardTerminals::rename(qint64 id, const QString &name) const
+{
+    if (m_session.main().execAffected(QStringLiteral("UPDATE Res_tblPoz SET NamePoz = ? WHERE IDPoz = ?"), {name, id}) == 0)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("The card terminal no longer exists."));
+}
+
+void CardTerminals::remove(qint64 id) const
+{
+    m_session.main().exec(QStringLiteral("DELETE FROM Res_tblPoz WHERE IDPoz = ?"), {id});
+}
+
+} // namespace tarvelo::cash

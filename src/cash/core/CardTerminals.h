@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::cash {
+
+struct CardTerminal {
+    qint64 id = 0; // IDPoz
+    QString name;
+};
+
+// The card-terminal register Res_tblPoz. Payments and order headers carry
+// a terminal's name as text, so renaming or deleting one never touches them.
+class CardTerminals {
+public:
+    explicit CardTerminals(const Session &session);
+
+    // By name, as the register and the payment split list them.
+    QVector<CardTerminal> byName() const;
+    // Every name in stored order, as the order screens fill their terminal box.
+    QStringList namesInStoredOrder() const;
+
+    qint64 add(const QString &name) const;
+    void rename(qint64 id, const QString &name) const;
+    void remove(qint64 id) const;
+
+private:
+    const Session &m_session;
+};
+
+} // namespace tarvelo::cash

@@ -1,0 +1,153 @@
+#include "cash/core/CashBoxes.h"
+#include "cash/core/Amounts.h"
+#include "cash/core/Texts.h"
+#include "common/core/AppError.h"
+#include "common/core/Digits.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+#include <QSqlRecord>
+
+namespace tarvelo::cash {
+
+namespace {
+CashBox fromRecord(const QSqlRecord &r)
+{
+    CashBox c;
+    c.id = r.value(QStringLiteral("IDSandogh")).toLongLong();
+    c.number = r.value(QStringLiteral("NumSandogh")).toLongLong();
+    c.name = r.value(QStringLiteral("NameSandogh")).toString();
+    c.dateStart = r.value(QStringLiteral("DateStart")).toString();
+    c.inactive = r.value(QStringLiteral("SandoghRaked")).toInt() != 0;
+    c.codeTafsili = r.value(QStringLiteral("txtCodeTafsiliS")).toString();
+    c.codeMoeen = r.value(QStringLiteral("txtCodeMoeenS")).toString();
+    c.codeCol = r.value(QStringLiteral("txtCodeColS")).toString();
+    c.codeSh = r.value(QStringLiteral("txtCodeSh")).toString();
+    c.codeMarkaz = r.value(QStringLiteral("txtCodeMarkazS")).toString();
+    return c;
+}
+
+db::ColumnValues valuesOf(const CashBoxEntry &e)
+{
+    return {{QStringLiteral("NameSandogh"), e.name},
+            {QStringLiteral("DateStart"), e.dateStart},
+            {QStringLiteral("SandoghRaked"), e.inactive ? 1 : 0},
+            {QStringLiteral("txtCodeColS"), e.codeCol},
+            {QStringLiteral("txtCodeMoeenS"), e.codeMoeen},
+            {QStringLiteral("txtCodeTafsiliS"), e.codeTafsili},
+            {QStringLiteral("txtCodeSh"), e.codeSh},
+            {QStringLiteral("txtCodeMarkazS"), e.codeMarkaz}};
+}
+
+// Saving needs more than the level that opens the screen.
+void requireEdit(const Session &s)
+{
+    s.access.require(kCashBoxFeature, 4);
+}
+} // namespace
+
+CashBoxes::CashBoxes(const Session &session) : m_session(session) {}
+
+QVector<CashBox> CashBoxes::all() const
+{
+    QVector<CashBox> out;
+    for (const QSqlRecord &r : m_session.security().rows(
+             QStringLiteral("SELECT * FROM Res_tblSandogh ORDER BY NumSandogh, IDSandogh")))
+        out << fromRecord(r);
+    return out;
+}
+
+QVector<CashBox> CashBoxes::active() const
+{
+    const db::Database &d = m_session.security();
+    QVector<CashBox> out;
+    for (const QSqlRecord &r : d.rows(QStringLiteral("SELECT * FROM Res_tblSandogh WHERE SandoghRaked = 0 ORDER BY ")
+                                      + d.persianOrder(QStringLiteral("NameSandogh"))))
+        out << fromRecord(r);
+    return out;
+}
+
+std::optional<CashBox> CashBoxes::byId(qint64 id) const
+{
+    const auto r = m_session.security().row(QStringLiteral("SELECT * FROM Res_tblSandogh WHERE IDSandogh = ?"), {id});
+    if (!r)
+        return std::nullopt;
+    return fromRecord(*r);
+}
+
+std::optional<CashBox> CashBoxes::byName(const QString &name) const
+{
+    const auto r = m_session.security().row(
+        QStringLiteral("SELECT * FROM Res_tblSandogh WHERE NameSandogh = ? ORDER BY IDSandogh LIMIT 1"), {name});
+    if (!r)
+        return std::nullopt;
+    return fromRecord(*r);
+}
+
+bool CashBoxes::numberOnOrders(qint64 number) const
+{
+    return m_session.main()
+        .row(QStringLiteral("SELECT IdSefaresh FROM Res_tblSefaresh WHERE NumSandogh = ? LIMIT 1"), {number})
+        .has_value();
+}
+
+QString CashBoxes::validate(const CashBoxEntry &e)
+{
+    if (e.numberText.isEmpty())
+        return txt::kMsgSandoghNumEmpty;
+    if (e.name.isEmpty())
+        return txt::kMsgSandoghNameEmpty;
+    return QString();
+}
+
+qint64 CashBoxes::add(const CashBoxEntry &e) const
+{
+    requireEdit(m_session);
+    const QString message = validate(e);
+    if (!message.isEmpty())
+        throw UserRefusal(message);
+    db::ColumnValues values = valuesOf(e);
+    values.prepend({QStringLiteral("NumSandogh"), qint64(leadingNumber(e.numberText))});
+    const db::Database &d = m_session.security();
+    return db::inTransaction(d, [&] { return d.insert(QStringLiteral("Res_tblSandogh"), values, QStringLiteral("IDSandogh")); });
+}
+
+void CashBoxes::update(qint64 id, const CashBoxEntry &e) const
+{
+    requireEdit(m_session);
+    const QString message = validate(e);
+    if (!message.isEmpty())
+        throw UserRefusal(message);
+    if (!isWholeNumber(e.numberText))
+        throw AppError(13, QStringLiteral("Type mismatch: the cash-box number is not a number."));
+    const qint64 number = qint64(toAsciiDigits(e.numberText).trimmed().toDouble());
+    const auto stored = byId(id);
+    if (!stored)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("The cash box no longer exists."));
+    // Orders find their cash box by number: a number in use stays as it is.
+    if (number != stored->number && numberOnOrders(stored->number))
+        throw UserRefusal(QStringLiteral("براي صندوق انتخاب شده سفارش ثبت شده است و كد آن قابل تغيير نيست"));
+    QStringList sets{QStringLiteral("NumSandogh = ?")};
+    QVariantList params{number};
+    for (const auto &[column, value] : valuesOf(e)) {
+        sets << column + QStringLiteral(" = ?");
+        params << value;
+    }
+    params << id;
+    m_session.security().exec(
+        QStringLiteral("UPDATE Res_tblSandogh SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IDSandogh = ?"),
+        params);
+}
+
+void CashBoxes::remove(qint64 id) const
+{
+    requireEdit(m_session);
+    const auto stored = byId(id);
+    if (!stored)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("The cash box no longer exists."));
+    if (numberOnOrders(stored->number))
+        throw UserRefusal(txt::kMsgSandoghHasOrders);
+    m_session.security().exec(QStringLiteral("DELETE FROM Res_tblSandogh WHERE IDSandogh = ?"), {id});
+}
+
+} // namespace tarvelo::cash

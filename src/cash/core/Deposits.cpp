@@ -1,0 +1,97 @@
+#include "cash/core/Deposits.h"
+#include "cash/core/Amounts.h"
+#include "cash/core/Ledger.h"
+#include "cash/core/SandoqInsert.h"
+#include "cash/core/Texts.h"
+#include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::cash {
+
+Deposits::Deposits(const Session &session) : m_session(session) {}
+
+QVector<QSqlRecord> Deposits::all() const
+{
+    return m_session.main().rows(QStringLiteral("SELECT * FROM Res_tblVariz ORDER BY txtDateVariz, IdCur"));
+}
+
+QVector<QSqlRecord> Deposits::filtered(const DepositFilter &f) const
+{
+    QStringList where;
+    QVariantList params;
+    if (!f.fromDate.isEmpty() && f.toDate.isEmpty()) {
+        where << QStringLiteral("txtDateVariz = ?");
+        params << f.fromDate;
+    } else if (!f.fromDate.isEmpty()) {
+        where << QStringLiteral("txtDateVariz >= ? AND txtDateVariz <= ?");
+        params << f.fromDate << f.toDate;
+    }
+    if (!f.partyCodeText.isEmpty()) {
+        where << QStringLiteral("txtCodeTaraf = ?");
+        params << qint64(leadingNumber(f.partyCodeText));
+    }
+    QString sql = QStringLiteral("SELECT * FROM Res_tblVariz");
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY txtDateVariz, IdCur");
+    return m_session.main().rows(sql, params);
+}
+
+QVector<QSqlRecord> Deposits::reportRows(const DepositFilter &filter) const
+{
+    return filtered(filter);
+}
+
+QString Deposits::validate(const DepositEntry &e)
+{
+    if (e.date.isEmpty())
+        return txt::kMsgDateNotSet;
+    if (e.amountText.isEmpty())
+        return txt::kMsgAmountNotEntered;
+    return QString();
+}
+
+qint64 Deposits::add(const DepositEntry &e) const
+{
+    const QString message = validate(e);
+    if (!message.isEmpty())
+        throw UserRefusal(message);
+    const db::Database &d = m_session.main();
+    return db::inTransaction(d, [&] {
+        return d.insert(QStringLiteral("Res_tblVariz"),
+                        {{QStringLiteral("txtDateVariz"), e.date},
+                         {QStringLiteral("txtDescVariz"), e.description},
+                         {QStringLiteral("txtCurVariz"), leadingNumber(e.amountText)},
+                         {QStringLiteral("txtCodeTaraf"), qint64(leadingNumber(e.partyCodeText))},
+                         {QStringLiteral("txtNameTaraf"), e.partyName}},
+                        QStringLiteral("IdCur"));
+    });
+}
+
+void Deposits::update(qint64 idCur, const DepositEntry &e) const
+{
+    const QString message = validate(e);
+    if (!message.isEmpty())
+        throw UserRefusal(message);
+    const int changed = m_session.main().execAffected(
+        QStringLiteral("UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
+                       "txtNameTaraf = ? WHERE IdCur = ?"),
+        {e.date, e.description, leadingNumber(e.amountText), qint64(leadingNumber(e.partyCodeText)), e.partyName,
+         idCur});
+    if (changed == 0)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("The ledger row no longer exists."));
+}
+
+void Deposits::remove(qint64 idCur) const
+{
+    const auto r = m_session.main().row(QStringLiteral("SELECT AzKodamSystem FROM Res_tblVariz WHERE IdCur = ?"), {idCur});
+    if (!r)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("The ledger row no longer exists."));
+    const QString source = r->value(0).toString();
+    if (isOwnedSource(source))
+        throw UserRefusal(ownedRowRefusal(source));
+    m_session.main().exec(QStringLiteral("DELETE FROM Res_tblVariz WHERE IdCur = ?"), {idCur});
+}
+
+} // namespace tarvelo::cash

@@ -1,0 +1,51 @@
+#pragma once
+#include <QSqlRecord>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::cash {
+
+// The base-data form's deposit frame: an older, smaller view of the ledger
+// Res_tblVariz that lists every row of every year and writes only the date,
+// description, deposit amount and party.
+struct DepositFilter {
+    QString fromDate; // alone: that one day; with toDate: the range
+    QString toDate;   // ignored without fromDate
+    QString partyCodeText; // not empty: txtCodeTaraf equals its numeric value
+};
+
+struct DepositEntry {
+    QString date;
+    QString description;
+    QString amountText;
+    QString partyCodeText;
+    QString partyName;
+};
+
+class Deposits {
+public:
+    explicit Deposits(const Session &session);
+
+    // Whole rows, ordered by date (then IdCur, so rows of one day keep their order).
+    QVector<QSqlRecord> all() const;
+    QVector<QSqlRecord> filtered(const DepositFilter &filter) const;
+    // The deposit report's rows: the same filter, by date then IdCur.
+    QVector<QSqlRecord> reportRows(const DepositFilter &filter) const;
+
+    static QString validate(const DepositEntry &entry);
+    qint64 add(const DepositEntry &entry) const;
+    void update(qint64 idCur, const DepositEntry &entry) const;
+    // Removes the row outright; rows of an expense or a hall payment are refused.
+    void remove(qint64 idCur) const;
+
+private:
+    const Session &m_session;
+};
+
+} // namespace tarvelo::cash

@@ -1,0 +1,145 @@
+#include "cash/core/Ledger.h"
+#include "cash/core/Amounts.h"
+#include "cash/core/SandoqInsert.h"
+#include "cash/core/Stamp.h"
+#include "cash/core/Texts.h"
+#include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::cash {
+
+QString LedgerList::balanceText() const
+{
+    if (withdrawals > deposits)
+        return QLatin1Char('(') + hashComma(withdrawals - deposits) + QLatin1Char(')');
+    return hashComma(deposits - withdrawals);
+}
+
+QString ownedRowRefusal(const QString &sourceText)
+{
+    return QStringLiteral("اين رديف از بخش ") + sourceText
+           + QStringLiteral(" ثبت شده است و حذف آن فقط از همان بخش امكان پذير است");
+}
+
+Ledger::Ledger(const Session &session) : m_session(session) {}
+
+LedgerList Ledger::list(const LedgerFilter &f) const
+{
+    QString sql = QStringLiteral(
+        "SELECT IdCur, txtDateVariz, txtCodeTaraf, txtNameTaraf, txtCurVariz, txtCurBardasht, txtDescVariz "
+        "FROM Res_tblVariz WHERE SaleMali = ? AND DelItem = 0 AND txtDateVariz >= ? AND txtDateVariz <= ?");
+    QVariantList params{fiscalYearOf(m_session), f.fromDate, f.toDate};
+    const double party = leadingNumber(f.partyCodeText);
+    if (party != 0) {
+        sql += QStringLiteral(" AND txtCodeTaraf = ?");
+        params << qint64(party);
+    }
+    sql += QStringLiteral(" ORDER BY txtDateVariz");
+    LedgerList out;
+    out.rows = m_session.main().rows(sql, params);
+    for (const QSqlRecord &r : out.rows) {
+        out.deposits += r.value(QStringLiteral("txtCurVariz")).toDouble();
+        out.withdrawals += r.value(QStringLiteral("txtCurBardasht")).toDouble();
+    }
+    return out;
+}
+
+std::optional<QSqlRecord> Ledger::row(qint64 idCur) const
+{
+    return m_session.main().row(QStringLiteral("SELECT * FROM Res_tblVariz WHERE IdCur = ?"), {idCur});
+}
+
+QString Ledger::validate(const LedgerEntry &e)
+{
+    if (e.date.isEmpty())
+        return txt::kMsgEnterDate;
+    if (e.cashBox.isEmpty())
+        return txt::kMsgPickSandoq;
+    if (e.kind.isEmpty())
+        return txt::kMsgPickKind;
+    if (leadingNumber(e.amountText) == 0)
+        return txt::kMsgEnterAmount;
+    return QString();
+}
+
+namespace {
+struct Split {
+    double deposit;
+    double withdrawal;
+    int flag;
+};
+Split splitOf(const LedgerEntry &e)
+{
+    const double amount = leadingNumber(e.amountText);
+    if (e.kind == txt::kKindVariz)
+        return {amount, 0.0, 0};
+    return {0.0, amount, 1};
+}
+void refuseInvalid(const LedgerEntry &e)
+{
+    const QString message = Ledger::validate(e);
+    if (!message.isEmpty())
+        throw UserRefusal(message);
+}
+} // namespace
+
+qint64 Ledger::add(const LedgerEntry &e) const
+{
+    refuseInvalid(e);
+    const Split s = splitOf(e);
+    const QString stamp = entryStamp(m_session);
+    const int year = fiscalYearOf(m_session);
+    const db::Database &d = m_session.main();
+    return db::inTransaction(d, [&] {
+        return d.insert(QStringLiteral("Res_tblVariz"),
+                        {{QStringLiteral("txtDateVariz"), e.date},
+                         {QStringLiteral("txtDescVariz"), e.description},
+                         {QStringLiteral("txtCurVariz"), s.deposit},
+                         {QStringLiteral("txtCodeTaraf"), qint64(leadingNumber(e.partyCodeText))},
+                         {QStringLiteral("txtNameTaraf"), e.partyName},
+                         {QStringLiteral("txtCurBardasht"), s.withdrawal},
+                         {QStringLiteral("FlagBardasht"), s.flag},
+                         {QStringLiteral("CodeSandgh"), 0},
+                         {QStringLiteral("NameSandoq"), e.cashBox},
+                         {QStringLiteral("IdInsert"), 0},
+                         {QStringLiteral("AzKodamSystem"), txt::kSourceSandogh},
+                         {QStringLiteral("CodeUser"), m_session.userCode},
+                         {QStringLiteral("NameUser"), m_session.userName},
+                         {QStringLiteral("DateTimeUser"), stamp},
+                         {QStringLiteral("DelItem"), 0},
+                         {QStringLiteral("SaleMali"), year},
+                         {QStringLiteral("NameUserDel"), QString()},
+                         {QStringLiteral("DateTimeDel"), QString()}},
+                        QStringLiteral("IdCur"));
+    });
+}
+
+void Ledger::update(qint64 idCur, const LedgerEntry &e) const
+{
+    refuseInvalid(e);
+    const Split s = splitOf(e);
+    const int changed = m_session.main().execAffected(
+        QStringLiteral("UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
+                       "txtNameTaraf = ?, txtCurBardasht = ?, FlagBardasht = ?, CodeSandgh = 0, NameSandoq = ? "
+                       "WHERE IdCur = ?"),
+        {e.date, e.description, s.deposit, qint64(leadingNumber(e.partyCodeText)), e.partyName, s.withdrawal, s.flag,
+         e.cashBox, idCur});
+    if (changed == 0)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("The ledger row no longer exists."));
+}
+
+void Ledger::markDeleted(qint64 idCur) const
+{
+    const db::Database &d = m_session.main();
+    const auto r = row(idCur);
+    if (!r)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("The ledger row no longer exists."));
+    const QString source = r->value(QStringLiteral("AzKodamSystem")).toString();
+    if (isOwnedSource(source))
+        throw UserRefusal(ownedRowRefusal(source));
+    d.exec(QStringLiteral("UPDATE Res_tblVariz SET DelItem = 1, NameUserDel = ?, DateTimeDel = ? WHERE IdCur = ?"),
+           {m_session.userName, entryStamp(m_session), idCur});
+}
+
+} // namespace tarvelo::cash

@@ -1,0 +1,148 @@
+#include "cash/core/PaymentSplit.h"
+#include "cash/core/Texts.h"
+#include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+#include <algorithm>
+
+namespace tarvelo::cash {
+
+namespace {
+QVector<PaymentRow> readRows(const db::Database &d, qint64 invoiceId)
+{
+    QVector<PaymentRow> out;
+    for (const QSqlRecord &r : d.rows(QStringLiteral("SELECT IdPozFact, TypeDaryaft, NamePoz, Mablagh FROM Res_tblPozFact "
+                                                     "WHERE R_IdFact = ? ORDER BY IdPozFact"),
+                                      {invoiceId}))
+        out << PaymentRow{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(), r.value(3).toDouble()};
+    return out;
+}
+
+double payableOf(const db::Database &d, const SplitInvoice &invoice)
+{
+    const QVariant total =
+        d.scalar(QStringLiteral("SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {invoice.id});
+    return total.isValid() ? total.toDouble() : invoice.amount;
+}
+} // namespace
+
+PaymentSplit::PaymentSplit(const Session &session) : m_session(session) {}
+
+SplitTotals PaymentSplit::compute(double payable, const QVector<PaymentRow> &rows)
+{
+    SplitTotals t;
+    t.payable = std::max(0.0, payable);
+    t.rows = int(rows.size());
+    double cashSum = 0;
+    double cardSum = 0;
+    for (const PaymentRow &r : rows) {
+        t.entered += r.amount;
+        (r.kind == txt::kKindCash ? cashSum : cardSum) += r.amount;
+    }
+    t.card = std::min(std::max(0.0, cardSum), t.payable);
+    t.cash = std::min(std::max(0.0, cashSum), t.payable - t.card);
+    t.remaining = t.payable - t.card - t.cash;
+    t.change = std::max(0.0, cashSum) + std::max(0.0, cardSum) - t.card - t.cash;
+    t.settled = t.rows > 0 && t.remaining == 0;
+    return t;
+}
+
+QString PaymentSplit::validate(const QString &kind, const QString &terminal)
+{
+    if (kind.isEmpty())
+        return txt::kMsgPickPayKind;
+    if (kind == txt::kKindCard && terminal.isEmpty())
+        return txt::kMsgPickPoz;
+    return QString();
+}
+
+QVector<PaymentRow> PaymentSplit::rows(qint64 invoiceId) const
+{
+    return readRows(m_session.main(), invoiceId);
+}
+
+double PaymentSplit::payable(const SplitInvoice &invoice) const
+{
+    return payableOf(m_session.main(), invoice);
+}
+
+SplitTotals PaymentSplit::totals(const SplitInvoice &invoice) const
+{
+    return compute(payable(invoice), rows(invoice.id));
+}
+
+SplitTotals PaymentSplit::writeHeader(const db::Database &d, const SplitInvoice &invoice, const QString *zaman)
+{
+    if (!d.inTransaction())
+        throw AppError(errors::General, QStringLiteral("The invoice header must be written inside a transaction."));
+    // Taking the header's row lock first makes concurrent splits of one
+    // invoice run one after the other, each seeing the other's rows.
+    d.exec(QStringLiteral("UPDATE Res_tblSefaresh SET ChkEtebari = 1 WHERE IdSefaresh = ?"), {invoice.id});
+    const SplitTotals t = compute(payableOf(d, invoice), readRows(d, invoice.id));
+    QString sql = QStringLiteral("UPDATE Res_tblSefaresh SET CurEtebari = ?, CurDaryafti = ?, CurBaghi = ?, "
+                                 "ChkEtebari = 1, ChkTasvieh = ?, ZamanSefaresh = ? WHERE IdSefaresh = ?");
+    d.exec(sql, {t.card, t.cash, t.remaining, t.settled ? 1 : 0, zaman ? *zaman : QString(), invoice.id});
+    return t;
+}
+
+SplitTotals PaymentSplit::add(const SplitInvoice &invoice, const QString &kind, const QString &terminal, double amount,
+                              qint64 *newRowId) const
+{
+    const QString message = validate(kind, terminal);
+    if (!message.isEmpty())
+        throw UserRefusal(message);
+    const db::Database &d = m_session.main();
+    return db::inTransaction(d, [&] {
+        const qint64 id = d.insert(QStringLiteral("Res_tblPozFact"),
+                                   {{QStringLiteral("R_IdFact"), invoice.id},
+                                    {QStringLiteral("R_NumFact"), invoice.number},
+                                    {QStringLiteral("DateFact"), invoice.date},
+                                    {QStringLiteral("TypeDaryaft"), kind},
+                                    {QStringLiteral("NamePoz"), kind == txt::kKindCash ? QString() : terminal},
+                                    {QStringLiteral("Mablagh"), amount}},
+                                   QStringLiteral("IdPozFact"));
+        if (newRowId)
+            *newRowId = id;
+        return writeHeader(d, invoice);
+    });
+}
+
+SplitTotals PaymentSplit::edit(const SplitInvoice &invoice, qint64 rowId, const QString &kind, const QString &terminal,
+                               double amount) const
+{
+    const QString message = validate(kind, terminal);
+    if (!message.isEmpty())
+        throw UserRefusal(message);
+    const db::Database &d = m_session.main();
+    return db::inTransaction(d, [&] {
+        const int changed = d.execAffected(
+            QStringLiteral("UPDATE Res_tblPozFact SET NamePoz = ?, TypeDaryaft = ?, Mablagh = ? WHERE IdPozFact = ? AND R_IdFact = ?"),
+            {kind == txt::kKindCash ? QString() : terminal, kind, amount, rowId, invoice.id});
+        if (changed == 0)
+            throw AppError(errors::NoCurrentRecord, QStringLiteral("The payment row no longer exists."));
+        return writeHeader(d, invoice);
+    });
+}
+
+SplitTotals PaymentSplit::remove(const SplitInvoice &invoice, qint64 rowId) const
+{
+    const db::Database &d = m_session.main();
+    return db::inTransaction(d, [&] {
+        d.exec(QStringLiteral("DELETE FROM Res_tblPozFact WHERE IdPozFact = ? AND R_IdFact = ?"), {rowId, invoice.id});
+        return writeHeader(d, invoice);
+    });
+}
+
+SplitTotals PaymentSplit::closeSplit(const SplitInvoice &invoice, const QString &openerTerminal, bool onlyWhenReceived) const
+{
+    const db::Database &d = m_session.main();
+    return db::inTransaction(d, [&] {
+        const SplitTotals now = compute(payableOf(d, invoice), readRows(d, invoice.id));
+        if (onlyWhenReceived && now.entered <= 0)
+            return now;
+        return writeHeader(d, invoice, &openerTerminal);
+    });
+}
+
+} // namespace tarvelo::cash

@@ -1,0 +1,86 @@
+#pragma once
+#include <QString>
+#include <QVector>
+
+namespace tarvelo {
+class Session;
+namespace db {
+class Database;
+}
+} // namespace tarvelo
+
+namespace tarvelo::cash {
+
+// The invoice handed to the split by its opener.
+struct SplitInvoice {
+    qint64 id = 0;      // Res_tblSefaresh.IdSefaresh
+    qint64 number = 0;  // its NumberSefaresh, copied on each new row
+    QString date;       // its DateSefaresh, copied on each new row
+    double amount = 0;  // what the opener offers as payable; used only when the header is missing
+};
+
+struct PaymentRow {
+    qint64 id = 0; // IdPozFact
+    QString kind;  // "نقدي" or "اعتباري"
+    QString terminal;
+    double amount = 0;
+};
+
+// An invoice's settlement as the header records it. Always
+// cash + card + remaining == payable, none of them negative.
+struct SplitTotals {
+    double payable = 0;
+    double entered = 0;  // sum of all rows as typed
+    double cash = 0;     // CurDaryafti
+    double card = 0;     // CurEtebari
+    double remaining = 0; // CurBaghi
+    double change = 0;   // entered beyond the payable amount: handed back
+    bool settled = false; // ChkTasvieh
+    int rows = 0;
+};
+
+// The payment split of one invoice: its rows in Res_tblPozFact and the
+// settlement columns of its header, which every change of the rows
+// recomputes from the invoice's payable amount and all its rows, in the
+// same transaction. Reopening the split, overpaying or changing rows after
+// a partial payment therefore never doubles or drives the remainder negative.
+class PaymentSplit {
+public:
+    explicit PaymentSplit(const Session &session);
+
+    // Pure arithmetic of the header: rows other than cash count as card money;
+    // a kind whose rows sum below zero counts as nothing; card money first,
+    // then cash, up to the payable amount; what is left is the remainder and
+    // what exceeds it is change.
+    static SplitTotals compute(double payable, const QVector<PaymentRow> &rows);
+
+    // The first failing check of a row's entry, or an empty text.
+    static QString validate(const QString &kind, const QString &terminal);
+
+    QVector<PaymentRow> rows(qint64 invoiceId) const;
+    // The header's payable amount, or the opener's amount when there is no header.
+    double payable(const SplitInvoice &invoice) const;
+    // Totals as stored now, without writing anything.
+    SplitTotals totals(const SplitInvoice &invoice) const;
+
+    // Each change writes the row and the header in one transaction; returns the new totals.
+    SplitTotals add(const SplitInvoice &invoice, const QString &kind, const QString &terminal, double amount,
+                    qint64 *newRowId = nullptr) const;
+    SplitTotals edit(const SplitInvoice &invoice, qint64 rowId, const QString &kind, const QString &terminal,
+                     double amount) const;
+    SplitTotals remove(const SplitInvoice &invoice, qint64 rowId) const;
+
+    // The openers' write after the split has closed: the same totals, with
+    // the terminal picked in the opener's own terminal box. With
+    // `onlyWhenReceived` nothing is written when the rows add up to nothing.
+    SplitTotals closeSplit(const SplitInvoice &invoice, const QString &openerTerminal, bool onlyWhenReceived) const;
+
+    // Recomputes and writes the header inside the caller's open transaction.
+    static SplitTotals writeHeader(const db::Database &mainDb, const SplitInvoice &invoice,
+                                   const QString *zamanSefaresh = nullptr);
+
+private:
+    const Session &m_session;
+};
+
+} // namespace tarvelo::cash

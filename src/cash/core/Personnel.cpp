@@ -1,0 +1,219 @@
+#include "cash/core/Personnel.h"
+#include "cash/core/Amounts.h"
+#include "cash/core/Texts.h"
+#include "common/core/AppError.h"
+#include "common/core/Digits.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::cash {
+
+namespace {
+QString codeText(const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    const double d = v.toDouble();
+    return d == qint64(d) ? QString::number(qint64(d)) : QString::number(d, 'g', 17);
+}
+
+Person fromRecord(const QSqlRecord &r)
+{
+    Person p;
+    p.id = r.value(QStringLiteral("IdPer")).toLongLong();
+    p.codeText = codeText(r.value(QStringLiteral("CodePer")));
+    p.firstName = r.value(QStringLiteral("FirstNamePer")).toString();
+    p.lastName = r.value(QStringLiteral("LastNamePer")).toString();
+    p.fatherName = r.value(QStringLiteral("FatherNamePer")).toString();
+    p.birthPlace = r.value(QStringLiteral("MahalPer")).toString();
+    p.birthCertificate = r.value(QStringLiteral("IdShenasnameh")).toString();
+    p.dateStart = r.value(QStringLiteral("DateStart")).toString();
+    p.position = r.value(QStringLiteral("Semat")).toString();
+    p.address = r.value(QStringLiteral("AddressPer")).toString();
+    p.barcode = r.value(QStringLiteral("TelPer")).toString();
+    p.inactive = r.value(QStringLiteral("IsRakesd")).toInt() != 0;
+    p.mobile = r.value(QStringLiteral("txtMobile")).toString();
+    return p;
+}
+
+// The code column is a number: a text the database would refuse is refused here.
+double codeValue(const QString &text)
+{
+    if (!isWholeNumber(text))
+        throw AppError(13, QStringLiteral("Type mismatch: the personnel code is not a number."));
+    return toAsciiDigits(text).trimmed().toDouble();
+}
+
+db::ColumnValues valuesOf(const Person &p)
+{
+    return {{QStringLiteral("CodePer"), codeValue(p.codeText)},
+            {QStringLiteral("FirstNamePer"), p.firstName},
+            {QStringLiteral("LastNamePer"), p.lastName},
+            {QStringLiteral("FatherNamePer"), p.fatherName},
+            {QStringLiteral("MahalPer"), p.birthPlace},
+            {QStringLiteral("IdShenasnameh"), p.birthCertificate},
+            {QStringLiteral("DateStart"), p.dateStart},
+            {QStringLiteral("Semat"), p.position},
+            {QStringLiteral("AddressPer"), p.address},
+            {QStringLiteral("TelPer"), p.barcode},
+            {QStringLiteral("IsRakesd"), p.inactive ? 1 : 0},
+            {QStringLiteral("txtMobile"), p.mobile}};
+}
+
+void requireEdit(const Session &s)
+{
+    s.access.require(kPersonnelFeature, 4);
+}
+
+// True when `table` exists and a row's `column` equals `code`.
+bool referenced(const db::Database &d, const QString &table, const QString &column, double code)
+{
+    if (!d.tableExists(table))
+        return false;
+    return d.row(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE ") + column + QStringLiteral(" = ? LIMIT 1"),
+                 {code})
+        .has_value();
+}
+} // namespace
+
+QString barcodeCardCode(const Person &p)
+{
+    return p.codeText;
+}
+
+Personnel::Personnel(const Session &session) : m_session(session) {}
+
+QStringList Personnel::positions() const
+{
+    QStringList out;
+    for (const QSqlRecord &r : m_session.main().rows(QStringLiteral("SELECT Semat FROM Res_tblSemat")))
+        out << r.value(0).toString();
+    return out;
+}
+
+QVector<Person> Personnel::all() const
+{
+    const db::Database &d = m_session.main();
+    QVector<Person> out;
+    for (const QSqlRecord &r : d.rows(QStringLiteral("SELECT * FROM Res_tblPersonel ORDER BY ")
+                                      + d.persianOrder(QStringLiteral("LastNamePer")) + QStringLiteral(", IdPer")))
+        out << fromRecord(r);
+    return out;
+}
+
+std::optional<Person> Personnel::byId(qint64 id) const
+{
+    const auto r = m_session.main().row(QStringLiteral("SELECT * FROM Res_tblPersonel WHERE IdPer = ?"), {id});
+    if (!r)
+        return std::nullopt;
+    return fromRecord(*r);
+}
+
+QVector<Person> Personnel::couriers() const
+{
+    const db::Database &d = m_session.main();
+    QVector<Person> out;
+    for (const QSqlRecord &r :
+         d.rows(QStringLiteral("SELECT * FROM Res_tblPersonel WHERE IsRakesd = 0 AND Semat = ? ORDER BY ")
+                    + d.persianOrder(QStringLiteral("LastNamePer")) + QStringLiteral(", IdPer"),
+                {txt::kSematCourier}))
+        out << fromRecord(r);
+    return out;
+}
+
+std::optional<Person> Personnel::byBarcode(const QString &scanned) const
+{
+    const auto r = m_session.main().row(
+        QStringLiteral("SELECT * FROM Res_tblPersonel WHERE TelPer = ? ORDER BY IdPer LIMIT 1"), {scanned});
+    if (!r)
+        return std::nullopt;
+    return fromRecord(*r);
+}
+
+std::optional<Person> Personnel::byLastName(const QString &lastName) const
+{
+    const auto r = m_session.main().row(
+        QStringLiteral("SELECT * FROM Res_tblPersonel WHERE LastNamePer = ? ORDER BY IdPer LIMIT 1"), {lastName});
+    if (!r)
+        return std::nullopt;
+    return fromRecord(*r);
+}
+
+std::optional<Person> Personnel::byCode(double code) const
+{
+    const auto r = m_session.main().row(
+        QStringLiteral("SELECT * FROM Res_tblPersonel WHERE CodePer = ? ORDER BY IdPer LIMIT 1"), {code});
+    if (!r)
+        return std::nullopt;
+    return fromRecord(*r);
+}
+
+QString Personnel::validate(const Person &p)
+{
+    if (p.codeText.isEmpty())
+        return txt::kMsgPerCodeEmpty;
+    if (p.lastName.isEmpty())
+        return txt::kMsgPerLastNameEmpty;
+    if (p.dateStart.isEmpty())
+        return txt::kMsgPerDateEmpty;
+    if (p.position.isEmpty())
+        return txt::kMsgPerSematEmpty;
+    return QString();
+}
+
+qint64 Personnel::add(const Person &p) const
+{
+    requireEdit(m_session);
+    const QString message = validate(p);
+    if (!message.isEmpty())
+        throw UserRefusal(message);
+    const db::ColumnValues values = valuesOf(p);
+    const db::Database &d = m_session.main();
+    return db::inTransaction(d, [&] { return d.insert(QStringLiteral("Res_tblPersonel"), values, QStringLiteral("IdPer")); });
+}
+
+void Personnel::update(qint64 id, const Person &p) const
+{
+    requireEdit(m_session);
+    const QString message = validate(p);
+    if (!message.isEmpty())
+        throw UserRefusal(message);
+    QStringList sets;
+    QVariantList params;
+    for (const auto &[column, value] : valuesOf(p)) {
+        sets << column + QStringLiteral(" = ?");
+        params << value;
+    }
+    params << id;
+    const int changed = m_session.main().execAffected(
+        QStringLiteral("UPDATE Res_tblPersonel SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IdPer = ?"),
+        params);
+    if (changed == 0)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("The person no longer exists."));
+}
+
+QString Personnel::removalRefusal(qint64 id) const
+{
+    const db::Database &d = m_session.main();
+    const auto p = byId(id);
+    if (!p)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("The person no longer exists."));
+    const double code = leadingNumber(p->codeText, true);
+    if (referenced(d, QStringLiteral("Res_tblSefareshSet"), QStringLiteral("R_Code"), code))
+        return txt::kMsgPerHasSettings;
+    if (referenced(d, QStringLiteral("Res_tblPeyk"), QStringLiteral("R_PerCode"), code))
+        return txt::kMsgPerHasPeyk;
+    return QString();
+}
+
+void Personnel::remove(qint64 id) const
+{
+    requireEdit(m_session);
+    const db::Database &d = m_session.main();
+    const QString refusal = removalRefusal(id);
+    if (!refusal.isEmpty())
+        throw UserRefusal(refusal);
+    d.exec(QStringLiteral("DELETE FROM Res_tblPersonel WHERE IdPer = ?"), {id});
+}
+
+} // namespace tarvelo::cash

@@ -1,0 +1,60 @@
+#pragma once
+#include <QSqlRecord>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::cash {
+
+// Feature of the personnel screens in the access tree.
+constexpr int kPersonnelFeature = 5;
+
+struct Person {
+    qint64 id = 0; // IdPer
+    QString codeText; // CodePer as typed; stored as a number
+    QString firstName, lastName, fatherName, birthPlace, birthCertificate, dateStart, position, address;
+    QString barcode; // TelPer: what the courier screens scan
+    bool inactive = false;
+    QString mobile;
+};
+
+// The personnel register Res_tblPersonel and its positions Res_tblSemat.
+class Personnel {
+public:
+    explicit Personnel(const Session &session);
+
+    QStringList positions() const;
+    // Every person by last name.
+    QVector<Person> all() const;
+    std::optional<Person> byId(qint64 id) const;
+
+    // Active couriers by last name, as the courier screens list them.
+    QVector<Person> couriers() const;
+    // The courier screens' lookups: a scanned barcode card is matched exactly
+    // against TelPer; a chosen name exactly against LastNamePer (first row).
+    std::optional<Person> byBarcode(const QString &scanned) const;
+    std::optional<Person> byLastName(const QString &lastName) const;
+    std::optional<Person> byCode(double code) const;
+
+    static QString validate(const Person &p);
+    qint64 add(const Person &p) const;
+    void update(qint64 id, const Person &p) const;
+    // The message that refuses deleting the person, or an empty text: order
+    // settings or courier trips still carry the person's code.
+    QString removalRefusal(qint64 id) const;
+    // Refused (with that message) while such rows exist.
+    void remove(qint64 id) const;
+
+private:
+    const Session &m_session;
+};
+
+// The code a person's barcode card carries: the personnel code, as typed.
+QString barcodeCardCode(const Person &p);
+
+} // namespace tarvelo::cash
