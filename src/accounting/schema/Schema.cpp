@@ -5,10 +5,12 @@
 
 namespace tarvelo::schema {
 
+void declare_Res_Pardakhti(db::SchemaRegistry &r);
+
 void register_accounting()
 {
     db::SchemaRegistry::instance().registerArea(QStringLiteral("accounting"), [](db::SchemaRegistry &r) {
-        Q_UNUSED(r);
+        declare_Res_Pardakhti(r);
     });
 }
 

@@ -5,10 +5,12 @@
 
 namespace tarvelo::schema {
 
+void declare_Res_CallerIDSave(db::SchemaRegistry &r);
+
 void register_callerid()
 {
     db::SchemaRegistry::instance().registerArea(QStringLiteral("callerid"), [](db::SchemaRegistry &r) {
-        Q_UNUSED(r);
+        declare_Res_CallerIDSave(r);
     });
 }
 

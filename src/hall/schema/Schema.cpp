@@ -5,10 +5,26 @@
 
 namespace tarvelo::schema {
 
+void declare_Tal_Qarardad(db::SchemaRegistry &r);
+void declare_Tal_QarardadSubMenu(db::SchemaRegistry &r);
+void declare_Tal_Taqvim(db::SchemaRegistry &r);
+void declare_Tal_CurQTalar(db::SchemaRegistry &r);
+void declare_Tal_ZamanMarasem(db::SchemaRegistry &r);
+void declare_Tal_Radirada(db::SchemaRegistry &r);
+void declare_Res_tblGuestHamrah(db::SchemaRegistry &r);
+void declare_Res_tblGharardad(db::SchemaRegistry &r);
+
 void register_hall()
 {
     db::SchemaRegistry::instance().registerArea(QStringLiteral("hall"), [](db::SchemaRegistry &r) {
-        Q_UNUSED(r);
+        declare_Tal_Qarardad(r);
+        declare_Tal_QarardadSubMenu(r);
+        declare_Tal_Taqvim(r);
+        declare_Tal_CurQTalar(r);
+        declare_Tal_ZamanMarasem(r);
+        declare_Tal_Radirada(r);
+        declare_Res_tblGuestHamrah(r);
+        declare_Res_tblGharardad(r);
     });
 }
 

@@ -5,10 +5,16 @@
 
 namespace tarvelo::schema {
 
+void declare_Res_tblGhaza(db::SchemaRegistry &r);
+void declare_Res_tblGhazaSub(db::SchemaRegistry &r);
+void declare_Res_tblGhazaDate(db::SchemaRegistry &r);
+
 void register_menu()
 {
     db::SchemaRegistry::instance().registerArea(QStringLiteral("menu"), [](db::SchemaRegistry &r) {
-        Q_UNUSED(r);
+        declare_Res_tblGhaza(r);
+        declare_Res_tblGhazaSub(r);
+        declare_Res_tblGhazaDate(r);
     });
 }
 

@@ -5,12 +5,19 @@
 
 namespace tarvelo::schema {
 
+void declare_Res_tblSefareshSub(db::SchemaRegistry &r);
+void declare_Res_tblSefareshSet(db::SchemaRegistry &r);
+void declare_Res_Address(db::SchemaRegistry &r);
+
 void declare_Res_tblSefaresh(db::SchemaRegistry &r);
 
 void register_orders()
 {
     db::SchemaRegistry::instance().registerArea(QStringLiteral("orders"), [](db::SchemaRegistry &r) {
         declare_Res_tblSefaresh(r);
+        declare_Res_tblSefareshSub(r);
+        declare_Res_tblSefareshSet(r);
+        declare_Res_Address(r);
     });
 }
 

@@ -5,10 +5,12 @@
 
 namespace tarvelo::schema {
 
+void declare_tblRepPoya(db::SchemaRegistry &r);
+
 void register_sales()
 {
     db::SchemaRegistry::instance().registerArea(QStringLiteral("sales"), [](db::SchemaRegistry &r) {
-        Q_UNUSED(r);
+        declare_tblRepPoya(r);
     });
 }
 

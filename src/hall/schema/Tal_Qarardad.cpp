@@ -1,0 +1,56 @@
+// A banquet-hall contract: amounts, payments, audit names.
+#include "common/db/Schema.h"
+
+namespace tarvelo::schema {
+
+void declare_Tal_Qarardad(db::SchemaRegistry &r)
+{
+    db::Table t;
+    t.role = db::Role::Main;
+    t.name = QStringLiteral("Tal_Qarardad");
+    t.identity(QStringLiteral("IDQarardad"))
+        .number(QStringLiteral("NumQar"), 0)
+        .text(QStringLiteral("DateEmza"), 255, QString())
+        .text(QStringLiteral("DateQar"), 255, QString())
+        .text(QStringLiteral("TimeAz"), 255, QString())
+        .text(QStringLiteral("TimeTa"), 255, QString())
+        .text(QStringLiteral("TarafQar"), 255, QString())
+        .number(QStringLiteral("R_CodeTaraf"), 0)
+        .text(QStringLiteral("NameTalar"), 255, QString())
+        .text(QStringLiteral("SelectMenu"), 255, QString())
+        .text(QStringLiteral("NoeMarasem"), 255, QString())
+        .text(QStringLiteral("NameMarasem"), 255, QString())
+        .number(QStringLiteral("Tedad"), 0)
+        .number(QStringLiteral("MablaqInter"), 0)
+        .number(QStringLiteral("MablaqSrevice"), 0)
+        .number(QStringLiteral("MablaqSayer"), 0)
+        .number(QStringLiteral("DarsadService"), 0)
+        .number(QStringLiteral("MablaqPazirayee"), 0)
+        .number(QStringLiteral("DarsadPishbini"), 0)
+        .number(QStringLiteral("MablaghPishbini"), 0)
+        .number(QStringLiteral("MablaqTakhfif"), 0)
+        .number(QStringLiteral("MablaqTakhfifPer"), 0)
+        .number(QStringLiteral("MablaqTakhfifCo"), 0)
+        .number(QStringLiteral("MablaqCol"), 0)
+        .number(QStringLiteral("Maliyat3"), 0)
+        .number(QStringLiteral("MablaqGhbelP"), 0)
+        .number(QStringLiteral("MablaqPish"), 0)
+        .number(QStringLiteral("MablaghDaryafti"), 0)
+        .number(QStringLiteral("MablaghMarjoee"), 0)
+        .number(QStringLiteral("MablaqMandeh"), 0)
+        .text(QStringLiteral("DescQar"), 255, QString())
+        .text(QStringLiteral("MatneQar"), 255, QString())
+        .number(QStringLiteral("VazeyatQaradad"), 0)
+        .yesNo(QStringLiteral("chkPishF"))
+        .yesNo(QStringLiteral("chkEslahiyeh"))
+        .integer(QStringLiteral("ShomareAsliGH"), 0)
+        .text(QStringLiteral("UserNewQ"), 100, QString())
+        .text(QStringLiteral("NewDateTimeQ"), 100, QString())
+        .text(QStringLiteral("UserEditQ"), 100, QString())
+        .text(QStringLiteral("EditDateTime"), 100, QString())
+        .yesNo(QStringLiteral("ChkSodorAccSanad"))
+        .number(QStringLiteral("NumberAccSanad"), 0);
+    r.addTable(t);
+}
+
+} // namespace tarvelo::schema

@@ -1,0 +1,38 @@
+// The menu items with their four prices, packaging and print group.
+#include "common/db/Schema.h"
+
+namespace tarvelo::schema {
+
+void declare_Res_tblGhaza(db::SchemaRegistry &r)
+{
+    db::Table t;
+    t.role = db::Role::Main;
+    t.name = QStringLiteral("Res_tblGhaza");
+    t.identity(QStringLiteral("IdGhaza"))
+        .integer(QStringLiteral("CodeGhaza"), 0)
+        .text(QStringLiteral("NameGhaza"), 255, QString())
+        .text(QStringLiteral("DasteGhaza"), 255, QString())
+        .text(QStringLiteral("VahedGhaza"), 255, QString())
+        .text(QStringLiteral("ZamanServ"), 255, QString())
+        .number(QStringLiteral("MablaghGhaza"), 0)
+        .number(QStringLiteral("MablaghGhaza2"), 0)
+        .number(QStringLiteral("txtGhazaMablagh3"), 0)
+        .number(QStringLiteral("txtGhazaMablagh4"), 0)
+        .yesNo(QStringLiteral("NamayeshMenu"))
+        .text(QStringLiteral("NameMenu"), 255, QString())
+        .yesNo(QStringLiteral("ChkInAnbar"))
+        .integer(QStringLiteral("CodeKalaInAnbar"), 0)
+        .yesNo(QStringLiteral("chkNoTakhfif"))
+        .integer(QStringLiteral("ResTalar"), 0)
+        .text(QStringLiteral("PathPhoto"), 255, QString())
+        .yesNo(QStringLiteral("chkBasteBandi"))
+        .number(QStringLiteral("MablaghBaste"), 0)
+        .text(QStringLiteral("NameEn"), 255, QString())
+        .integer(QStringLiteral("OlaviyatGhaza"), 0)
+        .number(QStringLiteral("CurTamam"), 0)
+        .yesNo(QStringLiteral("chkNoMaliyat"))
+        .yesNo(QStringLiteral("chkNoRep"));
+    r.addTable(t);
+}
+
+} // namespace tarvelo::schema

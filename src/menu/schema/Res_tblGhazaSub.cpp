@@ -1,0 +1,22 @@
+// Recipe lines of a menu item.
+#include "common/db/Schema.h"
+
+namespace tarvelo::schema {
+
+void declare_Res_tblGhazaSub(db::SchemaRegistry &r)
+{
+    db::Table t;
+    t.role = db::Role::Main;
+    t.name = QStringLiteral("Res_tblGhazaSub");
+    t.identity(QStringLiteral("IdGhazaSub"))
+        .integer(QStringLiteral("R_Ghaza"), 0)
+        .text(QStringLiteral("CodeMadeh"), 255, QString())
+        .text(QStringLiteral("NameMadeh"), 255, QString())
+        .number(QStringLiteral("MeghdarMadeh"), 0)
+        .text(QStringLiteral("VahedMeghdar"), 255, QString())
+        .text(QStringLiteral("NameAnbar"), 255, QString())
+        .integer(QStringLiteral("R_IdAnbar"), 0);
+    r.addTable(t);
+}
+
+} // namespace tarvelo::schema
