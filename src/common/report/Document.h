@@ -1,0 +1,75 @@
+#pragma once
+#include "common/print/Printers.h"
+#include "common/report/Layout.h"
+
+#include <QLineF>
+#include <QRectF>
+#include <QVector>
+
+namespace tarvelo::report {
+
+// One printed thing of a laid-out report: what the recording output holds
+// and what every output (screen, printer, PDF, spreadsheet) draws.
+struct Item {
+    enum class Kind { Text, Line, Box, Picture, Barcode };
+    Kind kind = Kind::Text;
+    QString control;  // the control's name
+    QString section;  // the section's name
+    int band = 0;     // which printed band (section instance), in print order
+    int page = 0;     // 0-based
+    QRectF rect;      // twips on the page, origin at the paper's top-left corner
+    QString text;     // printed text; a barcode's encoded value
+    QVariant value;   // the value behind a field or summary (numbers for the spreadsheet)
+    FontSpec font;
+    Align align = Align::Right;
+    bool rightToLeft = true;
+    bool wordWrap = true;
+    bool opaque = false;
+    bool border = false;
+    QColor foreColor = Qt::black;
+    QColor backColor = Qt::white;
+    QLineF line;      // lines, on the page
+    double penTwips = 15;
+    QImage image;
+};
+
+struct Band {
+    QString section;
+    SectionKind kind = SectionKind::Detail;
+    int page = 0;
+    double top = 0;    // twips on the page
+    double height = 0;
+};
+
+struct Page {
+    QSizeF size; // twips
+    QVector<Item> items;
+};
+
+// A laid-out report. Tests read it as the recording output: every control's
+// page, place and text.
+class Document : public print::PageSource {
+public:
+    QVector<Page> pages;
+    QVector<Band> bands;
+    QString title;
+    QString printerName;
+    bool cancelled = false;
+
+    int pageCount() const override { return int(pages.size()); }
+    QSizeF pageSizeTwips(int page) const override { return pages.value(page).size; }
+    void paintPage(QPainter &painter, int page) const override;
+
+    // Recording queries.
+    QVector<const Item *> items(const QString &control) const;     // every printing, in order
+    const Item *item(const QString &control, int occurrence = 0) const;
+    QString text(const QString &control, int occurrence = 0) const; // empty when not printed
+    QStringList texts(const QString &control) const;
+    QStringList pageTexts(int page) const;                            // in print order
+    QVector<const Band *> bandsOf(const QString &section) const;
+    bool printed(const QString &control) const { return item(control) != nullptr; }
+    // One line per item: page, section, control, rectangle and text.
+    QString dump() const;
+};
+
+} // namespace tarvelo::report

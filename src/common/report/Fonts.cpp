@@ -1,0 +1,139 @@
+#include "common/report/Fonts.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+
+namespace tarvelo::report {
+
+namespace {
+
+struct FontState {
+    QMutex mutex;
+    QSet<QString> installed; // lower-case family names
+    bool loaded = false;
+    QHash<QString, QString> substitutes; // lower-case requested -> installed
+    QHash<QString, QString> resolved;    // lower-case requested -> installed
+};
+
+FontState &state()
+{
+    static FontState s;
+    return s;
+}
+
+void loadInstalled(FontState &s)
+{
+    if (s.loaded)
+        return;
+    for (const QString &family : QFontDatabase::families())
+        s.installed.insert(family.toLower());
+    s.loaded = true;
+}
+
+QString firstInstalled(const FontState &s, std::initializer_list<const char *> candidates)
+{
+    for (const char *c : candidates)
+        if (s.installed.contains(QString::fromLatin1(c).toLower()))
+            return QString::fromLatin1(c);
+    return {};
+}
+
+bool isDisplayFace(const QString &lower)
+{
+    for (const char *word : {"titr", "koodak", "homa", "traffic", "jadid", "elham", "kamran", "fantezy", "zar bold"})
+        if (lower.contains(QString::fromLatin1(word)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+FontSpec FontSpec::body(double size, bool bold)
+{
+    FontSpec f;
+    f.family = QStringLiteral("Tahoma");
+    f.pointSize = size;
+    f.bold = bold;
+    return f;
+}
+
+FontSpec FontSpec::title(double size, bool bold)
+{
+    FontSpec f;
+    f.family = QStringLiteral("B Titr");
+    f.pointSize = size;
+    f.bold = bold;
+    return f;
+}
+
+FontSpec FontSpec::fromRoute(const QString &family, double size, const QString &style)
+{
+    FontSpec f;
+    f.family = family.trimmed().isEmpty() ? QStringLiteral("Tahoma") : family.trimmed();
+    f.pointSize = size > 0 ? size : 8.0;
+    f.bold = style == QLatin1String("Bold");
+    return f;
+}
+
+QString FontSpec::key() const
+{
+    return QStringLiteral("%1|%2|%3%4%5").arg(family).arg(pointSize).arg(int(bold)).arg(int(italic)).arg(int(underline));
+}
+
+QString resolveFamily(const QString &family)
+{
+    FontState &s = state();
+    QMutexLocker lock(&s.mutex);
+    loadInstalled(s);
+    const QString lower = family.trimmed().toLower();
+    if (auto it = s.resolved.constFind(lower); it != s.resolved.constEnd())
+        return *it;
+    QString result;
+    if (auto sub = s.substitutes.constFind(lower); sub != s.substitutes.constEnd())
+        result = *sub;
+    else if (!lower.isEmpty() && s.installed.contains(lower))
+        result = family.trimmed();
+    else if (isDisplayFace(lower))
+        result = firstInstalled(s, {"Titr", "Noto Kufi Arabic", "Noto Sans Arabic", "Noto Naskh Arabic", "DejaVu Sans"});
+    else
+        result = firstInstalled(s, {"Noto Sans Arabic", "Noto Naskh Arabic", "Nazli", "Homa", "DejaVu Sans"});
+    if (result.isEmpty())
+        result = family; // nothing better installed: let Qt choose
+    s.resolved.insert(lower, result);
+    return result;
+}
+
+void setFamilySubstitute(const QString &family, const QString &installed)
+{
+    FontState &s = state();
+    QMutexLocker lock(&s.mutex);
+    s.substitutes.insert(family.trimmed().toLower(), installed);
+    s.resolved.clear();
+}
+
+QFont makeFont(const FontSpec &spec)
+{
+    static QHash<QString, QFont> cache;
+    static QMutex mutex;
+    const QString family = resolveFamily(spec.family);
+    const QString key = family + u'#' + spec.key();
+    {
+        QMutexLocker lock(&mutex);
+        if (auto it = cache.constFind(key); it != cache.constEnd())
+            return *it;
+    }
+    QFont font(family);
+    font.setPixelSize(std::max(1, qRound(spec.pointSize * 20.0)));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    // Glyph outlines at exact sizes: no hinting, so measurements do not depend on the device.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QMutexLocker lock(&mutex);
+    cache.insert(key, font);
+    return font;
+}
+
+} // namespace tarvelo::report

@@ -1,0 +1,211 @@
+#include "common/report/Format.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTime>
+
+#include <cmath>
+
+namespace tarvelo::report {
+
+namespace {
+
+bool isNumeric(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Long: case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A number pattern, one section of "pos;neg;zero".
+struct NumberPattern {
+    QString prefix, suffix;
+    int minInt = 0;      // "0" placeholders before the point
+    int minDec = 0;      // "0" placeholders after it
+    int maxDec = 0;      // all placeholders after it
+    bool grouping = false;
+    bool percent = false;
+    bool valid = false;
+};
+
+NumberPattern parsePattern(const QString &text)
+{
+    NumberPattern p;
+    int first = -1, last = -1;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == u'#' || text[i] == u'0') {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0)
+        return p;
+    p.prefix = text.left(first);
+    p.suffix = text.mid(last + 1);
+    p.percent = text.contains(u'%');
+    const QString digits = text.mid(first, last - first + 1);
+    const int point = int(digits.indexOf(u'.'));
+    const QString intPart = point < 0 ? digits : digits.left(point);
+    const QString decPart = point < 0 ? QString() : digits.mid(point + 1);
+    p.grouping = intPart.contains(u',');
+    p.minInt = int(intPart.count(u'0'));
+    for (QChar c : decPart) {
+        if (c == u'0') {
+            ++p.maxDec;
+            p.minDec = p.maxDec;
+        } else if (c == u'#') {
+            ++p.maxDec;
+        }
+    }
+    p.valid = true;
+    return p;
+}
+
+QString groupThousands(const QString &digits)
+{
+    QString out;
+    const int n = int(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += u',';
+        out += digits[i];
+    }
+    return out;
+}
+
+QString applyPattern(double value, const NumberPattern &p)
+{
+    double v = std::fabs(value);
+    if (p.percent)
+        v *= 100.0;
+    // Round half away from zero at the shown decimals.
+    const double scale = std::pow(10.0, p.maxDec);
+    const double scaled = v * scale;
+    const double rounded = std::floor(scaled + 0.5 + scaled * 1e-14) / scale;
+    QString text = QString::number(rounded, 'f', p.maxDec);
+    QString intDigits = text, decDigits;
+    const int point = int(text.indexOf(u'.'));
+    if (point >= 0) {
+        intDigits = text.left(point);
+        decDigits = text.mid(point + 1);
+    }
+    while (decDigits.size() > p.minDec && decDigits.endsWith(u'0'))
+        decDigits.chop(1);
+    // Leading zeros only as many as the "0" placeholders ask for.
+    while (intDigits.startsWith(u'0') && intDigits.size() > 0)
+        intDigits.remove(0, 1);
+    while (intDigits.size() < p.minInt)
+        intDigits.prepend(u'0');
+    if (p.grouping)
+        intDigits = groupThousands(intDigits);
+    QString body = intDigits;
+    if (!decDigits.isEmpty())
+        body += u'.' + decDigits;
+    return p.prefix + body + p.suffix;
+}
+
+QString timeFormat(const QString &format)
+{
+    const QString upper = format.trimmed().toUpper();
+    if (upper == QLatin1String("HH:MM") || upper == QLatin1String("HH:NN"))
+        return QStringLiteral("hh:mm");
+    if (upper == QLatin1String("HH:MM:SS") || upper == QLatin1String("HH:NN:SS"))
+        return QStringLiteral("hh:mm:ss");
+    return {};
+}
+
+QTime toTime(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QTime)
+        return value.toTime();
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().time();
+    const QString text = value.toString().trimmed();
+    for (const char *f : {"h:m:s", "h:m", "yyyy-MM-ddTh:m:s", "yyyy-MM-dd h:m:s"}) {
+        const QTime t = QTime::fromString(text, QString::fromLatin1(f));
+        if (t.isValid())
+            return t;
+        const QDateTime dt = QDateTime::fromString(text, QString::fromLatin1(f));
+        if (dt.isValid())
+            return dt.time();
+    }
+    return {};
+}
+
+} // namespace
+
+QString plainText(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = value.toDouble();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+    }
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QTime:
+        return value.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("yyyy/MM/dd"));
+    default:
+        return value.toString();
+    }
+}
+
+QString formatNumber(double value, const QString &pattern)
+{
+    const QStringList sections = pattern.split(u';');
+    NumberPattern p = parsePattern(sections.value(0));
+    if (!p.valid)
+        return pattern;
+    const NumberPattern neg = sections.size() > 1 ? parsePattern(sections[1]) : NumberPattern{};
+    const NumberPattern zero = sections.size() > 2 ? parsePattern(sections[2]) : NumberPattern{};
+    // Whether the value shows as zero at the pattern's decimals decides the sign.
+    const QString magnitude = applyPattern(value, NumberPattern{{}, {}, 1, 0, p.maxDec, false, p.percent, true});
+    bool showsZero = true;
+    for (QChar c : magnitude)
+        if (c.isDigit() && c != u'0')
+            showsZero = false;
+    if (showsZero) {
+        if (sections.size() > 2)
+            return zero.valid ? applyPattern(0, zero) : sections[2];
+        return applyPattern(0, p);
+    }
+    if (value < 0) {
+        if (sections.size() > 1 && !sections[1].isEmpty())
+            return neg.valid ? applyPattern(value, neg) : sections[1];
+        return u'-' + applyPattern(value, p);
+    }
+    return applyPattern(value, p);
+}
+
+QString formatValue(const QVariant &value, const QString &format)
+{
+    if (format.isEmpty() || !value.isValid() || value.isNull())
+        return plainText(value);
+    const QString qtTime = timeFormat(format);
+    if (!qtTime.isEmpty()) {
+        const QTime t = toTime(value);
+        return t.isValid() ? t.toString(qtTime) : plainText(value);
+    }
+    if (isNumeric(value))
+        return formatNumber(value.toDouble(), format);
+    bool ok = false;
+    const double d = value.toString().trimmed().toDouble(&ok);
+    if (ok && parsePattern(format).valid)
+        return formatNumber(d, format);
+    return plainText(value);
+}
+
+} // namespace tarvelo::report

@@ -1,0 +1,76 @@
+#pragma once
+#include "common/report/Document.h"
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace tarvelo::report {
+
+using ReportFactory = std::function<std::unique_ptr<Report>()>;
+
+// Prints `copies` copies to the named printer (empty: the default printer)
+// without a dialog, each copy a fresh layout filled anew. A cancelled copy
+// prints nothing. Returns the number of copies printed. Throws AppError when
+// the printer does not exist.
+int printCopies(const ReportFactory &make, const QString &printerName, int copies);
+// Prints an already laid-out document once.
+void printDocument(const Document &document, const QString &printerName);
+
+void writePdf(const Document &document, const QString &file);
+// Writes the printed texts as a right-to-left sheet: one row per printed band,
+// one column per distinct right edge; bound numbers stay numbers. Page
+// headers and footers are written once.
+void exportXlsx(const Document &document, const QString &file, const QString &sheetName = {});
+
+// A button a layout adds to its preview window.
+struct PreviewButton {
+    QString objectName;
+    QString caption;
+    std::function<void()> onClick;
+};
+
+// Where previews go. Production opens the modal preview window; tests install
+// RecordingViewer and read the documents.
+class Viewer {
+public:
+    virtual ~Viewer() = default;
+    virtual void show(const Document &document, const QVector<PreviewButton> &buttons, QWidget *parent) = 0;
+    static Viewer &current();
+    static void setCurrent(Viewer *viewer);
+};
+
+class RecordingViewer : public Viewer {
+public:
+    RecordingViewer();
+    ~RecordingViewer() override;
+    void show(const Document &document, const QVector<PreviewButton> &buttons, QWidget *parent) override;
+    QVector<Document> shown;
+    QVector<QVector<PreviewButton>> buttons;
+
+private:
+    Viewer *m_previous = nullptr;
+};
+
+// Lays out and previews a report (modal in production); a cancelled report
+// shows nothing. Returns false when it was cancelled.
+bool preview(Report &report, const QVector<PreviewButton> &buttons = {}, QWidget *parent = nullptr);
+
+// Records every document printCopies()/printDocument() sends, with its
+// printer, for tests that check what a print command printed. Installs itself.
+class PrintRecorder {
+public:
+    struct Printed {
+        QString printer;
+        Document document;
+    };
+    PrintRecorder();
+    ~PrintRecorder();
+    QVector<Printed> printed;
+
+private:
+    PrintRecorder *m_previous = nullptr;
+};
+
+} // namespace tarvelo::report

@@ -1,0 +1,379 @@
+#include "common/core/AppError.h"
+#include "common/report/Engine.h"
+#include "common/report/Format.h"
+#include "common/report/samples/SampleReports.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace tarvelo::report;
+using namespace tarvelo::report::samples;
+
+namespace {
+
+// A small layout built in the test so each case shows one rule of the engine.
+class Probe : public Report {
+public:
+    explicit Probe(std::shared_ptr<DataSource> rows) : m_rows(std::move(rows)) { setRoll(2000); }
+    void dataInitialize() override { setData(m_rows); }
+    void noData() override
+    {
+        ++noDataCalls;
+        if (cancelWhenEmpty)
+            cancel();
+    }
+    bool cancelWhenEmpty = false;
+    int noDataCalls = 0;
+
+private:
+    std::shared_ptr<DataSource> m_rows;
+};
+
+std::shared_ptr<MemorySource> rowsOf(const QStringList &columns, const QVector<QVariantList> &rows)
+{
+    return std::make_shared<MemorySource>(columns, rows);
+}
+
+// --- the grouped sample over a few thousand rows -------------------------
+
+class GroupedSample : public ::testing::Test {
+protected:
+    static constexpr int kRows = 3000;
+    static void SetUpTestSuite()
+    {
+        rows = salesRows(kRows, 12);
+        SalesByCategory report(rows, QStringLiteral("فروش به تفکیک گروه"));
+        document = new Document(run(report));
+        marked = report.rowsMarked;
+    }
+    static void TearDownTestSuite()
+    {
+        delete document;
+        document = nullptr;
+    }
+    static inline std::shared_ptr<MemorySource> rows;
+    static inline Document *document = nullptr;
+    static inline int marked = 0;
+};
+
+TEST_F(GroupedSample, EveryRowPrintsOnceInOrder)
+{
+    const QStringList names = document->texts(QStringLiteral("txtName"));
+    ASSERT_EQ(names.size(), kRows);
+    for (int i = 0; i < kRows; i += 997)
+        EXPECT_EQ(names[i], rows->value(i, QStringLiteral("Name")).toString());
+    EXPECT_EQ(document->text(QStringLiteral("txtAmount"), 0), QStringLiteral("15,000"));
+}
+
+TEST_F(GroupedSample, GroupBreaksCountsAndSums)
+{
+    // Expected from the rows themselves.
+    std::map<QString, std::pair<int, double>> expected;
+    QStringList order;
+    double total = 0;
+    for (int i = 0; i < kRows; ++i) {
+        const QString category = rows->value(i, QStringLiteral("Category")).toString();
+        if (order.isEmpty() || order.last() != category)
+            order << category;
+        expected[category].first += 1;
+        expected[category].second += rows->value(i, QStringLiteral("Amount")).toDouble();
+        total += rows->value(i, QStringLiteral("Amount")).toDouble();
+    }
+    const QStringList headers = document->texts(QStringLiteral("txtCategory"));
+    EXPECT_EQ(headers, order);
+    const QStringList counts = document->texts(QStringLiteral("txtGroupCount"));
+    const QStringList sums = document->texts(QStringLiteral("txtGroupSum"));
+    ASSERT_EQ(counts.size(), order.size());
+    ASSERT_EQ(sums.size(), order.size());
+    for (int g = 0; g < order.size(); ++g) {
+        EXPECT_EQ(counts[g], QString::number(expected[order[g]].first));
+        EXPECT_EQ(sums[g], formatNumber(expected[order[g]].second, QStringLiteral("#,##0")));
+    }
+    EXPECT_EQ(document->text(QStringLiteral("txtTotal")), formatNumber(total, QStringLiteral("#,##0")));
+
+    // Each group footer comes after the last row of its group and before the next header.
+    const auto bands = document->bands;
+    int lastDetailOfGroup = -1, footers = 0;
+    for (int b = 0; b < bands.size(); ++b) {
+        if (bands[b].section == QLatin1String("Detail"))
+            lastDetailOfGroup = b;
+        if (bands[b].section == QLatin1String("gfCategory")) {
+            ++footers;
+            EXPECT_GT(lastDetailOfGroup, 0);
+            if (b + 1 < bands.size())
+                EXPECT_TRUE(bands[b + 1].section == QLatin1String("ghCategory") || bands[b + 1].kind != SectionKind::Detail);
+        }
+    }
+    EXPECT_EQ(footers, order.size());
+}
+
+TEST_F(GroupedSample, PagesAreNumberedNOfMAndBodiesStayAboveTheFooter)
+{
+    const int pages = document->pageCount();
+    ASSERT_GT(pages, 20);
+    const QStringList numbers = document->texts(QStringLiteral("fldPage"));
+    const QStringList counts = document->texts(QStringLiteral("fldPages"));
+    ASSERT_EQ(numbers.size(), pages);
+    for (int p = 0; p < pages; ++p) {
+        EXPECT_EQ(numbers[p], QString::number(p + 1));
+        EXPECT_EQ(counts[p], QString::number(pages));
+        const Item *number = document->items(QStringLiteral("fldPage"))[p];
+        EXPECT_EQ(number->page, p);
+    }
+    const double footerTop = document->pages[0].size.height() - 720 - 300;
+    for (const Band &band : document->bands) {
+        if (band.kind == SectionKind::PageFooter) {
+            EXPECT_DOUBLE_EQ(band.top, footerTop);
+            continue;
+        }
+        EXPECT_LE(band.top + band.height, footerTop + 0.5) << band.section.toStdString() << " on page " << band.page;
+    }
+    // A4 portrait in twips.
+    EXPECT_NEAR(document->pages[0].size.width(), 11906, 2);
+    EXPECT_NEAR(document->pages[0].size.height(), 16838, 2);
+}
+
+TEST_F(GroupedSample, PerRowHookMarksReturns)
+{
+    int returns = 0;
+    for (int i = 0; i < kRows; ++i)
+        returns += rows->value(i, QStringLiteral("Qty")).toInt() < 0 ? 1 : 0;
+    ASSERT_GT(returns, 0);
+    EXPECT_EQ(marked, returns);
+    EXPECT_EQ(document->texts(QStringLiteral("lblReturn")).count(QStringLiteral("برگشتی")), returns);
+}
+
+TEST(ReportEngine, ZeroRowReportPrintsItsFrameWithoutGroups)
+{
+    SalesByCategory report(salesRows(0), QStringLiteral("خالی"));
+    const Document document = run(report);
+    ASSERT_FALSE(document.cancelled);
+    ASSERT_EQ(document.pageCount(), 1);
+    EXPECT_TRUE(document.items(QStringLiteral("txtCategory")).isEmpty());
+    EXPECT_TRUE(document.items(QStringLiteral("txtName")).isEmpty());
+    EXPECT_EQ(document.text(QStringLiteral("txtTotal")), "0");
+    EXPECT_EQ(document.text(QStringLiteral("fldPage")), "1");
+    EXPECT_EQ(document.text(QStringLiteral("fldPages")), "1");
+    EXPECT_EQ(document.text(QStringLiteral("lblNoData")), QStringLiteral("ردیفی برای گزارش نیست"));
+}
+
+TEST(ReportEngine, NoDataHookMayCancelTheReport)
+{
+    Probe probe(rowsOf({QStringLiteral("a")}, {}));
+    probe.detail(300).field(QStringLiteral("f"), QStringLiteral("a"), {0, 2000, 0, 300});
+    probe.cancelWhenEmpty = true;
+    const Document document = run(probe);
+    EXPECT_TRUE(document.cancelled);
+    EXPECT_EQ(document.pageCount(), 0);
+    EXPECT_EQ(probe.noDataCalls, 1);
+
+    Probe withRows(rowsOf({QStringLiteral("a")}, {{1}}));
+    withRows.cancelWhenEmpty = true;
+    EXPECT_FALSE(run(withRows).cancelled);
+    EXPECT_EQ(withRows.noDataCalls, 0);
+}
+
+// --- the roll ticket -------------------------------------------------------
+
+RollTicket::Ticket ticketWith(int lines)
+{
+    RollTicket::Ticket t;
+    t.restaurant = QStringLiteral("رستوران نمونه");
+    t.number = QStringLiteral("1234");
+    t.date = QStringLiteral("1403/01/15");
+    for (int i = 0; i < lines; ++i)
+        t.lines << RollTicket::Line{QStringLiteral("چلوکباب"), 2, 250000};
+    return t;
+}
+
+TEST(RollTicketLayout, HeightGrowsByOneDetailBandPerLine)
+{
+    struct Case {
+        int lines;
+    };
+    double previous = -1;
+    int previousLines = 0;
+    for (const Case c : {Case{0}, Case{1}, Case{5}, Case{30}}) {
+        RollTicket ticket(ticketWith(c.lines));
+        const Document document = run(ticket);
+        ASSERT_EQ(document.pageCount(), 1) << c.lines;
+        EXPECT_EQ(document.pages[0].size.width(), 3898);
+        const double height = document.pages[0].size.height();
+        if (previous >= 0)
+            EXPECT_DOUBLE_EQ(height - previous, 425.0 * (c.lines - previousLines)) << c.lines;
+        previous = height;
+        previousLines = c.lines;
+        EXPECT_EQ(document.texts(QStringLiteral("txtName")).size(), c.lines);
+    }
+}
+
+TEST(RollTicketLayout, LinesTotalAndPlacesFollowTheDesign)
+{
+    RollTicket::Ticket t = ticketWith(0);
+    t.lines = {{QStringLiteral("کباب"), 1, 180000}, {QStringLiteral("دوغ"), 3, 45000}, {QStringLiteral("سالاد"), 1, 0}};
+    RollTicket ticket(t);
+    const Document document = run(ticket);
+    EXPECT_EQ(document.texts(QStringLiteral("txtCurCol")), (QStringList{"180,000", "45,000", "0"}));
+    EXPECT_EQ(document.text(QStringLiteral("lblCol")), "225,000");
+    EXPECT_EQ(document.text(QStringLiteral("lblNumFact")), "1234");
+    EXPECT_EQ(document.item(QStringLiteral("Barcode1"))->text, "1234");
+    // Title band at the top; the number block right under it when there is no subtitle.
+    const Item *title = document.item(QStringLiteral("lblName"));
+    EXPECT_EQ(title->rect, QRectF(0, 0, 3898, 425));
+    const Item *caption = document.item(QStringLiteral("Label16"));
+    EXPECT_EQ(caption->rect.top(), 435 + 71);
+    EXPECT_EQ(caption->rect.left(), 2835);
+    // Detail rows follow each other at the band height.
+    const auto names = document.items(QStringLiteral("txtName"));
+    EXPECT_EQ(names[1]->rect.top() - names[0]->rect.top(), 425);
+}
+
+TEST(RollTicketLayout, HiddenSectionsLeaveNoGap)
+{
+    RollTicket::Ticket plain = ticketWith(2);
+    RollTicket::Ticket full = plain;
+    full.subtitle = QStringLiteral("شعبه مرکزی");
+    full.message = QStringLiteral("از انتخاب شما سپاسگزاریم");
+    RollTicket::Ticket noNumber = plain;
+    noNumber.showNumberBlock = false;
+
+    const Document a = run(*std::make_unique<RollTicket>(plain));
+    const Document b = run(*std::make_unique<RollTicket>(full));
+    const Document c = run(*std::make_unique<RollTicket>(noNumber));
+
+    EXPECT_FALSE(a.printed(QStringLiteral("lblDescName")));
+    EXPECT_FALSE(a.printed(QStringLiteral("lblSh01")));
+    EXPECT_EQ(b.text(QStringLiteral("lblDescName")), full.subtitle);
+    // Everything below the subtitle moves up by exactly its band.
+    EXPECT_EQ(b.item(QStringLiteral("lblNumFact"))->rect.top() - a.item(QStringLiteral("lblNumFact"))->rect.top(), 360);
+    EXPECT_EQ(b.item(QStringLiteral("txtName"))->rect.top() - a.item(QStringLiteral("txtName"))->rect.top(), 360);
+    EXPECT_GE(b.pages[0].size.height() - a.pages[0].size.height(), 360 + 435);
+    // Without the number block the column titles follow the title directly.
+    EXPECT_FALSE(c.printed(QStringLiteral("lblNumFact")));
+    EXPECT_FALSE(c.printed(QStringLiteral("Barcode1")));
+    EXPECT_EQ(c.item(QStringLiteral("Label6"))->rect.top(), 435 + 71);
+    EXPECT_EQ(a.pages[0].size.height() - c.pages[0].size.height(), 1395);
+}
+
+TEST(RollTicketLayout, LongTextGrowsItsBand)
+{
+    RollTicket::Ticket t = ticketWith(0);
+    t.lines = {{QStringLiteral("کوتاه"), 1, 1000},
+               {QStringLiteral("نام بسیار بلند یک غذای ویژه که در یک سطر جا نمی شود و باید به سطرهای بعد برود"), 1, 2000},
+               {QStringLiteral("پایانی"), 1, 3000}};
+    const Document document = run(*std::make_unique<RollTicket>(t));
+    const auto names = document.items(QStringLiteral("txtName"));
+    ASSERT_EQ(names.size(), 3);
+    EXPECT_EQ(names[0]->rect.height(), 425);
+    EXPECT_GT(names[1]->rect.height(), 425);
+    // The next row starts below the grown one; nothing overlaps.
+    EXPECT_DOUBLE_EQ(names[2]->rect.top(), names[1]->rect.bottom());
+    // A carriage return in a message starts a new line and grows the footer band.
+    t.message = QStringLiteral("گوینده") + QChar(13) + QStringLiteral("سطر اول") + QChar(13) + QStringLiteral("سطر دوم")
+                + QChar(13) + QStringLiteral("سطر سوم");
+    const Document withVerse = run(*std::make_unique<RollTicket>(t));
+    EXPECT_GT(withVerse.item(QStringLiteral("lblSh01"))->rect.height(), 425);
+}
+
+// --- engine rules on small layouts --------------------------------------
+
+TEST(ReportEngine, NestedGroupsBreakInOrderAndFieldlessBandsPrintOnce)
+{
+    auto rows = rowsOf({QStringLiteral("v"), QStringLiteral("side"), QStringLiteral("acc"), QStringLiteral("amt")},
+                       {{1, 1, 10, 5}, {1, 1, 10, 7}, {1, 0, 10, 12}, {2, 1, 20, 3}, {2, 0, 30, 3}});
+    Probe probe(rows);
+    auto top = probe.group(QStringLiteral("Block"), 100, QStringLiteral("BlockEnd"), 100);
+    top.header.label(QStringLiteral("lblBlock"), {0, 2000, 0, 100}, QStringLiteral("B"));
+    auto voucher = probe.group(QStringLiteral("V"), 100, QStringLiteral("VEnd"), 100, QStringLiteral("v"));
+    voucher.header.field(QStringLiteral("fV"), QStringLiteral("v"), {0, 2000, 0, 100});
+    voucher.footer.summary(QStringLiteral("fVSum"), QStringLiteral("amt"), Summary::Sum, SummaryScope::Group, {0, 2000, 0, 100});
+    probe.group(QStringLiteral("S"), 0, QStringLiteral("SEnd"), 0, QStringLiteral("side"));
+    auto account = probe.group(QStringLiteral("A"), 100, QStringLiteral("AEnd"), 0, QStringLiteral("acc"));
+    // A group sum shown in the header is known before the group's rows print.
+    account.header.summary(QStringLiteral("fASum"), QStringLiteral("amt"), Summary::Sum, SummaryScope::Group, {0, 2000, 0, 100});
+    probe.detail(0);
+    const Document document = run(probe);
+    // The side level restarts the account row although the code goes on.
+    EXPECT_EQ(document.texts(QStringLiteral("fASum")), (QStringList{"12", "12", "3", "3"}));
+    EXPECT_EQ(document.texts(QStringLiteral("fV")), (QStringList{"1", "2"}));
+    EXPECT_EQ(document.texts(QStringLiteral("fVSum")), (QStringList{"24", "6"}));
+    EXPECT_EQ(document.texts(QStringLiteral("lblBlock")).size(), 1);
+    QStringList order;
+    for (const Band &band : document.bands)
+        order << band.section;
+    EXPECT_EQ(order.join(u' '), QStringLiteral("Block V A A VEnd V A A VEnd BlockEnd"));
+}
+
+TEST(ReportEngine, HooksHideRowsAndCutBandsWithoutGaps)
+{
+    auto rows = rowsOf({QStringLiteral("n")}, {{1}, {2}, {3}, {4}});
+    Probe probe(rows);
+    Section &d = probe.detail(200);
+    d.field(QStringLiteral("f"), QStringLiteral("n"), {0, 2000, 0, 200});
+    d.onFormat = [&probe](Section &s) { s.visible = probe.value(QStringLiteral("n")).toInt() % 2 == 1; };
+    Section &footer = probe.reportFooter(1000);
+    footer.label(QStringLiteral("top"), {0, 2000, 0, 300}, QStringLiteral("x"));
+    footer.barcode(QStringLiteral("code"), {0, 2000, 600, 300}).setText(QStringLiteral("42"));
+    footer.onFormat = [](Section &s) { s.height = 500; }; // cuts the barcode away
+    const Document document = run(probe);
+    EXPECT_EQ(document.texts(QStringLiteral("f")), (QStringList{"1", "3"}));
+    EXPECT_EQ(document.items(QStringLiteral("f"))[1]->rect.top(), 200);
+    EXPECT_FALSE(document.printed(QStringLiteral("code")));
+    EXPECT_EQ(document.pages[0].size.height(), 400 + 500);
+}
+
+TEST(ReportEngine, ShrinkingBandsAndControls)
+{
+    Probe probe(rowsOf({QStringLiteral("n")}, {{1}}));
+    Section &h = probe.reportHeader(900);
+    h.canShrink = true;
+    h.label(QStringLiteral("a"), {0, 2000, 0, 300}, QStringLiteral("a"));
+    h.label(QStringLiteral("empty"), {0, 2000, 300, 300}).setCanShrink();
+    probe.detail(100).label(QStringLiteral("d"), {0, 100, 0, 100}, QStringLiteral("d"));
+    const Document document = run(probe);
+    EXPECT_FALSE(document.printed(QStringLiteral("empty")));
+    EXPECT_EQ(document.item(QStringLiteral("d"))->rect.top(), 300);
+}
+
+TEST(ReportEngine, FillSetsTextsMarginsAndUnknownNamesFail)
+{
+    struct Fill : Report {
+        Fill()
+        {
+            setRoll(3827);
+            reportHeader(300).label(QStringLiteral("lblName"), {71, 3827, 0, 300});
+        }
+        void dataInitialize() override
+        {
+            setLeftMargin(100);
+            setTopMargin(200);
+            control(QStringLiteral("lblName")).text = QStringLiteral("رستوران") + QStringLiteral(" - ")
+                                                      + QStringLiteral("چاپ مجدد");
+        }
+    } fill;
+    const Document document = run(fill);
+    const Item *name = document.item(QStringLiteral("lblName"));
+    EXPECT_EQ(name->text, QStringLiteral("رستوران - چاپ مجدد"));
+    EXPECT_EQ(name->rect.topLeft(), QPointF(171, 200));
+    EXPECT_EQ(document.pages[0].size, QSizeF(100 + 3827, 200 + 300));
+    EXPECT_THROW(fill.control(QStringLiteral("lblMissing")), tarvelo::AppError);
+}
+
+TEST(ReportEngine, ExpressionsAndQueryRowsBindByColumnName)
+{
+    auto rows = rowsOf({QStringLiteral("Price"), QStringLiteral("Count")}, {{1500.0, 2}, {2500.0, 3}});
+    Probe probe(rows);
+    probe.detail(200).expression(QStringLiteral("line"),
+                                 [](const RowView &r) { return r["price"].toDouble() * r["COUNT"].toDouble(); },
+                                 {0, 2000, 0, 200}, QStringLiteral("#,##0"));
+    probe.reportFooter(200).summary(QStringLiteral("sum"), {}, Summary::Sum, SummaryScope::Report, {0, 2000, 0, 200},
+                                    QStringLiteral("#,##0"))
+        .setExpression([](const RowView &r) { return r["Price"].toDouble() * r["Count"].toDouble(); });
+    const Document document = run(probe);
+    EXPECT_EQ(document.texts(QStringLiteral("line")), (QStringList{"3,000", "7,500"}));
+    EXPECT_EQ(document.text(QStringLiteral("sum")), "10,500");
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#include "common/report/Format.h"
+
+#include <QTime>
+#include <gtest/gtest.h>
+
+using namespace tarvelo::report;
+
+namespace {
+
+struct NumberCase {
+    double value;
+    const char *pattern;
+    const char *expected;
+};
+
+TEST(ReportFormat, NumberPatternsOfTheLayouts)
+{
+    const NumberCase cases[] = {
+        {1234567, "#,##0", "1,234,567"},
+        {0, "#,##0", "0"},
+        {999.5, "#,##0", "1,000"},       // rounds half away from zero
+        {-1234.5, "#,##0", "-1,235"},
+        {-0.4, "#,##0", "0"},            // a value that shows as zero has no sign
+        {1234, "#,#", "1,234"},
+        {0, "#,#", ""},                   // "#" prints nothing for zero
+        {0.4, "#,#", ""},
+        {0, "###,#", ""},
+        {1500000, "###,#", "1,500,000"},
+        {0, "###,#0", "0"},
+        {0, "#,###", ""},
+        {12, "#,###", "12"},
+        {1.005, "0.00", "1.01"},
+        {1234.5, "#,##0.00", "1,234.50"},
+        {2.5, "0.##", "2.5"},
+        {7, "000", "007"},
+        {0.25, "0%", "25%"},
+        {-5, "#,##0;(#,##0)", "(5)"},
+        {0, "#,##0;(#,##0);\"-\"", "\"-\""},
+        {1e12, "#,##0", "1,000,000,000,000"},
+    };
+    for (const NumberCase &c : cases)
+        EXPECT_EQ(formatNumber(c.value, QString::fromLatin1(c.pattern)), QString::fromUtf8(c.expected))
+            << c.value << " " << c.pattern;
+}
+
+TEST(ReportFormat, PlainConversionKeepsFullPrecisionAndNoGrouping)
+{
+    EXPECT_EQ(plainText(QVariant(12345.0)), "12345");
+    EXPECT_EQ(plainText(QVariant(1234567.0)), "1234567");
+    EXPECT_EQ(plainText(QVariant(12.5)), "12.5");
+    EXPECT_EQ(plainText(QVariant(1234567.123)), "1234567.123"); // not 6 significant digits
+    EXPECT_EQ(plainText(QVariant(42)), "42");
+    EXPECT_EQ(plainText(QVariant()), "");
+    EXPECT_EQ(plainText(QVariant(QString())), "");
+    EXPECT_EQ(plainText(QVariant(QStringLiteral("۱۴۰۳/۰۱/۰۱"))), QStringLiteral("۱۴۰۳/۰۱/۰۱"));
+}
+
+TEST(ReportFormat, TimesAndValuesThatAreNotNumbers)
+{
+    EXPECT_EQ(formatValue(QStringLiteral("13:05:09"), QStringLiteral("HH:MM")), "13:05");
+    EXPECT_EQ(formatValue(QStringLiteral("7:5"), QStringLiteral("hh:nn")), "07:05");
+    EXPECT_EQ(formatValue(QTime(21, 40, 3), QStringLiteral("HH:MM")), "21:40");
+    EXPECT_EQ(formatValue(QStringLiteral("1500"), QStringLiteral("#,##0")), "1,500"); // numeric text
+    EXPECT_EQ(formatValue(QStringLiteral("آدرس"), QStringLiteral("#,##0")), QStringLiteral("آدرس"));
+    EXPECT_EQ(formatValue(QVariant(), QStringLiteral("#,##0")), "");
+    EXPECT_EQ(formatValue(3000.0, QString()), "3000");
+}
+
+} // namespace
