@@ -1,0 +1,7 @@
+#include "app/security/Screens.h"
+
+namespace tarvelo::app::security {
+
+void registerScreens() {}
+
+} // namespace tarvelo::app::security

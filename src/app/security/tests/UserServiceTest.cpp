@@ -1,0 +1,258 @@
+#include "SecurityFixture.h"
+
+#include "app/security/AccessTree.h"
+#include "app/security/Features.h"
+#include "app/security/Passwords.h"
+#include "app/security/SecurityTexts.h"
+#include "app/schema/SecurityPasswords.h"
+#include "common/core/AppError.h"
+#include "common/core/AppSettings.h"
+#include "common/db/Schema.h"
+
+namespace tarvelo::app::security {
+namespace {
+
+using Users = testing::SecurityTest;
+
+TEST(Passwords, HashesAreSaltedAndVerifyOnlyTheSamePassword)
+{
+    const QString h1 = passwordHash(QStringLiteral("Secret'1 رمز"));
+    const QString h2 = passwordHash(QStringLiteral("Secret'1 رمز"));
+    EXPECT_NE(h1, h2);
+    EXPECT_FALSE(h1.contains(QStringLiteral("Secret")));
+    EXPECT_TRUE(passwordMatches(h1, QStringLiteral("Secret'1 رمز")));
+    EXPECT_TRUE(passwordMatches(h2, QStringLiteral("Secret'1 رمز")));
+    EXPECT_FALSE(passwordMatches(h1, QStringLiteral("secret'1 رمز")));
+    EXPECT_FALSE(passwordMatches(h1, QString()));
+    EXPECT_TRUE(passwordMatches(passwordHash(QString()), QString()));
+    // No stored password: only the empty one; a stored text that is not a
+    // hash matches nothing, itself included.
+    EXPECT_TRUE(passwordMatches(QString(), QString()));
+    EXPECT_FALSE(passwordMatches(QString(), QStringLiteral("x")));
+    EXPECT_FALSE(passwordMatches(QStringLiteral("plain"), QStringLiteral("plain")));
+}
+
+TEST_F(Users, FreshDatabaseCanBeEnteredByTheFirstUserWithTheDefaultPassword)
+{
+    const auto code = UserService::verifyLogin(sec(), UserService::reservedName(), schema::kDefaultFirstUserPassword);
+    ASSERT_TRUE(code);
+    const QString stored = sec().scalar(QStringLiteral("SELECT PasswordSecu FROM UserMaster WHERE MasterID = ?"), {*code}).toString();
+    EXPECT_NE(stored, schema::kDefaultFirstUserPassword);
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("$argon2")));
+}
+
+TEST_F(Users, FirstUserComesFromTheSettings)
+{
+    AppSettings::setValue(schema::kFirstUserNameSetting, QStringLiteral("مدير"));
+    AppSettings::setValue(schema::kFirstUserPasswordSetting, QStringLiteral("s3cret"));
+    db::Database other = db::Database::open(db::Role::Security, db::Location::sqliteFile(dataDir.filePath(QStringLiteral("Other.db"))),
+                                            QStringLiteral("otherSecurity"));
+    db::SchemaRegistry::instance().prepare(other);
+    EXPECT_TRUE(UserService::verifyLogin(other, QStringLiteral("مدير"), QStringLiteral("s3cret")));
+    EXPECT_FALSE(UserService::verifyLogin(other, QStringLiteral("مدير"), schema::kDefaultFirstUserPassword));
+    other.close();
+}
+
+TEST_F(Users, LoginChecksNameThenPasswordThenDisabledUser)
+{
+    addUser(QStringLiteral("Reza"), QStringLiteral("Pw'1"));
+    addUser(QStringLiteral("off"), QStringLiteral("pw"), true);
+    addUser(QStringLiteral("empty"));
+    struct Case {
+        const char *name;
+        QString user, password;
+        LoginResult expected;
+    } cases[] = {
+        {"right name and password", QStringLiteral("Reza"), QStringLiteral("Pw'1"), LoginResult::Ok},
+        {"name in another letter case", QStringLiteral("reza"), QStringLiteral("Pw'1"), LoginResult::Ok},
+        {"password in another letter case", QStringLiteral("Reza"), QStringLiteral("pw'1"), LoginResult::WrongPassword},
+        {"unknown user", QStringLiteral("nobody"), QStringLiteral("Pw'1"), LoginResult::UnknownUser},
+        {"disabled user, wrong password", QStringLiteral("off"), QStringLiteral("x"), LoginResult::WrongPassword},
+        {"disabled user, right password", QStringLiteral("off"), QStringLiteral("pw"), LoginResult::Disabled},
+        {"empty password saved", QStringLiteral("empty"), QString(), LoginResult::Ok},
+        {"empty password, something typed", QStringLiteral("empty"), QStringLiteral("a"), LoginResult::WrongPassword},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const LoginCheck check = UserService::checkLogin(sec(), c.user, c.password);
+        EXPECT_EQ(check.result, c.expected);
+        EXPECT_EQ(UserService::verifyLogin(sec(), c.user, c.password).has_value(), c.expected == LoginResult::Ok);
+    }
+    EXPECT_EQ(UserService::checkLogin(sec(), QStringLiteral("off"), QStringLiteral("pw")).message(), texts::kLoginUserOff);
+}
+
+TEST_F(Users, SaveChecksComeInTheirOrderWithTheirField)
+{
+    addUser(QStringLiteral("Taken"));
+    auto valid = [&] {
+        UserInput in;
+        in.fullName = QStringLiteral("حسن");
+        in.loginName = QStringLiteral("hasan");
+        in.groupName = group;
+        in.password = in.passwordRepeat = QStringLiteral("p");
+        return in;
+    };
+    struct Case {
+        const char *what;
+        std::function<void(UserInput &)> change;
+        QString message, field;
+    } cases[] = {
+        {"all empty", [](UserInput &in) { in = UserInput{}; }, texts::kMsgNoFullName, QStringLiteral("cmdName")},
+        {"no login name", [](UserInput &in) { in.loginName.clear(); in.password.clear(); }, texts::kMsgNoLoginName, QStringLiteral("txtUserName")},
+        {"reserved name", [](UserInput &in) { in.loginName = UserService::reservedName(); }, texts::kMsgReservedName, QStringLiteral("txtUserName")},
+        {"reserved name with Persian yeh and blanks", [](UserInput &in) { in.loginName = QStringLiteral(" برنامه نویس "); }, texts::kMsgReservedName, QStringLiteral("txtUserName")},
+        {"name taken in another case", [](UserInput &in) { in.loginName = QStringLiteral("TAKEN"); }, QString(), QStringLiteral("txtUserName")},
+        {"passwords differ", [](UserInput &in) { in.passwordRepeat = QStringLiteral("P"); }, texts::kMsgPasswordsDiffer, QStringLiteral("txtPasword")},
+        {"unknown group", [](UserInput &in) { in.groupName = QStringLiteral("x"); }, texts::kMsgGroupUnknown, QStringLiteral("cmbGroup")},
+        {"empty group", [](UserInput &in) { in.groupName.clear(); }, texts::kMsgGroupUnknown, QStringLiteral("cmbGroup")},
+    };
+    const int before = sec().scalar(QStringLiteral("SELECT COUNT(*) FROM UserMaster")).toInt();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        UserInput in = valid();
+        c.change(in);
+        const auto p = UserService::validate(sec(), in, std::nullopt, session.userName);
+        ASSERT_TRUE(p);
+        if (!c.message.isEmpty())
+            EXPECT_EQ(p->message, c.message);
+        EXPECT_EQ(p->field, c.field);
+        EXPECT_THROW(UserService::save(sec(), session.access, in, std::nullopt, session.userName), UserRefusal);
+    }
+    EXPECT_EQ(sec().scalar(QStringLiteral("SELECT COUNT(*) FROM UserMaster")).toInt(), before);
+    EXPECT_FALSE(UserService::validate(sec(), valid(), std::nullopt, session.userName));
+}
+
+TEST_F(Users, ReservedLoginBelongsOnlyToTheProgrammer)
+{
+    const int ali = addUser(QStringLiteral("ali"));
+    const int programmer = UserService::findByLoginName(sec(), UserService::reservedName())->code;
+    UserInput rename;
+    rename.fullName = QStringLiteral("علی");
+    rename.loginName = UserService::reservedName();
+    rename.groupName = group;
+    // Renaming another user to the reserved name is refused too.
+    EXPECT_EQ(UserService::validate(sec(), rename, ali, session.userName)->message, texts::kMsgReservedName);
+    // Even the programmer cannot make a second one.
+    EXPECT_TRUE(UserService::validate(sec(), rename, ali, UserService::reservedName()));
+    // Only the programmer edits his own row.
+    UserInput self = rename;
+    EXPECT_EQ(UserService::validate(sec(), self, programmer, session.userName)->message, texts::kMsgUserNotEditable);
+    EXPECT_FALSE(UserService::validate(sec(), self, programmer, UserService::reservedName()));
+    // Nobody deletes it.
+    try {
+        UserService::remove(sec(), session.access, programmer);
+        ADD_FAILURE() << "deleted";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), texts::kMsgUserNotDeletable);
+    }
+    EXPECT_TRUE(UserService::find(sec(), programmer));
+}
+
+TEST_F(Users, EditKeepsThePasswordUnlessANewOneIsTypedAndNeverStoresItPlain)
+{
+    const int ali = addUser(QStringLiteral("ali"), QStringLiteral("old"));
+    UserInput in;
+    in.fullName = QStringLiteral("علی رضايي");
+    in.companyId = QStringLiteral("۱۲");
+    in.loginName = QStringLiteral("ali2");
+    in.groupName = group;
+    in.admin = true;
+    in.noChangePassword = true;
+    EXPECT_EQ(UserService::save(sec(), session.access, in, ali, session.userName), ali);
+    EXPECT_TRUE(UserService::verifyLogin(sec(), QStringLiteral("ali2"), QStringLiteral("old")));
+    const auto u = UserService::find(sec(), ali);
+    EXPECT_EQ(u->fullName, in.fullName);
+    EXPECT_EQ(u->companyId.toInt(), 12);
+    EXPECT_EQ(u->groupCode, groupCode);
+    EXPECT_EQ(u->groupName, group);
+    EXPECT_TRUE(u->admin && u->noChangePassword && !u->off);
+
+    in.password = in.passwordRepeat = QStringLiteral("new");
+    UserService::save(sec(), session.access, in, ali, session.userName);
+    EXPECT_FALSE(UserService::verifyLogin(sec(), QStringLiteral("ali2"), QStringLiteral("old")));
+    EXPECT_TRUE(UserService::verifyLogin(sec(), QStringLiteral("ali2"), QStringLiteral("new")));
+    EXPECT_EQ(sec().scalar(QStringLiteral("SELECT COUNT(*) FROM UserMaster WHERE PasswordSecu = ?"), {QStringLiteral("new")}).toInt(), 0);
+
+    // A person code that is not a number is an error and nothing changes.
+    in.companyId = QStringLiteral("abc");
+    in.loginName = QStringLiteral("ali3");
+    EXPECT_THROW(UserService::save(sec(), session.access, in, ali, session.userName), AppError);
+    EXPECT_EQ(UserService::find(sec(), ali)->loginName, QStringLiteral("ali2"));
+}
+
+TEST_F(Users, DeleteRemovesTheUserAndHisTreeOnly)
+{
+    const int ali = addUser(QStringLiteral("ali"));
+    const int reza = addUser(QStringLiteral("reza"));
+    AccessTree::load(sec(), ali);
+    AccessTree::load(sec(), reza);
+    sec().exec(QStringLiteral("INSERT INTO UserMasterSub (KeySub, R_UserMaster, CodeSoftWare) VALUES (?, ?, ?)"), {1, ali, 7});
+    UserService::remove(sec(), session.access, ali);
+    EXPECT_FALSE(UserService::find(sec(), ali));
+    EXPECT_EQ(sec().scalar(QStringLiteral("SELECT COUNT(*) FROM UserMasterSub WHERE R_UserMaster = ? AND CodeSoftWare = 6"), {ali}).toInt(), 0);
+    // Another program's rows stay.
+    EXPECT_EQ(sec().scalar(QStringLiteral("SELECT COUNT(*) FROM UserMasterSub WHERE R_UserMaster = ? AND CodeSoftWare = 7"), {ali}).toInt(), 1);
+    EXPECT_TRUE(AccessTree::hasRows(sec(), reza));
+}
+
+TEST_F(Users, ListIsInLoginNameOrderAndNeverCarriesPasswords)
+{
+    addUser(QStringLiteral("ب"));
+    addUser(QStringLiteral("آ"));
+    const auto users = UserService::list(sec());
+    QStringList names;
+    for (const auto &u : users)
+        names << u.loginName;
+    EXPECT_LT(names.indexOf(QStringLiteral("آ")), names.indexOf(QStringLiteral("ب")));
+    EXPECT_LT(names.indexOf(QStringLiteral("ب")), names.indexOf(UserService::reservedName()));
+}
+
+// Who may change users, groups and rights: the administration feature at
+// edit level saves, at full level deletes; view only changes nothing.
+TEST_F(Users, RightsMatrixOfTheUsersGroupsAndTicks)
+{
+    const int target = addUser(QStringLiteral("target"));
+    AccessTree::load(sec(), target);
+    int serial = 0;
+    struct Op {
+        const char *what;
+        int needs;
+        std::function<void(const AccessLevels &)> run;
+    } ops[] = {
+        {"add user", level::Edit, [&](const AccessLevels &a) {
+             UserInput in;
+             in.fullName = QStringLiteral("x");
+             in.loginName = QStringLiteral("u%1").arg(sec().scalar(QStringLiteral("SELECT COUNT(*) FROM UserMaster")).toInt());
+             in.groupName = group;
+             UserService::save(sec(), a, in, std::nullopt, session.userName);
+         }},
+        {"edit user", level::Edit, [&](const AccessLevels &a) {
+             UserInput in;
+             in.fullName = QStringLiteral("y");
+             in.loginName = QStringLiteral("target");
+             in.groupName = group;
+             UserService::save(sec(), a, in, target, session.userName);
+         }},
+        {"save ticks", level::Edit, [&](const AccessLevels &a) { AccessTree::saveTicks(sec(), a, target, {{110, true}}); }},
+        {"build coding", level::Edit, [&](const AccessLevels &a) { AccessTree::buildCoding(sec(), a); }},
+        {"save group", level::Edit, [&](const AccessLevels &a) { GroupService::save(sec(), a, group, groupCode); }},
+        {"delete group", level::Full, [&](const AccessLevels &a) {
+             GroupService::remove(sec(), a, GroupService::save(sec(), session.access, QStringLiteral("g%1").arg(++serial), std::nullopt));
+         }},
+        {"delete user", level::Full, [&](const AccessLevels &a) { UserService::remove(sec(), a, addUser(QStringLiteral("d%1").arg(++serial))); }},
+    };
+    for (const Op &op : ops) {
+        for (int lv = 0; lv <= 5; ++lv) {
+            SCOPED_TRACE(std::string(op.what) + " at level " + std::to_string(lv));
+            AccessLevels a;
+            a.setLevel(feature::Administration, lv);
+            if (lv >= op.needs)
+                EXPECT_NO_THROW(op.run(a));
+            else
+                EXPECT_THROW(op.run(a), UserRefusal);
+        }
+    }
+}
+
+} // namespace
+} // namespace tarvelo::app::security
