@@ -1,0 +1,118 @@
+#include "app/shell/ScreenPresenter.h"
+#include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QEventLoop>
+
+namespace tarvelo::app::shell {
+namespace {
+ScreenPresenter g_real;
+ScreenPresenter *g_current = &g_real;
+} // namespace
+
+ScreenPresenter::ScreenPresenter(const ui::ScreenRegistry *registry) : m_registry(registry) {}
+
+const ui::ScreenRegistry &ScreenPresenter::registry() const
+{
+    return m_registry ? *m_registry : ui::ScreenRegistry::instance();
+}
+
+bool ScreenPresenter::has(const QString &form) const { return registry().has(form); }
+
+QWidget *ScreenPresenter::open(const QString &form, const QVariantMap &mode, Show show,
+                               const QVector<QPair<QString, Touch>> &touches, QWidget *parent)
+{
+    if (QWidget *already = findOpen(form)) {
+        already->raise();
+        already->activateWindow();
+        return already;
+    }
+    QWidget *screen = registry().create(form, parent, mode);
+    if (!screen)
+        return nullptr;
+    if (screen->objectName().isEmpty())
+        screen->setObjectName(form);
+    if (!screen->isWindow())
+        screen->setWindowFlag(Qt::Window, true);
+    for (const auto &t : touches) {
+        auto *button = screen->findChild<QAbstractButton *>(t.first);
+        if (!button)
+            continue;
+        if (t.second == Touch::Check)
+            button->setChecked(true);
+        else
+            button->setEnabled(false);
+    }
+    present(screen, form, mode, show);
+    return screen;
+}
+
+QWidget *ScreenPresenter::findOpen(const QString &form) const { return ui::findOpenScreen(form); }
+
+void ScreenPresenter::present(QWidget *screen, const QString &, const QVariantMap &, Show show)
+{
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    if (show != Show::Modal) {
+        screen->show();
+        return;
+    }
+    screen->setWindowModality(Qt::ApplicationModal);
+    if (auto *dialog = qobject_cast<QDialog *>(screen)) {
+        dialog->exec();
+        return;
+    }
+    // A modal screen built as a plain widget: wait until it is closed.
+    QPointer<QWidget> guard(screen);
+    QEventLoop loop;
+    QObject::connect(screen, &QObject::destroyed, &loop, &QEventLoop::quit);
+    screen->show();
+    if (guard)
+        loop.exec();
+}
+
+ScreenPresenter &ScreenPresenter::current() { return *g_current; }
+void ScreenPresenter::setCurrent(ScreenPresenter *presenter) { g_current = presenter ? presenter : &g_real; }
+
+RecordingPresenter::RecordingPresenter(const ui::ScreenRegistry *registry)
+    : ScreenPresenter(registry), m_previous(&ScreenPresenter::current())
+{
+    ScreenPresenter::setCurrent(this);
+}
+
+RecordingPresenter::~RecordingPresenter()
+{
+    clear();
+    ScreenPresenter::setCurrent(m_previous == this ? nullptr : m_previous);
+}
+
+QStringList RecordingPresenter::forms() const
+{
+    QStringList out;
+    for (const Opened &o : m_opened)
+        out << o.form;
+    return out;
+}
+
+void RecordingPresenter::clear()
+{
+    for (Opened &o : m_opened)
+        delete o.screen.data();
+    m_opened.clear();
+}
+
+QWidget *RecordingPresenter::findOpen(const QString &form) const
+{
+    for (const Opened &o : m_opened)
+        if (o.form == form && o.screen && o.show == Show::Modeless)
+            return o.screen;
+    return nullptr;
+}
+
+void RecordingPresenter::present(QWidget *screen, const QString &form, const QVariantMap &mode, Show show)
+{
+    m_opened.append({form, mode, show, screen});
+}
+
+} // namespace tarvelo::app::shell
