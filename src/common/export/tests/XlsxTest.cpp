@@ -1,0 +1,80 @@
+#include "common/core/AppError.h"
+#include "common/export/Xlsx.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+using namespace tarvelo;
+
+namespace {
+
+QByteArray zipEntry(const QString &file, const char *entry)
+{
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        return {};
+    QByteArray out;
+    if (zip_file_t *f = zip_fopen(archive, entry, 0)) {
+        char buffer[8192];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buffer, sizeof buffer)) > 0)
+            out.append(buffer, int(n));
+        zip_fclose(f);
+    }
+    zip_close(archive);
+    return out;
+}
+
+TEST(XlsxExport, TableKeepsPersianTextsAndNumbers)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("customers.xlsx");
+    xlsx::writeTable(file, QStringLiteral("مشتريان"), {QStringLiteral("نام"), QStringLiteral("مانده")},
+                     {{QStringLiteral("علي كريمي"), 1250000.5}, {QStringLiteral("مریم"), -300}, {QVariant(), 0}});
+    const QString strings = QString::fromUtf8(zipEntry(file, "xl/sharedStrings.xml"));
+    const QByteArray sheet = zipEntry(file, "xl/worksheets/sheet1.xml");
+    const QString book = QString::fromUtf8(zipEntry(file, "xl/workbook.xml"));
+    EXPECT_TRUE(strings.contains(QStringLiteral("علي كريمي"))); // Arabic letters kept as typed
+    EXPECT_TRUE(strings.contains(QStringLiteral("مریم")));
+    EXPECT_TRUE(sheet.contains("<v>1250000.5</v>"));
+    EXPECT_TRUE(sheet.contains("<v>-300</v>"));
+    EXPECT_TRUE(sheet.contains("rightToLeft=\"1\""));
+    EXPECT_TRUE(book.contains(QStringLiteral("مشتريان")));
+}
+
+TEST(XlsxExport, SheetNamesAreMadeValidAndUnique)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("names.xlsx");
+    {
+        xlsx::Workbook book(file);
+        book.addSheet(QStringLiteral("a/b:c"));
+        book.addSheet(QStringLiteral("abc"));
+        book.addSheet(QString(50, u'x'));
+        book.write(0, 0, QStringLiteral("x"));
+        book.close();
+    }
+    const QString workbook = QString::fromUtf8(zipEntry(file, "xl/workbook.xml"));
+    EXPECT_TRUE(workbook.contains(QStringLiteral("name=\"abc\"")));
+    EXPECT_TRUE(workbook.contains(QStringLiteral("name=\"abc (2)\"")));
+    EXPECT_TRUE(workbook.contains(QStringLiteral("name=\"%1\"").arg(QString(31, u'x'))));
+}
+
+TEST(XlsxExport, UnwritablePlacesAreErrors)
+{
+    QTemporaryDir dir;
+    EXPECT_THROW(xlsx::Workbook(dir.filePath("missing/out.xlsx")), AppError);
+    // A folder where the file should be: the error comes when the file is written.
+    const QString folder = dir.filePath("taken.xlsx");
+    QDir().mkpath(folder);
+    xlsx::Workbook book(folder);
+    book.write(0, 0, 1);
+    EXPECT_THROW(book.close(), AppError);
+}
+
+} // namespace
