@@ -1,0 +1,27 @@
+#include "app/settings/RestaurantName.h"
+#include "app/settings/SettingsTexts.h"
+#include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+
+namespace tarvelo::app::settings {
+
+QString RestaurantName::load(const db::Database &security)
+{
+    return security.scalar(QStringLiteral("SELECT CompanyName FROM tbl_CompanyNameRes LIMIT 1")).toString();
+}
+
+void RestaurantName::save(Session &session, const QString &name)
+{
+    session.access.require(kRestaurantNameFeature, 4);
+    if (name.trimmed().isEmpty())
+        throw UserRefusal(texts::kRestaurantNameEmpty);
+    const db::Database &security = session.security();
+    db::inTransaction(security, [&] {
+        // The table holds one row; a database that lost it gets it back.
+        if (security.execAffected(QStringLiteral("UPDATE tbl_CompanyNameRes SET CompanyName = ?"), {name}) == 0)
+            security.insert(QStringLiteral("tbl_CompanyNameRes"), {{QStringLiteral("CompanyName"), name}});
+    });
+    session.restaurantName = name;
+}
+
+} // namespace tarvelo::app::settings

@@ -1,0 +1,143 @@
+#include "app/settings/WarehouseSettings.h"
+#include "app/settings/SettingsTexts.h"
+#include "common/core/AppError.h"
+#include "common/core/Digits.h"
+#include "common/db/DbError.h"
+#include "common/db/Transaction.h"
+
+namespace tarvelo::app::settings {
+
+using namespace texts;
+
+namespace {
+
+WarehouseRow fromRecord(const QSqlRecord &r)
+{
+    WarehouseRow w;
+    w.id = r.value(QStringLiteral("IdSetAnbar")).toLongLong();
+    w.year = r.value(QStringLiteral("SaleMali")).toInt();
+    w.separateNumbers = r.value(QStringLiteral("NumAsnadTafkik")).toInt() != 0;
+    w.autoNumber = r.value(QStringLiteral("AutoNumber")).toInt() != 0;
+    w.autoDate = r.value(QStringLiteral("AutoDate")).toInt() != 0;
+    w.requireStock = r.value(QStringLiteral("MojodiTrue")).toInt() != 0;
+    w.pricing = r.value(QStringLiteral("NoeMasraf")).toString();
+    return w;
+}
+
+db::ColumnValues columnsOf(const WarehouseRow &w)
+{
+    return {{QStringLiteral("SaleMali"), w.year},
+            {QStringLiteral("NumAsnadTafkik"), w.separateNumbers ? 1 : 0},
+            {QStringLiteral("AutoNumber"), w.autoNumber ? 1 : 0},
+            {QStringLiteral("AutoDate"), w.autoDate ? 1 : 0},
+            {QStringLiteral("MojodiTrue"), w.requireStock ? 1 : 0},
+            {QStringLiteral("NoeMasraf"), w.pricing}};
+}
+
+bool yearTakenByOther(const db::Database &main, int year, qint64 id)
+{
+    return main.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblAnbarSet WHERE SaleMali = ? AND IdSetAnbar <> ?"),
+                       {year, id})
+               .toLongLong()
+           > 0;
+}
+
+// Two workstations may pass the read check at once; the unique key then
+// stops the second, which gets the same message.
+template <typename F>
+auto refusingDuplicates(F &&write)
+{
+    try {
+        return write();
+    } catch (const db::DbError &e) {
+        if (e.isUniqueViolation())
+            throw UserRefusal(kMsgYearTaken);
+        throw;
+    }
+}
+
+} // namespace
+
+QStringList WarehouseSettings::fiscalYears(const db::Database &security)
+{
+    QStringList years;
+    for (const QSqlRecord &r : security.rows(QStringLiteral("SELECT YearAccount FROM tblYearAccRes ORDER BY YearAccount")))
+        years << r.value(0).toString();
+    return years;
+}
+
+QStringList WarehouseSettings::pricingChoices() { return {kPriceLast, kPriceHighest, kPriceAverage}; }
+
+QVector<WarehouseRow> WarehouseSettings::list(const db::Database &main)
+{
+    QVector<WarehouseRow> out;
+    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT * FROM Res_tblAnbarSet ORDER BY SaleMali, IdSetAnbar")))
+        out << fromRecord(r);
+    return out;
+}
+
+std::optional<WarehouseRow> WarehouseSettings::find(const db::Database &main, qint64 id)
+{
+    const auto r = main.row(QStringLiteral("SELECT * FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id});
+    if (!r)
+        return std::nullopt;
+    return fromRecord(*r);
+}
+
+std::optional<WarehouseRow> WarehouseSettings::forYear(const db::Database &main, int year)
+{
+    const auto r = main.row(QStringLiteral("SELECT * FROM Res_tblAnbarSet WHERE SaleMali = ?"), {year});
+    if (!r)
+        return std::nullopt;
+    return fromRecord(*r);
+}
+
+int WarehouseSettings::parseYear(const QString &text)
+{
+    const QString t = toAsciiDigits(text).trimmed();
+    if (text.isEmpty())
+        throw UserRefusal(kMsgYearMissing);
+    bool ok = false;
+    const int year = t.toInt(&ok);
+    if (!ok)
+        throw AppError(13, QStringLiteral("Type mismatch"));
+    return year;
+}
+
+qint64 WarehouseSettings::insert(const db::Database &main, const WarehouseRow &row)
+{
+    return refusingDuplicates([&] {
+        return db::inTransaction(main, [&] {
+            if (yearTakenByOther(main, row.year, 0))
+                throw UserRefusal(kMsgYearTaken);
+            return main.insert(QStringLiteral("Res_tblAnbarSet"), columnsOf(row), QStringLiteral("IdSetAnbar"));
+        });
+    });
+}
+
+void WarehouseSettings::update(const db::Database &main, const WarehouseRow &row)
+{
+    refusingDuplicates([&] {
+        db::inTransaction(main, [&] {
+            if (yearTakenByOther(main, row.year, row.id))
+                throw UserRefusal(kMsgYearTaken);
+            QStringList sets;
+            QVariantList params;
+            for (const auto &c : columnsOf(row)) {
+                sets << c.first + QStringLiteral(" = ?");
+                params << c.second;
+            }
+            params << row.id;
+            main.exec(QStringLiteral("UPDATE Res_tblAnbarSet SET %1 WHERE IdSetAnbar = ?").arg(sets.join(QStringLiteral(", "))),
+                      params);
+        });
+        return 0;
+    });
+}
+
+void WarehouseSettings::remove(const db::Database &main, qint64 id)
+{
+    main.exec(QStringLiteral("DELETE FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id});
+}
+
+} // namespace tarvelo::app::settings

@@ -1,0 +1,49 @@
+#pragma once
+// Warehouse settings, one row of Res_tblAnbarSet per fiscal year.
+#include "common/db/Database.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo::app::settings {
+
+struct WarehouseRow {
+    qint64 id = 0;
+    int year = 0;
+    bool separateNumbers = false; // NumAsnadTafkik
+    bool autoNumber = false;      // AutoNumber
+    bool autoDate = false;        // AutoDate
+    bool requireStock = false;    // MojodiTrue
+    QString pricing;              // NoeMasraf, as typed
+};
+
+class WarehouseSettings {
+public:
+    // The fiscal years of the security database, ascending.
+    static QStringList fiscalYears(const db::Database &security);
+    // The three pricing rules, in the order offered.
+    static QStringList pricingChoices();
+
+    // Every row, by year.
+    static QVector<WarehouseRow> list(const db::Database &main);
+    static std::optional<WarehouseRow> find(const db::Database &main, qint64 id);
+    // The row of one fiscal year (what the warehouse screens read).
+    static std::optional<WarehouseRow> forYear(const db::Database &main, int year);
+
+    // The year as typed: its number, or a refusal when the box is empty and
+    // an error when it is not a number.
+    static int parseYear(const QString &text);
+
+    // Adds the row of a year that has none and returns its identity; a year
+    // that already has its row is refused with the message users know.
+    static qint64 insert(const db::Database &main, const WarehouseRow &row);
+    // Rewrites the row `row.id`; moving it onto a year that has its own row
+    // is refused the same way.
+    static void update(const db::Database &main, const WarehouseRow &row);
+    static void remove(const db::Database &main, qint64 id);
+};
+
+} // namespace tarvelo::app::settings
