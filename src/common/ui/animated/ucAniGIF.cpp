@@ -235,6 +235,7 @@ void ucAniGIF::ClearGif()
     m_stripWidth = m_stripHeight = 0;
     m_canvas = QImage();
     m_saved = QImage();
+    m_composed = 0;
     m_assembly.clear();
     m_colorTables.clear();
     m_colorCache.clear();
@@ -418,8 +419,11 @@ void ucAniGIF::applyMirror(int oldStyle, bool onlyFirstFrame, bool alsoCanvas)
             f.top = m_canvasHeight - f.height - f.top;
         }
     }
-    if (alsoCanvas && !m_canvas.isNull())
+    if (alsoCanvas && !m_canvas.isNull()) {
         m_canvas = m_canvas.mirrored((change & 1) != 0, (change & 2) != 0);
+        if (!m_saved.isNull())
+            m_saved = m_saved.mirrored((change & 1) != 0, (change & 2) != 0);
+    }
 }
 
 // ---------------------------------------------------------------- timer
@@ -546,6 +550,29 @@ QImage ucAniGIF::frameImage(int i) const
     return image;
 }
 
+// Brings the canvas to frame i: on from the frame composed last, or afresh
+// from frame 1, each frame's disposal taking effect before the next is drawn.
+// Composition follows the frame shown rather than the paints, so frames
+// passed while the control was hidden still leave their traces.
+void ucAniGIF::composeTo(int i)
+{
+    if (m_composed == i)
+        return;
+    const int start = (m_composed == 0 || i < m_composed) ? 1 : m_composed + 1;
+    for (int k = start; k <= i; ++k) {
+        if (k > 1 && m_composed == k - 1) {
+            const int disposal = m_frames[k - 2].disposal;
+            if (disposal == 2 || disposal == 3)
+                applyDisposalAfter(k - 1);
+        }
+        applyDisposalBefore(k);
+        const gif::GifFrame &f = m_frames[k - 1];
+        QPainter cp(&m_canvas);
+        cp.drawImage(f.left, f.top, frameImage(k));
+        m_composed = k;
+    }
+}
+
 void ucAniGIF::applyDisposalBefore(int i)
 {
     const gif::GifFrame &f = m_frames[i - 1];
@@ -586,11 +613,7 @@ void ucAniGIF::drawFrame(int i, QPainter &p)
         p.fillRect(0, 0, roundEven(m_zoomX * m_canvasWidth), roundEven(m_zoomY * m_canvasHeight), backQColor());
     const gif::GifFrame &f = m_frames[i - 1];
     if (!m_canvas.isNull()) {
-        applyDisposalBefore(i);
-        {
-            QPainter cp(&m_canvas);
-            cp.drawImage(f.left, f.top, frameImage(i));
-        }
+        composeTo(i);
         // The whole picture at its zoomed size, so a proportional fit stays
         // proportional when the control is larger.
         const QRect target(m_offsetX, m_offsetY, roundEven(m_zoomX * m_canvasWidth), roundEven(m_zoomY * m_canvasHeight));
@@ -598,8 +621,6 @@ void ucAniGIF::drawFrame(int i, QPainter &p)
             p.drawImage(target, m_canvas);
         else
             p.drawImage(QPoint(m_offsetX, m_offsetY), m_canvas);
-        if (f.disposal == 2 || f.disposal == 3)
-            applyDisposalAfter(i);
         return;
     }
     const QRect target(roundEven(m_zoomX * (m_offsetX + f.left)), roundEven(m_zoomY * (m_offsetY + f.top)),
@@ -898,6 +919,7 @@ bool ucAniGIF::SetPalette(int index, const QVector<qint32> &colors)
         if (count > 0 && colors.size() >= count) {
             for (int j = 0; j < count; ++j)
                 m_colorTables[table][j] = colors[j];
+            m_composed = 0; // compose again in the new colours
             ok = true;
         }
     }
@@ -922,6 +944,7 @@ bool ucAniGIF::RestoreColorTables(bool release)
     if (!m_cacheHeld)
         return false;
     m_colorTables = m_colorCache;
+    m_composed = 0;
     if (release) {
         m_colorCache.clear();
         m_cacheHeld = false;

@@ -149,6 +149,7 @@ private:
     void resizeHandling();
     void drawFrame(int i, QPainter &p);
     QImage frameImage(int i) const;
+    void composeTo(int i);
     void applyDisposalBefore(int i);
     void applyDisposalAfter(int i);
     QColor backQColor() const;
@@ -192,6 +193,7 @@ private:
     Composition m_composition = Composition::None;
     QImage m_canvas;
     QImage m_saved; // the canvas under a frame that restores to previous
+    int m_composed = 0; // the frame last composed on the canvas
     QByteArray m_assembly;
 
     QTimer m_animationTimer;

@@ -136,7 +136,7 @@ TEST(FormsResize, MinimumSizeSpringsBack)
 
     form.resize(int(6000 * form.logicalDpiX() / 1440.0), 500);
     QApplication::processEvents();
-    QTRY_COMPARE_WITH_TIMEOUT(form.width(), minPixels, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.width() == minPixels; }, 2000)) << form.width();
     QApplication::processEvents();
     EXPECT_EQ(right->x(), minPixels - 100 + (600 - 700 + 100));
 }
