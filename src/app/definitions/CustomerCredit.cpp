@@ -122,6 +122,11 @@ int CustomerCredit::carryOver(int year) const
     });
 }
 
+int CustomerAccount::unpaidOrders(qint64 code) const
+{
+    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = ? AND CurDaryafti = 0"), {code}).toInt();
+}
+
 double CustomerAccount::unpaidTotal(qint64 code) const
 {
     return m_db.scalar(QStringLiteral("SELECT COALESCE(SUM(CurBaghi), 0) FROM Res_tblSefaresh WHERE CodeMoshtari = ? AND CurDaryafti = 0"), {code})

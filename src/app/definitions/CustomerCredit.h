@@ -58,6 +58,7 @@ class CustomerAccount {
 public:
     explicit CustomerAccount(const db::Database &db) : m_db(db) {}
 
+    int unpaidOrders(qint64 code) const;
     double unpaidTotal(qint64 code) const;
     // The lines of the unpaid orders: NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol.
     QVector<QSqlRecord> unpaidLines(qint64 code) const;

@@ -4,6 +4,7 @@
 #include "common/core/Digits.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
+#include "common/serial/SerialPort.h"
 #include "common/session/Session.h"
 
 namespace tarvelo::app::definitions {
@@ -89,7 +90,12 @@ SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::opti
             return {0, text::kNeedCode, SaveResult::Focus::Code};
         cols.append({d.codeColumn, code ? QVariant(*code) : QVariant(0)});
     }
-    cols.append({d.nameColumn, v.name});
+    // A card identifier is kept in the form the reader's rule gives it, so a
+    // card registered by hand is found when it is read.
+    const QString name = d.mode == ListMode::Wristbands ? serial::cardIdentifier(v.name) : v.name;
+    if (d.nameRequired && name.isEmpty())
+        return {0, text::kNeedName, SaveResult::Focus::Name};
+    cols.append({d.nameColumn, name});
     if (!d.thirdColumn.isEmpty()) {
         if (d.thirdNumeric) {
             const auto n = number(v.third);
@@ -128,7 +134,7 @@ SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::opti
                         if (!g.guardsEdit || g.wholeEdit)
                             continue;
                         const QString was = g.value == UseGuard::Value::Code ? before.code : before.name;
-                        const QString now = g.value == UseGuard::Value::Code ? v.code : v.name;
+                        const QString now = g.value == UseGuard::Value::Code ? v.code : name;
                         if (was != now && inUse(g, before))
                             return {0, g.editMessage, SaveResult::Focus::Name};
                     }
@@ -156,6 +162,15 @@ void DefinitionLists::remove(qint64 id) const
 {
     requireAccess();
     m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_mode->table, m_mode->key), {id});
+}
+
+std::optional<qint64> cardHolder(const db::Database &db, const QString &identifier)
+{
+    const auto r = db.row(QStringLiteral("SELECT CodeMaqdar FROM ComMaqdar WHERE NameMeqdar = ? ORDER BY IdM"),
+                          {serial::cardIdentifier(identifier)});
+    if (!r)
+        return std::nullopt;
+    return r->value(0).toLongLong();
 }
 
 QVector<QSqlRecord> placesInUse(const db::Database &db)

@@ -60,6 +60,10 @@ private:
     const ModeDescriptor *m_mode;
 };
 
+// The customer code a card or wristband stands for, found by the identifier
+// the reader sent (read through the same rule as when it was registered).
+std::optional<qint64> cardHolder(const db::Database &db, const QString &identifier);
+
 // Order places the guest house may pick (mode 3's list).
 QVector<QSqlRecord> placesInUse(const db::Database &db);
 

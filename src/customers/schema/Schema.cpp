@@ -5,10 +5,16 @@
 
 namespace tarvelo::schema {
 
+void declare_Res_tblMoshtari(db::SchemaRegistry &r);
+void declare_Res_tblEtebar(db::SchemaRegistry &r);
+void declare_Res_GroupWork(db::SchemaRegistry &r);
+
 void register_customers()
 {
     db::SchemaRegistry::instance().registerArea(QStringLiteral("customers"), [](db::SchemaRegistry &r) {
-        Q_UNUSED(r);
+        declare_Res_tblMoshtari(r);
+        declare_Res_tblEtebar(r);
+        declare_Res_GroupWork(r);
     });
 }
 

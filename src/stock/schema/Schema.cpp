@@ -7,12 +7,14 @@ namespace tarvelo::schema {
 
 void declare_Res_tblAnbarSanad(db::SchemaRegistry &r);
 void declare_Res_tblAnbarSanadSub(db::SchemaRegistry &r);
+void declare_Res_tblKala(db::SchemaRegistry &r);
 
 void register_stock()
 {
     db::SchemaRegistry::instance().registerArea(QStringLiteral("stock"), [](db::SchemaRegistry &r) {
         declare_Res_tblAnbarSanad(r);
         declare_Res_tblAnbarSanadSub(r);
+        declare_Res_tblKala(r);
     });
 }
 
