@@ -40,7 +40,8 @@ void ScrollGridByWheel(QTableView *grid, int, int rotation, int, int)
     WheelGrid g;
     g.rows = model->rowCount();
     g.topRow = std::max(0, grid->rowAt(0));
-    g.gridHeight = grid->height();
+    // The rows one screen shows: the headers are not rows in Qt.
+    g.gridHeight = grid->viewport()->height();
     g.firstRowHeight = grid->isRowHidden(0) ? 0 : grid->rowHeight(0);
     g.rowHidden = [grid](int r) { return grid->isRowHidden(r) || grid->rowHeight(r) == 0; };
     int target = wheelTargetRow(g, rotation);

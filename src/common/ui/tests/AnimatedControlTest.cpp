@@ -119,6 +119,13 @@ TEST(AnimatedLoad, OneFrameGifAndStoredProperties)
     EXPECT_EQ(h.gif->timerInterval(), 0); // no timer for one frame
     EXPECT_EQ(h.gif->Loops(), 3);
 
+    // A loop count beyond 16 bits from the GIF itself still loads and plays.
+    ucAniGIF many;
+    many.setDelayAnimation(0);
+    EXPECT_TRUE(many.LoadAnimatedGIF_Array(threeFrames(40000)));
+    EXPECT_EQ(many.Action(), 1);
+    EXPECT_EQ(many.LoopsRemaining(), 40000);
+
     // Read from a store without "Loops": endless, whatever the GIF asks.
     ucAniGIF stored;
     stored.ReadProperties({{QStringLiteral("GIF"), threeFrames(3)}, {QStringLiteral("Stretch"), 10},

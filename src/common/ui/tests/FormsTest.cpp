@@ -189,7 +189,7 @@ TEST(FormsWheel, GridsUnderTheMouseScrollAPageAtATime)
     grid->setGeometry(0, 0, 300, 300);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    const int page = grid->height() / grid->rowHeight(0);
+    const int page = grid->viewport()->height() / grid->rowHeight(0);
     ASSERT_GT(page, 1);
     const QPoint inside = grid->mapToGlobal(QPoint(grid->width(), grid->height())); // the corner counts
 
