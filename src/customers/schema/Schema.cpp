@@ -9,12 +9,21 @@ void declare_Res_tblMoshtari(db::SchemaRegistry &r);
 void declare_Res_tblEtebar(db::SchemaRegistry &r);
 void declare_Res_GroupWork(db::SchemaRegistry &r);
 
+void declare_Res_tblPeyk(db::SchemaRegistry &r);
+void declare_Res_tblEtebarKasr(db::SchemaRegistry &r);
+void declare_tbl_SetSMS(db::SchemaRegistry &r);
+void declare_Res_tblBedBes(db::SchemaRegistry &r);
+
 void register_customers()
 {
     db::SchemaRegistry::instance().registerArea(QStringLiteral("customers"), [](db::SchemaRegistry &r) {
         declare_Res_tblMoshtari(r);
         declare_Res_tblEtebar(r);
         declare_Res_GroupWork(r);
+        declare_Res_tblPeyk(r);
+        declare_Res_tblEtebarKasr(r);
+        declare_tbl_SetSMS(r);
+        declare_Res_tblBedBes(r);
     });
 }
 

@@ -46,6 +46,35 @@ void createPreUpgradeShape(const db::Database &db, db::Role role)
 
 class SchemaHistoryTest : public OldDatabaseTest {};
 
+// Every table a step alters or creates has its current declaration, holding
+// every column the steps add, so a fresh database is made at the same shape.
+TEST_F(SchemaHistoryTest, EveryTableAndColumnOfTheHistoryIsDeclared)
+{
+    open({db::Role::Main});
+    QStringList missing;
+    for (const UpgradeStep &s : upgradeSteps()) {
+        for (const StepDefinition &d : s.definitions) {
+            std::optional<db::Table> table;
+            for (const db::Table &t : db::SchemaRegistry::instance().tables(s.role))
+                if (t.name.compare(d.table, Qt::CaseInsensitive) == 0)
+                    table = t;
+            if (!table) {
+                missing << QStringLiteral("%1 (step %2)").arg(d.table).arg(s.number);
+                continue;
+            }
+            for (const StepColumn &c : d.columns) {
+                bool found = false;
+                for (const db::Column &col : table->columns)
+                    found = found || col.name.compare(c.name, Qt::CaseInsensitive) == 0;
+                if (!found)
+                    missing << QStringLiteral("%1.%2 (step %3)").arg(d.table, c.name).arg(s.number);
+            }
+        }
+    }
+    missing.removeDuplicates();
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u"\n"_s).toStdString();
+}
+
 TEST_F(SchemaHistoryTest, PreUpgradeDatabaseEndsAtTheFreshSchemaAndASecondRunChangesNothing)
 {
     open({db::Role::Main, db::Role::Security, db::Role::CallerId});

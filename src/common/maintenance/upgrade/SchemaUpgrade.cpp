@@ -4,6 +4,8 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 
+#include <QFileInfo>
+
 namespace tarvelo::maintenance {
 
 SchemaUpgrade::SchemaUpgrade(db::Connections &connections, UpgradeContext context)
@@ -30,7 +32,7 @@ QVector<int> SchemaUpgrade::yearSetSteps(int year)
     return out;
 }
 
-db::Database SchemaUpgrade::databaseFor(db::Role role)
+std::optional<db::Database> SchemaUpgrade::databaseFor(db::Role role)
 {
     if (m_connections.has(role))
         return m_connections.get(role);
@@ -39,7 +41,11 @@ db::Database SchemaUpgrade::databaseFor(db::Role role)
     const db::Database &main = m_connections.get(db::Role::Main);
     if (main.engine() != db::Engine::Sqlite)
         throw db::DbError(3704, QStringLiteral("%1 database is not open").arg(db::roleName(role)));
+    // A database file that does not exist has nothing to upgrade: when it is
+    // made it is made at the current schema.
     const QString file = DataFolder::file(db::defaultFileName(role));
+    if (!QFileInfo::exists(file))
+        return std::nullopt;
     return m_connections.open(role, file);
 }
 
@@ -51,7 +57,12 @@ SchemaUpgrade::StepOutcome SchemaUpgrade::runStep(int number)
     try {
         if (!step)
             throw db::DbError(5, QStringLiteral("No schema change numbered %1").arg(number));
-        const db::Database db = databaseFor(step->role);
+        const std::optional<db::Database> found = databaseFor(step->role);
+        if (!found) {
+            out.outcome = Outcome::AlreadyApplied;
+            return out;
+        }
+        const db::Database db = *found;
         db::SchemaRegistry::ensureVersionTable(db);
         if (db::SchemaRegistry::isApplied(db, kMigrationArea, number)) {
             out.outcome = Outcome::AlreadyApplied;
@@ -67,6 +78,10 @@ SchemaUpgrade::StepOutcome SchemaUpgrade::runStep(int number)
         out.outcome = Outcome::Failed;
         out.errorNumber = e.number();
         out.error = e.description();
+    } catch (const std::exception &e) {
+        out.outcome = Outcome::Failed;
+        out.errorNumber = errors::General;
+        out.error = QString::fromUtf8(e.what());
     }
     return out;
 }

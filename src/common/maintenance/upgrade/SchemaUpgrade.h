@@ -2,6 +2,8 @@
 #include "common/db/Connections.h"
 #include "common/maintenance/schema/UpgradeSteps.h"
 
+#include <optional>
+
 namespace tarvelo::maintenance {
 
 // Runs the numbered steps of the schema history on demand (the upgrade
@@ -31,7 +33,7 @@ public:
     static QStringList singleChangeOptions();
 
 private:
-    db::Database databaseFor(db::Role role);
+    std::optional<db::Database> databaseFor(db::Role role);
 
     db::Connections &m_connections;
     UpgradeContext m_context;

@@ -1,0 +1,108 @@
+#include "UpgradeTestSupport.h"
+#include "common/maintenance/Texts.h"
+#include "common/maintenance/upgrade/frmChange.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::maintenance;
+using namespace tarvelo::maintenance::testing;
+using namespace Qt::StringLiterals;
+
+class frmChangeTest : public OldDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        OldDatabaseTest::SetUp();
+        open({db::Role::Main});
+    }
+    // Puts an old main database with an order table of the old shape in the session.
+    db::Database useOldMain()
+    {
+        db::Database old = openOld(db::Role::Main);
+        old.exec(u"CREATE TABLE Res_tblSefaresh (IdSefaresh INTEGER, NumberSefaresh INTEGER)"_s);
+        session.connections.set(db::Role::Main, old);
+        return old;
+    }
+};
+
+TEST_F(frmChangeTest, OpensOnTheThirdTabWithNoChangeChosenAndTheYearBoxAt1394)
+{
+    frmChange form;
+    EXPECT_EQ(form.SSTab1->currentIndex(), 2);
+    EXPECT_EQ(form.options.size(), 41);
+    for (QRadioButton *o : form.options)
+        EXPECT_FALSE(o->isChecked());
+    EXPECT_EQ(form.findChild<QRadioButton *>(u"opt37"_s)->text(), texts::SingleChangeCaptions[40]);
+    EXPECT_EQ(form.cmbYear->currentText(), u"1394"_s);
+}
+
+TEST_F(frmChangeTest, SingleChangeReportsAppliedThenAlreadyApplied)
+{
+    db::Database old = useOldMain();
+    frmChange form;
+    form.options[u"opt37"_s]->setChecked(true);
+    form.cmdNewYear->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.shown()[0].text, texts::ChangesDone);
+    EXPECT_EQ(messages.shown()[0].title, texts::MessageTitle);
+    EXPECT_TRUE(old.columnExists(u"Res_tblSefaresh"_s, u"ChkTasvieh"_s));
+
+    form.cmdNewYear->click();
+    EXPECT_EQ(messages.lastText(), texts::AlreadyApplied);
+}
+
+TEST_F(frmChangeTest, FailedChangeShowsTheErrorAndNoClosingMessage)
+{
+    db::Database old = useOldMain();
+    old.close();
+    frmChange form;
+    form.options[u"opt1"_s]->setChecked(true);
+    form.cmdNewYear->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.shown()[0].kind, ui::Messages::Kind::Error);
+    EXPECT_TRUE(messages.shown()[0].text.contains(u" 1 "_s));
+}
+
+TEST_F(frmChangeTest, YearBox)
+{
+    struct Case {
+        QString year;
+        int messages;
+        ui::Messages::Kind kind;
+        QString text;
+    };
+    const Case cases[] = {
+        {u"1396"_s, 0, {}, {}},
+        {u"abc"_s, 1, ui::Messages::Kind::Error, u"13  Type mismatch"_s},
+        {u"1394"_s, 1, ui::Messages::Kind::Information, texts::ChangesDone},
+        {u"1395"_s, 1, ui::Messages::Kind::Information, texts::ChangesDone},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.year.toStdString());
+        messages.clear();
+        frmChange form;
+        form.cmbYear->setEditText(c.year);
+        form.cmdNewChange->click();
+        ASSERT_EQ(messages.count(), c.messages);
+        if (c.messages) {
+            EXPECT_EQ(messages.shown()[0].kind, c.kind);
+            EXPECT_EQ(messages.shown()[0].text, c.text);
+        }
+    }
+}
+
+TEST_F(frmChangeTest, YearSetWithAFailedStepShowsNoSuccess)
+{
+    db::Database old = useOldMain();
+    old.close();
+    frmChange form;
+    form.cmbYear->setEditText(u"1395"_s);
+    form.cmdNewChange->click();
+    ASSERT_GT(messages.count(), 0);
+    for (const auto &m : messages.shown())
+        EXPECT_EQ(m.kind, ui::Messages::Kind::Error);
+}

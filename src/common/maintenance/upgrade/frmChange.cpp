@@ -1,0 +1,143 @@
+#include "common/maintenance/upgrade/frmChange.h"
+#include "common/core/AppError.h"
+#include "common/maintenance/Texts.h"
+#include "common/maintenance/upgrade/SchemaUpgrade.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::maintenance {
+
+namespace {
+
+void showInfo(const QString &text, const QString &title)
+{
+    ui::Messages::current().show(ui::Messages::Kind::Information, text, title);
+}
+
+SchemaUpgrade service()
+{
+    Session &s = Session::current();
+    return SchemaUpgrade(s.connections, {s.userName, defaultCustomerPin()});
+}
+
+} // namespace
+
+frmChange::frmChange(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmChange"));
+    setLayoutDirection(Qt::RightToLeft);
+    setModal(true);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    auto *tab89 = new QWidget;
+    auto *tab90 = new QWidget;
+    auto *tab91 = new QWidget;
+    SSTab1->addTab(tab89, texts::TabYear89);
+    SSTab1->addTab(tab90, texts::TabYear90);
+    SSTab1->addTab(tab91, texts::TabDatabaseChanges);
+    auto *l89 = new QVBoxLayout(tab89);
+    auto *l90 = new QVBoxLayout(tab90);
+    auto *l91 = new QVBoxLayout(tab91);
+
+    // One exclusive group across the three tabs; none is chosen at first.
+    optionGroup = new QButtonGroup(this);
+    optionGroup->setExclusive(true);
+    const QStringList names = SchemaUpgrade::singleChangeOptions();
+    for (int i = 0; i < names.size(); ++i) {
+        auto *o = new QRadioButton(texts::SingleChangeCaptions[i]);
+        o->setObjectName(names[i]);
+        optionGroup->addButton(o, i + 1);
+        options.insert(names[i], o);
+        if (i < 3)
+            l91->addWidget(o);
+        else if (i < 3 + 16)
+            l89->addWidget(o);
+        else
+            l90->addWidget(o);
+    }
+
+    cmdNewYear = new QPushButton(texts::ApplyChanges);
+    cmdNewYear->setObjectName(QStringLiteral("cmdNewYear"));
+    l90->addWidget(cmdNewYear);
+
+    cmbYear = new QComboBox;
+    cmbYear->setObjectName(QStringLiteral("cmbYear"));
+    cmbYear->setEditable(true);
+    cmbYear->addItems({QStringLiteral("1394"), QStringLiteral("1395")});
+    cmbYear->setEditText(QStringLiteral("1394"));
+    cmdNewChange = new QPushButton(texts::ApplyChanges);
+    cmdNewChange->setObjectName(QStringLiteral("cmdNewChange"));
+    l91->addWidget(cmbYear);
+    l91->addWidget(cmdNewChange);
+    for (const QString &w : {texts::Warning, texts::Warning1, texts::Warning2, texts::Warning3}) {
+        auto *label = new QLabel(w);
+        label->setWordWrap(true);
+        l91->addWidget(label);
+    }
+    SSTab1->setCurrentIndex(2);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(SSTab1);
+
+    connect(cmdNewYear, &QPushButton::clicked, this, [this] { cmdNewYear_Click(); });
+    connect(cmdNewChange, &QPushButton::clicked, this, [this] { cmdNewChange_Click(); });
+}
+
+void frmChange::cmdNewYear_Click()
+{
+    ui::guarded(QStringLiteral(" cmdNewYear_Click "), [this] {
+        const int number = optionGroup->checkedId();
+        if (number <= 0)
+            return; // nothing chosen, nothing run
+        const SchemaUpgrade::StepOutcome out = service().runStep(number);
+        switch (out.outcome) {
+        case SchemaUpgrade::Outcome::Applied:
+            showInfo(texts::ChangesDone, texts::MessageTitle);
+            break;
+        case SchemaUpgrade::Outcome::AlreadyApplied:
+            showInfo(texts::AlreadyApplied, texts::MessageTitle);
+            break;
+        case SchemaUpgrade::Outcome::Failed:
+            ui::Messages::error(out.errorNumber, QStringLiteral(" 1 "), out.error);
+            break;
+        }
+    });
+}
+
+void frmChange::cmdNewChange_Click()
+{
+    ui::guarded(QStringLiteral("  "), [this] {
+        bool ok = false;
+        const int year = cmbYear->currentText().trimmed().toInt(&ok);
+        if (!ok)
+            throw AppError(13, QStringLiteral("Type mismatch"));
+        if (SchemaUpgrade::yearSetSteps(year).isEmpty())
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const QVector<SchemaUpgrade::StepOutcome> outcomes = service().runYearSet(year);
+        QApplication::restoreOverrideCursor();
+        bool failed = false;
+        for (const SchemaUpgrade::StepOutcome &o : outcomes) {
+            if (o.outcome != SchemaUpgrade::Outcome::Failed)
+                continue;
+            failed = true;
+            ui::Messages::error(o.errorNumber, QStringLiteral(" %1/%2 ").arg(year).arg(o.number % 100), o.error);
+        }
+        if (!failed)
+            ui::Messages::info(texts::ChangesDone);
+    });
+}
+
+} // namespace tarvelo::maintenance

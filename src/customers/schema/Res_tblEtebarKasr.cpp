@@ -1,0 +1,21 @@
+// Withdrawals from a customer's credit.
+#include "common/db/Schema.h"
+
+namespace tarvelo::schema {
+
+void declare_Res_tblEtebarKasr(db::SchemaRegistry &r)
+{
+    db::Table t;
+    t.role = db::Role::Main;
+    t.name = QStringLiteral("Res_tblEtebarKasr");
+    t.identity(QStringLiteral("IdKasr"))
+        .number(QStringLiteral("R_CodeMoshtari"), 0)
+        .number(QStringLiteral("CurKasr"), 0)
+        .text(QStringLiteral("DateKasr"), 20, QString())
+        .text(QStringLiteral("UserKasr"), 100, QString())
+        .text(QStringLiteral("TypeMahalKasr"), 100, QString())
+        .integer(QStringLiteral("SaleMali"), 0);
+    r.addTable(t);
+}
+
+} // namespace tarvelo::schema
