@@ -69,6 +69,7 @@ TEST_F(frmChangeTest, FailedChangeShowsTheErrorAndNoClosingMessage)
 
 TEST_F(frmChangeTest, YearBox)
 {
+    open({db::Role::CallerId});
     struct Case {
         QString year;
         int messages;
