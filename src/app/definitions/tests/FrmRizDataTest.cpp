@@ -1,0 +1,511 @@
+#include "app/definitions/DefinitionTexts.h"
+#include "app/definitions/FrmRizData.h"
+#include "common/serial/SerialPort.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/Grid.h"
+#include "common/ui/record/RecordController.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+using namespace tarvelo;
+using namespace tarvelo::app::definitions;
+
+namespace {
+
+class FrmRizDataTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override { open({db::Role::Main}); }
+    void TearDown() override { setAccountCodePicker({}); }
+
+    std::unique_ptr<frmRizData> screen(ListMode mode, RizDataContext ctx = {})
+    {
+        return std::make_unique<frmRizData>(int(mode), nullptr, std::move(ctx));
+    }
+    static void press(ui::RecordToolbar *bar, const char *key) { bar->byKey(QString::fromLatin1(key))->trigger(); }
+    static QString enabled(ui::RecordToolbar *bar)
+    {
+        QString s;
+        for (const char *k : {"Del", "Undo", "Update", "Edit", "New"})
+            s += bar->byKey(QString::fromLatin1(k))->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return s;
+    }
+    static void type(QLineEdit *box, const QString &text) { box->setText(text); }
+    static QStringList gridColumn(QTableWidget *g, const char *field)
+    {
+        QStringList out;
+        for (int r = 0; r < g->rowCount(); ++r)
+            out << ui::gridValue(g, r, QString::fromLatin1(field)).toString();
+        return out;
+    }
+    static int rowOf(QTableWidget *g, const char *field, const QString &value)
+    {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (ui::gridValue(g, r, QString::fromLatin1(field)).toString() == value)
+                return r;
+        return -1;
+    }
+    void addPlace(int code, const QString &name)
+    {
+        mainDb().insert(QStringLiteral("Res_tblMahalSefaresh"), {{QStringLiteral("CodeMahal"), code}, {QStringLiteral("MahalSefaresh"), name}});
+    }
+    int count(const char *sql, const QVariantList &p = {}) { return mainDb().scalar(QString::fromLatin1(sql), p).toInt(); }
+};
+
+} // namespace
+
+TEST_F(FrmRizDataTest, EachModeSetsUpItsCaptionBoxesTabsAndSideButton)
+{
+    struct Case {
+        ListMode mode;
+        QString caption;
+        bool code, third;
+        QString codeLabel;
+        bool sideVisible;
+        QString side;
+        bool prices; // prices tab shown (disabled)
+        bool accountFrame;
+    };
+    const Case cases[] = {
+        {ListMode::Places, text::kCaptionPlaces, true, false, text::kLabelCode, true, text::kSetPrices, true, false},
+        {ListMode::Tables, text::kCaptionTables, true, true, text::kLabelCode, false, {}, false, false},
+        {ListMode::PlacesInUse, text::kCaptionPlaces, true, false, text::kLabelCode, false, {}, true, false},
+        {ListMode::Categories, text::kCaptionCategories, true, false, text::kLabelPriority, false, {}, false, false},
+        {ListMode::PrintGroups, text::kCaptionPrintGroups, false, false, {}, false, {}, false, false},
+        {ListMode::Warehouses, text::kCaptionWarehouses, false, false, {}, false, {}, false, true},
+        {ListMode::GuestPlaces, text::kCaptionPlaces, true, false, text::kLabelCode, true, text::kSetPrices, true, false},
+        {ListMode::Halls, text::kCaptionHalls, true, true, text::kLabelCode, true, text::kCostCentre, true, false},
+        {ListMode::WorkGroups, text::kCaptionWorkGroups, false, false, {}, false, {}, false, false},
+        {ListMode::Wristbands, text::kCaptionWristbands, true, false, text::kLabelCode, false, {}, false, false},
+        {ListMode::CustomerTypes, text::kCaptionCustomerTypes, false, false, {}, false, {}, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        auto s = screen(c.mode);
+        s->show();
+        EXPECT_EQ(s->lblAmaliyat->text(), c.caption);
+        EXPECT_EQ(s->txtCode->isVisible(), c.code);
+        EXPECT_EQ(s->lbl1->isVisible(), c.code);
+        if (c.code)
+            EXPECT_EQ(s->lbl1->text(), c.codeLabel);
+        EXPECT_EQ(s->lbl2->text(), text::kLabelName);
+        EXPECT_EQ(s->txtTedad->isVisible(), c.third);
+        EXPECT_EQ(s->cmdCur->isVisible(), c.sideVisible);
+        if (c.sideVisible) {
+            EXPECT_EQ(s->cmdCur->text(), c.side);
+            EXPECT_FALSE(s->cmdCur->isEnabled()); // empty list, or a hall not being entered
+        }
+        EXPECT_EQ(s->FraCode->isVisible(), c.accountFrame);
+        EXPECT_TRUE(s->SSTab1->isTabVisible(frmRizData::TabList));
+        EXPECT_EQ(s->SSTab1->isTabVisible(frmRizData::TabPrices), c.prices);
+        EXPECT_FALSE(s->SSTab1->isTabEnabled(frmRizData::TabPrices) && c.prices);
+        for (int t : {frmRizData::TabAccount, frmRizData::TabCredit, frmRizData::TabCreditReport})
+            EXPECT_FALSE(s->SSTab1->isTabVisible(t));
+        // An empty list: only New, boxes locked and empty.
+        EXPECT_EQ(enabled(s->tlbRize), QStringLiteral("00001"));
+        EXPECT_TRUE(s->txtDesc->isReadOnly());
+        EXPECT_EQ(s->Grid->rowCount(), 0);
+    }
+}
+
+TEST_F(FrmRizDataTest, AddEditUndoAndDeleteAnOrderPlace)
+{
+    auto s = screen(ListMode::Places);
+    s->show();
+    press(s->tlbRize, "New");
+    EXPECT_FALSE(s->txtCode->isReadOnly());
+    EXPECT_EQ(enabled(s->tlbRize), QStringLiteral("01100"));
+    EXPECT_FALSE(s->cmdCur->isEnabled());
+    type(s->txtCode, QStringLiteral("12"));
+    type(s->txtDesc, QStringLiteral("سالن غذاخوري"));
+    press(s->tlbRize, "Update");
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalSefaresh WHERE CodeMahal = 12"), 1);
+    EXPECT_EQ(enabled(s->tlbRize), QStringLiteral("10011"));
+    EXPECT_TRUE(s->cmdCur->isEnabled());
+    EXPECT_TRUE(s->txtCode->isReadOnly());
+    const qint64 id = s->currentId();
+    EXPECT_GT(id, 0);
+
+    press(s->tlbRize, "New");
+    type(s->txtCode, QStringLiteral("3"));
+    type(s->txtDesc, QStringLiteral("بيرون بر"));
+    press(s->tlbRize, "Update");
+    EXPECT_EQ(gridColumn(s->Grid, "CodeMahal"), (QStringList{"3", "12"}));
+
+    // Grid click shows the row; clicks are ignored while entering.
+    s->Grid->cellClicked(rowOf(s->Grid, "CodeMahal", QStringLiteral("12")), 1);
+    EXPECT_EQ(s->txtDesc->text(), QStringLiteral("سالن غذاخوري"));
+    EXPECT_EQ(s->currentId(), id);
+    press(s->tlbRize, "Edit");
+    type(s->txtCode, QStringLiteral("3"));
+    press(s->tlbRize, "Update");
+    EXPECT_EQ(messages.lastText(), text::kDuplicateCode);
+    EXPECT_TRUE(s->txtCode->hasFocus() || !s->isActiveWindow());
+    s->Grid->cellClicked(rowOf(s->Grid, "CodeMahal", QStringLiteral("3")), 1);
+    EXPECT_EQ(s->txtCode->text(), QStringLiteral("3")); // typed value kept
+
+    // Undo answered Cancel keeps the entry; OK shows the edited place again.
+    messages.answerNext(false);
+    press(s->tlbRize, "Undo");
+    EXPECT_EQ(enabled(s->tlbRize), QStringLiteral("01100"));
+    press(s->tlbRize, "Undo");
+    EXPECT_EQ(s->txtCode->text(), QStringLiteral("12"));
+    EXPECT_EQ(s->currentId(), id);
+
+    // A place named by an order can be neither edited nor deleted.
+    mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("CodeMahaleSefaresh"), QStringLiteral("12")}});
+    messages.clear();
+    press(s->tlbRize, "Edit");
+    EXPECT_EQ(messages.lastText(), text::kPlaceInUseEdit);
+    EXPECT_EQ(enabled(s->tlbRize), QStringLiteral("10011"));
+    press(s->tlbRize, "Del");
+    EXPECT_EQ(messages.texts(), (QStringList{text::kPlaceInUseEdit, text::kPlaceInUseDelete}));
+
+    // The other one is deleted after the question; the last delete empties the list.
+    s->Grid->cellClicked(rowOf(s->Grid, "CodeMahal", QStringLiteral("3")), 1);
+    press(s->tlbRize, "Del");
+    EXPECT_EQ(messages.lastText(), ui::RecordTexts::deleteQuestion());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalSefaresh"), 1);
+    EXPECT_EQ(s->txtCode->text(), QStringLiteral("12"));
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefaresh"));
+    press(s->tlbRize, "Del");
+    EXPECT_EQ(enabled(s->tlbRize), QStringLiteral("00001"));
+    EXPECT_TRUE(s->txtCode->text().isEmpty());
+    EXPECT_EQ(s->Grid->rowCount(), 0);
+    EXPECT_FALSE(s->cmdCur->isEnabled());
+}
+
+TEST_F(FrmRizDataTest, UndoAfterEditingACategoryShowsTheFirstCategory)
+{
+    for (auto [prio, name] : {std::pair{1, "الف"}, std::pair{2, "ب"}})
+        mainDb().insert(QStringLiteral("Res_tblTypeMenu"), {{QStringLiteral("TypeMenu"), QString::fromUtf8(name)}, {QStringLiteral("OlaviyatDaste"), prio}});
+    auto s = screen(ListMode::Categories);
+    s->Grid->cellClicked(1, 1);
+    EXPECT_EQ(s->txtDesc->text(), QStringLiteral("ب"));
+    press(s->tlbRize, "Edit");
+    type(s->txtDesc, QStringLiteral("تغيير"));
+    press(s->tlbRize, "Undo");
+    EXPECT_EQ(s->txtDesc->text(), QStringLiteral("الف"));
+    EXPECT_EQ(s->txtCode->text(), QStringLiteral("1"));
+}
+
+TEST_F(FrmRizDataTest, WarehouseCodesArePickedOrTypedAndShownWithTheirRow)
+{
+    QVector<int> asked;
+    setAccountCodePicker([&](int request, const QString &col, const QString &moeen) -> std::optional<QString> {
+        asked << request;
+        if (request == 86)
+            return col + QLatin1Char('-') + moeen + QStringLiteral("-7");
+        return QStringLiteral("C%1").arg(request);
+    });
+    auto s = screen(ListMode::Warehouses);
+    s->show();
+    EXPECT_FALSE(s->cmdColS->isEnabled());
+    press(s->tlbRize, "New");
+    type(s->txtDesc, QStringLiteral("انبار مركزي"));
+    s->cmdMoeenS->click();
+    EXPECT_EQ(messages.lastText(), text::kNeedCodeCol);
+    s->cmdTafsiliS->click();
+    EXPECT_EQ(messages.lastText(), text::kNeedCodeCol);
+    s->cmdColS->click();
+    s->cmdTafsiliS->click();
+    EXPECT_EQ(messages.lastText(), text::kNeedCodeMoeen);
+    type(s->txtCodeMoeenS, QStringLiteral("20"));
+    s->cmdTafsiliS->click();
+    s->cmdMarkazS->click();
+    EXPECT_EQ(asked, (QVector<int>{84, 86, 88}));
+    EXPECT_EQ(s->txtCodeTafsiliS->text(), QStringLiteral("C84-20-7"));
+    press(s->tlbRize, "Update");
+
+    mainDb().insert(QStringLiteral("Res_tblAnbarName"), {{QStringLiteral("AnbarName"), QStringLiteral("انبار دوم")}});
+    press(s->tlbRize, "New");
+    press(s->tlbRize, "Undo");
+    s->Grid->cellClicked(rowOf(s->Grid, "AnbarName", QStringLiteral("انبار دوم")), 1);
+    EXPECT_TRUE(s->txtCodeColS->text().isEmpty());
+    s->Grid->cellClicked(rowOf(s->Grid, "AnbarName", QStringLiteral("انبار مركزي")), 1);
+    EXPECT_EQ(s->txtCodeColS->text(), QStringLiteral("C84"));
+    EXPECT_EQ(s->txtCodeMarkazS->text(), QStringLiteral("C88"));
+    EXPECT_TRUE(s->txtCodeColS->isReadOnly());
+
+    // A warehouse named by a warehouse document is locked against edit and delete.
+    mainDb().insert(QStringLiteral("Res_tblAnbarSanad"), {{QStringLiteral("cmbAnbarName"), QStringLiteral("انبار مركزي")}});
+    press(s->tlbRize, "Edit");
+    EXPECT_EQ(messages.lastText(), text::kWarehouseInUseEdit);
+}
+
+TEST_F(FrmRizDataTest, HallCostCentreIsPickedOnlyWhileEntering)
+{
+    setAccountCodePicker([](int request, const QString &, const QString &) -> std::optional<QString> {
+        return request == 231 ? std::optional<QString>(QStringLiteral("0301")) : std::nullopt;
+    });
+    auto s = screen(ListMode::Halls);
+    s->show();
+    press(s->tlbRize, "New");
+    EXPECT_TRUE(s->cmdCur->isEnabled());
+    type(s->txtCode, QStringLiteral("1"));
+    type(s->txtDesc, QStringLiteral("تالار بزرگ"));
+    s->cmdCur->click();
+    EXPECT_EQ(s->txtTedad->text(), QStringLiteral("0301"));
+    press(s->tlbRize, "Update");
+    EXPECT_FALSE(s->cmdCur->isEnabled());
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CodeMarkaz FROM Tal_TalarName")).toString(), QStringLiteral("0301"));
+}
+
+TEST_F(FrmRizDataTest, PlacePickedByDoubleClickInModeThreeOnly)
+{
+    addPlace(5, QStringLiteral("اتاق ۵"));
+    QStringList picked;
+    RizDataContext ctx;
+    ctx.placePicked = [&](const QString &code, const QString &name) { picked << code << name; };
+    auto guest = screen(ListMode::GuestPlaces, ctx);
+    guest->show();
+    guest->Grid->cellDoubleClicked(0, 1);
+    EXPECT_TRUE(picked.isEmpty());
+    EXPECT_TRUE(guest->isVisible());
+
+    auto pick = screen(ListMode::PlacesInUse, ctx);
+    pick->show();
+    press(pick->tlbRize, "New");
+    pick->Grid->cellDoubleClicked(0, 1);
+    EXPECT_TRUE(picked.isEmpty()); // not while entering
+    pick->tlbRize->byKey(QStringLiteral("Undo"))->trigger();
+    pick->Grid->cellDoubleClicked(0, 1);
+    EXPECT_EQ(picked, (QStringList{"5", "اتاق ۵"}));
+    EXPECT_FALSE(pick->isVisible());
+}
+
+TEST_F(FrmRizDataTest, EachOpenScreenKeepsItsOwnMode)
+{
+    addPlace(1, QStringLiteral("سالن"));
+    auto places = screen(ListMode::Places);
+    auto categories = screen(ListMode::Categories);
+    press(categories->tlbRize, "New");
+    type(categories->txtDesc, QStringLiteral("نوشيدني"));
+    press(categories->tlbRize, "Update");
+    press(places->tlbRize, "New");
+    type(places->txtCode, QStringLiteral("2"));
+    type(places->txtDesc, QStringLiteral("حياط"));
+    press(places->tlbRize, "Update");
+    EXPECT_EQ(places->mode(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblTypeMenu"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalSefaresh"), 2);
+    EXPECT_EQ(gridColumn(places->Grid, "MahalSefaresh"), (QStringList{"سالن", "حياط"}));
+}
+
+TEST_F(FrmRizDataTest, PricesOfAPlace)
+{
+    addPlace(4, QStringLiteral("ويلا"));
+    mainDb().insert(QStringLiteral("Res_tblMahalCur"), {{QStringLiteral("R_CodeMahal"), 9}, {QStringLiteral("DescCur"), text::kGuestStaff}, {QStringLiteral("CurMahal"), 1}});
+    auto s = screen(ListMode::Places);
+    s->show();
+    s->cmdCur->click();
+    EXPECT_EQ(s->SSTab1->currentIndex(), frmRizData::TabPrices);
+    EXPECT_FALSE(s->SSTab1->isTabEnabled(frmRizData::TabList));
+    EXPECT_EQ(s->lblNameMahal->text(), text::kPlaceLabelCode + QStringLiteral("4") + text::kPlaceLabelName + QStringLiteral("ويلا"));
+    EXPECT_EQ(enabled(s->tlbCur), QStringLiteral("00001"));
+    EXPECT_EQ(s->GridCur->rowCount(), 0);
+
+    press(s->tlbCur, "New");
+    EXPECT_FALSE(s->cmdGoBack->isEnabled());
+    press(s->tlbCur, "Update");
+    EXPECT_EQ(messages.lastText(), text::kNeedPriceDesc);
+    s->DescCur->setCurrentText(text::kGuestSpecial);
+    press(s->tlbCur, "Update");
+    EXPECT_EQ(messages.lastText(), text::kNeedPrice);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur WHERE R_CodeMahal = 4"), 0);
+    type(s->CurMahal, QStringLiteral("250000"));
+    press(s->tlbCur, "Update");
+    press(s->tlbCur, "New");
+    s->DescCur->setCurrentText(text::kGuestWalkIn);
+    type(s->CurMahal, QStringLiteral("150000"));
+    press(s->tlbCur, "Update");
+    EXPECT_EQ(s->DescCur->currentText(), text::kGuestWalkIn); // the saved line is current
+    EXPECT_EQ(s->GridCur->rowCount(), 2);
+    EXPECT_TRUE(s->cmdGoBack->isEnabled());
+
+    // Editing then undoing shows the stored line again.
+    press(s->tlbCur, "Edit");
+    type(s->CurMahal, QStringLiteral("1"));
+    press(s->tlbCur, "Undo");
+    EXPECT_EQ(s->CurMahal->text(), QStringLiteral("150000"));
+    press(s->tlbCur, "Del");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur WHERE R_CodeMahal = 4"), 1);
+    press(s->tlbCur, "Del");
+    EXPECT_EQ(enabled(s->tlbCur), QStringLiteral("00001"));
+    EXPECT_EQ(s->GridCur->rowCount(), 0);
+
+    s->cmdGoBack->click();
+    EXPECT_EQ(s->SSTab1->currentIndex(), frmRizData::TabList);
+    EXPECT_FALSE(s->SSTab1->isTabEnabled(frmRizData::TabPrices));
+}
+
+TEST_F(FrmRizDataTest, CreditDepositsOfTheRegistersCustomer)
+{
+    session.workingDate = QStringLiteral("1403/02/10");
+    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 15}, {QStringLiteral("FirstName"), QStringLiteral("علي")}, {QStringLiteral("LastName"), QStringLiteral("رضايي")}});
+    RizDataContext ctx;
+    ctx.registerCustomer = [] { return QStringList{QStringLiteral("15"), QStringLiteral("علي"), QStringLiteral("رضايي")}; };
+    auto s = screen(ListMode::CreditDeposits, ctx);
+    s->show();
+    EXPECT_TRUE(s->SSTab1->isTabVisible(frmRizData::TabCredit));
+    EXPECT_TRUE(s->SSTab1->isTabVisible(frmRizData::TabCreditReport));
+    EXPECT_FALSE(s->SSTab1->isTabVisible(frmRizData::TabList));
+    EXPECT_EQ(enabled(s->Toolbar1), QStringLiteral("00001"));
+    EXPECT_EQ(s->lblTotalCur->text(), QStringLiteral("0"));
+
+    press(s->Toolbar1, "New");
+    EXPECT_EQ(s->R_CodeMoshtari->text(), QStringLiteral("15"));
+    EXPECT_EQ(s->lblName->text(), QStringLiteral("رضايي علي"));
+    EXPECT_EQ(s->DateVariz->text(), QStringLiteral("1403/02/10"));
+    press(s->Toolbar1, "Update");
+    EXPECT_EQ(messages.lastText(), text::kNeedAmount);
+    type(s->CurVariz, QStringLiteral("500000"));
+    press(s->Toolbar1, "Update");
+    const auto row = mainDb().row(QStringLiteral("SELECT * FROM Res_tblEtebar"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value("CodeVariz").toInt(), 0);
+    EXPECT_EQ(row->value("SaleMali").toInt(), 1403);
+    EXPECT_EQ(row->value("R_CodeMoshtari").toInt(), 15);
+    EXPECT_EQ(s->lblTotalCur->text(), QStringLiteral("500,000"));
+    EXPECT_EQ(enabled(s->Toolbar1), QStringLiteral("10011"));
+
+    // An order received more than the deposits: the balance goes negative.
+    mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("CodeMoshtari"), 15}, {QStringLiteral("CurDaryafti"), 650000}, {QStringLiteral("SaleMali"), 1403}});
+    s->SSTab1->setCurrentIndex(frmRizData::TabCreditReport);
+    ASSERT_EQ(s->GridRepM->rowCount(), 1);
+    EXPECT_EQ(s->GridRepM->item(0, 4)->text(), QStringLiteral("-150000"));
+    s->GridRepM->cellClicked(0, 0);
+    EXPECT_EQ(s->GridRepSub->rowCount(), 1);
+}
+
+TEST_F(FrmRizDataTest, CarryOverRunsOnceForEveryCustomer)
+{
+    for (int n : {1, 2}) {
+        mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), n}, {QStringLiteral("LastName"), QStringLiteral("م")}});
+        mainDb().insert(QStringLiteral("Res_tblEtebar"), {{QStringLiteral("R_CodeMoshtari"), n}, {QStringLiteral("CurVariz"), 1000 * n}, {QStringLiteral("SaleMali"), 1403}});
+    }
+    mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("CodeMoshtari"), 2}, {QStringLiteral("CurDaryafti"), 2000}, {QStringLiteral("SaleMali"), 1403}});
+    auto s = screen(ListMode::CreditBalances);
+    EXPECT_EQ(s->SSTab1->currentIndex(), frmRizData::TabCreditReport);
+    messages.answerNext(false);
+    s->cmdEnteghal->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblEtebar WHERE SaleMali = 1404"), 0);
+    s->cmdEnteghal->click();
+    EXPECT_EQ(messages.lastText(), text::kCarryOkPrefix + QStringLiteral("1404") + text::kCarryOkSuffix);
+    const auto rows = mainDb().rows(QStringLiteral("SELECT R_CodeMoshtari, CodeVariz, DateVariz, CurVariz FROM Res_tblEtebar WHERE SaleMali = 1404 ORDER BY R_CodeMoshtari"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value(1).toInt(), 9999);
+    EXPECT_EQ(rows[0].value(2).toString(), QStringLiteral("1404/01/01"));
+    EXPECT_EQ(rows[0].value(3).toDouble(), 1000.0);
+    EXPECT_EQ(rows[1].value(3).toDouble(), 0.0);
+    s->cmdEnteghal->click();
+    EXPECT_EQ(messages.lastText(), text::kCarryDone);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblEtebar WHERE SaleMali = 1404"), 2);
+}
+
+TEST_F(FrmRizDataTest, CustomerAccountShowsAndSettlesOnlyAChosenCustomersUnpaidOrders)
+{
+    auto order = [&](int customer, double left, double received, int year) {
+        const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
+                                          {{QStringLiteral("CodeMoshtari"), customer}, {QStringLiteral("CurBaghi"), left},
+                                           {QStringLiteral("CurDaryafti"), received}, {QStringLiteral("SaleMali"), year}},
+                                          QStringLiteral("IdSefaresh"));
+        mainDb().insert(QStringLiteral("Res_tblSefareshSub"), {{QStringLiteral("R_Sefaresh"), id}, {QStringLiteral("NameGhaza"), QStringLiteral("چلوكباب")}});
+    };
+    order(7, 120000, 0, 1402);
+    order(7, 80000, 0, 1403);
+    order(7, 50000, 50000, 1403); // paid
+    order(0, 99000, 0, 1403);     // no customer
+    auto s = screen(ListMode::CustomerAccount);
+    EXPECT_FALSE(s->cmdTasviyeh->isEnabled());
+    EXPECT_TRUE(s->SSTab1->isTabVisible(frmRizData::TabAccount));
+    EXPECT_FALSE(s->SSTab1->isTabVisible(frmRizData::TabList));
+
+    s->cmdAcc->click(); // empty code: nothing to show or settle
+    EXPECT_EQ(s->lblCur->text(), QStringLiteral("0"));
+    EXPECT_FALSE(s->cmdTasviyeh->isEnabled());
+
+    type(s->txtMoch, QStringLiteral("7"));
+    s->cmdAcc->click();
+    EXPECT_EQ(s->lblCur->text(), QStringLiteral("200,000"));
+    EXPECT_EQ(s->gridJoze->rowCount(), 2);
+    ASSERT_TRUE(s->cmdTasviyeh->isEnabled());
+    s->cmdTasviyeh->click();
+    EXPECT_EQ(messages.lastText(), text::kSettled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 7 AND CurDaryafti = 0"), 0);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT SUM(CurDaryafti) FROM Res_tblSefaresh WHERE CodeMoshtari = 7")).toDouble(), 250000.0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 0 AND CurDaryafti = 0"), 1);
+    EXPECT_TRUE(s->txtMoch->text().isEmpty());
+    EXPECT_FALSE(s->cmdTasviyeh->isEnabled());
+    EXPECT_EQ(s->gridJoze->rowCount(), 0);
+}
+
+TEST_F(FrmRizDataTest, ReadsHandOverTheCardInEachMode)
+{
+    mainDb().insert(QStringLiteral("ComMaqdar"), {{QStringLiteral("CodeMaqdar"), 7}, {QStringLiteral("NameMeqdar"), QStringLiteral("AB12")}, {QStringLiteral("CodeTafkik"), 1}});
+    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 7}, {QStringLiteral("FirstName"), QStringLiteral("سارا")}, {QStringLiteral("LastName"), QStringLiteral("كريمي")}});
+    mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("CodeMoshtari"), 7}, {QStringLiteral("CurBaghi"), 30000}});
+
+    auto bands = screen(ListMode::Wristbands);
+    bands->readerIdentifier(QStringLiteral("CD34"));
+    EXPECT_EQ(bands->txtDesc->text(), QStringLiteral("CD34")); // browsing: only the box changes
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ComMaqdar"), 1);
+
+    auto account = screen(ListMode::CustomerAccount);
+    account->readerIdentifier(QStringLiteral("ZZ99"));
+    EXPECT_EQ(messages.lastText(), text::kWristbandUnknown);
+    account->readerIdentifier(QStringLiteral("AB12"));
+    EXPECT_EQ(account->txtMoch->text(), QStringLiteral("7"));
+    EXPECT_EQ(account->lblCur->text(), QStringLiteral("30,000"));
+
+    RizDataContext ctx;
+    ctx.registerCustomer = [] { return QStringList{QStringLiteral("1"), {}, {}}; };
+    auto credit = screen(ListMode::CreditDeposits, ctx);
+    credit->chkMabna->blockSignals(true); // the port itself is exercised below
+    credit->chkMabna->setChecked(true);
+    credit->readerIdentifier(QStringLiteral("nope"));
+    EXPECT_EQ(messages.lastText(), text::kCardUnknown);
+    credit->readerIdentifier(QStringLiteral("AB12"));
+    EXPECT_EQ(credit->R_CodeMoshtari->text(), QStringLiteral("7"));
+    EXPECT_EQ(credit->lblName->text(), QStringLiteral("سارا كريمي"));
+}
+
+TEST_F(FrmRizDataTest, WristbandListArmsTheReaderOnPortOneWhenASwitchIsOn)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    serial::setDeviceForPort(1, QString::fromLocal8Bit(ptsname(master)));
+
+    auto off = screen(ListMode::Wristbands);
+    EXPECT_FALSE(off->com->isOpen());
+
+    session.settings.set(QStringLiteral("chk15"), 1); // card order taking
+    auto on = screen(ListMode::Wristbands);
+    ASSERT_TRUE(on->com->isOpen());
+    EXPECT_EQ(on->com->interval(), 300);
+    press(on->tlbRize, "New");
+    type(on->txtCode, QStringLiteral("42"));
+    ASSERT_EQ(::write(master, "\x02" "99AA\x03", 6), 6);
+    QTest::qWait(50);
+    on->com->poll();
+    EXPECT_EQ(on->txtDesc->text(), QStringLiteral("99AA"));
+    press(on->tlbRize, "Update");
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CodeMaqdar FROM ComMaqdar WHERE NameMeqdar = ?"), {QStringLiteral("99AA")}).toInt(), 42);
+    on.reset();
+    ::close(master);
+}
