@@ -277,11 +277,13 @@ Document Engine::run(Report &report)
             ++band;
         }
 
-        void place(std::optional<Instance> &inst)
+        // `keep` is room the band needs below it on the same page: a group
+        // header keeps at least one row of its group with it.
+        void place(std::optional<Instance> &inst, double keep = 0)
         {
             if (!inst || (inst->height <= 0 && inst->items.isEmpty()))
                 return;
-            if (!paper.roll && pageHasBody && y + inst->height > bodyBottom()) {
+            if (!paper.roll && pageHasBody && y + inst->height + keep > bodyBottom()) {
                 finishPage();
                 startPage(false);
             }
@@ -333,7 +335,8 @@ Document Engine::run(Report &report)
         void section(Section &s, int row, int from, int to)
         {
             auto inst = build(s, row, from, to);
-            place(inst);
+            const bool header = s.kind == SectionKind::GroupHeader && rows > 0;
+            place(inst, header && detail && detail->visible ? detail->height : 0);
         }
 
         Document run()

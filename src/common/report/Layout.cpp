@@ -1,6 +1,7 @@
 #include "common/report/Layout.h"
 
 #include "common/core/AppError.h"
+#include "common/core/DataFolder.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -24,6 +25,11 @@ bool Control::loadPicture(const QString &file)
         return false;
     picture = image;
     return true;
+}
+
+bool Control::loadDataFolderPicture(const QString &fileName)
+{
+    return loadPicture(DataFolder::file(fileName));
 }
 
 Control &Section::add(std::unique_ptr<Control> control)

@@ -104,6 +104,10 @@ public:
     }
     // Loads a picture file; false (and no picture change) when it cannot be read.
     bool loadPicture(const QString &file);
+    // Loads a picture file of the data folder (e.g. "logo.jpg"); a missing or
+    // unreadable file leaves the picture as it was and returns false; a name
+    // that would leave the folder throws AppError.
+    bool loadDataFolderPicture(const QString &fileName);
 };
 
 enum class SectionKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };

@@ -3,7 +3,13 @@
 #include "common/report/Format.h"
 #include "common/report/samples/SampleReports.h"
 
+#include "common/core/DataFolder.h"
+
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -130,6 +136,10 @@ TEST_F(GroupedSample, PagesAreNumberedNOfMAndBodiesStayAboveTheFooter)
         }
         EXPECT_LE(band.top + band.height, footerTop + 0.5) << band.section.toStdString() << " on page " << band.page;
     }
+    // No page ends on a group header: its first row goes with it.
+    for (int b = 0; b + 1 < document->bands.size(); ++b)
+        if (document->bands[b].section == QLatin1String("ghCategory"))
+            EXPECT_EQ(document->bands[b + 1].page, document->bands[b].page);
     // A4 portrait in twips.
     EXPECT_NEAR(document->pages[0].size.width(), 11906, 2);
     EXPECT_NEAR(document->pages[0].size.height(), 16838, 2);
@@ -374,6 +384,136 @@ TEST(ReportEngine, ExpressionsAndQueryRowsBindByColumnName)
     const Document document = run(probe);
     EXPECT_EQ(document.texts(QStringLiteral("line")), (QStringList{"3,000", "7,500"}));
     EXPECT_EQ(document.text(QStringLiteral("sum")), "10,500");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReportEngine, PaperSizesOrientationsAndMargins)
+{
+    struct Case {
+        QPageSize::PageSizeId size;
+        QPageLayout::Orientation orientation;
+        double width, height; // twips
+    };
+    const Case cases[] = {
+        {QPageSize::A4, QPageLayout::Portrait, 11906, 16838}, {QPageSize::A4, QPageLayout::Landscape, 16838, 11906},
+        {QPageSize::A5, QPageLayout::Portrait, 8391, 11906},  {QPageSize::A5, QPageLayout::Landscape, 11906, 8391},
+        {QPageSize::A6, QPageLayout::Portrait, 5953, 8391},   {QPageSize::A6, QPageLayout::Landscape, 8391, 5953},
+    };
+    for (const Case &c : cases) {
+        auto rows = std::make_shared<MemorySource>(QStringList{QStringLiteral("n")});
+        for (int i = 0; i < 120; ++i)
+            rows->append({i});
+        struct Paged : Report {
+            std::shared_ptr<DataSource> rows;
+            void dataInitialize() override { setData(rows); }
+        } report;
+        report.rows = rows;
+        report.setPage(c.size, c.orientation);
+        report.setMargins(567, 400, 567, 300);
+        report.pageHeader(300).label(QStringLiteral("h"), {0, 1000, 0, 300}, QStringLiteral("h"));
+        report.detail(250).field(QStringLiteral("f"), QStringLiteral("n"), {0, 1000, 0, 250});
+        report.pageFooter(200).pageNumber(QStringLiteral("p"), {0, 1000, 0, 200});
+        const Document document = run(report);
+        const double body = c.height - 400 - 300 - 300 - 200;
+        const int perPage = int(body / 250);
+        ASSERT_EQ(document.pageCount(), (120 + perPage - 1) / perPage) << c.size << " " << c.orientation;
+        EXPECT_NEAR(document.pages[0].size.width(), c.width, 1);
+        EXPECT_NEAR(document.pages[0].size.height(), c.height, 1);
+        EXPECT_EQ(document.item(QStringLiteral("h"))->rect.topLeft(), QPointF(567, 400));
+        EXPECT_DOUBLE_EQ(document.item(QStringLiteral("p"))->rect.bottom(), document.pages[0].size.height() - 300);
+        EXPECT_EQ(report.paper().printWidth(), int(std::round(c.width)) - 1134);
+    }
+}
+
+TEST(ReportEngine, PageHeaderHookRunsOnEveryPage)
+{
+    struct Paged : Report {
+        std::shared_ptr<DataSource> rows = salesRows(200, 2);
+        QList<int> seen;
+        Paged()
+        {
+            setPage(QPageSize::A6);
+            Section &ph = pageHeader(300);
+            ph.label(QStringLiteral("lblPeriod"), {0, 3000, 0, 300});
+            ph.onFormat = [this](Section &) {
+                seen << pageNumber();
+                control(QStringLiteral("lblPeriod")).text = QStringLiteral("صفحه %1").arg(pageNumber());
+            };
+            detail(300).field(QStringLiteral("f"), QStringLiteral("Code"), {0, 3000, 0, 300});
+        }
+        void dataInitialize() override { setData(rows); }
+    } report;
+    const Document document = run(report);
+    ASSERT_GT(document.pageCount(), 3);
+    EXPECT_EQ(report.seen.size(), document.pageCount());
+    EXPECT_EQ(document.text(QStringLiteral("lblPeriod"), 2), QStringLiteral("صفحه 3"));
+}
+
+TEST(ReportEngine, PicturesComeFromTheDataFolderWhenPresent)
+{
+    QTemporaryDir dir;
+    const QString previous = tarvelo::DataFolder::path();
+    tarvelo::DataFolder::setPath(dir.path());
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(dir.filePath(QStringLiteral("logo.jpg"))));
+
+    struct WithLogo : Report {
+        WithLogo()
+        {
+            setRoll(3898);
+            reportHeader(1400).picture(QStringLiteral("imgArm"), {1205, 2835, 0, 1346});
+        }
+        void dataInitialize() override
+        {
+            Control &arm = control(QStringLiteral("imgArm"));
+            arm.loadDataFolderPicture(QStringLiteral("logo.bmp"));
+            arm.loadDataFolderPicture(QStringLiteral("logo.jpg"));
+        }
+    } withLogo;
+    const Document document = run(withLogo);
+    const Item *arm = document.item(QStringLiteral("imgArm"));
+    ASSERT_NE(arm, nullptr);
+    EXPECT_EQ(arm->image.size(), QSize(40, 20));
+
+    QFile::remove(dir.filePath(QStringLiteral("logo.jpg")));
+    WithLogo without;
+    EXPECT_FALSE(run(without).printed(QStringLiteral("imgArm")));
+    // A name never leaves the data folder.
+    EXPECT_THROW(without.control(QStringLiteral("imgArm")).loadDataFolderPicture(QStringLiteral("../logo.jpg")),
+                 tarvelo::AppError);
+    tarvelo::DataFolder::setPath(previous);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReportEngine, GroupHeaderMovesToTheNextPageWithItsFirstRow)
+{
+    // A6 holds 13 header-and-row pairs of 600 twips and 591 twips more:
+    // room for the 14th header but not for its row.
+    auto rows = std::make_shared<MemorySource>(QStringList{QStringLiteral("g")});
+    for (int i = 0; i < 20; ++i)
+        rows->append({i});
+    struct Paged : Report {
+        std::shared_ptr<DataSource> rows;
+        void dataInitialize() override { setData(rows); }
+    } report;
+    report.rows = rows;
+    report.setPage(QPageSize::A6);
+    auto g = report.group(QStringLiteral("gh"), 300, QStringLiteral("gf"), 0, QStringLiteral("g"));
+    g.header.field(QStringLiteral("head"), QStringLiteral("g"), {0, 1000, 0, 300});
+    report.detail(300).field(QStringLiteral("row"), QStringLiteral("g"), {0, 1000, 0, 300});
+    const Document document = run(report);
+    const Item *header = document.item(QStringLiteral("head"), 13);
+    const Item *row = document.item(QStringLiteral("row"), 13);
+    EXPECT_EQ(header->page, 1);
+    EXPECT_EQ(row->page, 1);
+    EXPECT_EQ(header->rect.top(), 0);
 }
 
 } // namespace
