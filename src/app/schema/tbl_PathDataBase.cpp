@@ -2,6 +2,7 @@
 // window's background picture, and (in a column of its own, so the two no
 // longer overwrite each other) the handheld-order exchange folder.
 #include "app/schema/ShellTables.h"
+#include "common/core/DataFolder.h"
 
 namespace tarvelo::schema {
 
@@ -15,6 +16,18 @@ void declare_tbl_PathDataBase(db::SchemaRegistry &r)
         .text(QStringLiteral("EmzaPath"), 1000)
         .text(QStringLiteral("ExchangePath"), 1000);
     r.addTable(t);
+
+    // A new workstation starts with the data folder's own main database, so
+    // the first start needs no path to be chosen.
+    r.addSeed({db::Role::Path, QStringLiteral("app"), [](const db::Database &d) {
+                   if (d.scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_PathDataBase")).toInt() > 0)
+                       return;
+                   d.insert(QStringLiteral("tbl_PathDataBase"),
+                            {{QStringLiteral("Path"), DataFolder::file(db::defaultFileName(db::Role::Main))},
+                             {QStringLiteral("PhotoPath"), QString()},
+                             {QStringLiteral("EmzaPath"), QString()},
+                             {QStringLiteral("ExchangePath"), QString()}});
+               }});
 }
 
 } // namespace tarvelo::schema

@@ -1,0 +1,72 @@
+#include "app/shell/HelpTopics.h"
+#include "app/shell/ShellTexts.h"
+#include "common/core/DataFolder.h"
+#include "common/core/Digits.h"
+
+#include <QDir>
+
+namespace tarvelo::app::shell {
+
+namespace {
+HelpTopic fromRecord(const QSqlRecord &r)
+{
+    return {r.value(0).toLongLong(), r.value(1).toInt(), r.value(2).toString(), r.value(3).toString()};
+}
+} // namespace
+
+QVector<HelpTopic> HelpTopics::list(const db::Database &main)
+{
+    QVector<HelpTopic> out;
+    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT IdHelpRow, IdHelp, txtTitr, txtHelp FROM tblHelp ORDER BY IdHelp, IdHelpRow")))
+        out.append(fromRecord(r));
+    return out;
+}
+
+std::optional<HelpTopic> HelpTopics::find(const db::Database &main, int number)
+{
+    const auto r = main.row(QStringLiteral("SELECT IdHelpRow, IdHelp, txtTitr, txtHelp FROM tblHelp WHERE IdHelp = ? "
+                                           "ORDER BY IdHelpRow LIMIT 1"),
+                            {number});
+    if (!r)
+        return std::nullopt;
+    return fromRecord(*r);
+}
+
+qint64 HelpTopics::save(const db::Database &main, const HelpTopic &t)
+{
+    if (t.row == 0)
+        return main.insert(QStringLiteral("tblHelp"),
+                           {{QStringLiteral("IdHelp"), t.number}, {QStringLiteral("txtTitr"), t.title}, {QStringLiteral("txtHelp"), t.text}},
+                           QStringLiteral("IdHelpRow"));
+    main.exec(QStringLiteral("UPDATE tblHelp SET IdHelp = ?, txtTitr = ?, txtHelp = ? WHERE IdHelpRow = ?"),
+              {t.number, t.title, t.text, t.row});
+    return t.row;
+}
+
+int HelpTopics::typedNumber(const QString &text)
+{
+    const QString t = toAsciiDigits(text.trimmed());
+    int n = 0;
+    while (n < t.size() && t.at(n).isDigit())
+        ++n;
+    return t.left(n).toInt();
+}
+
+const QVector<HelpManual> &helpManuals()
+{
+    static const QVector<HelpManual> manuals = {
+        {texts::kHelpPdfTitle1, texts::kHelpPdfKey1, texts::kHelpPdfFile1},
+        {texts::kHelpPdfTitle2, texts::kHelpPdfKey2, texts::kHelpPdfFile2},
+    };
+    return manuals;
+}
+
+QString helpManualFile(const QString &key)
+{
+    for (const HelpManual &m : helpManuals())
+        if (m.key == key)
+            return QDir(DataFolder::path() + QStringLiteral("/Help")).filePath(m.file);
+    return {};
+}
+
+} // namespace tarvelo::app::shell

@@ -1,0 +1,240 @@
+#include "app/shell/StartupService.h"
+#include "app/security/AccessRights.h"
+#include "app/security/UserService.h"
+#include "app/settings/RestaurantName.h"
+#include "app/settings/SoftwareSettings.h"
+#include "app/shell/ShellTexts.h"
+#include "app/shell/Workstation.h"
+#include "app/shell/WorkstationFiles.h"
+#include "common/calendar/Jalali.h"
+#include "common/core/AppError.h"
+#include "common/core/Clock.h"
+#include "common/core/Digits.h"
+#include "common/core/DataFolder.h"
+#include "common/db/DbError.h"
+#include "common/db/Schema.h"
+#include "common/session/Session.h"
+#include "common/ui/Messages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <memory>
+
+namespace tarvelo::app::shell {
+
+namespace {
+// The numeric value of a typed year: its leading digits (Persian digits too).
+int yearValue(const QString &typed)
+{
+    const QString t = toAsciiDigits(typed.trimmed());
+    int n = 0;
+    while (n < t.size() && t.at(n).isDigit())
+        ++n;
+    return t.left(n).toInt();
+}
+
+db::Database &openPrepared(Session &session, db::Role role, const QString &where)
+{
+    db::Database &d = session.connections.open(role, where);
+    db::SchemaRegistry::instance().prepare(d);
+    return d;
+}
+} // namespace
+
+SplashState Splash::openPath(Session &session)
+{
+    const db::Database &pathDb = openPrepared(session, db::Role::Path, DataFolder::file(db::defaultFileName(db::Role::Path)));
+    SplashState s;
+    if (const auto row = PathStore::read(pathDb)) {
+        s.hasPathRow = true;
+        s.mainPath = row->path;
+        s.background = row->photoPath;
+    }
+    return s;
+}
+
+void Splash::openSecurity(Session &session, const QString &mainPath)
+{
+    const db::Database &security = openPrepared(session, db::Role::Security, locationOf(db::Role::Security, mainPath));
+    session.restaurantName = settings::RestaurantName::load(security);
+}
+
+LoginLists LoginService::lists(const Session &session)
+{
+    const db::Database &security = session.security();
+    LoginLists l;
+    for (const QSqlRecord &r : security.rows(QStringLiteral("SELECT UserNameSecu FROM UserMaster ORDER BY UserNameSecu")))
+        l.users << r.value(0).toString();
+    for (const QSqlRecord &r : security.rows(QStringLiteral("SELECT NameSandogh FROM Res_tblSandogh ORDER BY NumSandogh")))
+        l.cashBoxes << r.value(0).toString();
+    for (const QSqlRecord &r : security.rows(QStringLiteral("SELECT YearAccount FROM tblYearAccRes ORDER BY YearAccount"))) {
+        l.years << QString::number(r.value(0).toInt());
+        l.highestYear = r.value(0).toInt();
+    }
+    return l;
+}
+
+void LoginService::rememberedInto(Session &session, QString *userName, QString *cashBox)
+{
+    if (userName && WorkstationFiles::exists(WorkstationFiles::lastUser()))
+        *userName = WorkstationFiles::read(WorkstationFiles::lastUser());
+    if (cashBox && WorkstationFiles::exists(WorkstationFiles::lastCashBox()))
+        *cashBox = WorkstationFiles::read(WorkstationFiles::lastCashBox());
+    // The workstation's copy only stands in when the database holds no name:
+    // a rename made in the database reaches every workstation at its next start.
+    if (!WorkstationFiles::exists(WorkstationFiles::restaurantName()))
+        WorkstationFiles::write(WorkstationFiles::restaurantName(), session.restaurantName);
+    else if (session.restaurantName.isEmpty())
+        session.restaurantName = WorkstationFiles::read(WorkstationFiles::restaurantName());
+}
+
+void LoginService::openMain(Session &session, const QString &mainPath)
+{
+    if (mainPath.trimmed().isEmpty())
+        throw db::DbError(3044, QStringLiteral("No main database has been chosen"));
+    if (!db::isPostgresUrl(mainPath) && !QFileInfo(mainPath).isAbsolute())
+        throw db::DbError(3044, QStringLiteral("The main database path is not a full file name"));
+    // SQLite would create a missing file empty; only the data folder's own
+    // main database may be made new (a fresh installation).
+    if (!db::isPostgresUrl(mainPath) && !QFileInfo::exists(mainPath)
+        && QFileInfo(mainPath).absoluteFilePath() != QFileInfo(DataFolder::file(db::defaultFileName(db::Role::Main))).absoluteFilePath())
+        throw db::DbError(3044, QStringLiteral("The main database file is missing"));
+    openPrepared(session, db::Role::Main, mainPath);
+    setCurrentMainPath(mainPath);
+    openPrepared(session, db::Role::Log, locationOf(db::Role::Log, mainPath));
+}
+
+LoginOutcome LoginService::login(Session &session, const QString &mainPath, const LoginAttempt &a)
+{
+    LoginOutcome out;
+    const auto refuse = [&](const QString &message, const QString &focus) {
+        out.message = message;
+        out.focus = focus;
+        return out;
+    };
+    if (a.year.trimmed().isEmpty())
+        return refuse(texts::kNoYear, QStringLiteral("cmbSalMali"));
+    const int year = yearValue(a.year);
+    if (session.security().scalar(QStringLiteral("SELECT COUNT(*) FROM tblYearAccRes WHERE YearAccount = ?"), {year}).toInt() == 0)
+        return refuse(texts::kYearNotCreated, QStringLiteral("cmbSalMali"));
+
+    try {
+        openMain(session, mainPath);
+    } catch (const AppError &) {
+        out.mainDbFailed = true;
+        return refuse(texts::kMainDbUnknown, QString());
+    }
+
+    if (a.cashBox.isEmpty())
+        return refuse(texts::kNoCashBox, QStringLiteral("cmbSandoq"));
+
+    const security::LoginCheck check = security::UserService::checkLogin(session.security(), a.userName, a.password);
+    switch (check.result) {
+    case security::LoginResult::UnknownUser: return refuse(texts::kUnknownUser, QStringLiteral("txtUserName"));
+    case security::LoginResult::WrongPassword: return refuse(texts::kWrongPassword, QStringLiteral("txtPassword"));
+    case security::LoginResult::Disabled: return refuse(texts::kUserOff, QString());
+    case security::LoginResult::Ok: break;
+    }
+
+    session.fiscalYear = QString::number(year);
+    session.cashBox = a.cashBox;
+    session.cashBoxCode = session.security()
+                              .scalar(QStringLiteral("SELECT NumSandogh FROM Res_tblSandogh WHERE NameSandogh = ? ORDER BY NumSandogh"),
+                                      {a.cashBox})
+                              .toInt();
+    session.userName = check.user->loginName;
+    session.userCode = check.user->code;
+    session.access = security::AccessRights::load(session.security(), session.userCode);
+
+    WorkstationFiles::write(WorkstationFiles::lastUser(), a.userName);
+    WorkstationFiles::write(WorkstationFiles::lastCashBox(), a.cashBox);
+    ScratchDatabase::open(session);
+    out.ok = true;
+    return out;
+}
+
+// --- scratch ------------------------------------------------------------------
+
+namespace {
+std::unique_ptr<QLockFile> &scratchLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+} // namespace
+
+QString ScratchDatabase::fileName() { return QDir(WorkstationFiles::folder()).filePath(db::defaultFileName(db::Role::Scratch)); }
+
+void ScratchDatabase::open(Session &session)
+{
+    QDir().mkpath(WorkstationFiles::folder());
+    if (!scratchLock()) {
+        auto lock = std::make_unique<QLockFile>(fileName() + QStringLiteral(".lock"));
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0))
+            throw UserRefusal(texts::kAlreadyRunning);
+        scratchLock() = std::move(lock);
+    }
+    // A file whose table creation was interrupted is completed, not left short.
+    openPrepared(session, db::Role::Scratch, fileName());
+}
+
+void ScratchDatabase::releaseLock() { scratchLock().reset(); }
+
+// --- working date -----------------------------------------------------------------
+
+WorkingDateState WorkingDate::load(Session &session)
+{
+    WorkingDateState s;
+    const db::Database &main = session.main();
+    if (const auto row = main.row(QStringLiteral("SELECT chk25 FROM Res_tblSetSoft"))) {
+        if (!row->value(0).isNull())
+            session.settings.set(settings::keys::WorkingDayByManager, row->value(0).toInt() != 0 ? 1 : 0);
+    }
+    s.managerMode = session.settings.flag(settings::keys::WorkingDayByManager);
+    s.today = calendar::dateToJalali(Clock::current().today());
+    if (s.managerMode)
+        refreshManagerDay(session, s);
+    return s;
+}
+
+void WorkingDate::refreshManagerDay(const Session &session, WorkingDateState &s)
+{
+    const QVariant day = session.main().scalar(QStringLiteral("SELECT DateDay FROM Tal_Taqvim WHERE SaleMali = ? AND chkRozColse = 1"),
+                                               {session.fiscalYear.toInt()});
+    s.managerDaySet = day.isValid() && !day.isNull();
+    s.managerDay = s.managerDaySet ? day.toString() : texts::kNotSet;
+}
+
+std::optional<QString> WorkingDate::enter(Session &session, const WorkingDateState &s)
+{
+    if (s.managerMode) {
+        if (!s.managerDaySet)
+            return std::nullopt;
+        if (s.today != s.managerDay && !ui::Messages::question(texts::kDateMismatch, false))
+            return std::nullopt;
+        session.workingDate = s.managerDay;
+    } else {
+        session.workingDate = s.today;
+    }
+    return session.workingDate;
+}
+
+bool WorkingDate::graphicalMainWindow(const Session &session)
+{
+    return settings::SoftwareSettings::graphicalMainWindow(session.main());
+}
+
+void ensureFirstYear(const Session &session)
+{
+    const db::Database &security = session.security();
+    if (security.scalar(QStringLiteral("SELECT COUNT(*) FROM tblYearAccRes")).toInt() > 0)
+        return;
+    int y = 0, m = 0, d = 0;
+    calendar::dateToJalali(Clock::current().today(), &y, &m, &d);
+    security.insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), y}});
+}
+
+} // namespace tarvelo::app::shell

@@ -1,0 +1,51 @@
+#include "app/shell/Workstation.h"
+#include "common/core/DataFolder.h"
+#include "common/db/Transaction.h"
+
+#include <QRegularExpression>
+
+namespace tarvelo::app::shell {
+
+std::optional<PathRow> PathStore::read(const db::Database &pathDb)
+{
+    const auto r = pathDb.row(QStringLiteral("SELECT Path, PhotoPath, ExchangePath FROM tbl_PathDataBase LIMIT 1"));
+    if (!r)
+        return std::nullopt;
+    return PathRow{r->value(0).toString(), r->value(1).toString(), r->value(2).toString()};
+}
+
+namespace {
+void storeColumn(const db::Database &pathDb, const QString &column, const QString &value)
+{
+    db::inTransaction(pathDb, [&] {
+        if (pathDb.execAffected(QStringLiteral("UPDATE tbl_PathDataBase SET %1 = ?").arg(column), {value}) == 0)
+            pathDb.insert(QStringLiteral("tbl_PathDataBase"), {{column, value}});
+    });
+}
+} // namespace
+
+void PathStore::storePath(const db::Database &pathDb, const QString &path) { storeColumn(pathDb, QStringLiteral("Path"), path); }
+void PathStore::storePhotoPath(const db::Database &pathDb, const QString &p) { storeColumn(pathDb, QStringLiteral("PhotoPath"), p); }
+void PathStore::storeExchangePath(const db::Database &pathDb, const QString &f) { storeColumn(pathDb, QStringLiteral("ExchangePath"), f); }
+
+QString locationOf(db::Role role, const QString &mainPath)
+{
+    if (db::isPostgresUrl(mainPath) && !db::isAlwaysLocal(role)) {
+        // A URL that names the main database's schema names the other roles'
+        // schemas the same way (same prefix, their own name).
+        const QString mainSchema = db::defaultSchemaName(db::Role::Main);
+        const QRegularExpression named(QStringLiteral("([?&]schema=[^&]*)") + QRegularExpression::escape(mainSchema) + QStringLiteral("(&|$)"));
+        QString url = mainPath;
+        url.replace(named, QStringLiteral("\\1") + db::defaultSchemaName(role) + QStringLiteral("\\2"));
+        return url;
+    }
+    return DataFolder::file(db::defaultFileName(role));
+}
+
+namespace {
+QString g_mainPath;
+}
+QString currentMainPath() { return g_mainPath; }
+void setCurrentMainPath(const QString &path) { g_mainPath = path; }
+
+} // namespace tarvelo::app::shell
