@@ -7,6 +7,15 @@
 
 namespace tarvelo::app::settings {
 
+namespace {
+// An empty box is stored as an empty text, never as Null.
+QString storedText(const QVariantMap &texts, const QString &column)
+{
+    const QString v = texts.value(column).toString();
+    return v.isNull() ? QStringLiteral("") : v;
+}
+} // namespace
+
 const InvoiceTextTable &InvoiceTextTable::of(InvoiceTextKind kind)
 {
     static const InvoiceTextTable sayings{
@@ -34,7 +43,7 @@ qint64 InvoiceTexts::insert(const db::Database &main, InvoiceTextKind kind, cons
     const auto &t = InvoiceTextTable::of(kind);
     db::ColumnValues values;
     for (const QString &c : t.textColumns)
-        values.append({c, texts.value(c).toString()});
+        values.append({c, storedText(texts, c)});
     return main.insert(t.table, values, t.idColumn);
 }
 
@@ -45,7 +54,7 @@ void InvoiceTexts::update(const db::Database &main, InvoiceTextKind kind, qint64
     QVariantList params;
     for (const QString &c : t.textColumns) {
         sets << c + QStringLiteral(" = ?");
-        params << texts.value(c).toString();
+        params << storedText(texts, c);
     }
     params << id;
     main.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(t.table, sets.join(QStringLiteral(", ")), t.idColumn), params);

@@ -204,9 +204,9 @@ std::optional<PrintRoute> PrintRoutes::firstActiveNamed(const db::Database &main
 QStringList PrintRoutes::workGroupChoices(const db::Database &main, qint64 userCode)
 {
     QStringList out;
-    const auto rows = main.rows(QStringLiteral("SELECT DISTINCT p.GroupWork FROM Res_Printer p "
+    const auto rows = main.rows(QStringLiteral("SELECT p.GroupWork FROM Res_Printer p "
                                                "INNER JOIN Res_GroupWork g ON g.GroupName = p.GroupWork "
-                                               "WHERE p.CodeUser = ? ORDER BY %1")
+                                               "WHERE p.CodeUser = ? GROUP BY p.GroupWork ORDER BY %1")
                                     .arg(main.persianOrder(QStringLiteral("p.GroupWork"))),
                                 {userCode});
     for (const QSqlRecord &r : rows)

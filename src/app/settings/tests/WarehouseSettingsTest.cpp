@@ -1,0 +1,102 @@
+#include "app/settings/SettingsTexts.h"
+#include "app/settings/WarehouseSettings.h"
+#include "common/core/AppError.h"
+#include "common/testing/TestDatabase.h"
+#include "SettingsTestSupport.h"
+
+using namespace tarvelo;
+using namespace tarvelo::app::settings;
+
+namespace {
+
+class WarehouseSettingsTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override { open({db::Role::Main, db::Role::Security}); }
+
+    WarehouseRow row(int year, const QString &pricing = texts::kPriceLast)
+    {
+        WarehouseRow r;
+        r.year = year;
+        r.autoNumber = true;
+        r.requireStock = true;
+        r.pricing = pricing;
+        return r;
+    }
+};
+
+TEST_F(WarehouseSettingsTest, RowsAreListedByYearAndReadBack)
+{
+    const qint64 id95 = WarehouseSettings::insert(mainDb(), row(1395));
+    WarehouseRow r94 = row(1394, QStringLiteral("دستي"));
+    r94.autoDate = true;
+    const qint64 id94 = WarehouseSettings::insert(mainDb(), r94);
+    EXPECT_NE(id94, id95);
+
+    const auto rows = WarehouseSettings::list(mainDb());
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].year, 1394);
+    EXPECT_EQ(rows[0].id, id94);
+    EXPECT_TRUE(rows[0].autoDate);
+    EXPECT_FALSE(rows[0].separateNumbers);
+    EXPECT_EQ(rows[0].pricing, QStringLiteral("دستي")); // a typed rule is kept as typed
+    EXPECT_EQ(WarehouseSettings::forYear(mainDb(), 1395)->id, id95);
+    EXPECT_FALSE(WarehouseSettings::forYear(mainDb(), 1396).has_value());
+    // Flags are stored 0/1.
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT AutoNumber FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id95}).toInt(), 1);
+}
+
+TEST_F(WarehouseSettingsTest, OneRowPerYear)
+{
+    const qint64 id94 = WarehouseSettings::insert(mainDb(), row(1394));
+    try {
+        WarehouseSettings::insert(mainDb(), row(1394));
+        FAIL() << "second row of a year was accepted";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), texts::kMsgYearTaken);
+    }
+    // Moving another year's row onto a taken year is refused the same way.
+    const qint64 id95 = WarehouseSettings::insert(mainDb(), row(1395));
+    WarehouseRow moved = *WarehouseSettings::find(mainDb(), id95);
+    moved.year = 1394;
+    EXPECT_THROW(WarehouseSettings::update(mainDb(), moved), UserRefusal);
+    // Rewriting a row under its own year is fine.
+    WarehouseRow same = *WarehouseSettings::find(mainDb(), id94);
+    same.requireStock = false;
+    WarehouseSettings::update(mainDb(), same);
+    EXPECT_FALSE(WarehouseSettings::find(mainDb(), id94)->requireStock);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblAnbarSet WHERE SaleMali = 1394")).toInt(), 1);
+}
+
+TEST_F(WarehouseSettingsTest, TheDatabaseItselfRefusesASecondRowOfAYear)
+{
+    WarehouseSettings::insert(mainDb(), row(1394));
+    // A second workstation that skipped the check still cannot add it.
+    EXPECT_THROW(mainDb().insert(QStringLiteral("Res_tblAnbarSet"), {{QStringLiteral("SaleMali"), 1394}}), AppError);
+}
+
+TEST_F(WarehouseSettingsTest, YearTextIsCheckedBeforeAnythingIsWritten)
+{
+    try {
+        WarehouseSettings::parseYear(QString());
+        FAIL();
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), texts::kMsgYearMissing);
+    }
+    EXPECT_THROW(WarehouseSettings::parseYear(QStringLiteral("سال")), AppError);
+    EXPECT_EQ(WarehouseSettings::parseYear(QStringLiteral("۱۳۹۵")), 1395);
+}
+
+TEST_F(WarehouseSettingsTest, DeleteAndFiscalYears)
+{
+    const qint64 id = WarehouseSettings::insert(mainDb(), row(1394));
+    WarehouseSettings::remove(mainDb(), id);
+    EXPECT_TRUE(WarehouseSettings::list(mainDb()).isEmpty());
+
+    app::settings::testing::addFiscalYear(database(db::Role::Security), 1396);
+    app::settings::testing::addFiscalYear(database(db::Role::Security), 1395);
+    const QStringList years = WarehouseSettings::fiscalYears(database(db::Role::Security));
+    EXPECT_EQ(years, (QStringList{QStringLiteral("1395"), QStringLiteral("1396")}));
+    EXPECT_EQ(WarehouseSettings::pricingChoices().size(), 3);
+}
+
+} // namespace
