@@ -134,6 +134,26 @@ Document Engine::run(Report &report)
         {
             if (row >= 0)
                 r.m_row = row;
+            // Bound fields take their values first, so the band's hook can
+            // read them and change what prints.
+            const RowView bound(data, r.m_row);
+            for (const auto &cp : s.controls()) {
+                Control &c = *cp;
+                if (c.kind != ControlKind::Field)
+                    continue;
+                if (c.summary != Summary::None)
+                    c.value = c.summaryScope == SummaryScope::Report ? summaryValue(c, 0, rows - 1)
+                                                                     : summaryValue(c, from, to);
+                else if (!bound.valid())
+                    continue; // no row: the field keeps what it shows
+                else if (c.expression)
+                    c.value = c.expression(bound);
+                else if (!c.dataField.isEmpty())
+                    c.value = data->value(r.m_row, c.dataField);
+                else
+                    continue;
+                c.text = formatValue(c.value, c.format);
+            }
             if (s.onFormat)
                 s.onFormat(s);
             if (r.m_cancelled || !s.visible)
@@ -142,7 +162,6 @@ Document Engine::run(Report &report)
             inst.section = s.name;
             inst.kind = s.kind;
             double height = s.height;
-            const RowView view(data, r.m_row);
             for (const auto &cp : s.controls()) {
                 const Control &c = *cp;
                 if (!c.visible)
@@ -165,24 +184,10 @@ Document Engine::run(Report &report)
                 case ControlKind::Label:
                     it.text = c.text;
                     break;
-                case ControlKind::Field: {
-                    QVariant v;
-                    if (c.summary != Summary::None) {
-                        v = c.summaryScope == SummaryScope::Report ? summaryValue(c, 0, rows - 1)
-                                                                   : summaryValue(c, from, to);
-                    } else if (!view.valid()) {
-                        v = c.text;
-                    } else if (c.expression) {
-                        v = c.expression(view);
-                    } else if (!c.dataField.isEmpty()) {
-                        v = data->value(r.m_row, c.dataField);
-                    } else {
-                        v = c.text;
-                    }
-                    it.value = v;
-                    it.text = formatValue(v, c.format);
+                case ControlKind::Field:
+                    it.value = c.value.isValid() ? c.value : QVariant(c.text);
+                    it.text = c.text;
                     break;
-                }
                 case ControlKind::PageNumber:
                     pageKind = 1;
                     break;

@@ -61,10 +61,11 @@ public:
     ControlKind kind;
     QString name;
     Place place;
-    QString text;          // label caption; a field's text when there is no row
+    QString text;          // what prints: a label's caption, a field's formatted value
     QString dataField;     // bound column of the report's rows
     Expression expression; // bound expression, used instead of dataField
     QString format;        // number or time pattern (Format.h)
+    QVariant value;        // a field's value for the band being printed, set before its hook runs
     Align align = Align::Right;
     bool rightToLeft = true;
     FontSpec font;

@@ -517,3 +517,32 @@ TEST(ReportEngine, GroupHeaderMovesToTheNextPageWithItsFirstRow)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportEngine, BandHookSeesBoundValuesAndMayChangeThem)
+{
+    auto rows = std::make_shared<MemorySource>(QStringList{QStringLiteral("Bed"), QStringLiteral("Bes")},
+                                               QVector<QVariantList>{{1200.0, 0.0}, {0.0, 800.0}, {500.0, 300.0}});
+    Probe probe(rows);
+    Section &d = probe.detail(200);
+    d.field(QStringLiteral("txtBed"), QStringLiteral("Bed"), {1000, 2000, 0, 200}, QStringLiteral("###,#"));
+    d.field(QStringLiteral("txtBes"), QStringLiteral("Bes"), {0, 1000, 0, 200}, QStringLiteral("###,#"));
+    double running = 0;
+    QStringList seen;
+    d.onFormat = [&](Section &s) {
+        Control &bed = *s.find(QStringLiteral("txtBed"));
+        Control &bes = *s.find(QStringLiteral("txtBes"));
+        seen << bed.text;
+        running += bed.value.toDouble() - bes.value.toDouble();
+        if (!bed.text.isEmpty() && !bes.text.isEmpty())
+            bes.text.clear(); // a row with both sides keeps only its debit
+    };
+    const Document document = run(probe);
+    EXPECT_EQ(seen, (QStringList{"1,200", "", "500"}));
+    EXPECT_EQ(document.texts(QStringLiteral("txtBes")), (QStringList{"", "800", ""}));
+    EXPECT_DOUBLE_EQ(running, 600);
+    EXPECT_EQ(document.item(QStringLiteral("txtBed"), 2)->value.toDouble(), 500); // the number behind the text
+}
+
+} // namespace
