@@ -1,0 +1,748 @@
+#include "app/security/frmUserAccess.h"
+#include "app/security/AccessTree.h"
+#include "app/security/Features.h"
+#include "app/security/GroupService.h"
+#include "app/security/SecurityTexts.h"
+#include "app/security/UserService.h"
+#include "common/core/AppError.h"
+#include "common/core/Twips.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::app::security {
+
+namespace {
+
+constexpr int kCodeRole = Qt::UserRole + 7;
+constexpr int kKeyRole = Qt::UserRole + 8;
+
+const db::Database &sec() { return Session::current().security(); }
+
+// Swallows every key typed into a drop-down: a group is chosen from its list.
+class SwallowKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override { return e->type() == QEvent::KeyPress; }
+};
+
+QLineEdit *lineEdit(QWidget *parent, const QString &name)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    return e;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QToolBar *singleButtonBar(QWidget *parent, const QString &name, const QString &caption, QAction **action)
+{
+    auto *bar = new QToolBar(parent);
+    bar->setObjectName(name);
+    *action = bar->addAction(caption);
+    (*action)->setObjectName(QStringLiteral("Exit"));
+    return bar;
+}
+
+ui::RecordToolbar *recordBar(QWidget *parent, const QString &name)
+{
+    QVector<ui::RecordButton> buttons{{ui::RecordAction::Print, QStringLiteral("Print"), texts::kPrint, texts::kPrint}};
+    buttons += ui::RecordToolbar::standardButtons();
+    auto *bar = new ui::RecordToolbar(buttons, parent);
+    bar->setObjectName(name);
+    // The print entries have no report behind them.
+    auto *menu = new QMenu(bar);
+    menu->addAction(texts::kPrintUsers);
+    menu->addAction(texts::kPrintUserRights);
+    menu->addAction(texts::kPrintUsersRights);
+    bar->action(ui::RecordAction::Print)->setMenu(menu);
+    return bar;
+}
+
+void setGridWidths(QTableWidget *grid, const QVector<ui::GridColumn> &columns) { ui::setupGrid(grid, columns); }
+
+} // namespace
+
+frmUserAccess::frmUserAccess(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmUserAccess"));
+    setWindowTitle(texts::kUsersCaption);
+    setLayoutDirection(Qt::RightToLeft);
+
+    auto *layout = new QHBoxLayout(this);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    auto *userTab = new QWidget(SSTab1);
+    auto *accessTab = new QWidget(SSTab1);
+    SSTab1->addTab(userTab, texts::kTabUser);
+    SSTab1->addTab(accessTab, texts::kTabAccess);
+    GridList = new QTableWidget(this);
+    GridList->setObjectName(QStringLiteral("GridList"));
+    layout->addWidget(SSTab1, 3);
+    layout->addWidget(GridList, 2);
+
+    buildUserTab(userTab);
+    buildAccessTab(accessTab);
+    wireUsers();
+    wireGroups();
+
+    connect(GridList, &QTableWidget::cellClicked, this, [this](int row, int) {
+        ui::guarded(QStringLiteral(" GridList_Click "), [&] { GridList_Click(row); });
+    });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        ui::guarded(QStringLiteral(" SSTab1_Click "), [&] { SSTab1_Click(tab); });
+    });
+    ui::guarded(QStringLiteral(" Form_Load "), [this] { Form_Load(); });
+}
+
+void frmUserAccess::buildUserTab(QWidget *tab)
+{
+    auto *v = new QVBoxLayout(tab);
+    Toolbar7 = recordBar(tab, QStringLiteral("Toolbar7"));
+    QAction *exit = nullptr;
+    tlbExit = singleButtonBar(tab, QStringLiteral("tlbExit"), texts::kExit, &exit);
+    connect(exit, &QAction::triggered, this, [this] { ui::guarded(QStringLiteral(" tlbExit_ButtonClick "), [this] { close(); }); });
+    auto *bars = new QHBoxLayout;
+    bars->addWidget(Toolbar7);
+    bars->addStretch();
+    bars->addWidget(tlbExit);
+    v->addLayout(bars);
+
+    SSTab2 = new QTabWidget(tab);
+    SSTab2->setObjectName(QStringLiteral("SSTab2"));
+    v->addWidget(SSTab2);
+    auto *fieldsTab = new QWidget(SSTab2);
+    auto *groupTab = new QWidget(SSTab2);
+    auto *copyTab = new QWidget(SSTab2);
+    SSTab2->addTab(fieldsTab, texts::kTabUser);
+    SSTab2->addTab(groupTab, texts::kTabGroup);
+    SSTab2->addTab(copyTab, texts::kTabCopy);
+
+    auto *frame = new QGroupBox(texts::kTabUser, fieldsTab);
+    auto *fv = new QVBoxLayout(fieldsTab);
+    fv->addWidget(frame);
+    auto *g = new QGridLayout(frame);
+    txtName = lineEdit(frame, QStringLiteral("txtName"));
+    cmdName = button(frame, QStringLiteral("cmdName"), QStringLiteral("..."));
+    txtCodeNameCmpany = lineEdit(frame, QStringLiteral("txtCodeNameCmpany"));
+    txtUserName = lineEdit(frame, QStringLiteral("txtUserName"));
+    cmbGroup = new QComboBox(frame);
+    cmbGroup->setObjectName(QStringLiteral("cmbGroup"));
+    cmbGroup->setEditable(true);
+    cmbGroup->setInsertPolicy(QComboBox::NoInsert);
+    cmbGroup->lineEdit()->installEventFilter(new SwallowKeys(cmbGroup));
+    cmdGroup = button(frame, QStringLiteral("cmdGroup"), QStringLiteral("..."));
+    txtCodeGroup = lineEdit(frame, QStringLiteral("txtCodeGroup"));
+    txtPasword = lineEdit(frame, QStringLiteral("txtPasword"));
+    txtPasword->setEchoMode(QLineEdit::Password);
+    txtPaswordV = lineEdit(frame, QStringLiteral("txtPaswordV"));
+    txtPaswordV->setEchoMode(QLineEdit::Password);
+    chkUserOff = new QCheckBox(texts::kChkUserOff, frame);
+    chkUserOff->setObjectName(QStringLiteral("chkUserOff"));
+    chkUserNoChangePasword = new QCheckBox(texts::kChkNoChange, frame);
+    chkUserNoChangePasword->setObjectName(QStringLiteral("chkUserNoChangePasword"));
+    chkAdmin = new QCheckBox(texts::kChkAdmin, frame);
+    chkAdmin->setObjectName(QStringLiteral("chkAdmin"));
+    cmdAccess = button(frame, QStringLiteral("cmdAccess"), texts::kTabAccess);
+    cmdCopyAccess = button(frame, QStringLiteral("cmdCopyAccess"), texts::kTabCopy);
+    cmdCode = button(frame, QStringLiteral("cmdCode"), texts::kBtnBuildCoding);
+
+    int r = 0;
+    g->addWidget(new QLabel(texts::kLblFullName, frame), r, 0);
+    g->addWidget(txtName, r, 1);
+    g->addWidget(cmdName, r, 2);
+    g->addWidget(txtCodeNameCmpany, r++, 3);
+    g->addWidget(new QLabel(texts::kHeadLoginName, frame), r, 0);
+    g->addWidget(txtUserName, r++, 1);
+    g->addWidget(new QLabel(texts::kLblGroup, frame), r, 0);
+    g->addWidget(cmbGroup, r, 1);
+    g->addWidget(cmdGroup, r, 2);
+    g->addWidget(txtCodeGroup, r++, 3);
+    g->addWidget(new QLabel(texts::kLblPassword, frame), r, 0);
+    g->addWidget(txtPasword, r++, 1);
+    g->addWidget(new QLabel(texts::kLblPasswordRepeat, frame), r, 0);
+    g->addWidget(txtPaswordV, r++, 1);
+    g->addWidget(chkUserOff, r++, 1);
+    g->addWidget(chkUserNoChangePasword, r++, 1);
+    g->addWidget(chkAdmin, r++, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdAccess);
+    buttons->addWidget(cmdCopyAccess);
+    buttons->addWidget(cmdCode);
+    g->addLayout(buttons, r, 0, 1, 4);
+
+    buildGroupTab(groupTab);
+
+    connect(cmdName, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdName_Click "), [this] { cmdName_Click(); }); });
+    connect(cmdGroup, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdGroup_Click "), [this] { cmdGroup_Click(); }); });
+    connect(cmdAccess, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral(" cmdAccess_Click "), [this] { SSTab1->setCurrentIndex(1); });
+    });
+    connect(cmdCopyAccess, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral(" cmdCopyAccess_Click "), [] { ui::Messages::info(texts::kMsgNotAvailable); });
+    });
+    connect(cmdCode, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdCode_Click "), [this] { cmdCode_Click(); }); });
+    connect(cmbGroup, &QComboBox::activated, this, [this](int index) {
+        ui::guarded(QStringLiteral(" cmbGroup_Click "), [&] { txtCodeGroup->setText(cmbGroup->itemData(index).toString()); });
+    });
+}
+
+void frmUserAccess::buildGroupTab(QWidget *tab)
+{
+    auto *v = new QVBoxLayout(tab);
+    tlbGroup = recordBar(tab, QStringLiteral("tlbGroup"));
+    QAction *back = nullptr;
+    Toolbar1 = singleButtonBar(tab, QStringLiteral("Toolbar1"), texts::kBack, &back);
+    connect(back, &QAction::triggered, this, [this] { ui::guarded(QStringLiteral(" Toolbar1_ButtonClick "), [this] { Toolbar1_Click(); }); });
+    auto *bars = new QHBoxLayout;
+    bars->addWidget(tlbGroup);
+    bars->addStretch();
+    bars->addWidget(Toolbar1);
+    v->addLayout(bars);
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(texts::kHeadGroupName, tab));
+    txtGroup = lineEdit(tab, QStringLiteral("txtGroup"));
+    row->addWidget(txtGroup);
+    v->addLayout(row);
+    GridGroup = new QTableWidget(tab);
+    GridGroup->setObjectName(QStringLiteral("GridGroup"));
+    setGridWidths(GridGroup, {{QString(), QString(), 300}, {QStringLiteral("GroupCode"), QString(), 0},
+                              {QStringLiteral("GroupName"), texts::kHeadGroupName, 3000}});
+    v->addWidget(GridGroup);
+    connect(GridGroup, &QTableWidget::cellClicked, this, [this](int r, int) {
+        ui::guarded(QStringLiteral(" GridGroup_Click "), [&] { GridGroup_Click(r); });
+    });
+}
+
+void frmUserAccess::buildAccessTab(QWidget *tab)
+{
+    auto *v = new QVBoxLayout(tab);
+    lblUser = new QLabel(tab);
+    lblUser->setObjectName(QStringLiteral("lblUser"));
+    lblUser->setFrameShape(QFrame::Panel);
+    v->addWidget(lblUser);
+    auto *opts = new QHBoxLayout;
+    optGroup = new QRadioButton(texts::kOptGroup, tab);
+    optGroup->setObjectName(QStringLiteral("optGroup"));
+    optKarbar = new QRadioButton(texts::kOptUsers, tab);
+    optKarbar->setObjectName(QStringLiteral("optKarbar"));
+    optKarbar->setChecked(true);
+    opts->addWidget(optGroup);
+    opts->addWidget(optKarbar);
+    v->addLayout(opts);
+    TreeView1 = new QTreeWidget(tab);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setVisible(false);
+    v->addWidget(TreeView1);
+    auto *buttons = new QHBoxLayout;
+    cmdEditAccess = button(tab, QStringLiteral("cmdEditAccess"), texts::kBtnChangeAccess);
+    cmdSaveAccess = button(tab, QStringLiteral("cmdSaveAccess"), texts::kBtnSaveAccess);
+    cmdSaveAccess->setVisible(false);
+    buttons->addWidget(cmdEditAccess);
+    buttons->addWidget(cmdSaveAccess);
+    v->addLayout(buttons);
+    connect(TreeView1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int) {
+        if (m_applyingRules || m_filling)
+            return;
+        ui::guarded(QStringLiteral(" TreeView1_NodeCheck "), [&] { TreeView1_NodeCheck(item); });
+    });
+    connect(cmdSaveAccess, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral(" cmdSaveAccess_Click "), [this] { cmdSaveAccess_Click(); });
+    });
+}
+
+// ---- users -----------------------------------------------------------------
+
+void frmUserAccess::wireUsers()
+{
+    m_users = new ui::RecordController(QStringLiteral(" Toolbar7_ButtonClick "), this);
+    m_users->bindToolbar(Toolbar7);
+    m_users->setDeleteQuestion(texts::kAskDelete);
+    m_users->addFields({txtName, txtCodeNameCmpany, txtUserName, txtCodeGroup, txtPasword, txtPaswordV, cmbGroup, chkUserOff,
+                        chkUserNoChangePasword, chkAdmin, cmdName, cmdGroup});
+    ui::RecordController::Handlers h;
+    h.startNew = [this] {
+        if (!Session::current().access.allows(feature::Administration, level::Edit)) {
+            m_users->dropEntry(m_currentUser != 0);
+            throw UserRefusal(texts::kRefuseEditRecords);
+        }
+        ClearTextMaster();
+        cmdName->setFocus();
+        SSTab1->setTabEnabled(1, false);
+    };
+    h.startEdit = [this] {
+        const Session &s = Session::current();
+        if (UserService::isReservedName(txtUserName->text()) && !UserService::isReservedName(s.userName)) {
+            ui::Messages::warning(texts::kMsgUserNotEditable);
+            return false;
+        }
+        s.access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
+        SSTab1->setTabEnabled(1, false);
+        return true;
+    };
+    h.save = [this] { return saveUser(); };
+    h.reload = [this] {
+        if (m_users->state() == ui::RecordState::Edit && m_currentUser) {
+            RsToTextMaster(m_currentUser);
+        } else if (readUsers()) {
+            showFirstUser();
+        } else {
+            m_currentUser = 0;
+            ClearTextMaster();
+        }
+        return m_currentUser != 0;
+    };
+    h.canDelete = [this] {
+        if (UserService::isReservedName(txtUserName->text())) {
+            ui::Messages::warning(texts::kMsgUserNotDeletable);
+            return false;
+        }
+        Session::current().access.require(feature::Administration, level::Full, texts::kRefuseDeleteRecords);
+        return true;
+    };
+    h.remove = [this] {
+        UserService::remove(sec(), Session::current().access, m_currentUser);
+        if (readUsers()) {
+            showFirstUser();
+            return true;
+        }
+        m_currentUser = 0;
+        ClearTextMaster();
+        return false;
+    };
+    h.stateChanged = [this](ui::RecordState) {
+        const bool entering = m_users->isEntering();
+        cmdAccess->setEnabled(!entering);
+        cmdCopyAccess->setEnabled(!entering);
+        setAccessTabEnabled();
+    };
+    m_users->setHandlers(h);
+}
+
+void frmUserAccess::Form_Load()
+{
+    fillGroupCombo(false);
+    const bool any = readUsers();
+    if (any)
+        showFirstUser();
+    m_users->browse(any);
+    SSTab2->setTabVisible(1, false);
+    SSTab2->setTabVisible(2, false);
+    SSTab2->setCurrentIndex(0);
+    SSTab1->setCurrentIndex(0);
+    setAccessTabEnabled();
+}
+
+void frmUserAccess::fillGroupCombo(bool keepText)
+{
+    const QString text = cmbGroup->currentText();
+    cmbGroup->clear();
+    for (const GroupRecord &g : GroupService::list(sec()))
+        cmbGroup->addItem(g.name, g.code);
+    cmbGroup->setEditText(keepText ? text : QString());
+}
+
+bool frmUserAccess::readUsers()
+{
+    const auto list = UserService::list(sec());
+    const QVector<ui::GridColumn> columns = {
+        {QString(), QString(), 250},
+        {QStringLiteral("MasterID"), QString(), 0},
+        {QStringLiteral("UserNameMaster"), texts::kHeadFullName, 2000},
+        {QStringLiteral("R_CompanyId"), QString(), 0},
+        {QStringLiteral("UserNameSecu"), texts::kHeadLoginName, 2000},
+        {QStringLiteral("GroupNameSecu"), texts::kHeadGroup, 1500},
+        {QStringLiteral("R_GroupCode"), QString(), 0},
+        {QStringLiteral("UserOff"), QString(), 0},
+        {QStringLiteral("UserNoChangePas"), QString(), 0},
+        {QStringLiteral("UserAdminSecu"), QString(), 0},
+    };
+    GridList->setVisible(false);
+    GridList->clear();
+    ui::setupGrid(GridList, columns);
+    GridList->setRowCount(int(list.size()));
+    for (int r = 0; r < list.size(); ++r) {
+        const UserRecord &u = list.at(r);
+        const QStringList cells = {QString(), QString::number(u.code), u.fullName, u.companyId.toString(), u.loginName,
+                                   u.groupName, QString::number(u.groupCode), QString::number(u.off),
+                                   QString::number(u.noChangePassword), QString::number(u.admin)};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells.at(c));
+            item->setData(kCodeRole, u.code);
+            GridList->setItem(r, c, item);
+        }
+    }
+    GridList->setVisible(true);
+    return !list.isEmpty();
+}
+
+void frmUserAccess::showFirstUser()
+{
+    const int code = GridList->rowCount() > 0 ? GridList->item(0, 0)->data(kCodeRole).toInt() : 0;
+    if (code)
+        RsToTextMaster(code);
+}
+
+void frmUserAccess::RsToTextMaster(int code)
+{
+    const auto u = UserService::find(sec(), code);
+    if (!u)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
+    m_currentUser = u->code;
+    txtName->setText(u->fullName);
+    txtCodeNameCmpany->setText(u->companyId.toString());
+    cmbGroup->setEditText(u->groupName);
+    txtCodeGroup->setText(QString::number(u->groupCode));
+    txtUserName->setText(u->loginName);
+    // The stored password is never shown: the boxes stay empty, and typing
+    // into them sets a new one.
+    txtPasword->clear();
+    txtPaswordV->clear();
+    chkUserOff->setChecked(u->off);
+    chkUserNoChangePasword->setChecked(u->noChangePassword);
+    chkAdmin->setChecked(u->admin);
+    for (int r = 0; r < GridList->rowCount(); ++r)
+        if (GridList->item(r, 0)->data(kCodeRole).toInt() == code)
+            GridList->selectRow(r);
+}
+
+void frmUserAccess::ClearTextMaster()
+{
+    for (QLineEdit *e : {txtName, txtCodeNameCmpany, txtUserName, txtPasword, txtPaswordV})
+        e->clear();
+    cmbGroup->setEditText(QString());
+    txtCodeGroup->setText(QStringLiteral("0"));
+    chkUserOff->setChecked(false);
+    chkUserNoChangePasword->setChecked(false);
+    chkAdmin->setChecked(false);
+}
+
+void frmUserAccess::setAccessTabEnabled() { SSTab1->setTabEnabled(1, m_currentUser != 0 && !m_users->isEntering()); }
+
+bool frmUserAccess::saveUser()
+{
+    const Session &s = Session::current();
+    UserInput in;
+    in.fullName = txtName->text();
+    in.companyId = txtCodeNameCmpany->text();
+    in.loginName = txtUserName->text();
+    in.groupName = cmbGroup->currentText();
+    in.password = txtPasword->text();
+    in.passwordRepeat = txtPaswordV->text();
+    in.off = chkUserOff->isChecked();
+    in.noChangePassword = chkUserNoChangePasword->isChecked();
+    in.admin = chkAdmin->isChecked();
+    const std::optional<int> editing = m_users->state() == ui::RecordState::Edit ? std::optional<int>(m_currentUser) : std::nullopt;
+    if (const auto p = UserService::validate(sec(), in, editing, s.userName)) {
+        ui::Messages::warning(p->message);
+        if (p->clearPasswords) {
+            txtPasword->clear();
+            txtPaswordV->clear();
+        }
+        if (auto *w = findChild<QWidget *>(p->field))
+            w->setFocus();
+        return false;
+    }
+    const int code = UserService::save(sec(), s.access, in, editing, s.userName);
+    readUsers();
+    RsToTextMaster(code);
+    return true;
+}
+
+void frmUserAccess::GridList_Click(int row)
+{
+    const QTableWidgetItem *item = GridList->item(row, 0);
+    const int code = item ? item->data(kCodeRole).toInt() : 0;
+    if (!code)
+        return;
+    if (SSTab1->currentIndex() == 1) {
+        loadTree(code, GridList->item(row, 4)->text());
+        return;
+    }
+    if (m_users->isEntering())
+        return;
+    RsToTextMaster(code);
+}
+
+void frmUserAccess::SSTab1_Click(int tab)
+{
+    if (tab == 0) {
+        optKarbar->setChecked(true);
+        if (readUsers())
+            showFirstUser();
+    }
+}
+
+void frmUserAccess::cmdName_Click()
+{
+    QVariantMap mode{{QStringLiteral("CompanyPickRequest"), 1}};
+    QWidget *picker = ui::ScreenRegistry::instance().create(QStringLiteral("FrmCompany"), this, mode);
+    if (auto *dialog = qobject_cast<QDialog *>(picker)) {
+        QPointer<QDialog> guard(dialog);
+        dialog->exec();
+        // A picker may hand its choice back as properties as well as
+        // writing into the two boxes itself.
+        if (guard && guard->property("pickedName").isValid()) {
+            txtName->setText(guard->property("pickedName").toString());
+            txtCodeNameCmpany->setText(guard->property("pickedId").toString());
+        }
+        delete guard.data();
+    } else if (picker) {
+        picker->setAttribute(Qt::WA_DeleteOnClose);
+        picker->setWindowModality(Qt::ApplicationModal);
+        picker->show();
+    }
+    cmbGroup->setFocus();
+}
+
+// ---- groups ----------------------------------------------------------------
+
+void frmUserAccess::wireGroups()
+{
+    m_groups = new ui::RecordController(QStringLiteral(" tlbGroup_ButtonClick "), this);
+    m_groups->bindToolbar(tlbGroup);
+    m_groups->setDeleteQuestion(texts::kAskDelete);
+    m_groups->addFields({txtGroup});
+    ui::RecordController::Handlers h;
+    h.startNew = [this] {
+        if (!Session::current().access.allows(feature::Administration, level::Edit)) {
+            m_groups->dropEntry(m_currentGroup != 0);
+            throw UserRefusal(texts::kRefuseEditRecords);
+        }
+        txtGroup->clear();
+        txtGroup->setFocus();
+    };
+    h.startEdit = [this] {
+        Session::current().access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
+        txtGroup->setFocus();
+        return true;
+    };
+    h.save = [this] { return saveGroup(); };
+    h.reload = [this] {
+        if (m_groups->state() == ui::RecordState::Edit && m_currentGroup) {
+            showGroup(m_currentGroup);
+            return true;
+        }
+        if (readGroups())
+            return true;
+        txtGroup->clear();
+        return false;
+    };
+    h.canDelete = [] {
+        Session::current().access.require(feature::Administration, level::Full, texts::kRefuseDeleteRecords);
+        return true;
+    };
+    h.remove = [this] {
+        GroupService::remove(sec(), Session::current().access, m_currentGroup);
+        if (readGroups())
+            return true;
+        txtGroup->clear();
+        return false;
+    };
+    m_groups->setHandlers(h);
+}
+
+bool frmUserAccess::readGroups()
+{
+    const auto list = GroupService::list(sec());
+    GridGroup->setRowCount(0);
+    GridGroup->setRowCount(int(list.size()));
+    for (int r = 0; r < list.size(); ++r) {
+        const QStringList cells = {QString(), QString::number(list.at(r).code), list.at(r).name};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells.at(c));
+            item->setData(kCodeRole, list.at(r).code);
+            GridGroup->setItem(r, c, item);
+        }
+    }
+    m_currentGroup = 0;
+    if (!list.isEmpty())
+        showGroup(list.first().code);
+    return !list.isEmpty();
+}
+
+void frmUserAccess::showGroup(int code)
+{
+    const auto g = GroupService::find(sec(), code);
+    if (!g)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
+    m_currentGroup = g->code;
+    txtGroup->setText(g->name);
+}
+
+bool frmUserAccess::saveGroup()
+{
+    const QString name = txtGroup->text();
+    if (name.isEmpty()) {
+        ui::Messages::warning(texts::kMsgNoGroupName);
+        txtGroup->setFocus();
+        return false;
+    }
+    const std::optional<int> editing = m_groups->state() == ui::RecordState::Edit ? std::optional<int>(m_currentGroup) : std::nullopt;
+    int code = 0;
+    try {
+        code = GroupService::save(sec(), Session::current().access, name, editing);
+    } catch (const UserRefusal &r) {
+        if (r.text() != texts::kMsgGroupExists)
+            throw;
+        ui::Messages::warning(r.text());
+        return false;
+    }
+    readGroups();
+    showGroup(code);
+    return true;
+}
+
+void frmUserAccess::GridGroup_Click(int row)
+{
+    const QTableWidgetItem *item = GridGroup->item(row, 0);
+    const int code = item ? item->data(kCodeRole).toInt() : 0;
+    if (!code || m_groups->isEntering())
+        return;
+    showGroup(code);
+}
+
+void frmUserAccess::cmdGroup_Click()
+{
+    m_groups->browse(readGroups());
+    SSTab2->setTabVisible(1, true);
+    SSTab2->setCurrentIndex(1);
+    SSTab2->setTabVisible(0, false);
+    SSTab2->setTabVisible(2, false);
+    Toolbar7->setVisible(false);
+}
+
+void frmUserAccess::Toolbar1_Click()
+{
+    SSTab2->setTabVisible(0, true);
+    SSTab2->setCurrentIndex(0);
+    SSTab2->setTabVisible(1, false);
+    Toolbar7->setVisible(true);
+    fillGroupCombo(true);
+}
+
+// ---- access tree -----------------------------------------------------------
+
+QTreeWidgetItem *frmUserAccess::node(int key) const
+{
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
+        if ((*it)->data(0, kKeyRole).toString() == QStringLiteral("A%1").arg(key))
+            return *it;
+    return nullptr;
+}
+
+void frmUserAccess::loadTree(int code, const QString &loginName)
+{
+    lblUser->setText(texts::kTreeCaptionPrefix + loginName);
+    m_treeUser = code;
+    const QVector<TreeNode> nodes = AccessTree::load(sec(), code);
+    m_filling = true;
+    TreeView1->clear();
+    QHash<int, QTreeWidgetItem *> byKey;
+    for (const TreeNode &n : nodes) {
+        QTreeWidgetItem *item = nullptr;
+        if (n.parent == 0) {
+            item = new QTreeWidgetItem(TreeView1);
+        } else {
+            QTreeWidgetItem *parent = byKey.value(n.parent);
+            if (!parent) {
+                m_filling = false;
+                throw AppError(35601, QStringLiteral("Element not found"));
+            }
+            item = new QTreeWidgetItem(parent);
+        }
+        item->setText(0, n.text);
+        item->setData(0, kKeyRole, QStringLiteral("A%1").arg(n.key));
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, n.ticked ? Qt::Checked : Qt::Unchecked);
+        byKey.insert(n.key, item);
+    }
+    m_filling = false;
+    if (TreeView1->topLevelItemCount() > 0)
+        TreeView1->topLevelItem(0)->setExpanded(true);
+    TreeView1->setVisible(true);
+    cmdSaveAccess->setVisible(true);
+    cmdSaveAccess->setEnabled(false);
+}
+
+void frmUserAccess::TreeView1_NodeCheck(QTreeWidgetItem *item)
+{
+    cmdSaveAccess->setEnabled(true);
+    QTreeWidgetItem *parent = item->parent();
+    if (!parent)
+        return; // the top entry has no rule
+    m_applyingRules = true;
+    const bool ticked = item->checkState(0) == Qt::Checked;
+    auto set = [](QTreeWidgetItem *i, bool on) { i->setCheckState(0, on ? Qt::Checked : Qt::Unchecked); };
+    if (item->childCount() > 0) {
+        // A feature: ticking selects full access, unticking clears its levels.
+        QTreeWidgetItem *full = nullptr;
+        for (int c = 0; c < item->childCount(); ++c)
+            if (item->child(c)->text(0) == texts::kFullAccess)
+                full = item->child(c);
+        if (!full)
+            full = item->child(item->childCount() - 1);
+        for (int c = 0; c < item->childCount(); ++c)
+            set(item->child(c), ticked && item->child(c) == full);
+        item->setExpanded(true);
+    } else {
+        const QStringList levels = {texts::kNoAccess, texts::kViewOnly, texts::kEdit, texts::kFullAccess};
+        if (levels.contains(item->text(0))) {
+            // A level: at most one per feature, and a ticked level ticks its feature.
+            set(parent, ticked);
+            if (ticked)
+                for (int c = 0; c < parent->childCount(); ++c)
+                    if (parent->child(c) != item)
+                        set(parent->child(c), false);
+        }
+    }
+    m_applyingRules = false;
+}
+
+void frmUserAccess::cmdSaveAccess_Click()
+{
+    if (!m_treeUser || !ui::Messages::question(texts::kAskSaveTicks, false))
+        return;
+    QVector<QPair<int, bool>> ticks;
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
+        ticks.append({(*it)->data(0, kKeyRole).toString().mid(1).toInt(), (*it)->checkState(0) == Qt::Checked});
+    AccessTree::saveTicks(sec(), Session::current().access, m_treeUser, ticks);
+    cmdSaveAccess->setEnabled(false);
+}
+
+void frmUserAccess::cmdCode_Click()
+{
+    AccessTree::buildCoding(sec(), Session::current().access);
+    ui::Messages::info(texts::kMsgCodingDone);
+}
+
+} // namespace tarvelo::app::security

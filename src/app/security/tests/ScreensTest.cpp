@@ -1,0 +1,474 @@
+#include "SecurityFixture.h"
+
+#include "app/security/AccessRights.h"
+#include "app/security/AccessTree.h"
+#include "app/security/Features.h"
+#include "app/security/FrmSecuPas.h"
+#include "app/security/Screens.h"
+#include "app/security/SecurityTexts.h"
+#include "app/security/frmPassChange.h"
+#include "app/security/frmUserAccess.h"
+#include "common/core/AppError.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace tarvelo::app::security {
+namespace {
+
+class Screens : public testing::SecurityTest {
+protected:
+    void SetUp() override
+    {
+        SecurityTest::SetUp();
+        me = addUser(QStringLiteral("ali"), QStringLiteral("Pass1"));
+        session.userCode = me;
+        session.userName = QStringLiteral("ali");
+    }
+    static void trigger(QToolBar *bar, const QString &key)
+    {
+        QAction *a = bar->findChild<QAction *>(key);
+        ASSERT_TRUE(a) << key.toStdString();
+        ASSERT_TRUE(a->isEnabled()) << key.toStdString();
+        a->trigger();
+    }
+    int me = 0;
+};
+
+TEST_F(Screens, RegisteredByTheirFormNames)
+{
+    registerScreens();
+    for (const char *name : {"frmUserAccess", "frmPassChange", "FrmSecuPas"}) {
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QString::fromLatin1(name)));
+        ASSERT_TRUE(w) << name;
+        EXPECT_EQ(w->objectName(), QString::fromLatin1(name));
+    }
+}
+
+// ---- users register --------------------------------------------------------
+
+TEST_F(Screens, UsersOpenOnTheFirstUserWithoutShowingAnyPassword)
+{
+    frmUserAccess f;
+    EXPECT_EQ(f.windowTitle(), texts::kUsersCaption);
+    ASSERT_EQ(f.GridList->rowCount(), 2);
+    EXPECT_EQ(f.GridList->item(0, 4)->text(), QStringLiteral("ali"));
+    EXPECT_EQ(f.txtUserName->text(), QStringLiteral("ali"));
+    EXPECT_EQ(f.cmbGroup->currentText(), group);
+    EXPECT_TRUE(f.txtPasword->text().isEmpty());
+    EXPECT_TRUE(f.txtPaswordV->text().isEmpty());
+    EXPECT_TRUE(f.txtUserName->isReadOnly());
+    EXPECT_EQ(f.users().state(), ui::RecordState::BrowseRows);
+    EXPECT_FALSE(f.SSTab2->isTabVisible(1));
+    EXPECT_FALSE(f.SSTab2->isTabVisible(2));
+    for (int c = 0; c < f.GridList->columnCount(); ++c)
+        for (int r = 0; r < f.GridList->rowCount(); ++r)
+            EXPECT_FALSE(f.GridList->item(r, c)->text().startsWith(QStringLiteral("$argon2")));
+    // Clicking the programmer shows him.
+    f.GridList->cellClicked(1, 2);
+    EXPECT_EQ(f.txtUserName->text(), UserService::reservedName());
+}
+
+TEST_F(Screens, AddingAUserChecksThenSavesAndShowsIt)
+{
+    frmUserAccess f;
+    trigger(f.Toolbar7, QStringLiteral("New"));
+    EXPECT_FALSE(f.SSTab1->isTabEnabled(1));
+    f.txtName->setText(QStringLiteral("مريم احمدي"));
+    f.txtCodeNameCmpany->setText(QStringLiteral("7"));
+    f.txtUserName->setText(QStringLiteral("maryam"));
+    f.cmbGroup->setEditText(group);
+    f.txtPasword->setText(QStringLiteral("a"));
+    f.txtPaswordV->setText(QStringLiteral("b"));
+    trigger(f.Toolbar7, QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), texts::kMsgPasswordsDiffer);
+    EXPECT_EQ(messages.shown().last().kind, ui::Messages::Kind::Warning);
+    EXPECT_TRUE(f.txtPasword->text().isEmpty());
+    EXPECT_EQ(f.users().state(), ui::RecordState::New);
+
+    f.txtPasword->setText(QStringLiteral("pw"));
+    f.txtPaswordV->setText(QStringLiteral("pw"));
+    f.chkUserNoChangePasword->setChecked(true);
+    trigger(f.Toolbar7, QStringLiteral("Update"));
+    EXPECT_EQ(f.users().state(), ui::RecordState::BrowseRows);
+    const auto saved = UserService::findByLoginName(sec(), QStringLiteral("maryam"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(f.currentUser(), saved->code);
+    EXPECT_TRUE(saved->noChangePassword);
+    EXPECT_EQ(saved->companyId.toInt(), 7);
+    EXPECT_TRUE(UserService::verifyLogin(sec(), QStringLiteral("maryam"), QStringLiteral("pw")));
+    EXPECT_EQ(f.GridList->rowCount(), 3);
+    EXPECT_TRUE(f.SSTab1->isTabEnabled(1));
+    EXPECT_TRUE(f.txtPasword->text().isEmpty());
+}
+
+TEST_F(Screens, TheProgrammerIsNeitherEditedNorDeletedByOthers)
+{
+    frmUserAccess f;
+    f.GridList->cellClicked(1, 2);
+    ASSERT_EQ(f.txtUserName->text(), UserService::reservedName());
+    trigger(f.Toolbar7, QStringLiteral("Edit"));
+    EXPECT_EQ(messages.lastText(), texts::kMsgUserNotEditable);
+    EXPECT_EQ(f.users().state(), ui::RecordState::BrowseRows);
+    trigger(f.Toolbar7, QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), texts::kMsgUserNotDeletable);
+    EXPECT_EQ(f.GridList->rowCount(), 2);
+}
+
+TEST_F(Screens, AViewOnlyUserCannotChangeUsersOrRights)
+{
+    session.access.setLevel(feature::Administration, level::View);
+    frmUserAccess f;
+    trigger(f.Toolbar7, QStringLiteral("New"));
+    EXPECT_EQ(messages.lastText(), texts::kRefuseEditRecords);
+    EXPECT_EQ(f.users().state(), ui::RecordState::BrowseRows);
+    trigger(f.Toolbar7, QStringLiteral("Edit"));
+    EXPECT_EQ(f.users().state(), ui::RecordState::BrowseRows);
+    // His own tree: the ticks are shown but saving them is refused.
+    f.SSTab1->setCurrentIndex(1);
+    f.GridList->cellClicked(0, 2);
+    QTreeWidgetItem *orders = f.node(100 + feature::Orders * 10);
+    ASSERT_TRUE(orders);
+    orders->setCheckState(0, Qt::Checked);
+    messages.answerNext(true);
+    f.cmdSaveAccess->click();
+    EXPECT_EQ(messages.lastText(), texts::kRefuseEditRecords);
+    EXPECT_EQ(AccessRights::load(sec(), me).level(feature::Orders), 0);
+}
+
+TEST_F(Screens, GroupsAreKeptOnTheirOwnTab)
+{
+    frmUserAccess f;
+    trigger(f.Toolbar7, QStringLiteral("Edit"));
+    f.cmdGroup->click();
+    EXPECT_TRUE(f.SSTab2->isTabVisible(1));
+    EXPECT_FALSE(f.SSTab2->isTabVisible(0));
+    EXPECT_EQ(f.txtGroup->text(), group);
+    trigger(f.tlbGroup, QStringLiteral("New"));
+    trigger(f.tlbGroup, QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), texts::kMsgNoGroupName);
+    f.txtGroup->setText(group);
+    trigger(f.tlbGroup, QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), texts::kMsgGroupExists);
+    EXPECT_EQ(f.groups().state(), ui::RecordState::New);
+    f.txtGroup->setText(QStringLiteral("گارسون"));
+    trigger(f.tlbGroup, QStringLiteral("Update"));
+    EXPECT_EQ(f.groups().state(), ui::RecordState::BrowseRows);
+    EXPECT_EQ(f.GridGroup->rowCount(), 2);
+    trigger(f.Toolbar1, QStringLiteral("Exit"));
+    EXPECT_TRUE(f.SSTab2->isTabVisible(0));
+    EXPECT_EQ(f.cmbGroup->count(), 2);
+    EXPECT_EQ(f.cmbGroup->currentText(), group); // kept
+
+    // A group renamed under a user: saving the user asks for a group again.
+    GroupService::save(sec(), session.access, QStringLiteral("نو"), groupCode);
+    trigger(f.Toolbar7, QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), texts::kMsgGroupUnknown);
+}
+
+TEST_F(Screens, AccessTreeTickRules)
+{
+    frmUserAccess f;
+    f.SSTab1->setCurrentIndex(1);
+    f.GridList->cellClicked(0, 2);
+    EXPECT_EQ(f.lblUser->text(), texts::kTreeCaptionPrefix + QStringLiteral("ali"));
+    EXPECT_TRUE(f.TreeView1->isVisible() || !f.TreeView1->isHidden());
+    EXPECT_FALSE(f.cmdSaveAccess->isEnabled());
+    const int fk = 100 + feature::Orders * 10;
+    QTreeWidgetItem *feat = f.node(fk);
+    ASSERT_TRUE(feat);
+    ASSERT_EQ(feat->childCount(), 4);
+    auto state = [&] {
+        QString s = feat->checkState(0) == Qt::Checked ? QStringLiteral("F") : QStringLiteral("-");
+        for (int c = 0; c < 4; ++c)
+            s += feat->child(c)->checkState(0) == Qt::Checked ? QString::number(c + 1) : QStringLiteral(".");
+        return s;
+    };
+    struct Step {
+        const char *what;
+        int child; // -1: the feature entry itself
+        bool tick;
+        const char *expected;
+    } steps[] = {
+        {"tick the feature: full access", -1, true, "F...4"},
+        {"tick view only: it replaces full access", 1, true, "F.2.."},
+        {"untick the ticked level: the feature goes too", 1, false, "-...."},
+        {"tick edit on an unticked feature", 2, true, "F..3."},
+        {"tick no access", 0, true, "F1..."},
+        {"untick the feature: everything goes", -1, false, "-...."},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        QTreeWidgetItem *item = s.child < 0 ? feat : feat->child(s.child);
+        item->setCheckState(0, s.tick ? Qt::Checked : Qt::Unchecked);
+        EXPECT_EQ(state(), QString::fromLatin1(s.expected));
+    }
+    EXPECT_TRUE(feat->isExpanded());
+    // The top entry has no rule.
+    QTreeWidgetItem *top = f.TreeView1->topLevelItem(0);
+    top->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(state(), QStringLiteral("-...."));
+}
+
+TEST_F(Screens, SavedTicksBecomeTheLevelsOfTheNextLogin)
+{
+    frmUserAccess f;
+    f.SSTab1->setCurrentIndex(1);
+    f.GridList->cellClicked(0, 2);
+    f.node(100 + feature::Orders * 10)->child(1)->setCheckState(0, Qt::Checked);
+    f.node(100 + feature::Settings * 10)->setCheckState(0, Qt::Checked);
+    f.TreeView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(f.cmdSaveAccess->isEnabled());
+    messages.answerNext(false);
+    f.cmdSaveAccess->click();
+    EXPECT_EQ(AccessRights::load(sec(), me).level(feature::Orders), 0);
+    messages.answerNext(true);
+    f.cmdSaveAccess->click();
+    EXPECT_FALSE(f.cmdSaveAccess->isEnabled());
+    const AccessLevels levels = AccessRights::load(sec(), me);
+    EXPECT_EQ(levels.level(feature::Orders), 3);
+    EXPECT_EQ(levels.level(feature::Settings), 5);
+    // Going to the user tab and back keeps the tree; loading again shows
+    // the saved ticks and the top entry unticked.
+    f.SSTab1->setCurrentIndex(0);
+    f.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(f.treeUser(), me);
+    f.GridList->cellClicked(0, 2);
+    EXPECT_EQ(f.node(100 + feature::Orders * 10)->checkState(0), Qt::Checked);
+    EXPECT_EQ(f.TreeView1->topLevelItem(0)->checkState(0), Qt::Unchecked);
+}
+
+TEST_F(Screens, BuildCodingRewritesThePathsOfTheTemplate)
+{
+    sec().exec(QStringLiteral("UPDATE MasterSub SET CodPath = ?"), {QStringLiteral("x")});
+    sec().exec(QStringLiteral("INSERT INTO MasterSub (Key, relative, relativen, Text, CodeSoftWare) VALUES (?, ?, ?, ?, ?)"),
+               {12, QStringLiteral("3"), 3, QStringLiteral("other"), 9});
+    frmUserAccess f;
+    f.cmdCode->click();
+    EXPECT_EQ(messages.lastText(), texts::kMsgCodingDone);
+    EXPECT_EQ(sec().scalar(QStringLiteral("SELECT CodPath FROM MasterSub WHERE Key = 12 AND CodeSoftWare = 9")).toString(),
+              QStringLiteral("A12A3"));
+    EXPECT_EQ(sec().scalar(QStringLiteral("SELECT CodPath FROM MasterSub WHERE Key = 1 AND CodeSoftWare = 6")).toString(),
+              QStringLiteral("A1"));
+    EXPECT_EQ(sec().scalar(QStringLiteral("SELECT CodPath FROM MasterSub WHERE Key = 221 AND CodeSoftWare = 6")).toString(),
+              QStringLiteral("A221A220"));
+    f.cmdCopyAccess->click();
+    EXPECT_EQ(messages.lastText(), texts::kMsgNotAvailable);
+}
+
+// ---- own password ----------------------------------------------------------
+
+class PassChange : public Screens {
+protected:
+    void SetUp() override
+    {
+        Screens::SetUp();
+        open({db::Role::Main});
+        if (!mainDb().tableExists(QStringLiteral("Res_tblSefareshSet")))
+            mainDb().exec(QStringLiteral("CREATE TABLE Res_tblSefareshSet (R_Code INTEGER, R_Name VARCHAR(255))"));
+        for (const QString &n : {QStringLiteral("ali"), QStringLiteral("ali"), QStringLiteral("other")})
+            mainDb().exec(QStringLiteral("INSERT INTO Res_tblSefareshSet (R_Code, R_Name) VALUES (?, ?)"), {me, n});
+    }
+    void fill(frmPassChange &f, const QString &newName, const QString &current, const QString &next, const QString &repeat)
+    {
+        f.txtGadidName->setText(newName);
+        f.txtFealiKalame->setText(current);
+        f.txtGadidKalameh->setText(next);
+        f.txtTekrarKalame->setText(repeat);
+    }
+};
+
+TEST_F(PassChange, ChecksComeInOrderAndNothingIsWrittenOnAFailure)
+{
+    frmPassChange f;
+    EXPECT_EQ(f.txtFealiName->text(), QStringLiteral("ali"));
+    EXPECT_FALSE(f.button(QStringLiteral("Update"))->isEnabled());
+    f.button(QStringLiteral("Edit"))->trigger();
+    struct Case {
+        const char *what;
+        QString current, next, repeat, message, focus;
+    } cases[] = {
+        {"all empty", QString(), QString(), QString(), texts::kMsgNoNewPassword, QStringLiteral("txtGadidKalameh")},
+        {"no repeat", QStringLiteral("Pass1"), QStringLiteral("n"), QString(), texts::kMsgNoRepeat, QStringLiteral("txtTekrarKalame")},
+        {"current in another case", QStringLiteral("pass1"), QStringLiteral("n"), QStringLiteral("n"), texts::kMsgWrongCurrent, QStringLiteral("txtFealiName")},
+        {"repeat differs", QStringLiteral("Pass1"), QStringLiteral("n"), QStringLiteral("N"), texts::kMsgRepeatDiffers, QStringLiteral("txtGadidKalameh")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        fill(f, QStringLiteral("newname"), c.current, c.next, c.repeat);
+        f.button(QStringLiteral("Update"))->trigger();
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.lastText(), c.message);
+        EXPECT_EQ(messages.shown().last().kind, ui::Messages::Kind::Error);
+        EXPECT_TRUE(f.isEditing());
+    }
+    EXPECT_TRUE(UserService::verifyLogin(sec(), QStringLiteral("ali"), QStringLiteral("Pass1")));
+}
+
+TEST_F(PassChange, ASaveRenamesTheUserEverywhereAndOnlyTheNewPasswordUnlocks)
+{
+    frmPassChange f;
+    f.button(QStringLiteral("Edit"))->trigger();
+    fill(f, QStringLiteral("alireza"), QStringLiteral("Pass1"), QStringLiteral("New'2"), QStringLiteral("New'2"));
+    f.button(QStringLiteral("Update"))->trigger();
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_FALSE(f.isEditing());
+    EXPECT_TRUE(f.txtFealiKalame->isReadOnly());
+    EXPECT_TRUE(UserService::verifyLogin(sec(), QStringLiteral("alireza"), QStringLiteral("New'2")));
+    EXPECT_FALSE(UserService::verifyLogin(sec(), QStringLiteral("alireza"), QStringLiteral("Pass1")));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Name = ?"), {QStringLiteral("alireza")}).toInt(), 2);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Name = ?"), {QStringLiteral("other")}).toInt(), 1);
+    EXPECT_EQ(session.userName, QStringLiteral("alireza"));
+
+    FrmSecuPas lock;
+    lock.wake();
+    lock.txtPassword->setText(QStringLiteral("Pass1"));
+    lock.confirm();
+    EXPECT_FALSE(lock.isUnlocked());
+    lock.txtPassword->setText(QStringLiteral("New'2"));
+    lock.confirm();
+    EXPECT_TRUE(lock.isUnlocked());
+}
+
+TEST_F(PassChange, EmptyNewNameKeepsTheNameAndTheOrderSettings)
+{
+    frmPassChange f;
+    f.button(QStringLiteral("Edit"))->trigger();
+    fill(f, QString(), QStringLiteral("Pass1"), QStringLiteral("x"), QStringLiteral("x"));
+    f.button(QStringLiteral("Update"))->trigger();
+    EXPECT_TRUE(UserService::verifyLogin(sec(), QStringLiteral("ali"), QStringLiteral("x")));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Name = ?"), {QStringLiteral("ali")}).toInt(), 2);
+}
+
+TEST_F(PassChange, ANewNameMustBeFreeAndNotTheReservedOne)
+{
+    addUser(QStringLiteral("Reza"));
+    frmPassChange f;
+    f.button(QStringLiteral("Edit"))->trigger();
+    for (const QString &name : {QStringLiteral("reza"), UserService::reservedName()}) {
+        fill(f, name, QStringLiteral("Pass1"), QStringLiteral("x"), QStringLiteral("x"));
+        f.button(QStringLiteral("Update"))->trigger();
+        EXPECT_TRUE(f.isEditing());
+    }
+    EXPECT_EQ(messages.lastText(), texts::kMsgReservedName);
+    EXPECT_TRUE(UserService::verifyLogin(sec(), QStringLiteral("ali"), QStringLiteral("Pass1")));
+}
+
+TEST_F(PassChange, UndoKeepsWhatWasTypedAndRelocks)
+{
+    frmPassChange f;
+    f.button(QStringLiteral("Edit"))->trigger();
+    fill(f, QStringLiteral("n"), QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("q"));
+    messages.answerNext(false);
+    f.button(QStringLiteral("Undo"))->trigger();
+    EXPECT_TRUE(f.isEditing());
+    messages.answerNext(true);
+    f.button(QStringLiteral("Undo"))->trigger();
+    EXPECT_FALSE(f.isEditing());
+    EXPECT_TRUE(f.txtGadidKalameh->isReadOnly());
+    f.button(QStringLiteral("Edit"))->trigger();
+    EXPECT_EQ(f.txtGadidName->text(), QStringLiteral("n"));
+    EXPECT_EQ(f.txtGadidKalameh->text(), QStringLiteral("q"));
+}
+
+TEST_F(PassChange, RefusedToUsersWhoMayNotChangeItOrOnlyView)
+{
+    sec().exec(QStringLiteral("UPDATE UserMaster SET UserNoChangePas = 1 WHERE MasterID = ?"), {me});
+    {
+        frmPassChange f;
+        EXPECT_FALSE(f.isOpened());
+        EXPECT_EQ(messages.lastText(), texts::kRefuseCommand);
+        EXPECT_EQ(messages.shown().last().kind, ui::Messages::Kind::Information);
+    }
+    sec().exec(QStringLiteral("UPDATE UserMaster SET UserNoChangePas = 0 WHERE MasterID = ?"), {me});
+    session.access.setLevel(feature::OwnPassword, level::View);
+    frmPassChange f;
+    EXPECT_TRUE(f.isOpened());
+    f.button(QStringLiteral("Edit"))->trigger();
+    EXPECT_FALSE(f.isEditing());
+    EXPECT_EQ(messages.lastText(), texts::kRefuseEditRecords);
+    EXPECT_THROW(UserService::changeOwn(sec(), &mainDb(), session.access, me,
+                                       OwnChange{QStringLiteral("ali"), QString(), QStringLiteral("Pass1"), QStringLiteral("x"), QStringLiteral("x")}),
+                 UserRefusal);
+}
+
+TEST_F(PassChange, EnterWalksTheBoxesAndTheCurrentNameTakesNoTyping)
+{
+    frmPassChange f;
+    f.show();
+    f.button(QStringLiteral("Edit"))->trigger();
+    QTest::keyClicks(f.txtFealiName, QStringLiteral("zz"));
+    EXPECT_EQ(f.txtFealiName->text(), QStringLiteral("ali"));
+    f.txtGadidName->setFocus();
+    QTest::keyClick(f.txtGadidName, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.txtFealiKalame);
+    QTest::keyClick(f.txtFealiKalame, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.txtGadidKalameh);
+    QTest::keyClick(f.txtGadidKalameh, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.txtTekrarKalame);
+}
+
+// ---- screen lock -----------------------------------------------------------
+
+TEST_F(Screens, LockShowsOnlyTheBannerUntilWokenAndHidesAgainWhenIdle)
+{
+    FrmSecuPas lock;
+    lock.show();
+    EXPECT_TRUE(lock.txtPassword->isHidden());
+    EXPECT_TRUE(lock.lbl1->isHidden());
+    EXPECT_TRUE(lock.Command1->isHidden());
+    QTest::keyClick(&lock, Qt::Key_A);
+    EXPECT_FALSE(lock.txtPassword->isHidden());
+    EXPECT_EQ(lock.lbl1->text(), texts::kLockPrompt);
+    lock.txtPassword->setText(QStringLiteral("typed"));
+    for (int i = 0; i < 10; ++i)
+        lock.Timer1_Timer();
+    EXPECT_FALSE(lock.txtPassword->isHidden());
+    lock.Timer1_Timer();
+    EXPECT_TRUE(lock.txtPassword->isHidden());
+    // The next wake shows an empty box; a click on the banner wakes too.
+    QTest::mouseClick(lock.ss1, Qt::LeftButton);
+    EXPECT_FALSE(lock.txtPassword->isHidden());
+    EXPECT_TRUE(lock.txtPassword->text().isEmpty());
+}
+
+TEST_F(Screens, LockClosesOnlyWithThePassword)
+{
+    FrmSecuPas lock;
+    lock.show();
+    lock.wake();
+    lock.txtPassword->setFocus();
+    // Escape, the close box and the dialog's own rejection leave it locked.
+    QTest::keyClick(lock.txtPassword, Qt::Key_Escape);
+    lock.reject();
+    EXPECT_FALSE(lock.close());
+    EXPECT_TRUE(lock.isVisible());
+    for (const QString &wrong : {QStringLiteral("pass1"), QString()}) {
+        lock.txtPassword->setText(wrong);
+        QTest::keyClick(lock.txtPassword, Qt::Key_Return);
+        EXPECT_EQ(messages.lastText(), texts::kLockWrong);
+        EXPECT_EQ(lock.txtPassword->text(), wrong);
+        EXPECT_TRUE(lock.isVisible());
+    }
+    lock.txtPassword->setText(QStringLiteral("Pass1"));
+    QTest::keyClick(lock.txtPassword, Qt::Key_Return);
+    EXPECT_TRUE(lock.isUnlocked());
+    EXPECT_FALSE(lock.isVisible());
+    EXPECT_EQ(lock.result(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace tarvelo::app::security
