@@ -1,0 +1,77 @@
+#pragma once
+#include "common/db/Database.h"
+
+#include <QDialog>
+#include <QSqlRecord>
+
+#include <optional>
+
+class QLineEdit;
+class QRadioButton;
+class QTableWidget;
+class QToolBar;
+
+namespace tarvelo::app::definitions {
+
+// The warehouse goods the picker lists. No widgets.
+class GoodsCatalogue {
+public:
+    explicit GoodsCatalogue(const db::Database &db) : m_db(db) {}
+    // Active goods only, by code or by name.
+    QVector<QSqlRecord> active(bool byCode) const;
+    // All goods, inactive included: by code the goods whose code is the typed
+    // whole number; by name those whose name contains the typed text (ي/ی and
+    // ك/ک alike). An empty text lists all goods.
+    QVector<QSqlRecord> filtered(const QString &typed, bool byCode) const;
+
+private:
+    db::Database m_db;
+};
+
+struct PickedGoods {
+    qint64 code = 0;
+    QString name;
+    QString unit;
+};
+
+// The goods picker. The request code (104 to 110) says where it stands and
+// where a pick goes: into the asking form's controls (found by their names
+// under `asker`), or, for 106, only into picked() for the asker to copy.
+class frmCode : public QDialog {
+    Q_OBJECT
+public:
+    frmCode(int request, QWidget *asker, QWidget *parent = nullptr);
+
+    int request() const { return m_request; }
+    const std::optional<PickedGoods> &picked() const { return m_picked; }
+
+    QRadioButton *optDesk, *optCode;
+    QLineEdit *txtCode;
+    QTableWidget *Grid;
+    QToolBar *Toolbar8;
+
+    // The pick of the grid's current row, as a double click or Enter does it.
+    void pickCurrent();
+    // Where the picker stands for its request (screen coordinates).
+    QPoint placeFor() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fill(const QVector<QSqlRecord> &rows);
+    void sortBy(bool byCode);
+    void writeToAsker(const PickedGoods &g);
+
+    int m_request;
+    QWidget *m_asker;
+    std::optional<PickedGoods> m_picked;
+    bool m_sorting = false;
+};
+
+// Shows the picker modally for `request` on behalf of `asker`; the pick, if any.
+std::optional<PickedGoods> pickGoods(int request, QWidget *asker);
+
+} // namespace tarvelo::app::definitions
