@@ -1,0 +1,116 @@
+#include "common/maintenance/managedata/DataDeletion.h"
+#include "common/db/Transaction.h"
+
+namespace tarvelo::maintenance {
+
+namespace {
+constexpr int kFeatureManageData = 23;
+constexpr int kViewLevel = 3;
+} // namespace
+
+DataDeletion::DataDeletion(const Session &session) : m_session(session) {}
+
+QVector<DeletionOption> DataDeletion::order()
+{
+    return {DeletionOption::Res01, DeletionOption::Res02, DeletionOption::Res03, DeletionOption::Res04, DeletionOption::Res05,
+            DeletionOption::Res06, DeletionOption::Res07, DeletionOption::Res10, DeletionOption::Res11, DeletionOption::DelYear};
+}
+
+QStringList DataDeletion::tablesOf(DeletionOption option)
+{
+    switch (option) {
+    case DeletionOption::Res01:
+        return {QStringLiteral("Res_tblSefareshSub"), QStringLiteral("Res_tblSefaresh"), QStringLiteral("Res_tblPeyk"),
+                QStringLiteral("Res_tblPozFact")};
+    case DeletionOption::Res02:
+        return {QStringLiteral("Res_tblGhazaSub"), QStringLiteral("Res_tblGhaza")};
+    case DeletionOption::Res03:
+        return {QStringLiteral("Res_tblMoshtari"), QStringLiteral("Res_tblEtebar")};
+    case DeletionOption::Res04:
+        return {QStringLiteral("Res_CallerIDSave"), QStringLiteral("Res_Company"), QStringLiteral("Res_Printer"),
+                QStringLiteral("Res_tblGharardadSub"), QStringLiteral("Res_tblGharardad"), QStringLiteral("Res_tblGuestHaz"),
+                QStringLiteral("Res_tblGuest"), QStringLiteral("Res_tblHazineh"), QStringLiteral("Res_tblHazinehGroup"),
+                QStringLiteral("Res_tblMahalSefaresh"), QStringLiteral("Res_tblMiz"), QStringLiteral("Res_tblPersonel"),
+                QStringLiteral("Res_tblSefareshSet"), QStringLiteral("Res_tblTolidSub"), QStringLiteral("Res_tblTolid"),
+                QStringLiteral("Res_tblTypeMenu")};
+    case DeletionOption::Res05:
+        return {QStringLiteral("Res_tblAnbarSanadSub"), QStringLiteral("Res_tblAnbarSanad")};
+    case DeletionOption::Res06:
+        return {QStringLiteral("Res_tblKala")};
+    case DeletionOption::Res07:
+        return {QStringLiteral("Res_tblAnbarName"), QStringLiteral("Res_tblAnbarSet")};
+    case DeletionOption::Res10:
+        return {QStringLiteral("Tal_QararKh"), QStringLiteral("Tal_Qarardad")};
+    case DeletionOption::Res11:
+        return {QStringLiteral("Tal_AccCode"), QStringLiteral("Tal_Radirada"), QStringLiteral("Tal_MenuSub"), QStringLiteral("Tal_Menu"),
+                QStringLiteral("Tal_TalarName"), QStringLiteral("Tal_Taqvim")};
+    case DeletionOption::DelYear:
+        break;
+    }
+    return {};
+}
+
+QStringList DataDeletion::fiscalYears() const
+{
+    const db::Database &security = m_session.security();
+    QStringList years;
+    for (const QSqlRecord &r : security.rows(QStringLiteral("SELECT YearAccount FROM tblYearAccRes ORDER BY YearAccount")))
+        years << r.value(0).toString();
+    return years;
+}
+
+int DataDeletion::emptyTables(const QStringList &tables) const
+{
+    const db::Database &db = m_session.main();
+    int deleted = 0;
+    // A table this database does not have holds nothing to delete.
+    for (const QString &t : tables)
+        if (db.tableExists(t))
+            deleted += db.execAffected(QStringLiteral("DELETE FROM ") + db::quoteIdent(t));
+    return deleted;
+}
+
+int DataDeletion::deleteYear(int year) const
+{
+    const db::Database &db = m_session.main();
+    const QString ofYear = QStringLiteral("(SELECT IdSefaresh FROM Res_tblSefaresh WHERE SaleMali = ?)");
+    int deleted = 0;
+    // What hangs on the year's orders goes with them.
+    const QVector<QPair<QString, QString>> dependents{{QStringLiteral("Res_tblSefareshSub"), QStringLiteral("R_Sefaresh")},
+                                                      {QStringLiteral("Res_tblPozFact"), QStringLiteral("R_IdFact")},
+                                                      {QStringLiteral("Res_tblPeyk"), QStringLiteral("R_IdSefaresh")}};
+    for (const auto &[table, column] : dependents)
+        if (db.tableExists(table) && db.columnExists(table, column))
+            deleted += db.execAffected(QStringLiteral("DELETE FROM %1 WHERE %2 IN %3").arg(table, column, ofYear), {year});
+    deleted += db.execAffected(QStringLiteral("DELETE FROM Res_tblSefaresh WHERE SaleMali = ?"), {year});
+    return deleted;
+}
+
+int DataDeletion::run(const QSet<DeletionOption> &chosen, int year) const
+{
+    m_session.access.require(kFeatureManageData, kViewLevel);
+    int deleted = 0;
+    for (DeletionOption option : order()) {
+        if (!chosen.contains(option))
+            continue;
+        deleted += db::inTransaction(m_session.main(), [&] {
+            return option == DeletionOption::DelYear ? deleteYear(year) : emptyTables(tablesOf(option));
+        });
+    }
+    return deleted;
+}
+
+int leadingNumber(const QString &text)
+{
+    int n = 0;
+    for (QChar c : text.trimmed()) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        n = n * 10 + (c.unicode() - '0');
+        if (n > 100000000)
+            break;
+    }
+    return n;
+}
+
+} // namespace tarvelo::maintenance

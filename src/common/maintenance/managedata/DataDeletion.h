@@ -1,0 +1,40 @@
+#pragma once
+#include "common/session/Session.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace tarvelo::maintenance {
+
+// The sections the data-deletion screen can empty, in the order they run.
+enum class DeletionOption { Res01, Res02, Res03, Res04, Res05, Res06, Res07, Res10, Res11, DelYear };
+
+// Empties whole sections of the main database and deletes the orders of one
+// fiscal year. Each option is one transaction: all of it or none of it.
+class DataDeletion {
+public:
+    explicit DataDeletion(const Session &session);
+
+    static QVector<DeletionOption> order();
+    static QStringList tablesOf(DeletionOption option);
+
+    // Fiscal years of the security database, ascending.
+    QStringList fiscalYears() const;
+
+    // Runs the chosen options in their fixed order; returns the rows deleted.
+    // Throws on the first failure: that option is rolled back, the ones
+    // before it stay done, the ones after it do not run.
+    int run(const QSet<DeletionOption> &chosen, int year) const;
+
+    // The orders of one fiscal year with their lines, card payments and courier trips.
+    int deleteYear(int year) const;
+
+private:
+    int emptyTables(const QStringList &tables) const;
+    const Session &m_session;
+};
+
+// The leading digits of a text as a number, 0 when there are none.
+int leadingNumber(const QString &text);
+
+} // namespace tarvelo::maintenance

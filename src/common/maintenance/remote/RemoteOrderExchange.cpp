@@ -1,0 +1,308 @@
+#include "common/maintenance/remote/RemoteOrderExchange.h"
+#include "common/core/AppError.h"
+#include "common/core/Clock.h"
+#include "common/core/DataFolder.h"
+#include "common/core/Digits.h"
+#include "common/db/Transaction.h"
+#include "common/maintenance/Texts.h"
+#include "common/maintenance/remote/Cp1256.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace tarvelo::maintenance {
+
+namespace {
+
+KitchenTicketPrinter &printerSlot()
+{
+    static KitchenTicketPrinter printer;
+    return printer;
+}
+
+QAtomicInt g_claims;
+
+// Rounds to whole rials, an exact half to the even neighbour.
+double roundRials(double v) { return std::nearbyint(v); }
+
+struct OrderLine {
+    qint64 code = 0;
+    double count = 0;
+    QString name;
+    double price = 0;
+};
+
+// Lines end with CR LF or CR alone; a line feed alone ends nothing.
+QStringList splitLines(const QString &text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    QStringList lines = t.split(QLatin1Char('\r'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void moveAside(const QString &folder, const QString &claimed, const QString &original)
+{
+    QString target = DataFolder::childPath(folder, original + QStringLiteral(".bad"));
+    for (int i = 2; QFile::exists(target); ++i)
+        target = DataFolder::childPath(folder, original + QStringLiteral(".bad%1").arg(i));
+    QFile::rename(claimed, target);
+}
+
+} // namespace
+
+const QString RemoteOrderExchange::kMenuFile = QStringLiteral("ListGhaza.txt");
+const QString RemoteOrderExchange::kMarkerFile = QStringLiteral("Pocket.txt");
+
+void setKitchenTicketPrinter(KitchenTicketPrinter printer) { printerSlot() = std::move(printer); }
+const KitchenTicketPrinter &kitchenTicketPrinter() { return printerSlot(); }
+
+RemoteOrderExchange::RemoteOrderExchange(const Session &session) : m_session(session) {}
+
+QString RemoteOrderExchange::storedFolder() const
+{
+    return m_session.database(db::Role::Path).scalar(QStringLiteral("SELECT ExchangePath FROM tbl_PathDataBase")).toString();
+}
+
+void RemoteOrderExchange::storeFolder(const QString &folder) const
+{
+    const db::Database &path = m_session.database(db::Role::Path);
+    if (path.execAffected(QStringLiteral("UPDATE tbl_PathDataBase SET ExchangePath = ?"), {folder}) == 0)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("The path table has no row"));
+}
+
+QByteArray RemoteOrderExchange::menuFileContents() const
+{
+    QByteArray out;
+    const auto rows = m_session.main().rows(
+        QStringLiteral("SELECT CodeGhaza, NameEn FROM Res_tblGhaza WHERE NamayeshMenu = 0 ORDER BY CodeGhaza"));
+    for (const QSqlRecord &r : rows) {
+        out += QByteArray::number(r.value(0).toLongLong());
+        out += ',';
+        if (r.value(1).isNull())
+            out += "#NULL#";
+        else
+            out += '"' + encodeCp1256(r.value(1).toString()) + '"';
+        out += "\r\n";
+    }
+    return out;
+}
+
+void RemoteOrderExchange::exportMenu(const QString &folder) const
+{
+    if (folder.trimmed().isEmpty())
+        throw AppError(errors::PathNotFound, QStringLiteral("No exchange folder is chosen"));
+    if (!QDir().mkpath(folder))
+        throw AppError(errors::PathNotFound, QStringLiteral("The folder %1 cannot be created").arg(folder));
+    const QByteArray menu = menuFileContents();
+    // The handhelds read the menu only once the marker is there, so the menu
+    // is complete (written under another name, then renamed) before it.
+    QFile::remove(DataFolder::childPath(folder, kMarkerFile));
+    QSaveFile file(DataFolder::childPath(folder, kMenuFile));
+    if (!file.open(QIODevice::WriteOnly) || file.write(menu) != menu.size() || !file.commit())
+        throw AppError(errors::BadFileName, QStringLiteral("%1: %2").arg(kMenuFile, file.errorString()));
+    QFile marker(DataFolder::childPath(folder, kMarkerFile));
+    if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw AppError(errors::BadFileName, QStringLiteral("%1: %2").arg(kMarkerFile, marker.errorString()));
+    marker.close();
+}
+
+qint64 RemoteOrderExchange::nextOrderNumber(const QString &period, qint64 startNumber) const
+{
+    const db::Database &db = m_session.main();
+    const QString today = m_session.workingDate;
+    const QString year = today.left(4);
+    QString where;
+    QVariantList params;
+    if (period == texts::PeriodDaily) {
+        where = QStringLiteral("DateSefaresh = ?");
+        params = {today};
+    } else if (period == texts::PeriodMonthly) {
+        const QString month = today.mid(5, 2);
+        where = QStringLiteral("DateSefaresh >= ? AND DateSefaresh <= ?");
+        params = {year + QLatin1Char('/') + month + QStringLiteral("/01"), year + QLatin1Char('/') + month + QStringLiteral("/31")};
+    } else if (period == texts::PeriodYearly) {
+        where = QStringLiteral("DateSefaresh >= ? AND DateSefaresh <= ?");
+        params = {year + QStringLiteral("/01/01"), year + QStringLiteral("/12/30")};
+    }
+    const qint64 next = db::nextNumber(db, QStringLiteral("Res_tblSefaresh"), QStringLiteral("NumberSefaresh"), where, params, 1);
+    const int considered = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSefaresh") + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
+                                     params)
+                               .toInt();
+    return considered == 0 ? startNumber : next;
+}
+
+RemoteOrderExchange::ImportResult RemoteOrderExchange::importNext(const QString &folder, const QString &printer) const
+{
+    ImportResult result;
+    QDir dir(folder);
+    if (folder.trimmed().isEmpty() || !dir.exists())
+        return result;
+    static const QRegularExpression orderName(QStringLiteral("^N.*\\.txt$"), QRegularExpression::CaseInsensitiveOption);
+    QStringList names = dir.entryList(QDir::Files, QDir::Name);
+    names = names.filter(orderName);
+
+    // Claim one file by renaming it: of two importers only one rename succeeds.
+    QString original;
+    QString claimed;
+    for (const QString &name : names) {
+        const QString from = DataFolder::childPath(folder, name);
+        const QString to = DataFolder::childPath(
+            folder, name + QStringLiteral(".%1-%2.work").arg(QCoreApplication::applicationPid()).arg(g_claims.fetchAndAddRelaxed(1)));
+        if (QFile::rename(from, to)) {
+            original = name;
+            claimed = to;
+            break;
+        }
+    }
+    if (claimed.isEmpty())
+        return result;
+    result.file = original;
+    result.tableNumber = original.mid(1, original.size() - 5);
+
+    QFile in(claimed);
+    if (!in.open(QIODevice::ReadOnly)) {
+        QFile::rename(claimed, DataFolder::childPath(folder, original));
+        throw AppError(errors::FileNotFound, QStringLiteral("%1: %2").arg(original, in.errorString()));
+    }
+    const QStringList lines = splitLines(decodeCp1256(in.readAll()));
+    in.close();
+
+    try {
+        const db::Database &db = m_session.main();
+        // Every line is checked before anything is stored.
+        QVector<OrderLine> items;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString line = toAsciiDigits(lines[i]);
+            const int dash = line.indexOf(QLatin1Char('-'));
+            bool codeOk = false;
+            bool countOk = false;
+            OrderLine item;
+            if (dash > 0) {
+                item.code = line.left(dash).trimmed().toLongLong(&codeOk);
+                item.count = line.mid(dash + 1).trimmed().toDouble(&countOk);
+            }
+            std::optional<QSqlRecord> food;
+            if (codeOk && countOk && item.count > 0 && std::isfinite(item.count))
+                food = db.row(QStringLiteral("SELECT NameGhaza, MablaghGhaza FROM Res_tblGhaza WHERE CodeGhaza = ?"), {item.code});
+            if (!food) {
+                moveAside(folder, claimed, original);
+                result.status = Status::Refused;
+                result.error = QStringLiteral("%1: line %2 \"%3\" is not a menu code, \"-\" and a count").arg(original).arg(i + 1).arg(lines[i]);
+                return result;
+            }
+            item.name = food->value(0).toString();
+            item.price = food->value(1).toDouble();
+            items << item;
+        }
+
+        // The importing user's order settings, and the cash box of this workstation.
+        const auto settings = db.row(
+            QStringLiteral("SELECT SetDorehNum, SetServies, chkMaliyat, txtDarsadMaliyat FROM Res_tblSefareshSet WHERE R_Code = ?"),
+            {m_session.userCode});
+        if (!settings)
+            throw AppError(errors::NoCurrentRecord, QStringLiteral("No order settings for user %1").arg(m_session.userCode));
+        const QVariant cashBox = m_session.security().scalar(QStringLiteral("SELECT NumSandogh FROM Res_tblSandogh WHERE NameSandogh = ?"),
+                                                             {m_session.cashBox});
+        if (!cashBox.isValid())
+            throw AppError(errors::NoCurrentRecord, QStringLiteral("No cash box named %1").arg(m_session.cashBox));
+
+        result.orderId = db::inTransaction(db, [&] {
+            const QString period = settings->value(0).toString();
+            const QVariant startNumber = db.scalar(QStringLiteral("SELECT SetStartNum FROM Res_tblSefareshSet WHERE R_Name = ?"),
+                                                   {m_session.userName});
+            const qint64 number = nextOrderNumber(period, startNumber.isValid() ? startNumber.toLongLong() : -1);
+            if (number < 0)
+                throw AppError(errors::NoCurrentRecord, QStringLiteral("No order settings named %1").arg(m_session.userName));
+            const QString inHall = texts::InHall;
+            const qint64 id = db.insert(
+                QStringLiteral("Res_tblSefaresh"),
+                {{QStringLiteral("NumSandogh"), cashBox},
+                 {QStringLiteral("NumberSefaresh"), number},
+                 {QStringLiteral("ZamanSefaresh"), QString()},
+                 {QStringLiteral("TimeSabtSefaresh"), Clock::current().now().toString(QStringLiteral("HH:mm:ss"))},
+                 {QStringLiteral("DateSefaresh"), m_session.workingDate},
+                 {QStringLiteral("CodeMoshtari"), 1},
+                 {QStringLiteral("NameMoshtari"), inHall},
+                 {QStringLiteral("DescSefaresh"), QString()},
+                 {QStringLiteral("CodeMahaleSefaresh"), QString()},
+                 {QStringLiteral("DescMahaleSefaresh"), QString()},
+                 {QStringLiteral("NumberMiz"), result.tableNumber},
+                 {QStringLiteral("TedadNafarServise"), 0},
+                 {QStringLiteral("MahalServ"), inHall},
+                 {QStringLiteral("CodeSefareshGir"), m_session.userCode},
+                 {QStringLiteral("SefareshGirandeh"), m_session.userName},
+                 {QStringLiteral("CurSefaresh"), 0.0},
+                 {QStringLiteral("CurServies"), 0.0},
+                 {QStringLiteral("CurHamle"), 0.0},
+                 {QStringLiteral("CurPakage"), 0.0},
+                 {QStringLiteral("CurTakhfif"), 0.0},
+                 {QStringLiteral("CurSayer"), 0.0},
+                 {QStringLiteral("txtDescSayer"), QString()},
+                 {QStringLiteral("CurTotal"), 0.0},
+                 {QStringLiteral("CurDaryafti"), 0.0},
+                 {QStringLiteral("CurBaghi"), 0.0},
+                 {QStringLiteral("CurEtebari"), 0.0},
+                 {QStringLiteral("SaleMali"), m_session.fiscalYear.toInt()},
+                 {QStringLiteral("TypeSabt"), texts::Temporary},
+                 {QStringLiteral("3Maliyat"), 0.0},
+                 {QStringLiteral("AddressMoshtari"), QString()}},
+                QStringLiteral("IdSefaresh"));
+            double items_total = 0;
+            int row = 0;
+            for (const OrderLine &item : items) {
+                const double amount = item.count * item.price;
+                items_total += roundRials(amount);
+                db.insert(QStringLiteral("Res_tblSefareshSub"), {{QStringLiteral("R_Sefaresh"), id},
+                                                                 {QStringLiteral("RadifSefaresh"), ++row},
+                                                                 {QStringLiteral("R_CodeGhaza"), item.code},
+                                                                 {QStringLiteral("NameGhaza"), item.name},
+                                                                 {QStringLiteral("TedadSefaresh"), item.count},
+                                                                 {QStringLiteral("MablaghVahesd"), item.price},
+                                                                 {QStringLiteral("MablaghCol"), amount},
+                                                                 {QStringLiteral("VahedSefaresh"), QString()},
+                                                                 {QStringLiteral("NumMiz"), QString()},
+                                                                 {QStringLiteral("NumSandali"), QString()},
+                                                                 {QStringLiteral("DescSefareshSub"), QString()}});
+            }
+            const double service = roundRials(items_total * settings->value(1).toDouble() / 100.0);
+            const double tax = settings->value(2).toInt() != 0 ? roundRials((items_total + service) * settings->value(3).toDouble() / 100.0) : 0.0;
+            const double payable = items_total + service + tax;
+            db.exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurSefaresh = ?, CurServies = ?, CurTotal = ?, CurBaghi = ?, %1 = ? "
+                                   "WHERE IdSefaresh = ?")
+                        .arg(db::quoteIdent(QStringLiteral("3Maliyat"))),
+                    {items_total, service, payable, payable, tax, id});
+            return id;
+        });
+    } catch (...) {
+        // Nothing was stored: the file goes back for the next try.
+        QFile::rename(claimed, DataFolder::childPath(folder, original));
+        throw;
+    }
+
+    QFile::remove(claimed);
+    result.status = Status::Imported;
+
+    // The order is stored whatever happens to its ticket.
+    try {
+        if (!kitchenTicketPrinter())
+            throw AppError(errors::General, QStringLiteral("No kitchen ticket layout is installed"));
+        kitchenTicketPrinter()({result.orderId, printer, result.tableNumber, texts::InHall, QStringLiteral("1")});
+        result.printed = true;
+    } catch (const AppError &e) {
+        result.error = e.description();
+    } catch (const std::exception &e) {
+        result.error = QString::fromUtf8(e.what());
+    }
+    return result;
+}
+
+} // namespace tarvelo::maintenance

@@ -1,0 +1,206 @@
+#include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+#include "common/maintenance/Texts.h"
+#include "common/maintenance/remote/Cp1256.h"
+#include "common/maintenance/remote/RemoteOrderExchange.h"
+#include "common/maintenance/schema/UpgradeSteps.h"
+#include "common/testing/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace tarvelo;
+using namespace tarvelo::maintenance;
+using namespace Qt::StringLiterals;
+using Status = RemoteOrderExchange::Status;
+
+class RemoteOrderExchangeTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        registerMigrations();
+        open({db::Role::Main, db::Role::Security, db::Role::Path});
+        folder = dataDir.path() + u"/exchange"_s;
+        QDir().mkpath(folder);
+        session.cashBox = u"صندوق دوم"_s;
+        session.security().insert(u"Res_tblSandogh"_s, {{u"NumSandogh"_s, 2}, {u"NameSandogh"_s, session.cashBox}});
+        addFood(5, u"كباب"_s, 40000, u"Kabab"_s);
+        addFood(7, u"دوغ"_s, 20000, {});
+        addSettings(u"روزانه"_s, 10, false, 0, 500);
+        setKitchenTicketPrinter([this](const KitchenTicketRequest &r) { tickets << r; });
+    }
+    void TearDown() override { setKitchenTicketPrinter({}); }
+
+    void addFood(int code, const QString &name, double price, const QVariant &english, bool hidden = false)
+    {
+        mainDb().insert(u"Res_tblGhaza"_s, {{u"CodeGhaza"_s, code}, {u"NameGhaza"_s, name}, {u"MablaghGhaza"_s, price},
+                                            {u"NameEn"_s, english.isValid() ? english : QVariant(QMetaType(QMetaType::QString))},
+                                            {u"NamayeshMenu"_s, hidden ? 1 : 0}});
+    }
+    void addSettings(const QString &period, double service, bool tax, double taxPercent, int start)
+    {
+        mainDb().exec(u"DELETE FROM Res_tblSefareshSet"_s);
+        mainDb().insert(u"Res_tblSefareshSet"_s, {{u"R_Code"_s, session.userCode}, {u"R_Name"_s, session.userName},
+                                                  {u"SetDorehNum"_s, period}, {u"SetServies"_s, service},
+                                                  {u"chkMaliyat"_s, tax ? 1 : 0}, {u"txtDarsadMaliyat"_s, taxPercent},
+                                                  {u"SetStartNum"_s, start}});
+    }
+    void writeOrder(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(folder + u"/"_s + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    RemoteOrderExchange::ImportResult importNext() { return RemoteOrderExchange(session).importNext(folder, u"Kitchen"_s); }
+    int orders() const { return mainDb().scalar(u"SELECT COUNT(*) FROM Res_tblSefaresh"_s).toInt(); }
+
+    QString folder;
+    QVector<KitchenTicketRequest> tickets;
+};
+
+TEST_F(RemoteOrderExchangeTest, MenuFileListsTheOfferedItemsInCodeOrderAndKeepsWaitingOrders)
+{
+    addFood(3, u"چاي"_s, 1000, u"Tea, \"hot\""_s);
+    addFood(9, u"ويژه"_s, 1000, u"Hidden"_s, true);
+    addFood(4, u"سالاد"_s, 1000, u"سالاد"_s);
+    writeOrder(u"N12.txt"_s, "5-1\r\n");
+    RemoteOrderExchange(session).exportMenu(folder);
+
+    QFile menu(folder + u"/ListGhaza.txt"_s);
+    ASSERT_TRUE(menu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(menu.readAll(), QByteArray("3,\"Tea, \"hot\"\"\r\n4,\"") + encodeCp1256(u"سالاد"_s)
+                                  + QByteArray("\"\r\n5,\"Kabab\"\r\n7,#NULL#\r\n"));
+    EXPECT_EQ(QFileInfo(folder + u"/Pocket.txt"_s).size(), 0);
+    EXPECT_TRUE(QFile::exists(folder + u"/N12.txt"_s));
+
+    // A missing folder is made with its parents.
+    const QString deeper = folder + u"/a/b"_s;
+    RemoteOrderExchange(session).exportMenu(deeper);
+    EXPECT_TRUE(QFile::exists(deeper + u"/ListGhaza.txt"_s));
+}
+
+TEST_F(RemoteOrderExchangeTest, OrderFileBecomesAnUnsettledDineInOrderAndItsTicketPrints)
+{
+    addSettings(u"روزانه"_s, 10, true, 9, 500);
+    writeOrder(u"N12.txt"_s, "5-2\r\n7-1\r\n");
+    const auto r = importNext();
+    ASSERT_EQ(r.status, Status::Imported) << r.error.toStdString();
+    EXPECT_FALSE(QFile::exists(folder + u"/N12.txt"_s));
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+
+    auto h = mainDb().row(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"_s, {r.orderId});
+    ASSERT_TRUE(h.has_value());
+    EXPECT_EQ(h->value(u"NumberMiz"_s).toString(), u"12"_s);
+    EXPECT_EQ(h->value(u"NumSandogh"_s).toInt(), 2);
+    EXPECT_EQ(h->value(u"NumberSefaresh"_s).toInt(), 500);
+    EXPECT_EQ(h->value(u"CodeMoshtari"_s).toInt(), 1);
+    EXPECT_EQ(h->value(u"NameMoshtari"_s).toString(), texts::InHall);
+    EXPECT_EQ(h->value(u"TypeSabt"_s).toString(), texts::Temporary);
+    EXPECT_EQ(h->value(u"DateSefaresh"_s).toString(), session.workingDate);
+    EXPECT_EQ(h->value(u"CurSefaresh"_s).toDouble(), 100000);
+    EXPECT_EQ(h->value(u"CurServies"_s).toDouble(), 10000);
+    EXPECT_EQ(h->value(u"3Maliyat"_s).toDouble(), 9900);
+    EXPECT_EQ(h->value(u"CurTotal"_s).toDouble(), 119900);
+    EXPECT_EQ(h->value(u"CurBaghi"_s).toDouble(), 119900);
+    EXPECT_EQ(h->value(u"CurDaryafti"_s).toDouble(), 0);
+
+    const auto lines = mainDb().rows(u"SELECT RadifSefaresh, R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol "
+                                     "FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh"_s,
+                                     {r.orderId});
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].value(1).toInt(), 5);
+    EXPECT_EQ(lines[0].value(2).toString(), u"كباب"_s);
+    EXPECT_EQ(lines[0].value(5).toDouble(), 80000);
+    EXPECT_EQ(lines[1].value(0).toInt(), 2);
+
+    ASSERT_EQ(tickets.size(), 1);
+    EXPECT_EQ(tickets[0].orderId, r.orderId);
+    EXPECT_EQ(tickets[0].printer, u"Kitchen"_s);
+    EXPECT_EQ(tickets[0].tableNumber, u"12"_s);
+    EXPECT_TRUE(tickets[0].printedFromSave);
+    EXPECT_EQ(tickets[0].printSource, 3);
+
+    EXPECT_EQ(importNext().status, Status::NoFile);
+}
+
+TEST_F(RemoteOrderExchangeTest, LineAmountsRoundHalfToEvenInTheTotalOnly)
+{
+    addFood(11, u"الف"_s, 2.5, {});
+    addFood(12, u"ب"_s, 3.5, {});
+    addSettings(u"روزانه"_s, 0, false, 0, 1);
+    writeOrder(u"n4.TXT"_s, "11-1\r12-1");
+    const auto r = importNext();
+    ASSERT_EQ(r.status, Status::Imported);
+    EXPECT_EQ(mainDb().scalar(u"SELECT CurSefaresh FROM Res_tblSefaresh"_s).toDouble(), 6);
+    EXPECT_EQ(mainDb().scalar(u"SELECT SUM(MablaghCol) FROM Res_tblSefareshSub"_s).toDouble(), 6.0);
+    EXPECT_EQ(mainDb().scalar(u"SELECT MAX(MablaghCol) FROM Res_tblSefareshSub"_s).toDouble(), 3.5);
+}
+
+TEST_F(RemoteOrderExchangeTest, OrderNumberFollowsTheUsersNumberingPeriod)
+{
+    // Existing orders: up to 41 today on another cash box, 90 earlier this month, 120 last year.
+    auto order = [&](int number, const QString &date) {
+        mainDb().insert(u"Res_tblSefaresh"_s, {{u"NumberSefaresh"_s, number}, {u"DateSefaresh"_s, date}, {u"NumSandogh"_s, 9}});
+    };
+    order(41, u"1403/01/01"_s);
+    order(90, u"1403/01/01"_s.replace(u"01/01"_s, u"01/05"_s));
+    order(120, u"1402/12/29"_s);
+    struct Case { QString period; int expected; };
+    const Case cases[] = {{u"روزانه"_s, 42}, {u"ماهيانه"_s, 91}, {u"ساليانه"_s, 91}, {u"هفتگي"_s, 121}, {u"other"_s, 121}};
+    session.workingDate = u"1403/01/01"_s;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.period.toStdString());
+        const qint64 n = db::inTransaction(mainDb(), [&] { return RemoteOrderExchange(session).nextOrderNumber(c.period, 500); });
+        EXPECT_EQ(n, c.expected);
+    }
+    session.workingDate = u"1403/02/01"_s;
+    EXPECT_EQ(db::inTransaction(mainDb(), [&] { return RemoteOrderExchange(session).nextOrderNumber(u"روزانه"_s, 500); }), 500);
+}
+
+TEST_F(RemoteOrderExchangeTest, BadFileIsSetAsideWithoutStoringAnything)
+{
+    const QByteArray bad[] = {"5-2\r\nx-1\r\n", "5-2\r\n99-1\r\n", "5-2\r\n7\r\n", "5-2\n7-1\r\n", "5-abc\r\n", "5-0\r\n"};
+    int i = 0;
+    for (const QByteArray &content : bad) {
+        SCOPED_TRACE(content.toStdString());
+        const QString name = u"N%1.txt"_s.arg(++i);
+        writeOrder(name, content);
+        const auto r = importNext();
+        EXPECT_EQ(r.status, Status::Refused);
+        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_EQ(orders(), 0);
+        EXPECT_FALSE(QFile::exists(folder + u"/"_s + name));
+        EXPECT_TRUE(QFile::exists(folder + u"/"_s + name + u".bad"_s));
+    }
+    EXPECT_EQ(importNext().status, Status::NoFile);
+    EXPECT_TRUE(tickets.isEmpty());
+}
+
+TEST_F(RemoteOrderExchangeTest, DatabaseFailurePutsTheFileBackAndStoresNothing)
+{
+    mainDb().exec(u"DELETE FROM Res_tblSefareshSet"_s);
+    writeOrder(u"N8.txt"_s, "5-1\r\n");
+    EXPECT_THROW(importNext(), AppError);
+    EXPECT_EQ(orders(), 0);
+    EXPECT_TRUE(QFile::exists(folder + u"/N8.txt"_s));
+}
+
+TEST_F(RemoteOrderExchangeTest, TicketFailureKeepsTheOrder)
+{
+    setKitchenTicketPrinter([](const KitchenTicketRequest &) { throw AppError(482, u"Printer error"_s); });
+    writeOrder(u"N8.txt"_s, "5-1\r\n");
+    const auto r = importNext();
+    EXPECT_EQ(r.status, Status::Imported);
+    EXPECT_FALSE(r.printed);
+    EXPECT_EQ(r.error, u"Printer error"_s);
+    EXPECT_EQ(orders(), 1);
+    EXPECT_FALSE(QFile::exists(folder + u"/N8.txt"_s));
+}
+
+TEST_F(RemoteOrderExchangeTest, ExchangeFolderHasItsOwnColumnOfThePathTable)
+{
+    RemoteOrderExchange x(session);
+    x.storeFolder(folder);
+    EXPECT_EQ(x.storedFolder(), folder);
+    EXPECT_EQ(session.database(db::Role::Path).scalar(u"SELECT PhotoPath FROM tbl_PathDataBase"_s).toString(), QString());
+}
