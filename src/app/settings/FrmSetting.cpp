@@ -1,0 +1,486 @@
+#include "app/settings/FrmSetting.h"
+#include "app/settings/ScreenParts.h"
+#include "app/settings/SettingsTexts.h"
+#include "common/core/AppError.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tarvelo::app::settings {
+
+using namespace texts;
+
+namespace {
+const QString kDel = QStringLiteral("Del");
+const QString kUndo = QStringLiteral("Undo");
+const QString kUpdate = QStringLiteral("Update");
+const QString kEdit = QStringLiteral("Edit");
+const QString kNew = QStringLiteral("New");
+const QString kExit = QStringLiteral("Exit");
+} // namespace
+
+bool FrmSetting::mayOpen(const Session &session, int mode)
+{
+    return mode != SoftwareMode || session.access.allows(kSettingsFeature, 3);
+}
+
+FrmSetting::FrmSetting(Session &session, int mode, QWidget *parent)
+    : QDialog(parent), m_session(session), m_mode(mode)
+{
+    setObjectName(QStringLiteral("FrmSetting"));
+    setWindowTitle(kSettingCaption);
+    setLayoutDirection(Qt::RightToLeft);
+
+    auto *layout = new QVBoxLayout(this);
+    tlbPeyk = makeToolbar(this, QStringLiteral("tlbPeyk"), recordButtons());
+    Toolbar4 = makeToolbar(this, QStringLiteral("Toolbar4"), {{kExit, kBtnExit, kBtnExit}});
+    auto *bars = new QHBoxLayout;
+    bars->addWidget(tlbPeyk);
+    bars->addStretch();
+    bars->addWidget(Toolbar4);
+    layout->addLayout(bars);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(buildWarehouseTab(), kTabWarehouse);
+    SSTab1->addTab(buildSoftwareTab(), kTabSoftware);
+    layout->addWidget(SSTab1);
+
+    connect(tlbPeyk, &QToolBar::actionTriggered, this, [this](QAction *a) { press(a->objectName()); });
+    connect(Toolbar4, &QToolBar::actionTriggered, this, [this](QAction *a) { press(a->objectName()); });
+
+    ui::guarded(QStringLiteral(" Form_Load "), [this] {
+        if (m_mode == WarehouseMode)
+            loadWarehouse();
+        else
+            loadSoftware();
+    });
+}
+
+QWidget *FrmSetting::buildSoftwareTab()
+{
+    auto *tab = new QWidget;
+    auto *grid = new QGridLayout(tab);
+    const auto &columns = switchColumns();
+    const int half = int(columns.size() + 1) / 2;
+    auto *line = new QFrame(tab);
+    line->setFrameShape(QFrame::VLine);
+    grid->addWidget(line, 0, 1, half + 2, 1);
+    for (int i = 0; i < columns.size(); ++i) {
+        const SwitchColumn &c = columns.at(i);
+        auto *box = new QCheckBox(c.caption, tab);
+        box->setObjectName(c.box);
+        boxes.insert(c.box, box);
+        m_fields << box;
+        const int col = i < half ? 0 : 2;
+        const int row = i < half ? i : i - half;
+        if (c.box == QLatin1String("chk04")) {
+            auto *rowBox = new QHBoxLayout;
+            rowBox->addWidget(box);
+            txt01 = new QLineEdit(tab);
+            txt01->setObjectName(QStringLiteral("txt01"));
+            txt01->setMaximumWidth(80);
+            rowBox->addWidget(txt01);
+            m_fields << txt01;
+            grid->addLayout(rowBox, row, col);
+        } else {
+            grid->addWidget(box, row, col);
+        }
+    }
+    const int last = half;
+    auto *cycle = new QHBoxLayout;
+    cycle->addWidget(new QLabel(kLblCallerCycle, tab));
+    cmbZamanCaller = new QComboBox(tab);
+    cmbZamanCaller->setObjectName(QStringLiteral("cmbZamanCaller"));
+    cmbZamanCaller->addItems(callerCycleChoices());
+    pickOnly(cmbZamanCaller);
+    cycle->addWidget(cmbZamanCaller);
+    cycle->addWidget(new QLabel(kLblSeconds, tab));
+    grid->addLayout(cycle, last, 2);
+    auto *kind = new QHBoxLayout;
+    kind->addWidget(new QLabel(kLblFormMaster, tab));
+    cmbFormMaster = new QComboBox(tab);
+    cmbFormMaster->setObjectName(QStringLiteral("cmbFormMaster"));
+    cmbFormMaster->addItems(formMasterChoices());
+    pickOnly(cmbFormMaster);
+    kind->addWidget(cmbFormMaster);
+    grid->addLayout(kind, last + 1, 2);
+    m_fields << cmbZamanCaller << cmbFormMaster;
+
+    // Verses or sayings, never both; contract prices or the staff-guest rule.
+    auto exclusive = [this](const QString &a, const QString &b) {
+        connect(boxes[a], &QCheckBox::toggled, this, [this, b](bool on) {
+            if (on)
+                boxes[b]->setChecked(false);
+        });
+        connect(boxes[b], &QCheckBox::toggled, this, [this, a](bool on) {
+            if (on)
+                boxes[a]->setChecked(false);
+        });
+    };
+    exclusive(QStringLiteral("chk10"), QStringLiteral("chk11"));
+    exclusive(QStringLiteral("chk17"), QStringLiteral("chk21"));
+    return tab;
+}
+
+QWidget *FrmSetting::buildWarehouseTab()
+{
+    auto *tab = new QWidget;
+    auto *v = new QVBoxLayout(tab);
+    auto *form = new QGridLayout;
+    form->addWidget(new QLabel(kLblYear, tab), 0, 0);
+    SaleMali = new QComboBox(tab);
+    SaleMali->setObjectName(QStringLiteral("SaleMali"));
+    SaleMali->setEditable(true);
+    form->addWidget(SaleMali, 0, 1);
+    NumAsnadTafkik = new QCheckBox(kCap_NumAsnadTafkik, tab);
+    NumAsnadTafkik->setObjectName(QStringLiteral("NumAsnadTafkik"));
+    AutoNumber = new QCheckBox(kCap_AutoNumber, tab);
+    AutoNumber->setObjectName(QStringLiteral("AutoNumber"));
+    AutoDate = new QCheckBox(kCap_AutoDate, tab);
+    AutoDate->setObjectName(QStringLiteral("AutoDate"));
+    MojodiTrue = new QCheckBox(kCap_MojodiTrue, tab);
+    MojodiTrue->setObjectName(QStringLiteral("MojodiTrue"));
+    form->addWidget(NumAsnadTafkik, 1, 0, 1, 2);
+    form->addWidget(AutoNumber, 2, 0, 1, 2);
+    form->addWidget(AutoDate, 3, 0, 1, 2);
+    form->addWidget(MojodiTrue, 4, 0, 1, 2);
+    form->addWidget(new QLabel(kLblPricing, tab), 5, 0);
+    NoeMasraf = new QComboBox(tab);
+    NoeMasraf->setObjectName(QStringLiteral("NoeMasraf"));
+    NoeMasraf->setEditable(true);
+    NoeMasraf->addItems(WarehouseSettings::pricingChoices());
+    form->addWidget(NoeMasraf, 5, 1);
+    v->addLayout(form);
+    m_fields << SaleMali << NumAsnadTafkik << AutoNumber << AutoDate << MojodiTrue << NoeMasraf;
+
+    GridSetAnbar = new QTableWidget(tab);
+    GridSetAnbar->setObjectName(QStringLiteral("GridSetAnbar"));
+    GridSetAnbar->setColumnCount(5);
+    GridSetAnbar->setHorizontalHeaderLabels({kHdrYear, kHdrTafkik, kHdrAutoNumber, kHdrAutoDate, kHdrMojodi});
+    GridSetAnbar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridSetAnbar->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridSetAnbar->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->addWidget(GridSetAnbar);
+    connect(GridSetAnbar, &QTableWidget::cellClicked, this, [this](int row, int) {
+        ui::guarded(QStringLiteral(" GridSetAnbar_Click "), [this, row] { warehouseClick(row); });
+    });
+    return tab;
+}
+
+void FrmSetting::lockFields(bool locked)
+{
+    for (QWidget *w : m_fields)
+        w->setEnabled(!locked);
+}
+
+void FrmSetting::press(const QString &key)
+{
+    ui::guarded(QStringLiteral(" tlbPeyk_ButtonClick "), [this, key] { dispatch(key); });
+}
+
+void FrmSetting::dispatch(const QString &key)
+{
+    if (key == kExit) {
+        // Unsaved changes are dropped without a question.
+        reject();
+        return;
+    }
+    QAction *a = toolAction(tlbPeyk, key);
+    if (!a || !a->isEnabled())
+        return;
+    if (m_mode == SoftwareMode) {
+        if (key == kNew)
+            softwareNew();
+        else if (key == kEdit)
+            softwareEdit();
+        else if (key == kUpdate)
+            softwareSave();
+        else if (key == kUndo)
+            softwareUndo();
+        return;
+    }
+    if (key == kNew)
+        warehouseNew();
+    else if (key == kEdit)
+        warehouseEdit();
+    else if (key == kUpdate)
+        warehouseSave();
+    else if (key == kUndo)
+        warehouseUndo();
+    else if (key == kDel)
+        warehouseDelete();
+}
+
+// ---- Software tab ----
+
+void FrmSetting::loadSoftware()
+{
+    const auto values = SoftwareSettings::read(m_session.main());
+    if (values) {
+        m_id = SoftwareSettings::rowId(m_session.main());
+        showValues(*values);
+        enableKeys(tlbPeyk, {kEdit});
+    } else {
+        enableKeys(tlbPeyk, {kNew});
+    }
+    lockFields(true);
+    SSTab1->setTabEnabled(0, false);
+    SSTab1->setCurrentIndex(1);
+}
+
+void FrmSetting::showValues(const SoftwareValues &values)
+{
+    for (const SwitchColumn &c : switchColumns()) {
+        QCheckBox *box = boxes.value(c.box);
+        // Each box is set without letting the exclusive pairs untick its partner.
+        const QSignalBlocker block(box);
+        box->setChecked(values.flag(c.column));
+    }
+    txt01->setText(QString::number(values.txt01, 'g', 15));
+    const int cycle = cmbZamanCaller->findText(QString::number(values.callerIdSeconds, 'g', 15));
+    if (cycle >= 0)
+        cmbZamanCaller->setCurrentIndex(cycle);
+    const int kind = cmbFormMaster->findText(values.formMaster);
+    if (kind >= 0)
+        cmbFormMaster->setCurrentIndex(kind);
+}
+
+SoftwareValues FrmSetting::valuesFromBoxes() const
+{
+    SoftwareValues v = SoftwareValues::proposals();
+    for (const SwitchColumn &c : switchColumns())
+        v.flags[c.column] = boxes.value(c.box)->isChecked();
+    v.txt01 = leadingNumber(txt01->text());
+    v.callerIdSeconds = leadingNumber(cmbZamanCaller->currentText());
+    v.formMaster = cmbFormMaster->currentText();
+    return v;
+}
+
+void FrmSetting::softwareNew()
+{
+    m_new = true;
+    m_edit = false;
+    lockFields(false);
+    showValues(SoftwareValues::proposals());
+    enableKeys(tlbPeyk, {kUndo, kUpdate});
+}
+
+void FrmSetting::softwareEdit()
+{
+    m_edit = true;
+    m_new = false;
+    lockFields(false);
+    m_id = SoftwareSettings::rowId(m_session.main());
+    enableKeys(tlbPeyk, {kUndo, kUpdate});
+}
+
+void FrmSetting::softwareSave()
+{
+    SoftwareSettings::save(m_session, valuesFromBoxes());
+    m_id = SoftwareSettings::rowId(m_session.main());
+    m_new = m_edit = false;
+    enableKeys(tlbPeyk, {kEdit});
+    lockFields(true);
+}
+
+void FrmSetting::softwareUndo()
+{
+    if (!ui::Messages::question(kAskUndoOperations, false))
+        return;
+    if (m_new) {
+        showValues(SoftwareValues::proposals());
+        enableKeys(tlbPeyk, {kNew});
+    } else {
+        if (const auto values = SoftwareSettings::read(m_session.main()))
+            showValues(*values);
+        enableKeys(tlbPeyk, {kEdit});
+    }
+    m_new = m_edit = false;
+    lockFields(true);
+}
+
+// ---- Warehouse tab ----
+
+void FrmSetting::loadWarehouse()
+{
+    SaleMali->clear();
+    SaleMali->addItems(WarehouseSettings::fiscalYears(m_session.security()));
+    SaleMali->setCurrentIndex(-1);
+    m_rows = WarehouseSettings::list(m_session.main());
+    if (m_rows.isEmpty()) {
+        enableKeys(tlbPeyk, {kNew});
+        clearWarehouseBoxes();
+        GridSetAnbar->setRowCount(0);
+    } else {
+        m_id = m_rows.first().id;
+        enableKeys(tlbPeyk, {kDel, kEdit, kNew});
+        fillWarehouseGrid();
+    }
+    lockFields(true);
+    SSTab1->setCurrentIndex(0);
+    SSTab1->setTabEnabled(1, false);
+}
+
+void FrmSetting::fillWarehouseGrid()
+{
+    auto sign = [](bool on) { return on ? QStringLiteral("+") : QStringLiteral("-"); };
+    GridSetAnbar->setRowCount(0);
+    GridSetAnbar->setRowCount(int(m_rows.size()));
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const WarehouseRow &w = m_rows.at(r);
+        auto *year = new QTableWidgetItem(QString::number(w.year));
+        year->setData(Qt::UserRole, w.id);
+        GridSetAnbar->setItem(r, 0, year);
+        GridSetAnbar->setItem(r, 1, new QTableWidgetItem(sign(w.separateNumbers)));
+        GridSetAnbar->setItem(r, 2, new QTableWidgetItem(sign(w.autoNumber)));
+        GridSetAnbar->setItem(r, 3, new QTableWidgetItem(sign(w.autoDate)));
+        GridSetAnbar->setItem(r, 4, new QTableWidgetItem(sign(w.requireStock)));
+    }
+    showWarehouseRow(m_id);
+}
+
+void FrmSetting::showWarehouseRow(qint64 id)
+{
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const WarehouseRow &w = m_rows.at(r);
+        if (w.id != id)
+            continue;
+        GridSetAnbar->selectRow(r);
+        SaleMali->setEditText(QString::number(w.year));
+        NumAsnadTafkik->setChecked(w.separateNumbers);
+        AutoNumber->setChecked(w.autoNumber);
+        AutoDate->setChecked(w.autoDate);
+        MojodiTrue->setChecked(w.requireStock);
+        NoeMasraf->setEditText(w.pricing);
+        return;
+    }
+}
+
+void FrmSetting::clearWarehouseBoxes()
+{
+    SaleMali->setEditText(QString());
+    NoeMasraf->setEditText(QString());
+    for (QCheckBox *b : {NumAsnadTafkik, AutoNumber, AutoDate, MojodiTrue})
+        b->setChecked(false);
+}
+
+void FrmSetting::warehouseBrowse()
+{
+    m_new = m_edit = false;
+    enableKeys(tlbPeyk, m_rows.isEmpty() ? QSet<QString>{kNew} : QSet<QString>{kDel, kEdit, kNew});
+    lockFields(true);
+}
+
+void FrmSetting::warehouseClick(int row)
+{
+    if (m_edit || m_rows.isEmpty() || row < 0 || row >= m_rows.size())
+        return;
+    m_id = GridSetAnbar->item(row, 0)->data(Qt::UserRole).toLongLong();
+    showWarehouseRow(m_id);
+}
+
+void FrmSetting::warehouseNew()
+{
+    m_new = true;
+    m_edit = false;
+    lockFields(false);
+    clearWarehouseBoxes();
+    SaleMali->setFocus();
+    enableKeys(tlbPeyk, {kUndo, kUpdate});
+}
+
+void FrmSetting::warehouseEdit()
+{
+    m_edit = true;
+    m_new = false;
+    lockFields(false);
+    enableKeys(tlbPeyk, {kUndo, kUpdate});
+}
+
+void FrmSetting::warehouseSave()
+{
+    if (SaleMali->currentText().isEmpty()) {
+        ui::Messages::warning(kMsgYearMissing);
+        SaleMali->setFocus();
+        return;
+    }
+    WarehouseRow row;
+    row.year = WarehouseSettings::parseYear(SaleMali->currentText());
+    row.separateNumbers = NumAsnadTafkik->isChecked();
+    row.autoNumber = AutoNumber->isChecked();
+    row.autoDate = AutoDate->isChecked();
+    row.requireStock = MojodiTrue->isChecked();
+    row.pricing = NoeMasraf->currentText();
+    try {
+        if (m_new) {
+            m_id = WarehouseSettings::insert(m_session.main(), row);
+        } else {
+            row.id = m_id;
+            WarehouseSettings::update(m_session.main(), row);
+        }
+    } catch (const UserRefusal &r) {
+        ui::Messages::warning(r.text());
+        return;
+    }
+    const bool wasNew = m_new;
+    m_rows = WarehouseSettings::list(m_session.main());
+    // A saved edit shows the earliest year; a saved new row shows itself.
+    if (!wasNew)
+        m_id = m_rows.isEmpty() ? 0 : m_rows.first().id;
+    if (m_rows.isEmpty())
+        clearWarehouseBoxes();
+    fillWarehouseGrid();
+    warehouseBrowse();
+}
+
+void FrmSetting::warehouseUndo()
+{
+    if (!ui::Messages::question(kAskUndoOperations, false))
+        return;
+    const bool wasEdit = m_edit;
+    m_rows = WarehouseSettings::list(m_session.main());
+    if (m_rows.isEmpty()) {
+        clearWarehouseBoxes();
+        GridSetAnbar->setRowCount(0);
+    } else {
+        const bool keep = wasEdit && std::any_of(m_rows.begin(), m_rows.end(), [this](const WarehouseRow &w) { return w.id == m_id; });
+        if (!keep)
+            m_id = m_rows.first().id;
+        fillWarehouseGrid();
+    }
+    warehouseBrowse();
+}
+
+void FrmSetting::warehouseDelete()
+{
+    if (!ui::Messages::question(kAskDeleteCurrent, false))
+        return;
+    WarehouseSettings::remove(m_session.main(), m_id);
+    m_rows = WarehouseSettings::list(m_session.main());
+    if (m_rows.isEmpty()) {
+        m_id = 0;
+        clearWarehouseBoxes();
+        GridSetAnbar->setRowCount(0);
+    } else {
+        m_id = m_rows.first().id;
+        fillWarehouseGrid();
+    }
+    warehouseBrowse();
+}
+
+} // namespace tarvelo::app::settings

@@ -1,0 +1,95 @@
+#pragma once
+// The settings form: warehouse settings per fiscal year on its first tab,
+// the software switches on its second; the opener picks the tab.
+#include "app/settings/SoftwareSettings.h"
+#include "app/settings/WarehouseSettings.h"
+
+#include <QDialog>
+#include <QMap>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::app::settings {
+
+class FrmSetting : public QDialog {
+public:
+    enum Mode { WarehouseMode = 1, SoftwareMode = 2 };
+
+    FrmSetting(Session &session, int mode, QWidget *parent = nullptr);
+
+    // The software tab is for users with at least view level on feature 9.
+    static bool mayOpen(const Session &session, int mode);
+
+    // The toolbar buttons, by key ("Del", "Undo", "Update", "Edit", "New", "Exit").
+    void press(const QString &key);
+
+    QTabWidget *SSTab1 = nullptr;
+    QToolBar *tlbPeyk = nullptr;
+    QToolBar *Toolbar4 = nullptr;
+
+    // Software tab.
+    QMap<QString, QCheckBox *> boxes; // by box name
+    QLineEdit *txt01 = nullptr;
+    QComboBox *cmbZamanCaller = nullptr;
+    QComboBox *cmbFormMaster = nullptr;
+
+    // Warehouse tab.
+    QComboBox *SaleMali = nullptr;
+    QCheckBox *NumAsnadTafkik = nullptr;
+    QCheckBox *AutoNumber = nullptr;
+    QCheckBox *AutoDate = nullptr;
+    QCheckBox *MojodiTrue = nullptr;
+    QComboBox *NoeMasraf = nullptr;
+    QTableWidget *GridSetAnbar = nullptr;
+
+    bool isNew() const { return m_new; }
+    bool isEdit() const { return m_edit; }
+    qint64 currentId() const { return m_id; }
+
+private:
+    QWidget *buildSoftwareTab();
+    QWidget *buildWarehouseTab();
+    void lockFields(bool locked);
+    void dispatch(const QString &key);
+
+    // Software tab.
+    void loadSoftware();
+    void showValues(const SoftwareValues &values);
+    SoftwareValues valuesFromBoxes() const;
+    void softwareNew();
+    void softwareEdit();
+    void softwareSave();
+    void softwareUndo();
+
+    // Warehouse tab.
+    void loadWarehouse();
+    void fillWarehouseGrid();
+    void showWarehouseRow(qint64 id);
+    void clearWarehouseBoxes();
+    void warehouseBrowse();
+    void warehouseClick(int row);
+    void warehouseNew();
+    void warehouseEdit();
+    void warehouseSave();
+    void warehouseUndo();
+    void warehouseDelete();
+
+    Session &m_session;
+    int m_mode;
+    bool m_new = false;
+    bool m_edit = false;
+    qint64 m_id = 0;
+    QVector<WarehouseRow> m_rows;
+    QList<QWidget *> m_fields;
+};
+
+} // namespace tarvelo::app::settings

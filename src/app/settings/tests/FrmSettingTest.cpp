@@ -1,0 +1,187 @@
+#include "app/settings/FrmSetting.h"
+#include "app/settings/SettingsTexts.h"
+#include "common/testing/TestDatabase.h"
+#include "SettingsTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include "app/settings/ScreenParts.h"
+
+using namespace tarvelo;
+using namespace tarvelo::app::settings;
+
+namespace {
+
+class FrmSettingTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override { open({db::Role::Main, db::Role::Security}); }
+
+    static QSet<QString> enabledKeys(FrmSetting &f)
+    {
+        QSet<QString> out;
+        for (const char *k : {"Del", "Undo", "Update", "Edit", "New"})
+            if (isKeyEnabled(f.tlbPeyk, QString::fromLatin1(k)))
+                out << QString::fromLatin1(k);
+        return out;
+    }
+    using Keys = QSet<QString>;
+};
+
+TEST_F(FrmSettingTest, SoftwareTabEditsTheRowAndRefreshesTheCacheAtOnce)
+{
+    FrmSetting f(session, FrmSetting::SoftwareMode);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_FALSE(f.SSTab1->isTabEnabled(0));
+    EXPECT_EQ(enabledKeys(f), Keys{QStringLiteral("Edit")});
+    EXPECT_FALSE(f.boxes[QStringLiteral("chk10")]->isEnabled());
+
+    f.press(QStringLiteral("Edit"));
+    EXPECT_EQ(enabledKeys(f), (Keys{QStringLiteral("Undo"), QStringLiteral("Update")}));
+    f.boxes[QStringLiteral("chk06")]->setChecked(true);
+    f.boxes[QStringLiteral("chk11")]->setChecked(true);
+    f.txt01->setText(QStringLiteral("12abc"));
+    f.cmbZamanCaller->setCurrentText(QStringLiteral("0.6"));
+    f.press(QStringLiteral("Update"));
+
+    EXPECT_EQ(enabledKeys(f), Keys{QStringLiteral("Edit")});
+    EXPECT_FALSE(f.txt01->isEnabled());
+    const auto row = mainDb().row(QStringLiteral("SELECT * FROM Res_tblSetSoft"));
+    EXPECT_EQ(row->value(QStringLiteral("opt01")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(row->value(QStringLiteral("txt01")).toDouble(), 12);
+    EXPECT_TRUE(session.settings.flag(keys::PrintSayings));
+    EXPECT_DOUBLE_EQ(session.settings.number(keys::CallerIdSeconds), 0.6);
+}
+
+TEST_F(FrmSettingTest, EmptyTableOffersNewOnlyAndSavingAddsTheRow)
+{
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblSetSoft"));
+    FrmSetting f(session, FrmSetting::SoftwareMode);
+    EXPECT_EQ(enabledKeys(f), Keys{QStringLiteral("New")});
+    f.press(QStringLiteral("New"));
+    EXPECT_EQ(f.cmbFormMaster->currentText(), texts::kFormStandard);
+    EXPECT_EQ(f.txt01->text(), QStringLiteral("0"));
+    f.boxes[QStringLiteral("chk19")]->setChecked(true);
+    f.press(QStringLiteral("Update"));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSetSoft")).toInt(), 1);
+    EXPECT_TRUE(session.settings.flag(keys::CentralCallerId));
+    EXPECT_EQ(enabledKeys(f), Keys{QStringLiteral("Edit")});
+}
+
+TEST_F(FrmSettingTest, ExclusivePairsAndPickOnlyLists)
+{
+    FrmSetting f(session, FrmSetting::SoftwareMode);
+    f.press(QStringLiteral("Edit"));
+    auto box = [&](const char *n) { return f.boxes[QString::fromLatin1(n)]; };
+    box("chk11")->setChecked(true);
+    box("chk10")->setChecked(true);
+    EXPECT_FALSE(box("chk11")->isChecked());
+    box("chk17")->setChecked(true);
+    box("chk21")->setChecked(true);
+    EXPECT_FALSE(box("chk17")->isChecked());
+    box("chk21")->setChecked(false);
+    EXPECT_FALSE(box("chk17")->isChecked()); // unticking changes no other box
+
+    const QString before = f.cmbZamanCaller->currentText();
+    QTest::keyClicks(f.cmbZamanCaller, QStringLiteral("0.3"));
+    EXPECT_EQ(f.cmbZamanCaller->currentText(), before);
+}
+
+TEST_F(FrmSettingTest, UndoCancelKeepsTheEditsOkShowsTheStoredValues)
+{
+    FrmSetting f(session, FrmSetting::SoftwareMode);
+    f.press(QStringLiteral("Edit"));
+    f.boxes[QStringLiteral("chk05")]->setChecked(true);
+    messages.answerNext(false);
+    f.press(QStringLiteral("Undo"));
+    EXPECT_TRUE(f.boxes[QStringLiteral("chk05")]->isChecked());
+    EXPECT_TRUE(f.boxes[QStringLiteral("chk05")]->isEnabled());
+    messages.answerNext(true);
+    f.press(QStringLiteral("Undo"));
+    EXPECT_FALSE(f.boxes[QStringLiteral("chk05")]->isChecked());
+    EXPECT_FALSE(f.boxes[QStringLiteral("chk05")]->isEnabled());
+    EXPECT_EQ(enabledKeys(f), Keys{QStringLiteral("Edit")});
+    EXPECT_EQ(messages.lastText(), texts::kAskUndoOperations);
+}
+
+TEST_F(FrmSettingTest, SoftwareTabNeedsViewLevel)
+{
+    session.access.setLevel(kSettingsFeature, 2);
+    EXPECT_FALSE(FrmSetting::mayOpen(session, FrmSetting::SoftwareMode));
+    EXPECT_TRUE(FrmSetting::mayOpen(session, FrmSetting::WarehouseMode));
+    session.access.setLevel(kSettingsFeature, 3);
+    EXPECT_TRUE(FrmSetting::mayOpen(session, FrmSetting::SoftwareMode));
+}
+
+TEST_F(FrmSettingTest, WarehouseTabKeepsOneRowPerYear)
+{
+    app::settings::testing::addFiscalYear(database(db::Role::Security), 1394);
+    app::settings::testing::addFiscalYear(database(db::Role::Security), 1395);
+    FrmSetting f(session, FrmSetting::WarehouseMode);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_FALSE(f.SSTab1->isTabEnabled(1));
+    EXPECT_EQ(enabledKeys(f), Keys{QStringLiteral("New")});
+    EXPECT_EQ(f.SaleMali->count(), 2);
+
+    auto add = [&](const QString &year, bool autoNumber) {
+        f.press(QStringLiteral("New"));
+        f.SaleMali->setEditText(year);
+        f.AutoNumber->setChecked(autoNumber);
+        f.press(QStringLiteral("Update"));
+    };
+    add(QStringLiteral("1395"), true);
+    add(QStringLiteral("1394"), false);
+    EXPECT_EQ(f.SaleMali->currentText(), QStringLiteral("1394")); // a saved new row shows itself
+    ASSERT_EQ(f.GridSetAnbar->rowCount(), 2);
+    EXPECT_EQ(f.GridSetAnbar->item(1, 2)->text(), QStringLiteral("+"));
+    EXPECT_EQ(f.GridSetAnbar->item(0, 2)->text(), QStringLiteral("-"));
+
+    messages.clear();
+    add(QStringLiteral("1394"), true);
+    EXPECT_EQ(messages.lastText(), texts::kMsgYearTaken);
+    EXPECT_TRUE(f.isNew());
+    messages.answerNext(true);
+    f.press(QStringLiteral("Undo"));
+
+    f.press(QStringLiteral("New"));
+    f.SaleMali->setEditText(QString());
+    f.press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), texts::kMsgYearMissing);
+    messages.answerNext(true);
+    f.press(QStringLiteral("Undo"));
+
+    // Editing the 1395 row: a click on the grid meanwhile does nothing; saved, the earliest year shows.
+    f.GridSetAnbar->cellClicked(1, 0);
+    EXPECT_EQ(f.SaleMali->currentText(), QStringLiteral("1395"));
+    f.press(QStringLiteral("Edit"));
+    f.GridSetAnbar->cellClicked(0, 0);
+    EXPECT_EQ(f.SaleMali->currentText(), QStringLiteral("1395"));
+    f.MojodiTrue->setChecked(true);
+    f.press(QStringLiteral("Update"));
+    EXPECT_EQ(f.SaleMali->currentText(), QStringLiteral("1394"));
+    EXPECT_TRUE(WarehouseSettings::forYear(mainDb(), 1395)->requireStock);
+}
+
+TEST_F(FrmSettingTest, DeletingTheOnlyWarehouseRowLeavesNew)
+{
+    WarehouseRow r;
+    r.year = 1394;
+    WarehouseSettings::insert(mainDb(), r);
+    FrmSetting f(session, FrmSetting::WarehouseMode);
+    EXPECT_EQ(enabledKeys(f), (Keys{QStringLiteral("Del"), QStringLiteral("Edit"), QStringLiteral("New")}));
+    messages.answerNext(false);
+    f.press(QStringLiteral("Del"));
+    EXPECT_EQ(f.GridSetAnbar->rowCount(), 1);
+    messages.answerNext(true);
+    f.press(QStringLiteral("Del"));
+    EXPECT_EQ(f.GridSetAnbar->rowCount(), 0);
+    EXPECT_EQ(enabledKeys(f), Keys{QStringLiteral("New")});
+    EXPECT_TRUE(WarehouseSettings::list(mainDb()).isEmpty());
+}
+
+} // namespace
