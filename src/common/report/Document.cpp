@@ -36,11 +36,7 @@ void paintText(QPainter &painter, const Item &item)
     QString text = item.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
-    QTextOption option(horizontal(item.align) | Qt::AlignTop);
-    // Persian runs are shaped by Qt's text layout (HarfBuzz); the paragraph
-    // direction puts neutral characters such as ':' where a reader expects them.
-    option.setTextDirection(item.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    option.setWrapMode(item.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    const QTextOption option = textOption(item);
     painter.setFont(makeFont(item.font));
     painter.setPen(item.foreColor);
     painter.save();
@@ -69,6 +65,16 @@ void paintBarcode(QPainter &painter, const Item &item)
 }
 
 } // namespace
+
+QTextOption textOption(const Item &item)
+{
+    // Persian runs are shaped by Qt's text layout (HarfBuzz) whatever the
+    // paragraph direction; the direction only places neutral characters at the ends.
+    QTextOption option(horizontal(item.align) | Qt::AlignTop);
+    option.setTextDirection(item.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(item.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    return option;
+}
 
 void Document::paintPage(QPainter &painter, int pageIndex) const
 {

@@ -4,6 +4,7 @@
 
 #include <QLineF>
 #include <QRectF>
+#include <QTextOption>
 #include <QVector>
 
 namespace tarvelo::report {
@@ -22,7 +23,7 @@ struct Item {
     QVariant value;   // the value behind a field or summary (numbers for the spreadsheet)
     FontSpec font;
     Align align = Align::Right;
-    bool rightToLeft = true;
+    bool rightToLeft = false;
     bool wordWrap = true;
     bool opaque = false;
     bool border = false;
@@ -32,6 +33,9 @@ struct Item {
     double penTwips = 15;
     QImage image;
 };
+
+// How an item's text is laid out in its box (shaping, direction, alignment, wrap).
+QTextOption textOption(const Item &item);
 
 struct Band {
     QString section;

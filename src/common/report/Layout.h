@@ -67,7 +67,10 @@ public:
     QString format;        // number or time pattern (Format.h)
     QVariant value;        // a field's value for the band being printed, set before its hook runs
     Align align = Align::Right;
-    bool rightToLeft = true;
+    // Paragraph direction. Left to right by default, as the old layouts were
+    // drawn: a caption's leading colon (":شماره") shows at its left end, beside
+    // its value, while Persian words still read right to left.
+    bool rightToLeft = false;
     FontSpec font;
     QColor foreColor = Qt::black;
     QColor backColor = Qt::white;
@@ -95,7 +98,7 @@ public:
     Control &setWordWrap(bool value) { wordWrap = value; return *this; }
     Control &setBorder(bool value = true) { border = value; return *this; }
     Control &setOpaque(const QColor &back) { opaque = true; backColor = back; return *this; }
-    Control &setLeftToRight() { rightToLeft = false; return *this; }
+    Control &setRightToLeft(bool value = true) { rightToLeft = value; return *this; }
     Control &setExpression(Expression value) { expression = std::move(value); return *this; }
     Control &setSummary(Summary value, SummaryScope scope = SummaryScope::Group)
     {
@@ -173,7 +176,21 @@ struct Group {
 
 // A report layout. A layout is a subclass that declares its sections and
 // controls in its constructor and fills itself in dataInitialize(); the
-// engine (Engine.h) then reads its rows and lays out the pages.
+// engine (Engine.h) then reads its rows and lays out the pages:
+//
+//   class RptTicket : public Report {
+//   public:
+//       RptTicket() {
+//           setRoll(3827);
+//           reportHeader(435).label("lblName", {0, 3827, 0, 425}).setFont(FontSpec::title(12));
+//           detail(425).field("txtName", "NameGhaza", {709, 3827, 0, 425}).setCanGrow();
+//       }
+//       void dataInitialize() override {
+//           control("lblName").text = restaurantName;
+//           setQuery(db, "SELECT * FROM Res_tblSefareshSub WHERE R_Sefaresh = ?", {id});
+//       }
+//   };
+//   Document d = run(layout);  // what tests read; printCopies()/preview() for users
 class Report {
 public:
     Report();

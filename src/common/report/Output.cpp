@@ -6,6 +6,7 @@
 #include "common/report/PreviewWindow.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMap>
 #include <QSet>
 
@@ -26,6 +27,13 @@ public:
         PreviewWindow window(document, parent);
         for (const PreviewButton &b : buttons)
             window.addButton(b.objectName, b.caption, b.onClick);
+        // Without a display (tests that did not install RecordingViewer) a
+        // modal window would wait forever: lay it out and close it instead.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            window.show();
+            window.close();
+            return;
+        }
         window.exec();
     }
 };

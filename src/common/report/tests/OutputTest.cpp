@@ -227,3 +227,14 @@ TEST_F(ReportOutput, PreviewWindowTurnsPagesZoomsPrintsAndSaves)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportPreviewWithoutDisplay, DoesNotWaitForAUser)
+{
+    // No RecordingViewer installed: the window is laid out and closed at once.
+    RollTicket roll(ticket(1));
+    EXPECT_TRUE(preview(roll));
+}
+
+} // namespace

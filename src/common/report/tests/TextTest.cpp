@@ -1,4 +1,5 @@
 #include "common/report/Barcode.h"
+#include "common/report/Document.h"
 #include "common/report/Fonts.h"
 
 #include <QFontDatabase>
@@ -66,6 +67,30 @@ TEST(ReportFonts, PersianTextIsShapedRightToLeft)
     EXPECT_TRUE(word.rawFont().supportsCharacter(QChar(0x0633)));
     EXPECT_FALSE(word.glyphIndexes().contains(alone.glyphIndexes().first()))
         << "the joined word should not use the isolated form of its first letter";
+}
+
+// Captions are stored with a leading colon that shows at their left end,
+// beside the value box, as the old layouts printed them.
+TEST(ReportFonts, LeadingColonOfACaptionShowsAtItsLeftEnd)
+{
+    auto xOfColon = [](bool rightToLeft) {
+        Item item;
+        item.text = QStringLiteral(":شماره");
+        item.rightToLeft = rightToLeft;
+        item.rect = QRectF(0, 0, 3000, 400);
+        QTextLayout layout(item.text, makeFont(FontSpec::body(10)));
+        layout.setTextOption(textOption(item));
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(item.rect.width());
+        layout.endLayout();
+        // Left edge of the colon (logical position 0 to 1) against the word's extent.
+        return std::make_pair(std::min(line.cursorToX(0), line.cursorToX(1)), line.naturalTextRect());
+    };
+    const auto [colonX, extent] = xOfColon(false);
+    EXPECT_NEAR(colonX, extent.left(), 1.0);
+    const auto [rtlColonX, rtlExtent] = xOfColon(true);
+    EXPECT_GT(rtlColonX, rtlExtent.center().x()); // a right-to-left paragraph puts it at the right end
 }
 
 TEST(ReportBarcode, Code128RoundTripsAndRejectsOtherCharacters)
