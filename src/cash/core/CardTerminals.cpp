@@ -1,4 +1,5 @@
 #include "cash/core/CardTerminals.h"
+#include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -30,20 +31,20 @@ qint64 CardTerminals::add(const QString &name) const
     const db::Database &d = m_session.main();
     return db::inTransaction(d, [&] {
         return d.insert(QStringLiteral("Res_tblPoz"),
-                        {{QStringLiteral("NamePoz"), name},
+                        storedValues({{QStringLiteral("NamePoz"), name},
                          {QStringLiteral("PozRaked"), 0},
                          {QStringLiteral("txtCodeTafsiliS"), QString()},
                          {QStringLiteral("txtCodeMoeenS"), QString()},
                          {QStringLiteral("txtCodeColS"), QString()},
                          {QStringLiteral("txtCodeSh"), QString()},
-                         {QStringLiteral("txtCodeMarkazS"), QString()}},
+                         {QStringLiteral("txtCodeMarkazS"), QString()}}),
                         QStringLiteral("IDPoz"));
     });
 }
 
 void CardTerminals::rename(qint64 id, const QString &name) const
 {
-    if (m_session.main().execAffected(QStringLiteral("UPDATE Res_tblPoz SET NamePoz = ? WHERE IDPoz = ?"), {name, id}) == 0)
+    if (m_session.main().execAffected(QStringLiteral("UPDATE Res_tblPoz SET NamePoz = ? WHERE IDPoz = ?"), storedParams({name, id})) == 0)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("The card terminal no longer exists."));
 }
 

@@ -1,6 +1,7 @@
 #include "cash/core/CashBoxes.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/Texts.h"
+#include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/db/Transaction.h"
@@ -109,7 +110,7 @@ qint64 CashBoxes::add(const CashBoxEntry &e) const
     db::ColumnValues values = valuesOf(e);
     values.prepend({QStringLiteral("NumSandogh"), qint64(leadingNumber(e.numberText))});
     const db::Database &d = m_session.security();
-    return db::inTransaction(d, [&] { return d.insert(QStringLiteral("Res_tblSandogh"), values, QStringLiteral("IDSandogh")); });
+    return db::inTransaction(d, [&] { return d.insert(QStringLiteral("Res_tblSandogh"), storedValues(values), QStringLiteral("IDSandogh")); });
 }
 
 void CashBoxes::update(qint64 id, const CashBoxEntry &e) const
@@ -136,7 +137,7 @@ void CashBoxes::update(qint64 id, const CashBoxEntry &e) const
     params << id;
     m_session.security().exec(
         QStringLiteral("UPDATE Res_tblSandogh SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IDSandogh = ?"),
-        params);
+        storedParams(params));
 }
 
 void CashBoxes::remove(qint64 id) const

@@ -3,6 +3,7 @@
 #include "cash/core/Ledger.h"
 #include "cash/core/SandoqInsert.h"
 #include "cash/core/Texts.h"
+#include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -60,11 +61,11 @@ qint64 Deposits::add(const DepositEntry &e) const
     const db::Database &d = m_session.main();
     return db::inTransaction(d, [&] {
         return d.insert(QStringLiteral("Res_tblVariz"),
-                        {{QStringLiteral("txtDateVariz"), e.date},
+                        storedValues({{QStringLiteral("txtDateVariz"), e.date},
                          {QStringLiteral("txtDescVariz"), e.description},
                          {QStringLiteral("txtCurVariz"), leadingNumber(e.amountText)},
                          {QStringLiteral("txtCodeTaraf"), qint64(leadingNumber(e.partyCodeText))},
-                         {QStringLiteral("txtNameTaraf"), e.partyName}},
+                         {QStringLiteral("txtNameTaraf"), e.partyName}}),
                         QStringLiteral("IdCur"));
     });
 }
@@ -77,8 +78,8 @@ void Deposits::update(qint64 idCur, const DepositEntry &e) const
     const int changed = m_session.main().execAffected(
         QStringLiteral("UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
                        "txtNameTaraf = ? WHERE IdCur = ?"),
-        {e.date, e.description, leadingNumber(e.amountText), qint64(leadingNumber(e.partyCodeText)), e.partyName,
-         idCur});
+        storedParams({e.date, e.description, leadingNumber(e.amountText), qint64(leadingNumber(e.partyCodeText)),
+                      e.partyName, idCur}));
     if (changed == 0)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("The ledger row no longer exists."));
 }

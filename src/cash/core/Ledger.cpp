@@ -3,6 +3,7 @@
 #include "cash/core/SandoqInsert.h"
 #include "cash/core/Stamp.h"
 #include "cash/core/Texts.h"
+#include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -93,7 +94,7 @@ qint64 Ledger::add(const LedgerEntry &e) const
     const db::Database &d = m_session.main();
     return db::inTransaction(d, [&] {
         return d.insert(QStringLiteral("Res_tblVariz"),
-                        {{QStringLiteral("txtDateVariz"), e.date},
+                        storedValues({{QStringLiteral("txtDateVariz"), e.date},
                          {QStringLiteral("txtDescVariz"), e.description},
                          {QStringLiteral("txtCurVariz"), s.deposit},
                          {QStringLiteral("txtCodeTaraf"), qint64(leadingNumber(e.partyCodeText))},
@@ -110,7 +111,7 @@ qint64 Ledger::add(const LedgerEntry &e) const
                          {QStringLiteral("DelItem"), 0},
                          {QStringLiteral("SaleMali"), year},
                          {QStringLiteral("NameUserDel"), QString()},
-                         {QStringLiteral("DateTimeDel"), QString()}},
+                         {QStringLiteral("DateTimeDel"), QString()}}),
                         QStringLiteral("IdCur"));
     });
 }
@@ -123,8 +124,8 @@ void Ledger::update(qint64 idCur, const LedgerEntry &e) const
         QStringLiteral("UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
                        "txtNameTaraf = ?, txtCurBardasht = ?, FlagBardasht = ?, CodeSandgh = 0, NameSandoq = ? "
                        "WHERE IdCur = ?"),
-        {e.date, e.description, s.deposit, qint64(leadingNumber(e.partyCodeText)), e.partyName, s.withdrawal, s.flag,
-         e.cashBox, idCur});
+        storedParams({e.date, e.description, s.deposit, qint64(leadingNumber(e.partyCodeText)), e.partyName, s.withdrawal,
+                      s.flag, e.cashBox, idCur}));
     if (changed == 0)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("The ledger row no longer exists."));
 }
@@ -139,7 +140,7 @@ void Ledger::markDeleted(qint64 idCur) const
     if (isOwnedSource(source))
         throw UserRefusal(ownedRowRefusal(source));
     d.exec(QStringLiteral("UPDATE Res_tblVariz SET DelItem = 1, NameUserDel = ?, DateTimeDel = ? WHERE IdCur = ?"),
-           {m_session.userName, entryStamp(m_session), idCur});
+           storedParams({m_session.userName, entryStamp(m_session), idCur}));
 }
 
 } // namespace tarvelo::cash

@@ -1,5 +1,6 @@
 #include "cash/core/PaymentSplit.h"
 #include "cash/core/Texts.h"
+#include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -82,7 +83,7 @@ SplitTotals PaymentSplit::writeHeader(const db::Database &d, const SplitInvoice 
     const SplitTotals t = compute(payableOf(d, invoice), readRows(d, invoice.id));
     QString sql = QStringLiteral("UPDATE Res_tblSefaresh SET CurEtebari = ?, CurDaryafti = ?, CurBaghi = ?, "
                                  "ChkEtebari = 1, ChkTasvieh = ?, ZamanSefaresh = ? WHERE IdSefaresh = ?");
-    d.exec(sql, {t.card, t.cash, t.remaining, t.settled ? 1 : 0, zaman ? *zaman : QString(), invoice.id});
+    d.exec(sql, storedParams({t.card, t.cash, t.remaining, t.settled ? 1 : 0, zaman ? *zaman : QString(), invoice.id}));
     return t;
 }
 
@@ -95,12 +96,12 @@ SplitTotals PaymentSplit::add(const SplitInvoice &invoice, const QString &kind, 
     const db::Database &d = m_session.main();
     return db::inTransaction(d, [&] {
         const qint64 id = d.insert(QStringLiteral("Res_tblPozFact"),
-                                   {{QStringLiteral("R_IdFact"), invoice.id},
+                                   storedValues({{QStringLiteral("R_IdFact"), invoice.id},
                                     {QStringLiteral("R_NumFact"), invoice.number},
                                     {QStringLiteral("DateFact"), invoice.date},
                                     {QStringLiteral("TypeDaryaft"), kind},
                                     {QStringLiteral("NamePoz"), kind == txt::kKindCash ? QString() : terminal},
-                                    {QStringLiteral("Mablagh"), amount}},
+                                    {QStringLiteral("Mablagh"), amount}}),
                                    QStringLiteral("IdPozFact"));
         if (newRowId)
             *newRowId = id;
@@ -118,7 +119,7 @@ SplitTotals PaymentSplit::edit(const SplitInvoice &invoice, qint64 rowId, const 
     return db::inTransaction(d, [&] {
         const int changed = d.execAffected(
             QStringLiteral("UPDATE Res_tblPozFact SET NamePoz = ?, TypeDaryaft = ?, Mablagh = ? WHERE IdPozFact = ? AND R_IdFact = ?"),
-            {kind == txt::kKindCash ? QString() : terminal, kind, amount, rowId, invoice.id});
+            storedParams({kind == txt::kKindCash ? QString() : terminal, kind, amount, rowId, invoice.id}));
         if (changed == 0)
             throw AppError(errors::NoCurrentRecord, QStringLiteral("The payment row no longer exists."));
         return writeHeader(d, invoice);

@@ -1,6 +1,7 @@
 #include "cash/core/Personnel.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/Texts.h"
+#include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/db/Transaction.h"
@@ -169,7 +170,7 @@ qint64 Personnel::add(const Person &p) const
         throw UserRefusal(message);
     const db::ColumnValues values = valuesOf(p);
     const db::Database &d = m_session.main();
-    return db::inTransaction(d, [&] { return d.insert(QStringLiteral("Res_tblPersonel"), values, QStringLiteral("IdPer")); });
+    return db::inTransaction(d, [&] { return d.insert(QStringLiteral("Res_tblPersonel"), storedValues(values), QStringLiteral("IdPer")); });
 }
 
 void Personnel::update(qint64 id, const Person &p) const
@@ -187,7 +188,7 @@ void Personnel::update(qint64 id, const Person &p) const
     params << id;
     const int changed = m_session.main().execAffected(
         QStringLiteral("UPDATE Res_tblPersonel SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IdPer = ?"),
-        params);
+        storedParams(params));
     if (changed == 0)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("The person no longer exists."));
 }

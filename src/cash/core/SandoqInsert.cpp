@@ -1,5 +1,6 @@
 #include "cash/core/SandoqInsert.h"
 #include "cash/core/Stamp.h"
+#include "cash/core/StoredText.h"
 #include "cash/core/Texts.h"
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
@@ -21,7 +22,7 @@ qint64 InsertSandoqRow(const db::Database &mainDb, const Session &session, const
     mainDb.exec(QStringLiteral("UPDATE Res_tblVariz SET FindRec = 0 WHERE FindRec = ?"), {session.userCode});
 
     return mainDb.insert(QStringLiteral("Res_tblVariz"),
-                         {{QStringLiteral("txtDateVariz"), m.date},
+                         storedValues({{QStringLiteral("txtDateVariz"), m.date},
                           {QStringLiteral("txtDescVariz"), m.description},
                           {QStringLiteral("txtCurVariz"), m.withdrawal ? 0.0 : m.amount},
                           {QStringLiteral("txtCodeTaraf"), qint64(m.partyCode)},
@@ -39,7 +40,7 @@ qint64 InsertSandoqRow(const db::Database &mainDb, const Session &session, const
                           {QStringLiteral("SaleMali"), year},
                           {QStringLiteral("NameUserDel"), QString()},
                           {QStringLiteral("DateTimeDel"), QString()},
-                          {QStringLiteral("FindRec"), session.userCode}},
+                          {QStringLiteral("FindRec"), session.userCode}}),
                          QStringLiteral("IdCur"));
 }
 

@@ -1,0 +1,173 @@
+#include "cash/core/Deposits.h"
+#include "cash/core/Ledger.h"
+#include "cash/core/SandoqInsert.h"
+#include "cash/core/Texts.h"
+#include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+#include "common/testing/TestDatabase.h"
+
+using namespace tarvelo;
+using namespace tarvelo::cash;
+
+namespace {
+
+class LedgerTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security});
+        session.cashBox = QStringLiteral("اصلي");
+        session.fiscalYear = QStringLiteral("1402");
+        session.workingDate = QStringLiteral("1402/01/05");
+    }
+
+    LedgerEntry entry(const QString &date, const QString &kind, const QString &amount, const QString &party = {}) const
+    {
+        return {date, kind, amount, party, party.isEmpty() ? QString() : QStringLiteral("مشتري"), QStringLiteral("شرح"),
+                session.cashBox};
+    }
+
+    QSqlRecord rowOf(qint64 id) const
+    {
+        return *mainDb().row(QStringLiteral("SELECT * FROM Res_tblVariz WHERE IdCur = ?"), {id});
+    }
+};
+
+TEST_F(LedgerTest, SaveChecksInOrderAndStoresNothingOnFailure)
+{
+    struct Case {
+        LedgerEntry e;
+        QString message;
+    } cases[] = {
+        {{QString(), QString(), QString(), {}, {}, {}, QString()}, txt::kMsgEnterDate},
+        {{QStringLiteral("1402/01/05"), QString(), QString(), {}, {}, {}, QString()}, txt::kMsgPickSandoq},
+        {{QStringLiteral("1402/01/05"), QString(), QString(), {}, {}, {}, QStringLiteral("x")}, txt::kMsgPickKind},
+        {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("0"), {}, {}, {}, QStringLiteral("x")}, txt::kMsgEnterAmount},
+        {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("abc"), {}, {}, {}, QStringLiteral("x")}, txt::kMsgEnterAmount},
+        {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("5"), {}, {}, {}, QStringLiteral("x")}, QString()},
+    };
+    Ledger ledger(session);
+    for (const Case &c : cases) {
+        EXPECT_EQ(Ledger::validate(c.e), c.message);
+        if (!c.message.isEmpty())
+            EXPECT_THROW(ledger.add(c.e), UserRefusal);
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz")).toInt(), 0);
+}
+
+TEST_F(LedgerTest, KindDecidesTheColumnAndNewRowsCarryTheScreensOrigin)
+{
+    Ledger ledger(session);
+    const qint64 in = ledger.add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("1500000"), QStringLiteral("12")));
+    const qint64 out = ledger.add(entry(QStringLiteral("1402/01/05"), QStringLiteral("چيز ديگر"), QStringLiteral("2000000")));
+    EXPECT_EQ(rowOf(in).value("txtCurVariz").toDouble(), 1500000);
+    EXPECT_EQ(rowOf(in).value("txtCurBardasht").toDouble(), 0);
+    EXPECT_EQ(rowOf(in).value("FlagBardasht").toInt(), 0);
+    EXPECT_EQ(rowOf(in).value("txtCodeTaraf").toInt(), 12);
+    EXPECT_EQ(rowOf(out).value("txtCurBardasht").toDouble(), 2000000);
+    EXPECT_EQ(rowOf(out).value("FlagBardasht").toInt(), 1);
+    EXPECT_EQ(rowOf(out).value("txtCodeTaraf").toInt(), 0);
+    EXPECT_EQ(rowOf(out).value("AzKodamSystem").toString(), txt::kSourceSandogh);
+    EXPECT_EQ(rowOf(out).value("SaleMali").toInt(), 1402);
+    EXPECT_EQ(rowOf(out).value("DateTimeUser").toString(), QStringLiteral("1402/01/05-10:30:00"));
+
+    const LedgerList list = ledger.list({QStringLiteral("1402/01/05"), QStringLiteral("1402/01/05"), QString()});
+    EXPECT_EQ(list.rows.size(), 2);
+    EXPECT_EQ(list.deposits, 1500000);
+    EXPECT_EQ(list.withdrawals, 2000000);
+    EXPECT_EQ(list.balanceText(), QStringLiteral("(500,000)"));
+}
+
+TEST_F(LedgerTest, ListFiltersByYearDeletionDateRangeAndParty)
+{
+    Ledger ledger(session);
+    ledger.add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("100"), QStringLiteral("7")));
+    ledger.add(entry(QStringLiteral("1402/01/09"), txt::kKindVariz, QStringLiteral("200"), QStringLiteral("8")));
+    const qint64 gone = ledger.add(entry(QStringLiteral("1402/01/06"), txt::kKindVariz, QStringLiteral("400")));
+    ledger.markDeleted(gone);
+    Session otherYear = session;
+    otherYear.fiscalYear = QStringLiteral("1401");
+    Ledger(otherYear).add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("800")));
+
+    struct Case {
+        QString from, to, party;
+        int rows;
+        double deposits;
+    } cases[] = {
+        {QStringLiteral("1402/01/05"), QStringLiteral("1402/01/05"), QString(), 1, 100},
+        {QStringLiteral("1402/01/01"), QStringLiteral("1402/01/31"), QString(), 2, 300},
+        {QStringLiteral("1402/01/01"), QStringLiteral("1402/01/31"), QStringLiteral("0"), 2, 300},
+        {QStringLiteral("1402/01/01"), QStringLiteral("1402/01/31"), QStringLiteral("8"), 1, 200},
+        {QStringLiteral("1402/1/5"), QStringLiteral("1402/01/09"), QString(), 0, 0}, // text comparison
+        {QStringLiteral("1402/02/01"), QStringLiteral("1402/01/01"), QString(), 0, 0},
+    };
+    for (const Case &c : cases) {
+        const LedgerList l = ledger.list({c.from, c.to, c.party});
+        EXPECT_EQ(l.rows.size(), c.rows) << c.from.toStdString() << " " << c.party.toStdString();
+        EXPECT_EQ(l.deposits, c.deposits);
+    }
+    const QSqlRecord deleted = rowOf(gone);
+    EXPECT_EQ(deleted.value("DelItem").toInt(), 1);
+    EXPECT_EQ(deleted.value("NameUserDel").toString(), session.userName);
+    EXPECT_EQ(deleted.value("DateTimeDel").toString(), QStringLiteral("1402/01/05-10:30:00"));
+    EXPECT_EQ((LedgerList{{}, 0, 0}.balanceText()), QString());
+    EXPECT_EQ((LedgerList{{}, 900, 400}.balanceText()), QStringLiteral("500"));
+}
+
+TEST_F(LedgerTest, EditKeepsOriginAndOwnersRowsAreDeletedOnlyThroughTheirOwner)
+{
+    const qint64 expense = db::inTransaction(mainDb(), [&] {
+        return InsertSandoqRow(mainDb(), session,
+                               {QStringLiteral("1402/01/05"), QStringLiteral("هزينه"), 300, 5, QStringLiteral("شركت"), true,
+                                77, txt::kSourceHazineh});
+    });
+    Ledger ledger(session);
+    ledger.update(expense, entry(QStringLiteral("1402/01/06"), txt::kKindBardasht, QStringLiteral("350")));
+    const QSqlRecord r = rowOf(expense);
+    EXPECT_EQ(r.value("txtCurBardasht").toDouble(), 350);
+    EXPECT_EQ(r.value("AzKodamSystem").toString(), txt::kSourceHazineh);
+    EXPECT_EQ(r.value("IdInsert").toInt(), 77);
+    EXPECT_EQ(r.value("CodeUser").toInt(), session.userCode);
+
+    EXPECT_THROW(ledger.markDeleted(expense), UserRefusal);
+    EXPECT_THROW(Deposits(session).remove(expense), UserRefusal);
+    EXPECT_EQ(rowOf(expense).value("DelItem").toInt(), 0);
+}
+
+TEST_F(LedgerTest, DepositFrameWritesFiveColumnsAndFiltersByDayRangeAndParty)
+{
+    Deposits deposits(session);
+    EXPECT_EQ(Deposits::validate({QString(), {}, QString(), {}, {}}), txt::kMsgDateNotSet);
+    EXPECT_EQ(Deposits::validate({QStringLiteral("1395/01/10"), {}, QString(), {}, {}}), txt::kMsgAmountNotEntered);
+    const qint64 a = deposits.add({QStringLiteral("1395/01/10"), QStringLiteral("الف"), QStringLiteral("100"), QString(), QStringLiteral("x")});
+    deposits.add({QStringLiteral("1395/01/11"), QStringLiteral("ب"), QStringLiteral("200"), QStringLiteral("9"), QStringLiteral("y")});
+    deposits.add({QStringLiteral("1395/01/12"), QStringLiteral("ج"), QStringLiteral("0"), QStringLiteral("9"), QString()});
+    const QSqlRecord r = rowOf(a);
+    EXPECT_EQ(r.value("txtCodeTaraf").toInt(), 0);
+    EXPECT_TRUE(r.value("SaleMali").isNull());
+    EXPECT_TRUE(r.value("NameSandoq").isNull());
+    EXPECT_TRUE(r.value("AzKodamSystem").isNull());
+
+    struct Case {
+        QString from, to, party;
+        int rows;
+    } cases[] = {
+        {QStringLiteral("1395/01/10"), QString(), QString(), 1},
+        {QString(), QStringLiteral("1395/01/10"), QString(), 3},
+        {QStringLiteral("1395/01/10"), QStringLiteral("1395/01/11"), QString(), 2},
+        {QString(), QString(), QStringLiteral("9"), 2},
+        {QString(), QString(), QStringLiteral("0"), 1},
+        {QStringLiteral("1396/01/01"), QString(), QString(), 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(deposits.filtered({c.from, c.to, c.party}).size(), c.rows);
+    EXPECT_EQ(deposits.all().size(), 3);
+
+    deposits.update(a, {QStringLiteral("1395/01/13"), QStringLiteral("د"), QStringLiteral("150"), QStringLiteral("4"), QStringLiteral("z")});
+    EXPECT_EQ(rowOf(a).value("txtCurVariz").toDouble(), 150);
+    EXPECT_EQ(deposits.all().last().value("IdCur").toLongLong(), a);
+    deposits.remove(a);
+    EXPECT_EQ(deposits.all().size(), 2);
+}
+
+} // namespace

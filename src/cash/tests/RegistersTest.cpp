@@ -1,0 +1,195 @@
+#include "cash/core/Amounts.h"
+#include "cash/core/CardTerminals.h"
+#include "cash/core/CashBoxes.h"
+#include "cash/core/Personnel.h"
+#include "cash/core/Texts.h"
+#include "common/core/AppError.h"
+#include "common/testing/TestDatabase.h"
+
+using namespace tarvelo;
+using namespace tarvelo::cash;
+
+namespace {
+
+class RegistersTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override { open({db::Role::Main, db::Role::Security}); }
+
+    void orderAtCashBox(qint64 number)
+    {
+        mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("NumSandogh"), number}});
+    }
+};
+
+TEST(CashAmounts, LeadingNumberAndFormats)
+{
+    struct Case {
+        const char *text;
+        bool sign;
+        double value;
+    } cases[] = {{"12abc", false, 12}, {"abc", false, 0}, {"", false, 0}, {"۱۲۳", false, 123}, {"-50x", true, -50},
+                 {"-50", false, 0},    {"3.5kg", false, 3.5}, {" 7 ", false, 7}, {"12,500", false, 12}};
+    for (const Case &c : cases)
+        EXPECT_EQ(leadingNumber(QString::fromUtf8(c.text), c.sign), c.value) << c.text;
+    EXPECT_EQ(hashComma(0), QString());
+    EXPECT_EQ(hashComma(12345678), QStringLiteral("12,345,678"));
+    EXPECT_EQ(hashComma(-100000), QStringLiteral("-100,000"));
+    EXPECT_EQ(plainAmount(150000), QStringLiteral("150000"));
+}
+
+TEST_F(RegistersTest, NewSecurityDatabaseHasTheMainCashBox)
+{
+    const auto boxes = CashBoxes(session).all();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].number, 1);
+    EXPECT_EQ(boxes[0].name, txt::kDefaultSandoghName);
+    EXPECT_EQ(boxes[0].dateStart, txt::kDefaultSandoghDate);
+}
+
+TEST_F(RegistersTest, CashBoxesSaveInNumberOrderAndGuardNumbersOnOrders)
+{
+    CashBoxes boxes(session);
+    EXPECT_EQ(CashBoxes::validate({QString(), QString()}), txt::kMsgSandoghNumEmpty);
+    EXPECT_EQ(CashBoxes::validate({QStringLiteral("2"), QString()}), txt::kMsgSandoghNameEmpty);
+    const qint64 twelve = boxes.add({QStringLiteral("12abc"), QStringLiteral("صندوق 'بار'")});
+    const qint64 zero = boxes.add({QStringLiteral("abc"), QStringLiteral("صفر")});
+    boxes.add({QStringLiteral("12"), QStringLiteral("صفر")}); // duplicates are allowed
+    EXPECT_EQ(boxes.byId(twelve)->number, 12);
+    EXPECT_EQ(boxes.byId(twelve)->name, QStringLiteral("صندوق 'بار'"));
+    EXPECT_EQ(boxes.byId(zero)->number, 0);
+    EXPECT_EQ(boxes.all().first().id, zero);
+    EXPECT_EQ(boxes.byName(QStringLiteral("صفر"))->id, zero);
+
+    // An edited number must be a number.
+    EXPECT_THROW(boxes.update(twelve, {QStringLiteral("12abc"), QStringLiteral("x")}), AppError);
+    CashBoxEntry edited{QStringLiteral("14"), QStringLiteral("بار"), QStringLiteral("1402/01/01"), true, QStringLiteral("000001"),
+                        QStringLiteral("0002"), QStringLiteral("003"), QString(), QString()};
+    boxes.update(twelve, edited);
+    const CashBox c = *boxes.byId(twelve);
+    EXPECT_EQ(c.number, 14);
+    EXPECT_TRUE(c.inactive);
+    EXPECT_EQ(c.codeCol, QStringLiteral("003"));
+    EXPECT_EQ(c.codeTafsili, QStringLiteral("000001"));
+    for (const CashBox &a : boxes.active())
+        EXPECT_NE(a.id, twelve); // inactive ones stay out of the sales filter
+
+    orderAtCashBox(14);
+    EXPECT_TRUE(boxes.numberOnOrders(14));
+    edited.numberText = QStringLiteral("15");
+    EXPECT_THROW(boxes.update(twelve, edited), UserRefusal);
+    edited.numberText = QStringLiteral("14");
+    edited.name = QStringLiteral("بار نو");
+    boxes.update(twelve, edited);
+    EXPECT_EQ(boxes.byId(twelve)->name, QStringLiteral("بار نو"));
+    EXPECT_THROW(boxes.remove(twelve), UserRefusal);
+    boxes.remove(zero);
+    EXPECT_FALSE(boxes.byId(zero));
+}
+
+TEST_F(RegistersTest, CashBoxAndPersonnelWritesNeedTheEditLevel)
+{
+    session.access.setLevel(kCashBoxFeature, 3);
+    session.access.setLevel(kPersonnelFeature, 3);
+    EXPECT_THROW(CashBoxes(session).add({QStringLiteral("2"), QStringLiteral("x")}), UserRefusal);
+    Person p{0, QStringLiteral("1"), {}, QStringLiteral("x"), {}, {}, {}, QStringLiteral("1400/01/01"), txt::kSematCourier};
+    EXPECT_THROW(Personnel(session).add(p), UserRefusal);
+    session.access.setLevel(kCashBoxFeature, 5);
+    session.access.setLevel(kPersonnelFeature, 4);
+    EXPECT_NO_THROW(CashBoxes(session).add({QStringLiteral("2"), QStringLiteral("x")}));
+    EXPECT_NO_THROW(Personnel(session).add(p));
+}
+
+TEST_F(RegistersTest, PersonnelChecksSaveFieldsInOrder)
+{
+    struct Case {
+        Person p;
+        QString message;
+    } cases[] = {
+        {{0, QString(), {}, QString(), {}, {}, {}, QString(), QString()}, txt::kMsgPerCodeEmpty},
+        {{0, QStringLiteral("5"), {}, QString(), {}, {}, {}, QString(), QString()}, txt::kMsgPerLastNameEmpty},
+        {{0, QStringLiteral("5"), {}, QStringLiteral("ب"), {}, {}, {}, QString(), QString()}, txt::kMsgPerDateEmpty},
+        {{0, QStringLiteral("5"), {}, QStringLiteral("ب"), {}, {}, {}, QStringLiteral("1400/01/01"), QString()}, txt::kMsgPerSematEmpty},
+        {{0, QStringLiteral(" "), {}, QStringLiteral(" "), {}, {}, {}, QStringLiteral(" "), QStringLiteral(" ")}, QString()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Personnel::validate(c.p), c.message);
+}
+
+TEST_F(RegistersTest, PersonnelOrderCouriersBarcodeAndDeleteGuards)
+{
+    Personnel staff(session);
+    EXPECT_TRUE(staff.positions().contains(txt::kSematCourier));
+    auto person = [](const QString &code, const QString &last, const QString &semat, const QString &tel, bool inactive = false) {
+        Person p;
+        p.codeText = code;
+        p.lastName = last;
+        p.dateStart = QStringLiteral("1400/01/01");
+        p.position = semat;
+        p.barcode = tel;
+        p.inactive = inactive;
+        return p;
+    };
+    const qint64 b = staff.add(person(QStringLiteral("20"), QStringLiteral("بهرامي"), txt::kSematCourier, QStringLiteral("9001")));
+    const qint64 a = staff.add(person(QStringLiteral("10"), QStringLiteral("احمدي"), txt::kSematCourier, QStringLiteral("9002")));
+    staff.add(person(QStringLiteral("30"), QStringLiteral("پاكزاد"), QStringLiteral("صندوقدار"), QStringLiteral("9003")));
+    staff.add(person(QStringLiteral("40"), QStringLiteral("تقوي"), txt::kSematCourier, QStringLiteral("9004"), true));
+    staff.add(person(QStringLiteral("10"), QStringLiteral("ثابتي"), QStringLiteral("صندوقدار"), QString())); // same code accepted
+
+    QStringList order;
+    for (const Person &p : staff.all())
+        order << p.lastName;
+    EXPECT_EQ(order, (QStringList{QStringLiteral("احمدي"), QStringLiteral("بهرامي"), QStringLiteral("پاكزاد"),
+                                  QStringLiteral("تقوي"), QStringLiteral("ثابتي")}));
+    const auto couriers = staff.couriers();
+    ASSERT_EQ(couriers.size(), 2);
+    EXPECT_EQ(couriers[0].id, a);
+    // The courier screens scan TelPer; the printed card carries CodePer.
+    EXPECT_EQ(staff.byBarcode(QStringLiteral("9001"))->id, b);
+    EXPECT_FALSE(staff.byBarcode(QStringLiteral("20")));
+    EXPECT_EQ(barcodeCardCode(*staff.byId(b)), QStringLiteral("20"));
+    EXPECT_EQ(staff.byLastName(QStringLiteral("بهرامي"))->codeText, QStringLiteral("20"));
+    EXPECT_EQ(staff.byCode(20)->id, b);
+    EXPECT_THROW(staff.add(person(QStringLiteral("x1"), QStringLiteral("خ"), txt::kSematCourier, QString())), AppError);
+
+    // Delete guards, order settings first.
+    mainDb().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS Res_tblPeyk (R_PerCode DOUBLE PRECISION)"));
+    if (!mainDb().tableExists(QStringLiteral("Res_tblSefareshSet")))
+        mainDb().exec(QStringLiteral("CREATE TABLE Res_tblSefareshSet (R_Code DOUBLE PRECISION)"));
+    mainDb().exec(QStringLiteral("INSERT INTO Res_tblPeyk (R_PerCode) VALUES (20)"));
+    EXPECT_EQ(staff.removalRefusal(b), txt::kMsgPerHasPeyk);
+    mainDb().exec(QStringLiteral("INSERT INTO Res_tblSefareshSet (R_Code) VALUES (20)"));
+    EXPECT_EQ(staff.removalRefusal(b), txt::kMsgPerHasSettings);
+    EXPECT_THROW(staff.remove(b), UserRefusal);
+    EXPECT_TRUE(staff.byId(b));
+    staff.remove(a);
+    EXPECT_FALSE(staff.byId(a));
+}
+
+TEST_F(RegistersTest, CardTerminalsByNameAndInStoredOrder)
+{
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblPoz"));
+    CardTerminals terminals(session);
+    const qint64 z = terminals.add(QStringLiteral("ملت"));
+    const qint64 a = terminals.add(QStringLiteral("اقتصاد"));
+    terminals.add(QString());
+    terminals.add(QStringLiteral("ملت"));
+    const auto listed = terminals.byName();
+    ASSERT_EQ(listed.size(), 4);
+    EXPECT_EQ(listed[0].name, QString());
+    EXPECT_EQ(listed[1].id, a);
+    EXPECT_EQ(terminals.namesInStoredOrder(),
+              (QStringList{QStringLiteral("ملت"), QStringLiteral("اقتصاد"), QString(), QStringLiteral("ملت")}));
+    const auto pozRow = mainDb().row(QStringLiteral("SELECT * FROM Res_tblPoz WHERE IDPoz = ?"), {z});
+    EXPECT_EQ(pozRow->value("PozRaked").toInt(), 0);
+    EXPECT_EQ(pozRow->value("txtCodeColS").toString(), QString());
+    EXPECT_FALSE(pozRow->value("txtCodeColS").isNull());
+
+    // A payment keeps the name it was made with.
+    mainDb().insert(QStringLiteral("Res_tblPozFact"), {{QStringLiteral("NamePoz"), QStringLiteral("ملت")}});
+    terminals.rename(z, QStringLiteral("ملت ۲"));
+    terminals.remove(a);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT NamePoz FROM Res_tblPozFact")).toString(), QStringLiteral("ملت"));
+    EXPECT_EQ(terminals.byName().size(), 3);
+}
+
+} // namespace
