@@ -169,7 +169,7 @@ TEST(AnimatedTimer, LoopsDelaysAndTwoControls)
     EXPECT_EQ(h.gif->CurrentFrame(), 3);                   // resting on the last frame
     EXPECT_EQ(h.gif->Action(), 0);
     EXPECT_EQ(h.gif->LoopsRemaining(), 2);
-    EXPECT_GT(otherChanged.count(), 6); // the endless one goes on by itself
+    EXPECT_TRUE(waitFor([&] { return otherChanged.count() > 6; })); // the endless one goes on by itself
     EXPECT_EQ(other.Action(), 1);
 
     // Intervals: the frame's delay, at least MinFrameDelay; SteppedDelay overrides.
