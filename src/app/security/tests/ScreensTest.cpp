@@ -472,3 +472,70 @@ TEST_F(Screens, LockClosesOnlyWithThePassword)
 
 } // namespace
 } // namespace tarvelo::app::security
+
+namespace tarvelo::app::security {
+namespace {
+
+TEST_F(Screens, UndoAndDeleteOfUsers)
+{
+    const int reza = addUser(QStringLiteral("reza"));
+    frmUserAccess f;
+    // Undo of an edit shows the stored values again.
+    trigger(f.Toolbar7, QStringLiteral("Edit"));
+    f.txtUserName->setText(QStringLiteral("changed"));
+    messages.answerNext(false);
+    trigger(f.Toolbar7, QStringLiteral("Undo"));
+    EXPECT_EQ(f.users().state(), ui::RecordState::Edit);
+    messages.answerNext(true);
+    trigger(f.Toolbar7, QStringLiteral("Undo"));
+    EXPECT_EQ(f.txtUserName->text(), QStringLiteral("ali"));
+    EXPECT_EQ(f.users().state(), ui::RecordState::BrowseRows);
+    // Grid clicks are ignored while a user is entered; after undoing an
+    // addition the first user is shown.
+    trigger(f.Toolbar7, QStringLiteral("New"));
+    f.GridList->cellClicked(1, 2);
+    EXPECT_TRUE(f.txtUserName->text().isEmpty());
+    messages.answerNext(true);
+    trigger(f.Toolbar7, QStringLiteral("Undo"));
+    EXPECT_EQ(f.txtUserName->text(), QStringLiteral("ali"));
+    EXPECT_TRUE(f.SSTab1->isTabEnabled(1));
+    // Delete asks first.
+    f.GridList->cellClicked(1, 2);
+    ASSERT_EQ(f.currentUser(), reza);
+    messages.answerNext(false);
+    trigger(f.Toolbar7, QStringLiteral("Del"));
+    EXPECT_TRUE(UserService::find(sec(), reza));
+    messages.answerNext(true);
+    trigger(f.Toolbar7, QStringLiteral("Del"));
+    EXPECT_TRUE(messages.contains(texts::kAskDelete));
+    EXPECT_FALSE(UserService::find(sec(), reza));
+    EXPECT_EQ(f.GridList->rowCount(), 2);
+    EXPECT_EQ(f.currentUser(), me);
+}
+
+// A stand-in for the persons register: picks a person into the two boxes.
+class FakePicker : public QDialog {
+public:
+    FakePicker(QWidget *parent, const QVariant &mode) : QDialog(parent)
+    {
+        setProperty("pickedName", mode.toMap().value(QStringLiteral("CompanyPickRequest")).toInt() == 1
+                                      ? QVariant(QStringLiteral("سارا محمدي"))
+                                      : QVariant());
+        setProperty("pickedId", 42);
+        QMetaObject::invokeMethod(this, &QDialog::accept, Qt::QueuedConnection);
+    }
+};
+
+TEST_F(Screens, PersonPickerFillsTheNameAndCode)
+{
+    ui::ScreenRegistry::instance().add(QStringLiteral("FrmCompany"),
+                                       [](QWidget *parent, const QVariant &mode) { return new FakePicker(parent, mode); });
+    frmUserAccess f;
+    trigger(f.Toolbar7, QStringLiteral("New"));
+    f.cmdName->click();
+    EXPECT_EQ(f.txtName->text(), QStringLiteral("سارا محمدي"));
+    EXPECT_EQ(f.txtCodeNameCmpany->text(), QStringLiteral("42"));
+}
+
+} // namespace
+} // namespace tarvelo::app::security
