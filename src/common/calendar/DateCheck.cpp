@@ -3,6 +3,7 @@
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/Jalali.h"
 #include "common/calendar/NumberText.h"
+#include "common/core/Digits.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 
@@ -41,8 +42,10 @@ int digitCount(int v)
 
 } // namespace
 
-QString CheckJalaliDate(const QString &text)
+QString CheckJalaliDate(const QString &typed)
 {
+    // Persian and Arabic-Indic digits count as the digits they are.
+    const QString text = toAsciiDigits(typed);
     const qsizetype length = text.size();
     if (length > 10 || length < 8)
         return reject(texts::kBadDateFormat);

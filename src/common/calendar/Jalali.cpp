@@ -147,9 +147,12 @@ QDate jalaliTextToDate(const QString &jalali)
 
 QString GregorianToJalali(const QString &gregorian, JalaliParts *parts)
 {
-    const int y = detail::leadingNumber(gregorian.left(4));
-    const int m = detail::leadingNumber(gregorian.mid(5, 2));
-    const int d = detail::leadingNumber(gregorian.right(2));
+    // "yyyy/mm/dd" by position; a text with one- or two-digit parts by its "/".
+    const QStringList parts3 = gregorian.split(QLatin1Char('/'));
+    const bool split = parts3.size() == 3;
+    const int y = detail::leadingNumber(split ? parts3[0] : gregorian.left(4));
+    const int m = detail::leadingNumber(split ? parts3[1] : gregorian.mid(5, 2));
+    const int d = detail::leadingNumber(split ? parts3[2] : gregorian.right(2));
     const QDate date(y, m, d);
     if (y < 1 || !date.isValid())
         return {};

@@ -56,6 +56,7 @@ TEST(DateCheck, AcceptsAndRejectsTypedDates)
         {"1402/01/011", Format, {}}, // 11 characters
         {"140/2/01/1", Format, {}},
         {"1402/1/1", Accept, "1402/01/01"},
+        {QString::fromUtf8("\xdb\xb1\xdb\xb4\xdb\xb0\xdb\xb2/\xdb\xb5/\xdb\xb9"), Accept, "1402/05/09"}, // Persian digits
     };
     for (const Case &c : cases) {
         ui::ScriptedMessages messages;

@@ -154,6 +154,7 @@ TEST(Jalali, GregorianToJalaliGivesPartsAndIgnoresTextsThatAreNoDate)
     EXPECT_EQ(parts.year, QStringLiteral("1400"));
     EXPECT_EQ(parts.month, QStringLiteral("04"));
     EXPECT_EQ(parts.day, QStringLiteral("14"));
+    EXPECT_EQ(GregorianToJalali(QStringLiteral("2024/3/5")), QStringLiteral("1402/12/15"));
     for (const char *bad : {"", "abcd/ef/gh", "2023/02/30", "2023/13/01", "2023/00/10"})
         EXPECT_EQ(GregorianToJalali(QString::fromLatin1(bad)), QString()) << bad;
     EXPECT_EQ(messages.count(), 0);
