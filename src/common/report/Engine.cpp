@@ -65,6 +65,7 @@ Document Engine::run(Report &report)
         struct Instance {
             QString section;
             SectionKind kind = SectionKind::Detail;
+            bool newPage = false;
             double height = 0;
             QVector<Item> items;
             QVector<int> pageKind; // per item: 1 page number, 2 page count
@@ -161,6 +162,7 @@ Document Engine::run(Report &report)
             Instance inst;
             inst.section = s.name;
             inst.kind = s.kind;
+            inst.newPage = s.newPageBefore;
             double height = s.height;
             for (const auto &cp : s.controls()) {
                 const Control &c = *cp;
@@ -288,7 +290,7 @@ Document Engine::run(Report &report)
         {
             if (!inst || (inst->height <= 0 && inst->items.isEmpty()))
                 return;
-            if (!paper.roll && pageHasBody && y + inst->height + keep > bodyBottom()) {
+            if (!paper.roll && pageHasBody && (inst->newPage || y + inst->height + keep > bodyBottom())) {
                 finishPage();
                 startPage(false);
             }

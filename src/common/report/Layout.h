@@ -129,6 +129,7 @@ public:
     int height;
     bool visible = true;
     bool canShrink = false; // height shrinks to the lowest printed control
+    bool newPageBefore = false; // page mode: starts a new page unless the page has no rows yet
     QString groupField;          // group headers: the column whose change starts a group
     Expression groupExpression;  // or an expression
     std::function<void(Section &)> onFormat;

@@ -546,3 +546,25 @@ TEST(ReportEngine, BandHookSeesBoundValuesAndMayChangeThem)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportEngine, GroupsMayStartOnANewPage)
+{
+    for (const bool newPage : {false, true}) {
+        SalesByCategory report(salesRows(30, 3), QStringLiteral("t"));
+        report.section(QStringLiteral("ghCategory")).newPageBefore = newPage;
+        const Document document = run(report);
+        const auto headers = document.items(QStringLiteral("txtCategory"));
+        ASSERT_EQ(headers.size(), 3);
+        if (newPage) {
+            ASSERT_EQ(document.pageCount(), 3); // no empty first page
+            for (int g = 0; g < 3; ++g)
+                EXPECT_EQ(headers[g]->page, g);
+        } else {
+            EXPECT_EQ(document.pageCount(), 1);
+        }
+    }
+}
+
+} // namespace
