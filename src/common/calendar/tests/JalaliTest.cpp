@@ -1,4 +1,5 @@
 #include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/Clock.h"
 #include "common/ui/Messages.h"
@@ -67,6 +68,7 @@ TEST(Jalali, EveryDayFrom1300To1500AgreesWithIcuBothWays)
     ui::ScriptedMessages messages;
     int failures = 0;
     int leapYears = 0;
+    int commonYears = 0;
     for (qint64 jdn = first; jdn <= last && failures < 10; ++jdn) {
         int y, m, d;
         icu.fromJdn(jdn, &y, &m, &d);
@@ -83,11 +85,16 @@ TEST(Jalali, EveryDayFrom1300To1500AgreesWithIcuBothWays)
         if (m == 12 && d == 30) {
             ++leapYears;
             EXPECT_TRUE(isJalaliLeapYear(y)) << y;
+            EXPECT_EQ(CheckJalaliDate(jal), jal);
         }
-        if (m == 12 && d == 29 && !isJalaliLeapYear(y))
+        if (m == 12 && d == 29 && !isJalaliLeapYear(y)) {
+            ++commonYears;
             EXPECT_EQ(icu.jdnOf(y + 1, 1, 1), jdn + 1) << y;
+            // The typed-date check knows the same leap years.
+            EXPECT_EQ(CheckJalaliDate(jalaliText(y, 12, 30)), QString()) << y;
+        }
     }
-    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(messages.count(), commonYears);
     EXPECT_GT(leapYears, 45); // about 8 in 33 years
 }
 
