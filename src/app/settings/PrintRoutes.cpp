@@ -253,6 +253,42 @@ std::optional<int> typedNumber(const QString &text)
 
 } // namespace
 
+namespace {
+QStringList firstColumn(const db::Database &d, const QString &sql)
+{
+    QStringList out;
+    for (const QSqlRecord &r : d.rows(sql))
+        out << r.value(0).toString();
+    return out;
+}
+} // namespace
+
+QStringList PrintRouteEditing::userNames(const db::Database &security)
+{
+    return firstColumn(security, QStringLiteral("SELECT UserNameSecu FROM UserMaster ORDER BY %1")
+                                     .arg(security.persianOrder(QStringLiteral("UserNameSecu"))));
+}
+
+QHash<qint64, QString> PrintRouteEditing::usersByCode(const db::Database &security)
+{
+    QHash<qint64, QString> out;
+    for (const QSqlRecord &r : security.rows(QStringLiteral("SELECT MasterID, UserNameSecu FROM UserMaster")))
+        out.insert(r.value(0).toLongLong(), r.value(1).toString());
+    return out;
+}
+
+QStringList PrintRouteEditing::workGroups(const db::Database &main)
+{
+    return firstColumn(main, QStringLiteral("SELECT GroupName FROM Res_GroupWork ORDER BY %1")
+                                 .arg(main.persianOrder(QStringLiteral("GroupName"))));
+}
+
+QStringList PrintRouteEditing::printGroups(const db::Database &main)
+{
+    return firstColumn(main, QStringLiteral("SELECT VahedServ FROM Res_tblVahedServ ORDER BY %1")
+                                 .arg(main.persianOrder(QStringLiteral("VahedServ"))));
+}
+
 std::optional<RouteProblem> PrintRouteEditing::check(const db::Database &security, const RouteDraft &d, qint64 *userCode)
 {
     if (d.userName.isEmpty())

@@ -119,6 +119,12 @@ struct RouteProblem {
 
 class PrintRouteEditing {
 public:
+    // The choices of the editor's lists.
+    static QStringList userNames(const db::Database &security);       // login names, alphabetically
+    static QHash<qint64, QString> usersByCode(const db::Database &security);
+    static QStringList workGroups(const db::Database &main);          // Res_GroupWork names
+    static QStringList printGroups(const db::Database &main);         // Res_tblVahedServ names
+
     // Checks a draft in the editor's order; on success fills `userCode`
     // with the user found by login name.
     static std::optional<RouteProblem> check(const db::Database &security, const RouteDraft &draft, qint64 *userCode);

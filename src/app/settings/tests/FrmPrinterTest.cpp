@@ -1,0 +1,233 @@
+#include "app/settings/FontPicker.h"
+#include "app/settings/FrmPrinter.h"
+#include "app/settings/SettingsTexts.h"
+#include "common/print/Printers.h"
+#include "common/testing/TestDatabase.h"
+#include "SettingsTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::app::settings;
+namespace t = tarvelo::app::settings::testing;
+
+namespace {
+
+class FrmPrinterTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security});
+        QStringList names;
+        for (int i = 0; i < 103; ++i)
+            names << QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0'));
+        printers = std::make_unique<print::FakePrinters>(names, dataDir.path());
+        ali = t::addUser(database(db::Role::Security), QStringLiteral("علي"));
+        t::addWorkGroup(mainDb(), QStringLiteral("سالن"));
+        t::addPrintGroup(mainDb(), QStringLiteral("كباب"));
+    }
+    void TearDown() override { setFontPicker(nullptr); }
+
+    static QString enabledButtons(FrmPrinter &f)
+    {
+        QString s;
+        for (QPushButton *b : {f.cmdNew, f.cmdEdit, f.cmdSabt, f.cmdUndo, f.CmdDel})
+            s += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return s; // New Edit Save Undo Delete
+    }
+    static void fill(FrmPrinter &f, const QString &description, const QString &layout)
+    {
+        f.txtUserName->setCurrentText(QStringLiteral("علي"));
+        f.GroupWork->setCurrentText(QStringLiteral("سالن"));
+        f.txtDescPrint->setText(description);
+        f.txtNamePrinter->setCurrentText(QStringLiteral("P001"));
+        f.txtNameRep->setCurrentText(layout);
+    }
+
+    std::unique_ptr<print::FakePrinters> printers;
+    qint64 ali = 0;
+};
+
+TEST_F(FrmPrinterTest, EmptyTableThenNewRouteSavedWithDefaults)
+{
+    FrmPrinter f(session);
+    EXPECT_EQ(enabledButtons(f), QStringLiteral("10000"));
+    EXPECT_EQ(f.GridPrinter->rowCount(), 0);
+    EXPECT_EQ(f.txtNamePrinter->count(), FrmPrinter::kMaxPrinters);
+    EXPECT_EQ(f.txtNameRep->count(), 23);
+    EXPECT_FALSE(f.txtDescPrint->isEnabled());
+
+    f.cmdNew->click();
+    EXPECT_EQ(enabledButtons(f), QStringLiteral("00110"));
+    EXPECT_TRUE(f.frameShown());
+    EXPECT_EQ(f.txtNumberCopy->text(), QStringLiteral("1"));
+    fill(f, QStringLiteral("صندوق"), texts::kLayout09);
+    f.cmdSabt->click();
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(enabledButtons(f), QStringLiteral("11001"));
+    ASSERT_EQ(f.GridPrinter->rowCount(), 1);
+    EXPECT_EQ(f.GridPrinter->item(0, 0)->text(), QStringLiteral("علي"));
+    const PrintRoute r = *PrintRoutes::find(mainDb(), f.currentId());
+    EXPECT_EQ(r.userCode, ali);
+    EXPECT_EQ(r.leftMargin, 100);
+    EXPECT_EQ(r.titleFont.name, texts::kDefaultFont);
+    EXPECT_EQ(r.titleFont.style, texts::kStyleBold);
+    EXPECT_FALSE(f.frameShown()); // not the adjustable layout
+}
+
+TEST_F(FrmPrinterTest, RefusedSaveKeepsTheStateAndFocusesTheField)
+{
+    FrmPrinter f(session);
+    f.cmdNew->click();
+    fill(f, QString(), texts::kLayout09);
+    f.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), texts::kPMsg04);
+    EXPECT_TRUE(f.isNew());
+    EXPECT_EQ(enabledButtons(f), QStringLiteral("00110"));
+    f.txtDescPrint->setText(QStringLiteral("صندوق"));
+    f.FlagTypeIsTrue->setChecked(true);
+    f.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), texts::kPMsg10);
+    EXPECT_TRUE(PrintRoutes::list(mainDb()).isEmpty());
+}
+
+TEST_F(FrmPrinterTest, NewRouteTakesOverTheFrameSettingsOfTheRouteShown)
+{
+    PrintRoute base;
+    base.userCode = ali;
+    base.workGroup = QStringLiteral("سالن");
+    base.layoutName = adjustableLayoutName();
+    base.printerName = QStringLiteral("P002");
+    base.description = QStringLiteral("اول");
+    base.hideAmounts = true;
+    base.titleFont = {QStringLiteral("Vazir"), 14, QStringLiteral("Bold")};
+    base.lineUnderName = QStringLiteral("شعبه يك");
+    PrintRoutes::insert(mainDb(), base);
+
+    FrmPrinter f(session);
+    EXPECT_TRUE(f.frameShown());
+    EXPECT_EQ(f.FontNameT->text(), QStringLiteral("Vazir"));
+    f.cmdNew->click();
+    EXPECT_TRUE(f.hideBoxes[QStringLiteral("chkJozeCur")]->isChecked());
+    EXPECT_EQ(f.DescZirName->text(), QStringLiteral("شعبه يك"));
+    fill(f, QStringLiteral("دوم"), texts::kLayout14);
+
+    // The item font is picked through the dialog; a cancelled dialog changes nothing.
+    setFontPicker([](const QFont &, QWidget *) { return std::optional<QFont>{}; });
+    f.cmdFontGhaza->click();
+    EXPECT_TRUE(f.FontNameD->text().isEmpty());
+    setFontPicker([](const QFont &initial, QWidget *) {
+        EXPECT_EQ(initial.family(), texts::kDialogFont);
+        QFont font(QStringLiteral("Nazanin"));
+        font.setPointSizeF(10.5);
+        return std::optional<QFont>(font);
+    });
+    f.cmdFontGhaza->click();
+    EXPECT_EQ(f.FontSizeD->text(), QStringLiteral("10.5"));
+    EXPECT_EQ(f.FontTypeD->text(), texts::kStyleRegular);
+    f.cmdSabt->click();
+
+    const auto routes = PrintRoutes::list(mainDb());
+    ASSERT_EQ(routes.size(), 2);
+    const PrintRoute &added = routes.last();
+    EXPECT_EQ(f.currentId(), added.id); // the new route is shown
+    EXPECT_TRUE(added.hideAmounts);
+    EXPECT_EQ(added.titleFont.name, QStringLiteral("Vazir"));
+    EXPECT_EQ(added.itemFont.name, QStringLiteral("Nazanin"));
+    EXPECT_DOUBLE_EQ(added.itemFont.size, 10.5);
+    EXPECT_EQ(added.lineUnderName, QStringLiteral("شعبه يك"));
+    // The other adjustable name hides the frame although it prints the same layout.
+    EXPECT_FALSE(f.frameShown());
+}
+
+TEST_F(FrmPrinterTest, EditShowsTheFirstRouteAfterwardsAndUserOnlyFilters)
+{
+    const qint64 other = t::addUser(database(db::Role::Security), QStringLiteral("رضا"));
+    session.userCode = ali;
+    PrintRoute a;
+    a.userCode = ali;
+    a.workGroup = QStringLiteral("سالن");
+    a.layoutName = texts::kLayout09;
+    a.printerName = QStringLiteral("P001");
+    a.description = QStringLiteral("الف");
+    a.copies = 1;
+    PrintRoute b = a;
+    b.userCode = other;
+    b.description = QStringLiteral("ب");
+    PrintRoutes::insert(mainDb(), a);
+    const qint64 bid = PrintRoutes::insert(mainDb(), b);
+    PrintRoute gone = a;
+    gone.userCode = 999; // a user that was deleted
+    gone.description = QStringLiteral("بي صاحب");
+    PrintRoutes::insert(mainDb(), gone);
+
+    FrmPrinter f(session);
+    ASSERT_EQ(f.GridPrinter->rowCount(), 3);
+    EXPECT_EQ(f.GridPrinter->item(2, 0)->text(), QString()); // no user any more
+    f.GridPrinter->cellClicked(2, 0);
+    f.cmdEdit->click();
+    f.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), texts::kPMsg01);
+    messages.answerNext(true);
+    f.cmdUndo->click();
+
+    f.GridPrinter->cellClicked(1, 0);
+    EXPECT_EQ(f.currentId(), bid);
+    f.cmdEdit->click();
+    f.GridPrinter->cellClicked(0, 0); // ignored while editing
+    EXPECT_EQ(f.txtDescPrint->text(), QStringLiteral("ب"));
+    f.txtNumberCopy->setText(QStringLiteral("0"));
+    f.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), texts::kPMsg09);
+    f.txtNumberCopy->setText(QStringLiteral("2"));
+    f.cmdSabt->click();
+    EXPECT_EQ(PrintRoutes::find(mainDb(), bid)->copies, 2);
+    EXPECT_EQ(f.txtDescPrint->text(), QStringLiteral("الف")); // the first route after an edit
+
+    f.chkUserOnly->setChecked(true);
+    EXPECT_EQ(f.GridPrinter->rowCount(), 1);
+    session.userCode = 4242;
+    f.chkUserOnly->setChecked(false);
+    f.chkUserOnly->setChecked(true);
+    EXPECT_EQ(f.GridPrinter->rowCount(), 0);
+    EXPECT_EQ(enabledButtons(f), QStringLiteral("10000"));
+}
+
+TEST_F(FrmPrinterTest, UndoAndDelete)
+{
+    PrintRoute a;
+    a.userCode = ali;
+    a.workGroup = QStringLiteral("سالن");
+    a.layoutName = texts::kLayout09;
+    a.printerName = QStringLiteral("P001");
+    a.description = QStringLiteral("الف");
+    PrintRoutes::insert(mainDb(), a);
+    FrmPrinter f(session);
+
+    f.cmdNew->click();
+    f.txtDescPrint->setText(QStringLiteral("نو"));
+    messages.answerNext(false);
+    f.cmdUndo->click();
+    EXPECT_TRUE(f.txtDescPrint->isEnabled());
+    EXPECT_EQ(f.txtDescPrint->text(), QStringLiteral("نو"));
+    messages.answerNext(true);
+    f.cmdUndo->click();
+    EXPECT_EQ(f.txtDescPrint->text(), QStringLiteral("الف"));
+    EXPECT_EQ(enabledButtons(f), QStringLiteral("11001"));
+
+    messages.answerNext(true);
+    f.CmdDel->click();
+    EXPECT_EQ(messages.lastText(), texts::kAskDeleteCurrent);
+    EXPECT_TRUE(PrintRoutes::list(mainDb()).isEmpty());
+    EXPECT_EQ(f.GridPrinter->rowCount(), 0);
+    EXPECT_TRUE(f.txtDescPrint->text().isEmpty());
+    EXPECT_EQ(enabledButtons(f), QStringLiteral("10000"));
+}
+
+} // namespace
