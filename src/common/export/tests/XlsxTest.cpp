@@ -1,4 +1,5 @@
 #include "common/core/AppError.h"
+#include "common/export/Desktop.h"
 #include "common/export/Xlsx.h"
 
 #include <QDir>
@@ -75,6 +76,21 @@ TEST(XlsxExport, UnwritablePlacesAreErrors)
     xlsx::Workbook book(folder);
     book.write(0, 0, 1);
     EXPECT_THROW(book.close(), AppError);
+}
+
+} // namespace
+
+namespace {
+
+TEST(XlsxExport, WrittenFilesOpenOnTheDesktopThroughTheSeam)
+{
+    QTemporaryDir dir;
+    xlsx::RecordingOpener opener;
+    const QString file = dir.filePath("list.xlsx");
+    EXPECT_FALSE(xlsx::openWithDesktop(file)); // not written yet
+    xlsx::writeTable(file, QStringLiteral("x"), {QStringLiteral("a")}, {});
+    EXPECT_TRUE(xlsx::openWithDesktop(file));
+    EXPECT_EQ(opener.opened, QStringList{file});
 }
 
 } // namespace
