@@ -1,0 +1,21 @@
+#include "app/definitions/DefinitionScreens.h"
+#include "app/definitions/FrmMizManage.h"
+#include "app/definitions/FrmRizData.h"
+#include "app/definitions/GoodsPicker.h"
+#include "common/ui/ScreenRegistry.h"
+
+namespace tarvelo::app::definitions {
+
+void registerScreens()
+{
+    auto &r = ui::ScreenRegistry::instance();
+    r.add(QStringLiteral("frmRizData"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+        return new frmRizData(mode.toInt(), parent);
+    });
+    r.add(QStringLiteral("frmCode"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+        return new frmCode(mode.toInt(), parent, parent ? parent->window() : nullptr);
+    });
+    r.add(QStringLiteral("FrmMizManage"), [](QWidget *parent, const QVariant &) -> QWidget * { return new FrmMizManage(parent); });
+}
+
+} // namespace tarvelo::app::definitions

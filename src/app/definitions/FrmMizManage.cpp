@@ -1,0 +1,462 @@
+#include "app/definitions/FrmMizManage.h"
+#include "app/definitions/DefinitionTexts.h"
+#include "app/definitions/TableGroups.h"
+#include "common/core/AppError.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "common/ui/forms/MouseCursor.h"
+#include "common/ui/record/RecordController.h"
+#include "common/ui/record/RecordTextData.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::app::definitions {
+
+using namespace text;
+using ui::RecordAction;
+using ui::RecordController;
+using ui::RecordState;
+
+namespace {
+
+template <typename T>
+T *named(T *w, const QString &name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+const db::Database &mainDb() { return Session::current().main(); }
+
+QVector<ui::GridColumn> groupColumns()
+{
+    return {{QStringLiteral("IdGroupMIz"), {}, 0}, {QStringLiteral("CodeGroupMiz"), kHeadCodeAr, 450}, {QStringLiteral("DescGroupMiz"), kLabelGroup, 2500}};
+}
+
+QVector<ui::GridColumn> tableColumns()
+{
+    return {{QStringLiteral("IdMiz"), {}, 0},
+            {QStringLiteral("NumberMiz"), kHeadCodeAr, 450},
+            {QStringLiteral("DescMiz"), kHeadTableName, 1500},
+            {QStringLiteral("DasteMiz"), kHeadGroupName, 1500}};
+}
+
+void setButtonColour(QPushButton *b, const QColor &c)
+{
+    b->setStyleSheet(c.isValid() ? QStringLiteral("background-color: %1;").arg(c.name()) : QString());
+}
+
+} // namespace
+
+QColor FrmMizManage::groupColour(int index)
+{
+    static const QColor colours[kGroupButtons] = {{228, 255, 223}, {255, 192, 255}, {192, 192, 255},
+                                                  {255, 255, 192}, {255, 224, 192}, {255, 192, 192}};
+    return index >= 0 && index < kGroupButtons ? colours[index] : QColor();
+}
+
+FrmMizManage::FrmMizManage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmMizManage"));
+    setWindowTitle(kCaptionTableManager);
+    setLayoutDirection(Qt::RightToLeft);
+    auto *v = new QVBoxLayout(this);
+
+    FraDaste = named(new QFrame(this), QStringLiteral("FraDaste"));
+    auto *strip = new QHBoxLayout(FraDaste);
+    for (int i = 0; i < kGroupButtons; ++i) {
+        auto *b = named(new QPushButton(FraDaste), QStringLiteral("cmdDasteMiz"));
+        b->setProperty("index", i);
+        setButtonColour(b, groupColour(i));
+        strip->addWidget(b);
+        cmdDasteMiz << b;
+        connect(b, &QPushButton::clicked, this, [this, i] { pressGroup(i); });
+    }
+    strip->addStretch();
+    cmdGroup = named(new QPushButton(kGroupsButton, FraDaste), QStringLiteral("cmdGroup"));
+    cmdMizNew = named(new QPushButton(kTablesButton, FraDaste), QStringLiteral("cmdMizNew"));
+    strip->addWidget(cmdGroup);
+    strip->addWidget(cmdMizNew);
+    v->addWidget(FraDaste);
+
+    // 7 columns of 12; with the right-to-left layout column 0 is the rightmost.
+    FraItem = named(new QFrame(this), QStringLiteral("FraItem"));
+    auto *items = new QGridLayout(FraItem);
+    for (int i = 0; i < kTableButtons; ++i) {
+        auto *b = named(new QPushButton(FraItem), QStringLiteral("cmdMiz"));
+        b->setProperty("index", i);
+        items->addWidget(b, i % 12, i / 12);
+        cmdMiz << b;
+    }
+    v->addWidget(FraItem);
+
+    FraGroup = named(new QFrame(this), QStringLiteral("FraGroup"));
+    {
+        auto *g = new QGridLayout(FraGroup);
+        GridGroup = named(new QTableWidget(FraGroup), QStringLiteral("GridGroup"));
+        CodeGroupMiz = named(new QLineEdit(FraGroup), QStringLiteral("CodeGroupMiz"));
+        ui::setNumberInput(CodeGroupMiz);
+        DescGroupMiz = named(new QLineEdit(FraGroup), QStringLiteral("DescGroupMiz"));
+        cmdCode = named(new QPushButton(QStringLiteral("+1"), FraGroup), QStringLiteral("cmdCode"));
+        cmdNew = named(new QPushButton(ui::recordtext::kNew, FraGroup), QStringLiteral("cmdNew"));
+        cmdEdit = named(new QPushButton(ui::recordtext::kEdit, FraGroup), QStringLiteral("cmdEdit"));
+        cmdSabt = named(new QPushButton(ui::recordtext::kSave, FraGroup), QStringLiteral("cmdSabt"));
+        CmdDel = named(new QPushButton(ui::recordtext::kDelete, FraGroup), QStringLiteral("CmdDel"));
+        g->addWidget(GridGroup, 0, 0, 1, 4);
+        g->addWidget(new QLabel(kLabelGroupCode, FraGroup), 1, 0);
+        g->addWidget(CodeGroupMiz, 1, 1);
+        g->addWidget(cmdCode, 1, 2);
+        g->addWidget(new QLabel(kHeadGroupName, FraGroup), 2, 0);
+        g->addWidget(DescGroupMiz, 2, 1);
+        auto *buttons = new QHBoxLayout;
+        for (QPushButton *b : {cmdNew, cmdEdit, cmdSabt, CmdDel})
+            buttons->addWidget(b);
+        g->addLayout(buttons, 3, 0, 1, 4);
+    }
+    FraGroup->hide();
+    v->addWidget(FraGroup);
+
+    FraMiz = named(new QFrame(this), QStringLiteral("FraMiz"));
+    {
+        auto *g = new QGridLayout(FraMiz);
+        GridMiz = named(new QTableWidget(FraMiz), QStringLiteral("GridMiz"));
+        NumberMiz = named(new QLineEdit(FraMiz), QStringLiteral("NumberMiz"));
+        DescMiz = named(new QLineEdit(FraMiz), QStringLiteral("DescMiz"));
+        NumSandali = named(new QLineEdit(FraMiz), QStringLiteral("NumSandali"));
+        DasteMiz = named(new QComboBox(FraMiz), QStringLiteral("DasteMiz"));
+        DasteMiz->setEditable(true);
+        ZamanMin = named(new QComboBox(FraMiz), QStringLiteral("ZamanMin"));
+        ZamanMin->setEditable(true);
+        for (int m : {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 90, 120})
+            ZamanMin->addItem(QString::number(m));
+        ZamanMin->setCurrentIndex(-1);
+        cmdCodeMiz = named(new QPushButton(QStringLiteral("+1"), FraMiz), QStringLiteral("cmdCodeMiz"));
+        cmdNewM = named(new QPushButton(ui::recordtext::kNew, FraMiz), QStringLiteral("cmdNewM"));
+        cmdEditM = named(new QPushButton(ui::recordtext::kEdit, FraMiz), QStringLiteral("cmdEditM"));
+        cmdSabtM = named(new QPushButton(ui::recordtext::kSave, FraMiz), QStringLiteral("cmdSabtM"));
+        cmdDelM = named(new QPushButton(ui::recordtext::kDelete, FraMiz), QStringLiteral("cmdDelM"));
+        g->addWidget(GridMiz, 0, 0, 1, 4);
+        g->addWidget(new QLabel(kLabelTableCode, FraMiz), 1, 0);
+        g->addWidget(NumberMiz, 1, 1);
+        g->addWidget(cmdCodeMiz, 1, 2);
+        g->addWidget(new QLabel(kHeadDesc, FraMiz), 2, 0);
+        g->addWidget(DescMiz, 2, 1);
+        g->addWidget(new QLabel(kLabelSeats, FraMiz), 3, 0);
+        g->addWidget(NumSandali, 3, 1);
+        g->addWidget(new QLabel(kLabelGroup, FraMiz), 4, 0);
+        g->addWidget(DasteMiz, 4, 1);
+        auto *time = new QHBoxLayout;
+        time->addWidget(new QLabel(kLabelTime, FraMiz));
+        time->addWidget(ZamanMin);
+        time->addWidget(new QLabel(kLabelMinutes, FraMiz));
+        g->addLayout(time, 5, 0, 1, 3);
+        auto *buttons = new QHBoxLayout;
+        for (QPushButton *b : {cmdNewM, cmdEditM, cmdSabtM, cmdDelM})
+            buttons->addWidget(b);
+        g->addLayout(buttons, 6, 0, 1, 4);
+    }
+    FraMiz->hide();
+    v->addWidget(FraMiz);
+
+    QList<QWidget *> hand{cmdCode, cmdCodeMiz};
+    for (QPushButton *b : std::as_const(cmdDasteMiz))
+        hand << b;
+    for (QPushButton *b : std::as_const(cmdMiz))
+        hand << b;
+    ui::SetHandCursor(hand);
+    CodeGroupMiz->installEventFilter(this);
+
+    connect(cmdGroup, &QPushButton::clicked, this, [this] { toggleGroupPanel(); });
+    connect(cmdMizNew, &QPushButton::clicked, this, [this] { toggleTablePanel(); });
+    connect(cmdCode, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral(" cmdCode_Click "), [this] {
+            CodeGroupMiz->setText(QString::number(TableGroups(mainDb()).nextGroupCode()));
+            DescGroupMiz->setFocus();
+        });
+    });
+    connect(cmdCodeMiz, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral(" cmdCodeMiz_Click "), [this] {
+            NumberMiz->setText(QString::number(TableGroups(mainDb()).nextTableNumber()));
+            DescMiz->setFocus();
+        });
+    });
+    connect(GridGroup, &QTableWidget::cellClicked, this, [this](int row, int) {
+        ui::guarded(QStringLiteral(" GridGroup_Click "), [&] {
+            if (m_group->isEntering() || m_groups.isEmpty())
+                return;
+            const qint64 id = ui::gridValue(GridGroup, row, QStringLiteral("IdGroupMIz")).toLongLong();
+            for (const QSqlRecord &r : std::as_const(m_groups))
+                if (r.value(QStringLiteral("IdGroupMIz")).toLongLong() == id)
+                    showGroup(r);
+        });
+    });
+    connect(GridMiz, &QTableWidget::cellClicked, this, [this](int row, int) {
+        ui::guarded(QStringLiteral(" GridMiz_Click "), [&] {
+            if (m_table->isEntering() || m_tables.isEmpty())
+                return;
+            const qint64 id = ui::gridValue(GridMiz, row, QStringLiteral("IdMiz")).toLongLong();
+            for (const QSqlRecord &r : std::as_const(m_tables))
+                if (r.value(QStringLiteral("IdMiz")).toLongLong() == id)
+                    showTable(r);
+        });
+    });
+
+    m_group = new RecordController(QStringLiteral(" cmdSabt_Click "), this);
+    m_group->bind(RecordAction::New, cmdNew);
+    m_group->bind(RecordAction::Edit, cmdEdit);
+    m_group->bind(RecordAction::Save, cmdSabt);
+    m_group->bind(RecordAction::Delete, CmdDel);
+    m_group->addFields({CodeGroupMiz, DescGroupMiz});
+    m_group->setAskBeforeDelete(false);
+    {
+        RecordController::Handlers h;
+        h.startNew = [this] {
+            clearGroup();
+            CodeGroupMiz->setFocus();
+        };
+        h.startEdit = [this] {
+            CodeGroupMiz->setFocus();
+            return true;
+        };
+        h.save = [this] {
+            try {
+                m_groupId = TableGroups(mainDb()).saveGroup(m_group->state() == RecordState::New ? 0 : m_groupId,
+                                                            CodeGroupMiz->text(), DescGroupMiz->text());
+            } catch (const UserRefusal &r) {
+                ui::Messages::warning(r.text());
+                return false;
+            }
+            reloadGroups();
+            return true;
+        };
+        h.remove = [this] {
+            if (!ui::Messages::question(kDeleteGroupQuestion, false))
+                return true;
+            try {
+                TableGroups(mainDb()).removeGroup(m_groupId);
+            } catch (const UserRefusal &r) {
+                ui::Messages::refuse(r.text());
+                return true;
+            }
+            return reloadGroups();
+        };
+        h.stateChanged = [this](RecordState s) { cmdCode->setEnabled(s == RecordState::New); };
+        m_group->setHandlers(h);
+    }
+
+    m_table = new RecordController(QStringLiteral(" cmdSabtM_Click "), this);
+    m_table->bind(RecordAction::New, cmdNewM);
+    m_table->bind(RecordAction::Edit, cmdEditM);
+    m_table->bind(RecordAction::Save, cmdSabtM);
+    m_table->bind(RecordAction::Delete, cmdDelM);
+    m_table->addFields({NumberMiz, DescMiz, NumSandali, DasteMiz, ZamanMin});
+    m_table->setAskBeforeDelete(false);
+    {
+        RecordController::Handlers h;
+        h.startNew = [this] {
+            clearTable();
+            NumberMiz->setFocus();
+        };
+        h.startEdit = [this] {
+            NumberMiz->setFocus();
+            return true;
+        };
+        h.save = [this] {
+            try {
+                m_tableId = TableGroups(mainDb()).saveTable(m_table->state() == RecordState::New ? 0 : m_tableId,
+                                                            {NumberMiz->text(), DescMiz->text(), NumSandali->text(),
+                                                             DasteMiz->currentText(), ZamanMin->currentText()});
+            } catch (const UserRefusal &r) {
+                ui::Messages::warning(r.text());
+                return false;
+            }
+            reloadTables();
+            return true;
+        };
+        h.remove = [this] {
+            if (!ui::Messages::question(kDeleteTableQuestion, false))
+                return true;
+            try {
+                TableGroups(mainDb()).removeTable(m_tableId);
+            } catch (const UserRefusal &r) {
+                ui::Messages::refuse(r.text());
+                return true;
+            }
+            return reloadTables();
+        };
+        h.stateChanged = [this](RecordState s) { cmdCodeMiz->setEnabled(s == RecordState::New || s == RecordState::Edit); };
+        m_table->setHandlers(h);
+    }
+
+    ui::guarded(QStringLiteral(" Form_Load "), [this] {
+        const auto groups = TableGroups(mainDb()).groups();
+        for (int i = 0; i < kGroupButtons; ++i)
+            cmdDasteMiz[i]->setText(i < groups.size() ? groups[i].value(QStringLiteral("DescGroupMiz")).toString() : QString());
+    });
+}
+
+void FrmMizManage::showArea()
+{
+    FraGroup->hide();
+    FraMiz->hide();
+    FraItem->show();
+}
+
+void FrmMizManage::pressGroup(int index)
+{
+    ui::guarded(QStringLiteral(" cmdDasteMiz_Click "), [&] {
+        showArea();
+        const QColor colour = groupColour(index);
+        for (QPushButton *b : std::as_const(cmdMiz)) {
+            setButtonColour(b, colour);
+            b->setText(QString());
+        }
+        m_tables = TableGroups(mainDb()).tables(cmdDasteMiz[index]->text());
+        for (int j = 0; j < kTableButtons && j < m_tables.size(); ++j)
+            cmdMiz[j]->setText(m_tables[j].value(QStringLiteral("DescMiz")).toString());
+    });
+}
+
+void FrmMizManage::toggleGroupPanel()
+{
+    ui::guarded(QStringLiteral(" cmdGroup_Click "), [this] {
+        if (!FraGroup->isHidden()) {
+            m_group->dropEntry(!m_groups.isEmpty());
+            showArea();
+            return;
+        }
+        m_table->dropEntry(!m_tables.isEmpty());
+        m_groupId = 0;
+        m_group->browse(reloadGroups());
+        FraItem->hide();
+        FraMiz->hide();
+        FraGroup->show();
+    });
+}
+
+void FrmMizManage::toggleTablePanel()
+{
+    ui::guarded(QStringLiteral(" cmdMizNew_Click "), [this] {
+        if (!FraMiz->isHidden()) {
+            m_table->dropEntry(!m_tables.isEmpty());
+            showArea();
+            return;
+        }
+        m_group->dropEntry(!m_groups.isEmpty());
+        DasteMiz->clear();
+        QStringList names;
+        for (const QSqlRecord &r : TableGroups(mainDb()).groups()) {
+            const QString n = r.value(QStringLiteral("DescGroupMiz")).toString();
+            if (!names.contains(n))
+                names << n;
+        }
+        DasteMiz->addItems(names);
+        m_tableId = 0;
+        m_table->browse(reloadTables());
+        FraItem->hide();
+        FraGroup->hide();
+        FraMiz->show();
+    });
+}
+
+bool FrmMizManage::reloadGroups()
+{
+    m_groups = TableGroups(mainDb()).groups();
+    ui::setupGrid(GridGroup, groupColumns());
+    ui::fillGrid(GridGroup, groupColumns(), m_groups);
+    if (m_groups.isEmpty()) {
+        clearGroup();
+        m_groupId = 0;
+        return false;
+    }
+    for (const QSqlRecord &r : std::as_const(m_groups))
+        if (r.value(QStringLiteral("IdGroupMIz")).toLongLong() == m_groupId) {
+            showGroup(r);
+            return true;
+        }
+    showGroup(m_groups.first());
+    return true;
+}
+
+bool FrmMizManage::reloadTables()
+{
+    m_tables = TableGroups(mainDb()).tables();
+    ui::setupGrid(GridMiz, tableColumns());
+    ui::fillGrid(GridMiz, tableColumns(), m_tables);
+    if (m_tables.isEmpty()) {
+        clearTable();
+        m_tableId = 0;
+        return false;
+    }
+    for (const QSqlRecord &r : std::as_const(m_tables))
+        if (r.value(QStringLiteral("IdMiz")).toLongLong() == m_tableId) {
+            showTable(r);
+            return true;
+        }
+    showTable(m_tables.first());
+    return true;
+}
+
+void FrmMizManage::showGroup(const QSqlRecord &r)
+{
+    CodeGroupMiz->setText(r.value(QStringLiteral("CodeGroupMiz")).toString());
+    DescGroupMiz->setText(r.value(QStringLiteral("DescGroupMiz")).toString());
+    m_groupId = r.value(QStringLiteral("IdGroupMIz")).toLongLong();
+    for (int row = 0; row < GridGroup->rowCount(); ++row)
+        if (ui::gridValue(GridGroup, row, QStringLiteral("IdGroupMIz")).toLongLong() == m_groupId)
+            GridGroup->selectRow(row);
+}
+
+void FrmMizManage::showTable(const QSqlRecord &r)
+{
+    NumberMiz->setText(r.value(QStringLiteral("NumberMiz")).toString());
+    DescMiz->setText(r.value(QStringLiteral("DescMiz")).toString());
+    NumSandali->setText(r.value(QStringLiteral("NumSandali")).toString());
+    DasteMiz->setCurrentText(r.value(QStringLiteral("DasteMiz")).toString());
+    ZamanMin->setCurrentText(r.value(QStringLiteral("ZamanMin")).toString());
+    m_tableId = r.value(QStringLiteral("IdMiz")).toLongLong();
+    for (int row = 0; row < GridMiz->rowCount(); ++row)
+        if (ui::gridValue(GridMiz, row, QStringLiteral("IdMiz")).toLongLong() == m_tableId)
+            GridMiz->selectRow(row);
+}
+
+void FrmMizManage::clearGroup()
+{
+    CodeGroupMiz->clear();
+    DescGroupMiz->clear();
+}
+
+void FrmMizManage::clearTable()
+{
+    NumberMiz->clear();
+    DescMiz->clear();
+    NumSandali->clear();
+    DasteMiz->setCurrentText(QString());
+    ZamanMin->setCurrentText(QString());
+}
+
+bool FrmMizManage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == CodeGroupMiz && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            DescGroupMiz->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tarvelo::app::definitions

@@ -1,0 +1,134 @@
+#include "app/definitions/TableGroups.h"
+#include "app/definitions/CustomerCredit.h"
+#include "app/definitions/DefinitionTexts.h"
+#include "common/core/AppError.h"
+#include "common/core/Digits.h"
+#include "common/db/DbError.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::app::definitions {
+
+namespace {
+constexpr int kTablesFeature = 7;
+
+qint64 wholeNumber(const QString &typed)
+{
+    bool ok = false;
+    const qint64 v = toAsciiDigits(typed).trimmed().toLongLong(&ok);
+    if (!ok)
+        throw AppError(13, QStringLiteral("Type mismatch"));
+    return v;
+}
+} // namespace
+
+void TableGroups::requireAccess() const
+{
+    if (Session::current().access.level(kTablesFeature) < 3)
+        throw UserRefusal(text::kNoAccess);
+}
+
+QVector<QSqlRecord> TableGroups::groups() const
+{
+    return m_db.rows(QStringLiteral("SELECT IdGroupMIz, CodeGroupMiz, DescGroupMiz FROM Res_tblMizGroup ORDER BY CodeGroupMiz, IdGroupMIz"));
+}
+
+qint64 TableGroups::nextGroupCode() const
+{
+    return db::inTransaction(m_db, [&] { return db::nextNumber(m_db, QStringLiteral("Res_tblMizGroup"), QStringLiteral("CodeGroupMiz")); });
+}
+
+qint64 TableGroups::saveGroup(qint64 id, const QString &code, const QString &name) const
+{
+    requireAccess();
+    if (code.trimmed().isEmpty())
+        throw UserRefusal(text::kNeedGroupCode);
+    if (name.isEmpty())
+        throw UserRefusal(text::kNeedGroupName);
+    const qint64 c = wholeNumber(code);
+    return db::inTransaction(m_db, [&] {
+        if (id == 0)
+            return m_db.insert(QStringLiteral("Res_tblMizGroup"),
+                               {{QStringLiteral("CodeGroupMiz"), c}, {QStringLiteral("DescGroupMiz"), name}}, QStringLiteral("IdGroupMIz"));
+        // Tables name their group by its name: a rename would leave them under no group.
+        const QString old = m_db.scalar(QStringLiteral("SELECT DescGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {id}).toString();
+        if (old != name && m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz WHERE DasteMiz = ?"), {old}).toLongLong() > 0)
+            throw UserRefusal(text::kTableGroupInUseEdit);
+        m_db.exec(QStringLiteral("UPDATE Res_tblMizGroup SET CodeGroupMiz = ?, DescGroupMiz = ? WHERE IdGroupMIz = ?"), {c, name, id});
+        return id;
+    });
+}
+
+void TableGroups::removeGroup(qint64 id) const
+{
+    requireAccess();
+    db::inTransaction(m_db, [&] {
+        const QString name = m_db.scalar(QStringLiteral("SELECT DescGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {id}).toString();
+        if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz WHERE DasteMiz = ?"), {name}).toLongLong() > 0)
+            throw UserRefusal(text::kGroupInUse);
+        m_db.exec(QStringLiteral("DELETE FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {id});
+    });
+}
+
+QVector<QSqlRecord> TableGroups::tables(const std::optional<QString> &group) const
+{
+    const QString sql = QStringLiteral("SELECT * FROM Res_tblMiz");
+    if (!group)
+        return m_db.rows(sql + QStringLiteral(" ORDER BY NumberMiz"));
+    // Tables from before the group column carry an empty group, or none.
+    if (group->isEmpty())
+        return m_db.rows(sql + QStringLiteral(" WHERE COALESCE(DasteMiz, '') = '' ORDER BY NumberMiz"));
+    return m_db.rows(sql + QStringLiteral(" WHERE DasteMiz = ? ORDER BY NumberMiz"), {*group});
+}
+
+qint64 TableGroups::nextTableNumber() const
+{
+    return db::inTransaction(m_db, [&] { return db::nextNumber(m_db, QStringLiteral("Res_tblMiz"), QStringLiteral("NumberMiz")); });
+}
+
+qint64 TableGroups::saveTable(qint64 id, const TableValues &v) const
+{
+    requireAccess();
+    if (v.number.trimmed().isEmpty())
+        throw UserRefusal(text::kNeedTableCode);
+    if (v.description.isEmpty())
+        throw UserRefusal(text::kNeedTableName);
+    if (v.group.isEmpty())
+        throw UserRefusal(text::kNeedTableGroup);
+    const qint64 number = wholeNumber(v.number);
+    const db::ColumnValues cols = {{QStringLiteral("NumberMiz"), number},
+                                   {QStringLiteral("DescMiz"), v.description},
+                                   {QStringLiteral("NumSandali"), qint64(leadingNumber(v.seats))},
+                                   {QStringLiteral("DasteMiz"), v.group},
+                                   {QStringLiteral("ZamanMin"), qint64(leadingNumber(v.minutes))}};
+    try {
+        return db::inTransaction(m_db, [&] {
+            // Orders name a table by its number, so two tables never share one.
+            if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz WHERE NumberMiz = ? AND IdMiz <> ?"), {number, id}).toLongLong() > 0)
+                throw UserRefusal(text::kDuplicateCode);
+            if (id == 0)
+                return m_db.insert(QStringLiteral("Res_tblMiz"), cols, QStringLiteral("IdMiz"));
+            m_db.exec(QStringLiteral("UPDATE Res_tblMiz SET NumberMiz = ?, DescMiz = ?, NumSandali = ?, DasteMiz = ?, ZamanMin = ? WHERE IdMiz = ?"),
+                      {cols[0].second, cols[1].second, cols[2].second, cols[3].second, cols[4].second, id});
+            return id;
+        });
+    } catch (const db::DbError &e) {
+        if (e.isUniqueViolation())
+            throw UserRefusal(text::kDuplicateCode);
+        throw;
+    }
+}
+
+void TableGroups::removeTable(qint64 id) const
+{
+    requireAccess();
+    db::inTransaction(m_db, [&] {
+        const QVariant number = m_db.scalar(QStringLiteral("SELECT NumberMiz FROM Res_tblMiz WHERE IdMiz = ?"), {id});
+        if (number.isValid() && !number.isNull()
+            && m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSefaresh WHERE NumberMiz = ?"), {number.toString()}).toLongLong() > 0)
+            throw UserRefusal(text::kPlaceInUseDelete);
+        m_db.exec(QStringLiteral("DELETE FROM Res_tblMiz WHERE IdMiz = ?"), {id});
+    });
+}
+
+} // namespace tarvelo::app::definitions

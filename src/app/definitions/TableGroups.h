@@ -1,0 +1,46 @@
+#pragma once
+#include "common/db/Database.h"
+
+#include <QSqlRecord>
+
+#include <optional>
+
+namespace tarvelo::app::definitions {
+
+// What the table boxes of FrmMizManage hold when a table is saved.
+struct TableValues {
+    QString number;
+    QString description;
+    QString seats;
+    QString group;
+    QString minutes;
+};
+
+// Groups of tables and the tables of each group. No widgets. Every write
+// needs the tables' access level (feature 7).
+class TableGroups {
+public:
+    explicit TableGroups(const db::Database &db) : m_db(db) {}
+
+    QVector<QSqlRecord> groups() const;
+    // Highest group code plus one, 1 when there is none.
+    qint64 nextGroupCode() const;
+    // Saves a new group (id 0) or group `id`; throws UserRefusal for a missing
+    // code or name, or for a new name while tables carry the old one.
+    qint64 saveGroup(qint64 id, const QString &code, const QString &name) const;
+    // Refuses while a table carries the group's name.
+    void removeGroup(qint64 id) const;
+
+    // All tables, or those of the group named `group`, by number.
+    QVector<QSqlRecord> tables(const std::optional<QString> &group = std::nullopt) const;
+    qint64 nextTableNumber() const;
+    qint64 saveTable(qint64 id, const TableValues &values) const;
+    // Refuses while an order names the table's number.
+    void removeTable(qint64 id) const;
+
+private:
+    void requireAccess() const;
+    db::Database m_db;
+};
+
+} // namespace tarvelo::app::definitions

@@ -1,0 +1,181 @@
+#include "app/definitions/DefinitionScreens.h"
+#include "app/definitions/DefinitionTexts.h"
+#include "app/definitions/FrmMizManage.h"
+#include "app/definitions/FrmRizData.h"
+#include "app/definitions/TableGroups.h"
+#include "common/core/AppError.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/Grid.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::app::definitions;
+
+namespace {
+
+class FrmMizManageTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override { open({db::Role::Main}); }
+    TableGroups groups() const { return TableGroups(mainDb()); }
+    qint64 group(int code, const QString &name) { return groups().saveGroup(0, QString::number(code), name); }
+    qint64 table(int number, const QString &desc, const QString &group)
+    {
+        return groups().saveTable(0, {QString::number(number), desc, {}, group, {}});
+    }
+    QStringList captions(const QVector<QPushButton *> &buttons, int n)
+    {
+        QStringList out;
+        for (int i = 0; i < n; ++i)
+            out << buttons[i]->text();
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(FrmMizManageTest, GroupButtonsShowTheFirstSixGroupsByCodeAndTheirTables)
+{
+    for (int i = 7; i >= 1; --i)
+        group(i, QStringLiteral("گروه %1").arg(i));
+    table(3, QStringLiteral("ميز سه"), QStringLiteral("گروه 2"));
+    table(1, QStringLiteral("ميز يك"), QStringLiteral("گروه 2"));
+    table(2, QStringLiteral("تخت"), QStringLiteral("گروه 1"));
+    mainDb().insert(QStringLiteral("Res_tblMiz"), {{QStringLiteral("NumberMiz"), 9}, {QStringLiteral("DescMiz"), QStringLiteral("قديمي")}});
+
+    FrmMizManage f;
+    EXPECT_EQ(captions(f.cmdDasteMiz, 6), (QStringList{"گروه 1", "گروه 2", "گروه 3", "گروه 4", "گروه 5", "گروه 6"}));
+    EXPECT_EQ(f.cmdDasteMiz.size(), 6);
+    EXPECT_EQ(f.cmdMiz.size(), 84);
+
+    f.cmdDasteMiz[1]->click();
+    EXPECT_EQ(captions(f.cmdMiz, 3), (QStringList{"ميز يك", "ميز سه", ""}));
+    EXPECT_TRUE(f.cmdMiz[5]->styleSheet().contains(FrmMizManage::groupColour(1).name()));
+    EXPECT_FALSE(f.FraItem->isHidden());
+
+    // A group whose name has an apostrophe is a value like any other.
+    group(0, QStringLiteral("O'Neil"));
+    table(5, QStringLiteral("بار"), QStringLiteral("O'Neil"));
+    EXPECT_EQ(groups().tables(QStringLiteral("O'Neil")).size(), 1);
+    EXPECT_EQ(groups().tables(QString()).size(), 1); // the table with no group
+}
+
+TEST_F(FrmMizManageTest, GroupPanelAddsEditsAndRefusesToDeleteAGroupInUse)
+{
+    FrmMizManage f;
+    f.cmdGroup->click();
+    EXPECT_FALSE(f.FraGroup->isHidden());
+    EXPECT_TRUE(f.FraItem->isHidden());
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    EXPECT_FALSE(f.CmdDel->isEnabled());
+
+    f.cmdNew->click();
+    EXPECT_TRUE(f.cmdCode->isEnabled());
+    f.cmdCode->click();
+    EXPECT_EQ(f.CodeGroupMiz->text(), QStringLiteral("1"));
+    f.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), text::kNeedGroupName);
+    f.DescGroupMiz->setText(QStringLiteral("سالن"));
+    f.cmdSabt->click();
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+    EXPECT_FALSE(f.cmdCode->isEnabled());
+    EXPECT_EQ(f.GridGroup->rowCount(), 1);
+
+    table(4, QStringLiteral("ميز"), QStringLiteral("سالن"));
+    f.cmdEdit->click();
+    EXPECT_FALSE(f.cmdCode->isEnabled());
+    f.DescGroupMiz->setText(QStringLiteral("حياط"));
+    f.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), text::kTableGroupInUseEdit);
+    EXPECT_FALSE(f.DescGroupMiz->isReadOnly()); // still editing
+    f.DescGroupMiz->setText(QStringLiteral("سالن"));
+    f.CodeGroupMiz->setText(QStringLiteral("5"));
+    f.cmdSabt->click();
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CodeGroupMiz FROM Res_tblMizGroup")).toInt(), 5);
+
+    messages.answerNext(false);
+    f.CmdDel->click();
+    EXPECT_EQ(messages.lastText(), text::kDeleteGroupQuestion);
+    f.CmdDel->click();
+    EXPECT_EQ(messages.lastText(), text::kGroupInUse);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMizGroup")).toInt(), 1);
+
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblMiz"));
+    f.CmdDel->click();
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMizGroup")).toInt(), 0);
+    EXPECT_EQ(f.GridGroup->rowCount(), 0);
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    EXPECT_TRUE(f.CodeGroupMiz->text().isEmpty());
+}
+
+TEST_F(FrmMizManageTest, TablePanelSavesTablesWithTheirGroupAndTime)
+{
+    group(1, QStringLiteral("سالن"));
+    group(2, QStringLiteral("سالن")); // same name twice: listed once
+    table(7, QStringLiteral("ميز هفت"), QStringLiteral("سالن"));
+    FrmMizManage f;
+    f.cmdMizNew->click();
+    f.cmdMizNew->click();
+    f.cmdMizNew->click();
+    EXPECT_EQ(f.DasteMiz->count(), 1);
+    EXPECT_EQ(f.NumberMiz->text(), QStringLiteral("7"));
+
+    f.cmdNewM->click();
+    f.cmdCodeMiz->click();
+    EXPECT_EQ(f.NumberMiz->text(), QStringLiteral("8"));
+    f.DescMiz->setText(QStringLiteral("آلاچيق"));
+    f.cmdSabtM->click();
+    EXPECT_EQ(messages.lastText(), text::kNeedTableGroup);
+    f.DasteMiz->setCurrentText(QStringLiteral("باغ")); // a typed group is saved as typed
+    f.ZamanMin->setCurrentText(QStringLiteral("ربع"));
+    f.NumSandali->setText(QStringLiteral("6 نفر"));
+    f.cmdSabtM->click();
+    const auto row = mainDb().row(QStringLiteral("SELECT * FROM Res_tblMiz WHERE NumberMiz = 8"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value("DasteMiz").toString(), QStringLiteral("باغ"));
+    EXPECT_EQ(row->value("ZamanMin").toInt(), 0);
+    EXPECT_EQ(row->value("NumSandali").toInt(), 6);
+    EXPECT_EQ(f.GridMiz->rowCount(), 2);
+
+    // A second table with a number in use is refused: orders tell tables apart by it.
+    f.cmdNewM->click();
+    f.NumberMiz->setText(QStringLiteral("7"));
+    f.DescMiz->setText(QStringLiteral("تكراري"));
+    f.DasteMiz->setCurrentText(QStringLiteral("سالن"));
+    f.cmdSabtM->click();
+    EXPECT_EQ(messages.lastText(), text::kDuplicateCode);
+    f.cmdMizNew->click(); // leaving the panel drops the entry
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz")).toInt(), 2);
+
+    // A table named by an order is not deleted.
+    mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("NumberMiz"), QStringLiteral("7")}});
+    f.cmdMizNew->click();
+    f.cmdDelM->click();
+    EXPECT_EQ(messages.lastText(), text::kPlaceInUseDelete);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz")).toInt(), 2);
+}
+
+TEST_F(FrmMizManageTest, WritesNeedTheTablesAccessLevel)
+{
+    session.access.setLevel(7, 2);
+    EXPECT_THROW(group(1, QStringLiteral("x")), UserRefusal);
+    EXPECT_THROW(table(1, QStringLiteral("x"), QStringLiteral("y")), UserRefusal);
+}
+
+TEST_F(FrmMizManageTest, ScreensAreRegisteredByFormName)
+{
+    registerScreens();
+    for (const char *name : {"frmRizData", "frmCode", "FrmMizManage"}) {
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QString::fromLatin1(name), nullptr, 4));
+        ASSERT_TRUE(w) << name;
+        EXPECT_EQ(w->objectName(), QString::fromLatin1(name));
+    }
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("frmRizData"), nullptr, 9));
+    EXPECT_EQ(static_cast<frmRizData *>(w.get())->mode(), 9);
+}
