@@ -1,0 +1,128 @@
+#include "common/core/AppError.h"
+#include "common/maintenance/Texts.h"
+#include "common/maintenance/managedata/DataDeletion.h"
+#include "common/maintenance/managedata/FrmManageData.h"
+#include "common/maintenance/schema/UpgradeSteps.h"
+#include "common/testing/TestDatabase.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::maintenance;
+using namespace Qt::StringLiterals;
+
+class DataDeletionTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        registerMigrations();
+        open({db::Role::Main, db::Role::Security});
+        for (int y : {1393, 1394})
+            session.security().insert(u"tblYearAccRes"_s, {{u"YearAccount"_s, y}});
+        // Two orders of 1394 and one of 1393, each with lines, a card payment and a courier trip.
+        for (const auto &[number, year] : {std::pair{1, 1394}, std::pair{2, 1394}, std::pair{3, 1393}}) {
+            const qint64 id = mainDb().insert(u"Res_tblSefaresh"_s, {{u"NumberSefaresh"_s, number}, {u"SaleMali"_s, year}}, u"IdSefaresh"_s);
+            mainDb().insert(u"Res_tblSefareshSub"_s, {{u"R_Sefaresh"_s, id}, {u"RadifSefaresh"_s, 1}});
+            mainDb().insert(u"Res_tblSefareshSub"_s, {{u"R_Sefaresh"_s, id}, {u"RadifSefaresh"_s, 2}});
+            mainDb().insert(u"Res_tblPozFact"_s, {{u"R_IdFact"_s, id}, {u"R_NumFact"_s, number}});
+            mainDb().insert(u"Res_tblPeyk"_s, {{u"R_IdSefaresh"_s, id}, {u"NumSefaresh"_s, number}});
+        }
+        mainDb().insert(u"Res_tblGhaza"_s, {{u"CodeGhaza"_s, 1}});
+        mainDb().insert(u"Res_tblAnbarSanad"_s, {{u"txtNumberSanad"_s, 1}});
+        mainDb().insert(u"Tal_Qarardad"_s, {{u"NumQar"_s, 1}});
+        mainDb().insert(u"Res_Printer"_s, {{u"txtNameRep"_s, u"a"_s}});
+        mainDb().insert(u"Res_tblMiz"_s, {});
+    }
+    int count(const QString &table) const { return mainDb().scalar(u"SELECT COUNT(*) FROM "_s + table).toInt(); }
+    int countWhere(const QString &table, const QString &where) const
+    {
+        return mainDb().scalar(u"SELECT COUNT(*) FROM "_s + table + u" WHERE "_s + where).toInt();
+    }
+};
+
+TEST_F(DataDeletionTest, YearDeletionTakesTheOrdersWithTheirLinesPaymentsAndTrips)
+{
+    EXPECT_EQ(DataDeletion(session).run({DeletionOption::DelYear}, 1394), 2 + 4 + 2 + 2);
+    EXPECT_EQ(count(u"Res_tblSefaresh"_s), 1);
+    EXPECT_EQ(countWhere(u"Res_tblSefaresh"_s, u"SaleMali = 1393"_s), 1);
+    EXPECT_EQ(count(u"Res_tblSefareshSub"_s), 2);
+    EXPECT_EQ(count(u"Res_tblPozFact"_s), 1);
+    EXPECT_EQ(count(u"Res_tblPeyk"_s), 1);
+    EXPECT_EQ(DataDeletion(session).run({DeletionOption::DelYear}, 0), 0);
+}
+
+TEST_F(DataDeletionTest, OptionsOfSeveralFramesRunTogether)
+{
+    EXPECT_GT(DataDeletion(session).run({DeletionOption::Res01, DeletionOption::Res05, DeletionOption::Res10}, 0), 0);
+    for (const QString &t : {u"Res_tblSefaresh"_s, u"Res_tblSefareshSub"_s, u"Res_tblPeyk"_s, u"Res_tblPozFact"_s,
+                             u"Res_tblAnbarSanad"_s, u"Tal_Qarardad"_s})
+        EXPECT_EQ(count(t), 0) << t.toStdString();
+    EXPECT_EQ(count(u"Res_tblGhaza"_s), 1);
+}
+
+TEST_F(DataDeletionTest, FailingOptionIsUndoneWholeAndStopsTheRun)
+{
+    if (mainDb().engine() == db::Engine::Postgres) {
+        mainDb().exec(u"CREATE FUNCTION refuse_delete() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'row is held'; END $$ LANGUAGE plpgsql"_s);
+        mainDb().exec(u"CREATE TRIGGER held BEFORE DELETE ON Res_tblMiz FOR EACH ROW EXECUTE FUNCTION refuse_delete()"_s);
+    } else {
+        mainDb().exec(u"CREATE TRIGGER held BEFORE DELETE ON Res_tblMiz BEGIN SELECT RAISE(ABORT, 'row is held'); END"_s);
+    }
+    EXPECT_ANY_THROW(DataDeletion(session).run({DeletionOption::Res01, DeletionOption::Res04, DeletionOption::Res10}, 0));
+    EXPECT_EQ(count(u"Res_tblSefaresh"_s), 0); // ran before the failure
+    EXPECT_EQ(count(u"Res_Printer"_s), 1);     // same option as the failure: undone
+    EXPECT_EQ(count(u"Tal_Qarardad"_s), 1);    // after the failure: not run
+}
+
+TEST_F(DataDeletionTest, NeedsTheManageDataRight)
+{
+    session.access.setLevel(23, 2);
+    EXPECT_THROW(DataDeletion(session).run({DeletionOption::Res01}, 0), UserRefusal);
+    EXPECT_EQ(count(u"Res_tblSefaresh"_s), 3);
+}
+
+TEST_F(DataDeletionTest, LeadingNumber)
+{
+    const std::pair<QString, int> cases[] = {{u"1394"_s, 1394}, {u" 1394abc"_s, 1394}, {u""_s, 0}, {u"abc"_s, 0}};
+    for (const auto &[text, n] : cases)
+        EXPECT_EQ(leadingNumber(text), n) << text.toStdString();
+}
+
+TEST_F(DataDeletionTest, ScreenAsksFirstAndReportsOnlyARealDeletion)
+{
+    FrmManageData form(FrmManageData::Deletion);
+    EXPECT_EQ(form.windowTitle(), texts::CaptionDeletion);
+    EXPECT_EQ(form.SSTab1->count(), 1);
+    EXPECT_EQ(form.SSTab1->tabText(0), texts::TabCleanup);
+    EXPECT_EQ(form.cmbYear->count(), 2);
+    EXPECT_EQ(form.cmbYear->itemText(0), u"1393"_s);
+    EXPECT_EQ(form.cmbYear->currentText(), QString());
+    EXPECT_FALSE(form.optRes08->isEnabled());
+
+    // No: nothing deleted, nothing more shown.
+    form.optRes01->setChecked(true);
+    messages.answerNext(false);
+    form.cmdAmaliyat->click();
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.shown()[0].kind, ui::Messages::Kind::Question);
+    EXPECT_EQ(messages.shown()[0].text, texts::DeleteQuestion1 + u"\r"_s + texts::DeleteQuestion2);
+    EXPECT_EQ(count(u"Res_tblSefaresh"_s), 3);
+
+    // Yes with the year 1394 typed in: that year's orders go, with the success message.
+    // (a chosen option stays chosen within its frame, so a new form)
+    FrmManageData again(FrmManageData::Deletion);
+    again.optDelYear->setChecked(true);
+    again.cmbYear->setEditText(u"1394"_s);
+    messages.clear();
+    again.cmdAmaliyat->click();
+    EXPECT_EQ(messages.lastText(), texts::DeleteDone);
+    EXPECT_EQ(count(u"Res_tblSefaresh"_s), 1);
+
+    // The same again deletes nothing and claims nothing.
+    messages.clear();
+    again.cmdAmaliyat->click();
+    EXPECT_EQ(messages.count(), 1); // only the question
+}

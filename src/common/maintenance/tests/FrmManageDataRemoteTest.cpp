@@ -1,0 +1,137 @@
+#include "common/maintenance/Texts.h"
+#include "common/maintenance/managedata/FrmManageData.h"
+#include "common/maintenance/remote/RemoteOrderExchange.h"
+#include "common/maintenance/schema/UpgradeSteps.h"
+#include "common/print/Printers.h"
+#include "common/report/FileDialogs.h"
+#include "common/testing/TestDatabase.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace tarvelo;
+using namespace tarvelo::maintenance;
+using namespace Qt::StringLiterals;
+
+namespace {
+// Shows each box to a callback first, as a user who reacts while it is open.
+class ReactingMessages : public ui::ScriptedMessages {
+public:
+    std::function<void()> whileShown;
+    void show(Kind kind, const QString &text, const QString &title) override
+    {
+        ScriptedMessages::show(kind, text, title);
+        if (whileShown)
+            whileShown();
+    }
+};
+} // namespace
+
+class FrmManageDataRemoteTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        registerMigrations();
+        open({db::Role::Main, db::Role::Security, db::Role::Path});
+        folder = dataDir.path() + u"/exchange/"_s;
+        RemoteOrderExchange(session).storeFolder(folder);
+        session.cashBox = u"دوم"_s;
+        session.security().insert(u"Res_tblSandogh"_s, {{u"NumSandogh"_s, 2}, {u"NameSandogh"_s, session.cashBox}});
+        mainDb().insert(u"Res_tblGhaza"_s, {{u"CodeGhaza"_s, 5}, {u"NameGhaza"_s, u"كباب"_s}, {u"MablaghGhaza"_s, 1000.0}});
+        mainDb().insert(u"Res_tblSefareshSet"_s, {{u"R_Code"_s, session.userCode}, {u"R_Name"_s, session.userName},
+                                                  {u"SetDorehNum"_s, u"هفتگي"_s}, {u"SetStartNum"_s, 1}});
+        setKitchenTicketPrinter([this](const KitchenTicketRequest &r) { tickets << r; });
+    }
+    void TearDown() override { setKitchenTicketPrinter({}); }
+    void writeOrder(const QString &name, const QByteArray &bytes)
+    {
+        QDir().mkpath(folder);
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    print::FakePrinters printers{{u"Kitchen"_s, u"Bar"_s}, dataDir.path()};
+    QString folder;
+    QVector<KitchenTicketRequest> tickets;
+};
+
+TEST_F(FrmManageDataRemoteTest, OpensWithTheStoredFolderAndNoPrinterChosen)
+{
+    FrmManageData form(FrmManageData::RemoteOrders);
+    EXPECT_EQ(form.windowTitle(), texts::CaptionRemote);
+    EXPECT_EQ(form.SSTab1->count(), 1);
+    EXPECT_EQ(form.txtDataPath->text(), folder);
+    EXPECT_EQ(form.cmbPrinter->count(), 2);
+    EXPECT_EQ(form.cmbPrinter->currentText(), QString());
+    EXPECT_FALSE(form.Timer->isActive());
+}
+
+TEST_F(FrmManageDataRemoteTest, ExportNeedsAPrinterThenStartsTheImportAndHides)
+{
+    FrmManageData form(FrmManageData::RemoteOrders);
+    form.show();
+    form.cmdRun->click();
+    EXPECT_EQ(messages.lastText(), texts::ChoosePrinter);
+    EXPECT_FALSE(QFile::exists(folder + u"ListGhaza.txt"_s));
+    EXPECT_FALSE(form.Timer->isActive());
+
+    form.cmbPrinter->setCurrentText(u"Kitchen"_s);
+    form.cmdRun->click();
+    EXPECT_EQ(messages.lastText(), texts::FilesLoaded);
+    EXPECT_TRUE(QFile::exists(folder + u"ListGhaza.txt"_s));
+    EXPECT_TRUE(form.Timer->isActive());
+    EXPECT_EQ(form.Timer->interval(), 5000);
+    EXPECT_FALSE(form.isVisible());
+
+    writeOrder(u"N3.txt"_s, "5-2\r\n");
+    form.Timer_Timer();
+    ASSERT_EQ(tickets.size(), 1);
+    EXPECT_EQ(tickets[0].printer, u"Kitchen"_s);
+    EXPECT_EQ(mainDb().scalar(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE NumberMiz = '3'"_s).toInt(), 1);
+}
+
+TEST_F(FrmManageDataRemoteTest, TickWhileAMessageIsOpenTakesNoFile)
+{
+    ReactingMessages reacting;
+    FrmManageData form(FrmManageData::RemoteOrders);
+    form.cmbPrinter->setCurrentText(u"Kitchen"_s);
+    writeOrder(u"N1.txt"_s, "bad\r\n");
+    writeOrder(u"N2.txt"_s, "5-1\r\n");
+    int ticksDuringMessage = 0;
+    reacting.whileShown = [&] {
+        ++ticksDuringMessage;
+        form.Timer_Timer();
+    };
+    form.Timer_Timer();
+    EXPECT_EQ(ticksDuringMessage, 1);
+    EXPECT_EQ(reacting.count(), 1);
+    EXPECT_EQ(reacting.shown()[0].kind, ui::Messages::Kind::Error);
+    EXPECT_TRUE(QFile::exists(folder + u"N2.txt"_s)); // left for the next tick
+    EXPECT_TRUE(QFile::exists(folder + u"N1.txt.bad"_s));
+
+    reacting.whileShown = {};
+    form.Timer_Timer();
+    EXPECT_FALSE(QFile::exists(folder + u"N2.txt"_s));
+    EXPECT_EQ(tickets.size(), 1);
+}
+
+TEST_F(FrmManageDataRemoteTest, FolderChoiceStoresTheFolderOfThePickedFileAndCancelKeepsIt)
+{
+    report::ScriptedFileDialogs dialogs;
+    const QString other = dataDir.path() + u"/other"_s;
+    QDir().mkpath(other);
+    dialogs.answerNext(other + u"/anything.txt"_s);
+    FrmManageData form(FrmManageData::RemoteOrders);
+    form.cmdPath->click();
+    EXPECT_EQ(form.txtDataPath->text(), QDir::toNativeSeparators(other) + QDir::separator());
+    EXPECT_EQ(RemoteOrderExchange(session).storedFolder(), form.txtDataPath->text());
+
+    form.cmdPath->click(); // cancelled
+    EXPECT_EQ(RemoteOrderExchange(session).storedFolder(), QDir::toNativeSeparators(other) + QDir::separator());
+}
