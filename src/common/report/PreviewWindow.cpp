@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -142,6 +143,26 @@ void PreviewWindow::refresh()
     const QImage image = renderPage(m_page, m_zoom);
     m_view->setPixmap(QPixmap::fromImage(image));
     m_view->resize(image.size());
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageDown:
+        setPage(m_page + 1);
+        return;
+    case Qt::Key_PageUp:
+        setPage(m_page - 1);
+        return;
+    case Qt::Key_Home:
+        setPage(0);
+        return;
+    case Qt::Key_End:
+        setPage(m_document.pageCount() - 1);
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }
 
 void PreviewWindow::printDocument()

@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QHBoxLayout;
+class QKeyEvent;
 
 namespace tarvelo::report {
 
@@ -33,6 +34,9 @@ public:
 
     void printDocument();
     void exportDocument();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void refresh();

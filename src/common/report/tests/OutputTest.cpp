@@ -192,6 +192,15 @@ TEST_F(ReportOutput, PreviewWindowTurnsPagesZoomsPrintsAndSaves)
     EXPECT_FALSE(next->isEnabled());
     EXPECT_EQ(label->text(), QStringLiteral("صفحه %1 از %1").arg(pages));
 
+    QTest::keyClick(&window, Qt::Key_Home);
+    EXPECT_EQ(window.currentPage(), 0);
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    QTest::keyClick(&window, Qt::Key_PageUp);
+    EXPECT_EQ(window.currentPage(), 1);
+    QTest::keyClick(&window, Qt::Key_End);
+    EXPECT_EQ(window.currentPage(), pages - 1);
+
     const int width = image->pixmap().width();
     window.findChild<QComboBox *>(QStringLiteral("cmbZoom"))->setCurrentIndex(5); // 200%
     EXPECT_NEAR(image->pixmap().width(), 2 * width, 2);
