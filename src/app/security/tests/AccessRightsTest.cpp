@@ -4,6 +4,7 @@
 #include "app/security/AccessTree.h"
 #include "app/security/Features.h"
 #include "app/security/SecurityTexts.h"
+#include "common/core/AppError.h"
 
 #include <QSet>
 
@@ -92,6 +93,37 @@ TEST(AccessDerivation, OddRowsNeverStopTheDerivation)
     EXPECT_EQ(levels.level(32), 0);
     EXPECT_EQ(levels.level(33), 0);
     EXPECT_EQ(levels.level(34), 5);
+}
+
+// What each tick state lets a user do: open (at least 3), edit a stored
+// record (at least 4; the checks once written "exactly 4" included, so full
+// access passes them) and delete one (at least 5).
+TEST(AccessDerivation, TickStatesAgainstTheThresholdsOfTheCommands)
+{
+    struct Row {
+        const char *ticks;
+        int state;
+        bool open, edit, remove;
+    } rows[] = {
+        {"nothing", None, false, false, false},
+        {"no access", Feature | NoAcc, false, false, false},
+        {"view only", Feature | View, true, false, false},
+        {"edit", Feature | Edit, true, true, false},
+        {"full access", Feature | Full, true, true, true},
+        {"feature alone", Feature, true, true, true},
+        {"no access without its feature", NoAcc, false, false, false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.ticks);
+        const AccessLevels levels = AccessRights::derive(tree({{10, r.state}}));
+        EXPECT_EQ(levels.allows(10, level::View), r.open);
+        EXPECT_EQ(levels.allows(10, level::Edit), r.edit);
+        EXPECT_EQ(levels.allows(10, level::Full), r.remove);
+        if (r.edit)
+            EXPECT_NO_THROW(levels.require(10, level::Edit));
+        else
+            EXPECT_THROW(levels.require(10, level::Edit), UserRefusal);
+    }
 }
 
 using AccessRightsDb = testing::SecurityTest;

@@ -539,3 +539,19 @@ TEST_F(Screens, PersonPickerFillsTheNameAndCode)
 
 } // namespace
 } // namespace tarvelo::app::security
+
+namespace tarvelo::app::security {
+namespace {
+
+TEST_F(Screens, PasswordFormWithoutAUserRowOnlyExits)
+{
+    session.userCode = 99999;
+    frmPassChange f;
+    EXPECT_EQ(messages.lastText(), texts::kMsgUserNotFound);
+    EXPECT_FALSE(f.button(QStringLiteral("Edit"))->isEnabled());
+    EXPECT_FALSE(f.button(QStringLiteral("Update"))->isEnabled());
+    EXPECT_TRUE(f.button(QStringLiteral("New"))->isEnabled());
+}
+
+} // namespace
+} // namespace tarvelo::app::security
