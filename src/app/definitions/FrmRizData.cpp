@@ -104,6 +104,30 @@ frmRizData::frmRizData(int mode, QWidget *parent, RizDataContext context)
 
 frmRizData::~frmRizData() { com->close(); }
 
+// Closing the screen closes its reader's port.
+void frmRizData::done(int result)
+{
+    com->close();
+    QDialog::done(result);
+}
+
+bool frmRizData::hex2dec(QString &str1, qint64 &out)
+{
+    str1 = str1.toUpper();
+    out = 0;
+    for (QChar c : std::as_const(str1)) {
+        int digit;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digit = c.unicode() - '0';
+        else if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+            digit = c.unicode() - 'A' + 10;
+        else
+            return false;
+        out = out * 16 + digit;
+    }
+    return true;
+}
+
 void frmRizData::buildListTab(QWidget *tab)
 {
     auto *v = new QVBoxLayout(tab);

@@ -101,10 +101,17 @@ public:
     QCheckBox *chkRiz;
     QPushButton *cmdVariz, *cmdKharid, *cmdMojodi, *cmdEnteghal;
 
+    // Hexadecimal digits to their value: `str1` comes back in capitals, `out`
+    // holds the value of the digits before the first other character, and the
+    // result says whether every character was a digit.
+    static bool hex2dec(QString &str1, qint64 &out);
+
     // The hand-overs of a card or wristband read (what a timer tick does).
     void readerIdentifier(const QString &identifier);
 
     enum Tab { TabList = 0, TabPrices = 1, TabAccount = 2, TabCredit = 3, TabCreditReport = 4 };
+
+    void done(int result) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -509,3 +509,53 @@ TEST_F(FrmRizDataTest, WristbandListArmsTheReaderOnPortOneWhenASwitchIsOn)
     on.reset();
     ::close(master);
 }
+
+TEST(FrmRizDataHex, Hex2DecConvertsUntilTheFirstOtherCharacter)
+{
+    struct Case {
+        QString in, upper;
+        qint64 value;
+        bool ok;
+    };
+    const Case cases[] = {{QStringLiteral("ff1"), QStringLiteral("FF1"), 4081, true},
+                          {QStringLiteral("aGb"), QStringLiteral("AGB"), 10, false},
+                          {QString(), QString(), 0, true}};
+    for (const Case &c : cases) {
+        QString s = c.in;
+        qint64 v = -1;
+        EXPECT_EQ(frmRizData::hex2dec(s, v), c.ok);
+        EXPECT_EQ(s, c.upper);
+        EXPECT_EQ(v, c.value);
+    }
+}
+
+TEST_F(FrmRizDataTest, DepositEditAndDeleteRightAfterOpening)
+{
+    for (auto [date, amount] : {std::pair{"1403/01/05", 100}, std::pair{"1403/02/01", 200}})
+        mainDb().insert(QStringLiteral("Res_tblEtebar"), {{QStringLiteral("R_CodeMoshtari"), 3}, {QStringLiteral("DateVariz"), QString::fromLatin1(date)},
+                                                          {QStringLiteral("CurVariz"), amount}, {QStringLiteral("SaleMali"), 1403}});
+    RizDataContext ctx;
+    ctx.registerCustomer = [] { return QStringList{QStringLiteral("3"), {}, {}}; };
+    auto s = screen(ListMode::CreditDeposits, ctx);
+    EXPECT_EQ(s->GridEtebar->rowCount(), 2);
+    EXPECT_EQ(s->lblTotalCur->text(), QStringLiteral("300"));
+    EXPECT_TRUE(s->CurVariz->text().isEmpty()); // opening shows no row
+
+    // Edit starts on the first deposit, shown, not on empty boxes.
+    press(s->Toolbar1, "Edit");
+    EXPECT_EQ(s->CurVariz->text(), QStringLiteral("100"));
+    EXPECT_FALSE(s->cmdRepDateYadAz->isEnabled());
+    type(s->CurVariz, QStringLiteral("150"));
+    press(s->Toolbar1, "Update");
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT SUM(CurVariz) FROM Res_tblEtebar")).toDouble(), 350.0);
+
+    // Delete removes the row shown; the first remaining row is then shown.
+    s->GridEtebar->cellClicked(1, 2);
+    EXPECT_EQ(s->CurVariz->text(), QStringLiteral("200"));
+    press(s->Toolbar1, "Del");
+    EXPECT_EQ(s->CurVariz->text(), QStringLiteral("150"));
+    press(s->Toolbar1, "Del");
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 0);
+    EXPECT_EQ(enabled(s->Toolbar1), QStringLiteral("00001"));
+    EXPECT_EQ(s->lblTotalCur->text(), QStringLiteral("0"));
+}
