@@ -1,0 +1,346 @@
+#include "app/settings/frmEmkanat.h"
+#include "app/settings/ScreenParts.h"
+#include "app/settings/SettingsTexts.h"
+#include "common/core/AppError.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tarvelo::app::settings {
+
+using namespace texts;
+
+namespace {
+
+constexpr int kMaxSaying = 255;
+
+struct BoxSpec {
+    const char *column;
+    const QString &label;
+};
+
+struct GridSpec {
+    const char *column;
+    const QString &heading;
+    int twips;
+};
+
+} // namespace
+
+frmEmkanat::frmEmkanat(Session &session, InvoiceTextKind kind, QWidget *parent)
+    : QWidget(parent), m_session(session), m_kind(kind)
+{
+    setObjectName(QStringLiteral("frmEmkanat"));
+    setWindowTitle(kEmkanatCaption);
+    setLayoutDirection(Qt::RightToLeft);
+    auto *root = new QVBoxLayout(this);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(buildPage(InvoiceTextKind::Verses), kTabVerses);
+    SSTab1->addTab(buildPage(InvoiceTextKind::Sayings), kTabSayings);
+    root->addWidget(SSTab1);
+
+    const int shown = kind == InvoiceTextKind::Verses ? 0 : 1;
+    SSTab1->setCurrentIndex(shown);
+    SSTab1->setTabVisible(1 - shown, false);
+
+    ui::guarded(QStringLiteral(" Form_Load "), [this] {
+        reopen();
+        if (m_list.isEmpty()) {
+            setToolbar(false, false);
+        } else {
+            m_id = m_list.first().value(0).toLongLong();
+            fillGrid();
+            setToolbar(false, true);
+        }
+        lockBoxes(true);
+    });
+}
+
+QWidget *frmEmkanat::buildPage(InvoiceTextKind kind)
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    const bool verses = kind == InvoiceTextKind::Verses;
+    QToolBar *bar = makeToolbar(page, verses ? QStringLiteral("tlbQarar") : QStringLiteral("Toolbar1"), recordButtons());
+    v->addWidget(bar);
+    auto *form = new QFormLayout;
+    const QVector<BoxSpec> boxes =
+        verses ? QVector<BoxSpec>{{"txtMesre1", kE_txtMesre1}, {"txtMesre2", kE_txtMesre2}, {"txtMesre3", kE_txtMesre3},
+                                  {"txtMesre4", kE_txtMesre4}, {"NameShaer", kE_NameShaer}, {"DateForNamyesh", kE_DateForNamyesh}}
+               : QVector<BoxSpec>{{"Jomleh", kE_Jomleh}, {"NameGoyandeh", kE_NameGoyandeh}, {"DateNamyesh", kE_DateNamyesh}};
+    for (const BoxSpec &b : boxes) {
+        const QString column = QString::fromLatin1(b.column);
+        QWidget *box = nullptr;
+        if (column == QLatin1String("Jomleh")) {
+            Jomleh = new QPlainTextEdit(page);
+            Jomleh->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            Jomleh->setMaximumHeight(90);
+            // The saying box holds at most 255 characters, as its column does.
+            connect(Jomleh, &QPlainTextEdit::textChanged, this, [this] {
+                const QString t = Jomleh->toPlainText();
+                if (t.size() > kMaxSaying) {
+                    const QSignalBlocker block(Jomleh);
+                    Jomleh->setPlainText(t.left(kMaxSaying));
+                    Jomleh->moveCursor(QTextCursor::End);
+                }
+            });
+            box = Jomleh;
+        } else {
+            box = new QLineEdit(page);
+        }
+        box->setObjectName(column);
+        form->addRow(b.label, box);
+        if ((kind == InvoiceTextKind::Verses) == (m_kind == InvoiceTextKind::Verses))
+            m_boxes.insert(column, box);
+    }
+    v->addLayout(form);
+    auto *grid = new QTableWidget(page);
+    grid->setObjectName(verses ? QStringLiteral("GridSher") : QStringLiteral("GridJomleh"));
+    v->addWidget(grid);
+    if (verses) {
+        tlbQarar = bar;
+        GridSher = grid;
+    } else {
+        Toolbar1 = bar;
+        GridJomleh = grid;
+    }
+    if ((kind == InvoiceTextKind::Verses) == (m_kind == InvoiceTextKind::Verses)) {
+        connect(bar, &QToolBar::actionTriggered, this, [this](QAction *a) { press(a->objectName()); });
+        connect(grid, &QTableWidget::cellClicked, this, [this, verses](int row, int) {
+            ui::guarded(verses ? QStringLiteral(" GridSher_Click ") : QStringLiteral(" GridJomleh_Click "),
+                        [this, row] { onClick(row); });
+        });
+    }
+    return page;
+}
+
+QToolBar *frmEmkanat::toolbar() const { return m_kind == InvoiceTextKind::Verses ? tlbQarar : Toolbar1; }
+QTableWidget *frmEmkanat::grid() const { return m_kind == InvoiceTextKind::Verses ? GridSher : GridJomleh; }
+
+QString frmEmkanat::boxText(const QString &column) const
+{
+    QWidget *w = m_boxes.value(column);
+    if (auto *line = qobject_cast<QLineEdit *>(w))
+        return line->text();
+    if (auto *text = qobject_cast<QPlainTextEdit *>(w))
+        return text->toPlainText();
+    return {};
+}
+
+void frmEmkanat::setBoxText(const QString &column, const QString &value)
+{
+    QWidget *w = m_boxes.value(column);
+    if (auto *line = qobject_cast<QLineEdit *>(w))
+        line->setText(value);
+    else if (auto *text = qobject_cast<QPlainTextEdit *>(w))
+        text->setPlainText(value);
+}
+
+void frmEmkanat::press(const QString &key)
+{
+    const QString label = m_kind == InvoiceTextKind::Verses ? QStringLiteral(" tlbQarar_ButtonClick ")
+                                                            : QStringLiteral(" Toolbar1_ButtonClick ");
+    ui::guarded(label, [this, key] {
+        if (!isKeyEnabled(toolbar(), key))
+            return;
+        if (key == QLatin1String("New"))
+            onNew();
+        else if (key == QLatin1String("Edit"))
+            onEdit();
+        else if (key == QLatin1String("Update"))
+            onSave();
+        else if (key == QLatin1String("Undo"))
+            onUndo();
+        else if (key == QLatin1String("Del"))
+            onDelete();
+    });
+}
+
+void frmEmkanat::reopen()
+{
+    m_list = InvoiceTexts::list(m_session.main(), m_kind);
+    m_current = m_list.isEmpty() ? -1 : 0;
+}
+
+void frmEmkanat::fillGrid()
+{
+    ui::guarded(QStringLiteral(" FillGrid "), [this] {
+        const auto &table = InvoiceTextTable::of(m_kind);
+        const QVector<GridSpec> shown =
+            m_kind == InvoiceTextKind::Verses
+                ? QVector<GridSpec>{{"txtMesre1", kEH_Mesre1, 1600}, {"txtMesre2", kEH_Mesre2, 1600},
+                                    {"txtMesre3", kEH_Mesre3, 1600}, {"txtMesre4", kEH_Mesre4, 1600},
+                                    {"NameShaer", kEH_Shaer, 1500}}
+                : QVector<GridSpec>{{"Jomleh", kEH_Text, 6400}, {"NameGoyandeh", kEH_Goyandeh, 1500}};
+        QVector<ui::GridColumn> columns{{QStringLiteral("rowNumber"), QString(), 400}, {table.idColumn, QString(), 0}};
+        for (const QString &c : table.textColumns) {
+            ui::GridColumn col{c, QString(), 0};
+            for (const GridSpec &s : shown)
+                if (c == QLatin1String(s.column))
+                    col = {c, s.heading, s.twips};
+            columns << col;
+        }
+        ui::setupGrid(grid(), columns);
+        ui::fillGrid(grid(), columns, m_list);
+        for (int r = 0; r < m_list.size(); ++r)
+            grid()->item(r, 0)->setText(QString::number(r + 1));
+        for (int r = 0; r < m_list.size(); ++r) {
+            if (m_list.at(r).value(table.idColumn).toLongLong() == m_id) {
+                showRow(r);
+                return;
+            }
+        }
+    });
+}
+
+void frmEmkanat::showRow(int index)
+{
+    if (index < 0 || index >= m_list.size())
+        return;
+    const auto &table = InvoiceTextTable::of(m_kind);
+    m_current = index;
+    const QSqlRecord &row = m_list.at(index);
+    m_id = row.value(table.idColumn).toLongLong();
+    for (const QString &c : table.textColumns)
+        setBoxText(c, row.value(c).toString());
+    grid()->selectRow(index);
+}
+
+void frmEmkanat::clearBoxes()
+{
+    for (const QString &c : m_boxes.keys())
+        setBoxText(c, QString());
+}
+
+void frmEmkanat::lockBoxes(bool locked)
+{
+    for (QWidget *w : m_boxes)
+        w->setEnabled(!locked);
+}
+
+void frmEmkanat::setToolbar(bool entering, bool hasRows)
+{
+    if (entering)
+        enableKeys(toolbar(), {QStringLiteral("Undo"), QStringLiteral("Update")});
+    else if (hasRows)
+        enableKeys(toolbar(), {QStringLiteral("Del"), QStringLiteral("Edit"), QStringLiteral("New")});
+    else
+        enableKeys(toolbar(), {QStringLiteral("New")});
+}
+
+void frmEmkanat::onClick(int row)
+{
+    // Works in every state: while adding or editing the clicked row's texts
+    // replace what was typed.
+    if (m_current < 0 || row < 0 || row >= grid()->rowCount())
+        return;
+    const qint64 id = ui::gridValue(grid(), row, InvoiceTextTable::of(m_kind).idColumn).toLongLong();
+    for (int r = 0; r < m_list.size(); ++r)
+        if (m_list.at(r).value(0).toLongLong() == id)
+            showRow(r);
+}
+
+void frmEmkanat::onNew()
+{
+    clearBoxes();
+    lockBoxes(false);
+    m_state = Adding;
+    m_boxes.value(m_kind == InvoiceTextKind::Verses ? QStringLiteral("txtMesre1") : QStringLiteral("Jomleh"))->setFocus();
+    setToolbar(true, false);
+}
+
+void frmEmkanat::onEdit()
+{
+    if (m_current >= 0)
+        m_id = m_list.at(m_current).value(0).toLongLong();
+    lockBoxes(false);
+    m_state = Editing;
+    setToolbar(true, false);
+}
+
+void frmEmkanat::onSave()
+{
+    const auto &table = InvoiceTextTable::of(m_kind);
+    const QStringList messagesByColumn = m_kind == InvoiceTextKind::Verses
+                                             ? QStringList{kReq_txtMesre1, kReq_txtMesre2, kReq_NameShaer}
+                                             : QStringList{kReq_Jomleh, kReq_NameGoyandeh};
+    for (int i = 0; i < table.required.size(); ++i) {
+        // Exactly empty: blanks count as text.
+        if (boxText(table.required.at(i)).isEmpty()) {
+            ui::Messages::refuse(messagesByColumn.at(i));
+            m_boxes.value(table.required.at(i))->setFocus();
+            return;
+        }
+    }
+    QVariantMap texts;
+    for (const QString &c : table.textColumns)
+        texts.insert(c, boxText(c));
+    if (m_state == Adding) {
+        m_id = InvoiceTexts::insert(m_session.main(), m_kind, texts);
+    } else {
+        if (m_current < 0)
+            throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
+        m_id = m_list.at(m_current).value(0).toLongLong();
+        InvoiceTexts::update(m_session.main(), m_kind, m_id, texts);
+    }
+    reopen();
+    fillGrid();
+    m_state = Browsing;
+    setToolbar(false, true);
+    lockBoxes(true);
+}
+
+void frmEmkanat::onUndo()
+{
+    if (m_state == Editing) {
+        if (!ui::Messages::question(kAskUndoChanges, false))
+            return;
+        showRow(m_current);
+        setToolbar(false, true);
+    } else {
+        if (!ui::Messages::question(kAskUndoNew, false))
+            return;
+        reopen();
+        if (m_list.isEmpty()) {
+            clearBoxes();
+            setToolbar(false, false);
+        } else {
+            showRow(0);
+            setToolbar(false, true);
+        }
+    }
+    lockBoxes(true);
+    m_state = Browsing;
+}
+
+void frmEmkanat::onDelete()
+{
+    if (!ui::Messages::question(kAskDeleteRow, false))
+        return;
+    if (m_current < 0)
+        return;
+    InvoiceTexts::remove(m_session.main(), m_kind, m_list.at(m_current).value(0).toLongLong());
+    reopen();
+    if (m_list.isEmpty()) {
+        grid()->setRowCount(0);
+        clearBoxes();
+        setToolbar(false, false);
+        return;
+    }
+    m_id = m_list.first().value(0).toLongLong();
+    setToolbar(false, true);
+    fillGrid();
+}
+
+} // namespace tarvelo::app::settings

@@ -1,0 +1,136 @@
+#include "app/settings/ScreenParts.h"
+#include "app/settings/SettingsTexts.h"
+#include "app/settings/frmEmkanat.h"
+#include "common/testing/TestDatabase.h"
+
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+
+using namespace tarvelo;
+using namespace tarvelo::app::settings;
+
+namespace {
+
+class frmEmkanatTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override { open({db::Role::Main}); }
+
+    static QString keys(frmEmkanat &f)
+    {
+        QString s;
+        for (const char *k : {"Del", "Undo", "Update", "Edit", "New"})
+            s += isKeyEnabled(f.toolbar(), QString::fromLatin1(k)) ? QLatin1Char('1') : QLatin1Char('0');
+        return s; // Del Undo Update Edit New
+    }
+    qint64 verse(const QString &first, const QString &poet)
+    {
+        return InvoiceTexts::insert(mainDb(), InvoiceTextKind::Verses,
+                                    {{QStringLiteral("txtMesre1"), first}, {QStringLiteral("txtMesre2"), QStringLiteral("دوم")},
+                                     {QStringLiteral("NameShaer"), poet}});
+    }
+};
+
+TEST_F(frmEmkanatTest, OpensOnOneListOnly)
+{
+    frmEmkanat empty(session, InvoiceTextKind::Sayings);
+    EXPECT_EQ(empty.SSTab1->currentIndex(), 1);
+    EXPECT_FALSE(empty.SSTab1->isTabVisible(0));
+    EXPECT_EQ(keys(empty), QStringLiteral("00001"));
+    EXPECT_FALSE(empty.Jomleh->isEnabled());
+
+    verse(QStringLiteral("ب"), QStringLiteral("سعدي"));
+    const qint64 first = verse(QStringLiteral("الف"), QStringLiteral("حافظ"));
+    frmEmkanat f(session, InvoiceTextKind::Verses);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_FALSE(f.SSTab1->isTabVisible(1));
+    EXPECT_EQ(keys(f), QStringLiteral("10011"));
+    EXPECT_EQ(f.currentId(), first); // by poet
+    EXPECT_EQ(f.boxText(QStringLiteral("txtMesre1")), QStringLiteral("الف"));
+    EXPECT_EQ(f.GridSher->item(1, 0)->text(), QStringLiteral("2"));
+}
+
+TEST_F(frmEmkanatTest, AddChecksRequiredBoxesInOrderAndShowsTheNewRow)
+{
+    frmEmkanat f(session, InvoiceTextKind::Verses);
+    f.press(QStringLiteral("New"));
+    EXPECT_EQ(keys(f), QStringLiteral("01100"));
+    f.setBoxText(QStringLiteral("txtMesre1"), QStringLiteral("   ")); // blanks count as text
+    f.setBoxText(QStringLiteral("NameShaer"), QStringLiteral("مولانا"));
+    f.press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), texts::kReq_txtMesre2);
+    EXPECT_EQ(f.state(), frmEmkanat::Adding);
+    f.setBoxText(QStringLiteral("txtMesre2"), QStringLiteral("بشنو 'از' ني"));
+    f.press(QStringLiteral("Update"));
+    EXPECT_EQ(f.state(), frmEmkanat::Browsing);
+    EXPECT_EQ(keys(f), QStringLiteral("10011"));
+    const auto rows = InvoiceTexts::list(mainDb(), InvoiceTextKind::Verses);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(f.currentId(), rows.first().value(0).toLongLong());
+    EXPECT_EQ(rows.first().value(QStringLiteral("txtMesre2")).toString(), QStringLiteral("بشنو 'از' ني"));
+    EXPECT_EQ(rows.first().value(QStringLiteral("txtMesre3")).toString(), QString());
+    EXPECT_FALSE(rows.first().value(QStringLiteral("txtMesre3")).isNull());
+}
+
+TEST_F(frmEmkanatTest, EditingThenClickingAnotherRowSavesTheClickedRow)
+{
+    const qint64 a = verse(QStringLiteral("يك"), QStringLiteral("الف"));
+    const qint64 b = verse(QStringLiteral("دو"), QStringLiteral("ب"));
+    frmEmkanat f(session, InvoiceTextKind::Verses);
+    f.press(QStringLiteral("Edit"));
+    f.setBoxText(QStringLiteral("txtMesre1"), QStringLiteral("تايپ شده"));
+    f.GridSher->cellClicked(1, 0);
+    EXPECT_EQ(f.boxText(QStringLiteral("txtMesre1")), QStringLiteral("دو"));
+    f.setBoxText(QStringLiteral("txtMesre4"), QStringLiteral("چهارم"));
+    f.press(QStringLiteral("Update"));
+    const auto rows = InvoiceTexts::list(mainDb(), InvoiceTextKind::Verses);
+    EXPECT_EQ(rows[0].value(QStringLiteral("txtMesre1")).toString(), QStringLiteral("يك"));
+    EXPECT_EQ(rows[1].value(QStringLiteral("txtMesre4")).toString(), QStringLiteral("چهارم"));
+    EXPECT_EQ(f.currentId(), b);
+    Q_UNUSED(a);
+}
+
+TEST_F(frmEmkanatTest, UndoAndDeleteDownToAnEmptyList)
+{
+    InvoiceTexts::insert(mainDb(), InvoiceTextKind::Sayings,
+                         {{QStringLiteral("Jomleh"), QStringLiteral("صبر")}, {QStringLiteral("NameGoyandeh"), QStringLiteral("سعدي")}});
+    frmEmkanat f(session, InvoiceTextKind::Sayings);
+    f.press(QStringLiteral("Edit"));
+    f.setBoxText(QStringLiteral("Jomleh"), QStringLiteral("تغيير"));
+    messages.answerNext(false);
+    f.press(QStringLiteral("Undo"));
+    EXPECT_EQ(f.state(), frmEmkanat::Editing);
+    messages.answerNext(true);
+    f.press(QStringLiteral("Undo"));
+    EXPECT_EQ(messages.lastText(), texts::kAskUndoChanges);
+    EXPECT_EQ(f.boxText(QStringLiteral("Jomleh")), QStringLiteral("صبر"));
+
+    // The saying box keeps at most 255 characters.
+    f.press(QStringLiteral("New"));
+    f.Jomleh->setPlainText(QString(300, QChar(0x0628)));
+    EXPECT_EQ(f.boxText(QStringLiteral("Jomleh")).size(), 255);
+    messages.answerNext(true);
+    f.press(QStringLiteral("Undo"));
+    EXPECT_EQ(messages.lastText(), texts::kAskUndoNew);
+    EXPECT_EQ(f.boxText(QStringLiteral("Jomleh")), QStringLiteral("صبر"));
+
+    messages.answerNext(true);
+    f.press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), texts::kAskDeleteRow);
+    EXPECT_TRUE(InvoiceTexts::list(mainDb(), InvoiceTextKind::Sayings).isEmpty());
+    EXPECT_EQ(f.GridJomleh->rowCount(), 0);
+    EXPECT_TRUE(f.boxText(QStringLiteral("Jomleh")).isEmpty());
+    EXPECT_EQ(keys(f), QStringLiteral("00001"));
+
+    // Undoing an addition on the empty list leaves the boxes empty and locked.
+    f.press(QStringLiteral("New"));
+    f.setBoxText(QStringLiteral("Jomleh"), QStringLiteral("x"));
+    messages.answerNext(true);
+    f.press(QStringLiteral("Undo"));
+    EXPECT_TRUE(f.boxText(QStringLiteral("Jomleh")).isEmpty());
+    EXPECT_FALSE(f.Jomleh->isEnabled());
+    EXPECT_EQ(keys(f), QStringLiteral("00001"));
+}
+
+} // namespace
