@@ -145,6 +145,7 @@ void frmRizData::buildListTab(QWidget *tab)
     txtDesc = named(new QLineEdit(tab), "txtDesc");
     txtTedad = named(new QLineEdit(tab), "txtTedad");
     ui::setNumberInput(txtCode);
+    ui::setNumberInput(txtTedad);
     cmdCur = named(new QPushButton(kSetPrices, tab), "cmdCur");
     cmdCur->hide();
     boxes->addWidget(lbl1, 0, 0);
@@ -285,8 +286,6 @@ void frmRizData::load()
         lbl3->setVisible(third);
         txtTedad->setVisible(third);
         lbl3->setText(m_desc->thirdLabel);
-        if (m_desc->thirdNumeric)
-            ui::setNumberInput(txtTedad);
         if (m_desc->side == SideButton::CostCentre) {
             // The cost centre is only picked, in New and Edit; the box stays grey.
             txtTedad->setStyleSheet(QStringLiteral("QLineEdit { background: palette(button); }"));

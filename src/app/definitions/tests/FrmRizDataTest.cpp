@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QApplication>
 #include <QTest>
 
 #include <fcntl.h>
@@ -491,8 +492,10 @@ TEST_F(FrmRizDataTest, WristbandListArmsTheReaderOnPortOneWhenASwitchIsOn)
     ASSERT_EQ(unlockpt(master), 0);
     serial::setDeviceForPort(1, QString::fromLocal8Bit(ptsname(master)));
 
+    serial::setDeviceForPort(2, QString::fromLocal8Bit(ptsname(master)));
     auto off = screen(ListMode::Wristbands);
     EXPECT_FALSE(off->com->isOpen());
+    off.reset();
 
     session.settings.set(QStringLiteral("chk15"), 1); // card order taking
     auto on = screen(ListMode::Wristbands);
@@ -507,6 +510,16 @@ TEST_F(FrmRizDataTest, WristbandListArmsTheReaderOnPortOneWhenASwitchIsOn)
     press(on->tlbRize, "Update");
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CodeMaqdar FROM ComMaqdar WHERE NameMeqdar = ?"), {QStringLiteral("99AA")}).toInt(), 42);
     on.reset();
+
+    // The customer account listens on port 2, and only for wristband order taking.
+    auto account = screen(ListMode::CustomerAccount);
+    EXPECT_FALSE(account->com->isOpen());
+    account.reset();
+    session.settings.set(QStringLiteral("chk13"), 1);
+    account = screen(ListMode::CustomerAccount);
+    EXPECT_TRUE(account->com->isOpen());
+    account->done(0);
+    EXPECT_FALSE(account->com->isOpen());
     ::close(master);
 }
 
@@ -558,4 +571,31 @@ TEST_F(FrmRizDataTest, DepositEditAndDeleteRightAfterOpening)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 0);
     EXPECT_EQ(enabled(s->Toolbar1), QStringLiteral("00001"));
     EXPECT_EQ(s->lblTotalCur->text(), QStringLiteral("0"));
+}
+
+TEST_F(FrmRizDataTest, EnterMovesThroughTheBoxesTheModeShows)
+{
+    struct Case {
+        ListMode mode;
+        const char *from;
+        const char *to; // nullptr: the focus stays
+    };
+    const Case cases[] = {
+        {ListMode::Tables, "txtDesc", "txtTedad"}, {ListMode::Halls, "txtDesc", "txtTedad"},
+        {ListMode::Places, "txtDesc", "txtCode"},  {ListMode::Categories, "txtDesc", "txtCode"},
+        {ListMode::PrintGroups, "txtDesc", nullptr}, {ListMode::Places, "txtCode", "txtDesc"},
+        {ListMode::Tables, "txtTedad", "txtCode"},
+    };
+    for (const Case &c : cases) {
+        auto s = screen(c.mode);
+        s->show();
+        s->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s.get()));
+        press(s->tlbRize, "New");
+        auto *from = s->findChild<QLineEdit *>(QString::fromLatin1(c.from));
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        QWidget *expected = c.to ? s->findChild<QLineEdit *>(QString::fromLatin1(c.to)) : from;
+        EXPECT_EQ(QApplication::focusWidget(), expected) << int(c.mode) << c.from;
+    }
 }
