@@ -1,0 +1,159 @@
+#include "app/settings/ScreenParts.h"
+#include "app/settings/SettingsTexts.h"
+#include "app/settings/frmWord.h"
+#include "common/testing/TestDatabase.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace tarvelo;
+using namespace tarvelo::app::settings;
+
+namespace {
+
+class frmWordTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override { open({db::Role::Main}); }
+
+    static QString keys(frmWord &f)
+    {
+        QString s;
+        for (const char *k : {"Del", "Undo", "Update", "Edit", "New"})
+            s += isKeyEnabled(f.Toolbar7, QString::fromLatin1(k)) ? QLatin1Char('1') : QLatin1Char('0');
+        return s; // Del Undo Update Edit New
+    }
+    static QStringList shown(frmWord &f)
+    {
+        QStringList out;
+        for (int r = 0; r < f.Grid->rowCount(); ++r)
+            out << f.Grid->item(r, 1)->text();
+        return out;
+    }
+};
+
+TEST_F(frmWordTest, KeeperOpensOnTheListItWasGiven)
+{
+    frmWord empty(session, 1, PhraseRequest::Keep);
+    EXPECT_EQ(empty.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(keys(empty), QStringLiteral("00001"));
+
+    Phrases::insert(mainDb(), QStringLiteral("ب"), 1);
+    Phrases::insert(mainDb(), QStringLiteral("الف"), 1);
+    Phrases::insert(mainDb(), QStringLiteral("سند"), 2);
+    frmWord f(session, 1, PhraseRequest::Keep);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(keys(f), QStringLiteral("10011"));
+    EXPECT_EQ(shown(f), (QStringList{QStringLiteral("الف"), QStringLiteral("ب")}));
+    EXPECT_EQ(f.txtWord->text(), QStringLiteral("الف"));
+    EXPECT_FALSE(f.txtWord->isEnabled());
+    EXPECT_EQ(Phrases::lastListCode(), 1);
+}
+
+TEST_F(frmWordTest, NewPhraseIsSavedInCreationOrderAndEmptyRefused)
+{
+    Phrases::insert(mainDb(), QStringLiteral("ي"), 2);
+    frmWord f(session, 2, PhraseRequest::Keep);
+    f.press(QStringLiteral("New"));
+    f.press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), texts::kWordEmpty);
+    EXPECT_EQ(f.state(), frmWord::Adding);
+    f.txtWord->setText(QStringLiteral("آ 'ب'"));
+    f.press(QStringLiteral("Update"));
+    EXPECT_EQ(f.state(), frmWord::Browsing);
+    EXPECT_EQ(shown(f), (QStringList{QStringLiteral("ي"), QStringLiteral("آ 'ب'")}));
+    EXPECT_EQ(f.txtWord->text(), QStringLiteral("آ 'ب'"));
+    EXPECT_EQ(Phrases::list(mainDb(), 2).size(), 2);
+}
+
+TEST_F(frmWordTest, DeletingTheRememberedPhraseLeavesNoneCurrent)
+{
+    const qint64 a = Phrases::insert(mainDb(), QStringLiteral("الف"), 1);
+    Phrases::insert(mainDb(), QStringLiteral("ب"), 1);
+    frmWord f(session, 1, PhraseRequest::Keep);
+    EXPECT_EQ(f.rememberedId(), a);
+
+    // Deleting another phrase leaves the remembered one current.
+    f.Grid->cellClicked(1, 1);
+    EXPECT_EQ(f.txtWord->text(), QStringLiteral("ب"));
+    messages.answerNext(true);
+    f.press(QStringLiteral("Del"));
+    EXPECT_EQ(shown(f), QStringList{QStringLiteral("الف")});
+    EXPECT_EQ(keys(f), QStringLiteral("10011"));
+
+    // No still reloads; Yes on the remembered one leaves only New and the text in the box.
+    messages.answerNext(false);
+    f.press(QStringLiteral("Del"));
+    EXPECT_EQ(shown(f).size(), 1);
+    messages.answerNext(true);
+    f.press(QStringLiteral("Del"));
+    EXPECT_TRUE(shown(f).isEmpty());
+    EXPECT_EQ(keys(f), QStringLiteral("00001"));
+}
+
+TEST_F(frmWordTest, UndoWhileAddingOnAnEmptyListStaysAdding)
+{
+    frmWord f(session, 1, PhraseRequest::Keep);
+    f.press(QStringLiteral("New"));
+    f.txtWord->setText(QStringLiteral("نو"));
+    messages.answerNext(true);
+    f.press(QStringLiteral("Undo"));
+    EXPECT_EQ(f.state(), frmWord::Adding);
+    EXPECT_EQ(keys(f), QStringLiteral("01101"));
+    EXPECT_TRUE(f.txtWord->isEnabled());
+    EXPECT_EQ(f.txtWord->text(), QStringLiteral("نو"));
+}
+
+TEST_F(frmWordTest, PickAppendsToTheAskingBoxAndCloses)
+{
+    Phrases::insert(mainDb(), QStringLiteral("بدون سس"), 1);
+    Phrases::insert(mainDb(), QStringLiteral("بابت اجاره"), 2);
+    const struct {
+        PhraseRequest request;
+        const char *before;
+        const char *after;
+    } cases[] = {
+        {PhraseRequest::OrderNote, "", "بدون سس"},
+        {PhraseRequest::OrderNote, "a", "a بدون سس"},
+        {PhraseRequest::VoucherText, "x", "x بدون سس"},
+        {PhraseRequest::None, "x", "x"},
+    };
+    for (const auto &c : cases) {
+        QComboBox note;
+        note.setEditable(true);
+        note.setEditText(QString::fromUtf8(c.before));
+        frmWord f(session, 1, c.request, &note);
+        f.show();
+        f.choose(0);
+        EXPECT_EQ(note.currentText(), QString::fromUtf8(c.after));
+        EXPECT_FALSE(f.isVisible());
+    }
+
+    // A search reaches every list; the picked voucher phrase lands in the order note.
+    QLineEdit box;
+    frmWord f(session, 1, PhraseRequest::OrderNote, &box);
+    f.txtSearch->setText(QStringLiteral("بابت"));
+    EXPECT_TRUE(f.cmdFilter->isEnabled());
+    ASSERT_EQ(shown(f), QStringList{QStringLiteral("بابت اجاره")});
+    f.Grid->setCurrentCell(0, 1);
+    QTest::keyClick(f.Grid, Qt::Key_Return);
+    EXPECT_EQ(box.text(), QStringLiteral("بابت اجاره"));
+}
+
+TEST_F(frmWordTest, ShowAllListsEveryPhrase)
+{
+    Phrases::insert(mainDb(), QStringLiteral("ب"), 1);
+    Phrases::insert(mainDb(), QStringLiteral("الف"), 2);
+    frmWord f(session, 1, PhraseRequest::Keep);
+    f.txtSearch->setText(QStringLiteral("ب"));
+    EXPECT_EQ(shown(f).size(), 1);
+    f.cmdFilter->click();
+    EXPECT_EQ(shown(f), (QStringList{QStringLiteral("الف"), QStringLiteral("ب")}));
+    EXPECT_TRUE(f.txtSearch->text().isEmpty());
+    EXPECT_FALSE(f.cmdFilter->isEnabled());
+}
+
+} // namespace
