@@ -1,0 +1,144 @@
+#include "common/maintenance/backup/FrmZip.h"
+#include "common/archive/Zip.h"
+#include "common/core/AppError.h"
+#include "common/core/DataFolder.h"
+#include "common/maintenance/Texts.h"
+#include "common/maintenance/backup/Backup.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvelo::maintenance {
+
+namespace {
+
+QLineEdit *box(const QString &name, const QString &text = {})
+{
+    auto *e = new QLineEdit(text);
+    e->setObjectName(name);
+    return e;
+}
+
+// A box's text as a 16-bit integer, as the old conversion demanded.
+int toInt16(const QString &text)
+{
+    bool ok = false;
+    const qlonglong v = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw AppError(13, QStringLiteral("Type mismatch"));
+    if (v < -32768 || v > 32767)
+        throw AppError(6, QStringLiteral("Overflow"));
+    return int(v);
+}
+
+} // namespace
+
+FrmZip::FrmZip(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmZip"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(texts::CaptionBackup);
+    setModal(true);
+
+    Text1 = box(QStringLiteral("Text1"));
+    Text2 = box(QStringLiteral("Text2"));
+    Text3 = box(QStringLiteral("Text3"), QStringLiteral("9"));
+    Text4 = box(QStringLiteral("Text4"), QStringLiteral("3"));
+    Text5 = box(QStringLiteral("Text5"));
+    for (QLineEdit *e : {Text1, Text2})
+        e->setLayoutDirection(Qt::LeftToRight);
+    auto *form = new QFormLayout;
+    form->addRow(texts::LabelArchive, Text1);
+    form->addRow(texts::LabelInput, Text2);
+    form->addRow(texts::LabelLevel, Text3);
+
+    auto *methods = new QGroupBox(texts::FrameMethods);
+    auto *ml = new QVBoxLayout(methods);
+    Check1 = new QCheckBox(QStringLiteral("Recurse directories"));
+    Check2 = new QCheckBox(QStringLiteral("Save paths"));
+    Check3 = new QCheckBox(QStringLiteral("Include system and hidden files"));
+    int i = 1;
+    for (QCheckBox *c : {Check1, Check2, Check3}) {
+        c->setObjectName(QStringLiteral("Check%1").arg(i++));
+        c->setChecked(true);
+        ml->addWidget(c);
+    }
+    auto *method = new QGroupBox(texts::FrameMethod);
+    auto *mf = new QFormLayout(method);
+    mf->addRow(texts::LabelMethod, Text4);
+    mf->addRow(QString(), Text5);
+
+    Command1 = new QPushButton(texts::BackUp);
+    Command2 = new QPushButton(QStringLiteral("About"));
+    Command3 = new QPushButton(texts::Close);
+    i = 1;
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {Command1, Command2, Command3}) {
+        b->setObjectName(QStringLiteral("Command%1").arg(i++));
+        buttons->addWidget(b);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(methods);
+    layout->addWidget(method);
+    layout->addLayout(buttons);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    Form_Load();
+}
+
+void FrmZip::Form_Load()
+{
+    ui::guarded(QStringLiteral(" Form_Load "), [this] {
+        Text2->setText(QDir::toNativeSeparators(DataFolder::path()) + QDir::separator());
+        Text1->setText(QDir::toNativeSeparators(defaultBackupArchive()));
+    });
+}
+
+void FrmZip::Command1_Click()
+{
+    ui::guarded(QStringLiteral(" Command1_Click "), [this] {
+        BackupRequest r;
+        r.archive = QDir::fromNativeSeparators(Text1->text());
+        r.input = QDir::fromNativeSeparators(Text2->text());
+        r.zip.level = toInt16(Text3->text());
+        r.zip.method = toInt16(Text4->text());
+        r.recurse = Check1->isChecked();
+        r.savePaths = Check2->isChecked();
+        r.includeHidden = Check3->isChecked();
+        r.zip.comment = Text5->text();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            runBackup(Session::current(), r);
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
+        QApplication::restoreOverrideCursor();
+        ui::Messages::info(texts::BackupDone);
+    });
+}
+
+void FrmZip::Command2_Click()
+{
+    ui::guarded(QStringLiteral(" Command2_Click "), [] { ui::Messages::info(QStringLiteral("libzip ") + archive::zipLibraryVersion()); });
+}
+
+void FrmZip::Command3_Click()
+{
+    ui::guarded(QStringLiteral(" Command3_Click "), [this] { close(); });
+}
+
+} // namespace tarvelo::maintenance

@@ -1,0 +1,30 @@
+#pragma once
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace tarvelo::maintenance {
+
+// The backup screen: archive name, what to pack, compression, and three switches.
+class FrmZip : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmZip(QWidget *parent = nullptr);
+
+    QLineEdit *Text1 = nullptr; // archive
+    QLineEdit *Text2 = nullptr; // input file or folder
+    QLineEdit *Text3 = nullptr; // level 0-9
+    QLineEdit *Text4 = nullptr; // method 1-3
+    QLineEdit *Text5 = nullptr; // archive comment
+    QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
+
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+};
+
+} // namespace tarvelo::maintenance
