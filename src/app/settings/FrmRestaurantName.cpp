@@ -1,0 +1,48 @@
+#include "app/settings/FrmRestaurantName.h"
+#include "app/settings/RestaurantName.h"
+#include "app/settings/SettingsTexts.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tarvelo::app::settings {
+
+using namespace texts;
+
+FrmRestaurantName::FrmRestaurantName(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("FrmRestaurantName"));
+    setWindowTitle(kRestaurantNameCaption);
+    setLayoutDirection(Qt::RightToLeft);
+    auto *form = new QFormLayout(this);
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setMaxLength(255);
+    txtName->setMinimumWidth(300);
+    form->addRow(kRestaurantNameLabel, txtName);
+    auto *buttons = new QHBoxLayout;
+    cmdOk = new QPushButton(kOk, this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = new QPushButton(kCancel, this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    form->addRow(buttons);
+
+    connect(cmdOk, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdOk_Click "), [this] { onOk(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::guarded(QStringLiteral(" Form_Load "), [this] { txtName->setText(RestaurantName::load(m_session.security())); });
+}
+
+void FrmRestaurantName::onOk()
+{
+    RestaurantName::save(m_session, txtName->text());
+    accept();
+}
+
+} // namespace tarvelo::app::settings
