@@ -150,7 +150,12 @@ LoginOutcome LoginService::login(Session &session, const QString &mainPath, cons
 
     WorkstationFiles::write(WorkstationFiles::lastUser(), a.userName);
     WorkstationFiles::write(WorkstationFiles::lastCashBox(), a.cashBox);
-    ScratchDatabase::open(session);
+    try {
+        ScratchDatabase::open(session);
+    } catch (const UserRefusal &r) {
+        out.endProgram = true;
+        return refuse(r.text(), QString());
+    }
     out.ok = true;
     return out;
 }

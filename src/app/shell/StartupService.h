@@ -52,6 +52,7 @@ struct LoginOutcome {
     QString message;       // the refusal, empty when ok
     QString focus;         // the control to focus after a refusal
     bool mainDbFailed = false; // the main database could not be opened: the path form follows
+    bool endProgram = false;   // another copy of the program holds this computer's scratch database
 };
 
 class LoginService {

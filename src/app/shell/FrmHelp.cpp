@@ -1,0 +1,133 @@
+#include "app/shell/FrmHelp.h"
+#include "app/shell/ShellTexts.h"
+#include "common/core/AppError.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+
+namespace tarvelo::app::shell {
+
+FrmHelp::FrmHelp(Session &session, int topic, QWidget *parent) : QDialog(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("FrmHelp"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(texts::kHelpCaption);
+    auto *g = new QGridLayout(this);
+    GridHelp = new QTableWidget(0, 4, this);
+    GridHelp->setObjectName(QStringLiteral("GridHelp"));
+    GridHelp->setHorizontalHeaderLabels({QString(), QString(), texts::kHelpHeading, QString()});
+    GridHelp->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridHelp->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridHelp->verticalHeader()->hide();
+    for (int c : {0, 1, 3})
+        GridHelp->setColumnHidden(c, true);
+    GridHelp->setColumnWidth(2, 200);
+    IdHelp = new QLineEdit(this);
+    IdHelp->setObjectName(QStringLiteral("IdHelp"));
+    txtTitr = new QLineEdit(this);
+    txtTitr->setObjectName(QStringLiteral("txtTitr"));
+    txtHelp = new QTextEdit(this);
+    txtHelp->setObjectName(QStringLiteral("txtHelp"));
+    cmdNew = new QPushButton(texts::kHelpNew, this);
+    cmdNew->setObjectName(QStringLiteral("cmdNew"));
+    cmdEdit = new QPushButton(texts::kHelpEdit, this);
+    cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
+    cmdSave = new QPushButton(texts::kHelpSave, this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    txtSearch = new QLineEdit(this);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    g->addWidget(GridHelp, 0, 0, 4, 1);
+    g->addWidget(IdHelp, 0, 1);
+    g->addWidget(txtTitr, 0, 2);
+    g->addWidget(txtHelp, 1, 1, 1, 3);
+    g->addWidget(cmdNew, 2, 1);
+    g->addWidget(cmdEdit, 2, 2);
+    g->addWidget(cmdSave, 2, 3);
+    g->addWidget(txtSearch, 3, 1, 1, 3);
+    resize(900, 600);
+    // The editing row shows once the load has found its topic.
+    for (QWidget *w : {static_cast<QWidget *>(cmdNew), static_cast<QWidget *>(cmdEdit), static_cast<QWidget *>(cmdSave),
+                       static_cast<QWidget *>(IdHelp), static_cast<QWidget *>(txtTitr)})
+        w->hide();
+
+    connect(GridHelp, &QTableWidget::cellClicked, this,
+            [this](int row, int) { ui::guarded(ui::kBlankLabel, [this, row] { GridHelp_Click(row); }); });
+    connect(cmdNew, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" "), [this] { cmdNew_Click(); }); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" "), [this] { cmdSave_Click(); }); });
+    ui::guarded(ui::kBlankLabel, [this, topic] { load(topic); });
+}
+
+void FrmHelp::fillList()
+{
+    m_topics = HelpTopics::list(m_session.main());
+    GridHelp->setRowCount(int(m_topics.size()));
+    for (int r = 0; r < m_topics.size(); ++r) {
+        const HelpTopic &t = m_topics.at(r);
+        GridHelp->setItem(r, 0, new QTableWidgetItem(QString::number(t.row)));
+        GridHelp->setItem(r, 1, new QTableWidgetItem(QString::number(t.number)));
+        GridHelp->setItem(r, 2, new QTableWidgetItem(t.title));
+        GridHelp->setItem(r, 3, new QTableWidgetItem(t.text));
+    }
+}
+
+void FrmHelp::load(int topic)
+{
+    fillList();
+    if (!m_topics.isEmpty()) {
+        HelpTopic shown = m_topics.first();
+        if (topic > 0) {
+            const auto found = HelpTopics::find(m_session.main(), topic);
+            if (!found)
+                throw AppError(errors::NoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+            shown = *found;
+        }
+        m_current = shown.row;
+        txtHelp->setPlainText(shown.text);
+    }
+    for (QWidget *w : {static_cast<QWidget *>(cmdNew), static_cast<QWidget *>(cmdEdit), static_cast<QWidget *>(cmdSave),
+                       static_cast<QWidget *>(IdHelp), static_cast<QWidget *>(txtTitr)})
+        w->show();
+}
+
+void FrmHelp::GridHelp_Click(int row)
+{
+    if (row < 0 || row >= m_topics.size())
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
+    const auto found = HelpTopics::find(m_session.main(), m_topics.at(row).number);
+    if (!found)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
+    m_current = found->row;
+    txtHelp->setPlainText(found->text);
+    IdHelp->setText(QString::number(found->number));
+    txtTitr->setText(found->title);
+}
+
+void FrmHelp::cmdNew_Click()
+{
+    m_current = 0;
+    IdHelp->clear();
+    txtTitr->clear();
+    txtHelp->clear();
+}
+
+void FrmHelp::cmdSave_Click()
+{
+    // The boxes are saved into the topic they show; after the save they keep
+    // showing it, so a second save changes it again and never another topic.
+    m_current = HelpTopics::save(m_session.main(), {m_current, HelpTopics::typedNumber(IdHelp->text()), txtTitr->text(), txtHelp->toPlainText()});
+    fillList();
+}
+
+void showHelpTopic(int topic, QWidget *parent)
+{
+    FrmHelp help(Session::current(), topic, parent);
+    help.exec();
+}
+
+} // namespace tarvelo::app::shell

@@ -1,0 +1,46 @@
+#pragma once
+#include "app/shell/HelpTopics.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTextEdit;
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::app::shell {
+
+// Help topics by number, with a topic list; topics can be added and changed.
+class FrmHelp : public QDialog {
+    Q_OBJECT
+public:
+    // `topic` above 0 opens on the first topic of that number.
+    FrmHelp(Session &session, int topic, QWidget *parent = nullptr);
+
+    QTableWidget *GridHelp;
+    QLineEdit *IdHelp;
+    QLineEdit *txtTitr;
+    QTextEdit *txtHelp;
+    QPushButton *cmdNew, *cmdEdit, *cmdSave;
+    QLineEdit *txtSearch;
+
+    void GridHelp_Click(int row);
+    void cmdNew_Click();
+    void cmdSave_Click();
+
+private:
+    void load(int topic);
+    void fillList();
+    Session &m_session;
+    QVector<HelpTopic> m_topics;
+    qint64 m_current = 0; // the row the boxes edit; 0 for a new topic
+};
+
+// Opens the help window on `topic`, modally, as screens that offer help do.
+void showHelpTopic(int topic, QWidget *parent = nullptr);
+
+} // namespace tarvelo::app::shell

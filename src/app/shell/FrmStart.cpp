@@ -1,0 +1,69 @@
+#include "app/shell/FrmStart.h"
+#include "app/shell/ShellTexts.h"
+#include "app/shell/frmPathData.h"
+#include "common/core/AppError.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tarvelo::app::shell {
+
+namespace {
+QLabel *panel(QWidget *parent, const char *name, const QString &text, int pointSize)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setAlignment(Qt::AlignCenter);
+    QFont f = l->font();
+    f.setPointSize(pointSize);
+    l->setFont(f);
+    return l;
+}
+} // namespace
+
+FrmStart::FrmStart(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("FrmStart"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowFlags(Qt::SplashScreen);
+    setWindowTitle(texts::kProgramCaption);
+    auto *layout = new QVBoxLayout(this);
+    SSPanel2 = panel(this, "SSPanel2", texts::kSplashTitle, 12);
+    SSPanel4 = panel(this, "SSPanel4", QStringLiteral(" رستوران "), 20);
+    SSPanel5 = panel(this, "SSPanel5", QString(), 11);
+    Label1 = panel(this, "Label1", QString(), 10);
+    SSPanel7 = panel(this, "SSPanel7", QString(), 10);
+    SSPanel3 = panel(this, "SSPanel3", QString(), 9);
+    for (QLabel *l : {SSPanel2, SSPanel4, SSPanel5, Label1, SSPanel7, SSPanel3})
+        layout->addWidget(l);
+    resize(520, 320);
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setSingleShot(true);
+    connect(&Timer1, &QTimer::timeout, this, [this] { ui::guarded(QStringLiteral(" Timer1_Timer "), [this] { emit handOver(); }); });
+    // The old load reported its errors without a routine name.
+    ui::guarded(QString(), [this] { load(); });
+}
+
+void FrmStart::load()
+{
+    m_state = Splash::openPath(m_session);
+    if (!m_state.hasPathRow) {
+        frmPathData path(m_session, this);
+        path.exec();
+    }
+    Timer1.setInterval(Splash::handOverMilliseconds());
+    Timer1.start();
+    Splash::openSecurity(m_session, m_state.mainPath);
+    ensureFirstYear(m_session);
+    const QString name = m_session.restaurantName;
+    SSPanel3->setText(texts::kVersion);
+    Label1->setText(name);
+    SSPanel7->setText(texts::kProgramCaption);
+    SSPanel5->setText(texts::kSplashTitle + QStringLiteral(" - ") + name);
+    SSPanel4->setText(name + QLatin1Char(' '));
+}
+
+} // namespace tarvelo::app::shell

@@ -1,0 +1,74 @@
+#include "app/shell/ShellScreens.h"
+#include "app/shell/FrmAbout.h"
+#include "app/shell/FrmDateTime.h"
+#include "app/shell/FrmHelp.h"
+#include "app/shell/FrmHelpPDF.h"
+#include "app/shell/FrmMasterNew.h"
+#include "app/shell/FrmStart.h"
+#include "app/shell/frmMaster.h"
+#include "app/shell/frmPassword.h"
+#include "app/shell/frmPathData.h"
+#include "common/session/Session.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QTimer>
+
+namespace tarvelo::app::shell {
+
+void registerScreens()
+{
+    auto &r = ui::ScreenRegistry::instance();
+    r.add(QStringLiteral("frmPathData"), [](QWidget *parent, const QVariant &) { return new frmPathData(Session::current(), parent); });
+    r.add(QStringLiteral("FrmHelp"), [](QWidget *parent, const QVariant &mode) {
+        return new FrmHelp(Session::current(), mode.toMap().value(QStringLiteral("HelpTopicId")).toInt(), parent);
+    });
+    r.add(QStringLiteral("FrmHelpPDF"), [](QWidget *parent, const QVariant &) { return new FrmHelpPDF(parent); });
+    r.add(QStringLiteral("FrmAbout"), [](QWidget *parent, const QVariant &) { return new FrmAbout(parent); });
+    r.add(QStringLiteral("FrmMasterNew"), [](QWidget *parent, const QVariant &) { return new FrmMasterNew(Session::current(), false, parent); });
+}
+
+ShellFlow::ShellFlow(Session &session, QObject *parent) : QObject(parent), m_session(session) {}
+
+void ShellFlow::start()
+{
+    auto *splash = new FrmStart(m_session);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    m_splash = splash;
+    const QString mainPath = splash->state().mainPath;
+    connect(splash, &FrmStart::handOver, this, [this, mainPath] {
+        showLogin(mainPath);
+        if (m_splash)
+            m_splash->close();
+    });
+    splash->show();
+}
+
+void ShellFlow::showLogin(const QString &mainPath)
+{
+    auto *login = new frmPassword(m_session, mainPath);
+    login->setAttribute(Qt::WA_DeleteOnClose);
+    connect(login, &frmPassword::loggedIn, this, [this] { showWorkingDate(); });
+    login->show();
+}
+
+void ShellFlow::showWorkingDate()
+{
+    auto *date = new FrmDateTime(m_session);
+    date->setAttribute(Qt::WA_DeleteOnClose);
+    connect(date, &FrmDateTime::entered, this, [this](bool graphical) { showMain(graphical); });
+    date->show();
+}
+
+void ShellFlow::showMain(bool graphical)
+{
+    if (graphical) {
+        auto *menu = new FrmMasterNew(m_session, true);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->show();
+        return;
+    }
+    auto *main = new frmMaster(m_session);
+    main->show();
+}
+
+} // namespace tarvelo::app::shell

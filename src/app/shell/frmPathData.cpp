@@ -1,0 +1,69 @@
+#include "app/shell/frmPathData.h"
+#include "app/shell/FileDialogs.h"
+#include "app/shell/ShellTexts.h"
+#include "app/shell/Workstation.h"
+#include "common/core/DataFolder.h"
+#include "common/core/ProgramExit.h"
+#include "common/db/Database.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvelo::app::shell {
+
+frmPathData::frmPathData(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("frmPathData"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(this);
+    txtDataBasePath = new QLineEdit(this);
+    txtDataBasePath->setObjectName(QStringLiteral("txtDataBasePath"));
+    txtDataBasePath->setLayoutDirection(Qt::LeftToRight);
+    txtDataBasePath->setMinimumWidth(420);
+    cmdPath = new QPushButton(texts::kPathButton, this);
+    cmdPath->setObjectName(QStringLiteral("cmdPath"));
+    layout->addWidget(txtDataBasePath);
+    layout->addWidget(cmdPath);
+    connect(cmdPath, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdPath_Click "), [this] { cmdPath_Click(); }); });
+
+    ui::guarded(QStringLiteral(" Form_Load "), [this] {
+        setWindowTitle(texts::kPathCaption);
+        if (const auto row = PathStore::read(m_session.database(db::Role::Path)))
+            txtDataBasePath->setText(row->path);
+    });
+}
+
+void frmPathData::cmdPath_Click()
+{
+    const db::Database &pathDb = m_session.database(db::Role::Path);
+    const QString typed = txtDataBasePath->text().trimmed();
+    // Several workstations share a PostgreSQL server: its URL is typed, not picked.
+    if (db::isPostgresUrl(typed)) {
+        PathStore::storePath(pathDb, typed);
+        ui::Messages::info(texts::kRestartProgram);
+        ProgramExit::request(0);
+        return;
+    }
+    const QString mainName = db::defaultFileName(db::Role::Main);
+    const QString filter = QStringLiteral("%1 (%1)").arg(mainName);
+    const auto chosen = FileDialogs::current().openFile(this, windowTitle(), DataFolder::path(), filter);
+    if (!typed.isEmpty()) {
+        if (!chosen) {
+            txtDataBasePath->setText(texts::kNotString);
+            return;
+        }
+        txtDataBasePath->setText(*chosen);
+        PathStore::storePath(pathDb, *chosen);
+        ui::Messages::info(texts::kRestartProgram);
+        ProgramExit::request(0);
+        return;
+    }
+    txtDataBasePath->setText(chosen.value_or(QString()));
+    PathStore::storePath(pathDb, txtDataBasePath->text());
+}
+
+} // namespace tarvelo::app::shell
