@@ -10,6 +10,7 @@ void declare_Res_tblSefareshSet(db::SchemaRegistry &r);
 void declare_Res_Address(db::SchemaRegistry &r);
 
 void declare_Res_tblSefaresh(db::SchemaRegistry &r);
+void declare_Log_OrderTables(db::SchemaRegistry &r);
 
 void register_orders()
 {
@@ -18,6 +19,8 @@ void register_orders()
         declare_Res_tblSefareshSub(r);
         declare_Res_tblSefareshSet(r);
         declare_Res_Address(r);
+        // After the order tables: the change log copies their columns.
+        declare_Log_OrderTables(r);
     });
 }
 

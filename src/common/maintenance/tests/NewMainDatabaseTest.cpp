@@ -23,7 +23,7 @@ TEST_F(NewMainDatabaseTest, CreatesTheWholeCurrentSchemaWithTheShippedRowsAndThe
 
     db::Database made = db::Database::open(db::Role::Main, db::Location::parse(where, db::Role::Main));
     EXPECT_EQ(shapeOf(made, db::Role::Main), reference);
-    EXPECT_EQ(made.scalar(u"SELECT COUNT(*) FROM SchemaVersion WHERE Area = ?"_s, {kMigrationArea}).toInt(),
+    EXPECT_EQ(made.scalar(u"SELECT COUNT(*) FROM SchemaVersion"_s).toInt(),
               int(db::SchemaRegistry::instance().migrations(db::Role::Main).size()));
     EXPECT_EQ(made.scalar(u"SELECT GroupName FROM Res_GroupWork"_s).toString(), texts::FirstWorkGroup);
     EXPECT_EQ(made.scalar(u"SELECT COUNT(*) FROM Res_tblPoz"_s).toInt(), 1);

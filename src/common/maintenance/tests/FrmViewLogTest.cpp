@@ -1,0 +1,118 @@
+#include "common/maintenance/Texts.h"
+#include "common/maintenance/changelog/FrmViewLog.h"
+#include "common/maintenance/schema/UpgradeSteps.h"
+#include "common/report/Output.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/Grid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::maintenance;
+using namespace Qt::StringLiterals;
+
+class FrmViewLogTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        registerMigrations();
+        open({db::Role::Main, db::Role::Security, db::Role::Log});
+        session.workingDate = u"1403/01/05"_s;
+        session.restaurantName = u"رستوران نمونه"_s;
+        for (const QString &u : {u"زهرا"_s, u"O'Neil"_s, u"احمد"_s})
+            session.security().insert(u"UserMaster"_s, {{u"UserNameSecu"_s, u}});
+        // Invoice 12 edited twice, invoice 7 deleted, one copy of another day.
+        const qint64 a = copy(12, u"1403/01/05"_s, u"احمد"_s, 250000);
+        line(a, 1, u"كباب"_s, 2, 12500, u" كالا اضافه شده"_s);
+        line(a, 2, u"دوغ"_s, 1, 5000, u" كالا حذف شده"_s);
+        const qint64 b = copy(12, u"1403/01/05"_s, u"احمد"_s, 260000);
+        line(b, 1, u"كباب"_s, 3, 12500, u" تعداد اضافه شده"_s);
+        const qint64 c = copy(7, u"1403/01/05"_s, u"O'Neil"_s, 90000);
+        line(c, 1, u"چاي"_s, 1, 90000, u" فاكتور كلاً حذف شده"_s);
+        copy(3, u"1403/01/04"_s, u"احمد"_s, 1);
+        ids = {a, b, c};
+    }
+    qint64 copy(int number, const QString &date, const QString &user, double amount)
+    {
+        return database(db::Role::Log).insert(u"Res_tblSefaresh"_s, {{u"NumberSefaresh"_s, number}, {u"DateSefaresh"_s, date},
+                                                                       {u"SefareshGirandeh"_s, user}, {u"CurTotal"_s, amount},
+                                                                       {u"NameMoshtari"_s, u"مشتري"_s}, {u"CodeMoshtari"_s, 44}},
+                                              u"IdSefaresh"_s);
+    }
+    void line(qint64 copy, int row, const QString &name, double count, double price, const QString &note)
+    {
+        database(db::Role::Log).insert(u"Res_tblSefareshSub"_s, {{u"R_Sefaresh"_s, copy}, {u"RadifSefaresh"_s, row},
+                                                                  {u"NameGhaza"_s, name}, {u"TedadSefaresh"_s, count},
+                                                                  {u"MablaghVahesd"_s, price}, {u"MablaghCol"_s, count * price},
+                                                                  {u"DescSefareshSub"_s, note}});
+    }
+    QList<int> numbers(QTableWidget *grid)
+    {
+        QList<int> out;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            out << ui::gridValue(grid, r, u"NumberSefaresh"_s).toInt();
+        return out;
+    }
+    QVector<qint64> ids;
+};
+
+TEST_F(FrmViewLogTest, OpensOnTheWorkingDateWithEveryUserAndNothingListed)
+{
+    FrmViewLog form;
+    EXPECT_EQ(form.txtDateLog->text(), u"1403/01/05"_s);
+    EXPECT_EQ(form.txtUserName->count(), session.security().scalar(u"SELECT COUNT(*) FROM UserMaster"_s).toInt());
+    EXPECT_LT(form.txtUserName->findText(u"احمد"_s), form.txtUserName->findText(u"زهرا"_s));
+    EXPECT_EQ(form.txtUserName->currentText(), QString());
+    EXPECT_EQ(form.GridMaster->rowCount(), 0);
+}
+
+TEST_F(FrmViewLogTest, ListsTheCopiesOfTheOrdersDateForOneOrEveryUser)
+{
+    FrmViewLog form;
+    form.cmdRefresh->click();
+    EXPECT_EQ(numbers(form.GridMaster), (QList<int>{7, 12, 12}));
+
+    form.txtUserName->setCurrentIndex(form.txtUserName->findText(u"O'Neil"_s));
+    emit form.txtUserName->activated(form.txtUserName->currentIndex());
+    EXPECT_EQ(numbers(form.GridMaster), QList<int>{7});
+
+    // A day without copies: the message, and the grid keeps what it showed.
+    form.txtDateLog->setText(u"1403/01/06"_s);
+    form.cmdRefresh->click();
+    EXPECT_EQ(messages.lastText(), texts::NoRecordsForDate);
+    EXPECT_EQ(numbers(form.GridMaster), QList<int>{7});
+}
+
+TEST_F(FrmViewLogTest, ClickingACopyListsExactlyItsLines)
+{
+    FrmViewLog form;
+    form.cmdRefresh->click();
+    // Rows: 7, then the two copies of 12 in the order they were logged.
+    form.GridMaster->setCurrentCell(1, 1);
+    form.GridMaster_Click();
+    ASSERT_EQ(form.GrisMasterSub->rowCount(), 2);
+    EXPECT_EQ(ui::gridValue(form.GrisMasterSub, 0, u"DescSefareshSub"_s).toString(), u" كالا اضافه شده"_s);
+    EXPECT_EQ(ui::gridValue(form.GrisMasterSub, 1, u"RadifSefaresh"_s).toInt(), 2);
+    form.GridMaster->setCurrentCell(2, 1);
+    form.GridMaster_Click();
+    ASSERT_EQ(form.GrisMasterSub->rowCount(), 1);
+    EXPECT_EQ(ui::gridValue(form.GrisMasterSub, 0, u"TedadSefaresh"_s).toInt(), 3);
+}
+
+TEST_F(FrmViewLogTest, PrintoutUsesTheBoxesAsTheyStandWithOneGroupPerCopy)
+{
+    report::RecordingViewer viewer;
+    FrmViewLog form;
+    form.txtUserName->setEditText(u"احمد"_s);
+    form.cmdPrint->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    const report::Document &doc = viewer.shown[0];
+    EXPECT_EQ(doc.text(u"lblName"_s), u"رستوران نمونه"_s);
+    EXPECT_EQ(doc.bandsOf(u"GroupHeader1"_s).size(), 2);
+    EXPECT_EQ(doc.texts(u"lblNumFact"_s), (QStringList{u"12"_s, u"12"_s}));
+    EXPECT_EQ(doc.texts(u"txtCurVahed"_s), (QStringList{u"12,500"_s, u"5,000"_s, u"12,500"_s}));
+    EXPECT_EQ(doc.texts(u"txtCurCol"_s).first(), u"25,000"_s);
+}
