@@ -3,6 +3,7 @@
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
 #include "common/session/Session.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 
@@ -170,11 +171,11 @@ QWidget *FrmSetting::buildWarehouseTab()
 
     GridSetAnbar = new QTableWidget(tab);
     GridSetAnbar->setObjectName(QStringLiteral("GridSetAnbar"));
-    GridSetAnbar->setColumnCount(5);
-    GridSetAnbar->setHorizontalHeaderLabels({kHdrYear, kHdrTafkik, kHdrAutoNumber, kHdrAutoDate, kHdrMojodi});
-    GridSetAnbar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridSetAnbar->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridSetAnbar->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui::setupGrid(GridSetAnbar, {{QStringLiteral("SaleMali"), kHdrYear, 1000},
+                                 {QStringLiteral("NumAsnadTafkik"), kHdrTafkik, 1200},
+                                 {QStringLiteral("AutoNumber"), kHdrAutoNumber, 1200},
+                                 {QStringLiteral("AutoDate"), kHdrAutoDate, 1200},
+                                 {QStringLiteral("MojodiTrue"), kHdrMojodi, 1400}});
     v->addWidget(GridSetAnbar);
     connect(GridSetAnbar, &QTableWidget::cellClicked, this, [this](int row, int) {
         ui::guarded(QStringLiteral(" GridSetAnbar_Click "), [this, row] { warehouseClick(row); });
