@@ -1,0 +1,347 @@
+#include "app/schema/SecurityPasswords.h"
+#include "app/shell/FileDialogs.h"
+#include "app/shell/FrmDateTime.h"
+#include "app/shell/FrmHelp.h"
+#include "app/shell/FrmHelpPDF.h"
+#include "app/shell/FrmMasterNew.h"
+#include "app/shell/FrmStart.h"
+#include "app/shell/FrmWait.h"
+#include "app/shell/ModeGlobals.h"
+#include "app/shell/OrderlyExit.h"
+#include "app/shell/ScreenPresenter.h"
+#include "app/shell/ShellTexts.h"
+#include "app/shell/Workstation.h"
+#include "app/shell/frmMaster.h"
+#include "app/shell/frmPassword.h"
+#include "app/shell/frmPathData.h"
+#include "common/core/DataFolder.h"
+#include "common/core/ProgramExit.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/animated/ucAniGIF.h"
+#include "schema/AllSchemas.h"
+#include "ShellTestSupport.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QPdfDocument>
+#include <QToolBox>
+
+using namespace tarvelo;
+using namespace tarvelo::app::shell;
+
+namespace {
+
+// A fresh data folder, as the first start of an installation finds it.
+class FirstRunTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        schema::registerAll();
+        ScratchDatabase::releaseLock();
+        OrderlyExit::reset();
+        ModeGlobals::clear();
+    }
+    void TearDown() override
+    {
+        ScratchDatabase::releaseLock();
+        OrderlyExit::reset();
+    }
+};
+
+TEST_F(FirstRunTest, SplashLoginWorkingDateAndMainWindowOnAFreshDataFolder)
+{
+    ui::ScreenRegistry registry;
+    RecordingPresenter presenter(&registry);
+    FrmStart splash(session);
+    ASSERT_TRUE(splash.state().hasPathRow);
+    EXPECT_EQ(splash.state().mainPath, DataFolder::file(QStringLiteral("Restaurant.db")));
+    EXPECT_EQ(splash.Timer1.interval(), 5000);
+    EXPECT_TRUE(splash.Timer1.isActive());
+    EXPECT_EQ(splash.SSPanel4->text(), session.restaurantName + QLatin1Char(' '));
+    EXPECT_EQ(splash.SSPanel3->text(), texts::kVersion);
+    QSignalSpy handOver(&splash, &FrmStart::handOver);
+    QMetaObject::invokeMethod(&splash.Timer1, "timeout", Qt::DirectConnection);
+    EXPECT_EQ(handOver.count(), 1);
+
+    frmPassword login(session, splash.state().mainPath);
+    const QString firstUser = schema::defaultFirstUserName();
+    EXPECT_GE(login.txtUserName->findText(firstUser), 0);
+    EXPECT_GT(login.cmbSandoq->count(), 0);
+    EXPECT_EQ(login.cmbSalMali->currentText(), QStringLiteral("1403")); // the year made for the first start
+    int visible = 0;
+    for (auto *a : login.animations)
+        visible += a->isVisibleTo(&login) ? 1 : 0;
+    EXPECT_EQ(visible, 1);
+    login.txtUserName->setEditText(firstUser);
+    login.txtPassword->setText(schema::kDefaultFirstUserPassword);
+    QSignalSpy loggedIn(&login, &frmPassword::loggedIn);
+    login.cmdOk->click();
+    ASSERT_EQ(loggedIn.count(), 1) << messages.lastText().toStdString();
+    EXPECT_EQ(session.userName, firstUser);
+    EXPECT_TRUE(session.access.allows(23, 5));
+
+    FrmDateTime date(session);
+    EXPECT_EQ(date.lblDate->text(), QStringLiteral("1403/01/01"));
+    EXPECT_EQ(date.lblHour->text(), QStringLiteral("00")); // the clock fills in after a second
+    EXPECT_FALSE(date.cmdInter->isVisibleTo(&date));
+    date.Timer1_Timer();
+    EXPECT_EQ(date.lblHour->text(), QStringLiteral("10"));
+    EXPECT_EQ(date.lblMin->text(), QStringLiteral("30"));
+    ASSERT_TRUE(date.cmdInter->isVisibleTo(&date));
+    QSignalSpy entered(&date, &FrmDateTime::entered);
+    date.cmdInter->click();
+    ASSERT_EQ(entered.count(), 1);
+    EXPECT_FALSE(entered.first().first().toBool());
+    EXPECT_EQ(session.workingDate, QStringLiteral("1403/01/01"));
+
+    auto *main = new frmMaster(session);
+    EXPECT_EQ(main->menuBar()->actions().size(), 12);
+    EXPECT_EQ(main->SSListBar1->count(), 12);
+    EXPECT_EQ(main->SSListBar1->currentIndex(), 1);
+    EXPECT_EQ(qobject_cast<QListWidget *>(main->SSListBar1->currentWidget())->count(), 7);
+    EXPECT_EQ(main->panels[3]->text(), texts::kPanelUser + QStringLiteral("  ") + firstUser);
+    EXPECT_EQ(main->panels[6]->text(), QStringLiteral("1403/01/01"));
+    EXPECT_TRUE(messages.contains(texts::kSmsNotSet)); // a fresh installation has no SMS settings yet
+
+    // Nothing is registered in this registry: every screen command is disabled.
+    ASSERT_NE(main->menuAction(QStringLiteral("Moshtari")), nullptr);
+    EXPECT_FALSE(main->menuAction(QStringLiteral("Moshtari"))->isEnabled());
+    EXPECT_TRUE(main->menuAction(QStringLiteral("Exit"))->isEnabled());
+    registry.add(QStringLiteral("frmMoshtari"), [](QWidget *, const QVariant &) { return new QWidget; });
+    main->refreshAvailability();
+    EXPECT_TRUE(main->menuAction(QStringLiteral("Moshtari"))->isEnabled());
+
+    // The close box asks; No keeps everything open, Yes ends the program in order.
+    RecordingExit exit;
+    messages.answerNext(false);
+    QCloseEvent no;
+    QApplication::sendEvent(main, &no);
+    EXPECT_FALSE(no.isAccepted());
+    EXPECT_EQ(messages.lastText(), texts::kExitQuestion);
+    EXPECT_TRUE(session.connections.has(db::Role::Main));
+    EXPECT_FALSE(exit.requested());
+    messages.answerNext(true);
+    QCloseEvent yes;
+    QApplication::sendEvent(main, &yes);
+    EXPECT_TRUE(yes.isAccepted());
+    EXPECT_TRUE(exit.requested());
+    EXPECT_FALSE(session.connections.has(db::Role::Main));
+    EXPECT_FALSE(session.connections.has(db::Role::Scratch));
+    EXPECT_TRUE(session.connections.has(db::Role::Path));
+    delete main;
+}
+
+TEST_F(FirstRunTest, FullExitAsksNothingButAScreenCanRefuse)
+{
+    // A screen with unsaved work that refuses to close stops the exit.
+    class Busy : public QWidget {
+    public:
+        bool refuse = true;
+        void closeEvent(QCloseEvent *e) override { refuse ? e->ignore() : e->accept(); }
+    } busy;
+    busy.show();
+    RecordingExit exit;
+    EXPECT_FALSE(OrderlyExit::run(session, OrderlyExit::Ask::No));
+    EXPECT_FALSE(exit.requested());
+    EXPECT_EQ(messages.count(), 0);
+    busy.refuse = false;
+    EXPECT_TRUE(OrderlyExit::run(session, OrderlyExit::Ask::No));
+    EXPECT_TRUE(exit.requested());
+}
+
+class ScreensTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Path, db::Role::Main});
+        shelltest::registerFakeScreens(registry);
+        ModeGlobals::clear();
+        OrderlyExit::reset();
+    }
+    void TearDown() override { OrderlyExit::reset(); }
+    ui::ScreenRegistry registry;
+    RecordingPresenter presenter{&registry};
+};
+
+TEST_F(ScreensTest, PathFormBranches)
+{
+    const db::Database &pathDb = database(db::Role::Path);
+    ScriptedFileDialogs dialogs;
+    RecordingExit exit;
+    {
+        PathStore::storePath(pathDb, QString());
+        frmPathData form(session);
+        EXPECT_EQ(form.windowTitle(), texts::kPathCaption);
+        form.cmdPath->click(); // empty box, cancelled: the empty text is stored, the form stays
+        EXPECT_EQ(PathStore::read(pathDb)->path, QString());
+        EXPECT_FALSE(exit.requested());
+        EXPECT_EQ(dialogs.filters().last(), QStringLiteral("Restaurant.db (Restaurant.db)"));
+    }
+    PathStore::storePath(pathDb, QStringLiteral("/old/Restaurant.db"));
+    frmPathData form(session);
+    EXPECT_EQ(form.txtDataBasePath->text(), QStringLiteral("/old/Restaurant.db"));
+    form.cmdPath->click(); // cancelled
+    EXPECT_EQ(form.txtDataBasePath->text(), texts::kNotString);
+    EXPECT_EQ(PathStore::read(pathDb)->path, QStringLiteral("/old/Restaurant.db"));
+    EXPECT_FALSE(exit.requested());
+    dialogs.answerNext(QStringLiteral("/new/Restaurant.db"));
+    form.cmdPath->click();
+    EXPECT_EQ(PathStore::read(pathDb)->path, QStringLiteral("/new/Restaurant.db"));
+    EXPECT_EQ(messages.lastText(), texts::kRestartProgram);
+    EXPECT_TRUE(exit.requested());
+}
+
+TEST_F(ScreensTest, NotesBoardShowsTitlesOpensNotesAndCloses)
+{
+    shelltest::ensureTable(mainDb(), QStringLiteral("tblNote"),
+                           QStringLiteral("TitrNote VARCHAR(255), RakedNote INTEGER, chkInCheck INTEGER, DateAlarm VARCHAR(10), HourAlarm VARCHAR(10)"));
+    for (int i = 3; i >= 1; --i)
+        mainDb().exec(QStringLiteral("INSERT INTO tblNote (TitrNote, RakedNote, chkInCheck, DateAlarm, HourAlarm) VALUES (?, 0, 1, ?, '08')"),
+                      {QStringLiteral("note %1").arg(i), QStringLiteral("1403/01/0%1").arg(i)});
+    frmMaster main(session);
+    EXPECT_TRUE(main.fraTablo->isVisibleTo(&main));
+    EXPECT_EQ(main.noteRows[0]->text(), QStringLiteral("note 1"));
+    EXPECT_EQ(main.noteRows[2]->text(), QStringLiteral("note 3"));
+    EXPECT_TRUE(main.noteRows[3]->text().isEmpty());
+    QTest::mouseClick(main.noteRows[1], Qt::LeftButton);
+    ASSERT_EQ(presenter.opened().size(), 1);
+    EXPECT_EQ(presenter.opened().first().form, QStringLiteral("FrmAghsat"));
+    EXPECT_EQ(presenter.opened().first().mode.value(QStringLiteral("AghsatFormMode")).toInt(), 2);
+    main.cmdClose->click();
+    EXPECT_FALSE(main.fraTablo->isVisibleTo(&main));
+}
+
+TEST_F(ScreensTest, BackgroundPictureCommandOfTheMainWindow)
+{
+    ScriptedFileDialogs dialogs;
+    frmMaster main(session);
+    dialogs.answerNext(QStringLiteral("/pics/a.jpg"));
+    main.menuAction(QStringLiteral("ax"))->trigger();
+    EXPECT_EQ(main.backgroundPath(), QStringLiteral("/pics/a.jpg"));
+    EXPECT_EQ(dialogs.filters().last(), QStringLiteral("Image File (*.jpg)"));
+    main.menuAction(QStringLiteral("ax"))->trigger(); // cancelled
+    EXPECT_EQ(main.backgroundPath(), QStringLiteral("/pics/a.jpg"));
+    EXPECT_EQ(PathStore::read(database(db::Role::Path))->photoPath, QStringLiteral(" "));
+}
+
+TEST_F(ScreensTest, GraphicalMenuPicturesLabelsAndExit)
+{
+    FrmMasterNew menu(session, false);
+    EXPECT_EQ(menu.windowTitle(), QStringLiteral("Form1"));
+    QTest::mouseClick(menu.picture(QStringLiteral("imgMenu")), Qt::LeftButton);
+    QTest::mouseClick(menu.picture(QStringLiteral("imgBackup")), Qt::LeftButton);
+    QTest::mouseClick(menu.picture(QStringLiteral("lblRep")), Qt::LeftButton);
+    EXPECT_TRUE(presenter.opened().isEmpty());
+    EXPECT_EQ(menu.picture(QStringLiteral("imgRezerv"))->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(menu.picture(QStringLiteral("lblMenu")), Qt::LeftButton);
+    ASSERT_EQ(presenter.opened().size(), 1);
+    EXPECT_EQ(presenter.opened().first().form, QStringLiteral("FrmMenuNew"));
+    QTest::mouseClick(menu.picture(QStringLiteral("imgSetting")), Qt::LeftButton);
+    ASSERT_EQ(presenter.opened().size(), 2);
+    EXPECT_EQ(presenter.opened().last().mode.value(QStringLiteral("SettingFormMode")).toInt(), 2);
+
+    RecordingExit exit;
+    menu.cmdExit->click();
+    EXPECT_TRUE(exit.requested());
+    EXPECT_EQ(messages.count(), 0); // no question
+}
+
+TEST_F(ScreensTest, GraphicalMenuInPlaceOfTheMainWindowLoadsTheSettings)
+{
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblSetSoft"));
+    mainDb().exec(QStringLiteral("INSERT INTO Res_tblSetSoft (chk12) VALUES (1)"));
+    FrmMasterNew menu(session, true);
+    EXPECT_TRUE(session.settings.flag(QStringLiteral("chk12")));
+}
+
+TEST_F(ScreensTest, WaitWindowBlinks)
+{
+    FrmWait wait;
+    EXPECT_EQ(wait.windowTitle(), texts::kWaitCaption);
+    EXPECT_EQ(wait.lblMsg->text(), texts::kWaitText);
+    EXPECT_EQ(wait.Timer.interval(), 1000);
+    EXPECT_TRUE(wait.Timer.isActive());
+    wait.Timer_Timer();
+    EXPECT_EQ(wait.textColour(), FrmWait::darkRed());
+    wait.Timer_Timer();
+    EXPECT_NE(wait.textColour(), FrmWait::darkRed());
+    wait.Timer_Timer();
+    EXPECT_EQ(wait.textColour(), FrmWait::darkRed());
+}
+
+TEST_F(ScreensTest, HelpWindowShowsAskedTopicAndSavesIntoIt)
+{
+    HelpTopics::save(mainDb(), {0, 1, QStringLiteral("یک"), QStringLiteral("text 1")});
+    HelpTopics::save(mainDb(), {0, 220, QStringLiteral("دویست"), QStringLiteral("text 220")});
+    {
+        FrmHelp help(session, 0);
+        EXPECT_EQ(help.txtHelp->toPlainText(), QStringLiteral("text 1"));
+    }
+    FrmHelp help(session, 220);
+    EXPECT_EQ(help.windowTitle(), texts::kHelpCaption);
+    EXPECT_EQ(help.txtHelp->toPlainText(), QStringLiteral("text 220"));
+    EXPECT_TRUE(help.IdHelp->text().isEmpty());
+    EXPECT_TRUE(help.txtTitr->text().isEmpty());
+    EXPECT_EQ(help.GridHelp->rowCount(), 2);
+    EXPECT_FALSE(help.GridHelp->isColumnHidden(2));
+    EXPECT_TRUE(help.GridHelp->isColumnHidden(3));
+
+    help.GridHelp_Click(1);
+    EXPECT_EQ(help.IdHelp->text(), QStringLiteral("220"));
+    help.txtHelp->setPlainText(QStringLiteral("edited"));
+    help.cmdSave->click();
+    help.txtHelp->setPlainText(QStringLiteral("edited twice"));
+    help.cmdSave->click(); // the second save still changes topic 220
+    EXPECT_EQ(HelpTopics::find(mainDb(), 1)->text, QStringLiteral("text 1"));
+    EXPECT_EQ(HelpTopics::find(mainDb(), 220)->text, QStringLiteral("edited twice"));
+
+    help.cmdNew->click();
+    help.IdHelp->setText(QStringLiteral("12ab"));
+    help.txtTitr->setText(QStringLiteral("new"));
+    help.cmdSave->click();
+    EXPECT_EQ(HelpTopics::find(mainDb(), 12)->title, QStringLiteral("new"));
+    EXPECT_EQ(help.GridHelp->rowCount(), 3);
+
+    messages.clear();
+    FrmHelp missing(session, 999);
+    EXPECT_EQ(messages.count(), 1); // the topic is not there: the error box
+    EXPECT_TRUE(missing.txtHelp->toPlainText().isEmpty());
+}
+
+TEST_F(ScreensTest, PdfHelpListsTheTwoManuals)
+{
+    FrmHelpPDF help;
+    ASSERT_EQ(help.GridHelp->rowCount(), 2);
+    EXPECT_EQ(help.GridHelp->item(0, 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(help.GridHelp->item(1, 0)->text(), QStringLiteral("2"));
+    EXPECT_EQ(help.GridHelp->item(0, 1)->text(), texts::kHelpPdfTitle1);
+    EXPECT_TRUE(help.GridHelp->isColumnHidden(2));
+    help.GridHelp_Click(0); // the file is not there: the viewer stays empty, no error
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(help.document->pageCount(), 0);
+}
+
+TEST(LoginAnimation, EachOfTheSixPicturesIsDrawnAboutEquallyOften)
+{
+    QRandomGenerator random(12345);
+    int counts[7] = {};
+    for (int i = 0; i < 6000; ++i)
+        ++counts[frmPassword::chooseAnimation(random)];
+    EXPECT_EQ(counts[0], 0);
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_GT(counts[n], 850) << n;
+        EXPECT_LT(counts[n], 1150) << n;
+    }
+}
+
+} // namespace
