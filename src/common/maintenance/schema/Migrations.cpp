@@ -1,5 +1,6 @@
 // Registers the schema history with the schema registry, with the two
-// tables only the upgrade creates and the rows the upgrade ships.
+// tables only the upgrade creates and the rows the upgrade ships (the main
+// cash box is shipped by the cash area's own table).
 #include "common/maintenance/schema/UpgradeSteps.h"
 
 namespace tarvelo::maintenance {
@@ -40,11 +41,6 @@ void shipRow(const db::Database &db, const QString &table, const db::ColumnValue
 
 void declareSeeds(db::SchemaRegistry &r)
 {
-    r.addSeed({db::Role::Security, kMigrationArea, [](const db::Database &db) {
-                   shipRow(db, u"Res_tblSandogh"_s,
-                           {{u"NumSandogh"_s, 1}, {u"NameSandogh"_s, u"اصلي"_s}, {u"NameKarbar"_s, u""_s},
-                            {u"DateStart"_s, u"1390/01/01"_s}, {u"SandoghRaked"_s, 0}});
-               }});
     r.addSeed({db::Role::Main, kMigrationArea, [](const db::Database &db) {
                    shipRow(db, u"Res_GroupWork"_s, {{u"GroupName"_s, u"گروه يك"_s}});
                    shipRow(db, u"Res_tblPoz"_s,

@@ -1,4 +1,6 @@
+#include "common/maintenance/Screens.h"
 #include "common/maintenance/Texts.h"
+#include "common/ui/ScreenRegistry.h"
 #include "common/maintenance/managedata/FrmManageData.h"
 #include "common/maintenance/remote/RemoteOrderExchange.h"
 #include "common/maintenance/schema/UpgradeSteps.h"
@@ -134,4 +136,15 @@ TEST_F(FrmManageDataRemoteTest, FolderChoiceStoresTheFolderOfThePickedFileAndCan
 
     form.cmdPath->click(); // cancelled
     EXPECT_EQ(RemoteOrderExchange(session).storedFolder(), QDir::toNativeSeparators(other) + QDir::separator());
+}
+
+TEST_F(FrmManageDataRemoteTest, ScreenRegistryOpensTheFormInTheModeGiven)
+{
+    registerScreens();
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u"FrmManageData"_s, nullptr, 2));
+    auto *form = qobject_cast<FrmManageData *>(w.get());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->mode(), FrmManageData::RemoteOrders);
+    for (const QString &name : {u"frmChange"_s, u"FrmZip"_s, u"FrmViewLog"_s})
+        EXPECT_TRUE(ui::ScreenRegistry::instance().has(name)) << name.toStdString();
 }
