@@ -1,7 +1,34 @@
 #include "cash/Screens.h"
+#include "cash/interdata/frmInterData.h"
+#include "cash/interitem/FrmInterItem.h"
+#include "cash/ledger/frmSandoq.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QVariantMap>
 
 namespace tarvelo::cash {
 
-void registerScreens() {}
+void registerScreens()
+{
+    auto &registry = ui::ScreenRegistry::instance();
+    registry.add(QStringLiteral("frmInterData"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+        return new frmInterData(mode.isValid() ? mode.toInt() : frmInterData::Unset, parent);
+    });
+    registry.add(QStringLiteral("frmSandoq"), [](QWidget *parent, const QVariant &) -> QWidget * { return new frmSandoq(parent); });
+    registry.add(QStringLiteral("FrmInterItem"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+        if (mode.typeId() != QMetaType::QVariantMap)
+            return new FrmInterItem(mode.isValid() ? mode.toInt() : FrmInterItem::Terminals, {}, parent);
+        const QVariantMap m = mode.toMap();
+        const SplitInvoice invoice{m.value(QStringLiteral("SelectedFactorId")).toLongLong(),
+                                   m.value(QStringLiteral("SplitInvoiceNumber")).toLongLong(),
+                                   m.value(QStringLiteral("SplitInvoiceDate")).toString(),
+                                   m.value(QStringLiteral("SplitInvoiceAmount")).toDouble()};
+        auto *form = new FrmInterItem(m.value(QStringLiteral("InterItemFormMode"), 1).toInt(), invoice, parent);
+        if (m.contains(QStringLiteral("OpenerTerminal")))
+            form->setCloseWrite(m.value(QStringLiteral("OpenerTerminal")).toString(),
+                                m.value(QStringLiteral("OnlyWhenReceived")).toBool());
+        return form;
+    });
+}
 
 } // namespace tarvelo::cash

@@ -1,0 +1,163 @@
+#include "cash/interdata/frmInterData.h"
+#include "cash/core/Texts.h"
+#include "cash/ui/RecordToolbar.h"
+#include "common/ui/Guard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::cash {
+
+namespace {
+int &modeSetLast()
+{
+    static int mode = frmInterData::Unset;
+    return mode;
+}
+} // namespace
+
+int frmInterData::lastMode()
+{
+    return modeSetLast();
+}
+
+frmInterData::frmInterData(int mode, QWidget *parent) : QDialog(parent)
+{
+    // The mode is a value the caller sets; a caller that sets none gets the
+    // screen of the mode set last.
+    if (mode != Unset)
+        modeSetLast() = mode;
+    m_mode = modeSetLast();
+
+    setObjectName(QStringLiteral("frmInterData"));
+    setWindowTitle(txt::kInterDataCaption);
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(this);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    layout->addWidget(SSTab1);
+
+    auto *page0 = new QWidget;
+    buildSandoghTab(page0);
+    SSTab1->addTab(page0, txt::kTabSandogh);
+    // The food and recipe tabs hold the older menu editor of the food menu.
+    auto *page1 = new QWidget;
+    page1->setObjectName(QStringLiteral("SSFrame2"));
+    SSTab1->addTab(page1, txt::kTabMenu);
+    auto *page2 = new QWidget;
+    page2->setObjectName(QStringLiteral("Frame1"));
+    SSTab1->addTab(page2, txt::kTabMavad);
+    auto *page3 = new QWidget;
+    buildPersonnelTab(page3);
+    SSTab1->addTab(page3, txt::kTabPersonel);
+    auto *page4 = new QWidget;
+    buildPayrollTab(page4);
+    SSTab1->addTab(page4, txt::kTabHoghogh);
+
+    ui::guarded(QStringLiteral(" Form_Load "), [&] {
+        m_new = false;
+        m_edit = false;
+        switch (m_mode) {
+        case ModeCashBoxes:
+        case ModeCashBoxesNoCodes:
+            for (int i = 1; i <= 4; ++i)
+                SSTab1->setTabVisible(i, false);
+            SSTab1->setCurrentIndex(0);
+            loadSandogh();
+            break;
+        case ModeFoods:
+            SSTab1->setTabVisible(0, false);
+            SSTab1->setTabVisible(3, false);
+            SSTab1->setTabVisible(4, false);
+            SSTab1->setCurrentIndex(1);
+            break;
+        case ModePersonnel:
+            for (int i = 0; i <= 2; ++i)
+                SSTab1->setTabVisible(i, false);
+            SSTab1->setTabEnabled(4, false);
+            SSTab1->setCurrentIndex(3);
+            loadPersonnel();
+            break;
+        default:
+            break; // the unprepared form: every tab as designed
+        }
+    });
+}
+
+bool frmInterData::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (key->key() == Qt::Key_F7) {
+        if (watched == txtDateVariz) {
+            cmdHazinehDate_Click();
+            return true;
+        }
+        if (watched == txtPerDateStart) {
+            cmdPerDate_Click();
+            return true;
+        }
+    }
+    if (watched == cmbPerSemat) {
+        // A position is chosen from the list only; Enter moves on.
+        if (enter)
+            txtPerAddress->setFocus();
+        else if (!key->text().isEmpty())
+            return true;
+        return enter;
+    }
+    if (enter) {
+        if (watched == txtDateVariz) {
+            txtDescVariz->setFocus();
+            return true;
+        }
+        if (watched == txtDescVariz) {
+            txtCurVariz->setFocus();
+            return true;
+        }
+        if (watched == txtCurVariz) {
+            txtDateVariz->setFocus();
+            return true;
+        }
+        if (watched == txtRepDateAz) {
+            txtRepDateTa->setFocus();
+            ui::guarded(QStringLiteral(" txtRepDateAz_KeyPress "), [&] { FillterVariz(); });
+            return true;
+        }
+        if (watched == txtRepDateTa) {
+            cmdSelectRep->setFocus();
+            ui::guarded(QStringLiteral(" txtRepDateTa_KeyPress "), [&] { FillterVariz(); });
+            return true;
+        }
+        if (watched == txtCodeRep || watched == txtNameRep) {
+            cmdSelectRep->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmInterData::buildPayrollTab(QWidget *page)
+{
+    // The payroll layout has no behaviour.
+    auto *layout = new QVBoxLayout(page);
+    auto *f3 = new QFrame(page);
+    f3->setObjectName(QStringLiteral("SSFrame3"));
+    auto *f4 = new QFrame(page);
+    f4->setObjectName(QStringLiteral("SSFrame4"));
+    layout->addWidget(f3);
+    layout->addWidget(f4);
+    layout->addStretch();
+}
+
+} // namespace tarvelo::cash

@@ -1,0 +1,151 @@
+#pragma once
+#include "cash/core/CashBoxes.h"
+#include "cash/core/Personnel.h"
+
+#include <QDialog>
+#include <QSqlRecord>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace tarvelo::cash {
+
+class RecordToolbar;
+
+// The base-data form: the cash-box tab with its deposit frame, the personnel
+// tab and the payroll layout, one screen per mode.
+class frmInterData : public QDialog {
+    Q_OBJECT
+public:
+    enum Mode { Unset = 0, ModeCashBoxes = 1, ModeFoods = 2, ModePersonnel = 3, ModeCashBoxesNoCodes = 5 };
+
+    // `mode` is what the caller set before showing the form; Unset takes the
+    // mode set last since the program started.
+    explicit frmInterData(int mode = Unset, QWidget *parent = nullptr);
+    static int lastMode();
+    int mode() const { return m_mode; }
+
+    bool newFlag() const { return m_new; }
+    bool editFlag() const { return m_edit; }
+
+    QTabWidget *SSTab1 = nullptr;
+
+    // Cash-box tab.
+    QFrame *SSFrame1 = nullptr;
+    QLineEdit *txtSandoghNum = nullptr, *txtSandogName = nullptr, *txtSandogDate = nullptr;
+    QPushButton *cmdSandoghDate = nullptr;
+    QCheckBox *chkSandoghRaked = nullptr;
+    QLineEdit *txtCodeColS = nullptr, *txtCodeMoeenS = nullptr, *txtCodeTafsiliS = nullptr, *txtCodeMarkazS = nullptr,
+              *txtCodeSh = nullptr;
+    QPushButton *cmdColS = nullptr, *cmdMoeenS = nullptr, *cmdTafsiliS = nullptr, *cmdMarkazS = nullptr, *cmdCodeSh = nullptr;
+    QLabel *lblCodeColS = nullptr, *lblCodeMoeenS = nullptr, *lblCodeTafsiliS = nullptr, *lblCodeMarkazS = nullptr,
+           *lblCodeSh = nullptr;
+    QPushButton *cmdVariz = nullptr;
+    QTableWidget *GridSandogh = nullptr;
+    RecordToolbar *tlbInfo = nullptr;
+
+    // Deposit frame.
+    QFrame *SSFrame8 = nullptr;
+    QLineEdit *txtDateVariz = nullptr, *txtDescVariz = nullptr, *txtCurVariz = nullptr, *txtCodeTaraf = nullptr,
+              *txtNameTaraf = nullptr;
+    QPushButton *cmdHazinehDate = nullptr, *cmdViewTaraf = nullptr, *cmdRepReport = nullptr, *cmdClose = nullptr;
+    QTableWidget *GridCur = nullptr;
+    RecordToolbar *tlbDesc = nullptr;
+    QFrame *SSFrame9 = nullptr;
+    QLineEdit *txtRepDateAz = nullptr, *txtRepDateTa = nullptr, *txtCodeRep = nullptr, *txtNameRep = nullptr;
+    QPushButton *cmdSelectRep = nullptr;
+
+    // Personnel tab.
+    QFrame *farPer = nullptr;
+    QLineEdit *txtPerCode = nullptr, *txtPerName = nullptr, *txtPerLastName = nullptr, *txtPerFather = nullptr,
+              *txtPerMahal = nullptr, *txtPerId = nullptr, *txtPerDateStart = nullptr, *txtPerAddress = nullptr,
+              *txtPerTel = nullptr, *txtMobile = nullptr;
+    QComboBox *cmbPerSemat = nullptr;
+    QCheckBox *chkPerRaked = nullptr;
+    QPushButton *cmdPerDate = nullptr, *cmdbarCode = nullptr;
+    QTableWidget *GridPer = nullptr;
+    RecordToolbar *tlbPer = nullptr;
+
+    // The deposit frame's rows and current entry, for the deposit report.
+    const QVector<QSqlRecord> &depositRows() const { return m_deposits; }
+    qint64 currentDeposit() const { return m_depositCurrent; }
+    // The person shown, pending or stored, as the barcode card prints it.
+    cash::Person shownPerson() const;
+
+    // Routines the pickers and the tab Parts name.
+    void SetGridSandoghHeader();
+    void RsToTextSandogh();
+    void ClearObjectSandogh();
+    void LockObjectSandogh();
+    void UnLockObjectSandogh();
+    void SetGridPerHeader();
+    void LockObjectPer();
+    void UnLockObjectPer();
+    void FillterVariz();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildSandoghTab(QWidget *page);
+    void buildDepositFrame(QWidget *page);
+    void buildPersonnelTab(QWidget *page);
+    void buildPayrollTab(QWidget *page);
+    void loadSandogh();
+    void loadPersonnel();
+
+    // Cash-box tab handlers.
+    void tlbInfo_ButtonClick(const QString &key);
+    void GridSandogh_Click();
+    void pickCode(int request);
+    void cmdSandoghDate_Click();
+    void readSandoghSet();
+
+    // Deposit frame.
+    void cmdVariz_Click();
+    void cmdClose_Click();
+    void tlbDesc_ButtonClick(const QString &key);
+    void GridCur_Click();
+    void cmdViewTaraf_Click();
+    void cmdHazinehDate_Click();
+    void cmdSelectRep_Click();
+    void cmdRepReport_Click();
+    void SetGridCurHeader();
+    void RsToTextVariz();
+    void ClearObjectVariz();
+    void LockObjectVariz();
+    void UnLockObjectVariz();
+    void setDepositBrowse(bool empty);
+
+    // Personnel tab.
+    void tlbPer_ButtonClick(const QString &key);
+    void GridPer_Click();
+    void cmdPerDate_Click();
+    void cmdbarCode_Click();
+    void RsToTextPer();
+    void ClearPer();
+    void readPersonnelSet();
+
+    int m_mode = Unset;
+    bool m_new = false;
+    bool m_edit = false;
+
+    QVector<cash::CashBox> m_boxes;
+    int m_boxRow = -1;
+    qint64 m_currentSandogh = 0;
+
+    enum class DepositMode { Browse, New, Edit } m_depositMode = DepositMode::Browse;
+    QVector<QSqlRecord> m_deposits;
+    qint64 m_depositCurrent = 0;
+
+    QVector<cash::Person> m_people;
+    int m_perRow = -1;
+};
+
+} // namespace tarvelo::cash

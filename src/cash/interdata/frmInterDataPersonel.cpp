@@ -1,0 +1,303 @@
+// The personnel tab of the base-data form.
+#include "cash/core/Texts.h"
+#include "cash/interdata/RptAccVariz.h"
+#include "cash/interdata/frmInterData.h"
+#include "cash/ui/GridRows.h"
+#include "cash/ui/RecordToolbar.h"
+#include "common/calendar/DateCheck.h"
+#include "common/core/AppError.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tarvelo::cash {
+
+void frmInterData::buildPersonnelTab(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    tlbPer = new RecordToolbar(QStringLiteral("tlbPer"), RecordToolbar::fullLayout(), page);
+    layout->addWidget(tlbPer);
+    farPer = new QFrame(page);
+    farPer->setObjectName(QStringLiteral("farPer"));
+    auto *g = new QGridLayout(farPer);
+    int row = 0;
+    auto add = [&](QLineEdit *&edit, const char *name, const QString &caption) {
+        edit = new QLineEdit(farPer);
+        edit->setObjectName(QString::fromLatin1(name));
+        g->addWidget(new QLabel(caption), row, 0);
+        g->addWidget(edit, row, 1);
+        ++row;
+    };
+    // Tab order follows the order added.
+    add(txtPerCode, "txtPerCode", txt::kLblPerCode);
+    add(txtPerName, "txtPerName", txt::kLblPerName);
+    add(txtPerLastName, "txtPerLastName", txt::kLblPerLastName);
+    add(txtPerFather, "txtPerFather", txt::kLblPerFather);
+    add(txtPerMahal, "txtPerMahal", txt::kLblPerMahal);
+    add(txtPerId, "txtPerId", txt::kLblPerId);
+    add(txtPerDateStart, "txtPerDateStart", txt::kLblPerDateStart);
+    cmdPerDate = new QPushButton(QStringLiteral("..."), farPer);
+    cmdPerDate->setObjectName(QStringLiteral("cmdPerDate"));
+    cmdPerDate->setAutoDefault(false);
+    g->addWidget(cmdPerDate, row - 1, 2);
+    cmbPerSemat = new QComboBox(farPer);
+    cmbPerSemat->setObjectName(QStringLiteral("cmbPerSemat"));
+    g->addWidget(new QLabel(txt::kLblPerSemat), row, 0);
+    g->addWidget(cmbPerSemat, row++, 1);
+    add(txtPerAddress, "txtPerAddress", txt::kLblPerAddress);
+    add(txtPerTel, "txtPerTel", txt::kLblPerTel);
+    add(txtMobile, "txtMobile", txt::kLblPerMobile);
+    txtMobile->setMaxLength(20);
+    chkPerRaked = new QCheckBox(txt::kChkPerRaked, farPer);
+    chkPerRaked->setObjectName(QStringLiteral("chkPerRaked"));
+    g->addWidget(chkPerRaked, row++, 1);
+    cmdbarCode = new QPushButton(txt::kCmdBarCode, farPer);
+    cmdbarCode->setObjectName(QStringLiteral("cmdbarCode"));
+    cmdbarCode->setAutoDefault(false);
+    g->addWidget(cmdbarCode, row++, 1);
+    layout->addWidget(farPer);
+
+    GridPer = new QTableWidget(page);
+    GridPer->setObjectName(QStringLiteral("GridPer"));
+    ui::setupGrid(GridPer, {{QStringLiteral("IdPer"), QString(), 0},
+                            {QStringLiteral("CodePer"), txt::kLblPerCode, 1000},
+                            {QStringLiteral("FirstNamePer"), txt::kLblPerName, 1500},
+                            {QStringLiteral("LastNamePer"), txt::kLblPerLastName, 2000},
+                            {QStringLiteral("Semat"), txt::kLblPerSemat, 1000}});
+    layout->addWidget(GridPer);
+
+    cmbPerSemat->installEventFilter(this);
+    txtPerDateStart->installEventFilter(this);
+    calendar::attachDateCheck(txtPerDateStart, true);
+    connect(tlbPer, &RecordToolbar::buttonClicked, this, [this](const QString &key) {
+        ui::guarded(QStringLiteral(" tlbPer_ButtonClick "), [&] { tlbPer_ButtonClick(key); });
+    });
+    connect(GridPer, &QTableWidget::cellClicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { GridPer_Click(); }); });
+    connect(cmdPerDate, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdPerDate_Click(); }); });
+    connect(cmdbarCode, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdbarCode_Click(); }); });
+}
+
+void frmInterData::readPersonnelSet()
+{
+    m_people = cash::Personnel(Session::current()).all();
+    m_perRow = m_people.isEmpty() ? -1 : 0;
+}
+
+void frmInterData::loadPersonnel()
+{
+    cmbPerSemat->clear();
+    cmbPerSemat->addItems(cash::Personnel(Session::current()).positions());
+    cmbPerSemat->setCurrentIndex(-1);
+    readPersonnelSet();
+    tlbPer->setState(m_people.isEmpty() ? RecordToolbar::State::Empty : RecordToolbar::State::Browse);
+    SetGridPerHeader();
+    LockObjectPer();
+}
+
+void frmInterData::SetGridPerHeader()
+{
+    QVector<QStringList> cells;
+    QVector<qint64> ids;
+    for (const cash::Person &p : m_people) {
+        cells << QStringList{QString::number(p.id), p.codeText, p.firstName, p.lastName, p.position};
+        ids << p.id;
+    }
+    {
+        const QSignalBlocker block(GridPer);
+        fillRows(GridPer, cells, ids);
+        if (m_perRow >= 0)
+            GridPer->selectRow(m_perRow);
+    }
+    if (m_perRow >= 0)
+        RsToTextPer();
+    else
+        ClearPer();
+}
+
+void frmInterData::RsToTextPer()
+{
+    const cash::Person &p = m_people.at(m_perRow);
+    txtPerCode->setText(p.codeText);
+    txtPerName->setText(p.firstName);
+    txtPerLastName->setText(p.lastName);
+    txtPerFather->setText(p.fatherName);
+    txtPerMahal->setText(p.birthPlace);
+    txtPerId->setText(p.birthCertificate);
+    txtPerDateStart->setText(p.dateStart);
+    cmbPerSemat->setCurrentIndex(cmbPerSemat->findText(p.position));
+    if (cmbPerSemat->currentIndex() < 0 && !p.position.isEmpty()) {
+        // A stored position no longer offered is still shown as stored.
+        cmbPerSemat->addItem(p.position);
+        cmbPerSemat->setCurrentIndex(cmbPerSemat->count() - 1);
+    }
+    txtPerAddress->setText(p.address);
+    txtPerTel->setText(p.barcode);
+    chkPerRaked->setChecked(p.inactive);
+    txtMobile->setText(p.mobile);
+}
+
+void frmInterData::ClearPer()
+{
+    for (QLineEdit *e : {txtPerCode, txtPerName, txtPerLastName, txtPerFather, txtPerMahal, txtPerId, txtPerDateStart,
+                         txtPerAddress, txtPerTel, txtMobile})
+        e->clear();
+    cmbPerSemat->setCurrentIndex(-1);
+    chkPerRaked->setChecked(false);
+}
+
+cash::Person frmInterData::shownPerson() const
+{
+    cash::Person p;
+    if (!m_new && m_perRow >= 0)
+        p.id = m_people.at(m_perRow).id;
+    p.codeText = txtPerCode->text();
+    p.firstName = txtPerName->text();
+    p.lastName = txtPerLastName->text();
+    p.fatherName = txtPerFather->text();
+    p.birthPlace = txtPerMahal->text();
+    p.birthCertificate = txtPerId->text();
+    p.dateStart = txtPerDateStart->text();
+    p.position = cmbPerSemat->currentText();
+    p.address = txtPerAddress->text();
+    p.barcode = txtPerTel->text();
+    p.inactive = chkPerRaked->isChecked();
+    p.mobile = txtMobile->text();
+    return p;
+}
+
+void frmInterData::LockObjectPer()
+{
+    for (QWidget *w : QList<QWidget *>{txtPerCode, txtPerName, txtPerLastName, txtPerFather, txtPerMahal, txtPerId,
+                                       txtPerDateStart, cmbPerSemat, chkPerRaked, cmdPerDate, txtPerAddress, txtPerTel,
+                                       txtMobile})
+        w->setEnabled(false);
+}
+
+void frmInterData::UnLockObjectPer()
+{
+    for (QWidget *w : QList<QWidget *>{txtPerCode, txtPerName, txtPerLastName, txtPerFather, txtPerMahal, txtPerId,
+                                       txtPerDateStart, cmbPerSemat, chkPerRaked, cmdPerDate, txtPerAddress, txtPerTel,
+                                       txtMobile})
+        w->setEnabled(true);
+}
+
+void frmInterData::GridPer_Click()
+{
+    if (m_new || m_edit)
+        return;
+    const qint64 id = rowId(GridPer, GridPer->currentRow());
+    for (int i = 0; i < m_people.size(); ++i)
+        if (m_people[i].id == id) {
+            m_perRow = i;
+            RsToTextPer();
+            return;
+        }
+}
+
+void frmInterData::tlbPer_ButtonClick(const QString &key)
+{
+    cash::Personnel staff(Session::current());
+    if (key == QLatin1String("New")) {
+        UnLockObjectPer();
+        ClearPer();
+        m_new = true;
+        m_edit = false;
+        txtPerCode->setFocus();
+        tlbPer->setState(RecordToolbar::State::Editing);
+    } else if (key == QLatin1String("Edit")) {
+        m_new = false;
+        m_edit = true;
+        UnLockObjectPer();
+        tlbPer->setState(RecordToolbar::State::Editing);
+    } else if (key == QLatin1String("Update")) {
+        const cash::Person p = shownPerson();
+        const QString message = cash::Personnel::validate(p);
+        if (!message.isEmpty()) {
+            ui::Messages::warning(message);
+            QWidget *focus = p.codeText.isEmpty()   ? static_cast<QWidget *>(txtPerCode)
+                             : p.lastName.isEmpty()  ? static_cast<QWidget *>(txtPerLastName)
+                             : p.dateStart.isEmpty() ? static_cast<QWidget *>(txtPerDateStart)
+                                                     : static_cast<QWidget *>(cmbPerSemat);
+            focus->setFocus();
+            return;
+        }
+        if (m_new) {
+            cash::Person saved = p;
+            saved.id = staff.add(p);
+            // The set is not read again: a new person stands at the end.
+            m_people << *staff.byId(saved.id);
+            m_perRow = int(m_people.size()) - 1;
+        } else if (m_edit && m_perRow >= 0) {
+            staff.update(m_people[m_perRow].id, p);
+            m_people[m_perRow] = *staff.byId(m_people[m_perRow].id);
+        }
+        m_new = false;
+        m_edit = false;
+        tlbPer->setState(RecordToolbar::State::Browse);
+        SetGridPerHeader();
+        LockObjectPer();
+    } else if (key == QLatin1String("Undo")) {
+        if (ui::Messages::question(txt::kAskUndo, false)) {
+            readPersonnelSet();
+            m_new = false;
+            m_edit = false;
+            tlbPer->setState(m_people.isEmpty() ? RecordToolbar::State::Empty : RecordToolbar::State::Browse);
+            SetGridPerHeader();
+        }
+        LockObjectPer();
+    } else if (key == QLatin1String("Del")) {
+        if (m_perRow < 0)
+            throw AppError(errors::NoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+        const qint64 id = m_people[m_perRow].id;
+        const QString refusal = staff.removalRefusal(id);
+        if (!refusal.isEmpty()) {
+            ui::Messages::refuse(refusal);
+            return;
+        }
+        if (!ui::Messages::question(txt::kAskDeleteCurrent, false))
+            return;
+        staff.remove(id);
+        readPersonnelSet();
+        tlbPer->setState(m_people.isEmpty() ? RecordToolbar::State::Empty : RecordToolbar::State::Browse);
+        SetGridPerHeader();
+    } else if (key == QLatin1String("Next") || key == QLatin1String("Prev")) {
+        if (m_people.isEmpty())
+            return;
+        m_perRow = std::clamp(m_perRow + (key == QLatin1String("Next") ? 1 : -1), 0, int(m_people.size()) - 1);
+        {
+            const QSignalBlocker block(GridPer);
+            GridPer->selectRow(m_perRow);
+        }
+        RsToTextPer();
+    }
+}
+
+void frmInterData::cmdPerDate_Click()
+{
+    txtPerDateStart->setText(Session::current().workingDate);
+    if (txtPerDateStart->isEnabled()) {
+        txtPerDateStart->setFocus();
+        txtPerDateStart->selectAll();
+    }
+}
+
+void frmInterData::cmdbarCode_Click()
+{
+    // The card carries the personnel code, the person shown (pending included).
+    showBarcodeCard(this, txtPerCode->text(), txtPerLastName->text());
+}
+
+} // namespace tarvelo::cash

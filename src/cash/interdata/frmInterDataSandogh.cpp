@@ -1,0 +1,354 @@
+// The cash-box tab of the base-data form.
+#include "cash/interdata/frmInterData.h"
+#include "cash/core/Amounts.h"
+#include "cash/core/Texts.h"
+#include "common/core/AppError.h"
+#include "cash/ui/GridRows.h"
+#include "cash/ui/Pickers.h"
+#include "cash/ui/RecordToolbar.h"
+#include "common/calendar/DateCheck.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tarvelo::cash {
+
+namespace {
+QLineEdit *box(QWidget *parent, const QString &name)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    return e;
+}
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+QLabel *label(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    return l;
+}
+} // namespace
+
+void frmInterData::buildSandoghTab(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    tlbInfo = new RecordToolbar(QStringLiteral("tlbInfo"), RecordToolbar::fullLayout(), page);
+    layout->addWidget(tlbInfo);
+
+    SSFrame1 = new QFrame(page);
+    SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
+    auto *g = new QGridLayout(SSFrame1);
+    txtSandoghNum = box(SSFrame1, QStringLiteral("txtSandoghNum"));
+    txtSandogName = box(SSFrame1, QStringLiteral("txtSandogName"));
+    txtSandogDate = box(SSFrame1, QStringLiteral("txtSandogDate"));
+    cmdSandoghDate = button(SSFrame1, QStringLiteral("cmdSandoghDate"), QStringLiteral("..."));
+    chkSandoghRaked = new QCheckBox(txt::kChkSandoghRaked, SSFrame1);
+    chkSandoghRaked->setObjectName(QStringLiteral("chkSandoghRaked"));
+    g->addWidget(new QLabel(txt::kLblSandoghNum), 0, 0);
+    g->addWidget(txtSandoghNum, 0, 1);
+    g->addWidget(new QLabel(txt::kLblSandoghName), 1, 0);
+    g->addWidget(txtSandogName, 1, 1);
+    g->addWidget(new QLabel(txt::kLblSandoghDate), 2, 0);
+    g->addWidget(txtSandogDate, 2, 1);
+    g->addWidget(cmdSandoghDate, 2, 2);
+    g->addWidget(chkSandoghRaked, 3, 1);
+
+    struct Code {
+        QLabel *&lbl;
+        QLineEdit *&edit;
+        QPushButton *&btn;
+        const char *lblName, *editName, *btnName;
+        QString caption;
+        int request;
+    } codes[] = {
+        {lblCodeColS, txtCodeColS, cmdColS, "lblCodeColS", "txtCodeColS", "cmdColS", txt::kLblCodeCol, 74},
+        {lblCodeMoeenS, txtCodeMoeenS, cmdMoeenS, "lblCodeMoeenS", "txtCodeMoeenS", "cmdMoeenS", txt::kLblCodeMoeen, 75},
+        {lblCodeTafsiliS, txtCodeTafsiliS, cmdTafsiliS, "lblCodeTafsiliS", "txtCodeTafsiliS", "cmdTafsiliS",
+         txt::kLblCodeTafsili, 76},
+        {lblCodeMarkazS, txtCodeMarkazS, cmdMarkazS, "lblCodeMarkazS", "txtCodeMarkazS", "cmdMarkazS", txt::kLblCodeMarkaz, 78},
+        {lblCodeSh, txtCodeSh, cmdCodeSh, "lblCodeSh", "txtCodeSh", "cmdCodeSh", txt::kLblCodeSh, 77},
+    };
+    int row = 4;
+    for (Code &c : codes) {
+        c.lbl = label(SSFrame1, QString::fromLatin1(c.lblName), c.caption);
+        c.edit = box(SSFrame1, QString::fromLatin1(c.editName));
+        c.btn = button(SSFrame1, QString::fromLatin1(c.btnName), QStringLiteral("..."));
+        g->addWidget(c.lbl, row, 0);
+        g->addWidget(c.edit, row, 1);
+        g->addWidget(c.btn, row, 2);
+        const int request = c.request;
+        connect(c.btn, &QPushButton::clicked, this, [this, request] { pickCode(request); });
+        ++row;
+    }
+    cmdVariz = button(SSFrame1, QStringLiteral("cmdVariz"), txt::kCmdVariz);
+    g->addWidget(cmdVariz, row, 1);
+    layout->addWidget(SSFrame1);
+
+    GridSandogh = new QTableWidget(page);
+    GridSandogh->setObjectName(QStringLiteral("GridSandogh"));
+    ui::setupGrid(GridSandogh, {{QStringLiteral("IDSandogh"), QString(), 0},
+                                {QStringLiteral("NumSandogh"), txt::kLblSandoghNum, 1000},
+                                {QStringLiteral("NameSandogh"), txt::kLblSandoghName, 2000},
+                                {QStringLiteral("DateStart"), txt::kHdrSandoghDate, 1000}});
+    layout->addWidget(GridSandogh);
+
+    buildDepositFrame(page);
+    layout->addWidget(SSFrame8);
+
+    calendar::attachDateCheck(txtSandogDate, true);
+    connect(tlbInfo, &RecordToolbar::buttonClicked, this, [this](const QString &key) {
+        ui::guarded(QStringLiteral(" tlbInfo_ButtonClick "), [&] { tlbInfo_ButtonClick(key); });
+    });
+    connect(GridSandogh, &QTableWidget::cellClicked, this,
+            [this] { ui::guarded(QStringLiteral(" GridSandogh_Click "), [&] { GridSandogh_Click(); }); });
+    connect(GridSandogh, &QTableWidget::currentCellChanged, this,
+            [this] { ui::guarded(QStringLiteral(" GridSandogh_RowColChange "), [&] { GridSandogh_Click(); }); });
+    connect(cmdSandoghDate, &QPushButton::clicked, this,
+            [this] { ui::guarded(QStringLiteral(" cmdSandoghDate_Click "), [&] { cmdSandoghDate_Click(); }); });
+    connect(cmdVariz, &QPushButton::clicked, this,
+            [this] { ui::guarded(QStringLiteral(" cmdVariz_Click "), [&] { cmdVariz_Click(); }); });
+}
+
+void frmInterData::readSandoghSet()
+{
+    m_boxes = cash::CashBoxes(Session::current()).all();
+}
+
+void frmInterData::loadSandogh()
+{
+    readSandoghSet();
+    if (m_boxes.isEmpty()) {
+        tlbInfo->setState(RecordToolbar::State::Empty);
+        m_boxRow = -1;
+    } else {
+        tlbInfo->setState(RecordToolbar::State::Browse);
+        m_currentSandogh = m_boxes.first().id;
+        SetGridSandoghHeader();
+    }
+    LockObjectSandogh();
+    const bool codes = m_mode != ModeCashBoxesNoCodes;
+    for (QWidget *w : QList<QWidget *>{lblCodeColS, lblCodeMoeenS, lblCodeTafsiliS, lblCodeMarkazS, lblCodeSh, txtCodeColS,
+                                       txtCodeMoeenS, txtCodeTafsiliS, txtCodeSh, txtCodeMarkazS, cmdColS, cmdMoeenS,
+                                       cmdTafsiliS, cmdCodeSh, cmdMarkazS})
+        w->setVisible(codes);
+}
+
+void frmInterData::SetGridSandoghHeader()
+{
+    QVector<QStringList> cells;
+    QVector<qint64> ids;
+    for (const cash::CashBox &c : m_boxes) {
+        cells << QStringList{QString::number(c.id), QString::number(c.number), c.name, c.dateStart};
+        ids << c.id;
+    }
+    {
+        const QSignalBlocker block(GridSandogh);
+        fillRows(GridSandogh, cells, ids);
+        m_boxRow = -1;
+        for (int i = 0; i < m_boxes.size(); ++i)
+            if (m_boxes[i].id == m_currentSandogh) {
+                m_boxRow = i;
+                break;
+            }
+        if (m_boxRow >= 0)
+            GridSandogh->selectRow(m_boxRow);
+    }
+    if (m_boxRow >= 0)
+        RsToTextSandogh();
+}
+
+void frmInterData::RsToTextSandogh()
+{
+    if (m_boxRow < 0 || m_boxRow >= m_boxes.size())
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    const cash::CashBox &c = m_boxes[m_boxRow];
+    txtSandoghNum->setText(QString::number(c.number));
+    txtSandogName->setText(c.name);
+    txtSandogDate->setText(c.dateStart);
+    chkSandoghRaked->setChecked(c.inactive);
+    txtCodeColS->setText(c.codeCol);
+    txtCodeMoeenS->setText(c.codeMoeen);
+    txtCodeTafsiliS->setText(c.codeTafsili);
+    txtCodeSh->setText(c.codeSh);
+    txtCodeMarkazS->setText(c.codeMarkaz);
+    m_currentSandogh = c.id;
+}
+
+void frmInterData::ClearObjectSandogh()
+{
+    for (QLineEdit *e : {txtSandoghNum, txtSandogName, txtSandogDate, txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeSh,
+                         txtCodeMarkazS})
+        e->clear();
+}
+
+void frmInterData::LockObjectSandogh()
+{
+    for (QWidget *w : QList<QWidget *>{txtSandoghNum, txtSandogName, txtSandogDate, chkSandoghRaked, cmdSandoghDate,
+                                       txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeSh, txtCodeMarkazS, cmdColS,
+                                       cmdMoeenS, cmdTafsiliS, cmdCodeSh, cmdMarkazS})
+        w->setEnabled(false);
+}
+
+void frmInterData::UnLockObjectSandogh()
+{
+    for (QWidget *w : QList<QWidget *>{txtSandoghNum, txtSandogName, txtSandogDate, chkSandoghRaked, cmdSandoghDate,
+                                       txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeSh, txtCodeMarkazS, cmdColS,
+                                       cmdMoeenS, cmdTafsiliS, cmdCodeSh, cmdMarkazS})
+        w->setEnabled(true);
+}
+
+void frmInterData::GridSandogh_Click()
+{
+    if (m_new || m_edit)
+        return;
+    const qint64 id = rowId(GridSandogh, GridSandogh->currentRow());
+    for (int i = 0; i < m_boxes.size(); ++i)
+        if (m_boxes[i].id == id) {
+            m_boxRow = i;
+            RsToTextSandogh();
+            return;
+        }
+}
+
+void frmInterData::tlbInfo_ButtonClick(const QString &key)
+{
+    cash::CashBoxes service(Session::current());
+    if (key == QLatin1String("New")) {
+        UnLockObjectSandogh();
+        m_new = true;
+        m_edit = false;
+        txtSandoghNum->setFocus();
+        tlbInfo->setState(RecordToolbar::State::Editing);
+        ClearObjectSandogh();
+    } else if (key == QLatin1String("Edit")) {
+        m_new = false;
+        m_edit = true;
+        UnLockObjectSandogh();
+        // Orders find their cash box by number: a number in use stays.
+        if (service.numberOnOrders(qint64(leadingNumber(txtSandoghNum->text()))))
+            txtSandoghNum->setEnabled(false);
+        (txtSandoghNum->isEnabled() ? txtSandoghNum : txtSandogName)->setFocus();
+        tlbInfo->setState(RecordToolbar::State::Editing);
+    } else if (key == QLatin1String("Update")) {
+        const CashBoxEntry entry{txtSandoghNum->text(),    txtSandogName->text(),   txtSandogDate->text(),
+                                 chkSandoghRaked->isChecked(), txtCodeTafsiliS->text(), txtCodeMoeenS->text(),
+                                 txtCodeColS->text(),     txtCodeSh->text(),      txtCodeMarkazS->text()};
+        const QString message = cash::CashBoxes::validate(entry);
+        if (!message.isEmpty()) {
+            ui::Messages::warning(message);
+            (entry.numberText.isEmpty() ? txtSandoghNum : txtSandogName)->setFocus();
+            return;
+        }
+        if (m_new)
+            m_currentSandogh = service.add(entry);
+        else if (m_edit)
+            service.update(m_currentSandogh, entry);
+        readSandoghSet();
+        m_new = false;
+        m_edit = false;
+        tlbInfo->setState(RecordToolbar::State::Browse);
+        SetGridSandoghHeader();
+        LockObjectSandogh();
+    } else if (key == QLatin1String("Next") || key == QLatin1String("Prev")) {
+        if (m_boxes.isEmpty())
+            return;
+        const int step = key == QLatin1String("Next") ? 1 : -1;
+        m_boxRow = std::clamp(m_boxRow + step, 0, int(m_boxes.size()) - 1);
+        {
+            const QSignalBlocker block(GridSandogh);
+            GridSandogh->selectRow(m_boxRow);
+        }
+        RsToTextSandogh();
+    } else if (key == QLatin1String("Undo")) {
+        if (ui::Messages::question(txt::kAskUndo, false)) {
+            if (m_new && m_boxes.isEmpty())
+                ClearObjectSandogh();
+            else
+                RsToTextSandogh();
+            m_new = false;
+            m_edit = false;
+            tlbInfo->setState(m_boxes.isEmpty() ? RecordToolbar::State::Empty : RecordToolbar::State::Browse);
+        }
+        LockObjectSandogh();
+    } else if (key == QLatin1String("Del")) {
+        if (service.numberOnOrders(qint64(leadingNumber(txtSandoghNum->text())))) {
+            ui::Messages::refuse(txt::kMsgSandoghHasOrders);
+            return;
+        }
+        if (!ui::Messages::question(txt::kAskDeleteCurrent, false))
+            return;
+        service.remove(m_currentSandogh);
+        readSandoghSet();
+        if (m_boxes.isEmpty()) {
+            tlbInfo->setState(RecordToolbar::State::Empty);
+            ClearObjectSandogh();
+            const QSignalBlocker block(GridSandogh);
+            GridSandogh->setRowCount(0);
+            m_boxRow = -1;
+        } else {
+            tlbInfo->setState(RecordToolbar::State::Browse);
+            m_currentSandogh = m_boxes.first().id;
+            SetGridSandoghHeader();
+        }
+    }
+    // Print has no action on this tab.
+}
+
+void frmInterData::pickCode(int request)
+{
+    ui::guarded(QStringLiteral("  "), [&] {
+        QString parentCol, parentMoeen;
+        if (request == 75 || request == 76) {
+            if (txtCodeColS->text().isEmpty()) {
+                ui::Messages::warning(txt::kMsgPickColFirst);
+                return;
+            }
+            parentCol = txtCodeColS->text();
+        }
+        if (request == 76) {
+            if (txtCodeMoeenS->text().isEmpty()) {
+                ui::Messages::warning(txt::kMsgPickMoeenFirst);
+                return;
+            }
+            parentMoeen = txtCodeMoeenS->text();
+        }
+        const auto code = pickAccountCode(this, request, parentCol, parentMoeen);
+        if (!code)
+            return;
+        QLineEdit *target = request == 74   ? txtCodeColS
+                            : request == 75 ? txtCodeMoeenS
+                            : request == 76 ? txtCodeTafsiliS
+                            : request == 77 ? txtCodeSh
+                                            : txtCodeMarkazS;
+        target->setText(*code);
+    });
+}
+
+void frmInterData::cmdSandoghDate_Click()
+{
+    txtSandogDate->setText(Session::current().workingDate);
+    if (txtSandogDate->isEnabled()) {
+        txtSandogDate->setFocus();
+        txtSandogDate->selectAll();
+    }
+}
+
+} // namespace tarvelo::cash

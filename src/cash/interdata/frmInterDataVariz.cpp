@@ -1,0 +1,362 @@
+// The deposit frame of the base-data form's cash-box tab.
+#include "cash/core/Deposits.h"
+#include "cash/core/Texts.h"
+#include "cash/interdata/frmInterData.h"
+#include "cash/interdata/RptAccVariz.h"
+#include "cash/ui/GridRows.h"
+#include "cash/ui/Pickers.h"
+#include "cash/ui/RecordToolbar.h"
+#include "common/calendar/DateCheck.h"
+#include "common/core/AppError.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace tarvelo::cash {
+
+namespace {
+QLineEdit *box(QWidget *parent, const QString &name)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    return e;
+}
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+QString cell(const QSqlRecord &r, const char *field)
+{
+    return r.value(QString::fromLatin1(field)).toString();
+}
+} // namespace
+
+void frmInterData::buildDepositFrame(QWidget *page)
+{
+    SSFrame8 = new QFrame(page);
+    SSFrame8->setObjectName(QStringLiteral("SSFrame8"));
+    auto *g = new QGridLayout(SSFrame8);
+    tlbDesc = new RecordToolbar(QStringLiteral("tlbDesc"), RecordToolbar::depositLayout(), SSFrame8);
+    g->addWidget(tlbDesc, 0, 0, 1, 4);
+    txtDateVariz = box(SSFrame8, QStringLiteral("txtDateVariz"));
+    cmdHazinehDate = button(SSFrame8, QStringLiteral("cmdHazinehDate"), QStringLiteral("..."));
+    txtDescVariz = box(SSFrame8, QStringLiteral("txtDescVariz"));
+    txtCurVariz = box(SSFrame8, QStringLiteral("txtCurVariz"));
+    txtCodeTaraf = box(SSFrame8, QStringLiteral("txtCodeTaraf"));
+    cmdViewTaraf = button(SSFrame8, QStringLiteral("cmdViewTaraf"), QStringLiteral("..."));
+    txtNameTaraf = box(SSFrame8, QStringLiteral("txtNameTaraf"));
+    g->addWidget(new QLabel(txt::kLblDateVariz), 1, 0);
+    g->addWidget(txtDateVariz, 1, 1);
+    g->addWidget(cmdHazinehDate, 1, 2);
+    g->addWidget(new QLabel(txt::kLblDescVariz), 2, 0);
+    g->addWidget(txtDescVariz, 2, 1, 1, 3);
+    g->addWidget(new QLabel(txt::kLblCurVariz), 3, 0);
+    g->addWidget(txtCurVariz, 3, 1);
+    g->addWidget(new QLabel(txt::kLblTaraf), 4, 0);
+    g->addWidget(txtCodeTaraf, 4, 1);
+    g->addWidget(cmdViewTaraf, 4, 2);
+    g->addWidget(txtNameTaraf, 4, 3);
+
+    SSFrame9 = new QFrame(SSFrame8);
+    SSFrame9->setObjectName(QStringLiteral("SSFrame9"));
+    auto *f = new QGridLayout(SSFrame9);
+    txtRepDateAz = box(SSFrame9, QStringLiteral("txtRepDateAz"));
+    txtRepDateTa = box(SSFrame9, QStringLiteral("txtRepDateTa"));
+    txtCodeRep = box(SSFrame9, QStringLiteral("txtCodeRep"));
+    txtNameRep = box(SSFrame9, QStringLiteral("txtNameRep"));
+    cmdSelectRep = button(SSFrame9, QStringLiteral("cmdSelectRep"), QStringLiteral("..."));
+    f->addWidget(new QLabel(txt::kLblRepDateAz), 0, 0);
+    f->addWidget(txtRepDateAz, 0, 1);
+    f->addWidget(new QLabel(txt::kLblRepDateTa), 0, 2);
+    f->addWidget(txtRepDateTa, 0, 3);
+    f->addWidget(new QLabel(txt::kLblTaraf), 1, 0);
+    f->addWidget(txtCodeRep, 1, 1);
+    f->addWidget(cmdSelectRep, 1, 2);
+    f->addWidget(txtNameRep, 1, 3);
+    g->addWidget(SSFrame9, 5, 0, 1, 4);
+
+    cmdRepReport = button(SSFrame8, QStringLiteral("cmdRepReport"), txt::kTbPrint);
+    cmdClose = button(SSFrame8, QStringLiteral("cmdClose"), QStringLiteral("X"));
+    g->addWidget(cmdRepReport, 6, 0);
+    g->addWidget(cmdClose, 6, 3);
+
+    GridCur = new QTableWidget(SSFrame8);
+    GridCur->setObjectName(QStringLiteral("GridCur"));
+    ui::setupGrid(GridCur, {{QStringLiteral("IdCur"), QString(), 0},
+                            {QStringLiteral("txtDateVariz"), txt::kHdrDate, 1000},
+                            {QStringLiteral("txtDescVariz"), txt::kHdrDesc, 3000},
+                            {QStringLiteral("txtCurVariz"), txt::kHdrMablagh, 1200},
+                            {QStringLiteral("txtNameTaraf"), txt::kLblTaraf, 1500}});
+    g->addWidget(GridCur, 7, 0, 1, 4);
+    SSFrame8->setVisible(false);
+
+    ui::setDateInput(txtDateVariz);
+    ui::setNumberInput(txtCurVariz);
+    ui::setDateInput(txtRepDateAz);
+    ui::setDateInput(txtRepDateTa);
+    // The filter party comes only from the picker.
+    txtCodeRep->setReadOnly(true);
+    txtNameRep->setReadOnly(true);
+    calendar::attachDateCheck(txtDateVariz);
+    for (QObject *o : {static_cast<QObject *>(txtDateVariz), static_cast<QObject *>(txtDescVariz),
+                       static_cast<QObject *>(txtCurVariz), static_cast<QObject *>(txtRepDateAz),
+                       static_cast<QObject *>(txtRepDateTa), static_cast<QObject *>(txtCodeRep),
+                       static_cast<QObject *>(txtNameRep)})
+        o->installEventFilter(this);
+
+    connect(tlbDesc, &RecordToolbar::buttonClicked, this, [this](const QString &key) {
+        ui::guarded(ui::kBlankLabel, [&] { tlbDesc_ButtonClick(key); });
+    });
+    connect(GridCur, &QTableWidget::cellClicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { GridCur_Click(); }); });
+    connect(cmdViewTaraf, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdViewTaraf_Click(); }); });
+    connect(cmdHazinehDate, &QPushButton::clicked, this,
+            [this] { ui::guarded(ui::kBlankLabel, [&] { cmdHazinehDate_Click(); }); });
+    connect(cmdSelectRep, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdSelectRep_Click(); }); });
+    connect(cmdRepReport, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdRepReport_Click(); }); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdClose_Click(); }); });
+}
+
+void frmInterData::setDepositBrowse(bool empty)
+{
+    tlbDesc->setState(empty ? RecordToolbar::State::Empty : RecordToolbar::State::Browse);
+    if (!empty) {
+        // Only the record commands of this toolbar; a withdrawal row is not
+        // edited here, where only the deposit amount can be written.
+        const auto current = std::find_if(m_deposits.cbegin(), m_deposits.cend(), [this](const QSqlRecord &r) {
+            return r.value(QStringLiteral("IdCur")).toLongLong() == m_depositCurrent;
+        });
+        const bool withdrawal = current != m_deposits.cend() && current->value(QStringLiteral("FlagBardasht")).toInt() != 0;
+        tlbDesc->button(QStringLiteral("Edit"))->setEnabled(!withdrawal);
+    }
+}
+
+void frmInterData::cmdVariz_Click()
+{
+    SSFrame8->setVisible(true);
+    SSFrame1->setVisible(false);
+    tlbInfo->setVisible(false);
+    GridSandogh->setVisible(false);
+    m_depositMode = DepositMode::Browse;
+    LockObjectVariz();
+    m_deposits = Deposits(Session::current()).all();
+    if (m_deposits.isEmpty()) {
+        m_depositCurrent = 0;
+        setDepositBrowse(true);
+        ClearObjectVariz();
+        const QSignalBlocker block(GridCur);
+        GridCur->setRowCount(0);
+    } else {
+        m_depositCurrent = m_deposits.first().value(QStringLiteral("IdCur")).toLongLong();
+        setDepositBrowse(false);
+        RsToTextVariz();
+        SetGridCurHeader();
+    }
+}
+
+void frmInterData::cmdClose_Click()
+{
+    // The cash-box frame comes back exactly as it was left.
+    SSFrame8->setVisible(false);
+    SSFrame1->setVisible(true);
+    tlbInfo->setVisible(true);
+    GridSandogh->setVisible(true);
+}
+
+void frmInterData::SetGridCurHeader()
+{
+    QVector<QStringList> cells;
+    QVector<qint64> ids;
+    for (const QSqlRecord &r : m_deposits) {
+        cells << QStringList{cell(r, "IdCur"), cell(r, "txtDateVariz"), cell(r, "txtDescVariz"), cell(r, "txtCurVariz"),
+                             cell(r, "txtNameTaraf")};
+        ids << r.value(QStringLiteral("IdCur")).toLongLong();
+    }
+    const QSignalBlocker block(GridCur);
+    fillRows(GridCur, cells, ids);
+    selectId(GridCur, m_depositCurrent);
+}
+
+void frmInterData::RsToTextVariz()
+{
+    for (const QSqlRecord &r : m_deposits) {
+        if (r.value(QStringLiteral("IdCur")).toLongLong() != m_depositCurrent)
+            continue;
+        // A column without a value leaves its box as it was.
+        const QPair<QLineEdit *, const char *> map[] = {{txtCurVariz, "txtCurVariz"},
+                                                         {txtDescVariz, "txtDescVariz"},
+                                                         {txtDateVariz, "txtDateVariz"},
+                                                         {txtCodeTaraf, "txtCodeTaraf"},
+                                                         {txtNameTaraf, "txtNameTaraf"}};
+        for (const auto &[edit, field] : map) {
+            const QVariant v = r.value(QString::fromLatin1(field));
+            if (v.isNull())
+                continue;
+            edit->setText(v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 0) : v.toString());
+        }
+        return;
+    }
+    throw AppError(errors::NoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+}
+
+void frmInterData::ClearObjectVariz()
+{
+    for (QLineEdit *e : {txtDateVariz, txtDescVariz, txtCurVariz, txtCodeTaraf, txtNameTaraf})
+        e->clear();
+}
+
+void frmInterData::LockObjectVariz()
+{
+    for (QWidget *w : QList<QWidget *>{txtDateVariz, txtDescVariz, txtCurVariz, txtCodeTaraf, txtNameTaraf, cmdHazinehDate,
+                                       cmdViewTaraf})
+        w->setEnabled(false);
+}
+
+void frmInterData::UnLockObjectVariz()
+{
+    for (QWidget *w : QList<QWidget *>{txtDateVariz, txtDescVariz, txtCurVariz, txtCodeTaraf, txtNameTaraf, cmdHazinehDate,
+                                       cmdViewTaraf})
+        w->setEnabled(true);
+}
+
+void frmInterData::GridCur_Click()
+{
+    if (m_depositMode != DepositMode::Browse)
+        return;
+    const qint64 id = rowId(GridCur, GridCur->currentRow());
+    if (id == 0)
+        return;
+    m_depositCurrent = id;
+    RsToTextVariz();
+    setDepositBrowse(false);
+}
+
+void frmInterData::FillterVariz()
+{
+    if (m_depositMode != DepositMode::Browse)
+        return;
+    const auto rows = Deposits(Session::current()).filtered({txtRepDateAz->text(), txtRepDateTa->text(), txtCodeRep->text()});
+    if (rows.isEmpty()) {
+        // The list, the grid and the boxes stay as they were.
+        ui::Messages::refuse(txt::kMsgFilterNothing);
+        return;
+    }
+    m_deposits = rows;
+    m_depositCurrent = rows.first().value(QStringLiteral("IdCur")).toLongLong();
+    RsToTextVariz();
+    SetGridCurHeader();
+    setDepositBrowse(false);
+}
+
+void frmInterData::tlbDesc_ButtonClick(const QString &key)
+{
+    Deposits deposits(Session::current());
+    if (key == QLatin1String("New")) {
+        m_depositMode = DepositMode::New;
+        UnLockObjectVariz();
+        ClearObjectVariz();
+        txtDateVariz->setFocus();
+        tlbDesc->setState(RecordToolbar::State::Editing);
+    } else if (key == QLatin1String("Edit")) {
+        m_depositMode = DepositMode::Edit;
+        UnLockObjectVariz();
+        tlbDesc->setState(RecordToolbar::State::Editing);
+    } else if (key == QLatin1String("Update")) {
+        const DepositEntry e{txtDateVariz->text(), txtDescVariz->text(), txtCurVariz->text(), txtCodeTaraf->text(),
+                             txtNameTaraf->text()};
+        const QString message = Deposits::validate(e);
+        if (!message.isEmpty()) {
+            ui::Messages::warning(message);
+            (e.date.isEmpty() ? txtDateVariz : txtCurVariz)->setFocus();
+            return;
+        }
+        if (m_depositMode == DepositMode::New)
+            m_depositCurrent = deposits.add(e);
+        else if (m_depositMode == DepositMode::Edit)
+            deposits.update(m_depositCurrent, e);
+        // A filter in force is dropped; its boxes keep their text.
+        m_deposits = deposits.all();
+        SetGridCurHeader();
+        RsToTextVariz();
+        LockObjectVariz();
+        m_depositMode = DepositMode::Browse;
+        setDepositBrowse(false);
+    } else if (key == QLatin1String("Undo")) {
+        if (!ui::Messages::question(txt::kAskUndoDeposit, false))
+            return;
+        if (m_depositMode == DepositMode::New) {
+            m_deposits = deposits.all();
+            m_depositCurrent = m_deposits.isEmpty() ? 0 : m_deposits.first().value(QStringLiteral("IdCur")).toLongLong();
+        }
+        m_depositMode = DepositMode::Browse;
+        LockObjectVariz();
+        if (m_deposits.isEmpty()) {
+            setDepositBrowse(true);
+            ClearObjectVariz();
+            return;
+        }
+        setDepositBrowse(false);
+        SetGridCurHeader();
+        RsToTextVariz();
+    } else if (key == QLatin1String("Del")) {
+        if (!ui::Messages::question(txt::kAskDeleteDeposit, false))
+            return;
+        deposits.remove(m_depositCurrent);
+        m_deposits = deposits.all();
+        if (m_deposits.isEmpty()) {
+            m_depositCurrent = 0;
+            setDepositBrowse(true);
+            ClearObjectVariz();
+            const QSignalBlocker block(GridCur);
+            GridCur->setRowCount(0);
+        } else {
+            m_depositCurrent = m_deposits.first().value(QStringLiteral("IdCur")).toLongLong();
+            setDepositBrowse(false);
+            RsToTextVariz();
+            SetGridCurHeader();
+        }
+    }
+}
+
+void frmInterData::cmdViewTaraf_Click()
+{
+    // The party name is typed: the picker fills the code only.
+    const auto picked = pickCustomer(this);
+    txtCodeTaraf->setText(picked ? QString::number(picked->code, 'f', 0) : QStringLiteral("0"));
+}
+
+void frmInterData::cmdHazinehDate_Click()
+{
+    txtDateVariz->setText(Session::current().workingDate);
+    if (txtDateVariz->isEnabled()) {
+        txtDateVariz->setFocus();
+        txtDateVariz->selectAll();
+    }
+}
+
+void frmInterData::cmdSelectRep_Click()
+{
+    const auto picked = pickCustomer(this);
+    txtCodeRep->setText(picked ? QString::number(picked->code, 'f', 0) : QStringLiteral("0"));
+    txtNameRep->setText(picked ? picked->name : QString());
+    FillterVariz();
+}
+
+void frmInterData::cmdRepReport_Click()
+{
+    showDepositReport(this, {txtRepDateAz->text(), txtRepDateTa->text(), txtCodeRep->text()});
+}
+
+} // namespace tarvelo::cash

@@ -1,0 +1,323 @@
+#include "cash/Screens.h"
+#include "cash/core/CashBoxes.h"
+#include "cash/core/Ledger.h"
+#include "cash/core/Personnel.h"
+#include "cash/core/SandoqInsert.h"
+#include "cash/core/Texts.h"
+#include "cash/interdata/RptAccVariz.h"
+#include "cash/interdata/frmInterData.h"
+#include "cash/interitem/FrmInterItem.h"
+#include "cash/ledger/frmSandoq.h"
+#include "cash/ui/Pickers.h"
+#include "cash/ui/RecordToolbar.h"
+#include "common/db/Transaction.h"
+#include "common/report/Output.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <memory>
+
+using namespace tarvelo;
+using namespace tarvelo::cash;
+
+namespace {
+
+class CashScreensTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security});
+        session.cashBox = txt::kDefaultSandoghName;
+        session.fiscalYear = QStringLiteral("1403");
+        session.workingDate = QStringLiteral("1403/01/05");
+        session.restaurantName = QStringLiteral("رستوران");
+        setCustomerPicker([this](QWidget *) { return picked; });
+        setAccountCodePicker([](QWidget *, int request, const QString &col, const QString &) -> std::optional<QString> {
+            return QString::number(request) + col;
+        });
+    }
+    void TearDown() override
+    {
+        setCustomerPicker({});
+        setAccountCodePicker({});
+    }
+
+    static void click(QTableWidget *grid, int row)
+    {
+        grid->setCurrentCell(row, 1);
+        emit grid->cellClicked(row, 1);
+    }
+
+    std::optional<PickedCustomer> picked;
+};
+
+TEST_F(CashScreensTest, BaseDataFormPreparesOnlyTheScreenOfItsMode)
+{
+    {
+        frmInterData form(frmInterData::ModeCashBoxesNoCodes);
+        EXPECT_TRUE(form.SSTab1->isTabVisible(0));
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_FALSE(form.SSTab1->isTabVisible(i));
+        EXPECT_TRUE(form.txtCodeColS->isHidden());
+        EXPECT_TRUE(form.cmdMarkazS->isHidden());
+        EXPECT_EQ(form.txtSandogName->text(), txt::kDefaultSandoghName);
+    }
+    {
+        frmInterData form(frmInterData::ModePersonnel);
+        EXPECT_EQ(form.SSTab1->currentIndex(), 3);
+        EXPECT_FALSE(form.SSTab1->isTabVisible(0));
+        EXPECT_TRUE(form.SSTab1->isTabVisible(4));
+        EXPECT_FALSE(form.SSTab1->isTabEnabled(4));
+        EXPECT_TRUE(form.tlbPer->button(QStringLiteral("New"))->isEnabled());
+        EXPECT_FALSE(form.tlbPer->button(QStringLiteral("Edit"))->isEnabled());
+    }
+    // A caller that sets no mode gets the screen of the mode set last.
+    frmInterData(frmInterData::ModeCashBoxes);
+    frmInterData again;
+    EXPECT_EQ(again.mode(), frmInterData::ModeCashBoxes);
+    EXPECT_FALSE(again.txtCodeColS->isHidden());
+}
+
+TEST_F(CashScreensTest, CashBoxTabEntersEditsAndGuardsNumbersOnOrders)
+{
+    frmInterData form(frmInterData::ModeCashBoxes);
+    RecordToolbar *tb = form.tlbInfo;
+    tb->press(QStringLiteral("New"));
+    EXPECT_TRUE(form.newFlag());
+    EXPECT_FALSE(tb->button(QStringLiteral("New"))->isEnabled());
+    tb->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), txt::kMsgSandoghNumEmpty);
+    EXPECT_TRUE(form.newFlag());
+    form.txtSandoghNum->setText(QStringLiteral("7"));
+    form.txtSandogName->setText(QStringLiteral("بار"));
+    form.cmdMoeenS->click();
+    EXPECT_EQ(messages.lastText(), txt::kMsgPickColFirst);
+    form.cmdColS->click();
+    EXPECT_EQ(form.txtCodeColS->text(), QStringLiteral("74"));
+    form.cmdMoeenS->click();
+    EXPECT_EQ(form.txtCodeMoeenS->text(), QStringLiteral("7574"));
+    tb->press(QStringLiteral("Update"));
+    EXPECT_FALSE(form.newFlag());
+    ASSERT_EQ(form.GridSandogh->rowCount(), 2);
+    EXPECT_EQ(form.GridSandogh->item(1, 2)->text(), QStringLiteral("بار"));
+    EXPECT_EQ(form.txtSandogName->text(), QStringLiteral("بار"));
+    EXPECT_FALSE(form.txtSandogName->isEnabled());
+
+    mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("NumSandogh"), 7}});
+    tb->press(QStringLiteral("Edit"));
+    EXPECT_FALSE(form.txtSandoghNum->isEnabled());
+    EXPECT_TRUE(form.txtSandogName->isEnabled());
+    messages.answerNext(true);
+    tb->press(QStringLiteral("Undo"));
+    tb->press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), txt::kMsgSandoghHasOrders);
+    EXPECT_EQ(CashBoxes(session).all().size(), 2);
+
+    // The deposit frame leaves the cash-box frame as it was.
+    tb->press(QStringLiteral("Prev"));
+    const QString shown = form.txtSandogName->text();
+    form.cmdVariz->click();
+    EXPECT_TRUE(form.SSFrame1->isHidden());
+    form.cmdClose->click();
+    EXPECT_FALSE(form.SSFrame1->isHidden());
+    EXPECT_EQ(form.txtSandogName->text(), shown);
+    EXPECT_TRUE(tb->button(QStringLiteral("Edit"))->isEnabled());
+
+    messages.answerNext(true);
+    tb->press(QStringLiteral("Del")); // the main cash box has no orders
+    EXPECT_EQ(CashBoxes(session).all().size(), 1);
+    EXPECT_EQ(form.txtSandogName->text(), QStringLiteral("بار"));
+}
+
+TEST_F(CashScreensTest, EmptyCashBoxRegisterOffersOnlyNew)
+{
+    session.security().exec(QStringLiteral("DELETE FROM Res_tblSandogh"));
+    frmInterData form(frmInterData::ModeCashBoxes);
+    EXPECT_TRUE(form.tlbInfo->button(QStringLiteral("New"))->isEnabled());
+    for (const char *key : {"Edit", "Del", "Next", "Prev", "Print", "Update", "Undo"})
+        EXPECT_FALSE(form.tlbInfo->button(QString::fromLatin1(key))->isEnabled()) << key;
+    EXPECT_TRUE(form.txtSandogName->text().isEmpty());
+}
+
+TEST_F(CashScreensTest, DepositFrameSavesFiltersAndKeepsWithdrawalsFromEdit)
+{
+    db::inTransaction(mainDb(), [&] {
+        InsertSandoqRow(mainDb(), session,
+                        {QStringLiteral("1395/01/09"), QStringLiteral("هزينه"), 40, 0, {}, true, 3, txt::kSourceHazineh});
+    });
+    frmInterData form(frmInterData::ModeCashBoxes);
+    form.cmdVariz->click();
+    EXPECT_EQ(form.GridCur->rowCount(), 1);
+    EXPECT_FALSE(form.tlbDesc->button(QStringLiteral("Edit"))->isEnabled()); // a withdrawal row
+
+    form.tlbDesc->press(QStringLiteral("New"));
+    form.tlbDesc->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), txt::kMsgDateNotSet);
+    form.txtDateVariz->setText(QStringLiteral("1395/01/10"));
+    form.txtCurVariz->setText(QStringLiteral("12345678"));
+    picked = PickedCustomer{25, QStringLiteral("مشتري")};
+    form.cmdViewTaraf->click();
+    EXPECT_EQ(form.txtCodeTaraf->text(), QStringLiteral("25"));
+    EXPECT_TRUE(form.txtNameTaraf->text().isEmpty()); // the name is typed
+    form.tlbDesc->press(QStringLiteral("Update"));
+    ASSERT_EQ(form.GridCur->rowCount(), 2);
+    EXPECT_EQ(form.txtCurVariz->text(), QStringLiteral("12345678"));
+    EXPECT_TRUE(form.tlbDesc->button(QStringLiteral("Edit"))->isEnabled());
+
+    form.txtRepDateAz->setText(QStringLiteral("1396/01/01"));
+    form.FillterVariz();
+    EXPECT_EQ(messages.lastText(), txt::kMsgFilterNothing);
+    EXPECT_EQ(form.GridCur->rowCount(), 2);
+    form.txtRepDateAz->setText(QStringLiteral("1395/01/10"));
+    form.FillterVariz();
+    EXPECT_EQ(form.GridCur->rowCount(), 1);
+
+    report::RecordingViewer viewer;
+    form.cmdRepReport->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtCurVariz")), QStringList{QStringLiteral("12,345,678")});
+    EXPECT_EQ(viewer.shown[0].text(QStringLiteral("txtTotal")), QStringLiteral("12,345,678"));
+    EXPECT_EQ(viewer.shown[0].text(QStringLiteral("lblRestaurant")), session.restaurantName);
+}
+
+TEST_F(CashScreensTest, PersonnelTabSavesAtTheEndRefusesReferencedAndPrintsTheCode)
+{
+    frmInterData form(frmInterData::ModePersonnel);
+    form.tlbPer->press(QStringLiteral("New"));
+    form.txtPerCode->setText(QStringLiteral("12"));
+    form.txtPerLastName->setText(QStringLiteral("ياوري"));
+    form.tlbPer->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), txt::kMsgPerDateEmpty);
+    form.txtPerDateStart->setText(QStringLiteral("1400/01/01"));
+    form.cmbPerSemat->setCurrentIndex(form.cmbPerSemat->findText(txt::kSematCourier));
+    form.txtPerTel->setText(QStringLiteral("CARD-77"));
+    form.tlbPer->press(QStringLiteral("Update"));
+    form.tlbPer->press(QStringLiteral("New"));
+    form.txtPerCode->setText(QStringLiteral("13"));
+    form.txtPerLastName->setText(QStringLiteral("احمدي"));
+    form.txtPerDateStart->setText(QStringLiteral("1400/01/01"));
+    form.cmbPerSemat->setCurrentIndex(0);
+    form.tlbPer->press(QStringLiteral("Update"));
+    ASSERT_EQ(form.GridPer->rowCount(), 2);
+    EXPECT_EQ(form.GridPer->item(1, 3)->text(), QStringLiteral("احمدي")); // stands at the end until reread
+
+    report::RecordingViewer viewer;
+    form.cmdbarCode->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    EXPECT_EQ(viewer.shown[0].text(QStringLiteral("Barcode1")), QStringLiteral("13"));
+    EXPECT_EQ(viewer.shown[0].text(QStringLiteral("txtName")), QStringLiteral("احمدي"));
+
+    mainDb().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS Res_tblPeyk (R_PerCode DOUBLE PRECISION)"));
+    mainDb().exec(QStringLiteral("INSERT INTO Res_tblPeyk (R_PerCode) VALUES (13)"));
+    form.tlbPer->press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), txt::kMsgPerHasPeyk);
+    EXPECT_EQ(Personnel(session).all().size(), 2);
+    form.tlbPer->press(QStringLiteral("Prev"));
+    messages.answerNext(true);
+    form.tlbPer->press(QStringLiteral("Del"));
+    EXPECT_EQ(Personnel(session).all().size(), 1);
+}
+
+TEST_F(CashScreensTest, LedgerScreenListsTodayAndKeepsTotalsAndBalance)
+{
+    Ledger ledger(session);
+    ledger.add({QStringLiteral("1403/01/05"), txt::kKindVariz, QStringLiteral("1500000"), {}, {}, {}, session.cashBox});
+    ledger.add({QStringLiteral("1403/01/04"), txt::kKindVariz, QStringLiteral("9"), {}, {}, {}, session.cashBox});
+    frmSandoq form;
+    EXPECT_EQ(form.GridSandoq->rowCount(), 1);
+    EXPECT_EQ(form.lblVariz->text(), QStringLiteral("1,500,000"));
+    EXPECT_TRUE(form.lblBardasht->text().isEmpty());
+    EXPECT_FALSE(form.txtDateVariz->isEnabled());
+
+    form.cmdNew->click();
+    EXPECT_EQ(form.cmbSandoq->currentText(), session.cashBox);
+    EXPECT_EQ(form.txtDateVariz->text(), session.workingDate);
+    EXPECT_EQ(form.AzKodamSystem->text(), txt::kSourceSandogh);
+    form.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), txt::kMsgPickKind);
+    form.cmbNoe->setCurrentIndex(1);
+    form.txtCurVariz->setText(QStringLiteral("2000000"));
+    form.cmdSabt->click();
+    EXPECT_FALSE(form.newFlag());
+    EXPECT_EQ(form.GridSandoq->rowCount(), 2);
+    EXPECT_EQ(form.lblMandeh->text(), QStringLiteral("(500,000)"));
+
+    const int withdrawalRow = form.GridSandoq->item(0, 5)->text().isEmpty() ? 1 : 0;
+    EXPECT_TRUE(form.GridSandoq->item(withdrawalRow, 4)->text().isEmpty());
+    click(form.GridSandoq, withdrawalRow);
+    EXPECT_EQ(form.txtCurVariz->text(), QStringLiteral("2000000"));
+    EXPECT_EQ(form.cmbNoe->currentText(), txt::kKindBardasht);
+    EXPECT_TRUE(form.CmdDel->isEnabled());
+    messages.answerNext(true);
+    form.CmdDel->click();
+    EXPECT_EQ(form.GridSandoq->rowCount(), 1);
+    EXPECT_EQ(form.lblMandeh->text(), QStringLiteral("1,500,000"));
+}
+
+TEST_F(CashScreensTest, TerminalRegisterAndSplitThroughTheRegistry)
+{
+    registerScreens();
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblPoz"));
+    {
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), nullptr, 1));
+        auto *form = qobject_cast<FrmInterItem *>(w.get());
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(form->cmdNew->isEnabled());
+        EXPECT_FALSE(form->cmdEdit->isEnabled());
+        EXPECT_TRUE(form->cmbType->isHidden());
+        form->cmdNew->click();
+        form->txtItem->setText(QStringLiteral("ملت"));
+        form->cmdSave->click();
+        EXPECT_EQ(form->GridItem->rowCount(), 1);
+        EXPECT_EQ(form->txtItem->text(), QStringLiteral("ملت"));
+    }
+
+    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
+                                      {{QStringLiteral("NumberSefaresh"), 5}, {QStringLiteral("CurTotal"), 500000.0},
+                                       {QStringLiteral("CurBaghi"), 500000.0}},
+                                      QStringLiteral("IdSefaresh"));
+    const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},       {QStringLiteral("SelectedFactorId"), id},
+                           {QStringLiteral("SplitInvoiceNumber"), 5},      {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
+                           {QStringLiteral("SplitInvoiceAmount"), 500000}, {QStringLiteral("OpenerTerminal"), QStringLiteral("ملت")}};
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), nullptr, mode));
+    auto *form = qobject_cast<FrmInterItem *>(w.get());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->lblItem->text(), txt::kLblAmountReceived);
+    EXPECT_EQ(form->lblCurFact->text(), QStringLiteral("500000"));
+    form->cmdNew->click();
+    EXPECT_TRUE(form->txtItem->text().isEmpty()); // nothing shown yet to propose
+    form->txtItem->setText(QStringLiteral("350000"));
+    form->cmdSave->click();
+    EXPECT_EQ(messages.lastText(), txt::kMsgPickPayKind);
+    form->cmbType->setCurrentIndex(1);
+    form->cmdSave->click();
+    EXPECT_EQ(messages.lastText(), txt::kMsgPickPoz);
+    form->cmbType->setCurrentIndex(0);
+    form->cmdSave->click();
+    EXPECT_EQ(form->lblCurBaghi->text(), QStringLiteral("150,000"));
+    form->cmdNew->click();
+    EXPECT_EQ(form->txtItem->text(), QStringLiteral("150000"));
+    form->cmbType->setCurrentIndex(1);
+    form->cmbPoz->setCurrentIndex(form->cmbPoz->findText(QStringLiteral("ملت")));
+    form->cmdSave->click();
+    EXPECT_TRUE(form->lblCurBaghi->text().isEmpty());
+    form->close();
+    form->done(QDialog::Rejected);
+    const auto h = mainDb().row(QStringLiteral("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    EXPECT_EQ(h->value("CurDaryafti").toDouble(), 350000);
+    EXPECT_EQ(h->value("CurEtebari").toDouble(), 150000);
+    EXPECT_EQ(h->value("CurBaghi").toDouble(), 0);
+    EXPECT_EQ(h->value("ChkTasvieh").toInt(), 1);
+    EXPECT_EQ(h->value("ZamanSefaresh").toString(), QStringLiteral("ملت"));
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#include "cash/ui/Pickers.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QDialog>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace tarvelo::cash {
+
+namespace {
+CustomerPicker &customerPicker()
+{
+    static CustomerPicker p;
+    return p;
+}
+AccountCodePicker &accountPicker()
+{
+    static AccountCodePicker p;
+    return p;
+}
+
+// Shows a registered screen modally; returns it (still alive) after it closed.
+std::unique_ptr<QWidget> runModal(const QString &form, QWidget *parent, const QVariant &mode)
+{
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(form, parent, mode));
+    if (!w)
+        return nullptr;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (auto *d = qobject_cast<QDialog *>(w.get()))
+        d->exec();
+    return w;
+}
+} // namespace
+
+void setCustomerPicker(CustomerPicker picker)
+{
+    customerPicker() = std::move(picker);
+}
+
+void setAccountCodePicker(AccountCodePicker picker)
+{
+    accountPicker() = std::move(picker);
+}
+
+std::optional<PickedCustomer> pickCustomer(QWidget *parent)
+{
+    if (customerPicker())
+        return customerPicker()(parent);
+    const auto w = runModal(QStringLiteral("frmMoshtari"), parent, QVariantMap{{QStringLiteral("CustomerPickMode"), -1}});
+    if (!w)
+        return std::nullopt;
+    const QVariant code = w->property("PickedCustomerCode");
+    if (!code.isValid() || code.toDouble() == 0)
+        return std::nullopt;
+    return PickedCustomer{code.toDouble(), w->property("PickedCustomerName").toString()};
+}
+
+std::optional<QString> pickAccountCode(QWidget *parent, int request, const QString &parentCol, const QString &parentMoeen)
+{
+    if (accountPicker())
+        return accountPicker()(parent, request, parentCol, parentMoeen);
+    const auto w = runModal(QStringLiteral("FrmViewCode"), parent,
+                            QVariantMap{{QStringLiteral("RequestCode"), request},
+                                        {QStringLiteral("ParentColCode"), parentCol},
+                                        {QStringLiteral("ParentMoeenCode"), parentMoeen}});
+    if (!w)
+        return std::nullopt;
+    const QVariant code = w->property("PickedCode");
+    if (!code.isValid())
+        return std::nullopt;
+    return code.toString();
+}
+
+} // namespace tarvelo::cash

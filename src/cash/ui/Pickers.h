@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace tarvelo::cash {
+
+// The customer picker (the customer register in picker mode) and the
+// account-code picker live in other areas. The cash screens reach them
+// through these seams; by default they open the registered screens
+// "frmMoshtari" and "FrmViewCode" by name, modally, and read the choice
+// from the screen's properties (PickedCustomerCode / PickedCustomerName,
+// PickedCode). Tests install their own.
+struct PickedCustomer {
+    double code = 0;
+    QString name;
+};
+
+using CustomerPicker = std::function<std::optional<PickedCustomer>(QWidget *parent)>;
+// request: 74 general, 75 subsidiary, 76 detail, 77 floating, 78 cost centre.
+using AccountCodePicker =
+    std::function<std::optional<QString>(QWidget *parent, int request, const QString &parentCol, const QString &parentMoeen)>;
+
+void setCustomerPicker(CustomerPicker picker); // empty restores the default
+void setAccountCodePicker(AccountCodePicker picker);
+
+std::optional<PickedCustomer> pickCustomer(QWidget *parent);
+std::optional<QString> pickAccountCode(QWidget *parent, int request, const QString &parentCol = {},
+                                       const QString &parentMoeen = {});
+
+} // namespace tarvelo::cash
