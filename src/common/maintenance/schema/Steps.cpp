@@ -251,6 +251,9 @@ QVector<UpgradeStep> build()
     s.push_back(step(135, db::Role::Main, u"1394/35"_s).addColumns(u"Res_Printer"_s, {{u"chkDesc1"_s, OldType::YesNo}, {u"chkDesc2"_s, OldType::YesNo}, {u"chkNumber"_s, OldType::YesNo}, {u"chkAddress"_s, OldType::YesNo}, {u"chkDescFactor"_s, OldType::YesNo}, {u"chkName"_s, OldType::YesNo}, {u"chkJozeCur"_s, OldType::YesNo}, {u"chkMiz"_s, OldType::YesNo}, {u"chkKarbar"_s, OldType::YesNo}, {u"FontNameT"_s, OldType::Text, 255}, {u"FontTypeT"_s, OldType::Text, 30}, {u"FontSizeT"_s, OldType::Double}, {u"FontNameDesc"_s, OldType::Text, 255}, {u"FontTypeDesc"_s, OldType::Text, 30}, {u"FontSizeDesc"_s, OldType::Double}, {u"FontNameD"_s, OldType::Text, 255}, {u"FontTypeD"_s, OldType::Text, 30}, {u"FontSizeD"_s, OldType::Double}, {u"DescZirName"_s, OldType::Text, 255}})
         .setEveryRow(u"Res_Printer"_s, {{u"chkDesc1"_s, false}, {u"chkDesc2"_s, false}, {u"chkNumber"_s, false}, {u"chkAddress"_s, false}, {u"chkDescFactor"_s, false}, {u"chkName"_s, false}, {u"chkJozeCur"_s, false}, {u"chkMiz"_s, false}, {u"chkKarbar"_s, false}, {u"FontNameT"_s, QString(u"Tahoma"_s)}, {u"FontTypeT"_s, QString(u"Regular"_s)}, {u"FontSizeT"_s, qint64(8)}, {u"FontNameDesc"_s, QString(u"Tahoma"_s)}, {u"FontTypeDesc"_s, QString(u"Regular"_s)}, {u"FontSizeDesc"_s, qint64(8)}, {u"FontNameD"_s, QString(u"Tahoma"_s)}, {u"FontTypeD"_s, QString(u"Regular"_s)}, {u"FontSizeD"_s, qint64(8)}, {u"DescZirName"_s, QString(u""_s)}}));
     // 1394 step 36
+    // The old defaults of this step also set a StartTime column that the
+    // order table never had, which made them fail as a whole; without it the
+    // existing orders get their defaults (settled with their couriers).
     s.push_back(step(136, db::Role::Main, u"1394/36"_s).addColumns(u"Res_tblSefaresh"_s, {{u"PeykCode"_s, OldType::Long}, {u"EndTime"_s, OldType::Text, 10}, {u"Duration"_s, OldType::Text, 10}, {u"TasviyehPeyk"_s, OldType::YesNo}, {u"txtTelMoshtari"_s, OldType::Text, 20}, {u"FindRec"_s, OldType::Long}})
         .setEveryRow(u"Res_tblSefaresh"_s, {{u"PeykCode"_s, qint64(0)}, {u"EndTime"_s, QString(u""_s)}, {u"Duration"_s, QString(u""_s)}, {u"TasviyehPeyk"_s, true}, {u"txtTelMoshtari"_s, QString(u""_s)}, {u"FindRec"_s, qint64(0)}}));
     // 1394 step 37
@@ -272,6 +275,7 @@ QVector<UpgradeStep> build()
         .setEveryRow(u"Res_tblMoshtari"_s, {{u"ChkKart"_s, false}, {u"txtNumberKart"_s, QString(u""_s)}})
         .then(copyCardsToCustomers));
     // 1394 step 43
+    // Where PINs are kept as text they are hashes: the default PIN is hashed.
     s.push_back(step(143, db::Role::Main, u"1394/43"_s)
                     .addColumns(u"Res_tblMoshtari"_s, {{u"txtPassMoshtari"_s, OldType::Double}})
                     .setEveryRow(u"Res_tblMoshtari"_s, {{u"txtPassMoshtari"_s, {}, StepValue::DefaultCustomerPin}}));
