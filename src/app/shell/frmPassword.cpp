@@ -6,6 +6,7 @@
 #include "common/core/Twips.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/animated/ucAniGIF.h"
 
@@ -56,12 +57,13 @@ frmPassword::frmPassword(Session &session, const QString &mainPath, QWidget *par
     cmbSalMali = new QComboBox(this);
     cmbSalMali->setObjectName(QStringLiteral("cmbSalMali"));
     cmbSalMali->setEditable(true);
-    cmbSalMali->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9۰-۹]*")), cmbSalMali));
+    ui::setNumberInput(cmbSalMali->lineEdit()); // digits only
     cmbSandoq = new QComboBox(this);
     cmbSandoq->setObjectName(QStringLiteral("cmbSandoq"));
     txtUserName = new QComboBox(this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
     txtUserName->setEditable(true);
+    ui::selectAllOnFocus(txtUserName);
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);

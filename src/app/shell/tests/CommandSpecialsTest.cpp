@@ -1,0 +1,122 @@
+#include "app/schema/SecurityPasswords.h"
+#include "app/shell/CommandRunner.h"
+#include "app/shell/ModeGlobals.h"
+#include "app/shell/ScreenPresenter.h"
+#include "app/shell/ShellTexts.h"
+#include "app/shell/StartupService.h"
+#include "app/shell/frmPassword.h"
+#include "common/testing/TestDatabase.h"
+#include "ShellTestSupport.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tarvelo;
+using namespace tarvelo::app::shell;
+using Kind = ui::Messages::Kind;
+
+namespace {
+
+class CommandSpecialsTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main});
+        shelltest::registerFakeScreens(registry);
+        shelltest::ensureTable(mainDb(), QStringLiteral("Res_CallerID"),
+                               QStringLiteral("cmbCompanyCallerID VARCHAR(255), chkDel INTEGER, ChkHaveCallerID INTEGER, "
+                                              "chkAutoRecNew INTEGER, chkSaveCall INTEGER, txtTelLong INTEGER"));
+        mainDb().exec(QStringLiteral("DELETE FROM Res_CallerID"));
+        ModeGlobals::clear();
+    }
+    ui::ScreenRegistry registry;
+    RecordingPresenter presenter{&registry};
+    CommandRunner runner{session};
+};
+
+TEST_F(CommandSpecialsTest, CallerIdPanelNeedsSettingsAndAPresentDevice)
+{
+    runner.run(Surface::Menu, QStringLiteral("CallerID"));
+    EXPECT_EQ(messages.lastText(), texts::kCallerIdNotSet);
+    EXPECT_EQ(ModeGlobals::value(QStringLiteral("CallerIdLocalDigits"), -5).toInt(), -5); // nothing refreshed
+
+    mainDb().exec(QStringLiteral("INSERT INTO Res_CallerID VALUES (?, 1, 0, 1, 0, 8)"), {QStringLiteral("Maker")});
+    runner.run(Surface::Menu, QStringLiteral("CallerID"));
+    EXPECT_EQ(messages.lastText(), texts::kCallerIdNotCalibrated);
+    EXPECT_EQ(ModeGlobals::value(QStringLiteral("CallerIdDeviceMaker")).toString(), QStringLiteral("Maker"));
+    EXPECT_EQ(ModeGlobals::value(QStringLiteral("CallerIdDeleteAfterPick")).toInt(), -1);
+    EXPECT_EQ(ModeGlobals::value(QStringLiteral("CallerIdPresent")).toInt(), 0);
+    EXPECT_EQ(ModeGlobals::value(QStringLiteral("CallerIdLocalDigits")).toInt(), 8);
+    EXPECT_TRUE(presenter.opened().isEmpty());
+
+    // The list bar's item of the same key opens the caller-ID settings instead.
+    runner.run(Surface::ListBar, QStringLiteral("CallerID"));
+    ASSERT_EQ(presenter.opened().size(), 1);
+    EXPECT_EQ(presenter.opened().first().mode.value(QStringLiteral("CallerIdFormMode")).toInt(), 2);
+    EXPECT_EQ(presenter.opened().first().show, Show::Modal);
+}
+
+TEST_F(CommandSpecialsTest, TableManagerClosesTheOtherScreensFirst)
+{
+    class Screen : public QWidget {
+    public:
+        bool refuse = false;
+        void closeEvent(QCloseEvent *e) override { refuse ? e->ignore() : e->accept(); }
+    };
+    QWidget master;
+    master.setObjectName(QStringLiteral("frmMaster"));
+    master.show();
+    Screen order;
+    order.show();
+    order.refuse = true; // unsaved work
+    runner.run(Surface::Menu, QStringLiteral("ChangeTable"), &master);
+    EXPECT_TRUE(presenter.opened().isEmpty());
+    EXPECT_TRUE(order.isVisible());
+    order.refuse = false;
+    runner.run(Surface::Menu, QStringLiteral("ChangeTable"), &master);
+    EXPECT_FALSE(order.isVisible());
+    EXPECT_TRUE(master.isVisible());
+    ASSERT_EQ(presenter.opened().size(), 1);
+    EXPECT_EQ(presenter.opened().first().form, QStringLiteral("frmChange"));
+}
+
+class LoginFormTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        ScratchDatabase::releaseLock();
+        open({db::Role::Path, db::Role::Security});
+        ensureFirstYear(session);
+    }
+    void TearDown() override { ScratchDatabase::releaseLock(); }
+};
+
+TEST_F(LoginFormTest, EnterMovesThroughTheBoxesAndTheYearTakesDigitsOnly)
+{
+    frmPassword login(session, fixture::testLocation(db::Role::Main, dataDir.path(), schemaPrefix));
+    login.show();
+    QTest::qWait(0);
+    login.cmbSalMali->lineEdit()->clear();
+    QTest::keyClicks(login.cmbSalMali->lineEdit(), QStringLiteral("14a03"));
+    EXPECT_EQ(login.cmbSalMali->currentText(), QStringLiteral("1403"));
+    login.cmbSalMali->setFocus();
+    QTest::keyClick(login.cmbSalMali->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(login.cmbSandoq->hasFocus());
+    QTest::keyClick(login.cmbSandoq, Qt::Key_Return);
+    EXPECT_TRUE(login.txtUserName->hasFocus() || login.txtUserName->lineEdit()->hasFocus());
+    login.txtUserName->setEditText(schema::defaultFirstUserName());
+    QTest::keyClick(login.txtUserName->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(login.txtPassword->hasFocus());
+    QSignalSpy loggedIn(&login, &frmPassword::loggedIn);
+    QTest::keyClicks(login.txtPassword, QStringLiteral("wrong"));
+    QTest::keyClick(login.txtPassword, Qt::Key_Return);
+    EXPECT_EQ(loggedIn.count(), 0);
+    EXPECT_EQ(messages.lastText(), texts::kWrongPassword);
+    EXPECT_EQ(messages.shown().last().kind, Kind::Error);
+}
+
+} // namespace
