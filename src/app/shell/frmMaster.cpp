@@ -63,6 +63,7 @@ frmMaster::frmMaster(Session &session, QWidget *parent) : QMainWindow(parent), m
     connect(&clock, &QTimer::timeout, this,
             [this] { panels[5]->setText(Clock::current().now().time().toString(QStringLiteral("HH:mm"))); });
     clock.start();
+    panels[5]->setText(Clock::current().now().time().toString(QStringLiteral("HH:mm")));
     ui::guarded(QStringLiteral(" Form_Load "), [this] { load(); });
 }
 
@@ -83,7 +84,8 @@ void frmMaster::buildMenus()
         a->setObjectName(c->id);
         if (!c->shortcut.isEmpty())
             a->setShortcut(QKeySequence(c->shortcut));
-        a->setShortcutContext(Qt::ApplicationShortcut);
+        // The main window's keys; other screens keep their own (F1 in the notes screen).
+        a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, [this, c] { m_runner.run(*c, this); });
     }
 }
