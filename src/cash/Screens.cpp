@@ -12,7 +12,13 @@ void registerScreens()
 {
     auto &registry = ui::ScreenRegistry::instance();
     registry.add(QStringLiteral("frmInterData"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
-        return new frmInterData(mode.isValid() ? mode.toInt() : frmInterData::Unset, parent);
+        // The shell hands over the mode values it set by name.
+        int m = frmInterData::Unset;
+        if (mode.typeId() == QMetaType::QVariantMap)
+            m = mode.toMap().value(QStringLiteral("InterDataFormMode"), int(frmInterData::Unset)).toInt();
+        else if (mode.isValid())
+            m = mode.toInt();
+        return new frmInterData(m, parent);
     });
     registry.add(QStringLiteral("frmSandoq"), [](QWidget *parent, const QVariant &) -> QWidget * { return new frmSandoq(parent); });
     registry.add(QStringLiteral("FrmInterItem"), [](QWidget *parent, const QVariant &mode) -> QWidget * {

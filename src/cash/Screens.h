@@ -3,8 +3,9 @@
 namespace tarvelo::cash {
 
 // Adds the cash area's forms to the screen registry by form name:
-//   "frmInterData"  mode: 1 cash boxes, 5 cash boxes without account codes,
-//                   3 personnel, 2 foods; none keeps the mode set last.
+//   "frmInterData"  mode {InterDataFormMode: n} or n: 1 cash boxes, 5 cash
+//                   boxes without account codes, 3 personnel, 2 foods; none
+//                   (or an empty map) keeps the mode set last.
 //   "frmSandoq"     the cash-box ledger.
 //   "FrmInterItem"  mode 1 (or {InterItemFormMode: 1}): card terminals;
 //                   {InterItemFormMode: 2, SelectedFactorId, SplitInvoiceNumber,

@@ -79,7 +79,7 @@ bool referenced(const db::Database &d, const QString &table, const QString &colu
 
 QString barcodeCardCode(const Person &p)
 {
-    return p.codeText;
+    return p.barcode.isEmpty() ? p.codeText : p.barcode;
 }
 
 Personnel::Personnel(const Session &session) : m_session(session) {}
@@ -124,8 +124,12 @@ QVector<Person> Personnel::couriers() const
 
 std::optional<Person> Personnel::byBarcode(const QString &scanned) const
 {
-    const auto r = m_session.main().row(
-        QStringLiteral("SELECT * FROM Res_tblPersonel WHERE TelPer = ? ORDER BY IdPer LIMIT 1"), {scanned});
+    const db::Database &d = m_session.main();
+    auto r = d.row(QStringLiteral("SELECT * FROM Res_tblPersonel WHERE TelPer = ? ORDER BY IdPer LIMIT 1"), {scanned});
+    if (!r && !scanned.isEmpty() && isWholeNumber(scanned))
+        r = d.row(QStringLiteral("SELECT * FROM Res_tblPersonel WHERE (TelPer IS NULL OR TelPer = '') AND CodePer = ? "
+                                 "ORDER BY IdPer LIMIT 1"),
+                  {toAsciiDigits(scanned).trimmed().toDouble()});
     if (!r)
         return std::nullopt;
     return fromRecord(*r);

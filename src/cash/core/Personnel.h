@@ -35,8 +35,10 @@ public:
 
     // Active couriers by last name, as the courier screens list them.
     QVector<Person> couriers() const;
-    // The courier screens' lookups: a scanned barcode card is matched exactly
-    // against TelPer; a chosen name exactly against LastNamePer (first row).
+    // The courier screens' lookups. A scanned card is matched exactly against
+    // TelPer; a person without a TelPer is found by the personnel code his
+    // card then carries (see barcodeCardCode). A chosen name is matched
+    // exactly against LastNamePer (first row).
     std::optional<Person> byBarcode(const QString &scanned) const;
     std::optional<Person> byLastName(const QString &lastName) const;
     std::optional<Person> byCode(double code) const;
@@ -54,7 +56,9 @@ private:
     const Session &m_session;
 };
 
-// The code a person's barcode card carries: the personnel code, as typed.
+// The code a person's barcode card carries, which is what the courier screens
+// scan for: the person's barcode TelPer, or the personnel code CodePer when
+// the person has no barcode. byBarcode() finds the person again by it.
 QString barcodeCardCode(const Person &p);
 
 } // namespace tarvelo::cash

@@ -2,6 +2,7 @@
 #include "cash/core/Texts.h"
 #include "cash/ui/RecordToolbar.h"
 #include "common/ui/Guard.h"
+#include "common/ui/ScreenRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +79,11 @@ frmInterData::frmInterData(int mode, QWidget *parent) : QDialog(parent)
             SSTab1->setTabVisible(3, false);
             SSTab1->setTabVisible(4, false);
             SSTab1->setCurrentIndex(1);
+            // The food menu's area fills the two pages (SSFrame2, Frame1)
+            // of this form, when it has registered them.
+            if (ui::ScreenRegistry::instance().has(kFoodTabsScreen))
+                ui::ScreenRegistry::instance().create(kFoodTabsScreen, this,
+                                                      QVariantMap{{QStringLiteral("InterDataFormMode"), int(ModeFoods)}});
             break;
         case ModePersonnel:
             for (int i = 0; i <= 2; ++i)

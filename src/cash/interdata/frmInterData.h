@@ -28,6 +28,10 @@ public:
     // `mode` is what the caller set before showing the form; Unset takes the
     // mode set last since the program started.
     explicit frmInterData(int mode = Unset, QWidget *parent = nullptr);
+
+    // In food mode the form asks the screen registry for this name, with
+    // itself as the parent, to fill its food and recipe pages.
+    static inline const QString kFoodTabsScreen = QStringLiteral("frmInterData.FoodTabs");
     static int lastMode();
     int mode() const { return m_mode; }
 

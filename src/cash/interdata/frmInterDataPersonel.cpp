@@ -296,8 +296,9 @@ void frmInterData::cmdPerDate_Click()
 
 void frmInterData::cmdbarCode_Click()
 {
-    // The card carries the personnel code, the person shown (pending included).
-    showBarcodeCard(this, txtPerCode->text(), txtPerLastName->text());
+    // The person shown, pending included; the card carries the code the
+    // courier screens scan for.
+    showBarcodeCard(this, barcodeCardCode(shownPerson()), txtPerLastName->text());
 }
 
 } // namespace tarvelo::cash

@@ -143,10 +143,16 @@ TEST_F(RegistersTest, PersonnelOrderCouriersBarcodeAndDeleteGuards)
     const auto couriers = staff.couriers();
     ASSERT_EQ(couriers.size(), 2);
     EXPECT_EQ(couriers[0].id, a);
-    // The courier screens scan TelPer; the printed card carries CodePer.
-    EXPECT_EQ(staff.byBarcode(QStringLiteral("9001"))->id, b);
-    EXPECT_FALSE(staff.byBarcode(QStringLiteral("20")));
-    EXPECT_EQ(barcodeCardCode(*staff.byId(b)), QStringLiteral("20"));
+    // Every printed card is found again by what it carries: TelPer, or the
+    // personnel code of a person without one.
+    for (const Person &p : staff.all()) {
+        const auto found = staff.byBarcode(barcodeCardCode(p));
+        ASSERT_TRUE(found) << p.lastName.toStdString();
+        EXPECT_EQ(found->id, p.id);
+    }
+    EXPECT_EQ(barcodeCardCode(*staff.byId(b)), QStringLiteral("9001"));
+    EXPECT_FALSE(staff.byBarcode(QStringLiteral("20"))); // his card carries 9001
+    EXPECT_EQ(staff.byBarcode(QStringLiteral("10"))->lastName, QStringLiteral("ثابتي"));
     EXPECT_EQ(staff.byLastName(QStringLiteral("بهرامي"))->codeText, QStringLiteral("20"));
     EXPECT_EQ(staff.byCode(20)->id, b);
     EXPECT_THROW(staff.add(person(QStringLiteral("x1"), QStringLiteral("خ"), txt::kSematCourier, QString())), AppError);

@@ -81,10 +81,15 @@ TEST_F(CashScreensTest, BaseDataFormPreparesOnlyTheScreenOfItsMode)
         EXPECT_FALSE(form.tlbPer->button(QStringLiteral("Edit"))->isEnabled());
     }
     // A caller that sets no mode gets the screen of the mode set last.
-    frmInterData(frmInterData::ModeCashBoxes);
-    frmInterData again;
-    EXPECT_EQ(again.mode(), frmInterData::ModeCashBoxes);
-    EXPECT_FALSE(again.txtCodeColS->isHidden());
+    registerScreens();
+    auto &registry = ui::ScreenRegistry::instance();
+    std::unique_ptr<QWidget>(registry.create(QStringLiteral("frmInterData"), nullptr,
+                                             QVariantMap{{QStringLiteral("InterDataFormMode"), 1}}));
+    std::unique_ptr<QWidget> again(registry.create(QStringLiteral("frmInterData"), nullptr, QVariantMap{}));
+    auto *form = qobject_cast<frmInterData *>(again.get());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->mode(), frmInterData::ModeCashBoxes);
+    EXPECT_FALSE(form->txtCodeColS->isHidden());
 }
 
 TEST_F(CashScreensTest, CashBoxTabEntersEditsAndGuardsNumbersOnOrders)
@@ -215,6 +220,10 @@ TEST_F(CashScreensTest, PersonnelTabSavesAtTheEndRefusesReferencedAndPrintsTheCo
     ASSERT_EQ(viewer.shown.size(), 1);
     EXPECT_EQ(viewer.shown[0].text(QStringLiteral("Barcode1")), QStringLiteral("13"));
     EXPECT_EQ(viewer.shown[0].text(QStringLiteral("txtName")), QStringLiteral("احمدي"));
+    form.tlbPer->press(QStringLiteral("Prev"));
+    form.cmdbarCode->click(); // a person with a barcode gets it on the card
+    EXPECT_EQ(viewer.shown.last().text(QStringLiteral("Barcode1")), QStringLiteral("CARD-77"));
+    form.tlbPer->press(QStringLiteral("Next"));
 
     mainDb().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS Res_tblPeyk (R_PerCode DOUBLE PRECISION)"));
     mainDb().exec(QStringLiteral("INSERT INTO Res_tblPeyk (R_PerCode) VALUES (13)"));
