@@ -25,8 +25,12 @@ TEST_F(NewMainDatabaseTest, CreatesTheWholeCurrentSchemaWithTheShippedRowsAndThe
     EXPECT_EQ(shapeOf(made, db::Role::Main), reference);
     EXPECT_EQ(made.scalar(u"SELECT COUNT(*) FROM SchemaVersion"_s).toInt(),
               int(db::SchemaRegistry::instance().migrations(db::Role::Main).size()));
-    EXPECT_EQ(made.scalar(u"SELECT GroupName FROM Res_GroupWork"_s).toString(), texts::FirstWorkGroup);
-    EXPECT_EQ(made.scalar(u"SELECT COUNT(*) FROM Res_tblPoz"_s).toInt(), 1);
+    // The rows every area ships with a fresh database.
+    for (const db::Table &t : db::SchemaRegistry::instance().tables(db::Role::Main)) {
+        const QString count = u"SELECT COUNT(*) FROM "_s + db::quoteIdent(t.name);
+        EXPECT_EQ(made.scalar(count).toInt(), mainDb().scalar(count).toInt()) << t.name.toStdString();
+    }
+    EXPECT_GT(made.scalar(u"SELECT COUNT(*) FROM Res_tblSetSoft"_s).toInt(), 0);
     // Nothing is pending: opening it as the login does changes nothing.
     EXPECT_TRUE(db::SchemaRegistry::instance().upgrade(made).isEmpty());
     made.close();
@@ -34,7 +38,8 @@ TEST_F(NewMainDatabaseTest, CreatesTheWholeCurrentSchemaWithTheShippedRowsAndThe
     // A second creation at the same place is refused and leaves it as it was.
     EXPECT_THROW(createMainDatabase(where), AppError);
     made = db::Database::open(db::Role::Main, db::Location::parse(where, db::Role::Main));
-    EXPECT_EQ(made.scalar(u"SELECT COUNT(*) FROM Res_GroupWork"_s).toInt(), 1);
+    EXPECT_EQ(made.scalar(u"SELECT COUNT(*) FROM SchemaVersion"_s).toInt(),
+              int(db::SchemaRegistry::instance().migrations(db::Role::Main).size()));
     made.close();
 }
 
