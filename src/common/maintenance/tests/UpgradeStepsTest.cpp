@@ -166,6 +166,18 @@ TEST_F(UpgradeStepsTest, WorkGroupDefaultsNeedBothTheTableAndTheColumnToBeNew)
     EXPECT_EQ(value(old, u"SELECT GroupWork FROM Res_Printer"_s).toString(), texts::FirstWorkGroup);
 }
 
+TEST_F(UpgradeStepsTest, WorkGroupTableAlreadyThereGetsNoDefaultGroup)
+{
+    SchemaUpgrade upgrade(oldConnections, {});
+    old.exec(u"CREATE TABLE Res_Printer (IdPrint INTEGER, txtNameRep VARCHAR(255))"_s);
+    old.exec(u"INSERT INTO Res_Printer (IdPrint, txtNameRep) VALUES (1, 'a')"_s);
+    old.exec(u"CREATE TABLE Res_GroupWork (IdGroup INTEGER, GroupName VARCHAR(255))"_s);
+    EXPECT_EQ(upgrade.runStep(17).outcome, Outcome::Applied);
+    EXPECT_TRUE(old.columnExists(u"Res_Printer"_s, u"GroupWork"_s));
+    EXPECT_EQ(value(old, u"SELECT COUNT(*) FROM Res_GroupWork"_s).toInt(), 0);
+    EXPECT_EQ(value(old, u"SELECT COALESCE(GroupWork, '') FROM Res_Printer"_s).toString(), QString());
+}
+
 TEST_F(UpgradeStepsTest, CashBoxTableOfTheSecurityDatabaseIsCreatedWithTheMainCashBox)
 {
     db::Database security = openOld(db::Role::Security);
