@@ -31,8 +31,21 @@ void declare_Res_tblGhaza(db::SchemaRegistry &r)
         .integer(QStringLiteral("OlaviyatGhaza"), 0)
         .number(QStringLiteral("CurTamam"), 0)
         .yesNo(QStringLiteral("chkNoMaliyat"))
-        .yesNo(QStringLiteral("chkNoRep"));
+        .yesNo(QStringLiteral("chkNoRep"))
+        .unique(QStringLiteral("IX_Res_tblGhaza_CodeGhaza"), {QStringLiteral("CodeGhaza")});
     r.addTable(t);
+
+    // Older files had no index: every other table names an item by its code,
+    // so two items with one code must be impossible.
+    db::Migration m;
+    m.role = db::Role::Main;
+    m.area = QStringLiteral("menu");
+    m.number = 1;
+    m.name = QStringLiteral("Res_tblGhaza: unique CodeGhaza");
+    m.apply = [](const db::Database &d) {
+        d.exec(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS IX_Res_tblGhaza_CodeGhaza ON Res_tblGhaza (CodeGhaza)"));
+    };
+    r.addMigration(m);
 }
 
 } // namespace tarvelo::schema

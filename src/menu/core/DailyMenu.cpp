@@ -1,0 +1,48 @@
+#include "menu/core/DailyMenu.h"
+
+#include "common/core/AppError.h"
+#include "common/session/Session.h"
+#include "menu/core/MenuTexts.h"
+
+namespace tarvelo::menu {
+
+namespace {
+QString s(const char *text) { return QString::fromLatin1(text); }
+} // namespace
+
+DailyMenuService::DailyMenuService(const Session &session) : m_session(session), m_db(session.main()) {}
+
+QVector<QSqlRecord> DailyMenuService::items() const
+{
+    return m_db.rows(s("SELECT * FROM Res_tblGhaza WHERE COALESCE(NamayeshMenu, 0) = 0 ORDER BY CodeGhaza"));
+}
+
+QVector<QSqlRecord> DailyMenuService::rows() const
+{
+    return m_db.rows(s("SELECT * FROM Res_tblGhazaDate ORDER BY txtDateGhaza, idDateGhaza"));
+}
+
+std::optional<Refusal> DailyMenuService::save(const DailyRow &row, qint64 rowId, qint64 *savedId) const
+{
+    if (row.code.isEmpty())
+        return Refusal{texts::kChooseFoodFirst};
+    if (row.date.isEmpty())
+        return Refusal{texts::kDateMissing};
+    if (rowId == 0) {
+        const qint64 id = m_db.insert(s("Res_tblGhazaDate"),
+                                      {{s("txtDateGhaza"), row.date}, {s("lblCode"), row.code}, {s("lblName"), row.name}},
+                                      s("idDateGhaza"));
+        if (savedId)
+            *savedId = id;
+        return std::nullopt;
+    }
+    const int n = m_db.execAffected(s("UPDATE Res_tblGhazaDate SET txtDateGhaza = ?, lblCode = ?, lblName = ? WHERE idDateGhaza = ?"),
+                                    {row.date, row.code, row.name, rowId});
+    if (n == 0)
+        throw AppError(errors::NoCurrentRecord, texts::kNoRecord);
+    if (savedId)
+        *savedId = rowId;
+    return std::nullopt;
+}
+
+} // namespace tarvelo::menu

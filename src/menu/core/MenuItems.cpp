@@ -1,0 +1,319 @@
+#include "menu/core/MenuItems.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Digits.h"
+#include "common/db/DbError.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+#include "menu/core/MenuTexts.h"
+
+#include <QRegularExpression>
+
+namespace tarvelo::menu {
+
+namespace {
+
+QString s(const char *text) { return QString::fromLatin1(text); }
+
+bool flag(const QVariant &v) { return !v.isNull() && v.toLongLong() != 0; }
+
+// Order by is never outside input: one of a fixed set.
+QString orderClause(const db::Database &db, ItemFilter::Sort sort)
+{
+    switch (sort) {
+    case ItemFilter::Sort::Priority: return s(" ORDER BY OlaviyatGhaza");
+    case ItemFilter::Sort::CategoryPriority:
+        return s(" ORDER BY ") + db.persianOrder(s("DasteGhaza")) + s(", OlaviyatGhaza");
+    case ItemFilter::Sort::Name: return s(" ORDER BY ") + db.persianOrder(s("NameGhaza"));
+    case ItemFilter::Sort::None: break;
+    }
+    return {};
+}
+
+// Literal "contains", with ي/ی and ك/ک alike, done here rather than with
+// LIKE so quotes, % and _ are plain characters on both engines.
+QVector<QSqlRecord> whereNameContains(const QVector<QSqlRecord> &rows, const QString &name)
+{
+    if (name.isEmpty())
+        return rows;
+    const QString wanted = foldPersianLetters(name);
+    QVector<QSqlRecord> out;
+    for (const QSqlRecord &r : rows)
+        if (foldPersianLetters(r.value(s("NameGhaza")).toString()).contains(wanted))
+            out << r;
+    return out;
+}
+
+} // namespace
+
+MenuItem MenuItem::fromRecord(const QSqlRecord &r)
+{
+    MenuItem m;
+    m.id = r.value(s("IdGhaza")).toLongLong();
+    m.code = r.value(s("CodeGhaza")).toLongLong();
+    m.name = r.value(s("NameGhaza")).toString();
+    m.barcode = r.value(s("ZamanServ")).toString();
+    m.printGroup = r.value(s("VahedGhaza")).toString();
+    m.category = r.value(s("DasteGhaza")).toString();
+    m.price1 = r.value(s("MablaghGhaza")).toDouble();
+    m.price2 = r.value(s("MablaghGhaza2")).toDouble();
+    m.price3 = r.value(s("txtGhazaMablagh3")).toDouble();
+    m.price4 = r.value(s("txtGhazaMablagh4")).toDouble();
+    m.hidden = flag(r.value(s("NamayeshMenu")));
+    m.shortcut = r.value(s("NameMenu")).toString();
+    m.bought = flag(r.value(s("ChkInAnbar")));
+    m.goodsCode = r.value(s("CodeKalaInAnbar")).toLongLong();
+    m.noDiscount = flag(r.value(s("chkNoTakhfif")));
+    m.whereSold = r.value(s("ResTalar")).toInt();
+    m.photoPath = r.value(s("PathPhoto")).toString();
+    m.packaging = flag(r.value(s("chkBasteBandi")));
+    m.packagingCost = r.value(s("MablaghBaste")).toDouble();
+    m.englishName = r.value(s("NameEn")).toString();
+    m.priority = r.value(s("OlaviyatGhaza")).toLongLong();
+    m.costPrice = r.value(s("CurTamam")).toDouble();
+    return m;
+}
+
+int whereSoldFromText(const QString &text)
+{
+    if (text == texts::kRestaurant)
+        return 1;
+    if (text == texts::kHall)
+        return 2;
+    return 3;
+}
+
+QString whereSoldText(const QVariant &stored)
+{
+    if (stored.isNull())
+        return {};
+    switch (stored.toInt()) {
+    case 1: return texts::kRestaurant;
+    case 2: return texts::kHall;
+    case 3: return texts::kBoth;
+    default: return {};
+    }
+}
+
+double leadingNumber(const QString &text)
+{
+    static const QRegularExpression number(s("^\\s*[-+]?(\\d+(\\.\\d*)?|\\.\\d+)"));
+    const auto m = number.match(toAsciiDigits(text));
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+}
+
+QString quantityText(const QVariant &stored)
+{
+    if (stored.isNull())
+        return {};
+    return QString::number(std::round(stored.toDouble() * 10000.0) / 10000.0, 'f', 4)
+        .remove(QRegularExpression(s("\\.?0+$")));
+}
+
+ItemFilter::Sort ItemFilter::sortFromText(const QString &text)
+{
+    if (text == texts::kSortPriority)
+        return Sort::Priority;
+    if (text == texts::kSortCategoryPriority)
+        return Sort::CategoryPriority;
+    if (text == texts::kSortName)
+        return Sort::Name;
+    return Sort::None;
+}
+
+MenuService::MenuService(const Session &session) : m_session(session), m_db(session.main()) {}
+
+QVector<QSqlRecord> MenuService::list(const ItemFilter &filter) const
+{
+    QString sql = s("SELECT IdGhaza, DasteGhaza, OlaviyatGhaza, NameGhaza, MablaghGhaza, CurTamam FROM Res_tblGhaza "
+                    "WHERE COALESCE(NamayeshMenu, 0) = ?");
+    QVariantList params{filter.inactive ? 1 : 0};
+    if (!filter.category.isEmpty()) {
+        sql += s(" AND DasteGhaza = ?");
+        params << filter.category;
+    }
+    sql += orderClause(m_db, filter.sort);
+    return whereNameContains(m_db.rows(sql, params), filter.name);
+}
+
+QVector<QSqlRecord> MenuService::allByCode() const
+{
+    return m_db.rows(s("SELECT * FROM Res_tblGhaza ORDER BY CodeGhaza"));
+}
+
+QVector<QSqlRecord> MenuService::search(const QString &name, const std::optional<QString> &category) const
+{
+    QString sql = s("SELECT * FROM Res_tblGhaza WHERE COALESCE(NamayeshMenu, 0) = 0");
+    QVariantList params;
+    if (category) {
+        sql += s(" AND DasteGhaza = ?");
+        params << *category;
+    }
+    sql += orderClause(m_db, ItemFilter::Sort::Name);
+    return whereNameContains(m_db.rows(sql, params), name);
+}
+
+std::optional<MenuItem> MenuService::load(qint64 id) const
+{
+    const auto r = m_db.row(s("SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
+    if (!r)
+        return std::nullopt;
+    return MenuItem::fromRecord(*r);
+}
+
+qint64 MenuService::proposeCode() const
+{
+    const QVariant v = m_db.scalar(s("SELECT MAX(CodeGhaza) FROM Res_tblGhaza"));
+    return v.isNull() ? 1 : v.toLongLong() + 1;
+}
+
+qint64 MenuService::nextPriority(const QString &category) const
+{
+    const QVariant v = m_db.scalar(s("SELECT MAX(OlaviyatGhaza) FROM Res_tblGhaza WHERE DasteGhaza = ?"), {category});
+    return v.isNull() ? 1 : v.toLongLong() + 1;
+}
+
+SaveOutcome MenuService::save(MenuItem item, qint64 editedId, Editor editor) const
+{
+    m_session.access.require(kMenuFeature, kMenuEditLevel, texts::kNoAccess);
+    SaveOutcome out;
+    auto refuse = [&](Refusal r) {
+        out.refusal = std::move(r);
+        return out;
+    };
+    const bool isNew = editedId == 0;
+    if (editor == Editor::Older && item.code <= 0)
+        return refuse({texts::kMenuCodeMissing, Refusal::Field::Code});
+    if (item.name.isEmpty())
+        return refuse({texts::kNameMissing, Refusal::Field::Name});
+    if (item.bought && item.goodsCode == 0)
+        return refuse({texts::kBoughtWithoutGoods, Refusal::Field::Goods});
+    if (!item.bought)
+        item.goodsCode = 0;
+    if (item.whereSold < 1 || item.whereSold > 3)
+        item.whereSold = 3;
+
+    try {
+        return db::inTransaction(m_db, [&]() -> SaveOutcome {
+            if (!item.shortcut.isEmpty()) {
+                const auto holder = m_db.row(s("SELECT IdGhaza, NameGhaza FROM Res_tblGhaza WHERE NameMenu = ? ORDER BY IdGhaza"),
+                                             {item.shortcut});
+                if (holder && (isNew || holder->value(s("IdGhaza")).toLongLong() != editedId))
+                    return refuse({texts::kShortcutUsedA + holder->value(s("NameGhaza")).toString() + texts::kShortcutUsedB,
+                                   Refusal::Field::Shortcut});
+            }
+            std::optional<qint64> oldCode;
+            if (!isNew) {
+                const QVariant c = m_db.scalar(s("SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {editedId});
+                if (!c.isValid())
+                    throw AppError(errors::NoCurrentRecord, texts::kNoRecord);
+                oldCode = c.toLongLong();
+                if (editor == Editor::Register)
+                    item.code = *oldCode; // the register never changes a code
+            } else if (editor == Editor::Register) {
+                item.code = db::nextNumber(m_db, s("Res_tblGhaza"), s("CodeGhaza"));
+            }
+            if (item.priority <= 0)
+                item.priority = db::nextNumber(m_db, s("Res_tblGhaza"), s("OlaviyatGhaza"), s("DasteGhaza = ?"), {item.category});
+
+            db::ColumnValues v{{s("CodeGhaza"), item.code},
+                               {s("NameGhaza"), item.name},
+                               {s("ZamanServ"), item.barcode},
+                               {s("VahedGhaza"), item.printGroup},
+                               {s("DasteGhaza"), item.category},
+                               {s("MablaghGhaza"), item.price1},
+                               {s("MablaghGhaza2"), item.price2},
+                               {s("NamayeshMenu"), item.hidden ? 1 : 0},
+                               {s("NameMenu"), item.shortcut},
+                               {s("ChkInAnbar"), item.bought ? 1 : 0},
+                               {s("CodeKalaInAnbar"), item.goodsCode},
+                               {s("chkNoTakhfif"), item.noDiscount ? 1 : 0},
+                               {s("ResTalar"), item.whereSold},
+                               {s("PathPhoto"), item.photoPath},
+                               {s("chkBasteBandi"), item.packaging ? 1 : 0},
+                               {s("MablaghBaste"), item.packagingCost},
+                               {s("NameEn"), item.englishName},
+                               {s("OlaviyatGhaza"), item.priority},
+                               {s("txtGhazaMablagh3"), item.price3},
+                               {s("txtGhazaMablagh4"), item.price4}};
+            if (editor == Editor::Register)
+                v.append({s("CurTamam"), item.costPrice});
+
+            SaveOutcome ok;
+            if (isNew) {
+                ok.id = m_db.insert(s("Res_tblGhaza"), v, s("IdGhaza"));
+            } else {
+                QStringList sets;
+                QVariantList params;
+                for (const auto &[column, value] : v) {
+                    sets << column + s(" = ?");
+                    params << value;
+                }
+                params << editedId;
+                m_db.exec(s("UPDATE Res_tblGhaza SET ") + sets.join(s(", ")) + s(" WHERE IdGhaza = ?"), params);
+                ok.id = editedId;
+                // A recipe belongs to its item: a changed code takes the lines along.
+                if (oldCode && *oldCode != item.code)
+                    m_db.exec(s("UPDATE Res_tblGhazaSub SET R_Ghaza = ? WHERE R_Ghaza = ?"), {item.code, *oldCode});
+            }
+            ok.code = item.code;
+            ok.priority = item.priority;
+            return ok;
+        });
+    } catch (const db::DbError &e) {
+        if (e.isUniqueViolation())
+            return refuse({texts::kDuplicateCode, Refusal::Field::Code, true});
+        throw;
+    }
+}
+
+std::optional<Refusal> MenuService::remove(qint64 id) const
+{
+    m_session.access.require(kMenuFeature, kMenuEditLevel, texts::kNoAccess);
+    std::optional<Refusal> refusal;
+    db::inTransaction(m_db, [&] {
+        const QVariant c = m_db.scalar(s("SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
+        if (!c.isValid())
+            throw AppError(errors::NoCurrentRecord, texts::kNoRecord);
+        const qint64 code = c.toLongLong();
+        if (m_db.tableExists(s("Res_tblSefareshSub"))
+            && m_db.scalar(s("SELECT 1 FROM Res_tblSefareshSub WHERE R_CodeGhaza = ? LIMIT 1"), {code}).isValid()) {
+            refusal = Refusal{texts::kUsedInOrders};
+            return;
+        }
+        if (m_db.tableExists(s("Tal_MenuSub"))
+            && m_db.scalar(s("SELECT 1 FROM Tal_MenuSub WHERE CodeGhaza = ? LIMIT 1"), {code}).isValid()) {
+            refusal = Refusal{texts::kUsedInHallMenu};
+            return;
+        }
+        m_db.exec(s("DELETE FROM Res_tblGhazaSub WHERE R_Ghaza = ?"), {code});
+        m_db.exec(s("DELETE FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
+    });
+    return refusal;
+}
+
+QStringList MenuService::categories() const
+{
+    QStringList out;
+    for (const auto &r : m_db.rows(s("SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste, ") + m_db.persianOrder(s("TypeMenu"))))
+        out << r.value(0).toString();
+    return out;
+}
+
+QStringList MenuService::printGroups() const
+{
+    QStringList out;
+    for (const auto &r : m_db.rows(s("SELECT VahedServ FROM Res_tblVahedServ")))
+        out << r.value(0).toString();
+    return out;
+}
+
+QStringList MenuService::warehouses() const
+{
+    QStringList out;
+    for (const auto &r : m_db.rows(s("SELECT AnbarName FROM Res_tblAnbarName ORDER BY ") + m_db.persianOrder(s("AnbarName"))))
+        out << r.value(0).toString();
+    return out;
+}
+
+} // namespace tarvelo::menu

@@ -1,0 +1,123 @@
+// The one menu model shared by the menu register, the older food editor,
+// the price lists and the daily menu. No widgets.
+#pragma once
+#include "common/db/Database.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::menu {
+
+// Feature whose level guards every change of the menu (openers and services).
+inline constexpr int kMenuFeature = 4;
+inline constexpr int kMenuEditLevel = 3;
+
+// One row of Res_tblGhaza.
+struct MenuItem {
+    qint64 id = 0;
+    qint64 code = 0;
+    QString name;
+    QString barcode;    // ZamanServ
+    QString printGroup; // VahedGhaza
+    QString category;   // DasteGhaza
+    double price1 = 0, price2 = 0, price3 = 0, price4 = 0;
+    bool hidden = false;   // NamayeshMenu
+    QString shortcut;      // NameMenu
+    bool bought = false;   // ChkInAnbar
+    qint64 goodsCode = 0;  // CodeKalaInAnbar
+    bool noDiscount = false;
+    int whereSold = 3;     // ResTalar: 1 restaurant, 2 hall, 3 both
+    QString photoPath;
+    bool packaging = false;
+    double packagingCost = 0;
+    QString englishName;
+    qint64 priority = 0;   // OlaviyatGhaza
+    double costPrice = 0;  // CurTamam
+
+    static MenuItem fromRecord(const QSqlRecord &r);
+};
+
+// "رستوران" 1, "تالار" 2, "همه" or empty 3; and back (other values show empty).
+int whereSoldFromText(const QString &text);
+QString whereSoldText(const QVariant &stored);
+
+// The number a text begins with ("1.5kg" -> 1.5, "kg" -> 0), digits folded to ASCII.
+double leadingNumber(const QString &text);
+
+// A quantity shown with at most four decimals (0.123456 -> "0.1235", 2 -> "2").
+QString quantityText(const QVariant &stored);
+
+struct ItemFilter {
+    enum class Sort { Priority, CategoryPriority, Name, None };
+    bool inactive = false; // list the hidden items instead of the active ones
+    QString category;
+    QString name;          // contained anywhere, matched literally
+    Sort sort = Sort::CategoryPriority;
+    static Sort sortFromText(const QString &text);
+};
+
+// Which editor saves: the register writes the cost price and never takes a
+// typed code; the older editor leaves the cost price alone and takes the
+// code typed (proposed) in its code box.
+enum class Editor { Register, Older };
+
+// Why a save or delete did not happen, as the screen shows it.
+struct Refusal {
+    enum class Field { None, Code, Name, Shortcut, Goods, Category };
+    QString text;
+    Field focus = Field::None;
+    bool errorIcon = false; // warning icon otherwise
+};
+
+struct SaveOutcome {
+    std::optional<Refusal> refusal; // set: nothing written
+    qint64 id = 0;                  // the saved row
+    qint64 code = 0;                // its code
+    qint64 priority = 0;
+    bool saved() const { return !refusal; }
+};
+
+class MenuService {
+public:
+    explicit MenuService(const Session &session);
+
+    // The register's list: IdGhaza, DasteGhaza, OlaviyatGhaza, NameGhaza, MablaghGhaza, CurTamam.
+    QVector<QSqlRecord> list(const ItemFilter &filter) const;
+    // The older editor's list: every item by code.
+    QVector<QSqlRecord> allByCode() const;
+    // The older editor's searches: visible items whose name contains `name`,
+    // of one category when `category` is given, by name.
+    QVector<QSqlRecord> search(const QString &name, const std::optional<QString> &category = std::nullopt) const;
+    std::optional<MenuItem> load(qint64 id) const;
+
+    // Proposals shown on screen; the save allocates again inside its transaction.
+    qint64 proposeCode() const;
+    qint64 nextPriority(const QString &category) const;
+
+    // Checks and writes one item in one transaction. `editedId` 0 inserts.
+    // The register allocates the code of a new item inside the transaction;
+    // the older editor keeps its typed code and the database refuses a code in
+    // use. A priority of 0 takes the next free one of the item's category.
+    // When an edit changes the code, the item's recipe lines follow it.
+    SaveOutcome save(MenuItem item, qint64 editedId, Editor editor) const;
+
+    // Refuses while order lines or hall menu lines use the item's code;
+    // otherwise deletes the item with its recipe lines in one transaction.
+    std::optional<Refusal> remove(qint64 id) const;
+
+    QStringList categories() const;  // by OlaviyatDaste, then TypeMenu
+    QStringList printGroups() const; // as stored
+    QStringList warehouses() const;  // by AnbarName
+
+private:
+    const Session &m_session;
+    db::Database m_db;
+};
+
+} // namespace tarvelo::menu

@@ -1,0 +1,109 @@
+#include "menu/core/Recipes.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Digits.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+#include "menu/core/MenuTexts.h"
+
+namespace tarvelo::menu {
+
+namespace {
+QString s(const char *text) { return QString::fromLatin1(text); }
+} // namespace
+
+RecipeService::RecipeService(const Session &session) : m_session(session), m_db(session.main()) {}
+
+QVector<QSqlRecord> RecipeService::lines(qint64 itemCode) const
+{
+    return m_db.rows(s("SELECT IdGhazaSub, R_Ghaza, CodeMadeh, NameMadeh, MeghdarMadeh, VahedMeghdar, NameAnbar, R_IdAnbar "
+                       "FROM Res_tblGhazaSub WHERE R_Ghaza = ? ORDER BY ")
+                         + m_db.persianOrder(s("NameMadeh")) + s(", IdGhazaSub"),
+                     {itemCode});
+}
+
+RecipeOutcome RecipeService::save(qint64 itemCode, qint64 lineId, const RecipeLine &line) const
+{
+    m_session.access.require(kMenuFeature, kMenuEditLevel, texts::kNoAccess);
+    RecipeOutcome out;
+    using F = RecipeOutcome::Focus;
+    auto refuse = [&](const QString &text, F focus, bool errorIcon = false) {
+        out.refusal = Refusal{text, Refusal::Field::None, errorIcon};
+        out.focus = focus;
+        return out;
+    };
+    const QString qty = toAsciiDigits(line.quantity).trimmed();
+    if (qty.isEmpty())
+        return refuse(texts::kQuantityMissing, F::Quantity);
+    if (line.goodsCode.isEmpty())
+        return refuse(texts::kCodeMissing, F::Picker);
+    if (line.warehouse.isEmpty())
+        return refuse(texts::kWarehouseMissing, F::Warehouse);
+    bool numeric = false;
+    const double quantity = qty.toDouble(&numeric);
+    if (!numeric) // the old table refused such a text as a type mismatch
+        throw AppError(13, QStringLiteral("Type mismatch"));
+
+    return db::inTransaction(m_db, [&]() -> RecipeOutcome {
+        const QVariant warehouseId = m_db.scalar(s("SELECT IdAnbar FROM Res_tblAnbarName WHERE AnbarName = ?"), {line.warehouse});
+        if (!warehouseId.isValid())
+            return refuse(texts::kWarehouseWrong, F::Warehouse, true);
+        db::ColumnValues v{{s("CodeMadeh"), line.goodsCode},   {s("NameMadeh"), line.goodsName},
+                           {s("MeghdarMadeh"), quantity},      {s("VahedMeghdar"), line.unit},
+                           {s("NameAnbar"), line.warehouse},   {s("R_IdAnbar"), warehouseId.toLongLong()}};
+        if (lineId == 0) {
+            v.prepend({s("R_Ghaza"), itemCode});
+            out.lineId = m_db.insert(s("Res_tblGhazaSub"), v, s("IdGhazaSub"));
+        } else {
+            QStringList sets;
+            QVariantList params;
+            for (const auto &[c, value] : v) {
+                sets << c + s(" = ?");
+                params << value;
+            }
+            params << lineId;
+            m_db.exec(s("UPDATE Res_tblGhazaSub SET ") + sets.join(s(", ")) + s(" WHERE IdGhazaSub = ?"), params);
+            out.lineId = lineId;
+        }
+        return out;
+    });
+}
+
+void RecipeService::remove(qint64 lineId) const
+{
+    m_session.access.require(kMenuFeature, kMenuEditLevel, texts::kNoAccess);
+    m_db.exec(s("DELETE FROM Res_tblGhazaSub WHERE IdGhazaSub = ?"), {lineId});
+}
+
+std::optional<Refusal> RecipeService::replaceIngredient(const QString &oldCode, const QString &newCode, const QString &newName,
+                                                        const QString &quantityText, int *changed) const
+{
+    m_session.access.require(kMenuFeature, kMenuEditLevel, texts::kNoAccess);
+    if (oldCode.isEmpty())
+        return Refusal{texts::kReplaceNoOld, Refusal::Field::None, true};
+    if (newCode.isEmpty())
+        return Refusal{texts::kReplaceNoNew, Refusal::Field::None, true};
+    if (quantityText.trimmed().isEmpty())
+        return Refusal{texts::kReplaceNoQty, Refusal::Field::None, true};
+    const double quantity = leadingNumber(quantityText);
+    db::inTransaction(m_db, [&] {
+        bool isCode = false;
+        const qint64 code = toAsciiDigits(newCode).toLongLong(&isCode);
+        QVariant unit;
+        if (isCode && m_db.tableExists(s("Res_tblKala")))
+            unit = m_db.scalar(s("SELECT cmbVahedAsli FROM Res_tblKala WHERE txtCodeKala = ?"), {code});
+        int n = 0;
+        if (unit.isValid())
+            n = m_db.execAffected(s("UPDATE Res_tblGhazaSub SET CodeMadeh = ?, NameMadeh = ?, MeghdarMadeh = ?, VahedMeghdar = ? "
+                                    "WHERE CodeMadeh = ?"),
+                                  {newCode, newName, quantity, unit.toString(), oldCode});
+        else
+            n = m_db.execAffected(s("UPDATE Res_tblGhazaSub SET CodeMadeh = ?, NameMadeh = ?, MeghdarMadeh = ? WHERE CodeMadeh = ?"),
+                                  {newCode, newName, quantity, oldCode});
+        if (changed)
+            *changed = n;
+    });
+    return std::nullopt;
+}
+
+} // namespace tarvelo::menu

@@ -1,0 +1,48 @@
+// Recipe lines of a menu item (Res_tblGhazaSub) and the replacement of one
+// ingredient in every recipe. No widgets.
+#pragma once
+#include "menu/core/MenuItems.h"
+
+namespace tarvelo::menu {
+
+struct RecipeLine {
+    QString goodsCode;  // CodeMadeh
+    QString goodsName;  // NameMadeh
+    QString quantity;   // MeghdarMadeh as typed
+    QString unit;       // VahedMeghdar
+    QString warehouse;  // NameAnbar
+};
+
+struct RecipeOutcome {
+    std::optional<Refusal> refusal;
+    enum class Focus { None, Quantity, Picker, Warehouse } focus = Focus::None;
+    qint64 lineId = 0; // the saved line
+    bool saved() const { return !refusal; }
+};
+
+class RecipeService {
+public:
+    explicit RecipeService(const Session &session);
+
+    // The item's lines, all columns, by ingredient name.
+    QVector<QSqlRecord> lines(qint64 itemCode) const;
+
+    // Checks (quantity, goods code, warehouse named and existing) and writes
+    // one line: `lineId` 0 inserts it under `itemCode`, else updates that
+    // line, which keeps its item. A quantity that is not a number is refused.
+    RecipeOutcome save(qint64 itemCode, qint64 lineId, const RecipeLine &line) const;
+    void remove(qint64 lineId) const;
+
+    // Replaces goods `oldCode` by `newCode` in every recipe: name and
+    // quantity (replaced, not scaled) and the unit, which follows the
+    // replacement goods' main unit so the new quantity is read in it.
+    // Returns the refusal, or nothing when done (also when no line matched).
+    std::optional<Refusal> replaceIngredient(const QString &oldCode, const QString &newCode, const QString &newName,
+                                             const QString &quantityText, int *changed = nullptr) const;
+
+private:
+    const Session &m_session;
+    db::Database m_db;
+};
+
+} // namespace tarvelo::menu

@@ -1,0 +1,48 @@
+// The daily cooking menu screen.
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::menu {
+
+class FrmDateGhaza : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmDateGhaza(const Session &session, QWidget *parent = nullptr);
+
+    QTableWidget *GridGhaza, *GridData;
+    QLabel *lblCode, *lblName;
+    QLineEdit *txtDateGhaza, *txtTedad;
+    QPushButton *cmdDateGhaza, *cmdNew, *cmdEdit, *cmdSave, *cmdUndo, *cmdDel;
+
+    bool isNew() const { return m_new; }
+    bool isEdit() const { return m_edit; }
+
+    void GridGhaza_Click(int row);
+    void GridData_Click(int row);
+    void cmdNew_Click();
+    void cmdEdit_Click();
+    void cmdSave_Click();
+
+private:
+    void FillGrid();
+    void lockDate(bool locked);
+    void clearShown();
+    void showRow(int row);
+    void editingButtons();
+
+    const Session &m_session;
+    bool m_new = false;
+    bool m_edit = false;
+    qint64 m_shownId = 0; // the dated row shown, which Edit rewrites
+};
+
+} // namespace tarvelo::menu

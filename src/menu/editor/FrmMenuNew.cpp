@@ -1,0 +1,916 @@
+#include "menu/editor/FrmMenuNew.h"
+
+#include "common/core/Digits.h"
+#include "common/core/Money.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/forms/MouseCursor.h"
+#include "menu/core/MenuTexts.h"
+#include "menu/core/Recipes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::menu {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+constexpr int kTwipsClosed = 7000;
+constexpr int kTwipsOpen = 10500;
+
+QString num(const QVariant &v) { return v.isNull() ? s("0") : QString::number(v.toDouble(), 'f', -1).remove(QRegularExpression(s("\\.0+$"))); }
+QString numText(double d) { return QString::number(d, 'f', 6).remove(QRegularExpression(s("\\.?0+$"))); }
+double boxNumber(const QLineEdit *box) { return leadingNumber(box->text()); }
+
+const QVector<ui::GridColumn> &itemColumns()
+{
+    static const auto money = [](const QVariant &v) { return formatAmountOrBlank(v.toDouble()); };
+    static const QVector<ui::GridColumn> c{{s("IdGhaza"), {}, 0},
+                                           {s("DasteGhaza"), texts::kCategory, 1800},
+                                           {s("OlaviyatGhaza"), texts::kPriorityShort, 500},
+                                           {s("NameGhaza"), texts::kSortName, 2800},
+                                           {s("MablaghGhaza"), texts::kSalePrice, 1200, money},
+                                           {s("CurTamam"), texts::kCostShort, 1200, money}};
+    return c;
+}
+
+const QVector<ui::GridColumn> &lineColumns()
+{
+    static const QVector<ui::GridColumn> c{{s("IdGhazaSub"), {}, 0},
+                                           {s("R_Ghaza"), {}, 0},
+                                           {s("CodeMadeh"), texts::kIngredientCode, 1000},
+                                           {s("NameMadeh"), texts::kIngredientName, 2000},
+                                           {s("MeghdarMadeh"), texts::kQuantity, 1000, [](const QVariant &v) { return quantityText(v); }},
+                                           {s("VahedMeghdar"), texts::kUnit, 1500},
+                                           {s("NameAnbar"), {}, 0},
+                                           {s("R_IdAnbar"), {}, 0}};
+    return c;
+}
+} // namespace
+
+FrmMenuNew::FrmMenuNew(const Session &session, QWidget *parent) : QDialog(parent), m_session(session)
+{
+    setObjectName(s("FrmMenuNew"));
+    setWindowTitle(texts::kMenuFormCaption);
+    setLayoutDirection(Qt::RightToLeft);
+    setModal(false);
+    build();
+    ui::guarded(s(" Form_Load "), [this] {
+        loadLists();
+        FillGridGhaza();
+        LockObjectGhaza(false);
+        cmdNew->setEnabled(true);
+        for (auto *b : {cmdEdit, cmdSabt, cmdUndo, CmdDel, cmdPhoto})
+            b->setEnabled(false);
+        m_state = State::Viewing;
+    });
+}
+
+void FrmMenuNew::build()
+{
+    auto *root = new QVBoxLayout(this);
+    auto name = [](auto *w, const char *n) {
+        w->setObjectName(s(n));
+        return w;
+    };
+    auto line = [&](const char *n) { return name(new QLineEdit(this), n); };
+    auto combo = [&](const char *n, bool editable = false) {
+        auto *c = name(new QComboBox(this), n);
+        c->setEditable(editable);
+        return c;
+    };
+    auto button = [&](const char *n, const QString &text, const QString &tip = {}) {
+        auto *b = name(new QPushButton(text, this), n);
+        b->setToolTip(tip);
+        return b;
+    };
+    auto check = [&](const char *n, const QString &text) { return name(new QCheckBox(text, this), n); };
+
+    // Filter frame.
+    auto *filter = new QGridLayout;
+    cmbFilterDasteh = combo("cmbFilterDasteh");
+    txtFilterName = line("txtFilterName");
+    cmbSort = combo("cmbSort");
+    cmbSort->addItems({texts::kSortPriority, texts::kSortCategoryPriority, texts::kSortName});
+    cmbSort->setCurrentText(texts::kSortCategoryPriority);
+    cmdFilter = button("cmdFilter", texts::kApplyFilter);
+    chkRepRaked = check("chkRepRaked", texts::kInactiveItems);
+    cmdMavad = button("cmdMavad", texts::kRecipeButton);
+    filter->addWidget(new QLabel(texts::kFilterFrame, this), 0, 0);
+    filter->addWidget(new QLabel(texts::kCategory, this), 1, 0);
+    filter->addWidget(cmbFilterDasteh, 1, 1);
+    filter->addWidget(new QLabel(texts::kName, this), 1, 2);
+    filter->addWidget(txtFilterName, 1, 3);
+    filter->addWidget(new QLabel(texts::kSortBy, this), 1, 4);
+    filter->addWidget(cmbSort, 1, 5);
+    filter->addWidget(cmdFilter, 2, 0);
+    filter->addWidget(chkRepRaked, 2, 1);
+    filter->addWidget(cmdMavad, 2, 2, 1, 2);
+    root->addLayout(filter);
+    GridGhaza = name(new QTableWidget(this), "GridGhaza");
+    ui::setupGrid(GridGhaza, itemColumns());
+    root->addWidget(GridGhaza);
+
+    // Item record.
+    auto *rec = new QGridLayout;
+    txtGhazaCode = line("txtGhazaCode");
+    txtGhazaCode->setVisible(false);
+    cmdAddNum = button("cmdAddNum", s("..."));
+    cmdAddNum->setVisible(false);
+    cmdOlaviyat = button("cmdOlaviyat", s("..."));
+    cmdOlaviyat->setVisible(false);
+    txtGhazaName = line("txtGhazaName");
+    cmbGhazaDasteh = combo("cmbGhazaDasteh");
+    cmdGhazaDasteh = button("cmdGhazaDasteh", s("..."));
+    cmbGhazaVahed = combo("cmbGhazaVahed");
+    cmdGhazaVahed = button("cmdGhazaVahed", s("..."));
+    cmbGhazaZaman = combo("cmbGhazaZaman", true);
+    cmdGhazaZaman = button("cmdGhazaZaman", s("..."));
+    txtGhazaMablagh = line("txtGhazaMablagh");
+    FraCur = name(new QFrame(this), "FraCur");
+    auto *cur = new QGridLayout(FraCur);
+    txtGhazaMablagh2 = name(new QLineEdit(FraCur), "txtGhazaMablagh2");
+    txtGhazaMablagh3 = name(new QLineEdit(FraCur), "txtGhazaMablagh3");
+    txtGhazaMablagh4 = name(new QLineEdit(FraCur), "txtGhazaMablagh4");
+    cur->addWidget(new QLabel(texts::kSpecialPrice, FraCur), 0, 0);
+    cur->addWidget(txtGhazaMablagh2, 0, 1);
+    cur->addWidget(new QLabel(texts::kPrice3, FraCur), 1, 0);
+    cur->addWidget(txtGhazaMablagh3, 1, 1);
+    cur->addWidget(new QLabel(texts::kPrice4, FraCur), 2, 0);
+    cur->addWidget(txtGhazaMablagh4, 2, 1);
+    chkGhazaRaked = check("chkGhazaRaked", texts::kHidden);
+    cmbShort = combo("cmbShort");
+    cmbShort->addItem(QString());
+    for (char c = 'A'; c <= 'Z'; ++c)
+        cmbShort->addItem(QString(QChar::fromLatin1(c)));
+    ChkInAnbar = check("ChkInAnbar", texts::kBought);
+    CodeKalaInAnbar = line("CodeKalaInAnbar");
+    CodeKalaInAnbar->setReadOnly(true);
+    CodeKalaInAnbar->setEnabled(false);
+    cmdCodeAnbar = button("cmdCodeAnbar", s("..."));
+    chkNoTakhfif = check("chkNoTakhfif", texts::kNoDiscount);
+    ResTalar = combo("ResTalar");
+    ResTalar->addItems({QString(), texts::kHall, texts::kRestaurant, texts::kBoth});
+    PathPhoto = line("PathPhoto");
+    PathPhoto->setReadOnly(true);
+    imgPhoto = name(new QLabel(this), "imgPhoto");
+    imgPhoto->setFixedSize(120, 90);
+    imgPhoto->setScaledContents(true);
+    cmdPhoto = button("cmdPhoto", texts::kChoosePicture);
+    chkBasteBandi = check("chkBasteBandi", texts::kPackaging);
+    MablaghBaste = line("MablaghBaste");
+    MablaghBaste->setEnabled(false);
+    NameEn = line("NameEn");
+    OlaviyatGhaza = line("OlaviyatGhaza");
+    CurTamam = line("CurTamam");
+    chkNoMaliyat = check("chkNoMaliyat", texts::kNoVat);
+    int r = 0;
+    auto row = [&](const QString &label, QWidget *a, QWidget *b = nullptr) {
+        rec->addWidget(new QLabel(label, this), r, 0);
+        rec->addWidget(a, r, 1);
+        if (b)
+            rec->addWidget(b, r, 2);
+        ++r;
+    };
+    row(texts::kLblCode, txtGhazaCode, cmdAddNum);
+    row(texts::kCategory, cmbGhazaDasteh, cmdGhazaDasteh);
+    row(texts::kLblName, txtGhazaName);
+    row(texts::kSalePrice, txtGhazaMablagh, FraCur);
+    row(texts::kEnglishName, NameEn);
+    row(texts::kLblBarcode, cmbGhazaZaman, cmdGhazaZaman);
+    row(texts::kPrintGroup, cmbGhazaVahed, cmdGhazaVahed);
+    row(texts::kWhereSold, ResTalar);
+    row(texts::kCostPrice, CurTamam);
+    row(texts::kPackagingUnit, MablaghBaste, chkBasteBandi);
+    row(texts::kGoodsCode, CodeKalaInAnbar, cmdCodeAnbar);
+    row(texts::kPriority, OlaviyatGhaza, cmdOlaviyat);
+    row(texts::kShortcut, cmbShort);
+    row(texts::kPicture, PathPhoto, cmdPhoto);
+    rec->addWidget(imgPhoto, 0, 3, 4, 1);
+    rec->addWidget(chkGhazaRaked, 4, 3);
+    rec->addWidget(ChkInAnbar, 5, 3);
+    rec->addWidget(chkNoTakhfif, 6, 3);
+    rec->addWidget(chkNoMaliyat, 7, 3);
+    root->addLayout(rec);
+    auto *buttons = new QHBoxLayout;
+    cmdNew = button("cmdNew", texts::kNew, texts::kNewTip);
+    cmdEdit = button("cmdEdit", texts::kEdit, texts::kEditTip);
+    cmdSabt = button("cmdSabt", texts::kSave, texts::kSaveTip);
+    cmdUndo = button("cmdUndo", texts::kUndo, texts::kUndoTip);
+    CmdDel = button("CmdDel", texts::kDelete, texts::kDeleteTip);
+    for (auto *b : {cmdNew, cmdEdit, cmdSabt, cmdUndo, CmdDel})
+        buttons->addWidget(b);
+    root->addLayout(buttons);
+
+    // Recipe panel.
+    SSFrame2 = name(new QFrame(this), "SSFrame2");
+    auto *panel = new QGridLayout(SSFrame2);
+    lblNameGhaza = name(new QLabel(texts::kRecipeCaption, SSFrame2), "lblNameGhaza");
+    lblName = name(new QLabel(texts::kChosenItem, SSFrame2), "lblName");
+    GridSubGhaza = name(new QTableWidget(SSFrame2), "GridSubGhaza");
+    ui::setupGrid(GridSubGhaza, lineColumns());
+    txtCodeMadeh = name(new QLineEdit(SSFrame2), "txtCodeMadeh");
+    txtCodeMadeh->setReadOnly(true);
+    NameMadeh = name(new QComboBox(SSFrame2), "NameMadeh");
+    cmdName = name(new QPushButton(s("..."), SSFrame2), "cmdName");
+    MeghdarMadeh = name(new QLineEdit(SSFrame2), "MeghdarMadeh");
+    VahedMeghdar = name(new QComboBox(SSFrame2), "VahedMeghdar");
+    NameAnbar = name(new QComboBox(SSFrame2), "NameAnbar");
+    NameAnbar->setEditable(true);
+    R_IdAnbar = name(new QLineEdit(SSFrame2), "R_IdAnbar");
+    R_IdAnbar->setReadOnly(true);
+    cmdRNew = name(new QPushButton(texts::kNew, SSFrame2), "cmdRNew");
+    cmdREdit = name(new QPushButton(texts::kEdit, SSFrame2), "cmdREdit");
+    cmdRSabt = name(new QPushButton(texts::kSave, SSFrame2), "cmdRSabt");
+    cmdRUndo = name(new QPushButton(texts::kUndo, SSFrame2), "cmdRUndo");
+    cmdRDel = name(new QPushButton(texts::kDelete, SSFrame2), "cmdRDel");
+    cmdRNew->setToolTip(texts::kNewTip);
+    cmdREdit->setToolTip(texts::kEditTip);
+    cmdRSabt->setToolTip(texts::kSaveTip);
+    cmdRUndo->setToolTip(texts::kUndoTip);
+    cmdRDel->setToolTip(texts::kDeleteTip);
+    cmdKalaNew = name(new QPushButton(texts::kDefineGoods, SSFrame2), "cmdKalaNew");
+    cmdChange = name(new QPushButton(texts::kReplaceButton, SSFrame2), "cmdChange");
+    panel->addWidget(lblNameGhaza, 0, 0, 1, 3);
+    panel->addWidget(lblName, 0, 3, 1, 3);
+    panel->addWidget(GridSubGhaza, 1, 0, 1, 6);
+    panel->addWidget(new QLabel(texts::kIngredientLabel, SSFrame2), 2, 0);
+    panel->addWidget(txtCodeMadeh, 2, 1);
+    panel->addWidget(NameMadeh, 2, 2);
+    panel->addWidget(cmdName, 2, 3);
+    panel->addWidget(new QLabel(texts::kQuantityLabel, SSFrame2), 3, 0);
+    panel->addWidget(MeghdarMadeh, 3, 1);
+    panel->addWidget(new QLabel(texts::kUnitLabel, SSFrame2), 3, 2);
+    panel->addWidget(VahedMeghdar, 3, 3);
+    panel->addWidget(new QLabel(texts::kWarehouseLabel, SSFrame2), 4, 0);
+    panel->addWidget(NameAnbar, 4, 1);
+    panel->addWidget(R_IdAnbar, 4, 2);
+    int c = 0;
+    for (auto *b : {cmdRNew, cmdREdit, cmdRSabt, cmdRUndo, cmdRDel, cmdKalaNew, cmdChange})
+        panel->addWidget(b, 5 + c / 6, c % 6), ++c;
+    fraChange = name(new QFrame(SSFrame2), "fraChange");
+    auto *ch = new QGridLayout(fraChange);
+    txtCodeB = name(new QLineEdit(fraChange), "txtCodeB");
+    txtCodeB->setReadOnly(true);
+    DescCodeB = name(new QComboBox(fraChange), "DescCodeB");
+    cmdCodeB = name(new QPushButton(s("..."), fraChange), "cmdCodeB");
+    txtCodeNew = name(new QLineEdit(fraChange), "txtCodeNew");
+    txtCodeNew->setReadOnly(true);
+    DescCodeNew = name(new QComboBox(fraChange), "DescCodeNew");
+    cmdCodeNew = name(new QPushButton(s("..."), fraChange), "cmdCodeNew");
+    txtMeghdarN = name(new QLineEdit(fraChange), "txtMeghdarN");
+    cmdCalc = name(new QPushButton(texts::kApplyChanges, fraChange), "cmdCalc");
+    ch->addWidget(new QLabel(texts::kReplaceOldLabel, fraChange), 0, 0);
+    ch->addWidget(txtCodeB, 0, 1);
+    ch->addWidget(DescCodeB, 0, 2);
+    ch->addWidget(cmdCodeB, 0, 3);
+    ch->addWidget(new QLabel(texts::kReplaceNewLabel, fraChange), 1, 0);
+    ch->addWidget(txtCodeNew, 1, 1);
+    ch->addWidget(DescCodeNew, 1, 2);
+    ch->addWidget(cmdCodeNew, 1, 3);
+    ch->addWidget(new QLabel(texts::kReplaceQtyLabel, fraChange), 2, 0);
+    ch->addWidget(txtMeghdarN, 2, 1);
+    ch->addWidget(cmdCalc, 2, 2);
+    fraChange->setVisible(false);
+    panel->addWidget(fraChange, 7, 0, 1, 6);
+    root->addWidget(SSFrame2);
+    SSFrame2->setVisible(false);
+    LockObjectSubGhaza(false);
+    lineButtons(true, false, false, false, false);
+
+    // Keys: digits-only boxes drop every other key, Backspace included.
+    for (QWidget *w : std::initializer_list<QWidget *>{cmbFilterDasteh, txtFilterName, cmbGhazaDasteh, OlaviyatGhaza, txtGhazaName,
+                                                       txtGhazaMablagh, txtGhazaMablagh2, txtGhazaMablagh3, txtGhazaMablagh4, NameEn,
+                                                       cmbGhazaZaman, cmbGhazaVahed, ResTalar, CurTamam, MablaghBaste,
+                                                       CodeKalaInAnbar, cmbShort})
+        w->installEventFilter(this);
+    ui::SetHandCursor(QList<QWidget *>{cmdFilter, cmdMavad, cmdPhoto});
+
+    connect(cmdFilter, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdFilter_Click "), [this] { FillGridGhaza(); }); });
+    connect(chkRepRaked, &QCheckBox::toggled, this, [this] { ui::guarded(s(" chkRepRaked_Click "), [this] { FillGridGhaza(); }); });
+    connect(cmbFilterDasteh, &QComboBox::activated, this, [this] { ui::guarded(s(" cmbFilterDasteh_Click "), [this] { FillGridGhaza(); }); });
+    connect(cmbSort, &QComboBox::activated, this, [this] { ui::guarded(s(" cmbSort_Click "), [this] { FillGridGhaza(); }); });
+    connect(GridGhaza, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) { GridGhaza_Click(row); });
+    connect(GridGhaza, &QTableWidget::cellClicked, this, [this](int row, int) { GridGhaza_Click(row); });
+    connect(cmbGhazaDasteh, &QComboBox::activated, this, [this] { cmbGhazaDasteh_Click(); });
+    connect(chkBasteBandi, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && m_state != State::Viewing)
+            MablaghBaste->setEnabled(true);
+    });
+    connect(cmdNew, &QPushButton::clicked, this, &FrmMenuNew::cmdNew_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &FrmMenuNew::cmdEdit_Click);
+    connect(cmdSabt, &QPushButton::clicked, this, &FrmMenuNew::cmdSabt_Click);
+    connect(cmdUndo, &QPushButton::clicked, this, &FrmMenuNew::cmdUndo_Click);
+    connect(CmdDel, &QPushButton::clicked, this, &FrmMenuNew::CmdDel_Click);
+    connect(cmdMavad, &QPushButton::clicked, this, &FrmMenuNew::cmdMavad_Click);
+    connect(GridSubGhaza, &QTableWidget::cellClicked, this, [this](int row, int) { GridSubGhaza_Click(row); });
+    connect(cmdRNew, &QPushButton::clicked, this, &FrmMenuNew::cmdRNew_Click);
+    connect(cmdREdit, &QPushButton::clicked, this, &FrmMenuNew::cmdREdit_Click);
+    connect(cmdRSabt, &QPushButton::clicked, this, &FrmMenuNew::cmdRSabt_Click);
+    connect(cmdRUndo, &QPushButton::clicked, this, &FrmMenuNew::cmdRUndo_Click);
+    connect(cmdRDel, &QPushButton::clicked, this, &FrmMenuNew::cmdRDel_Click);
+    connect(cmdChange, &QPushButton::clicked, this, &FrmMenuNew::cmdChange_Click);
+    connect(cmdCalc, &QPushButton::clicked, this, &FrmMenuNew::cmdCalc_Click);
+    connect(cmdName, &QPushButton::clicked, this, &FrmMenuNew::cmdName_Click);
+    connect(cmdCodeAnbar, &QPushButton::clicked, this, &FrmMenuNew::cmdCodeAnbar_Click);
+    connect(cmdCodeB, &QPushButton::clicked, this, &FrmMenuNew::cmdCodeB_Click);
+    connect(cmdCodeNew, &QPushButton::clicked, this, &FrmMenuNew::cmdCodeNew_Click);
+    connect(cmdGhazaDasteh, &QPushButton::clicked, this, &FrmMenuNew::cmdGhazaDasteh_Click);
+    connect(cmdGhazaVahed, &QPushButton::clicked, this, &FrmMenuNew::cmdGhazaVahed_Click);
+    connect(cmdPhoto, &QPushButton::clicked, this, &FrmMenuNew::cmdPhoto_Click);
+    connect(cmdKalaNew, &QPushButton::clicked, this, [this] {
+        ui::guarded(s(" cmdKalaNew_Click "), [this] {
+            if (showDefinitions)
+                showDefinitions(-1); // the goods register, as the definitions seam opens it
+        });
+    });
+}
+
+bool FrmMenuNew::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    struct Rule {
+        QObject *control;
+        QWidget *next;             // nullptr: fills the list
+        enum { Typed, Digits, Discarded } keys;
+    };
+    const Rule rules[] = {
+        {cmbFilterDasteh, nullptr, Rule::Discarded}, {txtFilterName, nullptr, Rule::Typed},
+        {cmbGhazaDasteh, cmdNew, Rule::Discarded},   {OlaviyatGhaza, txtGhazaName, Rule::Digits},
+        {txtGhazaName, txtGhazaMablagh, Rule::Typed}, {txtGhazaMablagh, cmdSabt, Rule::Digits},
+        {txtGhazaMablagh2, txtGhazaMablagh3, Rule::Digits}, {txtGhazaMablagh3, txtGhazaMablagh4, Rule::Digits},
+        {txtGhazaMablagh4, NameEn, Rule::Digits},     {NameEn, cmbGhazaZaman, Rule::Typed},
+        {cmbGhazaZaman, cmbGhazaVahed, Rule::Typed},  {cmbGhazaVahed, ResTalar, Rule::Discarded},
+        {ResTalar, CurTamam, Rule::Discarded},        {CurTamam, chkBasteBandi, Rule::Digits},
+        {MablaghBaste, ChkInAnbar, Rule::Digits},     {CodeKalaInAnbar, cmdCodeAnbar, Rule::Discarded},
+        {cmbShort, cmdSabt, Rule::Discarded},
+    };
+    for (const Rule &r : rules) {
+        if (r.control != watched)
+            continue;
+        if (enter) {
+            if (r.next)
+                r.next->setFocus();
+            else
+                ui::guarded(s(" KeyPress "), [this] { FillGridGhaza(); });
+            return true;
+        }
+        if (r.keys == Rule::Typed)
+            return false;
+        if (r.keys == Rule::Discarded)
+            return true;
+        const QString t = toAsciiDigits(key->text());
+        return !(t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmMenuNew::loadLists()
+{
+    MenuService svc(m_session);
+    const QStringList cats = svc.categories();
+    cmbGhazaDasteh->clear();
+    cmbFilterDasteh->clear();
+    cmbGhazaDasteh->addItems(cats);
+    cmbFilterDasteh->addItems(cats);
+    cmbGhazaDasteh->setCurrentIndex(-1);
+    cmbFilterDasteh->setCurrentIndex(-1);
+    cmbGhazaVahed->clear();
+    cmbGhazaVahed->addItems(svc.printGroups());
+    cmbGhazaVahed->setCurrentIndex(-1);
+    NameAnbar->clear();
+    NameAnbar->addItems(svc.warehouses());
+    NameAnbar->setCurrentIndex(-1);
+}
+
+void FrmMenuNew::FillGridGhaza()
+{
+    ItemFilter f;
+    f.inactive = chkRepRaked->isChecked();
+    f.category = cmbFilterDasteh->currentText();
+    f.name = txtFilterName->text();
+    f.sort = ItemFilter::sortFromText(cmbSort->currentText());
+    const QSignalBlocker block(GridGhaza);
+    ui::fillGrid(GridGhaza, itemColumns(), MenuService(m_session).list(f));
+}
+
+void FrmMenuNew::GridGhaza_Click(int row)
+{
+    ui::guarded(s(" GridGhaza_Click "), [&] {
+        if (m_state != State::Viewing || row < 0 || row >= GridGhaza->rowCount())
+            return;
+        const auto item = MenuService(m_session).load(ui::gridValue(GridGhaza, row, s("IdGhaza")).toLongLong());
+        if (!item) {
+            ClearObjectGhaza();
+            ui::Messages::refuse(texts::kNoRecord);
+            return;
+        }
+        m_currentId = item->id;
+        RsToTextGhaza(*item);
+        cmdNew->setEnabled(true);
+        cmdEdit->setEnabled(true);
+        cmdSabt->setEnabled(false);
+        cmdUndo->setEnabled(false);
+        CmdDel->setEnabled(true);
+        cmdMavad->setEnabled(true);
+        lblName->setText(texts::kChosenItem + s(" : ") + ui::gridValue(GridGhaza, row, s("NameGhaza")).toString());
+    });
+}
+
+void FrmMenuNew::RsToTextGhaza(const MenuItem &m)
+{
+    ClearObjectGhaza();
+    txtGhazaCode->setText(QString::number(m.code));
+    txtGhazaName->setText(m.name);
+    cmbGhazaZaman->setCurrentText(m.barcode);
+    cmbGhazaVahed->setCurrentIndex(cmbGhazaVahed->findText(m.printGroup));
+    if (cmbGhazaVahed->currentIndex() < 0) {
+        cmbGhazaVahed->setEditable(true);
+        cmbGhazaVahed->setEditText(m.printGroup);
+    }
+    cmbGhazaDasteh->setCurrentIndex(cmbGhazaDasteh->findText(m.category));
+    if (cmbGhazaDasteh->currentIndex() < 0) {
+        cmbGhazaDasteh->setEditable(true);
+        cmbGhazaDasteh->setEditText(m.category);
+    }
+    txtGhazaMablagh->setText(numText(m.price1));
+    txtGhazaMablagh2->setText(numText(m.price2));
+    ResTalar->setCurrentText(whereSoldText(m.whereSold));
+    cmbShort->setCurrentText(m.shortcut);
+    NameEn->setText(m.englishName);
+    chkGhazaRaked->setChecked(m.hidden);
+    ChkInAnbar->setChecked(m.bought);
+    CodeKalaInAnbar->setText(QString::number(m.goodsCode));
+    chkNoTakhfif->setChecked(m.noDiscount);
+    PathPhoto->setText(m.photoPath);
+    showPicture(m.photoPath);
+    MablaghBaste->setText(numText(m.packagingCost));
+    chkBasteBandi->setChecked(m.packaging);
+    OlaviyatGhaza->setText(QString::number(m.priority));
+    txtGhazaMablagh3->setText(numText(m.price3));
+    txtGhazaMablagh4->setText(numText(m.price4));
+    CurTamam->setText(numText(m.costPrice));
+}
+
+void FrmMenuNew::showPicture(const QString &path)
+{
+    QPixmap p;
+    if (!path.isEmpty())
+        p.load(path); // a missing file shows no picture
+    imgPhoto->setPixmap(p);
+}
+
+void FrmMenuNew::ClearObjectGhaza()
+{
+    for (auto *b : {OlaviyatGhaza, txtGhazaName, txtGhazaMablagh, txtGhazaMablagh2, NameEn, CurTamam, PathPhoto})
+        b->clear();
+    cmbGhazaZaman->setEditText(QString());
+    cmbGhazaVahed->setCurrentIndex(-1);
+    if (cmbGhazaVahed->isEditable())
+        cmbGhazaVahed->setEditText(QString());
+    ResTalar->setCurrentIndex(-1);
+    cmbShort->setCurrentIndex(-1);
+    imgPhoto->setPixmap(QPixmap());
+    for (auto *b : {txtGhazaMablagh3, txtGhazaMablagh4, MablaghBaste, CodeKalaInAnbar})
+        b->setText(s("0"));
+    for (auto *c : {chkBasteBandi, ChkInAnbar, chkGhazaRaked, chkNoTakhfif, chkNoMaliyat})
+        c->setChecked(false);
+}
+
+void FrmMenuNew::LockObjectGhaza(bool on)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{OlaviyatGhaza, cmdOlaviyat, txtGhazaName, txtGhazaMablagh, NameEn, cmbGhazaZaman,
+                                                       cmdGhazaZaman, cmbGhazaVahed, cmdGhazaVahed, ResTalar, CurTamam, chkBasteBandi,
+                                                       ChkInAnbar, cmbShort, chkGhazaRaked, chkNoTakhfif, chkNoMaliyat})
+        w->setEnabled(on);
+}
+
+void FrmMenuNew::cmbGhazaDasteh_Click()
+{
+    ui::guarded(s(" cmbGhazaDasteh_Click "), [&] {
+        if (m_state != State::Viewing)
+            OlaviyatGhaza->setText(QString::number(MenuService(m_session).nextPriority(cmbGhazaDasteh->currentText())));
+        else
+            ClearObjectGhaza();
+    });
+}
+
+void FrmMenuNew::cmdNew_Click()
+{
+    ui::guarded(s(" cmdNew_Click "), [&] {
+        if (cmbGhazaDasteh->currentText().isEmpty()) {
+            ui::Messages::refuse(texts::kChooseCategoryFirst);
+            cmbGhazaDasteh->setFocus();
+            return;
+        }
+        ClearObjectGhaza();
+        LockObjectGhaza(true);
+        m_state = State::New;
+        for (auto *b : {cmdNew, cmdEdit, CmdDel, cmdMavad})
+            b->setEnabled(false);
+        for (auto *b : {cmdSabt, cmdUndo, cmdPhoto})
+            b->setEnabled(true);
+        // Shown only: the save allocates the code inside its transaction.
+        MenuService svc(m_session);
+        txtGhazaCode->setText(QString::number(svc.proposeCode()));
+        OlaviyatGhaza->setText(QString::number(svc.nextPriority(cmbGhazaDasteh->currentText())));
+        txtGhazaName->setFocus();
+    });
+}
+
+void FrmMenuNew::cmdEdit_Click()
+{
+    ui::guarded(s(" cmdEdit_Click "), [&] {
+        if (m_currentId == 0)
+            return;
+        m_state = State::Edit;
+        LockObjectGhaza(true);
+        txtGhazaName->setFocus();
+        for (auto *b : {cmdNew, cmdEdit, CmdDel, cmdMavad})
+            b->setEnabled(false);
+        for (auto *b : {cmdSabt, cmdUndo, cmdPhoto})
+            b->setEnabled(true);
+    });
+}
+
+MenuItem FrmMenuNew::fromFields() const
+{
+    MenuItem m;
+    m.code = txtGhazaCode->text().toLongLong();
+    m.name = txtGhazaName->text();
+    m.barcode = cmbGhazaZaman->currentText();
+    m.printGroup = cmbGhazaVahed->currentText();
+    m.category = cmbGhazaDasteh->currentText();
+    m.price1 = boxNumber(txtGhazaMablagh);
+    m.price2 = boxNumber(txtGhazaMablagh2);
+    m.price3 = boxNumber(txtGhazaMablagh3);
+    m.price4 = boxNumber(txtGhazaMablagh4);
+    m.hidden = chkGhazaRaked->isChecked();
+    m.shortcut = cmbShort->currentText();
+    m.bought = ChkInAnbar->isChecked();
+    m.goodsCode = qint64(boxNumber(CodeKalaInAnbar));
+    m.noDiscount = chkNoTakhfif->isChecked();
+    m.whereSold = whereSoldFromText(ResTalar->currentText());
+    m.photoPath = PathPhoto->text();
+    m.packaging = chkBasteBandi->isChecked();
+    m.packagingCost = boxNumber(MablaghBaste);
+    m.englishName = NameEn->text();
+    m.priority = qint64(boxNumber(OlaviyatGhaza));
+    m.costPrice = boxNumber(CurTamam);
+    return m;
+}
+
+void FrmMenuNew::cmdSabt_Click()
+{
+    ui::guarded(s(" cmdSabt_Click "), [&] {
+        if (m_state == State::Viewing)
+            return;
+        const auto out = MenuService(m_session).save(fromFields(), m_state == State::Edit ? m_currentId : 0, Editor::Register);
+        if (!out.saved()) {
+            const Refusal &r = *out.refusal;
+            if (r.errorIcon)
+                ui::Messages::refuse(r.text);
+            else
+                ui::Messages::warning(r.text);
+            if (r.focus == Refusal::Field::Name)
+                txtGhazaName->setFocus();
+            return;
+        }
+        if (!ChkInAnbar->isChecked())
+            CodeKalaInAnbar->setText(s("0"));
+        m_state = State::Viewing;
+        FillGridGhaza();
+        LockObjectGhaza(false);
+        ClearObjectGhaza();
+        afterSave();
+        cmdNew->setFocus();
+    });
+}
+
+void FrmMenuNew::afterSave()
+{
+    cmdNew->setEnabled(true);
+    for (auto *b : {cmdSabt, cmdEdit, CmdDel, cmdUndo, cmdPhoto, cmdMavad})
+        b->setEnabled(false);
+}
+
+void FrmMenuNew::cmdUndo_Click()
+{
+    ui::guarded(s(" cmdUndo_Click "), [&] {
+        if (!ui::Messages::question(texts::kAskUndo, false))
+            return;
+        ClearObjectGhaza();
+        LockObjectGhaza(false);
+        afterSave();
+        m_state = State::Viewing;
+    });
+}
+
+void FrmMenuNew::CmdDel_Click()
+{
+    ui::guarded(s(" CmdDel_Click "), [&] {
+        if (m_currentId == 0 || !ui::Messages::question(texts::kAskDelete, false))
+            return;
+        if (auto refusal = MenuService(m_session).remove(m_currentId)) {
+            ui::Messages::warning(refusal->text);
+            return;
+        }
+        m_currentId = 0;
+        ClearObjectGhaza();
+        FillGridGhaza();
+        afterSave();
+    });
+}
+
+// ---- recipe panel -------------------------------------------------------
+
+void FrmMenuNew::lineButtons(bool rNew, bool rEdit, bool rSabt, bool rUndo, bool rDel)
+{
+    cmdRNew->setEnabled(rNew);
+    cmdREdit->setEnabled(rEdit);
+    cmdRSabt->setEnabled(rSabt);
+    cmdRUndo->setEnabled(rUndo);
+    cmdRDel->setEnabled(rDel);
+}
+
+void FrmMenuNew::LockObjectSubGhaza(bool on)
+{
+    cmdName->setEnabled(on);
+    MeghdarMadeh->setEnabled(on);
+    NameAnbar->setEnabled(on);
+}
+
+void FrmMenuNew::ClearObjectSubGhaza()
+{
+    txtCodeMadeh->clear();
+    NameMadeh->clear();
+    MeghdarMadeh->clear();
+    VahedMeghdar->clear();
+    R_IdAnbar->setText(s("0"));
+}
+
+void FrmMenuNew::cmdMavad_Click()
+{
+    ui::guarded(s(" cmdMavad_Click "), [&] {
+        if (m_expanded) {
+            m_expanded = false;
+            SSFrame2->setVisible(false);
+            return;
+        }
+        m_expanded = true;
+        SSFrame2->setVisible(true);
+        m_lineState = LineState::Idle;
+        lineButtons(true, false, false, false, false);
+        ClearObjectSubGhaza();
+        FillGridSubGhaza();
+        LockObjectSubGhaza(false);
+    });
+}
+
+void FrmMenuNew::FillGridSubGhaza()
+{
+    // The panel follows the item shown: its lines are read and saved under
+    // that item's code, never under whatever the code box shows later.
+    m_recipeItem = txtGhazaCode->text().toLongLong();
+    const auto rows = RecipeService(m_session).lines(m_recipeItem);
+    ui::fillGrid(GridSubGhaza, lineColumns(), rows);
+    if (rows.isEmpty())
+        GridSubGhaza->setRowCount(1);
+}
+
+void FrmMenuNew::RsToTextSubGhaza(int row)
+{
+    auto v = [&](const char *f) { return ui::gridValue(GridSubGhaza, row, s(f)); };
+    m_currentLine = v("IdGhazaSub").toLongLong();
+    txtCodeMadeh->setText(v("CodeMadeh").toString());
+    NameMadeh->clear();
+    NameMadeh->addItem(v("NameMadeh").toString());
+    MeghdarMadeh->setText(v("MeghdarMadeh").toString());
+    VahedMeghdar->clear();
+    VahedMeghdar->addItem(v("VahedMeghdar").toString());
+    NameAnbar->setCurrentText(v("NameAnbar").toString());
+    R_IdAnbar->setText(v("R_IdAnbar").toString());
+}
+
+void FrmMenuNew::GridSubGhaza_Click(int row)
+{
+    ui::guarded(s(" GridSubGhaza_Click "), [&] {
+        if (m_lineState != LineState::Idle || row < 0 || row >= GridSubGhaza->rowCount()
+            || !ui::gridValue(GridSubGhaza, row, s("IdGhazaSub")).isValid())
+            return;
+        RsToTextSubGhaza(row);
+        lineButtons(true, true, false, false, true);
+    });
+}
+
+void FrmMenuNew::cmdRNew_Click()
+{
+    ui::guarded(s(" cmdRNew_Click "), [&] {
+        LockObjectSubGhaza(true);
+        ClearObjectSubGhaza();
+        m_lineState = LineState::New;
+        cmdName->setFocus();
+        lineButtons(false, false, true, true, false);
+    });
+}
+
+void FrmMenuNew::cmdREdit_Click()
+{
+    ui::guarded(s(" cmdREdit_Click "), [&] {
+        if (m_currentLine == 0)
+            return;
+        m_lineState = LineState::Edit;
+        LockObjectSubGhaza(true);
+        cmdName->setFocus();
+        lineButtons(false, false, true, true, false);
+    });
+}
+
+void FrmMenuNew::cmdRSabt_Click()
+{
+    ui::guarded(s(" cmdRSabt_Click "), [&] {
+        if (m_lineState == LineState::Idle)
+            return;
+        const RecipeLine line{txtCodeMadeh->text(), NameMadeh->currentText(), MeghdarMadeh->text(), VahedMeghdar->currentText(),
+                              NameAnbar->currentText()};
+        const auto out = RecipeService(m_session).save(m_recipeItem, m_lineState == LineState::Edit ? m_currentLine : 0, line);
+        if (!out.saved()) {
+            if (out.refusal->errorIcon)
+                ui::Messages::refuse(out.refusal->text);
+            else
+                ui::Messages::warning(out.refusal->text);
+            switch (out.focus) {
+            case RecipeOutcome::Focus::Quantity: MeghdarMadeh->setFocus(); break;
+            case RecipeOutcome::Focus::Picker: cmdName->setFocus(); break;
+            case RecipeOutcome::Focus::Warehouse: NameAnbar->setFocus(); break;
+            case RecipeOutcome::Focus::None: break;
+            }
+            return;
+        }
+        const qint64 shown = out.lineId;
+        const qint64 item = m_recipeItem;
+        const auto rows = RecipeService(m_session).lines(item);
+        ui::fillGrid(GridSubGhaza, lineColumns(), rows);
+        for (int r = 0; r < GridSubGhaza->rowCount(); ++r)
+            if (ui::gridValue(GridSubGhaza, r, s("IdGhazaSub")).toLongLong() == shown)
+                RsToTextSubGhaza(r);
+        m_lineState = LineState::Idle;
+        lineButtons(true, false, false, false, false);
+        LockObjectSubGhaza(false);
+    });
+}
+
+void FrmMenuNew::cmdRUndo_Click()
+{
+    ui::guarded(s(" cmdRUndo_Click "), [&] {
+        if (!ui::Messages::question(texts::kAskUndo, false))
+            return;
+        LockObjectSubGhaza(false);
+        m_lineState = LineState::Idle;
+        ClearObjectSubGhaza();
+        m_currentLine = 0;
+        lineButtons(true, false, false, false, false);
+    });
+}
+
+void FrmMenuNew::cmdRDel_Click()
+{
+    ui::guarded(s(" cmdRDel_Click "), [&] {
+        if (m_currentLine == 0 || !ui::Messages::question(texts::kAskDelete, false))
+            return;
+        RecipeService(m_session).remove(m_currentLine);
+        m_currentLine = 0;
+        ClearObjectSubGhaza();
+        const auto rows = RecipeService(m_session).lines(m_recipeItem);
+        ui::fillGrid(GridSubGhaza, lineColumns(), rows);
+        if (rows.isEmpty())
+            GridSubGhaza->setRowCount(1);
+        lineButtons(true, false, false, false, false);
+    });
+}
+
+void FrmMenuNew::cmdChange_Click()
+{
+    ui::guarded(s(" cmdChange_Click "), [&] {
+        if (fraChange->isVisible() || fraChange->property("shown").toBool()) {
+            fraChange->setVisible(false);
+            fraChange->setProperty("shown", false);
+            return;
+        }
+        fraChange->setVisible(true);
+        fraChange->setProperty("shown", true);
+        txtCodeB->clear();
+        DescCodeB->clear();
+        txtCodeNew->clear();
+        DescCodeNew->clear();
+        txtMeghdarN->clear();
+    });
+}
+
+void FrmMenuNew::cmdCalc_Click()
+{
+    ui::guarded(s(" cmdCalc_Click "), [&] {
+        if (auto refusal = RecipeService(m_session).replaceIngredient(txtCodeB->text(), txtCodeNew->text(), DescCodeNew->currentText(),
+                                                                      txtMeghdarN->text())) {
+            ui::Messages::refuse(refusal->text);
+            return;
+        }
+        ui::Messages::info(texts::kChangesDone);
+    });
+}
+
+void FrmMenuNew::cmdName_Click()
+{
+    ui::guarded(s(" cmdName_Click "), [&] {
+        QStringList picked{QString(), QString(), QString()};
+        if (pickGoods)
+            if (auto p = pickGoods(106, this))
+                picked = *p;
+        txtCodeMadeh->setText(picked.value(0));
+        NameMadeh->clear();
+        NameMadeh->addItem(picked.value(1));
+        VahedMeghdar->clear();
+        VahedMeghdar->addItem(picked.value(2));
+        MeghdarMadeh->setFocus();
+    });
+}
+
+void FrmMenuNew::cmdCodeAnbar_Click()
+{
+    ui::guarded(s(" cmdCodeAnbar_Click "), [&] {
+        if (pickGoods)
+            pickGoods(110, this);
+    });
+}
+
+void FrmMenuNew::cmdCodeB_Click()
+{
+    ui::guarded(s(" cmdCodeB_Click "), [&] {
+        if (pickGoods)
+            pickGoods(108, this);
+    });
+}
+
+void FrmMenuNew::cmdCodeNew_Click()
+{
+    ui::guarded(s(" cmdCodeNew_Click "), [&] {
+        if (pickGoods)
+            pickGoods(109, this);
+    });
+}
+
+void FrmMenuNew::cmdGhazaDasteh_Click()
+{
+    ui::guarded(s(" cmdGhazaDasteh_Click "), [&] {
+        const QString kept = cmbGhazaDasteh->currentText();
+        if (showDefinitions)
+            showDefinitions(4);
+        const QStringList cats = MenuService(m_session).categories();
+        cmbGhazaDasteh->clear();
+        cmbFilterDasteh->clear();
+        cmbGhazaDasteh->addItems(cats);
+        cmbFilterDasteh->addItems(cats);
+        cmbFilterDasteh->setCurrentIndex(-1);
+        cmbGhazaDasteh->setCurrentIndex(cmbGhazaDasteh->findText(kept));
+    });
+}
+
+void FrmMenuNew::cmdGhazaVahed_Click()
+{
+    ui::guarded(s(" cmdGhazaVahed_Click "), [&] {
+        const QString kept = cmbGhazaVahed->currentText();
+        if (showDefinitions)
+            showDefinitions(5);
+        cmbGhazaVahed->clear();
+        cmbGhazaVahed->addItems(MenuService(m_session).printGroups());
+        cmbGhazaVahed->setCurrentIndex(cmbGhazaVahed->findText(kept));
+    });
+}
+
+void FrmMenuNew::cmdPhoto_Click()
+{
+    ui::guarded(s(" cmdPhoto_Click "), [&] {
+        const QString chosen = choosePictureFile ? choosePictureFile() : QString();
+        // A cancelled choice keeps the picture the item had.
+        if (chosen.isEmpty())
+            return;
+        PathPhoto->setText(chosen);
+        showPicture(chosen);
+    });
+}
+
+} // namespace tarvelo::menu

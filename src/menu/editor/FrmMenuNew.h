@@ -1,0 +1,117 @@
+// The menu register: items with their prices and recipes.
+#pragma once
+#include "menu/core/MenuItems.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace tarvelo::menu {
+
+class FrmMenuNew : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmMenuNew(const Session &session, QWidget *parent = nullptr);
+
+    // Opening the goods picker and the definition lists; tests replace them.
+    // The picker gets the request code and this form; it returns the pick
+    // for 106 (code, name, unit) and writes the other requests' boxes itself.
+    std::function<std::optional<QStringList>(int request, QWidget *asker)> pickGoods;
+    std::function<void(int basicDataMode)> showDefinitions;
+    std::function<QString()> choosePictureFile;
+
+    // Filter frame and list.
+    QComboBox *cmbFilterDasteh, *cmbSort;
+    QLineEdit *txtFilterName;
+    QPushButton *cmdFilter, *cmdMavad;
+    QCheckBox *chkRepRaked;
+    QTableWidget *GridGhaza;
+
+    // Item record.
+    QLineEdit *txtGhazaCode, *txtGhazaName, *txtGhazaMablagh, *txtGhazaMablagh2, *txtGhazaMablagh3, *txtGhazaMablagh4,
+        *NameEn, *CodeKalaInAnbar, *MablaghBaste, *OlaviyatGhaza, *CurTamam, *PathPhoto;
+    QComboBox *cmbGhazaDasteh, *cmbGhazaVahed, *cmbGhazaZaman, *cmbShort, *ResTalar;
+    QCheckBox *chkGhazaRaked, *ChkInAnbar, *chkNoTakhfif, *chkBasteBandi, *chkNoMaliyat;
+    QPushButton *cmdGhazaDasteh, *cmdGhazaVahed, *cmdGhazaZaman, *cmdCodeAnbar, *cmdPhoto, *cmdAddNum, *cmdOlaviyat;
+    QPushButton *cmdNew, *cmdEdit, *cmdSabt, *cmdUndo, *CmdDel;
+    QLabel *imgPhoto;
+    QFrame *FraCur;
+
+    // Recipe panel.
+    QFrame *SSFrame2, *fraChange;
+    QLabel *lblNameGhaza, *lblName;
+    QTableWidget *GridSubGhaza;
+    QLineEdit *txtCodeMadeh, *MeghdarMadeh, *R_IdAnbar;
+    QComboBox *NameMadeh, *VahedMeghdar, *NameAnbar;
+    QPushButton *cmdName, *cmdRNew, *cmdREdit, *cmdRSabt, *cmdRUndo, *cmdRDel, *cmdKalaNew, *cmdChange;
+    QLineEdit *txtCodeB, *txtCodeNew, *txtMeghdarN;
+    QComboBox *DescCodeB, *DescCodeNew;
+    QPushButton *cmdCodeB, *cmdCodeNew, *cmdCalc;
+
+    enum class State { Viewing, New, Edit };
+    State itemState() const { return m_state; }
+    enum class LineState { Idle, New, Edit };
+    LineState lineState() const { return m_lineState; }
+    bool recipeShown() const { return m_expanded; }
+    qint64 recipeItemCode() const { return m_recipeItem; }
+
+    // Handlers, public so tests drive them as a click would.
+    void FillGridGhaza();
+    void GridGhaza_Click(int row);
+    void cmbGhazaDasteh_Click();
+    void cmdNew_Click();
+    void cmdEdit_Click();
+    void cmdSabt_Click();
+    void cmdUndo_Click();
+    void CmdDel_Click();
+    void cmdMavad_Click();
+    void GridSubGhaza_Click(int row);
+    void cmdRNew_Click();
+    void cmdREdit_Click();
+    void cmdRSabt_Click();
+    void cmdRUndo_Click();
+    void cmdRDel_Click();
+    void cmdChange_Click();
+    void cmdCalc_Click();
+    void cmdName_Click();
+    void cmdCodeAnbar_Click();
+    void cmdCodeB_Click();
+    void cmdCodeNew_Click();
+    void cmdGhazaDasteh_Click();
+    void cmdGhazaVahed_Click();
+    void cmdPhoto_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void loadLists();
+    void RsToTextGhaza(const MenuItem &m);
+    void ClearObjectGhaza();
+    void LockObjectGhaza(bool on);
+    void afterSave();
+    void showPicture(const QString &path);
+    void FillGridSubGhaza();
+    void RsToTextSubGhaza(int row);
+    void ClearObjectSubGhaza();
+    void LockObjectSubGhaza(bool on);
+    void lineButtons(bool rNew, bool rEdit, bool rSabt, bool rUndo, bool rDel);
+    MenuItem fromFields() const;
+
+    const Session &m_session;
+    State m_state = State::Viewing;
+    LineState m_lineState = LineState::Idle;
+    qint64 m_currentId = 0;   // the item shown, which Edit changes
+    qint64 m_recipeItem = 0;  // the item whose lines the recipe grid shows
+    qint64 m_currentLine = 0; // the line shown in the line editor
+    bool m_expanded = false;
+};
+
+} // namespace tarvelo::menu

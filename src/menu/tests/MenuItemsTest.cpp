@@ -1,0 +1,245 @@
+#include "common/db/DbError.h"
+#include "common/db/Transaction.h"
+#include "common/testing/TestDatabase.h"
+#include "menu/core/MenuItems.h"
+#include "menu/core/MenuTexts.h"
+#include "menu/core/Recipes.h"
+
+using namespace tarvelo;
+using namespace tarvelo::menu;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+class MenuItemsTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override { open({db::Role::Main}); }
+
+    qint64 addRow(qint64 code, const QString &name, const QString &category, qint64 priority = 0, bool hidden = false,
+                  const QString &shortcut = {})
+    {
+        return mainDb().insert(s("Res_tblGhaza"),
+                               {{s("CodeGhaza"), code}, {s("NameGhaza"), name}, {s("DasteGhaza"), category},
+                                {s("OlaviyatGhaza"), priority}, {s("NamayeshMenu"), hidden ? 1 : 0}, {s("NameMenu"), shortcut}},
+                               s("IdGhaza"));
+    }
+    void recipeLine(qint64 itemCode, const QString &goods)
+    {
+        mainDb().insert(s("Res_tblGhazaSub"), {{s("R_Ghaza"), itemCode}, {s("CodeMadeh"), goods}, {s("NameMadeh"), goods},
+                                                {s("MeghdarMadeh"), 1.0}});
+    }
+    MenuItem item(const QString &name, const QString &category = s("پيش غذا"))
+    {
+        MenuItem m;
+        m.name = name;
+        m.category = category;
+        return m;
+    }
+    int count(const char *sql, const QVariantList &p = {}) { return mainDb().scalar(QString::fromUtf8(sql), p).toInt(); }
+    MenuService svc() { return MenuService(session); }
+};
+
+TEST_F(MenuItemsTest, NewItemsTakeCodeAndPriorityInsideTheSave)
+{
+    // Empty table: code 1 and priority 1.
+    auto first = svc().save(item(s("سوپ")), 0, Editor::Register);
+    ASSERT_TRUE(first.saved());
+    EXPECT_EQ(first.code, 1);
+    EXPECT_EQ(first.priority, 1);
+
+    // Codes run over the whole table, priorities per category.
+    addRow(41, s("كباب"), s("غذاي اصلي"), 5);
+    addRow(7, s("جوجه"), s("غذاي اصلي"), 9);
+    auto next = svc().save(item(s("برگ"), s("غذاي اصلي")), 0, Editor::Register);
+    ASSERT_TRUE(next.saved());
+    EXPECT_EQ(next.code, 42);
+    EXPECT_EQ(next.priority, 10);
+    EXPECT_EQ(svc().proposeCode(), 43);
+    EXPECT_EQ(svc().nextPriority(s("غذاي اصلي")), 11);
+
+    // A code shown earlier (two workstations pressed New together) is not what is stored.
+    MenuItem stale = item(s("ماست"));
+    stale.code = 42;
+    auto third = svc().save(stale, 0, Editor::Register);
+    ASSERT_TRUE(third.saved());
+    EXPECT_EQ(third.code, 43);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza WHERE CodeGhaza = 42"), 1);
+}
+
+TEST_F(MenuItemsTest, TheDatabaseRefusesASecondRowWithACodeInUse)
+{
+    addRow(5, s("سالاد"), s("پيش غذا"));
+    EXPECT_THROW(addRow(5, s("دوغ"), s("نوشيدني")), db::DbError);
+
+    // The older editor takes a typed code and reports the refusal, writing nothing.
+    MenuItem typed = item(s("دوغ"));
+    typed.code = 5;
+    auto out = svc().save(typed, 0, Editor::Older);
+    ASSERT_FALSE(out.saved());
+    EXPECT_EQ(out.refusal->text, texts::kDuplicateCode);
+    EXPECT_EQ(out.refusal->focus, Refusal::Field::Code);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 1);
+}
+
+TEST_F(MenuItemsTest, SaveRefusals)
+{
+    addRow(1, s("چاي"), s("نوشيدني"), 1, false, s("C"));
+    struct Case {
+        const char *what;
+        MenuItem m;
+        qint64 edited;
+        Editor editor;
+        QString text;
+    };
+    MenuItem noName = item({});
+    MenuItem taken = item(s("قهوه"));
+    taken.shortcut = s("C");
+    MenuItem bought = item(s("نوشابه"));
+    bought.bought = true;
+    MenuItem noCode = item(s("آب"));
+    const QVector<Case> cases{
+        {"name missing", noName, 0, Editor::Register, texts::kNameMissing},
+        {"letter of another item", taken, 0, Editor::Register, texts::kShortcutUsedA + s("چاي") + texts::kShortcutUsedB},
+        {"bought without goods", bought, 0, Editor::Register, texts::kBoughtWithoutGoods},
+        {"older editor without code", noCode, 0, Editor::Older, texts::kMenuCodeMissing},
+    };
+    for (const auto &c : cases) {
+        auto out = svc().save(c.m, c.edited, c.editor);
+        ASSERT_FALSE(out.saved()) << c.what;
+        EXPECT_EQ(out.refusal->text, c.text) << c.what;
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 1);
+}
+
+TEST_F(MenuItemsTest, EditKeepsOwnLetterRewritesOnlyTheEditedRowAndKeepsCostPriceForTheOlderEditor)
+{
+    const qint64 a = addRow(1, s("چاي"), s("نوشيدني"), 1, false, s("C"));
+    const qint64 b = addRow(2, s("قهوه"), s("نوشيدني"), 2, false, s("K"));
+    mainDb().exec(s("UPDATE Res_tblGhaza SET CurTamam = 900 WHERE IdGhaza = ?"), {a});
+
+    MenuItem edited = *svc().load(a);
+    edited.name = s("چاي \"سبز\"");
+    edited.costPrice = 1;
+    edited.bought = false;
+    edited.goodsCode = 77; // unticked: stored as 0
+    edited.whereSold = 0;  // empty list: stored as 3
+    auto ok = svc().save(edited, a, Editor::Older);
+    ASSERT_TRUE(ok.saved());
+    auto back = *svc().load(a);
+    EXPECT_EQ(back.name, s("چاي \"سبز\""));
+    EXPECT_EQ(back.shortcut, s("C"));
+    EXPECT_EQ(back.goodsCode, 0);
+    EXPECT_EQ(back.whereSold, 3);
+    EXPECT_EQ(back.costPrice, 900); // the older editor leaves the cost price alone
+    EXPECT_EQ(svc().load(b)->name, s("قهوه"));
+
+    edited.shortcut = s("K");
+    auto refused = svc().save(edited, a, Editor::Register);
+    ASSERT_FALSE(refused.saved());
+    EXPECT_EQ(refused.refusal->text, texts::kShortcutUsedA + s("قهوه") + texts::kShortcutUsedB);
+
+    // The register writes the cost price and keeps the stored code.
+    edited.shortcut.clear();
+    edited.code = 99;
+    edited.costPrice = 1250.5;
+    ASSERT_TRUE(svc().save(edited, a, Editor::Register).saved());
+    EXPECT_EQ(svc().load(a)->code, 1);
+    EXPECT_EQ(svc().load(a)->costPrice, 1250.5);
+}
+
+TEST_F(MenuItemsTest, ARecipeFollowsItsItem)
+{
+    const qint64 a = addRow(3, s("كباب"), s("غذاي اصلي"));
+    recipeLine(3, s("12"));
+    recipeLine(3, s("14"));
+
+    // A changed code in the older editor takes the recipe along.
+    MenuItem m = *svc().load(a);
+    m.code = 30;
+    ASSERT_TRUE(svc().save(m, a, Editor::Older).saved());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub WHERE R_Ghaza = 30"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub WHERE R_Ghaza = 3"), 0);
+
+    // Deleting the item deletes its lines, so a later item with the code starts empty.
+    EXPECT_FALSE(svc().remove(a));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub"), 0);
+    MenuItem again = item(s("جديد"));
+    again.code = 30;
+    ASSERT_TRUE(svc().save(again, 0, Editor::Older).saved());
+    EXPECT_TRUE(RecipeService(session).lines(30).isEmpty());
+}
+
+TEST_F(MenuItemsTest, DeleteIsRefusedWhileOrderLinesUseTheItem)
+{
+    const qint64 a = addRow(8, s("پيتزا"), s("فست فود"));
+    recipeLine(8, s("12"));
+    mainDb().insert(s("Res_tblSefareshSub"), {{s("R_CodeGhaza"), 8}});
+    auto refusal = svc().remove(a);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text, texts::kUsedInOrders);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub"), 1);
+}
+
+TEST_F(MenuItemsTest, ChangesNeedTheMenuRight)
+{
+    session.access.setLevel(kMenuFeature, 2);
+    EXPECT_THROW(svc().save(item(s("سوپ")), 0, Editor::Register), UserRefusal);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 0);
+}
+
+TEST_F(MenuItemsTest, ListFiltersAndOrders)
+{
+    addRow(1, s("سوپ جو"), s("پيش غذا"), 2);
+    addRow(2, s("سالاد \"فصل\""), s("پيش غذا"), 1);
+    addRow(3, s("كباب"), s("غذاي اصلي"), 1);
+    addRow(4, s("كباب كهنه"), s("غذاي اصلي"), 3, true);
+    auto ids = [](const QVector<QSqlRecord> &rows) {
+        QStringList out;
+        for (const auto &r : rows)
+            out << r.value(s("NameGhaza")).toString();
+        return out;
+    };
+    ItemFilter f;
+    f.sort = ItemFilter::Sort::Priority;
+    EXPECT_EQ(ids(svc().list(f)).mid(0, 2).size(), 2);
+    EXPECT_EQ(svc().list(f).last().value(s("OlaviyatGhaza")).toInt(), 2); // categories mixed, by priority
+    f.category = s("پيش غذا");
+    EXPECT_EQ(ids(svc().list(f)), (QStringList{s("سالاد \"فصل\""), s("سوپ جو")}));
+    f.category.clear();
+    f.name = s("\"فصل");
+    EXPECT_EQ(ids(svc().list(f)), QStringList{s("سالاد \"فصل\"")});
+    f.name = s("%");
+    EXPECT_TRUE(svc().list(f).isEmpty());
+    f.name = s("کباب"); // Persian kaf finds the Arabic one
+    EXPECT_EQ(ids(svc().list(f)), QStringList{s("كباب")});
+    f.inactive = true;
+    EXPECT_EQ(ids(svc().list(f)), QStringList{s("كباب كهنه")});
+
+    EXPECT_EQ(ids(svc().search({})).size(), 3);
+    EXPECT_EQ(ids(svc().search(s("سوپ"), s("غذاي اصلي"))), QStringList{});
+}
+
+TEST(MenuValues, TextsAndNumbers)
+{
+    EXPECT_EQ(whereSoldFromText(texts::kRestaurant), 1);
+    EXPECT_EQ(whereSoldFromText(texts::kHall), 2);
+    EXPECT_EQ(whereSoldFromText(texts::kBoth), 3);
+    EXPECT_EQ(whereSoldFromText({}), 3);
+    EXPECT_EQ(whereSoldText(0), QString());
+    EXPECT_EQ(whereSoldText(QVariant()), QString());
+    EXPECT_EQ(whereSoldText(2), texts::kHall);
+    struct N {
+        const char *text;
+        double value;
+    };
+    for (const N &n : {N{"1.5kg", 1.5}, N{"kg", 0}, N{"", 0}, N{"۲", 2}, N{" 3", 3}})
+        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(n.text)), n.value) << n.text;
+    EXPECT_EQ(quantityText(0.123456), s("0.1235"));
+    EXPECT_EQ(quantityText(2.0), s("2"));
+    EXPECT_EQ(quantityText(10.5), s("10.5"));
+}
+
+} // namespace
