@@ -29,7 +29,7 @@ QWidget *ScreenPresenter::open(const QString &form, const QVariantMap &mode, Sho
         already->activateWindow();
         return already;
     }
-    QWidget *screen = registry().create(form, parent, mode);
+    QWidget *screen = registry().create(form, parent, modeArgument(mode));
     if (!screen)
         return nullptr;
     if (screen->objectName().isEmpty())
@@ -47,6 +47,15 @@ QWidget *ScreenPresenter::open(const QString &form, const QVariantMap &mode, Sho
     }
     present(screen, form, mode, show);
     return screen;
+}
+
+QVariant modeArgument(const QVariantMap &mode)
+{
+    if (mode.isEmpty())
+        return {};
+    if (mode.size() == 1)
+        return mode.first();
+    return mode;
 }
 
 QWidget *ScreenPresenter::findOpen(const QString &form) const { return ui::findOpenScreen(form); }

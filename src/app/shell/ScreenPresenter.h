@@ -16,6 +16,11 @@ class ScreenRegistry;
 
 namespace tarvelo::app::shell {
 
+// What a screen's factory receives as `mode`: nothing when the command sets
+// no mode value, the value itself when it sets one (BasicDataMode = 2 gives
+// 2), and a map by the values' names when it sets several.
+QVariant modeArgument(const QVariantMap &mode);
+
 class ScreenPresenter {
 public:
     explicit ScreenPresenter(const ui::ScreenRegistry *registry = nullptr);

@@ -20,7 +20,8 @@ void registerScreens()
     auto &r = ui::ScreenRegistry::instance();
     r.add(QStringLiteral("frmPathData"), [](QWidget *parent, const QVariant &) { return new frmPathData(Session::current(), parent); });
     r.add(QStringLiteral("FrmHelp"), [](QWidget *parent, const QVariant &mode) {
-        return new FrmHelp(Session::current(), mode.toMap().value(QStringLiteral("HelpTopicId")).toInt(), parent);
+        const int topic = mode.typeId() == QMetaType::QVariantMap ? mode.toMap().value(QStringLiteral("HelpTopicId")).toInt() : mode.toInt();
+        return new FrmHelp(Session::current(), topic, parent);
     });
     r.add(QStringLiteral("FrmHelpPDF"), [](QWidget *parent, const QVariant &) { return new FrmHelpPDF(parent); });
     r.add(QStringLiteral("FrmAbout"), [](QWidget *parent, const QVariant &) { return new FrmAbout(parent); });

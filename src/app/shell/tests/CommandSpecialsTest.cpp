@@ -120,3 +120,29 @@ TEST_F(LoginFormTest, EnterMovesThroughTheBoxesAndTheYearTakesDigitsOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ModeArgument, OneValueIsPassedAsItselfSeveralAsAMap)
+{
+    EXPECT_FALSE(modeArgument({}).isValid());
+    EXPECT_EQ(modeArgument({{QStringLiteral("BasicDataMode"), 2}}).toInt(), 2);
+    const QVariant several = modeArgument({{QStringLiteral("RequestCode"), 14}, {QStringLiteral("IsJournalReport"), -1}});
+    ASSERT_EQ(several.typeId(), QMetaType::QVariantMap);
+    EXPECT_EQ(several.toMap().value(QStringLiteral("RequestCode")).toInt(), 14);
+
+    // The factory receives exactly that.
+    ui::ScreenRegistry registry;
+    QVariant received;
+    registry.add(QStringLiteral("frmRizData"), [&](QWidget *, const QVariant &mode) {
+        received = mode;
+        return new QWidget;
+    });
+    RecordingPresenter presenter(&registry);
+    Session session; // every level full: the check passes
+    CommandRunner runner(session);
+    runner.run(Surface::Menu, QStringLiteral("Miz"));
+    EXPECT_EQ(received.toInt(), 2);
+}
+
+} // namespace
