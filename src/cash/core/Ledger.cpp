@@ -116,18 +116,30 @@ qint64 Ledger::add(const LedgerEntry &e) const
     });
 }
 
-void Ledger::update(qint64 idCur, const LedgerEntry &e) const
+void Ledger::update(qint64 idCur, const LedgerEntry &e, const std::optional<QSqlRecord> &shown) const
 {
     refuseInvalid(e);
     const Split s = splitOf(e);
-    const int changed = m_session.main().execAffected(
-        QStringLiteral("UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
-                       "txtNameTaraf = ?, txtCurBardasht = ?, FlagBardasht = ?, CodeSandgh = 0, NameSandoq = ? "
-                       "WHERE IdCur = ?"),
-        storedParams({e.date, e.description, s.deposit, qint64(leadingNumber(e.partyCodeText)), e.partyName, s.withdrawal,
-                      s.flag, e.cashBox, idCur}));
+    QString sql = QStringLiteral(
+        "UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
+        "txtNameTaraf = ?, txtCurBardasht = ?, FlagBardasht = ?, CodeSandgh = 0, NameSandoq = ? WHERE IdCur = ?");
+    QVariantList params{e.date, e.description, s.deposit, qint64(leadingNumber(e.partyCodeText)), e.partyName, s.withdrawal,
+                        s.flag, e.cashBox, idCur};
+    if (shown) {
+        // Optimistic check: the columns this screen writes still hold what it read.
+        for (const char *column : {"txtDateVariz", "txtDescVariz", "txtNameTaraf", "NameSandoq"}) {
+            sql += QStringLiteral(" AND COALESCE(%1, '') = ?").arg(QLatin1String(column));
+            params << shown->value(QLatin1String(column)).toString();
+        }
+        for (const char *column : {"txtCurVariz", "txtCurBardasht", "txtCodeTaraf", "FlagBardasht"}) {
+            sql += QStringLiteral(" AND COALESCE(%1, 0) = ?").arg(QLatin1String(column));
+            params << shown->value(QLatin1String(column)).toDouble();
+        }
+    }
+    const int changed = m_session.main().execAffected(sql, storedParams(params));
     if (changed == 0)
-        throw AppError(errors::NoCurrentRecord, QStringLiteral("The ledger row no longer exists."));
+        throw AppError(errors::NoCurrentRecord,
+                       QStringLiteral("The ledger row was changed or deleted by another user; the change was not stored."));
 }
 
 void Ledger::markDeleted(qint64 idCur) const

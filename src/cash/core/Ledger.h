@@ -50,7 +50,9 @@ public:
     // Inserts a row of this screen; returns its IdCur. Validates first.
     qint64 add(const LedgerEntry &entry) const;
     // Rewrites the typed columns of a row; its origin and entering user stay.
-    void update(qint64 idCur, const LedgerEntry &entry) const;
+    // With `shown` (the row as it was read for the screen) the write is
+    // refused with AppError when another workstation changed the row since.
+    void update(qint64 idCur, const LedgerEntry &entry, const std::optional<QSqlRecord> &shown = std::nullopt) const;
     // Marks a row deleted with the user and stamp. Rows made by an expense
     // or a hall payment are refused: they are deleted through their owner.
     void markDeleted(qint64 idCur) const;

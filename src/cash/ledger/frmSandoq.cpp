@@ -304,6 +304,7 @@ void frmSandoq::GridSandoq_Click()
     if (!r)
         return;
     m_current = id;
+    m_shown = r;
     RsToTextSandoq(*r);
     setButtons(true, true, false, false, true);
 }
@@ -341,10 +342,12 @@ void frmSandoq::cmdSabt_Click()
         return;
     }
     Ledger ledger(Session::current());
-    if (m_new)
+    if (m_new) {
         m_current = ledger.add(e);
-    else if (m_edit)
-        ledger.update(m_current, e);
+    } else if (m_edit) {
+        // A failed edit write is reported; the form still returns to browsing.
+        ui::guarded(ui::kBlankLabel, [&] { ledger.update(m_current, e, m_shown); });
+    }
     setButtons(true, false, false, false, false);
     m_new = false;
     m_edit = false;

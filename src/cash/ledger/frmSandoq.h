@@ -58,6 +58,7 @@ private:
     bool m_new = false;
     bool m_edit = false;
     qint64 m_current = 0;
+    std::optional<QSqlRecord> m_shown; // the row as read when it was shown
 };
 
 } // namespace tarvelo::cash

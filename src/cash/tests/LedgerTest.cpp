@@ -171,3 +171,19 @@ TEST_F(LedgerTest, DepositFrameWritesFiveColumnsAndFiltersByDayRangeAndParty)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LedgerTest, EditOfARowChangedElsewhereSinceItWasShownIsRefused)
+{
+    Ledger ledger(session);
+    const qint64 id = ledger.add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("100")));
+    const auto shown = ledger.row(id);
+    ledger.update(id, entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("150")), shown);
+    EXPECT_EQ(rowOf(id).value("txtCurVariz").toDouble(), 150);
+    // The screen still shows the row as it first read it.
+    EXPECT_THROW(ledger.update(id, entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("300")), shown), AppError);
+    EXPECT_EQ(rowOf(id).value("txtCurVariz").toDouble(), 150);
+}
+
+} // namespace
