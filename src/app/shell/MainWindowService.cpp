@@ -54,7 +54,8 @@ StartupReport MainWindowService::start(Session &session)
             throw AppError(errors::FileNotFound, address);
         session.connections.open(db::Role::Sms, address);
     } catch (const AppError &) {
-        report.messages << texts::kSmsFilesMissing;
+        // A server that refuses the login is not a missing file.
+        report.messages << (db::isPostgresUrl(address) ? texts::kSmsLoginRefused : texts::kSmsFilesMissing);
     }
     return report;
 }

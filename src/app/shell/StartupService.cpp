@@ -155,6 +155,10 @@ LoginOutcome LoginService::login(Session &session, const QString &mainPath, cons
     } catch (const UserRefusal &r) {
         out.endProgram = true;
         return refuse(r.text(), QString());
+    } catch (const AppError &e) {
+        // Without its scratch database the program cannot work: it ends.
+        out.endProgram = true;
+        return refuse(ui::Messages::errorText(e.number(), QStringLiteral(" CreateDatabaseX "), e.description()), QString());
     }
     out.ok = true;
     return out;

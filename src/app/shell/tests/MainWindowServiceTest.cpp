@@ -62,6 +62,11 @@ TEST_F(MainWindowServiceTest, StartCopiesSettingsAndReportsMissingDatabases)
     EXPECT_EQ(session.settings.value(QStringLiteral("txtDayNoService")).toInt(), 7); // a null column keeps its value
     EXPECT_FALSE(QFile::exists(DataFolder::file(QStringLiteral("missing-sms.db"))));
     EXPECT_FALSE(QFile::exists(DataFolder::file(QStringLiteral("CallerID.db"))));
+
+    // A server that refuses the SMS database's login has its own message.
+    mainDb().exec(QStringLiteral("UPDATE tbl_SetSMS SET AddressDataBase = ?"), {QStringLiteral("postgresql://nobody@127.0.0.1:1/sms")});
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSetSoft SET chk19 = 0"));
+    EXPECT_EQ(MainWindowService::start(session).messages, QStringList{texts::kSmsLoginRefused});
 }
 
 TEST_F(MainWindowServiceTest, StatusBarPanels)
