@@ -3,6 +3,8 @@
 #include "common/maintenance/Texts.h"
 #include "common/maintenance/upgrade/SchemaUpgrade.h"
 
+#include <QFile>
+
 using namespace tarvelo;
 using namespace tarvelo::maintenance;
 using namespace tarvelo::maintenance::testing;
@@ -194,4 +196,34 @@ TEST_F(UpgradeStepsTest, CashBoxTableOfTheSecurityDatabaseIsCreatedWithTheMainCa
     // The main database was not touched by it.
     EXPECT_FALSE(old.tableExists(u"Res_tblSandogh"_s));
     EXPECT_EQ(upgrade.runStep(8).outcome, Outcome::AlreadyApplied);
+}
+
+class CallerIdStepTest : public OldDatabaseTest {};
+
+TEST_F(CallerIdStepTest, CallLogStepOpensTheCallerIdDatabaseWhereTheSessionHasNot)
+{
+    open({db::Role::Main, db::Role::CallerId});
+    const db::Database callerId = database(db::Role::CallerId);
+    callerId.exec(u"DROP TABLE Res_CallerIDSave"_s);
+    callerId.exec(u"CREATE TABLE Res_CallerIDSave (IdSaveCaller INTEGER, TelNumber VARCHAR(50))"_s);
+    callerId.exec(u"INSERT INTO Res_CallerIDSave (IdSaveCaller, TelNumber) VALUES (1, '0912')"_s);
+    callerId.exec(u"DELETE FROM SchemaVersion WHERE Area = ? AND Number = 205"_s, {kMigrationArea});
+    session.connections.close(db::Role::CallerId);
+
+    SchemaUpgrade upgrade(session.connections, {});
+    EXPECT_EQ(upgrade.runStep(205).outcome, Outcome::Applied);
+    ASSERT_TRUE(session.connections.has(db::Role::CallerId));
+    EXPECT_EQ(session.connections.get(db::Role::CallerId)
+                  .scalar(u"SELECT COUNT(*) FROM Res_CallerIDSave WHERE txtAddress = '' AND SumKharid = 0 AND LastKharid = ''"_s)
+                  .toInt(),
+              1);
+}
+
+TEST_F(CallerIdStepTest, WithoutACallerIdDatabaseTheStepHasNothingToDo)
+{
+    open({db::Role::Main});
+    SchemaUpgrade upgrade(session.connections, {});
+    EXPECT_EQ(upgrade.runStep(205).outcome, Outcome::AlreadyApplied);
+    EXPECT_FALSE(session.connections.has(db::Role::CallerId));
+    EXPECT_FALSE(QFile::exists(dataDir.filePath(u"CallerID.db"_s)));
 }

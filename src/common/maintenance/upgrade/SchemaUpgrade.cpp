@@ -37,10 +37,34 @@ std::optional<db::Database> SchemaUpgrade::databaseFor(db::Role role)
     if (m_connections.has(role))
         return m_connections.get(role);
     // The caller-ID database may not be open when centralised caller ID is
-    // off: it lives beside the main database when that one is a local file.
+    // off. It lives where the main database's siblings live: beside it in the
+    // data folder, or in the schema of its name on the same server.
     const db::Database &main = m_connections.get(db::Role::Main);
-    if (main.engine() != db::Engine::Sqlite)
-        throw db::DbError(3704, QStringLiteral("%1 database is not open").arg(db::roleName(role)));
+    if (main.engine() == db::Engine::Postgres) {
+        const QString mainSchema = db::defaultSchemaName(db::Role::Main);
+        const QString schema = main.schema();
+        if (!schema.endsWith(mainSchema))
+            throw db::DbError(3704, QStringLiteral("%1 database is not open").arg(db::roleName(role)));
+        const QSqlDatabase q = main.qt();
+        db::Location where;
+        where.engine = db::Engine::Postgres;
+        where.host = q.hostName();
+        where.port = q.port() > 0 ? q.port() : 5432;
+        where.database = q.databaseName();
+        where.user = q.userName();
+        where.password = q.password();
+        where.schema = schema.left(schema.size() - mainSchema.size()) + db::defaultSchemaName(role);
+        db::Database opened = db::Database::open(role, where);
+        bool hasTables = !db::SchemaRegistry::isBlank(opened);
+        for (const db::Table &t : db::SchemaRegistry::instance().tables(role))
+            hasTables = hasTables || opened.tableExists(t.name);
+        if (!hasTables) {
+            opened.close();
+            return std::nullopt;
+        }
+        m_connections.set(role, opened);
+        return opened;
+    }
     // A database file that does not exist has nothing to upgrade: when it is
     // made it is made at the current schema.
     const QString file = DataFolder::file(db::defaultFileName(role));
