@@ -8,6 +8,8 @@
 
 namespace tarvelo::maintenance {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The declared table of this role, copied (the registry hands out copies per role).
@@ -171,7 +173,12 @@ StepRunResult UpgradeStep::apply(const db::Database &db, const UpgradeContext &c
             for (const StepColumn &c : def.columns) {
                 if (db.columnExists(def.table, c.name))
                     continue;
-                db.exec(db::addColumnStatement(db.engine(), def.table, columnFor(current, c)));
+                db::Column col = columnFor(current, c);
+                // Existing rows need a value for a column that refuses nulls.
+                if (col.notNull && !col.defaultValue.isValid())
+                    col.defaultValue = (col.type == db::ColumnType::Text || col.type == db::ColumnType::Memo) ? QVariant(QString(u""_s))
+                                                                                                             : QVariant(0);
+                db.exec(db::addColumnStatement(db.engine(), def.table, col));
                 added << c.name;
                 result.addedColumns << def.table + QLatin1Char('.') + c.name;
             }
