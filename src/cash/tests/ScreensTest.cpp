@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -327,6 +328,38 @@ TEST_F(CashScreensTest, TerminalRegisterAndSplitThroughTheRegistry)
     EXPECT_EQ(h->value("CurBaghi").toDouble(), 0);
     EXPECT_EQ(h->value("ChkTasvieh").toInt(), 1);
     EXPECT_EQ(h->value("ZamanSefaresh").toString(), QStringLiteral("ملت"));
+}
+
+// Types any text, Persian letters and digits included.
+void typeText(QWidget *w, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+TEST_F(CashScreensTest, KeysOfTheEntryBoxes)
+{
+    frmInterData form(frmInterData::ModeCashBoxes);
+    form.cmdVariz->click();
+    form.tlbDesc->press(QStringLiteral("New"));
+    QTest::keyClick(form.txtDateVariz, Qt::Key_F7);
+    EXPECT_EQ(form.txtDateVariz->text(), session.workingDate); // the working date, not the computer's
+    typeText(form.txtCurVariz, QStringLiteral("12a۳"));
+    EXPECT_EQ(form.txtCurVariz->text(), QStringLiteral("123"));
+
+    frmInterData staff(frmInterData::ModePersonnel);
+    staff.tlbPer->press(QStringLiteral("New"));
+    staff.cmbPerSemat->setCurrentIndex(-1);
+    typeText(staff.cmbPerSemat, QStringLiteral("پ"));
+    EXPECT_EQ(staff.cmbPerSemat->currentIndex(), -1); // chosen from the list only
+    QTest::keyClick(staff.txtPerDateStart, Qt::Key_F7);
+    EXPECT_EQ(staff.txtPerDateStart->text(), session.workingDate);
+
+    frmSandoq ledger;
+    ledger.cmdNew->click();
+    ledger.cmbNoe->setCurrentIndex(0);
+    typeText(ledger.cmbNoe, QStringLiteral("ب"));
+    EXPECT_EQ(ledger.cmbNoe->currentText(), txt::kKindVariz);
 }
 
 } // namespace
