@@ -2,9 +2,11 @@
 // the shell's start (splash, login, working date, main window).
 #include "app/definitions/DefinitionScreens.h"
 #include "app/security/Screens.h"
+#include "app/settings/SettingsScreens.h"
 #include "app/shell/ShellScreens.h"
 #include "cash/Screens.h"
 #include "common/core/DataFolder.h"
+#include "common/maintenance/Screens.h"
 #include "common/session/Session.h"
 #include "common/ui/Messages.h"
 #include "schema/AllSchemas.h"
@@ -25,7 +27,9 @@ int main(int argc, char **argv)
     session.dataFolder = DataFolder::path();
     schema::registerAll();
 
+    maintenance::registerScreens();
     app::security::registerScreens();
+    app::settings::registerScreens();
     app::definitions::registerScreens();
     cash::registerScreens();
     app::shell::registerScreens();
