@@ -135,7 +135,9 @@ void CommandRunner::openOrderForm(const Command &command, bool takeaway, QWidget
 
 void CommandRunner::openCallerIdPanel(const Command &command, QWidget *parent)
 {
-    const auto row = m_session.main().row(QStringLiteral("SELECT * FROM Res_CallerID"));
+    const db::Database &main = m_session.main();
+    const auto row = main.tableExists(QStringLiteral("Res_CallerID")) ? main.row(QStringLiteral("SELECT * FROM Res_CallerID"))
+                                                                        : std::optional<QSqlRecord>();
     if (!row) {
         ui::Messages::info(texts::kCallerIdNotSet);
         return;
