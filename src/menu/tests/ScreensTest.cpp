@@ -1,0 +1,220 @@
+#include "common/testing/TestDatabase.h"
+#include "common/ui/Grid.h"
+#include "menu/core/MenuTexts.h"
+#include "menu/daily/FrmDateGhaza.h"
+#include "menu/editor/FrmMenuNew.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace tarvelo;
+using namespace tarvelo::menu;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+class MenuScreensTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main});
+        for (auto [name, order] : {std::pair{s("غذاي اصلي"), 2}, std::pair{s("پيش غذا"), 1}})
+            mainDb().insert(s("Res_tblTypeMenu"), {{s("TypeMenu"), name}, {s("OlaviyatDaste"), order}});
+        mainDb().insert(s("Res_tblVahedServ"), {{s("VahedServ"), s("آشپزخانه")}});
+        mainDb().insert(s("Res_tblAnbarName"), {{s("AnbarName"), s("انبار مركزي")}});
+    }
+    qint64 addItem(qint64 code, const QString &name, const QString &cat, double price = 0, bool hidden = false)
+    {
+        return mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), code}, {s("NameGhaza"), name}, {s("DasteGhaza"), cat},
+                                                    {s("MablaghGhaza"), price}, {s("OlaviyatGhaza"), code},
+                                                    {s("NamayeshMenu"), hidden ? 1 : 0}, {s("ResTalar"), 1}},
+                               s("IdGhaza"));
+    }
+    int rowOf(QTableWidget *grid, const char *field, const QVariant &value)
+    {
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (ui::gridValue(grid, r, QString::fromLatin1(field)) == value)
+                return r;
+        return -1;
+    }
+    QString cell(QTableWidget *grid, int row, int col) { return grid->item(row, col) ? grid->item(row, col)->text() : QString(); }
+};
+
+TEST_F(MenuScreensTest, OpeningListsAndShowsAnItem)
+{
+    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"), 0);
+    addItem(2, s("كباب"), s("غذاي اصلي"), 250000);
+    addItem(3, s("كهنه"), s("غذاي اصلي"), 1, true);
+    FrmMenuNew f(session);
+    EXPECT_EQ(f.windowTitle(), texts::kMenuFormCaption);
+    EXPECT_EQ(f.cmbGhazaDasteh->itemText(0), s("پيش غذا")); // categories by their order
+    ASSERT_EQ(f.GridGhaza->rowCount(), 2);
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    EXPECT_FALSE(f.txtGhazaName->isEnabled());
+
+    const int r = rowOf(f.GridGhaza, "IdGhaza", a);
+    EXPECT_EQ(cell(f.GridGhaza, r, 4), QString()); // a price of 0 shows blank in the list
+    f.GridGhaza_Click(r);
+    EXPECT_EQ(f.txtGhazaName->text(), s("سوپ"));
+    EXPECT_EQ(f.txtGhazaMablagh->text(), s("0"));
+    EXPECT_EQ(f.ResTalar->currentText(), texts::kRestaurant);
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+    EXPECT_TRUE(f.CmdDel->isEnabled());
+    EXPECT_EQ(f.lblName->text(), texts::kChosenItem + s(" : ") + s("سوپ"));
+
+    f.chkRepRaked->setChecked(true);
+    ASSERT_EQ(f.GridGhaza->rowCount(), 1);
+    EXPECT_EQ(ui::gridValue(f.GridGhaza, 0, s("NameGhaza")).toString(), s("كهنه"));
+}
+
+TEST_F(MenuScreensTest, NewNeedsACategoryAndSaveStoresWithAFreshCode)
+{
+    addItem(41, s("كباب"), s("غذاي اصلي"));
+    FrmMenuNew f(session);
+    f.cmdNew_Click();
+    EXPECT_EQ(messages.lastText(), texts::kChooseCategoryFirst);
+    EXPECT_EQ(f.itemState(), FrmMenuNew::State::Viewing);
+
+    f.cmbGhazaDasteh->setCurrentText(s("غذاي اصلي"));
+    f.cmdNew_Click();
+    ASSERT_EQ(f.itemState(), FrmMenuNew::State::New);
+    EXPECT_EQ(f.txtGhazaCode->text(), s("42"));
+    EXPECT_EQ(f.OlaviyatGhaza->text(), s("42"));
+    f.cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), texts::kNameMissing);
+    EXPECT_EQ(f.itemState(), FrmMenuNew::State::New);
+
+    // Another workstation takes 42 meanwhile: the save still stores a free code.
+    addItem(42, s("جوجه"), s("غذاي اصلي"));
+    f.txtGhazaName->setText(s("برگ"));
+    QTest::keyClicks(f.txtGhazaMablagh, s("12a0"));
+    EXPECT_EQ(f.txtGhazaMablagh->text(), s("120"));
+    f.cmdSabt_Click();
+    EXPECT_EQ(f.itemState(), FrmMenuNew::State::Viewing);
+    EXPECT_EQ(mainDb().scalar(s("SELECT CodeGhaza FROM Res_tblGhaza WHERE NameGhaza = ?"), {s("برگ")}).toInt(), 43);
+    EXPECT_EQ(mainDb().scalar(s("SELECT ResTalar FROM Res_tblGhaza WHERE NameGhaza = ?"), {s("برگ")}).toInt(), 3);
+    EXPECT_EQ(mainDb().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE NameGhaza = ?"), {s("برگ")}).toDouble(), 120);
+    EXPECT_FALSE(f.cmdSabt->isEnabled());
+    EXPECT_EQ(f.GridGhaza->rowCount(), 3);
+}
+
+TEST_F(MenuScreensTest, EditSavesTheEditedItemWhateverRowIsClickedMeanwhile)
+{
+    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"));
+    const qint64 b = addItem(2, s("كباب"), s("غذاي اصلي"));
+    FrmMenuNew f(session);
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", a));
+    f.cmdEdit_Click();
+    f.txtGhazaName->setText(s("سوپ جو"));
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", b)); // ignored while editing
+    EXPECT_EQ(f.txtGhazaName->text(), s("سوپ جو"));
+    f.cmdSabt_Click();
+    EXPECT_EQ(mainDb().scalar(s("SELECT NameGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toString(), s("سوپ جو"));
+    EXPECT_EQ(mainDb().scalar(s("SELECT NameGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {b}).toString(), s("كباب"));
+
+    // Delete asks first; Cancel keeps the item.
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", b));
+    messages.answerNext(false);
+    f.CmdDel_Click();
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 2);
+    f.CmdDel_Click();
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1);
+}
+
+TEST_F(MenuScreensTest, RecipeLinesAreStoredUnderTheItemTheGridShows)
+{
+    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"));
+    const qint64 b = addItem(2, s("كباب"), s("غذاي اصلي"));
+    FrmMenuNew f(session);
+    f.pickGoods = [](int request, QWidget *) -> std::optional<QStringList> {
+        EXPECT_EQ(request, 106);
+        return QStringList{s("12"), s("گوشت"), s("كيلو")};
+    };
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", b));
+    f.cmdMavad_Click();
+    ASSERT_TRUE(f.recipeShown());
+    EXPECT_EQ(f.GridSubGhaza->rowCount(), 1); // empty recipe: one blank row
+    f.GridSubGhaza_Click(0);
+    EXPECT_FALSE(f.cmdREdit->isEnabled());
+
+    f.cmdRNew_Click();
+    f.cmdName_Click();
+    EXPECT_EQ(f.txtCodeMadeh->text(), s("12"));
+    EXPECT_EQ(f.VahedMeghdar->currentText(), s("كيلو"));
+    f.MeghdarMadeh->setText(s("0.123456"));
+    f.NameAnbar->setCurrentText(s("انبار مركزي"));
+    // Another item is chosen in the list meanwhile: the line still belongs to كباب.
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", a));
+    f.cmdRSabt_Click();
+    EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Idle);
+    EXPECT_EQ(mainDb().scalar(s("SELECT R_Ghaza FROM Res_tblGhazaSub")).toInt(), 2);
+    ASSERT_EQ(f.GridSubGhaza->rowCount(), 1);
+    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), s("0.1235"));
+    EXPECT_EQ(f.MeghdarMadeh->text(), s("0.123456"));
+    EXPECT_FALSE(f.MeghdarMadeh->isEnabled());
+
+    // An unknown warehouse keeps the editor in its state.
+    f.GridSubGhaza_Click(0);
+    f.cmdREdit_Click();
+    f.NameAnbar->setCurrentText(s("انبار فرعي"));
+    f.cmdRSabt_Click();
+    EXPECT_EQ(messages.lastText(), texts::kWarehouseWrong);
+    EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Edit);
+}
+
+TEST_F(MenuScreensTest, ReplacementFrameRefusesThenReports)
+{
+    FrmMenuNew f(session);
+    f.cmdChange_Click();
+    f.cmdCalc_Click();
+    EXPECT_EQ(messages.lastText(), texts::kReplaceNoOld);
+    f.txtCodeB->setText(s("12"));
+    f.txtCodeNew->setText(s("20"));
+    f.txtMeghdarN->setText(s("2"));
+    f.cmdCalc_Click();
+    EXPECT_EQ(messages.lastText(), texts::kChangesDone);
+}
+
+TEST_F(MenuScreensTest, DailyMenuEditThenSaveRewritesTheShownRow)
+{
+    addItem(1, s("سوپ"), s("پيش غذا"));
+    addItem(2, s("كباب"), s("غذاي اصلي"));
+    addItem(3, s("كهنه"), s("غذاي اصلي"), 0, true);
+    mainDb().insert(s("Res_tblGhazaDate"), {{s("lblCode"), s("1")}, {s("lblName"), s("سوپ")}, {s("txtDateGhaza"), s("1403/02/01")}});
+    FrmDateGhaza f(session);
+    EXPECT_EQ(f.GridGhaza->rowCount(), 2); // hidden items are not offered
+    EXPECT_EQ(f.txtDateGhaza->text(), s("1403/02/01"));
+    EXPECT_FALSE(f.txtDateGhaza->isEnabled());
+    f.GridGhaza_Click(1); // ignored before New or Edit
+    EXPECT_EQ(f.lblCode->text(), s("1"));
+
+    f.cmdEdit_Click();
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "CodeGhaza", 2));
+    f.txtDateGhaza->setText(s("1403/02/03"));
+    f.cmdSave_Click();
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhazaDate")).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(s("SELECT lblName FROM Res_tblGhazaDate")).toString(), s("كباب"));
+    EXPECT_EQ(mainDb().scalar(s("SELECT txtDateGhaza FROM Res_tblGhazaDate")).toString(), s("1403/02/03"));
+    EXPECT_TRUE(f.isNew());
+    EXPECT_TRUE(f.lblCode->text().isEmpty());
+
+    f.cmdSave_Click();
+    EXPECT_EQ(messages.lastText(), texts::kChooseFoodFirst);
+    f.GridGhaza_Click(0);
+    f.cmdSave_Click();
+    EXPECT_EQ(messages.lastText(), texts::kDateMissing);
+    f.txtDateGhaza->setText(s("1403/02/04"));
+    f.cmdSave_Click();
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhazaDate")).toInt(), 2);
+    EXPECT_EQ(f.GridData->rowCount(), 2);
+}
+
+} // namespace
