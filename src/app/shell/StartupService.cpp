@@ -90,12 +90,13 @@ void LoginService::rememberedInto(Session &session, QString *userName, QString *
         session.restaurantName = WorkstationFiles::read(WorkstationFiles::restaurantName());
 }
 
-void LoginService::openMain(Session &session, const QString &mainPath)
+void LoginService::openMain(Session &session, const QString &recordedPath)
 {
-    if (mainPath.trimmed().isEmpty())
+    if (recordedPath.trimmed().isEmpty())
         throw db::DbError(3044, QStringLiteral("No main database has been chosen"));
-    if (!db::isPostgresUrl(mainPath) && !QFileInfo(mainPath).isAbsolute())
-        throw db::DbError(3044, QStringLiteral("The main database path is not a full file name"));
+    // A bare file name is read inside the data folder.
+    const QString mainPath = db::isPostgresUrl(recordedPath) ? recordedPath.trimmed()
+                                                             : QDir(DataFolder::path()).absoluteFilePath(recordedPath.trimmed());
     // SQLite would create a missing file empty; only the data folder's own
     // main database may be made new (a fresh installation).
     if (!db::isPostgresUrl(mainPath) && !QFileInfo::exists(mainPath)
