@@ -154,9 +154,17 @@ RemoteOrderExchange::ImportResult RemoteOrderExchange::importNext(const QString 
     QString original;
     QString claimed;
     for (const QString &name : names) {
-        const QString from = DataFolder::childPath(folder, name);
-        const QString to = DataFolder::childPath(
-            folder, name + QStringLiteral(".%1-%2.work").arg(QCoreApplication::applicationPid()).arg(g_claims.fetchAndAddRelaxed(1)));
+        QString from;
+        QString to;
+        try {
+            from = DataFolder::childPath(folder, name);
+            to = DataFolder::childPath(
+                folder, name + QStringLiteral(".%1-%2.work").arg(QCoreApplication::applicationPid()).arg(g_claims.fetchAndAddRelaxed(1)));
+        } catch (const AppError &) {
+            continue; // a name that does not stay inside the folder is never taken
+        }
+        if (from != QDir(folder).filePath(name))
+            continue;
         if (QFile::rename(from, to)) {
             original = name;
             claimed = to;

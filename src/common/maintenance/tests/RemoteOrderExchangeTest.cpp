@@ -176,6 +176,13 @@ TEST_F(RemoteOrderExchangeTest, BadFileIsSetAsideWithoutStoringAnything)
     EXPECT_TRUE(tickets.isEmpty());
 }
 
+TEST_F(RemoteOrderExchangeTest, NamesThatDoNotStayInsideTheFolderAreNeverTaken)
+{
+    writeOrder(u"N\\..\\x.txt"_s, "5-1\r\n");
+    EXPECT_EQ(importNext().status, Status::NoFile);
+    EXPECT_EQ(orders(), 0);
+}
+
 TEST_F(RemoteOrderExchangeTest, DatabaseFailurePutsTheFileBackAndStoresNothing)
 {
     mainDb().exec(u"DELETE FROM Res_tblSefareshSet"_s);
