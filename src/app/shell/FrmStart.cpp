@@ -43,8 +43,8 @@ FrmStart::FrmStart(Session &session, QWidget *parent) : QWidget(parent), m_sessi
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, [this] { ui::guarded(QStringLiteral(" Timer1_Timer "), [this] { emit handOver(); }); });
-    // The old load reported its errors without a routine name.
-    ui::guarded(QString(), [this] { load(); });
+    // The load names no routine in its error box.
+    ui::guarded(ui::kBlankLabel, [this] { load(); });
 }
 
 void FrmStart::load()
