@@ -9,6 +9,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -50,7 +51,10 @@ void frmPathData::cmdPath_Click()
     }
     const QString mainName = db::defaultFileName(db::Role::Main);
     const QString filter = QStringLiteral("%1 (%1)").arg(mainName);
-    const auto chosen = FileDialogs::current().openFile(this, windowTitle(), DataFolder::path(), filter);
+    auto chosen = FileDialogs::current().openFile(this, windowTitle(), DataFolder::path(), filter);
+    // Only a main database file can be chosen, whatever name was typed into the dialog.
+    if (chosen && QFileInfo(*chosen).fileName() != mainName)
+        chosen.reset();
     if (!typed.isEmpty()) {
         if (!chosen) {
             txtDataBasePath->setText(texts::kNotString);

@@ -194,6 +194,10 @@ TEST_F(ScreensTest, PathFormBranches)
     EXPECT_EQ(form.txtDataBasePath->text(), texts::kNotString);
     EXPECT_EQ(PathStore::read(pathDb)->path, QStringLiteral("/old/Restaurant.db"));
     EXPECT_FALSE(exit.requested());
+    dialogs.answerNext(QStringLiteral("/new/Other.db")); // another file cannot be chosen
+    form.cmdPath->click();
+    EXPECT_EQ(form.txtDataBasePath->text(), texts::kNotString);
+    EXPECT_FALSE(exit.requested());
     dialogs.answerNext(QStringLiteral("/new/Restaurant.db"));
     form.cmdPath->click();
     EXPECT_EQ(PathStore::read(pathDb)->path, QStringLiteral("/new/Restaurant.db"));
