@@ -48,6 +48,8 @@ FrmDateTime::FrmDateTime(Session &session, QWidget *parent) : QDialog(parent), m
     cmdDateKari = new QPushButton(texts::kCmdDateKari, this);
     cmdDateKari->setObjectName(QStringLiteral("cmdDateKari"));
     cmdDateKari->hide();
+    cmdInter->setCursor(Qt::PointingHandCursor);
+    cmdDateKari->setCursor(Qt::PointingHandCursor);
     g->addWidget(SSPanel1, 0, 0, 1, 5);
     g->addWidget(SSPanel2, 1, 0);
     g->addWidget(lblHour, 1, 1);

@@ -77,6 +77,8 @@ frmPassword::frmPassword(Session &session, const QString &mainPath, QWidget *par
     cmdExit = new QPushButton(texts::kCmdExit, this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setAutoDefault(false);
+    cmdOk->setCursor(Qt::PointingHandCursor);
+    cmdExit->setCursor(Qt::PointingHandCursor);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdOk);
     buttons->addWidget(cmdExit);
