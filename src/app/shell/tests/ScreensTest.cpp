@@ -349,3 +349,35 @@ TEST(LoginAnimation, EachOfTheSixPicturesIsDrawnAboutEquallyOften)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScreensTest, WorkingDayPickNeedsTheManagersRightAndTheEnterButtonWaitsForADay)
+{
+    session.fiscalYear = QStringLiteral("1403");
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblSetSoft"));
+    mainDb().exec(QStringLiteral("INSERT INTO Res_tblSetSoft (chk25) VALUES (1)"));
+    FrmDateTime date(session);
+    EXPECT_TRUE(date.cmdDateKari->isVisibleTo(&date));
+    EXPECT_EQ(date.lblDateKari->text(), texts::kNotSet);
+    date.Timer1_Timer();
+    EXPECT_FALSE(date.cmdInter->isVisibleTo(&date));
+
+    session.access.setLevel(23, 2);
+    date.cmdDateKari->click();
+    EXPECT_EQ(messages.lastText(), commonRefusal());
+    EXPECT_EQ(messages.shown().last().kind, ui::Messages::Kind::Information);
+    EXPECT_TRUE(presenter.opened().isEmpty());
+
+    session.access.setLevel(23, 3);
+    mainDb().exec(QStringLiteral("INSERT INTO Tal_Taqvim (DateDay, SaleMali, chkRozColse) VALUES ('1403/01/01', 1403, 1)"));
+    date.cmdDateKari->click();
+    ASSERT_EQ(presenter.opened().size(), 1);
+    EXPECT_EQ(presenter.opened().first().form, QStringLiteral("FrmTalarTaqvim"));
+    EXPECT_EQ(ModeGlobals::value(QStringLiteral("CalendarMode")).toInt(), 2);
+    EXPECT_EQ(date.lblDateKari->text(), QStringLiteral("1403/01/01"));
+    date.Timer1_Timer();
+    EXPECT_TRUE(date.cmdInter->isVisibleTo(&date));
+}
+
+} // namespace
