@@ -1,0 +1,99 @@
+#include "menu/Screens.h"
+
+#include "app/definitions/FrmRizData.h"
+#include "app/definitions/GoodsPicker.h"
+#include "common/report/Engine.h"
+#include "common/report/PreviewWindow.h"
+#include "common/session/Session.h"
+#include "common/ui/ScreenRegistry.h"
+#include "menu/daily/FrmDateGhaza.h"
+#include "menu/editor/FrmMenuNew.h"
+#include "menu/older/FoodTab.h"
+#include "menu/pricelist/PriceLists.h"
+
+#include "common/report/FileDialogs.h"
+#include <QVariantMap>
+
+namespace tarvelo::menu {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+// The goods picker as the menu screens ask for it: modal, by request code.
+std::optional<QStringList> pickGoods(int request, QWidget *asker)
+{
+    app::definitions::frmCode picker(request, asker, asker);
+    picker.exec();
+    if (!picker.picked())
+        return std::nullopt;
+    return QStringList{QString::number(picker.picked()->code), picker.picked()->name, picker.picked()->unit};
+}
+
+void showDefinitions(int mode, QWidget *parent)
+{
+    if (mode < 0) {
+        if (QWidget *w = ui::ScreenRegistry::instance().create(s("frmAnbarKala"), parent)) {
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->exec();
+        }
+        return;
+    }
+    app::definitions::frmRizData form(mode, parent);
+    form.exec();
+}
+
+// The program folder of the old system is the data folder.
+QString choosePicture(QWidget *parent)
+{
+    return report::FileDialogs::current().openFileName(parent, {}, Session::current().dataFolder, s("Image File (*.jpg)"));
+}
+
+template <typename Form>
+void wireSeams(Form *form)
+{
+    form->pickGoods = pickGoods;
+    form->showDefinitions = [form](int mode) { showDefinitions(mode, form); };
+    form->choosePictureFile = [form] { return choosePicture(form); };
+}
+
+MenuListFilter filterFrom(const QVariant &mode)
+{
+    const QVariantMap m = mode.toMap();
+    return {m.value(s("txtSearchMenu")).toString(), m.value(s("cmdSearchDaste")).toString()};
+}
+
+} // namespace
+
+void registerScreens()
+{
+    auto &registry = ui::ScreenRegistry::instance();
+    registry.add(s("FrmMenuNew"), [](QWidget *parent, const QVariant &) -> QWidget * {
+        auto *form = new FrmMenuNew(Session::current(), parent);
+        wireSeams(form);
+        return form;
+    });
+    registry.add(s("FrmDateGhaza"), [](QWidget *parent, const QVariant &) -> QWidget * {
+        return new FrmDateGhaza(Session::current(), parent);
+    });
+    registry.add(s("frmInterData.FoodTab"), [](QWidget *parent, const QVariant &) -> QWidget * {
+        auto *tab = new FoodTab(Session::current(), parent);
+        wireSeams(tab);
+        return tab;
+    });
+    // The price lists on their own, e.g. from a command: mode carries the filters
+    // ("txtSearchMenu", "cmdSearchDaste") and for RptMenu "MenuPrintMode" (1 or 2).
+    registry.add(s("RptMenu"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+        const auto printMode = mode.toMap().value(s("MenuPrintMode"), 1).toInt() == 2 ? MenuPrintMode::ItemsWithRecipes
+                                                                                       : MenuPrintMode::Items;
+        RptMenu layout(Session::current(), printMode, filterFrom(mode));
+        return new report::PreviewWindow(report::run(layout), parent);
+    });
+    registry.add(s("RptMenuA4"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+        RptMenuA4 layout(Session::current(), filterFrom(mode));
+        return new report::PreviewWindow(report::run(layout), parent);
+    });
+}
+
+} // namespace tarvelo::menu

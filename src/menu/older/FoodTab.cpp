@@ -1,0 +1,865 @@
+#include "menu/older/FoodTab.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Digits.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "menu/core/MenuTexts.h"
+#include "menu/core/Recipes.h"
+#include "menu/pricelist/PriceLists.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tarvelo::menu {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+QString numText(double d) { return QString::number(d, 'f', 6).remove(QRegularExpression(s("\\.?0+$"))); }
+
+const QVector<ui::GridColumn> &itemColumns()
+{
+    static const QVector<ui::GridColumn> c{{s("IdGhaza"), {}, 0},
+                                           {s("CodeGhaza"), texts::kCode, 600},
+                                           {s("NameGhaza"), texts::kName, 2500},
+                                           {s("VahedGhaza"), texts::kPrintGroup, 1200},
+                                           {s("DasteGhaza"), texts::kCategory, 1200},
+                                           {s("MablaghGhaza"), texts::kSalePrice, 1200},
+                                           {s("NameMenu"), texts::kShortcutShort, 600},
+                                           {s("OlaviyatGhaza"), texts::kPriorityShort, 600}};
+    return c;
+}
+
+const QVector<ui::GridColumn> &lineColumns()
+{
+    static const QVector<ui::GridColumn> c{{s("IdGhazaSub"), {}, 0},
+                                           {s("R_Ghaza"), {}, 0},
+                                           {s("CodeMadeh"), texts::kIngredientCode, 1000},
+                                           {s("NameMadeh"), texts::kIngredientName, 2000},
+                                           {s("MeghdarMadeh"), texts::kQuantity, 1000, [](const QVariant &v) { return quantityText(v); }},
+                                           {s("VahedMeghdar"), texts::kUnit, 1500},
+                                           {s("NameAnbar"), {}, 0},
+                                           {s("R_IdAnbar"), {}, 0}};
+    return c;
+}
+
+QToolBar *recordToolbar(QWidget *parent, const char *name)
+{
+    auto *bar = new QToolBar(parent);
+    bar->setObjectName(s(name));
+    struct B {
+        const char *key;
+        QString caption, tip;
+    };
+    const B buttons[] = {{"Print", texts::kPrint, texts::kPrint},   {nullptr, {}, {}},
+                         {"Del", texts::kDelete, texts::kDelete},   {"Undo", texts::kUndo, texts::kUndoTip2},
+                         {nullptr, {}, {}},                         {"Prev", texts::kPrev, texts::kPrev},
+                         {"Next", texts::kNext, texts::kNext},      {nullptr, {}, {}},
+                         {"Update", texts::kSave, texts::kSave},    {"Edit", texts::kEdit, texts::kEdit},
+                         {"New", texts::kNewToolbar, texts::kNewToolbar}};
+    for (const B &b : buttons) {
+        if (!b.key) {
+            bar->addSeparator();
+            continue;
+        }
+        QAction *a = bar->addAction(b.caption);
+        a->setObjectName(s(b.key));
+        a->setData(s(b.key));
+        a->setToolTip(b.tip);
+    }
+    return bar;
+}
+} // namespace
+
+FoodTab::FoodTab(const Session &session, QWidget *parent) : QWidget(parent), m_session(session)
+{
+    setObjectName(s("FoodTab"));
+    setLayoutDirection(Qt::RightToLeft);
+    build();
+    ui::guarded(s(" Form_Load "), [this] {
+        FillCombosGhaza();
+        openList(MenuService(m_session).allByCode());
+        if (!m_items.isEmpty())
+            m_currentId = m_items.first().value(s("IdGhaza")).toLongLong();
+        browseOrEmpty();
+    });
+}
+
+QAction *FoodTab::button(QToolBar *bar, const QString &key) const
+{
+    for (QAction *a : bar->actions())
+        if (a->data().toString() == key)
+            return a;
+    return nullptr;
+}
+
+void FoodTab::build()
+{
+    auto *root = new QVBoxLayout(this);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(s("SSTab1"));
+    root->addWidget(SSTab1);
+    auto *menuPage = new QWidget;
+    auto *recipePage = new QWidget;
+    SSTab1->addTab(menuPage, texts::kMenuTab);
+    SSTab1->addTab(recipePage, texts::kRecipeTab);
+
+    // Menu-items tab.
+    auto *m = new QGridLayout(menuPage);
+    tlbGhaza = recordToolbar(menuPage, "tlbGhaza");
+    auto *printMenu = new QMenu(tlbGhaza);
+    for (auto [key, caption] : {std::pair{"MenuRep", texts::kPrintMenu}, std::pair{"MenuSub", texts::kPrintMenuRecipe},
+                                std::pair{"MenuRepA4", texts::kPrintMenuA4}}) {
+        QAction *a = printMenu->addAction(caption);
+        a->setObjectName(s(key));
+        a->setData(s(key));
+    }
+    button(tlbGhaza, s("Print"))->setMenu(printMenu);
+    connect(printMenu, &QMenu::triggered, this, [this](QAction *a) { tlbGhaza_ButtonMenuClick(a->data().toString()); });
+    connect(tlbGhaza, &QToolBar::actionTriggered, this, [this](QAction *a) {
+        if (a->parent() == tlbGhaza)
+            tlbGhaza_ButtonClick(a->data().toString());
+    });
+    m->addWidget(tlbGhaza, 0, 0, 1, 6);
+    auto name = [](auto *w, const char *n) {
+        w->setObjectName(s(n));
+        return w;
+    };
+    auto line = [&](const char *n) { return name(new QLineEdit(menuPage), n); };
+    auto combo = [&](const char *n, bool editable = false) {
+        auto *c = name(new QComboBox(menuPage), n);
+        c->setEditable(editable);
+        return c;
+    };
+    auto check = [&](const char *n, const QString &text) { return name(new QCheckBox(text, menuPage), n); };
+    auto btn = [&](const char *n, const QString &text) { return name(new QPushButton(text, menuPage), n); };
+    txtSearchMenu = line("txtSearchMenu");
+    cmdSearchDaste = combo("cmdSearchDaste");
+    m->addWidget(new QLabel(texts::kSearchByName, menuPage), 1, 0);
+    m->addWidget(txtSearchMenu, 1, 1);
+    m->addWidget(new QLabel(texts::kCategory, menuPage), 1, 2);
+    m->addWidget(cmdSearchDaste, 1, 3);
+    txtGhazaCode = line("txtGhazaCode");
+    cmdAddNum = btn("cmdAddNum", s("..."));
+    txtGhazaName = line("txtGhazaName");
+    NameEn = line("NameEn");
+    cmbGhazaZaman = combo("cmbGhazaZaman", true);
+    cmbGhazaVahed = combo("cmbGhazaVahed");
+    cmdGhazaVahed = btn("cmdGhazaVahed", s("..."));
+    cmbGhazaDasteh = combo("cmbGhazaDasteh");
+    cmdGhazaDasteh = btn("cmdGhazaDasteh", s("..."));
+    ResTalar = combo("ResTalar");
+    ResTalar->addItems({QString(), texts::kHall, texts::kRestaurant, texts::kBoth});
+    txtGhazaMablagh = line("txtGhazaMablagh");
+    txtGhazaMablagh2 = line("txtGhazaMablagh2");
+    FraCur = name(new QFrame(menuPage), "FraCur");
+    auto *cur = new QGridLayout(FraCur);
+    txtGhazaMablagh3 = name(new QLineEdit(FraCur), "txtGhazaMablagh3");
+    txtGhazaMablagh4 = name(new QLineEdit(FraCur), "txtGhazaMablagh4");
+    cmdClose1 = name(new QPushButton(s("x"), FraCur), "cmdClose1");
+    cur->addWidget(new QLabel(texts::kPrice3, FraCur), 0, 0);
+    cur->addWidget(txtGhazaMablagh3, 0, 1);
+    cur->addWidget(new QLabel(texts::kPrice4, FraCur), 1, 0);
+    cur->addWidget(txtGhazaMablagh4, 1, 1);
+    cur->addWidget(cmdClose1, 0, 2);
+    FraCur->setVisible(false);
+    cmbShort = combo("cmbShort");
+    cmbShort->addItem(QString());
+    for (char c = 'A'; c <= 'Z'; ++c)
+        cmbShort->addItem(QString(QChar::fromLatin1(c)));
+    chkGhazaRaked = check("chkGhazaRaked", texts::kHidden);
+    chkNoTakhfif = check("chkNoTakhfif", texts::kNoDiscount);
+    chkBasteBandi = check("chkBasteBandi", texts::kPackaging);
+    MablaghBaste = line("MablaghBaste");
+    ChkInAnbar = check("ChkInAnbar", texts::kBought);
+    CodeKalaInAnbar = line("CodeKalaInAnbar");
+    cmdCodeAnbar = btn("cmdCodeAnbar", s("..."));
+    OlaviyatGhaza = line("OlaviyatGhaza");
+    PathPhoto = line("PathPhoto");
+    PathPhoto->setReadOnly(true);
+    cmdPhoto = btn("cmdPhoto", texts::kChoosePicture);
+    imgPhoto = name(new QLabel(menuPage), "imgPhoto");
+    imgPhoto->setFixedSize(120, 90);
+    imgPhoto->setScaledContents(true);
+    int r = 2;
+    auto row = [&](const QString &label, QWidget *a, QWidget *b = nullptr) {
+        m->addWidget(new QLabel(label, menuPage), r, 0);
+        m->addWidget(a, r, 1);
+        if (b)
+            m->addWidget(b, r, 2);
+        ++r;
+    };
+    row(texts::kLblCode, txtGhazaCode, cmdAddNum);
+    row(texts::kLblName, txtGhazaName);
+    row(texts::kEnglishName, NameEn);
+    row(texts::kLblBarcode, cmbGhazaZaman);
+    row(texts::kPrintGroup, cmbGhazaVahed, cmdGhazaVahed);
+    row(texts::kCategory, cmbGhazaDasteh, cmdGhazaDasteh);
+    row(texts::kWhereSold, ResTalar);
+    row(texts::kNormalPrice, txtGhazaMablagh);
+    row(texts::kSpecialPriceOld, txtGhazaMablagh2, FraCur);
+    row(texts::kShortcut, cmbShort);
+    row(texts::kPackagingUnit, MablaghBaste, chkBasteBandi);
+    row(texts::kGoodsCode, CodeKalaInAnbar, cmdCodeAnbar);
+    row(texts::kPriorityShort, OlaviyatGhaza);
+    row(texts::kPicture, PathPhoto, cmdPhoto);
+    m->addWidget(chkGhazaRaked, 2, 3);
+    m->addWidget(chkNoTakhfif, 3, 3);
+    m->addWidget(ChkInAnbar, 4, 3);
+    m->addWidget(imgPhoto, 5, 3, 4, 1);
+    GridGhaza = name(new QTableWidget(menuPage), "GridGhaza");
+    ui::setupGrid(GridGhaza, itemColumns());
+    m->addWidget(GridGhaza, r, 0, 1, 6);
+
+    // Recipe tab.
+    auto *p = new QGridLayout(recipePage);
+    tlbSubGhaza = recordToolbar(recipePage, "tlbSubGhaza");
+    connect(tlbSubGhaza, &QToolBar::actionTriggered, this, [this](QAction *a) { tlbSubGhaza_ButtonClick(a->data().toString()); });
+    lblNameGhaza = name(new QLabel(recipePage), "lblNameGhaza");
+    GridSubGhaza = name(new QTableWidget(recipePage), "GridSubGhaza");
+    ui::setupGrid(GridSubGhaza, lineColumns());
+    txtCodeMadeh = name(new QLineEdit(recipePage), "txtCodeMadeh");
+    txtCodeMadeh->setReadOnly(true);
+    NameMadeh = name(new QComboBox(recipePage), "NameMadeh");
+    cmdName = name(new QPushButton(s("..."), recipePage), "cmdName");
+    MeghdarMadeh = name(new QLineEdit(recipePage), "MeghdarMadeh");
+    VahedMeghdar = name(new QComboBox(recipePage), "VahedMeghdar");
+    NameAnbar = name(new QComboBox(recipePage), "NameAnbar");
+    NameAnbar->setEditable(true);
+    R_IdAnbar = name(new QLineEdit(recipePage), "R_IdAnbar");
+    R_IdAnbar->setReadOnly(true);
+    cmdKalaNew = name(new QPushButton(texts::kDefineGoods, recipePage), "cmdKalaNew");
+    cmdChange = name(new QPushButton(texts::kReplaceButton, recipePage), "cmdChange");
+    p->addWidget(tlbSubGhaza, 0, 0, 1, 5);
+    p->addWidget(lblNameGhaza, 1, 0, 1, 5);
+    p->addWidget(GridSubGhaza, 2, 0, 1, 5);
+    auto *frame = name(new QFrame(recipePage), "Frame1");
+    auto *f = new QGridLayout(frame);
+    f->addWidget(new QLabel(texts::kIngredientLabel, frame), 0, 0);
+    f->addWidget(txtCodeMadeh, 0, 1);
+    f->addWidget(NameMadeh, 0, 2);
+    f->addWidget(cmdName, 0, 3);
+    f->addWidget(new QLabel(texts::kQuantityPerUnitLabel, frame), 1, 0);
+    f->addWidget(MeghdarMadeh, 1, 1);
+    f->addWidget(new QLabel(texts::kUnitOfUseLabel, frame), 1, 2);
+    f->addWidget(VahedMeghdar, 1, 3);
+    f->addWidget(new QLabel(texts::kWarehouseLabel, frame), 2, 0);
+    f->addWidget(NameAnbar, 2, 1);
+    f->addWidget(R_IdAnbar, 2, 2);
+    f->addWidget(cmdKalaNew, 3, 0);
+    f->addWidget(cmdChange, 3, 1);
+    p->addWidget(frame, 3, 0, 1, 5);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{txtGhazaCode, txtGhazaName, txtGhazaMablagh, txtGhazaMablagh2, txtGhazaMablagh3,
+                                                       txtGhazaMablagh4, MeghdarMadeh, cmbGhazaZaman, cmbGhazaVahed, cmbGhazaDasteh,
+                                                       cmbShort, chkGhazaRaked, chkNoTakhfif, chkBasteBandi, ChkInAnbar})
+        w->installEventFilter(this);
+    connect(txtSearchMenu, &QLineEdit::textChanged, this, [this] { txtSearchMenu_Change(); });
+    connect(cmdSearchDaste, &QComboBox::activated, this, [this] { cmdSearchDaste_Click(); });
+    connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int i) { SSTab1_Click(i); });
+    connect(GridGhaza, &QTableWidget::cellClicked, this, [this](int row, int) { GridGhaza_Click(row); });
+    connect(GridSubGhaza, &QTableWidget::cellClicked, this, [this](int row, int) { GridSubGhaza_Click(row); });
+    connect(cmdAddNum, &QPushButton::clicked, this, &FoodTab::cmdAddNum_Click);
+    connect(cmdName, &QPushButton::clicked, this, &FoodTab::cmdName_Click);
+    connect(cmdCodeAnbar, &QPushButton::clicked, this, &FoodTab::cmdCodeAnbar_Click);
+    connect(cmdClose1, &QPushButton::clicked, this, [this] { FraCur->setVisible(false); });
+    connect(ChkInAnbar, &QCheckBox::toggled, this, [this](bool on) {
+        ui::guarded(s(" ChkInAnbar_Click "), [&] {
+            cmdCodeAnbar->setEnabled(on && (m_new || m_edit));
+            CodeKalaInAnbar->setEnabled(false);
+        });
+    });
+    connect(cmdGhazaDasteh, &QPushButton::clicked, this, [this] {
+        ui::guarded(s(" cmdGhazaDasteh_Click "), [this] {
+            const QString kept = cmbGhazaDasteh->currentText();
+            if (showDefinitions)
+                showDefinitions(4);
+            FillCombosGhaza();
+            cmbGhazaDasteh->setCurrentIndex(cmbGhazaDasteh->findText(kept));
+        });
+    });
+    connect(cmdGhazaVahed, &QPushButton::clicked, this, [this] {
+        ui::guarded(s(" cmdGhazaVahed_Click "), [this] {
+            const QString kept = cmbGhazaVahed->currentText();
+            if (showDefinitions)
+                showDefinitions(5);
+            FillCombosGhaza();
+            cmbGhazaVahed->setCurrentIndex(cmbGhazaVahed->findText(kept));
+        });
+    });
+    connect(cmdPhoto, &QPushButton::clicked, this, [this] {
+        ui::guarded(s(" cmdPhoto_Click "), [this] {
+            const QString chosen = choosePictureFile ? choosePictureFile() : QString();
+            if (chosen.isEmpty())
+                return; // a cancelled choice keeps the picture
+            PathPhoto->setText(chosen);
+            imgPhoto->setPixmap(QPixmap(chosen));
+        });
+    });
+    connect(cmdKalaNew, &QPushButton::clicked, this, [this] {
+        ui::guarded(s(" cmdKalaNew_Click "), [this] {
+            if (showDefinitions)
+                showDefinitions(-1);
+        });
+    });
+}
+
+bool FoodTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (key->key() == Qt::Key_F7 && watched == txtGhazaCode) {
+        cmdAddNum_Click();
+        return true;
+    }
+    if (key->key() == Qt::Key_F7 && watched == txtGhazaMablagh2) {
+        FraCur->setVisible(true);
+        txtGhazaMablagh3->setFocus();
+        txtGhazaMablagh3->selectAll();
+        return true;
+    }
+    struct Rule {
+        QObject *control;
+        QWidget *next;
+        QString allowed; // empty: every character
+    };
+    const QString digits = s("0123456789");
+    const Rule rules[] = {
+        {txtGhazaCode, txtGhazaName, digits},        {txtGhazaName, NameEn, {}},
+        {txtGhazaMablagh, txtGhazaMablagh2, digits}, {txtGhazaMablagh2, cmbShort, digits},
+        {txtGhazaMablagh3, txtGhazaMablagh4, digits}, {txtGhazaMablagh4, cmbShort, digits},
+        {MeghdarMadeh, NameAnbar, s("0123456789.")},  {cmbGhazaZaman, cmbGhazaVahed, {}},
+        {cmbGhazaVahed, cmbGhazaDasteh, {}},          {cmbGhazaDasteh, ResTalar, {}},
+        {cmbShort, chkGhazaRaked, {}},                {chkGhazaRaked, chkNoTakhfif, {}},
+        {chkNoTakhfif, chkBasteBandi, {}},            {chkBasteBandi, MablaghBaste, {}},
+        {ChkInAnbar, cmdCodeAnbar, {}},
+    };
+    for (const Rule &r : rules) {
+        if (r.control != watched)
+            continue;
+        if (enter) {
+            if (watched == txtGhazaMablagh4)
+                FraCur->setVisible(false);
+            if (r.next->isEnabled())
+                r.next->setFocus();
+            return true;
+        }
+        if (r.allowed.isEmpty() || key->key() == Qt::Key_Backspace || key->text().isEmpty())
+            return false;
+        const QString t = toAsciiDigits(key->text());
+        return !(t.size() == 1 && r.allowed.contains(t[0]));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FoodTab::FillCombosGhaza()
+{
+    MenuService svc(m_session);
+    const QStringList cats = svc.categories();
+    cmbGhazaDasteh->clear();
+    cmbGhazaDasteh->addItems(cats);
+    cmbGhazaDasteh->setCurrentIndex(-1);
+    cmdSearchDaste->clear();
+    cmdSearchDaste->addItems(cats);
+    cmdSearchDaste->setCurrentIndex(-1);
+    cmbGhazaVahed->clear();
+    cmbGhazaVahed->addItems(svc.printGroups());
+    cmbGhazaVahed->setCurrentIndex(-1);
+    NameAnbar->clear();
+    NameAnbar->addItems(svc.warehouses());
+    NameAnbar->setCurrentIndex(-1);
+}
+
+void FoodTab::openList(QVector<QSqlRecord> rows)
+{
+    m_items = std::move(rows);
+    m_row = m_items.isEmpty() ? -1 : 0;
+}
+
+void FoodTab::SetGridGhazaHeader()
+{
+    ui::fillGrid(GridGhaza, itemColumns(), m_items);
+    GridGhaza->setVisible(true);
+    m_row = m_items.isEmpty() ? -1 : 0;
+    for (int i = 0; i < m_items.size(); ++i)
+        if (m_items[i].value(s("IdGhaza")).toLongLong() == m_currentId)
+            m_row = i;
+    if (m_row >= 0) {
+        GridGhaza->selectRow(m_row);
+        RsToTextGhaza();
+    }
+}
+
+void FoodTab::RsToTextGhaza()
+{
+    if (m_row < 0 || m_row >= m_items.size())
+        return;
+    const MenuItem m = MenuItem::fromRecord(m_items[m_row]);
+    ClearObjectGhaza();
+    txtGhazaCode->setText(QString::number(m.code));
+    txtGhazaName->setText(m.name);
+    NameEn->setText(m.englishName);
+    cmbGhazaZaman->setEditText(m.barcode);
+    cmbGhazaVahed->setCurrentIndex(cmbGhazaVahed->findText(m.printGroup));
+    cmbGhazaDasteh->setCurrentIndex(cmbGhazaDasteh->findText(m.category));
+    ResTalar->setCurrentText(whereSoldText(m_items[m_row].value(s("ResTalar"))));
+    txtGhazaMablagh->setText(numText(m.price1));
+    txtGhazaMablagh2->setText(numText(m.price2));
+    txtGhazaMablagh3->setText(numText(m.price3));
+    txtGhazaMablagh4->setText(numText(m.price4));
+    cmbShort->setCurrentText(m.shortcut);
+    chkGhazaRaked->setChecked(m.hidden);
+    chkNoTakhfif->setChecked(m.noDiscount);
+    chkBasteBandi->setChecked(m.packaging);
+    MablaghBaste->setText(numText(m.packagingCost));
+    {
+        const QSignalBlocker b(ChkInAnbar);
+        ChkInAnbar->setChecked(m.bought);
+    }
+    CodeKalaInAnbar->setText(QString::number(m.goodsCode));
+    OlaviyatGhaza->setText(QString::number(m.priority));
+    PathPhoto->setText(m.photoPath);
+    imgPhoto->setPixmap(m.photoPath.isEmpty() ? QPixmap() : QPixmap(m.photoPath));
+}
+
+void FoodTab::ClearObjectGhaza()
+{
+    for (auto *b : {txtGhazaName, NameEn, txtGhazaMablagh, txtGhazaMablagh2, PathPhoto})
+        b->clear();
+    cmbGhazaZaman->setEditText(QString());
+    cmbGhazaVahed->setCurrentIndex(-1);
+    cmbGhazaDasteh->setCurrentIndex(-1);
+    ResTalar->setCurrentIndex(-1);
+    cmbShort->setCurrentIndex(-1);
+    for (auto *b : {CodeKalaInAnbar, MablaghBaste, OlaviyatGhaza, txtGhazaMablagh3, txtGhazaMablagh4})
+        b->setText(s("0"));
+    const QSignalBlocker block(ChkInAnbar);
+    for (auto *c : {chkGhazaRaked, chkNoTakhfif, chkBasteBandi, ChkInAnbar})
+        c->setChecked(false);
+    imgPhoto->setPixmap(QPixmap());
+}
+
+void FoodTab::LockObjectGhaza()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{txtGhazaCode, txtGhazaName, NameEn, cmbGhazaZaman, cmbGhazaVahed, cmdGhazaVahed,
+                                                       cmbGhazaDasteh, cmdGhazaDasteh, ResTalar, txtGhazaMablagh, txtGhazaMablagh2,
+                                                       txtGhazaMablagh3, txtGhazaMablagh4, cmbShort, chkGhazaRaked, chkNoTakhfif,
+                                                       chkBasteBandi, ChkInAnbar, MablaghBaste, OlaviyatGhaza, CodeKalaInAnbar,
+                                                       cmdCodeAnbar, cmdAddNum, cmdPhoto})
+        w->setEnabled(false);
+}
+
+void FoodTab::UnLockObjectGhaza()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{txtGhazaCode, txtGhazaName, NameEn, cmbGhazaZaman, cmbGhazaVahed, cmdGhazaVahed,
+                                                       cmbGhazaDasteh, cmdGhazaDasteh, ResTalar, txtGhazaMablagh, txtGhazaMablagh2,
+                                                       txtGhazaMablagh3, txtGhazaMablagh4, cmbShort, chkGhazaRaked, chkNoTakhfif,
+                                                       chkBasteBandi, ChkInAnbar, MablaghBaste, OlaviyatGhaza, cmdAddNum, cmdPhoto})
+        w->setEnabled(true);
+    CodeKalaInAnbar->setEnabled(false);
+    cmdCodeAnbar->setEnabled(ChkInAnbar->isChecked());
+}
+
+void FoodTab::itemToolbar(const QStringList &on)
+{
+    for (QAction *a : tlbGhaza->actions())
+        if (!a->isSeparator())
+            a->setEnabled(on.contains(a->data().toString()));
+}
+
+void FoodTab::setFlags(bool isNew, bool isEdit)
+{
+    const bool was = m_new || m_edit;
+    m_new = isNew;
+    m_edit = isEdit;
+    if (was != (m_new || m_edit))
+        emit editingChanged(m_new || m_edit);
+}
+
+// Browse on CurrentIdGhaza, or Empty when the list has no item.
+void FoodTab::browseOrEmpty()
+{
+    if (m_items.isEmpty()) {
+        itemToolbar({s("New")});
+        GridGhaza->setRowCount(0);
+        SSTab1->setTabEnabled(1, false);
+        ClearObjectGhaza();
+        LockObjectGhaza();
+        return;
+    }
+    itemToolbar({s("Print"), s("Del"), s("Prev"), s("Next"), s("Edit"), s("New")});
+    SSTab1->setTabEnabled(1, true);
+    SetGridGhazaHeader();
+    LockObjectGhaza();
+}
+
+MenuItem FoodTab::fromFields() const
+{
+    MenuItem m;
+    m.code = qint64(leadingNumber(txtGhazaCode->text()));
+    m.name = txtGhazaName->text();
+    m.barcode = cmbGhazaZaman->currentText();
+    m.printGroup = cmbGhazaVahed->currentText();
+    m.category = cmbGhazaDasteh->currentText();
+    m.price1 = leadingNumber(txtGhazaMablagh->text());
+    m.price2 = leadingNumber(txtGhazaMablagh2->text());
+    m.price3 = leadingNumber(txtGhazaMablagh3->text());
+    m.price4 = leadingNumber(txtGhazaMablagh4->text());
+    m.hidden = chkGhazaRaked->isChecked();
+    m.shortcut = cmbShort->currentText();
+    m.bought = ChkInAnbar->isChecked();
+    m.goodsCode = qint64(leadingNumber(CodeKalaInAnbar->text()));
+    m.noDiscount = chkNoTakhfif->isChecked();
+    m.whereSold = whereSoldFromText(ResTalar->currentText());
+    m.photoPath = PathPhoto->text();
+    m.packaging = chkBasteBandi->isChecked();
+    m.packagingCost = leadingNumber(MablaghBaste->text());
+    m.englishName = NameEn->text();
+    // The older editor stores the priority as typed; 0 stays 0.
+    m.priority = qint64(leadingNumber(OlaviyatGhaza->text()));
+    return m;
+}
+
+void FoodTab::cmdAddNum_Click()
+{
+    ui::guarded(s(" cmdAddNum_Click "), [this] {
+        txtGhazaCode->setText(QString::number(MenuService(m_session).proposeCode()));
+        txtGhazaCode->setFocus();
+        txtGhazaCode->selectAll();
+    });
+}
+
+void FoodTab::tlbGhaza_ButtonClick(const QString &key)
+{
+    ui::guarded(s(" tlbGhaza_ButtonClick "), [&] {
+        const QStringList editing{s("Update"), s("Undo")};
+        if (key == s("New")) {
+            UnLockObjectGhaza();
+            ClearObjectGhaza();
+            cmdAddNum_Click();
+            setFlags(true, false);
+            txtGhazaName->setFocus();
+            itemToolbar(editing);
+            SSTab1->setTabEnabled(1, false);
+        } else if (key == s("Edit")) {
+            if (m_row < 0)
+                return;
+            setFlags(false, true);
+            UnLockObjectGhaza();
+            txtGhazaCode->setFocus();
+            itemToolbar(editing);
+            SSTab1->setTabEnabled(1, false);
+        } else if (key == s("Update")) {
+            if (!m_new && !m_edit)
+                return;
+            txtSearchMenu->clear();
+            MenuItem item = fromFields();
+            if (txtGhazaCode->text().trimmed().isEmpty())
+                item.code = 0;
+            const qint64 edited = m_edit && m_row >= 0 ? m_items[m_row].value(s("IdGhaza")).toLongLong() : 0;
+            const auto out = MenuService(m_session).save(item, edited, Editor::Older);
+            if (!out.saved()) {
+                if (out.refusal->errorIcon)
+                    ui::Messages::refuse(out.refusal->text);
+                else
+                    ui::Messages::warning(out.refusal->text);
+                if (out.refusal->focus == Refusal::Field::Code)
+                    txtGhazaCode->setFocus();
+                else if (out.refusal->focus == Refusal::Field::Name)
+                    txtGhazaName->setFocus();
+                return;
+            }
+            m_currentId = out.id;
+            openList(MenuService(m_session).allByCode());
+            setFlags(false, false);
+            browseOrEmpty();
+        } else if (key == s("Undo")) {
+            if (!ui::Messages::question(texts::kAskUndo, false))
+                return;
+            openList(MenuService(m_session).allByCode());
+            setFlags(false, false);
+            browseOrEmpty();
+        } else if (key == s("Del")) {
+            if (m_row < 0 || !ui::Messages::question(texts::kAskDelete, false))
+                return;
+            if (auto refusal = MenuService(m_session).remove(m_items[m_row].value(s("IdGhaza")).toLongLong())) {
+                ui::Messages::warning(refusal->text);
+                return;
+            }
+            openList(MenuService(m_session).allByCode());
+            if (!m_items.isEmpty())
+                m_currentId = m_items.first().value(s("IdGhaza")).toLongLong();
+            browseOrEmpty();
+        } else if (key == s("Next") || key == s("Prev")) {
+            if (m_items.isEmpty())
+                return;
+            m_row = std::clamp(m_row + (key == s("Next") ? 1 : -1), 0, int(m_items.size()) - 1);
+            RsToTextGhaza();
+        }
+    });
+}
+
+void FoodTab::tlbGhaza_ButtonMenuClick(const QString &key)
+{
+    ui::guarded(s(" tlbGhaza_ButtonMenuClick "), [&] {
+        showMenuList(m_session, key, {txtSearchMenu->text(), cmdSearchDaste->currentText()}, this);
+    });
+}
+
+void FoodTab::txtSearchMenu_Change()
+{
+    ui::guarded(s(" txtSearchMenu_Change "), [this] {
+        if (m_new || m_edit)
+            return;
+        openList(MenuService(m_session).search(txtSearchMenu->text()));
+        if (m_items.isEmpty()) {
+            GridGhaza->setVisible(false);
+            itemToolbar({s("New")});
+            return;
+        }
+        itemToolbar({s("Print"), s("Del"), s("Prev"), s("Next"), s("Edit"), s("New")});
+        m_currentId = m_items.first().value(s("IdGhaza")).toLongLong();
+        SetGridGhazaHeader();
+    });
+}
+
+void FoodTab::cmdSearchDaste_Click()
+{
+    ui::guarded(s(" cmdSearchDaste_Click "), [this] {
+        if (m_new || m_edit)
+            return;
+        openList(MenuService(m_session).search(txtSearchMenu->text(), cmdSearchDaste->currentText()));
+        if (m_items.isEmpty()) {
+            GridGhaza->setVisible(false);
+            itemToolbar({s("New")});
+            return;
+        }
+        itemToolbar({s("Print"), s("Del"), s("Prev"), s("Next"), s("Edit"), s("New")});
+        m_currentId = m_items.first().value(s("IdGhaza")).toLongLong();
+        SetGridGhazaHeader();
+    });
+}
+
+void FoodTab::GridGhaza_Click(int row)
+{
+    ui::guarded(s(" GridGhaza_Click "), [&] {
+        if (m_new || m_edit || row < 0 || row >= m_items.size())
+            return;
+        m_row = row;
+        m_currentId = m_items[row].value(s("IdGhaza")).toLongLong();
+        RsToTextGhaza();
+    });
+}
+
+// ---- recipe tab -----------------------------------------------------------
+
+void FoodTab::SSTab1_Click(int index)
+{
+    ui::guarded(s(" SSTab1_Click "), [&] {
+        if (index != 1 || !SSTab1->isTabEnabled(1))
+            return;
+        lblNameGhaza->setText(txtGhazaName->text() + s(" "));
+        loadRecipe(0);
+        LockObjectSubGhaza();
+    });
+}
+
+// Reads the lines of the item shown; `showLine` 0 shows the first line.
+void FoodTab::loadRecipe(qint64 showLine)
+{
+    if (showLine == 0)
+        m_recipeItem = qint64(leadingNumber(txtGhazaCode->text()));
+    m_lines = RecipeService(m_session).lines(m_recipeItem);
+    ui::fillGrid(GridSubGhaza, lineColumns(), m_lines);
+    if (m_lines.isEmpty()) {
+        GridSubGhaza->setRowCount(1);
+        m_line = -1;
+        recipeToolbar({s("New")});
+        ClearObjectSubGhaza();
+        return;
+    }
+    m_line = 0;
+    for (int i = 0; i < m_lines.size(); ++i)
+        if (m_lines[i].value(s("IdGhazaSub")).toLongLong() == showLine)
+            m_line = i;
+    recipeToolbar({s("Del"), s("Prev"), s("Next"), s("Edit"), s("New")});
+    RsToTextSubGhaza();
+}
+
+void FoodTab::RsToTextSubGhaza()
+{
+    if (m_line < 0 || m_line >= m_lines.size())
+        throw AppError(errors::NoCurrentRecord, texts::kNoRecord);
+    const QSqlRecord &r = m_lines[m_line];
+    txtCodeMadeh->setText(r.value(s("CodeMadeh")).toString());
+    NameMadeh->clear();
+    NameMadeh->addItem(r.value(s("NameMadeh")).toString());
+    MeghdarMadeh->setText(r.value(s("MeghdarMadeh")).toString());
+    VahedMeghdar->clear();
+    VahedMeghdar->addItem(r.value(s("VahedMeghdar")).toString());
+    NameAnbar->setCurrentText(r.value(s("NameAnbar")).toString());
+    R_IdAnbar->setText(r.value(s("R_IdAnbar")).toString());
+}
+
+void FoodTab::ClearObjectSubGhaza()
+{
+    txtCodeMadeh->clear();
+    NameMadeh->clear();
+    MeghdarMadeh->clear();
+    VahedMeghdar->clear();
+    R_IdAnbar->setText(s("0"));
+}
+
+void FoodTab::LockObjectSubGhaza()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{txtCodeMadeh, NameMadeh, cmdName, MeghdarMadeh, VahedMeghdar, NameAnbar})
+        w->setEnabled(false);
+}
+
+void FoodTab::UnLockObjectSubGhaza()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdName, MeghdarMadeh, NameAnbar})
+        w->setEnabled(true);
+}
+
+void FoodTab::recipeToolbar(const QStringList &on)
+{
+    for (QAction *a : tlbSubGhaza->actions())
+        if (!a->isSeparator())
+            a->setEnabled(on.contains(a->data().toString()));
+}
+
+void FoodTab::GridSubGhaza_Click(int row)
+{
+    ui::guarded(s(" GridSubGhaza_Click "), [&] {
+        if (m_new || m_edit || m_lines.isEmpty() || row < 0 || row >= m_lines.size())
+            return;
+        m_line = row;
+        RsToTextSubGhaza();
+    });
+}
+
+void FoodTab::tlbSubGhaza_ButtonClick(const QString &key)
+{
+    ui::guarded(s(" tlbSubGhaza_ButtonClick "), [&] {
+        const QStringList browse{s("Del"), s("Prev"), s("Next"), s("Edit"), s("New")};
+        if (key == s("New") || key == s("Edit")) {
+            if (key == s("Edit") && m_line < 0)
+                return;
+            UnLockObjectSubGhaza();
+            if (key == s("New")) {
+                ClearObjectSubGhaza();
+                setFlags(true, false);
+            } else {
+                setFlags(false, true);
+            }
+            cmdName->setFocus();
+            recipeToolbar({s("Undo"), s("Update")});
+            SSTab1->setTabEnabled(0, false);
+        } else if (key == s("Update")) {
+            if (!m_new && !m_edit)
+                return;
+            const RecipeLine line{txtCodeMadeh->text(), NameMadeh->currentText(), MeghdarMadeh->text(), VahedMeghdar->currentText(),
+                                  NameAnbar->currentText()};
+            const qint64 lineId = m_edit && m_line >= 0 ? m_lines[m_line].value(s("IdGhazaSub")).toLongLong() : 0;
+            const auto out = RecipeService(m_session).save(m_recipeItem, lineId, line);
+            if (!out.saved()) {
+                if (out.refusal->errorIcon)
+                    ui::Messages::refuse(out.refusal->text);
+                else
+                    ui::Messages::warning(out.refusal->text);
+                switch (out.focus) {
+                case RecipeOutcome::Focus::Quantity: MeghdarMadeh->setFocus(); break;
+                case RecipeOutcome::Focus::Picker: cmdName->setFocus(); break;
+                case RecipeOutcome::Focus::Warehouse: NameAnbar->setFocus(); break;
+                case RecipeOutcome::Focus::None: break;
+                }
+                return;
+            }
+            loadRecipe(out.lineId);
+            setFlags(false, false);
+            recipeToolbar(browse);
+            LockObjectSubGhaza();
+            SSTab1->setTabEnabled(0, true);
+        } else if (key == s("Undo")) {
+            const bool ok = ui::Messages::question(texts::kAskUndo, false);
+            LockObjectSubGhaza();
+            if (!ok)
+                return;
+            setFlags(false, false);
+            if (m_line >= 0) {
+                RsToTextSubGhaza();
+                recipeToolbar(browse);
+            } else {
+                ClearObjectSubGhaza();
+                recipeToolbar({s("New")});
+            }
+            SSTab1->setTabEnabled(0, true);
+        } else if (key == s("Del")) {
+            if (m_line < 0 || !ui::Messages::question(texts::kAskDelete, false))
+                return;
+            RecipeService(m_session).remove(m_lines[m_line].value(s("IdGhazaSub")).toLongLong());
+            const qint64 item = m_recipeItem;
+            m_lines = RecipeService(m_session).lines(item);
+            SSTab1->setTabEnabled(0, true);
+            ui::fillGrid(GridSubGhaza, lineColumns(), m_lines);
+            if (m_lines.isEmpty()) {
+                m_line = -1;
+                recipeToolbar({s("New")});
+                ClearObjectSubGhaza();
+                return;
+            }
+            m_line = 0;
+            recipeToolbar(browse);
+            RsToTextSubGhaza();
+        } else if (key == s("Next") || key == s("Prev")) {
+            if (m_lines.isEmpty())
+                return;
+            m_line = std::clamp(m_line + (key == s("Next") ? 1 : -1), 0, int(m_lines.size()) - 1);
+            RsToTextSubGhaza();
+        }
+    });
+}
+
+void FoodTab::cmdName_Click()
+{
+    ui::guarded(s(" cmdName_Click "), [this] {
+        QStringList picked{QString(), QString(), QString()};
+        if (pickGoods)
+            if (auto p = pickGoods(106, this))
+                picked = *p;
+        txtCodeMadeh->setText(picked.value(0));
+        NameMadeh->clear();
+        NameMadeh->addItem(picked.value(1));
+        VahedMeghdar->clear();
+        VahedMeghdar->addItem(picked.value(2));
+        MeghdarMadeh->setFocus();
+    });
+}
+
+void FoodTab::cmdCodeAnbar_Click()
+{
+    ui::guarded(s(" cmdCodeAnbar_Click "), [this] {
+        if (pickGoods)
+            pickGoods(107, this);
+    });
+}
+
+} // namespace tarvelo::menu

@@ -1,0 +1,106 @@
+// The older food editor: the menu-items and recipe tabs that the base-data
+// form shows in its food mode. Built on the same services as the register.
+#pragma once
+#include "menu/core/MenuItems.h"
+
+#include <QWidget>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+
+namespace tarvelo::menu {
+
+class FoodTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit FoodTab(const Session &session, QWidget *parent = nullptr);
+
+    // Seams as in the register: goods picker, definition lists, picture file.
+    std::function<std::optional<QStringList>(int request, QWidget *asker)> pickGoods;
+    std::function<void(int basicDataMode)> showDefinitions;
+    std::function<QString()> choosePictureFile;
+
+    // The form's shared new and edit flags, for the host's other tabs.
+    bool newFlag() const { return m_new; }
+    bool editFlag() const { return m_edit; }
+    qint64 currentIdGhaza() const { return m_currentId; }
+
+    QTabWidget *SSTab1;
+    QToolBar *tlbGhaza, *tlbSubGhaza;
+    QTableWidget *GridGhaza, *GridSubGhaza;
+    QLineEdit *txtSearchMenu;
+    QComboBox *cmdSearchDaste;
+    QLineEdit *txtGhazaCode, *txtGhazaName, *NameEn, *txtGhazaMablagh, *txtGhazaMablagh2, *txtGhazaMablagh3, *txtGhazaMablagh4,
+        *MablaghBaste, *CodeKalaInAnbar, *OlaviyatGhaza, *PathPhoto;
+    QComboBox *cmbGhazaZaman, *cmbGhazaVahed, *cmbGhazaDasteh, *ResTalar, *cmbShort;
+    QCheckBox *chkGhazaRaked, *chkNoTakhfif, *chkBasteBandi, *ChkInAnbar;
+    QPushButton *cmdAddNum, *cmdGhazaVahed, *cmdGhazaDasteh, *cmdCodeAnbar, *cmdPhoto, *cmdClose1;
+    QFrame *FraCur;
+    QLabel *imgPhoto, *lblNameGhaza;
+    QLineEdit *txtCodeMadeh, *MeghdarMadeh, *R_IdAnbar;
+    QComboBox *NameMadeh, *VahedMeghdar, *NameAnbar;
+    QPushButton *cmdName, *cmdKalaNew, *cmdChange;
+
+    // A toolbar button by key ("New", "Edit", "Update", "Undo", "Del", "Prev", "Next", "Print").
+    QAction *button(QToolBar *bar, const QString &key) const;
+
+    void tlbGhaza_ButtonClick(const QString &key);
+    void tlbGhaza_ButtonMenuClick(const QString &key);
+    void tlbSubGhaza_ButtonClick(const QString &key);
+    void txtSearchMenu_Change();
+    void cmdSearchDaste_Click();
+    void SSTab1_Click(int index);
+    void GridGhaza_Click(int row);
+    void GridSubGhaza_Click(int row);
+    void cmdAddNum_Click();
+    void cmdName_Click();
+    void cmdCodeAnbar_Click();
+
+signals:
+    // On while an item or a recipe line is new or being edited.
+    void editingChanged(bool editing);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void FillCombosGhaza();
+    void openList(QVector<QSqlRecord> rows);
+    void SetGridGhazaHeader();
+    void RsToTextGhaza();
+    void ClearObjectGhaza();
+    void LockObjectGhaza();
+    void UnLockObjectGhaza();
+    void itemToolbar(const QStringList &on);
+    void browseOrEmpty();
+    void setFlags(bool isNew, bool isEdit);
+    MenuItem fromFields() const;
+
+    void loadRecipe(qint64 showLine);
+    void RsToTextSubGhaza();
+    void ClearObjectSubGhaza();
+    void LockObjectSubGhaza();
+    void UnLockObjectSubGhaza();
+    void recipeToolbar(const QStringList &on);
+
+    const Session &m_session;
+    QVector<QSqlRecord> m_items; // rsGhaza
+    int m_row = -1;              // its current row
+    qint64 m_currentId = 0;      // CurrentIdGhaza
+    QVector<QSqlRecord> m_lines; // rsSubGhaza
+    int m_line = -1;
+    qint64 m_recipeItem = 0;     // the item whose lines m_lines holds
+    bool m_new = false;
+    bool m_edit = false;
+};
+
+} // namespace tarvelo::menu

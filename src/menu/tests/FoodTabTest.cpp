@@ -1,0 +1,188 @@
+#include "common/report/Output.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/Grid.h"
+#include "common/ui/ScreenRegistry.h"
+#include "menu/Screens.h"
+#include "menu/core/MenuTexts.h"
+#include "menu/older/FoodTab.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+using namespace tarvelo;
+using namespace tarvelo::menu;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+class FoodTabTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main});
+        mainDb().insert(s("Res_tblTypeMenu"), {{s("TypeMenu"), s("غذاي اصلي")}, {s("OlaviyatDaste"), 1}});
+        mainDb().insert(s("Res_tblAnbarName"), {{s("AnbarName"), s("انبار مركزي")}});
+    }
+    qint64 addItem(qint64 code, const QString &name, const QString &cat = s("غذاي اصلي"))
+    {
+        return mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), code}, {s("NameGhaza"), name}, {s("DasteGhaza"), cat},
+                                                    {s("MablaghGhaza"), 1000 * code}},
+                               s("IdGhaza"));
+    }
+    void addLine(qint64 item, const QString &code, const QString &name, double qty)
+    {
+        mainDb().insert(s("Res_tblGhazaSub"), {{s("R_Ghaza"), item}, {s("CodeMadeh"), code}, {s("NameMadeh"), name},
+                                                {s("MeghdarMadeh"), qty}, {s("VahedMeghdar"), s("كيلو")},
+                                                {s("NameAnbar"), s("انبار مركزي")}, {s("R_IdAnbar"), 1}});
+    }
+    static QStringList enabled(const FoodTab &t, QToolBar *bar)
+    {
+        QStringList out;
+        for (QAction *a : bar->actions())
+            if (!a->isSeparator() && a->isEnabled())
+                out << a->data().toString();
+        return out;
+    }
+};
+
+TEST_F(FoodTabTest, StartsOnTheFirstFoodOrEmpty)
+{
+    {
+        FoodTab empty(session);
+        EXPECT_EQ(enabled(empty, empty.tlbGhaza), QStringList{s("New")});
+        EXPECT_FALSE(empty.SSTab1->isTabEnabled(1));
+    }
+    addItem(7, s("كباب"));
+    addItem(3, s("سوپ"));
+    FoodTab t(session);
+    EXPECT_EQ(t.SSTab1->tabText(0), texts::kMenuTab);
+    EXPECT_EQ(t.txtGhazaCode->text(), s("3"));
+    EXPECT_FALSE(t.txtGhazaName->isEnabled());
+    EXPECT_EQ(enabled(t, t.tlbGhaza), (QStringList{s("Print"), s("Del"), s("Prev"), s("Next"), s("Edit"), s("New")}));
+    t.tlbGhaza_ButtonClick(s("Next"));
+    t.tlbGhaza_ButtonClick(s("Next")); // past the last keeps the last
+    EXPECT_EQ(t.txtGhazaName->text(), s("كباب"));
+    t.tlbGhaza_ButtonClick(s("Prev"));
+    EXPECT_EQ(t.txtGhazaName->text(), s("سوپ"));
+}
+
+TEST_F(FoodTabTest, NewProposesACodeAndADuplicateIsRefusedByTheDatabase)
+{
+    addItem(41, s("كباب"));
+    FoodTab t(session);
+    QSignalSpy editing(&t, &FoodTab::editingChanged);
+    t.tlbGhaza_ButtonClick(s("New"));
+    EXPECT_TRUE(t.newFlag());
+    EXPECT_EQ(editing.count(), 1);
+    EXPECT_EQ(t.txtGhazaCode->text(), s("42"));
+    EXPECT_FALSE(t.SSTab1->isTabEnabled(1));
+    EXPECT_EQ(enabled(t, t.tlbGhaza), (QStringList{s("Undo"), s("Update")}));
+
+    t.txtGhazaCode->setText(s("41"));
+    t.txtGhazaName->setText(s("برگ"));
+    t.tlbGhaza_ButtonClick(s("Update"));
+    EXPECT_EQ(messages.lastText(), texts::kDuplicateCode);
+    EXPECT_TRUE(t.newFlag());
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1);
+
+    t.txtGhazaCode->clear();
+    t.tlbGhaza_ButtonClick(s("Update"));
+    EXPECT_EQ(messages.lastText(), texts::kMenuCodeMissing);
+
+    t.txtGhazaCode->setText(s("42"));
+    QTest::keyClicks(t.txtGhazaMablagh, s("9x9"));
+    t.tlbGhaza_ButtonClick(s("Update"));
+    EXPECT_FALSE(t.newFlag());
+    EXPECT_EQ(editing.count(), 2);
+    EXPECT_EQ(mainDb().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE CodeGhaza = 42")).toDouble(), 99);
+    EXPECT_EQ(t.txtGhazaName->text(), s("برگ")); // the saved food is shown
+    EXPECT_TRUE(t.SSTab1->isTabEnabled(1));
+}
+
+TEST_F(FoodTabTest, SearchHidesTheGridWithoutHitsAndNothingHappensWhileEditing)
+{
+    addItem(1, s("سوپ جو"));
+    addItem(2, s("كباب"));
+    FoodTab t(session);
+    t.txtSearchMenu->setText(s("پيتزا"));
+    EXPECT_TRUE(t.GridGhaza->isHidden());
+    EXPECT_EQ(enabled(t, t.tlbGhaza), QStringList{s("New")});
+    t.txtSearchMenu->setText(s("كب"));
+    EXPECT_FALSE(t.GridGhaza->isHidden());
+    EXPECT_EQ(t.GridGhaza->rowCount(), 1);
+    EXPECT_EQ(t.txtGhazaName->text(), s("كباب"));
+
+    t.tlbGhaza_ButtonClick(s("Edit"));
+    t.txtSearchMenu->setText(s("سوپ"));
+    EXPECT_EQ(t.txtGhazaName->text(), s("كباب"));
+}
+
+TEST_F(FoodTabTest, RecipeToolbarKeepsTheMenuTabLockedWhileALineIsEntered)
+{
+    addItem(5, s("كباب"));
+    addLine(5, s("12"), s("گوشت"), 0.25);
+    addLine(5, s("13"), s("پياز"), 0.05);
+    addLine(5, s("14"), s("نمك"), 0.01);
+    FoodTab t(session);
+    t.pickGoods = [](int, QWidget *) -> std::optional<QStringList> { return QStringList{s("20"), s("روغن"), s("ليتر")}; };
+    t.SSTab1_Click(1);
+    EXPECT_EQ(t.lblNameGhaza->text(), s("كباب "));
+    EXPECT_EQ(t.NameMadeh->currentText(), s("پياز")); // lines by name
+    EXPECT_EQ(t.GridSubGhaza->item(0, 4)->text(), s("0.05"));
+    t.tlbSubGhaza_ButtonClick(s("Prev"));
+    EXPECT_EQ(t.NameMadeh->currentText(), s("پياز"));
+
+    t.tlbSubGhaza_ButtonClick(s("New"));
+    EXPECT_FALSE(t.SSTab1->isTabEnabled(0));
+    t.cmdName_Click();
+    t.tlbSubGhaza_ButtonClick(s("Update"));
+    EXPECT_EQ(messages.lastText(), texts::kQuantityMissing);
+    t.MeghdarMadeh->setText(s("0.5"));
+    t.NameAnbar->setCurrentText(s("انبار مركزي"));
+    // Undo answered with Cancel: fields locked, Update still saves what they show.
+    messages.answerNext(false);
+    t.tlbSubGhaza_ButtonClick(s("Undo"));
+    EXPECT_FALSE(t.MeghdarMadeh->isEnabled());
+    EXPECT_EQ(enabled(t, t.tlbSubGhaza), (QStringList{s("Undo"), s("Update")}));
+    t.tlbSubGhaza_ButtonClick(s("Update"));
+    EXPECT_TRUE(t.SSTab1->isTabEnabled(0));
+    EXPECT_EQ(t.NameMadeh->currentText(), s("روغن"));
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhazaSub WHERE R_Ghaza = 5")).toInt(), 4);
+    EXPECT_EQ(enabled(t, t.tlbSubGhaza), (QStringList{s("Del"), s("Prev"), s("Next"), s("Edit"), s("New")}));
+
+    t.tlbSubGhaza_ButtonClick(s("Del"));
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhazaSub")).toInt(), 3);
+    EXPECT_EQ(t.NameMadeh->currentText(), s("پياز")); // the first line left
+}
+
+TEST_F(FoodTabTest, PrintMenuShowsTheListWithTheTabsFilters)
+{
+    addItem(1, s("سوپ"));
+    addItem(2, s("كباب"));
+    FoodTab t(session);
+    report::RecordingViewer viewer;
+    t.txtSearchMenu->setText(s("سوپ"));
+    t.tlbGhaza_ButtonMenuClick(s("MenuRep"));
+    t.tlbGhaza_ButtonMenuClick(s("MenuRepA4"));
+    ASSERT_EQ(viewer.shown.size(), 2);
+    EXPECT_EQ(viewer.shown[0].texts(s("Field1")), QStringList{s("سوپ")});
+    EXPECT_EQ(viewer.shown[1].texts(s("Field8")), QStringList{s("1,000")});
+}
+
+TEST_F(FoodTabTest, ScreensAreRegisteredByFormName)
+{
+    registerScreens();
+    for (const char *name : {"FrmMenuNew", "FrmDateGhaza", "frmInterData.FoodTab", "RptMenu", "RptMenuA4"})
+        EXPECT_TRUE(ui::ScreenRegistry::instance().has(QString::fromLatin1(name))) << name;
+}
+
+} // namespace
