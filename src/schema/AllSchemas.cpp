@@ -1,4 +1,5 @@
 #include "schema/AllSchemas.h"
+#include "common/maintenance/schema/UpgradeSteps.h"
 
 namespace tarvelo::schema {
 
@@ -15,6 +16,8 @@ void registerAll()
     register_accounting();
     register_hall();
     register_callerid();
+    // The schema history of older databases, after every table it touches.
+    maintenance::registerMigrations();
 }
 
 } // namespace tarvelo::schema
