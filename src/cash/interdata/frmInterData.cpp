@@ -1,6 +1,7 @@
 #include "cash/interdata/frmInterData.h"
 #include "cash/core/Texts.h"
 #include "cash/ui/RecordToolbar.h"
+#include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/ScreenRegistry.h"
 
@@ -79,6 +80,13 @@ frmInterData::frmInterData(int mode, QWidget *parent) : QDialog(parent)
             SSTab1->setTabVisible(3, false);
             SSTab1->setTabVisible(4, false);
             SSTab1->setCurrentIndex(1);
+            {
+                // Recipes need a food to belong to.
+                const db::Database &d = Session::current().main();
+                const bool foods = d.tableExists(QStringLiteral("Res_tblGhaza"))
+                                   && d.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblGhaza")).toInt() > 0;
+                SSTab1->setTabEnabled(2, foods);
+            }
             // The food menu's area fills the two pages (SSFrame2, Frame1)
             // of this form, when it has registered them.
             if (ui::ScreenRegistry::instance().has(kFoodTabsScreen))

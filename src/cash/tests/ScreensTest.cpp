@@ -81,6 +81,12 @@ TEST_F(CashScreensTest, BaseDataFormPreparesOnlyTheScreenOfItsMode)
         EXPECT_TRUE(form.tlbPer->button(QStringLiteral("New"))->isEnabled());
         EXPECT_FALSE(form.tlbPer->button(QStringLiteral("Edit"))->isEnabled());
     }
+    {
+        frmInterData form(frmInterData::ModeFoods);
+        EXPECT_EQ(form.SSTab1->currentIndex(), 1);
+        EXPECT_TRUE(form.SSTab1->isTabVisible(2));
+        EXPECT_FALSE(form.SSTab1->isTabEnabled(2)); // no food yet
+    }
     // A caller that sets no mode gets the screen of the mode set last.
     registerScreens();
     auto &registry = ui::ScreenRegistry::instance();
