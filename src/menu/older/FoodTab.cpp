@@ -35,13 +35,13 @@ QString numText(double d) { return QString::number(d, 'f', 6).remove(QRegularExp
 const QVector<ui::GridColumn> &itemColumns()
 {
     static const QVector<ui::GridColumn> c{{s("IdGhaza"), {}, 0},
-                                           {s("CodeGhaza"), texts::kCode, 600},
-                                           {s("NameGhaza"), texts::kName, 2500},
-                                           {s("VahedGhaza"), texts::kPrintGroup, 1200},
+                                           {s("CodeGhaza"), texts::kCode, 500},
+                                           {s("NameGhaza"), texts::kName, 3300},
+                                           {s("VahedGhaza"), texts::kPrintGroup, 1000},
                                            {s("DasteGhaza"), texts::kCategory, 1200},
-                                           {s("MablaghGhaza"), texts::kSalePrice, 1200},
-                                           {s("NameMenu"), texts::kShortcutShort, 600},
-                                           {s("OlaviyatGhaza"), texts::kPriorityShort, 600}};
+                                           {s("MablaghGhaza"), texts::kSalePrice, 900},
+                                           {s("NameMenu"), texts::kShortcutShort, 500},
+                                           {s("OlaviyatGhaza"), texts::kPriorityShort, 500}};
     return c;
 }
 
@@ -239,8 +239,7 @@ void FoodTab::build()
     cmdName = name(new QPushButton(s("..."), recipePage), "cmdName");
     MeghdarMadeh = name(new QLineEdit(recipePage), "MeghdarMadeh");
     VahedMeghdar = name(new QComboBox(recipePage), "VahedMeghdar");
-    NameAnbar = name(new QComboBox(recipePage), "NameAnbar");
-    NameAnbar->setEditable(true);
+    NameAnbar = name(new QComboBox(recipePage), "NameAnbar"); // chosen from the list only
     R_IdAnbar = name(new QLineEdit(recipePage), "R_IdAnbar");
     R_IdAnbar->setReadOnly(true);
     cmdKalaNew = name(new QPushButton(texts::kDefineGoods, recipePage), "cmdKalaNew");
@@ -264,10 +263,50 @@ void FoodTab::build()
     f->addWidget(cmdKalaNew, 3, 0);
     f->addWidget(cmdChange, 3, 1);
     p->addWidget(frame, 3, 0, 1, 5);
+    fraChange = name(new QFrame(recipePage), "fraChange");
+    auto *ch = new QGridLayout(fraChange);
+    txtCodeB = name(new QLineEdit(fraChange), "txtCodeB");
+    txtCodeB->setReadOnly(true);
+    DescCodeB = name(new QComboBox(fraChange), "DescCodeB");
+    cmdCodeB = name(new QPushButton(s("..."), fraChange), "cmdCodeB");
+    txtCodeNew = name(new QLineEdit(fraChange), "txtCodeNew");
+    txtCodeNew->setReadOnly(true);
+    DescCodeNew = name(new QComboBox(fraChange), "DescCodeNew");
+    cmdCodeNew = name(new QPushButton(s("..."), fraChange), "cmdCodeNew");
+    txtMeghdarN = name(new QLineEdit(fraChange), "txtMeghdarN");
+    cmdCalc = name(new QPushButton(texts::kApplyChanges, fraChange), "cmdCalc");
+    ch->addWidget(new QLabel(texts::kReplaceOldLabel, fraChange), 0, 0);
+    ch->addWidget(txtCodeB, 0, 1);
+    ch->addWidget(DescCodeB, 0, 2);
+    ch->addWidget(cmdCodeB, 0, 3);
+    ch->addWidget(new QLabel(texts::kReplaceNewLabel, fraChange), 1, 0);
+    ch->addWidget(txtCodeNew, 1, 1);
+    ch->addWidget(DescCodeNew, 1, 2);
+    ch->addWidget(cmdCodeNew, 1, 3);
+    ch->addWidget(new QLabel(texts::kReplaceQtyLabel, fraChange), 2, 0);
+    ch->addWidget(txtMeghdarN, 2, 1);
+    ch->addWidget(cmdCalc, 2, 2);
+    fraChange->setVisible(false);
+    p->addWidget(fraChange, 4, 0, 1, 5);
+    connect(cmdChange, &QPushButton::clicked, this, &FoodTab::cmdChange_Click);
+    connect(cmdCalc, &QPushButton::clicked, this, &FoodTab::cmdCalc_Click);
+    connect(cmdCodeB, &QPushButton::clicked, this, [this] {
+        ui::guarded(s(" cmdCodeB_Click "), [this] {
+            if (pickGoods)
+                pickGoods(108, this);
+        });
+    });
+    connect(cmdCodeNew, &QPushButton::clicked, this, [this] {
+        ui::guarded(s(" cmdCodeNew_Click "), [this] {
+            if (pickGoods)
+                pickGoods(109, this);
+        });
+    });
 
     for (QWidget *w : std::initializer_list<QWidget *>{txtGhazaCode, txtGhazaName, txtGhazaMablagh, txtGhazaMablagh2, txtGhazaMablagh3,
                                                        txtGhazaMablagh4, MeghdarMadeh, cmbGhazaZaman, cmbGhazaVahed, cmbGhazaDasteh,
-                                                       cmbShort, chkGhazaRaked, chkNoTakhfif, chkBasteBandi, ChkInAnbar})
+                                                       cmbShort, chkGhazaRaked, chkNoTakhfif, chkBasteBandi, ChkInAnbar,
+                                                       MablaghBaste, NameEn, ResTalar, cmdSearchDaste, NameAnbar})
         w->installEventFilter(this);
     connect(txtSearchMenu, &QLineEdit::textChanged, this, [this] { txtSearchMenu_Change(); });
     connect(cmdSearchDaste, &QComboBox::activated, this, [this] { cmdSearchDaste_Click(); });
@@ -289,7 +328,8 @@ void FoodTab::build()
             const QString kept = cmbGhazaDasteh->currentText();
             if (showDefinitions)
                 showDefinitions(4);
-            FillCombosGhaza();
+            cmbGhazaDasteh->clear();
+            cmbGhazaDasteh->addItems(MenuService(m_session).categories());
             cmbGhazaDasteh->setCurrentIndex(cmbGhazaDasteh->findText(kept));
         });
     });
@@ -298,17 +338,17 @@ void FoodTab::build()
             const QString kept = cmbGhazaVahed->currentText();
             if (showDefinitions)
                 showDefinitions(5);
-            FillCombosGhaza();
+            cmbGhazaVahed->clear();
+            cmbGhazaVahed->addItems(MenuService(m_session).printGroups());
             cmbGhazaVahed->setCurrentIndex(cmbGhazaVahed->findText(kept));
         });
     });
     connect(cmdPhoto, &QPushButton::clicked, this, [this] {
         ui::guarded(s(" cmdPhoto_Click "), [this] {
+            // Here a dialog closed without a file removes the picture.
             const QString chosen = choosePictureFile ? choosePictureFile() : QString();
-            if (chosen.isEmpty())
-                return; // a cancelled choice keeps the picture
             PathPhoto->setText(chosen);
-            imgPhoto->setPixmap(QPixmap(chosen));
+            imgPhoto->setPixmap(chosen.isEmpty() ? QPixmap() : QPixmap(chosen));
         });
     });
     connect(cmdKalaNew, &QPushButton::clicked, this, [this] {
@@ -345,7 +385,10 @@ bool FoodTab::eventFilter(QObject *watched, QEvent *event)
         {txtGhazaCode, txtGhazaName, digits},        {txtGhazaName, NameEn, {}},
         {txtGhazaMablagh, txtGhazaMablagh2, digits}, {txtGhazaMablagh2, cmbShort, digits},
         {txtGhazaMablagh3, txtGhazaMablagh4, digits}, {txtGhazaMablagh4, cmbShort, digits},
-        {MeghdarMadeh, NameAnbar, s("0123456789.")},  {cmbGhazaZaman, cmbGhazaVahed, {}},
+        {MeghdarMadeh, NameAnbar, s("0123456789.")},  {NameAnbar, MeghdarMadeh, s("-")},
+        {MablaghBaste, ChkInAnbar, digits},           {NameEn, cmbGhazaZaman, {}},
+        {ResTalar, txtGhazaMablagh, s("-")},          {cmdSearchDaste, nullptr, s("-")},
+        {cmbGhazaZaman, cmbGhazaVahed, {}},
         {cmbGhazaVahed, cmbGhazaDasteh, {}},          {cmbGhazaDasteh, ResTalar, {}},
         {cmbShort, chkGhazaRaked, {}},                {chkGhazaRaked, chkNoTakhfif, {}},
         {chkNoTakhfif, chkBasteBandi, {}},            {chkBasteBandi, MablaghBaste, {}},
@@ -357,11 +400,17 @@ bool FoodTab::eventFilter(QObject *watched, QEvent *event)
         if (enter) {
             if (watched == txtGhazaMablagh4)
                 FraCur->setVisible(false);
-            if (r.next->isEnabled())
+            if (r.next && r.next->isEnabled())
                 r.next->setFocus();
             return true;
         }
-        if (r.allowed.isEmpty() || key->key() == Qt::Key_Backspace || key->text().isEmpty())
+        // These boxes drop Backspace too; "-" marks a box that takes no typing at all.
+        const bool dropsBackspace = watched == MablaghBaste || watched == MeghdarMadeh || r.allowed == s("-");
+        if (r.allowed == s("-"))
+            return true;
+        if (r.allowed.isEmpty() || (key->key() == Qt::Key_Backspace && !dropsBackspace))
+            return false;
+        if (key->text().isEmpty() && key->key() != Qt::Key_Backspace)
             return false;
         const QString t = toAsciiDigits(key->text());
         return !(t.size() == 1 && r.allowed.contains(t[0]));
@@ -419,7 +468,9 @@ void FoodTab::RsToTextGhaza()
     cmbGhazaZaman->setEditText(m.barcode);
     cmbGhazaVahed->setCurrentIndex(cmbGhazaVahed->findText(m.printGroup));
     cmbGhazaDasteh->setCurrentIndex(cmbGhazaDasteh->findText(m.category));
-    ResTalar->setCurrentText(whereSoldText(m_items[m_row].value(s("ResTalar"))));
+    // This editor shows any other stored value as "both".
+    const QString where = whereSoldText(m_items[m_row].value(s("ResTalar")));
+    ResTalar->setCurrentText(where.isEmpty() ? texts::kBoth : where);
     txtGhazaMablagh->setText(numText(m.price1));
     txtGhazaMablagh2->setText(numText(m.price2));
     txtGhazaMablagh3->setText(numText(m.price3));
@@ -851,6 +902,35 @@ void FoodTab::cmdName_Click()
         VahedMeghdar->clear();
         VahedMeghdar->addItem(picked.value(2));
         MeghdarMadeh->setFocus();
+    });
+}
+
+void FoodTab::cmdChange_Click()
+{
+    ui::guarded(s(" cmdChange_Click "), [this] {
+        if (fraChange->property("open").toBool()) {
+            fraChange->setVisible(false);
+            fraChange->setProperty("open", false);
+            return;
+        }
+        fraChange->setProperty("open", true);
+        fraChange->setVisible(true);
+        for (auto *b : {txtCodeB, txtCodeNew, txtMeghdarN})
+            b->clear();
+        DescCodeB->clear();
+        DescCodeNew->clear();
+    });
+}
+
+void FoodTab::cmdCalc_Click()
+{
+    ui::guarded(s(" cmdCalc_Click "), [this] {
+        if (auto refusal = RecipeService(m_session).replaceIngredient(txtCodeB->text(), txtCodeNew->text(), DescCodeNew->currentText(),
+                                                                      txtMeghdarN->text())) {
+            ui::Messages::refuse(refusal->text);
+            return;
+        }
+        ui::Messages::info(texts::kChangesDone);
     });
 }
 

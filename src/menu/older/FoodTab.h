@@ -48,6 +48,10 @@ public:
     QLineEdit *txtCodeMadeh, *MeghdarMadeh, *R_IdAnbar;
     QComboBox *NameMadeh, *VahedMeghdar, *NameAnbar;
     QPushButton *cmdName, *cmdKalaNew, *cmdChange;
+    QFrame *fraChange;
+    QLineEdit *txtCodeB, *txtCodeNew, *txtMeghdarN;
+    QComboBox *DescCodeB, *DescCodeNew;
+    QPushButton *cmdCodeB, *cmdCodeNew, *cmdCalc;
 
     // A toolbar button by key ("New", "Edit", "Update", "Undo", "Del", "Prev", "Next", "Print").
     QAction *button(QToolBar *bar, const QString &key) const;
@@ -63,6 +67,8 @@ public:
     void cmdAddNum_Click();
     void cmdName_Click();
     void cmdCodeAnbar_Click();
+    void cmdChange_Click();
+    void cmdCalc_Click();
 
 signals:
     // On while an item or a recipe line is new or being edited.

@@ -164,6 +164,46 @@ TEST_F(FoodTabTest, RecipeToolbarKeepsTheMenuTabLockedWhileALineIsEntered)
     EXPECT_EQ(t.NameMadeh->currentText(), s("پياز")); // the first line left
 }
 
+TEST_F(FoodTabTest, KeyFiltersAndWhereSold)
+{
+    const qint64 id = addItem(1, s("سوپ"));
+    mainDb().exec(s("UPDATE Res_tblGhaza SET ResTalar = 0 WHERE IdGhaza = ?"), {id});
+    FoodTab t(session);
+    EXPECT_EQ(t.ResTalar->currentText(), texts::kBoth);
+    t.tlbGhaza_ButtonClick(s("Edit"));
+    t.MablaghBaste->setText(s("12"));
+    QTest::keyClicks(t.MablaghBaste, s("a.3"));
+    QTest::keyClick(t.MablaghBaste, Qt::Key_Backspace);
+    EXPECT_EQ(t.MablaghBaste->text(), s("123"));
+    t.txtGhazaMablagh->setText(s("5"));
+    QTest::keyClick(t.txtGhazaMablagh, Qt::Key_Backspace);
+    EXPECT_EQ(t.txtGhazaMablagh->text(), QString());
+    t.txtGhazaMablagh->setText(s("5"));
+    t.tlbGhaza_ButtonClick(s("Update"));
+    EXPECT_EQ(mainDb().scalar(s("SELECT ResTalar FROM Res_tblGhaza WHERE IdGhaza = ?"), {id}).toInt(), 3);
+    EXPECT_EQ(mainDb().scalar(s("SELECT MablaghBaste FROM Res_tblGhaza WHERE IdGhaza = ?"), {id}).toDouble(), 123);
+}
+
+TEST_F(FoodTabTest, SwapFrameOnTheRecipeTab)
+{
+    addItem(5, s("كباب"));
+    addLine(5, s("12"), s("گوشت"), 0.25);
+    FoodTab t(session);
+    t.cmdChange_Click();
+    EXPECT_FALSE(t.fraChange->isHidden());
+    t.txtCodeB->setText(s("12"));
+    t.cmdCalc_Click();
+    EXPECT_EQ(messages.lastText(), texts::kReplaceNoNew);
+    t.txtCodeNew->setText(s("30"));
+    t.DescCodeNew->addItem(s("گوشت گوساله"));
+    t.txtMeghdarN->setText(s("0.3"));
+    t.cmdCalc_Click();
+    EXPECT_EQ(messages.lastText(), texts::kChangesDone);
+    EXPECT_EQ(mainDb().scalar(s("SELECT NameMadeh FROM Res_tblGhazaSub")).toString(), s("گوشت گوساله"));
+    t.cmdChange_Click();
+    EXPECT_TRUE(t.fraChange->isHidden());
+}
+
 TEST_F(FoodTabTest, PrintMenuShowsTheListWithTheTabsFilters)
 {
     addItem(1, s("سوپ"));
