@@ -170,6 +170,38 @@ TEST_F(MenuScreensTest, RecipeLinesAreStoredUnderTheItemTheGridShows)
     EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Edit);
 }
 
+TEST_F(MenuScreensTest, CategoryPickAndKeys)
+{
+    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"));
+    addItem(9, s("كباب"), s("غذاي اصلي"));
+    FrmMenuNew f(session);
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", a));
+    f.cmdEdit_Click();
+    f.cmbGhazaDasteh->setCurrentText(s("غذاي اصلي"));
+    f.cmbGhazaDasteh_Click();
+    EXPECT_EQ(f.OlaviyatGhaza->text(), s("10")); // moves to the end of the new category
+    QTest::keyClicks(f.OlaviyatGhaza, s("x"));
+    EXPECT_EQ(f.OlaviyatGhaza->text(), s("10"));
+    f.cmdSabt_Click();
+    EXPECT_EQ(mainDb().scalar(s("SELECT OlaviyatGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toInt(), 10);
+
+    // Typing a name filter alone does not refill the list; Enter does.
+    f.txtFilterName->setText(s("سوپ"));
+    EXPECT_EQ(f.GridGhaza->rowCount(), 2);
+    QTest::keyClick(f.txtFilterName, Qt::Key_Return);
+    EXPECT_EQ(f.GridGhaza->rowCount(), 1);
+
+    // Opening and closing the recipe panel drops an unsaved line.
+    f.GridGhaza_Click(0);
+    f.cmdMavad_Click();
+    f.cmdRNew_Click();
+    f.cmdMavad_Click();
+    f.cmdMavad_Click();
+    EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Idle);
+    EXPECT_TRUE(f.cmdRNew->isEnabled());
+    EXPECT_FALSE(f.cmdRSabt->isEnabled());
+}
+
 TEST_F(MenuScreensTest, ReplacementFrameRefusesThenReports)
 {
     FrmMenuNew f(session);
