@@ -1,6 +1,7 @@
 #include "menu/editor/FrmMenuNew.h"
 
 #include "common/core/Digits.h"
+#include "common/core/Twips.h"
 #include "common/core/Money.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -66,6 +67,7 @@ FrmMenuNew::FrmMenuNew(const Session &session, QWidget *parent) : QDialog(parent
     setLayoutDirection(Qt::RightToLeft);
     setModal(false);
     build();
+    resize(width(), twipsToPixels(kTwipsClosed, logicalDpiY()));
     ui::guarded(s(" Form_Load "), [this] {
         loadLists();
         FillGridGhaza();
@@ -666,13 +668,17 @@ void FrmMenuNew::ClearObjectSubGhaza()
 void FrmMenuNew::cmdMavad_Click()
 {
     ui::guarded(s(" cmdMavad_Click "), [&] {
+        const double dpi = logicalDpiY();
         if (m_expanded) {
             m_expanded = false;
             SSFrame2->setVisible(false);
+            resize(width(), twipsToPixels(kTwipsClosed, dpi));
             return;
         }
         m_expanded = true;
         SSFrame2->setVisible(true);
+        move(x(), twipsToPixels(100, dpi));
+        resize(width(), twipsToPixels(kTwipsOpen, dpi));
         m_lineState = LineState::Idle;
         lineButtons(true, false, false, false, false);
         ClearObjectSubGhaza();
