@@ -8,6 +8,7 @@
 #include "common/core/DataFolder.h"
 #include "common/maintenance/Screens.h"
 #include "common/session/Session.h"
+#include "menu/Screens.h"
 #include "common/ui/Messages.h"
 #include "schema/AllSchemas.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
     app::settings::registerScreens();
     app::definitions::registerScreens();
     cash::registerScreens();
+    menu::registerScreens();
     app::shell::registerScreens();
 
     app::shell::ShellFlow flow(session);
