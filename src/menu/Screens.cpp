@@ -85,8 +85,8 @@ void registerScreens()
     // The price lists on their own, e.g. from a command: mode carries the filters
     // ("txtSearchMenu", "cmdSearchDaste") and for RptMenu "MenuPrintMode" (1 or 2).
     registry.add(s("RptMenu"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
-        const auto printMode = mode.toMap().value(s("MenuPrintMode"), 1).toInt() == 2 ? MenuPrintMode::ItemsWithRecipes
-                                                                                       : MenuPrintMode::Items;
+        const int asked = mode.typeId() == QMetaType::QVariantMap ? mode.toMap().value(s("MenuPrintMode"), 1).toInt() : mode.toInt();
+        const auto printMode = asked == 2 ? MenuPrintMode::ItemsWithRecipes : MenuPrintMode::Items;
         RptMenu layout(Session::current(), printMode, filterFrom(mode));
         return new report::PreviewWindow(report::run(layout), parent);
     });

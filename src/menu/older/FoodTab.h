@@ -20,6 +20,9 @@ namespace tarvelo::menu {
 
 class FoodTab : public QWidget {
     Q_OBJECT
+    // Readable by name, so the host form needs no include of this area.
+    Q_PROPERTY(bool newFlag READ newFlag)
+    Q_PROPERTY(bool editFlag READ editFlag)
 public:
     explicit FoodTab(const Session &session, QWidget *parent = nullptr);
 
