@@ -171,16 +171,30 @@ TEST_F(MenuItemsTest, ARecipeFollowsItsItem)
     EXPECT_TRUE(RecipeService(session).lines(30).isEmpty());
 }
 
-TEST_F(MenuItemsTest, DeleteIsRefusedWhileOrderLinesUseTheItem)
+TEST_F(MenuItemsTest, DeleteIsRefusedWhileOrderOrHallMenuLinesUseTheItem)
 {
-    const qint64 a = addRow(8, s("پيتزا"), s("فست فود"));
-    recipeLine(8, s("12"));
-    mainDb().insert(s("Res_tblSefareshSub"), {{s("R_CodeGhaza"), 8}});
-    auto refusal = svc().remove(a);
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->text, texts::kUsedInOrders);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub"), 1);
+    // The hall menu lines belong to the hall area; a stand-in table is enough here.
+    if (!mainDb().tableExists(s("Tal_MenuSub")))
+        mainDb().exec(s("CREATE TABLE Tal_MenuSub (CodeGhaza INTEGER)"));
+    struct Case {
+        const char *table;
+        const char *column;
+        QString text;
+    };
+    for (const Case &c : {Case{"Res_tblSefareshSub", "R_CodeGhaza", texts::kUsedInOrders},
+                          Case{"Tal_MenuSub", "CodeGhaza", texts::kUsedInHallMenu}}) {
+        mainDb().exec(s("DELETE FROM Res_tblGhaza"));
+        mainDb().exec(s("DELETE FROM Res_tblGhazaSub"));
+        const qint64 a = addRow(8, s("پيتزا"), s("فست فود"));
+        recipeLine(8, s("12"));
+        mainDb().exec(s("INSERT INTO %1 (%2) VALUES (8)").arg(QString::fromLatin1(c.table), QString::fromLatin1(c.column)));
+        auto refusal = svc().remove(a);
+        ASSERT_TRUE(refusal) << c.table;
+        EXPECT_EQ(refusal->text, c.text) << c.table;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 1) << c.table;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub"), 1) << c.table;
+        mainDb().exec(s("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
+    }
 }
 
 TEST_F(MenuItemsTest, ChangesNeedTheMenuRight)
