@@ -213,7 +213,8 @@ SaveOutcome MenuService::save(MenuItem item, qint64 editedId, Editor editor) con
             } else if (editor == Editor::Register) {
                 item.code = db::nextNumber(m_db, s("Res_tblGhaza"), s("CodeGhaza"));
             }
-            if (item.priority <= 0)
+            // The older editor stores the priority as typed, 0 included.
+            if (item.priority <= 0 && editor == Editor::Register)
                 item.priority = db::nextNumber(m_db, s("Res_tblGhaza"), s("OlaviyatGhaza"), s("DasteGhaza = ?"), {item.category});
 
             db::ColumnValues v{{s("CodeGhaza"), item.code},

@@ -103,7 +103,8 @@ public:
     // Checks and writes one item in one transaction. `editedId` 0 inserts.
     // The register allocates the code of a new item inside the transaction;
     // the older editor keeps its typed code and the database refuses a code in
-    // use. A priority of 0 takes the next free one of the item's category.
+    // use. In the register a priority of 0 takes the next free one of the
+    // item's category; the older editor stores it as typed.
     // When an edit changes the code, the item's recipe lines follow it.
     SaveOutcome save(MenuItem item, qint64 editedId, Editor editor) const;
 

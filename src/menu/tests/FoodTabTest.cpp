@@ -108,6 +108,35 @@ TEST_F(FoodTabTest, NewProposesACodeAndADuplicateIsRefusedByTheDatabase)
     EXPECT_TRUE(t.SSTab1->isTabEnabled(1));
 }
 
+TEST_F(FoodTabTest, UndoReturnsToTheCurrentFoodAndDeletingTheLastLeavesEmpty)
+{
+    addItem(1, s("سوپ"));
+    const qint64 b = addItem(2, s("كباب"));
+    FoodTab t(session);
+    t.GridGhaza_Click(1);
+    t.tlbGhaza_ButtonClick(s("New"));
+    t.txtGhazaName->setText(s("موقت"));
+    t.tlbGhaza_ButtonClick(s("Undo"));
+    EXPECT_EQ(t.txtGhazaName->text(), s("كباب"));
+    EXPECT_EQ(t.currentIdGhaza(), b);
+    EXPECT_FALSE(t.txtGhazaName->isEnabled());
+
+    // Empty priority and prices are stored as 0 by this editor.
+    t.tlbGhaza_ButtonClick(s("Edit"));
+    t.OlaviyatGhaza->clear();
+    t.txtGhazaMablagh->clear();
+    t.tlbGhaza_ButtonClick(s("Update"));
+    EXPECT_EQ(mainDb().scalar(s("SELECT OlaviyatGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {b}).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {b}).toDouble(), 0);
+
+    t.tlbGhaza_ButtonClick(s("Del"));
+    EXPECT_EQ(t.txtGhazaName->text(), s("سوپ")); // the first food by code
+    t.tlbGhaza_ButtonClick(s("Del"));
+    EXPECT_EQ(enabled(t, t.tlbGhaza), QStringList{s("New")});
+    EXPECT_FALSE(t.SSTab1->isTabEnabled(1));
+    EXPECT_EQ(t.GridGhaza->rowCount(), 0);
+}
+
 TEST_F(FoodTabTest, SearchHidesTheGridWithoutHitsAndNothingHappensWhileEditing)
 {
     addItem(1, s("سوپ جو"));
