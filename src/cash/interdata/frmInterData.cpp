@@ -80,18 +80,7 @@ frmInterData::frmInterData(int mode, QWidget *parent) : QDialog(parent)
             SSTab1->setTabVisible(3, false);
             SSTab1->setTabVisible(4, false);
             SSTab1->setCurrentIndex(1);
-            {
-                // Recipes need a food to belong to.
-                const db::Database &d = Session::current().main();
-                const bool foods = d.tableExists(QStringLiteral("Res_tblGhaza"))
-                                   && d.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblGhaza")).toInt() > 0;
-                SSTab1->setTabEnabled(2, foods);
-            }
-            // The food menu's area fills the two pages (SSFrame2, Frame1)
-            // of this form, when it has registered them.
-            if (ui::ScreenRegistry::instance().has(kFoodTabsScreen))
-                ui::ScreenRegistry::instance().create(kFoodTabsScreen, this,
-                                                      QVariantMap{{QStringLiteral("InterDataFormMode"), int(ModeFoods)}});
+            hostFoodTab();
             break;
         case ModePersonnel:
             for (int i = 0; i <= 2; ++i)
@@ -104,6 +93,47 @@ frmInterData::frmInterData(int mode, QWidget *parent) : QDialog(parent)
             break; // the unprepared form: every tab as designed
         }
     });
+}
+
+// The food menu's area owns the older food editor; it carries both the
+// item and the recipe page, so it fills the item page and the recipe page
+// of this form stays hidden. One pair of new/edit flags holds for the whole
+// form: while the editor is new or editing, the other tabs are locked.
+void frmInterData::hostFoodTab()
+{
+    SSTab1->setTabVisible(2, false);
+    auto &registry = ui::ScreenRegistry::instance();
+    if (!registry.has(kFoodTabsScreen))
+        return;
+    QWidget *page = SSTab1->widget(1);
+    QWidget *tab = registry.create(kFoodTabsScreen, page, QVariantMap{{QStringLiteral("InterDataFormMode"), int(ModeFoods)}});
+    if (!tab)
+        return;
+    auto *box = new QVBoxLayout(page);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(tab);
+    connect(tab, SIGNAL(editingChanged(bool)), this, SLOT(foodEditingChanged(bool)));
+}
+
+void frmInterData::foodEditingChanged(bool editing)
+{
+    m_new = tab1Property(QStringLiteral("newFlag"));
+    m_edit = tab1Property(QStringLiteral("editFlag"));
+    for (int i = 0; i < SSTab1->count(); ++i)
+        if (i != 1)
+            SSTab1->setTabEnabled(i, !editing);
+}
+
+bool frmInterData::tab1Property(const QString &name) const
+{
+    QWidget *page = SSTab1->widget(1);
+    const auto children = page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *w : children) {
+        const QVariant v = w->property(name.toLatin1().constData());
+        if (v.isValid())
+            return v.toBool();
+    }
+    return false;
 }
 
 bool frmInterData::eventFilter(QObject *watched, QEvent *event)

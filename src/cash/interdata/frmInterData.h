@@ -31,7 +31,7 @@ public:
 
     // In food mode the form asks the screen registry for this name, with
     // itself as the parent, to fill its food and recipe pages.
-    static inline const QString kFoodTabsScreen = QStringLiteral("frmInterData.FoodTabs");
+    static inline const QString kFoodTabsScreen = QStringLiteral("frmInterData.FoodTab");
     static int lastMode();
     int mode() const { return m_mode; }
 
@@ -96,7 +96,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+private slots:
+    void foodEditingChanged(bool editing);
+
 private:
+    void hostFoodTab();
+    bool tab1Property(const QString &name) const;
     void buildSandoghTab(QWidget *page);
     void buildDepositFrame(QWidget *page);
     void buildPersonnelTab(QWidget *page);

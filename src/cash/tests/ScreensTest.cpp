@@ -82,10 +82,11 @@ TEST_F(CashScreensTest, BaseDataFormPreparesOnlyTheScreenOfItsMode)
         EXPECT_FALSE(form.tlbPer->button(QStringLiteral("Edit"))->isEnabled());
     }
     {
+        // The food area's editor carries both food pages: the recipe page of
+        // the form stays hidden and the item page hosts the editor.
         frmInterData form(frmInterData::ModeFoods);
         EXPECT_EQ(form.SSTab1->currentIndex(), 1);
-        EXPECT_TRUE(form.SSTab1->isTabVisible(2));
-        EXPECT_FALSE(form.SSTab1->isTabEnabled(2)); // no food yet
+        EXPECT_FALSE(form.SSTab1->isTabVisible(2));
     }
     // A caller that sets no mode gets the screen of the mode set last.
     registerScreens();
@@ -369,3 +370,38 @@ TEST_F(CashScreensTest, KeysOfTheEntryBoxes)
 }
 
 } // namespace
+
+// Stands in for the food area's editor, which this area cannot include.
+class FakeFoodEditor : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    void announce(bool editing)
+    {
+        setProperty("newFlag", editing);
+        emit editingChanged(editing);
+    }
+signals:
+    void editingChanged(bool editing);
+};
+
+TEST_F(CashScreensTest, FoodModeHostsTheFoodEditorAndLocksOtherTabsWhileItEdits)
+{
+    auto &registry = ui::ScreenRegistry::instance();
+    FakeFoodEditor *editor = nullptr;
+    registry.add(frmInterData::kFoodTabsScreen, [&](QWidget *parent, const QVariant &) -> QWidget * {
+        editor = new FakeFoodEditor(parent);
+        return editor;
+    });
+    frmInterData form(frmInterData::ModeFoods);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->parentWidget(), form.SSTab1->widget(1));
+    editor->announce(true);
+    EXPECT_FALSE(form.SSTab1->isTabEnabled(0));
+    EXPECT_TRUE(form.SSTab1->isTabEnabled(1));
+    editor->announce(false);
+    EXPECT_TRUE(form.SSTab1->isTabEnabled(0));
+    registry.add(frmInterData::kFoodTabsScreen, [](QWidget *, const QVariant &) -> QWidget * { return nullptr; });
+}
+
+#include "ScreensTest.moc"
