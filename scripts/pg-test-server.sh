@@ -12,9 +12,14 @@ case "$action" in
   start)
     mkdir -p "$dir"
     if [ "$(id -u)" -eq 0 ]; then chown postgres:postgres "$dir"; fi
-    as_pg "$bindir/initdb" -D "$dir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1
-    as_pg "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w start \
-      -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" >/dev/null
+    if ! as_pg "$bindir/initdb" -D "$dir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1; then
+      cat "$dir/initdb.log" >&2; exit 1
+    fi
+    # Only the URL goes to standard output: callers capture it.
+    if ! as_pg "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w start \
+      -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" >"$dir/pg_ctl.log" 2>&1; then
+      cat "$dir/pg_ctl.log" "$dir/server.log" >&2 2>/dev/null; exit 1
+    fi
     echo "postgresql://postgres@127.0.0.1:$port/postgres"
     ;;
   stop)

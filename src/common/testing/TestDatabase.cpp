@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <stdexcept>
+
 namespace tarvelo::fixture {
 
 namespace {
@@ -24,6 +26,9 @@ QString testLocation(db::Role role, const QString &folder, const QString &schema
 {
     if (onPostgres() && !db::isAlwaysLocal(role)) {
         QString url = qEnvironmentVariable("TARVELO_TEST_PG");
+        // A failed server start must not turn into database files named after its message.
+        if (!db::isPostgresUrl(url))
+            throw std::runtime_error("TARVELO_TEST_PG is not a postgresql:// URL: " + url.toStdString());
         url += url.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
         return url + QStringLiteral("schema=") + schemaPrefix + db::defaultSchemaName(role);
     }
