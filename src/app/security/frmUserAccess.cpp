@@ -11,6 +11,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/NamedWidgets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -48,20 +49,9 @@ public:
     bool eventFilter(QObject *, QEvent *e) override { return e->type() == QEvent::KeyPress; }
 };
 
-QLineEdit *lineEdit(QWidget *parent, const QString &name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
+const auto lineEdit = &ui::namedLineEdit;
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
+const auto button = &ui::namedButton;
 
 QToolBar *singleButtonBar(QWidget *parent, const QString &name, const QString &caption, QAction **action)
 {

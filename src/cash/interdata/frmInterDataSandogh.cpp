@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include "common/ui/NamedWidgets.h"
+
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -26,25 +28,9 @@
 namespace tarvelo::cash {
 
 namespace {
-QLineEdit *box(QWidget *parent, const QString &name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-QLabel *label(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    return l;
-}
+const auto box = &ui::namedLineEdit;
+const auto button = &ui::namedButton;
+const auto label = &ui::namedLabel;
 } // namespace
 
 void frmInterData::buildSandoghTab(QWidget *page)

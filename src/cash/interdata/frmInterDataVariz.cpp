@@ -12,6 +12,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
 
 #include <QAction>
 #include <QFrame>
@@ -25,19 +26,8 @@
 namespace tarvelo::cash {
 
 namespace {
-QLineEdit *box(QWidget *parent, const QString &name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
+const auto box = &ui::namedLineEdit;
+const auto button = &ui::namedButton;
 QString cell(const QSqlRecord &r, const char *field)
 {
     return r.value(QString::fromLatin1(field)).toString();
