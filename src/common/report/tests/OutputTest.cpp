@@ -6,6 +6,7 @@
 #include "common/report/PreviewWindow.h"
 #include "common/report/samples/SampleReports.h"
 #include "common/ui/Messages.h"
+#include "common/archive/Zip.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <zip.h>
 
 using namespace tarvelo;
 using namespace tarvelo::report;
@@ -24,23 +24,8 @@ using namespace tarvelo::report::samples;
 
 namespace {
 
-QByteArray zipEntry(const QString &file, const char *entry)
-{
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY, &error);
-    if (!archive)
-        return {};
-    QByteArray out;
-    if (zip_file_t *f = zip_fopen(archive, entry, 0)) {
-        char buffer[8192];
-        zip_int64_t n;
-        while ((n = zip_fread(f, buffer, sizeof buffer)) > 0)
-            out.append(buffer, int(n));
-        zip_fclose(f);
-    }
-    zip_close(archive);
-    return out;
-}
+// Reads one part of a written workbook.
+QByteArray zipEntry(const QString &file, const char *entry) { return archive::zipEntry(file, QString::fromLatin1(entry)); }
 
 RollTicket::Ticket ticket(int lines)
 {
