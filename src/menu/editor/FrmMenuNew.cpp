@@ -7,6 +7,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/forms/MouseCursor.h"
+#include "menu/common/RecipeWidgets.h"
 #include "menu/core/MenuTexts.h"
 #include "menu/core/Recipes.h"
 
@@ -46,18 +47,6 @@ const QVector<ui::GridColumn> &itemColumns()
     return c;
 }
 
-const QVector<ui::GridColumn> &lineColumns()
-{
-    static const QVector<ui::GridColumn> c{{s("IdGhazaSub"), {}, 0},
-                                           {s("R_Ghaza"), {}, 0},
-                                           {s("CodeMadeh"), texts::kIngredientCode, 1000},
-                                           {s("NameMadeh"), texts::kIngredientName, 2000},
-                                           {s("MeghdarMadeh"), texts::kQuantity, 1000, [](const QVariant &v) { return quantityText(v); }},
-                                           {s("VahedMeghdar"), texts::kUnit, 1500},
-                                           {s("NameAnbar"), {}, 0},
-                                           {s("R_IdAnbar"), {}, 0}};
-    return c;
-}
 } // namespace
 
 FrmMenuNew::FrmMenuNew(const Session &session, QWidget *parent) : QDialog(parent), m_session(session)
@@ -221,17 +210,15 @@ void FrmMenuNew::build()
     lblNameGhaza = name(new QLabel(texts::kRecipeCaption, SSFrame2), "lblNameGhaza");
     lblName = name(new QLabel(texts::kChosenItem, SSFrame2), "lblName");
     GridSubGhaza = name(new QTableWidget(SSFrame2), "GridSubGhaza");
-    ui::setupGrid(GridSubGhaza, lineColumns());
-    txtCodeMadeh = name(new QLineEdit(SSFrame2), "txtCodeMadeh");
-    txtCodeMadeh->setReadOnly(true);
-    NameMadeh = name(new QComboBox(SSFrame2), "NameMadeh");
-    cmdName = name(new QPushButton(s("..."), SSFrame2), "cmdName");
-    MeghdarMadeh = name(new QLineEdit(SSFrame2), "MeghdarMadeh");
-    VahedMeghdar = name(new QComboBox(SSFrame2), "VahedMeghdar");
-    NameAnbar = name(new QComboBox(SSFrame2), "NameAnbar");
-    NameAnbar->setEditable(true);
-    R_IdAnbar = name(new QLineEdit(SSFrame2), "R_IdAnbar");
-    R_IdAnbar->setReadOnly(true);
+    ui::setupGrid(GridSubGhaza, recipeLineColumns());
+    m_linePanel = new RecipeLinePanel({texts::kQuantityLabel, texts::kUnitLabel, true}, SSFrame2);
+    txtCodeMadeh = m_linePanel->txtCodeMadeh;
+    NameMadeh = m_linePanel->NameMadeh;
+    cmdName = m_linePanel->cmdName;
+    MeghdarMadeh = m_linePanel->MeghdarMadeh;
+    VahedMeghdar = m_linePanel->VahedMeghdar;
+    NameAnbar = m_linePanel->NameAnbar;
+    R_IdAnbar = m_linePanel->R_IdAnbar;
     cmdRNew = name(new QPushButton(texts::kNew, SSFrame2), "cmdRNew");
     cmdREdit = name(new QPushButton(texts::kEdit, SSFrame2), "cmdREdit");
     cmdRSabt = name(new QPushButton(texts::kSave, SSFrame2), "cmdRSabt");
@@ -247,44 +234,20 @@ void FrmMenuNew::build()
     panel->addWidget(lblNameGhaza, 0, 0, 1, 3);
     panel->addWidget(lblName, 0, 3, 1, 3);
     panel->addWidget(GridSubGhaza, 1, 0, 1, 6);
-    panel->addWidget(new QLabel(texts::kIngredientLabel, SSFrame2), 2, 0);
-    panel->addWidget(txtCodeMadeh, 2, 1);
-    panel->addWidget(NameMadeh, 2, 2);
-    panel->addWidget(cmdName, 2, 3);
-    panel->addWidget(new QLabel(texts::kQuantityLabel, SSFrame2), 3, 0);
-    panel->addWidget(MeghdarMadeh, 3, 1);
-    panel->addWidget(new QLabel(texts::kUnitLabel, SSFrame2), 3, 2);
-    panel->addWidget(VahedMeghdar, 3, 3);
-    panel->addWidget(new QLabel(texts::kWarehouseLabel, SSFrame2), 4, 0);
-    panel->addWidget(NameAnbar, 4, 1);
-    panel->addWidget(R_IdAnbar, 4, 2);
+    panel->addWidget(m_linePanel, 2, 0, 3, 6);
     int c = 0;
     for (auto *b : {cmdRNew, cmdREdit, cmdRSabt, cmdRUndo, cmdRDel, cmdKalaNew, cmdChange})
         panel->addWidget(b, 5 + c / 6, c % 6), ++c;
-    fraChange = name(new QFrame(SSFrame2), "fraChange");
-    auto *ch = new QGridLayout(fraChange);
-    txtCodeB = name(new QLineEdit(fraChange), "txtCodeB");
-    txtCodeB->setReadOnly(true);
-    DescCodeB = name(new QComboBox(fraChange), "DescCodeB");
-    cmdCodeB = name(new QPushButton(s("..."), fraChange), "cmdCodeB");
-    txtCodeNew = name(new QLineEdit(fraChange), "txtCodeNew");
-    txtCodeNew->setReadOnly(true);
-    DescCodeNew = name(new QComboBox(fraChange), "DescCodeNew");
-    cmdCodeNew = name(new QPushButton(s("..."), fraChange), "cmdCodeNew");
-    txtMeghdarN = name(new QLineEdit(fraChange), "txtMeghdarN");
-    cmdCalc = name(new QPushButton(texts::kApplyChanges, fraChange), "cmdCalc");
-    ch->addWidget(new QLabel(texts::kReplaceOldLabel, fraChange), 0, 0);
-    ch->addWidget(txtCodeB, 0, 1);
-    ch->addWidget(DescCodeB, 0, 2);
-    ch->addWidget(cmdCodeB, 0, 3);
-    ch->addWidget(new QLabel(texts::kReplaceNewLabel, fraChange), 1, 0);
-    ch->addWidget(txtCodeNew, 1, 1);
-    ch->addWidget(DescCodeNew, 1, 2);
-    ch->addWidget(cmdCodeNew, 1, 3);
-    ch->addWidget(new QLabel(texts::kReplaceQtyLabel, fraChange), 2, 0);
-    ch->addWidget(txtMeghdarN, 2, 1);
-    ch->addWidget(cmdCalc, 2, 2);
-    fraChange->setVisible(false);
+    m_swap = new IngredientSwapFrame(m_session, &pickGoods, this, SSFrame2);
+    fraChange = m_swap;
+    txtCodeB = m_swap->txtCodeB;
+    DescCodeB = m_swap->DescCodeB;
+    cmdCodeB = m_swap->cmdCodeB;
+    txtCodeNew = m_swap->txtCodeNew;
+    DescCodeNew = m_swap->DescCodeNew;
+    cmdCodeNew = m_swap->cmdCodeNew;
+    txtMeghdarN = m_swap->txtMeghdarN;
+    cmdCalc = m_swap->cmdCalc;
     panel->addWidget(fraChange, 7, 0, 1, 6);
     root->addWidget(SSFrame2);
     SSFrame2->setVisible(false);
@@ -323,11 +286,8 @@ void FrmMenuNew::build()
     connect(cmdRUndo, &QPushButton::clicked, this, &FrmMenuNew::cmdRUndo_Click);
     connect(cmdRDel, &QPushButton::clicked, this, &FrmMenuNew::cmdRDel_Click);
     connect(cmdChange, &QPushButton::clicked, this, &FrmMenuNew::cmdChange_Click);
-    connect(cmdCalc, &QPushButton::clicked, this, &FrmMenuNew::cmdCalc_Click);
     connect(cmdName, &QPushButton::clicked, this, &FrmMenuNew::cmdName_Click);
     connect(cmdCodeAnbar, &QPushButton::clicked, this, &FrmMenuNew::cmdCodeAnbar_Click);
-    connect(cmdCodeB, &QPushButton::clicked, this, &FrmMenuNew::cmdCodeB_Click);
-    connect(cmdCodeNew, &QPushButton::clicked, this, &FrmMenuNew::cmdCodeNew_Click);
     connect(cmdGhazaDasteh, &QPushButton::clicked, this, &FrmMenuNew::cmdGhazaDasteh_Click);
     connect(cmdGhazaVahed, &QPushButton::clicked, this, &FrmMenuNew::cmdGhazaVahed_Click);
     connect(cmdPhoto, &QPushButton::clicked, this, &FrmMenuNew::cmdPhoto_Click);
@@ -394,9 +354,7 @@ void FrmMenuNew::loadLists()
     cmbGhazaVahed->clear();
     cmbGhazaVahed->addItems(svc.printGroups());
     cmbGhazaVahed->setCurrentIndex(-1);
-    NameAnbar->clear();
-    NameAnbar->addItems(svc.warehouses());
-    NameAnbar->setCurrentIndex(-1);
+    m_linePanel->setWarehouses(svc.warehouses());
 }
 
 void FrmMenuNew::FillGridGhaza()
@@ -584,10 +542,7 @@ void FrmMenuNew::cmdSabt_Click()
         const auto out = MenuService(m_session).save(fromFields(), m_state == State::Edit ? m_currentId : 0, Editor::Register);
         if (!out.saved()) {
             const Refusal &r = *out.refusal;
-            if (r.errorIcon)
-                ui::Messages::refuse(r.text);
-            else
-                ui::Messages::warning(r.text);
+            showRefusal(r);
             if (r.focus == Refusal::Field::Name)
                 txtGhazaName->setFocus();
             return;
@@ -649,21 +604,9 @@ void FrmMenuNew::lineButtons(bool rNew, bool rEdit, bool rSabt, bool rUndo, bool
     cmdRDel->setEnabled(rDel);
 }
 
-void FrmMenuNew::LockObjectSubGhaza(bool on)
-{
-    cmdName->setEnabled(on);
-    MeghdarMadeh->setEnabled(on);
-    NameAnbar->setEnabled(on);
-}
+void FrmMenuNew::LockObjectSubGhaza(bool on) { m_linePanel->setEditing(on); }
 
-void FrmMenuNew::ClearObjectSubGhaza()
-{
-    txtCodeMadeh->clear();
-    NameMadeh->clear();
-    MeghdarMadeh->clear();
-    VahedMeghdar->clear();
-    R_IdAnbar->setText(s("0"));
-}
+void FrmMenuNew::ClearObjectSubGhaza() { m_linePanel->clear(); }
 
 void FrmMenuNew::cmdMavad_Click()
 {
@@ -693,23 +636,15 @@ void FrmMenuNew::FillGridSubGhaza()
     // that item's code, never under whatever the code box shows later.
     m_recipeItem = txtGhazaCode->text().toLongLong();
     const auto rows = RecipeService(m_session).lines(m_recipeItem);
-    ui::fillGrid(GridSubGhaza, lineColumns(), rows);
+    ui::fillGrid(GridSubGhaza, recipeLineColumns(), rows);
     if (rows.isEmpty())
         GridSubGhaza->setRowCount(1);
 }
 
 void FrmMenuNew::RsToTextSubGhaza(int row)
 {
-    auto v = [&](const char *f) { return ui::gridValue(GridSubGhaza, row, s(f)); };
-    m_currentLine = v("IdGhazaSub").toLongLong();
-    txtCodeMadeh->setText(v("CodeMadeh").toString());
-    NameMadeh->clear();
-    NameMadeh->addItem(v("NameMadeh").toString());
-    MeghdarMadeh->setText(v("MeghdarMadeh").toString());
-    VahedMeghdar->clear();
-    VahedMeghdar->addItem(v("VahedMeghdar").toString());
-    NameAnbar->setCurrentText(v("NameAnbar").toString());
-    R_IdAnbar->setText(v("R_IdAnbar").toString());
+    m_currentLine = ui::gridValue(GridSubGhaza, row, s("IdGhazaSub")).toLongLong();
+    m_linePanel->show([&](const char *f) { return ui::gridValue(GridSubGhaza, row, s(f)); });
 }
 
 void FrmMenuNew::GridSubGhaza_Click(int row)
@@ -751,26 +686,15 @@ void FrmMenuNew::cmdRSabt_Click()
     ui::guarded(s(" cmdRSabt_Click "), [&] {
         if (m_lineState == LineState::Idle)
             return;
-        const RecipeLine line{txtCodeMadeh->text(), NameMadeh->currentText(), MeghdarMadeh->text(), VahedMeghdar->currentText(),
-                              NameAnbar->currentText()};
-        const auto out = RecipeService(m_session).save(m_recipeItem, m_lineState == LineState::Edit ? m_currentLine : 0, line);
+        const auto out = RecipeService(m_session).save(m_recipeItem, m_lineState == LineState::Edit ? m_currentLine : 0, m_linePanel->line());
         if (!out.saved()) {
-            if (out.refusal->errorIcon)
-                ui::Messages::refuse(out.refusal->text);
-            else
-                ui::Messages::warning(out.refusal->text);
-            switch (out.focus) {
-            case RecipeOutcome::Focus::Quantity: MeghdarMadeh->setFocus(); break;
-            case RecipeOutcome::Focus::Picker: cmdName->setFocus(); break;
-            case RecipeOutcome::Focus::Warehouse: NameAnbar->setFocus(); break;
-            case RecipeOutcome::Focus::None: break;
-            }
+            m_linePanel->refuse(out);
             return;
         }
         const qint64 shown = out.lineId;
         const qint64 item = m_recipeItem;
         const auto rows = RecipeService(m_session).lines(item);
-        ui::fillGrid(GridSubGhaza, lineColumns(), rows);
+        ui::fillGrid(GridSubGhaza, recipeLineColumns(), rows);
         for (int r = 0; r < GridSubGhaza->rowCount(); ++r)
             if (ui::gridValue(GridSubGhaza, r, s("IdGhazaSub")).toLongLong() == shown)
                 RsToTextSubGhaza(r);
@@ -802,58 +726,18 @@ void FrmMenuNew::cmdRDel_Click()
         m_currentLine = 0;
         ClearObjectSubGhaza();
         const auto rows = RecipeService(m_session).lines(m_recipeItem);
-        ui::fillGrid(GridSubGhaza, lineColumns(), rows);
+        ui::fillGrid(GridSubGhaza, recipeLineColumns(), rows);
         if (rows.isEmpty())
             GridSubGhaza->setRowCount(1);
         lineButtons(true, false, false, false, false);
     });
 }
 
-void FrmMenuNew::cmdChange_Click()
-{
-    ui::guarded(s(" cmdChange_Click "), [&] {
-        if (fraChange->isVisible() || fraChange->property("shown").toBool()) {
-            fraChange->setVisible(false);
-            fraChange->setProperty("shown", false);
-            return;
-        }
-        fraChange->setVisible(true);
-        fraChange->setProperty("shown", true);
-        txtCodeB->clear();
-        DescCodeB->clear();
-        txtCodeNew->clear();
-        DescCodeNew->clear();
-        txtMeghdarN->clear();
-    });
-}
+void FrmMenuNew::cmdChange_Click() { m_swap->toggle(); }
 
-void FrmMenuNew::cmdCalc_Click()
-{
-    ui::guarded(s(" cmdCalc_Click "), [&] {
-        if (auto refusal = RecipeService(m_session).replaceIngredient(txtCodeB->text(), txtCodeNew->text(), DescCodeNew->currentText(),
-                                                                      txtMeghdarN->text())) {
-            ui::Messages::refuse(refusal->text);
-            return;
-        }
-        ui::Messages::info(texts::kChangesDone);
-    });
-}
+void FrmMenuNew::cmdCalc_Click() { m_swap->apply(); }
 
-void FrmMenuNew::cmdName_Click()
-{
-    ui::guarded(s(" cmdName_Click "), [&] {
-        QStringList picked{QString(), QString(), QString()};
-        if (pickGoods)
-            if (auto p = pickGoods(106, this))
-                picked = *p;
-        txtCodeMadeh->setText(picked.value(0));
-        NameMadeh->clear();
-        NameMadeh->addItem(picked.value(1));
-        VahedMeghdar->clear();
-        VahedMeghdar->addItem(picked.value(2));
-        MeghdarMadeh->setFocus();
-    });
-}
+void FrmMenuNew::cmdName_Click() { m_linePanel->pickIngredient(pickGoods, this); }
 
 void FrmMenuNew::cmdCodeAnbar_Click()
 {
@@ -863,21 +747,9 @@ void FrmMenuNew::cmdCodeAnbar_Click()
     });
 }
 
-void FrmMenuNew::cmdCodeB_Click()
-{
-    ui::guarded(s(" cmdCodeB_Click "), [&] {
-        if (pickGoods)
-            pickGoods(108, this);
-    });
-}
+void FrmMenuNew::cmdCodeB_Click() { m_swap->pickOld(); }
 
-void FrmMenuNew::cmdCodeNew_Click()
-{
-    ui::guarded(s(" cmdCodeNew_Click "), [&] {
-        if (pickGoods)
-            pickGoods(109, this);
-    });
-}
+void FrmMenuNew::cmdCodeNew_Click() { m_swap->pickNew(); }
 
 void FrmMenuNew::cmdGhazaDasteh_Click()
 {

@@ -14,6 +14,9 @@ class QTableWidget;
 
 namespace tarvelo::menu {
 
+class IngredientSwapFrame;
+class RecipeLinePanel;
+
 class FrmMenuNew : public QDialog {
     Q_OBJECT
 public:
@@ -106,6 +109,8 @@ private:
     MenuItem fromFields() const;
 
     const Session &m_session;
+    RecipeLinePanel *m_linePanel = nullptr;
+    IngredientSwapFrame *m_swap = nullptr;
     State m_state = State::Viewing;
     LineState m_lineState = LineState::Idle;
     qint64 m_currentId = 0;   // the item shown, which Edit changes

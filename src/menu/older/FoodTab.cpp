@@ -5,6 +5,7 @@
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "menu/common/RecipeWidgets.h"
 #include "menu/core/MenuTexts.h"
 #include "menu/core/Recipes.h"
 #include "menu/pricelist/PriceLists.h"
@@ -42,19 +43,6 @@ const QVector<ui::GridColumn> &itemColumns()
                                            {s("MablaghGhaza"), texts::kSalePrice, 900},
                                            {s("NameMenu"), texts::kShortcutShort, 500},
                                            {s("OlaviyatGhaza"), texts::kPriorityShort, 500}};
-    return c;
-}
-
-const QVector<ui::GridColumn> &lineColumns()
-{
-    static const QVector<ui::GridColumn> c{{s("IdGhazaSub"), {}, 0},
-                                           {s("R_Ghaza"), {}, 0},
-                                           {s("CodeMadeh"), texts::kIngredientCode, 1000},
-                                           {s("NameMadeh"), texts::kIngredientName, 2000},
-                                           {s("MeghdarMadeh"), texts::kQuantity, 1000, [](const QVariant &v) { return quantityText(v); }},
-                                           {s("VahedMeghdar"), texts::kUnit, 1500},
-                                           {s("NameAnbar"), {}, 0},
-                                           {s("R_IdAnbar"), {}, 0}};
     return c;
 }
 
@@ -232,77 +220,37 @@ void FoodTab::build()
     connect(tlbSubGhaza, &QToolBar::actionTriggered, this, [this](QAction *a) { tlbSubGhaza_ButtonClick(a->data().toString()); });
     lblNameGhaza = name(new QLabel(recipePage), "lblNameGhaza");
     GridSubGhaza = name(new QTableWidget(recipePage), "GridSubGhaza");
-    ui::setupGrid(GridSubGhaza, lineColumns());
-    txtCodeMadeh = name(new QLineEdit(recipePage), "txtCodeMadeh");
-    txtCodeMadeh->setReadOnly(true);
-    NameMadeh = name(new QComboBox(recipePage), "NameMadeh");
-    cmdName = name(new QPushButton(s("..."), recipePage), "cmdName");
-    MeghdarMadeh = name(new QLineEdit(recipePage), "MeghdarMadeh");
-    VahedMeghdar = name(new QComboBox(recipePage), "VahedMeghdar");
-    NameAnbar = name(new QComboBox(recipePage), "NameAnbar"); // chosen from the list only
-    R_IdAnbar = name(new QLineEdit(recipePage), "R_IdAnbar");
-    R_IdAnbar->setReadOnly(true);
-    cmdKalaNew = name(new QPushButton(texts::kDefineGoods, recipePage), "cmdKalaNew");
-    cmdChange = name(new QPushButton(texts::kReplaceButton, recipePage), "cmdChange");
+    ui::setupGrid(GridSubGhaza, recipeLineColumns());
+    // The warehouse is chosen from the list only.
+    m_linePanel = new RecipeLinePanel({texts::kQuantityPerUnitLabel, texts::kUnitOfUseLabel, false}, recipePage);
+    m_linePanel->setObjectName(s("Frame1"));
+    txtCodeMadeh = m_linePanel->txtCodeMadeh;
+    NameMadeh = m_linePanel->NameMadeh;
+    cmdName = m_linePanel->cmdName;
+    MeghdarMadeh = m_linePanel->MeghdarMadeh;
+    VahedMeghdar = m_linePanel->VahedMeghdar;
+    NameAnbar = m_linePanel->NameAnbar;
+    R_IdAnbar = m_linePanel->R_IdAnbar;
+    cmdKalaNew = name(new QPushButton(texts::kDefineGoods, m_linePanel), "cmdKalaNew");
+    cmdChange = name(new QPushButton(texts::kReplaceButton, m_linePanel), "cmdChange");
     p->addWidget(tlbSubGhaza, 0, 0, 1, 5);
     p->addWidget(lblNameGhaza, 1, 0, 1, 5);
     p->addWidget(GridSubGhaza, 2, 0, 1, 5);
-    auto *frame = name(new QFrame(recipePage), "Frame1");
-    auto *f = new QGridLayout(frame);
-    f->addWidget(new QLabel(texts::kIngredientLabel, frame), 0, 0);
-    f->addWidget(txtCodeMadeh, 0, 1);
-    f->addWidget(NameMadeh, 0, 2);
-    f->addWidget(cmdName, 0, 3);
-    f->addWidget(new QLabel(texts::kQuantityPerUnitLabel, frame), 1, 0);
-    f->addWidget(MeghdarMadeh, 1, 1);
-    f->addWidget(new QLabel(texts::kUnitOfUseLabel, frame), 1, 2);
-    f->addWidget(VahedMeghdar, 1, 3);
-    f->addWidget(new QLabel(texts::kWarehouseLabel, frame), 2, 0);
-    f->addWidget(NameAnbar, 2, 1);
-    f->addWidget(R_IdAnbar, 2, 2);
-    f->addWidget(cmdKalaNew, 3, 0);
-    f->addWidget(cmdChange, 3, 1);
-    p->addWidget(frame, 3, 0, 1, 5);
-    fraChange = name(new QFrame(recipePage), "fraChange");
-    auto *ch = new QGridLayout(fraChange);
-    txtCodeB = name(new QLineEdit(fraChange), "txtCodeB");
-    txtCodeB->setReadOnly(true);
-    DescCodeB = name(new QComboBox(fraChange), "DescCodeB");
-    cmdCodeB = name(new QPushButton(s("..."), fraChange), "cmdCodeB");
-    txtCodeNew = name(new QLineEdit(fraChange), "txtCodeNew");
-    txtCodeNew->setReadOnly(true);
-    DescCodeNew = name(new QComboBox(fraChange), "DescCodeNew");
-    cmdCodeNew = name(new QPushButton(s("..."), fraChange), "cmdCodeNew");
-    txtMeghdarN = name(new QLineEdit(fraChange), "txtMeghdarN");
-    cmdCalc = name(new QPushButton(texts::kApplyChanges, fraChange), "cmdCalc");
-    ch->addWidget(new QLabel(texts::kReplaceOldLabel, fraChange), 0, 0);
-    ch->addWidget(txtCodeB, 0, 1);
-    ch->addWidget(DescCodeB, 0, 2);
-    ch->addWidget(cmdCodeB, 0, 3);
-    ch->addWidget(new QLabel(texts::kReplaceNewLabel, fraChange), 1, 0);
-    ch->addWidget(txtCodeNew, 1, 1);
-    ch->addWidget(DescCodeNew, 1, 2);
-    ch->addWidget(cmdCodeNew, 1, 3);
-    ch->addWidget(new QLabel(texts::kReplaceQtyLabel, fraChange), 2, 0);
-    ch->addWidget(txtMeghdarN, 2, 1);
-    ch->addWidget(cmdCalc, 2, 2);
-    fraChange->setVisible(false);
+    m_linePanel->grid()->addWidget(cmdKalaNew, 3, 0);
+    m_linePanel->grid()->addWidget(cmdChange, 3, 1);
+    p->addWidget(m_linePanel, 3, 0, 1, 5);
+    m_swap = new IngredientSwapFrame(m_session, &pickGoods, this, recipePage);
+    fraChange = m_swap;
+    txtCodeB = m_swap->txtCodeB;
+    DescCodeB = m_swap->DescCodeB;
+    cmdCodeB = m_swap->cmdCodeB;
+    txtCodeNew = m_swap->txtCodeNew;
+    DescCodeNew = m_swap->DescCodeNew;
+    cmdCodeNew = m_swap->cmdCodeNew;
+    txtMeghdarN = m_swap->txtMeghdarN;
+    cmdCalc = m_swap->cmdCalc;
     p->addWidget(fraChange, 4, 0, 1, 5);
     connect(cmdChange, &QPushButton::clicked, this, &FoodTab::cmdChange_Click);
-    connect(cmdCalc, &QPushButton::clicked, this, &FoodTab::cmdCalc_Click);
-    connect(cmdCodeB, &QPushButton::clicked, this, [this] {
-        ui::guarded(s(" cmdCodeB_Click "), [this] {
-            if (pickGoods)
-                pickGoods(108, this);
-        });
-    });
-    connect(cmdCodeNew, &QPushButton::clicked, this, [this] {
-        ui::guarded(s(" cmdCodeNew_Click "), [this] {
-            if (pickGoods)
-                pickGoods(109, this);
-        });
-    });
-
     for (QWidget *w : std::initializer_list<QWidget *>{txtGhazaCode, txtGhazaName, txtGhazaMablagh, txtGhazaMablagh2, txtGhazaMablagh3,
                                                        txtGhazaMablagh4, MeghdarMadeh, cmbGhazaZaman, cmbGhazaVahed, cmbGhazaDasteh,
                                                        cmbShort, chkGhazaRaked, chkNoTakhfif, chkBasteBandi, ChkInAnbar,
@@ -431,9 +379,7 @@ void FoodTab::FillCombosGhaza()
     cmbGhazaVahed->clear();
     cmbGhazaVahed->addItems(svc.printGroups());
     cmbGhazaVahed->setCurrentIndex(-1);
-    NameAnbar->clear();
-    NameAnbar->addItems(svc.warehouses());
-    NameAnbar->setCurrentIndex(-1);
+    m_linePanel->setWarehouses(svc.warehouses());
 }
 
 void FoodTab::openList(QVector<QSqlRecord> rows)
@@ -627,10 +573,7 @@ void FoodTab::tlbGhaza_ButtonClick(const QString &key)
             const qint64 edited = m_edit && m_row >= 0 ? m_items[m_row].value(s("IdGhaza")).toLongLong() : 0;
             const auto out = MenuService(m_session).save(item, edited, Editor::Older);
             if (!out.saved()) {
-                if (out.refusal->errorIcon)
-                    ui::Messages::refuse(out.refusal->text);
-                else
-                    ui::Messages::warning(out.refusal->text);
+                showRefusal(*out.refusal);
                 if (out.refusal->focus == Refusal::Field::Code)
                     txtGhazaCode->setFocus();
                 else if (out.refusal->focus == Refusal::Field::Name)
@@ -738,7 +681,7 @@ void FoodTab::loadRecipe(qint64 showLine)
     if (showLine == 0)
         m_recipeItem = qint64(leadingNumber(txtGhazaCode->text()));
     m_lines = RecipeService(m_session).lines(m_recipeItem);
-    ui::fillGrid(GridSubGhaza, lineColumns(), m_lines);
+    ui::fillGrid(GridSubGhaza, recipeLineColumns(), m_lines);
     if (m_lines.isEmpty()) {
         GridSubGhaza->setRowCount(1);
         m_line = -1;
@@ -759,36 +702,20 @@ void FoodTab::RsToTextSubGhaza()
     if (m_line < 0 || m_line >= m_lines.size())
         throw AppError(errors::NoCurrentRecord, texts::kNoRecord);
     const QSqlRecord &r = m_lines[m_line];
-    txtCodeMadeh->setText(r.value(s("CodeMadeh")).toString());
-    NameMadeh->clear();
-    NameMadeh->addItem(r.value(s("NameMadeh")).toString());
-    MeghdarMadeh->setText(r.value(s("MeghdarMadeh")).toString());
-    VahedMeghdar->clear();
-    VahedMeghdar->addItem(r.value(s("VahedMeghdar")).toString());
-    NameAnbar->setCurrentText(r.value(s("NameAnbar")).toString());
-    R_IdAnbar->setText(r.value(s("R_IdAnbar")).toString());
+    m_linePanel->show([&](const char *f) { return r.value(s(f)); });
 }
 
-void FoodTab::ClearObjectSubGhaza()
-{
-    txtCodeMadeh->clear();
-    NameMadeh->clear();
-    MeghdarMadeh->clear();
-    VahedMeghdar->clear();
-    R_IdAnbar->setText(s("0"));
-}
+void FoodTab::ClearObjectSubGhaza() { m_linePanel->clear(); }
 
 void FoodTab::LockObjectSubGhaza()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{txtCodeMadeh, NameMadeh, cmdName, MeghdarMadeh, VahedMeghdar, NameAnbar})
+    m_linePanel->setEditing(false);
+    // Here the shown-only boxes are greyed as well.
+    for (QWidget *w : std::initializer_list<QWidget *>{txtCodeMadeh, NameMadeh, VahedMeghdar})
         w->setEnabled(false);
 }
 
-void FoodTab::UnLockObjectSubGhaza()
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{cmdName, MeghdarMadeh, NameAnbar})
-        w->setEnabled(true);
-}
+void FoodTab::UnLockObjectSubGhaza() { m_linePanel->setEditing(true); }
 
 void FoodTab::recipeToolbar(const QStringList &on)
 {
@@ -827,21 +754,10 @@ void FoodTab::tlbSubGhaza_ButtonClick(const QString &key)
         } else if (key == s("Update")) {
             if (!m_new && !m_edit)
                 return;
-            const RecipeLine line{txtCodeMadeh->text(), NameMadeh->currentText(), MeghdarMadeh->text(), VahedMeghdar->currentText(),
-                                  NameAnbar->currentText()};
             const qint64 lineId = m_edit && m_line >= 0 ? m_lines[m_line].value(s("IdGhazaSub")).toLongLong() : 0;
-            const auto out = RecipeService(m_session).save(m_recipeItem, lineId, line);
+            const auto out = RecipeService(m_session).save(m_recipeItem, lineId, m_linePanel->line());
             if (!out.saved()) {
-                if (out.refusal->errorIcon)
-                    ui::Messages::refuse(out.refusal->text);
-                else
-                    ui::Messages::warning(out.refusal->text);
-                switch (out.focus) {
-                case RecipeOutcome::Focus::Quantity: MeghdarMadeh->setFocus(); break;
-                case RecipeOutcome::Focus::Picker: cmdName->setFocus(); break;
-                case RecipeOutcome::Focus::Warehouse: NameAnbar->setFocus(); break;
-                case RecipeOutcome::Focus::None: break;
-                }
+                m_linePanel->refuse(out);
                 return;
             }
             loadRecipe(out.lineId);
@@ -870,7 +786,7 @@ void FoodTab::tlbSubGhaza_ButtonClick(const QString &key)
             const qint64 item = m_recipeItem;
             m_lines = RecipeService(m_session).lines(item);
             SSTab1->setTabEnabled(0, true);
-            ui::fillGrid(GridSubGhaza, lineColumns(), m_lines);
+            ui::fillGrid(GridSubGhaza, recipeLineColumns(), m_lines);
             if (m_lines.isEmpty()) {
                 m_line = -1;
                 recipeToolbar({s("New")});
@@ -889,50 +805,11 @@ void FoodTab::tlbSubGhaza_ButtonClick(const QString &key)
     });
 }
 
-void FoodTab::cmdName_Click()
-{
-    ui::guarded(s(" cmdName_Click "), [this] {
-        QStringList picked{QString(), QString(), QString()};
-        if (pickGoods)
-            if (auto p = pickGoods(106, this))
-                picked = *p;
-        txtCodeMadeh->setText(picked.value(0));
-        NameMadeh->clear();
-        NameMadeh->addItem(picked.value(1));
-        VahedMeghdar->clear();
-        VahedMeghdar->addItem(picked.value(2));
-        MeghdarMadeh->setFocus();
-    });
-}
+void FoodTab::cmdName_Click() { m_linePanel->pickIngredient(pickGoods, this); }
 
-void FoodTab::cmdChange_Click()
-{
-    ui::guarded(s(" cmdChange_Click "), [this] {
-        if (fraChange->property("open").toBool()) {
-            fraChange->setVisible(false);
-            fraChange->setProperty("open", false);
-            return;
-        }
-        fraChange->setProperty("open", true);
-        fraChange->setVisible(true);
-        for (auto *b : {txtCodeB, txtCodeNew, txtMeghdarN})
-            b->clear();
-        DescCodeB->clear();
-        DescCodeNew->clear();
-    });
-}
+void FoodTab::cmdChange_Click() { m_swap->toggle(); }
 
-void FoodTab::cmdCalc_Click()
-{
-    ui::guarded(s(" cmdCalc_Click "), [this] {
-        if (auto refusal = RecipeService(m_session).replaceIngredient(txtCodeB->text(), txtCodeNew->text(), DescCodeNew->currentText(),
-                                                                      txtMeghdarN->text())) {
-            ui::Messages::refuse(refusal->text);
-            return;
-        }
-        ui::Messages::info(texts::kChangesDone);
-    });
-}
+void FoodTab::cmdCalc_Click() { m_swap->apply(); }
 
 void FoodTab::cmdCodeAnbar_Click()
 {

@@ -18,6 +18,9 @@ class QToolBar;
 
 namespace tarvelo::menu {
 
+class IngredientSwapFrame;
+class RecipeLinePanel;
+
 class FoodTab : public QWidget {
     Q_OBJECT
     // Readable by name, so the host form needs no include of this area.
@@ -102,6 +105,8 @@ private:
     void recipeToolbar(const QStringList &on);
 
     const Session &m_session;
+    RecipeLinePanel *m_linePanel = nullptr;
+    IngredientSwapFrame *m_swap = nullptr;
     QVector<QSqlRecord> m_items; // rsGhaza
     int m_row = -1;              // its current row
     qint64 m_currentId = 0;      // CurrentIdGhaza

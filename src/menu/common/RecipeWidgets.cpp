@@ -1,0 +1,224 @@
+#include "menu/common/RecipeWidgets.h"
+
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "menu/core/MenuTexts.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tarvelo::menu {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+template <class W> W *named(W *w, const char *name)
+{
+    w->setObjectName(s(name));
+    return w;
+}
+} // namespace
+
+const QVector<ui::GridColumn> &recipeLineColumns()
+{
+    static const QVector<ui::GridColumn> c{{s("IdGhazaSub"), {}, 0},
+                                           {s("R_Ghaza"), {}, 0},
+                                           {s("CodeMadeh"), texts::kIngredientCode, 1000},
+                                           {s("NameMadeh"), texts::kIngredientName, 2000},
+                                           {s("MeghdarMadeh"), texts::kQuantity, 1000, [](const QVariant &v) { return quantityText(v); }},
+                                           {s("VahedMeghdar"), texts::kUnit, 1500},
+                                           {s("NameAnbar"), {}, 0},
+                                           {s("R_IdAnbar"), {}, 0}};
+    return c;
+}
+
+void showRefusal(const Refusal &refusal)
+{
+    if (refusal.errorIcon)
+        ui::Messages::refuse(refusal.text);
+    else
+        ui::Messages::warning(refusal.text);
+}
+
+// ---- recipe line fields ---------------------------------------------------
+
+RecipeLinePanel::RecipeLinePanel(const Options &options, QWidget *parent) : QFrame(parent)
+{
+    txtCodeMadeh = named(new QLineEdit(this), "txtCodeMadeh");
+    txtCodeMadeh->setReadOnly(true);
+    NameMadeh = named(new QComboBox(this), "NameMadeh");
+    cmdName = named(new QPushButton(s("..."), this), "cmdName");
+    MeghdarMadeh = named(new QLineEdit(this), "MeghdarMadeh");
+    VahedMeghdar = named(new QComboBox(this), "VahedMeghdar");
+    NameAnbar = named(new QComboBox(this), "NameAnbar");
+    NameAnbar->setEditable(options.typedWarehouse);
+    R_IdAnbar = named(new QLineEdit(this), "R_IdAnbar");
+    R_IdAnbar->setReadOnly(true);
+    m_grid = new QGridLayout(this);
+    m_grid->addWidget(new QLabel(texts::kIngredientLabel, this), 0, 0);
+    m_grid->addWidget(txtCodeMadeh, 0, 1);
+    m_grid->addWidget(NameMadeh, 0, 2);
+    m_grid->addWidget(cmdName, 0, 3);
+    m_grid->addWidget(new QLabel(options.quantityLabel, this), 1, 0);
+    m_grid->addWidget(MeghdarMadeh, 1, 1);
+    m_grid->addWidget(new QLabel(options.unitLabel, this), 1, 2);
+    m_grid->addWidget(VahedMeghdar, 1, 3);
+    m_grid->addWidget(new QLabel(texts::kWarehouseLabel, this), 2, 0);
+    m_grid->addWidget(NameAnbar, 2, 1);
+    m_grid->addWidget(R_IdAnbar, 2, 2);
+}
+
+void RecipeLinePanel::setWarehouses(const QStringList &names)
+{
+    NameAnbar->clear();
+    NameAnbar->addItems(names);
+    NameAnbar->setCurrentIndex(-1);
+}
+
+void RecipeLinePanel::clear()
+{
+    txtCodeMadeh->clear();
+    NameMadeh->clear();
+    MeghdarMadeh->clear();
+    VahedMeghdar->clear();
+    R_IdAnbar->setText(s("0"));
+}
+
+void RecipeLinePanel::show(const std::function<QVariant(const char *field)> &field)
+{
+    txtCodeMadeh->setText(field("CodeMadeh").toString());
+    NameMadeh->clear();
+    NameMadeh->addItem(field("NameMadeh").toString());
+    MeghdarMadeh->setText(field("MeghdarMadeh").toString());
+    VahedMeghdar->clear();
+    VahedMeghdar->addItem(field("VahedMeghdar").toString());
+    NameAnbar->setCurrentText(field("NameAnbar").toString());
+    R_IdAnbar->setText(field("R_IdAnbar").toString());
+}
+
+void RecipeLinePanel::setEditing(bool on)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdName, MeghdarMadeh, NameAnbar})
+        w->setEnabled(on);
+}
+
+void RecipeLinePanel::pickIngredient(const GoodsPicker &pick, QWidget *asker)
+{
+    ui::guarded(s(" cmdName_Click "), [&] {
+        QStringList picked{QString(), QString(), QString()};
+        if (pick)
+            if (auto p = pick(106, asker))
+                picked = *p;
+        txtCodeMadeh->setText(picked.value(0));
+        NameMadeh->clear();
+        NameMadeh->addItem(picked.value(1));
+        VahedMeghdar->clear();
+        VahedMeghdar->addItem(picked.value(2));
+        MeghdarMadeh->setFocus();
+    });
+}
+
+RecipeLine RecipeLinePanel::line() const
+{
+    return RecipeLine{txtCodeMadeh->text(), NameMadeh->currentText(), MeghdarMadeh->text(), VahedMeghdar->currentText(),
+                      NameAnbar->currentText()};
+}
+
+void RecipeLinePanel::refuse(const RecipeOutcome &out)
+{
+    if (out.refusal)
+        showRefusal(*out.refusal);
+    switch (out.focus) {
+    case RecipeOutcome::Focus::Quantity: MeghdarMadeh->setFocus(); break;
+    case RecipeOutcome::Focus::Picker: cmdName->setFocus(); break;
+    case RecipeOutcome::Focus::Warehouse: NameAnbar->setFocus(); break;
+    case RecipeOutcome::Focus::None: break;
+    }
+}
+
+// ---- ingredient swap ------------------------------------------------------
+
+IngredientSwapFrame::IngredientSwapFrame(const Session &session, const GoodsPicker *pick, QWidget *asker, QWidget *parent)
+    : QFrame(parent), m_session(session), m_pick(pick), m_asker(asker)
+{
+    setObjectName(s("fraChange"));
+    auto *ch = new QGridLayout(this);
+    txtCodeB = named(new QLineEdit(this), "txtCodeB");
+    txtCodeB->setReadOnly(true);
+    DescCodeB = named(new QComboBox(this), "DescCodeB");
+    cmdCodeB = named(new QPushButton(s("..."), this), "cmdCodeB");
+    txtCodeNew = named(new QLineEdit(this), "txtCodeNew");
+    txtCodeNew->setReadOnly(true);
+    DescCodeNew = named(new QComboBox(this), "DescCodeNew");
+    cmdCodeNew = named(new QPushButton(s("..."), this), "cmdCodeNew");
+    txtMeghdarN = named(new QLineEdit(this), "txtMeghdarN");
+    cmdCalc = named(new QPushButton(texts::kApplyChanges, this), "cmdCalc");
+    ch->addWidget(new QLabel(texts::kReplaceOldLabel, this), 0, 0);
+    ch->addWidget(txtCodeB, 0, 1);
+    ch->addWidget(DescCodeB, 0, 2);
+    ch->addWidget(cmdCodeB, 0, 3);
+    ch->addWidget(new QLabel(texts::kReplaceNewLabel, this), 1, 0);
+    ch->addWidget(txtCodeNew, 1, 1);
+    ch->addWidget(DescCodeNew, 1, 2);
+    ch->addWidget(cmdCodeNew, 1, 3);
+    ch->addWidget(new QLabel(texts::kReplaceQtyLabel, this), 2, 0);
+    ch->addWidget(txtMeghdarN, 2, 1);
+    ch->addWidget(cmdCalc, 2, 2);
+    setVisible(false);
+    connect(cmdCalc, &QPushButton::clicked, this, &IngredientSwapFrame::apply);
+    connect(cmdCodeB, &QPushButton::clicked, this, &IngredientSwapFrame::pickOld);
+    connect(cmdCodeNew, &QPushButton::clicked, this, &IngredientSwapFrame::pickNew);
+}
+
+void IngredientSwapFrame::toggle()
+{
+    ui::guarded(s(" cmdChange_Click "), [this] {
+        // Tracked apart from visibility: a frame inside a hidden window is never "visible".
+        if (m_open) {
+            m_open = false;
+            setVisible(false);
+            return;
+        }
+        m_open = true;
+        setVisible(true);
+        for (auto *b : {txtCodeB, txtCodeNew, txtMeghdarN})
+            b->clear();
+        DescCodeB->clear();
+        DescCodeNew->clear();
+    });
+}
+
+void IngredientSwapFrame::apply()
+{
+    ui::guarded(s(" cmdCalc_Click "), [this] {
+        if (auto refusal = RecipeService(m_session).replaceIngredient(txtCodeB->text(), txtCodeNew->text(), DescCodeNew->currentText(),
+                                                                      txtMeghdarN->text())) {
+            ui::Messages::refuse(refusal->text);
+            return;
+        }
+        ui::Messages::info(texts::kChangesDone);
+    });
+}
+
+// The picker fills the old (108) or new (109) ingredient's boxes on the asking form.
+void IngredientSwapFrame::pickOld()
+{
+    ui::guarded(s(" cmdCodeB_Click "), [this] {
+        if (m_pick && *m_pick)
+            (*m_pick)(108, m_asker);
+    });
+}
+
+void IngredientSwapFrame::pickNew()
+{
+    ui::guarded(s(" cmdCodeNew_Click "), [this] {
+        if (m_pick && *m_pick)
+            (*m_pick)(109, m_asker);
+    });
+}
+
+} // namespace tarvelo::menu
