@@ -7,7 +7,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/forms/MouseCursor.h"
-#include "menu/common/RecipeWidgets.h"
+#include "menu/common/EditorFields.h"
 #include "menu/core/MenuTexts.h"
 #include "menu/core/Recipes.h"
 
@@ -142,9 +142,7 @@ void FrmMenuNew::build()
     cur->addWidget(txtGhazaMablagh4, 2, 1);
     chkGhazaRaked = check("chkGhazaRaked", texts::kHidden);
     cmbShort = combo("cmbShort");
-    cmbShort->addItem(QString());
-    for (char c = 'A'; c <= 'Z'; ++c)
-        cmbShort->addItem(QString(QChar::fromLatin1(c)));
+    fillShortcutLetters(cmbShort);
     ChkInAnbar = check("ChkInAnbar", texts::kBought);
     CodeKalaInAnbar = line("CodeKalaInAnbar");
     CodeKalaInAnbar->setReadOnly(true);
@@ -152,7 +150,7 @@ void FrmMenuNew::build()
     cmdCodeAnbar = button("cmdCodeAnbar", s("..."));
     chkNoTakhfif = check("chkNoTakhfif", texts::kNoDiscount);
     ResTalar = combo("ResTalar");
-    ResTalar->addItems({QString(), texts::kHall, texts::kRestaurant, texts::kBoth});
+    fillWhereSold(ResTalar);
     PathPhoto = line("PathPhoto");
     PathPhoto->setReadOnly(true);
     imgPhoto = name(new QLabel(this), "imgPhoto");
@@ -212,13 +210,6 @@ void FrmMenuNew::build()
     GridSubGhaza = name(new QTableWidget(SSFrame2), "GridSubGhaza");
     ui::setupGrid(GridSubGhaza, recipeLineColumns());
     m_linePanel = new RecipeLinePanel({texts::kQuantityLabel, texts::kUnitLabel, true}, SSFrame2);
-    txtCodeMadeh = m_linePanel->txtCodeMadeh;
-    NameMadeh = m_linePanel->NameMadeh;
-    cmdName = m_linePanel->cmdName;
-    MeghdarMadeh = m_linePanel->MeghdarMadeh;
-    VahedMeghdar = m_linePanel->VahedMeghdar;
-    NameAnbar = m_linePanel->NameAnbar;
-    R_IdAnbar = m_linePanel->R_IdAnbar;
     cmdRNew = name(new QPushButton(texts::kNew, SSFrame2), "cmdRNew");
     cmdREdit = name(new QPushButton(texts::kEdit, SSFrame2), "cmdREdit");
     cmdRSabt = name(new QPushButton(texts::kSave, SSFrame2), "cmdRSabt");
@@ -239,15 +230,7 @@ void FrmMenuNew::build()
     for (auto *b : {cmdRNew, cmdREdit, cmdRSabt, cmdRUndo, cmdRDel, cmdKalaNew, cmdChange})
         panel->addWidget(b, 5 + c / 6, c % 6), ++c;
     m_swap = new IngredientSwapFrame(m_session, &pickGoods, this, SSFrame2);
-    fraChange = m_swap;
-    txtCodeB = m_swap->txtCodeB;
-    DescCodeB = m_swap->DescCodeB;
-    cmdCodeB = m_swap->cmdCodeB;
-    txtCodeNew = m_swap->txtCodeNew;
-    DescCodeNew = m_swap->DescCodeNew;
-    cmdCodeNew = m_swap->cmdCodeNew;
-    txtMeghdarN = m_swap->txtMeghdarN;
-    cmdCalc = m_swap->cmdCalc;
+    adoptRecipeControls(*this, m_linePanel, m_swap);
     panel->addWidget(fraChange, 7, 0, 1, 6);
     root->addWidget(SSFrame2);
     SSFrame2->setVisible(false);
@@ -345,15 +328,9 @@ void FrmMenuNew::loadLists()
 {
     MenuService svc(m_session);
     const QStringList cats = svc.categories();
-    cmbGhazaDasteh->clear();
-    cmbFilterDasteh->clear();
-    cmbGhazaDasteh->addItems(cats);
-    cmbFilterDasteh->addItems(cats);
-    cmbGhazaDasteh->setCurrentIndex(-1);
-    cmbFilterDasteh->setCurrentIndex(-1);
-    cmbGhazaVahed->clear();
-    cmbGhazaVahed->addItems(svc.printGroups());
-    cmbGhazaVahed->setCurrentIndex(-1);
+    refillEmpty(cmbGhazaDasteh, cats);
+    refillEmpty(cmbFilterDasteh, cats);
+    refillEmpty(cmbGhazaVahed, svc.printGroups());
     m_linePanel->setWarehouses(svc.warehouses());
 }
 
@@ -509,27 +486,8 @@ void FrmMenuNew::cmdEdit_Click()
 
 MenuItem FrmMenuNew::fromFields() const
 {
-    MenuItem m;
+    MenuItem m = readItemFields(*this);
     m.code = txtGhazaCode->text().toLongLong();
-    m.name = txtGhazaName->text();
-    m.barcode = cmbGhazaZaman->currentText();
-    m.printGroup = cmbGhazaVahed->currentText();
-    m.category = cmbGhazaDasteh->currentText();
-    m.price1 = boxNumber(txtGhazaMablagh);
-    m.price2 = boxNumber(txtGhazaMablagh2);
-    m.price3 = boxNumber(txtGhazaMablagh3);
-    m.price4 = boxNumber(txtGhazaMablagh4);
-    m.hidden = chkGhazaRaked->isChecked();
-    m.shortcut = cmbShort->currentText();
-    m.bought = ChkInAnbar->isChecked();
-    m.goodsCode = qint64(boxNumber(CodeKalaInAnbar));
-    m.noDiscount = chkNoTakhfif->isChecked();
-    m.whereSold = whereSoldFromText(ResTalar->currentText());
-    m.photoPath = PathPhoto->text();
-    m.packaging = chkBasteBandi->isChecked();
-    m.packagingCost = boxNumber(MablaghBaste);
-    m.englishName = NameEn->text();
-    m.priority = qint64(boxNumber(OlaviyatGhaza));
     m.costPrice = boxNumber(CurTamam);
     return m;
 }
@@ -758,12 +716,8 @@ void FrmMenuNew::cmdGhazaDasteh_Click()
         if (showDefinitions)
             showDefinitions(4);
         const QStringList cats = MenuService(m_session).categories();
-        cmbGhazaDasteh->clear();
-        cmbFilterDasteh->clear();
-        cmbGhazaDasteh->addItems(cats);
-        cmbFilterDasteh->addItems(cats);
-        cmbFilterDasteh->setCurrentIndex(-1);
-        cmbGhazaDasteh->setCurrentIndex(cmbGhazaDasteh->findText(kept));
+        refillKeeping(cmbGhazaDasteh, cats, kept);
+        refillEmpty(cmbFilterDasteh, cats);
     });
 }
 
@@ -773,9 +727,7 @@ void FrmMenuNew::cmdGhazaVahed_Click()
         const QString kept = cmbGhazaVahed->currentText();
         if (showDefinitions)
             showDefinitions(5);
-        cmbGhazaVahed->clear();
-        cmbGhazaVahed->addItems(MenuService(m_session).printGroups());
-        cmbGhazaVahed->setCurrentIndex(cmbGhazaVahed->findText(kept));
+        refillKeeping(cmbGhazaVahed, MenuService(m_session).printGroups(), kept);
     });
 }
 

@@ -5,7 +5,7 @@
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
-#include "menu/common/RecipeWidgets.h"
+#include "menu/common/EditorFields.h"
 #include "menu/core/MenuTexts.h"
 #include "menu/core/Recipes.h"
 #include "menu/pricelist/PriceLists.h"
@@ -152,7 +152,7 @@ void FoodTab::build()
     cmbGhazaDasteh = combo("cmbGhazaDasteh");
     cmdGhazaDasteh = btn("cmdGhazaDasteh", s("..."));
     ResTalar = combo("ResTalar");
-    ResTalar->addItems({QString(), texts::kHall, texts::kRestaurant, texts::kBoth});
+    fillWhereSold(ResTalar);
     txtGhazaMablagh = line("txtGhazaMablagh");
     txtGhazaMablagh2 = line("txtGhazaMablagh2");
     FraCur = name(new QFrame(menuPage), "FraCur");
@@ -167,9 +167,7 @@ void FoodTab::build()
     cur->addWidget(cmdClose1, 0, 2);
     FraCur->setVisible(false);
     cmbShort = combo("cmbShort");
-    cmbShort->addItem(QString());
-    for (char c = 'A'; c <= 'Z'; ++c)
-        cmbShort->addItem(QString(QChar::fromLatin1(c)));
+    fillShortcutLetters(cmbShort);
     chkGhazaRaked = check("chkGhazaRaked", texts::kHidden);
     chkNoTakhfif = check("chkNoTakhfif", texts::kNoDiscount);
     chkBasteBandi = check("chkBasteBandi", texts::kPackaging);
@@ -224,13 +222,6 @@ void FoodTab::build()
     // The warehouse is chosen from the list only.
     m_linePanel = new RecipeLinePanel({texts::kQuantityPerUnitLabel, texts::kUnitOfUseLabel, false}, recipePage);
     m_linePanel->setObjectName(s("Frame1"));
-    txtCodeMadeh = m_linePanel->txtCodeMadeh;
-    NameMadeh = m_linePanel->NameMadeh;
-    cmdName = m_linePanel->cmdName;
-    MeghdarMadeh = m_linePanel->MeghdarMadeh;
-    VahedMeghdar = m_linePanel->VahedMeghdar;
-    NameAnbar = m_linePanel->NameAnbar;
-    R_IdAnbar = m_linePanel->R_IdAnbar;
     cmdKalaNew = name(new QPushButton(texts::kDefineGoods, m_linePanel), "cmdKalaNew");
     cmdChange = name(new QPushButton(texts::kReplaceButton, m_linePanel), "cmdChange");
     p->addWidget(tlbSubGhaza, 0, 0, 1, 5);
@@ -240,15 +231,7 @@ void FoodTab::build()
     m_linePanel->grid()->addWidget(cmdChange, 3, 1);
     p->addWidget(m_linePanel, 3, 0, 1, 5);
     m_swap = new IngredientSwapFrame(m_session, &pickGoods, this, recipePage);
-    fraChange = m_swap;
-    txtCodeB = m_swap->txtCodeB;
-    DescCodeB = m_swap->DescCodeB;
-    cmdCodeB = m_swap->cmdCodeB;
-    txtCodeNew = m_swap->txtCodeNew;
-    DescCodeNew = m_swap->DescCodeNew;
-    cmdCodeNew = m_swap->cmdCodeNew;
-    txtMeghdarN = m_swap->txtMeghdarN;
-    cmdCalc = m_swap->cmdCalc;
+    adoptRecipeControls(*this, m_linePanel, m_swap);
     p->addWidget(fraChange, 4, 0, 1, 5);
     connect(cmdChange, &QPushButton::clicked, this, &FoodTab::cmdChange_Click);
     for (QWidget *w : std::initializer_list<QWidget *>{txtGhazaCode, txtGhazaName, txtGhazaMablagh, txtGhazaMablagh2, txtGhazaMablagh3,
@@ -276,9 +259,7 @@ void FoodTab::build()
             const QString kept = cmbGhazaDasteh->currentText();
             if (showDefinitions)
                 showDefinitions(4);
-            cmbGhazaDasteh->clear();
-            cmbGhazaDasteh->addItems(MenuService(m_session).categories());
-            cmbGhazaDasteh->setCurrentIndex(cmbGhazaDasteh->findText(kept));
+            refillKeeping(cmbGhazaDasteh, MenuService(m_session).categories(), kept);
         });
     });
     connect(cmdGhazaVahed, &QPushButton::clicked, this, [this] {
@@ -286,9 +267,7 @@ void FoodTab::build()
             const QString kept = cmbGhazaVahed->currentText();
             if (showDefinitions)
                 showDefinitions(5);
-            cmbGhazaVahed->clear();
-            cmbGhazaVahed->addItems(MenuService(m_session).printGroups());
-            cmbGhazaVahed->setCurrentIndex(cmbGhazaVahed->findText(kept));
+            refillKeeping(cmbGhazaVahed, MenuService(m_session).printGroups(), kept);
         });
     });
     connect(cmdPhoto, &QPushButton::clicked, this, [this] {
@@ -370,15 +349,9 @@ void FoodTab::FillCombosGhaza()
 {
     MenuService svc(m_session);
     const QStringList cats = svc.categories();
-    cmbGhazaDasteh->clear();
-    cmbGhazaDasteh->addItems(cats);
-    cmbGhazaDasteh->setCurrentIndex(-1);
-    cmdSearchDaste->clear();
-    cmdSearchDaste->addItems(cats);
-    cmdSearchDaste->setCurrentIndex(-1);
-    cmbGhazaVahed->clear();
-    cmbGhazaVahed->addItems(svc.printGroups());
-    cmbGhazaVahed->setCurrentIndex(-1);
+    refillEmpty(cmbGhazaDasteh, cats);
+    refillEmpty(cmdSearchDaste, cats);
+    refillEmpty(cmbGhazaVahed, svc.printGroups());
     m_linePanel->setWarehouses(svc.warehouses());
 }
 
@@ -509,28 +482,8 @@ void FoodTab::browseOrEmpty()
 
 MenuItem FoodTab::fromFields() const
 {
-    MenuItem m;
+    MenuItem m = readItemFields(*this);
     m.code = qint64(leadingNumber(txtGhazaCode->text()));
-    m.name = txtGhazaName->text();
-    m.barcode = cmbGhazaZaman->currentText();
-    m.printGroup = cmbGhazaVahed->currentText();
-    m.category = cmbGhazaDasteh->currentText();
-    m.price1 = leadingNumber(txtGhazaMablagh->text());
-    m.price2 = leadingNumber(txtGhazaMablagh2->text());
-    m.price3 = leadingNumber(txtGhazaMablagh3->text());
-    m.price4 = leadingNumber(txtGhazaMablagh4->text());
-    m.hidden = chkGhazaRaked->isChecked();
-    m.shortcut = cmbShort->currentText();
-    m.bought = ChkInAnbar->isChecked();
-    m.goodsCode = qint64(leadingNumber(CodeKalaInAnbar->text()));
-    m.noDiscount = chkNoTakhfif->isChecked();
-    m.whereSold = whereSoldFromText(ResTalar->currentText());
-    m.photoPath = PathPhoto->text();
-    m.packaging = chkBasteBandi->isChecked();
-    m.packagingCost = leadingNumber(MablaghBaste->text());
-    m.englishName = NameEn->text();
-    // The older editor stores the priority as typed; 0 stays 0.
-    m.priority = qint64(leadingNumber(OlaviyatGhaza->text()));
     return m;
 }
 

@@ -1,0 +1,72 @@
+// Helpers both menu editors use on the item and recipe controls they share
+// by name. The templates take either editor: only the members they touch
+// must exist, with these names.
+#pragma once
+#include "menu/common/RecipeWidgets.h"
+#include "menu/core/MenuItems.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace tarvelo::menu {
+
+// Blank, then the letters A to Z.
+void fillShortcutLetters(QComboBox *box);
+// Blank, hall, restaurant, both.
+void fillWhereSold(QComboBox *box);
+// Replaces the choices and selects `kept` again, or nothing when it is gone.
+void refillKeeping(QComboBox *box, const QStringList &items, const QString &kept);
+// Replaces the choices and selects nothing.
+void refillEmpty(QComboBox *box, const QStringList &items);
+
+// The editor's recipe-line and swap members point at the shared widgets' controls.
+template <class Form> void adoptRecipeControls(Form &f, RecipeLinePanel *line, IngredientSwapFrame *swap)
+{
+    f.txtCodeMadeh = line->txtCodeMadeh;
+    f.NameMadeh = line->NameMadeh;
+    f.cmdName = line->cmdName;
+    f.MeghdarMadeh = line->MeghdarMadeh;
+    f.VahedMeghdar = line->VahedMeghdar;
+    f.NameAnbar = line->NameAnbar;
+    f.R_IdAnbar = line->R_IdAnbar;
+    f.fraChange = swap;
+    f.txtCodeB = swap->txtCodeB;
+    f.DescCodeB = swap->DescCodeB;
+    f.cmdCodeB = swap->cmdCodeB;
+    f.txtCodeNew = swap->txtCodeNew;
+    f.DescCodeNew = swap->DescCodeNew;
+    f.cmdCodeNew = swap->cmdCodeNew;
+    f.txtMeghdarN = swap->txtMeghdarN;
+    f.cmdCalc = swap->cmdCalc;
+}
+
+// The item fields both editors read alike; each sets the code itself, and
+// the register its cost price.
+template <class Form> MenuItem readItemFields(const Form &f)
+{
+    MenuItem m;
+    m.name = f.txtGhazaName->text();
+    m.barcode = f.cmbGhazaZaman->currentText();
+    m.printGroup = f.cmbGhazaVahed->currentText();
+    m.category = f.cmbGhazaDasteh->currentText();
+    m.price1 = leadingNumber(f.txtGhazaMablagh->text());
+    m.price2 = leadingNumber(f.txtGhazaMablagh2->text());
+    m.price3 = leadingNumber(f.txtGhazaMablagh3->text());
+    m.price4 = leadingNumber(f.txtGhazaMablagh4->text());
+    m.hidden = f.chkGhazaRaked->isChecked();
+    m.shortcut = f.cmbShort->currentText();
+    m.bought = f.ChkInAnbar->isChecked();
+    m.goodsCode = qint64(leadingNumber(f.CodeKalaInAnbar->text()));
+    m.noDiscount = f.chkNoTakhfif->isChecked();
+    m.whereSold = whereSoldFromText(f.ResTalar->currentText());
+    m.photoPath = f.PathPhoto->text();
+    m.packaging = f.chkBasteBandi->isChecked();
+    m.packagingCost = leadingNumber(f.MablaghBaste->text());
+    m.englishName = f.NameEn->text();
+    // Stored as typed; 0 stays 0.
+    m.priority = qint64(leadingNumber(f.OlaviyatGhaza->text()));
+    return m;
+}
+
+} // namespace tarvelo::menu
