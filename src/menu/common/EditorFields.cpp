@@ -2,7 +2,11 @@
 
 #include "menu/core/MenuTexts.h"
 
+#include <QRegularExpression>
+
 namespace tarvelo::menu {
+
+QString numText(double d) { return QString::number(d, 'f', 6).remove(QRegularExpression(QStringLiteral("\\.?0+$"))); }
 
 void fillShortcutLetters(QComboBox *box)
 {
@@ -25,6 +29,17 @@ void refillEmpty(QComboBox *box, const QStringList &items)
     box->clear();
     box->addItems(items);
     box->setCurrentIndex(-1);
+}
+
+void loadItemLists(const Session &session, std::initializer_list<QComboBox *> categoryBoxes, QComboBox *printGroups,
+                   RecipeLinePanel *line)
+{
+    MenuService svc(session);
+    const QStringList cats = svc.categories();
+    for (QComboBox *box : categoryBoxes)
+        refillEmpty(box, cats);
+    refillEmpty(printGroups, svc.printGroups());
+    line->setWarehouses(svc.warehouses());
 }
 
 } // namespace tarvelo::menu

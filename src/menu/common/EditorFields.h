@@ -11,6 +11,9 @@
 
 namespace tarvelo::menu {
 
+// A number without trailing zeros: 12.5, 3, 0.125.
+QString numText(double d);
+
 // Blank, then the letters A to Z.
 void fillShortcutLetters(QComboBox *box);
 // Blank, hall, restaurant, both.
@@ -19,6 +22,9 @@ void fillWhereSold(QComboBox *box);
 void refillKeeping(QComboBox *box, const QStringList &items, const QString &kept);
 // Replaces the choices and selects nothing.
 void refillEmpty(QComboBox *box, const QStringList &items);
+// Fills the category boxes, the print groups and the line panel's warehouses, none chosen.
+void loadItemLists(const Session &session, std::initializer_list<QComboBox *> categoryBoxes, QComboBox *printGroups,
+                   RecipeLinePanel *line);
 
 // The editor's recipe-line and swap members point at the shared widgets' controls.
 template <class Form> void adoptRecipeControls(Form &f, RecipeLinePanel *line, IngredientSwapFrame *swap)
@@ -67,6 +73,27 @@ template <class Form> MenuItem readItemFields(const Form &f)
     // Stored as typed; 0 stays 0.
     m.priority = qint64(leadingNumber(f.OlaviyatGhaza->text()));
     return m;
+}
+
+// Shows the item fields both editors show alike; each shows the rest
+// (barcode, lists, where sold, bought, picture) its own way.
+template <class Form> void showItemFields(Form &f, const MenuItem &m)
+{
+    f.txtGhazaCode->setText(QString::number(m.code));
+    f.txtGhazaName->setText(m.name);
+    f.NameEn->setText(m.englishName);
+    f.txtGhazaMablagh->setText(numText(m.price1));
+    f.txtGhazaMablagh2->setText(numText(m.price2));
+    f.txtGhazaMablagh3->setText(numText(m.price3));
+    f.txtGhazaMablagh4->setText(numText(m.price4));
+    f.cmbShort->setCurrentText(m.shortcut);
+    f.chkGhazaRaked->setChecked(m.hidden);
+    f.chkNoTakhfif->setChecked(m.noDiscount);
+    f.chkBasteBandi->setChecked(m.packaging);
+    f.MablaghBaste->setText(numText(m.packagingCost));
+    f.CodeKalaInAnbar->setText(QString::number(m.goodsCode));
+    f.OlaviyatGhaza->setText(QString::number(m.priority));
+    f.PathPhoto->setText(m.photoPath);
 }
 
 } // namespace tarvelo::menu

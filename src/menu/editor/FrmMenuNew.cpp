@@ -32,7 +32,6 @@ constexpr int kTwipsClosed = 7000;
 constexpr int kTwipsOpen = 10500;
 
 QString num(const QVariant &v) { return v.isNull() ? s("0") : QString::number(v.toDouble(), 'f', -1).remove(QRegularExpression(s("\\.0+$"))); }
-QString numText(double d) { return QString::number(d, 'f', 6).remove(QRegularExpression(s("\\.?0+$"))); }
 double boxNumber(const QLineEdit *box) { return leadingNumber(box->text()); }
 
 const QVector<ui::GridColumn> &itemColumns()
@@ -326,12 +325,7 @@ bool FrmMenuNew::eventFilter(QObject *watched, QEvent *event)
 
 void FrmMenuNew::loadLists()
 {
-    MenuService svc(m_session);
-    const QStringList cats = svc.categories();
-    refillEmpty(cmbGhazaDasteh, cats);
-    refillEmpty(cmbFilterDasteh, cats);
-    refillEmpty(cmbGhazaVahed, svc.printGroups());
-    m_linePanel->setWarehouses(svc.warehouses());
+    loadItemLists(m_session, {cmbGhazaDasteh, cmbFilterDasteh}, cmbGhazaVahed, m_linePanel);
 }
 
 void FrmMenuNew::FillGridGhaza()
@@ -371,8 +365,7 @@ void FrmMenuNew::GridGhaza_Click(int row)
 void FrmMenuNew::RsToTextGhaza(const MenuItem &m)
 {
     ClearObjectGhaza();
-    txtGhazaCode->setText(QString::number(m.code));
-    txtGhazaName->setText(m.name);
+    showItemFields(*this, m);
     cmbGhazaZaman->setCurrentText(m.barcode);
     cmbGhazaVahed->setCurrentIndex(cmbGhazaVahed->findText(m.printGroup));
     if (cmbGhazaVahed->currentIndex() < 0) {
@@ -384,22 +377,9 @@ void FrmMenuNew::RsToTextGhaza(const MenuItem &m)
         cmbGhazaDasteh->setEditable(true);
         cmbGhazaDasteh->setEditText(m.category);
     }
-    txtGhazaMablagh->setText(numText(m.price1));
-    txtGhazaMablagh2->setText(numText(m.price2));
     ResTalar->setCurrentText(whereSoldText(m.whereSold));
-    cmbShort->setCurrentText(m.shortcut);
-    NameEn->setText(m.englishName);
-    chkGhazaRaked->setChecked(m.hidden);
     ChkInAnbar->setChecked(m.bought);
-    CodeKalaInAnbar->setText(QString::number(m.goodsCode));
-    chkNoTakhfif->setChecked(m.noDiscount);
-    PathPhoto->setText(m.photoPath);
     showPicture(m.photoPath);
-    MablaghBaste->setText(numText(m.packagingCost));
-    chkBasteBandi->setChecked(m.packaging);
-    OlaviyatGhaza->setText(QString::number(m.priority));
-    txtGhazaMablagh3->setText(numText(m.price3));
-    txtGhazaMablagh4->setText(numText(m.price4));
     CurTamam->setText(numText(m.costPrice));
 }
 

@@ -31,7 +31,6 @@ namespace tarvelo::menu {
 
 namespace {
 QString s(const char *t) { return QString::fromLatin1(t); }
-QString numText(double d) { return QString::number(d, 'f', 6).remove(QRegularExpression(s("\\.?0+$"))); }
 
 const QVector<ui::GridColumn> &itemColumns()
 {
@@ -347,12 +346,7 @@ bool FoodTab::eventFilter(QObject *watched, QEvent *event)
 
 void FoodTab::FillCombosGhaza()
 {
-    MenuService svc(m_session);
-    const QStringList cats = svc.categories();
-    refillEmpty(cmbGhazaDasteh, cats);
-    refillEmpty(cmdSearchDaste, cats);
-    refillEmpty(cmbGhazaVahed, svc.printGroups());
-    m_linePanel->setWarehouses(svc.warehouses());
+    loadItemLists(m_session, {cmbGhazaDasteh, cmdSearchDaste}, cmbGhazaVahed, m_linePanel);
 }
 
 void FoodTab::openList(QVector<QSqlRecord> rows)
@@ -381,31 +375,17 @@ void FoodTab::RsToTextGhaza()
         return;
     const MenuItem m = MenuItem::fromRecord(m_items[m_row]);
     ClearObjectGhaza();
-    txtGhazaCode->setText(QString::number(m.code));
-    txtGhazaName->setText(m.name);
-    NameEn->setText(m.englishName);
+    showItemFields(*this, m);
     cmbGhazaZaman->setEditText(m.barcode);
     cmbGhazaVahed->setCurrentIndex(cmbGhazaVahed->findText(m.printGroup));
     cmbGhazaDasteh->setCurrentIndex(cmbGhazaDasteh->findText(m.category));
     // This editor shows any other stored value as "both".
     const QString where = whereSoldText(m_items[m_row].value(s("ResTalar")));
     ResTalar->setCurrentText(where.isEmpty() ? texts::kBoth : where);
-    txtGhazaMablagh->setText(numText(m.price1));
-    txtGhazaMablagh2->setText(numText(m.price2));
-    txtGhazaMablagh3->setText(numText(m.price3));
-    txtGhazaMablagh4->setText(numText(m.price4));
-    cmbShort->setCurrentText(m.shortcut);
-    chkGhazaRaked->setChecked(m.hidden);
-    chkNoTakhfif->setChecked(m.noDiscount);
-    chkBasteBandi->setChecked(m.packaging);
-    MablaghBaste->setText(numText(m.packagingCost));
     {
         const QSignalBlocker b(ChkInAnbar);
         ChkInAnbar->setChecked(m.bought);
     }
-    CodeKalaInAnbar->setText(QString::number(m.goodsCode));
-    OlaviyatGhaza->setText(QString::number(m.priority));
-    PathPhoto->setText(m.photoPath);
     imgPhoto->setPixmap(m.photoPath.isEmpty() ? QPixmap() : QPixmap(m.photoPath));
 }
 
