@@ -31,6 +31,17 @@ void refillEmpty(QComboBox *box, const QStringList &items)
     box->setCurrentIndex(-1);
 }
 
+QStringList redefineList(QComboBox *box, const std::function<void(int)> &showDefinitions, int mode,
+                         const std::function<QStringList()> &reload)
+{
+    const QString kept = box->currentText();
+    if (showDefinitions)
+        showDefinitions(mode);
+    const QStringList items = reload();
+    refillKeeping(box, items, kept);
+    return items;
+}
+
 void loadItemLists(const Session &session, std::initializer_list<QComboBox *> categoryBoxes, QComboBox *printGroups,
                    RecipeLinePanel *line)
 {

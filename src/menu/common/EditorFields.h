@@ -22,6 +22,10 @@ void fillWhereSold(QComboBox *box);
 void refillKeeping(QComboBox *box, const QStringList &items, const QString &kept);
 // Replaces the choices and selects nothing.
 void refillEmpty(QComboBox *box, const QStringList &items);
+// Opens a definitions list (when the seam is set), then reloads `box` from
+// `reload` keeping its choice; returns the reloaded list.
+QStringList redefineList(QComboBox *box, const std::function<void(int)> &showDefinitions, int mode,
+                         const std::function<QStringList()> &reload);
 // Fills the category boxes, the print groups and the line panel's warehouses, none chosen.
 void loadItemLists(const Session &session, std::initializer_list<QComboBox *> categoryBoxes, QComboBox *printGroups,
                    RecipeLinePanel *line);

@@ -692,11 +692,7 @@ void FrmMenuNew::cmdCodeNew_Click() { m_swap->pickNew(); }
 void FrmMenuNew::cmdGhazaDasteh_Click()
 {
     ui::guarded(s(" cmdGhazaDasteh_Click "), [&] {
-        const QString kept = cmbGhazaDasteh->currentText();
-        if (showDefinitions)
-            showDefinitions(4);
-        const QStringList cats = MenuService(m_session).categories();
-        refillKeeping(cmbGhazaDasteh, cats, kept);
+        const QStringList cats = redefineList(cmbGhazaDasteh, showDefinitions, 4, [this] { return MenuService(m_session).categories(); });
         refillEmpty(cmbFilterDasteh, cats);
     });
 }
@@ -704,10 +700,7 @@ void FrmMenuNew::cmdGhazaDasteh_Click()
 void FrmMenuNew::cmdGhazaVahed_Click()
 {
     ui::guarded(s(" cmdGhazaVahed_Click "), [&] {
-        const QString kept = cmbGhazaVahed->currentText();
-        if (showDefinitions)
-            showDefinitions(5);
-        refillKeeping(cmbGhazaVahed, MenuService(m_session).printGroups(), kept);
+        redefineList(cmbGhazaVahed, showDefinitions, 5, [this] { return MenuService(m_session).printGroups(); });
     });
 }
 

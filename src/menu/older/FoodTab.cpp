@@ -255,18 +255,12 @@ void FoodTab::build()
     });
     connect(cmdGhazaDasteh, &QPushButton::clicked, this, [this] {
         ui::guarded(s(" cmdGhazaDasteh_Click "), [this] {
-            const QString kept = cmbGhazaDasteh->currentText();
-            if (showDefinitions)
-                showDefinitions(4);
-            refillKeeping(cmbGhazaDasteh, MenuService(m_session).categories(), kept);
+            redefineList(cmbGhazaDasteh, showDefinitions, 4, [this] { return MenuService(m_session).categories(); });
         });
     });
     connect(cmdGhazaVahed, &QPushButton::clicked, this, [this] {
         ui::guarded(s(" cmdGhazaVahed_Click "), [this] {
-            const QString kept = cmbGhazaVahed->currentText();
-            if (showDefinitions)
-                showDefinitions(5);
-            refillKeeping(cmbGhazaVahed, MenuService(m_session).printGroups(), kept);
+            redefineList(cmbGhazaVahed, showDefinitions, 5, [this] { return MenuService(m_session).printGroups(); });
         });
     });
     connect(cmdPhoto, &QPushButton::clicked, this, [this] {
