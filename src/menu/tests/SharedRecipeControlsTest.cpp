@@ -1,0 +1,118 @@
+#include "common/testing/TestDatabase.h"
+#include "menu/common/RecipeWidgets.h"
+#include "menu/editor/FrmMenuNew.h"
+#include "menu/older/FoodTab.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace tarvelo;
+using namespace tarvelo::menu;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+class SharedRecipeControlsTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main});
+        // One item, so the older editor's recipe tab is open to clicks.
+        mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("كباب")}, {s("DasteGhaza"), s("غذاي اصلي")}},
+                        s("IdGhaza"));
+    }
+
+    // Both editors, built the same way, so one test body checks each.
+    struct Editor {
+        const char *name;
+        std::unique_ptr<QWidget> form;
+        GoodsPicker *pickGoods;
+        std::function<void()> openSwap;
+    };
+    std::vector<Editor> editors()
+    {
+        std::vector<Editor> out;
+        auto reg = std::make_unique<FrmMenuNew>(session);
+        auto *r = reg.get();
+        out.push_back({"register", std::move(reg), &r->pickGoods, [r] { r->cmdChange_Click(); }});
+        auto tab = std::make_unique<FoodTab>(session);
+        auto *t = tab.get();
+        out.push_back({"older", std::move(tab), &t->pickGoods, [t] { t->cmdChange_Click(); }});
+        return out;
+    }
+};
+
+// Screens and tests reach these controls by name: each must be there once.
+TEST_F(SharedRecipeControlsTest, SharedControlsAreFoundByNameInBothEditors)
+{
+    const char *names[] = {"txtCodeMadeh", "NameMadeh", "cmdName", "MeghdarMadeh", "VahedMeghdar", "NameAnbar", "R_IdAnbar",
+                           "fraChange", "txtCodeB", "DescCodeB", "cmdCodeB", "txtCodeNew", "DescCodeNew", "cmdCodeNew",
+                           "txtMeghdarN", "cmdCalc", "cmdKalaNew", "cmdChange"};
+    for (auto &e : editors())
+        for (const char *n : names) {
+            SCOPED_TRACE(std::string(e.name) + " " + n);
+            EXPECT_EQ(e.form->findChildren<QWidget *>(QString::fromLatin1(n)).size(), 1);
+        }
+}
+
+// The pickers are set after the editor is built; the buttons must still reach
+// them, with the request code and the editor itself as the asker.
+TEST_F(SharedRecipeControlsTest, PickerButtonsAskWithTheirRequestAndTheEditor)
+{
+    const struct {
+        const char *button;
+        int request;
+    } cases[] = {{"cmdName", 106}, {"cmdCodeB", 108}, {"cmdCodeNew", 109}};
+    for (auto &e : editors()) {
+        QList<std::pair<int, QWidget *>> asked;
+        *e.pickGoods = [&](int request, QWidget *asker) -> std::optional<QStringList> {
+            asked.push_back({request, asker});
+            return QStringList{s("12"), s("گوشت"), s("كيلو")};
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(e.name) + " " + c.button);
+            asked.clear();
+            auto *b = e.form->findChild<QPushButton *>(QString::fromLatin1(c.button));
+            ASSERT_NE(b, nullptr);
+            b->setEnabled(true);
+            b->click();
+            ASSERT_EQ(asked.size(), 1);
+            EXPECT_EQ(asked[0].first, c.request);
+            EXPECT_EQ(asked[0].second, e.form.get());
+        }
+        // The ingredient pick lands in the line fields.
+        EXPECT_EQ(e.form->findChild<QLineEdit *>(s("txtCodeMadeh"))->text(), s("12"));
+        EXPECT_EQ(e.form->findChild<QComboBox *>(s("NameMadeh"))->currentText(), s("گوشت"));
+        EXPECT_EQ(e.form->findChild<QComboBox *>(s("VahedMeghdar"))->currentText(), s("كيلو"));
+    }
+}
+
+// Opening the swap frame again starts from empty boxes; closing hides it.
+TEST_F(SharedRecipeControlsTest, SwapFrameOpensEmptyAndToggles)
+{
+    for (auto &e : editors()) {
+        SCOPED_TRACE(e.name);
+        auto *frame = e.form->findChild<QFrame *>(s("fraChange"));
+        auto *qty = e.form->findChild<QLineEdit *>(s("txtMeghdarN"));
+        auto *oldName = e.form->findChild<QComboBox *>(s("DescCodeB"));
+        EXPECT_TRUE(frame->isHidden());
+        e.openSwap();
+        EXPECT_FALSE(frame->isHidden());
+        qty->setText(s("0.5"));
+        oldName->addItem(s("گوشت"));
+        e.openSwap();
+        EXPECT_TRUE(frame->isHidden());
+        e.openSwap();
+        EXPECT_FALSE(frame->isHidden());
+        EXPECT_TRUE(qty->text().isEmpty());
+        EXPECT_EQ(oldName->count(), 0);
+    }
+}
+
+} // namespace
