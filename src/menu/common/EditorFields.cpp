@@ -2,11 +2,22 @@
 
 #include "menu/core/MenuTexts.h"
 
+#include <QLabel>
+
 #include <QRegularExpression>
 
 namespace tarvelo::menu {
 
 QString numText(double d) { return QString::number(d, 'f', 6).remove(QRegularExpression(QStringLiteral("\\.?0+$"))); }
+
+void LabelledRows::add(const QString &label, QWidget *a, QWidget *b)
+{
+    grid->addWidget(new QLabel(label, labelParent), row, 0);
+    grid->addWidget(a, row, 1);
+    if (b)
+        grid->addWidget(b, row, 2);
+    ++row;
+}
 
 void fillShortcutLetters(QComboBox *box)
 {

@@ -7,9 +7,44 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace tarvelo::menu {
+
+template <class W> W *named(W *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// Makes controls on one parent, each named as the screens and tests find it.
+struct ControlMaker {
+    QWidget *parent;
+    QLineEdit *line(const char *name) const { return named(new QLineEdit(parent), name); }
+    QComboBox *combo(const char *name, bool editable = false) const
+    {
+        auto *c = named(new QComboBox(parent), name);
+        c->setEditable(editable);
+        return c;
+    }
+    QCheckBox *check(const char *name, const QString &text) const { return named(new QCheckBox(text, parent), name); }
+    QPushButton *button(const char *name, const QString &text, const QString &tip = {}) const
+    {
+        auto *b = named(new QPushButton(text, parent), name);
+        b->setToolTip(tip);
+        return b;
+    }
+};
+
+// Rows of label, control and an optional side control in a grid.
+struct LabelledRows {
+    QGridLayout *grid;
+    QWidget *labelParent;
+    int row = 0;
+    void add(const QString &label, QWidget *a, QWidget *b = nullptr);
+};
 
 // A number without trailing zeros: 12.5, 3, 0.125.
 QString numText(double d);

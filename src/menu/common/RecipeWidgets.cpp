@@ -1,5 +1,7 @@
 #include "menu/common/RecipeWidgets.h"
 
+#include "menu/common/EditorFields.h"
+
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
@@ -15,12 +17,6 @@ namespace tarvelo::menu {
 
 namespace {
 QString s(const char *t) { return QString::fromLatin1(t); }
-
-template <class W> W *named(W *w, const char *name)
-{
-    w->setObjectName(s(name));
-    return w;
-}
 } // namespace
 
 const QVector<ui::GridColumn> &recipeLineColumns()
