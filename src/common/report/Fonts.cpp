@@ -113,22 +113,22 @@ void setFamilySubstitute(const QString &family, const QString &installed)
     s.resolved.clear();
 }
 
-QFont makeFont(const FontSpec &spec)
+QFont makeFont(const FontSpec &wanted)
 {
     static QHash<QString, QFont> cache;
     static QMutex mutex;
-    const QString family = resolveFamily(spec.family);
-    const QString key = family + u'#' + spec.key();
+    const QString family = resolveFamily(wanted.family);
+    const QString key = family + u'#' + wanted.key();
     {
         QMutexLocker lock(&mutex);
         if (auto it = cache.constFind(key); it != cache.constEnd())
             return *it;
     }
     QFont font(family);
-    font.setPixelSize(std::max(1, qRound(spec.pointSize * 20.0)));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPixelSize(std::max(1, qRound(wanted.pointSize * 20.0)));
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     // Glyph outlines at exact sizes: no hinting, so measurements do not depend on the device.
     font.setHintingPreference(QFont::PreferNoHinting);
     QMutexLocker lock(&mutex);

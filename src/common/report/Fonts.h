@@ -33,6 +33,6 @@ void setFamilySubstitute(const QString &family, const QString &installed);
 
 // A QFont whose pixel size is the point size in twips (1 pt = 20 twips), so
 // text drawn in twip coordinates has the right size on any device.
-QFont makeFont(const FontSpec &spec);
+QFont makeFont(const FontSpec &wanted);
 
 } // namespace tarvelo::report
