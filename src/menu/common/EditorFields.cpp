@@ -1,5 +1,6 @@
 #include "menu/common/EditorFields.h"
 
+#include "common/ui/Guard.h"
 #include "menu/core/MenuTexts.h"
 
 #include <QLabel>
@@ -51,6 +52,16 @@ QStringList redefineList(QComboBox *box, const std::function<void(int)> &showDef
     const QStringList items = reload();
     refillKeeping(box, items, kept);
     return items;
+}
+
+void connectGoodsRegister(QPushButton *button, const std::function<void(int)> *showDefinitions)
+{
+    QObject::connect(button, &QPushButton::clicked, button, [showDefinitions] {
+        ui::guarded(QStringLiteral(" cmdKalaNew_Click "), [showDefinitions] {
+            if (*showDefinitions)
+                (*showDefinitions)(-1);
+        });
+    });
 }
 
 void loadItemLists(const Session &session, std::initializer_list<QComboBox *> categoryBoxes, QComboBox *printGroups,

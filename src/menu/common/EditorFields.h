@@ -61,6 +61,9 @@ void refillEmpty(QComboBox *box, const QStringList &items);
 // `reload` keeping its choice; returns the reloaded list.
 QStringList redefineList(QComboBox *box, const std::function<void(int)> &showDefinitions, int mode,
                          const std::function<QStringList()> &reload);
+// The "define goods" button opens the goods register through the
+// definitions seam; the seam is read at click time, as tests set it late.
+void connectGoodsRegister(QPushButton *button, const std::function<void(int)> *showDefinitions);
 // Fills the category boxes, the print groups and the line panel's warehouses, none chosen.
 void loadItemLists(const Session &session, std::initializer_list<QComboBox *> categoryBoxes, QComboBox *printGroups,
                    RecipeLinePanel *line);

@@ -251,12 +251,7 @@ void FrmMenuNew::build()
     connect(cmdGhazaDasteh, &QPushButton::clicked, this, &FrmMenuNew::cmdGhazaDasteh_Click);
     connect(cmdGhazaVahed, &QPushButton::clicked, this, &FrmMenuNew::cmdGhazaVahed_Click);
     connect(cmdPhoto, &QPushButton::clicked, this, &FrmMenuNew::cmdPhoto_Click);
-    connect(cmdKalaNew, &QPushButton::clicked, this, [this] {
-        ui::guarded(s(" cmdKalaNew_Click "), [this] {
-            if (showDefinitions)
-                showDefinitions(-1); // the goods register, as the definitions seam opens it
-        });
-    });
+    connectGoodsRegister(cmdKalaNew, &showDefinitions);
 }
 
 bool FrmMenuNew::eventFilter(QObject *watched, QEvent *event)

@@ -253,12 +253,7 @@ void FoodTab::build()
             imgPhoto->setPixmap(chosen.isEmpty() ? QPixmap() : QPixmap(chosen));
         });
     });
-    connect(cmdKalaNew, &QPushButton::clicked, this, [this] {
-        ui::guarded(s(" cmdKalaNew_Click "), [this] {
-            if (showDefinitions)
-                showDefinitions(-1);
-        });
-    });
+    connectGoodsRegister(cmdKalaNew, &showDefinitions);
 }
 
 bool FoodTab::eventFilter(QObject *watched, QEvent *event)

@@ -33,6 +33,7 @@ protected:
         const char *name;
         std::unique_ptr<QWidget> form;
         GoodsPicker *pickGoods;
+        std::function<void(int)> *showDefinitions;
         std::function<void()> openSwap;
     };
     std::vector<Editor> editors()
@@ -40,10 +41,10 @@ protected:
         std::vector<Editor> out;
         auto reg = std::make_unique<FrmMenuNew>(session);
         auto *r = reg.get();
-        out.push_back({"register", std::move(reg), &r->pickGoods, [r] { r->cmdChange_Click(); }});
+        out.push_back({"register", std::move(reg), &r->pickGoods, &r->showDefinitions, [r] { r->cmdChange_Click(); }});
         auto tab = std::make_unique<FoodTab>(session);
         auto *t = tab.get();
-        out.push_back({"older", std::move(tab), &t->pickGoods, [t] { t->cmdChange_Click(); }});
+        out.push_back({"older", std::move(tab), &t->pickGoods, &t->showDefinitions, [t] { t->cmdChange_Click(); }});
         return out;
     }
 };
@@ -90,6 +91,20 @@ TEST_F(SharedRecipeControlsTest, PickerButtonsAskWithTheirRequestAndTheEditor)
         EXPECT_EQ(e.form->findChild<QLineEdit *>(s("txtCodeMadeh"))->text(), s("12"));
         EXPECT_EQ(e.form->findChild<QComboBox *>(s("NameMadeh"))->currentText(), s("گوشت"));
         EXPECT_EQ(e.form->findChild<QComboBox *>(s("VahedMeghdar"))->currentText(), s("كيلو"));
+    }
+}
+
+// "Define goods" opens the goods register through the definitions seam set after building.
+TEST_F(SharedRecipeControlsTest, DefineGoodsOpensTheGoodsRegister)
+{
+    for (auto &e : editors()) {
+        SCOPED_TRACE(e.name);
+        QList<int> modes;
+        *e.showDefinitions = [&](int mode) { modes.push_back(mode); };
+        auto *b = e.form->findChild<QPushButton *>(s("cmdKalaNew"));
+        b->setEnabled(true);
+        b->click();
+        EXPECT_EQ(modes, QList<int>{-1});
     }
 }
 
