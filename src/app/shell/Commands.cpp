@@ -41,6 +41,11 @@ const QVector<Command> &commandTable()
     C(u"Sandogh"_s, u"تعريف صندوق"_s).menu(u"InfoBase"_s).needs(3, 3).set(u"InterDataFormMode"_s, 1).opens(u"frmInterData"_s, Show::Modal),
     C(u"Menu"_s, u"تعريف منوي فروش"_s).menu(u"InfoBase"_s).needs(4, 3).opens(u"FrmMenuNew"_s, Show::Modeless),
     C(u"Personel"_s, u"تعريف پرسنل"_s).menu(u"InfoBase"_s).needs(5, 3).set(u"InterDataFormMode"_s, 3).opens(u"frmInterData"_s, Show::Modal),
+    // Screens no other command opens: the older food editor and the menu price lists.
+    C(u"MenuOld"_s, u"تعريف منو"_s).menu(u"InfoBase"_s).needs(4, 3).set(u"InterDataFormMode"_s, 2).opens(u"frmInterData"_s, Show::Modal),
+    C(u"MenuRep"_s, u"چاپ منو"_s).menu(u"InfoBase"_s).set(u"MenuPrintMode"_s, 1).opens(u"RptMenu"_s, Show::Modal),
+    C(u"MenuSub"_s, u"چاپ منو و مواد متشكله"_s).menu(u"InfoBase"_s).set(u"MenuPrintMode"_s, 2).opens(u"RptMenu"_s, Show::Modal),
+    C(u"MenuRepA4"_s, u"منوي غذا A4"_s).menu(u"InfoBase"_s).opens(u"RptMenuA4"_s, Show::Modal),
     C(u"Mahal"_s, u"تعريف محل سفارش"_s).menu(u"InfoBase"_s).needs(6, 3).set(u"BasicDataMode"_s, 1).opens(u"frmRizData"_s, Show::Modal),
     C(u"Miz"_s, u"تعريف ميز"_s).menu(u"InfoBase"_s).needs(7, 3).set(u"BasicDataMode"_s, 2).opens(u"frmRizData"_s, Show::Modal),
     C(u"SabtForosh"_s, u"ثبت فروش سالن"_s).menu(u"Forosh"_s).shortcutKey(u"Ctrl+H"_s).needs(10, 3).special(Special::OrderForm),
@@ -99,6 +104,8 @@ const QVector<Command> &commandTable()
     C(u"ChangeTable"_s, u"مديريت جداول"_s).menu(u"Emkanat"_s).opens(u"frmChange"_s, Show::Modal).special(Special::CloseOthersFirst),
     C(u"User"_s, u"تعريف کاربر و دسترسي"_s).menu(u"Security"_s).needs(23, 3).opens(u"frmUserAccess"_s, Show::Modal),
     C(u"Pass"_s, u"ويرايش رمز و کلمه عبور"_s).menu(u"Security"_s).needs(22, 3).opens(u"frmPassChange"_s, Show::Modal),
+    // The screen lock: anyone may lock the screen; only the password opens it.
+    C(u"Lock"_s, u"قفل صفحه"_s).menu(u"Security"_s).opens(u"FrmSecuPas"_s, Show::Modal),
     C(u"HelpSoftWare"_s, u"راهنماي استفاده از نرم افزار"_s).menu(u"Help"_s).shortcutKey(u"F1"_s).opens(u"FrmHelpPDF"_s, Show::Modeless),
     C(u"About"_s, u"در باره برنامه ..."_s).menu(u"Help"_s).shortcutKey(u"Ctrl+A"_s).opens(u"FrmAbout"_s, Show::Modal),
     C(u"Moshtarek"_s, u"ثبت اشخاص و اشتراک"_s).list(u"1"_s).needs(2, 3).set(u"CustomerPickMode"_s, 0).opens(u"frmMoshtari"_s, Show::Modeless),
