@@ -55,6 +55,25 @@ RecordController::RecordController(const QString &guardLabel, QObject *parent) :
     m_deleteQuestion = RecordTexts::deleteQuestion();
 }
 
+void RecordController::trigger(RecordAction action)
+{
+    switch (action) {
+    case RecordAction::New: triggerNew(); break;
+    case RecordAction::Edit: triggerEdit(); break;
+    case RecordAction::Save: triggerSave(); break;
+    case RecordAction::Undo: triggerUndo(); break;
+    case RecordAction::Delete: triggerDelete(); break;
+    case RecordAction::Print:
+        if (m_h.print)
+            guarded(m_label, m_h.print);
+        break;
+    case RecordAction::Exit:
+        if (m_h.exit)
+            guarded(m_label, m_h.exit);
+        break;
+    }
+}
+
 void RecordController::bind(RecordAction action, QAction *qaction)
 {
     if (!qaction)
@@ -64,23 +83,7 @@ void RecordController::bind(RecordAction action, QAction *qaction)
         if (p)
             p->setEnabled(on);
     };
-    connect(qaction, &QAction::triggered, this, [this, action] {
-        switch (action) {
-        case RecordAction::New: triggerNew(); break;
-        case RecordAction::Edit: triggerEdit(); break;
-        case RecordAction::Save: triggerSave(); break;
-        case RecordAction::Undo: triggerUndo(); break;
-        case RecordAction::Delete: triggerDelete(); break;
-        case RecordAction::Print:
-            if (m_h.print)
-                guarded(m_label, m_h.print);
-            break;
-        case RecordAction::Exit:
-            if (m_h.exit)
-                guarded(m_label, m_h.exit);
-            break;
-        }
-    });
+    connect(qaction, &QAction::triggered, this, [this, action] { trigger(action); });
 }
 
 void RecordController::bind(RecordAction action, QAbstractButton *button)
@@ -92,23 +95,7 @@ void RecordController::bind(RecordAction action, QAbstractButton *button)
         if (p)
             p->setEnabled(on);
     };
-    connect(button, &QAbstractButton::clicked, this, [this, action] {
-        switch (action) {
-        case RecordAction::New: triggerNew(); break;
-        case RecordAction::Edit: triggerEdit(); break;
-        case RecordAction::Save: triggerSave(); break;
-        case RecordAction::Undo: triggerUndo(); break;
-        case RecordAction::Delete: triggerDelete(); break;
-        case RecordAction::Print:
-            if (m_h.print)
-                guarded(m_label, m_h.print);
-            break;
-        case RecordAction::Exit:
-            if (m_h.exit)
-                guarded(m_label, m_h.exit);
-            break;
-        }
-    });
+    connect(button, &QAbstractButton::clicked, this, [this, action] { trigger(action); });
 }
 
 void RecordController::bindToolbar(RecordToolbar *toolbar)

@@ -87,6 +87,7 @@ public:
     void dropEntry(bool hasRows) { browse(hasRows); }
 
     // The button actions; each runs inside the error guard.
+    void trigger(RecordAction action);
     void triggerNew();
     void triggerEdit();
     void triggerSave();
