@@ -101,6 +101,7 @@ private slots:
 
 private:
     void hostFoodTab();
+    void showDeposits(const QVector<QSqlRecord> &rows);
     bool tab1Property(const QString &name) const;
     void buildSandoghTab(QWidget *page);
     void buildDepositFrame(QWidget *page);

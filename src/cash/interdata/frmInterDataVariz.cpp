@@ -141,7 +141,13 @@ void frmInterData::cmdVariz_Click()
     GridSandogh->setVisible(false);
     m_depositMode = DepositMode::Browse;
     LockObjectVariz();
-    m_deposits = Deposits(Session::current()).all();
+    showDeposits(Deposits(Session::current()).all());
+}
+
+// Shows the deposit list with its first row current, or empty boxes.
+void frmInterData::showDeposits(const QVector<QSqlRecord> &rows)
+{
+    m_deposits = rows;
     if (m_deposits.isEmpty()) {
         m_depositCurrent = 0;
         setDepositBrowse(true);
@@ -304,19 +310,7 @@ void frmInterData::tlbDesc_ButtonClick(const QString &key)
         if (!ui::Messages::question(txt::kAskDeleteDeposit, false))
             return;
         deposits.remove(m_depositCurrent);
-        m_deposits = deposits.all();
-        if (m_deposits.isEmpty()) {
-            m_depositCurrent = 0;
-            setDepositBrowse(true);
-            ClearObjectVariz();
-            const QSignalBlocker block(GridCur);
-            GridCur->setRowCount(0);
-        } else {
-            m_depositCurrent = m_deposits.first().value(QStringLiteral("IdCur")).toLongLong();
-            setDepositBrowse(false);
-            RsToTextVariz();
-            SetGridCurHeader();
-        }
+        showDeposits(deposits.all());
     }
 }
 
