@@ -186,6 +186,19 @@ void frmRizData::closePrices()
     SSTab1->setCurrentIndex(TabList);
 }
 
+namespace {
+// After a reload: the row that was current when asked to keep it and it is
+// still there, else the first row. `rows` is never empty here.
+const QSqlRecord &rowToShow(const QVector<QSqlRecord> &rows, const QString &idField, qint64 current, bool keepCurrent)
+{
+    if (keepCurrent)
+        for (const QSqlRecord &r : rows)
+            if (r.value(idField).toLongLong() == current)
+                return r;
+    return rows.first();
+}
+} // namespace
+
 bool frmRizData::reloadPrices(bool keepCurrent)
 {
     m_prices = PlacePrices(mainDb()).lines(m_pricePlace);
@@ -197,13 +210,7 @@ bool frmRizData::reloadPrices(bool keepCurrent)
         m_currentPrice = 0;
         return false;
     }
-    if (keepCurrent)
-        for (const QSqlRecord &r : std::as_const(m_prices))
-            if (r.value(QStringLiteral("IdCurMahal")).toLongLong() == m_currentPrice) {
-                showPrice(r);
-                return true;
-            }
-    showPrice(m_prices.first());
+    showPrice(rowToShow(m_prices, QStringLiteral("IdCurMahal"), m_currentPrice, keepCurrent));
     return true;
 }
 
@@ -412,13 +419,7 @@ bool frmRizData::reloadDeposits(bool keepCurrent)
     for (const QSqlRecord &r : std::as_const(m_deposits))
         total += r.value(QStringLiteral("CurVariz")).toDouble();
     lblTotalCur->setText(formatAmount(total));
-    if (keepCurrent)
-        for (const QSqlRecord &r : std::as_const(m_deposits))
-            if (r.value(QStringLiteral("IDVariz")).toLongLong() == keep) {
-                showDeposit(r);
-                return true;
-            }
-    showDeposit(m_deposits.first());
+    showDeposit(rowToShow(m_deposits, QStringLiteral("IDVariz"), keep, keepCurrent));
     return true;
 }
 

@@ -21,7 +21,7 @@ using Kind = ui::Messages::Kind;
 
 namespace {
 
-class CommandSpecialsTest : public fixture::DatabaseTest {
+class CommandActionsTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override
     {
@@ -38,7 +38,7 @@ protected:
     CommandRunner runner{session};
 };
 
-TEST_F(CommandSpecialsTest, CallerIdPanelNeedsSettingsAndAPresentDevice)
+TEST_F(CommandActionsTest, CallerIdPanelNeedsSettingsAndAPresentDevice)
 {
     runner.run(Surface::Menu, QStringLiteral("CallerID"));
     EXPECT_EQ(messages.lastText(), texts::kCallerIdNotSet);
@@ -60,7 +60,7 @@ TEST_F(CommandSpecialsTest, CallerIdPanelNeedsSettingsAndAPresentDevice)
     EXPECT_EQ(presenter.opened().first().show, Show::Modal);
 }
 
-TEST_F(CommandSpecialsTest, TableManagerClosesTheOtherScreensFirst)
+TEST_F(CommandActionsTest, TableManagerClosesTheOtherScreensFirst)
 {
     class Screen : public QWidget {
     public:
