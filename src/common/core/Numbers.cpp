@@ -1,0 +1,58 @@
+#include "common/core/Numbers.h"
+#include "common/core/Digits.h"
+
+#include <cmath>
+
+namespace tarvelo {
+
+namespace {
+bool isBlank(QChar c) { return c.isSpace() || c == QChar(0x200C); }
+bool isGroupSeparator(QChar c) { return c == QLatin1Char(',') || c == QChar(0x066C); }
+bool isDecimalPoint(QChar c) { return c == QLatin1Char('.') || c == QChar(0x066B); }
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+} // namespace
+
+double leadingNumber(const QString &text, bool allowSign)
+{
+    const QString t = toAsciiDigits(text);
+    QString number;
+    bool signSeen = false, pointSeen = false, digitSeen = false;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (isBlank(c))
+            continue;
+        if (isAsciiDigit(c)) {
+            number += c;
+            digitSeen = true;
+            continue;
+        }
+        if (allowSign && !signSeen && !digitSeen && !pointSeen
+            && (c == QLatin1Char('-') || c == QLatin1Char('+'))) {
+            signSeen = true;
+            number += c;
+            continue;
+        }
+        // A separator counts only between digits of the whole part.
+        if (isGroupSeparator(c) && digitSeen && !pointSeen && i + 1 < t.size()
+            && isAsciiDigit(t[i + 1]))
+            continue;
+        if (isDecimalPoint(c) && !pointSeen) {
+            pointSeen = true;
+            number += QLatin1Char('.');
+            continue;
+        }
+        break;
+    }
+    if (!digitSeen)
+        return 0;
+    if (number.endsWith(QLatin1Char('.')))
+        number.chop(1);
+    return number.toDouble();
+}
+
+qint64 leadingInteger(const QString &text, bool allowSign)
+{
+    return qint64(std::trunc(leadingNumber(text, allowSign)));
+}
+
+} // namespace tarvelo

@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+namespace tarvelo {
+
+// The number a typed text starts with, read the way the old screens read
+// every number box: blanks anywhere are skipped, Persian and Arabic-Indic
+// digits count as digits, thousands separators (",", "٬") between digits are
+// skipped so a formatted amount reads whole ("12,500" is 12500), one decimal
+// point ("." or "٫") is taken, and reading stops at the first other character
+// ("12ab" is 12). No leading digit gives 0. A sign is read only when asked.
+double leadingNumber(const QString &text, bool allowSign = false);
+
+// leadingNumber as a whole number (the fraction dropped), for codes and counts.
+qint64 leadingInteger(const QString &text, bool allowSign = false);
+
+} // namespace tarvelo
