@@ -26,6 +26,62 @@ double payableOf(const db::Database &d, const SplitInvoice &invoice)
         d.scalar(QStringLiteral("SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {invoice.id});
     return total.isValid() ? total.toDouble() : invoice.amount;
 }
+
+// What an invoice without split rows already received at the order screen,
+// as rows (identity 0): its cash part, and its card part under the terminal
+// the header names when that is a registered terminal.
+QVector<PaymentRow> earlierPayments(const db::Database &d, qint64 invoiceId)
+{
+    QVector<PaymentRow> out;
+    const auto h = d.row(QStringLiteral("SELECT CurDaryafti, CurEtebari, ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
+                         {invoiceId});
+    if (!h)
+        return out;
+    const double cash = h->value(0).toDouble();
+    const double card = h->value(1).toDouble();
+    if (cash > 0)
+        out << PaymentRow{0, txt::kKindCash, QString(), cash};
+    if (card > 0) {
+        const QString named = h->value(2).toString();
+        const bool isTerminal =
+            !named.isEmpty()
+            && d.row(QStringLiteral("SELECT 1 FROM Res_tblPoz WHERE NamePoz = ?"), {named}).has_value();
+        out << PaymentRow{0, txt::kKindCard, isTerminal ? named : QString(), card};
+    }
+    return out;
+}
+
+// The rows the split works on: the stored ones, or what the invoice received before any.
+QVector<PaymentRow> effectiveRows(const db::Database &d, qint64 invoiceId)
+{
+    const QVector<PaymentRow> stored = readRows(d, invoiceId);
+    return stored.isEmpty() ? earlierPayments(d, invoiceId) : stored;
+}
+
+qint64 insertRow(const db::Database &d, const SplitInvoice &invoice, const QString &kind, const QString &terminal,
+                 double amount)
+{
+    return d.insert(QStringLiteral("Res_tblPozFact"),
+                    storedValues({{QStringLiteral("R_IdFact"), invoice.id},
+                                  {QStringLiteral("R_NumFact"), invoice.number},
+                                  {QStringLiteral("DateFact"), invoice.date},
+                                  {QStringLiteral("TypeDaryaft"), kind},
+                                  {QStringLiteral("NamePoz"), kind == txt::kKindCash ? QString() : terminal},
+                                  {QStringLiteral("Mablagh"), amount}}),
+                    QStringLiteral("IdPozFact"));
+}
+
+// The first split row of an invoice starts from what it already received:
+// those payments are stored as rows first, so the recomputed header keeps them.
+void storeEarlierPayments(const db::Database &d, const SplitInvoice &invoice)
+{
+    // The header's row lock keeps two workstations from both storing them.
+    d.exec(QStringLiteral("UPDATE Res_tblSefaresh SET ChkEtebari = ChkEtebari WHERE IdSefaresh = ?"), {invoice.id});
+    if (!readRows(d, invoice.id).isEmpty())
+        return;
+    for (const PaymentRow &r : earlierPayments(d, invoice.id))
+        insertRow(d, invoice, r.kind, r.terminal, r.amount);
+}
 } // namespace
 
 PaymentSplit::PaymentSplit(const Session &session) : m_session(session) {}
@@ -70,7 +126,7 @@ double PaymentSplit::payable(const SplitInvoice &invoice) const
 
 SplitTotals PaymentSplit::totals(const SplitInvoice &invoice) const
 {
-    return compute(payable(invoice), rows(invoice.id));
+    return compute(payable(invoice), effectiveRows(m_session.main(), invoice.id));
 }
 
 SplitTotals PaymentSplit::writeHeader(const db::Database &d, const SplitInvoice &invoice, const QString *zaman)
@@ -95,14 +151,8 @@ SplitTotals PaymentSplit::add(const SplitInvoice &invoice, const QString &kind, 
         throw UserRefusal(message);
     const db::Database &d = m_session.main();
     return db::inTransaction(d, [&] {
-        const qint64 id = d.insert(QStringLiteral("Res_tblPozFact"),
-                                   storedValues({{QStringLiteral("R_IdFact"), invoice.id},
-                                    {QStringLiteral("R_NumFact"), invoice.number},
-                                    {QStringLiteral("DateFact"), invoice.date},
-                                    {QStringLiteral("TypeDaryaft"), kind},
-                                    {QStringLiteral("NamePoz"), kind == txt::kKindCash ? QString() : terminal},
-                                    {QStringLiteral("Mablagh"), amount}}),
-                                   QStringLiteral("IdPozFact"));
+        storeEarlierPayments(d, invoice);
+        const qint64 id = insertRow(d, invoice, kind, terminal, amount);
         if (newRowId)
             *newRowId = id;
         return writeHeader(d, invoice);
@@ -139,7 +189,12 @@ SplitTotals PaymentSplit::closeSplit(const SplitInvoice &invoice, const QString 
 {
     const db::Database &d = m_session.main();
     return db::inTransaction(d, [&] {
-        const SplitTotals now = compute(payableOf(d, invoice), readRows(d, invoice.id));
+        const QVector<PaymentRow> stored = readRows(d, invoice.id);
+        // Without split rows the header still holds what the order screen
+        // received; rewriting it from no rows would wipe that payment.
+        if (stored.isEmpty())
+            return compute(payableOf(d, invoice), earlierPayments(d, invoice.id));
+        const SplitTotals now = compute(payableOf(d, invoice), stored);
         if (onlyWhenReceived && now.entered <= 0)
             return now;
         return writeHeader(d, invoice, &openerTerminal);

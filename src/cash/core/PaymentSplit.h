@@ -60,10 +60,13 @@ public:
     QVector<PaymentRow> rows(qint64 invoiceId) const;
     // The header's payable amount, or the opener's amount when there is no header.
     double payable(const SplitInvoice &invoice) const;
-    // Totals as stored now, without writing anything.
+    // Totals as stored now, without writing anything. An invoice without
+    // rows counts what its header already received (cash and card).
     SplitTotals totals(const SplitInvoice &invoice) const;
 
     // Each change writes the row and the header in one transaction; returns the new totals.
+    // The first row of an invoice that already received money at the order
+    // screen is preceded by rows for that money, so the split adds to it.
     SplitTotals add(const SplitInvoice &invoice, const QString &kind, const QString &terminal, double amount,
                     qint64 *newRowId = nullptr) const;
     SplitTotals edit(const SplitInvoice &invoice, qint64 rowId, const QString &kind, const QString &terminal,
@@ -72,7 +75,8 @@ public:
 
     // The openers' write after the split has closed: the same totals, with
     // the terminal picked in the opener's own terminal box. With
-    // `onlyWhenReceived` nothing is written when the rows add up to nothing.
+    // `onlyWhenReceived` nothing is written when the rows add up to nothing;
+    // an invoice without rows is never rewritten.
     SplitTotals closeSplit(const SplitInvoice &invoice, const QString &openerTerminal, bool onlyWhenReceived) const;
 
     // Recomputes and writes the header inside the caller's open transaction.

@@ -12,16 +12,21 @@ class PaymentSplitTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override { open({db::Role::Main, db::Role::Security}); }
 
-    SplitInvoice invoice(double total, double baghi = -1)
+    // `paidCash`/`paidCard`: what the order screen received before any split row.
+    SplitInvoice invoice(double total, double baghi = -1, double paidCash = 0, double paidCard = 0)
     {
+        if (baghi < 0)
+            baghi = total - paidCash - paidCard;
         const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
                                           {{QStringLiteral("NumberSefaresh"), 42},
                                            {QStringLiteral("DateSefaresh"), QStringLiteral("1403/01/05")},
                                            {QStringLiteral("ZamanSefaresh"), QStringLiteral("نهار")},
                                            {QStringLiteral("CurTotal"), total},
-                                           {QStringLiteral("CurBaghi"), baghi < 0 ? total : baghi}},
+                                           {QStringLiteral("CurDaryafti"), paidCash},
+                                           {QStringLiteral("CurEtebari"), paidCard},
+                                           {QStringLiteral("CurBaghi"), baghi}},
                                           QStringLiteral("IdSefaresh"));
-        return {id, 42, QStringLiteral("1403/01/05"), baghi < 0 ? total : baghi};
+        return {id, 42, QStringLiteral("1403/01/05"), baghi};
     }
 
     QSqlRecord header(qint64 id) const
@@ -60,6 +65,7 @@ struct SplitCase {
     double total;
     QVector<Step> steps;
     double cash, card, remaining;
+    double paidCash = 0, paidCard = 0; // received before the split
 };
 
 TEST_F(PaymentSplitTest, EverySequenceKeepsCashPlusCardPlusRemainderEqualToPayable)
@@ -81,10 +87,14 @@ TEST_F(PaymentSplitTest, EverySequenceKeepsCashPlusCardPlusRemainderEqualToPayab
         {"negative sum counts nothing", 500000, {{Step::Add, K, -100000}}, 0, 0, 500000},
         {"full precision", 12345678, {{Step::Add, C, 2345678}, {Step::Add, K, 9999999}}, 9999999, 2345678, 1},
         {"zero amount row", 500000, {{Step::Add, K, 0}}, 0, 0, 500000},
+        {"cash received before the split is kept", 500000, {{Step::Add, C, 200000}}, 300000, 200000, 0, 300000},
+        {"reopen without rows keeps earlier cash", 500000, {{Step::Reopen}, {Step::Add, K, 200000}}, 500000, 0, 0, 300000},
+        {"earlier card part is kept", 500000, {{Step::Add, K, 100000}}, 100000, 300000, 100000, 0, 300000},
+        {"earlier cash row can be corrected", 500000, {{Step::Add, C, 200000}, {Step::Delete, {}, 0, 0}}, 300000, 0, 200000, 300000},
     };
     for (const SplitCase &c : cases) {
         SCOPED_TRACE(c.name);
-        SplitInvoice inv = invoice(c.total);
+        SplitInvoice inv = invoice(c.total, -1, c.paidCash, c.paidCard);
         QVector<qint64> ids;
         for (const Step &s : c.steps) {
             PaymentSplit split(session);
