@@ -10,9 +10,8 @@ bool isBlank(QChar c) { return c.isSpace() || c == QChar(0x200C); }
 bool isGroupSeparator(QChar c) { return c == QLatin1Char(',') || c == QChar(0x066C); }
 bool isDecimalPoint(QChar c) { return c == QLatin1Char('.') || c == QChar(0x066B); }
 bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-} // namespace
 
-double leadingNumber(const QString &text, bool allowSign)
+double read(const QString &text, bool allowSign, bool *found)
 {
     const QString t = toAsciiDigits(text);
     QString number;
@@ -43,11 +42,26 @@ double leadingNumber(const QString &text, bool allowSign)
         }
         break;
     }
+    *found = digitSeen;
     if (!digitSeen)
         return 0;
     if (number.endsWith(QLatin1Char('.')))
         number.chop(1);
     return number.toDouble();
+}
+} // namespace
+
+double leadingNumber(const QString &text, bool allowSign)
+{
+    bool found = false;
+    return read(text, allowSign, &found);
+}
+
+bool startsWithNumber(const QString &text, bool allowSign)
+{
+    bool found = false;
+    read(text, allowSign, &found);
+    return found;
 }
 
 qint64 leadingInteger(const QString &text, bool allowSign)

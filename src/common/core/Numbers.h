@@ -11,6 +11,10 @@ namespace tarvelo {
 // ("12ab" is 12). No leading digit gives 0. A sign is read only when asked.
 double leadingNumber(const QString &text, bool allowSign = false);
 
+// True when the text begins with a number that leadingNumber reads, so a
+// 0 it returns was typed and not the default for "no number".
+bool startsWithNumber(const QString &text, bool allowSign = false);
+
 // leadingNumber as a whole number (the fraction dropped), for codes and counts.
 qint64 leadingInteger(const QString &text, bool allowSign = false);
 

@@ -2,6 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
+#include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "menu/core/MenuTexts.h"
@@ -52,6 +53,9 @@ RecipeOutcome RecipeService::save(qint64 itemCode, qint64 lineId, const RecipeLi
                            {s("MeghdarMadeh"), quantity},      {s("VahedMeghdar"), line.unit},
                            {s("NameAnbar"), line.warehouse},   {s("R_IdAnbar"), warehouseId.toLongLong()}};
         if (lineId == 0) {
+            // A line under a deleted item's code would pass to the next item given that code.
+            if (!m_db.row(s("SELECT 1 FROM Res_tblGhaza WHERE CodeGhaza = ?"), {itemCode}))
+                return refuse(texts::kNoRecord, F::None, true);
             v.prepend({s("R_Ghaza"), itemCode});
             out.lineId = m_db.insert(s("Res_tblGhazaSub"), v, s("IdGhazaSub"));
         } else {
@@ -62,7 +66,8 @@ RecipeOutcome RecipeService::save(qint64 itemCode, qint64 lineId, const RecipeLi
                 params << value;
             }
             params << lineId;
-            m_db.exec(s("UPDATE Res_tblGhazaSub SET ") + sets.join(s(", ")) + s(" WHERE IdGhazaSub = ?"), params);
+            if (m_db.execAffected(s("UPDATE Res_tblGhazaSub SET ") + sets.join(s(", ")) + s(" WHERE IdGhazaSub = ?"), params) == 0)
+                return refuse(texts::kNoRecord, F::None, true);
             out.lineId = lineId;
         }
         return out;
@@ -84,6 +89,9 @@ std::optional<Refusal> RecipeService::replaceIngredient(const QString &oldCode, 
     if (newCode.isEmpty())
         return Refusal{texts::kReplaceNoNew, Refusal::Field::None, true};
     if (quantityText.trimmed().isEmpty())
+        return Refusal{texts::kReplaceNoQty, Refusal::Field::None, true};
+    // A text that does not begin with a number would write 0 into every recipe of the goods.
+    if (!startsWithNumber(quantityText))
         return Refusal{texts::kReplaceNoQty, Refusal::Field::None, true};
     const double quantity = leadingNumber(quantityText);
     db::inTransaction(m_db, [&] {

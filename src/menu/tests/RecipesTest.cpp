@@ -20,6 +20,7 @@ protected:
         open({db::Role::Main});
         mainDb().insert(s("Res_tblAnbarName"), {{s("AnbarName"), s("انبار مركزي")}});
         warehouseId = mainDb().scalar(s("SELECT IdAnbar FROM Res_tblAnbarName")).toLongLong();
+        mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو")}});
     }
     qint64 line(qint64 item, const QString &code, const QString &name, double qty, const QString &unit = s("كيلو"))
     {
@@ -84,6 +85,12 @@ TEST_F(RecipesTest, SaveChecksInOrderAndWritesUnderTheGivenItem)
     RecipeLine text = full;
     text.quantity = s("abc");
     EXPECT_THROW(svc().save(5, 0, text), AppError);
+
+    // No item has code 6: its line would pass to whichever item takes that code later.
+    const auto orphan = svc().save(6, 0, full);
+    ASSERT_FALSE(orphan.saved());
+    EXPECT_EQ(orphan.refusal->text, texts::kNoRecord);
+    EXPECT_TRUE(svc().lines(6).isEmpty());
 }
 
 TEST_F(RecipesTest, ReplacementSetsOneQuantityAndTheNewGoodsUnitEverywhere)
@@ -97,12 +104,18 @@ TEST_F(RecipesTest, ReplacementSetsOneQuantityAndTheNewGoodsUnitEverywhere)
     struct Refused {
         QString oldCode, newCode, qty, text;
     };
+    // A quantity that is not a number would write 0 into every recipe of the goods.
     for (const Refused &r : {Refused{{}, s("20"), s("2"), texts::kReplaceNoOld}, Refused{s("12"), {}, s("2"), texts::kReplaceNoNew},
-                             Refused{s("12"), s("20"), {}, texts::kReplaceNoQty}}) {
+                             Refused{s("12"), s("20"), {}, texts::kReplaceNoQty},
+                             Refused{s("12"), s("20"), s("abc"), texts::kReplaceNoQty},
+                             Refused{s("12"), s("20"), s("kg"), texts::kReplaceNoQty},
+                             Refused{s("12"), s("20"), s(" . "), texts::kReplaceNoQty}}) {
         const auto refusal = svc().replaceIngredient(r.oldCode, r.newCode, s("برنج هاشمي"), r.qty);
-        ASSERT_TRUE(refusal);
+        ASSERT_TRUE(refusal) << r.qty.toStdString();
         EXPECT_EQ(refusal->text, r.text);
     }
+    EXPECT_EQ(column("SELECT MeghdarMadeh FROM Res_tblGhazaSub WHERE CodeMadeh = '12' ORDER BY IdGhazaSub"),
+              (QStringList{s("0.5"), s("3")}));
 
     int changed = -1;
     EXPECT_FALSE(svc().replaceIngredient(s("12"), s("20"), s("برنج هاشمي"), s("2kg"), &changed));
@@ -114,9 +127,9 @@ TEST_F(RecipesTest, ReplacementSetsOneQuantityAndTheNewGoodsUnitEverywhere)
     EXPECT_EQ(column("SELECT CodeMadeh FROM Res_tblGhazaSub WHERE R_Ghaza = 3"), QStringList{s("14")});
 
     // Unknown replacement goods keep the lines' unit; a code nobody uses still succeeds.
-    EXPECT_FALSE(svc().replaceIngredient(s("14"), s("77"), s("روغن جامد"), s("kg"), &changed));
+    EXPECT_FALSE(svc().replaceIngredient(s("14"), s("77"), s("روغن جامد"), s("۰٫۲۵ kg"), &changed));
     EXPECT_EQ(column("SELECT VahedMeghdar FROM Res_tblGhazaSub WHERE R_Ghaza = 3"), QStringList{s("ليتر")});
-    EXPECT_EQ(mainDb().scalar(s("SELECT MeghdarMadeh FROM Res_tblGhazaSub WHERE R_Ghaza = 3")).toDouble(), 0.0);
+    EXPECT_EQ(mainDb().scalar(s("SELECT MeghdarMadeh FROM Res_tblGhazaSub WHERE R_Ghaza = 3")).toDouble(), 0.25);
     EXPECT_FALSE(svc().replaceIngredient(s("999"), s("20"), s("x"), s("1"), &changed));
     EXPECT_EQ(changed, 0);
 }

@@ -41,6 +41,17 @@ TEST(Numbers, LeadingNumberReadsWhatTheBoxesAreTyped)
     }
 }
 
+TEST(Numbers, StartsWithNumberTellsATypedZeroFromNoNumber)
+{
+    EXPECT_TRUE(startsWithNumber(QStringLiteral("0")));
+    EXPECT_TRUE(startsWithNumber(QStringLiteral(" ۱.5kg")));
+    EXPECT_TRUE(startsWithNumber(QStringLiteral(".5")));
+    EXPECT_FALSE(startsWithNumber(QStringLiteral("abc")));
+    EXPECT_FALSE(startsWithNumber(QStringLiteral(".")));
+    EXPECT_FALSE(startsWithNumber(QStringLiteral("-5")));
+    EXPECT_TRUE(startsWithNumber(QStringLiteral("-5"), true));
+}
+
 TEST(Numbers, LeadingIntegerDropsTheFraction)
 {
     EXPECT_EQ(leadingInteger(QStringLiteral("12.9")), 12);
