@@ -29,7 +29,8 @@ public:
 
     // Checks (quantity, goods code, warehouse named and existing) and writes
     // one line: `lineId` 0 inserts it under `itemCode`, else updates that
-    // line, which keeps its item. A quantity that is not a number is refused.
+    // line, which keeps its item. A quantity that is not a number is refused,
+    // and so is a line for an item that does not exist or a line gone since.
     RecipeOutcome save(qint64 itemCode, qint64 lineId, const RecipeLine &line) const;
     void remove(qint64 lineId) const;
 

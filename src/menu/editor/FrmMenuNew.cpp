@@ -332,6 +332,13 @@ void FrmMenuNew::GridGhaza_Click(int row)
         CmdDel->setEnabled(true);
         cmdMavad->setEnabled(true);
         lblName->setText(texts::kChosenItem + s(" : ") + ui::gridValue(GridGhaza, row, s("NameGhaza")).toString());
+        // An open panel with no line in hand follows the chosen item.
+        if (m_expanded && m_lineState == LineState::Idle) {
+            ClearObjectSubGhaza();
+            m_currentLine = 0;
+            FillGridSubGhaza();
+            lineButtons(m_recipeItem != 0, false, false, false, false);
+        }
     });
 }
 
@@ -465,6 +472,7 @@ void FrmMenuNew::cmdSabt_Click()
         LockObjectGhaza(false);
         ClearObjectGhaza();
         afterSave();
+        releaseRecipePanel();
         cmdNew->setFocus();
     });
 }
@@ -484,6 +492,7 @@ void FrmMenuNew::cmdUndo_Click()
         ClearObjectGhaza();
         LockObjectGhaza(false);
         afterSave();
+        releaseRecipePanel();
         m_state = State::Viewing;
     });
 }
@@ -501,10 +510,26 @@ void FrmMenuNew::CmdDel_Click()
         ClearObjectGhaza();
         FillGridGhaza();
         afterSave();
+        releaseRecipePanel();
     });
 }
 
 // ---- recipe panel -------------------------------------------------------
+
+// The panel works for one item. Once the item side saves, undoes or deletes,
+// the panel lets go of it until it is opened or an item is chosen again, so
+// no line lands under a code that no longer names that item.
+void FrmMenuNew::releaseRecipePanel()
+{
+    m_recipeItem = 0;
+    m_currentLine = 0;
+    m_lineState = LineState::Idle;
+    ClearObjectSubGhaza();
+    LockObjectSubGhaza(false);
+    ui::fillGrid(GridSubGhaza, recipeLineColumns(), {});
+    GridSubGhaza->setRowCount(1);
+    lineButtons(false, false, false, false, false);
+}
 
 void FrmMenuNew::lineButtons(bool rNew, bool rEdit, bool rSabt, bool rUndo, bool rDel)
 {
@@ -534,9 +559,9 @@ void FrmMenuNew::cmdMavad_Click()
         move(x(), twipsToPixels(100, dpi));
         resize(width(), twipsToPixels(kTwipsOpen, dpi));
         m_lineState = LineState::Idle;
-        lineButtons(true, false, false, false, false);
         ClearObjectSubGhaza();
         FillGridSubGhaza();
+        lineButtons(m_recipeItem != 0, false, false, false, false);
         LockObjectSubGhaza(false);
     });
 }
@@ -572,6 +597,8 @@ void FrmMenuNew::GridSubGhaza_Click(int row)
 void FrmMenuNew::cmdRNew_Click()
 {
     ui::guarded(s(" cmdRNew_Click "), [&] {
+        if (m_recipeItem == 0)
+            return;
         LockObjectSubGhaza(true);
         ClearObjectSubGhaza();
         m_lineState = LineState::New;

@@ -106,6 +106,7 @@ private:
     void ClearObjectSubGhaza();
     void LockObjectSubGhaza(bool on);
     void lineButtons(bool rNew, bool rEdit, bool rSabt, bool rUndo, bool rDel);
+    void releaseRecipePanel();
     MenuItem fromFields() const;
 
     const Session &m_session;

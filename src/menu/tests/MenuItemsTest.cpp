@@ -162,8 +162,18 @@ TEST_F(MenuItemsTest, ARecipeFollowsItsItem)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub WHERE R_Ghaza = 3"), 0);
 
     // Deleting the item deletes its lines, so a later item with the code starts empty.
+    const qint64 kept = mainDb().scalar(s("SELECT MIN(IdGhazaSub) FROM Res_tblGhazaSub")).toLongLong();
     EXPECT_FALSE(svc().remove(a));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub"), 0);
+    // A panel still showing the deleted item can neither add nor change its lines.
+    mainDb().insert(s("Res_tblAnbarName"), {{s("AnbarName"), s("انبار مركزي")}});
+    const RecipeLine late{s("12"), s("برنج"), s("1"), s("كيلو"), s("انبار مركزي")};
+    for (const qint64 lineId : {qint64(0), kept}) {
+        const RecipeOutcome out = RecipeService(session).save(30, lineId, late);
+        ASSERT_FALSE(out.saved()) << lineId;
+        EXPECT_EQ(out.refusal->text, texts::kNoRecord);
+    }
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub"), 0);
     MenuItem again = item(s("جديد"));
     again.code = 30;

@@ -170,6 +170,42 @@ TEST_F(MenuScreensTest, RecipeLinesAreStoredUnderTheItemTheGridShows)
     EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Edit);
 }
 
+TEST_F(MenuScreensTest, TheRecipePanelLetsGoOfAnItemThatIsDeletedSavedOrUndone)
+{
+    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"));
+    const qint64 b = addItem(2, s("كباب"), s("غذاي اصلي"));
+    FrmMenuNew f(session);
+    auto panelIsShut = [&](const char *after) {
+        EXPECT_EQ(f.recipeItemCode(), 0) << after;
+        EXPECT_FALSE(f.cmdRNew->isEnabled()) << after;
+        f.cmdRNew_Click();
+        EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Idle) << after;
+    };
+    // Delete: the open panel must not take lines for the deleted code, which
+    // the next new item would inherit.
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", b));
+    f.cmdMavad_Click();
+    ASSERT_TRUE(f.cmdRNew->isEnabled());
+    f.CmdDel_Click();
+    ASSERT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1);
+    panelIsShut("delete");
+
+    // Choosing an item again gives the panel back for that item.
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", a));
+    EXPECT_EQ(f.recipeItemCode(), 1);
+    EXPECT_TRUE(f.cmdRNew->isEnabled());
+
+    f.cmdEdit_Click();
+    f.cmdSabt_Click();
+    panelIsShut("save");
+
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", a));
+    f.cmdEdit_Click();
+    f.cmdUndo_Click();
+    panelIsShut("undo");
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhazaSub")).toInt(), 0);
+}
+
 TEST_F(MenuScreensTest, CategoryPickAndKeys)
 {
     const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"));
