@@ -75,13 +75,24 @@ void Deposits::update(qint64 idCur, const DepositEntry &e) const
     const QString message = validate(e);
     if (!message.isEmpty())
         throw UserRefusal(message);
-    const int changed = m_session.main().execAffected(
-        QStringLiteral("UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
-                       "txtNameTaraf = ? WHERE IdCur = ?"),
-        storedParams({e.date, e.description, leadingNumber(e.amountText), qint64(leadingNumber(e.partyCodeText)),
-                      e.partyName, idCur}));
-    if (changed == 0)
-        throw AppError(errors::NoCurrentRecord, QStringLiteral("The ledger row no longer exists."));
+    const db::Database &d = m_session.main();
+    db::inTransaction(d, [&] {
+        const auto r = d.row(QStringLiteral("SELECT AzKodamSystem, FlagBardasht, txtCurBardasht FROM Res_tblVariz WHERE IdCur = ?"),
+                             {idCur});
+        if (!r)
+            throw AppError(errors::NoCurrentRecord, QStringLiteral("The ledger row no longer exists."));
+        // Only deposit rows of their own are written here: a withdrawal row
+        // would end up carrying both amounts, an owner's row would disagree with its owner.
+        const QString source = r->value(0).toString();
+        if (isOwnedSource(source))
+            throw UserRefusal(ownedRowEditRefusal(source));
+        if (r->value(1).toInt() != 0 || r->value(2).toDouble() != 0)
+            throw UserRefusal(txt::kMsgWithdrawalEditedInLedger);
+        d.exec(QStringLiteral("UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
+                              "txtNameTaraf = ? WHERE IdCur = ?"),
+               storedParams({e.date, e.description, leadingNumber(e.amountText), qint64(leadingNumber(e.partyCodeText)),
+                             e.partyName, idCur}));
+    });
 }
 
 void Deposits::remove(qint64 idCur) const

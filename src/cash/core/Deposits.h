@@ -40,6 +40,8 @@ public:
 
     static QString validate(const DepositEntry &entry);
     qint64 add(const DepositEntry &entry) const;
+    // Rewrites a deposit row; withdrawal rows and rows of an expense or a
+    // hall payment are refused (UserRefusal).
     void update(qint64 idCur, const DepositEntry &entry) const;
     // Removes the row outright; rows of an expense or a hall payment are refused.
     void remove(qint64 idCur) const;

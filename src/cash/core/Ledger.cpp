@@ -23,6 +23,12 @@ QString ownedRowRefusal(const QString &sourceText)
            + QStringLiteral(" ثبت شده است و حذف آن فقط از همان بخش امكان پذير است");
 }
 
+QString ownedRowEditRefusal(const QString &sourceText)
+{
+    return QStringLiteral("اين رديف از بخش ") + sourceText
+           + QStringLiteral(" ثبت شده است و ويرايش آن فقط از همان بخش امكان پذير است");
+}
+
 Ledger::Ledger(const Session &session) : m_session(session) {}
 
 LedgerList Ledger::list(const LedgerFilter &f) const

@@ -63,5 +63,7 @@ private:
 
 // The refusal shown for a ledger row that belongs to another record.
 QString ownedRowRefusal(const QString &sourceText);
+// The same for a change of such a row.
+QString ownedRowEditRefusal(const QString &sourceText);
 
 } // namespace tarvelo::cash

@@ -91,6 +91,9 @@ inline const QString kLblSumBardasht = QStringLiteral("جمع برداشت");
 inline const QString kLblMandeh = QStringLiteral("مانده");
 inline const QString kKindVariz = QStringLiteral("واريز");
 inline const QString kKindBardasht = QStringLiteral("برداشت");
+// The deposit frame writes deposit amounts only; a withdrawal row is edited on the ledger form.
+inline const QString kMsgWithdrawalEditedInLedger =
+    QStringLiteral("اين رديف برداشت از صندوق است و ويرايش آن فقط از فرم مديريت صندوق امكان پذير است");
 inline const QString kCmdNew = QStringLiteral("ايجاد");
 inline const QString kTipNew = QStringLiteral("ايجاد رکورد");
 inline const QString kTipEdit = QStringLiteral("ويرايش رکورد جاري");

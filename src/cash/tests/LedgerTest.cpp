@@ -134,6 +134,51 @@ TEST_F(LedgerTest, EditKeepsOriginAndOwnersRowsAreDeletedOnlyThroughTheirOwner)
     EXPECT_EQ(rowOf(expense).value("DelItem").toInt(), 0);
 }
 
+TEST_F(LedgerTest, DepositFrameChangesOnlyItsOwnKindOfRow)
+{
+    const qint64 expense = db::inTransaction(mainDb(), [&] {
+        return InsertSandoqRow(mainDb(), session,
+                               {QStringLiteral("1402/01/05"), QStringLiteral("هزينه"), 300, 5, QStringLiteral("شركت"), true,
+                                77, txt::kSourceHazineh});
+    });
+    const qint64 hall = db::inTransaction(mainDb(), [&] {
+        return InsertSandoqRow(mainDb(), session,
+                               {QStringLiteral("1402/01/05"), QStringLiteral("تالار"), 900, 6, QStringLiteral("مهمان"), false,
+                                78, txt::kSourceTalar});
+    });
+    Ledger ledger(session);
+    const qint64 withdrawal = ledger.add(entry(QStringLiteral("1402/01/05"), txt::kKindBardasht, QStringLiteral("40")));
+    const qint64 deposit = ledger.add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("60")));
+
+    Deposits deposits(session);
+    const DepositEntry typed{QStringLiteral("1402/01/07"), QStringLiteral("واريز"), QStringLiteral("500"), QString(), QString()};
+    struct Case {
+        const char *what;
+        qint64 id;
+        QString refusal;
+    } cases[] = {
+        {"expense withdrawal", expense, ownedRowEditRefusal(txt::kSourceHazineh)},
+        {"hall payment", hall, ownedRowEditRefusal(txt::kSourceTalar)},
+        {"ledger withdrawal", withdrawal, txt::kMsgWithdrawalEditedInLedger},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QSqlRecord before = rowOf(c.id);
+        try {
+            deposits.update(c.id, typed);
+            ADD_FAILURE() << "accepted";
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), c.refusal);
+        }
+        const QSqlRecord after = rowOf(c.id);
+        EXPECT_EQ(after.value("txtCurVariz").toDouble(), before.value("txtCurVariz").toDouble());
+        EXPECT_EQ(after.value("txtCurBardasht").toDouble(), before.value("txtCurBardasht").toDouble());
+        EXPECT_EQ(after.value("txtDateVariz").toString(), before.value("txtDateVariz").toString());
+    }
+    deposits.update(deposit, typed);
+    EXPECT_EQ(rowOf(deposit).value("txtCurVariz").toDouble(), 500);
+}
+
 TEST_F(LedgerTest, DepositFrameWritesFiveColumnsAndFiltersByDayRangeAndParty)
 {
     Deposits deposits(session);
