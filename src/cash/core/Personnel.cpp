@@ -61,6 +61,24 @@ db::ColumnValues valuesOf(const Person &p)
             {QStringLiteral("txtMobile"), p.mobile}};
 }
 
+// The card a person gets once saved: the code as it will be stored, not as typed.
+QString storedCardCode(const Person &p)
+{
+    Person stored = p;
+    stored.codeText = codeText(codeValue(p.codeText));
+    return barcodeCardCode(stored);
+}
+
+// Every printed card must find its own person: the code a card carries may
+// be no other person's card code, whichever column each one comes from.
+void refuseSharedCard(const db::Database &d, qint64 ownId, const Person &p)
+{
+    const QString card = storedCardCode(p);
+    for (const QSqlRecord &r : d.rows(QStringLiteral("SELECT * FROM Res_tblPersonel WHERE IdPer <> ?"), {ownId}))
+        if (barcodeCardCode(fromRecord(r)) == card)
+            throw UserRefusal(txt::kMsgPerCardTaken);
+}
+
 void requireEdit(const Session &s)
 {
     s.access.require(kPersonnelFeature, 4);
@@ -174,7 +192,10 @@ qint64 Personnel::add(const Person &p) const
         throw UserRefusal(message);
     const db::ColumnValues values = valuesOf(p);
     const db::Database &d = m_session.main();
-    return db::inTransaction(d, [&] { return d.insert(QStringLiteral("Res_tblPersonel"), storedValues(values), QStringLiteral("IdPer")); });
+    return db::inTransaction(d, [&] {
+        refuseSharedCard(d, 0, p);
+        return d.insert(QStringLiteral("Res_tblPersonel"), storedValues(values), QStringLiteral("IdPer"));
+    });
 }
 
 void Personnel::update(qint64 id, const Person &p) const
@@ -190,11 +211,15 @@ void Personnel::update(qint64 id, const Person &p) const
         params << value;
     }
     params << id;
-    const int changed = m_session.main().execAffected(
-        QStringLiteral("UPDATE Res_tblPersonel SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IdPer = ?"),
-        storedParams(params));
-    if (changed == 0)
-        throw AppError(errors::NoCurrentRecord, QStringLiteral("The person no longer exists."));
+    const db::Database &d = m_session.main();
+    db::inTransaction(d, [&] {
+        refuseSharedCard(d, id, p);
+        const int changed = d.execAffected(
+            QStringLiteral("UPDATE Res_tblPersonel SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IdPer = ?"),
+            storedParams(params));
+        if (changed == 0)
+            throw AppError(errors::NoCurrentRecord, QStringLiteral("The person no longer exists."));
+    });
 }
 
 QString Personnel::removalRefusal(qint64 id) const

@@ -44,6 +44,8 @@ public:
     std::optional<Person> byCode(double code) const;
 
     static QString validate(const Person &p);
+    // Both refuse (UserRefusal) a person whose card code (barcodeCardCode)
+    // another person's card already carries, so a scan finds one person.
     qint64 add(const Person &p) const;
     void update(qint64 id, const Person &p) const;
     // The message that refuses deleting the person, or an empty text: order

@@ -58,6 +58,9 @@ inline const QString kMsgPerDateEmpty = QStringLiteral("تاريخ شروع بک
 inline const QString kMsgPerSematEmpty = QStringLiteral("سمت پرسنل را تعيين نموده و سپس اطلاعات را ثبت نمائيد");
 inline const QString kMsgPerHasSettings = QStringLiteral("فرد انتخاب شده داراي ركورد مرتبط در جدول تنظيمات سفارش مي باشد و قابل حذف نيست");
 inline const QString kMsgPerHasPeyk = QStringLiteral("فرد انتخاب شده داراي ركورد مرتبط در جدول كاركرد پيك مي باشد و قابل حذف نيست");
+// A card carries the barcode, or the personnel code when there is none: no two persons may carry the same.
+inline const QString kMsgPerCardTaken =
+    QStringLiteral("باركد كارت اين فرد با كارت فرد ديگري يكسان است؛ باركد يا كد پرسنلي ديگري تعيين نماييد");
 inline const QString kSematCourier = QStringLiteral("پيك موتوري");
 inline const QString kLblDateVariz = QStringLiteral("تاريخ واريز");
 inline const QString kLblDescVariz = QStringLiteral("شرح واريز");

@@ -171,6 +171,51 @@ TEST_F(RegistersTest, PersonnelOrderCouriersBarcodeAndDeleteGuards)
     EXPECT_FALSE(staff.byId(a));
 }
 
+TEST_F(RegistersTest, NoTwoPersonsCarryTheSameCard)
+{
+    Personnel staff(session);
+    auto person = [](const QString &code, const QString &last, const QString &tel) {
+        Person p;
+        p.codeText = code;
+        p.lastName = last;
+        p.dateStart = QStringLiteral("1400/01/01");
+        p.position = txt::kSematCourier;
+        p.barcode = tel;
+        return p;
+    };
+    // Her card carries her personnel code 1020.
+    const qint64 a = staff.add(person(QStringLiteral("1020"), QStringLiteral("احمدي"), QString()));
+    const qint64 b = staff.add(person(QStringLiteral("7"), QStringLiteral("بهرامي"), QStringLiteral("9005")));
+    struct Case {
+        const char *what;
+        qint64 id; // 0: a new person
+        Person p;
+    } refused[] = {
+        {"barcode equal to a card's personnel code", 0, person(QStringLiteral("8"), QStringLiteral("تقوي"), QStringLiteral("1020"))},
+        {"personnel code equal to another's barcode", 0, person(QStringLiteral("9005"), QStringLiteral("تقوي"), QString())},
+        {"same personnel code, neither has a barcode", 0, person(QStringLiteral("۱۰۲۰"), QStringLiteral("تقوي"), QString())},
+        {"same barcode", 0, person(QStringLiteral("9"), QStringLiteral("تقوي"), QStringLiteral("9005"))},
+        {"edited to another's card", b, person(QStringLiteral("7"), QStringLiteral("بهرامي"), QStringLiteral("1020"))},
+        {"barcode cleared onto another's card", a, person(QStringLiteral("9005"), QStringLiteral("احمدي"), QString())},
+    };
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.id ? staff.update(c.id, c.p) : void(staff.add(c.p));
+            ADD_FAILURE() << "accepted";
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), txt::kMsgPerCardTaken);
+        }
+    }
+    EXPECT_EQ(staff.all().size(), 2);
+    EXPECT_EQ(staff.byId(b)->barcode, QStringLiteral("9005"));
+    // Saving a person again with his own card is fine; so is a code another person's barcode does not carry.
+    staff.update(b, person(QStringLiteral("7"), QStringLiteral("بهرامي"), QStringLiteral("9005")));
+    staff.add(person(QStringLiteral("1021"), QStringLiteral("تقوي"), QStringLiteral("01020")));
+    for (const Person &p : staff.all())
+        EXPECT_EQ(staff.byBarcode(barcodeCardCode(p))->id, p.id) << p.lastName.toStdString();
+}
+
 TEST_F(RegistersTest, CardTerminalsByNameAndInStoredOrder)
 {
     mainDb().exec(QStringLiteral("DELETE FROM Res_tblPoz"));
