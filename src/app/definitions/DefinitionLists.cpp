@@ -161,7 +161,21 @@ SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::opti
 void DefinitionLists::remove(qint64 id) const
 {
     requireAccess();
-    m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_mode->table, m_mode->key), {id});
+    const ModeDescriptor &d = *m_mode;
+    db::inTransaction(m_db, [&] {
+        // The in-use check belongs to the delete itself: the screen's earlier
+        // question may be stale, and other callers ask nothing.
+        const auto row = m_db.row(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(d.table, d.key), {id});
+        if (!row)
+            return;
+        DefinitionValues stored;
+        stored.name = row->value(d.nameColumn).toString();
+        stored.code = d.codeColumn.isEmpty() ? QString() : row->value(d.codeColumn).toString();
+        for (const UseGuard &g : d.guards)
+            if (inUse(g, stored))
+                throw UserRefusal(g.deleteMessage);
+        m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(d.table, d.key), {id});
+    });
 }
 
 std::optional<qint64> cardHolder(const db::Database &db, const QString &identifier)

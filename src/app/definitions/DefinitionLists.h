@@ -47,6 +47,8 @@ public:
     // the row had when Edit began. One transaction: the duplicate test, the
     // rename guards and the write.
     SaveResult save(qint64 id, const DefinitionValues &values, std::optional<qint64> codeAtEditStart = {}) const;
+    // Deletes the row unless something still names it (UserRefusal with the
+    // list's delete message), checked inside the delete's transaction.
     void remove(qint64 id) const;
 
     // The code box read as a whole number the way the save reads it.

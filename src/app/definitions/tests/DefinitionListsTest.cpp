@@ -141,6 +141,32 @@ TEST_F(DefinitionListsTest, PlacesUsedByOrdersCanNeitherBeEditedNorDeletedTables
     EXPECT_FALSE(lists(ListMode::Wristbands).deleteRefusal(table).has_value());
 }
 
+TEST_F(DefinitionListsTest, TheDeleteItselfRefusesARowThatIsStillNamed)
+{
+    const qint64 place = add(ListMode::Places, QStringLiteral("4"), QStringLiteral("بيرون بر"));
+    const qint64 table = add(ListMode::Tables, QStringLiteral("12"), QStringLiteral("ميز"));
+    const qint64 free = add(ListMode::Places, QStringLiteral("5"), QStringLiteral("سالن"));
+    // The order arrives after the screen asked, or a caller deletes without asking.
+    addOrder(QStringLiteral("4"), QStringLiteral("12"));
+    struct Case {
+        ListMode mode;
+        qint64 id;
+        QString message;
+    } cases[] = {{ListMode::Places, place, text::kPlaceInUseDelete}, {ListMode::Tables, table, text::kPlaceInUseDelete}};
+    for (const Case &c : cases) {
+        try {
+            lists(c.mode).remove(c.id);
+            ADD_FAILURE() << "deleted " << c.id;
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), c.message);
+        }
+    }
+    EXPECT_EQ(column(ListMode::Places, QStringLiteral("CodeMahal")), (QStringList{"4", "5"}));
+    EXPECT_EQ(column(ListMode::Tables, QStringLiteral("NumberMiz")), QStringList{"12"});
+    lists(ListMode::Places).remove(free);
+    EXPECT_EQ(column(ListMode::Places, QStringLiteral("CodeMahal")), QStringList{"4"});
+}
+
 TEST_F(DefinitionListsTest, RenamingOrDeletingANameStoredElsewhereIsRefusedOtherChangesPass)
 {
     const qint64 type = add(ListMode::CustomerTypes, {}, QStringLiteral("ويژه"));
