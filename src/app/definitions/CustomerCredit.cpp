@@ -111,6 +111,8 @@ int CustomerCredit::carryOver(int year) const
             throw UserRefusal(text::kCarryDone);
         const QString date = QString::number(next) + QStringLiteral("/01/01");
         const QVector<CreditBalance> all = balances(year);
+        if (all.isEmpty())
+            throw UserRefusal(text::kCarryNothing);
         for (const CreditBalance &b : all)
             m_db.insert(QStringLiteral("Res_tblEtebar"),
                         {{QStringLiteral("R_CodeMoshtari"), b.code},

@@ -46,7 +46,8 @@ public:
 
     // Carries every customer's remaining credit of `year` into `year` + 1,
     // once: refuses when the next year already has a carried row. One
-    // transaction. Returns the number of customers carried.
+    // transaction. Returns the number of customers carried; a year without
+    // any credit is refused, so nothing done is never reported as done.
     int carryOver(int year) const;
 
 private:

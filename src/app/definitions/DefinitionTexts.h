@@ -97,6 +97,8 @@ inline const QString kHeadUnitPrice = QStringLiteral("مبلغ واحد");
 inline const QString kCarryQuestion1 = QStringLiteral("آيا از انتقال مانده اعتبار به سال بعد اطمينان داريد؟");
 inline const QString kCarryQuestion2 = QStringLiteral("توجه كنيد كه اين انتقال فقط يكبار و آنهم در ابتداي هر سال بايد انجام شود");
 inline const QString kCarryDone = QStringLiteral("امكان انتقال مانده اعتبار وجود ندارد؛ قبلا انتقال انجام شده است");
+// A carry-over that found no credit to carry says so instead of the success text.
+inline const QString kCarryNothing = QStringLiteral("در اين سال اعتباري براي انتقال به سال بعد وجود ندارد");
 inline const QString kCarryOkPrefix = QStringLiteral("انتقال مانده اعتبار افراد به سال ");
 inline const QString kCarryOkSuffix = QStringLiteral(" با موفقيت به پايان رسيد");
 inline const QString kSettled = QStringLiteral("تسويه انجام شد");

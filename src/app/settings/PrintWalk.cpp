@@ -76,6 +76,10 @@ PrintWalkResult PrintWalk::run(const db::Database &main, const PrintWalkRequest 
         if (settings.preview && route.layoutName != receiptStubName()) {
             printer.preview(layout, context);
         } else {
+            if (route.copies <= 0) {
+                result.withoutCopies << PrintWalkResult::Skipped{route.id, route.description};
+                continue;
+            }
             // Each copy is a fresh fill of the layout, as a separate print job.
             for (int copy = 0; copy < route.copies; ++copy)
                 printer.print(layout, context);
@@ -105,6 +109,8 @@ void PrintWalk::report(const PrintWalkRequest &request, const PrintWalkResult &r
     }
     for (const QString &name : result.unknownLayouts)
         ui::Messages::warning(kMsgUnknownLayout + name);
+    for (const PrintWalkResult::Skipped &route : result.withoutCopies)
+        ui::Messages::warning(kMsgRouteWithoutCopies + route.description);
 }
 
 PrintWalkResult PrintWalk::runAndReport(const db::Database &main, const PrintWalkRequest &request, LayoutPrinter &printer)

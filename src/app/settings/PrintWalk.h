@@ -66,6 +66,12 @@ struct PrintWalkResult {
     QVector<qint64> printed;     // routes that printed or previewed, in order
     QVector<qint64> passedOver;  // routes whose name the screen does not honour
     QStringList unknownLayouts;  // stored names that are no layout name at all
+    // Routes set to print no copy: nothing went to their printer.
+    struct Skipped {
+        qint64 id = 0;
+        QString description;
+    };
+    QVector<Skipped> withoutCopies;
 };
 
 class PrintWalk {
@@ -73,8 +79,8 @@ public:
     // Walks the routes; an error from the printer ends the walk and is
     // passed on to the caller.
     static PrintWalkResult run(const db::Database &main, const PrintWalkRequest &request, LayoutPrinter &printer);
-    // Shows what the user must know of a walk: why nothing printed, and each
-    // route name that is no layout name.
+    // Shows what the user must know of a walk: why nothing printed, each
+    // route name that is no layout name and each route that printed no copy.
     static void report(const PrintWalkRequest &request, const PrintWalkResult &result);
     // run() then report().
     static PrintWalkResult runAndReport(const db::Database &main, const PrintWalkRequest &request, LayoutPrinter &printer);

@@ -392,6 +392,15 @@ TEST_F(FrmRizDataTest, CreditDepositsOfTheRegistersCustomer)
     EXPECT_EQ(s->GridRepSub->rowCount(), 1);
 }
 
+TEST_F(FrmRizDataTest, CarryOverOfAYearWithoutCreditSaysSoAndMarksNothing)
+{
+    auto s = screen(ListMode::CreditBalances);
+    s->cmdEnteghal->click();
+    EXPECT_EQ(messages.lastText(), text::kCarryNothing);
+    EXPECT_FALSE(messages.contains(text::kCarryOkPrefix + QStringLiteral("1404") + text::kCarryOkSuffix));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblEtebar"), 0);
+}
+
 TEST_F(FrmRizDataTest, CarryOverRunsOnceForEveryCustomer)
 {
     for (int n : {1, 2}) {

@@ -113,6 +113,19 @@ TEST_F(PrintWalkTest, PreviewShowsEachRouteOnceButTheReceiptStubPrintsItsCopies)
                                               QStringLiteral("print RptFacTahFish Stub")}));
 }
 
+TEST_F(PrintWalkTest, ARouteWithNoCopyIsReportedNotCountedAsPrinted)
+{
+    const qint64 none = route(texts::kLayout09, QStringLiteral("Cashier"), 0);
+    const qint64 bar = route(texts::kLayout18, QStringLiteral("Bar"), 1);
+    const auto result = PrintWalk::runAndReport(mainDb(), orderScreen(), printer);
+    EXPECT_EQ(result.printed, QVector<qint64>{bar});
+    ASSERT_EQ(result.withoutCopies.size(), 1);
+    EXPECT_EQ(result.withoutCopies[0].id, none);
+    EXPECT_EQ(printer.summary(), QStringList{QStringLiteral("print RptFactorHotNoCurNB Bar")});
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.lastText(), texts::kMsgRouteWithoutCopies + QStringLiteral("شرح Cashier"));
+}
+
 TEST_F(PrintWalkTest, SecondA5LayoutWhenTheUserAsksForIt)
 {
     t::setOrderSettings(mainDb(), session.userCode, false, true);
