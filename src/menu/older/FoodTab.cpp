@@ -148,11 +148,14 @@ void FoodTab::build()
     txtGhazaMablagh3 = named(new QLineEdit(FraCur), "txtGhazaMablagh3");
     txtGhazaMablagh4 = named(new QLineEdit(FraCur), "txtGhazaMablagh4");
     cmdClose1 = named(new QPushButton(s("x"), FraCur), "cmdClose1");
+    // The third and fourth prices always read in rials.
     cur->addWidget(new QLabel(texts::kPrice3, FraCur), 0, 0);
     cur->addWidget(txtGhazaMablagh3, 0, 1);
+    cur->addWidget(named(new QLabel(texts::kRial, FraCur), "Label11_4"), 0, 2);
     cur->addWidget(new QLabel(texts::kPrice4, FraCur), 1, 0);
     cur->addWidget(txtGhazaMablagh4, 1, 1);
-    cur->addWidget(cmdClose1, 0, 2);
+    cur->addWidget(named(new QLabel(texts::kRial, FraCur), "Label11_5"), 1, 2);
+    cur->addWidget(cmdClose1, 0, 3);
     FraCur->setVisible(false);
     cmbShort = make.combo("cmbShort");
     fillShortcutLetters(cmbShort);
@@ -170,6 +173,15 @@ void FoodTab::build()
     imgPhoto = named(new QLabel(menuPage), "imgPhoto");
     imgPhoto->setFixedSize(120, 90);
     imgPhoto->setScaledContents(true);
+    // Hovering over the picture shows the path it was loaded from.
+    connect(PathPhoto, &QLineEdit::textChanged, imgPhoto, &QLabel::setToolTip);
+    // The money units beside the normal price, the special price and the
+    // packaging cost follow the toman setting.
+    const QString unit = m_session.settings.flag(app::settings::keys::AmountsInToman) ? texts::kToman : texts::kRial;
+    for (QLabel *&label : Label11)
+        label = new QLabel(unit, menuPage);
+    for (int i = 0; i < 3; ++i)
+        Label11[i]->setObjectName(s("Label11_%1").arg(i));
     LabelledRows rows{m, menuPage, 2};
     rows.add(texts::kLblCode, txtGhazaCode, cmdAddNum);
     rows.add(texts::kLblName, txtGhazaName);
@@ -178,10 +190,12 @@ void FoodTab::build()
     rows.add(texts::kPrintGroup, cmbGhazaVahed, cmdGhazaVahed);
     rows.add(texts::kCategory, cmbGhazaDasteh, cmdGhazaDasteh);
     rows.add(texts::kWhereSold, ResTalar);
-    rows.add(texts::kNormalPrice, txtGhazaMablagh);
-    rows.add(texts::kSpecialPriceOld, txtGhazaMablagh2, FraCur);
+    rows.add(texts::kNormalPrice, txtGhazaMablagh, Label11[0]);
+    rows.add(texts::kSpecialPriceOld, txtGhazaMablagh2, Label11[1]);
+    m->addWidget(FraCur, rows.row - 1, 3);
     rows.add(texts::kShortcut, cmbShort);
-    rows.add(texts::kPackagingUnit, MablaghBaste, chkBasteBandi);
+    rows.add(texts::kPackagingUnit, MablaghBaste, Label11[2]);
+    m->addWidget(chkBasteBandi, rows.row - 1, 3);
     rows.add(texts::kGoodsCode, CodeKalaInAnbar, cmdCodeAnbar);
     rows.add(texts::kPriorityShort, OlaviyatGhaza);
     rows.add(texts::kPicture, PathPhoto, cmdPhoto);

@@ -51,6 +51,7 @@ public:
     QPushButton *cmdAddNum, *cmdGhazaVahed, *cmdGhazaDasteh, *cmdCodeAnbar, *cmdPhoto, *cmdClose1;
     QFrame *FraCur;
     QLabel *imgPhoto, *lblNameGhaza;
+    QLabel *Label11[3]; // money units beside the normal price, the special price and the packaging cost
     QLineEdit *txtCodeMadeh, *MeghdarMadeh, *R_IdAnbar;
     QComboBox *NameMadeh, *VahedMeghdar, *NameAnbar;
     QPushButton *cmdName, *cmdKalaNew, *cmdChange;

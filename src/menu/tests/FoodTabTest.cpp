@@ -75,6 +75,31 @@ TEST_F(FoodTabTest, StartsOnTheFirstFoodOrEmpty)
     EXPECT_EQ(t.txtGhazaName->text(), s("سوپ"));
 }
 
+TEST_F(FoodTabTest, MoneyUnitsFollowTheTomanSettingAndThePictureShowsItsPath)
+{
+    auto units = [](const FoodTab &t) {
+        QStringList out;
+        for (const char *name : {"Label11_0", "Label11_1", "Label11_2", "Label11_4", "Label11_5"}) {
+            const auto *label = t.findChild<QLabel *>(QString::fromLatin1(name));
+            out << (label ? label->text() : s("missing"));
+        }
+        return out;
+    };
+    {
+        FoodTab rials(session);
+        EXPECT_EQ(units(rials), QStringList(5, texts::kRial));
+    }
+    session.settings.set(s("chk12"), 1);
+    addItem(3, s("سوپ"));
+    mainDb().exec(s("UPDATE Res_tblGhaza SET PathPhoto = ? WHERE CodeGhaza = 3"), {s("/tmp/soup.jpg")});
+    FoodTab t(session);
+    // The third and fourth prices keep rials.
+    EXPECT_EQ(units(t), (QStringList{texts::kToman, texts::kToman, texts::kToman, texts::kRial, texts::kRial}));
+    EXPECT_EQ(t.imgPhoto->toolTip(), s("/tmp/soup.jpg"));
+    t.tlbGhaza_ButtonClick(s("New"));
+    EXPECT_EQ(t.imgPhoto->toolTip(), QString());
+}
+
 TEST_F(FoodTabTest, NewProposesACodeAndADuplicateIsRefusedByTheDatabase)
 {
     addItem(41, s("كباب"));
