@@ -1,20 +1,11 @@
 #include "app/definitions/CustomerCredit.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/AppError.h"
-#include "common/core/Digits.h"
 #include "common/core/Money.h"
+#include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 
-#include <QRegularExpression>
-
 namespace tarvelo::app::definitions {
-
-double leadingNumber(const QString &text)
-{
-    static const QRegularExpression re(QStringLiteral("^\\s*([-+]?\\d+(\\.\\d+)?)"));
-    const auto m = re.match(toAsciiDigits(text));
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
-}
 
 namespace {
 // A whole text that must be a number, or the type-mismatch error.
@@ -52,7 +43,7 @@ qint64 CustomerCredit::saveDeposit(qint64 id, const QString &customer, const QSt
         throw UserRefusal(text::kNeedAmount);
     const qint64 code = qint64(wholeNumber(customer));
     const double cur = wholeNumber(amount);
-    const qint64 receiptNo = qint64(leadingNumber(receipt));
+    const qint64 receiptNo = leadingInteger(receipt, true);
     const db::ColumnValues values = {{QStringLiteral("R_CodeMoshtari"), code},
                                      {QStringLiteral("CodeVariz"), receiptNo},
                                      {QStringLiteral("DateVariz"), date},

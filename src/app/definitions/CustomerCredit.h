@@ -71,7 +71,4 @@ private:
     db::Database m_db;
 };
 
-// The number a text begins with (the old Val): "12ab" is 12, "x" is 0.
-double leadingNumber(const QString &text);
-
 } // namespace tarvelo::app::definitions

@@ -2,6 +2,7 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Numbers.h"
 #include "common/serial/SerialPort.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -324,7 +325,7 @@ void frmRizData::load()
         SSTab1->setTabVisible(TabCreditReport, true);
         SSTab1->setCurrentIndex(TabCredit);
         const QStringList c = m_ctx.registerCustomer ? m_ctx.registerCustomer() : QStringList();
-        openDeposits(c.isEmpty() ? 0 : qint64(leadingNumber(c.value(0))));
+        openDeposits(c.isEmpty() ? 0 : leadingInteger(c.value(0), true));
     } else if (m == int(ListMode::CreditBalances)) {
         SSTab1->setTabVisible(TabCreditReport, true);
         SSTab1->setCurrentIndex(TabCreditReport);

@@ -3,6 +3,7 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
+#include "common/core/Numbers.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -98,9 +99,9 @@ qint64 TableGroups::saveTable(qint64 id, const TableValues &v) const
     const qint64 number = wholeNumber(v.number);
     const db::ColumnValues cols = {{QStringLiteral("NumberMiz"), number},
                                    {QStringLiteral("DescMiz"), v.description},
-                                   {QStringLiteral("NumSandali"), qint64(leadingNumber(v.seats))},
+                                   {QStringLiteral("NumSandali"), leadingInteger(v.seats, true)},
                                    {QStringLiteral("DasteMiz"), v.group},
-                                   {QStringLiteral("ZamanMin"), qint64(leadingNumber(v.minutes))}};
+                                   {QStringLiteral("ZamanMin"), leadingInteger(v.minutes, true)}};
     try {
         return db::inTransaction(m_db, [&] {
             // Orders name a table by its number, so two tables never share one.

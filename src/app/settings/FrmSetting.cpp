@@ -2,6 +2,7 @@
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
+#include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -266,8 +267,8 @@ SoftwareValues FrmSetting::valuesFromBoxes() const
     SoftwareValues v = SoftwareValues::proposals();
     for (const SwitchColumn &c : switchColumns())
         v.flags[c.column] = boxes.value(c.box)->isChecked();
-    v.txt01 = leadingNumber(txt01->text());
-    v.callerIdSeconds = leadingNumber(cmbZamanCaller->currentText());
+    v.txt01 = leadingNumber(txt01->text(), true);
+    v.callerIdSeconds = leadingNumber(cmbZamanCaller->currentText(), true);
     v.formMaster = cmbFormMaster->currentText();
     return v;
 }

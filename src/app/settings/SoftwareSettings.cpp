@@ -1,10 +1,7 @@
 #include "app/settings/SoftwareSettings.h"
 #include "app/schema/SettingsTables.h"
 #include "app/settings/SettingsTexts.h"
-#include "common/core/Digits.h"
 #include "common/db/Transaction.h"
-
-#include <QRegularExpression>
 
 namespace tarvelo::app::settings {
 
@@ -77,13 +74,6 @@ SoftwareValues SoftwareValues::proposals()
     v.callerIdSeconds = 1;
     v.formMaster = kFormStandard;
     return v;
-}
-
-double leadingNumber(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(\\d+(\\.\\d*)?|\\.\\d+))"));
-    const auto m = number.match(toAsciiDigits(text));
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
 }
 
 namespace {

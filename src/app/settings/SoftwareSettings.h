@@ -80,9 +80,6 @@ struct SoftwareValues {
     static SoftwareValues proposals();
 };
 
-// The leading number of a typed text, 0 when it does not start with one
-// ("12abc" is 12, "abc" is 0); Persian digits count as digits.
-double leadingNumber(const QString &text);
 
 class SoftwareSettings {
 public:

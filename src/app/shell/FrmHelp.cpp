@@ -1,6 +1,7 @@
 #include "app/shell/FrmHelp.h"
 #include "app/shell/ShellTexts.h"
 #include "common/core/AppError.h"
+#include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 
@@ -120,7 +121,7 @@ void FrmHelp::cmdSave_Click()
 {
     // The boxes are saved into the topic they show; after the save they keep
     // showing it, so a second save changes it again and never another topic.
-    m_current = HelpTopics::save(m_session.main(), {m_current, HelpTopics::typedNumber(IdHelp->text()), txtTitr->text(), txtHelp->toPlainText()});
+    m_current = HelpTopics::save(m_session.main(), {m_current, int(leadingInteger(IdHelp->text())), txtTitr->text(), txtHelp->toPlainText()});
     fillList();
 }
 

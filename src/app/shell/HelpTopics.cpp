@@ -1,7 +1,6 @@
 #include "app/shell/HelpTopics.h"
 #include "app/shell/ShellTexts.h"
 #include "common/core/DataFolder.h"
-#include "common/core/Digits.h"
 
 #include <QDir>
 
@@ -41,15 +40,6 @@ qint64 HelpTopics::save(const db::Database &main, const HelpTopic &t)
     main.exec(QStringLiteral("UPDATE tblHelp SET IdHelp = ?, txtTitr = ?, txtHelp = ? WHERE IdHelpRow = ?"),
               {t.number, t.title, t.text, t.row});
     return t.row;
-}
-
-int HelpTopics::typedNumber(const QString &text)
-{
-    const QString t = toAsciiDigits(text.trimmed());
-    int n = 0;
-    while (n < t.size() && t.at(n).isDigit())
-        ++n;
-    return t.left(n).toInt();
 }
 
 const QVector<HelpManual> &helpManuals()

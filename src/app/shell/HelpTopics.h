@@ -23,8 +23,6 @@ public:
     static std::optional<HelpTopic> find(const db::Database &main, int number);
     // Stores `topic`: a new row when its row is 0, else that row. Returns the row.
     static qint64 save(const db::Database &main, const HelpTopic &topic);
-    // The leading number of a typed topic number ("12ab" is 12, "" is 0).
-    static int typedNumber(const QString &text);
 };
 
 // The PDF manuals of the help viewer: title, key and file in the data folder's Help folder.

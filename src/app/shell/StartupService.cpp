@@ -9,8 +9,8 @@
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
-#include "common/core/Digits.h"
 #include "common/core/DataFolder.h"
+#include "common/core/Numbers.h"
 #include "common/db/DbError.h"
 #include "common/db/Schema.h"
 #include "common/session/Session.h"
@@ -25,16 +25,6 @@
 namespace tarvelo::app::shell {
 
 namespace {
-// The numeric value of a typed year: its leading digits (Persian digits too).
-int yearValue(const QString &typed)
-{
-    const QString t = toAsciiDigits(typed.trimmed());
-    int n = 0;
-    while (n < t.size() && t.at(n).isDigit())
-        ++n;
-    return t.left(n).toInt();
-}
-
 db::Database &openPrepared(Session &session, db::Role role, const QString &where)
 {
     db::Database &d = session.connections.open(role, where);
@@ -117,7 +107,7 @@ LoginOutcome LoginService::login(Session &session, const QString &mainPath, cons
     };
     if (a.year.trimmed().isEmpty())
         return refuse(texts::kNoYear, QStringLiteral("cmbSalMali"));
-    const int year = yearValue(a.year);
+    const int year = int(leadingInteger(a.year));
     if (session.security().scalar(QStringLiteral("SELECT COUNT(*) FROM tblYearAccRes WHERE YearAccount = ?"), {year}).toInt() == 0)
         return refuse(texts::kYearNotCreated, QStringLiteral("cmbSalMali"));
 

@@ -5,6 +5,7 @@
 #include "cash/core/Texts.h"
 #include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
+#include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 

@@ -4,6 +4,7 @@
 #include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
+#include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 

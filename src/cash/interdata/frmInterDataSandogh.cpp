@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "common/ui/NamedWidgets.h"
+#include "common/core/Numbers.h"
 
 #include <QSignalBlocker>
 #include <QTableWidget>

@@ -4,6 +4,7 @@
 #include "cash/core/Texts.h"
 #include "cash/ui/GridRows.h"
 #include "common/core/AppError.h"
+#include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"

@@ -4,6 +4,7 @@
 #include "cash/core/Personnel.h"
 #include "cash/core/Texts.h"
 #include "common/core/AppError.h"
+#include "common/core/Numbers.h"
 #include "common/testing/TestDatabase.h"
 
 using namespace tarvelo;
@@ -28,7 +29,7 @@ TEST(CashAmounts, LeadingNumberAndFormats)
         bool sign;
         double value;
     } cases[] = {{"12abc", false, 12}, {"abc", false, 0}, {"", false, 0}, {"۱۲۳", false, 123}, {"-50x", true, -50},
-                 {"-50", false, 0},    {"3.5kg", false, 3.5}, {" 7 ", false, 7}, {"12,500", false, 12}};
+                 {"-50", false, 0},    {"3.5kg", false, 3.5}, {" 7 ", false, 7}, {"12,500", false, 12500}};
     for (const Case &c : cases)
         EXPECT_EQ(leadingNumber(QString::fromUtf8(c.text), c.sign), c.value) << c.text;
     EXPECT_EQ(hashComma(0), QString());

@@ -3,7 +3,10 @@
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/NumberText.h"
 #include "common/core/Clock.h"
+#include "common/core/Numbers.h"
 #include "common/ui/Messages.h"
+
+#include <algorithm>
 
 namespace tarvelo::calendar {
 namespace {
@@ -137,6 +140,12 @@ int readJalali(const QString &jalali, QDate *date)
         return int(detail::ReadError::Overflow);
     return 0;
 }
+
+// A part of a Gregorian date text: its leading digits, kept within int.
+int dateNumber(const QString &part)
+{
+    return int(std::min<qint64>(leadingInteger(part), 1000000000));
+}
 } // namespace
 
 QDate jalaliTextToDate(const QString &jalali)
@@ -150,9 +159,9 @@ QString GregorianToJalali(const QString &gregorian, JalaliParts *parts)
     // "yyyy/mm/dd" by position; a text with one- or two-digit parts by its "/".
     const QStringList parts3 = gregorian.split(QLatin1Char('/'));
     const bool split = parts3.size() == 3;
-    const int y = detail::leadingNumber(split ? parts3[0] : gregorian.left(4));
-    const int m = detail::leadingNumber(split ? parts3[1] : gregorian.mid(5, 2));
-    const int d = detail::leadingNumber(split ? parts3[2] : gregorian.right(2));
+    const int y = dateNumber(split ? parts3[0] : gregorian.left(4));
+    const int m = dateNumber(split ? parts3[1] : gregorian.mid(5, 2));
+    const int d = dateNumber(split ? parts3[2] : gregorian.right(2));
     const QDate date(y, m, d);
     if (y < 1 || !date.isValid())
         return {};

@@ -43,18 +43,4 @@ QString runtimeErrorDescription(int number)
     }
 }
 
-int leadingNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    qint64 v = 0;
-    for (const QChar c : t) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        v = v * 10 + (c.unicode() - '0');
-        if (v > 1000000000)
-            break;
-    }
-    return int(v);
-}
-
 } // namespace tarvelo::calendar::detail

@@ -16,7 +16,4 @@ QString runtimeErrorDescription(int number);
 
 constexpr int kInvalidCall = 5;
 
-// Leading digits of a text as a number, 0 when it does not start with one.
-int leadingNumber(const QString &text);
-
 } // namespace tarvelo::calendar::detail

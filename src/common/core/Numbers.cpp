@@ -1,6 +1,7 @@
-#include "common/core/Numbers.h"
 #include "common/core/Digits.h"
+#include "common/core/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvelo {
@@ -66,7 +67,10 @@ bool startsWithNumber(const QString &text, bool allowSign)
 
 qint64 leadingInteger(const QString &text, bool allowSign)
 {
-    return qint64(std::trunc(leadingNumber(text, allowSign)));
+    // A run of digits longer than any code must not overflow the conversion.
+    const double v = std::trunc(leadingNumber(text, allowSign));
+    constexpr double kLimit = 9.0e18;
+    return qint64(std::clamp(v, -kLimit, kLimit));
 }
 
 } // namespace tarvelo

@@ -3,6 +3,7 @@
 // must exist, with these names.
 #pragma once
 #include "menu/common/RecipeWidgets.h"
+#include "common/core/Numbers.h"
 #include "menu/core/MenuItems.h"
 
 #include <QCheckBox>
@@ -98,22 +99,22 @@ template <class Form> MenuItem readItemFields(const Form &f)
     m.barcode = f.cmbGhazaZaman->currentText();
     m.printGroup = f.cmbGhazaVahed->currentText();
     m.category = f.cmbGhazaDasteh->currentText();
-    m.price1 = leadingNumber(f.txtGhazaMablagh->text());
-    m.price2 = leadingNumber(f.txtGhazaMablagh2->text());
-    m.price3 = leadingNumber(f.txtGhazaMablagh3->text());
-    m.price4 = leadingNumber(f.txtGhazaMablagh4->text());
+    m.price1 = leadingNumber(f.txtGhazaMablagh->text(), true);
+    m.price2 = leadingNumber(f.txtGhazaMablagh2->text(), true);
+    m.price3 = leadingNumber(f.txtGhazaMablagh3->text(), true);
+    m.price4 = leadingNumber(f.txtGhazaMablagh4->text(), true);
     m.hidden = f.chkGhazaRaked->isChecked();
     m.shortcut = f.cmbShort->currentText();
     m.bought = f.ChkInAnbar->isChecked();
-    m.goodsCode = qint64(leadingNumber(f.CodeKalaInAnbar->text()));
+    m.goodsCode = leadingInteger(f.CodeKalaInAnbar->text(), true);
     m.noDiscount = f.chkNoTakhfif->isChecked();
     m.whereSold = whereSoldFromText(f.ResTalar->currentText());
     m.photoPath = f.PathPhoto->text();
     m.packaging = f.chkBasteBandi->isChecked();
-    m.packagingCost = leadingNumber(f.MablaghBaste->text());
+    m.packagingCost = leadingNumber(f.MablaghBaste->text(), true);
     m.englishName = f.NameEn->text();
     // Stored as typed; 0 stays 0.
-    m.priority = qint64(leadingNumber(f.OlaviyatGhaza->text()));
+    m.priority = leadingInteger(f.OlaviyatGhaza->text(), true);
     return m;
 }
 

@@ -95,13 +95,6 @@ QString whereSoldText(const QVariant &stored)
     }
 }
 
-double leadingNumber(const QString &text)
-{
-    static const QRegularExpression number(s("^\\s*[-+]?(\\d+(\\.\\d*)?|\\.\\d+)"));
-    const auto m = number.match(toAsciiDigits(text));
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
-}
-
 QString quantityText(const QVariant &stored)
 {
     if (stored.isNull())

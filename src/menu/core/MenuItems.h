@@ -47,9 +47,6 @@ struct MenuItem {
 int whereSoldFromText(const QString &text);
 QString whereSoldText(const QVariant &stored);
 
-// The number a text begins with ("1.5kg" -> 1.5, "kg" -> 0), digits folded to ASCII.
-double leadingNumber(const QString &text);
-
 // A quantity shown with at most four decimals (0.123456 -> "0.1235", 2 -> "2").
 QString quantityText(const QVariant &stored);
 

@@ -91,9 +91,9 @@ std::optional<Refusal> RecipeService::replaceIngredient(const QString &oldCode, 
     if (quantityText.trimmed().isEmpty())
         return Refusal{texts::kReplaceNoQty, Refusal::Field::None, true};
     // A text that does not begin with a number would write 0 into every recipe of the goods.
-    if (!startsWithNumber(quantityText))
+    if (!startsWithNumber(quantityText, true))
         return Refusal{texts::kReplaceNoQty, Refusal::Field::None, true};
-    const double quantity = leadingNumber(quantityText);
+    const double quantity = leadingNumber(quantityText, true);
     db::inTransaction(m_db, [&] {
         bool isCode = false;
         const qint64 code = toAsciiDigits(newCode).toLongLong(&isCode);

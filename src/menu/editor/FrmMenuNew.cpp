@@ -1,6 +1,7 @@
 #include "menu/editor/FrmMenuNew.h"
 
 #include "common/core/Digits.h"
+#include "common/core/Numbers.h"
 #include "common/core/Twips.h"
 #include "common/core/Money.h"
 #include "common/ui/Grid.h"
@@ -32,7 +33,7 @@ constexpr int kTwipsClosed = 7000;
 constexpr int kTwipsOpen = 10500;
 
 QString num(const QVariant &v) { return v.isNull() ? s("0") : QString::number(v.toDouble(), 'f', -1).remove(QRegularExpression(s("\\.0+$"))); }
-double boxNumber(const QLineEdit *box) { return leadingNumber(box->text()); }
+double boxNumber(const QLineEdit *box) { return leadingNumber(box->text(), true); }
 
 const QVector<ui::GridColumn> &itemColumns()
 {

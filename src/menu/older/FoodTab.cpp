@@ -2,6 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
+#include "common/core/Numbers.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
@@ -448,7 +449,7 @@ void FoodTab::browseOrEmpty()
 MenuItem FoodTab::fromFields() const
 {
     MenuItem m = readItemFields(*this);
-    m.code = qint64(leadingNumber(txtGhazaCode->text()));
+    m.code = leadingInteger(txtGhazaCode->text(), true);
     return m;
 }
 
@@ -597,7 +598,7 @@ void FoodTab::SSTab1_Click(int index)
 void FoodTab::loadRecipe(qint64 showLine)
 {
     if (showLine == 0)
-        m_recipeItem = qint64(leadingNumber(txtGhazaCode->text()));
+        m_recipeItem = leadingInteger(txtGhazaCode->text(), true);
     m_lines = RecipeService(m_session).lines(m_recipeItem);
     ui::fillGrid(GridSubGhaza, recipeLineColumns(), m_lines);
     if (m_lines.isEmpty()) {

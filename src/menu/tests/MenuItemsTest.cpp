@@ -1,4 +1,5 @@
 #include "common/db/DbError.h"
+#include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
 #include "menu/core/MenuItems.h"
@@ -260,7 +261,7 @@ TEST(MenuValues, TextsAndNumbers)
         double value;
     };
     for (const N &n : {N{"1.5kg", 1.5}, N{"kg", 0}, N{"", 0}, N{"۲", 2}, N{" 3", 3}})
-        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(n.text)), n.value) << n.text;
+        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(n.text), true), n.value) << n.text;
     EXPECT_EQ(quantityText(0.123456), s("0.1235"));
     EXPECT_EQ(quantityText(2.0), s("2"));
     EXPECT_EQ(quantityText(10.5), s("10.5"));

@@ -3,6 +3,7 @@
 #include "app/shell/ShellTexts.h"
 #include "app/shell/Workstation.h"
 #include "common/core/DataFolder.h"
+#include "common/core/Numbers.h"
 #include "common/testing/TestDatabase.h"
 #include "ShellTestSupport.h"
 
@@ -117,7 +118,7 @@ TEST_F(MainWindowServiceTest, HelpTopicsFirstOfANumberAndSavesIntoTheRowShown)
 
     const std::pair<const char *, int> typed[] = {{"12ab", 12}, {"", 0}, {"abc", 0}, {" 7", 7}, {"۴۰", 40}};
     for (const auto &[text, n] : typed)
-        EXPECT_EQ(HelpTopics::typedNumber(QString::fromUtf8(text)), n) << text;
+        EXPECT_EQ(leadingInteger(QString::fromUtf8(text)), n) << text;
     EXPECT_TRUE(helpManualFile(QStringLiteral("1000")).endsWith(QStringLiteral("/Help/TarveloResHelp.pdf")));
     EXPECT_TRUE(helpManualFile(QStringLiteral("9")).isEmpty());
 }

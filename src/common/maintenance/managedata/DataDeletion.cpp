@@ -100,17 +100,4 @@ int DataDeletion::run(const QSet<DeletionOption> &chosen, int year) const
     return deleted;
 }
 
-int leadingNumber(const QString &text)
-{
-    int n = 0;
-    for (QChar c : text.trimmed()) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        n = n * 10 + (c.unicode() - '0');
-        if (n > 100000000)
-            break;
-    }
-    return n;
-}
-
 } // namespace tarvelo::maintenance

@@ -34,7 +34,5 @@ private:
     const Session &m_session;
 };
 
-// The leading digits of a text as a number, 0 when there are none.
-int leadingNumber(const QString &text);
 
 } // namespace tarvelo::maintenance

@@ -1,5 +1,6 @@
 #include "common/maintenance/managedata/FrmManageData.h"
 #include "common/core/AppError.h"
+#include "common/core/Numbers.h"
 #include "common/maintenance/Texts.h"
 #include "common/maintenance/managedata/DataDeletion.h"
 #include "common/maintenance/remote/RemoteOrderExchange.h"
@@ -171,7 +172,7 @@ void FrmManageData::cmdAmaliyat_Click()
                 chosen.insert(opt);
         if (chosen.isEmpty())
             return;
-        const int deleted = DataDeletion(Session::current()).run(chosen, leadingNumber(cmbYear->currentText()));
+        const int deleted = DataDeletion(Session::current()).run(chosen, int(leadingInteger(cmbYear->currentText())));
         // Only a deletion that removed something is reported as done.
         if (deleted > 0)
             ui::Messages::info(texts::DeleteDone);

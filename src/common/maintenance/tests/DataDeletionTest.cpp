@@ -1,4 +1,5 @@
 #include "common/core/AppError.h"
+#include "common/core/Numbers.h"
 #include "common/maintenance/Texts.h"
 #include "common/maintenance/managedata/DataDeletion.h"
 #include "common/maintenance/managedata/FrmManageData.h"
@@ -88,7 +89,7 @@ TEST_F(DataDeletionTest, LeadingNumber)
 {
     const std::pair<QString, int> cases[] = {{u"1394"_s, 1394}, {u" 1394abc"_s, 1394}, {u""_s, 0}, {u"abc"_s, 0}};
     for (const auto &[text, n] : cases)
-        EXPECT_EQ(leadingNumber(text), n) << text.toStdString();
+        EXPECT_EQ(leadingInteger(text), n) << text.toStdString();
 }
 
 TEST_F(DataDeletionTest, ScreenAsksFirstAndReportsOnlyARealDeletion)
