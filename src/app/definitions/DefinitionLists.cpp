@@ -139,14 +139,7 @@ SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::opti
                             return {0, g.editMessage, SaveResult::Focus::Name};
                     }
                 }
-                QStringList sets;
-                QVariantList params;
-                for (const auto &[c, val] : cols) {
-                    sets << c + QStringLiteral(" = ?");
-                    params << val;
-                }
-                params << id;
-                m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(d.table, sets.join(QStringLiteral(", ")), d.key), params);
+                m_db.update(d.table, cols, d.key + QStringLiteral(" = ?"), {id});
                 return {id, {}, SaveResult::Focus::None};
             }
             return {m_db.insert(d.table, cols, d.key), {}, SaveResult::Focus::None};

@@ -215,14 +215,7 @@ int UserService::save(const db::Database &security, const AccessLevels &access, 
             values.append({QStringLiteral("PasswordSecu"), passwordHash(input.password)});
         if (!editing)
             return int(security.insert(QStringLiteral("UserMaster"), values, QStringLiteral("MasterID")));
-        QStringList sets;
-        QVariantList params;
-        for (const auto &[column, value] : values) {
-            sets << column + QStringLiteral(" = ?");
-            params << value;
-        }
-        params << *editing;
-        if (security.execAffected(QStringLiteral("UPDATE UserMaster SET %1 WHERE MasterID = ?").arg(sets.join(QStringLiteral(", "))), params) == 0)
+        if (security.update(QStringLiteral("UserMaster"), values, QStringLiteral("MasterID = ?"), {*editing}) == 0)
             throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
         return *editing;
     });

@@ -50,14 +50,10 @@ qint64 InvoiceTexts::insert(const db::Database &main, InvoiceTextKind kind, cons
 void InvoiceTexts::update(const db::Database &main, InvoiceTextKind kind, qint64 id, const QVariantMap &texts)
 {
     const auto &t = InvoiceTextTable::of(kind);
-    QStringList sets;
-    QVariantList params;
-    for (const QString &c : t.textColumns) {
-        sets << c + QStringLiteral(" = ?");
-        params << storedText(texts, c);
-    }
-    params << id;
-    main.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(t.table, sets.join(QStringLiteral(", ")), t.idColumn), params);
+    db::ColumnValues values;
+    for (const QString &c : t.textColumns)
+        values.append({c, storedText(texts, c)});
+    main.update(t.table, values, t.idColumn + QStringLiteral(" = ?"), {id});
 }
 
 void InvoiceTexts::remove(const db::Database &main, InvoiceTextKind kind, qint64 id)

@@ -221,14 +221,7 @@ qint64 PrintRoutes::insert(const db::Database &main, const PrintRoute &route)
 
 void PrintRoutes::update(const db::Database &main, const PrintRoute &route)
 {
-    QStringList sets;
-    QVariantList params;
-    for (const auto &c : columnsOf(route)) {
-        sets << c.first + QStringLiteral(" = ?");
-        params << c.second;
-    }
-    params << route.id;
-    main.exec(QStringLiteral("UPDATE Res_Printer SET %1 WHERE IdPrint = ?").arg(sets.join(QStringLiteral(", "))), params);
+    main.update(QStringLiteral("Res_Printer"), columnsOf(route), QStringLiteral("IdPrint = ?"), {route.id});
 }
 
 void PrintRoutes::remove(const db::Database &main, qint64 id)

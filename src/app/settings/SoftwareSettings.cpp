@@ -140,15 +140,7 @@ void SoftwareSettings::save(Session &session, const SoftwareValues &values)
             main.insert(QStringLiteral("Res_tblSetSoft"), columns);
             return;
         }
-        QStringList sets;
-        QVariantList params;
-        for (const auto &c : columns) {
-            sets << c.first + QStringLiteral(" = ?");
-            params << c.second;
-        }
-        params << id;
-        main.exec(QStringLiteral("UPDATE Res_tblSetSoft SET %1 WHERE IdSetSoft = ?").arg(sets.join(QStringLiteral(", "))),
-                  params);
+        main.update(QStringLiteral("Res_tblSetSoft"), columns, QStringLiteral("IdSetSoft = ?"), {id});
     });
     // Only a stored row reaches the cache.
     toCache(values, session.settings);

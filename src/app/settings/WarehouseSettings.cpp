@@ -121,15 +121,7 @@ void WarehouseSettings::update(const db::Database &main, const WarehouseRow &row
         db::inTransaction(main, [&] {
             if (yearTakenByOther(main, row.year, row.id))
                 throw UserRefusal(kMsgYearTaken);
-            QStringList sets;
-            QVariantList params;
-            for (const auto &c : columnsOf(row)) {
-                sets << c.first + QStringLiteral(" = ?");
-                params << c.second;
-            }
-            params << row.id;
-            main.exec(QStringLiteral("UPDATE Res_tblAnbarSet SET %1 WHERE IdSetAnbar = ?").arg(sets.join(QStringLiteral(", "))),
-                      params);
+            main.update(QStringLiteral("Res_tblAnbarSet"), columnsOf(row), QStringLiteral("IdSetAnbar = ?"), {row.id});
         });
         return 0;
     });

@@ -129,16 +129,9 @@ void CashBoxes::update(qint64 id, const CashBoxEntry &e) const
     // Orders find their cash box by number: a number in use stays as it is.
     if (number != stored->number && numberOnOrders(stored->number))
         throw UserRefusal(QStringLiteral("براي صندوق انتخاب شده سفارش ثبت شده است و كد آن قابل تغيير نيست"));
-    QStringList sets{QStringLiteral("NumSandogh = ?")};
-    QVariantList params{number};
-    for (const auto &[column, value] : valuesOf(e)) {
-        sets << column + QStringLiteral(" = ?");
-        params << value;
-    }
-    params << id;
-    m_session.security().exec(
-        QStringLiteral("UPDATE Res_tblSandogh SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IDSandogh = ?"),
-        storedParams(params));
+    db::ColumnValues values = valuesOf(e);
+    values.prepend({QStringLiteral("NumSandogh"), number});
+    m_session.security().update(QStringLiteral("Res_tblSandogh"), storedValues(values), QStringLiteral("IDSandogh = ?"), {id});
 }
 
 void CashBoxes::remove(qint64 id) const

@@ -205,19 +205,11 @@ void Personnel::update(qint64 id, const Person &p) const
     const QString message = validate(p);
     if (!message.isEmpty())
         throw UserRefusal(message);
-    QStringList sets;
-    QVariantList params;
-    for (const auto &[column, value] : valuesOf(p)) {
-        sets << column + QStringLiteral(" = ?");
-        params << value;
-    }
-    params << id;
+    const db::ColumnValues values = valuesOf(p);
     const db::Database &d = m_session.main();
     db::inTransaction(d, [&] {
         refuseSharedCard(d, id, p);
-        const int changed = d.execAffected(
-            QStringLiteral("UPDATE Res_tblPersonel SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IdPer = ?"),
-            storedParams(params));
+        const int changed = d.update(QStringLiteral("Res_tblPersonel"), storedValues(values), QStringLiteral("IdPer = ?"), {id});
         if (changed == 0)
             throw AppError(errors::NoCurrentRecord, QStringLiteral("The person no longer exists."));
     });

@@ -275,6 +275,23 @@ qint64 Database::insert(const QString &table, const ColumnValues &values, const 
     return id.toLongLong();
 }
 
+int Database::update(const QString &table, const ColumnValues &values, const QString &where,
+                     const QVariantList &whereParams) const
+{
+    if (values.isEmpty())
+        throw DbError(3146, QStringLiteral("Update of %1 names no column").arg(table));
+    QStringList sets;
+    QVariantList params;
+    for (const auto &[name, value] : values) {
+        sets << quoteIdent(name) + QStringLiteral(" = ?");
+        params << value;
+    }
+    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(quoteIdent(table), sets.join(QLatin1String(", ")));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return execAffected(sql, params + whereParams);
+}
+
 bool Database::tableExists(const QString &table) const
 {
     if (d->engine == Engine::Sqlite) {

@@ -70,6 +70,11 @@ public:
     // Inserts one row; returns the new identity taken from the insert itself
     // when `identityColumn` is given, else 0.
     qint64 insert(const QString &table, const ColumnValues &values, const QString &identityColumn = {}) const;
+    // "UPDATE table SET c1 = ?, c2 = ? WHERE <where>" with the values bound in
+    // order, then `whereParams`; an empty `where` changes every row. Returns
+    // the rows changed.
+    int update(const QString &table, const ColumnValues &values, const QString &where = {},
+               const QVariantList &whereParams = {}) const;
 
     // Schema inspection.
     bool tableExists(const QString &table) const;

@@ -237,14 +237,7 @@ SaveOutcome MenuService::save(MenuItem item, qint64 editedId, Editor editor) con
             if (isNew) {
                 ok.id = m_db.insert(s("Res_tblGhaza"), v, s("IdGhaza"));
             } else {
-                QStringList sets;
-                QVariantList params;
-                for (const auto &[column, value] : v) {
-                    sets << column + s(" = ?");
-                    params << value;
-                }
-                params << editedId;
-                m_db.exec(s("UPDATE Res_tblGhaza SET ") + sets.join(s(", ")) + s(" WHERE IdGhaza = ?"), params);
+                m_db.update(s("Res_tblGhaza"), v, s("IdGhaza = ?"), {editedId});
                 ok.id = editedId;
                 // A recipe belongs to its item: a changed code takes the lines along.
                 if (oldCode && *oldCode != item.code)

@@ -59,14 +59,7 @@ RecipeOutcome RecipeService::save(qint64 itemCode, qint64 lineId, const RecipeLi
             v.prepend({s("R_Ghaza"), itemCode});
             out.lineId = m_db.insert(s("Res_tblGhazaSub"), v, s("IdGhazaSub"));
         } else {
-            QStringList sets;
-            QVariantList params;
-            for (const auto &[c, value] : v) {
-                sets << c + s(" = ?");
-                params << value;
-            }
-            params << lineId;
-            if (m_db.execAffected(s("UPDATE Res_tblGhazaSub SET ") + sets.join(s(", ")) + s(" WHERE IdGhazaSub = ?"), params) == 0)
+            if (m_db.update(s("Res_tblGhazaSub"), v, s("IdGhazaSub = ?"), {lineId}) == 0)
                 return refuse(texts::kNoRecord, F::None, true);
             out.lineId = lineId;
         }

@@ -170,6 +170,26 @@ TEST_F(DbLayer, TextWithQuotesAndSqlStaysData)
     EXPECT_TRUE(mainDb().tableExists(QStringLiteral("T_Line")));
 }
 
+TEST_F(DbLayer, UpdateBindsTheColumnsThenTheCondition)
+{
+    const qint64 a = mainDb().insert(QStringLiteral("T_Line"), {{QStringLiteral("IdHeader"), 1}, {QStringLiteral("Name"), QStringLiteral("a")}},
+                                     QStringLiteral("IdLine"));
+    const qint64 b = mainDb().insert(QStringLiteral("T_Line"), {{QStringLiteral("IdHeader"), 1}, {QStringLiteral("Name"), QStringLiteral("b")}},
+                                     QStringLiteral("IdLine"));
+    const QString text = QStringLiteral("x'); DELETE FROM T_Line; --");
+    EXPECT_EQ(mainDb().update(QStringLiteral("T_Line"), {{QStringLiteral("Name"), text}, {QStringLiteral("Price"), 12345678.5}},
+                              QStringLiteral("IdLine = ?"), {a}),
+              1);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT Name FROM T_Line WHERE IdLine = ?"), {a}).toString(), text);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT Price FROM T_Line WHERE IdLine = ?"), {a}).toDouble(), 12345678.5);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT Name FROM T_Line WHERE IdLine = ?"), {b}).toString(), QStringLiteral("b"));
+    EXPECT_EQ(mainDb().update(QStringLiteral("T_Line"), {{QStringLiteral("Name"), QStringLiteral("c")}}, QStringLiteral("IdLine = ?"), {b + 100}), 0);
+    // Names that need quoting are quoted; no condition changes every row.
+    mainDb().insert(QStringLiteral("3Maliyat"), {{QStringLiteral("Code"), 1}, {QStringLiteral("3Percent"), 9}});
+    EXPECT_EQ(mainDb().update(QStringLiteral("3Maliyat"), {{QStringLiteral("3Percent"), 10}}), 1);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT \"3Percent\" FROM \"3Maliyat\"")).toInt(), 10);
+}
+
 TEST_F(DbLayer, AmountsRoundTripExactly)
 {
     const double amounts[] = {12345678.5, 1e12, 12345678.0, 0.1, 987654321987.25, -1500.75};

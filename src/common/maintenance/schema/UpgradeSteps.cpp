@@ -184,17 +184,12 @@ StepRunResult UpgradeStep::apply(const db::Database &db, const UpgradeContext &c
             }
             changed = !added.isEmpty();
             if (def.everyRow && changed) {
-                QStringList sets;
-                QVariantList params;
-                for (const StepDefault &d : def.defaults) {
-                    if (!added.contains(d.column, Qt::CaseInsensitive))
-                        continue;
-                    sets << db::quoteIdent(d.column) + QStringLiteral(" = ?");
-                    params << resolve(d, context, current);
-                }
-                if (!sets.isEmpty())
-                    db.exec(QStringLiteral("UPDATE %1 SET %2").arg(db::quoteIdent(def.table), sets.join(QStringLiteral(", "))),
-                            params);
+                db::ColumnValues values;
+                for (const StepDefault &d : def.defaults)
+                    if (added.contains(d.column, Qt::CaseInsensitive))
+                        values.append({d.column, resolve(d, context, current)});
+                if (!values.isEmpty())
+                    db.update(def.table, values);
             }
         }
         if (changed) {
