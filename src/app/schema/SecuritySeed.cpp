@@ -4,6 +4,7 @@
 #include "app/schema/SecurityPasswords.h"
 #include "app/schema/SecurityTables.h"
 #include "common/core/AppSettings.h"
+#include "common/core/Secrets.h"
 
 #include <utility>
 #include <vector>

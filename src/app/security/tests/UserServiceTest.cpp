@@ -58,6 +58,7 @@ TEST_F(Users, LoginChecksNameThenPasswordThenDisabledUser)
     addUser(QStringLiteral("Reza"), QStringLiteral("Pw'1"));
     addUser(QStringLiteral("off"), QStringLiteral("pw"), true);
     addUser(QStringLiteral("empty"));
+    addUser(QStringLiteral("digits"), QStringLiteral("رمز۱۴۰۳"));
     struct Case {
         const char *name;
         QString user, password;
@@ -71,6 +72,9 @@ TEST_F(Users, LoginChecksNameThenPasswordThenDisabledUser)
         {"disabled user, right password", QStringLiteral("off"), QStringLiteral("pw"), LoginResult::Disabled},
         {"empty password saved", QStringLiteral("empty"), QString(), LoginResult::Ok},
         {"empty password, something typed", QStringLiteral("empty"), QStringLiteral("a"), LoginResult::WrongPassword},
+        {"Persian digits typed in Latin", QStringLiteral("digits"), QStringLiteral("رمز1403"), LoginResult::Ok},
+        {"Persian digits typed in Arabic-Indic", QStringLiteral("digits"), QStringLiteral("رمز١٤٠٣"), LoginResult::Ok},
+        {"Persian digits, another number", QStringLiteral("digits"), QStringLiteral("رمز1404"), LoginResult::WrongPassword},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

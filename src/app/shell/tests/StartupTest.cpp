@@ -5,6 +5,7 @@
 #include "app/shell/WorkstationFiles.h"
 #include "common/core/AppError.h"
 #include "common/core/DataFolder.h"
+#include "common/core/Secrets.h"
 #include "common/testing/TestDatabase.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ protected:
                            {QStringLiteral("UserNameSecu"), name},
                            {QStringLiteral("GroupNameSecu"), QString()},
                            {QStringLiteral("R_GroupCode"), 0},
-                           {QStringLiteral("PasswordSecu"), schema::hashSecret(password)},
+                           {QStringLiteral("PasswordSecu"), hashSecret(password)},
                            {QStringLiteral("UserOff"), off ? 1 : 0},
                            {QStringLiteral("UserNoChangePas"), 0},
                            {QStringLiteral("UserAdminSecu"), 0}},

@@ -1,8 +1,7 @@
 #include "common/maintenance/schema/UpgradeSteps.h"
 #include "common/core/AppSettings.h"
+#include "common/core/Secrets.h"
 #include "common/db/DbError.h"
-
-#include <sodium.h>
 
 #include <optional>
 
@@ -61,19 +60,6 @@ db::Column columnFor(const std::optional<db::Table> &table, const StepColumn &c)
     return fromStep(c);
 }
 
-QString hashedPin(const QString &pin)
-{
-    if (sodium_init() < 0)
-        throw db::DbError(5, QStringLiteral("The password library could not start"));
-    char out[crypto_pwhash_STRBYTES];
-    const QByteArray bytes = pin.toUtf8();
-    if (crypto_pwhash_str(out, bytes.constData(), quint64(bytes.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        != 0)
-        throw db::DbError(7, QStringLiteral("Out of memory while hashing a PIN"));
-    return QString::fromLatin1(out);
-}
-
 QVariant resolve(const StepDefault &d, const UpgradeContext &context, const std::optional<db::Table> &table)
 {
     switch (d.special) {
@@ -85,7 +71,7 @@ QVariant resolve(const StepDefault &d, const UpgradeContext &context, const std:
         // numeric column keeps the number as the old files did.
         const db::Column col = columnFor(table, {d.column, OldType::Double, 0});
         if (col.type == db::ColumnType::Text || col.type == db::ColumnType::Memo)
-            return hashedPin(pin);
+            return hashSecret(pin);
         return pin.toDouble();
     }
     case StepValue::None:
