@@ -9,7 +9,8 @@
 
 namespace tarvelo::app::definitions {
 
-DefinitionLists::DefinitionLists(const db::Database &db, int mode) : m_db(db), m_mode(modeDescriptor(mode))
+DefinitionLists::DefinitionLists(const Session &session, int mode)
+    : m_session(session), m_db(session.main()), m_mode(modeDescriptor(mode))
 {
     if (!m_mode || !m_mode->listTab)
         throw AppError(errors::General, QStringLiteral("No definition list for mode %1").arg(mode));
@@ -52,7 +53,7 @@ bool DefinitionLists::inUse(const UseGuard &g, const DefinitionValues &shown) co
 
 void DefinitionLists::requireAccess() const
 {
-    if (m_mode->accessFeature > 0 && Session::current().access.level(m_mode->accessFeature) < 3)
+    if (m_mode->accessFeature > 0 && m_session.access.level(m_mode->accessFeature) < 3)
         throw UserRefusal(text::kNoAccess);
 }
 
@@ -180,9 +181,9 @@ std::optional<qint64> cardHolder(const db::Database &db, const QString &identifi
     return r->value(0).toLongLong();
 }
 
-QVector<QSqlRecord> placesInUse(const db::Database &db)
+QVector<QSqlRecord> placesInUse(const Session &session)
 {
-    return DefinitionLists(db, int(ListMode::PlacesInUse)).rows(false);
+    return DefinitionLists(session, int(ListMode::PlacesInUse)).rows(false);
 }
 
 } // namespace tarvelo::app::definitions

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace tarvelo {
+class Session;
+}
+
 namespace tarvelo::app::definitions {
 
 // What the entry boxes hold when a row is saved.
@@ -30,7 +34,7 @@ struct SaveResult {
 // SQL of the definition screen's list tab lives here.
 class DefinitionLists {
 public:
-    DefinitionLists(const db::Database &db, int mode);
+    DefinitionLists(const Session &session, int mode);
 
     const ModeDescriptor &mode() const { return *m_mode; }
 
@@ -58,6 +62,7 @@ private:
     bool inUse(const UseGuard &guard, const DefinitionValues &shown) const;
     void requireAccess() const;
 
+    const Session &m_session;
     db::Database m_db;
     const ModeDescriptor *m_mode;
 };
@@ -67,6 +72,6 @@ private:
 std::optional<qint64> cardHolder(const db::Database &db, const QString &identifier);
 
 // Order places the guest house may pick (mode 3's list).
-QVector<QSqlRecord> placesInUse(const db::Database &db);
+QVector<QSqlRecord> placesInUse(const Session &session);
 
 } // namespace tarvelo::app::definitions

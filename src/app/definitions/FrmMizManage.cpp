@@ -38,7 +38,7 @@ T *named(T *w, const QString &name)
     return w;
 }
 
-const db::Database &mainDb() { return Session::current().main(); }
+const Session &session() { return Session::current(); }
 
 QVector<ui::GridColumn> groupColumns()
 {
@@ -182,13 +182,13 @@ FrmMizManage::FrmMizManage(QWidget *parent) : QWidget(parent)
     connect(cmdMizNew, &QPushButton::clicked, this, [this] { toggleTablePanel(); });
     connect(cmdCode, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral(" cmdCode_Click "), [this] {
-            CodeGroupMiz->setText(QString::number(TableGroups(mainDb()).nextGroupCode()));
+            CodeGroupMiz->setText(QString::number(TableGroups(session()).nextGroupCode()));
             DescGroupMiz->setFocus();
         });
     });
     connect(cmdCodeMiz, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral(" cmdCodeMiz_Click "), [this] {
-            NumberMiz->setText(QString::number(TableGroups(mainDb()).nextTableNumber()));
+            NumberMiz->setText(QString::number(TableGroups(session()).nextTableNumber()));
             DescMiz->setFocus();
         });
     });
@@ -232,7 +232,7 @@ FrmMizManage::FrmMizManage(QWidget *parent) : QWidget(parent)
         };
         h.save = [this] {
             try {
-                m_groupId = TableGroups(mainDb()).saveGroup(m_group->state() == RecordState::New ? 0 : m_groupId,
+                m_groupId = TableGroups(session()).saveGroup(m_group->state() == RecordState::New ? 0 : m_groupId,
                                                             CodeGroupMiz->text(), DescGroupMiz->text());
             } catch (const UserRefusal &r) {
                 ui::Messages::warning(r.text());
@@ -245,7 +245,7 @@ FrmMizManage::FrmMizManage(QWidget *parent) : QWidget(parent)
             if (!ui::Messages::question(kDeleteGroupQuestion, false))
                 return true;
             try {
-                TableGroups(mainDb()).removeGroup(m_groupId);
+                TableGroups(session()).removeGroup(m_groupId);
             } catch (const UserRefusal &r) {
                 ui::Messages::refuse(r.text());
                 return true;
@@ -275,7 +275,7 @@ FrmMizManage::FrmMizManage(QWidget *parent) : QWidget(parent)
         };
         h.save = [this] {
             try {
-                m_tableId = TableGroups(mainDb()).saveTable(m_table->state() == RecordState::New ? 0 : m_tableId,
+                m_tableId = TableGroups(session()).saveTable(m_table->state() == RecordState::New ? 0 : m_tableId,
                                                             {NumberMiz->text(), DescMiz->text(), NumSandali->text(),
                                                              DasteMiz->currentText(), ZamanMin->currentText()});
             } catch (const UserRefusal &r) {
@@ -289,7 +289,7 @@ FrmMizManage::FrmMizManage(QWidget *parent) : QWidget(parent)
             if (!ui::Messages::question(kDeleteTableQuestion, false))
                 return true;
             try {
-                TableGroups(mainDb()).removeTable(m_tableId);
+                TableGroups(session()).removeTable(m_tableId);
             } catch (const UserRefusal &r) {
                 ui::Messages::refuse(r.text());
                 return true;
@@ -301,7 +301,7 @@ FrmMizManage::FrmMizManage(QWidget *parent) : QWidget(parent)
     }
 
     ui::guarded(QStringLiteral(" Form_Load "), [this] {
-        const auto groups = TableGroups(mainDb()).groups();
+        const auto groups = TableGroups(session()).groups();
         for (int i = 0; i < kGroupButtons; ++i)
             cmdDasteMiz[i]->setText(i < groups.size() ? groups[i].value(QStringLiteral("DescGroupMiz")).toString() : QString());
     });
@@ -323,7 +323,7 @@ void FrmMizManage::pressGroup(int index)
             setButtonColour(b, colour);
             b->setText(QString());
         }
-        m_tables = TableGroups(mainDb()).tables(cmdDasteMiz[index]->text());
+        m_tables = TableGroups(session()).tables(cmdDasteMiz[index]->text());
         for (int j = 0; j < kTableButtons && j < m_tables.size(); ++j)
             cmdMiz[j]->setText(m_tables[j].value(QStringLiteral("DescMiz")).toString());
     });
@@ -357,7 +357,7 @@ void FrmMizManage::toggleTablePanel()
         m_group->dropEntry(!m_groups.isEmpty());
         DasteMiz->clear();
         QStringList names;
-        for (const QSqlRecord &r : TableGroups(mainDb()).groups()) {
+        for (const QSqlRecord &r : TableGroups(session()).groups()) {
             const QString n = r.value(QStringLiteral("DescGroupMiz")).toString();
             if (!names.contains(n))
                 names << n;
@@ -373,7 +373,7 @@ void FrmMizManage::toggleTablePanel()
 
 bool FrmMizManage::reloadGroups()
 {
-    m_groups = TableGroups(mainDb()).groups();
+    m_groups = TableGroups(session()).groups();
     ui::setupGrid(GridGroup, groupColumns());
     ui::fillGrid(GridGroup, groupColumns(), m_groups);
     if (m_groups.isEmpty()) {
@@ -392,7 +392,7 @@ bool FrmMizManage::reloadGroups()
 
 bool FrmMizManage::reloadTables()
 {
-    m_tables = TableGroups(mainDb()).tables();
+    m_tables = TableGroups(session()).tables();
     ui::setupGrid(GridMiz, tableColumns());
     ui::fillGrid(GridMiz, tableColumns(), m_tables);
     if (m_tables.isEmpty()) {

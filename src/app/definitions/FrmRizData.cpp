@@ -277,7 +277,7 @@ void frmRizData::load()
         SSTab1->setTabVisible(i, false);
 
     if (m_desc->listTab) {
-        m_lists.emplace(Session::current().main(), m);
+        m_lists.emplace(Session::current(), m);
         lblAmaliyat->setText(m_desc->caption);
         const bool code = !m_desc->codeColumn.isEmpty();
         lbl1->setVisible(code);

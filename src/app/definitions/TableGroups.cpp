@@ -23,9 +23,11 @@ qint64 wholeNumber(const QString &typed)
 }
 } // namespace
 
+TableGroups::TableGroups(const Session &session) : m_session(session), m_db(session.main()) {}
+
 void TableGroups::requireAccess() const
 {
-    if (Session::current().access.level(kTablesFeature) < 3)
+    if (m_session.access.level(kTablesFeature) < 3)
         throw UserRefusal(text::kNoAccess);
 }
 

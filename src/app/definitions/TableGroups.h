@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace tarvelo {
+class Session;
+}
+
 namespace tarvelo::app::definitions {
 
 // What the table boxes of FrmMizManage hold when a table is saved.
@@ -20,7 +24,7 @@ struct TableValues {
 // needs the tables' access level (feature 7).
 class TableGroups {
 public:
-    explicit TableGroups(const db::Database &db) : m_db(db) {}
+    explicit TableGroups(const Session &session);
 
     QVector<QSqlRecord> groups() const;
     // Highest group code plus one, 1 when there is none.
@@ -40,6 +44,7 @@ public:
 
 private:
     void requireAccess() const;
+    const Session &m_session;
     db::Database m_db;
 };
 

@@ -11,7 +11,7 @@ namespace {
 class DefinitionListsTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override { open({db::Role::Main}); }
-    DefinitionLists lists(ListMode m) const { return DefinitionLists(mainDb(), int(m)); }
+    DefinitionLists lists(ListMode m) const { return DefinitionLists(session, int(m)); }
     qint64 add(ListMode m, const QString &code, const QString &name, const QString &third = {})
     {
         const SaveResult r = lists(m).save(0, {code, name, third, {}});

@@ -22,7 +22,7 @@ namespace {
 class FrmMizManageTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override { open({db::Role::Main}); }
-    TableGroups groups() const { return TableGroups(mainDb()); }
+    TableGroups groups() const { return TableGroups(session); }
     qint64 group(int code, const QString &name) { return groups().saveGroup(0, QString::number(code), name); }
     qint64 table(int number, const QString &desc, const QString &group)
     {
