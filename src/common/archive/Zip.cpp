@@ -205,7 +205,11 @@ void ZipWriter::commit()
     d->buffers.clear();
     // The new archive is on disk before it takes the old one's place, and the
     // folder is synced so the swap itself survives a power cut.
-    if (!d->steps->syncFile(d->temporary) || !d->steps->replace(d->temporary, d->path))
+    if (!d->steps->syncFile(d->temporary))
+        throw AppError(errors::BadFileName, QStringLiteral("%1 cannot be written").arg(d->path));
+    if (d->cancelled && d->cancelled())
+        throw AppError(errors::General, QStringLiteral("Operation cancelled"));
+    if (!d->steps->replace(d->temporary, d->path))
         throw AppError(errors::BadFileName, QStringLiteral("%1 cannot be written").arg(d->path));
     if (!d->steps->syncFolder(QFileInfo(d->path).absolutePath()))
         throw AppError(errors::BadFileName, QStringLiteral("%1 may not be on the disk yet").arg(d->path));
