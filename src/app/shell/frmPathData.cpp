@@ -43,8 +43,12 @@ void frmPathData::cmdPath_Click()
     const db::Database &pathDb = m_session.database(db::Role::Path);
     const QString typed = txtDataBasePath->text().trimmed();
     // Several workstations share a PostgreSQL server: its URL is typed, not picked.
+    // Its password stays out of the path table, and so out of every backup:
+    // the password file or PGPASSWORD gives it.
     if (db::isPostgresUrl(typed)) {
-        PathStore::storePath(pathDb, typed);
+        const QString url = db::urlWithoutPassword(typed);
+        txtDataBasePath->setText(url);
+        PathStore::storePath(pathDb, url);
         ui::Messages::info(texts::kRestartProgram);
         ProgramExit::request(0);
         return;

@@ -7,6 +7,16 @@
 
 #include <zip.h>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace tarvelo::archive {
 
 namespace {
@@ -17,17 +27,81 @@ AppError zipFailure(zip_t *z, const QString &what)
     return AppError(errors::BadFileName, reason.isEmpty() ? what : what + QStringLiteral(": ") + reason);
 }
 
+#ifndef Q_OS_WIN
+bool syncPath(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    if (fd < 0)
+        return false;
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    ::close(fd);
+    return rc == 0;
+}
+#endif
+
+// What a killed writer leaves: its own temporary file and libzip's.
+void removeLeftovers(const QString &path)
+{
+    const QFileInfo target(path);
+    const QString prefix = target.fileName() + QStringLiteral(".part");
+    QDir folder = target.absoluteDir();
+    for (const QString &name : folder.entryList({prefix, prefix + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+        folder.remove(name);
+}
+
 } // namespace
+
+bool ReplaceSteps::syncFile(const QString &path)
+{
+#ifdef Q_OS_WIN
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite) && FlushFileBuffers(HANDLE(_get_osfhandle(f.handle())));
+#else
+    return syncPath(path, O_RDONLY);
+#endif
+}
+
+bool ReplaceSteps::replace(const QString &from, const QString &to)
+{
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<LPCWSTR>(from.utf16()), reinterpret_cast<LPCWSTR>(to.utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+#else
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
+}
+
+bool ReplaceSteps::syncFolder(const QString &folder)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+    return true; // MOVEFILE_WRITE_THROUGH already waited for the folder
+#else
+    return syncPath(folder, O_RDONLY | O_DIRECTORY);
+#endif
+}
+
+ReplaceSteps &ReplaceSteps::system()
+{
+    static ReplaceSteps steps;
+    return steps;
+}
 
 struct ZipWriter::Impl {
     zip_t *zip = nullptr;
     QString path;
     QString temporary;
     ZipOptions options;
+    ReplaceSteps *steps = nullptr;
     QVector<QByteArray> buffers; // data entries live until the archive is written
+    std::function<void(double)> onProgress;
+    std::function<bool()> cancelled;
 };
 
-ZipWriter::ZipWriter(const QString &path, const ZipOptions &options) : d(new Impl)
+ZipWriter::ZipWriter(const QString &path, const ZipOptions &options, ReplaceSteps &steps) : d(new Impl)
 {
     if (options.level < 0 || options.level > 9 || options.method < 1 || options.method > 3) {
         delete d;
@@ -35,9 +109,10 @@ ZipWriter::ZipWriter(const QString &path, const ZipOptions &options) : d(new Imp
     }
     d->path = path;
     d->options = options;
+    d->steps = &steps;
     // Written beside the target under another name, renamed at commit.
     d->temporary = path + QStringLiteral(".part");
-    QFile::remove(d->temporary);
+    removeLeftovers(path);
     int error = 0;
     d->zip = zip_open(QFile::encodeName(d->temporary).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!d->zip) {
@@ -72,7 +147,17 @@ void ZipWriter::addFile(const QString &name, const QString &diskPath)
     QFile f(diskPath);
     if (!f.open(QIODevice::ReadOnly))
         throw AppError(errors::FileNotFound, QStringLiteral("%1: %2").arg(diskPath, f.errorString()));
-    addData(name, f.readAll());
+    f.close();
+    // Read in pieces while the archive is written.
+    zip_source_t *source = zip_source_file(d->zip, QFile::encodeName(diskPath).constData(), 0, -1);
+    if (!source)
+        throw zipFailure(d->zip, diskPath);
+    const zip_int64_t index = zip_file_add(d->zip, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(source);
+        throw zipFailure(d->zip, name);
+    }
+    setCompression(index);
 }
 
 void ZipWriter::addData(const QString &name, const QByteArray &data)
@@ -96,6 +181,9 @@ void ZipWriter::addDirectory(const QString &name)
         throw zipFailure(d->zip, name);
 }
 
+void ZipWriter::setProgress(std::function<void(double)> onProgress) { d->onProgress = std::move(onProgress); }
+void ZipWriter::setCancel(std::function<bool()> cancelled) { d->cancelled = std::move(cancelled); }
+
 void ZipWriter::commit()
 {
     if (!d->options.comment.isEmpty()) {
@@ -105,13 +193,26 @@ void ZipWriter::commit()
     // An archive with no entry is still written, so the result is always a file.
     if (zip_get_num_entries(d->zip, 0) == 0)
         addDirectory(QStringLiteral("./"));
+    if (d->onProgress)
+        zip_register_progress_callback_with_state(
+            d->zip, 0.001, [](zip_t *, double done, void *impl) { static_cast<Impl *>(impl)->onProgress(done); }, nullptr, d);
+    if (d->cancelled)
+        zip_register_cancel_callback_with_state(
+            d->zip, [](zip_t *, void *impl) { return static_cast<Impl *>(impl)->cancelled() ? 1 : 0; }, nullptr, d);
     if (zip_close(d->zip) != 0)
         throw zipFailure(d->zip, d->path);
     d->zip = nullptr;
     d->buffers.clear();
-    QFile::remove(d->path);
-    if (!QFile::rename(d->temporary, d->path))
+    // The new archive is on disk before it takes the old one's place, and the
+    // folder is synced so the swap itself survives a power cut.
+    if (!d->steps->syncFile(d->temporary))
         throw AppError(errors::BadFileName, QStringLiteral("%1 cannot be written").arg(d->path));
+    if (d->cancelled && d->cancelled())
+        throw AppError(errors::General, QStringLiteral("Operation cancelled"));
+    if (!d->steps->replace(d->temporary, d->path))
+        throw AppError(errors::BadFileName, QStringLiteral("%1 cannot be written").arg(d->path));
+    if (!d->steps->syncFolder(QFileInfo(d->path).absolutePath()))
+        throw AppError(errors::BadFileName, QStringLiteral("%1 may not be on the disk yet").arg(d->path));
 }
 
 namespace {

@@ -80,6 +80,17 @@ bool isPostgresUrl(const QString &text)
            || text.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
 }
 
+QString urlWithoutPassword(const QString &text)
+{
+    if (!isPostgresUrl(text))
+        return text;
+    QUrl url(text);
+    if (url.password().isEmpty())
+        return text;
+    url.setPassword(QString());
+    return url.toString();
+}
+
 Location Location::sqliteFile(const QString &file)
 {
     Location l;

@@ -36,6 +36,9 @@ struct Location {
 };
 
 bool isPostgresUrl(const QString &text);
+// A postgresql:// URL without its password (the password file or the
+// environment gives it); any other text as it is.
+QString urlWithoutPassword(const QString &text);
 
 using ColumnValues = QVector<QPair<QString, QVariant>>;
 

@@ -205,6 +205,25 @@ TEST_F(ScreensTest, PathFormBranches)
     EXPECT_TRUE(exit.requested());
 }
 
+TEST_F(ScreensTest, PathFormStoresAServerUrlWithoutItsPassword)
+{
+    const db::Database &pathDb = database(db::Role::Path);
+    RecordingExit exit;
+    frmPathData form(session);
+    struct Case { QString typed; QString stored; };
+    const Case cases[] = {
+        {QStringLiteral("postgresql://tarvelo:s3cret@db.local:5433/rest?schema=shop_main"), QStringLiteral("postgresql://tarvelo@db.local:5433/rest?schema=shop_main")},
+        {QStringLiteral("postgres://tarvelo@db.local/rest"), QStringLiteral("postgres://tarvelo@db.local/rest")},
+    };
+    for (const Case &c : cases) {
+        form.txtDataBasePath->setText(c.typed);
+        form.cmdPath->click();
+        EXPECT_EQ(PathStore::read(pathDb)->path, c.stored);
+        EXPECT_EQ(form.txtDataBasePath->text(), c.stored);
+        EXPECT_TRUE(exit.requested());
+    }
+}
+
 TEST_F(ScreensTest, NotesBoardShowsTitlesOpensNotesAndCloses)
 {
     shelltest::ensureTable(mainDb(), QStringLiteral("tblNote"),

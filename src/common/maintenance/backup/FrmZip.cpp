@@ -10,13 +10,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
+#include <QEventLoop>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace tarvelo::maintenance {
 
@@ -87,15 +94,30 @@ FrmZip::FrmZip(QWidget *parent) : QDialog(parent)
         b->setObjectName(QStringLiteral("Command%1").arg(i++));
         buttons->addWidget(b);
     }
+    progress = new QProgressBar;
+    progress->setObjectName(QStringLiteral("progress"));
+    progress->setRange(0, 1000);
+    progress->setTextVisible(false);
+    cmdCancel = new QPushButton(texts::BackupCancel);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setEnabled(false);
+    auto *running = new QHBoxLayout;
+    running->addWidget(progress, 1);
+    running->addWidget(cmdCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(methods);
     layout->addWidget(method);
+    layout->addLayout(running);
     layout->addLayout(buttons);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        if (m_running)
+            m_running->cancelRequested.store(true);
+    });
     Form_Load();
 }
 
@@ -119,16 +141,81 @@ void FrmZip::Command1_Click()
         r.savePaths = Check2->isChecked();
         r.includeHidden = Check3->isChecked();
         r.zip.comment = Text5->text();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        try {
-            runBackup(Session::current(), r);
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            throw;
+        const BackupSources sources = backupSources(Session::current());
+
+        // The packing runs on its own thread; this loop keeps the screen
+        // drawn and the cancel button live until it ends.
+        BackupControl control;
+        BackupResult result;
+        std::exception_ptr failure;
+        QThread *worker = QThread::create([&] {
+            try {
+                result = runBackup(sources, r, control);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        QEventLoop loop;
+        connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&] { progress->setValue(control.permille.load()); });
+        setRunning(&control);
+        tick.start(100);
+        worker->start();
+        loop.exec();
+        worker->wait();
+        delete worker;
+        tick.stop();
+        setRunning(nullptr);
+
+        if (failure) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const BackupCancelled &cancelled) {
+                ui::Messages::info(cancelled.text());
+                return;
+            }
         }
-        QApplication::restoreOverrideCursor();
+        progress->setValue(progress->maximum());
         ui::Messages::info(texts::BackupDone);
+        if (!result.renamed.isEmpty()) {
+            QStringList lines{texts::BackupRenamed};
+            for (const auto &[file, entry] : result.renamed)
+                lines << file + QStringLiteral(" → ") + entry;
+            ui::Messages::warning(lines.join(QLatin1Char('\n')));
+        }
     });
+}
+
+void FrmZip::setRunning(BackupControl *control)
+{
+    m_running = control;
+    const bool idle = control == nullptr;
+    for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, Text3, Text4, Text5, Check1, Check2, Check3, Command1, Command2, Command3})
+        w->setEnabled(idle);
+    cmdCancel->setEnabled(!idle);
+    if (!idle)
+        progress->setValue(0);
+}
+
+// Closing while a backup runs stops the backup; the screen stays until it has ended.
+void FrmZip::reject()
+{
+    if (m_running) {
+        m_running->cancelRequested.store(true);
+        return;
+    }
+    QDialog::reject();
+}
+
+void FrmZip::closeEvent(QCloseEvent *event)
+{
+    if (m_running) {
+        m_running->cancelRequested.store(true);
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void FrmZip::Command2_Click()
