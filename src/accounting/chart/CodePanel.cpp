@@ -465,12 +465,20 @@ QVector<PanelRow> CodePanel::rowsForSave() const
 bool CodePanel::cmdSabt_Click()
 {
     // Text typed but not confirmed passes the checks of Enter first.
-    if (txtEdit->isVisible() && m_editorDirty) {
+    if (!txtEdit->isHidden() && m_editorDirty) {
         const int row = grid->currentRow(), column = grid->currentColumn();
         if (!editorEnter())
             return false;
         grid->setCurrentCell(row, column);
     }
+    // A code without its description would pass no Enter: refused the same way.
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (!cell(r, 1).isEmpty() && cell(r, descriptionColumn()).isEmpty()) {
+            ui::Messages::refuse(txt::kNoDescription);
+            grid->setCurrentCell(r, descriptionColumn());
+            placeEditor();
+            return false;
+        }
     const QVector<PanelRow> rows = rowsForSave();
     std::optional<SaveStop> stop;
     try {

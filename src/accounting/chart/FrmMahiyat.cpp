@@ -72,8 +72,8 @@ FrmMahiyat::FrmMahiyat(const Session &session, QWidget *parent) : QDialog(parent
     layout->addLayout(boxes);
 
     auto *buttons = new QHBoxLayout;
-    cmdEdit = named(new QPushButton(txt::kEdit, this), "cmdEdit");
-    cmdSabt = named(new QPushButton(txt::kSave, this), "cmdSabt");
+    cmdEdit = named(new QPushButton(txt::kNatureEdit, this), "cmdEdit");
+    cmdSabt = named(new QPushButton(txt::kNatureSave, this), "cmdSabt");
     cmdCancel = named(new QPushButton(txt::kBack, this), "cmdCancel");
     cmdCancel->setToolTip(txt::kBackTip);
     cmdPrev = named(new QPushButton(txt::kPrev, this), "cmdPrev");
