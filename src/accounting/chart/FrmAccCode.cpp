@@ -234,14 +234,25 @@ void FrmAccCode::drillFromMoeen()
 
 void FrmAccCode::panelModeChanged(CodePanel *changed, bool on)
 {
-    // While one panel adds or edits, the others and the list bar wait; each panel keeps its own mode.
+    // While one panel adds or edits, the list bar and the panels that depend
+    // on it wait; each panel keeps its own mode. The general and floating
+    // panels stay usable beside each other.
+    const Level level = changed->level();
     SSListBar1->setEnabled(!on);
-    for (CodePanel *p : m_panels)
-        if (p != changed)
+    for (CodePanel *p : m_panels) {
+        if (p == changed)
+            continue;
+        const bool neighbours = (level == Level::Col && p->level() == Level::Joze) || (level == Level::Joze && p->level() == Level::Col);
+        if (!neighbours)
             p->setEnabled(!on);
-    for (int t = 0; t < SSTab1->count(); ++t)
-        if (t != SSTab1->currentIndex())
-            SSTab1->setTabEnabled(t, !on);
+    }
+    if (on && changed->adding() && (level == Level::Col || level == Level::Joze)) {
+        panel(Level::Moeen)->hide();
+        panel(Level::Tafsili)->hide();
+    }
+    const QVector<int> tabs = level == Level::Markaz ? QVector<int>{0, 2} : QVector<int>{1, 2};
+    for (int t : tabs)
+        SSTab1->setTabEnabled(t, !on);
 }
 
 } // namespace tarvelo::accounting::chart
