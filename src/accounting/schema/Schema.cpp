@@ -7,12 +7,16 @@ namespace tarvelo::schema {
 
 void declare_Res_Pardakhti(db::SchemaRegistry &r);
 void declare_tblYearAccRes(db::SchemaRegistry &r);
+void declare_chart_tables(db::SchemaRegistry &r);
+void declare_Res_Company(db::SchemaRegistry &r);
 
 void register_accounting()
 {
     db::SchemaRegistry::instance().registerArea(QStringLiteral("accounting"), [](db::SchemaRegistry &r) {
         declare_Res_Pardakhti(r);
         declare_tblYearAccRes(r);
+        declare_chart_tables(r);
+        declare_Res_Company(r);
     });
 }
 

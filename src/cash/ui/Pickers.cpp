@@ -66,7 +66,7 @@ std::optional<QString> pickAccountCode(QWidget *parent, int request, const QStri
                                         {QStringLiteral("ParentMoeenCode"), parentMoeen}});
     if (!w)
         return std::nullopt;
-    const QVariant code = w->property("PickedCode");
+    const QVariant code = w->property("pickedCode");
     if (!code.isValid())
         return std::nullopt;
     return code.toString();

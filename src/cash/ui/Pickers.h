@@ -13,7 +13,7 @@ namespace tarvelo::cash {
 // through these seams; by default they open the registered screens
 // "frmMoshtari" and "FrmViewCode" by name, modally, and read the choice
 // from the screen's properties (PickedCustomerCode / PickedCustomerName,
-// PickedCode). Tests install their own.
+// pickedCode). Tests install their own.
 struct PickedCustomer {
     double code = 0;
     QString name;

@@ -1,5 +1,6 @@
 // TarveloRes: the main program. Wires the areas together and hands over to
 // the shell's start (splash, login, working date, main window).
+#include "accounting/Screens.h"
 #include "app/definitions/DefinitionScreens.h"
 #include "app/security/Screens.h"
 #include "app/settings/SettingsScreens.h"
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
     app::definitions::registerScreens();
     cash::registerScreens();
     menu::registerScreens();
+    accounting::registerScreens();
     app::shell::registerScreens();
 
     app::shell::ShellFlow flow(session);

@@ -1,0 +1,44 @@
+#include "accounting/Screens.h"
+#include "accounting/chart/FrmAccCode.h"
+#include "accounting/chart/FrmMahiyat.h"
+#include "accounting/parties/FrmCompany.h"
+#include "accounting/picker/FrmViewCode.h"
+#include "accounting/schema/ChartYears.h"
+#include "common/session/Session.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QVariantMap>
+
+namespace tarvelo::accounting {
+
+void registerScreens()
+{
+    auto &registry = ui::ScreenRegistry::instance();
+    registry.add(QStringLiteral("FrmViewCode"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+        const QVariantMap m = mode.toMap();
+        return new picker::FrmViewCode(Session::current(), m.value(QStringLiteral("RequestCode")).toInt(),
+                                       m.value(QStringLiteral("ParentColCode")).toString(),
+                                       m.value(QStringLiteral("ParentMoeenCode")).toString(), parent);
+    });
+    registry.add(QStringLiteral("FrmAccCode"), [](QWidget *parent, const QVariant &) -> QWidget * {
+        return new chart::FrmAccCode(Session::current(), parent);
+    });
+    registry.add(QStringLiteral("FrmMahiyat"), [](QWidget *parent, const QVariant &) -> QWidget * {
+        return new chart::FrmMahiyat(Session::current(), parent);
+    });
+    registry.add(QStringLiteral("FrmCompany"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+        return new parties::FrmCompany(Session::current(), mode.toMap().value(QStringLiteral("CompanyPickRequest")).toInt(), parent);
+    });
+    // An older main database spreads its year-less chart over the registered years.
+    schema::setChartYearSource([] {
+        QList<int> years;
+        const Session &session = Session::current();
+        if (!session.connections.has(db::Role::Security))
+            return years;
+        for (const QSqlRecord &r : session.security().rows(QStringLiteral("SELECT YearAccount FROM tblYearAccRes ORDER BY YearAccount")))
+            years << r.value(0).toInt();
+        return years;
+    });
+}
+
+} // namespace tarvelo::accounting

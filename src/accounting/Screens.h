@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tarvelo::accounting {
+
+// Adds the accounting area's forms to the screen registry by form name:
+//   "FrmViewCode"  the account code picker; mode {RequestCode, ParentColCode,
+//                  ParentMoeenCode}. A pick leaves "pickedCode",
+//                  "pickedDescription" and "picked" on the closed dialog.
+//   "FrmAccCode"   the chart of accounts.
+//   "FrmMahiyat"   the natures of the general accounts.
+//   "FrmCompany"   the parties; mode {CompanyPickRequest: 1} makes it a
+//                  picker that leaves "pickedName" and "pickedId".
+void registerScreens();
+
+} // namespace tarvelo::accounting

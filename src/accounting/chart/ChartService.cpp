@@ -1,0 +1,366 @@
+#include "accounting/chart/ChartService.h"
+#include "accounting/chart/ChartTexts.h"
+#include "accounting/chart/NatureTexts.h"
+#include "accounting/schema/ChartYears.h"
+#include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+#include <QSet>
+
+namespace tarvelo::accounting::chart {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+// An empty box is stored as the empty text, never as null.
+QVariant textValue(const QString &t) { return t.isNull() ? QVariant(QStringLiteral("")) : QVariant(t); }
+
+// The WHERE text and values that pick the level's rows in a scope (the
+// working year included for the yearly levels).
+struct Condition {
+    QString sql;
+    QVariantList params;
+};
+
+Condition scopeCondition(Level level, const Scope &scope, int year)
+{
+    Condition c;
+    QStringList parts;
+    if (level == Level::Moeen || level == Level::Tafsili) {
+        parts << s("R_Col = ?");
+        c.params << scope.col;
+    }
+    if (level == Level::Tafsili) {
+        parts << s("R_Moeen = ?");
+        c.params << scope.moeen;
+    }
+    if (info(level).yearly) {
+        parts << s("YearWork = ?");
+        c.params << year;
+    }
+    c.sql = parts.join(s(" AND "));
+    return c;
+}
+
+Condition codeCondition(Level level, const QString &code, const Scope &scope, int year)
+{
+    Condition c = scopeCondition(level, scope, year);
+    c.sql = c.sql.isEmpty() ? codeColumn(level) + s(" = ?") : c.sql + s(" AND ") + codeColumn(level) + s(" = ?");
+    c.params << code;
+    return c;
+}
+
+// The flattened rows of one account and those under it.
+Condition totalCondition(Level level, const QString &code, const Scope &scope, int year)
+{
+    Condition c;
+    switch (level) {
+    case Level::Col:
+        c = {s("Col = ?"), {code}};
+        break;
+    case Level::Moeen:
+        c = {s("Col = ? AND Moeen = ?"), {scope.col, code}};
+        break;
+    case Level::Tafsili:
+        c = {s("Col = ? AND Moeen = ? AND Tafsili = ?"), {scope.col, scope.moeen, code}};
+        break;
+    default:
+        return {};
+    }
+    c.sql += s(" AND YearWork = ?");
+    c.params << year;
+    return c;
+}
+
+const QString &newRefusal(Level level)
+{
+    static const QString texts[] = {txt::kNewRefuseCol, txt::kNewRefuseMoeen, txt::kNewRefuseTafsili, txt::kNewRefuseMarkaz,
+                                    txt::kNewRefuseJoze};
+    return texts[int(level)];
+}
+
+const QString &deleteRefusal(Level level)
+{
+    static const QString texts[] = {txt::kDelRefuseCol, txt::kDelRefuseMoeen, txt::kDelRefuseTafsili, txt::kDelRefuseMarkaz,
+                                    txt::kDelRefuseJoze};
+    return texts[int(level)];
+}
+
+QString levelWords(Level level, const QString &code, const Scope &scope)
+{
+    switch (level) {
+    case Level::Col: return txt::kWordsCol + code;
+    case Level::Moeen: return txt::kWordsMoeen + code + s(" ") + scope.col;
+    case Level::Tafsili: return txt::kWordsTafsili + code + s(" ") + scope.moeen + s(" ") + scope.col;
+    case Level::Markaz: return txt::kWordsMarkaz + code;
+    case Level::Joze: return txt::kWordsJoze + code;
+    }
+    return {};
+}
+} // namespace
+
+ChartService::ChartService(const Session &session) : m_session(session), m_year(session.fiscalYear.toInt()) {}
+
+QVector<CodeRecord> ChartService::list(Level level, const Scope &scope, bool byDescription) const
+{
+    const Condition c = scopeCondition(level, scope, m_year);
+    QString columns = codeColumn(level) + s(", ") + descriptionColumn(level) + s(", R_IS_OLD");
+    if (level == Level::Moeen || level == Level::Tafsili)
+        columns += s(", R_Col");
+    if (level == Level::Tafsili)
+        columns += s(", R_Moeen");
+    QString sql = s("SELECT ") + columns + s(" FROM ") + tableOf(level);
+    if (!c.sql.isEmpty())
+        sql += s(" WHERE ") + c.sql;
+    sql += s(" ORDER BY ")
+           + (byDescription ? m_session.main().persianOrder(descriptionColumn(level)) + s(", ") + codeColumn(level)
+                            : codeColumn(level));
+    QVector<CodeRecord> out;
+    for (const QSqlRecord &r : m_session.main().rows(sql, c.params)) {
+        CodeRecord rec;
+        rec.code = r.value(0).toString();
+        rec.description = r.value(1).toString();
+        rec.stored = r.value(2).toInt() != 0;
+        if (level == Level::Moeen || level == Level::Tafsili)
+            rec.col = r.value(3).toString();
+        if (level == Level::Tafsili)
+            rec.moeen = r.value(4).toString();
+        out << rec;
+    }
+    return out;
+}
+
+QString ChartService::description(Level level, const QString &code, const Scope &scope) const
+{
+    const Condition c = codeCondition(level, code, scope, m_year);
+    return m_session.main()
+        .scalar(s("SELECT ") + descriptionColumn(level) + s(" FROM ") + tableOf(level) + s(" WHERE ") + c.sql, c.params)
+        .toString();
+}
+
+std::optional<SaveStop> ChartService::savePanel(Level level, const Scope &scope, const QVector<PanelRow> &rows,
+                                                const AskSameDescription &askSameDescription) const
+{
+    m_session.access.require(kAccountingFeature, 4, newRefusal(level));
+    const bool hasNew = std::any_of(rows.begin(), rows.end(), [](const PanelRow &r) { return r.state == PanelRow::State::New; });
+    if (hasNew && (level == Level::Moeen || level == Level::Tafsili) && scope.col.isEmpty())
+        throw UserRefusal(txt::kNoParentCol);
+    if (hasNew && level == Level::Tafsili && scope.moeen.isEmpty())
+        throw UserRefusal(txt::kNoParentMoeen);
+
+    const db::Database &db = m_session.main();
+    const Condition inScope = scopeCondition(level, scope, m_year);
+    const auto findIn = [&](const QString &column, const QString &value) {
+        const QString where = (inScope.sql.isEmpty() ? QString() : inScope.sql + s(" AND ")) + column + s(" = ?");
+        return db.row(s("SELECT ") + codeColumn(level) + s(", ") + descriptionColumn(level) + s(" FROM ") + tableOf(level)
+                          + s(" WHERE ") + where,
+                      inScope.params + QVariantList{value});
+    };
+
+    // Every row is checked, and every question asked, before the transaction
+    // starts: a refusal leaves the tables as they were and the panel in its mode.
+    const auto checkRows = [&](bool ask) -> std::optional<SaveStop> {
+        QHash<QString, QString> typedCodes; // new codes of this save, with their descriptions
+        for (int i = 0; i < rows.size(); ++i) {
+            const PanelRow &row = rows[i];
+            if (row.state == PanelRow::State::StoredOff)
+                continue;
+            if (!isValidCode(level, row.code))
+                return SaveStop{i, txt::kDupCode + row.code + txt::kBadCodeEnd};
+            if (row.state == PanelRow::State::Stored) {
+                if (row.code != row.loadedCode)
+                    return SaveStop{i, txt::kStoredCodeFixed};
+                continue;
+            }
+            if (const auto found = findIn(codeColumn(level), row.code))
+                return SaveStop{i, txt::kDupCode + found->value(0).toString() + txt::kDupWith + found->value(1).toString() + txt::kDupEnd};
+            if (typedCodes.contains(row.code))
+                return SaveStop{i, txt::kDupCode + row.code + txt::kDupWith + typedCodes.value(row.code) + txt::kDupEnd};
+            if (ask && level != Level::Markaz) {
+                QString sameCode;
+                if (const auto same = findIn(descriptionColumn(level), row.description))
+                    sameCode = same->value(0).toString();
+                else
+                    for (auto it = typedCodes.cbegin(); it != typedCodes.cend(); ++it)
+                        if (it.value() == row.description)
+                            sameCode = it.key();
+                if (!sameCode.isEmpty()) {
+                    const QString question = txt::kSameDesc + txt::kSameDescCode + sameCode + txt::kSameDescDesc + row.description
+                                             + txt::kSameDescEnd;
+                    if (!askSameDescription || !askSameDescription(question))
+                        return SaveStop{i, QString()};
+                }
+            }
+            typedCodes.insert(row.code, row.description);
+        }
+        return std::nullopt;
+    };
+    if (auto stop = checkRows(true))
+        return stop;
+
+    db::Transaction tx(db);
+    // Another workstation may have stored one of the codes meanwhile.
+    if (auto stop = checkRows(false))
+        return stop;
+    const QVariant year = info(level).yearly ? QVariant(m_year) : QVariant();
+    QString colDescription = scope.colDescription, moeenDescription = scope.moeenDescription;
+    if (level == Level::Moeen || level == Level::Tafsili) {
+        const QVariant d = db.scalar(s("SELECT DescriptionCol FROM AccCodeCol WHERE Col = ? AND YearWork = ?"), {scope.col, m_year});
+        if (d.isValid())
+            colDescription = d.toString();
+    }
+    if (level == Level::Tafsili) {
+        const QVariant d = db.scalar(s("SELECT DescriptionMoeen FROM AccCodeMoeen WHERE R_Col = ? AND Moeen = ? AND YearWork = ?"),
+                                     {scope.col, scope.moeen, m_year});
+        if (d.isValid())
+            moeenDescription = d.toString();
+    }
+    for (const PanelRow &row : rows) {
+        if (row.state == PanelRow::State::StoredOff)
+            continue;
+        if (row.state == PanelRow::State::Stored) {
+            const Condition c = codeCondition(level, row.loadedCode, scope, m_year);
+            db.exec(s("UPDATE ") + tableOf(level) + s(" SET ") + descriptionColumn(level) + s(" = ? WHERE ") + c.sql,
+                    QVariantList{textValue(row.description)} + c.params);
+            const Condition t = totalCondition(level, row.loadedCode, scope, m_year);
+            if (!t.sql.isEmpty())
+                db.exec(s("UPDATE AccTotalCode SET ") + descriptionColumn(level) + s(" = ? WHERE ") + t.sql,
+                        QVariantList{textValue(row.description)} + t.params);
+            continue;
+        }
+        db::ColumnValues values{{codeColumn(level), row.code}};
+        if (level == Level::Moeen || level == Level::Tafsili)
+            values.append({s("R_Col"), scope.col});
+        if (level == Level::Tafsili)
+            values.append({s("R_Moeen"), scope.moeen});
+        values.append({descriptionColumn(level), textValue(row.description)});
+        values.append({s("R_IS_OLD"), 1});
+        if (info(level).yearly)
+            values.append({s("YearWork"), year});
+        db.insert(tableOf(level), values);
+        switch (level) {
+        case Level::Col:
+            db.insert(s("AccTotalCode"), {{s("Col"), row.code}, {s("DescriptionCol"), row.description}, {s("YearWork"), year}});
+            break;
+        case Level::Moeen:
+            db.insert(s("AccTotalCode"), {{s("Col"), scope.col}, {s("DescriptionCol"), colDescription}, {s("Moeen"), row.code},
+                                          {s("DescriptionMoeen"), row.description}, {s("YearWork"), year}});
+            break;
+        case Level::Tafsili:
+            db.insert(s("AccTotalCode"), {{s("Col"), scope.col}, {s("DescriptionCol"), colDescription}, {s("Moeen"), scope.moeen},
+                                          {s("DescriptionMoeen"), moeenDescription}, {s("Tafsili"), row.code},
+                                          {s("DescriptionTafsili"), row.description}, {s("YearWork"), year}});
+            break;
+        default:
+            break;
+        }
+    }
+    tx.commit();
+    return std::nullopt;
+}
+
+QString ChartService::deleteQuestion(Level level, const QString &code, const Scope &scope)
+{
+    switch (level) {
+    case Level::Col: return txt::kDelAskOpen + code + txt::kDelAskColEnd;
+    case Level::Moeen: return txt::kDelAskOpen + code + s(" ") + scope.col + txt::kDelAskMoeenEnd;
+    case Level::Tafsili: return txt::kDelAskOpen + code + s(" ") + scope.moeen + s(" ") + scope.col + txt::kDelAskTafsiliEnd;
+    case Level::Markaz: return txt::kDelAskMarkazOpen + code + txt::kDelAskMarkazEnd;
+    case Level::Joze: return txt::kDelAskOpen + code + txt::kDelAskJozeEnd;
+    }
+    return {};
+}
+
+void ChartService::remove(Level level, const QString &code, const Scope &scope) const
+{
+    if (level == Level::Tafsili)
+        m_session.access.require(kCashBoxFeature, 5, deleteRefusal(level));
+    m_session.access.require(kAccountingFeature, 4, deleteRefusal(level));
+
+    const db::Database &db = m_session.main();
+    db::Transaction tx(db);
+    // Voucher lines of every year protect the code.
+    if (db.tableExists(s("AccSubMaster"))) {
+        QString where;
+        QVariantList params;
+        switch (level) {
+        case Level::Col: where = s("CodeColSanad = ?"), params = {code}; break;
+        case Level::Moeen: where = s("CodeColSanad = ? AND CodeMoeenSanad = ?"), params = {scope.col, code}; break;
+        case Level::Tafsili:
+            where = s("CodeColSanad = ? AND CodeMoeenSanad = ? AND CodeTafsiliSanad = ?"), params = {scope.col, scope.moeen, code};
+            break;
+        case Level::Markaz: where = s("CodeMarkazSanad = ?"), params = {code}; break;
+        // Voucher entry keeps a line's floating code in Etf; closing and opening vouchers in CodeJozeSanad.
+        case Level::Joze: where = s("CodeJozeSanad = ? OR Etf = ?"), params = {code, code}; break;
+        }
+        if (const auto line = db.row(s("SELECT R_NumberSanad, R_NumberGhatee FROM AccSubMaster WHERE ") + where
+                                         + s(" ORDER BY R_NumberSanad"),
+                                     params)) {
+            const QVariant finalNumber = line->value(1);
+            // A line not (or no longer) posted has no final number: null or 0.
+            const bool temporary = finalNumber.isNull() || finalNumber.toString().isEmpty() || finalNumber.toLongLong() == 0;
+            throw UserRefusal(levelWords(level, code, scope) + (temporary ? txt::kUsedTemporary : txt::kUsedFinal)
+                              + (temporary ? line->value(0).toString() : finalNumber.toString()) + txt::kUsedEnd);
+        }
+    }
+    // A parent keeps its children: nothing cascades.
+    if (level == Level::Col
+        && db.scalar(s("SELECT COUNT(*) FROM AccCodeMoeen WHERE R_Col = ? AND YearWork = ?"), {code, m_year}).toInt() > 0)
+        throw UserRefusal(txt::kChildrenCol);
+    if (level == Level::Moeen
+        && db.scalar(s("SELECT COUNT(*) FROM AccCodeTafsili WHERE R_Col = ? AND R_Moeen = ? AND YearWork = ?"),
+                     {scope.col, code, m_year})
+                   .toInt()
+               > 0)
+        throw UserRefusal(txt::kChildrenMoeen);
+
+    const Condition c = codeCondition(level, code, scope, m_year);
+    db.exec(s("DELETE FROM ") + tableOf(level) + s(" WHERE ") + c.sql, c.params);
+    const Condition t = totalCondition(level, code, scope, m_year);
+    if (!t.sql.isEmpty())
+        db.exec(s("DELETE FROM AccTotalCode WHERE ") + t.sql, t.params);
+    tx.commit();
+}
+
+int ChartService::copyYear(int from, int to) const
+{
+    return db::inTransaction(m_session.main(), [&] { return schema::copyChartRows(m_session.main(), from, to); });
+}
+
+QVector<Nature> ChartService::natures() const
+{
+    QVector<Nature> out;
+    for (const QSqlRecord &r : m_session.main().rows(
+             s("SELECT Col, DescriptionCol, Type, MGroup, Mahiyat, Mandeh FROM AccCodeCol WHERE YearWork = ? ORDER BY Col"), {m_year}))
+        out << Nature{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
+                      r.value(3).toString(), r.value(4).toString(), r.value(5).toString()};
+    return out;
+}
+
+bool ChartService::usedInFinalVouchers(const QString &col) const
+{
+    const db::Database &db = m_session.main();
+    if (!db.tableExists(s("AccSubMaster")))
+        return false;
+    return db.scalar(s("SELECT COUNT(*) FROM AccSubMaster WHERE CodeColSanad = ? AND R_NumberGhatee <> 0"), {col}).toInt() > 0;
+}
+
+void ChartService::saveNature(const Nature &nature) const
+{
+    m_session.access.require(kSalesFeature, 4);
+    if (nature.mandeh.isEmpty())
+        throw UserRefusal(txt::kNoMandeh);
+    if (nature.mahiyat.isEmpty())
+        throw UserRefusal(txt::kNoMahiyat);
+    const db::Database &db = m_session.main();
+    db::Transaction tx(db);
+    // Checked again here: a posting may have happened since Edit.
+    if (usedInFinalVouchers(nature.col))
+        throw UserRefusal(txt::kNatureInFinal);
+    db.exec(s("UPDATE AccCodeCol SET Type = ?, MGroup = ?, Mahiyat = ?, Mandeh = ? WHERE Col = ? AND YearWork = ?"),
+            {textValue(nature.type), textValue(nature.group), nature.mahiyat, nature.mandeh, nature.col, m_year});
+    tx.commit();
+}
+
+} // namespace tarvelo::accounting::chart

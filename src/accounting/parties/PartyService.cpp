@@ -1,0 +1,247 @@
+#include "accounting/parties/PartyService.h"
+#include "accounting/parties/PartyTexts.h"
+#include "common/core/AppError.h"
+#include "common/core/Digits.h"
+#include "common/core/Numbers.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::accounting::parties {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+// An empty box is stored as the empty text, never as null.
+QVariant t(const QString &text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
+
+const QString kColumns = QStringLiteral(
+    "SELECT IdCompany, Title, CompanyName, TypeCompany, CodeEkhtesadi, ExclsiveName, TitleE, CompanyNameE, Address, CodePost, "
+    "PostBox, Telphon, Mobeil, Fax, Modem, Email, AddressE, CodeHesabdari, DescCodeHesabdari, SaghfeEtebarOut, SaghfeEtebarIn, "
+    "FirstName, LastName, FatherName, IDNumber, CodeMelli, BirthDate, Gender, FlagAshkhas, FlagRaked FROM Res_Company");
+
+Party fromRecord(const QSqlRecord &r)
+{
+    Party p;
+    int i = 0;
+    p.id = r.value(i++).toLongLong();
+    for (QString *field : {&p.title, &p.companyName, &p.typeCompany, &p.economicCode, &p.latinTitle, &p.latinName, &p.shortName,
+                           &p.address, &p.postCode, &p.postBox, &p.phone, &p.mobile, &p.fax, &p.modem, &p.email, &p.webSite,
+                           &p.floatingCode, &p.floatingDescription})
+        *field = r.value(i++).toString();
+    p.creditOut = r.value(i++).toLongLong();
+    p.creditIn = r.value(i++).toLongLong();
+    for (QString *field : {&p.firstName, &p.lastName, &p.fatherName, &p.idNumber, &p.nationalCode, &p.birthDate, &p.gender})
+        *field = r.value(i++).toString();
+    p.person = r.value(i++).toInt() != 0;
+    p.inactive = r.value(i++).toInt() != 0;
+    return p;
+}
+
+db::ColumnValues valuesOf(const Party &p)
+{
+    return {{s("Title"), t(p.title)},
+            {s("CompanyName"), t(p.companyName)},
+            {s("TypeCompany"), t(p.typeCompany)},
+            {s("CodeEkhtesadi"), t(p.economicCode)},
+            {s("ExclsiveName"), t(p.latinTitle)},
+            {s("TitleE"), t(p.latinName)},
+            {s("CompanyNameE"), t(p.shortName)},
+            {s("Address"), t(p.address)},
+            {s("CodePost"), t(p.postCode)},
+            {s("PostBox"), t(p.postBox)},
+            {s("Telphon"), t(p.phone)},
+            {s("Mobeil"), t(p.mobile)},
+            {s("Fax"), t(p.fax)},
+            {s("Modem"), t(p.modem)},
+            {s("Email"), t(p.email)},
+            {s("AddressE"), t(p.webSite)},
+            {s("CodeHesabdari"), t(p.floatingCode)},
+            {s("DescCodeHesabdari"), t(p.floatingDescription)},
+            {s("SaghfeEtebarOut"), p.creditOut},
+            {s("SaghfeEtebarIn"), p.creditIn},
+            {s("FirstName"), t(p.firstName)},
+            {s("LastName"), t(p.lastName)},
+            {s("FatherName"), t(p.fatherName)},
+            {s("IDNumber"), t(p.idNumber)},
+            {s("CodeMelli"), t(p.nationalCode)},
+            {s("BirthDate"), t(p.birthDate)},
+            {s("Gender"), t(p.gender)},
+            {s("FlagAshkhas"), p.person ? 1 : 0},
+            {s("FlagRaked"), p.inactive ? 1 : 0}};
+}
+
+Party withCredits(PartyEntry entry)
+{
+    entry.party.creditOut = leadingInteger(entry.creditOutText);
+    entry.party.creditIn = leadingInteger(entry.creditInText);
+    return entry.party;
+}
+
+QString literalPattern(const QString &typed)
+{
+    QString p = foldPersianLetters(typed);
+    p.replace(QLatin1Char('\\'), s("\\\\")).replace(QLatin1Char('%'), s("\\%")).replace(QLatin1Char('_'), s("\\_"));
+    return QLatin1Char('%') + p + QLatin1Char('%');
+}
+
+QString foldedLike(const QString &column)
+{
+    return QStringLiteral(u"REPLACE(REPLACE(%1, 'ي', 'ی'), 'ك', 'ک') LIKE ? ESCAPE '\\'").arg(column);
+}
+} // namespace
+
+QString Party::displayName() const
+{
+    return person ? firstName + QLatin1Char(' ') + lastName : companyName;
+}
+
+PartyService::PartyService(const Session &session) : m_session(session) {}
+
+QVector<Party> PartyService::active(bool persons) const
+{
+    const db::Database &db = m_session.main();
+    QVector<Party> out;
+    for (const QSqlRecord &r : db.rows(kColumns + s(" WHERE FlagAshkhas = ? AND FlagRaked = 0 ORDER BY ")
+                                           + db.persianOrder(persons ? s("LastName") : s("CompanyName")) + s(", IdCompany"),
+                                       {persons ? 1 : 0}))
+        out << fromRecord(r);
+    return out;
+}
+
+QVector<Party> PartyService::activeById(bool persons) const
+{
+    QVector<Party> out;
+    for (const QSqlRecord &r : m_session.main().rows(kColumns + s(" WHERE FlagAshkhas = ? AND FlagRaked = 0 ORDER BY IdCompany"),
+                                                     {persons ? 1 : 0}))
+        out << fromRecord(r);
+    return out;
+}
+
+QVector<Party> PartyService::filterPersons(const PersonFilter &filter) const
+{
+    static const char *filterColumns[] = {"Gender", "IDNumber", "Title", "CodeMelli", "FirstName", "LastName"};
+    static const char *sortColumns[] = {"Gender", "Title", "FirstName", "LastName"};
+    const db::Database &db = m_session.main();
+    QString sql = kColumns + s(" WHERE FlagAshkhas = 1 AND FlagRaked = 0");
+    QVariantList params;
+    if (!filter.text.isEmpty()) {
+        const int column = int(txt::kFilterColumns.indexOf(filter.column));
+        if (column < 0)
+            throw UserRefusal(txt::kNoFilterColumn);
+        sql += s(" AND ") + foldedLike(s(filterColumns[column]));
+        params << literalPattern(filter.text);
+    }
+    const int sort = int(txt::kSortColumns.indexOf(filter.sort));
+    if (sort >= 0)
+        sql += s(" ORDER BY ") + db.persianOrder(s(sortColumns[sort])) + s(", IdCompany");
+    QVector<Party> out;
+    for (const QSqlRecord &r : db.rows(sql, params))
+        out << fromRecord(r);
+    return out;
+}
+
+QVector<Party> PartyService::searchInstitutions(const QString &text) const
+{
+    const db::Database &db = m_session.main();
+    QVector<Party> out;
+    for (const QSqlRecord &r : db.rows(kColumns + s(" WHERE FlagAshkhas = 0 AND FlagRaked = 0 AND ") + foldedLike(s("CompanyName"))
+                                           + s(" ORDER BY ") + db.persianOrder(s("CompanyName")) + s(", IdCompany"),
+                                       {literalPattern(text)}))
+        out << fromRecord(r);
+    return out;
+}
+
+std::optional<Party> PartyService::byId(qint64 id) const
+{
+    if (const auto r = m_session.main().row(kColumns + s(" WHERE IdCompany = ?"), {id}))
+        return fromRecord(*r);
+    return std::nullopt;
+}
+
+QString PartyService::validate(const PartyEntry &entry)
+{
+    if (!entry.party.person && entry.party.companyName.isEmpty())
+        return txt::kNoCompanyName;
+    if (entry.party.person && entry.party.lastName.isEmpty())
+        return txt::kNoPersonName;
+    return {};
+}
+
+qint64 PartyService::add(PartyEntry entry, bool floatingCode) const
+{
+    m_session.access.require(kPartyFeature, 4);
+    if (const QString refusal = validate(entry); !refusal.isEmpty())
+        throw UserRefusal(refusal);
+    Party party = withCredits(entry);
+    const db::Database &db = m_session.main();
+    db::Transaction tx(db);
+    if (floatingCode) {
+        // Taken inside the party's own save: no orphan code after a failed
+        // insert, and two workstations never share one.
+        const qint64 next = db::nextNumber(db, s("AccCodeJoze"), s("Joze"));
+        if (next > 999999)
+            throw UserRefusal(txt::kNoFloatingCodeLeft);
+        party.floatingCode = QString::number(next).rightJustified(6, QLatin1Char('0'));
+        // A person is named by first and last name; an institution's name wins.
+        if (!party.firstName.isEmpty() || !party.lastName.isEmpty())
+            party.floatingDescription = party.firstName + QLatin1Char(' ') + party.lastName;
+        if (!party.companyName.isEmpty())
+            party.floatingDescription = party.companyName;
+        db.insert(s("AccCodeJoze"),
+                  {{s("Joze"), party.floatingCode}, {s("DescriptionJoze"), party.floatingDescription}, {s("R_IS_OLD"), 1}});
+    }
+    const qint64 id = db.insert(s("Res_Company"), valuesOf(party), s("IdCompany"));
+    tx.commit();
+    return id;
+}
+
+void PartyService::update(qint64 id, PartyEntry entry) const
+{
+    m_session.access.require(kPartyFeature, 4);
+    if (const QString refusal = validate(entry); !refusal.isEmpty())
+        throw UserRefusal(refusal);
+    const db::ColumnValues values = valuesOf(withCredits(entry));
+    QStringList sets;
+    QVariantList params;
+    for (const auto &v : values) {
+        sets << v.first + s(" = ?");
+        params << v.second;
+    }
+    params << id;
+    m_session.main().exec(s("UPDATE Res_Company SET ") + sets.join(s(", ")) + s(" WHERE IdCompany = ?"), params);
+}
+
+void PartyService::remove(qint64 id) const
+{
+    m_session.access.require(kPartyFeature, 5);
+    // The user link lives in the security database: read before the delete.
+    if (m_session.connections.has(db::Role::Security)
+        && m_session.security().scalar(s("SELECT COUNT(*) FROM UserMaster WHERE R_CompanyId = ?"), {id}).toInt() > 0)
+        throw UserRefusal(txt::kUsedByUser);
+    const db::Database &db = m_session.main();
+    db::Transaction tx(db);
+    if (db.scalar(s("SELECT COUNT(*) FROM Res_tblHazineh WHERE CodeHazinehTaraf = ?"), {id}).toInt() > 0)
+        throw UserRefusal(txt::kUsedByExpense);
+    if (db.scalar(s("SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE txtCodeAmel = ?"), {id}).toInt() > 0)
+        throw UserRefusal(txt::kUsedByWarehouse);
+    db.exec(s("DELETE FROM Res_Company WHERE IdCompany = ?"), {id});
+    tx.commit();
+}
+
+std::optional<PartyRef> lookupActiveParty(const Session &session, qint64 id)
+{
+    const auto r = session.main().row(
+        s("SELECT IdCompany, FlagAshkhas, CompanyName, FirstName, LastName, CodeHesabdari FROM Res_Company "
+          "WHERE IdCompany = ? AND FlagRaked = 0"),
+        {id});
+    if (!r)
+        return std::nullopt;
+    Party p;
+    p.person = r->value(1).toInt() != 0;
+    p.companyName = r->value(2).toString();
+    p.firstName = r->value(3).toString();
+    p.lastName = r->value(4).toString();
+    return PartyRef{r->value(0).toLongLong(), p.displayName(), r->value(5).toString()};
+}
+
+} // namespace tarvelo::accounting::parties

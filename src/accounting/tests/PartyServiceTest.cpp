@@ -1,0 +1,150 @@
+#include "accounting/parties/PartyService.h"
+#include "accounting/parties/PartyTexts.h"
+#include "accounting/tests/ChartFixture.h"
+#include "common/core/AppError.h"
+
+using namespace tarvelo;
+using namespace tarvelo::accounting::parties;
+
+namespace {
+
+class PartyServiceTest : public accounting::fixtures::ChartFixture {
+protected:
+    static PartyEntry person(const QString &first, const QString &last, bool inactive = false)
+    {
+        PartyEntry e;
+        e.party.person = true;
+        e.party.firstName = first;
+        e.party.lastName = last;
+        e.party.inactive = inactive;
+        return e;
+    }
+    static PartyEntry institution(const QString &name)
+    {
+        PartyEntry e;
+        e.party.companyName = name;
+        e.party.latinTitle = QStringLiteral("Alpha Co");
+        e.party.shortName = QStringLiteral("AC");
+        e.creditOutText = QStringLiteral("12,500 rial");
+        return e;
+    }
+    QString refusal(const std::function<void()> &work)
+    {
+        try {
+            work();
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+        return QString();
+    }
+    PartyService parties() const { return PartyService(session); }
+};
+
+TEST_F(PartyServiceTest, FloatingCodeFollowsTheHighestAndStopsAtSixDigits)
+{
+    struct Case {
+        const char *highest;
+        const char *next;
+    } cases[] = {{nullptr, "000001"}, {"000123", "000124"}, {"099999", "100000"}, {"100000", "100001"}};
+    for (const Case &c : cases) {
+        mainDb().exec(QStringLiteral("DELETE FROM AccCodeJoze"));
+        if (c.highest)
+            mainDb().insert(QStringLiteral("AccCodeJoze"), {{QStringLiteral("Joze"), QString::fromLatin1(c.highest)}});
+        const qint64 id = parties().add(person(QString(), QStringLiteral("رضايي")), true);
+        EXPECT_EQ(parties().byId(id)->floatingCode, QString::fromLatin1(c.next)) << c.next;
+        // A person without a first name: one blank, then the last name.
+        EXPECT_EQ(parties().byId(id)->floatingDescription, QStringLiteral(u" رضايي"));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeJoze WHERE Joze = ? AND DescriptionJoze = ?",
+                        {QString::fromLatin1(c.next), QStringLiteral(u" رضايي")}),
+                  1);
+    }
+    mainDb().insert(QStringLiteral("AccCodeJoze"), {{QStringLiteral("Joze"), QStringLiteral("999999")}});
+    const int partiesBefore = count("SELECT COUNT(*) FROM Res_Company");
+    EXPECT_EQ(refusal([&] { parties().add(institution(QStringLiteral("شركت")), true); }), txt::kNoFloatingCodeLeft);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_Company"), partiesBefore);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeJoze WHERE LENGTH(Joze) > 6"), 0);
+}
+
+TEST_F(PartyServiceTest, FailedInsertLeavesNoFloatingCodeAndWorkstationsNeverShareOne)
+{
+    PartyEntry tooLong = institution(QStringLiteral("شركت"));
+    tooLong.party.title = QString(60, QLatin1Char('x')); // wider than its column
+    EXPECT_ANY_THROW(parties().add(tooLong, true));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeJoze"), 0);
+
+    Session other;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    other.fiscalYear = session.fiscalYear;
+    const qint64 a = parties().add(institution(QStringLiteral("الف")), true);
+    const qint64 b = PartyService(other).add(institution(QStringLiteral("ب")), true);
+    EXPECT_EQ(parties().byId(a)->floatingCode, QStringLiteral("000001"));
+    EXPECT_EQ(parties().byId(b)->floatingCode, QStringLiteral("000002"));
+    EXPECT_EQ(parties().byId(b)->floatingDescription, QStringLiteral(u"ب"));
+    other.connections.closeAll();
+}
+
+TEST_F(PartyServiceTest, SaveKeepsTheStoredColumnPairingAndCredits)
+{
+    EXPECT_EQ(refusal([&] { parties().add(institution(QString()), false); }), txt::kNoCompanyName);
+    EXPECT_EQ(refusal([&] { parties().add(person(QStringLiteral("علي"), QString()), false); }), txt::kNoPersonName);
+    const qint64 id = parties().add(institution(QStringLiteral("شركت آلفا")), false);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_Company WHERE ExclsiveName = 'Alpha Co' AND CompanyNameE = 'AC' AND SaghfeEtebarOut = 12500 "
+                    "AND SaghfeEtebarIn = 0 AND CodeHesabdari = ''"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeJoze"), 0);
+    // An edit saved inactive leaves the lists.
+    PartyEntry edit{*parties().byId(id), QStringLiteral("0"), QString()};
+    edit.party.inactive = true;
+    parties().update(id, edit);
+    EXPECT_TRUE(parties().active(false).isEmpty());
+    EXPECT_FALSE(lookupActiveParty(session, id));
+    session.access.setLevel(kPartyFeature, 3);
+    EXPECT_FALSE(refusal([&] { parties().update(id, edit); }).isEmpty());
+    EXPECT_FALSE(refusal([&] { parties().add(institution(QStringLiteral("x")), false); }).isEmpty());
+}
+
+TEST_F(PartyServiceTest, ListsAndFiltersShowActivePartiesOnly)
+{
+    parties().add(person(QStringLiteral("علي"), QStringLiteral("كريمي")), false);
+    parties().add(person(QStringLiteral("مينا"), QStringLiteral("احمدي")), false);
+    parties().add(person(QStringLiteral("رضا"), QStringLiteral("كاظمي"), true), false);
+    parties().add(institution(QStringLiteral("50%_ تخفيف")), false);
+    const auto persons = parties().active(true);
+    ASSERT_EQ(persons.size(), 2);
+    EXPECT_EQ(persons[0].displayName(), QStringLiteral(u"مينا احمدي"));
+    // ك and ک alike; the inactive Kazemi stays out.
+    const auto found = parties().filterPersons({txt::kFilterColumns[5], QStringLiteral(u"ک"), txt::kSortColumns[3]});
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].lastName, QStringLiteral(u"كريمي"));
+    EXPECT_EQ(refusal([&] { parties().filterPersons({QStringLiteral("IdCompany"), QStringLiteral("1"), {}}); }), txt::kNoFilterColumn);
+    EXPECT_EQ(parties().filterPersons({{}, {}, txt::kSortColumns[3]}).size(), 2);
+    EXPECT_EQ(parties().searchInstitutions(QStringLiteral("%_")).size(), 1);
+    EXPECT_EQ(parties().searchInstitutions(QStringLiteral("_x")).size(), 0);
+    const auto ref = lookupActiveParty(session, persons[0].id);
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ref->name, QStringLiteral(u"مينا احمدي"));
+}
+
+TEST_F(PartyServiceTest, DeleteGuardsRunInsideTheDelete)
+{
+    const qint64 a = parties().add(institution(QStringLiteral("الف")), true);
+    const qint64 b = parties().add(institution(QStringLiteral("ب")), false);
+    const qint64 c = parties().add(institution(QStringLiteral("ج")), false);
+    const qint64 d = parties().add(institution(QStringLiteral("د")), false);
+    mainDb().insert(QStringLiteral("Res_tblHazineh"), {{QStringLiteral("CodeHazinehTaraf"), a}});
+    mainDb().insert(QStringLiteral("Res_tblAnbarSanad"), {{QStringLiteral("txtCodeAmel"), a}});
+    mainDb().insert(QStringLiteral("Res_tblAnbarSanad"), {{QStringLiteral("txtCodeAmel"), b}});
+    database(db::Role::Security).insert(QStringLiteral("UserMaster"), {{QStringLiteral("UserNameSecu"), QStringLiteral("test")},
+                                                                       {QStringLiteral("R_CompanyId"), c}});
+    EXPECT_EQ(refusal([&] { parties().remove(a); }), txt::kUsedByExpense);
+    EXPECT_EQ(refusal([&] { parties().remove(b); }), txt::kUsedByWarehouse);
+    EXPECT_EQ(refusal([&] { parties().remove(c); }), txt::kUsedByUser);
+    session.access.setLevel(kPartyFeature, 4);
+    EXPECT_FALSE(refusal([&] { parties().remove(d); }).isEmpty());
+    session.access.setLevel(kPartyFeature, 5);
+    EXPECT_EQ(refusal([&] { parties().remove(d); }), QString());
+    EXPECT_FALSE(parties().byId(d));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeJoze"), 1); // the party's floating code stays
+}
+
+} // namespace

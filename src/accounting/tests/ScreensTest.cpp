@@ -1,0 +1,246 @@
+#include "accounting/Screens.h"
+#include "accounting/chart/ChartTexts.h"
+#include "accounting/chart/FormTexts.h"
+#include "accounting/chart/FrmAccCode.h"
+#include "accounting/chart/FrmMahiyat.h"
+#include "accounting/chart/NatureTexts.h"
+#include "accounting/chart/ReportPanel.h"
+#include "accounting/chart/ReportTexts.h"
+#include "accounting/parties/FrmCompany.h"
+#include "accounting/parties/PartyTexts.h"
+#include "accounting/tests/ChartFixture.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::accounting;
+using namespace tarvelo::accounting::chart;
+
+namespace {
+
+class ScreensTest : public fixtures::ChartFixture {
+protected:
+    int rows(const QString &sql, const QVariantList &params = {}) const { return count(sql, params); }
+    static void type(QLineEdit *box, const QString &text) { box->setText(text), emit box->textEdited(text); }
+    static void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
+};
+
+TEST_F(ScreensTest, ChartPanelsTypeSaveAndKeepTheirModeOnARefusal)
+{
+    FrmAccCode form(session);
+    form.itemClick(QStringLiteral("Col"));
+    CodePanel *col = form.panel(Level::Col);
+    ASSERT_FALSE(col->isHidden());
+    col->cmdNew->click();
+    ASSERT_TRUE(col->adding());
+    type(col->txtEdit, QStringLiteral("7"));
+    enter(col->txtEdit);
+    EXPECT_EQ(col->grid->item(0, 1)->text(), QStringLiteral("007"));
+    type(col->txtEdit, QStringLiteral(u"دارايي"));
+    enter(col->txtEdit); // appends the entry row
+    type(col->txtEdit, QStringLiteral("8"));
+    // Save with the code not yet confirmed: Enter's checks run first; the row then lacks its description.
+    col->cmdSabt->click();
+    EXPECT_TRUE(col->adding());
+    EXPECT_EQ(messages.lastText(), txt::kNoDescription);
+    EXPECT_EQ(col->grid->item(1, 1)->text(), QStringLiteral("008"));
+    type(col->txtEdit, QStringLiteral(u"بدهي"));
+    col->cmdSabt->click();
+    EXPECT_FALSE(col->inMode());
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = 1403"), 2);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM AccTotalCode WHERE Col = '007'"), 1);
+
+    // A code already stored: refused by the save, nothing written, the mode kept.
+    col->cmdNew->click();
+    type(col->txtEdit, QStringLiteral("7"));
+    enter(col->txtEdit);
+    type(col->txtEdit, QStringLiteral(u"تكراري"));
+    enter(col->txtEdit);
+    messages.clear();
+    col->cmdSabt->click();
+    EXPECT_TRUE(col->adding());
+    EXPECT_EQ(messages.lastText(), txt::kDupCode + "007" + txt::kDupWith + QStringLiteral(u"دارايي") + txt::kDupEnd);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM AccCodeCol"), 2);
+    // Too long a code is refused where it is typed.
+    col->grid->setCurrentCell(col->grid->rowCount() - 1, 1);
+    type(col->txtEdit, QStringLiteral("1234"));
+    enter(col->txtEdit);
+    EXPECT_EQ(messages.lastText(), txt::kTooLongCol);
+    messages.answerNext(true);
+    col->CmdUndo->click();
+    EXPECT_FALSE(col->inMode());
+
+    // Edit: a stored code cannot be retyped, its description can.
+    col->cmdEdit->click();
+    col->grid->setCurrentCell(0, 1);
+    col->grid->cellClicked(0, 1);
+    EXPECT_TRUE(col->txtEdit->isReadOnly());
+    enter(col->txtEdit);
+    type(col->txtEdit, QStringLiteral(u"دارايي ها"));
+    enter(col->txtEdit);
+    col->cmdSabt->click();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM AccTotalCode WHERE DescriptionCol = ?", {QStringLiteral(u"دارايي ها")}), 1);
+
+    // Drill down: a subsidiary under 007, its flattened row takes the stored description.
+    col->grid->setCurrentCell(0, 1);
+    col->grid->cellClicked(0, 1);
+    CodePanel *moeen = form.panel(Level::Moeen);
+    ASSERT_FALSE(moeen->isHidden());
+    EXPECT_EQ(moeen->title(), txt::kCaptionCol + QStringLiteral(u"دارايي ها"));
+    moeen->cmdNew->click();
+    type(moeen->txtEdit, QStringLiteral("1"));
+    enter(moeen->txtEdit);
+    type(moeen->txtEdit, QStringLiteral(u"صندوق"));
+    QTest::keyClick(moeen->txtEdit, Qt::Key_F4);
+    EXPECT_FALSE(moeen->inMode()) << messages.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM AccTotalCode WHERE Col = '007' AND Moeen = '0001' AND DescriptionMoeen = ?",
+                   {QStringLiteral(u"صندوق")}),
+              1);
+    EXPECT_EQ(moeen->lblCount->text(), txt::kCountMoeen + "1" + txt::kCountEnd);
+}
+
+TEST_F(ScreensTest, ChartItemsRefuseAViewerButTheFloatingCodes)
+{
+    session.access.setLevel(kAccountingFeature, 2);
+    FrmAccCode form(session);
+    const QStringList items{"Col", "Moeen", "Tafsili", "MarkazHazineh", "Mahiyat", "RepCol", "RepMarkaz"};
+    for (const QString &item : items)
+        form.itemClick(item);
+    EXPECT_EQ(messages.texts(), (QStringList{txt::kNoAccessCol, txt::kNoAccessMoeenItem, txt::kNoAccessTafsiliItem, txt::kNoAccessMarkaz,
+                                             txt::kNoAccessMahiyat, txt::kNoAccessRepCol, txt::kNoAccessRepMarkaz}));
+    form.itemClick(QStringLiteral("Joze"));
+    EXPECT_FALSE(form.panel(Level::Joze)->isHidden());
+    // At view level New is refused with the panel's text.
+    session.access.setLevel(kAccountingFeature, 3);
+    messages.clear();
+    form.panel(Level::Joze)->cmdNew->click();
+    EXPECT_EQ(messages.lastText(), txt::kNewRefuseJoze);
+    EXPECT_FALSE(form.panel(Level::Joze)->inMode());
+}
+
+TEST_F(ScreensTest, ReportOptionsBuildThePrintoutRequest)
+{
+    const ChartService chart(session);
+    const auto yes = [](const QString &) { return true; };
+    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes));
+    ASSERT_FALSE(chart.savePanel(Level::Moeen, {"102"}, {{PanelRow::State::New, {}, "0001", "پ"}}, yes));
+    FrmAccCode form(session);
+    form.itemClick(QStringLiteral("RepCol"));
+    ReportPanel *panel = form.FReport;
+    EXPECT_FALSE(panel->cmdPrint->isEnabled()); // no printout layout registered yet
+    QString refusal;
+    auto r = panel->request(&refusal);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->cols, (QStringList{"101", "102"}));
+    EXPECT_FALSE(r->selectedCols);
+    EXPECT_TRUE(r->withMoeen);
+    EXPECT_TRUE(r->withTafsili);
+    panel->ListCol->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    r = panel->request(&refusal);
+    EXPECT_TRUE(r->selectedCols);
+    EXPECT_EQ(r->cols, (QStringList{"102"}));
+    // Chosen subsidiaries: one general account at a time.
+    panel->chkWithMoeenSel->setEnabled(true);
+    panel->chkWithMoeenSel->setChecked(true);
+    EXPECT_FALSE(panel->request(&refusal));
+    EXPECT_EQ(refusal, txt::kNoColTicked);
+    panel->ListCol->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(panel->ListMoeen->topLevelItemCount(), 1);
+    EXPECT_FALSE(panel->request(&refusal));
+    EXPECT_EQ(refusal, txt::kNoMoeenTicked);
+    panel->ListMoeen->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    r = panel->request(&refusal);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->moeens, (QStringList{"0001"}));
+    EXPECT_TRUE(r->withMoeenSel);
+    EXPECT_EQ(r->toMap().value("Cols").toStringList(), (QStringList{"102"}));
+    // Cost centres ignore the ticks.
+    form.itemClick(QStringLiteral("RepMarkaz"));
+    r = panel->request(&refusal);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->costCentres);
+    EXPECT_TRUE(r->cols.isEmpty());
+}
+
+TEST_F(ScreensTest, NatureFormLocksMovesWhileEditingAndRechecksAtSave)
+{
+    const ChartService chart(session);
+    const auto yes = [](const QString &) { return true; };
+    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes));
+    FrmMahiyat form(session);
+    ASSERT_FALSE(form.loadFailed());
+    EXPECT_EQ(form.txtCodeCol->text(), QStringLiteral("101"));
+    form.cmdEdit->click();
+    ASSERT_TRUE(form.editing());
+    EXPECT_FALSE(form.cmdNext->isEnabled());
+    EXPECT_FALSE(form.cmdPrev->isEnabled());
+    form.cmbMandeh->setCurrentIndex(1);
+    form.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), txt::kNoMahiyat);
+    EXPECT_TRUE(form.editing());
+    form.cmbMahiyat->setCurrentIndex(0);
+    // A posting made since Edit is seen by the save.
+    voucherLine("101", "0001", "000001", 9, 4);
+    form.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), txt::kNatureInFinal);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM AccCodeCol WHERE Mandeh IS NOT NULL"), 0);
+    mainDb().exec("DELETE FROM AccSubMaster");
+    form.cmdSabt->click();
+    EXPECT_FALSE(form.editing());
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM AccCodeCol WHERE Col = '101' AND Mandeh = ? AND Mahiyat = ? AND Type = ''",
+                   {txt::kMandehItems[1], txt::kMahiyatItems[0]}),
+              1);
+    form.cmdNext->click();
+    EXPECT_EQ(form.txtCodeCol->text(), QStringLiteral("102"));
+}
+
+TEST_F(ScreensTest, PartyRegisterPicksAndOffersTheFloatingCode)
+{
+    registerScreens();
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmCompany"), nullptr,
+                                                                    QVariantMap{{QStringLiteral("CompanyPickRequest"), 1}}));
+    auto *form = qobject_cast<parties::FrmCompany *>(w.get());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->state(), parties::FrmCompany::State::Empty);
+    EXPECT_FALSE(form->cmdSelect->isHidden());
+    form->runToolbar(QStringLiteral("New"));
+    EXPECT_FALSE(form->cmdSelect->isEnabled()); // no pick while entering
+    form->txtAshkhasFName->setText(QStringLiteral(u"مينا"));
+    form->txtAshkhasLName->setText(QStringLiteral(u"احمدي"));
+    messages.answerNext(true); // the floating-code offer
+    form->runToolbar(QStringLiteral("Update"));
+    ASSERT_EQ(form->state(), parties::FrmCompany::State::Browse);
+    EXPECT_EQ(form->txtCodeJoze->text(), QStringLiteral("000001"));
+    EXPECT_EQ(form->txtEtebarIn->text(), QStringLiteral("0"));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM AccCodeJoze WHERE DescriptionJoze = ?", {QStringLiteral(u"مينا احمدي")}), 1);
+    form->cmdSelect_Click();
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(form->property("pickedName").toString(), QStringLiteral(u"مينا احمدي"));
+    EXPECT_EQ(form->property("pickedId").toLongLong(), form->currentParty()->id);
+
+    // An edit saved inactive shows the next active party.
+    parties::FrmCompany plain(session, 0);
+    EXPECT_TRUE(plain.cmdSelect->isHidden());
+    plain.runToolbar(QStringLiteral("New"));
+    plain.txtAshkhasLName->setText(QStringLiteral(u"رضايي"));
+    messages.answerNext(false);
+    plain.runToolbar(QStringLiteral("Update"));
+    plain.runToolbar(QStringLiteral("Edit"));
+    plain.chkAshkhasRaked->setChecked(true);
+    plain.runToolbar(QStringLiteral("Update"));
+    ASSERT_TRUE(plain.currentParty());
+    EXPECT_FALSE(plain.currentParty()->inactive);
+    EXPECT_EQ(plain.GridAshkhas->rowCount(), 1);
+}
+
+} // namespace
