@@ -1,5 +1,6 @@
 #include "menu/older/FoodTab.h"
 
+#include "app/settings/SoftwareSettings.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
