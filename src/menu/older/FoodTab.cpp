@@ -5,6 +5,7 @@
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
 #include "menu/common/EditorFields.h"
 #include "menu/core/MenuTexts.h"
 #include "menu/core/Recipes.h"
@@ -254,6 +255,7 @@ void FoodTab::build()
         });
     });
     connectGoodsRegister(cmdKalaNew, &showDefinitions);
+    ui::requireScreen(cmdKalaNew, s("frmAnbarKala"));
 }
 
 bool FoodTab::eventFilter(QObject *watched, QEvent *event)
