@@ -70,6 +70,8 @@ inline const QString BackUp = u"پشتيبان گيري"_s;
 inline const QString Close = u"خروج"_s;
 inline const QString BackupDone = u"عمليات پشتيبان گيري با موفقيت به پايان رسيد"_s;
 inline const QString CaptionLog = u"مديريت "_s;
+// The window carries the name of the command that opens it.
+inline const QString CaptionLogWindow = u"مديريت تغييرات فاكتور"_s;
 inline const QString Date = u"تاريخ"_s;
 inline const QString UserName = u"نام كاربر"_s;
 inline const QString ShowChanges = u"نمايش تغييرات"_s;
