@@ -436,15 +436,24 @@ void frmRizData::pickAccount(int request)
     });
 }
 
+bool accountCodePickerAvailable()
+{
+    return pickerRef() || ui::ScreenRegistry::instance().has(QStringLiteral("FrmViewCode"));
+}
+
 void frmRizData::listStateChanged()
 {
     const bool entering = m_list->isEntering();
-    for (QPushButton *b : {cmdColS, cmdMoeenS, cmdTafsiliS, cmdCodeSh, cmdMarkazS})
-        b->setEnabled(entering && m_desc && m_desc->accountCodes);
+    // The code pickers open the chart of accounts; until it is built they stay off.
+    const bool picker = accountCodePickerAvailable();
+    for (QPushButton *b : {cmdColS, cmdMoeenS, cmdTafsiliS, cmdCodeSh, cmdMarkazS}) {
+        b->setEnabled(entering && m_desc && m_desc->accountCodes && picker);
+        b->setToolTip(picker ? QString() : ui::kNotAvailable);
+    }
     if (!m_desc)
         return;
     if (m_desc->side == SideButton::CostCentre)
-        cmdCur->setEnabled(entering);
+        cmdCur->setEnabled(entering && picker);
     else if (m_desc->side == SideButton::Prices)
         cmdCur->setEnabled(m_list->state() == RecordState::BrowseRows);
 }

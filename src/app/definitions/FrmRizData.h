@@ -43,6 +43,8 @@ struct RizDataContext {
 using AccountCodePicker = std::function<std::optional<QString>(int requestCode, const QString &parentCol, const QString &parentMoeen)>;
 void setAccountCodePicker(AccountCodePicker picker);
 std::optional<QString> pickAccountCode(int requestCode, const QString &parentCol, const QString &parentMoeen);
+// Whether the picker can open: installed (tests) or built by an area.
+bool accountCodePickerAvailable();
 
 // The definition screen: one list form for every mode of ModeDescriptor,
 // with the place prices, customer account, credit deposits and credit

@@ -518,6 +518,9 @@ void frmRizData::buildReportTab(QWidget *tab)
     calendar::attachDateCheck(txtDateE, true);
     connect(GridRepM, &QTableWidget::cellClicked, this, [this](int r, int) { balanceClicked(r); });
     connect(cmdEnteghal, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdEnteghal_Click "), [this] { carryOver(); }); });
+    // The credit report is a screen of its own; until it is built its buttons stay off.
+    for (QPushButton *b : {cmdVariz, cmdKharid, cmdMojodi})
+        ui::requireScreen(b, QStringLiteral("RepEtebari"));
     connect(cmdVariz, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdVariz_Click "), [this] { showReport(1); }); });
     connect(cmdKharid, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdKharid_Click "), [this] { showReport(2); }); });
     connect(cmdMojodi, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdMojodi_Click "), [this] { showReport(3); }); });
@@ -559,8 +562,10 @@ void frmRizData::showReport(int reportMode)
 {
     QVariantMap request{{QStringLiteral("EtebarReportMode"), reportMode}, {QStringLiteral("chkRiz"), chkRiz->isChecked()}};
     std::unique_ptr<QWidget> report(ui::ScreenRegistry::instance().create(QStringLiteral("RepEtebari"), this, request));
-    if (!report)
-        throw AppError(errors::General, QStringLiteral("RepEtebari"));
+    if (!report) {
+        ui::Messages::info(ui::kNotAvailable);
+        return;
+    }
     if (auto *dlg = qobject_cast<QDialog *>(report.get()))
         dlg->exec();
     else

@@ -31,6 +31,7 @@ FrmSecuPas::FrmSecuPas(QWidget *parent) : QDialog(parent)
     ss1 = new QFrame(this);
     ss1->setObjectName(QStringLiteral("ss1"));
     ss1->setStyleSheet(QStringLiteral("background: black;"));
+    ss1->setMouseTracking(true); // the banner covers the window: it reports the movement
     ss1->installEventFilter(this);
 
     lbl1 = new QLabel(texts::kLockPrompt, this);
@@ -81,10 +82,14 @@ void FrmSecuPas::resizeEvent(QResizeEvent *event)
 
 void FrmSecuPas::wake()
 {
+    m_idle = 0;
+    // Already awake: a password being typed is kept.
+    if (!txtPassword->isHidden())
+        return;
     lbl1->show();
     txtPassword->show();
-    m_idle = 0;
     txtPassword->clear();
+    txtPassword->setFocus();
 }
 
 void FrmSecuPas::Timer1_Timer()
@@ -139,9 +144,9 @@ void FrmSecuPas::mouseMoveEvent(QMouseEvent *event)
 
 bool FrmSecuPas::eventFilter(QObject *watched, QEvent *event)
 {
-    // A click on the banner wakes; moving over it does not, so a steady
-    // hand on the mouse never wipes a password being typed.
-    if (watched == ss1 && event->type() == QEvent::MouseButtonRelease)
+    // A click on the banner or moving the mouse over it wakes; waking
+    // an open prompt only restarts its idle time.
+    if (watched == ss1 && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove))
         ui::guarded(ui::kBlankLabel, [this] { wake(); });
     return QDialog::eventFilter(watched, event);
 }

@@ -52,6 +52,9 @@ frmPassChange::frmPassChange(QWidget *parent) : QDialog(parent)
             ui::guarded(QStringLiteral(" "), [this, key] { Toolbar7_ButtonClick(key); });
         });
     }
+    // New, Delete, Previous and Next have nothing to do on one's own user: shown, but off.
+    for (const char *idle : {"Del", "Prev", "Next", "New"})
+        button(QString::fromLatin1(idle))->setEnabled(false);
     Toolbar13 = new QToolBar(this);
     Toolbar13->setObjectName(QStringLiteral("Toolbar13"));
     QAction *exit = Toolbar13->addAction(texts::kExit);
@@ -95,12 +98,11 @@ frmPassChange::frmPassChange(QWidget *parent) : QDialog(parent)
 
 QAction *frmPassChange::button(const QString &key) const { return Toolbar7->findChild<QAction *>(key); }
 
-void frmPassChange::setButtons(bool undo, bool save, bool edit, bool add)
+void frmPassChange::setButtons(bool undo, bool save, bool edit)
 {
     button(QStringLiteral("Undo"))->setEnabled(undo);
     button(QStringLiteral("Update"))->setEnabled(save);
     button(QStringLiteral("Edit"))->setEnabled(edit);
-    button(QStringLiteral("New"))->setEnabled(add);
 }
 
 void frmPassChange::Form_Load()
@@ -118,10 +120,10 @@ void frmPassChange::Form_Load()
     }
     m_found = user.has_value();
     if (!m_found) {
-        setButtons(false, false, false, true);
+        setButtons(false, false, false);
         ui::Messages::refuse(texts::kMsgUserNotFound);
     } else {
-        setButtons(false, false, true, true);
+        setButtons(false, false, true);
     }
     LockObject();
     txtFealiName->setText(user ? user->loginName : s.userName);
@@ -146,7 +148,7 @@ void frmPassChange::Toolbar7_ButtonClick(const QString &key)
             return;
         Session::current().access.require(feature::OwnPassword, level::Edit, texts::kRefuseEditRecords);
         m_editing = true;
-        setButtons(true, true, false, false);
+        setButtons(true, true, false);
         UnLockObject();
         txtGadidName->setFocus();
     } else if (key == QLatin1String("Update")) {
@@ -155,7 +157,7 @@ void frmPassChange::Toolbar7_ButtonClick(const QString &key)
     } else if (key == QLatin1String("Undo")) {
         if (!m_editing || !ui::Messages::question(texts::kAskUndoChanges, false))
             return;
-        setButtons(false, false, true, true);
+        setButtons(false, false, true);
         m_editing = false;
         LockObject();
     }
@@ -181,7 +183,7 @@ void frmPassChange::save()
     // save has just renamed: the running session follows.
     s.userName = name;
     txtFealiName->setText(name);
-    setButtons(false, false, true, true);
+    setButtons(false, false, true);
     m_editing = false;
     LockObject();
 }

@@ -35,7 +35,7 @@ private:
     void UnLockObject();
     void Toolbar7_ButtonClick(const QString &key);
     void save();
-    void setButtons(bool undo, bool save, bool edit, bool add);
+    void setButtons(bool undo, bool save, bool edit);
 
     int m_userCode = 0;
     bool m_found = false;

@@ -489,6 +489,10 @@ void frmUserAccess::SSTab1_Click(int tab)
         optKarbar->setChecked(true);
         if (readUsers())
             showFirstUser();
+    } else if (tab == 1 && !m_treeUser && GridList->rowCount() > 0) {
+        // The access tab opens on the first user's tree, not on an empty one.
+        GridList->selectRow(0);
+        GridList_Click(0);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 
 #include <QAction>
@@ -97,7 +98,10 @@ QWidget *frmEmkanat::buildPage(InvoiceTextKind kind)
             });
             box = Jomleh;
         } else {
-            box = new QLineEdit(page);
+            auto *line = new QLineEdit(page);
+            if (column.startsWith(QLatin1String("Date")))
+                ui::setDateInput(line);
+            box = line;
         }
         box->setObjectName(column);
         form->addRow(b.label, box);

@@ -1,6 +1,6 @@
 #include "app/shell/FileDialogs.h"
 
-#include <QFileDialog>
+#include "common/ui/FileDialog.h"
 
 namespace tarvelo::app::shell {
 namespace {
@@ -8,7 +8,7 @@ class QtFileDialogs : public FileDialogs {
 public:
     std::optional<QString> openFile(QWidget *parent, const QString &caption, const QString &folder, const QString &filter) override
     {
-        const QString f = QFileDialog::getOpenFileName(parent, caption, folder, filter);
+        const QString f = ui::openFileName(parent, caption, folder, filter);
         if (f.isEmpty())
             return std::nullopt;
         return f;

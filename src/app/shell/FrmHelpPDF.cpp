@@ -2,6 +2,9 @@
 #include "app/shell/HelpTopics.h"
 #include "app/shell/ShellTexts.h"
 #include "common/ui/Guard.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QFileInfo>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -43,6 +46,14 @@ FrmHelpPDF::FrmHelpPDF(QWidget *parent) : QWidget(parent)
             GridHelp->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
             GridHelp->setItem(r, 1, new QTableWidgetItem(manuals.at(r).title));
             GridHelp->setItem(r, 2, new QTableWidgetItem(manuals.at(r).key));
+            // A manual whose file is not in the data folder is listed greyed, not left to do nothing.
+            if (!QFileInfo::exists(helpManualFile(manuals.at(r).key))) {
+                for (int c = 0; c < 2; ++c) {
+                    QTableWidgetItem *item = GridHelp->item(r, c);
+                    item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+                    item->setToolTip(ui::kNotAvailable);
+                }
+            }
         }
     });
     connect(GridHelp, &QTableWidget::cellClicked, this,

@@ -29,6 +29,8 @@ constexpr Pair kPairs[] = {
     {"imgBackup", "lblBackup", "", false},       {"imgPeyk", "lblPeyk", "", false},
     {"imgRep", "lblRep", "", false},             {"imgRezerv", "lblRezerv", "", false},
 };
+// Touch targets: a finger, not a mouse pointer.
+constexpr int kTargetSize = 128;
 } // namespace
 
 FrmMasterNew::FrmMasterNew(Session &session, bool standalone, QWidget *parent)
@@ -44,14 +46,21 @@ FrmMasterNew::FrmMasterNew(Session &session, bool standalone, QWidget *parent)
         const Command *c = findCommand(Surface::Graphic, QString::fromLatin1(p.label).mid(3));
         auto *img = new QLabel(this);
         img->setObjectName(QLatin1String(p.picture));
-        img->setPixmap(style()->standardIcon(QStyle::SP_DesktopIcon).pixmap(64, 64));
+        img->setPixmap(style()->standardIcon(QStyle::SP_DesktopIcon).pixmap(kTargetSize, kTargetSize));
         img->setAlignment(Qt::AlignCenter);
+        img->setMinimumSize(kTargetSize, kTargetSize);
         auto *lbl = new QLabel(c ? c->caption : QString(), this);
         lbl->setObjectName(QLatin1String(p.label));
         lbl->setAlignment(Qt::AlignCenter);
+        QFont big = lbl->font();
+        big.setPointSizeF(big.pointSizeF() * 1.6);
+        lbl->setFont(big);
+        lbl->setMinimumHeight(kTargetSize / 2);
         for (QLabel *w : {img, lbl}) {
             w->setCursor(Qt::PointingHandCursor); // every picture and label shows the hand
             w->installEventFilter(this);
+            // A button without a command is shown greyed rather than inviting a touch.
+            w->setEnabled(*p.command != '\0');
         }
         grid->addWidget(img, (i / 4) * 2, i % 4);
         grid->addWidget(lbl, (i / 4) * 2 + 1, i % 4);
@@ -60,6 +69,8 @@ FrmMasterNew::FrmMasterNew(Session &session, bool standalone, QWidget *parent)
     cmdExit = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QString(), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setCursor(Qt::PointingHandCursor);
+    cmdExit->setIconSize(QSize(kTargetSize / 2, kTargetSize / 2));
+    cmdExit->setMinimumSize(kTargetSize / 2 + 16, kTargetSize / 2 + 16);
     grid->addWidget(cmdExit, 4, 0);
     connect(cmdExit, &QPushButton::clicked, this,
             [this] { ui::guarded(ui::kBlankLabel, [this] { OrderlyExit::run(m_session, OrderlyExit::Ask::No); }); });

@@ -65,11 +65,11 @@ void ShellFlow::showMain(bool graphical)
     if (graphical) {
         auto *menu = new FrmMasterNew(m_session, true);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->show();
+        menu->showFullScreen(); // made for touch screens
         return;
     }
     auto *main = new frmMaster(m_session);
-    main->show();
+    main->showMaximized();
 }
 
 } // namespace tarvelo::app::shell

@@ -19,7 +19,6 @@ inline const QString kSplashTitle = QStringLiteral("نرم افزارهاي تخ
 inline const QString kPathCaption = QStringLiteral("تعيين مسير ديتا بيس");
 inline const QString kPathButton = QStringLiteral("انتخاب و ثبت مسير");
 inline const QString kRestartProgram = QStringLiteral("لطفا نرم افزار رستوران را مجدداً اجرا نمائيد");
-inline const QString kNotString = QStringLiteral("NotString");
 inline const QString kLblYear = QStringLiteral(":سال مالي");
 inline const QString kLblCashBox = QStringLiteral(":صندوق");
 inline const QString kLblUser = QStringLiteral(":نام كاربر");
@@ -72,7 +71,7 @@ inline const QString kHelpPdfFile1 = QStringLiteral("TarveloResHelp.pdf");
 inline const QString kHelpPdfTitle2 = QStringLiteral("ايجاد سال مالي");
 inline const QString kHelpPdfKey2 = QStringLiteral("1001");
 inline const QString kHelpPdfFile2 = QStringLiteral("1001.pdf");
-inline const QString kMasterNewCaption = QStringLiteral("Form1");
+inline const QString kMasterNewCaption = kProgramCaption; // stands in for the main window
 inline const QString kStandardMain = QStringLiteral("فرم استاندارد");
 
 } // namespace tarvelo::app::shell::texts

@@ -44,6 +44,11 @@ frmMaster::frmMaster(Session &session, QWidget *parent) : QMainWindow(parent), m
     imgBack1 = new QLabel(area);
     imgBack1->setObjectName(QStringLiteral("imgBack1"));
     imgBack1->setScaledContents(true);
+    // The picture fills the area at any window size, from the first showing on.
+    imgBack1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto *fill = new QVBoxLayout(area);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(imgBack1);
     fraTablo = new QGroupBox(texts::kNotesBoard, area);
     row->addWidget(SSListBar1);
     row->addWidget(area, 1);
@@ -57,7 +62,8 @@ frmMaster::frmMaster(Session &session, QWidget *parent) : QMainWindow(parent), m
     buildMenus();
     buildListBar();
     buildNotesBoard();
-    resize(1100, 720);
+    // Shown maximised; this is the size it returns to, and fits 1024×768.
+    resize(1000, 700);
 
     clock.setInterval(1000);
     connect(&clock, &QTimer::timeout, this,
@@ -207,15 +213,7 @@ void frmMaster::layoutBackground()
     // A missing or unreadable picture simply shows none.
     const QPixmap picture(m_background.trimmed());
     imgBack1->setPixmap(picture);
-    if (QWidget *area = imgBack1->parentWidget())
-        imgBack1->setGeometry(area->rect());
-}
-
-void frmMaster::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    if (imgBack1)
-        layoutBackground();
+    fraTablo->raise();
 }
 
 void frmMaster::chooseBackground()

@@ -59,18 +59,17 @@ void frmPathData::cmdPath_Click()
     // Only a main database file can be chosen, whatever name was typed into the dialog.
     if (chosen && QFileInfo(*chosen).fileName() != mainName)
         chosen.reset();
+    // A cancelled (or refused) choice writes nothing into the box and stores nothing.
+    if (!chosen)
+        return;
     if (!typed.isEmpty()) {
-        if (!chosen) {
-            txtDataBasePath->setText(texts::kNotString);
-            return;
-        }
         txtDataBasePath->setText(*chosen);
         PathStore::storePath(pathDb, *chosen);
         ui::Messages::info(texts::kRestartProgram);
         ProgramExit::request(0);
         return;
     }
-    txtDataBasePath->setText(chosen.value_or(QString()));
+    txtDataBasePath->setText(*chosen);
     PathStore::storePath(pathDb, txtDataBasePath->text());
 }
 

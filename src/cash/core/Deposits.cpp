@@ -2,6 +2,7 @@
 #include "cash/core/Amounts.h"
 #include "cash/core/Ledger.h"
 #include "cash/core/SandoqInsert.h"
+#include "cash/core/Stamp.h"
 #include "cash/core/Texts.h"
 #include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
@@ -66,7 +67,21 @@ qint64 Deposits::add(const DepositEntry &e) const
                          {QStringLiteral("txtDescVariz"), e.description},
                          {QStringLiteral("txtCurVariz"), leadingNumber(e.amountText)},
                          {QStringLiteral("txtCodeTaraf"), qint64(leadingNumber(e.partyCodeText))},
-                         {QStringLiteral("txtNameTaraf"), e.partyName}}),
+                         {QStringLiteral("txtNameTaraf"), e.partyName},
+                         // As a row entered on the ledger screen, so that screen lists it too.
+                         {QStringLiteral("txtCurBardasht"), 0},
+                         {QStringLiteral("FlagBardasht"), 0},
+                         {QStringLiteral("CodeSandgh"), 0},
+                         {QStringLiteral("NameSandoq"), e.cashBox},
+                         {QStringLiteral("IdInsert"), 0},
+                         {QStringLiteral("AzKodamSystem"), txt::kSourceSandogh},
+                         {QStringLiteral("CodeUser"), m_session.userCode},
+                         {QStringLiteral("NameUser"), m_session.userName},
+                         {QStringLiteral("DateTimeUser"), entryStamp(m_session)},
+                         {QStringLiteral("DelItem"), 0},
+                         {QStringLiteral("SaleMali"), fiscalYearOf(m_session)},
+                         {QStringLiteral("NameUserDel"), QString()},
+                         {QStringLiteral("DateTimeDel"), QString()}}),
                         QStringLiteral("IdCur"));
     });
 }

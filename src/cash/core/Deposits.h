@@ -26,6 +26,7 @@ struct DepositEntry {
     QString amountText;
     QString partyCodeText;
     QString partyName;
+    QString cashBox; // the name of the cash box the frame was opened over
 };
 
 class Deposits {

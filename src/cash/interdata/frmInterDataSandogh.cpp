@@ -5,6 +5,7 @@
 #include "common/core/AppError.h"
 #include "cash/ui/GridRows.h"
 #include "cash/ui/Pickers.h"
+#include "common/ui/ScreenRegistry.h"
 #include "cash/ui/RecordToolbar.h"
 #include "common/calendar/DateCheck.h"
 #include "common/session/Session.h"
@@ -200,6 +201,12 @@ void frmInterData::UnLockObjectSandogh()
                                        txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeSh, txtCodeMarkazS, cmdColS,
                                        cmdMoeenS, cmdTafsiliS, cmdCodeSh, cmdMarkazS})
         w->setEnabled(true);
+    // The code pickers open the chart of accounts; until it is built they stay off.
+    const bool picker = accountCodePickerAvailable();
+    for (QPushButton *b : {cmdColS, cmdMoeenS, cmdTafsiliS, cmdCodeSh, cmdMarkazS}) {
+        b->setEnabled(picker);
+        b->setToolTip(picker ? QString() : ui::kNotAvailable);
+    }
 }
 
 void frmInterData::GridSandogh_Click()

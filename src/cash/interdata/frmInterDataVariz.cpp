@@ -271,7 +271,7 @@ void frmInterData::tlbDesc_ButtonClick(const QString &key)
         tlbDesc->setState(RecordToolbar::State::Editing);
     } else if (key == QLatin1String("Update")) {
         const DepositEntry e{txtDateVariz->text(), txtDescVariz->text(), txtCurVariz->text(), txtCodeTaraf->text(),
-                             txtNameTaraf->text()};
+                             txtNameTaraf->text(), txtSandogName->text()};
         const QString message = Deposits::validate(e);
         if (!message.isEmpty()) {
             ui::Messages::warning(message);

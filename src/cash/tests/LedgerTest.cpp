@@ -1,4 +1,5 @@
 #include "cash/core/Deposits.h"
+#include "cash/core/Stamp.h"
 #include "cash/core/Ledger.h"
 #include "cash/core/SandoqInsert.h"
 #include "cash/core/Texts.h"
@@ -179,19 +180,26 @@ TEST_F(LedgerTest, DepositFrameChangesOnlyItsOwnKindOfRow)
     EXPECT_EQ(rowOf(deposit).value("txtCurVariz").toDouble(), 500);
 }
 
-TEST_F(LedgerTest, DepositFrameWritesFiveColumnsAndFiltersByDayRangeAndParty)
+TEST_F(LedgerTest, DepositFrameRowsAreLedgerRowsAndFilterByDayRangeAndParty)
 {
     Deposits deposits(session);
     EXPECT_EQ(Deposits::validate({QString(), {}, QString(), {}, {}}), txt::kMsgDateNotSet);
     EXPECT_EQ(Deposits::validate({QStringLiteral("1395/01/10"), {}, QString(), {}, {}}), txt::kMsgAmountNotEntered);
-    const qint64 a = deposits.add({QStringLiteral("1395/01/10"), QStringLiteral("الف"), QStringLiteral("100"), QString(), QStringLiteral("x")});
+    const qint64 a = deposits.add({QStringLiteral("1395/01/10"), QStringLiteral("الف"), QStringLiteral("100"), QString(),
+                                   QStringLiteral("x"), QStringLiteral("صندوق 1")});
     deposits.add({QStringLiteral("1395/01/11"), QStringLiteral("ب"), QStringLiteral("200"), QStringLiteral("9"), QStringLiteral("y")});
     deposits.add({QStringLiteral("1395/01/12"), QStringLiteral("ج"), QStringLiteral("0"), QStringLiteral("9"), QString()});
     const QSqlRecord r = rowOf(a);
     EXPECT_EQ(r.value("txtCodeTaraf").toInt(), 0);
-    EXPECT_TRUE(r.value("SaleMali").isNull());
-    EXPECT_TRUE(r.value("NameSandoq").isNull());
-    EXPECT_TRUE(r.value("AzKodamSystem").isNull());
+    // A deposit made in the frame is a ledger row of this year and of its cash box.
+    EXPECT_EQ(r.value("SaleMali").toInt(), fiscalYearOf(session));
+    EXPECT_EQ(r.value("DelItem").toInt(), 0);
+    EXPECT_EQ(r.value("NameSandoq").toString(), QStringLiteral("صندوق 1"));
+    EXPECT_EQ(r.value("AzKodamSystem").toString(), txt::kSourceSandogh);
+    const LedgerList ledger = Ledger(session).list({QStringLiteral("1395/01/01"), QStringLiteral("1395/12/30"), QString()});
+    ASSERT_EQ(ledger.rows.size(), 3);
+    EXPECT_EQ(ledger.rows.first().value("IdCur").toLongLong(), a);
+    EXPECT_EQ(ledger.deposits, 300);
 
     struct Case {
         QString from, to, party;

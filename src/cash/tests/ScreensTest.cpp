@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -60,6 +61,18 @@ protected:
 
     std::optional<PickedCustomer> picked;
 };
+
+TEST_F(CashScreensTest, BaseDataFormFitsA1024x768ScreenWithSeveralPersonnelRows)
+{
+    for (int mode : {frmInterData::ModeCashBoxes, frmInterData::ModePersonnel}) {
+        frmInterData form(mode);
+        form.show();
+        EXPECT_LE(form.minimumSizeHint().width(), 1024) << mode;
+        EXPECT_LE(form.minimumSizeHint().height(), 768 - 40) << mode;
+    }
+    frmInterData form(frmInterData::ModePersonnel);
+    EXPECT_GE(form.GridPer->minimumHeight(), 5 * form.GridPer->verticalHeader()->defaultSectionSize());
+}
 
 TEST_F(CashScreensTest, BaseDataFormPreparesOnlyTheScreenOfItsMode)
 {

@@ -56,6 +56,11 @@ std::optional<PickedCustomer> pickCustomer(QWidget *parent)
     return PickedCustomer{code.toDouble(), w->property("PickedCustomerName").toString()};
 }
 
+bool accountCodePickerAvailable()
+{
+    return accountPicker() || ui::ScreenRegistry::instance().has(QStringLiteral("FrmViewCode"));
+}
+
 std::optional<QString> pickAccountCode(QWidget *parent, int request, const QString &parentCol, const QString &parentMoeen)
 {
     if (accountPicker())

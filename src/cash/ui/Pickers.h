@@ -27,6 +27,9 @@ using AccountCodePicker =
 void setCustomerPicker(CustomerPicker picker); // empty restores the default
 void setAccountCodePicker(AccountCodePicker picker);
 
+// Whether the account-code picker can open: installed, or its screen built.
+bool accountCodePickerAvailable();
+
 std::optional<PickedCustomer> pickCustomer(QWidget *parent);
 std::optional<QString> pickAccountCode(QWidget *parent, int request, const QString &parentCol = {},
                                        const QString &parentMoeen = {});

@@ -5,6 +5,7 @@
 #include "common/calendar/NumberText.h"
 #include "common/core/Digits.h"
 #include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 
 #include <QEvent>
@@ -144,6 +145,8 @@ private:
 
 void attachDateCheck(QLineEdit *box, bool selectAllOnReject, std::function<void(const QString &)> onAccepted)
 {
+    // A checked date box is a date box: digits (Persian ones folded) and "/".
+    ui::setDateInput(box);
     box->installEventFilter(new DateBoxFilter(box, selectAllOnReject, std::move(onAccepted)));
 }
 

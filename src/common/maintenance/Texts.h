@@ -83,6 +83,8 @@ inline const QString BackupDumpFailed = u"پشتيبان گيري از ديتا�
 inline const QString BackupWriteFailed = u"فايل پشتيبان %1 نوشته نشد: %2"_s;
 inline const QString BackupRenamed = u"اين فايل ها هم نام فايل ديگري بودند و با نام تازه در فايل پشتيبان آمدند:"_s;
 inline const QString CaptionLog = u"مديريت "_s;
+// The window carries the name of the command that opens it.
+inline const QString CaptionLogWindow = u"مديريت تغييرات فاكتور"_s;
 inline const QString Date = u"تاريخ"_s;
 inline const QString UserName = u"نام كاربر"_s;
 inline const QString ShowChanges = u"نمايش تغييرات"_s;

@@ -1,6 +1,6 @@
 #include "common/report/FileDialogs.h"
 
-#include <QFileDialog>
+#include "common/ui/FileDialog.h"
 
 namespace tarvelo::report {
 
@@ -22,13 +22,13 @@ void FileDialogs::setCurrent(FileDialogs *dialogs)
 QString QtFileDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                                     const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    return ui::saveFileName(parent, caption, suggested, filter);
 }
 
 QString QtFileDialogs::openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                     const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    return ui::openFileName(parent, caption, folder, filter);
 }
 
 ScriptedFileDialogs::ScriptedFileDialogs() : m_previous(g_current)

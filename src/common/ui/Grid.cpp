@@ -2,14 +2,25 @@
 #include "common/core/Twips.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QSizePolicy>
 #include <QSqlField>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace tarvelo::ui {
 
 namespace {
 constexpr int kRecordRole = Qt::UserRole + 1;
+constexpr int kMinimumRows = 5;
+
+int baseWidth(const QTableWidget *grid, const GridColumn &column)
+{
+    const double dpi = grid->logicalDpiX() > 0 ? grid->logicalDpiX() : 96.0;
+    return twipsToPixels(column.twips, dpi);
 }
+} // namespace
 
 void setupGrid(QTableWidget *grid, const QVector<GridColumn> &columns)
 {
@@ -19,17 +30,39 @@ void setupGrid(QTableWidget *grid, const QVector<GridColumn> &columns)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->setVisible(false);
+    // Grids grow with their form and always show several rows.
+    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height()
+                           + kMinimumRows * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
+    grid->horizontalHeader()->setStretchLastSection(true);
     QStringList headings;
     for (const GridColumn &c : columns)
         headings << c.heading;
     grid->setHorizontalHeaderLabels(headings);
-    const double dpi = grid->logicalDpiX() > 0 ? grid->logicalDpiX() : 96.0;
     for (int i = 0; i < columns.size(); ++i) {
         if (columns.at(i).twips <= 0)
             grid->setColumnHidden(i, true);
         else
-            grid->setColumnWidth(i, twipsToPixels(columns.at(i).twips, dpi));
+            grid->setColumnWidth(i, baseWidth(grid, columns.at(i)));
     }
+    fitColumns(grid, columns);
+}
+
+void fitColumns(QTableWidget *grid, const QVector<GridColumn> &columns)
+{
+    QHeaderView *header = grid->horizontalHeader();
+    for (int i = 0; i < columns.size() && i < grid->columnCount(); ++i) {
+        if (grid->isColumnHidden(i))
+            continue;
+        // Never narrower than the old width, wide enough for the heading and every value.
+        const int content = std::max(static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(i), header->sectionSizeHint(i));
+        grid->setColumnWidth(i, std::max(baseWidth(grid, columns.at(i)), content));
+    }
+}
+
+int gridWidth(const QTableWidget *grid)
+{
+    return grid->horizontalHeader()->length() + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
 }
 
 void fillGrid(QTableWidget *grid, const QVector<GridColumn> &columns, const QVector<QSqlRecord> &rows)
@@ -50,6 +83,7 @@ void fillGrid(QTableWidget *grid, const QVector<GridColumn> &columns, const QVec
             grid->setItem(r, c, item);
         }
     }
+    fitColumns(grid, columns);
 }
 
 QVariant gridValue(const QTableWidget *grid, int row, const QString &field)

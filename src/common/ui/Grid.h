@@ -20,8 +20,14 @@ struct GridColumn {
 };
 
 // Sets the headings and widths of `grid` (right-to-left, whole-row selection,
-// read-only cells).
+// read-only cells); the grid stretches with its form and shows at least five
+// rows, its last column taking the spare width.
 void setupGrid(QTableWidget *grid, const QVector<GridColumn> &columns);
+// Widens each shown column to its heading and values (never below its twips
+// width); setupGrid and fillGrid call it, screens that fill cells themselves too.
+void fitColumns(QTableWidget *grid, const QVector<GridColumn> &columns);
+// The width the grid needs to show every column without a scroll bar.
+int gridWidth(const QTableWidget *grid);
 // Replaces the rows of `grid` with `rows`, one cell per column; each row's
 // first item keeps the whole record's fields as data for the screen to read.
 void fillGrid(QTableWidget *grid, const QVector<GridColumn> &columns, const QVector<QSqlRecord> &rows);

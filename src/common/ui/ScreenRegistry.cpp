@@ -20,4 +20,12 @@ QWidget *ScreenRegistry::create(const QString &formName, QWidget *parent, const 
     return it->second(parent, mode);
 }
 
+void requireScreen(QWidget *control, const QString &formName)
+{
+    if (!control || ScreenRegistry::instance().has(formName))
+        return;
+    control->setEnabled(false);
+    control->setToolTip(kNotAvailable);
+}
+
 } // namespace tarvelo::ui

@@ -25,4 +25,11 @@ private:
     std::map<QString, Factory> m_factories;
 };
 
+// Said (as a tip or a message) by a control whose screen is not built.
+inline const QString kNotAvailable = QStringLiteral("اين بخش در اين نسخه از برنامه در دسترس نيست");
+
+// A control that opens `formName` is disabled, with the tip above, while no
+// area has built that screen, instead of doing nothing or failing on a click.
+void requireScreen(QWidget *control, const QString &formName);
+
 } // namespace tarvelo::ui

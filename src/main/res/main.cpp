@@ -11,6 +11,7 @@
 #include "common/session/Session.h"
 #include "menu/Screens.h"
 #include "common/ui/Messages.h"
+#include "common/ui/QtTranslation.h"
 #include "schema/AllSchemas.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    ui::installQtTranslation(app);
     DataFolder::setPath(DataFolder::resolve(QApplication::arguments()));
 
     Session session;

@@ -2,6 +2,7 @@
 
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "menu/core/DailyMenu.h"
 #include "menu/core/MenuTexts.h"
@@ -71,7 +72,11 @@ FrmDateGhaza::FrmDateGhaza(const Session &session, QWidget *parent) : QDialog(pa
     grid->addLayout(buttons, 4, 0, 1, 4);
     grid->addWidget(GridData, 5, 0, 1, 4);
 
+    // One click chooses: the press that makes a row current takes it, as does moving with the keys.
     connect(GridGhaza, &QTableWidget::cellClicked, this, [this](int r, int) { GridGhaza_Click(r); });
+    connect(GridGhaza, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) { GridGhaza_Click(r); });
+    ui::setDateInput(txtDateGhaza);
+    ui::setQuantityInput(txtTedad);
     connect(GridData, &QTableWidget::cellClicked, this, [this](int r, int) { GridData_Click(r); });
     connect(cmdNew, &QPushButton::clicked, this, &FrmDateGhaza::cmdNew_Click);
     connect(cmdEdit, &QPushButton::clicked, this, &FrmDateGhaza::cmdEdit_Click);

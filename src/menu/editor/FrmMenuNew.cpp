@@ -6,7 +6,9 @@
 #include "common/core/Money.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
 #include "common/ui/forms/MouseCursor.h"
 #include "menu/common/EditorFields.h"
 #include "menu/core/MenuTexts.h"
@@ -22,8 +24,12 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvelo::menu {
 
@@ -56,21 +62,135 @@ FrmMenuNew::FrmMenuNew(const Session &session, QWidget *parent) : QDialog(parent
     setLayoutDirection(Qt::RightToLeft);
     setModal(false);
     build();
-    resize(width(), twipsToPixels(kTwipsClosed, logicalDpiY()));
+    bindRecord();
+    fitHeight(kTwipsClosed);
     ui::guarded(s(" Form_Load "), [this] {
         loadLists();
         FillGridGhaza();
-        LockObjectGhaza(false);
-        cmdNew->setEnabled(true);
-        for (auto *b : {cmdEdit, cmdSabt, cmdUndo, CmdDel, cmdPhoto})
-            b->setEnabled(false);
-        m_state = State::Viewing;
+        m_record->browse(false);
     });
+}
+
+void FrmMenuNew::fitHeight(int twips)
+{
+    // The old heights, but never taller than the screen the form is on.
+    int h = twipsToPixels(twips, logicalDpiY());
+    if (const QScreen *sc = screen())
+        h = std::min(h, sc->availableGeometry().height() - (frameGeometry().height() - geometry().height()));
+    resize(width(), h);
+}
+
+FrmMenuNew::State FrmMenuNew::itemState() const
+{
+    switch (m_record->state()) {
+    case ui::RecordState::New: return State::New;
+    case ui::RecordState::Edit: return State::Edit;
+    default: return State::Viewing;
+    }
+}
+
+void FrmMenuNew::bindRecord()
+{
+    m_record = new ui::RecordController(s(" cmdSabt_Click "), this);
+    m_record->bind(ui::RecordAction::New, cmdNew);
+    m_record->bind(ui::RecordAction::Edit, cmdEdit);
+    m_record->bind(ui::RecordAction::Save, cmdSabt);
+    m_record->bind(ui::RecordAction::Undo, cmdUndo);
+    m_record->bind(ui::RecordAction::Delete, CmdDel);
+    // Every detail box, the extra prices and the picture included; the
+    // category stays open in browse, where it chooses the category of a new item.
+    m_record->addFields({OlaviyatGhaza, cmdOlaviyat, txtGhazaName, txtGhazaMablagh, txtGhazaMablagh2, txtGhazaMablagh3,
+                         txtGhazaMablagh4, NameEn, cmbGhazaZaman, cmdGhazaZaman, cmbGhazaVahed, cmdGhazaVahed, ResTalar,
+                         CurTamam, chkBasteBandi, MablaghBaste, ChkInAnbar, cmbShort, chkGhazaRaked, chkNoTakhfif,
+                         chkNoMaliyat, PathPhoto, cmdPhoto});
+    m_record->setDeleteQuestion(texts::kAskDelete);
+    ui::RecordController::Handlers h;
+    h.canStartNew = [this] {
+        if (!cmbGhazaDasteh->currentText().isEmpty())
+            return true;
+        ui::Messages::refuse(texts::kChooseCategoryFirst);
+        cmbGhazaDasteh->setFocus();
+        return false;
+    };
+    h.startNew = [this] {
+        ClearObjectGhaza();
+        // Shown only: the save allocates the code inside its transaction.
+        MenuService svc(m_session);
+        txtGhazaCode->setText(QString::number(svc.proposeCode()));
+        OlaviyatGhaza->setText(QString::number(svc.nextPriority(cmbGhazaDasteh->currentText())));
+        txtGhazaName->setFocus();
+    };
+    h.startEdit = [this] {
+        if (m_currentId == 0)
+            return false;
+        txtGhazaName->setFocus();
+        return true;
+    };
+    h.save = [this] {
+        const auto out = MenuService(m_session).save(fromFields(), itemState() == State::Edit ? m_currentId : 0, Editor::Register);
+        if (!out.saved()) {
+            const Refusal &r = *out.refusal;
+            showRefusal(r);
+            if (r.focus == Refusal::Field::Name)
+                txtGhazaName->setFocus();
+            return false;
+        }
+        if (!ChkInAnbar->isChecked())
+            CodeKalaInAnbar->setText(s("0"));
+        m_currentId = 0;
+        FillGridGhaza();
+        ClearObjectGhaza();
+        releaseRecipePanel();
+        cmdNew->setFocus();
+        return true;
+    };
+    h.reload = [this] {
+        ClearObjectGhaza();
+        releaseRecipePanel();
+        m_currentId = 0;
+        return GridGhaza->rowCount() > 0;
+    };
+    h.canDelete = [this] { return m_currentId != 0; };
+    h.remove = [this] {
+        if (auto refusal = MenuService(m_session).remove(m_currentId)) {
+            ui::Messages::warning(refusal->text);
+            return true;
+        }
+        m_currentId = 0;
+        ClearObjectGhaza();
+        FillGridGhaza();
+        releaseRecipePanel();
+        return GridGhaza->rowCount() > 0;
+    };
+    h.stateChanged = [this](ui::RecordState state) { itemButtons(state); };
+    m_record->setHandlers(h);
+}
+
+void FrmMenuNew::itemButtons(ui::RecordState state)
+{
+    // Edit, Delete and the recipe need an item shown, not only a list with rows.
+    const bool shown = state == ui::RecordState::BrowseRows && m_currentId != 0;
+    cmdEdit->setEnabled(shown);
+    CmdDel->setEnabled(shown);
+    cmdMavad->setEnabled(!m_record->isEntering());
+    if (!m_record->isEntering())
+        MablaghBaste->setEnabled(false);
+    else
+        MablaghBaste->setEnabled(chkBasteBandi->isChecked());
 }
 
 void FrmMenuNew::build()
 {
-    auto *root = new QVBoxLayout(this);
+    // The form scrolls rather than growing past the screen when the recipe panel opens.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = named(new QScrollArea(this), "scrollForm");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget(scroll);
+    auto *root = new QVBoxLayout(content);
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
     const ControlMaker make{this};
 
     // Filter frame.
@@ -215,7 +335,8 @@ void FrmMenuNew::build()
     LockObjectSubGhaza(false);
     lineButtons(true, false, false, false, false);
 
-    // Keys: digits-only boxes drop every other key, Backspace included.
+    for (QLineEdit *box : {OlaviyatGhaza, txtGhazaMablagh, txtGhazaMablagh2, txtGhazaMablagh3, txtGhazaMablagh4, CurTamam, MablaghBaste})
+        ui::setNumberInput(box);
     for (QWidget *w : std::initializer_list<QWidget *>{cmbFilterDasteh, txtFilterName, cmbGhazaDasteh, OlaviyatGhaza, txtGhazaName,
                                                        txtGhazaMablagh, txtGhazaMablagh2, txtGhazaMablagh3, txtGhazaMablagh4, NameEn,
                                                        cmbGhazaZaman, cmbGhazaVahed, ResTalar, CurTamam, MablaghBaste,
@@ -231,14 +352,9 @@ void FrmMenuNew::build()
     connect(GridGhaza, &QTableWidget::cellClicked, this, [this](int row, int) { GridGhaza_Click(row); });
     connect(cmbGhazaDasteh, &QComboBox::activated, this, [this] { cmbGhazaDasteh_Click(); });
     connect(chkBasteBandi, &QCheckBox::toggled, this, [this](bool on) {
-        if (on && m_state != State::Viewing)
+        if (on && m_record->isEntering())
             MablaghBaste->setEnabled(true);
     });
-    connect(cmdNew, &QPushButton::clicked, this, &FrmMenuNew::cmdNew_Click);
-    connect(cmdEdit, &QPushButton::clicked, this, &FrmMenuNew::cmdEdit_Click);
-    connect(cmdSabt, &QPushButton::clicked, this, &FrmMenuNew::cmdSabt_Click);
-    connect(cmdUndo, &QPushButton::clicked, this, &FrmMenuNew::cmdUndo_Click);
-    connect(CmdDel, &QPushButton::clicked, this, &FrmMenuNew::CmdDel_Click);
     connect(cmdMavad, &QPushButton::clicked, this, &FrmMenuNew::cmdMavad_Click);
     connect(GridSubGhaza, &QTableWidget::cellClicked, this, [this](int row, int) { GridSubGhaza_Click(row); });
     connect(cmdRNew, &QPushButton::clicked, this, &FrmMenuNew::cmdRNew_Click);
@@ -253,6 +369,7 @@ void FrmMenuNew::build()
     connect(cmdGhazaVahed, &QPushButton::clicked, this, &FrmMenuNew::cmdGhazaVahed_Click);
     connect(cmdPhoto, &QPushButton::clicked, this, &FrmMenuNew::cmdPhoto_Click);
     connectGoodsRegister(cmdKalaNew, &showDefinitions);
+    ui::requireScreen(cmdKalaNew, s("frmAnbarKala"));
 }
 
 bool FrmMenuNew::eventFilter(QObject *watched, QEvent *event)
@@ -287,12 +404,10 @@ bool FrmMenuNew::eventFilter(QObject *watched, QEvent *event)
                 ui::guarded(s(" KeyPress "), [this] { FillGridGhaza(); });
             return true;
         }
-        if (r.keys == Rule::Typed)
+        // Number boxes: their input filter refuses what is not a digit.
+        if (r.keys == Rule::Typed || r.keys == Rule::Digits)
             return false;
-        if (r.keys == Rule::Discarded)
-            return true;
-        const QString t = toAsciiDigits(key->text());
-        return !(t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128);
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -316,7 +431,7 @@ void FrmMenuNew::FillGridGhaza()
 void FrmMenuNew::GridGhaza_Click(int row)
 {
     ui::guarded(s(" GridGhaza_Click "), [&] {
-        if (m_state != State::Viewing || row < 0 || row >= GridGhaza->rowCount())
+        if (m_record->isEntering() || row < 0 || row >= GridGhaza->rowCount())
             return;
         const auto item = MenuService(m_session).load(ui::gridValue(GridGhaza, row, s("IdGhaza")).toLongLong());
         if (!item) {
@@ -326,12 +441,7 @@ void FrmMenuNew::GridGhaza_Click(int row)
         }
         m_currentId = item->id;
         RsToTextGhaza(*item);
-        cmdNew->setEnabled(true);
-        cmdEdit->setEnabled(true);
-        cmdSabt->setEnabled(false);
-        cmdUndo->setEnabled(false);
-        CmdDel->setEnabled(true);
-        cmdMavad->setEnabled(true);
+        m_record->browse(true);
         lblName->setText(texts::kChosenItem + s(" : ") + ui::gridValue(GridGhaza, row, s("NameGhaza")).toString());
         // An open panel with no line in hand follows the chosen item.
         if (m_expanded && m_lineState == LineState::Idle) {
@@ -389,61 +499,19 @@ void FrmMenuNew::ClearObjectGhaza()
         c->setChecked(false);
 }
 
-void FrmMenuNew::LockObjectGhaza(bool on)
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{OlaviyatGhaza, cmdOlaviyat, txtGhazaName, txtGhazaMablagh, NameEn, cmbGhazaZaman,
-                                                       cmdGhazaZaman, cmbGhazaVahed, cmdGhazaVahed, ResTalar, CurTamam, chkBasteBandi,
-                                                       ChkInAnbar, cmbShort, chkGhazaRaked, chkNoTakhfif, chkNoMaliyat})
-        w->setEnabled(on);
-}
-
 void FrmMenuNew::cmbGhazaDasteh_Click()
 {
     ui::guarded(s(" cmbGhazaDasteh_Click "), [&] {
-        if (m_state != State::Viewing)
+        if (m_record->isEntering())
             OlaviyatGhaza->setText(QString::number(MenuService(m_session).nextPriority(cmbGhazaDasteh->currentText())));
         else
             ClearObjectGhaza();
     });
 }
 
-void FrmMenuNew::cmdNew_Click()
-{
-    ui::guarded(s(" cmdNew_Click "), [&] {
-        if (cmbGhazaDasteh->currentText().isEmpty()) {
-            ui::Messages::refuse(texts::kChooseCategoryFirst);
-            cmbGhazaDasteh->setFocus();
-            return;
-        }
-        ClearObjectGhaza();
-        LockObjectGhaza(true);
-        m_state = State::New;
-        for (auto *b : {cmdNew, cmdEdit, CmdDel, cmdMavad})
-            b->setEnabled(false);
-        for (auto *b : {cmdSabt, cmdUndo, cmdPhoto})
-            b->setEnabled(true);
-        // Shown only: the save allocates the code inside its transaction.
-        MenuService svc(m_session);
-        txtGhazaCode->setText(QString::number(svc.proposeCode()));
-        OlaviyatGhaza->setText(QString::number(svc.nextPriority(cmbGhazaDasteh->currentText())));
-        txtGhazaName->setFocus();
-    });
-}
+void FrmMenuNew::cmdNew_Click() { m_record->triggerNew(); }
 
-void FrmMenuNew::cmdEdit_Click()
-{
-    ui::guarded(s(" cmdEdit_Click "), [&] {
-        if (m_currentId == 0)
-            return;
-        m_state = State::Edit;
-        LockObjectGhaza(true);
-        txtGhazaName->setFocus();
-        for (auto *b : {cmdNew, cmdEdit, CmdDel, cmdMavad})
-            b->setEnabled(false);
-        for (auto *b : {cmdSabt, cmdUndo, cmdPhoto})
-            b->setEnabled(true);
-    });
-}
+void FrmMenuNew::cmdEdit_Click() { m_record->triggerEdit(); }
 
 MenuItem FrmMenuNew::fromFields() const
 {
@@ -453,67 +521,11 @@ MenuItem FrmMenuNew::fromFields() const
     return m;
 }
 
-void FrmMenuNew::cmdSabt_Click()
-{
-    ui::guarded(s(" cmdSabt_Click "), [&] {
-        if (m_state == State::Viewing)
-            return;
-        const auto out = MenuService(m_session).save(fromFields(), m_state == State::Edit ? m_currentId : 0, Editor::Register);
-        if (!out.saved()) {
-            const Refusal &r = *out.refusal;
-            showRefusal(r);
-            if (r.focus == Refusal::Field::Name)
-                txtGhazaName->setFocus();
-            return;
-        }
-        if (!ChkInAnbar->isChecked())
-            CodeKalaInAnbar->setText(s("0"));
-        m_state = State::Viewing;
-        FillGridGhaza();
-        LockObjectGhaza(false);
-        ClearObjectGhaza();
-        afterSave();
-        releaseRecipePanel();
-        cmdNew->setFocus();
-    });
-}
+void FrmMenuNew::cmdSabt_Click() { m_record->triggerSave(); }
 
-void FrmMenuNew::afterSave()
-{
-    cmdNew->setEnabled(true);
-    for (auto *b : {cmdSabt, cmdEdit, CmdDel, cmdUndo, cmdPhoto, cmdMavad})
-        b->setEnabled(false);
-}
+void FrmMenuNew::cmdUndo_Click() { m_record->triggerUndo(); }
 
-void FrmMenuNew::cmdUndo_Click()
-{
-    ui::guarded(s(" cmdUndo_Click "), [&] {
-        if (!ui::Messages::question(texts::kAskUndo, false))
-            return;
-        ClearObjectGhaza();
-        LockObjectGhaza(false);
-        afterSave();
-        releaseRecipePanel();
-        m_state = State::Viewing;
-    });
-}
-
-void FrmMenuNew::CmdDel_Click()
-{
-    ui::guarded(s(" CmdDel_Click "), [&] {
-        if (m_currentId == 0 || !ui::Messages::question(texts::kAskDelete, false))
-            return;
-        if (auto refusal = MenuService(m_session).remove(m_currentId)) {
-            ui::Messages::warning(refusal->text);
-            return;
-        }
-        m_currentId = 0;
-        ClearObjectGhaza();
-        FillGridGhaza();
-        afterSave();
-        releaseRecipePanel();
-    });
-}
+void FrmMenuNew::CmdDel_Click() { m_record->triggerDelete(); }
 
 // ---- recipe panel -------------------------------------------------------
 
@@ -548,17 +560,17 @@ void FrmMenuNew::ClearObjectSubGhaza() { m_linePanel->clear(); }
 void FrmMenuNew::cmdMavad_Click()
 {
     ui::guarded(s(" cmdMavad_Click "), [&] {
-        const double dpi = logicalDpiY();
         if (m_expanded) {
             m_expanded = false;
             SSFrame2->setVisible(false);
-            resize(width(), twipsToPixels(kTwipsClosed, dpi));
+            fitHeight(kTwipsClosed);
             return;
         }
         m_expanded = true;
         SSFrame2->setVisible(true);
-        move(x(), twipsToPixels(100, dpi));
-        resize(width(), twipsToPixels(kTwipsOpen, dpi));
+        fitHeight(kTwipsOpen);
+        if (auto *scroll = findChild<QScrollArea *>(s("scrollForm")))
+            scroll->ensureWidgetVisible(SSFrame2);
         m_lineState = LineState::Idle;
         ClearObjectSubGhaza();
         FillGridSubGhaza();

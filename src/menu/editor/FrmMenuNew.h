@@ -1,5 +1,6 @@
 // The menu register: items with their prices and recipes.
 #pragma once
+#include "common/ui/record/RecordController.h"
 #include "menu/core/MenuItems.h"
 
 #include <QDialog>
@@ -58,7 +59,7 @@ public:
     QPushButton *cmdCodeB, *cmdCodeNew, *cmdCalc;
 
     enum class State { Viewing, New, Edit };
-    State itemState() const { return m_state; }
+    State itemState() const;
     enum class LineState { Idle, New, Edit };
     LineState lineState() const { return m_lineState; }
     bool recipeShown() const { return m_expanded; }
@@ -98,8 +99,9 @@ private:
     void loadLists();
     void RsToTextGhaza(const MenuItem &m);
     void ClearObjectGhaza();
-    void LockObjectGhaza(bool on);
-    void afterSave();
+    void bindRecord();
+    void fitHeight(int twips);
+    void itemButtons(ui::RecordState state);
     void showPicture(const QString &path);
     void FillGridSubGhaza();
     void RsToTextSubGhaza(int row);
@@ -112,7 +114,7 @@ private:
     const Session &m_session;
     RecipeLinePanel *m_linePanel = nullptr;
     IngredientSwapFrame *m_swap = nullptr;
-    State m_state = State::Viewing;
+    ui::RecordController *m_record = nullptr;
     LineState m_lineState = LineState::Idle;
     qint64 m_currentId = 0;   // the item shown, which Edit changes
     qint64 m_recipeItem = 0;  // the item whose lines the recipe grid shows

@@ -6,7 +6,9 @@
 #include "common/core/Numbers.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
 #include "menu/common/EditorFields.h"
 #include "menu/core/MenuTexts.h"
 #include "menu/core/Recipes.h"
@@ -236,6 +238,9 @@ void FoodTab::build()
                                                        cmbShort, chkGhazaRaked, chkNoTakhfif, chkBasteBandi, ChkInAnbar,
                                                        MablaghBaste, NameEn, ResTalar, cmdSearchDaste, NameAnbar})
         w->installEventFilter(this);
+    for (QLineEdit *box : {txtGhazaCode, txtGhazaMablagh, txtGhazaMablagh2, txtGhazaMablagh3, txtGhazaMablagh4, MablaghBaste})
+        ui::setNumberInput(box);
+    ui::setQuantityInput(MeghdarMadeh);
     connect(txtSearchMenu, &QLineEdit::textChanged, this, [this] { txtSearchMenu_Change(); });
     connect(cmdSearchDaste, &QComboBox::activated, this, [this] { cmdSearchDaste_Click(); });
     connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int i) { SSTab1_Click(i); });
@@ -270,6 +275,7 @@ void FoodTab::build()
         });
     });
     connectGoodsRegister(cmdKalaNew, &showDefinitions);
+    ui::requireScreen(cmdKalaNew, s("frmAnbarKala"));
 }
 
 bool FoodTab::eventFilter(QObject *watched, QEvent *event)
@@ -317,16 +323,9 @@ bool FoodTab::eventFilter(QObject *watched, QEvent *event)
                 r.next->setFocus();
             return true;
         }
-        // These boxes drop Backspace too; "-" marks a box that takes no typing at all.
-        const bool dropsBackspace = watched == MablaghBaste || watched == MeghdarMadeh || r.allowed == s("-");
-        if (r.allowed == s("-"))
-            return true;
-        if (r.allowed.isEmpty() || (key->key() == Qt::Key_Backspace && !dropsBackspace))
-            return false;
-        if (key->text().isEmpty() && key->key() != Qt::Key_Backspace)
-            return false;
-        const QString t = toAsciiDigits(key->text());
-        return !(t.size() == 1 && r.allowed.contains(t[0]));
+        // "-" marks a box that takes no typing at all; number boxes leave the
+        // refusing to their input filter, so editing keys and Tab work.
+        return r.allowed == s("-");
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -227,6 +227,9 @@ TEST_F(FoodTabTest, KeyFiltersAndWhereSold)
     t.tlbGhaza_ButtonClick(s("Edit"));
     t.MablaghBaste->setText(s("12"));
     QTest::keyClicks(t.MablaghBaste, s("a.3"));
+    EXPECT_EQ(t.MablaghBaste->text(), s("123"));
+    // A typo is taken back with Backspace, as in every number box.
+    QTest::keyClicks(t.MablaghBaste, s("9"));
     QTest::keyClick(t.MablaghBaste, Qt::Key_Backspace);
     EXPECT_EQ(t.MablaghBaste->text(), s("123"));
     t.txtGhazaMablagh->setText(s("5"));

@@ -11,7 +11,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QTest>
+#include "common/ui/record/RecordController.h"
 
 using namespace tarvelo;
 using namespace tarvelo::menu;
@@ -19,6 +23,18 @@ using namespace tarvelo::menu;
 namespace {
 
 QString s(const char *t) { return QString::fromUtf8(t); }
+
+// Types `text` one key at a time as a keyboard does, Persian digits included
+// (QTest's own typing knows only ASCII keys).
+void typeKeys(QWidget *w, const QString &text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+}
 
 class MenuScreensTest : public fixture::DatabaseTest {
 protected:
@@ -58,7 +74,7 @@ TEST_F(MenuScreensTest, OpeningListsAndShowsAnItem)
     ASSERT_EQ(f.GridGhaza->rowCount(), 2);
     EXPECT_TRUE(f.cmdNew->isEnabled());
     EXPECT_FALSE(f.cmdEdit->isEnabled());
-    EXPECT_FALSE(f.txtGhazaName->isEnabled());
+    EXPECT_TRUE(ui::RecordController::looksLocked(f.txtGhazaName));
 
     const int r = rowOf(f.GridGhaza, "IdGhaza", a);
     EXPECT_EQ(cell(f.GridGhaza, r, 4), QString()); // a price of 0 shows blank in the list
@@ -236,6 +252,74 @@ TEST_F(MenuScreensTest, CategoryPickAndKeys)
     EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Idle);
     EXPECT_TRUE(f.cmdRNew->isEnabled());
     EXPECT_FALSE(f.cmdRSabt->isEnabled());
+}
+
+TEST_F(MenuScreensTest, EveryDetailBoxIsLockedWhileBrowsingAndPricesTakeCorrections)
+{
+    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"), 5000);
+    FrmMenuNew f(session);
+    f.show();
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", a));
+    for (QWidget *w : std::initializer_list<QWidget *>{f.txtGhazaName, f.txtGhazaMablagh, f.txtGhazaMablagh2, f.txtGhazaMablagh3,
+                                                       f.txtGhazaMablagh4, f.PathPhoto, f.cmdPhoto, f.CurTamam, f.chkNoMaliyat})
+        EXPECT_TRUE(ui::RecordController::looksLocked(w)) << w->objectName().toStdString();
+    // Typing into a locked special price changes nothing.
+    const QString special = f.txtGhazaMablagh2->text();
+    QTest::keyClicks(f.txtGhazaMablagh2, s("99"));
+    EXPECT_EQ(f.txtGhazaMablagh2->text(), special);
+
+    f.cmdEdit_Click();
+    EXPECT_FALSE(ui::RecordController::looksLocked(f.txtGhazaMablagh2));
+    QApplication::setActiveWindow(&f);
+    f.txtGhazaMablagh->setFocus();
+    QTest::keyClick(f.txtGhazaMablagh, Qt::Key_End);
+    QTest::keyClicks(f.txtGhazaMablagh, s("7"));
+    QTest::keyClick(f.txtGhazaMablagh, Qt::Key_Backspace); // the typo is taken back
+    QTest::keyClick(f.txtGhazaMablagh, Qt::Key_Home);
+    QTest::keyClick(f.txtGhazaMablagh, Qt::Key_Delete);
+    typeKeys(f.txtGhazaMablagh, s("۶"));
+    EXPECT_EQ(f.txtGhazaMablagh->text(), s("6000"));
+    QTest::keyClick(f.txtGhazaMablagh, Qt::Key_Tab);
+    EXPECT_EQ(f.txtGhazaMablagh->text(), s("6000"));
+    f.cmdSabt_Click();
+    EXPECT_EQ(mainDb().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toDouble(), 6000);
+}
+
+TEST_F(MenuScreensTest, RecipePanelStaysInsideTheFormAt1024x768)
+{
+    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"));
+    FrmMenuNew f(session);
+    f.show();
+    const QSize before = f.size();
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", a));
+    f.cmdMavad_Click();
+    ASSERT_TRUE(f.recipeShown());
+    EXPECT_LE(f.height(), std::max(before.height(), 768 - 40));
+    EXPECT_LE(f.minimumSizeHint().width(), 1024);
+    EXPECT_LE(f.minimumSizeHint().height(), 768 - 40);
+    EXPECT_TRUE(f.isAncestorOf(f.SSFrame2));
+    EXPECT_GE(f.GridGhaza->height(), 5 * f.GridGhaza->verticalHeader()->defaultSectionSize());
+}
+
+TEST_F(MenuScreensTest, DailyMenuTakesAFoodWithOneClickAndPersianDigits)
+{
+    addItem(1, s("سوپ"), s("پيش غذا"));
+    addItem(2, s("كباب"), s("غذاي اصلي"));
+    FrmDateGhaza f(session);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.cmdNew_Click();
+    const int row = rowOf(f.GridGhaza, "CodeGhaza", 2);
+    const QRect cell = f.GridGhaza->visualRect(f.GridGhaza->model()->index(row, 1));
+    QTest::mouseClick(f.GridGhaza->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    EXPECT_EQ(f.lblCode->text(), s("2"));
+    f.txtDateGhaza->setFocus();
+    typeKeys(f.txtDateGhaza, s("۱۴۰۳/۰۲/۰۵"));
+    typeKeys(f.txtTedad, s("۲۰"));
+    EXPECT_EQ(f.txtDateGhaza->text(), s("1403/02/05"));
+    EXPECT_EQ(f.txtTedad->text(), s("20"));
+    f.cmdSave_Click();
+    EXPECT_EQ(mainDb().scalar(s("SELECT txtDateGhaza FROM Res_tblGhazaDate")).toString(), s("1403/02/05"));
 }
 
 TEST_F(MenuScreensTest, ReplacementFrameRefusesThenReports)

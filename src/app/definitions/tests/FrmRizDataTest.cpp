@@ -3,6 +3,7 @@
 #include "common/serial/SerialPort.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
+#include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
 
 #include <QAction>
@@ -205,6 +206,14 @@ TEST_F(FrmRizDataTest, UndoAfterEditingACategoryShowsTheFirstCategory)
 
 TEST_F(FrmRizDataTest, WarehouseCodesArePickedOrTypedAndShownWithTheirRow)
 {
+    // No chart of accounts built: the pickers stay off and say so.
+    setAccountCodePicker({});
+    if (!ui::ScreenRegistry::instance().has(QStringLiteral("FrmViewCode"))) {
+        auto none = screen(ListMode::Warehouses);
+        press(none->tlbRize, "New");
+        EXPECT_FALSE(none->cmdColS->isEnabled());
+        EXPECT_EQ(none->cmdMarkazS->toolTip(), ui::kNotAvailable);
+    }
     QVector<int> asked;
     setAccountCodePicker([&](int request, const QString &col, const QString &moeen) -> std::optional<QString> {
         asked << request;

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -182,6 +183,9 @@ TEST_F(Screens, AccessTreeTickRules)
 {
     frmUserAccess f;
     f.SSTab1->setCurrentIndex(1);
+    // Opening the tab shows the first user's tree at once.
+    EXPECT_EQ(f.lblUser->text(), texts::kTreeCaptionPrefix + QStringLiteral("ali"));
+    EXPECT_GT(f.TreeView1->topLevelItemCount(), 0);
     f.GridList->cellClicked(0, 2);
     EXPECT_EQ(f.lblUser->text(), texts::kTreeCaptionPrefix + QStringLiteral("ali"));
     EXPECT_TRUE(f.TreeView1->isVisible() || !f.TreeView1->isHidden());
@@ -295,6 +299,8 @@ TEST_F(PassChange, ChecksComeInOrderAndNothingIsWrittenOnAFailure)
     frmPassChange f;
     EXPECT_EQ(f.txtFealiName->text(), QStringLiteral("ali"));
     EXPECT_FALSE(f.button(QStringLiteral("Update"))->isEnabled());
+    for (const char *idle : {"Del", "Prev", "Next", "New"})
+        EXPECT_FALSE(f.button(QString::fromLatin1(idle))->isEnabled()) << idle;
     f.button(QStringLiteral("Edit"))->trigger();
     struct Case {
         const char *what;
@@ -443,6 +449,17 @@ TEST_F(Screens, LockShowsOnlyTheBannerUntilWokenAndHidesAgainWhenIdle)
     QTest::mouseClick(lock.ss1, Qt::LeftButton);
     EXPECT_FALSE(lock.txtPassword->isHidden());
     EXPECT_TRUE(lock.txtPassword->text().isEmpty());
+
+    // Moving the mouse wakes as well, and does not wipe what is being typed.
+    for (int i = 0; i < 11; ++i)
+        lock.Timer1_Timer();
+    ASSERT_TRUE(lock.txtPassword->isHidden());
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 40), lock.ss1->mapToGlobal(QPointF(40, 40)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(lock.ss1, &move);
+    EXPECT_FALSE(lock.txtPassword->isHidden());
+    lock.txtPassword->setText(QStringLiteral("Pa"));
+    QApplication::sendEvent(lock.ss1, &move);
+    EXPECT_EQ(lock.txtPassword->text(), QStringLiteral("Pa"));
 }
 
 TEST_F(Screens, LockClosesOnlyWithThePassword)
@@ -550,7 +567,7 @@ TEST_F(Screens, PasswordFormWithoutAUserRowOnlyExits)
     EXPECT_EQ(messages.lastText(), texts::kMsgUserNotFound);
     EXPECT_FALSE(f.button(QStringLiteral("Edit"))->isEnabled());
     EXPECT_FALSE(f.button(QStringLiteral("Update"))->isEnabled());
-    EXPECT_TRUE(f.button(QStringLiteral("New"))->isEnabled());
+    EXPECT_FALSE(f.button(QStringLiteral("New"))->isEnabled()); // it would do nothing
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/shell/FrmDateTime.h"
 #include "app/shell/FrmHelp.h"
 #include "app/shell/FrmHelpPDF.h"
+#include "common/ui/ScreenRegistry.h"
 #include "app/shell/FrmMasterNew.h"
 #include "app/shell/FrmStart.h"
 #include "app/shell/FrmWait.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QToolBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QPdfDocument>
@@ -182,7 +184,8 @@ TEST_F(ScreensTest, PathFormBranches)
         PathStore::storePath(pathDb, QString());
         frmPathData form(session);
         EXPECT_EQ(form.windowTitle(), texts::kPathCaption);
-        form.cmdPath->click(); // empty box, cancelled: the empty text is stored, the form stays
+        form.cmdPath->click(); // empty box, cancelled: nothing written or stored, the form stays
+        EXPECT_EQ(form.txtDataBasePath->text(), QString());
         EXPECT_EQ(PathStore::read(pathDb)->path, QString());
         EXPECT_FALSE(exit.requested());
         EXPECT_EQ(dialogs.filters().last(), QStringLiteral("Restaurant.db (Restaurant.db)"));
@@ -190,13 +193,13 @@ TEST_F(ScreensTest, PathFormBranches)
     PathStore::storePath(pathDb, QStringLiteral("/old/Restaurant.db"));
     frmPathData form(session);
     EXPECT_EQ(form.txtDataBasePath->text(), QStringLiteral("/old/Restaurant.db"));
-    form.cmdPath->click(); // cancelled
-    EXPECT_EQ(form.txtDataBasePath->text(), texts::kNotString);
+    form.cmdPath->click(); // cancelled: the box keeps what it showed
+    EXPECT_EQ(form.txtDataBasePath->text(), QStringLiteral("/old/Restaurant.db"));
     EXPECT_EQ(PathStore::read(pathDb)->path, QStringLiteral("/old/Restaurant.db"));
     EXPECT_FALSE(exit.requested());
     dialogs.answerNext(QStringLiteral("/new/Other.db")); // another file cannot be chosen
     form.cmdPath->click();
-    EXPECT_EQ(form.txtDataBasePath->text(), texts::kNotString);
+    EXPECT_EQ(form.txtDataBasePath->text(), QStringLiteral("/old/Restaurant.db"));
     EXPECT_FALSE(exit.requested());
     dialogs.answerNext(QStringLiteral("/new/Restaurant.db"));
     form.cmdPath->click();
@@ -257,10 +260,29 @@ TEST_F(ScreensTest, BackgroundPictureCommandOfTheMainWindow)
     EXPECT_EQ(PathStore::read(database(db::Role::Path))->photoPath, QStringLiteral(" "));
 }
 
+TEST_F(ScreensTest, MainWindowFitsA1024x768ScreenWithTheListBarInView)
+{
+    frmMaster main(session);
+    EXPECT_LE(main.minimumSizeHint().width(), 1024);
+    EXPECT_LE(main.minimumSizeHint().height(), 768);
+    EXPECT_LE(main.width(), 1024);
+    main.resize(1024, 740);
+    main.show();
+    QCoreApplication::processEvents();
+    const QRect bar(main.SSListBar1->mapTo(&main, QPoint(0, 0)), main.SSListBar1->size());
+    EXPECT_TRUE(main.rect().contains(bar));
+    // The background picture fills its area from the first showing.
+    EXPECT_EQ(main.imgBack1->size(), main.imgBack1->parentWidget()->size());
+}
+
 TEST_F(ScreensTest, GraphicalMenuPicturesLabelsAndExit)
 {
     FrmMasterNew menu(session, false);
-    EXPECT_EQ(menu.windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(menu.windowTitle(), texts::kProgramCaption);
+    for (const char *idle : {"imgBackup", "imgPeyk", "imgRep", "imgRezerv"})
+        EXPECT_FALSE(menu.picture(QString::fromLatin1(idle))->isEnabled()) << idle;
+    EXPECT_TRUE(menu.picture(QStringLiteral("lblSalon"))->isEnabled());
+    EXPECT_GE(menu.picture(QStringLiteral("imgSalon"))->minimumWidth(), 96); // a finger's target
     QTest::mouseClick(menu.picture(QStringLiteral("imgMenu")), Qt::LeftButton);
     QTest::mouseClick(menu.picture(QStringLiteral("imgBackup")), Qt::LeftButton);
     QTest::mouseClick(menu.picture(QStringLiteral("lblRep")), Qt::LeftButton);
@@ -349,7 +371,10 @@ TEST_F(ScreensTest, PdfHelpListsTheTwoManuals)
     EXPECT_EQ(help.GridHelp->item(1, 0)->text(), QStringLiteral("2"));
     EXPECT_EQ(help.GridHelp->item(0, 1)->text(), texts::kHelpPdfTitle1);
     EXPECT_TRUE(help.GridHelp->isColumnHidden(2));
-    help.GridHelp_Click(0); // the file is not there: the viewer stays empty, no error
+    // The files are not there: their rows are greyed and say so.
+    EXPECT_FALSE(help.GridHelp->item(0, 1)->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(help.GridHelp->item(1, 1)->toolTip(), ui::kNotAvailable);
+    help.GridHelp_Click(0); // the viewer stays empty, no error
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(help.document->pageCount(), 0);
 }

@@ -5,6 +5,7 @@
 #include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvelo::maintenance {
 
@@ -45,7 +48,7 @@ FrmViewLog::FrmViewLog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmViewLog"));
     setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(texts::CaptionLog);
+    setWindowTitle(texts::CaptionLogWindow);
     setModal(true);
 
     txtDateLog = new QLineEdit;
@@ -63,6 +66,7 @@ FrmViewLog::FrmViewLog(QWidget *parent) : QDialog(parent)
     GrisMasterSub->setObjectName(QStringLiteral("GrisMasterSub"));
     ui::setupGrid(GridMaster, masterColumns());
     ui::setupGrid(GrisMasterSub, lineColumns());
+    ui::setDateInput(txtDateLog);
 
     auto *top = new QFormLayout;
     top->addRow(texts::Date, txtDateLog);
@@ -75,6 +79,8 @@ FrmViewLog::FrmViewLog(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
     layout->addWidget(GridMaster);
     layout->addWidget(GrisMasterSub);
+    // Wide enough for every column of the copies list.
+    setMinimumWidth(std::max(ui::gridWidth(GridMaster), ui::gridWidth(GrisMasterSub)) + 2 * layout->contentsMargins().left());
 
     connect(cmdRefresh, &QPushButton::clicked, this, [this] { cmdRefresh_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });

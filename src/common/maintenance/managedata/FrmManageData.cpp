@@ -159,8 +159,6 @@ void FrmManageData::Form_Load()
 void FrmManageData::cmdAmaliyat_Click()
 {
     ui::guarded(QStringLiteral(" cmdAmaliyat_Click "), [this] {
-        if (!ui::Messages::question(texts::DeleteQuestion1 + QLatin1Char('\r') + texts::DeleteQuestion2, false))
-            return;
         QSet<DeletionOption> chosen;
         const QVector<QPair<QRadioButton *, DeletionOption>> map{
             {optRes01, DeletionOption::Res01}, {optRes02, DeletionOption::Res02}, {optRes03, DeletionOption::Res03},
@@ -170,7 +168,10 @@ void FrmManageData::cmdAmaliyat_Click()
         for (const auto &[button, opt] : map)
             if (button->isChecked())
                 chosen.insert(opt);
+        // With nothing chosen there is nothing to ask about.
         if (chosen.isEmpty())
+            return;
+        if (!ui::Messages::question(texts::DeleteQuestion1 + QLatin1Char('\r') + texts::DeleteQuestion2, false))
             return;
         const int deleted = DataDeletion(Session::current()).run(chosen, int(leadingInteger(cmbYear->currentText())));
         // Only a deletion that removed something is reported as done.

@@ -103,6 +103,10 @@ TEST_F(DataDeletionTest, ScreenAsksFirstAndReportsOnlyARealDeletion)
     EXPECT_EQ(form.cmbYear->currentText(), QString());
     EXPECT_FALSE(form.optRes08->isEnabled());
 
+    // Nothing chosen: no question, nothing deleted.
+    form.cmdAmaliyat->click();
+    EXPECT_EQ(messages.count(), 0);
+
     // No: nothing deleted, nothing more shown.
     form.optRes01->setChecked(true);
     messages.answerNext(false);

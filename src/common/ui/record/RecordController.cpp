@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -113,6 +114,18 @@ void RecordController::addFields(const QList<QWidget *> &fields)
     }
 }
 
+namespace {
+// A read-only box keeps its text selectable but must not look editable:
+// its background takes the form's colour while it is locked.
+void greyWhenLocked(QWidget *box, bool locked)
+{
+    QPalette p = box->palette();
+    const QPalette app = QApplication::palette(box);
+    p.setColor(QPalette::Base, locked ? app.color(QPalette::Window) : app.color(QPalette::Base));
+    box->setPalette(p);
+}
+} // namespace
+
 void RecordController::lock(QWidget *field, bool locked)
 {
     if (!field)
@@ -125,8 +138,18 @@ void RecordController::lock(QWidget *field, bool locked)
         p->setReadOnly(locked);
     else if (auto *s = qobject_cast<QAbstractSpinBox *>(field))
         s->setReadOnly(locked);
-    else
+    else {
         field->setEnabled(!locked);
+        return;
+    }
+    greyWhenLocked(field, locked);
+}
+
+bool RecordController::looksLocked(const QWidget *field)
+{
+    if (!field->isEnabled())
+        return true;
+    return field->palette().color(QPalette::Base) != QApplication::palette(field).color(QPalette::Base);
 }
 
 void RecordController::enable(RecordAction action, bool on)
@@ -161,6 +184,8 @@ void RecordController::triggerNew()
     if (isEntering())
         return;
     guarded(m_label, [&] {
+        if (m_h.canStartNew && !m_h.canStartNew())
+            return;
         setState(RecordState::New);
         if (m_h.startNew)
             m_h.startNew();

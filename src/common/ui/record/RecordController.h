@@ -55,6 +55,7 @@ class RecordController : public QObject {
     Q_OBJECT
 public:
     struct Handlers {
+        std::function<bool()> canStartNew;     // false: New refused (the guard said why)
         std::function<void()> startNew;        // empty the fields, set defaults, focus
         std::function<bool()> startEdit;       // false: refused (the guard said why)
         std::function<bool()> save;            // false: stays in New or Edit
@@ -94,7 +95,10 @@ public:
     void triggerUndo();
     void triggerDelete();
 
+    // Locks (read-only and greyed, or disabled) or unlocks one field.
     static void lock(QWidget *field, bool locked);
+    // Whether a field is shown as locked: disabled, or greyed read-only.
+    static bool looksLocked(const QWidget *field);
 
 signals:
     void stateChanged(tarvelo::ui::RecordState state);

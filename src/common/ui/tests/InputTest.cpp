@@ -1,9 +1,17 @@
+#include "common/core/Twips.h"
 #include "common/ui/Grid.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/FileDialog.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 
 #include <QLineEdit>
 #include <QSqlField>
 #include <QTableWidget>
+#include <QKeyEvent>
 #include <QTest>
 #include <QApplication>
 #include <QVBoxLayout>
@@ -11,6 +19,20 @@
 #include <gtest/gtest.h>
 
 using namespace tarvelo::ui;
+
+namespace {
+// Types `text` one key at a time as a keyboard does, Persian digits included
+// (QTest's own typing knows only ASCII keys).
+void typeKeys(QWidget *w, const QString &text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+}
+} // namespace
 
 TEST(InputFilters, AcceptOnlyTheirCharactersAndStoreAsciiDigits)
 {
@@ -37,6 +59,57 @@ TEST(InputFilters, AcceptOnlyTheirCharactersAndStoreAsciiDigits)
             box.insert(QString(ch));
         EXPECT_EQ(box.text(), c.stored) << c.typed.toStdString();
     }
+}
+
+TEST(InputFilters, EditingAndNavigationKeysPassPrintableOutsidersAreRefused)
+{
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *price = new QLineEdit;
+    auto *date = new QLineEdit;
+    auto *after = new QLineEdit(QStringLiteral("77"));
+    layout->addWidget(price);
+    layout->addWidget(date);
+    layout->addWidget(after);
+    setNumberInput(price);
+    setDateInput(date);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    price->setFocus();
+
+    // A typo corrected with Backspace, then Delete, arrows, Home/End.
+    QTest::keyClicks(price, QStringLiteral("50x01"));
+    EXPECT_EQ(price->text(), QStringLiteral("5001"));
+    QTest::keyClick(price, Qt::Key_Backspace);
+    QTest::keyClick(price, Qt::Key_Backspace);
+    QTest::keyClicks(price, QStringLiteral("00"));
+    EXPECT_EQ(price->text(), QStringLiteral("5000"));
+    QTest::keyClick(price, Qt::Key_Home);
+    QTest::keyClick(price, Qt::Key_Delete);
+    QTest::keyClick(price, Qt::Key_Right);
+    typeKeys(price, QStringLiteral("۶"));
+    QTest::keyClick(price, Qt::Key_End);
+    typeKeys(price, QStringLiteral("٧"));
+    EXPECT_EQ(price->text(), QStringLiteral("06007"));
+    QTest::keyClick(price, Qt::Key_Left);
+    QTest::keyClick(price, Qt::Key_Backspace);
+    EXPECT_EQ(price->text(), QStringLiteral("0607"));
+
+    // Ctrl+A then typing replaces the whole value.
+    QTest::keyClick(price, Qt::Key_A, Qt::ControlModifier);
+    typeKeys(price, QStringLiteral("۵۰۰۰"));
+    EXPECT_EQ(price->text(), QStringLiteral("5000"));
+
+    // Tab leaves the box: nothing is appended to it.
+    QTest::keyClick(price, Qt::Key_Tab);
+    EXPECT_TRUE(date->hasFocus());
+    EXPECT_EQ(price->text(), QStringLiteral("5000"));
+
+    typeKeys(date, QStringLiteral("۱۴۰۳/۰۱/۰۵ a"));
+    EXPECT_EQ(date->text(), QStringLiteral("1403/01/05"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    EXPECT_EQ(after->text(), QStringLiteral("77"));
 }
 
 TEST(InputFilters, EnterMovesToTheNextFieldAndEnteringSelectsAll)
@@ -66,7 +139,9 @@ TEST(Grid, HeadingsWidthsInTwipsAndStoredValues)
                                          {QStringLiteral("Hidden"), QStringLiteral("x"), 0}};
     setupGrid(&grid, columns);
     EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), QStringLiteral("نام"));
-    EXPECT_EQ(grid.columnWidth(1), 2 * grid.columnWidth(0));
+    // Never narrower than the old widths (the last shown column takes the spare room).
+    EXPECT_GE(grid.columnWidth(0), tarvelo::twipsToPixels(1440, grid.logicalDpiX()));
+    EXPECT_GE(grid.columnWidth(1), tarvelo::twipsToPixels(2880, grid.logicalDpiX()));
     EXPECT_TRUE(grid.isColumnHidden(2));
 
     QSqlRecord rec;
@@ -81,4 +156,64 @@ TEST(Grid, HeadingsWidthsInTwipsAndStoredValues)
     EXPECT_EQ(grid.item(0, 1)->text(), QStringLiteral("چلو"));
     EXPECT_EQ(gridValue(&grid, 1, QStringLiteral("code")).toInt(), 7);
     EXPECT_FALSE(gridValue(&grid, 5, QStringLiteral("Code")).isValid());
+}
+
+TEST(Grid, ColumnsFitTheirValuesAndHeadingsAndSeveralRowsShow)
+{
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *grid = new QTableWidget;
+    layout->addWidget(grid);
+    // Old widths too narrow for a date and for a long heading.
+    const QVector<GridColumn> columns = {{QStringLiteral("D"), QStringLiteral("تاريخ"), 200},
+                                         {QStringLiteral("N"), QStringLiteral("نام انبار مربوط به اين تنظيم"), 200},
+                                         {QStringLiteral("X"), QStringLiteral("x"), 600}};
+    setupGrid(grid, columns);
+    QFontMetrics fm(grid->font());
+    EXPECT_GE(grid->columnWidth(1), fm.horizontalAdvance(columns.at(1).heading));
+    QSqlRecord rec;
+    for (const char *f : {"D", "N", "X"})
+        rec.append(QSqlField(QString::fromLatin1(f), QMetaType(QMetaType::QString)));
+    rec.setValue(0, QStringLiteral("1390/01/15"));
+    fillGrid(grid, columns, {rec});
+    EXPECT_GE(grid->columnWidth(0), fm.horizontalAdvance(QStringLiteral("1390/01/15")));
+    EXPECT_GE(gridWidth(grid), grid->columnWidth(0) + grid->columnWidth(1));
+
+    // Several rows show, and the grid grows with its form.
+    EXPECT_GE(grid->minimumHeight(), 5 * grid->verticalHeader()->defaultSectionSize());
+    form.resize(600, 300);
+    form.show();
+    QCoreApplication::processEvents();
+    const int before = grid->height();
+    form.resize(600, 600);
+    QCoreApplication::processEvents();
+    EXPECT_GT(grid->height(), before + 200);
+}
+
+TEST(FileDialog, SizeAndDateColumnsAreDrawnLeftToRightInTheMirroredList)
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    keepNumbersLeftToRight(&dialog);
+    auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->layoutDirection(), Qt::RightToLeft); // the list itself stays right-to-left
+    for (int column : {1, 3}) {
+        QAbstractItemDelegate *d = view->itemDelegateForColumn(column);
+        ASSERT_NE(d, nullptr);
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        auto *styled = dynamic_cast<QStyledItemDelegate *>(d);
+        ASSERT_NE(styled, nullptr);
+        // initStyleOption is protected: read the direction through a subclass view of it.
+        struct Probe : QStyledItemDelegate {
+            static Qt::LayoutDirection direction(QStyledItemDelegate *d, QStyleOptionViewItem *o, const QModelIndex &i)
+            {
+                (d->*(&Probe::initStyleOption))(o, i);
+                return o->direction;
+            }
+        };
+        EXPECT_EQ(Probe::direction(styled, &option, view->model()->index(0, column)), Qt::LeftToRight);
+    }
 }

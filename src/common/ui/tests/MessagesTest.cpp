@@ -1,6 +1,13 @@
 #include "common/core/AppError.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/QtTranslation.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -51,4 +58,15 @@ TEST(ScriptedMessages, AnswersQuestionsInOrderAndRestoresThePreviousBoxes)
     }
     Messages::info(QStringLiteral("after"));
     EXPECT_EQ(outer.lastText(), QStringLiteral("after"));
+}
+
+TEST(QtTranslation, PersianButtonsWhenTheFileIsThereEnglishWhenNot)
+{
+    QTemporaryDir empty;
+    EXPECT_FALSE(tarvelo::ui::installQtTranslation(*QCoreApplication::instance(), empty.path()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fa.qm")))
+        GTEST_SKIP() << "Qt's Persian translation is not installed";
+    ASSERT_TRUE(tarvelo::ui::installQtTranslation(*QCoreApplication::instance()));
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
 }

@@ -100,12 +100,15 @@ TEST(RecordPattern, ButtonsAndFieldLocksFollowTheState)
     EXPECT_EQ(s.enabled(), QStringLiteral("00001"));
     EXPECT_TRUE(s.box->isReadOnly());
     EXPECT_FALSE(s.combo->isEnabled());
+    // A locked box is greyed, not white like an editable one.
+    EXPECT_TRUE(RecordController::looksLocked(s.box));
 
     s.press("New");
     EXPECT_EQ(s.controller.state(), RecordState::New);
     EXPECT_EQ(s.enabled(), QStringLiteral("01100"));
     EXPECT_FALSE(s.box->isReadOnly());
     EXPECT_TRUE(s.combo->isEnabled());
+    EXPECT_FALSE(RecordController::looksLocked(s.box));
 
     s.box->setText(QStringLiteral("سالن"));
     s.press("Update");

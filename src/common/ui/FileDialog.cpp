@@ -1,0 +1,67 @@
+#include "common/ui/FileDialog.h"
+
+#include <QAbstractItemView>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QStyledItemDelegate>
+
+namespace tarvelo::ui {
+
+namespace {
+
+// Draws a cell with left-to-right text direction inside a right-to-left view.
+class LeftToRightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->direction = Qt::LeftToRight;
+        option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    }
+};
+
+QString run(QFileDialog &dialog)
+{
+    keepNumbersLeftToRight(&dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void keepNumbersLeftToRight(QFileDialog *dialog)
+{
+    // The detail view's columns after the name: size, type, date modified.
+    for (QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>()) {
+        if (view->objectName() != QLatin1String("treeView"))
+            continue;
+        auto *delegate = new LeftToRightDelegate(view);
+        view->setItemDelegateForColumn(1, delegate);
+        view->setItemDelegateForColumn(3, delegate);
+    }
+}
+
+QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
+{
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return run(dialog);
+}
+
+QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter)
+{
+    // A suggested path with a file name opens its folder with the name filled in.
+    QFileDialog dialog(parent, caption, suggested, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return run(dialog);
+}
+
+} // namespace tarvelo::ui
