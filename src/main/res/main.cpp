@@ -9,6 +9,7 @@
 #include "common/maintenance/Screens.h"
 #include "common/session/Session.h"
 #include "menu/Screens.h"
+#include "orders/Screens.h"
 #include "common/ui/Messages.h"
 #include "schema/AllSchemas.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
     app::definitions::registerScreens();
     cash::registerScreens();
     menu::registerScreens();
+    orders::registerScreens();
     app::shell::registerScreens();
 
     app::shell::ShellFlow flow(session);

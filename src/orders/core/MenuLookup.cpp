@@ -130,6 +130,14 @@ QVector<MenuCategory> MenuLookup::categories() const
     return out;
 }
 
+std::optional<QString> MenuLookup::categoryName(qint64 id) const
+{
+    const auto row = m_main.row(QStringLiteral("SELECT TypeMenu FROM Res_tblTypeMenu WHERE IdMenu = ?"), {id});
+    if (!row)
+        return std::nullopt;
+    return row->value(0).toString();
+}
+
 QVector<MenuItemRow> MenuLookup::categoryItems(const QString &category) const
 {
     QVector<MenuItemRow> out;

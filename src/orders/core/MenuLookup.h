@@ -75,6 +75,9 @@ public:
 
     // Every category by display priority, then name.
     QVector<MenuCategory> categories() const;
+    // The category's name as it is now (it may have been renamed); nothing
+    // when the category is gone.
+    std::optional<QString> categoryName(qint64 id) const;
     // The shown items of a category, read afresh, by display priority.
     QVector<MenuItemRow> categoryItems(const QString &category) const;
 

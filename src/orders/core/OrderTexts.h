@@ -7,6 +7,7 @@ namespace tarvelo::orders::texts {
 inline const QString kEmptyCategory = QStringLiteral("دسته بندي انتخاب شده فاقد آيتم مي باشد");
 inline const QString kSubscriptionFirst = QStringLiteral("به علت استفاده از امكان كارت اختصاصي براي مشتريان، ابتدا كد اشتراك را تعيين نماييد");
 inline const QString kWrongCode = QStringLiteral("كد وارد شده صحيح نمي باشد");
+inline const QString kUnknownSubscription = QStringLiteral("کد اشتراک وارد شده تعريف نشده است");
 inline const QString kWrongQuantity = QStringLiteral("تعداد وارد شده صحيح نمي باشد");
 inline const QString kNoOrderSettings1 = QStringLiteral("براي كاربر جاري تنظيمات سفارش ايجاد نشده است");
 inline const QString kNoOrderSettings2 = QStringLiteral("به قسمت تنظيمات و گزينه تنظيمات سفارش مراجعه نمائيد");
