@@ -46,13 +46,10 @@ void Totals100LinesWithContractPrices(benchmark::State &state)
     in.typed.discountPercent = 5;
     in.typed.delivery = 20000;
 
-    double payable = 0;
     for (auto _ : state) {
-        const TotalsResult r = computeTotals(TotalsProfile::Full, PriceMode::RereadAtRecalc, in);
-        payable = r.amounts.payable;
-        benchmark::DoNotOptimize(payable);
+        TotalsResult r = computeTotals(TotalsProfile::Full, PriceMode::RereadAtRecalc, in);
+        benchmark::DoNotOptimize(r);
     }
-    state.counters["payable"] = payable;
 }
 
 } // namespace

@@ -111,11 +111,13 @@ const MenuItemRow *MenuLookup::byShortcut(const QString &letter)
     return search();
 }
 
-QVector<MenuItemRow> MenuLookup::visibleItemsByName() const
+QVector<MenuItemRow> MenuLookup::visibleItemsByName(const QString &fragment) const
 {
     QVector<MenuItemRow> out;
-    for (const QSqlRecord &r : m_main.rows(QStringLiteral("SELECT %1 FROM Res_tblGhaza WHERE COALESCE(NamayeshMenu, 0) = 0 ORDER BY %2")
-                                               .arg(kColumns, m_main.persianOrder(QStringLiteral("NameGhaza")))))
+    const QString sql = QStringLiteral("SELECT %1 FROM Res_tblGhaza WHERE COALESCE(NamayeshMenu, 0) = 0 AND NameGhaza LIKE ? "
+                                       "ORDER BY %2")
+                            .arg(kColumns, m_main.persianOrder(QStringLiteral("NameGhaza")));
+    for (const QSqlRecord &r : m_main.rows(sql, {QLatin1Char('%') + fragment + QLatin1Char('%')}))
         out << menuItemFrom(r);
     return out;
 }

@@ -70,8 +70,9 @@ public:
     const MenuItemRow *byCodeOrBarcode(const QString &text);
     // The shown item whose shortcut letter is `letter` (the first by code).
     const MenuItemRow *byShortcut(const QString &letter);
-    // Shown items by name, for the search list.
-    QVector<MenuItemRow> visibleItemsByName() const;
+    // Shown items by name whose name holds `fragment` (all for an empty one),
+    // for the search list.
+    QVector<MenuItemRow> visibleItemsByName(const QString &fragment = {}) const;
 
     // Every category by display priority, then name.
     QVector<MenuCategory> categories() const;

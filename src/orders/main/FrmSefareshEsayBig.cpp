@@ -141,9 +141,9 @@ void FrmSefareshEsayBig::buildUi()
     left->addWidget(GridMaster, 1);
 
     auto *lineButtons = new QHBoxLayout;
-    cmdPlus = ui::namedButton(this, s("cmdPlus"), s("+"));
-    cmdMin = ui::namedButton(this, s("cmdMin"), s("-"));
-    cmdDelItem = ui::namedButton(this, s("cmdDelItem"), s("X"));
+    cmdPlus = ui::namedButton(this, s("cmdPlus"), texts::kCapPlus);
+    cmdMin = ui::namedButton(this, s("cmdMin"), texts::kCapMin);
+    cmdDelItem = ui::namedButton(this, s("cmdDelItem"), texts::kCapDelItem);
     for (QPushButton *b : {cmdPlus, cmdMin, cmdDelItem}) {
         b->setFocusPolicy(Qt::NoFocus);
         lineButtons->addWidget(b);
@@ -169,14 +169,11 @@ void FrmSefareshEsayBig::buildUi()
     });
     connect(cmdDelItem, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [this] {
-            if (m_currentRow < 0)
-                return;
-            txtGrid->hide();
-            m_draft.removeLine(m_currentRow);
-            m_currentRow = -1;
-            recalculate();
+            removeCurrentLine();
+            DescSefareshSub->hide();
         });
     });
+    GridMaster->installEventFilter(this);
     cmdNew = ui::namedButton(this, s("cmdNew"), QStringLiteral("جديد"));
     connect(cmdNew, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { newOrder(); }); });
     lineButtons->addWidget(cmdNew);
@@ -228,6 +225,7 @@ QWidget *FrmSefareshEsayBig::buildHeader()
         TedadNafarServise->addItem(QString::number(i));
     ui::setNumberInput(TedadNafarServise->lineEdit());
     txtAddress = ui::namedLineEdit(frame, s("txtAddress"));
+    txtAddress->installEventFilter(this);
     m_entryFields << txtAddress;
     DescSefaresh = combo("DescSefaresh", true);
     ui::guarded(ui::kBlankLabel, [this] {
@@ -390,6 +388,29 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
     entry->addWidget(txtName, 3);
     entry->addWidget(txtTedad);
     v->addLayout(entry);
+
+    // The name search that Ctrl in the code box opens.
+    FraGhaza = new QFrame(page);
+    FraGhaza->setObjectName(s("FraGhaza"));
+    auto *sv = new QVBoxLayout(FraGhaza);
+    GridGhaza = new QTableWidget(0, 2, FraGhaza);
+    GridGhaza->setObjectName(s("GridGhaza"));
+    GridGhaza->setHorizontalHeaderLabels({QStringLiteral("كد"), texts::kHeadName});
+    GridGhaza->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridGhaza->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridGhaza->verticalHeader()->hide();
+    GridGhaza->installEventFilter(this);
+    txtSearchGhaza = ui::namedLineEdit(FraGhaza, s("txtSearchGhaza"));
+    txtSearchGhaza->installEventFilter(this);
+    connect(txtSearchGhaza, &QLineEdit::textChanged, this,
+            [this](const QString &t) { ui::guarded(ui::kBlankLabel, [&] { searchItems(t); }); });
+    auto *close = ui::namedButton(FraGhaza, s("cmdCloseGhaza"), s("X"));
+    connect(close, &QPushButton::clicked, FraGhaza, &QWidget::hide);
+    sv->addWidget(GridGhaza);
+    sv->addWidget(txtSearchGhaza);
+    sv->addWidget(close);
+    FraGhaza->hide();
+    v->addWidget(FraGhaza);
     return page;
 }
 
@@ -716,6 +737,22 @@ void FrmSefareshEsayBig::gridPressed(int row, int column)
     openQuantityEditor(row);
 }
 
+void FrmSefareshEsayBig::removeCurrentLine()
+{
+    if (!isEntering()) {
+        ui::Messages::warning(texts::kNotEditing);
+        return;
+    }
+    const int row = m_currentRow >= 0 ? m_currentRow : GridMaster->currentRow();
+    txtGrid->hide();
+    if (row >= 0) {
+        m_draft.removeLine(row);
+        m_currentRow = -1;
+        showLines();
+    }
+    recalculate();
+}
+
 void FrmSefareshEsayBig::recalculate()
 {
     if (m_recalculating)
@@ -809,6 +846,41 @@ void FrmSefareshEsayBig::quantityEntered()
     txtName->clear();
     txtTedad->clear();
     txtCode->setFocus();
+}
+
+void FrmSefareshEsayBig::openItemSearch()
+{
+    searchItems(txtSearchGhaza->text());
+    FraGhaza->show();
+    txtSearchGhaza->setFocus();
+}
+
+void FrmSefareshEsayBig::searchItems(const QString &fragment)
+{
+    const QVector<MenuItemRow> rows = m_menu->visibleItemsByName(fragment);
+    if (rows.isEmpty()) {
+        GridGhaza->hide();
+        return;
+    }
+    GridGhaza->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        GridGhaza->setItem(r, 0, new QTableWidgetItem(QString::number(rows[r].code)));
+        GridGhaza->setItem(r, 1, new QTableWidgetItem(rows[r].name));
+    }
+    GridGhaza->setCurrentCell(0, 1);
+    GridGhaza->show();
+}
+
+void FrmSefareshEsayBig::pickSearchedItem()
+{
+    const int row = GridGhaza->currentRow();
+    if (row < 0)
+        return;
+    txtCode->setText(GridGhaza->item(row, 0)->text());
+    txtName->setText(GridGhaza->item(row, 1)->text());
+    txtTedad->setFocus();
+    txtSearchGhaza->clear();
+    FraGhaza->hide();
 }
 
 // ---------------------------------------------------------------- customer
@@ -996,6 +1068,14 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
                 ui::guarded(ui::kBlankLabel, [this] { codeEntered(); });
                 return true;
             }
+            if (key->key() == Qt::Key_Control) {
+                ui::guarded(ui::kBlankLabel, [this] { openItemSearch(); });
+                return true;
+            }
+            if (key->key() == Qt::Key_F6) {
+                cmbSabtCode->setFocus();
+                return true;
+            }
             if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z && key->modifiers() == Qt::NoModifier) {
                 ui::guarded(ui::kBlankLabel, [&] {
                     if (const MenuItemRow *item = m_menu->byShortcut(QString(QChar(key->key())))) {
@@ -1005,6 +1085,29 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
                 });
                 return true;
             }
+        } else if (w == GridMaster) {
+            // F8 removes the current line; every key recalculates the open order.
+            ui::guarded(ui::kBlankLabel, [&] {
+                if (key->key() == Qt::Key_F8 || !isEntering())
+                    removeCurrentLine();
+                else
+                    recalculate();
+            });
+            if (key->key() == Qt::Key_F8)
+                return true;
+        } else if (w == txtGrid && key->key() == Qt::Key_F8) {
+            ui::guarded(ui::kBlankLabel, [this] { removeCurrentLine(); });
+            return true;
+        } else if (w == GridGhaza && enter) {
+            ui::guarded(ui::kBlankLabel, [this] { pickSearchedItem(); });
+            return true;
+        } else if (w == txtSearchGhaza && key->key() == Qt::Key_Up) {
+            if (!GridGhaza->isHidden())
+                GridGhaza->setFocus();
+            return true;
+        } else if (w == txtAddress && key->key() == Qt::Key_F6) {
+            txtCode->setFocus();
+            return true;
         } else if (w == txtTedad && enter) {
             ui::guarded(s(" "), [this] { quantityEntered(); });
             return true;

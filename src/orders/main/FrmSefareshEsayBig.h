@@ -76,7 +76,11 @@ private:
     void codeEntered();
     void quantityEntered();
     void gridPressed(int row, int column);
+    void removeCurrentLine();
     void typeIntoTarget(const QString &digit);
+    void openItemSearch();
+    void searchItems(const QString &fragment);
+    void pickSearchedItem();
 
     // Focus handling of the boxes the keypad depends on.
     void boxEntered(QWidget *box);
@@ -114,6 +118,9 @@ private:
     QLineEdit *txtCode = nullptr;
     QLineEdit *txtName = nullptr;
     QLineEdit *txtTedad = nullptr;
+    QFrame *FraGhaza = nullptr;
+    QTableWidget *GridGhaza = nullptr;
+    QLineEdit *txtSearchGhaza = nullptr;
     std::array<QComboBox *, 3> cmbDaste{};
     std::array<QTableWidget *, 3> GridDaste{};
     std::array<QPushButton *, 12> cmdDaste{};

@@ -443,3 +443,44 @@ TEST_F(FrmSefareshEsayBigTest, TaxAndServiceFromTheUsersOrderSettings)
     f->pressItem(1);
     EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("595,000"));
 }
+
+TEST_F(FrmSefareshEsayBigTest, NameSearchPicksAnItemForTheQuantityBox)
+{
+    auto f = form(4);
+    f->newOrder();
+    auto *code = child(f.get(), "txtCode");
+    key(code, Qt::Key_Control);
+    auto *panel = child<QFrame>(f.get(), "FraGhaza");
+    auto *list = child<QTableWidget>(f.get(), "GridGhaza");
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(list->rowCount(), 3);
+    child(f.get(), "txtSearchGhaza")->setText(u("جو"));
+    ASSERT_EQ(list->rowCount(), 1);
+    child(f.get(), "txtSearchGhaza")->setText(u("zzz"));
+    EXPECT_TRUE(list->isHidden());
+    child(f.get(), "txtSearchGhaza")->setText(u("جو"));
+    key(list, Qt::Key_Return);
+    EXPECT_EQ(code->text(), u("2"));
+    EXPECT_EQ(child(f.get(), "txtName")->text(), u("جوجه"));
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_TRUE(child(f.get(), "txtSearchGhaza")->text().isEmpty());
+}
+
+TEST_F(FrmSefareshEsayBigTest, RemovingLines)
+{
+    auto f = form();
+    auto *grid = child<QTableWidget>(f.get(), "GridMaster");
+    messages.clear();
+    key(grid, Qt::Key_Down);
+    EXPECT_EQ(messages.lastText(), texts::kNotEditing);
+    f->pressCategory(1);
+    f->pressItem(1);
+    f->pressItem(2);
+    key(child(f.get(), "txtGrid"), Qt::Key_F8); // the line being edited
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(cell(f.get(), 0, 2), u("كباب"));
+    button(f.get(), u("cmdDelItem"))->click();
+    ASSERT_EQ(grid->rowCount(), 1); // the only line is emptied, not removed
+    EXPECT_TRUE(cell(f.get(), 0, 1).isEmpty());
+    EXPECT_TRUE(child(f.get(), "txtSabtBaghi")->text().isEmpty());
+}
