@@ -1,3 +1,4 @@
+#include "common/session/SettingsCache.h"
 #include "orders/core/OrderDraft.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
@@ -386,4 +387,27 @@ TEST(OrderDraft, ContractPricesOnlyWhileTheCustomerHasThem)
     EXPECT_EQ(d.recalculate(m).amounts.payable, 250000);
     d.customerOwnPrice = true;
     EXPECT_EQ(d.recalculate(m).amounts.payable, 45000);
+}
+
+TEST(OrderTotals, SwitchesComeFromTheSettingsColumns)
+{
+    tarvelo::SettingsCache cache;
+    const struct {
+        const char *column;
+        bool TotalsSettings::*flag;
+    } switches[] = {
+        {"chk05", &TotalsSettings::roundPayable},         {"chk09", &TotalsSettings::serviceOnlySubscriptionOne},
+        {"chk18", &TotalsSettings::noPackagingSubscriptionOne}, {"chk21", &TotalsSettings::staffGuestPrices},
+        {"chk23", &TotalsSettings::serviceOutsideVat},    {"chk24", &TotalsSettings::otherOutsideVat},
+    };
+    for (const auto &sw : switches) {
+        cache.clear();
+        cache.set(QString::fromLatin1(sw.column), -1);
+        const TotalsSettings s = TotalsSettings::fromCache(cache);
+        EXPECT_TRUE(s.*sw.flag) << sw.column;
+        int on = 0;
+        for (const auto &other : switches)
+            on += (s.*other.flag) ? 1 : 0;
+        EXPECT_EQ(on, 1) << sw.column;
+    }
 }
