@@ -6,9 +6,10 @@ set(TARVELO_PCH_HEADERS
   <memory> <functional> <optional> <vector> <string>)
 set(TARVELO_WIDGET_PCH_HEADERS <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton>)
 
-# tarvelo_library(<name> DIR <dir> [WIDGETS] DEPS <targets...>)
+# tarvelo_library(<name> DIR <dir> [WIDGETS] DEPS <targets...> [EXCLUDE <subfolders...>])
+# EXCLUDE leaves out subfolders that are libraries of their own.
 function(tarvelo_library name)
-  cmake_parse_arguments(A "WIDGETS" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "WIDGETS" "DIR" "DEPS;EXCLUDE" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -17,6 +18,9 @@ function(tarvelo_library name)
   list(FILTER srcs EXCLUDE REGEX "/tests/")
   list(FILTER srcs EXCLUDE REGEX "/schema/")
   list(FILTER srcs EXCLUDE REGEX "/resources/")
+  foreach(sub ${A_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${A_DIR}/${sub}/")
+  endforeach()
   if(NOT srcs)
     return()
   endif()
@@ -58,11 +62,11 @@ endfunction()
 # which depend only on the data layer, so no area needs another to read its
 # tables). Its tests are tarvelo_<area>_tests.
 function(tarvelo_area area)
-  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "DIR" "DEPS;EXCLUDE" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  tarvelo_library(tarvelo_${area} DIR ${A_DIR} WIDGETS
+  tarvelo_library(tarvelo_${area} DIR ${A_DIR} WIDGETS EXCLUDE ${A_EXCLUDE}
                   DEPS ${A_DEPS} ${TARVELO_COMMON_LIBS} tarvelo_schema_all)
   if(TARGET tarvelo_${area})
     tarvelo_tests(tarvelo_${area}_tests DIR ${A_DIR}/tests DEPS tarvelo_${area})

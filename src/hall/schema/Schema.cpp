@@ -13,6 +13,7 @@ void declare_Tal_ZamanMarasem(db::SchemaRegistry &r);
 void declare_Tal_Radirada(db::SchemaRegistry &r);
 void declare_Res_tblGuestHamrah(db::SchemaRegistry &r);
 void declare_Res_tblGharardad(db::SchemaRegistry &r);
+void declare_Res_tblGharardadSub(db::SchemaRegistry &r);
 
 void register_hall()
 {
@@ -25,6 +26,7 @@ void register_hall()
         declare_Tal_Radirada(r);
         declare_Res_tblGuestHamrah(r);
         declare_Res_tblGharardad(r);
+        declare_Res_tblGharardadSub(r);
     });
 }
 

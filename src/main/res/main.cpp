@@ -10,6 +10,7 @@
 #include "common/maintenance/Screens.h"
 #include "common/session/Session.h"
 #include "menu/Screens.h"
+#include "orders/Screens.h"
 #include "common/ui/Messages.h"
 #include "common/ui/QtTranslation.h"
 #include "schema/AllSchemas.h"
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
     cash::registerScreens();
     menu::registerScreens();
     accounting::registerScreens();
+    orders::registerScreens();
     app::shell::registerScreens();
 
     app::shell::ShellFlow flow(session);

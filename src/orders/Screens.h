@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarvelo::orders {
+
+// Adds the order screens to ui::ScreenRegistry by form name:
+// "FrmSefareshEsayBig" (mode: OrderFormKind, 2 opens on the touch tab).
+void registerScreens();
+
+} // namespace tarvelo::orders

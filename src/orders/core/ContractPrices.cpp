@@ -1,0 +1,27 @@
+#include "orders/core/ContractPrices.h"
+
+#include <QSqlRecord>
+
+namespace tarvelo::orders {
+
+ContractPriceMap loadContractPrices(const db::Database &main, const QString &subscriptionCode)
+{
+    ContractPriceMap prices;
+    bool isCode = false;
+    const qint64 code = subscriptionCode.trimmed().toLongLong(&isCode);
+    if (!isCode)
+        return prices;
+    const auto rows = main.rows(QStringLiteral("SELECT s.CodeGhaza, s.GheymatGhaza FROM Res_tblGharardad g "
+                                               "INNER JOIN Res_tblGharardadSub s ON g.NumGharardad = s.R_Num_Gharardad "
+                                               "WHERE g.CodeMoshtari = ? AND COALESCE(g.chkEndGh, 0) = 0 "
+                                               "ORDER BY g.NumGharardad, s.IdSubGharardad"),
+                                {code});
+    for (const QSqlRecord &r : rows) {
+        const qint32 item = r.value(0).toInt();
+        if (!prices.contains(item) && !r.value(1).isNull())
+            prices.insert(item, r.value(1).toDouble());
+    }
+    return prices;
+}
+
+} // namespace tarvelo::orders

@@ -1,0 +1,18 @@
+#pragma once
+// Prices of a customer's running supply contracts: item code -> contract
+// price. Read once per recalculation (not once per line), so totals over a
+// long order stay fast.
+#include "common/db/Database.h"
+
+#include <QHash>
+
+namespace tarvelo::orders {
+
+using ContractPriceMap = QHash<qint32, double>;
+
+// The running contracts (chkEndGh not set) of the customer whose
+// subscription code the text holds; empty for a text that is no code. When
+// several running contracts list an item, the lowest contract number wins.
+ContractPriceMap loadContractPrices(const db::Database &main, const QString &subscriptionCode);
+
+} // namespace tarvelo::orders

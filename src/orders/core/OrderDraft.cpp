@@ -1,0 +1,103 @@
+#include "orders/core/OrderDraft.h"
+
+#include "orders/core/OrderNumbers.h"
+
+namespace tarvelo::orders {
+
+OrderDraft::OrderDraft(ScreenPolicy policy)
+    : m_policy(std::move(policy))
+{
+    clear();
+}
+
+void OrderDraft::clear()
+{
+    m_lines = {OrderLine{}};
+    typed = {};
+    m_totals = {};
+    m_totals.lines = m_lines;
+}
+
+int OrderDraft::addItem(const MenuItemRow &item)
+{
+    int row = -1;
+    for (int i = 0; i < m_lines.size() && row < 0; ++i)
+        if (m_lines[i].code == item.code)
+            row = i;
+    if (row < 0) {
+        if (m_lines.size() == 1 && m_lines[0].isEmpty())
+            row = 0;
+        else {
+            m_lines << OrderLine{};
+            row = int(m_lines.size()) - 1;
+        }
+    }
+    OrderLine &line = m_lines[row];
+    line.code = item.code;
+    line.name = item.name;
+    line.saleKind = item.saleKind;
+    line.quantity += 1;
+    line.unitPrice = priceAtAdd(item, pricing, settings);
+    line.amount = line.quantity * line.unitPrice;
+    return row;
+}
+
+void OrderDraft::setQuantity(int row, const QString &text)
+{
+    if (row < 0 || row >= m_lines.size())
+        return;
+    OrderLine &line = m_lines[row];
+    line.quantity = readNumber(text);
+    line.amount = line.quantity * line.unitPrice;
+}
+
+void OrderDraft::setNote(int row, const QString &note)
+{
+    if (row >= 0 && row < m_lines.size())
+        m_lines[row].note = note;
+}
+
+void OrderDraft::removeLine(int row)
+{
+    if (row < 0 || row >= m_lines.size())
+        return;
+    if (m_lines.size() == 1)
+        m_lines[0] = OrderLine{};
+    else
+        m_lines.removeAt(row);
+}
+
+bool OrderDraft::hasItems() const
+{
+    for (const OrderLine &l : m_lines)
+        if (!l.isEmpty())
+            return true;
+    return false;
+}
+
+const TotalsResult &OrderDraft::recalculate(const MenuSnapshot &menu, bool dropTaxOnce)
+{
+    TotalsInput in;
+    in.lines = m_lines;
+    in.menu = &menu;
+    in.pricing = pricing;
+    in.pricing.contract = customerOwnPrice ? &contractPrices : nullptr;
+    in.settings = settings;
+    in.typed = typed;
+    in.dropTaxOnce = dropTaxOnce;
+    m_totals = computeTotals(m_policy.totals, m_policy.price, in);
+    m_lines = m_totals.lines;
+    return m_totals;
+}
+
+OrderRecord OrderDraft::record(const OrderHeader &header) const
+{
+    OrderRecord r;
+    r.header = header;
+    r.header.subscriptionCode = pricing.subscriptionCode;
+    r.lines = m_lines;
+    r.amounts = m_totals.amounts;
+    return r;
+}
+
+} // namespace tarvelo::orders

@@ -1,0 +1,51 @@
+#pragma once
+// The order being entered on a screen, without widgets: its lines, the
+// amounts typed into the boxes, the customer's pricing and the totals last
+// computed. A screen keeps one per window and shows what it holds.
+#include "orders/core/OrderPolicy.h"
+#include "orders/core/OrderTotals.h"
+
+namespace tarvelo::orders {
+
+class OrderDraft {
+public:
+    explicit OrderDraft(ScreenPolicy policy = ScreenPolicy::mainForm());
+
+    const ScreenPolicy &policy() const { return m_policy; }
+
+    // A fresh order: one empty line row, every amount 0.
+    void clear();
+
+    // One unit more of `item`: the first line that holds it grows by one,
+    // else the empty only row takes it, else a new line is appended. The
+    // line takes the price of the item as it is now. Returns the line's row.
+    int addItem(const MenuItemRow &item);
+    // The line's quantity is the number its text starts with ("2x" is 2).
+    void setQuantity(int row, const QString &text);
+    void setNote(int row, const QString &note);
+    // Removes the line; the only line is emptied instead.
+    void removeLine(int row);
+
+    const QVector<OrderLine> &lines() const { return m_lines; }
+    bool hasItems() const;
+
+    TypedAmounts typed;
+    PricingContext pricing;
+    TotalsSettings settings;
+    ContractPriceMap contractPrices; // used while the customer buys at contract prices
+    bool customerOwnPrice = false;   // chkCur of this window's customer
+
+    // Recomputes the lines and the totals from the menu.
+    const TotalsResult &recalculate(const MenuSnapshot &menu, bool dropTaxOnce = false);
+    const TotalsResult &totals() const { return m_totals; }
+
+    // The order as it would be stored (header fields are the screen's).
+    OrderRecord record(const OrderHeader &header) const;
+
+private:
+    ScreenPolicy m_policy;
+    QVector<OrderLine> m_lines;
+    TotalsResult m_totals;
+};
+
+} // namespace tarvelo::orders

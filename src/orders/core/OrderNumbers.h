@@ -1,0 +1,40 @@
+#pragma once
+// The number and format rules of the order screens, in one place: how a box
+// or cell text reads as a number, how line amounts round, how amounts show
+// and how they are stored.
+#include <QString>
+
+#include <optional>
+
+namespace tarvelo::orders {
+
+// A box's or cell's text as a number: its leading number (blanks skipped,
+// thousands separators and Persian digits read whole, a sign allowed,
+// stops at the first other character); no leading number gives 0.
+double readNumber(const QString &text);
+
+// Rounded to a whole number, a half going to the even neighbour (2.5 -> 2,
+// 3.5 -> 4): line amounts, packaging per line, the taxed payable.
+double roundHalfEven(double value);
+// Rounded to a whole number, a half going away from zero: what the display
+// formats do.
+double roundHalfAway(double value);
+
+// "#": whole number, no grouping; 0 shows as an empty text.
+QString formatWhole(double value);
+// "#,#": whole number with thousands separators; 0 shows as an empty text.
+QString formatGrouped(double value);
+// "#,##0": as "#,#" but 0 shows as "0".
+QString formatGroupedZero(double value);
+// A number written into a box or cell during a calculation: plain decimal
+// text, no grouping, the fraction kept.
+QString plainNumber(double value);
+
+// What the order tables store: whole rials (half to even).
+qint64 wholeRials(double amount);
+
+// A text's numeric value as an item code: rounded half to even; nothing when
+// it falls outside the 32-bit range.
+std::optional<qint32> itemCode(const QString &text);
+
+} // namespace tarvelo::orders

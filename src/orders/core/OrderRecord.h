@@ -1,0 +1,77 @@
+#pragma once
+// One order as values: the header of Res_tblSefaresh and its lines of
+// Res_tblSefareshSub. Every order screen fills one of these; the totals,
+// the save and the reports read it.
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+namespace tarvelo::orders {
+
+struct OrderLine {
+    qint32 code = 0;       // R_CodeGhaza; 0 is the empty row of a fresh order
+    QString name;          // NameGhaza
+    double quantity = 0;   // TedadSefaresh
+    double unitPrice = 0;  // MablaghVahesd
+    double amount = 0;     // MablaghCol: quantity x unit price, half to even
+    QString note;          // DescSefareshSub
+    int saleKind = 0;      // ValNoeCur: the ResTalar of this line's own item
+
+    bool isEmpty() const { return code == 0; }
+};
+
+// The amounts as the totals computed them; stored in whole rials.
+struct OrderAmounts {
+    double linesTotal = 0;  // CurSefaresh
+    double service = 0;     // CurServies
+    double delivery = 0;    // CurHamle
+    double packaging = 0;   // CurPakage
+    double discount = 0;    // CurTakhfif
+    double other = 0;       // CurSayer
+    double tax = 0;         // 3Maliyat
+    double payable = 0;     // CurTotal
+    double cashReceived = 0;   // CurDaryafti
+    double creditReceived = 0; // CurEtebari
+    double remaining = 0;      // CurBaghi
+};
+
+struct OrderHeader {
+    qint64 id = 0;               // IdSefaresh, 0 until saved
+    qint64 number = 0;           // NumberSefaresh, given at save
+    QString date;                // DateSefaresh
+    QString time;                // TimeSabtSefaresh
+    QString subscriptionCode;    // CodeMoshtari as typed in the code box
+    QString customerName;        // NameMoshtari
+    QString table;               // NumberMiz
+    QString mealTime;            // ZamanSefaresh
+    double persons = 0;          // TedadNafarServise
+    QString address;             // AddressMoshtari
+    QString note;                // DescSefaresh
+    QString servingPlace;        // MahalServ
+    QString otherNote;           // txtDescSayer
+    // ChkTasvieh: the order is settled, that is paid in full by cash, card or
+    // credit. Cash-box closing and the sales reports count an order as paid
+    // only by this flag, whichever screen saved it.
+    bool settled = false;
+    // Columns that only some screens write (e.g. the canteen's card number),
+    // by column name; the save writes them as they are.
+    QVariantMap extraColumns;
+};
+
+struct OrderRecord {
+    OrderHeader header;
+    QVector<OrderLine> lines;
+    OrderAmounts amounts;
+
+    // The lines that are stored: every row with an item.
+    QVector<OrderLine> storedLines() const
+    {
+        QVector<OrderLine> out;
+        for (const OrderLine &l : lines)
+            if (!l.isEmpty())
+                out << l;
+        return out;
+    }
+};
+
+} // namespace tarvelo::orders

@@ -1,0 +1,97 @@
+#pragma once
+// The money side of an order as a pure function: the lines, the menu, the
+// customer's contract prices, the settings and the amounts typed into the
+// boxes go in; the priced lines and every amount come out. The screen shows
+// the result and the save stores the same result, so a stored header always
+// equals what the screen showed.
+#include "orders/core/ContractPrices.h"
+#include "orders/core/MenuLookup.h"
+#include "orders/core/OrderPolicy.h"
+#include "orders/core/OrderRecord.h"
+
+#include <QVector>
+
+#include <optional>
+
+class QString;
+
+namespace tarvelo {
+class SettingsCache;
+}
+
+namespace tarvelo::orders {
+
+// The switches and the user's order settings the totals depend on.
+struct TotalsSettings {
+    // From the user's order settings (Res_tblSefareshSet).
+    bool applyTax = false;     // chkMaliyat
+    double taxPercent = 0;     // txtDarsadMaliyat
+    double servicePercent = 0; // SetServies
+    // Software switches (Res_tblSetSoft).
+    bool staffGuestPrices = false;
+    bool noPackagingSubscriptionOne = false;
+    bool serviceOnlySubscriptionOne = false;
+    bool serviceOutsideVat = false;
+    bool otherOutsideVat = false;
+    bool roundPayable = false;
+
+    // Reads the switches from the workstation's cache.
+    static TotalsSettings fromCache(const SettingsCache &cache);
+};
+
+// What the user typed into the amount boxes, already read as numbers.
+struct TypedAmounts {
+    double discountPercent = 0; // txtTakhfif
+    double discount = 0;        // txtSabtTakhfif
+    double otherPercent = 0;    // txtSayerAdd
+    double other = 0;           // CurSayer
+    double delivery = 0;        // txtSabtHamle / CurHamle
+    double service = 0;         // CurServies
+    double packaging = 0;       // typed packaging (classic form only)
+    double tax = 0;             // typed tax (classic form, tax switch off)
+    double creditReceived = 0;  // classic form
+    double cashReceived = 0;    // classic form
+};
+
+// The customer side of pricing.
+struct PricingContext {
+    QString subscriptionCode;     // the code box's text
+    bool specialPriceBase = false; // chkCurV
+    // Set while the customer buys at contract prices (chkCur); nullptr else.
+    const ContractPriceMap *contract = nullptr;
+    // A price every unit of the order takes (the canteen's group price).
+    std::optional<double> groupPrice;
+
+    // The code box read as a number: 1 is the default customer.
+    bool isDefaultCustomer() const;
+};
+
+struct TotalsInput {
+    QVector<OrderLine> lines;
+    const MenuSnapshot *menu = nullptr;
+    PricingContext pricing;
+    TotalsSettings settings;
+    TypedAmounts typed;
+    // The tax caption's one-off: this run leaves the tax out.
+    bool dropTaxOnce = false;
+};
+
+struct TotalsResult {
+    QVector<OrderLine> lines; // priced, each with its amount and sale kind
+    OrderAmounts amounts;     // payable is what is stored as CurTotal
+    double discountBase = 0;
+    double grandTotal = 0;    // classic form: the total before the discount
+    // Lines whose item is not in the menu: priced as they stood, reported.
+    QVector<qint32> unknownCodes;
+};
+
+// The unit price of a line when its item is added (and raised by one).
+double priceAtAdd(const MenuItemRow &item, const PricingContext &pricing, const TotalsSettings &settings);
+
+TotalsResult computeTotals(TotalsProfile profile, PriceMode mode, const TotalsInput &input);
+
+// A negative typed amount would show in the payable but not be stored;
+// the message refusing it, or nothing when the amounts are all right.
+std::optional<QString> refuseNegativeAmounts(const TypedAmounts &typed);
+
+} // namespace tarvelo::orders

@@ -1,0 +1,114 @@
+#include "common/testing/TestDatabase.h"
+#include "orders/core/ContractPrices.h"
+#include "orders/core/MenuLookup.h"
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+class MenuLookupTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override { open({db::Role::Main}); }
+
+    void addItem(qint64 code, const QString &name, const QString &category, qint64 priority = 0, bool hidden = false,
+                 const QString &barcode = {}, const QString &shortcut = {})
+    {
+        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), code},
+                                            {u("NameGhaza"), name},
+                                            {u("DasteGhaza"), category},
+                                            {u("OlaviyatGhaza"), priority},
+                                            {u("NamayeshMenu"), hidden ? 1 : 0},
+                                            {u("ZamanServ"), barcode},
+                                            {u("NameMenu"), shortcut},
+                                            {u("MablaghGhaza"), 1000.0 * code}});
+    }
+    void addCategory(const QString &name, int priority)
+    {
+        mainDb().insert(u("Res_tblTypeMenu"), {{u("TypeMenu"), name}, {u("OlaviyatDaste"), priority}});
+    }
+    void addContract(int number, int customer, bool ended, qint32 item, double price)
+    {
+        if (!mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblGharardad WHERE NumGharardad = ?"), {number}).toInt())
+            mainDb().insert(u("Res_tblGharardad"),
+                            {{u("NumGharardad"), number}, {u("CodeMoshtari"), customer}, {u("chkEndGh"), ended ? 1 : 0}});
+        mainDb().insert(u("Res_tblGharardadSub"),
+                        {{u("R_Num_Gharardad"), number}, {u("CodeGhaza"), item}, {u("GheymatGhaza"), price}});
+    }
+};
+
+} // namespace
+
+TEST_F(MenuLookupTest, AnItemAddedAfterOpeningIsFoundByCodeAndBarcode)
+{
+    addItem(1, u("كباب"), u("غذا"));
+    MenuLookup lookup(mainDb());
+    EXPECT_EQ(lookup.item(1)->name, u("كباب"));
+    EXPECT_EQ(lookup.item(2), nullptr);
+    // Another workstation adds two items while the screen is open.
+    addItem(2, u("جوجه"), u("غذا"));
+    addItem(3, u("دوغ"), u("نوشيدني"), 0, false, u("6260001"));
+    EXPECT_EQ(lookup.item(2)->name, u("جوجه"));
+    EXPECT_EQ(lookup.byCodeOrBarcode(u("6260001"))->code, 3);
+}
+
+TEST_F(MenuLookupTest, AnExactCodeWinsOverAnotherItemsBarcode)
+{
+    addItem(12, u("سالاد"), u("غذا"));
+    addItem(40, u("نوشابه"), u("نوشيدني"), 0, false, u("12"));
+    addItem(41, u("آب"), u("نوشيدني"), 0, false, u("999"));
+    addItem(42, u("مخفي"), u("نوشيدني"), 0, true, u("777"));
+    MenuLookup lookup(mainDb());
+    EXPECT_EQ(lookup.byCodeOrBarcode(u("12"))->code, 12);
+    EXPECT_EQ(lookup.byCodeOrBarcode(u("999"))->code, 41);
+    EXPECT_EQ(lookup.byCodeOrBarcode(u("777")), nullptr); // hidden from the menu
+    EXPECT_EQ(lookup.byCodeOrBarcode(u("42")), nullptr);
+    EXPECT_EQ(lookup.item(42)->name, u("مخفي")); // lines still price hidden items
+    EXPECT_EQ(lookup.byCodeOrBarcode(u("5")), nullptr);
+}
+
+TEST_F(MenuLookupTest, CategoriesAndTheirItemsInDisplayOrder)
+{
+    addCategory(u("نوشيدني"), 2);
+    addCategory(u("غذا"), 1);
+    addCategory(u("دسر's"), 2);
+    addItem(1, u("كباب"), u("غذا"), 5);
+    addItem(2, u("جوجه"), u("غذا"), 1);
+    addItem(3, u("مخفي"), u("غذا"), 0, true);
+    addItem(4, u("بستني"), u("دسر's"), 1);
+    MenuLookup lookup(mainDb());
+    const auto cats = lookup.categories();
+    ASSERT_EQ(cats.size(), 3);
+    EXPECT_EQ(cats[0].name, u("غذا"));
+    const auto food = lookup.categoryItems(u("غذا"));
+    ASSERT_EQ(food.size(), 2);
+    EXPECT_EQ(food[0].code, 2);
+    EXPECT_EQ(food[1].code, 1);
+    // A name with an apostrophe is a bound value like any other.
+    EXPECT_EQ(lookup.categoryItems(u("دسر's")).size(), 1);
+    EXPECT_TRUE(lookup.categoryItems(u("")).isEmpty());
+}
+
+TEST_F(MenuLookupTest, ShortcutLetters)
+{
+    addItem(7, u("پيتزا"), u("غذا"), 0, false, {}, u("P"));
+    addItem(5, u("پاستا"), u("غذا"), 0, false, {}, u("P"));
+    MenuLookup lookup(mainDb());
+    EXPECT_EQ(lookup.byShortcut(u("p"))->code, 5);
+    EXPECT_EQ(lookup.byShortcut(u("Q")), nullptr);
+}
+
+TEST_F(MenuLookupTest, ContractPricesOfRunningContractsOnly)
+{
+    addContract(1, 17, false, 9, 45000);
+    addContract(2, 17, true, 10, 1000);   // ended
+    addContract(3, 18, false, 10, 2000);  // another customer
+    addContract(4, 17, false, 9, 47000);  // a later contract listing the same item
+    const ContractPriceMap prices = loadContractPrices(mainDb(), u("17"));
+    EXPECT_EQ(prices.size(), 1);
+    EXPECT_EQ(prices.value(9), 45000);
+    EXPECT_TRUE(loadContractPrices(mainDb(), u("")).isEmpty());
+    EXPECT_TRUE(loadContractPrices(mainDb(), u("17'; DROP TABLE x")).isEmpty());
+}

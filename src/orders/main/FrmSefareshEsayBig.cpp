@@ -1,0 +1,1147 @@
+#include "orders/main/FrmSefareshEsayBig.h"
+
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+#include "orders/core/ContractPrices.h"
+#include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::orders {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+const QColor kFocusColour(255, 255, 192);
+
+// The colour each category button owns and gives its items.
+const QColor kCategoryColours[12] = {
+    {192, 255, 255}, {192, 255, 192}, {255, 255, 192}, {255, 224, 192}, {255, 192, 192}, {192, 192, 255},
+    {255, 192, 255}, {255, 255, 128}, {255, 192, 128}, {255, 128, 128}, {255, 128, 255}, {128, 255, 128},
+};
+
+void setBackground(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Button, colour);
+    w->setAutoFillBackground(true);
+    w->setPalette(p);
+}
+
+void resetBackground(QWidget *w)
+{
+    w->setPalette(QPalette());
+}
+
+// Grid columns of the order lines.
+enum Column { ColHidden = 0, ColCode = 1, ColName = 2, ColQuantity = 3, ColPrice = 4, ColAmount = 5, ColNote = 6 };
+
+} // namespace
+
+// One amount box of the totals frame: the keypad value it sets on leaving and
+// when leaving it recalculates.
+struct FrmSefareshEsayBig::AmountBox {
+    QLineEdit *box = nullptr;
+    int target = 0;
+    enum class Recalc { Never, Always } recalc = Recalc::Never;
+    QLineEdit *next = nullptr;
+};
+
+FrmSefareshEsayBig::FrmSefareshEsayBig(Session &session, int orderFormKind, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_session(session)
+    , m_orderFormKind(orderFormKind)
+    , m_draft(ScreenPolicy::mainForm())
+{
+    setObjectName(s("FrmSefareshEsayBig"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_menu = std::make_unique<MenuLookup>(session.main());
+    buildUi();
+    ui::guarded(ui::kBlankLabel, [this] {
+        loadOrderSettings();
+        if (!m_ready)
+            return;
+        cmdNew->setEnabled(true);
+        setEntryLocked(true);
+        SSTab1->setCurrentIndex(m_orderFormKind == 2 ? 1 : 0);
+        loadCategories();
+        if (m_draft.settings.roundPayable) {
+            lblRound->setText(m_session.settings.flag(s("chk12")) ? texts::kRoundToman : texts::kRoundRial);
+            lblRound->show();
+        }
+    });
+}
+
+FrmSefareshEsayBig::~FrmSefareshEsayBig() = default;
+
+void FrmSefareshEsayBig::loadOrderSettings()
+{
+    const auto row = m_session.main().row(
+        s("SELECT chkMaliyat, txtDarsadMaliyat, SetServies FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode});
+    if (!row) {
+        ui::Messages::warning(texts::kNoOrderSettings1 + QChar(13) + texts::kNoOrderSettings2);
+        m_ready = false;
+        return;
+    }
+    m_draft.settings = TotalsSettings::fromCache(m_session.settings);
+    m_userApplyTax = row->value(0).toInt() != 0;
+    m_draft.settings.applyTax = m_userApplyTax;
+    m_draft.settings.taxPercent = row->value(1).toDouble();
+    m_draft.settings.servicePercent = row->value(2).toDouble();
+    m_ready = true;
+}
+
+// ---------------------------------------------------------------- building
+
+void FrmSefareshEsayBig::buildUi()
+{
+    auto *root = new QHBoxLayout(this);
+    auto *left = new QVBoxLayout;
+    left->addWidget(buildHeader());
+
+    GridMaster = new QTableWidget(1, 7, this);
+    GridMaster->setObjectName(s("GridMaster"));
+    GridMaster->setHorizontalHeaderLabels({QString(), texts::kHeadCode, texts::kHeadName, texts::kHeadQuantity,
+                                           texts::kHeadPrice, texts::kHeadAmount, texts::kHeadNote});
+    for (int c : {ColHidden, ColCode, ColPrice})
+        GridMaster->setColumnHidden(c, true);
+    GridMaster->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridMaster->verticalHeader()->hide();
+    connect(GridMaster, &QTableWidget::cellPressed, this,
+            [this](int r, int c) { ui::guarded(ui::kBlankLabel, [&] { gridPressed(r, c); }); });
+    txtGrid = ui::namedLineEdit(GridMaster->viewport(), s("txtGrid"));
+    txtGrid->hide();
+    txtGrid->setText(s("0"));
+    txtGrid->installEventFilter(this);
+    connect(txtGrid, &QLineEdit::textEdited, this, &FrmSefareshEsayBig::quantityEdited);
+    DescSefareshSub = ui::namedLineEdit(GridMaster->viewport(), s("DescSefareshSub"));
+    DescSefareshSub->hide();
+    DescSefareshSub->installEventFilter(this);
+    left->addWidget(GridMaster, 1);
+
+    auto *lineButtons = new QHBoxLayout;
+    cmdPlus = ui::namedButton(this, s("cmdPlus"), texts::kCapPlus);
+    cmdMin = ui::namedButton(this, s("cmdMin"), texts::kCapMin);
+    cmdDelItem = ui::namedButton(this, s("cmdDelItem"), texts::kCapDelItem);
+    for (QPushButton *b : {cmdPlus, cmdMin, cmdDelItem}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        lineButtons->addWidget(b);
+        m_entryFields << b;
+    }
+    connect(cmdPlus, &QPushButton::clicked, this, [this] {
+        ui::guarded(ui::kBlankLabel, [this] {
+            leaveFocusedBox();
+            if (m_keypadTarget == LineQuantity) {
+                txtGrid->setText(plainNumber(readNumber(txtGrid->text()) + 1));
+                quantityEdited(txtGrid->text());
+            }
+        });
+    });
+    connect(cmdMin, &QPushButton::clicked, this, [this] {
+        ui::guarded(ui::kBlankLabel, [this] {
+            leaveFocusedBox();
+            if (m_keypadTarget == LineQuantity && readNumber(txtGrid->text()) > 1) {
+                txtGrid->setText(plainNumber(readNumber(txtGrid->text()) - 1));
+                quantityEdited(txtGrid->text());
+            }
+        });
+    });
+    connect(cmdDelItem, &QPushButton::clicked, this, [this] {
+        ui::guarded(ui::kBlankLabel, [this] {
+            removeCurrentLine();
+            DescSefareshSub->hide();
+        });
+    });
+    GridMaster->installEventFilter(this);
+    cmdNew = ui::namedButton(this, s("cmdNew"), QStringLiteral("جديد"));
+    connect(cmdNew, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { newOrder(); }); });
+    lineButtons->addWidget(cmdNew);
+    lineButtons->addStretch();
+    left->addLayout(lineButtons);
+    left->addWidget(buildTotals());
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(s("SSTab1"));
+    SSTab1->addTab(buildGridTab(), QStringLiteral("جدول اقلام"));
+    SSTab1->addTab(buildTouchTab(), QStringLiteral("لمسي"));
+    auto *invoiceList = new QFrame(this);
+    invoiceList->setObjectName(s("FraViewFactor"));
+    SSTab1->addTab(invoiceList, QStringLiteral("فاكتورها"));
+
+    root->addLayout(left, 1);
+    root->addWidget(SSTab1);
+}
+
+QWidget *FrmSefareshEsayBig::buildHeader()
+{
+    auto *frame = new QFrame(this);
+    auto *g = new QGridLayout(frame);
+    auto combo = [&](const char *name, bool editable) {
+        auto *c = new QComboBox(frame);
+        c->setObjectName(s(name));
+        c->setEditable(editable);
+        c->installEventFilter(this);
+        m_entryFields << c;
+        return c;
+    };
+    cmbSabtCode = combo("cmbSabtCode", true);
+    ui::setNumberInput(cmbSabtCode->lineEdit());
+    cmbSabtCode->lineEdit()->installEventFilter(this);
+    cmbSabtName = combo("cmbSabtName", true);
+    cmbSabtNumMiz = combo("cmbSabtNumMiz", false);
+    ui::guarded(ui::kBlankLabel, [this] {
+        for (const QSqlRecord &r : m_session.main().rows(
+                 s("SELECT DescMiz FROM Res_tblMiz ORDER BY %1").arg(m_session.main().persianOrder(s("DescMiz")))))
+            cmbSabtNumMiz->addItem(r.value(0).toString());
+    });
+    cmbZamanSefaresh = combo("cmbZamanSefaresh", false);
+    cmbZamanSefaresh->addItems({texts::kMealBreakfast, texts::kMealLunch, texts::kMealAfternoon, texts::kMealDinner,
+                                texts::kMealIftar, texts::kMealSahar});
+    cmbPager = combo("cmbPager", true);
+    cmbPager->addItems({texts::kMealBreakfast, texts::kMealLunch, texts::kMealAfternoon, texts::kMealDinner});
+    TedadNafarServise = combo("TedadNafarServise", true);
+    for (int i = 1; i <= 20; ++i)
+        TedadNafarServise->addItem(QString::number(i));
+    ui::setNumberInput(TedadNafarServise->lineEdit());
+    txtAddress = ui::namedLineEdit(frame, s("txtAddress"));
+    txtAddress->installEventFilter(this);
+    m_entryFields << txtAddress;
+    DescSefaresh = combo("DescSefaresh", true);
+    ui::guarded(ui::kBlankLabel, [this] {
+        for (const QSqlRecord &r : m_session.main().rows(
+                 s("SELECT Word FROM tbl_Word WHERE UserCode = ? ORDER BY %1").arg(m_session.main().persianOrder(s("Word"))),
+                 {1}))
+            DescSefaresh->addItem(r.value(0).toString());
+    });
+    chkCurV = ui::namedCheckBox(frame, s("chkCurV"), texts::kCapSpecialPrice);
+
+    int row = 0;
+    auto add = [&](const QString &caption, QWidget *w) {
+        g->addWidget(new QLabel(caption, frame), row / 2, (row % 2) * 2);
+        g->addWidget(w, row / 2, (row % 2) * 2 + 1);
+        ++row;
+    };
+    add(QStringLiteral("كد اشتراك"), cmbSabtCode);
+    add(texts::kCapCustomer, cmbSabtName);
+    add(texts::kCapTable, cmbSabtNumMiz);
+    add(texts::kCapMeal, cmbZamanSefaresh);
+    add(texts::kCapPager, cmbPager);
+    add(texts::kCapPersons, TedadNafarServise);
+    add(texts::kCapAddress, txtAddress);
+    add(texts::kHeadNote, DescSefaresh);
+    g->addWidget(chkCurV, row / 2 + 1, 0, 1, 2);
+    return frame;
+}
+
+QWidget *FrmSefareshEsayBig::buildTotals()
+{
+    auto *frame = new QFrame(this);
+    auto *g = new QGridLayout(frame);
+    auto box = [&](const char *name) {
+        QLineEdit *b = ui::namedLineEdit(frame, s(name));
+        b->setText(s("0"));
+        b->installEventFilter(this);
+        m_entryFields << b;
+        return b;
+    };
+    txtTakhfif = box("txtTakhfif");
+    txtSabtTakhfif = box("txtSabtTakhfif");
+    txtSayerAdd = box("txtSayerAdd");
+    CurSayer = box("CurSayer");
+    txtSabtHamle = box("txtSabtHamle");
+    CurPakage = box("CurPakage");
+    CurServies = box("CurServies");
+    txtSabtBaghi = box("txtSabtBaghi");
+    txtSabtBaghi->setReadOnly(true);
+    {
+        QPalette p = txtSabtBaghi->palette();
+        p.setColor(QPalette::Text, QColor(128, 0, 0));
+        txtSabtBaghi->setPalette(p);
+    }
+    lblSabtMablaghCol = ui::namedLabel(frame, s("lblSabtMablaghCol"), QString());
+    lblMaliyat = ui::namedLabel(frame, s("lblMaliyat"), QString());
+    lblDescMaliyat = ui::namedLabel(frame, s("lblDescMaliyat"), texts::kCapTax);
+    lblRound = ui::namedLabel(frame, s("lblRound"), QString());
+    lblRound->hide();
+    lblBaghi = ui::namedLabel(frame, s("lblBaghi"), texts::kCapPayable);
+    Label18 = ui::namedLabel(frame, s("Label18"), texts::kCapPrevious);
+    lblFactorBefor = ui::namedLabel(frame, s("lblFactorBefor"), QString());
+    lblEtebar = ui::namedLabel(frame, s("lblEtebar"), QString());
+    for (QLabel *l : {lblDescMaliyat, lblBaghi, Label18}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        l->setPalette(p);
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+
+    using R = AmountBox::Recalc;
+    m_amountBoxes = {
+        {txtTakhfif, 2, R::Never, txtSabtTakhfif}, {txtSabtTakhfif, 3, R::Always, txtSayerAdd},
+        {txtSayerAdd, 4, R::Never, CurSayer},      {CurSayer, 5, R::Always, txtSabtHamle},
+        {txtSabtHamle, 6, R::Always, CurPakage},   {CurPakage, 10, R::Always, CurServies},
+        {CurServies, 6, R::Always, txtSabtBaghi},  {txtSabtBaghi, 7, R::Never, nullptr},
+    };
+    connect(txtTakhfif, &QLineEdit::textChanged, this, [this] { ui::guarded(ui::kBlankLabel, [this] { percentChanged(true); }); });
+    connect(txtSayerAdd, &QLineEdit::textChanged, this, [this] { ui::guarded(ui::kBlankLabel, [this] { percentChanged(false); }); });
+
+    g->addWidget(new QLabel(texts::kCapDiscount, frame), 0, 0);
+    g->addWidget(txtTakhfif, 0, 1);
+    g->addWidget(new QLabel(s("%"), frame), 0, 2);
+    g->addWidget(txtSabtTakhfif, 0, 3);
+    g->addWidget(new QLabel(texts::kCapOther, frame), 1, 0);
+    g->addWidget(txtSayerAdd, 1, 1);
+    g->addWidget(new QLabel(s("%"), frame), 1, 2);
+    g->addWidget(CurSayer, 1, 3);
+    g->addWidget(new QLabel(texts::kCapDelivery, frame), 2, 0);
+    g->addWidget(txtSabtHamle, 2, 3);
+    g->addWidget(new QLabel(texts::kCapPackaging, frame), 3, 0);
+    g->addWidget(CurPakage, 3, 3);
+    g->addWidget(lblRound, 2, 1, 1, 2);
+    g->addWidget(new QLabel(texts::kCapTotal, frame), 0, 4);
+    g->addWidget(lblSabtMablaghCol, 0, 5);
+    g->addWidget(new QLabel(texts::kCapService, frame), 1, 4);
+    g->addWidget(CurServies, 1, 5);
+    g->addWidget(lblBaghi, 2, 4);
+    g->addWidget(txtSabtBaghi, 2, 5);
+    g->addWidget(Label18, 3, 4);
+    g->addWidget(lblFactorBefor, 3, 5);
+    g->addWidget(lblDescMaliyat, 4, 0);
+    g->addWidget(lblMaliyat, 4, 1);
+    g->addWidget(new QLabel(texts::kCapCredit, frame), 4, 2);
+    g->addWidget(lblEtebar, 4, 3);
+
+    FraDaryaft = new QFrame(frame);
+    FraDaryaft->setObjectName(s("FraDaryaft"));
+    auto *fl = new QHBoxLayout(FraDaryaft);
+    txtDaryafti = ui::namedLineEdit(FraDaryaft, s("txtDaryafti"));
+    txtDaryafti->installEventFilter(this);
+    lblBazPardakht = ui::namedLabel(FraDaryaft, s("lblBazPardakht"), QString());
+    fl->addWidget(txtDaryafti);
+    fl->addWidget(lblBazPardakht);
+    FraDaryaft->hide();
+    g->addWidget(FraDaryaft, 5, 0, 1, 6);
+    return frame;
+}
+
+QWidget *FrmSefareshEsayBig::buildGridTab()
+{
+    auto *page = new QFrame(this);
+    page->setObjectName(s("SSFrame1"));
+    auto *v = new QVBoxLayout(page);
+    auto *panels = new QHBoxLayout;
+    const QColor colours[3] = {{255, 255, 192}, {255, 224, 192}, {192, 255, 192}};
+    for (int i = 0; i < 3; ++i) {
+        auto *col = new QVBoxLayout;
+        cmbDaste[i] = new QComboBox(page);
+        cmbDaste[i]->setObjectName(s("cmbDaste%1").arg(i + 1));
+        GridDaste[i] = new QTableWidget(0, 2, page);
+        GridDaste[i]->setObjectName(s("GridDaste%1").arg(i + 1));
+        GridDaste[i]->setHorizontalHeaderLabels({QStringLiteral("كد"), texts::kHeadName});
+        GridDaste[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        GridDaste[i]->verticalHeader()->hide();
+        setBackground(GridDaste[i], colours[i]);
+        connect(cmbDaste[i], &QComboBox::activated, this,
+                [this, i] { ui::guarded(ui::kBlankLabel, [this, i] { fillCategoryPanel(i); }); });
+        connect(GridDaste[i], &QTableWidget::cellPressed, this, [this, i](int r, int) {
+            ui::guarded(ui::kBlankLabel, [this, i, r] {
+                if (auto code = itemCode(GridDaste[i]->item(r, 0)->text()))
+                    addItemToOrder(*code);
+            });
+        });
+        col->addWidget(cmbDaste[i]);
+        col->addWidget(GridDaste[i], 1);
+        panels->addLayout(col);
+    }
+    v->addLayout(panels, 1);
+
+    auto *entry = new QHBoxLayout;
+    txtCode = ui::namedLineEdit(page, s("txtCode"));
+    txtCode->installEventFilter(this);
+    txtName = ui::namedLineEdit(page, s("txtName"));
+    txtName->setReadOnly(true);
+    txtTedad = ui::namedLineEdit(page, s("txtTedad"));
+    txtTedad->installEventFilter(this);
+    m_entryFields << txtCode << txtTedad;
+    entry->addWidget(txtCode);
+    entry->addWidget(txtName, 3);
+    entry->addWidget(txtTedad);
+    v->addLayout(entry);
+
+    // The name search that Ctrl in the code box opens.
+    FraGhaza = new QFrame(page);
+    FraGhaza->setObjectName(s("FraGhaza"));
+    auto *sv = new QVBoxLayout(FraGhaza);
+    GridGhaza = new QTableWidget(0, 2, FraGhaza);
+    GridGhaza->setObjectName(s("GridGhaza"));
+    GridGhaza->setHorizontalHeaderLabels({QStringLiteral("كد"), texts::kHeadName});
+    GridGhaza->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridGhaza->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridGhaza->verticalHeader()->hide();
+    GridGhaza->installEventFilter(this);
+    txtSearchGhaza = ui::namedLineEdit(FraGhaza, s("txtSearchGhaza"));
+    txtSearchGhaza->installEventFilter(this);
+    connect(txtSearchGhaza, &QLineEdit::textChanged, this,
+            [this](const QString &t) { ui::guarded(ui::kBlankLabel, [&] { searchItems(t); }); });
+    auto *close = ui::namedButton(FraGhaza, s("cmdCloseGhaza"), s("X"));
+    connect(close, &QPushButton::clicked, FraGhaza, &QWidget::hide);
+    sv->addWidget(GridGhaza);
+    sv->addWidget(txtSearchGhaza);
+    sv->addWidget(close);
+    FraGhaza->hide();
+    v->addWidget(FraGhaza);
+    return page;
+}
+
+QWidget *FrmSefareshEsayBig::buildTouchTab()
+{
+    auto *page = new QFrame(this);
+    page->setObjectName(s("FraTach"));
+    auto *g = new QGridLayout(page);
+    for (int k = 0; k < 12; ++k) {
+        cmdDaste[k] = ui::namedButton(page, s("cmdDaste") + two(k + 1), QString());
+        cmdDaste[k]->setFocusPolicy(Qt::NoFocus);
+        setBackground(cmdDaste[k], kCategoryColours[k]);
+        connect(cmdDaste[k], &QPushButton::clicked, this,
+                [this, k] { ui::guarded(ui::kBlankLabel, [this, k] { pressCategory(k + 1); }); });
+        g->addWidget(cmdDaste[k], k / 6, k % 6);
+    }
+    auto *items = new QGridLayout;
+    for (int k = 0; k < 32; ++k) {
+        cmdKala[k] = ui::namedButton(page, s("cmdKala") + two(k + 1), QString());
+        cmdKala[k]->setFocusPolicy(Qt::NoFocus);
+        cmdKala[k]->setMinimumSize(153, 41);
+        QFont f(s("Tahoma"), 9);
+        f.setBold(true);
+        cmdKala[k]->setFont(f);
+        cmdKala[k]->hide();
+        txtKala[k] = ui::namedLineEdit(page, s("txtKala") + two(k + 1));
+        txtKala[k]->hide();
+        connect(cmdKala[k], &QPushButton::clicked, this, [this, k] { pressItem(k + 1); });
+        if (k < 24)
+            items->addWidget(cmdKala[k], k / 3, k % 3);
+        else
+            items->addWidget(cmdKala[k], 8 + (k - 24) / 2, (k - 24) % 2);
+    }
+    // The keypad fills the left column beside the last eight item buttons.
+    auto *keypad = new QGridLayout;
+    const int layout[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, -1, -2}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const int d = layout[r][c];
+            QPushButton *key = nullptr;
+            if (d >= 0) {
+                key = cmdAdad[d] = ui::namedButton(page, s("cmdAdad%1").arg(d), QString::number(d));
+                connect(key, &QPushButton::clicked, this, [this, d] { pressDigit(d); });
+            } else if (d == -1) {
+                key = cmdAdadE = ui::namedButton(page, s("cmdAdadE"), s("."));
+                connect(key, &QPushButton::clicked, this, [this] { pressPoint(); });
+            } else {
+                key = cmdEnter = ui::namedButton(page, s("cmdEnter"), s("Enter"));
+                connect(key, &QPushButton::clicked, this,
+                        [this] { ui::guarded(ui::kBlankLabel, [this] { pressEnter(); }); });
+            }
+            // The key does not take the focus: the box being edited is left
+            // explicitly before the key acts (leaveFocusedBox).
+            key->setFocusPolicy(Qt::NoFocus);
+            key->setMinimumSize(49, 41);
+            m_entryFields << key;
+            keypad->addWidget(key, r, c);
+        }
+    items->addLayout(keypad, 8, 2, 4, 1);
+    g->addLayout(items, 2, 0, 1, 6);
+    return page;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void FrmSefareshEsayBig::loadCategories()
+{
+    const QVector<MenuCategory> categories = m_menu->categories();
+    m_categoryCount = int(categories.size());
+    for (int k = 0; k < 12 && k < categories.size(); ++k) {
+        cmdDaste[k]->setText(categories[k].name);
+        m_categoryIds[k] = categories[k].id;
+    }
+    for (QComboBox *c : cmbDaste) {
+        c->clear();
+        c->addItem(QString()); // empty: every item of the menu
+        for (const MenuCategory &cat : categories)
+            c->addItem(cat.name);
+    }
+    for (int i = 0; i < 3; ++i)
+        fillCategoryPanel(i);
+}
+
+void FrmSefareshEsayBig::fillCategoryPanel(int panel)
+{
+    const QString category = cmbDaste[panel]->currentText();
+    const QVector<MenuItemRow> rows = category.isEmpty() ? m_menu->visibleItemsByName() : m_menu->categoryItems(category);
+    QTableWidget *grid = GridDaste[panel];
+    grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        grid->setItem(r, 0, new QTableWidgetItem(QString::number(rows[r].code)));
+        auto *name = new QTableWidgetItem(rows[r].name);
+        name->setToolTip(formatGrouped(rows[r].salePrice));
+        grid->setItem(r, 1, name);
+    }
+}
+
+void FrmSefareshEsayBig::setEntryLocked(bool locked)
+{
+    for (QWidget *w : m_entryFields)
+        w->setEnabled(!locked);
+}
+
+void FrmSefareshEsayBig::clearOrderFields()
+{
+    for (QComboBox *c : {cmbSabtCode, cmbSabtName, cmbPager, TedadNafarServise, DescSefaresh})
+        c->setEditText(QString());
+    cmbSabtNumMiz->setCurrentIndex(-1);
+    cmbZamanSefaresh->setCurrentIndex(-1);
+    txtAddress->clear();
+    for (QLineEdit *b : {txtTakhfif, txtSabtTakhfif, txtSayerAdd, CurSayer, txtSabtHamle, CurPakage, CurServies, txtSabtBaghi})
+        b->setText(s("0"));
+    lblSabtMablaghCol->clear();
+    lblMaliyat->clear();
+}
+
+void FrmSefareshEsayBig::newOrder()
+{
+    m_draft.clear();
+    m_currentRow = -1;
+    txtGrid->hide();
+    txtGrid->setText(s("0"));
+    DescSefareshSub->hide();
+    m_newMode = true;
+    m_editMode = false;
+    setEntryLocked(false);
+    m_recalculating = true; // clearing the percents is no edit of the order
+    clearOrderFields();
+    m_recalculating = false;
+    m_draft.pricing.subscriptionCode.clear();
+    showLines();
+    if (m_orderFormKind == 2)
+        SSTab1->setCurrentIndex(1);
+    else {
+        SSTab1->setCurrentIndex(0);
+        txtCode->setFocus();
+    }
+}
+
+// ---------------------------------------------------------------- touch menu
+
+void FrmSefareshEsayBig::clearItemButtons()
+{
+    for (int k = 0; k < 32; ++k) {
+        cmdKala[k]->hide();
+        cmdKala[k]->setText(QString());
+        txtKala[k]->clear();
+        resetBackground(cmdKala[k]);
+    }
+}
+
+void FrmSefareshEsayBig::pressCategory(int slot)
+{
+    const int k = slot - 1;
+    // The caption follows a rename made since the window opened.
+    if (m_categoryIds[k])
+        if (const auto current = m_menu->categoryName(m_categoryIds[k]))
+            cmdDaste[k]->setText(*current);
+    const QVector<MenuItemRow> items = m_menu->categoryItems(cmdDaste[k]->text());
+    if (items.isEmpty()) {
+        ui::Messages::warning(texts::kEmptyCategory);
+        return;
+    }
+    clearItemButtons();
+    for (int i = 0; i < items.size() && i < 32; ++i) {
+        cmdKala[i]->setText(items[i].name);
+        txtKala[i]->setText(QString::number(items[i].code));
+        setBackground(cmdKala[i], kCategoryColours[k]);
+        cmdKala[i]->show();
+    }
+    // Nothing is hidden silently: the grid tab lists every item.
+    if (items.size() > 32)
+        ui::Messages::info(texts::kItemsNotShown.arg(items.size() - 32));
+    if (m_categoryCount > 12 && !m_categoriesNoted) {
+        m_categoriesNoted = true;
+        ui::Messages::info(texts::kCategoriesNotShown.arg(m_categoryCount - 12));
+    }
+}
+
+void FrmSefareshEsayBig::pressItem(int slot)
+{
+    leaveFocusedBox();
+    if (cmbSabtCode->currentText().isEmpty() && m_draft.customerOwnPrice) {
+        ui::Messages::refuse(texts::kSubscriptionFirst);
+        return;
+    }
+    const auto code = itemCode(txtKala[slot - 1]->text());
+    if (!code)
+        return; // only codes written by the category press reach here
+    addItemToOrder(*code);
+}
+
+// ---------------------------------------------------------------- keypad
+
+void FrmSefareshEsayBig::typeIntoTarget(const QString &digit)
+{
+    QLineEdit *box = m_keypadTarget == LineQuantity       ? txtGrid
+                     : m_keypadTarget == SubscriptionCode ? cmbSabtCode->lineEdit()
+                     : m_keypadTarget == AmountReceived   ? txtDaryafti
+                                                          : nullptr;
+    if (!box)
+        return;
+    if (m_keypadAppend)
+        box->setText(box->text() + digit);
+    else {
+        m_keypadAppend = true;
+        box->setText(digit);
+    }
+    if (box == txtGrid)
+        quantityEdited(txtGrid->text());
+}
+
+void FrmSefareshEsayBig::pressDigit(int digit)
+{
+    leaveFocusedBox();
+    typeIntoTarget(QString::number(digit));
+}
+
+void FrmSefareshEsayBig::pressPoint()
+{
+    leaveFocusedBox();
+    if (m_keypadTarget == LineQuantity && m_keypadAppend) {
+        txtGrid->setText(txtGrid->text() + s("."));
+        quantityEdited(txtGrid->text());
+    }
+}
+
+void FrmSefareshEsayBig::pressEnter()
+{
+    leaveFocusedBox();
+    if (m_keypadTarget == SubscriptionCode)
+        lookUpCustomer();
+    if (m_keypadTarget == AmountReceived)
+        computeChange();
+}
+
+// ---------------------------------------------------------------- lines
+
+bool FrmSefareshEsayBig::addItemToOrder(qint32 code)
+{
+    bool added = false;
+    ui::guarded(ui::kBlankLabel, [&] {
+        if (!isEntering())
+            newOrder();
+        m_keypadAppend = false;
+        // Looked up before the line is touched: a code that names no item
+        // leaves the order as it was.
+        const MenuItemRow *item = m_menu->item(code);
+        if (!item) {
+            ui::Messages::info(texts::kWrongCode);
+            return;
+        }
+        const int row = m_draft.addItem(*item);
+        showLines();
+        openQuantityEditor(row);
+        recalculate();
+        added = true;
+    });
+    return added;
+}
+
+void FrmSefareshEsayBig::showLines()
+{
+    const QVector<OrderLine> &lines = m_draft.lines();
+    GridMaster->setRowCount(int(lines.size()));
+    for (int r = 0; r < lines.size(); ++r) {
+        const OrderLine &l = lines[r];
+        const QString texts[7] = {QString(),
+                                  l.isEmpty() ? QString() : QString::number(l.code),
+                                  l.name,
+                                  l.isEmpty() ? QString() : plainNumber(l.quantity),
+                                  l.isEmpty() ? QString() : plainNumber(l.unitPrice),
+                                  plainNumber(l.amount),
+                                  l.note};
+        for (int c = 0; c < 7; ++c) {
+            QTableWidgetItem *cell = GridMaster->item(r, c);
+            if (!cell)
+                GridMaster->setItem(r, c, cell = new QTableWidgetItem);
+            if (cell->text() != texts[c])
+                cell->setText(texts[c]);
+        }
+    }
+}
+
+void FrmSefareshEsayBig::openQuantityEditor(int row)
+{
+    m_currentRow = row;
+    m_currentColumn = ColQuantity;
+    GridMaster->setCurrentCell(row, ColQuantity);
+    DescSefareshSub->setText(m_draft.lines()[row].note);
+    DescSefareshSub->hide();
+    txtGrid->setGeometry(GridMaster->visualRect(GridMaster->model()->index(row, ColQuantity)).adjusted(-2, -2, 2, 2));
+    txtGrid->setText(plainNumber(m_draft.lines()[row].quantity));
+    txtGrid->show();
+    txtGrid->raise();
+    txtGrid->setFocus();
+    txtGrid->selectAll();
+    boxEntered(txtGrid);
+}
+
+void FrmSefareshEsayBig::quantityEdited(const QString &text)
+{
+    if (m_currentColumn != ColQuantity || m_currentRow < 0 || m_currentRow >= m_draft.lines().size())
+        return;
+    m_draft.setQuantity(m_currentRow, text);
+    recalculate();
+}
+
+void FrmSefareshEsayBig::gridPressed(int row, int column)
+{
+    if (!isEntering() || row < 0)
+        return;
+    m_currentRow = row;
+    if (column == ColNote) {
+        m_currentColumn = ColNote;
+        txtGrid->hide();
+        DescSefareshSub->setGeometry(GridMaster->visualRect(GridMaster->model()->index(row, ColNote)));
+        DescSefareshSub->setText(m_draft.lines()[row].note);
+        DescSefareshSub->show();
+        DescSefareshSub->setFocus();
+        DescSefareshSub->selectAll();
+        return;
+    }
+    openQuantityEditor(row);
+}
+
+void FrmSefareshEsayBig::removeCurrentLine()
+{
+    if (!isEntering()) {
+        ui::Messages::warning(texts::kNotEditing);
+        return;
+    }
+    const int row = m_currentRow >= 0 ? m_currentRow : GridMaster->currentRow();
+    txtGrid->hide();
+    if (row >= 0) {
+        m_draft.removeLine(row);
+        m_currentRow = -1;
+        showLines();
+    }
+    recalculate();
+}
+
+void FrmSefareshEsayBig::recalculate()
+{
+    if (m_recalculating)
+        return;
+    m_recalculating = true;
+    ui::guarded(ui::kBlankLabel, [this] {
+        // An item another workstation added since the menu was read.
+        for (const OrderLine &l : m_draft.lines())
+            if (!l.isEmpty() && !m_menu->snapshot().find(l.code))
+                m_menu->item(l.code);
+        m_draft.pricing.subscriptionCode = cmbSabtCode->currentText();
+        m_draft.pricing.specialPriceBase = chkCurV->isChecked();
+        TypedAmounts &t = m_draft.typed;
+        t.discountPercent = readNumber(txtTakhfif->text());
+        t.discount = readNumber(txtSabtTakhfif->text());
+        t.otherPercent = readNumber(txtSayerAdd->text());
+        t.other = readNumber(CurSayer->text());
+        t.delivery = readNumber(txtSabtHamle->text());
+        t.service = readNumber(CurServies->text());
+        const TotalsResult &r = m_draft.recalculate(m_menu->snapshot());
+        showLines();
+        const OrderAmounts &a = r.amounts;
+        lblSabtMablaghCol->setText(formatGrouped(a.linesTotal));
+        CurPakage->setText(plainNumber(a.packaging));
+        CurSayer->setText(plainNumber(a.other));
+        txtSabtTakhfif->setText(plainNumber(a.discount));
+        CurServies->setText(formatGrouped(a.service));
+        if (m_draft.settings.applyTax)
+            lblMaliyat->setText(formatGrouped(a.tax));
+        txtSabtBaghi->setText(formatGrouped(a.payable));
+    });
+    m_recalculating = false;
+}
+
+// ---------------------------------------------------------------- code entry
+
+void FrmSefareshEsayBig::codeEntered()
+{
+    if (txtCode->text().isEmpty())
+        return;
+    const bool barcode = m_session.settings.flag(s("chk14"));
+    const MenuItemRow *item = nullptr;
+    if (barcode)
+        item = m_menu->byCodeOrBarcode(txtCode->text());
+    else if (const auto code = itemCode(txtCode->text()))
+        item = m_menu->visibleItem(*code);
+    if (!item) {
+        ui::Messages::info(texts::kWrongCode);
+        txtName->clear();
+        txtCode->setFocus();
+        txtCode->selectAll();
+        return;
+    }
+    txtCode->setText(QString::number(item->code));
+    txtName->setText(item->name);
+    if (barcode) {
+        txtTedad->setText(s("1"));
+        quantityEntered();
+    } else {
+        txtTedad->setFocus();
+        txtTedad->selectAll();
+    }
+}
+
+void FrmSefareshEsayBig::quantityEntered()
+{
+    if (txtCode->text().isEmpty()) {
+        txtCode->setFocus();
+        return;
+    }
+    const double quantity = readNumber(txtTedad->text());
+    if (!(quantity > 0)) {
+        ui::Messages::warning(texts::kWrongQuantity);
+        return;
+    }
+    const auto code = itemCode(txtCode->text());
+    if (!code || !m_menu->visibleItem(*code)) {
+        ui::Messages::info(texts::kWrongCode);
+        txtCode->setFocus();
+        txtCode->selectAll();
+        return;
+    }
+    if (!addItemToOrder(*code))
+        return;
+    // The typed quantity becomes the line's quantity, as the number it reads.
+    if (!m_session.settings.flag(s("chk14"))) {
+        txtGrid->setText(plainNumber(quantity));
+        quantityEdited(txtGrid->text());
+    }
+    txtCode->clear();
+    txtName->clear();
+    txtTedad->clear();
+    txtCode->setFocus();
+}
+
+void FrmSefareshEsayBig::openItemSearch()
+{
+    searchItems(txtSearchGhaza->text());
+    FraGhaza->show();
+    txtSearchGhaza->setFocus();
+}
+
+void FrmSefareshEsayBig::searchItems(const QString &fragment)
+{
+    const QVector<MenuItemRow> rows = m_menu->visibleItemsByName(fragment);
+    if (rows.isEmpty()) {
+        GridGhaza->hide();
+        return;
+    }
+    GridGhaza->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        GridGhaza->setItem(r, 0, new QTableWidgetItem(QString::number(rows[r].code)));
+        GridGhaza->setItem(r, 1, new QTableWidgetItem(rows[r].name));
+    }
+    GridGhaza->setCurrentCell(0, 1);
+    GridGhaza->show();
+}
+
+void FrmSefareshEsayBig::pickSearchedItem()
+{
+    const int row = GridGhaza->currentRow();
+    if (row < 0)
+        return;
+    txtCode->setText(GridGhaza->item(row, 0)->text());
+    txtName->setText(GridGhaza->item(row, 1)->text());
+    txtTedad->setFocus();
+    txtSearchGhaza->clear();
+    FraGhaza->hide();
+}
+
+// ---------------------------------------------------------------- customer
+
+void FrmSefareshEsayBig::lookUpCustomer()
+{
+    m_draft.customerOwnPrice = false;
+    m_draft.contractPrices.clear();
+    const QString code = cmbSabtCode->currentText();
+    const auto row = m_session.main().row(
+        s("SELECT FirstName, LastName, Address, chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {readNumber(code)});
+    if (!row) {
+        ui::Messages::warning(texts::kUnknownSubscription);
+        cmbSabtCode->setEditText(QString());
+        cmbSabtCode->setFocus();
+        return;
+    }
+    cmbSabtName->setEditText((row->value(0).toString() + QLatin1Char(' ') + row->value(1).toString()).trimmed());
+    txtAddress->setText(row->value(2).toString());
+    m_draft.customerOwnPrice = row->value(3).toInt() != 0;
+    if (m_draft.customerOwnPrice)
+        m_draft.contractPrices = loadContractPrices(m_session.main(), code);
+    recalculate();
+}
+
+// ---------------------------------------------------------------- amounts
+
+void FrmSefareshEsayBig::percentChanged(bool discount)
+{
+    if (m_recalculating)
+        return;
+    // The percent applies to its own base inside the totals; without lines
+    // there is nothing to take a percent of.
+    if (discount && !m_draft.hasItems()) {
+        txtSabtTakhfif->setText(s("0"));
+        return;
+    }
+    if (!discount && !m_draft.hasItems())
+        return;
+    recalculate();
+}
+
+void FrmSefareshEsayBig::amountBoxLeft(const AmountBox &a)
+{
+    m_keypadTarget = a.target;
+    resetBackground(a.box);
+    if (a.recalc == AmountBox::Recalc::Never)
+        return;
+    if (readNumber(a.box->text()) < 0) {
+        // Shown in the payable but stored as 0 would break the totals: refuse.
+        ui::Messages::refuse(texts::kNegativeAmount);
+        a.box->setText(s("0"));
+    }
+    recalculate();
+}
+
+void FrmSefareshEsayBig::dropTaxOnce()
+{
+    // Drops this order's tax until the next change; the user's setting
+    // decides again from then on.
+    lblMaliyat->setText(QString());
+    if (!m_userApplyTax)
+        return;
+    m_draft.settings.applyTax = false;
+    recalculate();
+    lblMaliyat->setText(QString());
+    m_draft.settings.applyTax = m_userApplyTax;
+}
+
+void FrmSefareshEsayBig::toggleReceivedPanel(int basis)
+{
+    if (FraDaryaft->isHidden()) {
+        m_changeBasis = basis;
+        FraDaryaft->show();
+        txtDaryafti->setFocus();
+        boxEntered(txtDaryafti);
+        return;
+    }
+    m_changeBasis = 0;
+    txtDaryafti->clear();
+    if (basis == 1) {
+        lblBazPardakht->clear();
+        FraDaryaft->hide();
+    }
+}
+
+void FrmSefareshEsayBig::computeChange()
+{
+    double against = 0;
+    if (m_changeBasis == 1)
+        against = readNumber(txtSabtBaghi->text());
+    else if (m_changeBasis == 2)
+        against = readNumber(lblFactorBefor->text());
+    else
+        return;
+    lblBazPardakht->setText(formatGrouped(readNumber(txtDaryafti->text()) - roundHalfEven(against)));
+}
+
+// ---------------------------------------------------------------- focus
+
+void FrmSefareshEsayBig::boxEntered(QWidget *box)
+{
+    if (m_focusedBox == box)
+        return;
+    m_focusedBox = box;
+    if (box == txtGrid || box == txtDaryafti) {
+        m_keypadAppend = false;
+        return;
+    }
+    for (const AmountBox &a : m_amountBoxes)
+        if (a.box == box) {
+            setBackground(box, kFocusColour);
+            a.box->selectAll();
+        }
+    if (box == cmbSabtCode->lineEdit())
+        setBackground(cmbSabtCode, kFocusColour);
+}
+
+void FrmSefareshEsayBig::boxLeft(QWidget *box)
+{
+    if (m_focusedBox != box)
+        return;
+    m_focusedBox = nullptr;
+    if (box == txtGrid) {
+        m_keypadTarget = LineQuantity;
+        if (m_currentColumn == ColQuantity)
+            quantityEdited(txtGrid->text());
+        return;
+    }
+    if (box == DescSefareshSub) {
+        m_draft.setNote(m_currentRow, DescSefareshSub->text());
+        showLines();
+        return;
+    }
+    if (box == txtDaryafti) {
+        m_keypadTarget = AmountReceived;
+        return;
+    }
+    if (box == cmbSabtCode->lineEdit()) {
+        m_keypadTarget = SubscriptionCode;
+        resetBackground(cmbSabtCode);
+        if (!cmbSabtCode->currentText().isEmpty())
+            lookUpCustomer();
+        return;
+    }
+    for (const AmountBox &a : m_amountBoxes)
+        if (a.box == box) {
+            amountBoxLeft(a);
+            return;
+        }
+}
+
+void FrmSefareshEsayBig::leaveFocusedBox()
+{
+    if (QWidget *box = m_focusedBox)
+        boxLeft(box);
+}
+
+bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    // The code combo and its text part are one box.
+    if (w == cmbSabtCode)
+        w = cmbSabtCode->lineEdit();
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        ui::guarded(s(" "), [&] { boxEntered(w); });
+        break;
+    case QEvent::FocusOut:
+        ui::guarded(s(" "), [&] { boxLeft(w); });
+        break;
+    case QEvent::MouseButtonPress:
+        if (w == lblDescMaliyat)
+            ui::guarded(s(" "), [this] { dropTaxOnce(); });
+        else if (w == lblBaghi)
+            ui::guarded(s(" "), [this] { toggleReceivedPanel(1); });
+        else if (w == Label18)
+            ui::guarded(s(" "), [this] { toggleReceivedPanel(2); });
+        break;
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (w == txtCode) {
+            if (enter) {
+                ui::guarded(ui::kBlankLabel, [this] { codeEntered(); });
+                return true;
+            }
+            if (key->key() == Qt::Key_Control) {
+                ui::guarded(ui::kBlankLabel, [this] { openItemSearch(); });
+                return true;
+            }
+            if (key->key() == Qt::Key_F6) {
+                cmbSabtCode->setFocus();
+                return true;
+            }
+            if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z && key->modifiers() == Qt::NoModifier) {
+                ui::guarded(ui::kBlankLabel, [&] {
+                    if (const MenuItemRow *item = m_menu->byShortcut(QString(QChar(key->key())))) {
+                        txtCode->setText(QString::number(item->code));
+                        codeEntered();
+                    }
+                });
+                return true;
+            }
+        } else if (w == GridMaster) {
+            // F8 removes the current line; every key recalculates the open order.
+            ui::guarded(ui::kBlankLabel, [&] {
+                if (key->key() == Qt::Key_F8 || !isEntering())
+                    removeCurrentLine();
+                else
+                    recalculate();
+            });
+            if (key->key() == Qt::Key_F8)
+                return true;
+        } else if (w == txtGrid && key->key() == Qt::Key_F8) {
+            ui::guarded(ui::kBlankLabel, [this] { removeCurrentLine(); });
+            return true;
+        } else if (w == GridGhaza && enter) {
+            ui::guarded(ui::kBlankLabel, [this] { pickSearchedItem(); });
+            return true;
+        } else if (w == txtSearchGhaza && key->key() == Qt::Key_Up) {
+            if (!GridGhaza->isHidden())
+                GridGhaza->setFocus();
+            return true;
+        } else if (w == txtAddress && key->key() == Qt::Key_F6) {
+            txtCode->setFocus();
+            return true;
+        } else if (w == txtTedad && enter) {
+            ui::guarded(s(" "), [this] { quantityEntered(); });
+            return true;
+        } else if (w == txtGrid && enter) {
+            ui::guarded(ui::kBlankLabel, [this] {
+                if (m_currentColumn == ColQuantity) {
+                    quantityEdited(txtGrid->text());
+                    m_keypadAppend = false;
+                }
+                txtGrid->hide();
+            });
+            return true;
+        } else if (w == DescSefareshSub && enter) {
+            m_draft.setNote(m_currentRow, DescSefareshSub->text());
+            DescSefareshSub->hide();
+            showLines();
+            return true;
+        } else if (w == txtDaryafti && enter) {
+            ui::guarded(s(" "), [this] { computeChange(); });
+            return true;
+        } else if (enter) {
+            for (const AmountBox &a : m_amountBoxes)
+                if (a.box == w) {
+                    if (a.next)
+                        a.next->setFocus();
+                    return true;
+                }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tarvelo::orders

@@ -1,0 +1,169 @@
+#pragma once
+// The main order form: a touch tab of category and item buttons with a
+// keypad, a grid tab with category lists and entry by code or barcode, the
+// order lines, the header fields and the invoice totals. Money rules live in
+// orders/core; this window only wires its widgets to an OrderDraft.
+#include "common/session/Session.h"
+#include "orders/core/MenuLookup.h"
+#include "orders/core/OrderDraft.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QCheckBox;
+class QTabWidget;
+class QTableWidget;
+
+namespace tarvelo::orders {
+
+class FrmSefareshEsayBig : public QWidget {
+    Q_OBJECT
+public:
+    // What the keypad types into; every other value means nothing.
+    enum KeypadTarget : int { NoTarget = 0, LineQuantity = 1, SubscriptionCode = 8, AmountReceived = 9 };
+
+    FrmSefareshEsayBig(Session &session, int orderFormKind, QWidget *parent = nullptr);
+    ~FrmSefareshEsayBig() override;
+
+    // False when the user has no order settings; the window then closes.
+    bool isReady() const { return m_ready; }
+
+    // The form's commands, as its buttons and keys run them.
+    void newOrder();                 // New
+    bool addItemToOrder(qint32 code); // one unit of the item; false when refused
+    void recalculate();              // recomputes lines and totals into the boxes
+    void pressCategory(int slot);    // 1..12
+    void pressItem(int slot);        // 1..32
+    void pressDigit(int digit);
+    void pressPoint();
+    void pressEnter();
+    void lookUpCustomer();           // by the subscription-code box
+
+    int keypadTarget() const { return m_keypadTarget; }
+    bool keypadAppend() const { return m_keypadAppend; }
+    bool isEntering() const { return m_newMode || m_editMode; }
+    const OrderDraft &draft() const { return m_draft; }
+    MenuLookup &menu() { return *m_menu; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct AmountBox;
+
+    void buildUi();
+    QWidget *buildHeader();
+    QWidget *buildTotals();
+    QWidget *buildGridTab();
+    QWidget *buildTouchTab();
+    void loadOrderSettings();
+    void loadCategories();
+    void fillCategoryPanel(int panel);
+    void clearItemButtons();
+    void setEntryLocked(bool locked);
+    void clearOrderFields();
+
+    void showLines();
+    void openQuantityEditor(int row);
+    void quantityEdited(const QString &text);
+    void codeEntered();
+    void quantityEntered();
+    void gridPressed(int row, int column);
+    void removeCurrentLine();
+    void typeIntoTarget(const QString &digit);
+    void openItemSearch();
+    void searchItems(const QString &fragment);
+    void pickSearchedItem();
+
+    // Focus handling of the boxes the keypad depends on.
+    void boxEntered(QWidget *box);
+    void boxLeft(QWidget *box);
+    void leaveFocusedBox();
+    void amountBoxLeft(const AmountBox &a);
+    void percentChanged(bool discount);
+    void dropTaxOnce();
+    void toggleReceivedPanel(int basis);
+    void computeChange();
+
+    Session &m_session;
+    int m_orderFormKind = 0;
+    bool m_ready = false;
+    bool m_newMode = false;
+    bool m_editMode = false;
+    int m_keypadTarget = NoTarget;
+    bool m_keypadAppend = false;
+    int m_changeBasis = 0;
+    bool m_recalculating = false;
+    bool m_categoriesNoted = false;
+    int m_categoryCount = 0;
+    int m_currentRow = -1;
+    int m_currentColumn = 3;
+    QWidget *m_focusedBox = nullptr;
+
+    std::unique_ptr<MenuLookup> m_menu;
+    OrderDraft m_draft;
+    bool m_userApplyTax = false;
+
+    QTabWidget *SSTab1 = nullptr;
+    QTableWidget *GridMaster = nullptr;
+    QLineEdit *txtGrid = nullptr;
+    QLineEdit *DescSefareshSub = nullptr;
+    QLineEdit *txtCode = nullptr;
+    QLineEdit *txtName = nullptr;
+    QLineEdit *txtTedad = nullptr;
+    QFrame *FraGhaza = nullptr;
+    QTableWidget *GridGhaza = nullptr;
+    QLineEdit *txtSearchGhaza = nullptr;
+    std::array<QComboBox *, 3> cmbDaste{};
+    std::array<QTableWidget *, 3> GridDaste{};
+    std::array<QPushButton *, 12> cmdDaste{};
+    std::array<qint64, 12> m_categoryIds{};
+    std::array<QPushButton *, 32> cmdKala{};
+    std::array<QLineEdit *, 32> txtKala{};
+    std::array<QPushButton *, 10> cmdAdad{};
+    QPushButton *cmdAdadE = nullptr;
+    QPushButton *cmdEnter = nullptr;
+    QPushButton *cmdNew = nullptr;
+    QPushButton *cmdPlus = nullptr;
+    QPushButton *cmdMin = nullptr;
+    QPushButton *cmdDelItem = nullptr;
+    QComboBox *cmbSabtCode = nullptr;
+    QComboBox *cmbSabtName = nullptr;
+    QComboBox *cmbSabtNumMiz = nullptr;
+    QComboBox *cmbZamanSefaresh = nullptr;
+    QComboBox *cmbPager = nullptr;
+    QComboBox *TedadNafarServise = nullptr;
+    QLineEdit *txtAddress = nullptr;
+    QComboBox *DescSefaresh = nullptr;
+    QCheckBox *chkCurV = nullptr;
+    QLabel *lblSabtMablaghCol = nullptr;
+    QLabel *lblMaliyat = nullptr;
+    QLabel *lblDescMaliyat = nullptr;
+    QLabel *lblRound = nullptr;
+    QLabel *lblBaghi = nullptr;
+    QLabel *Label18 = nullptr;
+    QLabel *lblFactorBefor = nullptr;
+    QLabel *lblEtebar = nullptr;
+    QFrame *FraDaryaft = nullptr;
+    QLineEdit *txtDaryafti = nullptr;
+    QLabel *lblBazPardakht = nullptr;
+    QLineEdit *txtTakhfif = nullptr;
+    QLineEdit *txtSabtTakhfif = nullptr;
+    QLineEdit *txtSayerAdd = nullptr;
+    QLineEdit *CurSayer = nullptr;
+    QLineEdit *txtSabtHamle = nullptr;
+    QLineEdit *CurPakage = nullptr;
+    QLineEdit *CurServies = nullptr;
+    QLineEdit *txtSabtBaghi = nullptr;
+    std::vector<AmountBox> m_amountBoxes;
+    QList<QWidget *> m_entryFields;
+};
+
+} // namespace tarvelo::orders

@@ -1,0 +1,486 @@
+#include "common/testing/TestDatabase.h"
+#include "common/ui/ScreenRegistry.h"
+#include "orders/Screens.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/main/FrmSefareshEsayBig.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+class FrmSefareshEsayBigTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main});
+        session.userCode = 5;
+        orderSettings(5, false, 0, 0);
+        category(u("غذا"), 1);
+        category(u("نوشيدني"), 2);
+        item(1, u("كباب"), u("غذا"), 250000);
+        item(2, u("جوجه"), u("غذا"), 180000);
+        item(3, u("دوغ"), u("نوشيدني"), 25001, u("6260001"));
+    }
+
+    void orderSettings(int user, bool tax, int taxPercent, double service)
+    {
+        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), user},
+                                                  {u("chkMaliyat"), tax ? 1 : 0},
+                                                  {u("txtDarsadMaliyat"), taxPercent},
+                                                  {u("SetServies"), service}});
+    }
+    void category(const QString &name, int priority)
+    {
+        mainDb().insert(u("Res_tblTypeMenu"), {{u("TypeMenu"), name}, {u("OlaviyatDaste"), priority}});
+    }
+    void item(int code, const QString &name, const QString &cat, double price, const QString &barcode = {},
+              bool noDiscount = false, int priority = 0)
+    {
+        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), code},
+                                            {u("NameGhaza"), name},
+                                            {u("DasteGhaza"), cat},
+                                            {u("MablaghGhaza"), price},
+                                            {u("ZamanServ"), barcode},
+                                            {u("chkNoTakhfif"), noDiscount ? 1 : 0},
+                                            {u("OlaviyatGhaza"), priority},
+                                            {u("ResTalar"), 1}});
+    }
+    void customer(int number, bool ownPrice)
+    {
+        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), number},
+                                               {u("FirstName"), u("علي")},
+                                               {u("LastName"), u("رضايي")},
+                                               {u("chkCur"), ownPrice ? 1 : 0}});
+    }
+
+    std::unique_ptr<FrmSefareshEsayBig> form(int kind = 2)
+    {
+        return std::make_unique<FrmSefareshEsayBig>(session, kind);
+    }
+    template <typename T = QLineEdit>
+    static T *child(QWidget *f, const char *name)
+    {
+        T *w = f->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void enter(QWidget *w)
+    {
+        QFocusEvent e(QEvent::FocusIn);
+        QApplication::sendEvent(w, &e);
+    }
+    static void leave(QWidget *w)
+    {
+        QFocusEvent e(QEvent::FocusOut);
+        QApplication::sendEvent(w, &e);
+    }
+    static void key(QWidget *w, int k, const QString &text = {})
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &e);
+    }
+    static void click(QWidget *w)
+    {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static QString cell(QWidget *f, int row, int column)
+    {
+        auto *grid = child<QTableWidget>(f, "GridMaster");
+        return grid->item(row, column) ? grid->item(row, column)->text() : QString();
+    }
+    static QPushButton *button(QWidget *f, const QString &name) { return f->findChild<QPushButton *>(name); }
+};
+
+} // namespace
+
+TEST_F(FrmSefareshEsayBigTest, WithoutOrderSettingsTheFormRefusesToOpen)
+{
+    session.userCode = 9;
+    auto f = form();
+    EXPECT_FALSE(f->isReady());
+    EXPECT_EQ(messages.lastText(), texts::kNoOrderSettings1 + QChar(13) + texts::kNoOrderSettings2);
+}
+
+TEST_F(FrmSefareshEsayBigTest, OpensFromTheSalesMenuByName)
+{
+    registerScreens();
+    ASSERT_TRUE(ui::ScreenRegistry::instance().has(u("FrmSefareshEsayBig")));
+    Session::setCurrent(&session);
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u("FrmSefareshEsayBig"), nullptr, 2));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(child<QTabWidget>(w.get(), "SSTab1")->currentIndex(), 1);
+    session.userCode = 9;
+    EXPECT_EQ(ui::ScreenRegistry::instance().create(u("FrmSefareshEsayBig"), nullptr, 2), nullptr);
+    Session::setCurrent(nullptr);
+}
+
+TEST_F(FrmSefareshEsayBigTest, CategoryButtonsLayOutTheirItems)
+{
+    auto f = form();
+    EXPECT_EQ(button(f.get(), u("cmdDaste01"))->text(), u("غذا"));
+    EXPECT_EQ(button(f.get(), u("cmdDaste02"))->text(), u("نوشيدني"));
+    EXPECT_TRUE(button(f.get(), u("cmdDaste03"))->text().isEmpty());
+    EXPECT_TRUE(button(f.get(), u("cmdKala01"))->isHidden());
+
+    f->pressCategory(1);
+    EXPECT_EQ(button(f.get(), u("cmdKala01"))->text(), u("كباب"));
+    EXPECT_EQ(button(f.get(), u("cmdKala02"))->text(), u("جوجه"));
+    EXPECT_FALSE(button(f.get(), u("cmdKala02"))->isHidden());
+    EXPECT_TRUE(button(f.get(), u("cmdKala03"))->isHidden());
+
+    // A category with fewer items clears the surplus buttons.
+    f->pressCategory(2);
+    EXPECT_EQ(button(f.get(), u("cmdKala01"))->text(), u("دوغ"));
+    EXPECT_TRUE(button(f.get(), u("cmdKala02"))->isHidden());
+    EXPECT_TRUE(child(f.get(), "txtKala02")->text().isEmpty());
+
+    // An empty slot: the warning, and the previous items stay.
+    messages.clear();
+    f->pressCategory(3);
+    EXPECT_EQ(messages.lastText(), texts::kEmptyCategory);
+    EXPECT_EQ(button(f.get(), u("cmdKala01"))->text(), u("دوغ"));
+}
+
+TEST_F(FrmSefareshEsayBigTest, NoItemOrCategoryIsHiddenSilently)
+{
+    for (int i = 0; i < 40; ++i)
+        item(100 + i, QStringLiteral("i%1").arg(i), u("غذا"), 1000, {}, false, 10 + i);
+    for (int i = 0; i < 12; ++i)
+        category(QStringLiteral("c%1").arg(i), 10 + i);
+    auto f = form();
+    messages.clear();
+    f->pressCategory(1);
+    EXPECT_FALSE(button(f.get(), u("cmdKala32"))->isHidden());
+    EXPECT_TRUE(messages.contains(texts::kItemsNotShown.arg(42 - 32)));
+    EXPECT_TRUE(messages.contains(texts::kCategoriesNotShown.arg(14 - 12)));
+    // The grid tab's list without a category shows every item.
+    EXPECT_EQ(child<QTableWidget>(f.get(), "GridDaste1")->rowCount(), 43);
+}
+
+TEST_F(FrmSefareshEsayBigTest, CategoryCaptionsFollowARename)
+{
+    auto f = form();
+    mainDb().exec(u("UPDATE Res_tblTypeMenu SET TypeMenu = ? WHERE TypeMenu = ?"), {u("غذاي اصلي"), u("غذا")});
+    mainDb().exec(u("UPDATE Res_tblGhaza SET DasteGhaza = ? WHERE DasteGhaza = ?"), {u("غذاي اصلي"), u("غذا")});
+    f->pressCategory(1);
+    EXPECT_EQ(button(f.get(), u("cmdDaste01"))->text(), u("غذاي اصلي"));
+    EXPECT_EQ(button(f.get(), u("cmdKala01"))->text(), u("كباب"));
+}
+
+TEST_F(FrmSefareshEsayBigTest, ItemButtonsAddUnitsAndTheKeypadTypesTheQuantity)
+{
+    auto f = form();
+    EXPECT_FALSE(f->isEntering());
+    f->pressCategory(1);
+    f->pressItem(1); // starts a new order
+    EXPECT_TRUE(f->isEntering());
+    f->pressItem(1);
+    f->pressItem(2);
+    EXPECT_EQ(cell(f.get(), 0, 3), u("2"));
+    EXPECT_EQ(cell(f.get(), 1, 2), u("جوجه"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("680,000"));
+
+    // The quantity box is open over the last added line: the next digit
+    // replaces its quantity, the following ones are appended.
+    auto *grid = child(f.get(), "txtGrid");
+    EXPECT_FALSE(grid->isHidden());
+    f->pressDigit(3);
+    EXPECT_EQ(f->keypadTarget(), FrmSefareshEsayBig::LineQuantity);
+    f->pressDigit(4);
+    EXPECT_EQ(cell(f.get(), 1, 3), u("34"));
+    f->pressItem(1);
+    f->pressDigit(2);
+    f->pressPoint();
+    f->pressDigit(5);
+    EXPECT_EQ(cell(f.get(), 0, 3), u("2.5"));
+    EXPECT_EQ(cell(f.get(), 0, 5), u("625000"));
+
+    // Plus and minus act on the line quantity.
+    button(f.get(), u("cmdPlus"))->click();
+    EXPECT_EQ(cell(f.get(), 0, 3), u("3.5"));
+    button(f.get(), u("cmdMin"))->click();
+    button(f.get(), u("cmdMin"))->click();
+    EXPECT_EQ(cell(f.get(), 0, 3), u("1.5"));
+    // Minus works while the quantity is above 1.
+    button(f.get(), u("cmdMin"))->click();
+    button(f.get(), u("cmdMin"))->click();
+    EXPECT_EQ(cell(f.get(), 0, 3), u("0.5"));
+}
+
+TEST_F(FrmSefareshEsayBigTest, KeypadDoesNothingBeforeABoxWasLeft)
+{
+    auto f = form();
+    button(f.get(), u("cmdNew"))->click();
+    f->pressDigit(5);
+    f->pressPoint();
+    f->pressEnter();
+    EXPECT_EQ(f->keypadTarget(), FrmSefareshEsayBig::NoTarget);
+    EXPECT_FALSE(f->keypadAppend());
+    // After an amount box was left the keys still type nowhere.
+    auto *pack = child(f.get(), "CurPakage");
+    enter(pack);
+    f->pressDigit(5);
+    EXPECT_EQ(f->keypadTarget(), 10);
+    EXPECT_EQ(pack->text(), u("0"));
+}
+
+TEST_F(FrmSefareshEsayBigTest, DedicatedPriceCustomerRefusesPressesOnlyInItsOwnWindow)
+{
+    customer(17, true);
+    mainDb().insert(u("Res_tblGharardad"), {{u("NumGharardad"), 1}, {u("CodeMoshtari"), 17}, {u("chkEndGh"), 0}});
+    mainDb().insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), 1}, {u("CodeGhaza"), 1}, {u("GheymatGhaza"), 200000.0}});
+    auto a = form();
+    auto b = form();
+    a->pressCategory(1);
+    b->pressCategory(1);
+    a->newOrder();
+    b->newOrder();
+
+    auto *codeA = child<QComboBox>(a.get(), "cmbSabtCode");
+    enter(codeA->lineEdit());
+    codeA->setEditText(u("17"));
+    a->pressItem(1); // leaving the code box looks the customer up first
+    EXPECT_EQ(cell(a.get(), 0, 4), u("200000"));
+    EXPECT_EQ(child(a.get(), "txtSabtBaghi")->text(), u("200,000"));
+
+    // A's code box emptied: A refuses, B is not affected.
+    codeA->setEditText(QString());
+    messages.clear();
+    a->pressItem(2);
+    EXPECT_EQ(messages.lastText(), texts::kSubscriptionFirst);
+    EXPECT_TRUE(cell(a.get(), 1, 1).isEmpty());
+    b->pressItem(1);
+    EXPECT_EQ(cell(b.get(), 0, 4), u("250000"));
+
+    // Keypad state belongs to each window.
+    b->pressDigit(4);
+    EXPECT_EQ(cell(b.get(), 0, 3), u("4"));
+    EXPECT_EQ(cell(a.get(), 0, 3), u("1"));
+    EXPECT_TRUE(b->keypadAppend());
+    a->pressDigit(7); // A's own append state: the digit replaces A's quantity
+    EXPECT_EQ(cell(a.get(), 0, 3), u("7"));
+    EXPECT_EQ(cell(b.get(), 0, 3), u("4"));
+}
+
+TEST_F(FrmSefareshEsayBigTest, KeypadEnterLooksUpTheCustomerAndComputesTheChange)
+{
+    customer(12, false);
+    auto f = form();
+    f->newOrder();
+    auto *code = child<QComboBox>(f.get(), "cmbSabtCode");
+    enter(code->lineEdit());
+    f->pressDigit(1); // leaving the empty box: no lookup, the key types the code
+    f->pressDigit(2);
+    EXPECT_EQ(code->currentText(), u("12"));
+    f->pressEnter();
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("علي رضايي"));
+
+    enter(code->lineEdit());
+    code->setEditText(u("99"));
+    messages.clear();
+    f->pressEnter();
+    EXPECT_EQ(messages.lastText(), texts::kUnknownSubscription);
+    EXPECT_TRUE(code->currentText().isEmpty());
+
+    f->pressCategory(1);
+    f->pressItem(1);
+    click(child<QLabel>(f.get(), "lblBaghi"));
+    auto *received = child(f.get(), "txtDaryafti");
+    EXPECT_FALSE(child<QFrame>(f.get(), "FraDaryaft")->isHidden());
+    leave(received);
+    f->pressDigit(3);
+    for (int i = 0; i < 5; ++i)
+        f->pressDigit(0);
+    f->pressEnter();
+    EXPECT_EQ(child<QLabel>(f.get(), "lblBazPardakht")->text(), u("50,000"));
+}
+
+TEST_F(FrmSefareshEsayBigTest, CodeAndQuantityEntry)
+{
+    auto f = form(4);
+    f->newOrder();
+    auto *code = child(f.get(), "txtCode");
+    auto *qty = child(f.get(), "txtTedad");
+    code->setText(u("1"));
+    key(code, Qt::Key_Return);
+    EXPECT_EQ(child(f.get(), "txtName")->text(), u("كباب"));
+    qty->setText(u("2x"));
+    key(qty, Qt::Key_Return);
+    EXPECT_EQ(cell(f.get(), 0, 3), u("2"));
+    EXPECT_TRUE(code->text().isEmpty());
+    EXPECT_TRUE(qty->text().isEmpty());
+
+    // The typed quantity becomes the line's, not one more.
+    code->setText(u("1"));
+    key(code, Qt::Key_Return);
+    qty->setText(u("5"));
+    key(qty, Qt::Key_Return);
+    EXPECT_EQ(cell(f.get(), 0, 3), u("5"));
+
+    // Quantities that are not above 0 are refused.
+    code->setText(u("2"));
+    for (const char *bad : {"0", "-1", "abc", ""}) {
+        messages.clear();
+        qty->setText(u(bad));
+        key(qty, Qt::Key_Return);
+        EXPECT_EQ(messages.lastText(), texts::kWrongQuantity) << bad;
+    }
+    EXPECT_EQ(child<QTableWidget>(f.get(), "GridMaster")->rowCount(), 1);
+
+    // An unknown code, typed or reached without Enter, adds nothing.
+    for (const char *bad : {"77", "2147483648"}) {
+        messages.clear();
+        code->setText(u(bad));
+        qty->setText(u("1"));
+        key(qty, Qt::Key_Return);
+        EXPECT_EQ(messages.lastText(), texts::kWrongCode) << bad;
+    }
+    EXPECT_EQ(child<QTableWidget>(f.get(), "GridMaster")->rowCount(), 1);
+
+    // An item added to the menu after the form opened is found.
+    item(50, u("سالاد"), u("غذا"), 30000);
+    code->setText(u("50"));
+    key(code, Qt::Key_Return);
+    EXPECT_EQ(child(f.get(), "txtName")->text(), u("سالاد"));
+}
+
+TEST_F(FrmSefareshEsayBigTest, BarcodeEntryAddsOneUnitPerScanAndAnExactCodeWins)
+{
+    session.settings.set(u("chk14"), 1);
+    item(6260, u("آب"), u("نوشيدني"), 10000, u("1"));
+    auto f = form(4);
+    f->newOrder();
+    auto *code = child(f.get(), "txtCode");
+    for (int i = 0; i < 2; ++i) {
+        code->setText(u("6260001"));
+        key(code, Qt::Key_Return);
+    }
+    EXPECT_EQ(cell(f.get(), 0, 1), u("3"));
+    EXPECT_EQ(cell(f.get(), 0, 3), u("2"));
+    // "1" is item 1's code and item 6260's barcode: the code wins.
+    code->setText(u("1"));
+    key(code, Qt::Key_Return);
+    EXPECT_EQ(cell(f.get(), 1, 1), u("1"));
+}
+
+TEST_F(FrmSefareshEsayBigTest, AmountBoxesAndTheTaxCaption)
+{
+    item(9, u("نان"), u("غذا"), 40000, {}, true);
+    auto f = form();
+    f->pressCategory(1);
+    f->pressItem(1);
+    auto *discount = child(f.get(), "txtSabtTakhfif");
+    auto *delivery = child(f.get(), "txtSabtHamle");
+
+    // A negative charge is refused, so the stored parts add up to the payable.
+    enter(delivery);
+    delivery->setText(u("-500"));
+    messages.clear();
+    leave(delivery);
+    EXPECT_EQ(messages.lastText(), texts::kNegativeAmount);
+    EXPECT_EQ(delivery->text(), u("0"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("250,000"));
+
+    // A typed amount with separators reads whole.
+    enter(discount);
+    discount->setText(u("12,500"));
+    leave(discount);
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("237,500"));
+
+    // The tax caption does not turn tax on for a user without tax.
+    click(child<QLabel>(f.get(), "lblDescMaliyat"));
+    f->pressItem(1);
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("487,500"));
+    EXPECT_TRUE(child<QLabel>(f.get(), "lblMaliyat")->text().isEmpty());
+}
+
+TEST_F(FrmSefareshEsayBigTest, DiscountPercentOnlyOnItemsThatTakeOne)
+{
+    item(9, u("نان"), u("غذا"), 40000, {}, true);
+    auto f = form(4);
+    f->newOrder();
+    auto *code = child(f.get(), "txtCode");
+    code->setText(u("9"));
+    key(code, Qt::Key_Return);
+    child(f.get(), "txtTedad")->setText(u("1"));
+    key(child(f.get(), "txtTedad"), Qt::Key_Return);
+    child(f.get(), "txtTakhfif")->setText(u("10"));
+    EXPECT_EQ(child(f.get(), "txtSabtTakhfif")->text(), u("0"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("40,000"));
+}
+
+TEST_F(FrmSefareshEsayBigTest, TaxAndServiceFromTheUsersOrderSettings)
+{
+    mainDb().exec(u("UPDATE Res_tblSefareshSet SET chkMaliyat = 1, txtDarsadMaliyat = 9, SetServies = 10 WHERE R_Code = 5"));
+    session.settings.set(u("chk23"), 1); // service outside VAT
+    session.settings.set(u("chk05"), 1); // round the payable
+    auto f = form();
+    EXPECT_FALSE(child<QLabel>(f.get(), "lblRound")->isHidden());
+    f->pressCategory(1);
+    f->pressItem(1);
+    // 250,000 + 25,000 service + 9 % of 250,000 = 297,500, cut to 297,000.
+    EXPECT_EQ(child(f.get(), "CurServies")->text(), u("25,000"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblMaliyat")->text(), u("22,500"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("297,000"));
+    // Dropped once by the caption, back at the next change.
+    click(child<QLabel>(f.get(), "lblDescMaliyat"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("275,000"));
+    f->pressItem(1);
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("595,000"));
+}
+
+TEST_F(FrmSefareshEsayBigTest, NameSearchPicksAnItemForTheQuantityBox)
+{
+    auto f = form(4);
+    f->newOrder();
+    auto *code = child(f.get(), "txtCode");
+    key(code, Qt::Key_Control);
+    auto *panel = child<QFrame>(f.get(), "FraGhaza");
+    auto *list = child<QTableWidget>(f.get(), "GridGhaza");
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(list->rowCount(), 3);
+    child(f.get(), "txtSearchGhaza")->setText(u("جو"));
+    ASSERT_EQ(list->rowCount(), 1);
+    child(f.get(), "txtSearchGhaza")->setText(u("zzz"));
+    EXPECT_TRUE(list->isHidden());
+    child(f.get(), "txtSearchGhaza")->setText(u("جو"));
+    key(list, Qt::Key_Return);
+    EXPECT_EQ(code->text(), u("2"));
+    EXPECT_EQ(child(f.get(), "txtName")->text(), u("جوجه"));
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_TRUE(child(f.get(), "txtSearchGhaza")->text().isEmpty());
+}
+
+TEST_F(FrmSefareshEsayBigTest, RemovingLines)
+{
+    auto f = form();
+    auto *grid = child<QTableWidget>(f.get(), "GridMaster");
+    messages.clear();
+    key(grid, Qt::Key_Down);
+    EXPECT_EQ(messages.lastText(), texts::kNotEditing);
+    f->pressCategory(1);
+    f->pressItem(1);
+    f->pressItem(2);
+    key(child(f.get(), "txtGrid"), Qt::Key_F8); // the line being edited
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(cell(f.get(), 0, 2), u("كباب"));
+    button(f.get(), u("cmdDelItem"))->click();
+    ASSERT_EQ(grid->rowCount(), 1); // the only line is emptied, not removed
+    EXPECT_TRUE(cell(f.get(), 0, 1).isEmpty());
+    EXPECT_TRUE(child(f.get(), "txtSabtBaghi")->text().isEmpty());
+}
