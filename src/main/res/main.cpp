@@ -8,6 +8,7 @@
 #include "common/core/DataFolder.h"
 #include "common/maintenance/Screens.h"
 #include "common/session/Session.h"
+#include "customers/Screens.h"
 #include "menu/Screens.h"
 #include "common/ui/Messages.h"
 #include "schema/AllSchemas.h"
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
     app::settings::registerScreens();
     app::definitions::registerScreens();
     cash::registerScreens();
+    customers::registerScreens();
     menu::registerScreens();
     app::shell::registerScreens();
 
