@@ -52,4 +52,17 @@ void CustomerListExport::write(const QString &file, bool sms, bool full) const
     book.close();
 }
 
+void CustomerListExport::writePrinted(const QString &file) const
+{
+    xlsx::Workbook book(file);
+    auto rows = fullList();
+    for (QSqlRecord &r : rows)
+        r.setValue(s(u"NumberEshterak"), QString::number(r.value(s(u"NumberEshterak")).toLongLong()));
+    writeSheet(book, txt::kReportTitle,
+               {s(u"NumberEshterak"), s(u"FirstName"), s(u"LastName"), s(u"Address"), s(u"TelMahal"), s(u"Mobeil")},
+               {txt::kBedBesHeadCode, txt::kHeadFirstName, txt::kHeadLastName, txt::kHeadAddress, txt::kHeadTel, txt::kHeadMobile},
+               rows);
+    book.close();
+}
+
 } // namespace tarvelo::customers

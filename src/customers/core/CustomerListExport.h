@@ -22,6 +22,9 @@ public:
     // list first). Nothing ticked: refused with a word on what to tick and
     // nothing written.
     void write(const QString &file, bool sms, bool full) const;
+    // The printed list's columns (number, first name, last name, address,
+    // telephone, mobile) of every customer by number: the console's export.
+    void writePrinted(const QString &file) const;
 
 private:
     db::Database m_db;

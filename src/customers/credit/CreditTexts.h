@@ -20,4 +20,7 @@ inline const QString kPlaceShop = QStringLiteral("غرفه فروشگاه");
 inline const QString kPlaceClothes = QStringLiteral("غرفه پوشاک");
 inline const QString kPlaceHousehold = QStringLiteral("غرفه لوازم خانگي");
 
+// Our word: 9999 is the carry-over's marker and cannot be typed as a receipt.
+inline const QString kReceiptReserved = QStringLiteral("شماره فيش 9999 مخصوص انتقال مانده به سال بعد مي باشد");
+
 } // namespace tarvelo::customers::txt

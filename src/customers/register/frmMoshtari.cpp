@@ -1,5 +1,11 @@
 #include "customers/register/frmMoshtari.h"
+#include "app/definitions/FrmRizData.h"
 #include "common/calendar/DateCheck.h"
+#include "common/core/AppSettings.h"
+#include "common/export/Desktop.h"
+#include "common/report/FileDialogs.h"
+#include "customers/core/CustomerListExport.h"
+#include "customers/core/SmsModem.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
@@ -91,6 +97,11 @@ frmMoshtari::frmMoshtari(const db::Database &db, Options options, const AccessLe
     buildEntryTab(entry);
     buildPickerTab(picker);
     SSTab1->addTab(entry, txt::kTabEntry);
+    if (m_options.mode != Mode::Picker) {
+        auto *report = new QWidget;
+        buildReportTab(report);
+        SSTab1->addTab(report, txt::kTabReport);
+    }
     if (m_options.mode == Mode::Picker)
         SSTab1->addTab(picker, txt::kTabPicker);
     else
@@ -106,7 +117,7 @@ frmMoshtari::frmMoshtari(const db::Database &db, Options options, const AccessLe
 
     if (m_options.mode == Mode::Picker) {
         SSTab1->setTabVisible(0, false);
-        SSTab1->setCurrentIndex(1);
+        SSTab1->setCurrentIndex(SSTab1->count() - 1);
         txtSelectSearch->setFocus();
     } else if (m_options.mode == Mode::CallIn && !m_options.incomingTel.isEmpty()) {
         ui::guarded(ui::kBlankLabel, [&] { startCallIn(); });
@@ -250,11 +261,20 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
     txtType = new QComboBox(more);
     txtType->setEditable(true);
     addBox(more, g, s(u"TypeMoshtari"), s(u"txtType"), s(u"نوع مشتري"), txtType);
+    cmdType = new QPushButton(QStringLiteral("..."), more);
+    cmdType->setObjectName(QStringLiteral("cmdType"));
+    g->addRow(QString(), cmdType);
     QWidget *credit = addBox(more, g, s(u"EtebarTakhsisi"), s(u"txtEtebar"), s(u"اعتبار تخصيصي"));
+    cmdEtebar = new QPushButton(QStringLiteral("..."), more);
+    cmdEtebar->setObjectName(QStringLiteral("cmdEtebar"));
+    g->addRow(QString(), cmdEtebar);
     QWidget *companions = addBox(more, g, s(u"Takafol"), s(u"txtHamrah"), s(u"افراد همراه"));
     QWidget *card = console ? addBox(more, g, s(u"OtherCode"), s(u"txtCodeCompany"), s(u"كد سازماني"))
                             : addBox(more, g, s(u"txtNumberKart"), s(u"txtCodeCompany"), s(u"شماره کارت"));
     QWidget *account = addBox(more, g, s(u"txtCodeAcc"), s(u"txtCodeAcc"), s(u"كد جز شناور"));
+    cmdCodeAcc = new QPushButton(QStringLiteral("..."), more);
+    cmdCodeAcc->setObjectName(QStringLiteral("cmdCodeAcc"));
+    g->addRow(QString(), cmdCodeAcc);
     addBox(more, g, s(u"CodeMelli"), s(u"CodeMelli"), s(u"كد ملي"));
     addBox(more, g, s(u"ShomareSh"), s(u"ShomareSh"), s(u"شماره شناسنامه"));
     addBox(more, g, s(u"SerialSh"), s(u"SerialSh"), s(u"سريال شناسنامه"));
@@ -281,8 +301,6 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
                 static_cast<QLineEdit *>(card)->setText(id);
         });
     }
-    cmdType = new QPushButton(QStringLiteral("..."), more);
-    cmdType->setObjectName(QStringLiteral("cmdType"));
 
     cmdSelectB = new QPushButton(txt::kSelect, tab);
     cmdSelectB->setObjectName(QStringLiteral("cmdSelectB"));
@@ -317,7 +335,22 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
     m_record->bind(RecordAction::Edit, edit);
     m_record->bind(RecordAction::New, add);
     QList<QWidget *> locked = m_boxes.values();
-    locked << cmdEshterak << cmdDateEsh << cmdType;
+    locked << cmdEshterak << cmdDateEsh;
+    if (console) {
+        // The console has no definition list, code picker, credit form or order form.
+        for (QPushButton *b : {cmdType, cmdEtebar, cmdCodeAcc, cmdSelectB})
+            b->setEnabled(false);
+    } else {
+        locked << cmdType << cmdEtebar << cmdCodeAcc;
+        connect(cmdType, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { editTypes(); }); });
+        connect(cmdEtebar, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { openDeposits(); }); });
+        connect(cmdCodeAcc, &QPushButton::clicked, this, [this] {
+            ui::guarded(ui::kBlankLabel, [&] {
+                if (const auto code = app::definitions::pickAccountCode(28, {}, {}))
+                    static_cast<QLineEdit *>(boxFor(QStringLiteral("txtCodeAcc")))->setText(*code);
+            });
+        });
+    }
     if (txtPassMoshtari)
         locked << txtPassMoshtari;
     m_record->addFields(locked);
@@ -383,6 +416,53 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
     });
     connect(filter, &QAction::triggered, this, [this] { runRegisterSearch(); });
     connect(undoFilter, &QAction::triggered, this, [this] { txtSearch->clear(); });
+}
+
+void frmMoshtari::buildReportTab(QWidget *tab)
+{
+    auto *v = new QVBoxLayout(tab);
+    chkSMS = new QCheckBox(txt::kChkSms, tab);
+    chkSMS->setObjectName(QStringLiteral("chkSMS"));
+    v->addWidget(chkSMS);
+    if (m_options.mode != Mode::Console) {
+        chkSmsAll = new QCheckBox(txt::kChkSmsAll, tab);
+        chkSmsAll->setObjectName(QStringLiteral("chkSmsAll"));
+        v->addWidget(chkSmsAll);
+        cmdSMS = new QPushButton(s(u"اس ام اس"), tab);
+        cmdSMS->setObjectName(QStringLiteral("cmdSMS"));
+        connect(cmdSMS, &QPushButton::clicked, this, [this] {
+            ui::guarded(ui::kBlankLabel, [&] { sendSms(AppSettings::value(kSmsTestNumberSetting).toString(), QStringLiteral("hello")); });
+        });
+    }
+    cmdExcel = new QPushButton(txt::kToExcel, tab);
+    cmdExcel->setObjectName(QStringLiteral("cmdExcel"));
+    v->addWidget(cmdExcel);
+    if (cmdSMS)
+        v->addWidget(cmdSMS);
+    v->addStretch(1);
+    connect(cmdExcel, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" ActiveReport_ToolbarClick "), [&] { exportList(); }); });
+}
+
+void frmMoshtari::exportList()
+{
+    const bool console = m_options.mode == Mode::Console;
+    const bool sms = chkSMS->isChecked();
+    const bool full = chkSmsAll && chkSmsAll->isChecked();
+    // Nothing to write: say so before any file is asked for.
+    if (!console && !sms && !full)
+        throw UserRefusal(txt::kTickAList);
+    const QString file = report::FileDialogs::current().saveFileName(this, txt::kToExcel, QString(),
+                                                                     QStringLiteral("Microsoft Excel File (*.xlsx)"));
+    if (file.isEmpty())
+        return;
+    CustomerListExport lists(m_db);
+    if (console)
+        lists.writePrinted(file);
+    else
+        lists.write(file, sms, full);
+    const QString cr = QStringLiteral("\r");
+    if (ui::Messages::question(txt::kExportDone + cr + txt::kExportPath + cr + file + cr + txt::kExportOpen, true))
+        xlsx::DesktopOpener::current().open(file);
 }
 
 void frmMoshtari::buildPickerTab(QWidget *tab)
@@ -667,6 +747,24 @@ void frmMoshtari::selectPicked()
     setProperty("PickedCustomerCode", m_pickedCode);
     setProperty("PickedCustomerName", m_pickedName);
     accept();
+}
+
+void frmMoshtari::editTypes()
+{
+    const QString typed = txtType->currentText();
+    app::definitions::frmRizData types(14, this);
+    types.exec();
+    txtType->clear();
+    txtType->addItems(m_register.customerTypes());
+    txtType->setCurrentText(typed);
+}
+
+void frmMoshtari::openDeposits()
+{
+    app::definitions::RizDataContext context;
+    context.registerCustomer = [this] { return QStringList{txtCodeEshterak->text(), txtName->text(), txtLastName->text()}; };
+    app::definitions::frmRizData deposits(12, this, context);
+    deposits.exec();
 }
 
 void frmMoshtari::switchCardReader(bool on)

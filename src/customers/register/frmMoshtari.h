@@ -33,6 +33,9 @@ namespace tarvelo::customers {
 // The customer form: the register, the picker of other screens, the call-in
 // form of the incoming-call lists, and the caller-ID console's register.
 // Results are read from the form after it closed (see pickedCode(), savedCode()).
+// Where the number of the modem test's recipient is kept.
+inline const QString kSmsTestNumberSetting = QStringLiteral("Customers/SmsTestNumber");
+
 class frmMoshtari : public QDialog {
     Q_OBJECT
 public:
@@ -83,6 +86,8 @@ public:
     QPushButton *cmdEshterak = nullptr;
     QPushButton *cmdDateEsh = nullptr;
     QPushButton *cmdType = nullptr;
+    QPushButton *cmdEtebar = nullptr;
+    QPushButton *cmdCodeAcc = nullptr;
     QLineEdit *txtCodeEshterak = nullptr;
     QLineEdit *txtDateEsh = nullptr;
     QLineEdit *txtName = nullptr;
@@ -91,6 +96,10 @@ public:
     QLineEdit *txtPassMoshtari = nullptr;
     QComboBox *txtType = nullptr;
     QCheckBox *chkRaked = nullptr;
+    QCheckBox *chkSMS = nullptr;
+    QCheckBox *chkSmsAll = nullptr;    // not in the console
+    QPushButton *cmdExcel = nullptr;
+    QPushButton *cmdSMS = nullptr;     // the modem test, not in the console
     QCheckBox *chkMabna = nullptr;     // the card reader switch (not in the console)
     serial::CardReader *com = nullptr;
 
@@ -106,6 +115,8 @@ protected:
 private:
     void buildEntryTab(QWidget *tab);
     void buildPickerTab(QWidget *tab);
+    void buildReportTab(QWidget *tab);
+    void exportList();
     QWidget *addBox(QWidget *parent, QFormLayout *form, const QString &column, const QString &objectName,
                     const QString &caption, QWidget *box = nullptr);
     void fillGrids(const QVector<QSqlRecord> &rows);
@@ -123,6 +134,8 @@ private:
     void move(int step);
     QString todayText() const;
     void switchCardReader(bool on);
+    void editTypes();
+    void openDeposits();
 
     db::Database m_db;
     Options m_options;

@@ -305,3 +305,37 @@ TEST_F(FrmMoshtariTest, CardReaderFillsTheCardNumberOnlyWhileEntering)
 }
 
 } // namespace
+
+#include "common/export/Desktop.h"
+#include "common/report/FileDialogs.h"
+
+#include <QFile>
+
+namespace {
+
+TEST_F(FrmMoshtariTest, ExcelExportAsksForWhatToTickThenWritesAndOffersToOpen)
+{
+    add(1, s(u"الف"));
+    report::ScriptedFileDialogs dialogs;
+    xlsx::RecordingOpener opener;
+    auto f = form();
+    f->cmdExcel->click();
+    EXPECT_EQ(messages.lastText(), txt::kTickAList);
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+
+    f->chkSMS->setChecked(true);
+    f->chkSmsAll->setChecked(true);
+    f->cmdExcel->click(); // cancelled dialog: nothing written, nothing said
+    EXPECT_EQ(messages.count(), 1);
+
+    const QString file = dataDir.filePath(s(u"list.xlsx"));
+    dialogs.answerNext(file);
+    messages.answerNext(false);
+    f->cmdExcel->click();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(messages.lastText().startsWith(txt::kExportDone));
+    EXPECT_TRUE(messages.lastText().contains(file));
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+} // namespace
