@@ -35,14 +35,16 @@ void BM_RegisterSearchKeystroke(benchmark::State &state)
                                              {QStringLiteral("LastName"), QStringLiteral("نام خانوادگي"), 2000},
                                              {QStringLiteral("TelMahal"), QStringLiteral("تلفن"), 1000}};
     ui::setupGrid(&grid, columns);
+    // 0: a narrow text; 1: a wide one (about 2,800 rows); 2: the wide one's query alone.
     const QString typed = QString::fromUtf8(state.range(0) ? "رضايي9" : "کریمی12");
     for (auto _ : state) {
         const auto rows = reg.search({QStringLiteral("نام خانوادگي"), typed, QStringLiteral("شماره اشتراک"), false});
-        ui::fillGrid(&grid, columns, rows);
+        if (state.range(0) < 2)
+            ui::fillGrid(&grid, columns, rows);
         benchmark::DoNotOptimize(rows.size());
     }
 }
-BENCHMARK(BM_RegisterSearchKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterSearchKeystroke)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
