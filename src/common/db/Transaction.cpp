@@ -66,6 +66,14 @@ void Transaction::rollback()
     m_db.exec(QStringLiteral("ROLLBACK"));
 }
 
+void lockTable(const Database &db, const QString &table)
+{
+    if (!db.inTransaction())
+        throw DbError(3246, QStringLiteral("Tables are locked only inside a write transaction."));
+    if (db.engine() == Engine::Postgres)
+        db.exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(quoteIdent(table)));
+}
+
 qint64 nextNumber(const Database &db, const QString &table, const QString &column, const QString &where,
                   const QVariantList &params, qint64 start)
 {

@@ -39,6 +39,11 @@ auto inTransaction(const Database &db, F &&work)
     }
 }
 
+// Keeps other writers of `table` out until the write transaction ends, so a
+// check read inside it still holds at commit (SQLite's write lock is already
+// held; PostgreSQL locks the table).
+void lockTable(const Database &db, const QString &table);
+
 // "Highest plus one" of `column` in `table` among rows matching `where`
 // (bound `params`), or `start` when none match or the highest is below it.
 // Only callable inside a write transaction, which makes it safe across

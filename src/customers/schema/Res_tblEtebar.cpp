@@ -4,10 +4,10 @@
 
 namespace tarvelo::schema {
 
-void declare_Res_tblEtebar(db::SchemaRegistry &r)
+static void declareDeposits(db::SchemaRegistry &r, db::Role role)
 {
     db::Table t;
-    t.role = db::Role::Main;
+    t.role = role;
     t.name = QStringLiteral("Res_tblEtebar");
     t.identity(QStringLiteral("IDVariz")).notNull()
         .integer(QStringLiteral("R_CodeMoshtari"))
@@ -16,6 +16,25 @@ void declare_Res_tblEtebar(db::SchemaRegistry &r)
         .number(QStringLiteral("CurVariz"))
         .integer(QStringLiteral("SaleMali"))
         .index(QStringLiteral("IX_Res_tblEtebar_Customer"), {QStringLiteral("R_CodeMoshtari"), QStringLiteral("SaleMali")});
+    r.addTable(t);
+}
+
+// The console's register deletes a customer's deposits from its own database.
+void declare_Res_tblEtebar(db::SchemaRegistry &r)
+{
+    declareDeposits(r, db::Role::Main);
+    declareDeposits(r, db::Role::CallerId);
+}
+
+// The console's register lists the customer types of its own database.
+void declare_console_Res_tblMoshtariType(db::SchemaRegistry &r)
+{
+    db::Table t;
+    t.role = db::Role::CallerId;
+    t.name = QStringLiteral("Res_tblMoshtariType");
+    t.identity(QStringLiteral("IdMenu"))
+        .text(QStringLiteral("TypeMenu"))
+        .number(QStringLiteral("CurMoshtari"));
     r.addTable(t);
 }
 

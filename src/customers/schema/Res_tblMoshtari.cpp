@@ -4,10 +4,11 @@
 
 namespace tarvelo::schema {
 
-void declare_Res_tblMoshtari(db::SchemaRegistry &r)
+// The console keeps its own register in its database, with the same columns.
+static void declareCustomers(db::SchemaRegistry &r, db::Role role)
 {
     db::Table t;
-    t.role = db::Role::Main;
+    t.role = role;
     t.name = QStringLiteral("Res_tblMoshtari");
     t.identity(QStringLiteral("IdMoshtari"))
         .number(QStringLiteral("NumberEshterak"))
@@ -48,6 +49,12 @@ void declare_Res_tblMoshtari(db::SchemaRegistry &r)
         .index(QStringLiteral("IX_Res_tblMoshtari_TelMahal"), {QStringLiteral("TelMahal")})
         .index(QStringLiteral("IX_Res_tblMoshtari_Mobeil"), {QStringLiteral("Mobeil")});
     r.addTable(t);
+}
+
+void declare_Res_tblMoshtari(db::SchemaRegistry &r)
+{
+    declareCustomers(r, db::Role::Main);
+    declareCustomers(r, db::Role::CallerId);
 }
 
 } // namespace tarvelo::schema

@@ -7,6 +7,7 @@ namespace tarvelo::schema {
 
 void declare_Res_tblMoshtari(db::SchemaRegistry &r);
 void declare_Res_tblEtebar(db::SchemaRegistry &r);
+void declare_console_Res_tblMoshtariType(db::SchemaRegistry &r);
 void declare_Res_GroupWork(db::SchemaRegistry &r);
 
 void declare_Res_tblPeyk(db::SchemaRegistry &r);
@@ -19,6 +20,7 @@ void register_customers()
     db::SchemaRegistry::instance().registerArea(QStringLiteral("customers"), [](db::SchemaRegistry &r) {
         declare_Res_tblMoshtari(r);
         declare_Res_tblEtebar(r);
+        declare_console_Res_tblMoshtariType(r);
         declare_Res_GroupWork(r);
         declare_Res_tblPeyk(r);
         declare_Res_tblEtebarKasr(r);

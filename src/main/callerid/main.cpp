@@ -4,6 +4,7 @@
 #include "common/db/Schema.h"
 #include "common/session/Session.h"
 #include "common/ui/Messages.h"
+#include "customers/console/ConsoleRegister.h"
 #include "schema/AllSchemas.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
     window.setObjectName(QStringLiteral("frmCallerID"));
     window.setWindowTitle(QStringLiteral("TarveloCallerID"));
     window.resize(800, 500);
+    customers::addConsoleRegisterButton(&window, session.database(db::Role::CallerId));
     window.show();
     const int rc = app.exec();
     session.connections.closeAll();

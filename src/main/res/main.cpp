@@ -9,6 +9,7 @@
 #include "common/core/DataFolder.h"
 #include "common/maintenance/Screens.h"
 #include "common/session/Session.h"
+#include "customers/Screens.h"
 #include "menu/Screens.h"
 #include "orders/Screens.h"
 #include "common/ui/Messages.h"
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
     app::settings::registerScreens();
     app::definitions::registerScreens();
     cash::registerScreens();
+    customers::registerScreens();
     menu::registerScreens();
     accounting::registerScreens();
     orders::registerScreens();

@@ -1,0 +1,59 @@
+#pragma once
+#include "common/db/Database.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <QVector>
+
+namespace tarvelo::customers {
+
+// What the invoice layouts print about their own customer.
+class CustomerBalance {
+public:
+    explicit CustomerBalance(const db::Database &db) : m_db(db) {}
+
+    // The customer's outstanding balance in the fiscal year: what the year's
+    // orders left unpaid minus the customer's deposits in the cash-box
+    // ledger dated in the year (01/01 to 12/30). Positive when the customer
+    // owes. Ledger rows marked deleted do not count.
+    double balance(qint64 code, int year) const;
+    // Whether the customer keeps a book account (printed on invoices).
+    bool bookAccount(qint64 code) const;
+
+private:
+    db::Database m_db;
+};
+
+// A debt or credit of a customer recorded outside any order.
+struct DebitCreditEntry {
+    enum Kind { Debit = 1, Credit = 2 };
+    qint64 id = 0;
+    QString code;    // the code box as shown
+    QString name;
+    QString date;    // as typed
+    QString invoice; // the invoice number box
+    QString amount;
+    Kind kind = Debit;
+};
+
+// Open debit/credit entries. An order form applies and settles them; here
+// they are only listed, added, changed and deleted while open.
+class DebitCreditEntries {
+public:
+    explicit DebitCreditEntries(const db::Database &db) : m_db(db) {}
+
+    // The open entries of every customer, by date text.
+    QVector<QSqlRecord> open() const;
+    // Saves a new entry (id 0) or the open entry `id`. Refuses a code that
+    // names no customer and an amount that is missing or 0. Returns the id.
+    qint64 save(const DebitCreditEntry &entry) const;
+    // Deletes an open entry; a settled one is left alone. False when nothing was deleted.
+    bool remove(qint64 id) const;
+
+    static DebitCreditEntry fromRecord(const QSqlRecord &r);
+
+private:
+    db::Database m_db;
+};
+
+} // namespace tarvelo::customers

@@ -1,0 +1,294 @@
+#include "customers/core/CustomerRegister.h"
+#include "app/schema/SecurityPasswords.h"
+#include "common/core/AppError.h"
+#include "common/core/Digits.h"
+#include "common/core/Numbers.h"
+#include "common/db/DbError.h"
+#include "common/db/Transaction.h"
+#include "customers/core/CustomerTexts.h"
+
+namespace tarvelo::customers {
+
+namespace {
+
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+
+const QString kTable = QStringLiteral("Res_tblMoshtari");
+const QString kSelectAll = QStringLiteral("SELECT * FROM Res_tblMoshtari");
+
+const QStringList kNumberColumns = {QStringLiteral("NumberEshterak"), QStringLiteral("EtebarTakhsisi")};
+const QStringList kWholeColumns = {QStringLiteral("txtHazinehPeyk"), QStringLiteral("Takafol")};
+const QStringList kYesNoColumns = {QStringLiteral("Raked"), QStringLiteral("chkCur"), QStringLiteral("chkAccDaftari"),
+                                   QStringLiteral("ChkKart")};
+
+QVariant stored(const QString &column, const QVariant &typed)
+{
+    if (kYesNoColumns.contains(column))
+        return typed.toBool() ? 1 : 0;
+    if (kNumberColumns.contains(column))
+        return leadingNumber(typed.toString());
+    if (kWholeColumns.contains(column))
+        return leadingInteger(typed.toString());
+    return typed.toString();
+}
+
+} // namespace
+
+const QVector<SearchItem> &registerSearchItems()
+{
+    static const QVector<SearchItem> items = {
+        {s(u"شماره اشتراک"), s(u"NumberEshterak"), {}}, {s(u"نام خانوادگي"), s(u"LastName"), {}},
+        {s(u"نام"), s(u"FirstName"), {}},                {s(u"آدرس"), s(u"Address"), {}},
+        {s(u"كدسازماني"), s(u"OtherCode"), {}},          {s(u"تلفن"), s(u"TelMahal"), {}},
+        {s(u"موبايل"), s(u"Mobeil"), {}}};
+    return items;
+}
+
+const QVector<SearchItem> &registerSortItems()
+{
+    static const QVector<SearchItem> items = {
+        {s(u"شماره اشتراک"), s(u"NumberEshterak"), {}}, {s(u"نام خانوادگي"), s(u"LastName"), {}},
+        {s(u"نوع مشتري"), s(u"TypeMoshtari"), {}},      {s(u"تاريخ اشتراک"), s(u"DateStart"), {}},
+        {s(u"نام"), s(u"FirstName"), {}},                {s(u"تلفن"), s(u"TelMahal"), {}},
+        {s(u"موبايل"), s(u"Mobeil"), {}}};
+    return items;
+}
+
+const QVector<SearchItem> &pickerSearchItems()
+{
+    static const QVector<SearchItem> items = {
+        {s(u"شماره اشتراک"), s(u"NumberEshterak"), s(u"NumberEshterak")},
+        {s(u"نام خانوادگي"), s(u"LastName"), s(u"LastName")},
+        {s(u"نام"), s(u"FirstName"), s(u"FirstName")},
+        {s(u"آدرس"), s(u"Address"), s(u"LastName")},
+        {s(u"تلفن"), s(u"TelMahal"), s(u"NumberEshterak")},
+        {s(u"كدسازماني"), s(u"OtherCode"), s(u"OtherCode")}};
+    return items;
+}
+
+static const SearchItem *findItem(const QVector<SearchItem> &items, const QString &caption)
+{
+    for (const SearchItem &i : items)
+        if (i.caption == caption)
+            return &i;
+    return nullptr;
+}
+
+CustomerRegister::CustomerRegister(const db::Database &db, RegisterKind kind, const AccessLevels *access)
+    : m_db(db), m_kind(kind), m_access(access)
+{
+}
+
+QStringList CustomerRegister::editableColumns() const
+{
+    QStringList columns = {s(u"NumberEshterak"), s(u"DateStart"),  s(u"FirstName"),      s(u"LastName"),
+                           s(u"TelMahal"),       s(u"Mobeil"),     s(u"Address"),        s(u"txtHazinehPeyk"),
+                           s(u"Raked"),          s(u"chkCur"),     s(u"Fax"),            s(u"Email"),
+                           s(u"site"),           s(u"Job"),        s(u"Tahsilat"),       s(u"TelJob"),
+                           s(u"AddressJob"),     s(u"TypeMoshtari"), s(u"EtebarTakhsisi"), s(u"Takafol"),
+                           s(u"txtCodeAcc"),     s(u"CodeMelli"),  s(u"ShomareSh"),      s(u"SerialSh"),
+                           s(u"MahalTavalod"),   s(u"mahalSodor"), s(u"Passport")};
+    if (m_kind == RegisterKind::Console)
+        columns << s(u"OtherCode");
+    else
+        columns << s(u"Alaghemandi") << s(u"chkAccDaftari") << s(u"ChkKart") << s(u"txtNumberKart");
+    return columns;
+}
+
+QString CustomerRegister::orderBy(const QString &column) const
+{
+    if (column.isEmpty())
+        return {};
+    if (column == QLatin1String("NumberEshterak"))
+        return QStringLiteral(" ORDER BY NumberEshterak");
+    return QStringLiteral(" ORDER BY ") + m_db.persianOrder(column);
+}
+
+QString CustomerRegister::containsCondition(const QString &column) const
+{
+    // Numbers are matched on their digits, as the box shows them.
+    const QString value = column == QLatin1String("NumberEshterak")
+                              ? QStringLiteral("CAST(CAST(NumberEshterak AS BIGINT) AS VARCHAR(40))")
+                              : column;
+    return QStringLiteral("REPLACE(REPLACE(%1, 'ي', 'ی'), 'ك', 'ک') LIKE ? ESCAPE '\\'").arg(value);
+}
+
+QString CustomerRegister::containsPattern(const QString &text)
+{
+    QString pattern = foldPersianLetters(text);
+    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + pattern + QLatin1Char('%');
+}
+
+QVector<QSqlRecord> CustomerRegister::where(const QString &condition, const QVariantList &params, const QString &order) const
+{
+    QString sql = kSelectAll;
+    if (!condition.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condition;
+    return m_db.rows(sql + order, params);
+}
+
+QVector<QSqlRecord> CustomerRegister::activeCustomers() const
+{
+    return where(QStringLiteral("Raked = 0"), {}, orderBy(s(u"NumberEshterak")));
+}
+
+QVector<QSqlRecord> CustomerRegister::search(const RegisterSearch &search) const
+{
+    const SearchItem *sort = findItem(registerSortItems(), search.sortCaption);
+    QString condition = search.inactive ? QStringLiteral("Raked = 1") : QStringLiteral("Raked = 0");
+    QVariantList params;
+    if (const SearchItem *item = findItem(registerSearchItems(), search.columnCaption)) {
+        condition += QStringLiteral(" AND ") + containsCondition(item->column);
+        params << containsPattern(search.text);
+    }
+    return where(condition, params, sort ? orderBy(sort->column) : QString());
+}
+
+QVector<QSqlRecord> CustomerRegister::pickerSearch(const QString &itemCaption, const QString &text) const
+{
+    const SearchItem *item = findItem(pickerSearchItems(), itemCaption);
+    if (!item)
+        return where({}, {}, {});
+    return where(QStringLiteral("Raked = 0 AND ") + containsCondition(item->column), {containsPattern(text)},
+                 orderBy(item->order));
+}
+
+QStringList CustomerRegister::hintColumns(HintBox box)
+{
+    switch (box) {
+    case HintBox::Number: return {s(u"NumberEshterak"), s(u"FirstName"), s(u"LastName"), s(u"Address")};
+    case HintBox::FirstName: return {s(u"FirstName"), s(u"LastName"), s(u"NumberEshterak")};
+    case HintBox::LastName:
+    case HintBox::Tel: return {s(u"FirstName"), s(u"LastName"), s(u"NumberEshterak"), s(u"TelMahal")};
+    }
+    return {};
+}
+
+QVector<QSqlRecord> CustomerRegister::duplicateHints(HintBox box, const QString &text) const
+{
+    QString column, order;
+    switch (box) {
+    case HintBox::Number:
+        column = s(u"NumberEshterak");
+        order = QStringLiteral("NumberEshterak, ") + m_db.persianOrder(s(u"LastName"));
+        break;
+    case HintBox::FirstName:
+        column = s(u"FirstName");
+        order = m_db.persianOrder(s(u"FirstName")) + QStringLiteral(", ") + m_db.persianOrder(s(u"LastName"));
+        break;
+    case HintBox::LastName:
+    case HintBox::Tel:
+        column = box == HintBox::Tel ? s(u"TelMahal") : s(u"LastName");
+        order = m_db.persianOrder(s(u"LastName")) + QStringLiteral(", ") + m_db.persianOrder(s(u"FirstName"));
+        break;
+    }
+    return m_db.rows(QStringLiteral("SELECT ") + hintColumns(box).join(QStringLiteral(", "))
+                         + QStringLiteral(" FROM Res_tblMoshtari WHERE ") + containsCondition(column)
+                         + QStringLiteral(" ORDER BY ") + order,
+                     {containsPattern(text)});
+}
+
+std::optional<QSqlRecord> CustomerRegister::byId(qint64 id) const
+{
+    return m_db.row(kSelectAll + QStringLiteral(" WHERE IdMoshtari = ?"), {id});
+}
+
+std::optional<QSqlRecord> CustomerRegister::byNumber(double number) const
+{
+    return m_db.row(kSelectAll + QStringLiteral(" WHERE NumberEshterak = ?"), {qint64(number)});
+}
+
+QStringList CustomerRegister::customerTypes() const
+{
+    QStringList types;
+    for (const QSqlRecord &r : m_db.rows(QStringLiteral("SELECT TypeMenu FROM Res_tblMoshtariType ORDER BY IdMenu")))
+        types << r.value(0).toString();
+    return types;
+}
+
+double CustomerRegister::nextNumber() const
+{
+    const QVariant max = m_db.scalar(QStringLiteral("SELECT MAX(NumberEshterak) FROM Res_tblMoshtari"));
+    return max.isNull() || !max.isValid() ? 1 : max.toDouble() + 1;
+}
+
+bool CustomerRegister::hasOrders(double number) const
+{
+    if (m_kind == RegisterKind::Console)
+        return false; // the console's database holds no orders
+    return m_db.row(QStringLiteral("SELECT CodeMoshtari FROM Res_tblSefaresh WHERE CodeMoshtari = ? LIMIT 1"), {qint64(number)})
+        .has_value();
+}
+
+std::optional<double> CustomerRegister::numberOf(const QString &typed)
+{
+    const QString digits = toAsciiDigits(typed).trimmed();
+    if (digits.isEmpty() || !digits.at(0).isDigit())
+        return std::nullopt;
+    return leadingNumber(digits);
+}
+
+qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QString &newPin) const
+{
+    if (m_access)
+        m_access->require(kFeature, kSaveLevel);
+    if (!numberOf(values.value(s(u"NumberEshterak")).toString()))
+        throw UserRefusal(txt::kNumberMissing);
+    if (values.value(s(u"LastName")).toString().trimmed().isEmpty())
+        throw UserRefusal(txt::kLastNameMissing);
+
+    db::ColumnValues columns;
+    for (const QString &column : editableColumns())
+        if (values.contains(column))
+            columns.append({column, stored(column, values.value(column))});
+    if (m_kind == RegisterKind::Restaurant && !newPin.isEmpty())
+        columns.append({s(u"txtPassMoshtari"), schema::hashSecret(newPin)});
+
+    try {
+        if (id == 0)
+            return m_db.insert(kTable, columns, s(u"IdMoshtari"));
+        QStringList sets;
+        QVariantList params;
+        for (const auto &[column, value] : columns) {
+            sets << column + QStringLiteral(" = ?");
+            params << value;
+        }
+        params << id;
+        if (m_db.execAffected(QStringLiteral("UPDATE Res_tblMoshtari SET ") + sets.join(QStringLiteral(", "))
+                                  + QStringLiteral(" WHERE IdMoshtari = ?"),
+                              params) == 0)
+            throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
+        return id;
+    } catch (const db::DbError &e) {
+        if (e.isUniqueViolation())
+            throw UserRefusal(txt::kDuplicateNumber);
+        throw;
+    }
+}
+
+void CustomerRegister::remove(qint64 id) const
+{
+    if (m_access)
+        m_access->require(kFeature, kDeleteLevel);
+    db::Transaction t(m_db);
+    const auto customer = byId(id);
+    if (!customer)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
+    const qint64 number = customer->value(s(u"NumberEshterak")).toLongLong();
+    if (hasOrders(number))
+        throw UserRefusal(txt::kHasOrders);
+    bool credit = m_db.row(QStringLiteral("SELECT IDVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = ? LIMIT 1"), {number})
+                      .has_value();
+    if (!credit && m_kind == RegisterKind::Restaurant)
+        credit = m_db.row(QStringLiteral("SELECT IdKasr FROM Res_tblEtebarKasr WHERE R_CodeMoshtari = ? LIMIT 1"), {number})
+                     .has_value();
+    if (credit)
+        throw UserRefusal(txt::kHasCredit);
+    m_db.exec(QStringLiteral("DELETE FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id});
+    t.commit();
+}
+
+} // namespace tarvelo::customers

@@ -1,0 +1,99 @@
+#pragma once
+#include "common/db/Database.h"
+#include "common/session/AccessLevels.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo::customers {
+
+// The two builds of the register: the main program's, on the restaurant
+// database, and the caller-ID console's, on its own database (no orders, no
+// card, PIN, interests or book-account columns; it writes the organisation code).
+enum class RegisterKind { Restaurant, Console };
+
+// A searchable column: the item text of a search combo and the column it matches.
+struct SearchItem {
+    QString caption;
+    QString column;
+    QString order; // the picker's order for this item
+};
+
+// The register search's items, the sort items and the picker's items, in list order.
+const QVector<SearchItem> &registerSearchItems();
+const QVector<SearchItem> &registerSortItems();
+const QVector<SearchItem> &pickerSearchItems();
+
+// The boxes whose change shows the duplicate hints.
+enum class HintBox { Number, FirstName, LastName, Tel };
+
+struct RegisterSearch {
+    QString columnCaption; // item of cmbSearch; none of them: no condition
+    QString text;
+    QString sortCaption;   // item of cmbSortBase; none of them: no order
+    bool inactive = false;
+};
+
+// The customer register: lists, searches, numbers and saves customers.
+// Searches match what was typed literally (quotes, % and _ included) and
+// treat ي/ی and ك/ک as one letter. Writes check the customer feature's
+// level when the register is given the user's levels.
+class CustomerRegister {
+public:
+    static constexpr int kFeature = 2;
+    static constexpr int kSaveLevel = 4;
+    static constexpr int kDeleteLevel = 5;
+
+    // `access` null: no rights check (the console, a call-in).
+    CustomerRegister(const db::Database &db, RegisterKind kind = RegisterKind::Restaurant,
+                     const AccessLevels *access = nullptr);
+
+    RegisterKind kind() const { return m_kind; }
+    // The columns the entry boxes edit (the PIN apart, see save()).
+    QStringList editableColumns() const;
+
+    QVector<QSqlRecord> activeCustomers() const;
+    QVector<QSqlRecord> search(const RegisterSearch &search) const;
+    // Active customers whose item column contains `text`; an unknown item lists
+    // every customer, active or not, unordered.
+    QVector<QSqlRecord> pickerSearch(const QString &itemCaption, const QString &text) const;
+    // Active and inactive customers whose value of `box` contains `text`.
+    QVector<QSqlRecord> duplicateHints(HintBox box, const QString &text) const;
+    static QStringList hintColumns(HintBox box);
+
+    std::optional<QSqlRecord> byId(qint64 id) const;
+    std::optional<QSqlRecord> byNumber(double number) const;
+    QStringList customerTypes() const;
+
+    // Highest stored number plus one (inactive customers count), 1 when none.
+    double nextNumber() const;
+    bool hasOrders(double number) const;
+
+    // Saves a new customer (id 0) or customer `id` from the typed values by
+    // column (texts as typed; number boxes read by their leading number).
+    // A non-empty `newPin` replaces the stored PIN hash; the PIN is never read
+    // back. Refuses an empty number or last name and a number another customer
+    // has. Returns the customer's id.
+    qint64 save(qint64 id, const QVariantMap &values, const QString &newPin = {}) const;
+    // Deletes a customer that has neither orders nor credit rows.
+    void remove(qint64 id) const;
+
+    // The subscription number a typed box holds; nullopt when it holds none.
+    static std::optional<double> numberOf(const QString &typed);
+
+private:
+    QVector<QSqlRecord> where(const QString &condition, const QVariantList &params, const QString &order) const;
+    QString containsCondition(const QString &column) const;
+    static QString containsPattern(const QString &text);
+    QString orderBy(const QString &column) const;
+
+    db::Database m_db;
+    RegisterKind m_kind;
+    const AccessLevels *m_access;
+};
+
+} // namespace tarvelo::customers

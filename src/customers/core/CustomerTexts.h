@@ -1,0 +1,78 @@
+#pragma once
+#include <QString>
+
+// The customer register's own texts.
+namespace tarvelo::customers::txt {
+
+inline const QString kRegisterCaption = QStringLiteral("ثبت مشتري / اشتراک");
+inline const QString kConsoleCaption = QStringLiteral(";");
+inline const QString kConsoleTitle = QStringLiteral("برنامه مديريت كالر آي دي - گروه تارولو");
+inline const QString kConsoleButton = QStringLiteral("ثبت اشخاص و اشتراك");
+
+inline const QString kTabEntry = QStringLiteral("ورود اطلاعات");
+inline const QString kTabReport = QStringLiteral("گزارشگيري");
+inline const QString kTabPicker = QStringLiteral("انتخاب مشتري/مشترک");
+inline const QString kTabBasic = QStringLiteral("اطلاعات اوليه");
+inline const QString kTabMore = QStringLiteral("اطلاعات تكميلي");
+
+inline const QString kNumberMissing = QStringLiteral("كد اشتراک تعيين نشده است، پس از تعيين آن اطلاعات را ثبت نمائيد");
+inline const QString kLastNameMissing = QStringLiteral("نام خانوادگي را تعيين نموده و سپس اطلاعات را ثبت نمائيد");
+inline const QString kDuplicateNumber = QStringLiteral("كد اشتراك مورد نظر قبلاً ثبت گرديده است؛ لطفاً از يك كد اشتراك جديد استفاده نماييد");
+inline const QString kHasOrders = QStringLiteral("براي مشترك مورد نظر سفارش ثبت گرديده است؛ در صورت نياز ميتوانيد آن را غير فعال نمائيد");
+// A customer's credit rows are money history: deleting them with the
+// customer would lose it, so such a customer is refused like one with orders.
+inline const QString kHasCredit = QStringLiteral("براي مشترك مورد نظر اعتبار ثبت گرديده است؛ در صورت نياز ميتوانيد آن را غير فعال نمائيد");
+inline const QString kCountPrefix = QStringLiteral("تعداد اشتراك: ");
+inline const QString kCountSuffix = QStringLiteral(" مورد");
+inline const QString kSelect = QStringLiteral("انتخاب");
+inline const QString kSelectTip = QStringLiteral("ركورد جاري در مراكز ثبت ميشود");
+inline const QString kAutoNumberTip = QStringLiteral("انتخاب خودکار کد اشتراک ");
+inline const QString kTodayTip = QStringLiteral("درج خودکار تاريخ روز");
+inline const QString kSearchBy = QStringLiteral("جستجو براساس");
+inline const QString kSortBy = QStringLiteral("مرتب براساس");
+inline const QString kInactiveSearch = QStringLiteral("مشتركين غيرفعال");
+inline const QString kFilterTip = QStringLiteral("فيلتر");
+inline const QString kUndoFilterTip = QStringLiteral("حذف فيلتر");
+
+// Captions of the entry boxes.
+inline const QString kHeadNumber = QStringLiteral("کد اشتراک");
+inline const QString kHeadFirstName = QStringLiteral("نام");
+inline const QString kHeadLastName = QStringLiteral("نام خانوادگي");
+inline const QString kHeadTel = QStringLiteral("تلفن");
+inline const QString kHeadMobile = QStringLiteral("موبايل");
+inline const QString kHeadAddress = QStringLiteral("آدرس");
+inline const QString kHeadCourier = QStringLiteral("هزينه پيك");
+inline const QString kItemNumber = QStringLiteral("شماره اشتراک");
+inline const QString kItemOrgCode = QStringLiteral("كدسازماني");
+inline const QString kItemType = QStringLiteral("نوع مشتري");
+inline const QString kItemDate = QStringLiteral("تاريخ اشتراک");
+
+// The list report and its spreadsheet export.
+inline const QString kReportTitle = QStringLiteral("گزارش از مشتركين");
+inline const QString kChkSms = QStringLiteral("ساخت فايل اكسل مخصوص ارسال اس ام اس");
+inline const QString kChkSmsAll = QStringLiteral("ساخت فايل اکسل کلي");
+inline const QString kToExcel = QStringLiteral("ارسال به اكسل");
+inline const QString kExportDone = QStringLiteral("ارسال گزارش به اكسل با موفقيت صورت پذيرفت");
+inline const QString kExportPath = QStringLiteral("مسير و نام فايل به شرح زير مي باشد");
+inline const QString kExportOpen = QStringLiteral(" آيا تمايل به نمايش فايل توليد شده در نرم افزار اكسل داريد؟");
+// Our word when the export has nothing to write.
+inline const QString kTickAList = QStringLiteral("ابتدا گزينه ساخت فايل اكسل را انتخاب نماييد");
+
+// Debit and credit entries.
+inline const QString kBedBesCaption = QStringLiteral("اطلاعات بدهکاري/ بستانکاري");
+inline const QString kPickCustomerFirst = QStringLiteral("ابتدا مشترک را مشخص نماييد");
+inline const QString kAmountMissing = QStringLiteral("مبلغ را مشخص نماييد");
+inline const QString kDebit = QStringLiteral("بدهکار");
+inline const QString kCredit = QStringLiteral("بستانکار");
+inline const QString kDebitShort = QStringLiteral("بد");
+inline const QString kCreditShort = QStringLiteral("بس");
+inline const QString kBedBesNew = QStringLiteral("ايجاد");
+inline const QString kBedBesDate = QStringLiteral("تاريخ");
+inline const QString kBedBesInvoice = QStringLiteral("شماره فاکتور");
+inline const QString kBedBesAmount = QStringLiteral("مبلغ");
+inline const QString kBedBesCode = QStringLiteral("کد مشترک");
+inline const QString kBedBesName = QStringLiteral("نام مشترک");
+inline const QString kBedBesHeadCode = QStringLiteral("كد");
+inline const QString kBedBesHeadKind = QStringLiteral("نوع");
+
+} // namespace tarvelo::customers::txt

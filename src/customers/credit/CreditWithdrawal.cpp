@@ -1,0 +1,86 @@
+#include "customers/credit/CreditWithdrawal.h"
+#include "app/schema/SecurityPasswords.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/db/Transaction.h"
+#include "customers/credit/CreditTexts.h"
+
+namespace tarvelo::customers {
+
+double CreditWithdrawal::balance(qint64 code, int year) const
+{
+    const double deposits = m_db.scalar(QStringLiteral("SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND SaleMali = ?"),
+                                        {code, year})
+                                .toDouble();
+    const double drawn = m_db.scalar(QStringLiteral("SELECT SUM(CurKasr) FROM Res_tblEtebarKasr WHERE R_CodeMoshtari = ? AND SaleMali = ?"),
+                                     {code, year})
+                             .toDouble();
+    return deposits - drawn;
+}
+
+std::optional<CreditHolder> CreditWithdrawal::lookup(qint64 code, int year) const
+{
+    const auto r = m_db.row(QStringLiteral("SELECT FirstName, LastName, txtPassMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {code});
+    if (!r)
+        return std::nullopt;
+    CreditHolder h;
+    h.code = code;
+    h.name = r->value(0).toString() + QLatin1Char(' ') + r->value(1).toString();
+    h.hasPin = !r->value(2).toString().isEmpty();
+    h.balance = balance(code, year);
+    return h;
+}
+
+double CreditWithdrawal::withdraw(const WithdrawalRequest &q) const
+{
+    if (q.code.trimmed().isEmpty())
+        throw UserRefusal(txt::kCodeMissing);
+    const double amount = leadingNumber(q.amount);
+    if (amount == 0)
+        throw UserRefusal(txt::kPurchaseMissing);
+    if (q.place.isEmpty())
+        throw UserRefusal(txt::kPlaceMissing);
+    if (q.pin.isEmpty())
+        throw UserRefusal(txt::kPinMissing);
+    const qint64 code = leadingInteger(q.code);
+
+    // The write lock is taken first, then the balance and the PIN are read.
+    db::Transaction t(m_db);
+    db::lockTable(m_db, QStringLiteral("Res_tblEtebarKasr"));
+    const auto customer = m_db.row(QStringLiteral("SELECT txtPassMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {code});
+    if (!customer)
+        throw UserRefusal(txt::kUnknownSubscriber);
+    const double available = balance(code, q.year);
+    if (amount > available)
+        throw UserRefusal(txt::kCreditShortfall);
+    const QString stored = customer->value(0).toString();
+    if (stored.isEmpty() || !schema::secretMatches(stored, q.pin))
+        throw UserRefusal(txt::kPinWrong);
+    m_db.insert(QStringLiteral("Res_tblEtebarKasr"), {{QStringLiteral("R_CodeMoshtari"), code},
+                                                       {QStringLiteral("CurKasr"), amount},
+                                                       {QStringLiteral("DateKasr"), q.date},
+                                                       {QStringLiteral("UserKasr"), q.user},
+                                                       {QStringLiteral("TypeMahalKasr"), q.place},
+                                                       {QStringLiteral("SaleMali"), q.year}});
+    t.commit();
+    return available - amount;
+}
+
+void CreditWithdrawal::changePin(const QString &code, const QString &current, const QString &newPin, const QString &repeat) const
+{
+    if (code.trimmed().isEmpty())
+        throw UserRefusal(txt::kPinChangeCodeMissing);
+    const auto customer = m_db.row(QStringLiteral("SELECT txtPassMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
+                                   {leadingInteger(code)});
+    const QString stored = customer ? customer->value(0).toString() : QString();
+    if (stored.isEmpty() || !schema::secretMatches(stored, current))
+        throw UserRefusal(txt::kCurrentPinWrong);
+    if (newPin != repeat)
+        throw UserRefusal(txt::kNewPinMismatch);
+    if (newPin.isEmpty())
+        throw UserRefusal(txt::kPinMissing);
+    m_db.exec(QStringLiteral("UPDATE Res_tblMoshtari SET txtPassMoshtari = ? WHERE NumberEshterak = ?"),
+              {schema::hashSecret(newPin), leadingInteger(code)});
+}
+
+} // namespace tarvelo::customers

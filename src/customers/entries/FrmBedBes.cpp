@@ -1,0 +1,234 @@
+#include "customers/entries/FrmBedBes.h"
+#include "common/core/AppError.h"
+#include "common/core/Money.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/record/RecordTextData.h"
+#include "customers/core/CustomerTexts.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::customers {
+
+namespace {
+
+QVector<ui::GridColumn> entryColumns()
+{
+    return {{QStringLiteral("IDBedBes"), {}, 0},
+            {QStringLiteral("txtR_CodeMoshtari"), txt::kBedBesHeadCode, 1000},
+            {QStringLiteral("txtR_NameMoshtari"), txt::kHeadFirstName, 2200},
+            {QStringLiteral("txtDateFactor"), txt::kBedBesDate, 1200},
+            {QStringLiteral("txtCurFactor"), txt::kBedBesAmount, 1200, [](const QVariant &v) { return formatAmountOrBlank(v.toDouble()); }},
+            {QStringLiteral("OptNoe"), txt::kBedBesHeadKind, 700,
+             [](const QVariant &v) { return v.toInt() == 1 ? txt::kDebitShort : v.toInt() == 2 ? txt::kCreditShort : QString(); }}};
+}
+
+QLineEdit *namedBox(const QString &name, QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    return e;
+}
+
+QPushButton *namedButton(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+FrmBedBes::FrmBedBes(const db::Database &db, QWidget *parent, Picker picker)
+    : QDialog(parent), m_entries(db), m_picker(std::move(picker))
+{
+    if (!m_picker)
+        m_picker = [this, db] { return pick(db, this); };
+    setObjectName(QStringLiteral("FrmBedBes"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(txt::kBedBesCaption);
+    auto *v = new QVBoxLayout(this);
+    GridView = new QTableWidget(this);
+    GridView->setObjectName(QStringLiteral("GridView"));
+    ui::setupGrid(GridView, entryColumns());
+    v->addWidget(GridView, 1);
+    auto *f = new QFormLayout;
+    txtDateFactor = namedBox(QStringLiteral("txtDateFactor"), this);
+    txtNumFactor = namedBox(QStringLiteral("txtNumFactor"), this);
+    txtCurFactor = namedBox(QStringLiteral("txtCurFactor"), this);
+    txtR_CodeMoshtari = namedBox(QStringLiteral("txtR_CodeMoshtari"), this);
+    txtR_NameMoshtari = namedBox(QStringLiteral("txtR_NameMoshtari"), this);
+    txtR_CodeMoshtari->setReadOnly(true);
+    txtR_NameMoshtari->setReadOnly(true);
+    cmdSabtCode = namedButton(QStringLiteral("cmdSabtCode"), QStringLiteral("..."), this);
+    optBed = new QRadioButton(txt::kDebit, this);
+    optBed->setObjectName(QStringLiteral("optBed"));
+    optBes = new QRadioButton(txt::kCredit, this);
+    optBes->setObjectName(QStringLiteral("optBes"));
+    f->addRow(txt::kBedBesDate, txtDateFactor);
+    f->addRow(txt::kBedBesInvoice, txtNumFactor);
+    f->addRow(txt::kBedBesAmount, txtCurFactor);
+    auto *code = new QHBoxLayout;
+    code->addWidget(txtR_CodeMoshtari);
+    code->addWidget(cmdSabtCode);
+    f->addRow(txt::kBedBesCode, code);
+    f->addRow(txt::kBedBesName, txtR_NameMoshtari);
+    auto *kind = new QHBoxLayout;
+    kind->addWidget(optBed);
+    kind->addWidget(optBes);
+    f->addRow(kind);
+    v->addLayout(f);
+    auto *buttons = new QHBoxLayout;
+    cmdNew = namedButton(QStringLiteral("cmdNew"), txt::kBedBesNew, this);
+    cmdEdit = namedButton(QStringLiteral("cmdEdit"), ui::recordtext::kEdit, this);
+    cmdSabt = namedButton(QStringLiteral("cmdSabt"), ui::recordtext::kSave, this);
+    cmdDel = namedButton(QStringLiteral("cmdDel"), ui::recordtext::kDelete, this);
+    for (QPushButton *b : {cmdNew, cmdEdit, cmdSabt, cmdDel})
+        buttons->addWidget(b);
+    v->addLayout(buttons);
+
+    connect(GridView, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (!m_new && !m_edit)
+            ui::guarded(ui::kBlankLabel, [&] { showEntry(row); });
+    });
+    connect(cmdNew, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral(" "), [&] {
+            m_new = true;
+            m_edit = false;
+            setButtons(true);
+            enableEntry(true);
+            clearEntry();
+            txtDateFactor->setText(Session::current().workingDate);
+            pickCustomer();
+        });
+    });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] {
+        if (m_shown == 0)
+            return;
+        m_edit = true;
+        m_new = false;
+        setButtons(true);
+        enableEntry(true);
+    });
+    connect(cmdSabtCode, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickCustomer(); }); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" "), [&] { save(); }); });
+    connect(cmdDel, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" "), [&] { remove(); }); });
+
+    ui::guarded(QStringLiteral(" "), [&] { load(); });
+}
+
+void FrmBedBes::setButtons(bool entering)
+{
+    cmdNew->setEnabled(!entering);
+    cmdEdit->setEnabled(!entering && GridView->rowCount() > 0);
+    cmdDel->setEnabled(!entering && GridView->rowCount() > 0);
+    cmdSabt->setEnabled(entering);
+}
+
+void FrmBedBes::load()
+{
+    m_new = m_edit = false;
+    const auto rows = m_entries.open();
+    {
+        const QSignalBlocker block(GridView);
+        ui::fillGrid(GridView, entryColumns(), rows);
+    }
+    setButtons(false);
+    enableEntry(false);
+    clearEntry();
+    m_shown = 0;
+    if (!rows.isEmpty()) {
+        const QSignalBlocker block(GridView);
+        GridView->setCurrentCell(0, 1);
+        showEntry(0);
+    }
+}
+
+void FrmBedBes::enableEntry(bool on)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{txtDateFactor, txtNumFactor, txtCurFactor, optBed, optBes, cmdSabtCode})
+        w->setEnabled(on);
+}
+
+void FrmBedBes::clearEntry()
+{
+    for (QLineEdit *e : {txtDateFactor, txtNumFactor, txtCurFactor, txtR_CodeMoshtari, txtR_NameMoshtari})
+        e->clear();
+    optBed->setChecked(true);
+}
+
+void FrmBedBes::showEntry(int row)
+{
+    if (row < 0 || row >= GridView->rowCount())
+        return;
+    const qint64 id = ui::gridValue(GridView, row, QStringLiteral("IDBedBes")).toLongLong();
+    for (const QSqlRecord &r : m_entries.open()) {
+        const DebitCreditEntry e = DebitCreditEntries::fromRecord(r);
+        if (e.id != id)
+            continue;
+        m_shown = id;
+        txtDateFactor->setText(e.date);
+        txtNumFactor->setText(e.invoice);
+        txtCurFactor->setText(e.amount);
+        txtR_CodeMoshtari->setText(e.code);
+        txtR_NameMoshtari->setText(e.name);
+        (e.kind == DebitCreditEntry::Debit ? optBed : optBes)->setChecked(true);
+    }
+}
+
+void FrmBedBes::pickCustomer()
+{
+    const auto picked = m_picker();
+    txtR_CodeMoshtari->setText(picked ? QString::number(picked->code) : QStringLiteral("0"));
+    txtR_NameMoshtari->setText(picked ? picked->lastName : QString());
+    txtCurFactor->setFocus();
+}
+
+void FrmBedBes::save()
+{
+    if (!m_new && !m_edit)
+        return;
+    if (txtR_CodeMoshtari->text().isEmpty()) {
+        ui::Messages::refuse(txt::kPickCustomerFirst);
+        pickCustomer();
+        return;
+    }
+    DebitCreditEntry e{m_new ? 0 : m_shown,
+                       txtR_CodeMoshtari->text(),
+                       txtR_NameMoshtari->text(),
+                       txtDateFactor->text(),
+                       txtNumFactor->text(),
+                       txtCurFactor->text(),
+                       optBed->isChecked() ? DebitCreditEntry::Debit : DebitCreditEntry::Credit};
+    try {
+        m_entries.save(e);
+    } catch (const UserRefusal &r) {
+        // Refused before anything was written: the entry stays open for a fix.
+        ui::Messages::refuse(r.text());
+        if (r.text() == txt::kAmountMissing)
+            txtCurFactor->setFocus();
+        return;
+    }
+    m_new = m_edit = false;
+    close();
+}
+
+void FrmBedBes::remove()
+{
+    if (m_new || m_edit || m_shown == 0)
+        return;
+    if (!ui::Messages::question(ui::recordtext::kDeleteQuestion, false))
+        return;
+    m_entries.remove(m_shown);
+    load();
+}
+
+} // namespace tarvelo::customers

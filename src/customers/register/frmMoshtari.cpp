@@ -1,0 +1,824 @@
+#include "customers/register/frmMoshtari.h"
+#include "app/definitions/FrmRizData.h"
+#include "common/calendar/DateCheck.h"
+#include "common/core/AppSettings.h"
+#include "common/export/Desktop.h"
+#include "common/report/FileDialogs.h"
+#include "customers/core/CustomerListExport.h"
+#include "customers/core/SmsModem.h"
+#include "common/calendar/Jalali.h"
+#include "common/core/AppError.h"
+#include "common/core/Clock.h"
+#include "common/core/Numbers.h"
+#include "common/serial/SerialPort.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "common/ui/record/RecordTextData.h"
+#include "customers/core/CustomerTexts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace tarvelo::customers {
+
+namespace {
+
+QString s(const char16_t *t) { return QString::fromUtf16(t); }
+
+QString numberText(const QVariant &v) { return v.isNull() ? QString() : QString::number(v.toLongLong()); }
+
+QVector<ui::GridColumn> registerColumns()
+{
+    return {{s(u"IdMoshtari"), {}, 0},
+            {s(u"NumberEshterak"), txt::kHeadNumber, 1000, numberText},
+            {s(u"FirstName"), txt::kHeadFirstName, 1500},
+            {s(u"LastName"), txt::kHeadLastName, 2000},
+            {s(u"TelMahal"), txt::kHeadTel, 1000},
+            {s(u"Mobeil"), txt::kHeadMobile, 1000},
+            {s(u"Address"), txt::kHeadAddress, 4000},
+            {s(u"txtHazinehPeyk"), txt::kHeadCourier, 1000}};
+}
+
+QVector<ui::GridColumn> hintColumns(HintBox box)
+{
+    const QHash<QString, QString> heads = {{s(u"NumberEshterak"), txt::kHeadNumber}, {s(u"FirstName"), txt::kHeadFirstName},
+                                           {s(u"LastName"), txt::kHeadLastName},     {s(u"Address"), txt::kHeadAddress},
+                                           {s(u"TelMahal"), txt::kHeadTel}};
+    QVector<int> widths;
+    switch (box) {
+    case HintBox::Number: widths = {1000, 1000, 1400, 1400}; break;
+    case HintBox::FirstName: widths = {1000, 1400, 1000}; break;
+    case HintBox::LastName: widths = {1000, 1400, 1000, 1200}; break;
+    case HintBox::Tel: widths = {1000, 1400, 1000, 1400}; break;
+    }
+    QVector<ui::GridColumn> columns;
+    const QStringList names = CustomerRegister::hintColumns(box);
+    for (int i = 0; i < names.size(); ++i)
+        columns.append({names[i], heads.value(names[i]), widths[i],
+                        names[i] == QLatin1String("NumberEshterak") ? std::function<QString(const QVariant &)>(numberText) : nullptr});
+    return columns;
+}
+
+const QStringList kNumberBoxes = {s(u"NumberEshterak"), s(u"txtHazinehPeyk"), s(u"EtebarTakhsisi"), s(u"Takafol")};
+
+} // namespace
+
+frmMoshtari::frmMoshtari(const db::Database &db, Options options, const AccessLevels *access, QWidget *parent)
+    : QDialog(parent), m_db(db), m_options(std::move(options)),
+      m_register(db, m_options.mode == Mode::Console ? RegisterKind::Console : RegisterKind::Restaurant,
+                 m_options.mode == Mode::CallIn || m_options.mode == Mode::Console ? nullptr : access)
+{
+    setObjectName(QStringLiteral("frmMoshtari"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(m_options.mode == Mode::Console ? txt::kConsoleCaption : txt::kRegisterCaption);
+    auto *v = new QVBoxLayout(this);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    v->addWidget(SSTab1);
+    auto *entry = new QWidget;
+    auto *picker = new QWidget;
+    buildEntryTab(entry);
+    buildPickerTab(picker);
+    SSTab1->addTab(entry, txt::kTabEntry);
+    if (m_options.mode != Mode::Picker) {
+        auto *report = new QWidget;
+        buildReportTab(report);
+        SSTab1->addTab(report, txt::kTabReport);
+    }
+    if (m_options.mode == Mode::Picker)
+        SSTab1->addTab(picker, txt::kTabPicker);
+    else
+        picker->hide(); // the picker tab belongs to the picker mode alone
+    GridCompare->hide();
+
+    m_query = [this] { return m_register.activeCustomers(); };
+    ui::guarded(ui::kBlankLabel, [&] {
+        for (QComboBox *types : {txtType})
+            types->addItems(m_register.customerTypes());
+        reloadList();
+    });
+
+    if (m_options.mode == Mode::Picker) {
+        SSTab1->setTabVisible(0, false);
+        SSTab1->setCurrentIndex(SSTab1->count() - 1);
+        txtSelectSearch->setFocus();
+    } else if (m_options.mode == Mode::CallIn && !m_options.incomingTel.isEmpty()) {
+        ui::guarded(ui::kBlankLabel, [&] { startCallIn(); });
+    }
+}
+
+QWidget *frmMoshtari::addBox(QWidget *parent, QFormLayout *form, const QString &column, const QString &objectName,
+                             const QString &caption, QWidget *box)
+{
+    if (!box) {
+        auto *line = new QLineEdit(parent);
+        if (kNumberBoxes.contains(column))
+            ui::setNumberInput(line);
+        box = line;
+    }
+    box->setObjectName(objectName);
+    if (auto *check = qobject_cast<QCheckBox *>(box)) {
+        check->setText(caption);
+        form->addRow(check);
+    } else {
+        form->addRow(caption, box);
+    }
+    if (!column.isEmpty())
+        m_boxes.insert(column, box);
+    return box;
+}
+
+void frmMoshtari::buildEntryTab(QWidget *tab)
+{
+    const bool console = m_options.mode == Mode::Console;
+    auto *v = new QVBoxLayout(tab);
+
+    using ui::RecordAction;
+    using namespace ui::recordtext;
+    auto *toolbar = new ui::RecordToolbar({{RecordAction::Print, s(u"Print"), kPrint, kPrint},
+                                           {RecordAction::Delete, s(u"Del"), kDelete, kDelete},
+                                           {RecordAction::Undo, s(u"Undo"), kUndo, kUndoTip}},
+                                          tab);
+    tlbInfo = toolbar;
+    tlbInfo->setObjectName(QStringLiteral("tlbInfo"));
+    tlbInfo->addSeparator();
+    m_prev = tlbInfo->addAction(s(u"قبلي"));
+    m_prev->setObjectName(QStringLiteral("Prev"));
+    m_next = tlbInfo->addAction(s(u"بعدي"));
+    m_next->setObjectName(QStringLiteral("Next"));
+    tlbInfo->addSeparator();
+    QAction *update = tlbInfo->addAction(kSave);
+    update->setObjectName(QStringLiteral("Update"));
+    QAction *edit = tlbInfo->addAction(kEdit);
+    edit->setObjectName(QStringLiteral("Edit"));
+    QAction *add = tlbInfo->addAction(kNew);
+    add->setObjectName(QStringLiteral("New"));
+    m_print = toolbar->action(RecordAction::Print);
+    v->addWidget(tlbInfo);
+
+    // Search frame.
+    auto *search = new QHBoxLayout;
+    txtSearch = new QLineEdit(tab);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    cmbSearch = new QComboBox(tab);
+    cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
+    for (const SearchItem &i : registerSearchItems())
+        cmbSearch->addItem(i.caption);
+    cmbSearch->setCurrentText(txt::kHeadLastName);
+    cmbSortBase = new QComboBox(tab);
+    cmbSortBase->setObjectName(QStringLiteral("cmbSortBase"));
+    for (const SearchItem &i : registerSortItems())
+        cmbSortBase->addItem(i.caption);
+    chkRakedSearch = new QCheckBox(txt::kInactiveSearch, tab);
+    chkRakedSearch->setObjectName(QStringLiteral("chkRakedSearch"));
+    tblSearch = new QToolBar(tab);
+    tblSearch->setObjectName(QStringLiteral("tblSearch"));
+    QAction *filter = tblSearch->addAction(txt::kFilterTip);
+    filter->setObjectName(QStringLiteral("Fillter"));
+    QAction *undoFilter = tblSearch->addAction(txt::kUndoFilterTip);
+    undoFilter->setObjectName(QStringLiteral("UndoFillter"));
+    lblCount = new QLabel(tab);
+    lblCount->setObjectName(QStringLiteral("lblCount"));
+    search->addWidget(new QLabel(txt::kSearchBy, tab));
+    search->addWidget(cmbSearch);
+    search->addWidget(txtSearch);
+    search->addWidget(new QLabel(txt::kSortBy, tab));
+    search->addWidget(cmbSortBase);
+    search->addWidget(chkRakedSearch);
+    search->addWidget(tblSearch);
+    search->addWidget(lblCount);
+    v->addLayout(search);
+
+    GridInfo = new QTableWidget(tab);
+    GridInfo->setObjectName(QStringLiteral("GridInfo"));
+    ui::setupGrid(GridInfo, registerColumns());
+    v->addWidget(GridInfo, 1);
+
+    SSTab2 = new QTabWidget(tab);
+    SSTab2->setObjectName(QStringLiteral("SSTab2"));
+    auto *basic = new QWidget;
+    auto *more = new QWidget;
+    SSTab2->addTab(basic, txt::kTabBasic);
+    SSTab2->addTab(more, txt::kTabMore);
+    v->addWidget(SSTab2, 1);
+
+    auto *basicRow = new QHBoxLayout(basic);
+    auto *f = new QFormLayout;
+    basicRow->addLayout(f, 1);
+    txtCodeEshterak = static_cast<QLineEdit *>(addBox(basic, f, s(u"NumberEshterak"), s(u"txtCodeEshterak"), s(u"شماره اشتراک")));
+    cmdEshterak = new QPushButton(QStringLiteral("..."), basic);
+    cmdEshterak->setObjectName(QStringLiteral("cmdEshterak"));
+    cmdEshterak->setToolTip(txt::kAutoNumberTip);
+    f->addRow(QString(), cmdEshterak);
+    txtDateEsh = static_cast<QLineEdit *>(addBox(basic, f, s(u"DateStart"), s(u"txtDateEsh"), s(u"تاريخ اشتراک")));
+    ui::setDateInput(txtDateEsh);
+    cmdDateEsh = new QPushButton(QStringLiteral("..."), basic);
+    cmdDateEsh->setObjectName(QStringLiteral("cmdDateEsh"));
+    cmdDateEsh->setToolTip(txt::kTodayTip);
+    f->addRow(QString(), cmdDateEsh);
+    txtName = static_cast<QLineEdit *>(addBox(basic, f, s(u"FirstName"), s(u"txtName"), s(u"نام")));
+    txtLastName = static_cast<QLineEdit *>(addBox(basic, f, s(u"LastName"), s(u"txtLastName"), s(u"نام خانوادگي")));
+    txtTel = static_cast<QLineEdit *>(addBox(basic, f, s(u"TelMahal"), s(u"txtTel"), s(u"شماره تلفن")));
+    QWidget *mobile = addBox(basic, f, s(u"Mobeil"), s(u"txtMobeil"), s(u"شماره همراه"));
+    QWidget *address = addBox(basic, f, s(u"Address"), s(u"txtAddress"), s(u"آدرس"));
+    QWidget *interests = console ? nullptr : addBox(basic, f, s(u"Alaghemandi"), s(u"Alaghemandi"), s(u"علاقمندي ها و خصوصيات"));
+    QWidget *courier = addBox(basic, f, s(u"txtHazinehPeyk"), s(u"txtHazinehPeyk"), s(u"هزينه پيك"));
+    chkRaked = static_cast<QCheckBox *>(addBox(basic, f, s(u"Raked"), s(u"chkRaked"), s(u"غير فعال"), new QCheckBox(basic)));
+    addBox(basic, f, s(u"chkCur"), s(u"chkCur"), s(u"داراي قيمت اختصاصي"), new QCheckBox(basic));
+    if (!console) {
+        addBox(basic, f, s(u"chkAccDaftari"), s(u"chkAccDaftari"), s(u"داراي حساب دفتري"), new QCheckBox(basic));
+        addBox(basic, f, s(u"ChkKart"), s(u"ChkKart"), s(u"داراي کارت اختصاصي"), new QCheckBox(basic));
+    }
+    GridCompare = new QTableWidget(basic);
+    GridCompare->setObjectName(QStringLiteral("GridCompare"));
+    basicRow->addWidget(GridCompare, 1);
+
+    auto *g = new QFormLayout(more);
+    QWidget *fax = addBox(more, g, s(u"Fax"), s(u"txtFax"), s(u"شماره فاکس"));
+    QWidget *email = addBox(more, g, s(u"Email"), s(u"txtEmail"), s(u"ايميل"));
+    QWidget *site = addBox(more, g, s(u"site"), s(u"txtSite"), s(u"تاريخ تولد"));
+    QWidget *job = addBox(more, g, s(u"Job"), s(u"txtJob"), s(u"شغل"));
+    QWidget *study = addBox(more, g, s(u"Tahsilat"), s(u"txtStudy"), s(u"تحصيلات"));
+    QWidget *jobTel = addBox(more, g, s(u"TelJob"), s(u"txtJobTel"), s(u"تلفن محل کار"));
+    QWidget *jobAddress = addBox(more, g, s(u"AddressJob"), s(u"txtAddressJob"), s(u"آدرس محل کار"));
+    txtType = new QComboBox(more);
+    txtType->setEditable(true);
+    addBox(more, g, s(u"TypeMoshtari"), s(u"txtType"), s(u"نوع مشتري"), txtType);
+    cmdType = new QPushButton(QStringLiteral("..."), more);
+    cmdType->setObjectName(QStringLiteral("cmdType"));
+    g->addRow(QString(), cmdType);
+    QWidget *credit = addBox(more, g, s(u"EtebarTakhsisi"), s(u"txtEtebar"), s(u"اعتبار تخصيصي"));
+    cmdEtebar = new QPushButton(QStringLiteral("..."), more);
+    cmdEtebar->setObjectName(QStringLiteral("cmdEtebar"));
+    g->addRow(QString(), cmdEtebar);
+    QWidget *companions = addBox(more, g, s(u"Takafol"), s(u"txtHamrah"), s(u"افراد همراه"));
+    QWidget *card = console ? addBox(more, g, s(u"OtherCode"), s(u"txtCodeCompany"), s(u"كد سازماني"))
+                            : addBox(more, g, s(u"txtNumberKart"), s(u"txtCodeCompany"), s(u"شماره کارت"));
+    QWidget *account = addBox(more, g, s(u"txtCodeAcc"), s(u"txtCodeAcc"), s(u"كد جز شناور"));
+    cmdCodeAcc = new QPushButton(QStringLiteral("..."), more);
+    cmdCodeAcc->setObjectName(QStringLiteral("cmdCodeAcc"));
+    g->addRow(QString(), cmdCodeAcc);
+    addBox(more, g, s(u"CodeMelli"), s(u"CodeMelli"), s(u"كد ملي"));
+    addBox(more, g, s(u"ShomareSh"), s(u"ShomareSh"), s(u"شماره شناسنامه"));
+    addBox(more, g, s(u"SerialSh"), s(u"SerialSh"), s(u"سريال شناسنامه"));
+    addBox(more, g, s(u"MahalTavalod"), s(u"MahalTavalod"), s(u"محل تولد"));
+    addBox(more, g, s(u"mahalSodor"), s(u"mahalSodor"), s(u"محل صدور"));
+    addBox(more, g, s(u"Passport"), s(u"Passport"), s(u"شماره پاسپورت"));
+    if (!console) {
+        // Write-only: a typed PIN replaces the stored hash; nothing is shown back.
+        txtPassMoshtari = new QLineEdit(more);
+        txtPassMoshtari->setEchoMode(QLineEdit::Password);
+        ui::setNumberInput(txtPassMoshtari);
+        addBox(more, g, {}, s(u"txtPassMoshtari"), s(u"پاسورد"), txtPassMoshtari);
+    }
+    if (!console) {
+        chkMabna = new QCheckBox(s(u"ثبت اطلاعات کارت"), more);
+        chkMabna->setObjectName(QStringLiteral("chkMabna"));
+        g->addRow(chkMabna);
+        com = new serial::CardReader(this);
+        connect(chkMabna, &QCheckBox::toggled, this, [this](bool on) { switchCardReader(on); });
+        // A card read while a customer is typed in fills its card number; in
+        // browse it would silently change the customer shown, so it is ignored.
+        connect(com, &serial::CardReader::identifierRead, this, [this, card](const QString &id) {
+            if (m_record->isEntering())
+                static_cast<QLineEdit *>(card)->setText(id);
+        });
+    }
+
+    cmdSelectB = new QPushButton(txt::kSelect, tab);
+    cmdSelectB->setObjectName(QStringLiteral("cmdSelectB"));
+    cmdSelectB->setToolTip(txt::kSelectTip);
+    v->addWidget(cmdSelectB);
+
+    // Enter moves along the entry chain; from the type list on it is a ring.
+    const QList<QWidget *> chain1 = {txtCodeEshterak, txtDateEsh, txtName, txtLastName, txtTel, mobile, address};
+    for (int i = 0; i + 1 < chain1.size(); ++i)
+        m_enterNext.insert(chain1[i], chain1[i + 1]);
+    if (interests) {
+        m_enterNext.insert(address, interests);
+        m_enterNext.insert(interests, courier);
+    }
+    const QList<QWidget *> ring = {txtType, card, companions, credit, account, fax, email, site, job, study, jobTel, jobAddress};
+    for (int i = 0; i < ring.size(); ++i)
+        m_enterNext.insert(ring[i], ring[(i + 1) % ring.size()]);
+    for (QWidget *w : m_enterNext.keys())
+        w->installEventFilter(this);
+    for (QLineEdit *hint : {txtCodeEshterak, txtName, txtLastName, txtTel}) {
+        connect(hint, &QLineEdit::textChanged, this, [this, hint] { showHints(hint); });
+        hint->installEventFilter(this);
+    }
+    calendar::attachDateCheck(txtDateEsh);
+
+    // Record states and the lock list.
+    m_record = new ui::RecordController(ui::kBlankLabel, this);
+    m_record->bind(RecordAction::Print, m_print);
+    m_record->bind(RecordAction::Delete, toolbar->action(RecordAction::Delete));
+    m_record->bind(RecordAction::Undo, toolbar->action(RecordAction::Undo));
+    m_record->bind(RecordAction::Save, update);
+    m_record->bind(RecordAction::Edit, edit);
+    m_record->bind(RecordAction::New, add);
+    QList<QWidget *> locked = m_boxes.values();
+    locked << cmdEshterak << cmdDateEsh;
+    if (console) {
+        // The console has no definition list, code picker, credit form or order form.
+        for (QPushButton *b : {cmdType, cmdEtebar, cmdCodeAcc, cmdSelectB})
+            b->setEnabled(false);
+    } else {
+        locked << cmdType << cmdEtebar << cmdCodeAcc;
+        connect(cmdType, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { editTypes(); }); });
+        connect(cmdEtebar, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { openDeposits(); }); });
+        connect(cmdCodeAcc, &QPushButton::clicked, this, [this] {
+            ui::guarded(ui::kBlankLabel, [&] {
+                if (const auto code = app::definitions::pickAccountCode(28, {}, {}))
+                    static_cast<QLineEdit *>(boxFor(QStringLiteral("txtCodeAcc")))->setText(*code);
+            });
+        });
+    }
+    if (txtPassMoshtari)
+        locked << txtPassMoshtari;
+    m_record->addFields(locked);
+    ui::RecordController::Handlers h;
+    h.startNew = [this] {
+        clearBoxes();
+        m_numberLocked = false;
+        if (m_options.mode != Mode::Console) {
+            autoNumber();
+            todayDate();
+        }
+        (m_options.mode == Mode::Console ? txtCodeEshterak : txtLastName)->setFocus();
+    };
+    h.startEdit = [this] {
+        // A customer with orders keeps its number.
+        m_numberLocked = m_register.hasOrders(leadingNumber(txtCodeEshterak->text()));
+        return true;
+    };
+    h.save = [this] { return saveRecord(); };
+    h.reload = [this] {
+        fillGrids(m_query());
+        m_reloadAfterSave = 0;
+        return !m_rows.isEmpty();
+    };
+    h.remove = [this] {
+        m_register.remove(m_shownId);
+        fillGrids(m_query());
+        m_reloadAfterSave = 0;
+        return !m_rows.isEmpty();
+    };
+    h.print = [] {}; // the list is printed from the report tab
+    h.stateChanged = [this](ui::RecordState state) {
+        const bool rows = state == ui::RecordState::BrowseRows;
+        m_prev->setEnabled(rows);
+        m_next->setEnabled(rows);
+        const bool numberLocked = state == ui::RecordState::Edit && m_numberLocked;
+        txtCodeEshterak->setEnabled(!numberLocked);
+        cmdEshterak->setEnabled(!numberLocked && m_record->isEntering());
+        if (!m_record->isEntering())
+            GridCompare->hide();
+        if (!m_record->isEntering() && m_reloadAfterSave)
+            showRow(rowOf(*std::exchange(m_reloadAfterSave, std::nullopt)));
+    };
+    m_record->setHandlers(h);
+    connect(m_prev, &QAction::triggered, this, [this] { move(-1); });
+    connect(m_next, &QAction::triggered, this, [this] { move(1); });
+
+    connect(cmdEshterak, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { autoNumber(); }); });
+    connect(cmdDateEsh, &QPushButton::clicked, this, [this] { todayDate(); });
+    connect(GridInfo, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (!m_record->isEntering())
+            showRow(row);
+    });
+    connect(cmdSelectB, &QPushButton::clicked, this, [this] {
+        if (!m_record->isEntering())
+            accept();
+    });
+    connect(txtSearch, &QLineEdit::textChanged, this, [this] { runRegisterSearch(); });
+    connect(cmbSortBase, &QComboBox::activated, this, [this] { runRegisterSearch(); });
+    connect(chkRakedSearch, &QCheckBox::clicked, this, [this] {
+        lblCount->clear();
+        runRegisterSearch();
+    });
+    connect(filter, &QAction::triggered, this, [this] { runRegisterSearch(); });
+    connect(undoFilter, &QAction::triggered, this, [this] { txtSearch->clear(); });
+}
+
+void frmMoshtari::buildReportTab(QWidget *tab)
+{
+    auto *v = new QVBoxLayout(tab);
+    chkSMS = new QCheckBox(txt::kChkSms, tab);
+    chkSMS->setObjectName(QStringLiteral("chkSMS"));
+    v->addWidget(chkSMS);
+    if (m_options.mode != Mode::Console) {
+        chkSmsAll = new QCheckBox(txt::kChkSmsAll, tab);
+        chkSmsAll->setObjectName(QStringLiteral("chkSmsAll"));
+        v->addWidget(chkSmsAll);
+        cmdSMS = new QPushButton(s(u"اس ام اس"), tab);
+        cmdSMS->setObjectName(QStringLiteral("cmdSMS"));
+        connect(cmdSMS, &QPushButton::clicked, this, [this] {
+            ui::guarded(ui::kBlankLabel, [&] { sendSms(AppSettings::value(kSmsTestNumberSetting).toString(), QStringLiteral("hello")); });
+        });
+    }
+    cmdExcel = new QPushButton(txt::kToExcel, tab);
+    cmdExcel->setObjectName(QStringLiteral("cmdExcel"));
+    v->addWidget(cmdExcel);
+    if (cmdSMS)
+        v->addWidget(cmdSMS);
+    v->addStretch(1);
+    connect(cmdExcel, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" ActiveReport_ToolbarClick "), [&] { exportList(); }); });
+}
+
+void frmMoshtari::exportList()
+{
+    const bool console = m_options.mode == Mode::Console;
+    const bool sms = chkSMS->isChecked();
+    const bool full = chkSmsAll && chkSmsAll->isChecked();
+    // Nothing to write: say so before any file is asked for.
+    if (!console && !sms && !full)
+        throw UserRefusal(txt::kTickAList);
+    const QString file = report::FileDialogs::current().saveFileName(this, txt::kToExcel, QString(),
+                                                                     QStringLiteral("Microsoft Excel File (*.xlsx)"));
+    if (file.isEmpty())
+        return;
+    CustomerListExport lists(m_db);
+    if (console)
+        lists.writePrinted(file);
+    else
+        lists.write(file, sms, full);
+    const QString cr = QStringLiteral("\r");
+    if (ui::Messages::question(txt::kExportDone + cr + txt::kExportPath + cr + file + cr + txt::kExportOpen, true))
+        xlsx::DesktopOpener::current().open(file);
+}
+
+void frmMoshtari::buildPickerTab(QWidget *tab)
+{
+    auto *v = new QVBoxLayout(tab);
+    auto *row = new QHBoxLayout;
+    txtSelectSearch = new QLineEdit(tab);
+    txtSelectSearch->setObjectName(QStringLiteral("txtSelectSearch"));
+    cmbSelectSearch = new QComboBox(tab);
+    cmbSelectSearch->setObjectName(QStringLiteral("cmbSelectSearch"));
+    for (const SearchItem &i : pickerSearchItems())
+        cmbSelectSearch->addItem(i.caption);
+    cmbSelectSearch->setCurrentText(txt::kHeadLastName);
+    row->addWidget(new QLabel(txt::kSearchBy, tab));
+    row->addWidget(cmbSelectSearch);
+    row->addWidget(txtSelectSearch, 1);
+    v->addLayout(row);
+    GridSearch = new QTableWidget(tab);
+    GridSearch->setObjectName(QStringLiteral("GridSearch"));
+    ui::setupGrid(GridSearch, registerColumns());
+    GridSearch->installEventFilter(this);
+    v->addWidget(GridSearch, 1);
+    cmdSelect = new QPushButton(txt::kSelect, tab);
+    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
+    cmdSelect->setToolTip(txt::kSelectTip);
+    v->addWidget(cmdSelect);
+    connect(txtSelectSearch, &QLineEdit::textChanged, this, [this] { runPickerSearch(); });
+    connect(GridSearch, &QTableWidget::cellDoubleClicked, this, [this] { selectPicked(); });
+    connect(cmdSelect, &QPushButton::clicked, this, [this] { selectPicked(); });
+    GridSearch->setSortingEnabled(false);
+    connect(GridSearch->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { GridSearch->sortItems(column, Qt::AscendingOrder); });
+}
+
+void frmMoshtari::fillGrids(const QVector<QSqlRecord> &rows)
+{
+    m_rows = rows;
+    const QSignalBlocker block(GridInfo);
+    ui::fillGrid(GridInfo, registerColumns(), rows);
+    ui::fillGrid(GridSearch, registerColumns(), rows);
+    lblCount->setText(txt::kCountPrefix + QString::number(rows.size()) + txt::kCountSuffix);
+}
+
+int frmMoshtari::rowOf(qint64 id) const
+{
+    if (GridInfo->rowCount() == 0)
+        return -1;
+    for (int i = 0; i < GridInfo->rowCount(); ++i)
+        if (ui::gridValue(GridInfo, i, QStringLiteral("IdMoshtari")).toLongLong() == id)
+            return i;
+    return 0;
+}
+
+void frmMoshtari::reloadList(qint64 keepId)
+{
+    fillGrids(m_query());
+    if (m_record->isEntering())
+        return;
+    m_record->browse(!m_rows.isEmpty());
+    showRow(rowOf(keepId));
+}
+
+void frmMoshtari::showRow(int row)
+{
+    if (row < 0 || row >= m_rows.size()) {
+        clearBoxes();
+        m_shownId = 0;
+        return;
+    }
+    if (GridInfo->currentRow() != row) {
+        const QSignalBlocker block(GridInfo);
+        GridInfo->setCurrentCell(row, 1);
+    }
+    // The grid may have been sorted: read the id from the row itself.
+    const qint64 id = ui::gridValue(GridInfo, row, QStringLiteral("IdMoshtari")).toLongLong();
+    for (const QSqlRecord &r : std::as_const(m_rows))
+        if (r.value(QStringLiteral("IdMoshtari")).toLongLong() == id)
+            showRecord(r);
+}
+
+void frmMoshtari::showRecord(const QSqlRecord &r)
+{
+    m_shownId = r.value(QStringLiteral("IdMoshtari")).toLongLong();
+    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
+        const QVariant v = r.value(it.key());
+        const QSignalBlocker block(it.value());
+        if (auto *c = qobject_cast<QCheckBox *>(it.value()))
+            c->setChecked(v.toInt() != 0);
+        else if (auto *cb = qobject_cast<QComboBox *>(it.value()))
+            cb->setCurrentText(v.toString());
+        else if (auto *e = qobject_cast<QLineEdit *>(it.value()))
+            e->setText(kNumberBoxes.contains(it.key()) && !v.isNull() ? QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest) : v.toString());
+    }
+    if (txtPassMoshtari)
+        txtPassMoshtari->clear();
+}
+
+void frmMoshtari::clearBoxes()
+{
+    for (QWidget *w : std::as_const(m_boxes)) {
+        const QSignalBlocker block(w);
+        if (auto *c = qobject_cast<QCheckBox *>(w))
+            c->setChecked(false);
+        else if (auto *cb = qobject_cast<QComboBox *>(w))
+            cb->setCurrentText(QString());
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->clear();
+    }
+    if (txtPassMoshtari)
+        txtPassMoshtari->clear();
+}
+
+QVariantMap frmMoshtari::typedValues() const
+{
+    QVariantMap values;
+    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
+        if (auto *c = qobject_cast<QCheckBox *>(it.value()))
+            values.insert(it.key(), c->isChecked());
+        else if (auto *cb = qobject_cast<QComboBox *>(it.value()))
+            values.insert(it.key(), cb->currentText());
+        else if (auto *e = qobject_cast<QLineEdit *>(it.value()))
+            values.insert(it.key(), e->text());
+    }
+    return values;
+}
+
+bool frmMoshtari::saveRecord()
+{
+    if (!CustomerRegister::numberOf(txtCodeEshterak->text())) {
+        ui::Messages::warning(txt::kNumberMissing);
+        txtCodeEshterak->setFocus();
+        return false;
+    }
+    if (txtLastName->text().trimmed().isEmpty()) {
+        ui::Messages::warning(txt::kLastNameMissing);
+        txtLastName->setFocus();
+        return false;
+    }
+    const qint64 id = m_register.save(m_record->state() == ui::RecordState::New ? 0 : m_shownId, typedValues(),
+                                      txtPassMoshtari ? txtPassMoshtari->text() : QString());
+    // Handed back only once the customer is really stored.
+    m_savedCode = leadingInteger(txtCodeEshterak->text());
+    setProperty("CallerCustomerCode", *m_savedCode);
+    m_shownId = id;
+    fillGrids(m_query());
+    m_reloadAfterSave = id;
+    return true;
+}
+
+void frmMoshtari::triggerKey(const QString &key)
+{
+    if (key == QLatin1String("Prev"))
+        move(-1);
+    else if (key == QLatin1String("Next"))
+        move(1);
+    else if (key == QLatin1String("Print"))
+        m_record->trigger(ui::RecordAction::Print);
+    else if (key == QLatin1String("Del"))
+        m_record->triggerDelete();
+    else if (key == QLatin1String("Undo"))
+        m_record->triggerUndo();
+    else if (key == QLatin1String("Update"))
+        m_record->triggerSave();
+    else if (key == QLatin1String("Edit"))
+        m_record->triggerEdit();
+    else if (key == QLatin1String("New"))
+        m_record->triggerNew();
+}
+
+void frmMoshtari::move(int step)
+{
+    if (m_record->isEntering() || m_rows.isEmpty())
+        return;
+    const int row = std::clamp(GridInfo->currentRow() + step, 0, int(m_rows.size()) - 1);
+    showRow(row);
+}
+
+QString frmMoshtari::todayText() const
+{
+    if (!m_options.today.isEmpty() && m_options.mode != Mode::Console)
+        return m_options.today;
+    return calendar::dateToJalali(Clock::current().today());
+}
+
+void frmMoshtari::autoNumber()
+{
+    txtCodeEshterak->setText(QString::number(m_register.nextNumber(), 'f', 0));
+}
+
+void frmMoshtari::todayDate()
+{
+    txtDateEsh->setText(todayText());
+    if (txtDateEsh->isEnabled() && isVisible()) {
+        txtDateEsh->setFocus();
+        txtDateEsh->selectAll();
+    }
+}
+
+void frmMoshtari::showHints(QLineEdit *box)
+{
+    if (!m_record->isEntering())
+        return;
+    ui::guarded(ui::kBlankLabel, [&] {
+        const HintBox which = box == txtCodeEshterak ? HintBox::Number
+                              : box == txtName       ? HintBox::FirstName
+                              : box == txtLastName   ? HintBox::LastName
+                                                     : HintBox::Tel;
+        const auto columns = hintColumns(which);
+        ui::setupGrid(GridCompare, columns);
+        ui::fillGrid(GridCompare, columns, m_register.duplicateHints(which, box->text()));
+        GridCompare->show();
+    });
+}
+
+void frmMoshtari::startCallIn()
+{
+    if (m_options.callerCode != 0) {
+        m_record->browse(true);
+        for (int i = 0; i < m_rows.size(); ++i)
+            if (m_rows[i].value(QStringLiteral("NumberEshterak")).toLongLong() == m_options.callerCode)
+                showRow(i);
+        if (m_shownId == 0 || leadingInteger(txtCodeEshterak->text()) != m_options.callerCode) {
+            // An inactive customer is not in the list: show it all the same.
+            if (auto r = m_register.byNumber(double(m_options.callerCode)))
+                showRecord(*r);
+        }
+        m_record->triggerEdit();
+        return;
+    }
+    m_record->triggerNew();
+    if (m_options.telAsNumber)
+        txtCodeEshterak->setText(m_options.incomingTel);
+    txtTel->setText(m_options.incomingTel);
+}
+
+void frmMoshtari::runRegisterSearch()
+{
+    ui::guarded(ui::kBlankLabel, [&] {
+        const RegisterSearch search{cmbSearch->currentText(), txtSearch->text(), cmbSortBase->currentText(),
+                                    chkRakedSearch->isChecked()};
+        const auto rows = m_register.search(search);
+        if (rows.isEmpty()) {
+            GridInfo->hide();
+            return;
+        }
+        GridInfo->show();
+        m_query = [this, search] { return m_register.search(search); };
+        // A pending new or edited customer stays in the boxes; only the list changes.
+        fillGrids(rows);
+        if (!m_record->isEntering()) {
+            m_record->browse(true);
+            showRow(0);
+        }
+    });
+}
+
+void frmMoshtari::runPickerSearch()
+{
+    ui::guarded(ui::kBlankLabel, [&] {
+        const QString item = cmbSelectSearch->currentText();
+        const QString text = txtSelectSearch->text();
+        const auto rows = m_register.pickerSearch(item, text);
+        if (rows.isEmpty()) {
+            GridSearch->hide();
+            return;
+        }
+        GridSearch->show();
+        m_query = [this, item, text] { return m_register.pickerSearch(item, text); };
+        fillGrids(rows);
+        if (!m_record->isEntering())
+            showRow(0);
+    });
+}
+
+void frmMoshtari::selectPicked()
+{
+    const int row = GridSearch->currentRow();
+    if (row < 0 || row >= GridSearch->rowCount())
+        return;
+    m_pickedCode = ui::gridValue(GridSearch, row, QStringLiteral("NumberEshterak")).toLongLong();
+    m_pickedName = ui::gridValue(GridSearch, row, QStringLiteral("LastName")).toString();
+    setProperty("PickedCustomerCode", m_pickedCode);
+    setProperty("PickedCustomerName", m_pickedName);
+    accept();
+}
+
+void frmMoshtari::editTypes()
+{
+    const QString typed = txtType->currentText();
+    app::definitions::frmRizData types(14, this);
+    types.exec();
+    txtType->clear();
+    txtType->addItems(m_register.customerTypes());
+    txtType->setCurrentText(typed);
+}
+
+void frmMoshtari::openDeposits()
+{
+    app::definitions::RizDataContext context;
+    context.registerCustomer = [this] { return QStringList{txtCodeEshterak->text(), txtName->text(), txtLastName->text()}; };
+    app::definitions::frmRizData deposits(12, this, context);
+    deposits.exec();
+}
+
+void frmMoshtari::switchCardReader(bool on)
+{
+    if (!on) {
+        com->close();
+        return;
+    }
+    try {
+        com->open(1);
+    } catch (const AppError &e) {
+        com->close();
+        if (e.number() == 8002)
+            ui::Messages::refuse(s(u"پورت وارد شده براي دستگاه کارت خوان معتبر نمي باشد"));
+        else
+            ui::Messages::error(e.number(), ui::kBlankLabel, e.description());
+    }
+}
+
+void frmMoshtari::reject()
+{
+    // Closing with a pending customer asks as Undo does; No keeps the form open.
+    if (m_record->isEntering() && !ui::Messages::question(ui::RecordTexts::undoQuestion(), false))
+        return;
+    QDialog::reject();
+}
+
+bool frmMoshtari::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::FocusOut && (w == txtCodeEshterak || w == txtName || w == txtLastName || w == txtTel))
+        GridCompare->hide();
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (w == GridSearch && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        selectPicked();
+        return true;
+    }
+    if (key->key() == Qt::Key_F7 && m_record->isEntering()) {
+        if (w == txtCodeEshterak) {
+            ui::guarded(ui::kBlankLabel, [&] { autoNumber(); });
+            return true;
+        }
+        if (w == txtDateEsh) {
+            todayDate();
+            return true;
+        }
+    }
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_enterNext.contains(w)) {
+        m_enterNext.value(w)->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tarvelo::customers

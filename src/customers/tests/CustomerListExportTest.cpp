@@ -1,0 +1,73 @@
+#include "common/archive/Zip.h"
+#include "common/core/AppError.h"
+#include "common/testing/TestDatabase.h"
+#include "customers/core/CustomerListExport.h"
+#include "customers/core/CustomerRegister.h"
+#include "customers/core/CustomerTexts.h"
+
+#include <QFile>
+
+using namespace tarvelo;
+using namespace tarvelo::customers;
+
+namespace {
+
+QString s(const char16_t *t) { return QString::fromUtf16(t); }
+
+class CustomerListExportTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security});
+        add(3, s(u"الف"), s(u"0912"), false);
+        add(1, s(u"ج"), {}, true);   // inactive, no mobile
+        add(2, s(u"ب"), s(u"0935"), true);
+    }
+    void add(int number, const QString &last, const QString &mobile, bool inactive)
+    {
+        CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), QString::number(number)}, {s(u"LastName"), last},
+                                            {s(u"Mobeil"), mobile}, {s(u"Raked"), inactive}, {s(u"TelMahal"), s(u"tel") + QString::number(number)}});
+    }
+    static QStringList lastNames(const QVector<QSqlRecord> &rows)
+    {
+        QStringList out;
+        for (const auto &r : rows)
+            out << r.value(s(u"LastName")).toString();
+        return out;
+    }
+};
+
+TEST_F(CustomerListExportTest, ListsKeepInactiveCustomersInTheirOrder)
+{
+    CustomerListExport lists(mainDb());
+    EXPECT_EQ(lastNames(lists.printedList()), (QStringList{s(u"الف"), s(u"ب"), s(u"ج")}));
+    EXPECT_EQ(lastNames(lists.smsList()), (QStringList{s(u"ب"), s(u"الف")}));
+    EXPECT_EQ(lastNames(lists.fullList()), (QStringList{s(u"ج"), s(u"ب"), s(u"الف")}));
+}
+
+TEST_F(CustomerListExportTest, WritesTheTickedListsAsSheetsAndNothingWhenNoneIsTicked)
+{
+    QTemporaryDir dir;
+    CustomerListExport lists(mainDb());
+    const QString none = dir.filePath(s(u"none.xlsx"));
+    try {
+        lists.write(none, false, false);
+        ADD_FAILURE() << "nothing ticked was written";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), txt::kTickAList);
+    }
+    EXPECT_FALSE(QFile::exists(none));
+
+    const QString both = dir.filePath(s(u"both.xlsx"));
+    lists.write(both, true, true);
+    const QString book = QString::fromUtf8(archive::zipEntry(both, s(u"xl/workbook.xml")));
+    EXPECT_EQ(book.count(s(u"<sheet ")), 2);
+    const QString strings = QString::fromUtf8(archive::zipEntry(both, s(u"xl/sharedStrings.xml")));
+    EXPECT_TRUE(strings.contains(s(u"tel1")));  // the full list carries the telephone
+    const QByteArray smsSheet = archive::zipEntry(both, s(u"xl/worksheets/sheet1.xml"));
+    EXPECT_EQ(smsSheet.count("<row "), 3); // heading and the two customers with a mobile
+    const QByteArray fullSheet = archive::zipEntry(both, s(u"xl/worksheets/sheet2.xml"));
+    EXPECT_EQ(fullSheet.count("<row "), 4);
+}
+
+} // namespace

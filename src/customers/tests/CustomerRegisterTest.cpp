@@ -1,0 +1,172 @@
+#include "app/schema/SecurityPasswords.h"
+#include "common/core/AppError.h"
+#include "common/testing/TestDatabase.h"
+#include "customers/core/CustomerRegister.h"
+#include "customers/core/CustomerTexts.h"
+
+using namespace tarvelo;
+using namespace tarvelo::customers;
+
+namespace {
+
+QString s(const char16_t *t) { return QString::fromUtf16(t); }
+
+class CustomerRegisterTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override { open({db::Role::Main, db::Role::Security}); }
+
+    qint64 add(double number, const QString &last, const QString &first = {}, bool inactive = false,
+               const QString &tel = {})
+    {
+        return CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), QString::number(number, 'f', 0)},
+                                                   {s(u"LastName"), last},
+                                                   {s(u"FirstName"), first},
+                                                   {s(u"TelMahal"), tel},
+                                                   {s(u"Raked"), inactive}});
+    }
+    QStringList lastNames(const QVector<QSqlRecord> &rows)
+    {
+        QStringList out;
+        for (const auto &r : rows)
+            out << r.value(s(u"LastName")).toString();
+        return out;
+    }
+    QString refusal(const std::function<void()> &work)
+    {
+        try {
+            work();
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+        return {};
+    }
+};
+
+TEST_F(CustomerRegisterTest, NextNumberCountsInactiveCustomersAndStartsAtOne)
+{
+    CustomerRegister reg(mainDb());
+    EXPECT_EQ(reg.nextNumber(), 1);
+    add(57, s(u"رضايي"), {}, true);
+    add(3, s(u"احمدي"));
+    EXPECT_EQ(reg.nextNumber(), 58);
+    EXPECT_EQ(lastNames(reg.activeCustomers()), QStringList{s(u"احمدي")});
+}
+
+TEST_F(CustomerRegisterTest, SaveRefusesMissingNumberOrLastNameAndTakenNumbers)
+{
+    CustomerRegister reg(mainDb());
+    EXPECT_EQ(refusal([&] { reg.save(0, {{s(u"NumberEshterak"), QString()}, {s(u"LastName"), s(u"الف")}}); }), txt::kNumberMissing);
+    EXPECT_EQ(refusal([&] { reg.save(0, {{s(u"NumberEshterak"), s(u"12")}, {s(u"LastName"), s(u"  ")}}); }), txt::kLastNameMissing);
+    const qint64 a = add(12, s(u"الف"));
+    const qint64 b = add(13, s(u"ب"));
+    EXPECT_EQ(refusal([&] { add(12, s(u"ج")); }), txt::kDuplicateNumber);
+    // An edit onto another customer's number is refused the same way and changes nothing.
+    EXPECT_EQ(refusal([&] { reg.save(b, {{s(u"NumberEshterak"), s(u"12")}, {s(u"LastName"), s(u"ب")}}); }), txt::kDuplicateNumber);
+    EXPECT_EQ(reg.byId(b)->value(s(u"NumberEshterak")).toDouble(), 13);
+    EXPECT_EQ(reg.byId(a)->value(s(u"LastName")).toString(), s(u"الف"));
+    // A telephone number as subscription number drops its leading zero.
+    const qint64 tel = add(0, s(u"د"));
+    reg.save(tel, {{s(u"NumberEshterak"), s(u"09121234567")}, {s(u"LastName"), s(u"د")}});
+    EXPECT_EQ(reg.byId(tel)->value(s(u"NumberEshterak")).toLongLong(), 9121234567LL);
+}
+
+TEST_F(CustomerRegisterTest, WritesNeedTheCustomerFeatureLevels)
+{
+    session.access.setLevel(CustomerRegister::kFeature, 3);
+    CustomerRegister viewer(mainDb(), RegisterKind::Restaurant, &session.access);
+    EXPECT_FALSE(refusal([&] { viewer.save(0, {{s(u"NumberEshterak"), s(u"1")}, {s(u"LastName"), s(u"الف")}}); }).isEmpty());
+    EXPECT_TRUE(viewer.activeCustomers().isEmpty());
+    session.access.setLevel(CustomerRegister::kFeature, 4);
+    const qint64 id = viewer.save(0, {{s(u"NumberEshterak"), s(u"1")}, {s(u"LastName"), s(u"الف")}});
+    EXPECT_FALSE(refusal([&] { viewer.remove(id); }).isEmpty());
+    session.access.setLevel(CustomerRegister::kFeature, 5);
+    viewer.remove(id);
+    EXPECT_FALSE(viewer.byId(id));
+}
+
+TEST_F(CustomerRegisterTest, PinIsStoredHashedWithLeadingZerosAndNeverReadBack)
+{
+    CustomerRegister reg(mainDb());
+    const qint64 id = reg.save(0, {{s(u"NumberEshterak"), s(u"5")}, {s(u"LastName"), s(u"الف")}}, s(u"0123"));
+    const QString stored = reg.byId(id)->value(s(u"txtPassMoshtari")).toString();
+    EXPECT_NE(stored, s(u"0123"));
+    EXPECT_TRUE(schema::secretMatches(stored, s(u"0123")));
+    EXPECT_FALSE(schema::secretMatches(stored, s(u"123")));
+    // Saving with the PIN box empty keeps the PIN.
+    reg.save(id, {{s(u"NumberEshterak"), s(u"5")}, {s(u"LastName"), s(u"ب")}});
+    EXPECT_EQ(reg.byId(id)->value(s(u"txtPassMoshtari")).toString(), stored);
+}
+
+TEST_F(CustomerRegisterTest, DeleteRefusesCustomersWithOrdersOrCreditAndIsWhole)
+{
+    CustomerRegister reg(mainDb());
+    const qint64 withOrder = add(1, s(u"الف"));
+    const qint64 withDeposit = add(2, s(u"ب"));
+    const qint64 withDraw = add(3, s(u"ج"));
+    const qint64 plain = add(4, s(u"د"));
+    mainDb().insert(s(u"Res_tblSefaresh"), {{s(u"CodeMoshtari"), 1}});
+    mainDb().insert(s(u"Res_tblEtebar"), {{s(u"R_CodeMoshtari"), 2}, {s(u"CurVariz"), 100}, {s(u"SaleMali"), 1403}});
+    mainDb().insert(s(u"Res_tblEtebarKasr"), {{s(u"R_CodeMoshtari"), 3}, {s(u"CurKasr"), 10}});
+    EXPECT_TRUE(reg.hasOrders(1));
+    EXPECT_FALSE(reg.hasOrders(2));
+    EXPECT_EQ(refusal([&] { reg.remove(withOrder); }), txt::kHasOrders);
+    EXPECT_EQ(refusal([&] { reg.remove(withDeposit); }), txt::kHasCredit);
+    EXPECT_EQ(refusal([&] { reg.remove(withDraw); }), txt::kHasCredit);
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 1);
+    reg.remove(plain);
+    EXPECT_EQ(lastNames(reg.activeCustomers()), (QStringList{s(u"الف"), s(u"ب"), s(u"ج")}));
+}
+
+TEST_F(CustomerRegisterTest, SearchesMatchLiterallyWithBothLetterForms)
+{
+    CustomerRegister reg(mainDb());
+    add(10, s(u"علي's"), s(u"كاظم"));
+    add(11, s(u"علی"), s(u"کاظم"), false, s(u"0912"));
+    add(12, s(u"50%_off"), {}, true);
+    add(13, s(u"500off"));
+    add(110, s(u"بابايي"));
+    struct Case {
+        QString item, text;
+        bool inactive;
+        QStringList expected;
+    } cases[] = {
+        {s(u"نام خانوادگي"), s(u"علي"), false, {s(u"علي's"), s(u"علی")}},      // ي and ی alike
+        {s(u"نام"), s(u"کاظم"), false, {s(u"علي's"), s(u"علی")}},              // ك and ک alike
+        {s(u"نام خانوادگي"), s(u"'"), false, {s(u"علي's")}},                   // a quote is plain text
+        {s(u"نام خانوادگي"), s(u"0%"), false, {}},                              // % is literal
+        {s(u"نام خانوادگي"), s(u"0%_"), true, {s(u"50%_off")}},                 // inactive only
+        {s(u"شماره اشتراک"), s(u"11"), false, {s(u"علی"), s(u"بابايي")}},      // digits of the number
+        {s(u"تلفن"), QString(), false, {s(u"علی")}},                             // empty text: no null values
+        {s(u"not an item"), s(u"zzz"), false, {s(u"علي's"), s(u"علی"), s(u"500off"), s(u"بابايي")}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(lastNames(reg.search({c.item, c.text, s(u"شماره اشتراک"), c.inactive})), c.expected) << c.item.toStdString() << c.text.toStdString();
+
+    // The picker lists active customers only, ordered by the item's order.
+    EXPECT_EQ(lastNames(reg.pickerSearch(s(u"نام خانوادگي"), s(u"off"))), QStringList{s(u"500off")});
+    EXPECT_EQ(reg.pickerSearch(s(u"none"), {}).size(), 5);
+    // The hints include inactive customers and show only their own columns.
+    const auto hints = reg.duplicateHints(HintBox::LastName, s(u"off"));
+    ASSERT_EQ(hints.size(), 2);
+    EXPECT_EQ(hints[0].count(), 4);
+}
+
+TEST_F(CustomerRegisterTest, ConsoleRegisterKeepsItsOwnCustomers)
+{
+    open({db::Role::CallerId});
+    CustomerRegister console(database(db::Role::CallerId), RegisterKind::Console);
+    const qint64 id = console.save(0, {{s(u"NumberEshterak"), s(u"1")},
+                                       {s(u"LastName"), s(u"الف")},
+                                       {s(u"OtherCode"), s(u"ORG-7")},
+                                       {s(u"txtNumberKart"), s(u"999")}},
+                                   s(u"1111"));
+    const auto row = console.byId(id);
+    EXPECT_EQ(row->value(s(u"OtherCode")).toString(), s(u"ORG-7"));
+    EXPECT_EQ(row->value(s(u"txtNumberKart")).toString(), QString());
+    EXPECT_TRUE(row->value(s(u"txtPassMoshtari")).toString().isEmpty());
+    EXPECT_TRUE(CustomerRegister(mainDb()).activeCustomers().isEmpty());
+    console.remove(id);
+    EXPECT_TRUE(console.activeCustomers().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "common/testing/TestDatabase.h"
+#include "common/ui/record/RecordTextData.h"
+#include "customers/core/CustomerRegister.h"
+#include "customers/core/CustomerTexts.h"
+#include "customers/entries/FrmBedBes.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::customers;
+
+namespace {
+
+QString s(const char16_t *t) { return QString::fromUtf16(t); }
+
+class FrmBedBesTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security});
+        session.workingDate = s(u"1403/03/03");
+        CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), s(u"7")}, {s(u"LastName"), s(u"رضايي")}});
+    }
+    std::unique_ptr<FrmBedBes> form()
+    {
+        return std::make_unique<FrmBedBes>(mainDb(), nullptr, [this]() -> std::optional<PickedCustomer> {
+            ++picks;
+            return picked;
+        });
+    }
+    std::optional<PickedCustomer> picked = PickedCustomer{7, s(u"رضايي")};
+    int picks = 0;
+};
+
+TEST_F(FrmBedBesTest, NewEntryPicksTheCustomerAndSavesItOpen)
+{
+    auto f = form();
+    EXPECT_TRUE(f->cmdNew->isEnabled());
+    EXPECT_FALSE(f->cmdEdit->isEnabled());
+    EXPECT_FALSE(f->cmdDel->isEnabled());
+    EXPECT_FALSE(f->cmdSabt->isEnabled());
+    f->cmdNew->click();
+    EXPECT_EQ(picks, 1);
+    EXPECT_EQ(f->txtDateFactor->text(), s(u"1403/03/03"));
+    EXPECT_EQ(f->txtR_CodeMoshtari->text(), s(u"7"));
+    f->txtCurFactor->setText(s(u"abc"));
+    f->cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), txt::kAmountMissing);
+    f->txtCurFactor->setText(s(u"25000"));
+    f->optBes->setChecked(true);
+    f->cmdSabt->click();
+    const auto rows = DebitCreditEntries(mainDb()).open();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(s(u"OptNoe")).toInt(), 2);
+    EXPECT_EQ(rows[0].value(s(u"txtR_NameMoshtari")).toString(), s(u"رضايي"));
+
+    auto again = form();
+    ASSERT_EQ(again->GridView->rowCount(), 1);
+    EXPECT_EQ(again->GridView->item(0, 5)->text(), txt::kCreditShort);
+    EXPECT_EQ(again->GridView->item(0, 4)->text(), s(u"25,000"));
+}
+
+TEST_F(FrmBedBesTest, PickerClosedGivesCodeZeroWhichNamesNoCustomer)
+{
+    picked.reset();
+    auto f = form();
+    f->cmdNew->click();
+    EXPECT_EQ(f->txtR_CodeMoshtari->text(), s(u"0"));
+    f->txtCurFactor->setText(s(u"10"));
+    f->cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), txt::kPickCustomerFirst);
+    EXPECT_TRUE(DebitCreditEntries(mainDb()).open().isEmpty());
+}
+
+TEST_F(FrmBedBesTest, EditChangesTheShownEntryAndDeleteAsksFirst)
+{
+    DebitCreditEntries entries(mainDb());
+    entries.save({0, s(u"7"), s(u"الف"), s(u"1403/01/01"), {}, s(u"10"), DebitCreditEntry::Debit});
+    const qint64 second = entries.save({0, s(u"7"), s(u"ب"), s(u"1403/01/02"), {}, s(u"20"), DebitCreditEntry::Debit});
+    auto f = form();
+    f->GridView->setCurrentCell(1, 1);
+    EXPECT_EQ(f->shownEntry(), second);
+    f->cmdEdit->click();
+    f->txtCurFactor->setText(s(u"35"));
+    f->cmdSabt->click();
+    EXPECT_EQ(DebitCreditEntries::fromRecord(entries.open()[1]).amount, s(u"35"));
+    EXPECT_EQ(DebitCreditEntries::fromRecord(entries.open()[0]).amount, s(u"10"));
+
+    auto g = form();
+    g->GridView->setCurrentCell(1, 1);
+    messages.answerNext(false);
+    g->cmdDel->click();
+    EXPECT_EQ(entries.open().size(), 2);
+    messages.answerNext(true);
+    g->cmdDel->click();
+    EXPECT_EQ(messages.lastText(), ui::recordtext::kDeleteQuestion);
+    ASSERT_EQ(entries.open().size(), 1);
+    EXPECT_EQ(g->GridView->rowCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,341 @@
+#include "common/testing/TestDatabase.h"
+#include "common/ui/record/RecordTextData.h"
+#include "customers/core/CustomerTexts.h"
+#include "customers/register/frmMoshtari.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+using namespace tarvelo;
+using namespace tarvelo::customers;
+
+namespace {
+
+QString s(const char16_t *t) { return QString::fromUtf16(t); }
+
+class FrmMoshtariTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security});
+        session.workingDate = s(u"1403/01/15");
+    }
+    void add(qint64 number, const QString &last, const QString &first = {}, bool inactive = false)
+    {
+        CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), QString::number(number)}, {s(u"LastName"), last},
+                                            {s(u"FirstName"), first}, {s(u"Raked"), inactive}});
+    }
+    std::unique_ptr<frmMoshtari> form(frmMoshtari::Options o = {})
+    {
+        if (o.today.isEmpty())
+            o.today = session.workingDate;
+        return std::make_unique<frmMoshtari>(mainDb(), o, &session.access);
+    }
+    static bool enabled(frmMoshtari &f, const char *key)
+    {
+        for (QAction *a : f.tlbInfo->actions())
+            if (a->objectName() == QLatin1String(key))
+                return a->isEnabled();
+        return false;
+    }
+};
+
+TEST_F(FrmMoshtariTest, EmptyRegisterOffersOnlyNewWhichProposesNumberOne)
+{
+    auto f = form();
+    EXPECT_EQ(f->windowTitle(), txt::kRegisterCaption);
+    EXPECT_TRUE(enabled(*f, "New"));
+    for (const char *key : {"Edit", "Update", "Undo", "Del", "Next", "Prev"})
+        EXPECT_FALSE(enabled(*f, key)) << key;
+    f->triggerKey(s(u"New"));
+    EXPECT_EQ(f->txtCodeEshterak->text(), s(u"1"));
+    EXPECT_EQ(f->txtDateEsh->text(), s(u"1403/01/15"));
+    EXPECT_TRUE(enabled(*f, "Update"));
+    EXPECT_FALSE(enabled(*f, "New"));
+}
+
+TEST_F(FrmMoshtariTest, SaveWarnsAboutMissingNumberOrNameAndStaysEditing)
+{
+    auto f = form();
+    f->triggerKey(s(u"New"));
+    f->txtCodeEshterak->clear();
+    f->triggerKey(s(u"Update"));
+    EXPECT_EQ(messages.lastText(), txt::kNumberMissing);
+    f->txtCodeEshterak->setText(s(u"9"));
+    f->triggerKey(s(u"Update"));
+    EXPECT_EQ(messages.lastText(), txt::kLastNameMissing);
+    EXPECT_TRUE(f->record().isEntering());
+    EXPECT_TRUE(CustomerRegister(mainDb()).activeCustomers().isEmpty());
+
+    f->txtLastName->setText(s(u"رضايي"));
+    f->triggerKey(s(u"Update"));
+    EXPECT_FALSE(f->record().isEntering());
+    EXPECT_EQ(f->GridInfo->rowCount(), 1);
+    EXPECT_EQ(f->lblCount->text(), txt::kCountPrefix + s(u"1") + txt::kCountSuffix);
+    EXPECT_EQ(f->savedCode(), 9);
+}
+
+TEST_F(FrmMoshtariTest, DuplicateNumberKeepsTheTypedValuesInEditing)
+{
+    add(5, s(u"الف"));
+    auto f = form();
+    f->triggerKey(s(u"New"));
+    f->txtCodeEshterak->setText(s(u"5"));
+    f->txtLastName->setText(s(u"ب"));
+    f->triggerKey(s(u"Update"));
+    EXPECT_EQ(messages.lastText(), txt::kDuplicateNumber);
+    EXPECT_TRUE(f->record().isEntering());
+    EXPECT_EQ(f->txtLastName->text(), s(u"ب"));
+    EXPECT_FALSE(f->savedCode());
+}
+
+TEST_F(FrmMoshtariTest, SearchWhileEditingLeavesThePendingRecordAlone)
+{
+    add(1, s(u"الف"));
+    add(2, s(u"ب"));
+    auto f = form();
+    f->triggerKey(s(u"New"));
+    f->txtLastName->setText(s(u"جديد"));
+    f->txtSearch->setText(s(u"ب"));
+    EXPECT_EQ(f->GridInfo->rowCount(), 1);
+    EXPECT_TRUE(f->record().isEntering());
+    EXPECT_EQ(f->txtLastName->text(), s(u"جديد"));
+    EXPECT_EQ(f->txtCodeEshterak->text(), s(u"3"));
+    // Closing with it pending asks the Undo question; No keeps the form.
+    f->show();
+    messages.answerNext(false);
+    f->reject();
+    EXPECT_EQ(messages.lastText(), ui::recordtext::kUndoQuestion);
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(FrmMoshtariTest, BrowseMovesAndEditLocksTheNumberOfACustomerWithOrders)
+{
+    add(1, s(u"الف"));
+    add(2, s(u"ب"));
+    mainDb().insert(s(u"Res_tblSefaresh"), {{s(u"CodeMoshtari"), 2}});
+    auto f = form();
+    EXPECT_EQ(f->txtLastName->text(), s(u"الف"));
+    f->triggerKey(s(u"Prev"));
+    EXPECT_EQ(f->txtLastName->text(), s(u"الف"));
+    f->triggerKey(s(u"Next"));
+    f->triggerKey(s(u"Next"));
+    EXPECT_EQ(f->txtLastName->text(), s(u"ب"));
+    f->triggerKey(s(u"Edit"));
+    EXPECT_FALSE(f->txtCodeEshterak->isEnabled());
+    EXPECT_FALSE(f->cmdEshterak->isEnabled());
+    // A click on the grid while editing does not move the record.
+    f->GridInfo->setCurrentCell(0, 1);
+    EXPECT_EQ(f->txtLastName->text(), s(u"ب"));
+    messages.answerNext(true);
+    f->triggerKey(s(u"Undo"));
+    EXPECT_FALSE(f->record().isEntering());
+    EXPECT_EQ(f->txtLastName->text(), s(u"الف"));
+    f->triggerKey(s(u"Edit"));
+    EXPECT_TRUE(f->txtCodeEshterak->isEnabled());
+}
+
+TEST_F(FrmMoshtariTest, DeleteAfterTheQuestionAndTheLastRowLeavesOnlyNew)
+{
+    add(1, s(u"الف"));
+    auto f = form();
+    messages.answerNext(false);
+    f->triggerKey(s(u"Del"));
+    EXPECT_EQ(f->GridInfo->rowCount(), 1);
+    messages.answerNext(true);
+    f->triggerKey(s(u"Del"));
+    EXPECT_EQ(f->GridInfo->rowCount(), 0);
+    EXPECT_TRUE(enabled(*f, "New"));
+    EXPECT_FALSE(enabled(*f, "Del"));
+    EXPECT_TRUE(f->txtLastName->text().isEmpty());
+}
+
+TEST_F(FrmMoshtariTest, PickerHandsBackNumberAndLastName)
+{
+    add(1, s(u"الف"), s(u"علي"));
+    add(2, s(u"بهرامي"), s(u"رضا"));
+    add(3, s(u"بهمني"), {}, true);
+    auto f = form({frmMoshtari::Mode::Picker});
+    EXPECT_EQ(f->SSTab1->currentIndex(), 1);
+    f->txtSelectSearch->setText(s(u"به"));
+    ASSERT_EQ(f->GridSearch->rowCount(), 1);
+    f->GridSearch->setCurrentCell(0, 1);
+    QTest::keyClick(f->GridSearch, Qt::Key_Return);
+    EXPECT_EQ(f->pickedCode(), 2);
+    EXPECT_EQ(f->pickedName(), s(u"بهرامي"));
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+
+    auto closed = form({frmMoshtari::Mode::Picker});
+    closed->reject();
+    EXPECT_EQ(closed->pickedCode(), 0);
+}
+
+TEST_F(FrmMoshtariTest, CallInStartsANewCustomerOrEditsTheKnownOne)
+{
+    add(120, s(u"الف"));
+    mainDb().insert(s(u"Res_tblSefaresh"), {{s(u"CodeMoshtari"), 120}});
+    auto known = form({frmMoshtari::Mode::CallIn, s(u"0211234"), 120});
+    EXPECT_EQ(known->record().state(), ui::RecordState::Edit);
+    EXPECT_EQ(known->txtCodeEshterak->text(), s(u"120"));
+    EXPECT_FALSE(known->txtCodeEshterak->isEnabled());
+    // Stopped by the last-name warning: nothing is handed back.
+    known->txtLastName->clear();
+    known->triggerKey(s(u"Update"));
+    EXPECT_FALSE(known->savedCode());
+
+    auto fresh = form({frmMoshtari::Mode::CallIn, s(u"09121234567"), 0, true});
+    EXPECT_EQ(fresh->record().state(), ui::RecordState::New);
+    EXPECT_EQ(fresh->txtTel->text(), s(u"09121234567"));
+    EXPECT_EQ(fresh->txtDateEsh->text(), s(u"1403/01/15"));
+    fresh->txtLastName->setText(s(u"تماس"));
+    fresh->triggerKey(s(u"Update"));
+    EXPECT_EQ(fresh->savedCode(), 9121234567LL);
+    EXPECT_TRUE(CustomerRegister(mainDb()).byNumber(9121234567.0));
+}
+
+TEST_F(FrmMoshtariTest, EntryRulesAndDuplicateHints)
+{
+    add(15, s(u"كاظمي"));
+    auto f = form();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->triggerKey(s(u"New"));
+    f->txtCodeEshterak->clear();
+    f->txtCodeEshterak->setFocus();
+    QTest::keyClicks(f->txtCodeEshterak, s(u"1a5"));
+    EXPECT_EQ(f->txtCodeEshterak->text(), s(u"15"));
+    EXPECT_TRUE(f->GridCompare->isVisible());
+    EXPECT_EQ(f->GridCompare->rowCount(), 1);
+    QTest::keyClick(f->txtCodeEshterak, Qt::Key_F7);
+    EXPECT_EQ(f->txtCodeEshterak->text(), s(u"16"));
+    QTest::keyClick(f->txtCodeEshterak, Qt::Key_Return);
+    EXPECT_TRUE(f->txtDateEsh->hasFocus());
+    EXPECT_FALSE(f->GridCompare->isVisible());
+    f->txtLastName->setText(s(u"کاظ")); // Persian letters find the Arabic-lettered name
+    EXPECT_EQ(f->GridCompare->rowCount(), 1);
+    EXPECT_EQ(f->GridCompare->horizontalHeaderItem(1)->text(), txt::kHeadLastName);
+    auto *jobAddress = f->findChild<QLineEdit *>(s(u"txtAddressJob"));
+    jobAddress->setFocus();
+    QTest::keyClick(jobAddress, Qt::Key_Return);
+    EXPECT_TRUE(f->txtType->hasFocus() || f->txtType->lineEdit()->hasFocus());
+}
+
+TEST_F(FrmMoshtariTest, PinBoxIsWriteOnly)
+{
+    auto f = form();
+    f->triggerKey(s(u"New"));
+    f->txtLastName->setText(s(u"الف"));
+    f->txtPassMoshtari->setText(s(u"0123"));
+    f->triggerKey(s(u"Update"));
+    EXPECT_TRUE(f->txtPassMoshtari->text().isEmpty());
+    const QString stored = CustomerRegister(mainDb()).byNumber(1)->value(s(u"txtPassMoshtari")).toString();
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_NE(stored, s(u"0123"));
+}
+
+TEST_F(FrmMoshtariTest, ConsoleBuildHasNoCallInAndWritesTheOrganisationCode)
+{
+    open({db::Role::CallerId});
+    frmMoshtari f(database(db::Role::CallerId), {frmMoshtari::Mode::Console});
+    EXPECT_EQ(f.windowTitle(), txt::kConsoleCaption);
+    EXPECT_EQ(f.txtPassMoshtari, nullptr);
+    EXPECT_EQ(f.boxFor(s(u"Alaghemandi")), nullptr);
+    f.triggerKey(s(u"New"));
+    EXPECT_TRUE(f.txtCodeEshterak->text().isEmpty());
+    EXPECT_TRUE(f.txtDateEsh->text().isEmpty());
+    f.triggerKey(s(u"Update"));
+    EXPECT_EQ(messages.lastText(), txt::kNumberMissing);
+    f.txtCodeEshterak->setText(s(u"4"));
+    f.txtLastName->setText(s(u"الف"));
+    static_cast<QLineEdit *>(f.boxFor(s(u"OtherCode")))->setText(s(u"ORG"));
+    f.triggerKey(s(u"Update"));
+    EXPECT_EQ(CustomerRegister(database(db::Role::CallerId), RegisterKind::Console).byNumber(4)->value(s(u"OtherCode")).toString(), s(u"ORG"));
+    EXPECT_TRUE(CustomerRegister(mainDb()).activeCustomers().isEmpty());
+}
+
+} // namespace
+
+#include "common/serial/SerialPort.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace {
+
+TEST_F(FrmMoshtariTest, CardReaderFillsTheCardNumberOnlyWhileEntering)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    serial::setDeviceForPort(1, QString::fromLocal8Bit(ptsname(master)));
+    add(1, s(u"الف"));
+    auto f = form();
+    auto *card = static_cast<QLineEdit *>(f->boxFor(s(u"txtNumberKart")));
+    f->chkMabna->setChecked(true);
+    ASSERT_TRUE(f->com->isOpen());
+    const auto swipe = [&](const char *bytes) {
+        ASSERT_EQ(::write(master, bytes, strlen(bytes)), ssize_t(strlen(bytes)));
+        QTest::qWait(60);
+        f->com->poll();
+    };
+    swipe("1234\r");
+    EXPECT_TRUE(card->text().isEmpty()); // browse: the customer shown is not changed
+    f->triggerKey(s(u"Edit"));
+    swipe("0099");
+    swipe("88\r"); // a number split over two polls is read whole
+    EXPECT_EQ(card->text(), s(u"009988"));
+    f->chkMabna->setChecked(false);
+    EXPECT_FALSE(f->com->isOpen());
+
+    serial::setDeviceForPort(1, s(u"/nonexistent/ttyX"));
+    f->chkMabna->setChecked(true);
+    EXPECT_TRUE(f->chkMabna->isChecked());
+    EXPECT_FALSE(f->com->isPolling());
+    ::close(master);
+}
+
+} // namespace
+
+#include "common/export/Desktop.h"
+#include "common/report/FileDialogs.h"
+
+#include <QFile>
+
+namespace {
+
+TEST_F(FrmMoshtariTest, ExcelExportAsksForWhatToTickThenWritesAndOffersToOpen)
+{
+    add(1, s(u"الف"));
+    report::ScriptedFileDialogs dialogs;
+    xlsx::RecordingOpener opener;
+    auto f = form();
+    f->cmdExcel->click();
+    EXPECT_EQ(messages.lastText(), txt::kTickAList);
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+
+    f->chkSMS->setChecked(true);
+    f->chkSmsAll->setChecked(true);
+    f->cmdExcel->click(); // cancelled dialog: nothing written, nothing said
+    EXPECT_EQ(messages.count(), 1);
+
+    const QString file = dataDir.filePath(s(u"list.xlsx"));
+    dialogs.answerNext(file);
+    messages.answerNext(false);
+    f->cmdExcel->click();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(messages.lastText().startsWith(txt::kExportDone));
+    EXPECT_TRUE(messages.lastText().contains(file));
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include "common/testing/TestDatabase.h"
+#include "common/ui/ScreenRegistry.h"
+#include "customers/Screens.h"
+#include "customers/console/ConsoleRegister.h"
+#include "customers/core/CustomerRegister.h"
+#include "customers/core/CustomerTexts.h"
+#include "customers/register/frmMoshtari.h"
+
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::customers;
+
+namespace {
+
+QString s(const char16_t *t) { return QString::fromUtf16(t); }
+
+class CustomerScreensTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security});
+        registerScreens();
+    }
+};
+
+// Other areas open the form by name and read its result back.
+TEST_F(CustomerScreensTest, FormByNameTakesItsModeFromTheCallersValues)
+{
+    CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), s(u"120")}, {s(u"LastName"), s(u"الف")}});
+    auto &registry = ui::ScreenRegistry::instance();
+    struct Case {
+        QVariant mode;
+        frmMoshtari::Mode expected;
+    } cases[] = {
+        {0, frmMoshtari::Mode::Register},
+        {-1, frmMoshtari::Mode::Picker},
+        {QVariantMap{{s(u"CustomerPickMode"), -1}}, frmMoshtari::Mode::Picker},
+        {QVariantMap{{s(u"CustomerFormCaller"), 10}, {s(u"IncomingTelNumber"), s(u"021")}, {s(u"CallerCustomerCode"), 120}},
+         frmMoshtari::Mode::CallIn},
+        {QVariantMap{{s(u"CustomerFormCaller"), 11}, {s(u"IncomingTelNumber"), s(u"021")}}, frmMoshtari::Mode::Register},
+    };
+    for (const Case &c : cases) {
+        std::unique_ptr<QWidget> w(registry.create(s(u"frmMoshtari"), nullptr, c.mode));
+        auto *f = qobject_cast<frmMoshtari *>(w.get());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->mode(), c.expected) << c.mode.toString().toStdString();
+    }
+    std::unique_ptr<QWidget> picker(registry.create(s(u"frmMoshtari"), nullptr, -1));
+    auto *f = static_cast<frmMoshtari *>(picker.get());
+    f->GridSearch->setCurrentCell(0, 1);
+    f->selectPicked();
+    EXPECT_EQ(picker->property("PickedCustomerCode").toLongLong(), 120);
+    EXPECT_EQ(picker->property("PickedCustomerName").toString(), s(u"الف"));
+    EXPECT_TRUE(registry.has(s(u"FrmBedBes")));
+}
+
+TEST_F(CustomerScreensTest, ConsoleButtonOpensOneRegisterOnTheConsolesDatabase)
+{
+    open({db::Role::CallerId});
+    const QString title = ui::Messages::title();
+    QMainWindow window;
+    QPushButton *button = addConsoleRegisterButton(&window, database(db::Role::CallerId));
+    EXPECT_EQ(button->text(), txt::kConsoleButton);
+    button->click();
+    button->click();
+    const auto forms = window.findChildren<frmMoshtari *>();
+    ASSERT_EQ(forms.size(), 1);
+    EXPECT_EQ(forms[0]->mode(), frmMoshtari::Mode::Console);
+    EXPECT_TRUE(forms[0]->isVisible());
+    EXPECT_FALSE(forms[0]->cmdSelectB->isEnabled());
+    EXPECT_FALSE(forms[0]->cmdType->isEnabled());
+    forms[0]->close();
+    EXPECT_EQ(ui::Messages::title(), txt::kConsoleTitle);
+    ui::Messages::setTitle(title);
+}
+
+} // namespace
