@@ -1,6 +1,7 @@
 #include "app/definitions/TableGroups.h"
 #include "app/definitions/CustomerCredit.h"
 #include "app/definitions/DefinitionTexts.h"
+#include "app/security/Features.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/db/DbError.h"
@@ -22,9 +23,9 @@ qint64 wholeNumber(const QString &typed)
 }
 } // namespace
 
-void TableGroups::requireAccess() const
+void TableGroups::requireAccess(int minimum) const
 {
-    if (Session::current().access.level(kTablesFeature) < 3)
+    if (Session::current().access.level(kTablesFeature) < minimum)
         throw UserRefusal(text::kNoAccess);
 }
 
@@ -40,7 +41,7 @@ qint64 TableGroups::nextGroupCode() const
 
 qint64 TableGroups::saveGroup(qint64 id, const QString &code, const QString &name) const
 {
-    requireAccess();
+    requireAccess(security::level::Edit);
     if (code.trimmed().isEmpty())
         throw UserRefusal(text::kNeedGroupCode);
     if (name.isEmpty())
@@ -61,7 +62,7 @@ qint64 TableGroups::saveGroup(qint64 id, const QString &code, const QString &nam
 
 void TableGroups::removeGroup(qint64 id) const
 {
-    requireAccess();
+    requireAccess(security::level::Full);
     db::inTransaction(m_db, [&] {
         const QString name = m_db.scalar(QStringLiteral("SELECT DescGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {id}).toString();
         if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz WHERE DasteMiz = ?"), {name}).toLongLong() > 0)
@@ -88,7 +89,7 @@ qint64 TableGroups::nextTableNumber() const
 
 qint64 TableGroups::saveTable(qint64 id, const TableValues &v) const
 {
-    requireAccess();
+    requireAccess(security::level::Edit);
     if (v.number.trimmed().isEmpty())
         throw UserRefusal(text::kNeedTableCode);
     if (v.description.isEmpty())
@@ -121,7 +122,7 @@ qint64 TableGroups::saveTable(qint64 id, const TableValues &v) const
 
 void TableGroups::removeTable(qint64 id) const
 {
-    requireAccess();
+    requireAccess(security::level::Full);
     db::inTransaction(m_db, [&] {
         const QVariant number = m_db.scalar(QStringLiteral("SELECT NumberMiz FROM Res_tblMiz WHERE IdMiz = ?"), {id});
         if (number.isValid() && !number.isNull()
