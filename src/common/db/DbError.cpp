@@ -1,5 +1,7 @@
 #include "common/db/DbError.h"
 
+#include <QStringList>
+
 namespace tarvelo::db {
 namespace {
 int numberOf(const QSqlError &e)

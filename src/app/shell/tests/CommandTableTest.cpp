@@ -127,6 +127,13 @@ TEST_F(CommandTableTest, MenuCommandsMatchTheirExpectedRowsAndAreCheckedByThem)
         Show show;
         const char *form; // empty: a dialog, the chosen order form, or nothing
     };
+    mainDb().insert(QStringLiteral("Res_CallerID"), {{QStringLiteral("cmbCompanyCallerID"), QStringLiteral("X")},
+                                                     {QStringLiteral("chkDel"), 0},
+                                                     {QStringLiteral("ChkHaveCallerID"), 1},
+                                                     {QStringLiteral("chkAutoRecNew"), 0},
+                                                     {QStringLiteral("chkSaveCall"), 1},
+                                                     {QStringLiteral("txtTelLong"), 8}});
+    RecordingExit exit;
     const Expected rows[] = {
         {"PathNetWork", 23, 3, Show::Modal, "frmPathData"},
         {"ax", -1, 0, Show::None, ""},
