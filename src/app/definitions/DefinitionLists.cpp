@@ -1,5 +1,6 @@
 #include "app/definitions/DefinitionLists.h"
 #include "app/definitions/DefinitionTexts.h"
+#include "app/security/Features.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/db/DbError.h"
@@ -51,15 +52,15 @@ bool DefinitionLists::inUse(const UseGuard &g, const DefinitionValues &shown) co
     return m_db.scalar(sql, {value}).toLongLong() > 0;
 }
 
-void DefinitionLists::requireAccess() const
+void DefinitionLists::requireAccess(int minimum) const
 {
-    if (m_mode->accessFeature > 0 && m_session.access.level(m_mode->accessFeature) < 3)
+    if (m_mode->accessFeature > 0 && m_session.access.level(m_mode->accessFeature) < minimum)
         throw UserRefusal(text::kNoAccess);
 }
 
 std::optional<QString> DefinitionLists::editRefusal(const DefinitionValues &shown) const
 {
-    requireAccess();
+    requireAccess(security::level::Edit);
     for (const UseGuard &g : m_mode->guards)
         if (g.guardsEdit && g.wholeEdit && inUse(g, shown))
             return g.editMessage;
@@ -68,7 +69,7 @@ std::optional<QString> DefinitionLists::editRefusal(const DefinitionValues &show
 
 std::optional<QString> DefinitionLists::deleteRefusal(const DefinitionValues &shown) const
 {
-    requireAccess();
+    requireAccess(security::level::Full);
     for (const UseGuard &g : m_mode->guards)
         if (inUse(g, shown))
             return g.deleteMessage;
@@ -77,7 +78,7 @@ std::optional<QString> DefinitionLists::deleteRefusal(const DefinitionValues &sh
 
 SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::optional<qint64> codeAtEditStart) const
 {
-    requireAccess();
+    requireAccess(security::level::Edit);
     const ModeDescriptor &d = *m_mode;
     SaveResult r;
     if (d.nameRequired && v.name.isEmpty())
@@ -154,7 +155,7 @@ SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::opti
 
 void DefinitionLists::remove(qint64 id) const
 {
-    requireAccess();
+    requireAccess(security::level::Full);
     const ModeDescriptor &d = *m_mode;
     db::inTransaction(m_db, [&] {
         // The in-use check belongs to the delete itself: the screen's earlier

@@ -60,7 +60,8 @@ public:
 
 private:
     bool inUse(const UseGuard &guard, const DefinitionValues &shown) const;
-    void requireAccess() const;
+    // Writes need the edit level (4), deletes full access (5).
+    void requireAccess(int minimum) const;
 
     const Session &m_session;
     db::Database m_db;

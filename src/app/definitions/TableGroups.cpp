@@ -1,6 +1,7 @@
 #include "app/definitions/TableGroups.h"
 #include "app/definitions/CustomerCredit.h"
 #include "app/definitions/DefinitionTexts.h"
+#include "app/security/Features.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
@@ -25,9 +26,9 @@ qint64 wholeNumber(const QString &typed)
 
 TableGroups::TableGroups(const Session &session) : m_session(session), m_db(session.main()) {}
 
-void TableGroups::requireAccess() const
+void TableGroups::requireAccess(int minimum) const
 {
-    if (m_session.access.level(kTablesFeature) < 3)
+    if (m_session.access.level(kTablesFeature) < minimum)
         throw UserRefusal(text::kNoAccess);
 }
 
@@ -43,7 +44,7 @@ qint64 TableGroups::nextGroupCode() const
 
 qint64 TableGroups::saveGroup(qint64 id, const QString &code, const QString &name) const
 {
-    requireAccess();
+    requireAccess(security::level::Edit);
     if (code.trimmed().isEmpty())
         throw UserRefusal(text::kNeedGroupCode);
     if (name.isEmpty())
@@ -64,7 +65,7 @@ qint64 TableGroups::saveGroup(qint64 id, const QString &code, const QString &nam
 
 void TableGroups::removeGroup(qint64 id) const
 {
-    requireAccess();
+    requireAccess(security::level::Full);
     db::inTransaction(m_db, [&] {
         const QString name = m_db.scalar(QStringLiteral("SELECT DescGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {id}).toString();
         if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz WHERE DasteMiz = ?"), {name}).toLongLong() > 0)
@@ -91,7 +92,7 @@ qint64 TableGroups::nextTableNumber() const
 
 qint64 TableGroups::saveTable(qint64 id, const TableValues &v) const
 {
-    requireAccess();
+    requireAccess(security::level::Edit);
     if (v.number.trimmed().isEmpty())
         throw UserRefusal(text::kNeedTableCode);
     if (v.description.isEmpty())
@@ -124,7 +125,7 @@ qint64 TableGroups::saveTable(qint64 id, const TableValues &v) const
 
 void TableGroups::removeTable(qint64 id) const
 {
-    requireAccess();
+    requireAccess(security::level::Full);
     db::inTransaction(m_db, [&] {
         const QVariant number = m_db.scalar(QStringLiteral("SELECT NumberMiz FROM Res_tblMiz WHERE IdMiz = ?"), {id});
         if (number.isValid() && !number.isNull()

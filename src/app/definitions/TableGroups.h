@@ -43,7 +43,8 @@ public:
     void removeTable(qint64 id) const;
 
 private:
-    void requireAccess() const;
+    // Writes need the edit level (4), deletes full access (5).
+    void requireAccess(int minimum) const;
     const Session &m_session;
     db::Database m_db;
 };

@@ -117,6 +117,7 @@ void seedFirstUser(const db::Database &d)
     const qint64 code = d.insert(QStringLiteral("UserMaster"),
                                  {{QStringLiteral("UserNameMaster"), name},
                                   {QStringLiteral("UserNameSecu"), name},
+                                  {QStringLiteral("UserNameKey"), loginNameKey(name)},
                                   {QStringLiteral("GroupNameSecu"), QString()},
                                   {QStringLiteral("R_GroupCode"), 0},
                                   {QStringLiteral("PasswordSecu"), hashSecret(password)},

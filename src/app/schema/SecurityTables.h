@@ -6,6 +6,10 @@
 namespace tarvelo::schema {
 
 void declare_UserMaster(db::SchemaRegistry &r);
+// What makes two login names the same name: letter case, blanks at the ends
+// and runs of blanks, and Arabic ي/ك against Persian ی/ک do not count.
+// UserMaster.UserNameKey holds it under a unique index.
+QString loginNameKey(const QString &loginName);
 void declare_tbl_Group(db::SchemaRegistry &r);
 void declare_MasterSub(db::SchemaRegistry &r);
 void declare_UserMasterSub(db::SchemaRegistry &r);

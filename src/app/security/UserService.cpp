@@ -2,8 +2,10 @@
 #include "app/security/Features.h"
 #include "app/security/Passwords.h"
 #include "app/security/SecurityTexts.h"
+#include "app/schema/SecurityTables.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
+#include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 
 namespace tarvelo::app::security {
@@ -70,6 +72,19 @@ QVariant companyValue(const QString &typed)
     return v;
 }
 
+// The unique key index decides between two workstations that both found a
+// name free: the later save gets the same refusal as the check.
+template <class Write> auto refuseTakenName(Write write)
+{
+    try {
+        return write();
+    } catch (const db::DbError &e) {
+        if (e.isUniqueViolation())
+            throw UserRefusal(kMsgLoginNameTaken);
+        throw;
+    }
+}
+
 } // namespace
 
 QString LoginCheck::message() const
@@ -91,7 +106,7 @@ QString UserService::reservedName() { return texts::kReservedName; }
 
 QString UserService::loginKey(const QString &loginName)
 {
-    return foldPersianLetters(loginName.simplified()).toCaseFolded();
+    return schema::loginNameKey(loginName);
 }
 
 bool UserService::isReservedName(const QString &loginName) { return loginKey(loginName) == loginKey(reservedName()); }
@@ -194,7 +209,7 @@ int UserService::save(const db::Database &security, const AccessLevels &access, 
                       std::optional<int> editing, const QString &currentUserName)
 {
     access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
-    return db::inTransaction(security, [&]() -> int {
+    return refuseTakenName([&] { return db::inTransaction(security, [&]() -> int {
         if (const auto p = validate(security, input, editing, currentUserName))
             throw UserRefusal(p->message);
         const int groupCode = *groupCodeByName(security, input.groupName);
@@ -202,6 +217,7 @@ int UserService::save(const db::Database &security, const AccessLevels &access, 
             {QStringLiteral("UserNameMaster"), input.fullName},
             {QStringLiteral("R_CompanyId"), companyValue(input.companyId)},
             {QStringLiteral("UserNameSecu"), input.loginName},
+            {QStringLiteral("UserNameKey"), loginKey(input.loginName)},
             {QStringLiteral("GroupNameSecu"), input.groupName},
             {QStringLiteral("R_GroupCode"), groupCode},
             {QStringLiteral("UserOff"), input.off ? 1 : 0},
@@ -218,7 +234,7 @@ int UserService::save(const db::Database &security, const AccessLevels &access, 
         if (security.update(QStringLiteral("UserMaster"), values, QStringLiteral("MasterID = ?"), {*editing}) == 0)
             throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
         return *editing;
-    });
+    }); });
 }
 
 void UserService::remove(const db::Database &security, const AccessLevels &access, int code)
@@ -271,12 +287,12 @@ QString UserService::changeOwn(const db::Database &security, const db::Database 
         mainTx.emplace(*main);
         main->exec(QStringLiteral("UPDATE Res_tblSefareshSet SET R_Name = ? WHERE R_Name = ?"), {newName, change.currentName});
     }
-    db::inTransaction(security, [&] {
+    refuseTakenName([&] { db::inTransaction(security, [&] {
         if (const auto p = validateOwnChange(security, userCode, change))
             throw UserRefusal(p->message);
-        security.exec(QStringLiteral("UPDATE UserMaster SET UserNameSecu = ?, PasswordSecu = ? WHERE MasterID = ?"),
-                      {newName, passwordHash(change.newPassword), userCode});
-    });
+        security.exec(QStringLiteral("UPDATE UserMaster SET UserNameSecu = ?, UserNameKey = ?, PasswordSecu = ? WHERE MasterID = ?"),
+                      {newName, loginKey(newName), passwordHash(change.newPassword), userCode});
+    }); });
     if (mainTx)
         mainTx->commit();
     return newName;

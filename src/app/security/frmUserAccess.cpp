@@ -9,6 +9,7 @@
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/NamedWidgets.h"
@@ -43,12 +44,6 @@ constexpr int kKeyRole = Qt::UserRole + 8;
 const db::Database &sec() { return Session::current().security(); }
 
 // Swallows every key typed into a drop-down: a group is chosen from its list.
-class SwallowKeys : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *e) override { return e->type() == QEvent::KeyPress; }
-};
-
 const auto lineEdit = &ui::namedLineEdit;
 
 const auto button = &ui::namedButton;
@@ -148,7 +143,7 @@ void frmUserAccess::buildUserTab(QWidget *tab)
     cmbGroup->setObjectName(QStringLiteral("cmbGroup"));
     cmbGroup->setEditable(true);
     cmbGroup->setInsertPolicy(QComboBox::NoInsert);
-    cmbGroup->lineEdit()->installEventFilter(new SwallowKeys(cmbGroup));
+    ui::chooseFromListOnly(cmbGroup);
     cmdGroup = button(frame, QStringLiteral("cmdGroup"), QStringLiteral("..."));
     txtCodeGroup = lineEdit(frame, QStringLiteral("txtCodeGroup"));
     txtPasword = lineEdit(frame, QStringLiteral("txtPasword"));

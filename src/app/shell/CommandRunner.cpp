@@ -7,6 +7,7 @@
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/Screens.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -160,7 +161,7 @@ bool CommandRunner::closeOtherScreens(QWidget *parent)
 {
     QWidget *master = parent ? parent->window() : nullptr;
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w == master || !w->isVisible() || w->objectName() == QLatin1String("frmMaster"))
+        if (w == master || !ui::isOpenScreen(w) || w->objectName() == QLatin1String("frmMaster"))
             continue;
         // A screen that refuses to close (unsaved work) keeps the upgrade screen shut.
         if (!w->close())

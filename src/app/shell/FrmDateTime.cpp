@@ -80,6 +80,8 @@ void FrmDateTime::load()
     SSPanel4->setVisible(manager);
     lblDateKari->setVisible(manager);
     cmdDateKari->setVisible(manager);
+    // Without the hall calendar in this build the button could do nothing.
+    cmdDateKari->setEnabled(ScreenPresenter::current().has(QStringLiteral("FrmTalarTaqvim")));
     lblDateKari->setText(m_state.managerDay);
     setFixedHeight(twipsToPixels(manager ? 6420 : 4120, logicalDpiY()));
     lblDate->setText(m_state.today);

@@ -1,4 +1,6 @@
 #include "app/shell/ScreenPresenter.h"
+#include "app/shell/ShellTexts.h"
+#include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
 
@@ -25,13 +27,18 @@ QWidget *ScreenPresenter::open(const QString &form, const QVariantMap &mode, Sho
                                const QVector<QPair<QString, Touch>> &touches, QWidget *parent)
 {
     if (QWidget *already = findOpen(form)) {
+        if (already->property(ui::kRunsWhileHidden).toBool())
+            already->show(); // a screen working hidden comes back as it is
         already->raise();
         already->activateWindow();
         return already;
     }
     QWidget *screen = registry().create(form, parent, modeArgument(mode));
-    if (!screen)
+    if (!screen) {
+        // No area of this build provides the screen: say so rather than do nothing.
+        ui::Messages::info(texts::kScreenMissing);
         return nullptr;
+    }
     if (screen->objectName().isEmpty())
         screen->setObjectName(form);
     if (!screen->isWindow())

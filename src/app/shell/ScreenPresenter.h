@@ -30,7 +30,8 @@ public:
     bool has(const QString &form) const;
 
     // Shows `form` with `mode`; the touched controls are set before it shows.
-    // Returns the screen, or nullptr when no area has registered it.
+    // Returns the screen, or nullptr (after telling the user) when no area
+    // has registered it.
     QWidget *open(const QString &form, const QVariantMap &mode, Show show,
                   const QVector<QPair<QString, Touch>> &touches = {}, QWidget *parent = nullptr);
 

@@ -33,6 +33,10 @@ inline const QString kWrongPassword = QStringLiteral("كلمه عبور مورد
 inline const QString kUserOff = QStringLiteral("كاربر مورد نظر امكان اجراي برنامه را ندارد");
 inline const QString kSecurityProblem = QStringLiteral("اجراي برنامه از لحاظ امنيتي دچار مشكل ميباشد، لطفاً با گروه ويلنارافزار تماس حاصل نمائيد");
 inline const QString kMainDbUnknown = QStringLiteral("ديتابيس شناسايي نشده است؛ پس از ورود به برنامه مسير آنرا تعيين نماييد");
+// Ours: the main database is held by another workstation (not missing).
+inline const QString kMainDbBusy = QStringLiteral("ديتابيس در حال استفاده ايستگاه ديگري است؛ لحظاتي بعد دوباره سعي نماييد");
+// Ours: the database has schema steps that only the upgrade screen runs.
+inline const QString kUpgradePending = QStringLiteral("ساختار ديتابيس به روز نيست؛ پس از تهيه پشتيبان، تغييرات را از «مديريت جداول» اعمال نماييد");
 inline const QString kAlreadyRunning = QStringLiteral("بر روي كامپيوتر شما برنامه رستوران در حال اجرا وجود دارد");
 inline const QString kDateCaption = QStringLiteral("فرم تنظيم تاريخ و ساعت سيستم و نرم افزار");
 inline const QString kDateNotice = QStringLiteral("کاربر گرامي لطفاً قبل از ورود به نرم افزار از صحيح بودن تاريخ و ساعت سيستم اطمينان حاصل نماييد");
@@ -44,6 +48,10 @@ inline const QString kWorkingDateCaption = QStringLiteral("تاريخ کاري")
 inline const QString kCmdDateKari = QStringLiteral("تعيين روز کاري");
 inline const QString kNotSet = QStringLiteral("تعيين نشده");
 inline const QString kDateMismatch = QStringLiteral("تاريخ جاري سيستم با تاريخ کاري آن مطابقت ندارد آيا تمايل به ادامه داريد؟");
+// Ours: the manager's working-day setting is on but no day is marked yet.
+inline const QString kNoWorkingDayUseToday = QStringLiteral("روز كاري براي سال مالي جاري تعيين نشده است؛ آيا با تاريخ امروز وارد برنامه مي شويد؟");
+// Ours: a screen this installation does not have.
+inline const QString kScreenMissing = QStringLiteral("اين فرم در اين نسخه از نرم افزار وجود ندارد");
 inline const QString kGraphicalMain = QStringLiteral("فرم گرافيکي");
 inline const QString kPanelPayables = QStringLiteral("هشدار: اسناد پرداختني");
 inline const QString kPanelYear = QStringLiteral(" سال کاري :  ");

@@ -25,11 +25,22 @@
 namespace tarvelo::app::shell {
 
 namespace {
+// The workstation's own databases (path, scratch): no other workstation
+// uses them, so they are brought up to date as they are opened.
 db::Database &openPrepared(Session &session, db::Role role, const QString &where)
 {
     db::Database &d = session.connections.open(role, where);
     db::SchemaRegistry::instance().prepare(d);
     return d;
+}
+
+// The shared databases: created on a fresh data folder's first start, else
+// only read; pending steps wait for the schema-upgrade screen and its backup
+// question, so a login never writes to, or waits on, a database in use.
+QStringList openShared(Session &session, db::Role role, const QString &where)
+{
+    db::Database &d = session.connections.open(role, where);
+    return db::SchemaRegistry::instance().openForWork(d);
 }
 } // namespace
 
@@ -47,8 +58,8 @@ SplashState Splash::openPath(Session &session)
 
 void Splash::openSecurity(Session &session, const QString &mainPath)
 {
-    const db::Database &security = openPrepared(session, db::Role::Security, locationOf(db::Role::Security, mainPath));
-    session.restaurantName = settings::RestaurantName::load(security);
+    openShared(session, db::Role::Security, locationOf(db::Role::Security, mainPath));
+    session.restaurantName = settings::RestaurantName::load(session.security());
 }
 
 LoginLists LoginService::lists(const Session &session)
@@ -80,7 +91,7 @@ void LoginService::rememberedInto(Session &session, QString *userName, QString *
         session.restaurantName = WorkstationFiles::read(WorkstationFiles::restaurantName());
 }
 
-void LoginService::openMain(Session &session, const QString &recordedPath)
+QStringList LoginService::openMain(Session &session, const QString &recordedPath)
 {
     if (recordedPath.trimmed().isEmpty())
         throw db::DbError(3044, QStringLiteral("No main database has been chosen"));
@@ -92,9 +103,10 @@ void LoginService::openMain(Session &session, const QString &recordedPath)
     if (!db::isPostgresUrl(mainPath) && !QFileInfo::exists(mainPath)
         && QFileInfo(mainPath).absoluteFilePath() != QFileInfo(DataFolder::file(db::defaultFileName(db::Role::Main))).absoluteFilePath())
         throw db::DbError(3044, QStringLiteral("The main database file is missing"));
-    openPrepared(session, db::Role::Main, mainPath);
+    QStringList pending = openShared(session, db::Role::Main, mainPath);
     setCurrentMainPath(mainPath);
-    openPrepared(session, db::Role::Log, locationOf(db::Role::Log, mainPath));
+    pending += openShared(session, db::Role::Log, locationOf(db::Role::Log, mainPath));
+    return pending;
 }
 
 LoginOutcome LoginService::login(Session &session, const QString &mainPath, const LoginAttempt &a)
@@ -112,13 +124,21 @@ LoginOutcome LoginService::login(Session &session, const QString &mainPath, cons
         return refuse(texts::kYearNotCreated, QStringLiteral("cmbSalMali"));
 
     try {
-        openMain(session, mainPath);
+        out.upgradePending = !openMain(session, mainPath).isEmpty()
+                             || !db::SchemaRegistry::instance().pending(session.security()).isEmpty();
+    } catch (const db::DbError &e) {
+        if (e.isBusy())
+            return refuse(texts::kMainDbBusy, QString());
+        out.mainDbFailed = true;
+        return refuse(texts::kMainDbUnknown, QString());
     } catch (const AppError &) {
         out.mainDbFailed = true;
         return refuse(texts::kMainDbUnknown, QString());
     }
 
-    if (a.cashBox.isEmpty())
+    // The cash box is a choice from the list, never a typed name.
+    if (a.cashBox.isEmpty()
+        || session.security().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSandogh WHERE NameSandogh = ?"), {a.cashBox}).toInt() == 0)
         return refuse(texts::kNoCashBox, QStringLiteral("cmbSandoq"));
 
     const security::LoginCheck check = security::UserService::checkLogin(session.security(), a.userName, a.password);
@@ -206,13 +226,16 @@ void WorkingDate::refreshManagerDay(const Session &session, WorkingDateState &s)
                                                {session.fiscalYear.toInt()});
     s.managerDaySet = day.isValid() && !day.isNull();
     s.managerDay = s.managerDaySet ? day.toString() : texts::kNotSet;
+    s.todayAllowed = !s.managerDaySet && session.access.allows(settings::kSettingsFeature, 4);
 }
 
 std::optional<QString> WorkingDate::enter(Session &session, const WorkingDateState &s)
 {
-    if (s.managerMode) {
-        if (!s.managerDaySet)
+    if (s.managerMode && !s.managerDaySet) {
+        if (!s.todayAllowed || !ui::Messages::question(texts::kNoWorkingDayUseToday, false))
             return std::nullopt;
+        session.workingDate = s.today;
+    } else if (s.managerMode) {
         if (s.today != s.managerDay && !ui::Messages::question(texts::kDateMismatch, false))
             return std::nullopt;
         session.workingDate = s.managerDay;

@@ -53,6 +53,7 @@ struct LoginOutcome {
     QString focus;         // the control to focus after a refusal
     bool mainDbFailed = false; // the main database could not be opened: the path form follows
     bool endProgram = false;   // another copy of the program holds this computer's scratch database
+    bool upgradePending = false; // the main database has steps only the upgrade screen runs
 };
 
 class LoginService {
@@ -67,7 +68,8 @@ public:
     static LoginOutcome login(Session &session, const QString &mainPath, const LoginAttempt &attempt);
     // The level checks' derivation happens in the security area; this opens
     // the shared databases that follow the main one.
-    static void openMain(Session &session, const QString &mainPath);
+    // Returns the schema steps the main and log databases still wait for.
+    static QStringList openMain(Session &session, const QString &mainPath);
 };
 
 // --- scratch database ------------------------------------------------------
@@ -87,7 +89,10 @@ struct WorkingDateState {
     QString today;        // today's Jalali date
     QString managerDay;   // the marked day, or the "not set" text
     bool managerDaySet = false;
-    bool canEnter() const { return !managerMode || managerDaySet; }
+    // No day marked yet, and the user may change the settings: he may enter
+    // on today's date after a warning, so the installation is not locked out.
+    bool todayAllowed = false;
+    bool canEnter() const { return !managerMode || managerDaySet || todayAllowed; }
 };
 
 class WorkingDate {

@@ -4,6 +4,7 @@
 #include "common/core/DataFolder.h"
 #include "common/core/ProgramExit.h"
 #include "common/core/Twips.h"
+#include "common/db/DbError.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -60,6 +61,7 @@ frmPassword::frmPassword(Session &session, const QString &mainPath, QWidget *par
     ui::setNumberInput(cmbSalMali->lineEdit()); // digits only
     cmbSandoq = new QComboBox(this);
     cmbSandoq->setObjectName(QStringLiteral("cmbSandoq"));
+    ui::chooseFromListOnly(cmbSandoq);
     txtUserName = new QComboBox(this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
     txtUserName->setEditable(true);
@@ -111,7 +113,14 @@ void frmPassword::showAnimation(int number)
 void frmPassword::load()
 {
     showAnimation(chooseAnimation(*QRandomGenerator::global()));
-    const LoginLists lists = LoginService::lists(m_session);
+    LoginLists lists;
+    try {
+        lists = LoginService::lists(m_session);
+    } catch (const db::DbError &) {
+        // The security database could not be opened or read: nobody can log in.
+        ui::Messages::refuse(texts::kSecurityProblem);
+        return;
+    }
     txtUserName->addItems(lists.users);
     cmbSandoq->addItems(lists.cashBoxes);
     cmbSalMali->addItems(lists.years);
@@ -176,6 +185,8 @@ void frmPassword::cmdOk_Click()
     const LoginAttempt a{cmbSalMali->currentText(), cmbSandoq->currentText(), txtUserName->currentText(), txtPassword->text()};
     const LoginOutcome o = LoginService::login(m_session, m_mainPath, a);
     if (o.ok) {
+        if (o.upgradePending)
+            ui::Messages::info(texts::kUpgradePending);
         emit loggedIn(); // the next window opens before this one goes
         accept();
         return;

@@ -1,5 +1,6 @@
 #include "cash/core/Deposits.h"
 #include "cash/core/Amounts.h"
+#include "cash/core/CashBoxes.h"
 #include "cash/core/Ledger.h"
 #include "cash/core/SandoqInsert.h"
 #include "cash/core/Stamp.h"
@@ -57,6 +58,7 @@ QString Deposits::validate(const DepositEntry &e)
 
 qint64 Deposits::add(const DepositEntry &e) const
 {
+    m_session.access.require(kCashBoxFeature, 4);
     const QString message = validate(e);
     if (!message.isEmpty())
         throw UserRefusal(message);
@@ -88,6 +90,7 @@ qint64 Deposits::add(const DepositEntry &e) const
 
 void Deposits::update(qint64 idCur, const DepositEntry &e) const
 {
+    m_session.access.require(kCashBoxFeature, 4);
     const QString message = validate(e);
     if (!message.isEmpty())
         throw UserRefusal(message);
@@ -113,6 +116,7 @@ void Deposits::update(qint64 idCur, const DepositEntry &e) const
 
 void Deposits::remove(qint64 idCur) const
 {
+    m_session.access.require(kCashBoxFeature, 5);
     const auto r = m_session.main().row(QStringLiteral("SELECT AzKodamSystem FROM Res_tblVariz WHERE IdCur = ?"), {idCur});
     if (!r)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("The ledger row no longer exists."));

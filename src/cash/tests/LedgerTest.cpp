@@ -7,6 +7,8 @@
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
 
+#include <functional>
+
 using namespace tarvelo;
 using namespace tarvelo::cash;
 
@@ -178,6 +180,40 @@ TEST_F(LedgerTest, DepositFrameChangesOnlyItsOwnKindOfRow)
     }
     deposits.update(deposit, typed);
     EXPECT_EQ(rowOf(deposit).value("txtCurVariz").toDouble(), 500);
+}
+
+TEST_F(LedgerTest, DepositFrameWritesNeedTheEditLevelAndDeletesFullAccess)
+{
+    // The base-data form opens at view level (3) of the cash-box feature.
+    const Deposits deposits(session);
+    const DepositEntry e{QStringLiteral("1395/01/10"), QStringLiteral("الف"), QStringLiteral("100"), QString(), QString()};
+    auto newRow = [&] {
+        return mainDb().insert(QStringLiteral("Res_tblVariz"), {{QStringLiteral("txtDateVariz"), e.date}, {QStringLiteral("txtCurVariz"), 5}},
+                               QStringLiteral("IdCur"));
+    };
+    struct Op {
+        const char *what;
+        int needs;
+        std::function<void()> run;
+    };
+    const Op ops[] = {
+        {"add", 4, [&] { deposits.add(e); }},
+        {"edit", 4, [&] { deposits.update(newRow(), e); }},
+        {"delete", 5, [&] { deposits.remove(newRow()); }},
+    };
+    for (const Op &op : ops) {
+        for (int level = 3; level <= op.needs; ++level) {
+            SCOPED_TRACE(std::string(op.what) + " at level " + std::to_string(level));
+            session.access.setLevel(3, level);
+            if (level < op.needs)
+                EXPECT_THROW(op.run(), UserRefusal);
+            else
+                EXPECT_NO_THROW(op.run());
+        }
+    }
+    // Refused edits and deletes left their rows as they were.
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz WHERE txtCurVariz = 100")).toInt(), 2);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz WHERE txtCurVariz = 5")).toInt(), 3);
 }
 
 TEST_F(LedgerTest, DepositFrameRowsAreLedgerRowsAndFilterByDayRangeAndParty)

@@ -5,10 +5,12 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlField>
+#include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -20,6 +22,7 @@ namespace tarvelo::db {
 namespace {
 
 QAtomicInt g_connectionCounter;
+int g_openWaitMs = 3000;
 
 int sqlitePersianCompare(void *, int lenA, const void *a, int lenB, const void *b)
 {
@@ -48,9 +51,26 @@ void preparePostgres(QSqlDatabase &db, const QString &schema)
 {
     // Serialise schema and helper creation between workstations starting at once.
     execRaw(db, QStringLiteral("SET client_min_messages TO warning"));
-    execRaw(db, QStringLiteral("SELECT pg_advisory_lock(7310211)"));
+    // Another workstation holding the lock past the short wait is reported as busy.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QSqlQuery lock(db);
+        if (!lock.exec(QStringLiteral("SELECT pg_try_advisory_lock(7310211)")))
+            throw DbError(lock.lastError(), lock.lastQuery());
+        if (lock.next() && lock.value(0).toBool())
+            break;
+        if (waited.elapsed() >= Database::openWaitMs())
+            throw DbError::busy(QStringLiteral("The database is in use by another workstation"));
+        QThread::msleep(50);
+    }
     try {
-        execRaw(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoteIdent(schema)));
+        // Opening an existing schema writes nothing.
+        QSqlQuery exists(db);
+        exists.prepare(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"));
+        exists.addBindValue(schema);
+        if (!exists.exec() || !exists.next())
+            execRaw(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoteIdent(schema)));
         QSqlQuery q(db);
         q.exec(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'tarvelo_persian_key'"));
         if (!q.next()) {
@@ -138,6 +158,9 @@ QVariant toStored(const QVariant &value)
     return value;
 }
 
+int Database::openWaitMs() { return g_openWaitMs; }
+void Database::setOpenWaitMs(int ms) { g_openWaitMs = ms; }
+
 Database Database::open(Role role, const Location &where, const QString &connectionName)
 {
     auto state = std::make_shared<State>();
@@ -154,12 +177,15 @@ Database Database::open(Role role, const Location &where, const QString &connect
         QDir().mkpath(fi.absolutePath());
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), state->connectionName);
         db.setDatabaseName(fi.absoluteFilePath());
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+        // Opening waits only briefly for a lock another process holds, so the
+        // login can say the database is busy; work afterwards waits longer.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(openWaitMs()));
         if (!db.open())
             throw DbError(db.lastError(), QStringLiteral("open ") + where.file);
         registerSqliteCollation(db);
         execRaw(db, QStringLiteral("PRAGMA journal_mode=WAL"));
         execRaw(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+        execRaw(db, QStringLiteral("PRAGMA busy_timeout=30000"));
         state->display = fi.absoluteFilePath();
     } else {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), state->connectionName);

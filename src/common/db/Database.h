@@ -51,6 +51,10 @@ public:
 
     // Opens (and for SQLite creates) the database of `role` at `where`.
     static Database open(Role role, const Location &where, const QString &connectionName = {});
+    // How long opening waits for a lock another connection holds before it
+    // fails as busy (milliseconds; tests shorten it).
+    static int openWaitMs();
+    static void setOpenWaitMs(int ms);
 
     bool isValid() const { return d != nullptr; }
     bool isOpen() const;

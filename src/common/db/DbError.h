@@ -14,10 +14,15 @@ public:
     const QString &statement() const { return m_statement; }
     // True when the engine refused a duplicate key or a unique constraint.
     bool isUniqueViolation() const { return m_unique; }
+    // True when another connection held a lock past the wait: the database
+    // is busy, not missing or damaged.
+    bool isBusy() const { return m_busy; }
+    static DbError busy(const QString &description);
 
 private:
     QString m_statement;
     bool m_unique = false;
+    bool m_busy = false;
 };
 
 } // namespace tarvelo::db

@@ -305,23 +305,49 @@ QStringList SchemaRegistry::upgrade(const Database &db) const
     return applied;
 }
 
+namespace {
+bool hasNoTable(const SchemaRegistry &r, const Database &db)
+{
+    if (!SchemaRegistry::isBlank(db))
+        return false;
+    // A database with tables but no version table is an old-shape database:
+    // it gets the migrations; a truly empty one is created fresh.
+    for (const Table &t : r.tables(db.role()))
+        if (db.tableExists(t.name))
+            return false;
+    return true;
+}
+} // namespace
+
 void SchemaRegistry::prepare(const Database &db) const
 {
-    if (isBlank(db) && !db.tableExists(QStringLiteral("SchemaVersion"))) {
-        // A database with tables but no version table is an old-shape database:
-        // it gets the migrations; a truly empty one is created fresh.
-        bool hasTables = false;
-        for (const Table &t : tables(db.role()))
-            if (db.tableExists(t.name)) {
-                hasTables = true;
-                break;
-            }
-        if (!hasTables) {
-            createFresh(db);
-            return;
-        }
+    if (hasNoTable(*this, db)) {
+        createFresh(db);
+        return;
     }
     upgrade(db);
+}
+
+QStringList SchemaRegistry::openForWork(const Database &db) const
+{
+    if (hasNoTable(*this, db)) {
+        createFresh(db);
+        return {};
+    }
+    return pending(db);
+}
+
+QStringList SchemaRegistry::pending(const Database &db) const
+{
+    const bool versioned = !isBlank(db);
+    QStringList out;
+    for (const Migration &m : migrations(db.role()))
+        if (!versioned || !isApplied(db, m.area, m.number))
+            out << m.name;
+    for (const Table &t : tables(db.role()))
+        if (!db.tableExists(t.name))
+            out << t.name;
+    return out;
 }
 
 } // namespace tarvelo::db

@@ -112,6 +112,13 @@ public:
 
     // Opens-or-creates: a blank database is created fresh, an existing one upgraded.
     void prepare(const Database &db) const;
+    // Opening for work (the login, other workstations): a database without
+    // any table of its role (a fresh data folder's first start) is created;
+    // any other is only read, and its pending steps wait for the
+    // schema-upgrade screen. Returns the names of the steps still pending.
+    QStringList openForWork(const Database &db) const;
+    // The migrations not yet recorded, and tables declared but missing. Reads only.
+    QStringList pending(const Database &db) const;
 
 private:
     QStringList m_areas;

@@ -17,6 +17,8 @@ inline const QString Warning3 = u"3- بر روي كليد اعمال تغيير�
 inline const QString MessageTitle = u"پيام"_s;
 inline const QString AlreadyApplied = u"تغييرات مورد نظر قبلاً اعمال گرديده بود"_s;
 inline const QString ChangesDone = u"ايجاد تغييرات با موفقيت انجام پذيرفت"_s;
+// Ours: asked before any change is run, as the first warning says.
+inline const QString BackupTaken = u"آيا قبل از انجام تغييرات ديتابيسي از كل فولدر نرم افزار پشتيباني تهيه شده است؟"_s;
 inline const QString ProgramTitle = u"برنامه رستوران - گروه ويلنارافزار"_s;
 inline const QString MainCashBox = u"اصلي"_s;
 inline const QString FirstWorkGroup = u"گروه يك"_s;
@@ -59,6 +61,14 @@ inline const QString PeriodWeekly = u"هفتگي"_s;
 inline const QString PeriodMonthly = u"ماهيانه"_s;
 inline const QString PeriodYearly = u"ساليانه"_s;
 inline const QString ExportFailed = u"اشكال در عمليات ---- فايل هاي مورد نظر بارگذاري نشد"_s;
+// Ours: the handheld-order import's refusals and reports.
+inline const QString OrderFileRefused = u"فايل سفارش %1 پذيرفته نشد: سطر %2 «%3» شامل كد منو، «-» و تعداد نيست"_s;
+inline const QString NoOrderSettings = u"تنظيمات سفارش براي كاربر جاري تعريف نشده است"_s;
+inline const QString NoCashBoxNamed = u"صندوق «%1» تعريف نشده است"_s;
+inline const QString NoKitchenLayout = u"فرم چاپ آشپزخانه در اين نسخه وجود ندارد؛ سفارش ثبت شد ولي چاپ نشد"_s;
+inline const QString NoExchangeFolder = u"مسير خواندن اطلاعات تعيين نشده است"_s;
+inline const QString ClaimsRecovered = u"سفارش هاي زير در اجراي قبلي نيمه كاره مانده بود و دوباره دريافت مي شود:"_s;
+inline const QString StopImport = u"توقف دريافت سفارشات"_s;
 inline const QString CaptionBackup = u"برنامه پشتيبانگيري از ديتابيس"_s;
 inline const QString LabelArchive = u"مسير و نام فايل خروجي"_s;
 inline const QString LabelInput = u"مسير و نام فايل و يا پوشه ورودي"_s;

@@ -3,6 +3,13 @@
 
 namespace tarvelo {
 
+AccessLevels AccessLevels::all(int level)
+{
+    AccessLevels a;
+    a.m_levels.fill(level);
+    return a;
+}
+
 int AccessLevels::level(int feature) const
 {
     if (feature < 0 || feature >= kFeatureCount)

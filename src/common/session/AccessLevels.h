@@ -7,12 +7,16 @@ namespace tarvelo {
 // The user's level per feature 0..40 (no access, view only, edit, full
 // access; 5 when the feature has no ticked entry). Derived at login from the
 // access tree; every command and every service that changes data asks here.
+// Levels never loaded give no access, so a session whose rights were never
+// read passes no check.
 class AccessLevels {
 public:
     static constexpr int kFeatureCount = 41;
     static constexpr int kFull = 5;
 
-    AccessLevels() { m_levels.fill(kFull); }
+    AccessLevels() { m_levels.fill(0); }
+    // Every feature at `level`, as a test fixture grants its manager.
+    static AccessLevels all(int level);
     int level(int feature) const;
     void setLevel(int feature, int level);
     // At least `minimum` for `feature`.

@@ -63,6 +63,8 @@ DatabaseTest::DatabaseTest()
     session.userName = QStringLiteral("مدير");
     session.fiscalYear = QStringLiteral("1403");
     session.workingDate = QStringLiteral("1403/01/01");
+    // The manager: tests that check a refusal lower the levels they need.
+    session.access = AccessLevels::all(AccessLevels::kFull);
     Session::setCurrent(&session);
 }
 

@@ -70,7 +70,40 @@ public:
     }
 };
 
+// Typed characters are dropped: a combo box's keyboard search would
+// otherwise pick an entry by its first letter, and an editable box's text
+// would take what was typed. Arrows, Enter, Tab and F4 keep working.
+class TypingFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::InputMethod || event->type() == QEvent::Drop)
+            return true;
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Delete)
+            || key->key() == Qt::Key_Backspace)
+            return event->type() == QEvent::KeyPress;
+        const QString text = key->text();
+        return event->type() == QEvent::KeyPress && !text.isEmpty() && text.at(0).isPrint();
+    }
+};
+
 } // namespace
+
+void chooseFromListOnly(QComboBox *box)
+{
+    auto *filter = new TypingFilter(box);
+    box->installEventFilter(filter);
+    if (QLineEdit *edit = box->lineEdit()) {
+        edit->installEventFilter(filter);
+        edit->setReadOnly(true);
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
+        edit->setAcceptDrops(false);
+    }
+}
 
 void selectAllOnFocus(QWidget *root)
 {

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QValidator>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -26,6 +27,9 @@ inline const QString kDateChars = QStringLiteral("0123456789/");
 void setNumberInput(QLineEdit *box);
 void setQuantityInput(QLineEdit *box);
 void setDateInput(QLineEdit *box);
+// The box takes no typed or pasted text: its value is a choice from its
+// list (or what the program sets).
+void chooseFromListOnly(QComboBox *box);
 
 // Entering any line edit under `root` selects its whole text.
 void selectAllOnFocus(QWidget *root);

@@ -4,10 +4,12 @@
 
 namespace tarvelo::ui {
 
+bool isOpenScreen(const QWidget *w) { return w->isVisible() || w->property(kRunsWhileHidden).toBool(); }
+
 QWidget *findOpenScreen(const QString &objectName)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == objectName && w->isVisible())
+        if (w->objectName() == objectName && isOpenScreen(w))
             return w;
     return nullptr;
 }
@@ -15,6 +17,8 @@ QWidget *findOpenScreen(const QString &objectName)
 QWidget *showSingle(const QString &objectName, const std::function<QWidget *()> &create)
 {
     if (QWidget *open = findOpenScreen(objectName)) {
+        if (open->property(kRunsWhileHidden).toBool())
+            open->show();
         open->raise();
         open->activateWindow();
         return open;

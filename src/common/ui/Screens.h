@@ -6,8 +6,15 @@
 
 namespace tarvelo::ui {
 
+// A screen with this property set true is open even while hidden (it works
+// in the background, as the handheld-order import): opening it again shows
+// it, and closing every screen closes it too.
+inline constexpr char kRunsWhileHidden[] = "tarveloRunsWhileHidden";
+
 // The open top-level screen with this object name, or nullptr.
 QWidget *findOpenScreen(const QString &objectName);
+// True when `w` counts as an open screen.
+bool isOpenScreen(const QWidget *w);
 
 // Every screen exists once: showing a modeless screen that is already open
 // brings it to the front as it is; otherwise `create` builds it, and it is

@@ -24,7 +24,7 @@ int main(int argc, char **argv)
     schema::registerAll();
     try {
         db::Database &d = session.connections.open(db::Role::CallerId, DataFolder::file(db::defaultFileName(db::Role::CallerId)));
-        db::SchemaRegistry::instance().prepare(d);
+        db::SchemaRegistry::instance().openForWork(d);
     } catch (const AppError &e) {
         ui::Messages::error(e.number(), QStringLiteral("  "), e.description());
         return 1;

@@ -256,7 +256,7 @@ SaveOutcome MenuService::save(MenuItem item, qint64 editedId, Editor editor) con
 
 std::optional<Refusal> MenuService::remove(qint64 id) const
 {
-    m_session.access.require(kMenuFeature, kMenuEditLevel, texts::kNoAccess);
+    m_session.access.require(kMenuFeature, kMenuDeleteLevel, texts::kNoAccess);
     std::optional<Refusal> refusal;
     db::inTransaction(m_db, [&] {
         const QVariant c = m_db.scalar(s("SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});

@@ -14,9 +14,11 @@ class Session;
 
 namespace tarvelo::menu {
 
-// Feature whose level guards every change of the menu (openers and services).
+// Feature whose level guards the menu: openers need view (3), saves edit (4),
+// deletes full access (5).
 inline constexpr int kMenuFeature = 4;
-inline constexpr int kMenuEditLevel = 3;
+inline constexpr int kMenuEditLevel = 4;
+inline constexpr int kMenuDeleteLevel = 5;
 
 // One row of Res_tblGhaza.
 struct MenuItem {

@@ -69,7 +69,7 @@ RecipeOutcome RecipeService::save(qint64 itemCode, qint64 lineId, const RecipeLi
 
 void RecipeService::remove(qint64 lineId) const
 {
-    m_session.access.require(kMenuFeature, kMenuEditLevel, texts::kNoAccess);
+    m_session.access.require(kMenuFeature, kMenuDeleteLevel, texts::kNoAccess);
     m_db.exec(s("DELETE FROM Res_tblGhazaSub WHERE IdGhazaSub = ?"), {lineId});
 }
 

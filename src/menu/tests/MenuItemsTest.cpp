@@ -6,6 +6,8 @@
 #include "menu/core/MenuTexts.h"
 #include "menu/core/Recipes.h"
 
+#include <functional>
+
 using namespace tarvelo;
 using namespace tarvelo::menu;
 
@@ -208,11 +210,52 @@ TEST_F(MenuItemsTest, DeleteIsRefusedWhileOrderOrHallMenuLinesUseTheItem)
     }
 }
 
-TEST_F(MenuItemsTest, ChangesNeedTheMenuRight)
+TEST_F(MenuItemsTest, ChangesNeedTheEditLevelAndDeletesFullAccess)
 {
-    session.access.setLevel(kMenuFeature, 2);
-    EXPECT_THROW(svc().save(item(s("سوپ")), 0, Editor::Register), UserRefusal);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 0);
+    // The menu opens at view level (3): that user may look, not change.
+    mainDb().insert(s("Res_tblAnbarName"), {{s("AnbarName"), s("انبار مركزي")}});
+    mainDb().insert(s("Res_tblKala"), {{s("txtCodeKala"), 20}, {s("txtNameKala"), s("برنج هاشمي")}, {s("cmbVahedAsli"), s("گرم")}});
+    int serial = 0;
+    auto newItem = [&] { return addRow(100 + ++serial, s("غذا %1").arg(serial), s("پيش غذا")); };
+    auto newLine = [&] {
+        const qint64 id = newItem();
+        const qint64 code = mainDb().scalar(s("SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {id}).toLongLong();
+        recipeLine(code, s("12"));
+        return mainDb().scalar(s("SELECT MAX(IdGhazaSub) FROM Res_tblGhazaSub")).toLongLong();
+    };
+    struct Op {
+        const char *what;
+        int needs;
+        std::function<void()> run;
+    };
+    const Op ops[] = {
+        {"save item", 4, [&] { EXPECT_TRUE(svc().save(item(s("سوپ %1").arg(++serial)), 0, Editor::Register).saved()); }},
+        {"delete item", 5, [&] { EXPECT_FALSE(svc().remove(newItem())); }},
+        {"save recipe line", 4,
+         [&] {
+             const qint64 id = newItem();
+             const qint64 code = mainDb().scalar(s("SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {id}).toLongLong();
+             EXPECT_TRUE(RecipeService(session).save(code, 0, {s("12"), s("برنج"), s("1"), s("كيلو"), s("انبار مركزي")}).saved());
+         }},
+        {"delete recipe line", 5, [&] { RecipeService(session).remove(newLine()); }},
+        {"swap ingredient", 4,
+         [&] {
+             newLine();
+             EXPECT_FALSE(RecipeService(session).replaceIngredient(s("12"), s("20"), s("برنج هاشمي"), s("2")));
+         }},
+    };
+    for (const Op &op : ops) {
+        for (int level = 3; level <= op.needs; ++level) {
+            SCOPED_TRACE(std::string(op.what) + " at level " + std::to_string(level));
+            session.access.setLevel(kMenuFeature, level);
+            if (level < op.needs)
+                EXPECT_THROW(op.run(), UserRefusal);
+            else
+                EXPECT_NO_THROW(op.run());
+        }
+    }
+    // Refused writes left nothing behind: one item saved, one swap, the rest made by the test.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza WHERE NameGhaza LIKE ?", {s("سوپ%")}), 1);
 }
 
 TEST_F(MenuItemsTest, ListFiltersAndOrders)

@@ -1,7 +1,10 @@
 #include "app/definitions/DefinitionLists.h"
 #include "app/definitions/DefinitionTexts.h"
+#include "app/definitions/TableGroups.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
+
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::app::definitions;
@@ -181,14 +184,43 @@ TEST_F(DefinitionListsTest, RenamingOrDeletingANameStoredElsewhereIsRefusedOther
     EXPECT_EQ(column(ListMode::CustomerTypes, QStringLiteral("TypeMenu")), QStringList{QStringLiteral("ويژه")});
 }
 
-TEST_F(DefinitionListsTest, WritesNeedTheAccessLevelOfPlacesAndTables)
+TEST_F(DefinitionListsTest, WritesNeedTheEditLevelAndDeletesFullAccess)
 {
-    session.access.setLevel(6, 2);
-    EXPECT_THROW(lists(ListMode::Halls).save(0, {QStringLiteral("1"), QStringLiteral("a"), {}, {}}), UserRefusal);
-    EXPECT_THROW(lists(ListMode::Places).remove(1), UserRefusal);
-    // Feature 7 is the tables' and is untouched; lists without a feature stay open.
-    EXPECT_TRUE(lists(ListMode::Tables).save(0, {QStringLiteral("1"), {}, {}, {}}).ok());
+    // The lists and the tables screen open at view level (3): that user may
+    // look, not change. Feature 6 guards places and halls, feature 7 tables.
+    const TableGroups tables(mainDb());
+    int serial = 0;
+    auto newHall = [&] { return add(ListMode::Halls, QString::number(100 + ++serial), QStringLiteral("سالن")); };
+    auto newGroup = [&] { return tables.saveGroup(0, QString::number(100 + ++serial), QStringLiteral("گروه %1").arg(serial)); };
+    auto newTable = [&] { return tables.saveTable(0, {QString::number(100 + ++serial), QStringLiteral("ميز"), {}, QStringLiteral("گروه"), {}}); };
+    struct Op {
+        const char *what;
+        int feature;
+        int needs;
+        std::function<void()> run;
+    };
+    const Op ops[] = {
+        {"save hall", 6, 4, [&] { EXPECT_TRUE(lists(ListMode::Halls).save(0, {QString::number(++serial), QStringLiteral("a"), {}, {}}).ok()); }},
+        {"ask to edit hall", 6, 4, [&] { lists(ListMode::Halls).editRefusal({QStringLiteral("1"), QStringLiteral("a"), {}, {}}); }},
+        {"ask to delete hall", 6, 5, [&] { lists(ListMode::Halls).deleteRefusal({QStringLiteral("1"), QStringLiteral("a"), {}, {}}); }},
+        {"delete hall", 6, 5, [&] { lists(ListMode::Halls).remove(newHall()); }},
+        {"save table group", 7, 4, newGroup},
+        {"delete table group", 7, 5, [&] { tables.removeGroup(newGroup()); }},
+        {"save table", 7, 4, newTable},
+        {"delete table", 7, 5, [&] { tables.removeTable(newTable()); }},
+    };
+    for (const Op &op : ops) {
+        for (int level = 3; level <= op.needs; ++level) {
+            SCOPED_TRACE(std::string(op.what) + " at level " + std::to_string(level));
+            session.access = AccessLevels::all(AccessLevels::kFull);
+            session.access.setLevel(op.feature, level);
+            if (level < op.needs)
+                EXPECT_THROW(op.run(), UserRefusal);
+            else
+                EXPECT_NO_THROW(op.run());
+        }
+    }
+    // Lists without a feature stay open to every level.
+    session.access = AccessLevels();
     EXPECT_TRUE(lists(ListMode::Categories).save(0, {{}, QStringLiteral("a"), {}, {}}).ok());
-    session.access.setLevel(6, 3);
-    EXPECT_TRUE(lists(ListMode::Halls).save(0, {QStringLiteral("1"), QStringLiteral("a"), {}, {}}).ok());
 }

@@ -7,6 +7,7 @@
 #include "app/schema/SecurityPasswords.h"
 #include "common/core/AppError.h"
 #include "common/core/AppSettings.h"
+#include "common/db/DbError.h"
 #include "common/db/Schema.h"
 
 namespace tarvelo::app::security {
@@ -124,6 +125,58 @@ TEST_F(Users, SaveChecksComeInTheirOrderWithTheirField)
     }
     EXPECT_EQ(sec().scalar(QStringLiteral("SELECT COUNT(*) FROM UserMaster")).toInt(), before);
     EXPECT_FALSE(UserService::validate(sec(), valid(), std::nullopt, session.userName));
+}
+
+TEST_F(Users, TheDatabaseItselfKeepsLoginNamesUnique)
+{
+    addUser(QStringLiteral("ali"));
+    addUser(QStringLiteral("علي"));
+    addUser(QStringLiteral("كريم رضايي"));
+    // A second workstation that found the name free a moment earlier writes
+    // its row with the same key: the unique index refuses it.
+    const QString sameNames[] = {QStringLiteral("ali"), QStringLiteral("ALI"), QStringLiteral(" Ali "), QStringLiteral("علی"),
+                                 QStringLiteral("کریم  رضایی")};
+    for (const QString &name : sameNames) {
+        SCOPED_TRACE(name.toStdString());
+        db::Database other = openAnother(db::Role::Security);
+        EXPECT_THROW(other.insert(QStringLiteral("UserMaster"),
+                                  {{QStringLiteral("UserNameSecu"), name}, {QStringLiteral("UserNameKey"), UserService::loginKey(name)}},
+                                  QStringLiteral("MasterID")),
+                     db::DbError);
+    }
+    // The service turns the index's refusal into the name-taken message.
+    sec().exec(QStringLiteral("UPDATE UserMaster SET UserNameKey = ? WHERE UserNameSecu = ?"), {QStringLiteral("reza"), QStringLiteral("ali")});
+    try {
+        addUser(QStringLiteral("Reza"));
+        ADD_FAILURE() << "saved";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), QStringLiteral("این نام کاربری قبلاً برای کاربر دیگری تعریف شده است"));
+    }
+}
+
+TEST_F(Users, UpgradeGivesOlderUsersTheirNameKey)
+{
+    // An older database: no key column and two rows whose names are one name.
+    sec().exec(QStringLiteral("DROP INDEX UserMaster_UserNameKey"));
+    sec().exec(QStringLiteral("ALTER TABLE UserMaster DROP COLUMN UserNameKey"));
+    sec().exec(QStringLiteral("DELETE FROM SchemaVersion WHERE Area = ? AND Number = 1"), {QStringLiteral("security")});
+    const qint64 first = sec().insert(QStringLiteral("UserMaster"), {{QStringLiteral("UserNameSecu"), QStringLiteral("Ali")}}, QStringLiteral("MasterID"));
+    const qint64 second = sec().insert(QStringLiteral("UserMaster"), {{QStringLiteral("UserNameSecu"), QStringLiteral("ali ")}}, QStringLiteral("MasterID"));
+
+    db::SchemaRegistry::instance().upgrade(sec());
+    auto keyOf = [&](qint64 id) { return sec().scalar(QStringLiteral("SELECT UserNameKey FROM UserMaster WHERE MasterID = ?"), {id}); };
+    EXPECT_EQ(keyOf(first).toString(), QStringLiteral("ali"));
+    EXPECT_TRUE(keyOf(second).isNull());
+    EXPECT_EQ(keyOf(UserService::findByLoginName(sec(), UserService::reservedName())->code).toString(),
+              UserService::loginKey(UserService::reservedName()));
+    // The later row keeps working but must take another name at its next save.
+    UserInput in;
+    in.fullName = QStringLiteral("علي");
+    in.loginName = QStringLiteral("ali ");
+    in.groupName = group;
+    EXPECT_THROW(UserService::save(sec(), session.access, in, int(second), session.userName), UserRefusal);
+    in.loginName = QStringLiteral("ali2");
+    EXPECT_NO_THROW(UserService::save(sec(), session.access, in, int(second), session.userName));
 }
 
 TEST_F(Users, ReservedLoginBelongsOnlyToTheProgrammer)

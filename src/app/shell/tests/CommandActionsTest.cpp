@@ -139,7 +139,8 @@ TEST(ModeArgument, OneValueIsPassedAsItselfSeveralAsAMap)
         return new QWidget;
     });
     RecordingPresenter presenter(&registry);
-    Session session; // every level full: the check passes
+    Session session;
+    session.access = AccessLevels::all(AccessLevels::kFull);
     CommandRunner runner(session);
     runner.run(Surface::Menu, QStringLiteral("Miz"));
     EXPECT_EQ(received.toInt(), 2);

@@ -65,7 +65,7 @@ TEST_F(CommandTableTest, EveryCommandRefusesBelowItsLevelWithItsTextAndOpensItsS
             continue; // the exit and the picture dialog are tested on their own
         if (c.checksAccess()) {
             ++guarded;
-            session.access = AccessLevels();
+            session.access = AccessLevels::all(AccessLevels::kFull);
             session.access.setLevel(c.feature, c.level - 1);
             messages.clear();
             presenter.clear();
@@ -114,6 +114,127 @@ TEST_F(CommandTableTest, EveryCommandRefusesBelowItsLevelWithItsTextAndOpensItsS
     }
     EXPECT_GT(guarded, 60);
     EXPECT_FALSE(exit.requested());
+}
+
+TEST_F(CommandTableTest, MenuCommandsMatchTheirExpectedRowsAndAreCheckedByThem)
+{
+    // What each menu item needs and opens, written here rather than read from
+    // the table under test: a wrong level or screen in the table fails here.
+    struct Expected {
+        const char *id;
+        int feature; // -1: no check
+        int level;
+        Show show;
+        const char *form; // empty: a dialog, the chosen order form, or nothing
+    };
+    mainDb().insert(QStringLiteral("Res_CallerID"), {{QStringLiteral("cmbCompanyCallerID"), QStringLiteral("X")},
+                                                     {QStringLiteral("chkDel"), 0},
+                                                     {QStringLiteral("ChkHaveCallerID"), 1},
+                                                     {QStringLiteral("chkAutoRecNew"), 0},
+                                                     {QStringLiteral("chkSaveCall"), 1},
+                                                     {QStringLiteral("txtTelLong"), 8}});
+    RecordingExit exit;
+    const Expected rows[] = {
+        {"PathNetWork", 23, 3, Show::Modal, "frmPathData"},
+        {"ax", -1, 0, Show::None, ""},
+        {"Test", 23, 3, Show::Modeless, "FrmDelSort"},
+        {"Moshtari", 2, 3, Show::Modal, "frmMoshtari"},
+        {"Sandogh", 3, 3, Show::Modal, "frmInterData"},
+        {"Menu", 4, 3, Show::Modeless, "FrmMenuNew"},
+        {"Personel", 5, 3, Show::Modal, "frmInterData"},
+        {"Mahal", 6, 3, Show::Modal, "frmRizData"},
+        {"Miz", 7, 3, Show::Modal, "frmRizData"},
+        {"SabtForosh", 10, 3, Show::Modeless, ""},
+        {"ForoshBiron", 10, 3, Show::Modeless, "FrmSefareshEsayBigBiron"},
+        {"CloseSandogh", 11, 3, Show::Modal, "FrmReportForosh"},
+        {"Tolid", -1, 0, Show::Modal, "frmTolid"},
+        {"Gharardad", -1, 0, Show::None, ""},
+        {"RepForosh", 11, 3, Show::Modal, "FrmReportForosh"},
+        {"RepAmar", 11, 3, Show::Modal, "FrmReportForosh"},
+        {"RepMaliyat", -1, 0, Show::Modeless, "FrmRepMaliyat"},
+        {"MahalEs", 6, 3, Show::Modal, "frmRizData"},
+        {"Inter", -1, 0, Show::Modal, "FrmGuest"},
+        {"RepInter", -1, 0, Show::Modal, "FrmGuest"},
+        {"sabtGuest", -1, 0, Show::Modal, "FrmGuest"},
+        {"RepHazineh", -1, 0, Show::Modal, "FrmGuest"},
+        {"Tasviyeh", -1, 0, Show::None, ""},
+        {"AnbarT", -1, 0, Show::Modal, "frmRizData"},
+        {"kala", 12, 3, Show::Modal, "frmAnbarKala"},
+        {"Kharid", 13, 3, Show::Modal, "frmAnbarAsnad"},
+        {"Masraf", 14, 3, Show::Modal, "frmAnbarAsnad"},
+        {"RepMasaraf", 15, 3, Show::Modeless, "FrmAnbarRep"},
+        {"GhateeAnbar", -1, 0, Show::Modeless, "FrmAnbarRep"},
+        {"RialiAnbar", -1, 0, Show::Modeless, "FrmAnbarRep"},
+        {"AccSabt", 16, 3, Show::Modal, "FrmHazineha"},
+        {"RepAcc", 17, 3, Show::Modal, "FrmHazineha"},
+        {"AccSode", -1, 0, Show::None, ""},
+        {"RepPeyk", 19, 3, Show::Modeless, "frmPeyk"},
+        {"RepChk", -1, 0, Show::None, ""},
+        {"AccCode", -1, 0, Show::None, ""},
+        {"AccSanad", 16, 4, Show::Modal, "frmSanad"},
+        {"AccSelect", 16, 3, Show::Modal, "FrmSelectSanad"},
+        {"AccGhatee", -1, 0, Show::Modal, "FrmSelectGhatee"},
+        {"AccStart", -1, 0, Show::Modal, "FrmStartAndEnd"},
+        {"AccSetting", -1, 0, Show::Modal, "frmSettingAcc"},
+        {"AccTaraz", 16, 3, Show::Modal, "FrmSelectRep"},
+        {"AccRoznameh", 16, 3, Show::Modal, "FrmSelectRep"},
+        {"AccDafater", 16, 3, Show::Modal, "FrmSelectRep"},
+        {"AccRepPish", -1, 0, Show::Modal, "FrmAccSearch"},
+        {"Acc5", -1, 0, Show::Modal, "frmAccReport"},
+        {"AccSodePish", -1, 0, Show::Modal, "FrmSelectSod"},
+        {"AccEmza", 16, 3, Show::Modal, "FrmEmzaAcc"},
+        {"Tansim", 9, 3, Show::Modeless, "frmSefaresh"},
+        {"SetSoft", 9, 3, Show::Modal, "FrmSetting"},
+        {"ManagePrint", -1, 0, Show::Modal, "FrmPrinter"},
+        {"SetCaller", 9, 3, Show::Modal, "FrmCallerID"},
+        {"ChangeName", 23, 3, Show::Modal, "frmInterCompany"},
+        {"Company", 2, 3, Show::Modal, "FrmCompany"},
+        {"Word", -1, 0, Show::Modal, "frmWord"},
+        {"Note", -1, 0, Show::Modal, "FrmAghsat"},
+        {"CallerID", 9, 3, Show::Modeless, "FrmCallerID"},
+        {"ManageYear", -1, 0, Show::Modal, "frmYear"},
+        {"Pocket", -1, 0, Show::Modeless, "FrmManageData"},
+        {"Backup", -1, 0, Show::Modal, "FrmZip"},
+        {"DelData", 23, 3, Show::Modal, "FrmManageData"},
+        {"FactorManage", 23, 3, Show::Modal, "FrmDelSort"},
+        {"ChangeTable", -1, 0, Show::Modal, "frmChange"},
+        {"User", 23, 3, Show::Modal, "frmUserAccess"},
+        {"Pass", 22, 3, Show::Modal, "frmPassChange"},
+        {"HelpSoftWare", -1, 0, Show::Modeless, "FrmHelpPDF"},
+        {"About", -1, 0, Show::Modal, "FrmAbout"},
+    };
+    for (const Expected &e : rows) {
+        SCOPED_TRACE(e.id);
+        const Command *c = findCommand(Surface::Menu, QLatin1String(e.id));
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->feature, e.feature);
+        EXPECT_EQ(c->level, e.level);
+        const QString form = QLatin1String(e.form);
+        if (form.isEmpty())
+            continue;
+        EXPECT_EQ(c->form, form);
+        EXPECT_EQ(c->show, e.show);
+        if (e.feature >= 0) {
+            session.access = AccessLevels::all(AccessLevels::kFull);
+            session.access.setLevel(e.feature, e.level - 1);
+            presenter.clear();
+            messages.clear();
+            runner.run(*c);
+            EXPECT_TRUE(presenter.opened().isEmpty());
+            EXPECT_EQ(messages.count(), 1);
+            session.access.setLevel(e.feature, e.level);
+        } else {
+            session.access = AccessLevels();
+        }
+        presenter.clear();
+        messages.clear();
+        ModeGlobals::clear();
+        runner.run(*c);
+        ASSERT_EQ(presenter.opened().size(), 1) << messages.lastText().toStdString();
+        EXPECT_EQ(presenter.opened().first().form, form);
+        EXPECT_EQ(presenter.opened().first().show, e.show);
+        presenter.clear();
+    }
 }
 
 TEST_F(CommandTableTest, TableHasTheMenusGroupsAndItemCountsOfTheScreens)

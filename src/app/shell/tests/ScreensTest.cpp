@@ -399,6 +399,7 @@ namespace {
 TEST_F(ScreensTest, WorkingDayPickNeedsTheManagersRightAndTheEnterButtonWaitsForADay)
 {
     session.fiscalYear = QStringLiteral("1403");
+    session.access.setLevel(9, 3); // no settings right: no entry on today's date
     mainDb().exec(QStringLiteral("DELETE FROM Res_tblSetSoft"));
     mainDb().exec(QStringLiteral("INSERT INTO Res_tblSetSoft (chk25) VALUES (1)"));
     FrmDateTime date(session);
@@ -422,6 +423,19 @@ TEST_F(ScreensTest, WorkingDayPickNeedsTheManagersRightAndTheEnterButtonWaitsFor
     EXPECT_EQ(date.lblDateKari->text(), QStringLiteral("1403/01/01"));
     date.Timer1_Timer();
     EXPECT_TRUE(date.cmdInter->isVisibleTo(&date));
+}
+
+TEST_F(ScreensTest, WorkingDayButtonIsDisabledWithoutTheHallCalendarAndOpeningAMissingScreenSaysSo)
+{
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblSetSoft"));
+    mainDb().exec(QStringLiteral("INSERT INTO Res_tblSetSoft (chk25) VALUES (1)"));
+    ui::ScreenRegistry bare;
+    RecordingPresenter nothingRegistered(&bare);
+    FrmDateTime date(session);
+    EXPECT_TRUE(date.cmdDateKari->isVisibleTo(&date));
+    EXPECT_FALSE(date.cmdDateKari->isEnabled());
+    EXPECT_EQ(ScreenPresenter::current().open(QStringLiteral("FrmTalarTaqvim"), {}, Show::Modal), nullptr);
+    EXPECT_EQ(messages.lastText(), texts::kScreenMissing);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 using namespace tarvelo;
 using namespace tarvelo::app::shell;
@@ -90,6 +92,8 @@ TEST_F(StartupTest, LoginRefusesInItsOrderAndSucceedsWithEverythingSet)
         {{QString(), box, ali, QStringLiteral("Secret")}, texts::kNoYear, QStringLiteral("cmbSalMali")},
         {{QStringLiteral("1399"), box, ali, QStringLiteral("Secret")}, texts::kYearNotCreated, QStringLiteral("cmbSalMali")},
         {{QStringLiteral("1403"), QString(), ali, QStringLiteral("Secret")}, texts::kNoCashBox, QStringLiteral("cmbSandoq")},
+        // a cash box is chosen from the list, never typed
+        {{QStringLiteral("1403"), QStringLiteral("صندوق جعلي"), ali, QStringLiteral("Secret")}, texts::kNoCashBox, QStringLiteral("cmbSandoq")},
         {{QStringLiteral("1403"), box, QStringLiteral("کسی"), QStringLiteral("Secret")}, texts::kUnknownUser, QStringLiteral("txtUserName")},
         {{QStringLiteral("1403"), box, ali, QStringLiteral("secret")}, texts::kWrongPassword, QStringLiteral("txtPassword")},
         // a disabled user is refused only after the password check
@@ -128,6 +132,69 @@ TEST_F(StartupTest, MissingMainDatabaseIsReportedNotCreated)
     EXPECT_TRUE(o.mainDbFailed);
     EXPECT_EQ(o.message, texts::kMainDbUnknown);
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(StartupTest, LoginReadsAnOlderMainDatabaseWithoutUpgradingIt)
+{
+    const LoginAttempt ali{QStringLiteral("1403"), firstCashBox(), QStringLiteral("علي"), QStringLiteral("Secret")};
+    ASSERT_TRUE(LoginService::login(session, mainPath, ali).ok); // a fresh main database is made at once
+    auto pendingRows = [&] {
+        return session.main().scalar(QStringLiteral("SELECT COUNT(*) FROM SchemaVersion WHERE Area = 'menu' AND Number = 1")).toInt();
+    };
+    ASSERT_EQ(pendingRows(), 1);
+    // An older database: one step not yet run.
+    session.main().exec(QStringLiteral("DELETE FROM SchemaVersion WHERE Area = 'menu' AND Number = 1"));
+    session.connections.close(db::Role::Main);
+    ScratchDatabase::releaseLock();
+
+    const LoginOutcome o = LoginService::login(session, mainPath, ali);
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    EXPECT_TRUE(o.upgradePending);
+    EXPECT_EQ(pendingRows(), 0); // the step waits for the upgrade screen
+}
+
+TEST_F(StartupTest, AMainDatabaseLockedByAnotherWorkstationIsReportedBusy)
+{
+    const LoginAttempt ali{QStringLiteral("1403"), firstCashBox(), QStringLiteral("علي"), QStringLiteral("Secret")};
+    ASSERT_TRUE(LoginService::login(session, mainPath, ali).ok);
+    session.connections.close(db::Role::Main);
+    ScratchDatabase::releaseLock();
+
+    const int wait = db::Database::openWaitMs();
+    db::Database::setOpenWaitMs(300);
+    const QString holder = QStringLiteral("otherWorkstation");
+    {
+        QSqlDatabase other;
+        std::optional<db::Database> otherWorkstation;
+        if (fixture::onPostgres()) {
+            // The other workstation is in the middle of opening (or upgrading) the shared schemas.
+            otherWorkstation = openAnother(db::Role::Security);
+            other = otherWorkstation->qt();
+            QSqlQuery(other).exec(QStringLiteral("SELECT pg_advisory_lock(7310211)"));
+        } else {
+            other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+            other.setDatabaseName(mainPath);
+            ASSERT_TRUE(other.open());
+            QSqlQuery q(other);
+            ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")));
+            ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        }
+        const LoginOutcome o = LoginService::login(session, mainPath, ali);
+        EXPECT_FALSE(o.ok);
+        EXPECT_FALSE(o.mainDbFailed); // no path form for a database that is only busy
+        EXPECT_EQ(o.message, texts::kMainDbBusy);
+        if (fixture::onPostgres()) {
+            QSqlQuery(other).exec(QStringLiteral("SELECT pg_advisory_unlock(7310211)"));
+        } else {
+            QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+            other.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(holder);
+    db::Database::setOpenWaitMs(wait);
+    session.connections.close(db::Role::Main);
+    ScratchDatabase::releaseLock();
+    EXPECT_TRUE(LoginService::login(session, mainPath, ali).ok);
 }
 
 TEST_F(StartupTest, ListsAndRememberedFiles)
@@ -217,6 +284,7 @@ TEST_F(WorkingDateTest, TodayFromTheClockWhenManagerModeIsOff)
 
 TEST_F(WorkingDateTest, ManagerDayDecidesAndAMismatchIsAsked)
 {
+    session.access.setLevel(9, 3); // sees the settings, may not change them
     setManagerMode(true);
     markDay(QStringLiteral("1402/05/05"), 1402); // another fiscal year: not found
     WorkingDateState s = WorkingDate::load(session);
@@ -240,6 +308,35 @@ TEST_F(WorkingDateTest, ManagerDayDecidesAndAMismatchIsAsked)
     messages.clear();
     EXPECT_EQ(WorkingDate::enter(session, s).value_or(QString()), QStringLiteral("1403/01/01"));
     EXPECT_EQ(messages.count(), 0); // the marked day is today: no question
+}
+
+TEST_F(WorkingDateTest, WithNoDayMarkedASettingsUserMayEnterOnTodayAfterAWarning)
+{
+    setManagerMode(true);
+    struct Case {
+        int settingsLevel;
+        bool answer;
+        bool enters;
+    } cases[] = {{3, true, false}, {4, false, false}, {4, true, true}, {5, true, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.settingsLevel);
+        session.access.setLevel(9, c.settingsLevel);
+        session.workingDate.clear();
+        messages.clear();
+        const WorkingDateState s = WorkingDate::load(session);
+        EXPECT_EQ(s.canEnter(), c.settingsLevel >= 4);
+        if (s.canEnter())
+            messages.answerNext(c.answer);
+        EXPECT_EQ(WorkingDate::enter(session, s).has_value(), c.enters);
+        EXPECT_EQ(session.workingDate, c.enters ? QStringLiteral("1403/01/01") : QString());
+        if (c.settingsLevel >= 4)
+            EXPECT_EQ(messages.lastText(), texts::kNoWorkingDayUseToday);
+    }
+    // Once a day is marked it decides, as before.
+    markDay(QStringLiteral("1403/01/01"));
+    const WorkingDateState s = WorkingDate::load(session);
+    EXPECT_FALSE(s.todayAllowed);
+    EXPECT_EQ(WorkingDate::enter(session, s).value_or(QString()), QStringLiteral("1403/01/01"));
 }
 
 TEST_F(WorkingDateTest, EmptySettingsKeepTheFlagAndOpenTheStandardWindow)

@@ -10,7 +10,7 @@ const db::Database &ChangeLog::database() const
 {
     if (!m_session.connections.has(db::Role::Log)) {
         db::Database &log = m_session.connections.open(db::Role::Log, DataFolder::file(db::defaultFileName(db::Role::Log)));
-        db::SchemaRegistry::instance().prepare(log);
+        db::SchemaRegistry::instance().openForWork(log);
     }
     return m_session.connections.get(db::Role::Log);
 }

@@ -5,7 +5,8 @@ namespace tarvelo::maintenance {
 
 namespace {
 constexpr int kFeatureManageData = 23;
-constexpr int kViewLevel = 3;
+// The screen opens at view level; emptying tables is a delete.
+constexpr int kDeleteLevel = 5;
 } // namespace
 
 DataDeletion::DataDeletion(const Session &session) : m_session(session) {}
@@ -88,7 +89,7 @@ int DataDeletion::deleteYear(int year) const
 
 int DataDeletion::run(const QSet<DeletionOption> &chosen, int year) const
 {
-    m_session.access.require(kFeatureManageData, kViewLevel);
+    m_session.access.require(kFeatureManageData, kDeleteLevel);
     int deleted = 0;
     for (DeletionOption option : order()) {
         if (!chosen.contains(option))

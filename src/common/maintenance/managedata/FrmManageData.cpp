@@ -9,8 +9,10 @@
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/Screens.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -134,8 +136,13 @@ QWidget *FrmManageData::buildRemoteTab()
     cmdRun = new QPushButton(texts::LoadData);
     cmdRun->setObjectName(QStringLiteral("cmdRun"));
     l->addWidget(cmdRun);
+    cmdStop = new QPushButton(texts::StopImport);
+    cmdStop->setObjectName(QStringLiteral("cmdStop"));
+    cmdStop->setEnabled(false);
+    l->addWidget(cmdStop);
     connect(cmdPath, &QPushButton::clicked, this, [this] { cmdPath_Click(); });
     connect(cmdRun, &QPushButton::clicked, this, [this] { cmdRun_Click(); });
+    connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStop_Click(); });
     return tab;
 }
 
@@ -201,16 +208,50 @@ void FrmManageData::cmdRun_Click()
             ui::Messages::warning(texts::ChoosePrinter);
             return;
         }
+        const RemoteOrderExchange exchange(Session::current());
         try {
-            RemoteOrderExchange(Session::current()).exportMenu(txtDataPath->text());
+            exchange.exportMenu(txtDataPath->text());
         } catch (const AppError &e) {
-            ui::Messages::error(e.number(), QStringLiteral(" "), e.description());
+            // A menu file that cannot be written: the export's own message.
+            if (e.number() == errors::BadFileName)
+                ui::Messages::refuse(texts::ExportFailed);
+            else
+                ui::Messages::error(e.number(), QStringLiteral(" "), e.description());
             return;
         }
         ui::Messages::info(texts::FilesLoaded);
-        Timer->start(5000);
+        const QStringList recovered = exchange.recoverClaims(txtDataPath->text());
+        if (!recovered.isEmpty())
+            ui::Messages::info(texts::ClaimsRecovered + QLatin1Char('\n') + recovered.join(QLatin1Char('\n')));
+        setRunning(true);
         hide();
     });
+}
+
+void FrmManageData::cmdStop_Click()
+{
+    ui::guarded(QStringLiteral(" cmdStop_Click "), [this] { setRunning(false); });
+}
+
+bool FrmManageData::importRunning() const { return Timer->isActive(); }
+
+void FrmManageData::setRunning(bool running)
+{
+    if (running)
+        Timer->start(5000);
+    else
+        Timer->stop();
+    // While it imports the screen stays the one open screen of its name,
+    // hidden or not, and closing every screen stops it.
+    setProperty(ui::kRunsWhileHidden, running);
+    if (cmdStop)
+        cmdStop->setEnabled(running);
+}
+
+void FrmManageData::closeEvent(QCloseEvent *event)
+{
+    setRunning(false);
+    QDialog::closeEvent(event);
 }
 
 void FrmManageData::Timer_Timer()

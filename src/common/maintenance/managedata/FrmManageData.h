@@ -33,15 +33,22 @@ public:
     QPushButton *cmdPath = nullptr;
     QComboBox *cmbPrinter = nullptr;
     QPushButton *cmdRun = nullptr;
+    QPushButton *cmdStop = nullptr;
     QTimer *Timer = nullptr;
 
     void Form_Load();
     void cmdAmaliyat_Click();
     void cmdPath_Click();
     void cmdRun_Click();
+    void cmdStop_Click();
     void Timer_Timer();
+    bool importRunning() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void setRunning(bool running);
     QWidget *buildDeletionTab();
     QWidget *buildRemoteTab();
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSysInfo>
 
 #include <cmath>
 
@@ -47,6 +48,14 @@ QStringList splitLines(const QString &text)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// This computer's part of a claim's name: letters and digits of its host name.
+QString hostTag()
+{
+    QString host = QSysInfo::machineHostName();
+    host.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")));
+    return host.isEmpty() ? QStringLiteral("host") : host;
 }
 
 void moveAside(const QString &folder, const QString &claimed, const QString &original)
@@ -99,7 +108,7 @@ QByteArray RemoteOrderExchange::menuFileContents() const
 void RemoteOrderExchange::exportMenu(const QString &folder) const
 {
     if (folder.trimmed().isEmpty())
-        throw AppError(errors::PathNotFound, QStringLiteral("No exchange folder is chosen"));
+        throw AppError(errors::PathNotFound, texts::NoExchangeFolder);
     if (!QDir().mkpath(folder))
         throw AppError(errors::PathNotFound, QStringLiteral("The folder %1 cannot be created").arg(folder));
     const QByteArray menu = menuFileContents();
@@ -140,6 +149,32 @@ qint64 RemoteOrderExchange::nextOrderNumber(const QString &period, qint64 startN
     return considered == 0 ? startNumber : next;
 }
 
+QString RemoteOrderExchange::claimedName(const QString &name, qint64 pid, int serial)
+{
+    return name + QStringLiteral(".%1-%2-%3.work").arg(hostTag()).arg(pid).arg(serial);
+}
+
+QStringList RemoteOrderExchange::recoverClaims(const QString &folder) const
+{
+    QStringList recovered;
+    if (folder.trimmed().isEmpty() || !QDir(folder).exists())
+        return recovered;
+    // "<name>.<host>-<pid>-<n>.work": ours when the host is this computer and
+    // the process is not this one (one copy of the program runs per computer).
+    static const QRegularExpression claim(QStringLiteral("^(N.*\\.txt)\\.([A-Za-z0-9_]+)-(\\d+)-\\d+\\.work$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch m = claim.match(name);
+        if (!m.hasMatch() || m.captured(2) != hostTag() || m.captured(3).toLongLong() == QCoreApplication::applicationPid())
+            continue;
+        const QString original = m.captured(1);
+        if (!QFile::exists(DataFolder::childPath(folder, original))
+            && QFile::rename(DataFolder::childPath(folder, name), DataFolder::childPath(folder, original)))
+            recovered << original;
+    }
+    return recovered;
+}
+
 RemoteOrderExchange::ImportResult RemoteOrderExchange::importNext(const QString &folder, const QString &printer) const
 {
     ImportResult result;
@@ -158,8 +193,7 @@ RemoteOrderExchange::ImportResult RemoteOrderExchange::importNext(const QString 
         QString to;
         try {
             from = DataFolder::childPath(folder, name);
-            to = DataFolder::childPath(
-                folder, name + QStringLiteral(".%1-%2.work").arg(QCoreApplication::applicationPid()).arg(g_claims.fetchAndAddRelaxed(1)));
+            to = DataFolder::childPath(folder, claimedName(name, QCoreApplication::applicationPid(), g_claims.fetchAndAddRelaxed(1)));
         } catch (const AppError &) {
             continue; // a name that does not stay inside the folder is never taken
         }
@@ -204,7 +238,7 @@ RemoteOrderExchange::ImportResult RemoteOrderExchange::importNext(const QString 
             if (!food) {
                 moveAside(folder, claimed, original);
                 result.status = Status::Refused;
-                result.error = QStringLiteral("%1: line %2 \"%3\" is not a menu code, \"-\" and a count").arg(original).arg(i + 1).arg(lines[i]);
+                result.error = texts::OrderFileRefused.arg(original).arg(i + 1).arg(lines[i]);
                 return result;
             }
             item.name = food->value(0).toString();
@@ -217,11 +251,11 @@ RemoteOrderExchange::ImportResult RemoteOrderExchange::importNext(const QString 
             QStringLiteral("SELECT SetDorehNum, SetServies, chkMaliyat, txtDarsadMaliyat FROM Res_tblSefareshSet WHERE R_Code = ?"),
             {m_session.userCode});
         if (!settings)
-            throw AppError(errors::NoCurrentRecord, QStringLiteral("No order settings for user %1").arg(m_session.userCode));
+            throw AppError(errors::NoCurrentRecord, texts::NoOrderSettings);
         const QVariant cashBox = m_session.security().scalar(QStringLiteral("SELECT NumSandogh FROM Res_tblSandogh WHERE NameSandogh = ?"),
                                                              {m_session.cashBox});
         if (!cashBox.isValid())
-            throw AppError(errors::NoCurrentRecord, QStringLiteral("No cash box named %1").arg(m_session.cashBox));
+            throw AppError(errors::NoCurrentRecord, texts::NoCashBoxNamed.arg(m_session.cashBox));
 
         result.orderId = db::inTransaction(db, [&] {
             const QString period = settings->value(0).toString();
@@ -229,7 +263,7 @@ RemoteOrderExchange::ImportResult RemoteOrderExchange::importNext(const QString 
                                                    {m_session.userName});
             const qint64 number = nextOrderNumber(period, startNumber.isValid() ? startNumber.toLongLong() : -1);
             if (number < 0)
-                throw AppError(errors::NoCurrentRecord, QStringLiteral("No order settings named %1").arg(m_session.userName));
+                throw AppError(errors::NoCurrentRecord, texts::NoOrderSettings);
             const QString inHall = texts::InHall;
             const qint64 id = db.insert(
                 QStringLiteral("Res_tblSefaresh"),
@@ -302,7 +336,7 @@ RemoteOrderExchange::ImportResult RemoteOrderExchange::importNext(const QString 
     // The order is stored whatever happens to its ticket.
     try {
         if (!kitchenTicketPrinter())
-            throw AppError(errors::General, QStringLiteral("No kitchen ticket layout is installed"));
+            throw AppError(errors::General, texts::NoKitchenLayout);
         kitchenTicketPrinter()({result.orderId, printer, result.tableNumber, texts::InHall, QStringLiteral("1")});
         result.printed = true;
     } catch (const AppError &e) {

@@ -53,11 +53,19 @@ public:
         bool printed = false;
     };
     // Imports the first waiting order file of `folder`: claims it by renaming
-    // it, checks every line, stores the order in one transaction, deletes the
+    // it (the new name carries this computer and process), checks every line, stores the order in one transaction, deletes the
     // file, then prints the kitchen ticket on `printer`. A file with a bad
     // line is renamed "<name>.bad" and never read again. A database failure
     // puts the file back for the next try and throws.
     ImportResult importNext(const QString &folder, const QString &printer) const;
+
+    // Order files this computer claimed in an earlier run that ended before
+    // the file was done with (a crash) go back under their own names for
+    // the next import; their names are returned. Claims of other computers
+    // may still be in work and are left alone.
+    QStringList recoverClaims(const QString &folder) const;
+    // The name an order file takes while process `pid` of this computer works on it.
+    static QString claimedName(const QString &name, qint64 pid, int serial);
 
     // The order number for a new order under the user's numbering period
     // (only inside the write transaction).

@@ -78,11 +78,17 @@ TEST_F(DataDeletionTest, FailingOptionIsUndoneWholeAndStopsTheRun)
     EXPECT_EQ(count(u"Tal_Qarardad"_s), 1);    // after the failure: not run
 }
 
-TEST_F(DataDeletionTest, NeedsTheManageDataRight)
+TEST_F(DataDeletionTest, NeedsFullAccessToTheManageDataFeature)
 {
-    session.access.setLevel(23, 2);
-    EXPECT_THROW(DataDeletion(session).run({DeletionOption::Res01}, 0), UserRefusal);
-    EXPECT_EQ(count(u"Res_tblSefaresh"_s), 3);
+    // The screen opens at view level (3); deleting needs full access.
+    for (int level : {2, 3, 4}) {
+        session.access.setLevel(23, level);
+        EXPECT_THROW(DataDeletion(session).run({DeletionOption::Res01}, 0), UserRefusal) << level;
+        EXPECT_EQ(count(u"Res_tblSefaresh"_s), 3) << level;
+    }
+    session.access.setLevel(23, 5);
+    EXPECT_NO_THROW(DataDeletion(session).run({DeletionOption::Res01}, 0));
+    EXPECT_EQ(count(u"Res_tblSefaresh"_s), 0);
 }
 
 TEST_F(DataDeletionTest, LeadingNumber)

@@ -1,6 +1,7 @@
 #include "common/maintenance/Screens.h"
 #include "common/maintenance/Texts.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
 #include "common/maintenance/managedata/FrmManageData.h"
 #include "common/maintenance/remote/RemoteOrderExchange.h"
 #include "common/maintenance/schema/UpgradeSteps.h"
@@ -9,6 +10,8 @@
 #include "common/testing/TestDatabase.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -96,6 +99,66 @@ TEST_F(FrmManageDataRemoteTest, ExportNeedsAPrinterThenStartsTheImportAndHides)
     ASSERT_EQ(tickets.size(), 1);
     EXPECT_EQ(tickets[0].printer, u"Kitchen"_s);
     EXPECT_EQ(mainDb().scalar(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE NumberMiz = '3'"_s).toInt(), 1);
+}
+
+TEST_F(FrmManageDataRemoteTest, TheRunningImportIsTheOneOpenScreenHiddenOrNotAndCanBeStopped)
+{
+    auto *form = new FrmManageData(FrmManageData::RemoteOrders);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<FrmManageData> alive(form);
+    EXPECT_FALSE(form->cmdStop->isEnabled());
+    form->cmbPrinter->setCurrentText(u"Kitchen"_s);
+    form->cmdRun->click();
+    ASSERT_TRUE(form->Timer->isActive());
+    ASSERT_FALSE(form->isVisible());
+    // Hidden but importing: opening the screen again finds this one and shows it.
+    EXPECT_EQ(ui::findOpenScreen(u"FrmManageData"_s), form);
+    EXPECT_EQ(ui::showSingle(u"FrmManageData"_s, [] { return new QWidget; }), form);
+    EXPECT_TRUE(form->isVisible());
+
+    form->cmdStop->click();
+    EXPECT_FALSE(form->Timer->isActive());
+    EXPECT_FALSE(form->cmdStop->isEnabled());
+    form->hide();
+    EXPECT_EQ(ui::findOpenScreen(u"FrmManageData"_s), nullptr); // stopped and hidden: not open
+
+    // Closing, as the table-management command closes every screen, stops the import.
+    form->cmdRun->click();
+    ASSERT_TRUE(form->Timer->isActive());
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(!alive || !alive->Timer->isActive());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(FrmManageDataRemoteTest, AMenuFileThatCannotBeWrittenShowsTheExportMessageAndStartsNothing)
+{
+    QDir().mkpath(folder + u"ListGhaza.txt"_s); // a folder where the menu file must go
+    FrmManageData form(FrmManageData::RemoteOrders);
+    form.cmbPrinter->setCurrentText(u"Kitchen"_s);
+    form.cmdRun->click();
+    EXPECT_EQ(messages.lastText(), texts::ExportFailed);
+    EXPECT_EQ(messages.shown().last().kind, ui::Messages::Kind::Error);
+    EXPECT_FALSE(form.Timer->isActive());
+}
+
+TEST_F(FrmManageDataRemoteTest, OrdersLeftClaimedByACrashedRunAreImportedAtTheNextStart)
+{
+    QDir().mkpath(folder);
+    // This computer's earlier process claimed N4 and stopped; another computer is working on N5.
+    const QString crashed = RemoteOrderExchange::claimedName(u"N4.txt"_s, 999999, 1);
+    writeOrder(crashed, "5-1\r\n");
+    writeOrder(u"N5.txt.othercomputer-12-1.work"_s, "5-1\r\n");
+    FrmManageData form(FrmManageData::RemoteOrders);
+    form.cmbPrinter->setCurrentText(u"Kitchen"_s);
+    form.cmdRun->click();
+    EXPECT_TRUE(messages.lastText().startsWith(texts::ClaimsRecovered));
+    EXPECT_TRUE(messages.lastText().contains(u"N4.txt"_s));
+    EXPECT_FALSE(QFile::exists(folder + crashed));
+    form.Timer_Timer();
+    EXPECT_EQ(mainDb().scalar(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE NumberMiz = '4'"_s).toInt(), 1);
+    EXPECT_TRUE(QFile::exists(folder + u"N5.txt.othercomputer-12-1.work"_s));
+    EXPECT_EQ(mainDb().scalar(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE NumberMiz = '5'"_s).toInt(), 0);
 }
 
 TEST_F(FrmManageDataRemoteTest, TickWhileAMessageIsOpenTakesNoFile)

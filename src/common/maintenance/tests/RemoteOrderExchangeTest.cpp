@@ -167,7 +167,7 @@ TEST_F(RemoteOrderExchangeTest, BadFileIsSetAsideWithoutStoringAnything)
         writeOrder(name, content);
         const auto r = importNext();
         EXPECT_EQ(r.status, Status::Refused);
-        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_TRUE(r.error.startsWith(u"فايل سفارش %1 پذيرفته نشد"_s.arg(name))) << r.error.toStdString();
         EXPECT_EQ(orders(), 0);
         EXPECT_FALSE(QFile::exists(folder + u"/"_s + name));
         EXPECT_TRUE(QFile::exists(folder + u"/"_s + name + u".bad"_s));

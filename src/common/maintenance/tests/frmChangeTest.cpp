@@ -46,9 +46,10 @@ TEST_F(frmChangeTest, SingleChangeReportsAppliedThenAlreadyApplied)
     frmChange form;
     form.options[u"opt37"_s]->setChecked(true);
     form.cmdNewYear->click();
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.shown()[0].text, texts::ChangesDone);
-    EXPECT_EQ(messages.shown()[0].title, texts::MessageTitle);
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.shown()[0].text, texts::BackupTaken);
+    EXPECT_EQ(messages.shown()[1].text, texts::ChangesDone);
+    EXPECT_EQ(messages.shown()[1].title, texts::MessageTitle);
     EXPECT_TRUE(old.columnExists(u"Res_tblSefaresh"_s, u"ChkTasvieh"_s));
 
     form.cmdNewYear->click();
@@ -62,9 +63,9 @@ TEST_F(frmChangeTest, FailedChangeShowsTheErrorAndNoClosingMessage)
     frmChange form;
     form.options[u"opt1"_s]->setChecked(true);
     form.cmdNewYear->click();
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.shown()[0].kind, ui::Messages::Kind::Error);
-    EXPECT_TRUE(messages.shown()[0].text.contains(u" 1 "_s));
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.shown()[1].kind, ui::Messages::Kind::Error);
+    EXPECT_TRUE(messages.shown()[1].text.contains(u" 1 "_s));
 }
 
 TEST_F(frmChangeTest, YearBox)
@@ -79,8 +80,8 @@ TEST_F(frmChangeTest, YearBox)
     const Case cases[] = {
         {u"1396"_s, 0, {}, {}},
         {u"abc"_s, 1, ui::Messages::Kind::Error, u"13  Type mismatch"_s},
-        {u"1394"_s, 1, ui::Messages::Kind::Information, texts::ChangesDone},
-        {u"1395"_s, 1, ui::Messages::Kind::Information, texts::ChangesDone},
+        {u"1394"_s, 2, ui::Messages::Kind::Information, texts::ChangesDone},
+        {u"1395"_s, 2, ui::Messages::Kind::Information, texts::ChangesDone},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.year.toStdString());
@@ -90,8 +91,8 @@ TEST_F(frmChangeTest, YearBox)
         form.cmdNewChange->click();
         ASSERT_EQ(messages.count(), c.messages);
         if (c.messages) {
-            EXPECT_EQ(messages.shown()[0].kind, c.kind);
-            EXPECT_EQ(messages.shown()[0].text, c.text);
+            EXPECT_EQ(messages.shown().last().kind, c.kind);
+            EXPECT_EQ(messages.shown().last().text, c.text);
         }
     }
 }
@@ -103,7 +104,28 @@ TEST_F(frmChangeTest, YearSetWithAFailedStepShowsNoSuccess)
     frmChange form;
     form.cmbYear->setEditText(u"1395"_s);
     form.cmdNewChange->click();
-    ASSERT_GT(messages.count(), 0);
-    for (const auto &m : messages.shown())
+    ASSERT_GT(messages.count(), 1);
+    EXPECT_EQ(messages.shown()[0].text, texts::BackupTaken);
+    for (const auto &m : messages.shown().mid(1))
         EXPECT_EQ(m.kind, ui::Messages::Kind::Error);
+}
+
+TEST_F(frmChangeTest, StepsTheLoginLeftWaitingRunOnlyAfterTheBackupQuestion)
+{
+    // A step of another area that a login found pending and did not run.
+    mainDb().exec(u"DELETE FROM SchemaVersion WHERE Area = 'menu' AND Number = 1"_s);
+    auto recorded = [&] { return mainDb().scalar(u"SELECT COUNT(*) FROM SchemaVersion WHERE Area = 'menu' AND Number = 1"_s).toInt(); };
+    frmChange form;
+    form.cmbYear->setEditText(u"1395"_s);
+    messages.answerNext(false);
+    form.cmdNewChange->click();
+    EXPECT_EQ(messages.count(), 1); // the question alone: nothing ran
+    EXPECT_EQ(recorded(), 0);
+    EXPECT_EQ(db::SchemaRegistry::instance().pending(mainDb()).size(), 1);
+
+    messages.clear();
+    form.cmdNewChange->click();
+    EXPECT_EQ(messages.lastText(), texts::ChangesDone);
+    EXPECT_EQ(recorded(), 1);
+    EXPECT_TRUE(db::SchemaRegistry::instance().pending(mainDb()).isEmpty());
 }

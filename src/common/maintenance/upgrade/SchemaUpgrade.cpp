@@ -2,6 +2,7 @@
 #include "common/core/Clock.h"
 #include "common/core/DataFolder.h"
 #include "common/db/DbError.h"
+#include "common/db/Schema.h"
 #include "common/db/Transaction.h"
 
 #include <QFileInfo>
@@ -108,6 +109,20 @@ SchemaUpgrade::StepOutcome SchemaUpgrade::runStep(int number)
         out.error = QString::fromUtf8(e.what());
     }
     return out;
+}
+
+QVector<SchemaUpgrade::StepOutcome> SchemaUpgrade::runPending()
+{
+    QVector<StepOutcome> failed;
+    for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::Log, db::Role::CallerId}) {
+        try {
+            if (const std::optional<db::Database> found = databaseFor(role))
+                db::SchemaRegistry::instance().upgrade(*found);
+        } catch (const AppError &e) {
+            failed << StepOutcome{0, Outcome::Failed, e.number(), e.description()};
+        }
+    }
+    return failed;
 }
 
 QVector<SchemaUpgrade::StepOutcome> SchemaUpgrade::runYearSet(int year)

@@ -28,6 +28,10 @@ public:
     // The year sets: 1394 and 1395; any other year runs nothing.
     QVector<StepOutcome> runYearSet(int year);
     static QVector<int> yearSetSteps(int year);
+    // Every step the shared databases (main, security, log, caller ID) still
+    // wait for: the login only reads them, so they run here. Failed steps
+    // are returned; each was rolled back on its own.
+    QVector<StepOutcome> runPending();
 
     // The names of the single changes' option buttons, in step order (1-41).
     static QStringList singleChangeOptions();

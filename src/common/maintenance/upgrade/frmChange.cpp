@@ -101,6 +101,8 @@ void frmChange::cmdNewYear_Click()
         const int number = optionGroup->checkedId();
         if (number <= 0)
             return; // nothing chosen, nothing run
+        if (!ui::Messages::question(texts::BackupTaken, false))
+            return;
         const SchemaUpgrade::StepOutcome out = service().runStep(number);
         switch (out.outcome) {
         case SchemaUpgrade::Outcome::Applied:
@@ -125,8 +127,13 @@ void frmChange::cmdNewChange_Click()
             throw AppError(13, QStringLiteral("Type mismatch"));
         if (SchemaUpgrade::yearSetSteps(year).isEmpty())
             return;
+        if (!ui::Messages::question(texts::BackupTaken, false))
+            return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const QVector<SchemaUpgrade::StepOutcome> outcomes = service().runYearSet(year);
+        SchemaUpgrade upgrade = service();
+        QVector<SchemaUpgrade::StepOutcome> outcomes = upgrade.runYearSet(year);
+        // Steps of other areas that logins left waiting run with the set.
+        outcomes += upgrade.runPending();
         QApplication::restoreOverrideCursor();
         bool failed = false;
         for (const SchemaUpgrade::StepOutcome &o : outcomes) {
