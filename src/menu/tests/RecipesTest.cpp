@@ -20,7 +20,6 @@ protected:
         open({db::Role::Main});
         mainDb().insert(s("Res_tblAnbarName"), {{s("AnbarName"), s("انبار مركزي")}});
         warehouseId = mainDb().scalar(s("SELECT IdAnbar FROM Res_tblAnbarName")).toLongLong();
-        mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو")}});
     }
     qint64 line(qint64 item, const QString &code, const QString &name, double qty, const QString &unit = s("كيلو"))
     {
@@ -42,6 +41,7 @@ protected:
 
 TEST_F(RecipesTest, SaveChecksInOrderAndWritesUnderTheGivenItem)
 {
+    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو")}});
     const RecipeLine full{s("12"), s("برنج"), s("0.123456"), s("كيلو"), s("انبار مركزي")};
     struct Case {
         const char *what;
