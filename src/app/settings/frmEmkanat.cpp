@@ -7,6 +7,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/record/RecordController.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -54,18 +55,55 @@ frmEmkanat::frmEmkanat(Session &session, InvoiceTextKind kind, QWidget *parent)
     const int shown = kind == InvoiceTextKind::Verses ? 0 : 1;
     SSTab1->setCurrentIndex(shown);
     SSTab1->setTabVisible(1 - shown, false);
+    bindRecord();
 
     ui::guarded(QStringLiteral(" Form_Load "), [this] {
         reopen();
-        if (m_list.isEmpty()) {
-            setToolbar(false, false);
-        } else {
+        if (!m_list.isEmpty()) {
             m_id = m_list.first().value(0).toLongLong();
             fillGrid();
-            setToolbar(false, true);
         }
-        lockBoxes(true);
+        m_record->browse(!m_list.isEmpty());
     });
+}
+
+void frmEmkanat::bindRecord()
+{
+    const QString label = m_kind == InvoiceTextKind::Verses ? QStringLiteral(" tlbQarar_ButtonClick ")
+                                                            : QStringLiteral(" Toolbar1_ButtonClick ");
+    m_record = new ui::RecordController(label, this);
+    m_record->bind(ui::RecordAction::New, toolAction(toolbar(), QStringLiteral("New")));
+    m_record->bind(ui::RecordAction::Edit, toolAction(toolbar(), QStringLiteral("Edit")));
+    m_record->bind(ui::RecordAction::Save, toolAction(toolbar(), QStringLiteral("Update")));
+    m_record->bind(ui::RecordAction::Undo, toolAction(toolbar(), QStringLiteral("Undo")));
+    m_record->bind(ui::RecordAction::Delete, toolAction(toolbar(), QStringLiteral("Del")));
+    m_record->addFields(m_boxes.values());
+    m_record->setDeleteQuestion(kAskDeleteRow);
+    ui::RecordController::Handlers h;
+    // Undo asks whether to drop a new row or the changes to a stored one.
+    h.stateChanged = [this](ui::RecordState state) {
+        if (state == ui::RecordState::New || state == ui::RecordState::Edit)
+            m_record->setUndoQuestion(state == ui::RecordState::New ? kAskUndoNew : kAskUndoChanges);
+    };
+    h.startNew = [this] { onNew(); };
+    h.startEdit = [this] {
+        if (m_current >= 0)
+            m_id = m_list.at(m_current).value(0).toLongLong();
+        return true;
+    };
+    h.save = [this] { return onSave(); };
+    h.reload = [this] { return onUndo(); };
+    h.remove = [this] { return onDelete(); };
+    m_record->setHandlers(h);
+}
+
+frmEmkanat::State frmEmkanat::state() const
+{
+    switch (m_record->state()) {
+    case ui::RecordState::New: return Adding;
+    case ui::RecordState::Edit: return Editing;
+    default: return Browsing;
+    }
 }
 
 QWidget *frmEmkanat::buildPage(InvoiceTextKind kind)
@@ -120,7 +158,6 @@ QWidget *frmEmkanat::buildPage(InvoiceTextKind kind)
         GridJomleh = grid;
     }
     if ((kind == InvoiceTextKind::Verses) == (m_kind == InvoiceTextKind::Verses)) {
-        connect(bar, &QToolBar::actionTriggered, this, [this](QAction *a) { press(a->objectName()); });
         connect(grid, &QTableWidget::cellClicked, this, [this, verses](int row, int) {
             ui::guarded(verses ? QStringLiteral(" GridSher_Click ") : QStringLiteral(" GridJomleh_Click "),
                         [this, row] { onClick(row); });
@@ -153,22 +190,8 @@ void frmEmkanat::setBoxText(const QString &column, const QString &value)
 
 void frmEmkanat::press(const QString &key)
 {
-    const QString label = m_kind == InvoiceTextKind::Verses ? QStringLiteral(" tlbQarar_ButtonClick ")
-                                                            : QStringLiteral(" Toolbar1_ButtonClick ");
-    ui::guarded(label, [this, key] {
-        if (!isKeyEnabled(toolbar(), key))
-            return;
-        if (key == QLatin1String("New"))
-            onNew();
-        else if (key == QLatin1String("Edit"))
-            onEdit();
-        else if (key == QLatin1String("Update"))
-            onSave();
-        else if (key == QLatin1String("Undo"))
-            onUndo();
-        else if (key == QLatin1String("Del"))
-            onDelete();
-    });
+    if (QAction *a = toolAction(toolbar(), key); a && a->isEnabled())
+        a->trigger();
 }
 
 void frmEmkanat::reopen()
@@ -227,22 +250,6 @@ void frmEmkanat::clearBoxes()
         setBoxText(c, QString());
 }
 
-void frmEmkanat::lockBoxes(bool locked)
-{
-    for (QWidget *w : m_boxes)
-        w->setEnabled(!locked);
-}
-
-void frmEmkanat::setToolbar(bool entering, bool hasRows)
-{
-    if (entering)
-        enableKeys(toolbar(), {QStringLiteral("Undo"), QStringLiteral("Update")});
-    else if (hasRows)
-        enableKeys(toolbar(), {QStringLiteral("Del"), QStringLiteral("Edit"), QStringLiteral("New")});
-    else
-        enableKeys(toolbar(), {QStringLiteral("New")});
-}
-
 void frmEmkanat::onClick(int row)
 {
     // Works in every state: while adding or editing the clicked row's texts
@@ -258,22 +265,10 @@ void frmEmkanat::onClick(int row)
 void frmEmkanat::onNew()
 {
     clearBoxes();
-    lockBoxes(false);
-    m_state = Adding;
     m_boxes.value(m_kind == InvoiceTextKind::Verses ? QStringLiteral("txtMesre1") : QStringLiteral("Jomleh"))->setFocus();
-    setToolbar(true, false);
 }
 
-void frmEmkanat::onEdit()
-{
-    if (m_current >= 0)
-        m_id = m_list.at(m_current).value(0).toLongLong();
-    lockBoxes(false);
-    m_state = Editing;
-    setToolbar(true, false);
-}
-
-void frmEmkanat::onSave()
+bool frmEmkanat::onSave()
 {
     const auto &table = InvoiceTextTable::of(m_kind);
     const QStringList messagesByColumn = m_kind == InvoiceTextKind::Verses
@@ -284,13 +279,13 @@ void frmEmkanat::onSave()
         if (boxText(table.required.at(i)).isEmpty()) {
             ui::Messages::refuse(messagesByColumn.at(i));
             m_boxes.value(table.required.at(i))->setFocus();
-            return;
+            return false;
         }
     }
     QVariantMap texts;
     for (const QString &c : table.textColumns)
         texts.insert(c, boxText(c));
-    if (m_state == Adding) {
+    if (m_record->state() == ui::RecordState::New) {
         m_id = InvoiceTexts::insert(m_session.main(), m_kind, texts);
     } else {
         if (m_current < 0)
@@ -300,51 +295,38 @@ void frmEmkanat::onSave()
     }
     reopen();
     fillGrid();
-    m_state = Browsing;
-    setToolbar(false, true);
-    lockBoxes(true);
+    return true;
 }
 
-void frmEmkanat::onUndo()
+// After a confirmed undo: shows the stored row again; true when the list has rows.
+bool frmEmkanat::onUndo()
 {
-    if (m_state == Editing) {
-        if (!ui::Messages::question(kAskUndoChanges, false))
-            return;
+    if (m_record->state() == ui::RecordState::Edit) {
         showRow(m_current);
-        setToolbar(false, true);
-    } else {
-        if (!ui::Messages::question(kAskUndoNew, false))
-            return;
-        reopen();
-        if (m_list.isEmpty()) {
-            clearBoxes();
-            setToolbar(false, false);
-        } else {
-            showRow(0);
-            setToolbar(false, true);
-        }
+        return true;
     }
-    lockBoxes(true);
-    m_state = Browsing;
+    reopen();
+    if (m_list.isEmpty()) {
+        clearBoxes();
+        return false;
+    }
+    showRow(0);
+    return true;
 }
 
-void frmEmkanat::onDelete()
+bool frmEmkanat::onDelete()
 {
-    if (!ui::Messages::question(kAskDeleteRow, false))
-        return;
-    if (m_current < 0)
-        return;
-    InvoiceTexts::remove(m_session.main(), m_kind, m_list.at(m_current).value(0).toLongLong());
+    if (m_current >= 0)
+        InvoiceTexts::remove(m_session.main(), m_kind, m_list.at(m_current).value(0).toLongLong());
     reopen();
     if (m_list.isEmpty()) {
         grid()->setRowCount(0);
         clearBoxes();
-        setToolbar(false, false);
-        return;
+        return false;
     }
     m_id = m_list.first().value(0).toLongLong();
-    setToolbar(false, true);
     fillGrid();
+    return true;
 }
 
 } // namespace tarvelo::app::settings

@@ -17,6 +17,10 @@ namespace tarvelo {
 class Session;
 }
 
+namespace tarvelo::ui {
+class RecordController;
+}
+
 namespace tarvelo::app::settings {
 
 class frmEmkanat : public QWidget {
@@ -40,7 +44,7 @@ public:
 
     QToolBar *toolbar() const;
     QTableWidget *grid() const;
-    State state() const { return m_state; }
+    State state() const;
     qint64 currentId() const { return m_id; }
 
 private:
@@ -49,14 +53,12 @@ private:
     void fillGrid();
     void showRow(int index);
     void clearBoxes();
-    void lockBoxes(bool locked);
-    void setToolbar(bool entering, bool hasRows);
+    void bindRecord();
     void onClick(int row);
     void onNew();
-    void onEdit();
-    void onSave();
-    void onUndo();
-    void onDelete();
+    bool onSave();
+    bool onUndo();
+    bool onDelete();
 
     Session &m_session;
     InvoiceTextKind m_kind;
@@ -64,7 +66,7 @@ private:
     QVector<QSqlRecord> m_list;
     int m_current = -1; // the open list's current row
     qint64 m_id = 0;    // the identity shown in the boxes
-    State m_state = Browsing;
+    ui::RecordController *m_record = nullptr;
 };
 
 } // namespace tarvelo::app::settings

@@ -4,6 +4,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/record/RecordController.h"
 #include "menu/core/DailyMenu.h"
 #include "menu/core/MenuTexts.h"
 
@@ -78,9 +79,7 @@ FrmDateGhaza::FrmDateGhaza(const Session &session, QWidget *parent) : QDialog(pa
     ui::setDateInput(txtDateGhaza);
     ui::setQuantityInput(txtTedad);
     connect(GridData, &QTableWidget::cellClicked, this, [this](int r, int) { GridData_Click(r); });
-    connect(cmdNew, &QPushButton::clicked, this, &FrmDateGhaza::cmdNew_Click);
-    connect(cmdEdit, &QPushButton::clicked, this, &FrmDateGhaza::cmdEdit_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &FrmDateGhaza::cmdSave_Click);
+    bindRecord();
 
     ui::setupGrid(GridGhaza, itemColumns());
     ui::setupGrid(GridData, dateColumns());
@@ -88,17 +87,46 @@ FrmDateGhaza::FrmDateGhaza(const Session &session, QWidget *parent) : QDialog(pa
         DailyMenuService svc(m_session);
         ui::fillGrid(GridGhaza, itemColumns(), svc.items());
         const auto rows = svc.rows();
-        cmdSave->setEnabled(false);
-        cmdUndo->setEnabled(false);
-        cmdEdit->setEnabled(!rows.isEmpty());
-        cmdDel->setEnabled(!rows.isEmpty());
-        cmdNew->setEnabled(true);
+        m_record->browse(!rows.isEmpty());
         if (!rows.isEmpty()) {
             m_shownId = rows.first().value(s("idDateGhaza")).toLongLong();
             FillGrid();
         }
-        lockDate(true);
     });
+}
+
+bool FrmDateGhaza::isNew() const { return m_record->state() == ui::RecordState::New; }
+bool FrmDateGhaza::isEdit() const { return m_record->state() == ui::RecordState::Edit; }
+
+// One dated row after another: a good save clears the boxes for the next one.
+// Undo and Delete have no step of their own here; they only follow the state.
+void FrmDateGhaza::bindRecord()
+{
+    m_record = new ui::RecordController(s(" cmdSave_Click "), this);
+    m_record->bind(ui::RecordAction::New, cmdNew);
+    m_record->bind(ui::RecordAction::Edit, cmdEdit);
+    m_record->bind(ui::RecordAction::Save, cmdSave);
+    m_record->addFields({txtDateGhaza, cmdDateGhaza, txtTedad});
+    m_record->setNewAfterSave(true);
+    ui::RecordController::Handlers h;
+    h.startNew = [this] { clearShown(); };
+    h.save = [this] {
+        const DailyRow row{lblCode->text(), lblName->text(), txtDateGhaza->text()};
+        qint64 saved = 0;
+        if (auto refusal = DailyMenuService(m_session).save(row, isEdit() ? m_shownId : 0, &saved)) {
+            ui::Messages::info(refusal->text);
+            return false;
+        }
+        m_shownId = saved;
+        FillGrid();
+        return true;
+    };
+    h.stateChanged = [this](ui::RecordState state) {
+        const bool entering = state == ui::RecordState::New || state == ui::RecordState::Edit;
+        cmdUndo->setEnabled(entering);
+        cmdDel->setEnabled(state == ui::RecordState::BrowseRows);
+    };
+    m_record->setHandlers(h);
 }
 
 void FrmDateGhaza::FillGrid()
@@ -121,12 +149,6 @@ void FrmDateGhaza::showRow(int row)
     txtDateGhaza->setText(ui::gridValue(GridData, row, s("txtDateGhaza")).toString());
 }
 
-void FrmDateGhaza::lockDate(bool locked)
-{
-    txtDateGhaza->setEnabled(!locked);
-    cmdDateGhaza->setEnabled(!locked);
-}
-
 void FrmDateGhaza::clearShown()
 {
     lblCode->clear();
@@ -134,19 +156,10 @@ void FrmDateGhaza::clearShown()
     txtDateGhaza->clear();
 }
 
-void FrmDateGhaza::editingButtons()
-{
-    cmdNew->setEnabled(false);
-    cmdEdit->setEnabled(false);
-    cmdDel->setEnabled(false);
-    cmdSave->setEnabled(true);
-    cmdUndo->setEnabled(true);
-}
-
 void FrmDateGhaza::GridGhaza_Click(int row)
 {
     ui::guarded(s(" GridGhaza_Click "), [&] {
-        if (!(m_new || m_edit) || row < 0 || row >= GridGhaza->rowCount())
+        if (!m_record->isEntering() || row < 0 || row >= GridGhaza->rowCount())
             return;
         lblCode->setText(ui::gridValue(GridGhaza, row, s("CodeGhaza")).toString());
         lblName->setText(ui::gridValue(GridGhaza, row, s("NameGhaza")).toString());
@@ -157,50 +170,16 @@ void FrmDateGhaza::GridGhaza_Click(int row)
 void FrmDateGhaza::GridData_Click(int row)
 {
     ui::guarded(s(" GridData_Click "), [&] {
-        if (m_new || m_edit || row < 0 || row >= GridData->rowCount())
+        if (m_record->isEntering() || row < 0 || row >= GridData->rowCount())
             return;
         showRow(row);
     });
 }
 
-void FrmDateGhaza::cmdNew_Click()
-{
-    ui::guarded(s(" cmdNew_Click "), [&] {
-        editingButtons();
-        m_new = true;
-        m_edit = false;
-        clearShown();
-        lockDate(false);
-    });
-}
+void FrmDateGhaza::cmdNew_Click() { m_record->triggerNew(); }
 
-void FrmDateGhaza::cmdEdit_Click()
-{
-    ui::guarded(s(" cmdEdit_Click "), [&] {
-        editingButtons();
-        m_new = false;
-        m_edit = true;
-        lockDate(false);
-    });
-}
+void FrmDateGhaza::cmdEdit_Click() { m_record->triggerEdit(); }
 
-void FrmDateGhaza::cmdSave_Click()
-{
-    ui::guarded(s(" cmdSave_Click "), [&] {
-        const DailyRow row{lblCode->text(), lblName->text(), txtDateGhaza->text()};
-        qint64 saved = 0;
-        if (auto refusal = DailyMenuService(m_session).save(row, m_edit ? m_shownId : 0, &saved)) {
-            ui::Messages::info(refusal->text);
-            return;
-        }
-        m_shownId = saved;
-        FillGrid();
-        editingButtons();
-        m_new = true;
-        m_edit = false;
-        clearShown();
-        lockDate(false);
-    });
-}
+void FrmDateGhaza::cmdSave_Click() { m_record->triggerSave(); }
 
 } // namespace tarvelo::menu

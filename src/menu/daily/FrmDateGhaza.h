@@ -11,6 +11,10 @@ namespace tarvelo {
 class Session;
 }
 
+namespace tarvelo::ui {
+class RecordController;
+}
+
 namespace tarvelo::menu {
 
 class FrmDateGhaza : public QDialog {
@@ -23,8 +27,8 @@ public:
     QLineEdit *txtDateGhaza, *txtTedad;
     QPushButton *cmdDateGhaza, *cmdNew, *cmdEdit, *cmdSave, *cmdUndo, *cmdDel;
 
-    bool isNew() const { return m_new; }
-    bool isEdit() const { return m_edit; }
+    bool isNew() const;
+    bool isEdit() const;
 
     void GridGhaza_Click(int row);
     void GridData_Click(int row);
@@ -34,14 +38,12 @@ public:
 
 private:
     void FillGrid();
-    void lockDate(bool locked);
+    void bindRecord();
     void clearShown();
     void showRow(int row);
-    void editingButtons();
 
     const Session &m_session;
-    bool m_new = false;
-    bool m_edit = false;
+    ui::RecordController *m_record = nullptr;
     qint64 m_shownId = 0; // the dated row shown, which Edit rewrites
 };
 

@@ -344,7 +344,8 @@ TEST_F(MenuScreensTest, DailyMenuEditThenSaveRewritesTheShownRow)
     FrmDateGhaza f(session);
     EXPECT_EQ(f.GridGhaza->rowCount(), 2); // hidden items are not offered
     EXPECT_EQ(f.txtDateGhaza->text(), s("1403/02/01"));
-    EXPECT_FALSE(f.txtDateGhaza->isEnabled());
+    EXPECT_TRUE(ui::RecordController::looksLocked(f.txtDateGhaza));
+    EXPECT_TRUE(ui::RecordController::looksLocked(f.txtTedad));
     f.GridGhaza_Click(1); // ignored before New or Edit
     EXPECT_EQ(f.lblCode->text(), s("1"));
 

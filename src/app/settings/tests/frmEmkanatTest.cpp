@@ -2,6 +2,7 @@
 #include "app/settings/SettingsTexts.h"
 #include "app/settings/frmEmkanat.h"
 #include "common/testing/TestDatabase.h"
+#include "common/ui/record/RecordController.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -38,7 +39,7 @@ TEST_F(frmEmkanatTest, OpensOnOneListOnly)
     EXPECT_EQ(empty.SSTab1->currentIndex(), 1);
     EXPECT_FALSE(empty.SSTab1->isTabVisible(0));
     EXPECT_EQ(keys(empty), QStringLiteral("00001"));
-    EXPECT_FALSE(empty.Jomleh->isEnabled());
+    EXPECT_TRUE(ui::RecordController::looksLocked(empty.Jomleh));
 
     verse(QStringLiteral("ب"), QStringLiteral("سعدي"));
     const qint64 first = verse(QStringLiteral("الف"), QStringLiteral("حافظ"));
@@ -129,7 +130,7 @@ TEST_F(frmEmkanatTest, UndoAndDeleteDownToAnEmptyList)
     messages.answerNext(true);
     f.press(QStringLiteral("Undo"));
     EXPECT_TRUE(f.boxText(QStringLiteral("Jomleh")).isEmpty());
-    EXPECT_FALSE(f.Jomleh->isEnabled());
+    EXPECT_TRUE(ui::RecordController::looksLocked(f.Jomleh));
     EXPECT_EQ(keys(f), QStringLiteral("00001"));
 }
 

@@ -54,6 +54,7 @@ QAction *RecordToolbar::byKey(const QString &key) const
 RecordController::RecordController(const QString &guardLabel, QObject *parent) : QObject(parent), m_label(guardLabel)
 {
     m_deleteQuestion = RecordTexts::deleteQuestion();
+    m_undoQuestion = RecordTexts::undoQuestion();
 }
 
 void RecordController::trigger(RecordAction action)
@@ -211,6 +212,11 @@ void RecordController::triggerSave()
         if (m_h.save && !m_h.save())
             return;
         setState(RecordState::BrowseRows);
+        if (m_newAfterSave) {
+            setState(RecordState::New);
+            if (m_h.startNew)
+                m_h.startNew();
+        }
     });
 }
 
@@ -219,7 +225,7 @@ void RecordController::triggerUndo()
     if (!isEntering())
         return;
     guarded(m_label, [&] {
-        if (m_askUndo && !Messages::question(RecordTexts::undoQuestion(), false))
+        if (m_askUndo && !Messages::question(m_undoQuestion, false))
             return;
         const bool rows = m_h.reload ? m_h.reload() : m_state == RecordState::Edit;
         browse(rows);

@@ -78,6 +78,9 @@ public:
     void setAskBeforeUndo(bool ask) { m_askUndo = ask; }
     void setAskBeforeDelete(bool ask) { m_askDelete = ask; }
     void setDeleteQuestion(const QString &text) { m_deleteQuestion = text; }
+    void setUndoQuestion(const QString &text) { m_undoQuestion = text; }
+    // Screens that enter one record after another: a good save starts New again.
+    void setNewAfterSave(bool again) { m_newAfterSave = again; }
 
     RecordState state() const { return m_state; }
     bool isEntering() const { return m_state == RecordState::New || m_state == RecordState::Edit; }
@@ -114,7 +117,9 @@ private:
     QList<QPointer<QWidget>> m_fields;
     bool m_askUndo = true;
     bool m_askDelete = true;
+    bool m_newAfterSave = false;
     QString m_deleteQuestion;
+    QString m_undoQuestion;
 };
 
 } // namespace tarvelo::ui

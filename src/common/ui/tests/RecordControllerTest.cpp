@@ -212,3 +212,28 @@ TEST(RecordPattern, PushButtonsWithoutUndoWorkTheSameWay)
     EXPECT_TRUE(box.isReadOnly());
     EXPECT_EQ(c.state(), RecordState::BrowseRows);
 }
+
+TEST(RecordPattern, NewAfterSaveStartsTheNextRecordOnlyWhenTheSaveWent)
+{
+    ScriptedMessages msgs;
+    MiniScreen s;
+    s.controller.setNewAfterSave(true);
+    s.press("New");
+    s.press("Update"); // empty: refused, the entry stays
+    EXPECT_EQ(s.controller.state(), RecordState::New);
+    s.box->setText(QStringLiteral("a"));
+    s.press("Update");
+    EXPECT_EQ(s.rows, QStringList{QStringLiteral("a")});
+    EXPECT_EQ(s.controller.state(), RecordState::New);
+    EXPECT_TRUE(s.box->text().isEmpty());
+    EXPECT_FALSE(s.box->isReadOnly());
+    EXPECT_EQ(s.enabled(), QStringLiteral("01100"));
+
+    // Saving an edited record leads to New as well.
+    s.controller.browse(true);
+    s.press("Edit");
+    s.box->setText(QStringLiteral("b"));
+    s.press("Update");
+    EXPECT_EQ(s.rows, QStringList{QStringLiteral("b")});
+    EXPECT_EQ(s.controller.state(), RecordState::New);
+}
