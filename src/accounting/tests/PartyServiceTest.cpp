@@ -75,6 +75,7 @@ TEST_F(PartyServiceTest, FailedInsertLeavesNoFloatingCodeAndWorkstationsNeverSha
     Session other;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     other.fiscalYear = session.fiscalYear;
+    other.access = session.access;
     const qint64 a = parties().add(institution(QStringLiteral("الف")), true);
     const qint64 b = PartyService(other).add(institution(QStringLiteral("ب")), true);
     EXPECT_EQ(parties().byId(a)->floatingCode, QStringLiteral("000001"));

@@ -1,5 +1,5 @@
 #include "customers/core/CustomerRegister.h"
-#include "app/schema/SecurityPasswords.h"
+#include "common/core/Secrets.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
@@ -245,7 +245,7 @@ qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QStrin
         if (values.contains(column))
             columns.append({column, stored(column, values.value(column))});
     if (m_kind == RegisterKind::Restaurant && !newPin.isEmpty())
-        columns.append({s(u"txtPassMoshtari"), schema::hashSecret(newPin)});
+        columns.append({s(u"txtPassMoshtari"), hashSecret(newPin)});
 
     try {
         if (id == 0)

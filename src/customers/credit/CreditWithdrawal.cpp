@@ -1,5 +1,5 @@
 #include "customers/credit/CreditWithdrawal.h"
-#include "app/schema/SecurityPasswords.h"
+#include "common/core/Secrets.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
@@ -54,7 +54,7 @@ double CreditWithdrawal::withdraw(const WithdrawalRequest &q) const
     if (amount > available)
         throw UserRefusal(txt::kCreditShortfall);
     const QString stored = customer->value(0).toString();
-    if (stored.isEmpty() || !schema::secretMatches(stored, q.pin))
+    if (stored.isEmpty() || !secretMatches(stored, q.pin))
         throw UserRefusal(txt::kPinWrong);
     m_db.insert(QStringLiteral("Res_tblEtebarKasr"), {{QStringLiteral("R_CodeMoshtari"), code},
                                                        {QStringLiteral("CurKasr"), amount},
@@ -73,14 +73,14 @@ void CreditWithdrawal::changePin(const QString &code, const QString &current, co
     const auto customer = m_db.row(QStringLiteral("SELECT txtPassMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
                                    {leadingInteger(code)});
     const QString stored = customer ? customer->value(0).toString() : QString();
-    if (stored.isEmpty() || !schema::secretMatches(stored, current))
+    if (stored.isEmpty() || !secretMatches(stored, current))
         throw UserRefusal(txt::kCurrentPinWrong);
     if (newPin != repeat)
         throw UserRefusal(txt::kNewPinMismatch);
     if (newPin.isEmpty())
         throw UserRefusal(txt::kPinMissing);
     m_db.exec(QStringLiteral("UPDATE Res_tblMoshtari SET txtPassMoshtari = ? WHERE NumberEshterak = ?"),
-              {schema::hashSecret(newPin), leadingInteger(code)});
+              {hashSecret(newPin), leadingInteger(code)});
 }
 
 } // namespace tarvelo::customers

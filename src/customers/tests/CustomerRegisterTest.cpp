@@ -1,4 +1,4 @@
-#include "app/schema/SecurityPasswords.h"
+#include "common/core/Secrets.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
 #include "customers/core/CustomerRegister.h"
@@ -90,8 +90,8 @@ TEST_F(CustomerRegisterTest, PinIsStoredHashedWithLeadingZerosAndNeverReadBack)
     const qint64 id = reg.save(0, {{s(u"NumberEshterak"), s(u"5")}, {s(u"LastName"), s(u"الف")}}, s(u"0123"));
     const QString stored = reg.byId(id)->value(s(u"txtPassMoshtari")).toString();
     EXPECT_NE(stored, s(u"0123"));
-    EXPECT_TRUE(schema::secretMatches(stored, s(u"0123")));
-    EXPECT_FALSE(schema::secretMatches(stored, s(u"123")));
+    EXPECT_TRUE(secretMatches(stored, s(u"0123")));
+    EXPECT_FALSE(secretMatches(stored, s(u"123")));
     // Saving with the PIN box empty keeps the PIN.
     reg.save(id, {{s(u"NumberEshterak"), s(u"5")}, {s(u"LastName"), s(u"ب")}});
     EXPECT_EQ(reg.byId(id)->value(s(u"txtPassMoshtari")).toString(), stored);

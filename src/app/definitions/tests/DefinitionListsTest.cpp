@@ -188,7 +188,7 @@ TEST_F(DefinitionListsTest, WritesNeedTheEditLevelAndDeletesFullAccess)
 {
     // The lists and the tables screen open at view level (3): that user may
     // look, not change. Feature 6 guards places and halls, feature 7 tables.
-    const TableGroups tables(mainDb());
+    const TableGroups tables(session);
     int serial = 0;
     auto newHall = [&] { return add(ListMode::Halls, QString::number(100 + ++serial), QStringLiteral("سالن")); };
     auto newGroup = [&] { return tables.saveGroup(0, QString::number(100 + ++serial), QStringLiteral("گروه %1").arg(serial)); };

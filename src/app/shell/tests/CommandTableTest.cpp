@@ -145,7 +145,8 @@ TEST_F(CommandTableTest, MenuCommandsMatchTheirExpectedRowsAndAreCheckedByThem)
         {"Mahal", 6, 3, Show::Modal, "frmRizData"},
         {"Miz", 7, 3, Show::Modal, "frmRizData"},
         {"SabtForosh", 10, 3, Show::Modeless, ""},
-        {"ForoshBiron", 10, 3, Show::Modeless, "FrmSefareshEsayBigBiron"},
+        // Opened through the per-user order-form choice (tested below), not a fixed form.
+        {"ForoshBiron", 10, 3, Show::Modeless, ""},
         {"CloseSandogh", 11, 3, Show::Modal, "FrmReportForosh"},
         {"Tolid", -1, 0, Show::Modal, "frmTolid"},
         {"Gharardad", -1, 0, Show::None, ""},
