@@ -1,6 +1,7 @@
 #include "common/core/DataFolder.h"
 #include "common/serial/SerialPort.h"
 #include "customers/core/SmsModem.h"
+#include "common/testing/PtyPair.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,36 +17,7 @@ using namespace tarvelo;
 
 namespace {
 
-// The test plays the modem on the master side of a pseudo-terminal.
-struct PtyPair {
-    int master = -1;
-    QString slave;
-    PtyPair()
-    {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
-            return;
-        slave = QString::fromLocal8Bit(ptsname(master));
-    }
-    ~PtyPair()
-    {
-        if (master >= 0)
-            ::close(master);
-    }
-    QByteArray readAll() const
-    {
-        QByteArray out;
-        char buffer[256];
-        pollfd p{master, POLLIN, 0};
-        while (::poll(&p, 1, 100) > 0 && (p.revents & POLLIN)) {
-            const ssize_t n = ::read(master, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            out.append(buffer, int(n));
-        }
-        return out;
-    }
-};
+using fixture::PtyPair;
 
 TEST(SmsModem, SendsTheTextModeCommandsExactly)
 {

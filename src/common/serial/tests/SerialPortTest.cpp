@@ -1,6 +1,7 @@
 #include "common/core/AppError.h"
 #include "common/core/DataFolder.h"
 #include "common/serial/SerialPort.h"
+#include "common/testing/PtyPair.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,31 +18,13 @@ using namespace tarvelo::serial;
 
 namespace {
 
-// A pseudo-terminal pair: the program opens the slave device as its serial
-// port; the test plays the reader on the master side.
-struct PtyPair {
-    int master = -1;
-    QString slave;
-    PtyPair()
-    {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
-            return;
-        slave = QString::fromLocal8Bit(ptsname(master));
-    }
-    ~PtyPair()
-    {
-        if (master >= 0)
-            ::close(master);
-    }
-    void send(const QByteArray &bytes) const { ASSERT_EQ(::write(master, bytes.constData(), size_t(bytes.size())), bytes.size()); }
-};
+using fixture::PtyPair;
 
 QStringList pollAfter(CardReader &reader, const PtyPair &pty, const QByteArray &bytes)
 {
     QSignalSpy spy(&reader, &CardReader::identifierRead);
     if (!bytes.isEmpty())
-        pty.send(bytes);
+        EXPECT_TRUE(pty.send(bytes));
     QTest::qWait(60);
     reader.poll();
     QStringList out;
@@ -127,7 +110,7 @@ TEST(CardReader, ReadsIdentifiersFromAPseudoTerminal)
 
     // The timer does the polling by itself.
     QSignalSpy spy(&reader, &CardReader::identifierRead);
-    pty.send("\x02" "TIMER1\x03");
+    EXPECT_TRUE(pty.send("\x02" "TIMER1\x03"));
     EXPECT_TRUE(spy.wait(2000));
     EXPECT_EQ(spy.first().at(0).toString(), QStringLiteral("TIMER1"));
 

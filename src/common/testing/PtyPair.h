@@ -1,0 +1,27 @@
+#pragma once
+// A pseudo-terminal pair for serial-port tests: the program opens `slave` as
+// its port; the test plays the device (reader, modem, caller-ID box) on the
+// master side.
+#include <QByteArray>
+#include <QString>
+
+namespace tarvelo::fixture {
+
+class PtyPair {
+public:
+    PtyPair();
+    ~PtyPair();
+    PtyPair(const PtyPair &) = delete;
+    PtyPair &operator=(const PtyPair &) = delete;
+
+    bool isOpen() const { return master >= 0 && !slave.isEmpty(); }
+    // Writes every byte to the port's other end; false when it could not.
+    bool send(const QByteArray &bytes) const;
+    // What the program wrote so far, waiting up to 100 ms for each next chunk.
+    QByteArray readAll() const;
+
+    int master = -1;
+    QString slave;
+};
+
+} // namespace tarvelo::fixture
