@@ -184,7 +184,9 @@ Database Database::open(Role role, const Location &where, const QString &connect
             throw DbError(db.lastError(), QStringLiteral("open ") + where.file);
         registerSqliteCollation(db);
         execRaw(db, QStringLiteral("PRAGMA journal_mode=WAL"));
-        execRaw(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // FULL: with WAL, NORMAL can lose the last commits on a power cut, and a
+        // committed order or payment must survive one.
+        execRaw(db, QStringLiteral("PRAGMA synchronous=FULL"));
         execRaw(db, QStringLiteral("PRAGMA busy_timeout=30000"));
         state->display = fi.absoluteFilePath();
     } else {

@@ -49,6 +49,7 @@ struct OrderHeader {
     QString note;                // DescSefaresh
     QString servingPlace;        // MahalServ
     QString otherNote;           // txtDescSayer
+    bool withoutCard = false;    // FaghedeKart
     // ChkTasvieh: the order is settled, that is paid in full by cash, card or
     // credit. Cash-box closing and the sales reports count an order as paid
     // only by this flag, whichever screen saved it.

@@ -48,6 +48,65 @@ inline const QString kMealDinner = QStringLiteral("شام");
 inline const QString kMealIftar = QStringLiteral("افطاري");
 inline const QString kMealSahar = QStringLiteral("سحري");
 
+// Loading, saving, numbering, change log and deletion.
+inline const QString kFormCaption = QStringLiteral("فرم سفارش ساده");
+inline const QString kCapNewForm = QStringLiteral("سفارشگيري همزمان");
+inline const QString kTipNewForm = QStringLiteral("ايجاد يك فرم جديد براي سفارشگيري");
+inline const QString kCapOsk = QStringLiteral("صفحه كليد");
+inline const QString kTipOsk = QStringLiteral("نمايش صفحه كليد مجازي ويندوز");
+inline const QString kCapSetting = QStringLiteral("تنظيمات");
+inline const QString kTipHelp = QStringLiteral("راهنما");
+inline const QString kCapNew = QStringLiteral("F2  ايجاد");
+inline const QString kCapEdit = QStringLiteral("F3 ويرايش");
+inline const QString kCapSave = QStringLiteral("F4   ثبت");
+inline const QString kCapUndo = QStringLiteral("F5  لغو");
+inline const QString kCapDelete = QStringLiteral("F8  حذف");
+inline const QString kCapSettle = QStringLiteral("F10  تسويه");
+inline const QString kCapNoSettle = QStringLiteral("عدم تسويه");
+inline const QString kCapCorrection = QStringLiteral("F11 اصلاحي");
+inline const QString kCapPrint = QStringLiteral("F12 چاپ");
+inline const QString kCapNoPrint = QStringLiteral("فيش چاپ نشود");
+inline const QString kCapNoCard = QStringLiteral("فاقد کارت");
+inline const QString kCallerIdNotSet = QStringLiteral(" ابتدا تنظيمات كالر آيدي را در نرم افزار مربوطه انجام داده و سپس براي استفاده از آن اقدام نماييد");
+inline const QString kNoSubscription = QStringLiteral("بدون اشتراک");
+inline const QString kTemporary = QStringLiteral("موقت");
+inline const QString kFinal = QStringLiteral("قطعي");
+inline const QString kMealTimeFirst = QStringLiteral("زمان سفارش را تعيين نموده و سپس اطلاعات را ثبت نمائيد");
+inline const QString kEmptyOrder = QStringLiteral("هيچ سفارشي در بخش مربوطه وارد نشده است؛ امکان ثبت فاکتور وجود ندارد");
+inline const QString kWrongYear = QStringLiteral("تاريخ ثبت سفارش با سال مالي برنامه مطابقت ندارد");
+inline const QString kBadCashBox = QStringLiteral("صندوق تعيين شده معتبر نمي باشد");
+inline const QString kNoCredit = QStringLiteral("فرد مورد نظر فاقد اعتبار براي خريد مي باشد");
+inline const QString kPeriodDaily = QStringLiteral("روزانه");
+inline const QString kPeriodWeekly = QStringLiteral("هفتگي");
+inline const QString kPeriodMonthly = QStringLiteral("ماهيانه");
+inline const QString kPeriodYearly = QStringLiteral("ساليانه");
+inline const QString kLogItemAdded = QStringLiteral(" كالا اضافه شده");
+inline const QString kLogQuantityUp = QStringLiteral(" تعداد اضافه شده");
+inline const QString kLogQuantityDown = QStringLiteral(" تعداد كم شده");
+inline const QString kLogItemRemoved = QStringLiteral(" كالا حذف شده");
+inline const QString kLogInvoiceDeleted = QStringLiteral(" فاكتور كلاً حذف شده");
+inline const QString kFixAdded = QStringLiteral(" اضافه شده");
+inline const QString kFixQuantityWas = QStringLiteral(" تغيير در مقدار-تعداد قبلي");
+inline const QString kFixRemoved = QStringLiteral(" حذف شده");
+inline const QString kCorrectionOnlyInEdit = QStringLiteral("گزينه اصلاحي؛ فقط هنگام ويرايش و تغيير فاكتورهاي از قبل ثبت شده، قابل استفاده مي باشد");
+inline const QString kReprint = QStringLiteral("چاپ مجدد");
+inline const QString kInvoiceNotFound = QStringLiteral("فاكتور انتخابي قابل شناسايي نمي باشد");
+inline const QString kInvoiceLinesNotFound = QStringLiteral("اقلام فاكتور انتخابي قابل شناسايي نمي باشد");
+inline const QString kNoEditRight = QStringLiteral("كاربر جاري حق ويرايش ركوردهاي ايجاد شده را ندارد");
+inline const QString kNothingToEdit = QStringLiteral("هيچ فاكتوري براي ويرايش انتخاب نشده است");
+inline const QString kFinalNoEdit = QStringLiteral("فاكتور انتخاب شده قطعي مي باشد؛ امكان ويرايش آن وجود ندارد");
+inline const QString kSettledNoEdit = QStringLiteral("فاكتور انتخاب شده تسويه شده است؛ امكان ويرايش آن وجود ندارد");
+inline const QString kCourierNoEdit = QStringLiteral("فاكتور انتخاب شده قبلا به پيك اختصاص داده شده است، ابتدا آنرا از حساب پيك خارج نموده و سپس ويرايش نماييد");
+inline const QString kStaffMealNoEdit = QStringLiteral("فاكتور انتخابي به صورت کارمندي محاسبه شده؛ امكان ويرايش آن وجود ندارد");
+inline const QString kAskUndoEdit = QStringLiteral("آيا از لغو تغييرات انجام شده اطمينان داريد؟");
+inline const QString kAskUndoNew = QStringLiteral("آيا از حذف ركورد ايجاد شده اطمينان داريد؟");
+inline const QString kFinalNoDelete = QStringLiteral("فاكتور انتخاب شده قطعي مي باشد؛ امكان حذف آن وجود ندارد");
+inline const QString kNoDeleteRight = QStringLiteral("كاربر جاري حق حذف ركوردهاي ايجاد شده را ندارد");
+inline const QString kChooseToDelete = QStringLiteral("ابتدا سفارش مورد نظر را براي حذف انتخاب نمائيد");
+inline const QString kAskDelete = QStringLiteral("آيا از حذف ركورد جاري اطمينان داريد؟");
+inline const QString kHeadRemaining = QStringLiteral("مانده");
+
+
 // Texts of this system's own (no old screen showed them).
 // A category with more items than the 32 item buttons; %1 is how many are not shown.
 inline const QString kItemsNotShown = QStringLiteral("%1 آيتم اين دسته روي دكمه ها جا نشد؛ همه آيتم ها در برگه جدول اقلام هست");
@@ -55,5 +114,11 @@ inline const QString kItemsNotShown = QStringLiteral("%1 آيتم اين دست�
 inline const QString kCategoriesNotShown = QStringLiteral("%1 دسته بندي روي دكمه ها جا نشد؛ همه آيتم ها در برگه جدول اقلام هست");
 // A negative discount or charge.
 inline const QString kNegativeAmount = QStringLiteral("مبلغ منفي قابل قبول نمي باشد");
+
+// An edit of an invoice another workstation changed, settled or gave to a
+// courier after this window loaded it.
+inline const QString kChangedElsewhere = QStringLiteral("اين فاكتور پس از نمايش، در ايستگاه ديگري تغيير كرده است؛ آنرا دوباره از فهرست فاكتورها انتخاب نماييد");
+// The on-screen keyboard program named in the settings could not be started; %1 is its name.
+inline const QString kOskNotStarted = QStringLiteral("برنامه صفحه كليد مجازي (%1) اجرا نشد");
 
 } // namespace tarvelo::orders::texts

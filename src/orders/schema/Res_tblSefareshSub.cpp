@@ -20,8 +20,20 @@ void declare_Res_tblSefareshSub(db::SchemaRegistry &r)
         .text(QStringLiteral("NumMiz"), 255, QString())
         .text(QStringLiteral("NumSandali"), 255, QString())
         .text(QStringLiteral("DescSefareshSub"), 255, QString())
-        .integer(QStringLiteral("ValNoeCur"), 0);
+        .integer(QStringLiteral("ValNoeCur"), 0)
+        .index(QStringLiteral("IX_Res_tblSefareshSub_Order"), {QStringLiteral("R_Sefaresh")});
     r.addTable(t);
+
+    // Loading, replacing and deleting an order's lines go by its identity.
+    db::Migration m;
+    m.role = db::Role::Main;
+    m.area = QStringLiteral("orders");
+    m.number = 1;
+    m.name = QStringLiteral("Res_tblSefareshSub: index by order");
+    m.apply = [](const db::Database &d) {
+        d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Res_tblSefareshSub_Order ON Res_tblSefareshSub (R_Sefaresh)"));
+    };
+    r.addMigration(m);
 }
 
 } // namespace tarvelo::schema

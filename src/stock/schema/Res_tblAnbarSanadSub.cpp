@@ -21,6 +21,10 @@ void declare_Res_tblAnbarSanadSub(db::SchemaRegistry &r)
         .number(QStringLiteral("MablaghCol"), 0)
         .text(QStringLiteral("DescRadif"), 255, QString())
         .yesNo(QStringLiteral("Kharid"))
+        .yesNo(QStringLiteral("Masraf"))
+        .yesNo(QStringLiteral("BKharid"))
+        .yesNo(QStringLiteral("BMasraf"))
+        .yesNo(QStringLiteral("Perti"))
         .integer(QStringLiteral("CodeAnbar"), 0)
         .text(QStringLiteral("NameAnbar"), 255, QString())
         .text(QStringLiteral("DateAlarm"), 255, QString())
@@ -29,8 +33,24 @@ void declare_Res_tblAnbarSanadSub(db::SchemaRegistry &r)
         .yesNo(QStringLiteral("FlagHBinAnbar"))
         .yesNo(QStringLiteral("FlagRBinAnbar"))
         .text(QStringLiteral("NameAnbarMaghsad"), 255, QString())
-        .integer(QStringLiteral("CodeAnbarMaghsad"), 0);
+        .integer(QStringLiteral("CodeAnbarMaghsad"), 0)
+        .index(QStringLiteral("IX_Res_tblAnbarSanadSub_Kala"), {QStringLiteral("CodeKala")});
     r.addTable(t);
+
+    // Each line carries its document's kind, so stock sums need no join;
+    // files made before these columns existed get them, every row "no".
+    db::Migration m;
+    m.role = db::Role::Main;
+    m.area = QStringLiteral("stock");
+    m.number = 1;
+    m.name = QStringLiteral("Res_tblAnbarSanadSub: document kind on each line");
+    m.apply = [t](const db::Database &d) {
+        for (const db::Column &c : t.columns)
+            if (!d.columnExists(t.name, c.name))
+                d.exec(db::addColumnStatement(d.engine(), t.name, c));
+        d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Res_tblAnbarSanadSub_Kala ON Res_tblAnbarSanadSub (CodeKala)"));
+    };
+    r.addMigration(m);
 }
 
 } // namespace tarvelo::schema

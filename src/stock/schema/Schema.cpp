@@ -8,6 +8,7 @@ namespace tarvelo::schema {
 void declare_Res_tblAnbarSanad(db::SchemaRegistry &r);
 void declare_Res_tblAnbarSanadSub(db::SchemaRegistry &r);
 void declare_Res_tblKala(db::SchemaRegistry &r);
+void declare_Res_tblTolid(db::SchemaRegistry &r);
 
 void register_stock()
 {
@@ -15,6 +16,7 @@ void register_stock()
         declare_Res_tblAnbarSanad(r);
         declare_Res_tblAnbarSanadSub(r);
         declare_Res_tblKala(r);
+        declare_Res_tblTolid(r);
     });
 }
 

@@ -308,3 +308,12 @@ TEST_F(Migrations, FailingStepRollsBackAndStaysPending)
 }
 
 } // namespace
+
+// A committed write must survive a power cut: WAL with a full sync at commit.
+TEST_F(DbLayer, SqliteCommitsAreFullySynced)
+{
+    if (mainDb().engine() != Engine::Sqlite)
+        GTEST_SKIP() << "PostgreSQL keeps its own durability settings";
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2); // FULL
+}

@@ -1,0 +1,532 @@
+#include "orders/core/OrderStore.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Clock.h"
+#include "common/db/DbError.h"
+#include "common/db/Transaction.h"
+#include "orders/core/InvoiceNumbering.h"
+#include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
+
+#include <QSqlField>
+
+#include <algorithm>
+
+namespace tarvelo::orders {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+const QString kHeader = s("Res_tblSefaresh");
+const QString kLines = s("Res_tblSefareshSub");
+
+double subscriptionNumber(const QString &code) { return readNumber(code); }
+
+QString nowTime() { return Clock::current().now().toString(s("hh:mm:ss")); }
+
+// The money of a header as stored: what was received in cash and by card
+// and what remains add up to the payable amount.
+struct Money {
+    double total = 0, cash = 0, credit = 0, remaining = 0;
+    bool settled() const { return remaining == 0; }
+};
+
+Money moneyOfNew(double payable, bool settledOnSave)
+{
+    Money m;
+    m.total = storedAmount(payable);
+    m.cash = settledOnSave ? m.total : 0;
+    m.remaining = m.total - m.cash;
+    return m;
+}
+
+// An edit keeps what was already paid; only the part still owed moves with
+// the new total. Paying more than the new total is change given back.
+Money moneyOfEdit(double payable, const QSqlRecord &stored, bool settledOnSave)
+{
+    Money m;
+    m.total = storedAmount(payable);
+    m.credit = stored.value(s("CurEtebari")).toDouble();
+    const double owedBeyondCard = std::max(0.0, m.total - m.credit);
+    m.cash = settledOnSave ? owedBeyondCard : std::min(stored.value(s("CurDaryafti")).toDouble(), owedBeyondCard);
+    m.remaining = std::max(0.0, m.total - m.cash - m.credit);
+    return m;
+}
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() || a.toString() == b.toString();
+    bool okA = false, okB = false;
+    const double da = a.toDouble(&okA), db = b.toDouble(&okB);
+    if (okA && okB)
+        return da == db;
+    return a.toString() == b.toString();
+}
+
+} // namespace
+
+double storedAmount(double amount)
+{
+    const double whole = double(wholeRials(amount));
+    return whole > 0 ? whole : 0;
+}
+
+struct OrderStore::LogTarget {
+    db::Database db;
+    QString prefix;       // schema qualifier when written through the main connection
+    bool sharesMain = false;
+};
+
+OrderStore::OrderStore(const Session &session) : m_session(session) {}
+
+void OrderStore::step(const QString &name) const
+{
+    if (stepHook)
+        stepHook(name);
+}
+
+OrderStore::LogTarget OrderStore::logTarget() const
+{
+    const db::Database &main = m_session.main();
+    const db::Database &log = m_session.database(db::Role::Log);
+    LogTarget t;
+    if (main.engine() == db::Engine::Postgres && log.engine() == db::Engine::Postgres) {
+        const QSqlDatabase a = main.qt(), b = log.qt();
+        if (a.hostName() == b.hostName() && a.port() == b.port() && a.databaseName() == b.databaseName()) {
+            // The log is a schema of the same database: one transaction holds both.
+            t.db = main;
+            t.prefix = db::quoteIdent(log.schema()) + QLatin1Char('.');
+            t.sharesMain = true;
+            return t;
+        }
+    }
+    t.db = log;
+    return t;
+}
+
+std::optional<StoredOrder> OrderStore::load(qint64 id) const
+{
+    const db::Database &main = m_session.main();
+    const auto row = main.row(s("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    if (!row)
+        return std::nullopt;
+    StoredOrder o;
+    o.row = *row;
+    const auto text = [&](const char *c) { return row->value(s(c)).toString(); };
+    const auto num = [&](const char *c) { return row->value(s(c)).toDouble(); };
+    const auto flag = [&](const char *c) { return row->value(s(c)).toInt() != 0; };
+    OrderHeader &h = o.record.header;
+    h.id = id;
+    h.number = row->value(s("NumberSefaresh")).toLongLong();
+    h.date = text("DateSefaresh");
+    h.time = text("TimeSabtSefaresh");
+    h.subscriptionCode = row->value(s("CodeMoshtari")).isNull() ? QString() : plainNumber(num("CodeMoshtari"));
+    h.customerName = text("NameMoshtari");
+    h.table = text("NumberMiz");
+    h.mealTime = text("ZamanSefaresh");
+    h.persons = num("TedadNafarServise");
+    h.address = text("AddressMoshtari");
+    h.note = text("DescSefaresh");
+    h.servingPlace = text("MahalServ");
+    h.otherNote = text("txtDescSayer");
+    h.withoutCard = flag("FaghedeKart");
+    h.settled = flag("ChkTasvieh");
+    OrderAmounts &a = o.record.amounts;
+    a.linesTotal = num("CurSefaresh");
+    a.service = num("CurServies");
+    a.delivery = num("CurHamle");
+    a.packaging = num("CurPakage");
+    a.discount = num("CurTakhfif");
+    a.other = num("CurSayer");
+    a.tax = num("3Maliyat");
+    a.payable = num("CurTotal");
+    a.cashReceived = num("CurDaryafti");
+    a.creditReceived = num("CurEtebari");
+    a.remaining = num("CurBaghi");
+    o.cashBoxNumber = row->value(s("NumSandogh")).toLongLong();
+    o.final = flag("Ghatee");
+    o.settled = h.settled;
+    o.staffMeal = flag("CalcKarmandi");
+    o.courierCode = row->value(s("PeykCode")).toLongLong();
+    o.courierName = text("txtNamePayek");
+    o.record.lines = readLines(id);
+    return o;
+}
+
+QVector<OrderLine> OrderStore::readLines(qint64 id) const
+{
+    QVector<OrderLine> out;
+    const auto rows = m_session.main().rows(
+        s("SELECT R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, DescSefareshSub, ValNoeCur "
+          "FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
+        {id});
+    for (const QSqlRecord &r : rows)
+        out << OrderLine{qint32(r.value(0).toLongLong()), r.value(1).toString(), r.value(2).toDouble(), r.value(3).toDouble(),
+                         r.value(4).toDouble(), r.value(5).toString(), r.value(6).toInt()};
+    return out;
+}
+
+void OrderStore::writeLines(qint64 id, const OrderRecord &record) const
+{
+    const db::Database &main = m_session.main();
+    for (int i = 0; i < record.lines.size(); ++i) {
+        const OrderLine &l = record.lines[i];
+        if (l.isEmpty())
+            continue;
+        main.insert(kLines, {{s("R_Sefaresh"), id},
+                             {s("RadifSefaresh"), i + 1},
+                             {s("R_CodeGhaza"), l.code},
+                             {s("NameGhaza"), l.name},
+                             {s("TedadSefaresh"), l.quantity},
+                             {s("MablaghVahesd"), l.unitPrice},
+                             {s("MablaghCol"), l.amount},
+                             {s("VahedSefaresh"), QString()},
+                             {s("NumMiz"), QString()},
+                             {s("NumSandali"), QString()},
+                             {s("DescSefareshSub"), l.note},
+                             {s("ValNoeCur"), l.saleKind > 0 ? l.saleKind : 3}});
+    }
+}
+
+qint64 OrderStore::cashBoxNumber() const
+{
+    const QVariant n = m_session.security().scalar(s("SELECT NumSandogh FROM Res_tblSandogh WHERE NameSandogh = ?"), {m_session.cashBox});
+    if (!n.isValid() || n.isNull())
+        throw UserRefusal(texts::kBadCashBox);
+    return n.toLongLong();
+}
+
+SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) const
+{
+    if (record.storedLines().isEmpty())
+        throw UserRefusal(texts::kEmptyOrder);
+    const qint64 cashBox = cashBoxNumber();
+    const db::Database &main = m_session.main();
+    const OrderHeader &h = record.header;
+    const OrderAmounts &a = record.amounts;
+    const Money money = moneyOfNew(a.payable, settledOnSave);
+    return db::inTransaction(main, [&] {
+        SaveResult r;
+        r.number = InvoiceNumbering::next(main, m_session.userCode, h.date);
+        step(s("numbered"));
+        // The marker is kept for older readers; the identity comes from the insert.
+        main.update(kHeader, {{s("FindRec"), 0}}, s("FindRec = ?"), {m_session.userCode});
+        r.id = main.insert(kHeader,
+                           {{s("NumSandogh"), cashBox},
+                            {s("NumberSefaresh"), r.number},
+                            {s("ZamanSefaresh"), h.mealTime},
+                            {s("TimeSabtSefaresh"), h.time.isEmpty() ? nowTime() : h.time},
+                            {s("DateSefaresh"), h.date},
+                            {s("CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
+                            {s("NameMoshtari"), h.customerName},
+                            {s("DescSefaresh"), h.note},
+                            {s("CodeMahaleSefaresh"), QString()},
+                            {s("DescMahaleSefaresh"), QString()},
+                            {s("NumberMiz"), h.table},
+                            {s("TedadNafarServise"), h.persons},
+                            {s("MahalServ"), h.servingPlace},
+                            {s("CodeSefareshGir"), m_session.userCode},
+                            {s("SefareshGirandeh"), m_session.userName},
+                            {s("CurSefaresh"), storedAmount(a.linesTotal)},
+                            {s("CurServies"), storedAmount(a.service)},
+                            {s("CurHamle"), storedAmount(a.delivery)},
+                            {s("CurPakage"), storedAmount(a.packaging)},
+                            {s("CurTakhfif"), storedAmount(a.discount)},
+                            {s("CurSayer"), storedAmount(a.other)},
+                            {s("txtDescSayer"), QString()},
+                            {s("CurTotal"), money.total},
+                            {s("CurDaryafti"), money.cash},
+                            {s("CurBaghi"), money.remaining},
+                            {s("CurEtebari"), 0},
+                            {s("SaleMali"), m_session.fiscalYear.toInt()},
+                            {s("TypeSabt"), texts::kTemporary},
+                            {s("3Maliyat"), storedAmount(a.tax)},
+                            {s("AddressMoshtari"), h.address},
+                            {s("FaghedeKart"), h.withoutCard ? 1 : 0},
+                            {s("FindRec"), m_session.userCode},
+                            {s("ChkTasvieh"), money.settled() ? 1 : 0}},
+                           s("IdSefaresh"));
+        step(s("header"));
+        writeLines(r.id, record);
+        step(s("lines"));
+        return r;
+    });
+}
+
+std::optional<QSqlRecord> OrderStore::readHeaderForWrite(qint64 id) const
+{
+    const db::Database &main = m_session.main();
+    QString sql = s("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?");
+    if (main.engine() == db::Engine::Postgres)
+        sql += s(" FOR UPDATE");
+    return main.row(sql, {id});
+}
+
+void OrderStore::refuseChangedElsewhere(const StoredOrder &loaded, const QSqlRecord &now) const
+{
+    for (int i = 0; i < now.count(); ++i) {
+        const QString column = now.fieldName(i);
+        if (column.compare(s("FindRec"), Qt::CaseInsensitive) == 0)
+            continue; // the insert marker moves with every new order of the user
+        const int j = loaded.row.indexOf(column);
+        if (j < 0 || !sameValue(loaded.row.value(j), now.value(i)))
+            throw UserRefusal(texts::kChangedElsewhere);
+    }
+    const QVector<OrderLine> lines = readLines(loaded.record.header.id);
+    const QVector<OrderLine> &was = loaded.record.lines;
+    if (lines.size() != was.size())
+        throw UserRefusal(texts::kChangedElsewhere);
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].code != was[i].code || lines[i].quantity != was[i].quantity || lines[i].amount != was[i].amount
+            || lines[i].note != was[i].note)
+            throw UserRefusal(texts::kChangedElsewhere);
+}
+
+db::ColumnValues OrderStore::logHeader(const OrderRecord &record, qint64 cashBox, qint64 number, const QString &date) const
+{
+    const OrderHeader &h = record.header;
+    const OrderAmounts &a = record.amounts;
+    return {{s("NumSandogh"), cashBox},
+            {s("NumberSefaresh"), number},
+            {s("TimeSabtSefaresh"), nowTime()},
+            {s("DateSefaresh"), date},
+            {s("CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
+            {s("NameMoshtari"), h.customerName},
+            {s("DescSefaresh"), h.note},
+            {s("CodeMahaleSefaresh"), QString()},
+            {s("DescMahaleSefaresh"), QString()},
+            {s("NumberMiz"), h.table},
+            {s("TedadNafarServise"), h.persons},
+            {s("MahalServ"), h.servingPlace},
+            {s("CodeSefareshGir"), m_session.userCode},
+            {s("SefareshGirandeh"), m_session.userName},
+            {s("CurSefaresh"), storedAmount(a.linesTotal)},
+            {s("CurServies"), storedAmount(a.service)},
+            {s("CurHamle"), storedAmount(a.delivery)},
+            {s("CurPakage"), storedAmount(a.packaging)},
+            {s("CurTakhfif"), storedAmount(a.discount)},
+            {s("CurSayer"), storedAmount(a.other)},
+            {s("txtDescSayer"), QString()},
+            {s("CurTotal"), storedAmount(a.payable)},
+            {s("CurDaryafti"), a.cashReceived},
+            {s("CurBaghi"), a.remaining},
+            {s("CurEtebari"), a.creditReceived},
+            {s("SaleMali"), m_session.fiscalYear.toInt()},
+            {s("TypeSabt"), texts::kTemporary},
+            {s("3Maliyat"), storedAmount(a.tax)},
+            {s("AddressMoshtari"), h.address}};
+}
+
+qint64 OrderStore::writeLogEntry(const LogTarget &log, const db::ColumnValues &header, const QVector<ChangedLine> &lines) const
+{
+    const auto insertInto = [&](const QString &table, const db::ColumnValues &values, const QString &identity) -> qint64 {
+        QStringList names, marks;
+        QVariantList params;
+        for (const auto &[name, value] : values) {
+            names << db::quoteIdent(name);
+            marks << s("?");
+            params << value;
+        }
+        QString sql = s("INSERT INTO %1%2 (%3) VALUES (%4)")
+                          .arg(log.prefix, db::quoteIdent(table), names.join(s(", ")), marks.join(s(", ")));
+        if (identity.isEmpty()) {
+            log.db.exec(sql, params);
+            return 0;
+        }
+        if (log.db.engine() == db::Engine::Postgres) {
+            QSqlQuery q = log.db.exec(sql + s(" RETURNING ") + db::quoteIdent(identity), params);
+            if (!q.next())
+                throw db::DbError(3146, s("The change-log entry returned no identity"));
+            return q.value(0).toLongLong();
+        }
+        QSqlQuery q = log.db.exec(sql, params);
+        return q.lastInsertId().toLongLong();
+    };
+    const qint64 entry = insertInto(kHeader, header, s("IdSefaresh"));
+    for (const ChangedLine &l : lines)
+        insertInto(kLines,
+                   {{s("R_Sefaresh"), entry},
+                    {s("RadifSefaresh"), l.row},
+                    {s("R_CodeGhaza"), l.code},
+                    {s("NameGhaza"), l.name},
+                    {s("TedadSefaresh"), l.quantity},
+                    {s("MablaghVahesd"), l.unitPrice},
+                    {s("MablaghCol"), l.amount},
+                    {s("VahedSefaresh"), QString()},
+                    {s("NumMiz"), QString()},
+                    {s("NumSandali"), QString()},
+                    {s("DescSefareshSub"), l.note}},
+                   {});
+    return entry;
+}
+
+namespace {
+
+// Commits the order and its change-log entry together. With the log in a
+// file of its own, the entry commits first; if the order then fails to
+// commit, the entry is taken back. A crash between the two commits leaves
+// an entry for a change that did not happen, never a change without one.
+template <typename WriteLog>
+qint64 commitWithLog(db::Transaction &orderTx, const db::Database &logDb, bool sharesMain, bool hasEntry, WriteLog writeLog)
+{
+    if (!hasEntry) {
+        orderTx.commit();
+        return 0;
+    }
+    if (sharesMain) {
+        const qint64 entry = writeLog();
+        orderTx.commit();
+        return entry;
+    }
+    qint64 entry = 0;
+    {
+        db::Transaction logTx(logDb);
+        entry = writeLog();
+        logTx.commit();
+    }
+    try {
+        orderTx.commit();
+    } catch (...) {
+        db::inTransaction(logDb, [&] {
+            logDb.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {entry});
+            logDb.exec(s("DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {entry});
+        });
+        throw;
+    }
+    return entry;
+}
+
+} // namespace
+
+SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &record, bool settledOnSave, bool correction) const
+{
+    if (auto refusal = editRefusal(&loaded, true))
+        throw UserRefusal(*refusal);
+    if (record.storedLines().isEmpty())
+        throw UserRefusal(texts::kEmptyOrder);
+    const qint64 cashBox = cashBoxNumber();
+    const db::Database &main = m_session.main();
+    const qint64 id = loaded.record.header.id;
+    const LogTarget log = logTarget();
+
+    db::Transaction tx(main);
+    const auto now = readHeaderForWrite(id);
+    if (!now)
+        throw UserRefusal(texts::kInvoiceNotFound);
+    refuseChangedElsewhere(loaded, *now);
+    const QVector<OrderLine> stored = readLines(id);
+
+    const OrderHeader &h = record.header;
+    const OrderAmounts &a = record.amounts;
+    const Money money = moneyOfEdit(a.payable, *now, settledOnSave);
+    main.update(kHeader,
+                {{s("CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
+                 {s("NameMoshtari"), h.customerName},
+                 {s("NumberMiz"), h.table},
+                 {s("MahalServ"), h.servingPlace},
+                 {s("CurSefaresh"), storedAmount(a.linesTotal)},
+                 {s("CurSayer"), storedAmount(a.other)},
+                 {s("CurServies"), storedAmount(a.service)},
+                 {s("CurHamle"), storedAmount(a.delivery)},
+                 {s("CurPakage"), storedAmount(a.packaging)},
+                 {s("CurTakhfif"), storedAmount(a.discount)},
+                 {s("CurTotal"), money.total},
+                 {s("CurDaryafti"), money.cash},
+                 {s("CurBaghi"), money.remaining},
+                 {s("ChkTasvieh"), money.settled() ? 1 : 0},
+                 {s("3Maliyat"), storedAmount(a.tax)},
+                 {s("AddressMoshtari"), h.address},
+                 {s("DescSefaresh"), h.note},
+                 {s("FaghedeKart"), h.withoutCard ? 1 : 0},
+                 {s("TedadNafarServise"), h.persons}},
+                s("IdSefaresh = ?"), {id});
+    step(s("header"));
+    main.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
+    writeLines(id, record);
+    step(s("lines"));
+
+    SaveResult r;
+    r.id = id;
+    r.number = now->value(s("NumberSefaresh")).toLongLong();
+    const QVector<ChangedLine> changes = ChangeLog::entryLines(stored, record.lines);
+    if (correction)
+        r.correction = CorrectionBuffer::lines(stored, record.lines);
+    OrderRecord logged = record;
+    logged.header.mealTime = now->value(s("ZamanSefaresh")).toString();
+    logged.amounts.cashReceived = money.cash;
+    logged.amounts.creditReceived = money.credit;
+    logged.amounts.remaining = money.remaining;
+    db::ColumnValues entryHeader = logHeader(logged, cashBox, r.number, now->value(s("DateSefaresh")).toString());
+    entryHeader.insert(2, {s("ZamanSefaresh"), logged.header.mealTime});
+    r.logEntryId = commitWithLog(tx, log.db, log.sharesMain, !changes.isEmpty(), [&] {
+        const qint64 entry = writeLogEntry(log, entryHeader, changes);
+        step(s("log"));
+        return entry;
+    });
+    return r;
+}
+
+void OrderStore::remove(const StoredOrder &loaded) const
+{
+    if (auto refusal = deleteRefusal(&loaded, true))
+        throw UserRefusal(*refusal);
+    const qint64 cashBox = cashBoxNumber();
+    const db::Database &main = m_session.main();
+    const qint64 id = loaded.record.header.id;
+    const LogTarget log = logTarget();
+
+    db::Transaction tx(main);
+    const auto now = readHeaderForWrite(id);
+    if (!now)
+        throw UserRefusal(texts::kInvoiceNotFound);
+    if (now->value(s("Ghatee")).toInt() != 0)
+        throw UserRefusal(texts::kFinalNoDelete);
+    // The copy is what is stored now, received amounts included, so the
+    // payment trail of a settled invoice is not lost with it.
+    const std::optional<StoredOrder> current = load(id);
+    const QVector<ChangedLine> copied = ChangeLog::deletionLines(current->record.lines);
+    const db::ColumnValues entryHeader =
+        logHeader(current->record, cashBox, current->record.header.number, current->record.header.date);
+    main.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
+    main.exec(s("DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    step(s("header"));
+    main.exec(s("DELETE FROM Res_tblPeyk WHERE R_IdSefaresh = ?"), {id});
+    main.exec(s("DELETE FROM Res_tblPozFact WHERE R_IdFact = ?"), {id});
+    commitWithLog(tx, log.db, log.sharesMain, true, [&] {
+        const qint64 entry = writeLogEntry(log, entryHeader, copied);
+        step(s("log"));
+        return entry;
+    });
+}
+
+std::optional<QString> OrderStore::editRefusal(const StoredOrder *loaded, bool invoiceShown) const
+{
+    if (!m_session.access.allows(kOrderFeature, 4))
+        return texts::kNoEditRight;
+    if (!invoiceShown || !loaded)
+        return texts::kNothingToEdit;
+    if (loaded->final)
+        return texts::kFinalNoEdit;
+    if (loaded->settled)
+        return texts::kSettledNoEdit;
+    if (loaded->courierCode != 0 || !loaded->courierName.isEmpty())
+        return texts::kCourierNoEdit;
+    if (loaded->staffMeal)
+        return texts::kStaffMealNoEdit;
+    return std::nullopt;
+}
+
+std::optional<QString> OrderStore::deleteRefusal(const StoredOrder *loaded, bool invoiceShown) const
+{
+    if (loaded && loaded->final)
+        return texts::kFinalNoDelete;
+    if (!m_session.access.allows(kOrderFeature, AccessLevels::kFull))
+        return texts::kNoDeleteRight;
+    if (!invoiceShown || !loaded)
+        return texts::kChooseToDelete;
+    return std::nullopt;
+}
+
+} // namespace tarvelo::orders

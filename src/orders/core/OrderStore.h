@@ -1,0 +1,86 @@
+#pragma once
+// Reads and writes the order record: a new order, an edit of a saved one and
+// a deletion, each one transaction with its number and change-log entry.
+// Every order screen saves through this class.
+#include "common/session/Session.h"
+#include "orders/core/ChangeLog.h"
+#include "orders/core/OrderRecord.h"
+
+#include <QSqlRecord>
+
+#include <functional>
+#include <optional>
+
+namespace tarvelo::orders {
+
+// Feature of the access rights that guards order taking.
+inline constexpr int kOrderFeature = 10;
+
+// An invoice as a load read it. Edit and delete judge by these values, and a
+// save compares them with the row as it is at that moment, so a change made
+// meanwhile by another workstation is not overwritten.
+struct StoredOrder {
+    OrderRecord record;
+    qint64 cashBoxNumber = 0;  // NumSandogh
+    bool final = false;        // Ghatee
+    bool settled = false;      // ChkTasvieh
+    bool staffMeal = false;    // CalcKarmandi
+    qint64 courierCode = 0;    // PeykCode
+    QString courierName;       // txtNamePayek
+    QSqlRecord row;            // the header as stored
+};
+
+struct SaveResult {
+    qint64 id = 0;                   // IdSefaresh
+    qint64 number = 0;               // NumberSefaresh
+    qint64 logEntryId = 0;           // change-log entry, 0 when none was written
+    QVector<ChangedLine> correction; // the correction ticket's lines
+};
+
+// How the store writes the change log: in the order's own transaction when
+// the log is a schema of the same PostgreSQL database, else in its own file.
+class OrderStore {
+public:
+    explicit OrderStore(const Session &session);
+
+    std::optional<StoredOrder> load(qint64 id) const;
+
+    // The cash box's number by its name (the login's box); refused with the
+    // invalid-box message when there is none.
+    qint64 cashBoxNumber() const;
+
+    // Inserts `record` as a new order. `settledOnSave`: what it pays is
+    // received in cash now.
+    SaveResult insert(const OrderRecord &record, bool settledOnSave) const;
+    // Writes `record` over the invoice `loaded` showed; `correction` also
+    // returns the lines for the correction ticket.
+    SaveResult update(const StoredOrder &loaded, const OrderRecord &record, bool settledOnSave, bool correction) const;
+    // Deletes the invoice `loaded` showed, after its copy into the change log.
+    void remove(const StoredOrder &loaded) const;
+
+    // The refusal Edit gives for `loaded` at the user's level, or nothing.
+    std::optional<QString> editRefusal(const StoredOrder *loaded, bool invoiceShown) const;
+    std::optional<QString> deleteRefusal(const StoredOrder *loaded, bool invoiceShown) const;
+
+    // Runs at the named steps inside a save's transaction (tests stop a
+    // save there).
+    std::function<void(const QString &step)> stepHook;
+
+private:
+    struct LogTarget;
+    LogTarget logTarget() const;
+    void step(const QString &name) const;
+    QVector<OrderLine> readLines(qint64 id) const;
+    void writeLines(qint64 id, const OrderRecord &record) const;
+    std::optional<QSqlRecord> readHeaderForWrite(qint64 id) const;
+    void refuseChangedElsewhere(const StoredOrder &loaded, const QSqlRecord &now) const;
+    qint64 writeLogEntry(const LogTarget &log, const db::ColumnValues &header, const QVector<ChangedLine> &lines) const;
+    db::ColumnValues logHeader(const OrderRecord &record, qint64 cashBox, qint64 number, const QString &date) const;
+
+    const Session &m_session;
+};
+
+// Whole rials as the header stores them: rounded, nothing below 0.
+double storedAmount(double amount);
+
+} // namespace tarvelo::orders
