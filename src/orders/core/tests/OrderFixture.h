@@ -1,0 +1,73 @@
+#pragma once
+// A logged-in order taker with a cash box, order settings and a small menu,
+// and helpers that build orders the way a screen does.
+#include "common/db/Transaction.h"
+#include "common/testing/TestDatabase.h"
+#include "orders/core/OrderStore.h"
+#include "orders/core/OrderTexts.h"
+
+namespace tarvelo::orders::testing {
+
+inline QString u(const char *t) { return QString::fromUtf8(t); }
+
+inline OrderLine line(qint32 code, double quantity, double price, const QString &note = {})
+{
+    return OrderLine{code, QStringLiteral("item %1").arg(code), quantity, price, quantity * price, note, 1};
+}
+
+// An order as a screen hands it to the store: lines and the amounts its
+// totals computed.
+inline OrderRecord order(const QVector<OrderLine> &lines, const QString &date = QStringLiteral("1403/01/01"),
+                         double extra = 0)
+{
+    OrderRecord r;
+    r.header.date = date;
+    r.header.subscriptionCode = QStringLiteral("0");
+    r.header.customerName = texts::kNoSubscription;
+    r.lines = lines;
+    double sum = 0;
+    for (const OrderLine &l : lines)
+        sum += l.amount;
+    r.amounts.linesTotal = sum;
+    r.amounts.other = extra;
+    r.amounts.payable = sum + extra;
+    return r;
+}
+
+class OrderStoreFixture : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch});
+        session.cashBox = u("صندوق اصلي");
+        session.userCode = 7;
+        session.userName = u("سفارش گير");
+        security().exec(u("DELETE FROM Res_tblSandogh"));
+        security().insert(u("Res_tblSandogh"), {{u("NumSandogh"), 3}, {u("NameSandogh"), session.cashBox}});
+        numbering(7, texts::kPeriodDaily, 1);
+    }
+
+    const db::Database &security() const { return database(db::Role::Security); }
+    const db::Database &logDb() const { return database(db::Role::Log); }
+
+    void numbering(int user, const QString &period, int start)
+    {
+        mainDb().exec(u("DELETE FROM Res_tblSefareshSet WHERE R_Code = ?"), {user});
+        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), user}, {u("SetDorehNum"), period}, {u("SetStartNum"), start}});
+    }
+    // A stored header as another screen or an older program left it.
+    qint64 storedOrder(qint64 number, const QString &date)
+    {
+        const qint64 id = mainDb().insert(u("Res_tblSefaresh"), {{u("NumberSefaresh"), number}, {u("DateSefaresh"), date}},
+                                          u("IdSefaresh"));
+        mainDb().insert(u("Res_tblSefareshSub"), {{u("R_Sefaresh"), id}, {u("R_CodeGhaza"), 1}, {u("TedadSefaresh"), 1}});
+        return id;
+    }
+    int count(const db::Database &d, const QString &sql, const QVariantList &p = {}) const { return d.scalar(sql, p).toInt(); }
+    double value(const QString &column, qint64 id) const
+    {
+        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(column)), {id}).toDouble();
+    }
+};
+
+} // namespace tarvelo::orders::testing

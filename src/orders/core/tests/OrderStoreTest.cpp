@@ -1,0 +1,257 @@
+#include "OrderFixture.h"
+
+#include "common/core/AppError.h"
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+using namespace tarvelo::orders::testing;
+
+namespace {
+
+class OrderStoreTest : public OrderStoreFixture {
+protected:
+    OrderStore store() const { return OrderStore(session); }
+    StoredOrder loaded(qint64 id) const
+    {
+        auto o = store().load(id);
+        EXPECT_TRUE(o.has_value());
+        return *o;
+    }
+    QString refusal(const std::function<void()> &f)
+    {
+        try {
+            f();
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+        return {};
+    }
+    int headers() const { return count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")); }
+    int lines() const { return count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefareshSub")); }
+    int logEntries() const { return count(logDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")); }
+    QStringList logNotes() const
+    {
+        QStringList out;
+        for (const QSqlRecord &r : logDb().rows(u("SELECT R_CodeGhaza, TedadSefaresh, RadifSefaresh, DescSefareshSub FROM Res_tblSefareshSub ORDER BY IdSefareshSub")))
+            out << QStringLiteral("%1 x%2 @%3%4").arg(r.value(0).toInt()).arg(r.value(1).toDouble()).arg(r.value(2).toInt()).arg(r.value(3).toString());
+        return out;
+    }
+};
+
+TEST_F(OrderStoreTest, NewOrderStoresTheComputedRecordWithItsNumberAndIdentity)
+{
+    OrderRecord r = order({line(1, 2, 1000, u("بدون پياز")), line(2, 1, 2500.4)});
+    r.lines.insert(1, OrderLine{}); // an empty grid row keeps its number out
+    r.amounts.payable = 4500.6;
+    const SaveResult first = store().insert(r, false);
+    const SaveResult second = store().insert(order({line(3, 1, 700)}), true);
+
+    EXPECT_EQ(first.number, 1);
+    EXPECT_EQ(second.number, 2);
+    EXPECT_NE(first.id, second.id);
+    EXPECT_EQ(value(u("NumSandogh"), first.id), 3);
+    EXPECT_EQ(value(u("CodeMoshtari"), first.id), 0);
+    EXPECT_EQ(value(u("CurTotal"), first.id), 4501);
+    EXPECT_EQ(value(u("CurDaryafti"), first.id), 0);
+    EXPECT_EQ(value(u("CurBaghi"), first.id), 4501);
+    EXPECT_EQ(value(u("ChkTasvieh"), first.id), 0);
+    // Saved as settled: paid in full, nothing owed.
+    EXPECT_EQ(value(u("CurDaryafti"), second.id), 700);
+    EXPECT_EQ(value(u("CurBaghi"), second.id), 0);
+    EXPECT_EQ(value(u("ChkTasvieh"), second.id), 1);
+    // The older readers' marker sits on this user's newest order only.
+    EXPECT_EQ(value(u("FindRec"), first.id), 0);
+    EXPECT_EQ(value(u("FindRec"), second.id), 7);
+
+    const StoredOrder back = loaded(first.id);
+    EXPECT_EQ(back.record.header.customerName, texts::kNoSubscription);
+    ASSERT_EQ(back.record.lines.size(), 2);
+    EXPECT_EQ(mainDb().scalar(u("SELECT RadifSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND R_CodeGhaza = 2"), {first.id}).toInt(), 3);
+    EXPECT_EQ(back.record.lines[0].note, u("بدون پياز"));
+}
+
+TEST_F(OrderStoreTest, RefusalsWriteNothing)
+{
+    session.cashBox = u("صندوق ناشناس");
+    EXPECT_EQ(refusal([&] { store().insert(order({line(1, 1, 100)}), false); }), texts::kBadCashBox);
+    session.cashBox = u("صندوق اصلي");
+    EXPECT_EQ(refusal([&] { store().insert(order({OrderLine{}}), false); }), texts::kEmptyOrder);
+    EXPECT_EQ(headers(), 0);
+    EXPECT_EQ(lines(), 0);
+}
+
+TEST_F(OrderStoreTest, FailureHalfWayLeavesNothingAndARetryDoesNotDuplicate)
+{
+    for (const QString &at : {u("numbered"), u("header"), u("lines")}) {
+        SCOPED_TRACE(at.toStdString());
+        OrderStore failing(session);
+        failing.stepHook = [&](const QString &step) {
+            if (step == at)
+                throw std::runtime_error("disk full");
+        };
+        EXPECT_ANY_THROW(failing.insert(order({line(1, 1, 100), line(2, 1, 100)}), false));
+        EXPECT_EQ(headers(), 0);
+        EXPECT_EQ(lines(), 0);
+    }
+    const SaveResult r = store().insert(order({line(1, 1, 100), line(2, 1, 100)}), false);
+    EXPECT_EQ(r.number, 1);
+    EXPECT_EQ(headers(), 1);
+    EXPECT_EQ(lines(), 2);
+}
+
+TEST_F(OrderStoreTest, EditKeepsNumberDatePaymentsAndWritesTheComputedTotal)
+{
+    const SaveResult saved = store().insert(order({line(1, 2, 1000)}), false);
+    // Another screen took a partial payment: 500 in cash and 300 by card.
+    mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), 500}, {u("CurEtebari"), 300}, {u("CurBaghi"), 1200}}, u("IdSefaresh = ?"), {saved.id});
+    StoredOrder o = loaded(saved.id);
+    // The payable box of a loaded invoice shows what is owed (1200); the
+    // record carries what the totals computed.
+    OrderRecord edited = order({line(1, 3, 1000)});
+    edited.header.customerName = u("مشتري تازه");
+    const SaveResult r = store().update(o, edited, false, false);
+
+    EXPECT_EQ(r.number, saved.number);
+    EXPECT_EQ(value(u("CurTotal"), saved.id), 3000);
+    EXPECT_EQ(value(u("CurDaryafti"), saved.id), 500);
+    EXPECT_EQ(value(u("CurEtebari"), saved.id), 300);
+    EXPECT_EQ(value(u("CurBaghi"), saved.id), 2200);
+    EXPECT_EQ(value(u("ChkTasvieh"), saved.id), 0);
+    EXPECT_EQ(mainDb().scalar(u("SELECT DateSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {saved.id}).toString(), u("1403/01/01"));
+    EXPECT_EQ(mainDb().scalar(u("SELECT NameMoshtari FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {saved.id}).toString(), u("مشتري تازه"));
+
+    // Settling on an edit pays only what remains.
+    o = loaded(saved.id);
+    store().update(o, edited, true, false);
+    EXPECT_EQ(value(u("CurDaryafti"), saved.id), 2700);
+    EXPECT_EQ(value(u("CurEtebari"), saved.id), 300);
+    EXPECT_EQ(value(u("CurBaghi"), saved.id), 0);
+    EXPECT_EQ(value(u("ChkTasvieh"), saved.id), 1);
+}
+
+TEST_F(OrderStoreTest, ChangeLogAndCorrectionTicketOfAnEdit)
+{
+    const SaveResult saved = store().insert(order({line(1, 2, 100, u("تند")), line(2, 1, 50)}), false);
+    const OrderRecord edited = order({line(1, 3, 100, u("تند")), line(3, 1, 70)});
+    const SaveResult r = store().update(loaded(saved.id), edited, false, true);
+
+    ASSERT_NE(r.logEntryId, 0);
+    EXPECT_EQ(logNotes(), QStringList({u("1 x2 @1") + texts::kLogQuantityUp, u("3 x1 @2") + texts::kLogItemAdded,
+                                       u("2 x1 @3") + texts::kLogItemRemoved}));
+    EXPECT_EQ(count(logDb(), u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {r.logEntryId}), 3);
+    EXPECT_EQ(logDb().scalar(u("SELECT CodeSefareshGir FROM Res_tblSefaresh")).toInt(), 7);
+    EXPECT_EQ(logDb().scalar(u("SELECT NumSandogh FROM Res_tblSefaresh")).toInt(), 3);
+
+    ASSERT_EQ(r.correction.size(), 3);
+    EXPECT_EQ(r.correction[0].note, u("تند - ") + texts::kFixQuantityWas + u("2"));
+    EXPECT_EQ(r.correction[0].quantity, 3);
+    EXPECT_EQ(r.correction[1].note, u(" - ") + texts::kFixAdded);
+    EXPECT_EQ(r.correction[2].note, u(" - ") + texts::kFixRemoved);
+    EXPECT_EQ(r.correction[2].row, 3);
+
+    // Only the header changed: no entry is left.
+    OrderRecord discounted = edited;
+    discounted.amounts.discount = 20;
+    discounted.amounts.payable -= 20;
+    const SaveResult none = store().update(loaded(saved.id), discounted, false, true);
+    EXPECT_EQ(none.logEntryId, 0);
+    EXPECT_TRUE(none.correction.isEmpty());
+    EXPECT_EQ(logEntries(), 1);
+}
+
+TEST_F(OrderStoreTest, TwoLinesOfOneItemCompareByTheirTotal)
+{
+    const SaveResult saved = store().insert(order({line(1, 1, 100), line(1, 2, 100)}), false);
+    // The same three units on one line: nothing changed in what was ordered.
+    store().update(loaded(saved.id), order({line(1, 3, 100)}), false, false);
+    EXPECT_EQ(logEntries(), 0);
+    store().update(loaded(saved.id), order({line(1, 1, 100), line(1, 1, 100)}), false, false);
+    EXPECT_EQ(logNotes(), QStringList({u("1 x3 @1") + texts::kLogQuantityDown}));
+}
+
+TEST_F(OrderStoreTest, EditOfAnInvoiceChangedElsewhereIsRefused)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const db::Database &, qint64)> meanwhile;
+    };
+    const QVector<Case> cases = {
+        {"settled", [](const db::Database &d, qint64 id) { d.update(u("Res_tblSefaresh"), {{u("ChkTasvieh"), 1}, {u("CurDaryafti"), 200}, {u("CurBaghi"), 0}}, u("IdSefaresh = ?"), {id}); }},
+        {"given to a courier", [](const db::Database &d, qint64 id) { d.update(u("Res_tblSefaresh"), {{u("PeykCode"), 12}, {u("txtNamePayek"), u("رضايي")}}, u("IdSefaresh = ?"), {id}); }},
+        {"lines changed", [](const db::Database &d, qint64 id) { d.update(u("Res_tblSefareshSub"), {{u("TedadSefaresh"), 5}}, u("R_Sefaresh = ?"), {id}); }},
+        {"deleted", [](const db::Database &d, qint64 id) { d.exec(u("DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const SaveResult saved = store().insert(order({line(1, 2, 100)}), false);
+        const StoredOrder o = loaded(saved.id);
+        const db::Database other = openAnother(db::Role::Main);
+        c.meanwhile(other, saved.id);
+        const QString text = refusal([&] { store().update(o, order({line(1, 9, 100)}), false, false); });
+        EXPECT_TRUE(text == texts::kChangedElsewhere || text == texts::kInvoiceNotFound) << text.toStdString();
+        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND TedadSefaresh = 9"), {saved.id}), 0);
+        EXPECT_EQ(logEntries(), 0);
+    }
+}
+
+TEST_F(OrderStoreTest, EditAndDeleteRefusalsByLevelAndState)
+{
+    const SaveResult saved = store().insert(order({line(1, 2, 100)}), false);
+    StoredOrder o = loaded(saved.id);
+
+    session.access.setLevel(kOrderFeature, 3);
+    EXPECT_EQ(store().editRefusal(nullptr, false), texts::kNoEditRight);
+    EXPECT_EQ(refusal([&] { store().update(o, order({line(1, 5, 100)}), false, false); }), texts::kNoEditRight);
+    session.access.setLevel(kOrderFeature, 4);
+    EXPECT_EQ(store().editRefusal(nullptr, false), texts::kNothingToEdit);
+    EXPECT_EQ(refusal([&] { store().remove(o); }), texts::kNoDeleteRight);
+
+    StoredOrder finalAndSettled = o;
+    finalAndSettled.final = finalAndSettled.settled = true;
+    EXPECT_EQ(store().editRefusal(&finalAndSettled, true), texts::kFinalNoEdit);
+    EXPECT_EQ(store().deleteRefusal(&finalAndSettled, true), texts::kFinalNoDelete); // before the rights test
+    StoredOrder meal = o;
+    meal.staffMeal = true;
+    EXPECT_EQ(store().editRefusal(&meal, true), texts::kStaffMealNoEdit);
+    EXPECT_EQ(lines(), 1);
+    EXPECT_EQ(value(u("CurTotal"), saved.id), 200);
+}
+
+TEST_F(OrderStoreTest, DeleteCopiesTheStoredInvoiceAndRemovesEverythingInOneGo)
+{
+    const SaveResult saved = store().insert(order({line(1, 2, 100), line(2, 1, 300)}), true);
+    const SaveResult other = store().insert(order({line(1, 1, 100)}), false);
+    mainDb().insert(u("Res_tblPeyk"), {{u("R_IdSefaresh"), saved.id}});
+    mainDb().insert(u("Res_tblPozFact"), {{u("R_IdFact"), saved.id}, {u("Mablagh"), 100}});
+    const StoredOrder o = loaded(saved.id);
+
+    // A final invoice stays whatever the level.
+    mainDb().update(u("Res_tblSefaresh"), {{u("Ghatee"), 1}}, u("IdSefaresh = ?"), {other.id});
+    EXPECT_EQ(refusal([&] { store().remove(loaded(other.id)); }), texts::kFinalNoDelete);
+
+    // A failure while writing the copy leaves the invoice as it was.
+    OrderStore failing(session);
+    failing.stepHook = [](const QString &step) {
+        if (step == u("log"))
+            throw std::runtime_error("log full");
+    };
+    EXPECT_ANY_THROW(failing.remove(o));
+    EXPECT_EQ(headers(), 2);
+    EXPECT_EQ(logEntries(), 0);
+
+    store().remove(o);
+    EXPECT_EQ(headers(), 1);
+    EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {saved.id}), 0);
+    EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblPeyk WHERE R_IdSefaresh = ?"), {saved.id}), 0);
+    EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {saved.id}), 0);
+    // The copy keeps what was received, so the payment trail survives.
+    const auto copy = logDb().row(u("SELECT CurTotal, CurDaryafti, CurBaghi, NumberSefaresh, CodeSefareshGir FROM Res_tblSefaresh"));
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->value(0).toDouble(), 500);
+    EXPECT_EQ(copy->value(1).toDouble(), 500);
+    EXPECT_EQ(copy->value(2).toDouble(), 0);
+    EXPECT_EQ(copy->value(3).toInt(), saved.number);
+    EXPECT_EQ(logNotes(), QStringList({u("1 x2 @1") + texts::kLogInvoiceDeleted, u("2 x1 @2") + texts::kLogInvoiceDeleted}));
+}
+
+} // namespace
