@@ -59,7 +59,7 @@ void BM_RawSqlite(benchmark::State &state)
     check(sqlite3_open(dir.filePath(QStringLiteral("raw.db")).toUtf8().constData(), &h), h);
     sqlite3_busy_timeout(h, 30000);
     check(sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), h);
-    check(sqlite3_exec(h, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr), h);
+    check(sqlite3_exec(h, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr), h);
     check(sqlite3_exec(h, kCreateHeader, nullptr, nullptr, nullptr), h);
     check(sqlite3_exec(h, kCreateLine, nullptr, nullptr, nullptr), h);
     const QByteArray name = QStringLiteral("چلو کباب").toUtf8();

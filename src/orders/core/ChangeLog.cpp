@@ -1,5 +1,6 @@
 #include "orders/core/ChangeLog.h"
 
+#include "common/db/Transaction.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 
@@ -112,6 +113,25 @@ QVector<ChangedLine> CorrectionBuffer::lines(const QVector<OrderLine> &stored, c
         out << fromTotal(gridRows(grid), s.code, was, was.first.note + dash + texts::kFixRemoved);
     }
     return out;
+}
+
+void CorrectionBuffer::write(const db::Database &scratch, qint64 id, const QVector<ChangedLine> &lines)
+{
+    db::inTransaction(scratch, [&] {
+        scratch.exec(QStringLiteral("DELETE FROM Res_tblSefareshSub"));
+        for (const ChangedLine &l : lines)
+            scratch.insert(QStringLiteral("Res_tblSefareshSub"), {{QStringLiteral("R_Sefaresh"), id},
+                                                                  {QStringLiteral("RadifSefaresh"), l.row},
+                                                                  {QStringLiteral("R_CodeGhaza"), l.code},
+                                                                  {QStringLiteral("NameGhaza"), l.name},
+                                                                  {QStringLiteral("TedadSefaresh"), l.quantity},
+                                                                  {QStringLiteral("MablaghVahesd"), wholeRials(l.unitPrice)},
+                                                                  {QStringLiteral("MablaghCol"), wholeRials(l.amount)},
+                                                                  {QStringLiteral("VahedSefaresh"), QString()},
+                                                                  {QStringLiteral("NumMiz"), QString()},
+                                                                  {QStringLiteral("NumSandali"), QString()},
+                                                                  {QStringLiteral("DescSefareshSub"), l.note}});
+    });
 }
 
 } // namespace tarvelo::orders

@@ -2,6 +2,7 @@
 // What an edit changed in an invoice's lines, as the change log and the
 // correction ticket record it. Lines of one item are compared by the item's
 // total quantity, so two lines of one item count once on each side.
+#include "common/db/Database.h"
 #include "orders/core/OrderRecord.h"
 
 namespace tarvelo::orders {
@@ -32,6 +33,9 @@ public:
     // The changed lines a correction ticket prints, with the new values and
     // each line's note followed by what changed.
     static QVector<ChangedLine> lines(const QVector<OrderLine> &stored, const QVector<OrderLine> &grid);
+    // Replaces the workstation's buffer (scratch database) with `lines` of
+    // invoice `id`; every edit save calls it, an empty list empties it.
+    static void write(const db::Database &scratch, qint64 id, const QVector<ChangedLine> &lines);
 };
 
 } // namespace tarvelo::orders

@@ -90,6 +90,14 @@ const TotalsResult &OrderDraft::recalculate(const MenuSnapshot &menu, bool dropT
     return m_totals;
 }
 
+void OrderDraft::setLines(const QVector<OrderLine> &lines)
+{
+    clear();
+    if (!lines.isEmpty())
+        m_lines = lines;
+    m_totals.lines = m_lines;
+}
+
 OrderRecord OrderDraft::record(const OrderHeader &header) const
 {
     OrderRecord r;

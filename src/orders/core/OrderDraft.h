@@ -25,6 +25,8 @@ public:
     void setNote(int row, const QString &note);
     // Removes the line; the only line is emptied instead.
     void removeLine(int row);
+    // The lines of a saved invoice, as stored (an empty list leaves one empty row).
+    void setLines(const QVector<OrderLine> &lines);
 
     const QVector<OrderLine> &lines() const { return m_lines; }
     bool hasItems() const;

@@ -4,7 +4,9 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "app/settings/FrmSetting.h"
 #include "orders/core/ContractPrices.h"
+#include "orders/core/OrderFormStartup.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 
@@ -82,14 +84,15 @@ FrmSefareshEsayBig::FrmSefareshEsayBig(Session &session, int orderFormKind, QWid
         loadOrderSettings();
         if (!m_ready)
             return;
-        cmdNew->setEnabled(true);
-        setEntryLocked(true);
+        m_controller.opened();
+        applyState();
         SSTab1->setCurrentIndex(m_orderFormKind == 2 ? 1 : 0);
         loadCategories();
         if (m_draft.settings.roundPayable) {
             lblRound->setText(m_session.settings.flag(s("chk12")) ? texts::kRoundToman : texts::kRoundRial);
             lblRound->show();
         }
+        prepareWindow();
     });
 }
 
@@ -174,11 +177,9 @@ void FrmSefareshEsayBig::buildUi()
         });
     });
     GridMaster->installEventFilter(this);
-    cmdNew = ui::namedButton(this, s("cmdNew"), QStringLiteral("جديد"));
-    connect(cmdNew, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { newOrder(); }); });
-    lineButtons->addWidget(cmdNew);
     lineButtons->addStretch();
     left->addLayout(lineButtons);
+    left->addLayout(buildCommands());
     left->addWidget(buildTotals());
 
     SSTab1 = new QTabWidget(this);
@@ -191,6 +192,66 @@ void FrmSefareshEsayBig::buildUi()
 
     root->addLayout(left, 1);
     root->addWidget(SSTab1);
+}
+
+QLayout *FrmSefareshEsayBig::buildCommands()
+{
+    auto *bar = new QGridLayout;
+    auto command = [&](QPushButton *&b, const char *name, const QString &caption, void (FrmSefareshEsayBig::*run)()) {
+        b = ui::namedButton(this, s(name), caption);
+        connect(b, &QPushButton::clicked, this, [this, run] { ui::guarded(ui::kBlankLabel, [this, run] { (this->*run)(); }); });
+        return b;
+    };
+    int column = 0;
+    for (QPushButton *b : {command(cmdNew, "cmdNew", texts::kCapNew, &FrmSefareshEsayBig::newOrder),
+                           command(cmdEdit, "cmdEdit", texts::kCapEdit, &FrmSefareshEsayBig::editInvoice),
+                           command(cmdSabt, "cmdSabt", texts::kCapSave, &FrmSefareshEsayBig::saveOrder),
+                           command(cmdUndo, "cmdUndo", texts::kCapUndo, &FrmSefareshEsayBig::undo),
+                           command(cmdDel, "cmdDel", texts::kCapDelete, &FrmSefareshEsayBig::deleteInvoice),
+                           command(cmdTasviyeh, "cmdTasviyeh", texts::kCapSettle, &FrmSefareshEsayBig::toggleSettleOnSave),
+                           command(cmdEslahi, "cmdEslahi", texts::kCapCorrection, &FrmSefareshEsayBig::correctionSave)})
+        bar->addWidget(b, 0, column++);
+    m_entryFields << cmdTasviyeh;
+    cmdPrint = ui::namedButton(this, s("cmdPrint"), texts::kCapPrint);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { runKey(Qt::Key_F12); });
+    bar->addWidget(cmdPrint, 0, column++);
+
+    lblSabtNumSefaresh = ui::namedLabel(this, s("lblSabtNumSefaresh"), QString());
+    lblDate = ui::namedLabel(this, s("lblDate"), m_session.workingDate);
+    txtVarNumRecSefaresh = ui::namedLineEdit(this, s("txtVarNumRecSefaresh"));
+    txtVarNumRecSefaresh->hide();
+    cmbSetPrinterPaper = new QComboBox(this);
+    cmbSetPrinterPaper->setObjectName(s("cmbSetPrinterPaper"));
+    chkNoPrint = ui::namedCheckBox(this, s("chkNoPrint"), texts::kCapNoPrint);
+    chkSaveCur = ui::namedCheckBox(this, s("chkSaveCur"), texts::kCapKeepPercents);
+    cmdNewForm = ui::namedButton(this, s("cmdNewForm"), texts::kCapNewForm);
+    cmdNewForm->setToolTip(texts::kTipNewForm);
+    cmdNewForm->hide();
+    connect(cmdNewForm, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { openNewForm(); }); });
+    cmdOSK = ui::namedButton(this, s("cmdOSK"), texts::kCapOsk);
+    cmdOSK->setToolTip(texts::kTipOsk);
+    connect(cmdOSK, &QPushButton::clicked, this, [] {
+        ui::guarded(ui::kBlankLabel, [] {
+            QString program;
+            if (!OrderFormStartup::startOnScreenKeyboard(&program))
+                ui::Messages::warning(texts::kOskNotStarted.arg(program));
+        });
+    });
+    auto *cmdSetting = ui::namedButton(this, s("cmdSetting"), texts::kCapSetting);
+    connect(cmdSetting, &QPushButton::clicked, this, [this] {
+        ui::guarded(ui::kBlankLabel, [this] {
+            // The settings form keeps its own access check; nothing here is re-read.
+            if (!app::settings::FrmSetting::mayOpen(m_session, app::settings::FrmSetting::SoftwareMode))
+                return;
+            app::settings::FrmSetting f(m_session, app::settings::FrmSetting::SoftwareMode, this);
+            f.exec();
+        });
+    });
+    cmdSetting->setEnabled(app::settings::FrmSetting::mayOpen(m_session, app::settings::FrmSetting::SoftwareMode));
+    column = 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{lblSabtNumSefaresh, lblDate, cmbSetPrinterPaper, chkNoPrint, chkSaveCur, cmdNewForm, cmdOSK, cmdSetting})
+        bar->addWidget(w, 1, column++);
+    return bar;
 }
 
 QWidget *FrmSefareshEsayBig::buildHeader()
@@ -506,6 +567,9 @@ void FrmSefareshEsayBig::fillCategoryPanel(int panel)
         name->setToolTip(formatGrouped(rows[r].salePrice));
         grid->setItem(r, 1, name);
     }
+    // A refilled panel shows its remaining quantities at once, not blank cells.
+    if (m_showStock)
+        refreshStock();
 }
 
 void FrmSefareshEsayBig::setEntryLocked(bool locked)
@@ -525,6 +589,7 @@ void FrmSefareshEsayBig::clearOrderFields()
         b->setText(s("0"));
     lblSabtMablaghCol->clear();
     lblMaliyat->clear();
+    lblSabtNumSefaresh->clear();
 }
 
 void FrmSefareshEsayBig::newOrder()
@@ -534,14 +599,26 @@ void FrmSefareshEsayBig::newOrder()
     txtGrid->hide();
     txtGrid->setText(s("0"));
     DescSefareshSub->hide();
-    m_newMode = true;
-    m_editMode = false;
-    setEntryLocked(false);
+    // The previous invoice's payable, for the change of the next payment.
+    lblFactorBefor->setText(txtSabtBaghi->text());
+    cmdTasviyeh->setText(texts::kCapSettle);
+    m_saveAsSettled = false;
+    lblDate->setText(m_session.workingDate);
+    m_controller.newOrder();
+    applyState();
     m_recalculating = true; // clearing the percents is no edit of the order
     clearOrderFields();
+    if (chkSaveCur->isChecked()) {
+        txtTakhfif->setText(plainNumber(m_keptDiscountPercent));
+        txtSayerAdd->setText(plainNumber(m_keptOtherPercent));
+    }
     m_recalculating = false;
     m_draft.pricing.subscriptionCode.clear();
     showLines();
+    if (!m_nextCustomerCode.isEmpty()) {
+        cmbSabtCode->setEditText(m_nextCustomerCode);
+        lookUpCustomer();
+    }
     if (m_orderFormKind == 2)
         SSTab1->setCurrentIndex(1);
     else {
@@ -1087,14 +1164,16 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
             }
         } else if (w == GridMaster) {
             // F8 removes the current line; every key recalculates the open order.
+            if (key->key() == Qt::Key_F8) {
+                runKey(Qt::Key_F8);
+                return true;
+            }
             ui::guarded(ui::kBlankLabel, [&] {
-                if (key->key() == Qt::Key_F8 || !isEntering())
+                if (!isEntering())
                     removeCurrentLine();
                 else
                     recalculate();
             });
-            if (key->key() == Qt::Key_F8)
-                return true;
         } else if (w == txtGrid && key->key() == Qt::Key_F8) {
             ui::guarded(ui::kBlankLabel, [this] { removeCurrentLine(); });
             return true;

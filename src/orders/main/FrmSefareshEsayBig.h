@@ -6,10 +6,14 @@
 #include "common/session/Session.h"
 #include "orders/core/MenuLookup.h"
 #include "orders/core/OrderDraft.h"
+#include "orders/core/OrderFormController.h"
+#include "orders/core/OrderStore.h"
 
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <memory>
 
 class QComboBox;
@@ -20,6 +24,9 @@ class QPushButton;
 class QCheckBox;
 class QTabWidget;
 class QTableWidget;
+class QKeyEvent;
+class QCloseEvent;
+class QLayout;
 
 namespace tarvelo::orders {
 
@@ -46,6 +53,28 @@ public:
     void pressEnter();
     void lookUpCustomer();           // by the subscription-code box
 
+    // Saved invoices: the record commands of the form's buttons and keys.
+    void loadInvoice(qint64 id);     // shows a saved invoice (the invoice list's choice)
+    void editInvoice();              // Edit
+    void saveOrder();                // Save
+    void correctionSave();           // Correction: saves an edit and prints only the changes
+    void undo();                     // Undo
+    void deleteInvoice();            // Delete
+    void runKey(int qtKey);          // F1..F12 from anywhere on the form
+    void refreshStock();             // remaining quantities of the item grids
+    void openNewForm();              // a further order window beside this one
+    void toggleSettleOnSave();
+
+    const OrderFormController &controller() const { return m_controller; }
+    // The invoice this window shows, as it was loaded or saved.
+    const std::optional<StoredOrder> &shownInvoice() const { return m_shown; }
+    bool correctionMode() const { return m_correctionMode; }
+
+    // Printing of an invoice of this window: the print dispatch connects here.
+    // `fromSave`: printed by the save (no reprint mark); `correction`: the
+    // kitchen tickets list only the changes.
+    std::function<void(qint64 invoiceId, bool fromSave, bool correction)> printInvoice;
+
     int keypadTarget() const { return m_keypadTarget; }
     bool keypadAppend() const { return m_keypadAppend; }
     bool isEntering() const { return m_newMode || m_editMode; }
@@ -54,12 +83,15 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     struct AmountBox;
 
     void buildUi();
     QWidget *buildHeader();
+    QLayout *buildCommands();
     QWidget *buildTotals();
     QWidget *buildGridTab();
     QWidget *buildTouchTab();
@@ -69,6 +101,12 @@ private:
     void clearItemButtons();
     void setEntryLocked(bool locked);
     void clearOrderFields();
+    void applyState();
+    void showInvoice(const StoredOrder &o);
+    OrderHeader headerFromBoxes() const;
+    void prepareWindow();
+    void startCallerId();
+    void writeDefaults();
 
     void showLines();
     void openQuantityEditor(int row);
@@ -108,6 +146,14 @@ private:
     QWidget *m_focusedBox = nullptr;
 
     std::unique_ptr<MenuLookup> m_menu;
+    OrderFormController m_controller;
+    std::optional<StoredOrder> m_shown;
+    bool m_saveAsSettled = false;
+    bool m_correctionMode = false;
+    bool m_showStock = false;
+    double m_keptDiscountPercent = 0;
+    double m_keptOtherPercent = 0;
+    QString m_nextCustomerCode;
     OrderDraft m_draft;
     bool m_userApplyTax = false;
 
@@ -131,6 +177,21 @@ private:
     QPushButton *cmdAdadE = nullptr;
     QPushButton *cmdEnter = nullptr;
     QPushButton *cmdNew = nullptr;
+    QPushButton *cmdEdit = nullptr;
+    QPushButton *cmdSabt = nullptr;
+    QPushButton *cmdEslahi = nullptr;
+    QPushButton *cmdUndo = nullptr;
+    QPushButton *cmdDel = nullptr;
+    QPushButton *cmdPrint = nullptr;
+    QPushButton *cmdTasviyeh = nullptr;
+    QPushButton *cmdNewForm = nullptr;
+    QPushButton *cmdOSK = nullptr;
+    QCheckBox *chkNoPrint = nullptr;
+    QCheckBox *chkSaveCur = nullptr;
+    QLabel *lblSabtNumSefaresh = nullptr;
+    QLabel *lblDate = nullptr;
+    QLineEdit *txtVarNumRecSefaresh = nullptr;
+    QComboBox *cmbSetPrinterPaper = nullptr;
     QPushButton *cmdPlus = nullptr;
     QPushButton *cmdMin = nullptr;
     QPushButton *cmdDelItem = nullptr;

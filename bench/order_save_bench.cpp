@@ -1,0 +1,204 @@
+// The save of an edited order of 10 lines with its change-log entry, through
+// OrderStore, against raw sqlite3 running the same statements on the same
+// files, both with WAL and synchronous=FULL. Target: ratio <= 1.5.
+#include "common/db/Schema.h"
+#include "orders/core/OrderStore.h"
+#include "schema/AllSchemas.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+OrderRecord tenLines(int firstQuantity)
+{
+    OrderRecord r;
+    r.header.date = s("1403/05/01");
+    r.header.subscriptionCode = s("0");
+    r.header.customerName = s("بدون اشتراک");
+    for (int i = 1; i <= 10; ++i) {
+        const double q = i == 1 ? firstQuantity : 2;
+        r.lines << OrderLine{i, s("چلو کباب %1").arg(i), q, 125000, q * 125000, QString(), 1};
+        r.amounts.linesTotal += q * 125000;
+    }
+    r.amounts.payable = r.amounts.linesTotal;
+    return r;
+}
+
+struct Files {
+    QTemporaryDir dir;
+    Session session;
+    qint64 orderId = 0;
+    Files()
+    {
+        schema::registerAll();
+        for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::Log}) {
+            db::Database &d = session.connections.open(role, dir.filePath(db::defaultFileName(role)));
+            db::SchemaRegistry::instance().prepare(d);
+        }
+        session.userCode = 1;
+        session.userName = s("مدير");
+        session.cashBox = s("صندوق اصلي");
+        session.fiscalYear = s("1403");
+        session.access = AccessLevels::all(AccessLevels::kFull);
+        session.security().exec(s("DELETE FROM Res_tblSandogh"));
+        session.security().insert(s("Res_tblSandogh"), {{s("NumSandogh"), 1}, {s("NameSandogh"), session.cashBox}});
+        session.main().insert(s("Res_tblSefareshSet"), {{s("R_Code"), 1}, {s("SetDorehNum"), s("روزانه")}, {s("SetStartNum"), 1}});
+        orderId = OrderStore(session).insert(tenLines(2), false).id;
+    }
+};
+
+void BM_OrderStoreEditSave(benchmark::State &state)
+{
+    Files f;
+    OrderStore store(f.session);
+    int quantity = 2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const StoredOrder loaded = *store.load(f.orderId);
+        quantity = quantity == 2 ? 3 : 2;
+        const OrderRecord edited = tenLines(quantity);
+        state.ResumeTiming();
+        store.update(loaded, edited, false, false);
+    }
+}
+
+void check(int rc, sqlite3 *h)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(h));
+        std::abort();
+    }
+}
+
+sqlite3 *openRaw(const QString &file)
+{
+    sqlite3 *h = nullptr;
+    check(sqlite3_open(file.toUtf8().constData(), &h), h);
+    sqlite3_busy_timeout(h, 30000);
+    check(sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), h);
+    check(sqlite3_exec(h, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr), h);
+    return h;
+}
+
+// Prepares, binds `values` in order, steps through every row, finalizes.
+void run(sqlite3 *h, const char *sql, const QVariantList &values)
+{
+    sqlite3_stmt *st = nullptr;
+    check(sqlite3_prepare_v2(h, sql, -1, &st, nullptr), h);
+    QList<QByteArray> keep;
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &v = values[i];
+        if (v.typeId() == QMetaType::QString) {
+            keep << v.toString().toUtf8();
+            sqlite3_bind_text(st, i + 1, keep.last().constData(), int(keep.last().size()), SQLITE_STATIC);
+        } else if (v.typeId() == QMetaType::Double) {
+            sqlite3_bind_double(st, i + 1, v.toDouble());
+        } else {
+            sqlite3_bind_int64(st, i + 1, v.toLongLong());
+        }
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+    }
+    check(rc, h);
+    sqlite3_finalize(st);
+}
+
+void BM_RawSqliteEditSave(benchmark::State &state)
+{
+    Files f;
+    const qint64 id = f.orderId;
+    f.session.connections.closeAll();
+    sqlite3 *main = openRaw(f.dir.filePath(s("Restaurant.db")));
+    sqlite3 *security = openRaw(f.dir.filePath(s("Security.db")));
+    sqlite3 *log = openRaw(f.dir.filePath(s("log.db")));
+    const QString name = s("مدير");
+    int quantity = 2;
+    for (auto _ : state) {
+        quantity = quantity == 2 ? 3 : 2;
+        run(security, "SELECT NumSandogh FROM Res_tblSandogh WHERE NameSandogh = ?", {s("صندوق اصلي")});
+        check(sqlite3_exec(main, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), main);
+        run(main, "SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?", {id});
+        for (int pass = 0; pass < 2; ++pass)
+            run(main, "SELECT R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, DescSefareshSub, ValNoeCur "
+                      "FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub", {id});
+        const double total = (quantity + 18) * 125000.0;
+        run(main, "UPDATE Res_tblSefaresh SET CodeMoshtari = ?, NameMoshtari = ?, NumberMiz = ?, MahalServ = ?, CurSefaresh = ?, "
+                  "CurSayer = ?, CurServies = ?, CurHamle = ?, CurPakage = ?, CurTakhfif = ?, CurTotal = ?, CurDaryafti = ?, "
+                  "CurBaghi = ?, ChkTasvieh = ?, \"3Maliyat\" = ?, AddressMoshtari = ?, DescSefaresh = ?, FaghedeKart = ?, "
+                  "TedadNafarServise = ? WHERE IdSefaresh = ?",
+            {0.0, s("بدون اشتراک"), s(""), s(""), total, 0.0, 0.0, 0.0, 0.0, 0.0, total, 0.0, total, 0, 0.0, s(""), s(""), 0, 0.0, id});
+        run(main, "DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?", {id});
+        for (int i = 1; i <= 10; ++i) {
+            const double q = i == 1 ? quantity : 2;
+            run(main, "INSERT INTO Res_tblSefareshSub (R_Sefaresh, RadifSefaresh, R_CodeGhaza, NameGhaza, TedadSefaresh, "
+                      "MablaghVahesd, MablaghCol, VahedSefaresh, NumMiz, NumSandali, DescSefareshSub, ValNoeCur) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {id, i, i, s("چلو کباب %1").arg(i), q, 125000.0, q * 125000, s(""), s(""), s(""), s(""), 1});
+        }
+        check(sqlite3_exec(log, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), log);
+        run(log, "INSERT INTO Res_tblSefaresh (NumSandogh, NumberSefaresh, ZamanSefaresh, TimeSabtSefaresh, DateSefaresh, "
+                 "CodeMoshtari, NameMoshtari, DescSefaresh, CodeMahaleSefaresh, DescMahaleSefaresh, NumberMiz, TedadNafarServise, "
+                 "MahalServ, CodeSefareshGir, SefareshGirandeh, CurSefaresh, CurServies, CurHamle, CurPakage, CurTakhfif, CurSayer, "
+                 "txtDescSayer, CurTotal, CurDaryafti, CurBaghi, CurEtebari, SaleMali, TypeSabt, \"3Maliyat\", AddressMoshtari) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {1, 1, s(""), s("10:00:00"), s("1403/05/01"), 0.0, s("بدون اشتراک"), s(""), s(""), s(""), s(""), 0.0, s(""), 1, name,
+             total, 0.0, 0.0, 0.0, 0.0, 0.0, s(""), total, 0.0, total, 0.0, 1403, s("موقت"), 0.0, s("")});
+        const sqlite3_int64 entry = sqlite3_last_insert_rowid(log);
+        run(log, "INSERT INTO Res_tblSefareshSub (R_Sefaresh, RadifSefaresh, R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, "
+                 "MablaghCol, VahedSefaresh, NumMiz, NumSandali, DescSefareshSub) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {qint64(entry), 1, 1, s("چلو کباب 1"), 2.0, 125000.0, 250000.0, s(""), s(""), s(""), s(" تعداد")});
+        check(sqlite3_exec(log, "COMMIT", nullptr, nullptr, nullptr), log);
+        check(sqlite3_exec(main, "COMMIT", nullptr, nullptr, nullptr), main);
+    }
+    sqlite3_close(log);
+    sqlite3_close(security);
+    sqlite3_close(main);
+}
+
+BENCHMARK(BM_OrderStoreEditSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSqliteEditSave)->Unit(benchmark::kMicrosecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs) {
+            const double t = r.GetAdjustedRealTime();
+            if (r.benchmark_name().find("OrderStore") != std::string::npos)
+                store = t;
+            else if (r.benchmark_name().find("RawSqlite") != std::string::npos)
+                raw = t;
+        }
+    }
+    double store = 0;
+    double raw = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.raw > 0)
+        std::printf("OrderStore / raw sqlite3 = %.2f (target <= 1.5)\n", reporter.store / reporter.raw);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,447 @@
+// The main order form's saved invoices: opening and closing the window, the
+// function keys, loading, editing, saving, undoing and deleting. The rules
+// live in the order core (OrderStore, OrderFormController); this file shows
+// their results.
+#include "orders/main/FrmSefareshEsayBig.h"
+
+#include "app/shell/FrmHelp.h"
+#include "common/core/AppError.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "orders/core/OrderFormStartup.h"
+#include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/core/StockRemaining.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace tarvelo::orders {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+constexpr int kHelpTopic = 220;
+constexpr int kWrongYearHelpTopic = 4;
+
+// A refusal of the order core, shown with the warning icon the screen uses.
+template <typename F>
+bool refusedWith(F &&work)
+{
+    try {
+        work();
+        return false;
+    } catch (const UserRefusal &r) {
+        ui::Messages::warning(r.text());
+        return true;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- opening and closing
+
+void FrmSefareshEsayBig::prepareWindow()
+{
+    setWindowTitle(texts::kFormCaption);
+    OrderFormStartup startup(m_session);
+    if (m_session.connections.has(db::Role::Scratch)) {
+        ui::guarded(ui::kBlankLabel, [&] { startup.rebuildMenuCopy(); });
+        if (const auto d = startup.readDefaults()) {
+            const QString saved[3] = {d->category1, d->category2, d->category3};
+            for (int i = 0; i < 3; ++i)
+                if (!saved[i].isEmpty()) {
+                    cmbDaste[i]->setCurrentText(saved[i]);
+                    fillCategoryPanel(i);
+                }
+            cmbSetPrinterPaper->setCurrentText(d->workGroup);
+        }
+    }
+    cmbSetPrinterPaper->addItems(startup.workGroups());
+    m_showStock = m_orderFormKind == 4 && m_session.settings.flag(s("chk01"));
+    if (m_showStock) {
+        for (QTableWidget *g : GridDaste) {
+            g->setColumnCount(3);
+            g->setHorizontalHeaderItem(2, new QTableWidgetItem(texts::kHeadRemaining));
+        }
+        refreshStock();
+    }
+    lblDate->setText(m_session.workingDate);
+    startCallerId();
+}
+
+void FrmSefareshEsayBig::startCallerId()
+{
+    // The caller-ID reader and the central call log (callerid/core) plug in
+    // here: the serial reader when this workstation reads its own device, the
+    // poll of the shared call log in central mode. Without the central
+    // settings row the window works on, without caller ID.
+    if (m_session.settings.flag(s("chk19"))) {
+        if (!OrderFormStartup(m_session).centralCallerIdReady())
+            ui::Messages::refuse(texts::kCallerIdNotSet);
+        else
+            cmdNewForm->show();
+    }
+}
+
+void FrmSefareshEsayBig::writeDefaults()
+{
+    if (!m_ready || !m_session.connections.has(db::Role::Scratch))
+        return;
+    OrderFormStartup(m_session).writeDefaults(
+        {cmbDaste[0]->currentText(), cmbDaste[1]->currentText(), cmbDaste[2]->currentText(), cmbSetPrinterPaper->currentText()});
+}
+
+void FrmSefareshEsayBig::closeEvent(QCloseEvent *event)
+{
+    // Only this window's state goes: another order window keeps its invoice.
+    ui::guarded(ui::kBlankLabel, [this] { writeDefaults(); });
+    QWidget::closeEvent(event);
+}
+
+void FrmSefareshEsayBig::openNewForm()
+{
+    auto *other = new FrmSefareshEsayBig(m_session, m_orderFormKind);
+    if (!other->isReady()) {
+        delete other;
+        return;
+    }
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    other->printInvoice = printInvoice;
+    other->show();
+    // 200 twips right of and below this window.
+    const int step = logicalDpiX() * 200 / 1440;
+    other->move(pos() + QPoint(step, step));
+}
+
+// ---------------------------------------------------------------- keys
+
+void FrmSefareshEsayBig::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12) {
+        runKey(event->key());
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FrmSefareshEsayBig::runKey(int qtKey)
+{
+    if (qtKey < Qt::Key_F1 || qtKey > Qt::Key_F12)
+        return;
+    FraDaryaft->hide();
+    ui::guarded(s(" KeyDownForm "), [&] {
+        switch (m_controller.commandForKey(qtKey)) {
+        case FormCommand::Help: app::shell::showHelpTopic(kHelpTopic, this); break;
+        case FormCommand::NewOrder: newOrder(); break;
+        case FormCommand::Edit: editInvoice(); break;
+        case FormCommand::Save: saveOrder(); break;
+        case FormCommand::Undo: undo(); break;
+        case FormCommand::DeleteLine: removeCurrentLine(); break;
+        case FormCommand::DeleteInvoice: deleteInvoice(); break;
+        case FormCommand::ToggleSettleOnSave: toggleSettleOnSave(); break;
+        case FormCommand::CorrectionSave: correctionSave(); break;
+        case FormCommand::Print:
+            if (m_shown && printInvoice)
+                printInvoice(m_shown->record.header.id, false, false);
+            break;
+        // The customer form and settling from the invoice list come with the
+        // settlement and customer lookup of the order core.
+        case FormCommand::Customer:
+        case FormCommand::SettleChosen:
+        case FormCommand::None: break;
+        }
+    });
+}
+
+void FrmSefareshEsayBig::toggleSettleOnSave()
+{
+    if (!isEntering())
+        return;
+    m_saveAsSettled = !m_saveAsSettled;
+    cmdTasviyeh->setText(m_saveAsSettled ? texts::kCapNoSettle : texts::kCapSettle);
+}
+
+// ---------------------------------------------------------------- states
+
+void FrmSefareshEsayBig::applyState()
+{
+    m_newMode = m_controller.isNew();
+    m_editMode = m_controller.isEdit();
+    setEntryLocked(m_controller.entryLocked());
+    const CommandButtons &b = m_controller.buttons();
+    cmdNew->setEnabled(b.newOrder);
+    cmdEdit->setEnabled(b.edit);
+    cmdSabt->setEnabled(b.save);
+    cmdEslahi->setEnabled(b.correction);
+    cmdUndo->setEnabled(b.undo);
+    cmdDel->setEnabled(b.remove);
+    cmdPrint->setEnabled(b.print);
+}
+
+void FrmSefareshEsayBig::showInvoice(const StoredOrder &o)
+{
+    const OrderHeader &h = o.record.header;
+    const OrderAmounts &a = o.record.amounts;
+    m_recalculating = true; // the stored amounts are shown, not recomputed
+    // Every box takes the stored value, an empty one included, so nothing of
+    // the invoice shown before stays on the screen.
+    txtVarNumRecSefaresh->setText(QString::number(h.id));
+    lblSabtMablaghCol->setText(formatGrouped(a.linesTotal));
+    txtTakhfif->setText(s("0"));
+    txtSayerAdd->setText(s("0"));
+    txtSabtTakhfif->setText(plainNumber(a.discount));
+    CurSayer->setText(plainNumber(a.other));
+    CurServies->setText(plainNumber(a.service));
+    CurPakage->setText(plainNumber(a.packaging));
+    // What is still owed, not the invoice total.
+    txtSabtBaghi->setText(plainNumber(a.remaining));
+    cmbSabtCode->setEditText(h.subscriptionCode);
+    txtAddress->setText(h.address);
+    cmbSetPrinterPaper->setCurrentText(h.servingPlace);
+    cmbSabtName->setEditText(h.customerName);
+    cmbSabtNumMiz->setCurrentText(h.table);
+    lblSabtNumSefaresh->setText(QString::number(h.number));
+    DescSefaresh->setEditText(h.note);
+    txtSabtHamle->setText(plainNumber(a.delivery));
+    lblDate->setText(h.date);
+    lblMaliyat->setText(formatGrouped(a.tax));
+    TedadNafarServise->setEditText(h.persons == 0 ? QString() : plainNumber(h.persons));
+    m_draft.pricing.subscriptionCode = h.subscriptionCode;
+    m_recalculating = false;
+}
+
+void FrmSefareshEsayBig::loadInvoice(qint64 id)
+{
+    OrderStore store(m_session);
+    std::optional<StoredOrder> o = store.load(id);
+    m_shown = o;
+    if (!o) {
+        ui::Messages::refuse(texts::kInvoiceNotFound);
+        return;
+    }
+    showInvoice(*o);
+    if (o->record.lines.isEmpty()) {
+        ui::Messages::refuse(texts::kInvoiceLinesNotFound);
+        return;
+    }
+    m_draft.setLines(o->record.lines);
+    m_draft.typed.discount = o->record.amounts.discount;
+    m_draft.typed.other = o->record.amounts.other;
+    m_draft.typed.delivery = o->record.amounts.delivery;
+    m_draft.typed.service = o->record.amounts.service;
+    m_currentRow = -1;
+    txtGrid->hide();
+    DescSefareshSub->hide();
+    showLines();
+    m_controller.loaded();
+    applyState();
+}
+
+void FrmSefareshEsayBig::editInvoice()
+{
+    OrderStore store(m_session);
+    if (const auto refusal = store.editRefusal(m_shown ? &*m_shown : nullptr, !lblSabtNumSefaresh->text().isEmpty())) {
+        if (*refusal == texts::kNoEditRight)
+            ui::Messages::info(*refusal);
+        else
+            ui::Messages::warning(*refusal);
+        return;
+    }
+    m_controller.editAllowed();
+    applyState();
+    cmdTasviyeh->setText(texts::kCapSettle);
+    m_saveAsSettled = false;
+    SSTab1->setCurrentIndex(m_orderFormKind == 2 ? 1 : 0);
+}
+
+void FrmSefareshEsayBig::undo()
+{
+    if (m_controller.isEdit()) {
+        if (!ui::Messages::question(texts::kAskUndoEdit))
+            return;
+        if (m_shown)
+            loadInvoice(m_shown->record.header.id);
+        m_controller.undoneEdit();
+    } else if (m_controller.isNew()) {
+        if (!ui::Messages::question(texts::kAskUndoNew))
+            return;
+        m_draft.clear();
+        showLines();
+        m_recalculating = true;
+        clearOrderFields();
+        m_recalculating = false;
+        m_controller.undoneNew();
+    } else {
+        m_controller.undoneIdle();
+    }
+    txtGrid->hide();
+    DescSefareshSub->hide();
+    applyState();
+}
+
+// ---------------------------------------------------------------- saving
+
+OrderHeader FrmSefareshEsayBig::headerFromBoxes() const
+{
+    OrderHeader h;
+    h.date = lblDate->text();
+    h.subscriptionCode = cmbSabtCode->currentText().trimmed();
+    h.customerName = cmbSabtName->currentText();
+    h.table = cmbSabtNumMiz->currentText();
+    h.mealTime = cmbZamanSefaresh->currentText();
+    h.persons = readNumber(TedadNafarServise->currentText());
+    h.address = txtAddress->text();
+    h.note = DescSefaresh->currentText();
+    h.servingPlace = cmbSetPrinterPaper->currentText();
+    return h;
+}
+
+void FrmSefareshEsayBig::correctionSave()
+{
+    if (!m_controller.isEdit()) {
+        m_correctionMode = false;
+        ui::Messages::warning(texts::kCorrectionOnlyInEdit);
+        return;
+    }
+    m_correctionMode = true;
+    saveOrder();
+}
+
+void FrmSefareshEsayBig::saveOrder()
+{
+    const bool correction = m_correctionMode;
+    // A refused save leaves correction mode off: the next plain save is plain.
+    m_correctionMode = false;
+    const auto settings = m_session.main().row(s("SELECT SetZamnSefaresh, SetNewRec FROM Res_tblSefareshSet WHERE R_Code = ?"),
+                                               {m_session.userCode});
+    if (!settings) {
+        ui::Messages::warning(texts::kNoOrderSettings1 + QChar(13) + texts::kNoOrderSettings2);
+        return;
+    }
+    const bool newAfterSave = settings->value(1).toInt() != 0;
+    if (isEntering()) {
+        if (settings->value(0).toInt() != 0 && cmbZamanSefaresh->currentText().isEmpty()) {
+            ui::Messages::warning(texts::kMealTimeFirst);
+            cmbZamanSefaresh->setFocus();
+            return;
+        }
+        if (cmbSabtCode->currentText().trimmed().isEmpty()) {
+            cmbSabtCode->setEditText(s("0"));
+            cmbSabtName->setEditText(texts::kNoSubscription);
+        }
+        if (m_session.settings.flag(s("chk03")))
+            m_nextCustomerCode = s("1");
+        if (!m_draft.hasItems()) {
+            ui::Messages::warning(texts::kEmptyOrder);
+            return;
+        }
+        if (lblDate->text().left(4) != m_session.fiscalYear) {
+            ui::Messages::warning(texts::kWrongYear);
+            app::shell::showHelpTopic(kWrongYearHelpTopic, this);
+            return;
+        }
+        // The stored amounts are what the totals compute from the lines and
+        // the typed amounts, never what a box happens to show.
+        recalculate();
+        const OrderRecord record = m_draft.record(headerFromBoxes());
+        bool settled = m_saveAsSettled;
+        if (m_session.settings.flag(s("chk16")) && m_draft.customerOwnPrice) {
+            if (readNumber(lblEtebar->text()) < storedAmount(record.amounts.payable)) {
+                ui::Messages::refuse(texts::kNoCredit);
+                return;
+            }
+            settled = true;
+        }
+        OrderStore store(m_session);
+        SaveResult saved;
+        if (refusedWith([&] {
+                saved = m_controller.isNew() ? store.insert(record, settled)
+                                             : store.update(*m_shown, record, settled, correction);
+            }))
+            return;
+        if (m_controller.isEdit() && m_session.connections.has(db::Role::Scratch))
+            ui::guarded(ui::kBlankLabel, [&] { CorrectionBuffer::write(m_session.scratch(), saved.id, saved.correction); });
+        m_shown = store.load(saved.id);
+        if (m_shown)
+            showInvoice(*m_shown);
+    }
+    m_saveAsSettled = false;
+    m_controller.saved();
+    applyState();
+    if (m_showStock)
+        refreshStock();
+    if (!chkNoPrint->isChecked() && m_shown && printInvoice)
+        printInvoice(m_shown->record.header.id, true, correction);
+    m_keptDiscountPercent = chkSaveCur->isChecked() ? readNumber(txtTakhfif->text()) : 0;
+    m_keptOtherPercent = chkSaveCur->isChecked() ? readNumber(txtSayerAdd->text()) : 0;
+    txtGrid->hide();
+    DescSefareshSub->hide();
+    if (newAfterSave)
+        newOrder();
+}
+
+// ---------------------------------------------------------------- deleting
+
+void FrmSefareshEsayBig::deleteInvoice()
+{
+    OrderStore store(m_session);
+    const bool shown = !(cmbSabtName->currentText().isEmpty() && cmbSabtCode->currentText().isEmpty());
+    if (const auto refusal = store.deleteRefusal(m_shown ? &*m_shown : nullptr, shown)) {
+        if (*refusal == texts::kFinalNoDelete)
+            ui::Messages::warning(*refusal);
+        else
+            ui::Messages::info(*refusal);
+        return;
+    }
+    if (ui::Messages::question(texts::kAskDelete)) {
+        // The invoice this window shows, whatever another window did meanwhile.
+        if (refusedWith([&] { store.remove(*m_shown); }))
+            return;
+        m_shown.reset();
+    }
+    m_recalculating = true;
+    clearOrderFields();
+    m_recalculating = false;
+    m_draft.clear();
+    showLines();
+    m_controller.deleted();
+    applyState();
+}
+
+// ---------------------------------------------------------------- stock
+
+void FrmSefareshEsayBig::refreshStock()
+{
+    for (QTableWidget *grid : GridDaste) {
+        if (grid->columnCount() < 3)
+            continue;
+        QVector<qint32> codes;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->item(r, 0))
+                if (auto code = itemCode(grid->item(r, 0)->text()))
+                    codes << *code;
+        const auto left = StockRemaining::of(m_session.main(), codes, m_session.workingDate, m_session.fiscalYear.toInt());
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const auto code = grid->item(r, 0) ? itemCode(grid->item(r, 0)->text()) : std::nullopt;
+            if (!code || !left.contains(*code))
+                continue;
+            QTableWidgetItem *cell = grid->item(r, 2);
+            if (!cell)
+                grid->setItem(r, 2, cell = new QTableWidgetItem);
+            cell->setText(StockRemaining::text(left.value(*code)));
+        }
+    }
+}
+
+} // namespace tarvelo::orders

@@ -1,0 +1,240 @@
+#include "common/testing/TestDatabase.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/main/FrmSefareshEsayBig.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+// An order taker at a cash box, as the save, edit and delete see one.
+class FrmSefareshEsayBigSaveTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch});
+        session.userCode = 5;
+        session.userName = u("سفارش گير");
+        session.cashBox = u("صندوق اصلي");
+        session.fiscalYear = u("1403");
+        session.workingDate = u("1403/01/01");
+        database(db::Role::Security).exec(u("DELETE FROM Res_tblSandogh"));
+        database(db::Role::Security).insert(u("Res_tblSandogh"), {{u("NumSandogh"), 2}, {u("NameSandogh"), session.cashBox}});
+        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), 5}, {u("SetDorehNum"), texts::kPeriodDaily}, {u("SetStartNum"), 100}});
+        mainDb().insert(u("Res_tblTypeMenu"), {{u("TypeMenu"), u("غذا")}, {u("OlaviyatDaste"), 1}});
+        item(1, u("كباب"), 250000);
+        item(2, u("جوجه"), 180000);
+    }
+    void item(int code, const QString &name, double price)
+    {
+        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), code}, {u("NameGhaza"), name}, {u("DasteGhaza"), u("غذا")},
+                                            {u("MablaghGhaza"), price}, {u("ResTalar"), 1}});
+    }
+    std::unique_ptr<FrmSefareshEsayBig> form(int kind = 2) { return std::make_unique<FrmSefareshEsayBig>(session, kind); }
+    template <typename T = QLineEdit>
+    static T *child(QWidget *f, const char *name)
+    {
+        T *w = f->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void press(QWidget *f, const char *button) { child<QPushButton>(f, button)->click(); }
+    static void key(QWidget *w, int k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static QStringList enabled(QWidget *f)
+    {
+        QStringList out;
+        for (const char *b : {"cmdNew", "cmdEdit", "cmdSabt", "cmdEslahi", "cmdUndo", "cmdDel", "cmdPrint"})
+            if (child<QPushButton>(f, b)->isEnabled())
+                out << QString::fromLatin1(b);
+        return out;
+    }
+    double stored(const char *column, qint64 id)
+    {
+        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id}).toDouble();
+    }
+    qint64 lastId() { return mainDb().scalar(u("SELECT MAX(IdSefaresh) FROM Res_tblSefaresh")).toLongLong(); }
+};
+
+TEST_F(FrmSefareshEsayBigSaveTest, NewOrderSavedWithF4ThenEditedAndDeleted)
+{
+    auto f = form();
+    EXPECT_EQ(enabled(f.get()), QStringList({u("cmdNew")}));
+    key(f.get(), Qt::Key_F2);
+    EXPECT_EQ(enabled(f.get()), QStringList({u("cmdSabt"), u("cmdEslahi"), u("cmdUndo")}));
+    ASSERT_TRUE(f->addItemToOrder(1));
+    ASSERT_TRUE(f->addItemToOrder(1));
+    // A typo in a number box: "12,000x" reads as its leading number.
+    child(f.get(), "txtSabtHamle")->setText(u("12,000x"));
+    key(f.get(), Qt::Key_F4);
+
+    const qint64 id = lastId();
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(child<QLabel>(f.get(), "lblSabtNumSefaresh")->text(), u("100"));
+    EXPECT_EQ(stored("CurTotal", id), 512000);
+    EXPECT_EQ(stored("CurHamle", id), 12000);
+    EXPECT_EQ(stored("CodeMoshtari", id), 0);
+    EXPECT_EQ(mainDb().scalar(u("SELECT NameMoshtari FROM Res_tblSefaresh")).toString(), texts::kNoSubscription);
+    EXPECT_EQ(enabled(f.get()), QStringList({u("cmdNew"), u("cmdEdit"), u("cmdDel"), u("cmdPrint")}));
+
+    // Edit: one more kebab; the log records the raised quantity.
+    press(f.get(), "cmdEdit");
+    ASSERT_TRUE(f->controller().isEdit());
+    ASSERT_TRUE(f->addItemToOrder(1));
+    press(f.get(), "cmdSabt");
+    EXPECT_EQ(stored("CurTotal", id), 762000);
+    EXPECT_EQ(stored("NumberSefaresh", id), 100);
+    EXPECT_EQ(database(db::Role::Log).scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE DescSefareshSub = ?"), {texts::kLogQuantityUp}).toInt(), 1);
+
+    // F8 with no order open deletes the shown invoice after the question.
+    messages.answerNext(true);
+    key(f.get(), Qt::Key_F8);
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
+    EXPECT_EQ(enabled(f.get()), QStringList({u("cmdNew")}));
+}
+
+TEST_F(FrmSefareshEsayBigSaveTest, LoadedPartlyPaidInvoiceKeepsItsPaymentWhenEdited)
+{
+    auto f = form();
+    f->newOrder();
+    f->addItemToOrder(2);
+    f->saveOrder();
+    const qint64 id = lastId();
+    mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), 80000}, {u("CurBaghi"), 100000}}, u("IdSefaresh = ?"), {id});
+
+    f->loadInvoice(id);
+    // The payable box shows what is owed.
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("100000"));
+    f->editInvoice();
+    child<QComboBox>(f.get(), "DescSefaresh")->setEditText(u("بدون نمک"));
+    f->saveOrder();
+    EXPECT_EQ(stored("CurTotal", id), 180000);
+    EXPECT_EQ(stored("CurDaryafti", id), 80000);
+    EXPECT_EQ(stored("CurBaghi", id), 100000);
+}
+
+TEST_F(FrmSefareshEsayBigSaveTest, LevelThreeUserMayTakeOrdersButNotEditOrDelete)
+{
+    auto f = form();
+    f->newOrder();
+    f->addItemToOrder(1);
+    f->saveOrder();
+    const qint64 id = lastId();
+    session.access.setLevel(10, 3);
+    f->loadInvoice(id);
+    f->editInvoice();
+    EXPECT_EQ(messages.lastText(), texts::kNoEditRight);
+    EXPECT_FALSE(f->controller().isEdit());
+    f->deleteInvoice();
+    EXPECT_EQ(messages.lastText(), texts::kNoDeleteRight);
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 1);
+}
+
+TEST_F(FrmSefareshEsayBigSaveTest, RefusedCorrectionSaveLeavesCorrectionModeOff)
+{
+    auto f = form();
+    f->correctionSave();
+    EXPECT_EQ(messages.lastText(), texts::kCorrectionOnlyInEdit);
+    f->newOrder();
+    f->addItemToOrder(1);
+    f->saveOrder();
+    const qint64 id = lastId();
+    f->loadInvoice(id);
+    f->editInvoice();
+    f->addItemToOrder(2);
+    // Another workstation settles the invoice meanwhile: the correction save is refused.
+    openAnother(db::Role::Main).update(u("Res_tblSefaresh"), {{u("ChkTasvieh"), 1}}, u("IdSefaresh = ?"), {id});
+    f->correctionSave();
+    EXPECT_EQ(messages.lastText(), texts::kChangedElsewhere);
+    EXPECT_FALSE(f->correctionMode());
+    EXPECT_TRUE(f->controller().isEdit());
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 1);
+}
+
+TEST_F(FrmSefareshEsayBigSaveTest, LoadingClearsWhatTheStoredInvoiceLeavesEmpty)
+{
+    auto f = form();
+    f->newOrder();
+    f->addItemToOrder(1);
+    child<QComboBox>(f.get(), "DescSefaresh")->setEditText(u("سريع"));
+    f->saveOrder();
+    const qint64 first = lastId();
+    f->newOrder();
+    f->addItemToOrder(2);
+    f->saveOrder();
+    const qint64 second = lastId();
+    mainDb().exec(u("UPDATE Res_tblSefaresh SET DescSefaresh = NULL WHERE IdSefaresh = ?"), {second});
+    f->loadInvoice(first);
+    EXPECT_EQ(child<QComboBox>(f.get(), "DescSefaresh")->currentText(), u("سريع"));
+    f->loadInvoice(second);
+    EXPECT_EQ(child<QComboBox>(f.get(), "DescSefaresh")->currentText(), QString());
+}
+
+TEST_F(FrmSefareshEsayBigSaveTest, ClosingOneWindowLeavesTheOtherWithItsInvoice)
+{
+    auto a = form();
+    auto b = form();
+    a->newOrder();
+    a->addItemToOrder(1);
+    a->saveOrder();
+    const qint64 first = lastId();
+    b->newOrder();
+    b->addItemToOrder(2);
+    b->saveOrder();
+    a->close();
+    EXPECT_EQ(b->shownInvoice()->record.header.id, lastId());
+    // Each window deletes the invoice it shows.
+    messages.answerNext(true);
+    b->deleteInvoice();
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {first}).toInt(), 1);
+    // The window closed last decides the next defaults.
+    EXPECT_EQ(database(db::Role::Scratch).scalar(u("SELECT COUNT(*) FROM SetSefareshEsay WHERE CodeUser = 5")).toInt(), 1);
+}
+
+TEST_F(FrmSefareshEsayBigSaveTest, StartUpCopiesTheMenuAndCentralCallerIdWithoutSettingsGoesOn)
+{
+    session.settings.set(u("chk19"), 1);
+    auto f = form();
+    EXPECT_TRUE(f->isReady());
+    EXPECT_EQ(messages.lastText(), texts::kCallerIdNotSet);
+    EXPECT_EQ(database(db::Role::Scratch).scalar(u("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 2);
+    // The rest of the window was prepared: an order can be taken.
+    f->newOrder();
+    EXPECT_TRUE(f->addItemToOrder(1));
+}
+
+TEST_F(FrmSefareshEsayBigSaveTest, GridTabShowsStockRemaining)
+{
+    session.settings.set(u("chk01"), 1);
+    mainDb().insert(u("Res_tblTolidSub"), {{u("CodeGhaza"), 1}, {u("TedadTolid"), 5}, {u("DateTolid"), session.workingDate}, {u("SaleMali"), 1403}});
+    auto f = form(4);
+    auto *grid = child<QTableWidget>(f.get(), "GridDaste1");
+    ASSERT_EQ(grid->columnCount(), 3);
+    auto remainingOf = [&](int code) {
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->item(r, 0)->text() == QString::number(code))
+                return grid->item(r, 2) ? grid->item(r, 2)->text() : QString();
+        return u("?");
+    };
+    EXPECT_EQ(remainingOf(1), u("5"));
+    EXPECT_EQ(remainingOf(2), u("0"));
+    f->newOrder();
+    f->addItemToOrder(1);
+    f->saveOrder();
+    EXPECT_EQ(remainingOf(1), u("4"));
+}
+
+} // namespace
