@@ -9,6 +9,7 @@ void declare_Res_Pardakhti(db::SchemaRegistry &r);
 void declare_tblYearAccRes(db::SchemaRegistry &r);
 void declare_chart_tables(db::SchemaRegistry &r);
 void declare_Res_Company(db::SchemaRegistry &r);
+void declare_voucher_tables(db::SchemaRegistry &r);
 
 void register_accounting()
 {
@@ -17,6 +18,7 @@ void register_accounting()
         declare_tblYearAccRes(r);
         declare_chart_tables(r);
         declare_Res_Company(r);
+        declare_voucher_tables(r);
     });
 }
 

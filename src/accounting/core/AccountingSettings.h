@@ -1,0 +1,56 @@
+#pragma once
+#include <QString>
+
+namespace tarvelo {
+class AccessLevels;
+}
+namespace tarvelo::db {
+class Database;
+}
+
+namespace tarvelo::accounting::core {
+
+// The accounting options of one fiscal year (one AccSetting row), read as a
+// value wherever they are used; no copy lives on between uses.
+struct AccountingSettings {
+    bool unbalancedAllowed = false;    // SandNaghes
+    bool automaticNumber = true;       // SanadNumber
+    bool automaticDate = true;         // SanadDate
+    bool codesInVoucher = true;        // Code
+    bool costCentreRequired = true;    // Markaz
+    bool printDebitsFirst = false;     // SortRepMovaghat
+    bool dailyNumbers = false;         // NumMovDaily
+    bool descriptionOptional = false;  // DescSanad
+    bool lineDescriptionOptional = false; // DescRadifSanad
+    bool signaturesAtEnd = false;      // EmzaEndReport
+    bool sortByCoding = false;         // SortSanad
+
+    static AccountingSettings defaults() { return {}; }
+    bool operator==(const AccountingSettings &) const = default;
+};
+
+// What a save stored; `dailyRefused` when switching to daily numbers was
+// refused because the year already holds vouchers (the rest was stored).
+struct SettingsSaveResult {
+    AccountingSettings stored;
+    bool dailyRefused = false;
+};
+
+class AccountingSettingsStore {
+public:
+    AccountingSettingsStore(const db::Database &db, int year);
+
+    bool exists() const;
+    // The year's row, or the defaults when the year has none.
+    AccountingSettings read() const;
+    // Stores the row in one transaction. Needs feature 7 at level 4. Daily
+    // numbering is switched on only in a year without vouchers, checked
+    // inside the save; the result says what was stored.
+    SettingsSaveResult save(const AccountingSettings &wanted, const AccessLevels &access) const;
+
+private:
+    const db::Database &m_db;
+    int m_year;
+};
+
+} // namespace tarvelo::accounting::core

@@ -1,0 +1,62 @@
+#pragma once
+#include "accounting/core/Voucher.h"
+
+#include <QString>
+#include <QVector>
+
+namespace tarvelo::db {
+class Database;
+}
+
+namespace tarvelo::accounting::core {
+
+// The codes a yearly balance row is kept under. A line without a detail code
+// ("000000" or empty), floating code or cost centre has the empty text there,
+// so one account never gets two rows.
+struct BalanceKey {
+    QString col, moeen, tafsili, joze, markaz;
+    bool operator==(const BalanceKey &) const = default;
+    static BalanceKey of(const VoucherLine &line);
+};
+
+// Balance kinds of a general account (AccCodeCol.Mandeh) and sides.
+enum class BalanceKind { Debit = 1, Credit = 2, Neutral = 3 };
+
+// One balance row as stored: the amount is never negative, the side says
+// where it stands.
+struct BalanceRow {
+    BalanceKey key;
+    int kind = 0;
+    double amount = 0;
+    int side = 1;
+    QString nature;
+    // Debit positive, credit negative.
+    double signedAmount() const { return side == 2 ? -amount : amount; }
+};
+
+// The yearly balances (AccBedAndBesMaster): one row per key, equal to the
+// signed sum of the posted lines on that key. Only the keys a voucher
+// touches are read and written; call inside the posting's or reversal's
+// transaction.
+class Balances {
+public:
+    Balances(const db::Database &db, int year);
+
+    // Adds a voucher's lines. The account-kind rule is checked on each key's
+    // balance after the whole voucher, not line by line: a debit account may
+    // not end on the credit side, a credit account not on the debit side; a
+    // neutral account changes side. Throws UserRefusal with the old texts
+    // (naming the voucher and the first line on that key); nothing is written then.
+    void apply(const QVector<VoucherLine> &lines, int voucherNumber) const;
+    // Takes a posted voucher's lines back out, exactly undoing apply. Throws
+    // UserRefusal(`missingRow`) when a key has no row; nothing is written then.
+    void takeBack(const QVector<VoucherLine> &lines, const QString &missingRow) const;
+
+    QVector<BalanceRow> rows() const;
+
+private:
+    const db::Database &m_db;
+    int m_year;
+};
+
+} // namespace tarvelo::accounting::core

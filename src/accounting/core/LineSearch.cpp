@@ -1,0 +1,180 @@
+#include "accounting/core/LineSearch.h"
+#include "accounting/core/CoreTexts.h"
+#include "accounting/core/VoucherStore.h"
+#include "common/core/Digits.h"
+#include "common/core/Numbers.h"
+#include "common/db/Database.h"
+
+namespace tarvelo::accounting::core {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+using Kind = LineSearchRequest::Kind;
+using Subject = LineFilter::Subject;
+
+// A literal "contains" pattern; LIKE's own characters are escaped, ي/ی and ك/ک alike.
+QString containsPattern(const QString &typed)
+{
+    QString p = foldPersianLetters(typed);
+    p.replace(QLatin1Char('\\'), s("\\\\")).replace(QLatin1Char('%'), s("\\%")).replace(QLatin1Char('_'), s("\\_"));
+    return QLatin1Char('%') + p + QLatin1Char('%');
+}
+
+QString orderBy(Kind kind, int order)
+{
+    const QString number = kind == Kind::Temporary ? s("R_NumberSanad") : kind == Kind::Final ? s("R_NumberGhatee")
+                                                                                              : s("FlagGhatee DESC, R_NumberGhatee, R_NumberSanad");
+    const QString coding = s("CodeColSanad, CodeMoeenSanad, CodeTafsiliSanad");
+    switch (order) {
+    case 2: return number + s(", ") + coding;
+    case 3: return s("NumberRadif, ") + number;
+    case 4: return coding + s(", ") + number;
+    default: return number + s(", NumberRadif");
+    }
+}
+
+bool isWholeNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    for (QChar c : t)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+} // namespace
+
+std::optional<Subject> LineFilter::subjectOf(const QString &caption)
+{
+    using namespace texts;
+    if (caption == kFilterDescCoding) return Subject::CodingNames;
+    if (caption == kFilterDescRow) return Subject::RowDescription;
+    if (caption == kFilterEtf) return Subject::Reference;
+    if (caption == kFilterDescMarkaz) return Subject::CostCentreName;
+    if (caption == kFilterCol) return Subject::GeneralCode;
+    if (caption == kFilterMarkaz) return Subject::CostCentreCode;
+    return std::nullopt;
+}
+
+QStringList LineFilter::captions()
+{
+    using namespace texts;
+    return {kFilterDescCoding, kFilterDescRow, kFilterEtf, kFilterDescMarkaz, kFilterCol, kFilterMarkaz};
+}
+
+LineSearch::LineSearch(const db::Database &db, int year) : m_db(db), m_year(year) {}
+
+QList<int> LineSearch::rangeNumbers(Kind kind) const
+{
+    const VoucherStore store(m_db, m_year);
+    if (kind == Kind::Temporary)
+        return store.temporaryNumbers();
+    if (kind == Kind::Final)
+        return store.finalNumbers();
+    return {};
+}
+
+LineSearchResult LineSearch::run(const LineSearchRequest &request) const
+{
+    LineSearchResult result;
+    auto refuse = [&](const QString &text, LineSearchResult::Field focus) {
+        result.refusal = text;
+        result.focus = focus;
+        return result;
+    };
+    using Field = LineSearchResult::Field;
+    const QString from = request.from.trimmed(), to = request.to.trimmed();
+    const QString year = QString::number(m_year);
+    const bool byNumber = request.byNumber && request.kind != Kind::Both;
+    if (byNumber) {
+        if (!isWholeNumber(from))
+            return refuse(texts::kBadNumberRange, Field::From);
+        if (!isWholeNumber(to))
+            return refuse(texts::kBadNumberRange, Field::To);
+        if (leadingInteger(from) > leadingInteger(to))
+            return refuse(texts::kBadNumberRange, Field::From);
+    } else {
+        if (from.isEmpty())
+            return refuse(texts::kBadDateRange, Field::From);
+        if (from.left(4) != year)
+            return refuse(texts::kDateRangeYear, Field::From);
+        if (to.isEmpty())
+            return refuse(texts::kBadDateRange, Field::To);
+        if (to.left(4) != year)
+            return refuse(texts::kDateRangeYear, Field::To);
+        if (to < from)
+            return refuse(texts::kBadDateRange, Field::From);
+    }
+
+    QString where = s("YearWork = ?");
+    QVariantList params{m_year};
+    if (byNumber) {
+        where += request.kind == Kind::Temporary ? s(" AND R_NumberSanad BETWEEN ? AND ?") : s(" AND R_NumberGhatee BETWEEN ? AND ?");
+        params << leadingInteger(from) << leadingInteger(to);
+    } else {
+        where += s(" AND DateAsnad BETWEEN ? AND ?");
+        params << from << to;
+    }
+    if (request.kind == Kind::Temporary)
+        where += s(" AND FlagGhatee = 0");
+    else if (request.kind == Kind::Final)
+        where += s(" AND FlagGhatee = 1");
+    if (request.filter && !request.filter->text.isEmpty()) {
+        const QString folded = s("REPLACE(REPLACE(COALESCE(%1, ''), '") + QStringLiteral(u"ي") + s("', '") + QStringLiteral(u"ی") +
+                               s("'), '") + QStringLiteral(u"ك") + s("', '") + QStringLiteral(u"ک") + s("') LIKE ? ESCAPE '\\'");
+        switch (request.filter->subject) {
+        case Subject::CodingNames: where += s(" AND ") + folded.arg(s("DecCodeing")); break;
+        case Subject::RowDescription: where += s(" AND ") + folded.arg(s("DescRadif")); break;
+        case Subject::Reference: where += s(" AND ") + folded.arg(s("Etf")); break;
+        case Subject::CostCentreName: where += s(" AND ") + folded.arg(s("DescMarkaz")); break;
+        case Subject::GeneralCode: where += s(" AND CodeColSanad = ?"); break;
+        case Subject::CostCentreCode: where += s(" AND CodeMarkazSanad = ?"); break;
+        }
+        const bool exact = request.filter->subject == Subject::GeneralCode || request.filter->subject == Subject::CostCentreCode;
+        params << (exact ? request.filter->text : containsPattern(request.filter->text));
+    }
+    const auto rows = m_db.rows(s("SELECT * FROM AccSubMaster WHERE ") + where + s(" ORDER BY ") + orderBy(request.kind, request.order), params);
+    if (rows.isEmpty())
+        return refuse(texts::kNothingFound, Field::None);
+
+    QString lastTemporary;
+    int band = 1;
+    for (const QSqlRecord &r : rows) {
+        FoundLine l;
+        l.final = r.value(s("FlagGhatee")).toInt() != 0;
+        l.temporaryNumber = r.value(s("R_NumberSanad")).toString();
+        l.finalNumber = r.value(s("R_NumberGhatee")).toString();
+        // Bands change with the temporary voucher, compared before any cell is emptied.
+        if (l.temporaryNumber != lastTemporary) {
+            lastTemporary = l.temporaryNumber;
+            band = 1 - band;
+        }
+        l.band = band;
+        if (l.final) {
+            l.marker = QStringLiteral(u"ق");
+            if (l.temporaryNumber == s("-1") || l.temporaryNumber == s("0"))
+                l.temporaryNumber.clear();
+        } else {
+            l.marker = QStringLiteral(u"م");
+            l.finalNumber.clear();
+        }
+        l.row = r.value(s("NumberRadif")).toInt();
+        l.tafsili = r.value(s("CodeTafsiliSanad")).toString();
+        l.moeen = r.value(s("CodeMoeenSanad")).toString();
+        l.col = r.value(s("CodeColSanad")).toString();
+        l.decCodeing = r.value(s("DecCodeing")).toString();
+        l.descRadif = r.value(s("DescRadif")).toString();
+        l.etf = r.value(s("Etf")).toString();
+        l.debit = r.value(s("Bedehkar")).toDouble();
+        l.credit = r.value(s("Bestankar")).toDouble();
+        l.markaz = r.value(s("CodeMarkazSanad")).toString();
+        l.descMarkaz = r.value(s("DescMarkaz")).toString();
+        l.id = r.value(s("IdSanad")).toLongLong();
+        l.date = r.value(s("DateAsnad")).toString();
+        result.lines << l;
+    }
+    return result;
+}
+
+} // namespace tarvelo::accounting::core

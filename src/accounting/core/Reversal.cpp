@@ -1,0 +1,98 @@
+#include "accounting/core/Reversal.h"
+#include "accounting/core/Balances.h"
+#include "accounting/core/CoreTexts.h"
+#include "accounting/core/VoucherStore.h"
+#include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+
+namespace tarvelo::accounting::core {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+}
+
+Reversal::Reversal(const db::Database &db, int year) : m_db(db), m_year(year) {}
+
+int Reversal::highestFinal() const
+{
+    return m_db.scalar(s("SELECT MAX(NumberSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toInt();
+}
+
+bool Reversal::hasClosingVoucher() const { return VoucherStore(m_db, m_year).yearClosed(); }
+
+void Reversal::reverseOne(int finalNumber) const
+{
+    db::inTransaction(m_db, [&] {
+        // Posting takes the same lock: one of the two runs at a time per database.
+        db::lockTable(m_db, s("AccGhateeMaster"));
+        if (hasClosingVoucher())
+            throw UserRefusal(texts::kClosingNotReversed);
+        if (finalNumber != highestFinal())
+            throw UserRefusal(texts::kOnlyLastReversed);
+        const auto header = m_db.row(s("SELECT NumberSanad, DateSanad FROM AccMaster WHERE YearWork = ? AND NumberGhatee = ?"),
+                                     {m_year, finalNumber});
+        if (!header)
+            throw UserRefusal(texts::kNoBalanceRow);
+        if (header->value(0).toInt() == kOpeningNumber)
+            throw UserRefusal(texts::kOpeningNotReversed);
+        const QString date = header->value(1).toString();
+        const std::optional<Voucher> posted = VoucherStore(m_db, m_year).loadFinal(finalNumber);
+        Balances(m_db, m_year).takeBack(posted ? posted->lines : QVector<VoucherLine>{}, texts::kNoBalanceRow);
+        m_db.exec(s("UPDATE AccMaster SET NumberGhatee = 0, NoeSabt = ? WHERE YearWork = ? AND NumberGhatee = ?"),
+                  {texts::kTemporary, m_year, finalNumber});
+        m_db.exec(s("UPDATE AccSubMaster SET R_NumberGhatee = 0, FlagGhatee = 0, DateAsnad = ? WHERE YearWork = ? AND R_NumberGhatee = ?"),
+                  {date, m_year, finalNumber});
+        m_db.exec(s("DELETE FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, finalNumber});
+    });
+}
+
+ReversalOutcome Reversal::reverseLast(int shownFinalNumber) const
+{
+    ReversalOutcome out;
+    if (hasClosingVoucher()) {
+        out.message = texts::kClosingNotReversed;
+        return out;
+    }
+    try {
+        reverseOne(shownFinalNumber);
+    } catch (const UserRefusal &r) {
+        out.message = r.text();
+        return out;
+    }
+    out.done = true;
+    out.reversed = 1;
+    out.message = texts::kReversedStart + QString::number(shownFinalNumber) + texts::kReversedEnd;
+    return out;
+}
+
+ReversalOutcome Reversal::reverseDownTo(int lowest) const
+{
+    ReversalOutcome out;
+    if (hasClosingVoucher()) {
+        out.message = texts::kRangeClosing;
+        return out;
+    }
+    QList<int> finals;
+    for (const QSqlRecord &r : m_db.rows(s("SELECT NumberSanadGhatee FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee >= ? "
+                                           "ORDER BY NumberSanadGhatee DESC"),
+                                         {m_year, lowest}))
+        finals << r.value(0).toInt();
+    if (finals.isEmpty()) {
+        out.message = texts::kNothingReversed;
+        return out;
+    }
+    for (int n : finals) {
+        try {
+            reverseOne(n);
+        } catch (const UserRefusal &r) {
+            out.message = r.text();
+            return out;
+        }
+        ++out.reversed;
+    }
+    out.done = true;
+    out.message = texts::kRangeDoneStart + QString::number(lowest) + texts::kReversedEnd;
+    return out;
+}
+
+} // namespace tarvelo::accounting::core

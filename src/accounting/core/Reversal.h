@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+
+namespace tarvelo::db {
+class Database;
+}
+
+namespace tarvelo::accounting::core {
+
+struct ReversalOutcome {
+    bool done = false;  // every voucher asked for was reversed
+    int reversed = 0;   // how many were
+    QString message;    // the success text, or why it stopped
+};
+
+// Takes final vouchers back to temporary, from the top of the year's final
+// numbering down. Each voucher is one transaction: its lines leave the
+// yearly balances, its final header goes, header and lines read temporary
+// again. Serialized with posting by a lock on the final headers. A closed
+// year and the opening voucher are refused by what the data says.
+class Reversal {
+public:
+    Reversal(const db::Database &db, int year);
+
+    // The voucher on screen; only the year's last final voucher.
+    ReversalOutcome reverseLast(int shownFinalNumber) const;
+    // Every final voucher from the last one down to `lowest`.
+    ReversalOutcome reverseDownTo(int lowest) const;
+
+    int highestFinal() const;
+    bool hasClosingVoucher() const;
+
+private:
+    void reverseOne(int finalNumber) const;
+
+    const db::Database &m_db;
+    int m_year;
+};
+
+} // namespace tarvelo::accounting::core

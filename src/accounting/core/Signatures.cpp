@@ -1,0 +1,71 @@
+#include "accounting/core/Signatures.h"
+#include "accounting/core/CoreTexts.h"
+#include "common/db/DbError.h"
+#include "common/db/Transaction.h"
+#include "common/session/AccessLevels.h"
+
+namespace tarvelo::accounting::core {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+const QString kApplication = QStringLiteral("Account");
+constexpr int kSignatureFeature = 21;
+
+QString stored(const QString &text) { return text.isEmpty() ? s(" ") : text; }
+
+db::ColumnValues textValues(const SignatureBlock &b)
+{
+    db::ColumnValues v;
+    for (int i = 0; i < 4; ++i) {
+        v.push_back({s("Title") + QString::number(i + 1), stored(b.titles[size_t(i)])});
+        v.push_back({s("Emza") + QString::number(i + 1), stored(b.names[size_t(i)])});
+    }
+    return v;
+}
+} // namespace
+
+SignatureBlock SignatureBlock::defaults()
+{
+    using namespace texts;
+    SignatureBlock b;
+    b.titles = {kEmzaTitle1Default, kEmzaTitle2Default, kEmzaTitle3Default, kEmzaTitle4Default};
+    b.names = {kEmzaName1Default, s(" "), s(" "), s(" ")};
+    return b;
+}
+
+Signatures::Signatures(const db::Database &db, int year) : m_db(db), m_year(year) {}
+
+SignatureBlock Signatures::read(int type) const
+{
+    auto row = m_db.row(s("SELECT * FROM ComEmza WHERE Application = ? AND Type = ?"), {kApplication, type});
+    if (!row) {
+        db::ColumnValues v = textValues(SignatureBlock::defaults());
+        v.push_front({s("YearWork"), m_year});
+        v.push_front({s("Type"), type});
+        v.push_front({s("Application"), kApplication});
+        try {
+            m_db.insert(s("ComEmza"), v);
+        } catch (const db::DbError &e) {
+            if (!e.isUniqueViolation()) // another workstation stored it first
+                throw;
+        }
+        row = m_db.row(s("SELECT * FROM ComEmza WHERE Application = ? AND Type = ?"), {kApplication, type});
+    }
+    SignatureBlock b;
+    for (int i = 0; i < 4; ++i) {
+        b.titles[size_t(i)] = row->value(s("Title") + QString::number(i + 1)).toString();
+        b.names[size_t(i)] = row->value(s("Emza") + QString::number(i + 1)).toString();
+    }
+    return b;
+}
+
+void Signatures::save(int type, const SignatureBlock &block, const AccessLevels &access) const
+{
+    access.require(kSignatureFeature, 4, texts::kNoEmzaRight);
+    db::inTransaction(m_db, [&] {
+        read(type); // makes the row when the kind has none
+        m_db.update(s("ComEmza"), textValues(block), s("Application = ? AND Type = ?"), {kApplication, type});
+    });
+}
+
+} // namespace tarvelo::accounting::core

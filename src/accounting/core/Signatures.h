@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+
+#include <array>
+
+namespace tarvelo {
+class AccessLevels;
+}
+namespace tarvelo::db {
+class Database;
+}
+
+namespace tarvelo::accounting::core {
+
+// The four signatures under a kind of accounting report (ComEmza), shared
+// by every fiscal year: kinds 1 temporary voucher, 2 final voucher, 3 trial
+// balance, 4 balances, 5 books.
+struct SignatureBlock {
+    std::array<QString, 4> titles;
+    std::array<QString, 4> names;
+    static SignatureBlock defaults();
+};
+
+class Signatures {
+public:
+    Signatures(const db::Database &db, int year);
+
+    // The kind's row; a kind without one gets its default row stored first.
+    SignatureBlock read(int type) const;
+    // Stores the kind's texts (an empty box as a single blank). Needs feature 21 at level 4.
+    void save(int type, const SignatureBlock &block, const AccessLevels &access) const;
+
+private:
+    const db::Database &m_db;
+    int m_year;
+};
+
+} // namespace tarvelo::accounting::core

@@ -1,0 +1,83 @@
+#include "accounting/core/VoucherLocks.h"
+#include "accounting/core/CoreTexts.h"
+#include "common/db/Database.h"
+#include "common/db/DbError.h"
+
+namespace tarvelo::accounting::core {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+HeldVoucher heldRow(const QSqlRecord &r)
+{
+    return {r.value(s("NumberSanadOpen")).toInt(), r.value(s("UserNameOpen")).toString()};
+}
+} // namespace
+
+VoucherLocks::VoucherLocks(const db::Database &db, int year) : m_db(db), m_year(QString::number(year)) {}
+
+std::optional<HeldVoucher> VoucherLocks::holder(int number) const
+{
+    const auto r = m_db.row(s("SELECT NumberSanadOpen, UserNameOpen FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ?"),
+                            {m_year, number});
+    if (!r)
+        return std::nullopt;
+    return heldRow(*r);
+}
+
+bool VoucherLocks::take(int number, const QString &user) const
+{
+    // The common case is settled without an error; the unique key settles a race.
+    try {
+        return m_db.execAffected(s("INSERT INTO AccOpenSanad (YearOpen, NumberSanadOpen, UserNameOpen) SELECT ?, ?, ? WHERE NOT EXISTS "
+                                   "(SELECT 1 FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ?)"),
+                                 {m_year, number, user, m_year, number}) == 1;
+    } catch (const db::DbError &e) {
+        if (e.isUniqueViolation())
+            return false;
+        throw;
+    }
+}
+
+void VoucherLocks::release(int number, const QString &user) const
+{
+    m_db.exec(s("DELETE FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ? AND UserNameOpen = ?"), {m_year, number, user});
+}
+
+void VoucherLocks::releaseAny(int number) const
+{
+    m_db.exec(s("DELETE FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ?"), {m_year, number});
+}
+
+QVector<HeldVoucher> VoucherLocks::heldFrom(int number) const
+{
+    QVector<HeldVoucher> out;
+    for (const QSqlRecord &r : m_db.rows(s("SELECT NumberSanadOpen, UserNameOpen FROM AccOpenSanad WHERE YearOpen = ? "
+                                           "AND NumberSanadOpen >= ? ORDER BY NumberSanadOpen"),
+                                         {m_year, number}))
+        out << heldRow(r);
+    return out;
+}
+
+QVector<HeldVoucher> VoucherLocks::all() const
+{
+    QVector<HeldVoucher> out;
+    for (const QSqlRecord &r :
+         m_db.rows(s("SELECT NumberSanadOpen, UserNameOpen FROM AccOpenSanad WHERE YearOpen = ? ORDER BY NumberSanadOpen"), {m_year}))
+        out << heldRow(r);
+    return out;
+}
+
+QString VoucherLocks::heldText(const HeldVoucher &held)
+{
+    return texts::kVoucherNumberStart + QString::number(held.number) + texts::kHeldBy + held.user + QLatin1Char(' ') +
+           texts::kHeldEditing;
+}
+
+QString VoucherLocks::heldViewQuestion(const HeldVoucher &held)
+{
+    return texts::kVoucherNumberStart + QString::number(held.number) + texts::kHeldBy + held.user + QLatin1Char(' ') +
+           texts::kHeldViewAsk;
+}
+
+} // namespace tarvelo::accounting::core

@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo::db {
+class Database;
+}
+
+namespace tarvelo::accounting::core {
+
+// A voucher held open for editing.
+struct HeldVoucher {
+    int number = 0;
+    QString user;
+};
+
+// The edit locks of a fiscal year (AccOpenSanad). A voucher has at most one
+// holder: taking a lock is an insert that the unique key refuses when the
+// voucher is held, so of two workstations racing for it exactly one wins.
+class VoucherLocks {
+public:
+    VoucherLocks(const db::Database &db, int year);
+
+    std::optional<HeldVoucher> holder(int number) const;
+    // Takes the lock for `user`; false when the voucher is already held
+    // (by anyone, `user` included). Runs inside the caller's transaction
+    // when there is one, else as its own statement.
+    bool take(int number, const QString &user) const;
+    // Removes `user`'s lock on the voucher, never another user's.
+    void release(int number, const QString &user) const;
+    // Removes whatever lock the voucher has (the held-open list's release).
+    void releaseAny(int number) const;
+    // The year's locks on vouchers numbered `number` or above.
+    QVector<HeldVoucher> heldFrom(int number) const;
+    QVector<HeldVoucher> all() const;
+    // The opening rule's message: "voucher K is being edited by user U".
+    static QString heldText(const HeldVoucher &held);
+    static QString heldViewQuestion(const HeldVoucher &held);
+
+private:
+    const db::Database &m_db;
+    QString m_year;
+};
+
+} // namespace tarvelo::accounting::core

@@ -1,0 +1,66 @@
+#include "accounting/core/VoucherNumbering.h"
+#include "accounting/core/CoreTexts.h"
+#include "accounting/core/Voucher.h"
+#include "common/calendar/CalendarTexts.h"
+#include "common/core/AppError.h"
+#include "common/db/Database.h"
+
+namespace tarvelo::accounting::core::numbering {
+
+namespace {
+const int kMonthOffset[12] = {100, 131, 162, 193, 224, 255, 286, 316, 346, 376, 406, 436};
+}
+
+int dayPrefix(const QString &date)
+{
+    const QStringList parts = date.split(QLatin1Char('/'));
+    if (parts.size() != 3)
+        return 0;
+    bool monthOk = false, dayOk = false;
+    const int month = parts[1].toInt(&monthOk);
+    const int day = parts[2].toInt(&dayOk);
+    if (!monthOk || !dayOk || month < 1 || month > 12)
+        return 0;
+    const int longest = month <= 6 ? 31 : 30;
+    if (day < 1 || day > longest)
+        return 0;
+    return kMonthOffset[month - 1] + day;
+}
+
+int nextDailyNumber(const db::Database &db, int year, const QString &date)
+{
+    const int prefix = dayPrefix(date);
+    if (prefix == 0)
+        throw UserRefusal(calendar::texts::kBadDateFormat);
+    const int first = prefix * 1000 + 1;
+    const int last = prefix * 1000 + 999;
+    const QVariant highest = db.scalar(QStringLiteral("SELECT MAX(NumberSanad) FROM AccMaster WHERE YearWork = ? AND DateSanad = ? "
+                                                      "AND NumberSanad BETWEEN ? AND ?"),
+                                       {year, date, first, last});
+    if (highest.isNull() || !highest.isValid())
+        return first;
+    if (highest.toInt() >= last)
+        throw UserRefusal(texts::kDailyNumbersFull);
+    return highest.toInt() + 1;
+}
+
+int nextNumber(const db::Database &db, int year)
+{
+    const QVariant highest = db.scalar(QStringLiteral("SELECT MAX(NumberSanad) FROM AccMaster WHERE YearWork = ? AND NumberSanad <> ? "
+                                                      "AND NumberSanad <> ?"),
+                                       {year, kOpeningNumber, kClosingNumber});
+    if (highest.isNull() || !highest.isValid() || highest.toInt() < 1)
+        return 1;
+    return highest.toInt() + 1;
+}
+
+bool highestNumber(const db::Database &db, int year, int *number)
+{
+    const QVariant highest = db.scalar(QStringLiteral("SELECT MAX(NumberSanad) FROM AccMaster WHERE YearWork = ?"), {year});
+    if (highest.isNull() || !highest.isValid())
+        return false;
+    *number = highest.toInt();
+    return true;
+}
+
+} // namespace tarvelo::accounting::core::numbering

@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+namespace tarvelo::db {
+class Database;
+}
+
+namespace tarvelo::accounting::core {
+
+// Voucher numbers of a fiscal year. The number functions read the year's
+// vouchers; called inside the saving transaction they are safe between
+// workstations (the unique key on year and number has the last word).
+namespace numbering {
+
+// 100 plus the day of the fiscal year (months 1-6 of 31 days, 7-12 of 30);
+// 0 for a date whose month is not 1..12 or whose day is not a number.
+int dayPrefix(const QString &date);
+
+// The next daily number of `date`: the day's prefix and a three-digit
+// sequence, one past the highest number of that day's range held by a
+// voucher of that date. Throws UserRefusal when the date is not a date or
+// the day's 999 numbers are taken (never a number of the next day).
+int nextDailyNumber(const db::Database &db, int year, const QString &date);
+
+// One past the year's highest ordinary number; the opening (-1) and closing
+// (999999) vouchers are not ordinary numbers. 1 in a year without any.
+int nextNumber(const db::Database &db, int year);
+
+// The highest stored number of the year, any kind; false in a year without vouchers.
+bool highestNumber(const db::Database &db, int year, int *number);
+
+} // namespace numbering
+
+} // namespace tarvelo::accounting::core

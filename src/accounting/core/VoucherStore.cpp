@@ -1,0 +1,493 @@
+#include "accounting/core/VoucherStore.h"
+#include "accounting/core/CoreTexts.h"
+#include "accounting/core/VoucherNumbering.h"
+#include "common/calendar/Jalali.h"
+#include "common/core/AppError.h"
+#include "common/core/Clock.h"
+#include "common/db/DbError.h"
+#include "common/db/Transaction.h"
+
+#include <limits>
+
+namespace tarvelo::accounting::core {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+using Focus = SaveResult::Focus;
+
+// A refusal inside the save: the message and where the user corrects it.
+struct Refusal {
+    QString text;
+    Focus focus = Focus::None;
+    QVector<HeldVoucher> held;
+};
+
+VoucherHeader headerFrom(const QSqlRecord &r)
+{
+    VoucherHeader h;
+    h.number = r.value(s("NumberSanad")).toInt();
+    h.date = r.value(s("DateSanad")).toString();
+    h.description = r.value(s("DescriptionSanad")).toString();
+    h.kind = r.value(s("NoeSabt")).toString();
+    h.type = r.value(s("TypeSanad")).toInt();
+    h.balanced = r.value(s("SanadIsMovazeneh")).toInt() != 0;
+    h.userNew = r.value(s("UserNewSanad")).toString();
+    h.userModify = r.value(s("UserModifySanad")).toString();
+    h.userEnd = r.value(s("UserEndSanad")).toString();
+    h.codeUser = r.value(s("CodeUser")).toInt();
+    h.codeUserModify = r.value(s("CodeUserModify")).toInt();
+    h.codeUserEnd = r.value(s("CodeUserEnd")).toInt();
+    h.stampNew = r.value(s("DateAndTimeNew")).toString();
+    h.stampModify = r.value(s("DateAndTimeLastModify")).toString();
+    h.stampEnd = r.value(s("DateAndTimeEnd")).toString();
+    h.finalNumber = r.value(s("NumberGhatee")).toInt();
+    return h;
+}
+
+VoucherLine lineFrom(const QSqlRecord &r)
+{
+    VoucherLine l;
+    l.id = r.value(s("IdSanad")).toLongLong();
+    l.col = r.value(s("CodeColSanad")).toString();
+    l.moeen = r.value(s("CodeMoeenSanad")).toString();
+    l.tafsili = r.value(s("CodeTafsiliSanad")).toString();
+    l.markaz = r.value(s("CodeMarkazSanad")).toString();
+    l.etf = r.value(s("Etf")).toString();
+    l.jozeSanad = r.value(s("CodeJozeSanad")).toString();
+    l.decCodeing = r.value(s("DecCodeing")).toString();
+    l.descRadif = r.value(s("DescRadif")).toString();
+    l.descMarkaz = r.value(s("DescMarkaz")).toString();
+    l.debit = r.value(s("Bedehkar")).toDouble();
+    l.credit = r.value(s("Bestankar")).toDouble();
+    l.finalNumber = r.value(s("R_NumberGhatee")).toInt();
+    return l;
+}
+
+// The columns of a stored line; the year and number are the caller's.
+db::ColumnValues lineValues(const VoucherLine &l, int number, int row, const QString &date)
+{
+    return {{s("R_NumberSanad"), number},
+            {s("NumberRadif"), row},
+            {s("CodeColSanad"), l.col},
+            {s("CodeMoeenSanad"), l.moeen},
+            {s("CodeTafsiliSanad"), l.tafsili},
+            {s("CodeMarkazSanad"), l.markaz},
+            {s("Etf"), l.etf},
+            {s("DecCodeing"), l.decCodeing},
+            {s("DescRadif"), l.descRadif},
+            {s("DescMarkaz"), l.markaz.trimmed().isEmpty() ? QString() : l.descMarkaz},
+            {s("Bedehkar"), double(wholeRials(l.debit))},
+            {s("Bestankar"), double(wholeRials(l.credit))},
+            {s("TypeData"), l.isDebit() ? 1 : 0},
+            {s("DateAsnad"), date},
+            {s("R_IS_OLD"), 1}};
+}
+
+// One side per line, no negative amount, a general code.
+std::optional<Refusal> checkLines(const QVector<VoucherLine> &lines)
+{
+    for (const VoucherLine &l : lines) {
+        if (l.debit < 0 || l.credit < 0)
+            return Refusal{texts::kNegativeAmount, Focus::Lines};
+        const bool debit = wholeRials(l.debit) != 0, credit = wholeRials(l.credit) != 0;
+        if (!debit && !credit)
+            return Refusal{texts::kBothZero, Focus::Lines};
+        if (debit && credit)
+            return Refusal{texts::kBothFilled, Focus::Lines};
+        if (l.col.trimmed().isEmpty())
+            return Refusal{texts::kNoColCode, Focus::Lines};
+    }
+    return std::nullopt;
+}
+
+struct Neighbour {
+    int number = 0;
+    QString date;
+};
+} // namespace
+
+VoucherStore::VoucherStore(const db::Database &db, int year) : m_db(db), m_year(year) {}
+
+QString VoucherStore::stamp(const QString &workingDate)
+{
+    return workingDate + QLatin1Char(' ') + Clock::current().now().toString(s("HH:mm:ss"));
+}
+
+std::optional<Voucher> VoucherStore::load(int number) const
+{
+    const auto head = m_db.row(s("SELECT * FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number});
+    if (!head)
+        return std::nullopt;
+    Voucher v;
+    v.header = headerFrom(*head);
+    for (const QSqlRecord &r : m_db.rows(s("SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"),
+                                         {m_year, number}))
+        v.lines << lineFrom(r);
+    return v;
+}
+
+std::optional<Voucher> VoucherStore::loadFinal(int finalNumber) const
+{
+    const auto head = m_db.row(s("SELECT * FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, finalNumber});
+    if (!head)
+        return std::nullopt;
+    Voucher v;
+    v.header.number = finalNumber;
+    v.header.finalNumber = finalNumber;
+    v.header.date = head->value(s("DateSanadGhatee")).toString();
+    v.header.description = head->value(s("DescriptionSanadGhatee")).toString();
+    v.header.userNew = head->value(s("UserNewGhatee")).toString();
+    v.header.userModify = head->value(s("UserModifyGhatee")).toString();
+    v.header.kind = texts::kFinal;
+    // The type and the balance come from the temporary voucher it was posted from.
+    if (const auto temp = m_db.row(s("SELECT TypeSanad, SanadIsMovazeneh FROM AccMaster WHERE YearWork = ? AND NumberGhatee = ?"),
+                                   {m_year, finalNumber})) {
+        v.header.type = temp->value(0).toInt();
+        v.header.balanced = temp->value(1).toInt() != 0;
+    }
+    for (const QSqlRecord &r : m_db.rows(s("SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberGhatee = ? ORDER BY NumberRadif, IdSanad"),
+                                         {m_year, finalNumber}))
+        v.lines << lineFrom(r);
+    return v;
+}
+
+bool VoucherStore::exists(int number) const
+{
+    return m_db.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number}).toInt() > 0;
+}
+
+QList<int> VoucherStore::temporaryNumbers() const
+{
+    QList<int> out;
+    for (const QSqlRecord &r : m_db.rows(s("SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? ORDER BY NumberSanad"),
+                                         {m_year, texts::kTemporary}))
+        out << r.value(0).toInt();
+    return out;
+}
+
+QList<int> VoucherStore::finalNumbers() const
+{
+    QList<int> out;
+    for (const QSqlRecord &r :
+         m_db.rows(s("SELECT NumberSanadGhatee FROM AccGhateeMaster WHERE YearWork = ? ORDER BY NumberSanadGhatee"), {m_year}))
+        out << r.value(0).toInt();
+    return out;
+}
+
+bool VoucherStore::yearClosed() const
+{
+    return m_db.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ? AND NoeSabt = ?"),
+                       {m_year, kClosingNumber, texts::kFinal})
+               .toInt() > 0;
+}
+
+SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, const Ask &ask) const
+{
+    SaveResult result;
+    result.clashDate = request.clashDate;
+    const bool isNew = request.mode == SaveMode::New;
+    const AccountingSettings settings = AccountingSettingsStore(m_db, m_year).read();
+    const VoucherHeader &typed = request.voucher.header;
+    const QString yearText = QString::number(m_year);
+    auto refuse = [&](const QString &text, Focus focus) {
+        result.refusal = text;
+        result.focus = focus;
+        return result;
+    };
+
+    // Checks of the header, then the questions, before any transaction.
+    if (isNew && request.voucher.lines.isEmpty())
+        return refuse(texts::kNoLines, Focus::Lines);
+    if (!settings.descriptionOptional && typed.description.trimmed().isEmpty())
+        return refuse(texts::kNoDescription, Focus::Description);
+    if (request.typeEmpty)
+        return refuse(texts::kNoType, Focus::Type);
+    if (!isNew) {
+        // A manager may have taken the voucher out of editing meanwhile.
+        const auto holder = VoucherLocks(m_db, m_year).holder(request.loadedNumber);
+        if (!holder || holder->user != writer.name)
+            return refuse(texts::kLockLost, Focus::None);
+    }
+    if (yearClosed())
+        return refuse(texts::kYearClosed, Focus::None);
+    if (isNew && typed.type == TypeOpening &&
+        m_db.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND TypeSanad = ?"), {m_year, int(TypeOpening)}).toInt() > 0)
+        return refuse(texts::kOpeningExists, Focus::Type);
+    if (const auto bad = checkLines(request.voucher.lines))
+        return refuse(bad->text, bad->focus);
+
+    const bool balanced = request.voucher.linesBalance();
+    if (!balanced) {
+        if (!settings.unbalancedAllowed)
+            return refuse(texts::kUnbalancedRefused, Focus::None);
+        if (!ask(texts::kUnbalancedAsk))
+            return result;
+    }
+
+    QString date = typed.date.trimmed();
+    bool shiftAccepted = false;
+    int typedNumber = typed.number;
+    const bool manualNumber = !settings.dailyNumbers && !settings.automaticNumber;
+    if (isNew) {
+        if (manualNumber) {
+            if (!request.numberTyped) {
+                int highest = 0;
+                const QString last = numbering::highestNumber(m_db, m_year, &highest) ? QString::number(highest) : texts::kNoVoucherYet;
+                return refuse(texts::kNoNumberStart + last + texts::kNoNumberEnd, Focus::Number);
+            }
+            if (const auto taken = load(typedNumber)) {
+                if (taken->header.kind == texts::kFinal)
+                    return refuse(texts::kFinalTakenStart + QString::number(typedNumber) + texts::kFinalTakenEnd, Focus::Number);
+                result.clashDate = taken->header.date;
+                if (!ask(texts::kVoucherNumberStart + QString::number(typedNumber) + texts::kShiftAskEnd)) {
+                    result.focus = Focus::Number;
+                    return result;
+                }
+                const QVector<HeldVoucher> held = VoucherLocks(m_db, m_year).heldFrom(typedNumber);
+                if (!held.isEmpty()) {
+                    result.heldOpen = held;
+                    return refuse(texts::kShiftHeld, Focus::Number);
+                }
+                shiftAccepted = true;
+            }
+        }
+        if (settings.automaticDate)
+            date = shiftAccepted ? result.clashDate : calendar::todayJalali();
+        if (date.isEmpty()) {
+            if (settings.dailyNumbers || result.clashDate.isEmpty())
+                return refuse(texts::kNoDate, Focus::Date);
+            if (!ask(texts::kEmptyDateAskStart + result.clashDate + texts::kEmptyDateAskEnd))
+                return result;
+            date = result.clashDate;
+        }
+    } else if (date.isEmpty()) {
+        return refuse(texts::kNoDate, Focus::Date);
+    }
+    if (date.left(4) != yearText)
+        return refuse(texts::kYearMismatch, Focus::Date);
+
+    // One transaction: everything below is written together or not at all.
+    try {
+        db::Transaction tx(m_db);
+        db::lockTable(m_db, s("AccMaster"));
+        const VoucherLocks locks(m_db, m_year);
+        std::optional<Refusal> stop;
+        if (yearClosed())
+            stop = Refusal{texts::kYearClosed};
+
+        // The number.
+        int number = typedNumber;
+        std::optional<Voucher> before;
+        if (!stop && !isNew) {
+            before = load(request.loadedNumber);
+            if (!before)
+                stop = Refusal{texts::kVoucherMissing};
+            else if (before->header.kind == texts::kFinal)
+                stop = Refusal{texts::kFinalNotEdited};
+            else if (const auto holder = locks.holder(request.loadedNumber); !holder || holder->user != writer.name)
+                stop = Refusal{texts::kLockLost};
+        }
+        bool shift = false;
+        if (!stop) {
+            if (isNew && settings.dailyNumbers) {
+                number = numbering::nextDailyNumber(m_db, m_year, date);
+            } else if (isNew && settings.automaticNumber) {
+                number = numbering::nextNumber(m_db, m_year);
+            } else if (!isNew && settings.dailyNumbers && date != request.editStartDate) {
+                number = numbering::nextDailyNumber(m_db, m_year, date);
+            } else if (!isNew && !request.numberTyped) {
+                number = request.loadedNumber;
+            } else if (isNew || number != request.loadedNumber) {
+                if (const auto taken = load(number)) {
+                    if (!isNew || !shiftAccepted || taken->header.kind == texts::kFinal)
+                        stop = Refusal{texts::kNumberTaken, Focus::Number};
+                    else if (!locks.heldFrom(number).isEmpty())
+                        stop = Refusal{texts::kShiftHeld, Focus::Number, locks.heldFrom(number)};
+                    else
+                        shift = true;
+                }
+            }
+        }
+
+        // Its place among the year's vouchers: dates never fall as numbers rise.
+        const bool placeChanged = isNew || number != request.loadedNumber || date != before->header.date;
+        if (!stop && placeChanged) {
+            const int self = isNew ? std::numeric_limits<int>::min() : request.loadedNumber;
+            const QVariantList base{m_year, kOpeningNumber, kClosingNumber, self};
+            const QString others = s("YearWork = ? AND NumberSanad <> ? AND NumberSanad <> ? AND NumberSanad <> ?");
+            auto neighbour = [&](const QString &where, const QVariantList &extra, const QString &order) -> std::optional<Neighbour> {
+                const auto r = m_db.row(s("SELECT NumberSanad, DateSanad FROM AccMaster WHERE ") + others + where + s(" ORDER BY ") + order +
+                                            s(" LIMIT 1"),
+                                        base + extra);
+                if (!r)
+                    return std::nullopt;
+                return Neighbour{r->value(0).toInt(), r->value(1).toString()};
+            };
+            const auto last = neighbour({}, {}, s("NumberSanad DESC"));
+            const auto prev = neighbour(s(" AND NumberSanad < ?"), {number}, s("NumberSanad DESC"));
+            const auto next = neighbour(shift ? s(" AND NumberSanad >= ?") : s(" AND NumberSanad > ?"), {number}, s("NumberSanad"));
+            if (last && number > last->number && date < last->date)
+                stop = Refusal{texts::kLastDateStart + last->date + texts::kLastDateEnd, Focus::Date};
+            else if (prev && prev->date > date)
+                stop = Refusal{texts::kDateNotBeforeStart + prev->date + texts::kDateNotBeforeEnd, Focus::Number};
+            else if (next && next->date < date)
+                stop = Refusal{texts::kDateNotBeforeStart + next->date + texts::kDateNotAfterEnd, Focus::Number};
+            if (!stop) {
+                const QString lastFinal =
+                    m_db.scalar(s("SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
+                if (!lastFinal.isEmpty() && date < lastFinal)
+                    stop = Refusal{texts::kFinalDateStart + lastFinal + texts::kLastDateEnd, Focus::Date};
+            }
+        }
+        if (stop) {
+            tx.rollback();
+            result.heldOpen = stop->held;
+            return refuse(stop->text, stop->focus);
+        }
+
+        // Later vouchers move up by one, each with its lines, highest first.
+        if (shift) {
+            const auto later = m_db.rows(s("SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad >= ? AND NumberSanad <> ? "
+                                           "ORDER BY NumberSanad DESC"),
+                                         {m_year, number, kClosingNumber});
+            for (const QSqlRecord &r : later) {
+                const int n = r.value(0).toInt();
+                m_db.exec(s("UPDATE AccMaster SET NumberSanad = ? WHERE YearWork = ? AND NumberSanad = ?"), {n + 1, m_year, n});
+                m_db.exec(s("UPDATE AccSubMaster SET R_NumberSanad = ? WHERE YearWork = ? AND R_NumberSanad = ?"), {n + 1, m_year, n});
+            }
+        }
+
+        const QString now = stamp(writer.workingDate);
+        if (isNew) {
+            Voucher v = request.voucher;
+            v.header.number = number;
+            v.header.date = date;
+            insertVoucher(v, writer);
+        } else {
+            const int old = request.loadedNumber;
+            // Removed lines go first, only lines of this voucher.
+            for (qint64 id : request.voucher.removedLineIds)
+                m_db.exec(s("DELETE FROM AccSubMaster WHERE IdSanad = ? AND YearWork = ? AND R_NumberSanad = ?"), {id, m_year, old});
+            m_db.update(s("AccMaster"),
+                        {{s("NumberSanad"), number},
+                         {s("DateSanad"), date},
+                         {s("DescriptionSanad"), typed.description},
+                         {s("TypeSanad"), typed.type},
+                         {s("SanadIsMovazeneh"), balanced ? 1 : 0},
+                         {s("UserModifySanad"), writer.name},
+                         {s("CodeUserModify"), writer.code},
+                         {s("DateAndTimeLastModify"), now},
+                         {s("R_IS_OLD"), 1}},
+                        s("YearWork = ? AND NumberSanad = ?"), {m_year, old});
+            if (number != old)
+                m_db.exec(s("UPDATE AccSubMaster SET R_NumberSanad = ? WHERE YearWork = ? AND R_NumberSanad = ?"), {number, m_year, old});
+            int row = 0;
+            for (const VoucherLine &l : request.voucher.lines) {
+                const db::ColumnValues values = lineValues(l, number, ++row, date);
+                const bool updated =
+                    l.id != 0 && m_db.update(s("AccSubMaster"), values, s("IdSanad = ? AND YearWork = ? AND R_NumberSanad = ?"),
+                                             {l.id, m_year, number}) == 1;
+                if (!updated) {
+                    db::ColumnValues inserted = values;
+                    inserted.push_front({s("YearWork"), m_year});
+                    m_db.insert(s("AccSubMaster"), inserted);
+                }
+            }
+            locks.release(old, writer.name);
+        }
+        if (request.keepEditing)
+            locks.take(number, writer.name);
+        tx.commit();
+
+        result.saved = true;
+        result.number = number;
+        result.date = date;
+        result.message = (isNew ? texts::kSavedNewStart : texts::kSavedEditStart) + QString::number(number) + texts::kSavedEnd;
+        return result;
+    } catch (const db::DbError &e) {
+        if (e.isUniqueViolation())
+            return refuse(texts::kNumberTaken, Focus::None);
+        throw;
+    } catch (const UserRefusal &r) {
+        return refuse(r.text(), Focus::Date);
+    }
+}
+
+OpenResult VoucherStore::openForEditor(const OpenRequest &request, const QString &user, const Ask &ask) const
+{
+    OpenResult result;
+    const VoucherLocks locks(m_db, m_year);
+    bool heldByOther = false;
+    if (!request.finalVoucher) {
+        if (const auto held = locks.holder(request.number)) {
+            if (request.mode == OpenMode::Edit) {
+                result.refusal = VoucherLocks::heldText(*held);
+                return result;
+            }
+            if (!ask(VoucherLocks::heldViewQuestion(*held)))
+                return result;
+            heldByOther = true;
+        }
+    }
+    const std::optional<Voucher> voucher = request.finalVoucher ? loadFinal(request.number) : load(request.number);
+    if (!voucher) {
+        result.refusal = texts::kVoucherMissing;
+        return result;
+    }
+    if (request.leftNumber)
+        locks.release(*request.leftNumber, user);
+    result.voucher = *voucher;
+    result.loaded = true;
+    if (!request.finalVoucher && request.mode != OpenMode::View && !heldByOther &&
+        voucher->header.kind == texts::kTemporary)
+        result.locked = locks.take(request.number, user);
+    return result;
+}
+
+void VoucherStore::deleteTemporary(int number, const QString &user) const
+{
+    db::inTransaction(m_db, [&] {
+        const auto kind = m_db.row(s("SELECT NoeSabt FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number});
+        if (!kind)
+            throw UserRefusal(texts::kVoucherMissing);
+        if (kind->value(0).toString() != texts::kTemporary)
+            throw UserRefusal(texts::kFinalNotDeleted);
+        const VoucherLocks locks(m_db, m_year);
+        const auto holder = locks.holder(number);
+        if (!holder || holder->user != user)
+            throw UserRefusal(texts::kNotHeldByUser);
+        m_db.exec(s("DELETE FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ?"), {m_year, number});
+        m_db.exec(s("DELETE FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number});
+        locks.release(number, user);
+    });
+}
+
+void VoucherStore::insertVoucher(const Voucher &voucher, const Writer &writer) const
+{
+    const VoucherHeader &h = voucher.header;
+    const QString now = stamp(writer.workingDate);
+    m_db.insert(s("AccMaster"), {{s("YearWork"), m_year},
+                                 {s("NumberSanad"), h.number},
+                                 {s("DateSanad"), h.date},
+                                 {s("DescriptionSanad"), h.description},
+                                 {s("NoeSabt"), texts::kTemporary},
+                                 {s("TypeSanad"), h.type},
+                                 {s("SanadIsMovazeneh"), voucher.linesBalance() ? 1 : 0},
+                                 {s("UserNewSanad"), writer.name},
+                                 {s("CodeUser"), writer.code},
+                                 {s("UserModifySanad"), writer.name},
+                                 {s("CodeUserModify"), writer.code},
+                                 {s("DateAndTimeNew"), now},
+                                 {s("DateAndTimeLastModify"), now},
+                                 {s("NumberGhatee"), 0},
+                                 {s("R_IS_OLD"), 1}});
+    int row = 0;
+    for (const VoucherLine &l : voucher.lines) {
+        db::ColumnValues values = lineValues(l, h.number, ++row, h.date);
+        values.push_front({s("YearWork"), m_year});
+        m_db.insert(s("AccSubMaster"), values);
+    }
+}
+
+} // namespace tarvelo::accounting::core

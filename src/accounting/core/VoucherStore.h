@@ -1,0 +1,117 @@
+#pragma once
+#include "accounting/core/AccountingSettings.h"
+#include "accounting/core/Voucher.h"
+#include "accounting/core/VoucherLocks.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace tarvelo::db {
+class Database;
+}
+
+namespace tarvelo::accounting::core {
+
+// Who writes, and on which working date (the time of day comes from the clock).
+struct Writer {
+    QString name;
+    int code = 0;
+    QString workingDate;
+};
+
+// A question put to the user; true for Yes.
+using Ask = std::function<bool(const QString &question)>;
+
+enum class SaveMode { New, Edit };
+
+struct SaveRequest {
+    SaveMode mode = SaveMode::New;
+    // The header as typed (number 0 with `numberTyped` false: an empty box)
+    // and the lines in order; the removed stored lines of an edit.
+    Voucher voucher;
+    bool numberTyped = false;
+    bool typeEmpty = false;
+    // Edit: the number it was loaded under and its date when editing began.
+    int loadedNumber = 0;
+    QString editStartDate;
+    // Hold the saved voucher's lock afterwards (the editor stays on it).
+    bool keepEditing = false;
+    // The date of the voucher met at the last number clash of this editor.
+    QString clashDate;
+};
+
+struct SaveResult {
+    enum class Focus { None, Lines, Number, Date, Description, Type };
+    bool saved = false;
+    int number = 0;
+    QString date;
+    QString message; // the success text
+    QString refusal; // empty on a No answer
+    Focus focus = Focus::None;
+    QVector<HeldVoucher> heldOpen; // a shift refused because these are held
+    QString clashDate;              // the clash date to keep
+};
+
+enum class OpenMode { Edit, View, Delete };
+
+struct OpenRequest {
+    int number = 0;
+    bool finalVoucher = false;
+    OpenMode mode = OpenMode::View;
+    std::optional<int> leftNumber; // the voucher the editor shows and leaves
+};
+
+struct OpenResult {
+    bool loaded = false;
+    bool locked = false; // the user holds the voucher's lock
+    Voucher voucher;
+    QString refusal;
+};
+
+// The one way vouchers of a fiscal year are read and written: the editor,
+// the merge, and the automatic writers (expenses, hall contracts, year end).
+// Every write is one transaction; a refusal leaves the database as it was.
+// The store checks no access rights: its callers check theirs.
+class VoucherStore {
+public:
+    VoucherStore(const db::Database &db, int year);
+
+    int year() const { return m_year; }
+    std::optional<Voucher> load(int number) const;
+    std::optional<Voucher> loadFinal(int finalNumber) const;
+    bool exists(int number) const;
+    // The year's temporary / final voucher numbers, ascending.
+    QList<int> temporaryNumbers() const;
+    QList<int> finalNumbers() const;
+    // A year is closed once its closing voucher is written.
+    bool yearClosed() const;
+
+    // The editor's save. Questions are asked first, outside any transaction;
+    // then one transaction numbers, shifts later vouchers, writes header,
+    // removed lines and lines 1..n, and releases or moves the lock.
+    SaveResult save(const SaveRequest &request, const Writer &writer, const Ask &ask) const;
+
+    // Opens a voucher for an editor: the lock test (held by anyone: editing
+    // refused, otherwise asked), the read, the release of the voucher left,
+    // and the lock taken for editing or deleting a temporary voucher.
+    OpenResult openForEditor(const OpenRequest &request, const QString &user, const Ask &ask) const;
+
+    // Deletes a temporary voucher the user holds, lines and header, and its lock.
+    // Throws UserRefusal for a final voucher or one the user does not hold.
+    void deleteTemporary(int number, const QString &user) const;
+
+    // Writes a new temporary voucher as given (number, date, lines), inside
+    // the caller's transaction. The balanced flag comes from the lines.
+    void insertVoucher(const Voucher &voucher, const Writer &writer) const;
+
+    static QString stamp(const QString &workingDate);
+
+private:
+    const db::Database &m_db;
+    int m_year;
+};
+
+} // namespace tarvelo::accounting::core

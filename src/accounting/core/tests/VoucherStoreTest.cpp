@@ -1,0 +1,334 @@
+#include "accounting/core/VoucherLocks.h"
+#include "accounting/core/tests/VoucherFixture.h"
+#include "common/core/AppError.h"
+
+namespace tarvelo::accounting::core::testing {
+
+class VoucherSaveTest : public VoucherFixture {};
+
+TEST_F(VoucherSaveTest, ABalancedNewVoucherIsStoredWithItsLinesNumberedAndDated)
+{
+    const SaveResult r = save(newRequest(voucher({line("101", 1500, 0), line("201", 0, 1000), line("201", 0, 500)})));
+    ASSERT_TRUE(r.saved) << r.refusal.toStdString();
+    EXPECT_EQ(r.number, 1);
+    EXPECT_EQ(r.date, s("1403/01/01")) << "the automatic date comes from the clock";
+    EXPECT_EQ(r.message, s("سند جاري با شماره  1  ثبت شد"));
+    const auto v = store().load(1);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->header.kind, s("موقت"));
+    EXPECT_TRUE(v->header.balanced);
+    EXPECT_EQ(v->header.userNew, session.userName);
+    EXPECT_TRUE(v->header.stampNew.startsWith(s("1403/02/10 ")));
+    ASSERT_EQ(v->lines.size(), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = 1 AND DateAsnad = '1403/01/01'"), 3);
+    EXPECT_EQ(count("SELECT SUM(NumberRadif) FROM AccSubMaster WHERE R_NumberSanad = 1"), 6);
+    EXPECT_EQ(count("SELECT TypeData FROM AccSubMaster WHERE R_NumberSanad = 1 AND NumberRadif = 1"), 1);
+    EXPECT_EQ(count("SELECT TypeData FROM AccSubMaster WHERE R_NumberSanad = 1 AND NumberRadif = 2"), 0);
+}
+
+TEST_F(VoucherSaveTest, TheBalancedFlagComesFromTheLinesAndAnUnbalancedVoucherNeedsTheSetting)
+{
+    Voucher v = voucher({line("101", 1000, 0), line("201", 0, 900)});
+    v.header.balanced = true; // what a caption might claim
+    SaveResult r = save(newRequest(v));
+    EXPECT_FALSE(r.saved);
+    EXPECT_EQ(r.refusal, texts::kUnbalancedRefused);
+
+    settings([](AccountingSettings &a) { a.unbalancedAllowed = true; });
+    messages.answerNext(false);
+    r = save(newRequest(v));
+    EXPECT_FALSE(r.saved);
+    EXPECT_TRUE(r.refusal.isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 0);
+
+    messages.answerNext(true);
+    r = save(newRequest(v));
+    ASSERT_TRUE(r.saved);
+    EXPECT_FALSE(store().load(r.number)->header.balanced);
+    EXPECT_TRUE(messages.contains(texts::kUnbalancedAsk));
+}
+
+TEST_F(VoucherSaveTest, HeaderAndLineChecksRefuseBeforeAnythingIsWritten)
+{
+    const struct {
+        Voucher v;
+        QString refusal;
+    } cases[] = {
+        {voucher({}), texts::kNoLines},
+        {voucher({line("101", 0, 0), line("201", 0, 0)}), texts::kBothZero},
+        {voucher({line("101", 10, 10), line("201", 0, 0)}), texts::kBothFilled},
+        {voucher({line("", 10, 0), line("201", 0, 10)}), texts::kNoColCode},
+        {voucher({line("101", -10, 0), line("201", 0, -10)}), texts::kNegativeAmount},
+    };
+    for (const auto &c : cases) {
+        const SaveResult r = save(newRequest(c.v));
+        EXPECT_FALSE(r.saved);
+        EXPECT_EQ(r.refusal, c.refusal);
+    }
+    Voucher noDescription = voucher({line("101", 10, 0), line("201", 0, 10)});
+    noDescription.header.description.clear();
+    EXPECT_EQ(save(newRequest(noDescription)).refusal, texts::kNoDescription);
+    settings([](AccountingSettings &a) { a.descriptionOptional = true; });
+    EXPECT_TRUE(save(newRequest(noDescription)).saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 1);
+}
+
+TEST_F(VoucherSaveTest, OnlyOneOpeningVoucherAYear)
+{
+    Voucher v = voucher({line("101", 10, 0), line("201", 0, 10)});
+    v.header.type = TypeOpening;
+    ASSERT_TRUE(save(newRequest(v)).saved);
+    EXPECT_EQ(save(newRequest(v)).refusal, texts::kOpeningExists);
+}
+
+TEST_F(VoucherSaveTest, TypedNumbersAskToShiftLaterVouchersWhichMoveWithTheirLines)
+{
+    settings([](AccountingSettings &a) {
+        a.automaticNumber = false;
+        a.automaticDate = false;
+    });
+    Voucher v = voucher({line("101", 10, 0), line("201", 0, 10)}, s("1403/01/05"));
+    SaveResult r = save(newRequest(v, false));
+    EXPECT_EQ(r.refusal, s("شماره سند وارد نشده است، آخرين شماره سند موجود صفر(يعني سندي ثبت نشده است) مي باشد"));
+
+    storedVoucher(5, s("1403/01/05"));
+    storedVoucher(6, s("1403/01/06"));
+    storedVoucher(7, s("1403/01/07"));
+    v.header.number = 5;
+    int asked = 0;
+    r = save(newRequest(v, true), &asked);
+    ASSERT_TRUE(r.saved) << r.refusal.toStdString();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(r.number, 5);
+    EXPECT_EQ(r.clashDate, s("1403/01/05"));
+    EXPECT_EQ(numbers(), (QList<int>{5, 6, 7, 8}));
+    EXPECT_EQ(store().load(8)->header.date, s("1403/01/07"));
+    EXPECT_EQ(store().load(8)->lines.size(), 2) << "the lines follow their header";
+    EXPECT_EQ(store().load(6)->header.date, s("1403/01/05"));
+    EXPECT_EQ(store().load(5)->header.description, s("سند آزمايشي"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1403"), 8);
+}
+
+TEST_F(VoucherSaveTest, AShiftRefusedLaterLeavesEveryVoucherWhereItWas)
+{
+    settings([](AccountingSettings &a) {
+        a.automaticNumber = false;
+        a.automaticDate = false;
+    });
+    storedVoucher(5, s("1403/01/05"));
+    storedVoucher(6, s("1403/01/06"));
+    // Dated after voucher 5, which would follow it: refused inside the save.
+    Voucher v = voucher({line("101", 10, 0), line("201", 0, 10)}, s("1403/01/09"), 5);
+    SaveResult r = save(newRequest(v, true));
+    EXPECT_FALSE(r.saved);
+    EXPECT_EQ(r.refusal, s("تاريخ سند در حال ايجاد نبايد از 1403/01/05 بزرگتر باشد"));
+    EXPECT_EQ(numbers(), (QList<int>{5, 6}));
+
+    // A voucher at or above the number held open: nothing shifts.
+    VoucherLocks(mainDb(), kYear).take(6, s("ديگري"));
+    v.header.date = s("1403/01/05");
+    r = save(newRequest(v, true));
+    EXPECT_EQ(r.refusal, texts::kShiftHeld);
+    ASSERT_EQ(r.heldOpen.size(), 1);
+    EXPECT_EQ(r.heldOpen[0].user, s("ديگري"));
+    EXPECT_EQ(numbers(), (QList<int>{5, 6}));
+
+    // No to the question: nothing shifts either.
+    VoucherLocks(mainDb(), kYear).releaseAny(6);
+    messages.answerNext(false);
+    r = save(newRequest(v, true));
+    EXPECT_FALSE(r.saved);
+    EXPECT_EQ(r.focus, SaveResult::Focus::Number);
+    EXPECT_EQ(numbers(), (QList<int>{5, 6}));
+}
+
+TEST_F(VoucherSaveTest, ANumberOfAFinalVoucherIsRefused)
+{
+    settings([](AccountingSettings &a) { a.automaticNumber = false; });
+    storedVoucher(3, s("1403/01/01"), s("قطعي"));
+    const SaveResult r = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, {}, 3), true));
+    EXPECT_EQ(r.refusal, texts::kFinalTakenStart + s("3") + texts::kFinalTakenEnd);
+}
+
+TEST_F(VoucherSaveTest, DatesMustNotFallAsNumbersRise)
+{
+    settings([](AccountingSettings &a) {
+        a.automaticNumber = false;
+        a.automaticDate = false;
+    });
+    storedVoucher(10, s("1403/02/01"));
+    storedVoucher(20, s("1403/03/01"));
+    const struct {
+        int number;
+        const char *date;
+        QString refusal;
+    } cases[] = {
+        {21, "1403/02/15", texts::kLastDateStart + s("1403/03/01") + texts::kLastDateEnd},
+        {15, "1403/01/20", texts::kDateNotBeforeStart + s("1403/02/01") + texts::kDateNotBeforeEnd},
+        {15, "1403/03/02", texts::kDateNotBeforeStart + s("1403/03/01") + texts::kDateNotAfterEnd},
+        {15, "1402/02/10", texts::kYearMismatch},
+        {15, "1403/02/10", QString()},
+        {30, "1403/03/01", QString()},
+    };
+    for (const auto &c : cases) {
+        const SaveResult r = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, s(c.date), c.number), true));
+        EXPECT_EQ(r.refusal, c.refusal) << c.number << " " << c.date;
+        EXPECT_EQ(r.saved, c.refusal.isEmpty());
+    }
+    // A final voucher dated later closes the days before it.
+    mainDb().insert(s("AccGhateeMaster"), {{s("YearWork"), kYear}, {s("NumberSanadGhatee"), 1}, {s("DateSanadGhatee"), s("1403/04/01")}});
+    const SaveResult r = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, s("1403/03/20"), 40), true));
+    EXPECT_EQ(r.refusal, texts::kFinalDateStart + s("1403/04/01") + texts::kLastDateEnd);
+}
+
+TEST_F(VoucherSaveTest, DailyNumbersCountWithinTheDay)
+{
+    settings([](AccountingSettings &a) { a.dailyNumbers = true; });
+    EXPECT_EQ(save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}))).number, 101001);
+    EXPECT_EQ(save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}))).number, 101002);
+}
+
+TEST_F(VoucherSaveTest, AClosedYearTakesNoSave)
+{
+    storedVoucher(kClosingNumber, s("1403/12/29"), s("قطعي"));
+    EXPECT_EQ(save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}))).refusal, texts::kYearClosed);
+}
+
+class VoucherEditTest : public VoucherFixture {
+protected:
+    // Voucher 1 saved and opened for editing by the fixture's user.
+    Voucher opened()
+    {
+        EXPECT_TRUE(save(newRequest(voucher({line("101", 100, 0), line("201", 0, 60), line("201", 0, 40)}))).saved);
+        OpenRequest o;
+        o.number = 1;
+        o.mode = OpenMode::Edit;
+        const OpenResult r = store().openForEditor(o, writer.name, [](const QString &) { return true; });
+        EXPECT_TRUE(r.loaded && r.locked);
+        return r.voucher;
+    }
+    SaveRequest editRequest(const Voucher &v)
+    {
+        SaveRequest r;
+        r.mode = SaveMode::Edit;
+        r.voucher = v;
+        r.numberTyped = true;
+        r.loadedNumber = v.header.number;
+        r.editStartDate = v.header.date;
+        return r;
+    }
+};
+
+TEST_F(VoucherEditTest, AnEditRewritesLinesRemovesTheRemovedAndReleasesTheLock)
+{
+    Voucher v = opened();
+    // Another voucher's line id must never be touched by this voucher's removals.
+    storedVoucher(9, s("1403/01/01"));
+    const qint64 foreign = mainDb().scalar(s("SELECT MIN(IdSanad) FROM AccSubMaster WHERE R_NumberSanad = 9")).toLongLong();
+    v.removedLineIds = {v.lines[2].id, foreign};
+    v.lines.removeAt(2);
+    v.lines[1].credit = 100;
+    // A new line on top: 50 on account 301, the other 50 stays on 101.
+    v.lines.insert(0, line("301", 50, 0));
+    v.lines[1].debit = 50;
+    v.header.description = s("ويرايش شده");
+    const SaveResult r = save(editRequest(v));
+    ASSERT_TRUE(r.saved) << r.refusal.toStdString();
+    EXPECT_EQ(r.message, s("تغييرات سند شماره  1  ثبت شد"));
+    const Voucher stored = *store().load(1);
+    ASSERT_EQ(stored.lines.size(), 3);
+    EXPECT_EQ(stored.lines[0].col, s("301"));
+    EXPECT_EQ(stored.lines[2].credit, 100);
+    EXPECT_EQ(stored.header.description, s("ويرايش شده"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE R_NumberSanad = 1 AND NumberRadif BETWEEN 1 AND 3"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE R_NumberSanad = 9"), 2);
+    EXPECT_FALSE(VoucherLocks(mainDb(), kYear).holder(1));
+}
+
+TEST_F(VoucherEditTest, ALostLockRefusesTheEditWithNothingWritten)
+{
+    Voucher v = opened();
+    VoucherLocks(mainDb(), kYear).releaseAny(1); // the held-open list released it
+    v.header.description = s("تغيير");
+    const SaveResult r = save(editRequest(v));
+    EXPECT_EQ(r.refusal, texts::kLockLost);
+    EXPECT_EQ(store().load(1)->header.description, s("سند آزمايشي"));
+}
+
+TEST_F(VoucherEditTest, KeepingTheVoucherMovesTheLockToItsNewDailyNumber)
+{
+    Voucher v = opened();
+    settings([](AccountingSettings &a) { a.automaticDate = false; });
+    mainDb().exec(s("UPDATE AccSetting SET NumMovDaily = 1"));
+    SaveRequest r = editRequest(v);
+    r.voucher.header.date = s("1403/01/03");
+    r.keepEditing = true;
+    const SaveResult out = save(r);
+    ASSERT_TRUE(out.saved) << out.refusal.toStdString();
+    EXPECT_EQ(out.number, 103001);
+    EXPECT_EQ(store().load(103001)->lines.size(), 3);
+    const auto held = VoucherLocks(mainDb(), kYear).all();
+    ASSERT_EQ(held.size(), 1);
+    EXPECT_EQ(held[0].number, 103001);
+}
+
+class VoucherOpenTest : public VoucherFixture {};
+
+TEST_F(VoucherOpenTest, AVoucherHeldByAnotherIsRefusedForEditingAndAskedForViewing)
+{
+    storedVoucher(4, s("1403/01/04"));
+    storedVoucher(5, s("1403/01/05"));
+    VoucherLocks(mainDb(), kYear).take(5, s("ديگري"));
+    OpenRequest o;
+    o.number = 5;
+    o.mode = OpenMode::Edit;
+    OpenResult r = store().openForEditor(o, writer.name, [](const QString &) { return true; });
+    EXPECT_FALSE(r.loaded);
+    EXPECT_EQ(r.refusal, s("سند شماره 5 توسط كاربر ديگري در حال ويرايش ميباشد"));
+
+    o.mode = OpenMode::View;
+    r = store().openForEditor(o, writer.name, [](const QString &) { return false; });
+    EXPECT_FALSE(r.loaded);
+    o.mode = OpenMode::Delete;
+    o.leftNumber = 4;
+    VoucherLocks(mainDb(), kYear).take(4, writer.name);
+    r = store().openForEditor(o, writer.name, [](const QString &) { return true; });
+    EXPECT_TRUE(r.loaded);
+    EXPECT_FALSE(r.locked) << "another user's voucher is only viewed";
+    EXPECT_FALSE(VoucherLocks(mainDb(), kYear).holder(4)) << "the voucher left is released";
+    EXPECT_EQ(VoucherLocks(mainDb(), kYear).holder(5)->user, s("ديگري"));
+    EXPECT_THROW(store().deleteTemporary(5, writer.name), UserRefusal);
+    EXPECT_TRUE(store().exists(5));
+}
+
+TEST_F(VoucherOpenTest, DeletingTakesTheLinesTheHeaderAndTheLockButNeverAFinalVoucher)
+{
+    storedVoucher(4, s("1403/01/04"));
+    storedVoucher(6, s("1403/01/06"), s("قطعي"));
+    VoucherLocks(mainDb(), kYear).take(4, writer.name);
+    VoucherLocks(mainDb(), kYear).take(6, writer.name);
+    store().deleteTemporary(4, writer.name);
+    EXPECT_FALSE(store().exists(4));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE R_NumberSanad = 4"), 0);
+    EXPECT_FALSE(VoucherLocks(mainDb(), kYear).holder(4));
+    try {
+        store().deleteTemporary(6, writer.name);
+        FAIL();
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), texts::kFinalNotDeleted);
+    }
+    EXPECT_TRUE(store().exists(6));
+}
+
+TEST_F(VoucherOpenTest, OfTwoWorkstationsTakingOneLockExactlyOneWins)
+{
+    storedVoucher(4, s("1403/01/04"));
+    const db::Database other = openAnother(db::Role::Main);
+    EXPECT_TRUE(VoucherLocks(mainDb(), kYear).take(4, s("اول")));
+    EXPECT_FALSE(VoucherLocks(other, kYear).take(4, s("دوم")));
+    EXPECT_FALSE(VoucherLocks(other, kYear).take(4, s("اول")));
+    VoucherLocks(other, kYear).release(4, s("دوم"));
+    EXPECT_EQ(VoucherLocks(mainDb(), kYear).holder(4)->user, s("اول")) << "release never takes another user's lock";
+}
+
+} // namespace tarvelo::accounting::core::testing

@@ -1,0 +1,239 @@
+#include "accounting/core/LineSearch.h"
+#include "accounting/core/ServicesTransfer.h"
+#include "accounting/core/Signatures.h"
+#include "accounting/core/VoucherLocks.h"
+#include "accounting/core/VoucherMerge.h"
+#include "accounting/core/tests/VoucherFixture.h"
+#include "common/core/AppError.h"
+
+#include <QDir>
+
+namespace tarvelo::accounting::core::testing {
+
+class MergeTest : public VoucherFixture {
+protected:
+    VoucherMerge merger() const { return VoucherMerge(mainDb(), kYear); }
+    void SetUp() override
+    {
+        VoucherFixture::SetUp();
+        storedVoucher(1, s("1403/01/02"), s("موقت"), 2);
+        storedVoucher(2, s("1403/01/03"), s("موقت"), 3);
+        storedVoucher(9, s("1403/01/20"), s("قطعي"), 1);
+    }
+    MergeRequest request(const char *number, const char *date, QList<int> first, QList<int> second)
+    {
+        MergeRequest r;
+        r.number = s(number);
+        r.date = s(date);
+        r.description = s("ادغام");
+        r.first = MergeSource{1, first, true};
+        r.second = MergeSource{2, second, true};
+        return r;
+    }
+};
+
+TEST_F(MergeTest, ChoosingHoldsTheVoucherAndRefusesWhatCannotBeChosen)
+{
+    const QVector<NumberedLine> rows = merger().choose(s("2"), s("1"), true, writer.name);
+    EXPECT_EQ(rows.size(), 3);
+    EXPECT_EQ(VoucherLocks(mainDb(), kYear).holder(2)->user, writer.name);
+    const struct {
+        const char *typed, *first;
+        bool second;
+        QString refusal;
+    } cases[] = {
+        {"", "", false, texts::kChooseFirst},
+        {"1", "1", true, texts::kSameNumberBoth},
+        {"9", "", false, texts::kNotTemporaryNumber},
+        {"77", "", false, texts::kNotTemporaryNumber},
+        {"2", "", false, s("سند شماره 2 توسط كاربر ") + writer.name + s(" در حال ويرايش مي باشد")},
+    };
+    for (const auto &c : cases) {
+        try {
+            merger().choose(s(c.typed), s(c.first), c.second, writer.name);
+            ADD_FAILURE() << c.typed;
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), c.refusal) << c.typed;
+        }
+    }
+    merger().drop(2, writer.name);
+    EXPECT_FALSE(VoucherLocks(mainDb(), kYear).holder(2));
+}
+
+TEST_F(MergeTest, TickedRowsBecomeANewVoucherFirstVouchersRowsFirst)
+{
+    const MergeResult r = merger().merge(request("5", "1403/01/10", {2}, {1, 3}), writer);
+    ASSERT_TRUE(r.done) << r.message.toStdString();
+    EXPECT_EQ(r.message, s("OK for all options"));
+    const Voucher v = *store().load(5);
+    ASSERT_EQ(v.lines.size(), 3);
+    EXPECT_EQ(v.lines[0].credit, 100) << "row 2 of the first voucher";
+    EXPECT_EQ(v.lines[1].debit, 100);
+    EXPECT_EQ(v.header.type, TypeNormal);
+    EXPECT_FALSE(v.header.balanced) << "200 credit against 100 debit";
+    EXPECT_EQ(count("SELECT SUM(NumberRadif) FROM AccSubMaster WHERE R_NumberSanad = 5"), 6);
+    EXPECT_EQ(store().load(1)->lines.size(), 2) << "the sources are never changed";
+    EXPECT_EQ(store().load(2)->lines.size(), 3);
+}
+
+TEST_F(MergeTest, TheMergesChecksInTheirOrder)
+{
+    MergeRequest noFirst = request("5", "1403/01/10", {1}, {});
+    noFirst.first.reset();
+    MergeRequest emptyDescription = request("5", "1403/01/10", {1}, {});
+    emptyDescription.description.clear();
+    const struct {
+        MergeRequest r;
+        QString message;
+    } cases[] = {
+        {request("", "1403/01/10", {1}, {}), texts::kNewNumberMissing},
+        {request("0", "1403/01/10", {1}, {}), texts::kNumberInvalid},
+        {request("5", "", {1}, {}), texts::kNewDateMissing},
+        {request("5", "1402/01/10", {1}, {}), texts::kNewDateYear},
+        {emptyDescription, texts::kNewDescMissing},
+        {request("9", "1403/01/20", {1}, {}), s("سند شماره 9 از قبل موجود مي باشد")},
+        {request("5", "1403/01/01", {1}, {}), texts::kNewDateLowStart + s("1403/01/03") + texts::kNewDateEnd},
+        {request("5", "1403/01/25", {1}, {}), texts::kNewDateHighStart + s("1403/01/20") + texts::kNewDateEnd},
+        {noFirst, texts::kChooseFirstToMerge},
+        {request("5", "1403/01/10", {}, {}), texts::kNoRowTicked},
+    };
+    for (const auto &c : cases) {
+        const MergeResult r = merger().merge(c.r, writer);
+        EXPECT_FALSE(r.done);
+        EXPECT_EQ(r.message, c.message);
+    }
+    EXPECT_EQ(numbers(), (QList<int>{1, 2}));
+    EXPECT_EQ(merger().nextFreeNumber(), 10);
+}
+
+class LineSearchTest : public VoucherFixture {
+protected:
+    void SetUp() override
+    {
+        VoucherFixture::SetUp();
+        Voucher a = voucher({line("101", 100, 0), line("201", 0, 100)});
+        a.lines[0].descRadif = s("خريد كالا");
+        a.lines[1].descRadif = s("پرداخت_نقدي");
+        save(newRequest(a));
+        save(newRequest(voucher({line("101", 40, 0), line("301", 0, 40)})));
+        post(1, 1, s("1403/01/01"));
+    }
+    LineSearchResult run(LineSearchRequest::Kind kind, int order = 1, std::optional<LineFilter> filter = {})
+    {
+        LineSearchRequest r;
+        r.kind = kind;
+        r.from = s("1403/01/01");
+        r.to = s("1403/12/29");
+        r.order = order;
+        r.filter = filter;
+        return LineSearch(mainDb(), kYear).run(r);
+    }
+};
+
+TEST_F(LineSearchTest, KindsMarkersAndOrder)
+{
+    EXPECT_EQ(run(LineSearchRequest::Kind::Temporary).lines.size(), 2);
+    const LineSearchResult both = run(LineSearchRequest::Kind::Both);
+    ASSERT_EQ(both.lines.size(), 4);
+    EXPECT_EQ(both.lines[0].marker, s("ق")) << "final lines first";
+    EXPECT_EQ(both.lines[0].finalNumber, s("1"));
+    EXPECT_EQ(both.lines[3].marker, s("م"));
+    EXPECT_TRUE(both.lines[3].finalNumber.isEmpty());
+    EXPECT_NE(both.lines[1].band, both.lines[2].band) << "bands change with the voucher";
+}
+
+TEST_F(LineSearchTest, RangeChecksAndFilters)
+{
+    LineSearchRequest r;
+    r.from = s("1402/01/01");
+    r.to = s("1403/01/01");
+    EXPECT_EQ(LineSearch(mainDb(), kYear).run(r).refusal, texts::kDateRangeYear);
+    r.from = s("1403/02/01");
+    EXPECT_EQ(LineSearch(mainDb(), kYear).run(r).refusal, texts::kBadDateRange);
+    r.byNumber = true;
+    r.from = s("5");
+    r.to = s("2");
+    EXPECT_EQ(LineSearch(mainDb(), kYear).run(r).refusal, texts::kBadNumberRange);
+
+    using Subject = LineFilter::Subject;
+    EXPECT_EQ(run(LineSearchRequest::Kind::Both, 1, LineFilter{Subject::GeneralCode, s("101")}).lines.size(), 2);
+    EXPECT_EQ(run(LineSearchRequest::Kind::Both, 1, LineFilter{Subject::GeneralCode, s("10")}).refusal, texts::kNothingFound);
+    // Arabic and Persian letters alike; "_" is a letter, not a wildcard.
+    EXPECT_EQ(run(LineSearchRequest::Kind::Both, 1, LineFilter{Subject::RowDescription, QStringLiteral(u"کالا")}).lines.size(), 1);
+    EXPECT_EQ(run(LineSearchRequest::Kind::Both, 1, LineFilter{Subject::RowDescription, s("_")}).lines.size(), 1);
+    EXPECT_EQ(LineFilter::subjectOf(s("كد كل")), Subject::GeneralCode);
+    EXPECT_FALSE(LineFilter::subjectOf(s("چيز ديگر")));
+}
+
+class TransferTest : public VoucherFixture {};
+
+TEST_F(TransferTest, AVoucherIsCopiedOnceUnderItsOwnNumber)
+{
+    save(newRequest(voucher({line("101", 70, 0), line("201", 0, 30), line("201", 0, 40)})));
+    const QString target = QDir(dataDir.path()).filePath(s("Radirada.db"));
+    EXPECT_THROW(ServicesTransfer(mainDb(), kYear).send(s("1"), target), AppError) << "a missing file is not made";
+    {
+        db::Database made = db::Database::open(db::Role::Sibling, db::Location::sqliteFile(target));
+        made.exec(s("CREATE TABLE Other (Id INTEGER)"));
+    }
+    EXPECT_EQ(ServicesTransfer(mainDb(), kYear).send(s(""), target).message, texts::kChooseFirst);
+    EXPECT_EQ(ServicesTransfer(mainDb(), kYear).send(s("8"), target).message, texts::kNumberInvalid);
+    TransferResult r = ServicesTransfer(mainDb(), kYear).send(s("1"), target);
+    ASSERT_TRUE(r.done);
+    EXPECT_EQ(r.message, texts::kSendDone);
+    r = ServicesTransfer(mainDb(), kYear).send(s("1"), target);
+    EXPECT_EQ(r.message, texts::kSendExists);
+    const db::Database check = db::Database::open(db::Role::Sibling, db::Location::sqliteFile(target));
+    EXPECT_EQ(check.scalar(s("SELECT COUNT(*) FROM AccMaster")).toInt(), 1);
+    EXPECT_EQ(check.scalar(s("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = 1")).toInt(), 3);
+    EXPECT_EQ(check.scalar(s("SELECT SUM(Bestankar) FROM AccSubMaster")).toDouble(), 70);
+}
+
+class SettingsAndSignaturesTest : public VoucherFixture {};
+
+TEST_F(SettingsAndSignaturesTest, SettingsDefaultWithoutARowAndDailyNumbersOnlyInAnEmptyYear)
+{
+    const AccountingSettingsStore settingsStore(mainDb(), kYear);
+    EXPECT_FALSE(settingsStore.exists());
+    EXPECT_EQ(settingsStore.read(), AccountingSettings::defaults());
+    EXPECT_TRUE(settingsStore.read().automaticNumber && settingsStore.read().costCentreRequired);
+
+    AccountingSettings wanted;
+    wanted.dailyNumbers = true;
+    wanted.automaticNumber = false;
+    wanted.unbalancedAllowed = true;
+    SettingsSaveResult r = settingsStore.save(wanted, session.access);
+    EXPECT_FALSE(r.dailyRefused);
+    EXPECT_TRUE(settingsStore.read().dailyNumbers && settingsStore.read().automaticNumber) << "daily numbers are automatic";
+
+    AccountingSettingsStore next(mainDb(), kYear + 1);
+    mainDb().insert(s("AccMaster"), {{s("YearWork"), kYear + 1}, {s("NumberSanad"), -1}, {s("NoeSabt"), s("قطعي")}});
+    r = next.save(wanted, session.access);
+    EXPECT_TRUE(r.dailyRefused);
+    EXPECT_FALSE(next.read().dailyNumbers);
+    EXPECT_TRUE(next.read().unbalancedAllowed) << "the rest is stored";
+
+    AccessLevels viewOnly = AccessLevels::all(5);
+    viewOnly.setLevel(7, 3);
+    EXPECT_THROW(settingsStore.save(AccountingSettings::defaults(), viewOnly), UserRefusal);
+    EXPECT_TRUE(settingsStore.read().dailyNumbers);
+}
+
+TEST_F(SettingsAndSignaturesTest, SignaturesServeEveryYearAndStoreBlanksForEmptyBoxes)
+{
+    const Signatures signatures(mainDb(), kYear);
+    mainDb().exec(s("DELETE FROM ComEmza WHERE Type = 4"));
+    EXPECT_EQ(signatures.read(4).titles[0], s("تنظيم كننده")) << "a missing kind gets its default row";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ComEmza WHERE Application = 'Account'"), 5);
+    SignatureBlock b = signatures.read(1);
+    b.titles[1] = s("حسابدار");
+    b.names[1].clear();
+    signatures.save(1, b, session.access);
+    EXPECT_EQ(Signatures(mainDb(), kYear + 1).read(1).titles[1], s("حسابدار"));
+    EXPECT_EQ(Signatures(mainDb(), kYear + 1).read(1).names[1], s(" "));
+    AccessLevels level3 = AccessLevels::all(5);
+    level3.setLevel(21, 3);
+    EXPECT_THROW(signatures.save(1, b, level3), UserRefusal);
+}
+
+} // namespace tarvelo::accounting::core::testing
