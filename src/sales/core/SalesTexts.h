@@ -165,6 +165,9 @@ inline const QString kRegisterName = QStringLiteral("نام فارسي گزار�
 inline const QString kRegisterPath = QStringLiteral("نام و مسير فايل گزارش");
 inline const QString kConfirmDelete = QStringLiteral("آيا از حذف گزارش انتخاب شده اطمينان داريد؟");
 inline const QString kSave = QStringLiteral("ثبت");
+inline const QString kUnitPriceCaption = QStringLiteral("في واحد");
+inline const QString kExpenses = QStringLiteral("كل هزينه  و برداشت از صندوق");
+inline const QString kCashLeft = QStringLiteral("مبلغ مانده در صندوق");
 
 // Our texts for the designed-report documents.
 inline const QString kDesignInvalid = QStringLiteral("گزارش طراحي شده معتبر نيست: ");

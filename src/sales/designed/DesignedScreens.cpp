@@ -390,9 +390,8 @@ void frmCrateReport::saveRegistration()
 
 void frmCrateReport::saveDesign()
 {
-    if (txtNameFarsi->text().isEmpty())
-        throw UserRefusal(txt::kDesignNeedsName);
-    DesignedReportRegister(m_db).save(txtNameFarsi->text(), QString(), document());
+    const DesignedReport report = document();
+    DesignedReportRegister(m_db).save(txtNameFarsi->text(), QString(), report);
     txtNameFarsi->clear();
     loadRegister();
 }

@@ -480,12 +480,13 @@ void FrmReportForosh::printReport()
             ui::Messages::warning(txt::kCashBoxNotFound);
         if (!chkRepKalaSale->isChecked()) {
             RptForosh layout(in);
-            report::preview(layout, previewButtons([in] { return std::make_unique<RptForosh>(in); }, this), this);
+            report::preview(layout, previewButtons([in] { return std::make_unique<RptForosh>(in, true); }, this), this);
         } else if (chkPrinterHot->isChecked()) {
             RptForoshKalaHot layout(in);
             report::preview(layout, {}, this);
         } else {
-            ui::Messages::info(ui::kNotAvailable);
+            RptForoshKala layout(in);
+            report::preview(layout, previewButtons([in] { return std::make_unique<RptForoshKala>(in, true); }, this), this);
         }
         return;
     }

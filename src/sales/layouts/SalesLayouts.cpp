@@ -59,7 +59,14 @@ void fillCardSlots(report::Section &footer, const QVector<CardSlot> &cards)
 
 // --- RptForosh ---------------------------------------------------------------
 
-RptForosh::RptForosh(SalesLayoutInput input) : m_in(std::move(input))
+double cashBoxExpenses(const db::Database &main, const QString &cashBoxName, const QString &from, const QString &to)
+{
+    return main.scalar(QStringLiteral("SELECT SUM(txtHazinehCur) FROM Res_tblHazineh WHERE txtHazinehDate BETWEEN ? AND ? AND NameSandoq = ?"),
+                       {from, to, cashBoxName})
+        .toDouble();
+}
+
+RptForosh::RptForosh(SalesLayoutInput input, bool forExport) : m_in(std::move(input)), m_export(forExport)
 {
     using namespace txt;
     setPage(QPageSize::A4, QPageLayout::Landscape);
@@ -120,6 +127,12 @@ RptForosh::RptForosh(SalesLayoutInput input) : m_in(std::move(input))
             f.summary(QStringLiteral("sum") + field, field, Summary::Sum, SummaryScope::Report, {l, r, 60 + top, 300}, kMoney);
     }
     declareSlots(f, 60, col(3).first, col(1).second);
+    if (forExport) {
+        f.label(QStringLiteral("Label62"), {col(6).first, col(4).second, 700, 300}, kExpenses);
+        f.label(QStringLiteral("txtHazineh"), {col(7).first, col(7).second, 700, 300});
+        f.label(QStringLiteral("Label51"), {col(6).first, col(4).second, 1050, 300}, kCashLeft);
+        f.label(QStringLiteral("txtSandogh"), {col(7).first, col(7).second, 1050, 300});
+    }
     f.label(QStringLiteral("Label54"), {w - 2000, w, 1500, 300}, kSignUser);
     f.label(QStringLiteral("Label55"), {w / 2 - 1000, w / 2 + 1000, 1500, 300}, kSignAccountant);
     f.label(QStringLiteral("Label47"), {0, 2000, 1500, 300}, kSignManager);
@@ -148,7 +161,21 @@ void RptForosh::dataInitialize()
     const SqlQuery q = m_in.filter.select(session.main(), QStringLiteral("o.*"), Grain::Order, kClauses);
     setQuery(session.main(), q.sql, q.params);
     const QVector<CardSlot> cards = cardSummary(session.main(), m_in.filter, kClauses);
-    section(QStringLiteral("ReportFooter")).onFormat = [cards](report::Section &footer) { fillCardSlots(footer, cards); };
+    double expenses = 0, cashLeft = 0;
+    if (m_export) {
+        // The chosen cash box's expenses; without one, the login's cash box.
+        const QString box = v.cashBoxName.isEmpty() || m_in.filter.cashBoxMissing() ? session.cashBox : v.cashBoxName;
+        expenses = cashBoxExpenses(session.main(), box, v.dateFrom, v.dateTo);
+        cashLeft = salesTotals(session.main(), m_in.filter, kClauses).cash - expenses;
+    }
+    const bool exporting = m_export;
+    section(QStringLiteral("ReportFooter")).onFormat = [cards, exporting, expenses, cashLeft](report::Section &footer) {
+        fillCardSlots(footer, cards);
+        if (exporting) {
+            footer.find(QStringLiteral("txtHazineh"))->text = grouped(expenses);
+            footer.find(QStringLiteral("txtSandogh"))->text = grouped(cashLeft);
+        }
+    };
 }
 
 // --- RptForoshKalaHot --------------------------------------------------------
@@ -226,13 +253,22 @@ void RptForoshKalaHot::dataInitialize()
     control(QStringLiteral("Field32")).text = v.dateTo;
     control(QStringLiteral("Label44")).text = titleWithType(txt::kRollTitle, v.customerType);
 
-    const SqlQuery q = m_in.filter.select(session.main(),
-                                          QStringLiteral("o.SaleMali, o.DateSefaresh, o.NumberSefaresh, o.CurTakhfif, l.R_CodeGhaza, "
-                                                         "l.NameGhaza, l.TedadSefaresh, l.MablaghVahesd, l.MablaghCol, l.VahedSefaresh"),
-                                          Grain::Line, kClauses);
-    setQuery(session.main(), q.sql, q.params);
-
     const bool summary = m_in.goodsSummary;
+    if (summary) {
+        // One line per dish: the database sums, so a year of lines is not read row by row.
+        SqlQuery q = m_in.filter.from(Grain::Line, kClauses);
+        q.sql = QStringLiteral("SELECT l.R_CodeGhaza, MIN(l.NameGhaza) AS NameGhaza, SUM(l.TedadSefaresh) AS TedadSefaresh, "
+                               "SUM(l.MablaghCol) AS MablaghCol ")
+                + q.sql + QStringLiteral(" GROUP BY l.R_CodeGhaza ORDER BY l.R_CodeGhaza");
+        setQuery(session.main(), q.sql, q.params);
+    } else {
+        const SqlQuery q = m_in.filter.select(session.main(),
+                                              QStringLiteral("o.SaleMali, o.DateSefaresh, o.NumberSefaresh, o.CurTakhfif, l.R_CodeGhaza, "
+                                                             "l.NameGhaza, l.TedadSefaresh, l.MablaghVahesd, l.MablaghCol, l.VahedSefaresh"),
+                                              Grain::Line, kClauses);
+        setQuery(session.main(), q.sql, q.params);
+    }
+
     section(QStringLiteral("GroupHeader1")).visible = !summary;
     section(QStringLiteral("Detail")).visible = !summary;
     for (const char *name : {"Label45", "Label46", "Label49", "Field21", "Field22", "Field24"})
@@ -259,6 +295,103 @@ void RptForoshKalaHot::dataInitialize()
         f.find(QStringLiteral("Field35"))->text = grouped(t.inCashBox());
         fillCardSlots(f, cards);
     };
+}
+
+// --- RptForoshKala ----------------------------------------------------------
+
+RptForoshKala::RptForoshKala(SalesLayoutInput input, bool forExport) : m_in(std::move(input)), m_export(forExport)
+{
+    using namespace txt;
+    setPage(QPageSize::A4);
+    setMargins(400, 400, 400, 400);
+    setCaption(kRollTitle);
+    const int w = paper().printWidth();
+    report::Section &h = pageHeader(forExport ? 800 : 2000);
+    h.label(QStringLiteral("Label44"), {0, w, 0, 400}, kRollTitle).setAlign(report::Align::Center).setBold();
+    if (!forExport) {
+        h.picture(QStringLiteral("imgArm"), {0, 900, 0, 900});
+        h.label(QStringLiteral("lblName"), {w - 4000, w, 0, 400}).setBold();
+        h.label(QStringLiteral("lblDate"), {900, 2400, 0, 300});
+        h.label(QStringLiteral("Label51"), {w - 1000, w, 500, 300}, kFromDate);
+        h.label(QStringLiteral("Field31"), {w - 2500, w - 1000, 500, 300});
+        h.label(QStringLiteral("Label52"), {w - 3500, w - 2500, 500, 300}, kToDate);
+        h.label(QStringLiteral("Field32"), {w - 5000, w - 3500, 500, 300});
+        h.label(QStringLiteral("Label53"), {w - 6000, w - 5000, 500, 300}, kHeadCustomer);
+        h.label(QStringLiteral("Field33"), {0, w - 6000, 500, 300});
+    }
+    const int top = forExport ? 450 : 1650;
+    h.label(QStringLiteral("Label45"), {w - 4000, w, top, 300}, kGoodsName);
+    h.label(QStringLiteral("Label46"), {w - 6000, w - 4000, top, 300}, kHeadQuantity);
+    h.label(QStringLiteral("Label49"), {w - 8000, w - 6000, top, 300}, kHeadLineAmount);
+    h.label(QStringLiteral("Label48"), {0, w - 8000, top, 300}, kUnitPriceCaption);
+
+    const int cw = w / 8;
+    auto col = [&](int n) { return std::pair<int, int>{w - n * cw, w - (n - 1) * cw}; };
+    report::Group g = group(QStringLiteral("GroupHeader1"), 700, QStringLiteral("GroupFooter1"), 350, QStringLiteral("R_CodeGhaza"));
+    if (!forExport) {
+        g.header.label(QStringLiteral("Label50"), {w - 1200, w, 0, 300}, kGoodsName);
+        g.header.field(QStringLiteral("Field25"), QStringLiteral("NameGhaza"), {w - 5000, w - 1200, 0, 300});
+    }
+    const QStringList heads = {kRowNo, kHeadInvoiceNoK, kHeadInvoiceDateK, kHeadDish, kHeadQuantity, kHeadUnit, kHeadUnitPrice, kHeadLineAmount};
+    for (int i = 0; i < heads.size(); ++i)
+        g.header.label(QStringLiteral("Head%1").arg(i + 1), {col(i + 1).first, col(i + 1).second, 350, 300}, heads[i]).setBorder();
+    report::Section &d = detail(300);
+    d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); },
+                 {col(1).first, col(1).second, 0, 300});
+    const QStringList fields = {QStringLiteral("NumberSefaresh"), QStringLiteral("DateSefaresh"), QStringLiteral("NameGhaza"),
+                                QStringLiteral("TedadSefaresh"), QStringLiteral("VahedSefaresh"), QStringLiteral("MablaghVahesd"),
+                                QStringLiteral("MablaghCol")};
+    for (int i = 0; i < fields.size(); ++i) {
+        const bool number = i == 3 || i >= 5;
+        d.field(QStringLiteral("txt") + fields[i], fields[i], {col(i + 2).first, col(i + 2).second, 0, 300}, number ? kMoney : QString());
+    }
+    g.footer.field(QStringLiteral("Field21"), QStringLiteral("NameGhaza"), {w - 4000, w, 0, 300});
+    g.footer.summary(QStringLiteral("Field22"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group, {w - 6000, w - 4000, 0, 300}, kMoney);
+    g.footer.summary(QStringLiteral("Field24"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Group, {w - 8000, w - 6000, 0, 300}, kMoney);
+    g.footer.field(QStringLiteral("FieldPrice"), QStringLiteral("MablaghVahesd"), {0, w - 8000, 0, 300}, kMoney);
+    if (!forExport) {
+        g.footer.label(QStringLiteral("lbl1"), {col(5).first, col(5).second, 0, 300}, kHeadQuantity);
+        g.footer.summary(QStringLiteral("Field28"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group,
+                         {col(6).first, col(6).second, 0, 300}, kMoney);
+        g.footer.label(QStringLiteral("lbl2"), {col(7).first, col(7).second, 0, 300}, kHeadLineAmount);
+        g.footer.summary(QStringLiteral("Field29"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Group,
+                         {col(8).first, col(8).second, 0, 300}, kMoney);
+        report::Section &f = reportFooter(1000);
+        f.line(QStringLiteral("Line1"), {0, 0}, {double(w), 0});
+        f.summary(QStringLiteral("SumTedad"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Report, {w - 6000, w - 4000, 50, 300}, kMoney);
+        f.summary(QStringLiteral("SumMablagh"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Report, {w - 8000, w - 6000, 50, 300}, kMoney);
+        f.label(QStringLiteral("Label54"), {w - 2000, w, 600, 300}, kSignUser);
+        f.label(QStringLiteral("Label55"), {w / 2 - 1000, w / 2 + 1000, 600, 300}, kSignAccountant);
+        f.label(QStringLiteral("Label47"), {0, 2000, 600, 300}, kSignManager);
+    }
+}
+
+void RptForoshKala::dataInitialize()
+{
+    const Session &session = *m_in.session;
+    const SalesFilterFields &v = m_in.filter.fields();
+    if (!m_export) {
+        fillHeader(*this, session);
+        if (m_in.filter.hasDates()) {
+            control(QStringLiteral("Field31")).text = v.dateFrom;
+            control(QStringLiteral("Field32")).text = v.dateTo;
+        }
+        control(QStringLiteral("Field33")).text = m_in.customerName;
+    }
+    control(QStringLiteral("Label44")).text = titleWithType(txt::kRollTitle, v.customerType);
+    const SqlQuery q = m_in.filter.select(session.main(),
+                                          QStringLiteral("o.DateSefaresh, o.NumberSefaresh, l.R_CodeGhaza, l.NameGhaza, l.TedadSefaresh, "
+                                                         "l.MablaghVahesd, l.MablaghCol, l.VahedSefaresh"),
+                                          Grain::Line, kClauses);
+    setQuery(session.main(), q.sql, q.params);
+    const bool summary = m_in.goodsSummary;
+    section(QStringLiteral("GroupHeader1")).visible = !summary;
+    section(QStringLiteral("Detail")).visible = !summary;
+    for (const char *name : {"Label45", "Label46", "Label49", "Field21", "Field22", "Field24"})
+        control(QString::fromLatin1(name)).visible = summary;
+    if (!m_export)
+        for (const char *name : {"lbl1", "lbl2", "Field28", "Field29"})
+            control(QString::fromLatin1(name)).visible = !summary;
 }
 
 // --- preview buttons ---------------------------------------------------------

@@ -18,16 +18,21 @@ struct SalesLayoutInput {
 };
 
 // The invoice list on pages: two lines per invoice, column totals and the
-// card summary at the end.
+// card summary at the end. `forExport` (its Send to Excel) adds the cash
+// box's expenses of the range and the cash left after them.
 class RptForosh : public report::Report {
 public:
     static constexpr Clauses kClauses = clause::All;
-    explicit RptForosh(SalesLayoutInput input);
+    explicit RptForosh(SalesLayoutInput input, bool forExport = false);
     void dataInitialize() override;
 
 private:
     SalesLayoutInput m_in;
+    bool m_export;
 };
+
+// Expenses of a cash box (by name) dated in the range.
+double cashBoxExpenses(const db::Database &main, const QString &cashBoxName, const QString &from, const QString &to);
 
 // Goods sold on 8 cm roll paper: the lines grouped by dish (or one line per
 // dish) and the cash summary of the period.
@@ -39,6 +44,21 @@ public:
 
 private:
     SalesLayoutInput m_in;
+};
+
+// Goods sold on pages: the lines grouped by dish (or one line per dish)
+// with the range's totals. `forExport` lays the same rows out plainly, as
+// Send to Excel writes them: no logo, dates, signatures or totals.
+class RptForoshKala : public report::Report {
+public:
+    // The goods layouts take no fiscal year and no payment kind.
+    static constexpr Clauses kClauses = clause::AllButYear & ~clause::Payment;
+    RptForoshKala(SalesLayoutInput input, bool forExport = false);
+    void dataInitialize() override;
+
+private:
+    SalesLayoutInput m_in;
+    bool m_export;
 };
 
 // Writes the card summary into the footer's four name and amount labels.

@@ -103,6 +103,47 @@ TEST_F(SalesLayoutTest, InvoiceListTotalsAndCardSummaryOfItsOwnInvoices)
     EXPECT_TRUE(first(t, "Label44").endsWith(QStringLiteral(" - VIP")));
 }
 
+TEST_F(SalesLayoutTest, InvoiceListExportTakesTheFilteredCashBoxsExpenses)
+{
+    auto expense = [&](const QString &box, const QString &date, double amount) {
+        mainDb().insert(s(u"Res_tblHazineh"), {{s(u"NameSandoq"), box}, {s(u"txtHazinehDate"), date}, {s(u"txtHazinehCur"), amount}});
+    };
+    expense(s(u"صندوق 1"), QStringLiteral("1403/02/02"), 7000);
+    expense(s(u"صندوق 2"), QStringLiteral("1403/02/02"), 3000);
+    expense(s(u"صندوق 1"), QStringLiteral("1403/05/02"), 1000); // outside the range
+    session.cashBox = s(u"صندوق 2");
+    SalesFilterFields f;
+    f.cashBoxName = s(u"صندوق 1");
+    RptForosh layout(input(f), true);
+    const report::Document d = report::run(layout);
+    EXPECT_EQ(first(d, "txtHazineh"), QStringLiteral("7,000"));
+    EXPECT_EQ(first(d, "txtSandogh"), QStringLiteral("73,000")); // 60,000 + 20,000 cash less 7,000
+
+    RptForosh loginBox(input(), true); // no cash box chosen: the login's
+    EXPECT_EQ(first(report::run(loginBox), "txtHazineh"), QStringLiteral("3,000"));
+    RptForosh preview(input());
+    EXPECT_TRUE(report::run(preview).texts(QStringLiteral("txtHazineh")).isEmpty());
+}
+
+TEST_F(SalesLayoutTest, GoodsOnPagesGroupByDishAndItsExportLeavesTheFrameOut)
+{
+    SalesFilterFields f;
+    f.sort = SortBy::Goods;
+    f.payment = PaymentKind::Debtors; // the goods layouts take no payment kind
+    RptForoshKala layout(input(f));
+    const report::Document d = report::run(layout);
+    // No fiscal year either: invoice 4 of 1402 is in the range.
+    EXPECT_EQ(d.texts(QStringLiteral("Field29")), (QStringList{QStringLiteral("165,000"), QStringLiteral("75,000")}));
+    EXPECT_EQ(d.texts(QStringLiteral("SumMablagh")), QStringList{QStringLiteral("240,000")});
+    EXPECT_EQ(d.texts(QStringLiteral("Label54")).size(), 1);
+
+    RptForoshKala plain(input(f), true);
+    const report::Document x = report::run(plain);
+    EXPECT_EQ(x.texts(QStringLiteral("txtMablaghCol")).size(), 7);
+    EXPECT_TRUE(x.texts(QStringLiteral("Label54")).isEmpty());
+    EXPECT_TRUE(x.items(QStringLiteral("imgArm")).isEmpty());
+}
+
 class FrmReportForoshTest : public SalesTest {
 protected:
     void SetUp() override
