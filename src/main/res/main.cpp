@@ -12,6 +12,7 @@
 #include "customers/Screens.h"
 #include "menu/Screens.h"
 #include "orders/Screens.h"
+#include "sales/Screens.h"
 #include "common/ui/Messages.h"
 #include "common/ui/QtTranslation.h"
 #include "schema/AllSchemas.h"
@@ -42,6 +43,7 @@ int main(int argc, char **argv)
     menu::registerScreens();
     accounting::registerScreens();
     orders::registerScreens();
+    sales::registerScreens();
     app::shell::registerScreens();
 
     app::shell::ShellFlow flow(session);

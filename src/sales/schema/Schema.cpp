@@ -6,11 +6,13 @@
 namespace tarvelo::schema {
 
 void declare_tblRepPoya(db::SchemaRegistry &r);
+void declare_salesIndexes(db::SchemaRegistry &r);
 
 void register_sales()
 {
     db::SchemaRegistry::instance().registerArea(QStringLiteral("sales"), [](db::SchemaRegistry &r) {
         declare_tblRepPoya(r);
+        declare_salesIndexes(r);
     });
 }
 

@@ -1,0 +1,172 @@
+// The sales reports over a generated year: 300,000 orders of 4 lines each.
+// SQLite by default; with TARVELO_BENCH_PG naming a server (a postgresql://
+// URL) the same data goes into schemas of that server. Built once per run.
+#include "common/db/Database.h"
+#include "common/db/Schema.h"
+#include "common/db/Transaction.h"
+#include "common/report/Engine.h"
+#include "common/session/Session.h"
+#include "sales/core/SalesList.h"
+#include "sales/core/SalesStatistics.h"
+#include "sales/core/SalesSummary.h"
+#include "sales/layouts/SalesLayouts.h"
+#include "schema/AllSchemas.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace tarvelo;
+using namespace tarvelo::sales;
+
+namespace {
+
+constexpr int kOrders = 300000;
+constexpr int kLinesPerOrder = 4;
+
+QString dayOf(int i)
+{
+    const int day = i % 360; // 12 months of 30 days
+    return QStringLiteral("1403/%1/%2").arg(day / 30 + 1, 2, 10, QLatin1Char('0')).arg(day % 30 + 1, 2, 10, QLatin1Char('0'));
+}
+
+void generate(const db::Database &d)
+{
+    db::Transaction t(d);
+    for (int c = 1; c <= 40; ++c)
+        d.insert(QStringLiteral("Res_tblGhaza"), {{QStringLiteral("CodeGhaza"), 100 + c},
+                                                  {QStringLiteral("NameGhaza"), QStringLiteral("غذا %1").arg(c)},
+                                                  {QStringLiteral("DasteGhaza"), c % 2 ? QStringLiteral("غذا") : QStringLiteral("نوشيدني")}});
+    QSqlQuery header(d.qt());
+    header.prepare(QStringLiteral("INSERT INTO Res_tblSefaresh (IdSefaresh, NumberSefaresh, DateSefaresh, SaleMali, NumSandogh, "
+                                  "CodeMoshtari, NameMoshtari, ZamanSefaresh, SefareshGirandeh, CurSefaresh, CurTakhfif, CurTotal, "
+                                  "CurDaryafti, CurEtebari, CurBaghi, Ghatee) VALUES (?, ?, ?, 1403, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, 0)"));
+    QSqlQuery line(d.qt());
+    line.prepare(QStringLiteral("INSERT INTO Res_tblSefareshSub (R_Sefaresh, RadifSefaresh, R_CodeGhaza, NameGhaza, TedadSefaresh, "
+                                "MablaghVahesd, MablaghCol, ValNoeCur) VALUES (?, ?, ?, ?, 1, ?, ?, 1)"));
+    const QStringList meals = {QStringLiteral("صبحانه"), QStringLiteral("نهار"), QStringLiteral("شام")};
+    for (int i = 1; i <= kOrders; ++i) {
+        double total = 0;
+        for (int k = 1; k <= kLinesPerOrder; ++k) {
+            const int code = 100 + (i * 7 + k) % 40 + 1;
+            const double price = 10000 * (code % 9 + 1);
+            total += price;
+            line.addBindValue(i);
+            line.addBindValue(k);
+            line.addBindValue(code);
+            line.addBindValue(QStringLiteral("غذا %1").arg(code - 100));
+            line.addBindValue(price);
+            line.addBindValue(price);
+            line.exec();
+        }
+        const bool card = i % 3 == 0;
+        header.addBindValue(i);
+        header.addBindValue(i % 1000);
+        header.addBindValue(dayOf(i));
+        header.addBindValue(i % 3 + 1);
+        header.addBindValue(i % 5000);
+        header.addBindValue(QStringLiteral("مشتري %1").arg(i % 5000));
+        header.addBindValue(meals[i % 3]);
+        header.addBindValue(QStringLiteral("user%1").arg(i % 4));
+        header.addBindValue(total);
+        header.addBindValue(total);
+        header.addBindValue(card ? 0.0 : total);
+        header.addBindValue(card ? total : 0.0);
+        header.exec();
+    }
+    t.commit();
+    d.exec(QStringLiteral("ANALYZE"));
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    Session session;
+    Fixture()
+    {
+        session.fiscalYear = QStringLiteral("1403");
+        session.access = AccessLevels::all(AccessLevels::kFull);
+        const QString pg = qEnvironmentVariable("TARVELO_BENCH_PG");
+        const QString prefix = QStringLiteral("salesbench%1_").arg(QDateTime::currentMSecsSinceEpoch());
+        for (db::Role role : {db::Role::Main, db::Role::Security}) {
+            const QString where = pg.isEmpty() ? dir.filePath(db::Role::Main == role ? QStringLiteral("Restaurant.db") : QStringLiteral("Security.db")) : pg;
+            db::SchemaRegistry::instance().prepare(session.connections.open(role, where, pg.isEmpty() ? QString() : prefix));
+        }
+        generate(session.main());
+    }
+    static Fixture &get()
+    {
+        static Fixture f;
+        return f;
+    }
+};
+
+SalesFilter filter(const QString &from, const QString &to)
+{
+    SalesFilterFields f;
+    f.dateFrom = from;
+    f.dateTo = to;
+    return SalesFilter::fromResolved(f, 1403, {});
+}
+
+// 0: one month, 1: the year.
+QString lastDay(int range) { return range ? QStringLiteral("1403/12/30") : QStringLiteral("1403/05/30"); }
+QString firstDay(int range) { return range ? QStringLiteral("1403/01/01") : QStringLiteral("1403/05/01"); }
+
+void BM_OrderList(benchmark::State &state)
+{
+    Fixture &fx = Fixture::get();
+    SalesList list(fx.session);
+    const SalesFilter f = filter(firstDay(int(state.range(0))), lastDay(int(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.filtered(f, false).size());
+}
+BENCHMARK(BM_OrderList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_Statistic(benchmark::State &state)
+{
+    Fixture &fx = Fixture::get();
+    SalesStatistics stats(fx.session);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stats.run(static_cast<Statistic>(state.range(0)), QStringLiteral("1403/01/01"),
+                                           QStringLiteral("1403/12/30")).rows.size());
+}
+BENCHMARK(BM_Statistic)->DenseRange(1, 4)->Arg(6)->Arg(7)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void BM_GoodsSoldSummary(benchmark::State &state)
+{
+    Fixture &fx = Fixture::get();
+    SalesLayoutInput in;
+    in.session = &fx.session;
+    in.filter = filter(firstDay(int(state.range(0))), lastDay(int(state.range(0))));
+    in.goodsSummary = true;
+    for (auto _ : state) {
+        RptForoshKalaHot layout(in);
+        benchmark::DoNotOptimize(report::run(layout).pages.size());
+    }
+}
+BENCHMARK(BM_GoodsSoldSummary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_InvoiceListTotals(benchmark::State &state)
+{
+    Fixture &fx = Fixture::get();
+    const SalesFilter f = filter(firstDay(int(state.range(0))), lastDay(int(state.range(0))));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(salesTotals(fx.session.main(), f, clause::All).lines);
+        benchmark::DoNotOptimize(cardSummary(fx.session.main(), f, clause::All).size());
+    }
+}
+BENCHMARK(BM_InvoiceListTotals)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    schema::registerAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,29 @@
+#include "sales/Screens.h"
+#include "common/session/Session.h"
+#include "common/ui/ScreenRegistry.h"
+#include "sales/designed/DesignedScreens.h"
+#include "sales/form/FrmReportForosh.h"
+
+#include <QVariantMap>
+
+namespace tarvelo::sales {
+
+void registerScreens()
+{
+    auto &registry = ui::ScreenRegistry::instance();
+    registry.add(QStringLiteral("FrmReportForosh"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+        const int formMode = mode.toMap().value(QStringLiteral("ReportForoshFormMode"), mode.toInt()).toInt();
+        return new FrmReportForosh(Session::current(), formMode, parent);
+    });
+    // Designed reports stay open to every user, as their commands are.
+    registry.add(QStringLiteral("frmViewRepPoya"), [](QWidget *parent, const QVariant &) -> QWidget * {
+        const Session &s = Session::current();
+        return new frmViewRepPoya(s.main(), s.restaurantName, parent);
+    });
+    registry.add(QStringLiteral("frmCrateReport"), [](QWidget *parent, const QVariant &) -> QWidget * {
+        const Session &s = Session::current();
+        return new frmCrateReport(s.main(), s.restaurantName, parent);
+    });
+}
+
+} // namespace tarvelo::sales

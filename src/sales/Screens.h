@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tarvelo::sales {
+
+// Adds the sales area's forms to the screen registry by form name:
+//   "FrmReportForosh"  mode {ReportForoshFormMode: 1, 2 or 3}: closing the
+//                      cash box, the sales report or the statistics.
+//   "frmViewRepPoya"   the designed reports: choose, give parameters, view.
+//   "frmCrateReport"   the designed-report editor and register.
+void registerScreens();
+
+} // namespace tarvelo::sales

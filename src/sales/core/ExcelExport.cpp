@@ -1,0 +1,69 @@
+#include "sales/core/ExcelExport.h"
+#include "common/export/Desktop.h"
+#include "common/export/Xlsx.h"
+#include "common/report/FileDialogs.h"
+#include "common/ui/Messages.h"
+#include "sales/core/SalesTexts.h"
+
+namespace tarvelo::sales {
+
+QString askWorkbookName(QWidget *parent, const QString &caption)
+{
+    QString file = report::FileDialogs::current().saveFileName(parent, caption, QString(),
+                                                               QStringLiteral("Microsoft Excel File (*.xlsx)"));
+    if (!file.isEmpty() && !file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        file += QStringLiteral(".xlsx");
+    return file;
+}
+
+void offerToOpen(const QString &file)
+{
+    const QString cr = QStringLiteral("\r");
+    if (ui::Messages::question(txt::kExportDone + cr + txt::kExportPath + cr + file + cr + txt::kExportOpen, true))
+        xlsx::DesktopOpener::current().open(file);
+}
+
+namespace {
+
+QStringList exportCaptions(Statistic s)
+{
+    using namespace txt;
+    switch (s) {
+    case Statistic::CustomerAmount: return {kXCustomerCode, kXCustomerName, kColPurchase};
+    case Statistic::CustomerCount: return {kColSalesCount, kXCustomerCode, kXCustomerName};
+    case Statistic::DishAmount: return {kXDishCode, kColDishName, kColSalesAmount};
+    case Statistic::DishCount: return {kColSalesCount, kXDishCode, kColDishName, kColSalesAmount};
+    case Statistic::DailyAmount: return {kXDay, kXInvoiceCount, kColSalesAmount};
+    case Statistic::Monthly: return {kColMonth, kXInvoiceCount, kColSalesAmount};
+    case Statistic::DailyCount: return {kXDay, kXPerDay};
+    case Statistic::None: break;
+    }
+    return {};
+}
+
+int exportedColumns(Statistic s)
+{
+    if (s == Statistic::DishCount)
+        return 4;
+    if (s == Statistic::DailyCount || s == Statistic::None)
+        return 2;
+    return 3;
+}
+
+} // namespace
+
+void writeStatistics(const StatisticTable &table, Statistic chosen, const QString &file)
+{
+    xlsx::Workbook book(file);
+    book.addSheet(QStringLiteral("Sheet1"));
+    const QStringList captions = exportCaptions(chosen);
+    for (int c = 0; c < captions.size(); ++c)
+        book.write(0, c, captions[c]);
+    const int columns = exportedColumns(chosen);
+    for (int i = 0; i < table.rows.size(); ++i)
+        for (int c = 1; c <= columns; ++c)
+            book.write(i + 1, c - 1, c < table.rows[i].size() ? table.rows[i][c] : QString());
+    book.close();
+}
+
+} // namespace tarvelo::sales

@@ -1,0 +1,57 @@
+#pragma once
+#include "sales/core/SalesFilter.h"
+
+#include <QSqlRecord>
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo::sales {
+
+// The feature and level the sales operations need (view level is enough:
+// they only read).
+inline constexpr int kSalesFeature = 11;
+inline constexpr int kSalesLevel = 3;
+// Throws UserRefusal below feature 11 level 3.
+void requireSalesAccess(const Session &session);
+
+// The lists the report tab offers, in the order the form shows them.
+struct SalesLookups {
+    QStringList users, cashBoxes, categories, workGroups, places, customerTypes;
+    QVector<QPair<qint64, QString>> menuItems; // code, name of the items shown on the menu
+};
+
+struct CustomerMatch {
+    qint64 number = 0;
+    QString lastName;
+};
+
+// The sales report list of the report tab: the stored orders (or their
+// lines) the filter selects, and the lookups of its fields.
+class SalesList {
+public:
+    explicit SalesList(const Session &session); // checks the access level
+
+    SalesLookups lookups() const;
+
+    // The list shown at opening and after "remove filter": the fiscal year's
+    // orders of the date range, by date and number. Empty when a date is empty.
+    QVector<QSqlRecord> yearOrders(const QString &from, const QString &to) const;
+    // "Filter": one row per order, or per order line in item mode. The list
+    // takes every clause but the fiscal year.
+    QVector<QSqlRecord> filtered(const SalesFilter &filter, bool itemMode) const;
+
+    // Field lookups. Codes are read as numbers from what was typed.
+    std::optional<QString> menuItemName(const QString &code) const; // items shown on the menu only
+    std::optional<QString> placeName(const QString &code) const;
+    std::optional<CustomerMatch> customerByCode(const QString &code) const;
+    std::optional<CustomerMatch> customerByName(const QString &name) const;
+
+    static QString orderColumns();
+    static QString lineColumns();
+
+private:
+    const Session &m_session;
+};
+
+} // namespace tarvelo::sales

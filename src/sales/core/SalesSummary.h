@@ -1,0 +1,41 @@
+#pragma once
+#include "sales/core/SalesFilter.h"
+
+#include <QVector>
+
+namespace tarvelo::sales {
+
+// One line of the card summary: a terminal (or the meal label an invoice
+// settled by card on one terminal carries) and its card money.
+struct CardSlot {
+    QString name;
+    double amount = 0;
+};
+
+// The card summary shared by the sales layouts: each invoice the report
+// lists counts its card money once, by its split rows when it has any (card
+// rows by terminal), else its CurEtebari under its ZamanSefaresh. Invoices
+// the report does not list never count. Names from the invoices first, then
+// terminals known only from split rows, each in name order; a name whose
+// total is 0 takes no slot; at most `maxCards` lines.
+QVector<CardSlot> cardSummary(const db::Database &main, const SalesFilter &filter, Clauses clauses, int maxCards = 4);
+
+// The cash summary of a report's invoices, as the order record stores the
+// money: CurDaryafti is the cash part and CurEtebari the card part, so
+// neither is taken off the other.
+struct SalesTotals {
+    double lines = 0;    // the listed line amounts
+    double discount = 0; // CurTakhfif of the listed invoices
+    double cash = 0;     // CurDaryafti
+    double card = 0;     // CurEtebari
+    double deposits = 0; // credit deposits of the fiscal year in the date range
+    double afterDiscount() const { return lines - discount; }
+    double unsettled() const { return lines - discount - cash - card; }
+    double inCashBox() const { return cash + deposits; }
+};
+
+// The headers' sums are over the invoices the filter lists (each once), the
+// line sum over their listed lines.
+SalesTotals salesTotals(const db::Database &main, const SalesFilter &filter, Clauses clauses);
+
+} // namespace tarvelo::sales

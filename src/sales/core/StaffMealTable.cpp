@@ -1,0 +1,82 @@
+#include "sales/core/StaffMealTable.h"
+#include "common/db/Database.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+#include "sales/core/SalesList.h"
+
+#include <QHash>
+#include <QSqlRecord>
+
+#include <cmath>
+
+namespace tarvelo::sales {
+
+StaffMealTable::StaffMealTable(const Session &session) : m_session(session) { requireSalesAccess(session); }
+
+QVector<StaffMealRow> StaffMealTable::compute(const QString &from, const QString &to) const
+{
+    const db::Database &main = m_session.main();
+    struct Sold {
+        double quantity[3] = {0, 0, 0};
+        double amount[3] = {0, 0, 0};
+    };
+    // One grouped pass over the range instead of one query per menu item.
+    QHash<qint64, Sold> sold;
+    for (const QSqlRecord &r : main.rows(
+             QStringLiteral("SELECT l.R_CodeGhaza, l.ValNoeCur, SUM(l.TedadSefaresh), SUM(l.TedadSefaresh * l.MablaghVahesd) "
+                            "FROM Res_tblSefareshSub l JOIN Res_tblSefaresh o ON o.IdSefaresh = l.R_Sefaresh "
+                            "WHERE o.DateSefaresh BETWEEN ? AND ? GROUP BY l.R_CodeGhaza, l.ValNoeCur"),
+             {from, to})) {
+        Sold &s = sold[r.value(0).toLongLong()];
+        const int column = r.value(1).toInt();
+        if (column >= 1 && column <= 3) {
+            s.quantity[column - 1] += r.value(2).toDouble();
+            s.amount[column - 1] += r.value(3).toDouble();
+        }
+    }
+    QVector<StaffMealRow> out;
+    for (const QSqlRecord &r : main.rows(QStringLiteral(
+             "SELECT g.CodeGhaza, g.NameGhaza, g.ResTalar FROM Res_tblGhaza g JOIN Res_tblTypeMenu t ON t.TypeMenu = g.DasteGhaza "
+             "ORDER BY t.OlaviyatDaste, t.IdMenu, g.OlaviyatGhaza, g.CodeGhaza"))) {
+        const auto it = sold.constFind(r.value(0).toLongLong());
+        if (it == sold.constEnd())
+            continue;
+        StaffMealRow row;
+        row.code = r.value(0).toLongLong();
+        row.name = r.value(1).toString();
+        row.resTalar = r.value(2).toInt();
+        double sum = 0;
+        for (int k = 0; k < 3; ++k) {
+            row.quantity[k] = it->quantity[k];
+            row.unitPrice[k] = it->quantity[k] != 0 ? it->amount[k] / it->quantity[k] : 0;
+            sum += it->amount[k];
+        }
+        row.total = std::nearbyint(sum); // the default rounding mode sends ties to even
+        out << row;
+    }
+    return out;
+}
+
+QVector<StaffMealRow> StaffMealTable::fill(const QString &from, const QString &to) const
+{
+    const QVector<StaffMealRow> rows = compute(from, to);
+    const db::Database &scratch = m_session.scratch();
+    db::Transaction t(scratch);
+    scratch.exec(QStringLiteral("DELETE FROM Res_RepKarmandi"));
+    for (const StaffMealRow &r : rows)
+        scratch.insert(QStringLiteral("Res_RepKarmandi"),
+                       {{QStringLiteral("CodeGhaza"), r.code},
+                        {QStringLiteral("NameGhaza"), r.name},
+                        {QStringLiteral("TedadSefaresh1"), r.quantity[0]},
+                        {QStringLiteral("TedadSefaresh2"), r.quantity[1]},
+                        {QStringLiteral("TedadSefaresh3"), r.quantity[2]},
+                        {QStringLiteral("MablaghGhaza1"), r.unitPrice[0]},
+                        {QStringLiteral("MablaghGhaza2"), r.unitPrice[1]},
+                        {QStringLiteral("MablaghGhaza3"), r.unitPrice[2]},
+                        {QStringLiteral("MablaghGhazaCol"), r.total},
+                        {QStringLiteral("ResTalar"), r.resTalar}});
+    t.commit();
+    return rows;
+}
+
+} // namespace tarvelo::sales

@@ -1,0 +1,418 @@
+#include "sales/layouts/SalesLayouts.h"
+#include "common/core/Clock.h"
+#include "common/report/Engine.h"
+#include "common/report/Format.h"
+#include "common/session/Session.h"
+#include "sales/core/ExcelExport.h"
+#include "sales/core/SalesList.h"
+#include "sales/core/SalesTexts.h"
+
+namespace tarvelo::sales {
+
+using report::Place;
+using report::Summary;
+using report::SummaryScope;
+
+namespace {
+
+const QString kMoney = QStringLiteral("#,##0");
+
+QString grouped(double v) { return report::formatNumber(v, QStringLiteral("#,#")); }
+
+// The header lines every sales layout prints: restaurant, working date, logo.
+void fillHeader(report::Report &r, const Session &session)
+{
+    r.control(QStringLiteral("lblName")).text = session.restaurantName;
+    r.control(QStringLiteral("lblDate")).text = session.workingDate;
+    report::Control &logo = r.control(QStringLiteral("imgArm"));
+    logo.loadDataFolderPicture(QStringLiteral("logo.bmp"));
+    logo.loadDataFolderPicture(QStringLiteral("logo.jpg"));
+}
+
+QString titleWithType(const QString &title, const QString &type)
+{
+    if (type.isEmpty())
+        return title;
+    return u' ' + title + u' ' + QStringLiteral(" - ") + type;
+}
+
+void declareSlots(report::Section &footer, int top, int left, int right)
+{
+    const int mid = (left + right) / 2;
+    for (int n = 1; n <= 4; ++n) {
+        const int y = top + (n - 1) * 300;
+        footer.label(QStringLiteral("lblPoz%1").arg(n), {mid, right, y, 280});
+        footer.label(QStringLiteral("lblCurPoz%1").arg(n), {left, mid, y, 280});
+    }
+}
+
+} // namespace
+
+void fillCardSlots(report::Section &footer, const QVector<CardSlot> &cards)
+{
+    for (int n = 1; n <= 4; ++n) {
+        const bool used = n <= cards.size();
+        footer.find(QStringLiteral("lblPoz%1").arg(n))->text = used ? cards[n - 1].name : QString();
+        footer.find(QStringLiteral("lblCurPoz%1").arg(n))->text = used ? grouped(cards[n - 1].amount) : QString();
+    }
+}
+
+// --- RptForosh ---------------------------------------------------------------
+
+double cashBoxExpenses(const db::Database &main, const QString &cashBoxName, const QString &from, const QString &to)
+{
+    return main.scalar(QStringLiteral("SELECT SUM(txtHazinehCur) FROM Res_tblHazineh WHERE txtHazinehDate BETWEEN ? AND ? AND NameSandoq = ?"),
+                       {from, to, cashBoxName})
+        .toDouble();
+}
+
+RptForosh::RptForosh(SalesLayoutInput input, bool forExport) : m_in(std::move(input)), m_export(forExport)
+{
+    using namespace txt;
+    setPage(QPageSize::A4, QPageLayout::Landscape);
+    setMargins(400, 400, 400, 400);
+    setCaption(kRepTitle);
+    const int w = paper().printWidth();
+    report::Section &h = pageHeader(2200);
+    h.picture(QStringLiteral("imgArm"), {0, 900, 0, 900});
+    h.label(QStringLiteral("lblName"), {w - 5000, w, 0, 400}).setBold();
+    h.label(QStringLiteral("Label44"), {w / 2 - 2000, w / 2 + 2000, 0, 400}, kRepTitle).setAlign(report::Align::Center).setBold();
+    h.label(QStringLiteral("Label1"), {1000, 2000, 0, 300}, kDateCaption);
+    h.label(QStringLiteral("lblDate"), {2000, 3400, 0, 300});
+    struct Pair { const char *caption; const char *value; QString text; };
+    const QVector<Pair> pairs = {{"Label2", "lblDateAz", kFromDate}, {"Label3", "lblDateTa", kToDate},
+                                 {"Label4", "lblSandoq", kHeadCashBox}, {"Label5", "lblUser", kHeadUser},
+                                 {"Label6", "lblMoshtari", kCustomerCaption}, {"Label7", "lblKala", kGoodsCaption}};
+    int x = w;
+    for (const Pair &p : pairs) {
+        h.label(QString::fromLatin1(p.caption), {x - 1000, x, 500, 300}, p.text);
+        h.label(QString::fromLatin1(p.value), {x - 2400, x - 1000, 500, 300});
+        x -= 2400;
+    }
+    const QVector<Pair> kinds = {{"chkAll", "", kAll}, {"chkBed", "", kOnlyDebtors}, {"chkNaqd", "", kOnlyCash},
+                                 {"chkPoz", "", kOnlyCardReport}};
+    x = w;
+    for (const Pair &k : kinds) {
+        h.label(QString::fromLatin1(k.caption), {x - 1800, x, 900, 300}, k.text);
+        x -= 1900;
+    }
+    // Nine columns from the right, two stacked values each.
+    const int cw = w / 9;
+    auto col = [&](int n) { return std::pair<int, int>{w - n * cw, w - (n - 1) * cw}; };
+    struct Cell { int column; int line; const char *field; QString heading; };
+    const QVector<Cell> cells = {
+        {2, 1, "NumberSefaresh", kHeadInvoiceNoK}, {2, 2, "DateSefaresh", kHeadInvoiceDateK},
+        {3, 1, "NameMoshtari", kHeadCustomer}, {3, 2, "CodeMoshtari", kHeadCustomerCode},
+        {4, 1, "CurSefaresh", kHeadOrderAmount}, {4, 2, "CurServies", kHeadService},
+        {5, 1, "CurHamle", kHeadDelivery}, {5, 2, "CurPakage", kHeadPackaging},
+        {6, 1, "CurSayer", kHeadOther},
+        {7, 1, "CurTakhfif", kHeadDiscount}, {7, 2, "CurTotal", kHeadTotal},
+        {8, 1, "CurEtebari", kHeadCardReceived}, {8, 2, "CurDaryafti", kHeadCashReceived},
+        {9, 1, "3Maliyat", kHeadVat}, {9, 2, "CurBaghi", kHeadRemaining},
+    };
+    h.label(QStringLiteral("hRadif"), {col(1).first, col(1).second, 1400, 600}, kRowNo).setBorder();
+    report::Section &d = detail(600);
+    d.expression(QStringLiteral("txtRadif"), [](const report::RowView &row) { return QVariant(row.index() + 1); },
+                 {col(1).first, col(1).second, 0, 600});
+    report::Section &f = reportFooter(2000);
+    f.line(QStringLiteral("Line1"), {0, 0}, {double(w), 0});
+    for (const Cell &c : cells) {
+        const auto [l, r] = col(c.column);
+        const int top = (c.line - 1) * 300;
+        const QString field = QString::fromLatin1(c.field);
+        h.label(QStringLiteral("h") + field, {l, r, 1400 + top, 300}, c.heading).setBorder();
+        const bool money = c.column >= 4;
+        d.field(QStringLiteral("txt") + field, field, {l, r, top, 300}, money ? kMoney : QString());
+        if (money)
+            f.summary(QStringLiteral("sum") + field, field, Summary::Sum, SummaryScope::Report, {l, r, 60 + top, 300}, kMoney);
+    }
+    declareSlots(f, 60, col(3).first, col(1).second);
+    if (forExport) {
+        f.label(QStringLiteral("Label62"), {col(6).first, col(4).second, 700, 300}, kExpenses);
+        f.label(QStringLiteral("txtHazineh"), {col(7).first, col(7).second, 700, 300});
+        f.label(QStringLiteral("Label51"), {col(6).first, col(4).second, 1050, 300}, kCashLeft);
+        f.label(QStringLiteral("txtSandogh"), {col(7).first, col(7).second, 1050, 300});
+    }
+    f.label(QStringLiteral("Label54"), {w - 2000, w, 1500, 300}, kSignUser);
+    f.label(QStringLiteral("Label55"), {w / 2 - 1000, w / 2 + 1000, 1500, 300}, kSignAccountant);
+    f.label(QStringLiteral("Label47"), {0, 2000, 1500, 300}, kSignManager);
+}
+
+void RptForosh::dataInitialize()
+{
+    const Session &session = *m_in.session;
+    const SalesFilterFields &v = m_in.filter.fields();
+    fillHeader(*this, session);
+    control(QStringLiteral("Label44")).text = titleWithType(txt::kRepTitle, v.customerType);
+    control(QStringLiteral("lblDateAz")).text = v.dateFrom;
+    control(QStringLiteral("lblDateTa")).text = v.dateTo;
+    control(QStringLiteral("lblSandoq")).text = v.cashBoxName;
+    control(QStringLiteral("lblUser")).text = v.orderTaker;
+    control(QStringLiteral("lblMoshtari")).text = m_in.customerName;
+    control(QStringLiteral("lblKala")).text = m_in.goodsName;
+    // The chosen payment kind is shown ticked.
+    const char *ticked = v.payment == PaymentKind::Debtors ? "chkBed"
+                         : v.payment == PaymentKind::Cash  ? "chkNaqd"
+                         : v.payment == PaymentKind::Card  ? "chkPoz"
+                                                           : "chkAll";
+    report::Control &box = control(QString::fromLatin1(ticked));
+    box.text = QStringLiteral("☑ ") + box.text;
+
+    const SqlQuery q = m_in.filter.select(session.main(), QStringLiteral("o.*"), Grain::Order, kClauses);
+    setQuery(session.main(), q.sql, q.params);
+    const QVector<CardSlot> cards = cardSummary(session.main(), m_in.filter, kClauses);
+    double expenses = 0, cashLeft = 0;
+    if (m_export) {
+        // The chosen cash box's expenses; without one, the login's cash box.
+        const QString box = v.cashBoxName.isEmpty() || m_in.filter.cashBoxMissing() ? session.cashBox : v.cashBoxName;
+        expenses = cashBoxExpenses(session.main(), box, v.dateFrom, v.dateTo);
+        cashLeft = salesTotals(session.main(), m_in.filter, kClauses).cash - expenses;
+    }
+    const bool exporting = m_export;
+    section(QStringLiteral("ReportFooter")).onFormat = [cards, exporting, expenses, cashLeft](report::Section &footer) {
+        fillCardSlots(footer, cards);
+        if (exporting) {
+            footer.find(QStringLiteral("txtHazineh"))->text = grouped(expenses);
+            footer.find(QStringLiteral("txtSandogh"))->text = grouped(cashLeft);
+        }
+    };
+}
+
+// --- RptForoshKalaHot --------------------------------------------------------
+
+RptForoshKalaHot::RptForoshKalaHot(SalesLayoutInput input) : m_in(std::move(input))
+{
+    using namespace txt;
+    const int w = 4535; // 8 cm
+    setRoll(w);
+    setCaption(kRollTitle);
+    reportHeader(0);
+    report::Section &h = pageHeader(2200);
+    h.picture(QStringLiteral("imgArm"), {0, 900, 0, 700});
+    h.label(QStringLiteral("lblName"), {900, w, 0, 350}).setAlign(report::Align::Center).setBold();
+    h.label(QStringLiteral("lblDate"), {w - 1500, w, 400, 300});
+    h.label(QStringLiteral("Label63"), {1300, 1900, 400, 300}, kTime);
+    h.label(QStringLiteral("lblTime"), {0, 1300, 400, 300});
+    h.label(QStringLiteral("Label44"), {0, w, 750, 350}, kRollTitle).setAlign(report::Align::Center).setBold();
+    h.label(QStringLiteral("Label51"), {w - 900, w, 1150, 300}, kFromDate);
+    h.field(QStringLiteral("Field31"), QString(), {w - 2200, w - 900, 1150, 300});
+    h.label(QStringLiteral("Label52"), {1300, 2200, 1150, 300}, kToDate);
+    h.field(QStringLiteral("Field32"), QString(), {0, 1300, 1150, 300});
+    h.label(QStringLiteral("Label45"), {2600, w, 1850, 300}, kGoodsName);
+    h.label(QStringLiteral("Label46"), {1600, 2600, 1850, 300}, kCount);
+    h.label(QStringLiteral("Label49"), {0, 1600, 1850, 300}, kHeadLineAmount);
+
+    report::Group g = group(QStringLiteral("GroupHeader1"), 700, QStringLiteral("GroupFooter1"), 350, QStringLiteral("R_CodeGhaza"));
+    g.header.label(QStringLiteral("Label50"), {w - 900, w, 0, 300}, kGoodsName);
+    g.header.field(QStringLiteral("Field25"), QStringLiteral("NameGhaza"), {0, w - 900, 0, 300});
+    const QVector<std::pair<const char *, QString>> heads = {{"lblCode", kRowNo}, {"Label6", kHeadInvoiceNoK},
+                                                             {"Label33", kHeadInvoiceDateK}, {"Label34", kHeadQuantity},
+                                                             {"Label35", kHeadUnitPrice}, {"Label36", kHeadLineAmount}};
+    const int cw = w / 6;
+    for (int i = 0; i < heads.size(); ++i)
+        g.header.label(QString::fromLatin1(heads[i].first), {w - (i + 1) * cw, w - i * cw, 350, 300}, heads[i].second).setFontSize(7);
+    report::Section &d = detail(300);
+    d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); }, {w - cw, w, 0, 300});
+    d.field(QStringLiteral("txtName"), QStringLiteral("NumberSefaresh"), {w - 2 * cw, w - cw, 0, 300});
+    d.field(QStringLiteral("Field1"), QStringLiteral("DateSefaresh"), {w - 3 * cw, w - 2 * cw, 0, 300}).setFontSize(7);
+    d.field(QStringLiteral("Field2"), QStringLiteral("TedadSefaresh"), {w - 4 * cw, w - 3 * cw, 0, 300}, kMoney);
+    d.field(QStringLiteral("Field3"), QStringLiteral("MablaghVahesd"), {w - 5 * cw, w - 4 * cw, 0, 300}, kMoney);
+    d.field(QStringLiteral("Field5"), QStringLiteral("MablaghCol"), {0, w - 5 * cw, 0, 300}, kMoney);
+
+    g.footer.field(QStringLiteral("Field21"), QStringLiteral("NameGhaza"), {2600, w, 0, 300});
+    g.footer.summary(QStringLiteral("Field22"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group, {1600, 2600, 0, 300}, kMoney);
+    g.footer.summary(QStringLiteral("Field24"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Group, {0, 1600, 0, 300}, kMoney);
+    g.footer.label(QStringLiteral("lbl1"), {3400, w, 0, 300}, kHeadQuantity);
+    g.footer.summary(QStringLiteral("Field28"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group, {2400, 3400, 0, 300}, kMoney);
+    g.footer.label(QStringLiteral("lbl2"), {1400, 2400, 0, 300}, kHeadLineAmount);
+    g.footer.summary(QStringLiteral("Field29"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Group, {0, 1400, 0, 300}, kMoney);
+    pageFooter(0);
+
+    report::Section &f = reportFooter(4300);
+    struct Row { const char *caption; QString text; const char *value; };
+    const QVector<Row> rows = {{"Label55", kFooterSales, "Field30"}, {"Label61", kHeadDiscount, "txttakhfif"},
+                               {"Label62", kFooterAfterDiscount, "Field37"}, {"Label56", kFooterCash, "Field20"},
+                               {"Label57", kFooterCard, "Field33"}, {"Label58", kFooterDeposits, "Field34"},
+                               {"Label60", kFooterUnsettled, "Field36"}, {"Label59", kFooterInBox, "Field35"}};
+    for (int i = 0; i < rows.size(); ++i) {
+        f.label(QString::fromLatin1(rows[i].caption), {2200, w, i * 300, 300}, rows[i].text);
+        f.label(QString::fromLatin1(rows[i].value), {0, 2200, i * 300, 300});
+    }
+    declareSlots(f, 8 * 300, 0, w);
+    f.label(QStringLiteral("Label54"), {w - 2000, w, 3700, 300}, kSignUser);
+    f.label(QStringLiteral("Label47"), {0, 2000, 3700, 300}, kSignManager);
+}
+
+void RptForoshKalaHot::dataInitialize()
+{
+    const Session &session = *m_in.session;
+    const SalesFilterFields &v = m_in.filter.fields();
+    fillHeader(*this, session);
+    control(QStringLiteral("lblTime")).text = Clock::current().now().toString(QStringLiteral("HH:mm:ss"));
+    control(QStringLiteral("Field31")).text = v.dateFrom;
+    control(QStringLiteral("Field32")).text = v.dateTo;
+    control(QStringLiteral("Label44")).text = titleWithType(txt::kRollTitle, v.customerType);
+
+    const bool summary = m_in.goodsSummary;
+    if (summary) {
+        // One line per dish: the database sums, so a year of lines is not read row by row.
+        SqlQuery q = m_in.filter.from(Grain::Line, kClauses);
+        q.sql = QStringLiteral("SELECT l.R_CodeGhaza, MIN(l.NameGhaza) AS NameGhaza, SUM(l.TedadSefaresh) AS TedadSefaresh, "
+                               "SUM(l.MablaghCol) AS MablaghCol ")
+                + q.sql + QStringLiteral(" GROUP BY l.R_CodeGhaza ORDER BY l.R_CodeGhaza");
+        setQuery(session.main(), q.sql, q.params);
+    } else {
+        const SqlQuery q = m_in.filter.select(session.main(),
+                                              QStringLiteral("o.SaleMali, o.DateSefaresh, o.NumberSefaresh, o.CurTakhfif, l.R_CodeGhaza, "
+                                                             "l.NameGhaza, l.TedadSefaresh, l.MablaghVahesd, l.MablaghCol, l.VahedSefaresh"),
+                                              Grain::Line, kClauses);
+        setQuery(session.main(), q.sql, q.params);
+    }
+
+    section(QStringLiteral("GroupHeader1")).visible = !summary;
+    section(QStringLiteral("Detail")).visible = !summary;
+    for (const char *name : {"Label45", "Label46", "Label49", "Field21", "Field22", "Field24"})
+        control(QString::fromLatin1(name)).visible = summary;
+    for (const char *name : {"lbl1", "lbl2", "Field28", "Field29"})
+        control(QString::fromLatin1(name)).visible = !summary;
+    control(QStringLiteral("Field30")).visible = summary;
+
+    // The footer's figures: with a menu category the headers' sums would
+    // cover dishes the list leaves out, so only the line total is shown.
+    const SalesTotals t = salesTotals(session.main(), m_in.filter, kClauses);
+    const bool byCategory = !v.category.isEmpty();
+    const QVector<CardSlot> cards = byCategory ? QVector<CardSlot>{} : cardSummary(session.main(), m_in.filter, kClauses);
+    section(QStringLiteral("ReportFooter")).onFormat = [t, byCategory, cards](report::Section &f) {
+        f.find(QStringLiteral("Field30"))->text = report::formatNumber(t.lines, kMoney);
+        if (byCategory)
+            return;
+        f.find(QStringLiteral("txttakhfif"))->text = grouped(t.discount);
+        f.find(QStringLiteral("Field37"))->text = grouped(t.afterDiscount());
+        f.find(QStringLiteral("Field20"))->text = grouped(t.cash);
+        f.find(QStringLiteral("Field33"))->text = grouped(t.card);
+        f.find(QStringLiteral("Field34"))->text = grouped(t.deposits);
+        f.find(QStringLiteral("Field36"))->text = grouped(t.unsettled());
+        f.find(QStringLiteral("Field35"))->text = grouped(t.inCashBox());
+        fillCardSlots(f, cards);
+    };
+}
+
+// --- RptForoshKala ----------------------------------------------------------
+
+RptForoshKala::RptForoshKala(SalesLayoutInput input, bool forExport) : m_in(std::move(input)), m_export(forExport)
+{
+    using namespace txt;
+    setPage(QPageSize::A4);
+    setMargins(400, 400, 400, 400);
+    setCaption(kRollTitle);
+    const int w = paper().printWidth();
+    report::Section &h = pageHeader(forExport ? 800 : 2000);
+    h.label(QStringLiteral("Label44"), {0, w, 0, 400}, kRollTitle).setAlign(report::Align::Center).setBold();
+    if (!forExport) {
+        h.picture(QStringLiteral("imgArm"), {0, 900, 0, 900});
+        h.label(QStringLiteral("lblName"), {w - 4000, w, 0, 400}).setBold();
+        h.label(QStringLiteral("lblDate"), {900, 2400, 0, 300});
+        h.label(QStringLiteral("Label51"), {w - 1000, w, 500, 300}, kFromDate);
+        h.label(QStringLiteral("Field31"), {w - 2500, w - 1000, 500, 300});
+        h.label(QStringLiteral("Label52"), {w - 3500, w - 2500, 500, 300}, kToDate);
+        h.label(QStringLiteral("Field32"), {w - 5000, w - 3500, 500, 300});
+        h.label(QStringLiteral("Label53"), {w - 6000, w - 5000, 500, 300}, kHeadCustomer);
+        h.label(QStringLiteral("Field33"), {0, w - 6000, 500, 300});
+    }
+    const int top = forExport ? 450 : 1650;
+    h.label(QStringLiteral("Label45"), {w - 4000, w, top, 300}, kGoodsName);
+    h.label(QStringLiteral("Label46"), {w - 6000, w - 4000, top, 300}, kHeadQuantity);
+    h.label(QStringLiteral("Label49"), {w - 8000, w - 6000, top, 300}, kHeadLineAmount);
+    h.label(QStringLiteral("Label48"), {0, w - 8000, top, 300}, kUnitPriceCaption);
+
+    const int cw = w / 8;
+    auto col = [&](int n) { return std::pair<int, int>{w - n * cw, w - (n - 1) * cw}; };
+    report::Group g = group(QStringLiteral("GroupHeader1"), 700, QStringLiteral("GroupFooter1"), 350, QStringLiteral("R_CodeGhaza"));
+    if (!forExport) {
+        g.header.label(QStringLiteral("Label50"), {w - 1200, w, 0, 300}, kGoodsName);
+        g.header.field(QStringLiteral("Field25"), QStringLiteral("NameGhaza"), {w - 5000, w - 1200, 0, 300});
+    }
+    const QStringList heads = {kRowNo, kHeadInvoiceNoK, kHeadInvoiceDateK, kHeadDish, kHeadQuantity, kHeadUnit, kHeadUnitPrice, kHeadLineAmount};
+    for (int i = 0; i < heads.size(); ++i)
+        g.header.label(QStringLiteral("Head%1").arg(i + 1), {col(i + 1).first, col(i + 1).second, 350, 300}, heads[i]).setBorder();
+    report::Section &d = detail(300);
+    d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); },
+                 {col(1).first, col(1).second, 0, 300});
+    const QStringList fields = {QStringLiteral("NumberSefaresh"), QStringLiteral("DateSefaresh"), QStringLiteral("NameGhaza"),
+                                QStringLiteral("TedadSefaresh"), QStringLiteral("VahedSefaresh"), QStringLiteral("MablaghVahesd"),
+                                QStringLiteral("MablaghCol")};
+    for (int i = 0; i < fields.size(); ++i) {
+        const bool number = i == 3 || i >= 5;
+        d.field(QStringLiteral("txt") + fields[i], fields[i], {col(i + 2).first, col(i + 2).second, 0, 300}, number ? kMoney : QString());
+    }
+    g.footer.field(QStringLiteral("Field21"), QStringLiteral("NameGhaza"), {w - 4000, w, 0, 300});
+    g.footer.summary(QStringLiteral("Field22"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group, {w - 6000, w - 4000, 0, 300}, kMoney);
+    g.footer.summary(QStringLiteral("Field24"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Group, {w - 8000, w - 6000, 0, 300}, kMoney);
+    g.footer.field(QStringLiteral("FieldPrice"), QStringLiteral("MablaghVahesd"), {0, w - 8000, 0, 300}, kMoney);
+    if (!forExport) {
+        g.footer.label(QStringLiteral("lbl1"), {col(5).first, col(5).second, 0, 300}, kHeadQuantity);
+        g.footer.summary(QStringLiteral("Field28"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group,
+                         {col(6).first, col(6).second, 0, 300}, kMoney);
+        g.footer.label(QStringLiteral("lbl2"), {col(7).first, col(7).second, 0, 300}, kHeadLineAmount);
+        g.footer.summary(QStringLiteral("Field29"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Group,
+                         {col(8).first, col(8).second, 0, 300}, kMoney);
+        report::Section &f = reportFooter(1000);
+        f.line(QStringLiteral("Line1"), {0, 0}, {double(w), 0});
+        f.summary(QStringLiteral("SumTedad"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Report, {w - 6000, w - 4000, 50, 300}, kMoney);
+        f.summary(QStringLiteral("SumMablagh"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Report, {w - 8000, w - 6000, 50, 300}, kMoney);
+        f.label(QStringLiteral("Label54"), {w - 2000, w, 600, 300}, kSignUser);
+        f.label(QStringLiteral("Label55"), {w / 2 - 1000, w / 2 + 1000, 600, 300}, kSignAccountant);
+        f.label(QStringLiteral("Label47"), {0, 2000, 600, 300}, kSignManager);
+    }
+}
+
+void RptForoshKala::dataInitialize()
+{
+    const Session &session = *m_in.session;
+    const SalesFilterFields &v = m_in.filter.fields();
+    if (!m_export) {
+        fillHeader(*this, session);
+        if (m_in.filter.hasDates()) {
+            control(QStringLiteral("Field31")).text = v.dateFrom;
+            control(QStringLiteral("Field32")).text = v.dateTo;
+        }
+        control(QStringLiteral("Field33")).text = m_in.customerName;
+    }
+    control(QStringLiteral("Label44")).text = titleWithType(txt::kRollTitle, v.customerType);
+    const SqlQuery q = m_in.filter.select(session.main(),
+                                          QStringLiteral("o.DateSefaresh, o.NumberSefaresh, l.R_CodeGhaza, l.NameGhaza, l.TedadSefaresh, "
+                                                         "l.MablaghVahesd, l.MablaghCol, l.VahedSefaresh"),
+                                          Grain::Line, kClauses);
+    setQuery(session.main(), q.sql, q.params);
+    const bool summary = m_in.goodsSummary;
+    section(QStringLiteral("GroupHeader1")).visible = !summary;
+    section(QStringLiteral("Detail")).visible = !summary;
+    for (const char *name : {"Label45", "Label46", "Label49", "Field21", "Field22", "Field24"})
+        control(QString::fromLatin1(name)).visible = summary;
+    if (!m_export)
+        for (const char *name : {"lbl1", "lbl2", "Field28", "Field29"})
+            control(QString::fromLatin1(name)).visible = !summary;
+}
+
+// --- preview buttons ---------------------------------------------------------
+
+QVector<report::PreviewButton> previewButtons(std::function<std::unique_ptr<report::Report>()> make, QWidget *parent)
+{
+    report::PreviewButton excel;
+    excel.objectName = QStringLiteral("cmdExcel");
+    excel.caption = txt::kPreviewExcel;
+    excel.onClick = [make, parent] {
+        const QString file = askWorkbookName(parent, txt::kPreviewExcelTip);
+        if (file.isEmpty())
+            return;
+        std::unique_ptr<report::Report> layout = make();
+        const report::Document document = report::run(*layout);
+        if (document.pages.isEmpty())
+            return;
+        report::exportXlsx(document, file);
+        offerToOpen(file);
+    };
+    return {excel};
+}
+
+} // namespace tarvelo::sales

@@ -1,0 +1,108 @@
+#include "common/core/AppError.h"
+#include "common/report/Engine.h"
+#include "sales/core/SalesTexts.h"
+#include "sales/designed/DesignedReport.h"
+#include "sales/tests/SalesFixture.h"
+
+#include <QFile>
+
+using namespace tarvelo;
+using namespace tarvelo::sales;
+using namespace tarvelo::sales::testing;
+
+namespace {
+
+const QByteArray kDailyOrders = R"({
+  "title": "فروش روز", "dataset": "orders", "page": "A4",
+  "parameters": [{"name": "from", "caption": "از", "type": "text"}, {"name": "to", "caption": "تا", "type": "text"}],
+  "conditions": [{"field": "DateSefaresh", "op": ">=", "parameter": "from"},
+                 {"field": "DateSefaresh", "op": "<=", "parameter": "to"},
+                 {"field": "SaleMali", "op": "=", "value": 1403}],
+  "sort": [{"field": "NumberSefaresh", "descending": true}],
+  "columns": [{"field": "NumberSefaresh", "heading": "شماره", "width": 1000},
+              {"field": "CurTotal", "heading": "مبلغ", "width": 1500, "format": "#,##0", "sum": true}]
+})";
+
+class DesignedReportTest : public SalesTest {};
+
+TEST_F(DesignedReportTest, RunsOnItsDatasetWithBoundParametersAndSums)
+{
+    const DesignedReport r = DesignedReport::parse(kDailyOrders);
+    DesignedLayout layout(mainDb(), r, {{QStringLiteral("from"), QStringLiteral("1403/02/01")}, {QStringLiteral("to"), QStringLiteral("1403/02/03")}},
+                          QStringLiteral("R"));
+    const report::Document d = report::run(layout);
+    EXPECT_EQ(d.texts(QStringLiteral("txtNumberSefaresh")), (QStringList{QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")}));
+    EXPECT_EQ(d.texts(QStringLiteral("sumCurTotal")), QStringList{QStringLiteral("215,000")});
+
+    // A value that would change a pasted statement is only a value.
+    DesignedLayout hostile(mainDb(), r, {{QStringLiteral("from"), QStringLiteral("' OR 1=1 --")}, {QStringLiteral("to"), QStringLiteral("0")}},
+                           QString());
+    EXPECT_TRUE(report::run(hostile).texts(QStringLiteral("txtNumberSefaresh")).isEmpty());
+    try {
+        r.query({{QStringLiteral("from"), QStringLiteral("1403/02/01")}});
+        ADD_FAILURE() << "a missing parameter ran";
+    } catch (const UserRefusal &e) {
+        EXPECT_EQ(e.text(), txt::kDesignParameterMissing + QStringLiteral("to"));
+    }
+}
+
+TEST_F(DesignedReportTest, DocumentsThatNameAnythingOutsideTheirDatasetAreRefused)
+{
+    struct Case {
+        const char *name;
+        QByteArray json;
+    };
+    const QVector<Case> cases = {
+        {"not json", "{oops"},
+        {"unknown dataset", R"({"dataset": "UserMaster", "columns": [{"field": "PasswordSecu"}]})"},
+        {"column of another table", R"({"dataset": "orders", "columns": [{"field": "PasswordSecu"}]})"},
+        {"sql in a field", R"({"dataset": "orders", "columns": [{"field": "CurTotal; DROP TABLE Res_tblSefaresh"}]})"},
+        {"unknown operator", R"({"dataset": "orders", "conditions": [{"field": "CurTotal", "op": "OR 1=1 --", "value": 1}], "columns": [{"field": "CurTotal"}]})"},
+        {"undeclared parameter", R"({"dataset": "orders", "conditions": [{"field": "CurTotal", "op": "=", "parameter": "x"}], "columns": [{"field": "CurTotal"}]})"},
+        {"no columns", R"({"dataset": "orders"})"},
+    };
+    for (const Case &c : cases) {
+        try {
+            DesignedReport::parse(c.json);
+            ADD_FAILURE() << c.name << " was accepted";
+        } catch (const UserRefusal &e) {
+            EXPECT_TRUE(e.text().startsWith(txt::kDesignInvalid)) << c.name;
+        }
+    }
+}
+
+TEST_F(DesignedReportTest, RegisterImportsChecksAndDeletesOnlyTheChosenRow)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("daily.json"));
+    QFile f(good);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kDailyOrders);
+    f.close();
+    const QString bad = dir.filePath(QStringLiteral("bad.json"));
+    QFile b(bad);
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    b.write("{\"dataset\": \"orders\"}");
+    b.close();
+
+    DesignedReportRegister reg(mainDb());
+    const qint64 first = reg.importFile(good, s(u"روزانه"));
+    const qint64 second = reg.importFile(good, s(u"روزانه"));   // the same file twice: two rows
+    EXPECT_THROW(reg.importFile(bad, s(u"خراب")), UserRefusal);
+    EXPECT_THROW(reg.importFile(good, QString()), UserRefusal);
+    try {
+        reg.importFile(QString(), s(u"x"));
+    } catch (const UserRefusal &e) {
+        EXPECT_EQ(e.text(), txt::kDesignNeedsPath);
+    }
+    ASSERT_EQ(reg.list().size(), 2);
+    EXPECT_EQ(reg.list().first().source, good);
+    EXPECT_EQ(reg.load(first).columns.size(), 2);
+
+    reg.remove(second);
+    ASSERT_EQ(reg.list().size(), 1);
+    EXPECT_EQ(reg.list().first().id, first);
+    EXPECT_TRUE(QFile::exists(good)); // the file stays
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "common/report/Output.h"
+#include "sales/core/SalesTexts.h"
+#include "sales/designed/DesignedScreens.h"
+#include "sales/tests/SalesFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::sales;
+using namespace tarvelo::sales::testing;
+
+namespace {
+
+class DesignedScreensTest : public SalesTest {
+protected:
+    static int rowOf(QTableWidget *g, const QString &field)
+    {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->item(r, 1) && g->item(r, 1)->text() == field)
+                return r;
+        return -1;
+    }
+    static void tick(QTableWidget *g, int row, int column) { g->item(row, column)->setCheckState(Qt::Checked); }
+};
+
+TEST_F(DesignedScreensTest, AnEmptyRegisterSaysSoAndTheListDoesNotStay)
+{
+    frmViewRepPoya list(mainDb(), QString());
+    EXPECT_TRUE(list.isEmptyList());
+    EXPECT_EQ(messages.lastText(), txt::kNoDesignedReport);
+}
+
+TEST_F(DesignedScreensTest, TheEditorBuildsADocumentThatIsSavedListedViewedAndDeletedAlone)
+{
+    report::RecordingViewer viewer;
+    frmCrateReport editor(mainDb(), QStringLiteral("R"));
+    editor.txtTitle->setText(s(u"فروش"));
+    editor.cmbDataset->setCurrentText(QStringLiteral("orders"));
+    const int number = rowOf(editor.GridColumns, QStringLiteral("NumberSefaresh"));
+    const int total = rowOf(editor.GridColumns, QStringLiteral("CurTotal"));
+    ASSERT_GE(number, 0);
+    tick(editor.GridColumns, number, 0);
+    tick(editor.GridColumns, total, 0);
+    tick(editor.GridColumns, total, 5);
+    editor.GridConditions->setItem(0, 0, new QTableWidgetItem(QStringLiteral("DateSefaresh")));
+    editor.GridConditions->setItem(0, 1, new QTableWidgetItem(QStringLiteral("=")));
+    editor.GridConditions->setItem(0, 2, new QTableWidgetItem(QStringLiteral(":day")));
+    editor.cmbSort->setCurrentText(QStringLiteral("NumberSefaresh"));
+
+    // Live preview: the parameter is asked on the preview tab.
+    editor.SSTab1->setCurrentIndex(1);
+    ASSERT_EQ(editor.GridParams->rowCount(), 1);
+    editor.GridParams->setItem(0, 1, new QTableWidgetItem(QStringLiteral("1403/02/02")));
+    editor.preview();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtNumberSefaresh")), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("sumCurTotal")), QStringList{QStringLiteral("115,000")});
+
+    // A field typed by hand that the dataset lacks is refused with the reason.
+    editor.GridConditions->setItem(1, 0, new QTableWidgetItem(QStringLiteral("PasswordSecu")));
+    editor.GridConditions->setItem(1, 1, new QTableWidgetItem(QStringLiteral("=")));
+    editor.GridConditions->setItem(1, 2, new QTableWidgetItem(QStringLiteral("x")));
+    editor.cmdSaveDesign->click();
+    EXPECT_TRUE(messages.lastText().startsWith(txt::kDesignInvalid));
+    editor.GridConditions->setItem(1, 0, new QTableWidgetItem(QString()));
+
+    editor.SSTab1->setCurrentIndex(2);
+    editor.txtNameFarsi->setText(s(u"اول"));
+    editor.cmdSaveDesign->click();
+    editor.txtNameFarsi->setText(s(u"دوم"));
+    editor.cmdSaveDesign->click();
+    ASSERT_EQ(editor.GridRepPoya->rowCount(), 2);
+
+    frmViewRepPoya list(mainDb(), QStringLiteral("R"));
+    ASSERT_EQ(list.GridRepPoya->rowCount(), 2);
+    list.GridRepPoya->setCurrentCell(1, 0);
+    ASSERT_EQ(list.GridParams->rowCount(), 1);
+    list.GridParams->setItem(0, 1, new QTableWidgetItem(QStringLiteral("1403/02/01")));
+    list.cmdView->click();
+    ASSERT_EQ(viewer.shown.size(), 2);
+    EXPECT_EQ(viewer.shown[1].texts(QStringLiteral("txtNumberSefaresh")), QStringList{QStringLiteral("1")});
+
+    // Delete acts on the chosen row only, after the question.
+    editor.GridRepPoya->setCurrentCell(1, 0);
+    messages.answerNext(true);
+    editor.CmdDel->click();
+    const auto left = DesignedReportRegister(mainDb()).list();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left.first().farsiName, s(u"اول"));
+}
+
+} // namespace

@@ -1,0 +1,283 @@
+#include "common/archive/Zip.h"
+#include "common/core/AppError.h"
+#include "common/export/Desktop.h"
+#include "common/report/FileDialogs.h"
+#include "sales/core/ExcelExport.h"
+#include "sales/core/SalesList.h"
+#include "sales/core/SalesStatistics.h"
+#include "sales/core/SalesSummary.h"
+#include "sales/core/SalesTexts.h"
+#include "sales/core/StaffMealTable.h"
+#include "sales/tests/SalesFixture.h"
+
+#include <QSqlRecord>
+
+using namespace tarvelo;
+using namespace tarvelo::sales;
+using namespace tarvelo::sales::testing;
+
+namespace {
+
+QList<int> numbers(const QVector<QSqlRecord> &rows)
+{
+    QList<int> out;
+    for (const QSqlRecord &r : rows)
+        out << r.value(QStringLiteral("NumberSefaresh")).toInt();
+    return out;
+}
+
+SalesFilterFields range(const QString &from = QStringLiteral("1403/02/01"), const QString &to = QStringLiteral("1403/02/03"))
+{
+    SalesFilterFields f;
+    f.dateFrom = from;
+    f.dateTo = to;
+    return f;
+}
+
+class SalesListTest : public SalesTest {};
+
+TEST_F(SalesListTest, EachFieldSelectsTheOrdersItNames)
+{
+    struct Case {
+        const char *name;
+        std::function<void(SalesFilterFields &)> set;
+        QList<int> expected;
+    };
+    const QVector<Case> cases = {
+        {"dates only, any fiscal year", [](SalesFilterFields &) {}, {1, 2, 3, 4}},
+        {"one day", [](SalesFilterFields &f) { f.dateFrom = f.dateTo = QStringLiteral("1403/02/02"); }, {2, 3}},
+        {"start after end", [](SalesFilterFields &f) { f.dateFrom = QStringLiteral("1403/02/03"); f.dateTo = QStringLiteral("1403/02/01"); }, {}},
+        {"cash box", [](SalesFilterFields &f) { f.cashBoxName = s(u"صندوق 2"); }, {2}},
+        {"order taker", [](SalesFilterFields &f) { f.orderTaker = QStringLiteral("ali"); }, {1, 3}},
+        {"meal time", [](SalesFilterFields &f) { f.mealTime = s(u"نهار"); }, {1, 4}},
+        {"work group", [](SalesFilterFields &f) { f.workGroup = s(u"سالن"); }, {2}},
+        {"customer type", [](SalesFilterFields &f) { f.customerType = QStringLiteral("VIP"); }, {1}},
+        {"order place as text", [](SalesFilterFields &f) { f.placeCode = QStringLiteral("7"); }, {1}},
+        {"customer, typo after the digits", [](SalesFilterFields &f) { f.customerCode = QStringLiteral("600x"); }, {2}},
+        {"dish lists its orders once", [](SalesFilterFields &f) { f.goodsCode = QStringLiteral("101"); }, {1, 2, 3}},
+        {"category lists each order once", [](SalesFilterFields &f) { f.category = s(u"نوشيدني"); }, {1, 2, 3, 4}},
+        {"category with customer type", [](SalesFilterFields &f) { f.category = s(u"غذا"); f.customerType = s(u"عادي"); }, {2}},
+        {"more than 4 persons", [](SalesFilterFields &f) { f.personsComparison = txt::kMore; f.personsNumber = QStringLiteral("4"); }, {2}},
+        {"equal to 4 persons", [](SalesFilterFields &f) { f.personsComparison = txt::kEqual; f.personsNumber = QStringLiteral("4"); }, {1}},
+        {"persons number without comparison", [](SalesFilterFields &f) { f.personsNumber = QStringLiteral("4"); }, {1, 2, 3, 4}},
+        {"temporary only", [](SalesFilterFields &f) { f.includeTemporary = false; }, {1, 2, 4}},
+        {"debtors", [](SalesFilterFields &f) { f.payment = PaymentKind::Debtors; }, {2}},
+        {"cash part", [](SalesFilterFields &f) { f.payment = PaymentKind::Cash; }, {1, 3, 4}},
+        {"card part", [](SalesFilterFields &f) { f.payment = PaymentKind::Card; }, {1, 3}},
+        {"a value that would break a pasted query", [](SalesFilterFields &f) { f.orderTaker = QStringLiteral("x' OR '1'='1"); }, {}},
+    };
+    SalesList list(session);
+    for (const Case &c : cases) {
+        SalesFilterFields f = range();
+        c.set(f);
+        const SalesFilter filter = SalesFilter::build(session, f);
+        EXPECT_EQ(numbers(list.filtered(filter, false)), c.expected) << c.name;
+    }
+}
+
+TEST_F(SalesListTest, ItemModeListsLinesAndSortsByDish)
+{
+    SalesFilterFields f = range();
+    f.sort = SortBy::Goods;
+    const auto rows = SalesList(session).filtered(SalesFilter::build(session, f), true);
+    ASSERT_EQ(rows.size(), 7);
+    QList<int> codes;
+    for (const auto &r : rows)
+        codes << r.value(QStringLiteral("R_CodeGhaza")).toInt();
+    EXPECT_EQ(codes, (QList<int>{101, 101, 101, 102, 102, 102, 102}));
+    EXPECT_EQ(rows.first().value(QStringLiteral("DasteGhaza")).toString(), s(u"غذا"));
+}
+
+TEST_F(SalesListTest, UnknownCashBoxIsReportedAndLeftOut)
+{
+    SalesFilterFields f = range();
+    f.cashBoxName = s(u"نام قديمي");
+    const SalesFilter filter = SalesFilter::build(session, f);
+    EXPECT_TRUE(filter.cashBoxMissing());
+    EXPECT_EQ(numbers(SalesList(session).filtered(filter, false)), (QList<int>{1, 2, 3, 4}));
+    // An inactive cash box is still found by name.
+    f.cashBoxName = s(u"بسته");
+    EXPECT_FALSE(SalesFilter::build(session, f).cashBoxMissing());
+}
+
+TEST_F(SalesListTest, YearListKeepsTheFiscalYearAndNeedsBothDates)
+{
+    SalesList list(session);
+    EXPECT_EQ(numbers(list.yearOrders(QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"))), (QList<int>{1, 2, 3}));
+    EXPECT_TRUE(list.yearOrders(QString(), QStringLiteral("1403/02/03")).isEmpty());
+}
+
+TEST_F(SalesListTest, LookupsOfferActiveBoxesAndShownItemsOnly)
+{
+    const SalesLookups l = SalesList(session).lookups();
+    EXPECT_TRUE(l.cashBoxes.contains(s(u"صندوق 1")));
+    EXPECT_FALSE(l.cashBoxes.contains(s(u"بسته")));
+    ASSERT_EQ(l.menuItems.size(), 2);
+    EXPECT_EQ(l.categories, (QStringList{s(u"غذا"), s(u"نوشيدني")}));
+
+    SalesList list(session);
+    EXPECT_EQ(list.menuItemName(QStringLiteral("101")).value_or(QString()), s(u"کباب"));
+    EXPECT_FALSE(list.menuItemName(QStringLiteral("103")).has_value()); // hidden from the menu
+    EXPECT_FALSE(list.menuItemName(QStringLiteral("abc")).has_value());
+    // Found by code: the last name only, even when empty.
+    EXPECT_EQ(list.customerByCode(QStringLiteral("600"))->lastName, QString());
+    EXPECT_EQ(list.customerByName(s(u"احمد"))->number, 500);
+    EXPECT_FALSE(list.customerByName(s(u"احم")).has_value());
+}
+
+TEST_F(SalesListTest, ViewLevelThreeIsEnoughAndTwoIsRefused)
+{
+    session.access.setLevel(kSalesFeature, 3);
+    EXPECT_NO_THROW(SalesList{session});
+    session.access.setLevel(kSalesFeature, 2);
+    EXPECT_THROW(SalesList{session}, UserRefusal);
+    EXPECT_THROW(SalesStatistics{session}, UserRefusal);
+    EXPECT_THROW(StaffMealTable{session}, UserRefusal);
+}
+
+class SalesSummaryTest : public SalesTest {};
+
+TEST_F(SalesSummaryTest, CardMoneyCountsOncePerListedInvoice)
+{
+    const SalesFilter filter = SalesFilter::build(session, range());
+    const auto cards = cardSummary(mainDb(), filter, clause::All);
+    // Invoice 1's card part under its label; invoice 3's split rows by
+    // terminal (its CurEtebari is not counted again); invoice 2 and the
+    // other year's 4 have no card money, so their labels take no slot.
+    ASSERT_EQ(cards.size(), 3);
+    EXPECT_EQ(cards[0].name, s(u"نهار"));
+    EXPECT_DOUBLE_EQ(cards[0].amount, 40000);
+    EXPECT_EQ(cards[1].name, s(u"پوز سامان"));
+    EXPECT_DOUBLE_EQ(cards[1].amount, 20000);
+    EXPECT_EQ(cards[2].name, s(u"پوز ملت"));
+    EXPECT_DOUBLE_EQ(cards[2].amount, 30000);
+
+    // Only the report's own invoices: cash box 2 has no card money at all.
+    SalesFilterFields f = range();
+    f.cashBoxName = s(u"صندوق 2");
+    EXPECT_TRUE(cardSummary(mainDb(), SalesFilter::build(session, f), clause::All).isEmpty());
+}
+
+TEST_F(SalesSummaryTest, TotalsAddUpAsTheOrdersStoreTheirMoney)
+{
+    const SalesTotals t = salesTotals(mainDb(), SalesFilter::build(session, range()), clause::All);
+    EXPECT_DOUBLE_EQ(t.lines, 100000 + 50000 + 70000);
+    EXPECT_DOUBLE_EQ(t.discount, 5000);
+    EXPECT_DOUBLE_EQ(t.cash, 80000);  // 60,000 + 20,000: CurDaryafti is the cash part
+    EXPECT_DOUBLE_EQ(t.card, 90000);  // 40,000 + 50,000
+    EXPECT_DOUBLE_EQ(t.deposits, 15000);
+    EXPECT_DOUBLE_EQ(t.afterDiscount(), 215000);
+    // Only invoice 2's 45,000 is owed.
+    EXPECT_DOUBLE_EQ(t.unsettled(), 45000);
+    EXPECT_DOUBLE_EQ(t.inCashBox(), 95000);
+
+    // A dish clause keeps each invoice once in the header sums.
+    SalesFilterFields f = range();
+    f.goodsCode = QStringLiteral("101");
+    const SalesTotals dish = salesTotals(mainDb(), SalesFilter::build(session, f), clause::All);
+    EXPECT_DOUBLE_EQ(dish.lines, 80000 + 40000 + 45000);
+    EXPECT_DOUBLE_EQ(dish.cash, 80000);
+}
+
+class StaffMealTest : public SalesTest {};
+
+TEST_F(StaffMealTest, EveryUnitPriceOfAColumnCountsAndTheTableIsRewritten)
+{
+    const auto rows = StaffMealTable(session).fill(QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].code, 101);
+    EXPECT_DOUBLE_EQ(rows[0].quantity[0], 3);         // 2 at 40,000 and 1 at 45,000
+    EXPECT_DOUBLE_EQ(rows[0].quantity[1], 1);
+    EXPECT_DOUBLE_EQ(rows[0].total, 80000 + 45000 + 40000);
+    EXPECT_EQ(rows[1].code, 102);
+    EXPECT_DOUBLE_EQ(rows[1].quantity[0], 3.5);       // every year and state in the range
+    EXPECT_DOUBLE_EQ(rows[1].total, 20000 + 10000 + 25000 + 20000);
+    const db::Database &scratch = database(db::Role::Scratch);
+    EXPECT_EQ(scratch.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_RepKarmandi")).toInt(), 2);
+    EXPECT_DOUBLE_EQ(scratch.scalar(QStringLiteral("SELECT SUM(MablaghGhazaCol) FROM Res_RepKarmandi")).toDouble(), 240000);
+
+    StaffMealTable(session).fill(QStringLiteral("1404/01/01"), QStringLiteral("1404/01/02"));
+    EXPECT_EQ(scratch.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_RepKarmandi")).toInt(), 0);
+}
+
+TEST_F(StaffMealTest, HalfRialTotalsGoToTheEvenNeighbourAndColumnFourNeverCounts)
+{
+    menu(201, s(u"الف"), s(u"غذا"), false, 1);
+    menu(202, s(u"ب"), s(u"غذا"), false, 1);
+    menu(203, s(u"ج"), s(u"غذا"), false, 1);
+    order({{s(u"DateSefaresh"), s(u"1404/01/01")}}, {{201, 1, 7.5}, {202, 1, 6.5}, {203, 2, 1000, 4}});
+    const auto rows = StaffMealTable(session).compute(QStringLiteral("1404/01/01"), QStringLiteral("1404/01/01"));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_DOUBLE_EQ(rows[0].total, 8);
+    EXPECT_DOUBLE_EQ(rows[1].total, 6);
+    EXPECT_DOUBLE_EQ(rows[2].total, 0);
+    EXPECT_DOUBLE_EQ(rows[2].quantity[0] + rows[2].quantity[1] + rows[2].quantity[2], 0);
+}
+
+class StatisticsTest : public SalesTest {};
+
+TEST_F(StatisticsTest, RangeStatisticsGroupSortAndFormat)
+{
+    SalesStatistics stats(session);
+    const auto byCustomer = stats.run(Statistic::CustomerAmount, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"));
+    ASSERT_EQ(byCustomer.rows.size(), 3); // 500, 600 and the orders without a customer
+    EXPECT_EQ(byCustomer.rows[0], (QStringList{QStringLiteral("1"), QStringLiteral("500"), s(u"رضايي"), QStringLiteral("100,000")}));
+    EXPECT_EQ(byCustomer.rows[1][3], QStringLiteral("90,000")); // 70,000 + 20,000 of any fiscal year
+    EXPECT_EQ(byCustomer.captions.first(), txt::kColCustomerCode);
+
+    const auto byDish = stats.run(Statistic::DishCount, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"));
+    ASSERT_EQ(byDish.rows.size(), 2);
+    EXPECT_EQ(byDish.rows[0].mid(1), (QStringList{QStringLiteral("4"), QStringLiteral("101"), s(u"کباب"), QStringLiteral("165,000")}));
+
+    const auto daily = stats.run(Statistic::DailyAmount, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"));
+    EXPECT_EQ(daily.rows[1].mid(1), (QStringList{QStringLiteral("1403/02/02"), QStringLiteral("2"), QStringLiteral("115,000")}));
+
+    try {
+        stats.run(Statistic::DailyCount, QString(), QStringLiteral("1403/02/03"));
+        ADD_FAILURE() << "an empty date ran";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), txt::kRangeNeeded);
+    }
+    // A typo in a date box is compared as typed: nothing matches, nothing breaks.
+    EXPECT_TRUE(stats.run(Statistic::DailyCount, QStringLiteral("14o3/02/01"), QStringLiteral("1403/02/03")).rows.size() <= 3);
+}
+
+TEST_F(StatisticsTest, MonthlyCoversTheFiscalYearWithDay31OnlyInTheFirstHalf)
+{
+    order({{s(u"DateSefaresh"), s(u"1403/07/31")}, {s(u"NumberSefaresh"), 9}, {s(u"CurTotal"), 1}}, {});
+    order({{s(u"DateSefaresh"), s(u"1403/12/30")}, {s(u"NumberSefaresh"), 9}, {s(u"CurTotal"), 2500}}, {});
+    const auto t = SalesStatistics(session).run(Statistic::Monthly, QString(), QString());
+    ASSERT_EQ(t.rows.size(), 12);
+    EXPECT_EQ(t.rows[1], (QStringList{QString(), s(u"ارديبهشت"), QStringLiteral("4"), QStringLiteral("235,000")}));
+    EXPECT_EQ(t.rows[6].mid(2), (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(t.rows[11].mid(2), (QStringList{QStringLiteral("1"), QStringLiteral("2,500")}));
+}
+
+TEST_F(StatisticsTest, ExportWritesTheGridUnderItsOwnCaptionsAndOpensOnYes)
+{
+    QTemporaryDir dir;
+    const auto t = SalesStatistics(session).run(Statistic::DishCount, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"));
+    const QString file = dir.filePath(QStringLiteral("stats.xlsx"));
+    writeStatistics(t, Statistic::DishCount, file);
+    const QString strings = QString::fromUtf8(archive::zipEntry(file, QStringLiteral("xl/sharedStrings.xml")));
+    EXPECT_TRUE(strings.contains(txt::kXDishCode));     // the export's own spelling
+    EXPECT_FALSE(strings.contains(txt::kColDishCode));
+    EXPECT_TRUE(strings.contains(QStringLiteral("75,000")));
+    const QByteArray sheet = archive::zipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_EQ(sheet.count("<row "), 3);
+    EXPECT_FALSE(sheet.contains("<c r=\"E"));         // four columns, no row numbers
+
+    report::ScriptedFileDialogs dialogs;
+    xlsx::RecordingOpener opener;
+    dialogs.answerNext(dir.filePath(QStringLiteral("named")));
+    const QString chosen = askWorkbookName(nullptr, QString());
+    EXPECT_EQ(chosen, dir.filePath(QStringLiteral("named.xlsx")));
+    writeStatistics(t, Statistic::None, chosen);
+    messages.answerNext(true);
+    offerToOpen(chosen);
+    EXPECT_EQ(opener.opened, QStringList{chosen});
+    EXPECT_TRUE(messages.lastText().startsWith(txt::kExportDone + QStringLiteral("\r") + txt::kExportPath + QStringLiteral("\r") + chosen));
+    EXPECT_TRUE(askWorkbookName(nullptr, QString()).isEmpty()); // cancelled
+}
+
+} // namespace

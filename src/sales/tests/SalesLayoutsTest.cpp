@@ -1,0 +1,263 @@
+#include "common/archive/Zip.h"
+#include "common/export/Desktop.h"
+#include "common/report/Engine.h"
+#include "common/report/FileDialogs.h"
+#include "common/report/Output.h"
+#include "common/ui/ScreenRegistry.h"
+#include "sales/Screens.h"
+#include "sales/core/SalesList.h"
+#include "sales/core/SalesTexts.h"
+#include "sales/form/FrmReportForosh.h"
+#include "sales/layouts/SalesLayouts.h"
+#include "sales/tests/SalesFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::sales;
+using namespace tarvelo::sales::testing;
+
+namespace {
+
+class SalesLayoutTest : public SalesTest {
+protected:
+    SalesLayoutInput input(SalesFilterFields f = {})
+    {
+        if (f.dateFrom.isEmpty()) {
+            f.dateFrom = QStringLiteral("1403/02/01");
+            f.dateTo = QStringLiteral("1403/02/03");
+        }
+        SalesLayoutInput in;
+        in.session = &session;
+        in.filter = SalesFilter::build(session, f);
+        return in;
+    }
+    static QString first(const report::Document &d, const char *control)
+    {
+        const QStringList t = d.texts(QString::fromLatin1(control));
+        return t.isEmpty() ? QStringLiteral("<none>") : t.first();
+    }
+};
+
+TEST_F(SalesLayoutTest, RollReportFooterAddsUpAsTheOrdersStoreTheirMoney)
+{
+    SalesFilterFields f;
+    f.sort = SortBy::Goods;
+    RptForoshKalaHot layout(input(f));
+    const report::Document d = report::run(layout);
+    // Fiscal year 1403 only: invoices 1, 2 and 3, six lines in two dish groups.
+    EXPECT_EQ(d.texts(QStringLiteral("Field25")).size(), 2);
+    EXPECT_EQ(d.texts(QStringLiteral("Field5")).size(), 6);
+    EXPECT_EQ(d.texts(QStringLiteral("Field29")), (QStringList{QStringLiteral("165,000"), QStringLiteral("55,000")}));
+    EXPECT_EQ(first(d, "txttakhfif"), QStringLiteral("5,000"));
+    EXPECT_EQ(first(d, "Field37"), QStringLiteral("215,000"));
+    EXPECT_EQ(first(d, "Field20"), QStringLiteral("80,000"));   // cash as stored, card not taken off
+    EXPECT_EQ(first(d, "Field33"), QStringLiteral("90,000"));
+    EXPECT_EQ(first(d, "Field34"), QStringLiteral("15,000"));
+    EXPECT_EQ(first(d, "Field36"), QStringLiteral("45,000"));   // cash and card each taken off once
+    EXPECT_EQ(first(d, "Field35"), QStringLiteral("95,000"));
+    EXPECT_EQ(first(d, "lblPoz1"), s(u"نهار"));
+    EXPECT_EQ(first(d, "lblCurPoz1"), QStringLiteral("40,000"));
+    EXPECT_EQ(first(d, "lblPoz3"), s(u"پوز ملت"));
+    EXPECT_EQ(first(d, "lblPoz4"), QString());
+}
+
+TEST_F(SalesLayoutTest, RollReportSummaryModeAndCategoryFooter)
+{
+    SalesFilterFields f;
+    f.category = s(u"نوشيدني");
+    f.sort = SortBy::Goods;
+    SalesLayoutInput in = input(f);
+    in.goodsSummary = true;
+    RptForoshKalaHot layout(in);
+    const report::Document d = report::run(layout);
+    EXPECT_EQ(d.texts(QStringLiteral("Field21")), QStringList{s(u"نوشابه")});
+    EXPECT_EQ(d.texts(QStringLiteral("Field24")), QStringList{QStringLiteral("55,000")});
+    EXPECT_TRUE(d.texts(QStringLiteral("Field5")).isEmpty());
+    EXPECT_EQ(first(d, "Field30"), QStringLiteral("55,000"));
+    EXPECT_EQ(first(d, "Field20"), QString()); // a category shows the line total only
+}
+
+TEST_F(SalesLayoutTest, InvoiceListTotalsAndCardSummaryOfItsOwnInvoices)
+{
+    RptForosh layout(input());
+    const report::Document d = report::run(layout);
+    EXPECT_EQ(d.texts(QStringLiteral("txtNumberSefaresh")), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(first(d, "sumCurTotal"), QStringLiteral("215,000"));
+    EXPECT_EQ(first(d, "sumCurDaryafti"), QStringLiteral("80,000"));
+    EXPECT_EQ(first(d, "sumCurBaghi"), QStringLiteral("45,000"));
+    EXPECT_EQ(d.texts(QStringLiteral("lblPoz2")), QStringList{s(u"پوز سامان")});
+
+    SalesFilterFields f;
+    f.customerType = QStringLiteral("VIP");
+    RptForosh typed(input(f));
+    const report::Document t = report::run(typed);
+    EXPECT_EQ(t.texts(QStringLiteral("txtNumberSefaresh")), QStringList{QStringLiteral("1")});
+    EXPECT_TRUE(first(t, "Label44").endsWith(QStringLiteral(" - VIP")));
+}
+
+TEST_F(SalesLayoutTest, InvoiceListExportTakesTheFilteredCashBoxsExpenses)
+{
+    auto expense = [&](const QString &box, const QString &date, double amount) {
+        mainDb().insert(s(u"Res_tblHazineh"), {{s(u"NameSandoq"), box}, {s(u"txtHazinehDate"), date}, {s(u"txtHazinehCur"), amount}});
+    };
+    expense(s(u"صندوق 1"), QStringLiteral("1403/02/02"), 7000);
+    expense(s(u"صندوق 2"), QStringLiteral("1403/02/02"), 3000);
+    expense(s(u"صندوق 1"), QStringLiteral("1403/05/02"), 1000); // outside the range
+    session.cashBox = s(u"صندوق 2");
+    SalesFilterFields f;
+    f.cashBoxName = s(u"صندوق 1");
+    RptForosh layout(input(f), true);
+    const report::Document d = report::run(layout);
+    EXPECT_EQ(first(d, "txtHazineh"), QStringLiteral("7,000"));
+    EXPECT_EQ(first(d, "txtSandogh"), QStringLiteral("73,000")); // 60,000 + 20,000 cash less 7,000
+
+    RptForosh loginBox(input(), true); // no cash box chosen: the login's
+    EXPECT_EQ(first(report::run(loginBox), "txtHazineh"), QStringLiteral("3,000"));
+    RptForosh preview(input());
+    EXPECT_TRUE(report::run(preview).texts(QStringLiteral("txtHazineh")).isEmpty());
+}
+
+TEST_F(SalesLayoutTest, GoodsOnPagesGroupByDishAndItsExportLeavesTheFrameOut)
+{
+    SalesFilterFields f;
+    f.sort = SortBy::Goods;
+    f.payment = PaymentKind::Debtors; // the goods layouts take no payment kind
+    RptForoshKala layout(input(f));
+    const report::Document d = report::run(layout);
+    // No fiscal year either: invoice 4 of 1402 is in the range.
+    EXPECT_EQ(d.texts(QStringLiteral("Field29")), (QStringList{QStringLiteral("165,000"), QStringLiteral("75,000")}));
+    EXPECT_EQ(d.texts(QStringLiteral("SumMablagh")), QStringList{QStringLiteral("240,000")});
+    EXPECT_EQ(d.texts(QStringLiteral("Label54")).size(), 1);
+
+    RptForoshKala plain(input(f), true);
+    const report::Document x = report::run(plain);
+    EXPECT_EQ(x.texts(QStringLiteral("txtMablaghCol")).size(), 7);
+    EXPECT_TRUE(x.texts(QStringLiteral("Label54")).isEmpty());
+    EXPECT_TRUE(x.items(QStringLiteral("imgArm")).isEmpty());
+}
+
+class FrmReportForoshTest : public SalesTest {
+protected:
+    void SetUp() override
+    {
+        SalesTest::SetUp();
+        session.workingDate = QStringLiteral("1403/02/02");
+    }
+};
+
+TEST_F(FrmReportForoshTest, ReportModeListsTheWorkingDayAndFilters)
+{
+    session.access.setLevel(kSalesFeature, 3); // view level is enough
+    FrmReportForosh form(session, 2);
+    EXPECT_FALSE(form.SSTab1->isTabEnabled(0));
+    EXPECT_TRUE(form.SSTab1->isTabEnabled(1));
+    EXPECT_EQ(form.GridRepReport->rowCount(), 2);
+    EXPECT_EQ(form.lblRepCount->text(), txt::kCountPrefix + QStringLiteral("2") + txt::kCountSuffix);
+
+    form.cmbRepSandogh->setCurrentText(s(u"صندوق 2"));
+    EXPECT_TRUE(form.GridRepReport->isHidden()); // a changed field hides the old result
+    form.cmdFillter->click();
+    EXPECT_EQ(form.GridRepReport->rowCount(), 1);
+    EXPECT_FALSE(form.cmdRepReport->isHidden());
+
+    // A typo in a date box: the filter compares it as typed and finds nothing.
+    form.txtRepDateAz->setText(QStringLiteral("1403/2/1"));
+    form.cmdFillter->click();
+    EXPECT_EQ(messages.lastText(), txt::kNothingFound);
+    EXPECT_TRUE(form.cmdRepReport->isHidden());
+    form.txtRepDateAz->clear();
+    form.cmdFillter->click();
+    EXPECT_EQ(messages.lastText(), txt::kNeedDates);
+
+    form.txtRepDateAz->setText(QStringLiteral("1403/02/01"));
+    form.cmdUndoFillter->click();
+    EXPECT_EQ(form.cmbRepSandogh->currentText(), QString());
+    EXPECT_EQ(form.GridRepReport->rowCount(), 3);
+}
+
+TEST_F(FrmReportForoshTest, BelowViewLevelTheFormListsNothing)
+{
+    session.access.setLevel(kSalesFeature, 2);
+    FrmReportForosh form(session, 2);
+    EXPECT_TRUE(messages.contains(AccessLevels::defaultRefusal()));
+    EXPECT_TRUE(form.GridRepReport->isHidden());
+}
+
+TEST_F(FrmReportForoshTest, PrintOpensThePreviewAndItsExcelButtonWritesThePreviewRows)
+{
+    report::RecordingViewer viewer;
+    report::ScriptedFileDialogs dialogs;
+    xlsx::RecordingOpener opener;
+    FrmReportForosh form(session, 2);
+    form.txtRepDateAz->setText(QStringLiteral("1403/02/01"));
+    form.cmdFillter->click();
+    form.cmdRepReport->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtNumberSefaresh")).size(), 3);
+    ASSERT_EQ(viewer.buttons[0].size(), 1);
+    EXPECT_EQ(viewer.buttons[0][0].caption, txt::kPreviewExcel);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("list.xlsx"));
+    dialogs.answerNext(file);
+    messages.answerNext(false);
+    viewer.buttons[0][0].onClick();
+    const QByteArray sheet = archive::zipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(sheet.contains("215000")); // the grand total, as a number
+    EXPECT_TRUE(opener.opened.isEmpty());   // No keeps it closed
+
+    // Item mode on roll paper opens the goods-sold report.
+    form.chkRepKalaSale->click();
+    form.chkPrinterHot->setChecked(true);
+    form.cmdFillter->click();
+    form.cmdRepReport->click();
+    ASSERT_EQ(viewer.shown.size(), 2);
+    EXPECT_FALSE(viewer.shown[1].texts(QStringLiteral("Field20")).isEmpty());
+}
+
+TEST_F(FrmReportForoshTest, StatisticsModeRunsTheChosenStatisticAndExportsIt)
+{
+    FrmReportForosh form(session, 3);
+    EXPECT_EQ(form.txtDateAzAmar->text(), QStringLiteral("1403/01/01"));
+    EXPECT_EQ(form.txtDateTaAmar->text(), QStringLiteral("1403/12/30"));
+    EXPECT_FALSE(form.optAmar[4]->isEnabled());
+    form.optAmar[6]->click(); // monthly
+    EXPECT_EQ(form.GridAmar->rowCount(), 12);
+    EXPECT_EQ(form.GridAmar->item(1, 2)->text(), QStringLiteral("4"));
+
+    form.txtDateAzAmar->clear();
+    form.optAmar[0]->click();
+    EXPECT_EQ(messages.lastText(), txt::kRangeNeeded);
+    EXPECT_EQ(form.GridAmar->rowCount(), 12); // the grid keeps what it showed
+
+    report::ScriptedFileDialogs dialogs;
+    xlsx::RecordingOpener opener;
+    QTemporaryDir dir;
+    dialogs.answerNext(dir.filePath(QStringLiteral("amar")));
+    messages.answerNext(true);
+    form.cmdRepAmar->click();
+    const QString file = dir.filePath(QStringLiteral("amar.xlsx"));
+    EXPECT_EQ(opener.opened, QStringList{file});
+    const QString strings = QString::fromUtf8(archive::zipEntry(file, QStringLiteral("xl/sharedStrings.xml")));
+    EXPECT_TRUE(strings.contains(txt::kXCustomerCode)); // the chosen option's captions over the old rows
+}
+
+TEST_F(FrmReportForoshTest, RegisteredUnderItsFormNameWithTheCommandMode)
+{
+    registerScreens();
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(
+        QStringLiteral("FrmReportForosh"), nullptr, QVariantMap{{QStringLiteral("ReportForoshFormMode"), 3}}));
+    auto *form = dynamic_cast<FrmReportForosh *>(w.get());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->SSTab1->currentIndex(), 2);
+}
+
+} // namespace
