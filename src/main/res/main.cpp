@@ -10,6 +10,7 @@
 #include "common/maintenance/Screens.h"
 #include "common/session/Session.h"
 #include "customers/Screens.h"
+#include "invoices/Layouts.h"
 #include "menu/Screens.h"
 #include "orders/Screens.h"
 #include "sales/Screens.h"
@@ -44,6 +45,7 @@ int main(int argc, char **argv)
     accounting::registerScreens();
     orders::registerScreens();
     sales::registerScreens();
+    invoices::registerLayouts(session);
     app::shell::registerScreens();
 
     app::shell::ShellFlow flow(session);

@@ -1,0 +1,48 @@
+#pragma once
+// What every invoice layout starts from: the session, the route's context and
+// the job; the route's printer and margins; the saved order.
+#include "app/settings/PrintWalk.h"
+#include "common/report/Layout.h"
+#include "common/session/Session.h"
+#include "invoices/fill/InvoiceJob.h"
+#include "invoices/fill/RollFill.h"
+
+#include <QSqlRecord>
+
+namespace tarvelo::invoices {
+
+class InvoiceLayout : public report::Report {
+public:
+    InvoiceLayout(const Session &session, const app::settings::PrintContext &context);
+
+protected:
+    const db::Database &db() const { return m_session.main(); }
+    const Session &session() const { return m_session; }
+    const app::settings::PrintContext &context() const { return m_context; }
+    const InvoiceJob &job() const { return m_job; }
+    const InvoiceSwitches &switches() const { return m_switches; }
+
+    // Sets a control's printed text.
+    void put(const QString &control, const QString &text);
+    void putColumn(const QString &control, const QSqlRecord &row, const QString &column);
+    // The route's printer and its left and top margins.
+    void useRoutePrinter();
+    // The saved order; an order that is not stored ends the fill and prints
+    // nothing (InvoiceNotFound).
+    QSqlRecord requireOrder() const;
+    // Lines as the report's rows.
+    void setLines(const QVector<QVariantMap> &lines);
+    // The order's lines, or only the route's print group when it has one.
+    QVector<QVariantMap> routeLines() const;
+    // A kitchen ticket's lines: a correction's changed lines of this order,
+    // else the order's lines; thinned to the route's print group.
+    QVector<QVariantMap> ticketLines() const;
+
+private:
+    const Session &m_session;
+    app::settings::PrintContext m_context;
+    InvoiceJob m_job;
+    InvoiceSwitches m_switches;
+};
+
+} // namespace tarvelo::invoices

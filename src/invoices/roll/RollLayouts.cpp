@@ -1,0 +1,387 @@
+#include "invoices/roll/RollLayouts.h"
+#include "invoices/fill/RollTexts.h"
+#include "invoices/roll/Designs.h"
+
+#include "app/settings/PrintRoutes.h"
+#include "common/core/AppError.h"
+
+namespace tarvelo::invoices {
+
+namespace {
+
+const QColor kMessageBack(0xE0, 0xE0, 0xE0);
+
+QString col(const QSqlRecord &r, const char *column) { return fill::plain(r, QString::fromLatin1(column)); }
+
+// A footer message on its designed background when it holds text.
+void message(report::Control &label, const QString &text)
+{
+    label.text = text;
+    if (!text.isEmpty())
+        label.setOpaque(kMessageBack);
+}
+
+} // namespace
+
+void nameWithNote(report::Section &detail)
+{
+    detail.onFormat = [](report::Section &band) {
+        const QString name = band.find(QStringLiteral("txtNameRaw"))->value.toString();
+        const QString note = band.find(QStringLiteral("txtNote"))->value.toString(); // a null note is empty
+        band.find(QStringLiteral("txtName"))->text = note.isEmpty() ? name : name + QLatin1Char(' ') + note;
+    };
+    // Hidden fields carry the line's name and note to the format hook.
+    detail.field(QStringLiteral("txtNameRaw"), QStringLiteral("NameGhaza"), {0, 0, 0, 0}).setVisible(false);
+    detail.field(QStringLiteral("txtNote"), QStringLiteral("DescSefareshSub"), {0, 0, 0, 0}).setVisible(false);
+}
+
+// --- adjustable --------------------------------------------------------------
+
+RptFactorHot8Big1::RptFactorHot8Big1(const Session &session, const app::settings::PrintContext &context)
+    : InvoiceLayout(session, context)
+{
+    setRoll(3898);
+    setCaption(QStringLiteral("RptFactorHot8Big1"));
+    reportHeader(435);
+    pageHeader(360);
+    // The blocks print once around the lines, outermost first.
+    const QStringList heads{QStringLiteral("GroupMojadad"), QStringLiteral("GroupNumber"), QStringLiteral("GroupAddress"),
+                            QStringLiteral("GroupDescFact"), QStringLiteral("GroupHeader1"), QStringLiteral("GroupHeader2"),
+                            QStringLiteral("GroupHeader3"), QStringLiteral("GroupHeader4"), QStringLiteral("GroupHeader5")};
+    const QStringList feet{QStringLiteral("GroupFooter1"), QStringLiteral("GroupBarCode"), QStringLiteral("GroupAddressRes"),
+                           QStringLiteral("GroupDesc2"), QStringLiteral("GroupDesc1"), QStringLiteral("GroupServ"),
+                           QStringLiteral("GroupMiz"), QStringLiteral("GroupCur"), QStringLiteral("GroupCurJoze")};
+    for (int i = 0; i < heads.size(); ++i)
+        group(heads[i], 0, feet[i], 0);
+    detail(425);
+    pageFooter(0);
+    reportFooter(315);
+    designs::declareAdjustable(*this);
+}
+
+void RptFactorHot8Big1::dataInitialize()
+{
+    put(QStringLiteral("lblName"), session().restaurantName);
+    if (!job().printedFromSave) {
+        put(QStringLiteral("lblMojadad"), kReprint);
+        section(QStringLiteral("GroupMojadad")).visible = true;
+    }
+    const std::optional<app::settings::PrintRoute> route = app::settings::PrintRoutes::find(db(), context().routeId);
+    if (!route)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("Res_Printer %1").arg(context().routeId));
+    setPrinterName(route->printerName);
+    setLeftMargin(route->leftMargin);
+    setTopMargin(route->topMargin);
+
+    const std::pair<bool app::settings::PrintRoute::*, const char *> hides[] = {
+        {&app::settings::PrintRoute::hideDesc1, "GroupDesc1"},       {&app::settings::PrintRoute::hideDesc2, "GroupDesc2"},
+        {&app::settings::PrintRoute::hideNumber, "GroupNumber"},     {&app::settings::PrintRoute::hideAddress, "GroupAddressRes"},
+        {&app::settings::PrintRoute::hideDescFactor, "GroupDescFact"}, {&app::settings::PrintRoute::hideName, "ReportHeader"},
+        {&app::settings::PrintRoute::hideAmounts, "GroupCurJoze"},   {&app::settings::PrintRoute::hideTable, "GroupMiz"},
+        {&app::settings::PrintRoute::hideUser, "GroupServ"}};
+    for (const auto &[flag, name] : hides)
+        if ((*route).*flag)
+            section(QString::fromLatin1(name)).visible = false;
+    put(QStringLiteral("lblDescName"), route->lineUnderName);
+    section(QStringLiteral("PageHeader")).visible = !route->lineUnderName.isEmpty();
+
+    const auto font = [](const app::settings::FontSpec &f, double less = 0) {
+        return report::FontSpec::fromRoute(f.name, f.size - less, f.style);
+    };
+    control(QStringLiteral("lblName")).font = font(route->titleFont);
+    control(QStringLiteral("lblDescName")).font = font(route->titleFont, 2);
+    for (const char *c : {"lblDesc", "lblSh01", "lblSh02", "lblAddress2", "lblAddress1", "lblMize", "lblMoshtari"})
+        control(QString::fromLatin1(c)).font = font(route->textFont);
+    for (const char *c : {"txtName", "txtTedad", "txtCurVahed", "txtCurCol"})
+        control(QString::fromLatin1(c)).font = font(route->itemFont);
+
+    const QSqlRecord o = requireOrder();
+    put(QStringLiteral("lblNumFact"), col(o, "NumberSefaresh"));
+    put(QStringLiteral("lblNumFactor"), col(o, "NumberSefaresh"));
+    put(QStringLiteral("lblMize"), col(o, "NumberMiz"));
+    put(QStringLiteral("lblMoshtari"), col(o, "NameMoshtari"));
+    put(QStringLiteral("lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    put(QStringLiteral("lblAddress1"), fill::customerAddress(o, true));
+    put(QStringLiteral("lblTime"), fill::hoursMinutes(o.value(QStringLiteral("TimeSabtSefaresh"))));
+    put(QStringLiteral("lblDate"), col(o, "DateSefaresh"));
+    put(QStringLiteral("lblDateZ"), col(o, "DateSefaresh"));
+    put(QStringLiteral("lblKarbar"), session().userName);
+    put(QStringLiteral("lblTotal"), col(o, "CurSefaresh"));
+    put(QStringLiteral("lblTakhfif"), col(o, "CurTakhfif"));
+    put(QStringLiteral("lblHamle"), col(o, "CurHamle"));
+    const QString payable = fill::grouped(o.value(QStringLiteral("CurTotal")).toDouble());
+    put(QStringLiteral("lblCol"), payable);
+    put(QStringLiteral("lblCol1"), payable);
+    put(QStringLiteral("lblMaliyat"), col(o, "3Maliyat"));
+    put(QStringLiteral("CurServies"), col(o, "CurServies"));
+    put(QStringLiteral("lblDesc"), col(o, "DescSefaresh"));
+    if (control(QStringLiteral("lblDesc")).text.isEmpty())
+        section(QStringLiteral("GroupDescFact")).visible = false;
+    put(QStringLiteral("lblMahal"), context().workGroupName);
+    put(QStringLiteral("lblNafar"), col(o, "CurSayer"));
+    put(QStringLiteral("lblBaste"), col(o, "CurPakage"));
+    fill::loadLogo(control(QStringLiteral("imgArm")));
+    setLines(fill::orderLines(db(), job().orderId));
+
+    if (std::optional<QSqlRecord> shop = fill::shopRow(db())) {
+        put(QStringLiteral("lblSh01"), col(*shop, "Payam1"));
+        put(QStringLiteral("lblSh02"), fill::secondMessage(db(), switches(), SecondMessage::SayingOrVerse, col(*shop, "Payam2")));
+        put(QStringLiteral("lblAddress2"), fill::shopAddress(*shop));
+    }
+    section(QStringLiteral("GroupBarCode")).visible = switches().courierBarcode;
+    put(QStringLiteral("Barcode1"), control(QStringLiteral("lblNumFact")).text);
+}
+
+// --- frameless and 6 cm ---------------------------------------------------------
+
+RptFactorHotNB::RptFactorHotNB(const Session &session, const app::settings::PrintContext &context)
+    : InvoiceLayout(session, context)
+{
+    setRoll(3898);
+    designs::declareFrameless(*this);
+}
+
+void RptFactorHotNB::dataInitialize()
+{
+    put(QStringLiteral("lblName"), fill::title(session().restaurantName, job().printedFromSave));
+    useRoutePrinter();
+    const QSqlRecord o = requireOrder();
+    put(QStringLiteral("lblNumFact"), col(o, "NumberSefaresh"));
+    put(QStringLiteral("lblMize"), col(o, "NumberMiz"));
+    put(QStringLiteral("lblMoshtari"), col(o, "NameMoshtari"));
+    put(QStringLiteral("lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    put(QStringLiteral("lblAddress1"), fill::customerAddress(o, false));
+    put(QStringLiteral("lblTime"), fill::hoursMinutes(o.value(QStringLiteral("TimeSabtSefaresh"))));
+    put(QStringLiteral("lblDate"), col(o, "DateSefaresh"));
+    put(QStringLiteral("lblKarbar"), session().cashBox);
+    put(QStringLiteral("lblTotal"), col(o, "CurSefaresh"));
+    put(QStringLiteral("lblTakhfif"), col(o, "CurTakhfif"));
+    put(QStringLiteral("lblHamle"), col(o, "CurHamle"));
+    put(QStringLiteral("lblCol"), col(o, "CurTotal"));
+    put(QStringLiteral("lblMaliyat"), col(o, "3Maliyat"));
+    put(QStringLiteral("lblSayer"), col(o, "CurSayer"));
+    put(QStringLiteral("lblBaste"), col(o, "CurPakage"));
+    put(QStringLiteral("lblMahal"), context().workGroupName);
+    put(QStringLiteral("lblNafar"), QString());
+    put(QStringLiteral("Label31"), QString());
+    fill::loadLogo(control(QStringLiteral("imgArm")));
+    setLines(routeLines());
+    if (std::optional<QSqlRecord> shop = fill::shopRow(db())) {
+        message(control(QStringLiteral("lblSh01")), col(*shop, "Payam1"));
+        message(control(QStringLiteral("lblSh02")),
+                fill::secondMessage(db(), switches(), SecondMessage::SayingOneLine, col(*shop, "Payam2")));
+        put(QStringLiteral("lblAddress2"), fill::shopAddress(*shop));
+    }
+}
+
+RptFactorHot6::RptFactorHot6(const Session &session, const app::settings::PrintContext &context)
+    : InvoiceLayout(session, context)
+{
+    setRoll(2409);
+    designs::declareSixCm(*this);
+}
+
+void RptFactorHot6::dataInitialize()
+{
+    put(QStringLiteral("lblName"), fill::title(session().restaurantName, job().printedFromSave));
+    useRoutePrinter();
+    const QSqlRecord o = requireOrder();
+    put(QStringLiteral("lblNumFact"), col(o, "NumberSefaresh"));
+    put(QStringLiteral("lblMize"), col(o, "NumberMiz"));
+    put(QStringLiteral("lblMoshtari"), col(o, "NameMoshtari"));
+    put(QStringLiteral("lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    put(QStringLiteral("lblAddress1"), fill::customerAddress(o, true));
+    put(QStringLiteral("lblTime"), fill::hoursMinutes(o.value(QStringLiteral("TimeSabtSefaresh"))));
+    put(QStringLiteral("lblDate"), col(o, "DateSefaresh"));
+    put(QStringLiteral("lblKarbar"), session().cashBox);
+    put(QStringLiteral("lblTotal"), col(o, "CurSefaresh"));
+    put(QStringLiteral("lblTakhfif"), col(o, "CurTakhfif"));
+    put(QStringLiteral("lblHamle"), col(o, "CurServies"));
+    put(QStringLiteral("lblCol"), col(o, "CurTotal"));
+    put(QStringLiteral("lblMaliyat"), col(o, "3Maliyat"));
+    put(QStringLiteral("lblMahal"), context().workGroupName);
+    fill::loadLogo(control(QStringLiteral("imgArm")));
+    setLines(fill::orderLines(db(), job().orderId));
+    // The 6 cm footer joins address and phone even when one is empty.
+    if (std::optional<QSqlRecord> shop = fill::shopRow(db()))
+        put(QStringLiteral("lblAddress2"), col(*shop, "txtAddress") + kPhone + col(*shop, "TelAdd"));
+}
+
+// --- credit ----------------------------------------------------------------------
+
+RptFactorHot1::RptFactorHot1(const Session &session, const app::settings::PrintContext &context)
+    : InvoiceLayout(session, context)
+{
+    setRoll(3827);
+    designs::declareCredit(*this);
+}
+
+void RptFactorHot1::dataInitialize()
+{
+    put(QStringLiteral("lblName"), fill::title(session().restaurantName, job().printedFromSave));
+    useRoutePrinter();
+    const QSqlRecord o = requireOrder();
+    put(QStringLiteral("lblNumFact"), col(o, "NumberSefaresh"));
+    put(QStringLiteral("lblMize"), col(o, "NumberMiz"));
+    put(QStringLiteral("lblMoshtari"), col(o, "NameMoshtari"));
+    put(QStringLiteral("lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    put(QStringLiteral("lblAddress1"), fill::customerAddress(o, true));
+    put(QStringLiteral("lblTime"), fill::hoursMinutes(o.value(QStringLiteral("TimeSabtSefaresh"))));
+    put(QStringLiteral("lblDate"), col(o, "DateSefaresh"));
+    put(QStringLiteral("lblKarbar"), session().cashBox);
+    put(QStringLiteral("lblTotal"), col(o, "CurSefaresh"));
+    put(QStringLiteral("lblTakhfif"), col(o, "CurTakhfif"));
+    put(QStringLiteral("lblHamle"), col(o, "CurHamle"));
+    put(QStringLiteral("lblCol"), col(o, "CurTotal"));
+    put(QStringLiteral("lblMaliyat"), col(o, "3Maliyat"));
+    put(QStringLiteral("lblDesc"), col(o, "DescSefaresh"));
+    put(QStringLiteral("lblMahal"), context().workGroupName);
+    put(QStringLiteral("lblSayer"), col(o, "CurSayer"));
+    put(QStringLiteral("lblBaste"), col(o, "CurPakage"));
+    setLines(fill::orderLines(db(), job().orderId));
+    if (std::optional<QSqlRecord> shop = fill::shopRow(db())) {
+        put(QStringLiteral("lblSh01"), col(*shop, "Payam1"));
+        message(control(QStringLiteral("lblSh02")),
+                fill::secondMessage(db(), switches(), SecondMessage::SayingOneLine, col(*shop, "Payam2")));
+        put(QStringLiteral("lblAddress2"), fill::shopAddress(*shop));
+    }
+    if (switches().checkCredit) {
+        const qint64 customer = qint64(o.value(QStringLiteral("CodeMoshtari")).toDouble());
+        if (std::optional<double> left = fill::creditLeft(db(), customer, session().fiscalYear.toInt()))
+            put(QStringLiteral("Label44"), fill::grouped(*left));
+    }
+}
+
+// --- office ----------------------------------------------------------------------
+
+RptFactorHot8Big2::RptFactorHot8Big2(const Session &session, const app::settings::PrintContext &context)
+    : InvoiceLayout(session, context)
+{
+    setRoll(3898);
+    designs::declareOffice(*this);
+}
+
+void RptFactorHot8Big2::dataInitialize()
+{
+    put(QStringLiteral("lblName"), fill::title(session().restaurantName, job().printedFromSave));
+    useRoutePrinter();
+    const QSqlRecord o = requireOrder();
+    put(QStringLiteral("lblNumFact"), col(o, "NumberSefaresh"));
+    put(QStringLiteral("lblMize"), col(o, "NumberMiz"));
+    put(QStringLiteral("lblMoshtari"), col(o, "NameMoshtari"));
+    put(QStringLiteral("lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    const std::optional<QSqlRecord> customer =
+        db().row(QStringLiteral("SELECT Fax, Email, site FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
+                 {o.value(QStringLiteral("CodeMoshtari")).toDouble()});
+    put(QStringLiteral("lblOnvan"), customer ? col(*customer, "Fax") : QString());
+    put(QStringLiteral("lblMostakhdem"), customer ? col(*customer, "Email") : QString());
+    put(QStringLiteral("lblKarmandi"), customer ? col(*customer, "site") : QString());
+    put(QStringLiteral("lblAddress1"), fill::customerAddress(o, true));
+    put(QStringLiteral("lblTime"), fill::hoursMinutes(o.value(QStringLiteral("TimeSabtSefaresh"))));
+    put(QStringLiteral("lblDate"), col(o, "DateSefaresh"));
+    put(QStringLiteral("lblKarbar"), session().cashBox);
+    put(QStringLiteral("lblTotal"), col(o, "CurSefaresh"));
+    put(QStringLiteral("lblTakhfif"), col(o, "CurTakhfif"));
+    put(QStringLiteral("lblHamle"), col(o, "CurHamle"));
+    put(QStringLiteral("lblCol"), col(o, "CurTotal"));
+    put(QStringLiteral("lblMaliyat"), col(o, "3Maliyat"));
+    put(QStringLiteral("CurServies"), col(o, "CurServies"));
+    put(QStringLiteral("lblDesc"), col(o, "DescSefaresh"));
+    put(QStringLiteral("lblMahal"), context().workGroupName);
+    put(QStringLiteral("lblNafar"), col(o, "CurSayer"));
+    put(QStringLiteral("lblBaste"), col(o, "CurPakage"));
+    fill::loadLogo(control(QStringLiteral("imgArm")));
+    setLines(fill::orderLines(db(), job().orderId));
+    if (std::optional<QSqlRecord> shop = fill::shopRow(db())) {
+        message(control(QStringLiteral("lblSh01")), col(*shop, "Payam1"));
+        message(control(QStringLiteral("lblSh02")), col(*shop, "Payam2"));
+        put(QStringLiteral("lblAddress2"), fill::shopAddress(*shop));
+    }
+    if (!switches().courierBarcode)
+        section(QStringLiteral("ReportFooter")).height = 3645; // cuts the rule and the barcode away
+    put(QStringLiteral("Barcode1"), control(QStringLiteral("lblNumFact")).text);
+}
+
+// --- kitchen tickets two and three ----------------------------------------------------
+
+RptFactorHotNoCurNB::RptFactorHotNoCurNB(const Session &session, const app::settings::PrintContext &context)
+    : InvoiceLayout(session, context)
+{
+    setRoll(3827);
+    designs::declareTicketTwo(*this);
+    nameWithNote(section(QStringLiteral("Detail")));
+}
+
+void RptFactorHotNoCurNB::dataInitialize()
+{
+    put(QStringLiteral("lblName"), fill::title(session().restaurantName, job().printedFromSave));
+    useRoutePrinter();
+    // A ticket for an order that is not stored prints nothing, silently.
+    const std::optional<QSqlRecord> found = fill::order(db(), job().orderId);
+    if (!found) {
+        cancel();
+        return;
+    }
+    const QSqlRecord &o = *found;
+    put(QStringLiteral("lblNumFact"), col(o, "NumberSefaresh"));
+    put(QStringLiteral("lblMize"), col(o, "NumberMiz"));
+    put(QStringLiteral("lblMoshtari"), col(o, "NameMoshtari"));
+    put(QStringLiteral("lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    put(QStringLiteral("lblAddress1"), fill::customerAddress(o, false));
+    put(QStringLiteral("lblTime"), fill::hoursMinutes(o.value(QStringLiteral("TimeSabtSefaresh"))));
+    put(QStringLiteral("lblDate"), col(o, "DateSefaresh"));
+    put(QStringLiteral("lblKarbar"), session().cashBox);
+    put(QStringLiteral("lblDesc"), col(o, "DescSefaresh"));
+    put(QStringLiteral("lblMahal"), context().workGroupName);
+    put(QStringLiteral("lblNafar"), col(o, "TedadNafarServise"));
+    if (switches().showInterests) {
+        const QVariant interests =
+            db().scalar(QStringLiteral("SELECT Alaghemandi FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
+                        {o.value(QStringLiteral("CodeMoshtari")).toDouble()});
+        put(QStringLiteral("lblAlagheh"), interests.toString());
+    }
+    section(QStringLiteral("ReportHeader")).visible = job().correction;
+    const QVector<QVariantMap> lines = ticketLines();
+    if (lines.isEmpty()) {
+        cancel(); // no dish for this station: no ticket, no message
+        return;
+    }
+    setLines(lines);
+}
+
+RptFactorHotNoCurS::RptFactorHotNoCurS(const Session &session, const app::settings::PrintContext &context)
+    : InvoiceLayout(session, context)
+{
+    setRoll(3827);
+    designs::declareTicketThree(*this);
+    nameWithNote(section(QStringLiteral("Detail")));
+}
+
+void RptFactorHotNoCurS::dataInitialize()
+{
+    put(QStringLiteral("lblName"), fill::title(session().restaurantName, job().printedFromSave));
+    useRoutePrinter();
+    if (switches().kitchenNoAmounts)
+        control(QStringLiteral("lblCol")).visible = false;
+    const std::optional<QSqlRecord> found = fill::order(db(), job().orderId);
+    if (!found) {
+        cancel();
+        return;
+    }
+    const QSqlRecord &o = *found;
+    put(QStringLiteral("lblNumFact"), col(o, "NumberSefaresh"));
+    put(QStringLiteral("lblTime"), fill::hoursMinutes(o.value(QStringLiteral("TimeSabtSefaresh"))));
+    put(QStringLiteral("lblDate"), col(o, "DateSefaresh"));
+    put(QStringLiteral("lblKarbar"), session().cashBox);
+    put(QStringLiteral("lblCol"), fill::grouped(o.value(QStringLiteral("CurTotal")).toDouble()));
+    put(QStringLiteral("lblMahal"), context().workGroupName);
+    section(QStringLiteral("ReportHeader")).visible = job().correction;
+    const QVector<QVariantMap> lines = ticketLines();
+    if (lines.isEmpty()) {
+        cancel();
+        return;
+    }
+    setLines(lines);
+}
+
+} // namespace tarvelo::invoices

@@ -1,0 +1,107 @@
+#pragma once
+// One small saved order for every roll layout: every amount set (one of
+// 12,345,678), three lines in two print groups (one with a note, stored out
+// of line order), a book-account customer with staff fields and interests.
+#include "app/settings/PrintRoutes.h"
+#include "app/settings/ReportLayoutPrinter.h"
+#include "common/report/Engine.h"
+#include "common/testing/TestDatabase.h"
+#include "invoices/Layouts.h"
+#include "invoices/fill/InvoiceJob.h"
+
+namespace tarvelo::invoices::testing {
+
+inline QString s(const char16_t *t) { return QString::fromUtf16(t); }
+
+class RollInvoiceTest : public fixture::DatabaseTest {
+protected:
+    qint64 orderId = 0;
+    const qint64 customer = 7;
+
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security});
+        session.restaurantName = s(u"رستوران نمونه");
+        session.cashBox = s(u"صندوق يك");
+        session.userName = s(u"مدير");
+        session.fiscalYear = QStringLiteral("1403");
+        registerLayouts(session);
+
+        menuItem(101, s(u"كباب"), s(u"آشپزخانه"), QStringLiteral("Kebab"));
+        menuItem(102, s(u"برنج"), s(u"آشپزخانه"), QVariant());
+        menuItem(201, s(u"چاي"), s(u"بار"), QStringLiteral("Tea"));
+        mainDb().insert(QStringLiteral("Res_tblMoshtari"),
+                        {{QStringLiteral("NumberEshterak"), customer}, {QStringLiteral("LastName"), s(u"اداره")},
+                         {QStringLiteral("chkAccDaftari"), 1}, {QStringLiteral("Fax"), s(u"دفتر مركزي")},
+                         {QStringLiteral("Email"), QStringLiteral("E-42")}, {QStringLiteral("site"), QStringLiteral("S-9")},
+                         {QStringLiteral("Alaghemandi"), s(u"بدون پياز")}});
+        mainDb().insert(QStringLiteral("Res_Address"),
+                        {{QStringLiteral("txtAddress"), s(u"خيابان اول")}, {QStringLiteral("TelAdd"), QStringLiteral("021-555")},
+                         {QStringLiteral("Payam1"), s(u"خوش آمديد")}, {QStringLiteral("Payam2"), s(u"سپاس")}});
+        orderId = saveOrder(customer);
+    }
+
+    void menuItem(qint64 code, const QString &name, const QString &group, const QVariant &latin)
+    {
+        mainDb().insert(QStringLiteral("Res_tblGhaza"), {{QStringLiteral("CodeGhaza"), code},
+                                                         {QStringLiteral("NameGhaza"), name},
+                                                         {QStringLiteral("VahedGhaza"), group},
+                                                         {QStringLiteral("NameEn"), latin}});
+    }
+
+    qint64 saveOrder(qint64 customerCode, qint64 number = 1234)
+    {
+        const qint64 id = mainDb().insert(
+            QStringLiteral("Res_tblSefaresh"),
+            {{QStringLiteral("NumberSefaresh"), number}, {QStringLiteral("DateSefaresh"), QStringLiteral("1403/05/10")},
+             {QStringLiteral("TimeSabtSefaresh"), QStringLiteral("13:45:20")}, {QStringLiteral("SaleMali"), 1403},
+             {QStringLiteral("CodeMoshtari"), customerCode}, {QStringLiteral("NameMoshtari"), s(u"علي")},
+             {QStringLiteral("AddressMoshtari"), s(u"كوچه دوم")}, {QStringLiteral("txtMobile"), QStringLiteral("0912")},
+             {QStringLiteral("NumberMiz"), QStringLiteral("5")}, {QStringLiteral("TedadNafarServise"), 3},
+             {QStringLiteral("DescSefaresh"), s(u"تند")}, {QStringLiteral("CurSefaresh"), 12345678},
+             {QStringLiteral("CurTakhfif"), 10000}, {QStringLiteral("CurServies"), 12000}, {QStringLiteral("CurHamle"), 5000},
+             {QStringLiteral("CurSayer"), 3000}, {QStringLiteral("CurPakage"), 2000}, {QStringLiteral("3Maliyat"), 9000},
+             {QStringLiteral("CurTotal"), 12366678}, {QStringLiteral("CurDaryafti"), 120000},
+             {QStringLiteral("CurBaghi"), 12246678}},
+            QStringLiteral("IdSefaresh"));
+        line(id, 3, 201, s(u"چاي"), 1, 0, QString());
+        line(id, 1, 101, s(u"كباب"), 2, 45000, s(u"بدون نمك"));
+        line(id, 2, 102, s(u"برنج"), 1, 1250000, QString());
+        return id;
+    }
+
+    void line(qint64 order, int row, qint64 code, const QString &name, double quantity, double unit, const QString &note)
+    {
+        mainDb().insert(QStringLiteral("Res_tblSefareshSub"),
+                        {{QStringLiteral("R_Sefaresh"), order}, {QStringLiteral("RadifSefaresh"), row},
+                         {QStringLiteral("R_CodeGhaza"), code}, {QStringLiteral("NameGhaza"), name},
+                         {QStringLiteral("TedadSefaresh"), quantity}, {QStringLiteral("MablaghVahesd"), unit},
+                         {QStringLiteral("MablaghCol"), quantity * unit}, {QStringLiteral("DescSefareshSub"), note}});
+    }
+
+    app::settings::PrintContext context(bool printedFromSave = true) const
+    {
+        app::settings::PrintContext c;
+        c.printerName = QStringLiteral("Roll");
+        c.leftMargin = 120;
+        c.topMargin = 60;
+        c.workGroupName = s(u"سالن");
+        InvoiceJob job;
+        job.orderId = orderId;
+        job.printedFromSave = printedFromSave;
+        job.printSource = 2;
+        c.job = job.toMap();
+        return c;
+    }
+
+    report::Document run(const QString &layout, const app::settings::PrintContext &c) const
+    {
+        std::unique_ptr<report::Report> r = app::settings::LayoutRegistry::find(layout)(c);
+        return report::run(*r);
+    }
+    report::Document run(const QString &layout) const { return run(layout, context()); }
+
+    void setSwitch(const char *column, bool on) { session.settings.set(QString::fromLatin1(column), on ? 1 : 0); }
+};
+
+} // namespace tarvelo::invoices::testing
