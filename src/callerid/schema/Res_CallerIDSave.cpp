@@ -1,12 +1,14 @@
-// The shared call log of the caller-ID database.
+// The call log. The console logs every call into its own database, where
+// every order screen polls it; an order screen reading a box on its own
+// port logs into the main database's table of the same name.
 #include "common/db/Schema.h"
 
 namespace tarvelo::schema {
 
-void declare_Res_CallerIDSave(db::SchemaRegistry &r)
+static void declareCallLog(db::SchemaRegistry &r, db::Role role)
 {
     db::Table t;
-    t.role = db::Role::CallerId;
+    t.role = role;
     t.name = QStringLiteral("Res_CallerIDSave");
     t.identity(QStringLiteral("IdSaveCaller"))
         .integer(QStringLiteral("R_CodeSefaresh"), 0)
@@ -20,8 +22,16 @@ void declare_Res_CallerIDSave(db::SchemaRegistry &r)
         .yesNo(QStringLiteral("SabtSefaresh"))
         .text(QStringLiteral("txtAddress"), 255, QString())
         .number(QStringLiteral("SumKharid"), 0)
-        .text(QStringLiteral("LastKharid"), 20, QString());
+        .text(QStringLiteral("LastKharid"), 20, QString())
+        // The call viewer lists one day at a time.
+        .index(QStringLiteral("IX_Res_CallerIDSave_R_FactorDate"), {QStringLiteral("R_FactorDate")});
     r.addTable(t);
+}
+
+void declare_Res_CallerIDSave(db::SchemaRegistry &r)
+{
+    declareCallLog(r, db::Role::CallerId);
+    declareCallLog(r, db::Role::Main);
 }
 
 } // namespace tarvelo::schema

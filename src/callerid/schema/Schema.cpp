@@ -5,11 +5,13 @@
 
 namespace tarvelo::schema {
 
+void declare_Res_CallerID(db::SchemaRegistry &r);
 void declare_Res_CallerIDSave(db::SchemaRegistry &r);
 
 void register_callerid()
 {
     db::SchemaRegistry::instance().registerArea(QStringLiteral("callerid"), [](db::SchemaRegistry &r) {
+        declare_Res_CallerID(r);
         declare_Res_CallerIDSave(r);
     });
 }

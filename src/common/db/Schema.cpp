@@ -201,10 +201,10 @@ void SchemaRegistry::addMigration(const Migration &m)
 
 void SchemaRegistry::addSeed(const Seed &seed) { m_seeds.push_back(seed); }
 
-const Table *SchemaRegistry::table(const QString &name) const
+const Table *SchemaRegistry::table(Role role, const QString &name) const
 {
     for (const Table &t : m_tables)
-        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (t.role == role && t.name.compare(name, Qt::CaseInsensitive) == 0)
             return &t;
     return nullptr;
 }

@@ -95,7 +95,9 @@ public:
     void addMigration(const Migration &migration);
     void addSeed(const Seed &seed);
 
-    const Table *table(const QString &name) const;
+    // Tables are keyed by role and name: the same name may live in two
+    // databases (the caller-ID tables and the customer register).
+    const Table *table(Role role, const QString &name) const;
     QVector<Table> tables(Role role) const;
     QVector<Migration> migrations(Role role) const;
 

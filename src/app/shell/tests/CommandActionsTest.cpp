@@ -44,7 +44,9 @@ TEST_F(CommandActionsTest, CallerIdPanelNeedsSettingsAndAPresentDevice)
     EXPECT_EQ(messages.lastText(), texts::kCallerIdNotSet);
     EXPECT_EQ(ModeGlobals::value(QStringLiteral("CallerIdLocalDigits"), -5).toInt(), -5); // nothing refreshed
 
-    mainDb().exec(QStringLiteral("INSERT INTO Res_CallerID VALUES (?, 1, 0, 1, 0, 8)"), {QStringLiteral("Maker")});
+    mainDb().exec(QStringLiteral("INSERT INTO Res_CallerID (cmbCompanyCallerID, chkDel, ChkHaveCallerID, chkAutoRecNew, "
+                                 "chkSaveCall, txtTelLong) VALUES (?, 1, 0, 1, 0, 8)"),
+                  {QStringLiteral("Maker")});
     runner.run(Surface::Menu, QStringLiteral("CallerID"));
     EXPECT_EQ(messages.lastText(), texts::kCallerIdNotCalibrated);
     EXPECT_EQ(ModeGlobals::value(QStringLiteral("CallerIdDeviceMaker")).toString(), QStringLiteral("Maker"));

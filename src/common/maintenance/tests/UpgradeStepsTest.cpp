@@ -109,7 +109,7 @@ TEST_F(UpgradeStepsTest, YearSetsWriteTheirDefaultsOnExistingRows)
     // Step 43: every customer has the configured default PIN, stored in the
     // declared column's form (a number, or a hash where PINs are text).
     const QVariant pin = value(old, u"SELECT txtPassMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = 300"_s);
-    const db::Table *customers = db::SchemaRegistry::instance().table(u"Res_tblMoshtari"_s);
+    const db::Table *customers = db::SchemaRegistry::instance().table(db::Role::Main, u"Res_tblMoshtari"_s);
     bool textPins = false;
     if (customers)
         for (const db::Column &c : customers->columns)

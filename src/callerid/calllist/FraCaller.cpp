@@ -1,0 +1,299 @@
+#include "callerid/calllist/FraCaller.h"
+
+#include "callerid/core/CallerIdTexts.h"
+#include "callerid/core/SerialCallerIdReader.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace tarvelo::callerid {
+
+namespace {
+
+enum Column { ColHidden, ColLine, ColNumber, ColCode, ColName, ColLastPurchase, ColTime, ColYear, ColumnCount };
+
+const QVector<ui::GridColumn> &gridColumns()
+{
+    static const QVector<ui::GridColumn> columns = {
+        {QString(), QString(), 0},
+        {QStringLiteral("line"), texts::kHeaderLine, 400},
+        {QStringLiteral("number"), texts::kHeaderNumber, 1200},
+        {QStringLiteral("code"), texts::kHeaderCode, 900},
+        {QStringLiteral("name"), texts::kHeaderName, 1800},
+        {QStringLiteral("last"), texts::kHeaderLastPurchase, 1100},
+        {QStringLiteral("time"), texts::kHeaderTime, 900},
+        {QStringLiteral("year"), texts::kHeaderYearPurchases, 1100},
+    };
+    return columns;
+}
+
+const QColor kRunning(128, 255, 128);
+const QColor kFailed(255, 128, 128);
+
+void paint(QPushButton *button, const QColor &colour)
+{
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, colour);
+    button->setPalette(p);
+    button->setAutoFillBackground(true);
+}
+
+} // namespace
+
+FraCaller::FraCaller(Session &session, QWidget *parent) : QFrame(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("FraCaller"));
+    GridId = new QTableWidget(this);
+    GridId->setObjectName(QStringLiteral("GridId"));
+    cmdSefaresh = ui::namedButton(this, QStringLiteral("cmdSefaresh"), texts::kTakeCall);
+    cmdDelTamas = ui::namedButton(this, QStringLiteral("cmdDelTamas"), texts::kDeleteCall);
+    cmdEshterak = ui::namedButton(this, QStringLiteral("cmdEshterak"), texts::kRegisterCaller);
+    cmdCallerID = ui::namedButton(this, QStringLiteral("cmdCallerID"), texts::kStartReader);
+    cmdSetCaller = ui::namedButton(this, QStringLiteral("cmdSetCaller"), texts::kSettingsButton);
+    cmdTedadCaller = new QComboBox(this);
+    cmdTedadCaller->setObjectName(QStringLiteral("cmdTedadCaller"));
+    cmdTedadCaller->setEditable(false); // chosen from its list only
+    cmdTedadCaller->addItems({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")});
+    Text1 = ui::namedLineEdit(this, QStringLiteral("Text1"));
+    Text2 = ui::namedLineEdit(this, QStringLiteral("Text2"));
+    Text3 = ui::namedLineEdit(this, QStringLiteral("Text3"));
+    Text4 = ui::namedLineEdit(this, QStringLiteral("Text4"));
+    Text1->setText(QStringLiteral("98"));
+    Text2->setText(QStringLiteral("21"));
+    Text3->setText(QStringLiteral("8"));
+    Text4->setText(QStringLiteral("1"));
+    for (QLineEdit *box : {Text1, Text2, Text3, Text4})
+        box->hide();
+
+    auto *buttons = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdCallerID, cmdSefaresh, cmdDelTamas, cmdEshterak, cmdSetCaller})
+        buttons->addWidget(w);
+    buttons->addWidget(ui::namedLabel(this, QStringLiteral("lblTedadCaller"), texts::kDisplayCount));
+    buttons->addWidget(cmdTedadCaller);
+    auto *layout = new QGridLayout(this);
+    layout->addLayout(buttons, 0, 0);
+    layout->addWidget(GridId, 1, 0);
+    setGridHeader();
+
+    connect(cmdSefaresh, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral(" cmdSefaresh_Click "), [this] {
+            if (const auto call = selectedCall())
+                emit takeCallRequested(*call);
+        });
+    });
+    connect(GridId, &QTableWidget::cellDoubleClicked, this, [this] { cmdSefaresh->click(); });
+    connect(cmdDelTamas, &QPushButton::clicked, this,
+            [this] { ui::guarded(QStringLiteral(" cmdDelTamas_Click "), [this] { deleteSelectedCall(); }); });
+    connect(cmdEshterak, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral(" cmdEshterak_Click "), [this] {
+            if (const auto call = selectedCall())
+                emit registerCallerRequested(call->number);
+        });
+    });
+    connect(cmdCallerID, &QPushButton::clicked, this,
+            [this] { ui::guarded(QStringLiteral(" cmdCallerID_Click "), [this] { startReader(); }); });
+    connect(cmdSetCaller, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral(" cmdSetCaller_Click "), [this] {
+            if (!m_session.access.allows(9, 3)) {
+                ui::Messages::info(texts::kNotAllowed);
+                return;
+            }
+            emit settingsRequested();
+        });
+    });
+    connect(&m_pollTimer, &QTimer::timeout, this, &FraCaller::pollCallLog);
+}
+
+FraCaller::~FraCaller() = default;
+
+void FraCaller::setScreenDate(const QString &date) { m_screenDate = date; }
+
+int FraCaller::fiscalYear() const { return int(leadingInteger(m_session.fiscalYear)); }
+
+CallIntake FraCaller::intake() const
+{
+    const NumberRules rules{Text1->text().trimmed(), Text2->text().trimmed(), int(leadingInteger(Text3->text()))};
+    return CallIntake(m_session.main(), rules, fiscalYear(), m_screenDate);
+}
+
+void FraCaller::setGridHeader()
+{
+    GridId->clear();
+    GridId->setRowCount(0);
+    ui::setupGrid(GridId, gridColumns());
+    GridId->setColumnHidden(ColHidden, true);
+    show();
+}
+
+void FraCaller::load()
+{
+    m_central = m_session.settings.flag(QStringLiteral("SetSoftCentralCallerId"));
+    if (m_central) {
+        cmdSetCaller->hide();
+        if (m_session.connections.has(db::Role::CallerId)) {
+            m_poller = std::make_unique<CallLogPoller>(m_session.database(db::Role::CallerId));
+            m_settings = CallerIdSettings::load(m_session.database(db::Role::CallerId));
+            const double seconds = m_session.settings.number(QStringLiteral("SetSoftCallerIdSeconds"));
+            m_pollTimer.start(seconds > 0 ? int(std::lround(seconds * 1000)) : 1000);
+        }
+        return;
+    }
+    const auto row = CallerIdSettings::load(m_session.main());
+    if (!row) {
+        cmdCallerID->setEnabled(false);
+    } else if (!row->haveCallerId) {
+        cmdCallerID->setEnabled(false);
+        hide();
+    } else {
+        startReader();
+    }
+    if (m_reader && (m_session.settings.flag(QStringLiteral("SetSoftWristbandOrders"))
+                     || m_session.settings.flag(QStringLiteral("SetSoftCardOrders"))))
+        m_reader->pause();
+}
+
+bool FraCaller::readerRunning() const { return m_reader && m_reader->isOpen(); }
+
+void FraCaller::startReader()
+{
+    if (m_central) {
+        ui::Messages::info(texts::kCentralModeActive);
+        return;
+    }
+    if (readerRunning())
+        return;
+    m_settings = CallerIdSettings::load(m_session.main());
+    if (!m_settings) {
+        ui::Messages::refuse(texts::kNoSettings);
+        return;
+    }
+    Text1->setText(m_settings->countryCode);
+    Text2->setText(m_settings->cityCode);
+    Text3->setText(QString::number(m_settings->localDigits));
+    Text4->setText(QString::number(m_settings->port1));
+    setGridHeader();
+    const BoxKind kind = m_settings->box();
+    const QString portSettings = m_session.settings.flag(QStringLiteral("SetSoftWristbandOrders"))
+        ? QStringLiteral("9600,n,8,1")
+        : portSettingsFor(kind, m_settings->bps);
+    m_reader = std::make_unique<SerialCallerIdReader>();
+    connect(m_reader.get(), &SerialCallerIdReader::boxEvent, this, &FraCaller::onBoxEvent);
+    try {
+        m_reader->start(int(leadingInteger(Text4->text())), portSettings, kind, m_settings->bps,
+                        NumberRules{Text1->text(), Text2->text(), int(leadingInteger(Text3->text()))});
+    } catch (const AppError &e) {
+        if (e.number() != 8002)
+            throw;
+        paint(cmdCallerID, kFailed);
+        ui::Messages::refuse(texts::kInvalidPort);
+        return;
+    }
+    paint(cmdCallerID, kRunning);
+}
+
+void FraCaller::onBoxEvent(const BoxEvent &event)
+{
+    if (event.kind != BoxEvent::Kind::Call)
+        return;
+    const CallIntake in = intake();
+    ListedCall call;
+    try {
+        call = in.recognise(event.line, event.number);
+    } catch (const AppError &) {
+        // The call is listed even when the lookup fails.
+        call.line = event.line;
+        call.lineWord = lineWord(event.line);
+        call.number = event.number;
+    }
+    listCall(call);
+    if (!m_settings || !m_settings->saveCalls)
+        return;
+    try {
+        logCall(m_session.main(), in.logRow(call));
+        m_logFailures.succeeded();
+    } catch (const AppError &e) {
+        if (m_logFailures.shouldReport(e.description()))
+            ui::Messages::error(e.number(), texts::kPollErrorPart, e.description());
+    }
+}
+
+void FraCaller::pollCallLog()
+{
+    if (!m_poller)
+        return;
+    try {
+        const CallIntake in = intake();
+        m_poller->pollOnce([&](const LoggedCall &logged) { listCall(in.recognise(logged.line, logged.number)); });
+        m_pollFailures.succeeded();
+    } catch (const AppError &e) {
+        if (m_pollFailures.shouldReport(e.description()))
+            ui::Messages::error(e.number(), texts::kPollErrorPart, e.description());
+    }
+}
+
+void FraCaller::listCall(const ListedCall &call)
+{
+    GridId->insertRow(0);
+    const QStringList cells = {QString(),  call.lineWord,     call.number,   call.code,
+                               call.name, call.lastPurchase, call.lastTime, call.yearPurchases};
+    for (int c = 0; c < ColumnCount; ++c)
+        GridId->setItem(0, c, new QTableWidgetItem(cells.at(c)));
+    GridId->item(0, 0)->setData(Qt::UserRole, call.line);
+    ui::fitColumns(GridId, gridColumns());
+    GridId->setCurrentCell(0, ColNumber);
+}
+
+int FraCaller::callCount() const { return GridId->rowCount(); }
+
+std::optional<ListedCall> FraCaller::selectedCall() const
+{
+    const int row = GridId->currentRow();
+    if (row < 0 || row >= GridId->rowCount())
+        return std::nullopt;
+    const auto cell = [&](int c) { return GridId->item(row, c) ? GridId->item(row, c)->text() : QString(); };
+    ListedCall call;
+    call.line = GridId->item(row, 0) ? GridId->item(row, 0)->data(Qt::UserRole).toString() : QString();
+    call.lineWord = cell(ColLine);
+    call.number = cell(ColNumber);
+    call.code = cell(ColCode);
+    call.name = cell(ColName);
+    call.lastPurchase = cell(ColLastPurchase);
+    call.lastTime = cell(ColTime);
+    call.yearPurchases = cell(ColYear);
+    return call;
+}
+
+void FraCaller::removeRow(int row)
+{
+    if (row >= 0 && row < GridId->rowCount())
+        GridId->removeRow(row);
+}
+
+void FraCaller::callTaken()
+{
+    if (m_settings && m_settings->deleteTaken)
+        removeRow(GridId->currentRow());
+}
+
+void FraCaller::deleteSelectedCall()
+{
+    if (!selectedCall())
+        return;
+    if (ui::Messages::question(texts::kDeleteCallQuestion))
+        removeRow(GridId->currentRow());
+}
+
+} // namespace tarvelo::callerid

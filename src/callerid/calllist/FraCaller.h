@@ -1,0 +1,107 @@
+#pragma once
+// The caller-ID frame of an order screen: the call list GridId with its
+// buttons, fed by a box on the screen's own serial port or, in central mode,
+// by the console's call log. The order screen embeds it and answers its
+// signals; the frame itself never touches the order.
+//
+//   auto *calls = new callerid::FraCaller(session, this);
+//   calls->setScreenDate(lblDate->text());
+//   calls->load();                                   // the form's load
+//   connect(calls, &FraCaller::takeCallRequested, this, [=](const callerid::ListedCall &c) {
+//       switch (callerid::takeCallAction(newMode, leadingNumber(cmbSabtCode->currentText()), hasLines)) { ... }
+//       // recognised: cmbSabtCode = c.code and look up; else "1", look up and
+//       // txtAddress = callerid::addressWithCaller(txtAddress, c.number)
+//       calls->callTaken();                           // leaves the list when the settings say so
+//   });
+//   connect(calls, &FraCaller::registerCallerRequested, ...);   // customer register in call-in mode
+//   connect(calls, &FraCaller::settingsRequested, ...);         // caller-ID settings, modal
+#include "callerid/core/CallList.h"
+#include "callerid/core/CallerIdSettings.h"
+
+#include <QFrame>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::callerid {
+
+class SerialCallerIdReader;
+
+class FraCaller : public QFrame {
+    Q_OBJECT
+public:
+    explicit FraCaller(Session &session, QWidget *parent = nullptr);
+    ~FraCaller() override;
+
+    // The order form's load: central mode polls the call log; otherwise the
+    // box of the main database's settings row is started when one is installed.
+    void load();
+    // The caller-ID button: starts the box reader (refused in central mode).
+    void startReader();
+    void setScreenDate(const QString &date);
+
+    // The selected call (GridId.Row), if the row holds one.
+    std::optional<ListedCall> selectedCall() const;
+    // After the order form took the selected call: it leaves the list when
+    // the settings row says so.
+    void callTaken();
+    // Asks, then removes the selected call from this list only.
+    void deleteSelectedCall();
+
+    bool centralMode() const { return m_central; }
+    bool readerRunning() const;
+    int callCount() const;
+    SerialCallerIdReader *reader() const { return m_reader.get(); }
+
+    QTableWidget *GridId = nullptr;
+    QPushButton *cmdSefaresh = nullptr;
+    QPushButton *cmdDelTamas = nullptr;
+    QPushButton *cmdEshterak = nullptr;
+    QPushButton *cmdCallerID = nullptr;
+    QPushButton *cmdSetCaller = nullptr;
+    QComboBox *cmdTedadCaller = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QLineEdit *Text3 = nullptr;
+    QLineEdit *Text4 = nullptr;
+
+public slots:
+    // One tick of the central poll (the timer's; tests call it directly).
+    void pollCallLog();
+    // Puts a call on top of the list (the newest on top).
+    void listCall(const tarvelo::callerid::ListedCall &call);
+
+signals:
+    void takeCallRequested(const tarvelo::callerid::ListedCall &call);
+    void registerCallerRequested(const QString &number);
+    void settingsRequested();
+
+private:
+    void setGridHeader();
+    void onBoxEvent(const BoxEvent &event);
+    void removeRow(int row);
+    CallIntake intake() const;
+    int fiscalYear() const;
+
+    Session &m_session;
+    bool m_central = false;
+    QString m_screenDate;
+    std::optional<CallerIdSettings> m_settings;
+    std::unique_ptr<SerialCallerIdReader> m_reader;
+    std::unique_ptr<CallLogPoller> m_poller;
+    QTimer m_pollTimer;
+    FailureOnce m_pollFailures;
+    FailureOnce m_logFailures;
+};
+
+} // namespace tarvelo::callerid

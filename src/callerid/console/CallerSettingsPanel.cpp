@@ -1,0 +1,289 @@
+#include "callerid/console/CallerSettingsPanel.h"
+
+#include "callerid/core/CallerIdTexts.h"
+#include "callerid/core/ConsoleTexts.h"
+#include "common/core/Numbers.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tarvelo::callerid {
+
+namespace ct = console_texts;
+
+namespace {
+
+// A box whose text changes only by choosing an entry (typed keys are refused),
+// yet shows whatever text a stored row brings.
+QComboBox *choiceBox(QWidget *parent, const QString &name, const QStringList &entries, const QString &text)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->lineEdit()->setReadOnly(true);
+    box->addItems(entries);
+    box->setCurrentText(text);
+    return box;
+}
+
+const QStringList kSpeeds = {QStringLiteral("300"),   QStringLiteral("600"),    QStringLiteral("1200"),
+                             QStringLiteral("1800"),  QStringLiteral("2400"),   QStringLiteral("4800"),
+                             QStringLiteral("7200"),  QStringLiteral("9600"),   QStringLiteral("14400"),
+                             QStringLiteral("19200"), QStringLiteral("38400"),  QStringLiteral("57600"),
+                             QStringLiteral("115200"), QStringLiteral("230400"), QStringLiteral("460800"),
+                             QStringLiteral("921600")};
+
+} // namespace
+
+CallerSettingsPanel::CallerSettingsPanel(db::Database callerId, Variant variant, QWidget *parent)
+    : QWidget(parent), m_db(std::move(callerId)), m_variant(variant)
+{
+    setObjectName(QStringLiteral("CallerSettingsPanel"));
+    const bool library = variant == Variant::Library;
+    chkAutoRecNew = ui::namedCheckBox(this, QStringLiteral("chkAutoRecNew"), ct::kCaptionAutoRecNew);
+    chkSaveCall = ui::namedCheckBox(this, QStringLiteral("chkSaveCall"), ct::kCaptionSaveCall);
+    chkAshkhas = ui::namedCheckBox(this, QStringLiteral("chkAshkhas"), ct::kCaptionLinkCustomers);
+    chkEndTamas = ui::namedCheckBox(this, QStringLiteral("chkEndTamas"), ct::kCaptionLastCall);
+    chkAddress = ui::namedCheckBox(this, QStringLiteral("chkAddress"), ct::kCaptionAddress);
+    chkCaller2 = ui::namedCheckBox(this, QStringLiteral("chkCaller2"), ct::kCaptionTwoDevices);
+    txtTelLong = choiceBox(this, QStringLiteral("txtTelLong"),
+                           {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+                            QStringLiteral("8"), QStringLiteral("9")},
+                           QStringLiteral("8"));
+    cmbCompanyCallerID = library ? choiceBox(this, QStringLiteral("cmbCompanyCallerID"), {texts::kMakerLibraryPanel},
+                                             texts::kMakerLibraryPanelKeheh)
+                                 : choiceBox(this, QStringLiteral("cmbCompanyCallerID"),
+                                             {texts::kMakerCaspian, texts::kMakerSegal, texts::kMakerLibrary},
+                                             texts::kMakerCaspian);
+    BPS = new QComboBox(this);
+    BPS->setObjectName(QStringLiteral("BPS"));
+    BPS->setEditable(true);
+    BPS->addItems(kSpeeds);
+    BPS->setCurrentText(QString());
+    QStringList hostKinds = {ct::kHostRestaurant, ct::kHostStore};
+    if (library)
+        hostKinds << ct::kHostCourier << ct::kHostLaundry;
+    cmbSoft = choiceBox(this, QStringLiteral("cmbSoft"), hostKinds, QString());
+    Text1 = ui::namedLineEdit(this, QStringLiteral("Text1"));
+    Text2 = ui::namedLineEdit(this, QStringLiteral("Text2"));
+    Text3 = ui::namedLineEdit(this, QStringLiteral("Text3"));
+    Text4 = ui::namedLineEdit(this, QStringLiteral("Text4"));
+    Text5 = ui::namedLineEdit(this, QStringLiteral("Text5"));
+    txtPath = ui::namedLineEdit(this, QStringLiteral("txtPath"));
+    Text1->setText(QStringLiteral("98"));
+    Text2->setText(library ? QStringLiteral("021") : QStringLiteral("21"));
+    Text3->setText(QStringLiteral("8"));
+    Text4->setText(QStringLiteral("1"));
+    Text5->setText(QStringLiteral("2"));
+    cmdPath = ui::namedButton(this, QStringLiteral("cmdPath"), QStringLiteral("..."));
+    cmdEdit = ui::namedButton(this, QStringLiteral("cmdEdit"), ct::kEdit);
+    cmdSabt = ui::namedButton(this, QStringLiteral("cmdSabt"), ct::kSave);
+    cmdUndo = ui::namedButton(this, QStringLiteral("cmdUndo"), ct::kUndo);
+
+    auto *form = new QFormLayout;
+    form->addRow(ct::kCaptionTelLong, txtTelLong);
+    form->addRow(ct::kCaptionMaker, cmbCompanyCallerID);
+    form->addRow(ct::kCaptionCountry, Text1);
+    form->addRow(ct::kCaptionCity, Text2);
+    form->addRow(ct::kCaptionLocalDigits, Text3);
+    form->addRow(ct::kCaptionDeviceOne + QStringLiteral(" COM Number"), Text4);
+    form->addRow(ct::kCaptionDeviceTwo + QStringLiteral(" COM Number"), Text5);
+    form->addRow(QStringLiteral("Bits per second"), BPS);
+    form->addRow(ct::kCaptionHostKind, cmbSoft);
+    auto *path = new QHBoxLayout;
+    path->addWidget(txtPath);
+    path->addWidget(cmdPath);
+    form->addRow(ct::kCaptionPath, path);
+    auto *layout = new QGridLayout(this);
+    int row = 0;
+    for (QCheckBox *c : {chkAutoRecNew, chkSaveCall, chkAshkhas, chkEndTamas, chkAddress, chkCaller2})
+        layout->addWidget(c, row++, 0);
+    layout->addLayout(form, row++, 0);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdEdit);
+    buttons->addWidget(cmdSabt);
+    buttons->addWidget(cmdUndo);
+    layout->addLayout(buttons, row, 0);
+
+    // Hidden boxes are still filled, cleared, locked and written.
+    const auto hideRow = [form](QWidget *w) { form->setRowVisible(w, false); };
+    hideRow(Text3);
+    if (library) {
+        hideRow(Text4);
+        hideRow(Text5);
+        hideRow(BPS);
+    }
+
+    if (!library) {
+        connect(cmbCompanyCallerID, &QComboBox::activated, this, [this] {
+            BPS->setEnabled(true);
+            const QString maker = cmbCompanyCallerID->currentText();
+            if (maker == texts::kMakerCaspian)
+                BPS->setCurrentText(QStringLiteral("115200"));
+            else if (maker == texts::kMakerSegal)
+                BPS->setCurrentText(QStringLiteral("1200"));
+        });
+        connect(cmbSoft, &QComboBox::activated, this, [this] { txtPath->clear(); });
+    }
+    connect(chkAddress, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            chkAshkhas->setChecked(true);
+        emit displayOptionsChanged();
+    });
+    connect(chkAshkhas, &QCheckBox::toggled, this, &CallerSettingsPanel::displayOptionsChanged);
+    connect(chkEndTamas, &QCheckBox::toggled, this, &CallerSettingsPanel::displayOptionsChanged);
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdEdit_Click "), [this] { edit(); }); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdSabt_Click "), [this] { save(); }); });
+    connect(cmdUndo, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdUndo_Click "), [this] { undo(); }); });
+    connect(cmdPath, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral(" cmdPath_Click "), [this] {
+            if (cmbSoft->currentText().isEmpty()) {
+                ui::Messages::warning(ct::kChooseHostKind);
+                return;
+            }
+            emit pathRequested();
+        });
+    });
+    setButtons(true);
+}
+
+bool CallerSettingsPanel::loadStored()
+{
+    m_stored = CallerIdSettings::load(m_db);
+    if (!m_stored) {
+        m_newMode = true;
+        setLocked(false);
+        setButtons(false);
+        return false;
+    }
+    m_newMode = false;
+    fill(*m_stored);
+    setLocked(true);
+    setButtons(true);
+    return true;
+}
+
+void CallerSettingsPanel::fill(const CallerIdSettings &s)
+{
+    chkAutoRecNew->setChecked(s.autoRecordNew);
+    chkSaveCall->setChecked(s.saveCalls);
+    txtTelLong->setCurrentText(QString::number(s.telLong));
+    cmbCompanyCallerID->setCurrentText(s.maker);
+    Text1->setText(s.countryCode);
+    Text2->setText(s.cityCode);
+    Text3->setText(QString::number(s.localDigits));
+    Text4->setText(QString::number(s.port1));
+    Text5->setText(QString::number(s.port2));
+    BPS->setCurrentText(s.bps > 0 ? QString::number(s.bps) : QString());
+    chkAddress->setChecked(s.showAddress);
+    chkEndTamas->setChecked(s.showLastCall);
+    chkAshkhas->setChecked(s.linkCustomers);
+    chkCaller2->setChecked(s.twoDevices);
+    txtPath->setText(s.hostPath);
+    cmbSoft->setCurrentText(s.hostKind);
+}
+
+void CallerSettingsPanel::clear()
+{
+    chkAutoRecNew->setChecked(false);
+    chkSaveCall->setChecked(false);
+    chkCaller2->setChecked(false);
+    for (QComboBox *b : {txtTelLong, cmbCompanyCallerID, BPS})
+        b->setCurrentText(QString());
+    for (QLineEdit *e : {Text1, Text2, Text3, Text4})
+        e->clear();
+    chkAddress->setChecked(false);
+    chkEndTamas->setChecked(false);
+    chkAshkhas->setChecked(false);
+}
+
+void CallerSettingsPanel::setLocked(bool locked)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{chkAutoRecNew, chkSaveCall, txtTelLong, cmbCompanyCallerID, Text1,
+                                                       Text2, Text3, Text4, Text5, BPS, chkAddress, chkEndTamas,
+                                                       chkAshkhas, chkCaller2, cmbSoft, txtPath, cmdPath})
+        w->setEnabled(!locked);
+}
+
+void CallerSettingsPanel::setButtons(bool viewing)
+{
+    cmdEdit->setEnabled(viewing);
+    cmdSabt->setEnabled(!viewing);
+    cmdUndo->setEnabled(!viewing);
+}
+
+CallerIdSettings CallerSettingsPanel::values() const
+{
+    CallerIdSettings s = m_stored.value_or(CallerIdSettings{});
+    s.cashBoxCode = 0;
+    s.haveCallerId = false;
+    s.telLong = int(leadingInteger(txtTelLong->currentText()));
+    s.autoRecordNew = chkAutoRecNew->isChecked();
+    s.saveCalls = chkSaveCall->isChecked();
+    s.maker = cmbCompanyCallerID->currentText();
+    // Codes are kept as typed, so "021" keeps its zero.
+    s.countryCode = Text1->text().trimmed();
+    s.cityCode = Text2->text().trimmed();
+    // An update takes the local digits from the city-number box; a first
+    // save from the hidden box.
+    s.localDigits = m_stored ? s.telLong : int(leadingInteger(Text3->text()));
+    s.port1 = int(leadingInteger(Text4->text()));
+    s.port2 = int(leadingInteger(Text5->text()));
+    s.bps = int(leadingInteger(BPS->currentText()));
+    s.linkCustomers = chkAshkhas->isChecked();
+    s.showLastCall = chkEndTamas->isChecked();
+    s.showAddress = chkAddress->isChecked();
+    s.twoDevices = chkCaller2->isChecked();
+    s.hostKind = cmbSoft->currentText();
+    s.hostPath = txtPath->text();
+    return s;
+}
+
+void CallerSettingsPanel::edit()
+{
+    m_newMode = false;
+    setButtons(false);
+    setLocked(false);
+}
+
+bool CallerSettingsPanel::save()
+{
+    if (txtTelLong->currentText().trimmed().isEmpty()) {
+        ui::Messages::warning(ct::kNoTelLong);
+        txtTelLong->setFocus();
+        return false;
+    }
+    if (cmbCompanyCallerID->currentText().isEmpty()) {
+        ui::Messages::warning(ct::kNoMaker);
+        cmbCompanyCallerID->setFocus();
+        return false;
+    }
+    CallerIdSettings s = values();
+    s.save(m_db);
+    loadStored();
+    emit saved(*m_stored);
+    return true;
+}
+
+void CallerSettingsPanel::undo()
+{
+    if (!ui::Messages::question(ct::kUndoQuestion))
+        return;
+    m_stored = CallerIdSettings::load(m_db);
+    clear();
+    setButtons(true);
+    m_newMode = false;
+    if (m_stored)
+        fill(*m_stored);
+    setLocked(true);
+}
+
+} // namespace tarvelo::callerid

@@ -1,0 +1,90 @@
+#pragma once
+// The caller-ID console's main window: the settings panel, the call grid,
+// line lamps and dialled numbers, the status panels of the two serial boxes,
+// and the entries to the customer register, the call viewer, the host path
+// form and the device-library window.
+#include "callerid/core/ConsoleCallDesk.h"
+#include "callerid/core/SerialCallerIdReader.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::callerid {
+
+class CallerSettingsPanel;
+class FormDemo;
+
+// The console's call grid, shared by both windows.
+void setupConsoleGrid(QTableWidget *grid);
+void showConsoleGridColumns(QTableWidget *grid, const CallerIdSettings &s);
+void putConsoleCall(QTableWidget *grid, const ConsoleCall &call, bool showAddress);
+
+class FrmCallerID : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FrmCallerID(Session &session, QWidget *parent = nullptr);
+    ~FrmCallerID() override;
+
+    // Form_Load: settings, devices, status panels, grid, host database.
+    void startUp();
+    // Opens the devices of `settings` (start-up and every Save).
+    void startDevices(const CallerIdSettings &settings);
+
+    // Barred number beginnings and allowed numbers; no screen fills them.
+    void setBarringLists(const QStringList &barred, const QStringList &allowed);
+
+    SerialCallerIdReader &deviceOne() { return m_one; }
+    SerialCallerIdReader &deviceTwo() { return m_two; }
+    FormDemo *demo() const { return m_demo; }
+    // The host customer database (read only), when one is configured and open.
+    const std::optional<db::Database> &host() const { return m_host; }
+
+    CallerSettingsPanel *panel = nullptr;
+    QTableWidget *GridId = nullptr;
+    QLabel *lblVazeyat = nullptr;
+    QLabel *lblVazeyat1 = nullptr;
+    QLabel *lblSaveStatus = nullptr;
+    std::array<QLabel *, 8> Shape{};
+    std::array<QLineEdit *, 8> TxtOut{};
+    QPushButton *cmdAshkhas = nullptr;
+    QPushButton *cmdView = nullptr;
+    QPushButton *cmdDemo = nullptr;
+
+public slots:
+    void handleBoxEvent(tarvelo::callerid::CallSource source, const tarvelo::callerid::BoxEvent &event);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void openHost(const CallerIdSettings &s);
+    void showCall(const ConsoleCall &call);
+    void dialled(SerialCallerIdReader &port, int line, const QString &digit);
+    ConsoleCallDesk desk() const;
+    void openCallViewer();
+    void openPathForm();
+
+    Session &m_session;
+    db::Database m_callerId;
+    std::optional<db::Database> m_host;
+    SerialCallerIdReader m_one;
+    SerialCallerIdReader m_two;
+    QStringList m_barred;
+    QStringList m_allowed;
+    QPointer<FormDemo> m_demo;
+    QPointer<QWidget> m_viewer;
+};
+
+} // namespace tarvelo::callerid

@@ -1,0 +1,116 @@
+#pragma once
+// The caller-ID boxes' message grammars, shared by the order screens and the
+// console. Free of widgets and ports: bytes go in, calls and line events come out.
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+namespace tarvelo::callerid {
+
+// How a caller's number is cleaned: the settings' country code, city code
+// and digits of a local number.
+struct NumberRules {
+    QString countryCode = QStringLiteral("98");
+    QString cityCode = QStringLiteral("21");
+    int localDigits = 8;
+};
+
+// Drops the international and city prefixes: a local number, or a long number
+// with one leading "0" ("+98912…", "0098912…", "912…" all give "0912…").
+QString NormalizeTelNumber(const QString &number, const NumberRules &rules);
+// The first run of consecutive digits of `text` (empty when it has none).
+QString FirstDigitRun(const QString &text);
+// `text` without every character that occurs in `chars`.
+QString RemoveChars(const QString &text, const QString &chars);
+// The command that cuts ("ON") or releases ("OF") a line's relay:
+// byte FC, "R", the line number, "ON"/"OF", byte FD.
+QByteArray RelayCommand(int line, bool cut);
+
+// Lines 1 to 8 as words; empty for anything else.
+QString lineWord(const QString &line);
+// A second box's fixed-frame lines are shown as lines 5 to 8.
+QString secondDeviceLineWord(const QString &line);
+
+enum class BoxKind {
+    Segal,   // short frames, layout by bit rate (1200 or 115200)
+    Caspian, // text messages ended by "EEE"
+    Danzheh, // short frames (1200/115200) or text messages (other rates)
+    Library, // the box behind the maker's device library
+    Soroush, // the maker's own device component
+    Soren,   // no device of ours: nothing is polled
+    Other,
+};
+// The maker text as stored in the settings, compared letter for letter;
+// both spellings of the library console's maker name the library box too.
+BoxKind boxKind(const QString &makerText);
+bool isSerialBox(BoxKind kind);
+// The port settings a maker's box needs ("1200,n,8,1"); empty for others.
+QString portSettingsFor(BoxKind kind, int bps);
+
+struct BoxEvent {
+    enum class Kind { Call, Ring, HookOn, HookOff, Dialed };
+    Kind kind = Kind::Call;
+    QString line;   // as the box sent it ("1".."8", or whatever came)
+    QString number; // Call: the cleaned number
+    QString digit;  // Dialed: the key
+};
+
+// One box's receive buffer and grammar. Each poll hands over what the port
+// delivered (possibly nothing). A message ends at its end marker ("EEE"), or
+// at a poll that brings nothing more after some bytes, so a message split
+// over two polls is read once, whole. The buffer never grows without bound.
+class CallerIdParser {
+public:
+    CallerIdParser(BoxKind kind, int bps, NumberRules rules);
+
+    QVector<BoxEvent> feed(const QByteArray &bytes);
+    bool pending() const { return !m_buffer.isEmpty(); }
+    QString buffer() const { return m_buffer; }
+    BoxKind kind() const { return m_kind; }
+
+    static constexpr int kMaxBuffer = 2048;
+
+private:
+    void frameEnded(QVector<BoxEvent> &out);
+    void segalFrame(QVector<BoxEvent> &out);
+    void danzhehFrame(QVector<BoxEvent> &out);
+    bool danzhehTextFrame(QVector<BoxEvent> &out); // false: not complete yet
+    void eeeMessages(QVector<BoxEvent> &out);
+    void caspianMessage(const QString &message, QVector<BoxEvent> &out) const;
+
+    BoxKind m_kind;
+    int m_bps;
+    NumberRules m_rules;
+    QString m_buffer;
+};
+
+// An event of the device library: (line, text) as the library hands it over.
+struct LibraryEvent {
+    enum class Kind {
+        Connected,        // line 0 "SC"
+        Disconnected,     // line 0 "SD"
+        Call,             // "C<number>,<mmddHHMM>"
+        Key,              // "D<key>"
+        LineDisconnected, // "X"
+        Unavailable,      // "Q"
+        HookOff,          // "F"
+        HookOn,           // "N<seconds>D<digits>"
+        Ring,             // "R<count>"
+        Recording,        // "ISAVE <file>"
+        RecordingStopped, // "ISAVES"
+        Malformed,        // a call text without its comma
+        Other,
+    };
+    Kind kind = Kind::Other;
+    int line = 0;
+    QString number;  // Call
+    QString when;    // Call: "aa/bb cc:dd"
+    QString key;     // Key
+    QString seconds; // HookOn
+    QString dialled; // HookOn
+    QString rings;   // Ring
+    QString file;    // Recording
+};
+LibraryEvent parseLibraryEvent(int line, const QString &text);
+
+} // namespace tarvelo::callerid

@@ -1,0 +1,97 @@
+#include "callerid/core/CallerIdSettings.h"
+
+#include "common/db/Transaction.h"
+
+#include <QSqlRecord>
+
+namespace tarvelo::callerid {
+
+namespace {
+
+const QString kTable = QStringLiteral("Res_CallerID");
+
+int intOf(const QSqlRecord &r, const char *column, int fallback)
+{
+    const QVariant v = r.value(QLatin1String(column));
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return v.isNull() || !ok ? fallback : n;
+}
+
+QString textOf(const QSqlRecord &r, const char *column, const QString &fallback = {})
+{
+    const QVariant v = r.value(QLatin1String(column));
+    return v.isNull() ? fallback : v.toString();
+}
+
+bool flagOf(const QSqlRecord &r, const char *column) { return r.value(QLatin1String(column)).toInt() != 0; }
+
+} // namespace
+
+std::optional<CallerIdSettings> CallerIdSettings::load(const db::Database &db)
+{
+    const auto r = db.row(QStringLiteral("SELECT * FROM Res_CallerID ORDER BY IdCaller LIMIT 1"));
+    if (!r)
+        return std::nullopt;
+    CallerIdSettings s;
+    s.id = r->value(QStringLiteral("IdCaller")).toLongLong();
+    s.cashBoxCode = intOf(*r, "R_CodeSandogh", 0);
+    s.haveCallerId = flagOf(*r, "ChkHaveCallerID");
+    s.telLong = intOf(*r, "txtTelLong", s.telLong);
+    s.autoRecordNew = flagOf(*r, "chkAutoRecNew");
+    s.deleteTaken = flagOf(*r, "chkDel");
+    s.saveCalls = flagOf(*r, "chkSaveCall");
+    s.maker = textOf(*r, "cmbCompanyCallerID");
+    s.countryCode = textOf(*r, "Text1", s.countryCode);
+    s.cityCode = textOf(*r, "Text2", s.cityCode);
+    s.localDigits = intOf(*r, "Text3", s.localDigits);
+    s.port1 = intOf(*r, "Text4", s.port1);
+    s.bps = intOf(*r, "BPS", 0);
+    s.linkCustomers = flagOf(*r, "chkAshkhas");
+    s.showLastCall = flagOf(*r, "chkEndTamas");
+    s.showAddress = flagOf(*r, "chkAddress");
+    s.port2 = intOf(*r, "Text5", s.port2);
+    s.twoDevices = flagOf(*r, "chkCaller2");
+    s.hostKind = textOf(*r, "cmbSoft");
+    s.hostPath = textOf(*r, "txtPath");
+    return s;
+}
+
+void CallerIdSettings::save(const db::Database &db)
+{
+    const db::ColumnValues values = {
+        {QStringLiteral("R_CodeSandogh"), cashBoxCode},
+        {QStringLiteral("ChkHaveCallerID"), haveCallerId ? 1 : 0},
+        {QStringLiteral("txtTelLong"), telLong},
+        {QStringLiteral("chkAutoRecNew"), autoRecordNew ? 1 : 0},
+        {QStringLiteral("chkDel"), deleteTaken ? 1 : 0},
+        {QStringLiteral("chkSaveCall"), saveCalls ? 1 : 0},
+        {QStringLiteral("cmbCompanyCallerID"), maker},
+        {QStringLiteral("Text1"), countryCode},
+        {QStringLiteral("Text2"), cityCode},
+        {QStringLiteral("Text3"), localDigits},
+        {QStringLiteral("Text4"), port1},
+        {QStringLiteral("BPS"), bps},
+        {QStringLiteral("chkAshkhas"), linkCustomers ? 1 : 0},
+        {QStringLiteral("chkEndTamas"), showLastCall ? 1 : 0},
+        {QStringLiteral("chkAddress"), showAddress ? 1 : 0},
+        {QStringLiteral("Text5"), port2},
+        {QStringLiteral("chkCaller2"), twoDevices ? 1 : 0},
+        {QStringLiteral("cmbSoft"), hostKind},
+        {QStringLiteral("txtPath"), hostPath},
+    };
+    db::inTransaction(db, [&] {
+        db::lockTable(db, kTable);
+        if (id > 0 && db.update(kTable, values, QStringLiteral("IdCaller = ?"), {id}) == 1)
+            return;
+        const QVariant first = db.scalar(QStringLiteral("SELECT MIN(IdCaller) FROM Res_CallerID"));
+        if (first.isValid() && !first.isNull()) {
+            id = first.toLongLong();
+            db.update(kTable, values, QStringLiteral("IdCaller = ?"), {id});
+            return;
+        }
+        id = db.insert(kTable, values, QStringLiteral("IdCaller"));
+    });
+}
+
+} // namespace tarvelo::callerid

@@ -1,0 +1,44 @@
+#pragma once
+// The caller-ID settings row Res_CallerID: the console's in its own database,
+// an order screen's own box in the main database.
+#include "callerid/core/CallerIdParser.h"
+#include "common/db/Database.h"
+
+#include <optional>
+
+namespace tarvelo::callerid {
+
+struct CallerIdSettings {
+    qint64 id = 0; // IdCaller of the loaded row; 0 when none was loaded
+    int cashBoxCode = 0;
+    bool haveCallerId = false;
+    int telLong = 8;          // digits of a city number
+    bool autoRecordNew = false;
+    bool deleteTaken = false; // a call taken as an order leaves the call list
+    bool saveCalls = false;
+    QString maker;
+    QString countryCode = QStringLiteral("98");
+    QString cityCode = QStringLiteral("21");
+    int localDigits = 8;
+    int port1 = 1;
+    int bps = 0;
+    bool linkCustomers = false; // chkAshkhas
+    bool showLastCall = false;  // chkEndTamas
+    bool showAddress = false;   // chkAddress
+    int port2 = 2;
+    bool twoDevices = false;
+    QString hostKind;
+    QString hostPath;
+
+    NumberRules numberRules() const { return {countryCode, cityCode, localDigits}; }
+    BoxKind box() const { return boxKind(maker); }
+
+    // The first row (lowest IdCaller), or nothing when the table is empty.
+    static std::optional<CallerIdSettings> load(const db::Database &db);
+    // Updates the loaded row, or the first row when another workstation
+    // created one meanwhile, or inserts it when there is none; one
+    // transaction. `id` then names the row written.
+    void save(const db::Database &db);
+};
+
+} // namespace tarvelo::callerid

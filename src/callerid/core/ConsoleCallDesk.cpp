@@ -1,0 +1,75 @@
+#include "callerid/core/ConsoleCallDesk.h"
+
+#include "callerid/core/ConsoleTexts.h"
+#include "common/calendar/Jalali.h"
+#include "common/core/AppError.h"
+#include "common/core/Clock.h"
+
+#include <cmath>
+
+namespace tarvelo::callerid {
+
+namespace {
+
+// A second box's short-frame lines are shown, and logged, as lines 5 to 8.
+QString secondBoxLine(const QString &line)
+{
+    bool ok = false;
+    const int n = line.trimmed().toInt(&ok);
+    return ok && n >= 1 && n <= 8 ? QString::number((n - 1) % 4 + 5) : line;
+}
+
+} // namespace
+
+ConsoleCall ConsoleCallDesk::handle(const QString &line, const QString &number, CallSource source) const
+{
+    ConsoleCall call;
+    call.number = number;
+    const BoxKind box = m_settings.box();
+    const bool fixedFrames = box == BoxKind::Segal || box == BoxKind::Danzheh;
+    call.line = source == CallSource::DeviceTwo && fixedFrames ? secondBoxLine(line) : line;
+    call.lineWord = lineWord(call.line);
+    const QDateTime now = Clock::current().now();
+    call.time = now.time().toString(QStringLiteral("HH:mm:ss"));
+    const QString date = calendar::dateToJalali(now.date());
+
+    if (m_settings.linkCustomers) {
+        try {
+            const bool restaurant = m_settings.hostKind == console_texts::kHostRestaurant;
+            const bool store = m_settings.hostKind == console_texts::kHostStore;
+            if ((restaurant || store) && !m_host)
+                throw AppError(3709, QStringLiteral("The host database is not open"));
+            const db::Database &customers = restaurant || store ? *m_host : m_callerId;
+            call.customer = findCaller(customers, number, m_settings.numberRules(),
+                                       store ? CustomerTable::Store : CustomerTable::Register);
+            if (call.customer && restaurant) {
+                const CallerPurchases p = callerPurchases(*m_host, call.customer->code, date.left(4).toInt());
+                call.lastPurchase = p.lastDate;
+                call.purchaseSum = std::round(p.yearTotal);
+            }
+        } catch (const AppError &e) {
+            call.customer.reset();
+            call.lookupError = QString::number(e.number()) + QStringLiteral("  ") + e.description();
+        }
+    }
+
+    LoggedCall row;
+    row.date = date;
+    row.hour = call.time;
+    row.line = call.line;
+    row.number = number;
+    if (call.customer) {
+        row.code = call.customer->code;
+        row.name = call.customer->fullName();
+    }
+    row.purchaseSum = call.purchaseSum;
+    row.lastPurchase = call.lastPurchase;
+    try {
+        call.id = logCall(m_callerId, row);
+    } catch (const AppError &e) {
+        call.saveError = QString::number(e.number()) + QStringLiteral("  ") + e.description();
+    }
+    return call;
+}
+
+} // namespace tarvelo::callerid

@@ -1,0 +1,50 @@
+#pragma once
+// What the caller-ID console does with each call, whichever box reported it:
+// look the caller up where the settings say, and log the call for the order
+// screens. A failed lookup still logs the call; a failed insert is reported.
+#include "callerid/core/CallLog.h"
+#include "callerid/core/CallerIdSettings.h"
+#include "callerid/core/CallerLookup.h"
+
+#include <optional>
+
+namespace tarvelo::callerid {
+
+struct ConsoleCall {
+    QString line;     // as logged: a second box's fixed-frame lines are 5 to 8
+    QString lineWord; // as shown
+    QString number;
+    QString time;     // "HH:MM:SS"
+    std::optional<CallerCustomer> customer;
+    QString lastPurchase;
+    double purchaseSum = 0;
+    QString lookupError; // the lookup failed; the call was logged all the same
+    QString saveError;   // the insert failed: the call is not in the log
+    qint64 id = 0;       // IdSaveCaller when logged
+};
+
+enum class CallSource {
+    DeviceOne,
+    DeviceTwo, // a second serial box
+    Library,
+};
+
+class ConsoleCallDesk {
+public:
+    // `callerId` is the console's database; `host` the host program's
+    // customer database (read only), when one is configured and open.
+    ConsoleCallDesk(db::Database callerId, std::optional<db::Database> host, CallerIdSettings settings)
+        : m_callerId(std::move(callerId)), m_host(std::move(host)), m_settings(std::move(settings))
+    {
+    }
+    const CallerIdSettings &settings() const { return m_settings; }
+
+    ConsoleCall handle(const QString &line, const QString &number, CallSource source) const;
+
+private:
+    db::Database m_callerId;
+    std::optional<db::Database> m_host;
+    CallerIdSettings m_settings;
+};
+
+} // namespace tarvelo::callerid

@@ -1,0 +1,52 @@
+#pragma once
+// The caller-ID console's own texts.
+#include <QString>
+
+namespace tarvelo::callerid::console_texts {
+
+using namespace Qt::StringLiterals;
+
+inline const QString kTitle = u"برنامه مديريت كالر آي دي - گروه تارولو"_s;
+inline const QString kHostRestaurant = u"رستوران"_s;
+inline const QString kHostStore = u"يکپارچه فروشگاهي"_s;
+inline const QString kActive = u"كالر آيدي فعال مي باشد"_s;
+inline const QString kInactive = u"كالر آيدي فعال نمي باشد"_s;
+inline const QString kInactiveBadPort = u"كالر آيدي فعال نمي باشد - پورت وارد شده براي كالر آيدي صحيح نمي باشد"_s;
+inline const QString kOneActive = u"كالر آيدي يک فعال مي باشد"_s;
+inline const QString kOneInactive = u"كالر آيدي يک فعال نمي باشد"_s;
+inline const QString kOneInactiveBadPort = u"كالر آيدي يک فعال نمي باشد - پورت وارد شده براي كالر آيدي صحيح نمي باشد"_s;
+inline const QString kTwoActive = u"كالر آيدي دو فعال مي باشد"_s;
+inline const QString kTwoInactive = u"كالر آيدي دو فعال نمي باشد"_s;
+inline const QString kTwoInactiveBadPort = u"كالر آيدي دو فعال نمي باشد - پورت وارد شده براي كالر آيدي صحيح نمي باشد"_s;
+inline const QString kPortNotRecognised = u"پورت مربوط به کالر آي دي شناسايي نشد"_s;
+inline const QString kNoTelLong = u"تعداد ارقام شماره تماس شهري مشخص نشده است"_s;
+inline const QString kNoMaker = u"نام شركت سازنده سخت افزار كالر آي دي را انتخاب نمائيد"_s;
+inline const QString kUndoQuestion = u"آيا از لغو عمليات انجام شده اطمينان داريد؟"_s;
+inline const QString kChooseHostKind = u"ابتدا نام نرم افزار مورد نظر را انتخاب نماييد"_s;
+inline const QString kHeaderTime = u"ساعت"_s;
+inline const QString kHeaderLastCall = u"آخرين تماس"_s;
+inline const QString kHeaderAddress = u"آدرس"_s;
+inline const QString kCaptionTelLong = u"تعداد ارقام شماره تلفن شهري "_s;
+inline const QString kCaptionAutoRecNew = u"ايجاد ركورد به صورت اتوماتيك بعد از تشخيص تماس گيرنده"_s;
+inline const QString kCaptionSaveCall = u"كليه تماس ها به صورت آرشيو نگهداري شود"_s;
+inline const QString kCaptionMaker = u"نام شركت سازنده سخت افزار"_s;
+inline const QString kCaptionCountry = u"کد کشور"_s;
+inline const QString kCaptionCity = u"کد شهرستان"_s;
+inline const QString kCaptionLocalDigits = u"تعداد ارقام تلفن محلي"_s;
+inline const QString kCaptionDeviceOne = u"دستگاه اول"_s;
+inline const QString kCaptionDeviceTwo = u"دستگاه دوم"_s;
+inline const QString kCaptionLinkCustomers = u"مرتبط با جدول ثبت اشخاص و اشتراك"_s;
+inline const QString kCaptionLastCall = u"نمايش آخرين تماس"_s;
+inline const QString kCaptionAddress = u"نمايش آدرس"_s;
+inline const QString kCaptionTwoDevices = u"داراي دو دستگاه کالرآي دي"_s;
+inline const QString kCaptionHostKind = u"نام نرم افزار"_s;
+inline const QString kCaptionPath = u"مسير ديتابيس"_s;
+inline const QString kEdit = u"ويرايش"_s;
+inline const QString kSave = u"ثبت"_s;
+inline const QString kUndo = u"لغو"_s;
+inline const QString kViewCalls = u"ديدن تماس در شبکه"_s;
+
+inline const QString kHostCourier = u"پيک و تاکسي"_s;
+inline const QString kHostLaundry = u"خشکشويي"_s;
+
+}  // namespace tarvelo::callerid::console_texts

@@ -1,0 +1,225 @@
+#include "callerid/core/CallList.h"
+#include "callerid/core/CallLog.h"
+#include "callerid/core/CallerIdSettings.h"
+#include "callerid/core/CallerLookup.h"
+#include "common/calendar/Jalali.h"
+#include "common/db/Schema.h"
+#include "common/testing/TestDatabase.h"
+
+using namespace tarvelo;
+using namespace tarvelo::callerid;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+class CallerIdDataTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override { open({db::Role::Main, db::Role::CallerId}); }
+    const db::Database &callerDb() const { return database(db::Role::CallerId); }
+
+    void customer(const db::Database &d, qint64 code, const char *name, const char *tel, const char *mobile = "")
+    {
+        d.insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), code}, {s("LastName"), s(name)}, {s("TelMahal"), s(tel)},
+                                        {s("Mobeil"), s(mobile)}, {s("Address"), s("addr ") + s(name)}});
+    }
+    void order(qint64 code, int year, const char *date, const char *time, double total)
+    {
+        mainDb().insert(s("Res_tblSefaresh"), {{s("CodeMoshtari"), code}, {s("SaleMali"), year}, {s("DateSefaresh"), s(date)},
+                                               {s("TimeSabtSefaresh"), s(time)}, {s("CurTotal"), total}});
+    }
+    qint64 logged(const QString &date, const char *number, const char *line = "1")
+    {
+        LoggedCall c;
+        c.date = date;
+        c.hour = s("10:00:00");
+        c.line = s(line);
+        c.number = s(number);
+        return logCall(callerDb(), c);
+    }
+    QString today() const { return calendar::dateToJalali(clock.today()); }
+};
+
+TEST_F(CallerIdDataTest, TablesAreKeyedByRoleAndName)
+{
+    auto &r = db::SchemaRegistry::instance();
+    for (const char *name : {"Res_CallerID", "Res_CallerIDSave", "Res_tblMoshtari"}) {
+        ASSERT_NE(r.table(db::Role::Main, s(name)), nullptr) << name;
+        ASSERT_NE(r.table(db::Role::CallerId, s(name)), nullptr) << name;
+        EXPECT_EQ(r.table(db::Role::CallerId, s(name))->role, db::Role::CallerId);
+        EXPECT_TRUE(mainDb().tableExists(s(name)));
+        EXPECT_TRUE(callerDb().tableExists(s(name)));
+    }
+    EXPECT_EQ(r.table(db::Role::Security, s("Res_CallerID")), nullptr);
+}
+
+TEST_F(CallerIdDataTest, SettingsRowIsUpdatedOrInsertedOnce)
+{
+    EXPECT_FALSE(CallerIdSettings::load(callerDb()));
+    CallerIdSettings a;
+    a.maker = s("شركت كاسپين");
+    a.cityCode = s("021");
+    a.bps = 115200;
+    a.twoDevices = true;
+    a.save(callerDb());
+    EXPECT_GT(a.id, 0);
+
+    auto loaded = CallerIdSettings::load(callerDb());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->cityCode, s("021")); // a leading zero survives
+    EXPECT_EQ(loaded->maker, a.maker);
+    EXPECT_EQ(loaded->bps, 115200);
+    EXPECT_TRUE(loaded->twoDevices);
+    EXPECT_EQ(loaded->box(), BoxKind::Caspian);
+
+    // A second save of the loaded row, and a save after Undo (no row loaded)
+    // on another workstation, both update the one row.
+    loaded->port1 = 3;
+    loaded->save(callerDb());
+    CallerIdSettings fresh;
+    fresh.port1 = 4;
+    fresh.save(openAnother(db::Role::CallerId));
+    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerID")).toInt(), 1);
+    EXPECT_EQ(fresh.id, a.id);
+    EXPECT_EQ(CallerIdSettings::load(callerDb())->port1, 4);
+}
+
+TEST_F(CallerIdDataTest, CallerMatchesOnlyWhenTheCleanedNumbersAreEqual)
+{
+    const NumberRules rules;
+    customer(mainDb(), 30, "contains", "0212345678999");
+    customer(mainDb(), 20, "mobile", "", "+989121234567");
+    customer(mainDb(), 12, "landline-b", "02112345678");
+    customer(mainDb(), 11, "landline-a", "12345678");
+    customer(mainDb(), 40, "pattern", "1_345678");
+
+    const auto mobile = findCaller(mainDb(), s("09121234567"), rules);
+    ASSERT_TRUE(mobile);
+    EXPECT_EQ(mobile->code, 20);
+    EXPECT_EQ(mobile->lastName, s("mobile"));
+
+    // Two customers carry the number: the one stored as it came wins, else the lowest code.
+    EXPECT_EQ(findCaller(mainDb(), s("12345678"), rules)->code, 11);
+    EXPECT_EQ(findCaller(mainDb(), s("02112345678"), rules)->code, 12);
+    EXPECT_EQ(findCaller(mainDb(), s("+982112345678"), rules)->code, 11);
+
+    // Never a part-of match; short or empty numbers match nobody; wildcards are letters.
+    EXPECT_FALSE(findCaller(mainDb(), s("345678"), rules));
+    EXPECT_FALSE(findCaller(mainDb(), s("2345678"), rules));
+    EXPECT_FALSE(findCaller(mainDb(), QString(), rules));
+    EXPECT_FALSE(findCaller(mainDb(), s("12345"), rules));
+    EXPECT_FALSE(findCaller(mainDb(), s("1%345678"), rules));
+    EXPECT_EQ(findCaller(mainDb(), s("1_345678"), rules)->code, 40);
+
+    // The console's own register is another table of the same name.
+    customer(callerDb(), 5, "console", "87654321");
+    EXPECT_EQ(findCaller(callerDb(), s("87654321"), rules)->code, 5);
+    EXPECT_FALSE(findCaller(mainDb(), s("87654321"), rules));
+}
+
+TEST_F(CallerIdDataTest, RecognisedCallShowsLastOrderAndYearPurchases)
+{
+    customer(mainDb(), 7, "buyer", "12345678");
+    customer(mainDb(), 8, "zero", "22345678");
+    customer(mainDb(), 9, "none", "32345678");
+    order(7, 1402, "1402/12/20", "20:00", 1000);
+    order(7, 1403, "1403/01/01", "12:30", 1234567.6);
+    order(7, 1403, "1402/12/29", "09:15", 500); // highest id, earlier date: still the last order
+    order(8, 1403, "1403/01/01", "08:00", 0);
+
+    CallIntake intake(mainDb(), NumberRules{}, 1403, s("1402/12/29"));
+    const ListedCall buyer = intake.recognise(s("3"), s("12345678"));
+    EXPECT_EQ(buyer.lineWord, s("سه"));
+    EXPECT_EQ(buyer.code, s("7"));
+    EXPECT_EQ(buyer.name, s("buyer"));
+    EXPECT_EQ(buyer.lastPurchase, s("1402/12/29"));
+    EXPECT_EQ(buyer.lastTime, s("09:15")); // the last order is of the screen's date
+    EXPECT_EQ(buyer.yearPurchases, s("1,235,068"));
+
+    intake.setScreenDate(s("1403/01/02"));
+    EXPECT_EQ(intake.recognise(s("3"), s("12345678")).lastTime, QString());
+    EXPECT_EQ(intake.recognise(s("1"), s("22345678")).yearPurchases, QString()); // a zero sum shows nothing
+    const ListedCall none = intake.recognise(s("9"), s("32345678"));
+    EXPECT_EQ(none.lineWord, QString());
+    EXPECT_EQ(none.lastPurchase, QString());
+    EXPECT_EQ(none.yearPurchases, s("0"));
+    EXPECT_FALSE(intake.recognise(s("1"), s("99999999")).recognised());
+}
+
+TEST_F(CallerIdDataTest, PollerHandsOverEveryNewCallOnce)
+{
+    const QString yesterday = calendar::dateToJalali(clock.today().addDays(-1));
+    logged(yesterday, "11111111");
+    logged(today(), "22222222");
+    logged(today(), "12345"); // too short to be a call
+    logged(today(), "33333333");
+
+    CallLogPoller poller(openAnother(db::Role::CallerId)); // another workstation's order screen
+    QStringList shown;
+    const auto show = [&](const LoggedCall &c) { shown << c.number; };
+    EXPECT_EQ(poller.pollOnce(show), 2);
+    EXPECT_EQ(shown, (QStringList{s("22222222"), s("33333333")})); // oldest first, today's only
+
+    // Fifteen calls between two polls: all of them.
+    shown.clear();
+    for (int i = 0; i < 15; ++i)
+        logged(today(), QByteArray::number(40000000 + i).constData());
+    EXPECT_EQ(poller.pollOnce(show), 15);
+    EXPECT_EQ(shown.first(), s("40000000"));
+    EXPECT_EQ(shown.last(), s("40000014"));
+
+    // Past midnight: the calls of the new day follow without a restart.
+    clock.advanceSeconds(24 * 3600);
+    shown.clear();
+    logged(today(), "55555555");
+    EXPECT_EQ(poller.pollOnce(show), 1);
+    EXPECT_EQ(shown, QStringList{s("55555555")});
+    EXPECT_EQ(poller.pollOnce(show), 0);
+}
+
+TEST_F(CallerIdDataTest, PollerLosesNothingWhenAPollFailsMidBatch)
+{
+    CallLogPoller poller(callerDb());
+    EXPECT_EQ(poller.pollOnce([](const LoggedCall &) {}), 0); // empty log: starts at its end
+    logged(today(), "11111111");
+    logged(today(), "22222222");
+    logged(today(), "33333333");
+    QStringList shown;
+    EXPECT_THROW(poller.pollOnce([&](const LoggedCall &c) {
+        if (c.number == s("22222222"))
+            throw std::runtime_error("lookup failed");
+        shown << c.number;
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(poller.pollOnce([&](const LoggedCall &c) { shown << c.number; }), 2);
+    EXPECT_EQ(shown, (QStringList{s("11111111"), s("22222222"), s("33333333")}));
+
+    // An older call log: a screen opened today does not list earlier days.
+    CallLogPoller late(callerDb());
+    clock.advanceSeconds(24 * 3600);
+    EXPECT_EQ(late.pollOnce([](const LoggedCall &) {}), 0);
+    EXPECT_EQ(late.pollOnce([](const LoggedCall &) {}), 0);
+}
+
+TEST(FailureOnce, ReportsARepeatedFailureOnce)
+{
+    FailureOnce f;
+    EXPECT_TRUE(f.shouldReport(QStringLiteral("a")));
+    EXPECT_FALSE(f.shouldReport(QStringLiteral("a")));
+    EXPECT_TRUE(f.shouldReport(QStringLiteral("b")));
+    f.succeeded();
+    EXPECT_TRUE(f.shouldReport(QStringLiteral("b")));
+}
+
+TEST(TakeCall, WhatTheOrderFormDoes)
+{
+    EXPECT_EQ(takeCallAction(true, 5, false), TakeCallAction::OpenAnotherForm);
+    EXPECT_EQ(takeCallAction(true, 1, true), TakeCallAction::Ignore);
+    EXPECT_EQ(takeCallAction(true, 1, false), TakeCallAction::TakeHere);
+    EXPECT_EQ(takeCallAction(true, 0, false), TakeCallAction::TakeHere);
+    EXPECT_EQ(takeCallAction(false, 5, true), TakeCallAction::StartNewAndTake);
+    EXPECT_EQ(addressWithCaller(QString(), s("0912")), s("تلفن تماس گيرنده: 0912"));
+    EXPECT_EQ(addressWithCaller(s("x"), s("0912")), s("xتلفن تماس گيرنده: 0912"));
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+#include "callerid/core/CallerIdParser.h"
+#include "callerid/core/CallerIdTexts.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvelo::callerid;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+TEST(NormalizeTelNumber, CleansPrefixesByTheSettings)
+{
+    const NumberRules rules; // 98, 21, 8 local digits
+    const struct {
+        const char *in, *out;
+    } cases[] = {
+        {"+982112345678", "12345678"}, {"00982112345678", "12345678"}, {"02112345678", "12345678"},
+        {"2112345678", "12345678"},    {"+989121234567", "09121234567"}, {"00989121234567", "09121234567"},
+        {"09121234567", "09121234567"}, {"9121234567", "09121234567"},   {"12345678", "12345678"},
+        {"  12345678 ", "12345678"},   {"001234567", "1234567"}, // 9 characters after "00": unchanged
+        {"123456789", "123456789"},    {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NormalizeTelNumber(s(c.in), rules), s(c.out)) << c.in;
+    // A six-digit city keeps seven-digit numbers as they are.
+    EXPECT_EQ(NormalizeTelNumber(s("1234567"), NumberRules{s("98"), s("311"), 7}), s("1234567"));
+    EXPECT_EQ(NormalizeTelNumber(s("03111234567"), NumberRules{s("98"), s("311"), 7}), s("1234567"));
+}
+
+TEST(CallerIdTextRoutines, DigitRunsCharactersAndRelay)
+{
+    EXPECT_EQ(FirstDigitRun(s("ab 0912x34")), s("0912"));
+    EXPECT_EQ(FirstDigitRun(s("12345")), s("12345"));
+    EXPECT_EQ(FirstDigitRun(s("none")), QString());
+    EXPECT_EQ(RemoveChars(s("1:RI\r\nNG"), s("\r\n")), s("1:RING"));
+    EXPECT_EQ(RemoveChars(QString(), s("x")), QString());
+    EXPECT_EQ(RelayCommand(3, true), QByteArray("\xFCR3ON\xFD"));
+    EXPECT_EQ(RelayCommand(8, false), QByteArray("\xFCR8OF\xFD"));
+    EXPECT_EQ(lineWord(s("3")), texts::kLineWords.at(2));
+    EXPECT_EQ(lineWord(s("9")), QString());
+    EXPECT_EQ(lineWord(s("x")), QString());
+    EXPECT_EQ(secondDeviceLineWord(s("2")), texts::kLineWords.at(5));
+    EXPECT_EQ(secondDeviceLineWord(s("6")), texts::kLineWords.at(5));
+    EXPECT_EQ(secondDeviceLineWord(s("0")), QString());
+}
+
+TEST(CallerIdMakers, ExactTextsChooseTheBox)
+{
+    EXPECT_EQ(boxKind(texts::kMakerSegal), BoxKind::Segal);
+    EXPECT_EQ(boxKind(texts::kMakerCaspian), BoxKind::Caspian);
+    EXPECT_EQ(boxKind(texts::kMakerDanzheh), BoxKind::Danzheh);
+    EXPECT_EQ(boxKind(texts::kMakerLibrary), BoxKind::Library);
+    EXPECT_EQ(boxKind(texts::kMakerLibraryPanel), BoxKind::Library);
+    EXPECT_EQ(boxKind(texts::kMakerLibraryPanelKeheh), BoxKind::Library);
+    EXPECT_EQ(boxKind(texts::kMakerSoroush), BoxKind::Soroush);
+    EXPECT_EQ(boxKind(texts::kMakerSoren), BoxKind::Soren);
+    // The same name with the other kaf is another maker.
+    QString keheh = texts::kMakerCaspian;
+    keheh.replace(QChar(0x0643), QChar(0x06A9));
+    EXPECT_EQ(boxKind(keheh), BoxKind::Other);
+    EXPECT_EQ(portSettingsFor(BoxKind::Segal, 0), s("1200,n,8,1"));
+    EXPECT_EQ(portSettingsFor(BoxKind::Caspian, 0), s("115200,n,8,1"));
+    EXPECT_EQ(portSettingsFor(BoxKind::Danzheh, 0), s("9600,n,8,1"));
+    EXPECT_EQ(portSettingsFor(BoxKind::Caspian, 57600), s("57600,n,8,1"));
+}
+
+struct Expected {
+    BoxEvent::Kind kind;
+    const char *line;
+    const char *number;
+    const char *digit = "";
+};
+
+QVector<BoxEvent> run(CallerIdParser &p, const QList<QByteArray> &polls)
+{
+    QVector<BoxEvent> out;
+    for (const QByteArray &b : polls)
+        out += p.feed(b);
+    return out;
+}
+
+void expectEvents(const QVector<BoxEvent> &got, const std::vector<Expected> &want, const std::string &label)
+{
+    ASSERT_EQ(size_t(got.size()), want.size()) << label;
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[int(i)].kind, want[i].kind) << label;
+        EXPECT_EQ(got[int(i)].line, s(want[i].line)) << label;
+        EXPECT_EQ(got[int(i)].number, s(want[i].number)) << label;
+        EXPECT_EQ(got[int(i)].digit, s(want[i].digit)) << label;
+    }
+}
+
+using K = BoxEvent::Kind;
+
+TEST(CallerIdParser, BoxMessagesAsRecorded)
+{
+    const struct {
+        BoxKind kind;
+        int bps;
+        QList<QByteArray> polls; // an empty poll is a quiet one
+        std::vector<Expected> events;
+    } cases[] = {
+        {BoxKind::Segal, 1200, {"A312345678B", ""}, {{K::Call, "3", "12345678"}}},
+        {BoxKind::Segal, 0, {"A312345678B", ""}, {{K::Call, "3", "12345678"}}}, // no speed stored: 1200
+        {BoxKind::Segal, 1200, {"X1234567", ""}, {}},                          // 8 characters: status
+        {BoxKind::Segal, 1200, {"zzhf@zz12345", ""}, {}},
+        {BoxKind::Segal, 1200, {"A1HND45678B", ""}, {}},
+        {BoxKind::Segal, 1200, {"A9", ""}, {}},                                // too short: no number
+        {BoxKind::Segal, 115200, {"AB2C12345678@ZZ", ""}, {{K::Call, "2", "12345678"}}},
+        {BoxKind::Segal, 115200, {"AB2C12345678", ""}, {{K::Call, "2", "12345678"}}},
+        {BoxKind::Segal, 9600, {"A312345678B", ""}, {}},
+        {BoxKind::Segal, 1200, {"A3+989121234567B", ""}, {{K::Call, "3", "09121234567"}}},
+        {BoxKind::Caspian, 115200, {"1:RING\r\nEEE"}, {{K::Ring, "1", ""}}},
+        {BoxKind::Caspian, 115200, {"2:HOOKONEEE3:DIALED 7EEE"}, {{K::HookOn, "2", ""}, {K::Dialed, "3", "", "7"}}},
+        {BoxKind::Caspian, 115200, {"1:hookonEEE"}, {{K::HookOn, "1", ""}}},
+        {BoxKind::Caspian, 115200, {"1:HOOKOFF Dialed 123EEE"}, {{K::HookOff, "1", ""}}},
+        {BoxKind::Caspian, 115200, {"1:CallerID 12345678 EEE"}, {{K::Call, "1", "12345678"}}},
+        {BoxKind::Caspian, 115200, {"4:RING :CallerID 12345678 EEE"}, {{K::Ring, "4", ""}}},
+        {BoxKind::Caspian, 115200, {"1:CallerID 12345678 ", ""}, {}}, // no "EEE" before a quiet poll
+        {BoxKind::Other, 0, {"abcEEE12345"}, {}},
+        {BoxKind::Danzheh, 57600, {"A11234567890Z", ""}, {{K::Call, "1", "12345678"}}},
+        {BoxKind::Danzheh, 57600, {"xx onhook A11234567890Z", ""}, {}},
+        {BoxKind::Danzheh, 57600, {"12345", ""}, {}},
+        {BoxKind::Danzheh, 115200, {"AB3C1234567890OK", ""}, {{K::Call, "3", "01234567890"}}},
+        {BoxKind::Danzheh, 1200, {"X1234567", ""}, {}},
+        {BoxKind::Danzheh, 0, {"A11234567890Z", ""}, {{K::Call, "1", "12345678"}}}, // an order screen's row: no speed
+    };
+    for (const auto &c : cases) {
+        CallerIdParser p(c.kind, c.bps, NumberRules{});
+        expectEvents(run(p, c.polls), c.events, c.polls.first().toStdString());
+    }
+}
+
+TEST(CallerIdParser, Danzheh57600LongFormAndWaitingMessages)
+{
+    // 66 characters: the number field is positions 14 to 24.
+    QByteArray longForm = "::1 CallerID 2112345678 " + QByteArray(42, '.');
+    ASSERT_GE(longForm.size(), 66);
+    CallerIdParser p(BoxKind::Danzheh, 57600, NumberRules{});
+    expectEvents(run(p, {longForm, ""}), {{K::Call, "1", "12345678"}}, "city code taken off");
+
+    QByteArray zero = "::1 CallerID 09121234567 " + QByteArray(42, '.');
+    expectEvents(run(p, {zero, ""}), {{K::Call, "1", "09121234567"}}, "leading zero kept whole");
+
+    // "::" without "CallerID": the message is not complete; quiet polls wait for the rest.
+    expectEvents(run(p, {"::1 ", ""}), {}, "first half");
+    EXPECT_TRUE(p.pending());
+    QByteArray rest = "CallerID 2112345678 " + QByteArray(42, '.');
+    expectEvents(run(p, {rest, ""}), {{K::Call, "1", "12345678"}}, "joined");
+    EXPECT_FALSE(p.pending());
+}
+
+// Every recorded message, cut at every position over two polls, is read once, whole.
+TEST(CallerIdParser, MessagesCutAtEveryPositionAreOneCall)
+{
+    const struct {
+        BoxKind kind;
+        int bps;
+        QByteArray message;
+        Expected call;
+    } cases[] = {
+        {BoxKind::Segal, 1200, "A312345678B", {K::Call, "3", "12345678"}},
+        {BoxKind::Segal, 115200, "AB2C12345678@ZZ", {K::Call, "2", "12345678"}},
+        {BoxKind::Caspian, 115200, "1:CallerID 09121234567 EEE", {K::Call, "1", "09121234567"}},
+        {BoxKind::Danzheh, 57600, "A11234567890Z", {K::Call, "1", "12345678"}},
+        {BoxKind::Danzheh, 115200, "AB3C1234567890OK", {K::Call, "3", "01234567890"}},
+    };
+    for (const auto &c : cases) {
+        for (int cut = 0; cut <= c.message.size(); ++cut) {
+            CallerIdParser p(c.kind, c.bps, NumberRules{});
+            const auto got = run(p, {c.message.left(cut), c.message.mid(cut), ""});
+            expectEvents(got, {c.call}, c.message.toStdString() + " cut at " + std::to_string(cut));
+            EXPECT_FALSE(p.pending());
+        }
+    }
+}
+
+TEST(CallerIdParser, BufferStaysBounded)
+{
+    CallerIdParser caspian(BoxKind::Caspian, 115200, NumberRules{});
+    CallerIdParser segal(BoxKind::Segal, 9600, NumberRules{});
+    CallerIdParser danzheh(BoxKind::Danzheh, 57600, NumberRules{});
+    const QByteArray noise(1000, 'x');
+    for (int i = 0; i < 20; ++i) {
+        caspian.feed(noise);
+        segal.feed(noise);
+        danzheh.feed("::" + noise);
+    }
+    EXPECT_LE(caspian.buffer().size(), CallerIdParser::kMaxBuffer);
+    EXPECT_LE(segal.buffer().size(), CallerIdParser::kMaxBuffer);
+    EXPECT_LE(danzheh.buffer().size(), CallerIdParser::kMaxBuffer);
+    // A message after the noise is still read.
+    expectEvents(caspian.feed("1:CallerID 12345678 EEE"), {{K::Call, "1", "12345678"}}, "after noise");
+}
+
+TEST(LibraryEvents, TextsOfTheDeviceLibrary)
+{
+    using LK = LibraryEvent::Kind;
+    EXPECT_EQ(parseLibraryEvent(0, s("SC")).kind, LK::Connected);
+    EXPECT_EQ(parseLibraryEvent(0, s("SD1")).kind, LK::Disconnected);
+    EXPECT_EQ(parseLibraryEvent(0, s("C123,11271405")).kind, LK::Other); // line 0 has no calls
+    const LibraryEvent call = parseLibraryEvent(2, s("C02112345678,11271405xx"));
+    EXPECT_EQ(call.kind, LK::Call);
+    EXPECT_EQ(call.number, s("02112345678"));
+    EXPECT_EQ(call.when, s("11/27 14:05"));
+    EXPECT_EQ(parseLibraryEvent(2, s("C02112345678")).kind, LK::Malformed);
+    EXPECT_EQ(parseLibraryEvent(1, s("D5")).key, s("5"));
+    EXPECT_EQ(parseLibraryEvent(1, s("X")).kind, LK::LineDisconnected);
+    EXPECT_EQ(parseLibraryEvent(1, s("Q")).kind, LK::Unavailable);
+    EXPECT_EQ(parseLibraryEvent(1, s("F")).kind, LK::HookOff);
+    const LibraryEvent hookOn = parseLibraryEvent(1, s("N35D0912"));
+    EXPECT_EQ(hookOn.kind, LK::HookOn);
+    EXPECT_EQ(hookOn.seconds, s("35"));
+    EXPECT_EQ(hookOn.dialled, s("0912"));
+    EXPECT_EQ(parseLibraryEvent(1, s("N35")).kind, LK::Malformed);
+    EXPECT_EQ(parseLibraryEvent(1, s("R3")).rings, s("3"));
+    const LibraryEvent rec = parseLibraryEvent(1, s("Isave /data/Calls/x[1].mp3"));
+    EXPECT_EQ(rec.kind, LK::Recording);
+    EXPECT_EQ(rec.file, s("/data/Calls/x[1].mp3"));
+    EXPECT_EQ(parseLibraryEvent(1, s("ISAVES")).kind, LK::RecordingStopped);
+    EXPECT_EQ(parseLibraryEvent(1, QString()).kind, LK::Other);
+    EXPECT_EQ(parseLibraryEvent(1, s("c123,1")).kind, LK::Other); // letters compared exactly
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#include "callerid/core/SerialCallerIdReader.h"
+#include "common/core/AppError.h"
+#include "common/testing/PtyPair.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tarvelo;
+using namespace tarvelo::callerid;
+using fixture::PtyPair;
+
+namespace {
+
+QVector<BoxEvent> pollAfter(SerialCallerIdReader &reader, const PtyPair &pty, const QByteArray &bytes)
+{
+    QVector<BoxEvent> out;
+    auto c = QObject::connect(&reader, &SerialCallerIdReader::boxEvent, [&](const BoxEvent &e) { out << e; });
+    if (!bytes.isEmpty())
+        EXPECT_TRUE(pty.send(bytes));
+    QTest::qWait(60);
+    reader.pollOnce();
+    QObject::disconnect(c);
+    return out;
+}
+
+TEST(SerialCallerIdReader, ReadsABoxOverAPseudoTerminal)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    SerialCallerIdReader reader;
+    reader.startDevice(pty.slave, QStringLiteral("1200,n,8,1"), BoxKind::Segal, 1200, NumberRules{}, 60000);
+    EXPECT_TRUE(reader.isOpen());
+    EXPECT_TRUE(reader.isPolling());
+
+    // A frame split over two polls: one call, after the quiet poll.
+    EXPECT_TRUE(pollAfter(reader, pty, "A31234").isEmpty());
+    EXPECT_TRUE(pollAfter(reader, pty, "5678B").isEmpty());
+    const auto events = pollAfter(reader, pty, {});
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].line, QStringLiteral("3"));
+    EXPECT_EQ(events[0].number, QStringLiteral("12345678"));
+    EXPECT_TRUE(pollAfter(reader, pty, {}).isEmpty());
+
+    // The relay: the cut now, the release 900 ms later, both on this port.
+    reader.cutThenRelease(4, 50);
+    EXPECT_EQ(pty.readAll(), QByteArray("\xFCR4ON\xFD"));
+    QTest::qWait(120);
+    EXPECT_EQ(pty.readAll(), QByteArray("\xFCR4OF\xFD"));
+
+    reader.stop();
+    EXPECT_FALSE(reader.isOpen());
+    EXPECT_FALSE(reader.sendRelay(1, true));
+}
+
+TEST(SerialCallerIdReader, InvalidPortLeavesTheReaderStopped)
+{
+    SerialCallerIdReader reader;
+    try {
+        reader.start(0, QStringLiteral("1200,n,8,1"), BoxKind::Segal, 1200, NumberRules{});
+        FAIL() << "port 0 opened";
+    } catch (const AppError &e) {
+        EXPECT_EQ(e.number(), 8002);
+    }
+    EXPECT_THROW(reader.startDevice(QStringLiteral("/dev/tarvelo-no-such-port"), QStringLiteral("1200,n,8,1"),
+                                    BoxKind::Segal, 1200, NumberRules{}),
+                 AppError);
+    EXPECT_FALSE(reader.isOpen());
+    EXPECT_FALSE(reader.isPolling());
+    reader.pollOnce(); // a tick on a closed port does nothing
+}
+
+} // namespace
