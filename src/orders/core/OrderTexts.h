@@ -107,6 +107,14 @@ inline const QString kAskDelete = QStringLiteral("آيا از حذف ركورد 
 inline const QString kHeadRemaining = QStringLiteral("مانده");
 
 
+// Settlement and payment.
+inline const QString kKindCard = QStringLiteral("اعتباري");
+inline const QString kKindCash = QStringLiteral("نقدي");
+inline const QString kNoSettleRight = QStringLiteral("كاربر جاري حق تسويه فاكتور ايجاد شده را ندارد");
+inline const QString kNothingToSettle = QStringLiteral("هيچ فاكتوري براي تسويه انتخاب نشده است");
+inline const QString kPickTerminal = QStringLiteral("نام پوز مورد نظر را انتخاب نماييد");
+inline const QString kCardAfterSave = QStringLiteral("لطفا پس از ثبت فاكتور نسبت به تعيين وجه دريافتي به صورت اعتباري اقدام نماييد");
+
 // Texts of this system's own (no old screen showed them).
 // A category with more items than the 32 item buttons; %1 is how many are not shown.
 inline const QString kItemsNotShown = QStringLiteral("%1 آيتم اين دسته روي دكمه ها جا نشد؛ همه آيتم ها در برگه جدول اقلام هست");

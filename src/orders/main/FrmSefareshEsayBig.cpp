@@ -1139,6 +1139,12 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
+        // Function keys run the form's commands from any box (a combo box
+        // would otherwise open its list on F4); F6 and F7 belong to the boxes.
+        if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12 && key->key() != Qt::Key_F6 && key->key() != Qt::Key_F7) {
+            runKey(key->key());
+            return true;
+        }
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (w == txtCode) {
             if (enter) {

@@ -238,3 +238,19 @@ TEST_F(FrmSefareshEsayBigSaveTest, GridTabShowsStockRemaining)
 }
 
 } // namespace
+
+namespace {
+
+// F4 typed in a combo box saves instead of opening the box's list.
+TEST_F(FrmSefareshEsayBigSaveTest, FunctionKeysReachTheFormFromAnyBox)
+{
+    auto f = form();
+    key(f.get(), Qt::Key_F2);
+    ASSERT_TRUE(f->controller().isNew());
+    f->addItemToOrder(2);
+    key(child<QComboBox>(f.get(), "cmbSabtName"), Qt::Key_F4);
+    EXPECT_FALSE(f->controller().orderOpen());
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 1);
+}
+
+} // namespace

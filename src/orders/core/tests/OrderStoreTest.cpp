@@ -1,6 +1,8 @@
 #include "OrderFixture.h"
 
 #include "common/core/AppError.h"
+#include "common/db/Schema.h"
+#include "schema/AllSchemas.h"
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -255,3 +257,24 @@ TEST_F(OrderStoreTest, DeleteCopiesTheStoredInvoiceAndRemovesEverythingInOneGo)
 }
 
 } // namespace
+
+// The change log's tables share their names with the order tables of the
+// main database; the registry keeps them apart by role.
+TEST(OrderTablesByRole, LogCopiesAreTheirOwnTables)
+{
+    schema::registerAll();
+    const auto find = [](db::Role role, const QString &name) -> std::optional<db::Table> {
+        for (const db::Table &t : db::SchemaRegistry::instance().tables(role))
+            if (t.name == name)
+                return t;
+        return std::nullopt;
+    };
+    const auto main = find(db::Role::Main, QStringLiteral("Res_tblSefaresh"));
+    const auto log = find(db::Role::Log, QStringLiteral("Res_tblSefaresh"));
+    ASSERT_TRUE(main && log);
+    EXPECT_EQ(log->columns.size(), main->columns.size());
+    EXPECT_TRUE(log->indexes.isEmpty());
+    EXPECT_FALSE(main->indexes.isEmpty());
+    EXPECT_FALSE(find(db::Role::Scratch, QStringLiteral("Res_tblSefaresh")).has_value());
+    EXPECT_TRUE(find(db::Role::Scratch, QStringLiteral("Res_tblSefareshSub")).has_value());
+}

@@ -1,0 +1,146 @@
+#include "orders/core/Settlement.h"
+
+#include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+#include "orders/core/OrderTexts.h"
+
+#include <algorithm>
+
+namespace tarvelo::orders {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+struct Stored {
+    InvoiceMoney money;
+    qint64 number = 0;
+    QString date;
+    QString terminal; // ZamanSefaresh
+};
+
+Stored readForWrite(const db::Database &main, qint64 id)
+{
+    QString sql = s("SELECT CurTotal, CurDaryafti, CurEtebari, CurBaghi, ChkTasvieh, NumberSefaresh, DateSefaresh, ZamanSefaresh "
+                    "FROM Res_tblSefaresh WHERE IdSefaresh = ?");
+    if (main.engine() == db::Engine::Postgres)
+        sql += s(" FOR UPDATE");
+    const auto row = main.row(sql, {id});
+    if (!row)
+        throw UserRefusal(texts::kNothingToSettle);
+    Stored st;
+    st.money = {row->value(0).toDouble(), row->value(1).toDouble(), row->value(2).toDouble(), row->value(3).toDouble(),
+                row->value(4).toInt() != 0};
+    st.number = row->value(5).toLongLong();
+    st.date = row->value(6).toString();
+    st.terminal = row->value(7).toString();
+    return st;
+}
+
+QVector<PaymentPart> parts(const db::Database &main, qint64 id)
+{
+    QVector<PaymentPart> out;
+    for (const QSqlRecord &r : main.rows(s("SELECT TypeDaryaft, Mablagh FROM Res_tblPozFact WHERE R_IdFact = ? ORDER BY IdPozFact"), {id}))
+        out << PaymentPart{r.value(0).toString(), r.value(1).toDouble()};
+    return out;
+}
+
+void addPart(const db::Database &main, qint64 id, const Stored &st, const QString &kind, const QString &terminal, double amount)
+{
+    main.insert(s("Res_tblPozFact"), {{s("R_IdFact"), id},
+                                      {s("R_NumFact"), st.number},
+                                      {s("DateFact"), st.date},
+                                      {s("TypeDaryaft"), kind},
+                                      {s("NamePoz"), terminal},
+                                      {s("Mablagh"), amount}});
+}
+
+void writeMoney(const db::Database &main, qint64 id, const InvoiceMoney &m, const db::ColumnValues &more = {})
+{
+    db::ColumnValues v{{s("CurDaryafti"), m.cash}, {s("CurEtebari"), m.card}, {s("CurBaghi"), m.remaining}, {s("ChkTasvieh"), m.settled ? 1 : 0}};
+    v += more;
+    main.update(s("Res_tblSefaresh"), v, s("IdSefaresh = ?"), {id});
+}
+
+} // namespace
+
+InvoiceMoney Settlement::fromParts(double payable, const QVector<PaymentPart> &parts)
+{
+    InvoiceMoney m;
+    m.payable = std::max(0.0, payable);
+    double cash = 0, card = 0;
+    for (const PaymentPart &p : parts)
+        (p.kind == texts::kKindCash ? cash : card) += p.amount;
+    m.card = std::min(std::max(0.0, card), m.payable);
+    m.cash = std::min(std::max(0.0, cash), m.payable - m.card);
+    m.remaining = m.payable - m.card - m.cash;
+    m.settled = m.remaining == 0;
+    return m;
+}
+
+void Settlement::checkRight() const
+{
+    if (!m_session.access.allows(kSettlementFeature, 3))
+        throw UserRefusal(texts::kNoSettleRight);
+}
+
+InvoiceMoney Settlement::money(qint64 invoiceId) const { return readForWrite(m_session.main(), invoiceId).money; }
+
+InvoiceMoney Settlement::settle(qint64 invoiceId) const
+{
+    checkRight();
+    const db::Database &main = m_session.main();
+    return db::inTransaction(main, [&] {
+        const Stored st = readForWrite(main, invoiceId);
+        InvoiceMoney m = st.money;
+        if (!parts(main, invoiceId).isEmpty()) {
+            addPart(main, invoiceId, st, texts::kKindCash, QString(), m.remaining);
+            m = fromParts(m.payable, parts(main, invoiceId));
+        } else {
+            m.cash = std::max(0.0, m.payable - m.card);
+            m.remaining = 0;
+            m.settled = true;
+        }
+        writeMoney(main, invoiceId, m);
+        return m;
+    });
+}
+
+InvoiceMoney Settlement::unsettle(qint64 invoiceId) const
+{
+    checkRight();
+    const db::Database &main = m_session.main();
+    return db::inTransaction(main, [&] {
+        InvoiceMoney m = readForWrite(main, invoiceId).money;
+        m.cash = m.card = 0;
+        m.remaining = m.payable;
+        m.settled = m.remaining == 0;
+        writeMoney(main, invoiceId, m, {{s("ChkEtebari"), 0}, {s("ZamanSefaresh"), QString()}});
+        main.exec(s("DELETE FROM Res_tblPozFact WHERE R_IdFact = ?"), {invoiceId});
+        return m;
+    });
+}
+
+InvoiceMoney Settlement::payByCard(qint64 invoiceId, const QString &terminal) const
+{
+    checkRight();
+    if (terminal.trimmed().isEmpty())
+        throw UserRefusal(texts::kPickTerminal);
+    const db::Database &main = m_session.main();
+    return db::inTransaction(main, [&] {
+        const Stored st = readForWrite(main, invoiceId);
+        // The split rows carry every part, so earlier ones are written first.
+        if (parts(main, invoiceId).isEmpty()) {
+            if (st.money.cash > 0)
+                addPart(main, invoiceId, st, texts::kKindCash, QString(), st.money.cash);
+            if (st.money.card > 0)
+                addPart(main, invoiceId, st, texts::kKindCard, st.terminal, st.money.card);
+        }
+        addPart(main, invoiceId, st, texts::kKindCard, terminal, st.money.remaining);
+        const InvoiceMoney m = fromParts(st.money.payable, parts(main, invoiceId));
+        writeMoney(main, invoiceId, m, {{s("ChkEtebari"), 1}, {s("ZamanSefaresh"), terminal}});
+        return m;
+    });
+}
+
+} // namespace tarvelo::orders

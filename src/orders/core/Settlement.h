@@ -1,0 +1,52 @@
+#pragma once
+// How an invoice was paid: settled in cash, paid on a card terminal, or the
+// settlement undone. Each action writes the invoice it names, in one
+// transaction, and keeps the header's money adding up: cash + card +
+// remaining = payable, nothing remaining below 0, settled exactly when
+// nothing is owed. An invoice with split rows (Res_tblPozFact) has its
+// header recomputed from them: card first, then cash, up to the payable;
+// more is change.
+#include "common/session/Session.h"
+
+#include <QVector>
+
+namespace tarvelo::orders {
+
+// Feature of the access rights that guards settlement.
+inline constexpr int kSettlementFeature = 11;
+
+struct InvoiceMoney {
+    double payable = 0;   // CurTotal
+    double cash = 0;      // CurDaryafti
+    double card = 0;      // CurEtebari
+    double remaining = 0; // CurBaghi
+    bool settled = false; // ChkTasvieh
+};
+
+struct PaymentPart {
+    QString kind; // "نقدي" or "اعتباري"
+    double amount = 0;
+};
+
+class Settlement {
+public:
+    explicit Settlement(const Session &session) : m_session(session) {}
+
+    // Pays in cash what the invoice still owes; earlier parts stay.
+    InvoiceMoney settle(qint64 invoiceId) const;
+    // Nothing received any more: the parts and their split rows go.
+    InvoiceMoney unsettle(qint64 invoiceId) const;
+    // Pays on `terminal` what the invoice still owes; earlier parts stay.
+    InvoiceMoney payByCard(qint64 invoiceId, const QString &terminal) const;
+
+    InvoiceMoney money(qint64 invoiceId) const;
+
+    // The header of `payable` paid by `parts`.
+    static InvoiceMoney fromParts(double payable, const QVector<PaymentPart> &parts);
+
+private:
+    void checkRight() const;
+    const Session &m_session;
+};
+
+} // namespace tarvelo::orders

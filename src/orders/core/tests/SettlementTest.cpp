@@ -1,0 +1,123 @@
+#include "OrderFixture.h"
+
+#include "common/core/AppError.h"
+#include "orders/core/Settlement.h"
+
+#include <QRandomGenerator>
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+using namespace tarvelo::orders::testing;
+
+namespace {
+
+class SettlementTest : public OrderStoreFixture {
+protected:
+    qint64 invoice(double payable)
+    {
+        return OrderStore(session).insert(order({line(1, 1, payable)}), false).id;
+    }
+    // A split closed on another screen: its rows as the cash area writes them.
+    void splitRow(qint64 id, const QString &kind, double amount)
+    {
+        // As the cash area's split does: money received before the first row becomes rows too.
+        const InvoiceMoney before = Settlement(session).money(id);
+        if (rows(id).isEmpty()) {
+            if (before.cash > 0)
+                mainDb().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id}, {u("TypeDaryaft"), texts::kKindCash}, {u("Mablagh"), before.cash}});
+            if (before.card > 0)
+                mainDb().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id}, {u("TypeDaryaft"), texts::kKindCard}, {u("Mablagh"), before.card}});
+        }
+        mainDb().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id}, {u("TypeDaryaft"), kind}, {u("Mablagh"), amount}});
+        const InvoiceMoney m = Settlement::fromParts(Settlement(session).money(id).payable, rows(id));
+        mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), m.cash}, {u("CurEtebari"), m.card}, {u("CurBaghi"), m.remaining},
+                                               {u("ChkTasvieh"), m.settled ? 1 : 0}}, u("IdSefaresh = ?"), {id});
+    }
+    QVector<PaymentPart> rows(qint64 id)
+    {
+        QVector<PaymentPart> out;
+        for (const QSqlRecord &r : mainDb().rows(u("SELECT TypeDaryaft, Mablagh FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}))
+            out << PaymentPart{r.value(0).toString(), r.value(1).toDouble()};
+        return out;
+    }
+    void expectMoneyAddsUp(qint64 id)
+    {
+        const InvoiceMoney m = Settlement(session).money(id);
+        EXPECT_EQ(m.cash + m.card + m.remaining, m.payable);
+        EXPECT_GE(m.remaining, 0);
+        EXPECT_GE(m.cash, 0);
+        EXPECT_EQ(m.settled, m.remaining == 0);
+        const QVector<PaymentPart> parts = rows(id);
+        if (!parts.isEmpty()) {
+            const InvoiceMoney fromRows = Settlement::fromParts(m.payable, parts);
+            EXPECT_EQ(fromRows.cash, m.cash);
+            EXPECT_EQ(fromRows.card, m.card);
+        }
+    }
+};
+
+TEST_F(SettlementTest, SettleAndCardPayWhatRemainsAndKeepEarlierParts)
+{
+    const qint64 id = invoice(100000);
+    splitRow(id, texts::kKindCash, 60000); // an incomplete split
+    const InvoiceMoney card = Settlement(session).payByCard(id, u("ملت"));
+    EXPECT_EQ(card.cash, 60000);
+    EXPECT_EQ(card.card, 40000);
+    EXPECT_EQ(card.remaining, 0);
+    EXPECT_TRUE(card.settled);
+    EXPECT_EQ(mainDb().scalar(u("SELECT ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), u("ملت"));
+
+    const qint64 other = invoice(90000);
+    mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), 30000}, {u("CurBaghi"), 60000}}, u("IdSefaresh = ?"), {other});
+    const InvoiceMoney cash = Settlement(session).settle(other);
+    EXPECT_EQ(cash.cash, 90000);
+    EXPECT_TRUE(cash.settled);
+
+    const InvoiceMoney undone = Settlement(session).unsettle(id);
+    EXPECT_EQ(undone.remaining, 100000);
+    EXPECT_FALSE(undone.settled);
+    EXPECT_TRUE(rows(id).isEmpty());
+    EXPECT_EQ(mainDb().scalar(u("SELECT ChkEtebari FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 0);
+}
+
+TEST_F(SettlementTest, RefusalsWriteNothing)
+{
+    const qint64 id = invoice(50000);
+    EXPECT_THROW(Settlement(session).payByCard(id, u("  ")), UserRefusal);
+    session.access.setLevel(kSettlementFeature, 2);
+    for (auto action : {&Settlement::settle, &Settlement::unsettle}) {
+        try {
+            (Settlement(session).*action)(id);
+            ADD_FAILURE() << "level 2 settled";
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), texts::kNoSettleRight);
+        }
+    }
+    EXPECT_THROW(Settlement(session).payByCard(id, u("ملت")), UserRefusal);
+    EXPECT_EQ(Settlement(session).money(id).remaining, 50000);
+    EXPECT_TRUE(rows(id).isEmpty());
+}
+
+// Random sequences of settle, unsettle, card and split parts (partial,
+// exact, over-payment, a second split) never break the money rule.
+TEST_F(SettlementTest, MoneyAddsUpOverRandomSequences)
+{
+    QRandomGenerator random(1403);
+    for (int run = 0; run < 12; ++run) {
+        const double payable = 10000 * (1 + random.bounded(20));
+        const qint64 id = invoice(payable);
+        for (int step = 0; step < 8; ++step) {
+            SCOPED_TRACE(QStringLiteral("run %1 step %2").arg(run).arg(step).toStdString());
+            switch (random.bounded(5)) {
+            case 0: Settlement(session).settle(id); break;
+            case 1: Settlement(session).unsettle(id); break;
+            case 2: Settlement(session).payByCard(id, u("ملت")); break;
+            case 3: splitRow(id, texts::kKindCash, 5000 * random.bounded(1, 30)); break;
+            default: splitRow(id, texts::kKindCard, 5000 * random.bounded(1, 30)); break;
+            }
+            expectMoneyAddsUp(id);
+        }
+    }
+}
+
+} // namespace
