@@ -218,6 +218,23 @@ TEST_F(VoucherEditorTest, F7PicksACodeThroughThePickerAndCommitsIt)
     EXPECT_EQ(form->lblDescCode->text(), s("  كد كل: بستانكاران"));
 }
 
+TEST_F(VoucherEditorTest, TheCodingListFollowsTheEditorAndPicksWithEnter)
+{
+    auto form = open();
+    form->chkViewCode->click();
+    ASSERT_FALSE(form->GridViewCode->isHidden());
+    EXPECT_EQ(form->GridViewCode->rowCount(), 2) << "the year's general codes";
+    QTest::keyClick(form->txtEditSanad(), Qt::Key_Down);
+    form->GridViewCode->setCurrentCell(1, 0);
+    QTest::keyClick(form->GridViewCode, Qt::Key_Return);
+    EXPECT_EQ(form->cell(0, ColCol), s("201"));
+    EXPECT_EQ(form->currentColumn(), ColMoeen);
+    ASSERT_FALSE(form->GridViewCode->isHidden()) << "the list moves on to the subsidiary codes";
+    EXPECT_EQ(form->GridViewCode->item(0, 0)->text(), s("0001"));
+    QTest::keyClick(form->txtEditSanad(), Qt::Key_Escape);
+    EXPECT_TRUE(form->GridViewCode->isHidden());
+}
+
 TEST_F(VoucherEditorTest, AViewLevelUserCannotSaveNorStartFromTheTools)
 {
     session.access.setLevel(16, 3);

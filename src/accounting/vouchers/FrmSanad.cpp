@@ -215,8 +215,38 @@ void FrmSanad::buildForm()
 
     SSFrameHelp = new QGroupBox(texts::kHelpCaption, page);
     SSFrameHelp->setObjectName(s("SSFrameHelp"));
+    {
+        auto *help = new QGridLayout(SSFrameHelp);
+        const std::pair<const char *, QString> keys[] = {
+            {"F1", texts::kHelpF1},         {"F2", texts::kHelpF2},         {"F3", texts::kHelpF3},
+            {"F4", texts::kHelpF4},         {"F5", texts::kHelpF5},         {"F6", texts::kHelpF6},
+            {"F7", texts::kHelpF7},         {"F8", texts::kHelpF8},         {"F9", texts::kHelpF9},
+            {"F10", texts::kHelpF10},       {"F11", texts::kHelpF11},       {"F12", texts::kHelpF12},
+            {"Ctrl+I", texts::kHelpCtrlI},  {"Ctrl+S", texts::kHelpCtrlS},  {"Ctrl+E", texts::kHelpCtrlE},
+            {"Shift+0", texts::kHelpShift0}, {"Ctrl+0", texts::kHelpCtrl0}, {"Alt+0", texts::kHelpAlt0}};
+        int r = 0;
+        for (const auto &[key, text] : keys) {
+            help->addWidget(new QLabel(s(key), SSFrameHelp), r, 0);
+            help->addWidget(new QLabel(text, SSFrameHelp), r++, 1);
+        }
+        auto *closeHelp = button(SSFrameHelp, "cmdCloseHelp", s("X"));
+        help->addWidget(closeHelp, r, 0);
+        connect(closeHelp, &QPushButton::clicked, SSFrameHelp, &QWidget::hide);
+    }
     SSFrameHelp->hide();
     v->addWidget(SSFrameHelp);
+    GridViewCode = new QTableWidget(0, 2, page);
+    GridViewCode->setObjectName(s("GridViewCode"));
+    GridViewCode->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridViewCode->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridViewCode->horizontalHeader()->hide();
+    GridViewCode->verticalHeader()->hide();
+    GridViewCode->installEventFilter(this);
+    GridViewCode->hide();
+    v->addWidget(GridViewCode);
+    connect(GridViewCode, &QTableWidget::cellDoubleClicked, this, [this] {
+        ui::guarded(s(" GridViewCode_KeyPress "), [&] { pickFromCodeList(); });
+    });
 
     auto *bottom = new QGroupBox(page);
     bottom->setObjectName(s("frmBottom"));
@@ -304,6 +334,10 @@ void FrmSanad::buildForm()
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         chkTools->setChecked(false);
         fraTools->hide();
+    });
+    connect(chkViewCode, &QCheckBox::clicked, this, [this](bool on) {
+        m_codeListShown = on;
+        showCodeList();
     });
     connect(chkRun, &QCheckBox::toggled, this, [this](bool on) {
         cmbSanadNumber->clear();
@@ -661,6 +695,7 @@ void FrmSanad::placeEditor()
         e->setFocus();
     }
     m_textChanged = false;
+    showCodeList();
 }
 
 QLineEdit *FrmSanad::txtEditSanad() const { return m_editor.data(); }
@@ -724,6 +759,20 @@ bool FrmSanad::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == GridViewCode) {
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            ui::guarded(s(" GridViewCode_KeyPress "), [&] { pickFromCodeList(); });
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            m_codeListShown = false;
+            GridViewCode->hide();
+            if (txtEditSanad())
+                txtEditSanad()->setFocus();
+            return true;
+        }
+        return !key->text().isEmpty(); // no search by typing
+    }
     if (watched->objectName() == s("txtEditSanad")) {
         bool consumed = false;
         ui::guarded(ui::kBlankLabel, [&] { consumed = editorKey(key->key(), key->modifiers()); });
@@ -780,6 +829,11 @@ bool FrmSanad::editorKey(int key, Qt::KeyboardModifiers modifiers)
         commitCell();
         return true;
     case Qt::Key_Escape:
+        m_codeListShown = false;
+        GridViewCode->hide();
+        return true;
+    case Qt::Key_F6:
+        openByName(s("FrmAccSearch"));
         return true;
     case Qt::Key_F4:
         cmdSabt_Click();
@@ -792,7 +846,14 @@ bool FrmSanad::editorKey(int key, Qt::KeyboardModifiers modifiers)
         }
         return true;
     case Qt::Key_F7:
-        openPicker();
+        if (chkViewCode->isChecked()) {
+            // With the coding list on, F7 shows the list instead of the picker.
+            if (column == ColCol)
+                m_codeListShown = true;
+            showCodeList();
+        } else {
+            openPicker();
+        }
         return true;
     case Qt::Key_F8:
         deleteRow(true);
@@ -836,6 +897,10 @@ bool FrmSanad::editorKey(int key, Qt::KeyboardModifiers modifiers)
             multiplyAmount(1000000);
         if (mods != Qt::NoModifier)
             return true;
+    }
+    if (key == Qt::Key_Down && !GridViewCode->isHidden()) {
+        GridViewCode->setFocus();
+        return true;
     }
     const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     if (!arrow || ((key == Qt::Key_Left || key == Qt::Key_Right) && m_descTextEdit))
@@ -1088,6 +1153,60 @@ void FrmSanad::pickPhrase(QLineEdit *target, bool forLine)
     target->setFocus();
 }
 
+void FrmSanad::showCodeList()
+{
+    GridViewCode->hide();
+    if (!chkViewCode->isChecked() || !m_codeListShown)
+        return;
+    const int column = currentColumn(), row = currentRow();
+    if (column == ColCol)
+        m_entry.editCol = cell(row, ColCol);
+    else if (column == ColMoeen)
+        m_entry.editMoeen = cell(row, ColMoeen);
+    else if (column == ColTafsili)
+        m_entry.editTafsili = cell(row, ColTafsili);
+    if (m_entry.editCol.isEmpty())
+        m_entry.editCol = cell(row, ColCol);
+    if (column == ColTafsili && m_entry.editMoeen.isEmpty())
+        m_entry.editMoeen = cell(row, ColMoeen);
+    const LineEntry entry(m_session.main(), m_editing_service.year(), m_settings);
+    QString empty;
+    const auto codes = entry.codeList(column, m_entry, &empty);
+    if (codes.isEmpty()) {
+        if (!empty.isEmpty())
+            Messages::refuse(empty);
+        return;
+    }
+    GridViewCode->setRowCount(int(codes.size()));
+    for (int r = 0; r < codes.size(); ++r) {
+        GridViewCode->setItem(r, 0, new QTableWidgetItem(codes[r].first));
+        GridViewCode->setItem(r, 1, new QTableWidgetItem(codes[r].second));
+    }
+    GridViewCode->setCurrentCell(0, 0);
+    GridViewCode->show();
+}
+
+void FrmSanad::pickFromCodeList()
+{
+    const int r = GridViewCode->currentRow();
+    if (r < 0)
+        return;
+    setEditorText(GridViewCode->item(r, 0)->text());
+    m_textChanged = true;
+    commitCell();
+    if (txtEditSanad())
+        txtEditSanad()->setFocus();
+}
+
+void FrmSanad::openByName(const QString &form)
+{
+    if (QWidget *w = ui::ScreenRegistry::instance().create(form, this)) {
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->exec();
+        delete w;
+    }
+}
+
 void FrmSanad::openPicker()
 {
     const int column = currentColumn(), row = currentRow();
@@ -1161,6 +1280,7 @@ void FrmSanad::cmdEdit_Click()
         throw UserRefusal(core::texts::kNotHeldByUser);
     TabMaster->setTabEnabled(1, false);
     TabMaster->setTabEnabled(2, false);
+    m_codeListShown = false;
     m_editing = true;
     GridSanad->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                                QAbstractItemView::DoubleClicked);

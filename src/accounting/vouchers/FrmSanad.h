@@ -102,6 +102,7 @@ public:
     QLabel *lblBedehkar, *lblBestankar, *lblTextBaghi, *lblBaghimandeh;
     QLabel *lblCurUser, *lblUserNewSanad, *lblLastModify;
     QGroupBox *SSFrameHelp;
+    QTableWidget *GridViewCode; // the codes of the current column, shown on request
     // Commands.
     QPushButton *cmdSabt, *cmdEdit, *cmdUndo, *CmdDelSanad, *cmdPrint, *cmdBarghasht, *cmdExit, *cmdHelp;
     QCheckBox *chkTools;
@@ -145,6 +146,9 @@ private:
     void insertRow();
     void multiplyAmount(int factor);
     void pickPhrase(QLineEdit *target, bool forLine);
+    void showCodeList();
+    void pickFromCodeList();
+    void openByName(const QString &form);
     void openPicker();
     void loadVoucher(int number, std::optional<int> leftNumber);
     void releaseShown();
@@ -180,6 +184,7 @@ private:
     bool m_textChanged = false;
     bool m_insertMode = false;
     bool m_descTextEdit = false;
+    bool m_codeListShown = false;
     bool m_closingAfterSave = false;
     QPointer<QLineEdit> m_editor;
 };

@@ -107,5 +107,25 @@ inline const QString kLblEmza3 = QStringLiteral(u"نام امضا كننده س�
 inline const QString kLblDesc4 = QStringLiteral(u"شرح امضا چهارم");
 inline const QString kLblEmza4 = QStringLiteral(u"نام امضا كننده چهارم");
 
+// The shortcut-key card
+inline const QString kHelpF1 = QStringLiteral(u"راهنماي كاربر");
+inline const QString kHelpF2 = QStringLiteral(u"ايجاد سند جديد");
+inline const QString kHelpF3 = QStringLiteral(u"ويرايش سند جاري");
+inline const QString kHelpF4 = QStringLiteral(u"ثبت سند جاري");
+inline const QString kHelpF5 = QStringLiteral(u"ايجاد كدينگ در هنگام ويرايش و يا ايجاد سند جديد");
+inline const QString kHelpF6 = QStringLiteral(u"جستجو و گزارشگيري پيشرفته");
+inline const QString kHelpF7 = QStringLiteral(u"انتخاب كدينك");
+inline const QString kHelpF8 = QStringLiteral(u"حذف رديف جاري");
+inline const QString kHelpF9 = QStringLiteral(u"كپي سطر بالا در سطر جاري");
+inline const QString kHelpF10 = QStringLiteral(u"كپي مقدار ستون بالا در ستون جاري");
+inline const QString kHelpF11 = QStringLiteral(u"جابجايي مقادير ستونهاي بدهكار و بستانكار");
+inline const QString kHelpF12 = QStringLiteral(u"ايجاد و استفاده از جملات ثابت و تعاريف شخصي");
+inline const QString kHelpCtrlI = QStringLiteral(u"ايجاد يك سطر(رديف) بين سطرهاي سند");
+inline const QString kHelpCtrlS = QStringLiteral(u"ديدن شماره - تاريخ و شرح اسناد موجود");
+inline const QString kHelpCtrlE = QStringLiteral(u"حركت در متن شرح آيتم با مكانبرها امكانپذير ميشود");
+inline const QString kHelpShift0 = QStringLiteral(u"مضروب صد عدد بدهكار يا بستانكار حاصل ميشود");
+inline const QString kHelpCtrl0 = QStringLiteral(u"مضروب هزار عدد بدهكار يا بستانكار حاصل ميشود");
+inline const QString kHelpAlt0 = QStringLiteral(u"مضروب ميليون عدد بدهكار يا بستانكار حاصل ميشود");
+
 
 } // namespace tarvelo::accounting::vouchers::texts
