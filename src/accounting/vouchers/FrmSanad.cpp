@@ -84,7 +84,6 @@ public:
     {
         auto *e = new QLineEdit(parent);
         e->setObjectName(s("txtEditSanad"));
-        e->installEventFilter(m_form);
         m_form->m_editor = e;
         QObject::connect(e, &QLineEdit::textChanged, m_form, [this] { m_form->m_textChanged = true; });
         return e;
@@ -100,6 +99,24 @@ public:
         m_form->m_textChanged = false; // laying the cell's text is no change by the user
     }
     void setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const override {}
+
+protected:
+    // Every key goes to the form's handling first; the delegate's own
+    // Enter, Escape and Tab (commit and close) and its close on losing the
+    // focus (a message box) would take the editor off its cell.
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (m_form->eventFilter(object, event))
+                return true;
+            return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Tab ||
+                   key == Qt::Key_Backtab;
+        }
+        if (event->type() == QEvent::FocusOut)
+            return false;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
 
 private:
     FrmSanad *m_form;
