@@ -3,6 +3,9 @@
 #include "accounting/chart/FrmMahiyat.h"
 #include "accounting/parties/FrmCompany.h"
 #include "accounting/picker/FrmViewCode.h"
+#include "accounting/vouchers/FrmEmzaAcc.h"
+#include "accounting/vouchers/FrmSanad.h"
+#include "accounting/vouchers/FrmSettingAcc.h"
 #include "accounting/schema/ChartYears.h"
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
@@ -28,6 +31,15 @@ void registerScreens()
     });
     registry.add(QStringLiteral("FrmCompany"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
         return new parties::FrmCompany(Session::current(), mode.toMap().value(QStringLiteral("CompanyPickRequest")).toInt(), parent);
+    });
+    registry.add(QStringLiteral("frmSanad"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+        return new vouchers::FrmSanad(Session::current(), vouchers::EditorOpening::fromModeMap(mode.toMap()), parent);
+    });
+    registry.add(QStringLiteral("frmSettingAcc"), [](QWidget *parent, const QVariant &) -> QWidget * {
+        return new vouchers::FrmSettingAcc(Session::current(), parent);
+    });
+    registry.add(QStringLiteral("FrmEmzaAcc"), [](QWidget *parent, const QVariant &) -> QWidget * {
+        return new vouchers::FrmEmzaAcc(Session::current(), parent);
     });
     // An older main database spreads its year-less chart over the registered years.
     schema::setChartYearSource([] {

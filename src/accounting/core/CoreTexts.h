@@ -149,6 +149,21 @@ inline const QString kEmzaTitle4Default = QStringLiteral(u"مدير عامل");
 inline const QString kNoEmzaRight = QStringLiteral(u"امكان تعريف امضاهاي زير اسناد براي كاربر جاري وجود ندارد");
 
 
+// Posting
+inline const QString kPostNoneInDateRange = QStringLiteral(u"براي محدوده تاريخ انتخاب شده هيچ سند موقتي وجود ندارد");
+inline const QString kPostUnbalancedEnd = QStringLiteral(u" موازنه نميباشد، لطفا پس از رفع ايراد فوق نسبت به ثبت قطعي اسناد اقدام نمائيد");
+inline const QString kPostHeldBy = QStringLiteral(u"  توسط كاربر ");
+inline const QString kPostHeldEnd = QStringLiteral(u"  باز ميباشد، ابتدا كليه اسناد از حالت ويرايش خارج شوند سپس نسبت به قطعي كردن آنها اقدام گردد");
+inline const QString kPostEarlierNumberEnd = QStringLiteral(u" هنوز قطعي نشده است، ادامه كار امكانپذير نميباشد");
+inline const QString kPostEarlierDateEnd = QStringLiteral(u" داراي تاريخي كوچكتر از تاريخ اولين سند انتخابي شما ميباشد، ادامه كار امكانپذير نميباشد");
+inline const QString kPostNoDescription = QStringLiteral(u"شرح براي سند قطعي تعيين نشده است");
+inline const QString kPostNoDate = QStringLiteral(u"تاريخ براي سند قطعي تعيين نشده است");
+inline const QString kPostDateYear = QStringLiteral(u"تاريخ سند قطعي بايد مرتبط با سال مالي برنامه باشد");
+inline const QString kPostDateBeforeFinal = QStringLiteral(u"تاريخ انتخاب شده از تاريخ آخرين سند قطعي شده كوچكتر ميباشد");
+inline const QString kPostNatureMissing = QStringLiteral(u" ابتدا ماهيت كدينگ برنامه را تكميل نمائيد، سپس نسبت به قطعي كردن اسناد اقدام نمائيد");
+inline const QString kPostDone = QStringLiteral(u"عمليات درخواست شده با موفقيت به پايان رسيد");
+
+
 // Our texts, where the old program had none.
 inline const QString kDailyNumbersFull = QStringLiteral(u"براي اين تاريخ 999 شماره روزانه سند صادر شده است و شماره ديگري در اين روز وجود ندارد");
 inline const QString kYearClosed = QStringLiteral(u"سال مالي جاري بسته شده است و امكان ثبت يا تغيير سند در آن وجود ندارد");
@@ -157,6 +172,8 @@ inline const QString kFinalNotEdited = QStringLiteral(u"سند انتخاب شد
 inline const QString kNotHeldByUser = QStringLiteral(u"سند در اختيار كاربر جاري نيست و فقط قابل ديدن مي باشد");
 inline const QString kVoucherMissing = QStringLiteral(u"سند مورد نظر در سال مالي جاري وجود ندارد");
 inline const QString kNegativeAmount = QStringLiteral(u"مبلغ منفي قابل قبول نمي باشد");
+inline const QString kFinalNumberTaken = QStringLiteral(u"شماره سند قطعي مورد نظر قبلاً در سال مالي جاري استفاده شده است");
+inline const QString kPostNothingChosen = QStringLiteral(u"در محدوده انتخاب شده سند موقتي براي قطعي كردن وجود ندارد");
 inline const QString kNothingReversed = QStringLiteral(u"در محدوده انتخاب شده سند قطعي براي برگشت وجود ندارد");
 
 } // namespace tarvelo::accounting::core::texts

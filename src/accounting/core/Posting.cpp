@@ -1,0 +1,168 @@
+#include "accounting/core/Posting.h"
+#include "accounting/core/Balances.h"
+#include "accounting/core/CoreTexts.h"
+#include "accounting/core/VoucherLocks.h"
+#include "common/core/AppError.h"
+#include "common/db/DbError.h"
+#include "common/db/Transaction.h"
+
+namespace tarvelo::accounting::core {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+}
+
+Posting::Posting(const db::Database &db, int year, const Writer &writer) : m_db(db), m_year(year), m_writer(writer) {}
+
+QList<int> Posting::chosen(const PostingRequest &r) const
+{
+    QList<int> out;
+    const QString sql = r.byNumber ? s("SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? AND NumberSanad BETWEEN ? AND ? ORDER BY NumberSanad")
+                                   : s("SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? AND DateSanad BETWEEN ? AND ? ORDER BY NumberSanad");
+    const QVariantList params = r.byNumber ? QVariantList{m_year, texts::kTemporary, r.fromNumber, r.toNumber}
+                                           : QVariantList{m_year, texts::kTemporary, r.fromDate, r.toDate};
+    for (const QSqlRecord &row : m_db.rows(sql, params))
+        out << row.value(0).toInt();
+    return out;
+}
+
+std::optional<QString> Posting::check(const PostingRequest &r, const QList<int> &numbers) const
+{
+    using namespace texts;
+    if (numbers.isEmpty())
+        return r.byNumber ? kPostNothingChosen : kPostNoneInDateRange;
+    const VoucherStore store(m_db, m_year);
+    if (store.yearClosed())
+        return kYearClosed;
+    // Balanced by the lines themselves: a wrong or empty stored flag never passes.
+    for (int n : numbers)
+        if (!store.load(n)->linesBalance())
+            return kFinalTakenStart + QString::number(n) + kPostUnbalancedEnd;
+    const VoucherLocks locks(m_db, m_year);
+    for (int n : numbers)
+        if (const auto held = locks.holder(n))
+            return kFinalTakenStart + QString::number(n) + kPostHeldBy + held->user + kPostHeldEnd;
+    const auto earlier = m_db.row(s("SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? AND NumberSanad < ? "
+                                    "AND NumberSanad <> ? ORDER BY NumberSanad LIMIT 1"),
+                                  {m_year, kTemporary, numbers.first(), kOpeningNumber});
+    if (earlier)
+        return kFinalTakenStart + earlier->value(0).toString() + kPostEarlierNumberEnd;
+    const QString firstDate = store.load(numbers.first())->header.date;
+    const auto earlierDate = m_db.row(s("SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? AND DateSanad < ? "
+                                        "ORDER BY DateSanad, NumberSanad LIMIT 1"),
+                                      {m_year, kTemporary, firstDate});
+    if (earlierDate)
+        return kFinalTakenStart + earlierDate->value(0).toString() + kPostEarlierDateEnd;
+    if (r.finalDescription && r.finalDescription->trimmed().isEmpty())
+        return kPostNoDescription;
+    const QString lastFinal = m_db.scalar(s("SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
+    if (r.finalDate) {
+        if (r.finalDate->trimmed().isEmpty())
+            return kPostNoDate;
+        if (r.finalDate->left(4) != QString::number(m_year))
+            return kPostDateYear;
+        if (!lastFinal.isEmpty() && *r.finalDate < lastFinal)
+            return kPostDateBeforeFinal;
+    } else if (!lastFinal.isEmpty() && firstDate < lastFinal) {
+        return kPostDateBeforeFinal;
+    }
+    if (m_db.scalar(s("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = ? AND (Mahiyat IS NULL OR Mahiyat = '')"), {m_year}).toInt() > 0)
+        return kPostNatureMissing;
+    return std::nullopt;
+}
+
+void Posting::postOne(int number, const PostingRequest &r, const QString &stamp) const
+{
+    db::inTransaction(m_db, [&] {
+        db::lockTable(m_db, s("AccGhateeMaster"));
+        const VoucherStore store(m_db, m_year);
+        const std::optional<Voucher> v = store.load(number);
+        if (!v || v->header.kind != texts::kTemporary)
+            throw UserRefusal(texts::kVoucherMissing);
+        const auto holder = VoucherLocks(m_db, m_year).holder(number);
+        if (!holder || holder->user != m_writer.name)
+            throw UserRefusal(texts::kLockLost);
+        if (!v->linesBalance())
+            throw UserRefusal(texts::kFinalTakenStart + QString::number(number) + texts::kPostUnbalancedEnd);
+        Balances(m_db, m_year).apply(v->lines, number);
+        int finalNumber = number;
+        if (r.keepNumber) {
+            if (m_db.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, number}).toInt() > 0)
+                throw UserRefusal(texts::kFinalNumberTaken);
+        } else {
+            finalNumber = int(db::nextNumber(m_db, s("AccGhateeMaster"), s("NumberSanadGhatee"), s("YearWork = ?"), {m_year}));
+        }
+        const QString date = r.finalDate ? *r.finalDate : v->header.date;
+        const QString description = r.finalDescription ? *r.finalDescription : v->header.description;
+        m_db.insert(s("AccGhateeMaster"), {{s("DateSanadGhatee"), date},
+                                           {s("NumberSanadGhatee"), finalNumber},
+                                           {s("DescriptionSanadGhatee"), description},
+                                           {s("UserNewGhatee"), m_writer.name},
+                                           {s("UserModifyGhatee"), m_writer.name},
+                                           {s("CodeUserGhatee"), m_writer.code},
+                                           {s("CodeUserModifyGhatee"), m_writer.code},
+                                           {s("DateAndTimeNew"), stamp},
+                                           {s("DateAndTimeLastModify"), stamp},
+                                           {s("R_IS_OLD"), 1},
+                                           {s("YearWork"), m_year}});
+        m_db.exec(s("UPDATE AccSubMaster SET R_NumberGhatee = ?, FlagGhatee = 1, DateAsnad = ? WHERE YearWork = ? AND R_NumberSanad = ?"),
+                  {finalNumber, date, m_year, number});
+        m_db.update(s("AccMaster"),
+                    {{s("NoeSabt"), texts::kFinal},
+                     {s("DateAndTimeEnd"), stamp},
+                     {s("NumberGhatee"), finalNumber},
+                     {s("UserEndSanad"), m_writer.name},
+                     {s("CodeUserEnd"), m_writer.code}},
+                    s("YearWork = ? AND NumberSanad = ?"), {m_year, number});
+        VoucherLocks(m_db, m_year).release(number, m_writer.name);
+    });
+}
+
+PostingOutcome Posting::run(const PostingRequest &request) const
+{
+    PostingOutcome out;
+    const QList<int> numbers = chosen(request);
+    if (const auto refusal = check(request, numbers)) {
+        out.message = *refusal;
+        return out;
+    }
+    const VoucherLocks locks(m_db, m_year);
+    QList<int> taken;
+    for (int n : numbers) {
+        if (!locks.take(n, m_writer.name)) {
+            for (int t : taken)
+                locks.release(t, m_writer.name);
+            const auto held = locks.holder(n);
+            out.message = texts::kFinalTakenStart + QString::number(n) + texts::kPostHeldBy + (held ? held->user : QString()) + texts::kPostHeldEnd;
+            return out;
+        }
+        taken << n;
+    }
+    const QString stamp = VoucherStore::stamp(m_writer.workingDate);
+    for (int i = 0; i < numbers.size(); ++i) {
+        try {
+            postOne(numbers[i], request, stamp);
+        } catch (...) {
+            // The refused voucher kept nothing; it and the ones after it are let go.
+            for (int j = i; j < numbers.size(); ++j)
+                locks.release(numbers[j], m_writer.name);
+            try {
+                throw;
+            } catch (const UserRefusal &r) {
+                out.message = r.text();
+                return out;
+            } catch (const db::DbError &e) {
+                if (!e.isUniqueViolation())
+                    throw;
+                out.message = texts::kFinalNumberTaken;
+                return out;
+            }
+        }
+        ++out.posted;
+    }
+    out.done = true;
+    out.message = texts::kPostDone;
+    return out;
+}
+
+} // namespace tarvelo::accounting::core

@@ -1,0 +1,47 @@
+#pragma once
+#include "accounting/core/VoucherStore.h"
+
+#include <QString>
+
+namespace tarvelo::accounting::core {
+
+// What the choice form asks of a posting run, read once as a value.
+struct PostingRequest {
+    bool byNumber = true;
+    int fromNumber = 0, toNumber = 0;
+    QString fromDate, toDate;
+    std::optional<QString> finalDate;        // nullopt: each voucher's own date
+    std::optional<QString> finalDescription; // nullopt: each voucher's own description
+    bool keepNumber = false;                 // the final number is the temporary number
+};
+
+struct PostingOutcome {
+    bool done = false;
+    int posted = 0;
+    QString message;
+};
+
+// Posts temporary vouchers as final ones. The checks read only; then the
+// chosen vouchers are locked for the user, and each voucher posts in a
+// transaction of its own: re-read (still temporary, still ours), balanced
+// by its lines, applied to the yearly balances (touched keys only), given
+// its final number (unique per year) and header, marked, its lock released.
+// A refused voucher leaves nothing of itself; the ones before it stay final
+// and the ones after it are unlocked. Serialized with reversal by a lock on
+// the final headers.
+class Posting {
+public:
+    Posting(const db::Database &db, int year, const Writer &writer);
+    PostingOutcome run(const PostingRequest &request) const;
+
+private:
+    QList<int> chosen(const PostingRequest &request) const;
+    std::optional<QString> check(const PostingRequest &request, const QList<int> &numbers) const;
+    void postOne(int number, const PostingRequest &request, const QString &stamp) const;
+
+    const db::Database &m_db;
+    int m_year;
+    Writer m_writer;
+};
+
+} // namespace tarvelo::accounting::core

@@ -1,0 +1,142 @@
+#include "accounting/core/Posting.h"
+#include "accounting/core/Reversal.h"
+#include "accounting/core/VoucherLocks.h"
+#include "accounting/core/tests/VoucherFixture.h"
+
+#include <QMap>
+#include <QRandomGenerator>
+#include <QSet>
+
+namespace tarvelo::accounting::core::testing {
+
+class PostingTest : public VoucherFixture {
+protected:
+    PostingOutcome postRange(int from, int to, bool keepNumber = false)
+    {
+        PostingRequest r;
+        r.fromNumber = from;
+        r.toNumber = to;
+        r.keepNumber = keepNumber;
+        return Posting(mainDb(), kYear, writer).run(r);
+    }
+    void saved(QVector<VoucherLine> lines)
+    {
+        const SaveResult r = save(newRequest(voucher(std::move(lines))));
+        ASSERT_TRUE(r.saved) << r.refusal.toStdString();
+    }
+    // The balances equal the signed sums of the final lines per key.
+    void expectBalancesMatchFinalLines()
+    {
+        QMap<QString, double> expected;
+        for (const QSqlRecord &r : mainDb().rows(s("SELECT * FROM AccSubMaster WHERE YearWork = 1403 AND FlagGhatee = 1"))) {
+            VoucherLine l;
+            l.col = r.value(s("CodeColSanad")).toString();
+            l.moeen = r.value(s("CodeMoeenSanad")).toString();
+            l.tafsili = r.value(s("CodeTafsiliSanad")).toString();
+            l.etf = r.value(s("Etf")).toString();
+            l.markaz = r.value(s("CodeMarkazSanad")).toString();
+            const BalanceKey k = BalanceKey::of(l);
+            expected[k.col + k.tafsili + s("|") + k.joze] += r.value(s("Bedehkar")).toDouble() - r.value(s("Bestankar")).toDouble();
+        }
+        QSet<QString> seen;
+        for (const BalanceRow &row : Balances(mainDb(), kYear).rows()) {
+            const QString key = row.key.col + row.key.tafsili + s("|") + row.key.joze;
+            EXPECT_FALSE(seen.contains(key)) << "one row per key";
+            seen.insert(key);
+            EXPECT_EQ(row.signedAmount(), expected.value(key)) << key.toStdString();
+        }
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            if (it.value() != 0)
+                EXPECT_TRUE(seen.contains(it.key())) << it.key().toStdString();
+    }
+};
+
+TEST_F(PostingTest, ARangePostsInNumberOrderWithOneStampAndNoLockLeft)
+{
+    for (int i = 1; i <= 3; ++i)
+        saved({line("101", 100.0 * i, 0), line("201", 0, 100.0 * i)});
+    const PostingOutcome out = postRange(1, 3);
+    ASSERT_TRUE(out.done) << out.message.toStdString();
+    EXPECT_EQ(out.message, texts::kPostDone);
+    EXPECT_EQ(store().finalNumbers(), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT DateAndTimeEnd) FROM AccMaster WHERE NoeSabt = 'قطعي'"), 1);
+    EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE FlagGhatee = 1 AND R_NumberGhatee = R_NumberSanad"), 6);
+    expectBalancesMatchFinalLines();
+}
+
+TEST_F(PostingTest, ARefusedVoucherLeavesNothingOfItselfAndLetsTheRestGo)
+{
+    saved({line("101", 100, 0), line("301", 0, 100)});
+    saved({line("101", 0, 500), line("301", 500, 0)}); // takes the debit account below zero
+    saved({line("101", 10, 0), line("301", 0, 10)});
+    const PostingOutcome out = postRange(1, 3);
+    EXPECT_FALSE(out.done);
+    EXPECT_EQ(out.posted, 1);
+    EXPECT_TRUE(out.message.startsWith(texts::kBalanceWrongStart)) << out.message.toStdString();
+    EXPECT_EQ(store().load(1)->header.kind, s("قطعي"));
+    EXPECT_EQ(store().load(2)->header.kind, s("موقت"));
+    EXPECT_EQ(store().load(3)->header.kind, s("موقت"));
+    EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
+    expectBalancesMatchFinalLines();
+}
+
+TEST_F(PostingTest, ChecksRefuseBeforeAnythingIsWritten)
+{
+    saved({line("101", 100, 0), line("201", 0, 100)});
+    saved({line("101", 100, 0), line("201", 0, 100)});
+    VoucherLocks(mainDb(), kYear).take(2, s("ديگري"));
+    EXPECT_EQ(postRange(1, 2).message, s("سند موقت شماره 2  توسط كاربر ديگري") + texts::kPostHeldEnd);
+    VoucherLocks(mainDb(), kYear).releaseAny(2);
+    EXPECT_EQ(postRange(2, 2).message, s("سند موقت شماره 1") + texts::kPostEarlierNumberEnd);
+    // The stored flag says balanced; the lines say otherwise.
+    mainDb().exec(s("UPDATE AccSubMaster SET Bestankar = 90 WHERE R_NumberSanad = 1 AND Bestankar = 100"));
+    EXPECT_EQ(postRange(1, 2).message, s("سند موقت شماره 1") + texts::kPostUnbalancedEnd);
+    EXPECT_TRUE(store().finalNumbers().isEmpty());
+    EXPECT_TRUE(Balances(mainDb(), kYear).rows().isEmpty());
+    EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
+}
+
+TEST_F(PostingTest, KeepingTheNumberOntoATakenFinalNumberIsRefused)
+{
+    saved({line("101", 100, 0), line("201", 0, 100)});
+    saved({line("101", 100, 0), line("201", 0, 100)});
+    ASSERT_TRUE(postRange(1, 1).done);
+    // Voucher 1 was posted as final number 2 (as an earlier keep-the-number run could).
+    mainDb().exec(s("UPDATE AccGhateeMaster SET NumberSanadGhatee = 2"));
+    mainDb().exec(s("UPDATE AccMaster SET NumberGhatee = 2 WHERE NumberSanad = 1"));
+    const PostingOutcome out = postRange(2, 2, true);
+    EXPECT_EQ(out.message, texts::kFinalNumberTaken);
+    EXPECT_EQ(store().load(2)->header.kind, s("موقت"));
+    EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
+    EXPECT_TRUE(postRange(2, 2).done) << "without keeping the number it takes the next one";
+    EXPECT_EQ(store().load(2)->header.finalNumber, 3);
+}
+
+TEST_F(PostingTest, PostReverseAndRepostKeepTheLedgerAndTheNumbers)
+{
+    QRandomGenerator random(1403);
+    const QString etfs[] = {QString(), s("000001"), s("000002")};
+    for (int v = 0; v < 12; ++v) {
+        QVector<VoucherLine> lines;
+        double total = 0;
+        for (int i = 0; i < 1 + int(random.bounded(3)); ++i) {
+            const double amount = double(1 + random.bounded(900));
+            total += amount;
+            lines << line("301", amount, 0, etfs[random.bounded(3)]);
+        }
+        lines << line(random.bounded(2) ? "201" : "301", 0, total, etfs[random.bounded(3)]);
+        saved(lines);
+    }
+    ASSERT_TRUE(postRange(1, 12).done);
+    expectBalancesMatchFinalLines();
+    const QList<int> before = store().finalNumbers();
+    const ReversalOutcome back = Reversal(mainDb(), kYear).reverseDownTo(8);
+    ASSERT_TRUE(back.done) << back.message.toStdString();
+    expectBalancesMatchFinalLines();
+    ASSERT_TRUE(postRange(8, 12).done);
+    EXPECT_EQ(store().finalNumbers(), before) << "re-posting hands the freed numbers out again";
+    expectBalancesMatchFinalLines();
+}
+
+} // namespace tarvelo::accounting::core::testing

@@ -1,0 +1,403 @@
+#include "accounting/Screens.h"
+#include "accounting/core/CoreTexts.h"
+#include "accounting/core/VoucherLocks.h"
+#include "accounting/core/VoucherStore.h"
+#include "accounting/tests/ChartFixture.h"
+#include "accounting/vouchers/FrmEmzaAcc.h"
+#include "accounting/vouchers/FrmSanad.h"
+#include "accounting/vouchers/FrmSettingAcc.h"
+#include "accounting/vouchers/LineSearchPanel.h"
+#include "accounting/vouchers/OperationsPanel.h"
+#include "accounting/vouchers/VoucherTexts.h"
+#include "common/core/AppError.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace tarvelo;
+using namespace tarvelo::accounting;
+using namespace tarvelo::accounting::vouchers;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+// A chart of fiscal year 1403, a cost centre and a floating code.
+class VoucherEditorTest : public fixtures::ChartFixture {
+protected:
+    void SetUp() override
+    {
+        ChartFixture::SetUp();
+        for (const auto &[col, name] : {std::pair{"101", "صندوق"}, std::pair{"201", "بستانكاران"}}) {
+            mainDb().insert(s("AccCodeCol"), {{s("Col"), s(col)}, {s("DescriptionCol"), s(name)}, {s("YearWork"), 1403}});
+            mainDb().insert(s("AccCodeMoeen"), {{s("Moeen"), s("0001")}, {s("R_Col"), s(col)}, {s("DescriptionMoeen"), s("اصلي")}, {s("YearWork"), 1403}});
+            mainDb().insert(s("AccTotalCode"), {{s("Col"), s(col)}, {s("DescriptionCol"), s(name)}, {s("YearWork"), 1403}});
+            mainDb().insert(s("AccTotalCode"), {{s("Col"), s(col)}, {s("DescriptionCol"), s(name)}, {s("Moeen"), s("0001")},
+                                                {s("DescriptionMoeen"), s("اصلي")}, {s("YearWork"), 1403}});
+        }
+        mainDb().insert(s("AccCodeMarkaz"), {{s("Markaz"), s("000001")}, {s("DescriptionMarkaz"), s("آشپزخانه")}});
+        mainDb().insert(s("AccCodeJoze"), {{s("Joze"), s("000007")}, {s("DescriptionJoze"), s("علي")}});
+    }
+
+    core::VoucherStore store() const { return core::VoucherStore(mainDb(), 1403); }
+
+    std::unique_ptr<FrmSanad> open(EditorOpening::Mode mode = EditorOpening::Mode::New, int number = 0)
+    {
+        EditorOpening o;
+        o.mode = mode;
+        o.number = number;
+        auto form = std::make_unique<FrmSanad>(session, o);
+        form->show();
+        return form;
+    }
+
+    // Types a cell's text into the cell editor and presses Enter.
+    static void typeCell(FrmSanad &form, const QString &text)
+    {
+        QLineEdit *e = form.txtEditSanad();
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        bool ascii = true;
+        for (QChar c : text)
+            ascii = ascii && c.unicode() < 128;
+        if (ascii)
+            QTest::keyClicks(e, text);
+        else
+            e->setText(text); // the test keyboard types Latin keys only
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+
+    // One line as a user types it, column by column from the general code.
+    static void typeLine(FrmSanad &form, const char *col, const char *debit, const char *credit, const char *description = "شرح")
+    {
+        for (const QString &text : {s(col), s("1"), QString(), s(description), QString(), s(debit), s(credit), s("1")})
+            typeCell(form, text);
+    }
+};
+
+TEST_F(VoucherEditorTest, ANewUserTypesABalancedVoucherAndSavesIt)
+{
+    auto form = open();
+    EXPECT_EQ(form->currentColumn(), ColCol);
+    typeLine(*form, "101", "1500", "");
+    EXPECT_EQ(form->cell(0, ColMoeen), s("0001"));
+    EXPECT_EQ(form->cell(0, ColTafsili), s("000000"));
+    EXPECT_EQ(form->cell(0, ColMarkaz), s("000001"));
+    EXPECT_EQ(form->cell(0, ColCredit), s("0"));
+    EXPECT_EQ(form->currentRow(), 1) << "a finished last row starts the next";
+    EXPECT_EQ(form->lblTextBaghi->text(), texts::kRestDebit);
+    EXPECT_EQ(form->lblBaghimandeh->text(), s("1,500"));
+    typeLine(*form, "201", "", "1500");
+    EXPECT_EQ(form->lblTextBaghi->text(), texts::kRest);
+    EXPECT_EQ(form->workingLines().size(), 2);
+    form->txtDescSanad->setText(s("خريد روزانه"));
+    form->cmdSabt->click();
+    EXPECT_TRUE(messages.contains(s("سند جاري با شماره  1  ثبت شد"))) << messages.lastText().toStdString();
+    const auto v = store().load(1);
+    ASSERT_TRUE(v);
+    ASSERT_EQ(v->lines.size(), 2);
+    EXPECT_EQ(v->lines[0].decCodeing, s("  كد كل: صندوق   كد معين: اصلي"));
+    EXPECT_EQ(v->lines[1].markaz, s("000001"));
+    EXPECT_EQ(v->lines[1].descMarkaz, s("آشپزخانه"));
+    EXPECT_EQ(form->mode(), EditorOpening::Mode::New) << "another new voucher follows";
+    EXPECT_EQ(form->workingLines().size(), 0);
+}
+
+TEST_F(VoucherEditorTest, ATypoInAnAmountBoxAndAOneSidedRowAreCaught)
+{
+    auto form = open();
+    for (const QString &text : {s("101"), s("1"), QString(), s("شرح"), QString()})
+        typeCell(*form, text);
+    QLineEdit *e = form->txtEditSanad();
+    QTest::keyClicks(e, s("15a0,0"));
+    EXPECT_EQ(e->text(), s("1500")) << "letters and separators are not typed into an amount";
+    QTest::keyClick(e, Qt::Key_Return);
+    typeCell(*form, s("200")); // a credit as well
+    typeCell(*form, s("1"));
+    EXPECT_EQ(messages.lastText(), core::texts::kBothFilled);
+    EXPECT_EQ(form->workingLines().size(), 0) << "nothing is written";
+    EXPECT_EQ(form->currentColumn(), ColMarkaz);
+}
+
+TEST_F(VoucherEditorTest, CodesAreCheckedWhenTheCellIsCommitted)
+{
+    auto form = open();
+    typeCell(*form, s("1010"));
+    EXPECT_EQ(messages.lastText(), s("كد كل نميتواند بيش از 3 كاركتر باشد"));
+    typeCell(*form, s("999"));
+    EXPECT_EQ(messages.lastText(), s("كد مذكور تعريف نشده است"));
+    EXPECT_TRUE(form->cell(0, ColCol).isEmpty()) << "a refused code never reaches the grid";
+    typeCell(*form, s("101"));
+    typeCell(*form, s("7"));
+    EXPECT_EQ(messages.lastText(), s("كد مذكور تعريف نشده است"));
+    // A code made meanwhile (as through F5) passes at once.
+    mainDb().insert(s("AccCodeMoeen"), {{s("Moeen"), s("0007")}, {s("R_Col"), s("101")}, {s("DescriptionMoeen"), s("تازه")}, {s("YearWork"), 1403}});
+    typeCell(*form, s("7"));
+    EXPECT_EQ(form->cell(0, ColMoeen), s("0007"));
+    EXPECT_EQ(form->currentColumn(), ColTafsili);
+}
+
+TEST_F(VoucherEditorTest, FunctionKeysOfTheCellEditor)
+{
+    auto form = open();
+    QLineEdit *e = form->txtEditSanad();
+    QTest::keyClick(e, Qt::Key_F9);
+    EXPECT_EQ(messages.lastText(), texts::kNoCopyRow);
+    QTest::keyClick(form->txtEditSanad(), Qt::Key_F10);
+    EXPECT_EQ(messages.lastText(), texts::kNoCopyCell);
+    typeLine(*form, "101", "1500", "");
+
+    // The amount multipliers, a table over the three modifiers.
+    const struct {
+        Qt::KeyboardModifier modifier;
+        const char *typed, *result;
+    } multipliers[] = {{Qt::ShiftModifier, "15", "1500"}, {Qt::ControlModifier, "15", "15000"}, {Qt::AltModifier, "15", "15000000"}};
+    for (const auto &m : multipliers) {
+        form->setCurrentCell(1, ColDebit);
+        form->txtEditSanad()->setText(s(m.typed));
+        QTest::keyClick(form->txtEditSanad(), Qt::Key_0, m.modifier);
+        EXPECT_EQ(form->txtEditSanad()->text(), s(m.result));
+    }
+    // F9 copies the row above into the grid row; F11 swaps its amounts.
+    form->setCurrentCell(1, ColCol);
+    QTest::keyClick(form->txtEditSanad(), Qt::Key_F9);
+    EXPECT_EQ(form->cell(1, ColCol), s("101"));
+    EXPECT_EQ(form->currentColumn(), ColMarkaz);
+    form->setCurrentCell(1, ColDebit);
+    QTest::keyClick(form->txtEditSanad(), Qt::Key_F11);
+    EXPECT_EQ(form->cell(1, ColCredit), s("1500"));
+    EXPECT_EQ(form->cell(1, ColDebit), s("0"));
+    // Finish the copied row; F8 asks (No keeps it), Ctrl+D deletes without asking.
+    form->setCurrentCell(1, ColMarkaz);
+    typeCell(*form, s("000001"));
+    ASSERT_EQ(form->workingLines().size(), 2);
+    form->setCurrentCell(1, ColCol);
+    messages.answerNext(false);
+    QTest::keyClick(form->txtEditSanad(), Qt::Key_F8);
+    EXPECT_EQ(form->workingLines().size(), 2);
+    const int shown = messages.count();
+    QTest::keyClick(form->txtEditSanad(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(form->workingLines().size(), 1);
+    EXPECT_EQ(messages.count(), shown) << "Ctrl+D asks nothing";
+    // Ctrl+I opens an empty row above the current one.
+    form->setCurrentCell(0, ColDescription);
+    QTest::keyClick(form->txtEditSanad(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(form->currentRow(), 0);
+    EXPECT_EQ(form->currentColumn(), ColCol);
+    EXPECT_TRUE(form->cell(0, ColCol).isEmpty());
+    EXPECT_EQ(form->cell(1, ColCol), s("101"));
+    // An arrow on an empty code cell stays.
+    QTest::keyClick(form->txtEditSanad(), Qt::Key_Down);
+    EXPECT_EQ(messages.lastText(), texts::kNoCode);
+    EXPECT_EQ(form->currentRow(), 0);
+}
+
+TEST_F(VoucherEditorTest, F7PicksACodeThroughThePickerAndCommitsIt)
+{
+    auto form = open();
+    int asked = 0;
+    form->pickCode = [&](int request, const QString &, const QString &) -> std::optional<picker::PickedCode> {
+        ++asked;
+        EXPECT_EQ(request, 1);
+        picker::PickedCode p;
+        p.level = picker::PickLevel::Col;
+        p.code = s("201");
+        return p;
+    };
+    QTest::keyClick(form->txtEditSanad(), Qt::Key_F7);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(form->cell(0, ColCol), s("201"));
+    EXPECT_EQ(form->currentColumn(), ColMoeen);
+    EXPECT_EQ(form->lblDescCode->text(), s("  كد كل: بستانكاران"));
+}
+
+TEST_F(VoucherEditorTest, TheCodingListFollowsTheEditorAndPicksWithEnter)
+{
+    auto form = open();
+    form->chkViewCode->click();
+    ASSERT_FALSE(form->GridViewCode->isHidden());
+    EXPECT_EQ(form->GridViewCode->rowCount(), 2) << "the year's general codes";
+    QTest::keyClick(form->txtEditSanad(), Qt::Key_Down);
+    form->GridViewCode->setCurrentCell(1, 0);
+    QTest::keyClick(form->GridViewCode, Qt::Key_Return);
+    EXPECT_EQ(form->cell(0, ColCol), s("201"));
+    EXPECT_EQ(form->currentColumn(), ColMoeen);
+    ASSERT_FALSE(form->GridViewCode->isHidden()) << "the list moves on to the subsidiary codes";
+    EXPECT_EQ(form->GridViewCode->item(0, 0)->text(), s("0001"));
+    QTest::keyClick(form->txtEditSanad(), Qt::Key_Escape);
+    EXPECT_TRUE(form->GridViewCode->isHidden());
+}
+
+TEST_F(VoucherEditorTest, AViewLevelUserCannotSaveNorStartFromTheTools)
+{
+    session.access.setLevel(16, 3);
+    session.access.setLevel(8, 3);
+    auto form = open();
+    typeLine(*form, "101", "100", "");
+    typeLine(*form, "201", "", "100");
+    form->txtDescSanad->setText(s("شرح"));
+    form->cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), texts::kNoCreate);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 0);
+    EXPECT_THROW(form->cmdNew_Click(), UserRefusal);
+}
+
+TEST_F(VoucherEditorTest, EditingAStoredVoucherHoldsItsLockUntilTheSave)
+{
+    {
+        auto form = open();
+        typeLine(*form, "101", "100", "");
+        typeLine(*form, "201", "", "100");
+        form->txtDescSanad->setText(s("شرح"));
+        form->cmdSabt->click();
+    }
+    ASSERT_TRUE(store().exists(1));
+    // A second workstation holds it: editing is refused with the holder's name.
+    core::VoucherLocks(openAnother(db::Role::Main), 1403).take(1, s("ديگري"));
+    {
+        auto form = open(EditorOpening::Mode::Edit, 1);
+        EXPECT_EQ(messages.lastText(), s("سند شماره 1 توسط كاربر ديگري در حال ويرايش ميباشد"));
+        EXPECT_EQ(form->shownNumber(), 0);
+    }
+    core::VoucherLocks(mainDb(), 1403).releaseAny(1);
+    auto form = open(EditorOpening::Mode::Edit, 1);
+    ASSERT_EQ(form->shownNumber(), 1);
+    EXPECT_EQ(core::VoucherLocks(mainDb(), 1403).holder(1)->user, session.userName);
+    EXPECT_FALSE(form->cmdSabt->isVisible()) << "read-only until Edit";
+    form->cmdEdit->click();
+    ASSERT_TRUE(form->editing());
+    form->setCurrentCell(0, ColDebit);
+    typeCell(*form, s("250"));
+    typeCell(*form, QString());
+    typeCell(*form, s("1"));
+    form->setCurrentCell(1, ColCredit);
+    typeCell(*form, s("250"));
+    typeCell(*form, s("1"));
+    form->cmdSabt->click();
+    EXPECT_TRUE(messages.contains(s("تغييرات سند شماره  1  ثبت شد"))) << messages.lastText().toStdString();
+    EXPECT_EQ(store().load(1)->lines[0].debit, 250);
+    EXPECT_FALSE(core::VoucherLocks(mainDb(), 1403).holder(1)) << "the save released the lock";
+}
+
+TEST_F(VoucherEditorTest, ClosingAnUnsavedVoucherAsksAndNoKeepsNothing)
+{
+    auto form = open();
+    typeLine(*form, "101", "100", "");
+    messages.answerNext(false);
+    form->close();
+    EXPECT_TRUE(messages.contains(texts::kCloseAsk));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 0);
+}
+
+TEST_F(VoucherEditorTest, SettingsFormStoresWhatTheYearAllows)
+{
+    session.access.setLevel(7, 3);
+    {
+        FrmSettingAcc form(session);
+        EXPECT_FALSE(form.cmdEdit->isEnabled()) << "level 3 looks only";
+        EXPECT_TRUE(form.chkSanadNumber->isChecked()) << "defaults without a row";
+    }
+    session.access.setLevel(7, 4);
+    mainDb().insert(s("AccMaster"), {{s("YearWork"), 1403}, {s("NumberSanad"), 1}, {s("NoeSabt"), s("موقت")}});
+    FrmSettingAcc form(session);
+    form.cmdEdit->click();
+    form.chkNumMovDaily->click();
+    EXPECT_FALSE(form.chkSanadNumber->isEnabled());
+    form.chkSanedNaghes->setChecked(true);
+    form.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), core::texts::kDailyRefused);
+    EXPECT_FALSE(form.chkNumMovDaily->isChecked()) << "the form shows what was stored";
+    EXPECT_EQ(count("SELECT SandNaghes FROM AccSetting WHERE YearWork = 1403"), 1);
+}
+
+TEST_F(VoucherEditorTest, SignatureFormEditsAKindAndEnterSkipsTheFirstName)
+{
+    FrmEmzaAcc form(session);
+    EXPECT_EQ(form.txtDesc1->text(), core::texts::kEmzaTitle1Default);
+    form.cmdEdit->click();
+    form.txtDesc2->setText(s("حسابدار"));
+    form.txtEmza2->clear();
+    form.cmdSabt->click();
+    EXPECT_EQ(mainDb().scalar(s("SELECT Title2 FROM ComEmza WHERE Application = 'Account' AND Type = 1")).toString(), s("حسابدار"));
+    EXPECT_EQ(mainDb().scalar(s("SELECT Emza2 FROM ComEmza WHERE Application = 'Account' AND Type = 1")).toString(), s(" "));
+    form.cmdEdit->click();
+    form.show();
+    form.txtDesc1->setFocus();
+    QTest::keyClick(form.txtDesc1, Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), form.txtDesc2);
+    QTest::keyClick(form.txtEmza4, Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), form.txtDesc1);
+
+    session.access.setLevel(21, 3);
+    FrmEmzaAcc lookOnly(session);
+    EXPECT_FALSE(lookOnly.cmdEdit->isEnabled());
+}
+
+TEST_F(VoucherEditorTest, MergeTabChoosesTwoVouchersAndWritesTheTickedRows)
+{
+    for (int n = 1; n <= 2; ++n) {
+        auto form = open();
+        typeLine(*form, "101", "100", "");
+        typeLine(*form, "201", "", "100");
+        form->txtDescSanad->setText(s("شرح"));
+        form->cmdSabt->click();
+    }
+    auto form = open();
+    OperationsPanel *ops = form->operationsPanel;
+    form->TabMaster->setCurrentIndex(2);
+    EXPECT_EQ(ops->cmbSelect1->count(), 2);
+    ops->cmbSelect1->setEditText(s("1"));
+    ops->cmdView1->click();
+    ops->cmbSelect2->setEditText(s("1"));
+    ops->cmdView2->click();
+    EXPECT_EQ(messages.lastText(), core::texts::kSameNumberBoth);
+    ops->cmbSelect2->setEditText(s("2"));
+    ops->cmdView2->click();
+    EXPECT_EQ(ops->cmdView2->text(), core::texts::kDropChoice);
+    ops->tickAll(1);
+    ops->ChangeList2->item(1, 0)->setCheckState(Qt::Checked);
+    ops->txtNSanad->setText(s("3"));
+    ops->txtDSanad->setText(s("1403/01/01"));
+    ops->txtDesc->setText(s("ادغام"));
+    ops->cmdAmaliyat->click();
+    EXPECT_EQ(messages.lastText(), core::texts::kMergeDone);
+    EXPECT_EQ(store().load(3)->lines.size(), 3);
+    messages.answerNext(false); // the empty new voucher is not saved
+    form->close();
+    EXPECT_TRUE(core::VoucherLocks(mainDb(), 1403).all().isEmpty()) << "closing drops both choices";
+}
+
+TEST_F(VoucherEditorTest, LineSearchTabListsTheYearsLines)
+{
+    auto form = open();
+    typeLine(*form, "101", "100", "", "خريد نان");
+    typeLine(*form, "201", "", "100", "پرداخت");
+    form->txtDescSanad->setText(s("شرح"));
+    form->cmdSabt->click();
+    LineSearchPanel *search = form->searchPanel;
+    search->cmdSearch_Click();
+    ASSERT_FALSE(search->GridViewAsnad->isHidden());
+    EXPECT_EQ(search->GridViewAsnad->rowCount(), 2);
+    search->cmbFilter->setCurrentText(s("شرح رديف سند"));
+    search->txtFilter->setText(s("نان"));
+    search->cmdFilter_Click();
+    EXPECT_EQ(search->GridViewAsnad->rowCount(), 1);
+    search->cmdUndoFilter_Click();
+    EXPECT_EQ(search->GridViewAsnad->rowCount(), 2);
+}
+
+TEST_F(VoucherEditorTest, TheVoucherScreensAreRegistered)
+{
+    accounting::registerScreens();
+    for (const char *name : {"frmSanad", "frmSettingAcc", "FrmEmzaAcc"})
+        EXPECT_TRUE(ui::ScreenRegistry::instance().has(s(name))) << name;
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "accounting/vouchers/FrmEmzaAcc.h"
+#include "accounting/core/CoreTexts.h"
+#include "accounting/core/Signatures.h"
+#include "accounting/vouchers/VoucherTexts.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace tarvelo::accounting::vouchers {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+}
+
+FrmEmzaAcc::FrmEmzaAcc(const Session &session, QWidget *parent) : QDialog(parent), m_session(session)
+{
+    using namespace core::texts;
+    setObjectName(s("FrmEmzaAcc"));
+    setWindowTitle(kEmzaCaption);
+    setLayoutDirection(Qt::RightToLeft);
+    auto *g = new QGridLayout(this);
+    SSTab1 = new QTabBar(this);
+    SSTab1->setObjectName(s("SSTab1"));
+    for (const QString &caption : {kEmzaTabTemporary, kEmzaTabFinal, kEmzaTabTrial, kEmzaTabBalances, kEmzaTabBooks})
+        SSTab1->addTab(caption);
+    g->addWidget(SSTab1, 0, 0, 1, 4);
+    const QString labels[] = {texts::kLblDesc1, texts::kLblEmza1, texts::kLblDesc2, texts::kLblEmza2,
+                              texts::kLblDesc3, texts::kLblEmza3, texts::kLblDesc4, texts::kLblEmza4};
+    const char *names[] = {"txtDesc1", "txtEmza1", "txtDesc2", "txtEmza2", "txtDesc3", "txtEmza3", "txtDesc4", "txtEmza4"};
+    QLineEdit **boxes[] = {&txtDesc1, &txtEmza1, &txtDesc2, &txtEmza2, &txtDesc3, &txtEmza3, &txtDesc4, &txtEmza4};
+    for (int i = 0; i < 8; ++i) {
+        *boxes[i] = new QLineEdit(this);
+        (*boxes[i])->setObjectName(s(names[i]));
+        (*boxes[i])->installEventFilter(this);
+        g->addWidget(new QLabel(labels[i], this), 1 + i / 2, (i % 2) * 2);
+        g->addWidget(*boxes[i], 1 + i / 2, (i % 2) * 2 + 1);
+    }
+    cmdEdit = new QPushButton(texts::kEdit, this);
+    cmdEdit->setObjectName(s("cmdEdit"));
+    cmdSabt = new QPushButton(texts::kSave, this);
+    cmdSabt->setObjectName(s("cmdSabt"));
+    cmdGoback = new QPushButton(texts::kExit, this);
+    cmdGoback->setObjectName(s("cmdGoback"));
+    g->addWidget(cmdEdit, 5, 0);
+    g->addWidget(cmdSabt, 5, 1);
+    g->addWidget(cmdGoback, 5, 2);
+
+    connect(SSTab1, &QTabBar::currentChanged, this, [this](int index) { ui::guarded(s(" SSTab1_Click "), [&] { showKind(index); }); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdEdit_Click "), [&] { cmdEdit_Click(); }); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSabt_Click "), [&] { cmdSabt_Click(); }); });
+    connect(cmdGoback, &QPushButton::clicked, this, &QDialog::reject);
+
+    ui::guarded(s(" Form_Load "), [&] {
+        showKind(0);
+        // Looking is open to all; changing needs the signatures' edit level.
+        cmdEdit->setEnabled(m_session.access.allows(21, 4));
+        cmdSabt->setEnabled(false);
+    });
+}
+
+void FrmEmzaAcc::showKind(int tabIndex)
+{
+    m_type = tabIndex + 1;
+    const core::SignatureBlock b = core::Signatures(m_session.main(), m_session.fiscalYear.toInt()).read(m_type);
+    QLineEdit *titles[] = {txtDesc1, txtDesc2, txtDesc3, txtDesc4};
+    QLineEdit *names[] = {txtEmza1, txtEmza2, txtEmza3, txtEmza4};
+    for (int i = 0; i < 4; ++i) {
+        titles[i]->setText(b.titles[size_t(i)]);
+        names[i]->setText(b.names[size_t(i)]);
+    }
+    lockBoxes(true);
+}
+
+void FrmEmzaAcc::lockBoxes(bool locked)
+{
+    for (QLineEdit *e : {txtDesc1, txtEmza1, txtDesc2, txtEmza2, txtDesc3, txtEmza3, txtDesc4, txtEmza4})
+        e->setEnabled(!locked);
+}
+
+void FrmEmzaAcc::cmdEdit_Click()
+{
+    cmdEdit->setEnabled(false);
+    cmdSabt->setEnabled(true);
+    lockBoxes(false);
+    txtDesc1->setFocus();
+}
+
+void FrmEmzaAcc::cmdSabt_Click()
+{
+    core::SignatureBlock b;
+    b.titles = {txtDesc1->text(), txtDesc2->text(), txtDesc3->text(), txtDesc4->text()};
+    b.names = {txtEmza1->text(), txtEmza2->text(), txtEmza3->text(), txtEmza4->text()};
+    core::Signatures(m_session.main(), m_session.fiscalYear.toInt()).save(m_type, b, m_session.access);
+    cmdSabt->setEnabled(false);
+    cmdEdit->setEnabled(true);
+    lockBoxes(true);
+}
+
+bool FrmEmzaAcc::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The Enter chain passes over the first signer's name.
+            QLineEdit *chain[] = {txtDesc1, txtDesc2, txtEmza2, txtDesc3, txtEmza3, txtDesc4, txtEmza4};
+            for (int i = 0; i < 7; ++i)
+                if (watched == chain[i]) {
+                    chain[(i + 1) % 7]->setFocus();
+                    return true;
+                }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tarvelo::accounting::vouchers

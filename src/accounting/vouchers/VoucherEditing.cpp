@@ -1,0 +1,34 @@
+#include "accounting/vouchers/VoucherEditing.h"
+#include "accounting/vouchers/VoucherTexts.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::accounting::vouchers {
+
+namespace {
+constexpr int kVoucherFeature = 16;
+constexpr int kToolsNewFeature = 8;
+} // namespace
+
+VoucherEditing::VoucherEditing(const Session &session) : m_session(session) {}
+
+int VoucherEditing::year() const { return m_session.fiscalYear.toInt(); }
+
+core::VoucherStore VoucherEditing::store() const { return core::VoucherStore(m_session.main(), year()); }
+
+core::Writer VoucherEditing::writer() const { return {m_session.userName, m_session.userCode, m_session.workingDate}; }
+
+core::SaveResult VoucherEditing::save(const core::SaveRequest &request, const core::Ask &ask) const
+{
+    m_session.access.require(kVoucherFeature, 4, texts::kNoCreate);
+    return store().save(request, writer(), ask);
+}
+
+void VoucherEditing::deleteTemporary(int number) const
+{
+    m_session.access.require(kVoucherFeature, 4, texts::kNoCreate);
+    store().deleteTemporary(number, m_session.userName);
+}
+
+void VoucherEditing::requireNewFromTools() const { m_session.access.require(kToolsNewFeature, 4, texts::kNoCreate); }
+
+} // namespace tarvelo::accounting::vouchers
