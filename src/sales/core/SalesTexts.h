@@ -168,6 +168,12 @@ inline const QString kSave = QStringLiteral("ثبت");
 inline const QString kUnitPriceCaption = QStringLiteral("في واحد");
 inline const QString kExpenses = QStringLiteral("كل هزينه  و برداشت از صندوق");
 inline const QString kCashLeft = QStringLiteral("مبلغ مانده در صندوق");
+inline const QString kStatementTitle = QStringLiteral("صورتحساب فروش");
+inline const QString kDescription = QStringLiteral("شرح");
+inline const QString kUnitPrice = QStringLiteral("في");
+inline const QString kAmountK = QStringLiteral("مبلغ کل");
+inline const QString kInvoiceTotal = QStringLiteral("جمع فاکتور");
+inline const QString kStatementTotal = QStringLiteral(" جمع کل صورتحساب");
 
 // Our texts for the designed-report documents.
 inline const QString kDesignInvalid = QStringLiteral("گزارش طراحي شده معتبر نيست: ");

@@ -495,8 +495,17 @@ void FrmReportForosh::printReport()
         ui::Messages::info(ui::kNotAvailable); // its layout belongs to the staff-sales reports
         return;
     }
-    if (kind == txt::kRepStaffTotal || kind == txt::kRepStatement1 || kind == txt::kRepStatement2 || kind == txt::kRepStatement3)
-        ui::Messages::info(ui::kNotAvailable);
+    const QStringList statements = {txt::kRepStatement1, txt::kRepStatement2, txt::kRepStatement3};
+    if (statements.contains(kind)) {
+        in.filter = SalesFilter::build(m_session, filterFields());
+        if (in.filter.cashBoxMissing())
+            ui::Messages::warning(txt::kCashBoxNotFound);
+        RptForoshSorat layout(in, int(statements.indexOf(kind)) + 1);
+        report::preview(layout, {}, this);
+        return;
+    }
+    if (kind == txt::kRepStaffTotal)
+        ui::Messages::info(ui::kNotAvailable); // its layout belongs to the staff-sales reports
 }
 
 void FrmReportForosh::lookUpGoods()

@@ -394,6 +394,93 @@ void RptForoshKala::dataInitialize()
             control(QString::fromLatin1(name)).visible = !summary;
 }
 
+// --- RptForoshSorat ---------------------------------------------------------
+
+RptForoshSorat::RptForoshSorat(SalesLayoutInput input, int statement) : m_in(std::move(input)), m_statement(statement)
+{
+    using namespace txt;
+    setPage(QPageSize::A4);
+    setMargins(400, 400, 400, 400);
+    setCaption(kStatementTitle);
+    const int w = paper().printWidth();
+    const bool headingsPerPage = statement == 2;
+    report::Section &h = pageHeader(headingsPerPage ? 1700 : 1300);
+    h.label(QStringLiteral("lblName"), {w - 5000, w, 0, 400}).setBold();
+    h.label(QStringLiteral("Label1"), {w / 2 - 1500, w / 2 + 1500, 0, 400}, kStatementTitle).setAlign(report::Align::Center).setBold();
+    h.label(QStringLiteral("Label2"), {1500, 2500, 0, 300}, kDateCaption);
+    h.label(QStringLiteral("lblDate"), {0, 1500, 0, 300});
+    h.label(QStringLiteral("Label3"), {w - 1000, w, 500, 300}, kFromDate);
+    h.label(QStringLiteral("lblDateAz"), {w - 2500, w - 1000, 500, 300});
+    h.label(QStringLiteral("Label4"), {w - 3500, w - 2500, 500, 300}, kToDate);
+    h.label(QStringLiteral("lblDateTa"), {w - 5000, w - 3500, 500, 300});
+    h.label(QStringLiteral("Label5"), {w - 6000, w - 5000, 500, 300}, kCustomerCaption);
+    h.label(QStringLiteral("lblMoshtari"), {0, w - 6000, 500, 300});
+
+    // Columns from the right: [date,] description, quantity, unit price, amount.
+    const int cw = w / 6;
+    auto col = [&](int n) { return std::pair<int, int>{w - n * cw, w - (n - 1) * cw}; };
+    const int first = headingsPerPage ? 2 : 1;
+    auto headings = [&](report::Section &s, int top) {
+        if (headingsPerPage)
+            s.label(QStringLiteral("hDate"), {col(1).first, col(1).second, top, 300}, kSortDate).setBorder();
+        const QStringList texts = {kDescription, kCount, kUnitPrice, kAmountK};
+        for (int i = 0; i < texts.size(); ++i)
+            s.label(QStringLiteral("hCol%1").arg(i + 1), {col(first + i).first, col(first + i).second, top, 300}, texts[i]).setBorder();
+    };
+    if (headingsPerPage)
+        headings(h, 1300);
+    if (statement == 3)
+        group(QStringLiteral("GroupHeader2"), 0, QStringLiteral("GroupFooter2"), 0, QStringLiteral("DateSefaresh"));
+    // Each invoice is its own group, so its total is the invoice's.
+    report::Group g = group(QStringLiteral("GroupHeader1"), headingsPerPage ? 350 : 700, QStringLiteral("GroupFooter1"), 400,
+                            QStringLiteral("IdSefaresh"));
+    g.header.label(QStringLiteral("Label6"), {w - 1200, w, 0, 300}, kHeadInvoiceNo);
+    g.header.field(QStringLiteral("txtNumber"), QStringLiteral("NumberSefaresh"), {w - 2400, w - 1200, 0, 300});
+    if (!headingsPerPage) {
+        g.header.label(QStringLiteral("Label7"), {w - 3400, w - 2400, 0, 300}, kSortDate);
+        g.header.field(QStringLiteral("txtDate"), QStringLiteral("DateSefaresh"), {w - 4800, w - 3400, 0, 300});
+        headings(g.header, 350);
+    }
+    report::Section &d = detail(300);
+    if (headingsPerPage)
+        d.field(QStringLiteral("txtLineDate"), QStringLiteral("DateSefaresh"), {col(1).first, col(1).second, 0, 300});
+    d.field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {col(first).first, col(first).second, 0, 300});
+    d.field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {col(first + 1).first, col(first + 1).second, 0, 300});
+    d.field(QStringLiteral("txtFee"), QStringLiteral("MablaghVahesd"), {col(first + 2).first, col(first + 2).second, 0, 300}, kMoney);
+    d.field(QStringLiteral("txtMablagh"), QStringLiteral("MablaghCol"), {col(first + 3).first, col(first + 3).second, 0, 300}, kMoney);
+    g.footer.label(QStringLiteral("Label8"), {col(first).first, col(first).second, 50, 300}, kInvoiceTotal);
+    g.footer.summary(QStringLiteral("sumTedad"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group,
+                     {col(first + 1).first, col(first + 1).second, 50, 300});
+    g.footer.summary(QStringLiteral("sumMablagh"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Group,
+                     {col(first + 3).first, col(first + 3).second, 50, 300}, kMoney);
+    report::Section &f = reportFooter(500);
+    f.label(QStringLiteral("Label9"), {col(first).first, col(first).second, 100, 300}, kStatementTotal);
+    f.summary(QStringLiteral("totalTedad"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Report,
+              {col(first + 1).first, col(first + 1).second, 100, 300}, kMoney);
+    f.summary(QStringLiteral("totalMablagh"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Report,
+              {col(first + 3).first, col(first + 3).second, 100, 300}, kMoney);
+}
+
+void RptForoshSorat::dataInitialize()
+{
+    const Session &session = *m_in.session;
+    const SalesFilterFields &v = m_in.filter.fields();
+    control(QStringLiteral("lblName")).text = session.restaurantName;
+    control(QStringLiteral("lblDate")).text = session.workingDate;
+    control(QStringLiteral("lblDateAz")).text = v.dateFrom;
+    control(QStringLiteral("lblDateTa")).text = v.dateTo;
+    control(QStringLiteral("lblMoshtari")).text = m_in.customerName;
+    SqlQuery q = m_in.filter.from(Grain::Line, kClauses);
+    q.sql = QStringLiteral("SELECT o.IdSefaresh, o.NumberSefaresh, o.DateSefaresh, o.CodeMoshtari, l.R_CodeGhaza, l.NameGhaza, "
+                           "l.TedadSefaresh, l.MablaghVahesd, l.MablaghCol ")
+            + q.sql;
+    // The statements sort by date only; another choice leaves the rows unsorted.
+    if (v.sort == SortBy::Date)
+        q.sql += m_statement == 2 ? QStringLiteral(" ORDER BY o.DateSefaresh, o.NumberSefaresh, o.IdSefaresh, l.R_CodeGhaza, l.IdSefareshSub")
+                                  : QStringLiteral(" ORDER BY o.DateSefaresh, o.NumberSefaresh, o.IdSefaresh, l.IdSefareshSub");
+    setQuery(session.main(), q.sql, q.params);
+}
+
 // --- preview buttons ---------------------------------------------------------
 
 QVector<report::PreviewButton> previewButtons(std::function<std::unique_ptr<report::Report>()> make, QWidget *parent)

@@ -61,6 +61,23 @@ private:
     bool m_export;
 };
 
+// The three sales statements: the filtered invoices with their lines,
+// totalled per invoice and over the report. 1: headings per invoice;
+// 2: headings once per page, each line with its date, lines by dish within
+// an invoice; 3: invoices within dates.
+class RptForoshSorat : public report::Report {
+public:
+    static constexpr Clauses kClauses = clause::FiscalYear | clause::Dates | clause::CashBox | clause::OrderTaker |
+                                        clause::MealTime | clause::WorkGroup | clause::Place | clause::Customer |
+                                        clause::Goods | clause::TemporaryOnly | clause::Payment;
+    RptForoshSorat(SalesLayoutInput input, int statement);
+    void dataInitialize() override;
+
+private:
+    SalesLayoutInput m_in;
+    int m_statement;
+};
+
 // Writes the card summary into the footer's four name and amount labels.
 void fillCardSlots(report::Section &footer, const QVector<CardSlot> &cards);
 

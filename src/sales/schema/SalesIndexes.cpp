@@ -9,6 +9,8 @@ namespace {
 
 void createLineIndexes(const db::Database &d)
 {
+    if (!d.tableExists(QStringLiteral("Res_tblSefareshSub")))
+        return;
     d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Res_tblSefareshSub_Sefaresh ON Res_tblSefareshSub (R_Sefaresh)"));
     d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Res_tblSefareshSub_CodeGhaza ON Res_tblSefareshSub (R_CodeGhaza)"));
 }

@@ -22,7 +22,9 @@ void declare_tblRepPoya(db::SchemaRegistry &r)
     m.number = 1;
     m.name = QStringLiteral("tblRepPoya: layout document");
     m.apply = [](const db::Database &d) {
-        if (!d.columnExists(QStringLiteral("tblRepPoya"), QStringLiteral("ReportDocument")))
+        // A database without the table gets it whole, with the column, after the steps.
+        if (d.tableExists(QStringLiteral("tblRepPoya"))
+            && !d.columnExists(QStringLiteral("tblRepPoya"), QStringLiteral("ReportDocument")))
             d.exec(db::addColumnStatement(d.engine(), QStringLiteral("tblRepPoya"),
                                           db::Column{QStringLiteral("ReportDocument"), db::ColumnType::Memo}));
     };

@@ -144,6 +144,21 @@ TEST_F(SalesLayoutTest, GoodsOnPagesGroupByDishAndItsExportLeavesTheFrameOut)
     EXPECT_TRUE(x.items(QStringLiteral("imgArm")).isEmpty());
 }
 
+TEST_F(SalesLayoutTest, StatementsTotalEachInvoiceAndTheReport)
+{
+    for (int statement = 1; statement <= 3; ++statement) {
+        RptForoshSorat layout(input(), statement);
+        const report::Document d = report::run(layout);
+        EXPECT_EQ(d.texts(QStringLiteral("sumMablagh")),
+                  (QStringList{QStringLiteral("100,000"), QStringLiteral("50,000"), QStringLiteral("70,000")}))
+            << statement;
+        EXPECT_EQ(d.texts(QStringLiteral("totalMablagh")), QStringList{QStringLiteral("220,000")}) << statement;
+        EXPECT_EQ(d.texts(QStringLiteral("sumTedad")).at(1), QStringLiteral("1.5")) << statement;
+    }
+    RptForoshSorat perPage(input(), 2);
+    EXPECT_EQ(report::run(perPage).texts(QStringLiteral("txtLineDate")).size(), 6);
+}
+
 class FrmReportForoshTest : public SalesTest {
 protected:
     void SetUp() override
@@ -221,6 +236,11 @@ TEST_F(FrmReportForoshTest, PrintOpensThePreviewAndItsExcelButtonWritesThePrevie
     form.cmdRepReport->click();
     ASSERT_EQ(viewer.shown.size(), 2);
     EXPECT_FALSE(viewer.shown[1].texts(QStringLiteral("Field20")).isEmpty());
+
+    form.cmbRep->setCurrentText(txt::kRepStatement3);
+    form.cmdRepReport->click();
+    ASSERT_EQ(viewer.shown.size(), 3);
+    EXPECT_EQ(viewer.shown[2].texts(QStringLiteral("totalMablagh")), QStringList{QStringLiteral("220,000")});
 }
 
 TEST_F(FrmReportForoshTest, StatisticsModeRunsTheChosenStatisticAndExportsIt)
