@@ -1,6 +1,7 @@
 #include "invoices/Layouts.h"
 #include "invoices/page/A5Layouts.h"
 #include "invoices/page/PageLayouts.h"
+#include "invoices/page/SalesA5Layouts.h"
 #include "invoices/roll/FrameLayouts.h"
 #include "invoices/roll/RollLayouts.h"
 
@@ -52,6 +53,8 @@ const QVector<Entry> &entries()
         {"RptFactorA5V1", [](const Session &s) { return make<RptFactorA5V1>(s); }},
         {"RptFactorA6", [](const Session &s) { return make<RptFactorA6>(s); }},
         {"RptFactorA5H", [](const Session &s) { return make<RptFactorA5H>(s); }},
+        {"RptFactorA5VF", [](const Session &s) { return make<RptFactorA5VF>(s, false); }},
+        {"RptFactorA5VFS", [](const Session &s) { return make<RptFactorA5VF>(s, true); }},
     };
     return list;
 }

@@ -4,6 +4,7 @@
 #include "common/report/Output.h"
 #include "invoices/fill/RollFill.h"
 #include "invoices/fill/RollTexts.h"
+#include "common/text/AmountWords.h"
 
 using namespace tarvelo;
 using namespace tarvelo::invoices;
@@ -198,6 +199,104 @@ TEST_F(PageLayoutsTest, A6PrintsThePersonsAndTakesTheRouteMargins)
     EXPECT_EQ(d.item(QStringLiteral("lblName"))->rect.top(), 300);
     EXPECT_EQ(d.item(QStringLiteral("imgArm")) == nullptr, true); // no logo file in the data folder
     EXPECT_EQ(d.item(QStringLiteral("Label35"))->rect.left(), 200 + 71);
+}
+
+} // namespace
+
+namespace {
+
+class SalesA5Test : public PageLayoutsTest {
+protected:
+    void amounts(double total, double discount, double unpaid)
+    {
+        mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurSefaresh = ?, CurTakhfif = ?, CurTotal = ?, "
+                                     "CurBaghi = ?, SefareshGirandeh = ? WHERE IdSefaresh = ?"),
+                      {total, discount, total - discount, unpaid, s(u"حسن"), orderId});
+    }
+    app::settings::PrintContext from(int source) const
+    {
+        app::settings::PrintContext c = context();
+        InvoiceJob job = InvoiceJob::from(c);
+        job.printSource = source;
+        c.job = job.toMap();
+        return c;
+    }
+};
+
+TEST_F(SalesA5Test, PayableAndItsWordsAreTheStoredTotalFromEitherSource)
+{
+    mainDb().exec(QStringLiteral("UPDATE Res_tblMoshtari SET FirstName = ?"), {s(u"رضا")});
+    for (int source : {1, 2}) {
+        for (const char *layout : {"RptFactorA5VF", "RptFactorA5VFS"}) {
+            SCOPED_TRACE(std::string(layout) + " source " + std::to_string(source));
+            amounts(150000, 10000, 0);
+            report::Document d = run(QString::fromLatin1(layout), from(source));
+            EXPECT_EQ(d.text(QStringLiteral("lblCol")), QStringLiteral("140,000"));
+            EXPECT_EQ(d.text(QStringLiteral("lblTotal")), QStringLiteral("150000"));
+            EXPECT_EQ(d.text(QStringLiteral("lblStrCur")), text::amountInWordsWithRial(140000));
+            EXPECT_TRUE(d.text(QStringLiteral("lblStrCur")).endsWith(QStringLiteral(" ريال")));
+            EXPECT_EQ(d.text(QStringLiteral("lblTypeKharid")), QStringLiteral("نقدي"));
+            EXPECT_EQ(d.texts(QStringLiteral("txtCurCol")).size(), 3);
+            EXPECT_EQ(d.text(QStringLiteral("lblMoshtari")), source == 1 ? s(u"رضا") + QLatin1Char(' ') + s(u"اداره") : s(u"علي"));
+            EXPECT_EQ(d.text(QStringLiteral("lblKarbar")), source == 1 ? s(u"حسن") : session.userName);
+            amounts(150000, 10000, 25000);
+            EXPECT_EQ(run(QString::fromLatin1(layout), from(source)).text(QStringLiteral("lblTypeKharid")),
+                      QStringLiteral("غيرنقدي"));
+            amounts(0, 0, 0); // a zero payable leaves the words empty, no box
+            d = run(QString::fromLatin1(layout), from(source));
+            EXPECT_EQ(d.text(QStringLiteral("lblStrCur")), QString());
+        }
+    }
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(SalesA5Test, LetterheadGapsComeFromTheUsersOrderSettings)
+{
+    mainDb().insert(QStringLiteral("Res_tblSefareshSet"), {{QStringLiteral("R_Code"), session.userCode},
+                                                           {QStringLiteral("txtSetTop"), 4},
+                                                           {QStringLiteral("txtSetBottom"), 2}});
+    report::Document d = run(QStringLiteral("RptFactorA5VFS"), from(1));
+    ASSERT_EQ(d.bandsOf(QStringLiteral("ReportHeader")).size(), 1);
+    EXPECT_EQ(d.bandsOf(QStringLiteral("ReportHeader"))[0]->height, 2268);
+    EXPECT_EQ(d.bandsOf(QStringLiteral("ReportFooter"))[0]->height, 3345 + 1134);
+    EXPECT_EQ(d.text(QStringLiteral("lblDesc")), QStringLiteral("توضيحات - ") + s(u"تند"));
+    // From the simple form the designed heights stay.
+    d = run(QStringLiteral("RptFactorA5VFS"), from(2));
+    EXPECT_EQ(d.bandsOf(QStringLiteral("ReportHeader"))[0]->height, 480);
+    EXPECT_EQ(d.text(QStringLiteral("lblSh02")), s(u"سپاس"));
+}
+
+TEST_F(SalesA5Test, TheSalesRouteNameReachesTheClassicAndSimpleScreens)
+{
+    print::FakePrinters printers({QStringLiteral("Office")}, dataDir.path());
+    report::PrintRecorder recorder;
+    app::settings::PrintRoute r;
+    r.layoutName = QStringLiteral("فاكتور فروش A5");
+    r.printerName = QStringLiteral("Office");
+    r.userCode = session.userCode;
+    r.workGroup = s(u"سالن");
+    app::settings::PrintRoutes::insert(mainDb(), r);
+    app::settings::PrintWalkRequest request;
+    request.userCode = session.userCode;
+    request.workGroup = s(u"سالن");
+    request.job = from(1).job;
+    app::settings::ReportLayoutPrinter output;
+    for (auto screen : {app::settings::PrintScreen::Classic, app::settings::PrintScreen::Simple,
+                        app::settings::PrintScreen::OrderForms}) {
+        request.layouts = app::settings::layoutsFor(screen);
+        for (int second : {0, 1}) {
+            mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefareshSet"));
+            mainDb().insert(QStringLiteral("Res_tblSefareshSet"), {{QStringLiteral("R_Code"), session.userCode},
+                                                                   {QStringLiteral("chkSetFactor"), second}});
+            app::settings::PrintWalk::run(mainDb(), request, output);
+        }
+    }
+    // Plain paper then letterhead paper, on each of the two screens; the main order form prints none.
+    ASSERT_EQ(recorder.printed.size(), 4);
+    EXPECT_TRUE(recorder.printed[0].document.printed(QStringLiteral("lblName")));
+    EXPECT_FALSE(recorder.printed[1].document.printed(QStringLiteral("lblName")));
+    EXPECT_TRUE(recorder.printed[2].document.printed(QStringLiteral("lblName")));
+    EXPECT_FALSE(recorder.printed[3].document.printed(QStringLiteral("lblName")));
 }
 
 } // namespace
