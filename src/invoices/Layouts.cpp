@@ -1,4 +1,7 @@
 #include "invoices/Layouts.h"
+#include "invoices/page/A5Layouts.h"
+#include "invoices/page/PageLayouts.h"
+#include "invoices/page/SalesA5Layouts.h"
 #include "invoices/roll/FrameLayouts.h"
 #include "invoices/roll/RollLayouts.h"
 
@@ -45,13 +48,20 @@ const QVector<Entry> &entries()
         {"RptFactorHotNoCurNB", [](const Session &s) { return make<RptFactorHotNoCurNB>(s); }},
         {"RptFactorHotNoCurS", [](const Session &s) { return make<RptFactorHotNoCurS>(s); }},
         {"RptFacTahFish", [](const Session &s) { return make<RptFacTahFish>(s); }},
+        {"RptFactorA5V", [](const Session &s) { return make<RptFactorA5V>(s); }},
+        {"RptFactorA5VS", [](const Session &s) { return make<RptFactorA5VS>(s); }},
+        {"RptFactorA5V1", [](const Session &s) { return make<RptFactorA5V1>(s); }},
+        {"RptFactorA6", [](const Session &s) { return make<RptFactorA6>(s); }},
+        {"RptFactorA5H", [](const Session &s) { return make<RptFactorA5H>(s); }},
+        {"RptFactorA5VF", [](const Session &s) { return make<RptFactorA5VF>(s, false); }},
+        {"RptFactorA5VFS", [](const Session &s) { return make<RptFactorA5VF>(s, true); }},
     };
     return list;
 }
 
 } // namespace
 
-QStringList rollLayouts()
+QStringList invoiceLayouts()
 {
     QStringList names;
     for (const Entry &e : entries())

@@ -1,7 +1,7 @@
 #pragma once
-// Registers the roll invoices, kitchen tickets and the receipt stub as the
-// layouts the print walk fills, and the kitchen ticket the remote-order
-// import prints.
+// Registers the roll invoices, kitchen tickets, the receipt stub and the
+// page invoices (A5, A6) as the layouts the print walk fills, and the kitchen ticket
+// the remote-order import prints.
 #include "common/session/Session.h"
 
 #include <QStringList>
@@ -10,6 +10,6 @@ namespace tarvelo::invoices {
 
 void registerLayouts(const Session &session);
 // The layouts registerLayouts() adds.
-QStringList rollLayouts();
+QStringList invoiceLayouts();
 
 } // namespace tarvelo::invoices

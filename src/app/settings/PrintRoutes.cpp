@@ -34,7 +34,7 @@ const QVector<LayoutName> &layoutNames()
     {texts::kLayout19, QStringLiteral("RptFactorHotNoCurS"), S::OrderForms | S::Tablet | S::Simple},
     {texts::kLayout20, QStringLiteral("RptFactorHotNoCur"), S::OrderForms | S::Tablet | S::Simple | S::Canteen},
     {texts::kLayout21, QStringLiteral("RptFactorHot1"), S::OrderForms | S::Tablet | S::Canteen},
-    {texts::kLayout22, QStringLiteral(""), 0},
+    {texts::kLayout22, QStringLiteral("RptFactorA5VF"), S::Classic | S::Simple},
     {texts::kLayout23, QStringLiteral("RepKasrEtebar"), S::CreditWithdrawal},
     };
     return names;

@@ -72,6 +72,8 @@ PrintWalkResult PrintWalk::run(const db::Database &main, const PrintWalkRequest 
         QString layout = *it;
         if (layout == QLatin1String("RptFactorA5V") && settings.secondA5)
             layout = QStringLiteral("RptFactorA5VS");
+        if (layout == QLatin1String("RptFactorA5VF") && settings.secondA5)
+            layout = QStringLiteral("RptFactorA5VFS");
         const PrintContext context = PrintContext::fromRoute(route, request.workGroup, request.job);
         if (settings.preview && route.layoutName != receiptStubName()) {
             printer.preview(layout, context);

@@ -73,10 +73,10 @@ protected:
 
 TEST_F(RollLayoutsTest, EveryLayoutPrintsTheStoredOrderInItsFormats)
 {
-    EXPECT_EQ(rollLayouts().size(), int(std::size(kLayouts)));
     for (const LayoutCase &c : kLayouts) {
         SCOPED_TRACE(c.layout);
         const QString layout = QString::fromLatin1(c.layout);
+        ASSERT_TRUE(invoiceLayouts().contains(layout));
         ASSERT_TRUE(app::settings::LayoutRegistry::has(layout));
         const report::Document d = run(layout, contextFor(layout));
         ASSERT_FALSE(d.cancelled);

@@ -69,6 +69,8 @@ TEST(LayoutNames, EachScreenHonoursItsOwnNames)
         {PrintScreen::CreditWithdrawal, texts::kLayout09, ""},
         {PrintScreen::OrderForms, texts::kLayout01, ""}, // "A4" selects no layout anywhere
         {PrintScreen::OrderForms, texts::kLayout22, ""},
+        {PrintScreen::Classic, texts::kLayout22, "RptFactorA5VF"},
+        {PrintScreen::Simple, texts::kLayout22, "RptFactorA5VF"},
     };
     for (const auto &c : cases) {
         const auto layouts = layoutsFor(c.screen);

@@ -1,0 +1,229 @@
+#include "invoices/page/PageLayouts.h"
+#include "invoices/fill/RollTexts.h"
+
+
+namespace tarvelo::invoices {
+
+namespace {
+
+const QColor kGrey(0xE0, 0xE0, 0xE0);
+
+QString s(const char *latin) { return QString::fromLatin1(latin); }
+QString col(const QSqlRecord &r, const char *column) { return fill::plain(r, QString::fromLatin1(column)); }
+
+// A sheet of `size` whose print width is the design's, from the route's left
+// and top margins.
+void routePage(report::Report &r, QPageSize::PageSizeId size, QPageLayout::Orientation orientation, int designWidth,
+               const app::settings::PrintContext &context)
+{
+    r.setPage(size, orientation);
+    const int sheetWidth = int(r.paper().pageSizeTwips().width());
+    const int left = std::max(0, context.leftMargin);
+    r.setMargins(left, std::max(0, context.topMargin), std::max(0, sheetWidth - designWidth - left), 284);
+}
+
+} // namespace
+
+RptFactorA6::RptFactorA6(const Session &session, const app::settings::PrintContext &context)
+    : InvoiceLayout(session, context)
+{
+    const int w = 5085;
+    routePage(*this, QPageSize::A6, QPageLayout::Portrait, w, context);
+    setCaption(QStringLiteral("فاكتور فروش"));
+    reportHeader(0);
+    report::Section &h = pageHeader(2445);
+    h.picture(s("imgArm"), {71, 780, 0, 709});
+    h.label(s("lblName"), {780, w, 0, 425}).setFont(report::FontSpec::title(12)).setAlign(report::Align::Center);
+    h.label(s("Label16"), {3685, w, 496, 354}, QStringLiteral(":شماره فاكتور"));
+    h.label(s("lblNumFact"), {2268, 3685, 496, 354});
+    h.label(s("lblTime"), {1134, 2268, 496, 354});
+    h.label(s("lblDate"), {71, 1134, 496, 354});
+    h.label(s("Label19"), {4252, w, 850, 354}, QStringLiteral(":مشتري"));
+    h.label(s("lblMoshtari"), {2126, 4252, 850, 354});
+    h.label(s("Label32"), {1134, 2126, 850, 354}, QStringLiteral(":كد اشتراك"));
+    h.label(s("lblCodeMoshtari"), {71, 1134, 850, 354});
+    h.label(s("lblAddress1"), {71, w, 1205, 354});
+    h.label(s("lblDesc"), {71, w, 1559, 354});
+    h.label(s("Label17"), {0, 0, 0, 0}, QStringLiteral(":شماره ميز")).setVisible(false);
+    h.label(s("lblMize"), {0, 0, 0, 0}).setVisible(false);
+    h.label(s("Label6"), {2480, 2480 + 2551, 1984, 354}, QStringLiteral("نام كالا")).setOpaque(kGrey);
+    h.label(s("Label33"), {1559, 1559 + 921, 1984, 354}, QStringLiteral("في")).setOpaque(kGrey);
+    h.label(s("Label34"), {921, 921 + 638, 1984, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
+    h.label(s("Label35"), {71, 71 + 850, 1984, 354}, QStringLiteral("قيمت")).setOpaque(kGrey);
+    report::Section &d = detail(425);
+    d.field(s("txtName"), s("NameGhaza"), {2480, 2480 + 2551, 0, 425}).setCanGrow();
+    d.field(s("txtCurVahed"), s("MablaghVahesd"), {1417, 1417 + 1063, 0, 425}, s("#,##0"));
+    d.field(s("txtTedad"), s("TedadSefaresh"), {992, 992 + 425, 0, 425});
+    d.field(s("txtCurCol"), s("MablaghCol"), {71, 71 + 921, 0, 425}, s("#,##0"));
+    pageFooter(0);
+    report::Section &f = reportFooter(2445);
+    f.line(s("Line1"), {71, 30}, {double(w), 30});
+    f.label(s("Label20"), {4252, w, 71, 354}, QStringLiteral("صندوق"));
+    f.label(s("lblKarbar"), {2835, 4252, 71, 354});
+    f.label(s("Label28"), {1701, 2835, 71, 354}, QStringLiteral(":مبلغ کل"));
+    f.label(s("lblTotal"), {71, 1701, 71, 354});
+    f.label(s("Label31"), {4252, w, 425, 354}, QStringLiteral("تعداد نفرات"));
+    f.label(s("lblNafar"), {2835, 4252, 425, 354});
+    f.label(s("Label30"), {1701, 2835, 425, 354}, QStringLiteral(":تخفيف"));
+    f.label(s("lblTakhfif"), {71, 1701, 425, 354});
+    f.label(s("lblMahal"), {2835, w, 780, 354}, QStringLiteral("محل سرو")).setOpaque(kGrey);
+    f.label(s("Label15"), {1701, 2835, 780, 354}, QStringLiteral(":قابل پرداخت")).setOpaque(kGrey);
+    f.label(s("lblCol"), {71, 1701, 780, 354}).setOpaque(kGrey).setBold();
+    f.label(s("lblSh01"), {71, w, 1205, 354}).setAlign(report::Align::Center);
+    f.label(s("lblSh02"), {71, w, 1559, 354}).setAlign(report::Align::Center);
+    f.label(s("lblAddress2"), {71, w, 1913, 425}).setAlign(report::Align::Center);
+    f.line(s("Line2"), {71, 2400}, {double(w), 2400});
+}
+
+void RptFactorA6::dataInitialize()
+{
+    put(s("lblName"), session().restaurantName);
+    setPrinterName(context().printerName);
+    const QSqlRecord o = requireOrder();
+    put(s("lblNumFact"), col(o, "NumberSefaresh"));
+    put(s("lblMize"), col(o, "NumberMiz"));
+    put(s("lblMoshtari"), col(o, "NameMoshtari"));
+    put(s("lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    put(s("lblAddress1"), fill::customerAddress(o, true));
+    put(s("lblTime"), fill::hoursMinutes(o.value(s("TimeSabtSefaresh"))));
+    put(s("lblDate"), col(o, "DateSefaresh"));
+    put(s("lblKarbar"), session().cashBox);
+    put(s("lblTotal"), col(o, "CurSefaresh"));
+    put(s("lblTakhfif"), col(o, "CurTakhfif"));
+    put(s("lblCol"), col(o, "CurTotal"));
+    put(s("lblDesc"), col(o, "DescSefaresh"));
+    put(s("lblMahal"), context().workGroupName);
+    // The design's persons box: the order's number of persons.
+    put(s("lblNafar"), col(o, "TedadNafarServise"));
+    fill::loadLogo(control(s("imgArm")));
+    setLines(fill::orderLines(db(), job().orderId));
+    if (const std::optional<QSqlRecord> shop = fill::shopRow(db())) {
+        for (const auto &[label, column] : {std::pair{"lblSh01", "Payam1"}, std::pair{"lblSh02", "Payam2"}}) {
+            report::Control &m = control(s(label));
+            m.text = col(*shop, column);
+            if (!m.text.isEmpty())
+                m.setOpaque(kGrey);
+        }
+        put(s("lblAddress2"), fill::shopAddress(*shop));
+    }
+}
+
+RptFactorA5H::RptFactorA5H(const Session &session, const app::settings::PrintContext &context)
+    : InvoiceLayout(session, context)
+{
+    const int w = 11100;
+    routePage(*this, QPageSize::A5, QPageLayout::Landscape, w, context);
+    setCaption(QStringLiteral("فاكتور فروش"));
+    report::Section &h = reportHeader(2850);
+    // Cash-desk half (right, 5669-11055) and customer half (left, 71-5457).
+    const auto pair = [&](report::Section &sec, const char *capR, const char *valR, const char *capL, const char *valL,
+                          const QString &text, int top) {
+        sec.label(s(capR), {9921, 11055, top, 354}, text);
+        sec.label(s(valR), {5669, 9921, top, 354});
+        sec.label(s(capL), {4323, 5457, top, 354}, text);
+        sec.label(s(valL), {71, 4323, top, 354});
+    };
+    h.picture(s("imgArm"), {9921, 11055, 0, 709});
+    h.picture(s("imgArm1"), {4323, 5457, 0, 709});
+    h.label(s("lblName1"), {5669, 9921, 0, 425}).setFont(report::FontSpec::title(12)).setAlign(report::Align::Center);
+    h.label(s("lblName"), {71, 4323, 0, 425}).setFont(report::FontSpec::title(12)).setAlign(report::Align::Center);
+    h.label(s("Label65"), {5669, 9921, 425, 283}, QStringLiteral("رسيد صندوق")).setAlign(report::Align::Center);
+    h.label(s("Label64"), {71, 4323, 425, 283}, QStringLiteral("رسيد مشتري")).setAlign(report::Align::Center);
+    h.label(s("lblDate1"), {5669, 7087, 709, 354});
+    h.label(s("lblTime1"), {7087, 8504, 709, 354});
+    h.label(s("lblDate"), {71, 1488, 709, 354});
+    h.label(s("lblTime"), {1488, 2906, 709, 354});
+    pair(h, "Label16", "lblNumFact", "Label61", "lblNumFact1", QStringLiteral(":شماره"), 1063);
+    pair(h, "Label17", "lblMize", "Label62", "lblMize1", QStringLiteral(":ميز"), 1063 + 354);
+    pair(h, "Label19", "lblMoshtari", "Label57", "lblMoshtari1", QStringLiteral(":مشتري"), 1063 + 708);
+    pair(h, "Label70", "lblCodeM1", "Label72", "lblCodeM", QStringLiteral(":كد اشتراك"), 2125);
+    h.label(s("lblAddress11"), {5669, 11055, 2480, 354});
+    h.label(s("lblAddress1"), {71, 5457, 2480, 354});
+    report::Section &p = pageHeader(450);
+    struct Column {
+        const char *headR, *headL, *fieldR, *fieldL, *column, *format;
+        const char16_t *caption;
+        int leftR, widthR, leftL, widthL;
+    };
+    const Column columns[] = {
+        {"lblCode", "Label33", "txtCode", "Field5", "R_CodeGhaza", "", u"کد", 10630, 425, 4961, 496},
+        {"Label6", "Label34", "txtName", "Field2", "NameGhaza", "", u"نام کالا", 8362, 2268, 2693, 2268},
+        {"Label7", "Label35", "txtTedad", "Field3", "TedadSefaresh", "", u"تعداد", 7866, 496, 2197, 496},
+        {"Label8", "Label36", "txtCurVahed", "Field4", "MablaghVahesd", "#,##0", u"مبلغ واحد", 6874, 992, 1205, 992},
+        {"Label9", "Label37", "txtCurCol", "Field1", "MablaghCol", "#,##0", u"مبلغ کل", 5669, 1205, 71, 1134},
+    };
+    report::Section &d = detail(567);
+    for (const Column &c : columns) {
+        const QString caption = QString::fromUtf16(c.caption);
+        p.label(s(c.headR), {c.leftR, c.leftR + c.widthR, 71, 354}, caption).setOpaque(kGrey).setBorder();
+        p.label(s(c.headL), {c.leftL, c.leftL + c.widthL, 71, 354}, caption).setOpaque(kGrey).setBorder();
+        d.field(s(c.fieldR), s(c.column), {c.leftR, c.leftR + c.widthR, 0, 540}, s(c.format));
+        d.field(s(c.fieldL), s(c.column), {c.leftL, c.leftL + c.widthL, 0, 540}, s(c.format));
+    }
+    pageFooter(0);
+    report::Section &f = reportFooter(3400);
+    f.line(s("Line1"), {5669, 30}, {11055, 30});
+    f.line(s("Line2"), {71, 30}, {5457, 30});
+    pair(f, "Label41", "lblSefaresh1", "Label12", "lblSefaresh", QStringLiteral(":مبلغ سفارش"), 71);
+    pair(f, "Label39", "lblService1", "Label22", "lblService", QStringLiteral(":مبلغ سرويس"), 425);
+    pair(f, "Label46", "lblHamle1", "Label24", "lblHamle", QStringLiteral(":مبلغ حمل"), 780);
+    pair(f, "Label48", "lblPakage1", "Label26", "lblPakage", QStringLiteral(":بسته بندي"), 1134);
+    pair(f, "Label69", "lblSayer1", "Label67", "lblSayer", QStringLiteral(":ساير مبالغ"), 1488);
+    // The description of the other charges stands beside their amount.
+    f.find(s("lblSayer1"))->place = {7087, 9921, 1488, 354};
+    f.find(s("lblSayer"))->place = {1488, 4323, 1488, 354};
+    f.label(s("lblDescSayer1"), {5669, 7087, 1488, 354});
+    f.label(s("lblDescSayer"), {71, 1488, 1488, 354});
+    pair(f, "Label50", "lblTotal1", "Label28", "lblTotal", QStringLiteral(":مبلغ کل"), 1842);
+    pair(f, "Label52", "lblTakhfif1", "Label30", "lblTakhfif", QStringLiteral(":تخفيف"), 2196);
+    pair(f, "Label43", "lblCol1", "Label15", "lblCol", QStringLiteral(":قابل پرداخت"), 2550);
+    f.label(s("Label20"), {5669, 7087, 2904, 283}, QStringLiteral("صندوق"));
+    f.label(s("lblKarbar"), {5669, 7087, 3187, 283});
+    f.label(s("Label32"), {7087, 8504, 2904, 283}, QStringLiteral("محل سرو"));
+    f.label(s("lblServ"), {7087, 8504, 3187, 283});
+    f.label(s("lblAddress21"), {5669, 11055, 2904 + 354, 354});
+    f.label(s("lblAddress2"), {71, 5457, 2904 + 354, 354});
+}
+
+void RptFactorA5H::dataInitialize()
+{
+    // Both halves carry the title and the logo: the design has the boxes.
+    put(s("lblName"), session().restaurantName);
+    put(s("lblName1"), session().restaurantName);
+    setPrinterName(context().printerName);
+    const QSqlRecord o = requireOrder();
+    const auto both = [&](const char *a, const char *b, const QString &text) {
+        put(s(a), text);
+        put(s(b), text);
+    };
+    both("lblNumFact", "lblNumFact1", col(o, "NumberSefaresh"));
+    both("lblMize", "lblMize1", col(o, "NumberMiz"));
+    both("lblMoshtari", "lblMoshtari1", col(o, "NameMoshtari"));
+    both("lblCodeM", "lblCodeM1", col(o, "CodeMoshtari"));
+    if (col(o, "AddressMoshtari").isEmpty()) {
+        both("lblAddress1", "lblAddress11", kWordAddress);
+    } else {
+        put(s("lblAddress1"), fill::customerAddress(o, false));
+        put(s("lblAddress11"), col(o, "AddressMoshtari"));
+    }
+    both("lblTime", "lblTime1", fill::hoursMinutes(o.value(s("TimeSabtSefaresh"))));
+    both("lblDate", "lblDate1", col(o, "DateSefaresh"));
+    put(s("lblServ"), col(o, "MahalServ"));
+    put(s("lblKarbar"), session().userName);
+    both("lblSefaresh", "lblSefaresh1", col(o, "CurSefaresh"));
+    both("lblTotal", "lblTotal1", col(o, "CurSefaresh"));
+    both("lblTakhfif", "lblTakhfif1", col(o, "CurTakhfif"));
+    both("lblHamle", "lblHamle1", col(o, "CurHamle"));
+    both("lblCol", "lblCol1", col(o, "CurTotal"));
+    both("lblService", "lblService1", col(o, "CurServies"));
+    both("lblSayer", "lblSayer1", col(o, "CurSayer"));
+    both("lblDescSayer", "lblDescSayer1", col(o, "txtDescSayer"));
+    both("lblPakage", "lblPakage1", col(o, "CurPakage"));
+    fill::loadLogo(control(s("imgArm")));
+    fill::loadLogo(control(s("imgArm1")));
+    setLines(fill::orderLines(db(), job().orderId));
+    if (const std::optional<QSqlRecord> shop = fill::shopRow(db()))
+        both("lblAddress2", "lblAddress21", col(*shop, "txtAddress") + kPhone + col(*shop, "TelAdd"));
+}
+
+} // namespace tarvelo::invoices
