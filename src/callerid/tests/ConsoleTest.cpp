@@ -50,7 +50,7 @@ protected:
         for (const QByteArray &b : {bytes, QByteArray()}) {
             if (!b.isEmpty())
                 ASSERT_TRUE(pty.send(b));
-            QTest::qWait(60);
+            QTest::qWait(200); // the bytes are through the pseudo-terminal before the poll
             reader.pollOnce();
         }
     }
@@ -137,6 +137,10 @@ TEST_F(ConsoleTest, TwoSerialBoxesEachWithItsOwnBufferAndLines)
     window.startUp();
     ASSERT_TRUE(window.deviceOne().isOpen());
     ASSERT_TRUE(window.deviceTwo().isOpen());
+    EXPECT_TRUE(window.deviceTwo().isPolling());
+    // The test polls by itself: a timer tick between two halves would end the frame.
+    window.deviceOne().pause();
+    window.deviceTwo().pause();
     EXPECT_EQ(window.lblVazeyat->text(), ct::kOneActive);
     EXPECT_EQ(window.lblVazeyat1->text(), ct::kTwoActive);
 
@@ -149,7 +153,7 @@ TEST_F(ConsoleTest, TwoSerialBoxesEachWithItsOwnBufferAndLines)
 
     // Half a frame on box two and a whole frame on box one: neither spoils the other.
     ASSERT_TRUE(two.send("A2123"));
-    QTest::qWait(60);
+    QTest::qWait(200); // the bytes are through the pseudo-terminal before the poll
     window.deviceTwo().pollOnce();
     feed(window.deviceOne(), one, "A187654321B");
     feed(window.deviceTwo(), two, "45678B");
@@ -233,6 +237,8 @@ TEST_F(ConsoleTest, DialledNumbersOnABarredPrefixCutTheLineOnItsOwnBox)
     FrmCallerID window(session);
     window.startUp();
     window.setBarringLists({s("09")}, {s("0912")});
+    window.deviceOne().pause();
+    window.deviceTwo().pause();
 
     feed(window.deviceTwo(), two, "2:HOOKOFFEEE2:DIALED 0EEE2:DIALED 9EEE2:DIALED 1EEE");
     EXPECT_EQ(window.TxtOut[1]->text(), s("091")); // an allowed number may still come

@@ -140,13 +140,14 @@ TEST_F(FraCallerTest, OwnBoxIsReadListedAndLoggedInTheMainDatabase)
     frame.setScreenDate(today());
     frame.load();
     ASSERT_TRUE(frame.readerRunning());
+    frame.reader()->pause(); // the test polls by itself
     EXPECT_EQ(frame.Text4->text(), s("7"));
 
     // Half a frame, the rest, then a quiet poll: one call.
     for (const QByteArray &bytes : {QByteArray("A3123"), QByteArray("45678B"), QByteArray()}) {
         if (!bytes.isEmpty())
             ASSERT_TRUE(pty.send(bytes));
-        QTest::qWait(60);
+        QTest::qWait(200); // the bytes are through the pseudo-terminal before the poll
         frame.reader()->pollOnce();
     }
     ASSERT_EQ(frame.callCount(), 1);
