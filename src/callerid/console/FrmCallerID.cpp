@@ -6,6 +6,7 @@
 #include "callerid/console/frmPathData.h"
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/ConsoleTexts.h"
+#include "callerid/core/MakerDevice.h"
 #include "common/core/AppError.h"
 #include "common/device/CallerIdLibrary.h"
 #include "common/session/Session.h"
@@ -206,7 +207,11 @@ void FrmCallerID::startDevices(const CallerIdSettings &s)
     if (kind == BoxKind::Soren)
         return; // both pollers stay stopped
     if (kind == BoxKind::Soroush) {
-        status(lblVazeyat, ct::kInactive, kError); // the maker's component is not available here
+        status(lblVazeyat, ct::kInactive, kError);
+        auto device = createMakerDevice();
+        device->OpenDevice(0); // the first answer is not read
+        if (device->OpenDevice(0) == QLatin1String("Ok"))
+            status(lblVazeyat, ct::kActive, kActive);
         return;
     }
     const QString settingsText = s.bps > 0 ? QStringLiteral("%1,n,8,1").arg(s.bps) : portSettingsFor(kind, 0);

@@ -5,6 +5,7 @@
 #include "callerid/console/frmPathData.h"
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/ConsoleTexts.h"
+#include "callerid/core/MakerDevice.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/DataFolder.h"
 #include "common/device/CallerIdLibrary.h"
@@ -362,6 +363,44 @@ TEST_F(ConsoleTest, PathFormFiltersByHostKind)
     EXPECT_TRUE(asked.contains(s("Restaurant.db")));
     EXPECT_EQ(form.chosenPath(), QString());
     EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+} // namespace
+
+namespace {
+
+class FakeMakerDevice : public tarvelo::callerid::MakerDeviceComponent {
+public:
+    explicit FakeMakerDevice(QStringList answers) : m_answers(std::move(answers)) {}
+    QString OpenDevice(int argument) override
+    {
+        EXPECT_EQ(argument, 0);
+        return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+    }
+
+private:
+    QStringList m_answers;
+};
+
+TEST_F(ConsoleTest, MakerComponentOpensTheDeviceOnSave)
+{
+    CallerIdSettings settings;
+    settings.maker = texts::kMakerSoroush;
+    settings.save(callerDb());
+    FrmCallerID window(session);
+    window.startUp(); // no component installed: reported
+    EXPECT_FALSE(messages.lastText().isEmpty());
+    EXPECT_EQ(window.lblVazeyat->text(), ct::kInactive);
+
+    setMakerDeviceFactory([] { return std::make_unique<FakeMakerDevice>(QStringList{s("x"), s("Ok")}); });
+    window.panel->cmdEdit->click();
+    window.panel->cmdSabt->click();
+    EXPECT_EQ(window.lblVazeyat->text(), ct::kActive);
+    setMakerDeviceFactory([] { return std::make_unique<FakeMakerDevice>(QStringList{s("Ok"), s("busy")}); });
+    window.panel->cmdEdit->click();
+    window.panel->cmdSabt->click();
+    EXPECT_EQ(window.lblVazeyat->text(), ct::kInactive); // only the second answer counts
+    setMakerDeviceFactory({});
 }
 
 } // namespace
