@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,7 +67,7 @@ FraCaller::FraCaller(Session &session, QWidget *parent) : QFrame(parent), m_sess
     cmdTedadCaller = new QComboBox(this);
     cmdTedadCaller->setObjectName(QStringLiteral("cmdTedadCaller"));
     cmdTedadCaller->setEditable(false); // chosen from its list only
-    cmdTedadCaller->addItems({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")});
+    cmdTedadCaller->addItem(QStringLiteral("10"));
     Text1 = ui::namedLineEdit(this, QStringLiteral("Text1"));
     Text2 = ui::namedLineEdit(this, QStringLiteral("Text2"));
     Text3 = ui::namedLineEdit(this, QStringLiteral("Text3"));

@@ -4,6 +4,7 @@
 // and the entries to the customer register, the call viewer, the host path
 // form and the device-library window.
 #include "callerid/core/ConsoleCallDesk.h"
+#include "callerid/console/FormDemo.h"
 #include "callerid/core/SerialCallerIdReader.h"
 
 #include <QMainWindow>

@@ -5,6 +5,8 @@
 #include "callerid/core/CallLog.h"
 #include "callerid/core/CallerLookup.h"
 
+#include <QMetaType>
+
 namespace tarvelo::callerid {
 
 struct ListedCall {
@@ -58,3 +60,5 @@ TakeCallAction takeCallAction(bool orderNewMode, double subscriptionCode, bool o
 QString addressWithCaller(const QString &address, const QString &number);
 
 } // namespace tarvelo::callerid
+
+Q_DECLARE_METATYPE(tarvelo::callerid::ListedCall)

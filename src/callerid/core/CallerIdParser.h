@@ -2,6 +2,7 @@
 // The caller-ID boxes' message grammars, shared by the order screens and the
 // console. Free of widgets and ports: bytes go in, calls and line events come out.
 #include <QByteArray>
+#include <QMetaType>
 #include <QString>
 #include <QVector>
 
@@ -114,3 +115,5 @@ struct LibraryEvent {
 LibraryEvent parseLibraryEvent(int line, const QString &text);
 
 } // namespace tarvelo::callerid
+
+Q_DECLARE_METATYPE(tarvelo::callerid::BoxEvent)

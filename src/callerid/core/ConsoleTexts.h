@@ -49,4 +49,17 @@ inline const QString kViewCalls = u"ديدن تماس در شبکه"_s;
 inline const QString kHostCourier = u"پيک و تاکسي"_s;
 inline const QString kHostLaundry = u"خشکشويي"_s;
 
+inline const QString kDemoTitle = u"مديريت کالر آي دي مجموعه نرم افزارهاي تارولو "_s;
+inline const QString kPathFormTitle = u"تعيين مسير ديتا بيس"_s;
+inline const QString kPathTab = u"تعيين مسير"_s;
+inline const QString kPathChoose = u"انتخاب و ثبت مسير"_s;
+inline const QString kViewerTitle = u"فرم نمايش تماس در شبکه"_s;
+inline const QString kViewLive = u"نمايش لحظه اي"_s;
+inline const QString kViewChosen = u"نمايش انتخابي"_s;
+inline const QString kViewDate = u"تاريخ نمايش"_s;
+inline const QString kViewHour = u"ساعت نمايش از"_s;
+inline const QString kViewFilter = u"فيلتر"_s;
+inline const QString kViewPeriod = u"بازه زماني به روزرساني شماره ها"_s;
+inline const QString kViewSeconds = u"ثانيه"_s;
+
 }  // namespace tarvelo::callerid::console_texts

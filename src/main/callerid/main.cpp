@@ -1,14 +1,16 @@
 // TarveloCallerID: the caller-ID console.
+#include "callerid/console/ConsoleStart.h"
+#include "callerid/console/FrmCallerID.h"
+#include "callerid/core/ConsoleTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/DataFolder.h"
 #include "common/db/Schema.h"
 #include "common/session/Session.h"
 #include "common/ui/Messages.h"
-#include "customers/console/ConsoleRegister.h"
+#include "common/ui/QtTranslation.h"
 #include "schema/AllSchemas.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 using namespace tarvelo;
 
@@ -17,26 +19,28 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    ui::installQtTranslation(app);
     DataFolder::setPath(DataFolder::resolve(QApplication::arguments()));
+    ui::Messages::setTitle(callerid::console_texts::kTitle);
 
     Session session;
     Session::setCurrent(&session);
+    session.dataFolder = DataFolder::path();
     schema::registerAll();
     try {
-        db::Database &d = session.connections.open(db::Role::CallerId, DataFolder::file(db::defaultFileName(db::Role::CallerId)));
+        const QString where = callerid::consoleDatabaseLocation(callerid::mainPathOfWorkstation());
+        db::Database &d = session.connections.open(db::Role::CallerId, where);
         db::SchemaRegistry::instance().openForWork(d);
     } catch (const AppError &e) {
         ui::Messages::error(e.number(), QStringLiteral("  "), e.description());
         return 1;
     }
 
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmCallerID"));
-    window.setWindowTitle(QStringLiteral("TarveloCallerID"));
-    window.resize(800, 500);
-    customers::addConsoleRegisterButton(&window, session.database(db::Role::CallerId));
+    callerid::FrmCallerID window(session);
     window.show();
+    window.startUp();
     const int rc = app.exec();
     session.connections.closeAll();
+    Session::setCurrent(nullptr);
     return rc;
 }

@@ -18,7 +18,7 @@ QVector<BoxEvent> pollAfter(SerialCallerIdReader &reader, const PtyPair &pty, co
     auto c = QObject::connect(&reader, &SerialCallerIdReader::boxEvent, [&](const BoxEvent &e) { out << e; });
     if (!bytes.isEmpty())
         EXPECT_TRUE(pty.send(bytes));
-    QTest::qWait(60);
+    QTest::qWait(200); // the bytes are through the pseudo-terminal before the poll
     reader.pollOnce();
     QObject::disconnect(c);
     return out;

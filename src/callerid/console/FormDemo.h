@@ -1,0 +1,71 @@
+#pragma once
+// The device-library console: the library box's events in a raw log and in
+// words, its calls on the call grid and in the call log, each taken line
+// recorded to a file in the data folder's Calls, a line played, the device's
+// information shown. One hidden instance takes the events even while closed.
+#include "callerid/core/ConsoleCallDesk.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QQueue>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::callerid {
+
+class CallerSettingsPanel;
+
+class FormDemo : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FormDemo(Session &session, QWidget *parent = nullptr);
+
+    // Loads the device library (once per process) and takes its events.
+    void startLibrary();
+    // The recording file of `line` taken now: <data>/Calls/MM-dd-yyyy-HH-mm-ss[line].mp3.
+    QString GenerateFileName(int line) const;
+
+    CallerSettingsPanel *panel = nullptr;
+    QLabel *lblVazeyat = nullptr;
+    QTableWidget *GridId = nullptr;
+    QCheckBox *chkView = nullptr;
+    QFrame *fraLog = nullptr;
+    QListWidget *ListLog = nullptr;
+    QListWidget *ListDescription = nullptr;
+    QPushButton *ButtonInfo = nullptr;
+    QPushButton *ButtonClearDescription = nullptr;
+    QPushButton *ButtonClearLog = nullptr;
+    QComboBox *ComboPlay = nullptr;
+
+public slots:
+    // One library event; events that come while one is handled (a message
+    // box open) wait and are handled after it, in order.
+    void CIDR_Event(int line, const QString &text);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void handle(int line, const QString &text);
+    void describe(int line, const QString &description);
+    void openHost(const CallerIdSettings &s);
+
+    Session &m_session;
+    db::Database m_callerId;
+    std::optional<db::Database> m_host;
+    QQueue<QPair<int, QString>> m_waiting;
+    bool m_busy = false;
+    bool m_connected = false;
+};
+
+} // namespace tarvelo::callerid

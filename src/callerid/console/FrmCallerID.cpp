@@ -1,0 +1,341 @@
+#include "callerid/console/FrmCallerID.h"
+
+#include "callerid/console/CallerSettingsPanel.h"
+#include "callerid/console/FormDemo.h"
+#include "callerid/console/FrmView.h"
+#include "callerid/console/frmPathData.h"
+#include "callerid/core/CallerIdTexts.h"
+#include "callerid/core/ConsoleTexts.h"
+#include "callerid/core/MakerDevice.h"
+#include "common/core/AppError.h"
+#include "common/device/CallerIdLibrary.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+#include "customers/console/ConsoleRegister.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QToolBar>
+
+namespace tarvelo::callerid {
+
+namespace ct = console_texts;
+
+namespace {
+
+enum Col { ColHidden, ColLine, ColNumber, ColTime, ColLastCall, ColName, ColAddress, ColCount };
+
+const QColor kActive(192, 255, 192);
+const QColor kError(255, 128, 128);
+
+void status(QLabel *label, const QString &text, const QColor &colour)
+{
+    label->setText(text);
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, colour);
+    label->setPalette(p);
+}
+
+void lamp(QLabel *label, const QColor &colour)
+{
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, colour);
+    label->setPalette(p);
+    label->setProperty("lampColour", colour.name());
+}
+
+int lineIndex(const QString &line)
+{
+    bool ok = false;
+    const int n = line.trimmed().toInt(&ok);
+    return ok && n >= 1 && n <= 8 ? n - 1 : -1;
+}
+
+} // namespace
+
+void setupConsoleGrid(QTableWidget *grid)
+{
+    static const QVector<ui::GridColumn> columns = {
+        {QString(), QString(), 0},
+        {QStringLiteral("line"), texts::kHeaderLine, 1000},
+        {QStringLiteral("number"), texts::kHeaderNumber, 2500},
+        {QStringLiteral("time"), ct::kHeaderTime, 1400},
+        {QStringLiteral("last"), ct::kHeaderLastCall, 2000},
+        {QStringLiteral("name"), texts::kHeaderName, 3000},
+        {QStringLiteral("address"), ct::kHeaderAddress, 9000},
+    };
+    grid->clear();
+    grid->setRowCount(0);
+    ui::setupGrid(grid, columns);
+    grid->setColumnHidden(ColHidden, true);
+}
+
+void showConsoleGridColumns(QTableWidget *grid, const CallerIdSettings &s)
+{
+    grid->setColumnHidden(ColLastCall, !s.showLastCall);
+    grid->setColumnHidden(ColName, !s.linkCustomers);
+    grid->setColumnHidden(ColAddress, !s.showAddress);
+}
+
+void putConsoleCall(QTableWidget *grid, const ConsoleCall &call, bool showAddress)
+{
+    grid->insertRow(0);
+    const QString name = call.customer ? call.customer->fullName() : QString();
+    const QString address = call.customer && showAddress ? call.customer->address : QString();
+    const QStringList cells = {QString(), call.lineWord, call.number, call.time, call.lastPurchase, name, address};
+    for (int c = 0; c < ColCount; ++c)
+        grid->setItem(0, c, new QTableWidgetItem(cells.at(c)));
+}
+
+FrmCallerID::FrmCallerID(Session &session, QWidget *parent)
+    : QMainWindow(parent), m_session(session), m_callerId(session.database(db::Role::CallerId))
+{
+    setObjectName(QStringLiteral("FrmCallerID"));
+    setWindowTitle(ct::kTitle);
+    ui::Messages::setTitle(ct::kTitle);
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    panel = new CallerSettingsPanel(m_callerId, CallerSettingsPanel::Variant::Serial, central);
+    GridId = new QTableWidget(central);
+    GridId->setObjectName(QStringLiteral("GridId"));
+    lblVazeyat = ui::namedLabel(central, QStringLiteral("lblVazeyat"), QString());
+    lblVazeyat1 = ui::namedLabel(central, QStringLiteral("lblVazeyat1"), QString());
+    status(lblVazeyat, QString(), kError);
+    status(lblVazeyat1, QString(), kError);
+    lblSaveStatus = ui::namedLabel(this, QStringLiteral("lblSaveStatus"), QString());
+    statusBar()->addPermanentWidget(lblSaveStatus, 1);
+    auto *lines = new QGridLayout;
+    for (int i = 0; i < 8; ++i) {
+        Shape[i] = ui::namedLabel(central, QStringLiteral("Shape%1").arg(i + 1), QString::number(i + 1));
+        Shape[i]->setMinimumWidth(24);
+        Shape[i]->setAlignment(Qt::AlignCenter);
+        TxtOut[i] = ui::namedLineEdit(central, QStringLiteral("TxtOut%1").arg(i + 1));
+        TxtOut[i]->setReadOnly(true);
+        lines->addWidget(Shape[i], 0, i);
+        lines->addWidget(TxtOut[i], 1, i);
+    }
+    cmdView = ui::namedButton(central, QStringLiteral("cmdView"), ct::kViewCalls);
+    cmdDemo = ui::namedButton(central, QStringLiteral("cmdDemo"), QStringLiteral("FormDemo"));
+
+    auto *layout = new QGridLayout(central);
+    layout->addWidget(panel, 0, 1, 3, 1);
+    layout->addWidget(lblVazeyat, 0, 0);
+    layout->addWidget(lblVazeyat1, 1, 0);
+    layout->addLayout(lines, 2, 0);
+    layout->addWidget(GridId, 3, 0, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdView);
+    buttons->addWidget(cmdDemo);
+    layout->addLayout(buttons, 4, 0, 1, 2);
+    cmdAshkhas = customers::addConsoleRegisterButton(this, m_callerId);
+    ui::Messages::setTitle(ct::kTitle);
+    setupConsoleGrid(GridId);
+
+    connect(&m_one, &SerialCallerIdReader::boxEvent, this,
+            [this](const BoxEvent &e) { handleBoxEvent(CallSource::DeviceOne, e); });
+    connect(&m_two, &SerialCallerIdReader::boxEvent, this,
+            [this](const BoxEvent &e) { handleBoxEvent(CallSource::DeviceTwo, e); });
+    connect(panel, &CallerSettingsPanel::displayOptionsChanged, this,
+            [this] { showConsoleGridColumns(GridId, panel->values()); });
+    connect(panel, &CallerSettingsPanel::saved, this, [this](const CallerIdSettings &s) {
+        ui::guarded(QStringLiteral("  "), [&] {
+            startDevices(s);
+            openHost(s);
+        });
+    });
+    connect(panel, &CallerSettingsPanel::pathRequested, this, [this] { openPathForm(); });
+    connect(cmdView, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral("  "), [this] { openCallViewer(); }); });
+    connect(cmdDemo, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral("  "), [this] {
+            if (!m_demo)
+                m_demo = new FormDemo(m_session);
+            m_demo->show();
+            m_demo->raise();
+        });
+    });
+}
+
+FrmCallerID::~FrmCallerID()
+{
+    delete m_demo;
+    delete m_viewer;
+}
+
+void FrmCallerID::startUp()
+{
+    bool hasRow = false;
+    ui::guarded(QStringLiteral("  "), [&] { hasRow = panel->loadStored(); });
+    if (!hasRow) {
+        ui::Messages::refuse(texts::kNoSettings);
+        return;
+    }
+    const CallerIdSettings s = *panel->stored();
+    ui::guarded(QStringLiteral("  "), [&] { startDevices(s); });
+    showConsoleGridColumns(GridId, s);
+    ui::guarded(QStringLiteral("  "), [&] { openHost(s); });
+}
+
+void FrmCallerID::startDevices(const CallerIdSettings &s)
+{
+    m_one.stop();
+    m_two.stop();
+    const BoxKind kind = s.box();
+    if (kind == BoxKind::Library) {
+        auto &library = device::CallerIdLibrary::instance();
+        if (!m_demo)
+            m_demo = new FormDemo(m_session); // hidden; takes the library's events
+        m_demo->startLibrary();
+        if (library.isOpen())
+            status(lblVazeyat, ct::kActive, kActive);
+        else
+            status(lblVazeyat, ct::kOneInactive, kError);
+        return;
+    }
+    if (kind == BoxKind::Soren)
+        return; // both pollers stay stopped
+    if (kind == BoxKind::Soroush) {
+        status(lblVazeyat, ct::kInactive, kError);
+        auto device = createMakerDevice();
+        device->OpenDevice(0); // the first answer is not read
+        if (device->OpenDevice(0) == QLatin1String("Ok"))
+            status(lblVazeyat, ct::kActive, kActive);
+        return;
+    }
+    const QString settingsText = s.bps > 0 ? QStringLiteral("%1,n,8,1").arg(s.bps) : portSettingsFor(kind, 0);
+    const auto open = [&](SerialCallerIdReader &reader, int port, QLabel *label, const QString &on, const QString &off,
+                          const QString &badPort) {
+        try {
+            reader.start(port, settingsText, kind, s.bps, s.numberRules());
+            status(label, on, kActive);
+        } catch (const AppError &e) {
+            if (e.number() == 8015)
+                ui::Messages::refuse(ct::kPortNotRecognised);
+            status(label, e.number() == 8002 ? badPort : off, kError);
+        }
+    };
+    open(m_one, s.port1, lblVazeyat, ct::kOneActive, ct::kOneInactive, ct::kOneInactiveBadPort);
+    if (s.twoDevices)
+        open(m_two, s.port2, lblVazeyat1, ct::kTwoActive, ct::kTwoInactive, ct::kTwoInactiveBadPort);
+    else
+        status(lblVazeyat1, ct::kTwoInactive, kError);
+}
+
+void FrmCallerID::openHost(const CallerIdSettings &s)
+{
+    m_host.reset();
+    const bool restaurant = s.hostKind == ct::kHostRestaurant;
+    const bool store = s.hostKind == ct::kHostStore;
+    if ((!restaurant && !store) || s.hostPath.trimmed().isEmpty())
+        return;
+    const db::Role role = restaurant ? db::Role::Main : db::Role::Sibling;
+    m_host = db::Database::open(role, db::Location::parse(s.hostPath.trimmed(), role),
+                                QStringLiteral("callerid-host-%1").arg(quintptr(this)));
+}
+
+ConsoleCallDesk FrmCallerID::desk() const
+{
+    return ConsoleCallDesk(m_callerId, m_host, panel->stored().value_or(panel->values()));
+}
+
+void FrmCallerID::setBarringLists(const QStringList &barred, const QStringList &allowed)
+{
+    m_barred = barred;
+    m_allowed = allowed;
+}
+
+void FrmCallerID::handleBoxEvent(CallSource source, const BoxEvent &e)
+{
+    SerialCallerIdReader &port = source == CallSource::DeviceTwo ? m_two : m_one;
+    const int index = lineIndex(e.line);
+    switch (e.kind) {
+    case BoxEvent::Kind::Call:
+        showCall(desk().handle(e.line, e.number, source));
+        return;
+    case BoxEvent::Kind::HookOn:
+        if (index >= 0) {
+            lamp(Shape[index], QColor(0, 255, 0));
+            TxtOut[index]->clear();
+        }
+        return;
+    case BoxEvent::Kind::HookOff:
+        if (index >= 0)
+            lamp(Shape[index], QColor(255, 255, 255));
+        return;
+    case BoxEvent::Kind::Dialed:
+        if (index >= 0)
+            dialled(port, index + 1, e.digit);
+        return;
+    case BoxEvent::Kind::Ring:
+        return;
+    }
+}
+
+void FrmCallerID::dialled(SerialCallerIdReader &port, int line, const QString &digit)
+{
+    QLineEdit *box = TxtOut[line - 1];
+    box->setText(box->text() + digit);
+    const QString number = box->text();
+    for (const QString &prefix : m_barred) {
+        if (prefix.isEmpty() || !number.startsWith(prefix))
+            continue;
+        for (const QString &allowed : m_allowed)
+            if (!allowed.isEmpty() && allowed.startsWith(number))
+                return;
+        // The cut and its release go to the box whose line it is.
+        port.cutThenRelease(line);
+        box->clear();
+        return;
+    }
+}
+
+void FrmCallerID::showCall(const ConsoleCall &call)
+{
+    const CallerIdSettings s = panel->stored().value_or(panel->values());
+    putConsoleCall(GridId, call, s.showAddress);
+    if (!call.saveError.isEmpty())
+        status(lblSaveStatus, call.saveError, kError);
+    else if (!call.lookupError.isEmpty())
+        status(lblSaveStatus, call.lookupError, kError);
+    else
+        status(lblSaveStatus, QString(), palette().color(QPalette::Window));
+}
+
+void FrmCallerID::openCallViewer()
+{
+    if (!m_viewer) {
+        auto *viewer = new FrmView(m_callerId);
+        viewer->showNames = [this] { return panel->chkAshkhas->isChecked(); };
+        m_viewer = viewer;
+    }
+    m_viewer->show();
+    m_viewer->raise();
+}
+
+void FrmCallerID::openPathForm()
+{
+    frmPathData form(panel->cmbSoft->currentText(), this);
+    if (form.exec() == QDialog::Accepted)
+        panel->txtPath->setText(form.chosenPath());
+}
+
+void FrmCallerID::closeEvent(QCloseEvent *event)
+{
+    m_one.stop();
+    m_two.stop();
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace tarvelo::callerid

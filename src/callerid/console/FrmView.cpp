@@ -1,0 +1,148 @@
+#include "callerid/console/FrmView.h"
+
+#include "callerid/core/CallerIdTexts.h"
+#include "callerid/core/ConsoleTexts.h"
+#include "common/calendar/Jalali.h"
+#include "common/core/AppError.h"
+#include "common/core/Clock.h"
+#include "common/core/Numbers.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlRecord>
+#include <QTableWidget>
+
+namespace tarvelo::callerid {
+
+namespace ct = console_texts;
+
+QString normaliseJalaliDate(const QString &text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('/'));
+    if (parts.size() != 3)
+        return text.trimmed();
+    bool ok1 = false, ok2 = false, ok3 = false;
+    const int y = parts[0].toInt(&ok1), m = parts[1].toInt(&ok2), d = parts[2].toInt(&ok3);
+    if (!ok1 || !ok2 || !ok3)
+        return text.trimmed();
+    return QStringLiteral("%1/%2/%3").arg(y, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')).arg(d, 2, 10, QLatin1Char('0'));
+}
+
+FrmView::FrmView(db::Database callerId, QWidget *parent) : QWidget(parent), m_db(std::move(callerId))
+{
+    setObjectName(QStringLiteral("FrmView"));
+    setWindowTitle(ct::kViewerTitle);
+    GridView = new QTableWidget(this);
+    GridView->setObjectName(QStringLiteral("GridView"));
+    optLahzeh = new QRadioButton(ct::kViewLive, this);
+    optLahzeh->setObjectName(QStringLiteral("optLahzeh"));
+    optSelect = new QRadioButton(ct::kViewChosen, this);
+    optSelect->setObjectName(QStringLiteral("optSelect"));
+    txtDate = ui::namedLineEdit(this, QStringLiteral("txtDate"));
+    cmbTime = new QComboBox(this);
+    cmbTime->setObjectName(QStringLiteral("cmbTime"));
+    for (int h = 0; h < 24; ++h)
+        cmbTime->addItem(QStringLiteral("%1:00").arg(h, 2, 10, QLatin1Char('0')));
+    cmdFilter = ui::namedButton(this, QStringLiteral("cmdFilter"), ct::kViewFilter);
+    cmbZaman = new QComboBox(this);
+    cmbZaman->setObjectName(QStringLiteral("cmbZaman"));
+    cmbZaman->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                        QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("30")});
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(GridView, 0, 0, 1, 8);
+    layout->addWidget(optLahzeh, 1, 0);
+    layout->addWidget(optSelect, 2, 0);
+    layout->addWidget(ui::namedLabel(this, QStringLiteral("lblDate"), ct::kViewDate), 1, 1);
+    layout->addWidget(txtDate, 1, 2);
+    layout->addWidget(ui::namedLabel(this, QStringLiteral("lblTime"), ct::kViewHour), 2, 1);
+    layout->addWidget(cmbTime, 2, 2);
+    layout->addWidget(cmdFilter, 1, 3, 2, 1);
+    layout->addWidget(ui::namedLabel(this, QStringLiteral("lblZaman"), ct::kViewPeriod), 1, 4);
+    layout->addWidget(cmbZaman, 1, 5);
+    layout->addWidget(ui::namedLabel(this, QStringLiteral("lblSecond"), ct::kViewSeconds), 1, 6);
+
+    optLahzeh->setChecked(true);
+    txtDate->setEnabled(false);
+    cmbTime->setEnabled(false);
+    txtDate->setText(today());
+    GridView->hide();
+
+    connect(optLahzeh, &QRadioButton::clicked, this, [this] {
+        txtDate->setEnabled(false);
+        cmbTime->setEnabled(false);
+        txtDate->setText(today());
+        setPeriod();
+    });
+    connect(optSelect, &QRadioButton::clicked, this, [this] {
+        txtDate->setEnabled(true);
+        cmbTime->setEnabled(true);
+        Timer1.stop();
+    });
+    connect(cmbZaman, &QComboBox::activated, this, [this] { setPeriod(); });
+    connect(cmdFilter, &QPushButton::clicked, this, &FrmView::LoadCallGrid);
+    connect(&Timer1, &QTimer::timeout, this, &FrmView::LoadCallGrid);
+    setPeriod();
+    LoadCallGrid();
+}
+
+QString FrmView::today() const { return calendar::dateToJalali(Clock::current().today()); }
+
+void FrmView::setPeriod()
+{
+    const qint64 seconds = leadingInteger(cmbZaman->currentText());
+    if (seconds <= 0)
+        Timer1.stop();
+    else
+        Timer1.start(int(seconds * 1000));
+}
+
+void FrmView::LoadCallGrid()
+{
+    GridView->hide();
+    // The live view follows the clock past midnight; a typed date is read
+    // in its stored form.
+    if (optLahzeh->isChecked())
+        txtDate->setText(today());
+    else
+        txtDate->setText(normaliseJalaliDate(txtDate->text()));
+    QString sql = QStringLiteral("SELECT R_Line, TelNumber, R_FactorHour, NameMoshtark FROM Res_CallerIDSave "
+                                 "WHERE R_FactorDate = ?");
+    QVariantList params{txtDate->text()};
+    if (optSelect->isChecked() && cmbTime->currentText() != QLatin1String("00:00")) {
+        sql += QStringLiteral(" AND R_FactorHour BETWEEN ? AND ?");
+        params << cmbTime->currentText() + QStringLiteral(":00") << QStringLiteral("23:59:59");
+    }
+    sql += QStringLiteral(" ORDER BY R_FactorHour DESC, IdSaveCaller DESC");
+    QVector<QSqlRecord> rows;
+    try {
+        rows = m_db.rows(sql, params);
+        m_failures.succeeded();
+    } catch (const AppError &e) {
+        // One message for a failure that repeats at every tick.
+        if (m_failures.shouldReport(e.description()))
+            ui::Messages::error(e.number(), QStringLiteral("  "), e.description());
+        return;
+    }
+    if (rows.isEmpty())
+        return;
+    const QVector<ui::GridColumn> columns = {
+        {QStringLiteral("R_Line"), texts::kHeaderLine, 1000},
+        {QStringLiteral("TelNumber"), texts::kHeaderNumber, 2500},
+        {QStringLiteral("R_FactorHour"), ct::kHeaderTime, 1400},
+        {QStringLiteral("NameMoshtark"), texts::kHeaderName, 6000},
+    };
+    ui::setupGrid(GridView, columns);
+    ui::fillGrid(GridView, columns, rows);
+    GridView->setColumnHidden(3, !showNames());
+    GridView->show();
+}
+
+} // namespace tarvelo::callerid

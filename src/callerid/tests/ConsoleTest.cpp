@@ -1,0 +1,406 @@
+#include "callerid/console/CallerSettingsPanel.h"
+#include "callerid/console/FormDemo.h"
+#include "callerid/console/FrmCallerID.h"
+#include "callerid/console/FrmView.h"
+#include "callerid/console/frmPathData.h"
+#include "callerid/core/CallerIdTexts.h"
+#include "callerid/core/ConsoleTexts.h"
+#include "callerid/core/MakerDevice.h"
+#include "common/calendar/Jalali.h"
+#include "common/core/DataFolder.h"
+#include "common/device/CallerIdLibrary.h"
+#include "common/serial/SerialPort.h"
+#include "common/testing/PtyPair.h"
+#include "common/testing/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace tarvelo;
+using namespace tarvelo::callerid;
+namespace ct = tarvelo::callerid::console_texts;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+class ConsoleTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::CallerId});
+        DataFolder::setPath(dataDir.path());
+    }
+    const db::Database &callerDb() const { return database(db::Role::CallerId); }
+    QString today() const { return calendar::dateToJalali(clock.today()); }
+    QString cell(QTableWidget *grid, int row, int column) const
+    {
+        return grid->item(row, column) ? grid->item(row, column)->text() : QString();
+    }
+    void feed(SerialCallerIdReader &reader, const fixture::PtyPair &pty, const QByteArray &bytes)
+    {
+        for (const QByteArray &b : {bytes, QByteArray()}) {
+            if (!b.isEmpty())
+                ASSERT_TRUE(pty.send(b));
+            QTest::qWait(200); // the bytes are through the pseudo-terminal before the poll
+            reader.pollOnce();
+        }
+    }
+};
+
+TEST_F(ConsoleTest, SettingsPanelSavesTheOneRow)
+{
+    FrmCallerID window(session);
+    window.startUp();
+    EXPECT_EQ(messages.lastText(), texts::kNoSettings);
+    CallerSettingsPanel *p = window.panel;
+    EXPECT_TRUE(p->newMode());
+    EXPECT_FALSE(p->cmdEdit->isEnabled());
+    EXPECT_TRUE(p->cmdSabt->isEnabled());
+
+    p->txtTelLong->setCurrentText(QString());
+    p->cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), ct::kNoTelLong);
+    p->txtTelLong->setCurrentText(s("8"));
+    p->cmbCompanyCallerID->setCurrentText(QString());
+    p->cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), ct::kNoMaker);
+    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerID")).toInt(), 0);
+
+    // Choosing a maker sets its speed.
+    p->cmbCompanyCallerID->setCurrentIndex(1);
+    emit p->cmbCompanyCallerID->activated(1);
+    EXPECT_EQ(p->BPS->currentText(), s("1200"));
+    p->Text2->setText(s("021"));
+    p->Text4->setText(s("0")); // no such port
+    p->txtPath->setText(s("C:\\it's here\\Restaurant.db"));
+    p->cmdSabt->click();
+    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerID")).toInt(), 1);
+    EXPECT_EQ(callerDb().scalar(s("SELECT Text2 FROM Res_CallerID")).toString(), s("021"));
+    EXPECT_EQ(callerDb().scalar(s("SELECT txtPath FROM Res_CallerID")).toString(), s("C:\\it's here\\Restaurant.db"));
+    EXPECT_FALSE(p->cmdSabt->isEnabled());
+    EXPECT_FALSE(p->Text1->isEnabled()); // locked again
+    EXPECT_EQ(window.lblVazeyat->text(), ct::kOneInactiveBadPort);
+
+    // Edit, then Undo answered yes: the stored values come back.
+    p->cmdEdit->click();
+    p->txtTelLong->setCurrentText(s("6"));
+    messages.answerNext(true);
+    p->cmdUndo->click();
+    EXPECT_EQ(p->txtTelLong->currentText(), s("8"));
+    // Edit and save: the same row, local digits from the city-number box.
+    p->cmdEdit->click();
+    p->txtTelLong->setCurrentText(s("6"));
+    p->cmdSabt->click();
+    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerID")).toInt(), 1);
+    EXPECT_EQ(callerDb().scalar(s("SELECT Text3 FROM Res_CallerID")).toInt(), 6);
+
+    // Display options: the address ticks the name column too.
+    p->cmdEdit->click();
+    p->chkAshkhas->setChecked(false);
+    p->chkAddress->setChecked(true);
+    EXPECT_TRUE(p->chkAshkhas->isChecked());
+    EXPECT_FALSE(window.GridId->isColumnHidden(6));
+    EXPECT_FALSE(window.GridId->isColumnHidden(5));
+}
+
+TEST_F(ConsoleTest, TwoSerialBoxesEachWithItsOwnBufferAndLines)
+{
+    fixture::PtyPair one, two;
+    ASSERT_TRUE(one.isOpen() && two.isOpen());
+    serial::setDeviceForPort(11, one.slave);
+    serial::setDeviceForPort(12, two.slave);
+    mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 5}, {s("FirstName"), s("Ali")}, {s("LastName"), s("Rad")},
+                                           {s("TelMahal"), s("12345678")}, {s("Address"), s("street 1")}});
+    mainDb().insert(s("Res_tblSefaresh"), {{s("CodeMoshtari"), 5}, {s("SaleMali"), 1403}, {s("DateSefaresh"), s("1403/01/01")},
+                                           {s("CurTotal"), 1234567.6}});
+    CallerIdSettings settings;
+    settings.maker = texts::kMakerSegal;
+    settings.bps = 1200;
+    settings.port1 = 11;
+    settings.port2 = 12;
+    settings.twoDevices = true;
+    settings.linkCustomers = true;
+    settings.showAddress = true;
+    settings.hostKind = ct::kHostRestaurant;
+    settings.save(callerDb());
+
+    FrmCallerID window(session);
+    window.startUp();
+    ASSERT_TRUE(window.deviceOne().isOpen());
+    ASSERT_TRUE(window.deviceTwo().isOpen());
+    EXPECT_TRUE(window.deviceTwo().isPolling());
+    // The test polls by itself: a timer tick between two halves would end the frame.
+    window.deviceOne().pause();
+    window.deviceTwo().pause();
+    EXPECT_EQ(window.lblVazeyat->text(), ct::kOneActive);
+    EXPECT_EQ(window.lblVazeyat1->text(), ct::kTwoActive);
+
+    // No host database path: the lookup fails, and the call is logged all the same.
+    feed(window.deviceOne(), one, "A212345678B");
+    ASSERT_EQ(window.GridId->rowCount(), 1);
+    EXPECT_EQ(cell(window.GridId, 0, 1), s("دو"));
+    EXPECT_FALSE(window.lblSaveStatus->text().isEmpty());
+    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 1);
+
+    // Half a frame on box two and a whole frame on box one: neither spoils the other.
+    ASSERT_TRUE(two.send("A2123"));
+    QTest::qWait(200); // the bytes are through the pseudo-terminal before the poll
+    window.deviceTwo().pollOnce();
+    feed(window.deviceOne(), one, "A187654321B");
+    feed(window.deviceTwo(), two, "45678B");
+    ASSERT_EQ(window.GridId->rowCount(), 3);
+    EXPECT_EQ(cell(window.GridId, 0, 1), s("شش")); // box two's line 2 is shown as 6
+    EXPECT_EQ(cell(window.GridId, 0, 2), s("12345678"));
+    EXPECT_EQ(cell(window.GridId, 1, 2), s("87654321"));
+    const auto rows = callerDb().rows(s("SELECT R_Line, TelNumber, R_FactorDate FROM Res_CallerIDSave ORDER BY IdSaveCaller"));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[1].value(0).toString(), s("1"));
+    EXPECT_EQ(rows[2].value(0).toString(), s("6")); // logged with the line it is shown as
+    EXPECT_EQ(rows[2].value(2).toString(), today());
+
+    // Another workstation's order screen sees the console's calls.
+    CallLogPoller poller(openAnother(db::Role::CallerId));
+    QStringList seen;
+    poller.pollOnce([&](const LoggedCall &c) { seen << c.number; });
+    EXPECT_EQ(seen, (QStringList{s("12345678"), s("87654321"), s("12345678")}));
+}
+
+TEST_F(ConsoleTest, CallDeskLooksUpByHostKindAndLogsEveryCall)
+{
+    mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 5}, {s("FirstName"), s("Ali")}, {s("LastName"), s("Rad")},
+                                           {s("TelMahal"), s("12345678")}});
+    mainDb().insert(s("Res_tblSefaresh"), {{s("CodeMoshtari"), 5}, {s("SaleMali"), 1403}, {s("DateSefaresh"), s("1403/01/01")},
+                                           {s("CurTotal"), 1234567.6}});
+    mainDb().insert(s("Res_tblSefaresh"), {{s("CodeMoshtari"), 5}, {s("SaleMali"), 1402}, {s("DateSefaresh"), s("1402/05/01")},
+                                           {s("CurTotal"), 99}});
+    CallerIdSettings restaurant;
+    restaurant.linkCustomers = true;
+    restaurant.hostKind = ct::kHostRestaurant;
+    const ConsoleCall found = ConsoleCallDesk(callerDb(), mainDb(), restaurant).handle(s("1"), s("12345678"), CallSource::DeviceOne);
+    ASSERT_TRUE(found.customer);
+    EXPECT_EQ(found.customer->fullName(), s("Ali Rad"));
+    EXPECT_EQ(found.lastPurchase, s("1402/05/01")); // the highest IdSefaresh
+    EXPECT_EQ(found.purchaseSum, 1234568);          // the call's year only, whole rials
+    const ConsoleCall unknown = ConsoleCallDesk(callerDb(), mainDb(), restaurant).handle(s("1"), s("99999999"), CallSource::DeviceOne);
+    EXPECT_FALSE(unknown.customer);
+    EXPECT_EQ(unknown.purchaseSum, 0);
+    const auto rows = callerDb().rows(s("SELECT NameMoshtark, CodeEshterak, SumKharid, LastKharid FROM Res_CallerIDSave ORDER BY IdSaveCaller"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value(0).toString(), s("Ali Rad"));
+    EXPECT_EQ(rows[0].value(1).toInt(), 5);
+    EXPECT_EQ(rows[0].value(2).toDouble(), 1234568);
+    EXPECT_EQ(rows[1].value(0).toString(), QString()); // no earlier caller's name
+    EXPECT_EQ(rows[1].value(1).toInt(), 0);
+    EXPECT_EQ(rows[1].value(3).toString(), QString());
+
+    // The store program's customers: a company is named by its company name.
+    mainDb().exec(s("CREATE TABLE ComCompany (CodeMoshtari INTEGER, FirstName VARCHAR(50), LastName VARCHAR(50), "
+                    "CompanyName VARCHAR(50), Address VARCHAR(50), Telphon VARCHAR(50), Mobeil VARCHAR(50), FlagAshkhas INTEGER)"));
+    mainDb().exec(s("INSERT INTO ComCompany VALUES (3, 'x', 'y', 'Tarvelo Co', 'a', '22223333', '', 0)"));
+    CallerIdSettings store = restaurant;
+    store.hostKind = ct::kHostStore;
+    EXPECT_EQ(ConsoleCallDesk(callerDb(), mainDb(), store).handle(s("2"), s("22223333"), CallSource::DeviceOne).customer->fullName(),
+              s("Tarvelo Co"));
+
+    // Any other kind: the console's own register.
+    callerDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 8}, {s("LastName"), s("Own")}, {s("TelMahal"), s("44445555")}});
+    CallerIdSettings own = restaurant;
+    own.hostKind = ct::kHostLaundry;
+    EXPECT_EQ(ConsoleCallDesk(callerDb(), std::nullopt, own).handle(s("2"), s("44445555"), CallSource::Library).customer->code, 8);
+
+    // A failed insert is reported, not swallowed.
+    callerDb().exec(s("DROP TABLE Res_CallerIDSave"));
+    EXPECT_FALSE(ConsoleCallDesk(callerDb(), mainDb(), restaurant).handle(s("1"), s("12345678"), CallSource::DeviceOne).saveError.isEmpty());
+}
+
+TEST_F(ConsoleTest, DialledNumbersOnABarredPrefixCutTheLineOnItsOwnBox)
+{
+    fixture::PtyPair one, two;
+    serial::setDeviceForPort(13, one.slave);
+    serial::setDeviceForPort(14, two.slave);
+    CallerIdSettings settings;
+    settings.maker = texts::kMakerCaspian;
+    settings.bps = 115200;
+    settings.port1 = 13;
+    settings.port2 = 14;
+    settings.twoDevices = true;
+    settings.save(callerDb());
+    FrmCallerID window(session);
+    window.startUp();
+    window.setBarringLists({s("09")}, {s("0912")});
+    window.deviceOne().pause();
+    window.deviceTwo().pause();
+
+    feed(window.deviceTwo(), two, "2:HOOKOFFEEE2:DIALED 0EEE2:DIALED 9EEE2:DIALED 1EEE");
+    EXPECT_EQ(window.TxtOut[1]->text(), s("091")); // an allowed number may still come
+    feed(window.deviceTwo(), two, "2:DIALED 3EEE");
+    EXPECT_EQ(window.TxtOut[1]->text(), QString());
+    EXPECT_EQ(two.readAll(), QByteArray("\xFCR2ON\xFD"));
+    QTest::qWait(1000);
+    EXPECT_EQ(two.readAll(), QByteArray("\xFCR2OF\xFD")); // released where it was cut
+    EXPECT_TRUE(one.readAll().isEmpty());
+
+    feed(window.deviceOne(), one, "4:HOOKONEEE");
+    EXPECT_EQ(window.Shape[3]->property("lampColour").toString(), s("#00ff00"));
+    feed(window.deviceOne(), one, "1:RINGEEE");
+    EXPECT_EQ(window.GridId->rowCount(), 0);
+}
+
+QString standInPath() { return QStringLiteral(TARVELO_CIDR_STANDIN); }
+
+TEST_F(ConsoleTest, LibraryEventsReachTheHiddenLibraryWindow)
+{
+    auto &library = device::CallerIdLibrary::instance();
+    library.resetForTests();
+    CallerIdSettings settings;
+    settings.maker = texts::kMakerLibraryPanelKeheh; // saved from the library window
+    settings.cityCode = s("021");
+    settings.save(callerDb());
+    ASSERT_TRUE(library.open(standInPath()));
+
+    FrmCallerID window(session);
+    window.startUp();
+    ASSERT_NE(window.demo(), nullptr);
+    FormDemo *demo = window.demo();
+    EXPECT_FALSE(demo->isVisible());
+    EXPECT_EQ(window.lblVazeyat->text(), ct::kActive);
+    EXPECT_TRUE(QDir(dataDir.path()).exists(s("Calls")));
+
+    using Emit = void (*)(int, const char16_t *);
+    QLibrary lib(standInPath());
+    auto emitEvent = reinterpret_cast<Emit>(lib.resolve("StandIn_EmitFromThread"));
+    emitEvent(0, u"SC");
+    emitEvent(2, u"C02112345678,11271405");
+    emitEvent(2, u"C12345678"); // no comma: logged, an error, nothing stored
+    emitEvent(3, u"F");
+    QTRY_COMPARE_WITH_TIMEOUT(demo->ListLog->count(), 4, 2000);
+    EXPECT_EQ(demo->GridId->rowCount(), 1);
+    EXPECT_EQ(cell(demo->GridId, 0, 2), s("12345678")); // the city code is cut
+    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 1);
+    EXPECT_EQ(callerDb().scalar(s("SELECT R_Line FROM Res_CallerIDSave")).toString(), s("2"));
+    EXPECT_TRUE(demo->ListDescription->item(0)->text().endsWith(s("Device Connected")));
+    EXPECT_EQ(messages.count(), 1); // the bad event's box
+    using Count = int (*)();
+    EXPECT_EQ(reinterpret_cast<Count>(lib.resolve("StandIn_SaveLine"))(), 3);
+    EXPECT_EQ(demo->GenerateFileName(3), QDir(dataDir.path()).filePath(s("Calls/03-20-2024-10-30-00[3].mp3")));
+
+    // Closed, the window still takes events.
+    demo->close();
+    emitEvent(1, u"C87654321,11271405");
+    QTRY_COMPARE_WITH_TIMEOUT(demo->GridId->rowCount(), 2, 2000);
+    library.resetForTests();
+}
+
+TEST_F(ConsoleTest, CallViewerFollowsTheClockAndNormalisesTypedDates)
+{
+    EXPECT_EQ(normaliseJalaliDate(s("1395/1/5")), s("1395/01/05"));
+    EXPECT_EQ(normaliseJalaliDate(s(" 1403/12/30 ")), s("1403/12/30"));
+    EXPECT_EQ(normaliseJalaliDate(s("abc")), s("abc"));
+
+    const auto log = [&](const QString &date, const char *hour, const char *number) {
+        LoggedCall c;
+        c.date = date;
+        c.hour = s(hour);
+        c.line = s("1");
+        c.number = s(number);
+        logCall(callerDb(), c);
+    };
+    log(today(), "09:00:00", "11111111");
+    log(today(), "14:00:00", "22222222");
+    log(s("1395/01/05"), "13:59:59", "33333333");
+    log(s("1395/01/05"), "14:00:00", "44444444");
+
+    FrmView viewer(callerDb());
+    EXPECT_TRUE(viewer.GridView->isVisibleTo(&viewer));
+    ASSERT_EQ(viewer.GridView->rowCount(), 2);
+    EXPECT_EQ(viewer.GridView->item(0, 1)->text(), s("22222222")); // newest first
+
+    clock.advanceSeconds(24 * 3600);
+    viewer.LoadCallGrid();
+    EXPECT_EQ(viewer.txtDate->text(), today()); // past midnight, the live view shows the new day
+    EXPECT_FALSE(viewer.GridView->isVisibleTo(&viewer));
+
+    viewer.optSelect->click();
+    viewer.txtDate->setText(s("1395/1/5"));
+    viewer.cmbTime->setCurrentText(s("14:00"));
+    viewer.cmdFilter->click();
+    ASSERT_EQ(viewer.GridView->rowCount(), 1);
+    EXPECT_EQ(viewer.GridView->item(0, 1)->text(), s("44444444"));
+
+    callerDb().exec(s("DROP TABLE Res_CallerIDSave"));
+    messages.clear();
+    viewer.LoadCallGrid();
+    viewer.LoadCallGrid();
+    EXPECT_EQ(messages.count(), 1);
+}
+
+TEST_F(ConsoleTest, PathFormFiltersByHostKind)
+{
+    EXPECT_TRUE(hostDatabaseFilter(ct::kHostRestaurant).contains(s("Restaurant.db")));
+    EXPECT_TRUE(hostDatabaseFilter(ct::kHostStore).contains(s("MorvaneData.db")));
+    EXPECT_EQ(hostDatabaseFilter(ct::kHostCourier), hostDatabaseFilter(ct::kHostLaundry));
+    EXPECT_TRUE(hostDatabaseFilter(ct::kHostLaundry).contains(s("Radirada.db")));
+    EXPECT_TRUE(hostDatabaseFilter(s("x")).isEmpty());
+
+    frmPathData form(ct::kHostRestaurant, nullptr, s("/old/Restaurant.db"));
+    EXPECT_EQ(form.txtDataBasePath->text(), s("/old/Restaurant.db"));
+    QString asked;
+    form.chooseFile = [&](const QString &filter) {
+        asked = filter;
+        return QString(); // cancelled
+    };
+    form.cmdPath->click();
+    EXPECT_TRUE(asked.contains(s("Restaurant.db")));
+    EXPECT_EQ(form.chosenPath(), QString());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+} // namespace
+
+namespace {
+
+class FakeMakerDevice : public tarvelo::callerid::MakerDeviceComponent {
+public:
+    explicit FakeMakerDevice(QStringList answers) : m_answers(std::move(answers)) {}
+    QString OpenDevice(int argument) override
+    {
+        EXPECT_EQ(argument, 0);
+        return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+    }
+
+private:
+    QStringList m_answers;
+};
+
+TEST_F(ConsoleTest, MakerComponentOpensTheDeviceOnSave)
+{
+    CallerIdSettings settings;
+    settings.maker = texts::kMakerSoroush;
+    settings.save(callerDb());
+    FrmCallerID window(session);
+    window.startUp(); // no component installed: reported
+    EXPECT_FALSE(messages.lastText().isEmpty());
+    EXPECT_EQ(window.lblVazeyat->text(), ct::kInactive);
+
+    setMakerDeviceFactory([] { return std::make_unique<FakeMakerDevice>(QStringList{s("x"), s("Ok")}); });
+    window.panel->cmdEdit->click();
+    window.panel->cmdSabt->click();
+    EXPECT_EQ(window.lblVazeyat->text(), ct::kActive);
+    setMakerDeviceFactory([] { return std::make_unique<FakeMakerDevice>(QStringList{s("Ok"), s("busy")}); });
+    window.panel->cmdEdit->click();
+    window.panel->cmdSabt->click();
+    EXPECT_EQ(window.lblVazeyat->text(), ct::kInactive); // only the second answer counts
+    setMakerDeviceFactory({});
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "callerid/calllist/FraCaller.h"
+#include "callerid/core/CallerIdTexts.h"
+#include "callerid/core/SerialCallerIdReader.h"
+#include "common/calendar/Jalali.h"
+#include "common/serial/SerialPort.h"
+#include "common/testing/PtyPair.h"
+#include "common/testing/TestDatabase.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace tarvelo;
+using namespace tarvelo::callerid;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+class FraCallerTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override { open({db::Role::Main, db::Role::CallerId}); }
+    const db::Database &callerDb() const { return database(db::Role::CallerId); }
+    QString today() const { return calendar::dateToJalali(clock.today()); }
+    void customer(qint64 code, const char *name, const char *tel)
+    {
+        mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), code}, {s("LastName"), s(name)}, {s("TelMahal"), s(tel)}});
+    }
+    QString cell(const FraCaller &f, int row, int column) const
+    {
+        return f.GridId->item(row, column) ? f.GridId->item(row, column)->text() : QString();
+    }
+    void logged(const char *number, const char *line = "2")
+    {
+        LoggedCall c;
+        c.date = today();
+        c.line = s(line);
+        c.number = s(number);
+        logCall(callerDb(), c);
+    }
+};
+
+TEST_F(FraCallerTest, CentralModeListsEveryNewCallOfTheConsole)
+{
+    session.settings.set(s("SetSoftCentralCallerId"), 1);
+    session.settings.set(s("SetSoftCallerIdSeconds"), 2);
+    customer(7, "known", "12345678");
+    logged("12345678", "1");
+    logged("87654321", "9");
+
+    FraCaller frame(session);
+    frame.setScreenDate(today());
+    frame.load();
+    EXPECT_TRUE(frame.centralMode());
+    EXPECT_TRUE(frame.cmdSetCaller->isHidden());
+    frame.pollCallLog();
+    ASSERT_EQ(frame.callCount(), 2);
+    EXPECT_EQ(cell(frame, 0, 2), s("87654321")); // newest on top
+    EXPECT_EQ(cell(frame, 0, 1), QString());     // line 9 has no word
+    EXPECT_EQ(cell(frame, 1, 1), s("يك"));
+    EXPECT_EQ(cell(frame, 1, 3), s("7"));
+    EXPECT_EQ(cell(frame, 1, 4), s("known"));
+    EXPECT_EQ(cell(frame, 1, 7), s("0"));
+
+    for (int i = 0; i < 12; ++i)
+        logged(QByteArray::number(30000000 + i).constData());
+    frame.pollCallLog();
+    EXPECT_EQ(frame.callCount(), 14);
+    EXPECT_EQ(cell(frame, 0, 2), s("30000011"));
+
+    // The reader is refused in central mode.
+    frame.cmdCallerID->click();
+    EXPECT_EQ(messages.lastText(), texts::kCentralModeActive);
+    EXPECT_FALSE(frame.readerRunning());
+
+    // A failing poll is reported once, not at every tick.
+    messages.clear();
+    callerDb().exec(s("DROP TABLE Res_CallerIDSave"));
+    frame.pollCallLog();
+    frame.pollCallLog();
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.lastText().contains(texts::kPollErrorPart));
+}
+
+TEST_F(FraCallerTest, TakingAndDeletingCalls)
+{
+    session.settings.set(s("SetSoftCentralCallerId"), 1);
+    CallerIdSettings settings;
+    settings.deleteTaken = true;
+    settings.save(callerDb());
+    logged("11111111");
+    logged("22222222");
+    logged("33333333");
+    FraCaller frame(session);
+    frame.load();
+    frame.pollCallLog();
+    ASSERT_EQ(frame.callCount(), 3);
+
+    QSignalSpy take(&frame, &FraCaller::takeCallRequested);
+    QSignalSpy enrol(&frame, &FraCaller::registerCallerRequested);
+    frame.GridId->setCurrentCell(1, 2);
+    frame.cmdSefaresh->click();
+    ASSERT_EQ(take.size(), 1);
+    EXPECT_EQ(take.first().first().value<ListedCall>().number, s("22222222"));
+    frame.callTaken(); // the settings say a taken call leaves the list
+    EXPECT_EQ(frame.callCount(), 2);
+
+    frame.GridId->setCurrentCell(0, 2);
+    frame.cmdEshterak->click();
+    ASSERT_EQ(enrol.size(), 1);
+    EXPECT_EQ(enrol.first().first().toString(), s("33333333"));
+
+    messages.answerNext(false);
+    frame.cmdDelTamas->click();
+    EXPECT_EQ(frame.callCount(), 2);
+    messages.answerNext(true);
+    frame.cmdDelTamas->click();
+    EXPECT_EQ(frame.callCount(), 1);
+    EXPECT_TRUE(messages.contains(texts::kDeleteCallQuestion));
+    // Only the list changed.
+    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 3);
+}
+
+TEST_F(FraCallerTest, OwnBoxIsReadListedAndLoggedInTheMainDatabase)
+{
+    fixture::PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    serial::setDeviceForPort(7, pty.slave);
+    CallerIdSettings settings;
+    settings.haveCallerId = true;
+    settings.maker = texts::kMakerSegal;
+    settings.port1 = 7;
+    settings.saveCalls = true;
+    settings.save(mainDb());
+    customer(9, "caller", "12345678");
+
+    FraCaller frame(session);
+    frame.setScreenDate(today());
+    frame.load();
+    ASSERT_TRUE(frame.readerRunning());
+    frame.reader()->pause(); // the test polls by itself
+    EXPECT_EQ(frame.Text4->text(), s("7"));
+
+    // Half a frame, the rest, then a quiet poll: one call.
+    for (const QByteArray &bytes : {QByteArray("A3123"), QByteArray("45678B"), QByteArray()}) {
+        if (!bytes.isEmpty())
+            ASSERT_TRUE(pty.send(bytes));
+        QTest::qWait(200); // the bytes are through the pseudo-terminal before the poll
+        frame.reader()->pollOnce();
+    }
+    ASSERT_EQ(frame.callCount(), 1);
+    EXPECT_EQ(cell(frame, 0, 1), s("سه"));
+    EXPECT_EQ(cell(frame, 0, 4), s("caller"));
+    const auto row = mainDb().row(s("SELECT R_FactorDate, R_FactorHour, R_Line, TelNumber, NameMoshtark FROM Res_CallerIDSave"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value(0).toString(), today());
+    EXPECT_EQ(row->value(1).toString(), s("10:30:00"));
+    EXPECT_EQ(row->value(2).toString(), s("3"));
+    EXPECT_EQ(row->value(3).toString(), s("12345678"));
+    EXPECT_EQ(row->value(4).toString(), s("caller"));
+
+    // A second click changes nothing: the list keeps its rows.
+    frame.cmdCallerID->click();
+    EXPECT_EQ(frame.callCount(), 1);
+}
+
+TEST_F(FraCallerTest, ReaderStartRefusals)
+{
+    {
+        FraCaller frame(session);
+        frame.load();
+        EXPECT_FALSE(frame.cmdCallerID->isEnabled()); // no settings row
+        frame.startReader();
+        EXPECT_EQ(messages.lastText(), texts::kNoSettings);
+    }
+    CallerIdSettings settings;
+    settings.haveCallerId = true;
+    settings.maker = texts::kMakerCaspian;
+    settings.port1 = 0;
+    settings.save(mainDb());
+    FraCaller frame(session);
+    frame.load();
+    EXPECT_EQ(messages.lastText(), texts::kInvalidPort);
+    EXPECT_FALSE(frame.readerRunning());
+
+    // The settings button needs feature 9 at 3.
+    QSignalSpy opened(&frame, &FraCaller::settingsRequested);
+    session.access.setLevel(9, 2);
+    frame.cmdSetCaller->click();
+    EXPECT_EQ(messages.lastText(), texts::kNotAllowed);
+    session.access.setLevel(9, 3);
+    frame.cmdSetCaller->click();
+    EXPECT_EQ(opened.size(), 1);
+}
+
+} // namespace
