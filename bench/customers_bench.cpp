@@ -5,10 +5,11 @@
 #include "common/db/Transaction.h"
 #include "common/ui/Grid.h"
 #include "customers/core/CustomerRegister.h"
+#include "customers/register/RecordGrid.h"
 #include "schema/AllSchemas.h"
 
 #include <QApplication>
-#include <QTableWidget>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -30,17 +31,22 @@ void BM_RegisterSearchKeystroke(benchmark::State &state)
                                                          {QStringLiteral("Raked"), 0}});
     });
     customers::CustomerRegister reg(d);
-    QTableWidget grid;
     const QVector<ui::GridColumn> columns = {{QStringLiteral("NumberEshterak"), QStringLiteral("کد اشتراک"), 1000},
                                              {QStringLiteral("LastName"), QStringLiteral("نام خانوادگي"), 2000},
                                              {QStringLiteral("TelMahal"), QStringLiteral("تلفن"), 1000}};
-    ui::setupGrid(&grid, columns);
+    // The register's grid: a model over the rows, drawn as the window shows it.
+    customers::RecordGrid grid(columns);
+    grid.resize(900, 500);
+    grid.show();
     // 0: a narrow text; 1: a wide one (about 2,800 rows); 2: the wide one's query alone.
     const QString typed = QString::fromUtf8(state.range(0) ? "رضايي9" : "کریمی12");
     for (auto _ : state) {
         const auto rows = reg.search({QStringLiteral("نام خانوادگي"), typed, QStringLiteral("شماره اشتراک"), false});
-        if (state.range(0) < 2)
-            ui::fillGrid(&grid, columns, rows);
+        if (state.range(0) < 2) {
+            grid.setRows(rows);
+            grid.viewport()->repaint();
+            QCoreApplication::processEvents();
+        }
         benchmark::DoNotOptimize(rows.size());
     }
 }

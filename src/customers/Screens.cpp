@@ -1,7 +1,16 @@
 #include "customers/Screens.h"
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/report/Engine.h"
+#include "common/report/PreviewWindow.h"
+#include "customers/credit/FrmEtebar.h"
+#include "customers/credit/FrmEtebarSabt.h"
 #include "customers/entries/FrmBedBes.h"
+#include "customers/groups/FrmGroupWork.h"
+#include "customers/sms/FrmMoshtariSMS.h"
+#include "customers/sms/FrmSms.h"
+#include "customers/sms/FrmSmsView.h"
+#include "customers/reports/CreditReports.h"
 #include "customers/register/frmMoshtari.h"
 
 #include <QVariantMap>
@@ -15,6 +24,7 @@ QWidget *customerForm(QWidget *parent, const QVariant &mode)
     Session &session = Session::current();
     frmMoshtari::Options options;
     options.today = session.workingDate;
+    options.restaurant = session.restaurantName;
     if (mode.typeId() == QMetaType::QVariantMap) {
         const QVariantMap m = mode.toMap();
         const QString tel = m.value(QStringLiteral("IncomingTelNumber")).toString();
@@ -34,6 +44,24 @@ QWidget *customerForm(QWidget *parent, const QVariant &mode)
     return new frmMoshtari(session.main(), options, &session.access, parent);
 }
 
+// The credit statement opened by name: its options come in the request.
+QWidget *creditStatement(QWidget *parent, const QVariant &mode)
+{
+    Session &session = Session::current();
+    const QVariantMap request = mode.toMap();
+    StatementOptions options;
+    options.mode = request.value(QStringLiteral("EtebarReportMode"), 1).toInt();
+    options.detail = request.value(QStringLiteral("chkRiz")).toBool();
+    if (request.contains(QStringLiteral("Customer")))
+        options.customer = request.value(QStringLiteral("Customer")).toLongLong();
+    options.dateFrom = request.value(QStringLiteral("DateFrom")).toString();
+    options.dateTo = request.value(QStringLiteral("DateTo")).toString();
+    options.year = session.fiscalYear.toInt();
+    CreditLedger(session.main()).fillStatement(session.scratch(), options);
+    RepEtebari statement(session.scratch(), options);
+    return new report::PreviewWindow(report::run(statement), parent);
+}
+
 } // namespace
 
 void registerScreens()
@@ -43,6 +71,26 @@ void registerScreens()
     registry.add(QStringLiteral("FrmBedBes"), [](QWidget *parent, const QVariant &) -> QWidget * {
         return new FrmBedBes(Session::current().main(), parent);
     });
+    registry.add(QStringLiteral("FrmEtebar"), [](QWidget *parent, const QVariant &) -> QWidget * {
+        return new FrmEtebar(Session::current(), parent);
+    });
+    registry.add(QStringLiteral("FrmEtebarSabt"), [](QWidget *parent, const QVariant &) -> QWidget * {
+        return new FrmEtebarSabt(Session::current(), parent);
+    });
+    registry.add(QStringLiteral("RepEtebari"), creditStatement);
+    registry.add(QStringLiteral("FrmSms"), [](QWidget *parent, const QVariant &) -> QWidget * {
+        return new FrmSms(Session::current(), parent);
+    });
+    registry.add(QStringLiteral("FrmMoshtariSMS"), [](QWidget *parent, const QVariant &) -> QWidget * {
+        return new FrmMoshtariSMS(Session::current(), parent);
+    });
+    registry.add(QStringLiteral("FrmSmsView"), [](QWidget *parent, const QVariant &) -> QWidget * {
+        return new FrmSmsView(Session::current(), parent);
+    });
+    registry.add(QStringLiteral("FrmGroupWork"), [](QWidget *parent, const QVariant &) -> QWidget * {
+        return new FrmGroupWork(Session::current().main(), parent);
+    });
+    registerCreditLayouts();
 }
 
 } // namespace tarvelo::customers

@@ -11,6 +11,12 @@ namespace tarvelo::customers {
 //                  CallerCustomerCode holds the number saved, unset when none.
 //                  Anything else: the register.
 //   "FrmBedBes"    the open debit/credit entries.
+//   "FrmEtebar"    credit management; "FrmEtebarSabt" credit withdrawal.
+//   "FrmGroupWork" the work groups; "FrmSms" SMS settings and group messages;
+//   "FrmSmsView"   the SMS queue viewer; "FrmMoshtariSMS" customers who stopped ordering.
+//   "RepEtebari"   the credit statement's preview; mode {EtebarReportMode: 1, 2, 3,
+//                  12 or 13, chkRiz, optional Customer, DateFrom, DateTo}.
+// Also registers the withdrawal receipt layout for the print-route walk.
 void registerScreens();
 
 } // namespace tarvelo::customers

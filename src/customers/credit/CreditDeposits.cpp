@@ -4,6 +4,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
+#include "customers/credit/CreditScreenTexts.h"
 #include "customers/credit/CreditTexts.h"
 #include "customers/credit/CreditWithdrawal.h"
 
@@ -21,6 +22,13 @@ qint64 CreditDeposits::saveDeposit(qint64 id, const QString &customer, const QSt
                                    const QString &amount, int year) const
 {
     requireWrite();
+    const qint64 code = leadingInteger(customer);
+    if (code == 0 || !CustomerCredit(m_db).customer(code))
+        throw UserRefusal(txt::credit::kNeedCustomer);
+    if (date.trimmed().isEmpty())
+        throw UserRefusal(txt::credit::kNeedDate);
+    if (leadingNumber(amount, true) == 0)
+        throw UserRefusal(txt::credit::kNeedAmount);
     if (leadingInteger(receipt) == CustomerCredit::kCarriedReceipt)
         throw UserRefusal(txt::kReceiptReserved);
     return CustomerCredit(m_db).saveDeposit(id, customer, receipt, date, amount, year);
@@ -30,6 +38,12 @@ void CreditDeposits::removeDeposit(qint64 id) const
 {
     requireWrite();
     CustomerCredit(m_db).removeDeposit(id);
+}
+
+void CreditDeposits::removeWithdrawal(qint64 id) const
+{
+    requireWrite();
+    m_db.exec(QStringLiteral("DELETE FROM Res_tblEtebarKasr WHERE IdKasr = ?"), {id});
 }
 
 int CreditDeposits::carryOver(int year) const

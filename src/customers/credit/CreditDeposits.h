@@ -16,11 +16,13 @@ public:
     // `access` null: no rights check.
     CreditDeposits(const db::Database &db, const AccessLevels *access = nullptr) : m_db(db), m_access(access) {}
 
-    // Saves a new deposit (id 0) or deposit `id` of the year. Receipt 9999
-    // marks a carry-over and is refused when typed.
+    // Saves a new deposit (id 0) or deposit `id` of the year, on edits too
+    // after the screen's checks: a customer of the register, a date, an
+    // amount not 0. Receipt 9999 marks a carry-over and is refused when typed.
     qint64 saveDeposit(qint64 id, const QString &customer, const QString &receipt, const QString &date,
                        const QString &amount, int year) const;
     void removeDeposit(qint64 id) const;
+    void removeWithdrawal(qint64 id) const;
 
     // Carries every active customer's balance of `year` (deposits minus
     // withdrawals) into `year` + 1 as a 9999 row dated "<year+1>/01/01".

@@ -1,4 +1,6 @@
 #include "customers/register/frmMoshtari.h"
+#include "customers/register/RecordGrid.h"
+#include "customers/reports/RepMoshtari.h"
 #include "app/definitions/FrmRizData.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppSettings.h"
@@ -206,9 +208,8 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
     search->addWidget(lblCount);
     v->addLayout(search);
 
-    GridInfo = new QTableWidget(tab);
+    GridInfo = new RecordGrid(registerColumns(), tab);
     GridInfo->setObjectName(QStringLiteral("GridInfo"));
-    ui::setupGrid(GridInfo, registerColumns());
     v->addWidget(GridInfo, 1);
 
     SSTab2 = new QTabWidget(tab);
@@ -400,7 +401,7 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
 
     connect(cmdEshterak, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { autoNumber(); }); });
     connect(cmdDateEsh, &QPushButton::clicked, this, [this] { todayDate(); });
-    connect(GridInfo, &QTableWidget::currentCellChanged, this, [this](int row) {
+    connect(GridInfo, &RecordGrid::currentRowChanged, this, [this](int row) {
         if (!m_record->isEntering())
             showRow(row);
     });
@@ -434,6 +435,14 @@ void frmMoshtari::buildReportTab(QWidget *tab)
             ui::guarded(ui::kBlankLabel, [&] { sendSms(AppSettings::value(kSmsTestNumberSetting).toString(), QStringLiteral("hello")); });
         });
     }
+    cmdPrintRep = new QPushButton(ui::recordtext::kPrint, tab);
+    cmdPrintRep->setObjectName(QStringLiteral("cmdPrintRep"));
+    v->addWidget(cmdPrintRep);
+    connect(cmdPrintRep, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral(" cmdPrintRep_Click "), [&] {
+            showCustomerList(m_db, m_options.restaurant, todayText(), [this] { exportList(); }, this);
+        });
+    });
     cmdExcel = new QPushButton(txt::kToExcel, tab);
     cmdExcel->setObjectName(QStringLiteral("cmdExcel"));
     v->addWidget(cmdExcel);
@@ -480,9 +489,8 @@ void frmMoshtari::buildPickerTab(QWidget *tab)
     row->addWidget(cmbSelectSearch);
     row->addWidget(txtSelectSearch, 1);
     v->addLayout(row);
-    GridSearch = new QTableWidget(tab);
+    GridSearch = new RecordGrid(registerColumns(), tab);
     GridSearch->setObjectName(QStringLiteral("GridSearch"));
-    ui::setupGrid(GridSearch, registerColumns());
     GridSearch->installEventFilter(this);
     v->addWidget(GridSearch, 1);
     cmdSelect = new QPushButton(txt::kSelect, tab);
@@ -490,19 +498,18 @@ void frmMoshtari::buildPickerTab(QWidget *tab)
     cmdSelect->setToolTip(txt::kSelectTip);
     v->addWidget(cmdSelect);
     connect(txtSelectSearch, &QLineEdit::textChanged, this, [this] { runPickerSearch(); });
-    connect(GridSearch, &QTableWidget::cellDoubleClicked, this, [this] { selectPicked(); });
+    connect(GridSearch, &RecordGrid::rowActivated, this, [this] { selectPicked(); });
     connect(cmdSelect, &QPushButton::clicked, this, [this] { selectPicked(); });
-    GridSearch->setSortingEnabled(false);
     connect(GridSearch->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { GridSearch->sortItems(column, Qt::AscendingOrder); });
+            [this](int column) { GridSearch->recordModel()->sort(column, Qt::AscendingOrder); });
 }
 
 void frmMoshtari::fillGrids(const QVector<QSqlRecord> &rows)
 {
     m_rows = rows;
     const QSignalBlocker block(GridInfo);
-    ui::fillGrid(GridInfo, registerColumns(), rows);
-    ui::fillGrid(GridSearch, registerColumns(), rows);
+    GridInfo->setRows(rows);
+    GridSearch->setRows(rows);
     lblCount->setText(txt::kCountPrefix + QString::number(rows.size()) + txt::kCountSuffix);
 }
 
@@ -511,7 +518,7 @@ int frmMoshtari::rowOf(qint64 id) const
     if (GridInfo->rowCount() == 0)
         return -1;
     for (int i = 0; i < GridInfo->rowCount(); ++i)
-        if (ui::gridValue(GridInfo, i, QStringLiteral("IdMoshtari")).toLongLong() == id)
+        if (GridInfo->value(i, QStringLiteral("IdMoshtari")).toLongLong() == id)
             return i;
     return 0;
 }
@@ -537,7 +544,7 @@ void frmMoshtari::showRow(int row)
         GridInfo->setCurrentCell(row, 1);
     }
     // The grid may have been sorted: read the id from the row itself.
-    const qint64 id = ui::gridValue(GridInfo, row, QStringLiteral("IdMoshtari")).toLongLong();
+    const qint64 id = GridInfo->value(row, QStringLiteral("IdMoshtari")).toLongLong();
     for (const QSqlRecord &r : std::as_const(m_rows))
         if (r.value(QStringLiteral("IdMoshtari")).toLongLong() == id)
             showRecord(r);
@@ -742,8 +749,8 @@ void frmMoshtari::selectPicked()
     const int row = GridSearch->currentRow();
     if (row < 0 || row >= GridSearch->rowCount())
         return;
-    m_pickedCode = ui::gridValue(GridSearch, row, QStringLiteral("NumberEshterak")).toLongLong();
-    m_pickedName = ui::gridValue(GridSearch, row, QStringLiteral("LastName")).toString();
+    m_pickedCode = GridSearch->value(row, QStringLiteral("NumberEshterak")).toLongLong();
+    m_pickedName = GridSearch->value(row, QStringLiteral("LastName")).toString();
     setProperty("PickedCustomerCode", m_pickedCode);
     setProperty("PickedCustomerName", m_pickedName);
     accept();

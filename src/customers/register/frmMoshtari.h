@@ -2,6 +2,7 @@
 #include "common/db/Database.h"
 #include "common/ui/record/RecordController.h"
 #include "customers/core/CustomerRegister.h"
+#include "customers/register/RecordGrid.h"
 
 #include <QDialog>
 #include <QHash>
@@ -46,6 +47,7 @@ public:
         qint64 callerCode = 0; // call-in: the recognised customer, 0 when none
         bool telAsNumber = false; // call-in: a new customer takes the number as subscription number
         QString today;         // the register's date of today; empty: today by the clock
+        QString restaurant;    // the printed list's heading
     };
 
     // `access` null: no rights check in the service (console, call-in).
@@ -70,8 +72,8 @@ public:
     QTabWidget *SSTab1 = nullptr;
     QTabWidget *SSTab2 = nullptr;
     QToolBar *tlbInfo = nullptr;
-    QTableWidget *GridInfo = nullptr;
-    QTableWidget *GridSearch = nullptr;
+    RecordGrid *GridInfo = nullptr;
+    RecordGrid *GridSearch = nullptr;
     QTableWidget *GridCompare = nullptr;
     QLabel *lblCount = nullptr;
     QLineEdit *txtSearch = nullptr;
@@ -99,6 +101,7 @@ public:
     QCheckBox *chkSMS = nullptr;
     QCheckBox *chkSmsAll = nullptr;    // not in the console
     QPushButton *cmdExcel = nullptr;
+    QPushButton *cmdPrintRep = nullptr; // previews the printed customer list
     QPushButton *cmdSMS = nullptr;     // the modem test, not in the console
     QCheckBox *chkMabna = nullptr;     // the card reader switch (not in the console)
     serial::CardReader *com = nullptr;

@@ -14,6 +14,8 @@ void declare_Res_tblPeyk(db::SchemaRegistry &r);
 void declare_Res_tblEtebarKasr(db::SchemaRegistry &r);
 void declare_tbl_SetSMS(db::SchemaRegistry &r);
 void declare_Res_tblBedBes(db::SchemaRegistry &r);
+void declare_tbl_SMS_One(db::SchemaRegistry &r);
+void declare_Scratch_Tamas(db::SchemaRegistry &r);
 
 void register_customers()
 {
@@ -26,6 +28,8 @@ void register_customers()
         declare_Res_tblEtebarKasr(r);
         declare_tbl_SetSMS(r);
         declare_Res_tblBedBes(r);
+        declare_tbl_SMS_One(r);
+        declare_Scratch_Tamas(r);
     });
 }
 

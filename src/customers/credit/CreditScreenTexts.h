@@ -1,0 +1,100 @@
+#pragma once
+#include <QString>
+
+// Texts of the credit screens and printouts, and of the customer list printout.
+namespace tarvelo::customers::txt::credit {
+
+inline const QString kEtebarCaption = QStringLiteral("فرم مديريت اعتبار");
+inline const QString kReceiptNo = QStringLiteral("شماره فيش");
+inline const QString kReceiptDate = QStringLiteral("تاريخ فيش");
+inline const QString kDepositAmount = QStringLiteral("مبلغ واريزي");
+inline const QString kNameFilter = QStringLiteral("فيلتر براساس نام");
+inline const QString kCardHolders = QStringLiteral("افراد واجد اعتبار");
+inline const QString kDeposits = QStringLiteral("واريزي");
+inline const QString kWithdrawals = QStringLiteral("کسر اعتبار");
+inline const QString kDepositTotal = QStringLiteral("جمع كل واريزي");
+inline const QString kNew = QStringLiteral("ايجاد");
+inline const QString kEdit = QStringLiteral("ويرايش");
+inline const QString kSave = QStringLiteral("ثبت");
+inline const QString kUndo = QStringLiteral("لغو");
+inline const QString kDelete = QStringLiteral("حذف");
+inline const QString kPickCustomer = QStringLiteral("كد و نام مشترك");
+inline const QString kPeople = QStringLiteral("اشخاص و اشتراک");
+inline const QString kCreditReport = QStringLiteral("گزارش اعتبار");
+inline const QString kCarryOverButton = QStringLiteral("انتقال مانده به سال بعد");
+inline const QString kDateFrom = QStringLiteral("از تاريخ");
+inline const QString kDateTo = QStringLiteral("تا تاريخ");
+inline const QString kReportDate = QStringLiteral("تاريخ گزارش");
+inline const QString kSalesSystem = QStringLiteral("سيستم فروش");
+inline const QString kWithdrawalSystem = QStringLiteral("سيستم برداشت");
+inline const QString kPurchaseRule = QStringLiteral("شرط کسر اعتبار");
+inline const QString kAll = QStringLiteral("همه");
+inline const QString kChosenCode = QStringLiteral("كد انتخاب شده");
+inline const QString kDetailTurnover = QStringLiteral("گزارش ريز گردش");
+inline const QString kReportDeposits = QStringLiteral("گزارش واريزي");
+inline const QString kReportPurchases = QStringLiteral("گزارش ريز خريد");
+inline const QString kReportBalances = QStringLiteral("گزارش موجودي");
+inline const QString kHeadCode = QStringLiteral("کد");
+inline const QString kHeadLastName = QStringLiteral("نام خانوادگي");
+inline const QString kHeadFirstName = QStringLiteral("نام");
+inline const QString kHeadCardNo = QStringLiteral("شماره کارت");
+inline const QString kHeadDate = QStringLiteral("تاريخ");
+inline const QString kHeadAmount = QStringLiteral("مبلغ");
+inline const QString kHeadPlace = QStringLiteral("محل");
+inline const QString kNeedCustomer = QStringLiteral("مشخصات مشترک را وارد نماييد");
+inline const QString kNeedDate = QStringLiteral("تاريخ را وارد نماييد");
+inline const QString kNeedAmount = QStringLiteral("مبلغ را وارد نماييد");
+inline const QString kDeleteQuestion = QStringLiteral("آيا از حذف رکورد انتخابي اطمينان داريد؟");
+inline const QString kUndoQuestion = QStringLiteral("آيا از لغو عمليات انجام داده اطمينان داريد؟");
+inline const QString kReaderSwitch = QStringLiteral("ورود اطلاعات به صورت آزاد");
+inline const QString kCardUnknown = QStringLiteral("کارت مورد نظر شناسايي نشد");
+inline const QString kBadReaderPort = QStringLiteral("پورت وارد شده براي دستگاه کارت خوان معتبر نمي باشد");
+inline const QString kCarryQuestion1 = QStringLiteral("آيا از انتقال مانده اعتبار به سال بعد اطمينان داريد؟");
+inline const QString kCarryQuestion2 = QStringLiteral("توجه كنيد كه اين انتقال فقط يكبار و آنهم در ابتداي هر سال بايد انجام شود");
+inline const QString kCarryDone = QStringLiteral("امكان انتقال مانده اعتبار وجود ندارد؛ قبلا انتقال انجام شده است");
+inline const QString kCarryOkPrefix = QStringLiteral("انتقال مانده اعتبار افراد به سال ");
+inline const QString kCarryOkSuffix = QStringLiteral(" با موفقيت به پايان رسيد");
+inline const QString kLabelCode = QStringLiteral("کد مشترک");
+inline const QString kLabelBalance = QStringLiteral("اعتبار مانده");
+inline const QString kLabelPurchase = QStringLiteral("مبلغ خريد");
+inline const QString kLabelPlace = QStringLiteral("مرکز کسر");
+inline const QString kLabelPin = QStringLiteral("رمز صاحب کارت");
+inline const QString kNoReceipt = QStringLiteral("فيش چاپ نشود");
+inline const QString kChangePin = QStringLiteral("تغيير کلمه عبور");
+inline const QString kLabelCurrentPin = QStringLiteral("کلمه عبور فعلي");
+inline const QString kLabelNewPin = QStringLiteral("کلمه عبور جديد");
+inline const QString kLabelRepeatPin = QStringLiteral("تکرار کلمه عبور جديد");
+inline const QString kSavePin = QStringLiteral("ثبت کلمه عبور جديدي");
+inline const QString kWithdrawalReport = QStringLiteral("گزارش کسر اعتبار");
+inline const QString kListTotals = QStringLiteral("چاپ کلي به تفکيک غرفه");
+inline const QString kListDetail = QStringLiteral("چاپ تفصيلي به تفکيک غرفه");
+inline const QString kPage = QStringLiteral("صفحه");
+inline const QString kOf = QStringLiteral("از");
+inline const QString kReportDateCaption = QStringLiteral(":تاريخ گزارش");
+inline const QString kRowCaption = QStringLiteral("رديف");
+inline const QString kSubscription = QStringLiteral("اشتراك");
+inline const QString kDepositCaption = QStringLiteral("واريز");
+inline const QString kDrawCaption = QStringLiteral("برداشت");
+inline const QString kBalanceCaption = QStringLiteral("مانده");
+inline const QString kCustomerTotal = QStringLiteral("جمع كل مشتري");
+inline const QString kGrandTotal = QStringLiteral("جمع كل");
+inline const QString kStatementTitle = QStringLiteral("گزارش گيري از اعتبارات");
+inline const QString kReceiptName = QStringLiteral(":نام");
+inline const QString kReceiptDateCaption = QStringLiteral(":تاريخ");
+inline const QString kReceiptAmount = QStringLiteral(":مبلغ");
+inline const QString kReceiptUser = QStringLiteral(":کاربر");
+inline const QString kReceiptBalance = QStringLiteral(":مانده");
+inline const QString kListFrom = QStringLiteral("ازتاريخ");
+inline const QString kListName = QStringLiteral("نام و نام خانوادگي");
+inline const QString kPlaceTotal = QStringLiteral("جمع غرفه");
+inline const QString kPlacesTotal = QStringLiteral("جمع کل غرفه ها");
+
+inline const QString kExit = QStringLiteral("خروج");
+inline const QString kExitTip = QStringLiteral("بستن گزارش");
+inline const QString kToExcelTip = QStringLiteral("ارسال گزارش به اكسل");
+inline const QString kListHeadCode = QStringLiteral("كد");
+inline const QString kListHeadAddress = QStringLiteral("آدرس");
+inline const QString kListHeadTel = QStringLiteral("تلفن");
+inline const QString kListHeadMobile = QStringLiteral("موبايل");
+
+} // namespace tarvelo::customers::txt::credit

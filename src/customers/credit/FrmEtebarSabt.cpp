@@ -1,0 +1,287 @@
+#include "customers/credit/FrmEtebarSabt.h"
+#include "app/settings/PrintRoutes.h"
+#include "app/settings/PrintWalk.h"
+#include "app/settings/ReportLayoutPrinter.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/report/Output.h"
+#include "common/serial/SerialPort.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "customers/credit/CreditLedger.h"
+#include "customers/credit/CreditScreenTexts.h"
+#include "customers/credit/CreditTexts.h"
+#include "customers/reports/CreditReports.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvelo::customers {
+
+namespace t = txt::credit;
+
+namespace {
+
+template <class W>
+W *named(W *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QLineEdit *pinBox(QWidget *parent, const char *name)
+{
+    auto *e = named(new QLineEdit(parent), name);
+    e->setEchoMode(QLineEdit::Password);
+    ui::setNumberInput(e);
+    return e;
+}
+
+// The balance panel shows a plain number, without grouping.
+QString plainAmount(double v)
+{
+    return QString::number(v, 'f', v == qint64(v) ? 0 : 2);
+}
+
+} // namespace
+
+FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool startReader)
+    : QDialog(parent), m_session(session), m_withdrawal(session.main())
+{
+    setObjectName(QStringLiteral("FrmEtebarSabt"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(txt::kWithdrawCaption);
+    auto *v = new QVBoxLayout(this);
+    auto *f = new QFormLayout;
+    txtCode = named(new QLineEdit(this), "txtCode");
+    ui::setNumberInput(txtCode);
+    lblName = named(new QLabel(this), "lblName");
+    lblMandeh = named(new QLabel(this), "lblMandeh");
+    txtCur = named(new QLineEdit(this), "txtCur");
+    ui::setNumberInput(txtCur);
+    TypeMahalKasr = named(new QComboBox(this), "TypeMahalKasr");
+    TypeMahalKasr->addItems({txt::kPlaceShop, txt::kPlaceClothes, txt::kPlaceHousehold});
+    ui::chooseFromListOnly(TypeMahalKasr);
+    txtPass = pinBox(this, "txtPass");
+    f->addRow(t::kLabelCode, txtCode);
+    f->addRow(QString(), lblName);
+    f->addRow(t::kLabelBalance, lblMandeh);
+    f->addRow(t::kLabelPurchase, txtCur);
+    f->addRow(t::kLabelPlace, TypeMahalKasr);
+    f->addRow(t::kLabelPin, txtPass);
+    v->addLayout(f);
+
+    auto *buttons = new QHBoxLayout;
+    cmdSabt = named(new QPushButton(t::kWithdrawals, this), "cmdSabt");
+    chkPrint = named(new QCheckBox(t::kNoReceipt, this), "chkPrint");
+    cmdChangePass = named(new QPushButton(t::kChangePin, this), "cmdChangePass");
+    cmdRep = named(new QPushButton(t::kWithdrawalReport, this), "cmdRep");
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdSabt, chkPrint, cmdChangePass, cmdRep})
+        buttons->addWidget(w);
+    v->addLayout(buttons);
+
+    FraChangePass = named(new QGroupBox(t::kChangePin, this), "FraChangePass");
+    auto *pf = new QFormLayout(FraChangePass);
+    txtPassCurrent = pinBox(FraChangePass, "txtPassCurrent");
+    txtPassNew = pinBox(FraChangePass, "txtPassNew");
+    txtPassNewV = pinBox(FraChangePass, "txtPassNewV");
+    cmdSabtPass = named(new QPushButton(t::kSavePin, FraChangePass), "cmdSabtPass");
+    pf->addRow(t::kLabelCurrentPin, txtPassCurrent);
+    pf->addRow(t::kLabelNewPin, txtPassNew);
+    pf->addRow(t::kLabelRepeatPin, txtPassNewV);
+    pf->addRow(cmdSabtPass);
+    v->addWidget(FraChangePass);
+    FraChangePass->hide();
+
+    FraRep = named(new QGroupBox(t::kWithdrawalReport, this), "FraRep");
+    auto *rf = new QFormLayout(FraRep);
+    txtDateRep = named(new QLineEdit(FraRep), "txtDateRep");
+    txtDateRepTa = named(new QLineEdit(FraRep), "txtDateRepTa");
+    ui::setDateInput(txtDateRep);
+    ui::setDateInput(txtDateRepTa);
+    cmdAll = named(new QPushButton(t::kListTotals, FraRep), "cmdAll");
+    cmdTafkik = named(new QPushButton(t::kListDetail, FraRep), "cmdTafkik");
+    rf->addRow(t::kDateFrom, txtDateRep);
+    rf->addRow(t::kDateTo, txtDateRepTa);
+    rf->addRow(cmdAll);
+    rf->addRow(cmdTafkik);
+    v->addWidget(FraRep);
+    FraRep->hide();
+    ui::enterMovesNext(this);
+    txtCode->installEventFilter(this);
+
+    const QString blank = ui::kBlankLabel;
+    connect(cmdSabt, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { withdraw(); }); });
+    connect(cmdSabtPass, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { savePin(); }); });
+    connect(cmdChangePass, &QPushButton::clicked, this, [this] {
+        if (FraChangePass->isVisible()) {
+            FraChangePass->hide();
+            return;
+        }
+        for (QLineEdit *e : {txtPassCurrent, txtPassNew, txtPassNewV})
+            e->clear();
+        FraChangePass->show();
+        txtPassCurrent->setFocus();
+    });
+    connect(cmdRep, &QPushButton::clicked, this, [this] {
+        if (FraRep->isVisible()) {
+            FraRep->hide();
+            return;
+        }
+        FraRep->show();
+        txtDateRep->setText(m_session.workingDate);
+        txtDateRepTa->setText(m_session.workingDate);
+    });
+    connect(cmdAll, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { showList(true); }); });
+    connect(cmdTafkik, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { showList(false); }); });
+
+    com = new serial::CardReader(this);
+    connect(com, &serial::CardReader::identifierRead, this, [this](const QString &id) { cardRead(id); });
+    if (startReader) {
+        try {
+            com->open(1);
+        } catch (const AppError &e) {
+            com->close();
+            if (e.number() == 8002)
+                ui::Messages::refuse(t::kBadReaderPort);
+            else
+                ui::Messages::error(e.number(), blank, e.description());
+        }
+    }
+}
+
+FrmEtebarSabt::~FrmEtebarSabt()
+{
+    com->close();
+}
+
+bool FrmEtebarSabt::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtCode && event->type() == QEvent::FocusOut)
+        ui::guarded(ui::kBlankLabel, [this] { lookup(); });
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmEtebarSabt::clearCustomer()
+{
+    lblName->clear();
+    lblMandeh->clear();
+    txtCur->clear();
+    TypeMahalKasr->setCurrentIndex(0);
+    m_loaded = false;
+}
+
+void FrmEtebarSabt::lookup()
+{
+    if (txtCode->text().isEmpty())
+        return; // whatever was loaded stays
+    const auto holder = m_withdrawal.lookup(leadingInteger(txtCode->text()), m_session.fiscalYear.toInt());
+    clearCustomer();
+    if (!holder) {
+        ui::Messages::warning(txt::kUnknownSubscriber);
+        txtCode->clear();
+        txtCode->setFocus();
+        return;
+    }
+    lblName->setText(holder->name);
+    lblMandeh->setText(plainAmount(holder->balance));
+    m_loaded = true;
+    txtCur->setFocus();
+}
+
+void FrmEtebarSabt::cardRead(const QString &identifier)
+{
+    std::optional<qint64> holder;
+    try {
+        holder = CreditLedger(m_session.main()).cardHolder(identifier);
+    } catch (const std::exception &) {
+        holder.reset(); // a failed lookup counts as an unknown card
+    }
+    if (!holder) {
+        ui::Messages::refuse(t::kCardUnknown);
+        return;
+    }
+    txtCode->setText(QString::number(*holder));
+    ui::guarded(ui::kBlankLabel, [this] { lookup(); });
+}
+
+void FrmEtebarSabt::withdraw()
+{
+    WithdrawalRequest q;
+    q.code = txtCode->text();
+    q.amount = txtCur->text();
+    q.place = TypeMahalKasr->currentText();
+    q.pin = txtPass->text();
+    q.user = m_session.userName;
+    q.date = m_session.workingDate;
+    q.year = m_session.fiscalYear.toInt();
+    double after = 0;
+    try {
+        after = m_withdrawal.withdraw(q);
+    } catch (const UserRefusal &r) {
+        ui::Messages::refuse(r.text());
+        if (r.text() == txt::kPinWrong)
+            txtPass->setFocus();
+        return;
+    }
+
+    if (!chkPrint->isChecked()) {
+        using namespace app::settings;
+        PrintWalkRequest walk;
+        walk.routes = PrintWalkRequest::Routes::FirstNamed;
+        walk.userCode = m_session.userCode;
+        walk.layoutName = creditReceiptName();
+        walk.layouts = layoutsFor(PrintScreen::CreditWithdrawal);
+        // The receipt's values travel in the job; its balance is the one left after this withdrawal.
+        walk.job = {{RepKasrEtebar::kRestaurant, m_session.restaurantName},
+                    {RepKasrEtebar::kPlace, q.place},
+                    {RepKasrEtebar::kName, lblName->text()},
+                    {RepKasrEtebar::kDate, q.date},
+                    {RepKasrEtebar::kAmount, leadingNumber(q.amount)},
+                    {RepKasrEtebar::kUser, q.user},
+                    {RepKasrEtebar::kBalance, after}};
+        ReportLayoutPrinter printer;
+        // The withdrawal is recorded whatever the printer does.
+        ui::guarded(QStringLiteral(" DataInitialize "), [&] { PrintWalk::runAndReport(m_session.main(), walk, printer); });
+    }
+    for (QLineEdit *e : {txtCode, txtCur, txtPass})
+        e->clear();
+    lblName->clear();
+    lblMandeh->clear();
+    m_loaded = false;
+    txtCode->setFocus();
+}
+
+void FrmEtebarSabt::savePin()
+{
+    try {
+        m_withdrawal.changePin(txtCode->text(), txtPassCurrent->text(), txtPassNew->text(), txtPassNewV->text());
+    } catch (const UserRefusal &r) {
+        ui::Messages::refuse(r.text());
+        if (r.text() == txt::kNewPinMismatch) {
+            txtPassNew->clear();
+            txtPassNewV->clear();
+        }
+        return;
+    }
+    ui::Messages::info(txt::kNewPinSaved);
+    FraChangePass->hide();
+}
+
+void FrmEtebarSabt::showList(bool totalsOnly)
+{
+    RepEtebarList list(m_session.main(), {m_session.restaurantName, txtDateRep->text(), txtDateRepTa->text(),
+                                          m_session.fiscalYear.toInt(), totalsOnly});
+    report::preview(list, {}, this);
+}
+
+} // namespace tarvelo::customers

@@ -1,0 +1,250 @@
+#include "customers/groups/FrmGroupWork.h"
+#include "common/core/AppError.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "customers/groups/GroupTexts.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::customers {
+
+namespace t = txt::groups;
+
+namespace {
+
+template <class W>
+W *named(W *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QVector<ui::GridColumn> groupColumns()
+{
+    return {{QStringLiteral("IdGroup"), {}, 0}, {QStringLiteral("GroupName"), t::kHeadGroupName, 4000}};
+}
+
+} // namespace
+
+FrmGroupWork::FrmGroupWork(const db::Database &db, QWidget *parent, Picker picker)
+    : QDialog(parent), m_groups(db), m_picker(std::move(picker))
+{
+    if (!m_picker)
+        m_picker = [this, db] { return pick(db, this); };
+    setObjectName(QStringLiteral("FrmGroupWork"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(t::kGroupCaption);
+    auto *v = new QVBoxLayout(this);
+    GridGroup = named(new QTableWidget(this), "GridGroup");
+    ui::setupGrid(GridGroup, groupColumns());
+    v->addWidget(GridGroup, 1);
+
+    auto *f = new QFormLayout;
+    GroupName = named(new QLineEdit(this), "GroupName");
+    GroupName->setMaxLength(255);
+    chkMaliyat = named(new QCheckBox(t::kTax, this), "chkMaliyat");
+    chkService = named(new QCheckBox(t::kServiceCharge, this), "chkService");
+    txtDarsad = named(new QLineEdit(this), "txtDarsad");
+    txtDarsad->setMaxLength(2);
+    chkNoEshterak = named(new QCheckBox(t::kNoSubscription, this), "chkNoEshterak");
+    CodeEshterak = named(new QLineEdit(this), "CodeEshterak");
+    CodeEshterak->setReadOnly(true);
+    lblEshterak = named(new QLabel(this), "lblEshterak");
+    cmdCode = named(new QPushButton(QStringLiteral(">>"), this), "cmdCode");
+    f->addRow(t::kHeadGroupName, GroupName);
+    f->addRow(chkMaliyat);
+    f->addRow(chkService);
+    f->addRow(t::kPercent, txtDarsad);
+    f->addRow(chkNoEshterak);
+    auto *customer = new QHBoxLayout;
+    customer->addWidget(CodeEshterak);
+    customer->addWidget(cmdCode);
+    customer->addWidget(lblEshterak, 1);
+    f->addRow(t::kDefaultCustomer, customer);
+    v->addLayout(f);
+
+    auto *buttons = new QHBoxLayout;
+    const struct {
+        QPushButton **button;
+        const char *name;
+        const QString &caption;
+        const QString &tip;
+    } commands[] = {{&cmdNew, "cmdNew", t::kNew, t::kNewTip},
+                    {&cmdEdit, "cmdEdit", t::kEdit, t::kEditTip},
+                    {&cmdSabt, "cmdSabt", t::kSave, t::kSaveTip},
+                    {&cmdUndo, "cmdUndo", t::kUndo, t::kUndoTip},
+                    {&CmdDel, "CmdDel", t::kDelete, t::kDeleteTip}};
+    for (const auto &c : commands) {
+        *c.button = named(new QPushButton(c.caption, this), c.name);
+        (*c.button)->setToolTip(c.tip);
+        buttons->addWidget(*c.button);
+    }
+    v->addLayout(buttons);
+
+    const QString blank = ui::kBlankLabel;
+    connect(GridGroup, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [&] { gridClicked(row); }); });
+    connect(cmdNew, &QPushButton::clicked, this, [this] { startNew(); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { startEdit(); }); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { save(); }); });
+    connect(cmdUndo, &QPushButton::clicked, this, [this] { undo(); });
+    connect(CmdDel, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { remove(); }); });
+    connect(cmdCode, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { pickCustomer(); }); });
+
+    clearFields();
+    enableFields(false);
+    ui::guarded(QStringLiteral(" Form_Load "), [this] { fillGrid(); });
+    setState(State::Idle);
+}
+
+void FrmGroupWork::fillGrid()
+{
+    ui::fillGrid(GridGroup, groupColumns(), m_groups.all());
+}
+
+void FrmGroupWork::clearFields()
+{
+    GroupName->clear();
+    chkMaliyat->setChecked(false);
+    chkService->setChecked(false);
+    chkNoEshterak->setChecked(false);
+    txtDarsad->setText(QStringLiteral("0"));
+    CodeEshterak->clear();
+    lblEshterak->clear();
+}
+
+void FrmGroupWork::enableFields(bool on)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{GroupName, chkMaliyat, chkService, chkNoEshterak, txtDarsad, cmdCode})
+        w->setEnabled(on);
+}
+
+void FrmGroupWork::setState(State state)
+{
+    m_state = state;
+    const bool entering = state == State::New || state == State::Edit;
+    cmdNew->setEnabled(!entering);
+    cmdEdit->setEnabled(state == State::Shown);
+    CmdDel->setEnabled(state == State::Shown);
+    cmdSabt->setEnabled(entering);
+    cmdUndo->setEnabled(entering);
+}
+
+void FrmGroupWork::showGroup(const WorkGroup &g)
+{
+    clearFields();
+    GroupName->setText(g.name);
+    chkMaliyat->setChecked(g.tax);
+    chkService->setChecked(g.serviceCharge);
+    txtDarsad->setText(g.percent);
+    chkNoEshterak->setChecked(g.noSubscription);
+    CodeEshterak->setText(g.defaultCustomer);
+    lblEshterak->setText(g.customerName);
+}
+
+void FrmGroupWork::gridClicked(int row)
+{
+    if (m_state == State::New || m_state == State::Edit)
+        return;
+    const QVariant id = ui::gridValue(GridGroup, row, QStringLiteral("IdGroup"));
+    if (id.isNull() || !id.isValid())
+        return;
+    const auto group = m_groups.find(id.toLongLong());
+    if (!group)
+        return;
+    m_current = group->id;
+    showGroup(*group);
+    setState(State::Shown);
+}
+
+void FrmGroupWork::startNew()
+{
+    clearFields();
+    enableFields(true);
+    setState(State::New);
+    GroupName->setFocus();
+}
+
+void FrmGroupWork::startEdit()
+{
+    if (m_state != State::Shown)
+        return;
+    enableFields(true);
+    // A group a print route names keeps its name; its settings may change.
+    if (m_groups.inUse(GroupName->text()))
+        GroupName->setEnabled(false);
+    setState(State::Edit);
+}
+
+void FrmGroupWork::save()
+{
+    if (m_state != State::New && m_state != State::Edit)
+        return;
+    WorkGroup g;
+    g.id = m_state == State::New ? 0 : m_current;
+    g.name = GroupName->text();
+    g.tax = chkMaliyat->isChecked();
+    g.serviceCharge = chkService->isChecked();
+    g.percent = txtDarsad->text();
+    g.noSubscription = chkNoEshterak->isChecked();
+    g.defaultCustomer = CodeEshterak->text();
+    g.customerName = lblEshterak->text();
+    try {
+        m_groups.save(g);
+    } catch (const UserRefusal &r) {
+        ui::Messages::refuse(r.text());
+        return;
+    }
+    fillGrid();
+    clearFields();
+    enableFields(false);
+    setState(State::Idle);
+}
+
+void FrmGroupWork::undo()
+{
+    if (!ui::Messages::question(t::kUndoQuestion, false))
+        return;
+    clearFields();
+    enableFields(false);
+    setState(State::Idle);
+}
+
+void FrmGroupWork::remove()
+{
+    if (m_state != State::Shown)
+        return;
+    if (m_groups.inUse(GroupName->text())) {
+        ui::Messages::warning(t::kGroupInUseDelete);
+        return;
+    }
+    if (!ui::Messages::question(t::kDeleteQuestion, false))
+        return;
+    try {
+        m_groups.remove(m_current);
+    } catch (const UserRefusal &r) {
+        ui::Messages::warning(r.text());
+        return;
+    }
+    clearFields();
+    enableFields(false);
+    fillGrid();
+    setState(State::Idle);
+}
+
+void FrmGroupWork::pickCustomer()
+{
+    // Closing the picker without a choice gives 0 and no name, as it always did.
+    const auto picked = m_picker();
+    CodeEshterak->setText(QString::number(picked ? picked->code : 0));
+    lblEshterak->setText(picked ? picked->lastName : QString());
+}
+
+} // namespace tarvelo::customers

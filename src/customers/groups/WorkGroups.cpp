@@ -1,0 +1,84 @@
+#include "customers/groups/WorkGroups.h"
+#include "app/definitions/DefinitionTexts.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/db/Transaction.h"
+#include "customers/groups/GroupTexts.h"
+
+namespace tarvelo::customers {
+
+namespace {
+QString s(const char16_t *t) { return QString::fromUtf16(t); }
+} // namespace
+
+QVector<QSqlRecord> WorkGroups::all() const
+{
+    return m_db.rows(QStringLiteral("SELECT IdGroup, GroupName, chkMaliyat, chkService, txtDarsad, chkNoEshterak, CodeEshterak, "
+                                    "lblEshterak FROM Res_GroupWork ORDER BY IdGroup"));
+}
+
+std::optional<WorkGroup> WorkGroups::find(qint64 id) const
+{
+    const auto r = m_db.row(QStringLiteral("SELECT IdGroup, GroupName, chkMaliyat, chkService, txtDarsad, chkNoEshterak, CodeEshterak, "
+                                           "lblEshterak FROM Res_GroupWork WHERE IdGroup = ?"),
+                            {id});
+    if (!r)
+        return std::nullopt;
+    // A group the definition lists added has no settings: they show cleared.
+    const auto number = [](const QVariant &v) {
+        return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15);
+    };
+    WorkGroup g;
+    g.id = id;
+    g.name = r->value(1).toString();
+    g.tax = r->value(2).toInt() != 0;
+    g.serviceCharge = r->value(3).toInt() != 0;
+    g.percent = r->value(4).isNull() ? QStringLiteral("0") : number(r->value(4));
+    g.noSubscription = r->value(5).toInt() != 0;
+    g.defaultCustomer = number(r->value(6));
+    g.customerName = r->value(7).toString();
+    return g;
+}
+
+bool WorkGroups::inUse(const QString &name) const
+{
+    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_Printer WHERE GroupWork = ?"), {name}).toLongLong() > 0;
+}
+
+qint64 WorkGroups::save(const WorkGroup &g) const
+{
+    if (g.name.isEmpty())
+        throw UserRefusal(txt::groups::kNeedGroupName);
+    const db::ColumnValues values = {{s(u"GroupName"), g.name},
+                                     {s(u"chkMaliyat"), g.tax},
+                                     {s(u"chkService"), g.serviceCharge},
+                                     {s(u"txtDarsad"), leadingNumber(g.percent)},
+                                     {s(u"chkNoEshterak"), g.noSubscription},
+                                     {s(u"CodeEshterak"), leadingNumber(g.defaultCustomer)},
+                                     {s(u"lblEshterak"), g.customerName}};
+    return db::inTransaction(m_db, [&]() -> qint64 {
+        if (g.id == 0)
+            return m_db.insert(s(u"Res_GroupWork"), values, s(u"IdGroup"));
+        // A route may have taken the group's name since the edit began.
+        const QString stored = m_db.scalar(QStringLiteral("SELECT GroupName FROM Res_GroupWork WHERE IdGroup = ?"), {g.id}).toString();
+        if (stored != g.name && inUse(stored))
+            throw UserRefusal(app::definitions::text::kWorkGroupInUseEdit);
+        m_db.exec(QStringLiteral("UPDATE Res_GroupWork SET GroupName = ?, chkMaliyat = ?, chkService = ?, txtDarsad = ?, "
+                                 "chkNoEshterak = ?, CodeEshterak = ?, lblEshterak = ? WHERE IdGroup = ?"),
+                  {g.name, g.tax, g.serviceCharge, leadingNumber(g.percent), g.noSubscription, leadingNumber(g.defaultCustomer),
+                   g.customerName, g.id});
+        return g.id;
+    });
+}
+
+void WorkGroups::remove(qint64 id) const
+{
+    db::inTransaction(m_db, [&] {
+        const QString name = m_db.scalar(QStringLiteral("SELECT GroupName FROM Res_GroupWork WHERE IdGroup = ?"), {id}).toString();
+        if (inUse(name))
+            throw UserRefusal(txt::groups::kGroupInUseDelete);
+        m_db.exec(QStringLiteral("DELETE FROM Res_GroupWork WHERE IdGroup = ?"), {id});
+    });
+}
+
+} // namespace tarvelo::customers

@@ -1,0 +1,86 @@
+#include "customers/reports/RepMoshtari.h"
+#include "common/report/Output.h"
+#include "common/ui/Guard.h"
+#include "customers/core/CustomerListExport.h"
+#include "customers/core/CustomerTexts.h"
+#include "customers/credit/CreditScreenTexts.h"
+
+#include <QApplication>
+#include <QDialog>
+
+namespace tarvelo::customers {
+
+using namespace report;
+
+namespace {
+QString s(const char16_t *v) { return QString::fromUtf16(v); }
+} // namespace
+
+RepMoshtari::RepMoshtari(const db::Database &db, QString restaurant, QString today)
+    : m_db(db), m_restaurant(std::move(restaurant)), m_today(std::move(today))
+{
+    // 16050 twips of columns need a landscape A4 page with narrow margins.
+    setPage(QPageSize::A4, QPageLayout::Landscape);
+    setMargins(360, 567, 360, 567);
+    setCaption(txt::kReportTitle);
+    const int w = paper().printWidth();
+
+    // Columns from the right: number, first name, last name, address, telephone, mobile.
+    struct Column {
+        const char16_t *header;
+        const char16_t *field;
+        const char16_t *column;
+        int width;
+        const QString &caption;
+    };
+    const Column columns[] = {{u"Label47", u"Field34", u"NumberEshterak", 780, txt::credit::kListHeadCode},
+                              {u"Label48", u"Field35", u"FirstName", 1417, txt::kHeadFirstName},
+                              {u"Label49", u"Field36", u"LastName", 2480, txt::kHeadLastName},
+                              {u"Label50", u"Field37", u"Address", 6166, txt::credit::kListHeadAddress},
+                              {u"Label51", u"Field38", u"TelMahal", 3685, txt::credit::kListHeadTel},
+                              {u"Label52", u"Field39", u"Mobeil", 1417, txt::credit::kListHeadMobile}};
+
+    Section &ph = pageHeader(1900);
+    ph.label(s(u"lblCompany"), {0, w, 0, 450}).setFont(FontSpec::title(14)).setAlign(Align::Center);
+    ph.label(s(u"lblSubCompany"), {0, w, 450, 400}).setAlign(Align::Center);
+    ph.label(s(u"lblNameRep"), {0, w, 850, 450}, txt::kReportTitle).setFont(FontSpec::title(12)).setAlign(Align::Center);
+    ph.label(s(u"Label46"), {1900, 2500, 0, 300}, txt::credit::kPage);
+    ph.pageNumber(s(u"Field33"), {1400, 1900, 0, 300}).setAlign(Align::Center);
+    ph.label(s(u"Label45"), {1100, 1400, 0, 300}, txt::credit::kOf).setAlign(Align::Center);
+    ph.pageCount(s(u"Field32"), {500, 1100, 0, 300}).setAlign(Align::Center);
+    ph.label(s(u"Label58"), {w - 1500, w, 0, 300}, txt::credit::kReportDateCaption);
+    ph.label(s(u"txtDateRep"), {w - 3000, w - 1500, 0, 300});
+
+    Section &d = detail(567);
+    int right = w;
+    for (const Column &c : columns) {
+        ph.label(s(c.header), {right - c.width, right, 1450, 400}, c.caption).setAlign(Align::Center).setBorder();
+        d.field(s(c.field), s(c.column), {right - c.width, right, 0, 567}).setBorder();
+        right -= c.width;
+    }
+}
+
+void RepMoshtari::dataInitialize()
+{
+    control(s(u"lblCompany")).text = m_restaurant;
+    control(s(u"txtDateRep")).text = m_today;
+    setRows(CustomerListExport(m_db).printedList());
+}
+
+void showCustomerList(const db::Database &db, const QString &restaurant, const QString &today,
+                      std::function<void()> exportLists, QWidget *parent)
+{
+    RepMoshtari list(db, restaurant, today);
+    const QVector<PreviewButton> buttons = {
+        {s(u"Close"), txt::credit::kExit,
+         [] {
+             if (auto *preview = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                 preview->reject();
+         }},
+        {s(u"Font"), txt::kToExcel,
+         [exportLists] { ui::guarded(QStringLiteral(" ActiveReport_ToolbarClick "), [&] { exportLists(); }); }},
+    };
+    preview(list, buttons, parent);
+}
+
+} // namespace tarvelo::customers

@@ -1,0 +1,96 @@
+#include "customers/sms/FrmMoshtariSMS.h"
+#include "common/core/AppError.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "customers/sms/LapsedCustomers.h"
+#include "customers/sms/SmsTexts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::customers {
+
+namespace t = txt::sms;
+
+namespace {
+
+QVector<ui::GridColumn> lapsedColumns()
+{
+    return {{QStringLiteral("CodeMoshtarek"), t::kHeadCode, 1000},
+            {QStringLiteral("FirstName"), t::kHeadFirst, 2500},
+            {QStringLiteral("LastName"), t::kHeadLast, 3500},
+            {QStringLiteral("Mobeil"), t::kHeadMobile2, 1800}};
+}
+
+template <class W>
+W *named(W *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+} // namespace
+
+FrmMoshtariSMS::FrmMoshtariSMS(const Session &session, QWidget *parent) : QDialog(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("FrmMoshtariSMS"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(t::kLapsedCaption);
+    auto *v = new QVBoxLayout(this);
+    auto *days = new QHBoxLayout;
+    txtDay = named(new QLineEdit(this), "txtDay");
+    days->addWidget(new QLabel(t::kDaysBefore, this));
+    days->addWidget(txtDay);
+    days->addWidget(new QLabel(t::kDaysAfter, this), 1);
+    cmdView = named(new QPushButton(t::kShowList, this), "cmdView");
+    days->addWidget(cmdView);
+    v->addLayout(days);
+    GridView = named(new QTableWidget(this), "GridView");
+    ui::setupGrid(GridView, lapsedColumns());
+    v->addWidget(GridView, 1);
+    txtDesc = named(new QPlainTextEdit(this), "txtDesc");
+    v->addWidget(txtDesc);
+    cmdSendGroup = named(new QPushButton(t::kSendGroup2, this), "cmdSendGroup");
+    v->addWidget(cmdSendGroup);
+
+    // The no-service settings give the starting days and text.
+    txtDay->setText(QString::number(qint64(session.settings.number(QStringLiteral("txtDayNoService")))));
+    txtDesc->setPlainText(session.settings.text(QStringLiteral("txtPayamNoSrvice")));
+    connect(cmdView, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { showList(); }); });
+    connect(cmdSendGroup, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { sendGroup(); }); });
+}
+
+void FrmMoshtariSMS::showList()
+{
+    const auto rows = LapsedCustomers(m_session.main(), m_session.scratch()).find(m_session.workingDate, txtDay->text());
+    if (rows.isEmpty()) {
+        ui::Messages::warning(t::kNoRecords); // the previous list stays
+        return;
+    }
+    ui::fillGrid(GridView, lapsedColumns(), rows);
+}
+
+void FrmMoshtariSMS::sendGroup()
+{
+    QStringList mobiles;
+    for (int r = 0; r < GridView->rowCount(); ++r)
+        mobiles << ui::gridValue(GridView, r, QStringLiteral("Mobeil")).toString();
+    if (mobiles.isEmpty())
+        return; // no list shown: nothing to queue
+    if (!m_session.connections.has(db::Role::Sms))
+        throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    try {
+        LapsedCustomers::send(m_session.database(db::Role::Sms), mobiles, txtDesc->toPlainText(), m_session.userName,
+                              m_session.workingDate);
+    } catch (const UserRefusal &r) {
+        ui::Messages::refuse(r.text());
+    }
+}
+
+} // namespace tarvelo::customers

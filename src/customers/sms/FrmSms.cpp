@@ -1,0 +1,330 @@
+#include "customers/sms/FrmSms.h"
+#include "common/core/AppError.h"
+#include "common/report/FileDialogs.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "customers/sms/GroupSms.h"
+#include "customers/sms/SmsSettings.h"
+#include "customers/sms/SmsTexts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::customers {
+
+namespace t = txt::sms;
+using Kind = SmsSettingField::Kind;
+
+namespace {
+
+template <class W>
+W *named(W *w, const QString &name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+} // namespace
+
+FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("FrmSms"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(t::kSettingsCaption);
+    auto *v = new QVBoxLayout(this);
+
+    auto *settings = new QGroupBox(t::kSettingsFrame, this);
+    auto *f = new QFormLayout(settings);
+    for (const SmsSettingField &field : smsSettingFields()) {
+        QWidget *w = nullptr;
+        switch (field.kind) {
+        case Kind::Switch:
+            w = new QCheckBox(field.caption, settings);
+            f->addRow(w);
+            break;
+        case Kind::Message: {
+            auto *e = new QPlainTextEdit(settings);
+            e->setMaximumHeight(60);
+            w = e;
+            f->addRow(field.column == QLatin1String("txtEzam") ? QString() : field.caption, w);
+            break;
+        }
+        case Kind::Days: {
+            auto *e = new QLineEdit(settings);
+            w = e;
+            auto *row = new QHBoxLayout;
+            row->addWidget(new QLabel(t::kNoServiceBefore, settings));
+            row->addWidget(e);
+            row->addWidget(new QLabel(t::kNoServiceAfter, settings));
+            f->addRow(row);
+            break;
+        }
+        case Kind::System: {
+            auto *c = new QComboBox(settings);
+            c->setEditable(true);
+            c->addItems({t::kSystemPanel, t::kSystemGsm});
+            w = c;
+            f->addRow(field.caption, w);
+            break;
+        }
+        case Kind::Path: {
+            auto *e = new QLineEdit(settings);
+            w = e;
+            cmdPath = named(new QPushButton(QStringLiteral("..."), settings), QStringLiteral("cmdPath"));
+            auto *row = new QHBoxLayout;
+            row->addWidget(e, 1);
+            row->addWidget(cmdPath);
+            f->addRow(field.caption, row);
+            break;
+        }
+        case Kind::Secret: {
+            auto *e = new QLineEdit(settings);
+            e->setEchoMode(QLineEdit::Password);
+            w = e;
+            f->addRow(field.caption, w);
+            break;
+        }
+        case Kind::Text: {
+            auto *e = new QLineEdit(settings);
+            e->setMaxLength(255);
+            w = e;
+            f->addRow(field.caption, w);
+            break;
+        }
+        }
+        m_fields.insert(field.column, named(w, field.column));
+    }
+    auto *buttons = new QHBoxLayout;
+    cmdEdit = named(new QPushButton(t::kEdit, settings), QStringLiteral("cmdEdit"));
+    cmdSabt = named(new QPushButton(t::kSave, settings), QStringLiteral("cmdSabt"));
+    buttons->addWidget(cmdEdit);
+    buttons->addWidget(cmdSabt);
+    f->addRow(buttons);
+    v->addWidget(settings);
+
+    auto *group = new QGroupBox(t::kGroupFrame, this);
+    auto *g = new QVBoxLayout(group);
+    auto *sources = new QHBoxLayout;
+    chkMoshtarek = named(new QCheckBox(t::kByCustomers, group), QStringLiteral("chkMoshtarek"));
+    chkPersonel = named(new QCheckBox(t::kByBuyers, group), QStringLiteral("chkPersonel"));
+    chkList = named(new QCheckBox(t::kByList, group), QStringLiteral("chkList"));
+    for (QCheckBox *c : {chkMoshtarek, chkPersonel, chkList})
+        sources->addWidget(c);
+    g->addLayout(sources);
+    auto *date = new QHBoxLayout;
+    lblSms = named(new QLabel(t::kBuyDate, group), QStringLiteral("lblSms"));
+    txtDateSms = named(new QLineEdit(group), QStringLiteral("txtDateSms"));
+    cmdDate = named(new QPushButton(t::kApply, group), QStringLiteral("cmdDate"));
+    txtNumberM = named(new QLineEdit(group), QStringLiteral("txtNumberM"));
+    ui::setNumberInput(txtNumberM);
+    txtNumberM->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{lblSms, txtDateSms, cmdDate, txtNumberM})
+        date->addWidget(w);
+    g->addLayout(date);
+    g->addWidget(new QLabel(t::kNumberList, group));
+    GridNumber = named(new QTableWidget(0, 2, group), QStringLiteral("GridNumber"));
+    GridNumber->setHorizontalHeaderLabels({t::kHeadRow, t::kHeadMobile});
+    GridNumber->verticalHeader()->hide();
+    GridNumber->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->addWidget(GridNumber, 1);
+    g->addWidget(new QLabel(t::kMessageText, group));
+    txtPayamGroup = named(new QPlainTextEdit(group), QStringLiteral("txtPayamGroup"));
+    g->addWidget(txtPayamGroup);
+    cmdSendGroup = named(new QPushButton(t::kSendGroup, group), QStringLiteral("cmdSendGroup"));
+    g->addWidget(cmdSendGroup);
+    v->addWidget(group, 1);
+    txtNumberM->installEventFilter(this);
+
+    const QString blank = ui::kBlankLabel;
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { enableSettings(true); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { save(); }); });
+    connect(cmdPath, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { choosePath(); }); });
+    connect(chkMoshtarek, &QCheckBox::clicked, this, [this, blank](bool on) {
+        if (!on)
+            return showNumbers({});
+        chkPersonel->setChecked(false);
+        chkList->setChecked(false);
+        txtNumberM->hide();
+        ui::guarded(blank, [this] { loadCustomers(); });
+    });
+    connect(chkPersonel, &QCheckBox::clicked, this, [this, blank](bool on) {
+        if (!on)
+            return showNumbers({});
+        chkMoshtarek->setChecked(false);
+        chkList->setChecked(false);
+        txtNumberM->hide();
+        if (txtDateSms->text().isEmpty())
+            txtDateSms->setText(m_session.workingDate);
+        ui::guarded(blank, [this] { loadBuyers(); });
+    });
+    connect(cmdDate, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { loadBuyers(); }); });
+    connect(chkList, &QCheckBox::clicked, this, [this] {
+        txtNumberM->show();
+        txtNumberM->setFocus();
+        showNumbers({});
+    });
+    connect(cmdSendGroup, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { sendGroup(); }); });
+
+    showNumbers({});
+    ui::guarded(blank, [this] { showRow(); });
+    enableSettings(false);
+}
+
+void FrmSms::showRow()
+{
+    const QSqlRecord row = SmsSettings(m_session.main()).loadOrCreate();
+    for (const SmsSettingField &f : smsSettingFields()) {
+        QWidget *w = m_fields.value(f.column);
+        const QVariant v = row.value(f.column);
+        // A null column keeps the screen's own default.
+        const QVariant shown = v.isNull() && f.kind != Kind::Switch ? f.newRowValue : v;
+        if (auto *c = qobject_cast<QCheckBox *>(w))
+            c->setChecked(v.toInt() != 0);
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->setText(shown.toString());
+        else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+            p->setPlainText(shown.toString());
+        else if (auto *b = qobject_cast<QComboBox *>(w))
+            b->setCurrentText(shown.toString());
+    }
+}
+
+void FrmSms::enableSettings(bool on)
+{
+    for (QWidget *w : std::as_const(m_fields))
+        w->setEnabled(on);
+    cmdPath->setEnabled(on);
+    cmdEdit->setEnabled(!on);
+    cmdSabt->setEnabled(on);
+}
+
+QVariantMap FrmSms::typedValues() const
+{
+    QVariantMap values;
+    for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it) {
+        if (auto *c = qobject_cast<QCheckBox *>(it.value()))
+            values.insert(it.key(), c->isChecked());
+        else if (auto *e = qobject_cast<QLineEdit *>(it.value()))
+            values.insert(it.key(), e->text());
+        else if (auto *p = qobject_cast<QPlainTextEdit *>(it.value()))
+            values.insert(it.key(), p->toPlainText().left(255));
+        else if (auto *b = qobject_cast<QComboBox *>(it.value()))
+            values.insert(it.key(), b->currentText());
+    }
+    return values;
+}
+
+void FrmSms::save()
+{
+    try {
+        SmsSettings(m_session.main()).save(typedValues(), m_session.settings);
+    } catch (const UserRefusal &r) {
+        ui::Messages::refuse(r.text());
+        return;
+    }
+    enableSettings(false);
+}
+
+void FrmSms::choosePath()
+{
+    auto *box = qobject_cast<QLineEdit *>(m_fields.value(QStringLiteral("AddressDataBase")));
+    const QString chosen = report::FileDialogs::current().openFileName(
+        this, QString(), QCoreApplication::applicationDirPath(),
+        QStringLiteral("SMS database (Sms.db)"));
+    box->setText(SmsSettings::chosenPath(box->text(), chosen));
+}
+
+void FrmSms::showNumbers(const QStringList &numbers)
+{
+    // The list always has one data row, blank when there is no number.
+    const QStringList rows = numbers.isEmpty() ? QStringList{QString()} : numbers;
+    GridNumber->setRowCount(0);
+    GridNumber->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        GridNumber->setItem(r, 0, new QTableWidgetItem(rows[r].isEmpty() ? QString() : QString::number(r + 1)));
+        GridNumber->setItem(r, 1, new QTableWidgetItem(rows[r]));
+    }
+}
+
+QStringList FrmSms::numbers() const
+{
+    QStringList out;
+    for (int r = 0; r < GridNumber->rowCount(); ++r)
+        if (auto *item = GridNumber->item(r, 1); item && !item->text().isEmpty())
+            out << item->text();
+    return out;
+}
+
+void FrmSms::loadCustomers()
+{
+    showNumbers({});
+    const QStringList found = GroupSms(m_session.main()).customerMobiles();
+    if (found.isEmpty())
+        ui::Messages::info(t::kNoMobileFound);
+    showNumbers(found);
+}
+
+void FrmSms::loadBuyers()
+{
+    showNumbers({});
+    const QStringList found = GroupSms(m_session.main()).buyersOf(txtDateSms->text());
+    if (found.isEmpty())
+        ui::Messages::info(t::kNoMobileFound);
+    showNumbers(found);
+}
+
+void FrmSms::typedNumber()
+{
+    const QString number = txtNumberM->text();
+    if (!GroupSms::isMobile(number)) {
+        ui::Messages::info(t::kBadMobile);
+        return;
+    }
+    showNumbers(numbers() << number);
+    txtNumberM->clear();
+}
+
+void FrmSms::sendGroup()
+{
+    const QStringList list = numbers();
+    const QString text = txtPayamGroup->toPlainText();
+    try {
+        GroupSms::checkSend(list, text);
+    } catch (const UserRefusal &r) {
+        ui::Messages::refuse(r.text());
+        return;
+    }
+    if (!ui::Messages::question(t::kSendQuestion, false))
+        return;
+    if (!m_session.connections.has(db::Role::Sms))
+        throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    GroupSms::send(m_session.database(db::Role::Sms), list, text, m_session.userName, m_session.workingDate);
+    ui::Messages::info(t::kGroupSent);
+}
+
+bool FrmSms::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtNumberM && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ui::guarded(ui::kBlankLabel, [this] { typedNumber(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tarvelo::customers

@@ -1,0 +1,108 @@
+#include "customers/sms/FrmSmsView.h"
+#include "common/core/AppError.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "customers/sms/SmsQueue.h"
+#include "customers/sms/SmsTexts.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::customers {
+
+namespace t = txt::sms;
+
+namespace {
+
+template <class W>
+W *named(W *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// Read by name, so the sender's own columns may sit anywhere in its table.
+QVector<ui::GridColumn> smsColumns()
+{
+    return {{QStringLiteral("IdSmsSend"), {}, 0},          {QStringLiteral("NumberSMS"), t::kHeadNumber, 1200},
+            {QStringLiteral("DescSMS"), t::kHeadText, 5500}, {QStringLiteral("DateSend"), t::kHeadDate, 1000},
+            {QStringLiteral("TimeSend"), t::kHeadQueued, 1000}, {QStringLiteral("SendTime"), t::kHeadSent, 1000},
+            {QStringLiteral("SoftWareName"), t::kHeadSource, 1400}, {QStringLiteral("UserForSMS"), t::kHeadUser, 1300}};
+}
+
+} // namespace
+
+FrmSmsView::FrmSmsView(const Session &session, QWidget *parent) : QDialog(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("FrmSmsView"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(t::kViewerCaption);
+    auto *v = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    auto *state = new QGroupBox(t::kSendState, this);
+    auto *sl = new QHBoxLayout(state);
+    optSmsAll = named(new QRadioButton(t::kAll, state), "optSmsAll");
+    optSmsYes = named(new QRadioButton(t::kSent, state), "optSmsYes");
+    optSmsNo = named(new QRadioButton(t::kNotSent, state), "optSmsNo");
+    optSmsNo->setChecked(true);
+    for (QRadioButton *o : {optSmsAll, optSmsYes, optSmsNo})
+        sl->addWidget(o);
+    top->addWidget(state);
+    top->addWidget(new QLabel(t::kSendDate, this));
+    txtDate = named(new QLineEdit(this), "txtDate");
+    txtDate->installEventFilter(this);
+    top->addWidget(txtDate);
+    CmdDel = named(new QPushButton(t::kDelete, this), "CmdDel");
+    CmdDel->setToolTip(t::kDeleteTip);
+    top->addWidget(CmdDel);
+    v->addLayout(top);
+    GridSms = named(new QTableWidget(this), "GridSms");
+    ui::setupGrid(GridSms, smsColumns());
+    v->addWidget(GridSms, 1);
+
+    for (QRadioButton *o : {optSmsAll, optSmsYes, optSmsNo})
+        connect(o, &QRadioButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { fillSmsGrid(); }); });
+    connect(CmdDel, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { removeCurrent(); }); });
+    ui::guarded(ui::kBlankLabel, [this] { fillSmsGrid(); });
+}
+
+bool FrmSmsView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtDate && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ui::guarded(ui::kBlankLabel, [this] { fillSmsGrid(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmSmsView::fillSmsGrid()
+{
+    if (!m_session.connections.has(db::Role::Sms))
+        throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    const SmsQueue::Filter filter = optSmsYes->isChecked() ? SmsQueue::Filter::Sent
+                                    : optSmsNo->isChecked() ? SmsQueue::Filter::NotSent
+                                                            : SmsQueue::Filter::All;
+    ui::fillGrid(GridSms, smsColumns(), SmsQueue(m_session.database(db::Role::Sms)).list(filter, txtDate->text()));
+}
+
+void FrmSmsView::removeCurrent()
+{
+    const int row = GridSms->currentRow();
+    const QVariant id = ui::gridValue(GridSms, row, QStringLiteral("IdSmsSend"));
+    if (!id.isValid() || id.isNull())
+        return;
+    SmsQueue(m_session.database(db::Role::Sms)).remove(id.toLongLong());
+    fillSmsGrid();
+}
+
+} // namespace tarvelo::customers

@@ -1,0 +1,44 @@
+#pragma once
+#include "common/db/Database.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace tarvelo::customers {
+
+// One message to queue.
+struct SmsMessage {
+    QString number; // recipient's mobile
+    QString text;   // stored byte for byte (line breaks are single CRs)
+};
+
+// The SMS queue (tbl_SMS_One of the SMS database). Every writer appends
+// here; the outside sender takes the rows whose FlagSend is no, sends them,
+// sets FlagSend and writes its time of sending into SendTime.
+class SmsQueue {
+public:
+    // Source labels of the writers.
+    static const QString kGroupSms;       // group messages
+    static const QString kRestaurant;     // customers who stopped ordering
+    static const QString kOrder;          // order forms after a save
+    static const QString kCourier;        // barcode dispatch
+
+    explicit SmsQueue(const db::Database &sms) : m_db(sms) {}
+
+    // Queues the messages in their order as one batch: all rows or, on a
+    // failure, none (the error is passed on). Date is the working date; the
+    // time is the clock's "HH:MM:SS" when the batch is written.
+    void append(const QVector<SmsMessage> &messages, const QString &source, const QString &user, const QString &date) const;
+
+    enum class Filter { All, Sent, NotSent };
+    // Newest first by date and time (as text); `date` empty: every date.
+    QVector<QSqlRecord> list(Filter filter, const QString &date = {}) const;
+    void remove(qint64 id) const;
+
+private:
+    db::Database m_db;
+};
+
+} // namespace tarvelo::customers

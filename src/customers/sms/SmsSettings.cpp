@@ -1,0 +1,60 @@
+#include "customers/sms/SmsSettings.h"
+#include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+#include "common/session/SettingsCache.h"
+#include "customers/sms/SmsTexts.h"
+
+namespace tarvelo::customers {
+
+namespace {
+const QString kSelect = QStringLiteral("SELECT * FROM tbl_SetSMS ORDER BY IdSMS");
+} // namespace
+
+QSqlRecord SmsSettings::loadOrCreate() const
+{
+    if (const auto row = m_db.row(kSelect))
+        return *row;
+    return db::inTransaction(m_db, [&] {
+        db::lockTable(m_db, QStringLiteral("tbl_SetSMS"));
+        if (const auto row = m_db.row(kSelect)) // another workstation was first
+            return *row;
+        db::ColumnValues values;
+        for (const SmsSettingField &f : smsSettingFields())
+            if (f.kind != SmsSettingField::Kind::Path)
+                values.append({f.column, f.newRowValue});
+        m_db.insert(QStringLiteral("tbl_SetSMS"), values);
+        return *m_db.row(kSelect);
+    });
+}
+
+void SmsSettings::save(const QVariantMap &values, SettingsCache &cache) const
+{
+    bool whole = false;
+    values.value(QStringLiteral("txtDayNoService")).toString().trimmed().toInt(&whole);
+    if (!whole)
+        throw UserRefusal(txt::sms::kDaysNotWhole);
+    const QSqlRecord row = loadOrCreate();
+    QStringList sets;
+    QVariantList params;
+    for (const SmsSettingField &f : smsSettingFields()) {
+        if (!values.contains(f.column))
+            continue;
+        sets << f.column + QStringLiteral(" = ?");
+        const QVariant v = values.value(f.column);
+        params << (f.kind == SmsSettingField::Kind::Switch ? QVariant(v.toBool()) : QVariant(v.toString()));
+    }
+    params << row.value(QStringLiteral("IdSMS"));
+    m_db.exec(QStringLiteral("UPDATE tbl_SetSMS SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IdSMS = ?"), params);
+    // The workstation's copy follows the row just written; the queue path takes effect at the next start.
+    const QSqlRecord saved = *m_db.row(kSelect);
+    for (int i = 0; i < saved.count(); ++i)
+        if (saved.fieldName(i).compare(QLatin1String("AddressDataBase"), Qt::CaseInsensitive) != 0 && !saved.isNull(i))
+            cache.set(saved.fieldName(i), saved.value(i));
+}
+
+QString SmsSettings::chosenPath(const QString &current, const QString &chosen)
+{
+    return chosen.isEmpty() ? current : chosen;
+}
+
+} // namespace tarvelo::customers

@@ -1,0 +1,47 @@
+#pragma once
+#include "common/db/Database.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+namespace tarvelo {
+class SettingsCache;
+}
+
+namespace tarvelo::customers {
+
+// One column of the SMS settings row as the settings screen shows it.
+struct SmsSettingField {
+    enum class Kind { Switch, Message, Days, Text, Secret, System, Path };
+    QString column;
+    Kind kind;
+    QString caption;
+    QVariant newRowValue; // what a row created here starts with
+};
+// In table order.
+const QVector<SmsSettingField> &smsSettingFields();
+
+// The SMS settings row (tbl_SetSMS): whether and what the system queues,
+// the outside sender's account and where the queue database lies. The
+// panel password is kept as typed: the sender must present it to the panel.
+class SmsSettings {
+public:
+    explicit SmsSettings(const db::Database &main) : m_db(main) {}
+
+    // The row; a database without one gets it with the new-row values first
+    // (under the table's lock, so two workstations create one row).
+    QSqlRecord loadOrCreate() const;
+    // Writes the values (column -> value) into the row and then refreshes
+    // `cache`, the workstation's copy. A day count that is not a whole number
+    // is refused before anything is written.
+    void save(const QVariantMap &values, SettingsCache &cache) const;
+    // The path box after the database chooser: a cancelled chooser keeps it.
+    static QString chosenPath(const QString &current, const QString &chosen);
+
+private:
+    db::Database m_db;
+};
+
+} // namespace tarvelo::customers

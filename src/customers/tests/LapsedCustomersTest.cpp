@@ -1,0 +1,94 @@
+#include "common/core/AppError.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/Grid.h"
+#include "customers/core/CustomerRegister.h"
+#include "customers/sms/FrmMoshtariSMS.h"
+#include "customers/sms/LapsedCustomers.h"
+#include "customers/sms/SmsQueue.h"
+#include "customers/sms/SmsTexts.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::customers;
+
+namespace {
+
+QString s(const char16_t *t) { return QString::fromUtf16(t); }
+
+class LapsedCustomersTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Sms, db::Role::Scratch});
+        session.workingDate = s(u"1403/02/02");
+        session.userName = s(u"admin");
+        const struct {
+            int code;
+            const char16_t *mobile;
+            bool inactive;
+            QStringList dates;
+        } people[] = {
+            {1, u"09120000001", false, {s(u"1403/01/03")}},                   // on the cutoff: listed
+            {2, u"09120000002", false, {s(u"1403/01/04")}},                   // a day later: not
+            {3, u"09120000003", false, {s(u"1402/12/01"), s(u"1403/02/01")}}, // before and after: not
+            {4, u"", false, {s(u"1402/12/01")}},                              // no mobile: never
+            {5, u"09120000005", true, {s(u"1402/11/01")}},                    // inactive: listed all the same
+        };
+        for (const auto &p : people) {
+            CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), QString::number(p.code)}, {s(u"FirstName"), s(u"ع'")},
+                                                {s(u"LastName"), s(u"x")}, {s(u"Mobeil"), s(p.mobile)}, {s(u"Raked"), p.inactive}});
+            for (const QString &d : p.dates)
+                mainDb().insert(s(u"Res_tblSefaresh"), {{s(u"CodeMoshtari"), p.code}, {s(u"DateSefaresh"), d}, {s(u"SaleMali"), 1403}});
+        }
+    }
+    static QStringList codes(const QVector<QSqlRecord> &rows)
+    {
+        QStringList out;
+        for (const auto &r : rows)
+            out << QString::number(r.value(0).toLongLong());
+        return out;
+    }
+};
+
+TEST_F(LapsedCustomersTest, TheCutoffDayCountsAndLaterOrdersDoNot)
+{
+    EXPECT_EQ(LapsedCustomers::cutoff(s(u"1403/02/02"), s(u"30")), s(u"1403/01/03"));
+    EXPECT_EQ(LapsedCustomers::cutoff(s(u"1403/02/02"), s(u"30روز")), s(u"1403/01/03"));
+    EXPECT_EQ(LapsedCustomers::cutoff(s(u"1403/02/02"), QString()), s(u"1403/02/02"));
+    LapsedCustomers lapsed(mainDb(), database(db::Role::Scratch));
+    EXPECT_EQ(codes(lapsed.find(s(u"1403/02/02"), s(u"30"))), (QStringList{s(u"1"), s(u"5")}));
+    // Again on the same workstation: the work tables are reused, the list is the same.
+    EXPECT_EQ(codes(lapsed.find(s(u"1403/02/02"), s(u"30"))), (QStringList{s(u"1"), s(u"5")}));
+    // No days: every customer whose orders are all on or before today.
+    EXPECT_EQ(codes(lapsed.find(s(u"1403/02/02"), s(u"x"))), (QStringList{s(u"1"), s(u"2"), s(u"3"), s(u"5")}));
+}
+
+TEST_F(LapsedCustomersTest, ScreenListsAndQueuesTheText)
+{
+    session.settings.set(s(u"txtDayNoService"), s(u"30"));
+    session.settings.set(s(u"txtPayamNoSrvice"), s(u"دلمان تنگ شده"));
+    FrmMoshtariSMS f(session);
+    EXPECT_EQ(f.txtDay->text(), s(u"30"));
+    f.sendGroup(); // no list yet: nothing queued
+    EXPECT_EQ(SmsQueue(database(db::Role::Sms)).list(SmsQueue::Filter::All).size(), 0);
+    f.showList();
+    EXPECT_EQ(f.GridView->rowCount(), 2);
+    f.txtDay->setText(s(u"9999"));
+    f.showList();
+    EXPECT_EQ(messages.lastText(), txt::sms::kNoRecords);
+    EXPECT_EQ(f.GridView->rowCount(), 2); // the previous list stays
+
+    f.txtDesc->clear();
+    f.sendGroup();
+    EXPECT_EQ(messages.lastText(), txt::sms::kNeedText);
+    f.txtDesc->setPlainText(s(u"دلمان تنگ شده"));
+    f.sendGroup();
+    const auto rows = SmsQueue(database(db::Role::Sms)).list(SmsQueue::Filter::All);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value(s(u"SoftWareName")).toString(), SmsQueue::kRestaurant);
+}
+
+} // namespace

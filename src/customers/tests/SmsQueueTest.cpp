@@ -1,0 +1,150 @@
+#include "common/core/AppError.h"
+#include "common/core/Clock.h"
+#include "common/testing/TestDatabase.h"
+#include "customers/sms/SmsQueue.h"
+
+using namespace tarvelo;
+using namespace tarvelo::customers;
+
+namespace {
+
+QString s(const char16_t *t) { return QString::fromUtf16(t); }
+
+class SmsQueueTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override { open({db::Role::Main, db::Role::Sms}); }
+    const db::Database &sms() const { return database(db::Role::Sms); }
+};
+
+TEST_F(SmsQueueTest, ABatchIsQueuedWholeAndStoredAsTyped)
+{
+    const QString longText = QString(300, QChar(u'س')) + QStringLiteral("\r'\"line");
+    SmsQueue(sms()).append({{s(u"09121111111"), longText}, {s(u"09121111111"), s(u"دوم")}}, SmsQueue::kGroupSms, s(u"admin"),
+                           s(u"1403/02/02"));
+    const auto rows = SmsQueue(sms()).list(SmsQueue::Filter::All);
+    ASSERT_EQ(rows.size(), 2); // a number listed twice gives two rows
+    const auto first = rows[1]; // same second: newest identity first
+    EXPECT_EQ(first.value(s(u"DescSMS")).toString(), longText);
+    EXPECT_EQ(first.value(s(u"DateSend")).toString(), s(u"1403/02/02"));
+    EXPECT_EQ(first.value(s(u"TimeSend")).toString(), s(u"10:30:00"));
+    EXPECT_EQ(first.value(s(u"SoftWareName")).toString(), s(u"خشکشويي"));
+    EXPECT_EQ(first.value(s(u"UserForSMS")).toString(), s(u"admin"));
+    EXPECT_FALSE(first.value(s(u"FlagSend")).toBool());
+
+    // A failure inside the batch queues nothing of it: here its second row breaks an index.
+    sms().exec(s(u"CREATE UNIQUE INDEX sms_test_once ON tbl_SMS_One (NumberSMS, DescSMS)"));
+    EXPECT_ANY_THROW(SmsQueue(sms()).append({{s(u"7"), s(u"a")}, {s(u"7"), s(u"a")}}, SmsQueue::kOrder, s(u"u"), s(u"1403/02/02")));
+    EXPECT_EQ(sms().scalar(s(u"SELECT COUNT(*) FROM tbl_SMS_One WHERE NumberSMS = '7'")).toInt(), 0);
+}
+
+TEST_F(SmsQueueTest, TheViewerFiltersWhatTheSenderMarked)
+{
+    SmsQueue q(sms());
+    q.append({{s(u"1"), s(u"a")}}, SmsQueue::kOrder, s(u"u"), s(u"1403/02/01"));
+    q.append({{s(u"2"), s(u"b")}, {s(u"3"), s(u"c")}}, SmsQueue::kCourier, s(u"u"), s(u"1403/02/02"));
+    // A stand-in for the sender marks one row.
+    sms().exec(s(u"UPDATE tbl_SMS_One SET FlagSend = ?, SendTime = '10:31:00' WHERE NumberSMS = '2'"), {true});
+    const auto numbers = [](const QVector<QSqlRecord> &rows) {
+        QStringList out;
+        for (const auto &r : rows)
+            out << r.value(s(u"NumberSMS")).toString();
+        return out;
+    };
+    EXPECT_EQ(numbers(q.list(SmsQueue::Filter::Sent)), QStringList{s(u"2")});
+    EXPECT_EQ(numbers(q.list(SmsQueue::Filter::NotSent)), (QStringList{s(u"3"), s(u"1")}));
+    EXPECT_EQ(numbers(q.list(SmsQueue::Filter::All, s(u"1403/02/01"))), QStringList{s(u"1")});
+    q.remove(q.list(SmsQueue::Filter::Sent).first().value(s(u"IdSmsSend")).toLongLong());
+    EXPECT_EQ(q.list(SmsQueue::Filter::All).size(), 2);
+}
+
+} // namespace
+
+#include "common/ui/Grid.h"
+#include "customers/sms/FrmSmsView.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+
+QStringList numbersShown(const QTableWidget *grid)
+{
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        out << ui::gridValue(grid, r, QStringLiteral("NumberSMS")).toString();
+    return out;
+}
+
+TEST_F(SmsQueueTest, ViewerListsUnsentFirstAndDeletesWithoutAQuestion)
+{
+    SmsQueue q(sms());
+    q.append({{s(u"1"), s(u"a")}}, SmsQueue::kOrder, s(u"u"), s(u"1403/02/01"));
+    clock.set(QDateTime(QDate(2024, 3, 20), QTime(11, 0, 0)));
+    q.append({{s(u"2"), s(u"b")}}, SmsQueue::kOrder, s(u"u"), s(u"1403/02/01"));
+    q.append({{s(u"3"), s(u"c")}}, SmsQueue::kOrder, s(u"u"), s(u"1403/02/02"));
+    sms().exec(s(u"UPDATE tbl_SMS_One SET FlagSend = ? WHERE NumberSMS = '3'"), {true});
+
+    FrmSmsView f(session);
+    EXPECT_EQ(numbersShown(f.GridSms), (QStringList{s(u"2"), s(u"1")}));
+    f.txtDate->setText(s(u"1403/2/1")); // another form than stored: no row
+    f.fillSmsGrid();
+    EXPECT_EQ(f.GridSms->rowCount(), 0);
+    f.removeCurrent(); // nothing listed: nothing deleted
+    f.txtDate->clear();
+    f.optSmsAll->setChecked(true);
+    f.fillSmsGrid();
+    EXPECT_EQ(numbersShown(f.GridSms), (QStringList{s(u"3"), s(u"2"), s(u"1")}));
+    f.GridSms->setCurrentCell(1, 1);
+    f.removeCurrent();
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(numbersShown(f.GridSms), (QStringList{s(u"3"), s(u"1")}));
+}
+
+} // namespace
+
+#include "customers/core/CustomerRegister.h"
+#include "customers/sms/GroupSms.h"
+#include "customers/sms/SmsTexts.h"
+
+namespace {
+
+TEST_F(SmsQueueTest, GroupSmsListsOnlyMobileNumbersAndQueuesOneRowEach)
+{
+    const struct {
+        const char16_t *number;
+        const char16_t *mobile;
+        bool inactive;
+    } people[] = {{u"1", u"09121111111", false}, {u"2", u"9121111111", false}, {u"3", u"08121111111", false},
+                  {u"4", u"09122222222", true},  {u"5", u"", false},           {u"6", u"09123333333", false}};
+    for (const auto &p : people)
+        CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), s(p.number)}, {s(u"LastName"), s(u"x")}, {s(u"Mobeil"), s(p.mobile)},
+                                            {s(u"Raked"), p.inactive}});
+    GroupSms group(mainDb());
+    EXPECT_EQ(group.customerMobiles(), (QStringList{s(u"09121111111"), s(u"09123333333")}));
+    // The last invalid number is dropped too.
+    EXPECT_EQ(GroupSms::mobilesOnly({s(u"09121111111"), s(u"0912")}), QStringList{s(u"09121111111")});
+
+    for (const char16_t *m : {u"09124444444", u"09124444444", u"123"})
+        mainDb().insert(s(u"Res_tblSefaresh"), {{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"txtMobile"), s(m)}, {s(u"SaleMali"), 1403}});
+    EXPECT_EQ(group.buyersOf(s(u"1403/02/02")), (QStringList{s(u"09124444444"), s(u"09124444444")}));
+    EXPECT_TRUE(group.buyersOf(s(u"1403/02/03")).isEmpty());
+
+    const auto refusal = [&](const QStringList &numbers, const QString &text) {
+        try {
+            GroupSms::send(sms(), numbers, text, s(u"admin"), s(u"1403/02/02"));
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+        return QString();
+    };
+    EXPECT_EQ(refusal({s(u"09121111111")}, QString()), txt::sms::kNeedText);
+    EXPECT_EQ(refusal({}, s(u"سلام")), txt::sms::kNoNumber);
+    EXPECT_EQ(SmsQueue(sms()).list(SmsQueue::Filter::All).size(), 0);
+    EXPECT_EQ(refusal(group.buyersOf(s(u"1403/02/02")), s(u"سلام")), QString());
+    const auto rows = SmsQueue(sms()).list(SmsQueue::Filter::All);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value(s(u"SoftWareName")).toString(), SmsQueue::kGroupSms);
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "app/definitions/DefinitionTexts.h"
+#include "app/settings/PrintRoutes.h"
+#include "common/core/AppError.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/Grid.h"
+#include "customers/groups/FrmGroupWork.h"
+#include "customers/groups/GroupTexts.h"
+#include "customers/groups/WorkGroups.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::customers;
+
+namespace {
+
+QString s(const char16_t *t) { return QString::fromUtf16(t); }
+
+class WorkGroupsTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security});
+        mainDb().exec(s(u"DELETE FROM Res_GroupWork"));
+        used = mainDb().insert(s(u"Res_GroupWork"), {{s(u"GroupName"), s(u"سالن")}}, s(u"IdGroup"));
+        free = mainDb().insert(s(u"Res_GroupWork"), {{s(u"GroupName"), s(u"بيرون بر")}}, s(u"IdGroup"));
+        app::settings::PrintRoute r;
+        r.layoutName = app::settings::creditReceiptName();
+        r.workGroup = s(u"سالن");
+        app::settings::PrintRoutes::insert(mainDb(), r);
+    }
+    int rowOf(const QTableWidget *grid, qint64 id)
+    {
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (ui::gridValue(grid, r, s(u"IdGroup")).toLongLong() == id)
+                return r;
+        return -1;
+    }
+    QString name(qint64 id) { return mainDb().scalar(s(u"SELECT GroupName FROM Res_GroupWork WHERE IdGroup = ?"), {id}).toString(); }
+    qint64 used = 0;
+    qint64 free = 0;
+};
+
+TEST_F(WorkGroupsTest, AGroupInUseKeepsItsNameButItsSettingsChange)
+{
+    FrmGroupWork f(mainDb(), nullptr, [] { return std::optional<PickedCustomer>(PickedCustomer{12, s(u"رضايي")}); });
+    f.gridClicked(rowOf(f.GridGroup, used));
+    EXPECT_EQ(f.GroupName->text(), s(u"سالن"));
+    EXPECT_EQ(f.txtDarsad->text(), s(u"0")); // no settings stored: shown cleared
+    f.startEdit();
+    EXPECT_FALSE(f.GroupName->isEnabled());
+    f.chkService->setChecked(true);
+    f.txtDarsad->setText(s(u"9x"));
+    f.pickCustomer();
+    f.save();
+    const auto g = WorkGroups(mainDb()).find(used);
+    ASSERT_TRUE(g);
+    EXPECT_TRUE(g->serviceCharge);
+    EXPECT_EQ(g->percent, s(u"9"));
+    EXPECT_EQ(g->defaultCustomer, s(u"12"));
+    EXPECT_EQ(g->customerName, s(u"رضايي"));
+
+    // Deletion is refused with the warning, before any question.
+    f.gridClicked(rowOf(f.GridGroup, used));
+    f.remove();
+    EXPECT_EQ(messages.lastText(), txt::groups::kGroupInUseDelete);
+    EXPECT_EQ(messages.shown().last().kind, ui::Messages::Kind::Warning);
+    EXPECT_EQ(name(used), s(u"سالن"));
+
+    // A rename that reaches the service anyway (a route took the name since) is refused there.
+    WorkGroup renamed = *g;
+    renamed.name = s(u"ديگر");
+    try {
+        WorkGroups(mainDb()).save(renamed);
+        ADD_FAILURE() << "renamed a group in use";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), app::definitions::text::kWorkGroupInUseEdit);
+    }
+    EXPECT_THROW(WorkGroups(mainDb()).remove(used), UserRefusal);
+}
+
+TEST_F(WorkGroupsTest, NewRenameDeleteAndThePicker)
+{
+    FrmGroupWork f(mainDb(), nullptr, [] { return std::optional<PickedCustomer>(); });
+    EXPECT_EQ(f.GridGroup->rowCount(), 2);
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    f.startNew();
+    f.save();
+    EXPECT_EQ(messages.lastText(), txt::groups::kNeedGroupName);
+    EXPECT_TRUE(f.cmdSabt->isEnabled());
+    f.GroupName->setText(s(u"سالن")); // two groups may share a name
+    f.CodeEshterak->setText(s(u"5"));
+    f.lblEshterak->setText(s(u"x"));
+    f.pickCustomer(); // closed without a choice: 0 and no name
+    EXPECT_EQ(f.CodeEshterak->text(), s(u"0"));
+    EXPECT_TRUE(f.lblEshterak->text().isEmpty());
+    f.save();
+    EXPECT_EQ(f.GridGroup->rowCount(), 3);
+    EXPECT_FALSE(f.cmdSabt->isEnabled());
+
+    f.gridClicked(rowOf(f.GridGroup, free));
+    f.startEdit();
+    EXPECT_TRUE(f.GroupName->isEnabled());
+    f.GroupName->setText(s(u"پيک"));
+    f.save();
+    EXPECT_EQ(name(free), s(u"پيک"));
+
+    f.gridClicked(rowOf(f.GridGroup, free));
+    messages.answerNext(false);
+    f.remove();
+    EXPECT_EQ(name(free), s(u"پيک"));
+    f.remove();
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_GroupWork WHERE IdGroup = ?"), {free}).toInt(), 0);
+    EXPECT_EQ(f.GridGroup->rowCount(), 2);
+}
+
+} // namespace
