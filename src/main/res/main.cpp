@@ -10,6 +10,7 @@
 #include "common/maintenance/Screens.h"
 #include "common/session/Session.h"
 #include "customers/Screens.h"
+#include "hall/Screens.h"
 #include "menu/Screens.h"
 #include "orders/Screens.h"
 #include "common/ui/Messages.h"
@@ -42,6 +43,7 @@ int main(int argc, char **argv)
     menu::registerScreens();
     accounting::registerScreens();
     orders::registerScreens();
+    hall::registerScreens();
     app::shell::registerScreens();
 
     app::shell::ShellFlow flow(session);
