@@ -1,6 +1,8 @@
 #include "hall/Screens.h"
 #include "hall/calendar/FrmTalarTaqvim.h"
+#include "hall/packages/frmTalarMenu.h"
 #include "hall/receipts/FrmTalarCur.h"
+#include "hall/services/FrmTalaRadirada.h"
 
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
@@ -24,6 +26,13 @@ void registerScreens()
     auto &registry = ui::ScreenRegistry::instance();
     registry.add(QStringLiteral("FrmTalarTaqvim"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
         return new FrmTalarTaqvim(Session::current(), modeValue(mode, QStringLiteral("CalendarMode")).toInt(), parent);
+    });
+    registry.add(QStringLiteral("frmTalarMenu"),
+                 [](QWidget *parent, const QVariant &) -> QWidget * { return new frmTalarMenu(Session::current(), parent); });
+    registry.add(QStringLiteral("FrmTalaRadirada"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+        const QVariantMap m = mode.typeId() == QMetaType::QVariantMap ? mode.toMap() : QVariantMap{{QStringLiteral("HallServicesFormMode"), mode}};
+        return new FrmTalaRadirada(Session::current(), m.value(QStringLiteral("HallServicesFormMode")).toInt(),
+                                   m.value(QStringLiteral("CurrentHallContractId")).toLongLong(), parent);
     });
     // Opened by the contract form on the contract it shows.
     registry.add(QStringLiteral("FrmTalarCur"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
