@@ -14,6 +14,10 @@ void declare_Tal_Radirada(db::SchemaRegistry &r);
 void declare_Res_tblGuestHamrah(db::SchemaRegistry &r);
 void declare_Res_tblGharardad(db::SchemaRegistry &r);
 void declare_Res_tblGharardadSub(db::SchemaRegistry &r);
+void declare_Tal_Menu(db::SchemaRegistry &r);
+void declare_Tal_MenuSub(db::SchemaRegistry &r);
+void declare_Tal_QararKh(db::SchemaRegistry &r);
+void declare_Tal_AccCode(db::SchemaRegistry &r);
 
 void register_hall()
 {
@@ -27,6 +31,10 @@ void register_hall()
         declare_Res_tblGuestHamrah(r);
         declare_Res_tblGharardad(r);
         declare_Res_tblGharardadSub(r);
+        declare_Tal_Menu(r);
+        declare_Tal_MenuSub(r);
+        declare_Tal_QararKh(r);
+        declare_Tal_AccCode(r);
     });
 }
 

@@ -20,7 +20,8 @@ void declare_Tal_CurQTalar(db::SchemaRegistry &r)
         .text(QStringLiteral("UserName"), 255, QString())
         .integer(QStringLiteral("FindRec"), 0)
         .text(QStringLiteral("NewDateTimeQ"), 100, QString())
-        .integer(QStringLiteral("R_ID_Sandoq"), 0);
+        .integer(QStringLiteral("R_ID_Sandoq"), 0)
+        .index(QStringLiteral("IX_Tal_CurQTalar_Contract"), {QStringLiteral("R_ID_QTalar")});
     r.addTable(t);
 }
 

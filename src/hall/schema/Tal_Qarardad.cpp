@@ -49,7 +49,10 @@ void declare_Tal_Qarardad(db::SchemaRegistry &r)
         .text(QStringLiteral("UserEditQ"), 100, QString())
         .text(QStringLiteral("EditDateTime"), 100, QString())
         .yesNo(QStringLiteral("ChkSodorAccSanad"))
-        .number(QStringLiteral("NumberAccSanad"), 0);
+        .number(QStringLiteral("NumberAccSanad"), 0)
+        // Contracts and pre-contracts are numbered apart; a number is taken once per kind.
+        .unique(QStringLiteral("UX_Tal_Qarardad_Number"), {QStringLiteral("chkPishF"), QStringLiteral("NumQar")})
+        .index(QStringLiteral("IX_Tal_Qarardad_DateQar"), {QStringLiteral("DateQar")});
     r.addTable(t);
 }
 

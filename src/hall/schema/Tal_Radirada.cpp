@@ -16,7 +16,9 @@ void declare_Tal_Radirada(db::SchemaRegistry &r)
         .yesNo(QStringLiteral("ShameleService"))
         .text(QStringLiteral("txtCode"), 255, QString())
         .text(QStringLiteral("lblCode"), 255, QString())
-        .yesNo(QStringLiteral("ShameleMaliat"));
+        .yesNo(QStringLiteral("ShameleMaliat"))
+        // Contract lines find their service by this code alone.
+        .unique(QStringLiteral("UX_Tal_Radirada_Code"), {QStringLiteral("CodeRadirada")});
     r.addTable(t);
 }
 

@@ -14,7 +14,10 @@ void declare_Tal_Taqvim(db::SchemaRegistry &r)
         .yesNo(QStringLiteral("AyamKhas"))
         .text(QStringLiteral("DescAyam"), 255, QString())
         .integer(QStringLiteral("SaleMali"), 0)
-        .yesNo(QStringLiteral("chkRozColse"));
+        .yesNo(QStringLiteral("chkRozColse"))
+        // One row per date: a year is generated once, whichever workstation asks first.
+        .unique(QStringLiteral("UX_Tal_Taqvim_DateDay"), {QStringLiteral("DateDay")})
+        .index(QStringLiteral("IX_Tal_Taqvim_Year"), {QStringLiteral("SaleMali")});
     r.addTable(t);
 }
 

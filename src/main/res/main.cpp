@@ -11,6 +11,7 @@
 #include "common/session/Session.h"
 #include "customers/Screens.h"
 #include "invoices/Layouts.h"
+#include "hall/Screens.h"
 #include "menu/Screens.h"
 #include "orders/Screens.h"
 #include "sales/Screens.h"
@@ -46,6 +47,7 @@ int main(int argc, char **argv)
     orders::registerScreens();
     sales::registerScreens();
     invoices::registerLayouts(session);
+    hall::registerScreens();
     app::shell::registerScreens();
 
     app::shell::ShellFlow flow(session);

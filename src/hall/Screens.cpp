@@ -1,0 +1,50 @@
+#include "hall/Screens.h"
+#include "hall/calendar/FrmTalarTaqvim.h"
+#include "hall/packages/frmTalarMenu.h"
+#include "hall/receipts/FrmTalarCur.h"
+#include "hall/services/FrmTalaRadirada.h"
+
+#include "common/session/Session.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QVariantMap>
+
+namespace tarvelo::hall {
+
+namespace {
+// The value `name` among the mode values the shell handed over.
+QVariant modeValue(const QVariant &mode, const QString &name)
+{
+    if (mode.typeId() == QMetaType::QVariantMap)
+        return mode.toMap().value(name);
+    return mode;
+}
+} // namespace
+
+void registerScreens()
+{
+    auto &registry = ui::ScreenRegistry::instance();
+    registry.add(QStringLiteral("FrmTalarTaqvim"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+        return new FrmTalarTaqvim(Session::current(), modeValue(mode, QStringLiteral("CalendarMode")).toInt(), parent);
+    });
+    registry.add(QStringLiteral("frmTalarMenu"),
+                 [](QWidget *parent, const QVariant &) -> QWidget * { return new frmTalarMenu(Session::current(), parent); });
+    registry.add(QStringLiteral("FrmTalaRadirada"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+        const QVariantMap m = mode.typeId() == QMetaType::QVariantMap ? mode.toMap() : QVariantMap{{QStringLiteral("HallServicesFormMode"), mode}};
+        return new FrmTalaRadirada(Session::current(), m.value(QStringLiteral("HallServicesFormMode")).toInt(),
+                                   m.value(QStringLiteral("CurrentHallContractId")).toLongLong(), parent);
+    });
+    // Opened by the contract form on the contract it shows.
+    registry.add(QStringLiteral("FrmTalarCur"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+        const QVariantMap m = mode.toMap();
+        ReceiptsContext context;
+        context.contractId = m.value(QStringLiteral("CurrentHallContractId")).toLongLong();
+        context.partyCode = m.value(QStringLiteral("HallPaymentPartyCode")).toDouble();
+        context.partyName = m.value(QStringLiteral("HallPaymentPartyName")).toString();
+        context.numberText = m.value(QStringLiteral("NumQar")).toString();
+        context.runDateText = m.value(QStringLiteral("DateQar")).toString();
+        return new FrmTalarCur(Session::current(), context, parent);
+    });
+}
+
+} // namespace tarvelo::hall

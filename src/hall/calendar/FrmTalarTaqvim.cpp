@@ -1,0 +1,361 @@
+#include "hall/calendar/FrmTalarTaqvim.h"
+#include "hall/core/HallTexts.h"
+
+#include "app/shell/ModeGlobals.h"
+#include "app/shell/ScreenPresenter.h"
+#include "common/calendar/Jalali.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::hall {
+
+namespace {
+const QString kFormLoad = QStringLiteral(" Form_Load ");
+const QString kFillGrid = QStringLiteral(" FillGridMaster ");
+const QString kContractForm = QStringLiteral("FrmTalaQarardad");
+
+// Day grid columns: 0 key (hidden), 1 day, 2 date, 3 special, 4 occasion, 5 year (hidden), 6 working day.
+enum DayColumn { ColId, ColDay, ColDate, ColSpecial, ColOccasion, ColYear, ColWorking, DayColumns };
+const QString kTicked = QStringLiteral("☑");
+const QString kEmptyBox = QStringLiteral("☐");
+const QString kFriday = QStringLiteral("جمعه");
+
+template <typename T> T *named(T *w, const char *name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QTableWidgetItem *cell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+int twips(int value) { return value * 96 / 1440; }
+} // namespace
+
+FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *parent)
+    : QDialog(parent), m_session(session), m_calendar(session), m_workingView(calendarMode == WorkingDay)
+{
+    setObjectName(QStringLiteral("FrmTalarTaqvim"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(texts::kCalendarCaption);
+
+    cmbYear = named(new QComboBox(this), "cmbYear");
+    cmbMonth = named(new QComboBox(this), "cmbMonth");
+    cmbMonth->addItem(QString());
+    cmbMonth->addItems(WorkCalendar::monthNames());
+    optAll = named(new QRadioButton(QStringLiteral("همه روزها نمايش داده شود"), this), "optAll");
+    optNoMarasem = named(new QRadioButton(QStringLiteral("نمايش روزهاي فاقد مراسم"), this), "optNoMarasem");
+    optMarasem = named(new QRadioButton(QStringLiteral("نمايش روزهاي داراي مراسم"), this), "optMarasem");
+    optAll->setChecked(true);
+    cmdResfresh = named(new QPushButton(QStringLiteral("اعمال فيلتر"), this), "cmdResfresh");
+    cmdQarardad = named(new QPushButton(QStringLiteral("مديريت قرارداد"), this), "cmdQarardad");
+    cmdRozKari = named(new QPushButton(QStringLiteral("ايجاد روزکاري - F3"), this), "cmdRozKari");
+    for (QPushButton *b : {cmdResfresh, cmdQarardad, cmdRozKari})
+        b->setCursor(Qt::PointingHandCursor);
+    auto *hint = new QLabel(QStringLiteral("ايجاد و ويرايش ايام خاص F2"), this);
+
+    GridMaster = named(new QTableWidget(this), "GridMaster");
+    GridMaster->setColumnCount(DayColumns);
+    GridMaster->setHorizontalHeaderLabels({QString(), QStringLiteral("ايام"), QStringLiteral("تاريخ"), QStringLiteral("ايام خاص"),
+                                           QStringLiteral("شرح مناسبت"), QString(), QStringLiteral("روزکاري")});
+    GridMaster->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridMaster->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridMaster->setColumnHidden(ColId, true);
+    GridMaster->setColumnHidden(ColYear, true);
+    GridMaster->setColumnHidden(ColWorking, !m_workingView);
+    GridMaster->setColumnWidth(ColDay, twips(800));
+    GridMaster->setColumnWidth(ColDate, twips(950));
+    GridMaster->setColumnWidth(ColSpecial, twips(700));
+    GridMaster->setColumnWidth(ColOccasion, twips(m_workingView ? 2000 : 2800));
+    GridMaster->setColumnWidth(ColWorking, twips(600));
+    GridMaster->horizontalHeader()->setStretchLastSection(true);
+    GridMaster->installEventFilter(this);
+
+    GridSub = named(new QTableWidget(this), "GridSub");
+    GridSub->setColumnCount(5);
+    GridSub->setHorizontalHeaderLabels({QString(), QStringLiteral("از ساعت"), QStringLiteral("تا ساعت"), QStringLiteral("طرف قرارداد"),
+                                        QStringLiteral("نام تالار")});
+    GridSub->setColumnHidden(0, true);
+    GridSub->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridSub->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridSub->horizontalHeader()->setStretchLastSection(true);
+    GridSub->hide();
+
+    fraSave = named(new QFrame(this), "fraSave");
+    fraSave->setFrameShape(QFrame::StyledPanel);
+    auto *fl = new QGridLayout(fraSave);
+    fl->addWidget(new QLabel(QStringLiteral("تعيين ايام خاص"), fraSave), 0, 0, 1, 2);
+    IDTaqvim = named(new QLineEdit(fraSave), "IDTaqvim");
+    IDTaqvim->hide();
+    lblRoz = named(new QLabel(fraSave), "lblRoz");
+    lblDate = named(new QLabel(fraSave), "lblDate");
+    AyamKhas = named(new QCheckBox(QStringLiteral("جزء ايام خاص مي باشد"), fraSave), "AyamKhas");
+    DescAyam = named(new QLineEdit(fraSave), "DescAyam");
+    cmdSabt = named(new QPushButton(QStringLiteral("ثبت تغييرات"), fraSave), "cmdSabt");
+    cmdExit = named(new QPushButton(QStringLiteral("خروج"), fraSave), "cmdExit");
+    fl->addWidget(lblRoz, 1, 0);
+    fl->addWidget(lblDate, 1, 1);
+    fl->addWidget(AyamKhas, 2, 0, 1, 2);
+    fl->addWidget(DescAyam, 3, 0, 1, 2);
+    fl->addWidget(cmdSabt, 4, 0);
+    fl->addWidget(cmdExit, 4, 1);
+    fraSave->hide();
+
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(new QLabel(QStringLiteral("سال مالي"), this));
+    filters->addWidget(cmbYear);
+    filters->addWidget(new QLabel(QStringLiteral("ماه"), this));
+    filters->addWidget(cmbMonth);
+    filters->addWidget(optAll);
+    filters->addWidget(optNoMarasem);
+    filters->addWidget(optMarasem);
+    filters->addWidget(cmdResfresh);
+    filters->addWidget(cmdQarardad);
+    filters->addWidget(cmdRozKari);
+    filters->addWidget(hint);
+    auto *grids = new QHBoxLayout;
+    grids->addWidget(GridMaster, 3);
+    auto *side = new QVBoxLayout;
+    side->addWidget(GridSub);
+    side->addWidget(fraSave);
+    grids->addLayout(side, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addLayout(grids);
+
+    // The lists are chosen from, never typed into.
+    cmbYear->setEditable(false);
+    cmbMonth->setEditable(false);
+    ui::requireScreen(cmdQarardad, kContractForm);
+
+    connect(cmbYear, qOverload<int>(&QComboBox::activated), this, [this] { ui::guarded(kFillGrid, [this] { hideGrids(); }); });
+    connect(cmbMonth, qOverload<int>(&QComboBox::activated), this, [this] {
+        ui::guarded(kFillGrid, [this] {
+            hideGrids();
+            applyFilter();
+        });
+    });
+    for (QRadioButton *o : {optAll, optNoMarasem, optMarasem})
+        connect(o, &QRadioButton::clicked, this, [this] {
+            ui::guarded(kFillGrid, [this] {
+                hideGrids();
+                applyFilter();
+            });
+        });
+    connect(cmdResfresh, &QPushButton::clicked, this, [this] { ui::guarded(kFormLoad, [this] { applyFilter(); }); });
+    connect(cmdRozKari, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { chooseWorkingDay(); }); });
+    connect(GridMaster, &QTableWidget::cellClicked, this, [this] { ui::guarded(kFormLoad, [this] { showDayContracts(); }); });
+    connect(GridSub, &QTableWidget::cellClicked, this, [this] { fraSave->hide(); });
+    connect(GridSub, &QTableWidget::cellDoubleClicked, this,
+            [this](int row) { ui::guarded(kFormLoad, [this, row] { openContract(row); }); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(kFormLoad, [this] { saveSpecialDay(); }); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { fraSave->hide(); });
+    connect(cmdQarardad, &QPushButton::clicked, this, [this] {
+        ui::guarded(ui::kBlankLabel, [this] {
+            app::shell::ModeGlobals::set(QStringLiteral("HallContractFormMode"), 1);
+            app::shell::ScreenPresenter::current().open(kContractForm, {{QStringLiteral("HallContractFormMode"), 1}},
+                                                        app::shell::Show::Modeless);
+        });
+    });
+
+    ui::guarded(kFormLoad, [this] { load(); });
+}
+
+void FrmTalarTaqvim::load()
+{
+    const int year = m_session.fiscalYear.toInt();
+    for (int y : m_calendar.years())
+        cmbYear->addItem(QString::number(y));
+    cmbYear->setCurrentIndex(cmbYear->findText(QString::number(year)));
+    bool ready = m_calendar.hasYear(year);
+    if (!ready && ui::Messages::question(texts::kAskCreateYear, false)) {
+        m_calendar.createYear(year); // false: another workstation made it meanwhile
+        ui::Messages::info(texts::kYearCreated);
+        ready = true;
+    }
+    if (ready)
+        listFromToday();
+    // The view's controls.
+    optNoMarasem->setVisible(!m_workingView);
+    optMarasem->setVisible(!m_workingView);
+    cmdQarardad->setVisible(!m_workingView);
+    cmdRozKari->setVisible(m_workingView);
+}
+
+void FrmTalarTaqvim::listFromToday()
+{
+    // Today is the computer's date, not the working date.
+    const QVector<CalendarDay> days = m_calendar.daysFrom(m_session.fiscalYear.toInt(), calendar::todayJalali());
+    if (!days.isEmpty())
+        fillDays(days);
+}
+
+void FrmTalarTaqvim::hideGrids()
+{
+    GridMaster->hide();
+    GridSub->hide();
+}
+
+void FrmTalarTaqvim::fillDays(const QVector<CalendarDay> &days)
+{
+    GridMaster->hide();
+    GridMaster->setRowCount(0);
+    GridMaster->setRowCount(int(days.size()));
+    for (int row = 0; row < days.size(); ++row) {
+        const CalendarDay &d = days[row];
+        GridMaster->setItem(row, ColId, cell(QString::number(d.id)));
+        GridMaster->setItem(row, ColDay, cell(d.dayName));
+        GridMaster->setItem(row, ColDate, cell(d.date));
+        GridMaster->setItem(row, ColSpecial, cell(d.special ? kTicked : kEmptyBox));
+        GridMaster->setItem(row, ColOccasion, cell(d.occasion));
+        GridMaster->setItem(row, ColYear, cell(QString::number(d.year)));
+        GridMaster->setItem(row, ColWorking, cell(d.working ? kTicked : kEmptyBox));
+        GridMaster->item(row, ColSpecial)->setData(Qt::UserRole, d.special);
+        GridMaster->item(row, ColSpecial)->setTextAlignment(Qt::AlignCenter);
+        GridMaster->item(row, ColWorking)->setTextAlignment(Qt::AlignCenter);
+        if (d.special)
+            GridMaster->item(row, ColSpecial)->setBackground(QColor(192, 255, 192));
+        if (d.working)
+            GridMaster->item(row, ColWorking)->setBackground(QColor(255, 0, 0));
+        if (d.dayName == kFriday)
+            GridMaster->item(row, ColDay)->setBackground(QColor(255, 224, 192));
+    }
+    GridMaster->show();
+}
+
+void FrmTalarTaqvim::applyFilter()
+{
+    const int year = cmbYear->currentText().toInt();
+    const int month = cmbMonth->currentIndex(); // 0 is the empty text: the whole year
+    const WorkCalendar::Show show = optMarasem->isChecked()     ? WorkCalendar::Show::WithCeremony
+                                    : optNoMarasem->isChecked() ? WorkCalendar::Show::WithoutCeremony
+                                                                : WorkCalendar::Show::All;
+    const QVector<CalendarDay> days = m_calendar.days(year, month, show);
+    if (!days.isEmpty())
+        fillDays(days);
+}
+
+qint64 FrmTalarTaqvim::selectedDayId() const
+{
+    const int row = GridMaster->currentRow();
+    if (row < 0 || !GridMaster->item(row, ColId))
+        return 0;
+    return GridMaster->item(row, ColId)->text().toLongLong();
+}
+
+void FrmTalarTaqvim::chooseWorkingDay()
+{
+    const qint64 id = selectedDayId();
+    if (id == 0) {
+        ui::Messages::info(texts::kNoDayChosen);
+        return;
+    }
+    m_calendar.setWorkingDay(id);
+    listFromToday();
+}
+
+void FrmTalarTaqvim::editSpecialDay()
+{
+    const int row = GridMaster->currentRow();
+    if (row < 0 || !GridMaster->item(row, ColId))
+        return;
+    IDTaqvim->setText(GridMaster->item(row, ColId)->text());
+    lblRoz->setText(GridMaster->item(row, ColDay)->text());
+    lblDate->setText(GridMaster->item(row, ColDate)->text());
+    AyamKhas->setChecked(GridMaster->item(row, ColSpecial)->data(Qt::UserRole).toBool());
+    DescAyam->setText(GridMaster->item(row, ColOccasion)->text());
+    fraSave->show();
+}
+
+void FrmTalarTaqvim::saveSpecialDay()
+{
+    const qint64 id = IDTaqvim->text().toLongLong();
+    if (id == 0)
+        return;
+    m_calendar.setSpecialDay(id, AyamKhas->isChecked(), DescAyam->text());
+    for (int row = 0; row < GridMaster->rowCount(); ++row) {
+        if (GridMaster->item(row, ColId)->text().toLongLong() != id)
+            continue;
+        GridMaster->item(row, ColOccasion)->setText(DescAyam->text());
+        QTableWidgetItem *special = GridMaster->item(row, ColSpecial);
+        special->setText(AyamKhas->isChecked() ? kTicked : kEmptyBox);
+        special->setData(Qt::UserRole, AyamKhas->isChecked());
+        special->setBackground(AyamKhas->isChecked() ? QBrush(QColor(192, 255, 192)) : QBrush());
+        // The mark of a row changed in this view.
+        GridMaster->item(row, ColDay)->setBackground(QColor(192, 255, 192));
+    }
+    fraSave->hide();
+}
+
+void FrmTalarTaqvim::showDayContracts()
+{
+    fraSave->hide();
+    const int row = GridMaster->currentRow();
+    if (row < 0 || !GridMaster->item(row, ColDate))
+        return;
+    const QVector<DayContract> contracts = m_calendar.contractsOn(GridMaster->item(row, ColDate)->text());
+    if (contracts.isEmpty()) {
+        GridSub->hide();
+        return;
+    }
+    GridSub->setRowCount(0);
+    GridSub->setRowCount(int(contracts.size()));
+    for (int r = 0; r < contracts.size(); ++r) {
+        const DayContract &c = contracts[r];
+        GridSub->setItem(r, 0, cell(QString::number(c.id)));
+        GridSub->setItem(r, 1, cell(c.timeFrom));
+        GridSub->setItem(r, 2, cell(c.timeTo));
+        GridSub->setItem(r, 3, cell(c.party));
+        GridSub->setItem(r, 4, cell(c.hall));
+    }
+    GridSub->show();
+}
+
+void FrmTalarTaqvim::openContract(int row)
+{
+    if (row < 0 || !GridSub->item(row, 0))
+        return;
+    const qint64 id = GridSub->item(row, 0)->text().toLongLong();
+    app::shell::ModeGlobals::set(QStringLiteral("HallContractFormMode"), 2);
+    app::shell::ScreenPresenter::current().open(
+        kContractForm, {{QStringLiteral("HallContractFormMode"), 2}, {QStringLiteral("ContractId"), id}}, app::shell::Show::Modeless);
+}
+
+bool FrmTalarTaqvim::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == GridMaster && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_F2) {
+            ui::guarded(kFormLoad, [this] { editSpecialDay(); });
+            return true;
+        }
+        if (key == Qt::Key_F3) { // in either view
+            ui::guarded(ui::kBlankLabel, [this] { chooseWorkingDay(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tarvelo::hall

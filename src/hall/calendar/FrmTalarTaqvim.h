@@ -1,0 +1,65 @@
+#pragma once
+#include "hall/core/WorkCalendar.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::hall {
+
+// The halls' yearly work calendar: the days of a fiscal year, special days,
+// the contracts of a day, and (in its working-day view) the manager's
+// working day, which the login reads.
+class FrmTalarTaqvim : public QDialog {
+    Q_OBJECT
+public:
+    enum Mode { Ordinary = 0, WorkingDay = 2 };
+    FrmTalarTaqvim(Session &session, int calendarMode, QWidget *parent = nullptr);
+
+    bool workingDayView() const { return m_workingView; }
+
+    QComboBox *cmbYear, *cmbMonth;
+    QRadioButton *optAll, *optNoMarasem, *optMarasem;
+    QPushButton *cmdResfresh, *cmdQarardad, *cmdRozKari;
+    QTableWidget *GridMaster, *GridSub;
+    QFrame *fraSave;
+    QLineEdit *IDTaqvim, *DescAyam;
+    QLabel *lblRoz, *lblDate;
+    QCheckBox *AyamKhas;
+    QPushButton *cmdSabt, *cmdExit;
+
+    // Handlers, public so tests drive them as the user would.
+    void applyFilter();
+    void chooseWorkingDay();
+    void editSpecialDay();
+    void saveSpecialDay();
+    void showDayContracts();
+    void openContract(int row);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void load();
+    void hideGrids();
+    void fillDays(const QVector<CalendarDay> &days);
+    void listFromToday();
+    qint64 selectedDayId() const;
+
+    Session &m_session;
+    WorkCalendar m_calendar;
+    bool m_workingView = false;
+};
+
+} // namespace tarvelo::hall

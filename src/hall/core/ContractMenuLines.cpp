@@ -1,0 +1,141 @@
+#include "hall/core/ContractMenuLines.h"
+#include "hall/core/ContractAmounts.h"
+#include "hall/core/Contracts.h"
+#include "hall/core/HallTexts.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/db/Database.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::hall {
+
+namespace {
+QString s(const char *text) { return QString::fromLatin1(text); }
+
+MenuLine lineFrom(const QSqlRecord &r)
+{
+    MenuLine x;
+    x.id = r.value(s("IdMenuSub")).toLongLong();
+    x.contractId = r.value(s("R_IdGhardad")).toLongLong();
+    x.row = r.value(s("Radif")).toInt();
+    x.dishCode = r.value(s("CodeKala")).toLongLong();
+    x.dishName = r.value(s("NameKala")).toString();
+    x.unitPrice = r.value(s("MablaghVahed")).toDouble();
+    x.count = r.value(s("TedadVahed")).toDouble();
+    x.percent = r.value(s("DarasadKala")).toDouble();
+    x.description = r.value(s("DescRadif")).toString();
+    return x;
+}
+} // namespace
+
+ContractMenuLines::ContractMenuLines(const Session &session) : m_session(session) {}
+
+QVector<MenuLine> ContractMenuLines::lines(qint64 contractId) const
+{
+    QVector<MenuLine> out;
+    for (const QSqlRecord &r : m_session.main().rows(
+             s("SELECT * FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? ORDER BY Radif, IdMenuSub"), {contractId}))
+        out.push_back(lineFrom(r));
+    return out;
+}
+
+QVector<MenuLine> ContractMenuLines::show(qint64 contractId, const QString &packageName, const QString &numberText,
+                                          double guests) const
+{
+    if (packageName.trimmed().isEmpty())
+        throw UserRefusal(texts::kNoMenuToShow);
+    if (numberText.trimmed().isEmpty() || contractId <= 0)
+        throw UserRefusal(texts::kSaveContractFirst);
+    const db::Database &db = m_session.main();
+    if (db.scalar(s("SELECT 1 FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? LIMIT 1"), {contractId}).isValid())
+        return lines(contractId);
+    db::inTransaction(db, [&] {
+        db::lockTable(db, s("Tal_QarardadSubMenu"));
+        if (db.scalar(s("SELECT 1 FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? LIMIT 1"), {contractId}).isValid())
+            return; // another workstation copied it first
+        const auto dishes = db.rows(s("SELECT s.CodeGhaza, s.NameGhaza, s.TedadTolid, m.MablaghHarNafar FROM Tal_Menu m "
+                                      "INNER JOIN Tal_MenuSub s ON m.IdMenu = s.R_Num_Tolid WHERE m.NameMenu = ? "
+                                      "ORDER BY m.IdMenu, s.IdSubTolid"),
+                                    {packageName});
+        int row = 0;
+        for (const QSqlRecord &d : dishes) {
+            const double percent = d.value(2).toDouble();
+            db.insert(s("Tal_QarardadSubMenu"), {{s("R_IdGhardad"), contractId},
+                                                 {s("Radif"), ++row},
+                                                 {s("CodeKala"), d.value(0)},
+                                                 {s("NameKala"), d.value(1)},
+                                                 {s("MablaghVahed"), d.value(3).toDouble()},
+                                                 {s("TedadVahed"), portionsFor(percent, guests)},
+                                                 {s("DarasadKala"), percent},
+                                                 {s("MalaghCol"), 0},
+                                                 {s("DescRadif"), QString()},
+                                                 {s("MablaghSum"), 0}});
+        }
+    });
+    return lines(contractId);
+}
+
+QVector<Dish> ContractMenuLines::pickList() const
+{
+    QVector<Dish> out;
+    for (const QSqlRecord &r :
+         m_session.main().rows(s("SELECT CodeGhaza, NameGhaza FROM Res_tblGhaza WHERE NamayeshMenu = 0 ORDER BY CodeGhaza")))
+        out.push_back({r.value(0).toLongLong(), r.value(1).toString()});
+    return out;
+}
+
+MenuLine ContractMenuLines::save(MenuLine line, const QString &countText, const QString &percentText, double guests) const
+{
+    m_session.access.require(kContractFeature, 4, texts::kNoEditRight);
+    const double count = leadingNumber(countText);
+    const double percent = leadingNumber(percentText);
+    if (count > 0 && percent > 0)
+        throw UserRefusal(texts::kCountAndPercent);
+    if (count <= 0 && percent <= 0)
+        throw UserRefusal(texts::kNoCountNorPercent);
+    if (count > 0) {
+        if (guests <= 0)
+            throw UserRefusal(texts::kCountWithoutGuests);
+        line.count = count; // kept as typed
+        line.percent = roundRials(count * 100.0 / guests);
+    } else {
+        line.percent = percent;
+        line.count = portionsFor(percent, guests);
+    }
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        if (line.id > 0) {
+            if (db.update(s("Tal_QarardadSubMenu"),
+                          {{s("CodeKala"), line.dishCode}, {s("NameKala"), line.dishName},
+                           {s("TedadVahed"), line.count}, {s("DarasadKala"), line.percent}},
+                          s("IdMenuSub = ?"), {line.id})
+                == 0)
+                throw UserRefusal(texts::kNoLineToEdit);
+        } else {
+            db::lockTable(db, s("Tal_QarardadSubMenu"));
+            line.row = int(db::nextNumber(db, s("Tal_QarardadSubMenu"), s("Radif"), s("R_IdGhardad = ?"), {line.contractId}));
+            line.id = db.insert(s("Tal_QarardadSubMenu"), {{s("R_IdGhardad"), line.contractId},
+                                                           {s("Radif"), line.row},
+                                                           {s("CodeKala"), line.dishCode},
+                                                           {s("NameKala"), line.dishName},
+                                                           {s("MablaghVahed"), 0},
+                                                           {s("TedadVahed"), line.count},
+                                                           {s("DarasadKala"), line.percent},
+                                                           {s("MalaghCol"), 0},
+                                                           {s("DescRadif"), QString()},
+                                                           {s("MablaghSum"), 0}},
+                                s("IdMenuSub"));
+        }
+    });
+    return line;
+}
+
+void ContractMenuLines::remove(qint64 id) const
+{
+    m_session.access.require(kContractFeature, 5, texts::kNoDeleteRight);
+    m_session.main().exec(s("DELETE FROM Tal_QarardadSubMenu WHERE IdMenuSub = ?"), {id});
+}
+
+} // namespace tarvelo::hall

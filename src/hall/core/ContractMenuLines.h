@@ -1,0 +1,56 @@
+#pragma once
+#include <QSqlRecord>
+#include <QString>
+#include <QVector>
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::hall {
+
+// A Tal_QarardadSubMenu row.
+struct MenuLine {
+    qint64 id = 0;          // IdMenuSub
+    qint64 contractId = 0;  // R_IdGhardad
+    int row = 0;            // Radif
+    qint64 dishCode = 0;    // CodeKala
+    QString dishName;       // NameKala
+    double unitPrice = 0;   // MablaghVahed
+    double count = 0;       // TedadVahed
+    double percent = 0;     // DarasadKala
+    QString description;    // DescRadif
+};
+
+struct Dish {
+    qint64 code = 0;
+    QString name;
+};
+
+// The menu lines of a contract: a copy of its package made once, then lines
+// added, corrected and deleted by hand. Saving a line (adding included)
+// needs feature 10 above 3, deleting 5.
+class ContractMenuLines {
+public:
+    explicit ContractMenuLines(const Session &session);
+
+    // The contract's lines by Radif; a contract without lines first gets the
+    // dishes of its package, in one transaction that checks again that no
+    // other workstation copied them meanwhile. `numberText` is the contract
+    // number box (empty: not stored yet).
+    QVector<MenuLine> show(qint64 contractId, const QString &packageName, const QString &numberText, double guests) const;
+    QVector<MenuLine> lines(qint64 contractId) const;
+    // Dishes shown on the menu, by code.
+    QVector<Dish> pickList() const;
+
+    // Stores a line from the count and percent boxes: exactly one of them
+    // holds a number; a typed count is kept and gives the percent, a percent
+    // gives the count. Returns the line as stored.
+    MenuLine save(MenuLine line, const QString &countText, const QString &percentText, double guests) const;
+    void remove(qint64 id) const;
+
+private:
+    const Session &m_session;
+};
+
+} // namespace tarvelo::hall

@@ -1,0 +1,360 @@
+#include "hall/core/Contracts.h"
+#include "hall/core/HallTexts.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Clock.h"
+#include "common/db/Database.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::hall {
+
+namespace {
+
+QString s(const char *text) { return QString::fromLatin1(text); }
+
+ContractRecord fromRow(const QSqlRecord &r)
+{
+    ContractRecord c;
+    c.id = r.value(s("IDQarardad")).toLongLong();
+    c.number = r.value(s("NumQar")).toLongLong();
+    c.signDate = r.value(s("DateEmza")).toString();
+    c.runDate = r.value(s("DateQar")).toString();
+    c.timeFrom = r.value(s("TimeAz")).toString();
+    c.timeTo = r.value(s("TimeTa")).toString();
+    c.party = r.value(s("TarafQar")).toString();
+    c.partyCode = r.value(s("R_CodeTaraf")).toDouble();
+    c.hall = r.value(s("NameTalar")).toString();
+    c.menu = r.value(s("SelectMenu")).toString();
+    c.ceremonyType = r.value(s("NoeMarasem")).toString();
+    c.slotName = r.value(s("NameMarasem")).toString();
+    c.guests = r.value(s("Tedad")).toDouble();
+    c.entrance = r.value(s("MablaqInter")).toDouble();
+    c.menuAmount = r.value(s("MablaqSrevice")).toDouble();
+    c.servicePercent = r.value(s("DarsadService")).toDouble();
+    c.serviceCharge = r.value(s("MablaqPazirayee")).toDouble();
+    c.forecastPercent = r.value(s("DarsadPishbini")).toDouble();
+    c.forecast = r.value(s("MablaghPishbini")).toDouble();
+    c.customerDiscount = r.value(s("MablaqTakhfif")).toDouble();
+    c.staffDiscount = r.value(s("MablaqTakhfifPer")).toDouble();
+    c.organisationDiscount = r.value(s("MablaqTakhfifCo")).toDouble();
+    c.refund = r.value(s("MablaghMarjoee")).toDouble();
+    c.deposit = r.value(s("MablaqPish")).toDouble();
+    c.amounts.servicesTotal = r.value(s("MablaqSayer")).toDouble();
+    c.amounts.serviceCharge = c.serviceCharge;
+    c.amounts.forecast = c.forecast;
+    c.amounts.total = r.value(s("MablaqCol")).toDouble();
+    c.amounts.vat = r.value(s("Maliyat3")).toDouble();
+    c.amounts.payable = r.value(s("MablaqGhbelP")).toDouble();
+    c.amounts.remaining = r.value(s("MablaqMandeh")).toDouble();
+    c.chargeVat = c.amounts.vat > 0;
+    c.received = r.value(s("MablaghDaryafti")).toDouble();
+    c.remarks = r.value(s("DescQar")).toString();
+    c.text = r.value(s("MatneQar")).toString();
+    c.status = r.value(s("VazeyatQaradad")).toInt();
+    c.preContract = r.value(s("chkPishF")).toInt() != 0;
+    c.amendment = r.value(s("chkEslahiyeh")).toInt() != 0;
+    c.posted = r.value(s("ChkSodorAccSanad")).toInt() != 0;
+    c.voucherNumber = r.value(s("NumberAccSanad")).toDouble();
+    return c;
+}
+
+// The columns a save writes from the record (amounts as computed).
+db::ColumnValues columnsOf(const ContractRecord &c)
+{
+    return {{s("NumQar"), c.number},
+            {s("DateEmza"), c.signDate},
+            {s("DateQar"), c.runDate},
+            {s("TimeAz"), c.timeFrom},
+            {s("TimeTa"), c.timeTo},
+            {s("TarafQar"), c.party},
+            {s("R_CodeTaraf"), c.partyCode},
+            {s("NameTalar"), c.hall},
+            {s("SelectMenu"), c.menu},
+            {s("NoeMarasem"), c.ceremonyType},
+            {s("NameMarasem"), c.slotName},
+            {s("Tedad"), c.guests},
+            {s("MablaqInter"), c.entrance},
+            {s("MablaqSrevice"), c.menuAmount},
+            {s("MablaqSayer"), c.amounts.servicesTotal},
+            {s("DarsadService"), c.servicePercent},
+            {s("MablaqPazirayee"), c.amounts.serviceCharge},
+            {s("DarsadPishbini"), c.forecastPercent},
+            {s("MablaghPishbini"), c.amounts.forecast},
+            {s("MablaqTakhfif"), c.customerDiscount},
+            {s("MablaqTakhfifPer"), c.staffDiscount},
+            {s("MablaqTakhfifCo"), c.organisationDiscount},
+            {s("MablaqCol"), c.amounts.total},
+            {s("Maliyat3"), c.amounts.vat},
+            {s("MablaqGhbelP"), c.amounts.payable},
+            {s("MablaqPish"), c.deposit},
+            {s("MablaghDaryafti"), c.received},
+            {s("MablaghMarjoee"), c.refund},
+            {s("MablaqMandeh"), c.amounts.remaining},
+            {s("DescQar"), c.remarks},
+            {s("MatneQar"), c.text},
+            {s("VazeyatQaradad"), c.status},
+            {s("chkPishF"), c.preContract ? 1 : 0},
+            {s("chkEslahiyeh"), c.amendment ? 1 : 0}};
+}
+
+UserRefusal noOrderSettings()
+{
+    return UserRefusal(texts::kNoOrderSettings1 + QLatin1Char('\n') + texts::kNoOrderSettings2);
+}
+
+} // namespace
+
+QString stampNow(const Session &session)
+{
+    return session.workingDate + s(" - ") + Clock::current().now().time().toString(s("HH:mm"));
+}
+
+AmountSettings readAmountSettings(const db::Database &db, int userCode)
+{
+    AmountSettings a;
+    if (const auto row = db.row(s("SELECT txtDarsadMaliyat FROM Res_tblSefareshSet WHERE R_Code = ?"), {userCode})) {
+        a.hasOrderSettings = true;
+        a.vatPercent = row->value(0).toDouble();
+    }
+    if (const auto row = db.row(s("SELECT chk23, chk26 FROM Res_tblSetSoft"))) {
+        a.serviceOutsideVat = row->value(0).toInt() != 0;
+        a.discountAfterVat = row->value(1).toInt() != 0;
+    }
+    return a;
+}
+
+QVector<ServiceLineAmount> storedServiceAmounts(const db::Database &db, qint64 contractId)
+{
+    QVector<ServiceLineAmount> lines;
+    if (contractId <= 0)
+        return lines;
+    // Lines whose service left the catalogue count in no total.
+    const auto rows = db.rows(s("SELECT k.MablaqKhColQar, r.ShameleService, r.ShameleMaliat FROM Tal_QararKh k "
+                                "INNER JOIN Tal_Radirada r ON r.CodeRadirada = k.CodeKhQar "
+                                "INNER JOIN Tal_Qarardad q ON q.IDQarardad = k.R_Qar WHERE k.R_Qar = ?"),
+                              {contractId});
+    for (const QSqlRecord &r : rows)
+        lines.push_back({r.value(0).toDouble(), r.value(1).toInt() != 0, r.value(2).toInt() != 0});
+    return lines;
+}
+
+double storedReceived(const db::Database &db, qint64 contractId)
+{
+    if (contractId <= 0)
+        return 0;
+    return db.scalar(s("SELECT SUM(CurTalar) FROM Tal_CurQTalar WHERE R_ID_QTalar = ?"), {contractId}).toDouble();
+}
+
+ContractAmountInputs amountInputs(const ContractRecord &c, const QVector<ServiceLineAmount> &services, double received,
+                                  const AmountSettings &settings)
+{
+    ContractAmountInputs in;
+    in.menu = c.menuAmount;
+    in.entrance = c.entrance;
+    in.services = services;
+    in.servicePercent = c.servicePercent;
+    in.serviceCharge = c.serviceCharge;
+    in.forecastPercent = c.forecastPercent;
+    in.forecast = c.forecast;
+    in.customerDiscount = c.customerDiscount;
+    in.staffDiscount = c.staffDiscount;
+    in.organisationDiscount = c.organisationDiscount;
+    in.refund = c.refund;
+    in.deposit = c.deposit;
+    in.received = received;
+    in.chargeVat = c.chargeVat;
+    in.vatPercent = settings.vatPercent;
+    in.serviceOutsideVat = settings.serviceOutsideVat;
+    in.discountAfterVat = settings.discountAfterVat;
+    return in;
+}
+
+ContractService::ContractService(const Session &session) : m_session(session) {}
+
+std::optional<ContractRecord> ContractService::load(qint64 id) const
+{
+    const auto row = m_session.main().row(s("SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
+    if (!row)
+        return std::nullopt;
+    return fromRow(*row);
+}
+
+QVector<ContractRecord> ContractService::list(const ContractFilter &f) const
+{
+    QString sql = s("SELECT * FROM Tal_Qarardad WHERE 1 = 1");
+    QVariantList params;
+    auto add = [&](bool when, const char *condition, const QVariant &value) {
+        if (!when)
+            return;
+        sql += s(" AND ") + s(condition);
+        params << value;
+    };
+    add(!f.runFrom.isEmpty(), "DateQar >= ?", f.runFrom);
+    add(!f.runTo.isEmpty(), "DateQar <= ?", f.runTo);
+    add(!f.signFrom.isEmpty(), "DateEmza >= ?", f.signFrom);
+    add(!f.signTo.isEmpty(), "DateEmza <= ?", f.signTo);
+    add(f.partyCode != 0, "R_CodeTaraf = ?", f.partyCode);
+    add(!f.hall.isEmpty(), "NameTalar = ?", f.hall);
+    add(!f.menu.isEmpty(), "SelectMenu = ?", f.menu);
+    add(!f.ceremonyType.isEmpty(), "NoeMarasem = ?", f.ceremonyType);
+    add(!f.slotName.isEmpty(), "NameMarasem = ?", f.slotName);
+    add(f.status >= 1 && f.status <= 3, "VazeyatQaradad = ?", f.status);
+    add(f.kind == 1 || f.kind == 2, "chkPishF = ?", f.kind == 1 ? 1 : 0);
+    sql += s(" ORDER BY DateQar, NumQar");
+    QVector<ContractRecord> out;
+    for (const QSqlRecord &r : m_session.main().rows(sql, params))
+        out.push_back(fromRow(r));
+    return out;
+}
+
+ContractCheck ContractService::validate(const ContractRecord &c)
+{
+    if (c.signDate.trimmed().isEmpty())
+        return {ContractField::SignDate, texts::kSignDateMissing};
+    if (c.runDate.trimmed().isEmpty())
+        return {ContractField::RunDate, texts::kRunDateMissing};
+    if (c.party.trimmed().isEmpty())
+        return {ContractField::Party, texts::kPartyMissing};
+    if (c.hall.trimmed().isEmpty())
+        return {ContractField::Hall, texts::kHallMissing};
+    if (c.menu.trimmed().isEmpty())
+        return {ContractField::Menu, texts::kMenuMissing};
+    return {};
+}
+
+std::optional<ContractAmountResult> ContractService::price(const ContractRecord &record) const
+{
+    const db::Database &db = m_session.main();
+    const AmountSettings settings = readAmountSettings(db, m_session.userCode);
+    if (!settings.hasOrderSettings)
+        return std::nullopt;
+    return computeContractAmounts(
+        amountInputs(record, storedServiceAmounts(db, record.id), storedReceived(db, record.id), settings));
+}
+
+qint64 ContractService::save(ContractRecord &record, const std::function<bool()> &confirmClash) const
+{
+    m_session.access.require(kContractFeature, 4, texts::kNoEditRight);
+    if (const ContractCheck check = validate(record))
+        throw UserRefusal(check.text);
+    const db::Database &db = m_session.main();
+    // Asked before the transaction so no lock is held while the box is up.
+    if (record.status == Pending && confirmClash) {
+        const QVariant clash = db.scalar(
+            s("SELECT IDQarardad FROM Tal_Qarardad WHERE NameTalar = ? AND DateQar = ? AND NameMarasem = ? "
+              "AND VazeyatQaradad = 1 AND IDQarardad <> ? LIMIT 1"),
+            {record.hall, record.runDate, record.slotName, record.id});
+        if (clash.isValid() && !confirmClash())
+            return 0;
+    }
+    ContractRecord c = record;
+    db::inTransaction(db, [&] {
+        db::lockTable(db, s("Tal_Qarardad"));
+        if (c.id > 0 && !db.scalar(s("SELECT 1 FROM Tal_Qarardad WHERE IDQarardad = ?"), {c.id}).isValid())
+            throw UserRefusal(texts::kContractGone);
+        if (c.number <= 0) {
+            c.number = db::nextNumber(db, s("Tal_Qarardad"), s("NumQar"), s("chkPishF = ?"), {c.preContract ? 1 : 0});
+        } else if (db.scalar(s("SELECT 1 FROM Tal_Qarardad WHERE chkPishF = ? AND NumQar = ? AND IDQarardad <> ?"),
+                             {c.preContract ? 1 : 0, c.number, c.id})
+                       .isValid()) {
+            throw UserRefusal(texts::kNumberTaken);
+        }
+        const AmountSettings settings = readAmountSettings(db, m_session.userCode);
+        if (!settings.hasOrderSettings)
+            throw noOrderSettings();
+        c.received = storedReceived(db, c.id);
+        c.amounts = computeContractAmounts(amountInputs(c, storedServiceAmounts(db, c.id), c.received, settings));
+        if (c.amounts.payable < 0)
+            throw UserRefusal(texts::kNegativePayable);
+        c.serviceCharge = c.amounts.serviceCharge;
+        c.forecast = c.amounts.forecast;
+        db::ColumnValues values = columnsOf(c);
+        const QString stamp = stampNow(m_session);
+        values << qMakePair(s("UserEditQ"), QVariant(m_session.userName)) << qMakePair(s("EditDateTime"), QVariant(stamp));
+        if (c.id > 0) {
+            db.update(s("Tal_Qarardad"), values, s("IDQarardad = ?"), {c.id});
+        } else {
+            values << qMakePair(s("UserNewQ"), QVariant(m_session.userName)) << qMakePair(s("NewDateTimeQ"), QVariant(stamp));
+            c.id = db.insert(s("Tal_Qarardad"), values, s("IDQarardad"));
+        }
+    });
+    record = c;
+    return c.id;
+}
+
+void ContractService::recomputeStored(const db::Database &db, const Session &session, qint64 id)
+{
+    const auto row = db.row(s("SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
+    if (!row)
+        throw UserRefusal(texts::kContractGone);
+    ContractRecord c = fromRow(*row);
+    const AmountSettings settings = readAmountSettings(db, session.userCode);
+    if (!settings.hasOrderSettings)
+        throw noOrderSettings();
+    c.received = storedReceived(db, id);
+    c.amounts = computeContractAmounts(amountInputs(c, storedServiceAmounts(db, id), c.received, settings));
+    if (c.amounts.payable < 0)
+        throw UserRefusal(texts::kNegativePayable);
+    db.update(s("Tal_Qarardad"),
+              {{s("MablaqSayer"), c.amounts.servicesTotal},
+               {s("MablaqPazirayee"), c.amounts.serviceCharge},
+               {s("MablaghPishbini"), c.amounts.forecast},
+               {s("MablaqCol"), c.amounts.total},
+               {s("Maliyat3"), c.amounts.vat},
+               {s("MablaqGhbelP"), c.amounts.payable},
+               {s("MablaghDaryafti"), c.received},
+               {s("MablaqMandeh"), c.amounts.remaining}},
+              s("IDQarardad = ?"), {id});
+}
+
+void ContractService::remove(qint64 id) const
+{
+    m_session.access.require(kContractFeature, 5, texts::kNoDeleteRight);
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        db::lockTable(db, s("Tal_Qarardad"));
+        const auto row = db.row(s("SELECT ChkSodorAccSanad FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
+        if (!row)
+            throw UserRefusal(texts::kContractGone);
+        if (row->value(0).toInt() != 0)
+            throw UserRefusal(texts::kDeleteHasVoucher);
+        if (db.scalar(s("SELECT 1 FROM Tal_CurQTalar WHERE R_ID_QTalar = ? LIMIT 1"), {id}).isValid())
+            throw UserRefusal(texts::kDeleteHasReceipts);
+        db.exec(s("DELETE FROM Tal_QararKh WHERE R_Qar = ?"), {id});
+        db.exec(s("DELETE FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ?"), {id});
+        db.exec(s("DELETE FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
+    });
+}
+
+qint64 ContractService::proposeNumber(bool preContract) const
+{
+    const QVariant max = m_session.main().scalar(s("SELECT MAX(NumQar) FROM Tal_Qarardad WHERE chkPishF = ?"), {preContract ? 1 : 0});
+    return max.isNull() || !max.isValid() ? 1 : max.toLongLong() + 1;
+}
+
+QVector<QSqlRecord> ContractService::dayBookings(const QString &date) const
+{
+    return m_session.main().rows(s("SELECT TimeAz, TarafQar, NameTalar, chkPishF FROM Tal_Qarardad "
+                                   "WHERE DateQar = ? AND VazeyatQaradad = 1 ORDER BY TimeAz"),
+                                 {date});
+}
+
+std::optional<PackagePrices> ContractService::packagePrices(const QString &name) const
+{
+    const auto row = m_session.main().row(
+        s("SELECT MablaghHarNafar, MablaghCol, Tedad, MablaghVorodi FROM Tal_Menu WHERE NameMenu = ? ORDER BY IdMenu"), {name});
+    if (!row)
+        return std::nullopt;
+    return PackagePrices{row->value(0).toDouble(), row->value(1).toDouble(), row->value(2).toDouble(), row->value(3).toDouble()};
+}
+
+std::optional<bool> ContractService::vatByDefault() const
+{
+    const auto row = m_session.main().row(s("SELECT chkMaliyat FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode});
+    if (!row)
+        return std::nullopt;
+    return row->value(0).toInt() != 0;
+}
+
+} // namespace tarvelo::hall

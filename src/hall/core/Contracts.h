@@ -1,0 +1,136 @@
+#pragma once
+#include "hall/core/ContractAmounts.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+namespace tarvelo {
+class Session;
+namespace db {
+class Database;
+}
+} // namespace tarvelo
+
+namespace tarvelo::hall {
+
+// Banquet-hall contracts are access feature 10: saving (adding included)
+// needs more than 3, deleting 5.
+constexpr int kContractFeature = 10;
+
+enum ContractStatus { Pending = 1, Performed = 2, Cancelled = 3 };
+
+// A Tal_Qarardad row as values.
+struct ContractRecord {
+    qint64 id = 0;          // IDQarardad; 0 for a contract not yet stored
+    qint64 number = 0;      // NumQar; 0 asks the save for the next number of its kind
+    QString signDate;       // DateEmza
+    QString runDate;        // DateQar
+    QString timeFrom, timeTo;
+    QString party;          // TarafQar
+    double partyCode = 0;   // R_CodeTaraf
+    QString hall;           // NameTalar
+    QString menu;           // SelectMenu
+    QString ceremonyType;   // NoeMarasem
+    QString slotName;       // NameMarasem
+    double guests = 0;      // Tedad
+    double entrance = 0, menuAmount = 0;
+    double servicePercent = 0, serviceCharge = 0, forecastPercent = 0, forecast = 0;
+    double customerDiscount = 0, staffDiscount = 0, organisationDiscount = 0;
+    double refund = 0, deposit = 0;
+    bool chargeVat = false; // not stored: a stored tax above 0 means it was charged
+    // Computed by every save; shown as stored.
+    ContractAmountResult amounts;
+    double received = 0;   // MablaghDaryafti: the receipts' sum, never typed
+    QString remarks;        // DescQar
+    QString text;           // MatneQar
+    int status = Pending;   // VazeyatQaradad
+    bool preContract = false; // chkPishF
+    bool amendment = false;   // chkEslahiyeh
+    bool posted = false;      // ChkSodorAccSanad
+    double voucherNumber = 0; // NumberAccSanad
+};
+
+// The report tab's filters of the contract list; an empty value does not filter.
+struct ContractFilter {
+    QString runFrom, runTo;   // DateQar range
+    QString signFrom, signTo; // DateEmza range
+    double partyCode = 0;
+    QString hall, menu, ceremonyType, slotName;
+    int status = 0;           // 1..3, 0 every status
+    int kind = 0;             // 1 pre-contracts, 2 contracts, 0 both
+};
+
+// Which entry a refusal of the save is about, so the form can put the focus there.
+enum class ContractField { None, SignDate, RunDate, Party, Hall, Menu, Number };
+
+struct ContractCheck {
+    ContractField field = ContractField::None;
+    QString text;
+    explicit operator bool() const { return field != ContractField::None; }
+};
+
+class ContractService {
+public:
+    explicit ContractService(const Session &session);
+
+    std::optional<ContractRecord> load(qint64 id) const;
+    QVector<ContractRecord> list(const ContractFilter &filter) const;
+
+    // The first entry a save refuses, with its warning.
+    static ContractCheck validate(const ContractRecord &record);
+
+    // Prices `record` as the form shows it: the stored services of the
+    // contract (none for a new one) and its receipts. Nothing when the user
+    // has no order settings row.
+    std::optional<ContractAmountResult> price(const ContractRecord &record) const;
+
+    // Stores the contract in one transaction and returns its identity. The
+    // amounts are recomputed from the stored services and receipts; an empty
+    // number takes the next of its kind. `confirmClash` is asked (before
+    // the transaction) when another pending contract has the same hall, date
+    // and slot; false stops the save. Refusals throw UserRefusal.
+    qint64 save(ContractRecord &record, const std::function<bool()> &confirmClash = {}) const;
+
+    // Deletes the contract with its services and menu lines, in one
+    // transaction; refused while it has receipts or a voucher.
+    void remove(qint64 id) const;
+
+    // The number the number button proposes (not reserved).
+    qint64 proposeNumber(bool preContract) const;
+    // Pending bookings of a date: TimeAz, TarafQar, NameTalar, chkPishF by TimeAz.
+    QVector<QSqlRecord> dayBookings(const QString &date) const;
+    // The package's prices by its name.
+    std::optional<PackagePrices> packagePrices(const QString &name) const;
+    // The user's order settings: whether a new contract charges VAT.
+    std::optional<bool> vatByDefault() const;
+
+    // Recomputes and stores the amounts of contract `id` from its stored
+    // row, services and receipts, inside the caller's open transaction on
+    // `db`. Every change of a service line or receipt calls it.
+    static void recomputeStored(const db::Database &db, const Session &session, qint64 id);
+
+private:
+    const Session &m_session;
+};
+
+// The settings of the amounts, read from the database as they stand.
+struct AmountSettings {
+    bool hasOrderSettings = false;
+    double vatPercent = 0;
+    bool serviceOutsideVat = false;
+    bool discountAfterVat = false;
+};
+AmountSettings readAmountSettings(const db::Database &db, int userCode);
+// The contract's service lines joined with their catalogue entries.
+QVector<ServiceLineAmount> storedServiceAmounts(const db::Database &db, qint64 contractId);
+double storedReceived(const db::Database &db, qint64 contractId);
+ContractAmountInputs amountInputs(const ContractRecord &record, const QVector<ServiceLineAmount> &services,
+                                  double received, const AmountSettings &settings);
+// "yyyy/mm/dd - HH:MM" of the working date and the clock.
+QString stampNow(const Session &session);
+
+} // namespace tarvelo::hall

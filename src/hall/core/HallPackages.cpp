@@ -1,0 +1,139 @@
+#include "hall/core/HallPackages.h"
+#include "hall/core/HallTexts.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/db/Database.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::hall {
+
+namespace {
+QString s(const char *text) { return QString::fromLatin1(text); }
+} // namespace
+
+PackagePrices HallPackage::prices() const
+{
+    return {leadingNumber(perPersonText), leadingNumber(forGroupText), leadingNumber(groupSizeText), leadingNumber(entranceText)};
+}
+
+HallPackages::HallPackages(const Session &session) : m_session(session) {}
+
+QVector<HallPackages::Entry> HallPackages::list(bool byId) const
+{
+    const db::Database &db = m_session.main();
+    const QString order = byId ? s("IdMenu") : db.persianOrder(s("NameMenu"));
+    QVector<Entry> out;
+    for (const QSqlRecord &r : db.rows(s("SELECT IdMenu, NameMenu, NameTalar FROM Tal_Menu ORDER BY ") + order))
+        out.push_back({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString()});
+    return out;
+}
+
+QStringList HallPackages::names() const
+{
+    QStringList out;
+    for (const Entry &e : list())
+        out << e.name;
+    return out;
+}
+
+std::optional<HallPackage> HallPackages::load(qint64 id) const
+{
+    const db::Database &db = m_session.main();
+    const auto row = db.row(s("SELECT * FROM Tal_Menu WHERE IdMenu = ?"), {id});
+    if (!row)
+        return std::nullopt;
+    HallPackage p;
+    p.id = id;
+    p.number = row->value(s("NumMenu")).toLongLong();
+    p.name = row->value(s("NameMenu")).toString();
+    p.hall = row->value(s("NameTalar")).toString();
+    const auto text = [&](const char *column) { return QString::number(row->value(s(column)).toDouble(), 'f', 0); };
+    p.perPersonText = text("MablaghHarNafar");
+    p.forGroupText = text("MablaghCol");
+    p.groupSizeText = text("Tedad");
+    p.entranceText = text("MablaghVorodi");
+    for (const QSqlRecord &r :
+         db.rows(s("SELECT CodeGhaza, NameGhaza, TedadTolid, DescTolid FROM Tal_MenuSub WHERE R_Num_Tolid = ? "
+                   "ORDER BY CodeGhaza, IdSubTolid"),
+                 {id}))
+        p.lines.push_back({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toDouble(), r.value(3).toString()});
+    return p;
+}
+
+std::optional<double> HallPackages::estimate(const QVector<PackageLine> &lines) const
+{
+    double sum = 0;
+    for (const PackageLine &line : lines) {
+        const QVariant price = m_session.main().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE CodeGhaza = ?"), {line.dishCode});
+        if (!price.isValid())
+            return std::nullopt;
+        sum += line.percent == 100 ? price.toDouble() : roundRials(line.percent * price.toDouble() / 100.0);
+    }
+    return sum;
+}
+
+QString HallPackages::validate(const HallPackage &p)
+{
+    if (p.name.trimmed().isEmpty())
+        return texts::kPackageNameMissing;
+    bool anyDish = false;
+    for (const PackageLine &line : p.lines)
+        anyDish = anyDish || !line.dishName.isEmpty();
+    if (!anyDish)
+        return texts::kPackageNoDish;
+    return {};
+}
+
+qint64 HallPackages::save(HallPackage &package) const
+{
+    if (const QString refusal = validate(package); !refusal.isEmpty())
+        throw UserRefusal(refusal);
+    const db::Database &db = m_session.main();
+    HallPackage p = package;
+    const PackagePrices prices = p.prices();
+    db::inTransaction(db, [&] {
+        const db::ColumnValues values{{s("NameMenu"), p.name},
+                                      {s("NameTalar"), p.hall},
+                                      {s("MablaghHarNafar"), prices.perPerson},
+                                      {s("MablaghCol"), prices.forGroup},
+                                      {s("Tedad"), prices.groupSize},
+                                      {s("MablaghVorodi"), prices.entrance}};
+        if (p.id > 0) {
+            if (db.update(s("Tal_Menu"), values, s("IdMenu = ?"), {p.id}) == 0)
+                throw UserRefusal(texts::kContractGone);
+            db.exec(s("DELETE FROM Tal_MenuSub WHERE R_Num_Tolid = ?"), {p.id});
+        } else {
+            p.number = db::nextNumber(db, s("Tal_Menu"), s("NumMenu"));
+            db::ColumnValues withNumber = values;
+            withNumber.prepend({s("NumMenu"), p.number});
+            p.id = db.insert(s("Tal_Menu"), withNumber, s("IdMenu"));
+        }
+        // A trailing empty line of the grid is not a dish.
+        QVector<PackageLine> kept;
+        for (const PackageLine &line : p.lines)
+            if (!line.dishName.isEmpty())
+                kept << line;
+        p.lines = kept;
+        for (const PackageLine &line : p.lines)
+            db.insert(s("Tal_MenuSub"), {{s("R_Num_Tolid"), p.id},
+                                         {s("CodeGhaza"), line.dishCode},
+                                         {s("NameGhaza"), line.dishName},
+                                         {s("TedadTolid"), line.percent},
+                                         {s("DescTolid"), line.note}});
+    });
+    package = p;
+    return p.id;
+}
+
+void HallPackages::remove(qint64 id) const
+{
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        db.exec(s("DELETE FROM Tal_MenuSub WHERE R_Num_Tolid = ?"), {id});
+        db.exec(s("DELETE FROM Tal_Menu WHERE IdMenu = ?"), {id});
+    });
+}
+
+} // namespace tarvelo::hall

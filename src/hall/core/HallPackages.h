@@ -1,0 +1,62 @@
+#pragma once
+#include "hall/core/ContractAmounts.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::hall {
+
+struct PackageLine {
+    qint64 dishCode = 0;  // CodeGhaza
+    QString dishName;     // NameGhaza
+    double percent = 0;   // TedadTolid
+    QString note;         // DescTolid
+};
+
+// A Tal_Menu row with its lines, as the form holds it. Amount boxes are
+// kept as typed and read by the one number parser at the save.
+struct HallPackage {
+    qint64 id = 0;
+    qint64 number = 0;    // NumMenu
+    QString name;
+    QString hall;
+    QString perPersonText, forGroupText, groupSizeText, entranceText;
+    QVector<PackageLine> lines;
+
+    PackagePrices prices() const;
+};
+
+// The hall menu packages. Opening needs no right; a package and its lines
+// are written in one transaction.
+class HallPackages {
+public:
+    explicit HallPackages(const Session &session);
+
+    struct Entry {
+        qint64 id;
+        QString name;
+        QString hall;
+    };
+    QVector<Entry> list(bool byId = false) const; // by name (by IdMenu after a delete)
+    QStringList names() const;
+    std::optional<HallPackage> load(qint64 id) const;
+    // The estimated price per person from the dishes' current prices; nothing
+    // when a line's dish is no longer on the menu.
+    std::optional<double> estimate(const QVector<PackageLine> &lines) const;
+
+    static QString validate(const HallPackage &package); // first failing check, or empty
+    qint64 save(HallPackage &package) const;
+    void remove(qint64 id) const;
+
+private:
+    const Session &m_session;
+};
+
+} // namespace tarvelo::hall

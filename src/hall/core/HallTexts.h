@@ -1,0 +1,90 @@
+#pragma once
+// The hall screens' own texts, copied from the system's forms letter for
+// letter. Texts marked "ours" are new messages of this program.
+#include <QString>
+
+namespace tarvelo::hall::texts {
+
+// --- common ---------------------------------------------------------------
+inline const QString kNoEditRight = QStringLiteral("كاربر جاري حق ويرايش ركوردهاي ايجاد شده را ندارد");
+inline const QString kNoDeleteRight = QStringLiteral("كاربر جاري حق حذف ركوردهاي ايجاد شده را ندارد");
+inline const QString kAskUndo = QStringLiteral("آيا از لغو عمليات انجام شده اطمينان داريد؟");
+inline const QString kAskDelete = QStringLiteral("آيا از حذف ركورد جاري اطمينان داريد؟");
+inline const QString kAskDeleteLine = QStringLiteral("آيا از حذف رديف انتخابي اطمينان داريد؟");
+
+// --- menu packages ----------------------------------------------------------
+inline const QString kPackageCaption = QStringLiteral("منوي تالار");
+inline const QString kPackageNameMissing = QStringLiteral("نام منو مورد نظر را تعيين نماييد");
+inline const QString kPackageNoDish = QStringLiteral("هيچ غذايي براي منو انتخاب نشده است");
+inline const QString kPortionMissing = QStringLiteral("تعداد تعيين نشده است");
+// ours: a package line needs a dish.
+inline const QString kPackageLineNoDish = QStringLiteral("غذاي رديف انتخاب نشده است");
+
+// --- services catalogue and contract services --------------------------------
+inline const QString kServicesCaption = QStringLiteral("مديريت ارايه خدمات در تالار");
+inline const QString kServiceCodeMissing = QStringLiteral("كد مورد نظر را تعيين نماييد");
+inline const QString kServiceNameMissing = QStringLiteral("نام خدمات نظر را تعيين نماييد");
+inline const QString kLinePriceMissing = QStringLiteral("مبلغ واحد را تعيين نماييد");
+inline const QString kLineCountMissing = QStringLiteral("تعداد خدمات را تعيين نماييد");
+inline const QString kLineTotalMissing = QStringLiteral("مبلغ كل خدمات را تعيين نماييد");
+inline const QString kCatalogueEmpty = QStringLiteral("ابتدا خدمات مورد نظر را تعريف نموده و سپس از گزينه فوق استفاده نماييد");
+// ours: service codes are unique, and a code in use by contract lines stays.
+inline const QString kServiceCodeTaken = QStringLiteral("كد وارد شده براي خدمت ديگري ثبت شده است");
+inline const QString kServiceCodeInUse = QStringLiteral("اين خدمت در قراردادها استفاده شده است و كد آن قابل تغيير يا حذف نمي باشد");
+
+// --- work calendar ------------------------------------------------------------
+inline const QString kCalendarCaption = QStringLiteral("تقويم كاري سالانه");
+inline const QString kAskCreateYear = QStringLiteral("ثقويم كاري سال جاري ايجاد نشده است، آيا تمايل به ايجاد آن داريد؟");
+inline const QString kYearCreated = QStringLiteral("عمليات ايجاد تقويم سال كاري با موفقيت به پايان رسيد");
+inline const QString kFeatureOff = QStringLiteral("گزينه انتخابي براي كاربر جاري فعال نمي باشد");
+// ours: the working day belongs to the working year.
+inline const QString kWorkingDayOutsideYear = QStringLiteral("روز کاري فقط از روزهاي سال مالي جاري قابل انتخاب است");
+// ours: F3 with no day chosen.
+inline const QString kNoDayChosen = QStringLiteral("روزي انتخاب نشده است");
+
+// --- contracts ------------------------------------------------------------------
+inline const QString kContractCaption = QStringLiteral("ثبت و مديريت قراردادهاي تالار");
+inline const QString kNoOrderSettings1 = QStringLiteral("براي كاربر جاري تنظيمات سفارش ايجاد نشده است");
+inline const QString kNoOrderSettings2 = QStringLiteral("به قسمت تنظيمات و گزينه تنظيمات سفارش مراجعه نمائيد");
+inline const QString kSignDateMissing = QStringLiteral("تاريخ عقد قرارداد مورد نظر را تعيين نماييد");
+inline const QString kRunDateMissing = QStringLiteral("تاريخ اجراي قرارداد مورد نظر را تعيين نماييد");
+inline const QString kPartyMissing = QStringLiteral("شخص طرف قرارداد مورد نظر را تعيين نماييد");
+inline const QString kHallMissing = QStringLiteral("نام تالار مورد نظر را تعيين نماييد");
+inline const QString kMenuMissing = QStringLiteral("نام منوي مورد نظر را تعيين نماييد");
+inline const QString kNoBookings = QStringLiteral("هيچ قراردادي در روز مربوطه ثبت نشده است");
+inline const QString kServicesNeedNumber = QStringLiteral("شماره قرارداد را تعيين نموده و سپس از امكان ثبت خدمات استفاده نماييد");
+inline const QString kReceiptsNeedParty = QStringLiteral("طرف قرارداد مشخص نشده است");
+inline const QString kFormatMissing = QStringLiteral("نوع فرمت قرارداد قابل چاپ را انتخاب نماييد");
+// ours
+inline const QString kNumberTaken = QStringLiteral("شماره قرارداد وارد شده قبلا ثبت شده است");
+inline const QString kNegativePayable = QStringLiteral("مبلغ قابل پرداخت قرارداد منفي شده است؛ تخفيف ها و مبلغ مرجوعي را اصلاح نماييد");
+inline const QString kSlotTaken = QStringLiteral("براي اين تالار در همين تاريخ و زمان قرارداد در انتظار ديگري ثبت شده است. آيا ثبت ادامه يابد؟");
+inline const QString kDeleteHasReceipts = QStringLiteral("براي اين قرارداد مبلغ دريافتي ثبت شده است و قابل حذف نمي باشد");
+inline const QString kDeleteHasVoucher = QStringLiteral("براي اين قرارداد سند حسابداري صادر شده است و قابل حذف نمي باشد");
+inline const QString kContractGone = QStringLiteral("قرارداد مورد نظر يافت نشد");
+
+// --- contract menu lines --------------------------------------------------------
+inline const QString kNoMenuToShow = QStringLiteral("هيچ منوي براي نمايش در قرارداد مشخص نشده است");
+inline const QString kSaveContractFirst = QStringLiteral("قرارداد را ابتدا ثبت نموده و سپس از گزينه فوق استفاده نماييد");
+inline const QString kNoDishToPick = QStringLiteral("هيچ منوي براي انتخاب وجود ندارد");
+inline const QString kNoLineToEdit = QStringLiteral("هيچ آيتمي براي ويرايش انتخاب نشده است");
+inline const QString kNoLineToDelete = QStringLiteral("هيچ آيتمي براي حذف انتخاب نشده است");
+inline const QString kCountAndPercent = QStringLiteral("هنگام ثبت فقط يکي از باکس هاي تعداد و يا درصد مي تواند داراي مقدار باشد");
+inline const QString kNoCountNorPercent = QStringLiteral("هنگام ثبت بايد يکي از باکس هاي تعداد و يا درصد داراي مقدار باشد");
+// ours: a count cannot become a percent without guests.
+inline const QString kCountWithoutGuests = QStringLiteral("تعداد نفرات قرارداد مشخص نشده است");
+
+// --- time slots --------------------------------------------------------------------
+inline const QString kSlotNameMissing = QStringLiteral("نام زمان مورد نظر را تعيين نماييد");
+inline const QString kSlotTimeMissing = QStringLiteral("زمان مورد نظر را تعيين نماييد");
+inline const QString kAskDeleteSlot = QStringLiteral("آيا از حذف رکورد انتخاب اطمينان داريد؟");
+
+// --- amounts received ------------------------------------------------------------
+inline const QString kReceiptsCaption = QStringLiteral("مبالغ دريافتي از قرارداد");
+inline const QString kReceiptDateMissing = QStringLiteral("تاريخ را تعيين نماييد");
+inline const QString kReceiptAmountMissing = QStringLiteral("مبلغ را تعيين نماييد");
+inline const QString kReceiptNameMissing = QStringLiteral("نام مشتري را تعيين نماييد");
+inline const QString kAskDeleteReceipt = QStringLiteral("آيا از حذف رکورد انتخابي اطمينان داريد");
+inline const QString kCash = QStringLiteral("نقد");
+
+} // namespace tarvelo::hall::texts

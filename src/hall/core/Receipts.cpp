@@ -1,0 +1,121 @@
+#include "hall/core/Receipts.h"
+#include "hall/core/Contracts.h"
+#include "hall/core/HallTexts.h"
+
+#include "cash/core/SandoqInsert.h"
+#include "cash/core/Texts.h"
+#include "common/core/AppError.h"
+#include "common/db/Database.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::hall {
+
+namespace {
+QString s(const char *text) { return QString::fromLatin1(text); }
+
+Receipt fromRow(const QSqlRecord &r)
+{
+    Receipt x;
+    x.id = r.value(s("IdCurTalar")).toLongLong();
+    x.contractId = r.value(s("R_ID_QTalar")).toLongLong();
+    x.partyCode = r.value(s("CodeMoshtari")).toDouble();
+    x.partyName = r.value(s("NameMoshtari")).toString();
+    x.date = r.value(s("DateCurTalar")).toString();
+    x.amount = r.value(s("CurTalar")).toDouble();
+    x.kind = r.value(s("TypeDaryaft")).toString();
+    x.description = r.value(s("DescDaryaft")).toString();
+    x.userName = r.value(s("UserName")).toString();
+    x.stamp = r.value(s("NewDateTimeQ")).toString();
+    x.cashRowId = r.value(s("R_ID_Sandoq")).toLongLong();
+    return x;
+}
+} // namespace
+
+ContractReceipts::ContractReceipts(const Session &session) : m_session(session) {}
+
+QVector<Receipt> ContractReceipts::list(qint64 contractId) const
+{
+    QVector<Receipt> out;
+    for (const QSqlRecord &r : m_session.main().rows(
+             s("SELECT * FROM Tal_CurQTalar WHERE R_ID_QTalar = ? ORDER BY DateCurTalar, IdCurTalar"), {contractId}))
+        out.push_back(fromRow(r));
+    return out;
+}
+
+double ContractReceipts::total(qint64 contractId) const { return storedReceived(m_session.main(), contractId); }
+
+QString ContractReceipts::validate(const Receipt &r)
+{
+    if (r.date.trimmed().isEmpty())
+        return texts::kReceiptDateMissing;
+    if (r.amount == 0)
+        return texts::kReceiptAmountMissing;
+    if (r.partyName.trimmed().isEmpty())
+        return texts::kReceiptNameMissing;
+    return {};
+}
+
+qint64 ContractReceipts::save(Receipt &receipt) const
+{
+    m_session.access.require(kContractFeature, 4, texts::kNoEditRight);
+    if (const QString refusal = validate(receipt); !refusal.isEmpty())
+        throw UserRefusal(refusal);
+    const db::Database &db = m_session.main();
+    Receipt r = receipt;
+    r.userName = m_session.userName;
+    r.stamp = stampNow(m_session);
+    db::inTransaction(db, [&] {
+        if (!db.scalar(s("SELECT 1 FROM Tal_Qarardad WHERE IDQarardad = ?"), {r.contractId}).isValid())
+            throw UserRefusal(texts::kContractGone);
+        const db::ColumnValues values{{s("R_ID_QTalar"), r.contractId}, {s("CodeMoshtari"), r.partyCode},
+                                      {s("NameMoshtari"), r.partyName},  {s("DateCurTalar"), r.date},
+                                      {s("CurTalar"), r.amount},         {s("TypeDaryaft"), r.kind},
+                                      {s("DescDaryaft"), r.description}, {s("UserName"), r.userName},
+                                      {s("NewDateTimeQ"), r.stamp}};
+        if (r.id == 0) {
+            r.id = db.insert(s("Tal_CurQTalar"), values, s("IdCurTalar"));
+            cash::SandoqMovement deposit;
+            deposit.date = r.date;
+            deposit.description = r.description;
+            deposit.amount = r.amount;
+            deposit.partyCode = r.partyCode;
+            deposit.partyName = r.partyName;
+            deposit.sourceId = r.id;
+            deposit.sourceText = cash::txt::kSourceTalar;
+            r.cashRowId = cash::InsertSandoqRow(db, m_session, deposit);
+            db.update(s("Tal_CurQTalar"), {{s("R_ID_Sandoq"), r.cashRowId}}, s("IdCurTalar = ?"), {r.id});
+        } else {
+            const auto stored = db.row(s("SELECT R_ID_Sandoq, R_ID_QTalar FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {r.id});
+            if (!stored)
+                throw UserRefusal(texts::kContractGone);
+            r.cashRowId = stored->value(0).toLongLong();
+            r.contractId = stored->value(1).toLongLong(); // a receipt stays on its contract
+            db.update(s("Tal_CurQTalar"), values.mid(1), s("IdCurTalar = ?"), {r.id});
+            // The deposit follows the amount; its date and party stay as first written.
+            if (r.cashRowId > 0)
+                cash::UpdateSandoqAmount(db, r.cashRowId, r.amount);
+        }
+        ContractService::recomputeStored(db, m_session, r.contractId);
+    });
+    receipt = r;
+    return r.id;
+}
+
+void ContractReceipts::remove(qint64 id) const
+{
+    m_session.access.require(kContractFeature, 5, texts::kNoDeleteRight);
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        const auto stored = db.row(s("SELECT R_ID_Sandoq, R_ID_QTalar FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {id});
+        if (!stored)
+            return;
+        if (const qint64 cashRow = stored->value(0).toLongLong(); cashRow > 0)
+            cash::DeleteSandoqRow(db, cashRow);
+        db.exec(s("DELETE FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {id});
+        if (db.scalar(s("SELECT 1 FROM Tal_Qarardad WHERE IDQarardad = ?"), {stored->value(1)}).isValid())
+            ContractService::recomputeStored(db, m_session, stored->value(1).toLongLong());
+    });
+}
+
+} // namespace tarvelo::hall

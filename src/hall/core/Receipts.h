@@ -1,0 +1,49 @@
+#pragma once
+#include <QSqlRecord>
+#include <QString>
+#include <QVector>
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::hall {
+
+// One amount received on a contract (a Tal_CurQTalar row) as the form holds it.
+struct Receipt {
+    qint64 id = 0;          // IdCurTalar; 0 for a new one
+    qint64 contractId = 0;  // R_ID_QTalar
+    double partyCode = 0;
+    QString partyName;
+    QString date;
+    double amount = 0;
+    QString kind;           // TypeDaryaft
+    QString description;
+    QString userName;
+    QString stamp;          // NewDateTimeQ
+    qint64 cashRowId = 0;   // R_ID_Sandoq
+};
+
+// The amounts received on contracts. Each receipt and its cash-box deposit
+// are written together, and the contract's received, remaining and other
+// amounts are stored again in the same transaction, so the receipts' sum,
+// the contract's MablaghDaryafti and the linked deposits always agree.
+class ContractReceipts {
+public:
+    explicit ContractReceipts(const Session &session);
+
+    QVector<Receipt> list(qint64 contractId) const; // by DateCurTalar
+    double total(qint64 contractId) const;
+
+    // The first failing check's message, or an empty text.
+    static QString validate(const Receipt &receipt);
+    // Adds (id 0) or corrects a receipt; returns its id. Needs feature 10 above 3.
+    qint64 save(Receipt &receipt) const;
+    // Needs feature 10 at 5.
+    void remove(qint64 id) const;
+
+private:
+    const Session &m_session;
+};
+
+} // namespace tarvelo::hall

@@ -1,0 +1,190 @@
+#include "hall/core/ServiceCatalogue.h"
+#include "hall/core/Contracts.h"
+#include "hall/core/HallTexts.h"
+
+#include "common/core/AppError.h"
+#include "common/db/Database.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::hall {
+
+namespace {
+QString s(const char *text) { return QString::fromLatin1(text); }
+
+HallService serviceFrom(const QSqlRecord &r)
+{
+    HallService x;
+    x.id = r.value(s("IdRadirada")).toLongLong();
+    x.code = r.value(s("CodeRadirada")).toLongLong();
+    x.name = r.value(s("NameKhQar")).toString();
+    x.price = r.value(s("MablaqRadirada")).toDouble();
+    x.inactive = r.value(s("RakedKh")).toInt() != 0;
+    x.inServiceBase = r.value(s("ShameleService")).toInt() != 0;
+    x.vatable = r.value(s("ShameleMaliat")).toInt() != 0;
+    x.accountCode = r.value(s("txtCode")).toString();
+    x.accountCaption = r.value(s("lblCode")).toString();
+    return x;
+}
+
+ContractServiceLine lineFrom(const QSqlRecord &r)
+{
+    ContractServiceLine x;
+    x.id = r.value(s("IDQarKh")).toLongLong();
+    x.contractId = r.value(s("R_Qar")).toLongLong();
+    x.code = r.value(s("CodeKhQar")).toLongLong();
+    x.name = r.value(s("NameKhQarSub")).toString();
+    x.count = r.value(s("TedadKhQar")).toDouble();
+    x.unitPrice = r.value(s("MablaqKhQar")).toDouble();
+    x.total = r.value(s("MablaqKhColQar")).toDouble();
+    x.description = r.value(s("DescKhQar")).toString();
+    return x;
+}
+} // namespace
+
+ServiceCatalogue::ServiceCatalogue(const Session &session) : m_session(session) {}
+
+QVector<HallService> ServiceCatalogue::list(Order order) const
+{
+    QVector<HallService> out;
+    const QString sql = order == Order::ByCode ? s("SELECT * FROM Tal_Radirada ORDER BY CodeRadirada")
+                                               : s("SELECT * FROM Tal_Radirada ORDER BY IdRadirada");
+    for (const QSqlRecord &r : m_session.main().rows(sql))
+        out.push_back(serviceFrom(r));
+    return out;
+}
+
+std::optional<HallService> ServiceCatalogue::find(qint64 id) const
+{
+    const auto row = m_session.main().row(s("SELECT * FROM Tal_Radirada WHERE IdRadirada = ?"), {id});
+    if (!row)
+        return std::nullopt;
+    return serviceFrom(*row);
+}
+
+qint64 ServiceCatalogue::proposeCode() const
+{
+    const QVariant max = m_session.main().scalar(s("SELECT MAX(CodeRadirada) FROM Tal_Radirada"));
+    return max.isNull() || !max.isValid() ? 1 : max.toLongLong() + 1;
+}
+
+QString ServiceCatalogue::validate(const QString &codeText, const QString &name)
+{
+    if (codeText.trimmed().isEmpty())
+        return texts::kServiceCodeMissing;
+    if (name.trimmed().isEmpty())
+        return texts::kServiceNameMissing;
+    return {};
+}
+
+qint64 ServiceCatalogue::save(HallService &service) const
+{
+    if (service.name.trimmed().isEmpty())
+        throw UserRefusal(texts::kServiceNameMissing);
+    const db::Database &db = m_session.main();
+    HallService x = service;
+    db::inTransaction(db, [&] {
+        db::lockTable(db, s("Tal_Radirada"));
+        if (db.scalar(s("SELECT 1 FROM Tal_Radirada WHERE CodeRadirada = ? AND IdRadirada <> ?"), {x.code, x.id}).isValid())
+            throw UserRefusal(texts::kServiceCodeTaken);
+        const db::ColumnValues values{{s("CodeRadirada"), x.code},          {s("NameKhQar"), x.name},
+                                      {s("MablaqRadirada"), x.price},       {s("RakedKh"), x.inactive ? 1 : 0},
+                                      {s("ShameleService"), x.inServiceBase ? 1 : 0}, {s("txtCode"), x.accountCode},
+                                      {s("lblCode"), x.accountCaption},     {s("ShameleMaliat"), x.vatable ? 1 : 0}};
+        if (x.id > 0) {
+            const QVariant oldCode = db.scalar(s("SELECT CodeRadirada FROM Tal_Radirada WHERE IdRadirada = ?"), {x.id});
+            if (!oldCode.isValid())
+                throw UserRefusal(texts::kContractGone);
+            if (oldCode.toLongLong() != x.code
+                && db.scalar(s("SELECT 1 FROM Tal_QararKh WHERE CodeKhQar = ? LIMIT 1"), {oldCode}).isValid())
+                throw UserRefusal(texts::kServiceCodeInUse);
+            db.update(s("Tal_Radirada"), values, s("IdRadirada = ?"), {x.id});
+        } else {
+            x.id = db.insert(s("Tal_Radirada"), values, s("IdRadirada"));
+        }
+    });
+    service = x;
+    return x.id;
+}
+
+void ServiceCatalogue::remove(qint64 id) const
+{
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        db::lockTable(db, s("Tal_QararKh"));
+        const QVariant code = db.scalar(s("SELECT CodeRadirada FROM Tal_Radirada WHERE IdRadirada = ?"), {id});
+        if (!code.isValid())
+            return;
+        if (db.scalar(s("SELECT 1 FROM Tal_QararKh WHERE CodeKhQar = ? LIMIT 1"), {code}).isValid())
+            throw UserRefusal(texts::kServiceCodeInUse);
+        db.exec(s("DELETE FROM Tal_Radirada WHERE IdRadirada = ?"), {id});
+    });
+}
+
+ContractServices::ContractServices(const Session &session) : m_session(session) {}
+
+QVector<ContractServiceLine> ContractServices::list(qint64 contractId) const
+{
+    QVector<ContractServiceLine> out;
+    for (const QSqlRecord &r :
+         m_session.main().rows(s("SELECT * FROM Tal_QararKh WHERE R_Qar = ? ORDER BY CodeKhQar, IDQarKh"), {contractId}))
+        out.push_back(lineFrom(r));
+    return out;
+}
+
+double ContractServices::lineTotal(double unitPrice, double count) { return roundRials(unitPrice * count); }
+
+QString ContractServices::validate(const QString &code, const QString &name, const QString &unitPrice,
+                                   const QString &count, const QString &total)
+{
+    if (code.trimmed().isEmpty())
+        return texts::kServiceCodeMissing;
+    if (name.trimmed().isEmpty())
+        return texts::kServiceNameMissing;
+    if (unitPrice.trimmed().isEmpty())
+        return texts::kLinePriceMissing;
+    if (count.trimmed().isEmpty())
+        return texts::kLineCountMissing;
+    if (total.trimmed().isEmpty())
+        return texts::kLineTotalMissing;
+    return {};
+}
+
+qint64 ContractServices::save(ContractServiceLine &line) const
+{
+    const db::Database &db = m_session.main();
+    ContractServiceLine x = line;
+    db::inTransaction(db, [&] {
+        const db::ColumnValues values{{s("CodeKhQar"), x.code},       {s("NameKhQarSub"), x.name},
+                                      {s("TedadKhQar"), x.count},     {s("MablaqKhQar"), x.unitPrice},
+                                      {s("MablaqKhColQar"), x.total}, {s("DescKhQar"), x.description}};
+        if (x.id > 0) {
+            const QVariant contract = db.scalar(s("SELECT R_Qar FROM Tal_QararKh WHERE IDQarKh = ?"), {x.id});
+            if (!contract.isValid())
+                throw UserRefusal(texts::kContractGone);
+            x.contractId = contract.toLongLong();
+            db.update(s("Tal_QararKh"), values, s("IDQarKh = ?"), {x.id});
+        } else {
+            db::ColumnValues withContract = values;
+            withContract.prepend({s("R_Qar"), x.contractId});
+            x.id = db.insert(s("Tal_QararKh"), withContract, s("IDQarKh"));
+        }
+        ContractService::recomputeStored(db, m_session, x.contractId);
+    });
+    line = x;
+    return x.id;
+}
+
+void ContractServices::remove(qint64 id) const
+{
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        const QVariant contract = db.scalar(s("SELECT R_Qar FROM Tal_QararKh WHERE IDQarKh = ?"), {id});
+        if (!contract.isValid())
+            return;
+        db.exec(s("DELETE FROM Tal_QararKh WHERE IDQarKh = ?"), {id});
+        ContractService::recomputeStored(db, m_session, contract.toLongLong());
+    });
+}
+
+} // namespace tarvelo::hall

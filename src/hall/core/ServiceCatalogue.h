@@ -1,0 +1,78 @@
+#pragma once
+#include <QSqlRecord>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::hall {
+
+// A Tal_Radirada row.
+struct HallService {
+    qint64 id = 0;        // IdRadirada; 0 for a new one
+    qint64 code = 0;      // CodeRadirada
+    QString name;
+    double price = 0;
+    bool inactive = false;      // RakedKh
+    bool inServiceBase = false; // ShameleService
+    bool vatable = false;       // ShameleMaliat
+    QString accountCode;        // txtCode: 7 or 13 digits, or empty
+    QString accountCaption;     // lblCode
+};
+
+// A Tal_QararKh row: one service sold on a contract.
+struct ContractServiceLine {
+    qint64 id = 0;          // IDQarKh
+    qint64 contractId = 0;  // R_Qar
+    qint64 code = 0;        // CodeKhQar
+    QString name;           // NameKhQarSub
+    double count = 0;
+    double unitPrice = 0;
+    double total = 0;       // MablaqKhColQar
+    QString description;
+};
+
+// The services catalogue. Codes are unique; a code that contract lines
+// use is neither changed nor deleted. Opening and listing need no right.
+class ServiceCatalogue {
+public:
+    explicit ServiceCatalogue(const Session &session);
+
+    enum class Order { ByCode, ById };
+    QVector<HallService> list(Order order = Order::ByCode) const;
+    std::optional<HallService> find(qint64 id) const;
+    qint64 proposeCode() const; // highest plus one, 1 for an empty catalogue
+
+    // Empty code box, empty name: the Part's warnings (codeText is the box).
+    static QString validate(const QString &codeText, const QString &name);
+    qint64 save(HallService &service) const; // returns the id
+    void remove(qint64 id) const;
+
+private:
+    const Session &m_session;
+};
+
+// The services of one contract. Every change stores the contract's amounts
+// again in the same transaction. No right is asked (the services screen names none).
+class ContractServices {
+public:
+    explicit ContractServices(const Session &session);
+
+    QVector<ContractServiceLine> list(qint64 contractId) const; // by code
+    // Count times unit price, whole rials, as leaving the count box gives it.
+    static double lineTotal(double unitPrice, double count);
+    // The Part's checks of a line's boxes, in order; an empty text when all pass.
+    static QString validate(const QString &code, const QString &name, const QString &unitPrice, const QString &count,
+                            const QString &total);
+    qint64 save(ContractServiceLine &line) const;
+    void remove(qint64 id) const;
+
+private:
+    const Session &m_session;
+};
+
+} // namespace tarvelo::hall

@@ -1,0 +1,100 @@
+#include "hall/core/TimeSlots.h"
+#include "hall/core/HallTexts.h"
+
+#include "common/core/AppError.h"
+#include "common/db/Database.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::hall {
+
+namespace {
+QString s(const char *text) { return QString::fromLatin1(text); }
+QString slotColumn(const char *prefix, int slot) { return QStringLiteral("%1%2").arg(s(prefix)).arg(slot, 2, 10, QLatin1Char('0')); }
+} // namespace
+
+TimeSlots::TimeSlots(const Session &session) : m_session(session) {}
+
+QVector<TimeSlot> TimeSlots::list() const
+{
+    QVector<TimeSlot> out;
+    for (const QSqlRecord &r : m_session.main().rows(s("SELECT idZaman, NameZaman, TimeStart, TimeEnd FROM Tal_ZamanMarasem ORDER BY idZaman")))
+        out.push_back({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString()});
+    return out;
+}
+
+QStringList TimeSlots::names() const
+{
+    const db::Database &db = m_session.main();
+    QStringList out;
+    for (const QSqlRecord &r : db.rows(s("SELECT NameZaman FROM Tal_ZamanMarasem ORDER BY ") + db.persianOrder(s("NameZaman"))))
+        out << r.value(0).toString();
+    return out;
+}
+
+std::optional<TimeSlot> TimeSlots::byName(const QString &name) const
+{
+    const auto r = m_session.main().row(
+        s("SELECT idZaman, NameZaman, TimeStart, TimeEnd FROM Tal_ZamanMarasem WHERE NameZaman = ? ORDER BY idZaman"), {name});
+    if (!r)
+        return std::nullopt;
+    return TimeSlot{r->value(0).toLongLong(), r->value(1).toString(), r->value(2).toString(), r->value(3).toString()};
+}
+
+QString TimeSlots::validate(const TimeSlot &slot)
+{
+    if (slot.name.isEmpty())
+        return texts::kSlotNameMissing;
+    if (slot.start.isEmpty() || slot.end.isEmpty())
+        return texts::kSlotTimeMissing;
+    return {};
+}
+
+qint64 TimeSlots::save(TimeSlot &slot) const
+{
+    if (const QString refusal = validate(slot); !refusal.isEmpty())
+        throw UserRefusal(refusal);
+    const db::ColumnValues values{{s("NameZaman"), slot.name}, {s("TimeStart"), slot.start}, {s("TimeEnd"), slot.end}};
+    if (slot.id > 0)
+        m_session.main().update(s("Tal_ZamanMarasem"), values, s("idZaman = ?"), {slot.id});
+    else
+        slot.id = m_session.main().insert(s("Tal_ZamanMarasem"), values, s("idZaman"));
+    return slot.id;
+}
+
+void TimeSlots::remove(qint64 id) const { m_session.main().exec(s("DELETE FROM Tal_ZamanMarasem WHERE idZaman = ?"), {id}); }
+
+HallAccountCodeStore::HallAccountCodeStore(const Session &session) : m_session(session) {}
+
+HallAccountCodes HallAccountCodeStore::load() const
+{
+    HallAccountCodes codes;
+    const auto row = m_session.main().row(s("SELECT * FROM Tal_AccCode WHERE SaleMaliAcc = ?"), {m_session.fiscalYear.toInt()});
+    if (!row)
+        return codes;
+    for (int slot = 1; slot <= 12; ++slot) {
+        codes.codes[slot - 1] = row->value(slotColumn("txt", slot)).toString();
+        codes.captions[slot - 1] = row->value(slotColumn("lbl", slot)).toString();
+    }
+    return codes;
+}
+
+void HallAccountCodeStore::save(const HallAccountCodes &codes) const
+{
+    const db::Database &db = m_session.main();
+    const int year = m_session.fiscalYear.toInt();
+    db::ColumnValues values;
+    for (int slot = 1; slot <= 12; ++slot)
+        values << qMakePair(slotColumn("txt", slot), QVariant(codes.codes[slot - 1]));
+    for (int slot = 1; slot <= 12; ++slot)
+        values << qMakePair(slotColumn("lbl", slot), QVariant(codes.captions[slot - 1]));
+    db::inTransaction(db, [&] {
+        db::lockTable(db, s("Tal_AccCode"));
+        if (db.update(s("Tal_AccCode"), values, s("SaleMaliAcc = ?"), {year}) == 0) {
+            values << qMakePair(s("SaleMaliAcc"), QVariant(year));
+            db.insert(s("Tal_AccCode"), values, s("IdAccCode"));
+        }
+    });
+}
+
+} // namespace tarvelo::hall

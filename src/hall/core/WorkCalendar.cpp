@@ -1,0 +1,147 @@
+#include "hall/core/WorkCalendar.h"
+#include "hall/core/HallTexts.h"
+
+#include "common/calendar/Jalali.h"
+#include "common/core/AppError.h"
+#include "common/db/Database.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::hall {
+
+namespace {
+QString s(const char *text) { return QString::fromLatin1(text); }
+
+CalendarDay dayFrom(const QSqlRecord &r)
+{
+    CalendarDay d;
+    d.id = r.value(s("IDTaqvim")).toLongLong();
+    d.dayName = r.value(s("DayName")).toString();
+    d.date = r.value(s("DateDay")).toString();
+    d.special = r.value(s("AyamKhas")).toInt() != 0;
+    d.occasion = r.value(s("DescAyam")).toString();
+    d.year = r.value(s("SaleMali")).toInt();
+    d.working = r.value(s("chkRozColse")).toInt() != 0;
+    return d;
+}
+
+QString dateText(int y, int m, int d)
+{
+    return QStringLiteral("%1/%2/%3").arg(y).arg(m, 2, 10, QLatin1Char('0')).arg(d, 2, 10, QLatin1Char('0'));
+}
+
+const char *kColumns = "IDTaqvim, DayName, DateDay, AyamKhas, DescAyam, SaleMali, chkRozColse";
+} // namespace
+
+WorkCalendar::WorkCalendar(const Session &session) : m_session(session) {}
+
+QStringList WorkCalendar::monthNames()
+{
+    return {QStringLiteral("فروردين"), QStringLiteral("ارديبهشت"), QStringLiteral("خرداد"), QStringLiteral("تير"),
+            QStringLiteral("مرداد"),   QStringLiteral("شهريور"),   QStringLiteral("مهر"),   QStringLiteral("آبان"),
+            QStringLiteral("آذر"),     QStringLiteral("دي"),       QStringLiteral("بهمن"),  QStringLiteral("اسفند")};
+}
+
+QVector<int> WorkCalendar::years() const
+{
+    QVector<int> out;
+    for (const QSqlRecord &r : m_session.security().rows(s("SELECT YearAccount FROM tblYearAccRes ORDER BY YearAccount")))
+        out << r.value(0).toInt();
+    return out;
+}
+
+bool WorkCalendar::hasYear(int year) const
+{
+    return m_session.main().scalar(s("SELECT 1 FROM Tal_Taqvim WHERE SaleMali = ? LIMIT 1"), {year}).isValid();
+}
+
+bool WorkCalendar::createYear(int year) const
+{
+    const db::Database &db = m_session.main();
+    return db::inTransaction(db, [&] {
+        db::lockTable(db, s("Tal_Taqvim"));
+        if (db.scalar(s("SELECT 1 FROM Tal_Taqvim WHERE SaleMali = ? LIMIT 1"), {year}).isValid())
+            return false;
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1, last = calendar::jalaliMonthLength(year, month); day <= last; ++day) {
+                const QString date = dateText(year, month, day);
+                db.insert(s("Tal_Taqvim"), {{s("DayName"), calendar::JalaliWeekdayName(date)},
+                                            {s("DateDay"), date},
+                                            {s("AyamKhas"), 0},
+                                            {s("DescAyam"), QString()},
+                                            {s("SaleMali"), year},
+                                            {s("chkRozColse"), 0}});
+            }
+        }
+        return true;
+    });
+}
+
+QVector<CalendarDay> WorkCalendar::daysFrom(int year, const QString &fromDate) const
+{
+    QVector<CalendarDay> out;
+    for (const QSqlRecord &r : m_session.main().rows(
+             s("SELECT ") + s(kColumns) + s(" FROM Tal_Taqvim WHERE SaleMali = ? AND DateDay >= ? ORDER BY DateDay"),
+             {year, fromDate}))
+        out << dayFrom(r);
+    return out;
+}
+
+QVector<CalendarDay> WorkCalendar::days(int year, int month, Show show) const
+{
+    QString sql = s("SELECT ") + s(kColumns) + s(" FROM Tal_Taqvim t WHERE SaleMali = ?");
+    QVariantList params{year};
+    if (month >= 1 && month <= 12) {
+        sql += s(" AND DateDay >= ? AND DateDay <= ?");
+        params << dateText(year, month, 1) << dateText(year, month, 31);
+    }
+    // A contract of any year or kind on the date counts as a ceremony.
+    if (show == Show::WithCeremony)
+        sql += s(" AND EXISTS (SELECT 1 FROM Tal_Qarardad q WHERE q.DateQar = t.DateDay)");
+    else if (show == Show::WithoutCeremony)
+        sql += s(" AND NOT EXISTS (SELECT 1 FROM Tal_Qarardad q WHERE q.DateQar = t.DateDay)");
+    sql += s(" ORDER BY DateDay");
+    QVector<CalendarDay> out;
+    for (const QSqlRecord &r : m_session.main().rows(sql, params))
+        out << dayFrom(r);
+    return out;
+}
+
+QVector<DayContract> WorkCalendar::contractsOn(const QString &date) const
+{
+    QVector<DayContract> out;
+    for (const QSqlRecord &r : m_session.main().rows(
+             s("SELECT IDQarardad, TimeAz, TimeTa, TarafQar, NameTalar FROM Tal_Qarardad WHERE DateQar = ? ORDER BY TimeAz, IDQarardad"),
+             {date}))
+        out.push_back({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
+                       r.value(4).toString()});
+    return out;
+}
+
+void WorkCalendar::setSpecialDay(qint64 dayId, bool special, const QString &occasion) const
+{
+    m_session.main().update(s("Tal_Taqvim"), {{s("AyamKhas"), special ? 1 : 0}, {s("DescAyam"), occasion}}, s("IDTaqvim = ?"),
+                            {dayId});
+}
+
+void WorkCalendar::setWorkingDay(qint64 dayId) const
+{
+    m_session.access.require(kWorkingDayFeature, 4, texts::kNoEditRight);
+    const int year = m_session.fiscalYear.toInt();
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        db::lockTable(db, s("Tal_Taqvim"));
+        const QVariant dayYear = db.scalar(s("SELECT SaleMali FROM Tal_Taqvim WHERE IDTaqvim = ?"), {dayId});
+        if (!dayYear.isValid() || dayYear.toInt() != year)
+            throw UserRefusal(texts::kWorkingDayOutsideYear);
+        db.exec(s("UPDATE Tal_Taqvim SET chkRozColse = 0 WHERE SaleMali = ? AND chkRozColse <> 0"), {year});
+        db.exec(s("UPDATE Tal_Taqvim SET chkRozColse = 1 WHERE IDTaqvim = ?"), {dayId});
+    });
+}
+
+QString WorkCalendar::workingDay(int year) const
+{
+    return m_session.main().scalar(s("SELECT DateDay FROM Tal_Taqvim WHERE SaleMali = ? AND chkRozColse = 1"), {year}).toString();
+}
+
+} // namespace tarvelo::hall

@@ -1,0 +1,278 @@
+#include "hall/receipts/FrmTalarCur.h"
+#include "hall/core/Contracts.h"
+#include "hall/core/HallTexts.h"
+
+#include "common/calendar/DateCheck.h"
+#include "common/core/AppError.h"
+#include "common/core/Money.h"
+#include "common/core/Numbers.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::hall {
+
+namespace {
+template <typename T> T *named(T *w, const char *name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+QTableWidgetItem *cell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+} // namespace
+
+FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidget *parent)
+    : QDialog(parent), m_session(session), m_receipts(session), m_context(context)
+{
+    setObjectName(QStringLiteral("FrmTalarCur"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(texts::kReceiptsCaption);
+    lblDesc = named(new QLabel(this), "lblDesc");
+    CodeMoshtari = named(new QLineEdit(this), "CodeMoshtari");
+    NameMoshtari = named(new QLineEdit(this), "NameMoshtari");
+    CodeMoshtari->setReadOnly(true); // the contract's party, never typed
+    NameMoshtari->setReadOnly(true);
+    DateCurTalar = named(new QLineEdit(this), "DateCurTalar");
+    CurTalar = named(new QLineEdit(this), "CurTalar");
+    TypeDaryaft = named(new QComboBox(this), "TypeDaryaft");
+    TypeDaryaft->setEditable(true);
+    TypeDaryaft->addItems({texts::kCash, QStringLiteral("واريز"), QStringLiteral("چک"), QStringLiteral("کارت خوان")});
+    DescDaryaft = named(new QPlainTextEdit(this), "DescDaryaft");
+    GridCur = named(new QTableWidget(this), "GridCur");
+    GridCur->setColumnCount(4);
+    GridCur->setHorizontalHeaderLabels({QString(), QStringLiteral("تاريخ"), QStringLiteral("مبلغ"), QStringLiteral("نوع دريافتي")});
+    GridCur->setColumnHidden(0, true);
+    GridCur->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridCur->horizontalHeader()->setStretchLastSection(true);
+    lblCurTotal = named(new QLabel(this), "lblCurTotal");
+    lblDateUser = named(new QLabel(this), "lblDateUser");
+    cmdNew = named(new QPushButton(QStringLiteral("ايجاد"), this), "cmdNew");
+    cmdEdit = named(new QPushButton(QStringLiteral("ويرايش"), this), "cmdEdit");
+    cmdSabt = named(new QPushButton(QStringLiteral("ثبت"), this), "cmdSabt");
+    cmdUndo = named(new QPushButton(QStringLiteral("لغو"), this), "cmdUndo");
+    cmdDel = named(new QPushButton(QStringLiteral("حذف"), this), "cmdDel");
+    cmdGhabz = named(new QPushButton(QStringLiteral("قبض"), this), "cmdGhabz");
+    ui::setDateInput(DateCurTalar);
+    ui::setNumberInput(CurTalar);
+
+    auto *form = new QGridLayout;
+    form->addWidget(new QLabel(QStringLiteral("کد و نام طرف قرارداد"), this), 0, 0);
+    form->addWidget(CodeMoshtari, 0, 1);
+    form->addWidget(NameMoshtari, 0, 2);
+    form->addWidget(new QLabel(QStringLiteral("تاريخ دريافت"), this), 1, 0);
+    form->addWidget(DateCurTalar, 1, 1);
+    form->addWidget(new QLabel(QStringLiteral("مبلغ دريافتي"), this), 2, 0);
+    form->addWidget(CurTalar, 2, 1);
+    form->addWidget(new QLabel(QStringLiteral("نوع دريافتي"), this), 3, 0);
+    form->addWidget(TypeDaryaft, 3, 1);
+    form->addWidget(new QLabel(QStringLiteral("توضيحات"), this), 4, 0);
+    form->addWidget(DescDaryaft, 4, 1, 1, 2);
+    form->addWidget(lblDateUser, 5, 0, 1, 3);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {cmdNew, cmdEdit, cmdSabt, cmdUndo, cmdDel, cmdGhabz}) {
+        b->setCursor(Qt::PointingHandCursor);
+        buttons->addWidget(b);
+    }
+    auto *totals = new QHBoxLayout;
+    totals->addWidget(new QLabel(QStringLiteral("مبلغ دريافتي"), this));
+    totals->addWidget(lblCurTotal);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblDesc);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    layout->addWidget(GridCur);
+    layout->addLayout(totals);
+
+    // The receipt layout comes with the hall printouts.
+    ui::requireScreen(cmdGhabz, QStringLiteral("RepTalarGhabz"));
+    const QString blank = ui::kBlankLabel;
+    connect(cmdNew, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { newReceipt(); }); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { editReceipt(); }); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { saveReceipt(); }); });
+    connect(cmdUndo, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { undo(); }); });
+    connect(cmdDel, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { deleteReceipt(); }); });
+    connect(GridCur, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); });
+    calendar::attachDateCheck(DateCurTalar);
+
+    ui::guarded(blank, [this] {
+        clearFields();
+        enableFields(false);
+        fill();
+        lblDesc->setText(QStringLiteral("شماره قرارداد: ") + m_context.numberText + QStringLiteral(" - ") + QStringLiteral("تاريخ اجراء: ")
+                         + m_context.runDateText);
+        // Nothing chosen yet: only New makes sense.
+        setButtons(true, false, false, false, false);
+    });
+}
+
+void FrmTalarCur::setButtons(bool newOn, bool editOn, bool saveOn, bool undoOn, bool deleteOn)
+{
+    cmdNew->setEnabled(newOn);
+    cmdEdit->setEnabled(editOn);
+    cmdSabt->setEnabled(saveOn);
+    cmdUndo->setEnabled(undoOn);
+    cmdDel->setEnabled(deleteOn);
+}
+
+void FrmTalarCur::fill()
+{
+    const QVector<Receipt> receipts = m_receipts.list(m_context.contractId);
+    GridCur->setRowCount(0);
+    GridCur->setRowCount(int(receipts.size()));
+    double total = 0;
+    for (int row = 0; row < receipts.size(); ++row) {
+        const Receipt &r = receipts[row];
+        GridCur->setItem(row, 0, cell(QString::number(r.id)));
+        GridCur->setItem(row, 1, cell(r.date));
+        GridCur->setItem(row, 2, cell(formatAmountOrBlank(r.amount)));
+        GridCur->setItem(row, 3, cell(r.kind));
+        total += r.amount;
+    }
+    lblCurTotal->setText(receipts.isEmpty() ? QString() : formatAmountOrBlank(total));
+}
+
+void FrmTalarCur::clearFields()
+{
+    for (QLineEdit *e : {CodeMoshtari, NameMoshtari, DateCurTalar, CurTalar})
+        e->clear();
+    TypeDaryaft->setCurrentText(QString());
+    DescDaryaft->clear();
+}
+
+void FrmTalarCur::enableFields(bool on)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{CodeMoshtari, NameMoshtari, DateCurTalar, CurTalar, TypeDaryaft, DescDaryaft})
+        w->setEnabled(on);
+}
+
+void FrmTalarCur::show(const Receipt &r)
+{
+    clearFields();
+    CodeMoshtari->setText(QString::number(r.partyCode, 'f', 0));
+    NameMoshtari->setText(r.partyName);
+    DateCurTalar->setText(r.date);
+    CurTalar->setText(QString::number(r.amount, 'f', 0));
+    TypeDaryaft->setCurrentText(r.kind);
+    DescDaryaft->setPlainText(r.description);
+    lblDateUser->setText(r.userName + QStringLiteral(" - ") + r.stamp);
+}
+
+void FrmTalarCur::chooseRow(int row)
+{
+    if (m_entry != Entry::None || row < 0 || !GridCur->item(row, 0))
+        return;
+    const qint64 id = GridCur->item(row, 0)->text().toLongLong();
+    for (const Receipt &r : m_receipts.list(m_context.contractId)) {
+        if (r.id != id)
+            continue;
+        m_working = r;
+        show(r);
+        setButtons(true, true, false, false, true);
+    }
+}
+
+void FrmTalarCur::newReceipt()
+{
+    m_entry = Entry::New;
+    m_working = Receipt{};
+    m_working.contractId = m_context.contractId;
+    clearFields();
+    CodeMoshtari->setText(QString::number(m_context.partyCode, 'f', 0));
+    NameMoshtari->setText(m_context.partyName);
+    DateCurTalar->setText(m_session.workingDate);
+    TypeDaryaft->setCurrentText(texts::kCash);
+    enableFields(true);
+    CodeMoshtari->setEnabled(false);
+    NameMoshtari->setEnabled(false);
+    CurTalar->setFocus();
+    setButtons(false, false, true, true, false);
+}
+
+void FrmTalarCur::editReceipt()
+{
+    if (!m_session.access.allows(kContractFeature, 4)) {
+        ui::Messages::info(texts::kNoEditRight);
+        return;
+    }
+    if (m_working.id == 0)
+        return;
+    m_entry = Entry::Edit;
+    enableFields(true);
+    CodeMoshtari->setEnabled(false);
+    NameMoshtari->setEnabled(false);
+    CurTalar->setFocus();
+    setButtons(false, false, true, true, false);
+}
+
+void FrmTalarCur::saveReceipt()
+{
+    if (m_entry == Entry::None)
+        return;
+    Receipt r = m_working;
+    r.contractId = m_context.contractId;
+    r.partyCode = leadingNumber(CodeMoshtari->text());
+    r.partyName = NameMoshtari->text();
+    r.date = DateCurTalar->text();
+    r.amount = leadingNumber(CurTalar->text());
+    r.kind = TypeDaryaft->currentText();
+    r.description = DescDaryaft->toPlainText();
+    if (const QString refusal = ContractReceipts::validate(r); !refusal.isEmpty()) {
+        ui::Messages::refuse(refusal);
+        return;
+    }
+    m_receipts.save(r);
+    m_working = r;
+    show(r);
+    enableFields(false);
+    m_entry = Entry::None;
+    setButtons(true, true, false, false, true);
+    fill();
+}
+
+void FrmTalarCur::undo()
+{
+    m_entry = Entry::None;
+    enableFields(false);
+    if (m_working.id > 0) {
+        show(m_working);
+        setButtons(true, true, false, false, true);
+    } else {
+        clearFields();
+        setButtons(true, false, false, false, false);
+    }
+}
+
+void FrmTalarCur::deleteReceipt()
+{
+    if (!m_session.access.allows(kContractFeature, 5)) {
+        ui::Messages::info(texts::kNoDeleteRight);
+        return;
+    }
+    if (m_working.id == 0 || !ui::Messages::question(texts::kAskDeleteReceipt, false))
+        return;
+    m_receipts.remove(m_working.id);
+    m_working = Receipt{};
+    clearFields();
+    fill();
+    setButtons(true, false, false, false, false);
+}
+
+} // namespace tarvelo::hall

@@ -1,0 +1,64 @@
+#pragma once
+#include "hall/core/Receipts.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::hall {
+
+// What the contract form hands over when it opens the amounts received.
+struct ReceiptsContext {
+    qint64 contractId = 0;     // CurrentHallContractId
+    double partyCode = 0;      // HallPaymentPartyCode
+    QString partyName;         // HallPaymentPartyName
+    QString numberText;        // the contract form's NumQar box
+    QString runDateText;       // the contract form's DateQar box
+};
+
+// The amounts received on one contract; each saved amount is also a
+// cash-box deposit, and the contract's amounts are stored again with it.
+class FrmTalarCur : public QDialog {
+    Q_OBJECT
+public:
+    FrmTalarCur(Session &session, const ReceiptsContext &context, QWidget *parent = nullptr);
+
+    QLineEdit *CodeMoshtari, *NameMoshtari, *DateCurTalar, *CurTalar;
+    QComboBox *TypeDaryaft;
+    QPlainTextEdit *DescDaryaft;
+    QTableWidget *GridCur;
+    QLabel *lblCurTotal, *lblDateUser, *lblDesc;
+    QPushButton *cmdNew, *cmdEdit, *cmdSabt, *cmdUndo, *cmdDel, *cmdGhabz;
+
+    void newReceipt();
+    void editReceipt();
+    void saveReceipt();
+    void undo();
+    void deleteReceipt();
+    void chooseRow(int row);
+
+private:
+    enum class Entry { None, New, Edit };
+    void fill();
+    void clearFields();
+    void enableFields(bool on);
+    void show(const Receipt &r);
+    void setButtons(bool newOn, bool editOn, bool saveOn, bool undoOn, bool deleteOn);
+
+    Session &m_session;
+    ContractReceipts m_receipts;
+    ReceiptsContext m_context;
+    Entry m_entry = Entry::None;
+    Receipt m_working;
+};
+
+} // namespace tarvelo::hall

@@ -1,0 +1,482 @@
+#include "hall/services/FrmTalaRadirada.h"
+#include "hall/core/HallTexts.h"
+
+#include "common/core/Numbers.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace tarvelo::hall {
+
+namespace {
+template <typename T> T *named(T *w, const char *name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+QTableWidgetItem *cell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+QString plain(double value) { return QString::number(value, 'f', 0); }
+
+AccountPicker &installedPicker()
+{
+    static AccountPicker picker;
+    return picker;
+}
+
+// The general-and-subsidiary (or with detail) account of the chart's picker.
+std::optional<PickedAccount> pickFromChart(QWidget *parent)
+{
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmViewCode"), parent,
+                                                                      QVariantMap{{QStringLiteral("RequestCode"), 222}}));
+    auto *dialog = qobject_cast<QDialog *>(w.get());
+    if (!dialog)
+        return std::nullopt;
+    dialog->exec();
+    const QVariant code = dialog->property("pickedCode");
+    if (!code.isValid() || code.toString().isEmpty())
+        return std::nullopt;
+    return PickedAccount{code.toString(), dialog->property("pickedDescription").toString()};
+}
+} // namespace
+
+void FrmTalaRadirada::setAccountPicker(AccountPicker picker) { installedPicker() = std::move(picker); }
+
+FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, qint64 contractId, QWidget *parent)
+    : QDialog(parent), m_session(session), m_catalogue(session), m_lines(session), m_mode(mode), m_contractId(contractId)
+{
+    setObjectName(QStringLiteral("FrmTalaRadirada"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(texts::kServicesCaption);
+    SSTab1 = named(new QTabWidget(this), "SSTab1");
+
+    auto *catalogue = new QWidget;
+    CodeRadirada = named(new QLineEdit(catalogue), "CodeRadirada");
+    NameKhQar = named(new QLineEdit(catalogue), "NameKhQar");
+    MablaqRadirada = named(new QLineEdit(catalogue), "MablaqRadirada");
+    RakedKh = named(new QCheckBox(QStringLiteral("غير فعال"), catalogue), "RakedKh");
+    ShameleService = named(new QCheckBox(QStringLiteral("شامل حق سرويس"), catalogue), "ShameleService");
+    ShameleMaliat = named(new QCheckBox(QStringLiteral("شامل ماليات بر ارزش افزوده"), catalogue), "ShameleMaliat");
+    txtcode = named(new QLineEdit(catalogue), "txtcode");
+    txtcode->setEnabled(false);
+    lblCode = named(new QLabel(catalogue), "lblCode");
+    Label12 = named(new QLabel(QStringLiteral("كدحسابداري"), catalogue), "Label12");
+    Label12->installEventFilter(this);
+    cmdCode = named(new QPushButton(QStringLiteral("..."), catalogue), "cmdCode");
+    cmdCodeAcc = named(new QPushButton(QStringLiteral("..."), catalogue), "cmdCodeAcc");
+    GridKh = named(new QTableWidget(catalogue), "GridKh");
+    GridKh->setColumnCount(4);
+    GridKh->setHorizontalHeaderLabels({QString(), QStringLiteral("كد"), QStringLiteral("نام خدمات"), QStringLiteral("مبلغ")});
+    ui::setNumberInput(CodeRadirada);
+    ui::setNumberInput(MablaqRadirada);
+    auto *cg = new QGridLayout(catalogue);
+    cg->addWidget(new QLabel(QStringLiteral("كد"), catalogue), 0, 0);
+    cg->addWidget(CodeRadirada, 0, 1);
+    cg->addWidget(cmdCode, 0, 2);
+    cg->addWidget(new QLabel(QStringLiteral("نام خدمات"), catalogue), 1, 0);
+    cg->addWidget(NameKhQar, 1, 1, 1, 2);
+    cg->addWidget(new QLabel(QStringLiteral("مبلغ"), catalogue), 2, 0);
+    cg->addWidget(MablaqRadirada, 2, 1, 1, 2);
+    cg->addWidget(RakedKh, 3, 0);
+    cg->addWidget(ShameleService, 3, 1);
+    cg->addWidget(ShameleMaliat, 3, 2);
+    cg->addWidget(Label12, 4, 0);
+    cg->addWidget(txtcode, 4, 1);
+    cg->addWidget(cmdCodeAcc, 4, 2);
+    cg->addWidget(lblCode, 5, 0, 1, 3);
+    cg->addWidget(GridKh, 6, 0, 1, 3);
+
+    auto *lines = new QWidget;
+    CodeKhQar = named(new QLabel(lines), "CodeKhQar");
+    NameKhQarSub = named(new QLabel(lines), "NameKhQarSub");
+    MablaqKhQar = named(new QLineEdit(lines), "MablaqKhQar");
+    TedadKhQar = named(new QLineEdit(lines), "TedadKhQar");
+    MablaqKhColQar = named(new QLineEdit(lines), "MablaqKhColQar");
+    DescKhQar = named(new QLineEdit(lines), "DescKhQar");
+    for (QLineEdit *box : {MablaqKhQar, TedadKhQar, MablaqKhColQar})
+        ui::setNumberInput(box);
+    GridKhS = named(new QTableWidget(lines), "GridKhS");
+    GridKhS->setColumnCount(4);
+    GridKhS->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("نام خدمات"), QStringLiteral("مبلغ")});
+    GridKhS->setColumnHidden(0, true);
+    GridKhS->setColumnHidden(1, true);
+    GridKhSub = named(new QTableWidget(lines), "GridKhSub");
+    GridKhSub->setColumnCount(4);
+    GridKhSub->setHorizontalHeaderLabels({QString(), QStringLiteral("نام خدمات"), QStringLiteral("تعداد"), QStringLiteral("مبلغ كل")});
+    GridKhSub->setColumnHidden(0, true);
+    auto *lg = new QGridLayout(lines);
+    lg->addWidget(new QLabel(QStringLiteral("كد"), lines), 0, 0);
+    lg->addWidget(CodeKhQar, 0, 1);
+    lg->addWidget(new QLabel(QStringLiteral("نام خدمات"), lines), 1, 0);
+    lg->addWidget(NameKhQarSub, 1, 1);
+    lg->addWidget(new QLabel(QStringLiteral("في واحد"), lines), 2, 0);
+    lg->addWidget(MablaqKhQar, 2, 1);
+    lg->addWidget(new QLabel(QStringLiteral("تعداد"), lines), 3, 0);
+    lg->addWidget(TedadKhQar, 3, 1);
+    lg->addWidget(new QLabel(QStringLiteral("مبلغ كل"), lines), 4, 0);
+    lg->addWidget(MablaqKhColQar, 4, 1);
+    lg->addWidget(new QLabel(QStringLiteral("توضيحات"), lines), 5, 0);
+    lg->addWidget(DescKhQar, 5, 1);
+    lg->addWidget(GridKhS, 0, 2, 6, 1);
+    lg->addWidget(GridKhSub, 6, 0, 1, 3);
+
+    SSTab1->addTab(catalogue, QStringLiteral("مديريت خدمات"));
+    SSTab1->addTab(lines, QStringLiteral("ثبت خدمات"));
+    for (QTableWidget *g : {GridKh, GridKhS, GridKhSub}) {
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->setSelectionMode(QAbstractItemView::SingleSelection);
+        g->horizontalHeader()->setStretchLastSection(true);
+    }
+    GridKh->setColumnHidden(0, true);
+
+    cmdDel = named(new QPushButton(QStringLiteral("حذف"), this), "Del");
+    cmdUndo = named(new QPushButton(QStringLiteral("لغو"), this), "Undo");
+    cmdSave = named(new QPushButton(QStringLiteral("ثبت"), this), "Update");
+    cmdEdit = named(new QPushButton(QStringLiteral("ويرايش"), this), "Edit");
+    cmdNew = named(new QPushButton(QStringLiteral("جديد"), this), "New");
+    cmdUndo->setToolTip(QStringLiteral("لغو تغييرات"));
+    auto *toolbar = new QHBoxLayout;
+    for (QPushButton *b : {cmdDel, cmdUndo, cmdSave, cmdEdit, cmdNew})
+        toolbar->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(toolbar);
+    layout->addWidget(SSTab1);
+
+    const QString blank = ui::kBlankLabel;
+    auto wire = [this, blank](QPushButton *b, void (FrmTalaRadirada::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, blank, handler] { ui::guarded(blank, [this, handler] { (this->*handler)(); }); });
+    };
+    wire(cmdNew, &FrmTalaRadirada::newRecord);
+    wire(cmdEdit, &FrmTalaRadirada::editRecord);
+    wire(cmdSave, &FrmTalaRadirada::saveRecord);
+    wire(cmdUndo, &FrmTalaRadirada::undoRecord);
+    wire(cmdDel, &FrmTalaRadirada::deleteRecord);
+    wire(cmdCodeAcc, &FrmTalaRadirada::pickAccount);
+    connect(cmdCode, &QPushButton::clicked, this, [this] { CodeRadirada->setText(QString::number(m_catalogue.proposeCode())); });
+    connect(GridKh, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); });
+    connect(GridKhSub, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); });
+    connect(GridKhS, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { pickService(row); }); });
+    connect(TedadKhQar, &QLineEdit::editingFinished, this, [this] { countLeft(); });
+
+    ui::guarded(blank, [this] {
+        if (m_mode == Catalogue) {
+            SSTab1->setTabEnabled(1, false);
+            SSTab1->setCurrentIndex(0);
+            loadCatalogue();
+        } else if (m_mode == ContractLines) {
+            const QVector<HallService> services = m_catalogue.list();
+            if (services.isEmpty()) {
+                ui::Messages::refuse(texts::kCatalogueEmpty);
+                m_usable = false;
+                return;
+            }
+            GridKhS->setRowCount(int(services.size()));
+            for (int row = 0; row < services.size(); ++row) {
+                GridKhS->setItem(row, 0, cell(QString::number(services[row].code)));
+                GridKhS->setItem(row, 1, cell(plain(services[row].price)));
+                GridKhS->setItem(row, 2, cell(services[row].name));
+                GridKhS->setItem(row, 3, cell(plain(services[row].price)));
+            }
+            SSTab1->setTabEnabled(0, false);
+            SSTab1->setCurrentIndex(1);
+            loadLines();
+        }
+        lockBoxes(true);
+    });
+}
+
+void FrmTalaRadirada::browseButtons(bool any)
+{
+    cmdNew->setEnabled(true);
+    cmdEdit->setEnabled(any);
+    cmdDel->setEnabled(any);
+    cmdSave->setEnabled(false);
+    cmdUndo->setEnabled(false);
+}
+
+void FrmTalaRadirada::entryButtons()
+{
+    cmdNew->setEnabled(false);
+    cmdEdit->setEnabled(false);
+    cmdDel->setEnabled(false);
+    cmdSave->setEnabled(true);
+    cmdUndo->setEnabled(true);
+}
+
+void FrmTalaRadirada::lockBoxes(bool locked)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{CodeRadirada, NameKhQar, MablaqRadirada, RakedKh, ShameleService, ShameleMaliat,
+                                                      cmdCode, cmdCodeAcc, MablaqKhQar, TedadKhQar, MablaqKhColQar, DescKhQar})
+        w->setEnabled(!locked);
+}
+
+void FrmTalaRadirada::loadCatalogue(bool byId)
+{
+    const QVector<HallService> services = m_catalogue.list(byId ? ServiceCatalogue::Order::ById : ServiceCatalogue::Order::ByCode);
+    GridKh->setRowCount(0);
+    GridKh->setRowCount(int(services.size()));
+    bool shown = false;
+    for (int row = 0; row < services.size(); ++row) {
+        const HallService &s = services[row];
+        GridKh->setItem(row, 0, cell(QString::number(s.id)));
+        GridKh->setItem(row, 1, cell(QString::number(s.code)));
+        GridKh->setItem(row, 2, cell(s.name));
+        GridKh->setItem(row, 3, cell(plain(s.price)));
+        if (s.id == m_currentId) {
+            showService(s);
+            GridKh->selectRow(row);
+            shown = true;
+        }
+    }
+    if (!shown && !services.isEmpty()) {
+        m_currentId = services.first().id;
+        showService(services.first());
+    }
+    if (services.isEmpty())
+        clearBoxes();
+    browseButtons(!services.isEmpty());
+}
+
+void FrmTalaRadirada::loadLines()
+{
+    const QVector<ContractServiceLine> lines = m_lines.list(m_contractId);
+    GridKhSub->setRowCount(0);
+    GridKhSub->setRowCount(int(lines.size()));
+    bool shown = false;
+    for (int row = 0; row < lines.size(); ++row) {
+        const ContractServiceLine &l = lines[row];
+        GridKhSub->setItem(row, 0, cell(QString::number(l.id)));
+        GridKhSub->setItem(row, 1, cell(l.name));
+        GridKhSub->setItem(row, 2, cell(plain(l.count)));
+        GridKhSub->setItem(row, 3, cell(plain(l.total)));
+        if (l.id == m_currentId) {
+            showLine(l);
+            shown = true;
+        }
+    }
+    if (!shown && !lines.isEmpty()) {
+        m_currentId = lines.first().id;
+        showLine(lines.first());
+    }
+    if (lines.isEmpty())
+        clearBoxes();
+    browseButtons(!lines.isEmpty());
+}
+
+void FrmTalaRadirada::showService(const HallService &s)
+{
+    CodeRadirada->setText(QString::number(s.code));
+    NameKhQar->setText(s.name);
+    MablaqRadirada->setText(plain(s.price));
+    RakedKh->setChecked(s.inactive);
+    ShameleService->setChecked(s.inServiceBase);
+    ShameleMaliat->setChecked(s.vatable);
+    txtcode->setText(s.accountCode);
+    lblCode->setText(s.accountCaption);
+}
+
+void FrmTalaRadirada::showLine(const ContractServiceLine &l)
+{
+    CodeKhQar->setText(QString::number(l.code));
+    NameKhQarSub->setText(l.name);
+    MablaqKhQar->setText(plain(l.unitPrice));
+    TedadKhQar->setText(plain(l.count));
+    MablaqKhColQar->setText(plain(l.total));
+    DescKhQar->setText(l.description);
+}
+
+void FrmTalaRadirada::clearBoxes()
+{
+    for (QLineEdit *e : {CodeRadirada, NameKhQar, MablaqRadirada, txtcode, MablaqKhQar, TedadKhQar, MablaqKhColQar, DescKhQar})
+        e->clear();
+    for (QCheckBox *c : {RakedKh, ShameleService, ShameleMaliat})
+        c->setChecked(false);
+    lblCode->clear();
+    CodeKhQar->clear();
+    NameKhQarSub->clear();
+}
+
+void FrmTalaRadirada::chooseRow(int row)
+{
+    if (m_new || m_edit)
+        return;
+    QTableWidget *grid = m_mode == Catalogue ? GridKh : GridKhSub;
+    if (row < 0 || !grid->item(row, 0))
+        return;
+    m_currentId = grid->item(row, 0)->text().toLongLong();
+    if (m_mode == Catalogue) {
+        if (const auto s = m_catalogue.find(m_currentId))
+            showService(*s);
+    } else {
+        for (const ContractServiceLine &l : m_lines.list(m_contractId))
+            if (l.id == m_currentId)
+                showLine(l);
+    }
+}
+
+void FrmTalaRadirada::pickService(int row)
+{
+    if (!m_new || row < 0 || !GridKhS->item(row, 0))
+        return;
+    CodeKhQar->setText(GridKhS->item(row, 0)->text());
+    NameKhQarSub->setText(GridKhS->item(row, 2)->text());
+    MablaqKhQar->setText(GridKhS->item(row, 1)->text());
+}
+
+void FrmTalaRadirada::countLeft()
+{
+    if (!m_new && !m_edit)
+        return;
+    MablaqKhColQar->setText(plain(ContractServices::lineTotal(leadingNumber(MablaqKhQar->text()), leadingNumber(TedadKhQar->text()))));
+}
+
+void FrmTalaRadirada::newRecord()
+{
+    clearBoxes();
+    lockBoxes(false);
+    m_new = true;
+    m_edit = false;
+    entryButtons();
+    (m_mode == Catalogue ? CodeRadirada : MablaqKhQar)->setFocus();
+}
+
+void FrmTalaRadirada::editRecord()
+{
+    if (m_currentId == 0)
+        return;
+    lockBoxes(false);
+    m_edit = true;
+    m_new = false;
+    entryButtons();
+}
+
+void FrmTalaRadirada::saveRecord()
+{
+    if (m_mode == Catalogue) {
+        if (const QString refusal = ServiceCatalogue::validate(CodeRadirada->text(), NameKhQar->text()); !refusal.isEmpty()) {
+            ui::Messages::warning(refusal);
+            (CodeRadirada->text().trimmed().isEmpty() ? CodeRadirada : NameKhQar)->setFocus();
+            return;
+        }
+        HallService s;
+        s.id = m_new ? 0 : m_currentId;
+        s.code = leadingInteger(CodeRadirada->text());
+        s.name = NameKhQar->text();
+        s.price = leadingNumber(MablaqRadirada->text());
+        s.inactive = RakedKh->isChecked();
+        s.inServiceBase = ShameleService->isChecked();
+        s.vatable = ShameleMaliat->isChecked();
+        s.accountCode = txtcode->text();
+        s.accountCaption = lblCode->text();
+        m_currentId = m_catalogue.save(s);
+        m_new = m_edit = false;
+        loadCatalogue(true);
+    } else {
+        if (const QString refusal = ContractServices::validate(CodeKhQar->text(), NameKhQarSub->text(), MablaqKhQar->text(),
+                                                                TedadKhQar->text(), MablaqKhColQar->text());
+            !refusal.isEmpty()) {
+            ui::Messages::warning(refusal);
+            return;
+        }
+        ContractServiceLine l;
+        l.id = m_new ? 0 : m_currentId;
+        l.contractId = m_contractId;
+        l.code = leadingInteger(CodeKhQar->text());
+        l.name = NameKhQarSub->text();
+        l.unitPrice = leadingNumber(MablaqKhQar->text());
+        l.count = leadingNumber(TedadKhQar->text());
+        l.total = leadingNumber(MablaqKhColQar->text());
+        l.description = DescKhQar->text();
+        m_currentId = m_lines.save(l);
+        m_new = m_edit = false;
+        loadLines();
+    }
+    lockBoxes(true);
+}
+
+void FrmTalaRadirada::undoRecord()
+{
+    if (!ui::Messages::question(texts::kAskUndo, false))
+        return;
+    const bool wasEdit = m_edit;
+    m_new = m_edit = false;
+    if (wasEdit)
+        m_currentId = 0; // the first row is shown after an abandoned edit
+    if (m_mode == Catalogue)
+        loadCatalogue();
+    else
+        loadLines();
+    lockBoxes(true);
+}
+
+void FrmTalaRadirada::deleteRecord()
+{
+    if (m_currentId == 0 || !ui::Messages::question(texts::kAskDelete, false))
+        return;
+    if (m_mode == Catalogue)
+        m_catalogue.remove(m_currentId);
+    else
+        m_lines.remove(m_currentId);
+    m_currentId = 0;
+    if (m_mode == Catalogue)
+        loadCatalogue();
+    else
+        loadLines();
+}
+
+void FrmTalaRadirada::pickAccount()
+{
+    const AccountPicker &picker = installedPicker();
+    const std::optional<PickedAccount> picked = picker ? picker(this) : pickFromChart(this);
+    if (!picked)
+        return;
+    txtcode->setText(picked->code);
+    lblCode->setText(picked->description);
+}
+
+bool FrmTalaRadirada::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label12 && event->type() == QEvent::MouseButtonRelease)
+        clearAccount();
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmTalaRadirada::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // An empty catalogue was announced at loading; the contract mode never shows.
+    if (!m_usable)
+        QTimer::singleShot(0, this, &QDialog::reject);
+}
+
+void FrmTalaRadirada::clearAccount()
+{
+    if (!m_new && !m_edit)
+        return;
+    txtcode->clear();
+    lblCode->clear();
+}
+
+} // namespace tarvelo::hall

@@ -1,0 +1,241 @@
+#include "hall/core/Contracts.h"
+#include "hall/core/HallTexts.h"
+#include "hall/core/ServiceCatalogue.h"
+#include "hall/tests/HallTestBase.h"
+
+#include "common/core/AppError.h"
+
+using namespace tarvelo;
+using namespace tarvelo::hall;
+
+namespace {
+
+class ContractsTest : public tests::HallTest {
+protected:
+    ContractRecord draft(bool pre = false) const
+    {
+        ContractRecord c;
+        c.signDate = QStringLiteral("1403/02/01");
+        c.runDate = QStringLiteral("1403/03/15");
+        c.party = QStringLiteral("علي رضايي");
+        c.partyCode = 12;
+        c.hall = QStringLiteral("تالار يك");
+        c.menu = QStringLiteral("منوي طلايي");
+        c.slotName = QStringLiteral("شام");
+        c.guests = 100;
+        c.menuAmount = 1000000;
+        c.entrance = 200000;
+        c.chargeVat = true;
+        c.preContract = pre;
+        return c;
+    }
+    QString refusalOf(const std::function<void()> &work) const
+    {
+        try {
+            work();
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+        return {};
+    }
+};
+
+TEST_F(ContractsTest, NumbersPerKindInsideTheSaveAndRefusesANumberTakenByTheSameKind)
+{
+    ContractService contracts(session);
+    ContractRecord a = draft(), b = draft(), pre = draft(true);
+    contracts.save(a);
+    contracts.save(b);
+    contracts.save(pre);
+    EXPECT_EQ(a.number, 1);
+    EXPECT_EQ(b.number, 2);
+    EXPECT_EQ(pre.number, 1); // pre-contracts are numbered apart
+    EXPECT_GT(a.id, 0);
+    EXPECT_NE(a.id, b.id);
+    EXPECT_EQ(contracts.proposeNumber(false), 3);
+    EXPECT_EQ(contracts.proposeNumber(true), 2);
+
+    ContractRecord clash = draft();
+    clash.number = 2;
+    EXPECT_EQ(refusalOf([&] { contracts.save(clash); }), texts::kNumberTaken);
+    clash.preContract = true; // the other kind may have it
+    clash.number = 2;
+    EXPECT_NO_THROW(contracts.save(clash));
+    // A stored contract keeps its own number on a later save.
+    a.remarks = QStringLiteral("بدون تغيير شماره");
+    EXPECT_NO_THROW(contracts.save(a));
+    EXPECT_EQ(contracts.load(a.id)->number, 1);
+}
+
+TEST_F(ContractsTest, TwoWorkstationsSavingNewContractsGetTwoNumbers)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    ContractRecord here = draft(), there = draft();
+    ContractService(session).save(here);
+    ContractService(other).save(there);
+    EXPECT_NE(here.number, there.number);
+    EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 2);
+}
+
+TEST_F(ContractsTest, SaveComputesAndStoresTheAmountsAndItsStamps)
+{
+    ContractService contracts(session);
+    ContractRecord c = draft();
+    c.deposit = 300000;
+    const qint64 id = contracts.save(c);
+    const ContractRecord stored = *contracts.load(id);
+    EXPECT_EQ(stored.amounts.total, 1200000);
+    EXPECT_EQ(stored.amounts.vat, 108000);
+    EXPECT_EQ(stored.amounts.payable, 1308000);
+    EXPECT_EQ(stored.amounts.remaining, 1008000);
+    EXPECT_EQ(stored.received, 0);
+    const auto row = mainDb().row(QStringLiteral("SELECT UserNewQ, NewDateTimeQ, UserEditQ FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
+    EXPECT_EQ(row->value(0).toString(), session.userName);
+    EXPECT_EQ(row->value(1).toString(), QStringLiteral("1403/02/10 - 10:30"));
+    EXPECT_EQ(row->value(2).toString(), session.userName);
+}
+
+TEST_F(ContractsTest, RefusalsWriteNothing)
+{
+    ContractService contracts(session);
+    struct Case {
+        const char *name;
+        std::function<void(ContractRecord &)> change;
+        QString refusal;
+    } cases[] = {
+        {"no signing date", [](ContractRecord &c) { c.signDate.clear(); }, texts::kSignDateMissing},
+        {"no run date", [](ContractRecord &c) { c.runDate.clear(); }, texts::kRunDateMissing},
+        {"no party", [](ContractRecord &c) { c.party.clear(); }, texts::kPartyMissing},
+        {"no hall", [](ContractRecord &c) { c.hall.clear(); }, texts::kHallMissing},
+        {"no package", [](ContractRecord &c) { c.menu.clear(); }, texts::kMenuMissing},
+        {"negative payable", [](ContractRecord &c) { c.staffDiscount = 5000000; }, texts::kNegativePayable},
+    };
+    for (const Case &k : cases) {
+        ContractRecord c = draft();
+        k.change(c);
+        EXPECT_EQ(refusalOf([&] { contracts.save(c); }), k.refusal) << k.name;
+    }
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefareshSet"));
+    ContractRecord c = draft();
+    EXPECT_EQ(refusalOf([&] { contracts.save(c); }), texts::kNoOrderSettings1 + QLatin1Char('\n') + texts::kNoOrderSettings2);
+    EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 0);
+}
+
+TEST_F(ContractsTest, AccessLevelsOfSavingAndDeleting)
+{
+    ContractRecord c = draft();
+    ContractService(session).save(c);
+    for (int level : {1, 2, 3}) {
+        session.access.setLevel(kContractFeature, level);
+        ContractRecord n = draft();
+        EXPECT_EQ(refusalOf([&] { ContractService(session).save(n); }), texts::kNoEditRight) << level;
+    }
+    session.access.setLevel(kContractFeature, 4);
+    ContractRecord n = draft();
+    EXPECT_NO_THROW(ContractService(session).save(n));
+    EXPECT_EQ(refusalOf([&] { ContractService(session).remove(c.id); }), texts::kNoDeleteRight);
+    session.access.setLevel(kContractFeature, 5);
+    EXPECT_NO_THROW(ContractService(session).remove(c.id));
+    EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 1);
+}
+
+TEST_F(ContractsTest, APendingContractOnTheSameHallDateAndSlotAsksFirst)
+{
+    ContractService contracts(session);
+    ContractRecord first = draft();
+    contracts.save(first);
+    int asked = 0;
+    ContractRecord second = draft();
+    EXPECT_EQ(contracts.save(second, [&] { ++asked; return false; }), 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 1);
+    EXPECT_GT(contracts.save(second, [&] { ++asked; return true; }), 0);
+    // Another slot, or a cancelled booking, asks nothing.
+    ContractRecord lunch = draft();
+    lunch.slotName = QStringLiteral("ناهار");
+    contracts.save(lunch, [&] { ++asked; return true; });
+    EXPECT_EQ(asked, 2);
+    // Editing the contract itself does not clash with itself.
+    lunch.remarks = QStringLiteral("x");
+    contracts.save(lunch, [&] { ++asked; return true; });
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(ContractsTest, DeleteTakesServicesAndMenuLinesAndIsRefusedWithReceiptsOrAVoucher)
+{
+    ContractService contracts(session);
+    ContractRecord c = draft();
+    contracts.save(c);
+    mainDb().insert(QStringLiteral("Tal_QararKh"), {{QStringLiteral("R_Qar"), c.id}, {QStringLiteral("CodeKhQar"), 1}});
+    mainDb().insert(QStringLiteral("Tal_QarardadSubMenu"), {{QStringLiteral("R_IdGhardad"), c.id}, {QStringLiteral("Radif"), 1}});
+    const qint64 receipt = mainDb().insert(QStringLiteral("Tal_CurQTalar"), {{QStringLiteral("R_ID_QTalar"), c.id}, {QStringLiteral("CurTalar"), 5}},
+                                           QStringLiteral("IdCurTalar"));
+    EXPECT_EQ(refusalOf([&] { contracts.remove(c.id); }), texts::kDeleteHasReceipts);
+    mainDb().exec(QStringLiteral("DELETE FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {receipt});
+    mainDb().exec(QStringLiteral("UPDATE Tal_Qarardad SET ChkSodorAccSanad = 1"));
+    EXPECT_EQ(refusalOf([&] { contracts.remove(c.id); }), texts::kDeleteHasVoucher);
+    mainDb().exec(QStringLiteral("UPDATE Tal_Qarardad SET ChkSodorAccSanad = 0"));
+    contracts.remove(c.id);
+    EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 0);
+    EXPECT_EQ(count(QStringLiteral("Tal_QararKh")), 0);
+    EXPECT_EQ(count(QStringLiteral("Tal_QarardadSubMenu")), 0);
+}
+
+TEST_F(ContractsTest, ServiceLineChangesStoreTheContractAmountsAgain)
+{
+    ContractService contracts(session);
+    ContractRecord c = draft();
+    c.servicePercent = 10;
+    c.forecastPercent = 10;
+    contracts.save(c);
+    ServiceCatalogue catalogue(session);
+    HallService music{0, 5, QStringLiteral("موسيقي"), 300000, false, true, true};
+    catalogue.save(music);
+    ContractServices services(session);
+    ContractServiceLine line;
+    line.contractId = c.id;
+    line.code = 5;
+    line.name = music.name;
+    line.count = 1;
+    line.unitPrice = 300000;
+    line.total = ContractServices::lineTotal(300000, 1);
+    services.save(line);
+    ContractRecord stored = *contracts.load(c.id);
+    EXPECT_EQ(stored.amounts.servicesTotal, 300000);
+    EXPECT_EQ(stored.amounts.serviceCharge, 150000); // 10 % of 1,200,000 + 300,000
+    EXPECT_EQ(stored.amounts.forecast, 165000);
+    services.remove(line.id);
+    stored = *contracts.load(c.id);
+    EXPECT_EQ(stored.amounts.servicesTotal, 0);
+    EXPECT_EQ(stored.amounts.serviceCharge, 120000);
+}
+
+TEST_F(ContractsTest, ListFiltersAndDayBookings)
+{
+    ContractService contracts(session);
+    ContractRecord a = draft(), b = draft(true), done = draft();
+    b.runDate = QStringLiteral("1403/03/16");
+    b.timeFrom = QStringLiteral("19:30");
+    a.timeFrom = QStringLiteral("9:30");
+    done.status = Performed;
+    done.slotName = QStringLiteral("ناهار");
+    contracts.save(a);
+    contracts.save(b);
+    contracts.save(done);
+    EXPECT_EQ(contracts.list({}).size(), 3);
+    ContractFilter f;
+    f.kind = 1;
+    EXPECT_EQ(contracts.list(f).size(), 1);
+    f = {};
+    f.status = Performed;
+    EXPECT_EQ(contracts.list(f).size(), 1);
+    f = {};
+    f.runFrom = QStringLiteral("1403/03/16");
+    EXPECT_EQ(contracts.list(f).size(), 1);
+    const auto bookings = contracts.dayBookings(QStringLiteral("1403/03/15"));
+    ASSERT_EQ(bookings.size(), 1); // the performed one is not a booking
+    EXPECT_TRUE(contracts.dayBookings(QString()).isEmpty());
+}
+
+} // namespace

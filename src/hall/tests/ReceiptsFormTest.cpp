@@ -1,0 +1,60 @@
+#include "hall/core/Contracts.h"
+#include "hall/core/HallTexts.h"
+#include "hall/receipts/FrmTalarCur.h"
+#include "hall/tests/HallTestBase.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::hall;
+
+namespace {
+
+class ReceiptsFormTest : public tests::HallTest {};
+
+// A contract priced, then paid twice on the receipts form, as a user does it.
+TEST_F(ReceiptsFormTest, PaidTwiceTheContractAndTheCashBoxAgree)
+{
+    ContractRecord c;
+    c.signDate = QStringLiteral("1403/02/01");
+    c.runDate = QStringLiteral("1403/03/15");
+    c.party = QStringLiteral("علي رضايي");
+    c.partyCode = 12;
+    c.hall = QStringLiteral("تالار يك");
+    c.menu = QStringLiteral("منوي طلايي");
+    c.menuAmount = 5000000;
+    c.chargeVat = true;
+    ContractService contracts(session);
+    contracts.save(c);
+    EXPECT_EQ(c.amounts.payable, 5450000);
+
+    FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate});
+    EXPECT_EQ(form.lblDesc->text(), QStringLiteral("شماره قرارداد: 1 - تاريخ اجراء: 1403/03/15"));
+    for (const char *amount : {"1,500,000", "۵۰۰۰۰۰"}) {
+        form.cmdNew->click();
+        EXPECT_EQ(form.NameMoshtari->text(), c.party);
+        EXPECT_EQ(form.DateCurTalar->text(), session.workingDate);
+        EXPECT_EQ(form.TypeDaryaft->currentText(), texts::kCash);
+        form.CurTalar->setText(QString::fromUtf8(amount));
+        form.cmdSabt->click();
+    }
+    EXPECT_EQ(form.GridCur->rowCount(), 2);
+    EXPECT_EQ(form.lblCurTotal->text(), QStringLiteral("2,000,000"));
+    const ContractRecord stored = *contracts.load(c.id);
+    EXPECT_EQ(stored.received, 2000000);
+    EXPECT_EQ(stored.amounts.remaining, 3450000);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT SUM(txtCurVariz) FROM Res_tblVariz")).toDouble(), 2000000);
+
+    // An empty amount is refused and writes nothing.
+    form.cmdNew->click();
+    form.CurTalar->clear();
+    form.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), texts::kReceiptAmountMissing);
+    EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 2);
+}
+
+} // namespace

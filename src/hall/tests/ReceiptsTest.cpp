@@ -1,0 +1,167 @@
+#include "hall/core/Contracts.h"
+#include "hall/core/HallTexts.h"
+#include "hall/core/Receipts.h"
+#include "hall/tests/HallTestBase.h"
+
+#include "cash/core/Texts.h"
+#include "common/core/AppError.h"
+
+#include <QRandomGenerator>
+
+using namespace tarvelo;
+using namespace tarvelo::hall;
+
+namespace {
+
+class ReceiptsTest : public tests::HallTest {
+protected:
+    void SetUp() override
+    {
+        HallTest::SetUp();
+        ContractRecord c;
+        c.signDate = QStringLiteral("1403/02/01");
+        c.runDate = QStringLiteral("1403/03/15");
+        c.party = QStringLiteral("علي رضايي");
+        c.partyCode = 12;
+        c.hall = QStringLiteral("تالار يك");
+        c.menu = QStringLiteral("منوي طلايي");
+        c.menuAmount = 10000000;
+        c.deposit = 1000000;
+        contractId = ContractService(session).save(c);
+    }
+    Receipt receipt(double amount) const
+    {
+        Receipt r;
+        r.contractId = contractId;
+        r.partyCode = 12;
+        r.partyName = QStringLiteral("علي رضايي");
+        r.date = QStringLiteral("1403/02/10");
+        r.amount = amount;
+        r.kind = texts::kCash;
+        r.description = QStringLiteral("پيش پرداخت");
+        return r;
+    }
+    double contractReceived() const
+    {
+        return mainDb().scalar(QStringLiteral("SELECT MablaghDaryafti FROM Tal_Qarardad WHERE IDQarardad = ?"), {contractId}).toDouble();
+    }
+    double ledgerDeposits() const
+    {
+        return mainDb()
+            .scalar(QStringLiteral("SELECT COALESCE(SUM(txtCurVariz), 0) FROM Res_tblVariz WHERE AzKodamSystem = ?"), {cash::txt::kSourceTalar})
+            .toDouble();
+    }
+    qint64 contractId = 0;
+};
+
+TEST_F(ReceiptsTest, AReceiptWritesOneDepositAndTheContractsReceivedAndRemaining)
+{
+    ContractReceipts receipts(session);
+    Receipt r = receipt(1500000);
+    receipts.save(r);
+    const auto ledger = mainDb().row(QStringLiteral("SELECT * FROM Res_tblVariz WHERE IdCur = ?"), {r.cashRowId});
+    ASSERT_TRUE(ledger);
+    EXPECT_EQ(ledger->value("txtCurVariz").toDouble(), 1500000);
+    EXPECT_EQ(ledger->value("IdInsert").toLongLong(), r.id);
+    EXPECT_EQ(ledger->value("AzKodamSystem").toString(), cash::txt::kSourceTalar);
+    EXPECT_EQ(ledger->value("txtNameTaraf").toString(), r.partyName);
+    EXPECT_EQ(ledger->value("txtDateVariz").toString(), r.date);
+    EXPECT_EQ(contractReceived(), 1500000);
+    const ContractRecord c = *ContractService(session).load(contractId);
+    EXPECT_EQ(c.amounts.remaining, 10000000 - 1000000 - 1500000);
+
+    // Correcting the amount moves the deposit's amount only.
+    r.amount = 2000000;
+    r.date = QStringLiteral("1403/02/11");
+    receipts.save(r);
+    const auto after = mainDb().row(QStringLiteral("SELECT * FROM Res_tblVariz WHERE IdCur = ?"), {r.cashRowId});
+    EXPECT_EQ(after->value("txtCurVariz").toDouble(), 2000000);
+    EXPECT_EQ(after->value("txtDateVariz").toString(), QStringLiteral("1403/02/10"));
+    EXPECT_EQ(contractReceived(), 2000000);
+
+    receipts.remove(r.id);
+    EXPECT_EQ(count(QStringLiteral("Res_tblVariz")), 0);
+    EXPECT_EQ(contractReceived(), 0);
+    EXPECT_EQ(ContractService(session).load(contractId)->amounts.remaining, 9000000);
+}
+
+TEST_F(ReceiptsTest, ChecksAndRights)
+{
+    ContractReceipts receipts(session);
+    struct Case {
+        std::function<void(Receipt &)> change;
+        QString refusal;
+    } cases[] = {
+        {[](Receipt &r) { r.date.clear(); }, texts::kReceiptDateMissing},
+        {[](Receipt &r) { r.amount = 0; }, texts::kReceiptAmountMissing},
+        {[](Receipt &r) { r.partyName.clear(); }, texts::kReceiptNameMissing},
+    };
+    for (const Case &c : cases) {
+        Receipt r = receipt(100);
+        c.change(r);
+        EXPECT_EQ(ContractReceipts::validate(r), c.refusal);
+        EXPECT_THROW(receipts.save(r), UserRefusal);
+    }
+    session.access.setLevel(kContractFeature, 3);
+    Receipt r = receipt(100);
+    EXPECT_THROW(receipts.save(r), UserRefusal); // adding is saving
+    session.access.setLevel(kContractFeature, 4);
+    receipts.save(r);
+    r.amount = 200;
+    EXPECT_NO_THROW(receipts.save(r));
+    EXPECT_THROW(receipts.remove(r.id), UserRefusal);
+    EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 1);
+    EXPECT_EQ(count(QStringLiteral("Res_tblVariz")), 1);
+}
+
+// Random adds, corrections and deletions, some of which fail part-way
+// (no order settings: the recompute refuses after the receipt and deposit
+// were written; a party name too long for the column). Whatever happens,
+// the receipts, the contract's received amount and the deposits agree.
+TEST_F(ReceiptsTest, ReceiptsContractAndLedgerAgreeThroughFailures)
+{
+    ContractReceipts receipts(session);
+    QRandomGenerator random(4711);
+    QVector<qint64> ids;
+    int failures = 0;
+    for (int step = 0; step < 60; ++step) {
+        const int action = random.bounded(ids.isEmpty() ? 1 : 3);
+        const int fault = random.bounded(6);
+        if (fault == 0)
+            mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefareshSet"));
+        try {
+            if (action == 0) {
+                Receipt r = receipt(double(random.bounded(1, 50)) * 10000);
+                if (fault == 1)
+                    r.partyName = QString(300, QLatin1Char('x'));
+                receipts.save(r);
+                ids << r.id;
+            } else if (action == 1) {
+                Receipt r = receipts.list(contractId).at(random.bounded(int(receipts.list(contractId).size())));
+                r.amount = double(random.bounded(1, 50)) * 10000;
+                receipts.save(r);
+            } else {
+                const qint64 id = ids.takeAt(random.bounded(int(ids.size())));
+                receipts.remove(id);
+            }
+        } catch (const std::exception &) {
+            ++failures;
+            ids.clear();
+            for (const Receipt &r : receipts.list(contractId))
+                ids << r.id;
+        }
+        if (fault == 0)
+            orderSettings(9, true);
+        const double sum = receipts.total(contractId);
+        ASSERT_EQ(contractReceived(), sum) << step;
+        ASSERT_EQ(ledgerDeposits(), sum) << step;
+        ASSERT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_CurQTalar c JOIN Res_tblVariz v ON v.IdCur = c.R_ID_Sandoq "
+                                                 "AND v.IdInsert = c.IdCurTalar")).toInt(),
+                  count(QStringLiteral("Tal_CurQTalar")))
+            << step;
+        ASSERT_EQ(count(QStringLiteral("Res_tblVariz")), count(QStringLiteral("Tal_CurQTalar"))) << step;
+    }
+    EXPECT_GT(failures, 3);
+}
+
+} // namespace

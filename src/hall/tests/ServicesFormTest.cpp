@@ -1,0 +1,81 @@
+#include "hall/core/Contracts.h"
+#include "hall/core/HallTexts.h"
+#include "hall/services/FrmTalaRadirada.h"
+#include "hall/tests/HallTestBase.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace tarvelo;
+using namespace tarvelo::hall;
+
+namespace {
+
+class ServicesFormTest : public tests::HallTest {
+protected:
+    void TearDown() override { FrmTalaRadirada::setAccountPicker({}); }
+};
+
+TEST_F(ServicesFormTest, CatalogueEntryWithTheAccountPickerAndContractLinesThatPriceTheContract)
+{
+    FrmTalaRadirada::setAccountPicker([](QWidget *) { return std::optional<PickedAccount>({QStringLiteral("1010001"), QStringLiteral("درآمد - خدمات")}); });
+    {
+        FrmTalaRadirada catalogue(session, FrmTalaRadirada::Catalogue);
+        EXPECT_FALSE(catalogue.cmdEdit->isEnabled()); // empty catalogue: only New
+        catalogue.cmdNew->click();
+        catalogue.cmdCode->click();
+        EXPECT_EQ(catalogue.CodeRadirada->text(), QStringLiteral("1"));
+        catalogue.cmdSave->click();
+        EXPECT_EQ(messages.lastText(), texts::kServiceNameMissing);
+        catalogue.NameKhQar->setText(QStringLiteral("موسيقي"));
+        catalogue.MablaqRadirada->setText(QStringLiteral("300000"));
+        catalogue.ShameleService->setChecked(true);
+        catalogue.ShameleMaliat->setChecked(true);
+        catalogue.cmdCodeAcc->click();
+        EXPECT_EQ(catalogue.txtcode->text(), QStringLiteral("1010001"));
+        catalogue.cmdSave->click();
+        EXPECT_EQ(catalogue.GridKh->rowCount(), 1);
+        EXPECT_TRUE(catalogue.cmdEdit->isEnabled());
+        EXPECT_FALSE(catalogue.NameKhQar->isEnabled());
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT txtCode FROM Tal_Radirada WHERE CodeRadirada = 1")).toString(), QStringLiteral("1010001"));
+
+    ContractRecord c;
+    c.signDate = QStringLiteral("1403/02/01");
+    c.runDate = QStringLiteral("1403/03/15");
+    c.party = QStringLiteral("علي رضايي");
+    c.hall = QStringLiteral("تالار يك");
+    c.menu = QStringLiteral("منو");
+    c.menuAmount = 1000000;
+    c.servicePercent = 10;
+    ContractService(session).save(c);
+    FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, c.id);
+    ASSERT_TRUE(lines.usable());
+    lines.GridKhS->cellClicked(0, 2); // outside New: nothing
+    EXPECT_TRUE(lines.CodeKhQar->text().isEmpty());
+    lines.cmdNew->click();
+    lines.GridKhS->cellClicked(0, 2);
+    EXPECT_EQ(lines.NameKhQarSub->text(), QStringLiteral("موسيقي"));
+    EXPECT_EQ(lines.MablaqKhQar->text(), QStringLiteral("300000"));
+    lines.TedadKhQar->setText(QStringLiteral("2"));
+    emit lines.TedadKhQar->editingFinished();
+    EXPECT_EQ(lines.MablaqKhColQar->text(), QStringLiteral("600000"));
+    lines.cmdSave->click();
+    EXPECT_EQ(lines.GridKhSub->rowCount(), 1);
+    const ContractRecord stored = *ContractService(session).load(c.id);
+    EXPECT_EQ(stored.amounts.servicesTotal, 600000);
+    EXPECT_EQ(stored.amounts.serviceCharge, 160000);
+}
+
+TEST_F(ServicesFormTest, TheContractModeWithAnEmptyCatalogueSaysSoAndDoesNotOpen)
+{
+    FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, 5);
+    EXPECT_EQ(messages.lastText(), texts::kCatalogueEmpty);
+    EXPECT_FALSE(lines.usable());
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+#include "menu/common/FoodPickPanel.h"
+
+#include "common/core/Numbers.h"
+#include "common/db/Database.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace tarvelo::menu {
+
+namespace {
+const QString kNoRecord = QStringLiteral("انتخاب مربوطه فاقد ركورد مي باشد");
+const QString kNumberMissing = QStringLiteral("تعداد تعيين نشده است");
+template <typename T> T *named(T *w, const char *name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+} // namespace
+
+QVector<QSqlRecord> foodPickList(const db::Database &db, const QString &category, const QString &order, const QString &search)
+{
+    QString sql = QStringLiteral("SELECT CodeGhaza, NameGhaza, MablaghGhaza, MablaghGhaza2 FROM Res_tblGhaza WHERE NameGhaza LIKE ? ESCAPE '!'");
+    QString pattern = search;
+    pattern.replace(QLatin1Char('!'), QStringLiteral("!!")).replace(QLatin1Char('%'), QStringLiteral("!%")).replace(QLatin1Char('_'), QStringLiteral("!_"));
+    QVariantList params{QLatin1Char('%') + pattern + QLatin1Char('%')};
+    if (!category.isEmpty()) {
+        sql += QStringLiteral(" AND DasteGhaza = ?");
+        params << category;
+    }
+    if (order == QStringLiteral("كد"))
+        sql += QStringLiteral(" ORDER BY CodeGhaza");
+    else if (order == QStringLiteral("نام"))
+        sql += QStringLiteral(" ORDER BY ") + db.persianOrder(QStringLiteral("NameGhaza"));
+    else if (order == QStringLiteral("قيمت نزولي"))
+        sql += QStringLiteral(" ORDER BY MablaghGhaza DESC");
+    else if (order == QStringLiteral("قيمت صعودي"))
+        sql += QStringLiteral(" ORDER BY MablaghGhaza");
+    else if (order == QStringLiteral("منو"))
+        sql += QStringLiteral(" ORDER BY DasteGhaza");
+    return db.rows(sql, params);
+}
+
+FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(parent), m_db(db)
+{
+    setObjectName(QStringLiteral("FraList"));
+    setFrameShape(QFrame::StyledPanel);
+    cmbGhazaDasteh = named(new QComboBox(this), "cmbGhazaDasteh");
+    cmbGhazaDasteh->addItems({QString(), QStringLiteral("سالاد"), QStringLiteral("منوي اصلي"), QStringLiteral("منوي پيش غذا"),
+                              QStringLiteral("منوي دسر"), QStringLiteral("منوي نوشيدني")});
+    cmbSort = named(new QComboBox(this), "cmbSort");
+    cmbSort->addItems({QStringLiteral("نام"), QStringLiteral("كد"), QStringLiteral("قيمت نزولي"), QStringLiteral("قيمت صعودي"),
+                       QStringLiteral("منو")});
+    cmbSort->setCurrentIndex(1);
+    txtSearch = named(new QLineEdit(this), "txtSearch");
+    GridView = named(new QTableWidget(this), "GridView");
+    GridView->setColumnCount(4);
+    GridView->setHorizontalHeaderLabels({QStringLiteral("كد"), QStringLiteral("نام"), QStringLiteral("قيمت عادي"), QStringLiteral("قيمت ويژه")});
+    GridView->setColumnHidden(2, true);
+    GridView->setColumnHidden(3, true);
+    GridView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridView->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridView->horizontalHeader()->setStretchLastSection(true);
+    txtNumber = named(new QLineEdit(this), "txtNumber");
+    txtDesc = named(new QLineEdit(this), "txtDesc");
+    cmdAddItem = named(new QPushButton(QStringLiteral("+"), this), "cmdAddItem");
+    cmdClose = named(new QPushButton(QStringLiteral("X"), this), "cmdClose");
+    ui::setQuantityInput(txtNumber);
+    auto *g = new QGridLayout(this);
+    g->addWidget(new QLabel(QStringLiteral("دسته بندي"), this), 0, 0);
+    g->addWidget(cmbGhazaDasteh, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("مرتب براساس"), this), 0, 2);
+    g->addWidget(cmbSort, 0, 3);
+    g->addWidget(cmdClose, 0, 4);
+    g->addWidget(new QLabel(QStringLiteral("جستجو "), this), 1, 0);
+    g->addWidget(txtSearch, 1, 1, 1, 4);
+    g->addWidget(GridView, 2, 0, 1, 5);
+    g->addWidget(new QLabel(QStringLiteral("درصد"), this), 3, 0);
+    g->addWidget(txtNumber, 3, 1);
+    g->addWidget(new QLabel(QStringLiteral("شرح "), this), 3, 2);
+    g->addWidget(txtDesc, 3, 3);
+    g->addWidget(cmdAddItem, 3, 4);
+
+    const QString label = QStringLiteral(" ");
+    connect(cmbGhazaDasteh, qOverload<int>(&QComboBox::activated), this, [this, label] { ui::guarded(label, [this] { fill(); }); });
+    connect(txtSearch, &QLineEdit::textChanged, this, [this, label] { ui::guarded(label, [this] { fill(); }); });
+    connect(GridView, &QTableWidget::cellClicked, this, [this] {
+        txtNumber->setText(QStringLiteral("1"));
+        txtDesc->clear();
+    });
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
+    connect(cmdAddItem, &QPushButton::clicked, this, [this, label] {
+        ui::guarded(label, [this] {
+            if (leadingNumber(txtNumber->text()) == 0) {
+                ui::Messages::warning(kNumberMissing);
+                txtNumber->setFocus();
+                return;
+            }
+            // A dish must be chosen: the list starts on no row.
+            if (currentCode() == 0)
+                return;
+            emit addRequested(currentCode(), currentName(), txtNumber->text(), txtDesc->text());
+        });
+    });
+}
+
+void FoodPickPanel::fill()
+{
+    const QVector<QSqlRecord> rows = foodPickList(m_db, cmbGhazaDasteh->currentText(), cmbSort->currentText(), txtSearch->text());
+    GridView->setRowCount(0);
+    if (rows.isEmpty()) {
+        ui::Messages::warning(kNoRecord);
+        GridView->hide();
+        return;
+    }
+    GridView->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row)
+        for (int col = 0; col < 4; ++col)
+            GridView->setItem(row, col, new QTableWidgetItem(rows[row].value(col).toString()));
+    GridView->setCurrentCell(-1, -1);
+    GridView->show();
+}
+
+qint64 FoodPickPanel::currentCode() const
+{
+    const int row = GridView->currentRow();
+    return row < 0 || !GridView->item(row, 0) ? 0 : GridView->item(row, 0)->text().toLongLong();
+}
+
+QString FoodPickPanel::currentName() const
+{
+    const int row = GridView->currentRow();
+    return row < 0 || !GridView->item(row, 1) ? QString() : GridView->item(row, 1)->text();
+}
+
+} // namespace tarvelo::menu

@@ -1,0 +1,50 @@
+#pragma once
+#include <QFrame>
+#include <QSqlRecord>
+#include <QVector>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace tarvelo::db {
+class Database;
+}
+
+namespace tarvelo::menu {
+
+// The dishes of the sales menu for a pick list: every dish (whatever its
+// display flags) of `category` (empty: every category) whose name contains
+// `search`, in the order named by the order box's text. Columns CodeGhaza,
+// NameGhaza, MablaghGhaza, MablaghGhaza2.
+QVector<QSqlRecord> foodPickList(const db::Database &db, const QString &category, const QString &order, const QString &search);
+
+// The pick frame that lets a screen add a dish with a number and a note:
+// category, order and search boxes, the dish list, the number and note
+// boxes and the add and close buttons. One panel for every screen that
+// picks dishes this way; the holder reacts to `addRequested`.
+class FoodPickPanel : public QFrame {
+    Q_OBJECT
+public:
+    FoodPickPanel(const db::Database &db, QWidget *parent = nullptr);
+
+    QComboBox *cmbGhazaDasteh, *cmbSort;
+    QLineEdit *txtSearch, *txtNumber, *txtDesc;
+    QTableWidget *GridView;
+    QPushButton *cmdAddItem, *cmdClose;
+
+    // Refills the dish list; with no match says so and hides the list.
+    void fill();
+    // The dish on the list's current row, or code 0.
+    qint64 currentCode() const;
+    QString currentName() const;
+
+signals:
+    void addRequested(qint64 code, const QString &name, const QString &numberText, const QString &note);
+
+private:
+    const db::Database &m_db;
+};
+
+} // namespace tarvelo::menu
