@@ -10,9 +10,8 @@ namespace tarvelo::customers {
 
 namespace {
 
-QWidget *customerForm(QWidget *parent, const QVariant &mode)
+QWidget *customerForm(QWidget *parent, const QVariant &mode, Session &session)
 {
-    Session &session = Session::current();
     frmMoshtari::Options options;
     options.today = session.workingDate;
     if (mode.typeId() == QMetaType::QVariantMap) {
@@ -31,6 +30,7 @@ QWidget *customerForm(QWidget *parent, const QVariant &mode)
     } else if (mode.isValid() && mode.toInt() != 0) {
         options.mode = frmMoshtari::Mode::Picker;
     }
+    options.session = &session;
     return new frmMoshtari(session.main(), options, &session.access, parent);
 }
 
@@ -40,8 +40,8 @@ void registerScreens()
 {
     auto &registry = ui::ScreenRegistry::instance();
     registry.add(QStringLiteral("frmMoshtari"), customerForm);
-    registry.add(QStringLiteral("FrmBedBes"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        return new FrmBedBes(Session::current().main(), parent);
+    registry.add(QStringLiteral("FrmBedBes"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new FrmBedBes(session, parent);
     });
 }
 

@@ -23,6 +23,7 @@ class QToolBar;
 
 namespace tarvelo {
 class AccessLevels;
+class Session;
 }
 namespace tarvelo::serial {
 class CardReader;
@@ -46,6 +47,7 @@ public:
         qint64 callerCode = 0; // call-in: the recognised customer, 0 when none
         bool telAsNumber = false; // call-in: a new customer takes the number as subscription number
         QString today;         // the register's date of today; empty: today by the clock
+        Session *session = nullptr; // the opener's, for the account-code picker; none: no picker
     };
 
     // `access` null: no rights check in the service (console, call-in).

@@ -20,7 +20,6 @@ int main(int argc, char **argv)
     DataFolder::setPath(DataFolder::resolve(QApplication::arguments()));
 
     Session session;
-    Session::setCurrent(&session);
     schema::registerAll();
     try {
         db::Database &d = session.connections.open(db::Role::CallerId, DataFolder::file(db::defaultFileName(db::Role::CallerId)));

@@ -29,7 +29,6 @@ int main(int argc, char **argv)
     DataFolder::setPath(DataFolder::resolve(QApplication::arguments()));
 
     Session session;
-    Session::setCurrent(&session);
     session.dataFolder = DataFolder::path();
     schema::registerAll();
 
@@ -41,6 +40,7 @@ int main(int argc, char **argv)
     customers::registerScreens();
     menu::registerScreens();
     accounting::registerScreens();
+    accounting::useChartYearsOf(session);
     orders::registerScreens();
     app::shell::registerScreens();
 
@@ -48,6 +48,5 @@ int main(int argc, char **argv)
     flow.start();
     const int rc = app.exec();
     session.connections.closeAll();
-    Session::setCurrent(nullptr);
     return rc;
 }
