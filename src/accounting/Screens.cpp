@@ -17,34 +17,36 @@ namespace tarvelo::accounting {
 void registerScreens()
 {
     auto &registry = ui::ScreenRegistry::instance();
-    registry.add(QStringLiteral("FrmViewCode"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+    registry.add(QStringLiteral("FrmViewCode"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         const QVariantMap m = mode.toMap();
-        return new picker::FrmViewCode(Session::current(), m.value(QStringLiteral("RequestCode")).toInt(),
+        return new picker::FrmViewCode(session, m.value(QStringLiteral("RequestCode")).toInt(),
                                        m.value(QStringLiteral("ParentColCode")).toString(),
                                        m.value(QStringLiteral("ParentMoeenCode")).toString(), parent);
     });
-    registry.add(QStringLiteral("FrmAccCode"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        return new chart::FrmAccCode(Session::current(), parent);
+    registry.add(QStringLiteral("FrmAccCode"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new chart::FrmAccCode(session, parent);
     });
-    registry.add(QStringLiteral("FrmMahiyat"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        return new chart::FrmMahiyat(Session::current(), parent);
+    registry.add(QStringLiteral("FrmMahiyat"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new chart::FrmMahiyat(session, parent);
     });
-    registry.add(QStringLiteral("FrmCompany"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
-        return new parties::FrmCompany(Session::current(), mode.toMap().value(QStringLiteral("CompanyPickRequest")).toInt(), parent);
+    registry.add(QStringLiteral("FrmCompany"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return new parties::FrmCompany(session, mode.toMap().value(QStringLiteral("CompanyPickRequest")).toInt(), parent);
     });
-    registry.add(QStringLiteral("frmSanad"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
-        return new vouchers::FrmSanad(Session::current(), vouchers::EditorOpening::fromModeMap(mode.toMap()), parent);
+    registry.add(QStringLiteral("frmSanad"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return new vouchers::FrmSanad(session, vouchers::EditorOpening::fromModeMap(mode.toMap()), parent);
     });
-    registry.add(QStringLiteral("frmSettingAcc"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        return new vouchers::FrmSettingAcc(Session::current(), parent);
+    registry.add(QStringLiteral("frmSettingAcc"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new vouchers::FrmSettingAcc(session, parent);
     });
-    registry.add(QStringLiteral("FrmEmzaAcc"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        return new vouchers::FrmEmzaAcc(Session::current(), parent);
+    registry.add(QStringLiteral("FrmEmzaAcc"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new vouchers::FrmEmzaAcc(session, parent);
     });
-    // An older main database spreads its year-less chart over the registered years.
-    schema::setChartYearSource([] {
+}
+
+void useChartYearsOf(const Session &session)
+{
+    schema::setChartYearSource([&session] {
         QList<int> years;
-        const Session &session = Session::current();
         if (!session.connections.has(db::Role::Security))
             return years;
         for (const QSqlRecord &r : session.security().rows(QStringLiteral("SELECT YearAccount FROM tblYearAccRes ORDER BY YearAccount")))

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace tarvelo {
+class Session;
+}
+
 namespace tarvelo::accounting {
 
 // Adds the accounting area's forms to the screen registry by form name:
@@ -11,5 +15,9 @@ namespace tarvelo::accounting {
 //   "FrmCompany"   the parties; mode {CompanyPickRequest: 1} makes it a
 //                  picker that leaves "pickedName" and "pickedId".
 void registerScreens();
+
+// The upgrade of an older main database spreads its year-less chart over the
+// fiscal years registered in this session's security database.
+void useChartYearsOf(const Session &session);
 
 } // namespace tarvelo::accounting

@@ -11,25 +11,25 @@ namespace tarvelo::cash {
 void registerScreens()
 {
     auto &registry = ui::ScreenRegistry::instance();
-    registry.add(QStringLiteral("frmInterData"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+    registry.add(QStringLiteral("frmInterData"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         // The shell hands over the mode values it set by name.
         int m = frmInterData::Unset;
         if (mode.typeId() == QMetaType::QVariantMap)
             m = mode.toMap().value(QStringLiteral("InterDataFormMode"), int(frmInterData::Unset)).toInt();
         else if (mode.isValid())
             m = mode.toInt();
-        return new frmInterData(m, parent);
+        return new frmInterData(session, m, parent);
     });
-    registry.add(QStringLiteral("frmSandoq"), [](QWidget *parent, const QVariant &) -> QWidget * { return new frmSandoq(parent); });
-    registry.add(QStringLiteral("FrmInterItem"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+    registry.add(QStringLiteral("frmSandoq"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * { return new frmSandoq(session, parent); });
+    registry.add(QStringLiteral("FrmInterItem"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         if (mode.typeId() != QMetaType::QVariantMap)
-            return new FrmInterItem(mode.isValid() ? mode.toInt() : FrmInterItem::Terminals, {}, parent);
+            return new FrmInterItem(session, mode.isValid() ? mode.toInt() : FrmInterItem::Terminals, {}, parent);
         const QVariantMap m = mode.toMap();
         const SplitInvoice invoice{m.value(QStringLiteral("SelectedFactorId")).toLongLong(),
                                    m.value(QStringLiteral("SplitInvoiceNumber")).toLongLong(),
                                    m.value(QStringLiteral("SplitInvoiceDate")).toString(),
                                    m.value(QStringLiteral("SplitInvoiceAmount")).toDouble()};
-        auto *form = new FrmInterItem(m.value(QStringLiteral("InterItemFormMode"), 1).toInt(), invoice, parent);
+        auto *form = new FrmInterItem(session, m.value(QStringLiteral("InterItemFormMode"), 1).toInt(), invoice, parent);
         if (m.contains(QStringLiteral("OpenerTerminal")))
             form->setCloseWrite(m.value(QStringLiteral("OpenerTerminal")).toString(),
                                 m.value(QStringLiteral("OnlyWhenReceived")).toBool());

@@ -19,9 +19,8 @@ namespace tarvelo::customers {
 
 namespace {
 
-QWidget *customerForm(QWidget *parent, const QVariant &mode)
+QWidget *customerForm(QWidget *parent, const QVariant &mode, Session &session)
 {
-    Session &session = Session::current();
     frmMoshtari::Options options;
     options.today = session.workingDate;
     options.restaurant = session.restaurantName;
@@ -41,13 +40,13 @@ QWidget *customerForm(QWidget *parent, const QVariant &mode)
     } else if (mode.isValid() && mode.toInt() != 0) {
         options.mode = frmMoshtari::Mode::Picker;
     }
+    options.session = &session;
     return new frmMoshtari(session.main(), options, &session.access, parent);
 }
 
 // The credit statement opened by name: its options come in the request.
-QWidget *creditStatement(QWidget *parent, const QVariant &mode)
+QWidget *creditStatement(QWidget *parent, const QVariant &mode, Session &session)
 {
-    Session &session = Session::current();
     const QVariantMap request = mode.toMap();
     StatementOptions options;
     options.mode = request.value(QStringLiteral("EtebarReportMode"), 1).toInt();
@@ -68,27 +67,27 @@ void registerScreens()
 {
     auto &registry = ui::ScreenRegistry::instance();
     registry.add(QStringLiteral("frmMoshtari"), customerForm);
-    registry.add(QStringLiteral("FrmBedBes"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        return new FrmBedBes(Session::current().main(), parent);
+    registry.add(QStringLiteral("FrmBedBes"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new FrmBedBes(session, parent);
     });
-    registry.add(QStringLiteral("FrmEtebar"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        return new FrmEtebar(Session::current(), parent);
+    registry.add(QStringLiteral("FrmEtebar"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new FrmEtebar(session, parent);
     });
-    registry.add(QStringLiteral("FrmEtebarSabt"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        return new FrmEtebarSabt(Session::current(), parent);
+    registry.add(QStringLiteral("FrmEtebarSabt"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new FrmEtebarSabt(session, parent);
     });
     registry.add(QStringLiteral("RepEtebari"), creditStatement);
-    registry.add(QStringLiteral("FrmSms"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        return new FrmSms(Session::current(), parent);
+    registry.add(QStringLiteral("FrmSms"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new FrmSms(session, parent);
     });
-    registry.add(QStringLiteral("FrmMoshtariSMS"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        return new FrmMoshtariSMS(Session::current(), parent);
+    registry.add(QStringLiteral("FrmMoshtariSMS"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new FrmMoshtariSMS(session, parent);
     });
-    registry.add(QStringLiteral("FrmSmsView"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        return new FrmSmsView(Session::current(), parent);
+    registry.add(QStringLiteral("FrmSmsView"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new FrmSmsView(session, parent);
     });
-    registry.add(QStringLiteral("FrmGroupWork"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        return new FrmGroupWork(Session::current().main(), parent);
+    registry.add(QStringLiteral("FrmGroupWork"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new FrmGroupWork(session.main(), parent);
     });
     registerCreditLayouts();
 }

@@ -24,18 +24,18 @@ QVariant modeValue(const QVariant &mode, const QString &name)
 void registerScreens()
 {
     auto &registry = ui::ScreenRegistry::instance();
-    registry.add(QStringLiteral("FrmTalarTaqvim"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
-        return new FrmTalarTaqvim(Session::current(), modeValue(mode, QStringLiteral("CalendarMode")).toInt(), parent);
+    registry.add(QStringLiteral("FrmTalarTaqvim"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return new FrmTalarTaqvim(session, modeValue(mode, QStringLiteral("CalendarMode")).toInt(), parent);
     });
     registry.add(QStringLiteral("frmTalarMenu"),
-                 [](QWidget *parent, const QVariant &) -> QWidget * { return new frmTalarMenu(Session::current(), parent); });
-    registry.add(QStringLiteral("FrmTalaRadirada"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+                 [](QWidget *parent, const QVariant &, Session &session) -> QWidget * { return new frmTalarMenu(session, parent); });
+    registry.add(QStringLiteral("FrmTalaRadirada"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         const QVariantMap m = mode.typeId() == QMetaType::QVariantMap ? mode.toMap() : QVariantMap{{QStringLiteral("HallServicesFormMode"), mode}};
-        return new FrmTalaRadirada(Session::current(), m.value(QStringLiteral("HallServicesFormMode")).toInt(),
+        return new FrmTalaRadirada(session, m.value(QStringLiteral("HallServicesFormMode")).toInt(),
                                    m.value(QStringLiteral("CurrentHallContractId")).toLongLong(), parent);
     });
     // Opened by the contract form on the contract it shows.
-    registry.add(QStringLiteral("FrmTalarCur"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+    registry.add(QStringLiteral("FrmTalarCur"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         const QVariantMap m = mode.toMap();
         ReceiptsContext context;
         context.contractId = m.value(QStringLiteral("CurrentHallContractId")).toLongLong();
@@ -43,7 +43,7 @@ void registerScreens()
         context.partyName = m.value(QStringLiteral("HallPaymentPartyName")).toString();
         context.numberText = m.value(QStringLiteral("NumQar")).toString();
         context.runDateText = m.value(QStringLiteral("DateQar")).toString();
-        return new FrmTalarCur(Session::current(), context, parent);
+        return new FrmTalarCur(session, context, parent);
     });
 }
 

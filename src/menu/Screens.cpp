@@ -9,6 +9,7 @@
 #include "menu/daily/FrmDateGhaza.h"
 #include "menu/editor/FrmMenuNew.h"
 #include "menu/older/FoodTab.h"
+#include "menu/core/MenuTexts.h"
 #include "menu/pricelist/PriceLists.h"
 
 #include "common/report/FileDialogs.h"
@@ -21,41 +22,41 @@ namespace {
 QString s(const char *t) { return QString::fromLatin1(t); }
 
 // The goods picker as the menu screens ask for it: modal, by request code.
-std::optional<QStringList> pickGoods(int request, QWidget *asker)
+std::optional<QStringList> pickGoods(Session &session, int request, QWidget *asker)
 {
-    app::definitions::frmCode picker(request, asker, asker);
+    app::definitions::frmCode picker(session, request, asker, asker);
     picker.exec();
     if (!picker.picked())
         return std::nullopt;
     return QStringList{QString::number(picker.picked()->code), picker.picked()->name, picker.picked()->unit};
 }
 
-void showDefinitions(int mode, QWidget *parent)
+void showDefinitions(Session &session, int mode, QWidget *parent)
 {
     if (mode < 0) {
-        if (QWidget *w = ui::ScreenRegistry::instance().create(s("frmAnbarKala"), parent)) {
+        if (QWidget *w = ui::ScreenRegistry::instance().create(s("frmAnbarKala"), session, parent)) {
             w->setAttribute(Qt::WA_DeleteOnClose);
             if (auto *d = qobject_cast<QDialog *>(w))
                 d->exec();
         }
         return;
     }
-    app::definitions::frmRizData form(mode, parent);
+    app::definitions::frmRizData form(session, mode, parent);
     form.exec();
 }
 
 // The program folder of the old system is the data folder.
-QString choosePicture(QWidget *parent)
+QString choosePicture(const Session &session, QWidget *parent)
 {
-    return report::FileDialogs::current().openFileName(parent, {}, Session::current().dataFolder, s("Image File (*.jpg)"));
+    return report::FileDialogs::current().openFileName(parent, {}, session.dataFolder, s("Image File (*.jpg)"));
 }
 
 template <typename Form>
-void wireSeams(Form *form)
+void wireSeams(Form *form, Session &session)
 {
-    form->pickGoods = pickGoods;
-    form->showDefinitions = [form](int mode) { showDefinitions(mode, form); };
-    form->choosePictureFile = [form] { return choosePicture(form); };
+    form->pickGoods = [&session](int request, QWidget *asker) { return pickGoods(session, request, asker); };
+    form->showDefinitions = [form, &session](int mode) { showDefinitions(session, mode, form); };
+    form->choosePictureFile = [form, &session] { return choosePicture(session, form); };
 }
 
 MenuListFilter filterFrom(const QVariant &mode)
@@ -69,30 +70,34 @@ MenuListFilter filterFrom(const QVariant &mode)
 void registerScreens()
 {
     auto &registry = ui::ScreenRegistry::instance();
-    registry.add(s("FrmMenuNew"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        auto *form = new FrmMenuNew(Session::current(), parent);
-        wireSeams(form);
+    registry.add(s("FrmMenuNew"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        auto *form = new FrmMenuNew(session, parent);
+        wireSeams(form, session);
         return form;
     });
-    registry.add(s("FrmDateGhaza"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        return new FrmDateGhaza(Session::current(), parent);
+    registry.add(s("FrmDateGhaza"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new FrmDateGhaza(session, parent);
     });
-    registry.add(s("frmInterData.FoodTab"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        auto *tab = new FoodTab(Session::current(), parent);
-        wireSeams(tab);
+    registry.add(s("frmInterData.FoodTab"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        auto *tab = new FoodTab(session, parent);
+        wireSeams(tab, session);
         return tab;
     });
     // The price lists on their own, e.g. from a command: mode carries the filters
     // ("txtSearchMenu", "cmdSearchDaste") and for RptMenu "MenuPrintMode" (1 or 2).
-    registry.add(s("RptMenu"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+    registry.add(s("RptMenu"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         const int asked = mode.typeId() == QMetaType::QVariantMap ? mode.toMap().value(s("MenuPrintMode"), 1).toInt() : mode.toInt();
         const auto printMode = asked == 2 ? MenuPrintMode::ItemsWithRecipes : MenuPrintMode::Items;
-        RptMenu layout(Session::current(), printMode, filterFrom(mode));
-        return new report::PreviewWindow(report::run(layout), parent);
+        RptMenu layout(session, printMode, filterFrom(mode));
+        auto *preview = new report::PreviewWindow(report::run(layout), parent);
+        preview->setWindowTitle(texts::kPrintMenu);
+        return preview;
     });
-    registry.add(s("RptMenuA4"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
-        RptMenuA4 layout(Session::current(), filterFrom(mode));
-        return new report::PreviewWindow(report::run(layout), parent);
+    registry.add(s("RptMenuA4"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        RptMenuA4 layout(session, filterFrom(mode));
+        auto *preview = new report::PreviewWindow(report::run(layout), parent);
+        preview->setWindowTitle(texts::kPrintMenuA4);
+        return preview;
     });
 }
 

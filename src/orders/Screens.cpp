@@ -10,10 +10,10 @@ namespace tarvelo::orders {
 
 void registerScreens()
 {
-    ui::ScreenRegistry::instance().add(QStringLiteral("FrmSefareshEsayBig"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+    ui::ScreenRegistry::instance().add(QStringLiteral("FrmSefareshEsayBig"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         const int kind = mode.typeId() == QMetaType::QVariantMap ? mode.toMap().value(QStringLiteral("OrderFormKind")).toInt()
                                                                  : mode.toInt();
-        auto *form = new FrmSefareshEsayBig(Session::current(), kind, parent);
+        auto *form = new FrmSefareshEsayBig(session, kind, parent);
         if (!form->isReady()) {
             // The user has no order settings; the message has been shown.
             delete form;

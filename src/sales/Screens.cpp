@@ -11,17 +11,17 @@ namespace tarvelo::sales {
 void registerScreens()
 {
     auto &registry = ui::ScreenRegistry::instance();
-    registry.add(QStringLiteral("FrmReportForosh"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+    registry.add(QStringLiteral("FrmReportForosh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         const int formMode = mode.toMap().value(QStringLiteral("ReportForoshFormMode"), mode.toInt()).toInt();
-        return new FrmReportForosh(Session::current(), formMode, parent);
+        return new FrmReportForosh(session, formMode, parent);
     });
     // Designed reports stay open to every user, as their commands are.
-    registry.add(QStringLiteral("frmViewRepPoya"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        const Session &s = Session::current();
+    registry.add(QStringLiteral("frmViewRepPoya"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        const Session &s = session;
         return new frmViewRepPoya(s.main(), s.restaurantName, parent);
     });
-    registry.add(QStringLiteral("frmCrateReport"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        const Session &s = Session::current();
+    registry.add(QStringLiteral("frmCrateReport"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        const Session &s = session;
         return new frmCrateReport(s.main(), s.restaurantName, parent);
     });
 }

@@ -35,7 +35,7 @@ QListWidget *group(QToolBox *bar, const char *key, const QString &caption, const
 }
 } // namespace
 
-FrmAccCode::FrmAccCode(const Session &session, QWidget *parent) : QDialog(parent), m_session(session)
+FrmAccCode::FrmAccCode(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
     setObjectName(QStringLiteral("FrmAccCode"));
     setWindowTitle(txt::kFormCaption);
@@ -187,7 +187,7 @@ void FrmAccCode::itemClick(const QString &key)
     } else if (key == QLatin1String("Mahiyat")) {
         if (refuse(txt::kNoAccessMahiyat))
             return;
-        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmMahiyat"), this));
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmMahiyat"), m_session, this));
         if (auto *d = qobject_cast<QDialog *>(w.get()))
             d->exec();
     } else if (key == QLatin1String("RepCol") || key == QLatin1String("RepMarkaz")) {

@@ -16,7 +16,7 @@ class ReportPanel;
 class FrmAccCode : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmAccCode(const Session &session, QWidget *parent = nullptr);
+    explicit FrmAccCode(Session &session, QWidget *parent = nullptr);
 
     // The list bar's item, by key ("Col", "Moeen", ..., "Joze").
     void itemClick(const QString &key);
@@ -35,7 +35,7 @@ private:
     void panelModeChanged(CodePanel *panel, bool inMode);
     bool opened(Level level);
 
-    const Session &m_session;
+    Session &m_session;
     ChartFormState m_state;
     CodePanel *m_panels[5] = {};
     bool m_syncing = false;

@@ -43,7 +43,7 @@ TickList ticks(const QTreeWidget *list)
 }
 } // namespace
 
-ReportPanel::ReportPanel(const Session &session, ChartFormState &state, QWidget *parent)
+ReportPanel::ReportPanel(Session &session, ChartFormState &state, QWidget *parent)
     : QGroupBox(parent), m_session(session), m_state(state)
 {
     setObjectName(QStringLiteral("FReport"));
@@ -236,7 +236,7 @@ void ReportPanel::cmdPrint_Click()
         ui::Messages::refuse(refusal);
         return;
     }
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(kLayout, this, r->toMap()));
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(kLayout, m_session, this, r->toMap()));
     if (auto *d = qobject_cast<QDialog *>(w.get()))
         d->exec();
 }

@@ -16,7 +16,7 @@ namespace tarvelo::accounting::chart {
 class ReportPanel : public QGroupBox {
     Q_OBJECT
 public:
-    ReportPanel(const Session &session, ChartFormState &state, QWidget *parent = nullptr);
+    ReportPanel(Session &session, ChartFormState &state, QWidget *parent = nullptr);
 
     // Every inner part hidden (the report tab entered).
     void showEmpty();
@@ -40,7 +40,7 @@ private:
     void fillList(QTreeWidget *list, const QVector<CodeRecord> &rows);
     void tickAll(QTreeWidget *list, bool ticked);
 
-    const Session &m_session;
+    Session &m_session;
     ChartFormState &m_state;
     bool m_costCentres = false;
     bool m_quiet = false;

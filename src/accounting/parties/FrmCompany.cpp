@@ -47,7 +47,7 @@ QComboBox *combo(QWidget *parent, const char *name, const QStringList &items)
 const QString kLabel = QStringLiteral(" Toolbar7_ButtonClick ");
 } // namespace
 
-FrmCompany::FrmCompany(const Session &session, int pickRequest, QWidget *parent)
+FrmCompany::FrmCompany(Session &session, int pickRequest, QWidget *parent)
     : QDialog(parent), m_session(session), m_pickRequest(pickRequest)
 {
     setObjectName(QStringLiteral("FrmCompany"));
@@ -623,7 +623,7 @@ void FrmCompany::cmdFilter_Click()
 
 void FrmCompany::cmdCodeView_Click()
 {
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmViewCode"), this,
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmViewCode"), m_session, this,
                                                                     QVariantMap{{QStringLiteral("RequestCode"), 9}}));
     if (auto *dialog = qobject_cast<QDialog *>(w.get()); dialog && dialog->exec() == QDialog::Accepted) {
         txtCodeJoze->setText(dialog->property("pickedCode").toString());

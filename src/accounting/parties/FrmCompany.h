@@ -21,7 +21,7 @@ namespace tarvelo::accounting::parties {
 class FrmCompany : public QDialog {
     Q_OBJECT
 public:
-    FrmCompany(const Session &session, int pickRequest, QWidget *parent = nullptr);
+    FrmCompany(Session &session, int pickRequest, QWidget *parent = nullptr);
 
     enum class State { Browse, Entry, Empty };
     State state() const { return m_state; }
@@ -75,7 +75,7 @@ private:
     PartyEntry entryFromBoxes() const;
     QList<QWidget *> entryFields() const;
 
-    const Session &m_session;
+    Session &m_session;
     int m_pickRequest = 0;
     State m_state = State::Empty;
     bool m_adding = false, m_editing = false;

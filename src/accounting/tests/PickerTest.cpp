@@ -170,16 +170,16 @@ TEST_F(PickerTest, CashAndDefinitionsPickThroughTheRealPicker)
         p->optCode->setChecked(true);
         p->DataGrid_DblClick();
     });
-    EXPECT_EQ(cash::pickAccountCode(nullptr, 75, QStringLiteral("101")), std::optional<QString>(QStringLiteral("0001")));
+    EXPECT_EQ(cash::pickAccountCode(session, nullptr, 75, QStringLiteral("101")), std::optional<QString>(QStringLiteral("0001")));
     whenShown([](FrmViewCode *p) {
         p->optCode->setChecked(true);
         p->DataGrid_DblClick();
     });
-    EXPECT_EQ(app::definitions::pickAccountCode(87, {}, {}), std::optional<QString>(QStringLiteral("000012")));
+    EXPECT_EQ(app::definitions::pickAccountCode(session, 87, {}, {}), std::optional<QString>(QStringLiteral("000012")));
     whenShown([](FrmViewCode *p) { p->cmdCancel->click(); });
-    EXPECT_EQ(cash::pickAccountCode(nullptr, 74), std::nullopt);
+    EXPECT_EQ(cash::pickAccountCode(session, nullptr, 74), std::nullopt);
     whenShown([](FrmViewCode *p) { p->cmdCancel->click(); });
-    EXPECT_EQ(app::definitions::pickAccountCode(84, {}, {}), std::nullopt);
+    EXPECT_EQ(app::definitions::pickAccountCode(session, 84, {}, {}), std::nullopt);
 }
 
 } // namespace

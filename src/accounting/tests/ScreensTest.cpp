@@ -207,7 +207,7 @@ TEST_F(ScreensTest, NatureFormLocksMovesWhileEditingAndRechecksAtSave)
 TEST_F(ScreensTest, PartyRegisterPicksAndOffersTheFloatingCode)
 {
     registerScreens();
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmCompany"), nullptr,
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmCompany"), session, nullptr,
                                                                     QVariantMap{{QStringLiteral("CompanyPickRequest"), 1}}));
     auto *form = qobject_cast<parties::FrmCompany *>(w.get());
     ASSERT_NE(form, nullptr);

@@ -458,7 +458,7 @@ void FrmSanad::buildTools(QWidget *parent)
     cmdCopy->setToolTip(ui::kNotAvailable);
     connect(cmdCode, &QPushButton::clicked, this, [this] {
         ui::guarded(s(" cmdCode_Click "), [&] {
-            if (QWidget *w = ui::ScreenRegistry::instance().create(s("FrmAccCode"), this)) {
+            if (QWidget *w = ui::ScreenRegistry::instance().create(s("FrmAccCode"), m_session, this)) {
                 if (auto *d = qobject_cast<QDialog *>(w))
                     d->exec();
                 delete w;
@@ -856,7 +856,7 @@ bool FrmSanad::editorKey(int key, Qt::KeyboardModifiers modifiers)
         cmdSabt_Click();
         return true;
     case Qt::Key_F5:
-        if (QWidget *w = ui::ScreenRegistry::instance().create(s("FrmAccCode"), this)) {
+        if (QWidget *w = ui::ScreenRegistry::instance().create(s("FrmAccCode"), m_session, this)) {
             if (auto *d = qobject_cast<QDialog *>(w))
                 d->exec();
             delete w;
@@ -1217,7 +1217,7 @@ void FrmSanad::pickFromCodeList()
 
 void FrmSanad::openByName(const QString &form)
 {
-    if (QWidget *w = ui::ScreenRegistry::instance().create(form, this)) {
+    if (QWidget *w = ui::ScreenRegistry::instance().create(form, m_session, this)) {
         if (auto *d = qobject_cast<QDialog *>(w))
             d->exec();
         delete w;
@@ -1373,7 +1373,7 @@ bool FrmSanad::saveVoucher()
             Messages::refuse(result.refusal);
         if (!result.heldOpen.isEmpty() && ui::ScreenRegistry::instance().has(s("FrmSanadClose"))) {
             QVariantMap mode{{s("LookOnly"), true}};
-            if (QWidget *w = ui::ScreenRegistry::instance().create(s("FrmSanadClose"), this, mode)) {
+            if (QWidget *w = ui::ScreenRegistry::instance().create(s("FrmSanadClose"), m_session, this, mode)) {
                 if (auto *d = qobject_cast<QDialog *>(w))
                     d->exec();
                 delete w;
@@ -1453,7 +1453,7 @@ void FrmSanad::cmdPrint_Click()
                      {s("CurrentSanadDate"), txtDateSanad->text()},
                      {s("RequestCode"), m_finalVoucher ? 15 : 10},
                      {s("DirectToPrinter"), chkSendPrint->isChecked()}};
-    if (QWidget *w = ui::ScreenRegistry::instance().create(s("RepSanadRozaneh"), this, mode)) {
+    if (QWidget *w = ui::ScreenRegistry::instance().create(s("RepSanadRozaneh"), m_session, this, mode)) {
         if (auto *d = qobject_cast<QDialog *>(w))
             d->exec();
         delete w;
@@ -1655,7 +1655,7 @@ void FrmSanad::cmdSetting_Click()
 {
     if (!m_session.access.allows(7, 2))
         throw UserRefusal(core::texts::kNoSettingsRight);
-    if (QWidget *w = ui::ScreenRegistry::instance().create(s("frmSettingAcc"), this)) {
+    if (QWidget *w = ui::ScreenRegistry::instance().create(s("frmSettingAcc"), m_session, this)) {
         if (auto *d = qobject_cast<QDialog *>(w))
             d->exec();
         delete w;
@@ -1667,7 +1667,7 @@ void FrmSanad::cmdEmza_Click()
 {
     if (!m_session.access.allows(21, 2))
         throw UserRefusal(core::texts::kNoEmzaRight);
-    if (QWidget *w = ui::ScreenRegistry::instance().create(s("FrmEmzaAcc"), this)) {
+    if (QWidget *w = ui::ScreenRegistry::instance().create(s("FrmEmzaAcc"), m_session, this)) {
         if (auto *d = qobject_cast<QDialog *>(w))
             d->exec();
         delete w;

@@ -9,13 +9,13 @@ namespace tarvelo::app::definitions {
 void registerScreens()
 {
     auto &r = ui::ScreenRegistry::instance();
-    r.add(QStringLiteral("frmRizData"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
-        return new frmRizData(mode.toInt(), parent);
+    r.add(QStringLiteral("frmRizData"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return new frmRizData(session, mode.toInt(), parent);
     });
-    r.add(QStringLiteral("frmCode"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
-        return new frmCode(mode.toInt(), parent, parent ? parent->window() : nullptr);
+    r.add(QStringLiteral("frmCode"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return new frmCode(session, mode.toInt(), parent, parent ? parent->window() : nullptr);
     });
-    r.add(QStringLiteral("FrmMizManage"), [](QWidget *parent, const QVariant &) -> QWidget * { return new FrmMizManage(parent); });
+    r.add(QStringLiteral("FrmMizManage"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * { return new FrmMizManage(session, parent); });
 }
 
 } // namespace tarvelo::app::definitions

@@ -38,8 +38,6 @@ T *named(T *w, const QString &name)
     return w;
 }
 
-const Session &session() { return Session::current(); }
-
 QVector<ui::GridColumn> groupColumns()
 {
     return {{QStringLiteral("IdGroupMIz"), {}, 0}, {QStringLiteral("CodeGroupMiz"), kHeadCodeAr, 450}, {QStringLiteral("DescGroupMiz"), kLabelGroup, 2500}};
@@ -67,7 +65,7 @@ QColor FrmMizManage::groupColour(int index)
     return index >= 0 && index < kGroupButtons ? colours[index] : QColor();
 }
 
-FrmMizManage::FrmMizManage(QWidget *parent) : QWidget(parent)
+FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
 {
     setObjectName(QStringLiteral("FrmMizManage"));
     setWindowTitle(kCaptionTableManager);
@@ -182,13 +180,13 @@ FrmMizManage::FrmMizManage(QWidget *parent) : QWidget(parent)
     connect(cmdMizNew, &QPushButton::clicked, this, [this] { toggleTablePanel(); });
     connect(cmdCode, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral(" cmdCode_Click "), [this] {
-            CodeGroupMiz->setText(QString::number(TableGroups(session()).nextGroupCode()));
+            CodeGroupMiz->setText(QString::number(TableGroups(m_session).nextGroupCode()));
             DescGroupMiz->setFocus();
         });
     });
     connect(cmdCodeMiz, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral(" cmdCodeMiz_Click "), [this] {
-            NumberMiz->setText(QString::number(TableGroups(session()).nextTableNumber()));
+            NumberMiz->setText(QString::number(TableGroups(m_session).nextTableNumber()));
             DescMiz->setFocus();
         });
     });
@@ -232,7 +230,7 @@ FrmMizManage::FrmMizManage(QWidget *parent) : QWidget(parent)
         };
         h.save = [this] {
             try {
-                m_groupId = TableGroups(session()).saveGroup(m_group->state() == RecordState::New ? 0 : m_groupId,
+                m_groupId = TableGroups(m_session).saveGroup(m_group->state() == RecordState::New ? 0 : m_groupId,
                                                             CodeGroupMiz->text(), DescGroupMiz->text());
             } catch (const UserRefusal &r) {
                 ui::Messages::warning(r.text());
@@ -245,7 +243,7 @@ FrmMizManage::FrmMizManage(QWidget *parent) : QWidget(parent)
             if (!ui::Messages::question(kDeleteGroupQuestion, false))
                 return true;
             try {
-                TableGroups(session()).removeGroup(m_groupId);
+                TableGroups(m_session).removeGroup(m_groupId);
             } catch (const UserRefusal &r) {
                 ui::Messages::refuse(r.text());
                 return true;
@@ -275,7 +273,7 @@ FrmMizManage::FrmMizManage(QWidget *parent) : QWidget(parent)
         };
         h.save = [this] {
             try {
-                m_tableId = TableGroups(session()).saveTable(m_table->state() == RecordState::New ? 0 : m_tableId,
+                m_tableId = TableGroups(m_session).saveTable(m_table->state() == RecordState::New ? 0 : m_tableId,
                                                             {NumberMiz->text(), DescMiz->text(), NumSandali->text(),
                                                              DasteMiz->currentText(), ZamanMin->currentText()});
             } catch (const UserRefusal &r) {
@@ -289,7 +287,7 @@ FrmMizManage::FrmMizManage(QWidget *parent) : QWidget(parent)
             if (!ui::Messages::question(kDeleteTableQuestion, false))
                 return true;
             try {
-                TableGroups(session()).removeTable(m_tableId);
+                TableGroups(m_session).removeTable(m_tableId);
             } catch (const UserRefusal &r) {
                 ui::Messages::refuse(r.text());
                 return true;
@@ -301,7 +299,7 @@ FrmMizManage::FrmMizManage(QWidget *parent) : QWidget(parent)
     }
 
     ui::guarded(QStringLiteral(" Form_Load "), [this] {
-        const auto groups = TableGroups(session()).groups();
+        const auto groups = TableGroups(m_session).groups();
         for (int i = 0; i < kGroupButtons; ++i)
             cmdDasteMiz[i]->setText(i < groups.size() ? groups[i].value(QStringLiteral("DescGroupMiz")).toString() : QString());
     });
@@ -323,7 +321,7 @@ void FrmMizManage::pressGroup(int index)
             setButtonColour(b, colour);
             b->setText(QString());
         }
-        m_tables = TableGroups(session()).tables(cmdDasteMiz[index]->text());
+        m_tables = TableGroups(m_session).tables(cmdDasteMiz[index]->text());
         for (int j = 0; j < kTableButtons && j < m_tables.size(); ++j)
             cmdMiz[j]->setText(m_tables[j].value(QStringLiteral("DescMiz")).toString());
     });
@@ -357,7 +355,7 @@ void FrmMizManage::toggleTablePanel()
         m_group->dropEntry(!m_groups.isEmpty());
         DasteMiz->clear();
         QStringList names;
-        for (const QSqlRecord &r : TableGroups(session()).groups()) {
+        for (const QSqlRecord &r : TableGroups(m_session).groups()) {
             const QString n = r.value(QStringLiteral("DescGroupMiz")).toString();
             if (!names.contains(n))
                 names << n;
@@ -373,7 +371,7 @@ void FrmMizManage::toggleTablePanel()
 
 bool FrmMizManage::reloadGroups()
 {
-    m_groups = TableGroups(session()).groups();
+    m_groups = TableGroups(m_session).groups();
     ui::setupGrid(GridGroup, groupColumns());
     ui::fillGrid(GridGroup, groupColumns(), m_groups);
     if (m_groups.isEmpty()) {
@@ -392,7 +390,7 @@ bool FrmMizManage::reloadGroups()
 
 bool FrmMizManage::reloadTables()
 {
-    m_tables = TableGroups(session()).tables();
+    m_tables = TableGroups(m_session).tables();
     ui::setupGrid(GridMiz, tableColumns());
     ui::fillGrid(GridMiz, tableColumns(), m_tables);
     if (m_tables.isEmpty()) {

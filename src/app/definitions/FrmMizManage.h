@@ -9,6 +9,9 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace tarvelo {
+class Session;
+}
 namespace tarvelo::ui {
 class RecordController;
 }
@@ -20,7 +23,7 @@ namespace tarvelo::app::definitions {
 class FrmMizManage : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmMizManage(QWidget *parent = nullptr);
+    explicit FrmMizManage(Session &session, QWidget *parent = nullptr);
 
     static constexpr int kGroupButtons = 6;
     static constexpr int kTableButtons = 84;
@@ -61,6 +64,7 @@ private:
     void clearGroup();
     void clearTable();
 
+    Session &m_session;
     QVector<QSqlRecord> m_groups, m_tables;
     qint64 m_groupId = 0, m_tableId = 0;
     ui::RecordController *m_group;

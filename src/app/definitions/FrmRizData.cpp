@@ -53,14 +53,14 @@ T *named(T *w, const char *name)
 
 void setAccountCodePicker(AccountCodePicker picker) { pickerRef() = std::move(picker); }
 
-std::optional<QString> pickAccountCode(int requestCode, const QString &parentCol, const QString &parentMoeen)
+std::optional<QString> pickAccountCode(Session &session, int requestCode, const QString &parentCol, const QString &parentMoeen)
 {
     if (pickerRef())
         return pickerRef()(requestCode, parentCol, parentMoeen);
     QVariantMap request{{QStringLiteral("RequestCode"), requestCode},
                         {QStringLiteral("ParentColCode"), parentCol},
                         {QStringLiteral("ParentMoeenCode"), parentMoeen}};
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmViewCode"), nullptr, request));
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmViewCode"), session, nullptr, request));
     auto *dlg = qobject_cast<QDialog *>(w.get());
     if (!dlg || dlg->exec() != QDialog::Accepted)
         return std::nullopt;
@@ -70,13 +70,13 @@ std::optional<QString> pickAccountCode(int requestCode, const QString &parentCol
     return code.toString();
 }
 
-frmRizData::frmRizData(int mode, QWidget *parent, RizDataContext context)
-    : QDialog(parent), m_modeNumber(mode), m_desc(modeDescriptor(mode)), m_ctx(std::move(context))
+frmRizData::frmRizData(Session &session, int mode, QWidget *parent, RizDataContext context)
+    : QDialog(parent), m_modeNumber(mode), m_desc(modeDescriptor(mode)), m_session(session), m_ctx(std::move(context))
 {
     setObjectName(QStringLiteral("frmRizData"));
     setWindowTitle(kTabList);
     setLayoutDirection(Qt::RightToLeft);
-    m_year = Session::current().fiscalYear.toInt();
+    m_year = m_session.fiscalYear.toInt();
     com = new serial::CardReader(this);
     com->setObjectName(QStringLiteral("com"));
     connect(com, &serial::CardReader::identifierRead, this, &frmRizData::readerIdentifier);
@@ -188,7 +188,7 @@ void frmRizData::buildListTab(QWidget *tab)
     connect(cmdCur, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral(" cmdCur_Click "), [this] {
             if (m_desc && m_desc->side == SideButton::CostCentre) {
-                if (auto code = pickAccountCode(231, {}, {}))
+                if (auto code = pickAccountCode(m_session, 231, {}, {}))
                     txtTedad->setText(*code);
             } else {
                 openPrices();
@@ -277,7 +277,7 @@ void frmRizData::load()
         SSTab1->setTabVisible(i, false);
 
     if (m_desc->listTab) {
-        m_lists.emplace(Session::current(), m);
+        m_lists.emplace(m_session, m);
         lblAmaliyat->setText(m_desc->caption);
         const bool code = !m_desc->codeColumn.isEmpty();
         lbl1->setVisible(code);
@@ -308,7 +308,7 @@ void frmRizData::load()
             showRow(m_rows.first());
         m_list->browse(!m_rows.isEmpty());
 
-        const SettingsCache &s = Session::current().settings;
+        const SettingsCache &s = m_session.settings;
         if (m == int(ListMode::Wristbands) && (s.flag(QStringLiteral("chk13")) || s.flag(QStringLiteral("chk15"))))
             openReader(1);
         return;
@@ -318,7 +318,7 @@ void frmRizData::load()
         SSTab1->setTabVisible(TabAccount, true);
         SSTab1->setCurrentIndex(TabAccount);
         cmdTasviyeh->setEnabled(false);
-        if (Session::current().settings.flag(QStringLiteral("chk13")))
+        if (m_session.settings.flag(QStringLiteral("chk13")))
             openReader(2);
     } else if (m == int(ListMode::CreditDeposits)) {
         SSTab1->setTabVisible(TabCredit, true);
@@ -431,7 +431,7 @@ void frmRizData::pickAccount(int request)
             parentMoeen = txtCodeMoeenS->text();
         }
         QLineEdit *target[] = {txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeSh, txtCodeMarkazS};
-        if (auto code = pickAccountCode(request, parentCol, parentMoeen))
+        if (auto code = pickAccountCode(m_session, request, parentCol, parentMoeen))
             target[request - 84]->setText(*code);
     });
 }
@@ -490,7 +490,7 @@ bool frmRizData::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (watched == DateVariz && k->key() == Qt::Key_F7) {
-            DateVariz->setText(Session::current().workingDate);
+            DateVariz->setText(m_session.workingDate);
             return true;
         }
     }

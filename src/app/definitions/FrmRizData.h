@@ -19,6 +19,9 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 
+namespace tarvelo {
+class Session;
+}
 namespace tarvelo::serial {
 class CardReader;
 }
@@ -42,7 +45,7 @@ struct RizDataContext {
 // without a choice. By default it opens "FrmViewCode" from the screen registry.
 using AccountCodePicker = std::function<std::optional<QString>(int requestCode, const QString &parentCol, const QString &parentMoeen)>;
 void setAccountCodePicker(AccountCodePicker picker);
-std::optional<QString> pickAccountCode(int requestCode, const QString &parentCol, const QString &parentMoeen);
+std::optional<QString> pickAccountCode(Session &session, int requestCode, const QString &parentCol, const QString &parentMoeen);
 // Whether the picker can open: installed (tests) or built by an area.
 bool accountCodePickerAvailable();
 
@@ -52,7 +55,7 @@ bool accountCodePickerAvailable();
 class frmRizData : public QDialog {
     Q_OBJECT
 public:
-    explicit frmRizData(int mode, QWidget *parent = nullptr, RizDataContext context = {});
+    frmRizData(Session &session, int mode, QWidget *parent = nullptr, RizDataContext context = {});
     ~frmRizData() override;
 
     int mode() const { return m_modeNumber; }
@@ -164,6 +167,7 @@ private:
 
     int m_modeNumber;
     const ModeDescriptor *m_desc;
+    Session &m_session;
     RizDataContext m_ctx;
     int m_year = 0;
 

@@ -45,8 +45,6 @@ T *named(T *w, const char *name)
     return w;
 }
 
-const db::Database &mainDb() { return Session::current().main(); }
-
 QVector<GridColumn> priceColumns()
 {
     return {{QStringLiteral("IdCurMahal"), {}, 0}, {QStringLiteral("R_CodeMahal"), {}, 0},
@@ -150,7 +148,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
     h.save = [this] {
         const bool editing = m_price->state() == RecordState::Edit;
         try {
-            m_currentPrice = PlacePrices(mainDb()).save(editing ? m_currentPrice : 0, m_pricePlace, DescCur->currentText(), CurMahal->text());
+            m_currentPrice = PlacePrices(m_session.main()).save(editing ? m_currentPrice : 0, m_pricePlace, DescCur->currentText(), CurMahal->text());
         } catch (const UserRefusal &r) {
             ui::Messages::warning(r.text());
             (r.text() == kNeedPriceDesc ? static_cast<QWidget *>(DescCur) : CurMahal)->setFocus();
@@ -161,7 +159,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
     };
     h.reload = [this] { return reloadPrices(m_price->state() == RecordState::Edit); };
     h.remove = [this] {
-        PlacePrices(mainDb()).remove(m_currentPrice);
+        PlacePrices(m_session.main()).remove(m_currentPrice);
         return reloadPrices(false);
     };
     h.stateChanged = [this](RecordState) { cmdGoBack->setEnabled(!m_price->isEntering()); };
@@ -201,7 +199,7 @@ const QSqlRecord &rowToShow(const QVector<QSqlRecord> &rows, const QString &idFi
 
 bool frmRizData::reloadPrices(bool keepCurrent)
 {
-    m_prices = PlacePrices(mainDb()).lines(m_pricePlace);
+    m_prices = PlacePrices(m_session.main()).lines(m_pricePlace);
     ui::setupGrid(GridCur, priceColumns());
     ui::fillGrid(GridCur, priceColumns(), m_prices);
     if (m_prices.isEmpty()) {
@@ -261,7 +259,7 @@ void frmRizData::buildAccountTab(QWidget *tab)
 void frmRizData::showAccount()
 {
     const auto code = DefinitionLists::number(txtMoch->text());
-    const CustomerAccount account(mainDb());
+    const CustomerAccount account(m_session.main());
     // Without a customer code nothing is shown: the orders saved without a
     // customer are nobody's account.
     const bool any = code && *code > 0 && account.unpaidOrders(*code) > 0;
@@ -280,7 +278,7 @@ void frmRizData::showAccount()
 
 void frmRizData::settleAccount()
 {
-    CustomerAccount(mainDb()).settle(DefinitionLists::number(txtMoch->text()));
+    CustomerAccount(m_session.main()).settle(DefinitionLists::number(txtMoch->text()));
     ui::Messages::info(kSettled);
     txtMoch->clear();
     lblCur->setText(QStringLiteral("0"));
@@ -324,7 +322,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
         e->installEventFilter(this);
     calendar::attachDateCheck(DateVariz);
     connect(cmdRepDateYadAz, &QPushButton::clicked, this, [this] {
-        DateVariz->setText(Session::current().workingDate);
+        DateVariz->setText(m_session.workingDate);
         if (!DateVariz->isReadOnly()) {
             DateVariz->setFocus();
             DateVariz->selectAll();
@@ -341,7 +339,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
     RecordController::Handlers h;
     h.startNew = [this] {
         clearDeposit();
-        DateVariz->setText(Session::current().workingDate);
+        DateVariz->setText(m_session.workingDate);
         if (chkMabna->isChecked()) {
             R_CodeMoshtari->setFocus();
         } else {
@@ -367,7 +365,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
     h.save = [this] {
         const bool editing = m_deposit->state() == RecordState::Edit;
         try {
-            m_currentDeposit = CustomerCredit(mainDb()).saveDeposit(editing ? m_currentDeposit : 0, R_CodeMoshtari->text(), CodeVariz->text(),
+            m_currentDeposit = CustomerCredit(m_session.main()).saveDeposit(editing ? m_currentDeposit : 0, R_CodeMoshtari->text(), CodeVariz->text(),
                                                                     DateVariz->text(), CurVariz->text(), m_year);
         } catch (const UserRefusal &r) {
             ui::Messages::warning(r.text());
@@ -379,7 +377,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
     };
     h.reload = [this] { return reloadDeposits(m_deposit->state() == RecordState::Edit); };
     h.remove = [this] {
-        CustomerCredit(mainDb()).removeDeposit(m_currentDeposit);
+        CustomerCredit(m_session.main()).removeDeposit(m_currentDeposit);
         return reloadDeposits(false);
     };
     h.stateChanged = [this](RecordState s) { cmdRepDateYadAz->setEnabled(s == RecordState::New); };
@@ -388,7 +386,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
 
 void frmRizData::openDeposits(qint64 customer)
 {
-    m_deposits = CustomerCredit(mainDb()).deposits(customer, m_year);
+    m_deposits = CustomerCredit(m_session.main()).deposits(customer, m_year);
     ui::setupGrid(GridEtebar, depositColumns(false));
     ui::fillGrid(GridEtebar, depositColumns(false), m_deposits);
     double total = 0;
@@ -406,7 +404,7 @@ bool frmRizData::reloadDeposits(bool keepCurrent)
     const auto typed = DefinitionLists::number(R_CodeMoshtari->text());
     const qint64 customer = typed.value_or(m_depositCustomer);
     const qint64 keep = m_currentDeposit;
-    m_deposits = CustomerCredit(mainDb()).deposits(customer, m_year);
+    m_deposits = CustomerCredit(m_session.main()).deposits(customer, m_year);
     m_depositCustomer = customer;
     ui::setupGrid(GridEtebar, depositColumns(false));
     ui::fillGrid(GridEtebar, depositColumns(false), m_deposits);
@@ -444,7 +442,7 @@ void frmRizData::lookUpCustomer()
 {
     if (!chkMabna->isChecked())
         return;
-    const CustomerCredit credit(mainDb());
+    const CustomerCredit credit(m_session.main());
     const auto number = DefinitionLists::number(R_CodeMoshtari->text());
     const auto who = number ? credit.customer(*number) : std::nullopt;
     if (!who) {
@@ -529,7 +527,7 @@ void frmRizData::buildReportTab(QWidget *tab)
 void frmRizData::fillBalances()
 {
     QVector<QSqlRecord> rows;
-    for (const CreditBalance &b : CustomerCredit(mainDb()).balances(m_year))
+    for (const CreditBalance &b : CustomerCredit(m_session.main()).balances(m_year))
         rows << balanceRecord(b);
     QVector<GridColumn> cols = balanceColumns();
     for (GridColumn &c : cols)
@@ -546,7 +544,7 @@ void frmRizData::balanceClicked(int row)
     ui::guarded(QStringLiteral(" GridRepM_Click "), [&] {
         const qint64 code = ui::gridValue(GridRepM, row, QStringLiteral("Code")).toLongLong();
         ui::setupGrid(GridRepSub, depositColumns(true));
-        ui::fillGrid(GridRepSub, depositColumns(true), CustomerCredit(mainDb()).deposits(code, m_year));
+        ui::fillGrid(GridRepSub, depositColumns(true), CustomerCredit(m_session.main()).deposits(code, m_year));
     });
 }
 
@@ -554,14 +552,14 @@ void frmRizData::carryOver()
 {
     if (!ui::Messages::question(kCarryQuestion1 + QLatin1Char('\r') + kCarryQuestion2, false))
         return;
-    CustomerCredit(mainDb()).carryOver(m_year);
+    CustomerCredit(m_session.main()).carryOver(m_year);
     ui::Messages::info(kCarryOkPrefix + QString::number(m_year + 1) + kCarryOkSuffix);
 }
 
 void frmRizData::showReport(int reportMode)
 {
     QVariantMap request{{QStringLiteral("EtebarReportMode"), reportMode}, {QStringLiteral("chkRiz"), chkRiz->isChecked()}};
-    std::unique_ptr<QWidget> report(ui::ScreenRegistry::instance().create(QStringLiteral("RepEtebari"), this, request));
+    std::unique_ptr<QWidget> report(ui::ScreenRegistry::instance().create(QStringLiteral("RepEtebari"), m_session, this, request));
     if (!report) {
         ui::Messages::info(ui::kNotAvailable);
         return;
@@ -584,7 +582,7 @@ void frmRizData::readerIdentifier(const QString &identifier)
     }
     std::optional<qint64> holder;
     try {
-        holder = cardHolder(mainDb(), identifier);
+        holder = cardHolder(m_session.main(), identifier);
     } catch (const std::exception &) {
         holder.reset();
     }

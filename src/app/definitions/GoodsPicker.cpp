@@ -70,7 +70,8 @@ QVector<QSqlRecord> GoodsCatalogue::filtered(const QString &typed, bool byCode) 
                      {QLatin1Char('%') + pattern + QLatin1Char('%')});
 }
 
-frmCode::frmCode(int request, QWidget *asker, QWidget *parent) : QDialog(parent), m_request(request), m_asker(asker)
+frmCode::frmCode(const Session &session, int request, QWidget *asker, QWidget *parent)
+    : QDialog(parent), m_session(session), m_request(request), m_asker(asker)
 {
     setObjectName(QStringLiteral("frmCode"));
     setLayoutDirection(Qt::RightToLeft);
@@ -100,7 +101,7 @@ frmCode::frmCode(int request, QWidget *asker, QWidget *parent) : QDialog(parent)
     Grid->installEventFilter(this);
 
     connect(txtCode, &QLineEdit::textChanged, this, [this](const QString &t) {
-        ui::guarded(QStringLiteral(" FillterData "), [&] { fill(GoodsCatalogue(Session::current().main()).filtered(t, optCode->isChecked())); });
+        ui::guarded(QStringLiteral(" FillterData "), [&] { fill(GoodsCatalogue(m_session.main()).filtered(t, optCode->isChecked())); });
     });
     connect(optCode, &QRadioButton::clicked, this, [this] { ui::guarded(QStringLiteral(" optCode_Click "), [this] { sortBy(true); }); });
     connect(optDesk, &QRadioButton::clicked, this, [this] { ui::guarded(QStringLiteral(" optDesk_Click "), [this] { sortBy(false); }); });
@@ -108,7 +109,7 @@ frmCode::frmCode(int request, QWidget *asker, QWidget *parent) : QDialog(parent)
 
     ui::guarded(QStringLiteral(" Form_Load "), [this] {
         optDesk->setChecked(true);
-        const auto rows = GoodsCatalogue(Session::current().main()).active(false);
+        const auto rows = GoodsCatalogue(m_session.main()).active(false);
         if (rows.isEmpty())
             ui::Messages::refuse(text::kNoGoods);
         fill(rows);
@@ -128,7 +129,7 @@ void frmCode::fill(const QVector<QSqlRecord> &rows)
 
 void frmCode::sortBy(bool byCode)
 {
-    const auto rows = GoodsCatalogue(Session::current().main()).active(byCode);
+    const auto rows = GoodsCatalogue(m_session.main()).active(byCode);
     if (rows.isEmpty())
         ui::Messages::refuse(text::kNoGoods);
     fill(rows);
@@ -278,9 +279,9 @@ bool frmCode::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-std::optional<PickedGoods> pickGoods(int request, QWidget *asker)
+std::optional<PickedGoods> pickGoods(const Session &session, int request, QWidget *asker)
 {
-    frmCode picker(request, asker, asker ? asker->window() : nullptr);
+    frmCode picker(session, request, asker, asker ? asker->window() : nullptr);
     picker.exec();
     return picker.picked();
 }

@@ -11,6 +11,9 @@ class QRadioButton;
 class QTableWidget;
 class QToolBar;
 
+namespace tarvelo {
+class Session;
+}
 namespace tarvelo::app::definitions {
 
 // The warehouse goods the picker lists. No widgets.
@@ -40,7 +43,7 @@ struct PickedGoods {
 class frmCode : public QDialog {
     Q_OBJECT
 public:
-    frmCode(int request, QWidget *asker, QWidget *parent = nullptr);
+    frmCode(const Session &session, int request, QWidget *asker, QWidget *parent = nullptr);
 
     int request() const { return m_request; }
     const std::optional<PickedGoods> &picked() const { return m_picked; }
@@ -65,6 +68,7 @@ private:
     void sortBy(bool byCode);
     void writeToAsker(const PickedGoods &g);
 
+    const Session &m_session;
     int m_request;
     QWidget *m_asker;
     std::optional<PickedGoods> m_picked;
@@ -72,6 +76,6 @@ private:
 };
 
 // Shows the picker modally for `request` on behalf of `asker`; the pick, if any.
-std::optional<PickedGoods> pickGoods(int request, QWidget *asker);
+std::optional<PickedGoods> pickGoods(const Session &session, int request, QWidget *asker);
 
 } // namespace tarvelo::app::definitions

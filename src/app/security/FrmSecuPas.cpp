@@ -17,7 +17,7 @@
 
 namespace tarvelo::app::security {
 
-FrmSecuPas::FrmSecuPas(QWidget *parent) : QDialog(parent)
+FrmSecuPas::FrmSecuPas(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
     setObjectName(QStringLiteral("FrmSecuPas"));
     setWindowTitle(texts::kLockCaption);
@@ -103,7 +103,7 @@ void FrmSecuPas::Timer1_Timer()
 
 void FrmSecuPas::confirm()
 {
-    const Session &s = Session::current();
+    const Session &s = m_session;
     if (UserService::checkPassword(s.security(), s.userCode, txtPassword->text())) {
         m_unlocked = true;
         Timer1->stop();

@@ -9,12 +9,16 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
+namespace tarvelo {
+class Session;
+}
+
 namespace tarvelo::app::security {
 
 class FrmSecuPas : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmSecuPas(QWidget *parent = nullptr);
+    explicit FrmSecuPas(Session &session, QWidget *parent = nullptr);
 
     QFrame *ss1 = nullptr;
     QLabel *lbl1 = nullptr;
@@ -42,6 +46,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    Session &m_session;
     void layoutLock();
     int m_idle = 0;
     bool m_unlocked = false;

@@ -9,9 +9,9 @@ namespace tarvelo::app::security {
 void registerScreens()
 {
     auto &r = ui::ScreenRegistry::instance();
-    r.add(QStringLiteral("frmUserAccess"), [](QWidget *parent, const QVariant &) { return new frmUserAccess(parent); });
-    r.add(QStringLiteral("frmPassChange"), [](QWidget *parent, const QVariant &) { return new frmPassChange(parent); });
-    r.add(QStringLiteral("FrmSecuPas"), [](QWidget *parent, const QVariant &) { return new FrmSecuPas(parent); });
+    r.add(QStringLiteral("frmUserAccess"), [](QWidget *parent, const QVariant &, Session &session) { return new frmUserAccess(session, parent); });
+    r.add(QStringLiteral("frmPassChange"), [](QWidget *parent, const QVariant &, Session &session) { return new frmPassChange(session, parent); });
+    r.add(QStringLiteral("FrmSecuPas"), [](QWidget *parent, const QVariant &, Session &session) { return new FrmSecuPas(session, parent); });
 }
 
 } // namespace tarvelo::app::security

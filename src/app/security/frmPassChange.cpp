@@ -28,7 +28,7 @@ QLineEdit *box(QWidget *parent, const QString &name, bool password)
 }
 } // namespace
 
-frmPassChange::frmPassChange(QWidget *parent) : QDialog(parent)
+frmPassChange::frmPassChange(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
     setObjectName(QStringLiteral("frmPassChange"));
     setWindowTitle(texts::kPassCaption);
@@ -107,7 +107,7 @@ void frmPassChange::setButtons(bool undo, bool save, bool edit)
 
 void frmPassChange::Form_Load()
 {
-    const Session &s = Session::current();
+    const Session &s = m_session;
     m_userCode = s.userCode;
     // The user row is found by the user's code, so a name changed here
     // earlier in the same run still finds it.
@@ -146,7 +146,7 @@ void frmPassChange::Toolbar7_ButtonClick(const QString &key)
     if (key == QLatin1String("Edit")) {
         if (!m_found || m_editing)
             return;
-        Session::current().access.require(feature::OwnPassword, level::Edit, texts::kRefuseEditRecords);
+        m_session.access.require(feature::OwnPassword, level::Edit, texts::kRefuseEditRecords);
         m_editing = true;
         setButtons(true, true, false);
         UnLockObject();
@@ -165,7 +165,7 @@ void frmPassChange::Toolbar7_ButtonClick(const QString &key)
 
 void frmPassChange::save()
 {
-    Session &s = Session::current();
+    Session &s = m_session;
     OwnChange change{txtFealiName->text(), txtGadidName->text(), txtFealiKalame->text(), txtGadidKalameh->text(),
                      txtTekrarKalame->text()};
     if (const auto p = UserService::validateOwnChange(s.security(), m_userCode, change)) {

@@ -6,12 +6,16 @@ class QAction;
 class QLineEdit;
 class QToolBar;
 
+namespace tarvelo {
+class Session;
+}
+
 namespace tarvelo::app::security {
 
 class frmPassChange : public QDialog {
     Q_OBJECT
 public:
-    explicit frmPassChange(QWidget *parent = nullptr);
+    explicit frmPassChange(Session &session, QWidget *parent = nullptr);
 
     QLineEdit *txtFealiName = nullptr;
     QLineEdit *txtGadidName = nullptr;
@@ -30,6 +34,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    Session &m_session;
     void Form_Load();
     void LockObject();
     void UnLockObject();

@@ -41,7 +41,6 @@ namespace {
 constexpr int kCodeRole = Qt::UserRole + 7;
 constexpr int kKeyRole = Qt::UserRole + 8;
 
-const db::Database &sec() { return Session::current().security(); }
 
 // Swallows every key typed into a drop-down: a group is chosen from its list.
 const auto lineEdit = &ui::namedLineEdit;
@@ -76,7 +75,7 @@ void setGridWidths(QTableWidget *grid, const QVector<ui::GridColumn> &columns) {
 
 } // namespace
 
-frmUserAccess::frmUserAccess(QWidget *parent) : QDialog(parent)
+frmUserAccess::frmUserAccess(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
     setObjectName(QStringLiteral("frmUserAccess"));
     setWindowTitle(texts::kUsersCaption);
@@ -276,7 +275,7 @@ void frmUserAccess::wireUsers()
                         chkUserNoChangePasword, chkAdmin, cmdName, cmdGroup});
     ui::RecordController::Handlers h;
     h.startNew = [this] {
-        if (!Session::current().access.allows(feature::Administration, level::Edit)) {
+        if (!m_session.access.allows(feature::Administration, level::Edit)) {
             m_users->dropEntry(m_currentUser != 0);
             throw UserRefusal(texts::kRefuseEditRecords);
         }
@@ -285,7 +284,7 @@ void frmUserAccess::wireUsers()
         SSTab1->setTabEnabled(1, false);
     };
     h.startEdit = [this] {
-        const Session &s = Session::current();
+        const Session &s = m_session;
         if (UserService::isReservedName(txtUserName->text()) && !UserService::isReservedName(s.userName)) {
             ui::Messages::warning(texts::kMsgUserNotEditable);
             return false;
@@ -311,11 +310,11 @@ void frmUserAccess::wireUsers()
             ui::Messages::warning(texts::kMsgUserNotDeletable);
             return false;
         }
-        Session::current().access.require(feature::Administration, level::Full, texts::kRefuseDeleteRecords);
+        m_session.access.require(feature::Administration, level::Full, texts::kRefuseDeleteRecords);
         return true;
     };
     h.remove = [this] {
-        UserService::remove(sec(), Session::current().access, m_currentUser);
+        UserService::remove(m_session.security(), m_session.access, m_currentUser);
         if (readUsers()) {
             showFirstUser();
             return true;
@@ -351,14 +350,14 @@ void frmUserAccess::fillGroupCombo(bool keepText)
 {
     const QString text = cmbGroup->currentText();
     cmbGroup->clear();
-    for (const GroupRecord &g : GroupService::list(sec()))
+    for (const GroupRecord &g : GroupService::list(m_session.security()))
         cmbGroup->addItem(g.name, g.code);
     cmbGroup->setEditText(keepText ? text : QString());
 }
 
 bool frmUserAccess::readUsers()
 {
-    const auto list = UserService::list(sec());
+    const auto list = UserService::list(m_session.security());
     const QVector<ui::GridColumn> columns = {
         {QString(), QString(), 250},
         {QStringLiteral("MasterID"), QString(), 0},
@@ -399,7 +398,7 @@ void frmUserAccess::showFirstUser()
 
 void frmUserAccess::RsToTextMaster(int code)
 {
-    const auto u = UserService::find(sec(), code);
+    const auto u = UserService::find(m_session.security(), code);
     if (!u)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
     m_currentUser = u->code;
@@ -435,7 +434,7 @@ void frmUserAccess::setAccessTabEnabled() { SSTab1->setTabEnabled(1, m_currentUs
 
 bool frmUserAccess::saveUser()
 {
-    const Session &s = Session::current();
+    const Session &s = m_session;
     UserInput in;
     in.fullName = txtName->text();
     in.companyId = txtCodeNameCmpany->text();
@@ -447,7 +446,7 @@ bool frmUserAccess::saveUser()
     in.noChangePassword = chkUserNoChangePasword->isChecked();
     in.admin = chkAdmin->isChecked();
     const std::optional<int> editing = m_users->state() == ui::RecordState::Edit ? std::optional<int>(m_currentUser) : std::nullopt;
-    if (const auto p = UserService::validate(sec(), in, editing, s.userName)) {
+    if (const auto p = UserService::validate(m_session.security(), in, editing, s.userName)) {
         ui::Messages::warning(p->message);
         if (p->clearPasswords) {
             txtPasword->clear();
@@ -457,7 +456,7 @@ bool frmUserAccess::saveUser()
             w->setFocus();
         return false;
     }
-    const int code = UserService::save(sec(), s.access, in, editing, s.userName);
+    const int code = UserService::save(m_session.security(), s.access, in, editing, s.userName);
     readUsers();
     RsToTextMaster(code);
     return true;
@@ -494,7 +493,7 @@ void frmUserAccess::SSTab1_Click(int tab)
 void frmUserAccess::cmdName_Click()
 {
     QVariantMap mode{{QStringLiteral("CompanyPickRequest"), 1}};
-    QWidget *picker = ui::ScreenRegistry::instance().create(QStringLiteral("FrmCompany"), this, mode);
+    QWidget *picker = ui::ScreenRegistry::instance().create(QStringLiteral("FrmCompany"), m_session, this, mode);
     if (auto *dialog = qobject_cast<QDialog *>(picker)) {
         QPointer<QDialog> guard(dialog);
         dialog->exec();
@@ -523,7 +522,7 @@ void frmUserAccess::wireGroups()
     m_groups->addFields({txtGroup});
     ui::RecordController::Handlers h;
     h.startNew = [this] {
-        if (!Session::current().access.allows(feature::Administration, level::Edit)) {
+        if (!m_session.access.allows(feature::Administration, level::Edit)) {
             m_groups->dropEntry(m_currentGroup != 0);
             throw UserRefusal(texts::kRefuseEditRecords);
         }
@@ -531,7 +530,7 @@ void frmUserAccess::wireGroups()
         txtGroup->setFocus();
     };
     h.startEdit = [this] {
-        Session::current().access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
+        m_session.access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
         txtGroup->setFocus();
         return true;
     };
@@ -546,12 +545,12 @@ void frmUserAccess::wireGroups()
         txtGroup->clear();
         return false;
     };
-    h.canDelete = [] {
-        Session::current().access.require(feature::Administration, level::Full, texts::kRefuseDeleteRecords);
+    h.canDelete = [this] {
+        m_session.access.require(feature::Administration, level::Full, texts::kRefuseDeleteRecords);
         return true;
     };
     h.remove = [this] {
-        GroupService::remove(sec(), Session::current().access, m_currentGroup);
+        GroupService::remove(m_session.security(), m_session.access, m_currentGroup);
         if (readGroups())
             return true;
         txtGroup->clear();
@@ -562,7 +561,7 @@ void frmUserAccess::wireGroups()
 
 bool frmUserAccess::readGroups()
 {
-    const auto list = GroupService::list(sec());
+    const auto list = GroupService::list(m_session.security());
     GridGroup->setRowCount(0);
     GridGroup->setRowCount(int(list.size()));
     for (int r = 0; r < list.size(); ++r) {
@@ -581,7 +580,7 @@ bool frmUserAccess::readGroups()
 
 void frmUserAccess::showGroup(int code)
 {
-    const auto g = GroupService::find(sec(), code);
+    const auto g = GroupService::find(m_session.security(), code);
     if (!g)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
     m_currentGroup = g->code;
@@ -599,7 +598,7 @@ bool frmUserAccess::saveGroup()
     const std::optional<int> editing = m_groups->state() == ui::RecordState::Edit ? std::optional<int>(m_currentGroup) : std::nullopt;
     int code = 0;
     try {
-        code = GroupService::save(sec(), Session::current().access, name, editing);
+        code = GroupService::save(m_session.security(), m_session.access, name, editing);
     } catch (const UserRefusal &r) {
         if (r.text() != texts::kMsgGroupExists)
             throw;
@@ -653,7 +652,7 @@ void frmUserAccess::loadTree(int code, const QString &loginName)
 {
     lblUser->setText(texts::kTreeCaptionPrefix + loginName);
     m_treeUser = code;
-    const QVector<TreeNode> nodes = AccessTree::load(sec(), code);
+    const QVector<TreeNode> nodes = AccessTree::load(m_session.security(), code);
     m_filling = true;
     TreeView1->clear();
     QHash<int, QTreeWidgetItem *> byKey;
@@ -724,13 +723,13 @@ void frmUserAccess::cmdSaveAccess_Click()
     QVector<QPair<int, bool>> ticks;
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
         ticks.append({(*it)->data(0, kKeyRole).toString().mid(1).toInt(), (*it)->checkState(0) == Qt::Checked});
-    AccessTree::saveTicks(sec(), Session::current().access, m_treeUser, ticks);
+    AccessTree::saveTicks(m_session.security(), m_session.access, m_treeUser, ticks);
     cmdSaveAccess->setEnabled(false);
 }
 
 void frmUserAccess::cmdCode_Click()
 {
-    AccessTree::buildCoding(sec(), Session::current().access);
+    AccessTree::buildCoding(m_session.security(), m_session.access);
     ui::Messages::info(texts::kMsgCodingDone);
 }
 

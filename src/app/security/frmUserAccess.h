@@ -19,6 +19,10 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace tarvelo {
+class Session;
+}
+
 namespace tarvelo::app::security {
 
 struct UserRecord;
@@ -26,7 +30,7 @@ struct UserRecord;
 class frmUserAccess : public QDialog {
     Q_OBJECT
 public:
-    explicit frmUserAccess(QWidget *parent = nullptr);
+    explicit frmUserAccess(Session &session, QWidget *parent = nullptr);
 
     // Beside the tabs.
     QTableWidget *GridList = nullptr;
@@ -72,6 +76,7 @@ public:
     QTreeWidgetItem *node(int key) const;
 
 private:
+    Session &m_session;
     void buildUserTab(QWidget *tab);
     void buildGroupTab(QWidget *tab);
     void buildAccessTab(QWidget *tab);

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tarvelo::app::settings {
@@ -63,7 +64,16 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
     setObjectName(QStringLiteral("FrmPrinter"));
     setWindowTitle(kPrinterCaption);
     setLayoutDirection(Qt::RightToLeft);
-    auto *root = new QVBoxLayout(this);
+    // The entry boxes and the route list scroll together on a small screen.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto *body = new QWidget(scroll);
+    auto *root = new QVBoxLayout(body);
+    scroll->setWidget(body);
 
     chkUserOnly = named(new QCheckBox(kUserOnly, this), QStringLiteral("chkUserOnly"));
     root->addWidget(chkUserOnly);
@@ -473,7 +483,7 @@ void FrmPrinter::pickFont(QLabel *name, QLabel *size, QLabel *style, bool items)
 void FrmPrinter::onWorkGroups()
 {
     // The work-group list belongs to the definitions; opened by name.
-    QPointer<QWidget> w = ui::ScreenRegistry::instance().create(QStringLiteral("frmRizData"), this, 9);
+    QPointer<QWidget> w = ui::ScreenRegistry::instance().create(QStringLiteral("frmRizData"), m_session, this, 9);
     if (auto *dialog = qobject_cast<QDialog *>(w.data()))
         dialog->exec();
     delete w.data();

@@ -31,8 +31,7 @@ int modeValue(const QVariant &mode, const QString &name, int fallback)
 void registerScreens()
 {
     auto &r = ui::ScreenRegistry::instance();
-    r.add(QStringLiteral("FrmSetting"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
-        Session &session = Session::current();
+    r.add(QStringLiteral("FrmSetting"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         const int m = modeValue(mode, QStringLiteral("SettingFormMode"), FrmSetting::SoftwareMode);
         // Every opener of the software tab, the order screens' buttons included, is checked here.
         if (!FrmSetting::mayOpen(session, m)) {
@@ -41,20 +40,19 @@ void registerScreens()
         }
         return new FrmSetting(session, m, parent);
     });
-    r.add(QStringLiteral("FrmPrinter"), [](QWidget *parent, const QVariant &) -> QWidget * {
-        return new FrmPrinter(Session::current(), parent);
+    r.add(QStringLiteral("FrmPrinter"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new FrmPrinter(session, parent);
     });
-    r.add(QStringLiteral("frmEmkanat"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+    r.add(QStringLiteral("frmEmkanat"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         const int m = modeValue(mode, QStringLiteral("VersesFormMode"), 1);
-        return new frmEmkanat(Session::current(), m == 2 ? InvoiceTextKind::Verses : InvoiceTextKind::Sayings, parent);
+        return new frmEmkanat(session, m == 2 ? InvoiceTextKind::Verses : InvoiceTextKind::Sayings, parent);
     });
-    r.add(QStringLiteral("frmWord"), [](QWidget *parent, const QVariant &mode) -> QWidget * {
+    r.add(QStringLiteral("frmWord"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         const int list = modeValue(mode, QStringLiteral("WordListCode"), Phrases::lastListCode());
         const int request = modeValue(mode, QStringLiteral("WordRequest"), int(PhraseRequest::Keep));
-        return new frmWord(Session::current(), list, PhraseRequest(request), nullptr, parent);
+        return new frmWord(session, list, PhraseRequest(request), nullptr, parent);
     });
-    auto restaurantName = [](QWidget *parent, const QVariant &) -> QWidget * {
-        Session &session = Session::current();
+    auto restaurantName = [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         if (!session.access.allows(kRestaurantNameFeature, 3)) {
             ui::Messages::info(AccessLevels::defaultRefusal());
             return nullptr;

@@ -96,7 +96,7 @@ void CommandRunner::execute(const Command &command, QWidget *parent)
             return;
         break;
     case Special::TemporaryExit:
-        ScreenPresenter::current().open(QStringLiteral("FrmMasterNew"), {}, Show::Modeless, {}, parent);
+        ScreenPresenter::current().open(QStringLiteral("FrmMasterNew"), m_session, {}, Show::Modeless, {}, parent);
         return;
     case Special::FullExit:
         if (onFullExit)
@@ -108,7 +108,7 @@ void CommandRunner::execute(const Command &command, QWidget *parent)
         break;
     }
     if (!command.form.isEmpty())
-        ScreenPresenter::current().open(command.form, command.modeMap(), command.show, command.touches, parent);
+        ScreenPresenter::current().open(command.form, m_session, command.modeMap(), command.show, command.touches, parent);
 }
 
 void CommandRunner::openOrderForm(const Command &command, bool takeaway, QWidget *parent)
@@ -131,7 +131,7 @@ void CommandRunner::openOrderForm(const Command &command, bool takeaway, QWidget
         return;
     }
     ModeGlobals::set(QStringLiteral("OrderFormKind"), c.formKind);
-    ScreenPresenter::current().open(c.form, {{QStringLiteral("OrderFormKind"), c.formKind}}, Show::Modeless, {}, parent);
+    ScreenPresenter::current().open(c.form, m_session, {{QStringLiteral("OrderFormKind"), c.formKind}}, Show::Modeless, {}, parent);
 }
 
 void CommandRunner::openCallerIdPanel(const Command &command, QWidget *parent)
@@ -154,7 +154,7 @@ void CommandRunner::openCallerIdPanel(const Command &command, QWidget *parent)
         ui::Messages::info(texts::kCallerIdNotCalibrated);
         return;
     }
-    ScreenPresenter::current().open(command.form, command.modeMap(), command.show, command.touches, parent);
+    ScreenPresenter::current().open(command.form, m_session, command.modeMap(), command.show, command.touches, parent);
 }
 
 bool CommandRunner::closeOtherScreens(QWidget *parent)

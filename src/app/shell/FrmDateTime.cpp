@@ -102,7 +102,7 @@ void FrmDateTime::cmdDateKari_Click()
         return;
     }
     ModeGlobals::set(QStringLiteral("CalendarMode"), 2);
-    ScreenPresenter::current().open(QStringLiteral("FrmTalarTaqvim"), {{QStringLiteral("CalendarMode"), 2}}, Show::Modal, {}, this);
+    ScreenPresenter::current().open(QStringLiteral("FrmTalarTaqvim"), m_session, {{QStringLiteral("CalendarMode"), 2}}, Show::Modal, {}, this);
     WorkingDate::refreshManagerDay(m_session, m_state);
     lblDateKari->setText(m_state.managerDay);
     if (!m_state.canEnter())

@@ -125,9 +125,9 @@ void FrmHelp::cmdSave_Click()
     fillList();
 }
 
-void showHelpTopic(int topic, QWidget *parent)
+void showHelpTopic(Session &session, int topic, QWidget *parent)
 {
-    FrmHelp help(Session::current(), topic, parent);
+    FrmHelp help(session, topic, parent);
     help.exec();
 }
 

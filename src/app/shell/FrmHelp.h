@@ -41,6 +41,6 @@ private:
 };
 
 // Opens the help window on `topic`, modally, as screens that offer help do.
-void showHelpTopic(int topic, QWidget *parent = nullptr);
+void showHelpTopic(Session &session, int topic, QWidget *parent = nullptr);
 
 } // namespace tarvelo::app::shell

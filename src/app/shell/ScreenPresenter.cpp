@@ -23,7 +23,7 @@ const ui::ScreenRegistry &ScreenPresenter::registry() const
 
 bool ScreenPresenter::has(const QString &form) const { return registry().has(form); }
 
-QWidget *ScreenPresenter::open(const QString &form, const QVariantMap &mode, Show show,
+QWidget *ScreenPresenter::open(const QString &form, Session &session, const QVariantMap &mode, Show show,
                                const QVector<QPair<QString, Touch>> &touches, QWidget *parent)
 {
     if (QWidget *already = findOpen(form)) {
@@ -33,7 +33,7 @@ QWidget *ScreenPresenter::open(const QString &form, const QVariantMap &mode, Sho
         already->activateWindow();
         return already;
     }
-    QWidget *screen = registry().create(form, parent, modeArgument(mode));
+    QWidget *screen = registry().create(form, session, parent, modeArgument(mode));
     if (!screen) {
         // No area of this build provides the screen: say so rather than do nothing.
         ui::Messages::info(texts::kScreenMissing);

@@ -10,6 +10,10 @@
 #include <QVector>
 #include <QWidget>
 
+namespace tarvelo {
+class Session;
+}
+
 namespace tarvelo::ui {
 class ScreenRegistry;
 }
@@ -29,10 +33,10 @@ public:
     const ui::ScreenRegistry &registry() const;
     bool has(const QString &form) const;
 
-    // Shows `form` with `mode`; the touched controls are set before it shows.
+    // Shows `form` with `mode` for `session`; the touched controls are set before it shows.
     // Returns the screen, or nullptr (after telling the user) when no area
     // has registered it.
-    QWidget *open(const QString &form, const QVariantMap &mode, Show show,
+    QWidget *open(const QString &form, Session &session, const QVariantMap &mode, Show show,
                   const QVector<QPair<QString, Touch>> &touches = {}, QWidget *parent = nullptr);
 
     static ScreenPresenter &current();

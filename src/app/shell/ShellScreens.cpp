@@ -18,14 +18,14 @@ namespace tarvelo::app::shell {
 void registerScreens()
 {
     auto &r = ui::ScreenRegistry::instance();
-    r.add(QStringLiteral("frmPathData"), [](QWidget *parent, const QVariant &) { return new frmPathData(Session::current(), parent); });
-    r.add(QStringLiteral("FrmHelp"), [](QWidget *parent, const QVariant &mode) {
+    r.add(QStringLiteral("frmPathData"), [](QWidget *parent, const QVariant &, Session &session) { return new frmPathData(session, parent); });
+    r.add(QStringLiteral("FrmHelp"), [](QWidget *parent, const QVariant &mode, Session &session) {
         const int topic = mode.typeId() == QMetaType::QVariantMap ? mode.toMap().value(QStringLiteral("HelpTopicId")).toInt() : mode.toInt();
-        return new FrmHelp(Session::current(), topic, parent);
+        return new FrmHelp(session, topic, parent);
     });
-    r.add(QStringLiteral("FrmHelpPDF"), [](QWidget *parent, const QVariant &) { return new FrmHelpPDF(parent); });
-    r.add(QStringLiteral("FrmAbout"), [](QWidget *parent, const QVariant &) { return new FrmAbout(parent); });
-    r.add(QStringLiteral("FrmMasterNew"), [](QWidget *parent, const QVariant &) { return new FrmMasterNew(Session::current(), false, parent); });
+    r.add(QStringLiteral("FrmHelpPDF"), [](QWidget *parent, const QVariant &, Session &session) { return new FrmHelpPDF(parent); });
+    r.add(QStringLiteral("FrmAbout"), [](QWidget *parent, const QVariant &, Session &session) { return new FrmAbout(parent); });
+    r.add(QStringLiteral("FrmMasterNew"), [](QWidget *parent, const QVariant &, Session &session) { return new FrmMasterNew(session, false, parent); });
 }
 
 ShellFlow::ShellFlow(Session &session, QObject *parent) : QObject(parent), m_session(session) {}

@@ -183,7 +183,7 @@ void frmMaster::openNotes()
 {
     // Every title opens the notes screen on its own first note.
     ModeGlobals::set(QStringLiteral("AghsatFormMode"), 2);
-    ScreenPresenter::current().open(QStringLiteral("FrmAghsat"), {{QStringLiteral("AghsatFormMode"), 2}}, Show::Modal, {}, this);
+    ScreenPresenter::current().open(QStringLiteral("FrmAghsat"), m_session, {{QStringLiteral("AghsatFormMode"), 2}}, Show::Modal, {}, this);
 }
 
 void frmMaster::load()

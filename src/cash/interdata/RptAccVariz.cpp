@@ -11,7 +11,7 @@ using report::Section;
 using report::Summary;
 using report::SummaryScope;
 
-RptAccVariz::RptAccVariz(DepositFilter filter) : m_filter(std::move(filter))
+RptAccVariz::RptAccVariz(const Session &session, DepositFilter filter) : m_session(session), m_filter(std::move(filter))
 {
     setPage(QPageSize::A4);
     setMargins(720, 720, 720, 720);
@@ -48,7 +48,7 @@ RptAccVariz::RptAccVariz(DepositFilter filter) : m_filter(std::move(filter))
 
 void RptAccVariz::dataInitialize()
 {
-    const Session &s = Session::current();
+    const Session &s = m_session;
     control(QStringLiteral("lblRestaurant")).text = s.restaurantName;
     control(QStringLiteral("lblToday")).text = s.workingDate;
     // A missing logo is ignored.
@@ -75,9 +75,9 @@ void RepBarCode::dataInitialize()
     setData(std::make_shared<report::MemorySource>(QStringList{QStringLiteral("x")}, QVector<QVariantList>{{QVariant()}}));
 }
 
-void showDepositReport(QWidget *parent, const DepositFilter &filter)
+void showDepositReport(const Session &session, QWidget *parent, const DepositFilter &filter)
 {
-    RptAccVariz report(filter);
+    RptAccVariz report(session, filter);
     report::preview(report, {}, parent);
 }
 

@@ -10,10 +10,11 @@ namespace tarvelo::cash {
 // that meet the frame's filter, by date, with their total.
 class RptAccVariz : public report::Report {
 public:
-    explicit RptAccVariz(DepositFilter filter);
+    RptAccVariz(const Session &session, DepositFilter filter);
     void dataInitialize() override;
 
 private:
+    const Session &m_session;
     DepositFilter m_filter;
 };
 
@@ -30,7 +31,7 @@ private:
 };
 
 // Modal previews, as the frame's report button and the card button show them.
-void showDepositReport(QWidget *parent, const DepositFilter &filter);
+void showDepositReport(const Session &session, QWidget *parent, const DepositFilter &filter);
 void showBarcodeCard(QWidget *parent, const QString &code, const QString &lastName);
 
 } // namespace tarvelo::cash

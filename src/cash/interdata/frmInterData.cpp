@@ -1,6 +1,6 @@
 #include "cash/interdata/frmInterData.h"
 #include "cash/core/Texts.h"
-#include "cash/ui/RecordToolbar.h"
+#include "common/ui/record/RecordController.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/ScreenRegistry.h"
@@ -31,7 +31,7 @@ int frmInterData::lastMode()
     return modeSetLast();
 }
 
-frmInterData::frmInterData(int mode, QWidget *parent) : QDialog(parent)
+frmInterData::frmInterData(Session &session, int mode, QWidget *parent) : QDialog(parent), m_session(session)
 {
     // The mode is a value the caller sets; a caller that sets none gets the
     // screen of the mode set last.
@@ -106,7 +106,7 @@ void frmInterData::hostFoodTab()
     if (!registry.has(kFoodTabsScreen))
         return;
     QWidget *page = SSTab1->widget(1);
-    QWidget *tab = registry.create(kFoodTabsScreen, page, QVariantMap{{QStringLiteral("InterDataFormMode"), int(ModeFoods)}});
+    QWidget *tab = registry.create(kFoodTabsScreen, m_session, page, QVariantMap{{QStringLiteral("InterDataFormMode"), int(ModeFoods)}});
     if (!tab)
         return;
     auto *box = new QVBoxLayout(page);

@@ -14,9 +14,15 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
-namespace tarvelo::cash {
-
+namespace tarvelo {
+class Session;
+}
+namespace tarvelo::ui {
+class RecordController;
 class RecordToolbar;
+}
+
+namespace tarvelo::cash {
 
 // The base-data form: the cash-box tab with its deposit frame, the personnel
 // tab and the payroll layout, one screen per mode.
@@ -27,7 +33,7 @@ public:
 
     // `mode` is what the caller set before showing the form; Unset takes the
     // mode set last since the program started.
-    explicit frmInterData(int mode = Unset, QWidget *parent = nullptr);
+    explicit frmInterData(Session &session, int mode = Unset, QWidget *parent = nullptr);
 
     // In food mode the form asks the screen registry for this name, with
     // itself as the parent, to fill its food and recipe pages.
@@ -52,7 +58,7 @@ public:
            *lblCodeSh = nullptr;
     QPushButton *cmdVariz = nullptr;
     QTableWidget *GridSandogh = nullptr;
-    RecordToolbar *tlbInfo = nullptr;
+    ui::RecordToolbar *tlbInfo = nullptr;
 
     // Deposit frame.
     QFrame *SSFrame8 = nullptr;
@@ -60,7 +66,7 @@ public:
               *txtNameTaraf = nullptr;
     QPushButton *cmdHazinehDate = nullptr, *cmdViewTaraf = nullptr, *cmdRepReport = nullptr, *cmdClose = nullptr;
     QTableWidget *GridCur = nullptr;
-    RecordToolbar *tlbDesc = nullptr;
+    ui::RecordToolbar *tlbDesc = nullptr;
     QFrame *SSFrame9 = nullptr;
     QLineEdit *txtRepDateAz = nullptr, *txtRepDateTa = nullptr, *txtCodeRep = nullptr, *txtNameRep = nullptr;
     QPushButton *cmdSelectRep = nullptr;
@@ -74,7 +80,7 @@ public:
     QCheckBox *chkPerRaked = nullptr;
     QPushButton *cmdPerDate = nullptr, *cmdbarCode = nullptr;
     QTableWidget *GridPer = nullptr;
-    RecordToolbar *tlbPer = nullptr;
+    ui::RecordToolbar *tlbPer = nullptr;
 
     // The deposit frame's rows and current entry, for the deposit report.
     const QVector<QSqlRecord> &depositRows() const { return m_deposits; }
@@ -86,11 +92,7 @@ public:
     void SetGridSandoghHeader();
     void RsToTextSandogh();
     void ClearObjectSandogh();
-    void LockObjectSandogh();
-    void UnLockObjectSandogh();
     void SetGridPerHeader();
-    void LockObjectPer();
-    void UnLockObjectPer();
     void FillterVariz();
 
 protected:
@@ -111,7 +113,10 @@ private:
     void loadPersonnel();
 
     // Cash-box tab handlers.
-    void tlbInfo_ButtonClick(const QString &key);
+    void wireSandoghRecord();
+    bool saveSandogh();
+    bool removeSandogh();
+    void moveSandogh(int step);
     void GridSandogh_Click();
     void pickCode(int request);
     void cmdSandoghDate_Click();
@@ -120,7 +125,8 @@ private:
     // Deposit frame.
     void cmdVariz_Click();
     void cmdClose_Click();
-    void tlbDesc_ButtonClick(const QString &key);
+    void wireDepositRecord();
+    bool saveDeposit();
     void GridCur_Click();
     void cmdViewTaraf_Click();
     void cmdHazinehDate_Click();
@@ -129,12 +135,13 @@ private:
     void SetGridCurHeader();
     void RsToTextVariz();
     void ClearObjectVariz();
-    void LockObjectVariz();
-    void UnLockObjectVariz();
     void setDepositBrowse(bool empty);
 
     // Personnel tab.
-    void tlbPer_ButtonClick(const QString &key);
+    void wirePersonnelRecord();
+    bool savePerson();
+    bool removePerson();
+    void movePerson(int step);
     void GridPer_Click();
     void cmdPerDate_Click();
     void cmdbarCode_Click();
@@ -142,6 +149,7 @@ private:
     void ClearPer();
     void readPersonnelSet();
 
+    Session &m_session;
     int m_mode = Unset;
     bool m_new = false;
     bool m_edit = false;
@@ -150,7 +158,10 @@ private:
     int m_boxRow = -1;
     qint64 m_currentSandogh = 0;
 
-    enum class DepositMode { Browse, New, Edit } m_depositMode = DepositMode::Browse;
+    // One record state per toolbar: the cash boxes, the deposit frame, the personnel.
+    ui::RecordController *m_boxRecord = nullptr;
+    ui::RecordController *m_depositRecord = nullptr;
+    ui::RecordController *m_perRecord = nullptr;
     QVector<QSqlRecord> m_deposits;
     qint64 m_depositCurrent = 0;
 

@@ -3,7 +3,7 @@
 #include "cash/interdata/RptAccVariz.h"
 #include "cash/interdata/frmInterData.h"
 #include "cash/ui/GridRows.h"
-#include "cash/ui/RecordToolbar.h"
+#include "common/ui/record/RecordController.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/session/Session.h"
@@ -28,7 +28,8 @@ namespace tarvelo::cash {
 void frmInterData::buildPersonnelTab(QWidget *page)
 {
     auto *layout = new QVBoxLayout(page);
-    tlbPer = new RecordToolbar(QStringLiteral("tlbPer"), RecordToolbar::fullLayout(), page);
+    tlbPer = new ui::RecordToolbar(ui::RecordToolbar::browsingButtons(), page);
+    tlbPer->setObjectName(QStringLiteral("tlbPer"));
     layout->addWidget(tlbPer);
     farPer = new QFrame(page);
     farPer->setObjectName(QStringLiteral("farPer"));
@@ -82,9 +83,7 @@ void frmInterData::buildPersonnelTab(QWidget *page)
     cmbPerSemat->installEventFilter(this);
     txtPerDateStart->installEventFilter(this);
     calendar::attachDateCheck(txtPerDateStart, true);
-    connect(tlbPer, &RecordToolbar::buttonClicked, this, [this](const QString &key) {
-        ui::guarded(QStringLiteral(" tlbPer_ButtonClick "), [&] { tlbPer_ButtonClick(key); });
-    });
+    wirePersonnelRecord();
     connect(GridPer, &QTableWidget::cellClicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { GridPer_Click(); }); });
     connect(cmdPerDate, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdPerDate_Click(); }); });
     connect(cmdbarCode, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdbarCode_Click(); }); });
@@ -92,19 +91,18 @@ void frmInterData::buildPersonnelTab(QWidget *page)
 
 void frmInterData::readPersonnelSet()
 {
-    m_people = cash::Personnel(Session::current()).all();
+    m_people = cash::Personnel(m_session).all();
     m_perRow = m_people.isEmpty() ? -1 : 0;
 }
 
 void frmInterData::loadPersonnel()
 {
     cmbPerSemat->clear();
-    cmbPerSemat->addItems(cash::Personnel(Session::current()).positions());
+    cmbPerSemat->addItems(cash::Personnel(m_session).positions());
     cmbPerSemat->setCurrentIndex(-1);
     readPersonnelSet();
-    tlbPer->setState(m_people.isEmpty() ? RecordToolbar::State::Empty : RecordToolbar::State::Browse);
     SetGridPerHeader();
-    LockObjectPer();
+    m_perRecord->browse(!m_people.isEmpty());
 }
 
 void frmInterData::SetGridPerHeader()
@@ -178,22 +176,6 @@ cash::Person frmInterData::shownPerson() const
     return p;
 }
 
-void frmInterData::LockObjectPer()
-{
-    for (QWidget *w : QList<QWidget *>{txtPerCode, txtPerName, txtPerLastName, txtPerFather, txtPerMahal, txtPerId,
-                                       txtPerDateStart, cmbPerSemat, chkPerRaked, cmdPerDate, txtPerAddress, txtPerTel,
-                                       txtMobile})
-        w->setEnabled(false);
-}
-
-void frmInterData::UnLockObjectPer()
-{
-    for (QWidget *w : QList<QWidget *>{txtPerCode, txtPerName, txtPerLastName, txtPerFather, txtPerMahal, txtPerId,
-                                       txtPerDateStart, cmbPerSemat, chkPerRaked, cmdPerDate, txtPerAddress, txtPerTel,
-                                       txtMobile})
-        w->setEnabled(true);
-}
-
 void frmInterData::GridPer_Click()
 {
     if (m_new || m_edit)
@@ -207,88 +189,103 @@ void frmInterData::GridPer_Click()
         }
 }
 
-void frmInterData::tlbPer_ButtonClick(const QString &key)
+void frmInterData::wirePersonnelRecord()
 {
-    cash::Personnel staff(Session::current());
-    if (key == QLatin1String("New")) {
-        UnLockObjectPer();
+    m_perRecord = new ui::RecordController(QStringLiteral(" tlbPer_ButtonClick "), this);
+    m_perRecord->bindToolbar(tlbPer);
+    m_perRecord->setUndoQuestion(txt::kAskUndo);
+    m_perRecord->setDeleteQuestion(txt::kAskDeleteCurrent);
+    m_perRecord->addFields({txtPerCode, txtPerName, txtPerLastName, txtPerFather, txtPerMahal, txtPerId, txtPerDateStart,
+                            cmbPerSemat, chkPerRaked, cmdPerDate, txtPerAddress, txtPerTel, txtMobile});
+    ui::RecordController::Handlers h;
+    h.startNew = [this] {
         ClearPer();
         m_new = true;
         m_edit = false;
         txtPerCode->setFocus();
-        tlbPer->setState(RecordToolbar::State::Editing);
-    } else if (key == QLatin1String("Edit")) {
+    };
+    h.startEdit = [this] {
         m_new = false;
         m_edit = true;
-        UnLockObjectPer();
-        tlbPer->setState(RecordToolbar::State::Editing);
-    } else if (key == QLatin1String("Update")) {
-        const cash::Person p = shownPerson();
-        const QString message = cash::Personnel::validate(p);
-        if (!message.isEmpty()) {
-            ui::Messages::warning(message);
-            QWidget *focus = p.codeText.isEmpty()   ? static_cast<QWidget *>(txtPerCode)
-                             : p.lastName.isEmpty()  ? static_cast<QWidget *>(txtPerLastName)
-                             : p.dateStart.isEmpty() ? static_cast<QWidget *>(txtPerDateStart)
-                                                     : static_cast<QWidget *>(cmbPerSemat);
-            focus->setFocus();
-            return;
-        }
-        if (m_new) {
-            cash::Person saved = p;
-            saved.id = staff.add(p);
-            // The set is not read again: a new person stands at the end.
-            m_people << *staff.byId(saved.id);
-            m_perRow = int(m_people.size()) - 1;
-        } else if (m_edit && m_perRow >= 0) {
-            staff.update(m_people[m_perRow].id, p);
-            m_people[m_perRow] = *staff.byId(m_people[m_perRow].id);
-        }
+        return true;
+    };
+    h.save = [this] { return savePerson(); };
+    h.reload = [this] {
+        readPersonnelSet();
         m_new = false;
         m_edit = false;
-        tlbPer->setState(RecordToolbar::State::Browse);
         SetGridPerHeader();
-        LockObjectPer();
-    } else if (key == QLatin1String("Undo")) {
-        if (ui::Messages::question(txt::kAskUndo, false)) {
-            readPersonnelSet();
-            m_new = false;
-            m_edit = false;
-            tlbPer->setState(m_people.isEmpty() ? RecordToolbar::State::Empty : RecordToolbar::State::Browse);
-            SetGridPerHeader();
-        }
-        LockObjectPer();
-    } else if (key == QLatin1String("Del")) {
+        return !m_people.isEmpty();
+    };
+    h.canDelete = [this] {
         if (m_perRow < 0)
             throw AppError(errors::NoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-        const qint64 id = m_people[m_perRow].id;
-        const QString refusal = staff.removalRefusal(id);
-        if (!refusal.isEmpty()) {
-            ui::Messages::refuse(refusal);
-            return;
-        }
-        if (!ui::Messages::question(txt::kAskDeleteCurrent, false))
-            return;
-        staff.remove(id);
-        readPersonnelSet();
-        tlbPer->setState(m_people.isEmpty() ? RecordToolbar::State::Empty : RecordToolbar::State::Browse);
-        SetGridPerHeader();
-    } else if (key == QLatin1String("Next") || key == QLatin1String("Prev")) {
-        if (m_people.isEmpty())
-            return;
-        m_perRow = std::clamp(m_perRow + (key == QLatin1String("Next") ? 1 : -1), 0, int(m_people.size()) - 1);
-        {
-            const QSignalBlocker block(GridPer);
-            GridPer->selectRow(m_perRow);
-        }
-        RsToTextPer();
+        const QString refusal = cash::Personnel(m_session).removalRefusal(m_people[m_perRow].id);
+        if (refusal.isEmpty())
+            return true;
+        ui::Messages::refuse(refusal);
+        return false;
+    };
+    h.remove = [this] { return removePerson(); };
+    h.move = [this](int step) { movePerson(step); };
+    m_perRecord->setHandlers(std::move(h));
+}
+
+bool frmInterData::savePerson()
+{
+    const cash::Person p = shownPerson();
+    const QString message = cash::Personnel::validate(p);
+    if (!message.isEmpty()) {
+        ui::Messages::warning(message);
+        QWidget *focus = p.codeText.isEmpty()   ? static_cast<QWidget *>(txtPerCode)
+                         : p.lastName.isEmpty()  ? static_cast<QWidget *>(txtPerLastName)
+                         : p.dateStart.isEmpty() ? static_cast<QWidget *>(txtPerDateStart)
+                                                 : static_cast<QWidget *>(cmbPerSemat);
+        focus->setFocus();
+        return false;
     }
+    cash::Personnel staff(m_session);
+    if (m_new) {
+        const qint64 id = staff.add(p);
+        // The set is not read again: a new person stands at the end.
+        m_people << *staff.byId(id);
+        m_perRow = int(m_people.size()) - 1;
+    } else if (m_edit && m_perRow >= 0) {
+        staff.update(m_people[m_perRow].id, p);
+        m_people[m_perRow] = *staff.byId(m_people[m_perRow].id);
+    }
+    m_new = false;
+    m_edit = false;
+    SetGridPerHeader();
+    return true;
+}
+
+bool frmInterData::removePerson()
+{
+    cash::Personnel(m_session).remove(m_people[m_perRow].id);
+    readPersonnelSet();
+    SetGridPerHeader();
+    return !m_people.isEmpty();
+}
+
+void frmInterData::movePerson(int step)
+{
+    if (m_people.isEmpty())
+        return;
+    m_perRow = std::clamp(m_perRow + step, 0, int(m_people.size()) - 1);
+    {
+        const QSignalBlocker block(GridPer);
+        GridPer->selectRow(m_perRow);
+    }
+    RsToTextPer();
 }
 
 void frmInterData::cmdPerDate_Click()
 {
-    txtPerDateStart->setText(Session::current().workingDate);
-    if (txtPerDateStart->isEnabled()) {
+    if (!m_perRecord->isEntering())
+        return;
+    txtPerDateStart->setText(m_session.workingDate);
+    {
         txtPerDateStart->setFocus();
         txtPerDateStart->selectAll();
     }

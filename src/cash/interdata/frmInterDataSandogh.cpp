@@ -6,11 +6,11 @@
 #include "cash/ui/GridRows.h"
 #include "cash/ui/Pickers.h"
 #include "common/ui/ScreenRegistry.h"
-#include "cash/ui/RecordToolbar.h"
 #include "common/calendar/DateCheck.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/record/RecordController.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -38,7 +38,8 @@ const auto label = &ui::namedLabel;
 void frmInterData::buildSandoghTab(QWidget *page)
 {
     auto *layout = new QVBoxLayout(page);
-    tlbInfo = new RecordToolbar(QStringLiteral("tlbInfo"), RecordToolbar::fullLayout(), page);
+    tlbInfo = new ui::RecordToolbar(ui::RecordToolbar::browsingButtons(), page);
+    tlbInfo->setObjectName(QStringLiteral("tlbInfo"));
     layout->addWidget(tlbInfo);
 
     SSFrame1 = new QFrame(page);
@@ -102,9 +103,7 @@ void frmInterData::buildSandoghTab(QWidget *page)
     layout->addWidget(SSFrame8);
 
     calendar::attachDateCheck(txtSandogDate, true);
-    connect(tlbInfo, &RecordToolbar::buttonClicked, this, [this](const QString &key) {
-        ui::guarded(QStringLiteral(" tlbInfo_ButtonClick "), [&] { tlbInfo_ButtonClick(key); });
-    });
+    wireSandoghRecord();
     connect(GridSandogh, &QTableWidget::cellClicked, this,
             [this] { ui::guarded(QStringLiteral(" GridSandogh_Click "), [&] { GridSandogh_Click(); }); });
     connect(GridSandogh, &QTableWidget::currentCellChanged, this,
@@ -117,21 +116,19 @@ void frmInterData::buildSandoghTab(QWidget *page)
 
 void frmInterData::readSandoghSet()
 {
-    m_boxes = cash::CashBoxes(Session::current()).all();
+    m_boxes = cash::CashBoxes(m_session).all();
 }
 
 void frmInterData::loadSandogh()
 {
     readSandoghSet();
     if (m_boxes.isEmpty()) {
-        tlbInfo->setState(RecordToolbar::State::Empty);
         m_boxRow = -1;
     } else {
-        tlbInfo->setState(RecordToolbar::State::Browse);
         m_currentSandogh = m_boxes.first().id;
         SetGridSandoghHeader();
     }
-    LockObjectSandogh();
+    m_boxRecord->browse(!m_boxes.isEmpty());
     const bool codes = m_mode != ModeCashBoxesNoCodes;
     for (QWidget *w : QList<QWidget *>{lblCodeColS, lblCodeMoeenS, lblCodeTafsiliS, lblCodeMarkazS, lblCodeSh, txtCodeColS,
                                        txtCodeMoeenS, txtCodeTafsiliS, txtCodeSh, txtCodeMarkazS, cmdColS, cmdMoeenS,
@@ -187,28 +184,6 @@ void frmInterData::ClearObjectSandogh()
         e->clear();
 }
 
-void frmInterData::LockObjectSandogh()
-{
-    for (QWidget *w : QList<QWidget *>{txtSandoghNum, txtSandogName, txtSandogDate, chkSandoghRaked, cmdSandoghDate,
-                                       txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeSh, txtCodeMarkazS, cmdColS,
-                                       cmdMoeenS, cmdTafsiliS, cmdCodeSh, cmdMarkazS})
-        w->setEnabled(false);
-}
-
-void frmInterData::UnLockObjectSandogh()
-{
-    for (QWidget *w : QList<QWidget *>{txtSandoghNum, txtSandogName, txtSandogDate, chkSandoghRaked, cmdSandoghDate,
-                                       txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeSh, txtCodeMarkazS, cmdColS,
-                                       cmdMoeenS, cmdTafsiliS, cmdCodeSh, cmdMarkazS})
-        w->setEnabled(true);
-    // The code pickers open the chart of accounts; until it is built they stay off.
-    const bool picker = accountCodePickerAvailable();
-    for (QPushButton *b : {cmdColS, cmdMoeenS, cmdTafsiliS, cmdCodeSh, cmdMarkazS}) {
-        b->setEnabled(picker);
-        b->setToolTip(picker ? QString() : ui::kNotAvailable);
-    }
-}
-
 void frmInterData::GridSandogh_Click()
 {
     if (m_new || m_edit)
@@ -222,88 +197,114 @@ void frmInterData::GridSandogh_Click()
         }
 }
 
-void frmInterData::tlbInfo_ButtonClick(const QString &key)
+void frmInterData::wireSandoghRecord()
 {
-    cash::CashBoxes service(Session::current());
-    if (key == QLatin1String("New")) {
-        UnLockObjectSandogh();
+    m_boxRecord = new ui::RecordController(QStringLiteral(" tlbInfo_ButtonClick "), this);
+    m_boxRecord->bindToolbar(tlbInfo);
+    m_boxRecord->setUndoQuestion(txt::kAskUndo);
+    m_boxRecord->setDeleteQuestion(txt::kAskDeleteCurrent);
+    m_boxRecord->addFields({txtSandoghNum, txtSandogName, txtSandogDate, chkSandoghRaked, cmdSandoghDate, txtCodeColS,
+                            txtCodeMoeenS, txtCodeTafsiliS, txtCodeSh, txtCodeMarkazS, cmdColS, cmdMoeenS, cmdTafsiliS,
+                            cmdCodeSh, cmdMarkazS});
+    ui::RecordController::Handlers h;
+    h.startNew = [this] {
         m_new = true;
         m_edit = false;
-        txtSandoghNum->setFocus();
-        tlbInfo->setState(RecordToolbar::State::Editing);
         ClearObjectSandogh();
-    } else if (key == QLatin1String("Edit")) {
+        txtSandoghNum->setFocus();
+    };
+    h.startEdit = [this] {
         m_new = false;
         m_edit = true;
-        UnLockObjectSandogh();
-        // Orders find their cash box by number: a number in use stays.
-        if (service.numberOnOrders(qint64(leadingNumber(txtSandoghNum->text()))))
-            txtSandoghNum->setEnabled(false);
-        (txtSandoghNum->isEnabled() ? txtSandoghNum : txtSandogName)->setFocus();
-        tlbInfo->setState(RecordToolbar::State::Editing);
-    } else if (key == QLatin1String("Update")) {
-        const CashBoxEntry entry{txtSandoghNum->text(),    txtSandogName->text(),   txtSandogDate->text(),
-                                 chkSandoghRaked->isChecked(), txtCodeTafsiliS->text(), txtCodeMoeenS->text(),
-                                 txtCodeColS->text(),     txtCodeSh->text(),      txtCodeMarkazS->text()};
-        const QString message = cash::CashBoxes::validate(entry);
-        if (!message.isEmpty()) {
-            ui::Messages::warning(message);
-            (entry.numberText.isEmpty() ? txtSandoghNum : txtSandogName)->setFocus();
-            return;
-        }
-        if (m_new)
-            m_currentSandogh = service.add(entry);
-        else if (m_edit)
-            service.update(m_currentSandogh, entry);
-        readSandoghSet();
+        return true;
+    };
+    h.save = [this] { return saveSandogh(); };
+    h.reload = [this] {
+        if (m_new && m_boxes.isEmpty())
+            ClearObjectSandogh();
+        else
+            RsToTextSandogh();
         m_new = false;
         m_edit = false;
-        tlbInfo->setState(RecordToolbar::State::Browse);
-        SetGridSandoghHeader();
-        LockObjectSandogh();
-    } else if (key == QLatin1String("Next") || key == QLatin1String("Prev")) {
-        if (m_boxes.isEmpty())
-            return;
-        const int step = key == QLatin1String("Next") ? 1 : -1;
-        m_boxRow = std::clamp(m_boxRow + step, 0, int(m_boxes.size()) - 1);
-        {
-            const QSignalBlocker block(GridSandogh);
-            GridSandogh->selectRow(m_boxRow);
-        }
-        RsToTextSandogh();
-    } else if (key == QLatin1String("Undo")) {
-        if (ui::Messages::question(txt::kAskUndo, false)) {
-            if (m_new && m_boxes.isEmpty())
-                ClearObjectSandogh();
-            else
-                RsToTextSandogh();
-            m_new = false;
-            m_edit = false;
-            tlbInfo->setState(m_boxes.isEmpty() ? RecordToolbar::State::Empty : RecordToolbar::State::Browse);
-        }
-        LockObjectSandogh();
-    } else if (key == QLatin1String("Del")) {
-        if (service.numberOnOrders(qint64(leadingNumber(txtSandoghNum->text())))) {
+        return !m_boxes.isEmpty();
+    };
+    h.canDelete = [this] {
+        if (cash::CashBoxes(m_session).numberOnOrders(qint64(leadingNumber(txtSandoghNum->text())))) {
             ui::Messages::refuse(txt::kMsgSandoghHasOrders);
-            return;
+            return false;
         }
-        if (!ui::Messages::question(txt::kAskDeleteCurrent, false))
+        return true;
+    };
+    h.remove = [this] { return removeSandogh(); };
+    h.move = [this](int step) { moveSandogh(step); };
+    h.stateChanged = [this](ui::RecordState state) {
+        if (state != ui::RecordState::New && state != ui::RecordState::Edit)
             return;
-        service.remove(m_currentSandogh);
-        readSandoghSet();
-        if (m_boxes.isEmpty()) {
-            tlbInfo->setState(RecordToolbar::State::Empty);
-            ClearObjectSandogh();
-            const QSignalBlocker block(GridSandogh);
-            GridSandogh->setRowCount(0);
-            m_boxRow = -1;
-        } else {
-            tlbInfo->setState(RecordToolbar::State::Browse);
-            m_currentSandogh = m_boxes.first().id;
-            SetGridSandoghHeader();
+        // The code pickers open the chart of accounts; until it is built they stay off.
+        const bool picker = accountCodePickerAvailable();
+        for (QPushButton *b : {cmdColS, cmdMoeenS, cmdTafsiliS, cmdCodeSh, cmdMarkazS}) {
+            b->setEnabled(picker);
+            b->setToolTip(picker ? QString() : ui::kNotAvailable);
         }
+        if (state != ui::RecordState::Edit)
+            return;
+        // Orders find their cash box by number: a number in use stays.
+        const bool numberInUse = cash::CashBoxes(m_session).numberOnOrders(qint64(leadingNumber(txtSandoghNum->text())));
+        ui::RecordController::lock(txtSandoghNum, numberInUse);
+        (numberInUse ? txtSandogName : txtSandoghNum)->setFocus();
+    };
+    m_boxRecord->setHandlers(std::move(h));
+}
+
+bool frmInterData::saveSandogh()
+{
+    const CashBoxEntry entry{txtSandoghNum->text(),    txtSandogName->text(),   txtSandogDate->text(),
+                             chkSandoghRaked->isChecked(), txtCodeTafsiliS->text(), txtCodeMoeenS->text(),
+                             txtCodeColS->text(),     txtCodeSh->text(),      txtCodeMarkazS->text()};
+    const QString message = cash::CashBoxes::validate(entry);
+    if (!message.isEmpty()) {
+        ui::Messages::warning(message);
+        (entry.numberText.isEmpty() ? txtSandoghNum : txtSandogName)->setFocus();
+        return false;
     }
-    // Print has no action on this tab.
+    cash::CashBoxes service(m_session);
+    if (m_new)
+        m_currentSandogh = service.add(entry);
+    else if (m_edit)
+        service.update(m_currentSandogh, entry);
+    readSandoghSet();
+    m_new = false;
+    m_edit = false;
+    SetGridSandoghHeader();
+    return true;
+}
+
+bool frmInterData::removeSandogh()
+{
+    cash::CashBoxes(m_session).remove(m_currentSandogh);
+    readSandoghSet();
+    if (m_boxes.isEmpty()) {
+        ClearObjectSandogh();
+        const QSignalBlocker block(GridSandogh);
+        GridSandogh->setRowCount(0);
+        m_boxRow = -1;
+        return false;
+    }
+    m_currentSandogh = m_boxes.first().id;
+    SetGridSandoghHeader();
+    return true;
+}
+
+void frmInterData::moveSandogh(int step)
+{
+    if (m_boxes.isEmpty())
+        return;
+    m_boxRow = std::clamp(m_boxRow + step, 0, int(m_boxes.size()) - 1);
+    {
+        const QSignalBlocker block(GridSandogh);
+        GridSandogh->selectRow(m_boxRow);
+    }
+    RsToTextSandogh();
 }
 
 void frmInterData::pickCode(int request)
@@ -324,7 +325,7 @@ void frmInterData::pickCode(int request)
             }
             parentMoeen = txtCodeMoeenS->text();
         }
-        const auto code = pickAccountCode(this, request, parentCol, parentMoeen);
+        const auto code = pickAccountCode(m_session, this, request, parentCol, parentMoeen);
         if (!code)
             return;
         QLineEdit *target = request == 74   ? txtCodeColS
@@ -338,8 +339,10 @@ void frmInterData::pickCode(int request)
 
 void frmInterData::cmdSandoghDate_Click()
 {
-    txtSandogDate->setText(Session::current().workingDate);
-    if (txtSandogDate->isEnabled()) {
+    if (!m_boxRecord->isEntering())
+        return;
+    txtSandogDate->setText(m_session.workingDate);
+    {
         txtSandogDate->setFocus();
         txtSandogDate->selectAll();
     }

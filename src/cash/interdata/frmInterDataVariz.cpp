@@ -5,7 +5,6 @@
 #include "cash/interdata/RptAccVariz.h"
 #include "cash/ui/GridRows.h"
 #include "cash/ui/Pickers.h"
-#include "cash/ui/RecordToolbar.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/session/Session.h"
@@ -13,6 +12,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/record/RecordController.h"
 
 #include <QAction>
 #include <QFrame>
@@ -39,7 +39,8 @@ void frmInterData::buildDepositFrame(QWidget *page)
     SSFrame8 = new QFrame(page);
     SSFrame8->setObjectName(QStringLiteral("SSFrame8"));
     auto *g = new QGridLayout(SSFrame8);
-    tlbDesc = new RecordToolbar(QStringLiteral("tlbDesc"), RecordToolbar::depositLayout(), SSFrame8);
+    tlbDesc = new ui::RecordToolbar(ui::RecordToolbar::standardButtons(), SSFrame8);
+    tlbDesc->setObjectName(QStringLiteral("tlbDesc"));
     g->addWidget(tlbDesc, 0, 0, 1, 4);
     txtDateVariz = box(SSFrame8, QStringLiteral("txtDateVariz"));
     cmdHazinehDate = button(SSFrame8, QStringLiteral("cmdHazinehDate"), QStringLiteral("..."));
@@ -107,9 +108,7 @@ void frmInterData::buildDepositFrame(QWidget *page)
                        static_cast<QObject *>(txtNameRep)})
         o->installEventFilter(this);
 
-    connect(tlbDesc, &RecordToolbar::buttonClicked, this, [this](const QString &key) {
-        ui::guarded(ui::kBlankLabel, [&] { tlbDesc_ButtonClick(key); });
-    });
+    wireDepositRecord();
     connect(GridCur, &QTableWidget::cellClicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { GridCur_Click(); }); });
     connect(cmdViewTaraf, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdViewTaraf_Click(); }); });
     connect(cmdHazinehDate, &QPushButton::clicked, this,
@@ -119,19 +118,8 @@ void frmInterData::buildDepositFrame(QWidget *page)
     connect(cmdClose, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdClose_Click(); }); });
 }
 
-void frmInterData::setDepositBrowse(bool empty)
-{
-    tlbDesc->setState(empty ? RecordToolbar::State::Empty : RecordToolbar::State::Browse);
-    if (!empty) {
-        // Only the record commands of this toolbar; a withdrawal row is not
-        // edited here, where only the deposit amount can be written.
-        const auto current = std::find_if(m_deposits.cbegin(), m_deposits.cend(), [this](const QSqlRecord &r) {
-            return r.value(QStringLiteral("IdCur")).toLongLong() == m_depositCurrent;
-        });
-        const bool withdrawal = current != m_deposits.cend() && current->value(QStringLiteral("FlagBardasht")).toInt() != 0;
-        tlbDesc->button(QStringLiteral("Edit"))->setEnabled(!withdrawal);
-    }
-}
+// The Edit rule for withdrawal rows follows in the controller's state handler.
+void frmInterData::setDepositBrowse(bool empty) { m_depositRecord->browse(!empty); }
 
 void frmInterData::cmdVariz_Click()
 {
@@ -139,9 +127,8 @@ void frmInterData::cmdVariz_Click()
     SSFrame1->setVisible(false);
     tlbInfo->setVisible(false);
     GridSandogh->setVisible(false);
-    m_depositMode = DepositMode::Browse;
-    LockObjectVariz();
-    showDeposits(Deposits(Session::current()).all());
+    m_depositRecord->dropEntry(false);
+    showDeposits(Deposits(m_session).all());
 }
 
 // Shows the deposit list with its first row current, or empty boxes.
@@ -213,23 +200,9 @@ void frmInterData::ClearObjectVariz()
         e->clear();
 }
 
-void frmInterData::LockObjectVariz()
-{
-    for (QWidget *w : QList<QWidget *>{txtDateVariz, txtDescVariz, txtCurVariz, txtCodeTaraf, txtNameTaraf, cmdHazinehDate,
-                                       cmdViewTaraf})
-        w->setEnabled(false);
-}
-
-void frmInterData::UnLockObjectVariz()
-{
-    for (QWidget *w : QList<QWidget *>{txtDateVariz, txtDescVariz, txtCurVariz, txtCodeTaraf, txtNameTaraf, cmdHazinehDate,
-                                       cmdViewTaraf})
-        w->setEnabled(true);
-}
-
 void frmInterData::GridCur_Click()
 {
-    if (m_depositMode != DepositMode::Browse)
+    if (m_depositRecord->isEntering())
         return;
     const qint64 id = rowId(GridCur, GridCur->currentRow());
     if (id == 0)
@@ -241,9 +214,9 @@ void frmInterData::GridCur_Click()
 
 void frmInterData::FillterVariz()
 {
-    if (m_depositMode != DepositMode::Browse)
+    if (m_depositRecord->isEntering())
         return;
-    const auto rows = Deposits(Session::current()).filtered({txtRepDateAz->text(), txtRepDateTa->text(), txtCodeRep->text()});
+    const auto rows = Deposits(m_session).filtered({txtRepDateAz->text(), txtRepDateTa->text(), txtCodeRep->text()});
     if (rows.isEmpty()) {
         // The list, the grid and the boxes stay as they were.
         ui::Messages::refuse(txt::kMsgFilterNothing);
@@ -256,75 +229,86 @@ void frmInterData::FillterVariz()
     setDepositBrowse(false);
 }
 
-void frmInterData::tlbDesc_ButtonClick(const QString &key)
+void frmInterData::wireDepositRecord()
 {
-    Deposits deposits(Session::current());
-    if (key == QLatin1String("New")) {
-        m_depositMode = DepositMode::New;
-        UnLockObjectVariz();
+    m_depositRecord = new ui::RecordController(ui::kBlankLabel, this);
+    m_depositRecord->bindToolbar(tlbDesc);
+    m_depositRecord->setUndoQuestion(txt::kAskUndoDeposit);
+    m_depositRecord->setDeleteQuestion(txt::kAskDeleteDeposit);
+    m_depositRecord->addFields({txtDateVariz, txtDescVariz, txtCurVariz, txtCodeTaraf, txtNameTaraf, cmdHazinehDate, cmdViewTaraf});
+    ui::RecordController::Handlers h;
+    h.startNew = [this] {
         ClearObjectVariz();
         txtDateVariz->setFocus();
-        tlbDesc->setState(RecordToolbar::State::Editing);
-    } else if (key == QLatin1String("Edit")) {
-        m_depositMode = DepositMode::Edit;
-        UnLockObjectVariz();
-        tlbDesc->setState(RecordToolbar::State::Editing);
-    } else if (key == QLatin1String("Update")) {
-        const DepositEntry e{txtDateVariz->text(), txtDescVariz->text(), txtCurVariz->text(), txtCodeTaraf->text(),
-                             txtNameTaraf->text(), txtSandogName->text()};
-        const QString message = Deposits::validate(e);
-        if (!message.isEmpty()) {
-            ui::Messages::warning(message);
-            (e.date.isEmpty() ? txtDateVariz : txtCurVariz)->setFocus();
-            return;
-        }
-        if (m_depositMode == DepositMode::New)
-            m_depositCurrent = deposits.add(e);
-        else if (m_depositMode == DepositMode::Edit)
-            deposits.update(m_depositCurrent, e);
-        // A filter in force is dropped; its boxes keep their text.
-        m_deposits = deposits.all();
-        SetGridCurHeader();
-        RsToTextVariz();
-        LockObjectVariz();
-        m_depositMode = DepositMode::Browse;
-        setDepositBrowse(false);
-    } else if (key == QLatin1String("Undo")) {
-        if (!ui::Messages::question(txt::kAskUndoDeposit, false))
-            return;
-        if (m_depositMode == DepositMode::New) {
-            m_deposits = deposits.all();
+    };
+    h.save = [this] { return saveDeposit(); };
+    h.reload = [this] {
+        if (m_depositRecord->state() == ui::RecordState::New) {
+            m_deposits = Deposits(m_session).all();
             m_depositCurrent = m_deposits.isEmpty() ? 0 : m_deposits.first().value(QStringLiteral("IdCur")).toLongLong();
         }
-        m_depositMode = DepositMode::Browse;
-        LockObjectVariz();
         if (m_deposits.isEmpty()) {
-            setDepositBrowse(true);
             ClearObjectVariz();
-            return;
+            return false;
         }
-        setDepositBrowse(false);
         SetGridCurHeader();
         RsToTextVariz();
-    } else if (key == QLatin1String("Del")) {
-        if (!ui::Messages::question(txt::kAskDeleteDeposit, false))
+        return true;
+    };
+    h.remove = [this] {
+        Deposits(m_session).remove(m_depositCurrent);
+        showDeposits(Deposits(m_session).all());
+        return !m_deposits.isEmpty();
+    };
+    // Only the record commands of this toolbar; a withdrawal row is not
+    // edited here, where only the deposit amount can be written.
+    h.stateChanged = [this](ui::RecordState state) {
+        if (state != ui::RecordState::BrowseRows)
             return;
-        deposits.remove(m_depositCurrent);
-        showDeposits(deposits.all());
+        const auto current = std::find_if(m_deposits.cbegin(), m_deposits.cend(), [this](const QSqlRecord &r) {
+            return r.value(QStringLiteral("IdCur")).toLongLong() == m_depositCurrent;
+        });
+        const bool withdrawal = current != m_deposits.cend() && current->value(QStringLiteral("FlagBardasht")).toInt() != 0;
+        tlbDesc->action(ui::RecordAction::Edit)->setEnabled(!withdrawal);
+    };
+    m_depositRecord->setHandlers(std::move(h));
+}
+
+bool frmInterData::saveDeposit()
+{
+    const DepositEntry e{txtDateVariz->text(), txtDescVariz->text(), txtCurVariz->text(), txtCodeTaraf->text(),
+                         txtNameTaraf->text(), txtSandogName->text()};
+    const QString message = Deposits::validate(e);
+    if (!message.isEmpty()) {
+        ui::Messages::warning(message);
+        (e.date.isEmpty() ? txtDateVariz : txtCurVariz)->setFocus();
+        return false;
     }
+    Deposits deposits(m_session);
+    if (m_depositRecord->state() == ui::RecordState::New)
+        m_depositCurrent = deposits.add(e);
+    else
+        deposits.update(m_depositCurrent, e);
+    // A filter in force is dropped; its boxes keep their text.
+    m_deposits = deposits.all();
+    SetGridCurHeader();
+    RsToTextVariz();
+    return true;
 }
 
 void frmInterData::cmdViewTaraf_Click()
 {
     // The party name is typed: the picker fills the code only.
-    const auto picked = pickCustomer(this);
+    const auto picked = pickCustomer(m_session, this);
     txtCodeTaraf->setText(picked ? QString::number(picked->code, 'f', 0) : QStringLiteral("0"));
 }
 
 void frmInterData::cmdHazinehDate_Click()
 {
-    txtDateVariz->setText(Session::current().workingDate);
-    if (txtDateVariz->isEnabled()) {
+    if (!m_depositRecord->isEntering())
+        return;
+    txtDateVariz->setText(m_session.workingDate);
+    {
         txtDateVariz->setFocus();
         txtDateVariz->selectAll();
     }
@@ -332,7 +316,7 @@ void frmInterData::cmdHazinehDate_Click()
 
 void frmInterData::cmdSelectRep_Click()
 {
-    const auto picked = pickCustomer(this);
+    const auto picked = pickCustomer(m_session, this);
     txtCodeRep->setText(picked ? QString::number(picked->code, 'f', 0) : QStringLiteral("0"));
     txtNameRep->setText(picked ? picked->name : QString());
     FillterVariz();
@@ -340,7 +324,7 @@ void frmInterData::cmdSelectRep_Click()
 
 void frmInterData::cmdRepReport_Click()
 {
-    showDepositReport(this, {txtRepDateAz->text(), txtRepDateTa->text(), txtCodeRep->text()});
+    showDepositReport(m_session, this, {txtRepDateAz->text(), txtRepDateTa->text(), txtCodeRep->text()});
 }
 
 } // namespace tarvelo::cash

@@ -41,8 +41,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 }
 } // namespace
 
-FrmInterItem::FrmInterItem(int mode, const SplitInvoice &invoice, QWidget *parent)
-    : QDialog(parent), m_mode(mode), m_invoice(invoice)
+FrmInterItem::FrmInterItem(Session &session, int mode, const SplitInvoice &invoice, QWidget *parent)
+    : QDialog(parent), m_session(session), m_mode(mode), m_invoice(invoice)
 {
     setObjectName(QStringLiteral("FrmInterItem"));
     setWindowTitle(txt::kInterItemCaption);
@@ -111,7 +111,7 @@ FrmInterItem::FrmInterItem(int mode, const SplitInvoice &invoice, QWidget *paren
     connect(this, &QDialog::finished, this, [this] {
         if (m_mode == Split && m_closeWrite)
             ui::guarded(ui::kBlankLabel, [&] {
-                m_totals = PaymentSplit(Session::current()).closeSplit(m_invoice, m_openerTerminal, m_onlyWhenReceived);
+                m_totals = PaymentSplit(m_session).closeSplit(m_invoice, m_openerTerminal, m_onlyWhenReceived);
             });
     });
     ui::guarded(QStringLiteral(" Form_Load "), [&] { load(); });
@@ -141,11 +141,11 @@ void FrmInterItem::load()
         w->setVisible(split);
     if (split) {
         lblItem->setText(txt::kLblAmountReceived);
-        PaymentSplit service(Session::current());
+        PaymentSplit service(m_session);
         // What is to be settled is the invoice's payable amount, whatever
         // part of it the opener still showed as open.
         lblCurFact->setText(plainAmount(service.payable(m_invoice)));
-        for (const CardTerminal &t : CardTerminals(Session::current()).byName())
+        for (const CardTerminal &t : CardTerminals(m_session).byName())
             cmbPoz->addItem(t.name);
         cmbPoz->setCurrentIndex(-1);
     }
@@ -166,10 +166,10 @@ void FrmInterItem::readList()
 {
     m_rows.clear();
     if (m_mode == Split) {
-        for (const PaymentRow &r : PaymentSplit(Session::current()).rows(m_invoice.id))
+        for (const PaymentRow &r : PaymentSplit(m_session).rows(m_invoice.id))
             m_rows << Row{r.id, r.terminal, r.kind, r.amount};
     } else {
-        for (const CardTerminal &t : CardTerminals(Session::current()).byName())
+        for (const CardTerminal &t : CardTerminals(m_session).byName())
             m_rows << Row{t.id, t.name, QString(), 0};
     }
 }
@@ -191,7 +191,7 @@ void FrmInterItem::FillGrid()
         selectId(GridItem, m_current);
     }
     if (m_mode == Split) {
-        m_totals = PaymentSplit(Session::current()).totals(m_invoice);
+        m_totals = PaymentSplit(m_session).totals(m_invoice);
         m_totalsShown = true;
         lblSumDaryaft->setText(plainAmount(m_totals.entered));
         lblCurBaghi->setText(hashComma(m_totals.remaining));
@@ -290,13 +290,13 @@ void FrmInterItem::cmdSave_Click()
             return;
         }
         const double amount = leadingNumber(txtItem->text(), true);
-        PaymentSplit split(Session::current());
+        PaymentSplit split(m_session);
         if (m_new)
             m_totals = split.add(m_invoice, kind, terminal, amount, &m_current);
         else if (m_edit)
             m_totals = split.edit(m_invoice, m_current, kind, terminal, amount);
     } else {
-        CardTerminals terminals(Session::current());
+        CardTerminals terminals(m_session);
         if (m_new)
             m_current = terminals.add(txtItem->text());
         else if (m_edit)
@@ -339,9 +339,9 @@ void FrmInterItem::cmdDel_Click()
     if (!ui::Messages::question(txt::kAskDeleteItem, false))
         return;
     if (m_mode == Split)
-        m_totals = PaymentSplit(Session::current()).remove(m_invoice, m_current);
+        m_totals = PaymentSplit(m_session).remove(m_invoice, m_current);
     else
-        CardTerminals(Session::current()).remove(m_current);
+        CardTerminals(m_session).remove(m_current);
     readList();
     if (m_rows.isEmpty()) {
         cmdNew->setEnabled(true);

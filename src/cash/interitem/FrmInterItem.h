@@ -19,7 +19,7 @@ public:
     enum Mode { Terminals = 1, Split = 2 };
 
     // `invoice` is what the opener hands over in split mode.
-    explicit FrmInterItem(int mode, const SplitInvoice &invoice = {}, QWidget *parent = nullptr);
+    FrmInterItem(Session &session, int mode, const SplitInvoice &invoice = {}, QWidget *parent = nullptr);
 
     // The opener's write after the split closes: the header once more from
     // the stored rows, with the terminal picked in the opener's own box
@@ -62,6 +62,7 @@ private:
     void GridItem_Click();
     void cmbType_Click();
 
+    Session &m_session;
     int m_mode;
     SplitInvoice m_invoice;
     bool m_new = false;

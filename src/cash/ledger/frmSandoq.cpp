@@ -9,6 +9,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/record/RecordController.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -50,7 +51,7 @@ QString amountCell(const QVariant &v)
 }
 } // namespace
 
-frmSandoq::frmSandoq(QWidget *parent) : QDialog(parent)
+frmSandoq::frmSandoq(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
     setObjectName(QStringLiteral("frmSandoq"));
     setWindowTitle(txt::kSandoqCaption);
@@ -156,28 +157,24 @@ frmSandoq::frmSandoq(QWidget *parent) : QDialog(parent)
         o->installEventFilter(this);
 
     connect(GridSandoq, &QTableWidget::cellClicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { GridSandoq_Click(); }); });
-    connect(cmdNew, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdNew_Click(); }); });
-    connect(cmdEdit, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdEdit_Click(); }); });
-    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdSabt_Click(); }); });
-    connect(cmdUndo, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdUndo_Click(); }); });
-    connect(CmdDel, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { CmdDel_Click(); }); });
+    wireRecord();
     connect(cmdViewTaraf, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdViewTaraf_Click(); }); });
     connect(cmdSelectRep, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdSelectRep_Click(); }); });
 
     ui::guarded(QStringLiteral(" Form_Load "), [&] {
         // The cash boxes of the register are offered; any name may be typed.
-        for (const CashBox &c : CashBoxes(Session::current()).all())
+        for (const CashBox &c : CashBoxes(m_session).all())
             cmbSandoq->addItem(c.name);
-        setButtons(true, false, false, false, false);
-        txtRepDateAz->setText(Session::current().workingDate);
-        txtRepDateTa->setText(Session::current().workingDate);
+        txtRepDateAz->setText(m_session.workingDate);
+        txtRepDateTa->setText(m_session.workingDate);
         ClearObjectSandoq();
         FillGridSandoq();
-        EnableObjectSandoq(false);
-        m_new = false;
-        m_edit = false;
+        m_record->browse(false);
     });
 }
+
+bool frmSandoq::newFlag() const { return m_record->state() == ui::RecordState::New; }
+bool frmSandoq::editFlag() const { return m_record->state() == ui::RecordState::Edit; }
 
 bool frmSandoq::eventFilter(QObject *watched, QEvent *event)
 {
@@ -196,7 +193,8 @@ bool frmSandoq::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (watched == txtDateVariz && key->key() == Qt::Key_F7) {
-        txtDateVariz->setText(Session::current().workingDate);
+        if (m_record->isEntering())
+            txtDateVariz->setText(m_session.workingDate);
         return true;
     }
     if (watched == cmbNoe) {
@@ -224,18 +222,9 @@ bool frmSandoq::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void frmSandoq::setButtons(bool newOn, bool editOn, bool saveOn, bool undoOn, bool delOn)
-{
-    cmdNew->setEnabled(newOn);
-    cmdEdit->setEnabled(editOn);
-    cmdSabt->setEnabled(saveOn);
-    cmdUndo->setEnabled(undoOn);
-    CmdDel->setEnabled(delOn);
-}
-
 void frmSandoq::FillGridSandoq()
 {
-    const LedgerList list = Ledger(Session::current()).list({txtRepDateAz->text(), txtRepDateTa->text(), txtCodeRep->text()});
+    const LedgerList list = Ledger(m_session).list({txtRepDateAz->text(), txtRepDateTa->text(), txtCodeRep->text()});
     QVector<QStringList> cells;
     QVector<qint64> ids;
     for (const QSqlRecord &r : list.rows) {
@@ -266,12 +255,6 @@ void frmSandoq::ClearObjectSandoq()
         e->clear();
 }
 
-void frmSandoq::EnableObjectSandoq(bool enable)
-{
-    for (QWidget *w : QList<QWidget *>{cmbNoe, cmbSandoq, txtDateVariz, txtCurVariz, txtDescVariz, cmdViewTaraf})
-        w->setEnabled(enable);
-}
-
 void frmSandoq::RsToTextSandoq(const QSqlRecord &r)
 {
     ClearObjectSandoq();
@@ -295,94 +278,86 @@ LedgerEntry frmSandoq::entry() const
 
 void frmSandoq::GridSandoq_Click()
 {
-    if (m_new || m_edit)
+    if (m_record->isEntering())
         return;
     const qint64 id = rowId(GridSandoq, GridSandoq->currentRow());
     if (id == 0)
         return;
-    const auto r = Ledger(Session::current()).row(id);
+    const auto r = Ledger(m_session).row(id);
     if (!r)
         return;
     m_current = id;
     m_shown = r;
     RsToTextSandoq(*r);
-    setButtons(true, true, false, false, true);
+    m_record->browse(true);
 }
 
-void frmSandoq::cmdNew_Click()
+void frmSandoq::wireRecord()
 {
-    setButtons(false, false, true, true, false);
-    m_new = true;
-    m_edit = false;
-    ClearObjectSandoq();
-    EnableObjectSandoq(true);
-    const Session &s = Session::current();
-    cmbSandoq->setEditText(s.cashBox);
-    txtDateVariz->setText(s.workingDate);
-    AzKodamSystem->setText(txt::kSourceSandogh);
-    NameUser->setText(s.userName);
-    cmbNoe->setFocus();
+    m_record = new ui::RecordController(ui::kBlankLabel, this);
+    m_record->bind(ui::RecordAction::New, cmdNew);
+    m_record->bind(ui::RecordAction::Edit, cmdEdit);
+    m_record->bind(ui::RecordAction::Save, cmdSabt);
+    m_record->bind(ui::RecordAction::Undo, cmdUndo);
+    m_record->bind(ui::RecordAction::Delete, CmdDel);
+    m_record->setUndoQuestion(txt::kAskUndoSandoq);
+    m_record->setDeleteQuestion(txt::kAskDeleteSandoq);
+    m_record->addFields({cmbNoe, cmbSandoq, txtDateVariz, txtCurVariz, txtDescVariz, cmdViewTaraf});
+    ui::RecordController::Handlers h;
+    h.startNew = [this] {
+        ClearObjectSandoq();
+        cmbSandoq->setEditText(m_session.cashBox);
+        txtDateVariz->setText(m_session.workingDate);
+        AzKodamSystem->setText(txt::kSourceSandogh);
+        NameUser->setText(m_session.userName);
+        cmbNoe->setFocus();
+    };
+    h.startEdit = [this] {
+        txtDateVariz->setFocus();
+        return true;
+    };
+    h.save = [this] { return saveEntry(); };
+    // After a save, an undo or a delete no row is shown until one is clicked.
+    h.showsRecordAfterSave = [] { return false; };
+    h.reload = [this] {
+        FillGridSandoq();
+        ClearObjectSandoq();
+        return false;
+    };
+    h.remove = [this] {
+        Ledger(m_session).markDeleted(m_current);
+        FillGridSandoq();
+        ClearObjectSandoq();
+        return false;
+    };
+    m_record->setHandlers(std::move(h));
 }
 
-void frmSandoq::cmdEdit_Click()
-{
-    setButtons(false, false, true, true, false);
-    m_edit = true;
-    m_new = false;
-    EnableObjectSandoq(true);
-    txtDateVariz->setFocus();
-}
-
-void frmSandoq::cmdSabt_Click()
+bool frmSandoq::saveEntry()
 {
     const LedgerEntry e = entry();
     const QString message = Ledger::validate(e);
     if (!message.isEmpty()) {
         ui::Messages::refuse(message);
-        return;
+        return false;
     }
-    Ledger ledger(Session::current());
-    if (m_new) {
+    Ledger ledger(m_session);
+    if (m_record->state() == ui::RecordState::New) {
         m_current = ledger.add(e);
-    } else if (m_edit) {
+    } else {
         // A failed edit write is reported; the form still returns to browsing.
         ui::guarded(ui::kBlankLabel, [&] { ledger.update(m_current, e, m_shown); });
     }
-    setButtons(true, false, false, false, false);
-    m_new = false;
-    m_edit = false;
     ClearObjectSandoq();
-    EnableObjectSandoq(false);
     FillGridSandoq();
     cmdNew->setFocus();
-}
-
-void frmSandoq::cmdUndo_Click()
-{
-    if (!ui::Messages::question(txt::kAskUndoSandoq, false))
-        return;
-    setButtons(true, false, false, false, false);
-    FillGridSandoq();
-    EnableObjectSandoq(false);
-    ClearObjectSandoq();
-    m_new = false;
-    m_edit = false;
-}
-
-void frmSandoq::CmdDel_Click()
-{
-    if (!ui::Messages::question(txt::kAskDeleteSandoq, false))
-        return;
-    Ledger(Session::current()).markDeleted(m_current);
-    setButtons(true, false, false, false, false);
-    FillGridSandoq();
-    ClearObjectSandoq();
+    return true;
 }
 
 void frmSandoq::cmdViewTaraf_Click()
 {
     // Closing the picker without a choice leaves no party.
-    const auto picked = pickCustomer(this);
+    const auto picked = pickCustomer(m_session, this);
     txtCodeTaraf->setText(picked ? QString::number(picked->code, 'f', 0) : QStringLiteral("0"));
     txtNameTaraf->setText(picked ? picked->name : QString());
     txtDescVariz->setFocus();
@@ -390,7 +365,7 @@ void frmSandoq::cmdViewTaraf_Click()
 
 void frmSandoq::cmdSelectRep_Click()
 {
-    const auto picked = pickCustomer(this);
+    const auto picked = pickCustomer(m_session, this);
     txtCodeRep->setText(picked ? QString::number(picked->code, 'f', 0) : QStringLiteral("0"));
     txtNameRep->setText(picked ? picked->name : QString());
     FillGridSandoq();

@@ -9,6 +9,10 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace tarvelo::ui {
+class RecordController;
+}
+
 namespace tarvelo::cash {
 
 // The cash-box ledger: the fiscal year's deposits and withdrawals for a date
@@ -17,7 +21,7 @@ namespace tarvelo::cash {
 class frmSandoq : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSandoq(QWidget *parent = nullptr);
+    explicit frmSandoq(Session &session, QWidget *parent = nullptr);
 
     QLineEdit *txtDateVariz = nullptr, *txtCurVariz = nullptr, *txtCodeTaraf = nullptr, *txtNameTaraf = nullptr,
               *txtDescVariz = nullptr;
@@ -30,8 +34,8 @@ public:
     QComboBox *cmbNoeRep = nullptr;
     QTableWidget *GridSandoq = nullptr;
 
-    bool newFlag() const { return m_new; }
-    bool editFlag() const { return m_edit; }
+    bool newFlag() const;
+    bool editFlag() const;
     qint64 shownRow() const { return m_current; }
 
     void FillGridSandoq();
@@ -41,22 +45,18 @@ protected:
 
 private:
     void ClearObjectSandoq();
-    void EnableObjectSandoq(bool enable);
     void RsToTextSandoq(const QSqlRecord &row);
-    void setButtons(bool newOn, bool editOn, bool saveOn, bool undoOn, bool delOn);
     LedgerEntry entry() const;
 
     void GridSandoq_Click();
-    void cmdNew_Click();
-    void cmdEdit_Click();
-    void cmdSabt_Click();
-    void cmdUndo_Click();
-    void CmdDel_Click();
+    void wireRecord();
+    bool saveEntry();
     void cmdViewTaraf_Click();
     void cmdSelectRep_Click();
 
-    bool m_new = false;
-    bool m_edit = false;
+    Session &m_session;
+    // A record is "shown" after a click on the list; entry follows the controller.
+    ui::RecordController *m_record = nullptr;
     qint64 m_current = 0;
     std::optional<QSqlRecord> m_shown; // the row as read when it was shown
 };

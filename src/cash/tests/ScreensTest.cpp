@@ -9,7 +9,7 @@
 #include "cash/interitem/FrmInterItem.h"
 #include "cash/ledger/frmSandoq.h"
 #include "cash/ui/Pickers.h"
-#include "cash/ui/RecordToolbar.h"
+#include "common/ui/record/RecordController.h"
 #include "common/db/Transaction.h"
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
@@ -65,19 +65,19 @@ protected:
 TEST_F(CashScreensTest, BaseDataFormFitsA1024x768ScreenWithSeveralPersonnelRows)
 {
     for (int mode : {frmInterData::ModeCashBoxes, frmInterData::ModePersonnel}) {
-        frmInterData form(mode);
+        frmInterData form(session, mode);
         form.show();
         EXPECT_LE(form.minimumSizeHint().width(), 1024) << mode;
         EXPECT_LE(form.minimumSizeHint().height(), 768 - 40) << mode;
     }
-    frmInterData form(frmInterData::ModePersonnel);
+    frmInterData form(session, frmInterData::ModePersonnel);
     EXPECT_GE(form.GridPer->minimumHeight(), 5 * form.GridPer->verticalHeader()->defaultSectionSize());
 }
 
 TEST_F(CashScreensTest, BaseDataFormPreparesOnlyTheScreenOfItsMode)
 {
     {
-        frmInterData form(frmInterData::ModeCashBoxesNoCodes);
+        frmInterData form(session, frmInterData::ModeCashBoxesNoCodes);
         EXPECT_TRUE(form.SSTab1->isTabVisible(0));
         for (int i = 1; i <= 4; ++i)
             EXPECT_FALSE(form.SSTab1->isTabVisible(i));
@@ -86,27 +86,27 @@ TEST_F(CashScreensTest, BaseDataFormPreparesOnlyTheScreenOfItsMode)
         EXPECT_EQ(form.txtSandogName->text(), txt::kDefaultSandoghName);
     }
     {
-        frmInterData form(frmInterData::ModePersonnel);
+        frmInterData form(session, frmInterData::ModePersonnel);
         EXPECT_EQ(form.SSTab1->currentIndex(), 3);
         EXPECT_FALSE(form.SSTab1->isTabVisible(0));
         EXPECT_TRUE(form.SSTab1->isTabVisible(4));
         EXPECT_FALSE(form.SSTab1->isTabEnabled(4));
-        EXPECT_TRUE(form.tlbPer->button(QStringLiteral("New"))->isEnabled());
-        EXPECT_FALSE(form.tlbPer->button(QStringLiteral("Edit"))->isEnabled());
+        EXPECT_TRUE(form.tlbPer->byKey(QStringLiteral("New"))->isEnabled());
+        EXPECT_FALSE(form.tlbPer->byKey(QStringLiteral("Edit"))->isEnabled());
     }
     {
         // The food area's editor carries both food pages: the recipe page of
         // the form stays hidden and the item page hosts the editor.
-        frmInterData form(frmInterData::ModeFoods);
+        frmInterData form(session, frmInterData::ModeFoods);
         EXPECT_EQ(form.SSTab1->currentIndex(), 1);
         EXPECT_FALSE(form.SSTab1->isTabVisible(2));
     }
     // A caller that sets no mode gets the screen of the mode set last.
     registerScreens();
     auto &registry = ui::ScreenRegistry::instance();
-    std::unique_ptr<QWidget>(registry.create(QStringLiteral("frmInterData"), nullptr,
+    std::unique_ptr<QWidget>(registry.create(QStringLiteral("frmInterData"), session, nullptr,
                                              QVariantMap{{QStringLiteral("InterDataFormMode"), 1}}));
-    std::unique_ptr<QWidget> again(registry.create(QStringLiteral("frmInterData"), nullptr, QVariantMap{}));
+    std::unique_ptr<QWidget> again(registry.create(QStringLiteral("frmInterData"), session, nullptr, QVariantMap{}));
     auto *form = qobject_cast<frmInterData *>(again.get());
     ASSERT_TRUE(form);
     EXPECT_EQ(form->mode(), frmInterData::ModeCashBoxes);
@@ -115,11 +115,11 @@ TEST_F(CashScreensTest, BaseDataFormPreparesOnlyTheScreenOfItsMode)
 
 TEST_F(CashScreensTest, CashBoxTabEntersEditsAndGuardsNumbersOnOrders)
 {
-    frmInterData form(frmInterData::ModeCashBoxes);
-    RecordToolbar *tb = form.tlbInfo;
+    frmInterData form(session, frmInterData::ModeCashBoxes);
+    ui::RecordToolbar *tb = form.tlbInfo;
     tb->press(QStringLiteral("New"));
     EXPECT_TRUE(form.newFlag());
-    EXPECT_FALSE(tb->button(QStringLiteral("New"))->isEnabled());
+    EXPECT_FALSE(tb->byKey(QStringLiteral("New"))->isEnabled());
     tb->press(QStringLiteral("Update"));
     EXPECT_EQ(messages.lastText(), txt::kMsgSandoghNumEmpty);
     EXPECT_TRUE(form.newFlag());
@@ -136,12 +136,12 @@ TEST_F(CashScreensTest, CashBoxTabEntersEditsAndGuardsNumbersOnOrders)
     ASSERT_EQ(form.GridSandogh->rowCount(), 2);
     EXPECT_EQ(form.GridSandogh->item(1, 2)->text(), QStringLiteral("بار"));
     EXPECT_EQ(form.txtSandogName->text(), QStringLiteral("بار"));
-    EXPECT_FALSE(form.txtSandogName->isEnabled());
+    EXPECT_TRUE(ui::RecordController::looksLocked(form.txtSandogName));
 
     mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("NumSandogh"), 7}});
     tb->press(QStringLiteral("Edit"));
-    EXPECT_FALSE(form.txtSandoghNum->isEnabled());
-    EXPECT_TRUE(form.txtSandogName->isEnabled());
+    EXPECT_TRUE(ui::RecordController::looksLocked(form.txtSandoghNum));
+    EXPECT_FALSE(ui::RecordController::looksLocked(form.txtSandogName));
     messages.answerNext(true);
     tb->press(QStringLiteral("Undo"));
     tb->press(QStringLiteral("Del"));
@@ -156,7 +156,7 @@ TEST_F(CashScreensTest, CashBoxTabEntersEditsAndGuardsNumbersOnOrders)
     form.cmdClose->click();
     EXPECT_FALSE(form.SSFrame1->isHidden());
     EXPECT_EQ(form.txtSandogName->text(), shown);
-    EXPECT_TRUE(tb->button(QStringLiteral("Edit"))->isEnabled());
+    EXPECT_TRUE(tb->byKey(QStringLiteral("Edit"))->isEnabled());
 
     messages.answerNext(true);
     tb->press(QStringLiteral("Del")); // the main cash box has no orders
@@ -167,10 +167,10 @@ TEST_F(CashScreensTest, CashBoxTabEntersEditsAndGuardsNumbersOnOrders)
 TEST_F(CashScreensTest, EmptyCashBoxRegisterOffersOnlyNew)
 {
     session.security().exec(QStringLiteral("DELETE FROM Res_tblSandogh"));
-    frmInterData form(frmInterData::ModeCashBoxes);
-    EXPECT_TRUE(form.tlbInfo->button(QStringLiteral("New"))->isEnabled());
+    frmInterData form(session, frmInterData::ModeCashBoxes);
+    EXPECT_TRUE(form.tlbInfo->byKey(QStringLiteral("New"))->isEnabled());
     for (const char *key : {"Edit", "Del", "Next", "Prev", "Print", "Update", "Undo"})
-        EXPECT_FALSE(form.tlbInfo->button(QString::fromLatin1(key))->isEnabled()) << key;
+        EXPECT_FALSE(form.tlbInfo->byKey(QString::fromLatin1(key))->isEnabled()) << key;
     EXPECT_TRUE(form.txtSandogName->text().isEmpty());
 }
 
@@ -180,10 +180,10 @@ TEST_F(CashScreensTest, DepositFrameSavesFiltersAndKeepsWithdrawalsFromEdit)
         InsertSandoqRow(mainDb(), session,
                         {QStringLiteral("1395/01/09"), QStringLiteral("هزينه"), 40, 0, {}, true, 3, txt::kSourceHazineh});
     });
-    frmInterData form(frmInterData::ModeCashBoxes);
+    frmInterData form(session, frmInterData::ModeCashBoxes);
     form.cmdVariz->click();
     EXPECT_EQ(form.GridCur->rowCount(), 1);
-    EXPECT_FALSE(form.tlbDesc->button(QStringLiteral("Edit"))->isEnabled()); // a withdrawal row
+    EXPECT_FALSE(form.tlbDesc->byKey(QStringLiteral("Edit"))->isEnabled()); // a withdrawal row
 
     form.tlbDesc->press(QStringLiteral("New"));
     form.tlbDesc->press(QStringLiteral("Update"));
@@ -197,7 +197,7 @@ TEST_F(CashScreensTest, DepositFrameSavesFiltersAndKeepsWithdrawalsFromEdit)
     form.tlbDesc->press(QStringLiteral("Update"));
     ASSERT_EQ(form.GridCur->rowCount(), 2);
     EXPECT_EQ(form.txtCurVariz->text(), QStringLiteral("12345678"));
-    EXPECT_TRUE(form.tlbDesc->button(QStringLiteral("Edit"))->isEnabled());
+    EXPECT_TRUE(form.tlbDesc->byKey(QStringLiteral("Edit"))->isEnabled());
 
     form.txtRepDateAz->setText(QStringLiteral("1396/01/01"));
     form.FillterVariz();
@@ -217,7 +217,7 @@ TEST_F(CashScreensTest, DepositFrameSavesFiltersAndKeepsWithdrawalsFromEdit)
 
 TEST_F(CashScreensTest, PersonnelTabSavesAtTheEndRefusesReferencedAndPrintsTheCode)
 {
-    frmInterData form(frmInterData::ModePersonnel);
+    frmInterData form(session, frmInterData::ModePersonnel);
     form.tlbPer->press(QStringLiteral("New"));
     form.txtPerCode->setText(QStringLiteral("12"));
     form.txtPerLastName->setText(QStringLiteral("ياوري"));
@@ -257,16 +257,101 @@ TEST_F(CashScreensTest, PersonnelTabSavesAtTheEndRefusesReferencedAndPrintsTheCo
     EXPECT_EQ(Personnel(session).all().size(), 1);
 }
 
+void typeText(QWidget *w, const QString &text);
+
+TEST_F(CashScreensTest, EveryRecordPartLocksOutsideEntryAndUndoesToBrowse)
+{
+    // The three toolbars of the base-data form and the ledger's buttons run
+    // one record state: boxes locked while browsing (typing changes nothing),
+    // open in New, Save and Undo only while entering, Undo back to browsing.
+    frmInterData boxes(session, frmInterData::ModeCashBoxes);
+    frmInterData staff(session, frmInterData::ModePersonnel);
+    frmInterData deposits(session, frmInterData::ModeCashBoxes);
+    deposits.cmdVariz->click();
+    frmSandoq ledger(session);
+    struct Part {
+        const char *name;
+        std::function<void(const char *)> press;
+        std::function<bool(const char *)> enabled;
+        QLineEdit *box;
+    };
+    const auto bar = [](ui::RecordToolbar *tb) {
+        return std::pair{std::function<void(const char *)>([tb](const char *k) { tb->press(QLatin1String(k)); }),
+                         std::function<bool(const char *)>([tb](const char *k) { return tb->byKey(QLatin1String(k))->isEnabled(); })};
+    };
+    const auto ledgerButton = [&ledger](const char *k) -> QPushButton * {
+        const QString key = QLatin1String(k);
+        return key == QLatin1String("New") ? ledger.cmdNew : key == QLatin1String("Update") ? ledger.cmdSabt
+             : key == QLatin1String("Undo") ? ledger.cmdUndo : key == QLatin1String("Edit") ? ledger.cmdEdit : ledger.CmdDel;
+    };
+    std::vector<Part> parts = {
+        {"cash boxes", bar(boxes.tlbInfo).first, bar(boxes.tlbInfo).second, boxes.txtSandogName},
+        {"personnel", bar(staff.tlbPer).first, bar(staff.tlbPer).second, staff.txtPerName},
+        {"deposits", bar(deposits.tlbDesc).first, bar(deposits.tlbDesc).second, deposits.txtDescVariz},
+        {"ledger", [&](const char *k) { ledgerButton(k)->click(); }, [&](const char *k) { return ledgerButton(k)->isEnabled(); },
+         ledger.txtDescVariz},
+    };
+    for (const Part &p : parts) {
+        SCOPED_TRACE(p.name);
+        const QString before = p.box->text();
+        EXPECT_TRUE(ui::RecordController::looksLocked(p.box));
+        typeText(p.box, QStringLiteral("x"));
+        EXPECT_EQ(p.box->text(), before);
+        EXPECT_FALSE(p.enabled("Update"));
+        EXPECT_FALSE(p.enabled("Undo"));
+
+        p.press("New");
+        EXPECT_FALSE(ui::RecordController::looksLocked(p.box));
+        EXPECT_FALSE(p.enabled("New"));
+        EXPECT_TRUE(p.enabled("Update"));
+        EXPECT_TRUE(p.enabled("Undo"));
+        typeText(p.box, QStringLiteral("x"));
+        EXPECT_EQ(p.box->text(), QStringLiteral("x"));
+
+        messages.answerNext(false); // "No" keeps the entry
+        p.press("Undo");
+        EXPECT_TRUE(p.enabled("Update"));
+        EXPECT_FALSE(ui::RecordController::looksLocked(p.box));
+        messages.answerNext(true);
+        p.press("Undo");
+        EXPECT_TRUE(p.enabled("New"));
+        EXPECT_FALSE(p.enabled("Update"));
+        EXPECT_TRUE(ui::RecordController::looksLocked(p.box));
+    }
+    // F7 puts the working date only into a date box that is open for entry.
+    deposits.txtDateVariz->setText(QStringLiteral("1400/01/01"));
+    QTest::keyClick(deposits.txtDateVariz, Qt::Key_F7);
+    QTest::keyClick(ledger.txtDateVariz, Qt::Key_F7);
+    EXPECT_EQ(deposits.txtDateVariz->text(), QStringLiteral("1400/01/01"));
+    EXPECT_TRUE(ledger.txtDateVariz->text().isEmpty());
+}
+
+TEST_F(CashScreensTest, EditingAStoredCashBoxSavesAndReturnsToBrowse)
+{
+    frmInterData form(session, frmInterData::ModeCashBoxes);
+    ui::RecordToolbar *tb = form.tlbInfo;
+    ASSERT_TRUE(tb->byKey(QStringLiteral("Edit"))->isEnabled());
+    tb->press(QStringLiteral("Edit"));
+    EXPECT_TRUE(form.editFlag());
+    EXPECT_FALSE(tb->byKey(QStringLiteral("Next"))->isEnabled()); // no moving away from an entry
+    form.txtSandogName->setText(QStringLiteral("صندوق دوم"));
+    tb->press(QStringLiteral("Update"));
+    EXPECT_FALSE(form.editFlag());
+    EXPECT_TRUE(ui::RecordController::looksLocked(form.txtSandogName));
+    EXPECT_TRUE(tb->byKey(QStringLiteral("Edit"))->isEnabled());
+    EXPECT_EQ(CashBoxes(session).all().first().name, QStringLiteral("صندوق دوم"));
+}
+
 TEST_F(CashScreensTest, LedgerScreenListsTodayAndKeepsTotalsAndBalance)
 {
     Ledger ledger(session);
     ledger.add({QStringLiteral("1403/01/05"), txt::kKindVariz, QStringLiteral("1500000"), {}, {}, {}, session.cashBox});
     ledger.add({QStringLiteral("1403/01/04"), txt::kKindVariz, QStringLiteral("9"), {}, {}, {}, session.cashBox});
-    frmSandoq form;
+    frmSandoq form(session);
     EXPECT_EQ(form.GridSandoq->rowCount(), 1);
     EXPECT_EQ(form.lblVariz->text(), QStringLiteral("1,500,000"));
     EXPECT_TRUE(form.lblBardasht->text().isEmpty());
-    EXPECT_FALSE(form.txtDateVariz->isEnabled());
+    EXPECT_TRUE(ui::RecordController::looksLocked(form.txtDateVariz));
 
     form.cmdNew->click();
     EXPECT_EQ(form.cmbSandoq->currentText(), session.cashBox);
@@ -298,7 +383,7 @@ TEST_F(CashScreensTest, TerminalRegisterAndSplitThroughTheRegistry)
     registerScreens();
     mainDb().exec(QStringLiteral("DELETE FROM Res_tblPoz"));
     {
-        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), nullptr, 1));
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, 1));
         auto *form = qobject_cast<FrmInterItem *>(w.get());
         ASSERT_TRUE(form);
         EXPECT_TRUE(form->cmdNew->isEnabled());
@@ -318,7 +403,7 @@ TEST_F(CashScreensTest, TerminalRegisterAndSplitThroughTheRegistry)
     const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},       {QStringLiteral("SelectedFactorId"), id},
                            {QStringLiteral("SplitInvoiceNumber"), 5},      {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
                            {QStringLiteral("SplitInvoiceAmount"), 500000}, {QStringLiteral("OpenerTerminal"), QStringLiteral("ملت")}};
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), nullptr, mode));
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
     auto *form = qobject_cast<FrmInterItem *>(w.get());
     ASSERT_TRUE(form);
     EXPECT_EQ(form->lblItem->text(), txt::kLblAmountReceived);
@@ -359,7 +444,7 @@ void typeText(QWidget *w, const QString &text)
 
 TEST_F(CashScreensTest, KeysOfTheEntryBoxes)
 {
-    frmInterData form(frmInterData::ModeCashBoxes);
+    frmInterData form(session, frmInterData::ModeCashBoxes);
     form.cmdVariz->click();
     form.tlbDesc->press(QStringLiteral("New"));
     QTest::keyClick(form.txtDateVariz, Qt::Key_F7);
@@ -367,7 +452,7 @@ TEST_F(CashScreensTest, KeysOfTheEntryBoxes)
     typeText(form.txtCurVariz, QStringLiteral("12a۳"));
     EXPECT_EQ(form.txtCurVariz->text(), QStringLiteral("123"));
 
-    frmInterData staff(frmInterData::ModePersonnel);
+    frmInterData staff(session, frmInterData::ModePersonnel);
     staff.tlbPer->press(QStringLiteral("New"));
     staff.cmbPerSemat->setCurrentIndex(-1);
     typeText(staff.cmbPerSemat, QStringLiteral("پ"));
@@ -375,7 +460,7 @@ TEST_F(CashScreensTest, KeysOfTheEntryBoxes)
     QTest::keyClick(staff.txtPerDateStart, Qt::Key_F7);
     EXPECT_EQ(staff.txtPerDateStart->text(), session.workingDate);
 
-    frmSandoq ledger;
+    frmSandoq ledger(session);
     ledger.cmdNew->click();
     ledger.cmbNoe->setCurrentIndex(0);
     typeText(ledger.cmbNoe, QStringLiteral("ب"));
@@ -402,11 +487,11 @@ TEST_F(CashScreensTest, FoodModeHostsTheFoodEditorAndLocksOtherTabsWhileItEdits)
 {
     auto &registry = ui::ScreenRegistry::instance();
     FakeFoodEditor *editor = nullptr;
-    registry.add(frmInterData::kFoodTabsScreen, [&](QWidget *parent, const QVariant &) -> QWidget * {
+    registry.add(frmInterData::kFoodTabsScreen, [&](QWidget *parent, const QVariant &, Session &) -> QWidget * {
         editor = new FakeFoodEditor(parent);
         return editor;
     });
-    frmInterData form(frmInterData::ModeFoods);
+    frmInterData form(session, frmInterData::ModeFoods);
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->parentWidget(), form.SSTab1->widget(1));
     editor->announce(true);
@@ -414,7 +499,7 @@ TEST_F(CashScreensTest, FoodModeHostsTheFoodEditorAndLocksOtherTabsWhileItEdits)
     EXPECT_TRUE(form.SSTab1->isTabEnabled(1));
     editor->announce(false);
     EXPECT_TRUE(form.SSTab1->isTabEnabled(0));
-    registry.add(frmInterData::kFoodTabsScreen, [](QWidget *, const QVariant &) -> QWidget * { return nullptr; });
+    registry.add(frmInterData::kFoodTabsScreen, [](QWidget *, const QVariant &, Session &) -> QWidget * { return nullptr; });
 }
 
 #include "ScreensTest.moc"

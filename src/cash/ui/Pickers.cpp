@@ -21,9 +21,9 @@ AccountCodePicker &accountPicker()
 }
 
 // Shows a registered screen modally; returns it (still alive) after it closed.
-std::unique_ptr<QWidget> runModal(const QString &form, QWidget *parent, const QVariant &mode)
+std::unique_ptr<QWidget> runModal(const QString &form, Session &session, QWidget *parent, const QVariant &mode)
 {
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(form, parent, mode));
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(form, session, parent, mode));
     if (!w)
         return nullptr;
     w->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -43,11 +43,11 @@ void setAccountCodePicker(AccountCodePicker picker)
     accountPicker() = std::move(picker);
 }
 
-std::optional<PickedCustomer> pickCustomer(QWidget *parent)
+std::optional<PickedCustomer> pickCustomer(Session &session, QWidget *parent)
 {
     if (customerPicker())
         return customerPicker()(parent);
-    const auto w = runModal(QStringLiteral("frmMoshtari"), parent, QVariantMap{{QStringLiteral("CustomerPickMode"), -1}});
+    const auto w = runModal(QStringLiteral("frmMoshtari"), session, parent, QVariantMap{{QStringLiteral("CustomerPickMode"), -1}});
     if (!w)
         return std::nullopt;
     const QVariant code = w->property("PickedCustomerCode");
@@ -61,11 +61,11 @@ bool accountCodePickerAvailable()
     return accountPicker() || ui::ScreenRegistry::instance().has(QStringLiteral("FrmViewCode"));
 }
 
-std::optional<QString> pickAccountCode(QWidget *parent, int request, const QString &parentCol, const QString &parentMoeen)
+std::optional<QString> pickAccountCode(Session &session, QWidget *parent, int request, const QString &parentCol, const QString &parentMoeen)
 {
     if (accountPicker())
         return accountPicker()(parent, request, parentCol, parentMoeen);
-    const auto w = runModal(QStringLiteral("FrmViewCode"), parent,
+    const auto w = runModal(QStringLiteral("FrmViewCode"), session, parent,
                             QVariantMap{{QStringLiteral("RequestCode"), request},
                                         {QStringLiteral("ParentColCode"), parentCol},
                                         {QStringLiteral("ParentMoeenCode"), parentMoeen}});

@@ -6,6 +6,10 @@
 
 class QWidget;
 
+namespace tarvelo {
+class Session;
+}
+
 namespace tarvelo::cash {
 
 // The customer picker (the customer register in picker mode) and the
@@ -30,8 +34,8 @@ void setAccountCodePicker(AccountCodePicker picker);
 // Whether the account-code picker can open: installed, or its screen built.
 bool accountCodePickerAvailable();
 
-std::optional<PickedCustomer> pickCustomer(QWidget *parent);
-std::optional<QString> pickAccountCode(QWidget *parent, int request, const QString &parentCol = {},
+std::optional<PickedCustomer> pickCustomer(Session &session, QWidget *parent);
+std::optional<QString> pickAccountCode(Session &session, QWidget *parent, int request, const QString &parentCol = {},
                                        const QString &parentMoeen = {});
 
 } // namespace tarvelo::cash

@@ -10,12 +10,12 @@ namespace tarvelo::maintenance {
 void registerScreens()
 {
     auto &r = ui::ScreenRegistry::instance();
-    r.add(QStringLiteral("frmChange"), [](QWidget *parent, const QVariant &) { return new frmChange(parent); });
-    r.add(QStringLiteral("FrmManageData"), [](QWidget *parent, const QVariant &mode) {
-        return new FrmManageData(mode.isValid() ? mode.toInt() : int(FrmManageData::Deletion), parent);
+    r.add(QStringLiteral("frmChange"), [](QWidget *parent, const QVariant &, Session &session) { return new frmChange(session, parent); });
+    r.add(QStringLiteral("FrmManageData"), [](QWidget *parent, const QVariant &mode, Session &session) {
+        return new FrmManageData(session, mode.isValid() ? mode.toInt() : int(FrmManageData::Deletion), parent);
     });
-    r.add(QStringLiteral("FrmZip"), [](QWidget *parent, const QVariant &) { return new FrmZip(parent); });
-    r.add(QStringLiteral("FrmViewLog"), [](QWidget *parent, const QVariant &) { return new FrmViewLog(parent); });
+    r.add(QStringLiteral("FrmZip"), [](QWidget *parent, const QVariant &, Session &session) { return new FrmZip(session, parent); });
+    r.add(QStringLiteral("FrmViewLog"), [](QWidget *parent, const QVariant &, Session &session) { return new FrmViewLog(session, parent); });
 }
 
 } // namespace tarvelo::maintenance

@@ -9,7 +9,8 @@ namespace tarvelo {
 
 // The login state: who is working, in which fiscal year and cash box, on
 // which working date, with which settings and connections. Filled by the
-// login and the main window's start; services take what they need from it.
+// login and the main window's start; there is no global one: services and
+// screens are handed the session they work for.
 class Session {
 public:
     db::Connections connections;
@@ -29,10 +30,6 @@ public:
     const db::Database &security() const { return connections.get(db::Role::Security); }
     const db::Database &scratch() const { return connections.get(db::Role::Scratch); }
     const db::Database &database(db::Role role) const { return connections.get(role); }
-
-    // The session of the running program (the old globals).
-    static Session &current();
-    static void setCurrent(Session *session);
 };
 
 } // namespace tarvelo

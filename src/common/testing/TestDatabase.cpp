@@ -65,13 +65,11 @@ DatabaseTest::DatabaseTest()
     session.workingDate = QStringLiteral("1403/01/01");
     // The manager: tests that check a refusal lower the levels they need.
     session.access = AccessLevels::all(AccessLevels::kFull);
-    Session::setCurrent(&session);
 }
 
 DatabaseTest::~DatabaseTest()
 {
     session.connections.closeAll();
-    Session::setCurrent(nullptr);
     Clock::setCurrent(nullptr);
     dropSchemas(schemaPrefix);
 }

@@ -12,12 +12,20 @@ void ScreenRegistry::add(const QString &formName, Factory factory) { m_factories
 
 bool ScreenRegistry::has(const QString &formName) const { return m_factories.count(formName) > 0; }
 
-QWidget *ScreenRegistry::create(const QString &formName, QWidget *parent, const QVariant &mode) const
+QStringList ScreenRegistry::names() const
+{
+    QStringList out;
+    for (const auto &[name, factory] : m_factories)
+        out << name;
+    return out;
+}
+
+QWidget *ScreenRegistry::create(const QString &formName, Session &session, QWidget *parent, const QVariant &mode) const
 {
     auto it = m_factories.find(formName);
     if (it == m_factories.end())
         return nullptr;
-    return it->second(parent, mode);
+    return it->second(parent, mode, session);
 }
 
 void requireScreen(QWidget *control, const QString &formName)

@@ -1,9 +1,14 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <map>
+
+namespace tarvelo {
+class Session;
+}
 
 namespace tarvelo::ui {
 
@@ -12,14 +17,17 @@ namespace tarvelo::ui {
 // open it by name, so libraries never include each other's screens.
 class ScreenRegistry {
 public:
-    // Builds the screen; `mode` carries what the old callers set in mode globals.
-    using Factory = std::function<QWidget *(QWidget *parent, const QVariant &mode)>;
+    // Builds the screen for the opener's session; `mode` carries what the old
+    // callers set in mode globals.
+    using Factory = std::function<QWidget *(QWidget *parent, const QVariant &mode, Session &session)>;
 
     static ScreenRegistry &instance();
     void add(const QString &formName, Factory factory);
     bool has(const QString &formName) const;
+    // The form names registered so far, in name order.
+    QStringList names() const;
     // A new instance of the screen, or nullptr when no area built it.
-    QWidget *create(const QString &formName, QWidget *parent = nullptr, const QVariant &mode = {}) const;
+    QWidget *create(const QString &formName, Session &session, QWidget *parent = nullptr, const QVariant &mode = {}) const;
 
 private:
     std::map<QString, Factory> m_factories;

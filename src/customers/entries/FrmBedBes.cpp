@@ -47,11 +47,11 @@ QPushButton *namedButton(const QString &name, const QString &caption, QWidget *p
 
 } // namespace
 
-FrmBedBes::FrmBedBes(const db::Database &db, QWidget *parent, Picker picker)
-    : QDialog(parent), m_entries(db), m_picker(std::move(picker))
+FrmBedBes::FrmBedBes(Session &session, QWidget *parent, Picker picker)
+    : QDialog(parent), m_session(session), m_entries(session.main()), m_picker(std::move(picker))
 {
     if (!m_picker)
-        m_picker = [this, db] { return pick(db, this); };
+        m_picker = [this] { return pick(m_session, this); };
     setObjectName(QStringLiteral("FrmBedBes"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(txt::kBedBesCaption);
@@ -106,7 +106,7 @@ FrmBedBes::FrmBedBes(const db::Database &db, QWidget *parent, Picker picker)
             setButtons(true);
             enableEntry(true);
             clearEntry();
-            txtDateFactor->setText(Session::current().workingDate);
+            txtDateFactor->setText(m_session.workingDate);
             pickCustomer();
         });
     });

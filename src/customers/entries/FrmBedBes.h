@@ -21,7 +21,7 @@ class FrmBedBes : public QDialog {
 public:
     using Picker = std::function<std::optional<PickedCustomer>()>;
     // `picker` null: the register's picker.
-    explicit FrmBedBes(const db::Database &db, QWidget *parent = nullptr, Picker picker = {});
+    explicit FrmBedBes(Session &session, QWidget *parent = nullptr, Picker picker = {});
 
     QTableWidget *GridView = nullptr;
     QLineEdit *txtDateFactor = nullptr;
@@ -49,6 +49,7 @@ private:
     void remove();
     void setButtons(bool entering);
 
+    Session &m_session;
     DebitCreditEntries m_entries;
     Picker m_picker;
     bool m_new = false;

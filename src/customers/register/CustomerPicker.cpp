@@ -4,19 +4,22 @@
 
 namespace tarvelo::customers {
 
-std::optional<PickedCustomer> pick(const db::Database &db, QWidget *parent)
+std::optional<PickedCustomer> pick(Session &session, QWidget *parent)
 {
-    frmMoshtari form(db, {frmMoshtari::Mode::Picker}, nullptr, parent);
+    frmMoshtari::Options options{frmMoshtari::Mode::Picker};
+    options.today = session.workingDate;
+    options.session = &session;
+    frmMoshtari form(session.main(), options, nullptr, parent);
     form.exec();
     if (form.pickedCode() == 0)
         return std::nullopt;
     return PickedCustomer{form.pickedCode(), form.pickedName()};
 }
 
-std::optional<qint64> callIn(const db::Database &db, const QString &tel, qint64 knownCode, bool telAsNumber, QWidget *parent)
+std::optional<qint64> callIn(Session &session, const QString &tel, qint64 knownCode, bool telAsNumber, QWidget *parent)
 {
-    frmMoshtari::Options options{frmMoshtari::Mode::CallIn, tel, knownCode, telAsNumber, Session::current().workingDate};
-    frmMoshtari form(db, options, nullptr, parent);
+    frmMoshtari::Options options{frmMoshtari::Mode::CallIn, tel, knownCode, telAsNumber, session.workingDate, &session};
+    frmMoshtari form(session.main(), options, nullptr, parent);
     form.exec();
     return form.savedCode();
 }

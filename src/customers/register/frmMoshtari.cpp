@@ -17,6 +17,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordTextData.h"
 #include "customers/core/CustomerTexts.h"
 
@@ -342,12 +343,20 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
         for (QPushButton *b : {cmdType, cmdEtebar, cmdCodeAcc, cmdSelectB})
             b->setEnabled(false);
     } else {
-        locked << cmdType << cmdEtebar << cmdCodeAcc;
         connect(cmdType, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { editTypes(); }); });
         connect(cmdEtebar, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { openDeposits(); }); });
+        // Built without the opener's session the definition lists and the code picker cannot open.
+        if (m_options.session) {
+            locked << cmdType << cmdEtebar << cmdCodeAcc;
+        } else {
+            for (QPushButton *b : {cmdType, cmdEtebar, cmdCodeAcc}) {
+                b->setEnabled(false);
+                b->setToolTip(ui::kNotAvailable);
+            }
+        }
         connect(cmdCodeAcc, &QPushButton::clicked, this, [this] {
             ui::guarded(ui::kBlankLabel, [&] {
-                if (const auto code = app::definitions::pickAccountCode(28, {}, {}))
+                if (const auto code = app::definitions::pickAccountCode(*m_options.session, 28, {}, {}))
                     static_cast<QLineEdit *>(boxFor(QStringLiteral("txtCodeAcc")))->setText(*code);
             });
         });
@@ -759,7 +768,7 @@ void frmMoshtari::selectPicked()
 void frmMoshtari::editTypes()
 {
     const QString typed = txtType->currentText();
-    app::definitions::frmRizData types(14, this);
+    app::definitions::frmRizData types(*m_options.session, 14, this);
     types.exec();
     txtType->clear();
     txtType->addItems(m_register.customerTypes());
@@ -770,7 +779,7 @@ void frmMoshtari::openDeposits()
 {
     app::definitions::RizDataContext context;
     context.registerCustomer = [this] { return QStringList{txtCodeEshterak->text(), txtName->text(), txtLastName->text()}; };
-    app::definitions::frmRizData deposits(12, this, context);
+    app::definitions::frmRizData deposits(*m_options.session, 12, this, context);
     deposits.exec();
 }
 

@@ -24,6 +24,7 @@ class QToolBar;
 
 namespace tarvelo {
 class AccessLevels;
+class Session;
 }
 namespace tarvelo::serial {
 class CardReader;
@@ -48,6 +49,7 @@ public:
         bool telAsNumber = false; // call-in: a new customer takes the number as subscription number
         QString today;         // the register's date of today; empty: today by the clock
         QString restaurant;    // the printed list's heading
+        Session *session = nullptr; // the opener's, for the account-code picker; none: no picker
     };
 
     // `access` null: no rights check in the service (console, call-in).

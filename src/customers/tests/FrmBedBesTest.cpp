@@ -26,7 +26,7 @@ protected:
     }
     std::unique_ptr<FrmBedBes> form()
     {
-        return std::make_unique<FrmBedBes>(mainDb(), nullptr, [this]() -> std::optional<PickedCustomer> {
+        return std::make_unique<FrmBedBes>(session, nullptr, [this]() -> std::optional<PickedCustomer> {
             ++picks;
             return picked;
         });

@@ -37,6 +37,8 @@ protected:
     {
         if (o.today.isEmpty())
             o.today = session.workingDate;
+        if (!o.session)
+            o.session = &session;
         return std::make_unique<frmMoshtari>(mainDb(), o, &session.access);
     }
     static bool enabled(frmMoshtari &f, const char *key)

@@ -43,12 +43,12 @@ TEST_F(CustomerScreensTest, FormByNameTakesItsModeFromTheCallersValues)
         {QVariantMap{{s(u"CustomerFormCaller"), 11}, {s(u"IncomingTelNumber"), s(u"021")}}, frmMoshtari::Mode::Register},
     };
     for (const Case &c : cases) {
-        std::unique_ptr<QWidget> w(registry.create(s(u"frmMoshtari"), nullptr, c.mode));
+        std::unique_ptr<QWidget> w(registry.create(s(u"frmMoshtari"), session, nullptr, c.mode));
         auto *f = qobject_cast<frmMoshtari *>(w.get());
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->mode(), c.expected) << c.mode.toString().toStdString();
     }
-    std::unique_ptr<QWidget> picker(registry.create(s(u"frmMoshtari"), nullptr, -1));
+    std::unique_ptr<QWidget> picker(registry.create(s(u"frmMoshtari"), session, nullptr, -1));
     auto *f = static_cast<frmMoshtari *>(picker.get());
     f->GridSearch->setCurrentCell(0, 1);
     f->selectPicked();

@@ -47,9 +47,9 @@ AccountPicker &installedPicker()
 }
 
 // The general-and-subsidiary (or with detail) account of the chart's picker.
-std::optional<PickedAccount> pickFromChart(QWidget *parent)
+std::optional<PickedAccount> pickFromChart(Session &session, QWidget *parent)
 {
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmViewCode"), parent,
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmViewCode"), session, parent,
                                                                       QVariantMap{{QStringLiteral("RequestCode"), 222}}));
     auto *dialog = qobject_cast<QDialog *>(w.get());
     if (!dialog)
@@ -449,7 +449,7 @@ void FrmTalaRadirada::deleteRecord()
 void FrmTalaRadirada::pickAccount()
 {
     const AccountPicker &picker = installedPicker();
-    const std::optional<PickedAccount> picked = picker ? picker(this) : pickFromChart(this);
+    const std::optional<PickedAccount> picked = picker ? picker(this) : pickFromChart(m_session, this);
     if (!picked)
         return;
     txtcode->setText(picked->code);

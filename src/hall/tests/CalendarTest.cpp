@@ -31,9 +31,7 @@ protected:
         session.security().exec(QStringLiteral("DELETE FROM tblYearAccRes"));
         for (int y : {1403, 1404})
             session.security().insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), y}});
-        Session::setCurrent(&session);
     }
-    void TearDown() override { Session::setCurrent(nullptr); }
     int daysOf(int year) const
     {
         return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Taqvim WHERE SaleMali = ?"), {year}).toInt();

@@ -24,7 +24,6 @@ int main(int argc, char **argv)
     ui::Messages::setTitle(callerid::console_texts::kTitle);
 
     Session session;
-    Session::setCurrent(&session);
     session.dataFolder = DataFolder::path();
     schema::registerAll();
     try {
@@ -41,6 +40,5 @@ int main(int argc, char **argv)
     window.startUp();
     const int rc = app.exec();
     session.connections.closeAll();
-    Session::setCurrent(nullptr);
     return rc;
 }

@@ -32,7 +32,6 @@ int main(int argc, char **argv)
     DataFolder::setPath(DataFolder::resolve(QApplication::arguments()));
 
     Session session;
-    Session::setCurrent(&session);
     session.dataFolder = DataFolder::path();
     schema::registerAll();
 
@@ -44,6 +43,7 @@ int main(int argc, char **argv)
     customers::registerScreens();
     menu::registerScreens();
     accounting::registerScreens();
+    accounting::useChartYearsOf(session);
     orders::registerScreens();
     sales::registerScreens();
     invoices::registerLayouts(session);
@@ -54,6 +54,5 @@ int main(int argc, char **argv)
     flow.start();
     const int rc = app.exec();
     session.connections.closeAll();
-    Session::setCurrent(nullptr);
     return rc;
 }

@@ -9,6 +9,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/record/RecordController.h"
 #include "menu/common/EditorFields.h"
 #include "menu/core/MenuTexts.h"
 #include "menu/core/Recipes.h"
@@ -82,6 +83,8 @@ FoodTab::FoodTab(const Session &session, QWidget *parent) : QWidget(parent), m_s
     setObjectName(s("FoodTab"));
     setLayoutDirection(Qt::RightToLeft);
     build();
+    wireItemRecord();
+    wireRecipeRecord();
     ui::guarded(s(" Form_Load "), [this] {
         FillCombosGhaza();
         openList(MenuService(m_session).allByCode());
@@ -122,10 +125,6 @@ void FoodTab::build()
     }
     button(tlbGhaza, s("Print"))->setMenu(printMenu);
     connect(printMenu, &QMenu::triggered, this, [this](QAction *a) { tlbGhaza_ButtonMenuClick(a->data().toString()); });
-    connect(tlbGhaza, &QToolBar::actionTriggered, this, [this](QAction *a) {
-        if (a->parent() == tlbGhaza)
-            tlbGhaza_ButtonClick(a->data().toString());
-    });
     m->addWidget(tlbGhaza, 0, 0, 1, 6);
     const ControlMaker make{menuPage};
     txtSearchMenu = make.line("txtSearchMenu");
@@ -214,7 +213,6 @@ void FoodTab::build()
     // Recipe tab.
     auto *p = new QGridLayout(recipePage);
     tlbSubGhaza = recordToolbar(recipePage, "tlbSubGhaza");
-    connect(tlbSubGhaza, &QToolBar::actionTriggered, this, [this](QAction *a) { tlbSubGhaza_ButtonClick(a->data().toString()); });
     lblNameGhaza = named(new QLabel(recipePage), "lblNameGhaza");
     GridSubGhaza = named(new QTableWidget(recipePage), "GridSubGhaza");
     ui::setupGrid(GridSubGhaza, recipeLineColumns());
@@ -392,34 +390,6 @@ void FoodTab::ClearObjectGhaza()
     imgPhoto->setPixmap(QPixmap());
 }
 
-void FoodTab::LockObjectGhaza()
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{txtGhazaCode, txtGhazaName, NameEn, cmbGhazaZaman, cmbGhazaVahed, cmdGhazaVahed,
-                                                       cmbGhazaDasteh, cmdGhazaDasteh, ResTalar, txtGhazaMablagh, txtGhazaMablagh2,
-                                                       txtGhazaMablagh3, txtGhazaMablagh4, cmbShort, chkGhazaRaked, chkNoTakhfif,
-                                                       chkBasteBandi, ChkInAnbar, MablaghBaste, OlaviyatGhaza, CodeKalaInAnbar,
-                                                       cmdCodeAnbar, cmdAddNum, cmdPhoto})
-        w->setEnabled(false);
-}
-
-void FoodTab::UnLockObjectGhaza()
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{txtGhazaCode, txtGhazaName, NameEn, cmbGhazaZaman, cmbGhazaVahed, cmdGhazaVahed,
-                                                       cmbGhazaDasteh, cmdGhazaDasteh, ResTalar, txtGhazaMablagh, txtGhazaMablagh2,
-                                                       txtGhazaMablagh3, txtGhazaMablagh4, cmbShort, chkGhazaRaked, chkNoTakhfif,
-                                                       chkBasteBandi, ChkInAnbar, MablaghBaste, OlaviyatGhaza, cmdAddNum, cmdPhoto})
-        w->setEnabled(true);
-    CodeKalaInAnbar->setEnabled(false);
-    cmdCodeAnbar->setEnabled(ChkInAnbar->isChecked());
-}
-
-void FoodTab::itemToolbar(const QStringList &on)
-{
-    for (QAction *a : tlbGhaza->actions())
-        if (!a->isSeparator())
-            a->setEnabled(on.contains(a->data().toString()));
-}
-
 void FoodTab::setFlags(bool isNew, bool isEdit)
 {
     const bool was = m_new || m_edit;
@@ -433,17 +403,12 @@ void FoodTab::setFlags(bool isNew, bool isEdit)
 void FoodTab::browseOrEmpty()
 {
     if (m_items.isEmpty()) {
-        itemToolbar({s("New")});
         GridGhaza->setRowCount(0);
-        SSTab1->setTabEnabled(1, false);
         ClearObjectGhaza();
-        LockObjectGhaza();
-        return;
+    } else {
+        SetGridGhazaHeader();
     }
-    itemToolbar({s("Print"), s("Del"), s("Prev"), s("Next"), s("Edit"), s("New")});
-    SSTab1->setTabEnabled(1, true);
-    SetGridGhazaHeader();
-    LockObjectGhaza();
+    m_itemRecord->browse(!m_items.isEmpty());
 }
 
 MenuItem FoodTab::fromFields() const
@@ -462,71 +427,115 @@ void FoodTab::cmdAddNum_Click()
     });
 }
 
+namespace {
+// The toolbars' keys and the record actions they stand for.
+std::optional<ui::RecordAction> actionOfKey(const QString &key)
+{
+    static const std::pair<const char *, ui::RecordAction> keys[] = {
+        {"New", ui::RecordAction::New},       {"Edit", ui::RecordAction::Edit}, {"Update", ui::RecordAction::Save},
+        {"Undo", ui::RecordAction::Undo},     {"Del", ui::RecordAction::Delete}, {"Prev", ui::RecordAction::Previous},
+        {"Next", ui::RecordAction::Next},     {"Print", ui::RecordAction::Print}};
+    for (const auto &[k, a] : keys)
+        if (key == QLatin1String(k))
+            return a;
+    return std::nullopt;
+}
+
+void bindKeys(ui::RecordController *record, QToolBar *bar, bool withPrint)
+{
+    for (QAction *a : bar->actions())
+        if (const auto action = actionOfKey(a->data().toString()); action && (withPrint || *action != ui::RecordAction::Print))
+            record->bind(*action, a);
+}
+} // namespace
+
+void FoodTab::wireItemRecord()
+{
+    m_itemRecord = new ui::RecordController(s(" tlbGhaza_ButtonClick "), this);
+    bindKeys(m_itemRecord, tlbGhaza, true);
+    m_itemRecord->setUndoQuestion(texts::kAskUndo);
+    m_itemRecord->setDeleteQuestion(texts::kAskDelete);
+    m_itemRecord->addFields({txtGhazaCode, txtGhazaName, NameEn, cmbGhazaZaman, cmbGhazaVahed, cmdGhazaVahed, cmbGhazaDasteh,
+                             cmdGhazaDasteh, ResTalar, txtGhazaMablagh, txtGhazaMablagh2, txtGhazaMablagh3, txtGhazaMablagh4,
+                             cmbShort, chkGhazaRaked, chkNoTakhfif, chkBasteBandi, ChkInAnbar, MablaghBaste, OlaviyatGhaza,
+                             CodeKalaInAnbar, cmdCodeAnbar, cmdAddNum, cmdPhoto});
+    ui::RecordController::Handlers h;
+    h.startNew = [this] {
+        ClearObjectGhaza();
+        cmdAddNum_Click();
+        setFlags(true, false);
+        txtGhazaName->setFocus();
+    };
+    h.startEdit = [this] {
+        if (m_row < 0)
+            return false;
+        setFlags(false, true);
+        txtGhazaCode->setFocus();
+        return true;
+    };
+    h.save = [this] { return saveItem(); };
+    h.reload = [this] {
+        openList(MenuService(m_session).allByCode());
+        setFlags(false, false);
+        browseOrEmpty();
+        return !m_items.isEmpty();
+    };
+    h.canDelete = [this] { return m_row >= 0; };
+    h.remove = [this] {
+        if (auto refusal = MenuService(m_session).remove(m_items[m_row].value(s("IdGhaza")).toLongLong())) {
+            ui::Messages::warning(refusal->text);
+            return true;
+        }
+        openList(MenuService(m_session).allByCode());
+        if (!m_items.isEmpty())
+            m_currentId = m_items.first().value(s("IdGhaza")).toLongLong();
+        browseOrEmpty();
+        return !m_items.isEmpty();
+    };
+    h.move = [this](int step) {
+        if (m_items.isEmpty())
+            return;
+        m_row = std::clamp(m_row + step, 0, int(m_items.size()) - 1);
+        RsToTextGhaza();
+    };
+    h.stateChanged = [this](ui::RecordState state) {
+        const bool entering = state == ui::RecordState::New || state == ui::RecordState::Edit;
+        // The recipe tab belongs to a stored item, and waits while one is entered.
+        SSTab1->setTabEnabled(1, state == ui::RecordState::BrowseRows);
+        // The goods code comes only from its picker, offered for stocked items.
+        ui::RecordController::lock(CodeKalaInAnbar, true);
+        cmdCodeAnbar->setEnabled(entering && ChkInAnbar->isChecked());
+    };
+    m_itemRecord->setHandlers(std::move(h));
+}
+
+bool FoodTab::saveItem()
+{
+    txtSearchMenu->clear();
+    MenuItem item = fromFields();
+    if (txtGhazaCode->text().trimmed().isEmpty())
+        item.code = 0;
+    const qint64 edited = m_edit && m_row >= 0 ? m_items[m_row].value(s("IdGhaza")).toLongLong() : 0;
+    const auto out = MenuService(m_session).save(item, edited, Editor::Older);
+    if (!out.saved()) {
+        showRefusal(*out.refusal);
+        if (out.refusal->focus == Refusal::Field::Code)
+            txtGhazaCode->setFocus();
+        else if (out.refusal->focus == Refusal::Field::Name)
+            txtGhazaName->setFocus();
+        return false;
+    }
+    m_currentId = out.id;
+    openList(MenuService(m_session).allByCode());
+    setFlags(false, false);
+    browseOrEmpty();
+    return true;
+}
+
 void FoodTab::tlbGhaza_ButtonClick(const QString &key)
 {
-    ui::guarded(s(" tlbGhaza_ButtonClick "), [&] {
-        const QStringList editing{s("Update"), s("Undo")};
-        if (key == s("New")) {
-            UnLockObjectGhaza();
-            ClearObjectGhaza();
-            cmdAddNum_Click();
-            setFlags(true, false);
-            txtGhazaName->setFocus();
-            itemToolbar(editing);
-            SSTab1->setTabEnabled(1, false);
-        } else if (key == s("Edit")) {
-            if (m_row < 0)
-                return;
-            setFlags(false, true);
-            UnLockObjectGhaza();
-            txtGhazaCode->setFocus();
-            itemToolbar(editing);
-            SSTab1->setTabEnabled(1, false);
-        } else if (key == s("Update")) {
-            if (!m_new && !m_edit)
-                return;
-            txtSearchMenu->clear();
-            MenuItem item = fromFields();
-            if (txtGhazaCode->text().trimmed().isEmpty())
-                item.code = 0;
-            const qint64 edited = m_edit && m_row >= 0 ? m_items[m_row].value(s("IdGhaza")).toLongLong() : 0;
-            const auto out = MenuService(m_session).save(item, edited, Editor::Older);
-            if (!out.saved()) {
-                showRefusal(*out.refusal);
-                if (out.refusal->focus == Refusal::Field::Code)
-                    txtGhazaCode->setFocus();
-                else if (out.refusal->focus == Refusal::Field::Name)
-                    txtGhazaName->setFocus();
-                return;
-            }
-            m_currentId = out.id;
-            openList(MenuService(m_session).allByCode());
-            setFlags(false, false);
-            browseOrEmpty();
-        } else if (key == s("Undo")) {
-            if (!ui::Messages::question(texts::kAskUndo, false))
-                return;
-            openList(MenuService(m_session).allByCode());
-            setFlags(false, false);
-            browseOrEmpty();
-        } else if (key == s("Del")) {
-            if (m_row < 0 || !ui::Messages::question(texts::kAskDelete, false))
-                return;
-            if (auto refusal = MenuService(m_session).remove(m_items[m_row].value(s("IdGhaza")).toLongLong())) {
-                ui::Messages::warning(refusal->text);
-                return;
-            }
-            openList(MenuService(m_session).allByCode());
-            if (!m_items.isEmpty())
-                m_currentId = m_items.first().value(s("IdGhaza")).toLongLong();
-            browseOrEmpty();
-        } else if (key == s("Next") || key == s("Prev")) {
-            if (m_items.isEmpty())
-                return;
-            m_row = std::clamp(m_row + (key == s("Next") ? 1 : -1), 0, int(m_items.size()) - 1);
-            RsToTextGhaza();
-        }
-    });
+    if (QAction *a = button(tlbGhaza, key); a && a->isEnabled() && key != s("Print"))
+        a->trigger();
 }
 
 void FoodTab::tlbGhaza_ButtonMenuClick(const QString &key)
@@ -544,10 +553,10 @@ void FoodTab::txtSearchMenu_Change()
         openList(MenuService(m_session).search(txtSearchMenu->text()));
         if (m_items.isEmpty()) {
             GridGhaza->setVisible(false);
-            itemToolbar({s("New")});
+            m_itemRecord->browse(false);
             return;
         }
-        itemToolbar({s("Print"), s("Del"), s("Prev"), s("Next"), s("Edit"), s("New")});
+        m_itemRecord->browse(true);
         m_currentId = m_items.first().value(s("IdGhaza")).toLongLong();
         SetGridGhazaHeader();
     });
@@ -561,10 +570,10 @@ void FoodTab::cmdSearchDaste_Click()
         openList(MenuService(m_session).search(txtSearchMenu->text(), cmdSearchDaste->currentText()));
         if (m_items.isEmpty()) {
             GridGhaza->setVisible(false);
-            itemToolbar({s("New")});
+            m_itemRecord->browse(false);
             return;
         }
-        itemToolbar({s("Print"), s("Del"), s("Prev"), s("Next"), s("Edit"), s("New")});
+        m_itemRecord->browse(true);
         m_currentId = m_items.first().value(s("IdGhaza")).toLongLong();
         SetGridGhazaHeader();
     });
@@ -589,8 +598,8 @@ void FoodTab::SSTab1_Click(int index)
         if (index != 1 || !SSTab1->isTabEnabled(1))
             return;
         lblNameGhaza->setText(txtGhazaName->text() + s(" "));
+        m_recipeRecord->dropEntry(false);
         loadRecipe(0);
-        LockObjectSubGhaza();
     });
 }
 
@@ -604,16 +613,16 @@ void FoodTab::loadRecipe(qint64 showLine)
     if (m_lines.isEmpty()) {
         GridSubGhaza->setRowCount(1);
         m_line = -1;
-        recipeToolbar({s("New")});
         ClearObjectSubGhaza();
+        m_recipeRecord->browse(false);
         return;
     }
     m_line = 0;
     for (int i = 0; i < m_lines.size(); ++i)
         if (m_lines[i].value(s("IdGhazaSub")).toLongLong() == showLine)
             m_line = i;
-    recipeToolbar({s("Del"), s("Prev"), s("Next"), s("Edit"), s("New")});
     RsToTextSubGhaza();
+    m_recipeRecord->browse(true);
 }
 
 void FoodTab::RsToTextSubGhaza()
@@ -626,23 +635,6 @@ void FoodTab::RsToTextSubGhaza()
 
 void FoodTab::ClearObjectSubGhaza() { m_linePanel->clear(); }
 
-void FoodTab::LockObjectSubGhaza()
-{
-    m_linePanel->setEditing(false);
-    // Here the shown-only boxes are greyed as well.
-    for (QWidget *w : std::initializer_list<QWidget *>{txtCodeMadeh, NameMadeh, VahedMeghdar})
-        w->setEnabled(false);
-}
-
-void FoodTab::UnLockObjectSubGhaza() { m_linePanel->setEditing(true); }
-
-void FoodTab::recipeToolbar(const QStringList &on)
-{
-    for (QAction *a : tlbSubGhaza->actions())
-        if (!a->isSeparator())
-            a->setEnabled(on.contains(a->data().toString()));
-}
-
 void FoodTab::GridSubGhaza_Click(int row)
 {
     ui::guarded(s(" GridSubGhaza_Click "), [&] {
@@ -653,75 +645,83 @@ void FoodTab::GridSubGhaza_Click(int row)
     });
 }
 
+void FoodTab::wireRecipeRecord()
+{
+    m_recipeRecord = new ui::RecordController(s(" tlbSubGhaza_ButtonClick "), this);
+    bindKeys(m_recipeRecord, tlbSubGhaza, false);
+    // The recipe lines have no printout.
+    button(tlbSubGhaza, s("Print"))->setEnabled(false);
+    m_recipeRecord->setUndoQuestion(texts::kAskUndo);
+    m_recipeRecord->setDeleteQuestion(texts::kAskDelete);
+    ui::RecordController::Handlers h;
+    h.startNew = [this] {
+        ClearObjectSubGhaza();
+        setFlags(true, false);
+        cmdName->setFocus();
+    };
+    h.startEdit = [this] {
+        if (m_line < 0)
+            return false;
+        setFlags(false, true);
+        cmdName->setFocus();
+        return true;
+    };
+    h.save = [this] {
+        const qint64 lineId = m_edit && m_line >= 0 ? m_lines[m_line].value(s("IdGhazaSub")).toLongLong() : 0;
+        const auto out = RecipeService(m_session).save(m_recipeItem, lineId, m_linePanel->line());
+        if (!out.saved()) {
+            m_linePanel->refuse(out);
+            return false;
+        }
+        setFlags(false, false);
+        loadRecipe(out.lineId);
+        return true;
+    };
+    h.reload = [this] {
+        setFlags(false, false);
+        if (m_line < 0) {
+            ClearObjectSubGhaza();
+            return false;
+        }
+        RsToTextSubGhaza();
+        return true;
+    };
+    h.canDelete = [this] { return m_line >= 0; };
+    h.remove = [this] {
+        RecipeService(m_session).remove(m_lines[m_line].value(s("IdGhazaSub")).toLongLong());
+        m_lines = RecipeService(m_session).lines(m_recipeItem);
+        ui::fillGrid(GridSubGhaza, recipeLineColumns(), m_lines);
+        if (m_lines.isEmpty()) {
+            m_line = -1;
+            ClearObjectSubGhaza();
+            return false;
+        }
+        m_line = 0;
+        RsToTextSubGhaza();
+        return true;
+    };
+    h.move = [this](int step) {
+        if (m_lines.isEmpty())
+            return;
+        m_line = std::clamp(m_line + step, 0, int(m_lines.size()) - 1);
+        RsToTextSubGhaza();
+    };
+    h.stateChanged = [this](ui::RecordState state) {
+        const bool entering = state == ui::RecordState::New || state == ui::RecordState::Edit;
+        m_linePanel->setEditing(entering);
+        // Here the shown-only boxes are greyed as well.
+        if (!entering)
+            for (QWidget *w : std::initializer_list<QWidget *>{txtCodeMadeh, NameMadeh, VahedMeghdar})
+                w->setEnabled(false);
+        SSTab1->setTabEnabled(0, !entering);
+    };
+    m_recipeRecord->setHandlers(std::move(h));
+}
+
 void FoodTab::tlbSubGhaza_ButtonClick(const QString &key)
 {
-    ui::guarded(s(" tlbSubGhaza_ButtonClick "), [&] {
-        const QStringList browse{s("Del"), s("Prev"), s("Next"), s("Edit"), s("New")};
-        if (key == s("New") || key == s("Edit")) {
-            if (key == s("Edit") && m_line < 0)
-                return;
-            UnLockObjectSubGhaza();
-            if (key == s("New")) {
-                ClearObjectSubGhaza();
-                setFlags(true, false);
-            } else {
-                setFlags(false, true);
-            }
-            cmdName->setFocus();
-            recipeToolbar({s("Undo"), s("Update")});
-            SSTab1->setTabEnabled(0, false);
-        } else if (key == s("Update")) {
-            if (!m_new && !m_edit)
-                return;
-            const qint64 lineId = m_edit && m_line >= 0 ? m_lines[m_line].value(s("IdGhazaSub")).toLongLong() : 0;
-            const auto out = RecipeService(m_session).save(m_recipeItem, lineId, m_linePanel->line());
-            if (!out.saved()) {
-                m_linePanel->refuse(out);
-                return;
-            }
-            loadRecipe(out.lineId);
-            setFlags(false, false);
-            recipeToolbar(browse);
-            LockObjectSubGhaza();
-            SSTab1->setTabEnabled(0, true);
-        } else if (key == s("Undo")) {
-            const bool ok = ui::Messages::question(texts::kAskUndo, false);
-            LockObjectSubGhaza();
-            if (!ok)
-                return;
-            setFlags(false, false);
-            if (m_line >= 0) {
-                RsToTextSubGhaza();
-                recipeToolbar(browse);
-            } else {
-                ClearObjectSubGhaza();
-                recipeToolbar({s("New")});
-            }
-            SSTab1->setTabEnabled(0, true);
-        } else if (key == s("Del")) {
-            if (m_line < 0 || !ui::Messages::question(texts::kAskDelete, false))
-                return;
-            RecipeService(m_session).remove(m_lines[m_line].value(s("IdGhazaSub")).toLongLong());
-            const qint64 item = m_recipeItem;
-            m_lines = RecipeService(m_session).lines(item);
-            SSTab1->setTabEnabled(0, true);
-            ui::fillGrid(GridSubGhaza, recipeLineColumns(), m_lines);
-            if (m_lines.isEmpty()) {
-                m_line = -1;
-                recipeToolbar({s("New")});
-                ClearObjectSubGhaza();
-                return;
-            }
-            m_line = 0;
-            recipeToolbar(browse);
-            RsToTextSubGhaza();
-        } else if (key == s("Next") || key == s("Prev")) {
-            if (m_lines.isEmpty())
-                return;
-            m_line = std::clamp(m_line + (key == s("Next") ? 1 : -1), 0, int(m_lines.size()) - 1);
-            RsToTextSubGhaza();
-        }
-    });
+    if (QAction *a = button(tlbSubGhaza, key); a && a->isEnabled())
+        a->trigger();
 }
 
 void FoodTab::cmdName_Click() { m_linePanel->pickIngredient(pickGoods, this); }

@@ -16,6 +16,10 @@ class QTabWidget;
 class QTableWidget;
 class QToolBar;
 
+namespace tarvelo::ui {
+class RecordController;
+}
+
 namespace tarvelo::menu {
 
 class IngredientSwapFrame;
@@ -63,6 +67,7 @@ public:
     // A toolbar button by key ("New", "Edit", "Update", "Undo", "Del", "Prev", "Next", "Print").
     QAction *button(QToolBar *bar, const QString &key) const;
 
+    // Click the toolbar button of `key` as the user would, when it is enabled.
     void tlbGhaza_ButtonClick(const QString &key);
     void tlbGhaza_ButtonMenuClick(const QString &key);
     void tlbSubGhaza_ButtonClick(const QString &key);
@@ -91,9 +96,8 @@ private:
     void SetGridGhazaHeader();
     void RsToTextGhaza();
     void ClearObjectGhaza();
-    void LockObjectGhaza();
-    void UnLockObjectGhaza();
-    void itemToolbar(const QStringList &on);
+    void wireItemRecord();
+    bool saveItem();
     void browseOrEmpty();
     void setFlags(bool isNew, bool isEdit);
     MenuItem fromFields() const;
@@ -101,11 +105,12 @@ private:
     void loadRecipe(qint64 showLine);
     void RsToTextSubGhaza();
     void ClearObjectSubGhaza();
-    void LockObjectSubGhaza();
-    void UnLockObjectSubGhaza();
-    void recipeToolbar(const QStringList &on);
+    void wireRecipeRecord();
 
     const Session &m_session;
+    // One record state for the items and one for the recipe lines of the item shown.
+    ui::RecordController *m_itemRecord = nullptr;
+    ui::RecordController *m_recipeRecord = nullptr;
     RecipeLinePanel *m_linePanel = nullptr;
     IngredientSwapFrame *m_swap = nullptr;
     QVector<QSqlRecord> m_items; // rsGhaza

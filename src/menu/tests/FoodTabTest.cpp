@@ -2,11 +2,13 @@
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/record/RecordController.h"
 #include "menu/Screens.h"
 #include "menu/core/MenuTexts.h"
 #include "menu/older/FoodTab.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,7 +68,7 @@ TEST_F(FoodTabTest, StartsOnTheFirstFoodOrEmpty)
     FoodTab t(session);
     EXPECT_EQ(t.SSTab1->tabText(0), texts::kMenuTab);
     EXPECT_EQ(t.txtGhazaCode->text(), s("3"));
-    EXPECT_FALSE(t.txtGhazaName->isEnabled());
+    EXPECT_TRUE(ui::RecordController::looksLocked(t.txtGhazaName));
     EXPECT_EQ(enabled(t, t.tlbGhaza), (QStringList{s("Print"), s("Del"), s("Prev"), s("Next"), s("Edit"), s("New")}));
     t.tlbGhaza_ButtonClick(s("Next"));
     t.tlbGhaza_ButtonClick(s("Next")); // past the last keeps the last
@@ -144,7 +146,7 @@ TEST_F(FoodTabTest, UndoReturnsToTheCurrentFoodAndDeletingTheLastLeavesEmpty)
     t.tlbGhaza_ButtonClick(s("Undo"));
     EXPECT_EQ(t.txtGhazaName->text(), s("كباب"));
     EXPECT_EQ(t.currentIdGhaza(), b);
-    EXPECT_FALSE(t.txtGhazaName->isEnabled());
+    EXPECT_TRUE(ui::RecordController::looksLocked(t.txtGhazaName));
 
     // Empty priority and prices are stored as 0 by this editor.
     t.tlbGhaza_ButtonClick(s("Edit"));
@@ -202,10 +204,10 @@ TEST_F(FoodTabTest, RecipeToolbarKeepsTheMenuTabLockedWhileALineIsEntered)
     EXPECT_EQ(messages.lastText(), texts::kQuantityMissing);
     t.MeghdarMadeh->setText(s("0.5"));
     t.NameAnbar->setCurrentText(s("انبار مركزي"));
-    // Undo answered with Cancel: fields locked, Update still saves what they show.
+    // Undo answered with Cancel: the line stays open for entry and Update saves it.
     messages.answerNext(false);
     t.tlbSubGhaza_ButtonClick(s("Undo"));
-    EXPECT_FALSE(t.MeghdarMadeh->isEnabled());
+    EXPECT_TRUE(t.MeghdarMadeh->isEnabled());
     EXPECT_EQ(enabled(t, t.tlbSubGhaza), (QStringList{s("Undo"), s("Update")}));
     t.tlbSubGhaza_ButtonClick(s("Update"));
     EXPECT_TRUE(t.SSTab1->isTabEnabled(0));
@@ -216,6 +218,33 @@ TEST_F(FoodTabTest, RecipeToolbarKeepsTheMenuTabLockedWhileALineIsEntered)
     t.tlbSubGhaza_ButtonClick(s("Del"));
     EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhazaSub")).toInt(), 3);
     EXPECT_EQ(t.NameMadeh->currentText(), s("پياز")); // the first line left
+}
+
+TEST_F(FoodTabTest, ItemBoxesAreLockedOutsideEntryAndTheGoodsCodeOnlyFromItsPicker)
+{
+    addItem(1, s("سوپ"));
+    FoodTab t(session);
+    QTest::keyClicks(t.txtGhazaName, s("x"));
+    EXPECT_EQ(t.txtGhazaName->text(), s("سوپ")); // browsing: typing changes nothing
+    EXPECT_TRUE(ui::RecordController::looksLocked(t.txtGhazaMablagh3));
+    EXPECT_FALSE(t.cmdPhoto->isEnabled());
+
+    t.tlbGhaza_ButtonClick(s("Edit"));
+    EXPECT_FALSE(ui::RecordController::looksLocked(t.txtGhazaName));
+    EXPECT_TRUE(ui::RecordController::looksLocked(t.CodeKalaInAnbar));
+    EXPECT_FALSE(t.cmdCodeAnbar->isEnabled());
+    t.ChkInAnbar->setChecked(true);
+    EXPECT_TRUE(t.cmdCodeAnbar->isEnabled());
+    QTest::keyClicks(t.txtGhazaName, s("!"));
+    EXPECT_EQ(t.txtGhazaName->text(), s("سوپ!"));
+    EXPECT_EQ(enabled(t, t.tlbGhaza), (QStringList{s("Undo"), s("Update")}));
+
+    messages.answerNext(true);
+    t.tlbGhaza_ButtonClick(s("Undo"));
+    EXPECT_EQ(t.txtGhazaName->text(), s("سوپ"));
+    EXPECT_TRUE(ui::RecordController::looksLocked(t.txtGhazaName));
+    EXPECT_FALSE(t.cmdCodeAnbar->isEnabled());
+    EXPECT_TRUE(t.SSTab1->isTabEnabled(1));
 }
 
 TEST_F(FoodTabTest, KeyFiltersAndWhereSold)

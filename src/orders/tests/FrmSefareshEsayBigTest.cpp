@@ -120,13 +120,11 @@ TEST_F(FrmSefareshEsayBigTest, OpensFromTheSalesMenuByName)
 {
     registerScreens();
     ASSERT_TRUE(ui::ScreenRegistry::instance().has(u("FrmSefareshEsayBig")));
-    Session::setCurrent(&session);
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u("FrmSefareshEsayBig"), nullptr, 2));
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u("FrmSefareshEsayBig"), session, nullptr, 2));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(child<QTabWidget>(w.get(), "SSTab1")->currentIndex(), 1);
     session.userCode = 9;
-    EXPECT_EQ(ui::ScreenRegistry::instance().create(u("FrmSefareshEsayBig"), nullptr, 2), nullptr);
-    Session::setCurrent(nullptr);
+    EXPECT_EQ(ui::ScreenRegistry::instance().create(u("FrmSefareshEsayBig"), session, nullptr, 2), nullptr);
 }
 
 TEST_F(FrmSefareshEsayBigTest, CategoryButtonsLayOutTheirItems)

@@ -106,7 +106,7 @@ QVector<ui::GridColumn> lineColumns()
 
 } // namespace
 
-FrmReportForosh::FrmReportForosh(const Session &session, int mode, QWidget *parent)
+FrmReportForosh::FrmReportForosh(Session &session, int mode, QWidget *parent)
     : QDialog(parent), m_session(session), m_mode(mode)
 {
     setObjectName(QStringLiteral("FrmReportForosh"));
@@ -571,7 +571,7 @@ void FrmReportForosh::lookUpCustomerByName()
 
 void FrmReportForosh::pickCustomer()
 {
-    QWidget *picker = ui::ScreenRegistry::instance().create(QStringLiteral("frmMoshtari"), this,
+    QWidget *picker = ui::ScreenRegistry::instance().create(QStringLiteral("frmMoshtari"), m_session, this,
                                                             QVariantMap{{QStringLiteral("CustomerPickMode"), -1}});
     if (!picker)
         return;

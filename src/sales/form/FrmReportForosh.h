@@ -21,7 +21,7 @@ namespace tarvelo::sales {
 // stay disabled. The closing tab's content belongs to the closing screens.
 class FrmReportForosh : public QDialog {
 public:
-    FrmReportForosh(const Session &session, int mode, QWidget *parent = nullptr);
+    FrmReportForosh(Session &session, int mode, QWidget *parent = nullptr);
 
     // The report tab's fields as they stand, for the filter.
     SalesFilterFields filterFields() const;
@@ -70,7 +70,7 @@ private:
     void pickCustomer();
     Statistic chosenStatistic() const;
 
-    const Session &m_session;
+    Session &m_session;
     int m_mode;
     QWidget *m_closingTab = nullptr;
     StatisticTable m_statistic;

@@ -274,7 +274,7 @@ TEST_F(FrmReportForoshTest, RegisteredUnderItsFormNameWithTheCommandMode)
 {
     registerScreens();
     std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(
-        QStringLiteral("FrmReportForosh"), nullptr, QVariantMap{{QStringLiteral("ReportForoshFormMode"), 3}}));
+        QStringLiteral("FrmReportForosh"), session, nullptr, QVariantMap{{QStringLiteral("ReportForoshFormMode"), 3}}));
     auto *form = dynamic_cast<FrmReportForosh *>(w.get());
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->SSTab1->currentIndex(), 2);

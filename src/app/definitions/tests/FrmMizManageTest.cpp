@@ -48,7 +48,7 @@ TEST_F(FrmMizManageTest, GroupButtonsShowTheFirstSixGroupsByCodeAndTheirTables)
     table(2, QStringLiteral("تخت"), QStringLiteral("گروه 1"));
     mainDb().insert(QStringLiteral("Res_tblMiz"), {{QStringLiteral("NumberMiz"), 9}, {QStringLiteral("DescMiz"), QStringLiteral("قديمي")}});
 
-    FrmMizManage f;
+    FrmMizManage f(session);
     EXPECT_EQ(captions(f.cmdDasteMiz, 6), (QStringList{"گروه 1", "گروه 2", "گروه 3", "گروه 4", "گروه 5", "گروه 6"}));
     EXPECT_EQ(f.cmdDasteMiz.size(), 6);
     EXPECT_EQ(f.cmdMiz.size(), 84);
@@ -67,7 +67,7 @@ TEST_F(FrmMizManageTest, GroupButtonsShowTheFirstSixGroupsByCodeAndTheirTables)
 
 TEST_F(FrmMizManageTest, GroupPanelAddsEditsAndRefusesToDeleteAGroupInUse)
 {
-    FrmMizManage f;
+    FrmMizManage f(session);
     f.cmdGroup->click();
     EXPECT_FALSE(f.FraGroup->isHidden());
     EXPECT_TRUE(f.FraItem->isHidden());
@@ -119,7 +119,7 @@ TEST_F(FrmMizManageTest, TablePanelSavesTablesWithTheirGroupAndTime)
     group(1, QStringLiteral("سالن"));
     group(2, QStringLiteral("سالن")); // same name twice: listed once
     table(7, QStringLiteral("ميز هفت"), QStringLiteral("سالن"));
-    FrmMizManage f;
+    FrmMizManage f(session);
     f.cmdMizNew->click();
     f.cmdMizNew->click();
     f.cmdMizNew->click();
@@ -172,10 +172,10 @@ TEST_F(FrmMizManageTest, ScreensAreRegisteredByFormName)
 {
     registerScreens();
     for (const char *name : {"frmRizData", "frmCode", "FrmMizManage"}) {
-        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QString::fromLatin1(name), nullptr, 4));
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QString::fromLatin1(name), session, nullptr, 4));
         ASSERT_TRUE(w) << name;
         EXPECT_EQ(w->objectName(), QString::fromLatin1(name));
     }
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("frmRizData"), nullptr, 9));
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("frmRizData"), session, nullptr, 9));
     EXPECT_EQ(static_cast<frmRizData *>(w.get())->mode(), 9);
 }

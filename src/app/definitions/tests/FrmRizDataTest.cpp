@@ -34,7 +34,7 @@ protected:
 
     std::unique_ptr<frmRizData> screen(ListMode mode, RizDataContext ctx = {})
     {
-        return std::make_unique<frmRizData>(int(mode), nullptr, std::move(ctx));
+        return std::make_unique<frmRizData>(session, int(mode), nullptr, std::move(ctx));
     }
     static void press(ui::RecordToolbar *bar, const char *key) { bar->byKey(QString::fromLatin1(key))->trigger(); }
     static QString enabled(ui::RecordToolbar *bar)

@@ -48,7 +48,7 @@ protected:
 TEST_F(GoodsPickerTest, OpensOnActiveGoodsByNameAndFiltersOverAllGoods)
 {
     stock();
-    frmCode p(106, nullptr);
+    frmCode p(session, 106, nullptr);
     EXPECT_TRUE(p.optDesk->isChecked());
     EXPECT_EQ(codes(p), (QStringList{"12", "3", "40"})); // by name, inactive left out
 
@@ -81,7 +81,7 @@ TEST_F(GoodsPickerTest, OpensOnActiveGoodsByNameAndFiltersOverAllGoods)
 TEST_F(GoodsPickerTest, SortOptionsReloadActiveGoodsOrEmptyTheFilter)
 {
     stock();
-    frmCode p(104, nullptr);
+    frmCode p(session, 104, nullptr);
     p.optCode->click();
     EXPECT_EQ(codes(p), (QStringList{"3", "12", "40"}));
     p.optDesk->click();
@@ -94,7 +94,7 @@ TEST_F(GoodsPickerTest, SortOptionsReloadActiveGoodsOrEmptyTheFilter)
 TEST_F(GoodsPickerTest, NoActiveGoodsShowsTheMessageAndAnEmptyPicker)
 {
     goods(1, QStringLiteral("قند"), QStringLiteral("كيلو"), true);
-    frmCode p(106, nullptr);
+    frmCode p(session, 106, nullptr);
     EXPECT_EQ(messages.lastText(), text::kNoGoods);
     EXPECT_TRUE(p.Grid->isHidden());
     p.pickCurrent();
@@ -126,7 +126,7 @@ TEST_F(GoodsPickerTest, APickGoesWhereTheRequestSays)
     swapName->setObjectName(QStringLiteral("DescCodeB"));
 
     auto pick = [&](int request) {
-        frmCode p(request, &doc);
+        frmCode p(session, request, &doc);
         p.Grid->setCurrentCell(0, 1); // برنج, 12, كيلو
         p.pickCurrent();
         return p.picked();
@@ -157,7 +157,7 @@ TEST_F(GoodsPickerTest, APickGoesWhereTheRequestSays)
     EXPECT_TRUE(edit->text().isEmpty());
 
     // Closing without a pick answers nothing.
-    frmCode p(106, &doc);
+    frmCode p(session, 106, &doc);
     p.reject();
     EXPECT_FALSE(p.picked().has_value());
 }
@@ -165,7 +165,7 @@ TEST_F(GoodsPickerTest, APickGoesWhereTheRequestSays)
 TEST_F(GoodsPickerTest, EnterInTheGridPicksAndEscapeCloses)
 {
     stock();
-    frmCode p(106, nullptr);
+    frmCode p(session, 106, nullptr);
     p.show();
     QTest::keyClick(p.txtCode, Qt::Key_F6);
     EXPECT_TRUE(p.Grid->hasFocus() || !p.isActiveWindow());
@@ -175,7 +175,7 @@ TEST_F(GoodsPickerTest, EnterInTheGridPicksAndEscapeCloses)
     EXPECT_EQ(p.picked()->code, 3);
     EXPECT_FALSE(p.isVisible());
 
-    frmCode q(106, nullptr);
+    frmCode q(session, 106, nullptr);
     q.show();
     QTest::keyClick(q.Grid, Qt::Key_Escape);
     EXPECT_FALSE(q.isVisible());

@@ -52,7 +52,7 @@ TEST_F(Screens, RegisteredByTheirFormNames)
 {
     registerScreens();
     for (const char *name : {"frmUserAccess", "frmPassChange", "FrmSecuPas"}) {
-        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QString::fromLatin1(name)));
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QString::fromLatin1(name), session));
         ASSERT_TRUE(w) << name;
         EXPECT_EQ(w->objectName(), QString::fromLatin1(name));
     }
@@ -62,7 +62,7 @@ TEST_F(Screens, RegisteredByTheirFormNames)
 
 TEST_F(Screens, UsersOpenOnTheFirstUserWithoutShowingAnyPassword)
 {
-    frmUserAccess f;
+    frmUserAccess f(session);
     EXPECT_EQ(f.windowTitle(), texts::kUsersCaption);
     ASSERT_EQ(f.GridList->rowCount(), 2);
     EXPECT_EQ(f.GridList->item(0, 4)->text(), QStringLiteral("ali"));
@@ -84,7 +84,7 @@ TEST_F(Screens, UsersOpenOnTheFirstUserWithoutShowingAnyPassword)
 
 TEST_F(Screens, AddingAUserChecksThenSavesAndShowsIt)
 {
-    frmUserAccess f;
+    frmUserAccess f(session);
     trigger(f.Toolbar7, QStringLiteral("New"));
     EXPECT_FALSE(f.SSTab1->isTabEnabled(1));
     f.txtName->setText(QStringLiteral("مريم احمدي"));
@@ -117,7 +117,7 @@ TEST_F(Screens, AddingAUserChecksThenSavesAndShowsIt)
 
 TEST_F(Screens, TheProgrammerIsNeitherEditedNorDeletedByOthers)
 {
-    frmUserAccess f;
+    frmUserAccess f(session);
     f.GridList->cellClicked(1, 2);
     ASSERT_EQ(f.txtUserName->text(), UserService::reservedName());
     trigger(f.Toolbar7, QStringLiteral("Edit"));
@@ -131,7 +131,7 @@ TEST_F(Screens, TheProgrammerIsNeitherEditedNorDeletedByOthers)
 TEST_F(Screens, AViewOnlyUserCannotChangeUsersOrRights)
 {
     session.access.setLevel(feature::Administration, level::View);
-    frmUserAccess f;
+    frmUserAccess f(session);
     trigger(f.Toolbar7, QStringLiteral("New"));
     EXPECT_EQ(messages.lastText(), texts::kRefuseEditRecords);
     EXPECT_EQ(f.users().state(), ui::RecordState::BrowseRows);
@@ -151,7 +151,7 @@ TEST_F(Screens, AViewOnlyUserCannotChangeUsersOrRights)
 
 TEST_F(Screens, GroupsAreKeptOnTheirOwnTab)
 {
-    frmUserAccess f;
+    frmUserAccess f(session);
     trigger(f.Toolbar7, QStringLiteral("Edit"));
     f.cmdGroup->click();
     EXPECT_TRUE(f.SSTab2->isTabVisible(1));
@@ -181,7 +181,7 @@ TEST_F(Screens, GroupsAreKeptOnTheirOwnTab)
 
 TEST_F(Screens, AccessTreeTickRules)
 {
-    frmUserAccess f;
+    frmUserAccess f(session);
     f.SSTab1->setCurrentIndex(1);
     // Opening the tab shows the first user's tree at once.
     EXPECT_EQ(f.lblUser->text(), texts::kTreeCaptionPrefix + QStringLiteral("ali"));
@@ -228,7 +228,7 @@ TEST_F(Screens, AccessTreeTickRules)
 
 TEST_F(Screens, SavedTicksBecomeTheLevelsOfTheNextLogin)
 {
-    frmUserAccess f;
+    frmUserAccess f(session);
     f.SSTab1->setCurrentIndex(1);
     f.GridList->cellClicked(0, 2);
     f.node(100 + feature::Orders * 10)->child(1)->setCheckState(0, Qt::Checked);
@@ -259,7 +259,7 @@ TEST_F(Screens, BuildCodingRewritesThePathsOfTheTemplate)
     sec().exec(QStringLiteral("UPDATE MasterSub SET CodPath = ?"), {QStringLiteral("x")});
     sec().exec(QStringLiteral("INSERT INTO MasterSub (Key, relative, relativen, Text, CodeSoftWare) VALUES (?, ?, ?, ?, ?)"),
                {12, QStringLiteral("3"), 3, QStringLiteral("other"), 9});
-    frmUserAccess f;
+    frmUserAccess f(session);
     f.cmdCode->click();
     EXPECT_EQ(messages.lastText(), texts::kMsgCodingDone);
     EXPECT_EQ(sec().scalar(QStringLiteral("SELECT CodPath FROM MasterSub WHERE Key = 12 AND CodeSoftWare = 9")).toString(),
@@ -296,7 +296,7 @@ protected:
 
 TEST_F(PassChange, ChecksComeInOrderAndNothingIsWrittenOnAFailure)
 {
-    frmPassChange f;
+    frmPassChange f(session);
     EXPECT_EQ(f.txtFealiName->text(), QStringLiteral("ali"));
     EXPECT_FALSE(f.button(QStringLiteral("Update"))->isEnabled());
     for (const char *idle : {"Del", "Prev", "Next", "New"})
@@ -326,7 +326,7 @@ TEST_F(PassChange, ChecksComeInOrderAndNothingIsWrittenOnAFailure)
 
 TEST_F(PassChange, ASaveRenamesTheUserEverywhereAndOnlyTheNewPasswordUnlocks)
 {
-    frmPassChange f;
+    frmPassChange f(session);
     f.button(QStringLiteral("Edit"))->trigger();
     fill(f, QStringLiteral("alireza"), QStringLiteral("Pass1"), QStringLiteral("New'2"), QStringLiteral("New'2"));
     f.button(QStringLiteral("Update"))->trigger();
@@ -339,7 +339,7 @@ TEST_F(PassChange, ASaveRenamesTheUserEverywhereAndOnlyTheNewPasswordUnlocks)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Name = ?"), {QStringLiteral("other")}).toInt(), 1);
     EXPECT_EQ(session.userName, QStringLiteral("alireza"));
 
-    FrmSecuPas lock;
+    FrmSecuPas lock(session);
     lock.wake();
     lock.txtPassword->setText(QStringLiteral("Pass1"));
     lock.confirm();
@@ -351,7 +351,7 @@ TEST_F(PassChange, ASaveRenamesTheUserEverywhereAndOnlyTheNewPasswordUnlocks)
 
 TEST_F(PassChange, EmptyNewNameKeepsTheNameAndTheOrderSettings)
 {
-    frmPassChange f;
+    frmPassChange f(session);
     f.button(QStringLiteral("Edit"))->trigger();
     fill(f, QString(), QStringLiteral("Pass1"), QStringLiteral("x"), QStringLiteral("x"));
     f.button(QStringLiteral("Update"))->trigger();
@@ -362,7 +362,7 @@ TEST_F(PassChange, EmptyNewNameKeepsTheNameAndTheOrderSettings)
 TEST_F(PassChange, ANewNameMustBeFreeAndNotTheReservedOne)
 {
     addUser(QStringLiteral("Reza"));
-    frmPassChange f;
+    frmPassChange f(session);
     f.button(QStringLiteral("Edit"))->trigger();
     for (const QString &name : {QStringLiteral("reza"), UserService::reservedName()}) {
         fill(f, name, QStringLiteral("Pass1"), QStringLiteral("x"), QStringLiteral("x"));
@@ -375,7 +375,7 @@ TEST_F(PassChange, ANewNameMustBeFreeAndNotTheReservedOne)
 
 TEST_F(PassChange, UndoKeepsWhatWasTypedAndRelocks)
 {
-    frmPassChange f;
+    frmPassChange f(session);
     f.button(QStringLiteral("Edit"))->trigger();
     fill(f, QStringLiteral("n"), QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("q"));
     messages.answerNext(false);
@@ -394,14 +394,14 @@ TEST_F(PassChange, RefusedToUsersWhoMayNotChangeItOrOnlyView)
 {
     sec().exec(QStringLiteral("UPDATE UserMaster SET UserNoChangePas = 1 WHERE MasterID = ?"), {me});
     {
-        frmPassChange f;
+        frmPassChange f(session);
         EXPECT_FALSE(f.isOpened());
         EXPECT_EQ(messages.lastText(), texts::kRefuseCommand);
         EXPECT_EQ(messages.shown().last().kind, ui::Messages::Kind::Information);
     }
     sec().exec(QStringLiteral("UPDATE UserMaster SET UserNoChangePas = 0 WHERE MasterID = ?"), {me});
     session.access.setLevel(feature::OwnPassword, level::View);
-    frmPassChange f;
+    frmPassChange f(session);
     EXPECT_TRUE(f.isOpened());
     f.button(QStringLiteral("Edit"))->trigger();
     EXPECT_FALSE(f.isEditing());
@@ -413,7 +413,7 @@ TEST_F(PassChange, RefusedToUsersWhoMayNotChangeItOrOnlyView)
 
 TEST_F(PassChange, EnterWalksTheBoxesAndTheCurrentNameTakesNoTyping)
 {
-    frmPassChange f;
+    frmPassChange f(session);
     f.show();
     f.button(QStringLiteral("Edit"))->trigger();
     QTest::keyClicks(f.txtFealiName, QStringLiteral("zz"));
@@ -431,7 +431,7 @@ TEST_F(PassChange, EnterWalksTheBoxesAndTheCurrentNameTakesNoTyping)
 
 TEST_F(Screens, LockShowsOnlyTheBannerUntilWokenAndHidesAgainWhenIdle)
 {
-    FrmSecuPas lock;
+    FrmSecuPas lock(session);
     lock.show();
     EXPECT_TRUE(lock.txtPassword->isHidden());
     EXPECT_TRUE(lock.lbl1->isHidden());
@@ -464,7 +464,7 @@ TEST_F(Screens, LockShowsOnlyTheBannerUntilWokenAndHidesAgainWhenIdle)
 
 TEST_F(Screens, LockClosesOnlyWithThePassword)
 {
-    FrmSecuPas lock;
+    FrmSecuPas lock(session);
     lock.show();
     lock.wake();
     lock.txtPassword->setFocus();
@@ -496,7 +496,7 @@ namespace {
 TEST_F(Screens, UndoAndDeleteOfUsers)
 {
     const int reza = addUser(QStringLiteral("reza"));
-    frmUserAccess f;
+    frmUserAccess f(session);
     // Undo of an edit shows the stored values again.
     trigger(f.Toolbar7, QStringLiteral("Edit"));
     f.txtUserName->setText(QStringLiteral("changed"));
@@ -546,8 +546,8 @@ public:
 TEST_F(Screens, PersonPickerFillsTheNameAndCode)
 {
     ui::ScreenRegistry::instance().add(QStringLiteral("FrmCompany"),
-                                       [](QWidget *parent, const QVariant &mode) { return new FakePicker(parent, mode); });
-    frmUserAccess f;
+                                       [](QWidget *parent, const QVariant &mode, Session &) { return new FakePicker(parent, mode); });
+    frmUserAccess f(session);
     trigger(f.Toolbar7, QStringLiteral("New"));
     f.cmdName->click();
     EXPECT_EQ(f.txtName->text(), QStringLiteral("سارا محمدي"));
@@ -563,7 +563,7 @@ namespace {
 TEST_F(Screens, PasswordFormWithoutAUserRowOnlyExits)
 {
     session.userCode = 99999;
-    frmPassChange f;
+    frmPassChange f(session);
     EXPECT_EQ(messages.lastText(), texts::kMsgUserNotFound);
     EXPECT_FALSE(f.button(QStringLiteral("Edit"))->isEnabled());
     EXPECT_FALSE(f.button(QStringLiteral("Update"))->isEnabled());

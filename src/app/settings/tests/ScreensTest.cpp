@@ -29,7 +29,7 @@ protected:
     }
     std::unique_ptr<QWidget> create(const QString &form, const QVariant &mode = {})
     {
-        return std::unique_ptr<QWidget>(ui::ScreenRegistry::instance().create(form, nullptr, mode));
+        return std::unique_ptr<QWidget>(ui::ScreenRegistry::instance().create(form, session, nullptr, mode));
     }
 };
 

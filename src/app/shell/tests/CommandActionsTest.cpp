@@ -136,7 +136,7 @@ TEST(ModeArgument, OneValueIsPassedAsItselfSeveralAsAMap)
     // The factory receives exactly that.
     ui::ScreenRegistry registry;
     QVariant received;
-    registry.add(QStringLiteral("frmRizData"), [&](QWidget *, const QVariant &mode) {
+    registry.add(QStringLiteral("frmRizData"), [&](QWidget *, const QVariant &mode, Session &) {
         received = mode;
         return new QWidget;
     });

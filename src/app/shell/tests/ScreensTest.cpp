@@ -119,7 +119,7 @@ TEST_F(FirstRunTest, SplashLoginWorkingDateAndMainWindowOnAFreshDataFolder)
     ASSERT_NE(main->menuAction(QStringLiteral("Moshtari")), nullptr);
     EXPECT_FALSE(main->menuAction(QStringLiteral("Moshtari"))->isEnabled());
     EXPECT_TRUE(main->menuAction(QStringLiteral("Exit"))->isEnabled());
-    registry.add(QStringLiteral("frmMoshtari"), [](QWidget *, const QVariant &) { return new QWidget; });
+    registry.add(QStringLiteral("frmMoshtari"), [](QWidget *, const QVariant &, Session &) { return new QWidget; });
     main->refreshAvailability();
     EXPECT_TRUE(main->menuAction(QStringLiteral("Moshtari"))->isEnabled());
 
@@ -434,7 +434,7 @@ TEST_F(ScreensTest, WorkingDayButtonIsDisabledWithoutTheHallCalendarAndOpeningAM
     FrmDateTime date(session);
     EXPECT_TRUE(date.cmdDateKari->isVisibleTo(&date));
     EXPECT_FALSE(date.cmdDateKari->isEnabled());
-    EXPECT_EQ(ScreenPresenter::current().open(QStringLiteral("FrmTalarTaqvim"), {}, Show::Modal), nullptr);
+    EXPECT_EQ(ScreenPresenter::current().open(QStringLiteral("FrmTalarTaqvim"), session, {}, Show::Modal), nullptr);
     EXPECT_EQ(messages.lastText(), texts::kScreenMissing);
 }
 

@@ -50,7 +50,7 @@ inline void registerFakeScreens(ui::ScreenRegistry &registry, const QStringList 
     forms << QStringLiteral("frmSefaresh") << QStringLiteral("FrmSefareshEsayBig") << QStringLiteral("FrmSefareshEsay")
           << QStringLiteral("FrmSefareshEsayBigBiron") << QStringLiteral("FrmMasterNew");
     for (const QString &f : forms)
-        registry.add(f, [f](QWidget *, const QVariant &) { return fakeScreen(f); });
+        registry.add(f, [f](QWidget *, const QVariant &, Session &) { return fakeScreen(f); });
 }
 
 } // namespace tarvelo::app::shell::shelltest

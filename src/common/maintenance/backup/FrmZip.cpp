@@ -50,7 +50,7 @@ int toInt16(const QString &text)
 
 } // namespace
 
-FrmZip::FrmZip(QWidget *parent) : QDialog(parent)
+FrmZip::FrmZip(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
     setObjectName(QStringLiteral("FrmZip"));
     setLayoutDirection(Qt::RightToLeft);
@@ -141,7 +141,7 @@ void FrmZip::Command1_Click()
         r.savePaths = Check2->isChecked();
         r.includeHidden = Check3->isChecked();
         r.zip.comment = Text5->text();
-        const BackupSources sources = backupSources(Session::current());
+        const BackupSources sources = backupSources(m_session);
 
         // The packing runs on its own thread; this loop keeps the screen
         // drawn and the cancel button live until it ends.

@@ -6,6 +6,10 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
+namespace tarvelo {
+class Session;
+}
+
 namespace tarvelo::maintenance {
 
 struct BackupControl;
@@ -16,7 +20,7 @@ struct BackupControl;
 class FrmZip : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmZip(QWidget *parent = nullptr);
+    explicit FrmZip(Session &session, QWidget *parent = nullptr);
 
     QLineEdit *Text1 = nullptr; // archive
     QLineEdit *Text2 = nullptr; // input file or folder
@@ -40,6 +44,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    Session &m_session;
     void setRunning(BackupControl *control);
     BackupControl *m_running = nullptr;
 };

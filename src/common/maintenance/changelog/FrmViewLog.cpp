@@ -44,7 +44,7 @@ QVector<ui::GridColumn> lineColumns()
 
 } // namespace
 
-FrmViewLog::FrmViewLog(QWidget *parent) : QDialog(parent)
+FrmViewLog::FrmViewLog(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
     setObjectName(QStringLiteral("FrmViewLog"));
     setLayoutDirection(Qt::RightToLeft);
@@ -92,7 +92,7 @@ FrmViewLog::FrmViewLog(QWidget *parent) : QDialog(parent)
 void FrmViewLog::Form_Load()
 {
     ui::guarded(QStringLiteral(" Form_Load "), [this] {
-        Session &s = Session::current();
+        Session &s = m_session;
         ChangeLog log(s);
         log.database();
         txtDateLog->setText(s.workingDate);
@@ -106,7 +106,7 @@ void FrmViewLog::Form_Load()
 void FrmViewLog::cmdRefresh_Click()
 {
     ui::guarded(QStringLiteral(" cmdRefresh_Click "), [this] {
-        const auto rows = ChangeLog(Session::current()).copies(txtDateLog->text(), txtUserName->currentText().trimmed());
+        const auto rows = ChangeLog(m_session).copies(txtDateLog->text(), txtUserName->currentText().trimmed());
         if (rows.isEmpty()) {
             ui::Messages::info(texts::NoRecordsForDate);
             return;
@@ -127,14 +127,14 @@ void FrmViewLog::GridMaster_Click()
         qint64 id = ui::gridValue(GridMaster, row, QStringLiteral("IdSefaresh")).toLongLong(&ok);
         if (!ok)
             id = 0;
-        ui::fillGrid(GrisMasterSub, lineColumns(), ChangeLog(Session::current()).lines(id));
+        ui::fillGrid(GrisMasterSub, lineColumns(), ChangeLog(m_session).lines(id));
     });
 }
 
 void FrmViewLog::cmdPrint_Click()
 {
     ui::guarded(QStringLiteral(" cmdPrint_Click "), [this] {
-        Session &s = Session::current();
+        Session &s = m_session;
         RptViewLog report(s.restaurantName, ChangeLog(s).copiesWithLines(txtDateLog->text(), txtUserName->currentText().trimmed()));
         report::preview(report, {}, this);
     });

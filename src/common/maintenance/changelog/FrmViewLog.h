@@ -6,6 +6,10 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace tarvelo {
+class Session;
+}
+
 namespace tarvelo::maintenance {
 
 // Browses the order change log: the copies of one date (and order taker),
@@ -13,7 +17,7 @@ namespace tarvelo::maintenance {
 class FrmViewLog : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmViewLog(QWidget *parent = nullptr);
+    explicit FrmViewLog(Session &session, QWidget *parent = nullptr);
 
     QLineEdit *txtDateLog = nullptr;
     QComboBox *txtUserName = nullptr;
@@ -27,6 +31,9 @@ public:
     void txtUserName_Click();
     void GridMaster_Click();
     void cmdPrint_Click();
+
+private:
+    Session &m_session;
 };
 
 } // namespace tarvelo::maintenance

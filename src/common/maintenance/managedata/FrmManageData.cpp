@@ -53,7 +53,8 @@ QGroupBox *frame(QWidget *owner, const QString &caption, const QList<QRadioButto
 
 } // namespace
 
-FrmManageData::FrmManageData(int mode, QWidget *parent) : QDialog(parent), m_mode(mode)
+FrmManageData::FrmManageData(Session &session, int mode, QWidget *parent)
+    : QDialog(parent), m_session(session), m_mode(mode)
 {
     setObjectName(QStringLiteral("FrmManageData"));
     setLayoutDirection(Qt::RightToLeft);
@@ -150,13 +151,13 @@ void FrmManageData::Form_Load()
 {
     ui::guarded(QStringLiteral(" Form_Load "), [this] {
         if (m_mode == RemoteOrders) {
-            txtDataPath->setText(RemoteOrderExchange(Session::current()).storedFolder());
+            txtDataPath->setText(RemoteOrderExchange(m_session).storedFolder());
             cmbPrinter->clear();
             cmbPrinter->addItems(print::Printers::current().names());
             cmbPrinter->setCurrentIndex(-1);
         } else {
             cmbYear->clear();
-            cmbYear->addItems(DataDeletion(Session::current()).fiscalYears());
+            cmbYear->addItems(DataDeletion(m_session).fiscalYears());
             cmbYear->setCurrentIndex(-1);
             cmbYear->setEditText(QString());
         }
@@ -180,7 +181,7 @@ void FrmManageData::cmdAmaliyat_Click()
             return;
         if (!ui::Messages::question(texts::DeleteQuestion1 + QLatin1Char('\r') + texts::DeleteQuestion2, false))
             return;
-        const int deleted = DataDeletion(Session::current()).run(chosen, int(leadingInteger(cmbYear->currentText())));
+        const int deleted = DataDeletion(m_session).run(chosen, int(leadingInteger(cmbYear->currentText())));
         // Only a deletion that removed something is reported as done.
         if (deleted > 0)
             ui::Messages::info(texts::DeleteDone);
@@ -197,7 +198,7 @@ void FrmManageData::cmdPath_Click()
             return;
         const QString folder = QDir::toNativeSeparators(QFileInfo(picked).absolutePath()) + QDir::separator();
         txtDataPath->setText(folder);
-        RemoteOrderExchange(Session::current()).storeFolder(folder);
+        RemoteOrderExchange(m_session).storeFolder(folder);
     });
 }
 
@@ -208,7 +209,7 @@ void FrmManageData::cmdRun_Click()
             ui::Messages::warning(texts::ChoosePrinter);
             return;
         }
-        const RemoteOrderExchange exchange(Session::current());
+        const RemoteOrderExchange exchange(m_session);
         try {
             exchange.exportMenu(txtDataPath->text());
         } catch (const AppError &e) {
@@ -261,7 +262,7 @@ void FrmManageData::Timer_Timer()
         return;
     m_importing = true;
     ui::guarded(QStringLiteral(" Timer_Timer "), [this] {
-        const auto r = RemoteOrderExchange(Session::current()).importNext(txtDataPath->text(), cmbPrinter->currentText());
+        const auto r = RemoteOrderExchange(m_session).importNext(txtDataPath->text(), cmbPrinter->currentText());
         if (r.status == RemoteOrderExchange::Status::Refused)
             ui::Messages::error(errors::BadFileName, QStringLiteral(" Timer_Timer "), r.error);
         else if (r.status == RemoteOrderExchange::Status::Imported && !r.printed)

@@ -8,6 +8,10 @@ class QRadioButton;
 class QTabWidget;
 class QTimer;
 
+namespace tarvelo {
+class Session;
+}
+
 namespace tarvelo::maintenance {
 
 // One form, two modes: 1 empties sections of the data (its cleanup tab),
@@ -16,7 +20,7 @@ class FrmManageData : public QDialog {
     Q_OBJECT
 public:
     enum Mode { Deletion = 1, RemoteOrders = 2 };
-    explicit FrmManageData(int mode, QWidget *parent = nullptr);
+    FrmManageData(Session &session, int mode, QWidget *parent = nullptr);
 
     int mode() const { return m_mode; }
 
@@ -48,6 +52,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    Session &m_session;
     void setRunning(bool running);
     QWidget *buildDeletionTab();
     QWidget *buildRemoteTab();

@@ -151,7 +151,7 @@ TEST_F(BackupTest, SwitchesLeaveOutSubfoldersPathsAndHiddenFiles)
 
 TEST_F(BackupTest, ScreenDefaultsAndItsFailures)
 {
-    FrmZip form;
+    FrmZip form(session);
     EXPECT_EQ(form.Text2->text(), QDir::toNativeSeparators(dataDir.path()) + QDir::separator());
     EXPECT_EQ(form.Text3->text(), u"9"_s);
     EXPECT_EQ(form.Text4->text(), u"3"_s);
@@ -208,7 +208,7 @@ TEST_F(BackupTest, FilesOfOneFlatNameAreRenamedAndLiveDatabasesKeepTheirNames)
     EXPECT_EQ(renamed, expected);
 
     // The screen says so after its success message.
-    FrmZip form;
+    FrmZip form(session);
     form.Text1->setText(archivePath);
     form.Check2->setChecked(false);
     form.Command1->click();

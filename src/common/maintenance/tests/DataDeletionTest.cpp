@@ -100,7 +100,7 @@ TEST_F(DataDeletionTest, LeadingNumber)
 
 TEST_F(DataDeletionTest, ScreenAsksFirstAndReportsOnlyARealDeletion)
 {
-    FrmManageData form(FrmManageData::Deletion);
+    FrmManageData form(session, FrmManageData::Deletion);
     EXPECT_EQ(form.windowTitle(), texts::CaptionDeletion);
     EXPECT_EQ(form.SSTab1->count(), 1);
     EXPECT_EQ(form.SSTab1->tabText(0), texts::TabCleanup);
@@ -124,7 +124,7 @@ TEST_F(DataDeletionTest, ScreenAsksFirstAndReportsOnlyARealDeletion)
 
     // Yes with the year 1394 typed in: that year's orders go, with the success message.
     // (a chosen option stays chosen within its frame, so a new form)
-    FrmManageData again(FrmManageData::Deletion);
+    FrmManageData again(session, FrmManageData::Deletion);
     again.optDelYear->setChecked(true);
     again.cmbYear->setEditText(u"1394"_s);
     messages.clear();

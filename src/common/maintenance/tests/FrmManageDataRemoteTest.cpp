@@ -68,7 +68,7 @@ protected:
 
 TEST_F(FrmManageDataRemoteTest, OpensWithTheStoredFolderAndNoPrinterChosen)
 {
-    FrmManageData form(FrmManageData::RemoteOrders);
+    FrmManageData form(session, FrmManageData::RemoteOrders);
     EXPECT_EQ(form.windowTitle(), texts::CaptionRemote);
     EXPECT_EQ(form.SSTab1->count(), 1);
     EXPECT_EQ(form.txtDataPath->text(), folder);
@@ -79,7 +79,7 @@ TEST_F(FrmManageDataRemoteTest, OpensWithTheStoredFolderAndNoPrinterChosen)
 
 TEST_F(FrmManageDataRemoteTest, ExportNeedsAPrinterThenStartsTheImportAndHides)
 {
-    FrmManageData form(FrmManageData::RemoteOrders);
+    FrmManageData form(session, FrmManageData::RemoteOrders);
     form.show();
     form.cmdRun->click();
     EXPECT_EQ(messages.lastText(), texts::ChoosePrinter);
@@ -103,7 +103,7 @@ TEST_F(FrmManageDataRemoteTest, ExportNeedsAPrinterThenStartsTheImportAndHides)
 
 TEST_F(FrmManageDataRemoteTest, TheRunningImportIsTheOneOpenScreenHiddenOrNotAndCanBeStopped)
 {
-    auto *form = new FrmManageData(FrmManageData::RemoteOrders);
+    auto *form = new FrmManageData(session, FrmManageData::RemoteOrders);
     form->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<FrmManageData> alive(form);
     EXPECT_FALSE(form->cmdStop->isEnabled());
@@ -134,7 +134,7 @@ TEST_F(FrmManageDataRemoteTest, TheRunningImportIsTheOneOpenScreenHiddenOrNotAnd
 TEST_F(FrmManageDataRemoteTest, AMenuFileThatCannotBeWrittenShowsTheExportMessageAndStartsNothing)
 {
     QDir().mkpath(folder + u"ListGhaza.txt"_s); // a folder where the menu file must go
-    FrmManageData form(FrmManageData::RemoteOrders);
+    FrmManageData form(session, FrmManageData::RemoteOrders);
     form.cmbPrinter->setCurrentText(u"Kitchen"_s);
     form.cmdRun->click();
     EXPECT_EQ(messages.lastText(), texts::ExportFailed);
@@ -149,7 +149,7 @@ TEST_F(FrmManageDataRemoteTest, OrdersLeftClaimedByACrashedRunAreImportedAtTheNe
     const QString crashed = RemoteOrderExchange::claimedName(u"N4.txt"_s, 999999, 1);
     writeOrder(crashed, "5-1\r\n");
     writeOrder(u"N5.txt.othercomputer-12-1.work"_s, "5-1\r\n");
-    FrmManageData form(FrmManageData::RemoteOrders);
+    FrmManageData form(session, FrmManageData::RemoteOrders);
     form.cmbPrinter->setCurrentText(u"Kitchen"_s);
     form.cmdRun->click();
     EXPECT_TRUE(messages.lastText().startsWith(texts::ClaimsRecovered));
@@ -164,7 +164,7 @@ TEST_F(FrmManageDataRemoteTest, OrdersLeftClaimedByACrashedRunAreImportedAtTheNe
 TEST_F(FrmManageDataRemoteTest, TickWhileAMessageIsOpenTakesNoFile)
 {
     ReactingMessages reacting;
-    FrmManageData form(FrmManageData::RemoteOrders);
+    FrmManageData form(session, FrmManageData::RemoteOrders);
     form.cmbPrinter->setCurrentText(u"Kitchen"_s);
     writeOrder(u"N1.txt"_s, "bad\r\n");
     writeOrder(u"N2.txt"_s, "5-1\r\n");
@@ -192,7 +192,7 @@ TEST_F(FrmManageDataRemoteTest, FolderChoiceStoresTheFolderOfThePickedFileAndCan
     const QString other = dataDir.path() + u"/other"_s;
     QDir().mkpath(other);
     dialogs.answerNext(other + u"/anything.txt"_s);
-    FrmManageData form(FrmManageData::RemoteOrders);
+    FrmManageData form(session, FrmManageData::RemoteOrders);
     form.cmdPath->click();
     EXPECT_EQ(form.txtDataPath->text(), QDir::toNativeSeparators(other) + QDir::separator());
     EXPECT_EQ(RemoteOrderExchange(session).storedFolder(), form.txtDataPath->text());
@@ -204,7 +204,7 @@ TEST_F(FrmManageDataRemoteTest, FolderChoiceStoresTheFolderOfThePickedFileAndCan
 TEST_F(FrmManageDataRemoteTest, ScreenRegistryOpensTheFormInTheModeGiven)
 {
     registerScreens();
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u"FrmManageData"_s, nullptr, 2));
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u"FrmManageData"_s, session, nullptr, 2));
     auto *form = qobject_cast<FrmManageData *>(w.get());
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->mode(), FrmManageData::RemoteOrders);

@@ -61,7 +61,7 @@ protected:
 
 TEST_F(FrmViewLogTest, OpensOnTheWorkingDateWithEveryUserAndNothingListed)
 {
-    FrmViewLog form;
+    FrmViewLog form(session);
     EXPECT_EQ(form.txtDateLog->text(), u"1403/01/05"_s);
     EXPECT_EQ(form.txtUserName->count(), session.security().scalar(u"SELECT COUNT(*) FROM UserMaster"_s).toInt());
     EXPECT_LT(form.txtUserName->findText(u"احمد"_s), form.txtUserName->findText(u"زهرا"_s));
@@ -71,7 +71,7 @@ TEST_F(FrmViewLogTest, OpensOnTheWorkingDateWithEveryUserAndNothingListed)
 
 TEST_F(FrmViewLogTest, ListsTheCopiesOfTheOrdersDateForOneOrEveryUser)
 {
-    FrmViewLog form;
+    FrmViewLog form(session);
     form.cmdRefresh->click();
     EXPECT_EQ(numbers(form.GridMaster), (QList<int>{7, 12, 12}));
 
@@ -88,7 +88,7 @@ TEST_F(FrmViewLogTest, ListsTheCopiesOfTheOrdersDateForOneOrEveryUser)
 
 TEST_F(FrmViewLogTest, ClickingACopyListsExactlyItsLines)
 {
-    FrmViewLog form;
+    FrmViewLog form(session);
     form.cmdRefresh->click();
     // Rows: 7, then the two copies of 12 in the order they were logged.
     form.GridMaster->setCurrentCell(1, 1);
@@ -105,7 +105,7 @@ TEST_F(FrmViewLogTest, ClickingACopyListsExactlyItsLines)
 TEST_F(FrmViewLogTest, PrintoutUsesTheBoxesAsTheyStandWithOneGroupPerCopy)
 {
     report::RecordingViewer viewer;
-    FrmViewLog form;
+    FrmViewLog form(session);
     form.txtUserName->setEditText(u"احمد"_s);
     form.cmdPrint->click();
     ASSERT_EQ(viewer.shown.size(), 1);

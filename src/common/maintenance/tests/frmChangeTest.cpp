@@ -31,7 +31,7 @@ protected:
 
 TEST_F(frmChangeTest, OpensOnTheThirdTabWithNoChangeChosenAndTheYearBoxAt1394)
 {
-    frmChange form;
+    frmChange form(session);
     EXPECT_EQ(form.SSTab1->currentIndex(), 2);
     EXPECT_EQ(form.options.size(), 41);
     for (QRadioButton *o : form.options)
@@ -43,7 +43,7 @@ TEST_F(frmChangeTest, OpensOnTheThirdTabWithNoChangeChosenAndTheYearBoxAt1394)
 TEST_F(frmChangeTest, SingleChangeReportsAppliedThenAlreadyApplied)
 {
     db::Database old = useOldMain();
-    frmChange form;
+    frmChange form(session);
     form.options[u"opt37"_s]->setChecked(true);
     form.cmdNewYear->click();
     ASSERT_EQ(messages.count(), 2);
@@ -60,7 +60,7 @@ TEST_F(frmChangeTest, FailedChangeShowsTheErrorAndNoClosingMessage)
 {
     db::Database old = useOldMain();
     old.close();
-    frmChange form;
+    frmChange form(session);
     form.options[u"opt1"_s]->setChecked(true);
     form.cmdNewYear->click();
     ASSERT_EQ(messages.count(), 2);
@@ -86,7 +86,7 @@ TEST_F(frmChangeTest, YearBox)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.year.toStdString());
         messages.clear();
-        frmChange form;
+        frmChange form(session);
         form.cmbYear->setEditText(c.year);
         form.cmdNewChange->click();
         ASSERT_EQ(messages.count(), c.messages);
@@ -101,7 +101,7 @@ TEST_F(frmChangeTest, YearSetWithAFailedStepShowsNoSuccess)
 {
     db::Database old = useOldMain();
     old.close();
-    frmChange form;
+    frmChange form(session);
     form.cmbYear->setEditText(u"1395"_s);
     form.cmdNewChange->click();
     ASSERT_GT(messages.count(), 1);
@@ -115,7 +115,7 @@ TEST_F(frmChangeTest, StepsTheLoginLeftWaitingRunOnlyAfterTheBackupQuestion)
     // A step of another area that a login found pending and did not run.
     mainDb().exec(u"DELETE FROM SchemaVersion WHERE Area = 'menu' AND Number = 1"_s);
     auto recorded = [&] { return mainDb().scalar(u"SELECT COUNT(*) FROM SchemaVersion WHERE Area = 'menu' AND Number = 1"_s).toInt(); };
-    frmChange form;
+    frmChange form(session);
     form.cmbYear->setEditText(u"1395"_s);
     messages.answerNext(false);
     form.cmdNewChange->click();

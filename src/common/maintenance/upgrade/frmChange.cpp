@@ -25,15 +25,14 @@ void showInfo(const QString &text, const QString &title)
     ui::Messages::current().show(ui::Messages::Kind::Information, text, title);
 }
 
-SchemaUpgrade service()
+SchemaUpgrade service(Session &s)
 {
-    Session &s = Session::current();
     return SchemaUpgrade(s.connections, {s.userName, defaultCustomerPin()});
 }
 
 } // namespace
 
-frmChange::frmChange(QWidget *parent) : QDialog(parent)
+frmChange::frmChange(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
     setObjectName(QStringLiteral("frmChange"));
     setLayoutDirection(Qt::RightToLeft);
@@ -103,7 +102,7 @@ void frmChange::cmdNewYear_Click()
             return; // nothing chosen, nothing run
         if (!ui::Messages::question(texts::BackupTaken, false))
             return;
-        const SchemaUpgrade::StepOutcome out = service().runStep(number);
+        const SchemaUpgrade::StepOutcome out = service(m_session).runStep(number);
         switch (out.outcome) {
         case SchemaUpgrade::Outcome::Applied:
             showInfo(texts::ChangesDone, texts::MessageTitle);
@@ -130,7 +129,7 @@ void frmChange::cmdNewChange_Click()
         if (!ui::Messages::question(texts::BackupTaken, false))
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        SchemaUpgrade upgrade = service();
+        SchemaUpgrade upgrade = service(m_session);
         QVector<SchemaUpgrade::StepOutcome> outcomes = upgrade.runYearSet(year);
         // Steps of other areas that logins left waiting run with the set.
         outcomes += upgrade.runPending();

@@ -8,6 +8,10 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
+namespace tarvelo {
+class Session;
+}
+
 namespace tarvelo::maintenance {
 
 // The schema-upgrade screen: one option per single change, and the year
@@ -15,7 +19,7 @@ namespace tarvelo::maintenance {
 class frmChange : public QDialog {
     Q_OBJECT
 public:
-    explicit frmChange(QWidget *parent = nullptr);
+    explicit frmChange(Session &session, QWidget *parent = nullptr);
 
     QTabWidget *SSTab1 = nullptr;
     QMap<QString, QRadioButton *> options; // by control name, e.g. "opt_91_01"
@@ -26,6 +30,9 @@ public:
 
     void cmdNewYear_Click();
     void cmdNewChange_Click();
+
+private:
+    Session &m_session;
 };
 
 } // namespace tarvelo::maintenance

@@ -20,6 +20,10 @@ RecordToolbar::RecordToolbar(const QVector<RecordButton> &buttons, QWidget *pare
 {
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const RecordButton &b : buttons) {
+        if (b.key.isEmpty()) {
+            addSeparator();
+            continue;
+        }
         QAction *a = addAction(b.caption);
         a->setObjectName(b.key);
         a->setToolTip(b.toolTip.isEmpty() ? b.caption : b.toolTip);
@@ -35,6 +39,29 @@ QVector<RecordButton> RecordToolbar::standardButtons()
             {RecordAction::Save, QStringLiteral("Update"), kSave, kSave},
             {RecordAction::Edit, QStringLiteral("Edit"), kEdit, kEdit},
             {RecordAction::New, QStringLiteral("New"), kNew, kNew}};
+}
+
+QVector<RecordButton> RecordToolbar::browsingButtons()
+{
+    using namespace recordtext;
+    const RecordButton separator{RecordAction::Exit, {}, {}, {}};
+    return {{RecordAction::Print, QStringLiteral("Print"), kPrint, kPrint},
+            separator,
+            {RecordAction::Delete, QStringLiteral("Del"), kDelete, kDelete},
+            {RecordAction::Undo, QStringLiteral("Undo"), kUndo, kUndoTip},
+            separator,
+            {RecordAction::Previous, QStringLiteral("Prev"), kPrevious, kPrevious},
+            {RecordAction::Next, QStringLiteral("Next"), kNext, kNext},
+            separator,
+            {RecordAction::Save, QStringLiteral("Update"), kSave, kSave},
+            {RecordAction::Edit, QStringLiteral("Edit"), kEdit, kEdit},
+            {RecordAction::New, QStringLiteral("New"), kNew, kNew}};
+}
+
+void RecordToolbar::press(const QString &key)
+{
+    if (QAction *a = byKey(key); a && a->isEnabled())
+        a->trigger();
 }
 
 QAction *RecordToolbar::action(RecordAction action) const
@@ -73,6 +100,11 @@ void RecordController::trigger(RecordAction action)
         if (m_h.exit)
             guarded(m_label, m_h.exit);
         break;
+    case RecordAction::Previous:
+    case RecordAction::Next:
+        if (m_state == RecordState::BrowseRows && m_h.move)
+            guarded(m_label, [&] { m_h.move(action == RecordAction::Next ? 1 : -1); });
+        break;
     }
 }
 
@@ -103,7 +135,8 @@ void RecordController::bind(RecordAction action, QAbstractButton *button)
 void RecordController::bindToolbar(RecordToolbar *toolbar)
 {
     for (RecordAction a : {RecordAction::Delete, RecordAction::Undo, RecordAction::Save, RecordAction::Edit,
-                           RecordAction::New, RecordAction::Print, RecordAction::Exit})
+                           RecordAction::New, RecordAction::Print, RecordAction::Exit, RecordAction::Previous,
+                           RecordAction::Next})
         bind(a, toolbar->action(a));
 }
 
@@ -169,6 +202,8 @@ void RecordController::setState(RecordState state)
     enable(RecordAction::Edit, rows);
     enable(RecordAction::Delete, rows);
     enable(RecordAction::Print, rows);
+    enable(RecordAction::Previous, rows);
+    enable(RecordAction::Next, rows);
     enable(RecordAction::Save, entering);
     enable(RecordAction::Undo, entering);
     for (const QPointer<QWidget> &w : std::as_const(m_fields))
@@ -211,7 +246,8 @@ void RecordController::triggerSave()
     guarded(m_label, [&] {
         if (m_h.save && !m_h.save())
             return;
-        setState(RecordState::BrowseRows);
+        const bool shown = !m_h.showsRecordAfterSave || m_h.showsRecordAfterSave();
+        setState(shown ? RecordState::BrowseRows : RecordState::BrowseEmpty);
         if (m_newAfterSave) {
             setState(RecordState::New);
             if (m_h.startNew)

@@ -17,7 +17,7 @@ namespace tarvelo::ui {
 // or empty), entering a new record, editing the shown one.
 enum class RecordState { BrowseEmpty, BrowseRows, New, Edit };
 
-enum class RecordAction { Delete, Undo, Save, Edit, New, Print, Exit };
+enum class RecordAction { Delete, Undo, Save, Edit, New, Print, Exit, Previous, Next };
 
 // The confirmation questions every record screen asks.
 struct RecordTexts {
@@ -25,7 +25,8 @@ struct RecordTexts {
     static QString deleteQuestion(); // before deleting the shown record
 };
 
-// One toolbar button: what it does, the key handlers dispatch on, caption and tip.
+// One toolbar button: what it does, the key handlers dispatch on, caption and
+// tip. A button without a key stands for a separator.
 struct RecordButton {
     RecordAction action;
     QString key;
@@ -39,9 +40,13 @@ public:
     RecordToolbar(const QVector<RecordButton> &buttons, QWidget *parent = nullptr);
     // Delete, Undo, Save ("Update"), Edit, New in this order, with the usual captions.
     static QVector<RecordButton> standardButtons();
+    // Print, Delete, Undo, Previous, Next, Save, Edit, New, in groups.
+    static QVector<RecordButton> browsingButtons();
 
     QAction *action(RecordAction action) const;
     QAction *byKey(const QString &key) const;
+    // Clicks the button of `key` as the user would, when it is enabled.
+    void press(const QString &key);
 
 private:
     std::map<RecordAction, QAction *> m_actions;
@@ -59,10 +64,12 @@ public:
         std::function<void()> startNew;        // empty the fields, set defaults, focus
         std::function<bool()> startEdit;       // false: refused (the guard said why)
         std::function<bool()> save;            // false: stays in New or Edit
+        std::function<bool()> showsRecordAfterSave; // unset: the saved record stays shown
         std::function<bool()> reload;          // after a confirmed undo; true when the list has rows
         std::function<bool()> canDelete;       // guard before the delete question
         std::function<bool()> remove;          // deletes and re-reads; true when rows are left
         std::function<void()> print;
+        std::function<void(int step)> move;    // Previous (-1) or Next (+1) while browsing rows
         std::function<void()> exit;
         std::function<void(RecordState)> stateChanged; // screen-specific enabling
     };

@@ -13,6 +13,8 @@ inline const QString kSave = QStringLiteral("ثبت");
 inline const QString kEdit = QStringLiteral("ويرايش");
 inline const QString kNew = QStringLiteral("جديد");
 inline const QString kPrint = QStringLiteral("چاپ");
+inline const QString kPrevious = QStringLiteral("قبلي");
+inline const QString kNext = QStringLiteral("بعدي");
 inline const QString kExit = QStringLiteral("خروج");
 
 } // namespace tarvelo::ui::recordtext
