@@ -87,7 +87,7 @@ void registerScreens()
         return new FrmSmsView(session, parent);
     });
     registry.add(QStringLiteral("FrmGroupWork"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
-        return new FrmGroupWork(session.main(), parent);
+        return new FrmGroupWork(session, parent);
     });
     registerCreditLayouts();
 }

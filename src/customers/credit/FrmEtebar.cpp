@@ -73,11 +73,11 @@ QVector<ui::GridColumn> withdrawalColumns()
 
 } // namespace
 
-FrmEtebar::FrmEtebar(const Session &session, QWidget *parent, Picker picker)
+FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
     : QDialog(parent), m_session(session), m_ledger(session.main()), m_picker(std::move(picker))
 {
     if (!m_picker)
-        m_picker = [this] { return pick(m_session.main(), this); };
+        m_picker = [this] { return pick(m_session, this); };
     setObjectName(s(u"FrmEtebar"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(t::kEtebarCaption);

@@ -29,7 +29,7 @@ class FrmEtebar : public QDialog {
 public:
     using Picker = std::function<std::optional<PickedCustomer>()>;
     // `picker` null: the register's picker.
-    explicit FrmEtebar(const Session &session, QWidget *parent = nullptr, Picker picker = {});
+    explicit FrmEtebar(Session &session, QWidget *parent = nullptr, Picker picker = {});
     ~FrmEtebar() override;
 
     QTableWidget *GridVajed = nullptr;
@@ -103,7 +103,7 @@ private:
     void pickCustomer();
     int year() const;
 
-    const Session &m_session;
+    Session &m_session;
     CreditLedger m_ledger;
     Picker m_picker;
     State m_state = State::Browse;

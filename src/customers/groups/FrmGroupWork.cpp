@@ -1,4 +1,5 @@
 #include "customers/groups/FrmGroupWork.h"
+#include "common/session/Session.h"
 #include "common/core/AppError.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -34,11 +35,11 @@ QVector<ui::GridColumn> groupColumns()
 
 } // namespace
 
-FrmGroupWork::FrmGroupWork(const db::Database &db, QWidget *parent, Picker picker)
-    : QDialog(parent), m_groups(db), m_picker(std::move(picker))
+FrmGroupWork::FrmGroupWork(Session &session, QWidget *parent, Picker picker)
+    : QDialog(parent), m_groups(session.main()), m_picker(std::move(picker))
 {
     if (!m_picker)
-        m_picker = [this, db] { return pick(db, this); };
+        m_picker = [this, &session] { return pick(session, this); };
     setObjectName(QStringLiteral("FrmGroupWork"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(t::kGroupCaption);

@@ -22,7 +22,7 @@ class FrmGroupWork : public QDialog {
 public:
     using Picker = std::function<std::optional<PickedCustomer>()>;
     // `picker` null: the register's picker.
-    explicit FrmGroupWork(const db::Database &db, QWidget *parent = nullptr, Picker picker = {});
+    explicit FrmGroupWork(Session &session, QWidget *parent = nullptr, Picker picker = {});
 
     QTableWidget *GridGroup = nullptr;
     QLineEdit *GroupName = nullptr;

@@ -18,7 +18,8 @@ std::optional<PickedCustomer> pick(Session &session, QWidget *parent)
 
 std::optional<qint64> callIn(Session &session, const QString &tel, qint64 knownCode, bool telAsNumber, QWidget *parent)
 {
-    frmMoshtari::Options options{frmMoshtari::Mode::CallIn, tel, knownCode, telAsNumber, session.workingDate, &session};
+    frmMoshtari::Options options{frmMoshtari::Mode::CallIn, tel, knownCode, telAsNumber, session.workingDate};
+    options.session = &session;
     frmMoshtari form(session.main(), options, nullptr, parent);
     form.exec();
     return form.savedCode();

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(WorkGroupsTest, AGroupInUseKeepsItsNameButItsSettingsChange)
 {
-    FrmGroupWork f(mainDb(), nullptr, [] { return std::optional<PickedCustomer>(PickedCustomer{12, s(u"رضايي")}); });
+    FrmGroupWork f(session, nullptr, [] { return std::optional<PickedCustomer>(PickedCustomer{12, s(u"رضايي")}); });
     f.gridClicked(rowOf(f.GridGroup, used));
     EXPECT_EQ(f.GroupName->text(), s(u"سالن"));
     EXPECT_EQ(f.txtDarsad->text(), s(u"0")); // no settings stored: shown cleared
@@ -85,7 +85,7 @@ TEST_F(WorkGroupsTest, AGroupInUseKeepsItsNameButItsSettingsChange)
 
 TEST_F(WorkGroupsTest, NewRenameDeleteAndThePicker)
 {
-    FrmGroupWork f(mainDb(), nullptr, [] { return std::optional<PickedCustomer>(); });
+    FrmGroupWork f(session, nullptr, [] { return std::optional<PickedCustomer>(); });
     EXPECT_EQ(f.GridGroup->rowCount(), 2);
     EXPECT_FALSE(f.cmdEdit->isEnabled());
     f.startNew();

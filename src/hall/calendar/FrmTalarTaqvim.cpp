@@ -174,7 +174,7 @@ FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *pare
     connect(cmdQarardad, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [this] {
             app::shell::ModeGlobals::set(QStringLiteral("HallContractFormMode"), 1);
-            app::shell::ScreenPresenter::current().open(kContractForm, {{QStringLiteral("HallContractFormMode"), 1}},
+            app::shell::ScreenPresenter::current().open(kContractForm, m_session, {{QStringLiteral("HallContractFormMode"), 1}},
                                                         app::shell::Show::Modeless);
         });
     });
@@ -339,7 +339,7 @@ void FrmTalarTaqvim::openContract(int row)
     const qint64 id = GridSub->item(row, 0)->text().toLongLong();
     app::shell::ModeGlobals::set(QStringLiteral("HallContractFormMode"), 2);
     app::shell::ScreenPresenter::current().open(
-        kContractForm, {{QStringLiteral("HallContractFormMode"), 2}, {QStringLiteral("ContractId"), id}}, app::shell::Show::Modeless);
+        kContractForm, m_session, {{QStringLiteral("HallContractFormMode"), 2}, {QStringLiteral("ContractId"), id}}, app::shell::Show::Modeless);
 }
 
 bool FrmTalarTaqvim::eventFilter(QObject *watched, QEvent *event)

@@ -141,7 +141,7 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent) : QDialog(parent),
                 ui::Messages::info(texts::kFeatureOff);
                 return;
             }
-            app::shell::ScreenPresenter::current().open(QStringLiteral("FrmMenuNew"), {}, app::shell::Show::Modeless);
+            app::shell::ScreenPresenter::current().open(QStringLiteral("FrmMenuNew"), m_session, {}, app::shell::Show::Modeless);
         });
     });
 

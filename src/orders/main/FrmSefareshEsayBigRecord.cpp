@@ -142,7 +142,7 @@ void FrmSefareshEsayBig::runKey(int qtKey)
     FraDaryaft->hide();
     ui::guarded(s(" KeyDownForm "), [&] {
         switch (m_controller.commandForKey(qtKey)) {
-        case FormCommand::Help: app::shell::showHelpTopic(kHelpTopic, this); break;
+        case FormCommand::Help: app::shell::showHelpTopic(m_session, kHelpTopic, this); break;
         case FormCommand::NewOrder: newOrder(); break;
         case FormCommand::Edit: editInvoice(); break;
         case FormCommand::Save: saveOrder(); break;
@@ -348,7 +348,7 @@ void FrmSefareshEsayBig::saveOrder()
         }
         if (lblDate->text().left(4) != m_session.fiscalYear) {
             ui::Messages::warning(texts::kWrongYear);
-            app::shell::showHelpTopic(kWrongYearHelpTopic, this);
+            app::shell::showHelpTopic(m_session, kWrongYearHelpTopic, this);
             return;
         }
         // The stored amounts are what the totals compute from the lines and
