@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -109,9 +110,14 @@ void frmInterData::hostFoodTab()
     QWidget *tab = registry.create(kFoodTabsScreen, m_session, page, QVariantMap{{QStringLiteral("InterDataFormMode"), int(ModeFoods)}});
     if (!tab)
         return;
+    // The editor is taller than a 768-line screen: it scrolls inside the page.
+    auto *scroll = new QScrollArea(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(tab);
     auto *box = new QVBoxLayout(page);
     box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(tab);
+    box->addWidget(scroll);
     connect(tab, SIGNAL(editingChanged(bool)), this, SLOT(foodEditingChanged(bool)));
 }
 

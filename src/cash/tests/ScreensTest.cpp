@@ -493,7 +493,7 @@ TEST_F(CashScreensTest, FoodModeHostsTheFoodEditorAndLocksOtherTabsWhileItEdits)
     });
     frmInterData form(session, frmInterData::ModeFoods);
     ASSERT_TRUE(editor);
-    EXPECT_EQ(editor->parentWidget(), form.SSTab1->widget(1));
+    EXPECT_TRUE(form.SSTab1->widget(1)->isAncestorOf(editor));
     editor->announce(true);
     EXPECT_FALSE(form.SSTab1->isTabEnabled(0));
     EXPECT_TRUE(form.SSTab1->isTabEnabled(1));

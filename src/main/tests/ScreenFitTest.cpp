@@ -33,8 +33,7 @@ constexpr int kHeight = 768 - 40;
 const std::map<QString, QVariantList> &modesOf()
 {
     static const std::map<QString, QVariantList> m{
-        // Mode 2 (the older food editor) still needs 797 px of height: left open.
-        {QStringLiteral("frmInterData"), {1, 3, 5}},
+        {QStringLiteral("frmInterData"), {1, 2, 3, 5}},
         {QStringLiteral("frmRizData"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
         {QStringLiteral("FrmSetting"), {1, 2}},
         {QStringLiteral("FrmManageData"), {1, 2}},
