@@ -93,4 +93,11 @@ QVariant gridValue(const QTableWidget *grid, int row, const QString &field)
     return grid->item(row, 0)->data(kRecordRole).toMap().value(field.toLower());
 }
 
+QTableWidgetItem *readOnlyCell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
 } // namespace tarvelo::ui

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace tarvelo::ui {
 
@@ -33,5 +34,7 @@ int gridWidth(const QTableWidget *grid);
 void fillGrid(QTableWidget *grid, const QVector<GridColumn> &columns, const QVector<QSqlRecord> &rows);
 // The value of `field` in grid row `row`, as stored (not as shown).
 QVariant gridValue(const QTableWidget *grid, int row, const QString &field);
+// A cell that can be chosen but not typed into.
+QTableWidgetItem *readOnlyCell(const QString &text);
 
 } // namespace tarvelo::ui

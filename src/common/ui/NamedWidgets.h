@@ -17,4 +17,11 @@ QPushButton *namedButton(QWidget *parent, const QString &name, const QString &ca
 QLabel *namedLabel(QWidget *parent, const QString &name, const QString &caption);
 QCheckBox *namedCheckBox(QWidget *parent, const QString &name, const QString &caption);
 
+// Names a control built elsewhere and hands it back, for building in one expression.
+template <typename T> T *named(T *w, const char *name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
 } // namespace tarvelo::ui

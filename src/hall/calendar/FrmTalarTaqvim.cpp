@@ -3,6 +3,8 @@
 
 #include "app/shell/ModeGlobals.h"
 #include "app/shell/ScreenPresenter.h"
+#include "common/ui/Grid.h"
+#include "common/ui/NamedWidgets.h"
 #include "common/calendar/Jalali.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
@@ -37,18 +39,8 @@ const QString kTicked = QStringLiteral("☑");
 const QString kEmptyBox = QStringLiteral("☐");
 const QString kFriday = QStringLiteral("جمعه");
 
-template <typename T> T *named(T *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using ui::named;
 
-QTableWidgetItem *cell(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
-}
 
 int twips(int value) { return value * 96 / 1440; }
 } // namespace
@@ -224,13 +216,13 @@ void FrmTalarTaqvim::fillDays(const QVector<CalendarDay> &days)
     GridMaster->setRowCount(int(days.size()));
     for (int row = 0; row < days.size(); ++row) {
         const CalendarDay &d = days[row];
-        GridMaster->setItem(row, ColId, cell(QString::number(d.id)));
-        GridMaster->setItem(row, ColDay, cell(d.dayName));
-        GridMaster->setItem(row, ColDate, cell(d.date));
-        GridMaster->setItem(row, ColSpecial, cell(d.special ? kTicked : kEmptyBox));
-        GridMaster->setItem(row, ColOccasion, cell(d.occasion));
-        GridMaster->setItem(row, ColYear, cell(QString::number(d.year)));
-        GridMaster->setItem(row, ColWorking, cell(d.working ? kTicked : kEmptyBox));
+        GridMaster->setItem(row, ColId, ui::readOnlyCell(QString::number(d.id)));
+        GridMaster->setItem(row, ColDay, ui::readOnlyCell(d.dayName));
+        GridMaster->setItem(row, ColDate, ui::readOnlyCell(d.date));
+        GridMaster->setItem(row, ColSpecial, ui::readOnlyCell(d.special ? kTicked : kEmptyBox));
+        GridMaster->setItem(row, ColOccasion, ui::readOnlyCell(d.occasion));
+        GridMaster->setItem(row, ColYear, ui::readOnlyCell(QString::number(d.year)));
+        GridMaster->setItem(row, ColWorking, ui::readOnlyCell(d.working ? kTicked : kEmptyBox));
         GridMaster->item(row, ColSpecial)->setData(Qt::UserRole, d.special);
         GridMaster->item(row, ColSpecial)->setTextAlignment(Qt::AlignCenter);
         GridMaster->item(row, ColWorking)->setTextAlignment(Qt::AlignCenter);
@@ -323,11 +315,11 @@ void FrmTalarTaqvim::showDayContracts()
     GridSub->setRowCount(int(contracts.size()));
     for (int r = 0; r < contracts.size(); ++r) {
         const DayContract &c = contracts[r];
-        GridSub->setItem(r, 0, cell(QString::number(c.id)));
-        GridSub->setItem(r, 1, cell(c.timeFrom));
-        GridSub->setItem(r, 2, cell(c.timeTo));
-        GridSub->setItem(r, 3, cell(c.party));
-        GridSub->setItem(r, 4, cell(c.hall));
+        GridSub->setItem(r, 0, ui::readOnlyCell(QString::number(c.id)));
+        GridSub->setItem(r, 1, ui::readOnlyCell(c.timeFrom));
+        GridSub->setItem(r, 2, ui::readOnlyCell(c.timeTo));
+        GridSub->setItem(r, 3, ui::readOnlyCell(c.party));
+        GridSub->setItem(r, 4, ui::readOnlyCell(c.hall));
     }
     GridSub->show();
 }

@@ -2,6 +2,8 @@
 #include "hall/core/HallTexts.h"
 
 #include "app/shell/ScreenPresenter.h"
+#include "common/ui/Grid.h"
+#include "common/ui/NamedWidgets.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
@@ -26,17 +28,7 @@ namespace tarvelo::hall {
 
 namespace {
 constexpr int kFoodMenuFeature = 4;
-template <typename T> T *named(T *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-QTableWidgetItem *cell(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
-}
+using ui::named;
 } // namespace
 
 frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent) : QDialog(parent), m_session(session), m_packages(session)
@@ -176,9 +168,9 @@ void frmTalarMenu::reload(bool byId)
     GridTolid->setRowCount(int(list.size()));
     bool found = false;
     for (int row = 0; row < list.size(); ++row) {
-        GridTolid->setItem(row, 0, cell(QString::number(list[row].id)));
-        GridTolid->setItem(row, 1, cell(list[row].name));
-        GridTolid->setItem(row, 2, cell(list[row].hall));
+        GridTolid->setItem(row, 0, ui::readOnlyCell(QString::number(list[row].id)));
+        GridTolid->setItem(row, 1, ui::readOnlyCell(list[row].name));
+        GridTolid->setItem(row, 2, ui::readOnlyCell(list[row].hall));
         found = found || list[row].id == m_currentId;
     }
     if (list.isEmpty()) {
@@ -210,10 +202,10 @@ void frmTalarMenu::fillLines(const QVector<PackageLine> &lines)
     GridSub->setRowCount(0);
     GridSub->setRowCount(int(lines.size()));
     for (int row = 0; row < lines.size(); ++row) {
-        GridSub->setItem(row, 0, cell(QString::number(lines[row].dishCode)));
-        GridSub->setItem(row, 1, cell(lines[row].dishName));
-        GridSub->setItem(row, 2, cell(QString::number(lines[row].percent)));
-        GridSub->setItem(row, 3, cell(lines[row].note));
+        GridSub->setItem(row, 0, ui::readOnlyCell(QString::number(lines[row].dishCode)));
+        GridSub->setItem(row, 1, ui::readOnlyCell(lines[row].dishName));
+        GridSub->setItem(row, 2, ui::readOnlyCell(QString::number(lines[row].percent)));
+        GridSub->setItem(row, 3, ui::readOnlyCell(lines[row].note));
     }
     // A dish gone from the food menu leaves the estimate as it was.
     if (const auto estimate = m_packages.estimate(lines))
@@ -269,10 +261,10 @@ void frmTalarMenu::addDish(qint64 code, const QString &name, const QString &numb
 {
     const int row = GridSub->rowCount();
     GridSub->setRowCount(row + 1);
-    GridSub->setItem(row, 0, cell(QString::number(code)));
-    GridSub->setItem(row, 1, cell(name));
-    GridSub->setItem(row, 2, cell(QString::number(leadingNumber(numberText))));
-    GridSub->setItem(row, 3, cell(note));
+    GridSub->setItem(row, 0, ui::readOnlyCell(QString::number(code)));
+    GridSub->setItem(row, 1, ui::readOnlyCell(name));
+    GridSub->setItem(row, 2, ui::readOnlyCell(QString::number(leadingNumber(numberText))));
+    GridSub->setItem(row, 3, ui::readOnlyCell(note));
 }
 
 void frmTalarMenu::removeLine()

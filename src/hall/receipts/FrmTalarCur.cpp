@@ -2,6 +2,8 @@
 #include "hall/core/Contracts.h"
 #include "hall/core/HallTexts.h"
 
+#include "common/ui/Grid.h"
+#include "common/ui/NamedWidgets.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
@@ -26,17 +28,7 @@
 namespace tarvelo::hall {
 
 namespace {
-template <typename T> T *named(T *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-QTableWidgetItem *cell(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
-}
+using ui::named;
 } // namespace
 
 FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidget *parent)
@@ -140,10 +132,10 @@ void FrmTalarCur::fill()
     double total = 0;
     for (int row = 0; row < receipts.size(); ++row) {
         const Receipt &r = receipts[row];
-        GridCur->setItem(row, 0, cell(QString::number(r.id)));
-        GridCur->setItem(row, 1, cell(r.date));
-        GridCur->setItem(row, 2, cell(formatAmountOrBlank(r.amount)));
-        GridCur->setItem(row, 3, cell(r.kind));
+        GridCur->setItem(row, 0, ui::readOnlyCell(QString::number(r.id)));
+        GridCur->setItem(row, 1, ui::readOnlyCell(r.date));
+        GridCur->setItem(row, 2, ui::readOnlyCell(formatAmountOrBlank(r.amount)));
+        GridCur->setItem(row, 3, ui::readOnlyCell(r.kind));
         total += r.amount;
     }
     lblCurTotal->setText(receipts.isEmpty() ? QString() : formatAmountOrBlank(total));

@@ -1,6 +1,8 @@
 #include "hall/services/FrmTalaRadirada.h"
 #include "hall/core/HallTexts.h"
 
+#include "common/ui/Grid.h"
+#include "common/ui/NamedWidgets.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
@@ -27,17 +29,7 @@
 namespace tarvelo::hall {
 
 namespace {
-template <typename T> T *named(T *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-QTableWidgetItem *cell(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
-}
+using ui::named;
 QString plain(double value) { return QString::number(value, 'f', 0); }
 
 AccountPicker &installedPicker()
@@ -194,10 +186,10 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, qint64 contractId, 
             }
             GridKhS->setRowCount(int(services.size()));
             for (int row = 0; row < services.size(); ++row) {
-                GridKhS->setItem(row, 0, cell(QString::number(services[row].code)));
-                GridKhS->setItem(row, 1, cell(plain(services[row].price)));
-                GridKhS->setItem(row, 2, cell(services[row].name));
-                GridKhS->setItem(row, 3, cell(plain(services[row].price)));
+                GridKhS->setItem(row, 0, ui::readOnlyCell(QString::number(services[row].code)));
+                GridKhS->setItem(row, 1, ui::readOnlyCell(plain(services[row].price)));
+                GridKhS->setItem(row, 2, ui::readOnlyCell(services[row].name));
+                GridKhS->setItem(row, 3, ui::readOnlyCell(plain(services[row].price)));
             }
             SSTab1->setTabEnabled(0, false);
             SSTab1->setCurrentIndex(1);
@@ -240,10 +232,10 @@ void FrmTalaRadirada::loadCatalogue(bool byId)
     bool shown = false;
     for (int row = 0; row < services.size(); ++row) {
         const HallService &s = services[row];
-        GridKh->setItem(row, 0, cell(QString::number(s.id)));
-        GridKh->setItem(row, 1, cell(QString::number(s.code)));
-        GridKh->setItem(row, 2, cell(s.name));
-        GridKh->setItem(row, 3, cell(plain(s.price)));
+        GridKh->setItem(row, 0, ui::readOnlyCell(QString::number(s.id)));
+        GridKh->setItem(row, 1, ui::readOnlyCell(QString::number(s.code)));
+        GridKh->setItem(row, 2, ui::readOnlyCell(s.name));
+        GridKh->setItem(row, 3, ui::readOnlyCell(plain(s.price)));
         if (s.id == m_currentId) {
             showService(s);
             GridKh->selectRow(row);
@@ -267,10 +259,10 @@ void FrmTalaRadirada::loadLines()
     bool shown = false;
     for (int row = 0; row < lines.size(); ++row) {
         const ContractServiceLine &l = lines[row];
-        GridKhSub->setItem(row, 0, cell(QString::number(l.id)));
-        GridKhSub->setItem(row, 1, cell(l.name));
-        GridKhSub->setItem(row, 2, cell(plain(l.count)));
-        GridKhSub->setItem(row, 3, cell(plain(l.total)));
+        GridKhSub->setItem(row, 0, ui::readOnlyCell(QString::number(l.id)));
+        GridKhSub->setItem(row, 1, ui::readOnlyCell(l.name));
+        GridKhSub->setItem(row, 2, ui::readOnlyCell(plain(l.count)));
+        GridKhSub->setItem(row, 3, ui::readOnlyCell(plain(l.total)));
         if (l.id == m_currentId) {
             showLine(l);
             shown = true;

@@ -1,5 +1,6 @@
 #include "menu/common/FoodPickPanel.h"
 
+#include "common/ui/NamedWidgets.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/ui/Guard.h"
@@ -19,11 +20,7 @@ namespace tarvelo::menu {
 namespace {
 const QString kNoRecord = QStringLiteral("انتخاب مربوطه فاقد ركورد مي باشد");
 const QString kNumberMissing = QStringLiteral("تعداد تعيين نشده است");
-template <typename T> T *named(T *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using ui::named;
 } // namespace
 
 QVector<QSqlRecord> foodPickList(const db::Database &db, const QString &category, const QString &order, const QString &search)
