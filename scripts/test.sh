@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+# Tests need neither optimisation nor debug information: an unoptimised build
+# without it compiles in about half the time and a fraction of the disk.
+BUILD_TYPE=Debug bash scripts/build.sh -DCMAKE_CXX_FLAGS=-g0
 JOBS="$(nproc)"
 
 echo "== tests on SQLite"
