@@ -131,10 +131,10 @@ TEST_F(OrderConcurrencyTest, KilledMidSaveLeavesNoHalfOrder)
 // The other workstation's process: runs only when started by the tests above.
 TEST(OrderWorkstation, Run)
 {
-    const QString spec = qEnvironmentVariable(kWorkerVariable);
-    if (spec.isEmpty())
+    const QString job = qEnvironmentVariable(kWorkerVariable);
+    if (job.isEmpty())
         GTEST_SKIP() << "started by the concurrency tests";
-    const QStringList p = spec.split(QLatin1Char(';'));
+    const QStringList p = job.split(QLatin1Char(';'));
     ASSERT_EQ(p.size(), 5);
     Workstation w(p[1], p[2]);
     const int count = p[3].toInt();
