@@ -113,13 +113,8 @@ void RptFactorA5V::dataInitialize()
     put(s("lblName"), session().restaurantName);
     setPrinterName(context().printerName);
     const QSqlRecord o = requireOrder();
-    put(s("lblNumFact"), col(o, "NumberSefaresh"));
-    put(s("lblMize"), col(o, "NumberMiz"));
-    put(s("lblCodeMoshtari"), col(o, "CodeMoshtari"));
-    put(s("lblMoshtari"), col(o, "NameMoshtari"));
+    putOrderIdentity(o);
     put(s("lblAddress1"), fill::customerAddress(o, false));
-    put(s("lblDate"), col(o, "DateSefaresh"));
-    put(s("lblTime"), fill::hoursMinutes(o.value(s("TimeSabtSefaresh"))));
     put(s("lblKarbar"), session().userName);
     put(s("lblSefaresh"), col(o, "CurSefaresh"));
     put(s("lblTotal"), col(o, "CurTotal"));
@@ -186,13 +181,8 @@ void RptFactorA5VS::dataInitialize()
 {
     setPrinterName(context().printerName);
     const QSqlRecord o = requireOrder();
-    put(s("lblNumFact"), col(o, "NumberSefaresh"));
-    put(s("lblMize"), col(o, "NumberMiz"));
-    put(s("lblCodeMoshtari"), col(o, "CodeMoshtari"));
-    put(s("lblMoshtari"), col(o, "NameMoshtari"));
+    putOrderIdentity(o);
     put(s("lblAddress1"), fill::customerAddress(o, false));
-    put(s("lblDate"), col(o, "DateSefaresh"));
-    put(s("lblTime"), fill::hoursMinutes(o.value(s("TimeSabtSefaresh"))));
     put(s("lblKarbar"), session().cashBox);
     put(s("lblSefaresh"), col(o, "CurSefaresh"));
     put(s("lblTotal"), col(o, "CurTotal"));
@@ -244,10 +234,7 @@ void RptFactorA5V1::dataInitialize()
     put(s("lblName"), session().restaurantName);
     setPrinterName(context().printerName);
     const QSqlRecord o = requireOrder();
-    put(s("lblNumFact"), col(o, "NumberSefaresh"));
-    put(s("lblMize"), col(o, "NumberMiz"));
-    put(s("lblMoshtari"), col(o, "NameMoshtari"));
-    put(s("lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    putOrderIdentity(o);
     // A null customer code reads as no customer: the staff boxes stay empty.
     const std::optional<QSqlRecord> staff =
         db().row(QStringLiteral("SELECT Fax, Email, site FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
@@ -256,8 +243,6 @@ void RptFactorA5V1::dataInitialize()
     put(s("lblMostakhdem"), staff ? col(*staff, "Email") : QString());
     put(s("lblKarmandi"), staff ? col(*staff, "site") : QString());
     put(s("lblAddress1"), fill::customerAddress(o, false));
-    put(s("lblTime"), fill::hoursMinutes(o.value(s("TimeSabtSefaresh"))));
-    put(s("lblDate"), col(o, "DateSefaresh"));
     put(s("lblKarbar"), session().cashBox);
     put(s("lblSefaresh"), col(o, "CurSefaresh"));
     put(s("lblTotal"), col(o, "CurTotal"));

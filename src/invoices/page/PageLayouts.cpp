@@ -80,13 +80,8 @@ void RptFactorA6::dataInitialize()
     put(s("lblName"), session().restaurantName);
     setPrinterName(context().printerName);
     const QSqlRecord o = requireOrder();
-    put(s("lblNumFact"), col(o, "NumberSefaresh"));
-    put(s("lblMize"), col(o, "NumberMiz"));
-    put(s("lblMoshtari"), col(o, "NameMoshtari"));
-    put(s("lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    putOrderIdentity(o);
     put(s("lblAddress1"), fill::customerAddress(o, true));
-    put(s("lblTime"), fill::hoursMinutes(o.value(s("TimeSabtSefaresh"))));
-    put(s("lblDate"), col(o, "DateSefaresh"));
     put(s("lblKarbar"), session().cashBox);
     put(s("lblTotal"), col(o, "CurSefaresh"));
     put(s("lblTakhfif"), col(o, "CurTakhfif"));

@@ -418,12 +418,7 @@ void RptFactorHotNoCur::dataInitialize()
         return;
     }
     const QSqlRecord &o = *found;
-    put(s("lblNumFact"), col(o, "NumberSefaresh"));
-    put(s("lblMize"), col(o, "NumberMiz"));
-    put(s("lblMoshtari"), col(o, "NameMoshtari"));
-    put(s("lblCodeMoshtari"), col(o, "CodeMoshtari"));
-    put(s("lblTime"), fill::hoursMinutes(o.value(s("TimeSabtSefaresh"))));
-    put(s("lblDate"), col(o, "DateSefaresh"));
+    putOrderIdentity(o);
     put(s("lblKarbar"), session().cashBox);
     put(s("lblDesc"), col(o, "DescSefaresh"));
     put(s("lblCol"), fill::grouped(o.value(s("CurTotal")).toDouble()));

@@ -32,6 +32,16 @@ QSqlRecord InvoiceLayout::requireOrder() const
     return *row;
 }
 
+void InvoiceLayout::putOrderIdentity(const QSqlRecord &order)
+{
+    putColumn(QStringLiteral("lblNumFact"), order, QStringLiteral("NumberSefaresh"));
+    putColumn(QStringLiteral("lblMize"), order, QStringLiteral("NumberMiz"));
+    putColumn(QStringLiteral("lblMoshtari"), order, QStringLiteral("NameMoshtari"));
+    putColumn(QStringLiteral("lblCodeMoshtari"), order, QStringLiteral("CodeMoshtari"));
+    put(QStringLiteral("lblTime"), fill::hoursMinutes(order.value(QStringLiteral("TimeSabtSefaresh"))));
+    putColumn(QStringLiteral("lblDate"), order, QStringLiteral("DateSefaresh"));
+}
+
 void InvoiceLayout::setLines(const QVector<QVariantMap> &lines) { setData(std::make_shared<LineSource>(lines)); }
 
 QVector<QVariantMap> InvoiceLayout::routeLines() const

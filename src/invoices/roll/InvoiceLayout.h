@@ -30,6 +30,9 @@ protected:
     // The saved order; an order that is not stored ends the fill and prints
     // nothing (InvoiceNotFound).
     QSqlRecord requireOrder() const;
+    // Number, table, customer name and code, time and date of the order, the
+    // boxes every invoice layout heads with.
+    void putOrderIdentity(const QSqlRecord &order);
     // Lines as the report's rows.
     void setLines(const QVector<QVariantMap> &lines);
     // The order's lines, or only the route's print group when it has one.

@@ -96,14 +96,9 @@ void RptFactorHot8Big1::dataInitialize()
         control(QString::fromLatin1(c)).font = font(route->itemFont);
 
     const QSqlRecord o = requireOrder();
-    put(QStringLiteral("lblNumFact"), col(o, "NumberSefaresh"));
+    putOrderIdentity(o);
     put(QStringLiteral("lblNumFactor"), col(o, "NumberSefaresh"));
-    put(QStringLiteral("lblMize"), col(o, "NumberMiz"));
-    put(QStringLiteral("lblMoshtari"), col(o, "NameMoshtari"));
-    put(QStringLiteral("lblCodeMoshtari"), col(o, "CodeMoshtari"));
     put(QStringLiteral("lblAddress1"), fill::customerAddress(o, true));
-    put(QStringLiteral("lblTime"), fill::hoursMinutes(o.value(QStringLiteral("TimeSabtSefaresh"))));
-    put(QStringLiteral("lblDate"), col(o, "DateSefaresh"));
     put(QStringLiteral("lblDateZ"), col(o, "DateSefaresh"));
     put(QStringLiteral("lblKarbar"), session().userName);
     put(QStringLiteral("lblTotal"), col(o, "CurSefaresh"));
@@ -146,13 +141,8 @@ void RptFactorHotNB::dataInitialize()
     put(QStringLiteral("lblName"), fill::title(session().restaurantName, job().printedFromSave));
     useRoutePrinter();
     const QSqlRecord o = requireOrder();
-    put(QStringLiteral("lblNumFact"), col(o, "NumberSefaresh"));
-    put(QStringLiteral("lblMize"), col(o, "NumberMiz"));
-    put(QStringLiteral("lblMoshtari"), col(o, "NameMoshtari"));
-    put(QStringLiteral("lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    putOrderIdentity(o);
     put(QStringLiteral("lblAddress1"), fill::customerAddress(o, false));
-    put(QStringLiteral("lblTime"), fill::hoursMinutes(o.value(QStringLiteral("TimeSabtSefaresh"))));
-    put(QStringLiteral("lblDate"), col(o, "DateSefaresh"));
     put(QStringLiteral("lblKarbar"), session().cashBox);
     put(QStringLiteral("lblTotal"), col(o, "CurSefaresh"));
     put(QStringLiteral("lblTakhfif"), col(o, "CurTakhfif"));
@@ -186,13 +176,8 @@ void RptFactorHot6::dataInitialize()
     put(QStringLiteral("lblName"), fill::title(session().restaurantName, job().printedFromSave));
     useRoutePrinter();
     const QSqlRecord o = requireOrder();
-    put(QStringLiteral("lblNumFact"), col(o, "NumberSefaresh"));
-    put(QStringLiteral("lblMize"), col(o, "NumberMiz"));
-    put(QStringLiteral("lblMoshtari"), col(o, "NameMoshtari"));
-    put(QStringLiteral("lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    putOrderIdentity(o);
     put(QStringLiteral("lblAddress1"), fill::customerAddress(o, true));
-    put(QStringLiteral("lblTime"), fill::hoursMinutes(o.value(QStringLiteral("TimeSabtSefaresh"))));
-    put(QStringLiteral("lblDate"), col(o, "DateSefaresh"));
     put(QStringLiteral("lblKarbar"), session().cashBox);
     put(QStringLiteral("lblTotal"), col(o, "CurSefaresh"));
     put(QStringLiteral("lblTakhfif"), col(o, "CurTakhfif"));
@@ -221,13 +206,8 @@ void RptFactorHot1::dataInitialize()
     put(QStringLiteral("lblName"), fill::title(session().restaurantName, job().printedFromSave));
     useRoutePrinter();
     const QSqlRecord o = requireOrder();
-    put(QStringLiteral("lblNumFact"), col(o, "NumberSefaresh"));
-    put(QStringLiteral("lblMize"), col(o, "NumberMiz"));
-    put(QStringLiteral("lblMoshtari"), col(o, "NameMoshtari"));
-    put(QStringLiteral("lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    putOrderIdentity(o);
     put(QStringLiteral("lblAddress1"), fill::customerAddress(o, true));
-    put(QStringLiteral("lblTime"), fill::hoursMinutes(o.value(QStringLiteral("TimeSabtSefaresh"))));
-    put(QStringLiteral("lblDate"), col(o, "DateSefaresh"));
     put(QStringLiteral("lblKarbar"), session().cashBox);
     put(QStringLiteral("lblTotal"), col(o, "CurSefaresh"));
     put(QStringLiteral("lblTakhfif"), col(o, "CurTakhfif"));
@@ -266,10 +246,7 @@ void RptFactorHot8Big2::dataInitialize()
     put(QStringLiteral("lblName"), fill::title(session().restaurantName, job().printedFromSave));
     useRoutePrinter();
     const QSqlRecord o = requireOrder();
-    put(QStringLiteral("lblNumFact"), col(o, "NumberSefaresh"));
-    put(QStringLiteral("lblMize"), col(o, "NumberMiz"));
-    put(QStringLiteral("lblMoshtari"), col(o, "NameMoshtari"));
-    put(QStringLiteral("lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    putOrderIdentity(o);
     const std::optional<QSqlRecord> customer =
         db().row(QStringLiteral("SELECT Fax, Email, site FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
                  {o.value(QStringLiteral("CodeMoshtari")).toDouble()});
@@ -277,8 +254,6 @@ void RptFactorHot8Big2::dataInitialize()
     put(QStringLiteral("lblMostakhdem"), customer ? col(*customer, "Email") : QString());
     put(QStringLiteral("lblKarmandi"), customer ? col(*customer, "site") : QString());
     put(QStringLiteral("lblAddress1"), fill::customerAddress(o, true));
-    put(QStringLiteral("lblTime"), fill::hoursMinutes(o.value(QStringLiteral("TimeSabtSefaresh"))));
-    put(QStringLiteral("lblDate"), col(o, "DateSefaresh"));
     put(QStringLiteral("lblKarbar"), session().cashBox);
     put(QStringLiteral("lblTotal"), col(o, "CurSefaresh"));
     put(QStringLiteral("lblTakhfif"), col(o, "CurTakhfif"));
@@ -323,13 +298,8 @@ void RptFactorHotNoCurNB::dataInitialize()
         return;
     }
     const QSqlRecord &o = *found;
-    put(QStringLiteral("lblNumFact"), col(o, "NumberSefaresh"));
-    put(QStringLiteral("lblMize"), col(o, "NumberMiz"));
-    put(QStringLiteral("lblMoshtari"), col(o, "NameMoshtari"));
-    put(QStringLiteral("lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    putOrderIdentity(o);
     put(QStringLiteral("lblAddress1"), fill::customerAddress(o, false));
-    put(QStringLiteral("lblTime"), fill::hoursMinutes(o.value(QStringLiteral("TimeSabtSefaresh"))));
-    put(QStringLiteral("lblDate"), col(o, "DateSefaresh"));
     put(QStringLiteral("lblKarbar"), session().cashBox);
     put(QStringLiteral("lblDesc"), col(o, "DescSefaresh"));
     put(QStringLiteral("lblMahal"), context().workGroupName);
