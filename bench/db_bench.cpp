@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+
+#include "BenchRatio.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -100,34 +103,10 @@ void BM_RawSqlite(benchmark::State &state)
 BENCHMARK(BM_DataLayer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSqlite)->Unit(benchmark::kMicrosecond);
 
-// Collects the two timings to print their ratio after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs) {
-            const double t = r.GetAdjustedRealTime();
-            if (r.benchmark_name().find("DataLayer") != std::string::npos)
-                layer = t;
-            else if (r.benchmark_name().find("RawSqlite") != std::string::npos)
-                raw = t;
-        }
-    }
-    double layer = 0;
-    double raw = 0;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.raw > 0)
-        std::printf("data layer / raw sqlite3 = %.2f (target <= 1.5)\n", reporter.layer / reporter.raw);
-    benchmark::Shutdown();
-    return 0;
+    return tarvelo::bench::runWithRatio(argc, argv, "DataLayer", "RawSqlite", "data layer / raw sqlite3", 1.5);
 }

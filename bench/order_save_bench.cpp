@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "BenchRatio.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -172,33 +174,10 @@ void BM_RawSqliteEditSave(benchmark::State &state)
 BENCHMARK(BM_OrderStoreEditSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSqliteEditSave)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs) {
-            const double t = r.GetAdjustedRealTime();
-            if (r.benchmark_name().find("OrderStore") != std::string::npos)
-                store = t;
-            else if (r.benchmark_name().find("RawSqlite") != std::string::npos)
-                raw = t;
-        }
-    }
-    double store = 0;
-    double raw = 0;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.raw > 0)
-        std::printf("OrderStore / raw sqlite3 = %.2f (target <= 1.5)\n", reporter.store / reporter.raw);
-    benchmark::Shutdown();
-    return 0;
+    return tarvelo::bench::runWithRatio(argc, argv, "OrderStore", "RawSqlite", "OrderStore / raw sqlite3", 1.5);
 }

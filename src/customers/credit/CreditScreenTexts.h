@@ -48,7 +48,6 @@ inline const QString kDeleteQuestion = QStringLiteral("آيا از حذف رکو
 inline const QString kUndoQuestion = QStringLiteral("آيا از لغو عمليات انجام داده اطمينان داريد؟");
 inline const QString kReaderSwitch = QStringLiteral("ورود اطلاعات به صورت آزاد");
 inline const QString kCardUnknown = QStringLiteral("کارت مورد نظر شناسايي نشد");
-inline const QString kBadReaderPort = QStringLiteral("پورت وارد شده براي دستگاه کارت خوان معتبر نمي باشد");
 inline const QString kCarryQuestion1 = QStringLiteral("آيا از انتقال مانده اعتبار به سال بعد اطمينان داريد؟");
 inline const QString kCarryQuestion2 = QStringLiteral("توجه كنيد كه اين انتقال فقط يكبار و آنهم در ابتداي هر سال بايد انجام شود");
 inline const QString kCarryDone = QStringLiteral("امكان انتقال مانده اعتبار وجود ندارد؛ قبلا انتقال انجام شده است");

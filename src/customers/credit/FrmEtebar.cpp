@@ -5,6 +5,7 @@
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/serial/SerialPort.h"
+#include "common/ui/CardReaderSwitch.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -540,19 +541,7 @@ void FrmEtebar::cardRead(const QString &identifier)
 
 void FrmEtebar::switchReader(bool on)
 {
-    if (!on) {
-        com->close();
-        return;
-    }
-    try {
-        com->open(1);
-    } catch (const AppError &e) {
-        com->close();
-        if (e.number() == 8002)
-            ui::Messages::refuse(t::kBadReaderPort);
-        else
-            ui::Messages::error(e.number(), ui::kBlankLabel, e.description());
-    }
+    ui::switchCardReader(*com, on);
 }
 
 StatementOptions FrmEtebar::statementOptions(int button) const

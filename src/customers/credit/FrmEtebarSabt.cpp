@@ -6,6 +6,7 @@
 #include "common/core/Numbers.h"
 #include "common/report/Output.h"
 #include "common/serial/SerialPort.h"
+#include "common/ui/CardReaderSwitch.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -146,17 +147,8 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
 
     com = new serial::CardReader(this);
     connect(com, &serial::CardReader::identifierRead, this, [this](const QString &id) { cardRead(id); });
-    if (startReader) {
-        try {
-            com->open(1);
-        } catch (const AppError &e) {
-            com->close();
-            if (e.number() == 8002)
-                ui::Messages::refuse(t::kBadReaderPort);
-            else
-                ui::Messages::error(e.number(), blank, e.description());
-        }
-    }
+    if (startReader)
+        ui::openCardReader(*com);
 }
 
 FrmEtebarSabt::~FrmEtebarSabt()

@@ -13,6 +13,7 @@
 #include "common/core/Clock.h"
 #include "common/core/Numbers.h"
 #include "common/serial/SerialPort.h"
+#include "common/ui/CardReaderSwitch.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -785,19 +786,7 @@ void frmMoshtari::openDeposits()
 
 void frmMoshtari::switchCardReader(bool on)
 {
-    if (!on) {
-        com->close();
-        return;
-    }
-    try {
-        com->open(1);
-    } catch (const AppError &e) {
-        com->close();
-        if (e.number() == 8002)
-            ui::Messages::refuse(s(u"پورت وارد شده براي دستگاه کارت خوان معتبر نمي باشد"));
-        else
-            ui::Messages::error(e.number(), ui::kBlankLabel, e.description());
-    }
+    ui::switchCardReader(*com, on);
 }
 
 void frmMoshtari::reject()
