@@ -6,6 +6,7 @@
 #include "common/session/Session.h"
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesTexts.h"
+#include "orders/core/Settlement.h"
 #include "stock/core/StockDocuments.h"
 
 #include <QHash>
@@ -128,6 +129,28 @@ QStringList CashBoxClosing::temporaryNumbers(const ClosingFilter &f) const
              {f.dateFrom, f.dateTo}))
         numbers << QString::number(r.value(0).toLongLong());
     return numbers;
+}
+
+int CashBoxClosing::settleOpen(const QString &dateFrom, const QString &dateTo, const QString &customerCode) const
+{
+    const db::Database &main = m_session.main();
+    const orders::Settlement settlement(m_session);
+    db::Transaction t(main);
+    // Read under the lock, so an order another workstation settles meanwhile is not settled twice.
+    db::lockTable(main, QStringLiteral("Res_tblSefaresh"));
+    QString sql = QStringLiteral("SELECT IdSefaresh FROM Res_tblSefaresh WHERE COALESCE(ChkTasvieh, 0) = 0 AND DateSefaresh BETWEEN ? AND ?");
+    QVariantList params{dateFrom, dateTo};
+    if (!customerCode.isEmpty()) {
+        sql += QStringLiteral(" AND CodeMoshtari = ?");
+        params << leadingNumber(customerCode);
+    }
+    int settled = 0;
+    for (const QSqlRecord &r : main.rows(sql + QStringLiteral(" ORDER BY DateSefaresh, NumberSefaresh, IdSefaresh"), params)) {
+        settlement.settle(r.value(0).toLongLong());
+        ++settled;
+    }
+    t.commit();
+    return settled;
 }
 
 std::optional<QString> CashBoxClosing::agentName(const QString &code) const

@@ -77,6 +77,12 @@ public:
     ClosingResult finalise(const QVector<qint64> &ids, const QString &endDate,
                            const std::optional<ConsumptionRequest> &consumption) const;
 
+    // Settles every open order of the date range (of one customer when a
+    // code is given; any year, final or not) through the order core, in one
+    // transaction: each order's remainder is added to what it had received.
+    // Returns how many orders were settled.
+    int settleOpen(const QString &dateFrom, const QString &dateTo, const QString &customerCode) const;
+
     // The agent typed in the agent box: the active party's shown name.
     std::optional<QString> agentName(const QString &code) const;
     // True when a warehouse carries the name.

@@ -266,7 +266,14 @@ inline const QString kGoodsUnknownSuffix = QStringLiteral(" در مواد متش
 inline const QString kFinalisedWithDocument = QStringLiteral("قطعي کردن اسناد و صدور سند اتوماتيک انبار با موفقيت به پايان رسيد");
 inline const QString kFinalised = QStringLiteral("قطعي کردن اسناد با موفقيت به پايان رسيد");
 inline const QString kIssueVoucher = QStringLiteral("صدور سند حسابداري");
+inline const QString kSettleButton = QStringLiteral("تسويه كردن");
+inline const QString kSettleDone = QStringLiteral("عمليات تسويه به پايان رسيد");
+inline const QString kCleanupCaption = QStringLiteral("مديريت فاکتورها");
+inline const QString kConfirmDeleteInvoices = QStringLiteral("آيا از حذف فاکتورهاي انتخابي اطمينان داريد؟");
+inline const QString kCleanupDone = QStringLiteral("عمليات با موفقيت به پايان رسيد");
+inline const QString kConfirmRenumber = QStringLiteral("آيا از عمليات مرتب سازي شماره فاکتورها اطمينان داريد؟");
 // Ours.
 inline const QString kClosingCashBoxGone = QStringLiteral("صندوق انتخاب شده يافت نشد");
+inline const QString kRenumberOneCustomer = QStringLiteral("مرتب سازي شماره ها فقط براي همه فاکتورهاي روز ممکن است");
 
 } // namespace tarvelo::sales::txt

@@ -102,7 +102,19 @@ ClosingTab::ClosingTab(Session &session, QWidget *parent) : QWidget(parent), m_s
     pair(kFromDate, txtGhDateAz, kToDate, txtGhDateTa);
     pair(kFromInvoice, cmbGhNumAz, kToInvoice, cmbGhNumTa);
     pair(kHeadCashBox, cmbGhSandogh, kHeadServe, cmbGhServ);
-    pair(kHeadCustomerCode, cmbCodeG, QString(), chkGhGhatee);
+    cmbNameG = ui::namedLineEdit(frame, QStringLiteral("cmbNameG"));
+    cmbNameG->setReadOnly(true);
+    cmdSabtCode = ui::namedButton(frame, QStringLiteral("cmdSabtCode"), QStringLiteral("..."));
+    ui::requireScreen(cmdSabtCode, QStringLiteral("frmMoshtari"));
+    cmdTasviyeh = ui::namedButton(frame, QStringLiteral("cmdTasviyeh"), kSettleButton);
+    auto *customer = new QHBoxLayout;
+    customer->addWidget(cmbCodeG);
+    customer->addWidget(cmdSabtCode);
+    customer->addWidget(cmbNameG, 1);
+    customer->addWidget(cmdTasviyeh);
+    g->addWidget(new QLabel(kHeadCustomerCode, frame), row, 0);
+    g->addLayout(customer, row++, 1, 1, 3);
+    g->addWidget(chkGhGhatee, row, 1);
     g->addWidget(chkGhMovaghat, row++, 3);
     auto *sortFrame = new QGroupBox(kSortFrame, frame);
     auto *sorts = new QHBoxLayout(sortFrame);
@@ -167,6 +179,9 @@ ClosingTab::ClosingTab(Session &session, QWidget *parent) : QWidget(parent), m_s
     connect(cmdFillter, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { runFilterButton(); }); });
     connect(cmdUndoFillter, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { undoFilter(); }); });
     connect(cmdGhGhatee, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { finalise(); }); });
+    connect(cmbCodeG, &QLineEdit::editingFinished, this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpCustomer(); }); });
+    connect(cmdSabtCode, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickCustomer(); }); });
+    connect(cmdTasviyeh, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { settle(); }); });
     connect(cmdCodeAmel, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickAgent(); }); });
     connect(cmbAnbarName, &QComboBox::activated, this, [this] { ui::guarded(QStringLiteral(" "), [&] { checkWarehouse(); }); });
     txtCodeAmel->installEventFilter(new AgentKeys(this));
@@ -261,6 +276,7 @@ void ClosingTab::undoFilter()
     for (QComboBox *c : {cmbGhNumAz, cmbGhNumTa, cmbGhSandogh, cmbGhServ})
         c->setEditText(QString());
     cmbCodeG->clear();
+    cmbNameG->clear();
 }
 
 void ClosingTab::finalise()
@@ -306,6 +322,50 @@ void ClosingTab::lookUpAgent()
         return;
     }
     txtAmelSanad->setText(*name);
+}
+
+void ClosingTab::lookUpCustomer()
+{
+    if (cmbCodeG->text().isEmpty()) {
+        cmbNameG->clear();
+        return;
+    }
+    const auto c = SalesList(m_session).customerByCode(cmbCodeG->text());
+    if (!c) {
+        ui::Messages::warning(txt::kCustomerUnknown);
+        cmbNameG->clear();
+        cmbCodeG->setFocus();
+        return;
+    }
+    cmbNameG->setText(c->lastName);
+}
+
+void ClosingTab::pickCustomer()
+{
+    QWidget *picker = ui::ScreenRegistry::instance().create(QStringLiteral("frmMoshtari"), m_session, this,
+                                                            QVariantMap{{QStringLiteral("CustomerPickMode"), -1}});
+    if (!picker)
+        return;
+    if (auto *dialog = qobject_cast<QDialog *>(picker))
+        dialog->exec();
+    // Closed without a choice: the box keeps what it held.
+    const qint64 code = picker->property("PickedCustomerCode").toLongLong();
+    if (code != 0) {
+        cmbCodeG->setText(QString::number(code));
+        lookUpCustomer();
+    }
+    picker->deleteLater();
+}
+
+void ClosingTab::settle()
+{
+    // The closing list stays as it is: settling works on its own selection.
+    const int settled = CashBoxClosing(m_session).settleOpen(txtGhDateAz->text(), txtGhDateTa->text(), cmbCodeG->text());
+    if (settled == 0) {
+        ui::Messages::warning(txt::kClosingNothingFound);
+        return;
+    }
+    ui::Messages::info(txt::kSettleDone);
 }
 
 void ClosingTab::pickAgent()

@@ -24,6 +24,8 @@ public:
     // The list as the grid shows it; empty while the grid is hidden.
     const ClosingList &shownList() const { return m_list; }
 
+    QLineEdit *cmbNameG = nullptr;
+    QPushButton *cmdSabtCode = nullptr, *cmdTasviyeh = nullptr;
     QLineEdit *txtGhDateAz = nullptr, *txtGhDateTa = nullptr, *cmbCodeG = nullptr, *txtCodeAmel = nullptr;
     QComboBox *cmbGhNumAz = nullptr, *cmbGhNumTa = nullptr, *cmbGhSandogh = nullptr, *cmbGhServ = nullptr, *cmbAnbarName = nullptr;
     QCheckBox *chkGhGhatee = nullptr, *chkGhMovaghat = nullptr, *chkAnbar = nullptr, *chkAcc = nullptr;
@@ -41,6 +43,9 @@ public:
     void checkWarehouse();
     void lookUpAgent();
     void pickAgent();
+    void lookUpCustomer();
+    void pickCustomer();
+    void settle();
 
 private:
     void hideList();

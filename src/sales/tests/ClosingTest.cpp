@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <tuple>
+
 using namespace tarvelo;
 using namespace tarvelo::sales;
 using namespace tarvelo::sales::testing;
@@ -253,6 +255,27 @@ TEST_F(ClosingTest, EveryRefusalComesBeforeAnyWrite)
     }
 }
 
+TEST_F(ClosingTest, SettlingAddsTheRemainderToWhatWasReceived)
+{
+    // Part paid: 300 of 1,000 received, 700 open; a final order still open counts too.
+    const qint64 part = order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 700}, {s(u"CurTotal"), 1000},
+                               {s(u"CurDaryafti"), 300}, {s(u"CurBaghi"), 700}, {s(u"Ghatee"), 1}},
+                              {});
+    auto money = [&](qint64 id) {
+        const auto r = mainDb().row(s(u"SELECT CurDaryafti, CurBaghi, ChkTasvieh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+        return std::tuple{r->value(0).toDouble(), r->value(1).toDouble(), r->value(2).toInt()};
+    };
+    session.access.setLevel(kSalesFeature, 2);
+    EXPECT_ANY_THROW(CashBoxClosing(session).settleOpen(s(u"1403/02/01"), s(u"1403/02/03"), QString()));
+    session.access.setLevel(kSalesFeature, 3);
+    EXPECT_EQ(CashBoxClosing(session).settleOpen(s(u"1403/02/01"), s(u"1403/02/03"), QStringLiteral("700")), 1);
+    EXPECT_EQ(money(part), std::tuple(1000.0, 0.0, 1));
+    EXPECT_EQ(money(id2), std::tuple(0.0, 45000.0, 0)); // another customer's order is left open
+    EXPECT_EQ(CashBoxClosing(session).settleOpen(s(u"1403/02/01"), s(u"1403/02/03"), QString()), 1);
+    EXPECT_EQ(money(id2), std::tuple(45000.0, 0.0, 1));
+    EXPECT_EQ(CashBoxClosing(session).settleOpen(s(u"1403/02/01"), s(u"1403/02/03"), QString()), 0);
+}
+
 TEST_F(ClosingTest, ClosingTabWarnsWithoutAListAndFinalisesTheShownList)
 {
     FrmReportForosh form(session, 1);
@@ -285,6 +308,15 @@ TEST_F(ClosingTest, ClosingTabWarnsWithoutAListAndFinalisesTheShownList)
     tab->txtCodeAmel->setText(QStringLiteral("99"));
     tab->lookUpAgent();
     EXPECT_EQ(messages.lastText(), txt::kAgentCodeInvalid);
+
+    // Settling leaves the list alone and says when it is done.
+    tab->cmbCodeG->setText(QStringLiteral("600"));
+    tab->lookUpCustomer();
+    EXPECT_EQ(tab->cmbNameG->text(), QString()); // customer 600 has no last name
+    tab->cmdTasviyeh->click();
+    EXPECT_EQ(messages.lastText(), txt::kSettleDone);
+    tab->cmdTasviyeh->click();
+    EXPECT_EQ(messages.lastText(), txt::kClosingNothingFound);
 }
 
 } // namespace
