@@ -2,6 +2,7 @@
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
 #include "sales/designed/DesignedScreens.h"
+#include "sales/form/FrmDelSort.h"
 #include "sales/form/FrmRepNew.h"
 #include "sales/form/FrmReportForosh.h"
 
@@ -18,6 +19,9 @@ void registerScreens()
     });
     registry.add(QStringLiteral("frmRepNew"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         return new frmRepNew(session, parent);
+    });
+    registry.add(QStringLiteral("FrmDelSort"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new FrmDelSort(session, parent);
     });
     // Designed reports stay open to every user, as their commands are.
     registry.add(QStringLiteral("frmViewRepPoya"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {

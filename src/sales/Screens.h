@@ -6,6 +6,7 @@ namespace tarvelo::sales {
 //   "FrmReportForosh"  mode {ReportForoshFormMode: 1, 2 or 3}: closing the
 //                      cash box, the sales report or the statistics.
 //   "frmRepNew"        the reporting form: choose a report, filter, show.
+//   "FrmDelSort"       the invoice clean-up of one day.
 //   "frmViewRepPoya"   the designed reports: choose, give parameters, view.
 //   "frmCrateReport"   the designed-report editor and register.
 void registerScreens();

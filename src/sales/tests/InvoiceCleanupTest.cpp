@@ -1,8 +1,14 @@
 #include "common/core/AppError.h"
+#include "common/ui/Messages.h"
 #include "sales/core/InvoiceCleanup.h"
+#include "sales/core/SalesTexts.h"
+#include "sales/form/FrmDelSort.h"
 #include "sales/tests/SalesFixture.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QSqlRecord>
+#include <QTableWidget>
 
 using namespace tarvelo;
 using namespace tarvelo::sales;
@@ -98,6 +104,34 @@ TEST_F(InvoiceCleanupTest, RenumbersTheWholeDayFromTheStartNumberWhenNumberingDa
     }
     // The other days keep their numbers.
     EXPECT_EQ(mainDb().scalar(s(u"SELECT NumberSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id1}).toInt(), 1);
+}
+
+TEST_F(InvoiceCleanupTest, ScreenSumsFollowTheMarksAndDeletesTheMarkedOnes)
+{
+    session.workingDate = s(u"1403/02/02");
+    session.access.setLevel(kInvoiceAdminFeature, 4);
+    FrmDelSort form(session);
+    ASSERT_EQ(form.GridFactor->rowCount(), 4);
+    EXPECT_EQ(form.lblSumCol->text(), QStringLiteral("116,300"));
+    EXPECT_EQ(form.lblSumSelect->text(), QStringLiteral("1,000")); // the invoice ticked from the start
+    EXPECT_EQ(form.lblMandeh->text(), QStringLiteral("115,300"));
+    form.cmdAll->click();
+    EXPECT_EQ(form.lblSumSelect->text(), QStringLiteral("116,300"));
+    EXPECT_EQ(form.lblMandeh->text(), QString());
+    form.cmdNoAll->click();
+    form.GridFactor->item(2, 8)->setCheckState(Qt::Checked); // number 5
+    EXPECT_EQ(form.lblSumSelect->text(), QStringLiteral("300"));
+    messages.answerNext(false);
+    form.cmdDel->click();
+    EXPECT_EQ(form.GridFactor->rowCount(), 4);
+    form.cmdDel->click();
+    EXPECT_EQ(messages.lastText(), txt::kCleanupDone);
+    EXPECT_EQ(numbers(), (QVector<qint64>{2, 3, 7}));
+    numbering(s(u"روزانه"), 0);
+    form.cmdSort->click();
+    EXPECT_EQ(numbers(), (QVector<qint64>{1, 2, 3}));
+    session.access.setLevel(kInvoiceAdminFeature, 2);
+    EXPECT_THROW(FrmDelSort refused(session), UserRefusal);
 }
 
 } // namespace
