@@ -2,6 +2,8 @@
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
 #include "sales/designed/DesignedScreens.h"
+#include "sales/form/FrmDelSort.h"
+#include "sales/form/FrmRepNew.h"
 #include "sales/form/FrmReportForosh.h"
 
 #include <QVariantMap>
@@ -14,6 +16,12 @@ void registerScreens()
     registry.add(QStringLiteral("FrmReportForosh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         const int formMode = mode.toMap().value(QStringLiteral("ReportForoshFormMode"), mode.toInt()).toInt();
         return new FrmReportForosh(session, formMode, parent);
+    });
+    registry.add(QStringLiteral("frmRepNew"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new frmRepNew(session, parent);
+    });
+    registry.add(QStringLiteral("FrmDelSort"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new FrmDelSort(session, parent);
     });
     // Designed reports stay open to every user, as their commands are.
     registry.add(QStringLiteral("frmViewRepPoya"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {

@@ -73,4 +73,10 @@ qint64 leadingInteger(const QString &text, bool allowSign)
     return qint64(std::clamp(v, -kLimit, kLimit));
 }
 
+double roundHalfEven(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::nearbyint(value * scale) / scale; // the default mode rounds ties to even
+}
+
 } // namespace tarvelo

@@ -18,4 +18,8 @@ bool startsWithNumber(const QString &text, bool allowSign = false);
 // leadingNumber as a whole number (the fraction dropped), for codes and counts.
 qint64 leadingInteger(const QString &text, bool allowSign = false);
 
+// Rounded to `decimals` places, a half going to the even neighbour
+// (0.03125 to 4 places is 0.0312, 0.0625 to 3 places 0.062).
+double roundHalfEven(double value, int decimals);
+
 } // namespace tarvelo

@@ -42,6 +42,23 @@ QVector<CardSlot> cardSummary(const db::Database &main, const SalesFilter &filte
     return out;
 }
 
+QString cardSplitColumns(const QString &welfare, const QString &other, QVariantList &params)
+{
+    const QString cardRows = QStringLiteral("FROM Res_tblPozFact p WHERE p.R_IdFact = o.IdSefaresh AND p.NamePoz <> '' AND p.TypeDaryaft <> ?");
+    const QString hasSplit = QStringLiteral("EXISTS (SELECT 1 FROM Res_tblPozFact p WHERE p.R_IdFact = o.IdSefaresh)");
+    auto column = [&](bool welfareSide) {
+        const QString compare = welfareSide ? QStringLiteral(" = ?") : QStringLiteral(" <> ?");
+        params << txt::kCashKind << txt::kWelfareTerminal << txt::kWelfareTerminal;
+        return QStringLiteral("CASE WHEN ") + hasSplit + QStringLiteral(" THEN COALESCE((SELECT SUM(p.Mablagh) ") + cardRows
+               + QStringLiteral(" AND p.NamePoz") + compare
+               + QStringLiteral("), 0) WHEN COALESCE(o.ZamanSefaresh, '') = '' THEN 0 WHEN o.ZamanSefaresh") + compare
+               + QStringLiteral(" THEN COALESCE(o.CurEtebari, 0) ELSE 0 END");
+    };
+    QString sql = column(true) + QStringLiteral(" AS ") + welfare;
+    sql += QStringLiteral(", ") + column(false) + QStringLiteral(" AS ") + other;
+    return sql;
+}
+
 SalesTotals salesTotals(const db::Database &main, const SalesFilter &filter, Clauses clauses)
 {
     SalesTotals t;

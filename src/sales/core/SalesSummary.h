@@ -20,6 +20,14 @@ struct CardSlot {
 // total is 0 takes no slot; at most `maxCards` lines.
 QVector<CardSlot> cardSummary(const db::Database &main, const SalesFilter &filter, Clauses clauses, int maxCards = 4);
 
+// Two columns of an order-grain query splitting each invoice's card money:
+// `welfare` (the terminal "رفاهي") and `other` (every other terminal). The
+// money is read as the card summary reads it: the invoice's card split rows
+// when it has any, else its CurEtebari under the terminal its ZamanSefaresh
+// names (a meal label counts as another terminal). Cash split rows never
+// count. The parameters are appended to `params`; the order table is o.
+QString cardSplitColumns(const QString &welfare, const QString &other, QVariantList &params);
+
 // The cash summary of a report's invoices, as the order record stores the
 // money: CurDaryafti is the cash part and CurEtebari the card part, so
 // neither is taken off the other.

@@ -80,3 +80,43 @@ QVector<StaffMealRow> StaffMealTable::fill(const QString &from, const QString &t
 }
 
 } // namespace tarvelo::sales
+
+namespace tarvelo::sales {
+
+double StaffMealTotals::total(int column) const
+{
+    double sum = restaurant[column].value_or(0) + hall[column].value_or(0);
+    if (column == 2)
+        sum += both.value_or(0);
+    return sum;
+}
+
+StaffMealTotals staffMealTotals(const Session &session, const QString &from, const QString &to)
+{
+    requireSalesAccess(session);
+    StaffMealTotals t;
+    // One grouped pass: the customer group is worked out in the query.
+    const QString sql = QStringLiteral(
+        "SELECT CASE WHEN o.CodeMoshtari = 1 THEN 1 WHEN o.CodeMoshtari = 10 THEN 10 ELSE 0 END AS Side, l.ValNoeCur, "
+        "SUM(l.TedadSefaresh) FROM Res_tblSefareshSub l "
+        "INNER JOIN Res_tblSefaresh o ON o.IdSefaresh = l.R_Sefaresh "
+        "INNER JOIN Res_tblGhaza g ON g.CodeGhaza = l.R_CodeGhaza "
+        "WHERE COALESCE(g.chkNoRep, 0) = 0 AND o.DateSefaresh BETWEEN ? AND ? "
+        "GROUP BY CASE WHEN o.CodeMoshtari = 1 THEN 1 WHEN o.CodeMoshtari = 10 THEN 10 ELSE 0 END, l.ValNoeCur");
+    for (const QSqlRecord &r : session.main().rows(sql, {from, to})) {
+        const int side = r.value(0).toInt();
+        const int column = r.value(1).toInt();
+        if (column < 1 || column > 3)
+            continue;
+        const double quantity = r.value(2).toDouble();
+        if (side == 0)
+            t.restaurant[column - 1] = quantity;
+        else if (side == 10)
+            t.hall[column - 1] = quantity;
+        else if (column == 3)
+            t.both = quantity;
+    }
+    return t;
+}
+
+} // namespace tarvelo::sales

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 namespace tarvelo {
 class Session;
 }
@@ -31,5 +33,17 @@ public:
 private:
     const Session &m_session;
 };
+
+// The staff-meal totals: quantities sold in the range by price column 1 to
+// 3, for the restaurant (customers other than 1 and 10), the hall
+// (customer 10) and customer 1 (free price only), dishes kept out of the
+// reports left out. A column without lines has no value.
+struct StaffMealTotals {
+    std::optional<double> restaurant[3];
+    std::optional<double> hall[3];
+    std::optional<double> both; // customer 1, free price
+    double total(int column) const; // 0-based column; empty cells count 0
+};
+StaffMealTotals staffMealTotals(const Session &session, const QString &from, const QString &to); // checks the access level
 
 } // namespace tarvelo::sales

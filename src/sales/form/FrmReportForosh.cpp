@@ -1,4 +1,5 @@
 #include "sales/form/FrmReportForosh.h"
+#include "sales/form/ClosingTab.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
@@ -15,8 +16,10 @@
 #include "sales/core/SalesTexts.h"
 #include "sales/core/StaffMealTable.h"
 #include "sales/layouts/SalesLayouts.h"
+#include "sales/layouts/StaffMealLayouts.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -104,6 +107,42 @@ QVector<ui::GridColumn> lineColumns()
             {QStringLiteral("VahedSefaresh"), kHeadUnit, 1000}};
 }
 
+// Enter in a box runs `action` and goes no further, so it never presses
+// the dialog's default button.
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        m_action();
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+void onEnter(QWidget *box, std::function<void()> action)
+{
+    QWidget *target = box;
+    if (auto *c = qobject_cast<QComboBox *>(box); c && c->lineEdit())
+        target = c->lineEdit();
+    target->installEventFilter(new EnterFilter(box, std::move(action)));
+}
+
+// A box takes the focus only when it is enabled and shown; otherwise the
+// focus stays where it is.
+void focusIfReachable(QWidget *box)
+{
+    if (box->isEnabled() && box->isVisible())
+        box->setFocus();
+}
+
 } // namespace
 
 FrmReportForosh::FrmReportForosh(Session &session, int mode, QWidget *parent)
@@ -124,7 +163,11 @@ FrmReportForosh::FrmReportForosh(Session &session, int mode, QWidget *parent)
     for (int i = 0; i < 3; ++i)
         SSTab1->setTabEnabled(i, i == tab);
     SSTab1->setCurrentIndex(tab);
-    if (tab == 1) {
+    if (tab == 0) {
+        closing = new ClosingTab(session, m_closingTab);
+        (new QVBoxLayout(m_closingTab))->addWidget(closing);
+        ui::guarded(QStringLiteral("  "), [&] { closing->load(); });
+    } else if (tab == 1) {
         ui::guarded(QStringLiteral("  "), [&] { loadReportTab(); });
     } else if (tab == 2) {
         txtDateAzAmar->setText(session.fiscalYear + QStringLiteral("/01/01"));
@@ -254,8 +297,19 @@ QWidget *FrmReportForosh::buildReportTab()
     connect(chkRepKala, &QCheckBox::clicked, this, reset);
     connect(chkRepKalaSale, &QCheckBox::clicked, this, [this](bool on) { resetResult(); switchListMode(on); });
     connect(cmbRepCodeKala, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpGoods(); }); });
-    connect(cmbRepCodeKala->lineEdit(), &QLineEdit::returnPressed, this,
-            [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpGoods(); }); });
+    onEnter(cmbRepCodeKala, [this] {
+        ui::guarded(ui::kBlankLabel, [&] {
+            lookUpGoods();
+            if (cmbRepCodeKala->currentText().isEmpty())
+                cmbRepNameKala->setEditText(QString());
+            if (!cmbRepNameKala->currentText().isEmpty())
+                focusIfReachable(cmbRepTedad);
+        });
+    });
+    onEnter(cmbRepCodeMahal, [this] { focusIfReachable(cmbRepCodeMoshtari); });
+    onEnter(cmbRepCodeMoshtari, [this] { focusIfReachable(cmbRepNameMoshtari); });
+    // Its next box, the date tick, never takes the focus: Enter is only swallowed.
+    onEnter(txtRepTedad, [] {});
     connect(cmbRepCodeMahal, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpPlace(true); }); });
     connect(cmbRepCodeMahal->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpPlace(false); }); });
@@ -491,8 +545,10 @@ void FrmReportForosh::printReport()
         return;
     }
     if (kind == txt::kRepStaff) {
-        StaffMealTable(m_session).fill(txtRepDateAz->text(), txtRepDateTa->text());
-        ui::Messages::info(ui::kNotAvailable); // its layout belongs to the staff-sales reports
+        // The layout gets the rows just written, so it needs no wait for them.
+        const auto rows = StaffMealTable(m_session).fill(txtRepDateAz->text(), txtRepDateTa->text());
+        RptForoshKarmandi layout(m_session, rows, txtRepDateAz->text(), txtRepDateTa->text());
+        report::preview(layout, {}, this);
         return;
     }
     const QStringList statements = {txt::kRepStatement1, txt::kRepStatement2, txt::kRepStatement3};
@@ -504,8 +560,10 @@ void FrmReportForosh::printReport()
         report::preview(layout, {}, this);
         return;
     }
-    if (kind == txt::kRepStaffTotal)
-        ui::Messages::info(ui::kNotAvailable); // its layout belongs to the staff-sales reports
+    if (kind == txt::kRepStaffTotal) {
+        RepKarmandiTotal layout(m_session, txtRepDateAz->text(), txtRepDateTa->text());
+        report::preview(layout, {}, this);
+    }
 }
 
 void FrmReportForosh::lookUpGoods()

@@ -16,9 +16,11 @@ class QTableWidget;
 
 namespace tarvelo::sales {
 
+class ClosingTab;
+
 // The sales operations form: one job per opening, chosen by the mode
 // (1 closing the cash box, 2 sales report, 3 statistics); the other tabs
-// stay disabled. The closing tab's content belongs to the closing screens.
+// stay disabled.
 class FrmReportForosh : public QDialog {
 public:
     FrmReportForosh(Session &session, int mode, QWidget *parent = nullptr);
@@ -29,6 +31,7 @@ public:
     QWidget *closingTab() const { return m_closingTab; }
 
     QTabWidget *SSTab1 = nullptr;
+    ClosingTab *closing = nullptr; // mode 1 only
     // Report tab.
     QLineEdit *txtRepDateAz = nullptr, *txtRepDateTa = nullptr, *txtRepTedad = nullptr;
     QComboBox *cmbRepSandogh = nullptr, *cmbUser = nullptr, *cmbRepServ = nullptr, *cmbRepZamanSefaresh = nullptr;

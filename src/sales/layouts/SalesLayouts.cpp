@@ -19,6 +19,8 @@ const QString kMoney = QStringLiteral("#,##0");
 
 QString grouped(double v) { return report::formatNumber(v, QStringLiteral("#,#")); }
 
+} // namespace
+
 // The header lines every sales layout prints: restaurant, working date, logo.
 void fillHeader(report::Report &r, const Session &session)
 {
@@ -45,8 +47,6 @@ void declareSlots(report::Section &footer, int top, int left, int right)
         footer.label(QStringLiteral("lblCurPoz%1").arg(n), {left, mid, y, 280});
     }
 }
-
-} // namespace
 
 void fillCardSlots(report::Section &footer, const QVector<CardSlot> &cards)
 {

@@ -78,6 +78,14 @@ private:
     int m_statement;
 };
 
+// The header every sales layout prints: restaurant, working date, logo
+// (logo.jpg over logo.bmp over the layout's own picture).
+void fillHeader(report::Report &r, const Session &session);
+// A title followed by the chosen customer type, as the layouts print it.
+QString titleWithType(const QString &title, const QString &type);
+// The footer's four terminal slots, lblPoz1..4 beside lblCurPoz1..4.
+void declareSlots(report::Section &footer, int top, int left, int right);
+
 // Writes the card summary into the footer's four name and amount labels.
 void fillCardSlots(report::Section &footer, const QVector<CardSlot> &cards);
 

@@ -3,6 +3,12 @@
 
 namespace tarvelo::schema {
 
+namespace {
+const QStringList kNumberKey = {QStringLiteral("SaleMali"), QStringLiteral("Kharid"), QStringLiteral("Masraf"),
+                                QStringLiteral("BKharid"), QStringLiteral("BMasraf"), QStringLiteral("Perti"),
+                                QStringLiteral("txtNumberSanad")};
+} // namespace
+
 void declare_Res_tblAnbarSanad(db::SchemaRegistry &r)
 {
     db::Table t;
@@ -33,8 +39,29 @@ void declare_Res_tblAnbarSanad(db::SchemaRegistry &r)
         .text(QStringLiteral("NameAnbarMaghsad"), 255, QString())
         .integer(QStringLiteral("CodeAnbarMaghsad"), 0)
         .integer(QStringLiteral("NumberSanasAcc"), 0)
-        .text(QStringLiteral("DateSanadAcc"), 255, QString());
+        .text(QStringLiteral("DateSanadAcc"), 255, QString())
+        .unique(QStringLiteral("UX_Res_tblAnbarSanad_Number"), kNumberKey);
     r.addTable(t);
+
+    // A document is its year, kind and number: two workstations never share
+    // one. Files whose documents already share a number keep working without it.
+    db::Migration m;
+    m.role = db::Role::Main;
+    m.area = QStringLiteral("stock");
+    m.number = 2;
+    m.name = QStringLiteral("Res_tblAnbarSanad: one number per year and kind");
+    m.apply = [](const db::Database &d) {
+        if (!d.tableExists(QStringLiteral("Res_tblAnbarSanad")))
+            return;
+        const QString key = kNumberKey.join(QStringLiteral(", "));
+        const bool shared = d.row(QStringLiteral("SELECT 1 FROM Res_tblAnbarSanad GROUP BY ") + key
+                                  + QStringLiteral(" HAVING COUNT(*) > 1"))
+                                .has_value();
+        if (!shared)
+            d.exec(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS UX_Res_tblAnbarSanad_Number ON Res_tblAnbarSanad (") + key
+                   + u')');
+    };
+    r.addMigration(m);
 }
 
 } // namespace tarvelo::schema

@@ -1,0 +1,360 @@
+#include "sales/core/CashBoxClosing.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/db/Database.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+#include "sales/core/SalesList.h"
+#include "sales/core/SalesTexts.h"
+#include "orders/core/Settlement.h"
+#include "stock/core/StockDocuments.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+
+namespace tarvelo::sales {
+
+namespace {
+
+struct Where {
+    QStringList conditions;
+    QVariantList params;
+    QString sql() const { return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")); }
+};
+
+QString orderBy(ClosingSort sort)
+{
+    switch (sort) {
+    case ClosingSort::Date:
+        return QStringLiteral(" ORDER BY DateSefaresh, IdSefaresh");
+    case ClosingSort::Number:
+        return QStringLiteral(" ORDER BY NumberSefaresh, IdSefaresh");
+    case ClosingSort::CashBox:
+        return QStringLiteral(" ORDER BY NumSandogh, DateSefaresh, NumberSefaresh, IdSefaresh");
+    case ClosingSort::ServePlace:
+        return QStringLiteral(" ORDER BY MahalServ, DateSefaresh, NumberSefaresh, IdSefaresh");
+    case ClosingSort::DateNumber:
+        break;
+    }
+    return QStringLiteral(" ORDER BY DateSefaresh, NumberSefaresh, IdSefaresh");
+}
+
+QString marks(qsizetype n)
+{
+    QStringList m;
+    for (qsizetype i = 0; i < n; ++i)
+        m << QStringLiteral("?");
+    return m.join(u',');
+}
+
+// One dish of the listed orders with its recipe, as the document needs it.
+struct RecipeLine {
+    qint64 goods = 0;
+    QString name;
+    double perDish = 0;
+};
+struct Dish {
+    qint64 code = 0;
+    double sold = 0;
+    bool onMenu = false;
+    bool stockItem = false; // ChkInAnbar: issued as its own goods
+    qint64 ownGoods = 0;
+    QVector<RecipeLine> recipe;
+};
+
+} // namespace
+
+QVector<qint64> ClosingList::ids() const
+{
+    QVector<qint64> out;
+    out.reserve(orders.size());
+    for (const QSqlRecord &r : orders)
+        out << r.value(QStringLiteral("IdSefaresh")).toLongLong();
+    return out;
+}
+
+CashBoxClosing::CashBoxClosing(const Session &session) : m_session(session) { requireSalesAccess(session); }
+
+std::optional<ClosingRefusal> CashBoxClosing::check(const ClosingFilter &f)
+{
+    if (f.dateFrom.isEmpty() || f.dateTo.isEmpty())
+        return ClosingRefusal{txt::kClosingNeedDates, f.dateTo.isEmpty() ? ClosingBox::DateTo : ClosingBox::DateFrom};
+    if (f.dateFrom > f.dateTo)
+        return ClosingRefusal{txt::kClosingBadDates, ClosingBox::DateFrom};
+    const bool from = !f.numberFrom.isEmpty(), to = !f.numberTo.isEmpty();
+    if (from != to || (from && leadingNumber(f.numberFrom) > leadingNumber(f.numberTo)))
+        return ClosingRefusal{txt::kClosingBadNumbers, ClosingBox::NumberFrom};
+    return std::nullopt;
+}
+
+ClosingList CashBoxClosing::list(const ClosingFilter &f) const
+{
+    Where w;
+    w.conditions << QStringLiteral("DateSefaresh BETWEEN ? AND ?");
+    w.params << f.dateFrom << f.dateTo;
+    if (!f.numberFrom.isEmpty() && !f.numberTo.isEmpty()) {
+        w.conditions << QStringLiteral("NumberSefaresh BETWEEN ? AND ?");
+        w.params << leadingNumber(f.numberFrom) << leadingNumber(f.numberTo);
+    }
+    if (!f.cashBoxName.isEmpty()) {
+        const QVariant n = m_session.security().scalar(
+            QStringLiteral("SELECT NumSandogh FROM Res_tblSandogh WHERE NameSandogh = ? ORDER BY IDSandogh"), {f.cashBoxName});
+        if (!n.isValid() || n.isNull())
+            throw UserRefusal(txt::kClosingCashBoxGone);
+        w.conditions << QStringLiteral("NumSandogh = ?");
+        w.params << n.toInt();
+    }
+    if (!f.servePlace.isEmpty()) {
+        w.conditions << QStringLiteral("MahalServ = ?");
+        w.params << f.servePlace;
+    }
+    if (f.showFinal != f.showTemporary)
+        w.conditions << (f.showFinal ? QStringLiteral("Ghatee = 1") : QStringLiteral("COALESCE(Ghatee, 0) = 0"));
+    if (!f.customerCode.isEmpty()) {
+        w.conditions << QStringLiteral("CodeMoshtari = ?");
+        w.params << leadingNumber(f.customerCode);
+    }
+    ClosingList out;
+    out.orders = m_session.main().rows(QStringLiteral("SELECT * FROM Res_tblSefaresh") + w.sql() + orderBy(f.sort), w.params);
+    return out;
+}
+
+QStringList CashBoxClosing::temporaryNumbers(const ClosingFilter &f) const
+{
+    QStringList numbers;
+    for (const QSqlRecord &r : m_session.main().rows(
+             QStringLiteral("SELECT NumberSefaresh FROM Res_tblSefaresh WHERE COALESCE(Ghatee, 0) = 0 AND DateSefaresh BETWEEN ? AND ?")
+                 + orderBy(f.sort),
+             {f.dateFrom, f.dateTo}))
+        numbers << QString::number(r.value(0).toLongLong());
+    return numbers;
+}
+
+int CashBoxClosing::settleOpen(const QString &dateFrom, const QString &dateTo, const QString &customerCode) const
+{
+    const db::Database &main = m_session.main();
+    const orders::Settlement settlement(m_session);
+    db::Transaction t(main);
+    // Read under the lock, so an order another workstation settles meanwhile is not settled twice.
+    db::lockTable(main, QStringLiteral("Res_tblSefaresh"));
+    QString sql = QStringLiteral("SELECT IdSefaresh FROM Res_tblSefaresh WHERE COALESCE(ChkTasvieh, 0) = 0 AND DateSefaresh BETWEEN ? AND ?");
+    QVariantList params{dateFrom, dateTo};
+    if (!customerCode.isEmpty()) {
+        sql += QStringLiteral(" AND CodeMoshtari = ?");
+        params << leadingNumber(customerCode);
+    }
+    int settled = 0;
+    for (const QSqlRecord &r : main.rows(sql + QStringLiteral(" ORDER BY DateSefaresh, NumberSefaresh, IdSefaresh"), params)) {
+        settlement.settle(r.value(0).toLongLong());
+        ++settled;
+    }
+    t.commit();
+    return settled;
+}
+
+std::optional<QString> CashBoxClosing::agentName(const QString &code) const
+{
+    const auto r = m_session.main().row(
+        QStringLiteral("SELECT CompanyName, FirstName, LastName, FlagAshkhas FROM Res_Company WHERE IdCompany = ? AND COALESCE(FlagRaked, 0) = 0"),
+        {leadingInteger(code)});
+    if (!r)
+        return std::nullopt;
+    if (r->value(3).toInt() == 0)
+        return r->value(0).toString();
+    return r->value(2).toString() + u' ' + r->value(1).toString();
+}
+
+bool CashBoxClosing::warehouseExists(const QString &name) const
+{
+    return m_session.main().row(QStringLiteral("SELECT IdAnbar FROM Res_tblAnbarName WHERE AnbarName = ?"), {name}).has_value();
+}
+
+QStringList CashBoxClosing::warehouseNames() const
+{
+    QStringList names;
+    for (const QSqlRecord &r : m_session.main().rows(QStringLiteral("SELECT AnbarName FROM Res_tblAnbarName ORDER BY IdAnbar")))
+        names << r.value(0).toString();
+    return names;
+}
+
+ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString &endDate,
+                                       const std::optional<ConsumptionRequest> &consumption) const
+{
+    requireSalesAccess(m_session);
+    const db::Database &main = m_session.main();
+    ClosingResult result;
+    if (ids.isEmpty())
+        return result;
+    db::Transaction t(main);
+    // Closings of two workstations queue here, so an order is made final,
+    // counted and charged to its customer's credit once.
+    db::lockTable(main, QStringLiteral("Res_tblSefaresh"));
+    QVariantList idParams;
+    for (qint64 id : ids)
+        idParams << id;
+    // Orders still temporary, in the list's order.
+    QHash<qint64, QSqlRecord> stillOpen;
+    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT IdSefaresh, CodeMoshtari, CurEtebari FROM Res_tblSefaresh "
+                                                        "WHERE COALESCE(Ghatee, 0) = 0 AND IdSefaresh IN (")
+                                             + marks(ids.size()) + u')',
+                                         idParams))
+        stillOpen.insert(r.value(0).toLongLong(), r);
+    QVector<qint64> open;
+    for (qint64 id : ids)
+        if (stillOpen.contains(id) && !open.contains(id))
+            open << id;
+    if (open.isEmpty()) {
+        t.commit();
+        return result;
+    }
+    QVariantList openParams;
+    for (qint64 id : open)
+        openParams << id;
+    const QString openIn = QStringLiteral(" IN (") + marks(open.size()) + u')';
+
+    if (consumption) {
+        // --- every check first ------------------------------------------------
+        QMap<qint64, Dish> dishes; // by dish code
+        for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT R_CodeGhaza, SUM(TedadSefaresh) FROM Res_tblSefareshSub WHERE R_Sefaresh")
+                                                 + openIn + QStringLiteral(" GROUP BY R_CodeGhaza"),
+                                             openParams)) {
+            Dish d;
+            d.code = r.value(0).toLongLong();
+            d.sold = r.value(1).toDouble();
+            dishes.insert(d.code, d);
+        }
+        QVector<qint64> codes = dishes.keys();
+        QVariantList codeParams;
+        for (qint64 c : codes)
+            codeParams << c;
+        if (!codes.isEmpty()) {
+            for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT CodeGhaza, ChkInAnbar, CodeKalaInAnbar FROM Res_tblGhaza WHERE CodeGhaza IN (")
+                                                     + marks(codes.size()) + u')',
+                                                 codeParams)) {
+                Dish &d = dishes[r.value(0).toLongLong()];
+                d.onMenu = true;
+                d.stockItem = r.value(1).toInt() != 0;
+                d.ownGoods = r.value(2).toLongLong();
+            }
+            for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT R_Ghaza, CodeMadeh, NameMadeh, MeghdarMadeh FROM Res_tblGhazaSub WHERE R_Ghaza IN (")
+                                                     + marks(codes.size()) + QStringLiteral(") ORDER BY R_Ghaza, IdGhazaSub"),
+                                                 codeParams))
+                dishes[r.value(0).toLongLong()].recipe.append(
+                    {leadingInteger(r.value(1).toString()), r.value(2).toString(), r.value(3).toDouble()});
+        }
+        // Needs per goods over all dishes: two dishes needing 6 each of a stock of 10 are refused.
+        QMap<qint64, double> needs;
+        QHash<qint64, QString> needNames;
+        for (const Dish &d : std::as_const(dishes)) {
+            if (d.recipe.isEmpty()) {
+                if (!d.onMenu)
+                    throw UserRefusal(txt::kDishCodePrefix + QString::number(d.code) + txt::kDishNotOnMenu);
+                if (!d.stockItem)
+                    throw UserRefusal(txt::kDishNumberPrefix + QString::number(d.code) + txt::kDishWithoutRecipe);
+                continue;
+            }
+            for (const RecipeLine &l : d.recipe) {
+                needs[l.goods] += l.perDish * d.sold;
+                if (!needNames.contains(l.goods))
+                    needNames.insert(l.goods, l.name);
+            }
+        }
+        const QVector<qint64> needed = needs.keys();
+        const QHash<qint64, double> stock = stock::stockOf(main, needed);
+        for (auto it = needs.cbegin(); it != needs.cend(); ++it) {
+            const double have = stock.value(it.key());
+            const QString code = QString::number(it.key());
+            if (have <= 0)
+                throw UserRefusal(txt::kStockPrefix + code + txt::kStockNamed + needNames.value(it.key()) + txt::kStockNoneSuffix);
+            if (have < it.value())
+                throw UserRefusal(txt::kStockPrefix + code + u' ' + needNames.value(it.key()) + txt::kStockShortSuffix);
+        }
+        const auto warehouse = main.row(QStringLiteral("SELECT IdAnbar FROM Res_tblAnbarName WHERE AnbarName = ? ORDER BY IdAnbar"),
+                                        {consumption->warehouseName});
+        if (!warehouse)
+            throw UserRefusal(txt::kWarehouseUnknown);
+        if (!startsWithNumber(consumption->agentCode))
+            throw UserRefusal(txt::kAgentCodeInvalid);
+
+        // --- the goods the dishes take out of stock ---------------------------
+        QMap<qint64, double> issued; // ascending goods code
+        for (const Dish &d : std::as_const(dishes)) {
+            if (d.stockItem) {
+                issued[d.ownGoods] += d.sold;
+                continue;
+            }
+            for (const RecipeLine &l : d.recipe)
+                issued[l.goods] += roundHalfEven(l.perDish * d.sold, 4);
+        }
+        const QVector<qint64> goodsCodes = issued.keys();
+        QHash<qint64, QSqlRecord> goods;
+        if (!goodsCodes.isEmpty()) {
+            QVariantList p;
+            for (qint64 c : goodsCodes)
+                p << c;
+            for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT txtCodeKala, txtNameKala, cmbVahedAsli FROM Res_tblKala WHERE txtCodeKala IN (")
+                                                     + marks(goodsCodes.size()) + u')',
+                                                 p))
+                goods.insert(r.value(0).toLongLong(), r);
+        }
+        const QHash<qint64, double> prices = stock::averagePurchasePrice(main, goodsCodes, endDate);
+        QVector<stock::DocumentLine> lines;
+        for (auto it = issued.cbegin(); it != issued.cend(); ++it) {
+            if (!goods.contains(it.key())) {
+                result.unknownGoods << txt::kGoodsCodePrefix + QString::number(it.key()) + txt::kGoodsUnknownSuffix;
+                continue;
+            }
+            const QSqlRecord &g = goods[it.key()];
+            stock::DocumentLine l;
+            l.goodsCode = it.key();
+            l.goodsName = g.value(1).toString();
+            l.unit = g.value(2).toString();
+            l.quantity = roundHalfEven(it.value(), 3);
+            l.unitPrice = prices.value(it.key());
+            l.amount = roundHalfEven(l.unitPrice * it.value(), 3);
+            lines << l;
+        }
+        stock::DocumentHeader h;
+        h.kind = stock::DocumentKind::Consumption;
+        h.fiscalYear = m_session.fiscalYear.toInt();
+        h.date = endDate;
+        h.warehouseName = consumption->warehouseName;
+        h.warehouseCode = warehouse->value(0).toLongLong();
+        h.partyName = consumption->agentName;
+        h.partyCode = leadingInteger(consumption->agentCode);
+        h.description = txt::kAutoDocumentDescription;
+        h.state = txt::kTemporary;
+        h.user = m_session.userName;
+        result.documentNumber = stock::StockDocuments::insert(main, h, lines);
+    }
+
+    // --- the orders and their customers' credit -------------------------------
+    main.exec(QStringLiteral("UPDATE Res_tblSefaresh SET Ghatee = 1, TypeSabt = ? WHERE COALESCE(Ghatee, 0) = 0 AND IdSefaresh") + openIn,
+              QVariantList{txt::kFinal} + openParams);
+    // The credit part of each order, in the list's order, lowers its customer's
+    // allotted credit, never below 0; a customer with none is left alone.
+    QMap<qint64, QVector<double>> charges;
+    for (qint64 id : open) {
+        const QSqlRecord &r = stillOpen[id];
+        const double part = r.value(2).toDouble();
+        if (part > 0)
+            charges[qint64(r.value(1).toDouble())].append(part);
+    }
+    for (auto it = charges.cbegin(); it != charges.cend(); ++it) {
+        const auto c = main.row(QStringLiteral("SELECT EtebarTakhsisi FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {it.key()});
+        if (!c)
+            continue;
+        double credit = c->value(0).toDouble();
+        if (credit <= 0)
+            continue;
+        for (double part : it.value())
+            credit = credit > part ? credit - part : 0;
+        main.exec(QStringLiteral("UPDATE Res_tblMoshtari SET EtebarTakhsisi = ? WHERE NumberEshterak = ?"), {credit, it.key()});
+    }
+    t.commit();
+    result.finalised = int(open.size());
+    return result;
+}
+
+} // namespace tarvelo::sales

@@ -1,0 +1,96 @@
+#pragma once
+// Closing the cash box: choosing the orders to make final, then making them
+// final in one run with, on request, the warehouse consumption document of
+// the dishes they sold.
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::sales {
+
+enum class ClosingSort { DateNumber, Date, Number, CashBox, ServePlace };
+
+// The closing tab's filter fields as the user left them.
+struct ClosingFilter {
+    QString dateFrom, dateTo;
+    QString numberFrom, numberTo; // invoice numbers, both or neither
+    QString cashBoxName;
+    QString servePlace;           // MahalServ as stored
+    bool showFinal = false;
+    bool showTemporary = true;
+    QString customerCode;
+    ClosingSort sort = ClosingSort::DateNumber;
+};
+
+// Which filter box a refusal concerns, so the screen can put the focus there.
+enum class ClosingBox { DateFrom, DateTo, NumberFrom };
+struct ClosingRefusal {
+    QString text;
+    ClosingBox box;
+};
+
+// What the closing makes final: the listed orders in their order.
+struct ClosingList {
+    QVector<QSqlRecord> orders; // all columns of the order headers
+    QVector<qint64> ids() const;
+};
+
+// The consumption document's inputs as the tab shows them.
+struct ConsumptionRequest {
+    QString warehouseName;
+    QString agentCode; // as typed
+    QString agentName; // as shown
+};
+
+struct ClosingResult {
+    int finalised = 0;                   // orders made final by this run
+    std::optional<qint64> documentNumber; // the consumption document's number
+    QStringList unknownGoods;             // messages for goods the warehouse lacks
+};
+
+class CashBoxClosing {
+public:
+    explicit CashBoxClosing(const Session &session); // checks the sales right
+
+    // The first check of the filter button that fails, or nothing.
+    static std::optional<ClosingRefusal> check(const ClosingFilter &filter);
+    // The orders the filter selects (every fiscal year), in its sort order.
+    // A cash-box name no cash box carries is refused.
+    ClosingList list(const ClosingFilter &filter) const;
+    // The invoice numbers of the range's temporary orders, duplicates kept,
+    // for the number lists.
+    QStringList temporaryNumbers(const ClosingFilter &filter) const;
+
+    // Makes the listed orders final in one transaction: the orders among
+    // `ids` that are still temporary when the run starts (re-read inside it),
+    // so a second run never counts an order twice. With a request, the
+    // consumption document of their dishes is written first, dated
+    // `endDate`; every check that can refuse runs before the first write.
+    // Lowers each customer's allotted credit by the orders' credit parts.
+    ClosingResult finalise(const QVector<qint64> &ids, const QString &endDate,
+                           const std::optional<ConsumptionRequest> &consumption) const;
+
+    // Settles every open order of the date range (of one customer when a
+    // code is given; any year, final or not) through the order core, in one
+    // transaction: each order's remainder is added to what it had received.
+    // Returns how many orders were settled.
+    int settleOpen(const QString &dateFrom, const QString &dateTo, const QString &customerCode) const;
+
+    // The agent typed in the agent box: the active party's shown name.
+    std::optional<QString> agentName(const QString &code) const;
+    // True when a warehouse carries the name.
+    bool warehouseExists(const QString &name) const;
+    QStringList warehouseNames() const;
+
+private:
+    const Session &m_session;
+};
+
+} // namespace tarvelo::sales

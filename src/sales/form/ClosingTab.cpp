@@ -1,0 +1,388 @@
+#include "sales/form/ClosingTab.h"
+#include "common/calendar/DateCheck.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+#include "common/ui/ScreenRegistry.h"
+#include "sales/core/SalesList.h"
+#include "sales/core/SalesTexts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QVariantMap>
+
+namespace tarvelo::sales {
+
+namespace {
+
+QComboBox *listOnly(QWidget *parent, const char *name)
+{
+    auto *c = ui::named(new QComboBox(parent), name);
+    c->setEditable(true);
+    ui::chooseFromListOnly(c);
+    return c;
+}
+
+QVector<ui::GridColumn> closingColumns()
+{
+    using namespace txt;
+    return {{QStringLiteral("NumSandogh"), kHeadCashBox, 2000},
+            {QStringLiteral("NumberSefaresh"), kHeadInvoiceNo, 1000},
+            {QStringLiteral("DateSefaresh"), kHeadInvoiceDate, 1500},
+            {QStringLiteral("CurTotal"), kClosingInvoiceAmount, 2000},
+            {QStringLiteral("TypeSabt"), kClosingInvoiceKind, 1000}};
+}
+
+// Enter in the agent box resolves the code instead of pressing a button.
+class AgentKeys : public QObject {
+public:
+    AgentKeys(ClosingTab *tab) : QObject(tab), m_tab(tab) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_F7) {
+            ui::guarded(QStringLiteral(" "), [&] { m_tab->pickAgent(); });
+            return true;
+        }
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        ui::guarded(QStringLiteral(" "), [&] { m_tab->lookUpAgent(); });
+        return true;
+    }
+
+private:
+    ClosingTab *m_tab;
+};
+
+} // namespace
+
+ClosingTab::ClosingTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
+{
+    using namespace txt;
+    setObjectName(QStringLiteral("ClosingTab"));
+    auto *v = new QVBoxLayout(this);
+    auto *frame = new QGroupBox(kRangeFrame, this);
+    auto *g = new QGridLayout(frame);
+    txtGhDateAz = ui::namedLineEdit(frame, QStringLiteral("txtGhDateAz"));
+    txtGhDateTa = ui::namedLineEdit(frame, QStringLiteral("txtGhDateTa"));
+    calendar::attachDateCheck(txtGhDateAz, true);
+    calendar::attachDateCheck(txtGhDateTa, true);
+    cmbGhNumAz = listOnly(frame, "cmbGhNumAz");
+    cmbGhNumTa = listOnly(frame, "cmbGhNumTa");
+    cmbGhSandogh = listOnly(frame, "cmbGhSandogh");
+    cmbGhServ = listOnly(frame, "cmbGhServ");
+    cmbCodeG = ui::namedLineEdit(frame, QStringLiteral("cmbCodeG"));
+    ui::setNumberInput(cmbCodeG);
+    chkGhGhatee = ui::namedCheckBox(frame, QStringLiteral("chkGhGhatee"), kShowFinal);
+    chkGhMovaghat = ui::namedCheckBox(frame, QStringLiteral("chkGhMovaghat"), kShowTemporary);
+    chkGhMovaghat->setChecked(true);
+    int row = 0;
+    auto pair = [&](const QString &a, QWidget *wa, const QString &b, QWidget *wb) {
+        g->addWidget(new QLabel(a, frame), row, 0);
+        g->addWidget(wa, row, 1);
+        g->addWidget(new QLabel(b, frame), row, 2);
+        g->addWidget(wb, row++, 3);
+    };
+    pair(kFromDate, txtGhDateAz, kToDate, txtGhDateTa);
+    pair(kFromInvoice, cmbGhNumAz, kToInvoice, cmbGhNumTa);
+    pair(kHeadCashBox, cmbGhSandogh, kHeadServe, cmbGhServ);
+    cmbNameG = ui::namedLineEdit(frame, QStringLiteral("cmbNameG"));
+    cmbNameG->setReadOnly(true);
+    cmdSabtCode = ui::namedButton(frame, QStringLiteral("cmdSabtCode"), QStringLiteral("..."));
+    ui::requireScreen(cmdSabtCode, QStringLiteral("frmMoshtari"));
+    cmdTasviyeh = ui::namedButton(frame, QStringLiteral("cmdTasviyeh"), kSettleButton);
+    auto *customer = new QHBoxLayout;
+    customer->addWidget(cmbCodeG);
+    customer->addWidget(cmdSabtCode);
+    customer->addWidget(cmbNameG, 1);
+    customer->addWidget(cmdTasviyeh);
+    g->addWidget(new QLabel(kHeadCustomerCode, frame), row, 0);
+    g->addLayout(customer, row++, 1, 1, 3);
+    g->addWidget(chkGhGhatee, row, 1);
+    g->addWidget(chkGhMovaghat, row++, 3);
+    auto *sortFrame = new QGroupBox(kSortFrame, frame);
+    auto *sorts = new QHBoxLayout(sortFrame);
+    auto *sortGroup = new QButtonGroup(sortFrame);
+    optGhDateNum = ui::named(new QRadioButton(kSortDateNumber, sortFrame), "optGhDateNum");
+    optGhDate = ui::named(new QRadioButton(kSortDate, sortFrame), "optGhDate");
+    optGhNum = ui::named(new QRadioButton(kHeadInvoiceNo, sortFrame), "optGhNum");
+    optGhSandogh = ui::named(new QRadioButton(kHeadCashBox, sortFrame), "optGhSandogh");
+    optGhServ = ui::named(new QRadioButton(kHeadServe, sortFrame), "optGhServ");
+    for (QRadioButton *o : {optGhDateNum, optGhDate, optGhNum, optGhSandogh, optGhServ}) {
+        sortGroup->addButton(o);
+        sorts->addWidget(o);
+    }
+    optGhDateNum->setChecked(true);
+    g->addWidget(sortFrame, row++, 0, 1, 4);
+    v->addWidget(frame);
+
+    auto *bar = new QHBoxLayout;
+    cmdFillter = ui::namedButton(this, QStringLiteral("Fillter"), kFilter);
+    cmdUndoFillter = ui::namedButton(this, QStringLiteral("UndoFillter"), kUndoFilter);
+    lblCountRec = ui::namedLabel(this, QStringLiteral("lblCountRec"), QString());
+    bar->addWidget(cmdFillter);
+    bar->addWidget(cmdUndoFillter);
+    bar->addWidget(lblCountRec, 1);
+    v->addLayout(bar);
+    GridGhGhatee = ui::named(new QTableWidget(this), "GridGhGhatee");
+    GridGhGhatee->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridGhGhatee->hide();
+    v->addWidget(GridGhGhatee, 1);
+
+    auto *doc = new QGridLayout;
+    chkAnbar = ui::namedCheckBox(this, QStringLiteral("chkAnbar"), kIssueConsumption);
+    // No voucher is defined for the closing yet.
+    chkAcc = ui::namedCheckBox(this, QStringLiteral("chkAcc"), kIssueVoucher);
+    chkAcc->setEnabled(false);
+    cmbAnbarName = listOnly(this, "cmbAnbarName");
+    txtCodeAmel = ui::namedLineEdit(this, QStringLiteral("txtCodeAmel"));
+    ui::setNumberInput(txtCodeAmel);
+    txtAmelSanad = ui::namedLabel(this, QStringLiteral("txtAmelSanad"), QString());
+    cmdCodeAmel = ui::namedButton(this, QStringLiteral("cmdCodeAmel"), QStringLiteral("..."));
+    ui::requireScreen(cmdCodeAmel, QStringLiteral("FrmCompany"));
+    cmdGhGhatee = ui::namedButton(this, QStringLiteral("cmdGhGhatee"), kFinaliseButton);
+    doc->addWidget(chkAnbar, 0, 0);
+    doc->addWidget(chkAcc, 0, 1);
+    doc->addWidget(new QLabel(kWarehouseName, this), 1, 0);
+    doc->addWidget(cmbAnbarName, 1, 1);
+    doc->addWidget(new QLabel(kAgentCode, this), 2, 0);
+    doc->addWidget(txtCodeAmel, 2, 1);
+    doc->addWidget(cmdCodeAmel, 2, 2);
+    doc->addWidget(txtAmelSanad, 2, 3);
+    doc->addWidget(cmdGhGhatee, 3, 0, 1, 2);
+    v->addLayout(doc);
+
+    // A changed filter field makes the shown list stale; the customer box does not.
+    for (QLineEdit *e : {txtGhDateAz, txtGhDateTa})
+        connect(e, &QLineEdit::textChanged, this, [this] { hideList(); });
+    for (QComboBox *c : {cmbGhNumAz, cmbGhNumTa, cmbGhSandogh, cmbGhServ})
+        connect(c, &QComboBox::editTextChanged, this, [this] { hideList(); });
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{chkGhGhatee, chkGhMovaghat, optGhDateNum, optGhDate, optGhNum,
+                                                                        optGhSandogh, optGhServ})
+        connect(b, &QAbstractButton::clicked, this, [this] { hideList(); });
+    connect(cmdFillter, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { runFilterButton(); }); });
+    connect(cmdUndoFillter, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { undoFilter(); }); });
+    connect(cmdGhGhatee, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { finalise(); }); });
+    connect(cmbCodeG, &QLineEdit::editingFinished, this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpCustomer(); }); });
+    connect(cmdSabtCode, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickCustomer(); }); });
+    connect(cmdTasviyeh, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { settle(); }); });
+    connect(cmdCodeAmel, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickAgent(); }); });
+    connect(cmbAnbarName, &QComboBox::activated, this, [this] { ui::guarded(QStringLiteral(" "), [&] { checkWarehouse(); }); });
+    txtCodeAmel->installEventFilter(new AgentKeys(this));
+}
+
+void ClosingTab::load()
+{
+    txtGhDateAz->setText(m_session.workingDate);
+    txtGhDateTa->setText(m_session.workingDate);
+    CashBoxClosing closing(m_session);
+    const SalesLookups l = SalesList(m_session).lookups();
+    cmbGhSandogh->addItems(l.cashBoxes);
+    cmbGhSandogh->setCurrentIndex(-1);
+    cmbAnbarName->addItems(closing.warehouseNames());
+    cmbAnbarName->setCurrentIndex(-1);
+    runFilter(true);
+}
+
+ClosingFilter ClosingTab::filterFields() const
+{
+    ClosingFilter f;
+    f.dateFrom = txtGhDateAz->text();
+    f.dateTo = txtGhDateTa->text();
+    f.numberFrom = cmbGhNumAz->currentText();
+    f.numberTo = cmbGhNumTa->currentText();
+    f.cashBoxName = cmbGhSandogh->currentText();
+    f.servePlace = cmbGhServ->currentText();
+    f.showFinal = chkGhGhatee->isChecked();
+    f.showTemporary = chkGhMovaghat->isChecked();
+    f.customerCode = cmbCodeG->text();
+    f.sort = optGhDate->isChecked()      ? ClosingSort::Date
+             : optGhNum->isChecked()     ? ClosingSort::Number
+             : optGhSandogh->isChecked() ? ClosingSort::CashBox
+             : optGhServ->isChecked()    ? ClosingSort::ServePlace
+                                         : ClosingSort::DateNumber;
+    return f;
+}
+
+void ClosingTab::hideList()
+{
+    GridGhGhatee->hide();
+    lblCountRec->clear();
+    m_list = {};
+}
+
+void ClosingTab::runFilterButton()
+{
+    if (const auto refusal = CashBoxClosing::check(filterFields())) {
+        ui::Messages::warning(refusal->text);
+        if (refusal->box == ClosingBox::NumberFrom)
+            cmbGhNumAz->setFocus();
+        else if (refusal->text == txt::kClosingNeedDates)
+            (txtGhDateTa->text().isEmpty() ? txtGhDateTa : txtGhDateAz)->setFocus();
+        else
+            txtGhDateAz->setFocus();
+        return;
+    }
+    runFilter(false);
+}
+
+void ClosingTab::runFilter(bool quiet)
+{
+    CashBoxClosing closing(m_session);
+    const ClosingFilter f = filterFields();
+    // The number lists hold the range's temporary orders; rewriting them hides the list.
+    const QString from = cmbGhNumAz->currentText(), to = cmbGhNumTa->currentText();
+    const QStringList numbers = closing.temporaryNumbers(f);
+    for (QComboBox *c : {cmbGhNumAz, cmbGhNumTa}) {
+        c->clear();
+        c->addItems(numbers);
+    }
+    cmbGhNumAz->setEditText(from);
+    cmbGhNumTa->setEditText(to);
+    hideList();
+    ClosingList list = closing.list(f);
+    if (list.orders.isEmpty()) {
+        if (!quiet)
+            ui::Messages::warning(txt::kClosingNothingFound);
+        return;
+    }
+    const auto columns = closingColumns();
+    ui::setupGrid(GridGhGhatee, columns);
+    ui::fillGrid(GridGhGhatee, columns, list.orders);
+    lblCountRec->setText(txt::kCountPrefix + QString::number(list.orders.size()) + txt::kCountSuffix);
+    m_list = std::move(list);
+    GridGhGhatee->show();
+}
+
+void ClosingTab::undoFilter()
+{
+    hideList();
+    for (QComboBox *c : {cmbGhNumAz, cmbGhNumTa, cmbGhSandogh, cmbGhServ})
+        c->setEditText(QString());
+    cmbCodeG->clear();
+    cmbNameG->clear();
+}
+
+void ClosingTab::finalise()
+{
+    if (GridGhGhatee->isHidden() || m_list.orders.isEmpty()) {
+        ui::Messages::warning(txt::kNothingToFinalise);
+        return;
+    }
+    if (!ui::Messages::question(txt::kConfirmFinalise))
+        return;
+    std::optional<ConsumptionRequest> request;
+    if (chkAnbar->isChecked())
+        request = ConsumptionRequest{cmbAnbarName->currentText(), txtCodeAmel->text(), txtAmelSanad->text()};
+    const ClosingResult r = CashBoxClosing(m_session).finalise(m_list.ids(), txtGhDateTa->text(), request);
+    // Goods the warehouse lacks were left out of the document; said after it is written.
+    for (const QString &m : r.unknownGoods)
+        ui::Messages::refuse(m);
+    ui::Messages::info(request ? txt::kFinalisedWithDocument : txt::kFinalised);
+    runFilter(true);
+}
+
+void ClosingTab::checkWarehouse()
+{
+    if (!CashBoxClosing(m_session).warehouseExists(cmbAnbarName->currentText())) {
+        ui::Messages::warning(txt::kWarehouseUnknown);
+        cmbAnbarName->setFocus();
+        return;
+    }
+    txtCodeAmel->setFocus();
+}
+
+void ClosingTab::lookUpAgent()
+{
+    if (txtCodeAmel->text().isEmpty()) {
+        cmdCodeAmel->setFocus();
+        return;
+    }
+    const auto name = CashBoxClosing(m_session).agentName(txtCodeAmel->text());
+    if (!name) {
+        ui::Messages::warning(txt::kAgentCodeInvalid);
+        txtCodeAmel->setFocus();
+        txtCodeAmel->selectAll();
+        return;
+    }
+    txtAmelSanad->setText(*name);
+}
+
+void ClosingTab::lookUpCustomer()
+{
+    if (cmbCodeG->text().isEmpty()) {
+        cmbNameG->clear();
+        return;
+    }
+    const auto c = SalesList(m_session).customerByCode(cmbCodeG->text());
+    if (!c) {
+        ui::Messages::warning(txt::kCustomerUnknown);
+        cmbNameG->clear();
+        cmbCodeG->setFocus();
+        return;
+    }
+    cmbNameG->setText(c->lastName);
+}
+
+void ClosingTab::pickCustomer()
+{
+    QWidget *picker = ui::ScreenRegistry::instance().create(QStringLiteral("frmMoshtari"), m_session, this,
+                                                            QVariantMap{{QStringLiteral("CustomerPickMode"), -1}});
+    if (!picker)
+        return;
+    if (auto *dialog = qobject_cast<QDialog *>(picker))
+        dialog->exec();
+    // Closed without a choice: the box keeps what it held.
+    const qint64 code = picker->property("PickedCustomerCode").toLongLong();
+    if (code != 0) {
+        cmbCodeG->setText(QString::number(code));
+        lookUpCustomer();
+    }
+    picker->deleteLater();
+}
+
+void ClosingTab::settle()
+{
+    // The closing list stays as it is: settling works on its own selection.
+    const int settled = CashBoxClosing(m_session).settleOpen(txtGhDateAz->text(), txtGhDateTa->text(), cmbCodeG->text());
+    if (settled == 0) {
+        ui::Messages::warning(txt::kClosingNothingFound);
+        return;
+    }
+    ui::Messages::info(txt::kSettleDone);
+}
+
+void ClosingTab::pickAgent()
+{
+    // The party register's pick for a warehouse document's agent.
+    QWidget *picker = ui::ScreenRegistry::instance().create(QStringLiteral("FrmCompany"), m_session, this,
+                                                            QVariantMap{{QStringLiteral("CompanyPickRequest"), 6}});
+    if (!picker)
+        return;
+    if (auto *dialog = qobject_cast<QDialog *>(picker))
+        dialog->exec();
+    const QVariant id = picker->property("pickedId");
+    if (id.isValid() && id.toLongLong() != 0) {
+        txtCodeAmel->setText(QString::number(id.toLongLong()));
+        txtAmelSanad->setText(picker->property("pickedName").toString());
+    }
+    picker->deleteLater();
+}
+
+} // namespace tarvelo::sales

@@ -1,0 +1,322 @@
+#include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+#include "common/ui/Messages.h"
+#include "sales/core/CashBoxClosing.h"
+#include "sales/core/SalesList.h"
+#include "sales/core/SalesTexts.h"
+#include "sales/form/ClosingTab.h"
+#include "sales/form/FrmReportForosh.h"
+#include "sales/tests/SalesFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <tuple>
+
+using namespace tarvelo;
+using namespace tarvelo::sales;
+using namespace tarvelo::sales::testing;
+
+namespace {
+
+// The fixture's orders, with warehouse goods, purchases and recipes:
+//   goods 1 "برنج" bought 10 at 2,000 and 10 at 4,000 (the second after 1403/02/03),
+//   goods 2 "گوشت" bought 4 for 20,000; goods 3 has stock lines but is no longer a goods item.
+//   kebab (101): 0.5 of goods 1, 0.03125 of goods 2 and 1 of goods 3 each;
+//   drink (102) is itself a stock item, goods 2.
+class ClosingTest : public SalesTest {
+protected:
+    void SetUp() override
+    {
+        SalesTest::SetUp();
+        session.workingDate = QStringLiteral("1403/02/02");
+        const db::Database &m = mainDb();
+        m.insert(s(u"Res_tblAnbarName"), {{s(u"AnbarName"), s(u"انبار مرکزي")}});
+        goods(1, s(u"برنج"));
+        goods(2, s(u"گوشت"));
+        purchase(1, 10, 20000, s(u"1403/01/10"));
+        purchase(1, 10, 40000, s(u"1403/05/10"));
+        purchase(2, 4, 20000, s(u"1403/01/10"));
+        purchase(3, 10, 1000, s(u"1403/01/10")); // in stock, but since taken off the goods list
+        recipe(101, 1, 0.5);
+        recipe(101, 2, 0.03125);
+        recipe(101, 3, 1);
+        m.exec(s(u"UPDATE Res_tblGhaza SET ChkInAnbar = 1, CodeKalaInAnbar = 2 WHERE CodeGhaza = 102"));
+        m.insert(s(u"Res_Company"), {{s(u"CompanyName"), s(u"آشپزخانه")}, {s(u"FlagAshkhas"), 0}, {s(u"FlagRaked"), 0}});
+    }
+    void goods(qint64 code, const QString &name)
+    {
+        mainDb().insert(s(u"Res_tblKala"), {{s(u"txtCodeKala"), code}, {s(u"txtNameKala"), name}, {s(u"cmbVahedAsli"), s(u"کيلو")}});
+    }
+    void purchase(qint64 code, double quantity, double amount, const QString &date)
+    {
+        mainDb().insert(s(u"Res_tblAnbarSanadSub"), {{s(u"R_NumberSanad"), 1}, {s(u"DateSanad"), date}, {s(u"CodeKala"), code},
+                                                     {s(u"Meghdar"), quantity}, {s(u"MablaghCol"), amount}, {s(u"Kharid"), 1},
+                                                     {s(u"SaleMali"), 1403}});
+    }
+    void recipe(qint64 dish, qint64 goodsCode, double perDish)
+    {
+        mainDb().insert(s(u"Res_tblGhazaSub"), {{s(u"R_Ghaza"), dish}, {s(u"CodeMadeh"), QString::number(goodsCode)},
+                                                {s(u"NameMadeh"), s(u"ماده")}, {s(u"MeghdarMadeh"), perDish}});
+    }
+    ClosingFilter range()
+    {
+        ClosingFilter f;
+        f.dateFrom = s(u"1403/02/01");
+        f.dateTo = s(u"1403/02/03");
+        return f;
+    }
+    QVector<qint64> listed(const ClosingFilter &f) { return CashBoxClosing(session).list(f).ids(); }
+    ConsumptionRequest request() { return {s(u"انبار مرکزي"), s(u"1"), s(u"آشپزخانه")}; }
+    int finalCount()
+    {
+        return mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE Ghatee = 1")).toInt();
+    }
+};
+
+TEST_F(ClosingTest, FilterChecksRefuseBadRanges)
+{
+    struct Case {
+        const char *from, *to, *numberFrom, *numberTo;
+        QString text;
+        ClosingBox box;
+    };
+    const QVector<Case> refused = {
+        {"", "", "", "", txt::kClosingNeedDates, ClosingBox::DateTo},
+        {"", "1403/02/01", "", "", txt::kClosingNeedDates, ClosingBox::DateFrom},
+        {"1403/02/02", "1403/02/01", "", "", txt::kClosingBadDates, ClosingBox::DateFrom},
+        {"1403/02/01", "1403/02/01", "10", "9", txt::kClosingBadNumbers, ClosingBox::NumberFrom},
+        {"1403/02/01", "1403/02/01", "9", "", txt::kClosingBadNumbers, ClosingBox::NumberFrom},
+        {"1403/02/01", "1403/02/01", "", "9", txt::kClosingBadNumbers, ClosingBox::NumberFrom},
+    };
+    for (const Case &c : refused) {
+        ClosingFilter f;
+        f.dateFrom = QString::fromLatin1(c.from);
+        f.dateTo = QString::fromLatin1(c.to);
+        f.numberFrom = QString::fromLatin1(c.numberFrom);
+        f.numberTo = QString::fromLatin1(c.numberTo);
+        const auto r = CashBoxClosing::check(f);
+        ASSERT_TRUE(r) << c.from << c.to << c.numberFrom << c.numberTo;
+        EXPECT_EQ(r->text, c.text);
+        EXPECT_EQ(r->box, c.box);
+    }
+    ClosingFilter ok = range();
+    ok.numberFrom = QStringLiteral("9");
+    ok.numberTo = QStringLiteral("10");
+    EXPECT_FALSE(CashBoxClosing::check(ok));
+}
+
+TEST_F(ClosingTest, ListSelectsByEveryFieldAndEveryYear)
+{
+    session.access.setLevel(kSalesFeature, 3);
+    struct Case {
+        const char *what;
+        std::function<void(ClosingFilter &)> set;
+        QVector<qint64> expected;
+    };
+    const QVector<Case> cases = {
+        {"temporary only, every year", [](ClosingFilter &) {}, {id1, id2, id4}},
+        {"final only", [](ClosingFilter &f) { f.showFinal = true; f.showTemporary = false; }, {id3}},
+        {"both", [](ClosingFilter &f) { f.showFinal = true; }, {id1, id2, id3, id4}},
+        {"neither", [](ClosingFilter &f) { f.showTemporary = false; }, {id1, id2, id3, id4}},
+        {"cash box", [](ClosingFilter &f) { f.cashBoxName = s(u"صندوق 2"); }, {id2}},
+        {"customer", [](ClosingFilter &f) { f.customerCode = QStringLiteral("500"); }, {id1}},
+        {"numbers", [](ClosingFilter &f) { f.numberFrom = QStringLiteral("2"); f.numberTo = QStringLiteral("4"); }, {id2, id4}},
+        {"serve place", [](ClosingFilter &f) { f.servePlace = s(u"سالن"); }, {id2}},
+        {"by number", [](ClosingFilter &f) { f.sort = ClosingSort::Number; f.showFinal = true; }, {id1, id2, id3, id4}},
+    };
+    for (const Case &c : cases) {
+        ClosingFilter f = range();
+        c.set(f);
+        EXPECT_EQ(listed(f), c.expected) << c.what;
+    }
+    EXPECT_EQ(CashBoxClosing(session).temporaryNumbers(range()), (QStringList{"1", "2", "4"}));
+    ClosingFilter gone = range();
+    gone.cashBoxName = s(u"حذف شده");
+    EXPECT_THROW(listed(gone), UserRefusal);
+    session.access.setLevel(kSalesFeature, 2);
+    EXPECT_ANY_THROW(CashBoxClosing closing(session));
+}
+
+TEST_F(ClosingTest, FinalisingLowersCreditOnceAndNeverBelowZero)
+{
+    mainDb().insert(s(u"Res_tblMoshtari"), {{s(u"NumberEshterak"), 700}, {s(u"EtebarTakhsisi"), 100}});
+    mainDb().insert(s(u"Res_tblMoshtari"), {{s(u"NumberEshterak"), 800}, {s(u"EtebarTakhsisi"), 0}});
+    mainDb().exec(s(u"UPDATE Res_tblMoshtari SET EtebarTakhsisi = 50000 WHERE NumberEshterak = 500"));
+    const qint64 a = order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 700}, {s(u"CurEtebari"), 60}}, {});
+    const qint64 b = order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 700}, {s(u"CurEtebari"), 60}}, {});
+    order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 800}, {s(u"CurEtebari"), 60}}, {});
+    const QVector<qint64> ids = listed(range());
+    ASSERT_EQ(ids.size(), 6);
+    const ClosingResult r = CashBoxClosing(session).finalise(ids, s(u"1403/02/03"), std::nullopt);
+    EXPECT_EQ(r.finalised, 6);
+    EXPECT_FALSE(r.documentNumber);
+    auto credit = [&](int customer) {
+        return mainDb().scalar(s(u"SELECT EtebarTakhsisi FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {customer}).toDouble();
+    };
+    // The credit falls by each order's card part: 100 - 60 = 40, then 0.
+    EXPECT_DOUBLE_EQ(credit(700), 0);
+    EXPECT_DOUBLE_EQ(credit(800), 0);
+    EXPECT_DOUBLE_EQ(credit(500), 10000); // 50,000 less invoice 1's 40,000
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT TypeSabt FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {a}).toString(), txt::kFinal);
+    // A second run over the same list (another workstation's stale list) changes nothing.
+    mainDb().exec(s(u"UPDATE Res_tblMoshtari SET EtebarTakhsisi = 100 WHERE NumberEshterak = 700"));
+    Session second = session;
+    second.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    EXPECT_EQ(CashBoxClosing(second).finalise({a, b, id5}, s(u"1403/02/03"), std::nullopt).finalised, 1);
+    EXPECT_DOUBLE_EQ(credit(700), 100);
+    EXPECT_EQ(listed(range()), QVector<qint64>{});
+}
+
+TEST_F(ClosingTest, ConsumptionDocumentTakesOutWhatTheDishesUsed)
+{
+    // Listed: invoices 1, 2, 4 sell kebab 2 + 1 = 3 and drinks 1 + 0.5 + 1 = 2.5.
+    const ClosingResult r = CashBoxClosing(session).finalise(listed(range()), s(u"1403/02/03"), request());
+    ASSERT_TRUE(r.documentNumber);
+    EXPECT_EQ(*r.documentNumber, 1);
+    EXPECT_EQ(r.finalised, 3);
+    // Goods 3 is not in the warehouse: said after the commit, left out, no gap in the numbering.
+    EXPECT_EQ(r.unknownGoods, QStringList{txt::kGoodsCodePrefix + QStringLiteral("3") + txt::kGoodsUnknownSuffix});
+    const auto header = mainDb().row(s(u"SELECT * FROM Res_tblAnbarSanad WHERE Masraf = 1"));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->value("txtDateSanad").toString(), s(u"1403/02/03"));
+    EXPECT_EQ(header->value("txtDescSanad").toString(), txt::kAutoDocumentDescription);
+    EXPECT_EQ(header->value("txtTypeSabt").toString(), txt::kTemporary);
+    EXPECT_EQ(header->value("txtAmelSanad").toString(), s(u"آشپزخانه"));
+    EXPECT_EQ(header->value("SaleMali").toInt(), 1403);
+    const auto lines = mainDb().rows(s(u"SELECT Radif, CodeKala, Meghdar, MablaghVahed, MablaghCol, DateSanad, Masraf, CodeAnbar "
+                                        "FROM Res_tblAnbarSanadSub WHERE Masraf = 1 ORDER BY Radif"));
+    ASSERT_EQ(lines.size(), 2);
+    // Goods 1: 3 kebabs x 0.5 at the purchases up to the end date (2,000 each).
+    EXPECT_EQ(lines[0].value(0).toInt(), 1);
+    EXPECT_EQ(lines[0].value(1).toLongLong(), 1);
+    EXPECT_DOUBLE_EQ(lines[0].value(2).toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(lines[0].value(3).toDouble(), 2000);
+    EXPECT_DOUBLE_EQ(lines[0].value(4).toDouble(), 3000);
+    // Goods 2: 3 x 0.03125 = 0.09375 rounds to 0.0938 in the sum, plus the drinks' own 2.5:
+    // 2.5938 stored as 2.594; its amount is worked out from 2.5938 at 5,000.
+    EXPECT_EQ(lines[1].value(0).toInt(), 2);
+    EXPECT_DOUBLE_EQ(lines[1].value(2).toDouble(), 2.594);
+    EXPECT_DOUBLE_EQ(lines[1].value(4).toDouble(), 12969);
+    EXPECT_EQ(lines[1].value(5).toString(), s(u"1403/02/03"));
+    EXPECT_EQ(finalCount(), 4);
+
+    // The next consumption document of the year is 2; purchases do not count.
+    mainDb().exec(s(u"UPDATE Res_tblSefaresh SET Ghatee = 0 WHERE IdSefaresh = ?"), {id2});
+    EXPECT_EQ(*CashBoxClosing(session).finalise({id2}, s(u"1403/02/03"), request()).documentNumber, 2);
+}
+
+TEST_F(ClosingTest, EveryRefusalComesBeforeAnyWrite)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> arrange;
+        QString message;
+        ConsumptionRequest request;
+    };
+    const ConsumptionRequest good{s(u"انبار مرکزي"), s(u"1"), QString()};
+    const QVector<Case> cases = {
+        // Two dishes need 6 each of a goods with 10 in stock: together they are refused.
+        {"needs add up",
+         [&] {
+             recipe(102, 1, 7.6); // drinks 2.5 x 7.6 = 19 and kebabs 3 x 0.5 = 1.5 of a stock of 20
+             mainDb().exec(s(u"UPDATE Res_tblGhaza SET ChkInAnbar = 0 WHERE CodeGhaza = 102"));
+         },
+         txt::kStockPrefix + QStringLiteral("1 ") + s(u"ماده") + txt::kStockShortSuffix, good},
+        {"no stock at all",
+         [&] { mainDb().exec(s(u"DELETE FROM Res_tblAnbarSanadSub WHERE CodeKala = 2")); },
+         txt::kStockPrefix + QStringLiteral("2") + txt::kStockNamed + s(u"ماده") + txt::kStockNoneSuffix, good},
+        {"dish without recipe",
+         [&] { mainDb().exec(s(u"UPDATE Res_tblGhaza SET ChkInAnbar = 0 WHERE CodeGhaza = 102")); },
+         txt::kDishNumberPrefix + QStringLiteral("102") + txt::kDishWithoutRecipe, good},
+        {"dish gone from the menu",
+         [&] { mainDb().exec(s(u"DELETE FROM Res_tblGhaza WHERE CodeGhaza = 102")); },
+         txt::kDishCodePrefix + QStringLiteral("102") + txt::kDishNotOnMenu, good},
+        {"unknown warehouse", [] {}, txt::kWarehouseUnknown, {s(u"انبار ديگر"), s(u"1"), QString()}},
+        {"agent code with a typo", [] {}, txt::kAgentCodeInvalid, {s(u"انبار مرکزي"), s(u"x1"), QString()}},
+    };
+    for (const Case &c : cases) {
+        // Each case on the fixture as it was: its changes are rolled back after it.
+        db::Transaction scope(mainDb());
+        c.arrange();
+        try {
+            CashBoxClosing(session).finalise(listed(range()), s(u"1403/02/03"), c.request);
+            ADD_FAILURE() << c.what;
+        } catch (const UserRefusal &e) {
+            EXPECT_EQ(e.text(), c.message) << c.what;
+        }
+        EXPECT_EQ(finalCount(), 1) << c.what; // invoice 3 only, as before
+        EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")).toInt(), 0) << c.what;
+        EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1")).toInt(), 0) << c.what;
+    }
+}
+
+TEST_F(ClosingTest, SettlingAddsTheRemainderToWhatWasReceived)
+{
+    // Part paid: 300 of 1,000 received, 700 open; a final order still open counts too.
+    const qint64 part = order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 700}, {s(u"CurTotal"), 1000},
+                               {s(u"CurDaryafti"), 300}, {s(u"CurBaghi"), 700}, {s(u"Ghatee"), 1}},
+                              {});
+    auto money = [&](qint64 id) {
+        const auto r = mainDb().row(s(u"SELECT CurDaryafti, CurBaghi, ChkTasvieh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+        return std::tuple{r->value(0).toDouble(), r->value(1).toDouble(), r->value(2).toInt()};
+    };
+    session.access.setLevel(kSalesFeature, 2);
+    EXPECT_ANY_THROW(CashBoxClosing(session).settleOpen(s(u"1403/02/01"), s(u"1403/02/03"), QString()));
+    session.access.setLevel(kSalesFeature, 3);
+    EXPECT_EQ(CashBoxClosing(session).settleOpen(s(u"1403/02/01"), s(u"1403/02/03"), QStringLiteral("700")), 1);
+    EXPECT_EQ(money(part), std::tuple(1000.0, 0.0, 1));
+    EXPECT_EQ(money(id2), std::tuple(0.0, 45000.0, 0)); // another customer's order is left open
+    EXPECT_EQ(CashBoxClosing(session).settleOpen(s(u"1403/02/01"), s(u"1403/02/03"), QString()), 1);
+    EXPECT_EQ(money(id2), std::tuple(45000.0, 0.0, 1));
+    EXPECT_EQ(CashBoxClosing(session).settleOpen(s(u"1403/02/01"), s(u"1403/02/03"), QString()), 0);
+}
+
+TEST_F(ClosingTest, ClosingTabWarnsWithoutAListAndFinalisesTheShownList)
+{
+    FrmReportForosh form(session, 1);
+    ClosingTab *tab = form.closing;
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->txtGhDateAz->text(), s(u"1403/02/02"));
+    EXPECT_EQ(tab->GridGhGhatee->rowCount(), 1); // the working day's temporary order: invoice 2
+    EXPECT_FALSE(tab->chkAcc->isEnabled());
+    tab->chkGhGhatee->click(); // a changed field: the list is no longer current
+    tab->cmdGhGhatee->click();
+    EXPECT_EQ(messages.lastText(), txt::kNothingToFinalise);
+    tab->chkGhGhatee->click();
+    tab->txtGhDateAz->setText(s(u"1403/02/01"));
+    tab->cmdFillter->click();
+    EXPECT_EQ(tab->lblCountRec->text(), txt::kCountPrefix + QStringLiteral("2") + txt::kCountSuffix);
+    messages.answerNext(false);
+    tab->cmdGhGhatee->click();
+    EXPECT_EQ(finalCount(), 1);
+    tab->cmdGhGhatee->click();
+    EXPECT_EQ(messages.lastText(), txt::kFinalised);
+    EXPECT_EQ(finalCount(), 3);
+    EXPECT_TRUE(tab->GridGhGhatee->isHidden()); // the rebuilt list is empty, quietly
+    tab->cmdFillter->click();
+    EXPECT_EQ(messages.lastText(), txt::kClosingNothingFound);
+
+    // The agent box: Enter resolves an active party; a typo is refused.
+    tab->txtCodeAmel->setText(QStringLiteral("1"));
+    tab->lookUpAgent();
+    EXPECT_EQ(tab->txtAmelSanad->text(), s(u"آشپزخانه"));
+    tab->txtCodeAmel->setText(QStringLiteral("99"));
+    tab->lookUpAgent();
+    EXPECT_EQ(messages.lastText(), txt::kAgentCodeInvalid);
+
+    // Settling leaves the list alone and says when it is done.
+    tab->cmbCodeG->setText(QStringLiteral("600"));
+    tab->lookUpCustomer();
+    EXPECT_EQ(tab->cmbNameG->text(), QString()); // customer 600 has no last name
+    tab->cmdTasviyeh->click();
+    EXPECT_EQ(messages.lastText(), txt::kSettleDone);
+    tab->cmdTasviyeh->click();
+    EXPECT_EQ(messages.lastText(), txt::kClosingNothingFound);
+}
+
+} // namespace

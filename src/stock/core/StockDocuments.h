@@ -1,0 +1,69 @@
+#pragma once
+// Warehouse documents and the stock rule. One writer for every caller (the
+// warehouse screens, the cash-box closing): a document is a header with its
+// lines, the lines copying the header's date, warehouse, party, kind and
+// year, numbered per fiscal year and kind.
+#include "common/db/Database.h"
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo::stock {
+
+enum class DocumentKind { Purchase, PurchaseReturn, Consumption, ConsumptionReturn, Waste };
+
+// The yes/no column that marks a document (and each of its lines) of `kind`.
+QString kindColumn(DocumentKind kind);
+
+struct DocumentHeader {
+    DocumentKind kind = DocumentKind::Consumption;
+    int fiscalYear = 0;
+    QString date;           // yyyy/mm/dd
+    QString warehouseName;  // AnbarName
+    qint64 warehouseCode = 0;
+    QString partyName;
+    qint64 partyCode = 0;
+    QString description;
+    QString state;          // "موقت" or "قطعي"
+    QString user;
+};
+
+struct DocumentLine {
+    qint64 goodsCode = 0;
+    QString goodsName;
+    QString unit;
+    double quantity = 0;
+    double unitPrice = 0;
+    double amount = 0;
+    QString description;
+};
+
+class StockDocuments {
+public:
+    // The next number of `kind` in `year`: highest plus one, or 1.
+    static qint64 nextNumber(const db::Database &main, int year, DocumentKind kind);
+    // Writes the header and its lines (Radif 1, 2, ...) under the next
+    // number, inside the caller's transaction (required: the number is only
+    // unique when read and written under one). Returns the number.
+    static qint64 insert(const db::Database &main, const DocumentHeader &header, const QVector<DocumentLine> &lines);
+};
+
+// The stock of goods items: quantities on purchase lines less those on
+// consumption lines; return and waste lines do not move stock. All
+// warehouses and states count. `upToDate` keeps lines dated on or before it,
+// `fiscalYear` the lines of that year. Codes without lines have 0.
+struct StockBounds {
+    std::optional<QString> upToDate;
+    std::optional<int> fiscalYear;
+};
+QHash<qint64, double> stockOf(const db::Database &main, const QVector<qint64> &codes, const StockBounds &bounds = {});
+
+// The average purchase price of goods items up to a date (any year): the
+// purchase lines' amounts over their quantities; 0 without purchases, and 0
+// when the purchased quantities add up to 0.
+QHash<qint64, double> averagePurchasePrice(const db::Database &main, const QVector<qint64> &codes, const QString &upToDate);
+
+} // namespace tarvelo::stock
