@@ -15,6 +15,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
 
 #include <QAction>
@@ -70,6 +71,27 @@ QString cell(const QTableWidget *g, int row, int column)
     return item ? item->text() : QString();
 }
 } // namespace
+
+// Layouts come with the hall printouts: a print command whose layout is not
+// built yet is disabled and says so, as the shell does for its commands.
+static bool built(const QStringList &layouts)
+{
+    for (const QString &layout : layouts)
+        if (!ui::ScreenRegistry::instance().has(layout))
+            return false;
+    return true;
+}
+
+static void offerIf(QWidget *control, bool available, bool enabled)
+{
+    control->setEnabled(available && enabled);
+    control->setToolTip(available ? QString() : ui::kNotAvailable);
+}
+
+static QString listLayout(const QString &kind)
+{
+    return kind == QStringLiteral("كامل") ? QStringLiteral("RepTalarQarar") : kind == QStringLiteral("خلاصه") ? QStringLiteral("RepTalarQararKh") : QString();
+}
 
 QVector<QPair<QString, QStringList>> FrmTalaQarardad::printFormats()
 {
@@ -513,6 +535,16 @@ void FrmTalaQarardad::wire()
     click(cmdInsertMenu, [this] { openPickList(); });
     click(cmdSelect, [this] { selectDish(GridSelectMenu->currentRow()); });
     click(cmdTimeMarasem, [this] { openTimeSlots(); });
+    ui::requireScreen(cmdMenu, u("RepTalarMenu"));
+    connect(cmbFormat, &QComboBox::currentTextChanged, this, [this](const QString &format) {
+        QStringList layouts;
+        for (const auto &f : printFormats())
+            if (f.first == format)
+                layouts = f.second;
+        offerIf(cmdPrintQarar, built(layouts), true); // an empty choice still warns
+    });
+    connect(cmbRepGh, &QComboBox::currentTextChanged, this,
+            [this](const QString &kind) { offerIf(cmdPrintRep, built({listLayout(kind)}), GridView->isVisibleTo(this)); });
     click(cmdNewT, [this] { newTimeSlot(); });
     click(cmdEditT, [this] { editTimeSlot(); });
     click(cmdSabtT, [this] { saveTimeSlot(); });
@@ -599,11 +631,13 @@ void FrmTalaQarardad::load(int mode, qint64 contractId)
             c->addItem(r.value(0).toString());
     }
     fillSlotNames();
+    offerIf(cmdPrintRep, built({listLayout(cmbRepGh->currentText())}), false);
     clearFields();
     lockFields();
     cmdRadirada->setEnabled(false);
     cmdMabalegh->setEnabled(false);
     menuButtons(true);
+    setToolbar(ToolbarState::Empty);
     if (mode == OpenContract) {
         const auto c = m_contracts.load(contractId);
         SSTab1->setCurrentIndex(0);
@@ -615,7 +649,6 @@ void FrmTalaQarardad::load(int mode, qint64 contractId)
         return;
     }
     SSTab1->setCurrentIndex(0);
-    setToolbar(ToolbarState::Empty);
     const auto vat = m_contracts.vatByDefault();
     if (!vat) {
         ui::Messages::warning(texts::kNoOrderSettings1 + QLatin1Char('\r') + texts::kNoOrderSettings2);
@@ -1054,8 +1087,7 @@ void FrmTalaQarardad::printContract()
 
 void FrmTalaQarardad::printList()
 {
-    const QString kind = cmbRepGh->currentText();
-    const QString layout = kind == u("كامل") ? u("RepTalarQarar") : kind == u("خلاصه") ? u("RepTalarQararKh") : QString();
+    const QString layout = listLayout(cmbRepGh->currentText());
     if (layout.isEmpty())
         return;
     QVariantMap filter;
@@ -1363,7 +1395,7 @@ void FrmTalaQarardad::fillContractList()
     m_rows = m_contracts.list(f);
     if (m_rows.isEmpty()) {
         GridView->setVisible(false);
-        cmdPrintRep->setEnabled(false);
+        offerIf(cmdPrintRep, built({listLayout(cmbRepGh->currentText())}), false);
         return;
     }
     GridView->setRowCount(int(m_rows.size()));
@@ -1375,7 +1407,7 @@ void FrmTalaQarardad::fillContractList()
             GridView->setItem(i, column, ui::readOnlyCell(values[column]));
     }
     GridView->setVisible(true);
-    cmdPrintRep->setEnabled(true);
+    offerIf(cmdPrintRep, built({listLayout(cmbRepGh->currentText())}), true);
 }
 
 void FrmTalaQarardad::filterButton(const QString &key)

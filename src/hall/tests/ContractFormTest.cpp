@@ -11,6 +11,7 @@
 #include "accounting/core/AccountingSettings.h"
 #include "app/shell/ScreenPresenter.h"
 #include "cash/ui/Pickers.h"
+#include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
 
 #include <QAction>
@@ -381,9 +382,23 @@ TEST_F(ContractFormTest, PrintingNeedsAFormatAndHandsTheBoxesAsShown)
     EXPECT_TRUE(presenter.opened().isEmpty());
     EXPECT_EQ(FrmTalaQarardad::printFormats().size(), 11);
     choose(form.cmbFormat, s("قرارداد مراسم سفارشي 4"));
+    EXPECT_FALSE(form.cmdPrintQarar->isEnabled()); // its layouts are not built: said, not failed
+    EXPECT_EQ(form.cmdPrintQarar->toolTip(), ui::kNotAvailable);
+    EXPECT_FALSE(form.cmdMenu->isEnabled());
+
+    // A built layout gets the contract as the boxes show it.
+    ui::ScreenRegistry::instance().add(s("RepTalarQarar1"), [](QWidget *parent, const QVariant &, Session &) { return new QWidget(parent); });
+    choose(form.cmbFormat, s("قرارداد مراسم - استاندارد"));
+    ASSERT_TRUE(form.cmdPrintQarar->isEnabled());
+    form.chkPishF->setChecked(false);
     form.cmdPrintQarar->click();
-    ASSERT_EQ(presenter.opened().size(), 0); // the layouts are not built: the user is told
-    EXPECT_FALSE(messages.lastText().isEmpty());
+    ASSERT_EQ(presenter.forms(), QStringList{s("RepTalarQarar1")});
+    const QVariantMap printed = presenter.opened().last().mode;
+    EXPECT_EQ(printed.value(s("TarafQar")).toString(), s("علي رضايي"));
+    EXPECT_EQ(printed.value(s("MablaqSrevice")).toString(), s("18,000,000"));
+    EXPECT_EQ(printed.value(s("NameTalar")).toString(), s("تالار يك"));
+    EXPECT_EQ(printed.value(s("CurrentHallContractId")).toLongLong(), form.openContractId());
+    EXPECT_FALSE(printed.value(s("HallPrintIsPreContract")).toBool());
 }
 
 } // namespace
