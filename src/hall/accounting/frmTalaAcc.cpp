@@ -121,7 +121,9 @@ frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(pa
         lbl[i] = new QLabel(codesTab);
         lbl[i]->setObjectName(u("lbl") + two(n));
         lbl[i]->setFrameShape(QFrame::Panel);
+        lbl[i]->setMinimumWidth(260);
         cmd[i] = new QPushButton(u("..."), codesTab);
+        cmd[i]->setFixedWidth(28);
         cmd[i]->setObjectName(u("cmd") + QString::number(n));
         g->addWidget(Label[i], i, 0);
         g->addWidget(txt[i], i, 1);
@@ -133,6 +135,7 @@ frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(pa
     cmdEdit = named(new QPushButton(u("ويرايش"), codesTab), "cmdEdit");
     cmdSave = named(new QPushButton(u("ثبت"), codesTab), "cmdSave");
     cmdUndo = named(new QPushButton(u("لغو"), codesTab), "cmdUndo");
+    g->setColumnStretch(3, 1);
     auto *codeButtons = new QHBoxLayout;
     for (QPushButton *b : {cmdEdit, cmdSave, cmdUndo})
         codeButtons->addWidget(b);

@@ -36,6 +36,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvelo::hall {
@@ -217,59 +218,62 @@ void FrmTalaQarardad::buildEntryTab(QWidget *tab)
     cmdRadirada = button("cmdRadirada", u("ثبت خدمات/هزينه"));
     cmdMabalegh = button("cmdMabalegh", u("مبالغ دريافتي"));
 
+    for (QPushButton *b : {cmdNum, cmdDateEmza, cmdDate, cmdHourAz, cmdHourTa, cmdName, cmdTimeMarasem})
+        b->setFixedWidth(28);
+    for (QLineEdit *e : {DarsadService, DarsadPishbini})
+        e->setMaximumWidth(45);
+
+    // Two groups of rows side by side: the booking, then the amounts.
     auto *g = new QGridLayout(SSFrame6);
-    int row = 0;
-    auto line = [&](const QString &caption, QWidget *box, QWidget *extra = nullptr, QWidget *extra2 = nullptr) {
-        int col = 0;
-        g->addWidget(new QLabel(caption, SSFrame6), row, col++);
-        g->addWidget(box, row, col++);
+    int row = 0, base = 0;
+    auto line = [&](QWidget *caption, QWidget *box, QWidget *extra = nullptr) {
+        g->addWidget(caption, row, base);
+        g->addWidget(box, row, base + 1);
         if (extra)
-            g->addWidget(extra, row, col++);
-        if (extra2)
-            g->addWidget(extra2, row, col++);
+            g->addWidget(extra, row, base + 2);
         ++row;
     };
-    auto pair = [&](QWidget *left, QWidget *box, QWidget *extra = nullptr) {
-        g->addWidget(left, row, 0);
-        g->addWidget(box, row, 1);
-        if (extra)
-            g->addWidget(extra, row, 2);
-        ++row;
-    };
-    line(u("شماره"), NumQar, cmdNum);
-    line(u("تاريخ قرارداد"), DateEmza, cmdDateEmza);
-    pair(cmdDateView, DateQar, cmdDate);
-    g->addWidget(lblRoze, row - 1, 3);
-    line(u("نام منو"), SelectMenu);
-    line(u("به صرف"), NameMarasem, cmdTimeMarasem);
-    line(u("از ساعت"), TimeAz, cmdHourAz);
-    line(u("تا ساعت"), TimeTa, cmdHourTa);
-    line(u("نام تالار"), NameTalar);
-    line(u("نوع مراسم"), NoeMarasem);
-    line(u("طرف مقابل"), TarafQar, cmdName, R_CodeTaraf);
-    line(u("تعداد نفرات"), Tedad);
-    line(u("مبلغ ورودي"), MablaqInter);
-    line(u("هزينه منوي انتخابي"), MablaqSrevice);
-    pair(cmdRadirada, MablaqSayer);
-    line(u("هزينه سرويس"), MablaqPazirayee, DarsadService);
-    line(u("پيش بيني تفاوت قيمت"), MablaghPishbini, DarsadPishbini);
-    line(u("تخفيف مشتري"), MablaqTakhfif);
-    line(u("تخفيف پرسنلي"), MablaqTakhfifPer);
-    line(u("تخفيف سازماني"), MablaqTakhfifCo);
-    line(u("مبلغ كل قرارداد"), MablaqCol);
-    line(u("ماليات برارزش افزوده"), Maliyat3);
-    line(u("مبلغ قابل پرداخت"), MablaqGhbelP);
-    line(u("بيعانه"), MablaqPish);
-    pair(cmdMabalegh, MablaghDaryafti);
-    line(u("مبلغ مرجوعي"), MablaghMarjoee);
-    line(u("مانده"), MablaqMandeh);
-    line(u("توضيحات"), DescQar);
-    g->addWidget(status, row++, 0, 1, 4);
-    g->addWidget(chkPishF, row, 0);
-    g->addWidget(chkEslahiyeh, row, 1);
-    g->addWidget(chkMaliyat3Calc, row++, 2, 1, 2);
-    g->addWidget(tlbQarar, row++, 0, 1, 4);
-    g->addWidget(MatneQar, row++, 0, 1, 4);
+    auto text = [this](const QString &caption) { return new QLabel(caption, SSFrame6); };
+    line(text(u("شماره")), NumQar, cmdNum);
+    line(text(u("تاريخ قرارداد")), DateEmza, cmdDateEmza);
+    line(cmdDateView, DateQar, cmdDate);
+    line(new QLabel(SSFrame6), lblRoze);
+    line(text(u("نام منو")), SelectMenu);
+    line(text(u("به صرف")), NameMarasem, cmdTimeMarasem);
+    line(text(u("از ساعت")), TimeAz, cmdHourAz);
+    line(text(u("تا ساعت")), TimeTa, cmdHourTa);
+    line(text(u("نام تالار")), NameTalar);
+    line(text(u("نوع مراسم")), NoeMarasem);
+    line(text(u("طرف مقابل")), TarafQar, cmdName);
+    line(text(u("تعداد نفرات")), Tedad);
+    line(text(u("توضيحات")), DescQar);
+    g->addWidget(R_CodeTaraf, row, base);
+    const int bookingRows = row;
+    row = 0;
+    base = 3;
+    line(text(u("مبلغ ورودي")), MablaqInter);
+    line(text(u("هزينه منوي انتخابي")), MablaqSrevice);
+    line(cmdRadirada, MablaqSayer);
+    line(text(u("هزينه سرويس")), MablaqPazirayee, DarsadService);
+    line(text(u("پيش بيني تفاوت قيمت")), MablaghPishbini, DarsadPishbini);
+    line(text(u("تخفيف مشتري")), MablaqTakhfif);
+    line(text(u("تخفيف پرسنلي")), MablaqTakhfifPer);
+    line(text(u("تخفيف سازماني")), MablaqTakhfifCo);
+    line(text(u("مبلغ كل قرارداد")), MablaqCol);
+    line(text(u("ماليات برارزش افزوده")), Maliyat3);
+    line(text(u("مبلغ قابل پرداخت")), MablaqGhbelP);
+    line(text(u("بيعانه")), MablaqPish);
+    line(cmdMabalegh, MablaghDaryafti);
+    line(text(u("مبلغ مرجوعي")), MablaghMarjoee);
+    line(text(u("مانده")), MablaqMandeh);
+    row = std::max(row, bookingRows + 1);
+    g->addWidget(status, row++, 0, 1, 6);
+    g->addWidget(chkPishF, row, 0, 1, 2);
+    g->addWidget(chkEslahiyeh, row, 2, 1, 2);
+    g->addWidget(chkMaliyat3Calc, row++, 4, 1, 2);
+    g->addWidget(tlbQarar, row++, 0, 1, 6);
+    g->addWidget(MatneQar, row++, 0, 1, 6);
+    g->setVerticalSpacing(3);
 
     // Menu lines.
     SSFrame5 = named(new QGroupBox(u("مشخصات منوي انتخابي"), tab), "SSFrame5");
@@ -411,6 +415,7 @@ void FrmTalaQarardad::buildListTab(QWidget *tab)
     ui::setDateInput(txtDateAz);
     ui::setDateInput(txtDateTa);
     cmdTaraf = named(new QPushButton(u("..."), tab), "cmdTaraf");
+    cmdTaraf->setFixedWidth(28);
     auto combo = [tab](const char *name) {
         auto *c = named(new QComboBox(tab), name);
         ui::chooseFromListOnly(c);
