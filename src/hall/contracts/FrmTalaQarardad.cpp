@@ -126,6 +126,11 @@ FrmTalaQarardad::FrmTalaQarardad(Session &session, int mode, qint64 contractId, 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
     layout->addWidget(FraTime);
+    // Lists size to a few letters, not to their longest entry, so the form fits a small screen.
+    for (QComboBox *c : findChildren<QComboBox *>()) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(8);
+    }
     wire();
     ui::guarded(kBlank, [&] { load(mode, contractId); });
 }
@@ -321,9 +326,12 @@ void FrmTalaQarardad::buildEntryTab(QWidget *tab)
     lineBoxes->addWidget(txtTedad, 1, 1);
     lineBoxes->addWidget(new QLabel(u("درصد"), SSFrame5), 2, 0);
     lineBoxes->addWidget(txtDarsad, 2, 1);
-    auto *lineButtons = new QHBoxLayout;
-    for (QPushButton *b : {cmdNew, cmdEdit, cmdSabt, cmdUndo, CmdDel})
-        lineButtons->addWidget(b);
+    auto *lineButtons = new QGridLayout;
+    int at = 0;
+    for (QPushButton *b : {cmdNew, cmdEdit, cmdSabt, cmdUndo, CmdDel}) {
+        lineButtons->addWidget(b, at / 3, at % 3);
+        ++at;
+    }
     auto *menuLayout = new QVBoxLayout(SSFrame5);
     menuLayout->addWidget(GridMenu);
     menuLayout->addLayout(lineBoxes);

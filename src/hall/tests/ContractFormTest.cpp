@@ -119,6 +119,13 @@ TEST_F(ContractFormTest, OpensEmptyWithOnlyNewAndTheYearsRanges)
     // The halls and packages of both tabs are the same lists.
     EXPECT_EQ(form.NameTalar->count(), form.cmdTalar->count());
     EXPECT_EQ(form.SelectMenu->count(), form.cmbMenu->count());
+    // Both hall screens fit a 1024x768 screen less its title bar.
+    frmTalaAcc accounting(session, 2);
+    for (QWidget *w : std::initializer_list<QWidget *>{&form, &accounting}) {
+        const QSize least = w->minimumSize().expandedTo(w->minimumSizeHint());
+        EXPECT_LE(least.width(), 1024) << w->objectName().toStdString();
+        EXPECT_LE(least.height(), 728) << w->objectName().toStdString();
+    }
 
     mainDb().exec(s("DELETE FROM Res_tblSefareshSet"));
     FrmTalaQarardad without(session, FrmTalaQarardad::OpenEmpty);
