@@ -1,4 +1,6 @@
 #include "hall/Screens.h"
+#include "hall/accounting/frmTalaAcc.h"
+#include "hall/contracts/FrmTalaQarardad.h"
 #include "hall/calendar/FrmTalarTaqvim.h"
 #include "hall/packages/frmTalarMenu.h"
 #include "hall/receipts/FrmTalarCur.h"
@@ -33,6 +35,14 @@ void registerScreens()
         const QVariantMap m = mode.typeId() == QMetaType::QVariantMap ? mode.toMap() : QVariantMap{{QStringLiteral("HallServicesFormMode"), mode}};
         return new FrmTalaRadirada(session, m.value(QStringLiteral("HallServicesFormMode")).toInt(),
                                    m.value(QStringLiteral("CurrentHallContractId")).toLongLong(), parent);
+    });
+    // Empty (mode 1) or, from the calendar's day list, on one contract (mode 2).
+    registry.add(QStringLiteral("FrmTalaQarardad"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return new FrmTalaQarardad(session, modeValue(mode, QStringLiteral("HallContractFormMode")).toInt(),
+                                   mode.toMap().value(QStringLiteral("ContractId")).toLongLong(), parent);
+    });
+    registry.add(QStringLiteral("frmTalaAcc"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return new frmTalaAcc(session, modeValue(mode, QStringLiteral("HallAccountingFormMode")).toInt(), parent);
     });
     // Opened by the contract form on the contract it shows.
     registry.add(QStringLiteral("FrmTalarCur"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {

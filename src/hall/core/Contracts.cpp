@@ -194,7 +194,7 @@ QVector<ContractRecord> ContractService::list(const ContractFilter &f) const
     add(!f.runTo.isEmpty(), "DateQar <= ?", f.runTo);
     add(!f.signFrom.isEmpty(), "DateEmza >= ?", f.signFrom);
     add(!f.signTo.isEmpty(), "DateEmza <= ?", f.signTo);
-    add(f.partyCode != 0, "R_CodeTaraf = ?", f.partyCode);
+    add(f.partyCode.has_value(), "R_CodeTaraf = ?", f.partyCode.value_or(0));
     add(!f.hall.isEmpty(), "NameTalar = ?", f.hall);
     add(!f.menu.isEmpty(), "SelectMenu = ?", f.menu);
     add(!f.ceremonyType.isEmpty(), "NoeMarasem = ?", f.ceremonyType);

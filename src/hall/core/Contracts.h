@@ -58,7 +58,7 @@ struct ContractRecord {
 struct ContractFilter {
     QString runFrom, runTo;   // DateQar range
     QString signFrom, signTo; // DateEmza range
-    double partyCode = 0;
+    std::optional<double> partyCode; // once a party was picked, even none (0)
     QString hall, menu, ceremonyType, slotName;
     int status = 0;           // 1..3, 0 every status
     int kind = 0;             // 1 pre-contracts, 2 contracts, 0 both

@@ -55,6 +55,9 @@ inline const QString kNoBookings = QStringLiteral("هيچ قراردادي در 
 inline const QString kServicesNeedNumber = QStringLiteral("شماره قرارداد را تعيين نموده و سپس از امكان ثبت خدمات استفاده نماييد");
 inline const QString kReceiptsNeedParty = QStringLiteral("طرف قرارداد مشخص نشده است");
 inline const QString kFormatMissing = QStringLiteral("نوع فرمت قرارداد قابل چاپ را انتخاب نماييد");
+inline const QString kListDatesMissing = QStringLiteral("محدوده تاريخ گزارش را تعيين نماييد");
+inline const QString kFilterDatesMissing = QStringLiteral("بدون تعيين تاريخ گزارشگيري ممکن نمي باشد");
+inline const QString kFilterRangeWrong = QStringLiteral("محدوده تاريخ انتخابي صحيح نمي باشد");
 // ours
 inline const QString kNumberTaken = QStringLiteral("شماره قرارداد وارد شده قبلا ثبت شده است");
 inline const QString kNegativePayable = QStringLiteral("مبلغ قابل پرداخت قرارداد منفي شده است؛ تخفيف ها و مبلغ مرجوعي را اصلاح نماييد");
@@ -86,5 +89,30 @@ inline const QString kReceiptAmountMissing = QStringLiteral("مبلغ را تع�
 inline const QString kReceiptNameMissing = QStringLiteral("نام مشتري را تعيين نماييد");
 inline const QString kAskDeleteReceipt = QStringLiteral("آيا از حذف رکورد انتخابي اطمينان داريد");
 inline const QString kCash = QStringLiteral("نقد");
+
+// --- hall accounting -------------------------------------------------------------
+inline const QString kAccountingCaption = QStringLiteral("مديريت حسابداري در تالار");
+inline const QString kNoAccountingSettings = QStringLiteral("تنظيمات بخش حسابداري براي سال مالي جاري تعيين نشده است");
+inline const QString kDailyNumbering = QStringLiteral("نحوه شماره گذاري در حسابداري به صورت شماره روز مي باشد");
+inline const QString kSequentialNumbering = QStringLiteral("نحوه شماره گذاري در حسابداري به صورت اتوماتيك متوالي مي باشد");
+inline const QString kManualNumbering = QStringLiteral("نحوه شماره گذاري در حسابداري به صورت دستي مي باشد");
+inline const QString kSmallestDate = QStringLiteral("كوچكترين تاريخ مورد قبول در باكس تاريخ درج گرديده است");
+inline const QString kPostingDescriptionStart = QStringLiteral("صدور سند اتوماتيك قرارداد شماره ");
+inline const QString kPostingDescriptionName = QStringLiteral(" به نام ");
+inline const QString kAskPost1 = QStringLiteral("پس از صدور سند؛ امكان حذف سند و تغيير بر روي سند مورد نظر وجود نخواهد داشت");
+inline const QString kAskPost2 = QStringLiteral("آيا از صدور سند حسابداري اطمينان داريد؟");
+inline const QString kPostNoContract = QStringLiteral("شماره قرارداد براي صدور سند حسابداري تعيين نشده است");
+inline const QString kPostNoNumber = QStringLiteral("شماره سند حسابداري تعيين نشده است");
+inline const QString kPostNoDate = QStringLiteral("تاريخ سند حسابداري تعيين نشده است");
+inline const QString kPostNoDescription = QStringLiteral("شرح سند حسابداري تعيين نشده است");
+inline const QString kPostSlotsMissing = QStringLiteral("تنظيمات صدور سند حسابداري تكميل نشده است");
+inline const QString kPostNoParty = QStringLiteral("شخص طرف قرارداد در فرم موسسات و اشخاص شناسايي نشده است");
+inline const QString kPostNoFloatingCode = QStringLiteral("كد حسابداري شناور شخص طرف قرارداد در فرم موسسات و اشخاص شناسايي نشده است");
+inline const QString kPostedStart = QStringLiteral("سند حسابداري به شماره ");
+inline const QString kPostedEnd = QStringLiteral(" با موفقيت ثبت شد");
+// ours: a contract is posted once, and a slot holds a code of 3, 7 or 13 digits.
+inline const QString kAlreadyPosted = QStringLiteral("براي اين قرارداد قبلا سند حسابداري صادر شده است");
+inline const QString kPostingPartyCaption = QStringLiteral("طرف قرارداد در موسسات و اشخاص");
+inline const QString kSlotCodeInvalid = QStringLiteral("كد حساب تعيين شده در تنظيمات حسابداري تالار معتبر نمي باشد");
 
 } // namespace tarvelo::hall::texts

@@ -1,6 +1,7 @@
 #include "hall/receipts/FrmTalarCur.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/HallTexts.h"
+#include "hall/receipts/ReceiptLayouts.h"
 
 #include "common/ui/Grid.h"
 #include "common/ui/NamedWidgets.h"
@@ -12,7 +13,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
-#include "common/ui/ScreenRegistry.h"
+#include "common/report/Output.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -62,6 +63,7 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     cmdUndo = named(new QPushButton(QStringLiteral("لغو"), this), "cmdUndo");
     cmdDel = named(new QPushButton(QStringLiteral("حذف"), this), "cmdDel");
     cmdGhabz = named(new QPushButton(QStringLiteral("قبض"), this), "cmdGhabz");
+    cmdPrint = named(new QPushButton(QStringLiteral("چاپ"), this), "cmdPrint");
     ui::setDateInput(DateCurTalar);
     ui::setNumberInput(CurTalar);
 
@@ -79,7 +81,7 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     form->addWidget(DescDaryaft, 4, 1, 1, 2);
     form->addWidget(lblDateUser, 5, 0, 1, 3);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {cmdNew, cmdEdit, cmdSabt, cmdUndo, cmdDel, cmdGhabz}) {
+    for (QPushButton *b : {cmdNew, cmdEdit, cmdSabt, cmdUndo, cmdDel, cmdGhabz, cmdPrint}) {
         b->setCursor(Qt::PointingHandCursor);
         buttons->addWidget(b);
     }
@@ -93,9 +95,9 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     layout->addWidget(GridCur);
     layout->addLayout(totals);
 
-    // The receipt layout comes with the hall printouts.
-    ui::requireScreen(cmdGhabz, QStringLiteral("RepTalarGhabz"));
     const QString blank = ui::kBlankLabel;
+    connect(cmdGhabz, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" DataInitialize "), [this] { printReceipt(); }); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" DataInitialize "), [this] { printSheet(); }); });
     connect(cmdNew, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { newReceipt(); }); });
     connect(cmdEdit, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { editReceipt(); }); });
     connect(cmdSabt, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { saveReceipt(); }); });
@@ -265,6 +267,29 @@ void FrmTalarCur::deleteReceipt()
     clearFields();
     fill();
     setButtons(true, false, false, false, false);
+}
+
+void FrmTalarCur::printReceipt()
+{
+    // The receipt prints the boxes as they stand, saved or not.
+    ReceiptSlip slip;
+    slip.restaurant = m_session.restaurantName;
+    slip.contract = lblDesc->text();
+    slip.date = DateCurTalar->text();
+    slip.amount = CurTalar->text();
+    slip.kind = TypeDaryaft->currentText();
+    slip.description = DescDaryaft->toPlainText();
+    slip.payer = NameMoshtari->text();
+    slip.receiver = m_session.userName;
+    slip.savedBy = lblDateUser->text();
+    RepTalarGhabz layout(slip);
+    report::preview(layout, {}, this);
+}
+
+void FrmTalarCur::printSheet()
+{
+    RepTalarMablagh layout;
+    report::preview(layout, {}, this);
 }
 
 } // namespace tarvelo::hall

@@ -37,7 +37,7 @@ public:
     QPlainTextEdit *DescDaryaft;
     QTableWidget *GridCur;
     QLabel *lblCurTotal, *lblDateUser, *lblDesc;
-    QPushButton *cmdNew, *cmdEdit, *cmdSabt, *cmdUndo, *cmdDel, *cmdGhabz;
+    QPushButton *cmdNew, *cmdEdit, *cmdSabt, *cmdUndo, *cmdDel, *cmdGhabz, *cmdPrint;
 
     void newReceipt();
     void editReceipt();
@@ -45,6 +45,8 @@ public:
     void undo();
     void deleteReceipt();
     void chooseRow(int row);
+    void printReceipt();
+    void printSheet();
 
 private:
     enum class Entry { None, New, Edit };

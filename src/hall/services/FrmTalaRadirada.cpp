@@ -38,20 +38,6 @@ AccountPicker &installedPicker()
     return picker;
 }
 
-// The general-and-subsidiary (or with detail) account of the chart's picker.
-std::optional<PickedAccount> pickFromChart(Session &session, QWidget *parent)
-{
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmViewCode"), session, parent,
-                                                                      QVariantMap{{QStringLiteral("RequestCode"), 222}}));
-    auto *dialog = qobject_cast<QDialog *>(w.get());
-    if (!dialog)
-        return std::nullopt;
-    dialog->exec();
-    const QVariant code = dialog->property("pickedCode");
-    if (!code.isValid() || code.toString().isEmpty())
-        return std::nullopt;
-    return PickedAccount{code.toString(), dialog->property("pickedDescription").toString()};
-}
 } // namespace
 
 void FrmTalaRadirada::setAccountPicker(AccountPicker picker) { installedPicker() = std::move(picker); }
@@ -441,7 +427,7 @@ void FrmTalaRadirada::deleteRecord()
 void FrmTalaRadirada::pickAccount()
 {
     const AccountPicker &picker = installedPicker();
-    const std::optional<PickedAccount> picked = picker ? picker(this) : pickFromChart(m_session, this);
+    const std::optional<PickedAccount> picked = picker ? picker(this) : pickFromChart(m_session, this, 222);
     if (!picked)
         return;
     txtcode->setText(picked->code);

@@ -1,5 +1,6 @@
 #pragma once
 #include "hall/core/ServiceCatalogue.h"
+#include "hall/services/ChartPick.h"
 
 #include <QDialog>
 
@@ -19,11 +20,6 @@ class Session;
 
 namespace tarvelo::hall {
 
-// An account chosen in the account-code picker.
-struct PickedAccount {
-    QString code;
-    QString description;
-};
 using AccountPicker = std::function<std::optional<PickedAccount>(QWidget *parent)>;
 
 // The hall services: the catalogue (mode 1) or the services of one contract

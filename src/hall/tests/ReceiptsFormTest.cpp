@@ -3,9 +3,12 @@
 #include "hall/receipts/FrmTalarCur.h"
 #include "hall/tests/HallTestBase.h"
 
+#include "common/report/Output.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -55,6 +58,43 @@ TEST_F(ReceiptsFormTest, PaidTwiceTheContractAndTheCashBoxAgree)
     form.cmdSabt->click();
     EXPECT_EQ(messages.lastText(), texts::kReceiptAmountMissing);
     EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 2);
+}
+
+// The receipt prints the boxes as they stand and the user who prints it;
+// the payments sheet's table stays empty whatever was paid.
+TEST_F(ReceiptsFormTest, TheReceiptAndThePaymentsSheet)
+{
+    ContractRecord c;
+    c.signDate = QStringLiteral("1403/02/01");
+    c.runDate = QStringLiteral("1403/03/15");
+    c.party = QStringLiteral("علي رضايي");
+    c.partyCode = 12;
+    c.hall = QStringLiteral("تالار يك");
+    c.menu = QStringLiteral("منوي طلايي");
+    c.menuAmount = 5000000;
+    ContractService(session).save(c);
+    session.restaurantName = QStringLiteral("رستوران نمونه");
+    report::RecordingViewer viewer;
+    FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate});
+    form.cmdNew->click();
+    form.CurTalar->setText(QStringLiteral("2500000"));
+    form.DescDaryaft->setPlainText(QStringLiteral("بيعانه"));
+    form.cmdGhabz->click(); // not saved yet: printed as typed
+    ASSERT_EQ(viewer.shown.size(), 1);
+    const report::Document &receipt = viewer.shown.last();
+    EXPECT_EQ(receipt.texts(QStringLiteral("lblCur")), QStringList{QStringLiteral("2,500,000")});
+    EXPECT_EQ(receipt.texts(QStringLiteral("lblName")), QStringList{session.restaurantName});
+    EXPECT_EQ(receipt.texts(QStringLiteral("lblDescQ")), QStringList{form.lblDesc->text()});
+    EXPECT_EQ(receipt.texts(QStringLiteral("lblMoshtari")), QStringList{c.party});
+    EXPECT_EQ(receipt.texts(QStringLiteral("lblUser")), QStringList{session.userName});
+    EXPECT_EQ(receipt.texts(QStringLiteral("lblDesc")), QStringList{QStringLiteral("بيعانه")});
+    form.cmdSabt->click();
+    form.CurTalar->clear();
+    form.cmdPrint->click();
+    ASSERT_EQ(viewer.shown.size(), 2);
+    const report::Document &sheet = viewer.shown.last();
+    EXPECT_EQ(sheet.texts(QStringLiteral("lblHead1")), QStringList{QStringLiteral("تاريخ دريافت")});
+    EXPECT_EQ(sheet.texts(QStringLiteral("lblCell6_8")), QStringList{QString()});
 }
 
 } // namespace

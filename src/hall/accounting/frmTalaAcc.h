@@ -1,0 +1,73 @@
+#pragma once
+#include "hall/core/ContractPosting.h"
+#include "hall/core/TimeSlots.h"
+#include "hall/services/ChartPick.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::hall {
+
+// The hall's accounting: contracts posted as vouchers (tab 0, mode 1) and
+// the twelve account slots of the fiscal year (tab 1, mode 2).
+class frmTalaAcc : public QWidget {
+    Q_OBJECT
+public:
+    using SlotPicker = std::function<std::optional<PickedAccount>(QWidget *parent, int requestCode)>;
+    static void setSlotPicker(SlotPicker picker); // empty: the registered FrmViewCode
+
+    frmTalaAcc(Session &session, int mode, QWidget *parent = nullptr);
+
+    QTabWidget *SSTab1;
+    // Posting.
+    QTableWidget *GridAccSanad;
+    QLabel *lblnumGh, *lblNameTaraf, *lblNumberSanadAcc, *lblDescNum;
+    QLineEdit *txtNumberSanadAcc, *txtDateSanadAcc, *txtDescSanadAcc;
+    QComboBox *cmbParty;
+    QPushButton *cmdSodorAccNumber, *cmdSodorAccDate, *cmdAccRefresh, *cmdSodorSanad;
+    // Account slots: txt01..txt12, lbl01..lbl12, cmd1..cmd12, Label1..Label12.
+    QLineEdit *txt[12];
+    QLabel *lbl[12];
+    QPushButton *cmd[12];
+    QPushButton *Label[12];
+    QPushButton *cmdEdit, *cmdSave, *cmdUndo;
+
+    void chooseContract(int row);
+    void prepare();
+    void proposeNumber();
+    void post();
+    void pickSlot(int slot);  // 1..12
+    void clearSlot(int slot); // 1..12
+    void editCodes();
+    void saveCodes();
+    void undoCodes();
+
+private:
+    void loadTab(int tab);
+    void loadPosting();
+    void loadCodes();
+    void showCodes(const HallAccountCodes &codes);
+    void slotButtons(bool on);
+
+    Session &m_session;
+    ContractPosting m_posting;
+    QVector<ContractRecord> m_unposted;
+    QVector<PostingParty> m_parties;
+    qint64 m_contractId = 0;
+    bool m_daily = false;
+    bool m_editing = false, m_firstEntry = false;
+};
+
+} // namespace tarvelo::hall

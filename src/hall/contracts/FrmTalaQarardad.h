@@ -1,0 +1,163 @@
+#pragma once
+#include "hall/core/ContractMenuLines.h"
+#include "hall/core/Contracts.h"
+#include "hall/core/TimeSlots.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+
+namespace tarvelo {
+class Session;
+namespace ui {
+class RecordToolbar;
+}
+} // namespace tarvelo
+
+namespace tarvelo::hall {
+
+// The hall's contracts: one contract at a time in boxes named after its
+// columns (tab 0), and the filtered list of contracts (tab 1). Opened empty
+// (mode 1) or on one contract from the calendar (mode 2). The rules live in
+// ContractService, ContractMenuLines and TimeSlots; this screen shows and
+// collects.
+class FrmTalaQarardad : public QWidget {
+    Q_OBJECT
+public:
+    enum Mode { OpenEmpty = 1, OpenContract = 2 };
+    enum class ToolbarState { Empty, Showing, Editing };
+
+    FrmTalaQarardad(Session &session, int mode, qint64 contractId = 0, QWidget *parent = nullptr);
+
+    // The layouts of the contract, by the format list's texts, in list order.
+    static QVector<QPair<QString, QStringList>> printFormats();
+
+    QTabWidget *SSTab1;
+    QGroupBox *SSFrame6, *SSFrame5, *FraTime, *FraDateView, *FraMenu;
+    // The contract's boxes.
+    QLineEdit *NumQar, *DateEmza, *DateQar, *TimeAz, *TimeTa, *TarafQar, *R_CodeTaraf, *Tedad;
+    QLineEdit *MablaqInter, *MablaqSrevice, *MablaqSayer, *DarsadService, *MablaqPazirayee, *DarsadPishbini, *MablaghPishbini;
+    QLineEdit *MablaqTakhfif, *MablaqTakhfifPer, *MablaqTakhfifCo, *MablaqCol, *Maliyat3, *MablaqGhbelP, *MablaqPish;
+    QLineEdit *MablaghDaryafti, *MablaghMarjoee, *MablaqMandeh, *MatneQar;
+    QPlainTextEdit *DescQar;
+    QLabel *lblRoze;
+    QComboBox *SelectMenu, *NameMarasem, *NameTalar, *NoeMarasem;
+    QRadioButton *optVaze1, *optVaze2, *optVaze3;
+    QCheckBox *chkPishF, *chkEslahiyeh, *chkMaliyat3Calc;
+    ui::RecordToolbar *tlbQarar;
+    QPushButton *cmdNum, *cmdDate, *cmdDateEmza, *cmdHourAz, *cmdHourTa, *cmdName, *cmdDateView, *cmdTimeMarasem;
+    QPushButton *cmdRadirada, *cmdMabalegh;
+    // Menu lines.
+    QTableWidget *GridMenu, *GridSelectMenu;
+    QLineEdit *txtName, *txtTedad, *txtDarsad, *txtCode, *txtId, *txtSearchSelectMenu;
+    QPushButton *cmdNew, *cmdEdit, *cmdSabt, *CmdDel, *cmdUndo, *cmdInsertMenu, *cmdSelect, *cmdViewMenu, *cmdMenu;
+    // Printing and the calendar.
+    QComboBox *cmbFormat;
+    QCheckBox *chkNoCur;
+    QPushButton *cmdPrintQarar, *cmdTaghvim;
+    // Day bookings.
+    QTableWidget *GridDateView;
+    QPushButton *cmdClose;
+    // Time slots.
+    QTableWidget *GridTime;
+    QLineEdit *NameZaman, *TimeStart, *TimeEnd;
+    QPushButton *cmdNewT, *cmdEditT, *cmdSabtT, *cmdDelT, *cmdCloseT;
+    // The list tab.
+    QLineEdit *txtDateAz, *txtDateTa, *txtDateEmzaAz, *txtDateEmzaTa, *R_Tarafe, *txtTarraf;
+    QPushButton *cmdTaraf, *cmdPrintRep;
+    QComboBox *cmdTalar, *cmbMenu, *cmbMarasem, *cmbSarfe, *cmbRepGh;
+    QRadioButton *opt1, *opt2, *opt3, *opt4, *optPQ, *optQ, *optAll;
+    QCheckBox *chkVadieh;
+    QToolBar *tblGhFilter;
+    QTableWidget *GridView;
+
+    qint64 openContractId() const { return m_openId; }
+    ToolbarState toolbarState() const { return m_state; }
+
+    // Toolbar keys: "New", "Edit", "Update", "Undo", "Del".
+    void pressToolbar(const QString &key);
+    void calcContractAmounts();
+    void priceGuests();
+    void chooseSlot(const QString &name);
+    void pickParty();
+    void pickListParty();
+    void proposeNumber();
+    void showDayBookings();
+    void openServices();
+    void openReceipts();
+    void printContract();
+    void printList();
+    void openCalendar();
+    // Menu lines.
+    void showMenuLines();
+    void newMenuLine();
+    void editMenuLine();
+    void saveMenuLine();
+    void undoMenuLine();
+    void deleteMenuLine();
+    void openPickList();
+    void selectDish(int row);
+    void chooseMenuLine(int row);
+    // Time slots.
+    void openTimeSlots();
+    void newTimeSlot();
+    void editTimeSlot();
+    void saveTimeSlot();
+    void deleteTimeSlot();
+    void closeTimeSlots();
+    void chooseTimeSlot(int row);
+    // The list.
+    void fillContractList();
+    void filterButton(const QString &key);
+    void openListed(int row);
+
+private:
+    void buildEntryTab(QWidget *tab);
+    void buildListTab(QWidget *tab);
+    void wire();
+    void load(int mode, qint64 contractId);
+    void newContract();
+    void editContract();
+    void saveContract();
+    void undoContract();
+    void deleteContract();
+    void setToolbar(ToolbarState state);
+    void lockFields();
+    void unlockFields();
+    void clearFields();
+    void showContract(const ContractRecord &c);
+    ContractRecord recordFromBoxes() const;
+    void showAmounts(const ContractAmountResult &a, const ContractRecord &typed);
+    void formatAmountBoxes();
+    void reloadShown();
+    void fillMenuGrid(const QVector<MenuLine> &lines);
+    void menuButtons(bool browse);
+    void fillTimeGrid();
+    void fillSlotNames();
+    void setWeekday();
+    QVariantMap printValue() const;
+
+    Session &m_session;
+    ContractService m_contracts;
+    ContractMenuLines m_menuLines;
+    TimeSlots m_slots;
+    qint64 m_openId = 0;
+    ToolbarState m_state = ToolbarState::Empty;
+    bool m_newMode = false, m_editMode = false;
+    bool m_lineNew = false, m_lineEdit = false;
+    bool m_slotNew = false, m_slotEdit = false;
+    qint64 m_pickedSlot = 0;
+    QVector<ContractRecord> m_rows; // the list's rows
+};
+
+} // namespace tarvelo::hall

@@ -1,0 +1,255 @@
+#include "hall/core/ContractPosting.h"
+#include "hall/core/HallTexts.h"
+#include "hall/core/TimeSlots.h"
+
+#include "accounting/core/AccountingSettings.h"
+#include "accounting/core/CoreTexts.h"
+#include "accounting/core/Voucher.h"
+#include "accounting/core/VoucherNumbering.h"
+#include "accounting/core/VoucherStore.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/db/Database.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::hall {
+
+namespace acc = accounting::core;
+
+namespace {
+
+QString s(const char *text) { return QString::fromLatin1(text); }
+
+// The slots the posting writes on (1-based), and the one it only requires.
+constexpr int kIncomeSlot = 9, kCashSlot = 10, kNotesSlot = 11, kReceivableSlot = 12;
+
+bool isDigits(const QString &text)
+{
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+acc::VoucherLine lineOn(const ContractPosting::SplitCode &code, double debit, double credit)
+{
+    acc::VoucherLine l;
+    l.col = code.col;
+    l.moeen = code.moeen;
+    l.tafsili = code.tafsili;
+    l.debit = debit;
+    l.credit = credit;
+    return l;
+}
+
+ContractPosting::SplitCode slotCode(const HallAccountCodes &codes, int slot)
+{
+    const auto split = ContractPosting::splitCode(codes.codes[slot - 1].trimmed());
+    if (!split)
+        throw UserRefusal(texts::kSlotCodeInvalid);
+    return *split;
+}
+
+// Dates never fall as voucher numbers rise: the voucher must not be dated
+// before the one numbered below it, nor after the one numbered above it.
+void checkPlace(const db::Database &db, int year, int number, const QString &date)
+{
+    const QVariantList base{year, acc::kOpeningNumber, acc::kClosingNumber, number};
+    const QString others = s("YearWork = ? AND NumberSanad <> ? AND NumberSanad <> ? AND ");
+    const auto prev = db.row(s("SELECT NumberSanad, DateSanad FROM AccMaster WHERE ") + others +
+                                 s("NumberSanad < ? ORDER BY NumberSanad DESC LIMIT 1"),
+                             base);
+    if (prev && prev->value(1).toString() > date)
+        throw UserRefusal(acc::texts::kDateNotBeforeStart + prev->value(1).toString() + acc::texts::kDateNotBeforeEnd);
+    const auto next = db.row(s("SELECT NumberSanad, DateSanad FROM AccMaster WHERE ") + others +
+                                 s("NumberSanad > ? ORDER BY NumberSanad LIMIT 1"),
+                             base);
+    if (next && next->value(1).toString() < date)
+        throw UserRefusal(acc::texts::kDateNotBeforeStart + next->value(1).toString() + acc::texts::kDateNotAfterEnd);
+}
+
+} // namespace
+
+ContractPosting::ContractPosting(const Session &session) : m_session(session) {}
+
+std::optional<ContractPosting::SplitCode> ContractPosting::splitCode(const QString &code)
+{
+    if (!isDigits(code))
+        return std::nullopt;
+    switch (code.size()) {
+    case 3:
+        return SplitCode{code, s("0000"), s("000000")};
+    case 7:
+        return SplitCode{code.left(3), code.mid(3, 4), s("000000")};
+    case 13:
+        return SplitCode{code.left(3), code.mid(3, 4), code.mid(7, 6)};
+    default:
+        return std::nullopt;
+    }
+}
+
+QVector<ContractRecord> ContractPosting::unposted() const
+{
+    QVector<ContractRecord> out;
+    const auto rows = m_session.main().rows(s("SELECT IDQarardad FROM Tal_Qarardad WHERE ChkSodorAccSanad = 0 ORDER BY DateQar, NumQar"));
+    const ContractService contracts(m_session);
+    for (const QSqlRecord &r : rows)
+        if (const auto c = contracts.load(r.value(0).toLongLong()))
+            out.push_back(*c);
+    return out;
+}
+
+PostingSetup ContractPosting::prepare(const ContractRecord &contract) const
+{
+    const db::Database &db = m_session.main();
+    const int year = m_session.fiscalYear.toInt();
+    const acc::AccountingSettingsStore store(db, year);
+    if (!store.exists())
+        throw UserRefusal(texts::kNoAccountingSettings);
+    const acc::AccountingSettings settings = store.read();
+    PostingSetup setup;
+    if (settings.dailyNumbers) {
+        setup.numbering = PostingSetup::Numbering::Daily;
+        setup.notice = texts::kDailyNumbering;
+        setup.dateButton = false;
+    } else if (settings.automaticNumber) {
+        setup.numbering = PostingSetup::Numbering::Sequential;
+        setup.notice = texts::kSequentialNumbering;
+        setup.proposedNumber = acc::numbering::nextNumber(db, year);
+        if (setup.proposedNumber > 1) {
+            setup.proposedDate = db.scalar(s("SELECT DateSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"),
+                                           {year, setup.proposedNumber - 1})
+                                     .toString();
+        }
+    } else {
+        setup.numbering = PostingSetup::Numbering::Manual;
+        setup.notice = texts::kManualNumbering;
+        setup.numberButton = true;
+    }
+    if (settings.automaticDate)
+        setup.dateButton = false;
+    setup.description = texts::kPostingDescriptionStart + QString::number(contract.number) + texts::kPostingDescriptionName + contract.party;
+    return setup;
+}
+
+int ContractPosting::proposeNumber() const { return acc::numbering::nextNumber(m_session.main(), m_session.fiscalYear.toInt()); }
+
+QVector<PostingParty> ContractPosting::parties() const
+{
+    QVector<PostingParty> out;
+    const auto rows = m_session.main().rows(
+        s("SELECT IdCompany, FlagAshkhas, CompanyName, FirstName, LastName, CodeHesabdari FROM Res_Company WHERE FlagRaked = 0 "
+          "ORDER BY IdCompany"));
+    for (const QSqlRecord &r : rows) {
+        const bool person = r.value(1).toInt() != 0;
+        const QString name = person ? r.value(3).toString() + QLatin1Char(' ') + r.value(4).toString() : r.value(2).toString();
+        out.push_back({r.value(0).toLongLong(), name.trimmed(), r.value(5).toString().trimmed()});
+    }
+    return out;
+}
+
+std::optional<qint64> ContractPosting::proposedParty(const QVector<PostingParty> &parties, const QString &partyName)
+{
+    const QString wanted = partyName.simplified();
+    if (wanted.isEmpty())
+        return std::nullopt;
+    for (const PostingParty &p : parties)
+        if (p.name.simplified() == wanted)
+            return p.id;
+    return std::nullopt;
+}
+
+int ContractPosting::post(const PostingRequest &request) const
+{
+    const db::Database &db = m_session.main();
+    const int year = m_session.fiscalYear.toInt();
+    const acc::AccountingSettingsStore settingsStore(db, year);
+    if (!settingsStore.exists())
+        throw UserRefusal(texts::kNoAccountingSettings);
+    const acc::AccountingSettings settings = settingsStore.read();
+
+    if (request.contractId <= 0)
+        throw UserRefusal(texts::kPostNoContract);
+    const QString numberText = request.numberText.trimmed();
+    if (!settings.dailyNumbers && numberText.isEmpty())
+        throw UserRefusal(texts::kPostNoNumber);
+    const QString date = request.date.trimmed();
+    if (date.isEmpty())
+        throw UserRefusal(texts::kPostNoDate);
+    if (request.description.trimmed().isEmpty())
+        throw UserRefusal(texts::kPostNoDescription);
+    const HallAccountCodes codes = HallAccountCodeStore(m_session).load();
+    for (int slot : {kIncomeSlot, kCashSlot, kNotesSlot, kReceivableSlot})
+        if (codes.codes[slot - 1].trimmed().isEmpty())
+            throw UserRefusal(texts::kPostSlotsMissing);
+    const SplitCode income = slotCode(codes, kIncomeSlot), cash = slotCode(codes, kCashSlot),
+                    receivable = slotCode(codes, kReceivableSlot);
+    const auto party = db.row(s("SELECT CodeHesabdari FROM Res_Company WHERE IdCompany = ?"), {request.partyId});
+    if (request.partyId <= 0 || !party)
+        throw UserRefusal(texts::kPostNoParty);
+    const QString floating = party->value(0).toString().trimmed();
+    if (floating.isEmpty())
+        throw UserRefusal(texts::kPostNoFloatingCode);
+    if (date.left(4) != QString::number(year))
+        throw UserRefusal(acc::texts::kYearMismatch);
+
+    const acc::VoucherStore store(db, year);
+    const acc::Writer writer{m_session.userName, m_session.userCode, m_session.workingDate};
+    return db::inTransaction(db, [&] {
+        db::lockTable(db, s("AccMaster"));
+        // The contract as stored now: another workstation may have posted it.
+        const auto contract = ContractService(m_session).load(request.contractId);
+        if (!contract)
+            throw UserRefusal(texts::kContractGone);
+        if (contract->posted)
+            throw UserRefusal(texts::kAlreadyPosted);
+        if (store.yearClosed())
+            throw UserRefusal(acc::texts::kYearClosed);
+
+        int number = 0;
+        if (settings.dailyNumbers) {
+            number = acc::numbering::nextDailyNumber(db, year, date);
+        } else if (settings.automaticNumber) {
+            number = acc::numbering::nextNumber(db, year);
+        } else {
+            number = int(leadingInteger(numberText));
+            if (number <= 0)
+                throw UserRefusal(texts::kPostNoNumber);
+            if (store.exists(number))
+                throw UserRefusal(acc::texts::kNumberTaken);
+        }
+        checkPlace(db, year, number, date);
+
+        const double paid = contract->deposit + contract->received;
+        const double remaining = contract->amounts.remaining;
+        acc::Voucher v;
+        v.header.number = number;
+        v.header.date = date;
+        v.header.description = request.description;
+        v.header.type = acc::TypeIncoming;
+        // Row numbers follow the order: cash 1, income 2, then what remains.
+        acc::VoucherLine cashLine = lineOn(cash, paid, 0);
+        cashLine.etf = floating;
+        acc::VoucherLine incomeLine = lineOn(income, 0, contract->amounts.payable);
+        incomeLine.markaz = db.scalar(s("SELECT CodeMarkaz FROM Tal_TalarName WHERE MahalSefaresh = ? ORDER BY idMahalSefaresh"),
+                                      {contract->hall})
+                                .toString();
+        for (acc::VoucherLine *l : {&cashLine, &incomeLine})
+            l->descRadif = request.description;
+        v.lines = {cashLine, incomeLine};
+        if (acc::wholeRials(remaining) != 0) {
+            // Paid over: the surplus is owed back to the party.
+            acc::VoucherLine rest = remaining > 0 ? lineOn(receivable, remaining, 0) : lineOn(receivable, 0, -remaining);
+            rest.etf = floating;
+            rest.descRadif = request.description;
+            v.lines.push_back(rest);
+        }
+        store.insertVoucher(v, writer);
+        db.update(s("Tal_Qarardad"), {{s("ChkSodorAccSanad"), 1}, {s("NumberAccSanad"), number}}, s("IDQarardad = ?"),
+                  {request.contractId});
+        return number;
+    });
+}
+
+} // namespace tarvelo::hall

@@ -1,0 +1,411 @@
+#include "hall/Screens.h"
+#include "hall/accounting/frmTalaAcc.h"
+#include "hall/contracts/FrmTalaQarardad.h"
+#include "hall/core/HallTexts.h"
+#include "hall/core/Receipts.h"
+#include "hall/core/ServiceCatalogue.h"
+#include "hall/core/TimeSlots.h"
+#include "hall/receipts/FrmTalarCur.h"
+#include "hall/tests/HallTestBase.h"
+
+#include "accounting/core/AccountingSettings.h"
+#include "app/shell/ScreenPresenter.h"
+#include "cash/ui/Pickers.h"
+#include "common/ui/ScreenRegistry.h"
+#include "common/ui/record/RecordController.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace tarvelo;
+using namespace tarvelo::hall;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+// Runs `whileOpen` on each screen the form opens, as the user would while it is up.
+class DrivingPresenter : public app::shell::RecordingPresenter {
+public:
+    std::function<void(const QString &, QWidget *)> whileOpen;
+
+protected:
+    void present(QWidget *screen, const QString &form, const QVariantMap &mode, app::shell::Show show) override
+    {
+        RecordingPresenter::present(screen, form, mode, show);
+        if (whileOpen)
+            whileOpen(form, screen);
+    }
+};
+
+class ContractFormTest : public tests::HallTest {
+protected:
+    void SetUp() override
+    {
+        HallTest::SetUp();
+        hall::registerScreens();
+        mainDb().insert(s("Tal_TalarName"), {{s("MahalSefaresh"), s("تالار يك")}, {s("CodeMarkaz"), s("0012")}});
+        mainDb().insert(s("Tal_Menu"), {{s("NameMenu"), s("منوي طلايي")}, {s("MablaghHarNafar"), 150000}, {s("MablaghVorodi"), 200000}});
+        cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{12, s("علي رضايي")}; });
+    }
+    void TearDown() override
+    {
+        cash::setCustomerPicker({});
+        frmTalaAcc::setSlotPicker({});
+        HallTest::TearDown();
+    }
+    static void choose(QComboBox *box, const QString &text)
+    {
+        box->setCurrentIndex(box->findText(text));
+        ASSERT_GE(box->currentIndex(), 0) << text.toStdString();
+    }
+    static void leave(QLineEdit *box, const QString &typed)
+    {
+        box->clear();
+        box->insert(typed); // as typed: through the box's character filter
+        emit box->editingFinished();
+    }
+    // A new contract typed as a user does, up to the save.
+    void typeContract(FrmTalaQarardad &form)
+    {
+        form.pressToolbar(s("New"));
+        form.cmdDateEmza->click();
+        form.DateQar->setText(s("1403/03/15"));
+        choose(form.SelectMenu, s("منوي طلايي"));
+        choose(form.NameTalar, s("تالار يك"));
+        form.cmdName->click();
+        leave(form.Tedad, s("۱۲۰")); // Persian digits, as typed on a Persian keyboard
+    }
+    int stored() const { return count(s("Tal_Qarardad")); }
+    // Sequential voucher numbers, the hall's account slots and the party's entry.
+    void accountingSetup()
+    {
+        accounting::core::AccountingSettingsStore(mainDb(), 1403).save(accounting::core::AccountingSettings::defaults(), session.access);
+        HallAccountCodes codes;
+        codes.codes[8] = s("4010001");
+        codes.codes[9] = s("1010001");
+        codes.codes[10] = s("1030001");
+        codes.codes[11] = s("1040001");
+        HallAccountCodeStore(session).save(codes);
+        mainDb().insert(s("Res_Company"), {{s("FlagAshkhas"), 1}, {s("FirstName"), s("علي")}, {s("LastName"), s("رضايي")},
+                                           {s("CodeHesabdari"), s("000077")}, {s("FlagRaked"), 0}});
+    }
+};
+
+TEST_F(ContractFormTest, OpensEmptyWithOnlyNewAndTheYearsRanges)
+{
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Empty);
+    EXPECT_TRUE(form.tlbQarar->byKey(s("New"))->isEnabled());
+    for (const char *key : {"Edit", "Update", "Undo", "Del"})
+        EXPECT_FALSE(form.tlbQarar->byKey(s(key))->isEnabled()) << key;
+    EXPECT_EQ(form.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(form.txtDateAz->text(), s("1403/01/01"));
+    EXPECT_EQ(form.txtDateEmzaTa->text(), s("1403/12/30"));
+    EXPECT_TRUE(form.chkMaliyat3Calc->isChecked()); // the user's order settings charge VAT
+    EXPECT_EQ(form.MablaghDaryafti->text(), s("0"));
+    EXPECT_FALSE(form.cmdRadirada->isEnabled());
+    EXPECT_FALSE(form.NumQar->isEnabled());
+    // The halls and packages of both tabs are the same lists.
+    EXPECT_EQ(form.NameTalar->count(), form.cmdTalar->count());
+    EXPECT_EQ(form.SelectMenu->count(), form.cmbMenu->count());
+    // Both hall screens fit a 1024x768 screen less its title bar.
+    frmTalaAcc accounting(session, 2);
+    for (QWidget *w : std::initializer_list<QWidget *>{&form, &accounting}) {
+        const QSize least = w->minimumSize().expandedTo(w->minimumSizeHint());
+        EXPECT_LE(least.width(), 1024) << w->objectName().toStdString();
+        EXPECT_LE(least.height(), 728) << w->objectName().toStdString();
+    }
+
+    mainDb().exec(s("DELETE FROM Res_tblSefareshSet"));
+    FrmTalaQarardad without(session, FrmTalaQarardad::OpenEmpty);
+    EXPECT_EQ(messages.lastText(), texts::kNoOrderSettings1 + QLatin1Char('\r') + texts::kNoOrderSettings2);
+    EXPECT_EQ(without.toolbarState(), FrmTalaQarardad::ToolbarState::Empty);
+}
+
+// The road of one contract: typed, priced by its guests, saved, paid twice,
+// reopened from the calendar and posted as a balanced voucher.
+TEST_F(ContractFormTest, AContractIsPricedSavedPaidTwiceReopenedAndPosted)
+{
+    DrivingPresenter presenter;
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(form);
+    EXPECT_EQ(form.openContractId(), 0);
+    EXPECT_EQ(form.MablaqSrevice->text(), s("18,000,000")); // 150,000 a person
+    EXPECT_EQ(form.MablaqInter->text(), s("200,000"));
+    EXPECT_EQ(form.MablaqCol->text(), s("18,200,000"));
+    EXPECT_EQ(form.Maliyat3->text(), s("1,638,000"));
+    EXPECT_EQ(form.MablaqGhbelP->text(), s("19,838,000"));
+    leave(form.MablaqPish, s("1000000"));
+    EXPECT_EQ(form.MablaqMandeh->text(), s("18,838,000"));
+    form.DescQar->setPlainText(s("سالن 'ب'"));
+    form.pressToolbar(s("Update"));
+
+    ASSERT_EQ(stored(), 1);
+    const qint64 id = form.openContractId();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Showing);
+    EXPECT_EQ(form.NumQar->text(), s("1")); // an empty number takes the next of its kind
+    EXPECT_TRUE(form.cmdRadirada->isEnabled());
+    EXPECT_TRUE(form.cmdMabalegh->isEnabled());
+    EXPECT_FALSE(form.NumQar->isEnabled());
+    const ContractRecord saved = *ContractService(session).load(id);
+    EXPECT_EQ(saved.guests, 120);
+    EXPECT_EQ(saved.amounts.payable, 19838000);
+    EXPECT_EQ(saved.partyCode, 12);
+    EXPECT_EQ(saved.remarks, s("سالن 'ب'"));
+
+    // Two amounts received on the receipts form, as the user enters them there.
+    presenter.whileOpen = [](const QString &name, QWidget *screen) {
+        if (name != s("FrmTalarCur"))
+            return;
+        auto *receipts = qobject_cast<FrmTalarCur *>(screen);
+        ASSERT_NE(receipts, nullptr);
+        for (const char *amount : {"2000000", "3000000"}) {
+            receipts->cmdNew->click();
+            receipts->CurTalar->setText(s(amount));
+            receipts->cmdSabt->click();
+        }
+    };
+    form.cmdMabalegh->click();
+    EXPECT_EQ(presenter.forms().last(), s("FrmTalarCur"));
+    EXPECT_EQ(presenter.opened().last().mode.value(s("HallPaymentPartyName")).toString(), s("علي رضايي"));
+    EXPECT_EQ(form.MablaghDaryafti->text(), s("5000000"));
+    EXPECT_EQ(form.MablaqMandeh->text(), s("13,838,000"));
+
+    // Opened again from the calendar's day list.
+    FrmTalaQarardad again(session, FrmTalaQarardad::OpenContract, id);
+    EXPECT_EQ(again.toolbarState(), FrmTalaQarardad::ToolbarState::Showing);
+    EXPECT_EQ(again.TarafQar->text(), s("علي رضايي"));
+    EXPECT_EQ(again.MablaqGhbelP->text(), s("19,838,000"));
+    EXPECT_EQ(again.lblRoze->text().isEmpty(), false);
+    EXPECT_TRUE(again.chkMaliyat3Calc->isChecked());
+    EXPECT_FALSE(again.cmdRadirada->isEnabled()); // as the calendar opens it
+
+    // The accountant posts it.
+    accountingSetup();
+    frmTalaAcc accounting(session, 1);
+    ASSERT_EQ(accounting.GridAccSanad->rowCount(), 1);
+    accounting.chooseContract(0);
+    EXPECT_EQ(accounting.lblNameTaraf->text(), s("علي رضايي"));
+    EXPECT_EQ(accounting.cmbParty->currentText(), s("علي رضايي")); // proposed by name
+    accounting.cmdAccRefresh->click();
+    EXPECT_EQ(accounting.txtNumberSanadAcc->text(), s("1"));
+    EXPECT_EQ(accounting.txtDescSanadAcc->text(), s("صدور سند اتوماتيك قرارداد شماره 1 به نام علي رضايي"));
+    EXPECT_FALSE(accounting.cmdSodorAccDate->isEnabled()); // the year dates its vouchers itself
+    accounting.cmdSodorSanad->click();
+    EXPECT_EQ(messages.lastText(), texts::kPostNoDate);
+    accounting.txtDateSanadAcc->setText(s("1403/03/15"));
+    accounting.cmdSodorSanad->click();
+    EXPECT_EQ(messages.lastText(), texts::kPostedStart + s("1") + texts::kPostedEnd);
+    EXPECT_FALSE(accounting.cmdSodorSanad->isEnabled());
+    const auto sums = mainDb().row(s("SELECT SUM(Bedehkar), SUM(Bestankar), COUNT(*) FROM AccSubMaster WHERE YearWork = 1403"));
+    EXPECT_EQ(sums->value(0).toDouble(), 19838000);
+    EXPECT_EQ(sums->value(1).toDouble(), 19838000);
+    EXPECT_EQ(sums->value(2).toInt(), 3);
+    EXPECT_TRUE(ContractService(session).load(id)->posted);
+}
+
+TEST_F(ContractFormTest, SaveChecksComeInOrderAndAViewerCannotSave)
+{
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    form.pressToolbar(s("New"));
+    form.pressToolbar(s("Update"));
+    EXPECT_EQ(messages.lastText(), texts::kSignDateMissing);
+    form.cmdDateEmza->click();
+    form.DateQar->setText(s("1403/03/15"));
+    form.pressToolbar(s("Update"));
+    EXPECT_EQ(messages.lastText(), texts::kPartyMissing);
+    form.cmdName->click();
+    form.pressToolbar(s("Update"));
+    EXPECT_EQ(messages.lastText(), texts::kHallMissing);
+    choose(form.NameTalar, s("تالار يك"));
+    form.pressToolbar(s("Update"));
+    EXPECT_EQ(messages.lastText(), texts::kMenuMissing);
+    EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Editing);
+    EXPECT_EQ(stored(), 0);
+
+    // View level 3 types a whole contract and is told at the save.
+    session.access.setLevel(kContractFeature, 3);
+    choose(form.SelectMenu, s("منوي طلايي"));
+    form.pressToolbar(s("Update"));
+    EXPECT_EQ(messages.lastText(), texts::kNoEditRight);
+    EXPECT_EQ(messages.shown().last().kind, ui::Messages::Kind::Information);
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Editing);
+    session.access.setLevel(kContractFeature, 4);
+    form.pressToolbar(s("Update"));
+    EXPECT_EQ(stored(), 1);
+}
+
+TEST_F(ContractFormTest, UndoShowsTheStoredContractAndDeleteNeedsLevelFive)
+{
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(form);
+    form.pressToolbar(s("Update"));
+    const qint64 id = form.openContractId();
+    form.pressToolbar(s("Edit"));
+    EXPECT_FALSE(form.SSTab1->isTabEnabled(1));
+    leave(form.Tedad, s("50"));
+    messages.answerNext(false); // Cancel keeps what was typed
+    form.pressToolbar(s("Undo"));
+    EXPECT_EQ(form.Tedad->text(), s("50"));
+    EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Editing);
+    messages.answerNext(true);
+    form.pressToolbar(s("Undo"));
+    EXPECT_EQ(form.Tedad->text(), s("120"));
+    EXPECT_EQ(form.MablaqSrevice->text(), s("18,000,000"));
+    EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Showing);
+    EXPECT_TRUE(form.SSTab1->isTabEnabled(1));
+
+    session.access.setLevel(kContractFeature, 4);
+    form.pressToolbar(s("Del"));
+    EXPECT_EQ(messages.lastText(), texts::kNoDeleteRight);
+    EXPECT_EQ(stored(), 1);
+    session.access.setLevel(kContractFeature, 5);
+    messages.answerNext(true);
+    form.pressToolbar(s("Del"));
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Empty);
+    EXPECT_TRUE(form.NumQar->text().isEmpty());
+    EXPECT_FALSE(ContractService(session).load(id));
+}
+
+TEST_F(ContractFormTest, ANewContractAfterAnotherHasNoServicesOfItsOwnYet)
+{
+    ServiceCatalogue catalogue(session);
+    HallService service;
+    service.code = 1;
+    service.name = s("گل آرايي");
+    service.price = 500000;
+    service.inServiceBase = true;
+    catalogue.save(service);
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(form);
+    form.pressToolbar(s("Update"));
+    ContractServiceLine line;
+    line.contractId = form.openContractId();
+    line.code = 1;
+    line.name = service.name;
+    line.count = 1;
+    line.unitPrice = 500000;
+    line.total = 500000;
+    ContractServices(session).save(line);
+    FrmTalaQarardad shown(session, FrmTalaQarardad::OpenContract, form.openContractId());
+    EXPECT_EQ(shown.MablaqSayer->text(), s("500,000"));
+    shown.pressToolbar(s("New"));
+    EXPECT_EQ(shown.openContractId(), 0);
+    leave(shown.MablaqInter, s("100"));
+    EXPECT_TRUE(shown.MablaqSayer->text().isEmpty()); // 0 shows as an empty box
+}
+
+TEST_F(ContractFormTest, MenuLinesTimeSlotsAndTheListWorkFromTheForm)
+{
+    mainDb().insert(s("Tal_MenuSub"), {{s("R_Num_Tolid"), mainDb().scalar(s("SELECT MAX(IdMenu) FROM Tal_Menu"))},
+                                       {s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو كباب")}, {s("TedadTolid"), 50}});
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(form);
+    // A slot defined in the panel is chosen at once and fills the times.
+    form.cmdTimeMarasem->click();
+    EXPECT_FALSE(form.SSFrame6->isEnabled());
+    form.cmdNewT->click();
+    form.NameZaman->setText(s("شام"));
+    form.TimeStart->setText(s("19:30"));
+    form.cmdSabtT->click();
+    EXPECT_EQ(messages.lastText(), texts::kSlotTimeMissing);
+    form.TimeEnd->setText(s("21:30"));
+    form.cmdSabtT->click();
+    EXPECT_EQ(form.GridTime->rowCount(), 1);
+    form.cmdCloseT->click();
+    EXPECT_TRUE(form.SSFrame6->isEnabled());
+    choose(form.NameMarasem, s("شام"));
+    form.chooseSlot(form.NameMarasem->currentText());
+    EXPECT_EQ(form.TimeAz->text(), s("19:30"));
+    EXPECT_EQ(form.TimeTa->text(), s("21:30"));
+    form.pressToolbar(s("Update"));
+
+    // The package's dish is copied once: 50 % of 120 guests.
+    form.cmdViewMenu->click();
+    ASSERT_EQ(form.GridMenu->rowCount(), 1);
+    EXPECT_EQ(form.GridMenu->item(0, 2)->text(), s("60"));
+    form.chooseMenuLine(0);
+    session.access.setLevel(kContractFeature, 3);
+    form.cmdEdit->click();
+    EXPECT_EQ(messages.lastText(), texts::kNoEditRight);
+    session.access.setLevel(kContractFeature, 5);
+    form.cmdEdit->click();
+    form.txtDarsad->clear();
+    form.txtTedad->setText(s("30"));
+    form.cmdSabt->click();
+    EXPECT_EQ(form.GridMenu->item(0, 2)->text(), s("30"));
+    EXPECT_EQ(form.GridMenu->item(0, 3)->text(), s("25"));
+
+    // The list tab finds it with the opening filters and opens it on a double click.
+    form.SSTab1->setCurrentIndex(1);
+    ASSERT_EQ(form.GridView->rowCount(), 1);
+    EXPECT_EQ(form.GridView->item(0, 9)->text(), s("قرارداد"));
+    form.optPQ->setChecked(true);
+    form.tblGhFilter->actions().first()->trigger();
+    EXPECT_FALSE(form.GridView->isVisibleTo(&form));
+    EXPECT_FALSE(form.cmdPrintRep->isEnabled());
+    form.optAll->setChecked(true);
+    form.txtDateAz->setText(s("1403/06/01"));
+    form.txtDateTa->setText(s("1403/05/01"));
+    form.tblGhFilter->actions().first()->trigger();
+    EXPECT_EQ(messages.lastText(), texts::kFilterRangeWrong);
+    form.txtDateAz->setText(s("1403/01/01"));
+    form.txtDateTa->setText(s("1403/12/30"));
+    form.tblGhFilter->actions().first()->trigger();
+    ASSERT_EQ(form.GridView->rowCount(), 1);
+    form.pressToolbar(s("New"));
+    form.SSTab1->setCurrentIndex(0);
+    messages.answerNext(true);
+    form.pressToolbar(s("Undo"));
+    form.openListed(0);
+    EXPECT_EQ(form.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Showing);
+    EXPECT_EQ(form.NameMarasem->currentText(), s("شام"));
+    EXPECT_TRUE(form.cmdMabalegh->isEnabled());
+}
+
+TEST_F(ContractFormTest, PrintingNeedsAFormatAndHandsTheBoxesAsShown)
+{
+    DrivingPresenter presenter;
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(form);
+    form.pressToolbar(s("Update"));
+    form.cmdPrintQarar->click();
+    EXPECT_EQ(messages.lastText(), texts::kFormatMissing);
+    EXPECT_TRUE(presenter.opened().isEmpty());
+    EXPECT_EQ(FrmTalaQarardad::printFormats().size(), 11);
+    choose(form.cmbFormat, s("قرارداد مراسم سفارشي 4"));
+    EXPECT_FALSE(form.cmdPrintQarar->isEnabled()); // its layouts are not built: said, not failed
+    EXPECT_EQ(form.cmdPrintQarar->toolTip(), ui::kNotAvailable);
+    EXPECT_FALSE(form.cmdMenu->isEnabled());
+
+    // A built layout gets the contract as the boxes show it.
+    ui::ScreenRegistry::instance().add(s("RepTalarQarar1"), [](QWidget *parent, const QVariant &, Session &) { return new QWidget(parent); });
+    choose(form.cmbFormat, s("قرارداد مراسم - استاندارد"));
+    ASSERT_TRUE(form.cmdPrintQarar->isEnabled());
+    form.chkPishF->setChecked(false);
+    form.cmdPrintQarar->click();
+    ASSERT_EQ(presenter.forms(), QStringList{s("RepTalarQarar1")});
+    const QVariantMap printed = presenter.opened().last().mode;
+    EXPECT_EQ(printed.value(s("TarafQar")).toString(), s("علي رضايي"));
+    EXPECT_EQ(printed.value(s("MablaqSrevice")).toString(), s("18,000,000"));
+    EXPECT_EQ(printed.value(s("NameTalar")).toString(), s("تالار يك"));
+    EXPECT_EQ(printed.value(s("CurrentHallContractId")).toLongLong(), form.openContractId());
+    EXPECT_FALSE(printed.value(s("HallPrintIsPreContract")).toBool());
+}
+
+} // namespace

@@ -1,0 +1,308 @@
+#include "hall/core/ContractPosting.h"
+#include "hall/core/Contracts.h"
+#include "hall/core/HallTexts.h"
+#include "hall/core/Receipts.h"
+#include "hall/core/TimeSlots.h"
+#include "hall/tests/HallTestBase.h"
+
+#include "accounting/core/AccountingSettings.h"
+#include "accounting/core/CoreTexts.h"
+#include "common/core/AppError.h"
+
+using namespace tarvelo;
+using namespace tarvelo::hall;
+namespace acc = tarvelo::accounting::core;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+// A year with accounting settings, the hall's account codes, a hall with a
+// cost centre and the party's companies-and-persons entry.
+class PostingTest : public tests::HallTest {
+protected:
+    void SetUp() override
+    {
+        HallTest::SetUp();
+        numbering(false, true);
+        HallAccountCodes codes;
+        codes.codes[8] = s("4010001");           // contract total: general and subsidiary
+        codes.codes[9] = s("1010002000123");     // cash and bank: down to the detail
+        codes.codes[10] = s("1030001");
+        codes.codes[11] = s("1040001");
+        HallAccountCodeStore(session).save(codes);
+        mainDb().insert(s("Tal_TalarName"), {{s("MahalSefaresh"), s("تالار يك")}, {s("CodeMarkaz"), s("0012")}});
+        partyId = mainDb().insert(s("Res_Company"), {{s("FlagAshkhas"), 1}, {s("FirstName"), s("علي")}, {s("LastName"), s("رضايي")},
+                                                     {s("CodeHesabdari"), s("000077")}, {s("FlagRaked"), 0}},
+                                  s("IdCompany"));
+    }
+    void numbering(bool daily, bool sequential)
+    {
+        acc::AccountingSettings a = acc::AccountingSettingsStore(mainDb(), 1403).read();
+        a.dailyNumbers = daily;
+        a.automaticNumber = sequential;
+        acc::AccountingSettingsStore(mainDb(), 1403).save(a, session.access);
+    }
+    // A contract payable 1,090,000 (1,000,000 and 9 % tax) with `deposit` and receipts.
+    ContractRecord contract(double deposit, QVector<double> receipts = {}, QString hall = s("تالار يك"))
+    {
+        ContractRecord c;
+        c.signDate = s("1403/02/01");
+        c.runDate = s("1403/03/15");
+        c.party = s("علي رضايي");
+        c.partyCode = 12;
+        c.hall = hall;
+        c.menu = s("منوي طلايي");
+        c.menuAmount = 1000000;
+        c.chargeVat = true;
+        c.deposit = deposit;
+        ContractService(session).save(c);
+        for (double amount : receipts) {
+            Receipt r;
+            r.contractId = c.id;
+            r.partyCode = 12;
+            r.partyName = c.party;
+            r.date = s("1403/02/20");
+            r.amount = amount;
+            ContractReceipts(session).save(r);
+        }
+        return *ContractService(session).load(c.id);
+    }
+    PostingRequest request(const ContractRecord &c, const QString &number = s("1")) const
+    {
+        return {c.id, partyId, number, s("1403/03/15"), s("صدور سند اتوماتيك قرارداد")};
+    }
+    QString refusalOf(const std::function<void()> &work) const
+    {
+        try {
+            work();
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+        return {};
+    }
+    struct Row {
+        QString col, moeen, tafsili, etf, markaz;
+        double debit, credit;
+        int number;
+    };
+    QVector<Row> rows(int voucher) const
+    {
+        QVector<Row> out;
+        for (const QSqlRecord &r :
+             mainDb().rows(s("SELECT CodeColSanad, CodeMoeenSanad, CodeTafsiliSanad, Etf, CodeMarkazSanad, Bedehkar, Bestankar, "
+                             "NumberRadif FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = ? ORDER BY NumberRadif"),
+                           {voucher}))
+            out.push_back({r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
+                           r.value(4).toString(), r.value(5).toDouble(), r.value(6).toDouble(), r.value(7).toInt()});
+        return out;
+    }
+    qint64 partyId = 0;
+};
+
+TEST_F(PostingTest, TheVoucherBalancesWhateverWasPaid)
+{
+    struct Case {
+        const char *name;
+        double deposit;
+        QVector<double> receipts;
+        double cash;
+        std::optional<std::pair<double, double>> rest; // slot 12: debit, credit
+    } cases[] = {
+        {"remaining above zero", 100000, {200000, 300000}, 600000, std::pair{490000.0, 0.0}},
+        {"paid exactly", 90000, {1000000}, 1090000, std::nullopt},
+        {"nothing paid", 0, {}, 0, std::pair{1090000.0, 0.0}},
+        {"paid over", 500000, {700000}, 1200000, std::pair{0.0, 110000.0}},
+    };
+    int expectedNumber = 0;
+    for (const Case &k : cases) {
+        const ContractRecord c = contract(k.deposit, k.receipts);
+        ASSERT_EQ(c.amounts.payable, 1090000) << k.name;
+        const int number = ContractPosting(session).post(request(c, s("0")));
+        EXPECT_EQ(number, ++expectedNumber) << k.name; // sequential numbering of the year
+        const QVector<Row> r = rows(number);
+        ASSERT_EQ(r.size(), k.rest ? 3 : 2) << k.name;
+        // Cash and bank, down to the detail, on the party's floating code.
+        EXPECT_EQ(r[0].number, 1);
+        EXPECT_EQ(r[0].col + r[0].moeen + r[0].tafsili, s("1010002000123"));
+        EXPECT_EQ(r[0].debit, k.cash) << k.name;
+        EXPECT_EQ(r[0].etf, s("000077"));
+        // The contract total under the hall's cost centre.
+        EXPECT_EQ(r[1].number, 2);
+        EXPECT_EQ(r[1].col + r[1].moeen + r[1].tafsili, s("4010001000000"));
+        EXPECT_EQ(r[1].credit, 1090000);
+        EXPECT_EQ(r[1].markaz, s("0012"));
+        EXPECT_TRUE(r[1].etf.isEmpty());
+        double debit = 0, credit = 0;
+        for (const Row &row : r) {
+            debit += row.debit;
+            credit += row.credit;
+        }
+        EXPECT_EQ(debit, credit) << k.name;
+        if (k.rest) {
+            EXPECT_EQ(r[2].number, 3);
+            EXPECT_EQ(r[2].col + r[2].moeen, s("1040001"));
+            EXPECT_EQ(r[2].debit, k.rest->first) << k.name;
+            EXPECT_EQ(r[2].credit, k.rest->second) << k.name;
+            EXPECT_EQ(r[2].etf, s("000077"));
+        }
+        const auto head = mainDb().row(s("SELECT TypeSanad, NoeSabt, SanadIsMovazeneh, DateSanad, DescriptionSanad, UserNewSanad "
+                                         "FROM AccMaster WHERE YearWork = 1403 AND NumberSanad = ?"),
+                                       {number});
+        ASSERT_TRUE(head) << k.name;
+        EXPECT_EQ(head->value(0).toInt(), 8);
+        EXPECT_EQ(head->value(1).toString(), acc::texts::kTemporary);
+        EXPECT_EQ(head->value(2).toInt(), 1);
+        EXPECT_EQ(head->value(3).toString(), s("1403/03/15"));
+        EXPECT_EQ(head->value(5).toString(), session.userName);
+        const ContractRecord marked = *ContractService(session).load(c.id);
+        EXPECT_TRUE(marked.posted) << k.name;
+        EXPECT_EQ(marked.voucherNumber, number) << k.name;
+    }
+    EXPECT_TRUE(ContractPosting(session).unposted().isEmpty());
+}
+
+TEST_F(PostingTest, AHallWithoutACostCentreRowPostsWithAnEmptyOne)
+{
+    const ContractRecord c = contract(0, {}, s("تالار دو"));
+    const int number = ContractPosting(session).post(request(c));
+    EXPECT_TRUE(rows(number)[1].markaz.isEmpty());
+}
+
+TEST_F(PostingTest, RefusalsComeInOrderAndWriteNothing)
+{
+    const ContractRecord c = contract(100000);
+    mainDb().insert(s("Res_Company"), {{s("FlagAshkhas"), 0}, {s("CompanyName"), s("بي كد")}, {s("FlagRaked"), 0}});
+    const qint64 noFloating = mainDb().scalar(s("SELECT MAX(IdCompany) FROM Res_Company")).toLongLong();
+    struct Case {
+        const char *name;
+        std::function<void(PostingRequest &)> change;
+        QString refusal;
+    } cases[] = {
+        {"no contract chosen", [](PostingRequest &r) { r.contractId = 0; r.numberText.clear(); }, texts::kPostNoContract},
+        {"no number (manual)", [](PostingRequest &r) { r.numberText = s("  "); }, texts::kPostNoNumber},
+        {"no date", [](PostingRequest &r) { r.date.clear(); }, texts::kPostNoDate},
+        {"no description", [](PostingRequest &r) { r.description = s(" "); }, texts::kPostNoDescription},
+        {"party not registered", [](PostingRequest &r) { r.partyId = 9999; }, texts::kPostNoParty},
+        {"no party chosen", [](PostingRequest &r) { r.partyId = 0; }, texts::kPostNoParty},
+        {"party without floating code", [&](PostingRequest &r) { r.partyId = noFloating; }, texts::kPostNoFloatingCode},
+        {"date of another year", [](PostingRequest &r) { r.date = s("1402/12/29"); }, acc::texts::kYearMismatch},
+    };
+    numbering(false, false);
+    for (const Case &k : cases) {
+        PostingRequest r = request(c);
+        k.change(r);
+        EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(r); }), k.refusal) << k.name;
+    }
+    // Any one of slots 9 to 12 unset refuses, slot 11 too.
+    for (int slot : {9, 10, 11, 12}) {
+        HallAccountCodes codes = HallAccountCodeStore(session).load();
+        const QString kept = codes.codes[slot - 1];
+        codes.codes[slot - 1].clear();
+        HallAccountCodeStore(session).save(codes);
+        EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(c)); }), texts::kPostSlotsMissing) << slot;
+        codes.codes[slot - 1] = kept;
+        HallAccountCodeStore(session).save(codes);
+    }
+    EXPECT_EQ(count(s("AccMaster")), 0);
+    EXPECT_EQ(count(s("AccSubMaster")), 0);
+    EXPECT_FALSE(ContractService(session).load(c.id)->posted);
+
+    // A manual number already taken in the year is refused inside the posting.
+    const int first = ContractPosting(session).post(request(c, s("5")));
+    EXPECT_EQ(first, 5);
+    const ContractRecord other = contract(0);
+    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(other, s("5"))); }), acc::texts::kNumberTaken);
+    // A date before the voucher numbered below is refused.
+    PostingRequest early = request(other, s("6"));
+    early.date = s("1403/03/01");
+    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(early); }),
+              acc::texts::kDateNotBeforeStart + s("1403/03/15") + acc::texts::kDateNotBeforeEnd);
+    EXPECT_EQ(count(s("AccMaster")), 1);
+}
+
+TEST_F(PostingTest, AContractIsPostedOnceEvenFromTwoWorkstations)
+{
+    const ContractRecord c = contract(100000);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    EXPECT_EQ(ContractPosting(session).post(request(c)), 1);
+    // The other workstation still lists it, and posts from its stale list.
+    EXPECT_EQ(refusalOf([&] { ContractPosting(other).post(request(c)); }), texts::kAlreadyPosted);
+    EXPECT_EQ(count(s("AccMaster")), 1);
+    EXPECT_EQ(count(s("AccSubMaster")), 3);
+}
+
+TEST_F(PostingTest, PrepareFollowsTheYearsNumbering)
+{
+    const ContractRecord c = contract(100000);
+    ContractPosting posting(session);
+    PostingSetup sequential = posting.prepare(c);
+    EXPECT_EQ(sequential.numbering, PostingSetup::Numbering::Sequential);
+    EXPECT_EQ(sequential.notice, texts::kSequentialNumbering);
+    EXPECT_EQ(sequential.proposedNumber, 1);
+    EXPECT_TRUE(sequential.proposedDate.isEmpty()); // no voucher yet: the date box stays
+    EXPECT_EQ(sequential.description, texts::kPostingDescriptionStart + s("1") + texts::kPostingDescriptionName + c.party);
+    posting.post(request(c));
+    const ContractRecord next = contract(0);
+    sequential = posting.prepare(next);
+    EXPECT_EQ(sequential.proposedNumber, 2);
+    EXPECT_EQ(sequential.proposedDate, s("1403/03/15"));
+
+    numbering(false, false);
+    const PostingSetup manual = posting.prepare(next);
+    EXPECT_EQ(manual.numbering, PostingSetup::Numbering::Manual);
+    EXPECT_TRUE(manual.numberButton);
+    EXPECT_EQ(posting.proposeNumber(), 2);
+
+    mainDb().exec(s("DELETE FROM AccSetting"));
+    EXPECT_EQ(refusalOf([&] { posting.prepare(next); }), texts::kNoAccountingSettings);
+    EXPECT_EQ(refusalOf([&] { posting.post(request(next, s("2"))); }), texts::kNoAccountingSettings);
+}
+
+TEST_F(PostingTest, DailyNumbersComeFromTheVoucherDate)
+{
+    numbering(true, true);
+    const ContractRecord c = contract(100000);
+    const PostingSetup daily = ContractPosting(session).prepare(c);
+    EXPECT_EQ(daily.numbering, PostingSetup::Numbering::Daily);
+    EXPECT_FALSE(daily.dateButton);
+    PostingRequest r = request(c, QString()); // the number box stays empty
+    r.date = s("1403/01/05");
+    EXPECT_EQ(ContractPosting(session).post(r), 105001);
+    const ContractRecord second = contract(0);
+    PostingRequest r2 = request(second, QString());
+    r2.date = s("1403/01/05");
+    EXPECT_EQ(ContractPosting(session).post(r2), 105002);
+}
+
+TEST_F(PostingTest, CodesSplitByTheirLength)
+{
+    struct Case {
+        const char *code;
+        std::optional<QString> parts;
+    } cases[] = {
+        {"401", s("401|0000|000000")},
+        {"4010001", s("401|0001|000000")},
+        {"4010001000123", s("401|0001|000123")},
+        {"40100", std::nullopt},
+        {"401000a", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case &k : cases) {
+        const auto split = ContractPosting::splitCode(s(k.code));
+        ASSERT_EQ(split.has_value(), k.parts.has_value()) << k.code;
+        if (split)
+            EXPECT_EQ(split->col + s("|") + split->moeen + s("|") + split->tafsili, *k.parts) << k.code;
+    }
+}
+
+TEST_F(PostingTest, ThePartyIsProposedByName)
+{
+    const QVector<PostingParty> parties = ContractPosting(session).parties();
+    EXPECT_EQ(ContractPosting::proposedParty(parties, s(" علي  رضايي ")), partyId);
+    EXPECT_FALSE(ContractPosting::proposedParty(parties, s("ناشناس")));
+    EXPECT_FALSE(ContractPosting::proposedParty(parties, QString()));
+}
+
+} // namespace
