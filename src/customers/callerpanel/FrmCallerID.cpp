@@ -119,6 +119,7 @@ FrmCallerID::FrmCallerID(Session &session, Mode mode, QWidget *parent)
     tabs->setCurrentIndex(mode == Mode::List ? 0 : 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
+    resize(ui::gridWidth(GridId) + 60, height()); // every column of the calls in view
     connect(&m_reader, &callerid::SerialCallerIdReader::boxEvent, this, &FrmCallerID::handleBoxEvent);
 }
 
