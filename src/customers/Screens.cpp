@@ -3,6 +3,7 @@
 #include "common/ui/ScreenRegistry.h"
 #include "common/report/Engine.h"
 #include "common/report/PreviewWindow.h"
+#include "customers/callerpanel/FrmCallerID.h"
 #include "customers/credit/FrmEtebar.h"
 #include "customers/credit/FrmEtebarSabt.h"
 #include "customers/entries/FrmBedBes.h"
@@ -89,6 +90,7 @@ void registerScreens()
     registry.add(QStringLiteral("FrmGroupWork"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         return new FrmGroupWork(session, parent);
     });
+    registry.add(QStringLiteral("FrmCallerID"), openCallerPanel);
     registerCreditLayouts();
 }
 

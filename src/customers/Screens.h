@@ -14,6 +14,7 @@ namespace tarvelo::customers {
 //   "FrmEtebar"    credit management; "FrmEtebarSabt" credit withdrawal.
 //   "FrmGroupWork" the work groups; "FrmSms" SMS settings and group messages;
 //   "FrmSmsView"   the SMS queue viewer; "FrmMoshtariSMS" customers who stopped ordering.
+//   "FrmCallerID"  the caller-ID panel; mode {CallerIdFormMode: 1 list, 2 settings}.
 //   "RepEtebari"   the credit statement's preview; mode {EtebarReportMode: 1, 2, 3,
 //                  12 or 13, chkRiz, optional Customer, DateFrom, DateTo}.
 // Also registers the withdrawal receipt layout for the print-route walk.

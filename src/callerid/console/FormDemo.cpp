@@ -58,7 +58,7 @@ FormDemo::FormDemo(Session &session, QWidget *parent)
     lblVazeyat = ui::namedLabel(central, QStringLiteral("lblVazeyat"), QString());
     GridId = new QTableWidget(central);
     GridId->setObjectName(QStringLiteral("GridId"));
-    chkView = ui::namedCheckBox(central, QStringLiteral("chkView"), QStringLiteral("Log"));
+    chkView = ui::namedCheckBox(central, QStringLiteral("chkView"), ct::kShowLog);
     fraLog = new QFrame(central);
     fraLog->setObjectName(QStringLiteral("fraLog"));
     ListLog = new QListWidget(fraLog);

@@ -4,6 +4,7 @@
 #include "callerid/console/FormDemo.h"
 #include "callerid/console/FrmView.h"
 #include "callerid/console/frmPathData.h"
+#include "callerid/core/Barring.h"
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/ConsoleTexts.h"
 #include "callerid/core/MakerDevice.h"
@@ -23,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -55,6 +57,14 @@ void lamp(QLabel *label, const QColor &colour)
     p.setColor(QPalette::Window, colour);
     label->setPalette(p);
     label->setProperty("lampColour", colour.name());
+}
+
+QStringList listEntries(const QListWidget *list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->item(i)->text();
+    return entries;
 }
 
 int lineIndex(const QString &line)
@@ -127,6 +137,13 @@ FrmCallerID::FrmCallerID(Session &session, QWidget *parent)
         lines->addWidget(Shape[i], 0, i);
         lines->addWidget(TxtOut[i], 1, i);
     }
+    // The barring lists start empty on every start; nothing here fills them.
+    List1 = new QListWidget(central);
+    List1->setObjectName(QStringLiteral("List1"));
+    List2 = new QListWidget(central);
+    List2->setObjectName(QStringLiteral("List2"));
+    List1->hide();
+    List2->hide();
     cmdView = ui::namedButton(central, QStringLiteral("cmdView"), ct::kViewCalls);
     cmdDemo = ui::namedButton(central, QStringLiteral("cmdDemo"), QStringLiteral("FormDemo"));
 
@@ -252,8 +269,10 @@ ConsoleCallDesk FrmCallerID::desk() const
 
 void FrmCallerID::setBarringLists(const QStringList &barred, const QStringList &allowed)
 {
-    m_barred = barred;
-    m_allowed = allowed;
+    List1->clear();
+    List1->addItems(barred);
+    List2->clear();
+    List2->addItems(allowed);
 }
 
 void FrmCallerID::handleBoxEvent(CallSource source, const BoxEvent &e)
@@ -287,18 +306,11 @@ void FrmCallerID::dialled(SerialCallerIdReader &port, int line, const QString &d
 {
     QLineEdit *box = TxtOut[line - 1];
     box->setText(box->text() + digit);
-    const QString number = box->text();
-    for (const QString &prefix : m_barred) {
-        if (prefix.isEmpty() || !number.startsWith(prefix))
-            continue;
-        for (const QString &allowed : m_allowed)
-            if (!allowed.isEmpty() && allowed.startsWith(number))
-                return;
-        // The cut and its release go to the box whose line it is.
-        port.cutThenRelease(line);
-        box->clear();
+    if (!mustCutLine(box->text(), listEntries(List1), listEntries(List2)))
         return;
-    }
+    // The cut and its release go to the box whose line it is.
+    port.cutThenRelease(line);
+    box->clear();
 }
 
 void FrmCallerID::showCall(const ConsoleCall &call)

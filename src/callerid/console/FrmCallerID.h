@@ -15,6 +15,7 @@
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 
@@ -43,7 +44,8 @@ public:
     // Opens the devices of `settings` (start-up and every Save).
     void startDevices(const CallerIdSettings &settings);
 
-    // Barred number beginnings and allowed numbers; no screen fills them.
+    // Fills List1 (barred number beginnings) and List2 (allowed numbers);
+    // no screen of the console does.
     void setBarringLists(const QStringList &barred, const QStringList &allowed);
 
     SerialCallerIdReader &deviceOne() { return m_one; }
@@ -59,6 +61,8 @@ public:
     QLabel *lblSaveStatus = nullptr;
     std::array<QLabel *, 8> Shape{};
     std::array<QLineEdit *, 8> TxtOut{};
+    QListWidget *List1 = nullptr;
+    QListWidget *List2 = nullptr;
     QPushButton *cmdAshkhas = nullptr;
     QPushButton *cmdView = nullptr;
     QPushButton *cmdDemo = nullptr;
@@ -82,8 +86,6 @@ private:
     std::optional<db::Database> m_host;
     SerialCallerIdReader m_one;
     SerialCallerIdReader m_two;
-    QStringList m_barred;
-    QStringList m_allowed;
     QPointer<FormDemo> m_demo;
     QPointer<QWidget> m_viewer;
 };

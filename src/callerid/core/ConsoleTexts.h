@@ -45,6 +45,7 @@ inline const QString kEdit = u"ويرايش"_s;
 inline const QString kSave = u"ثبت"_s;
 inline const QString kUndo = u"لغو"_s;
 inline const QString kViewCalls = u"ديدن تماس در شبکه"_s;
+inline const QString kShowLog = u"نمايش لاگ"_s;
 
 inline const QString kHostCourier = u"پيک و تاکسي"_s;
 inline const QString kHostLaundry = u"خشکشويي"_s;

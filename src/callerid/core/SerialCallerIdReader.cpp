@@ -46,8 +46,14 @@ void SerialCallerIdReader::cutThenRelease(int line, int releaseAfterMs)
 {
     if (!sendRelay(line, true))
         return;
-    // The release goes to the port that got the cut.
-    QTimer::singleShot(releaseAfterMs, this, [this, line] { sendRelay(line, false); });
+    // The release goes to the port that got the cut, once per cut line.
+    QTimer *&release = m_release[line];
+    if (!release) {
+        release = new QTimer(this);
+        release->setSingleShot(true);
+        connect(release, &QTimer::timeout, this, [this, line] { sendRelay(line, false); });
+    }
+    release->start(releaseAfterMs);
 }
 
 void SerialCallerIdReader::pollOnce()

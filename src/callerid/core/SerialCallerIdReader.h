@@ -4,6 +4,7 @@
 #include "callerid/core/CallerIdParser.h"
 #include "common/serial/SerialPort.h"
 
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 
@@ -32,7 +33,8 @@ public:
 
     // Writes the relay command of `line` to this box; false when the port is closed.
     bool sendRelay(int line, bool cut);
-    // Cuts a line now and releases it `releaseAfterMs` later, on this box.
+    // Cuts a line now and releases it `releaseAfterMs` later, on this box; a
+    // second cut of the line before then restarts the wait.
     void cutThenRelease(int line, int releaseAfterMs = 900);
 
 public slots:
@@ -46,6 +48,7 @@ private:
     serial::SerialLine m_line;
     std::unique_ptr<CallerIdParser> m_parser;
     QTimer m_timer;
+    QHash<int, QTimer *> m_release; // per line
 };
 
 } // namespace tarvelo::callerid

@@ -237,6 +237,10 @@ TEST_F(ConsoleTest, DialledNumbersOnABarredPrefixCutTheLineOnItsOwnBox)
     settings.save(callerDb());
     FrmCallerID window(session);
     window.startUp();
+    EXPECT_EQ(window.List1->count() + window.List2->count(), 0); // empty on every start
+    window.deviceOne().pause();
+    feed(window.deviceOne(), one, "3:DIALED 0EEE");
+    EXPECT_EQ(window.TxtOut[2]->text(), s("0"));
     window.setBarringLists({s("09")}, {s("0912")});
     window.deviceOne().pause();
     window.deviceTwo().pause();
@@ -275,6 +279,14 @@ TEST_F(ConsoleTest, LibraryEventsReachTheHiddenLibraryWindow)
     EXPECT_FALSE(demo->isVisible());
     EXPECT_EQ(window.lblVazeyat->text(), ct::kActive);
     EXPECT_TRUE(QDir(dataDir.path()).exists(s("Calls")));
+    // The log frame starts hidden and follows its box.
+    EXPECT_EQ(demo->chkView->text(), ct::kShowLog);
+    EXPECT_FALSE(demo->chkView->isChecked());
+    EXPECT_TRUE(demo->fraLog->isHidden());
+    demo->chkView->click();
+    EXPECT_FALSE(demo->fraLog->isHidden());
+    demo->chkView->click();
+    EXPECT_TRUE(demo->fraLog->isHidden());
 
     using Emit = void (*)(int, const char16_t *);
     QLibrary lib(standInPath());

@@ -168,6 +168,14 @@ TEST_F(FraCallerTest, OwnBoxIsReadListedAndLoggedInTheMainDatabase)
 
 TEST_F(FraCallerTest, ReaderStartRefusals)
 {
+    // A new database ships the row, the box marked as not installed: the frame stays out of the way.
+    {
+        FraCaller frame(session);
+        frame.load();
+        EXPECT_FALSE(frame.cmdCallerID->isEnabled());
+        EXPECT_TRUE(frame.isHidden());
+    }
+    mainDb().exec(s("DELETE FROM Res_CallerID"));
     {
         FraCaller frame(session);
         frame.load();

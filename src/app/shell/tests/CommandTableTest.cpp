@@ -27,6 +27,7 @@ protected:
         shelltest::ensureTable(mainDb(), QStringLiteral("Res_CallerID"),
                              QStringLiteral("cmbCompanyCallerID VARCHAR(255), chkDel INTEGER, ChkHaveCallerID INTEGER, "
                                             "chkAutoRecNew INTEGER, chkSaveCall INTEGER, txtTelLong INTEGER"));
+        mainDb().exec(QStringLiteral("DELETE FROM Res_CallerID")); // the tests write the one row
         ModeGlobals::clear();
         OrderlyExit::reset();
     }

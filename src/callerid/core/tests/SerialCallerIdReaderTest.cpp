@@ -47,6 +47,13 @@ TEST(SerialCallerIdReader, ReadsABoxOverAPseudoTerminal)
     EXPECT_EQ(pty.readAll(), QByteArray("\xFCR4ON\xFD"));
     QTest::qWait(120);
     EXPECT_EQ(pty.readAll(), QByteArray("\xFCR4OF\xFD"));
+    // A second cut before the release restarts the wait: one release.
+    reader.cutThenRelease(4, 150);
+    QTest::qWait(80);
+    reader.cutThenRelease(4, 150);
+    EXPECT_EQ(pty.readAll(), QByteArray("\xFCR4ON\xFD\xFCR4ON\xFD"));
+    QTest::qWait(250);
+    EXPECT_EQ(pty.readAll(), QByteArray("\xFCR4OF\xFD"));
 
     reader.stop();
     EXPECT_FALSE(reader.isOpen());

@@ -1,0 +1,391 @@
+#include "callerid/core/CallerIdTexts.h"
+#include "common/serial/SerialPort.h"
+#include "common/testing/PtyPair.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
+#include "common/ui/record/RecordController.h"
+#include "customers/callerpanel/CallerPanelRules.h"
+#include "customers/callerpanel/CallerPanelTexts.h"
+#include "customers/callerpanel/FrmCallerID.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace tarvelo;
+using namespace tarvelo::customers;
+namespace pt = tarvelo::customers::callerpanel_texts;
+using callerid::BoxEvent;
+using callerid::BoxKind;
+using callerid::CallerIdSettings;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+TEST(CallerPanelRules, MakerPicksGrammarAndSpeed)
+{
+    const struct {
+        QString maker;
+        BoxKind kind;
+        const char *port;
+    } cases[] = {
+        {pt::kMakerSegal, BoxKind::Segal, "1200,n,8,1"},
+        {pt::kMakerCaspian, BoxKind::Caspian, "115200,n,8,1"},
+        {pt::kMakerDanzheh, BoxKind::Danzheh, "57600,n,8,1"},
+        {pt::kMakerAria, BoxKind::Caspian, "9600,n,8,1"},
+        {s("شرکت كاسپين"), BoxKind::Caspian, "9600,n,8,1"}, // keheh: not the maker's text
+        {QString(), BoxKind::Caspian, "9600,n,8,1"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(panelLine(c.maker).kind, c.kind) << c.maker.toStdString();
+        EXPECT_EQ(panelLine(c.maker).portSettings(), s(c.port)) << c.maker.toStdString();
+    }
+    EXPECT_EQ(panelLineWord(s("4")), pt::kLineWords.at(3));
+    for (const char *line : {"5", "8", "0", "x", ""})
+        EXPECT_EQ(panelLineWord(s(line)), QString()) << line;
+}
+
+TEST(CallerPanelRules, HandOverRefusalsInTheirOrder)
+{
+    PanelCall customer;
+    customer.code = s("12");
+    customer.name = s("caller");
+    const PanelCall stranger;
+    const struct {
+        PanelCall call;
+        OrderFormBoxes form;
+        HandOver verdict;
+    } cases[] = {
+        {stranger, {true, {}, {}}, HandOver::NotSubscriber},
+        {stranger, {false, {}, {}}, HandOver::NotSubscriber},     // checked before the form's state
+        {customer, {false, {}, {}}, HandOver::OrderFormNotNew},
+        {customer, {true, s("1"), {}}, HandOver::OrderFormBusy},
+        {customer, {true, {}, s("someone")}, HandOver::OrderFormBusy},
+        {customer, {true, {}, {}}, HandOver::Allowed},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(handOverCheck(c.call, c.form), c.verdict) << c.form.code.toStdString() << c.form.name.toStdString();
+    EXPECT_EQ(handOverText(HandOver::OrderFormNotNew), pt::kOrderFormNotNew + QLatin1Char('\r') + pt::kOrderFormNewFirst);
+
+    AccessLevels access;
+    access.setLevel(10, 2);
+    EXPECT_EQ(handOverAccess(access), HandOver::NotAllowed);
+    access.setLevel(10, 3);
+    EXPECT_EQ(handOverAccess(access), HandOver::Allowed);
+}
+
+class CallerPanelTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main});
+        session.access = AccessLevels::all(AccessLevels::kFull);
+    }
+    void customer(qint64 code, const char *first, const char *last, const char *tel)
+    {
+        mainDb().insert(s("Res_tblMoshtari"),
+                        {{s("NumberEshterak"), code}, {s("FirstName"), s(first)}, {s("LastName"), s(last)}, {s("TelMahal"), s(tel)}});
+    }
+    void settings(int port, const QString &maker, bool deleteTaken = false)
+    {
+        auto row = CallerIdSettings::load(mainDb()).value_or(CallerIdSettings{});
+        row.haveCallerId = true;
+        row.maker = maker;
+        row.port1 = port;
+        row.deleteTaken = deleteTaken;
+        row.save(mainDb());
+    }
+    // What the port delivered by one poll of the panel's reader.
+    void poll(FrmCallerID &panel, const fixture::PtyPair &pty, const QByteArray &bytes)
+    {
+        if (!bytes.isEmpty())
+            ASSERT_TRUE(pty.send(bytes));
+        QTest::qWait(150); // the bytes are through the pseudo-terminal before the poll
+        panel.reader().pollOnce();
+    }
+    static QString cell(const FrmCallerID &p, int row, int column)
+    {
+        return p.GridId->item(row, column) ? p.GridId->item(row, column)->text() : QString();
+    }
+    static BoxEvent call(const char *line, const char *number)
+    {
+        BoxEvent e;
+        e.line = s(line);
+        e.number = s(number);
+        return e;
+    }
+    int rows() const { return mainDb().scalar(s("SELECT COUNT(*) FROM Res_CallerID")).toInt(); }
+};
+
+TEST_F(CallerPanelTest, ListModeReadsTheBoxOnAPseudoTerminal)
+{
+    fixture::PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    serial::setDeviceForPort(21, pty.slave);
+    settings(21, pt::kMakerCaspian);
+    customer(5, "", "caller", "66000024");
+
+    FrmCallerID panel(session, FrmCallerID::Mode::List);
+    ASSERT_TRUE(panel.load());
+    EXPECT_EQ(panel.lblVazeyat->text(), pt::kActive);
+    EXPECT_FALSE(panel.tabs->isTabVisible(1));
+    EXPECT_EQ(panel.List1->count() + panel.List2->count(), 0); // no storage: empty at every load
+    panel.reader().pause();
+
+    // A frame split over two reads is read once, whole, when its end comes.
+    poll(panel, pty, "4:CallerID 0216600");
+    EXPECT_EQ(panel.callCount(), 0);
+    poll(panel, pty, "0024 EEE");
+    ASSERT_EQ(panel.callCount(), 1);
+    EXPECT_EQ(cell(panel, 0, 1), pt::kLineWords.at(3));
+    EXPECT_EQ(cell(panel, 0, 2), s("66000024"));
+    EXPECT_EQ(cell(panel, 0, 3), s("5"));
+    EXPECT_EQ(cell(panel, 0, 4), s("caller"));
+    EXPECT_EQ(panel.GridId->currentRow(), 1); // the empty row waits for the next call
+
+    // Two frames at once, and a short tail kept for the next read; the user's
+    // chosen row is never written over.
+    panel.GridId->setCurrentCell(0, 2);
+    poll(panel, pty, "6:CallerID 09121234567 EEE1:RINGEEE2:HO");
+    poll(panel, pty, "OKONEEE");
+    ASSERT_EQ(panel.callCount(), 2);
+    EXPECT_EQ(cell(panel, 0, 2), s("66000024"));
+    EXPECT_EQ(cell(panel, 1, 1), QString()); // line 6 has no word
+    EXPECT_EQ(cell(panel, 1, 2), s("09121234567"));
+    EXPECT_EQ(cell(panel, 1, 3), QString()); // no customer
+    EXPECT_EQ(panel.Shape[1]->property("lampColour").toString(), s("#00ff00"));
+    poll(panel, pty, "2:HOOKOFFEEE");
+    EXPECT_EQ(panel.Shape[1]->property("lampColour").toString(), s("#ffffff"));
+
+    // Barring: 0 barred, 02166000024 allowed.
+    panel.setBarringLists({s("0")}, {s("02166000024")});
+    panel.relayReleaseMs = 50;
+    QByteArray allowed;
+    for (const char digit : QByteArray("02166000024"))
+        allowed += "2:DIALED " + QByteArray(1, digit) + "EEE";
+    poll(panel, pty, allowed);
+    EXPECT_EQ(panel.TxtOut[1]->text(), s("02166000024"));
+    EXPECT_TRUE(pty.readAll().isEmpty());
+    poll(panel, pty, "2:HOOKONEEE3:DIALED 6EEE3:DIALED 6EEE");
+    EXPECT_EQ(panel.TxtOut[1]->text(), QString());
+    EXPECT_EQ(panel.TxtOut[2]->text(), s("66")); // a local number never meets "0"
+    poll(panel, pty, "2:DIALED 0EEE2:DIALED 9EEE");
+    EXPECT_EQ(panel.TxtOut[1]->text(), QString()); // cut at the 9
+    QByteArray written = pty.readAll();
+    QTest::qWait(100);
+    written += pty.readAll();
+    EXPECT_EQ(written, QByteArray("\xFC\x52\x32\x4F\x4E\xFD\xFC\x52\x32\x4F\x46\xFD"));
+}
+
+TEST_F(CallerPanelTest, PortFailuresShowOnTheStatusCaption)
+{
+    settings(0, pt::kMakerAria); // port 0: invalid, said on the caption only
+    FrmCallerID list(session, FrmCallerID::Mode::List);
+    ASSERT_TRUE(list.load());
+    EXPECT_EQ(list.lblVazeyat->text(), pt::kInactive);
+    EXPECT_EQ(messages.count(), 0);
+    FrmCallerID settingsMode(session, FrmCallerID::Mode::Settings);
+    ASSERT_TRUE(settingsMode.load());
+    EXPECT_EQ(settingsMode.lblVazeyat->text(), QString());
+}
+
+TEST_F(CallerPanelTest, SettingsRowShippedCheckedAndSavedAsNumbers)
+{
+    // A new database ships one row of design values, the box not installed.
+    ASSERT_EQ(rows(), 1);
+    const auto shipped = CallerIdSettings::load(mainDb());
+    EXPECT_FALSE(shipped->haveCallerId);
+    EXPECT_EQ(shipped->maker, pt::kMakerCaspian);
+    EXPECT_EQ(shipped->countryCode, s("98"));
+    EXPECT_EQ(shipped->cityCode, s("21"));
+    EXPECT_EQ(shipped->port1, 1);
+
+    FrmCallerID panel(session, FrmCallerID::Mode::Settings);
+    ASSERT_TRUE(panel.load());
+    EXPECT_EQ(panel.windowTitle(), pt::kTitleSettings);
+    EXPECT_FALSE(panel.tabs->isTabVisible(0));
+    EXPECT_EQ(panel.cmbCompanyCallerID->currentText(), pt::kMakerCaspian);
+    EXPECT_TRUE(ui::RecordController::looksLocked(panel.Text2)); // locked while viewing
+    const auto enabled = [&](const char *key) { return panel.tlbInfo->byKey(s(key))->isEnabled(); };
+    EXPECT_FALSE(enabled("New")); // one row: no second
+    EXPECT_FALSE(enabled("Print"));
+    EXPECT_TRUE(enabled("Edit"));
+
+    // A view-level user may open the settings but not change them.
+    session.access.setLevel(9, 3);
+    panel.tlbInfo->press(s("Edit"));
+    panel.Text2->setText(s("031"));
+    panel.tlbInfo->press(s("Update"));
+    EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+    EXPECT_TRUE(enabled("Update")); // still editing
+    EXPECT_EQ(CallerIdSettings::load(mainDb())->cityCode, s("21"));
+
+    session.access.setLevel(9, 4);
+    const struct {
+        int telLong; // index in the list, -1 none
+        int maker;
+        const char *text1, *text2, *text4;
+        QString message; // empty: saved
+    } cases[] = {
+        {-1, 1, "98", "021", "3", pt::kNoTelLong},
+        {0, -1, "98", "021", "3", pt::kNoMaker},
+        {4, 0, "98x", "021", "COM3", QString()}, // a typo after the number, a leading zero
+    };
+    for (const auto &c : cases) {
+        messages.clear();
+        panel.txtTelLong->setCurrentIndex(c.telLong);
+        panel.cmbCompanyCallerID->setCurrentIndex(c.maker);
+        panel.Text1->setText(s(c.text1));
+        panel.Text2->setText(s(c.text2));
+        panel.Text4->setText(s(c.text4));
+        panel.tlbInfo->press(s("Update"));
+        EXPECT_EQ(messages.lastText(), c.message);
+    }
+    ASSERT_EQ(rows(), 1);
+    const auto saved = CallerIdSettings::load(mainDb());
+    EXPECT_EQ(saved->countryCode, s("98"));
+    EXPECT_EQ(saved->cityCode, s("21"));
+    EXPECT_EQ(saved->port1, 0); // "COM3" begins with no number
+    EXPECT_EQ(saved->telLong, 8);
+    EXPECT_EQ(saved->maker, pt::kMakerAria);
+    EXPECT_EQ(panel.Text2->text(), s("21")); // the panel shows the row as read again
+    EXPECT_FALSE(enabled("Update"));
+
+    // Undo after Edit returns to the row; a refused question keeps the typing.
+    panel.tlbInfo->press(s("Edit"));
+    panel.Text3->setText(s("7"));
+    messages.answerNext(false);
+    panel.tlbInfo->press(s("Undo"));
+    EXPECT_EQ(panel.Text3->text(), s("7"));
+    messages.answerNext(true);
+    panel.tlbInfo->press(s("Undo"));
+    EXPECT_EQ(panel.Text3->text(), s("8"));
+}
+
+TEST_F(CallerPanelTest, WithoutTheRowListModeClosesAndSettingsModeStartsNew)
+{
+    mainDb().exec(s("DELETE FROM Res_CallerID"));
+    QPointer<QWidget> list = openCallerPanel(nullptr, QVariantMap{{s("CallerIdFormMode"), 1}}, session);
+    EXPECT_EQ(messages.lastText(), callerid::texts::kNoSettings);
+    QTRY_VERIFY(list.isNull()); // closed as soon as it is shown
+
+    FrmCallerID panel(session, FrmCallerID::Mode::Settings);
+    ASSERT_TRUE(panel.load());
+    EXPECT_TRUE(panel.tlbInfo->byKey(s("Update"))->isEnabled());
+    EXPECT_EQ(panel.cmbCompanyCallerID->currentIndex(), -1);
+    panel.txtTelLong->setCurrentIndex(4);
+    panel.cmbCompanyCallerID->setCurrentIndex(2);
+    panel.Text1->setText(s("98"));
+    panel.Text2->setText(s("21"));
+    panel.Text3->setText(s("8"));
+    panel.Text4->setText(s("2"));
+    panel.ChkHaveCallerID->setChecked(true);
+    panel.tlbInfo->press(s("Update"));
+    ASSERT_EQ(rows(), 1);
+    EXPECT_TRUE(CallerIdSettings::load(mainDb())->haveCallerId);
+    EXPECT_EQ(CallerIdSettings::load(mainDb())->maker, pt::kMakerSegal);
+    EXPECT_FALSE(panel.tlbInfo->byKey(s("New"))->isEnabled());
+}
+
+// The classic order form as the hand-over sees it.
+class FakeOrderForm : public QWidget {
+public:
+    FakeOrderForm()
+    {
+        auto *layout = new QVBoxLayout(this);
+        code = new QComboBox(this);
+        code->setObjectName(s("cmbSabtCode"));
+        code->setEditable(true);
+        name = new QLineEdit(this);
+        name->setObjectName(s("cmbSabtName"));
+        layout->addWidget(code);
+        layout->addWidget(name);
+    }
+    QComboBox *code;
+    QLineEdit *name;
+};
+
+TEST_F(CallerPanelTest, HandOverFillsTheOrderFormOrSaysWhyNot)
+{
+    QPointer<FakeOrderForm> form;
+    QVariant formMode;
+    ui::ScreenRegistry::instance().add(s("frmSefaresh"), [&](QWidget *, const QVariant &mode, Session &) -> QWidget * {
+        formMode = mode;
+        form = new FakeOrderForm;
+        return form;
+    });
+    customer(12, "Ali", "Rezaei", "66000024");
+    settings(0, pt::kMakerCaspian);
+    FrmCallerID panel(session, FrmCallerID::Mode::List);
+    ASSERT_TRUE(panel.load());
+    panel.handleBoxEvent(call("1", "66000024"));
+    panel.handleBoxEvent(call("2", "09120000000"));
+    ASSERT_EQ(panel.callCount(), 2);
+    EXPECT_EQ(cell(panel, 0, 4), s("Ali Rezaei"));
+
+    session.access.setLevel(10, 2);
+    panel.GridId->setCurrentCell(0, 2);
+    panel.cmdSefaresh->click();
+    EXPECT_EQ(messages.lastText(), pt::kNotAllowed);
+    EXPECT_TRUE(form.isNull()); // refused before the form opens
+
+    session.access.setLevel(10, 3);
+    panel.GridId->setCurrentCell(1, 2);
+    panel.cmdSefaresh->click();
+    EXPECT_EQ(messages.lastText(), pt::kNotSubscriber);
+    ASSERT_FALSE(form.isNull()); // the form is shown all the same
+    EXPECT_EQ(formMode.toMap().value(s("OrderFormKind")).toInt(), 1);
+
+    form->code->setEnabled(false); // not taking an order
+    panel.GridId->setCurrentCell(0, 2);
+    panel.cmdSefaresh->click();
+    EXPECT_EQ(messages.lastText(), pt::kOrderFormNotNew + QLatin1Char('\r') + pt::kOrderFormNewFirst);
+    form->code->setEnabled(true);
+    form->name->setText(s("someone"));
+    panel.cmdSefaresh->click();
+    EXPECT_EQ(messages.lastText(), pt::kOrderFormBusy);
+    form->name->clear();
+    messages.clear();
+    panel.cmdSefaresh->click();
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(form->code->currentText(), s("12"));
+    EXPECT_EQ(form->name->text(), s("Ali Rezaei"));
+    EXPECT_EQ(panel.GridId->item(0, 1)->background().color(), QColor(255, 0, 0)); // kept, marked
+    EXPECT_EQ(panel.callCount(), 2);
+    delete form;
+
+    // With "remove once taken" the call leaves the list.
+    settings(0, pt::kMakerCaspian, true);
+    FrmCallerID removing(session, FrmCallerID::Mode::List);
+    ASSERT_TRUE(removing.load());
+    removing.handleBoxEvent(call("1", "66000024"));
+    removing.GridId->setCurrentCell(0, 2);
+    removing.cmdSefaresh->click();
+    ASSERT_FALSE(form.isNull());
+    EXPECT_EQ(form->code->currentText(), s("12"));
+    EXPECT_EQ(removing.callCount(), 0);
+    delete form;
+
+    // Removing a call asks first.
+    removing.handleBoxEvent(call("3", "66000024"));
+    removing.GridId->setCurrentCell(0, 2);
+    messages.answerNext(false);
+    removing.cmdDel->click();
+    EXPECT_EQ(removing.callCount(), 1);
+    messages.answerNext(true);
+    removing.cmdDel->click();
+    EXPECT_EQ(removing.callCount(), 0);
+    EXPECT_EQ(removing.GridId->rowCount(), 1); // the empty row stays for the next call
+}
+
+} // namespace
