@@ -85,6 +85,8 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp)
         if (!v->linesBalance())
             throw UserRefusal(texts::kFinalTakenStart + QString::number(number) + texts::kPostUnbalancedEnd);
         Balances(m_db, m_year).apply(v->lines, number);
+        if (m_afterBalances)
+            m_afterBalances(number);
         int finalNumber = number;
         if (r.keepNumber) {
             if (m_db.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, number}).toInt() > 0)
