@@ -183,3 +183,30 @@ TEST_F(PostingLedgerTest, DISABLED_Benchmark)
 }
 
 } // namespace tarvelo::accounting::core::testing
+
+namespace tarvelo::accounting::core::testing {
+
+// A manager pulls a lock while the run is under way: that voucher is
+// refused whole, the ones before it stay final.
+TEST_F(PostingLedgerTest, ALockPulledMidRunRefusesThatVoucherWhole)
+{
+    QRandomGenerator random(3);
+    savedRandom(random, 4);
+    Posting posting(mainDb(), kYear, writer);
+    posting.setAfterBalances([this](int number) {
+        if (number == 2)
+            VoucherLocks(mainDb(), kYear).releaseAny(3);
+    });
+    PostingRequest r;
+    r.fromNumber = 1;
+    r.toNumber = 4;
+    const PostingOutcome out = posting.run(r);
+    EXPECT_FALSE(out.done);
+    EXPECT_EQ(out.message, texts::kLockLost);
+    EXPECT_EQ(store().finalNumbers(), (QList<int>{1, 2}));
+    EXPECT_EQ(store().load(3)->header.kind, texts::kTemporary);
+    EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
+    EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList());
+}
+
+} // namespace tarvelo::accounting::core::testing
