@@ -3,6 +3,11 @@
 #include "accounting/chart/FrmMahiyat.h"
 #include "accounting/parties/FrmCompany.h"
 #include "accounting/picker/FrmViewCode.h"
+#include "accounting/posting/FrmSanadClose.h"
+#include "accounting/posting/FrmSelectGhatee.h"
+#include "accounting/vouchers/RepSanadRozaneh.h"
+#include "accounting/years/FrmStartAndEnd.h"
+#include "accounting/years/FrmYear.h"
 #include "accounting/vouchers/FrmEmzaAcc.h"
 #include "accounting/vouchers/FrmSanad.h"
 #include "accounting/vouchers/FrmSettingAcc.h"
@@ -40,6 +45,24 @@ void registerScreens()
     });
     registry.add(QStringLiteral("FrmEmzaAcc"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         return new vouchers::FrmEmzaAcc(session, parent);
+    });
+    registry.add(QStringLiteral("FrmSelectGhatee"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new posting::FrmSelectGhatee(session, parent);
+    });
+    registry.add(QStringLiteral("FrmSanadClose"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return new posting::FrmSanadClose(session, !mode.toMap().value(QStringLiteral("LookOnly")).toBool(), parent);
+    });
+    registry.add(QStringLiteral("frmYear"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new years::FrmYear(session, false, parent);
+    });
+    registry.add(QStringLiteral("frmManageYear"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new years::FrmYear(session, true, parent);
+    });
+    registry.add(QStringLiteral("FrmStartAndEnd"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new years::FrmStartAndEnd(session, parent);
+    });
+    registry.add(QStringLiteral("RepSanadRozaneh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return vouchers::openVoucherPrintout(session, mode.toMap(), parent);
     });
 }
 

@@ -14,6 +14,12 @@ namespace tarvelo::accounting {
 //   "FrmMahiyat"   the natures of the general accounts.
 //   "FrmCompany"   the parties; mode {CompanyPickRequest: 1} makes it a
 //                  picker that leaves "pickedName" and "pickedId".
+//   "FrmSelectGhatee" the choice of vouchers to post.
+//   "FrmSanadClose" the vouchers held open; mode {LookOnly: true} offers close-all only.
+//   "frmYear", "frmManageYear" the fiscal years; "FrmStartAndEnd" the year end.
+//   "RepSanadRozaneh" the voucher printout; mode {RequestCode: 10 or 15,
+//                  CurrentSanadNumber, CurrentSanadDate, CurrentSanadDesc,
+//                  DirectToPrinter}: a preview, or nothing shown when printed directly.
 void registerScreens();
 
 // The upgrade of an older main database spreads its year-less chart over the

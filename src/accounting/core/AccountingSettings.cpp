@@ -76,4 +76,15 @@ SettingsSaveResult AccountingSettingsStore::save(const AccountingSettings &wante
     });
 }
 
+void AccountingSettingsStore::seedFrom(int from) const
+{
+    if (exists())
+        return;
+    const AccountingSettings source = AccountingSettingsStore(m_db, from).read();
+    db::ColumnValues values{{s("YearWork"), m_year}};
+    for (const Column &c : kColumns)
+        values.push_back({s(c.name), source.*c.flag ? 1 : 0});
+    m_db.insert(s("AccSetting"), values);
+}
+
 } // namespace tarvelo::accounting::core

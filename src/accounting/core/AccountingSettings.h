@@ -47,6 +47,10 @@ public:
     // numbering is switched on only in a year without vouchers, checked
     // inside the save; the result says what was stored.
     SettingsSaveResult save(const AccountingSettings &wanted, const AccessLevels &access) const;
+    // A new fiscal year's row: a copy of year `from`'s options, or the
+    // defaults when that year has none. Nothing when this year has a row.
+    // Runs inside the caller's transaction.
+    void seedFrom(int from) const;
 
 private:
     const db::Database &m_db;

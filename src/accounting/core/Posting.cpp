@@ -85,6 +85,8 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp)
         if (!v->linesBalance())
             throw UserRefusal(texts::kFinalTakenStart + QString::number(number) + texts::kPostUnbalancedEnd);
         Balances(m_db, m_year).apply(v->lines, number);
+        if (m_afterBalances)
+            m_afterBalances(number);
         int finalNumber = number;
         if (r.keepNumber) {
             if (m_db.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, number}).toInt() > 0)
@@ -127,16 +129,19 @@ PostingOutcome Posting::run(const PostingRequest &request) const
         return out;
     }
     const VoucherLocks locks(m_db, m_year);
-    QList<int> taken;
-    for (int n : numbers) {
-        if (!locks.take(n, m_writer.name)) {
-            for (int t : taken)
-                locks.release(t, m_writer.name);
-            const auto held = locks.holder(n);
-            out.message = texts::kFinalTakenStart + QString::number(n) + texts::kPostHeldBy + (held ? held->user : QString()) + texts::kPostHeldEnd;
-            return out;
+    {
+        // All locks or none, in one commit.
+        db::Transaction tx(m_db);
+        for (int n : numbers) {
+            if (!locks.take(n, m_writer.name)) {
+                tx.rollback();
+                const auto held = locks.holder(n);
+                out.message =
+                    texts::kFinalTakenStart + QString::number(n) + texts::kPostHeldBy + (held ? held->user : QString()) + texts::kPostHeldEnd;
+                return out;
+            }
         }
-        taken << n;
+        tx.commit();
     }
     const QString stamp = VoucherStore::stamp(m_writer.workingDate);
     for (int i = 0; i < numbers.size(); ++i) {
@@ -144,8 +149,10 @@ PostingOutcome Posting::run(const PostingRequest &request) const
             postOne(numbers[i], request, stamp);
         } catch (...) {
             // The refused voucher kept nothing; it and the ones after it are let go.
-            for (int j = i; j < numbers.size(); ++j)
-                locks.release(numbers[j], m_writer.name);
+            db::inTransaction(m_db, [&] {
+                for (int j = i; j < numbers.size(); ++j)
+                    locks.release(numbers[j], m_writer.name);
+            });
             try {
                 throw;
             } catch (const UserRefusal &r) {

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace tarvelo::accounting::core {
 
 // What the choice form asks of a posting run, read once as a value.
@@ -33,6 +35,9 @@ class Posting {
 public:
     Posting(const db::Database &db, int year, const Writer &writer);
     PostingOutcome run(const PostingRequest &request) const;
+    // Runs inside each voucher's transaction right after its balances are
+    // applied; a throw there must leave nothing of that voucher.
+    void setAfterBalances(std::function<void(int number)> hook) { m_afterBalances = std::move(hook); }
 
 private:
     QList<int> chosen(const PostingRequest &request) const;
@@ -42,6 +47,7 @@ private:
     const db::Database &m_db;
     int m_year;
     Writer m_writer;
+    std::function<void(int)> m_afterBalances;
 };
 
 } // namespace tarvelo::accounting::core

@@ -345,6 +345,7 @@ void FrmSanad::buildForm()
     wire(cmdBarghashtGhatee, " cmdBarghashtGhatee_Click ", &FrmSanad::cmdBarghashtGhatee_Click);
     wire(cmdSetting, " cmdSetting_Click ", &FrmSanad::cmdSetting_Click);
     wire(cmdEmza, " cmdEmza_Click ", &FrmSanad::cmdEmza_Click);
+    wire(cmdOpenAsnad, " cmdOpenAsnad_Click ", &FrmSanad::cmdOpenAsnad_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
     connect(cmdHelp, &QPushButton::clicked, SSFrameHelp, &QWidget::show);
     connect(chkTools, &QCheckBox::clicked, this, [this] { ui::guarded(s(" chkTools_Click "), [&] { chkTools_Click(); }); });
@@ -1668,6 +1669,17 @@ void FrmSanad::cmdEmza_Click()
     if (!m_session.access.allows(21, 2))
         throw UserRefusal(core::texts::kNoEmzaRight);
     if (QWidget *w = ui::ScreenRegistry::instance().create(s("FrmEmzaAcc"), m_session, this)) {
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->exec();
+        delete w;
+    }
+}
+
+void FrmSanad::cmdOpenAsnad_Click()
+{
+    if (!m_session.access.allows(11, 2))
+        throw UserRefusal(QStringLiteral(u"امكان مديريت سندهاي در حال ويرايش براي كاربر جاري وجود ندارد"));
+    if (QWidget *w = ui::ScreenRegistry::instance().create(s("FrmSanadClose"), m_session, this)) {
         if (auto *d = qobject_cast<QDialog *>(w))
             d->exec();
         delete w;

@@ -86,6 +86,7 @@ public:
     void chkTools_Click();
     void cmdSetting_Click();
     void cmdEmza_Click();
+    void cmdOpenAsnad_Click();
     void cmdAutoSanadNumber_Click();
     void cmdAutoSanadDate_Click();
     // The cell editor's keys (the item delegate routes them here).

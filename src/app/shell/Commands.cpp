@@ -97,6 +97,8 @@ const QVector<Command> &commandTable()
     C(u"Note"_s, u"يادداشت و يادآوري"_s).menu(u"Emkanat"_s).set(u"AghsatFormMode"_s, 2).opens(u"FrmAghsat"_s, Show::Modal),
     C(u"CallerID"_s, u"کالر آي دي"_s).menu(u"Emkanat"_s).needs(9, 3).set(u"CallerIdFormMode"_s, 1).opens(u"FrmCallerID"_s, Show::Modeless).special(Special::CallerIdPanel),
     C(u"ManageYear"_s, u"مديريت سال مالي"_s).menu(u"Emkanat"_s).opens(u"frmYear"_s, Show::Modal),
+    // The year manager, which no other command opens: years with their chart.
+    C(u"ManageYearChart"_s, u"مديريت سال مالي و انتقال كدينگ"_s).menu(u"Emkanat"_s).opens(u"frmManageYear"_s, Show::Modal),
     C(u"Pocket"_s, u"Pocket Pc Running..."_s).menu(u"Emkanat"_s).set(u"ManageDataFormMode"_s, 2).opens(u"FrmManageData"_s, Show::Modeless).separatorBefore(),
     C(u"Backup"_s, u"پشتيبان گيري..."_s).menu(u"Emkanat"_s).opens(u"FrmZip"_s, Show::Modal).separatorBefore(),
     C(u"DelData"_s, u"حذف اطلاعات"_s).menu(u"Emkanat"_s).needs(23, 3).set(u"ManageDataFormMode"_s, 1).opens(u"FrmManageData"_s, Show::Modal).separatorBefore(),

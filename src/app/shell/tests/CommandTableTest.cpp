@@ -195,6 +195,7 @@ TEST_F(CommandTableTest, MenuCommandsMatchTheirExpectedRowsAndAreCheckedByThem)
         {"Note", -1, 0, Show::Modal, "FrmAghsat"},
         {"CallerID", 9, 3, Show::Modeless, "FrmCallerID"},
         {"ManageYear", -1, 0, Show::Modal, "frmYear"},
+        {"ManageYearChart", -1, 0, Show::Modal, "frmManageYear"},
         {"Pocket", -1, 0, Show::Modeless, "FrmManageData"},
         {"Backup", -1, 0, Show::Modal, "FrmZip"},
         {"DelData", 23, 3, Show::Modal, "FrmManageData"},

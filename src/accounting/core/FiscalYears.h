@@ -1,0 +1,88 @@
+#pragma once
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo::db {
+class Database;
+}
+
+namespace tarvelo::accounting::core {
+
+// A year of the register. Whether it is opened or closed is read from its
+// vouchers (the opening voucher -1, the closing voucher 999999), never from
+// the stored flags.
+struct FiscalYear {
+    int year = 0;
+    QString startDate, endDate;
+    bool opened = false;
+    bool closed = false;
+};
+
+// What a new year takes of the chart: nothing, the codes its source year's
+// voucher lines use, or every code of the source year.
+enum class ChartCarry { None, Used, All };
+
+// A new year as typed.
+struct YearEntry {
+    QString year, startDate, endDate;
+};
+
+// A refusal of the register and the box the user corrects.
+struct YearRefusal {
+    enum class Focus { None, Year, Start, End };
+    QString text;
+    Focus focus = Focus::None;
+    bool warning = false; // shown with the exclamation icon
+};
+
+// The register of fiscal years (tblYearAccRes, security database) with the
+// main database's share of each year: its accounting settings row and its
+// chart. The register row is written last: a failure before it leaves no
+// year behind, and the main part is found and reused by the next try.
+class FiscalYears {
+public:
+    FiscalYears(const db::Database &main, const db::Database &security);
+
+    QVector<FiscalYear> list() const;
+    bool registered(int year) const;
+
+    // The checks of a new year in order: a year, four digits, both dates, not
+    // registered yet. `managerText` picks the manager's wording of the last.
+    std::optional<YearRefusal> checkNew(const YearEntry &entry, bool managerText = false) const;
+    // Creates the year: its settings row (the source year's or the defaults)
+    // and its chart in one transaction of the main database, then the
+    // register row. Throws UserRefusal when a check fails.
+    void create(const YearEntry &entry, ChartCarry carry) const;
+    // The year whose chart and settings a new year starts from: the latest
+    // year below it that has a chart, else the latest year with one; 0 for none.
+    int sourceYearFor(int year) const;
+
+    // The register's deletion: refused for a year that is opened or closed,
+    // or that orders, stock documents, guest-house records or vouchers use.
+    std::optional<QString> checkRemove(int year) const;
+    void remove(int year) const;
+
+    // The manager's deletion: refused for an opened or closed year and for a
+    // year with final vouchers; temporary vouchers go with the year.
+    std::optional<QString> checkRemoveWithVouchers(int year) const;
+    int temporaryCount(int year) const;
+    // Deletes the year's temporary vouchers and locks in one transaction of
+    // the main database, then the register row.
+    void removeWithVouchers(int year) const;
+
+    // Mirrors the year-end state into the register's flags (shown by older
+    // tools); nothing reads them back.
+    void setFlags(int year, std::optional<bool> opened, std::optional<bool> closed) const;
+
+private:
+    bool hasOpening(int year) const;
+    bool hasClosing(int year) const;
+    int copyUsedChart(int from, int to) const;
+
+    const db::Database &m_main;
+    const db::Database &m_security;
+};
+
+} // namespace tarvelo::accounting::core

@@ -1,0 +1,567 @@
+#include "accounting/core/YearEnd.h"
+#include "accounting/core/Balances.h"
+#include "accounting/core/CoreTexts.h"
+#include "accounting/core/FiscalYears.h"
+#include "accounting/core/YearTexts.h"
+#include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+
+namespace tarvelo::accounting::core {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+namespace yt = texts::years;
+using Focus = YearEndResult::Focus;
+
+const QString kNoMoeen = QStringLiteral("0000");
+const QString kNoTafsili = QStringLiteral("000000");
+constexpr int kOpeningFinalNumber = 1;
+constexpr int kDescRadifWidth = 100;
+constexpr int kDecCodeingWidth = 255;
+
+YearEndResult refused(const QString &text, Focus focus = Focus::None, bool closeScreen = false)
+{
+    YearEndResult r;
+    r.messages << YearEndMessage{text, false};
+    r.focus = focus;
+    r.closeScreen = closeScreen;
+    return r;
+}
+
+YearEndResult doneWith(const QString &text)
+{
+    YearEndResult r;
+    r.done = true;
+    r.closeScreen = true;
+    r.messages << YearEndMessage{text, true};
+    return r;
+}
+
+// The names of an account in a year's flattened chart; "0000" and "000000"
+// count as no subsidiary and no detail code.
+struct AccountNames {
+    bool found = false;
+    bool hasMoeen = false, hasTafsili = false;
+    QString col, moeen, tafsili;
+    QString code; // "general[-subsidiary[-detail]]"
+};
+
+AccountNames namesOf(const db::Database &db, int year, const QString &col, const QString &moeen, const QString &tafsili)
+{
+    AccountNames n;
+    n.hasMoeen = !moeen.trimmed().isEmpty() && moeen != kNoMoeen;
+    n.hasTafsili = n.hasMoeen && !tafsili.trimmed().isEmpty() && tafsili != kNoTafsili;
+    n.code = col;
+    std::optional<QSqlRecord> row;
+    if (!n.hasMoeen) {
+        row = db.row(s("SELECT DescriptionCol, DescriptionMoeen, DescriptionTafsili FROM AccTotalCode WHERE YearWork = ? AND Col = ? "
+                       "ORDER BY Moeen, Tafsili LIMIT 1"),
+                     {year, col});
+    } else if (!n.hasTafsili) {
+        n.code += QLatin1Char('-') + moeen;
+        row = db.row(s("SELECT DescriptionCol, DescriptionMoeen, DescriptionTafsili FROM AccTotalCode WHERE YearWork = ? AND Col = ? "
+                       "AND Moeen = ? ORDER BY Tafsili LIMIT 1"),
+                     {year, col, moeen});
+    } else {
+        n.code += QLatin1Char('-') + moeen + QLatin1Char('-') + tafsili;
+        row = db.row(s("SELECT DescriptionCol, DescriptionMoeen, DescriptionTafsili FROM AccTotalCode WHERE YearWork = ? AND Col = ? "
+                       "AND Moeen = ? AND Tafsili = ? LIMIT 1"),
+                     {year, col, moeen, tafsili});
+    }
+    if (!row)
+        return n;
+    n.found = true;
+    n.col = row->value(0).toString();
+    n.moeen = row->value(1).toString();
+    n.tafsili = row->value(2).toString();
+    return n;
+}
+
+// The account names joined by blanks, as far as the code goes.
+QString spokenNames(const AccountNames &n)
+{
+    QString out = n.col;
+    if (n.hasMoeen)
+        out += QLatin1Char(' ') + n.moeen;
+    if (n.hasTafsili)
+        out += QLatin1Char(' ') + n.tafsili;
+    return out;
+}
+
+QString codingText(const AccountNames &n)
+{
+    QString out = yt::kNamesCol + n.col;
+    if (n.hasMoeen)
+        out += yt::kNamesMoeen + n.moeen;
+    if (n.hasTafsili)
+        out += yt::kNamesTafsili + n.tafsili;
+    return out;
+}
+
+db::ColumnValues lineColumns(const VoucherLine &l, int year, int number, int row, int finalNumber, const QString &date)
+{
+    return {{s("YearWork"), year},
+            {s("R_NumberSanad"), number},
+            {s("NumberRadif"), row},
+            {s("CodeColSanad"), l.col},
+            {s("CodeMoeenSanad"), l.moeen},
+            {s("CodeTafsiliSanad"), l.tafsili},
+            {s("CodeMarkazSanad"), l.markaz},
+            {s("CodeJozeSanad"), l.jozeSanad},
+            {s("Etf"), l.etf},
+            {s("DecCodeing"), l.decCodeing},
+            {s("DescRadif"), l.descRadif},
+            {s("DescMarkaz"), l.descMarkaz},
+            {s("Bedehkar"), l.debit},
+            {s("Bestankar"), l.credit},
+            {s("TypeData"), l.debit > 0 ? 1 : 0},
+            {s("R_NumberGhatee"), finalNumber},
+            {s("FlagGhatee"), 1},
+            {s("DateAsnad"), date},
+            {s("R_IS_OLD"), 1}};
+}
+
+bool linesBalance(const QVector<VoucherLine> &lines)
+{
+    Voucher v;
+    v.lines = lines;
+    return v.linesBalance();
+}
+} // namespace
+
+YearEnd::YearEnd(const db::Database &main, const db::Database &security, int year, const Writer &writer)
+    : m_main(main), m_security(security), m_year(year), m_writer(writer)
+{
+}
+
+bool YearEnd::hasClosing(int year) const { return VoucherStore(m_main, year).yearClosed(); }
+
+bool YearEnd::hasOpening(int year) const
+{
+    return m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ? AND NoeSabt = ?"),
+                         {year, kOpeningNumber, texts::kFinal})
+               .toInt() > 0;
+}
+
+YearEndResult YearEnd::close(const ClosingRequest &r) const
+{
+    const QString year = QString::number(m_year);
+    if (r.date.trimmed().isEmpty())
+        return refused(yt::kNoClosingDate, Focus::Date);
+    if (r.openNext && r.nextDate.trimmed().isEmpty())
+        return refused(yt::kNoOpeningDate, Focus::NextDate);
+    if (r.description.trimmed().isEmpty())
+        return refused(yt::kNoClosingDesc, Focus::Description);
+    if (r.openNext && r.nextDescription.trimmed().isEmpty())
+        return refused(yt::kNoOpeningDesc, Focus::NextDescription);
+    if (r.date.left(4) != year)
+        return refused(yt::kClosingDateYear, Focus::Date);
+    if (hasClosing(m_year))
+        return refused(yt::kAlreadyClosed);
+    const QString lastFinal = m_main.scalar(s("SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
+    if (!lastFinal.isEmpty() && r.date < lastFinal)
+        return refused(yt::kClosingDateLowStart + lastFinal + yt::kClosingDateLowEnd, Focus::Date);
+    if (m_main.scalar(s("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = ? AND (Mahiyat IS NULL OR Mahiyat = '')"), {m_year}).toInt() > 0)
+        return refused(yt::kNatureMissing);
+    if (m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NoeSabt = ?"), {m_year, texts::kTemporary}).toInt() > 0)
+        return refused(yt::kTemporaryLeft);
+
+    // Accounts of temporary nature must stand at zero: their profit or loss
+    // is carried by its own voucher before the year is closed.
+    const QVector<BalanceRow> balances = Balances(m_main, m_year).rows();
+    QStringList temporaryAccounts;
+    QVector<BalanceRow> permanent;
+    for (const BalanceRow &b : balances) {
+        if (b.nature.trimmed() == texts::kTemporary) {
+            if (wholeRials(b.amount) != 0 && !temporaryAccounts.contains(b.key.col))
+                temporaryAccounts << b.key.col;
+        } else if (b.nature.trimmed() == yt::kPermanent) {
+            permanent << b;
+        }
+    }
+    if (!temporaryAccounts.isEmpty())
+        return refused(yt::kTemporaryBalanceStart + temporaryAccounts.join(QStringLiteral("، ")) + yt::kTemporaryBalanceEnd);
+    if (permanent.isEmpty())
+        return refused(yt::kNoPermanent);
+
+    // The lines, with every code checked against the year's chart before anything is written.
+    QVector<VoucherLine> lines;
+    QVector<int> rowNumbers;
+    int position = 0;
+    for (const BalanceRow &b : permanent) {
+        ++position;
+        const QString tafsili = b.key.tafsili.isEmpty() ? kNoTafsili : b.key.tafsili;
+        const AccountNames names = namesOf(m_main, m_year, b.key.col, b.key.moeen, tafsili);
+        if (!names.found)
+            return refused(yt::kCodeWord + names.code + yt::kNotInChartEnd);
+        if (wholeRials(b.amount) == 0)
+            continue; // no line, and a gap in the line numbers
+        VoucherLine l;
+        l.col = b.key.col;
+        l.moeen = b.key.moeen;
+        l.tafsili = tafsili;
+        l.markaz = b.key.markaz;
+        l.etf = b.key.joze;
+        l.decCodeing = codingText(names).left(kDecCodeingWidth);
+        l.descRadif = (yt::kCarryStart + spokenNames(names) + yt::kCarryNextEnd).left(kDescRadifWidth);
+        (b.side == 1 ? l.credit : l.debit) = b.amount;
+        lines << l;
+        rowNumbers << position;
+    }
+
+    const QString stamp = VoucherStore::stamp(m_writer.workingDate);
+    try {
+        db::inTransaction(m_main, [&] {
+            db::lockTable(m_main, s("AccGhateeMaster"));
+            // Checked again under the lock: another workstation may have closed or saved meanwhile.
+            if (hasClosing(m_year))
+                throw UserRefusal(yt::kAlreadyClosed);
+            if (m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NoeSabt = ?"), {m_year, texts::kTemporary}).toInt() > 0)
+                throw UserRefusal(yt::kTemporaryLeft);
+            const int finalNumber = int(db::nextNumber(m_main, s("AccGhateeMaster"), s("NumberSanadGhatee"), s("YearWork = ?"), {m_year}));
+            m_main.insert(s("AccGhateeMaster"), {{s("DateSanadGhatee"), r.date},
+                                                 {s("NumberSanadGhatee"), finalNumber},
+                                                 {s("DescriptionSanadGhatee"), r.description},
+                                                 {s("UserNewGhatee"), m_writer.name},
+                                                 {s("UserModifyGhatee"), m_writer.name},
+                                                 {s("CodeUserGhatee"), m_writer.code},
+                                                 {s("CodeUserModifyGhatee"), m_writer.code},
+                                                 {s("DateAndTimeNew"), stamp},
+                                                 {s("DateAndTimeLastModify"), stamp},
+                                                 {s("R_IS_OLD"), 1},
+                                                 {s("YearWork"), m_year}});
+            m_main.insert(s("AccMaster"), {{s("YearWork"), m_year},
+                                           {s("NumberSanad"), kClosingNumber},
+                                           {s("DateSanad"), r.date},
+                                           {s("DescriptionSanad"), r.description},
+                                           {s("NoeSabt"), texts::kFinal},
+                                           {s("SanadIsMovazeneh"), linesBalance(lines) ? 1 : 0},
+                                           {s("UserNewSanad"), m_writer.name},
+                                           {s("UserModifySanad"), m_writer.name},
+                                           {s("UserEndSanad"), m_writer.name},
+                                           {s("CodeUser"), m_writer.code},
+                                           {s("CodeUserModify"), m_writer.code},
+                                           {s("CodeUserEnd"), m_writer.code},
+                                           {s("DateAndTimeNew"), stamp},
+                                           {s("R_IS_OLD"), 1},
+                                           {s("NumberGhatee"), finalNumber},
+                                           {s("TypeSanad"), int(TypeClosing)}});
+            for (int i = 0; i < lines.size(); ++i)
+                m_main.insert(s("AccSubMaster"), lineColumns(lines[i], m_year, kClosingNumber, rowNumbers[i], finalNumber, r.date));
+        });
+    } catch (const UserRefusal &e) {
+        return refused(e.text());
+    }
+    FiscalYears(m_main, m_security).setFlags(m_year, std::nullopt, true);
+
+    if (!r.openNext)
+        return doneWith(yt::kClosed);
+    YearEndResult out = openAfterClosing(r.nextDate, r.nextDescription);
+    out.messages.prepend(YearEndMessage{yt::kClosedGoingOn, true});
+    out.done = true; // the closing stands whatever the opening did
+    return out;
+}
+
+YearEndResult YearEnd::openAfterClosing(const QString &date, const QString &description) const
+{
+    const int next = m_year + 1;
+    const QString nextText = QString::number(next);
+    if (!FiscalYears(m_main, m_security).registered(next))
+        return refused(yt::kYearWord + nextText + yt::kNextMissingEnd, Focus::None, true);
+    if (hasOpening(next)) {
+        YearEndResult r = refused(yt::kYearWord + nextText + yt::kNextOpenedEnd, Focus::None, true);
+        r.messages.last().info = true;
+        return r;
+    }
+    if (m_main.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ?"), {next}).toInt() > 0)
+        return refused(yt::kOpeningFinalStart + nextText + yt::kOpeningFinalEnd, Focus::None, true);
+    if (m_main.scalar(s("SELECT COUNT(*) FROM AccTotalCode WHERE YearWork = ?"), {next}).toInt() == 0)
+        return refused(yt::kYearWord + nextText + yt::kNextNoChartEnd, Focus::None, true);
+
+    QVector<VoucherLine> lines;
+    for (const QSqlRecord &c : m_main.rows(s("SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"),
+                                           {m_year, kClosingNumber})) {
+        VoucherLine l;
+        l.col = c.value(s("CodeColSanad")).toString();
+        l.moeen = c.value(s("CodeMoeenSanad")).toString();
+        l.tafsili = c.value(s("CodeTafsiliSanad")).toString();
+        const AccountNames names = namesOf(m_main, next, l.col, l.moeen, l.tafsili);
+        if (!names.found)
+            return refused(yt::kCodeWord + names.code + yt::kCodeNotInYearMiddle + nextText + yt::kCodeNotInYearEnd);
+        l.markaz = c.value(s("CodeMarkazSanad")).toString();
+        l.etf = c.value(s("Etf")).toString();
+        l.decCodeing = c.value(s("DecCodeing")).toString();
+        l.descMarkaz = c.value(s("DescMarkaz")).toString();
+        l.descRadif = (yt::kCarryStart + spokenNames(names) + yt::kFromLastYearEnd).left(kDescRadifWidth);
+        l.debit = c.value(s("Bestankar")).toDouble();
+        l.credit = c.value(s("Bedehkar")).toDouble();
+        lines << l;
+    }
+    return writeOpening(next, date, description, lines);
+}
+
+YearEndResult YearEnd::openCurrent(const QString &date, const QString &description) const
+{
+    const int previous = m_year - 1;
+    const QString yearText = QString::number(m_year);
+    if (m_main.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toInt() > 0)
+        return refused(yt::kOpeningFinalStart + yearText + yt::kOpeningFinalEnd);
+    if (!hasClosing(previous))
+        return refused(yt::kYearWord + QString::number(previous) + yt::kNoPreviousClosingEnd);
+    if (date.trimmed().left(4) != yearText || date.trimmed().size() != 10)
+        return refused(yt::kOpeningDateYear, Focus::Date);
+
+    QVector<VoucherLine> lines;
+    for (const QSqlRecord &c : m_main.rows(s("SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"),
+                                           {previous, kClosingNumber})) {
+        VoucherLine l;
+        l.col = c.value(s("CodeColSanad")).toString();
+        l.moeen = c.value(s("CodeMoeenSanad")).toString();
+        l.tafsili = c.value(s("CodeTafsiliSanad")).toString();
+        l.markaz = c.value(s("CodeMarkazSanad")).toString();
+        l.jozeSanad = c.value(s("CodeJozeSanad")).toString();
+        l.etf = c.value(s("Etf")).toString();
+        l.decCodeing = c.value(s("DecCodeing")).toString();
+        l.descMarkaz = c.value(s("DescMarkaz")).toString();
+        // The account names sit between the closing line's fixed words.
+        QString names = c.value(s("DescRadif")).toString();
+        if (names.startsWith(yt::kCarryStart))
+            names = names.mid(yt::kCarryStart.size());
+        if (names.endsWith(yt::kCarryNextEnd))
+            names.chop(yt::kCarryNextEnd.size());
+        l.descRadif = (yt::kOpenAccountStart + names.trimmed() + yt::kFromLastYearEnd).left(kDescRadifWidth);
+        l.debit = c.value(s("Bestankar")).toDouble();
+        l.credit = c.value(s("Bedehkar")).toDouble();
+        lines << l;
+    }
+    return writeOpening(m_year, date.trimmed(), description, lines);
+}
+
+YearEndResult YearEnd::writeOpening(int year, const QString &date, const QString &description, const QVector<VoucherLine> &lines) const
+{
+    const QString yearText = QString::number(year);
+    try {
+        db::inTransaction(m_main, [&] {
+            db::lockTable(m_main, s("AccGhateeMaster"));
+            if (m_main.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ?"), {year}).toInt() > 0)
+                throw UserRefusal(yt::kOpeningFinalStart + yearText + yt::kOpeningFinalEnd);
+            if (m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {year, kOpeningNumber}).toInt() > 0)
+                throw UserRefusal(yt::kYearWord + yearText + yt::kNextOpenedEnd);
+            const QString stamp = VoucherStore::stamp(m_writer.workingDate);
+            m_main.insert(s("AccGhateeMaster"), {{s("DateSanadGhatee"), date},
+                                                 {s("NumberSanadGhatee"), kOpeningFinalNumber},
+                                                 {s("DescriptionSanadGhatee"), description},
+                                                 {s("UserNewGhatee"), m_writer.name},
+                                                 {s("UserModifyGhatee"), m_writer.name},
+                                                 {s("CodeUserGhatee"), m_writer.code},
+                                                 {s("CodeUserModifyGhatee"), m_writer.code},
+                                                 {s("DateAndTimeNew"), stamp},
+                                                 {s("DateAndTimeLastModify"), stamp},
+                                                 {s("R_IS_OLD"), 1},
+                                                 {s("YearWork"), year}});
+            m_main.insert(s("AccMaster"), {{s("YearWork"), year},
+                                           {s("NumberSanad"), kOpeningNumber},
+                                           {s("DateSanad"), date},
+                                           {s("DescriptionSanad"), description},
+                                           {s("NoeSabt"), texts::kFinal},
+                                           {s("SanadIsMovazeneh"), linesBalance(lines) ? 1 : 0},
+                                           {s("R_IS_OLD"), 1},
+                                           {s("NumberGhatee"), kOpeningFinalNumber},
+                                           {s("TypeSanad"), int(TypeOpening)}});
+            for (int i = 0; i < lines.size(); ++i)
+                m_main.insert(s("AccSubMaster"), lineColumns(lines[i], year, kOpeningNumber, i + 1, kOpeningFinalNumber, date));
+            // A year without final vouchers has no balances of its own: they
+            // start from the opening lines.
+            m_main.exec(s("DELETE FROM AccBedAndBesMaster WHERE YearWork = ?"), {year});
+            Balances(m_main, year).apply(lines, kOpeningNumber);
+        });
+    } catch (const UserRefusal &e) {
+        return refused(e.text());
+    }
+    FiscalYears(m_main, m_security).setFlags(year, true, std::nullopt);
+    return doneWith(yt::kOpened);
+}
+
+QString YearEnd::finalCountRefusal(int year, const QString &start, const QString &end) const
+{
+    const auto opening = m_main.row(s("SELECT NumberGhatee FROM AccMaster WHERE YearWork = ? AND NumberSanad = ? AND NoeSabt = ?"),
+                                    {year, kOpeningNumber, texts::kFinal});
+    if (!opening)
+        return yt::kNoOpeningStart + QString::number(year) + yt::kNotFoundEnd;
+    // Only the year's own opening voucher may be final: any other final row refuses.
+    if (m_main.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee <> ?"),
+                      {year, opening->value(0).toInt()})
+            .toInt() > 0)
+        return start + QString::number(year) + end;
+    return {};
+}
+
+namespace {
+// Deletes the opening voucher of `year` (its lines, header, final row) and
+// the balances it brought in; the caller made sure it is the year's only final voucher.
+void deleteOpening(const db::Database &db, int year)
+{
+    const int finalNumber = db.scalar(s("SELECT NumberGhatee FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {year, kOpeningNumber}).toInt();
+    db.exec(s("DELETE FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ?"), {year, kOpeningNumber});
+    db.exec(s("DELETE FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {year, kOpeningNumber});
+    db.exec(s("DELETE FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {year, finalNumber});
+    db.exec(s("DELETE FROM AccBedAndBesMaster WHERE YearWork = ?"), {year});
+}
+} // namespace
+
+YearEndResult YearEnd::removeYearEnd(bool closing, bool nextOpening) const
+{
+    const int next = m_year + 1;
+    const QString yearText = QString::number(m_year), nextText = QString::number(next);
+    if (!closing && !nextOpening)
+        return {};
+    try {
+        db::inTransaction(m_main, [&] {
+            db::lockTable(m_main, s("AccGhateeMaster"));
+            if (nextOpening) {
+                const QString refusal = finalCountRefusal(next, yt::kDelNextRefusedStart, yt::kDelNextRefusedEnd);
+                if (!refusal.isEmpty())
+                    throw UserRefusal(refusal);
+                deleteOpening(m_main, next);
+            }
+            if (closing) {
+                const auto header = m_main.row(s("SELECT NumberGhatee FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"),
+                                               {m_year, kClosingNumber});
+                if (!header)
+                    throw UserRefusal(yt::kNoClosingVoucher);
+                // Only the closing voucher's own final row; a voucher posted after it stays.
+                m_main.exec(s("DELETE FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ?"), {m_year, kClosingNumber});
+                m_main.exec(s("DELETE FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, kClosingNumber});
+                m_main.exec(s("DELETE FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, header->value(0).toInt()});
+            }
+        });
+    } catch (const UserRefusal &e) {
+        return refused(e.text());
+    }
+    const FiscalYears years(m_main, m_security);
+    if (nextOpening)
+        years.setFlags(next, false, std::nullopt);
+    if (closing)
+        years.setFlags(m_year, std::nullopt, false);
+    if (closing && nextOpening)
+        return doneWith(yt::kDelBothDoneStart + yearText + yt::kDelBothDoneMiddle + nextText + yt::kDoneEnd);
+    if (closing)
+        return doneWith(yt::kDelClosingDoneStart + yearText + yt::kDoneEnd);
+    return doneWith(yt::kDelNextDoneStart + nextText + yt::kDoneEnd);
+}
+
+YearEndResult YearEnd::removeOpening() const
+{
+    try {
+        db::inTransaction(m_main, [&] {
+            db::lockTable(m_main, s("AccGhateeMaster"));
+            const QString refusal = finalCountRefusal(m_year, yt::kDelOpeningRefusedStart, yt::kInThatYearEnd);
+            if (!refusal.isEmpty())
+                throw UserRefusal(refusal);
+            deleteOpening(m_main, m_year);
+        });
+    } catch (const UserRefusal &e) {
+        return refused(e.text());
+    }
+    FiscalYears(m_main, m_security).setFlags(m_year, false, std::nullopt);
+    return doneWith(yt::kDelOpeningDone);
+}
+
+namespace {
+std::optional<int> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok || n <= 0 || n == kClosingNumber)
+        return std::nullopt;
+    return n;
+}
+} // namespace
+
+YearEndResult YearEnd::checkConversion(const QString &numberText, const QString &date) const
+{
+    if (numberText.trimmed().isEmpty())
+        return refused(yt::kConvertNoNumber, Focus::Number);
+    if (date.trimmed().isEmpty())
+        return refused(yt::kConvertNoDate, Focus::Date);
+    if (!wholeNumber(numberText))
+        return refused(yt::kConvertNumberInvalid, Focus::Number);
+    if (date.trimmed().left(4) != QString::number(m_year))
+        return refused(texts::kYearMismatch, Focus::Date);
+    YearEndResult ok;
+    ok.done = true;
+    return ok;
+}
+
+YearEndResult YearEnd::convertOpening(const QString &numberText, const QString &dateText) const
+{
+    const YearEndResult entries = checkConversion(numberText, dateText);
+    if (!entries.done)
+        return entries;
+    const int number = *wholeNumber(numberText);
+    const QString date = dateText.trimmed();
+    try {
+        db::inTransaction(m_main, [&] {
+            db::lockTable(m_main, s("AccGhateeMaster"));
+            db::lockTable(m_main, s("AccMaster"));
+            const QString refusal = finalCountRefusal(m_year, yt::kConvertRefusedStart, yt::kInThatYearEnd);
+            if (!refusal.isEmpty())
+                throw UserRefusal(refusal);
+            if (VoucherStore(m_main, m_year).exists(number))
+                throw UserRefusal(yt::kConvertNumberTaken);
+            const int finalNumber =
+                m_main.scalar(s("SELECT NumberGhatee FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, kOpeningNumber}).toInt();
+            const QString stamp = VoucherStore::stamp(m_writer.workingDate);
+            m_main.exec(s("UPDATE AccSubMaster SET R_NumberGhatee = 0, FlagGhatee = 0, R_NumberSanad = ?, DateAsnad = ? "
+                          "WHERE YearWork = ? AND R_NumberSanad = ?"),
+                        {number, date, m_year, kOpeningNumber});
+            m_main.update(s("AccMaster"),
+                          {{s("NumberSanad"), number},
+                           {s("DateSanad"), date},
+                           {s("UserNewSanad"), m_writer.name},
+                           {s("UserModifySanad"), m_writer.name},
+                           {s("NoeSabt"), texts::kTemporary},
+                           {s("CodeUser"), m_writer.code},
+                           {s("CodeUserModify"), m_writer.code},
+                           {s("DateAndTimeNew"), stamp},
+                           {s("DateAndTimeLastModify"), stamp},
+                           {s("R_IS_OLD"), 1},
+                           {s("TypeSanad"), int(TypeNormal)},
+                           {s("NumberGhatee"), 0}},
+                          s("YearWork = ? AND NumberSanad = ?"), {m_year, kOpeningNumber});
+            m_main.exec(s("DELETE FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, finalNumber});
+            // With no final voucher left the year has no balances; posting brings them back.
+            m_main.exec(s("DELETE FROM AccBedAndBesMaster WHERE YearWork = ?"), {m_year});
+        });
+    } catch (const UserRefusal &e) {
+        YearEndResult r = refused(e.text());
+        if (e.text() == yt::kConvertNumberTaken)
+            r.focus = Focus::Number;
+        return r;
+    }
+    FiscalYears(m_main, m_security).setFlags(m_year, false, std::nullopt);
+    return doneWith(yt::kConverted);
+}
+
+int YearEnd::nextFreeNumber() const
+{
+    const QVariant highest = m_main.scalar(s("SELECT MAX(NumberSanad) FROM AccMaster WHERE YearWork = ? AND NumberSanad <> ?"),
+                                           {m_year, kClosingNumber});
+    const int next = highest.isNull() ? 1 : highest.toInt() + 1;
+    return next <= 0 ? 1 : next;
+}
+
+QStringList YearEnd::codesMissingInNextYear() const
+{
+    QStringList missing;
+    for (const QSqlRecord &r : m_main.rows(s("SELECT DISTINCT CodeColForBedAndBes, CodeMoeenForBedAndBes, CodeTafsiliForBedAndBes "
+                                             "FROM AccBedAndBesMaster WHERE YearWork = ? ORDER BY 1, 2, 3"),
+                                           {m_year})) {
+        const AccountNames n = namesOf(m_main, m_year + 1, r.value(0).toString(), r.value(1).toString(), r.value(2).toString());
+        if (!n.found && !missing.contains(n.code))
+            missing << n.code;
+    }
+    return missing;
+}
+
+} // namespace tarvelo::accounting::core

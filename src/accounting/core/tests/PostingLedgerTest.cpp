@@ -1,0 +1,212 @@
+#include "accounting/core/Posting.h"
+#include "accounting/core/Reversal.h"
+#include "accounting/core/VoucherLocks.h"
+#include "accounting/core/tests/VoucherFixture.h"
+#include "accounting/testsupport/RandomVouchers.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+
+#include <iostream>
+#include <stdexcept>
+#include <thread>
+
+namespace tarvelo::accounting::core::testing {
+
+using testsupport::ledgerMismatches;
+using testsupport::randomBalancedLines;
+
+class PostingLedgerTest : public VoucherFixture {
+protected:
+    void savedRandom(QRandomGenerator &random, int vouchers)
+    {
+        for (int i = 0; i < vouchers; ++i) {
+            const SaveResult r = save(newRequest(voucher(randomBalancedLines(random))));
+            ASSERT_TRUE(r.saved) << r.refusal.toStdString();
+        }
+    }
+    PostingOutcome postRange(const db::Database &db, int from, int to, const Writer &who) const
+    {
+        PostingRequest r;
+        r.fromNumber = from;
+        r.toNumber = to;
+        return Posting(db, kYear, who).run(r);
+    }
+    db::Database workstation() const
+    {
+        return db::Database::open(db::Role::Main,
+                                  db::Location::parse(fixture::testLocation(db::Role::Main, dataDir.path(), schemaPrefix), db::Role::Main));
+    }
+    void expectUniqueFinalNumbers() const
+    {
+        const QList<int> finals = store().finalNumbers();
+        EXPECT_EQ(QSet<int>(finals.begin(), finals.end()).size(), finals.size());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE NoeSabt = 'قطعي'"), finals.size());
+    }
+};
+
+// Post, take the top back, post again: the ledger always equals the final
+// lines, and the freed final numbers are handed out again in the same order.
+TEST_F(PostingLedgerTest, PostReverseAndRepostOverRandomVouchersKeepTheLedger)
+{
+    QRandomGenerator random(20240320);
+    savedRandom(random, 40);
+    ASSERT_TRUE(postRange(mainDb(), 1, 40, writer).done);
+    EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList());
+    const QList<int> numbers = store().finalNumbers();
+    for (int round = 0; round < 4; ++round) {
+        const int lowest = 1 + int(random.bounded(40));
+        const ReversalOutcome back = Reversal(mainDb(), kYear).reverseDownTo(lowest);
+        ASSERT_TRUE(back.done) << back.message.toStdString();
+        EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList()) << "after reversing down to " << lowest;
+        ASSERT_TRUE(postRange(mainDb(), lowest, 40, writer).done);
+        EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList());
+        EXPECT_EQ(store().finalNumbers(), numbers);
+        EXPECT_EQ(store().load(lowest)->header.finalNumber, lowest);
+    }
+}
+
+// A failure after one voucher's balances were applied leaves nothing of that
+// voucher and no lock; the next run posts it.
+TEST_F(PostingLedgerTest, AFailureAfterTheBalancesLeavesNothingHalfPosted)
+{
+    QRandomGenerator random(7);
+    savedRandom(random, 5);
+    Posting failing(mainDb(), kYear, writer);
+    failing.setAfterBalances([](int number) {
+        if (number == 3)
+            throw std::runtime_error("disk full");
+    });
+    PostingRequest r;
+    r.fromNumber = 1;
+    r.toNumber = 5;
+    EXPECT_THROW(failing.run(r), std::runtime_error);
+    EXPECT_EQ(store().finalNumbers(), (QList<int>{1, 2}));
+    EXPECT_EQ(store().load(3)->header.kind, texts::kTemporary);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE R_NumberSanad = 3 AND (FlagGhatee = 1 OR R_NumberGhatee <> 0)"), 0);
+    EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
+    EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList());
+
+    const PostingOutcome again = postRange(mainDb(), 3, 5, writer);
+    ASSERT_TRUE(again.done) << again.message.toStdString();
+    EXPECT_EQ(store().finalNumbers(), (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList());
+}
+
+// Two workstations posting one range: one is refused or waits its turn;
+// no voucher is posted twice and no final number is given twice.
+TEST_F(PostingLedgerTest, TwoWorkstationsPostingOneRange)
+{
+    QRandomGenerator random(11);
+    savedRandom(random, 30);
+    auto post = [&](int id) {
+        const db::Database conn = workstation();
+        postRange(conn, 1, 30, Writer{s("كاربر ") + QString::number(id), id, s("1403/02/10")});
+    };
+    std::thread a(post, 1), b(post, 2);
+    a.join();
+    b.join();
+    expectUniqueFinalNumbers();
+    EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
+    EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList());
+    // Whatever was refused posts now, after the ones already final.
+    const QList<int> left = store().temporaryNumbers();
+    if (!left.isEmpty())
+        ASSERT_TRUE(postRange(mainDb(), left.first(), 30, writer).done);
+    EXPECT_EQ(store().finalNumbers().size(), 30);
+    expectUniqueFinalNumbers();
+    EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList());
+}
+
+TEST_F(PostingLedgerTest, PostingAgainstAReversalOnAnotherWorkstation)
+{
+    QRandomGenerator random(13);
+    savedRandom(random, 30);
+    ASSERT_TRUE(postRange(mainDb(), 1, 10, writer).done);
+    std::thread poster([&] {
+        const db::Database conn = workstation();
+        postRange(conn, 11, 30, Writer{s("كاربر 1"), 1, s("1403/02/10")});
+    });
+    std::thread reverser([&] {
+        const db::Database conn = workstation();
+        Reversal(conn, kYear).reverseDownTo(5);
+    });
+    poster.join();
+    reverser.join();
+    expectUniqueFinalNumbers();
+    EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
+    EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList());
+    // Final numbers stay a run from 1 whatever the interleaving.
+    const QList<int> finals = store().finalNumbers();
+    for (int i = 0; i < finals.size(); ++i)
+        EXPECT_EQ(finals[i], i + 1);
+}
+
+// Not a timed test: prints how long 1,000 vouchers of 10 lines take to post
+// into a year that already holds 5,000 balance rows.
+TEST_F(PostingLedgerTest, DISABLED_Benchmark)
+{
+    db::inTransaction(mainDb(), [&] {
+        for (int i = 0; i < 5000; ++i)
+            mainDb().insert(s("AccBedAndBesMaster"), {{s("CodeColForBedAndBes"), s("101")},
+                                                      {s("CodeMoeenForBedAndBes"), s("0002")},
+                                                      {s("CodeTafsiliForBedAndBes"), QString::number(100000 + i)},
+                                                      {s("CodeJozeForBedAndBes"), QString::fromLatin1("")},
+                                                      {s("Markaz"), QString::fromLatin1("")},
+                                                      {s("MahiyatBedAndBes"), 1},
+                                                      {s("MablaghBedAndBes"), 1000000.0},
+                                                      {s("MahiyatCode"), s("دائمي")},
+                                                      {s("MahiyatMablagh"), 1},
+                                                      {s("YearWork"), kYear}});
+        QRandomGenerator random(5);
+        for (int n = 1; n <= 1000; ++n) {
+            Voucher v = voucher({}, s("1403/02/10"), n);
+            double total = 0;
+            for (int i = 0; i < 9; ++i) {
+                VoucherLine l = line("101", double(1 + random.bounded(1000)), 0);
+                l.moeen = s("0002");
+                l.tafsili = QString::number(100000 + random.bounded(5000));
+                total += l.debit;
+                v.lines << l;
+            }
+            v.lines << line("201", 0, total);
+            store().insertVoucher(v, writer);
+        }
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const PostingOutcome out = postRange(mainDb(), 1, 1000, writer);
+    const qint64 ms = timer.elapsed();
+    ASSERT_TRUE(out.done) << out.message.toStdString();
+    std::cout << "posted 1000 vouchers of 10 lines in " << ms << " ms on " << (fixture::onPostgres() ? "PostgreSQL" : "SQLite") << std::endl;
+    EXPECT_EQ(ledgerMismatches(mainDb(), kYear).size(), 5000) << "the seeded rows have no lines behind them";
+}
+
+} // namespace tarvelo::accounting::core::testing
+
+namespace tarvelo::accounting::core::testing {
+
+// A manager pulls a lock while the run is under way: that voucher is
+// refused whole, the ones before it stay final.
+TEST_F(PostingLedgerTest, ALockPulledMidRunRefusesThatVoucherWhole)
+{
+    QRandomGenerator random(3);
+    savedRandom(random, 4);
+    Posting posting(mainDb(), kYear, writer);
+    posting.setAfterBalances([this](int number) {
+        if (number == 2)
+            VoucherLocks(mainDb(), kYear).releaseAny(3);
+    });
+    PostingRequest r;
+    r.fromNumber = 1;
+    r.toNumber = 4;
+    const PostingOutcome out = posting.run(r);
+    EXPECT_FALSE(out.done);
+    EXPECT_EQ(out.message, texts::kLockLost);
+    EXPECT_EQ(store().finalNumbers(), (QList<int>{1, 2}));
+    EXPECT_EQ(store().load(3)->header.kind, texts::kTemporary);
+    EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
+    EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList());
+}
+
+} // namespace tarvelo::accounting::core::testing

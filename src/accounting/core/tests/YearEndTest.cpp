@@ -1,0 +1,261 @@
+#include "accounting/core/Reversal.h"
+#include "accounting/core/YearTexts.h"
+#include "accounting/core/tests/YearFixture.h"
+
+namespace tarvelo::accounting::core::testing {
+
+namespace yt = texts::years;
+
+class YearEndTest : public YearFixture {
+protected:
+    void nextYearWithChart()
+    {
+        years().create({s("1404"), s("1404/01/01"), s("1404/12/29")}, ChartCarry::All);
+    }
+    double balance(int year, const char *col, int *side = nullptr) const
+    {
+        const auto r = mainDb().row(s("SELECT MablaghBedAndBes, MahiyatMablagh FROM AccBedAndBesMaster WHERE YearWork = ? AND CodeColForBedAndBes = ?"),
+                                    {year, s(col)});
+        if (side)
+            *side = r ? r->value(1).toInt() : 0;
+        return r ? r->value(0).toDouble() : -1;
+    }
+};
+
+TEST_F(YearEndTest, AYearWithAProfitClosesOnlyAfterItsProfitAndLossVoucherAndOpensTheNextMirrored)
+{
+    textbookYear();
+    nextYearWithChart();
+    const QStringList before = snapshot();
+
+    // Sales and expenses still hold their balances: refused, naming both.
+    YearEndResult r = yearEnd().close(closing(true));
+    EXPECT_FALSE(r.done);
+    EXPECT_EQ(firstText(r), yt::kTemporaryBalanceStart + s("401، 501") + yt::kTemporaryBalanceEnd);
+    EXPECT_EQ(snapshot(), before);
+
+    profitAndLoss();
+    const QStringList withProfitAndLoss = snapshot();
+    r = yearEnd().close(closing(true));
+    ASSERT_TRUE(r.done) << firstText(r).toStdString();
+    ASSERT_EQ(r.messages.size(), 2);
+    EXPECT_EQ(r.messages[0].text, yt::kClosedGoingOn);
+    EXPECT_EQ(r.messages[1].text, yt::kOpened);
+    EXPECT_TRUE(r.closeScreen);
+
+    // The closing takes every permanent balance to zero: cash 1300 debit,
+    // capital 1000 and retained profit 300 credit.
+    const auto closingLine = [&](int year, int number, const char *col) {
+        return mainDb().row(s("SELECT Bedehkar, Bestankar, TypeData, R_NumberGhatee, FlagGhatee, DescRadif FROM AccSubMaster "
+                              "WHERE YearWork = ? AND R_NumberSanad = ? AND CodeColSanad = ?"),
+                            {year, number, s(col)});
+    };
+    EXPECT_EQ(closingLine(1403, 999999, "101")->value(1).toDouble(), 1300);
+    EXPECT_EQ(closingLine(1403, 999999, "201")->value(0).toDouble(), 1000);
+    EXPECT_EQ(closingLine(1403, 999999, "301")->value(0).toDouble(), 300);
+    EXPECT_FALSE(closingLine(1403, 999999, "401")) << "temporary accounts get no line";
+    EXPECT_EQ(closingLine(1403, 999999, "101")->value(5).toString(), yt::kCarryStart + s("حساب 101 معين 101") + yt::kCarryNextEnd);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1403 AND NumberSanad = 999999 AND TypeSanad = 6 "
+                    "AND SanadIsMovazeneh = 1 AND NumberGhatee = 5"),
+              1);
+    // The opening mirrors the closing, and the next year's balances come from it.
+    EXPECT_EQ(closingLine(1404, -1, "101")->value(0).toDouble(), 1300);
+    EXPECT_EQ(closingLine(1404, -1, "101")->value(2).toInt(), 1);
+    EXPECT_EQ(closingLine(1404, -1, "201")->value(1).toDouble(), 1000);
+    EXPECT_EQ(closingLine(1404, -1, "301")->value(1).toDouble(), 300);
+    EXPECT_EQ(closingLine(1404, -1, "101")->value(3).toInt(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1404 AND NumberSanad = -1 AND NumberGhatee = 1 AND TypeSanad = 5 "
+                    "AND R_IS_OLD = 1 AND NoeSabt = 'قطعي'"),
+              1);
+    int side = 0;
+    EXPECT_EQ(balance(1404, "101", &side), 1300);
+    EXPECT_EQ(side, 1);
+    EXPECT_EQ(balance(1404, "201", &side), 1000);
+    EXPECT_EQ(side, 2);
+    EXPECT_EQ(balance(1404, "401"), -1);
+    EXPECT_TRUE(yearEnd().hasClosing(1403));
+    EXPECT_TRUE(yearEnd().hasOpening(1404));
+    EXPECT_EQ(database(db::Role::Security).scalar(s("SELECT EndAcc FROM tblYearAccRes WHERE YearAccount = 1403")).toInt(), 1);
+    EXPECT_EQ(database(db::Role::Security).scalar(s("SELECT StartAcc FROM tblYearAccRes WHERE YearAccount = 1404")).toInt(), 1);
+
+    // Removing both restores the year as it was before the closing.
+    r = yearEnd().removeYearEnd(true, true);
+    ASSERT_TRUE(r.done) << firstText(r).toStdString();
+    EXPECT_EQ(firstText(r), yt::kDelBothDoneStart + s("1403") + yt::kDelBothDoneMiddle + s("1404") + yt::kDoneEnd);
+    EXPECT_EQ(snapshot(), withProfitAndLoss);
+    EXPECT_EQ(database(db::Role::Security).scalar(s("SELECT EndAcc FROM tblYearAccRes WHERE YearAccount = 1403")).toInt(), 0);
+}
+
+TEST_F(YearEndTest, AClosedYearTakesNoSavePostOrReversalAndNoSecondClosing)
+{
+    textbookYear();
+    profitAndLoss();
+    ASSERT_TRUE(yearEnd().close(closing()).done);
+    EXPECT_EQ(firstText(yearEnd().close(closing())), yt::kAlreadyClosed);
+    // Read from the data: a fresh store, as after a restart.
+    const SaveResult saved = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, s("1403/12/29"))));
+    EXPECT_FALSE(saved.saved);
+    EXPECT_EQ(saved.refusal, texts::kYearClosed);
+    EXPECT_FALSE(Reversal(mainDb(), kYear).reverseLast(5).done);
+    EXPECT_EQ(Reversal(mainDb(), kYear).reverseDownTo(1).reversed, 0);
+}
+
+TEST_F(YearEndTest, ClosingChecksRefuseInOrderWithNothingWritten)
+{
+    textbookYear();
+    const struct {
+        const char *name;
+        std::function<void(ClosingRequest &)> change;
+        QString text;
+        YearEndResult::Focus focus;
+    } cases[] = {
+        {"no date", [](ClosingRequest &r) { r.date.clear(); }, yt::kNoClosingDate, YearEndResult::Focus::Date},
+        {"no next date", [](ClosingRequest &r) { r.openNext = true; r.nextDate.clear(); }, yt::kNoOpeningDate, YearEndResult::Focus::NextDate},
+        {"no description", [](ClosingRequest &r) { r.description = s("  "); }, yt::kNoClosingDesc, YearEndResult::Focus::Description},
+        {"no next description", [](ClosingRequest &r) { r.openNext = true; r.nextDescription.clear(); }, yt::kNoOpeningDesc,
+         YearEndResult::Focus::NextDescription},
+        {"another year's date", [](ClosingRequest &r) { r.date = s("1402/12/28"); }, yt::kClosingDateYear, YearEndResult::Focus::Date},
+        {"before the last final date", [](ClosingRequest &r) { r.date = s("1403/02/30"); },
+         yt::kClosingDateLowStart + s("1403/03/01") + yt::kClosingDateLowEnd, YearEndResult::Focus::Date},
+    };
+    const QStringList before = snapshot();
+    for (const auto &c : cases) {
+        ClosingRequest r = closing();
+        c.change(r);
+        const YearEndResult out = yearEnd().close(r);
+        EXPECT_FALSE(out.done) << c.name;
+        EXPECT_EQ(firstText(out), c.text) << c.name;
+        EXPECT_EQ(out.focus, c.focus) << c.name;
+    }
+    // The date equal to the last final date passes these; a temporary voucher anywhere refuses.
+    ASSERT_TRUE(save(newRequest(voucher({line("101", 5, 0), line("201", 0, 5)}, s("1403/05/01")))).saved);
+    ClosingRequest equal = closing();
+    equal.date = s("1403/03/01");
+    EXPECT_EQ(firstText(yearEnd().close(equal)), yt::kTemporaryLeft);
+    mainDb().exec(s("DELETE FROM AccSubMaster WHERE R_NumberGhatee = 0"));
+    mainDb().exec(s("DELETE FROM AccMaster WHERE NoeSabt = 'موقت'"));
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(YearEndTest, TheOpeningAfterClosingNeedsTheNextYearItsChartAndEveryCode)
+{
+    textbookYear();
+    profitAndLoss();
+    // No year 1404 registered: the closing stands, the opening is refused and the screen closes.
+    YearEndResult r = yearEnd().close(closing(true));
+    EXPECT_TRUE(r.done);
+    EXPECT_TRUE(r.closeScreen);
+    EXPECT_EQ(r.messages.last().text, yt::kYearWord + s("1404") + yt::kNextMissingEnd);
+    EXPECT_TRUE(yearEnd().hasClosing(1403));
+    ASSERT_TRUE(yearEnd().removeYearEnd(true, false).done);
+
+    // Year 1404 without account 301: nothing of 1404 is written, the screen stays open.
+    years().create({s("1404"), s("1404/01/01"), s("1404/12/29")}, ChartCarry::All);
+    mainDb().exec(s("DELETE FROM AccTotalCode WHERE YearWork = 1404 AND Col = '301' AND Moeen IS NOT NULL"));
+    r = yearEnd().close(closing(true));
+    EXPECT_TRUE(r.done);
+    EXPECT_FALSE(r.closeScreen);
+    EXPECT_EQ(r.messages.last().text, yt::kCodeWord + s("301-0001") + yt::kCodeNotInYearMiddle + s("1404") + yt::kCodeNotInYearEnd);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1404"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = 1404"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccBedAndBesMaster WHERE YearWork = 1404"), 0);
+    EXPECT_TRUE(yearEnd().hasClosing(1403));
+    EXPECT_EQ(yearEnd().codesMissingInNextYear(), QStringList{s("301-0001")});
+}
+
+TEST_F(YearEndTest, TheOpeningOfTheWorkingYearComesFromLastYearsClosingOnly)
+{
+    textbookYear();
+    profitAndLoss();
+    ASSERT_TRUE(yearEnd().close(closing()).done);
+    years().create({s("1404"), s("1404/01/01"), s("1404/12/29")}, ChartCarry::All);
+    const YearEnd next = yearEnd(1404);
+
+    EXPECT_EQ(firstText(YearEnd(mainDb(), database(db::Role::Security), 1403, writer).openCurrent(s("1403/01/01"), s("x"))),
+              s("براي ايجاد سند افتتاحيه سال مالي 1403") + yt::kOpeningFinalEnd);
+    EXPECT_EQ(firstText(yearEnd(1405).openCurrent(s("1405/01/01"), s("x"))), yt::kYearWord + s("1404") + yt::kNoPreviousClosingEnd);
+    EXPECT_EQ(firstText(next.openCurrent(s("1403/12/29"), s("x"))), yt::kOpeningDateYear);
+
+    const YearEndResult r = next.openCurrent(s("1404/01/05"), s("ثبت بابت سند افتتاحيه"));
+    ASSERT_TRUE(r.done) << firstText(r).toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1404 AND NumberSanad = -1 AND NumberGhatee = 1 AND TypeSanad = 5 AND R_IS_OLD = 1"), 1);
+    EXPECT_EQ(mainDb().scalar(s("SELECT DescRadif FROM AccSubMaster WHERE YearWork = 1404 AND CodeColSanad = '201'")).toString(),
+              yt::kOpenAccountStart + s("حساب 201 معين 201") + yt::kFromLastYearEnd);
+    EXPECT_EQ(balance(1404, "101"), 1300);
+    // A second opening finds the final voucher the first one wrote.
+    EXPECT_EQ(firstText(next.openCurrent(s("1404/01/05"), s("x"))), yt::kOpeningFinalStart + s("1404") + yt::kOpeningFinalEnd);
+}
+
+TEST_F(YearEndTest, AnOpeningIsRemovedOrConvertedOnlyWhileItIsTheYearsOnlyFinalVoucher)
+{
+    textbookYear();
+    profitAndLoss();
+    years().create({s("1404"), s("1404/01/01"), s("1404/12/29")}, ChartCarry::All);
+    ASSERT_TRUE(yearEnd().close(closing(true)).done);
+    const YearEnd next = yearEnd(1404);
+
+    // A voucher posted into 1404 after its opening: removal and conversion refused, nothing changes.
+    VoucherStore s1404(mainDb(), 1404);
+    Voucher v = voucher({line("101", 50, 0), line("201", 0, 50)}, s("1404/02/01"));
+    SaveResult saved = s1404.save(newRequest(v), writer, [](const QString &) { return true; });
+    ASSERT_TRUE(saved.saved) << saved.refusal.toStdString();
+    PostingRequest p;
+    p.fromNumber = p.toNumber = saved.number;
+    ASSERT_TRUE(Posting(mainDb(), 1404, writer).run(p).done);
+    const QStringList posted = snapshot();
+    EXPECT_EQ(firstText(yearEnd().removeYearEnd(true, true)), yt::kDelNextRefusedStart + s("1404") + yt::kDelNextRefusedEnd);
+    EXPECT_EQ(firstText(next.removeOpening()), yt::kDelOpeningRefusedStart + s("1404") + yt::kInThatYearEnd);
+    EXPECT_EQ(firstText(next.convertOpening(s("58"), s("1404/01/02"))), yt::kConvertRefusedStart + s("1404") + yt::kInThatYearEnd);
+    EXPECT_EQ(snapshot(), posted) << "the closing of 1403 stays too";
+    EXPECT_TRUE(Reversal(mainDb(), 1404).reverseLast(2).done);
+
+    // The entries of the conversion, then a taken number, then the conversion itself.
+    const struct {
+        const char *number, *date;
+        QString text;
+    } entries[] = {{"", "1404/01/02", yt::kConvertNoNumber},
+                   {"58", "", yt::kConvertNoDate},
+                   {"5x", "1404/01/02", yt::kConvertNumberInvalid},
+                   {"0", "1404/01/02", yt::kConvertNumberInvalid},
+                   {"58", "1403/01/02", texts::kYearMismatch},
+                   {"1", "1404/01/02", yt::kConvertNumberTaken}};
+    for (const auto &e : entries)
+        EXPECT_EQ(firstText(next.convertOpening(s(e.number), s(e.date))), e.text) << e.number << " " << e.date;
+    const YearEndResult r = next.convertOpening(s("58"), s("1404/01/02"));
+    ASSERT_TRUE(r.done) << firstText(r).toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1404 AND NumberSanad = 58 AND NoeSabt = 'موقت' AND TypeSanad = 1 "
+                    "AND NumberGhatee = 0 AND DateSanad = '1404/01/02'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1404 AND R_NumberSanad = 58 AND FlagGhatee = 0 "
+                    "AND R_NumberGhatee = 0 AND DateAsnad = '1404/01/02'"),
+              3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = 1404"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccBedAndBesMaster WHERE YearWork = 1404"), 0);
+    EXPECT_FALSE(next.hasOpening(1404));
+    EXPECT_EQ(firstText(next.removeOpening()), yt::kNoOpeningStart + s("1404") + yt::kNotFoundEnd);
+}
+
+TEST_F(YearEndTest, RemovingTheClosingKeepsAVoucherPostedAfterIt)
+{
+    textbookYear();
+    profitAndLoss();
+    ASSERT_TRUE(yearEnd().close(closing()).done);
+    // As an older program could leave it: a final voucher numbered after the closing.
+    mainDb().insert(s("AccGhateeMaster"), {{s("YearWork"), kYear}, {s("NumberSanadGhatee"), 6}, {s("DateSanadGhatee"), s("1403/12/29")}});
+    ASSERT_TRUE(yearEnd().removeYearEnd(true, false).done);
+    EXPECT_EQ(store().finalNumbers(), (QList<int>{1, 2, 3, 4, 6}));
+    EXPECT_FALSE(yearEnd().hasClosing(kYear));
+    EXPECT_EQ(firstText(yearEnd().removeYearEnd(true, false)), yt::kNoClosingVoucher);
+}
+
+TEST_F(YearEndTest, TheAutomaticNumberSkipsTheClosingAndStartsAtOne)
+{
+    EXPECT_EQ(yearEnd().nextFreeNumber(), 1);
+    storedVoucher(-1, s("1403/01/01"), s("قطعي"));
+    EXPECT_EQ(yearEnd().nextFreeNumber(), 1);
+    storedVoucher(57, s("1403/02/01"));
+    storedVoucher(999999, s("1403/12/28"), s("قطعي"));
+    EXPECT_EQ(yearEnd().nextFreeNumber(), 58);
+}
+
+} // namespace tarvelo::accounting::core::testing

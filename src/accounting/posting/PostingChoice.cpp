@@ -1,0 +1,81 @@
+#include "accounting/posting/PostingChoice.h"
+#include "accounting/core/CoreTexts.h"
+#include "accounting/core/VoucherStore.h"
+#include "accounting/posting/PostingTexts.h"
+#include "common/core/Numbers.h"
+#include "common/db/Database.h"
+
+namespace tarvelo::accounting::posting {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+} // namespace
+
+core::PostingRequest PostingChoice::request() const
+{
+    core::PostingRequest r;
+    r.byNumber = byNumber;
+    r.fromNumber = int(leadingInteger(fromNumber));
+    r.toNumber = int(leadingInteger(toNumber));
+    r.fromDate = fromDate.trimmed();
+    r.toDate = toDate.trimmed();
+    if (!ownDate)
+        r.finalDate = finalDate.trimmed();
+    if (chosenDescription)
+        r.finalDescription = finalDescription;
+    r.keepNumber = keepNumber;
+    return r;
+}
+
+std::optional<RangeRefusal> checkRange(const PostingChoice &c)
+{
+    using Focus = RangeRefusal::Focus;
+    if (c.byNumber) {
+        if (c.fromNumber.trimmed().isEmpty())
+            return RangeRefusal{texts::kNumberEmpty, Focus::FromNumber};
+        if (c.toNumber.trimmed().isEmpty())
+            return RangeRefusal{texts::kNumberEmpty, Focus::ToNumber};
+        if (leadingInteger(c.fromNumber) > leadingInteger(c.toNumber))
+            return RangeRefusal{texts::kNumberOrder, Focus::None};
+        return std::nullopt;
+    }
+    if (c.fromDate.trimmed().isEmpty())
+        return RangeRefusal{texts::kDateEmpty, Focus::FromDate};
+    if (c.toDate.trimmed().isEmpty())
+        return RangeRefusal{texts::kDateEmpty, Focus::ToDate};
+    if (c.toDate.trimmed() < c.fromDate.trimmed())
+        return RangeRefusal{texts::kDateOrder, Focus::None};
+    return std::nullopt;
+}
+
+QVector<ListedVoucher> temporaryInRange(const db::Database &db, int year, const PostingChoice &choice)
+{
+    const core::PostingRequest r = choice.request();
+    const QString where = r.byNumber ? s("NumberSanad BETWEEN ? AND ?") : s("DateSanad BETWEEN ? AND ?");
+    const QVariantList params = r.byNumber ? QVariantList{year, core::texts::kTemporary, r.fromNumber, r.toNumber}
+                                           : QVariantList{year, core::texts::kTemporary, r.fromDate, r.toDate};
+    const core::VoucherStore store(db, year);
+    QVector<ListedVoucher> out;
+    for (const QSqlRecord &row : db.rows(s("SELECT NumberSanad, DateSanad, DescriptionSanad, UserModifySanad FROM AccMaster "
+                                           "WHERE YearWork = ? AND NoeSabt = ? AND ") + where + s(" ORDER BY NumberSanad"),
+                                         params)) {
+        ListedVoucher v{row.value(1).toString(), row.value(0).toInt(), row.value(2).toString(), row.value(3).toString(), true};
+        // The stored flag is not trusted: the lines say whether it balances.
+        if (const auto loaded = store.load(v.number))
+            v.balanced = loaded->linesBalance();
+        out << v;
+    }
+    return out;
+}
+
+QVector<ListedVoucher> finalVouchers(const db::Database &db, int year)
+{
+    QVector<ListedVoucher> out;
+    for (const QSqlRecord &row : db.rows(s("SELECT NumberSanadGhatee, DateSanadGhatee, DescriptionSanadGhatee, UserModifyGhatee "
+                                           "FROM AccGhateeMaster WHERE YearWork = ? ORDER BY NumberSanadGhatee"),
+                                         {year}))
+        out << ListedVoucher{row.value(1).toString(), row.value(0).toInt(), row.value(2).toString(), row.value(3).toString(), true};
+    return out;
+}
+
+} // namespace tarvelo::accounting::posting

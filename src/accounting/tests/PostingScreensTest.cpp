@@ -1,0 +1,320 @@
+#include "accounting/Screens.h"
+#include "accounting/core/CoreTexts.h"
+#include "accounting/core/HeldOpen.h"
+#include "accounting/core/VoucherLocks.h"
+#include "accounting/core/VoucherStore.h"
+#include "accounting/core/YearTexts.h"
+#include "accounting/posting/FrmSanadClose.h"
+#include "accounting/posting/FrmSelectGhatee.h"
+#include "accounting/posting/PostingTexts.h"
+#include "accounting/tests/ChartFixture.h"
+#include "accounting/vouchers/PrintoutTexts.h"
+#include "accounting/vouchers/RepSanadRozaneh.h"
+#include "accounting/years/FrmStartAndEnd.h"
+#include "accounting/years/FrmYear.h"
+#include "common/core/ProgramExit.h"
+#include "common/report/Engine.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::accounting;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+namespace pt = posting::texts;
+namespace yt = core::texts::years;
+
+// Year 1403 with a debit, a credit and a temporary-nature account.
+class PostingScreensTest : public fixtures::ChartFixture {
+protected:
+    void SetUp() override
+    {
+        ChartFixture::SetUp();
+        const struct {
+            const char *col, *name, *mandeh, *nature;
+        } accounts[] = {{"101", "صندوق", "بدهكار", "دائمي"}, {"201", "سرمايه", "بستانكار", "دائمي"}, {"401", "فروش", "بستانكار", "موقت"}};
+        for (const auto &a : accounts) {
+            mainDb().insert(s("AccCodeCol"), {{s("Col"), s(a.col)}, {s("DescriptionCol"), s(a.name)}, {s("Mandeh"), s(a.mandeh)},
+                                              {s("Mahiyat"), s(a.nature)}, {s("YearWork"), 1403}});
+            mainDb().insert(s("AccCodeMoeen"), {{s("Moeen"), s("0001")}, {s("R_Col"), s(a.col)}, {s("DescriptionMoeen"), s("اصلي")},
+                                                {s("YearWork"), 1403}});
+            mainDb().insert(s("AccTotalCode"), {{s("Col"), s(a.col)}, {s("DescriptionCol"), s(a.name)}, {s("YearWork"), 1403}});
+            mainDb().insert(s("AccTotalCode"), {{s("Col"), s(a.col)}, {s("DescriptionCol"), s(a.name)}, {s("Moeen"), s("0001")},
+                                                {s("DescriptionMoeen"), s("اصلي")}, {s("YearWork"), 1403}});
+        }
+        database(db::Role::Security).insert(s("tblYearAccRes"), {{s("YearAccount"), 1403}});
+        registerScreens();
+    }
+
+    static core::VoucherLine line(const char *col, double debit, double credit)
+    {
+        core::VoucherLine l;
+        l.col = s(col);
+        l.moeen = s("0001");
+        l.tafsili = s("000000");
+        l.descRadif = s("شرح");
+        l.debit = debit;
+        l.credit = credit;
+        return l;
+    }
+    int saved(QVector<core::VoucherLine> lines)
+    {
+        core::SaveRequest r;
+        r.voucher.header.description = s("سند");
+        r.voucher.header.type = core::TypeNormal;
+        r.voucher.lines = std::move(lines);
+        const core::SaveResult out = core::VoucherStore(mainDb(), 1403).save(r, {session.userName, 1, session.workingDate},
+                                                                            [](const QString &) { return true; });
+        EXPECT_TRUE(out.saved) << out.refusal.toStdString();
+        return out.number;
+    }
+};
+
+TEST_F(PostingScreensTest, TheChoiceFormOpensOnADateRangeAndItsOptionsSwitchAsTheyShould)
+{
+    posting::FrmSelectGhatee form(session);
+    EXPECT_TRUE(form.optDate->isChecked());
+    EXPECT_FALSE(form.fNumber->isEnabled());
+    EXPECT_TRUE(form.optType1->isChecked());
+    EXPECT_FALSE(form.optType2->isEnabled());
+    EXPECT_FALSE(form.optType3->isEnabled());
+    EXPECT_FALSE(form.txtDescGhatee->isEnabled());
+    form.optDescSelectGhatee->setChecked(true);
+    form.optDescSelectGhatee_Click();
+    EXPECT_EQ(form.txtDescGhatee->text(), pt::kDescDefault);
+    form.optDate2->setChecked(true);
+    form.optDate2_Click();
+    EXPECT_EQ(form.txtDateGhatee->text(), session.workingDate);
+    form.optDate1->setChecked(true);
+    form.optDate1_Click();
+    EXPECT_TRUE(form.txtDateGhatee->text().isEmpty());
+
+    // The range check, in its order.
+    const struct {
+        bool byNumber;
+        const char *from, *to;
+        QString text;
+    } cases[] = {{true, "", "3", pt::kNumberEmpty},         {true, "1", "", pt::kNumberEmpty},
+                 {true, "5", "3", pt::kNumberOrder},        {true, "3", "3", {}},
+                 {false, "", "1403/01/05", pt::kDateEmpty}, {false, "1403/01/05", "1403/01/04", pt::kDateOrder},
+                 {false, "1403/01/05", "1403/01/05", {}}};
+    for (const auto &c : cases) {
+        posting::PostingChoice choice;
+        choice.byNumber = c.byNumber;
+        (c.byNumber ? choice.fromNumber : choice.fromDate) = s(c.from);
+        (c.byNumber ? choice.toNumber : choice.toDate) = s(c.to);
+        const auto refusal = posting::checkRange(choice);
+        EXPECT_EQ(refusal ? refusal->text : QString(), c.text) << c.from << " " << c.to;
+    }
+}
+
+TEST_F(PostingScreensTest, ConfirmingPostsTheRangeAndTheListsFollow)
+{
+    core::AccountingSettings a = core::AccountingSettingsStore(mainDb(), 1403).read();
+    a.unbalancedAllowed = true;
+    core::AccountingSettingsStore(mainDb(), 1403).save(a, session.access);
+    saved({line("101", 100, 0), line("201", 0, 100)});
+    saved({line("101", 50, 0), line("201", 0, 40)}); // unbalanced: marked, and refused by the run
+    saved({line("101", 30, 0), line("401", 0, 30)});
+
+    posting::FrmSelectGhatee form(session);
+    form.show();
+    ASSERT_EQ(form.cmbAzNumber->count(), 3);
+    form.SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(messages.lastText(), pt::kNoFinalInYear);
+    EXPECT_EQ(form.SSTab1->currentIndex(), 0);
+
+    form.optNumber->setChecked(true);
+    form.optNumber_Click();
+    form.cmbAzNumber->setCurrentIndex(0);
+    form.cmbTaNumber->setCurrentIndex(2);
+    form.SSTab1->setCurrentIndex(1);
+    ASSERT_EQ(form.GridSelected->rowCount(), 3);
+    EXPECT_EQ(form.GridSelected->item(1, 2)->background().color(), QColor(255, 255, 128));
+    EXPECT_NE(form.GridSelected->item(0, 2)->background().color(), QColor(255, 255, 128));
+    form.SSTab1->setCurrentIndex(0);
+
+    // Only the first voucher: the second is unbalanced.
+    form.cmbTaNumber->setCurrentIndex(0);
+    form.cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), core::texts::kPostDone);
+    EXPECT_EQ(form.cmbAzNumber->count(), 2) << "the lists offer what is still temporary";
+    EXPECT_EQ(form.cmbAzNumber->currentIndex(), -1);
+    EXPECT_EQ(core::VoucherStore(mainDb(), 1403).finalNumbers(), QList<int>{1});
+    form.SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(form.GridGhatee->rowCount(), 1);
+}
+
+TEST_F(PostingScreensTest, TheHeldOpenListReleasesOnlyAtLevelFourAndCloseAllTakesTheWorkingYear)
+{
+    core::VoucherLocks(mainDb(), 1403).take(5, s("علي"));
+    core::VoucherLocks(mainDb(), 1403).take(6, s("رضا"));
+    core::VoucherLocks(mainDb(), 1402).take(5, s("علي"));
+    session.access.setLevel(core::HeldOpen::kFeature, 3);
+    {
+        posting::FrmSanadClose viewer(session, true);
+        EXPECT_EQ(viewer.DataGrid->rowCount(), 3);
+        EXPECT_TRUE(viewer.cmdCloseSanad->isHidden());
+        EXPECT_FALSE(viewer.cmdCloseAll->isEnabled());
+    }
+    session.access.setLevel(core::HeldOpen::kFeature, 4);
+    posting::FrmSanadClose form(session, true);
+    form.show();
+    form.cmdCloseSanad_Click();
+    EXPECT_EQ(messages.lastText(), pt::kChooseVoucher);
+    int row = 0;
+    while (form.DataGrid->item(row, 2)->text() != s("رضا"))
+        ++row;
+    form.DataGrid->setCurrentCell(row, 1);
+    messages.answerNext(true);
+    form.cmdCloseSanad_Click();
+    EXPECT_EQ(form.DataGrid->rowCount(), 2);
+    messages.answerNext(true);
+    form.cmdCloseAll_Click();
+    ASSERT_EQ(form.DataGrid->rowCount(), 1);
+    EXPECT_EQ(form.DataGrid->item(0, 0)->text(), s("1402"));
+    EXPECT_TRUE(form.cmdCloseSanad->isHidden());
+    EXPECT_FALSE(form.cmdCloseAll->isEnabled());
+
+    posting::FrmSanadClose fromSave(session, false);
+    EXPECT_FALSE(fromSave.cmdCloseSanad->isEnabled());
+    EXPECT_TRUE(fromSave.cmdCloseAll->isEnabled());
+}
+
+TEST_F(PostingScreensTest, TheYearScreensCreateAYearAndDeletingTheWorkingYearEndsTheProgram)
+{
+    years::FrmYear form(session, false);
+    form.cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), yt::kNoYear);
+    form.txtYear->setText(s("1404"));
+    form.txtDateStart->setText(s("1404/01/01"));
+    messages.answerNext(true);
+    form.cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), yt::kNoDates);
+    form.txtDateEnd->setText(s("1404/12/29"));
+    messages.answerNext(true);
+    form.cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), yt::kCreatedStart + s("1404") + yt::kDoneEnd);
+    ASSERT_EQ(form.GridYear->rowCount(), 2);
+    EXPECT_EQ(form.GridYear->item(1, 1)->text(), s("1404"));
+    EXPECT_EQ(form.GridYear->item(1, 2)->text(), yt::kHasNot);
+    EXPECT_EQ(count(s("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = 1404")), 3);
+    EXPECT_TRUE(form.txtYear->text().isEmpty());
+
+    // The manager asks first, then finds the year registered.
+    years::FrmYear manager(session, true);
+    EXPECT_TRUE(manager.optAll->isChecked());
+    manager.txtYear->setText(s("1404"));
+    manager.txtDateStart->setText(s("1"));
+    manager.txtDateEnd->setText(s("2"));
+    messages.answerNext(true);
+    manager.cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), yt::kManagerExistsStart + s("1404") + yt::kManagerExistsEnd);
+
+    RecordingExit exit;
+    form.txtYear->setText(s("1403"));
+    messages.answerNext(true);
+    form.CmdDelSanad_Click();
+    EXPECT_TRUE(exit.requested());
+    EXPECT_EQ(messages.lastText(), yt::kWorkingYearDeleted);
+}
+
+TEST_F(PostingScreensTest, TheYearEndScreenKeepsToTheChosenJobAndShowsWhatTheVouchersSay)
+{
+    years::FrmStartAndEnd form(session);
+    form.show();
+    EXPECT_FALSE(form.cmdSabt->isEnabled());
+    form.optEnd->setChecked(true);
+    form.optEnd_Click();
+    EXPECT_EQ(form.txtDate->text(), s("1403/12/28"));
+    EXPECT_EQ(form.txtDesc->text(), yt::kClosingDefaultDesc);
+    EXPECT_FALSE(form.SSTab1->isTabEnabled(1));
+    form.chkStart->setChecked(true);
+    form.chkStart_Click();
+    EXPECT_EQ(form.txtDateStart->text(), session.workingDate);
+    form.optStart->setChecked(true);
+    form.optStart_Click();
+    EXPECT_EQ(form.txtDate->text(), session.workingDate);
+    EXPECT_FALSE(form.chkStart->isEnabled());
+    EXPECT_FALSE(form.chkStart->isChecked());
+
+    // A temporary voucher left: the closing is refused and the screen stays.
+    saved({line("101", 100, 0), line("201", 0, 100)});
+    form.optEnd->setChecked(true);
+    form.optEnd_Click();
+    form.cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), yt::kTemporaryLeft);
+    EXPECT_TRUE(form.isVisible());
+
+    years::FrmStartAndEnd removal(session);
+    removal.show();
+    removal.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(removal.mode(), years::FrmStartAndEnd::Removal);
+    EXPECT_FALSE(removal.SSTab1->isTabEnabled(0));
+    EXPECT_EQ(removal.lblEnd->text(), yt::kHasNoClosingText);
+    EXPECT_FALSE(removal.chkDelEnd->isEnabled());
+    EXPECT_FALSE(removal.chkDelStart->isEnabled());
+    removal.chkTabdil->setChecked(true);
+    removal.removalChecks_Click(removal.chkTabdil);
+    EXPECT_EQ(removal.CmdDelStart->text(), yt::kConvert);
+    EXPECT_FALSE(removal.txtNumber->isHidden());
+    removal.cmdAutoSanadNumber_Click();
+    EXPECT_EQ(removal.txtNumber->text(), s("2"));
+    removal.chkDelStart->setChecked(true);
+    removal.removalChecks_Click(removal.chkDelStart);
+    EXPECT_FALSE(removal.chkTabdil->isChecked());
+    EXPECT_TRUE(removal.txtNumber->isHidden());
+    EXPECT_EQ(removal.CmdDelStart->text(), yt::kDelete);
+}
+
+TEST_F(PostingScreensTest, TheVoucherPrintoutGroupsByAccountAndPrintsCompactlyForTwoLinesOfOneAccount)
+{
+    session.restaurantName = s("رستوران");
+    saved({line("101", 1200, 0), line("201", 0, 700), line("201", 0, 500)});
+    saved({line("101", 80, 0), line("101", 0, 80)});
+    mainDb().exec(s("UPDATE AccSubMaster SET CodeTafsiliSanad = '000000'"));
+
+    vouchers::VoucherPrintRequest r;
+    r.number = 1;
+    r.date = s("1403/01/01");
+    r.description = s("شرح سند");
+    r.reportDate = s("1403/01/02");
+    vouchers::RepSanadRozaneh first(session, r);
+    const report::Document d = report::run(first);
+    EXPECT_EQ(d.texts(s("Label1")), QStringList{vouchers::printout::kTitleTemporary});
+    EXPECT_EQ(d.texts(s("lblCompany")), QStringList{s("رستوران")});
+    EXPECT_EQ(d.texts(s("lblRank")), (QStringList{s("1"), s("2")}));
+    EXPECT_EQ(d.texts(s("txtDecCol")), (QStringList{s("صندوق"), s("سرمايه")}));
+    EXPECT_EQ(d.texts(s("txtBedehkar")), (QStringList{s("1,200"), QString()}));
+    EXPECT_EQ(d.texts(s("txtBestankar")), (QStringList{QString(), s("1,200")}));
+    EXPECT_EQ(d.texts(s("txtDescTafsili")).first(), s("اصلي")) << "a line without a detail code shows its subsidiary's name";
+    EXPECT_TRUE(d.texts(s("txtCodeTafsiliSanad")).first().isEmpty());
+    EXPECT_EQ(d.texts(s("txtSumBed")), QStringList{s("1,200")});
+    EXPECT_EQ(d.texts(s("lblEmza1")).first(), session.userName);
+    EXPECT_FALSE(d.printed(s("GroupHeader3")) || d.printed(s("lblRank1")));
+
+    r.number = 2;
+    vouchers::RepSanadRozaneh compact(session, r);
+    const report::Document c = report::run(compact);
+    EXPECT_EQ(c.texts(s("lblRank1")), (QStringList{s("1"), s("2")}));
+    EXPECT_EQ(c.texts(s("txtBedehkar3")), (QStringList{s("80"), QString()}));
+    EXPECT_FALSE(c.printed(s("lblRank")));
+
+    r.number = 9;
+    vouchers::RepSanadRozaneh none(session, r);
+    report::run(none);
+    EXPECT_TRUE(none.cancelled());
+    EXPECT_EQ(messages.lastText(), vouchers::printout::kNoRecord);
+}
+
+} // namespace
