@@ -70,6 +70,8 @@ protected:
 QWidget *FrmSefareshEsayBig::buildCallerFrame()
 {
     FraCaller = new callerid::FraCaller(m_session, this);
+    // The call list keeps its designed height (2475 twips); the order lines take the rest.
+    FraCaller->setMaximumHeight(logicalDpiY() * 2475 / 1440);
     connect(FraCaller, &callerid::FraCaller::takeCallRequested, this,
             [this](const callerid::ListedCall &call) { ui::guarded(s(" cmdSefaresh_Click "), [&] { takeCall(call); }); });
     connect(FraCaller, &callerid::FraCaller::registerCallerRequested, this,

@@ -15,7 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlRecord>
@@ -56,7 +56,7 @@ QWidget *FrmSefareshEsayBig::buildInvoiceTab()
     list->setObjectName(s("FraViewFactor"));
     column->addWidget(list, 1);
 
-    auto *bar = new QHBoxLayout;
+    auto *bar = new QGridLayout;
     cmdTasviyeh1 = ui::namedButton(tab, s("cmdTasviyeh1"), texts::kCapSettleChosen);
     cmbEtebari = new QComboBox(tab);
     cmbEtebari->setObjectName(s("cmbEtebari"));
@@ -66,10 +66,10 @@ QWidget *FrmSefareshEsayBig::buildInvoiceTab()
     connect(cmdTasviyeh1, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { settleChosen(); }); });
     connect(cmdEtebari, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { payChosenByCard(); }); });
     connect(cmdNoeDaryaftCur, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { splitChosen(); }); });
-    bar->addWidget(cmdTasviyeh1);
-    bar->addWidget(cmbEtebari, 1);
-    bar->addWidget(cmdEtebari);
-    bar->addWidget(cmdNoeDaryaftCur);
+    bar->addWidget(cmdTasviyeh1, 0, 0);
+    bar->addWidget(cmbEtebari, 0, 1);
+    bar->addWidget(cmdEtebari, 0, 2);
+    bar->addWidget(cmdNoeDaryaftCur, 1, 0, 1, 3);
     column->addLayout(bar);
 
     ui::guarded(ui::kBlankLabel, [this] {

@@ -5,12 +5,15 @@
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
 #include "common/testing/TestDatabase.h"
+#include "common/ui/ScreenRegistry.h"
 #include "common/calendar/Jalali.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -26,6 +29,24 @@ using namespace tarvelo::orders;
 namespace {
 
 QString u(const char *t) { return QString::fromUtf8(t); }
+
+// Stands in for the customer register: a caller registered in call-in mode
+// comes back as customer 7.
+class RegisterStandIn : public QDialog {
+public:
+    static inline QVector<QVariant> opened;
+    explicit RegisterStandIn(const QVariant &mode) : m_mode(mode) {}
+    int exec() override
+    {
+        opened << m_mode;
+        if (m_mode.toMap().value(u("CustomerFormCaller")).toInt() == 10)
+            setProperty("CallerCustomerCode", 7);
+        return Accepted;
+    }
+
+private:
+    QVariant m_mode;
+};
 
 // An order taker whose workstation lists incoming calls.
 class FrmSefareshEsayBigDevicesTest : public fixture::DatabaseTest {
@@ -132,6 +153,29 @@ TEST_F(FrmSefareshEsayBigDevicesTest, AnUnknownCallerGoesIntoTheAddressOfTheDefa
     child<QLineEdit>(f.get(), "txtAddress")->clear();
     f->callerFrame()->cmdSefaresh->click();
     EXPECT_TRUE(address(f.get()).isEmpty());
+}
+
+TEST_F(FrmSefareshEsayBigDevicesTest, RegisteringACallerStartsTheOrderOfTheNewCustomerAndF9OpensTheRegister)
+{
+    ui::ScreenRegistry::instance().add(u("frmMoshtari"), [](QWidget *, const QVariant &mode, Session &) -> QWidget * {
+        return new RegisterStandIn(mode);
+    });
+    RegisterStandIn::opened.clear();
+    centralMode(false);
+    call(u("88770000"));
+    auto f = form();
+    f->callerFrame()->pollCallLog();
+    f->callerFrame()->GridId->setCurrentCell(0, 2);
+    f->callerFrame()->cmdEshterak->click();
+    ASSERT_EQ(RegisterStandIn::opened.size(), 1);
+    EXPECT_EQ(RegisterStandIn::opened[0].toMap().value(u("IncomingTelNumber")).toString(), u("88770000"));
+    EXPECT_TRUE(f->controller().isNew());
+    EXPECT_EQ(code(f.get()), u("7"));
+
+    QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+    QApplication::sendEvent(f.get(), &f9);
+    ASSERT_EQ(RegisterStandIn::opened.size(), 2);
+    EXPECT_FALSE(RegisterStandIn::opened[1].isValid()); // the register itself, no call-in
 }
 
 TEST_F(FrmSefareshEsayBigDevicesTest, WithoutACallerIdBoxTheFrameGivesWayAndFurtherWindowsAreOffered)
