@@ -41,6 +41,12 @@ const QVector<ui::GridColumn> &gridColumns()
     return columns;
 }
 
+// Software switches, by their Res_tblSetSoft column as the settings cache holds them.
+const QString kCentralCallerId = QStringLiteral("chk19");      // calls come from the console's call log
+const QString kCallerIdSeconds = QStringLiteral("cmbZamanCaller"); // poll period of that log
+const QString kWristbandOrders = QStringLiteral("chk13");
+const QString kCardOrders = QStringLiteral("chk15");
+
 const QColor kRunning(128, 255, 128);
 const QColor kFailed(255, 128, 128);
 
@@ -141,13 +147,13 @@ void FraCaller::setGridHeader()
 
 void FraCaller::load()
 {
-    m_central = m_session.settings.flag(QStringLiteral("SetSoftCentralCallerId"));
+    m_central = m_session.settings.flag(kCentralCallerId);
     if (m_central) {
         cmdSetCaller->hide();
         if (m_session.connections.has(db::Role::CallerId)) {
             m_poller = std::make_unique<CallLogPoller>(m_session.database(db::Role::CallerId));
             m_settings = CallerIdSettings::load(m_session.database(db::Role::CallerId));
-            const double seconds = m_session.settings.number(QStringLiteral("SetSoftCallerIdSeconds"));
+            const double seconds = m_session.settings.number(kCallerIdSeconds);
             m_pollTimer.start(seconds > 0 ? int(std::lround(seconds * 1000)) : 1000);
         }
         return;
@@ -161,8 +167,8 @@ void FraCaller::load()
     } else {
         startReader();
     }
-    if (m_reader && (m_session.settings.flag(QStringLiteral("SetSoftWristbandOrders"))
-                     || m_session.settings.flag(QStringLiteral("SetSoftCardOrders"))))
+    if (m_reader && (m_session.settings.flag(kWristbandOrders)
+                     || m_session.settings.flag(kCardOrders)))
         m_reader->pause();
 }
 
@@ -187,7 +193,7 @@ void FraCaller::startReader()
     Text4->setText(QString::number(m_settings->port1));
     setGridHeader();
     const BoxKind kind = m_settings->box();
-    const QString portSettings = m_session.settings.flag(QStringLiteral("SetSoftWristbandOrders"))
+    const QString portSettings = m_session.settings.flag(kWristbandOrders)
         ? QStringLiteral("9600,n,8,1")
         : portSettingsFor(kind, m_settings->bps);
     m_reader = std::make_unique<SerialCallerIdReader>();

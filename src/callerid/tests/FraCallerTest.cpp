@@ -44,8 +44,8 @@ protected:
 
 TEST_F(FraCallerTest, CentralModeListsEveryNewCallOfTheConsole)
 {
-    session.settings.set(s("SetSoftCentralCallerId"), 1);
-    session.settings.set(s("SetSoftCallerIdSeconds"), 2);
+    session.settings.set(s("chk19"), 1);
+    session.settings.set(s("cmbZamanCaller"), 2);
     customer(7, "known", "12345678");
     logged("12345678", "1");
     logged("87654321", "9");
@@ -86,7 +86,7 @@ TEST_F(FraCallerTest, CentralModeListsEveryNewCallOfTheConsole)
 
 TEST_F(FraCallerTest, TakingAndDeletingCalls)
 {
-    session.settings.set(s("SetSoftCentralCallerId"), 1);
+    session.settings.set(s("chk19"), 1);
     CallerIdSettings settings;
     settings.deleteTaken = true;
     settings.save(callerDb());

@@ -1,8 +1,10 @@
 #include "orders/core/OrderFormStartup.h"
 
 #include "common/core/AppSettings.h"
+#include "common/db/Schema.h"
 #include "common/db/Transaction.h"
 
+#include <QFile>
 #include <QProcess>
 
 namespace tarvelo::orders {
@@ -35,6 +37,34 @@ std::optional<FormDefaults> OrderFormStartup::readDefaults() const
     if (!row)
         return std::nullopt;
     return FormDefaults{row->value(0).toString(), row->value(1).toString(), row->value(2).toString(), row->value(3).toString()};
+}
+
+bool OrderFormStartup::scratchOutdated() const
+{
+    const db::Database &scratch = m_session.scratch();
+    for (const char *name : {"SetSefareshEsay", "Res_tblGhaza", "Res_tblSefareshSub"}) {
+        const db::Table *declared = db::SchemaRegistry::instance().table(db::Role::Scratch, s(name));
+        if (!declared || !scratch.tableExists(declared->name))
+            continue;
+        const QStringList present = scratch.columns(declared->name);
+        for (const db::Column &c : declared->columns)
+            if (!present.contains(c.name, Qt::CaseInsensitive))
+                return true;
+    }
+    return false;
+}
+
+void OrderFormStartup::discardScratch(Session &session)
+{
+    const db::Database &scratch = session.scratch();
+    const QString file = scratch.engine() == db::Engine::Sqlite ? scratch.location() : QString();
+    session.connections.close(db::Role::Scratch);
+    if (!file.isEmpty()) {
+        QFile::remove(file);
+        // The write-ahead files of the old database go with it.
+        QFile::remove(file + s("-wal"));
+        QFile::remove(file + s("-shm"));
+    }
 }
 
 void OrderFormStartup::writeDefaults(const FormDefaults &d) const

@@ -28,6 +28,13 @@ public:
     // Writes the user's row, adding it the first time; other columns stay.
     void writeDefaults(const FormDefaults &defaults) const;
 
+    // Whether the scratch database was made by an older version: a table
+    // the order windows use there lacks a column it is declared with.
+    bool scratchOutdated() const;
+    // Closes the scratch database and deletes its file, so that the next
+    // login makes it afresh with every column.
+    static void discardScratch(Session &session);
+
     // The work groups of the user's print routes that exist as work groups, by name.
     QStringList workGroups() const;
     // The fixed phrases for the order and line notes.

@@ -67,6 +67,9 @@ inline const QString kCapCorrection = QStringLiteral("F11 اصلاحي");
 inline const QString kCapPrint = QStringLiteral("F12 چاپ");
 inline const QString kCapNoPrint = QStringLiteral("فيش چاپ نشود");
 inline const QString kCapNoCard = QStringLiteral("فاقد کارت");
+inline const QString kScratchOutdated = QStringLiteral("در ديتا بيس نگهداري تنظيمات كاربر تغييراتي انجام گرفته؛ لطفاً نرم افزار را يكبار ديگر اجرا نمائيد");
+inline const QString kCapStaffMeals = QStringLiteral("محاسبات کارمندي");
+inline const QString kCapCustomerForm = QStringLiteral("F9 ثبت اشتراک");
 inline const QString kCallerIdNotSet = QStringLiteral(" ابتدا تنظيمات كالر آيدي را در نرم افزار مربوطه انجام داده و سپس براي استفاده از آن اقدام نماييد");
 inline const QString kNoSubscription = QStringLiteral("بدون اشتراک");
 inline const QString kTemporary = QStringLiteral("موقت");
@@ -113,6 +116,10 @@ inline const QString kKindCash = QStringLiteral("نقدي");
 inline const QString kNoSettleRight = QStringLiteral("كاربر جاري حق تسويه فاكتور ايجاد شده را ندارد");
 inline const QString kNothingToSettle = QStringLiteral("هيچ فاكتوري براي تسويه انتخاب نشده است");
 inline const QString kPickTerminal = QStringLiteral("نام پوز مورد نظر را انتخاب نماييد");
+inline const QString kCapSettleChosen = QStringLiteral("F10  تسويه نقدي");
+inline const QString kCapPayByCard = QStringLiteral("دريافت با پوزبانکي");
+inline const QString kCapSplit = QStringLiteral("ورود انواع دريافتي براي فاکتور جاري");
+inline const QString kTipSettle = QStringLiteral("تسويه حساب فاكتور");
 inline const QString kCardAfterSave = QStringLiteral("لطفا پس از ثبت فاكتور نسبت به تعيين وجه دريافتي به صورت اعتباري اقدام نماييد");
 
 // Texts of this system's own (no old screen showed them).
@@ -122,6 +129,9 @@ inline const QString kItemsNotShown = QStringLiteral("%1 آيتم اين دست�
 inline const QString kCategoriesNotShown = QStringLiteral("%1 دسته بندي روي دكمه ها جا نشد؛ همه آيتم ها در برگه جدول اقلام هست");
 // A negative discount or charge.
 inline const QString kNegativeAmount = QStringLiteral("مبلغ منفي قابل قبول نمي باشد");
+
+// A print route naming a layout this order screen does not print (A4, ...); the name follows.
+inline const QString kLayoutNotPrintedHere = QStringLiteral("اين نوع فاكتور از فرم سفارش چاپ نمي شود: ");
 
 // An edit of an invoice another workstation changed, settled or gave to a
 // courier after this window loaded it.

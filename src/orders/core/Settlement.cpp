@@ -1,5 +1,6 @@
 #include "orders/core/Settlement.h"
 
+#include "cash/core/PaymentSplit.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
 #include "orders/core/OrderTexts.h"
@@ -66,14 +67,15 @@ void writeMoney(const db::Database &main, qint64 id, const InvoiceMoney &m, cons
 
 InvoiceMoney Settlement::fromParts(double payable, const QVector<PaymentPart> &parts)
 {
-    InvoiceMoney m;
-    m.payable = std::max(0.0, payable);
-    double cash = 0, card = 0;
+    QVector<cash::PaymentRow> rows;
     for (const PaymentPart &p : parts)
-        (p.kind == texts::kKindCash ? cash : card) += p.amount;
-    m.card = std::min(std::max(0.0, card), m.payable);
-    m.cash = std::min(std::max(0.0, cash), m.payable - m.card);
-    m.remaining = m.payable - m.card - m.cash;
+        rows << cash::PaymentRow{0, p.kind == texts::kKindCash ? texts::kKindCash : texts::kKindCard, QString(), p.amount};
+    const cash::SplitTotals t = cash::PaymentSplit::compute(payable, rows);
+    InvoiceMoney m;
+    m.payable = t.payable;
+    m.cash = t.cash;
+    m.card = t.card;
+    m.remaining = t.remaining;
     m.settled = m.remaining == 0;
     return m;
 }
@@ -141,6 +143,14 @@ InvoiceMoney Settlement::payByCard(qint64 invoiceId, const QString &terminal) co
         writeMoney(main, invoiceId, m, {{s("ChkEtebari"), 1}, {s("ZamanSefaresh"), terminal}});
         return m;
     });
+}
+
+InvoiceMoney Settlement::closeSplit(qint64 invoiceId, const QString &terminal) const
+{
+    checkRight();
+    const Stored st = readForWrite(m_session.main(), invoiceId);
+    cash::PaymentSplit(m_session).closeSplit({invoiceId, st.number, st.date, st.money.payable}, terminal, false);
+    return money(invoiceId);
 }
 
 } // namespace tarvelo::orders

@@ -39,13 +39,20 @@ public:
     // Pays on `terminal` what the invoice still owes; earlier parts stay.
     InvoiceMoney payByCard(qint64 invoiceId, const QString &terminal) const;
 
+    // After the payment split of the invoice closed: its header once more
+    // from the split rows, with the terminal picked on the order screen.
+    InvoiceMoney closeSplit(qint64 invoiceId, const QString &terminal) const;
+    // Refuses a user who may not settle (UserRefusal); the split checks it
+    // before it opens.
+    void checkRight() const;
+
     InvoiceMoney money(qint64 invoiceId) const;
 
-    // The header of `payable` paid by `parts`.
+    // The header of `payable` paid by `parts`: card first, then cash, up to
+    // the payable; more is change (the cash area's split computation).
     static InvoiceMoney fromParts(double payable, const QVector<PaymentPart> &parts);
 
 private:
-    void checkRight() const;
     const Session &m_session;
 };
 

@@ -5,6 +5,8 @@
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "app/settings/FrmSetting.h"
+#include "callerid/calllist/FraCaller.h"
+#include "common/serial/SerialPort.h"
 #include "orders/core/ContractPrices.h"
 #include "orders/core/OrderFormStartup.h"
 #include "orders/core/OrderNumbers.h"
@@ -121,6 +123,7 @@ void FrmSefareshEsayBig::buildUi()
 {
     auto *root = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
+    left->addWidget(buildCallerFrame());
     left->addWidget(buildHeader());
 
     GridMaster = new QTableWidget(1, 7, this);
@@ -186,9 +189,7 @@ void FrmSefareshEsayBig::buildUi()
     SSTab1->setObjectName(s("SSTab1"));
     SSTab1->addTab(buildGridTab(), QStringLiteral("جدول اقلام"));
     SSTab1->addTab(buildTouchTab(), QStringLiteral("لمسي"));
-    auto *invoiceList = new QFrame(this);
-    invoiceList->setObjectName(s("FraViewFactor"));
-    SSTab1->addTab(invoiceList, QStringLiteral("فاكتورها"));
+    SSTab1->addTab(buildInvoiceTab(), QStringLiteral("فاكتورها"));
 
     root->addLayout(left, 1);
     root->addWidget(SSTab1);
@@ -220,8 +221,14 @@ QLayout *FrmSefareshEsayBig::buildCommands()
     lblDate = ui::namedLabel(this, s("lblDate"), m_session.workingDate);
     txtVarNumRecSefaresh = ui::namedLineEdit(this, s("txtVarNumRecSefaresh"));
     txtVarNumRecSefaresh->hide();
+    // The work group is picked from its list or by a work-group button; no
+    // typed character reaches it, and its function keys act on the form.
     cmbSetPrinterPaper = new QComboBox(this);
     cmbSetPrinterPaper->setObjectName(s("cmbSetPrinterPaper"));
+    cmbSetPrinterPaper->setEditable(true);
+    cmbSetPrinterPaper->lineEdit()->setReadOnly(true);
+    cmbSetPrinterPaper->installEventFilter(this);
+    cmbSetPrinterPaper->lineEdit()->installEventFilter(this);
     chkNoPrint = ui::namedCheckBox(this, s("chkNoPrint"), texts::kCapNoPrint);
     chkSaveCur = ui::namedCheckBox(this, s("chkSaveCur"), texts::kCapKeepPercents);
     cmdNewForm = ui::namedButton(this, s("cmdNewForm"), texts::kCapNewForm);
@@ -237,6 +244,13 @@ QLayout *FrmSefareshEsayBig::buildCommands()
                 ui::Messages::warning(texts::kOskNotStarted.arg(program));
         });
     });
+    cmdSabtMoshtarek = ui::namedButton(this, s("cmdSabtMoshtarek"), texts::kCapCustomerForm);
+    connect(cmdSabtMoshtarek, &QPushButton::clicked, this, [this] { runKey(Qt::Key_F9); });
+    // Staff-guest prices: shown by the load when the switch is on.
+    NoKart = ui::namedButton(this, s("NoKart"), texts::kCapNoCard);
+    NoKart->setCheckable(true);
+    cmdKarmandi = ui::namedButton(this, s("cmdKarmandi"), texts::kCapStaffMeals);
+    cmdKarmandi->hide();
     auto *cmdSetting = ui::namedButton(this, s("cmdSetting"), texts::kCapSetting);
     connect(cmdSetting, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [this] {
@@ -249,8 +263,16 @@ QLayout *FrmSefareshEsayBig::buildCommands()
     });
     cmdSetting->setEnabled(app::settings::FrmSetting::mayOpen(m_session, app::settings::FrmSetting::SoftwareMode));
     column = 0;
-    for (QWidget *w : std::initializer_list<QWidget *>{lblSabtNumSefaresh, lblDate, cmbSetPrinterPaper, chkNoPrint, chkSaveCur, cmdNewForm, cmdOSK, cmdSetting})
+    for (QWidget *w : std::initializer_list<QWidget *>{lblSabtNumSefaresh, lblDate, cmbSetPrinterPaper, chkNoPrint, chkSaveCur,
+                                                        cmdNewForm, cmdOSK, cmdKarmandi, NoKart, cmdSabtMoshtarek, cmdSetting})
         bar->addWidget(w, 1, column++);
+    for (int i = 0; i < int(cmdGroup.size()); ++i) {
+        cmdGroup[i] = ui::namedButton(this, s("cmdGroup%1").arg(i + 1), QString());
+        cmdGroup[i]->setFocusPolicy(Qt::NoFocus);
+        connect(cmdGroup[i], &QPushButton::clicked, this,
+                [this, i] { ui::guarded(ui::kBlankLabel, [this, i] { pressWorkGroup(i + 1); }); });
+        bar->addWidget(cmdGroup[i], 2, i);
+    }
     return bar;
 }
 
@@ -1139,12 +1161,24 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
+        // The terminal is picked from its list, and only for a saved invoice.
+        if (w == cmbEtebari) {
+            if (isEntering())
+                ui::Messages::refuse(texts::kCardAfterSave);
+            else if (key->key() == Qt::Key_F7)
+                ui::guarded(ui::kBlankLabel, [this] { splitChosen(); });
+            else if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12)
+                runKey(key->key());
+            return true;
+        }
         // Function keys run the form's commands from any box (a combo box
         // would otherwise open its list on F4); F6 and F7 belong to the boxes.
         if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12 && key->key() != Qt::Key_F6 && key->key() != Qt::Key_F7) {
             runKey(key->key());
             return true;
         }
+        if (w == cmbSetPrinterPaper || w == cmbSetPrinterPaper->lineEdit())
+            return true;
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (w == txtCode) {
             if (enter) {

@@ -8,6 +8,7 @@
 #include "orders/core/OrderDraft.h"
 #include "orders/core/OrderFormController.h"
 #include "orders/core/OrderStore.h"
+#include "app/settings/PrintWalk.h"
 
 #include <QWidget>
 
@@ -27,6 +28,14 @@ class QTableWidget;
 class QKeyEvent;
 class QCloseEvent;
 class QLayout;
+
+namespace tarvelo::callerid {
+class FraCaller;
+struct ListedCall;
+} // namespace tarvelo::callerid
+namespace tarvelo::serial {
+class CardReader;
+}
 
 namespace tarvelo::orders {
 
@@ -70,16 +79,41 @@ public:
     const std::optional<StoredOrder> &shownInvoice() const { return m_shown; }
     bool correctionMode() const { return m_correctionMode; }
 
-    // Printing of an invoice of this window: the print dispatch connects here.
-    // `fromSave`: printed by the save (no reprint mark); `correction`: the
-    // kitchen tickets list only the changes.
-    std::function<void(qint64 invoiceId, bool fromSave, bool correction)> printInvoice;
+    // Prints the invoice this window shows along the user's routes of the
+    // chosen work group (F12, the print button; the save prints with
+    // `fromSave`, a correction save with the changed lines).
+    void printInvoice(bool fromSave = false, const QVector<ChangedLine> *correction = nullptr);
+    // A work-group button (1..6): chooses its group, then saves the open
+    // order (which prints to it) or reprints the invoice shown.
+    void pressWorkGroup(int slot);
+    // Where the print routes' layouts go; the report engine unless a test
+    // records them. Not owned.
+    void setPrintOutput(app::settings::LayoutPrinter *output) { m_printOutput = output; }
 
     int keypadTarget() const { return m_keypadTarget; }
     bool keypadAppend() const { return m_keypadAppend; }
     bool isEntering() const { return m_newMode || m_editMode; }
     const OrderDraft &draft() const { return m_draft; }
     MenuLookup &menu() { return *m_menu; }
+
+    // The customer register (F9).
+    void openCustomerForm();
+    // A call of the caller-ID list taken as an order.
+    void takeCall(const callerid::ListedCall &call);
+    callerid::FraCaller *callerFrame() const { return FraCaller; }
+
+    // Paying the invoice this window shows (the invoice list's choice): in
+    // cash or undone (F10 with no order open), on a card terminal, or split
+    // over cash and card parts.
+    void settleChosen();
+    void payChosenByCard();
+    void splitChosen();
+
+signals:
+    // The invoice's payment changed; the invoice list refreshes its row.
+    void invoiceMoneyChanged(qint64 invoiceId);
+    // What the card or wristband reader read, as it sent it.
+    void cardIdentifierRead(const QString &identifier);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -103,9 +137,18 @@ private:
     void clearOrderFields();
     void applyState();
     void showInvoice(const StoredOrder &o);
+    QWidget *buildInvoiceTab();
+    void showPaymentState();
+    void afterPayment(qint64 invoiceId);
     OrderHeader headerFromBoxes() const;
     void prepareWindow();
     void startCallerId();
+    QWidget *buildCallerFrame();
+    void registerCaller(const QString &number);
+    void startCardReader();
+    void prepareStaffGuestControls();
+    void pageGridsByWheel();
+    bool closeIfScratchOutdated();
     void writeDefaults();
 
     void showLines();
@@ -184,14 +227,24 @@ private:
     QPushButton *cmdDel = nullptr;
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdTasviyeh = nullptr;
+    QPushButton *cmdTasviyeh1 = nullptr;
+    QComboBox *cmbEtebari = nullptr;
+    QPushButton *cmdEtebari = nullptr;
+    QPushButton *cmdNoeDaryaftCur = nullptr;
     QPushButton *cmdNewForm = nullptr;
     QPushButton *cmdOSK = nullptr;
+    QPushButton *cmdSabtMoshtarek = nullptr;
+    QPushButton *cmdKarmandi = nullptr;
+    QPushButton *NoKart = nullptr;
+    callerid::FraCaller *FraCaller = nullptr;
+    std::unique_ptr<serial::CardReader> m_cardReader;
     QCheckBox *chkNoPrint = nullptr;
     QCheckBox *chkSaveCur = nullptr;
     QLabel *lblSabtNumSefaresh = nullptr;
     QLabel *lblDate = nullptr;
     QLineEdit *txtVarNumRecSefaresh = nullptr;
     QComboBox *cmbSetPrinterPaper = nullptr;
+    std::array<QPushButton *, 6> cmdGroup{};
     QPushButton *cmdPlus = nullptr;
     QPushButton *cmdMin = nullptr;
     QPushButton *cmdDelItem = nullptr;
@@ -223,6 +276,7 @@ private:
     QLineEdit *CurPakage = nullptr;
     QLineEdit *CurServies = nullptr;
     QLineEdit *txtSabtBaghi = nullptr;
+    app::settings::LayoutPrinter *m_printOutput = nullptr;
     std::vector<AmountBox> m_amountBoxes;
     QList<QWidget *> m_entryFields;
 };

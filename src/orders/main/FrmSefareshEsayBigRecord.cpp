@@ -11,7 +11,10 @@
 #include "orders/core/OrderFormStartup.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
+#include "orders/core/Settlement.h"
 #include "orders/core/StockRemaining.h"
+#include "orders/print/PrintDispatch.h"
+#include "app/settings/ReportLayoutPrinter.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -53,7 +56,15 @@ bool refusedWith(F &&work)
 void FrmSefareshEsayBig::prepareWindow()
 {
     setWindowTitle(texts::kFormCaption);
+    if (closeIfScratchOutdated())
+        return;
     OrderFormStartup startup(m_session);
+    // The user's work groups: all in the box, the first six on the buttons.
+    const QStringList groups = startup.workGroups();
+    cmbSetPrinterPaper->addItems(groups);
+    cmbSetPrinterPaper->setEditText(QString());
+    for (int i = 0; i < int(cmdGroup.size()); ++i)
+        cmdGroup[i]->setText(i < groups.size() ? groups[i] : QString());
     if (m_session.connections.has(db::Role::Scratch)) {
         ui::guarded(ui::kBlankLabel, [&] { startup.rebuildMenuCopy(); });
         if (const auto d = startup.readDefaults()) {
@@ -63,10 +74,9 @@ void FrmSefareshEsayBig::prepareWindow()
                     cmbDaste[i]->setCurrentText(saved[i]);
                     fillCategoryPanel(i);
                 }
-            cmbSetPrinterPaper->setCurrentText(d->workGroup);
+            cmbSetPrinterPaper->setEditText(d->workGroup);
         }
     }
-    cmbSetPrinterPaper->addItems(startup.workGroups());
     m_showStock = m_orderFormKind == 4 && m_session.settings.flag(s("chk01"));
     if (m_showStock) {
         for (QTableWidget *g : GridDaste) {
@@ -77,20 +87,9 @@ void FrmSefareshEsayBig::prepareWindow()
     }
     lblDate->setText(m_session.workingDate);
     startCallerId();
-}
-
-void FrmSefareshEsayBig::startCallerId()
-{
-    // The caller-ID reader and the central call log (callerid/core) plug in
-    // here: the serial reader when this workstation reads its own device, the
-    // poll of the shared call log in central mode. Without the central
-    // settings row the window works on, without caller ID.
-    if (m_session.settings.flag(s("chk19"))) {
-        if (!OrderFormStartup(m_session).centralCallerIdReady())
-            ui::Messages::refuse(texts::kCallerIdNotSet);
-        else
-            cmdNewForm->show();
-    }
+    startCardReader();
+    prepareStaffGuestControls();
+    pageGridsByWheel();
 }
 
 void FrmSefareshEsayBig::writeDefaults()
@@ -116,7 +115,7 @@ void FrmSefareshEsayBig::openNewForm()
         return;
     }
     other->setAttribute(Qt::WA_DeleteOnClose);
-    other->printInvoice = printInvoice;
+    other->setPrintOutput(m_printOutput);
     other->show();
     // 200 twips right of and below this window.
     const int step = logicalDpiX() * 200 / 1440;
@@ -151,14 +150,11 @@ void FrmSefareshEsayBig::runKey(int qtKey)
         case FormCommand::DeleteInvoice: deleteInvoice(); break;
         case FormCommand::ToggleSettleOnSave: toggleSettleOnSave(); break;
         case FormCommand::CorrectionSave: correctionSave(); break;
-        case FormCommand::Print:
-            if (m_shown && printInvoice)
-                printInvoice(m_shown->record.header.id, false, false);
-            break;
+        case FormCommand::Print: printInvoice(); break;
         // The customer form and settling from the invoice list come with the
         // settlement and customer lookup of the order core.
-        case FormCommand::Customer:
-        case FormCommand::SettleChosen:
+        case FormCommand::SettleChosen: settleChosen(); break;
+        case FormCommand::Customer: openCustomerForm(); break;
         case FormCommand::None: break;
         }
     });
@@ -166,6 +162,10 @@ void FrmSefareshEsayBig::runKey(int qtKey)
 
 void FrmSefareshEsayBig::toggleSettleOnSave()
 {
+    if (!m_session.access.allows(kSettlementFeature, 3)) {
+        ui::Messages::info(texts::kNoSettleRight);
+        return;
+    }
     if (!isEntering())
         return;
     m_saveAsSettled = !m_saveAsSettled;
@@ -187,6 +187,7 @@ void FrmSefareshEsayBig::applyState()
     cmdUndo->setEnabled(b.undo);
     cmdDel->setEnabled(b.remove);
     cmdPrint->setEnabled(b.print);
+    showPaymentState();
 }
 
 void FrmSefareshEsayBig::showInvoice(const StoredOrder &o)
@@ -208,7 +209,7 @@ void FrmSefareshEsayBig::showInvoice(const StoredOrder &o)
     txtSabtBaghi->setText(plainNumber(a.remaining));
     cmbSabtCode->setEditText(h.subscriptionCode);
     txtAddress->setText(h.address);
-    cmbSetPrinterPaper->setCurrentText(h.servingPlace);
+    cmbSetPrinterPaper->setEditText(h.servingPlace);
     cmbSabtName->setEditText(h.customerName);
     cmbSabtNumMiz->setCurrentText(h.table);
     lblSabtNumSefaresh->setText(QString::number(h.number));
@@ -330,6 +331,7 @@ void FrmSefareshEsayBig::saveOrder()
         return;
     }
     const bool newAfterSave = settings->value(1).toInt() != 0;
+    SaveResult saved;
     if (isEntering()) {
         if (settings->value(0).toInt() != 0 && cmbZamanSefaresh->currentText().isEmpty()) {
             ui::Messages::warning(texts::kMealTimeFirst);
@@ -364,7 +366,6 @@ void FrmSefareshEsayBig::saveOrder()
             settled = true;
         }
         OrderStore store(m_session);
-        SaveResult saved;
         if (refusedWith([&] {
                 saved = m_controller.isNew() ? store.insert(record, settled)
                                              : store.update(*m_shown, record, settled, correction);
@@ -381,14 +382,45 @@ void FrmSefareshEsayBig::saveOrder()
     applyState();
     if (m_showStock)
         refreshStock();
-    if (!chkNoPrint->isChecked() && m_shown && printInvoice)
-        printInvoice(m_shown->record.header.id, true, correction);
+    if (!chkNoPrint->isChecked() && m_shown)
+        printInvoice(true, correction ? &saved.correction : nullptr);
     m_keptDiscountPercent = chkSaveCur->isChecked() ? readNumber(txtTakhfif->text()) : 0;
     m_keptOtherPercent = chkSaveCur->isChecked() ? readNumber(txtSayerAdd->text()) : 0;
     txtGrid->hide();
     DescSefareshSub->hide();
     if (newAfterSave)
         newOrder();
+}
+
+// ---------------------------------------------------------------- printing
+
+void FrmSefareshEsayBig::printInvoice(bool fromSave, const QVector<ChangedLine> *correction)
+{
+    // The invoice of this window: the one it saved or shows, never another window's.
+    if (!m_shown)
+        return;
+    InvoicePrint what;
+    what.orderId = m_shown->record.header.id;
+    what.workGroup = cmbSetPrinterPaper->currentText();
+    what.fromSave = fromSave;
+    what.correction = correction != nullptr;
+    if (correction)
+        what.correctionLines = *correction;
+    PrintDispatch dispatch(m_session, PrintDispatch::orderFormLayouts());
+    app::settings::ReportLayoutPrinter engine;
+    dispatch.runAndReport(what, m_printOutput ? *m_printOutput : engine);
+}
+
+void FrmSefareshEsayBig::pressWorkGroup(int slot)
+{
+    if (slot < 1 || slot > int(cmdGroup.size()))
+        return;
+    // A button without a group empties the box; printing then says so.
+    cmbSetPrinterPaper->setEditText(cmdGroup[slot - 1]->text());
+    if (isEntering())
+        saveOrder();
+    else
+        printInvoice();
 }
 
 // ---------------------------------------------------------------- deleting

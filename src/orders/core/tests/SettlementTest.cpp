@@ -2,6 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "orders/core/Settlement.h"
+#include "cash/core/PaymentSplit.h"
 
 #include <QRandomGenerator>
 
@@ -98,6 +99,52 @@ TEST_F(SettlementTest, RefusalsWriteNothing)
     EXPECT_TRUE(rows(id).isEmpty());
 }
 
+// The split as the order screen runs it: the cash area's dialog writes the
+// rows, then the order screen writes the header with its terminal.
+TEST_F(SettlementTest, SplitThroughTheCashAreaKeepsEarlierMoneyAndNeverOwesBelowZero)
+{
+    struct Part {
+        const char *kind;
+        double amount;
+    };
+    struct Case {
+        const char *name;
+        double paidBefore; // cash taken at the order screen before the split
+        QVector<Part> parts;
+        double cash, card, remaining;
+        bool settled;
+    };
+    const Case cases[] = {
+        {"cash and card, exact", 0, {{"نقدي", 60000}, {"اعتباري", 40000}}, 60000, 40000, 0, true},
+        {"cash only, short", 0, {{"نقدي", 60000}}, 60000, 0, 40000, false},
+        {"over-payment is change", 0, {{"نقدي", 70000}, {"اعتباري", 50000}}, 50000, 50000, 0, true},
+        {"a part paid before stays", 30000, {{"اعتباري", 50000}}, 30000, 50000, 20000, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 id = invoice(100000);
+        if (c.paidBefore > 0)
+            mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), c.paidBefore}, {u("CurBaghi"), 100000 - c.paidBefore}},
+                            u("IdSefaresh = ?"), {id});
+        const cash::SplitInvoice split{id, 1, u("1403/01/01"), 100000};
+        for (const Part &p : c.parts)
+            cash::PaymentSplit(session).add(split, u(p.kind), u("ملت"), p.amount);
+        const InvoiceMoney m = Settlement(session).closeSplit(id, u("ملت"));
+        EXPECT_EQ(m.cash, c.cash);
+        EXPECT_EQ(m.card, c.card);
+        EXPECT_EQ(m.remaining, c.remaining);
+        EXPECT_EQ(m.settled, c.settled);
+        EXPECT_EQ(mainDb().scalar(u("SELECT ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), u("ملت"));
+        expectMoneyAddsUp(id);
+    }
+
+    // A user who may not settle cannot close a split either.
+    const qint64 id = invoice(100000);
+    session.access.setLevel(kSettlementFeature, 2);
+    EXPECT_THROW(Settlement(session).closeSplit(id, u("ملت")), UserRefusal);
+    EXPECT_EQ(Settlement(session).money(id).remaining, 100000);
+}
+
 // Random sequences of settle, unsettle, card and split parts (partial,
 // exact, over-payment, a second split) never break the money rule.
 TEST_F(SettlementTest, MoneyAddsUpOverRandomSequences)
@@ -108,7 +155,15 @@ TEST_F(SettlementTest, MoneyAddsUpOverRandomSequences)
         const qint64 id = invoice(payable);
         for (int step = 0; step < 8; ++step) {
             SCOPED_TRACE(QStringLiteral("run %1 step %2").arg(run).arg(step).toStdString());
-            switch (random.bounded(5)) {
+            switch (random.bounded(6)) {
+            case 5: {
+                // A split closed on this screen.
+                const bool cashPart = random.bounded(2) == 0;
+                cash::PaymentSplit(session).add({id, 1, u("1403/01/01"), payable}, cashPart ? texts::kKindCash : texts::kKindCard,
+                                                u("ملت"), 5000 * random.bounded(1, 30));
+                Settlement(session).closeSplit(id, u("ملت"));
+                break;
+            }
             case 0: Settlement(session).settle(id); break;
             case 1: Settlement(session).unsettle(id); break;
             case 2: Settlement(session).payByCard(id, u("ملت")); break;

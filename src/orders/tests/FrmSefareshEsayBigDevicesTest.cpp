@@ -1,0 +1,263 @@
+#include "callerid/calllist/FraCaller.h"
+#include "callerid/core/CallLog.h"
+#include "callerid/core/CallerIdSettings.h"
+#include "callerid/core/CallerIdTexts.h"
+#include "common/serial/SerialPort.h"
+#include "common/testing/PtyPair.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/ScreenRegistry.h"
+#include "common/calendar/Jalali.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/main/FrmSefareshEsayBig.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QWheelEvent>
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+// Stands in for the customer register: a caller registered in call-in mode
+// comes back as customer 7.
+class RegisterStandIn : public QDialog {
+public:
+    static inline QVector<QVariant> opened;
+    explicit RegisterStandIn(const QVariant &mode) : m_mode(mode) {}
+    int exec() override
+    {
+        opened << m_mode;
+        if (m_mode.toMap().value(u("CustomerFormCaller")).toInt() == 10)
+            setProperty("CallerCustomerCode", 7);
+        return Accepted;
+    }
+
+private:
+    QVariant m_mode;
+};
+
+// An order taker whose workstation lists incoming calls.
+class FrmSefareshEsayBigDevicesTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch, db::Role::CallerId});
+        session.userCode = 5;
+        session.userName = u("سفارش گير");
+        session.cashBox = u("صندوق اصلي");
+        session.fiscalYear = u("1403");
+        session.workingDate = u("1403/01/01");
+        database(db::Role::Security).exec(u("DELETE FROM Res_tblSandogh"));
+        database(db::Role::Security).insert(u("Res_tblSandogh"), {{u("NumSandogh"), 2}, {u("NameSandogh"), session.cashBox}});
+        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), 5}, {u("SetDorehNum"), texts::kPeriodDaily}, {u("SetStartNum"), 100}});
+        mainDb().insert(u("Res_tblTypeMenu"), {{u("TypeMenu"), u("غذا")}, {u("OlaviyatDaste"), 1}});
+        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), 1}, {u("NameGhaza"), u("كباب")}, {u("DasteGhaza"), u("غذا")},
+                                            {u("MablaghGhaza"), 250000}, {u("ResTalar"), 1}});
+        customer(1, u("عمومي"), QString(), u(""));
+        customer(7, u("رضايي"), u("02188776655"), u("خيابان آزادي"));
+    }
+    void customer(int number, const QString &name, const QString &tel, const QString &address)
+    {
+        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), number}, {u("LastName"), name}, {u("TelMahal"), tel},
+                                               {u("Address"), address}});
+    }
+    void centralMode(bool deleteTaken)
+    {
+        session.settings.set(u("chk19"), 1);
+        callerid::CallerIdSettings settings;
+        settings.deleteTaken = deleteTaken;
+        settings.save(database(db::Role::CallerId));
+    }
+    void call(const QString &number)
+    {
+        callerid::LoggedCall c;
+        c.date = calendar::dateToJalali(clock.today());
+        c.hour = u("12:00:00");
+        c.line = u("1");
+        c.number = number;
+        callerid::logCall(database(db::Role::CallerId), c);
+    }
+    std::unique_ptr<FrmSefareshEsayBig> form() { return std::make_unique<FrmSefareshEsayBig>(session, 2); }
+    template <typename T = QPushButton>
+    static T *child(QWidget *f, const char *name)
+    {
+        T *w = f->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static QString address(QWidget *f) { return child<QLineEdit>(f, "txtAddress")->text(); }
+    static QString code(QWidget *f) { return child<QComboBox>(f, "cmbSabtCode")->currentText(); }
+};
+
+TEST_F(FrmSefareshEsayBigDevicesTest, ACallOfTheCentralLogBecomesAnOrder)
+{
+    centralMode(true);
+    call(u("88776655"));
+    call(u("44556677"));
+    auto f = form();
+    EXPECT_TRUE(f->findChild<QPushButton *>(u("cmdNewForm"))->isVisibleTo(f.get()));
+    callerid::FraCaller *calls = f->callerFrame();
+    calls->pollCallLog();
+    ASSERT_EQ(calls->callCount(), 2);
+
+    // The known caller (second row): a new order for that customer.
+    calls->GridId->setCurrentCell(1, 2);
+    calls->cmdSefaresh->click();
+    EXPECT_TRUE(f->controller().isNew());
+    EXPECT_EQ(code(f.get()), u("7"));
+    EXPECT_EQ(address(f.get()), u("خيابان آزادي"));
+    EXPECT_EQ(calls->callCount(), 1); // taken calls leave the list by the settings
+
+    // Another customer's order is open: the call waits for a further window.
+    calls->GridId->setCurrentCell(0, 2);
+    calls->cmdSefaresh->click();
+    EXPECT_EQ(code(f.get()), u("7"));
+    EXPECT_EQ(calls->callCount(), 1);
+    QList<FrmSefareshEsayBig *> others;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *o = qobject_cast<FrmSefareshEsayBig *>(w); o && o != f.get())
+            others << o;
+    ASSERT_EQ(others.size(), 1);
+    EXPECT_FALSE(others[0]->isEntering()); // the new window waits for the call
+    EXPECT_EQ(others[0]->callerFrame()->callCount(), 0);
+    qDeleteAll(others);
+}
+
+TEST_F(FrmSefareshEsayBigDevicesTest, AnUnknownCallerGoesIntoTheAddressOfTheDefaultCustomer)
+{
+    centralMode(false);
+    call(u("44556677"));
+    auto f = form();
+    f->callerFrame()->pollCallLog();
+    f->newOrder();
+    f->callerFrame()->GridId->setCurrentCell(0, 2);
+    f->callerFrame()->cmdSefaresh->click();
+    EXPECT_EQ(code(f.get()), u("1"));
+    EXPECT_EQ(address(f.get()), callerid::texts::kCallerAddressLabel + u("44556677"));
+    EXPECT_EQ(f->callerFrame()->callCount(), 1); // kept: the settings keep taken calls
+
+    // With a line entered the order is not taken over by a call.
+    ASSERT_TRUE(f->addItemToOrder(1));
+    child<QLineEdit>(f.get(), "txtAddress")->clear();
+    f->callerFrame()->cmdSefaresh->click();
+    EXPECT_TRUE(address(f.get()).isEmpty());
+}
+
+TEST_F(FrmSefareshEsayBigDevicesTest, RegisteringACallerStartsTheOrderOfTheNewCustomerAndF9OpensTheRegister)
+{
+    ui::ScreenRegistry::instance().add(u("frmMoshtari"), [](QWidget *, const QVariant &mode, Session &) -> QWidget * {
+        return new RegisterStandIn(mode);
+    });
+    RegisterStandIn::opened.clear();
+    centralMode(false);
+    call(u("88770000"));
+    auto f = form();
+    f->callerFrame()->pollCallLog();
+    f->callerFrame()->GridId->setCurrentCell(0, 2);
+    f->callerFrame()->cmdEshterak->click();
+    ASSERT_EQ(RegisterStandIn::opened.size(), 1);
+    EXPECT_EQ(RegisterStandIn::opened[0].toMap().value(u("IncomingTelNumber")).toString(), u("88770000"));
+    EXPECT_TRUE(f->controller().isNew());
+    EXPECT_EQ(code(f.get()), u("7"));
+
+    QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+    QApplication::sendEvent(f.get(), &f9);
+    ASSERT_EQ(RegisterStandIn::opened.size(), 2);
+    EXPECT_FALSE(RegisterStandIn::opened[1].isValid()); // the register itself, no call-in
+}
+
+TEST_F(FrmSefareshEsayBigDevicesTest, WithoutACallerIdBoxTheFrameGivesWayAndFurtherWindowsAreOffered)
+{
+    database(db::Role::Main).insert(u("Res_CallerID"), {{u("ChkHaveCallerID"), 0}});
+    auto f = form();
+    EXPECT_TRUE(f->callerFrame()->isHidden());
+    EXPECT_TRUE(f->findChild<QPushButton *>(u("cmdNewForm"))->isVisibleTo(f.get()));
+}
+
+TEST_F(FrmSefareshEsayBigDevicesTest, CardReaderOnPortOneReportsWhatIsSwipedAndAMissingPortLetsTheFormOpen)
+{
+    session.settings.set(u("chk15"), 1);
+    fixture::PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    serial::setDeviceForPort(1, pty.slave);
+    auto f = form();
+    ASSERT_TRUE(f->isReady());
+    QSignalSpy read(f.get(), &FrmSefareshEsayBig::cardIdentifierRead);
+    ASSERT_TRUE(pty.send("0012345\r"));
+    QElapsedTimer t;
+    t.start();
+    while (read.isEmpty() && t.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(read.count(), 1);
+    EXPECT_EQ(read.at(0).at(0).toString(), u("0012345"));
+
+    serial::setDeviceForPort(1, u("/nonexistent/tty"));
+    messages.clear();
+    auto g = form();
+    EXPECT_TRUE(g->isReady());
+    EXPECT_EQ(messages.count(), 1);
+    g->newOrder();
+    EXPECT_TRUE(g->addItemToOrder(1));
+    serial::setDeviceForPort(1, QString());
+}
+
+TEST_F(FrmSefareshEsayBigDevicesTest, StaffGuestPricesShowTheirButtonsInPlaceOfTheKeyboard)
+{
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        session.settings.set(u("chk21"), on ? 1 : 0);
+        auto f = form();
+        EXPECT_EQ(child(f.get(), "NoKart")->isVisibleTo(f.get()), on);
+        EXPECT_EQ(child(f.get(), "cmdKarmandi")->isVisibleTo(f.get()), on);
+        EXPECT_EQ(child(f.get(), "cmdOSK")->isEnabled(), !on);
+    }
+}
+
+TEST_F(FrmSefareshEsayBigDevicesTest, AScratchDatabaseOfAnOlderVersionIsDiscardedWithTheRestartMessage)
+{
+    const QString file = database(db::Role::Scratch).location();
+    if (database(db::Role::Scratch).engine() != db::Engine::Sqlite)
+        GTEST_SKIP() << "the scratch database is a workstation file";
+    database(db::Role::Scratch).exec(u("DROP TABLE SetSefareshEsay"));
+    database(db::Role::Scratch).exec(u("CREATE TABLE SetSefareshEsay (CodeUser INTEGER, cmbDaste1 TEXT)"));
+    auto f = form();
+    EXPECT_FALSE(f->isReady());
+    EXPECT_EQ(messages.lastText(), texts::kScratchOutdated);
+    EXPECT_FALSE(session.connections.has(db::Role::Scratch));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(FrmSefareshEsayBigDevicesTest, TheWheelPagesTheGridUnderThePointer)
+{
+    auto f = form();
+    auto *grid = child<QTableWidget>(f.get(), "GridMaster");
+    grid->resize(300, 120);
+    grid->setRowCount(200);
+    f->show();
+    QApplication::processEvents();
+    const int page = grid->verticalScrollBar()->pageStep();
+    ASSERT_GT(grid->verticalScrollBar()->maximum(), page);
+    const QPointF at(10, 10);
+    QWheelEvent down(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->viewport(), &down);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), page);
+    QWheelEvent up(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->viewport(), &up);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "cash/core/PaymentSplit.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/ScreenRegistry.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/core/Settlement.h"
+#include "orders/main/FrmSefareshEsayBig.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+// Stands in for the cash area's split dialog: enters its parts as the
+// cashier would and closes.
+class SplitStandIn : public QDialog {
+public:
+    static inline QVector<QPair<QString, double>> parts;
+    static inline qint64 openedFor = 0;
+    SplitStandIn(Session &session, const QVariantMap &mode) : m_session(session), m_mode(mode) {}
+    int exec() override
+    {
+        const cash::SplitInvoice invoice{m_mode.value(u("SelectedFactorId")).toLongLong(),
+                                         m_mode.value(u("SplitInvoiceNumber")).toLongLong(),
+                                         m_mode.value(u("SplitInvoiceDate")).toString(),
+                                         m_mode.value(u("SplitInvoiceAmount")).toDouble()};
+        openedFor = invoice.id;
+        for (const auto &p : parts)
+            cash::PaymentSplit(m_session).add(invoice, p.first, u("ملت"), p.second);
+        return Accepted;
+    }
+
+private:
+    Session &m_session;
+    QVariantMap m_mode;
+};
+
+// A cashier paying saved invoices on the invoice tab.
+class FrmSefareshEsayBigPaymentTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch});
+        session.userCode = 5;
+        session.userName = u("صندوقدار");
+        session.cashBox = u("صندوق اصلي");
+        session.fiscalYear = u("1403");
+        session.workingDate = u("1403/01/01");
+        database(db::Role::Security).exec(u("DELETE FROM Res_tblSandogh"));
+        database(db::Role::Security).insert(u("Res_tblSandogh"), {{u("NumSandogh"), 2}, {u("NameSandogh"), session.cashBox}});
+        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), 5}, {u("SetDorehNum"), texts::kPeriodDaily}, {u("SetStartNum"), 100}});
+        mainDb().insert(u("Res_tblTypeMenu"), {{u("TypeMenu"), u("غذا")}, {u("OlaviyatDaste"), 1}});
+        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), 1}, {u("NameGhaza"), u("كباب")}, {u("DasteGhaza"), u("غذا")},
+                                            {u("MablaghGhaza"), 250000}, {u("ResTalar"), 1}});
+        for (const char *t : {"ملت", "ملي"})
+            mainDb().insert(u("Res_tblPoz"), {{u("NamePoz"), u(t)}});
+        ui::ScreenRegistry::instance().add(u("FrmInterItem"), [](QWidget *, const QVariant &mode, Session &s) -> QWidget * {
+            return new SplitStandIn(s, mode.toMap());
+        });
+    }
+    std::unique_ptr<FrmSefareshEsayBig> form() { return std::make_unique<FrmSefareshEsayBig>(session, 2); }
+    template <typename T = QPushButton>
+    static T *child(QWidget *f, const char *name)
+    {
+        T *w = f->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void key(QWidget *w, int k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    // One order of one item saved in `f`, printed nowhere; returns its identity.
+    qint64 savedOrder(FrmSefareshEsayBig &f)
+    {
+        key(&f, Qt::Key_F2);
+        EXPECT_TRUE(f.addItemToOrder(1));
+        key(&f, Qt::Key_F4);
+        return f.shownInvoice()->record.header.id;
+    }
+    InvoiceMoney money(qint64 id) { return Settlement(session).money(id); }
+    QString terminalOf(qint64 id)
+    {
+        return mainDb().scalar(u("SELECT ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString();
+    }
+};
+
+TEST_F(FrmSefareshEsayBigPaymentTest, F10WithNoOrderOpenSettlesAndUndoesTheInvoiceOfThisWindow)
+{
+    auto a = form();
+    auto b = form();
+    const qint64 first = savedOrder(*a);
+    const qint64 second = savedOrder(*b);
+    QSignalSpy changed(a.get(), &FrmSefareshEsayBig::invoiceMoneyChanged);
+    EXPECT_EQ(child(a.get(), "cmdTasviyeh1")->text(), texts::kCapSettle);
+    EXPECT_TRUE(child(a.get(), "cmdEtebari")->isEnabled());
+
+    key(a.get(), Qt::Key_F10);
+    EXPECT_EQ(money(first).cash, 250000);
+    EXPECT_EQ(money(first).remaining, 0);
+    EXPECT_TRUE(money(first).settled);
+    EXPECT_EQ(money(second).remaining, 250000); // the other window's invoice is untouched
+    EXPECT_EQ(child(a.get(), "cmdTasviyeh1")->text(), texts::kCapNoSettle);
+    EXPECT_FALSE(child(a.get(), "cmdEtebari")->isEnabled());
+    EXPECT_FALSE(child(a.get(), "cmdNoeDaryaftCur")->isEnabled());
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toLongLong(), first);
+
+    child(a.get(), "cmdTasviyeh1")->click();
+    EXPECT_EQ(money(first).cash, 0);
+    EXPECT_EQ(money(first).remaining, 250000);
+    EXPECT_FALSE(money(first).settled);
+    EXPECT_EQ(child(a.get(), "cmdTasviyeh1")->text(), texts::kCapSettle);
+
+    // A new window has nothing chosen yet.
+    auto c = form();
+    key(c.get(), Qt::Key_F10);
+    EXPECT_EQ(messages.lastText(), texts::kNothingToSettle);
+}
+
+TEST_F(FrmSefareshEsayBigPaymentTest, LevelTwoMaySaveButNotSettleByAnyWay)
+{
+    auto f = form();
+    const qint64 id = savedOrder(*f);
+    session.access.setLevel(kSettlementFeature, 2);
+    struct Case {
+        const char *name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"F10 on the invoice", [&] { key(f.get(), Qt::Key_F10); }},
+        {"card terminal", [&] {
+             child<QComboBox>(f.get(), "cmbEtebari")->setCurrentText(u("ملت"));
+             child(f.get(), "cmdEtebari")->click();
+         }},
+        {"split", [&] { child(f.get(), "cmdNoeDaryaftCur")->click(); }},
+    };
+    SplitStandIn::parts = {{texts::kKindCash, 250000}};
+    SplitStandIn::openedFor = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        c.act();
+        EXPECT_EQ(messages.lastText(), texts::kNoSettleRight);
+        EXPECT_EQ(money(id).remaining, 250000);
+    }
+    EXPECT_EQ(SplitStandIn::openedFor, 0); // the split never opened
+
+    // The settle-on-save toggle is refused too, and its caption stays.
+    key(f.get(), Qt::Key_F2);
+    messages.clear();
+    key(f.get(), Qt::Key_F10);
+    EXPECT_EQ(messages.lastText(), texts::kNoSettleRight);
+    EXPECT_EQ(child(f.get(), "cmdTasviyeh")->text(), texts::kCapSettle);
+}
+
+TEST_F(FrmSefareshEsayBigPaymentTest, CardTerminalPaysWhatRemainsOnThePickedTerminal)
+{
+    auto f = form();
+    const qint64 id = savedOrder(*f);
+    auto *terminal = child<QComboBox>(f.get(), "cmbEtebari");
+    EXPECT_EQ(terminal->count(), 3); // an empty choice and the two terminals
+
+    child(f.get(), "cmdEtebari")->click();
+    EXPECT_EQ(messages.lastText(), texts::kPickTerminal);
+    EXPECT_EQ(money(id).card, 0);
+
+    // Part of it was paid in cash elsewhere; the card pays the rest only.
+    mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), 50000}, {u("CurBaghi"), 200000}}, u("IdSefaresh = ?"), {id});
+    f->loadInvoice(id);
+    terminal->setCurrentText(u("ملي"));
+    child(f.get(), "cmdEtebari")->click();
+    EXPECT_EQ(money(id).cash, 50000);
+    EXPECT_EQ(money(id).card, 200000);
+    EXPECT_EQ(money(id).remaining, 0);
+    EXPECT_EQ(terminalOf(id), u("ملي"));
+    EXPECT_TRUE(terminal->currentText().isEmpty());
+
+    // The terminal box takes no typing, and while an order is open it refuses.
+    key(f.get(), Qt::Key_F2);
+    messages.clear();
+    key(terminal, Qt::Key_Down);
+    EXPECT_EQ(messages.lastText(), texts::kCardAfterSave);
+}
+
+TEST_F(FrmSefareshEsayBigPaymentTest, SplitWritesTheHeaderFromItsPartsWithThisWindowsTerminal)
+{
+    struct Case {
+        const char *name;
+        QVector<QPair<QString, double>> parts;
+        double cash, card, remaining;
+        bool settled;
+    };
+    const Case cases[] = {
+        {"cash and card", {{texts::kKindCash, 100000}, {texts::kKindCard, 150000}}, 100000, 150000, 0, true},
+        {"short", {{texts::kKindCash, 60000}}, 60000, 0, 190000, false},
+        {"too much is change", {{texts::kKindCard, 300000}}, 0, 250000, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto f = form();
+        const qint64 id = savedOrder(*f);
+        child<QComboBox>(f.get(), "cmbEtebari")->setCurrentText(u("ملت"));
+        SplitStandIn::parts = c.parts;
+        child(f.get(), "cmdNoeDaryaftCur")->click();
+        EXPECT_EQ(SplitStandIn::openedFor, id);
+        EXPECT_EQ(money(id).cash, c.cash);
+        EXPECT_EQ(money(id).card, c.card);
+        EXPECT_EQ(money(id).remaining, c.remaining);
+        EXPECT_EQ(money(id).settled, c.settled);
+        EXPECT_EQ(terminalOf(id), u("ملت"));
+        EXPECT_EQ(child(f.get(), "cmdTasviyeh1")->text(), c.settled ? texts::kCapNoSettle : texts::kCapSettle);
+    }
+}
+
+} // namespace
