@@ -186,9 +186,7 @@ void FrmSefareshEsayBig::buildUi()
     SSTab1->setObjectName(s("SSTab1"));
     SSTab1->addTab(buildGridTab(), QStringLiteral("جدول اقلام"));
     SSTab1->addTab(buildTouchTab(), QStringLiteral("لمسي"));
-    auto *invoiceList = new QFrame(this);
-    invoiceList->setObjectName(s("FraViewFactor"));
-    SSTab1->addTab(invoiceList, QStringLiteral("فاكتورها"));
+    SSTab1->addTab(buildInvoiceTab(), QStringLiteral("فاكتورها"));
 
     root->addLayout(left, 1);
     root->addWidget(SSTab1);
@@ -312,6 +310,7 @@ QWidget *FrmSefareshEsayBig::buildHeader()
     add(texts::kCapAddress, txtAddress);
     add(texts::kHeadNote, DescSefaresh);
     g->addWidget(chkCurV, row / 2 + 1, 0, 1, 2);
+    g->addLayout(buildCustomerButtons(frame), row / 2 + 2, 0, 1, 4);
     return frame;
 }
 
@@ -590,6 +589,7 @@ void FrmSefareshEsayBig::clearOrderFields()
     lblSabtMablaghCol->clear();
     lblMaliyat->clear();
     lblSabtNumSefaresh->clear();
+    clearCustomerState();
 }
 
 void FrmSefareshEsayBig::newOrder()
@@ -960,29 +960,6 @@ void FrmSefareshEsayBig::pickSearchedItem()
     FraGhaza->hide();
 }
 
-// ---------------------------------------------------------------- customer
-
-void FrmSefareshEsayBig::lookUpCustomer()
-{
-    m_draft.customerOwnPrice = false;
-    m_draft.contractPrices.clear();
-    const QString code = cmbSabtCode->currentText();
-    const auto row = m_session.main().row(
-        s("SELECT FirstName, LastName, Address, chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {readNumber(code)});
-    if (!row) {
-        ui::Messages::warning(texts::kUnknownSubscription);
-        cmbSabtCode->setEditText(QString());
-        cmbSabtCode->setFocus();
-        return;
-    }
-    cmbSabtName->setEditText((row->value(0).toString() + QLatin1Char(' ') + row->value(1).toString()).trimmed());
-    txtAddress->setText(row->value(2).toString());
-    m_draft.customerOwnPrice = row->value(3).toInt() != 0;
-    if (m_draft.customerOwnPrice)
-        m_draft.contractPrices = loadContractPrices(m_session.main(), code);
-    recalculate();
-}
-
 // ---------------------------------------------------------------- amounts
 
 void FrmSefareshEsayBig::percentChanged(bool discount)
@@ -1101,6 +1078,7 @@ void FrmSefareshEsayBig::boxLeft(QWidget *box)
         resetBackground(cmbSabtCode);
         if (!cmbSabtCode->currentText().isEmpty())
             lookUpCustomer();
+        m_customer.cardQuestionAsked = false;
         return;
     }
     for (const AmountBox &a : m_amountBoxes)

@@ -8,6 +8,7 @@
 #include "orders/core/OrderDraft.h"
 #include "orders/core/OrderFormController.h"
 #include "orders/core/OrderStore.h"
+#include "orders/main/OrderCustomerState.h"
 
 #include <QWidget>
 
@@ -29,6 +30,9 @@ class QCloseEvent;
 class QLayout;
 
 namespace tarvelo::orders {
+
+class CardReaderPort;
+class InvoiceListPanel;
 
 class FrmSefareshEsayBig : public QWidget {
     Q_OBJECT
@@ -64,6 +68,15 @@ public:
     void refreshStock();             // remaining quantities of the item grids
     void openNewForm();              // a further order window beside this one
     void toggleSettleOnSave();
+
+    // The customer side and the invoice tab.
+    void pickCustomer();                 // F7 in the code box, the button beside it
+    void openCustomerRegister();         // F9
+    void cardSwiped(const QString &identifier);
+    void runStaffMeals();                // the staff-meal button
+    void setKeepCallerAddress(bool keep) { m_customer.keepCallerAddress = keep; }
+    InvoiceListPanel *invoiceList() const { return m_invoiceList; }
+    const OrderCustomerState &customerState() const { return m_customer; }
 
     const OrderFormController &controller() const { return m_controller; }
     // The invoice this window shows, as it was loaded or saved.
@@ -225,6 +238,26 @@ private:
     QLineEdit *txtSabtBaghi = nullptr;
     std::vector<AmountBox> m_amountBoxes;
     QList<QWidget *> m_entryFields;
+
+    // The customer side and the invoice tab (FrmSefareshEsayBigCustomer.cpp).
+    QLayout *buildCustomerButtons(QWidget *frame);
+    QWidget *buildInvoiceTab();
+    void startCardReader();
+    void clearCustomerState();
+    void showCustomerOfInvoice(const StoredOrder &o);
+    bool mayPickInvoice();
+    void listFoundNothing();
+    // The save's part of the customer: the open entries it carries become paid.
+    std::function<void(const db::Database &, qint64)> entriesPaidOnSave() const;
+    OrderCustomerState m_customer;
+    InvoiceListPanel *m_invoiceList = nullptr;
+    CardReaderPort *m_cardReader = nullptr;
+    QPushButton *cmdSabtCode = nullptr;
+    QPushButton *cmdSabtMoshtarek = nullptr;
+    QPushButton *cmdBedBes = nullptr;
+    QPushButton *NoKart = nullptr;
+    QPushButton *cmdKarmandi = nullptr;
+    QLabel *lblHamrah = nullptr;
 };
 
 } // namespace tarvelo::orders

@@ -76,6 +76,7 @@ void FrmSefareshEsayBig::prepareWindow()
         refreshStock();
     }
     lblDate->setText(m_session.workingDate);
+    startCardReader();
     startCallerId();
 }
 
@@ -157,7 +158,7 @@ void FrmSefareshEsayBig::runKey(int qtKey)
             break;
         // The customer form and settling from the invoice list come with the
         // settlement and customer lookup of the order core.
-        case FormCommand::Customer:
+        case FormCommand::Customer: openCustomerRegister(); break;
         case FormCommand::SettleChosen:
         case FormCommand::None: break;
         }
@@ -218,6 +219,7 @@ void FrmSefareshEsayBig::showInvoice(const StoredOrder &o)
     lblMaliyat->setText(formatGrouped(a.tax));
     TedadNafarServise->setEditText(h.persons == 0 ? QString() : plainNumber(h.persons));
     m_draft.pricing.subscriptionCode = h.subscriptionCode;
+    showCustomerOfInvoice(o);
     m_recalculating = false;
 }
 
@@ -304,6 +306,7 @@ OrderHeader FrmSefareshEsayBig::headerFromBoxes() const
     h.address = txtAddress->text();
     h.note = DescSefaresh->currentText();
     h.servingPlace = cmbSetPrinterPaper->currentText();
+    h.withoutCard = NoKart->isChecked();
     return h;
 }
 
@@ -364,6 +367,7 @@ void FrmSefareshEsayBig::saveOrder()
             settled = true;
         }
         OrderStore store(m_session);
+        store.withinSave = entriesPaidOnSave();
         SaveResult saved;
         if (refusedWith([&] {
                 saved = m_controller.isNew() ? store.insert(record, settled)

@@ -1,0 +1,18 @@
+#pragma once
+// What the main order form keeps of the customer it looked up last.
+#include "orders/core/CustomerLookup.h"
+
+namespace tarvelo::orders {
+
+struct OrderCustomerState {
+    // The open debts and credits the boxes carry until the save marks them paid.
+    PendingEntries pending;
+    // The once-a-day question was asked during this entry of a code.
+    bool cardQuestionAsked = false;
+    // The address box holds a caller's number (set by the call list).
+    bool keepCallerAddress = false;
+    bool bookAccount = false; // chkAccDaftari of the customer
+    int takafol = 0;          // Takafol of the customer
+};
+
+} // namespace tarvelo::orders
