@@ -1078,7 +1078,6 @@ void FrmSefareshEsayBig::boxLeft(QWidget *box)
         resetBackground(cmbSabtCode);
         if (!cmbSabtCode->currentText().isEmpty())
             lookUpCustomer();
-        m_customer.cardQuestionAsked = false;
         return;
     }
     for (const AmountBox &a : m_amountBoxes)

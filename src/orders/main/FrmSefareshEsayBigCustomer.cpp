@@ -208,9 +208,11 @@ void FrmSefareshEsayBig::lookUpCustomer()
         cmbSabtCode->setFocus();
         return;
     }
-    if (found->boughtToday && !m_customer.cardQuestionAsked) {
-        m_customer.cardQuestionAsked = true;
+    if (found->boughtToday && m_customer.cardQuestionFor != found->code) {
+        m_customer.cardQuestionFor = found->code;
         if (!ui::Messages::question(texts::kAskSecondPurchase)) {
+            // Refused, the entry is over: the next code gets its own question.
+            m_customer.cardQuestionFor = -1;
             cmbSabtCode->setEditText(QString());
             return;
         }
@@ -275,6 +277,7 @@ std::function<void(const db::Database &, qint64)> FrmSefareshEsayBig::entriesPai
 void FrmSefareshEsayBig::clearCustomerState()
 {
     m_customer.pending = {};
+    m_customer.cardQuestionFor = -1;
     NoKart->setChecked(false);
     colourNoCard(NoKart);
 }

@@ -7,8 +7,9 @@ namespace tarvelo::orders {
 struct OrderCustomerState {
     // The open debts and credits the boxes carry until the save marks them paid.
     PendingEntries pending;
-    // The once-a-day question was asked during this entry of a code.
-    bool cardQuestionAsked = false;
+    // The customer the once-a-day question was asked for in this order
+    // (-1: none), so Enter and leaving the box ask once.
+    qint64 cardQuestionFor = -1;
     // The address box holds a caller's number (set by the call list).
     bool keepCallerAddress = false;
     bool bookAccount = false; // chkAccDaftari of the customer
