@@ -156,9 +156,8 @@ void FrmSefareshEsayBig::runKey(int qtKey)
             if (m_shown && printInvoice)
                 printInvoice(m_shown->record.header.id, false, false);
             break;
-        // The customer form and settling from the invoice list come with the
-        // settlement and customer lookup of the order core.
         case FormCommand::Customer: openCustomerRegister(); break;
+        // Settling from the invoice list comes with the settlement wiring.
         case FormCommand::SettleChosen:
         case FormCommand::None: break;
         }
