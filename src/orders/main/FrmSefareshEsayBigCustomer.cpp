@@ -68,6 +68,21 @@ private:
     std::function<void()> m_enter, m_f7;
 };
 
+// Leaving the invoice filter hands the keypad to the received-amount box.
+class FocusOutHook : public QObject {
+public:
+    FocusOutHook(QObject *parent, std::function<void()> run) : QObject(parent), m_run(std::move(run)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            m_run();
+        return false;
+    }
+
+private:
+    std::function<void()> m_run;
+};
+
 void colourNoCard(QPushButton *b)
 {
     QPalette p = b->palette();
@@ -173,6 +188,8 @@ QWidget *FrmSefareshEsayBig::buildInvoiceTab()
     connect(cmdKarmandi, &QPushButton::clicked, this,
             [this] { ui::guarded(s(" cmdKarmandi_Click "), [this] { runStaffMeals(); }); });
     m_invoiceList->actions()->addWidget(cmdKarmandi);
+    m_invoiceList->txtFilter->installEventFilter(
+        new FocusOutHook(m_invoiceList->txtFilter, [this] { m_keypadTarget = AmountReceived; }));
 
     // Switching to the tab refills the list once.
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {

@@ -21,6 +21,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarvelo::orders {
 
 namespace {
@@ -53,6 +55,16 @@ private:
     std::function<void()> m_run;
 };
 
+// The filter kind is picked from its list, never typed.
+class NoTyping : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        return e->type() == QEvent::KeyPress && !static_cast<QKeyEvent *>(e)->text().isEmpty();
+    }
+};
+
 } // namespace
 
 InvoiceListPanel::InvoiceListPanel(Session &session, QWidget *parent) : QFrame(parent), m_session(session)
@@ -71,6 +83,7 @@ InvoiceListPanel::InvoiceListPanel(Session &session, QWidget *parent) : QFrame(p
     cmbFilter = ui::named(new QComboBox(this), "cmbFilter");
     cmbFilter->addItems({texts::kFilterCustomerName, texts::kFilterCustomerCode, texts::kFilterInvoiceNumber, texts::kFilterInvoiceDate});
     cmbFilter->setCurrentText(texts::kFilterInvoiceNumber);
+    cmbFilter->installEventFilter(new NoTyping(cmbFilter));
     txtFilter = ui::namedLineEdit(this, QStringLiteral("txtFilter"));
     txtFilter->installEventFilter(new EnterKey(txtFilter, [this] { ui::guarded(kFill, [this] { applyFilter(); }); }));
     choices->addWidget(optAll, 0, 0);
@@ -167,6 +180,11 @@ void InvoiceListPanel::showRows()
             GridViewFactor->setItem(r, c, new QTableWidgetItem(cells[c]));
         if (row.owes())
             GridViewFactor->item(r, ColMark)->setBackground(kOwing);
+    }
+    // A column is never narrower than its values (a date shows whole).
+    for (int c = 0; c < ColumnCount; ++c) {
+        GridViewFactor->resizeColumnToContents(c);
+        GridViewFactor->setColumnWidth(c, std::max(twipsToPixels(kTwips[c], logicalDpiX()), GridViewFactor->columnWidth(c)));
     }
     GridViewFactor->clearSelection();
     GridViewFactor->setCurrentCell(-1, -1);
