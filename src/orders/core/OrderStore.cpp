@@ -250,6 +250,8 @@ SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) con
                            s("IdSefaresh"));
         step(s("header"));
         writeLines(r.id, record);
+        if (withinSave)
+            withinSave(main, r.id);
         step(s("lines"));
         return r;
     });
@@ -445,6 +447,8 @@ SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &reco
     step(s("header"));
     main.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     writeLines(id, record);
+    if (withinSave)
+        withinSave(main, id);
     step(s("lines"));
 
     SaveResult r;

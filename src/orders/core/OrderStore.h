@@ -65,6 +65,9 @@ public:
     // Runs at the named steps inside a save's transaction (tests stop a
     // save there).
     std::function<void(const QString &step)> stepHook;
+    // Further writes that belong to the save (the customer's open entries it
+    // settles), run inside its transaction once the lines are written.
+    std::function<void(const db::Database &main, qint64 invoiceId)> withinSave;
 
 private:
     struct LogTarget;

@@ -244,13 +244,6 @@ QLayout *FrmSefareshEsayBig::buildCommands()
                 ui::Messages::warning(texts::kOskNotStarted.arg(program));
         });
     });
-    cmdSabtMoshtarek = ui::namedButton(this, s("cmdSabtMoshtarek"), texts::kCapCustomerForm);
-    connect(cmdSabtMoshtarek, &QPushButton::clicked, this, [this] { runKey(Qt::Key_F9); });
-    // Staff-guest prices: shown by the load when the switch is on.
-    NoKart = ui::namedButton(this, s("NoKart"), texts::kCapNoCard);
-    NoKart->setCheckable(true);
-    cmdKarmandi = ui::namedButton(this, s("cmdKarmandi"), texts::kCapStaffMeals);
-    cmdKarmandi->hide();
     auto *cmdSetting = ui::namedButton(this, s("cmdSetting"), texts::kCapSetting);
     connect(cmdSetting, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [this] {
@@ -264,7 +257,7 @@ QLayout *FrmSefareshEsayBig::buildCommands()
     cmdSetting->setEnabled(app::settings::FrmSetting::mayOpen(m_session, app::settings::FrmSetting::SoftwareMode));
     column = 0;
     for (QWidget *w : std::initializer_list<QWidget *>{lblSabtNumSefaresh, lblDate, cmbSetPrinterPaper, chkNoPrint, chkSaveCur,
-                                                        cmdNewForm, cmdOSK, cmdKarmandi, NoKart, cmdSabtMoshtarek, cmdSetting})
+                                                        cmdNewForm, cmdOSK, cmdSetting})
         bar->addWidget(w, 1, column++);
     for (int i = 0; i < int(cmdGroup.size()); ++i) {
         cmdGroup[i] = ui::namedButton(this, s("cmdGroup%1").arg(i + 1), QString());
@@ -334,6 +327,7 @@ QWidget *FrmSefareshEsayBig::buildHeader()
     add(texts::kCapAddress, txtAddress);
     add(texts::kHeadNote, DescSefaresh);
     g->addWidget(chkCurV, row / 2 + 1, 0, 1, 2);
+    g->addLayout(buildCustomerButtons(frame), row / 2 + 2, 0, 1, 4);
     return frame;
 }
 
@@ -612,6 +606,7 @@ void FrmSefareshEsayBig::clearOrderFields()
     lblSabtMablaghCol->clear();
     lblMaliyat->clear();
     lblSabtNumSefaresh->clear();
+    clearCustomerState();
 }
 
 void FrmSefareshEsayBig::newOrder()
@@ -980,29 +975,6 @@ void FrmSefareshEsayBig::pickSearchedItem()
     txtTedad->setFocus();
     txtSearchGhaza->clear();
     FraGhaza->hide();
-}
-
-// ---------------------------------------------------------------- customer
-
-void FrmSefareshEsayBig::lookUpCustomer()
-{
-    m_draft.customerOwnPrice = false;
-    m_draft.contractPrices.clear();
-    const QString code = cmbSabtCode->currentText();
-    const auto row = m_session.main().row(
-        s("SELECT FirstName, LastName, Address, chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {readNumber(code)});
-    if (!row) {
-        ui::Messages::warning(texts::kUnknownSubscription);
-        cmbSabtCode->setEditText(QString());
-        cmbSabtCode->setFocus();
-        return;
-    }
-    cmbSabtName->setEditText((row->value(0).toString() + QLatin1Char(' ') + row->value(1).toString()).trimmed());
-    txtAddress->setText(row->value(2).toString());
-    m_draft.customerOwnPrice = row->value(3).toInt() != 0;
-    if (m_draft.customerOwnPrice)
-        m_draft.contractPrices = loadContractPrices(m_session.main(), code);
-    recalculate();
 }
 
 // ---------------------------------------------------------------- amounts

@@ -9,6 +9,7 @@
 #include "orders/core/OrderFormController.h"
 #include "orders/core/OrderStore.h"
 #include "app/settings/PrintWalk.h"
+#include "orders/main/OrderCustomerState.h"
 
 #include <QWidget>
 
@@ -33,11 +34,11 @@ namespace tarvelo::callerid {
 class FraCaller;
 struct ListedCall;
 } // namespace tarvelo::callerid
-namespace tarvelo::serial {
-class CardReader;
-}
 
 namespace tarvelo::orders {
+
+class CardReaderPort;
+class InvoiceListPanel;
 
 class FrmSefareshEsayBig : public QWidget {
     Q_OBJECT
@@ -74,6 +75,15 @@ public:
     void openNewForm();              // a further order window beside this one
     void toggleSettleOnSave();
 
+    // The customer side and the invoice tab.
+    void pickCustomer();                 // F7 in the code box, the button beside it
+    void openCustomerRegister();         // F9
+    void cardSwiped(const QString &identifier);
+    void runStaffMeals();                // the staff-meal button
+    void setKeepCallerAddress(bool keep) { m_customer.keepCallerAddress = keep; }
+    InvoiceListPanel *invoiceList() const { return m_invoiceList; }
+    const OrderCustomerState &customerState() const { return m_customer; }
+
     const OrderFormController &controller() const { return m_controller; }
     // The invoice this window shows, as it was loaded or saved.
     const std::optional<StoredOrder> &shownInvoice() const { return m_shown; }
@@ -96,8 +106,6 @@ public:
     const OrderDraft &draft() const { return m_draft; }
     MenuLookup &menu() { return *m_menu; }
 
-    // The customer register (F9).
-    void openCustomerForm();
     // A call of the caller-ID list taken as an order.
     void takeCall(const callerid::ListedCall &call);
     callerid::FraCaller *callerFrame() const { return FraCaller; }
@@ -112,8 +120,6 @@ public:
 signals:
     // The invoice's payment changed; the invoice list refreshes its row.
     void invoiceMoneyChanged(qint64 invoiceId);
-    // What the card or wristband reader read, as it sent it.
-    void cardIdentifierRead(const QString &identifier);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -138,6 +144,7 @@ private:
     void applyState();
     void showInvoice(const StoredOrder &o);
     QWidget *buildInvoiceTab();
+    QWidget *buildInvoiceList();
     void showPaymentState();
     void afterPayment(qint64 invoiceId);
     OrderHeader headerFromBoxes() const;
@@ -145,7 +152,6 @@ private:
     void startCallerId();
     QWidget *buildCallerFrame();
     void registerCaller(const QString &number);
-    void startCardReader();
     void prepareStaffGuestControls();
     void pageGridsByWheel();
     bool closeIfScratchOutdated();
@@ -233,11 +239,7 @@ private:
     QPushButton *cmdNoeDaryaftCur = nullptr;
     QPushButton *cmdNewForm = nullptr;
     QPushButton *cmdOSK = nullptr;
-    QPushButton *cmdSabtMoshtarek = nullptr;
-    QPushButton *cmdKarmandi = nullptr;
-    QPushButton *NoKart = nullptr;
     callerid::FraCaller *FraCaller = nullptr;
-    std::unique_ptr<serial::CardReader> m_cardReader;
     QCheckBox *chkNoPrint = nullptr;
     QCheckBox *chkSaveCur = nullptr;
     QLabel *lblSabtNumSefaresh = nullptr;
@@ -279,6 +281,25 @@ private:
     app::settings::LayoutPrinter *m_printOutput = nullptr;
     std::vector<AmountBox> m_amountBoxes;
     QList<QWidget *> m_entryFields;
+
+    // The customer side and the invoice tab (FrmSefareshEsayBigCustomer.cpp).
+    QLayout *buildCustomerButtons(QWidget *frame);
+    void startCardReader();
+    void clearCustomerState();
+    void showCustomerOfInvoice(const StoredOrder &o);
+    bool mayPickInvoice();
+    void listFoundNothing();
+    // The save's part of the customer: the open entries it carries become paid.
+    std::function<void(const db::Database &, qint64)> entriesPaidOnSave() const;
+    OrderCustomerState m_customer;
+    InvoiceListPanel *m_invoiceList = nullptr;
+    CardReaderPort *m_cardReader = nullptr;
+    QPushButton *cmdSabtCode = nullptr;
+    QPushButton *cmdSabtMoshtarek = nullptr;
+    QPushButton *cmdBedBes = nullptr;
+    QPushButton *NoKart = nullptr;
+    QPushButton *cmdKarmandi = nullptr;
+    QLabel *lblHamrah = nullptr;
 };
 
 } // namespace tarvelo::orders

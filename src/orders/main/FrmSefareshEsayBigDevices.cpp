@@ -35,13 +35,7 @@ QString s(const char *t) { return QString::fromLatin1(t); }
 
 // Software switches, by their Res_tblSetSoft column.
 const QString kCentralCallerId = QStringLiteral("chk19");
-const QString kWristbandOrders = QStringLiteral("chk13");
-const QString kCardOrders = QStringLiteral("chk15");
 const QString kStaffGuestPrices = QStringLiteral("chk21");
-
-// The card and wristband reader's port and line.
-constexpr int kCardReaderPort = 1;
-const QString kCardReaderLine = QStringLiteral("9600,n,8,1");
 
 // Scrolls a grid one page per wheel step under the pointer.
 class PageByWheel : public QObject {
@@ -152,32 +146,6 @@ void FrmSefareshEsayBig::registerCaller(const QString &number)
         newOrder();
     cmbSabtCode->setEditText(QString::number(code));
     lookUpCustomer();
-}
-
-void FrmSefareshEsayBig::openCustomerForm()
-{
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("frmMoshtari"), m_session, this));
-    if (auto *dialog = qobject_cast<QDialog *>(w.get()))
-        dialog->exec();
-    else
-        ui::Messages::info(ui::kNotAvailable);
-}
-
-void FrmSefareshEsayBig::startCardReader()
-{
-    if (!m_session.settings.flag(kWristbandOrders) && !m_session.settings.flag(kCardOrders))
-        return;
-    // The reader owns the serial desk: the caller-ID box is not read meanwhile
-    // (the caller-ID frame pauses its own reader for these switches).
-    m_cardReader = std::make_unique<serial::CardReader>();
-    connect(m_cardReader.get(), &serial::CardReader::identifierRead, this, &FrmSefareshEsayBig::cardIdentifierRead);
-    try {
-        m_cardReader->open(kCardReaderPort, kCardReaderLine);
-    } catch (const AppError &e) {
-        // A workstation without the port still takes orders by hand.
-        m_cardReader.reset();
-        ui::Messages::error(e.number(), ui::kBlankLabel, e.description());
-    }
 }
 
 void FrmSefareshEsayBig::prepareStaffGuestControls()

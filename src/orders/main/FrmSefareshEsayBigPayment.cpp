@@ -51,10 +51,16 @@ QWidget *FrmSefareshEsayBig::buildInvoiceTab()
 {
     auto *tab = new QWidget(this);
     auto *column = new QVBoxLayout(tab);
-    // The invoice list goes into this frame.
+    // The invoice list, with the payment bar under it.
     auto *list = new QFrame(tab);
     list->setObjectName(s("FraViewFactor"));
+    auto *inFrame = new QVBoxLayout(list);
+    inFrame->setContentsMargins(0, 0, 0, 0);
+    inFrame->addWidget(buildInvoiceList());
     column->addWidget(list, 1);
+    // A payment made here shows in the list at once.
+    connect(this, &FrmSefareshEsayBig::invoiceMoneyChanged, this,
+            [this] { ui::guarded(ui::kBlankLabel, [this] { m_invoiceList->refill(); }); });
 
     auto *bar = new QGridLayout;
     cmdTasviyeh1 = ui::namedButton(tab, s("cmdTasviyeh1"), texts::kCapSettleChosen);

@@ -151,10 +151,8 @@ void FrmSefareshEsayBig::runKey(int qtKey)
         case FormCommand::ToggleSettleOnSave: toggleSettleOnSave(); break;
         case FormCommand::CorrectionSave: correctionSave(); break;
         case FormCommand::Print: printInvoice(); break;
-        // The customer form and settling from the invoice list come with the
-        // settlement and customer lookup of the order core.
         case FormCommand::SettleChosen: settleChosen(); break;
-        case FormCommand::Customer: openCustomerForm(); break;
+        case FormCommand::Customer: openCustomerRegister(); break;
         case FormCommand::None: break;
         }
     });
@@ -219,6 +217,7 @@ void FrmSefareshEsayBig::showInvoice(const StoredOrder &o)
     lblMaliyat->setText(formatGrouped(a.tax));
     TedadNafarServise->setEditText(h.persons == 0 ? QString() : plainNumber(h.persons));
     m_draft.pricing.subscriptionCode = h.subscriptionCode;
+    showCustomerOfInvoice(o);
     m_recalculating = false;
 }
 
@@ -305,6 +304,7 @@ OrderHeader FrmSefareshEsayBig::headerFromBoxes() const
     h.address = txtAddress->text();
     h.note = DescSefaresh->currentText();
     h.servingPlace = cmbSetPrinterPaper->currentText();
+    h.withoutCard = NoKart->isChecked();
     return h;
 }
 
@@ -366,6 +366,7 @@ void FrmSefareshEsayBig::saveOrder()
             settled = true;
         }
         OrderStore store(m_session);
+        store.withinSave = entriesPaidOnSave();
         if (refusedWith([&] {
                 saved = m_controller.isNew() ? store.insert(record, settled)
                                              : store.update(*m_shown, record, settled, correction);

@@ -186,23 +186,9 @@ TEST_F(FrmSefareshEsayBigDevicesTest, WithoutACallerIdBoxTheFrameGivesWayAndFurt
     EXPECT_TRUE(f->findChild<QPushButton *>(u("cmdNewForm"))->isVisibleTo(f.get()));
 }
 
-TEST_F(FrmSefareshEsayBigDevicesTest, CardReaderOnPortOneReportsWhatIsSwipedAndAMissingPortLetsTheFormOpen)
+TEST_F(FrmSefareshEsayBigDevicesTest, AMissingCardReaderPortIsReportedAndTheFormStillTakesOrders)
 {
     session.settings.set(u("chk15"), 1);
-    fixture::PtyPair pty;
-    ASSERT_TRUE(pty.isOpen());
-    serial::setDeviceForPort(1, pty.slave);
-    auto f = form();
-    ASSERT_TRUE(f->isReady());
-    QSignalSpy read(f.get(), &FrmSefareshEsayBig::cardIdentifierRead);
-    ASSERT_TRUE(pty.send("0012345\r"));
-    QElapsedTimer t;
-    t.start();
-    while (read.isEmpty() && t.elapsed() < 3000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    ASSERT_EQ(read.count(), 1);
-    EXPECT_EQ(read.at(0).at(0).toString(), u("0012345"));
-
     serial::setDeviceForPort(1, u("/nonexistent/tty"));
     messages.clear();
     auto g = form();

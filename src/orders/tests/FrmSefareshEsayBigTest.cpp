@@ -286,7 +286,8 @@ TEST_F(FrmSefareshEsayBigTest, KeypadEnterLooksUpTheCustomerAndComputesTheChange
     f->pressDigit(2);
     EXPECT_EQ(code->currentText(), u("12"));
     f->pressEnter();
-    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("علي رضايي"));
+    // The order names the customer by the last name alone.
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("رضايي"));
 
     enter(code->lineEdit());
     code->setEditText(u("99"));

@@ -1,0 +1,94 @@
+#include "orders/core/CourierAssignment.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Clock.h"
+#include "common/db/Transaction.h"
+#include "orders/core/InvoiceTabTexts.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/core/Settlement.h"
+
+#include <QSqlRecord>
+
+namespace tarvelo::orders {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+QSqlRecord invoiceForWrite(const db::Database &main, qint64 id)
+{
+    QString sql = s("SELECT txtNamePayek, PeykCode, TasviyehPeyk FROM Res_tblSefaresh WHERE IdSefaresh = ?");
+    if (main.engine() == db::Engine::Postgres)
+        sql += s(" FOR UPDATE");
+    const auto row = main.row(sql, {id});
+    if (!row)
+        throw UserRefusal(texts::kInvoiceNotFound);
+    return *row;
+}
+
+} // namespace
+
+void CourierAssignment::checkRight() const
+{
+    if (!m_session.access.allows(kSettlementFeature, 3))
+        throw UserRefusal(texts::kNoSettleRight);
+}
+
+QVector<Courier> CourierAssignment::couriers() const
+{
+    const db::Database &main = m_session.main();
+    QVector<Courier> out;
+    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT CodePer, LastNamePer FROM Res_tblPersonel WHERE IsRakesd = 0 AND Semat = ? ORDER BY %1, CodePer")
+                                             .arg(main.persianOrder(s("LastNamePer"))),
+                                         {texts::kCourierPost}))
+        out << Courier{r.value(0).toLongLong(), r.value(1).toString()};
+    return out;
+}
+
+CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode) const
+{
+    checkRight();
+    const db::Database &main = m_session.main();
+    return db::inTransaction(main, [&] {
+        const QSqlRecord invoice = invoiceForWrite(main, invoiceId);
+        if (invoice.value(1).toLongLong() > 0)
+            throw UserRefusal(texts::kCourierNamed + invoice.value(0).toString() + texts::kCourierAlreadyAssigned);
+        const auto courier = main.row(s("SELECT LastNamePer FROM Res_tblPersonel WHERE CodePer = ? ORDER BY IdPer"), {courierCode});
+        if (!courier)
+            throw UserRefusal(texts::kCourierUnknown);
+        CourierOnInvoice on{courier->value(0).toString(), Clock::current().now().toString(s("HH:mm"))};
+        main.update(s("Res_tblSefaresh"),
+                    {{s("txtNamePayek"), on.name},
+                     {s("txtTimePeyk"), on.dispatchTime},
+                     {s("EndTime"), QString()},
+                     {s("Duration"), QString()},
+                     {s("TasviyehPeyk"), 0},
+                     {s("PeykCode"), courierCode}},
+                    s("IdSefaresh = ?"), {invoiceId});
+        return on;
+    });
+}
+
+void CourierAssignment::remove(qint64 invoiceId) const
+{
+    checkRight();
+    const db::Database &main = m_session.main();
+    db::inTransaction(main, [&] {
+        const QSqlRecord invoice = invoiceForWrite(main, invoiceId);
+        // Settled on the invoice, or on a trip of the courier screens.
+        const bool settled = invoice.value(2).toInt() != 0
+            || main.scalar(s("SELECT COUNT(*) FROM Res_tblPeyk WHERE R_IdSefaresh = ? AND Tasviyeh <> 0"), {invoiceId}).toInt() > 0;
+        if (settled)
+            throw UserRefusal(texts::kCourierSettledNoRemove);
+        main.update(s("Res_tblSefaresh"),
+                    {{s("txtNamePayek"), QString()},
+                     {s("txtTimePeyk"), QString()},
+                     {s("EndTime"), QString()},
+                     {s("Duration"), QString()},
+                     {s("PeykCode"), 0},
+                     {s("TasviyehPeyk"), 0}},
+                    s("IdSefaresh = ?"), {invoiceId});
+    });
+}
+
+} // namespace tarvelo::orders

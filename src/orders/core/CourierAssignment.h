@@ -1,0 +1,41 @@
+#pragma once
+// The delivery courier of an invoice, kept in the invoice row: assigned by
+// the courier's personnel code, removed again, one courier at a time. Both
+// are one transaction that judges the invoice as it is at that moment, so two
+// workstations cannot give one invoice two couriers.
+#include "common/session/Session.h"
+
+#include <QVector>
+
+namespace tarvelo::orders {
+
+struct Courier {
+    qint64 code = 0; // CodePer
+    QString name;    // LastNamePer
+};
+
+struct CourierOnInvoice {
+    QString name;         // txtNamePayek
+    QString dispatchTime; // txtTimePeyk, "HH:MM"
+};
+
+class CourierAssignment {
+public:
+    explicit CourierAssignment(const Session &session) : m_session(session) {}
+
+    // The active motorbike couriers, by name.
+    QVector<Courier> couriers() const;
+
+    // Gives the invoice the courier `courierCode`, dispatched now. Refused
+    // while another courier is recorded (the text names that one), for a
+    // code no personnel row has, and without the settlement right.
+    CourierOnInvoice assign(qint64 invoiceId, qint64 courierCode) const;
+    // Takes the courier off the invoice; refused once the courier settled it.
+    void remove(qint64 invoiceId) const;
+
+private:
+    void checkRight() const;
+    const Session &m_session;
+};
+
+} // namespace tarvelo::orders

@@ -1,0 +1,87 @@
+#include "orders/core/CustomerLookup.h"
+
+#include "common/db/Transaction.h"
+#include "orders/core/InvoiceTabTexts.h"
+
+#include <QSqlRecord>
+
+namespace tarvelo::orders {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+} // namespace
+
+PendingEntries PendingEntries::of(const QVector<OpenEntry> &entries)
+{
+    PendingEntries p;
+    for (const OpenEntry &e : entries) {
+        if (e.kind == 1)
+            p.other += e.amount;
+        else if (e.kind == 2)
+            p.discount += e.amount;
+        else
+            continue;
+        p.ids << e.id;
+    }
+    return p;
+}
+
+BoxAmounts replaceEntries(BoxAmounts boxes, const PendingEntries &before, const PendingEntries &after)
+{
+    boxes.other = boxes.other - before.other + after.other;
+    boxes.discount = boxes.discount - before.discount + after.discount;
+    return boxes;
+}
+
+std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &orderDate) const
+{
+    const db::Database &main = m_session.main();
+    const auto row = main.row(s("SELECT LastName, Address, TelMahal, txtHazinehPeyk, chkCur, chkAccDaftari, Takafol, ChkKart "
+                                "FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
+                              {code});
+    if (!row)
+        return std::nullopt;
+    FoundCustomer c;
+    c.code = code;
+    c.name = row->value(0).toString();
+    const QString address = row->value(1).toString();
+    if (!address.isEmpty())
+        c.address = m_session.settings.flag(s("opt03")) ? address : address + texts::kPhoneLabel + row->value(2).toString();
+    c.deliveryCharge = row->value(3).toDouble();
+    c.ownPrice = row->value(4).toInt() != 0;
+    c.bookAccount = row->value(5).toInt() != 0;
+    if (!row->value(6).isNull())
+        c.takafol = row->value(6).toInt();
+    const bool checkCredit = m_session.settings.flag(s("chk16"));
+    if (checkCredit && row->value(7).toInt() != 0)
+        c.boughtToday = main.scalar(s("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = ? AND DateSefaresh = ?"),
+                                    {code, orderDate})
+                            .toInt()
+            > 0;
+    if (checkCredit && c.ownPrice) {
+        const int year = m_session.fiscalYear.toInt();
+        const double deposits = main.scalar(s("SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND SaleMali = ?"),
+                                            {code, year})
+                                    .toDouble();
+        const double received = main.scalar(s("SELECT SUM(CurDaryafti) FROM Res_tblSefaresh WHERE SaleMali = ? AND CodeMoshtari = ?"),
+                                            {year, code})
+                                    .toDouble();
+        c.creditLeft = deposits - received;
+    }
+    for (const QSqlRecord &r : main.rows(s("SELECT IDBedBes, OptNoe, txtCurFactor FROM Res_tblBedBes "
+                                           "WHERE chkPardakhtShod = 0 AND txtR_CodeMoshtari = ? AND OptNoe IN (1, 2) ORDER BY IDBedBes"),
+                                         {code}))
+        c.openEntries << OpenEntry{r.value(0).toLongLong(), r.value(1).toInt(), r.value(2).toDouble()};
+    return c;
+}
+
+void CustomerLookup::markPaid(const db::Database &main, const QVector<qint64> &ids, const QString &date)
+{
+    for (qint64 id : ids)
+        main.update(s("Res_tblBedBes"), {{s("chkPardakhtShod"), 1}, {s("DateFP"), date}},
+                    s("IDBedBes = ? AND chkPardakhtShod = 0"), {id});
+}
+
+} // namespace tarvelo::orders

@@ -1,0 +1,78 @@
+#pragma once
+// The order's customer by subscription number: the header fields the
+// register gives, the credit left of a credit customer, and the customer's
+// open debts and credits from earlier visits. Reading changes nothing: the
+// open entries become paid only inside the save of the order that carries
+// them, so an order that is undone or given another customer leaves them
+// open.
+#include "common/session/Session.h"
+
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo::orders {
+
+// An unpaid row of Res_tblBedBes.
+struct OpenEntry {
+    qint64 id = 0;   // IDBedBes
+    int kind = 0;    // OptNoe: 1 a debt added as other amount, 2 a credit taken off as discount
+    double amount = 0;
+};
+
+struct FoundCustomer {
+    qint64 code = 0;
+    QString name;             // LastName
+    // Address, then " تلفن: " and the landline unless the switch hides the
+    // telephone; empty when the register holds no address.
+    QString address;
+    double deliveryCharge = 0;
+    bool ownPrice = false;    // chkCur
+    bool bookAccount = false; // chkAccDaftari
+    std::optional<int> takafol;
+    // Deposits of the fiscal year less what orders of the year received;
+    // 0 unless credit control is on and the customer buys on credit.
+    double creditLeft = 0;
+    // A card customer who already has an order on the order's date, with
+    // credit control on: the once-a-day question is due.
+    bool boughtToday = false;
+    QVector<OpenEntry> openEntries; // debts and credits only, in table order
+};
+
+// The amounts the open entries add to an order being entered, held by the
+// screen until the save marks them paid.
+struct PendingEntries {
+    QVector<qint64> ids;
+    double other = 0;    // debts, in the other-amounts box
+    double discount = 0; // credits, in the discount box
+
+    static PendingEntries of(const QVector<OpenEntry> &entries);
+    bool isEmpty() const { return ids.isEmpty(); }
+};
+
+// The other-amounts and discount boxes after one customer's entries are
+// replaced by another's: what the user typed stays, the previous
+// customer's share goes.
+struct BoxAmounts {
+    double other = 0;
+    double discount = 0;
+};
+BoxAmounts replaceEntries(BoxAmounts boxes, const PendingEntries &before, const PendingEntries &after);
+
+class CustomerLookup {
+public:
+    explicit CustomerLookup(const Session &session) : m_session(session) {}
+
+    // The customer `code` for an order dated `orderDate`; nothing when the
+    // register has no such number (inactive customers are found too).
+    std::optional<FoundCustomer> find(qint64 code, const QString &orderDate) const;
+
+    // Inside the order's save transaction: the entries still open become
+    // paid on `date`. Entries another order settled meanwhile stay as they are.
+    static void markPaid(const db::Database &main, const QVector<qint64> &ids, const QString &date);
+
+private:
+    const Session &m_session;
+};
+
+} // namespace tarvelo::orders

@@ -1,0 +1,129 @@
+#include "orders/core/InvoiceList.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Digits.h"
+#include "common/core/Numbers.h"
+#include "orders/core/InvoiceNumbering.h"
+#include "orders/core/InvoiceTabTexts.h"
+#include "orders/core/OrderTexts.h"
+
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace tarvelo::orders {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+const QString kColumns = s("SELECT IdSefaresh, NumberSefaresh, DateSefaresh, NameMoshtari, NumberMiz, CurTotal, CurBaghi, "
+                           "CurDaryafti, CurEtebari, txtNamePayek, txtTimePeyk, Ghatee, CodeMoshtari FROM Res_tblSefaresh");
+const QString kNewestFirst = s(" ORDER BY DateSefaresh DESC, NumberSefaresh DESC");
+
+QString likePattern(const QString &text)
+{
+    QString p = foldPersianLetters(text);
+    p.replace(QLatin1Char('\\'), s("\\\\")).replace(QLatin1Char('%'), s("\\%")).replace(QLatin1Char('_'), s("\\_"));
+    return QLatin1Char('%') + p + QLatin1Char('%');
+}
+
+double typedNumber(const QString &text)
+{
+    if (!startsWithNumber(text))
+        throw UserRefusal(texts::kWrongCode);
+    return leadingNumber(text);
+}
+
+} // namespace
+
+InvoiceFilterKind InvoiceListFilter::kindFromText(const QString &item)
+{
+    if (item == texts::kFilterCustomerName)
+        return InvoiceFilterKind::CustomerName;
+    if (item == texts::kFilterCustomerCode)
+        return InvoiceFilterKind::CustomerCode;
+    if (item == texts::kFilterInvoiceDate)
+        return InvoiceFilterKind::InvoiceDate;
+    return InvoiceFilterKind::InvoiceNumber;
+}
+
+std::optional<QVector<InvoiceListRow>> InvoiceList::fill(const InvoiceListFilter &filter) const
+{
+    const db::Database &main = m_session.main();
+    const auto settings = InvoiceNumbering::settings(main, m_session.userCode);
+    if (!settings)
+        return std::nullopt;
+
+    QStringList where;
+    QVariantList params;
+    QString order = kNewestFirst;
+    const QString year = m_session.fiscalYear;
+    // The period is that of the working date; month and year ranges lie in
+    // the fiscal year, as the invoice numbers do.
+    NumberPeriod period = filter.wholeYear ? NumberPeriod::Yearly : settings->period;
+    QString day = m_session.workingDate;
+    if (period == NumberPeriod::Monthly || period == NumberPeriod::Yearly)
+        day = year + m_session.workingDate.mid(4);
+    if (period == NumberPeriod::Daily)
+        order = s(" ORDER BY NumberSefaresh DESC");
+    const PeriodScope scope = InvoiceNumbering::scope(period, day);
+    if (!scope.where.isEmpty()) {
+        where << scope.where;
+        params += scope.params;
+    }
+
+    if (filter.settled == SettledChoice::Unsettled)
+        where << s("CurBaghi > 0");
+    else if (filter.settled == SettledChoice::Settled)
+        where << s("CurBaghi <= 0");
+    if (filter.currentUserOnly) {
+        where << s("CodeSefareshGir = ?");
+        params << m_session.userCode;
+    }
+    const QString typed = filter.text.trimmed();
+    if (!typed.isEmpty()) {
+        switch (filter.kind) {
+        case InvoiceFilterKind::CustomerName:
+            where << QStringLiteral("REPLACE(REPLACE(COALESCE(NameMoshtari, ''), 'ي', 'ی'), 'ك', 'ک') LIKE ? ESCAPE '\\'");
+            params << likePattern(typed);
+            break;
+        case InvoiceFilterKind::CustomerCode:
+            where << s("CodeMoshtari = ?");
+            params << typedNumber(typed);
+            break;
+        case InvoiceFilterKind::InvoiceNumber:
+            where << s("NumberSefaresh = ?");
+            params << qint64(typedNumber(typed));
+            break;
+        case InvoiceFilterKind::InvoiceDate:
+            where << s("DateSefaresh = ?");
+            params << toAsciiDigits(typed);
+            break;
+        }
+    }
+
+    QString sql = kColumns;
+    if (!where.isEmpty())
+        sql += s(" WHERE ") + where.join(s(" AND "));
+    QVector<InvoiceListRow> out;
+    for (const QSqlRecord &r : main.rows(sql + order, params)) {
+        InvoiceListRow row;
+        row.id = r.value(0).toLongLong();
+        row.number = r.value(1).toLongLong();
+        row.date = r.value(2).toString();
+        row.customer = r.value(3).toString();
+        row.table = r.value(4).toString();
+        row.payable = r.value(5).toDouble();
+        row.remaining = r.value(6).toDouble();
+        row.cash = r.value(7).toDouble();
+        row.card = r.value(8).toDouble();
+        row.courier = r.value(9).toString();
+        row.dispatchTime = r.value(10).toString();
+        row.final = r.value(11).toInt() != 0;
+        row.customerCode = r.value(12).toLongLong();
+        out << row;
+    }
+    return out;
+}
+
+} // namespace tarvelo::orders

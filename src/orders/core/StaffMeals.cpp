@@ -1,0 +1,205 @@
+#include "orders/core/StaffMeals.h"
+
+#include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+#include "orders/core/InvoiceTabTexts.h"
+#include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderStore.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/core/OrderTotals.h"
+#include "orders/core/Settlement.h"
+
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace tarvelo::orders {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+OrderLine tier(const OrderLine &from, double quantity, double price, int kind)
+{
+    return OrderLine{from.code, from.name, quantity, price, quantity * price, from.note, kind};
+}
+
+void writeScratch(const db::Database &scratch, const QVector<OrderLine> &lines, const QVector<OrderLine> &split,
+                  const MenuSnapshot &menu)
+{
+    db::inTransaction(scratch, [&] {
+        scratch.exec(s("DELETE FROM Res_tblGhazaKarmandi"));
+        scratch.exec(s("DELETE FROM Res_tblGhazaKarmandiEnd"));
+        for (const OrderLine &l : lines)
+            if (const MenuItemRow *item = menu.find(l.code))
+                scratch.insert(s("Res_tblGhazaKarmandi"), {{s("OlaviyatGhaza"), item->priority},
+                                                           {s("CodeGhaza"), l.code},
+                                                           {s("NameGhaza"), item->name},
+                                                           {s("TedadSefaresh"), l.quantity},
+                                                           {s("MablaghGhaza"), item->salePrice},
+                                                           {s("MablaghGhaza2"), item->specialPrice},
+                                                           {s("txtGhazaMablagh3"), item->thirdPrice},
+                                                           {s("txtGhazaMablagh4"), 0},
+                                                           {s("DescSefareshSub"), l.note}});
+        for (const OrderLine &l : split)
+            scratch.insert(s("Res_tblGhazaKarmandiEnd"), {{s("CodeGhaza"), l.code},
+                                                          {s("NameGhaza"), l.name},
+                                                          {s("TedadSefaresh"), l.quantity},
+                                                          {s("MablaghGhaza"), l.unitPrice},
+                                                          {s("MablaghCol"), l.amount},
+                                                          {s("DescSefareshSub"), l.note},
+                                                          {s("ValNoeCur"), l.saleKind}});
+    });
+}
+
+} // namespace
+
+StaffAllowances StaffAllowances::of(int takafol, bool withoutCard)
+{
+    return withoutCard ? StaffAllowances{0, double(takafol) + 5} : StaffAllowances{double(takafol), 5};
+}
+
+QVector<OrderLine> splitStaffMeal(const QVector<OrderLine> &lines, const MenuSnapshot &menu, StaffAllowances allowances)
+{
+    QVector<int> special, plain, gone;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        const MenuItemRow *item = menu.find(lines[i].code);
+        (!item ? gone : item->specialPrice != 0 ? special : plain) << i;
+    }
+    std::stable_sort(special.begin(), special.end(),
+                     [&](int a, int b) { return menu.find(lines[a].code)->priority < menu.find(lines[b].code)->priority; });
+
+    double a = allowances.first, b = allowances.second;
+    QVector<OrderLine> out;
+    for (int i : special) {
+        const OrderLine &line = lines[i];
+        // Each line takes the menu's current name and prices.
+        OrderLine current = line;
+        const MenuItemRow *item = menu.find(line.code);
+        current.name = item->name;
+        double rest = line.quantity;
+        if (a >= 1) {
+            const double q = std::min(rest, a);
+            rest -= q;
+            out << tier(current, q, item->salePrice, 1);
+            a = roundHalfEven(a - q);
+        }
+        if (rest > 0 && b >= 1) {
+            const double q = std::min(rest, b);
+            rest -= q;
+            out << tier(current, q, item->specialPrice, 2);
+            b = rest > 0 ? 0 : roundHalfEven(b - q);
+        }
+        if (rest > 0)
+            out << tier(current, rest, item->thirdPrice, 3);
+    }
+    for (int i : plain) {
+        const MenuItemRow *item = menu.find(lines[i].code);
+        OrderLine current = lines[i];
+        current.name = item->name;
+        out << tier(current, current.quantity, item->salePrice, 3);
+    }
+    for (int i : gone)
+        out << lines[i];
+    return out;
+}
+
+OrderRecord StaffMeals::calculate(qint64 invoiceId, bool withoutCard) const
+{
+    if (!m_session.access.allows(kSettlementFeature, 3))
+        throw UserRefusal(texts::kNoSettleRight);
+    const db::Database &main = m_session.main();
+    MenuLookup menuLookup(main);
+    const MenuSnapshot &menu = menuLookup.snapshot();
+    OrderStore store(m_session);
+
+    QVector<OrderLine> before, split;
+    OrderRecord result = db::inTransaction(main, [&] {
+        QString sql = s("SELECT CodeMoshtari, CalcKarmandi, CurDaryafti, CurEtebari, CurTakhfif, CurSayer, CurHamle, CurServies, \"3Maliyat\" "
+                        "FROM Res_tblSefaresh WHERE IdSefaresh = ?");
+        if (main.engine() == db::Engine::Postgres)
+            sql += s(" FOR UPDATE");
+        const auto header = main.row(sql, {invoiceId});
+        if (!header)
+            throw UserRefusal(texts::kStaffMealNoInvoice);
+        // Judged as the invoice is now: another workstation may have
+        // calculated or settled it since this one loaded it.
+        if (header->value(1).toInt() != 0)
+            throw UserRefusal(texts::kStaffMealDone);
+        if (header->value(2).toDouble() > 0 || header->value(3).toDouble() > 0)
+            throw UserRefusal(texts::kStaffMealPaid);
+        const qint64 customer = header->value(0).toLongLong();
+        const auto takafol = main.row(s("SELECT Takafol FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {customer});
+        if (!takafol)
+            throw UserRefusal(texts::kUnknownSubscription);
+        if (takafol->value(0).isNull())
+            throw UserRefusal(texts::kStaffMealNoTakafol);
+
+        const auto loaded = store.load(invoiceId);
+        before = loaded->record.lines;
+        split = splitStaffMeal(before, menu, StaffAllowances::of(takafol->value(0).toInt(), withoutCard));
+
+        // The totals of the new lines at the prices the split gave them.
+        TotalsInput in;
+        in.lines = split;
+        in.menu = &menu;
+        in.pricing.subscriptionCode = QString::number(customer);
+        in.settings = TotalsSettings::fromCache(m_session.settings);
+        if (const auto user = main.row(s("SELECT chkMaliyat, txtDarsadMaliyat, SetServies FROM Res_tblSefareshSet WHERE R_Code = ?"),
+                                       {m_session.userCode})) {
+            in.settings.applyTax = user->value(0).toInt() != 0;
+            in.settings.taxPercent = user->value(1).toDouble();
+            in.settings.servicePercent = user->value(2).toDouble();
+        }
+        in.typed.discount = header->value(4).toDouble();
+        in.typed.other = header->value(5).toDouble();
+        in.typed.delivery = header->value(6).toDouble();
+        in.typed.service = header->value(7).toDouble();
+        // An invoice saved without its tax keeps it off.
+        in.dropTaxOnce = header->value(8).toDouble() == 0;
+        const TotalsResult totals = computeTotals(TotalsProfile::Full, PriceMode::FixedAtAdd, in);
+        for (int i = 0; i < split.size(); ++i)
+            split[i].amount = totals.lines[i].amount;
+
+        main.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {invoiceId});
+        for (int i = 0; i < split.size(); ++i) {
+            const OrderLine &l = split[i];
+            main.insert(s("Res_tblSefareshSub"), {{s("R_Sefaresh"), invoiceId},
+                                                  {s("RadifSefaresh"), i + 1},
+                                                  {s("R_CodeGhaza"), l.code},
+                                                  {s("NameGhaza"), l.name},
+                                                  {s("TedadSefaresh"), l.quantity},
+                                                  {s("MablaghVahesd"), l.unitPrice},
+                                                  {s("MablaghCol"), l.amount},
+                                                  {s("VahedSefaresh"), QString()},
+                                                  {s("NumMiz"), QString()},
+                                                  {s("NumSandali"), QString()},
+                                                  {s("DescSefareshSub"), l.note},
+                                                  {s("ValNoeCur"), l.saleKind}});
+        }
+        const OrderAmounts &t = totals.amounts;
+        const double payable = storedAmount(t.payable);
+        main.update(s("Res_tblSefaresh"),
+                    {{s("CurSefaresh"), storedAmount(t.linesTotal)},
+                     {s("CurServies"), storedAmount(t.service)},
+                     {s("CurPakage"), storedAmount(t.packaging)},
+                     {s("3Maliyat"), storedAmount(t.tax)},
+                     {s("CurTotal"), payable},
+                     {s("CurBaghi"), payable},
+                     {s("ChkTasvieh"), payable == 0 ? 1 : 0},
+                     {s("CalcKarmandi"), 1}},
+                    s("IdSefaresh = ?"), {invoiceId});
+        OrderRecord r = loaded->record;
+        r.lines = split;
+        r.amounts = t;
+        return r;
+    });
+    // The workstation's copy of the last calculation, for whoever reads it.
+    if (m_session.connections.has(db::Role::Scratch))
+        writeScratch(m_session.scratch(), before, split, menu);
+    return result;
+}
+
+} // namespace tarvelo::orders

@@ -1,0 +1,117 @@
+#include "OrderFixture.h"
+
+#include "common/core/AppError.h"
+#include "orders/core/CourierAssignment.h"
+#include "orders/core/InvoiceTabTexts.h"
+#include "orders/core/Settlement.h"
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+using namespace tarvelo::orders::testing;
+
+namespace {
+
+class CourierAssignmentTest : public OrderStoreFixture {
+protected:
+    void SetUp() override
+    {
+        OrderStoreFixture::SetUp();
+        // Two couriers with one last name, one who left, and a cook.
+        person(31, u("احمدي"), texts::kCourierPost, false);
+        person(32, u("احمدي"), texts::kCourierPost, false);
+        person(33, u("كريمي"), texts::kCourierPost, true);
+        person(34, u("اکبري"), u("آشپز"), false);
+        id = OrderStore(session).insert(order({line(1, 1, 50000)}), false).id;
+    }
+    void person(qint64 code, const QString &last, const QString &post, bool left)
+    {
+        mainDb().insert(u("Res_tblPersonel"), {{u("CodePer"), code}, {u("LastNamePer"), last}, {u("Semat"), post}, {u("IsRakesd"), left ? 1 : 0}});
+    }
+    QString column(const char *name) const
+    {
+        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QString::fromLatin1(name)), {id}).toString();
+    }
+    QString refusal(const std::function<void()> &work)
+    {
+        try {
+            work();
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+        return QString();
+    }
+    qint64 id = 0;
+};
+
+TEST_F(CourierAssignmentTest, TheCourierIsTheOnePickedByCode)
+{
+    const QVector<Courier> listed = CourierAssignment(session).couriers();
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(listed[0].code, 31);
+    EXPECT_EQ(listed[1].code, 32);
+
+    struct Case {
+        QTime now;
+        QString shown;
+    } cases[] = {{QTime(9, 5), u("09:05")}, {QTime(21, 40), u("21:40")}};
+    for (const Case &c : cases) {
+        clock.set(QDateTime(QDate(2024, 3, 20), c.now));
+        const CourierOnInvoice on = CourierAssignment(session).assign(id, 32);
+        EXPECT_EQ(on.name, u("احمدي"));
+        EXPECT_EQ(on.dispatchTime, c.shown);
+        EXPECT_EQ(column("PeykCode").toInt(), 32); // not the first of that name
+        EXPECT_EQ(column("txtTimePeyk"), c.shown);
+        CourierAssignment(session).remove(id);
+        EXPECT_EQ(column("PeykCode").toInt(), 0);
+        EXPECT_EQ(column("txtNamePayek"), QString());
+    }
+}
+
+TEST_F(CourierAssignmentTest, OneCourierAtATimeAndNoneRemovedAfterSettling)
+{
+    mainDb().update(u("Res_tblSefaresh"), {{u("EndTime"), u("11:00")}, {u("Duration"), u("30")}}, u("IdSefaresh = ?"), {id});
+    CourierAssignment(session).assign(id, 31);
+    EXPECT_EQ(column("EndTime"), QString()); // a new trip starts clean
+    // A second workstation, with its own connection, picks another courier.
+    Session other;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    other.access = session.access;
+    EXPECT_EQ(refusal([&] { CourierAssignment(other).assign(id, 32); }),
+              texts::kCourierNamed + u("احمدي") + texts::kCourierAlreadyAssigned);
+    EXPECT_EQ(column("PeykCode").toInt(), 31);
+
+    mainDb().update(u("Res_tblSefaresh"), {{u("TasviyehPeyk"), 1}}, u("IdSefaresh = ?"), {id});
+    EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id); }), texts::kCourierSettledNoRemove);
+    mainDb().update(u("Res_tblSefaresh"), {{u("TasviyehPeyk"), 0}}, u("IdSefaresh = ?"), {id});
+    mainDb().insert(u("Res_tblPeyk"), {{u("R_PerCode"), 31}, {u("R_IdSefaresh"), id}, {u("Tasviyeh"), 1}});
+    EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id); }), texts::kCourierSettledNoRemove);
+    EXPECT_EQ(column("PeykCode").toInt(), 31);
+}
+
+TEST_F(CourierAssignmentTest, RefusalsWriteNothing)
+{
+    struct Case {
+        const char *name;
+        int level;
+        qint64 invoice, courier;
+        QString refused;
+    } cases[] = {
+        {"view level", 2, 0, 31, texts::kNoSettleRight},
+        {"unknown courier", 3, 0, 99, texts::kCourierUnknown},
+        {"no invoice picked", 3, -1, 31, texts::kInvoiceNotFound},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        session.access.setLevel(kSettlementFeature, c.level);
+        const qint64 invoice = c.invoice < 0 ? 0 : id;
+        EXPECT_EQ(refusal([&] { CourierAssignment(session).assign(invoice, c.courier); }), c.refused);
+        EXPECT_EQ(column("PeykCode").toInt(), 0);
+    }
+    session.access.setLevel(kSettlementFeature, 3);
+    CourierAssignment(session).assign(id, 31);
+    session.access.setLevel(kSettlementFeature, 2);
+    EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id); }), texts::kNoSettleRight);
+    EXPECT_EQ(column("PeykCode").toInt(), 31);
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+#include "OrderFixture.h"
+
+#include "common/core/AppError.h"
+#include "orders/core/InvoiceTabTexts.h"
+#include "orders/core/Settlement.h"
+#include "orders/core/StaffMeals.h"
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+using namespace tarvelo::orders::testing;
+
+namespace {
+
+MenuItemRow item(qint32 code, int priority, double sale, double special, double third)
+{
+    MenuItemRow m;
+    m.code = code;
+    m.name = QStringLiteral("item %1").arg(code);
+    m.priority = priority;
+    m.salePrice = sale;
+    m.specialPrice = special;
+    m.thirdPrice = third;
+    return m;
+}
+
+// One line of the result: code, quantity, unit price, kind.
+struct Tier {
+    qint32 code;
+    double quantity, price;
+    int kind;
+    bool operator==(const Tier &) const = default;
+};
+
+QVector<Tier> tiers(const QVector<OrderLine> &lines)
+{
+    QVector<Tier> out;
+    for (const OrderLine &l : lines)
+        out << Tier{l.code, l.quantity, l.unitPrice, l.saleKind};
+    return out;
+}
+
+void PrintTo(const Tier &t, std::ostream *os) { *os << t.code << " " << t.quantity << "x" << t.price << " k" << t.kind; }
+
+TEST(StaffMealSplitTest, AllowancesRunAcrossTheLinesInMenuPriorityOrder)
+{
+    const MenuSnapshot menu({item(1, 1, 100000, 150000, 250000), item(2, 2, 80000, 120000, 200000), item(3, 3, 50000, 0, 90000),
+                             item(4, 0, 60000, 70000, 90000)});
+    struct Case {
+        const char *name;
+        QVector<OrderLine> lines;
+        StaffAllowances allowances;
+        QVector<Tier> expected;
+    } cases[] = {
+        {"worked example: card holder with two accompanying persons",
+         {line(1, 3, 0), line(2, 5, 0)},
+         StaffAllowances::of(2, false),
+         {{1, 2, 100000, 1}, {1, 1, 150000, 2}, {2, 4, 120000, 2}, {2, 1, 200000, 3}}},
+        {"no card, none accompanying: five at the special price",
+         {line(1, 7, 0)},
+         StaffAllowances::of(0, true),
+         {{1, 5, 150000, 2}, {1, 2, 250000, 3}}},
+        {"card holder, none accompanying: no first-tier portion",
+         {line(2, 6, 0)},
+         StaffAllowances::of(0, false),
+         {{2, 5, 120000, 2}, {2, 1, 200000, 3}}},
+        {"priority, not line order, decides who gets the allowance",
+         {line(2, 2, 0), line(4, 2, 0)},
+         StaffAllowances::of(1, false),
+         {{4, 1, 60000, 1}, {4, 1, 70000, 2}, {2, 2, 120000, 2}}},
+        {"no special price: all at the sale price, allowances untouched",
+         {line(3, 4, 0), line(1, 1, 0)},
+         StaffAllowances::of(1, false),
+         {{1, 1, 100000, 1}, {3, 4, 50000, 3}}},
+        {"half a portion leaves the first allowance whole",
+         {line(1, 0.5, 0), line(2, 2, 0)},
+         StaffAllowances{2, 5},
+         {{1, 0.5, 100000, 1}, {2, 2, 80000, 1}}},
+        {"a rest below the second allowance takes it all",
+         {line(1, 1.5, 0), line(2, 1, 0)},
+         StaffAllowances{1, 1},
+         {{1, 1, 100000, 1}, {1, 0.5, 150000, 2}, {2, 1, 200000, 3}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tiers(splitStaffMeal(c.lines, menu, c.allowances)), c.expected);
+    }
+}
+
+TEST(StaffMealSplitTest, ALineWhoseItemLeftTheMenuIsKept)
+{
+    const MenuSnapshot menu({item(1, 1, 100000, 150000, 250000)});
+    OrderLine gone = line(9, 2, 33000, u("بدون پياز"));
+    gone.saleKind = 1;
+    const QVector<OrderLine> out = splitStaffMeal({gone, line(1, 1, 0)}, menu, StaffAllowances::of(0, false));
+    EXPECT_EQ(tiers(out), (QVector<Tier>{{1, 1, 150000, 2}, {9, 2, 33000, 1}}));
+    EXPECT_EQ(out.last().note, u("بدون پياز"));
+}
+
+class StaffMealsTest : public OrderStoreFixture {
+protected:
+    void SetUp() override
+    {
+        OrderStoreFixture::SetUp();
+        menuItem(1, u("چلو كباب"), 1, 100000, 150000, 250000);
+        menuItem(2, u("جوجه"), 2, 80000, 120000, 200000);
+        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 700}, {u("LastName"), u("كارمند")}, {u("Takafol"), 2}});
+        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 701}, {u("LastName"), u("بي تكفل")}});
+    }
+    void menuItem(qint32 code, const QString &name, int priority, double sale, double special, double third)
+    {
+        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), code},
+                                            {u("NameGhaza"), name},
+                                            {u("OlaviyatGhaza"), priority},
+                                            {u("MablaghGhaza"), sale},
+                                            {u("MablaghGhaza2"), special},
+                                            {u("txtGhazaMablagh3"), third}});
+    }
+    qint64 staffInvoice(qint64 customer)
+    {
+        OrderRecord r = order({line(1, 3, 100000), line(2, 5, 80000)});
+        r.header.subscriptionCode = QString::number(customer);
+        return OrderStore(session).insert(r, false).id;
+    }
+    QVector<Tier> storedTiers(qint64 id)
+    {
+        QVector<Tier> out;
+        for (const QSqlRecord &r : mainDb().rows(u("SELECT R_CodeGhaza, TedadSefaresh, MablaghVahesd, ValNoeCur FROM Res_tblSefareshSub "
+                                                   "WHERE R_Sefaresh = ? ORDER BY RadifSefaresh"),
+                                                 {id}))
+            out << Tier{r.value(0).toInt(), r.value(1).toDouble(), r.value(2).toDouble(), r.value(3).toInt()};
+        return out;
+    }
+    QString refusal(qint64 id, bool withoutCard = false)
+    {
+        try {
+            StaffMeals(session).calculate(id, withoutCard);
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+        return QString();
+    }
+};
+
+TEST_F(StaffMealsTest, TheInvoiceTakesTheSplitLinesAndTheirTotalsTogether)
+{
+    const qint64 id = staffInvoice(700);
+    StaffMeals(session).calculate(id, false);
+    EXPECT_EQ(storedTiers(id), (QVector<Tier>{{1, 2, 100000, 1}, {1, 1, 150000, 2}, {2, 4, 120000, 2}, {2, 1, 200000, 3}}));
+    const double lines = 200000 + 150000 + 480000 + 200000;
+    EXPECT_EQ(value(u("CurSefaresh"), id), lines);
+    EXPECT_EQ(value(u("CurTotal"), id), lines);
+    EXPECT_EQ(value(u("CurBaghi"), id), lines);
+    EXPECT_EQ(value(u("CalcKarmandi"), id), 1);
+    EXPECT_EQ(count(mainDb(), u("SELECT SUM(MablaghCol) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}), int(lines));
+    EXPECT_EQ(count(mainDb(), u("SELECT MAX(RadifSefaresh) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}), 4);
+    // The workstation keeps the last calculation.
+    EXPECT_EQ(count(database(db::Role::Scratch), u("SELECT COUNT(*) FROM Res_tblGhazaKarmandiEnd")), 4);
+    EXPECT_EQ(refusal(id), texts::kStaffMealDone);
+}
+
+TEST_F(StaffMealsTest, RefusalsLeaveTheInvoiceAsItWas)
+{
+    const qint64 paid = staffInvoice(700);
+    mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), 10000}, {u("CurBaghi"), 0}}, u("IdSefaresh = ?"), {paid});
+    const qint64 byCard = staffInvoice(700);
+    mainDb().update(u("Res_tblSefaresh"), {{u("CurEtebari"), 20000}}, u("IdSefaresh = ?"), {byCard});
+    const qint64 noTakafol = staffInvoice(701);
+    const qint64 unknown = staffInvoice(702);
+    const qint64 fresh = staffInvoice(700);
+    struct Case {
+        const char *name;
+        qint64 id;
+        int level;
+        QString refused;
+    } cases[] = {
+        {"paid in part", paid, 5, texts::kStaffMealPaid},
+        {"paid by card", byCard, 5, texts::kStaffMealPaid},
+        {"empty count of accompanying persons", noTakafol, 5, texts::kStaffMealNoTakafol},
+        {"customer not in the register", unknown, 5, texts::kUnknownSubscription},
+        {"view level", fresh, 2, texts::kNoSettleRight},
+        {"no invoice", 0, 5, texts::kStaffMealNoInvoice},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        session.access.setLevel(kSettlementFeature, c.level);
+        EXPECT_EQ(refusal(c.id), c.refused);
+        if (c.id) {
+            EXPECT_EQ(storedTiers(c.id), (QVector<Tier>{{1, 3, 100000, 1}, {2, 5, 80000, 1}}));
+            EXPECT_EQ(value(u("CalcKarmandi"), c.id), 0);
+        }
+    }
+    session.access.setLevel(kSettlementFeature, 3);
+    EXPECT_EQ(refusal(fresh), QString());
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#include "orders/main/CourierBox.h"
+
+#include "common/core/AppError.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+#include "common/ui/ScreenRegistry.h"
+#include "orders/core/InvoiceList.h"
+#include "orders/core/InvoiceTabTexts.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVariantMap>
+
+namespace tarvelo::orders {
+
+namespace {
+
+const QString kTripsForm = QStringLiteral("frmPeyk");
+
+// The courier combo is picked from, never typed into.
+class NoTyping : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        return !(key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Tab || key == Qt::Key_Backtab
+                 || (key >= Qt::Key_F1 && key <= Qt::Key_F12));
+    }
+};
+
+} // namespace
+
+CourierBox::CourierBox(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    cmbPayekName = new QComboBox(this);
+    cmbPayekName->setObjectName(QStringLiteral("cmbPayekName"));
+    cmbPayekName->installEventFilter(new NoTyping(cmbPayekName));
+    cmdDelPayk = ui::namedButton(this, QStringLiteral("cmdDelPayk"), texts::kCapRemoveCourier);
+    cmdSabtPeyk = ui::namedButton(this, QStringLiteral("cmdSabtPeyk"), texts::kCapCourierTrips);
+    row->addWidget(new QLabel(texts::kCapAssignCourier, this));
+    row->addWidget(cmbPayekName, 1);
+    row->addWidget(cmdDelPayk);
+    row->addWidget(cmdSabtPeyk);
+    connect(cmbPayekName, &QComboBox::activated, this,
+            [this] { ui::guarded(QStringLiteral(" cmbPayekName_Click "), [this] { assignPicked(); }); });
+    connect(cmdDelPayk, &QPushButton::clicked, this,
+            [this] { ui::guarded(QStringLiteral(" cmdDelPayk_Click "), [this] { removeCourier(); }); });
+    connect(cmdSabtPeyk, &QPushButton::clicked, this,
+            [this] { ui::guarded(QStringLiteral(" cmdSabtPeyk_Click "), [this] { openTrips(); }); });
+    // The trips screen belongs to the couriers' area; without it the button says so.
+    ui::requireScreen(cmdSabtPeyk, kTripsForm);
+}
+
+void CourierBox::fillCouriers()
+{
+    cmbPayekName->clear();
+    for (const Courier &c : CourierAssignment(m_session).couriers())
+        cmbPayekName->addItem(c.name, c.code);
+    cmbPayekName->setCurrentIndex(-1);
+}
+
+void CourierBox::showCourier(const QString &name)
+{
+    // A courier no longer listed (one who left since) still shows by name.
+    cmbPayekName->setPlaceholderText(name);
+    cmbPayekName->setCurrentIndex(cmbPayekName->findText(name));
+}
+
+void CourierBox::assignPicked()
+{
+    const int index = cmbPayekName->currentIndex();
+    if (index < 0)
+        return;
+    const InvoiceListRow *row = selectedRow ? selectedRow() : nullptr;
+    const qint64 invoice = row ? row->id : 0;
+    try {
+        const CourierOnInvoice on = CourierAssignment(m_session).assign(invoice, cmbPayekName->itemData(index).toLongLong());
+        if (rowChanged)
+            rowChanged(on);
+    } catch (const UserRefusal &r) {
+        ui::Messages::warning(r.text());
+        // The combo shows the courier the invoice keeps.
+        const auto kept = invoice ? m_session.main().scalar(QStringLiteral("SELECT txtNamePayek FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
+                                                            {invoice})
+                                  : QVariant();
+        showCourier(kept.toString());
+    }
+}
+
+void CourierBox::removeCourier()
+{
+    const ShownInvoice shown = shownInvoice ? shownInvoice() : ShownInvoice{};
+    if (shown.number.isEmpty())
+        return;
+    if (!ui::Messages::question(texts::kAskRemoveCourier))
+        return;
+    const InvoiceListRow *row = selectedRow ? selectedRow() : nullptr;
+    CourierAssignment(m_session).remove(row ? row->id : 0);
+    showCourier(QString());
+    if (rowChanged)
+        rowChanged({});
+}
+
+void CourierBox::openTrips()
+{
+    if (!listFilled || !listFilled()) {
+        ui::Messages::warning(texts::kNoInvoiceForTrips);
+        return;
+    }
+    if (const InvoiceListRow *row = selectedRow ? selectedRow() : nullptr; row && row->final) {
+        ui::Messages::warning(texts::kFinalNoCourierTrips);
+        return;
+    }
+    const ShownInvoice shown = shownInvoice ? shownInvoice() : ShownInvoice{};
+    if (shown.number.isEmpty()) {
+        ui::Messages::warning(texts::kNoInvoiceForTrips);
+        return;
+    }
+    if (!ui::ScreenRegistry::instance().has(kTripsForm)) {
+        ui::Messages::info(ui::kNotAvailable);
+        return;
+    }
+    const QVariantMap request{{QStringLiteral("PeykFormMode"), 6},
+                              {QStringLiteral("CurrentFactorId"), shown.id},
+                              {QStringLiteral("lblDate"), shown.date},
+                              {QStringLiteral("lblSabtNumSefaresh"), shown.number},
+                              {QStringLiteral("cmbSabtCode"), shown.customerCode},
+                              {QStringLiteral("cmbSabtName"), shown.customerName},
+                              {QStringLiteral("txtSabtBaghi"), shown.payable}};
+    QWidget *form = ui::ScreenRegistry::instance().create(kTripsForm, m_session, window(), request);
+    if (!form)
+        return;
+    if (auto *dialog = qobject_cast<QDialog *>(form)) {
+        dialog->exec();
+        delete dialog;
+    } else {
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->setWindowModality(Qt::ApplicationModal);
+        form->show();
+    }
+}
+
+} // namespace tarvelo::orders

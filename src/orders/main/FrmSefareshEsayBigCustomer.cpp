@@ -1,0 +1,376 @@
+// The main order form's customer side and its invoice tab: the customer
+// lookup by subscription number, the picker and the register, the card
+// reader, the no-card toggle, the invoice list with its couriers, and the
+// staff-meal calculation. The rules live in the order core (CustomerLookup,
+// InvoiceList, CourierAssignment, StaffMeals); this file shows their results.
+#include "orders/main/FrmSefareshEsayBig.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+#include "common/ui/ScreenRegistry.h"
+#include "customers/register/CustomerPicker.h"
+#include "orders/core/CardReaderInput.h"
+#include "orders/core/ContractPrices.h"
+#include "orders/core/InvoiceTabTexts.h"
+#include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/core/StaffMeals.h"
+#include "orders/main/CardReaderPort.h"
+#include "orders/main/CourierBox.h"
+#include "orders/main/InvoiceListPanel.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace tarvelo::orders {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+constexpr int kInvoiceTab = 2;
+
+// Enter and F7 in the subscription-code box.
+class CodeBoxKeys : public QObject {
+public:
+    CodeBoxKeys(QObject *parent, std::function<void()> enter, std::function<void()> f7)
+        : QObject(parent), m_enter(std::move(enter)), m_f7(std::move(f7))
+    {
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_enter();
+            return true;
+        }
+        if (key == Qt::Key_F7) {
+            m_f7();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_enter, m_f7;
+};
+
+// Leaving the invoice filter hands the keypad to the received-amount box.
+class FocusOutHook : public QObject {
+public:
+    FocusOutHook(QObject *parent, std::function<void()> run) : QObject(parent), m_run(std::move(run)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            m_run();
+        return false;
+    }
+
+private:
+    std::function<void()> m_run;
+};
+
+void colourNoCard(QPushButton *b)
+{
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, b->isChecked() ? QColor(255, 192, 255) : QColor(192, 255, 192));
+    b->setAutoFillBackground(true);
+    b->setPalette(p);
+}
+
+// A screen of another area, opened by name: modal when it is a dialog.
+void openScreen(Session &session, const QString &name, QWidget *parent, const QVariant &mode, bool modal)
+{
+    QWidget *form = ui::ScreenRegistry::instance().create(name, session, parent, mode);
+    if (!form) {
+        ui::Messages::info(ui::kNotAvailable);
+        return;
+    }
+    auto *dialog = qobject_cast<QDialog *>(form);
+    if (dialog && modal) {
+        dialog->exec();
+        delete dialog;
+        return;
+    }
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    if (modal)
+        form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- building
+
+QLayout *FrmSefareshEsayBig::buildCustomerButtons(QWidget *frame)
+{
+    auto *row = new QHBoxLayout;
+    cmdSabtCode = ui::namedButton(frame, s("cmdSabtCode"), s("..."));
+    cmdSabtMoshtarek = ui::namedButton(frame, s("cmdSabtMoshtarek"), texts::kCapRegisterCustomer);
+    cmdBedBes = ui::namedButton(frame, s("cmdBedBes"), texts::kCapDebitCredit);
+    lblHamrah = ui::namedLabel(frame, s("lblHamrah"), QString());
+    NoKart = ui::namedButton(frame, s("NoKart"), texts::kCapNoCard);
+    NoKart->setCheckable(true);
+    NoKart->setVisible(m_session.settings.flag(s("chk21")));
+    m_entryFields << cmdSabtCode;
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdSabtCode, cmdSabtMoshtarek, cmdBedBes, lblHamrah, NoKart})
+        row->addWidget(w);
+    row->addStretch();
+
+    connect(cmdSabtCode, &QPushButton::clicked, this, [this] {
+        ui::guarded(s(" cmdSabtCode_Click "), [this] {
+            pickCustomer();
+            cmbSabtCode->setFocus();
+        });
+    });
+    connect(cmdSabtMoshtarek, &QPushButton::clicked, this,
+            [this] { ui::guarded(s(" cmdSabtMoshtarek_Click "), [this] { openCustomerRegister(); }); });
+    connect(cmdBedBes, &QPushButton::clicked, this,
+            [this] { ui::guarded(s(" cmdBedBes_Click "), [this] { openScreen(m_session, s("FrmBedBes"), this, {}, false); }); });
+    ui::requireScreen(cmdBedBes, s("FrmBedBes"));
+    connect(NoKart, &QPushButton::clicked, this, [this] { colourNoCard(NoKart); });
+
+    // The code box lists the active customers; a pick looks the customer up.
+    cmbSabtCode->setInsertPolicy(QComboBox::NoInsert);
+    ui::guarded(ui::kBlankLabel, [this] {
+        for (const QSqlRecord &r :
+             m_session.main().rows(s("SELECT NumberEshterak FROM Res_tblMoshtari WHERE Raked = 0 ORDER BY NumberEshterak")))
+            cmbSabtCode->addItem(QString::number(r.value(0).toLongLong()));
+    });
+    cmbSabtCode->setCurrentIndex(-1);
+    connect(cmbSabtCode, &QComboBox::activated, this,
+            [this] { ui::guarded(s(" cmbSabtCode_Click "), [this] { lookUpCustomer(); }); });
+    cmbSabtCode->lineEdit()->installEventFilter(new CodeBoxKeys(
+        cmbSabtCode,
+        [this] {
+            ui::guarded(s(" cmbSabtCode_KeyPress "), [this] {
+                if (!cmbSabtCode->currentText().isEmpty())
+                    lookUpCustomer();
+                txtAddress->setFocus();
+            });
+        },
+        [this] { ui::guarded(s(" cmbSabtCode_KeyDown "), [this] { pickCustomer(); }); }));
+    connect(cmbSabtName, &QComboBox::editTextChanged, this, [this](const QString &name) {
+        setWindowTitle(name.isEmpty() ? texts::kOrderFormCaption : texts::kOrderFormCaption + s("--") + name);
+    });
+    return row;
+}
+
+QWidget *FrmSefareshEsayBig::buildInvoiceList()
+{
+    m_invoiceList = new InvoiceListPanel(m_session, this);
+    m_invoiceList->mayPick = [this] { return mayPickInvoice(); };
+    m_invoiceList->picked = [this](const InvoiceListRow &row) { loadInvoice(row.id); };
+    m_invoiceList->foundNothing = [this] { listFoundNothing(); };
+    CourierBox *courier = m_invoiceList->courierBox();
+    courier->shownInvoice = [this] {
+        return CourierBox::ShownInvoice{m_shown ? m_shown->record.header.id : 0, lblSabtNumSefaresh->text(), lblDate->text(),
+                                        cmbSabtCode->currentText(), cmbSabtName->currentText(), txtSabtBaghi->text()};
+    };
+    ui::guarded(ui::kBlankLabel, [courier] { courier->fillCouriers(); });
+    connect(m_invoiceList->GridViewFactor, &QTableWidget::cellDoubleClicked, this,
+            [this] { ui::guarded(s(" GridViewFactor_DblClick "), [this] { editInvoice(); }); });
+
+    cmdKarmandi = ui::namedButton(m_invoiceList, s("cmdKarmandi"), texts::kCapStaffMeals);
+    connect(cmdKarmandi, &QPushButton::clicked, this,
+            [this] { ui::guarded(s(" cmdKarmandi_Click "), [this] { runStaffMeals(); }); });
+    m_invoiceList->actions()->addWidget(cmdKarmandi);
+    m_invoiceList->txtFilter->installEventFilter(
+        new FocusOutHook(m_invoiceList->txtFilter, [this] { m_keypadTarget = AmountReceived; }));
+
+    // Switching to the tab refills the list once.
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == kInvoiceTab)
+            ui::guarded(s(" SSTab1_Click "), [this] { m_invoiceList->refill(); });
+    });
+    return m_invoiceList;
+}
+
+void FrmSefareshEsayBig::startCardReader()
+{
+    if (!m_session.settings.flag(s("chk13")) && !m_session.settings.flag(s("chk15")))
+        return;
+    m_cardReader = new CardReaderPort(this);
+    m_cardReader->orderOpen = [this] { return isEntering(); };
+    m_cardReader->swiped = [this](const QString &id) { ui::guarded(s(" Timer2_Timer "), [this, &id] { cardSwiped(id); }); };
+    // A reader that cannot be opened is reported; the form works without it.
+    ui::guarded(s(" Form_Load "), [this] { m_cardReader->open(); });
+}
+
+// ---------------------------------------------------------------- customer
+
+void FrmSefareshEsayBig::lookUpCustomer()
+{
+    m_draft.customerOwnPrice = false;
+    m_draft.contractPrices.clear();
+    const QString typed = cmbSabtCode->currentText();
+    const std::optional<FoundCustomer> found =
+        startsWithNumber(typed) ? CustomerLookup(m_session).find(leadingInteger(typed), lblDate->text()) : std::nullopt;
+    if (!found) {
+        ui::Messages::warning(texts::kUnknownSubscription);
+        cmbSabtCode->setEditText(QString());
+        cmbSabtCode->setFocus();
+        return;
+    }
+    if (found->boughtToday && m_customer.cardQuestionFor != found->code) {
+        m_customer.cardQuestionFor = found->code;
+        if (!ui::Messages::question(texts::kAskSecondPurchase)) {
+            // Refused, the entry is over: the next code gets its own question.
+            m_customer.cardQuestionFor = -1;
+            cmbSabtCode->setEditText(QString());
+            return;
+        }
+    }
+    cmbSabtName->setEditText(found->name);
+    if (!found->address.isEmpty())
+        txtAddress->setText(found->address);
+    else if (!m_customer.keepCallerAddress)
+        txtAddress->clear();
+    txtSabtHamle->setText(found->deliveryCharge > 0 ? plainNumber(found->deliveryCharge) : s("0"));
+    m_draft.customerOwnPrice = found->ownPrice;
+    if (found->ownPrice)
+        m_draft.contractPrices = loadContractPrices(m_session.main(), QString::number(found->code));
+    if (found->takafol) {
+        m_customer.takafol = *found->takafol;
+        lblHamrah->setText(QString::number(*found->takafol));
+    }
+    m_customer.bookAccount = found->bookAccount;
+    lblEtebar->setText(plainNumber(found->creditLeft));
+    // The boxes carry this customer's open entries, in place of any earlier
+    // customer's; they become paid when the order is saved.
+    const PendingEntries next = PendingEntries::of(found->openEntries);
+    const BoxAmounts boxes =
+        replaceEntries({readNumber(CurSayer->text()), readNumber(txtSabtTakhfif->text())}, m_customer.pending, next);
+    CurSayer->setText(plainNumber(boxes.other));
+    txtSabtTakhfif->setText(plainNumber(boxes.discount));
+    m_customer.pending = next;
+    recalculate();
+}
+
+void FrmSefareshEsayBig::pickCustomer()
+{
+    // Closed without a choice, the picker changes nothing.
+    if (const auto picked = customers::pick(m_session, this))
+        cmbSabtCode->setEditText(QString::number(picked->code));
+}
+
+void FrmSefareshEsayBig::openCustomerRegister()
+{
+    openScreen(m_session, s("frmMoshtari"), this, {}, true);
+}
+
+void FrmSefareshEsayBig::cardSwiped(const QString &identifier)
+{
+    const auto code = CardReaderInput::customerOf(m_session.main(), identifier);
+    if (!code) {
+        ui::Messages::refuse(texts::kCardNotRecognised);
+        return;
+    }
+    cmbSabtCode->setEditText(QString::number(*code));
+    lookUpCustomer();
+    txtAddress->setFocus();
+}
+
+std::function<void(const db::Database &, qint64)> FrmSefareshEsayBig::entriesPaidOnSave() const
+{
+    const QVector<qint64> ids = m_customer.pending.ids;
+    const QString date = lblDate->text();
+    return [ids, date](const db::Database &main, qint64) { CustomerLookup::markPaid(main, ids, date); };
+}
+
+void FrmSefareshEsayBig::clearCustomerState()
+{
+    m_customer.pending = {};
+    m_customer.cardQuestionFor = -1;
+    NoKart->setChecked(false);
+    colourNoCard(NoKart);
+}
+
+void FrmSefareshEsayBig::showCustomerOfInvoice(const StoredOrder &o)
+{
+    m_customer.pending = {};
+    NoKart->setChecked(o.record.header.withoutCard);
+    colourNoCard(NoKart);
+    const auto row = m_session.main().row(s("SELECT Takafol, chkAccDaftari, chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
+                                          {readNumber(o.record.header.subscriptionCode)});
+    if (!row)
+        return;
+    if (!row->value(0).isNull()) {
+        m_customer.takafol = row->value(0).toInt();
+        lblHamrah->setText(QString::number(m_customer.takafol));
+    }
+    m_customer.bookAccount = row->value(1).toInt() != 0;
+    m_draft.customerOwnPrice = row->value(2).toInt() != 0;
+}
+
+// ---------------------------------------------------------------- invoice tab
+
+bool FrmSefareshEsayBig::mayPickInvoice()
+{
+    if (!isEntering())
+        return true;
+    if (m_draft.hasItems()) {
+        ui::Messages::info(texts::kRecordOpen);
+        return false;
+    }
+    // An order with no line yet is given up.
+    if (m_controller.isNew())
+        m_controller.undoneNew();
+    else
+        m_controller.undoneEdit();
+    applyState();
+    return true;
+}
+
+void FrmSefareshEsayBig::listFoundNothing()
+{
+    // An order being entered stays: only a shown invoice is cleared.
+    if (isEntering())
+        return;
+    m_recalculating = true;
+    clearOrderFields();
+    m_recalculating = false;
+    m_draft.clear();
+    showLines();
+    m_shown.reset();
+}
+
+void FrmSefareshEsayBig::runStaffMeals()
+{
+    if (isEntering()) {
+        ui::Messages::warning(texts::kStaffMealSaveFirst);
+        return;
+    }
+    if (!m_shown || !m_draft.hasItems()) {
+        ui::Messages::warning(texts::kStaffMealNoInvoice);
+        return;
+    }
+    if (m_shown->staffMeal) {
+        ui::Messages::warning(texts::kStaffMealDone);
+        return;
+    }
+    const qint64 id = m_shown->record.header.id;
+    try {
+        StaffMeals(m_session).calculate(id, NoKart->isChecked());
+    } catch (const UserRefusal &r) {
+        ui::Messages::warning(r.text());
+        return;
+    }
+    loadInvoice(id);
+    ui::Messages::info(texts::kStaffMealFinished);
+}
+
+} // namespace tarvelo::orders

@@ -1,0 +1,217 @@
+#include "orders/main/InvoiceListPanel.h"
+
+#include "common/core/Twips.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+#include "orders/core/InvoiceTabTexts.h"
+#include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/main/CourierBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tarvelo::orders {
+
+namespace {
+
+const QString kFill = QStringLiteral(" FillGridViewFactor ");
+const QColor kOwing(255, 128, 128);
+
+enum Column { ColMark, ColNumber, ColDate, ColCustomer, ColTable, ColPayable, ColRemaining, ColCourier, ColDispatch, ColumnCount };
+const int kTwips[ColumnCount] = {200, 500, 900, 1400, 600, 850, 850, 800, 550};
+
+QString shown(double v) { return plainNumber(v); }
+
+// Enter in the filter box applies it.
+class EnterKey : public QObject {
+public:
+    EnterKey(QObject *parent, std::function<void()> run) : QObject(parent), m_run(std::move(run)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_run();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_run;
+};
+
+// The filter kind is picked from its list, never typed.
+class NoTyping : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        return e->type() == QEvent::KeyPress && !static_cast<QKeyEvent *>(e)->text().isEmpty();
+    }
+};
+
+} // namespace
+
+InvoiceListPanel::InvoiceListPanel(Session &session, QWidget *parent) : QFrame(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("FraViewFactor"));
+    auto *v = new QVBoxLayout(this);
+
+    auto *choices = new QGridLayout;
+    optAll = ui::named(new QRadioButton(texts::kCapAll, this), "optAll");
+    optNoT = ui::named(new QRadioButton(texts::kCapUnsettled, this), "optNoT");
+    optT = ui::named(new QRadioButton(texts::kCapSettled, this), "optT");
+    optNoT->setChecked(true);
+    chkUserOnly = ui::namedCheckBox(this, QStringLiteral("chkUserOnly"), texts::kCapUserOnly);
+    chkNoMabna = ui::namedCheckBox(this, QStringLiteral("chkNoMabna"), texts::kCapWholeYear);
+    Label19 = ui::namedLabel(this, QStringLiteral("Label19"), texts::kCapFilterBy);
+    cmbFilter = ui::named(new QComboBox(this), "cmbFilter");
+    cmbFilter->addItems({texts::kFilterCustomerName, texts::kFilterCustomerCode, texts::kFilterInvoiceNumber, texts::kFilterInvoiceDate});
+    cmbFilter->setCurrentText(texts::kFilterInvoiceNumber);
+    cmbFilter->installEventFilter(new NoTyping(cmbFilter));
+    txtFilter = ui::namedLineEdit(this, QStringLiteral("txtFilter"));
+    txtFilter->installEventFilter(new EnterKey(txtFilter, [this] { ui::guarded(kFill, [this] { applyFilter(); }); }));
+    choices->addWidget(optAll, 0, 0);
+    choices->addWidget(optNoT, 0, 1);
+    choices->addWidget(optT, 0, 2);
+    choices->addWidget(chkUserOnly, 1, 0);
+    choices->addWidget(chkNoMabna, 1, 1);
+    choices->addWidget(Label19, 2, 0);
+    choices->addWidget(cmbFilter, 2, 1);
+    choices->addWidget(txtFilter, 2, 2);
+    v->addLayout(choices);
+    for (QRadioButton *o : {optAll, optNoT, optT})
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                ui::guarded(kFill, [this] { refill(); });
+        });
+    connect(chkUserOnly, &QCheckBox::clicked, this, [this] { ui::guarded(kFill, [this] { refill(); }); });
+
+    GridViewFactor = ui::named(new QTableWidget(0, ColumnCount, this), "GridViewFactor");
+    GridViewFactor->setHorizontalHeaderLabels({QString(), texts::kHeadInvoice, texts::kHeadDate, texts::kFilterCustomerName,
+                                               texts::kHeadTableNo, texts::kHeadPayable, texts::kHeadRemaining, texts::kHeadCourier,
+                                               texts::kHeadDispatch});
+    for (int c = 0; c < ColumnCount; ++c)
+        GridViewFactor->setColumnWidth(c, twipsToPixels(kTwips[c], logicalDpiX()));
+    GridViewFactor->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridViewFactor->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridViewFactor->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridViewFactor->verticalHeader()->hide();
+    connect(GridViewFactor, &QTableWidget::cellClicked, this,
+            [this](int r, int) { ui::guarded(QStringLiteral(" GridViewFactor_Click "), [this, r] { pickRow(r); }); });
+    connect(GridViewFactor, &QTableWidget::currentCellChanged, this, [this](int r, int, int previous, int) {
+        if (!m_showing && r >= 0 && r != previous)
+            ui::guarded(QStringLiteral(" GridViewFactor_RowColChange "), [this, r] { pickRow(r); });
+    });
+    v->addWidget(GridViewFactor, 1);
+
+    m_courier = new CourierBox(session, this);
+    m_courier->selectedRow = [this] { return selectedRow(); };
+    m_courier->listFilled = [this] { return m_filled; };
+    m_courier->rowChanged = [this](const CourierOnInvoice &on) { setRowCourier(m_selected, on.name, on.dispatchTime); };
+    v->addWidget(m_courier);
+    m_actions = new QHBoxLayout;
+    v->addLayout(m_actions);
+}
+
+const InvoiceListRow *InvoiceListPanel::selectedRow() const
+{
+    return m_selected >= 0 && m_selected < m_rows.size() ? &m_rows[m_selected] : nullptr;
+}
+
+void InvoiceListPanel::refill()
+{
+    InvoiceListFilter f;
+    f.settled = optAll->isChecked() ? SettledChoice::All : optT->isChecked() ? SettledChoice::Settled : SettledChoice::Unsettled;
+    f.currentUserOnly = chkUserOnly->isChecked();
+    f.wholeYear = chkNoMabna->isChecked();
+    f.kind = InvoiceListFilter::kindFromText(cmbFilter->currentText());
+    f.text = txtFilter->text();
+    const auto rows = InvoiceList(m_session).fill(f);
+    if (!rows) {
+        ui::Messages::warning(texts::kNoOrderSettings1 + QChar(13) + texts::kNoOrderSettings2);
+        return;
+    }
+    m_filled = true;
+    m_rows = *rows;
+    m_selected = -1;
+    showRows();
+    if (m_rows.isEmpty()) {
+        GridViewFactor->hide();
+        if (foundNothing)
+            foundNothing();
+        return;
+    }
+    GridViewFactor->show();
+}
+
+void InvoiceListPanel::applyFilter()
+{
+    if (mayPick && !mayPick())
+        return;
+    refill();
+}
+
+void InvoiceListPanel::showRows()
+{
+    m_showing = true;
+    GridViewFactor->setRowCount(int(m_rows.size()));
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const InvoiceListRow &row = m_rows[r];
+        const QString cells[ColumnCount] = {row.owes() ? QStringLiteral("?") : QString(),
+                                            QString::number(row.number), row.date, row.customer, row.table,
+                                            shown(row.payable), shown(row.remaining), row.courier, row.dispatchTime};
+        for (int c = 0; c < ColumnCount; ++c)
+            GridViewFactor->setItem(r, c, new QTableWidgetItem(cells[c]));
+        if (row.owes())
+            GridViewFactor->item(r, ColMark)->setBackground(kOwing);
+    }
+    // A column is never narrower than its values (a date shows whole).
+    for (int c = 0; c < ColumnCount; ++c) {
+        GridViewFactor->resizeColumnToContents(c);
+        GridViewFactor->setColumnWidth(c, std::max(twipsToPixels(kTwips[c], logicalDpiX()), GridViewFactor->columnWidth(c)));
+    }
+    GridViewFactor->clearSelection();
+    GridViewFactor->setCurrentCell(-1, -1);
+    m_showing = false;
+}
+
+void InvoiceListPanel::pickRow(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    if (mayPick && !mayPick())
+        return;
+    m_selected = row;
+    const InvoiceListRow picked = m_rows[row];
+    m_courier->showCourier(picked.courier);
+    if (this->picked)
+        this->picked(picked);
+}
+
+void InvoiceListPanel::setRowCourier(int row, const QString &name, const QString &time)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    m_rows[row].courier = name;
+    m_rows[row].dispatchTime = time;
+    GridViewFactor->item(row, ColCourier)->setText(name);
+    GridViewFactor->item(row, ColDispatch)->setText(time);
+}
+
+} // namespace tarvelo::orders

@@ -1,0 +1,77 @@
+#pragma once
+// The invoice tab of the main order form: the invoices of the user's
+// numbering period, filtered, with the courier controls and the buttons
+// that act on the picked invoice. Picking a row hands the invoice to the
+// form; the query lives in InvoiceList.
+#include "common/session/Session.h"
+#include "orders/core/InvoiceList.h"
+
+#include <QFrame>
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTableWidget;
+
+namespace tarvelo::orders {
+
+class CourierBox;
+
+class InvoiceListPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit InvoiceListPanel(Session &session, QWidget *parent = nullptr);
+
+    // Reads the user's settings and the filters and refills the list
+    // (FillGridViewFactor).
+    void refill();
+    // Enter in the filter box: refused while the form holds an open order.
+    void applyFilter();
+    // Picks the row, as a click on it does.
+    void pickRow(int row);
+
+    bool everFilled() const { return m_filled; }
+    const InvoiceListRow *selectedRow() const;
+    const QVector<InvoiceListRow> &rows() const { return m_rows; }
+
+    // Where the form puts the buttons that act on the picked invoice.
+    QHBoxLayout *actions() const { return m_actions; }
+    CourierBox *courierBox() const { return m_courier; }
+
+    // Asked before a row is picked or a filter applied; false: refused (the
+    // form has said why).
+    std::function<bool()> mayPick;
+    std::function<void(const InvoiceListRow &)> picked;
+    // The list found nothing.
+    std::function<void()> foundNothing;
+
+    QRadioButton *optAll = nullptr;
+    QRadioButton *optNoT = nullptr;
+    QRadioButton *optT = nullptr;
+    QCheckBox *chkUserOnly = nullptr;
+    QCheckBox *chkNoMabna = nullptr;
+    QLabel *Label19 = nullptr;
+    QComboBox *cmbFilter = nullptr;
+    QLineEdit *txtFilter = nullptr;
+    QTableWidget *GridViewFactor = nullptr;
+
+private:
+    void showRows();
+    void setRowCourier(int row, const QString &name, const QString &time);
+
+    Session &m_session;
+    QVector<InvoiceListRow> m_rows;
+    int m_selected = -1;
+    bool m_filled = false;
+    bool m_showing = false;
+    QHBoxLayout *m_actions = nullptr;
+    CourierBox *m_courier = nullptr;
+};
+
+} // namespace tarvelo::orders

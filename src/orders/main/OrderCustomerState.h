@@ -1,0 +1,19 @@
+#pragma once
+// What the main order form keeps of the customer it looked up last.
+#include "orders/core/CustomerLookup.h"
+
+namespace tarvelo::orders {
+
+struct OrderCustomerState {
+    // The open debts and credits the boxes carry until the save marks them paid.
+    PendingEntries pending;
+    // The customer the once-a-day question was asked for in this order
+    // (-1: none), so Enter and leaving the box ask once.
+    qint64 cardQuestionFor = -1;
+    // The address box holds a caller's number (set by the call list).
+    bool keepCallerAddress = false;
+    bool bookAccount = false; // chkAccDaftari of the customer
+    int takafol = 0;          // Takafol of the customer
+};
+
+} // namespace tarvelo::orders

@@ -1,0 +1,331 @@
+#include "common/serial/SerialPort.h"
+#include "common/testing/PtyPair.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/ScreenRegistry.h"
+#include "orders/core/InvoiceTabTexts.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/core/Settlement.h"
+#include "orders/main/CardReaderPort.h"
+#include "orders/main/CourierBox.h"
+#include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/main/InvoiceListPanel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+// An order taker at a cash box with a small menu, customers with open
+// debts and credits, and two couriers.
+class OrderFormCustomerTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch});
+        session.userCode = 5;
+        session.userName = u("سفارش گير");
+        session.cashBox = u("صندوق اصلي");
+        session.fiscalYear = u("1403");
+        session.workingDate = u("1403/01/01");
+        database(db::Role::Security).exec(u("DELETE FROM Res_tblSandogh"));
+        database(db::Role::Security).insert(u("Res_tblSandogh"), {{u("NumSandogh"), 2}, {u("NameSandogh"), session.cashBox}});
+        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), 5}, {u("SetDorehNum"), texts::kPeriodDaily}, {u("SetStartNum"), 100}});
+        mainDb().insert(u("Res_tblTypeMenu"), {{u("TypeMenu"), u("غذا")}, {u("OlaviyatDaste"), 1}});
+        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), 1}, {u("NameGhaza"), u("كباب")}, {u("DasteGhaza"), u("غذا")},
+                                            {u("MablaghGhaza"), 100000}, {u("MablaghGhaza2"), 150000},
+                                            {u("txtGhazaMablagh3"), 250000}, {u("OlaviyatGhaza"), 1}, {u("ResTalar"), 1}});
+        customer(40, u("احمدي"), u("خيابان آزادي"), 2);
+        customer(41, u("كريمي"), QString(), 0);
+        entry(40, 1, 20000);
+        entry(40, 2, 5000);
+        entry(41, 2, 3000);
+        for (auto [code, name] : {std::pair{31, u("موسوي")}, {32, u("نوري")}})
+            mainDb().insert(u("Res_tblPersonel"), {{u("CodePer"), code}, {u("LastNamePer"), name}, {u("Semat"), texts::kCourierPost}});
+    }
+    void customer(qint64 code, const QString &last, const QString &address, int takafol, bool card = false)
+    {
+        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), code}, {u("LastName"), last}, {u("Address"), address},
+                                               {u("TelMahal"), u("0211")}, {u("Takafol"), takafol}, {u("ChkKart"), card ? 1 : 0}});
+    }
+    void entry(qint64 code, int kind, double amount)
+    {
+        mainDb().insert(u("Res_tblBedBes"), {{u("txtR_CodeMoshtari"), code}, {u("OptNoe"), kind}, {u("txtCurFactor"), amount}});
+    }
+    int openEntries(qint64 code)
+    {
+        return mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblBedBes WHERE txtR_CodeMoshtari = ? AND chkPardakhtShod = 0"), {code}).toInt();
+    }
+    std::unique_ptr<FrmSefareshEsayBig> form() { return std::make_unique<FrmSefareshEsayBig>(session, 1); }
+    template <typename T = QLineEdit>
+    static T *child(QWidget *f, const char *name)
+    {
+        T *w = f->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void key(QWidget *w, int k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static void leave(QWidget *w)
+    {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(w, &in);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(w, &out);
+    }
+    // Types a code into the code box and presses Enter, then leaves the box
+    // as the focus move does.
+    static void typeCode(QWidget *f, const QString &code)
+    {
+        auto *box = child<QComboBox>(f, "cmbSabtCode");
+        box->setEditText(code);
+        key(box->lineEdit(), Qt::Key_Return);
+        leave(box->lineEdit());
+    }
+    static QString text(QWidget *f, const char *box) { return child(f, box)->text(); }
+    // A saved order of `code` with one line, as the form saves it.
+    qint64 saveOrder(FrmSefareshEsayBig &f, const QString &code)
+    {
+        f.newOrder();
+        EXPECT_TRUE(f.addItemToOrder(1));
+        typeCode(&f, code);
+        f.saveOrder();
+        return f.shownInvoice() ? f.shownInvoice()->record.header.id : 0;
+    }
+    int questions() const
+    {
+        int n = 0;
+        for (const auto &m : messages.shown())
+            n += m.kind == ui::Messages::Kind::Question ? 1 : 0;
+        return n;
+    }
+};
+
+// The boxes carry one customer's open entries at a time; only the save
+// marks them paid, undoing leaves them open.
+TEST_F(OrderFormCustomerTest, OpenEntriesFollowTheCustomerUntilTheSave)
+{
+    auto f = form();
+    f->newOrder();
+    ASSERT_TRUE(f->addItemToOrder(1));
+    child(f.get(), "CurSayer")->setText(u("1000")); // typed by the user
+    typeCode(f.get(), u("40"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("احمدي"));
+    EXPECT_EQ(text(f.get(), "txtAddress"), u("خيابان آزادي تلفن: 0211"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblHamrah")->text(), u("2"));
+    EXPECT_EQ(text(f.get(), "CurSayer"), u("21000")); // Enter and leaving the box: counted once
+    EXPECT_EQ(text(f.get(), "txtSabtTakhfif"), u("5000"));
+    EXPECT_EQ(openEntries(40), 2);
+
+    typeCode(f.get(), u("41"));
+    EXPECT_EQ(text(f.get(), "CurSayer"), u("1000"));
+    EXPECT_EQ(text(f.get(), "txtSabtTakhfif"), u("3000"));
+    EXPECT_EQ(text(f.get(), "txtAddress"), QString());
+
+    messages.answerNext(true);
+    f->undo();
+    EXPECT_EQ(openEntries(40), 2);
+    EXPECT_EQ(openEntries(41), 1);
+
+    const qint64 id = saveOrder(*f, u("40"));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(openEntries(40), 0);
+    EXPECT_EQ(openEntries(41), 1);
+    EXPECT_EQ(mainDb().scalar(u("SELECT CurSayer FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 20000);
+}
+
+TEST_F(OrderFormCustomerTest, TheOnceADayQuestionComesOncePerEntry)
+{
+    session.settings.set(u("chk16"), 1);
+    customer(50, u("كارتي"), QString(), 0, true);
+    mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 50}, {u("DateSefaresh"), session.workingDate}});
+    auto f = form();
+    f->newOrder();
+    messages.answerNext(false);
+    typeCode(f.get(), u("50"));
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(messages.shown().first().text, texts::kAskSecondPurchase);
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), QString());
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), QString());
+
+    // Asked again for the next entry; Enter and leaving the box ask once,
+    // and the customer allowed is not asked again in this order.
+    messages.answerNext(true);
+    typeCode(f.get(), u("50"));
+    EXPECT_EQ(questions(), 2);
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("كارتي"));
+    typeCode(f.get(), u("50"));
+    EXPECT_EQ(questions(), 2);
+    messages.answerNext(true);
+    f->newOrder(); // the next order asks again
+    typeCode(f.get(), u("50"));
+    EXPECT_EQ(questions(), 3);
+}
+
+// A swipe while no order is open waits for the next order and is not
+// glued to a later swipe; an unknown card is reported.
+TEST_F(OrderFormCustomerTest, CardReaderFillsTheCodeOfTheSwipedCard)
+{
+    fixture::PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    const QString before = serial::deviceForPort(1);
+    serial::setDeviceForPort(1, pty.slave);
+    session.settings.set(u("chk15"), 1);
+    mainDb().insert(u("ComMaqdar"), {{u("CodeMaqdar"), 41}, {u("NameMeqdar"), u("CARD41")}});
+    auto f = form();
+    auto *reader = f->findChild<CardReaderPort *>();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_TRUE(reader->isPolling());
+
+    pty.send("\x02" "NOPE\x03");
+    reader->poll();
+    pty.send("\x02" "CARD41\x03");
+    reader->poll();
+    EXPECT_EQ(messages.count(), 0);
+    f->newOrder();
+    reader->poll();
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), u("41"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("كريمي"));
+    pty.send("\x02" "NOPE\x03");
+    reader->poll();
+    EXPECT_EQ(messages.lastText(), texts::kCardNotRecognised);
+    serial::setDeviceForPort(1, before);
+}
+
+TEST_F(OrderFormCustomerTest, InvoiceTabListsPicksAndFilters)
+{
+    auto f = form();
+    const qint64 first = saveOrder(*f, u("40"));
+    const qint64 second = saveOrder(*f, u("41"));
+    Settlement(session).settle(first);
+    auto *list = f->invoiceList();
+    auto *grid = child<QTableWidget>(f.get(), "GridViewFactor");
+    EXPECT_EQ(grid->rowCount(), 0); // not filled when the form opens
+
+    child<QTabWidget>(f.get(), "SSTab1")->setCurrentIndex(2);
+    ASSERT_EQ(grid->rowCount(), 1); // unsettled only
+    EXPECT_EQ(list->rows()[0].id, second);
+    EXPECT_EQ(grid->item(0, 0)->text(), u("?"));
+    child<QRadioButton>(f.get(), "optAll")->setChecked(true);
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(1, 0)->text(), QString());
+
+    list->pickRow(1);
+    ASSERT_TRUE(f->shownInvoice());
+    EXPECT_EQ(f->shownInvoice()->record.header.id, first);
+
+    // An order being entered is not replaced by a pick.
+    f->newOrder();
+    ASSERT_TRUE(f->addItemToOrder(1));
+    list->pickRow(0);
+    EXPECT_EQ(messages.lastText(), texts::kRecordOpen);
+    EXPECT_TRUE(f->isEntering());
+    messages.answerNext(true);
+    f->undo();
+
+    auto *filter = child(f.get(), "txtFilter");
+    filter->setText(u("101"));
+    key(filter, Qt::Key_Return);
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(list->rows()[0].id, second);
+    list->pickRow(0);
+    filter->setText(u("999"));
+    key(filter, Qt::Key_Return);
+    EXPECT_TRUE(grid->isHidden());
+    EXPECT_FALSE(f->shownInvoice());
+    EXPECT_EQ(child<QLabel>(f.get(), "lblSabtNumSefaresh")->text(), QString());
+}
+
+TEST_F(OrderFormCustomerTest, CourierIsAssignedToThePickedRowAndRemovedAgain)
+{
+    auto f = form();
+    const qint64 id = saveOrder(*f, u("40"));
+    child<QTabWidget>(f.get(), "SSTab1")->setCurrentIndex(2);
+    auto *list = f->invoiceList();
+    list->pickRow(0);
+    auto *couriers = child<QComboBox>(f.get(), "cmbPayekName");
+    ASSERT_EQ(couriers->count(), 2);
+    couriers->setCurrentIndex(1);
+    emit couriers->activated(1);
+    auto *grid = child<QTableWidget>(f.get(), "GridViewFactor");
+    EXPECT_EQ(grid->item(0, 7)->text(), u("نوري"));
+    EXPECT_EQ(grid->item(0, 8)->text(), u("10:30"));
+    EXPECT_EQ(mainDb().scalar(u("SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 32);
+
+    couriers->setCurrentIndex(0);
+    emit couriers->activated(0);
+    EXPECT_EQ(messages.lastText(), texts::kCourierNamed + u("نوري") + texts::kCourierAlreadyAssigned);
+    EXPECT_EQ(couriers->currentText(), u("نوري"));
+
+    // A user at view level of settlement cannot take it off.
+    session.access.setLevel(kSettlementFeature, 2);
+    messages.answerNext(true);
+    child<QPushButton>(f.get(), "cmdDelPayk")->click();
+    EXPECT_EQ(messages.lastText(), texts::kNoSettleRight);
+    EXPECT_EQ(mainDb().scalar(u("SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 32);
+    session.access.setLevel(kSettlementFeature, 3);
+    messages.answerNext(true);
+    child<QPushButton>(f.get(), "cmdDelPayk")->click();
+    EXPECT_EQ(grid->item(0, 7)->text(), QString());
+    EXPECT_EQ(mainDb().scalar(u("SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 0);
+
+    // The trips screen is another area's: without it the button says so.
+    auto *trips = child<QPushButton>(f.get(), "cmdSabtPeyk");
+    if (!ui::ScreenRegistry::instance().has(u("frmPeyk"))) {
+        EXPECT_FALSE(trips->isEnabled());
+        EXPECT_EQ(trips->toolTip(), ui::kNotAvailable);
+    }
+}
+
+TEST_F(OrderFormCustomerTest, StaffMealsOnTheShownInvoice)
+{
+    session.settings.set(u("chk21"), 1);
+    auto f = form();
+    auto *noCard = child<QPushButton>(f.get(), "NoKart");
+    EXPECT_FALSE(noCard->isHidden());
+    f->newOrder();
+    ASSERT_TRUE(f->addItemToOrder(1));
+    ASSERT_TRUE(f->addItemToOrder(1));
+    ASSERT_TRUE(f->addItemToOrder(1));
+    child<QPushButton>(f.get(), "cmdKarmandi")->click();
+    EXPECT_EQ(messages.lastText(), texts::kStaffMealSaveFirst);
+
+    typeCode(f.get(), u("40"));
+    noCard->click(); // came without the card
+    f->saveOrder();
+    ASSERT_TRUE(f->shownInvoice());
+    const qint64 id = f->shownInvoice()->record.header.id;
+    EXPECT_EQ(mainDb().scalar(u("SELECT FaghedeKart FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 1);
+    EXPECT_TRUE(noCard->isChecked());
+
+    // Without a card and two accompanying persons: 3 portions within the
+    // second allowance of 7, at the special price.
+    child<QPushButton>(f.get(), "cmdKarmandi")->click();
+    EXPECT_EQ(messages.lastText(), texts::kStaffMealFinished);
+    EXPECT_EQ(mainDb().scalar(u("SELECT CurSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 450000);
+    // The customer's open debt and credit the order carried stay in its total.
+    EXPECT_EQ(mainDb().scalar(u("SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 450000 + 20000 - 5000);
+    EXPECT_EQ(mainDb().scalar(u("SELECT ValNoeCur FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 2);
+    child<QPushButton>(f.get(), "cmdKarmandi")->click();
+    EXPECT_EQ(messages.lastText(), texts::kStaffMealDone);
+
+    f->newOrder();
+    EXPECT_FALSE(noCard->isChecked());
+}
+
+} // namespace
