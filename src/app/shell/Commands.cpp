@@ -244,7 +244,7 @@ const QVector<ListGroup> &listGroups()
     static const QVector<ListGroup> groups = {
     {u"1"_s, u"اطلاعات پايه"_s, u""_s, 9},
     {u"2"_s, u"فروش و سفارش"_s, u"Key1"_s, 7},
-    {u"3"_s, u"گزارش فروش"_s, u"RepForosh"_s, 10},
+    {u"3"_s, u"گزارش فروش"_s, u"RepForosh"_s, 11},
     {u"4"_s, u"مديريت تالار"_s, u"Talar"_s, 8},
     {u"5"_s, u"مديريت مهمان"_s, u""_s, 6},
     {u"6"_s, u"انبارداري"_s, u"AnbarG"_s, 9},
@@ -252,7 +252,7 @@ const QVector<ListGroup> &listGroups()
     {u"8"_s, u"حسابداري دوبل"_s, u"AccPish"_s, 6},
     {u"9"_s, u"گزارشات حسابداري دوبل"_s, u"AccRep"_s, 7},
     {u"10"_s, u"تنظيمات"_s, u"Key4"_s, 6},
-    {u"11"_s, u"امكانات و تعاريف"_s, u""_s, 10},
+    {u"11"_s, u"امكانات و تعاريف"_s, u""_s, 11},
     {u"12"_s, u"امنيت و دسترسي"_s, u"Secu"_s, 2},
     };
     return groups;
