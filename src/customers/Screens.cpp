@@ -4,6 +4,8 @@
 #include "common/report/Engine.h"
 #include "common/report/PreviewWindow.h"
 #include "customers/callerpanel/FrmCallerID.h"
+#include "customers/couriers/FrmPeyk.h"
+#include "customers/couriers/FrmPeykBarCodeNew.h"
 #include "customers/credit/FrmEtebar.h"
 #include "customers/credit/FrmEtebarSabt.h"
 #include "customers/entries/FrmBedBes.h"
@@ -13,6 +15,7 @@
 #include "customers/sms/FrmSmsView.h"
 #include "customers/reports/CreditReports.h"
 #include "customers/register/frmMoshtari.h"
+#include "customers/staff/StaffReports.h"
 
 #include <QVariantMap>
 
@@ -62,6 +65,16 @@ QWidget *creditStatement(QWidget *parent, const QVariant &mode, Session &session
     return new report::PreviewWindow(report::run(statement), parent);
 }
 
+// A staff sales layout for the period in the request.
+template <class Layout>
+QWidget *staffReport(QWidget *parent, const QVariant &mode, Session &session, const db::Database &source)
+{
+    const QVariantMap request = mode.toMap();
+    Layout layout(source, StaffReportInput{session.restaurantName, request.value(QStringLiteral("DateFrom")).toString(),
+                                           request.value(QStringLiteral("DateTo")).toString()});
+    return new report::PreviewWindow(report::run(layout), parent);
+}
+
 } // namespace
 
 void registerScreens()
@@ -91,6 +104,18 @@ void registerScreens()
         return new FrmGroupWork(session, parent);
     });
     registry.add(QStringLiteral("FrmCallerID"), openCallerPanel);
+    registry.add(QStringLiteral("frmPeyk"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return new FrmPeyk(session, mode.toMap(), parent);
+    });
+    registry.add(QStringLiteral("FrmPeykBarCodeNew"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new FrmPeykBarCodeNew(session, parent);
+    });
+    registry.add(QStringLiteral("RptForoshKarmandi"), [](QWidget *parent, const QVariant &mode, Session &session) {
+        return staffReport<RptForoshKarmandi>(parent, mode, session, session.scratch());
+    });
+    registry.add(QStringLiteral("RepKarmandiTotal"), [](QWidget *parent, const QVariant &mode, Session &session) {
+        return staffReport<RepKarmandiTotal>(parent, mode, session, session.main());
+    });
     registerCreditLayouts();
 }
 

@@ -15,6 +15,14 @@ namespace tarvelo::customers {
 //   "FrmGroupWork" the work groups; "FrmSms" SMS settings and group messages;
 //   "FrmSmsView"   the SMS queue viewer; "FrmMoshtariSMS" customers who stopped ordering.
 //   "FrmCallerID"  the caller-ID panel; mode {CallerIdFormMode: 1 list, 2 settings}.
+//   "frmPeyk"      courier trips; mode {PeykFormMode: 1, 3 or 6 with IdSefaresh and
+//                  optionally the order form's DateSefaresh, NumberSefaresh,
+//                  NameMoshtari, CodeMoshtari, AddressMoshtari, Mablagh} for the
+//                  order form's invoice; 2 work report and settlement; 4 group
+//                  assignment; 5 dispatch by barcode.
+//   "FrmPeykBarCodeNew" the barcode dispatch desk.
+//   "RptForoshKarmandi", "RepKarmandiTotal" the staff sales layouts' previews;
+//                  mode {DateFrom, DateTo} (the first filled Res_RepKarmandi first).
 //   "RepEtebari"   the credit statement's preview; mode {EtebarReportMode: 1, 2, 3,
 //                  12 or 13, chkRiz, optional Customer, DateFrom, DateTo}.
 // Also registers the withdrawal receipt layout for the print-route walk.

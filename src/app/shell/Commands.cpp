@@ -131,6 +131,7 @@ const QVector<Command> &commandTable()
     C(u"RepAmar"_s, u"گزارش آماري"_s).list(u"3"_s).needs(11, 3).set(u"ReportForoshFormMode"_s, 3).opens(u"FrmReportForosh"_s, Show::Modeless),
     C(u"PaykTasviyeh"_s, u"گزارش و تسويه پيك"_s).list(u"3"_s).needs(19, 3).set(u"PeykFormMode"_s, 2).opens(u"frmPeyk"_s, Show::Modeless),
     C(u"PaykGroup"_s, u"اختصاص گروهي فاكتور به پيك"_s).list(u"3"_s).needs(19, 3).set(u"PeykFormMode"_s, 4).opens(u"frmPeyk"_s, Show::Modeless),
+    C(u"PaykBarTrips"_s, u"كاركرد پيك"_s).list(u"3"_s).set(u"PeykFormMode"_s, 5).opens(u"frmPeyk"_s, Show::Modeless),
     C(u"ViewAcc"_s, u"نمايش حساب مشتري"_s).list(u"3"_s).set(u"BasicDataMode"_s, 11).opens(u"frmRizData"_s, Show::Modal),
     C(u"Log"_s, u"مديريت تغييرات فاكتور"_s).list(u"3"_s).opens(u"FrmViewLog"_s, Show::Modal),
     C(u"RepEtebar"_s, u"گزارش فروش اعتباري"_s).list(u"3"_s).set(u"BasicDataMode"_s, 13).opens(u"frmRizData"_s, Show::Modal),
@@ -196,6 +197,7 @@ const QVector<Command> &commandTable()
     C(u"Note"_s, u"يادداشت و يادآوري"_s).list(u"11"_s).set(u"AghsatFormMode"_s, 2).opens(u"FrmAghsat"_s, Show::Modal),
     C(u"Jayezeh"_s, u"برنامه ريزي جوايز"_s).list(u"11"_s),
     C(u"SMS"_s, u"مديريت ارسال پيامک"_s).list(u"11"_s).opens(u"FrmSms"_s, Show::Modeless),
+    C(u"MoshtariSMS"_s, u"فرم ليست مشترياني که در يک بازه زماني خاص تماس نگرفته اند"_s).list(u"11"_s).opens(u"FrmMoshtariSMS"_s, Show::Modeless),
     C(u"NewYear"_s, u"مديريت سال مالي"_s).list(u"11"_s).opens(u"frmYear"_s, Show::Modal),
     C(u"Jomleh"_s, u"مديريت جملات قصار"_s).list(u"11"_s).set(u"VersesFormMode"_s, 1).opens(u"frmEmkanat"_s, Show::Modeless),
     C(u"Sher"_s, u"مديريت اشعار"_s).list(u"11"_s).set(u"VersesFormMode"_s, 2).opens(u"frmEmkanat"_s, Show::Modeless),
@@ -244,7 +246,7 @@ const QVector<ListGroup> &listGroups()
     static const QVector<ListGroup> groups = {
     {u"1"_s, u"اطلاعات پايه"_s, u""_s, 9},
     {u"2"_s, u"فروش و سفارش"_s, u"Key1"_s, 7},
-    {u"3"_s, u"گزارش فروش"_s, u"RepForosh"_s, 10},
+    {u"3"_s, u"گزارش فروش"_s, u"RepForosh"_s, 11},
     {u"4"_s, u"مديريت تالار"_s, u"Talar"_s, 8},
     {u"5"_s, u"مديريت مهمان"_s, u""_s, 6},
     {u"6"_s, u"انبارداري"_s, u"AnbarG"_s, 9},
@@ -252,7 +254,7 @@ const QVector<ListGroup> &listGroups()
     {u"8"_s, u"حسابداري دوبل"_s, u"AccPish"_s, 6},
     {u"9"_s, u"گزارشات حسابداري دوبل"_s, u"AccRep"_s, 7},
     {u"10"_s, u"تنظيمات"_s, u"Key4"_s, 6},
-    {u"11"_s, u"امكانات و تعاريف"_s, u""_s, 10},
+    {u"11"_s, u"امكانات و تعاريف"_s, u""_s, 11},
     {u"12"_s, u"امنيت و دسترسي"_s, u"Secu"_s, 2},
     };
     return groups;

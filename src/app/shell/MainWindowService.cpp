@@ -48,6 +48,17 @@ StartupReport MainWindowService::start(Session &session)
             session.settings.set(column, sms->value(i));
     }
     const QString address = sms->value(QStringLiteral("AddressDataBase")).toString().trimmed();
+    if (address == db::defaultFileName(db::Role::Sms)) {
+        // The queue a new installation names by its bare file name: the data
+        // folder's own (or the main server's), made from the registry the first time.
+        try {
+            db::SchemaRegistry::instance().openForWork(
+                session.connections.open(db::Role::Sms, locationOf(db::Role::Sms, currentMainPath())));
+        } catch (const std::exception &) {
+            report.messages << texts::kSmsFilesMissing;
+        }
+        return report;
+    }
     try {
         // A file that is not there is reported, never created empty.
         if (address.isEmpty() || (!db::isPostgresUrl(address) && !QFileInfo::exists(address)))

@@ -16,6 +16,7 @@ void declare_tbl_SetSMS(db::SchemaRegistry &r);
 void declare_Res_tblBedBes(db::SchemaRegistry &r);
 void declare_tbl_SMS_One(db::SchemaRegistry &r);
 void declare_Scratch_Tamas(db::SchemaRegistry &r);
+void declare_SmsSettingsSeed(db::SchemaRegistry &r);
 
 void register_customers()
 {
@@ -30,6 +31,7 @@ void register_customers()
         declare_Res_tblBedBes(r);
         declare_tbl_SMS_One(r);
         declare_Scratch_Tamas(r);
+        declare_SmsSettingsSeed(r);
     });
 }
 

@@ -324,6 +324,7 @@ TEST_F(CommandTableTest, ListBarItemsMatchTheirExpectedRowsAndAreCheckedByThem)
         {"3", "RepAmar", 11, 3, Show::Modeless, "FrmReportForosh", {{"ReportForoshFormMode", 3}}},
         {"3", "PaykTasviyeh", 19, 3, Show::Modeless, "frmPeyk", {{"PeykFormMode", 2}}},
         {"3", "PaykGroup", 19, 3, Show::Modeless, "frmPeyk", {{"PeykFormMode", 4}}},
+        {"3", "PaykBarTrips", -1, 0, Show::Modeless, "frmPeyk", {{"PeykFormMode", 5}}},
         {"3", "ViewAcc", -1, 0, Show::Modal, "frmRizData", {{"BasicDataMode", 11}}},
         {"3", "Log", -1, 0, Show::Modal, "FrmViewLog", {}},
         {"3", "RepEtebar", -1, 0, Show::Modal, "frmRizData", {{"BasicDataMode", 13}}},
@@ -389,6 +390,7 @@ TEST_F(CommandTableTest, ListBarItemsMatchTheirExpectedRowsAndAreCheckedByThem)
         {"11", "Note", -1, 0, Show::Modal, "FrmAghsat", {{"AghsatFormMode", 2}}},
         {"11", "Jayezeh", -1, 0, Show::None, "", {}},
         {"11", "SMS", -1, 0, Show::Modeless, "FrmSms", {}},
+        {"11", "MoshtariSMS", -1, 0, Show::Modeless, "FrmMoshtariSMS", {}},
         {"11", "NewYear", -1, 0, Show::Modal, "frmYear", {}},
         {"11", "Jomleh", -1, 0, Show::Modeless, "frmEmkanat", {{"VersesFormMode", 1}}},
         {"11", "Sher", -1, 0, Show::Modeless, "frmEmkanat", {{"VersesFormMode", 2}}},
@@ -429,7 +431,7 @@ TEST_F(CommandTableTest, TableHasTheMenusGroupsAndItemCountsOfTheScreens)
         EXPECT_EQ(commandsAt(Surface::ListBar, g.number).size(), g.items) << g.number.toStdString();
         listItems += g.items;
     }
-    EXPECT_EQ(listItems, 93);
+    EXPECT_EQ(listItems, 95);
     QSet<QString> places;
     for (const MenuPlace &p : menuPlaces())
         places.insert(p.id);

@@ -68,6 +68,12 @@ TEST_F(MainWindowServiceTest, StartCopiesSettingsAndReportsMissingDatabases)
     mainDb().exec(QStringLiteral("UPDATE tbl_SetSMS SET AddressDataBase = ?"), {QStringLiteral("postgresql://nobody@127.0.0.1:1/sms")});
     mainDb().exec(QStringLiteral("UPDATE Res_tblSetSoft SET chk19 = 0"));
     EXPECT_EQ(MainWindowService::start(session).messages, QStringList{texts::kSmsLoginRefused});
+
+    // The bare file name a new installation ships names this data folder's own queue, made on first use.
+    mainDb().exec(QStringLiteral("UPDATE tbl_SetSMS SET AddressDataBase = ?"), {db::defaultFileName(db::Role::Sms)});
+    EXPECT_TRUE(MainWindowService::start(session).messages.isEmpty());
+    ASSERT_TRUE(session.connections.has(db::Role::Sms));
+    EXPECT_TRUE(session.database(db::Role::Sms).tableExists(QStringLiteral("tbl_SMS_One")));
 }
 
 TEST_F(MainWindowServiceTest, StatusBarPanels)

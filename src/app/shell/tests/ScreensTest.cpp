@@ -113,7 +113,10 @@ TEST_F(FirstRunTest, SplashLoginWorkingDateAndMainWindowOnAFreshDataFolder)
     EXPECT_EQ(qobject_cast<QListWidget *>(main->SSListBar1->currentWidget())->count(), 7);
     EXPECT_EQ(main->panels[3]->text(), texts::kPanelUser + QStringLiteral("  ") + firstUser);
     EXPECT_EQ(main->panels[6]->text(), QStringLiteral("1403/01/01"));
-    EXPECT_TRUE(messages.contains(texts::kSmsNotSet)); // a fresh installation has no SMS settings yet
+    // A fresh installation ships its SMS settings and makes its own queue: no error box at the first start.
+    EXPECT_FALSE(messages.contains(texts::kSmsNotSet));
+    EXPECT_FALSE(messages.contains(texts::kSmsFilesMissing));
+    EXPECT_TRUE(session.connections.has(db::Role::Sms));
 
     // Nothing is registered in this registry: every screen command is disabled.
     ASSERT_NE(main->menuAction(QStringLiteral("Moshtari")), nullptr);

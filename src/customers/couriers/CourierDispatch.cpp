@@ -1,0 +1,218 @@
+#include "customers/couriers/CourierDispatch.h"
+#include "cash/core/Personnel.h"
+#include "common/core/AppError.h"
+#include "common/core/Clock.h"
+#include "common/core/Money.h"
+#include "common/core/Numbers.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+#include "customers/couriers/CourierTexts.h"
+#include "customers/sms/SmsQueue.h"
+
+#include <QRegularExpression>
+
+namespace tarvelo::customers {
+
+namespace t = txt::couriers;
+
+namespace {
+
+QString s(const char *text) { return QString::fromLatin1(text); }
+
+Courier fromPerson(const cash::Person &p)
+{
+    return Courier{leadingInteger(p.codeText), p.lastName, p.mobile};
+}
+
+// Minutes since midnight of an "HH:MM" text, or -1.
+int minutesOf(const QString &time)
+{
+    static const QRegularExpression shape(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
+    const auto m = shape.match(time.trimmed());
+    if (!m.hasMatch())
+        return -1;
+    const int h = m.captured(1).toInt(), min = m.captured(2).toInt();
+    if (h > 23 || min > 59)
+        return -1;
+    return h * 60 + min;
+}
+
+// An invoice without a courier, on both engines and for rows older than the column.
+const QString kNoCourier = s("(txtNamePayek IS NULL OR txtNamePayek = '')");
+
+} // namespace
+
+QString clockTime() { return Clock::current().now().time().toString(QStringLiteral("HH:mm")); }
+
+QString tripDuration(const QString &start, const QString &end)
+{
+    const int from = minutesOf(start), to = minutesOf(end);
+    if (from < 0 || to < 0)
+        return {};
+    const int span = (to - from + 24 * 60) % (24 * 60);
+    return QStringLiteral("%1:%2").arg(span / 60, 2, 10, QLatin1Char('0')).arg(span % 60, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<Courier> CourierDispatch::courierByBarcode(const QString &scanned) const
+{
+    if (const auto p = cash::Personnel(m_session).byBarcode(scanned))
+        return fromPerson(*p);
+    return std::nullopt;
+}
+
+QVector<Courier> CourierDispatch::couriers() const
+{
+    QVector<Courier> out;
+    for (const cash::Person &p : cash::Personnel(m_session).couriers())
+        out << fromPerson(p);
+    return out;
+}
+
+DispatchResult CourierDispatch::dispatch(const Courier &courier, const QString &date, qint64 number, bool withTrip) const
+{
+    const db::Database &d = m_session.main();
+    return db::inTransaction(d, [&] {
+        DispatchResult r;
+        if (withTrip) {
+            const auto trip = d.row(s("SELECT PerName FROM Res_tblPeyk WHERE Tasviyeh = 0 AND DateReyk = ? AND NumSefaresh = ? "
+                                      "ORDER BY IdPeyk LIMIT 1"),
+                                    {date, number});
+            if (trip) {
+                r.outcome = DispatchResult::Outcome::AlreadyAssigned;
+                r.assignedTo = trip->value(0).toString();
+                return r;
+            }
+        }
+        const auto inv = d.row(s("SELECT IdSefaresh, NumberSefaresh, CodeMoshtari, NameMoshtari, AddressMoshtari, txtMobile, "
+                                 "CurTotal, CurBaghi FROM Res_tblSefaresh WHERE DateSefaresh = ? AND NumberSefaresh = ? "
+                                 "ORDER BY IdSefaresh LIMIT 1"),
+                               {date, number});
+        if (!inv)
+            return r;
+        DispatchedInvoice &i = r.invoice;
+        i.id = inv->value(0).toLongLong();
+        i.number = inv->value(1).toLongLong();
+        i.customerCode = inv->value(2).toDouble();
+        i.customer = inv->value(3).toString();
+        i.address = inv->value(4).toString();
+        i.mobile = inv->value(5).toString();
+        i.total = inv->value(6).toDouble();
+        i.remaining = inv->value(7).toDouble();
+        const QString now = clockTime();
+        const int changed = d.execAffected(s("UPDATE Res_tblSefaresh SET txtNamePayek = ?, PeykCode = ?, txtTimePeyk = ?, "
+                                             "EndTime = '', Duration = '', TasviyehPeyk = ? WHERE IdSefaresh = ? AND ")
+                                               + kNoCourier,
+                                           {courier.name, courier.code, now, false, i.id});
+        if (changed == 0) {
+            r.outcome = DispatchResult::Outcome::AlreadyAssigned;
+            r.assignedTo = d.scalar(s("SELECT txtNamePayek FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {i.id}).toString();
+            return r;
+        }
+        if (withTrip)
+            d.insert(s("Res_tblPeyk"), {{s("R_PerCode"), courier.code},
+                                        {s("PerName"), courier.name},
+                                        {s("DateReyk"), date},
+                                        {s("StartTime"), now},
+                                        {s("EndTime"), QString()},
+                                        {s("Duration"), QString()},
+                                        {s("NumSefaresh"), i.number},
+                                        {s("CodeMoshtari"), i.customerCode},
+                                        {s("NameMoshtari"), i.customer},
+                                        {s("AddressMoshtari"), i.address},
+                                        {s("Mablagh"), i.remaining},
+                                        {s("MablaghDaryafti"), 0},
+                                        {s("Mandeh"), i.remaining},
+                                        {s("Tasviyeh"), false},
+                                        {s("R_IdSefaresh"), i.id}});
+        r.outcome = DispatchResult::Outcome::Dispatched;
+        return r;
+    });
+}
+
+int CourierDispatch::closeOpenTrips(qint64 courierCode, const QString &date) const
+{
+    return m_session.main().execAffected(s("UPDATE Res_tblPeyk SET EndTime = ? WHERE (EndTime IS NULL OR EndTime = '') "
+                                           "AND DateReyk = ? AND R_PerCode = ?"),
+                                         {clockTime(), date, courierCode});
+}
+
+int CourierDispatch::recordReturn(qint64 courierCode, const QString &date) const
+{
+    return m_session.main().execAffected(s("UPDATE Res_tblSefaresh SET EndTime = ? WHERE DateSefaresh = ? AND PeykCode = ? "
+                                           "AND (EndTime IS NULL OR EndTime = '')"),
+                                         {clockTime(), date, courierCode});
+}
+
+bool CourierDispatch::unassign(qint64 invoiceId) const
+{
+    return m_session.main().execAffected(s("UPDATE Res_tblSefaresh SET txtNamePayek = '', PeykCode = 0, txtTimePeyk = '', "
+                                           "EndTime = '', Duration = '', TasviyehPeyk = ? WHERE IdSefaresh = ?"),
+                                         {false, invoiceId})
+           > 0;
+}
+
+void CourierDispatch::removeTrip(qint64 tripId) const
+{
+    const db::Database &d = m_session.main();
+    db::inTransaction(d, [&] {
+        const auto trip = d.row(s("SELECT R_IdSefaresh, R_PerCode, PerName FROM Res_tblPeyk WHERE IdPeyk = ?"), {tripId});
+        if (!trip)
+            return;
+        d.exec(s("DELETE FROM Res_tblPeyk WHERE IdPeyk = ?"), {tripId});
+        // The invoice goes back to the desk only while it still carries this trip's courier.
+        d.exec(s("UPDATE Res_tblSefaresh SET txtNamePayek = '', PeykCode = 0, txtTimePeyk = '', EndTime = '', Duration = '', "
+                 "TasviyehPeyk = ? WHERE IdSefaresh = ? AND TasviyehPeyk = 0 AND (PeykCode = ? OR txtNamePayek = ?)"),
+               {false, trip->value(0).toLongLong(), trip->value(1).toLongLong(), trip->value(2).toString()});
+    });
+}
+
+int CourierDispatch::assign(const QVector<qint64> &invoiceIds, const Courier &courier) const
+{
+    m_session.access.require(kCourierFeature, 3, t::kNoRight);
+    if (courier.name.isEmpty())
+        throw UserRefusal(t::kNeedGroupCourier);
+    const db::Database &d = m_session.main();
+    const QString now = clockTime();
+    return db::inTransaction(d, [&] {
+        int assigned = 0;
+        for (qint64 id : invoiceIds)
+            assigned += d.execAffected(s("UPDATE Res_tblSefaresh SET txtNamePayek = ?, TasviyehPeyk = ?, PeykCode = ?, "
+                                         "txtTimePeyk = ? WHERE IdSefaresh = ? AND ")
+                                           + kNoCourier,
+                                       {courier.name, false, courier.code, now, id});
+        return assigned;
+    });
+}
+
+QVector<QSqlRecord> CourierDispatch::dayInvoices(const QString &date, std::optional<qint64> courierCode) const
+{
+    const QString select = s("SELECT IdSefaresh, txtNamePayek, txtTimePeyk, EndTime, NumberSefaresh, NameMoshtari, CurTotal "
+                             "FROM Res_tblSefaresh WHERE DateSefaresh = ? AND ");
+    if (courierCode)
+        return m_session.main().rows(select + s("PeykCode = ? ORDER BY NumberSefaresh"), {date, *courierCode});
+    return m_session.main().rows(select + s("PeykCode > 0 ORDER BY NumberSefaresh"), {date});
+}
+
+QVector<QSqlRecord> CourierDispatch::dayTrips(const QString &date) const
+{
+    return m_session.main().rows(s("SELECT * FROM Res_tblPeyk WHERE DateReyk = ? ORDER BY IdPeyk"), {date});
+}
+
+QString CourierDispatch::dispatchSmsText(double total, const QString &courierText)
+{
+    // Lines end in a carriage return alone: the sender passes the text on as it is.
+    return QStringList{t::kSmsLine1, t::kSmsLine2, formatAmountOrBlank(total), courierText}.join(QChar(13));
+}
+
+bool CourierDispatch::queueDispatchSms(const DispatchedInvoice &invoice) const
+{
+    const SettingsCache &settings = m_session.settings;
+    if (!settings.flag(s("chkOnSMS")) || !settings.flag(s("chkEzam")) || invoice.mobile.trimmed().isEmpty())
+        return false;
+    SmsQueue(m_session.database(db::Role::Sms))
+        .append({{invoice.mobile, dispatchSmsText(invoice.total, settings.text(s("txtEzam")))}}, SmsQueue::kCourier,
+                m_session.userName, m_session.workingDate);
+    return true;
+}
+
+} // namespace tarvelo::customers

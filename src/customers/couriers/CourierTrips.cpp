@@ -1,0 +1,153 @@
+#include "customers/couriers/CourierTrips.h"
+#include "cash/core/Personnel.h"
+#include "common/core/AppError.h"
+#include "common/core/Money.h"
+#include "common/core/Numbers.h"
+#include "common/session/Session.h"
+#include "customers/couriers/CourierDispatch.h"
+#include "customers/couriers/CourierTexts.h"
+
+#include <cmath>
+
+namespace tarvelo::customers {
+
+namespace t = txt::couriers;
+
+namespace {
+QString s(const char *text) { return QString::fromLatin1(text); }
+} // namespace
+
+OpenerInvoice CourierTrips::opener(const QVariantMap &request) const
+{
+    OpenerInvoice o;
+    o.mode = request.value(s("PeykFormMode")).toInt();
+    o.id = request.value(s("IdSefaresh")).toLongLong();
+    const db::Database &d = m_session.main();
+    if (o.id > 0) {
+        if (const auto inv = d.row(s("SELECT DateSefaresh, NumberSefaresh, NameMoshtari, CodeMoshtari, AddressMoshtari, CurTotal, "
+                                     "CurBaghi FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
+                                   {o.id})) {
+            o.date = inv->value(0).toString();
+            o.number = inv->value(1).toLongLong();
+            o.customer = inv->value(2).toString();
+            o.customerCode = inv->value(3).toDouble();
+            o.address = inv->value(4).toString();
+            o.amount = QString::number(inv->value(o.mode == 1 ? 5 : 6).toDouble(), 'f', 0);
+        }
+    }
+    const auto take = [&](const char *key, auto apply) {
+        if (request.contains(s(key)))
+            apply(request.value(s(key)));
+    };
+    take("DateSefaresh", [&](const QVariant &v) { o.date = v.toString(); });
+    take("NumberSefaresh", [&](const QVariant &v) { o.number = leadingInteger(v.toString()); });
+    take("NameMoshtari", [&](const QVariant &v) { o.customer = v.toString(); });
+    take("CodeMoshtari", [&](const QVariant &v) { o.customerCode = leadingNumber(v.toString()); });
+    take("Mablagh", [&](const QVariant &v) { o.amount = v.toString(); });
+    if (o.mode == 1) {
+        take("AddressMoshtari", [&](const QVariant &v) { o.address = v.toString(); });
+    } else {
+        // The simple and main order forms give the customer's own address.
+        o.address = d.scalar(s("SELECT Address FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY NumberEshterak LIMIT 1"),
+                             {o.customerCode})
+                        .toString();
+        if (o.customerCode == 0)
+            o.address.clear();
+    }
+    return o;
+}
+
+QStringList CourierTrips::invoiceNumbers(const QString &date) const
+{
+    QStringList out;
+    for (const QSqlRecord &r : m_session.main().rows(
+             s("SELECT NumberSefaresh FROM Res_tblSefaresh WHERE DateSefaresh = ? ORDER BY NumberSefaresh"), {date}))
+        out << QString::number(r.value(0).toLongLong());
+    return out;
+}
+
+QVector<QSqlRecord> CourierTrips::trips(View view, const QString &date, qint64 number) const
+{
+    const db::Database &d = m_session.main();
+    switch (view) {
+    case View::Invoice:
+        return d.rows(s("SELECT * FROM Res_tblPeyk WHERE Tasviyeh = 0 AND DateReyk = ? AND NumSefaresh = ? ORDER BY StartTime, IdPeyk"),
+                      {date, number});
+    case View::Day:
+        return d.rows(s("SELECT * FROM Res_tblPeyk WHERE Tasviyeh = 0 AND DateReyk = ? ORDER BY StartTime, IdPeyk"), {date});
+    case View::All:
+        break;
+    }
+    return d.rows(s("SELECT * FROM Res_tblPeyk WHERE Tasviyeh = 0 ORDER BY DateReyk, StartTime, IdPeyk"));
+}
+
+std::optional<QSqlRecord> CourierTrips::trip(qint64 id) const
+{
+    return m_session.main().row(s("SELECT * FROM Res_tblPeyk WHERE IdPeyk = ?"), {id});
+}
+
+QString CourierTrips::missing(const TripEntry &e)
+{
+    if (e.courierName.trimmed().isEmpty())
+        return t::kNeedCourier;
+    if (e.start.trimmed().isEmpty())
+        return t::kNeedStart;
+    return {};
+}
+
+SavedTrip CourierTrips::save(const TripEntry &e, const OpenerInvoice &o) const
+{
+    if (const QString refusal = missing(e); !refusal.isEmpty())
+        throw UserRefusal(refusal);
+    const cash::Personnel personnel(m_session);
+    auto person = e.courierCode > 0 ? personnel.byCode(double(e.courierCode)) : std::nullopt;
+    if (!person)
+        person = personnel.byLastName(e.courierName);
+    if (!person)
+        throw UserRefusal(t::kNeedCourier);
+    const double amount = std::round(leadingNumber(e.amount));
+    const double received = std::round(leadingNumber(e.received));
+    const double difference = std::fabs(received - amount);
+    db::ColumnValues values{{s("R_PerCode"), double(leadingInteger(person->codeText))},
+                            {s("PerName"), e.courierName},
+                            {s("StartTime"), e.start},
+                            {s("EndTime"), e.end},
+                            {s("Duration"), e.duration},
+                            {s("NumSefaresh"), leadingInteger(e.number)},
+                            {s("Mablagh"), amount},
+                            {s("MablaghDaryafti"), received},
+                            {s("Mandeh"), difference}};
+    const db::Database &d = m_session.main();
+    SavedTrip saved;
+    saved.difference = formatAmountOrBlank(difference);
+    if (e.id == 0) {
+        values += {{s("DateReyk"), e.date},
+                   {s("CodeMoshtari"), o.customerCode},
+                   {s("NameMoshtari"), o.customer},
+                   {s("AddressMoshtari"), o.address},
+                   {s("Tasviyeh"), false},
+                   {s("R_IdSefaresh"), o.id}};
+        saved.id = d.insert(s("Res_tblPeyk"), values, s("IdPeyk"));
+        return saved;
+    }
+    // An edited trip keeps its own invoice and customer, whatever form is open.
+    d.update(s("Res_tblPeyk"), values, s("IdPeyk = ?"), {e.id});
+    saved.id = e.id;
+    return saved;
+}
+
+void CourierTrips::remove(qint64 id) const
+{
+    m_session.main().exec(s("DELETE FROM Res_tblPeyk WHERE IdPeyk = ?"), {id});
+}
+
+QVector<QSqlRecord> CourierTrips::invoicesWithoutCourier(const QString &date) const
+{
+    m_session.access.require(kCourierFeature, 3, t::kNoRight);
+    return m_session.main().rows(s("SELECT IdSefaresh, NumberSefaresh, DateSefaresh, NameMoshtari, CodeMoshtari, CurBaghi, "
+                                   "AddressMoshtari FROM Res_tblSefaresh WHERE DateSefaresh = ? AND "
+                                   "(txtNamePayek IS NULL OR txtNamePayek = '') ORDER BY IdSefaresh"),
+                                 {date});
+}
+
+} // namespace tarvelo::customers

@@ -1,0 +1,864 @@
+#include "customers/couriers/FrmPeyk.h"
+#include "common/core/Money.h"
+#include "common/core/Numbers.h"
+#include "common/report/Output.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+#include "customers/couriers/CourierReports.h"
+#include "customers/couriers/CourierTexts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tarvelo::customers {
+
+namespace t = txt::couriers;
+
+namespace {
+
+QString s(const char *text) { return QString::fromLatin1(text); }
+
+QString plainAmount(const QVariant &v) { return QString::number(v.toDouble(), 'f', 0); }
+
+QVector<ui::GridColumn> tripColumns()
+{
+    return {{s("IdPeyk"), {}, 0},
+            {s("PerName"), t::kCourierName, 1500},
+            {s("StartTime"), t::kStartTime, 1000},
+            {s("EndTime"), t::kHeadEnd, 1000},
+            {s("NameMoshtari"), t::kCustomerName, 1500}};
+}
+
+QVector<ui::GridColumn> workColumns()
+{
+    return {{s("IdSefaresh"), {}, 0},
+            {s("DateSefaresh"), t::kDate, 1000},
+            {s("txtTimePeyk"), t::kHeadStart, 600},
+            {s("EndTime"), t::kHeadBack, 600},
+            {s("NumberSefaresh"), t::kHeadInvoice, 800},
+            {s("NameMoshtari"), t::kHeadCustomer, 1600},
+            {s("CurTotal"), t::kHeadAmount, 1100, plainAmount}};
+}
+
+QVector<ui::GridColumn> barColumns()
+{
+    return {{s("IdPeyk"), {}, 0},
+            {s("PerName"), t::kCourierName, 1300},
+            {s("StartTime"), t::kHeadGo, 800},
+            {s("NumSefaresh"), t::kHeadInvoiceNo, 800},
+            {s("NameMoshtari"), t::kCustomerName, 1500},
+            {s("Mablagh"), t::kHeadInvoiceAmount, 1500, plainAmount}};
+}
+
+// The group assignment's list: a check box, then these columns.
+const QStringList &groupHeadings()
+{
+    static const QStringList h{QString(),       t::kHeadInvoiceNoGroup, t::kDate, t::kCustomerName, t::kHeadCustomerCode,
+                               t::kHeadRow,     t::kHeadLink,           t::kHeadAmount, t::kHeadAddress};
+    return h;
+}
+constexpr int kLinkColumn = 6;
+
+QLineEdit *readOnlyBox(QWidget *parent, const char *name)
+{
+    QLineEdit *box = ui::namedLineEdit(parent, QLatin1String(name));
+    box->setReadOnly(true);
+    return box;
+}
+
+QComboBox *choiceBox(QWidget *parent, const char *name)
+{
+    // A value only by a choice from the list: nothing can be typed.
+    auto *box = ui::named(new QComboBox(parent), name);
+    box->setEditable(false);
+    return box;
+}
+
+} // namespace
+
+FrmPeyk::FrmPeyk(Session &session, const QVariantMap &request, QWidget *parent)
+    : QDialog(parent), m_session(session), m_trips(session), m_work(session), m_desk(session)
+{
+    setObjectName(s("frmPeyk"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(t::kTripsCaption);
+    m_mode = request.value(s("PeykFormMode"), 2).toInt();
+    auto *v = new QVBoxLayout(this);
+    SSTab1 = ui::named(new QTabWidget(this), "SSTab1");
+    SSTab1->addTab(buildTripsTab(), t::kTabTrips);
+    SSTab1->addTab(buildWorkTab(), t::kTabReport);
+    SSTab1->addTab(buildGroupTab(), t::kTabGroup);
+    SSTab1->addTab(buildBarcodeTab(), t::kTabBarcode);
+    v->addWidget(SSTab1);
+
+    ui::guarded(s(" Form_Load "), [&] {
+        switch (m_mode) {
+        case 1:
+        case 3:
+        case 6:
+            m_opener = m_trips.opener(request);
+            loadForInvoice();
+            break;
+        case 4:
+            loadGroup();
+            break;
+        case 5:
+            loadBarcode();
+            break;
+        default:
+            m_mode = 2;
+            loadWork();
+            break;
+        }
+    });
+}
+
+// ------------------------------------------------------------------ tabs
+
+QWidget *FrmPeyk::buildTripsTab()
+{
+    auto *page = new QWidget(this);
+    auto *v = new QVBoxLayout(page);
+    tlbPeyk = ui::named(new QToolBar(page), "tlbPeyk");
+    const struct {
+        QAction **action;
+        const char *key;
+        const QString &caption, &tip;
+    } buttons[] = {{&actDel, "Del", t::kDel, t::kDel},
+                   {&actUndo, "Undo", t::kUndo, t::kUndoTip},
+                   {&actUpdate, "Update", t::kUpdate, t::kUpdate},
+                   {&actEdit, "Edit", t::kEdit, t::kEdit},
+                   {&actNew, "New", t::kNew, t::kNew}};
+    for (const auto &b : buttons) {
+        *b.action = tlbPeyk->addAction(b.caption);
+        (*b.action)->setObjectName(QLatin1String(b.key));
+        (*b.action)->setToolTip(b.tip);
+    }
+    v->addWidget(tlbPeyk);
+
+    auto *g = new QGridLayout;
+    cmbName = choiceBox(page, "cmbName");
+    txtDate = readOnlyBox(page, "txtDate");
+    txtStartTime = readOnlyBox(page, "txtStartTime");
+    txtEndTime = readOnlyBox(page, "txtEndTime");
+    txtDuration = readOnlyBox(page, "txtDuration");
+    txtMablagh = readOnlyBox(page, "txtMablagh");
+    txtDaryafti = ui::namedLineEdit(page, s("txtDaryafti"));
+    txtMandeh = readOnlyBox(page, "txtMandeh");
+    lblMablagh = ui::namedButton(page, s("lblMablagh"), t::kReceived);
+    lblMablagh->setFlat(true);
+    lblMoshtariName = ui::namedLabel(page, s("lblMoshtariName"), QString());
+    lblAddress = ui::namedLabel(page, s("lblAddress"), QString());
+    cmbNumSefaresh = choiceBox(page, "cmbNumSefaresh");
+    cmdStart = ui::namedButton(page, s("cmdStart"), t::kStartTime);
+    cmdEnd = ui::namedButton(page, s("cmdEnd"), t::kEndTime);
+    int row = 0;
+    const auto pair = [&](const QString &caption, QWidget *w, int column) {
+        g->addWidget(new QLabel(caption, page), row, column * 2);
+        g->addWidget(w, row, column * 2 + 1);
+    };
+    pair(t::kCourierName, cmbName, 0);
+    pair(t::kDate, txtDate, 1);
+    ++row;
+    g->addWidget(cmdStart, row, 0);
+    g->addWidget(txtStartTime, row, 1);
+    g->addWidget(cmdEnd, row, 2);
+    g->addWidget(txtEndTime, row, 3);
+    ++row;
+    pair(t::kDuration, txtDuration, 0);
+    pair(t::kInvoiceNumber, cmbNumSefaresh, 1);
+    ++row;
+    pair(t::kOrderAmount, txtMablagh, 0);
+    g->addWidget(lblMablagh, row, 2);
+    g->addWidget(txtDaryafti, row, 3);
+    ++row;
+    pair(t::kDifference, txtMandeh, 0);
+    ++row;
+    pair(t::kCustomerName, lblMoshtariName, 0);
+    pair(t::kCustomerAddress, lblAddress, 1);
+    v->addLayout(g);
+    chkNoCloseForm = ui::namedCheckBox(page, s("chkNoCloseForm"), t::kKeepOpen);
+    v->addWidget(chkNoCloseForm);
+    auto *views = new QHBoxLayout;
+    optR_Moshtari = ui::named(new QRadioButton(t::kViewCustomer, page), "optR_Moshtari");
+    optR_Today = ui::named(new QRadioButton(t::kViewToday, page), "optR_Today");
+    optR_All = ui::named(new QRadioButton(t::kViewAll, page), "optR_All");
+    optR_Moshtari->setChecked(true);
+    for (QRadioButton *o : {optR_Moshtari, optR_Today, optR_All})
+        views->addWidget(o);
+    views->addStretch();
+    v->addLayout(views);
+    GridPeyk = ui::named(new QTableWidget(page), "GridPeyk");
+    ui::setupGrid(GridPeyk, tripColumns());
+    v->addWidget(GridPeyk, 1);
+
+    const QString blank = ui::kBlankLabel;
+    connect(actNew, &QAction::triggered, this, [this, blank] { ui::guarded(blank, [this] { newTrip(); }); });
+    connect(actEdit, &QAction::triggered, this, [this, blank] { ui::guarded(blank, [this] { editTrip(); }); });
+    connect(actUpdate, &QAction::triggered, this, [this, blank] { ui::guarded(blank, [this] { updateTrip(); }); });
+    connect(actUndo, &QAction::triggered, this, [this, blank] { ui::guarded(blank, [this] { undoTrip(); }); });
+    connect(actDel, &QAction::triggered, this, [this, blank] { ui::guarded(blank, [this] { deleteTrip(); }); });
+    connect(GridPeyk, &QTableWidget::cellClicked, this, [this, blank](int r) { ui::guarded(blank, [&] { gridClicked(r); }); });
+    connect(cmdStart, &QPushButton::clicked, this, [this] { startClicked(); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { endClicked(); });
+    connect(lblMablagh, &QPushButton::clicked, this, [this] { receivedShortcut(); });
+    connect(optR_Moshtari, &QRadioButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { showView(CourierTrips::View::Invoice); }); });
+    connect(optR_Today, &QRadioButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { showView(CourierTrips::View::Day); }); });
+    connect(optR_All, &QRadioButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { showView(CourierTrips::View::All); }); });
+    return page;
+}
+
+QWidget *FrmPeyk::buildWorkTab()
+{
+    auto *page = new QWidget(this);
+    auto *v = new QVBoxLayout(page);
+    auto *f = new QGridLayout;
+    txtDateAz = ui::namedLineEdit(page, s("txtDateAz"));
+    txtDateTa = ui::namedLineEdit(page, s("txtDateTa"));
+    cmbNamePeyk = choiceBox(page, "cmbNamePeyk");
+    GroupWork = choiceBox(page, "GroupWork");
+    f->addWidget(new QLabel(t::kFromDate, page), 0, 0);
+    f->addWidget(txtDateAz, 0, 1);
+    f->addWidget(new QLabel(t::kToDate, page), 0, 2);
+    f->addWidget(txtDateTa, 0, 3);
+    f->addWidget(new QLabel(t::kCourierName, page), 1, 0);
+    f->addWidget(cmbNamePeyk, 1, 1);
+    f->addWidget(new QLabel(t::kWorkGroup, page), 1, 2);
+    f->addWidget(GroupWork, 1, 3);
+    v->addLayout(f);
+    auto *checks = new QHBoxLayout;
+    chkViewTasviyeh = ui::namedCheckBox(page, s("chkViewTasviyeh"), t::kViewSettled);
+    chkDetial = ui::namedCheckBox(page, s("chkDetial"), t::kNoDetail);
+    chk8 = ui::namedCheckBox(page, s("chk8"), t::kRoll);
+    checks->addWidget(chkViewTasviyeh);
+    checks->addWidget(chkDetial);
+    checks->addWidget(chk8);
+    v->addLayout(checks);
+    auto *tblSearch = ui::named(new QToolBar(page), "tblSearch");
+    actFilter = tblSearch->addAction(t::kFilterTip);
+    actFilter->setObjectName(s("Fillter"));
+    actUndoFilter = tblSearch->addAction(t::kUnfilterTip);
+    actUndoFilter->setObjectName(s("UndoFillter"));
+    v->addWidget(tblSearch);
+    GridPeykRep = ui::named(new QTableWidget(page), "GridPeykRep");
+    ui::setupGrid(GridPeykRep, workColumns());
+    v->addWidget(GridPeykRep, 1);
+    lblRepMsg = ui::namedLabel(page, s("lblRepMsg"), QString());
+    v->addWidget(lblRepMsg);
+    auto *totals = new QHBoxLayout;
+    lblCount = ui::namedLabel(page, s("lblCount"), s("0"));
+    lblSumCur = ui::namedLabel(page, s("lblSumCur"), s("0"));
+    totals->addWidget(new QLabel(t::kCountCaption, page));
+    totals->addWidget(lblCount);
+    totals->addWidget(new QLabel(t::kSumCaption, page));
+    totals->addWidget(lblSumCur);
+    totals->addWidget(new QLabel(t::kRial, page));
+    totals->addStretch();
+    cmdRepReport = ui::namedButton(page, s("cmdRepReport"), t::kTabReport);
+    cmdTasviyeh = ui::namedButton(page, s("cmdTasviyeh"), t::kSettle);
+    totals->addWidget(cmdRepReport);
+    totals->addWidget(cmdTasviyeh);
+    v->addLayout(totals);
+
+    const QString blank = ui::kBlankLabel;
+    connect(actFilter, &QAction::triggered, this, [this, blank] { ui::guarded(blank, [this] { search(); }); });
+    connect(actUndoFilter, &QAction::triggered, this, [this, blank] { ui::guarded(blank, [this] { clearFilter(); }); });
+    connect(cmdTasviyeh, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { settle(); }); });
+    connect(cmdRepReport, &QPushButton::clicked, this, [this] { ui::guarded(s(" DataInitialize "), [this] { printReport(); }); });
+    connect(chkViewTasviyeh, &QCheckBox::toggled, this, [this] { filterChanged(); });
+    connect(cmbNamePeyk, &QComboBox::activated, this, [this] { filterChanged(); });
+    return page;
+}
+
+QWidget *FrmPeyk::buildGroupTab()
+{
+    auto *page = new QWidget(this);
+    auto *v = new QVBoxLayout(page);
+    auto *top = new QHBoxLayout;
+    txtDatePayk = ui::namedLineEdit(page, s("txtDatePayk"));
+    top->addWidget(new QLabel(t::kDate, page));
+    top->addWidget(txtDatePayk);
+    auto *toolbar = ui::named(new QToolBar(page), "Toolbar1");
+    actGroupFilter = toolbar->addAction(t::kFilterTip);
+    actGroupFilter->setObjectName(s("GroupFillter"));
+    actGroupUndoFilter = toolbar->addAction(t::kUnfilterTip);
+    actGroupUndoFilter->setObjectName(s("GroupUndoFillter"));
+    top->addWidget(toolbar);
+    top->addStretch();
+    v->addLayout(top);
+    v->addWidget(new QLabel(t::kGroupNote, page));
+    ListView = ui::named(new QTableWidget(0, int(groupHeadings().size()), page), "ListView");
+    ListView->setHorizontalHeaderLabels(groupHeadings());
+    ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->addWidget(ListView, 1);
+    auto *assign = new QHBoxLayout;
+    cmbAllNamePayk = choiceBox(page, "cmbAllNamePayk");
+    cmdAllPayk = ui::namedButton(page, s("cmdAllPayk"), t::kAssign);
+    assign->addWidget(cmbAllNamePayk, 1);
+    assign->addWidget(cmdAllPayk);
+    v->addLayout(assign);
+
+    const QString blank = ui::kBlankLabel;
+    connect(actGroupFilter, &QAction::triggered, this, [this, blank] { ui::guarded(blank, [this] { listWithoutCourier(); }); });
+    connect(actGroupUndoFilter, &QAction::triggered, this, [this] {
+        ListView->setRowCount(0);
+        cmbAllNamePayk->hide();
+        cmdAllPayk->hide();
+    });
+    connect(cmdAllPayk, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { assignTicked(); }); });
+    // A changed date always needs a new list.
+    connect(txtDatePayk, &QLineEdit::textChanged, this, [this] {
+        ListView->setRowCount(0);
+        cmbAllNamePayk->hide();
+        cmdAllPayk->hide();
+    });
+    return page;
+}
+
+QWidget *FrmPeyk::buildBarcodeTab()
+{
+    auto *page = new QWidget(this);
+    auto *v = new QVBoxLayout(page);
+    auto *f = new QFormLayout;
+    txtPeykBar = ui::namedLineEdit(page, s("txtPeykBar"));
+    f->addRow(t::kBarcodeCaption, txtPeykBar);
+    auto *courier = new QHBoxLayout;
+    txtCode = readOnlyBox(page, "txtCode");
+    lblNamePayek = ui::namedLabel(page, s("lblNamePayek"), QString());
+    courier->addWidget(txtCode);
+    courier->addWidget(lblNamePayek, 1);
+    f->addRow(t::kCourier, courier);
+    auto *invoice = new QHBoxLayout;
+    txtFactorBar = readOnlyBox(page, "txtFactorBar");
+    lblFactorBar = ui::namedLabel(page, s("lblFactorBar"), QString());
+    invoice->addWidget(txtFactorBar);
+    invoice->addWidget(lblFactorBar, 1);
+    f->addRow(t::kInvoiceNo, invoice);
+    v->addLayout(f);
+    auto *status = new QHBoxLayout;
+    lblMsg = ui::namedLabel(page, s("lblMsg"), QString());
+    lblDate = ui::namedLabel(page, s("lblDate"), QString());
+    status->addWidget(lblMsg, 1);
+    status->addWidget(lblDate);
+    v->addLayout(status);
+    GridPeykBar = ui::named(new QTableWidget(page), "GridPeykBar");
+    ui::setupGrid(GridPeykBar, barColumns());
+    v->addWidget(GridPeykBar, 1);
+    cmdDel = ui::namedButton(page, s("cmdDel"), t::kDel);
+    v->addWidget(cmdDel, 0, Qt::AlignLeft);
+    const QString blank = ui::kBlankLabel;
+    connect(txtPeykBar, &QLineEdit::returnPressed, this, [this, blank] { ui::guarded(blank, [this] { scan(); }); });
+    connect(cmdDel, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { removeScannedTrip(); }); });
+    return page;
+}
+
+void FrmPeyk::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_mode == 5)
+        txtPeykBar->setFocus();
+}
+
+void FrmPeyk::fillCouriers(QComboBox *box, bool blankFirst)
+{
+    box->clear();
+    if (blankFirst)
+        box->addItem(QString(), 0);
+    for (const Courier &c : m_desk.couriers())
+        box->addItem(c.name, c.code);
+    box->setCurrentIndex(blankFirst ? 0 : -1);
+}
+
+// ------------------------------------------------------------ trips tab
+
+void FrmPeyk::loadForInvoice()
+{
+    fillCouriers(cmbName, false);
+    cmbNumSefaresh->clear();
+    cmbNumSefaresh->addItems(m_trips.invoiceNumbers(m_opener.date));
+    m_rows = m_trips.trips(CourierTrips::View::Invoice, m_opener.date, m_opener.number);
+    setTripState(TripState::Entry);
+    if (!m_rows.isEmpty())
+        fillGrid();
+    m_newTrip = true;
+    m_editTrip = false;
+    lockEntry(false);
+    fillFromOpener();
+    for (int i = 1; i < 4; ++i)
+        SSTab1->setTabVisible(i, false);
+    SSTab1->setCurrentIndex(0);
+    startClicked();
+}
+
+void FrmPeyk::setTripState(TripState state)
+{
+    actDel->setEnabled(state == TripState::Browse);
+    actUndo->setEnabled(state == TripState::Entry);
+    actUpdate->setEnabled(state == TripState::Entry);
+    actEdit->setEnabled(state == TripState::Browse);
+    actNew->setEnabled(state != TripState::Entry);
+    if (state == TripState::Entry)
+        lockEntry(false);
+}
+
+void FrmPeyk::lockEntry(bool locked)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{cmbName, cmbNumSefaresh, txtDaryafti, lblMablagh, cmdStart, cmdEnd})
+        w->setEnabled(!locked);
+}
+
+void FrmPeyk::fillFromOpener()
+{
+    txtDate->setText(m_opener.date);
+    cmbNumSefaresh->setCurrentIndex(cmbNumSefaresh->findText(QString::number(m_opener.number)));
+    lblMoshtariName->setText(m_opener.customer);
+    lblAddress->setText(m_opener.address);
+    txtMablagh->setText(m_opener.amount);
+}
+
+void FrmPeyk::clearText()
+{
+    for (QLineEdit *box : {txtStartTime, txtEndTime, txtDuration, txtMablagh, txtDaryafti, txtMandeh})
+        box->clear();
+    cmbName->setCurrentIndex(-1);
+}
+
+void FrmPeyk::rsToText(const QSqlRecord &trip)
+{
+    m_current = trip.value(s("IdPeyk")).toLongLong();
+    cmbName->setCurrentIndex(cmbName->findText(trip.value(s("PerName")).toString()));
+    cmbNumSefaresh->setCurrentIndex(cmbNumSefaresh->findText(QString::number(trip.value(s("NumSefaresh")).toLongLong())));
+    txtDate->setText(trip.value(s("DateReyk")).toString());
+    txtStartTime->setText(trip.value(s("StartTime")).toString());
+    txtEndTime->setText(trip.value(s("EndTime")).toString());
+    txtDuration->setText(trip.value(s("Duration")).toString());
+    txtMablagh->setText(plainAmount(trip.value(s("Mablagh"))));
+    txtDaryafti->setText(formatAmountOrBlank(trip.value(s("MablaghDaryafti")).toDouble()));
+    txtMandeh->setText(formatAmountOrBlank(trip.value(s("Mandeh")).toDouble()));
+    lblMoshtariName->setText(trip.value(s("NameMoshtari")).toString());
+    lblAddress->setText(trip.value(s("AddressMoshtari")).toString());
+}
+
+CourierTrips::View FrmPeyk::currentView() const
+{
+    if (optR_Today->isChecked())
+        return CourierTrips::View::Day;
+    if (optR_All->isChecked())
+        return CourierTrips::View::All;
+    return CourierTrips::View::Invoice;
+}
+
+void FrmPeyk::reloadTrips() { m_rows = m_trips.trips(currentView(), m_opener.date, m_opener.number); }
+
+void FrmPeyk::fillGrid() { ui::fillGrid(GridPeyk, tripColumns(), m_rows); }
+
+void FrmPeyk::newTrip()
+{
+    m_newTrip = true;
+    m_editTrip = false;
+    setTripState(TripState::Entry);
+    clearText();
+    fillFromOpener();
+    cmbName->setFocus();
+}
+
+void FrmPeyk::editTrip()
+{
+    if (m_current == 0)
+        return;
+    m_editTrip = true;
+    m_newTrip = false;
+    setTripState(TripState::Entry);
+}
+
+void FrmPeyk::updateTrip()
+{
+    if (!m_newTrip && !m_editTrip)
+        return;
+    TripEntry e;
+    e.id = m_editTrip ? m_current : 0;
+    e.courierName = cmbName->currentText();
+    e.courierCode = cmbName->currentData().toLongLong();
+    e.date = txtDate->text();
+    e.start = txtStartTime->text();
+    e.end = txtEndTime->text();
+    e.duration = txtDuration->text();
+    e.number = cmbNumSefaresh->currentText();
+    e.amount = txtMablagh->text();
+    e.received = txtDaryafti->text();
+    if (const QString missing = CourierTrips::missing(e); !missing.isEmpty()) {
+        ui::Messages::warning(missing);
+        if (e.courierName.trimmed().isEmpty())
+            cmbName->setFocus();
+        else
+            cmdStart->setFocus();
+        return;
+    }
+    const SavedTrip saved = m_trips.save(e, m_opener);
+    reloadTrips();
+    fillGrid();
+    if (const auto trip = m_trips.trip(saved.id))
+        rsToText(*trip);
+    txtMandeh->setText(saved.difference);
+    finishEntry();
+}
+
+void FrmPeyk::finishEntry()
+{
+    m_newTrip = m_editTrip = false;
+    setTripState(m_rows.isEmpty() ? TripState::Empty : TripState::Browse);
+    if (!chkNoCloseForm->isChecked()) {
+        accept();
+        return;
+    }
+    lockEntry(true);
+}
+
+void FrmPeyk::undoTrip()
+{
+    if (!ui::Messages::question(t::kUndoQuestion, false))
+        return;
+    reloadTrips();
+    fillGrid();
+    if (chkNoCloseForm->isChecked()) {
+        if (m_rows.isEmpty())
+            clearText();
+        else
+            rsToText(m_rows.first());
+    }
+    finishEntry();
+}
+
+void FrmPeyk::deleteTrip()
+{
+    if (m_current == 0 || !ui::Messages::question(t::kDeleteQuestion, false))
+        return;
+    m_trips.remove(m_current);
+    m_current = 0;
+    reloadTrips();
+    fillGrid();
+    if (m_rows.isEmpty()) {
+        setTripState(TripState::Empty);
+        clearText();
+        return;
+    }
+    setTripState(TripState::Browse);
+    rsToText(m_rows.first());
+}
+
+void FrmPeyk::gridClicked(int row)
+{
+    if (m_newTrip || m_editTrip || row < 0)
+        return;
+    const qint64 id = ui::gridValue(GridPeyk, row, s("IdPeyk")).toLongLong();
+    for (const QSqlRecord &r : m_rows)
+        if (r.value(s("IdPeyk")).toLongLong() == id) {
+            rsToText(r);
+            return;
+        }
+}
+
+void FrmPeyk::showView(CourierTrips::View view)
+{
+    // A trip being entered and not yet saved is dropped.
+    m_newTrip = m_editTrip = false;
+    const bool locked = !cmbName->isEnabled();
+    m_rows = m_trips.trips(view, m_opener.date, m_opener.number);
+    fillGrid();
+    if (m_rows.isEmpty()) {
+        setTripState(TripState::Empty);
+        clearText();
+    } else {
+        setTripState(TripState::Browse);
+        rsToText(m_rows.first());
+    }
+    lockEntry(locked);
+}
+
+void FrmPeyk::startClicked() { txtStartTime->setText(clockTime()); }
+
+void FrmPeyk::endClicked()
+{
+    txtEndTime->setText(clockTime());
+    if (!txtStartTime->text().isEmpty())
+        txtDuration->setText(tripDuration(txtStartTime->text(), txtEndTime->text()));
+}
+
+void FrmPeyk::receivedShortcut()
+{
+    txtDaryafti->setText(txtMablagh->text());
+    txtMandeh->setText(s("0"));
+}
+
+// ------------------------------------------------------- courier work tab
+
+void FrmPeyk::loadWork()
+{
+    txtDateAz->setText(m_session.workingDate);
+    txtDateTa->setText(m_session.workingDate);
+    GroupWork->clear();
+    GroupWork->addItem(QString());
+    GroupWork->addItems(m_work.workGroups());
+    fillCouriers(cmbNamePeyk, true);
+    SSTab1->setTabVisible(0, false);
+    SSTab1->setTabVisible(2, false);
+    SSTab1->setTabVisible(3, false);
+    SSTab1->setCurrentIndex(1);
+    cmdRepReport->hide();
+}
+
+CourierFilter FrmPeyk::filter() const
+{
+    CourierFilter f;
+    f.settled = chkViewTasviyeh->isChecked();
+    f.from = txtDateAz->text().trimmed();
+    f.to = txtDateTa->text().trimmed();
+    f.courier = cmbNamePeyk->currentText();
+    f.group = GroupWork->currentText();
+    return f;
+}
+
+void FrmPeyk::showWork(const QVector<QSqlRecord> &rows)
+{
+    m_lastRows = rows;
+    m_lastSearch.clear();
+    for (const QSqlRecord &r : rows)
+        m_lastSearch << r.value(s("IdSefaresh")).toLongLong();
+    ui::fillGrid(GridPeykRep, workColumns(), rows);
+    lblCount->setText(QString::number(rows.size()));
+    lblSumCur->setText(formatAmountOrBlank(CourierWork::total(rows)));
+    cmdRepReport->setVisible(!rows.isEmpty());
+    lblRepMsg->setText(rows.isEmpty() ? t::kNotFound : QString());
+}
+
+void FrmPeyk::search()
+{
+    const CourierFilter f = filter();
+    m_lastSettled = f.settled;
+    showWork(m_work.search(f));
+}
+
+void FrmPeyk::clearFilter()
+{
+    cmbNamePeyk->setCurrentIndex(0);
+    chkViewTasviyeh->setChecked(false);
+    filterChanged();
+    m_lastSettled = false;
+    showWork(m_work.openOfPeriod(txtDateAz->text().trimmed(), txtDateTa->text().trimmed()));
+}
+
+void FrmPeyk::filterChanged()
+{
+    cmdRepReport->hide();
+    GridPeykRep->setRowCount(0);
+    m_lastSearch.clear();
+    m_lastRows.clear();
+    cmdTasviyeh->setVisible(!chkViewTasviyeh->isChecked());
+}
+
+void FrmPeyk::settle()
+{
+    // Only what the last search listed, never a filter nobody looked at.
+    if (m_lastSearch.isEmpty()) {
+        ui::Messages::refuse(t::kNotFound);
+        return;
+    }
+    if (!ui::Messages::question(t::kSettleQuestion, true))
+        return;
+    const int settled = m_work.settle(m_lastSearch);
+    cmbNamePeyk->setCurrentIndex(0);
+    GroupWork->setCurrentIndex(0);
+    GridPeykRep->setRowCount(0);
+    lblCount->setText(s("0"));
+    lblSumCur->setText(s("0"));
+    m_lastSearch.clear();
+    m_lastRows.clear();
+    if (settled == 0)
+        ui::Messages::refuse(t::kNotFound);
+}
+
+void FrmPeyk::printReport()
+{
+    CourierReportInput in;
+    in.restaurant = m_session.restaurantName;
+    in.settled = m_lastSettled;
+    in.noDetail = chkDetial->isChecked();
+    in.rows = m_lastRows;
+    if (chk8->isChecked()) {
+        RptPeyk8 layout(in);
+        report::preview(layout, {}, this);
+    } else {
+        RptPeyk layout(in);
+        report::preview(layout, {}, this);
+    }
+}
+
+// ------------------------------------------------------ group assignment
+
+void FrmPeyk::loadGroup()
+{
+    txtDatePayk->setText(m_session.workingDate);
+    fillCouriers(cmbAllNamePayk, true);
+    SSTab1->setTabEnabled(0, false);
+    SSTab1->setTabVisible(1, false);
+    SSTab1->setTabVisible(3, false);
+    SSTab1->setCurrentIndex(2);
+    ListView->setRowCount(0);
+    cmbAllNamePayk->hide();
+    cmdAllPayk->hide();
+}
+
+void FrmPeyk::listWithoutCourier()
+{
+    const auto rows = m_trips.invoicesWithoutCourier(txtDatePayk->text().trimmed());
+    ListView->setRowCount(0);
+    if (rows.isEmpty()) {
+        ui::Messages::info(t::kNoInvoiceForDate);
+        cmbAllNamePayk->hide();
+        cmdAllPayk->hide();
+        return;
+    }
+    cmbAllNamePayk->show();
+    cmdAllPayk->show();
+    int n = 0;
+    for (const QSqlRecord &r : rows) {
+        ListView->insertRow(n);
+        auto *check = ui::readOnlyCell(QString());
+        check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        check->setCheckState(Qt::Unchecked);
+        ListView->setItem(n, 0, check);
+        const QStringList cells{QString::number(r.value(s("NumberSefaresh")).toLongLong()),
+                                r.value(s("DateSefaresh")).toString(),
+                                r.value(s("NameMoshtari")).toString(),
+                                r.value(s("CodeMoshtari")).isNull() ? QString() : plainAmount(r.value(s("CodeMoshtari"))),
+                                QString::number(n + 1),
+                                QString::number(r.value(s("IdSefaresh")).toLongLong()),
+                                plainAmount(r.value(s("CurBaghi"))),
+                                r.value(s("AddressMoshtari")).toString()};
+        for (int c = 0; c < cells.size(); ++c)
+            ListView->setItem(n, c + 1, ui::readOnlyCell(cells[c]));
+        ++n;
+    }
+}
+
+void FrmPeyk::assignTicked()
+{
+    if (cmbAllNamePayk->currentText().isEmpty()) {
+        ui::Messages::warning(t::kNeedGroupCourier);
+        return;
+    }
+    const Courier courier{cmbAllNamePayk->currentData().toLongLong(), cmbAllNamePayk->currentText(), {}};
+    QVector<qint64> ticked;
+    for (int r = 0; r < ListView->rowCount(); ++r)
+        if (ListView->item(r, 0)->checkState() == Qt::Checked)
+            ticked << ListView->item(r, kLinkColumn)->text().toLongLong();
+    const int assigned = m_desk.assign(ticked, courier);
+    ListView->setRowCount(0);
+    cmbAllNamePayk->hide();
+    cmdAllPayk->hide();
+    if (assigned > 0)
+        ui::Messages::info(t::kAssigned);
+    else
+        ui::Messages::refuse(t::kNotFound); // nothing ticked, or taken by another workstation meanwhile
+}
+
+// ------------------------------------------------------------ barcode tab
+
+void FrmPeyk::loadBarcode()
+{
+    SSTab1->setTabEnabled(0, false);
+    SSTab1->setTabVisible(1, false);
+    SSTab1->setTabVisible(2, false);
+    lblDate->setText(m_session.workingDate);
+    SSTab1->setCurrentIndex(3);
+    fillGridBar();
+}
+
+void FrmPeyk::fillGridBar() { ui::fillGrid(GridPeykBar, barColumns(), m_desk.dayTrips(lblDate->text())); }
+
+void FrmPeyk::scan()
+{
+    const QString text = txtPeykBar->text().trimmed();
+    if (text.isEmpty()) {
+        m_heldCourier.reset();
+        lblNamePayek->clear();
+        txtCode->clear();
+        txtFactorBar->clear();
+        return;
+    }
+    lblMsg->clear();
+    if (const auto found = m_desk.courierByBarcode(text)) {
+        m_heldCourier = *found;
+        txtCode->setText(QString::number(found->code));
+        lblNamePayek->setText(found->name);
+        txtPeykBar->clear();
+        return;
+    }
+    if (!m_heldCourier) {
+        lblMsg->setText(t::kScanCourierFirst);
+        txtPeykBar->clear();
+        txtPeykBar->setFocus();
+        return;
+    }
+    const QString date = lblDate->text();
+    m_desk.closeOpenTrips(m_heldCourier->code, date);
+    const qint64 number = leadingInteger(text);
+    txtFactorBar->setText(QString::number(number));
+    lblFactorBar->setText(QString::number(number));
+    const DispatchResult r = m_desk.dispatch(*m_heldCourier, date, number, true);
+    if (r.outcome == DispatchResult::Outcome::AlreadyAssigned) {
+        lblMsg->setText(t::kAlreadyAssignedPrefix + r.assignedTo + t::kAlreadyAssignedSuffix);
+        txtFactorBar->clear();
+        lblFactorBar->clear();
+        txtPeykBar->clear();
+        fillGridBar(); // the closed trips show their return time
+        return;
+    }
+    if (r.outcome == DispatchResult::Outcome::NotFound) {
+        ui::Messages::refuse(t::kNotIdentified);
+        txtFactorBar->clear();
+        txtPeykBar->clear();
+        lblNamePayek->clear();
+        txtCode->clear();
+        m_heldCourier.reset();
+    } else {
+        lblMsg->setText(t::kRecordedPrefix + QString::number(number) + t::kRecordedSuffix);
+        fillGridBar();
+        txtFactorBar->clear();
+        txtPeykBar->clear();
+    }
+    txtPeykBar->setFocus();
+}
+
+void FrmPeyk::removeScannedTrip()
+{
+    const int row = GridPeykBar->currentRow();
+    if (row < 0)
+        return;
+    const QVariant id = ui::gridValue(GridPeykBar, row, s("IdPeyk"));
+    if (!id.isValid() || id.isNull())
+        return;
+    const QString number = QString::number(ui::gridValue(GridPeykBar, row, s("NumSefaresh")).toLongLong());
+    if (!ui::Messages::question(t::kRemoveTripPrefix + number + t::kRemoveTripSuffix, false))
+        return;
+    m_desk.removeTrip(id.toLongLong());
+    fillGridBar();
+}
+
+} // namespace tarvelo::customers

@@ -1,0 +1,226 @@
+#include "common/report/Output.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/Grid.h"
+#include "customers/couriers/CourierTexts.h"
+#include "customers/couriers/FrmPeyk.h"
+#include "customers/couriers/FrmPeykBarCodeNew.h"
+#include "orders/core/Settlement.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::customers;
+namespace t = tarvelo::customers::txt::couriers;
+
+namespace {
+
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+const QString kToday = QStringLiteral("1403/01/01");
+
+class CourierScreensTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security, db::Role::Sms});
+        for (const auto &[code, name, barcode] : {std::tuple{11, s(u"احمدي"), QStringLiteral("B11")}, std::tuple{12, s(u"رضايي"), QStringLiteral("B12")}})
+            mainDb().insert(QStringLiteral("Res_tblPersonel"), {{QStringLiteral("CodePer"), code},
+                                                                {QStringLiteral("LastNamePer"), name},
+                                                                {QStringLiteral("Semat"), t::kCourierPosition},
+                                                                {QStringLiteral("TelPer"), barcode},
+                                                                {QStringLiteral("IsRakesd"), false}});
+        // A counter clerk: view level everywhere, the courier right at 3.
+        session.access = AccessLevels::all(3);
+    }
+    qint64 invoice(qint64 number, double total, const QString &mobile = {})
+    {
+        return mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("NumberSefaresh"), number},
+                                                                   {QStringLiteral("DateSefaresh"), kToday},
+                                                                   {QStringLiteral("NameMoshtari"), s(u"مشتري")},
+                                                                   {QStringLiteral("CurTotal"), total},
+                                                                   {QStringLiteral("CurBaghi"), total},
+                                                                   {QStringLiteral("txtMobile"), mobile}},
+                               QStringLiteral("IdSefaresh"));
+    }
+    QString courierOf(qint64 id)
+    {
+        return mainDb().scalar(QStringLiteral("SELECT txtNamePayek FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString();
+    }
+    static void enter(QLineEdit *box, const QString &text)
+    {
+        box->setText(text);
+        emit box->returnPressed();
+    }
+};
+
+TEST_F(CourierScreensTest, BarcodeDeskDispatchesReturnsAndUnassigns)
+{
+    const qint64 a = invoice(12, 125000, QStringLiteral("0912")), b = invoice(13, 5000);
+    session.settings.set(QStringLiteral("chkOnSMS"), 1);
+    session.settings.set(QStringLiteral("chkEzam"), 1);
+    FrmPeykBarCodeNew desk(session);
+    EXPECT_EQ(desk.lblSMS->text(), t::kSmsOn);
+    enter(desk.txtPeykBar, QStringLiteral("12"));
+    EXPECT_EQ(desk.lblMsg->text(), t::kScanCourierFirst);
+    enter(desk.txtPeykBar, QStringLiteral("B11"));
+    EXPECT_EQ(desk.lblNamePayek->text(), s(u"احمدي"));
+    enter(desk.txtPeykBar, QStringLiteral("0012x")); // leading zeros and letters after the number
+    EXPECT_EQ(desk.lblMsg->text(), t::kRecordedPrefix + QStringLiteral("12") + t::kRecordedSuffix);
+    EXPECT_EQ(desk.lblFactorBar->text(), QStringLiteral("12"));
+    EXPECT_EQ(desk.txtMobileMoshtari->text(), QStringLiteral("0912"));
+    EXPECT_EQ(courierOf(a), s(u"احمدي"));
+    EXPECT_EQ(database(db::Role::Sms).scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_SMS_One")).toInt(), 1);
+    EXPECT_EQ(desk.GridPeykBar->rowCount(), 1);
+
+    enter(desk.txtPeykBar, QStringLiteral("12")); // the same courier again
+    EXPECT_EQ(desk.lblMsg->text(), t::kAlreadyAssignedPrefix + s(u"احمدي") + t::kAlreadyAssignedSuffix);
+    EXPECT_EQ(desk.txtCode->text(), QStringLiteral("11"));
+    enter(desk.txtPeykBar, QStringLiteral("77"));
+    EXPECT_EQ(desk.lblMsg->text(), t::kNotIdentified);
+    EXPECT_TRUE(desk.txtCode->text().isEmpty());
+
+    // Return mode lasts for one courier; a courier with nothing out is told so.
+    enter(desk.txtPeykBar, FrmPeykBarCodeNew::kReturnCode);
+    EXPECT_TRUE(desk.chkBazgashtPeyk->isChecked());
+    enter(desk.txtPeykBar, QStringLiteral("B11"));
+    EXPECT_EQ(desk.lblMsg->text(), t::kReturnRecorded);
+    EXPECT_FALSE(desk.chkBazgashtPeyk->isChecked());
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT EndTime FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {a}).toString(), QStringLiteral("10:30"));
+    enter(desk.txtPeykBar, FrmPeykBarCodeNew::kReturnCode);
+    enter(desk.txtPeykBar, QStringLiteral("B12"));
+    EXPECT_EQ(desk.lblMsg->text(), t::kNotFound);
+
+    desk.optFactor->click();
+    ASSERT_EQ(desk.GridPeykBar->rowCount(), 1);
+    desk.GridPeykBar->setCurrentCell(0, 1);
+    messages.answerNext(true);
+    desk.cmdDel->click();
+    EXPECT_EQ(courierOf(a), QString());
+    EXPECT_EQ(desk.GridPeykBar->rowCount(), 0);
+    EXPECT_EQ(courierOf(b), QString());
+}
+
+TEST_F(CourierScreensTest, TripsFormFromTheMainOrderFormStartsATripOfItsInvoice)
+{
+    const qint64 id = invoice(5, 40000);
+    mainDb().insert(QStringLiteral("Res_tblPeyk"), {{QStringLiteral("PerName"), s(u"رضايي")},
+                                                    {QStringLiteral("DateReyk"), kToday},
+                                                    {QStringLiteral("NumSefaresh"), 5},
+                                                    {QStringLiteral("StartTime"), QStringLiteral("09:00")},
+                                                    {QStringLiteral("Tasviyeh"), false}});
+    FrmPeyk form(session, {{QStringLiteral("PeykFormMode"), 6}, {QStringLiteral("IdSefaresh"), id}});
+    EXPECT_EQ(form.SSTab1->currentIndex(), 0);
+    EXPECT_FALSE(form.SSTab1->isTabVisible(1));
+    EXPECT_EQ(form.GridPeyk->rowCount(), 1); // its earlier trip
+    EXPECT_EQ(form.txtStartTime->text(), QStringLiteral("10:30"));
+    EXPECT_EQ(form.txtMablagh->text(), QStringLiteral("40000"));
+    EXPECT_EQ(form.cmbNumSefaresh->currentText(), QStringLiteral("5"));
+    EXPECT_TRUE(form.actUpdate->isEnabled());
+    EXPECT_FALSE(form.actNew->isEnabled());
+
+    form.actUpdate->trigger();
+    EXPECT_EQ(messages.lastText(), t::kNeedCourier);
+    form.cmbName->setCurrentIndex(form.cmbName->findText(s(u"احمدي")));
+    form.lblMablagh->click();
+    EXPECT_EQ(form.txtDaryafti->text(), QStringLiteral("40000"));
+    form.chkNoCloseForm->setChecked(true);
+    form.actUpdate->trigger();
+    EXPECT_EQ(form.GridPeyk->rowCount(), 2);
+    EXPECT_TRUE(form.txtMandeh->text().isEmpty());
+    EXPECT_TRUE(form.actNew->isEnabled());
+    EXPECT_FALSE(form.cmbName->isEnabled());
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPeyk WHERE R_IdSefaresh = ? AND R_PerCode = 11"), {id}).toInt(), 1);
+
+    form.actNew->trigger();
+    EXPECT_TRUE(form.txtStartTime->text().isEmpty());
+    form.cmbName->setCurrentIndex(0);
+    form.actUpdate->trigger();
+    EXPECT_EQ(messages.lastText(), t::kNeedStart);
+    form.optR_All->click(); // the pending trip is dropped
+    EXPECT_EQ(form.GridPeyk->rowCount(), 2);
+    EXPECT_FALSE(form.actUpdate->isEnabled());
+    messages.answerNext(true);
+    form.actDel->trigger();
+    EXPECT_EQ(form.GridPeyk->rowCount(), 1);
+}
+
+TEST_F(CourierScreensTest, WorkTabSettlesOnlyWhatItsLastSearchListed)
+{
+    const qint64 a = invoice(1, 1000), b = invoice(2, 2000);
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET txtNamePayek = ? WHERE IdSefaresh = ?"), {s(u"احمدي"), a});
+    session.access.setLevel(orders::kSettlementFeature, 3);
+    FrmPeyk form(session, {{QStringLiteral("PeykFormMode"), 2}});
+    EXPECT_EQ(form.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(form.txtDateAz->text(), kToday);
+    form.cmdTasviyeh->click(); // before a search
+    EXPECT_EQ(messages.lastText(), t::kNotFound);
+    EXPECT_EQ(courierOf(a), s(u"احمدي"));
+
+    form.actFilter->trigger();
+    EXPECT_EQ(form.GridPeykRep->rowCount(), 2);
+    EXPECT_EQ(form.lblCount->text(), QStringLiteral("2"));
+    EXPECT_EQ(form.lblSumCur->text(), QStringLiteral("3,000"));
+    EXPECT_TRUE(form.cmdRepReport->isVisibleTo(&form));
+    report::RecordingViewer viewer;
+    form.chk8->setChecked(true);
+    form.cmdRepReport->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtNumber")).size(), 2);
+
+    messages.answerNext(true);
+    form.cmdTasviyeh->click();
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT TasviyehPeyk FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {a}).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT TasviyehPeyk FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {b}).toInt(), 0);
+    EXPECT_EQ(form.lblCount->text(), QStringLiteral("0"));
+
+    form.chkViewTasviyeh->setChecked(true);
+    EXPECT_FALSE(form.cmdTasviyeh->isVisibleTo(&form));
+    form.actFilter->trigger();
+    EXPECT_EQ(form.GridPeykRep->rowCount(), 1);
+}
+
+TEST_F(CourierScreensTest, GroupAssignmentAndTheBarcodeTab)
+{
+    const qint64 a = invoice(1, 1000), b = invoice(2, 2000);
+    FrmPeyk group(session, {{QStringLiteral("PeykFormMode"), 4}});
+    EXPECT_FALSE(group.SSTab1->isTabEnabled(0));
+    EXPECT_FALSE(group.cmdAllPayk->isVisibleTo(&group));
+    group.actGroupFilter->trigger();
+    ASSERT_EQ(group.ListView->rowCount(), 2);
+    group.ListView->item(1, 0)->setCheckState(Qt::Checked);
+    group.cmdAllPayk->click();
+    EXPECT_EQ(messages.lastText(), t::kNeedGroupCourier);
+    group.cmbAllNamePayk->setCurrentIndex(group.cmbAllNamePayk->findText(s(u"رضايي")));
+    group.cmdAllPayk->click();
+    EXPECT_EQ(messages.lastText(), t::kAssigned);
+    EXPECT_EQ(courierOf(b), s(u"رضايي"));
+    EXPECT_EQ(courierOf(a), QString());
+
+    FrmPeyk bar(session, {{QStringLiteral("PeykFormMode"), 5}});
+    EXPECT_EQ(bar.SSTab1->currentIndex(), 3);
+    enter(bar.txtPeykBar, QStringLiteral("B11"));
+    enter(bar.txtPeykBar, QStringLiteral("2"));
+    EXPECT_EQ(bar.lblMsg->text(), t::kAlreadyAssignedPrefix + s(u"رضايي") + t::kAlreadyAssignedSuffix);
+    enter(bar.txtPeykBar, QStringLiteral("1"));
+    EXPECT_EQ(bar.lblMsg->text(), t::kRecordedPrefix + QStringLiteral("1") + t::kRecordedSuffix);
+    ASSERT_EQ(bar.GridPeykBar->rowCount(), 1);
+    bar.GridPeykBar->setCurrentCell(0, 1);
+    messages.answerNext(true);
+    bar.cmdDel->click();
+    EXPECT_EQ(bar.GridPeykBar->rowCount(), 0);
+    EXPECT_EQ(courierOf(a), QString()); // its invoice is free again
+
+    session.access.setLevel(kCourierFeature, 2);
+    FrmPeyk refused(session, {{QStringLiteral("PeykFormMode"), 4}});
+    refused.actGroupFilter->trigger();
+    EXPECT_EQ(messages.lastText(), t::kNoRight);
+}
+
+} // namespace

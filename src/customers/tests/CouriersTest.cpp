@@ -1,0 +1,315 @@
+#include "common/core/AppError.h"
+#include "common/testing/TestDatabase.h"
+#include "customers/couriers/CourierDispatch.h"
+#include "customers/couriers/CourierTexts.h"
+#include "customers/couriers/CourierTrips.h"
+#include "customers/couriers/CourierWork.h"
+#include "customers/sms/SmsQueue.h"
+#include "orders/core/Settlement.h"
+
+using namespace tarvelo;
+using namespace tarvelo::customers;
+namespace t = tarvelo::customers::txt::couriers;
+
+namespace {
+
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+const QString kToday = QStringLiteral("1403/01/01");
+
+class CouriersTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security, db::Role::Sms});
+        ali = courier(11, s(u"احمدي"), QStringLiteral("B11"));
+        reza = courier(12, s(u"رضايي"), QStringLiteral("B12"));
+    }
+    Courier courier(qint64 code, const QString &name, const QString &barcode)
+    {
+        mainDb().insert(QStringLiteral("Res_tblPersonel"), {{QStringLiteral("CodePer"), code},
+                                                            {QStringLiteral("LastNamePer"), name},
+                                                            {QStringLiteral("Semat"), t::kCourierPosition},
+                                                            {QStringLiteral("TelPer"), barcode},
+                                                            {QStringLiteral("IsRakesd"), false},
+                                                            {QStringLiteral("txtMobile"), QStringLiteral("0912")}});
+        return Courier{code, name, QStringLiteral("0912")};
+    }
+    qint64 invoice(qint64 number, double total, const QString &date = kToday, const QString &courierName = {},
+                   const QString &mobile = {}, const QString &group = {})
+    {
+        return mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("NumberSefaresh"), number},
+                                                                   {QStringLiteral("DateSefaresh"), date},
+                                                                   {QStringLiteral("CodeMoshtari"), 5},
+                                                                   {QStringLiteral("NameMoshtari"), s(u"مشتري")},
+                                                                   {QStringLiteral("AddressMoshtari"), s(u"خيابان")},
+                                                                   {QStringLiteral("CurTotal"), total},
+                                                                   {QStringLiteral("CurBaghi"), total},
+                                                                   {QStringLiteral("txtNamePayek"), courierName},
+                                                                   {QStringLiteral("txtMobile"), mobile},
+                                                                   {QStringLiteral("MahalServ"), group}},
+                               QStringLiteral("IdSefaresh"));
+    }
+    QVariant col(qint64 id, const char *column)
+    {
+        return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QLatin1String(column)), {id});
+    }
+    qint64 tripCount() { return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPeyk")).toLongLong(); }
+    void at(const char *time) { clock.set(QDateTime(QDate(2024, 3, 20), QTime::fromString(QLatin1String(time), QStringLiteral("HH:mm")))); }
+
+    Courier ali, reza;
+};
+
+TEST(TripDuration, CountsHoursAndMinutesAcrossMidnight)
+{
+    const struct {
+        const char *start, *end, *expected;
+    } cases[] = {{"10:50", "12:05", "01:15"}, {"09:05", "09:40", "00:35"}, {"23:10", "23:55", "00:45"},
+                 {"22:30", "00:15", "01:45"}, {"08:00", "08:00", "00:00"}, {"", "10:00", ""},
+                 {"10:00", "", ""},           {"25:00", "10:00", ""},      {"1a:00", "10:00", ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(tripDuration(QLatin1String(c.start), QLatin1String(c.end)), QLatin1String(c.expected)) << c.start << " " << c.end;
+}
+
+TEST_F(CouriersTest, ScansOfTheTripsTabRecordOneTripPerInvoiceAndCloseTheEarlierOnes)
+{
+    const qint64 a = invoice(1, 1000), b = invoice(2, 2000), c = invoice(3, 3000);
+    invoice(4, 500, QStringLiteral("1403/01/02"));
+    CourierDispatch desk(session);
+    const auto held = desk.courierByBarcode(QStringLiteral("B11"));
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->code, 11);
+    const char *times[] = {"10:00", "10:05", "10:20"};
+    int n = 1;
+    for (const char *time : times) {
+        at(time);
+        desk.closeOpenTrips(held->code, kToday);
+        EXPECT_EQ(desk.dispatch(*held, kToday, n++, true).outcome, DispatchResult::Outcome::Dispatched);
+    }
+    const auto trips = desk.dayTrips(kToday);
+    ASSERT_EQ(trips.size(), 3);
+    EXPECT_EQ(trips[0].value(QStringLiteral("EndTime")).toString(), QStringLiteral("10:05"));
+    EXPECT_EQ(trips[1].value(QStringLiteral("EndTime")).toString(), QStringLiteral("10:20"));
+    EXPECT_EQ(trips[2].value(QStringLiteral("EndTime")).toString(), QString());
+    EXPECT_EQ(trips[2].value(QStringLiteral("Mablagh")).toDouble(), 3000);
+    EXPECT_EQ(trips[2].value(QStringLiteral("Mandeh")).toDouble(), 3000);
+    EXPECT_EQ(trips[2].value(QStringLiteral("R_IdSefaresh")).toLongLong(), c);
+    for (qint64 id : {a, b, c}) {
+        EXPECT_EQ(col(id, "txtNamePayek").toString(), ali.name);
+        EXPECT_EQ(col(id, "PeykCode").toLongLong(), 11);
+    }
+    EXPECT_EQ(col(a, "txtTimePeyk").toString(), QStringLiteral("10:00"));
+
+    // Already out (with this or another courier), another date, no such number.
+    const auto again = desk.dispatch(reza, kToday, 2, true);
+    EXPECT_EQ(again.outcome, DispatchResult::Outcome::AlreadyAssigned);
+    EXPECT_EQ(again.assignedTo, ali.name);
+    EXPECT_EQ(desk.dispatch(ali, kToday, 4, true).outcome, DispatchResult::Outcome::NotFound);
+    EXPECT_EQ(desk.dispatch(ali, kToday, 99, false).outcome, DispatchResult::Outcome::NotFound);
+    EXPECT_EQ(tripCount(), 3);
+
+    // Removing a trip takes the courier off its invoice, which can go out again.
+    desk.removeTrip(trips[1].value(QStringLiteral("IdPeyk")).toLongLong());
+    EXPECT_EQ(col(b, "txtNamePayek").toString(), QString());
+    EXPECT_EQ(col(b, "PeykCode").toLongLong(), 0);
+    EXPECT_EQ(desk.dispatch(reza, kToday, 2, true).outcome, DispatchResult::Outcome::Dispatched);
+}
+
+TEST_F(CouriersTest, TwoWorkstationsScanningOneInvoiceDispatchItOnce)
+{
+    const qint64 id = invoice(7, 1200);
+    Session second;
+    second.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    second.access = session.access;
+    const auto first = CourierDispatch(session).dispatch(ali, kToday, 7, true);
+    const auto other = CourierDispatch(second).dispatch(reza, kToday, 7, false);
+    EXPECT_EQ(first.outcome, DispatchResult::Outcome::Dispatched);
+    EXPECT_EQ(other.outcome, DispatchResult::Outcome::AlreadyAssigned);
+    EXPECT_EQ(other.assignedTo, ali.name);
+    EXPECT_EQ(col(id, "txtNamePayek").toString(), ali.name);
+    EXPECT_EQ(tripCount(), 1);
+}
+
+TEST_F(CouriersTest, ReturnAndUnassignSayWhenTheyChangedNothing)
+{
+    const qint64 a = invoice(1, 100), b = invoice(2, 200), other = invoice(3, 300, QStringLiteral("1403/01/02"));
+    CourierDispatch desk(session);
+    at("11:00");
+    desk.dispatch(ali, kToday, 1, false);
+    desk.dispatch(reza, kToday, 2, false);
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET PeykCode = 11, txtNamePayek = ? WHERE IdSefaresh = ?"), {ali.name, other});
+    at("11:45");
+    EXPECT_EQ(desk.recordReturn(11, kToday), 1);
+    EXPECT_EQ(col(a, "EndTime").toString(), QStringLiteral("11:45"));
+    EXPECT_EQ(col(b, "EndTime").toString(), QString());
+    EXPECT_EQ(col(other, "EndTime").toString(), QString());
+    EXPECT_EQ(desk.recordReturn(11, kToday), 0); // already back
+
+    ASSERT_EQ(desk.dayInvoices(kToday, std::nullopt).size(), 2);
+    ASSERT_EQ(desk.dayInvoices(kToday, 12).size(), 1);
+    EXPECT_TRUE(desk.unassign(a));
+    EXPECT_EQ(col(a, "txtNamePayek").toString(), QString());
+    EXPECT_EQ(col(a, "EndTime").toString(), QString());
+    EXPECT_EQ(desk.dayInvoices(kToday, 0).size(), 1);
+    EXPECT_FALSE(desk.unassign(9999));
+    EXPECT_EQ(desk.dispatch(reza, kToday, 1, false).outcome, DispatchResult::Outcome::Dispatched);
+}
+
+TEST_F(CouriersTest, GroupAssignmentNeedsTheCourierRightAndSkipsInvoicesTakenMeanwhile)
+{
+    const qint64 a = invoice(1, 100), b = invoice(2, 200), taken = invoice(3, 300);
+    CourierTrips trips(session);
+    ASSERT_EQ(trips.invoicesWithoutCourier(kToday).size(), 3);
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET txtNamePayek = ? WHERE IdSefaresh = ?"), {reza.name, taken});
+
+    session.access.setLevel(kCourierFeature, 2);
+    EXPECT_THROW(CourierDispatch(session).assign({a}, ali), UserRefusal);
+    EXPECT_THROW(trips.invoicesWithoutCourier(kToday), UserRefusal);
+    EXPECT_EQ(col(a, "txtNamePayek").toString(), QString());
+
+    session.access.setLevel(kCourierFeature, 3);
+    EXPECT_THROW(CourierDispatch(session).assign({a}, Courier{}), UserRefusal);
+    at("12:10");
+    EXPECT_EQ(CourierDispatch(session).assign({a, b, taken}, ali), 2);
+    EXPECT_EQ(col(b, "PeykCode").toLongLong(), 11);
+    EXPECT_EQ(col(b, "txtTimePeyk").toString(), QStringLiteral("12:10"));
+    EXPECT_EQ(col(taken, "txtNamePayek").toString(), reza.name);
+    EXPECT_EQ(CourierDispatch(session).assign({}, ali), 0);
+    EXPECT_EQ(tripCount(), 0);
+    EXPECT_TRUE(trips.invoicesWithoutCourier(kToday).isEmpty());
+}
+
+TEST_F(CouriersTest, DispatchMessageFollowsTheSmsSwitches)
+{
+    const db::Database &sms = database(db::Role::Sms);
+    const auto queued = [&] { return SmsQueue(sms).list(SmsQueue::Filter::All); };
+    DispatchedInvoice inv;
+    inv.mobile = QStringLiteral("09120000000");
+    inv.total = 125000;
+    CourierDispatch desk(session);
+    session.settings.set(QStringLiteral("chkOnSMS"), 1);
+    session.settings.set(QStringLiteral("chkEzam"), 0);
+    EXPECT_FALSE(desk.queueDispatchSms(inv));
+    session.settings.set(QStringLiteral("chkEzam"), 1);
+    session.settings.set(QStringLiteral("txtEzam"), s(u"با تشکر"));
+    DispatchedInvoice noMobile = inv;
+    noMobile.mobile.clear();
+    EXPECT_FALSE(desk.queueDispatchSms(noMobile));
+    EXPECT_TRUE(queued().isEmpty());
+
+    ASSERT_TRUE(desk.queueDispatchSms(inv));
+    auto rows = queued();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(QStringLiteral("DescSMS")).toString(),
+              t::kSmsLine1 + QChar(13) + t::kSmsLine2 + QChar(13) + QStringLiteral("125,000") + QChar(13) + s(u"با تشکر"));
+    EXPECT_EQ(rows[0].value(QStringLiteral("SoftWareName")).toString(), t::kSmsSource);
+    EXPECT_EQ(CourierDispatch::dispatchSmsText(0, QStringLiteral("x")),
+              t::kSmsLine1 + QChar(13) + t::kSmsLine2 + QChar(13) + QChar(13) + QStringLiteral("x"));
+}
+
+TEST_F(CouriersTest, TripsKeepWhatWasCollectedAndTheDifferenceWithoutSign)
+{
+    const qint64 id = invoice(5, 50000);
+    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 5}, {QStringLiteral("Address"), s(u"کوچه")}});
+    CourierTrips trips(session);
+    const OpenerInvoice main = trips.opener({{QStringLiteral("PeykFormMode"), 6}, {QStringLiteral("IdSefaresh"), id}});
+    EXPECT_EQ(main.number, 5);
+    EXPECT_EQ(main.address, s(u"کوچه")); // the customer's own address
+    const OpenerInvoice classic = trips.opener({{QStringLiteral("PeykFormMode"), 1},
+                                                {QStringLiteral("IdSefaresh"), id},
+                                                {QStringLiteral("Mablagh"), QStringLiteral("52000")}});
+    EXPECT_EQ(classic.address, s(u"خيابان"));
+    EXPECT_EQ(classic.amount, QStringLiteral("52000"));
+
+    TripEntry e;
+    e.date = kToday;
+    e.number = QStringLiteral("5");
+    e.amount = main.amount;
+    EXPECT_EQ(CourierTrips::missing(e), t::kNeedCourier);
+    e.courierName = ali.name;
+    EXPECT_EQ(CourierTrips::missing(e), t::kNeedStart);
+    EXPECT_THROW(trips.save(e, main), UserRefusal);
+    EXPECT_EQ(tripCount(), 0);
+    e.start = QStringLiteral("10:00");
+
+    const struct {
+        const char *received;
+        double stored;
+        const char *difference;
+        double mandeh;
+    } cases[] = {{"50,000", 50000, "", 0}, {"", 0, "50,000", 50000}, {"60000", 60000, "10,000", 10000}, {"12ab", 12, "49,988", 49988}};
+    for (const auto &c : cases) {
+        e.received = QLatin1String(c.received);
+        const SavedTrip saved = trips.save(e, main);
+        EXPECT_EQ(saved.difference, QLatin1String(c.difference)) << c.received;
+        const auto row = trips.trip(saved.id);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->value(QStringLiteral("MablaghDaryafti")).toDouble(), c.stored);
+        EXPECT_EQ(row->value(QStringLiteral("Mandeh")).toDouble(), c.mandeh);
+        EXPECT_EQ(row->value(QStringLiteral("R_PerCode")).toLongLong(), 11);
+        EXPECT_EQ(row->value(QStringLiteral("R_IdSefaresh")).toLongLong(), id);
+    }
+    EXPECT_EQ(trips.trips(CourierTrips::View::Invoice, kToday, 5).size(), 4);
+
+    // Editing from another invoice's form keeps the trip's own invoice.
+    const qint64 otherId = invoice(6, 700);
+    const OpenerInvoice other = trips.opener({{QStringLiteral("PeykFormMode"), 3}, {QStringLiteral("IdSefaresh"), otherId}});
+    TripEntry edit = e;
+    edit.id = trips.trips(CourierTrips::View::Day, kToday, 0).first().value(QStringLiteral("IdPeyk")).toLongLong();
+    edit.courierName = reza.name;
+    edit.courierCode = reza.code;
+    trips.save(edit, other);
+    const auto edited = trips.trip(edit.id);
+    EXPECT_EQ(edited->value(QStringLiteral("PerName")).toString(), reza.name);
+    EXPECT_EQ(edited->value(QStringLiteral("R_IdSefaresh")).toLongLong(), id);
+    trips.remove(edit.id);
+    EXPECT_EQ(tripCount(), 3);
+    EXPECT_EQ(trips.invoiceNumbers(kToday), (QStringList{QStringLiteral("5"), QStringLiteral("6")}));
+}
+
+TEST_F(CouriersTest, SettlementPaysWhatCourierInvoicesOweAndKeepsCardParts)
+{
+    const qint64 card = invoice(1, 1000, kToday, ali.name);
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurEtebari = 300, CurBaghi = 700 WHERE IdSefaresh = ?"), {card});
+    const qint64 plain = invoice(2, 500, QStringLiteral("1403/01/02"), ali.name, {}, s(u"سالن"));
+    const qint64 noCourier = invoice(3, 800);
+    const qint64 otherCourier = invoice(4, 900, kToday, reza.name);
+    CourierWork work(session);
+
+    CourierFilter f;
+    f.from = kToday;
+    f.to = QStringLiteral("1403/01/02");
+    EXPECT_EQ(work.search(f).size(), 4);
+    f.courier = ali.name;
+    const auto found = work.search(f);
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(CourierWork::total(found), 1500);
+    f.to.clear(); // one empty date box: every date
+    EXPECT_EQ(work.search(f).size(), 2);
+    f.group = s(u"سالن");
+    EXPECT_EQ(work.search(f).size(), 1);
+
+    session.access.setLevel(kCourierFeature, 2);
+    EXPECT_THROW(work.search(f), UserRefusal);
+    EXPECT_THROW(work.settle({card}), UserRefusal);
+    session.access.setLevel(kCourierFeature, 3);
+    session.access.setLevel(orders::kSettlementFeature, 3);
+
+    EXPECT_EQ(work.settle({card, plain, noCourier}), 2);
+    EXPECT_EQ(col(card, "CurEtebari").toDouble(), 300);
+    EXPECT_EQ(col(card, "CurDaryafti").toDouble(), 700);
+    EXPECT_EQ(col(card, "CurBaghi").toDouble(), 0);
+    EXPECT_EQ(col(card, "ChkTasvieh").toInt(), 1);
+    EXPECT_EQ(col(card, "TasviyehPeyk").toInt(), 1);
+    EXPECT_EQ(col(plain, "CurDaryafti").toDouble(), 500);
+    EXPECT_EQ(col(noCourier, "ChkTasvieh").toInt(), 0);
+    EXPECT_EQ(col(otherCourier, "TasviyehPeyk").toInt(), 0);
+    EXPECT_EQ(work.settle({card}), 0); // settled once
+
+    CourierFilter settled;
+    settled.settled = true;
+    EXPECT_EQ(work.search(settled).size(), 2);
+    EXPECT_EQ(work.openOfPeriod(QString(), kToday).size(), 0);
+    EXPECT_EQ(work.openOfPeriod(QStringLiteral("1403/01/01"), kToday).size(), 2);
+}
+
+} // namespace
