@@ -43,4 +43,15 @@ double parseAmount(const QString &text, bool *ok)
     return t.toDouble(ok);
 }
 
+double roundHalfEven(double value)
+{
+    const double down = std::floor(value);
+    const double diff = value - down;
+    if (diff > 0.5)
+        return down + 1;
+    if (diff < 0.5)
+        return down;
+    return std::fmod(down, 2.0) == 0 ? down : down + 1;
+}
+
 } // namespace tarvelo

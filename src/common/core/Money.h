@@ -12,5 +12,8 @@ QString formatAmount(double amount);
 QString formatAmountOrBlank(double amount);
 // Parses a typed amount: separators and Persian digits allowed; 0 when empty.
 double parseAmount(const QString &text, bool *ok = nullptr);
+// Rounds to a whole number, a half going to the even neighbour (12.5 is 12,
+// 13.5 is 14), as the old reports' Round did.
+double roundHalfEven(double value);
 
 } // namespace tarvelo
