@@ -133,6 +133,12 @@ void CategoryFrame::wireRecord()
         clearFields();
         DescDaste->setFocus();
     };
+    // The code picker belongs to another area; its buttons wait for it.
+    h.stateChanged = [this](ui::RecordState) {
+        if (!accountCodePickerAvailable())
+            for (QPushButton *b : {cmdCol, cmdMoeen, cmdTafsili, cmdMarkaz})
+                b->setEnabled(false);
+    };
     h.startEdit = [this] {
         m_enteringNew = false;
         return m_current != 0;

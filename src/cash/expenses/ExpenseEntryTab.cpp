@@ -293,6 +293,11 @@ void ExpenseEntryTab::wireRecord()
         return m_current != 0;
     };
     h.save = [this] { return save(); };
+    // The party register belongs to another area; its button waits for it.
+    h.stateChanged = [this](ui::RecordState) {
+        if (!partyPickerAvailable())
+            cmdHazinehTaraf->setEnabled(false);
+    };
     h.reload = [this] {
         if (m_enteringNew)
             reloadList();

@@ -119,6 +119,12 @@ void VoucherCodingTab::wireRecord()
         clearFields();
         cmbNameSanad->setFocus();
     };
+    // The code picker belongs to another area; its buttons wait for it.
+    h.stateChanged = [this](ui::RecordState) {
+        if (!accountCodePickerAvailable())
+            for (QPushButton *b : {cmdColS, cmdMoeenS, cmdTafsiliS, cmdMarkazS})
+                b->setEnabled(false);
+    };
     h.startEdit = [this] {
         m_enteringNew = false;
         return m_current != 0;
