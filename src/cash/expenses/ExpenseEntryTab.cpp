@@ -111,6 +111,9 @@ void ExpenseEntryTab::build()
     QAction *undoFilter = tblSearch->addAction(txt::kUndoFilter);
     undoFilter->setObjectName(s(u"UndoFillter"));
     undoFilter->setToolTip(txt::kUndoFilter);
+    tblSearch->setMinimumWidth(tblSearch->sizeHint().width());
+    for (QLineEdit *e : {txtFilter1, txtFilter2})
+        e->setMinimumWidth(95);
     lblHazinehSum = panel(this, "lblHazinehSum");
     lblTedad = panel(this, "lblTedad");
     searchRow->addWidget(new QLabel(txt::kFromDate));
@@ -194,6 +197,7 @@ void ExpenseEntryTab::build()
     g->addWidget(NameUser, row, 1);
     g->addWidget(new QLabel(txt::kLblHallParty), row, 2);
     g->addLayout(pair(txtCodeTalar, cmdTalar, txtNameTalar), row++, 3, 1, 2);
+    SSFrame2->setMinimumHeight(SSFrame2->sizeHint().height());
     outer->addWidget(SSFrame2);
 
     FraDaste = new CategoryFrame(m_session, this);

@@ -23,6 +23,9 @@ FrmHazineha::FrmHazineha(Session &session, int mode, QWidget *parent) : QDialog(
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     layout->addWidget(SSTab1);
 
+    // Room for the entry tab's list and fields on a 1024x768 screen.
+    resize(mode == Entry ? QSize(960, 660) : QSize(820, 560));
+
     // Only the mode's tab exists: the others cannot be reached.
     ui::guarded(QStringLiteral(" Form_Load "), [&] {
         switch (mode) {
