@@ -1,4 +1,5 @@
 #include "cash/Screens.h"
+#include "cash/expenses/FrmHazineha.h"
 #include "cash/interdata/frmInterData.h"
 #include "cash/interitem/FrmInterItem.h"
 #include "cash/ledger/frmSandoq.h"
@@ -19,6 +20,14 @@ void registerScreens()
         else if (mode.isValid())
             m = mode.toInt();
         return new frmInterData(session, m, parent);
+    });
+    registry.add(QStringLiteral("FrmHazineha"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        int m = FrmHazineha::Entry;
+        if (mode.typeId() == QMetaType::QVariantMap)
+            m = mode.toMap().value(QStringLiteral("HazinehaFormMode"), int(FrmHazineha::Entry)).toInt();
+        else if (mode.isValid())
+            m = mode.toInt();
+        return new FrmHazineha(session, m, parent);
     });
     registry.add(QStringLiteral("frmSandoq"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * { return new frmSandoq(session, parent); });
     registry.add(QStringLiteral("FrmInterItem"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {

@@ -14,6 +14,11 @@ CustomerPicker &customerPicker()
     static CustomerPicker p;
     return p;
 }
+PartyPicker &partyPicker()
+{
+    static PartyPicker p;
+    return p;
+}
 AccountCodePicker &accountPicker()
 {
     static AccountCodePicker p;
@@ -36,6 +41,29 @@ std::unique_ptr<QWidget> runModal(const QString &form, Session &session, QWidget
 void setCustomerPicker(CustomerPicker picker)
 {
     customerPicker() = std::move(picker);
+}
+
+void setPartyPicker(PartyPicker picker)
+{
+    partyPicker() = std::move(picker);
+}
+
+bool partyPickerAvailable()
+{
+    return partyPicker() || ui::ScreenRegistry::instance().has(QStringLiteral("FrmCompany"));
+}
+
+std::optional<PickedParty> pickParty(Session &session, QWidget *parent)
+{
+    if (partyPicker())
+        return partyPicker()(parent);
+    const auto w = runModal(QStringLiteral("FrmCompany"), session, parent, QVariantMap{{QStringLiteral("CompanyPickRequest"), 1}});
+    if (!w)
+        return std::nullopt;
+    const QVariant id = w->property("pickedId");
+    if (!id.isValid() || id.toLongLong() == 0)
+        return std::nullopt;
+    return PickedParty{id.toLongLong(), w->property("pickedName").toString()};
 }
 
 void setAccountCodePicker(AccountCodePicker picker)

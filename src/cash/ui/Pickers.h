@@ -28,13 +28,27 @@ using CustomerPicker = std::function<std::optional<PickedCustomer>(QWidget *pare
 using AccountCodePicker =
     std::function<std::optional<QString>(QWidget *parent, int request, const QString &parentCol, const QString &parentMoeen)>;
 
+// The register of companies and persons as a picker ("FrmCompany"): the
+// chosen party's identity and name.
+struct PickedParty {
+    qint64 id = 0;
+    QString name;
+};
+using PartyPicker = std::function<std::optional<PickedParty>(QWidget *parent)>;
+
 void setCustomerPicker(CustomerPicker picker); // empty restores the default
+void setPartyPicker(PartyPicker picker);
 void setAccountCodePicker(AccountCodePicker picker);
 
 // Whether the account-code picker can open: installed, or its screen built.
 bool accountCodePickerAvailable();
 
+// Whether the party picker can open: installed, or its screen built.
+bool partyPickerAvailable();
+
 std::optional<PickedCustomer> pickCustomer(Session &session, QWidget *parent);
+// nullopt when closed without a choice.
+std::optional<PickedParty> pickParty(Session &session, QWidget *parent);
 std::optional<QString> pickAccountCode(Session &session, QWidget *parent, int request, const QString &parentCol = {},
                                        const QString &parentMoeen = {});
 

@@ -13,11 +13,6 @@ double readNumber(const QString &text)
     return leadingNumber(text, true);
 }
 
-double roundHalfEven(double value)
-{
-    return std::nearbyint(value); // default rounding mode: to nearest, ties to even
-}
-
 double roundHalfAway(double value)
 {
     return std::round(value);

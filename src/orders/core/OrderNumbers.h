@@ -2,6 +2,8 @@
 // The number and format rules of the order screens, in one place: how a box
 // or cell text reads as a number, how line amounts round, how amounts show
 // and how they are stored.
+#include "common/core/Numbers.h"
+
 #include <QString>
 
 #include <optional>
@@ -13,9 +15,6 @@ namespace tarvelo::orders {
 // stops at the first other character); no leading number gives 0.
 double readNumber(const QString &text);
 
-// Rounded to a whole number, a half going to the even neighbour (2.5 -> 2,
-// 3.5 -> 4): line amounts, packaging per line, the taxed payable.
-double roundHalfEven(double value);
 // Rounded to a whole number, a half going away from zero: what the display
 // formats do.
 double roundHalfAway(double value);

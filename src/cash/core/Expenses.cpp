@@ -1,0 +1,247 @@
+#include "cash/core/Expenses.h"
+#include "cash/core/ExpenseTexts.h"
+#include "cash/core/ExpenseVoucher.h"
+#include "cash/core/SandoqInsert.h"
+#include "cash/core/Stamp.h"
+#include "cash/core/StoredText.h"
+#include "cash/core/Texts.h"
+#include "app/settings/SoftwareSettings.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/db/Database.h"
+#include "common/db/DbError.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::cash {
+
+namespace {
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+
+int positionIn(const QStringList &list, const QString &text)
+{
+    const int i = int(list.indexOf(text));
+    return i < 0 ? 0 : i + 1;
+}
+
+// The party boxes agree: a name needs its code and a code its name.
+void makePartyConsistent(ExpenseEntry &e)
+{
+    if (e.partyCodeText.isEmpty())
+        e.partyName.clear();
+    if (e.partyName.isEmpty())
+        e.partyCodeText = QStringLiteral("0");
+}
+
+// The typed columns an insert and an update both write.
+QVector<QPair<QString, QVariant>> typedColumns(const ExpenseEntry &e)
+{
+    return storedValues({{s(u"txtHazinehDate"), e.date},
+                         {s(u"txtHazinehCur"), leadingNumber(e.amountText)},
+                         {s(u"txtHazinehDesc"), e.description},
+                         {s(u"cmbHazinehGroup"), e.group},
+                         {s(u"CodeGroupH"), groupCode(e.group)},
+                         {s(u"cmbHazinehCalc"), e.period},
+                         {s(u"CodeHazinehCalc"), periodCode(e.period)},
+                         {s(u"cmbHazinehTaraf"), e.partyName},
+                         {s(u"CodeHazinehTaraf"), leadingInteger(e.partyCodeText)},
+                         {s(u"cmbTypePardakht"), e.paymentKind},
+                         {s(u"CodeTypePardakht"), paymentCode(e.paymentKind)},
+                         {s(u"txtDateAlarm"), e.alarmDate},
+                         {s(u"cmbDasteBandi"), e.category},
+                         {s(u"txtCodeTalar"), leadingInteger(e.hallPartyCodeText)},
+                         {s(u"txtNameTalar"), e.hallPartyName}});
+}
+
+QString voucherNote(const QSqlRecord &row, const QString &end)
+{
+    const int number = row.value(s(u"NumberAccSanad")).toInt();
+    if (row.value(s(u"ChkSodorAccSanad")).toInt() == 0 || number == 0)
+        return {};
+    return expensetxt::kVoucherStaysStart + QString::number(number) + end;
+}
+
+// A voucher number taken by another writer between our read and our insert
+// (the editor does not wait for our lock) is retried a few times.
+template <typename Work>
+auto retryingOnNumberClash(Work &&work)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return work();
+        } catch (const db::DbError &e) {
+            if (!e.isUniqueViolation() || attempt == 3)
+                throw;
+        }
+    }
+}
+} // namespace
+
+QStringList expenseGroups() { return {expensetxt::kGroupProfitLoss, expensetxt::kGroupAsset, expensetxt::kGroupNeutral}; }
+QStringList expensePeriods() { return {expensetxt::kCalcDaily, expensetxt::kCalcMonthly, expensetxt::kCalcYearly}; }
+QStringList paymentKinds()
+{
+    return {expensetxt::kPayCash, expensetxt::kPayCredit, expensetxt::kPayCheque, expensetxt::kPayRefund};
+}
+int groupCode(const QString &group) { return positionIn(expenseGroups(), group); }
+int periodCode(const QString &period) { return positionIn(expensePeriods(), period); }
+int paymentCode(const QString &kind)
+{
+    const int code = positionIn(paymentKinds(), kind);
+    return code == 4 ? 0 : code; // a refund to a customer has no code of its own
+}
+
+Expenses::Expenses(Session &session) : m_session(session) {}
+
+ExpenseList Expenses::list(const QString &from, const QString &to) const
+{
+    m_session.access.require(kExpenseFeature, 3);
+    ExpenseList l;
+    l.rows = m_session.main().rows(s(u"SELECT * FROM Res_tblHazineh WHERE txtHazinehDate BETWEEN ? AND ? "
+                                     u"ORDER BY txtHazinehDate, IdHazineh"),
+                                   storedParams({from, to}));
+    for (const QSqlRecord &r : l.rows)
+        l.total += r.value(s(u"txtHazinehCur")).toDouble();
+    return l;
+}
+
+std::optional<QSqlRecord> Expenses::byId(qint64 id) const
+{
+    return m_session.main().row(s(u"SELECT * FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
+}
+
+std::optional<ExpenseRefusal> Expenses::validate(const ExpenseEntry &e) const
+{
+    using Field = ExpenseRefusal::Field;
+    if (e.date.isEmpty())
+        return ExpenseRefusal{expensetxt::kDateMissing, Field::Date};
+    if (leadingInteger(e.date.left(4)) != fiscalYearOf(m_session))
+        return ExpenseRefusal{expensetxt::kDateNotInYear, Field::Date};
+    if (!(leadingNumber(e.amountText) > 0))
+        return ExpenseRefusal{expensetxt::kAmountWrong, Field::Amount};
+    if (e.group.isEmpty())
+        return ExpenseRefusal{expensetxt::kGroupMissing, Field::Group};
+    return std::nullopt;
+}
+
+ExpenseResult Expenses::add(const ExpenseEntry &typed) const
+{
+    m_session.access.require(kExpenseFeature, 4);
+    if (const auto refusal = validate(typed))
+        throw UserRefusal(refusal->text);
+    ExpenseEntry e = typed;
+    makePartyConsistent(e);
+    const double amount = leadingNumber(e.amountText);
+
+    // Whether a voucher is written is known before anything is.
+    std::optional<ExpenseVoucherPlan> plan;
+    QString voucherRefusal;
+    if (m_session.settings.flag(app::settings::keys::AutoExpenseVoucher)) {
+        const ExpenseVoucherDecision d = planExpenseVoucher(m_session, e.category);
+        plan = d.plan;
+        voucherRefusal = d.refusal;
+    }
+
+    const db::Database &db = m_session.main();
+    return retryingOnNumberClash([&] {
+        ExpenseResult r;
+        r.voucherMessage = voucherRefusal;
+        db::Transaction tx(db);
+        // The marker names the row this user inserted last.
+        db.exec(s(u"UPDATE Res_tblHazineh SET FindRec = 0 WHERE FindRec = ?"), {m_session.userCode});
+        auto columns = typedColumns(e);
+        columns += storedValues({{s(u"CodeUser"), m_session.userCode},
+                                 {s(u"NameSandoq"), m_session.cashBox},
+                                 {s(u"NameUser"), m_session.userName},
+                                 {s(u"FindRec"), m_session.userCode},
+                                 {s(u"ChkSodorAccSanad"), 0},
+                                 {s(u"NumberAccSanad"), 0},
+                                 {s(u"R_ID_Sandoq"), 0}});
+        r.id = db.insert(s(u"Res_tblHazineh"), columns, s(u"IdHazineh"));
+
+        // Credit and cheque expenses leave the cash box as well.
+        const qint64 idCur = InsertSandoqRow(db, m_session,
+                                             {e.date, e.description, amount, double(leadingInteger(e.partyCodeText)),
+                                              e.partyName, true, r.id, txt::kSourceHazineh});
+        db.exec(s(u"UPDATE Res_tblHazineh SET R_ID_Sandoq = ? WHERE IdHazineh = ?"), {idCur, r.id});
+
+        if (plan) {
+            try {
+                const IssuedVoucher v = issueExpenseVoucher(db, m_session, *plan, e.date, amount, e.description);
+                db.exec(s(u"UPDATE Res_tblHazineh SET ChkSodorAccSanad = 1, NumberAccSanad = ? WHERE IdHazineh = ?"),
+                        {v.number, r.id});
+                r.voucherNumber = v.number;
+                r.voucherDate = v.date;
+                r.voucherSaved = true;
+                r.voucherMessage = voucherSavedText(v.number);
+            } catch (const UserRefusal &refused) {
+                // The core refused before writing: the expense stands without a voucher.
+                r.voucherMessage = expensetxt::kNoVoucherBecause + refused.text();
+            }
+        }
+        tx.commit();
+        return r;
+    });
+}
+
+ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed) const
+{
+    m_session.access.require(kExpenseFeature, 4);
+    if (const auto refusal = validate(typed))
+        throw UserRefusal(refusal->text);
+    ExpenseEntry e = typed;
+    makePartyConsistent(e);
+    const double amount = leadingNumber(e.amountText);
+    const db::Database &db = m_session.main();
+    ExpenseResult r;
+    r.id = id;
+    db::inTransaction(db, [&] {
+        const auto stored = byId(id);
+        if (!stored)
+            throw UserRefusal(expensetxt::kExpenseGone);
+        db.update(s(u"Res_tblHazineh"), typedColumns(e), s(u"IdHazineh = ?"), {id});
+        UpdateSandoqAmount(db, stored->value(s(u"R_ID_Sandoq")).toLongLong(), amount);
+        if (stored->value(s(u"txtHazinehCur")).toDouble() != amount)
+            r.note = voucherNote(*stored, expensetxt::kVoucherStaysOnEdit);
+    });
+    return r;
+}
+
+ExpenseResult Expenses::remove(qint64 id) const
+{
+    m_session.access.require(kExpenseFeature, 5);
+    const db::Database &db = m_session.main();
+    ExpenseResult r;
+    r.id = id;
+    db::inTransaction(db, [&] {
+        const auto stored = byId(id);
+        if (!stored)
+            throw UserRefusal(expensetxt::kExpenseGone);
+        DeleteSandoqRow(db, stored->value(s(u"R_ID_Sandoq")).toLongLong());
+        db.exec(s(u"DELETE FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
+        r.note = voucherNote(*stored, expensetxt::kVoucherStaysOnDelete);
+    });
+    return r;
+}
+
+std::optional<QString> activePartyName(const Session &session, qint64 id)
+{
+    const auto r = session.main().row(
+        s(u"SELECT FlagAshkhas, CompanyName, LastName, FirstName FROM Res_Company WHERE IdCompany = ? AND FlagRaked = 0"), {id});
+    if (!r)
+        return std::nullopt;
+    if (r->value(0).toInt() == 0)
+        return r->value(1).toString();
+    return r->value(2).toString() + QLatin1Char(' ') + r->value(3).toString();
+}
+
+std::optional<QString> customerName(const Session &session, qint64 subscription)
+{
+    const auto r = session.main().row(s(u"SELECT LastName FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"),
+                                      {double(subscription)});
+    if (!r)
+        return std::nullopt;
+    return r->value(0).toString();
+}
+
+} // namespace tarvelo::cash

@@ -1,0 +1,97 @@
+#include "cash/core/VoucherCoding.h"
+#include "cash/core/ExpenseTexts.h"
+#include "cash/core/StoredText.h"
+#include "common/core/AppError.h"
+#include "common/db/Database.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+#include <QSqlRecord>
+
+namespace tarvelo::cash {
+
+namespace {
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+
+VoucherCodingRow fromRow(const QSqlRecord &r)
+{
+    VoucherCodingRow c;
+    c.id = r.value(s(u"IdAccSanad")).toLongLong();
+    c.voucherName = r.value(s(u"cmbNameSanad")).toString();
+    c.side = r.value(s(u"cmbNoe")).toString();
+    c.col = r.value(s(u"txtCodeColS")).toString();
+    c.moeen = r.value(s(u"txtCodeMoeenS")).toString();
+    c.tafsili = r.value(s(u"txtCodeTafsiliS")).toString();
+    c.markaz = r.value(s(u"txtCodeMarkazS")).toString();
+    return c;
+}
+
+QVector<QPair<QString, QVariant>> columnsOf(const VoucherCodingRow &c)
+{
+    return storedValues({{s(u"cmbNameSanad"), c.voucherName},
+                         {s(u"txtCodeTafsiliS"), c.tafsili},
+                         {s(u"txtCodeMoeenS"), c.moeen},
+                         {s(u"txtCodeColS"), c.col},
+                         {s(u"txtCodeMarkazS"), c.markaz},
+                         {s(u"cmbNoe"), c.side}});
+}
+} // namespace
+
+QStringList codingVoucherNames() { return {expensetxt::kVoucherPurchase, expensetxt::kVoucherConsumption}; }
+QStringList codingSides() { return {expensetxt::kSideDebit, expensetxt::kSideCredit}; }
+
+VoucherCoding::VoucherCoding(const Session &session) : m_session(session) {}
+
+QVector<VoucherCodingRow> VoucherCoding::all() const
+{
+    QVector<VoucherCodingRow> list;
+    for (const QSqlRecord &r : m_session.main().rows(s(u"SELECT * FROM Res_tblHazinehSanad ORDER BY cmbNameSanad, IdAccSanad")))
+        list << fromRow(r);
+    return list;
+}
+
+std::optional<VoucherCodingRow> VoucherCoding::byId(qint64 id) const
+{
+    const auto r = m_session.main().row(s(u"SELECT * FROM Res_tblHazinehSanad WHERE IdAccSanad = ?"), {id});
+    if (!r)
+        return std::nullopt;
+    return fromRow(*r);
+}
+
+std::optional<VoucherCoding::Refusal> VoucherCoding::validate(const VoucherCodingRow &c)
+{
+    if (c.voucherName.isEmpty())
+        return Refusal{expensetxt::kVoucherNameMissing, Field::Name};
+    if (c.side.isEmpty())
+        return Refusal{expensetxt::kSideMissing, Field::Side};
+    if (c.col.isEmpty())
+        return Refusal{expensetxt::kColMissing, Field::Col};
+    if (c.moeen.isEmpty())
+        return Refusal{expensetxt::kMoeenMissing, Field::Moeen};
+    return std::nullopt;
+}
+
+qint64 VoucherCoding::add(const VoucherCodingRow &c) const
+{
+    m_session.access.require(kExpenseReportFeature, 4);
+    if (const auto r = validate(c))
+        throw UserRefusal(r->text);
+    return m_session.main().insert(s(u"Res_tblHazinehSanad"), columnsOf(c), s(u"IdAccSanad"));
+}
+
+void VoucherCoding::update(qint64 id, const VoucherCodingRow &c) const
+{
+    m_session.access.require(kExpenseReportFeature, 4);
+    if (const auto r = validate(c))
+        throw UserRefusal(r->text);
+    if (m_session.main().update(s(u"Res_tblHazinehSanad"), columnsOf(c), s(u"IdAccSanad = ?"), {id}) == 0)
+        throw UserRefusal(expensetxt::kRowGone);
+}
+
+void VoucherCoding::remove(qint64 id) const
+{
+    m_session.access.require(kExpenseReportFeature, 5);
+    m_session.main().exec(s(u"DELETE FROM Res_tblHazinehSanad WHERE IdAccSanad = ?"), {id});
+}
+
+} // namespace tarvelo::cash

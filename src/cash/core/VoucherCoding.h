@@ -1,0 +1,55 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::cash {
+
+// Feature of the expense report and the voucher coding in the access tree.
+constexpr int kExpenseReportFeature = 17;
+
+// One posting line of Res_tblHazinehSanad: a warehouse voucher's name, its
+// side and the accounts it posts to.
+struct VoucherCodingRow {
+    qint64 id = 0;
+    QString voucherName;
+    QString side;
+    QString col, moeen, tafsili, markaz;
+};
+
+QStringList codingVoucherNames();
+QStringList codingSides();
+
+// The voucher-coding tab's rows. Saving needs feature 17 at level 4,
+// deleting at 5.
+class VoucherCoding {
+public:
+    explicit VoucherCoding(const Session &session);
+
+    // Every row by voucher name.
+    QVector<VoucherCodingRow> all() const;
+    std::optional<VoucherCodingRow> byId(qint64 id) const;
+
+    enum class Field { None, Name, Side, Col, Moeen };
+    struct Refusal {
+        QString text;
+        Field field = Field::None;
+    };
+    // The first missing field, in the screen's order.
+    static std::optional<Refusal> validate(const VoucherCodingRow &row);
+
+    qint64 add(const VoucherCodingRow &row) const;
+    void update(qint64 id, const VoucherCodingRow &row) const;
+    void remove(qint64 id) const;
+
+private:
+    const Session &m_session;
+};
+
+} // namespace tarvelo::cash

@@ -1,0 +1,628 @@
+#include "cash/expenses/ExpenseEntryTab.h"
+#include "cash/core/Amounts.h"
+#include "cash/core/CashBoxes.h"
+#include "cash/core/ExpenseCategories.h"
+#include "cash/core/ExpenseTexts.h"
+#include "cash/expenses/CategoryFrame.h"
+#include "cash/expenses/FieldKeys.h"
+#include "cash/ui/Pickers.h"
+#include "common/calendar/DateCheck.h"
+#include "common/core/Numbers.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+#include "common/ui/ScreenRegistry.h"
+#include "common/ui/record/RecordController.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QToolBar>
+
+#include <memory>
+
+namespace tarvelo::cash {
+
+namespace txt = expensetxt;
+
+namespace {
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+
+QComboBox *listBox(QWidget *parent, const char *name, const QStringList &items = {})
+{
+    auto *c = ui::named(new QComboBox(parent), name);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+QLabel *panel(QWidget *parent, const char *name)
+{
+    auto *l = ui::namedLabel(parent, QString::fromLatin1(name), QString());
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(110);
+    return l;
+}
+
+void setListText(QComboBox *box, const QString &text)
+{
+    const int i = box->findText(text);
+    if (i >= 0 || text.isEmpty()) {
+        box->setCurrentIndex(i);
+        return;
+    }
+    // A stored text the list no longer offers is still shown.
+    box->addItem(text);
+    box->setCurrentIndex(box->count() - 1);
+}
+
+const QVector<ui::GridColumn> &gridColumns()
+{
+    static const QVector<ui::GridColumn> columns{
+        {s(u"IdHazineh"), QString(), 0},
+        {s(u"txtHazinehDate"), txt::kHdrDate, 900},
+        {s(u"txtHazinehCur"), txt::kHdrAmount, 1100, [](const QVariant &v) { return hashComma(v.toDouble()); }},
+        {s(u"txtHazinehDesc"), txt::kHdrDesc, 3000},
+        {s(u"cmbTypePardakht"), txt::kLblPayKind, 1000},
+        {s(u"txtDateAlarm"), txt::kHdrAlarm, 900},
+    };
+    return columns;
+}
+} // namespace
+
+ExpenseEntryTab::ExpenseEntryTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
+{
+    setObjectName(s(u"TabEntry"));
+    build();
+    wireRecord();
+    wireKeys();
+}
+
+void ExpenseEntryTab::build()
+{
+    auto *outer = new QVBoxLayout(this);
+
+    auto *top = new QHBoxLayout;
+    tlbRize = ui::named(new ui::RecordToolbar(ui::RecordToolbar::standardButtons(), this), "tlbRize");
+    cmdChk = ui::namedButton(this, s(u"cmdChk"), txt::kCmdChk);
+    top->addWidget(tlbRize);
+    top->addStretch();
+    top->addWidget(cmdChk);
+    outer->addLayout(top);
+
+    auto *searchRow = new QHBoxLayout;
+    txtFilter1 = ui::namedLineEdit(this, s(u"txtFilter1"));
+    txtFilter2 = ui::namedLineEdit(this, s(u"txtFilter2"));
+    tblSearch = ui::named(new QToolBar(this), "tblSearch");
+    QAction *filter = tblSearch->addAction(txt::kFilter);
+    filter->setObjectName(s(u"Fillter"));
+    filter->setToolTip(txt::kFilter);
+    QAction *undoFilter = tblSearch->addAction(txt::kUndoFilter);
+    undoFilter->setObjectName(s(u"UndoFillter"));
+    undoFilter->setToolTip(txt::kUndoFilter);
+    tblSearch->setMinimumWidth(tblSearch->sizeHint().width());
+    for (QLineEdit *e : {txtFilter1, txtFilter2})
+        e->setMinimumWidth(95);
+    lblHazinehSum = panel(this, "lblHazinehSum");
+    lblTedad = panel(this, "lblTedad");
+    searchRow->addWidget(new QLabel(txt::kFromDate));
+    searchRow->addWidget(txtFilter1);
+    searchRow->addWidget(new QLabel(txt::kToDate));
+    searchRow->addWidget(txtFilter2);
+    searchRow->addWidget(tblSearch);
+    searchRow->addStretch();
+    searchRow->addWidget(new QLabel(txt::kSumLabel));
+    searchRow->addWidget(lblHazinehSum);
+    searchRow->addWidget(new QLabel(txt::kRial));
+    searchRow->addWidget(new QLabel(txt::kCountLabel));
+    searchRow->addWidget(lblTedad);
+    searchRow->addWidget(new QLabel(txt::kItems));
+    outer->addLayout(searchRow);
+
+    GridHazineh = ui::named(new QTableWidget(this), "GridHazineh");
+    ui::setupGrid(GridHazineh, gridColumns());
+    outer->addWidget(GridHazineh, 1);
+
+    SSFrame2 = ui::named(new QGroupBox(this), "SSFrame2");
+    auto *g = new QGridLayout(SSFrame2);
+    txtHazinehDate = ui::namedLineEdit(SSFrame2, s(u"txtHazinehDate"));
+    cmdHazinehDate = ui::namedButton(SSFrame2, s(u"cmdHazinehDate"), s(u"..."));
+    txtHazinehCur = ui::namedLineEdit(SSFrame2, s(u"txtHazinehCur"));
+    txtHazinehDesc = ui::named(new QPlainTextEdit(SSFrame2), "txtHazinehDesc");
+    txtHazinehDesc->setTabChangesFocus(true);
+    txtHazinehDesc->setMaximumHeight(60);
+    cmdHazinehDesc = ui::namedButton(SSFrame2, s(u"cmdHazinehDesc"), s(u"..."));
+    cmbHazinehGroup = listBox(SSFrame2, "cmbHazinehGroup", expenseGroups());
+    cmbHazinehCalc = listBox(SSFrame2, "cmbHazinehCalc", expensePeriods());
+    txtCodeTaraf = ui::namedLineEdit(SSFrame2, s(u"txtCodeTaraf"));
+    cmdHazinehTaraf = ui::namedButton(SSFrame2, s(u"cmdHazinehTaraf"), s(u"..."));
+    cmbHazinehTaraf = ui::namedLineEdit(SSFrame2, s(u"cmbHazinehTaraf"));
+    cmbTypePardakht = listBox(SSFrame2, "cmbTypePardakht", paymentKinds());
+    txtDateAlarm = ui::namedLineEdit(SSFrame2, s(u"txtDateAlarm"));
+    cmdDateAlarm = ui::namedButton(SSFrame2, s(u"cmdDateAlarm"), s(u"..."));
+    cmbDasteBandi = listBox(SSFrame2, "cmbDasteBandi");
+    cmdDaste = ui::namedButton(SSFrame2, s(u"cmdDaste"), s(u"..."));
+    NameSandoq = listBox(SSFrame2, "NameSandoq");
+    NameUser = ui::namedLineEdit(SSFrame2, s(u"NameUser"));
+    txtCodeTalar = ui::namedLineEdit(SSFrame2, s(u"txtCodeTalar"));
+    cmdTalar = ui::namedButton(SSFrame2, s(u"cmdTalar"), s(u"..."));
+    txtNameTalar = ui::namedLineEdit(SSFrame2, s(u"txtNameTalar"));
+    // Display only: written by the pickers, the lookups and the record.
+    for (QWidget *w : {static_cast<QWidget *>(cmbHazinehTaraf), static_cast<QWidget *>(NameUser),
+                       static_cast<QWidget *>(txtNameTalar), static_cast<QWidget *>(NameSandoq)})
+        w->setEnabled(false);
+
+    const auto pair = [](QWidget *a, QWidget *b, QWidget *c = nullptr) {
+        auto *h = new QHBoxLayout;
+        h->addWidget(a, 1);
+        h->addWidget(b);
+        if (c)
+            h->addWidget(c, 2);
+        return h;
+    };
+    int row = 0;
+    g->addWidget(new QLabel(txt::kLblDate), row, 0);
+    g->addLayout(pair(txtHazinehDate, cmdHazinehDate), row, 1);
+    g->addWidget(new QLabel(txt::kLblAmount), row, 2);
+    g->addWidget(txtHazinehCur, row, 3);
+    g->addWidget(new QLabel(txt::kRial), row++, 4);
+    g->addWidget(new QLabel(txt::kLblCategory), row, 0);
+    g->addLayout(pair(cmbDasteBandi, cmdDaste), row, 1);
+    g->addWidget(new QLabel(txt::kLblCashBox), row, 2);
+    g->addWidget(NameSandoq, row++, 3);
+    g->addWidget(new QLabel(txt::kLblDesc), row, 0);
+    g->addLayout(pair(txtHazinehDesc, cmdHazinehDesc), row++, 1, 1, 4);
+    g->addWidget(new QLabel(txt::kLblGroup), row, 0);
+    g->addWidget(cmbHazinehGroup, row, 1);
+    g->addWidget(new QLabel(txt::kLblCalc), row, 2);
+    g->addWidget(cmbHazinehCalc, row++, 3);
+    g->addWidget(new QLabel(txt::kLblReceiver), row, 0);
+    g->addLayout(pair(txtCodeTaraf, cmdHazinehTaraf, cmbHazinehTaraf), row++, 1, 1, 3);
+    g->addWidget(new QLabel(txt::kLblPayKind), row, 0);
+    g->addWidget(cmbTypePardakht, row, 1);
+    g->addWidget(new QLabel(txt::kLblAlarm), row, 2);
+    g->addLayout(pair(txtDateAlarm, cmdDateAlarm), row++, 3);
+    g->addWidget(new QLabel(txt::kLblUser), row, 0);
+    g->addWidget(NameUser, row, 1);
+    g->addWidget(new QLabel(txt::kLblHallParty), row, 2);
+    g->addLayout(pair(txtCodeTalar, cmdTalar, txtNameTalar), row++, 3, 1, 2);
+    SSFrame2->setMinimumHeight(SSFrame2->sizeHint().height());
+    outer->addWidget(SSFrame2);
+
+    FraDaste = new CategoryFrame(m_session, this);
+    FraDaste->hide();
+    outer->addWidget(FraDaste);
+    connect(FraDaste, &CategoryFrame::closed, this, [this] { categoriesChanged(); });
+
+    ui::setDateInput(txtHazinehDate);
+    ui::setDateInput(txtDateAlarm);
+    ui::setDateInput(txtFilter1);
+    ui::setDateInput(txtFilter2);
+    ui::setNumberInput(txtHazinehCur);
+    for (QLineEdit *e : {txtHazinehDate, txtDateAlarm, txtFilter1, txtFilter2})
+        calendar::attachDateCheck(e);
+
+    connect(filter, &QAction::triggered, this, [this] { ui::guarded(ui::kBlankLabel, [&] { search(s(u"Fillter")); }); });
+    connect(undoFilter, &QAction::triggered, this, [this] { ui::guarded(ui::kBlankLabel, [&] { search(s(u"UndoFillter")); }); });
+    connect(GridHazineh, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
+    connect(GridHazineh, &QTableWidget::currentCellChanged, this,
+            [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
+    const auto today = [this](QLineEdit *box) {
+        box->setText(m_session.workingDate);
+        if (box->isEnabled() && !box->isReadOnly()) {
+            box->setFocus();
+            box->selectAll();
+        }
+    };
+    connect(cmdHazinehDate, &QPushButton::clicked, this, [=] { today(txtHazinehDate); });
+    connect(cmdDateAlarm, &QPushButton::clicked, this, [=] { today(txtDateAlarm); });
+    connect(cmdHazinehTaraf, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdHazinehTaraf_Click(); }); });
+    connect(cmdTalar, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdTalar_Click(); }); });
+    connect(cmdDaste, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdDaste_Click(); }); });
+    connect(cmdChk, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdChk_Click(); }); });
+    // The cheques screen belongs to another area; the button waits for it.
+    cmdChk->setEnabled(ui::ScreenRegistry::instance().has(s(u"frmDaryaftany")));
+}
+
+void ExpenseEntryTab::wireKeys()
+{
+    m_keys = new FieldKeys(this);
+    m_keys->onEnter(txtHazinehDate, txtHazinehCur);
+    m_keys->onF7(txtHazinehDate, [this] { cmdHazinehDate->click(); });
+    m_keys->onEnter(txtHazinehCur, cmbDasteBandi);
+    m_keys->onEnter(cmbDasteBandi, txtHazinehDesc);
+    m_keys->onEnter(NameSandoq, txtHazinehDesc);
+    m_keys->onEnter(txtHazinehDesc, cmbHazinehGroup);
+    m_keys->onEnter(cmbHazinehGroup, cmbHazinehCalc);
+    m_keys->onEnter(cmbHazinehCalc, txtCodeTaraf);
+    m_keys->onEnter(txtCodeTaraf, [this] { ui::guarded(ui::kBlankLabel, [&] { lookupParty(); }); });
+    m_keys->onF7(txtCodeTaraf, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdHazinehTaraf_Click(); }); });
+    m_keys->onEnter(cmbTypePardakht, txtDateAlarm);
+    m_keys->onEnter(txtDateAlarm, txtHazinehDate);
+    m_keys->onF7(txtDateAlarm, [this] { cmdDateAlarm->click(); });
+    m_keys->onEnter(txtCodeTalar, [this] { ui::guarded(ui::kBlankLabel, [&] { lookupHallParty(); }); });
+    m_keys->onF7(txtCodeTalar, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdTalar_Click(); }); });
+    m_keys->onEnter(txtFilter1, txtFilter2);
+    m_keys->onEnter(txtFilter2, txtFilter1);
+    for (QWidget *w : {static_cast<QWidget *>(cmbDasteBandi), static_cast<QWidget *>(NameSandoq),
+                       static_cast<QWidget *>(cmbHazinehGroup), static_cast<QWidget *>(cmbHazinehCalc),
+                       static_cast<QWidget *>(cmbTypePardakht), static_cast<QWidget *>(txtCodeTaraf),
+                       static_cast<QWidget *>(txtCodeTalar)})
+        m_keys->listOnly(w);
+    m_keys->highlight(txtHazinehDesc);
+    // An emptied code box empties its name.
+    connect(txtCodeTaraf, &QLineEdit::editingFinished, this, [this] {
+        if (txtCodeTaraf->text().isEmpty())
+            cmbHazinehTaraf->clear();
+    });
+    connect(txtCodeTalar, &QLineEdit::editingFinished, this, [this] {
+        if (txtCodeTalar->text().isEmpty())
+            txtNameTalar->clear();
+    });
+}
+
+void ExpenseEntryTab::wireRecord()
+{
+    m_record = new ui::RecordController(ui::kBlankLabel, this);
+    m_record->bindToolbar(tlbRize);
+    m_record->setUndoQuestion(txt::kAskUndo);
+    m_record->setDeleteQuestion(txt::kAskDelete);
+    m_record->addFields({txtHazinehDate, txtHazinehCur, txtHazinehDesc, cmbHazinehGroup, cmbHazinehCalc, txtCodeTaraf,
+                         cmdHazinehDate, cmdHazinehDesc, cmdHazinehTaraf, cmbTypePardakht, txtDateAlarm, cmdDateAlarm,
+                         cmbDasteBandi, cmdDaste, cmdTalar});
+    ui::RecordController::Handlers h;
+    h.startNew = [this] {
+        m_enteringNew = true;
+        clearFields();
+        cmbHazinehGroup->setCurrentText(txt::kGroupProfitLoss);
+        cmbHazinehCalc->setCurrentText(txt::kCalcMonthly);
+        cmbTypePardakht->setCurrentText(txt::kPayCash);
+        setListText(NameSandoq, m_session.cashBox);
+        NameUser->setText(m_session.userName);
+        txtHazinehDate->setFocus();
+    };
+    h.startEdit = [this] {
+        m_enteringNew = false;
+        return m_current != 0;
+    };
+    h.save = [this] { return save(); };
+    // The party register belongs to another area; its button waits for it.
+    h.stateChanged = [this](ui::RecordState) {
+        if (!partyPickerAvailable())
+            cmdHazinehTaraf->setEnabled(false);
+    };
+    h.reload = [this] {
+        if (m_enteringNew)
+            reloadList();
+        if (m_list.rows.isEmpty()) {
+            GridHazineh->hide();
+            clearFields();
+            return false;
+        }
+        if (m_enteringNew || !byIdInList(m_current))
+            m_current = m_list.rows.first().value(s(u"IdHazineh")).toLongLong();
+        fillGrid();
+        if (const auto r = Expenses(m_session).byId(m_current))
+            showExpense(*r);
+        return true;
+    };
+    h.remove = [this] {
+        const ExpenseResult out = Expenses(m_session).remove(m_current);
+        if (!out.note.isEmpty())
+            ui::Messages::info(out.note);
+        reloadList();
+        if (m_list.rows.isEmpty()) {
+            GridHazineh->hide();
+            clearFields();
+            lblHazinehSum->clear();
+            lblTedad->clear();
+            m_current = 0;
+            return false;
+        }
+        m_current = m_list.rows.first().value(s(u"IdHazineh")).toLongLong();
+        showExpense(m_list.rows.first());
+        fillGrid();
+        return true;
+    };
+    m_record->setHandlers(std::move(h));
+}
+
+bool ExpenseEntryTab::byIdInList(qint64 id) const
+{
+    for (const QSqlRecord &r : m_list.rows)
+        if (r.value(s(u"IdHazineh")).toLongLong() == id)
+            return true;
+    return false;
+}
+
+void ExpenseEntryTab::load()
+{
+    const QString year = m_session.fiscalYear;
+    txtFilter1->setText(year + s(u"/01/01"));
+    txtFilter2->setText(year + s(u"/12/29"));
+    cmbDasteBandi->clear();
+    cmbDasteBandi->addItems(ExpenseCategories(m_session).descriptions());
+    cmbDasteBandi->setCurrentIndex(-1);
+    NameSandoq->clear();
+    for (const CashBox &c : CashBoxes(m_session).all())
+        NameSandoq->addItem(c.name);
+    NameSandoq->setCurrentIndex(-1);
+    reloadList();
+    if (m_list.rows.isEmpty()) {
+        GridHazineh->hide();
+        clearFields();
+        m_record->browse(false);
+        return;
+    }
+    m_current = m_list.rows.first().value(s(u"IdHazineh")).toLongLong();
+    showExpense(m_list.rows.first());
+    fillGrid();
+    m_record->browse(true);
+}
+
+bool ExpenseEntryTab::reloadList()
+{
+    m_list = Expenses(m_session).list(txtFilter1->text(), txtFilter2->text());
+    return !m_list.rows.isEmpty();
+}
+
+void ExpenseEntryTab::fillGrid()
+{
+    {
+        const QSignalBlocker block(GridHazineh);
+        ui::fillGrid(GridHazineh, gridColumns(), m_list.rows);
+        // A row with a reminder date stands out.
+        const QBrush reminder = palette().brush(QPalette::ToolTipBase);
+        for (int r = 0; r < m_list.rows.size(); ++r) {
+            if (m_list.rows[r].value(s(u"txtDateAlarm")).toString().isEmpty())
+                continue;
+            for (int c = 1; c < GridHazineh->columnCount(); ++c)
+                if (auto *item = GridHazineh->item(r, c))
+                    item->setBackground(reminder);
+        }
+        for (int r = 0; r < m_list.rows.size(); ++r)
+            if (m_list.rows[r].value(s(u"IdHazineh")).toLongLong() == m_current)
+                GridHazineh->selectRow(r);
+    }
+    lblHazinehSum->setText(hashComma(m_list.total));
+    lblTedad->setText(hashComma(double(m_list.rows.size())));
+    GridHazineh->show();
+}
+
+void ExpenseEntryTab::clearFields()
+{
+    for (QLineEdit *e : {txtHazinehDate, txtHazinehCur, txtCodeTaraf, cmbHazinehTaraf, txtDateAlarm, NameUser, txtCodeTalar,
+                         txtNameTalar})
+        e->clear();
+    txtHazinehDesc->clear();
+    for (QComboBox *c : {cmbHazinehGroup, cmbHazinehCalc, cmbTypePardakht, cmbDasteBandi, NameSandoq})
+        c->setCurrentIndex(-1);
+}
+
+void ExpenseEntryTab::showExpense(const QSqlRecord &r)
+{
+    clearFields();
+    const auto text = [&](const char16_t *column) { return r.value(s(column)).toString(); };
+    const auto number = [&](const char16_t *column) {
+        const QVariant v = r.value(s(column));
+        return v.isNull() ? QString() : QString::number(v.toLongLong());
+    };
+    txtHazinehDate->setText(text(u"txtHazinehDate"));
+    txtHazinehCur->setText(plainAmount(r.value(s(u"txtHazinehCur")).toDouble()));
+    txtHazinehDesc->setPlainText(text(u"txtHazinehDesc"));
+    setListText(cmbHazinehGroup, text(u"cmbHazinehGroup"));
+    setListText(cmbHazinehCalc, text(u"cmbHazinehCalc"));
+    cmbHazinehTaraf->setText(text(u"cmbHazinehTaraf"));
+    txtCodeTaraf->setText(number(u"CodeHazinehTaraf"));
+    setListText(cmbTypePardakht, text(u"cmbTypePardakht"));
+    txtDateAlarm->setText(text(u"txtDateAlarm"));
+    setListText(cmbDasteBandi, text(u"cmbDasteBandi"));
+    setListText(NameSandoq, text(u"NameSandoq"));
+    NameUser->setText(text(u"NameUser"));
+    txtNameTalar->setText(text(u"txtNameTalar"));
+    txtCodeTalar->setText(number(u"txtCodeTalar"));
+}
+
+ExpenseEntry ExpenseEntryTab::entry() const
+{
+    ExpenseEntry e;
+    e.date = txtHazinehDate->text();
+    e.amountText = txtHazinehCur->text();
+    e.description = txtHazinehDesc->toPlainText();
+    e.group = cmbHazinehGroup->currentText();
+    e.period = cmbHazinehCalc->currentText();
+    e.partyCodeText = txtCodeTaraf->text();
+    e.partyName = cmbHazinehTaraf->text();
+    e.paymentKind = cmbTypePardakht->currentText();
+    e.alarmDate = txtDateAlarm->text();
+    e.category = cmbDasteBandi->currentText();
+    e.hallPartyCodeText = txtCodeTalar->text();
+    e.hallPartyName = txtNameTalar->text();
+    return e;
+}
+
+bool ExpenseEntryTab::save()
+{
+    Expenses expenses(m_session);
+    const ExpenseEntry e = entry();
+    if (const auto refusal = expenses.validate(e)) {
+        ui::Messages::warning(refusal->text);
+        switch (refusal->field) {
+        case ExpenseRefusal::Field::Amount: txtHazinehCur->setFocus(); break;
+        case ExpenseRefusal::Field::Group: cmbHazinehGroup->setFocus(); break;
+        default: txtHazinehDate->setFocus(); break;
+        }
+        return false;
+    }
+    const bool isNew = m_record->state() == ui::RecordState::New;
+    const ExpenseResult out = isNew ? expenses.add(e) : expenses.update(m_current, e);
+    m_current = out.id;
+    // Messages come once everything is written.
+    if (!out.voucherMessage.isEmpty()) {
+        if (out.voucherSaved)
+            ui::Messages::info(out.voucherMessage);
+        else
+            ui::Messages::warning(out.voucherMessage);
+    }
+    if (!out.note.isEmpty())
+        ui::Messages::info(out.note);
+    reloadList();
+    if (m_list.rows.isEmpty()) {
+        GridHazineh->hide();
+        lblHazinehSum->clear();
+        lblTedad->clear();
+    } else {
+        fillGrid();
+    }
+    // The saved expense stays shown, even when it falls outside the range.
+    if (const auto r = expenses.byId(m_current))
+        showExpense(*r);
+    return true;
+}
+
+void ExpenseEntryTab::search(const QString &key)
+{
+    if (key == s(u"UndoFillter")) {
+        txtFilter1->setText(m_session.fiscalYear + s(u"/01/01"));
+        txtFilter2->setText(m_session.fiscalYear + s(u"/12/29"));
+    } else if (key != s(u"Fillter")) {
+        return;
+    }
+    reloadList();
+    // During an entry the list follows the range; the typed entry stays.
+    if (m_record->isEntering()) {
+        if (m_list.rows.isEmpty())
+            GridHazineh->hide();
+        else
+            fillGrid();
+        return;
+    }
+    if (m_list.rows.isEmpty()) {
+        GridHazineh->hide();
+        lblHazinehSum->clear();
+        lblTedad->clear();
+        m_record->browse(false);
+        return;
+    }
+    m_current = m_list.rows.first().value(s(u"IdHazineh")).toLongLong();
+    showExpense(m_list.rows.first());
+    fillGrid();
+    m_record->browse(true);
+}
+
+void ExpenseEntryTab::showGridRow(int row)
+{
+    if (m_record->isEntering() || row < 0)
+        return;
+    const qint64 id = ui::gridValue(GridHazineh, row, s(u"IdHazineh")).toLongLong();
+    for (const QSqlRecord &r : m_list.rows) {
+        if (r.value(s(u"IdHazineh")).toLongLong() == id) {
+            m_current = id;
+            showExpense(r);
+            return;
+        }
+    }
+}
+
+void ExpenseEntryTab::cmdHazinehTaraf_Click()
+{
+    if (!partyPickerAvailable())
+        return;
+    const auto picked = pickParty(m_session, this);
+    if (!picked)
+        return; // closed without a choice: nothing changes
+    txtCodeTaraf->setText(QString::number(picked->id));
+    cmbHazinehTaraf->setText(activePartyName(m_session, picked->id).value_or(picked->name));
+}
+
+void ExpenseEntryTab::cmdTalar_Click()
+{
+    const auto picked = pickCustomer(m_session, this);
+    if (!picked)
+        return;
+    txtCodeTalar->setText(QString::number(picked->code, 'f', 0));
+    txtNameTalar->setText(picked->name);
+}
+
+void ExpenseEntryTab::lookupParty()
+{
+    if (txtCodeTaraf->text().isEmpty()) {
+        cmbHazinehTaraf->clear();
+        cmdHazinehTaraf->setFocus();
+        return;
+    }
+    const auto name = activePartyName(m_session, leadingInteger(txtCodeTaraf->text()));
+    if (!name) {
+        ui::Messages::warning(txt::kCodeWrong);
+        txtCodeTaraf->setFocus();
+        txtCodeTaraf->selectAll();
+        return;
+    }
+    cmbHazinehTaraf->setText(*name);
+    cmbTypePardakht->setFocus();
+}
+
+void ExpenseEntryTab::lookupHallParty()
+{
+    if (txtCodeTalar->text().isEmpty()) {
+        txtNameTalar->clear();
+        cmdTalar->setFocus();
+        return;
+    }
+    const auto name = customerName(m_session, leadingInteger(txtCodeTalar->text()));
+    if (!name) {
+        ui::Messages::warning(txt::kCodeWrong);
+        txtCodeTalar->setFocus();
+        txtCodeTalar->selectAll();
+        return;
+    }
+    txtNameTalar->setText(*name);
+    cmbTypePardakht->setFocus();
+}
+
+void ExpenseEntryTab::cmdDaste_Click()
+{
+    if (!ExpenseCategories(m_session).mayManage()) {
+        ui::Messages::refuse(txt::kCategoryNotAllowed);
+        return;
+    }
+    SSFrame2->hide();
+    tlbRize->hide();
+    FraDaste->open();
+}
+
+void ExpenseEntryTab::categoriesChanged()
+{
+    cmbDasteBandi->clear();
+    cmbDasteBandi->addItems(ExpenseCategories(m_session).descriptions());
+    cmbDasteBandi->setCurrentIndex(-1);
+    SSFrame2->show();
+    tlbRize->show();
+}
+
+void ExpenseEntryTab::cmdChk_Click()
+{
+    if (!m_session.access.allows(kExpenseFeature, 3)) {
+        ui::Messages::info(txt::kNotAllowed);
+        return;
+    }
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s(u"frmDaryaftany"), m_session, this, QVariant()));
+    if (!w)
+        return;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (auto *d = qobject_cast<QDialog *>(w.get()))
+        d->exec();
+}
+
+} // namespace tarvelo::cash

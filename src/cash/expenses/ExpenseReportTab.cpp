@@ -1,0 +1,328 @@
+#include "cash/expenses/ExpenseReportTab.h"
+#include "cash/core/Amounts.h"
+#include "cash/core/ExpenseCategories.h"
+#include "cash/core/ExpenseTexts.h"
+#include "cash/core/Expenses.h"
+#include "cash/expenses/FieldKeys.h"
+#include "cash/ui/Pickers.h"
+#include "common/calendar/DateCheck.h"
+#include "common/core/Numbers.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+#include "common/ui/ScreenRegistry.h"
+#include "common/ui/record/RecordTextData.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QToolBar>
+
+#include <memory>
+
+namespace tarvelo::cash {
+
+namespace txt = expensetxt;
+
+namespace {
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+
+// The printout's layout; until the reports area registers it, printing waits.
+const QString kLayout = QStringLiteral("RptAccHazineh");
+
+QComboBox *listBox(QWidget *parent, const char *name, const QStringList &items)
+{
+    auto *c = ui::named(new QComboBox(parent), name);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+const QVector<ui::GridColumn> &gridColumns()
+{
+    static const QVector<ui::GridColumn> columns{
+        {s(u"IdHazineh"), QString(), 0},
+        {s(u"txtHazinehDate"), txt::kHdrDate, 900},
+        {s(u"txtHazinehCur"), txt::kHdrAmount, 1100, [](const QVariant &v) { return hashComma(v.toDouble()); }},
+        {s(u"txtHazinehDesc"), txt::kHdrDesc, 3000},
+        {s(u"cmbTypePardakht"), txt::kLblPayKind, 1000},
+        {s(u"txtDateAlarm"), txt::kHdrAlarm, 900},
+    };
+    return columns;
+}
+} // namespace
+
+ExpenseReportTab::ExpenseReportTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
+{
+    setObjectName(s(u"TabReport"));
+    auto *outer = new QVBoxLayout(this);
+    auto *frame = ui::named(new QWidget(this), "SSFrame4");
+    auto *g = new QGridLayout(frame);
+    txtRepFilter1 = ui::namedLineEdit(frame, s(u"txtRepFilter1"));
+    txtRepFilter2 = ui::namedLineEdit(frame, s(u"txtRepFilter2"));
+    cmbDasteBandiRep = listBox(frame, "cmbDasteBandiRep", {});
+    cmbRepGroup = listBox(frame, "cmbRepGroup", expenseGroups());
+    cmbRepBazeh = listBox(frame, "cmbRepBazeh", expensePeriods());
+    cmbRepType = listBox(frame, "cmbRepType", reportPaymentKinds());
+    txtRepDateYadAz = ui::namedLineEdit(frame, s(u"txtRepDateYadAz"));
+    txtRepDateYadTa = ui::namedLineEdit(frame, s(u"txtRepDateYadTa"));
+    cmdRepDateYadAz = ui::namedButton(frame, s(u"cmdRepDateYadAz"), s(u"..."));
+    cmdRepDateYadTa = ui::namedButton(frame, s(u"cmdRepDateYadTa"), s(u"..."));
+    txtRepCodeTaraf = ui::namedLineEdit(frame, s(u"txtRepCodeTaraf"));
+    cmbRepTaraf = ui::namedLineEdit(frame, s(u"cmbRepTaraf"));
+    cmbRepTaraf->setReadOnly(true);
+    cmdRepTaraf = ui::namedButton(frame, s(u"cmdRepTaraf"), s(u"..."));
+    cmbRepSort = listBox(frame, "cmbRepSort", reportSortChoices());
+    cmbRepSort->setCurrentIndex(0);
+    // Nothing reads the user box: it is shown and left disabled.
+    NameUserRep = listBox(frame, "NameUserRep", {});
+    NameUserRep->setEnabled(false);
+    tlbRepFilter = ui::named(new QToolBar(frame), "tlbRepFilter");
+    QAction *doFilter = tlbRepFilter->addAction(txt::kFilter);
+    doFilter->setObjectName(s(u"Fillter"));
+    QAction *undo = tlbRepFilter->addAction(txt::kUndoFilter);
+    undo->setObjectName(s(u"UndoFillter"));
+    cmdRepReport = ui::namedButton(frame, s(u"cmdRepReport"), ui::recordtext::kPrint);
+
+    int row = 0;
+    g->addWidget(new QLabel(txt::kFromDate), row, 0);
+    g->addWidget(txtRepFilter1, row, 1);
+    g->addWidget(new QLabel(txt::kToDate), row, 2);
+    g->addWidget(txtRepFilter2, row++, 3);
+    g->addWidget(new QLabel(txt::kLblRepCategory), row, 0);
+    g->addWidget(cmbDasteBandiRep, row, 1);
+    g->addWidget(new QLabel(txt::kLblGroup), row, 2);
+    g->addWidget(cmbRepGroup, row++, 3);
+    g->addWidget(new QLabel(txt::kLblRepCalc), row, 0);
+    g->addWidget(cmbRepBazeh, row, 1);
+    g->addWidget(new QLabel(txt::kLblPayKind), row, 2);
+    g->addWidget(cmbRepType, row++, 3);
+    g->addWidget(new QLabel(txt::kLblAlarmFrom), row, 0);
+    auto *az = new QHBoxLayout;
+    az->addWidget(txtRepDateYadAz);
+    az->addWidget(cmdRepDateYadAz);
+    g->addLayout(az, row, 1);
+    g->addWidget(new QLabel(txt::kLblAlarmTo), row, 2);
+    auto *ta = new QHBoxLayout;
+    ta->addWidget(txtRepDateYadTa);
+    ta->addWidget(cmdRepDateYadTa);
+    g->addLayout(ta, row++, 3);
+    g->addWidget(new QLabel(txt::kLblParty), row, 0);
+    auto *party = new QHBoxLayout;
+    party->addWidget(txtRepCodeTaraf, 1);
+    party->addWidget(cmdRepTaraf);
+    party->addWidget(cmbRepTaraf, 2);
+    g->addLayout(party, row, 1);
+    g->addWidget(new QLabel(txt::kLblSort), row, 2);
+    g->addWidget(cmbRepSort, row++, 3);
+    g->addWidget(new QLabel(txt::kLblUser), row, 0);
+    g->addWidget(NameUserRep, row, 1);
+    g->addWidget(tlbRepFilter, row, 2);
+    g->addWidget(cmdRepReport, row++, 3);
+    outer->addWidget(frame);
+
+    GridRepHazineh = ui::named(new QTableWidget(this), "GridRepHazineh");
+    ui::setupGrid(GridRepHazineh, gridColumns());
+    outer->addWidget(GridRepHazineh, 1);
+    auto *totals = new QHBoxLayout;
+    lblRepCur = ui::namedLabel(this, s(u"lblRepCur"), QString());
+    lblRepTedad = ui::namedLabel(this, s(u"lblRepTedad"), QString());
+    for (QLabel *l : {lblRepCur, lblRepTedad}) {
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMinimumWidth(110);
+    }
+    totals->addWidget(new QLabel(txt::kSumLabel));
+    totals->addWidget(lblRepCur);
+    totals->addWidget(new QLabel(txt::kRial));
+    totals->addWidget(new QLabel(txt::kLblRowCount));
+    totals->addWidget(lblRepTedad);
+    totals->addWidget(new QLabel(txt::kItems));
+    totals->addStretch();
+    outer->addLayout(totals);
+
+    for (QLineEdit *e : {txtRepFilter1, txtRepFilter2, txtRepDateYadAz, txtRepDateYadTa}) {
+        ui::setDateInput(e);
+        calendar::attachDateCheck(e);
+    }
+    ui::setNumberInput(txtRepCodeTaraf);
+    auto *keys = new FieldKeys(this);
+    keys->onEnter(cmbDasteBandiRep, cmbRepGroup);
+    keys->onEnter(cmbRepGroup, cmbRepBazeh);
+    keys->onEnter(cmbRepBazeh, cmbRepType);
+    keys->onEnter(cmbRepType, txtRepDateYadAz);
+    keys->onEnter(txtRepDateYadAz, txtRepDateYadTa);
+    keys->onEnter(txtRepDateYadTa, cmbRepTaraf);
+    keys->onEnter(cmbRepTaraf, txtRepFilter1);
+    keys->onEnter(txtRepFilter1, txtRepFilter2);
+    keys->onEnter(txtRepFilter2, cmbDasteBandiRep);
+    keys->onEnter(txtRepCodeTaraf, [this] { ui::guarded(ui::kBlankLabel, [&] { lookupParty(); }); });
+    keys->onF7(txtRepCodeTaraf, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdRepTaraf_Click(); }); });
+    for (QComboBox *c : {cmbDasteBandiRep, cmbRepGroup, cmbRepBazeh, cmbRepType, cmbRepSort})
+        keys->listOnly(c);
+
+    // Any change of a filter clears the result until the next run.
+    for (QComboBox *c : {cmbDasteBandiRep, cmbRepGroup, cmbRepBazeh, cmbRepType, cmbRepSort})
+        connect(c, &QComboBox::activated, this, [this] { clearResult(); });
+    for (QLineEdit *e : {cmbRepTaraf, txtRepCodeTaraf, txtRepDateYadAz, txtRepDateYadTa, txtRepFilter1, txtRepFilter2})
+        connect(e, &QLineEdit::textChanged, this, [this] { clearResult(); });
+
+    connect(doFilter, &QAction::triggered, this, [this] { ui::guarded(ui::kBlankLabel, [&] { filter(); }); });
+    connect(undo, &QAction::triggered, this, [this] { ui::guarded(ui::kBlankLabel, [&] { undoFilter(); }); });
+    connect(cmdRepTaraf, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdRepTaraf_Click(); }); });
+    connect(cmdRepReport, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdRepReport_Click(); }); });
+    const auto today = [this](QLineEdit *box) {
+        box->setText(m_session.workingDate);
+        box->setFocus();
+        box->selectAll();
+    };
+    connect(cmdRepDateYadAz, &QPushButton::clicked, this, [=] { today(txtRepDateYadAz); });
+    connect(cmdRepDateYadTa, &QPushButton::clicked, this, [=] { today(txtRepDateYadTa); });
+    // The printout's layout belongs to the reports; printing waits for it.
+    const bool layoutThere = ui::ScreenRegistry::instance().has(kLayout);
+    cmdRepReport->setEnabled(layoutThere);
+    if (!layoutThere)
+        cmdRepReport->setToolTip(txt::kLayoutMissing);
+    cmdRepTaraf->setEnabled(partyPickerAvailable());
+    cmdRepReport->hide();
+}
+
+void ExpenseReportTab::load()
+{
+    cmbDasteBandiRep->clear();
+    cmbDasteBandiRep->addItems(ExpenseCategories(m_session).descriptions());
+    cmbDasteBandiRep->setCurrentIndex(-1);
+    txtRepFilter1->setText(m_session.fiscalYear + s(u"/01/01"));
+    txtRepFilter2->setText(m_session.fiscalYear + s(u"/12/30"));
+    ExpenseReportFilter f;
+    f.from = txtRepFilter1->text();
+    f.to = txtRepFilter2->text();
+    f.sort = txt::kLblDate;
+    const ExpenseReportResult r = runExpenseReport(m_session, f);
+    if (r.rows.isEmpty()) {
+        clearResult();
+        GridRepHazineh->show();
+        ui::Messages::refuse(txt::kNoRowsThisYear);
+        return;
+    }
+    show(r);
+}
+
+ExpenseReportFilter ExpenseReportTab::currentFilter() const
+{
+    ExpenseReportFilter f;
+    f.from = txtRepFilter1->text();
+    f.to = txtRepFilter2->text();
+    f.category = cmbDasteBandiRep->currentText();
+    f.group = cmbRepGroup->currentText();
+    f.period = cmbRepBazeh->currentText();
+    f.paymentKind = cmbRepType->currentText();
+    f.alarmFrom = txtRepDateYadAz->text();
+    f.alarmTo = txtRepDateYadTa->text();
+    f.party = cmbRepTaraf->text();
+    f.sort = cmbRepSort->currentText();
+    return f;
+}
+
+void ExpenseReportTab::filter()
+{
+    const ExpenseReportFilter f = currentFilter();
+    if (f.from.isEmpty() || f.to.isEmpty()) {
+        ui::Messages::info(txt::kRangeMissing);
+        return;
+    }
+    const ExpenseReportResult r = runExpenseReport(m_session, f);
+    if (r.rows.isEmpty()) {
+        GridRepHazineh->hide();
+        lblRepCur->clear();
+        lblRepTedad->clear();
+        return;
+    }
+    show(r);
+}
+
+void ExpenseReportTab::undoFilter()
+{
+    txtRepFilter1->setText(m_session.fiscalYear + s(u"/01/01"));
+    txtRepFilter2->setText(m_session.fiscalYear + s(u"/12/30"));
+    for (QComboBox *c : {cmbRepGroup, cmbRepBazeh, cmbRepType, cmbDasteBandiRep})
+        c->setCurrentIndex(-1);
+    for (QLineEdit *e : {txtRepDateYadAz, txtRepDateYadTa, cmbRepTaraf, txtRepCodeTaraf})
+        e->clear();
+    clearResult();
+    const ExpenseReportResult r = wholeYearReport(m_session, txtRepFilter1->text(), txtRepFilter2->text());
+    if (r.rows.isEmpty()) {
+        GridRepHazineh->hide();
+        return;
+    }
+    show(r);
+}
+
+void ExpenseReportTab::show(const ExpenseReportResult &r)
+{
+    {
+        const QSignalBlocker block(GridRepHazineh);
+        ui::fillGrid(GridRepHazineh, gridColumns(), r.rows);
+    }
+    lblRepCur->setText(hashComma(r.total));
+    lblRepTedad->setText(hashComma(double(r.rows.size())));
+    GridRepHazineh->show();
+    cmdRepReport->show();
+}
+
+void ExpenseReportTab::clearResult()
+{
+    GridRepHazineh->hide();
+    cmdRepReport->hide();
+    lblRepCur->clear();
+    lblRepTedad->clear();
+}
+
+void ExpenseReportTab::cmdRepTaraf_Click()
+{
+    if (!partyPickerAvailable())
+        return;
+    const auto picked = pickParty(m_session, this);
+    if (!picked)
+        return; // closed without a choice: the boxes keep what they held
+    txtRepCodeTaraf->setText(QString::number(picked->id));
+    cmbRepTaraf->setText(activePartyName(m_session, picked->id).value_or(picked->name));
+}
+
+void ExpenseReportTab::lookupParty()
+{
+    if (txtRepCodeTaraf->text().isEmpty()) {
+        cmdRepTaraf->setFocus();
+        return;
+    }
+    const auto name = activePartyName(m_session, leadingInteger(txtRepCodeTaraf->text()));
+    if (!name) {
+        ui::Messages::warning(txt::kCodeWrong);
+        txtRepCodeTaraf->setFocus();
+        txtRepCodeTaraf->selectAll();
+        return;
+    }
+    cmbRepTaraf->setText(*name);
+    txtRepFilter1->setFocus();
+}
+
+void ExpenseReportTab::cmdRepReport_Click()
+{
+    // The layout receives the filter as a value and reads no control.
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(kLayout, m_session, this, currentFilter().toMap()));
+    if (!w)
+        return;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (auto *d = qobject_cast<QDialog *>(w.get()))
+        d->exec();
+}
+
+} // namespace tarvelo::cash

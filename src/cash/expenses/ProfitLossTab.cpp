@@ -1,0 +1,116 @@
+#include "cash/expenses/ProfitLossTab.h"
+#include "cash/core/Amounts.h"
+#include "cash/core/ExpenseTexts.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+#include "common/ui/NamedWidgets.h"
+#include "common/ui/ScreenRegistry.h"
+#include "common/ui/record/RecordTextData.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace tarvelo::cash {
+
+namespace txt = expensetxt;
+
+namespace {
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+// The printout's layout; until the reports area registers it, printing waits.
+const QString kLayout = QStringLiteral("RepSodSadeh");
+} // namespace
+
+ProfitLossTab::ProfitLossTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
+{
+    setObjectName(s(u"TabProfitLoss"));
+    auto *g = new QGridLayout(this);
+    int row = 0;
+    // The options and the range are shown as the screen always had them;
+    // the calculation reads none of them.
+    const QStringList options{txt::kOpt1, txt::kOpt2, txt::kOpt3, txt::kOpt4};
+    for (int i = 0; i < 4; ++i) {
+        opt[i] = new QRadioButton(options[i], this);
+        opt[i]->setObjectName(QStringLiteral("opt%1").arg(i + 1));
+        opt[i]->setEnabled(false);
+        g->addWidget(opt[i], row++, 0, 1, 4);
+    }
+    opt[0]->setChecked(true);
+    cmbMonth = ui::named(new QComboBox(this), "cmbMonth");
+    cmbMonth->addItems(txt::kMonths);
+    cmbMonth->setCurrentIndex(-1);
+    cmdSod = ui::namedButton(this, s(u"cmdSod"), txt::kCmdCompute);
+    g->addWidget(new QLabel(txt::kLblMonth), row, 0);
+    g->addWidget(cmbMonth, row, 1);
+    g->addWidget(cmdSod, row++, 2);
+    txtGhDateAz = ui::namedLineEdit(this, s(u"txtGhDateAz"));
+    txtGhDateTa = ui::namedLineEdit(this, s(u"txtGhDateTa"));
+    txtGhDateAz->setEnabled(false);
+    txtGhDateTa->setEnabled(false);
+    g->addWidget(new QLabel(txt::kLblRangeFrom), row, 0);
+    g->addWidget(txtGhDateAz, row, 1);
+    g->addWidget(new QLabel(txt::kToDate), row, 2);
+    g->addWidget(txtGhDateTa, row++, 3);
+    const QStringList captions{txt::kLblConsumed, txt::kLblFixed, txt::kLblVariable, txt::kLblTotalCost, txt::kLblSales, txt::kLblProfit};
+    for (int i = 0; i < 6; ++i) {
+        lbl[i] = ui::namedLabel(this, QStringLiteral("lbl%1").arg(i + 1), QString());
+        lbl[i]->setFrameShape(QFrame::Panel);
+        lbl[i]->setFrameShadow(QFrame::Sunken);
+        lbl[i]->setMinimumWidth(140);
+        g->addWidget(new QLabel(captions[i]), row, 0, 1, 2);
+        g->addWidget(lbl[i], row, 2);
+        g->addWidget(new QLabel(txt::kRial), row++, 3);
+    }
+    cmdPrintSod = ui::namedButton(this, s(u"cmdPrintSod"), ui::recordtext::kPrint);
+    ProgressBar1 = ui::named(new QProgressBar(this), "ProgressBar1");
+    ProgressBar1->setEnabled(false);
+    g->addWidget(cmdPrintSod, row, 0);
+    g->addWidget(ProgressBar1, row++, 1, 1, 3);
+    g->setRowStretch(row, 1);
+
+    connect(cmdSod, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdSod_Click(); }); });
+    connect(cmdPrintSod, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdPrintSod_Click(); }); });
+    const bool layoutThere = ui::ScreenRegistry::instance().has(kLayout);
+    cmdPrintSod->setEnabled(layoutThere);
+    if (!layoutThere)
+        cmdPrintSod->setToolTip(txt::kLayoutMissing);
+}
+
+void ProfitLossTab::load()
+{
+    txtGhDateAz->setText(m_session.workingDate);
+    txtGhDateTa->setText(m_session.workingDate);
+}
+
+void ProfitLossTab::cmdSod_Click()
+{
+    // Panels change only when every amount was read.
+    m_shown = computeProfitLoss(m_session, cmbMonth->currentText());
+    const double values[] = {m_shown.consumed, m_shown.fixed, m_shown.variable, m_shown.totalCost(), m_shown.sales, m_shown.profit()};
+    for (int i = 0; i < 6; ++i)
+        lbl[i]->setText(hashComma(values[i]));
+}
+
+void ProfitLossTab::cmdPrintSod_Click()
+{
+    // The layout receives the six amounts as they stand on the panels.
+    QVariantMap amounts;
+    for (int i = 0; i < 6; ++i)
+        amounts.insert(QStringLiteral("lbl%1").arg(i + 1), lbl[i]->text());
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(kLayout, m_session, this, amounts));
+    if (!w)
+        return;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (auto *d = qobject_cast<QDialog *>(w.get()))
+        d->exec();
+}
+
+} // namespace tarvelo::cash

@@ -1,0 +1,284 @@
+#include "cash/Screens.h"
+#include "cash/core/ExpenseCategories.h"
+#include "cash/core/VoucherCoding.h"
+#include "cash/expenses/CategoryFrame.h"
+#include "cash/expenses/ExpenseEntryTab.h"
+#include "cash/expenses/ExpenseReportTab.h"
+#include "cash/expenses/FrmHazineha.h"
+#include "cash/expenses/ProfitLossTab.h"
+#include "cash/expenses/VoucherCodingTab.h"
+#include "cash/tests/ExpenseFixture.h"
+#include "cash/ui/Pickers.h"
+#include "common/ui/ScreenRegistry.h"
+#include "common/ui/record/RecordController.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+namespace tarvelo::cash::testing {
+
+using ui::RecordState;
+
+class ExpenseScreenTest : public ExpenseFixture {
+protected:
+    void SetUp() override
+    {
+        ExpenseFixture::SetUp();
+        registerScreens();
+        setPartyPicker([this](QWidget *) { return party; });
+        setAccountCodePicker([](QWidget *, int request, const QString &, const QString &) -> std::optional<QString> {
+            return QString::number(request);
+        });
+    }
+    void TearDown() override
+    {
+        setPartyPicker({});
+        setAccountCodePicker({});
+    }
+
+    std::unique_ptr<FrmHazineha> open(int mode)
+    {
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u8s("FrmHazineha"), session, nullptr,
+                                                                          QVariantMap{{u8s("HazinehaFormMode"), mode}}));
+        return std::unique_ptr<FrmHazineha>(qobject_cast<FrmHazineha *>(w.release()));
+    }
+
+    static bool enabled(ui::RecordToolbar *bar, const char *key) { return bar->byKey(u8s(key))->isEnabled(); }
+
+    std::optional<PickedParty> party;
+};
+
+TEST_F(ExpenseScreenTest, EachModeShowsOnlyItsTabUnderItsCaption)
+{
+    struct Case {
+        int mode;
+        QString tab, caption;
+    } cases[] = {{1, expensetxt::kTabEntry, expensetxt::kCaption},
+                 {2, expensetxt::kTabReport, expensetxt::kCaption},
+                 {3, expensetxt::kTabProfitLoss, expensetxt::kProfitLossCaption},
+                 {4, expensetxt::kTabCoding, expensetxt::kCodingCaption}};
+    for (const Case &c : cases) {
+        messages.clear();
+        const auto form = open(c.mode);
+        ASSERT_TRUE(form) << c.mode;
+        EXPECT_EQ(form->SSTab1->count(), 1) << c.mode;
+        EXPECT_EQ(form->SSTab1->tabText(0), c.tab) << c.mode;
+        EXPECT_EQ(form->windowTitle(), c.caption) << c.mode;
+        // The report of an empty year says so.
+        EXPECT_EQ(messages.contains(expensetxt::kNoRowsThisYear), c.mode == 2) << c.mode;
+    }
+}
+
+TEST_F(ExpenseScreenTest, EntryTabEntersEditsAndDeletesThroughTheToolbar)
+{
+    const auto form = open(1);
+    ExpenseEntryTab *tab = form->entry;
+    // An empty year: no grid, locked fields, only New.
+    EXPECT_TRUE(tab->GridHazineh->isHidden());
+    EXPECT_TRUE(enabled(tab->tlbRize, "New"));
+    EXPECT_FALSE(enabled(tab->tlbRize, "Edit"));
+    EXPECT_FALSE(enabled(tab->tlbRize, "Del"));
+    EXPECT_TRUE(ui::RecordController::looksLocked(tab->txtHazinehDate));
+    EXPECT_EQ(tab->txtFilter2->text(), u8s("1403/12/29"));
+
+    tab->tlbRize->press(u8s("New"));
+    EXPECT_EQ(tab->cmbHazinehGroup->currentText(), expensetxt::kGroupProfitLoss);
+    EXPECT_EQ(tab->cmbHazinehCalc->currentText(), expensetxt::kCalcMonthly);
+    EXPECT_EQ(tab->cmbTypePardakht->currentText(), expensetxt::kPayCash);
+    EXPECT_EQ(tab->NameSandoq->currentText(), session.cashBox);
+    EXPECT_FALSE(tab->NameSandoq->isEnabled());
+
+    // A typo in the amount is refused and the entry stays.
+    tab->txtHazinehDate->setText(u8s("1403/03/10"));
+    tab->txtHazinehCur->setText(QString());
+    tab->tlbRize->press(u8s("Update"));
+    EXPECT_EQ(messages.lastText(), expensetxt::kAmountWrong);
+    EXPECT_EQ(tab->record()->state(), RecordState::New);
+
+    tab->txtHazinehCur->setText(u8s("45000"));
+    tab->cmbDasteBandi->setCurrentText(kFood);
+    tab->txtHazinehDesc->setPlainText(u8s("نان"));
+    party = PickedParty{0, QString()};
+    const qint64 company = mainDb().insert(u8s("Res_Company"), {{u8s("FlagAshkhas"), 0}, {u8s("FlagRaked"), 0}, {u8s("CompanyName"), u8s("نانوايي")}},
+                                           u8s("IdCompany"));
+    party = PickedParty{company, u8s("x")};
+    tab->cmdHazinehTaraf->click();
+    EXPECT_EQ(tab->txtCodeTaraf->text(), QString::number(company));
+    EXPECT_EQ(tab->cmbHazinehTaraf->text(), u8s("نانوايي"));
+    // A picker closed without a choice changes nothing.
+    party.reset();
+    tab->cmdHazinehTaraf->click();
+    EXPECT_EQ(tab->cmbHazinehTaraf->text(), u8s("نانوايي"));
+
+    messages.clear();
+    tab->tlbRize->press(u8s("Update"));
+    EXPECT_EQ(tab->record()->state(), RecordState::BrowseRows);
+    EXPECT_TRUE(messages.contains(expensetxt::kVoucherSavedStart + u8s("1") + expensetxt::kVoucherSavedEnd));
+    EXPECT_FALSE(tab->GridHazineh->isHidden());
+    EXPECT_EQ(tab->GridHazineh->rowCount(), 1);
+    EXPECT_EQ(tab->lblHazinehSum->text(), u8s("45,000"));
+    EXPECT_EQ(tab->lblTedad->text(), u8s("1"));
+    EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblVariz WHERE txtCurBardasht = 45000")), 1);
+
+    // Edit the amount: the voucher is named.
+    tab->tlbRize->press(u8s("Edit"));
+    tab->txtHazinehCur->setText(u8s("50000"));
+    messages.clear();
+    tab->tlbRize->press(u8s("Update"));
+    EXPECT_TRUE(messages.contains(expensetxt::kVoucherStaysStart + u8s("1") + expensetxt::kVoucherStaysOnEdit));
+    EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblVariz WHERE txtCurBardasht = 50000")), 1);
+
+    // Undo answered No keeps the entry; Yes brings back the stored values.
+    tab->tlbRize->press(u8s("Edit"));
+    tab->txtHazinehCur->setText(u8s("1"));
+    messages.answerNext(false);
+    tab->tlbRize->press(u8s("Undo"));
+    EXPECT_EQ(tab->record()->state(), RecordState::Edit);
+    tab->tlbRize->press(u8s("Undo"));
+    EXPECT_EQ(tab->txtHazinehCur->text(), u8s("50000"));
+
+    // Deleting the last expense empties the list.
+    tab->tlbRize->press(u8s("Del"));
+    EXPECT_EQ(tab->record()->state(), RecordState::BrowseEmpty);
+    EXPECT_TRUE(tab->GridHazineh->isHidden());
+    EXPECT_EQ(tab->lblHazinehSum->text(), QString());
+    EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblVariz")), 0);
+}
+
+TEST_F(ExpenseScreenTest, ViewLevelUserBrowsesButCannotSave)
+{
+    setSwitch(false);
+    Expenses(session).add(entry(u8s("1403/02/01"), u8s("700")));
+    session.access.setLevel(kExpenseFeature, 3);
+    const auto form = open(1);
+    ExpenseEntryTab *tab = form->entry;
+    EXPECT_EQ(tab->GridHazineh->rowCount(), 1);
+    tab->tlbRize->press(u8s("New"));
+    tab->txtHazinehDate->setText(u8s("1403/03/10"));
+    tab->txtHazinehCur->setText(u8s("100"));
+    tab->tlbRize->press(u8s("Update"));
+    EXPECT_EQ(tab->record()->state(), RecordState::New);
+    EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblHazineh")), 1);
+    // The category frame needs level 4.
+    messages.clear();
+    tab->cmdDaste->setEnabled(true);
+    tab->cmdDaste_Click();
+    EXPECT_EQ(messages.lastText(), expensetxt::kCategoryNotAllowed);
+    EXPECT_TRUE(tab->FraDaste->isHidden());
+}
+
+TEST_F(ExpenseScreenTest, SearchListsTheRangeAndTheTwelfthMonthsLastDayOnlyInTheReport)
+{
+    setSwitch(false);
+    Expenses(session).add(entry(u8s("1403/12/30"), u8s("700")));
+    Expenses(session).add(entry(u8s("1403/05/01"), u8s("300")));
+    const auto form = open(1);
+    ExpenseEntryTab *tab = form->entry;
+    EXPECT_EQ(tab->GridHazineh->rowCount(), 1);
+    tab->txtFilter1->setText(u8s("1403/06/01"));
+    tab->txtFilter2->setText(u8s("1403/05/01"));
+    tab->search(u8s("Fillter"));
+    EXPECT_TRUE(tab->GridHazineh->isHidden());
+    EXPECT_EQ(tab->lblTedad->text(), QString());
+    EXPECT_EQ(tab->record()->state(), RecordState::BrowseEmpty);
+    tab->search(u8s("UndoFillter"));
+    EXPECT_EQ(tab->GridHazineh->rowCount(), 1);
+
+    const auto report = open(2);
+    EXPECT_EQ(report->report->GridRepHazineh->rowCount(), 2);
+    EXPECT_EQ(report->report->lblRepCur->text(), u8s("1,000"));
+    // A filter change clears the result until the next run.
+    report->report->cmbRepType->setCurrentIndex(0);
+    emit report->report->cmbRepType->activated(0);
+    EXPECT_TRUE(report->report->GridRepHazineh->isHidden());
+    report->report->filter();
+    EXPECT_EQ(report->report->GridRepHazineh->rowCount(), 2);
+    report->report->txtRepFilter1->clear();
+    messages.clear();
+    report->report->filter();
+    EXPECT_EQ(messages.lastText(), expensetxt::kRangeMissing);
+    // Printing waits for its layout.
+    EXPECT_FALSE(report->report->cmdRepReport->isEnabled());
+}
+
+TEST_F(ExpenseScreenTest, CategoryFrameSavesRefusesAndRefillsTheCategoryBox)
+{
+    const auto form = open(1);
+    ExpenseEntryTab *tab = form->entry;
+    tab->cmdDaste_Click();
+    CategoryFrame *frame = tab->FraDaste;
+    EXPECT_FALSE(frame->isHidden());
+    EXPECT_TRUE(tab->SSFrame2->isHidden());
+    EXPECT_EQ(frame->GridDaste->rowCount(), 1);
+    frame->tlbDesc->press(u8s("New"));
+    frame->tlbDesc->press(u8s("Update"));
+    EXPECT_EQ(messages.lastText(), expensetxt::kCategoryDescMissing);
+    frame->DescDaste->setText(u8s("گاز"));
+    frame->pickCode(25); // subsidiary before general
+    EXPECT_EQ(messages.lastText(), expensetxt::kPickColFirst);
+    frame->pickCode(24);
+    EXPECT_EQ(frame->CodeColDaste->text(), u8s("24"));
+    frame->tlbDesc->press(u8s("Update"));
+    EXPECT_EQ(frame->record()->state(), RecordState::BrowseRows);
+    EXPECT_EQ(frame->GridDaste->rowCount(), 2);
+    // A taken description is refused and the entry stays.
+    frame->tlbDesc->press(u8s("New"));
+    frame->DescDaste->setText(kFood);
+    frame->tlbDesc->press(u8s("Update"));
+    EXPECT_EQ(messages.lastText(), expensetxt::kCategoryTaken);
+    EXPECT_EQ(frame->record()->state(), RecordState::New);
+    frame->cmdClose->click();
+    EXPECT_TRUE(frame->isHidden());
+    EXPECT_FALSE(tab->SSFrame2->isHidden());
+    EXPECT_EQ(tab->cmbDasteBandi->count(), 2);
+    EXPECT_EQ(tab->cmbDasteBandi->currentText(), QString());
+}
+
+TEST_F(ExpenseScreenTest, ProfitAndLossComputesAndCodingTabKeepsItsRows)
+{
+    const auto pl = open(3);
+    ProfitLossTab *tab = pl->profitLoss;
+    EXPECT_FALSE(tab->txtGhDateAz->isEnabled());
+    EXPECT_EQ(tab->txtGhDateAz->text(), session.workingDate);
+    tab->cmdSod->click();
+    EXPECT_EQ(messages.lastText(), expensetxt::kMonthMissing);
+    mainDb().insert(u8s("Res_tblSefaresh"), {{u8s("DateSefaresh"), u8s("1403/07/20")}, {u8s("CurTotal"), 50000}});
+    tab->cmbMonth->setCurrentIndex(6);
+    tab->cmdSod->click();
+    EXPECT_EQ(tab->lbl[4]->text(), u8s("50,000"));
+    EXPECT_EQ(tab->lbl[5]->text(), u8s("50,000"));
+    EXPECT_EQ(tab->lbl[0]->text(), QString());
+    EXPECT_FALSE(tab->cmdPrintSod->isEnabled());
+
+    const auto codingForm = open(4);
+    VoucherCodingTab *coding = codingForm->coding;
+    EXPECT_TRUE(coding->GridAcc->isHidden());
+    EXPECT_TRUE(enabled(coding->tblSanad, "New"));
+    EXPECT_FALSE(enabled(coding->tblSanad, "Del"));
+    coding->tblSanad->press(u8s("New"));
+    coding->cmbNameSanad->setCurrentIndex(0);
+    coding->cmbNoe->setCurrentIndex(0);
+    coding->pickCode(34);
+    coding->tblSanad->press(u8s("Update"));
+    EXPECT_EQ(messages.lastText(), expensetxt::kMoeenMissing);
+    coding->pickCode(35);
+    coding->tblSanad->press(u8s("Update"));
+    EXPECT_EQ(coding->record()->state(), RecordState::BrowseRows);
+    EXPECT_EQ(coding->GridAcc->rowCount(), 1);
+    EXPECT_EQ(VoucherCoding(session).all().first().moeen, u8s("35"));
+    coding->tblSanad->press(u8s("Del"));
+    EXPECT_EQ(coding->record()->state(), RecordState::BrowseEmpty);
+    EXPECT_TRUE(coding->GridAcc->isHidden());
+}
+
+} // namespace tarvelo::cash::testing
