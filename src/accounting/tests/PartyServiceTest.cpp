@@ -133,8 +133,9 @@ TEST_F(PartyServiceTest, DeleteGuardsRunInsideTheDelete)
     const qint64 c = parties().add(institution(QStringLiteral("ج")), false);
     const qint64 d = parties().add(institution(QStringLiteral("د")), false);
     mainDb().insert(QStringLiteral("Res_tblHazineh"), {{QStringLiteral("CodeHazinehTaraf"), a}});
-    mainDb().insert(QStringLiteral("Res_tblAnbarSanad"), {{QStringLiteral("txtCodeAmel"), a}});
-    mainDb().insert(QStringLiteral("Res_tblAnbarSanad"), {{QStringLiteral("txtCodeAmel"), b}});
+    // Two documents of one kind and year carry their own numbers.
+    mainDb().insert(QStringLiteral("Res_tblAnbarSanad"), {{QStringLiteral("txtCodeAmel"), a}, {QStringLiteral("txtNumberSanad"), 1}});
+    mainDb().insert(QStringLiteral("Res_tblAnbarSanad"), {{QStringLiteral("txtCodeAmel"), b}, {QStringLiteral("txtNumberSanad"), 2}});
     database(db::Role::Security).insert(QStringLiteral("UserMaster"), {{QStringLiteral("UserNameSecu"), QStringLiteral("test")},
                                                                        {QStringLiteral("R_CompanyId"), c}});
     EXPECT_EQ(refusal([&] { parties().remove(a); }), txt::kUsedByExpense);

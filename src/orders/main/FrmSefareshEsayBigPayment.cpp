@@ -3,6 +3,7 @@
 // money rules live in the order core's Settlement; each action pays the
 // invoice this window shows.
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/main/InvoiceListPanel.h"
 
 #include "common/core/AppError.h"
 #include "common/ui/Guard.h"

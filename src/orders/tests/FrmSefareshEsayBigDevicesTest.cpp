@@ -7,6 +7,7 @@
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/calendar/Jalali.h"
+#include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 
@@ -117,7 +118,8 @@ TEST_F(FrmSefareshEsayBigDevicesTest, ACallOfTheCentralLogBecomesAnOrder)
     calls->cmdSefaresh->click();
     EXPECT_TRUE(f->controller().isNew());
     EXPECT_EQ(code(f.get()), u("7"));
-    EXPECT_EQ(address(f.get()), u("خيابان آزادي"));
+    // The lookup writes the customer's address with the customer's phone.
+    EXPECT_EQ(address(f.get()), u("خيابان آزادي") + texts::kPhoneLabel + u("02188776655"));
     EXPECT_EQ(calls->callCount(), 1); // taken calls leave the list by the settings
 
     // Another customer's order is open: the call waits for a further window.
@@ -206,7 +208,8 @@ TEST_F(FrmSefareshEsayBigDevicesTest, StaffGuestPricesShowTheirButtonsInPlaceOfT
         session.settings.set(u("chk21"), on ? 1 : 0);
         auto f = form();
         EXPECT_EQ(child(f.get(), "NoKart")->isVisibleTo(f.get()), on);
-        EXPECT_EQ(child(f.get(), "cmdKarmandi")->isVisibleTo(f.get()), on);
+        // The staff-meal button sits on the invoice tab, not shown until that tab is.
+        EXPECT_EQ(!child(f.get(), "cmdKarmandi")->isHidden(), on);
         EXPECT_EQ(child(f.get(), "cmdOSK")->isEnabled(), !on);
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace tarvelo::orders;
+using tarvelo::roundHalfEven;
 
 namespace {
 QString u(const char *t) { return QString::fromUtf8(t); }
