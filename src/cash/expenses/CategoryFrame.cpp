@@ -107,12 +107,7 @@ CategoryFrame::CategoryFrame(Session &session, QWidget *parent) : QGroupBox(txt:
     connect(GridDaste, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
     connect(cmdCoding, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [&] {
-            std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s(u"FrmAccCode"), m_session, this));
-            if (!w)
-                return;
-            w->setAttribute(Qt::WA_DeleteOnClose, false);
-            if (auto *d = qobject_cast<QDialog *>(w.get()))
-                d->exec();
+            runScreenModal(s(u"FrmAccCode"), m_session, this);
         });
     });
     cmdCoding->setEnabled(ui::ScreenRegistry::instance().has(s(u"FrmAccCode")));
@@ -270,18 +265,9 @@ void CategoryFrame::pickCode(int request)
 {
     QLineEdit *target = request == kPickCol ? CodeColDaste : request == kPickMoeen ? CodeMoeenDaste
                                                            : request == kPickTafsili ? CodeTafsiliDaste : MarkazDaste;
-    if ((request == kPickMoeen || request == kPickTafsili) && CodeColDaste->text().isEmpty()) {
-        ui::Messages::warning(txt::kPickColFirst);
-        return;
-    }
-    if (request == kPickTafsili && CodeMoeenDaste->text().isEmpty()) {
-        ui::Messages::warning(txt::kPickMoeenFirst);
-        return;
-    }
-    if (!accountCodePickerAvailable())
-        return;
-    if (const auto code = pickAccountCode(m_session, window(), request, CodeColDaste->text(), CodeMoeenDaste->text()))
-        target->setText(*code);
+    const CodeBox box = request == kPickCol ? CodeBox::Col : request == kPickMoeen ? CodeBox::Moeen
+                                                           : request == kPickTafsili ? CodeBox::Tafsili : CodeBox::Other;
+    pickAccountCodeInto(m_session, window(), request, box, target, CodeColDaste, CodeMoeenDaste);
 }
 
 } // namespace tarvelo::cash

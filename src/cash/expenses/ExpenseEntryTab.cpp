@@ -4,6 +4,7 @@
 #include "cash/core/ExpenseCategories.h"
 #include "cash/core/ExpenseTexts.h"
 #include "cash/expenses/CategoryFrame.h"
+#include "cash/expenses/ExpenseWidgets.h"
 #include "cash/expenses/FieldKeys.h"
 #include "cash/ui/Pickers.h"
 #include "common/calendar/DateCheck.h"
@@ -38,14 +39,6 @@ namespace txt = expensetxt;
 namespace {
 QString s(const char16_t *text) { return QString::fromUtf16(text); }
 
-QComboBox *listBox(QWidget *parent, const char *name, const QStringList &items = {})
-{
-    auto *c = ui::named(new QComboBox(parent), name);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    return c;
-}
-
 QLabel *panel(QWidget *parent, const char *name)
 {
     auto *l = ui::namedLabel(parent, QString::fromLatin1(name), QString());
@@ -67,18 +60,6 @@ void setListText(QComboBox *box, const QString &text)
     box->setCurrentIndex(box->count() - 1);
 }
 
-const QVector<ui::GridColumn> &gridColumns()
-{
-    static const QVector<ui::GridColumn> columns{
-        {s(u"IdHazineh"), QString(), 0},
-        {s(u"txtHazinehDate"), txt::kHdrDate, 900},
-        {s(u"txtHazinehCur"), txt::kHdrAmount, 1100, [](const QVariant &v) { return hashComma(v.toDouble()); }},
-        {s(u"txtHazinehDesc"), txt::kHdrDesc, 3000},
-        {s(u"cmbTypePardakht"), txt::kLblPayKind, 1000},
-        {s(u"txtDateAlarm"), txt::kHdrAlarm, 900},
-    };
-    return columns;
-}
 } // namespace
 
 ExpenseEntryTab::ExpenseEntryTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
@@ -131,7 +112,7 @@ void ExpenseEntryTab::build()
     outer->addLayout(searchRow);
 
     GridHazineh = ui::named(new QTableWidget(this), "GridHazineh");
-    ui::setupGrid(GridHazineh, gridColumns());
+    ui::setupGrid(GridHazineh, expenseGridColumns());
     outer->addWidget(GridHazineh, 1);
 
     SSFrame2 = ui::named(new QGroupBox(this), "SSFrame2");
@@ -143,17 +124,17 @@ void ExpenseEntryTab::build()
     txtHazinehDesc->setTabChangesFocus(true);
     txtHazinehDesc->setMaximumHeight(60);
     cmdHazinehDesc = ui::namedButton(SSFrame2, s(u"cmdHazinehDesc"), s(u"..."));
-    cmbHazinehGroup = listBox(SSFrame2, "cmbHazinehGroup", expenseGroups());
-    cmbHazinehCalc = listBox(SSFrame2, "cmbHazinehCalc", expensePeriods());
+    cmbHazinehGroup = expenseListBox(SSFrame2, "cmbHazinehGroup", expenseGroups());
+    cmbHazinehCalc = expenseListBox(SSFrame2, "cmbHazinehCalc", expensePeriods());
     txtCodeTaraf = ui::namedLineEdit(SSFrame2, s(u"txtCodeTaraf"));
     cmdHazinehTaraf = ui::namedButton(SSFrame2, s(u"cmdHazinehTaraf"), s(u"..."));
     cmbHazinehTaraf = ui::namedLineEdit(SSFrame2, s(u"cmbHazinehTaraf"));
-    cmbTypePardakht = listBox(SSFrame2, "cmbTypePardakht", paymentKinds());
+    cmbTypePardakht = expenseListBox(SSFrame2, "cmbTypePardakht", paymentKinds());
     txtDateAlarm = ui::namedLineEdit(SSFrame2, s(u"txtDateAlarm"));
     cmdDateAlarm = ui::namedButton(SSFrame2, s(u"cmdDateAlarm"), s(u"..."));
-    cmbDasteBandi = listBox(SSFrame2, "cmbDasteBandi");
+    cmbDasteBandi = expenseListBox(SSFrame2, "cmbDasteBandi");
     cmdDaste = ui::namedButton(SSFrame2, s(u"cmdDaste"), s(u"..."));
-    NameSandoq = listBox(SSFrame2, "NameSandoq");
+    NameSandoq = expenseListBox(SSFrame2, "NameSandoq");
     NameUser = ui::namedLineEdit(SSFrame2, s(u"NameUser"));
     txtCodeTalar = ui::namedLineEdit(SSFrame2, s(u"txtCodeTalar"));
     cmdTalar = ui::namedButton(SSFrame2, s(u"cmdTalar"), s(u"..."));
@@ -381,7 +362,7 @@ void ExpenseEntryTab::fillGrid()
 {
     {
         const QSignalBlocker block(GridHazineh);
-        ui::fillGrid(GridHazineh, gridColumns(), m_list.rows);
+        ui::fillGrid(GridHazineh, expenseGridColumns(), m_list.rows);
         // A row with a reminder date stands out.
         const QBrush reminder = palette().brush(QPalette::ToolTipBase);
         for (int r = 0; r < m_list.rows.size(); ++r) {
@@ -617,12 +598,7 @@ void ExpenseEntryTab::cmdChk_Click()
         ui::Messages::info(txt::kNotAllowed);
         return;
     }
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s(u"frmDaryaftany"), m_session, this, QVariant()));
-    if (!w)
-        return;
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (auto *d = qobject_cast<QDialog *>(w.get()))
-        d->exec();
+    runScreenModal(s(u"frmDaryaftany"), m_session, this, QVariant());
 }
 
 } // namespace tarvelo::cash

@@ -3,6 +3,7 @@
 #include "cash/core/ExpenseCategories.h"
 #include "cash/core/ExpenseTexts.h"
 #include "cash/core/Expenses.h"
+#include "cash/expenses/ExpenseWidgets.h"
 #include "cash/expenses/FieldKeys.h"
 #include "cash/ui/Pickers.h"
 #include "common/calendar/DateCheck.h"
@@ -38,26 +39,6 @@ QString s(const char16_t *text) { return QString::fromUtf16(text); }
 // The printout's layout; until the reports area registers it, printing waits.
 const QString kLayout = QStringLiteral("RptAccHazineh");
 
-QComboBox *listBox(QWidget *parent, const char *name, const QStringList &items)
-{
-    auto *c = ui::named(new QComboBox(parent), name);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    return c;
-}
-
-const QVector<ui::GridColumn> &gridColumns()
-{
-    static const QVector<ui::GridColumn> columns{
-        {s(u"IdHazineh"), QString(), 0},
-        {s(u"txtHazinehDate"), txt::kHdrDate, 900},
-        {s(u"txtHazinehCur"), txt::kHdrAmount, 1100, [](const QVariant &v) { return hashComma(v.toDouble()); }},
-        {s(u"txtHazinehDesc"), txt::kHdrDesc, 3000},
-        {s(u"cmbTypePardakht"), txt::kLblPayKind, 1000},
-        {s(u"txtDateAlarm"), txt::kHdrAlarm, 900},
-    };
-    return columns;
-}
 } // namespace
 
 ExpenseReportTab::ExpenseReportTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
@@ -68,10 +49,10 @@ ExpenseReportTab::ExpenseReportTab(Session &session, QWidget *parent) : QWidget(
     auto *g = new QGridLayout(frame);
     txtRepFilter1 = ui::namedLineEdit(frame, s(u"txtRepFilter1"));
     txtRepFilter2 = ui::namedLineEdit(frame, s(u"txtRepFilter2"));
-    cmbDasteBandiRep = listBox(frame, "cmbDasteBandiRep", {});
-    cmbRepGroup = listBox(frame, "cmbRepGroup", expenseGroups());
-    cmbRepBazeh = listBox(frame, "cmbRepBazeh", expensePeriods());
-    cmbRepType = listBox(frame, "cmbRepType", reportPaymentKinds());
+    cmbDasteBandiRep = expenseListBox(frame, "cmbDasteBandiRep", {});
+    cmbRepGroup = expenseListBox(frame, "cmbRepGroup", expenseGroups());
+    cmbRepBazeh = expenseListBox(frame, "cmbRepBazeh", expensePeriods());
+    cmbRepType = expenseListBox(frame, "cmbRepType", reportPaymentKinds());
     txtRepDateYadAz = ui::namedLineEdit(frame, s(u"txtRepDateYadAz"));
     txtRepDateYadTa = ui::namedLineEdit(frame, s(u"txtRepDateYadTa"));
     cmdRepDateYadAz = ui::namedButton(frame, s(u"cmdRepDateYadAz"), s(u"..."));
@@ -80,10 +61,10 @@ ExpenseReportTab::ExpenseReportTab(Session &session, QWidget *parent) : QWidget(
     cmbRepTaraf = ui::namedLineEdit(frame, s(u"cmbRepTaraf"));
     cmbRepTaraf->setReadOnly(true);
     cmdRepTaraf = ui::namedButton(frame, s(u"cmdRepTaraf"), s(u"..."));
-    cmbRepSort = listBox(frame, "cmbRepSort", reportSortChoices());
+    cmbRepSort = expenseListBox(frame, "cmbRepSort", reportSortChoices());
     cmbRepSort->setCurrentIndex(0);
     // Nothing reads the user box: it is shown and left disabled.
-    NameUserRep = listBox(frame, "NameUserRep", {});
+    NameUserRep = expenseListBox(frame, "NameUserRep", {});
     NameUserRep->setEnabled(false);
     tlbRepFilter = ui::named(new QToolBar(frame), "tlbRepFilter");
     QAction *doFilter = tlbRepFilter->addAction(txt::kFilter);
@@ -130,7 +111,7 @@ ExpenseReportTab::ExpenseReportTab(Session &session, QWidget *parent) : QWidget(
     outer->addWidget(frame);
 
     GridRepHazineh = ui::named(new QTableWidget(this), "GridRepHazineh");
-    ui::setupGrid(GridRepHazineh, gridColumns());
+    ui::setupGrid(GridRepHazineh, expenseGridColumns());
     outer->addWidget(GridRepHazineh, 1);
     auto *totals = new QHBoxLayout;
     lblRepCur = ui::namedLabel(this, s(u"lblRepCur"), QString());
@@ -270,7 +251,7 @@ void ExpenseReportTab::show(const ExpenseReportResult &r)
 {
     {
         const QSignalBlocker block(GridRepHazineh);
-        ui::fillGrid(GridRepHazineh, gridColumns(), r.rows);
+        ui::fillGrid(GridRepHazineh, expenseGridColumns(), r.rows);
     }
     lblRepCur->setText(hashComma(r.total));
     lblRepTedad->setText(hashComma(double(r.rows.size())));
@@ -317,12 +298,7 @@ void ExpenseReportTab::lookupParty()
 void ExpenseReportTab::cmdRepReport_Click()
 {
     // The layout receives the filter as a value and reads no control.
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(kLayout, m_session, this, currentFilter().toMap()));
-    if (!w)
-        return;
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (auto *d = qobject_cast<QDialog *>(w.get()))
-        d->exec();
+    runScreenModal(kLayout, m_session, this, currentFilter().toMap());
 }
 
 } // namespace tarvelo::cash

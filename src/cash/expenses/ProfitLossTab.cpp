@@ -1,6 +1,7 @@
 #include "cash/expenses/ProfitLossTab.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/ExpenseTexts.h"
+#include "cash/ui/Pickers.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/NamedWidgets.h"
@@ -105,12 +106,7 @@ void ProfitLossTab::cmdPrintSod_Click()
     QVariantMap amounts;
     for (int i = 0; i < 6; ++i)
         amounts.insert(QStringLiteral("lbl%1").arg(i + 1), lbl[i]->text());
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(kLayout, m_session, this, amounts));
-    if (!w)
-        return;
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (auto *d = qobject_cast<QDialog *>(w.get()))
-        d->exec();
+    runScreenModal(kLayout, m_session, this, amounts);
 }
 
 } // namespace tarvelo::cash

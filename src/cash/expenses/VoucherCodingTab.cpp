@@ -93,12 +93,7 @@ VoucherCodingTab::VoucherCodingTab(Session &session, QWidget *parent) : QWidget(
     connect(GridAcc, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
     connect(cmdCodingS, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [&] {
-            std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s(u"FrmAccCode"), m_session, this));
-            if (!w)
-                return;
-            w->setAttribute(Qt::WA_DeleteOnClose, false);
-            if (auto *d = qobject_cast<QDialog *>(w.get()))
-                d->exec();
+            runScreenModal(s(u"FrmAccCode"), m_session, this);
         });
     });
     cmdCodingS->setEnabled(ui::ScreenRegistry::instance().has(s(u"FrmAccCode")));
@@ -259,18 +254,9 @@ void VoucherCodingTab::pickCode(int request)
 {
     QLineEdit *target = request == kPickCol ? txtCodeColS : request == kPickMoeen ? txtCodeMoeenS
                                                           : request == kPickTafsili ? txtCodeTafsiliS : txtCodeMarkazS;
-    if ((request == kPickMoeen || request == kPickTafsili) && txtCodeColS->text().isEmpty()) {
-        ui::Messages::warning(txt::kPickColFirst);
-        return;
-    }
-    if (request == kPickTafsili && txtCodeMoeenS->text().isEmpty()) {
-        ui::Messages::warning(txt::kPickMoeenFirst);
-        return;
-    }
-    if (!accountCodePickerAvailable())
-        return;
-    if (const auto code = pickAccountCode(m_session, window(), request, txtCodeColS->text(), txtCodeMoeenS->text()))
-        target->setText(*code);
+    const CodeBox box = request == kPickCol ? CodeBox::Col : request == kPickMoeen ? CodeBox::Moeen
+                                                          : request == kPickTafsili ? CodeBox::Tafsili : CodeBox::Other;
+    pickAccountCodeInto(m_session, window(), request, box, target, txtCodeColS, txtCodeMoeenS);
 }
 
 } // namespace tarvelo::cash

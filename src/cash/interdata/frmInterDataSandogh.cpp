@@ -310,30 +310,14 @@ void frmInterData::moveSandogh(int step)
 void frmInterData::pickCode(int request)
 {
     ui::guarded(QStringLiteral("  "), [&] {
-        QString parentCol, parentMoeen;
-        if (request == 75 || request == 76) {
-            if (txtCodeColS->text().isEmpty()) {
-                ui::Messages::warning(txt::kMsgPickColFirst);
-                return;
-            }
-            parentCol = txtCodeColS->text();
-        }
-        if (request == 76) {
-            if (txtCodeMoeenS->text().isEmpty()) {
-                ui::Messages::warning(txt::kMsgPickMoeenFirst);
-                return;
-            }
-            parentMoeen = txtCodeMoeenS->text();
-        }
-        const auto code = pickAccountCode(m_session, this, request, parentCol, parentMoeen);
-        if (!code)
-            return;
         QLineEdit *target = request == 74   ? txtCodeColS
                             : request == 75 ? txtCodeMoeenS
                             : request == 76 ? txtCodeTafsiliS
                             : request == 77 ? txtCodeSh
                                             : txtCodeMarkazS;
-        target->setText(*code);
+        const CodeBox box = request == 74 ? CodeBox::Col : request == 75 ? CodeBox::Moeen
+                                                         : request == 76 ? CodeBox::Tafsili : CodeBox::Other;
+        pickAccountCodeInto(m_session, this, request, box, target, txtCodeColS, txtCodeMoeenS);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "cash/expenses/FrmHazineha.h"
 #include "cash/expenses/ProfitLossTab.h"
 #include "cash/expenses/VoucherCodingTab.h"
+#include "cash/core/Texts.h"
 #include "cash/tests/ExpenseFixture.h"
 #include "cash/ui/Pickers.h"
 #include "common/ui/ScreenRegistry.h"
@@ -225,7 +226,7 @@ TEST_F(ExpenseScreenTest, CategoryFrameSavesRefusesAndRefillsTheCategoryBox)
     EXPECT_EQ(messages.lastText(), expensetxt::kCategoryDescMissing);
     frame->DescDaste->setText(u8s("گاز"));
     frame->pickCode(25); // subsidiary before general
-    EXPECT_EQ(messages.lastText(), expensetxt::kPickColFirst);
+    EXPECT_EQ(messages.lastText(), txt::kMsgPickColFirst);
     frame->pickCode(24);
     EXPECT_EQ(frame->CodeColDaste->text(), u8s("24"));
     frame->tlbDesc->press(u8s("Update"));

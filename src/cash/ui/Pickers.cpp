@@ -1,7 +1,10 @@
 #include "cash/ui/Pickers.h"
+#include "cash/core/Texts.h"
+#include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QVariantMap>
 
 #include <memory>
@@ -25,8 +28,10 @@ AccountCodePicker &accountPicker()
     return p;
 }
 
+} // namespace
+
 // Shows a registered screen modally; returns it (still alive) after it closed.
-std::unique_ptr<QWidget> runModal(const QString &form, Session &session, QWidget *parent, const QVariant &mode)
+std::unique_ptr<QWidget> runScreenModal(const QString &form, Session &session, QWidget *parent, const QVariant &mode)
 {
     std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(form, session, parent, mode));
     if (!w)
@@ -36,7 +41,6 @@ std::unique_ptr<QWidget> runModal(const QString &form, Session &session, QWidget
         d->exec();
     return w;
 }
-} // namespace
 
 void setCustomerPicker(CustomerPicker picker)
 {
@@ -57,7 +61,7 @@ std::optional<PickedParty> pickParty(Session &session, QWidget *parent)
 {
     if (partyPicker())
         return partyPicker()(parent);
-    const auto w = runModal(QStringLiteral("FrmCompany"), session, parent, QVariantMap{{QStringLiteral("CompanyPickRequest"), 1}});
+    const auto w = runScreenModal(QStringLiteral("FrmCompany"), session, parent, QVariantMap{{QStringLiteral("CompanyPickRequest"), 1}});
     if (!w)
         return std::nullopt;
     const QVariant id = w->property("pickedId");
@@ -75,7 +79,7 @@ std::optional<PickedCustomer> pickCustomer(Session &session, QWidget *parent)
 {
     if (customerPicker())
         return customerPicker()(parent);
-    const auto w = runModal(QStringLiteral("frmMoshtari"), session, parent, QVariantMap{{QStringLiteral("CustomerPickMode"), -1}});
+    const auto w = runScreenModal(QStringLiteral("frmMoshtari"), session, parent, QVariantMap{{QStringLiteral("CustomerPickMode"), -1}});
     if (!w)
         return std::nullopt;
     const QVariant code = w->property("PickedCustomerCode");
@@ -93,7 +97,7 @@ std::optional<QString> pickAccountCode(Session &session, QWidget *parent, int re
 {
     if (accountPicker())
         return accountPicker()(parent, request, parentCol, parentMoeen);
-    const auto w = runModal(QStringLiteral("FrmViewCode"), session, parent,
+    const auto w = runScreenModal(QStringLiteral("FrmViewCode"), session, parent,
                             QVariantMap{{QStringLiteral("RequestCode"), request},
                                         {QStringLiteral("ParentColCode"), parentCol},
                                         {QStringLiteral("ParentMoeenCode"), parentMoeen}});
@@ -103,6 +107,23 @@ std::optional<QString> pickAccountCode(Session &session, QWidget *parent, int re
     if (!code.isValid())
         return std::nullopt;
     return code.toString();
+}
+
+void pickAccountCodeInto(Session &session, QWidget *parent, int request, CodeBox box, QLineEdit *target, const QLineEdit *col,
+                         const QLineEdit *moeen)
+{
+    if ((box == CodeBox::Moeen || box == CodeBox::Tafsili) && col->text().isEmpty()) {
+        ui::Messages::warning(txt::kMsgPickColFirst);
+        return;
+    }
+    if (box == CodeBox::Tafsili && moeen->text().isEmpty()) {
+        ui::Messages::warning(txt::kMsgPickMoeenFirst);
+        return;
+    }
+    if (!accountCodePickerAvailable())
+        return;
+    if (const auto code = pickAccountCode(session, parent, request, col->text(), moeen->text()))
+        target->setText(*code);
 }
 
 } // namespace tarvelo::cash

@@ -1,9 +1,13 @@
 #pragma once
 #include <QString>
 
+#include <QVariant>
+
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 namespace tarvelo {
@@ -40,6 +44,10 @@ void setCustomerPicker(CustomerPicker picker); // empty restores the default
 void setPartyPicker(PartyPicker picker);
 void setAccountCodePicker(AccountCodePicker picker);
 
+// Shows a registered screen modally with `mode`; returns it, still alive, after
+// it closed (nullptr when no area built it), so the caller can read its choice.
+std::unique_ptr<QWidget> runScreenModal(const QString &form, Session &session, QWidget *parent, const QVariant &mode = {});
+
 // Whether the account-code picker can open: installed, or its screen built.
 bool accountCodePickerAvailable();
 
@@ -51,5 +59,13 @@ std::optional<PickedCustomer> pickCustomer(Session &session, QWidget *parent);
 std::optional<PickedParty> pickParty(Session &session, QWidget *parent);
 std::optional<QString> pickAccountCode(Session &session, QWidget *parent, int request, const QString &parentCol = {},
                                        const QString &parentMoeen = {});
+
+// Which box of an account code the picker fills: a subsidiary code opens only
+// under a filled general box, a detail code under both.
+enum class CodeBox { Col, Moeen, Tafsili, Other };
+
+// Picks a code for `target`, warning instead when a box above it is empty.
+void pickAccountCodeInto(Session &session, QWidget *parent, int request, CodeBox box, QLineEdit *target, const QLineEdit *col,
+                         const QLineEdit *moeen);
 
 } // namespace tarvelo::cash
