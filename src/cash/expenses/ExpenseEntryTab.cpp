@@ -206,8 +206,8 @@ void ExpenseEntryTab::build()
             box->selectAll();
         }
     };
-    connect(cmdHazinehDate, &QPushButton::clicked, this, [=] { today(txtHazinehDate); });
-    connect(cmdDateAlarm, &QPushButton::clicked, this, [=] { today(txtDateAlarm); });
+    connect(cmdHazinehDate, &QPushButton::clicked, this, [=, this] { today(txtHazinehDate); });
+    connect(cmdDateAlarm, &QPushButton::clicked, this, [=, this] { today(txtDateAlarm); });
     connect(cmdHazinehTaraf, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdHazinehTaraf_Click(); }); });
     connect(cmdTalar, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdTalar_Click(); }); });
     connect(cmdDaste, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdDaste_Click(); }); });
@@ -538,37 +538,31 @@ void ExpenseEntryTab::cmdTalar_Click()
 
 void ExpenseEntryTab::lookupParty()
 {
-    if (txtCodeTaraf->text().isEmpty()) {
-        cmbHazinehTaraf->clear();
-        cmdHazinehTaraf->setFocus();
-        return;
-    }
-    const auto name = activePartyName(m_session, leadingInteger(txtCodeTaraf->text()));
-    if (!name) {
-        ui::Messages::warning(txt::kCodeWrong);
-        txtCodeTaraf->setFocus();
-        txtCodeTaraf->selectAll();
-        return;
-    }
-    cmbHazinehTaraf->setText(*name);
-    cmbTypePardakht->setFocus();
+    showLookedUpName(txtCodeTaraf, cmbHazinehTaraf, cmdHazinehTaraf, [this](qint64 code) { return activePartyName(m_session, code); });
 }
 
 void ExpenseEntryTab::lookupHallParty()
 {
-    if (txtCodeTalar->text().isEmpty()) {
-        txtNameTalar->clear();
-        cmdTalar->setFocus();
+    showLookedUpName(txtCodeTalar, txtNameTalar, cmdTalar, [this](qint64 code) { return customerName(m_session, code); });
+}
+
+void ExpenseEntryTab::showLookedUpName(QLineEdit *codeBox, QLineEdit *nameBox, QPushButton *picker,
+                                       const std::function<std::optional<QString>(qint64)> &nameOf)
+{
+    // An empty code clears the name and offers the picker instead.
+    if (codeBox->text().isEmpty()) {
+        nameBox->clear();
+        picker->setFocus();
         return;
     }
-    const auto name = customerName(m_session, leadingInteger(txtCodeTalar->text()));
+    const auto name = nameOf(leadingInteger(codeBox->text()));
     if (!name) {
         ui::Messages::warning(txt::kCodeWrong);
-        txtCodeTalar->setFocus();
-        txtCodeTalar->selectAll();
+        codeBox->setFocus();
+        codeBox->selectAll();
         return;
     }
-    txtNameTalar->setText(*name);
+    nameBox->setText(*name);
     cmbTypePardakht->setFocus();
 }
 

@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -59,6 +62,8 @@ public:
     void cmdTalar_Click();
     void lookupParty();
     void lookupHallParty();
+    void showLookedUpName(QLineEdit *codeBox, QLineEdit *nameBox, QPushButton *picker,
+                          const std::function<std::optional<QString>(qint64)> &nameOf);
     void cmdDaste_Click();
     void cmdChk_Click();
 
