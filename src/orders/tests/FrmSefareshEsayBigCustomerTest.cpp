@@ -1,6 +1,5 @@
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
-#include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
@@ -8,6 +7,7 @@
 #include "orders/main/CardReaderPort.h"
 #include "orders/main/CourierBox.h"
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/tests/OrderFormFixture.h"
 #include "orders/main/InvoiceListPanel.h"
 
 #include <QApplication>
@@ -30,23 +30,12 @@ QString u(const char *t) { return QString::fromUtf8(t); }
 
 // An order taker at a cash box with a small menu, customers with open
 // debts and credits, and two couriers.
-class OrderFormCustomerTest : public fixture::DatabaseTest {
+class OrderFormCustomerTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch});
-        session.userCode = 5;
-        session.userName = u("سفارش گير");
-        session.cashBox = u("صندوق اصلي");
-        session.fiscalYear = u("1403");
-        session.workingDate = u("1403/01/01");
-        database(db::Role::Security).exec(u("DELETE FROM Res_tblSandogh"));
-        database(db::Role::Security).insert(u("Res_tblSandogh"), {{u("NumSandogh"), 2}, {u("NameSandogh"), session.cashBox}});
-        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), 5}, {u("SetDorehNum"), texts::kPeriodDaily}, {u("SetStartNum"), 100}});
-        mainDb().insert(u("Res_tblTypeMenu"), {{u("TypeMenu"), u("غذا")}, {u("OlaviyatDaste"), 1}});
-        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), 1}, {u("NameGhaza"), u("كباب")}, {u("DasteGhaza"), u("غذا")},
-                                            {u("MablaghGhaza"), 100000}, {u("MablaghGhaza2"), 150000},
-                                            {u("txtGhazaMablagh3"), 250000}, {u("OlaviyatGhaza"), 1}, {u("ResTalar"), 1}});
+        openAsOrderTaker(u("سفارش گير"));
+        addDish(1, u("كباب"), 100000, {{u("MablaghGhaza2"), 150000}, {u("txtGhazaMablagh3"), 250000}, {u("OlaviyatGhaza"), 1}});
         customer(40, u("احمدي"), u("خيابان آزادي"), 2);
         customer(41, u("كريمي"), QString(), 0);
         entry(40, 1, 20000);

@@ -4,12 +4,12 @@
 #include "callerid/core/CallerIdTexts.h"
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
-#include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/calendar/Jalali.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/tests/OrderFormFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,22 +50,12 @@ private:
 };
 
 // An order taker whose workstation lists incoming calls.
-class FrmSefareshEsayBigDevicesTest : public fixture::DatabaseTest {
+class FrmSefareshEsayBigDevicesTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch, db::Role::CallerId});
-        session.userCode = 5;
-        session.userName = u("سفارش گير");
-        session.cashBox = u("صندوق اصلي");
-        session.fiscalYear = u("1403");
-        session.workingDate = u("1403/01/01");
-        database(db::Role::Security).exec(u("DELETE FROM Res_tblSandogh"));
-        database(db::Role::Security).insert(u("Res_tblSandogh"), {{u("NumSandogh"), 2}, {u("NameSandogh"), session.cashBox}});
-        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), 5}, {u("SetDorehNum"), texts::kPeriodDaily}, {u("SetStartNum"), 100}});
-        mainDb().insert(u("Res_tblTypeMenu"), {{u("TypeMenu"), u("غذا")}, {u("OlaviyatDaste"), 1}});
-        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), 1}, {u("NameGhaza"), u("كباب")}, {u("DasteGhaza"), u("غذا")},
-                                            {u("MablaghGhaza"), 250000}, {u("ResTalar"), 1}});
+        openAsOrderTaker(u("سفارش گير"), true);
+        addDish(1, u("كباب"), 250000);
         customer(1, u("عمومي"), QString(), u(""));
         customer(7, u("رضايي"), u("02188776655"), u("خيابان آزادي"));
     }

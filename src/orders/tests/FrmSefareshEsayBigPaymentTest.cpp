@@ -1,9 +1,9 @@
 #include "cash/core/PaymentSplit.h"
-#include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/core/Settlement.h"
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/tests/OrderFormFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,22 +44,12 @@ private:
 };
 
 // A cashier paying saved invoices on the invoice tab.
-class FrmSefareshEsayBigPaymentTest : public fixture::DatabaseTest {
+class FrmSefareshEsayBigPaymentTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch});
-        session.userCode = 5;
-        session.userName = u("صندوقدار");
-        session.cashBox = u("صندوق اصلي");
-        session.fiscalYear = u("1403");
-        session.workingDate = u("1403/01/01");
-        database(db::Role::Security).exec(u("DELETE FROM Res_tblSandogh"));
-        database(db::Role::Security).insert(u("Res_tblSandogh"), {{u("NumSandogh"), 2}, {u("NameSandogh"), session.cashBox}});
-        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), 5}, {u("SetDorehNum"), texts::kPeriodDaily}, {u("SetStartNum"), 100}});
-        mainDb().insert(u("Res_tblTypeMenu"), {{u("TypeMenu"), u("غذا")}, {u("OlaviyatDaste"), 1}});
-        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), 1}, {u("NameGhaza"), u("كباب")}, {u("DasteGhaza"), u("غذا")},
-                                            {u("MablaghGhaza"), 250000}, {u("ResTalar"), 1}});
+        openAsOrderTaker(u("صندوقدار"));
+        addDish(1, u("كباب"), 250000);
         for (const char *t : {"ملت", "ملي"})
             mainDb().insert(u("Res_tblPoz"), {{u("NamePoz"), u(t)}});
         ui::ScreenRegistry::instance().add(u("FrmInterItem"), [](QWidget *, const QVariant &mode, Session &s) -> QWidget * {

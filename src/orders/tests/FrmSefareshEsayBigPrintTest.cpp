@@ -1,9 +1,9 @@
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/SettingsTexts.h"
-#include "common/testing/TestDatabase.h"
 #include "invoices/fill/InvoiceJob.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/tests/OrderFormFixture.h"
 #include "orders/print/PrintDispatch.h"
 
 #include <QApplication>
@@ -43,22 +43,12 @@ public:
 };
 
 // A cashier whose print routes go to a kitchen and a counter printer.
-class FrmSefareshEsayBigPrintTest : public fixture::DatabaseTest {
+class FrmSefareshEsayBigPrintTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch});
-        session.userCode = 5;
-        session.userName = u("سفارش گير");
-        session.cashBox = u("صندوق اصلي");
-        session.fiscalYear = u("1403");
-        session.workingDate = u("1403/01/01");
-        database(db::Role::Security).exec(u("DELETE FROM Res_tblSandogh"));
-        database(db::Role::Security).insert(u("Res_tblSandogh"), {{u("NumSandogh"), 2}, {u("NameSandogh"), session.cashBox}});
-        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), 5}, {u("SetDorehNum"), texts::kPeriodDaily}, {u("SetStartNum"), 100}});
-        mainDb().insert(u("Res_tblTypeMenu"), {{u("TypeMenu"), u("غذا")}, {u("OlaviyatDaste"), 1}});
-        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), 1}, {u("NameGhaza"), u("كباب")}, {u("DasteGhaza"), u("غذا")},
-                                            {u("MablaghGhaza"), 250000}, {u("ResTalar"), 1}});
+        openAsOrderTaker(u("سفارش گير"));
+        addDish(1, u("كباب"), 250000);
         for (const QString &g : {u("سالن"), u("بيرون بر")})
             mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), g}});
     }

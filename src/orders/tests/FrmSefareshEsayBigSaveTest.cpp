@@ -1,6 +1,6 @@
-#include "common/testing/TestDatabase.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/tests/OrderFormFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,27 +18,13 @@ namespace {
 QString u(const char *t) { return QString::fromUtf8(t); }
 
 // An order taker at a cash box, as the save, edit and delete see one.
-class FrmSefareshEsayBigSaveTest : public fixture::DatabaseTest {
+class FrmSefareshEsayBigSaveTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch});
-        session.userCode = 5;
-        session.userName = u("سفارش گير");
-        session.cashBox = u("صندوق اصلي");
-        session.fiscalYear = u("1403");
-        session.workingDate = u("1403/01/01");
-        database(db::Role::Security).exec(u("DELETE FROM Res_tblSandogh"));
-        database(db::Role::Security).insert(u("Res_tblSandogh"), {{u("NumSandogh"), 2}, {u("NameSandogh"), session.cashBox}});
-        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), 5}, {u("SetDorehNum"), texts::kPeriodDaily}, {u("SetStartNum"), 100}});
-        mainDb().insert(u("Res_tblTypeMenu"), {{u("TypeMenu"), u("غذا")}, {u("OlaviyatDaste"), 1}});
-        item(1, u("كباب"), 250000);
-        item(2, u("جوجه"), 180000);
-    }
-    void item(int code, const QString &name, double price)
-    {
-        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), code}, {u("NameGhaza"), name}, {u("DasteGhaza"), u("غذا")},
-                                            {u("MablaghGhaza"), price}, {u("ResTalar"), 1}});
+        openAsOrderTaker(u("سفارش گير"));
+        addDish(1, u("كباب"), 250000);
+        addDish(2, u("جوجه"), 180000);
     }
     std::unique_ptr<FrmSefareshEsayBig> form(int kind = 2) { return std::make_unique<FrmSefareshEsayBig>(session, kind); }
     template <typename T = QLineEdit>

@@ -1,0 +1,45 @@
+#pragma once
+#include "common/testing/TestDatabase.h"
+#include "orders/core/OrderTexts.h"
+
+namespace tarvelo::orders::formtest {
+
+// The order form's common ground: user 5 signed in at cash box 2 in year
+// 1403, invoices numbered daily from 100, and the menu category "غذا".
+class OrderFormFixture : public fixture::DatabaseTest {
+protected:
+    void openAsOrderTaker(const QString &userName, bool withCallerId = false)
+    {
+        if (withCallerId)
+            open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch, db::Role::CallerId});
+        else
+            open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch});
+        session.userCode = 5;
+        session.userName = userName;
+        session.cashBox = text("صندوق اصلي");
+        session.fiscalYear = text("1403");
+        session.workingDate = text("1403/01/01");
+        database(db::Role::Security).exec(text("DELETE FROM Res_tblSandogh"));
+        database(db::Role::Security).insert(text("Res_tblSandogh"), {{text("NumSandogh"), 2}, {text("NameSandogh"), session.cashBox}});
+        mainDb().insert(text("Res_tblSefareshSet"),
+                        {{text("R_Code"), 5}, {text("SetDorehNum"), texts::kPeriodDaily}, {text("SetStartNum"), 100}});
+        mainDb().insert(text("Res_tblTypeMenu"), {{text("TypeMenu"), text("غذا")}, {text("OlaviyatDaste"), 1}});
+    }
+
+    // A dish of the category above, served in the hall; `extra` adds or
+    // overrides columns (other price levels, priority).
+    void addDish(int code, const QString &name, double price, const db::ColumnValues &extra = {})
+    {
+        db::ColumnValues values{{text("CodeGhaza"), code},
+                                {text("NameGhaza"), name},
+                                {text("DasteGhaza"), text("غذا")},
+                                {text("MablaghGhaza"), price},
+                                {text("ResTalar"), 1}};
+        values += extra;
+        mainDb().insert(text("Res_tblGhaza"), values);
+    }
+
+    static QString text(const char *t) { return QString::fromUtf8(t); }
+};
+
+} // namespace tarvelo::orders::formtest
