@@ -4,7 +4,6 @@
 #include "callerid/console/FormDemo.h"
 #include "callerid/console/FrmView.h"
 #include "callerid/console/frmPathData.h"
-#include "callerid/core/Barring.h"
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/ConsoleTexts.h"
 #include "callerid/core/MakerDevice.h"
@@ -15,6 +14,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "customers/callerpanel/LineLamps.h"
 #include "customers/console/ConsoleRegister.h"
 
 #include <QCheckBox>
@@ -48,30 +48,6 @@ void status(QLabel *label, const QString &text, const QColor &colour)
     QPalette p = label->palette();
     p.setColor(QPalette::Window, colour);
     label->setPalette(p);
-}
-
-void lamp(QLabel *label, const QColor &colour)
-{
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, colour);
-    label->setPalette(p);
-    label->setProperty("lampColour", colour.name());
-}
-
-QStringList listEntries(const QListWidget *list)
-{
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->item(i)->text();
-    return entries;
-}
-
-int lineIndex(const QString &line)
-{
-    bool ok = false;
-    const int n = line.trimmed().toInt(&ok);
-    return ok && n >= 1 && n <= 8 ? n - 1 : -1;
 }
 
 } // namespace
@@ -277,40 +253,16 @@ void FrmCallerID::setBarringLists(const QStringList &barred, const QStringList &
 
 void FrmCallerID::handleBoxEvent(CallSource source, const BoxEvent &e)
 {
+    const customers::LineLamps lines{Shape, TxtOut};
+    if (lines.showHook(e))
+        return;
     SerialCallerIdReader &port = source == CallSource::DeviceTwo ? m_two : m_one;
-    const int index = lineIndex(e.line);
-    switch (e.kind) {
-    case BoxEvent::Kind::Call:
+    const int index = customers::LineLamps::indexOf(e.line);
+    if (e.kind == BoxEvent::Kind::Call)
         showCall(desk().handle(e.line, e.number, source));
-        return;
-    case BoxEvent::Kind::HookOn:
-        if (index >= 0) {
-            lamp(Shape[index], QColor(0, 255, 0));
-            TxtOut[index]->clear();
-        }
-        return;
-    case BoxEvent::Kind::HookOff:
-        if (index >= 0)
-            lamp(Shape[index], QColor(255, 255, 255));
-        return;
-    case BoxEvent::Kind::Dialed:
-        if (index >= 0)
-            dialled(port, index + 1, e.digit);
-        return;
-    case BoxEvent::Kind::Ring:
-        return;
-    }
-}
-
-void FrmCallerID::dialled(SerialCallerIdReader &port, int line, const QString &digit)
-{
-    QLineEdit *box = TxtOut[line - 1];
-    box->setText(box->text() + digit);
-    if (!mustCutLine(box->text(), listEntries(List1), listEntries(List2)))
-        return;
     // The cut and its release go to the box whose line it is.
-    port.cutThenRelease(line);
-    box->clear();
+    else if (e.kind == BoxEvent::Kind::Dialed && index >= 0 && lines.addDialled(index + 1, e.digit, List1, List2))
+        port.cutThenRelease(index + 1);
 }
 
 void FrmCallerID::showCall(const ConsoleCall &call)

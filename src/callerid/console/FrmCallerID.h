@@ -76,7 +76,6 @@ protected:
 private:
     void openHost(const CallerIdSettings &s);
     void showCall(const ConsoleCall &call);
-    void dialled(SerialCallerIdReader &port, int line, const QString &digit);
     ConsoleCallDesk desk() const;
     void openCallViewer();
     void openPathForm();

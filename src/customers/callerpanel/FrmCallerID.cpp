@@ -1,6 +1,5 @@
 #include "customers/callerpanel/FrmCallerID.h"
 
-#include "callerid/core/Barring.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
@@ -12,6 +11,7 @@
 #include "common/ui/Screens.h"
 #include "common/ui/record/RecordController.h"
 #include "customers/callerpanel/CallerPanelTexts.h"
+#include "customers/callerpanel/LineLamps.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -55,29 +55,6 @@ const QVector<ui::GridColumn> &gridColumns()
 
 const QString kOrderForm = QStringLiteral("frmSefaresh");
 
-void lamp(QLabel *label, const QColor &colour)
-{
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, colour);
-    label->setPalette(p);
-    label->setProperty("lampColour", colour.name());
-}
-
-int lineIndex(const QString &line)
-{
-    bool ok = false;
-    const int n = line.trimmed().toInt(&ok);
-    return ok && n >= 1 && n <= 8 ? n - 1 : -1;
-}
-
-QStringList entries(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
 
 // The order form's customer boxes are combo boxes or line edits.
 QString boxText(const QWidget *box)
@@ -309,41 +286,17 @@ void FrmCallerID::setBarringLists(const QStringList &barred, const QStringList &
 
 void FrmCallerID::handleBoxEvent(const BoxEvent &e)
 {
-    const int index = lineIndex(e.line);
-    switch (e.kind) {
-    case BoxEvent::Kind::Call: {
+    const LineLamps lines{Shape, TxtOut};
+    if (lines.showHook(e))
+        return;
+    const int index = LineLamps::indexOf(e.line);
+    if (e.kind == BoxEvent::Kind::Call) {
         const callerid::NumberRules rules{Text1->text().trimmed(), Text2->text().trimmed(),
                                           int(leadingInteger(Text3->text()))};
         listCall(listCaller(m_session.main(), e.line, e.number, rules));
-        return;
+    } else if (e.kind == BoxEvent::Kind::Dialed && index >= 0 && lines.addDialled(index + 1, e.digit, List1, List2)) {
+        m_reader.cutThenRelease(index + 1, relayReleaseMs);
     }
-    case BoxEvent::Kind::HookOn:
-        if (index >= 0) {
-            lamp(Shape[index], QColor(0, 255, 0));
-            TxtOut[index]->clear();
-        }
-        return;
-    case BoxEvent::Kind::HookOff:
-        if (index >= 0)
-            lamp(Shape[index], QColor(255, 255, 255));
-        return;
-    case BoxEvent::Kind::Dialed:
-        if (index >= 0)
-            dialled(index + 1, e.digit);
-        return;
-    case BoxEvent::Kind::Ring:
-        return;
-    }
-}
-
-void FrmCallerID::dialled(int line, const QString &digit)
-{
-    QLineEdit *box = TxtOut[line - 1];
-    box->setText(box->text() + digit);
-    if (!callerid::mustCutLine(box->text(), entries(List1), entries(List2)))
-        return;
-    m_reader.cutThenRelease(line, relayReleaseMs);
-    box->clear();
 }
 
 void FrmCallerID::listCall(const PanelCall &call)

@@ -101,7 +101,6 @@ private:
     void openDevice();
     void closeDevice();
     void listCall(const PanelCall &call);
-    void dialled(int line, const QString &digit);
     void showRow();
     void clearFields();
     PanelSettingsInput typedSettings() const;
