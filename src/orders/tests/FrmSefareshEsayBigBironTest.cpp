@@ -1,9 +1,12 @@
 #include "app/settings/PrintWalk.h"
+#include "common/serial/SerialPort.h"
+#include "common/testing/PtyPair.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 #include "customers/sms/SmsQueue.h"
 #include "orders/Screens.h"
 #include "orders/core/OrderTexts.h"
+#include "orders/main/CardReaderPort.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 #include "orders/takeaway/TakeawaySms.h"
 
@@ -463,6 +466,32 @@ TEST_F(TakeawayFormTest, AnOutdatedScratchDatabaseClosesOnlyTheScreen)
     EXPECT_EQ(messages.lastText(), texts::kScratchOutdated);
     EXPECT_TRUE(session.connections.has(db::Role::Scratch));
     EXPECT_TRUE(database(db::Role::Scratch).tableExists(u("SetSefareshEsay")));
+}
+
+// The reader starts only when the workstation names its port, whatever the
+// card switches say; a swipe then fills the customer and the mobile.
+TEST_F(TakeawayFormTest, CardReaderRunsOnlyOnANamedPort)
+{
+    session.settings.set(u("chk15"), 1);
+    const QString before = serial::deviceForPort(1);
+    serial::setDeviceForPort(1, QString());
+    EXPECT_EQ(takeaway()->findChild<CardReaderPort *>(), nullptr);
+
+    fixture::PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    serial::setDeviceForPort(1, pty.slave);
+    session.settings.set(u("chk15"), 0);
+    customer(41, u("كريمي"), u("0914"));
+    mainDb().insert(u("ComMaqdar"), {{u("CodeMaqdar"), 41}, {u("NameMeqdar"), u("CARD41")}});
+    auto f = takeaway();
+    auto *reader = f->findChild<CardReaderPort *>();
+    ASSERT_NE(reader, nullptr);
+    f->newOrder();
+    pty.send("\x02" "CARD41\x03");
+    reader->poll();
+    EXPECT_EQ(combo(f.get(), "cmbSabtCode"), u("41"));
+    EXPECT_EQ(child(f.get(), "txtMobile")->text(), u("0914"));
+    serial::setDeviceForPort(1, before);
 }
 
 TEST(TakeawaySmsTest, MessagesFollowTheSwitches)
