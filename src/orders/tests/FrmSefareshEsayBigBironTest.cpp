@@ -494,6 +494,25 @@ TEST_F(TakeawayFormTest, CardReaderRunsOnlyOnANamedPort)
     serial::setDeviceForPort(1, before);
 }
 
+// "Concurrent ordering" opens a main order form beside the takeaway form,
+// each with its own order.
+TEST_F(TakeawayFormTest, TheSecondOrderWindowIsAMainOrderForm)
+{
+    auto f = takeaway();
+    f->newOrder();
+    f->addItemToOrder(1);
+    f->openNewForm();
+    FrmSefareshEsayBig *other = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != f.get() && w->objectName() == u("FrmSefareshEsayBig"))
+            other = qobject_cast<FrmSefareshEsayBig *>(w);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(qobject_cast<FrmSefareshEsayBigBiron *>(other), nullptr);
+    EXPECT_FALSE(other->draft().hasItems());
+    EXPECT_TRUE(f->draft().hasItems());
+    delete other;
+}
+
 TEST(TakeawaySmsTest, MessagesFollowTheSwitches)
 {
     TakeawaySmsOrder order;
