@@ -3,16 +3,34 @@
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 
 #include <QVariantMap>
 
 namespace tarvelo::orders {
 
+namespace {
+
+int orderFormKind(const QVariant &mode)
+{
+    return mode.typeId() == QMetaType::QVariantMap ? mode.toMap().value(QStringLiteral("OrderFormKind")).toInt() : mode.toInt();
+}
+
+} // namespace
+
 void registerScreens()
 {
+    ui::ScreenRegistry::instance().add(QStringLiteral("FrmSefareshEsayBigBiron"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        auto *form = new FrmSefareshEsayBigBiron(session, orderFormKind(mode), parent);
+        if (!form->isReady()) {
+            delete form;
+            return nullptr;
+        }
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    });
     ui::ScreenRegistry::instance().add(QStringLiteral("FrmSefareshEsayBig"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        const int kind = mode.typeId() == QMetaType::QVariantMap ? mode.toMap().value(QStringLiteral("OrderFormKind")).toInt()
-                                                                 : mode.toInt();
+        const int kind = orderFormKind(mode);
         auto *form = new FrmSefareshEsayBig(session, kind, parent);
         if (!form->isReady()) {
             // The user has no order settings; the message has been shown.

@@ -3,7 +3,8 @@
 namespace tarvelo::orders {
 
 // Adds the order screens to ui::ScreenRegistry by form name:
-// "FrmSefareshEsayBig" (mode: OrderFormKind, 2 opens on the touch tab).
+// "FrmSefareshEsayBig" and the takeaway "FrmSefareshEsayBigBiron" (mode:
+// OrderFormKind, 2 opens on the touch tab).
 void registerScreens();
 
 } // namespace tarvelo::orders

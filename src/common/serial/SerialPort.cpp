@@ -19,6 +19,8 @@ QString deviceForPort(int n)
     return v.isEmpty() ? fallback : v;
 }
 
+bool isPortNamed(int n) { return !AppSettings::value(settingKey(n)).toString().trimmed().isEmpty(); }
+
 void setDeviceForPort(int n, const QString &device) { AppSettings::setValue(settingKey(n), device); }
 
 LineSettings LineSettings::parse(const QString &text)

@@ -13,6 +13,8 @@ namespace tarvelo::serial {
 // number to this machine's device: "SerialPorts/COM<n>" in the settings file,
 // by default /dev/ttyS<n-1> (COM<n> on Windows).
 QString deviceForPort(int oldPortNumber);
+// Whether the setting names a device for the port (the default is a guess).
+bool isPortNamed(int oldPortNumber);
 void setDeviceForPort(int oldPortNumber, const QString &device);
 
 // "9600,n,8,1": baud, parity (n/e/o/m/s), data bits, stop bits.

@@ -35,10 +35,10 @@ BoxAmounts replaceEntries(BoxAmounts boxes, const PendingEntries &before, const 
     return boxes;
 }
 
-std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &orderDate) const
+std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &orderDate, OnceADayScope scope) const
 {
     const db::Database &main = m_session.main();
-    const auto row = main.row(s("SELECT LastName, Address, TelMahal, txtHazinehPeyk, chkCur, chkAccDaftari, Takafol, ChkKart "
+    const auto row = main.row(s("SELECT LastName, Address, TelMahal, txtHazinehPeyk, chkCur, chkAccDaftari, Takafol, ChkKart, Mobeil "
                                 "FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
                               {code});
     if (!row)
@@ -50,12 +50,13 @@ std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &or
     if (!address.isEmpty())
         c.address = m_session.settings.flag(s("opt03")) ? address : address + texts::kPhoneLabel + row->value(2).toString();
     c.deliveryCharge = row->value(3).toDouble();
+    c.mobile = row->value(8).toString();
     c.ownPrice = row->value(4).toInt() != 0;
     c.bookAccount = row->value(5).toInt() != 0;
     if (!row->value(6).isNull())
         c.takafol = row->value(6).toInt();
     const bool checkCredit = m_session.settings.flag(s("chk16"));
-    if (checkCredit && row->value(7).toInt() != 0)
+    if (checkCredit && (scope == OnceADayScope::EveryCustomer || row->value(7).toInt() != 0))
         c.boughtToday = main.scalar(s("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = ? AND DateSefaresh = ?"),
                                     {code, orderDate})
                             .toInt()

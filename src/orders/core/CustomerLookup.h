@@ -6,6 +6,7 @@
 // them, so an order that is undone or given another customer leaves them
 // open.
 #include "common/session/Session.h"
+#include "orders/core/OrderPolicy.h"
 
 #include <QVector>
 
@@ -27,14 +28,16 @@ struct FoundCustomer {
     // telephone; empty when the register holds no address.
     QString address;
     double deliveryCharge = 0;
+    QString mobile;           // Mobeil
     bool ownPrice = false;    // chkCur
     bool bookAccount = false; // chkAccDaftari
     std::optional<int> takafol;
     // Deposits of the fiscal year less what orders of the year received;
     // 0 unless credit control is on and the customer buys on credit.
     double creditLeft = 0;
-    // A card customer who already has an order on the order's date, with
-    // credit control on: the once-a-day question is due.
+    // A customer (a card holder, or anyone by the screen's scope) who
+    // already has an order on the order's date, with credit control on: the
+    // once-a-day question is due.
     bool boughtToday = false;
     QVector<OpenEntry> openEntries; // debts and credits only, in table order
 };
@@ -65,7 +68,8 @@ public:
 
     // The customer `code` for an order dated `orderDate`; nothing when the
     // register has no such number (inactive customers are found too).
-    std::optional<FoundCustomer> find(qint64 code, const QString &orderDate) const;
+    std::optional<FoundCustomer> find(qint64 code, const QString &orderDate,
+                                      OnceADayScope scope = OnceADayScope::CardHolders) const;
 
     // Inside the order's save transaction: the entries still open become
     // paid on `date`. Entries another order settled meanwhile stay as they are.

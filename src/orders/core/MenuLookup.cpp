@@ -60,6 +60,24 @@ void MenuLookup::refresh()
     m_snapshot = MenuSnapshot(std::move(rows));
 }
 
+MenuSnapshot MenuLookup::currentRows(const QVector<qint32> &codes) const
+{
+    QVector<MenuItemRow> rows;
+    if (codes.isEmpty())
+        return MenuSnapshot(rows);
+    QStringList marks;
+    QVariantList params;
+    for (qint32 c : codes) {
+        marks << QStringLiteral("?");
+        params << c;
+    }
+    const QString sql = QStringLiteral("SELECT %1 FROM Res_tblGhaza WHERE CodeGhaza IN (%2) ORDER BY IdGhaza")
+                            .arg(kColumns, marks.join(QLatin1Char(',')));
+    for (const QSqlRecord &r : m_main.rows(sql, params))
+        rows << menuItemFrom(r);
+    return MenuSnapshot(std::move(rows));
+}
+
 const MenuItemRow *MenuLookup::item(qint32 code)
 {
     if (const MenuItemRow *m = m_snapshot.find(code))

@@ -57,6 +57,8 @@ public:
 
     // Reads every menu row again.
     void refresh();
+    // The rows of `codes` as they are in the menu now, read in one query.
+    MenuSnapshot currentRows(const QVector<qint32> &codes) const;
     const MenuSnapshot &snapshot() const { return m_snapshot; }
 
     // By code, hidden items included (what the order lines price from);

@@ -17,6 +17,7 @@ ScreenPolicy ScreenPolicy::mainForm()
 {
     ScreenPolicy p = make("FrmSefareshEsayBig", TotalsProfile::Full, PriceMode::RereadAtRecalc);
     p.onceADayCard = OnceADayCard::Ask;
+    p.creditAtSave = CreditAtSave::Refuse;
     return p;
 }
 
@@ -24,6 +25,15 @@ ScreenPolicy ScreenPolicy::takeaway()
 {
     ScreenPolicy p = make("FrmSefareshEsayBigBiron", TotalsProfile::Full, PriceMode::RereadAtRecalc);
     p.onceADayCard = OnceADayCard::Ask;
+    p.onceADayScope = OnceADayScope::EveryCustomer;
+    // A credit customer short of credit is still served: the order stays owed.
+    p.creditAtSave = CreditAtSave::SaveUnsettled;
+    p.menuAtRecalc = MenuAtRecalc::ReadEachRun;
+    p.tableAndPersons = false;
+    p.lookupOnEmptyCode = true;
+    p.endProgramOnOutdatedScratch = false;
+    p.cardReaderOnlyWhenPortNamed = true;
+    p.extraHeaderColumns = {QStringLiteral("txtMobile"), QStringLiteral("txtNameTwo")};
     return p;
 }
 
@@ -54,6 +64,27 @@ ScreenPolicy ScreenPolicy::canteen()
     p.onceADayCard = OnceADayCard::Refuse;
     p.creditAtSave = CreditAtSave::Refuse;
     return p;
+}
+
+CreditOutcome creditAtSave(CreditAtSave rule, bool creditControl, bool creditCustomer, double creditLeft, double payable)
+{
+    CreditOutcome out;
+    out.creditShown = creditLeft;
+    if (rule == CreditAtSave::NotChecked || !creditControl || !creditCustomer)
+        return out;
+    out.applies = true;
+    if (creditLeft >= payable) {
+        out.settled = true;
+        return out;
+    }
+    if (rule == CreditAtSave::Refuse) {
+        out.refused = true;
+        return out;
+    }
+    // Saved owed, without a word; the box shows how far the credit is overdrawn.
+    out.settled = false;
+    out.creditShown = creditLeft - payable;
+    return out;
 }
 
 } // namespace tarvelo::orders

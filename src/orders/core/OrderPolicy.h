@@ -44,6 +44,14 @@ enum class OnceADayCard { Off, Ask, Refuse };
 // A customer whose remaining credit does not cover the order at save.
 enum class CreditAtSave { NotChecked, Refuse, SaveUnsettled };
 
+// Where a recalculation takes the menu rows of the order's dishes from: the
+// menu the window read when it opened, or each dish read afresh on every run
+// (a price changed meanwhile applies at once).
+enum class MenuAtRecalc { WindowCopy, ReadEachRun };
+
+// Which customers the once-a-day question is asked of.
+enum class OnceADayScope { CardHolders, EveryCustomer };
+
 struct ScreenPolicy {
     QString form;
     TotalsProfile totals = TotalsProfile::Full;
@@ -51,7 +59,21 @@ struct ScreenPolicy {
     Numbering numbering = Numbering::UserPeriod;
     // Checked when the customer is chosen and again inside the save.
     OnceADayCard onceADayCard = OnceADayCard::Off;
+    OnceADayScope onceADayScope = OnceADayScope::CardHolders;
     CreditAtSave creditAtSave = CreditAtSave::NotChecked;
+    MenuAtRecalc menuAtRecalc = MenuAtRecalc::WindowCopy;
+    // The order has a table and a number of persons (dining in).
+    bool tableAndPersons = true;
+    // The lookup also runs on an empty or zero code, showing the order as
+    // one without a subscription instead of refusing the code.
+    bool lookupOnEmptyCode = false;
+    // A scratch database older than the program: discarded and the program
+    // ended for a fresh one at the next login, or only reported and the
+    // screen closed.
+    bool endProgramOnOutdatedScratch = true;
+    // The card reader starts by the card switches, or only when the
+    // workstation's settings name the reader's port.
+    bool cardReaderOnlyWhenPortNamed = false;
     // Header columns only this screen writes (OrderHeader::extraColumns).
     QStringList extraHeaderColumns;
     // Layouts the screen may print, by layout name.
@@ -68,5 +90,16 @@ struct ScreenPolicy {
     static ScreenPolicy diningHall(); // FrmSefareshEsayBigSalon
     static ScreenPolicy canteen();    // frmTablet600
 };
+
+// What the save does with a credit customer (credit control on and the
+// customer buying against credit): paid from the credit when it covers the
+// payable amount; otherwise refused or kept owed, by the screen's policy.
+struct CreditOutcome {
+    bool refused = false;
+    bool settled = false;      // overrides the settle-on-save choice when `applies`
+    bool applies = false;      // false: the screen's own choice stands
+    double creditShown = 0;    // what the credit box shows afterwards
+};
+CreditOutcome creditAtSave(CreditAtSave rule, bool creditControl, bool creditCustomer, double creditLeft, double payable);
 
 } // namespace tarvelo::orders

@@ -65,6 +65,14 @@ bool sameValue(const QVariant &a, const QVariant &b)
     return a.toString() == b.toString();
 }
 
+// The columns only some screens write; their names come from the screen's
+// policy, never from what was typed.
+void addExtraColumns(db::ColumnValues &values, const OrderHeader &h)
+{
+    for (auto it = h.extraColumns.cbegin(); it != h.extraColumns.cend(); ++it)
+        values.push_back({it.key(), it.value()});
+}
+
 } // namespace
 
 double storedAmount(double amount)
@@ -213,8 +221,7 @@ SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) con
         step(s("numbered"));
         // The marker is kept for older readers; the identity comes from the insert.
         main.update(kHeader, {{s("FindRec"), 0}}, s("FindRec = ?"), {m_session.userCode});
-        r.id = main.insert(kHeader,
-                           {{s("NumSandogh"), cashBox},
+        db::ColumnValues values{{s("NumSandogh"), cashBox},
                             {s("NumberSefaresh"), r.number},
                             {s("ZamanSefaresh"), h.mealTime},
                             {s("TimeSabtSefaresh"), h.time.isEmpty() ? nowTime() : h.time},
@@ -246,8 +253,9 @@ SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) con
                             {s("AddressMoshtari"), h.address},
                             {s("FaghedeKart"), h.withoutCard ? 1 : 0},
                             {s("FindRec"), m_session.userCode},
-                            {s("ChkTasvieh"), money.settled() ? 1 : 0}},
-                           s("IdSefaresh"));
+                            {s("ChkTasvieh"), money.settled() ? 1 : 0}};
+        addExtraColumns(values, h);
+        r.id = main.insert(kHeader, values, s("IdSefaresh"));
         step(s("header"));
         writeLines(r.id, record);
         if (withinSave)
@@ -423,8 +431,7 @@ SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &reco
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
     const Money money = moneyOfEdit(a.payable, *now, settledOnSave);
-    main.update(kHeader,
-                {{s("CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
+    db::ColumnValues values{{s("CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
                  {s("NameMoshtari"), h.customerName},
                  {s("NumberMiz"), h.table},
                  {s("MahalServ"), h.servingPlace},
@@ -442,8 +449,9 @@ SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &reco
                  {s("AddressMoshtari"), h.address},
                  {s("DescSefaresh"), h.note},
                  {s("FaghedeKart"), h.withoutCard ? 1 : 0},
-                 {s("TedadNafarServise"), h.persons}},
-                s("IdSefaresh = ?"), {id});
+                 {s("TedadNafarServise"), h.persons}};
+    addExtraColumns(values, h);
+    main.update(kHeader, values, s("IdSefaresh = ?"), {id});
     step(s("header"));
     main.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     writeLines(id, record);

@@ -72,12 +72,17 @@ struct FrmSefareshEsayBig::AmountBox {
 };
 
 FrmSefareshEsayBig::FrmSefareshEsayBig(Session &session, int orderFormKind, QWidget *parent)
+    : FrmSefareshEsayBig(session, orderFormKind, ScreenPolicy::mainForm(), parent)
+{
+}
+
+FrmSefareshEsayBig::FrmSefareshEsayBig(Session &session, int orderFormKind, ScreenPolicy policy, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_session(session)
     , m_orderFormKind(orderFormKind)
-    , m_draft(ScreenPolicy::mainForm())
+    , m_draft(std::move(policy))
 {
-    setObjectName(s("FrmSefareshEsayBig"));
+    setObjectName(m_draft.policy().form);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_menu = std::make_unique<MenuLookup>(session.main());
@@ -273,6 +278,7 @@ QWidget *FrmSefareshEsayBig::buildHeader()
 {
     auto *frame = new QFrame(this);
     auto *g = new QGridLayout(frame);
+    m_headerGrid = g;
     auto combo = [&](const char *name, bool editable) {
         auto *c = new QComboBox(frame);
         c->setObjectName(s(name));
@@ -320,10 +326,17 @@ QWidget *FrmSefareshEsayBig::buildHeader()
     };
     add(QStringLiteral("كد اشتراك"), cmbSabtCode);
     add(texts::kCapCustomer, cmbSabtName);
-    add(texts::kCapTable, cmbSabtNumMiz);
+    if (m_draft.policy().tableAndPersons)
+        add(texts::kCapTable, cmbSabtNumMiz);
     add(texts::kCapMeal, cmbZamanSefaresh);
     add(texts::kCapPager, cmbPager);
-    add(texts::kCapPersons, TedadNafarServise);
+    if (m_draft.policy().tableAndPersons)
+        add(texts::kCapPersons, TedadNafarServise);
+    else {
+        // An order to take away has neither.
+        cmbSabtNumMiz->hide();
+        TedadNafarServise->hide();
+    }
     add(texts::kCapAddress, txtAddress);
     add(texts::kHeadNote, DescSefaresh);
     g->addWidget(chkCurV, row / 2 + 1, 0, 1, 2);
@@ -607,6 +620,7 @@ void FrmSefareshEsayBig::clearOrderFields()
     lblMaliyat->clear();
     lblSabtNumSefaresh->clear();
     clearCustomerState();
+    orderFieldsCleared();
 }
 
 void FrmSefareshEsayBig::newOrder()
@@ -847,6 +861,18 @@ void FrmSefareshEsayBig::removeCurrentLine()
     recalculate();
 }
 
+const MenuSnapshot &FrmSefareshEsayBig::menuForRecalc()
+{
+    if (m_draft.policy().menuAtRecalc == MenuAtRecalc::WindowCopy)
+        return m_menu->snapshot();
+    QVector<qint32> codes;
+    for (const OrderLine &l : m_draft.lines())
+        if (!l.isEmpty())
+            codes << l.code;
+    m_currentDishes = m_menu->currentRows(codes);
+    return m_currentDishes;
+}
+
 void FrmSefareshEsayBig::recalculate()
 {
     if (m_recalculating)
@@ -866,7 +892,7 @@ void FrmSefareshEsayBig::recalculate()
         t.other = readNumber(CurSayer->text());
         t.delivery = readNumber(txtSabtHamle->text());
         t.service = readNumber(CurServies->text());
-        const TotalsResult &r = m_draft.recalculate(m_menu->snapshot());
+        const TotalsResult &r = m_draft.recalculate(menuForRecalc());
         showLines();
         const OrderAmounts &a = r.amounts;
         lblSabtMablaghCol->setText(formatGrouped(a.linesTotal));
@@ -1093,7 +1119,7 @@ void FrmSefareshEsayBig::boxLeft(QWidget *box)
     if (box == cmbSabtCode->lineEdit()) {
         m_keypadTarget = SubscriptionCode;
         resetBackground(cmbSabtCode);
-        if (!cmbSabtCode->currentText().isEmpty())
+        if (!cmbSabtCode->currentText().isEmpty() || (m_draft.policy().lookupOnEmptyCode && isEntering()))
             lookUpCustomer();
         return;
     }

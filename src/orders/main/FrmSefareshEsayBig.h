@@ -4,6 +4,7 @@
 // order lines, the header fields and the invoice totals. Money rules live in
 // orders/core; this window only wires its widgets to an OrderDraft.
 #include "common/session/Session.h"
+#include "orders/core/CustomerLookup.h"
 #include "orders/core/MenuLookup.h"
 #include "orders/core/OrderDraft.h"
 #include "orders/core/OrderFormController.h"
@@ -28,6 +29,7 @@ class QTabWidget;
 class QTableWidget;
 class QKeyEvent;
 class QCloseEvent;
+class QGridLayout;
 class QLayout;
 
 namespace tarvelo::callerid {
@@ -122,11 +124,22 @@ signals:
     void invoiceMoneyChanged(qint64 invoiceId);
 
 protected:
+    // Another order screen over the same widgets: `policy` says what differs.
+    FrmSefareshEsayBig(Session &session, int orderFormKind, ScreenPolicy policy, QWidget *parent);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-private:
+    // What a screen over this form adds, at the points where it differs.
+    virtual OrderHeader headerFromBoxes() const;
+    virtual FormCommand commandForKey(int qtKey) const { return m_controller.commandForKey(qtKey); }
+    virtual void customerFound(const FoundCustomer &) {}
+    virtual void invoiceShown(const StoredOrder &) {}
+    virtual void orderFieldsCleared() {}
+    // The order's transaction has committed; a failure here never undoes it.
+    virtual void orderWritten(const SaveResult &, bool wasEdit) { Q_UNUSED(wasEdit) }
+
     struct AmountBox;
 
     void buildUi();
@@ -147,7 +160,6 @@ private:
     QWidget *buildInvoiceList();
     void showPaymentState();
     void afterPayment(qint64 invoiceId);
-    OrderHeader headerFromBoxes() const;
     void prepareWindow();
     void startCallerId();
     QWidget *buildCallerFrame();
@@ -158,6 +170,7 @@ private:
     void writeDefaults();
 
     void showLines();
+    const MenuSnapshot &menuForRecalc();
     void openQuantityEditor(int row);
     void quantityEdited(const QString &text);
     void codeEntered();
@@ -195,6 +208,7 @@ private:
     QWidget *m_focusedBox = nullptr;
 
     std::unique_ptr<MenuLookup> m_menu;
+    MenuSnapshot m_currentDishes; // the order's dishes as last read, when each run reads them
     OrderFormController m_controller;
     std::optional<StoredOrder> m_shown;
     bool m_saveAsSettled = false;
@@ -257,6 +271,7 @@ private:
     QComboBox *cmbPager = nullptr;
     QComboBox *TedadNafarServise = nullptr;
     QLineEdit *txtAddress = nullptr;
+    QGridLayout *m_headerGrid = nullptr;
     QComboBox *DescSefaresh = nullptr;
     QCheckBox *chkCurV = nullptr;
     QLabel *lblSabtMablaghCol = nullptr;

@@ -201,8 +201,12 @@ QWidget *FrmSefareshEsayBig::buildInvoiceList()
 
 void FrmSefareshEsayBig::startCardReader()
 {
-    if (!m_session.settings.flag(s("chk13")) && !m_session.settings.flag(s("chk15")))
+    if (m_draft.policy().cardReaderOnlyWhenPortNamed) {
+        if (!serial::isPortNamed(1))
+            return;
+    } else if (!m_session.settings.flag(s("chk13")) && !m_session.settings.flag(s("chk15"))) {
         return;
+    }
     m_cardReader = new CardReaderPort(this);
     m_cardReader->orderOpen = [this] { return isEntering(); };
     m_cardReader->swiped = [this](const QString &id) { ui::guarded(s(" Timer2_Timer "), [this, &id] { cardSwiped(id); }); };
@@ -217,8 +221,17 @@ void FrmSefareshEsayBig::lookUpCustomer()
     m_draft.customerOwnPrice = false;
     m_draft.contractPrices.clear();
     const QString typed = cmbSabtCode->currentText();
+    if (m_draft.policy().lookupOnEmptyCode && leadingInteger(typed) == 0) {
+        // No customer: the order is one without a subscription; what an
+        // earlier customer filled in stays.
+        cmbSabtCode->setEditText(s("0"));
+        cmbSabtName->setEditText(texts::kNoSubscription);
+        recalculate();
+        return;
+    }
     const std::optional<FoundCustomer> found =
-        startsWithNumber(typed) ? CustomerLookup(m_session).find(leadingInteger(typed), lblDate->text()) : std::nullopt;
+        startsWithNumber(typed) ? CustomerLookup(m_session).find(leadingInteger(typed), lblDate->text(), m_draft.policy().onceADayScope)
+                                : std::nullopt;
     if (!found) {
         ui::Messages::warning(texts::kUnknownSubscription);
         cmbSabtCode->setEditText(QString());
@@ -257,6 +270,7 @@ void FrmSefareshEsayBig::lookUpCustomer()
     CurSayer->setText(plainNumber(boxes.other));
     txtSabtTakhfif->setText(plainNumber(boxes.discount));
     m_customer.pending = next;
+    customerFound(*found);
     recalculate();
 }
 

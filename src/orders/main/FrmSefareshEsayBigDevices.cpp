@@ -171,10 +171,14 @@ bool FrmSefareshEsayBig::closeIfScratchOutdated()
 {
     if (!m_session.connections.has(db::Role::Scratch) || !OrderFormStartup(m_session).scratchOutdated())
         return false;
+    m_ready = false;
+    if (!m_draft.policy().endProgramOnOutdatedScratch) {
+        ui::Messages::info(texts::kScratchOutdated);
+        return true;
+    }
     // Made by an older version: the next login makes it afresh.
     OrderFormStartup::discardScratch(m_session);
     ui::Messages::info(texts::kScratchOutdated);
-    m_ready = false;
     QCoreApplication::exit(0);
     return true;
 }

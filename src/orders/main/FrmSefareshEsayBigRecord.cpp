@@ -140,7 +140,7 @@ void FrmSefareshEsayBig::runKey(int qtKey)
         return;
     FraDaryaft->hide();
     ui::guarded(s(" KeyDownForm "), [&] {
-        switch (m_controller.commandForKey(qtKey)) {
+        switch (commandForKey(qtKey)) {
         case FormCommand::Help: app::shell::showHelpTopic(m_session, kHelpTopic, this); break;
         case FormCommand::NewOrder: newOrder(); break;
         case FormCommand::Edit: editInvoice(); break;
@@ -218,6 +218,7 @@ void FrmSefareshEsayBig::showInvoice(const StoredOrder &o)
     TedadNafarServise->setEditText(h.persons == 0 ? QString() : plainNumber(h.persons));
     m_draft.pricing.subscriptionCode = h.subscriptionCode;
     showCustomerOfInvoice(o);
+    invoiceShown(o);
     m_recalculating = false;
 }
 
@@ -251,6 +252,13 @@ void FrmSefareshEsayBig::loadInvoice(qint64 id)
 void FrmSefareshEsayBig::editInvoice()
 {
     OrderStore store(m_session);
+    // Judged by the row as it is stored now: another workstation may have
+    // settled, finalised or deleted it since it was shown.
+    if (m_shown && !isEntering()) {
+        loadInvoice(m_shown->record.header.id);
+        if (!m_shown)
+            return;
+    }
     if (const auto refusal = store.editRefusal(m_shown ? &*m_shown : nullptr, !lblSabtNumSefaresh->text().isEmpty())) {
         if (*refusal == texts::kNoEditRight)
             ui::Messages::info(*refusal);
@@ -358,12 +366,17 @@ void FrmSefareshEsayBig::saveOrder()
         recalculate();
         const OrderRecord record = m_draft.record(headerFromBoxes());
         bool settled = m_saveAsSettled;
-        if (m_session.settings.flag(s("chk16")) && m_draft.customerOwnPrice) {
-            if (readNumber(lblEtebar->text()) < storedAmount(record.amounts.payable)) {
-                ui::Messages::refuse(texts::kNoCredit);
-                return;
-            }
-            settled = true;
+        const CreditOutcome credit = creditAtSave(m_draft.policy().creditAtSave, m_session.settings.flag(s("chk16")),
+                                                  m_draft.customerOwnPrice, readNumber(lblEtebar->text()),
+                                                  storedAmount(record.amounts.payable));
+        if (credit.refused) {
+            ui::Messages::refuse(texts::kNoCredit);
+            return;
+        }
+        if (credit.applies) {
+            settled = credit.settled;
+            if (credit.creditShown != readNumber(lblEtebar->text()))
+                lblEtebar->setText(plainNumber(credit.creditShown));
         }
         OrderStore store(m_session);
         store.withinSave = entriesPaidOnSave();
@@ -374,6 +387,7 @@ void FrmSefareshEsayBig::saveOrder()
             return;
         if (m_controller.isEdit() && m_session.connections.has(db::Role::Scratch))
             ui::guarded(ui::kBlankLabel, [&] { CorrectionBuffer::write(m_session.scratch(), saved.id, saved.correction); });
+        orderWritten(saved, m_controller.isEdit());
         m_shown = store.load(saved.id);
         if (m_shown)
             showInvoice(*m_shown);
@@ -429,6 +443,8 @@ void FrmSefareshEsayBig::pressWorkGroup(int slot)
 void FrmSefareshEsayBig::deleteInvoice()
 {
     OrderStore store(m_session);
+    if (m_shown && !isEntering())
+        m_shown = store.load(m_shown->record.header.id);
     const bool shown = !(cmbSabtName->currentText().isEmpty() && cmbSabtCode->currentText().isEmpty());
     if (const auto refusal = store.deleteRefusal(m_shown ? &*m_shown : nullptr, shown)) {
         if (*refusal == texts::kFinalNoDelete)

@@ -1,6 +1,9 @@
 #include "common/testing/TestDatabase.h"
 #include "orders/core/ContractPrices.h"
 #include "orders/core/MenuLookup.h"
+#include "orders/core/OrderTotals.h"
+
+#include <QElapsedTimer>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -111,4 +114,37 @@ TEST_F(MenuLookupTest, ContractPricesOfRunningContractsOnly)
     EXPECT_EQ(prices.value(9), 45000);
     EXPECT_TRUE(loadContractPrices(mainDb(), u("")).isEmpty());
     EXPECT_TRUE(loadContractPrices(mainDb(), u("17'; DROP TABLE x")).isEmpty());
+}
+
+// The takeaway form reads its order's dishes at every recalculation: forty
+// lines must stay quick enough to run on every key (benchmark, not a timing
+// contract: the bound is generous).
+TEST_F(MenuLookupTest, CurrentRowsOfFortyLinesAreReadAndTotalledQuickly)
+{
+    QVector<qint32> codes;
+    for (int c = 1; c <= 40; ++c) {
+        addItem(c, u("غذا %1").arg(c), u("غذا"));
+        codes << c;
+    }
+    MenuLookup lookup(mainDb());
+    mainDb().update(u("Res_tblGhaza"), {{u("MablaghGhaza"), 7}}, u("CodeGhaza = 3"));
+    const MenuSnapshot rows = lookup.currentRows(codes);
+    EXPECT_EQ(rows.rows().size(), 40);
+    EXPECT_EQ(rows.find(3)->salePrice, 7); // read now, not when the lookup opened
+    EXPECT_EQ(lookup.currentRows({}).rows().size(), 0);
+
+    if (mainDb().engine() != db::Engine::Sqlite)
+        return;
+    TotalsInput in;
+    for (qint32 c : codes)
+        in.lines << OrderLine{c, u("x"), 1, 0, 0, {}, 1};
+    QElapsedTimer timer;
+    timer.start();
+    const int runs = 20;
+    for (int i = 0; i < runs; ++i) {
+        const MenuSnapshot menu = lookup.currentRows(codes);
+        in.menu = &menu;
+        computeTotals(TotalsProfile::Full, PriceMode::RereadAtRecalc, in);
+    }
+    EXPECT_LT(timer.nsecsElapsed() / runs, 10'000'000);
 }

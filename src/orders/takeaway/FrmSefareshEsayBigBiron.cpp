@@ -1,0 +1,169 @@
+#include "orders/takeaway/FrmSefareshEsayBigBiron.h"
+
+#include "common/core/Numbers.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+#include "common/ui/ScreenRegistry.h"
+#include "orders/core/OrderNumbers.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTabWidget>
+
+namespace tarvelo::orders {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+const QString kCaption = QStringLiteral("فرم سفارشگيري بيرون بر");
+const QString kSmsOn = QStringLiteral("پيامک فعال مي باشد");
+const QString kSmsOff = QStringLiteral("پيامک فعال نمي باشد");
+const QString kCapMobile = QStringLiteral("موبايل");
+const QString kCapSecondName = QStringLiteral("نام فرعي");
+const QString kTipSaveMobile = QStringLiteral("ذخيره شماره موبايل براي اشتراک مورد نظر");
+
+constexpr int kGridTab = 0;
+constexpr int kTouchTab = 1;
+constexpr int kInvoiceTab = 2;
+
+QString textOf(const QSqlRecord &row, const char *column)
+{
+    // A null column is shown empty, never as what the previous invoice left.
+    const int i = row.indexOf(s(column));
+    return i < 0 || row.isNull(i) ? QString() : row.value(i).toString();
+}
+
+} // namespace
+
+FrmSefareshEsayBigBiron::FrmSefareshEsayBigBiron(Session &session, int orderFormKind, QWidget *parent)
+    : FrmSefareshEsayBig(session, orderFormKind, ScreenPolicy::takeaway(), parent)
+{
+    if (!isReady())
+        return;
+    setWindowTitle(kCaption);
+    buildTakeawayFields();
+    // Invoices are opened from the invoice manager, not from a tab here.
+    SSTab1->removeTab(kInvoiceTab);
+    SSTab1->setTabEnabled(orderFormKind == 2 ? kGridTab : kTouchTab, false);
+    ui::guarded(s(" Form_Load "), [this] { prepareSms(); });
+    setEntryLocked(m_controller.entryLocked());
+}
+
+void FrmSefareshEsayBigBiron::buildTakeawayFields()
+{
+    QWidget *frame = m_headerGrid->parentWidget();
+    txtMobile = ui::namedLineEdit(frame, s("txtMobile"));
+    txtNameTwo = ui::namedLineEdit(frame, s("txtNameTwo"));
+    cmdSaveMobile = ui::namedButton(frame, s("cmdSaveMobile"), s("+"));
+    cmdSaveMobile->setToolTip(kTipSaveMobile);
+    lblSMS = ui::namedButton(frame, s("lblSMS"), kSmsOff);
+    lblSMS->setFlat(true);
+    lblSMS->setCursor(Qt::PointingHandCursor);
+    m_entryFields << txtMobile << txtNameTwo;
+
+    const int row = m_headerGrid->rowCount();
+    m_headerGrid->addWidget(new QLabel(kCapMobile, frame), row, 0);
+    m_headerGrid->addWidget(txtMobile, row, 1);
+    m_headerGrid->addWidget(cmdSaveMobile, row, 2);
+    m_headerGrid->addWidget(new QLabel(kCapSecondName, frame), row + 1, 0);
+    m_headerGrid->addWidget(txtNameTwo, row + 1, 1);
+    m_headerGrid->addWidget(lblSMS, row + 1, 2, 1, 2);
+
+    connect(cmdSaveMobile, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSaveMobile_Click "), [this] { saveMobile(); }); });
+    connect(lblSMS, &QPushButton::clicked, this, [this] { ui::guarded(s(" lblSMS_Click "), [this] { openSmsQueue(); }); });
+}
+
+void FrmSefareshEsayBigBiron::prepareSms()
+{
+    m_restaurantMobile.clear();
+    m_sms = TakeawaySmsSwitches::read(m_session.main());
+    if (!m_sms.enabled)
+        return;
+    lblSMS->setText(kSmsOn);
+    QPalette p = lblSMS->palette();
+    p.setColor(QPalette::Button, QColor(128, 255, 128));
+    lblSMS->setAutoFillBackground(true);
+    lblSMS->setPalette(p);
+    if (const auto row = m_session.main().row(s("SELECT txtMobile FROM Res_Address ORDER BY IdAddress")))
+        m_restaurantMobile = row->value(0).toString();
+}
+
+void FrmSefareshEsayBigBiron::openSmsQueue()
+{
+    QWidget *viewer = ui::ScreenRegistry::instance().create(s("FrmSmsView"), m_session, this, {});
+    if (!viewer) {
+        ui::Messages::info(ui::kNotAvailable);
+        return;
+    }
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->show();
+}
+
+void FrmSefareshEsayBigBiron::saveMobile()
+{
+    // No customer behind the code: nothing to store, nothing to say.
+    const qint64 code = leadingInteger(cmbSabtCode->currentText());
+    if (code == 0)
+        return;
+    m_session.main().update(s("Res_tblMoshtari"), {{s("Mobeil"), txtMobile->text()}}, s("NumberEshterak = ?"), {code});
+}
+
+OrderHeader FrmSefareshEsayBigBiron::headerFromBoxes() const
+{
+    OrderHeader h = FrmSefareshEsayBig::headerFromBoxes();
+    h.table.clear();
+    h.persons = 0;
+    h.extraColumns.insert(s("txtMobile"), txtMobile->text());
+    h.extraColumns.insert(s("txtNameTwo"), txtNameTwo->text());
+    return h;
+}
+
+FormCommand FrmSefareshEsayBigBiron::commandForKey(int qtKey) const
+{
+    // Without an invoice tab F10 only ever toggles settling on save.
+    const FormCommand c = FrmSefareshEsayBig::commandForKey(qtKey);
+    return c == FormCommand::SettleChosen ? FormCommand::ToggleSettleOnSave : c;
+}
+
+void FrmSefareshEsayBigBiron::customerFound(const FoundCustomer &customer)
+{
+    txtMobile->setText(customer.mobile);
+}
+
+void FrmSefareshEsayBigBiron::invoiceShown(const StoredOrder &order)
+{
+    txtMobile->setText(textOf(order.row, "txtMobile"));
+    txtNameTwo->setText(textOf(order.row, "txtNameTwo"));
+}
+
+void FrmSefareshEsayBigBiron::orderFieldsCleared()
+{
+    if (txtMobile)
+        txtMobile->clear();
+    if (txtNameTwo)
+        txtNameTwo->clear();
+}
+
+void FrmSefareshEsayBigBiron::orderWritten(const SaveResult &saved, bool wasEdit)
+{
+    if (!m_sms.enabled)
+        return;
+    TakeawaySmsOrder order;
+    order.mobile = txtMobile->text();
+    order.number = saved.number;
+    order.lines = draft().lines();
+    order.payableText = txtSabtBaghi->text();
+    // A queue that cannot be written is reported; the order stays saved.
+    ui::guarded(s(" QueueFactorSms "), [&] {
+        TakeawaySms(m_sms, m_session.restaurantName, m_restaurantMobile)
+            .queue(m_session.database(db::Role::Sms), order, wasEdit, m_session.userName, m_session.workingDate);
+    });
+}
+
+} // namespace tarvelo::orders

@@ -1,0 +1,41 @@
+#pragma once
+// The takeaway order form: the main order form's widgets over the takeaway
+// policy. An order here has no table and no persons, carries the customer's
+// mobile and a second name, and may be confirmed by SMS once it is saved.
+// Invoices are picked in the invoice manager, so the form has no invoice tab.
+#include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/takeaway/TakeawaySms.h"
+
+namespace tarvelo::orders {
+
+class FrmSefareshEsayBigBiron : public FrmSefareshEsayBig {
+    Q_OBJECT
+public:
+    FrmSefareshEsayBigBiron(Session &session, int orderFormKind, QWidget *parent = nullptr);
+
+    // The mobile box's number into the register row of the code shown.
+    void saveMobile();
+    // The SMS queue viewer.
+    void openSmsQueue();
+
+protected:
+    OrderHeader headerFromBoxes() const override;
+    FormCommand commandForKey(int qtKey) const override;
+    void customerFound(const FoundCustomer &customer) override;
+    void invoiceShown(const StoredOrder &order) override;
+    void orderFieldsCleared() override;
+    void orderWritten(const SaveResult &saved, bool wasEdit) override;
+
+private:
+    void buildTakeawayFields();
+    void prepareSms();
+
+    TakeawaySmsSwitches m_sms;
+    QString m_restaurantMobile;
+    QLineEdit *txtMobile = nullptr;
+    QLineEdit *txtNameTwo = nullptr;
+    QPushButton *cmdSaveMobile = nullptr;
+    QPushButton *lblSMS = nullptr;
+};
+
+} // namespace tarvelo::orders

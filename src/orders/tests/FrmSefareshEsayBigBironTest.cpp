@@ -1,0 +1,551 @@
+#include "app/settings/PrintWalk.h"
+#include "common/serial/SerialPort.h"
+#include "common/testing/PtyPair.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/ScreenRegistry.h"
+#include "customers/sms/SmsQueue.h"
+#include "orders/Screens.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/main/CardReaderPort.h"
+#include "orders/takeaway/FrmSefareshEsayBigBiron.h"
+#include "orders/takeaway/TakeawaySms.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+class CountingOutput : public app::settings::LayoutPrinter {
+public:
+    void print(const QString &layout, const app::settings::PrintContext &) override { layouts << layout; }
+    void preview(const QString &layout, const app::settings::PrintContext &c) override { print(layout, c); }
+    QStringList layouts;
+};
+
+// A cashier at the takeaway counter; each test may open the main order form
+// beside it to show where the two differ.
+class TakeawayFormTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch, db::Role::Sms});
+        session.userCode = 5;
+        session.userName = u("سفارش گير");
+        session.cashBox = u("صندوق اصلي");
+        session.fiscalYear = u("1403");
+        session.workingDate = u("1403/01/01");
+        session.restaurantName = u("رستوران نمونه");
+        database(db::Role::Security).exec(u("DELETE FROM Res_tblSandogh"));
+        database(db::Role::Security).insert(u("Res_tblSandogh"), {{u("NumSandogh"), 2}, {u("NameSandogh"), session.cashBox}});
+        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), 5}, {u("SetDorehNum"), texts::kPeriodDaily}, {u("SetStartNum"), 100}});
+        mainDb().insert(u("Res_tblTypeMenu"), {{u("TypeMenu"), u("غذا")}, {u("OlaviyatDaste"), 1}});
+        item(1, u("كباب"), 250000);
+        item(2, u("جوجه"), 180000);
+    }
+    void item(int code, const QString &name, double price)
+    {
+        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), code}, {u("NameGhaza"), name}, {u("DasteGhaza"), u("غذا")},
+                                            {u("MablaghGhaza"), price}, {u("ResTalar"), 1}});
+    }
+    void customer(qint64 code, const QString &last, const QString &mobile, bool card = false, bool credit = false)
+    {
+        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), code}, {u("LastName"), last}, {u("Mobeil"), mobile},
+                                               {u("ChkKart"), card ? 1 : 0}, {u("chkCur"), credit ? 1 : 0}});
+    }
+    void smsSettings(bool on, bool afterEdit, bool list, bool amount, bool manager)
+    {
+        mainDb().exec(u("DELETE FROM tbl_SetSMS"));
+        mainDb().insert(u("tbl_SetSMS"), {{u("chkOnSMS"), on}, {u("chkEdit"), afterEdit}, {u("chkSendService"), list},
+                                          {u("chkCur"), amount}, {u("chkCurModir"), manager}});
+    }
+    std::unique_ptr<FrmSefareshEsayBigBiron> takeaway(int kind = 2)
+    {
+        auto f = std::make_unique<FrmSefareshEsayBigBiron>(session, kind);
+        f->setPrintOutput(&printed);
+        return f;
+    }
+    std::unique_ptr<FrmSefareshEsayBig> mainForm()
+    {
+        auto f = std::make_unique<FrmSefareshEsayBig>(session, 2);
+        f->setPrintOutput(&printed);
+        return f;
+    }
+    template <typename T = QLineEdit>
+    static T *child(QWidget *f, const char *name)
+    {
+        T *w = f->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void key(QWidget *w, int k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static void leave(QWidget *w)
+    {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(w, &in);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(w, &out);
+    }
+    static void typeCode(QWidget *f, const QString &code)
+    {
+        auto *box = child<QComboBox>(f, "cmbSabtCode");
+        box->setEditText(code);
+        key(box->lineEdit(), Qt::Key_Return);
+        leave(box->lineEdit());
+    }
+    static QString combo(QWidget *f, const char *name) { return child<QComboBox>(f, name)->currentText(); }
+    QVariant stored(const char *column, qint64 id)
+    {
+        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id});
+    }
+    int questions() const
+    {
+        int n = 0;
+        for (const auto &m : messages.shown())
+            n += m.kind == ui::Messages::Kind::Question ? 1 : 0;
+        return n;
+    }
+    int queued() { return database(db::Role::Sms).scalar(u("SELECT COUNT(*) FROM tbl_SMS_One")).toInt(); }
+    static qint64 shownId(const FrmSefareshEsayBig &f) { return f.shownInvoice() ? f.shownInvoice()->record.header.id : 0; }
+
+    CountingOutput printed;
+};
+
+TEST_F(TakeawayFormTest, OpensFromTheRegistryWithoutTableOrPersonsOrInvoiceTab)
+{
+    smsSettings(false, false, false, false, false);
+    registerScreens();
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u("FrmSefareshEsayBigBiron"), session, nullptr,
+                                                                       QVariantMap{{u("OrderFormKind"), 4}}));
+    auto *f = qobject_cast<FrmSefareshEsayBigBiron *>(w.get());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري بيرون بر"));
+    EXPECT_EQ(f->objectName(), u("FrmSefareshEsayBigBiron"));
+    auto *tabs = child<QTabWidget>(f, "SSTab1");
+    EXPECT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_FALSE(tabs->isTabEnabled(1)); // opened on the grid layout
+    EXPECT_TRUE(child<QComboBox>(f, "cmbSabtNumMiz")->isHidden());
+    EXPECT_TRUE(child<QComboBox>(f, "TedadNafarServise")->isHidden());
+    EXPECT_EQ(child<QPushButton>(f, "lblSMS")->text(), u("پيامک فعال نمي باشد"));
+    // Entry fields, its own included, stay locked until an order is opened.
+    EXPECT_FALSE(child(f, "txtMobile")->isEnabled());
+    f->newOrder();
+    EXPECT_TRUE(child(f, "txtMobile")->isEnabled());
+
+    // A user without order settings gets no window.
+    mainDb().exec(u("DELETE FROM Res_tblSefareshSet"));
+    EXPECT_EQ(ui::ScreenRegistry::instance().create(u("FrmSefareshEsayBigBiron"), session, nullptr, 2), nullptr);
+}
+
+// The header of a takeaway order carries the mobile and the second name on
+// insert and on edit, and never a table or persons.
+TEST_F(TakeawayFormTest, MobileAndSecondNameAreWrittenOnInsertAndEdit)
+{
+    auto f = takeaway();
+    key(f.get(), Qt::Key_F2);
+    ASSERT_TRUE(f->addItemToOrder(1));
+    child(f.get(), "txtMobile")->setText(u("09121234567"));
+    child(f.get(), "txtNameTwo")->setText(u("O'Neil")); // stored as typed
+    key(f.get(), Qt::Key_F4);
+    const qint64 id = shownId(*f);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(stored("txtMobile", id).toString(), u("09121234567"));
+    EXPECT_EQ(stored("txtNameTwo", id).toString(), u("O'Neil"));
+    EXPECT_EQ(stored("NumberMiz", id).toString(), QString());
+    EXPECT_EQ(stored("TedadNafarServise", id).toDouble(), 0);
+    EXPECT_EQ(stored("NumberSefaresh", id).toLongLong(), 100);
+    EXPECT_EQ(printed.layouts.size(), 0); // no print route: nothing printed, the save stands
+
+    f->editInvoice();
+    ASSERT_TRUE(f->controller().isEdit());
+    child(f.get(), "txtMobile")->setText(u("09350000000"));
+    child(f.get(), "txtNameTwo")->clear();
+    f->saveOrder();
+    EXPECT_EQ(stored("txtMobile", id).toString(), u("09350000000"));
+    EXPECT_EQ(stored("txtNameTwo", id).toString(), QString());
+    EXPECT_FALSE(f->correctionMode());
+}
+
+// Loading shows what the invoice stores; a null column shows empty, not the
+// value of the invoice shown before.
+TEST_F(TakeawayFormTest, LoadingAnInvoiceWithNullColumnsClearsTheBoxes)
+{
+    auto f = takeaway();
+    f->newOrder();
+    f->addItemToOrder(1);
+    child(f.get(), "txtMobile")->setText(u("0912"));
+    child(f.get(), "txtNameTwo")->setText(u("دوم"));
+    f->saveOrder();
+    const qint64 first = shownId(*f);
+    f->newOrder();
+    f->addItemToOrder(2);
+    f->saveOrder();
+    const qint64 second = shownId(*f);
+    mainDb().exec(u("UPDATE Res_tblSefaresh SET txtMobile = NULL, txtNameTwo = NULL WHERE IdSefaresh = ?"), {second});
+
+    f->loadInvoice(first);
+    EXPECT_EQ(child(f.get(), "txtMobile")->text(), u("0912"));
+    f->loadInvoice(second);
+    EXPECT_EQ(child(f.get(), "txtMobile")->text(), QString());
+    EXPECT_EQ(child(f.get(), "txtNameTwo")->text(), QString());
+}
+
+// Main: a credit customer short of credit is refused. Takeaway: saved owed,
+// without a message, the credit box showing the overdraft.
+TEST_F(TakeawayFormTest, CreditShortIsRefusedOnTheMainFormButSavedOwedHere)
+{
+    session.settings.set(u("chk16"), 1);
+    customer(60, u("اعتباري"), QString(), false, true);
+    mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), 60}, {u("CurVariz"), 200000}, {u("SaleMali"), 1403}});
+
+    auto m = mainForm();
+    m->newOrder();
+    m->addItemToOrder(1);
+    typeCode(m.get(), u("60"));
+    m->saveOrder();
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
+    EXPECT_EQ(messages.lastText(), texts::kNoCredit);
+    m.reset();
+
+    const int shownBefore = int(messages.shown().size());
+    auto f = takeaway();
+    child<QCheckBox>(f.get(), "chkNoPrint")->setChecked(true);
+    f->newOrder();
+    f->addItemToOrder(1);
+    typeCode(f.get(), u("60"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), u("200000"));
+    f->toggleSettleOnSave(); // the credit rule overrides the F10 choice
+    f->saveOrder();
+    const qint64 id = shownId(*f);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(int(messages.shown().size()), shownBefore);
+    EXPECT_EQ(stored("ChkTasvieh", id).toInt(), 0);
+    EXPECT_EQ(stored("CurDaryafti", id).toDouble(), 0);
+    EXPECT_EQ(stored("CurBaghi", id).toDouble(), 250000);
+    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), u("-50000"));
+
+    // Credit that covers the order: paid from it.
+    mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), 60}, {u("CurVariz"), 500000}, {u("SaleMali"), 1403}});
+    f->newOrder();
+    f->addItemToOrder(2);
+    typeCode(f.get(), u("60"));
+    f->saveOrder();
+    const qint64 paid = shownId(*f);
+    EXPECT_EQ(stored("ChkTasvieh", paid).toInt(), 1);
+    EXPECT_EQ(stored("CurDaryafti", paid).toDouble(), 180000);
+    EXPECT_EQ(stored("CurBaghi", paid).toDouble(), 0);
+}
+
+// Main: an empty code is left alone and the question is for card holders.
+// Takeaway: an empty code reads as "0" without a subscription, the lookup
+// fills the mobile, and the question is asked of every customer.
+TEST_F(TakeawayFormTest, LookupRunsOnAnEmptyCodeFillsTheMobileAndAsksEveryCustomer)
+{
+    session.settings.set(u("chk16"), 1);
+    customer(70, u("رضايي"), u("09127777777"));
+    mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 70}, {u("DateSefaresh"), session.workingDate}});
+
+    auto m = mainForm();
+    m->newOrder();
+    typeCode(m.get(), u("70"));
+    EXPECT_EQ(questions(), 0);
+    EXPECT_EQ(combo(m.get(), "cmbSabtName"), u("رضايي"));
+    m.reset();
+
+    auto f = takeaway();
+    f->newOrder();
+    messages.answerNext(true);
+    typeCode(f.get(), u("70"));
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(combo(f.get(), "cmbSabtName"), u("رضايي"));
+    EXPECT_EQ(child(f.get(), "txtMobile")->text(), u("09127777777"));
+
+    // No customer: "0" and the no-subscription name, nothing said; what the
+    // earlier customer filled stays.
+    for (const QString &typed : {QString(), u("0"), u("abc")}) {
+        const int before = int(messages.shown().size());
+        typeCode(f.get(), typed);
+        EXPECT_EQ(combo(f.get(), "cmbSabtCode"), u("0")) << typed.toStdString();
+        EXPECT_EQ(combo(f.get(), "cmbSabtName"), texts::kNoSubscription);
+        EXPECT_EQ(int(messages.shown().size()), before);
+        EXPECT_EQ(child(f.get(), "txtMobile")->text(), u("09127777777"));
+    }
+}
+
+TEST_F(TakeawayFormTest, SaveMobileWritesTheRegisterOfTheCodeShownOnly)
+{
+    customer(71, u("نيكو"), QString());
+    auto f = takeaway();
+    f->newOrder();
+    typeCode(f.get(), u("71"));
+    child(f.get(), "txtMobile")->setText(u("0915"));
+    child<QPushButton>(f.get(), "cmdSaveMobile")->click();
+    EXPECT_EQ(mainDb().scalar(u("SELECT Mobeil FROM Res_tblMoshtari WHERE NumberEshterak = 71")).toString(), u("0915"));
+    typeCode(f.get(), QString());
+    child(f.get(), "txtMobile")->setText(u("0999"));
+    child<QPushButton>(f.get(), "cmdSaveMobile")->click();
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblMoshtari WHERE Mobeil = ?"), {u("0999")}).toInt(), 0);
+}
+
+// Each run of the totals reads the order's dishes again: a price changed
+// meanwhile applies at once here, while the main form keeps the menu it read.
+TEST_F(TakeawayFormTest, EachRecalculationReadsTheDishesAgain)
+{
+    auto f = takeaway();
+    auto m = mainForm();
+    f->newOrder();
+    m->newOrder();
+    f->addItemToOrder(1);
+    m->addItemToOrder(1);
+    mainDb().update(u("Res_tblGhaza"), {{u("MablaghGhaza"), 300000}}, u("CodeGhaza = 1"));
+    f->recalculate();
+    m->recalculate();
+    EXPECT_EQ(f->draft().totals().amounts.linesTotal, 300000);
+    EXPECT_EQ(m->draft().totals().amounts.linesTotal, 250000);
+}
+
+TEST_F(TakeawayFormTest, F10TogglesSettlingAndTheSettleButtonIsTheOnlyWay)
+{
+    auto f = takeaway();
+    f->newOrder();
+    f->addItemToOrder(2);
+    key(f.get(), Qt::Key_F10);
+    EXPECT_EQ(child<QPushButton>(f.get(), "cmdTasviyeh")->text(), texts::kCapNoSettle);
+    key(f.get(), Qt::Key_F4);
+    const qint64 id = shownId(*f);
+    EXPECT_EQ(stored("ChkTasvieh", id).toInt(), 1);
+    EXPECT_EQ(stored("CurDaryafti", id).toDouble(), 180000);
+    // Idle, F10 settles no invoice: that is the invoice manager's work.
+    mainDb().update(u("Res_tblSefaresh"), {{u("ChkTasvieh"), 0}, {u("CurDaryafti"), 0}, {u("CurBaghi"), 180000}}, u("IdSefaresh = ?"), {id});
+    key(f.get(), Qt::Key_F10);
+    EXPECT_EQ(stored("ChkTasvieh", id).toInt(), 0);
+}
+
+// Same as main: refusals by level, the change log, the empty order.
+TEST_F(TakeawayFormTest, SharesTheMainFormsRefusalsAndChangeLog)
+{
+    auto f = takeaway();
+    f->newOrder();
+    f->saveOrder();
+    EXPECT_EQ(messages.lastText(), texts::kEmptyOrder);
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
+
+    f->addItemToOrder(1);
+    f->saveOrder();
+    const qint64 id = shownId(*f);
+    f->editInvoice();
+    f->addItemToOrder(1);
+    f->saveOrder();
+    EXPECT_EQ(database(db::Role::Log).scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE DescSefareshSub = ?"), {texts::kLogQuantityUp}).toInt(), 1);
+    EXPECT_EQ(stored("CurTotal", id).toDouble(), 500000);
+
+    session.access.setLevel(kOrderFeature, 3);
+    f->loadInvoice(id);
+    f->editInvoice();
+    EXPECT_EQ(messages.lastText(), texts::kNoEditRight);
+    EXPECT_FALSE(f->controller().isEdit());
+}
+
+// The confirmation SMS joins the queue after the order is saved.
+TEST_F(TakeawayFormTest, SavingQueuesTheConfirmationSms)
+{
+    smsSettings(true, false, true, true, true);
+    mainDb().insert(u("Res_Address"), {{u("txtMobile"), u("09130000000")}});
+    auto f = takeaway();
+    EXPECT_EQ(child<QPushButton>(f.get(), "lblSMS")->text(), u("پيامک فعال مي باشد"));
+    f->newOrder();
+    f->addItemToOrder(1);
+    f->addItemToOrder(1);
+    f->addItemToOrder(2);
+    child(f.get(), "txtMobile")->setText(u("09121111111"));
+    f->saveOrder();
+    ASSERT_GT(shownId(*f), 0);
+    const auto rows = database(db::Role::Sms).rows(u("SELECT NumberSMS, DescSMS, SoftWareName, UserForSMS, DateSend FROM tbl_SMS_One ORDER BY IdSmsSend"));
+    ASSERT_EQ(rows.size(), 2);
+    const QChar cr(13);
+    EXPECT_EQ(rows[0].value(0).toString(), u("09121111111"));
+    EXPECT_EQ(rows[0].value(1).toString(), u("رستوران نمونه") + cr + u("مشترک گرامي فاکتور شما به شماره 100 به شرح زير ثبت گرديد") + cr
+                                               + u("كباب تعداد: 2") + cr + u("جوجه تعداد: 1") + cr + u(" مبلغ فاکتور شما: 680,000"));
+    EXPECT_EQ(rows[0].value(2).toString(), u("رستوران سفارش"));
+    EXPECT_EQ(rows[0].value(3).toString(), session.userName);
+    EXPECT_EQ(rows[0].value(4).toString(), session.workingDate);
+    EXPECT_EQ(rows[1].value(0).toString(), u("09130000000"));
+    EXPECT_EQ(rows[1].value(1).toString(), u(" مبلغ فاکتور شماره 100 :") + cr + u("680,000"));
+
+    // An edit queues nothing while edits are not confirmed.
+    f->editInvoice();
+    f->addItemToOrder(2);
+    f->saveOrder();
+    EXPECT_EQ(queued(), 2);
+}
+
+TEST_F(TakeawayFormTest, AQueueThatCannotBeWrittenIsReportedAndTheOrderStaysSaved)
+{
+    smsSettings(true, false, true, false, false);
+    database(db::Role::Sms).exec(u("DROP TABLE tbl_SMS_One"));
+    auto f = takeaway();
+    f->newOrder();
+    f->addItemToOrder(1);
+    child(f.get(), "txtMobile")->setText(u("0912"));
+    f->saveOrder();
+    const qint64 id = shownId(*f);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(stored("CurTotal", id).toDouble(), 250000);
+    int errors = 0;
+    for (const auto &m : messages.shown())
+        errors += m.kind == ui::Messages::Kind::Error ? 1 : 0;
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(f->controller().orderOpen());
+}
+
+// Edit and Delete judge the invoice as it is stored now.
+TEST_F(TakeawayFormTest, EditAndDeleteJudgeTheStoredRowReadAfresh)
+{
+    auto f = takeaway();
+    f->newOrder();
+    f->addItemToOrder(1);
+    f->saveOrder();
+    const qint64 id = shownId(*f);
+    // Another workstation settles it meanwhile.
+    mainDb().update(u("Res_tblSefaresh"), {{u("ChkTasvieh"), 1}, {u("CurDaryafti"), 250000}, {u("CurBaghi"), 0}}, u("IdSefaresh = ?"), {id});
+    f->editInvoice();
+    EXPECT_EQ(messages.lastText(), texts::kSettledNoEdit);
+    EXPECT_FALSE(f->controller().isEdit());
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("0")); // the screen shows the row as it is now
+
+    // And then deletes it: nothing is left to delete, nothing else goes.
+    mainDb().exec(u("DELETE FROM Res_tblSefareshSub"));
+    mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+    f->deleteInvoice();
+    EXPECT_EQ(messages.lastText(), texts::kChooseToDelete);
+}
+
+// An edit keeps what was received; saved unchanged, the total stays.
+TEST_F(TakeawayFormTest, AnEditKeepsThePaymentAndAnUnchangedEditKeepsTheTotal)
+{
+    auto f = takeaway();
+    f->newOrder();
+    f->addItemToOrder(2);
+    f->saveOrder();
+    const qint64 id = shownId(*f);
+    mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), 80000}, {u("CurBaghi"), 100000}}, u("IdSefaresh = ?"), {id});
+    f->loadInvoice(id);
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("100000"));
+    f->editInvoice();
+    f->saveOrder();
+    EXPECT_EQ(stored("CurTotal", id).toDouble(), 180000);
+    EXPECT_EQ(stored("CurDaryafti", id).toDouble(), 80000);
+    EXPECT_EQ(stored("CurBaghi", id).toDouble(), 100000);
+    EXPECT_EQ(stored("ChkTasvieh", id).toInt(), 0);
+}
+
+// An outdated scratch database is reported and the screen closes; the file
+// stays and the program runs on.
+TEST_F(TakeawayFormTest, AnOutdatedScratchDatabaseClosesOnlyTheScreen)
+{
+    database(db::Role::Scratch).exec(u("DROP TABLE SetSefareshEsay"));
+    database(db::Role::Scratch).exec(u("CREATE TABLE SetSefareshEsay (CodeUser INTEGER)"));
+    auto f = takeaway();
+    EXPECT_FALSE(f->isReady());
+    EXPECT_EQ(messages.lastText(), texts::kScratchOutdated);
+    EXPECT_TRUE(session.connections.has(db::Role::Scratch));
+    EXPECT_TRUE(database(db::Role::Scratch).tableExists(u("SetSefareshEsay")));
+}
+
+// The reader starts only when the workstation names its port, whatever the
+// card switches say; a swipe then fills the customer and the mobile.
+TEST_F(TakeawayFormTest, CardReaderRunsOnlyOnANamedPort)
+{
+    session.settings.set(u("chk15"), 1);
+    const QString before = serial::deviceForPort(1);
+    serial::setDeviceForPort(1, QString());
+    EXPECT_EQ(takeaway()->findChild<CardReaderPort *>(), nullptr);
+
+    fixture::PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    serial::setDeviceForPort(1, pty.slave);
+    session.settings.set(u("chk15"), 0);
+    customer(41, u("كريمي"), u("0914"));
+    mainDb().insert(u("ComMaqdar"), {{u("CodeMaqdar"), 41}, {u("NameMeqdar"), u("CARD41")}});
+    auto f = takeaway();
+    auto *reader = f->findChild<CardReaderPort *>();
+    ASSERT_NE(reader, nullptr);
+    f->newOrder();
+    pty.send("\x02" "CARD41\x03");
+    reader->poll();
+    EXPECT_EQ(combo(f.get(), "cmbSabtCode"), u("41"));
+    EXPECT_EQ(child(f.get(), "txtMobile")->text(), u("0914"));
+    serial::setDeviceForPort(1, before);
+}
+
+// "Concurrent ordering" opens a main order form beside the takeaway form,
+// each with its own order.
+TEST_F(TakeawayFormTest, TheSecondOrderWindowIsAMainOrderForm)
+{
+    auto f = takeaway();
+    f->newOrder();
+    f->addItemToOrder(1);
+    f->openNewForm();
+    FrmSefareshEsayBig *other = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != f.get() && w->objectName() == u("FrmSefareshEsayBig"))
+            other = qobject_cast<FrmSefareshEsayBig *>(w);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(qobject_cast<FrmSefareshEsayBigBiron *>(other), nullptr);
+    EXPECT_FALSE(other->draft().hasItems());
+    EXPECT_TRUE(f->draft().hasItems());
+    delete other;
+}
+
+TEST(TakeawaySmsTest, MessagesFollowTheSwitches)
+{
+    TakeawaySmsOrder order;
+    order.number = 125;
+    order.lines = {OrderLine{1, QStringLiteral("A"), 2, 0, 0, {}, 0}, OrderLine{}, OrderLine{2, QStringLiteral("B"), 1, 0, 0, {}, 0}};
+    order.payableText = QStringLiteral("1,000");
+    const QChar cr(13);
+    EXPECT_EQ(TakeawaySms::customerText(QStringLiteral("R"), order, false),
+              QStringLiteral("R") + cr + u("مشترک گرامي فاکتور شما به شماره 125 به شرح زير ثبت گرديد") + cr + u("A تعداد: 2") + cr
+                  + u("B تعداد: 1"));
+
+    struct Case {
+        TakeawaySmsSwitches switches;
+        QString mobile;
+        QString restaurantMobile;
+        bool afterEdit;
+        QStringList numbers;
+    };
+    const Case cases[] = {
+        {{false, true, true, true, true}, u("m"), u("r"), false, {}},          // SMS off
+        {{true, false, true, true, true}, u("m"), u("r"), true, {}},           // an edit, edits not confirmed
+        {{true, true, true, true, true}, u("m"), u("r"), true, {u("m"), u("r")}},
+        {{true, false, true, false, true}, QString(), u("r"), false, {u("r")}}, // no mobile: the restaurant's only
+        {{true, false, false, false, true}, u("m"), u("r"), false, {u("r")}},   // no order list
+        {{true, false, true, false, true}, u("m"), QString(), false, {u("m")}},  // no restaurant mobile
+    };
+    for (const Case &c : cases) {
+        order.mobile = c.mobile;
+        QStringList numbers;
+        for (const auto &m : TakeawaySms(c.switches, u("R"), c.restaurantMobile).messages(order, c.afterEdit))
+            numbers << m.number;
+        EXPECT_EQ(numbers, c.numbers);
+    }
+}
+
+} // namespace
