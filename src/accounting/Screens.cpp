@@ -1,4 +1,5 @@
 #include "accounting/Screens.h"
+#include "accounting/books/FrmSelectRep.h"
 #include "accounting/chart/FrmAccCode.h"
 #include "accounting/chart/FrmMahiyat.h"
 #include "accounting/parties/FrmCompany.h"
@@ -60,6 +61,13 @@ void registerScreens()
     });
     registry.add(QStringLiteral("FrmStartAndEnd"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         return new years::FrmStartAndEnd(session, parent);
+    });
+    registry.add(QStringLiteral("FrmSelectRep"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        const QVariantMap m = mode.toMap();
+        const auto opener = m.value(QStringLiteral("Opener")).toString() == QStringLiteral("Editor") ? books::Opener::Editor
+                                                                                                   : books::Opener::MainWindow;
+        return new books::FrmSelectRep(session, m.value(QStringLiteral("RequestCode")).toInt(),
+                                       m.value(QStringLiteral("IsJournalReport")).toInt() != 0, opener, parent);
     });
     registry.add(QStringLiteral("RepSanadRozaneh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return vouchers::openVoucherPrintout(session, mode.toMap(), parent);

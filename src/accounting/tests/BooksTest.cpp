@@ -1,0 +1,379 @@
+#include "accounting/books/Books.h"
+#include "accounting/books/BooksTexts.h"
+#include "accounting/core/Posting.h"
+#include "accounting/core/Reversal.h"
+#include "accounting/core/tests/VoucherFixture.h"
+#include "accounting/testsupport/RandomVouchers.h"
+#include "common/core/AppError.h"
+#include "common/session/AccessLevels.h"
+
+#include <QMap>
+
+namespace tarvelo::accounting::books {
+namespace {
+
+using core::testing::VoucherFixture;
+using core::VoucherLine;
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+// A small textbook year: capital, an expense, two sales (one with a cost
+// centre, one on a second subsidiary account), the first two posted.
+class BooksTest : public VoucherFixture {
+protected:
+    void SetUp() override
+    {
+        VoucherFixture::SetUp();
+        account("401", u("بستانكار"));
+        account("501", u("بدهكار"));
+        for (const char *col : {"101", "201", "301", "401", "501"})
+            moeen(col, "0001");
+        moeen("101", "0002");
+        mainDb().insert(u("AccCodeTafsili"), {{u("Tafsili"), u("000001")}, {u("R_Col"), u("101")}, {u("R_Moeen"), u("0001")},
+                                              {u("DescriptionTafsili"), u("صندوق")}, {u("YearWork"), kYear}});
+    }
+
+    void moeen(const char *col, const char *code)
+    {
+        mainDb().insert(u("AccCodeMoeen"), {{u("Moeen"), u(code)}, {u("R_Col"), u(col)},
+                                            {u("DescriptionMoeen"), u("معين ") + u(col) + u(code)}, {u("YearWork"), kYear}});
+    }
+
+    static VoucherLine at(VoucherLine l, const char *moeenCode, const char *tafsili = "000000")
+    {
+        l.moeen = u(moeenCode);
+        l.tafsili = u(tafsili);
+        return l;
+    }
+
+    // Written the way the automatic writers do: the next number, the given date.
+    void saved(QVector<VoucherLine> lines, const char *date)
+    {
+        const int number = mainDb().scalar(u("SELECT COALESCE(MAX(NumberSanad), 0) + 1 FROM AccMaster WHERE YearWork = ?"), {kYear}).toInt();
+        db::inTransaction(mainDb(), [&] { store().insertVoucher(voucher(std::move(lines), u(date), number), writer); });
+    }
+
+    void postUpTo(int to)
+    {
+        core::PostingRequest r;
+        r.fromNumber = 1;
+        r.toNumber = to;
+        const core::PostingOutcome o = core::Posting(mainDb(), kYear, writer).run(r);
+        ASSERT_TRUE(o.done) << o.message.toStdString();
+    }
+
+    void textbook()
+    {
+        saved({at(line("101", 1000, 0), "0001", "000001"), line("201", 0, 1000)}, "1403/01/05");
+        saved({line("501", 300, 0), at(line("101", 0, 300), "0001", "000001")}, "1403/02/01");
+        saved({line("101", 500, 0, {}, u("000001")), line("401", 0, 500, {}, u("000001"))}, "1403/03/10");
+        saved({at(line("101", 200, 0), "0002"), line("401", 0, 200)}, "1403/04/01");
+        postUpTo(2);
+    }
+
+    ReportRange wholeYear(VoucherKind kind = VoucherKind::Both) const
+    {
+        ReportRange r;
+        r.year = kYear;
+        r.kind = kind;
+        r.by = RangeBy::Date;
+        r.from = u("1403/01/01");
+        r.to = u("1403/12/30");
+        return r;
+    }
+
+    Books books() const { return Books(mainDb()); }
+};
+
+QStringList balances(const LedgerResult &ledger)
+{
+    QStringList out;
+    for (const LedgerRow &r : ledger.rows)
+        out << QString::number(r.running.amount) + r.running.side;
+    return out;
+}
+
+TEST(ReportRangeTest, TheCheckRefusesEmptyAndReversedEndsOfTheChosenKindOnly)
+{
+    using F = RangeRefusal::Field;
+    struct Case {
+        RangeBy by;
+        const char *from, *to;
+        QString message;
+        F focus;
+    } cases[] = {
+        {RangeBy::Number, "9", "10", {}, F::None},
+        {RangeBy::Number, "10", "9", texts::kNumbersOrder, F::None},
+        {RangeBy::Number, "5", "5", {}, F::None},
+        {RangeBy::Number, "", "5", texts::kNumbersMissing, F::From},
+        {RangeBy::Number, "5", "", texts::kNumbersMissing, F::To},
+        {RangeBy::Date, "1402/05/01", "1402/04/30", texts::kDatesOrder, F::None},
+        {RangeBy::Date, "1402/05/01", "1402/05/01", {}, F::None},
+        {RangeBy::Date, "", "1402/05/01", texts::kDatesMissing, F::From},
+        {RangeBy::Date, "1402/05/01", "", texts::kDatesMissing, F::To},
+    };
+    for (const Case &c : cases) {
+        ReportRange r;
+        r.by = c.by;
+        r.from = u(c.from);
+        r.to = u(c.to);
+        const auto refusal = checkRange(r);
+        EXPECT_EQ(refusal ? refusal->message : QString(), c.message) << c.from << " " << c.to;
+        if (refusal)
+            EXPECT_EQ(refusal->focus, c.focus) << c.from << " " << c.to;
+    }
+    EXPECT_EQ(zeroFill(u("7"), 3), u("007"));
+    EXPECT_EQ(zeroFill(u("12"), 6), u("000012"));
+    EXPECT_EQ(zeroFill(QString(), 4), QString());
+}
+
+TEST(ReportRangeTest, RightsFollowTheOpener)
+{
+    struct Case {
+        Book book;
+        Opener opener;
+        int feature, enough;
+        QString message;
+    } cases[] = {
+        {Book::Ledger, Opener::MainWindow, 16, 3, texts::kNoLedgerRight},
+        {Book::Journal, Opener::MainWindow, 16, 3, texts::kNoJournalRight},
+        {Book::TrialBalance, Opener::MainWindow, 16, 3, texts::kNoTrialBalanceRight},
+        {Book::Ledger, Opener::Editor, 18, 2, texts::kNoLedgerRight},
+        {Book::Journal, Opener::Editor, 17, 2, texts::kNoJournalRight},
+        {Book::TrialBalance, Opener::Editor, 13, 2, texts::kNoTrialBalanceRight},
+    };
+    for (const Case &c : cases) {
+        AccessLevels access = AccessLevels::all(5);
+        access.setLevel(c.feature, c.enough - 1);
+        try {
+            requireBookRight(access, c.book, c.opener);
+            ADD_FAILURE() << "feature " << c.feature << " below its level was let through";
+        } catch (const UserRefusal &e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), c.message);
+        }
+        access.setLevel(c.feature, c.enough);
+        EXPECT_NO_THROW(requireBookRight(access, c.book, c.opener));
+    }
+}
+
+TEST_F(BooksTest, LedgerRunsOneBalanceOverTheRangeAndEveryLineCounts)
+{
+    textbook();
+    ReportRange r = wholeYear();
+    r.col = {u("101"), {}};
+    const LedgerResult all = books().ledger(r);
+    EXPECT_EQ(balances(all), (QStringList{u("1000بد"), u("700بد"), u("1200بد"), u("1400بد")}));
+    EXPECT_EQ(all.period.debit, 1700);
+    EXPECT_EQ(all.period.credit, 300);
+    EXPECT_FALSE(all.broughtForward) << "from the year's first day nothing is brought forward";
+    EXPECT_EQ(all.rows[0].number, u("1")) << "a posted row shows its final number";
+    EXPECT_TRUE(all.rows[0].final);
+    EXPECT_EQ(all.rows[2].number, u("3"));
+    EXPECT_FALSE(all.rows[2].final);
+    EXPECT_EQ(all.firstDate, u("1403/01/05"));
+    EXPECT_EQ(all.lastDate, u("1403/04/01"));
+
+    // From a later day the earlier days come as brought-forward.
+    r.from = u("1403/02/01");
+    const LedgerResult later = books().ledger(r);
+    ASSERT_TRUE(later.broughtForward);
+    EXPECT_EQ(later.broughtForward->debit, 1000);
+    EXPECT_EQ(later.broughtForward->credit, 0);
+    EXPECT_EQ(later.rows.size(), 3);
+    EXPECT_EQ(later.total().debit, 1700);
+    EXPECT_EQ(later.total().balance().amount, 1400);
+
+    // Kinds, and a number range that ignores any dates.
+    ReportRange finals = wholeYear(VoucherKind::Final);
+    finals.col = r.col;
+    EXPECT_EQ(books().ledger(finals).rows.size(), 2);
+    ReportRange numbers = wholeYear(VoucherKind::Temporary);
+    numbers.by = RangeBy::Number;
+    numbers.from = u("3");
+    numbers.to = u("4");
+    numbers.col = r.col;
+    const LedgerResult byNumber = books().ledger(numbers);
+    EXPECT_EQ(byNumber.rows.size(), 2);
+    EXPECT_FALSE(byNumber.broughtForward);
+
+    // Centre and subsidiary ranges.
+    ReportRange centre = wholeYear();
+    centre.markaz = {u("000001"), {}};
+    EXPECT_EQ(books().ledger(centre).rows.size(), 2) << "both lines of the voucher with the centre";
+    ReportRange sub = wholeYear();
+    sub.col = {u("101"), {}};
+    sub.moeen = {u("0002"), u("0002")};
+    EXPECT_EQ(books().ledger(sub).period.debit, 200);
+}
+
+TEST_F(BooksTest, LedgerBalancesFollowTheRowsAndDescriptionsFollowTheOptions)
+{
+    saved({line("301", 100, 0, u("000009")), line("201", 0, 100)}, "1403/01/10");
+    saved({line("301", 50, 0), line("201", 0, 50)}, "1403/01/11");
+    saved({line("101", 200, 0), line("301", 0, 200)}, "1403/01/12");
+    ReportRange r = wholeYear();
+    r.col = {u("301"), {}};
+    EXPECT_EQ(balances(books().ledger(r)), (QStringList{u("100بد"), u("150بد"), u("50بس")}));
+
+    LedgerOptions typed;
+    typed.description = u("طبق اسناد پيوست");
+    EXPECT_EQ(books().ledger(r, typed).rows[1].description, u("طبق اسناد پيوست"));
+    LedgerOptions etf;
+    etf.appendEtf = true;
+    EXPECT_EQ(books().ledger(r, etf).rows[0].description, u("شرح  000009"));
+}
+
+TEST_F(BooksTest, JournalSumsEachGeneralAccountPerSideOfEachVoucher)
+{
+    textbook();
+    saved({line("101", 40, 0), line("101", 60, 0), line("201", 0, 100)}, "1403/05/01");
+    const JournalResult j = books().journal(wholeYear());
+    EXPECT_EQ(j.total.debit, 2100);
+    EXPECT_EQ(j.total.credit, 2100);
+    // Voucher 5: one debit row of 100 for account 101, then the credit row.
+    ASSERT_GE(j.rows.size(), 2);
+    const JournalRow &debit = j.rows[j.rows.size() - 2];
+    EXPECT_TRUE(debit.firstOfVoucher);
+    EXPECT_EQ(debit.col, u("101"));
+    EXPECT_EQ(debit.debit, 100);
+    EXPECT_TRUE(debit.debitSide);
+    EXPECT_EQ(debit.date, u("05/01"));
+    EXPECT_EQ(debit.colName, u("حساب 101"));
+    EXPECT_FALSE(j.rows.last().debitSide);
+    EXPECT_EQ(j.rows.size(), 10);
+    // A posted voucher carries its final number in the mixed journal.
+    EXPECT_EQ(j.rows[0].number, u("1"));
+
+    ReportRange finals = wholeYear(VoucherKind::Final);
+    finals.by = RangeBy::Number;
+    finals.from = u("2");
+    finals.to = u("2");
+    const JournalResult second = books().journal(finals);
+    EXPECT_EQ(second.total.debit, 300);
+    EXPECT_EQ(second.firstDate, u("1403/02/01"));
+}
+
+TEST_F(BooksTest, TrialBalanceAtThreeLevelsMatchesTheHandFigures)
+{
+    textbook();
+    TrialOptions o;
+    const TrialBalance col = books().trialBalance(wholeYear(), o);
+    QMap<QString, QPair<double, double>> byCol;
+    for (const TrialRow &r : col.rows)
+        byCol[r.col] = {r.amounts.debit, r.amounts.credit};
+    EXPECT_EQ(byCol.value(u("101")), qMakePair(1700.0, 300.0));
+    EXPECT_EQ(byCol.value(u("201")), qMakePair(0.0, 1000.0));
+    EXPECT_EQ(byCol.value(u("401")), qMakePair(0.0, 700.0));
+    EXPECT_EQ(byCol.value(u("501")), qMakePair(300.0, 0.0));
+    EXPECT_EQ(col.total.debit, 2000);
+    EXPECT_EQ(col.total.credit, 2000);
+    EXPECT_EQ(col.debitBalances, 1700);
+    EXPECT_EQ(col.creditBalances, 1700);
+    EXPECT_EQ(col.rows[0].rank, 1);
+    EXPECT_EQ(col.rows[0].name, u("حساب 101"));
+
+    o.level = Level::Moeen;
+    const TrialBalance moeen = books().trialBalance(wholeYear(), o);
+    EXPECT_EQ(moeen.total.debit, 2000);
+    int headings = 0, counted = 0;
+    for (const TrialRow &r : moeen.rows) {
+        headings += r.level == Level::Col;
+        counted += r.counted;
+    }
+    EXPECT_EQ(headings, 4);
+    EXPECT_EQ(counted, 5) << "101/0001, 101/0002, 201, 401, 501";
+
+    // Detail level: "000000" rows carry amounts, so they stay and count.
+    o.level = Level::Tafsili;
+    const TrialBalance tafsili = books().trialBalance(wholeYear(), o);
+    EXPECT_EQ(tafsili.total.debit, tafsili.total.credit);
+    EXPECT_EQ(tafsili.total.debit, 2000);
+    bool sawCashBox = false;
+    for (const TrialRow &r : tafsili.rows)
+        if (r.level == Level::Tafsili && r.tafsili == u("000001")) {
+            sawCashBox = true;
+            EXPECT_EQ(r.name, u("صندوق"));
+            EXPECT_EQ(r.amounts.debit, 1000);
+            EXPECT_EQ(r.amounts.credit, 300);
+        }
+    EXPECT_TRUE(sawCashBox);
+
+    // The centre range limits the totals themselves.
+    ReportRange centre = wholeYear();
+    centre.markaz = {u("000001"), {}};
+    o.level = Level::Col;
+    EXPECT_EQ(books().trialBalance(centre, o).total.debit, 500);
+}
+
+TEST_F(BooksTest, ZeroRowsHideAndUnnamedAccountsStillCount)
+{
+    saved({line("301", 2000, 0), line("201", 0, 2000)}, "1403/01/10");
+    saved({line("201", 2000, 0), line("301", 0, 2000)}, "1403/01/11");
+    saved({line("777", 50, 0), line("201", 0, 50)}, "1403/01/12");
+    TrialOptions o;
+    o.hideZeroBalance = true;
+    const TrialBalance t = books().trialBalance(wholeYear(), o);
+    QStringList shown;
+    for (const TrialRow &r : t.rows)
+        if (r.visible)
+            shown << r.col + QLatin1Char(':') + QString::number(r.rank) + (r.named ? u("") : u("?"));
+    EXPECT_EQ(shown, (QStringList{u("201:1"), u("777:3?")})) << "301 is level and hidden; its number is skipped";
+    EXPECT_EQ(t.total.debit, 2050);
+    EXPECT_EQ(t.total.credit, 2050) << "a level account leaves both sides alike";
+}
+
+TEST_F(BooksTest, TwoYearsWithEqualNumbersNeverMix)
+{
+    textbook();
+    mainDb().insert(u("AccMaster"), {{u("YearWork"), kYear + 1}, {u("NumberSanad"), 1}, {u("DateSanad"), u("1404/01/05")},
+                                     {u("NoeSabt"), u("موقت")}});
+    mainDb().insert(u("AccSubMaster"), {{u("YearWork"), kYear + 1}, {u("R_NumberSanad"), 1}, {u("NumberRadif"), 1},
+                                        {u("CodeColSanad"), u("101")}, {u("CodeMoeenSanad"), u("0001")},
+                                        {u("CodeTafsiliSanad"), u("000000")}, {u("Bedehkar"), 999.0}, {u("Bestankar"), 0.0},
+                                        {u("TypeData"), 1}, {u("DateAsnad"), u("1403/01/05")}, {u("FlagGhatee"), 0}});
+    ReportRange r = wholeYear();
+    r.col = {u("101"), {}};
+    EXPECT_EQ(books().ledger(r).period.debit, 1700);
+    ReportRange numbers = wholeYear(VoucherKind::Temporary);
+    numbers.by = RangeBy::Number;
+    numbers.from = numbers.to = u("1");
+    EXPECT_EQ(books().journal(numbers).total.debit, 0) << "voucher 1 of this year is posted";
+    EXPECT_EQ(books().trialBalance(wholeYear(), {}).total.debit, 2000);
+}
+
+TEST_F(BooksTest, FinalTrialBalanceEqualsTheYearlyBalancesAfterRandomPostingAndReversal)
+{
+    QRandomGenerator random(32);
+    for (int v = 0; v < 15; ++v) {
+        QVector<VoucherLine> lines = testsupport::randomBalancedLines(random);
+        saved(lines, "1403/02/01");
+    }
+    postUpTo(15);
+    const core::ReversalOutcome back = core::Reversal(mainDb(), kYear).reverseDownTo(9);
+    ASSERT_TRUE(back.done) << back.message.toStdString();
+    postUpTo(11);
+
+    TrialOptions o;
+    o.level = Level::Tafsili;
+    o.hideEmptyTafsili = false;
+    QMap<QString, double> fromBook;
+    for (const TrialRow &r : books().trialBalance(wholeYear(VoucherKind::Final), o).rows)
+        if (r.counted)
+            fromBook[r.col + r.moeen + (r.tafsili == u("000000") ? QString() : r.tafsili)] += r.amounts.debit - r.amounts.credit;
+    QMap<QString, double> stored;
+    for (const QSqlRecord &q : mainDb().rows(
+             u("SELECT CodeColForBedAndBes, CodeMoeenForBedAndBes, CodeTafsiliForBedAndBes, MablaghBedAndBes, MahiyatMablagh "
+               "FROM AccBedAndBesMaster WHERE YearWork = ?"),
+             {kYear}))
+        stored[q.value(0).toString() + q.value(1).toString() + q.value(2).toString()] +=
+            q.value(4).toInt() == 2 ? -q.value(3).toDouble() : q.value(3).toDouble();
+    for (auto it = stored.begin(); it != stored.end();)
+        it = it.value() == 0 ? stored.erase(it) : std::next(it);
+    for (auto it = fromBook.begin(); it != fromBook.end();)
+        it = it.value() == 0 ? fromBook.erase(it) : std::next(it);
+    EXPECT_EQ(fromBook, stored);
+    EXPECT_TRUE(testsupport::ledgerMismatches(mainDb(), kYear).isEmpty());
+}
+
+} // namespace
+} // namespace tarvelo::accounting::books
