@@ -1,5 +1,6 @@
 #include "accounting/Screens.h"
 #include "accounting/books/FrmSelectRep.h"
+#include "accounting/voucherlist/FrmSelectSanad.h"
 #include "accounting/chart/FrmAccCode.h"
 #include "accounting/chart/FrmMahiyat.h"
 #include "accounting/parties/FrmCompany.h"
@@ -68,6 +69,9 @@ void registerScreens()
                                                                                                    : books::Opener::MainWindow;
         return new books::FrmSelectRep(session, m.value(QStringLiteral("RequestCode")).toInt(),
                                        m.value(QStringLiteral("IsJournalReport")).toInt() != 0, opener, parent);
+    });
+    registry.add(QStringLiteral("FrmSelectSanad"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return new voucherlist::FrmSelectSanad(session, mode.toMap().value(QStringLiteral("RequestCode"), 11).toInt(), parent);
     });
     registry.add(QStringLiteral("RepSanadRozaneh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return vouchers::openVoucherPrintout(session, mode.toMap(), parent);

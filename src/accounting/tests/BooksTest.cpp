@@ -1,4 +1,14 @@
+#include "accounting/Screens.h"
+#include "accounting/books/BookRun.h"
 #include "accounting/books/Books.h"
+#include "accounting/books/FrmSelectRep.h"
+#include "accounting/voucherlist/FrmSelectSanad.h"
+#include "accounting/voucherlist/ListTexts.h"
+#include "accounting/voucherlist/VoucherList.h"
+#include "common/print/Printers.h"
+#include "common/report/Engine.h"
+#include "common/report/Output.h"
+#include "common/ui/ScreenRegistry.h"
 #include "accounting/books/BooksTexts.h"
 #include "accounting/core/Posting.h"
 #include "accounting/core/Reversal.h"
@@ -7,7 +17,13 @@
 #include "common/core/AppError.h"
 #include "common/session/AccessLevels.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMap>
+#include <QRadioButton>
+#include <QTableWidget>
 
 namespace tarvelo::accounting::books {
 namespace {
@@ -24,6 +40,7 @@ protected:
     void SetUp() override
     {
         VoucherFixture::SetUp();
+        registerScreens();
         account("401", u("بستانكار"));
         account("501", u("بدهكار"));
         for (const char *col : {"101", "201", "301", "401", "501"})
@@ -70,6 +87,8 @@ protected:
         saved({at(line("101", 200, 0), "0002"), line("401", 0, 200)}, "1403/04/01");
         postUpTo(2);
     }
+
+    void textbookExtra() { saved({line("101", 10, 0), line("201", 0, 10)}, "1403/06/01"); }
 
     ReportRange wholeYear(VoucherKind kind = VoucherKind::Both) const
     {
@@ -373,6 +392,186 @@ TEST_F(BooksTest, FinalTrialBalanceEqualsTheYearlyBalancesAfterRandomPostingAndR
         it = it.value() == 0 ? fromBook.erase(it) : std::next(it);
     EXPECT_EQ(fromBook, stored);
     EXPECT_TRUE(testsupport::ledgerMismatches(mainDb(), kYear).isEmpty());
+}
+
+
+template <typename T>
+std::unique_ptr<T> openScreen(const char *name, Session &session, const QVariantMap &mode)
+{
+    QWidget *w = ui::ScreenRegistry::instance().create(QString::fromLatin1(name), session, nullptr, mode);
+    auto *typed = dynamic_cast<T *>(w);
+    EXPECT_TRUE(typed) << name;
+    if (!typed)
+        delete w;
+    return std::unique_ptr<T>(typed);
+}
+
+TEST_F(BooksTest, RangeFormOpensEachBookInAPreviewAndStaysOpen)
+{
+    textbook();
+    report::RecordingViewer viewer;
+    auto trial = openScreen<FrmSelectRep>("FrmSelectRep", session, {{u("RequestCode"), 14}, {u("IsJournalReport"), 0}});
+    ASSERT_TRUE(trial);
+    EXPECT_EQ(trial->windowTitle(), u("انتخاب محدوده گزارش"));
+    EXPECT_EQ(trial->txtAzDate->text(), u("1403/01/01"));
+    EXPECT_EQ(trial->txtTaDate->text(), u("1403/12/30"));
+    EXPECT_TRUE(trial->optMovaghat->isChecked());
+    EXPECT_FALSE(trial->cmbAzNumber->isEnabled());
+    trial->chooseKind(VoucherKind::Both);
+    trial->cmdSabt_Click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    EXPECT_EQ(viewer.shown[0].texts(u("txtSubTotalBed")), QStringList{u("2,000")});
+    EXPECT_EQ(viewer.shown[0].texts(u("txtSubTotalBes")), QStringList{u("2,000")});
+    EXPECT_EQ(viewer.shown[0].texts(u("lblNameRep")).value(0), u("تراز آزمايشي در سطح كل") + texts::kIncludesBoth);
+    // The form keeps its values: a second run right away.
+    trial->cmdSabt_Click();
+    EXPECT_EQ(viewer.shown.size(), 2);
+
+    // A reversed range is refused and opens nothing.
+    trial->txtAzDate->setText(u("1403/05/01"));
+    trial->txtTaDate->setText(u("1403/04/30"));
+    trial->cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), texts::kDatesOrder);
+    EXPECT_EQ(viewer.shown.size(), 2);
+    // A range with nothing in it says so and opens nothing.
+    trial->txtAzDate->setText(u("1403/10/01"));
+    trial->txtTaDate->setText(u("1403/10/30"));
+    trial->cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), texts::kNoData);
+    EXPECT_EQ(viewer.shown.size(), 2);
+
+    auto journal = openScreen<FrmSelectRep>("FrmSelectRep", session, {{u("RequestCode"), 14}, {u("IsJournalReport"), -1}});
+    ASSERT_TRUE(journal);
+    EXPECT_EQ(journal->windowTitle(), u("انتخاب محدوده گزارش(دفتر روزنامه)"));
+    EXPECT_FALSE(journal->optMoeen->isEnabled());
+    journal->chooseKind(VoucherKind::Both);
+    journal->cmdSabt_Click();
+    ASSERT_EQ(viewer.shown.size(), 3);
+    EXPECT_EQ(viewer.shown[2].texts(u("txtSubTotalBed")), QStringList{u("2,000")});
+
+    auto ledger = openScreen<FrmSelectRep>("FrmSelectRep", session, {{u("RequestCode"), 21}});
+    ASSERT_TRUE(ledger);
+    ledger->chooseKind(VoucherKind::Both);
+    ledger->cmbCol->setEditText(u("101"));
+    ASSERT_TRUE(ledger->checkCodeBox(ledger->cmbCol));
+    EXPECT_EQ(ledger->lblDescCode->text(), u("حساب 101"));
+    ledger->cmdSabt_Click();
+    ASSERT_EQ(viewer.shown.size(), 4);
+    EXPECT_EQ(viewer.shown[3].texts(u("txtBaghi")), (QStringList{u("1,000"), u("700"), u("1,200"), u("1,400")}));
+    EXPECT_EQ(viewer.shown[3].texts(u("lblDescSanad")).value(0), texts::kLedgerCol + texts::kIncludesBoth);
+}
+
+TEST_F(BooksTest, CodeBoxesFillZerosAndRefuseUnknownOrLongCodes)
+{
+    FrmSelectRep form(session, 21, false, Opener::MainWindow);
+    form.chooseLevel(Level::Moeen);
+    form.cmbCol->setEditText(u("7"));
+    EXPECT_FALSE(form.checkCodeBox(form.cmbCol));
+    EXPECT_EQ(form.cmbCol->currentText(), u("007"));
+    EXPECT_EQ(messages.lastText(), texts::kColMissing);
+    form.cmbCol->setEditText(u("1011"));
+    EXPECT_FALSE(form.checkCodeBox(form.cmbCol));
+    EXPECT_EQ(messages.lastText(), texts::kColTooLong);
+    form.cmbCol->setEditText(u("101"));
+    EXPECT_TRUE(form.checkCodeBox(form.cmbCol));
+    EXPECT_EQ(form.cmbMoeen->count(), 2) << "the subsidiary codes under 101";
+    form.cmbMoeen->setEditText(u("2"));
+    EXPECT_TRUE(form.checkCodeBox(form.cmbMoeen));
+    EXPECT_EQ(form.cmbMoeen->currentText(), u("0002"));
+    EXPECT_EQ(form.lblDescCode->text(), u("حساب 101 -- معين 1010002"));
+    // Only the level's boxes enter the range.
+    form.cmbColTa->setEditText(u("999"));
+    const BookRequest r = form.request();
+    EXPECT_EQ(r.range.col.from, u("101"));
+    EXPECT_TRUE(r.range.col.to.isEmpty());
+    EXPECT_EQ(r.range.moeen.from, u("0002"));
+    EXPECT_EQ(r.range.year, kYear);
+    // A number range leaves the dates out entirely.
+    form.chooseRangeBy(RangeBy::Number);
+    form.cmbAzNumber->setEditText(u("1"));
+    form.cmbTaNumber->setEditText(u("2"));
+    EXPECT_EQ(form.request().range.from, u("1"));
+}
+
+TEST_F(BooksTest, TheServiceChecksTheBookRightWhateverTheScreenDid)
+{
+    textbook();
+    session.access.setLevel(16, 2);
+    BookRequest r;
+    r.book = Book::Ledger;
+    r.range = wholeYear();
+    EXPECT_EQ(buildBook(session, r).refusal, texts::kNoLedgerRight);
+    r.opener = Opener::Editor;
+    EXPECT_TRUE(buildBook(session, r).layout) << "the editor's button asks feature 18 instead";
+}
+
+TEST_F(BooksTest, VoucherListTotalsSearchAndRights)
+{
+    textbook();
+    for (int i = 0; i < 10; ++i)
+        saved({line("101", 10, 0), line("201", 0, 10)}, "1403/06/01");
+    mainDb().insert(u("AccMaster"), {{u("YearWork"), kYear}, {u("NumberSanad"), 99}, {u("DateSanad"), u("1403/07/01")},
+                                     {u("NoeSabt"), u("موقت")}, {u("DescriptionSanad"), u("بدون_رديف")}});
+    using namespace voucherlist;
+    const VoucherList list(mainDb(), kYear);
+    ListQuery q;
+    q.totals = true;
+    const auto all = list.list(q);
+    ASSERT_EQ(all.size(), 13) << "vouchers 3 to 14 and 99";
+    EXPECT_EQ(all.first().number, 3);
+    EXPECT_EQ(*all.first().debit, 500);
+    EXPECT_FALSE(all.last().debit) << "a voucher without lines shows no totals";
+    q.text = u("4");
+    QList<int> found;
+    for (const ListedVoucher &v : list.list(q))
+        found << v.number;
+    EXPECT_EQ(found, (QList<int>{4, 14}));
+    q.field = SearchField::Description;
+    q.text = u("_");
+    EXPECT_EQ(list.list(q).size(), 1) << "'_' is a letter, not a wildcard";
+    q.kind = ListKind::Final;
+    q.field = SearchField::Number;
+    q.text.clear();
+    EXPECT_EQ(list.list(q).size(), 2);
+
+    AccessLevels viewer = AccessLevels::all(5);
+    viewer.setLevel(8, 2);
+    viewer.setLevel(16, 3);
+    EXPECT_TRUE(actionRefusal(viewer, Action::View).isEmpty());
+    EXPECT_EQ(actionRefusal(viewer, Action::Edit), voucherlist::texts::kNoEditRight);
+    EXPECT_EQ(actionRefusal(viewer, Action::Delete), voucherlist::texts::kNoDeleteRight);
+}
+
+TEST_F(BooksTest, VoucherListScreenOffersOnlyAllowedActionsAndAsksForAChoice)
+{
+    textbook();
+    session.access.setLevel(16, 3);
+    auto form = openScreen<voucherlist::FrmSelectSanad>("FrmSelectSanad", session, {{u("RequestCode"), 11}});
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->rowCount(), 2);
+    EXPECT_TRUE(form->optEdit->isEnabled());
+    EXPECT_FALSE(form->optDelete->isEnabled()) << "deleting needs level 4";
+    // A direct print of a range: one job per temporary voucher in it.
+    textbookExtra();
+    form->chooseKind(voucherlist::ListKind::Temporary);
+    print::FakePrinters printers({u("Office")}, dataDir.path(), u("Office"));
+    form->chkPrint->setChecked(true);
+    form->cmbAzNumber->setCurrentText(u("1"));
+    form->cmbTaNumber->setCurrentText(u("5"));
+    form->cmdSabt_Click();
+    EXPECT_EQ(printers.jobs().size(), 3) << "vouchers 3, 4 and 5; 1 and 2 are final";
+    form->cmbAzNumber->setCurrentIndex(-1);
+    form->cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), voucherlist::texts::kChooseVoucher);
+    form->chkPrint->setChecked(false);
+    form->GridSelectSanad->setCurrentCell(-1, -1);
+    form->cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), voucherlist::texts::kChooseVoucher);
+    form->txtSearch->setText(u("9"));
+    EXPECT_EQ(messages.lastText(), voucherlist::texts::kNothingFound);
+    form->chooseKind(voucherlist::ListKind::Final);
+    EXPECT_EQ(form->rowCount(), 2);
+    EXPECT_FALSE(form->optView->isEnabled());
 }
 
 } // namespace
