@@ -2,6 +2,8 @@
 #include "accounting/books/BookRun.h"
 #include "accounting/books/Books.h"
 #include "accounting/books/FrmSelectRep.h"
+#include "accounting/turnover/Turnover.h"
+#include "accounting/turnover/TurnoverTexts.h"
 #include "accounting/voucherlist/FrmSelectSanad.h"
 #include "accounting/voucherlist/ListTexts.h"
 #include "accounting/voucherlist/VoucherList.h"
@@ -572,6 +574,69 @@ TEST_F(BooksTest, VoucherListScreenOffersOnlyAllowedActionsAndAsksForAChoice)
     form->chooseKind(voucherlist::ListKind::Final);
     EXPECT_EQ(form->rowCount(), 2);
     EXPECT_FALSE(form->optView->isEnabled());
+}
+
+TEST_F(BooksTest, TurnoverSumsPerAccountOfTheYearWithHeadingsAndRefusals)
+{
+    textbook();
+    // Another year's line with the same codes never enters.
+    mainDb().insert(u("AccSubMaster"), {{u("YearWork"), kYear + 1}, {u("R_NumberSanad"), 1}, {u("CodeColSanad"), u("101")},
+                                        {u("CodeMoeenSanad"), u("0001")}, {u("CodeTafsiliSanad"), u("000001")},
+                                        {u("Bedehkar"), 999.0}, {u("Bestankar"), 0.0}, {u("TypeData"), 1}, {u("FlagGhatee"), 0}});
+    using namespace turnover;
+    const Turnover engine(mainDb());
+    TurnoverRequest r;
+    r.year = kYear;
+    TurnoverResult general = engine.run(r);
+    ASSERT_TRUE(general.refusal.isEmpty());
+    ASSERT_EQ(general.rows.size(), 4);
+    EXPECT_EQ(general.rows[0].col, u("101"));
+    EXPECT_EQ(general.rows[0].balance(), 1400);
+    EXPECT_EQ(general.rows[0].name, u("حساب 101"));
+
+    r.level = Level::Tafsili;
+    const TurnoverResult detail = engine.run(r);
+    ASSERT_EQ(detail.rows.size(), 3) << "101 heading, 101/0001 heading, 101/0001/000001";
+    EXPECT_TRUE(detail.rows[0].heading);
+    EXPECT_TRUE(detail.rows[1].heading);
+    EXPECT_EQ(detail.rows[2].name, u("صندوق"));
+    EXPECT_EQ(detail.rows[2].debit, 1000);
+    EXPECT_EQ(detail.rows[2].credit, 300);
+
+    r.level = Level::Col;
+    r.markaz = {u("000001"), {}};
+    const TurnoverResult centre = engine.run(r);
+    ASSERT_EQ(centre.rows.size(), 2);
+    EXPECT_EQ(centre.rows[0].markaz, u("000001"));
+    EXPECT_EQ(centre.rows[0].debit, 500);
+
+    struct Case {
+        std::function<void(TurnoverRequest &)> change;
+        QString refusal;
+    } cases[] = {
+        {[](TurnoverRequest &q) { q.joze = {u("000001"), {}}; }, turnover::texts::kCentreAndFloating},
+        {[](TurnoverRequest &q) { q.markaz = {{}, u("000001")}; }, turnover::texts::kBadCentreRange},
+        {[](TurnoverRequest &q) { q.col = {{}, u("101")}; }, turnover::texts::kBadRange},
+        {[](TurnoverRequest &q) { q.markaz = {}; q.groupByCentre = true; }, turnover::texts::kNeedCentre},
+        {[](TurnoverRequest &q) { q.markaz = {}; q.fromDate = u("1403/01/01"); }, turnover::texts::kBadDate},
+        {[](TurnoverRequest &q) { q.markaz = {}; q.col = {u("900"), {}}; }, turnover::texts::kNothingFound},
+    };
+    for (const Case &c : cases) {
+        TurnoverRequest q = r;
+        c.change(q);
+        EXPECT_EQ(engine.run(q).refusal, c.refusal);
+    }
+
+    TurnoverRequest names;
+    names.year = kYear;
+    names.byDescription = true;
+    names.search = u("حساب 4");
+    const TurnoverResult found = engine.run(names);
+    ASSERT_EQ(found.rows.size(), 1);
+    EXPECT_EQ(found.rows[0].col, u("401"));
+    EXPECT_EQ(found.rows[0].credit, 700);
+    names.kind = VoucherKind::Final;
+    EXPECT_EQ(engine.run(names).refusal, turnover::texts::kNothingFound) << "401 has no final lines";
 }
 
 } // namespace
