@@ -21,6 +21,16 @@
 
 namespace tarvelo::accounting {
 
+namespace {
+// A mode of one value arrives as that value alone: the request code.
+QVariantMap requestMode(const QVariant &mode)
+{
+    if (mode.typeId() == QMetaType::QVariantMap)
+        return mode.toMap();
+    return mode.isValid() ? QVariantMap{{QStringLiteral("RequestCode"), mode}} : QVariantMap{};
+}
+} // namespace
+
 void registerScreens()
 {
     auto &registry = ui::ScreenRegistry::instance();
@@ -64,14 +74,14 @@ void registerScreens()
         return new years::FrmStartAndEnd(session, parent);
     });
     registry.add(QStringLiteral("FrmSelectRep"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        const QVariantMap m = mode.toMap();
+        const QVariantMap m = requestMode(mode);
         const auto opener = m.value(QStringLiteral("Opener")).toString() == QStringLiteral("Editor") ? books::Opener::Editor
                                                                                                    : books::Opener::MainWindow;
         return new books::FrmSelectRep(session, m.value(QStringLiteral("RequestCode")).toInt(),
                                        m.value(QStringLiteral("IsJournalReport")).toInt() != 0, opener, parent);
     });
     registry.add(QStringLiteral("FrmSelectSanad"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        return new voucherlist::FrmSelectSanad(session, mode.toMap().value(QStringLiteral("RequestCode"), 11).toInt(), parent);
+        return new voucherlist::FrmSelectSanad(session, requestMode(mode).value(QStringLiteral("RequestCode"), 11).toInt(), parent);
     });
     registry.add(QStringLiteral("RepSanadRozaneh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return vouchers::openVoucherPrintout(session, mode.toMap(), parent);

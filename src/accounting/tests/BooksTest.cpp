@@ -451,8 +451,12 @@ TEST_F(BooksTest, RangeFormOpensEachBookInAPreviewAndStaysOpen)
     ASSERT_EQ(viewer.shown.size(), 3);
     EXPECT_EQ(viewer.shown[2].texts(u("txtSubTotalBed")), QStringList{u("2,000")});
 
-    auto ledger = openScreen<FrmSelectRep>("FrmSelectRep", session, {{u("RequestCode"), 21}});
+    // The menu hands a mode of one value over as that value alone.
+    std::unique_ptr<FrmSelectRep> ledger(
+        dynamic_cast<FrmSelectRep *>(ui::ScreenRegistry::instance().create(u("FrmSelectRep"), session, nullptr, QVariant(21))));
     ASSERT_TRUE(ledger);
+    EXPECT_EQ(ledger->book(), Book::Ledger);
+    EXPECT_EQ(ledger->windowTitle(), u("انتخاب محدوده گزارش(دفاتر)"));
     ledger->chooseKind(VoucherKind::Both);
     ledger->cmbCol->setEditText(u("101"));
     ASSERT_TRUE(ledger->checkCodeBox(ledger->cmbCol));
