@@ -1,4 +1,6 @@
 #include "accounting/Screens.h"
+#include "accounting/books/FrmSelectRep.h"
+#include "accounting/voucherlist/FrmSelectSanad.h"
 #include "accounting/chart/FrmAccCode.h"
 #include "accounting/chart/FrmMahiyat.h"
 #include "accounting/parties/FrmCompany.h"
@@ -18,6 +20,16 @@
 #include <QVariantMap>
 
 namespace tarvelo::accounting {
+
+namespace {
+// A mode of one value arrives as that value alone: the request code.
+QVariantMap requestMode(const QVariant &mode)
+{
+    if (mode.typeId() == QMetaType::QVariantMap)
+        return mode.toMap();
+    return mode.isValid() ? QVariantMap{{QStringLiteral("RequestCode"), mode}} : QVariantMap{};
+}
+} // namespace
 
 void registerScreens()
 {
@@ -60,6 +72,16 @@ void registerScreens()
     });
     registry.add(QStringLiteral("FrmStartAndEnd"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         return new years::FrmStartAndEnd(session, parent);
+    });
+    registry.add(QStringLiteral("FrmSelectRep"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        const QVariantMap m = requestMode(mode);
+        const auto opener = m.value(QStringLiteral("Opener")).toString() == QStringLiteral("Editor") ? books::Opener::Editor
+                                                                                                   : books::Opener::MainWindow;
+        return new books::FrmSelectRep(session, m.value(QStringLiteral("RequestCode")).toInt(),
+                                       m.value(QStringLiteral("IsJournalReport")).toInt() != 0, opener, parent);
+    });
+    registry.add(QStringLiteral("FrmSelectSanad"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return new voucherlist::FrmSelectSanad(session, requestMode(mode).value(QStringLiteral("RequestCode"), 11).toInt(), parent);
     });
     registry.add(QStringLiteral("RepSanadRozaneh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return vouchers::openVoucherPrintout(session, mode.toMap(), parent);

@@ -17,6 +17,10 @@ namespace tarvelo::accounting {
 //   "FrmSelectGhatee" the choice of vouchers to post.
 //   "FrmSanadClose" the vouchers held open; mode {LookOnly: true} offers close-all only.
 //   "frmYear", "frmManageYear" the fiscal years; "FrmStartAndEnd" the year end.
+//   "FrmSelectRep" the range form of the books; mode {RequestCode: 21 ledger or
+//                  14, IsJournalReport: -1 journal or 0 trial balance, Opener: "Editor"
+//                  when the voucher editor opens it}.
+//   "FrmSelectSanad" the voucher list; mode {RequestCode: 10, 11, 12 or 15}.
 //   "RepSanadRozaneh" the voucher printout; mode {RequestCode: 10 or 15,
 //                  CurrentSanadNumber, CurrentSanadDate, CurrentSanadDesc,
 //                  DirectToPrinter}: a preview, or nothing shown when printed directly.

@@ -1,4 +1,5 @@
 #include "accounting/vouchers/FrmSanad.h"
+#include "accounting/books/Books.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/Reversal.h"
 #include "accounting/core/VoucherLocks.h"
@@ -453,6 +454,30 @@ void FrmSanad::buildTools(QWidget *parent)
     ui::requireScreen(cmdTaraz, s("FrmSelectRep"));
     ui::requireScreen(cmdDafater, s("FrmSelectRep"));
     ui::requireScreen(cmdRoznameh, s("FrmSelectRep"));
+    const struct {
+        QPushButton *button;
+        books::Book book;
+        int requestCode, journal;
+        const char *label;
+    } bookButtons[] = {{cmdTaraz, books::Book::TrialBalance, 14, 0, " cmdTaraz_Click "},
+                       {cmdDafater, books::Book::Ledger, 21, 0, " cmdDafater_Click "},
+                       {cmdRoznameh, books::Book::Journal, 14, -1, " cmdRoznameh_Click "}};
+    for (const auto &b : bookButtons)
+        connect(b.button, &QPushButton::clicked, this, [this, b] {
+            ui::guarded(s(b.label), [&] {
+                try {
+                    books::requireBookRight(m_session.access, b.book, books::Opener::Editor);
+                } catch (const UserRefusal &e) {
+                    ui::Messages::refuse(QString::fromUtf8(e.what()));
+                    return;
+                }
+                std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(
+                    s("FrmSelectRep"), m_session, this,
+                    QVariantMap{{s("RequestCode"), b.requestCode}, {s("IsJournalReport"), b.journal}, {s("Opener"), s("Editor")}}));
+                if (auto *d = qobject_cast<QDialog *>(w.get()))
+                    d->exec();
+            });
+        });
     ui::requireScreen(cmdRepTop, s("FrmAccSearch"));
     ui::requireScreen(cmdOpenAsnad, s("FrmSanadClose"));
     cmdCopy->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "common/db/DbError.h"
 #include "common/db/Schema.h"
+#include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
 
@@ -305,6 +306,39 @@ TEST_F(Migrations, FailingStepRollsBackAndStaysPending)
     EXPECT_THROW(reg.upgrade(db), DbError);
     EXPECT_FALSE(db.tableExists(QStringLiteral("T_Half")));
     EXPECT_FALSE(SchemaRegistry::isApplied(db, QStringLiteral("dbtest-fail"), 1));
+}
+
+TEST_F(DbLayer, ContainsSearchesFoldLettersTakeWildcardsLiterallyAndSeeWholeNumbers)
+{
+    const struct {
+        const char *name;
+        double price;
+    } rows[] = {{"كباب", 1500.0}, {"50% off", 25.0}, {"a_b", 7.0}, {"ab", 150.0}};
+    for (const auto &r : rows)
+        mainDb().insert(QStringLiteral("T_Line"), {{QStringLiteral("IdHeader"), 1}, {QStringLiteral("Name"), QString::fromUtf8(r.name)},
+                                                  {QStringLiteral("Price"), r.price}});
+    const auto names = [&](const QString &typed) {
+        QStringList out;
+        for (const QSqlRecord &r : mainDb().rows(QStringLiteral("SELECT Name FROM T_Line WHERE ") + containsCondition(QStringLiteral("Name")) +
+                                                     QStringLiteral(" ORDER BY Name"),
+                                                 {containsPattern(typed)}))
+            out << r.value(0).toString();
+        return out;
+    };
+    EXPECT_EQ(names(QStringLiteral(u"کباب")), QStringList{QStringLiteral(u"كباب")}) << "Persian kaf finds the Arabic one";
+    EXPECT_EQ(names(QStringLiteral("%")), QStringList{QStringLiteral("50% off")});
+    EXPECT_EQ(names(QStringLiteral("_")), QStringList{QStringLiteral("a_b")});
+    const auto prices = [&](const QString &typed) {
+        QList<int> out;
+        for (const QSqlRecord &r : mainDb().rows(QStringLiteral("SELECT Price FROM T_Line WHERE ") + digitsText(mainDb(), QStringLiteral("Price")) +
+                                                     QStringLiteral(" LIKE ? ESCAPE '\\' ORDER BY Price"),
+                                                 {containsPattern(typed)}))
+            out << r.value(0).toInt();
+        return out;
+    };
+    EXPECT_EQ(prices(QStringLiteral("1500")), QList<int>{1500});
+    EXPECT_EQ(prices(QStringLiteral(".0")), QList<int>{}) << "no engine shows a fraction of a whole number";
+    EXPECT_EQ(prices(QStringLiteral("50")), (QList<int>{150, 1500}));
 }
 
 } // namespace

@@ -1,0 +1,292 @@
+#include "accounting/books/BookLayouts.h"
+#include "accounting/books/BooksTexts.h"
+#include "common/report/Format.h"
+
+namespace tarvelo::accounting::books {
+
+using namespace report;
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+constexpr int kWidth = 11409;
+const QColor kHeading(0xE0, 0xE0, 0xE0);
+
+struct Edges {
+    int left, right;
+};
+Place at(Edges e, int top, int height) { return {e.left, e.right, top, height}; }
+
+// The common top of every book: restaurant, report date, page counter, title.
+void titleLines(Section &ph, const BookHeading &h)
+{
+    ph.label(s("lblCompany"), {71, kWidth, 0, 354}, h.company).setFont(FontSpec::title(10)).setAlign(Align::Center);
+    ph.label(s("Label58"), {10134, 11339, 0, 354}, texts::kReportDate).setAlign(Align::Left);
+    ph.label(s("txtDateRep"), {8929, 10134, 0, 354}, h.reportDate);
+    ph.label(s("Label46"), {1913, 2551, 0, 354}, texts::kPage);
+    ph.pageNumber(s("Field33"), {1276, 1843, 0, 354}).setAlign(Align::Center);
+    ph.label(s("Label45"), {780, 1205, 0, 354}, texts::kOf).setAlign(Align::Center);
+    ph.pageCount(s("Field32"), {142, 709, 0, 354}).setAlign(Align::Center);
+    ph.label(s("lblSubCompany"), {71, kWidth, 354, 354}).setAlign(Align::Center);
+    ph.label(s("lblDescSanad"), {71, kWidth, 709, 283}, h.title).setFont(FontSpec::title(10)).setAlign(Align::Center);
+}
+
+void signatureLines(Section &pf, const Signatures &sig)
+{
+    pf.line(s("LineFoot"), {0, 0}, {double(kWidth), 0});
+    const int places[] = {8929, 6094, 3260, 425};
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i + 1);
+        pf.label(s("lblTitle") + n, {places[i], places[i] + 1843, 213, 283}, sig.titles[i]).setAlign(Align::Center);
+        pf.label(s("lblEmza") + n, {places[i], places[i] + 1843, 496, 284}, sig.names[i]).setAlign(Align::Center);
+    }
+}
+
+QString money(double v, const char *pattern) { return formatNumber(v, s(pattern)); }
+} // namespace
+
+QString includedKind(VoucherKind kind)
+{
+    switch (kind) {
+    case VoucherKind::Final: return texts::kIncludesFinal;
+    case VoucherKind::Temporary: return texts::kIncludesTemporary;
+    case VoucherKind::Both: return texts::kIncludesBoth;
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------- ledger
+
+namespace {
+const Edges kLNumber{10772, 11409}, kLDate{10063, 10772}, kLDesc{6024, 10063}, kLDebit{4181, 6024}, kLCredit{2339, 4181},
+    kLBalance{496, 2339}, kLSide{0, 496};
+}
+
+RepDaftar::RepDaftar(const LedgerResult &ledger, const BookHeading &heading) : m_ledger(ledger), m_heading(heading)
+{
+    setPage(QPageSize::A4);
+    setMargins(425, 567, 425, 567);
+    setCaption(heading.title);
+    reportHeader(0);
+    Section &ph = pageHeader(3420);
+    titleLines(ph, heading);
+    ph.label(s("lblD"), {71, kWidth, 992, 213}, heading.period).setAlign(Align::Center);
+    ph.label(s("lblNumberSanad"), {71, kWidth, 1205, 283}, heading.numbers).setAlign(Align::Center);
+    ph.label(s("Label62"), {9500, kWidth, 1488, 354}, texts::kAccountTitle);
+    ph.label(s("txtDecCol"), {2000, 9500, 1488, 354}, heading.fromNames);
+    ph.label(s("Label63"), {9500, kWidth, 1843, 354}, texts::kAccountCode);
+    ph.label(s("txtCodeFrom"), {6500, 9500, 1843, 354}, heading.fromCodes);
+    ph.label(s("lblCentres"), {71, 6500, 1843, 354}, heading.centres);
+    ph.label(s("Label66"), {9500, kWidth, 2268, 354}, texts::kToAccountCode);
+    ph.label(s("txtCodeTo"), {6500, 9500, 2268, 354}, heading.toCodes);
+    ph.label(s("lblFloating"), {71, 6500, 2268, 354}, heading.floating);
+    ph.label(s("Label67"), {9500, kWidth, 2622, 354}, texts::kToAccountTitle);
+    ph.label(s("txtDecColTa"), {2000, 9500, 2622, 354}, heading.toNames);
+    const struct {
+        const char *name;
+        Edges edges;
+        const QString &text;
+    } headings[] = {{"Label47", kLNumber, texts::kHeadJournalNumber}, {"Label48", kLDate, texts::kHeadDate},
+                    {"Label49", kLDesc, texts::kHeadDescription},   {"Label50", kLDebit, texts::kHeadDebit},
+                    {"Label51", kLCredit, texts::kHeadCredit},      {"Label52", kLBalance, texts::kHeadBalance},
+                    {"Label53", kLSide, texts::kHeadSide}};
+    for (const auto &h : headings)
+        ph.label(s(h.name), at(h.edges, 2976, 426), h.text).setAlign(Align::Center).setBorder();
+
+    Section &bf = group(s("GroupHeader1"), 425, s("GroupFooter1"), 0).header;
+    bf.label(s("Label64"), at(kLDesc, 0, 425), texts::kBroughtForward);
+    bf.label(s("lblBedBefor"), at(kLDebit, 0, 425));
+    bf.label(s("lblBesBefor"), at(kLCredit, 0, 425));
+    bf.label(s("lblMandehBefor"), at(kLBalance, 0, 425));
+    bf.label(s("lblTashBefor"), at(kLSide, 0, 425)).setAlign(Align::Center);
+
+    Section &d = detail(495);
+    d.field(s("txtSanadNumber"), s("Number"), at(kLNumber, 0, 495)).setAlign(Align::Center).setBorder();
+    d.field(s("txtDateSanad"), s("Date"), at(kLDate, 0, 495)).setAlign(Align::Center).setBorder();
+    d.field(s("txtDescSanad"), s("Description"), at(kLDesc, 0, 495)).setBorder();
+    d.field(s("txtBedehkar"), s("Debit"), at(kLDebit, 0, 495), s("#,#")).setBorder();
+    d.field(s("txtBestankar"), s("Credit"), at(kLCredit, 0, 495), s("#,#")).setBorder();
+    d.field(s("txtBaghi"), s("Balance"), at(kLBalance, 0, 495)).setBorder();
+    d.field(s("lblTashkhis"), s("Side"), at(kLSide, 0, 495)).setAlign(Align::Center).setBorder();
+
+    signatureLines(pageFooter(825), heading.signatures);
+    Section &rf = reportFooter(720);
+    rf.label(s("Label71"), at(kLDesc, 0, 354), texts::kPeriodTotal).setAlign(Align::Center);
+    rf.label(s("txtSubTotalBed"), at(kLDebit, 0, 354));
+    rf.label(s("txtSubTotalBes"), at(kLCredit, 0, 354));
+    rf.label(s("txtSubBaghi"), at(kLBalance, 0, 354));
+    rf.label(s("lblTashkhisSum"), at(kLSide, 0, 354)).setAlign(Align::Center);
+    rf.label(s("Label73"), at(kLDesc, 354, 354), texts::kGrandTotal).setAlign(Align::Center);
+    rf.label(s("SumTotalBed"), at(kLDebit, 354, 354));
+    rf.label(s("SumTotalBes"), at(kLCredit, 354, 354));
+    rf.label(s("SumTotalMandeh"), at(kLBalance, 354, 354));
+    rf.label(s("SumTashkhis"), at(kLSide, 354, 354)).setAlign(Align::Center);
+}
+
+void RepDaftar::dataInitialize()
+{
+    auto rows = std::make_shared<MemorySource>(QStringList{s("Number"), s("Date"), s("Description"), s("Debit"), s("Credit"), s("Balance"), s("Side")});
+    for (const LedgerRow &r : m_ledger.rows)
+        rows->append({r.number, r.headerDate.right(5), r.description, r.debitRow ? QVariant(r.debit) : QVariant(),
+                      r.debitRow ? QVariant() : QVariant(r.credit),
+                      r.running.side.isEmpty() ? s("0") : money(r.running.amount, "###,#"), r.running.side});
+    setData(rows);
+
+    Section &bf = section(s("GroupHeader1"));
+    bf.visible = m_ledger.broughtForward.has_value();
+    if (m_ledger.broughtForward) {
+        const Amounts &b = *m_ledger.broughtForward;
+        control(s("lblBedBefor")).text = money(b.debit, "#,###");
+        control(s("lblBesBefor")).text = money(b.credit, "#,###");
+        const Balance bal = b.balance();
+        control(s("lblMandehBefor")).text = bal.side.isEmpty() ? s("0") : money(bal.amount, "#,###");
+        control(s("lblTashBefor")).text = bal.side;
+    }
+    const Amounts &p = m_ledger.period;
+    control(s("txtSubTotalBed")).text = money(p.debit, "###,#0");
+    control(s("txtSubTotalBes")).text = money(p.credit, "###,#0");
+    const Balance pb = p.balance();
+    control(s("txtSubBaghi")).text = pb.side.isEmpty() ? s("0") : money(pb.amount, "###,#0");
+    control(s("lblTashkhisSum")).text = pb.side;
+    const Amounts t = m_ledger.total();
+    control(s("SumTotalBed")).text = money(t.debit, "#,###");
+    control(s("SumTotalBes")).text = money(t.credit, "#,###");
+    const Balance tb = t.balance();
+    control(s("SumTotalMandeh")).text = tb.side.isEmpty() ? s("0") : money(tb.amount, "###,#0");
+    control(s("SumTashkhis")).text = tb.side;
+}
+
+// ---------------------------------------------------------------- journal
+
+namespace {
+const Edges kJNumber{10559, 11409}, kJDate{9425, 10559}, kJAccount{8787, 9425}, kJDesc{3472, 8787}, kJDebit{1772, 3472},
+    kJCredit{71, 1772};
+}
+
+RepDayDaftarNew::RepDayDaftarNew(const JournalResult &journal, const BookHeading &heading) : m_journal(journal), m_heading(heading)
+{
+    setPage(QPageSize::A4);
+    setMargins(425, 567, 425, 567);
+    setCaption(heading.title);
+    reportHeader(0);
+    Section &ph = pageHeader(2130);
+    titleLines(ph, heading);
+    ph.label(s("lblDorehRep"), {71, kWidth, 1063, 283}, heading.period).setAlign(Align::Center);
+    ph.label(s("lblNumberSanad"), {71, kWidth, 1346, 284}, heading.numbers).setAlign(Align::Center);
+    const struct {
+        const char *name;
+        Edges edges;
+        const QString &text;
+    } headings[] = {{"Label57", kJNumber, texts::kHeadVoucherNumber}, {"Label56", kJDate, texts::kHeadDate},
+                    {"Label51", kJAccount, texts::kHeadAccount},     {"Label53", kJDesc, texts::kHeadDescription},
+                    {"Label59", kJDebit, texts::kHeadDebit},         {"Label60", kJCredit, texts::kHeadCredit}};
+    for (const auto &h : headings)
+        ph.label(s(h.name), at(h.edges, 1701, 425), h.text).setAlign(Align::Center).setBorder();
+
+    Group voucher = group(s("GroupHeader1"), 465, s("GroupFooter1"), 465, s("Voucher"));
+    voucher.header.field(s("txtSanadNumber"), s("Number"), at(kJNumber, 0, 465)).setAlign(Align::Center).setBorder();
+    voucher.header.field(s("txtDateSanad"), s("Date"), at(kJDate, 0, 465)).setAlign(Align::Center).setBorder();
+    voucher.footer.field(s("txtDescSanad"), s("VoucherDescription"), at(kJDesc, 0, 465)).setBorder();
+
+    Section &d = detail(480);
+    d.field(s("txtCodeCol"), s("Col"), at(kJAccount, 0, 480)).setAlign(Align::Center).setBorder();
+    d.field(s("txtDecCol"), s("ColName"), at(kJDesc, 0, 480)).setBorder();
+    d.field(s("txtBedehkar"), s("Debit"), at(kJDebit, 0, 480), s("###,#")).setBorder();
+    d.field(s("txtBestankar"), s("Credit"), at(kJCredit, 0, 480), s("###,#")).setBorder();
+
+    signatureLines(pageFooter(855), heading.signatures);
+    Section &rf = reportFooter(420);
+    rf.label(s("txtSubTotalBed"), at(kJDebit, 0, 354));
+    rf.label(s("txtSubTotalBes"), at(kJCredit, 0, 354));
+}
+
+void RepDayDaftarNew::dataInitialize()
+{
+    auto rows = std::make_shared<MemorySource>(
+        QStringList{s("Voucher"), s("Number"), s("Date"), s("VoucherDescription"), s("Col"), s("ColName"), s("Debit"), s("Credit")});
+    int voucher = 0;
+    for (const JournalRow &r : m_journal.rows) {
+        voucher += r.firstOfVoucher;
+        rows->append({voucher, r.number, r.date, r.voucherDescription, r.col, r.colName, r.showDebit ? QVariant(r.debit) : QVariant(),
+                      r.showCredit ? QVariant(r.credit) : QVariant()});
+    }
+    setData(rows);
+    control(s("txtSubTotalBed")).text = money(m_journal.total.debit, "#,##0");
+    control(s("txtSubTotalBes")).text = money(m_journal.total.credit, "#,##0");
+}
+
+// ---------------------------------------------------------------- trial balance
+
+namespace {
+const Edges kTRank{10630, 11409}, kTCode{9000, 10630}, kTDesc{5600, 9000}, kTDebit{4181, 5600}, kTCredit{2764, 4181},
+    kTBalDebit{1417, 2764}, kTBalCredit{71, 1417};
+}
+
+RepTestTaraz::RepTestTaraz(const TrialBalance &trial, const BookHeading &heading) : m_trial(trial), m_heading(heading)
+{
+    setPage(QPageSize::A4);
+    setMargins(425, 567, 425, 567);
+    setCaption(heading.title);
+    reportHeader(0);
+    Section &ph = pageHeader(2268);
+    titleLines(ph, heading);
+    control(s("lblDescSanad")).name = s("lblNameRep");
+    ph.label(s("lblDorehRep"), {71, kWidth, 1000, 283}, heading.period).setAlign(Align::Center);
+    ph.label(s("lblNumberSanad"), {71, kWidth, 1283, 283}, heading.numbers).setAlign(Align::Center);
+    ph.label(s("Label52"), at(kTRank, 1600, 668), texts::kHeadRank).setAlign(Align::Center).setBorder();
+    ph.label(s("Label51"), at(kTCode, 1600, 668), texts::kHeadAccount).setAlign(Align::Center).setBorder();
+    ph.label(s("Label53"), at(kTDesc, 1600, 668), texts::kHeadDescriptionPlain).setAlign(Align::Center).setBorder();
+    ph.label(s("Label61"), {kTCredit.left, kTDebit.right, 1600, 334}, texts::kHeadAmount).setAlign(Align::Center).setBorder();
+    ph.label(s("Label56"), at(kTDebit, 1934, 334), texts::kHeadDebit).setAlign(Align::Center).setBorder();
+    ph.label(s("Label57"), at(kTCredit, 1934, 334), texts::kHeadCredit).setAlign(Align::Center).setBorder();
+    ph.label(s("Label62"), {kTBalCredit.left, kTBalDebit.right, 1600, 334}, texts::kHeadRemainder).setAlign(Align::Center).setBorder();
+    ph.label(s("Label59"), at(kTBalDebit, 1934, 334), texts::kHeadDebit).setAlign(Align::Center).setBorder();
+    ph.label(s("Label60"), at(kTBalCredit, 1934, 334), texts::kHeadCredit).setAlign(Align::Center).setBorder();
+
+    Section &d = detail(360);
+    d.field(s("lblRank"), s("Rank"), at(kTRank, 0, 360)).setAlign(Align::Center).setBorder();
+    d.field(s("txtCode"), s("Code"), at(kTCode, 0, 360)).setAlign(Align::Center).setBorder();
+    d.field(s("txtDec"), s("Name"), at(kTDesc, 0, 360)).setBorder();
+    d.field(s("txtBedehkar"), s("Debit"), at(kTDebit, 0, 360), s("#,##0")).setBorder();
+    d.field(s("txtBestankar"), s("Credit"), at(kTCredit, 0, 360), s("#,##0")).setBorder();
+    d.field(s("txtMandehBed"), s("BalanceDebit"), at(kTBalDebit, 0, 360)).setBorder();
+    d.field(s("txtMandehBes"), s("BalanceCredit"), at(kTBalCredit, 0, 360)).setBorder();
+    d.onFormat = [this](Section &section) {
+        // Headings of the levels above the chosen one stand out.
+        const bool heading = value(s("Counted")).toInt() == 0;
+        for (const auto &c : section.controls()) {
+            c->opaque = heading;
+            c->backColor = heading ? kHeading : QColor(Qt::white);
+        }
+    };
+
+    signatureLines(pageFooter(855), heading.signatures);
+    Section &rf = reportFooter(420);
+    rf.label(s("txtSubTotalBed"), at(kTDebit, 0, 354));
+    rf.label(s("txtSubTotalBes"), at(kTCredit, 0, 354));
+    rf.label(s("txtSubTotalMandehBed"), at(kTBalDebit, 0, 354));
+    rf.label(s("txtSubTotalMandehBes"), at(kTBalCredit, 0, 354));
+}
+
+void RepTestTaraz::dataInitialize()
+{
+    auto rows = std::make_shared<MemorySource>(QStringList{s("Rank"), s("Code"), s("Name"), s("Debit"), s("Credit"), s("BalanceDebit"),
+                                                           s("BalanceCredit"), s("Counted")});
+    for (const TrialRow &r : m_trial.rows) {
+        if (!r.visible)
+            continue;
+        const QString code = r.level == Level::Col ? r.col : r.level == Level::Moeen ? r.moeen : r.tafsili;
+        // An account missing from the chart prints without a name, and still counts.
+        const Balance b = r.amounts.balance();
+        rows->append({r.rank ? QVariant(r.rank) : QVariant(), code, r.name, r.amounts.debit, r.amounts.credit,
+                      b.side == texts::kDebitSide ? money(b.amount, "###,#0") : s("0"),
+                      b.side == texts::kCreditSide ? money(b.amount, "###,#0") : s("0"), r.counted ? 1 : 0});
+    }
+    setData(rows);
+    control(s("txtSubTotalBed")).text = money(m_trial.total.debit, "#,##0");
+    control(s("txtSubTotalBes")).text = money(m_trial.total.credit, "#,##0");
+    control(s("txtSubTotalMandehBed")).text = money(m_trial.debitBalances, "#,##0");
+    control(s("txtSubTotalMandehBes")).text = money(m_trial.creditBalances, "#,##0");
+}
+
+} // namespace tarvelo::accounting::books

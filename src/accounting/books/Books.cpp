@@ -1,0 +1,307 @@
+#include "accounting/books/Books.h"
+#include "accounting/books/BooksTexts.h"
+#include "common/core/AppError.h"
+#include "common/db/Database.h"
+#include "common/session/AccessLevels.h"
+
+#include <QHash>
+
+namespace tarvelo::accounting::books {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+// Amounts are whole rials; sums come back from the engines as doubles.
+double amount(const QVariant &v) { return v.isNull() ? 0.0 : v.toDouble(); }
+
+QString ledgerOrder(const ReportRange &range)
+{
+    const QString rest = s(", l.TypeData DESC, l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad, l.NumberRadif, l.IdSanad");
+    if (range.by == RangeBy::Number && range.kind == VoucherKind::Final)
+        return s("l.R_NumberGhatee") + rest;
+    if (range.by == RangeBy::Number && range.kind == VoucherKind::Temporary)
+        return s("l.R_NumberSanad") + rest;
+    return s("l.DateAsnad") + rest;
+}
+} // namespace
+
+void requireBookRight(const AccessLevels &access, Book book, Opener opener)
+{
+    const QString &message = book == Book::Ledger ? texts::kNoLedgerRight
+                           : book == Book::Journal ? texts::kNoJournalRight
+                                                   : texts::kNoTrialBalanceRight;
+    if (opener == Opener::MainWindow) {
+        access.require(16, 3, message);
+        return;
+    }
+    const int feature = book == Book::Ledger ? 18 : book == Book::Journal ? 17 : 13;
+    access.require(feature, 2, message);
+}
+
+Balance Balance::of(double debit, double credit)
+{
+    if (debit > credit)
+        return {debit - credit, texts::kDebitSide};
+    if (credit > debit)
+        return {credit - debit, texts::kCreditSide};
+    return {0, QString()};
+}
+
+Amounts LedgerResult::total() const
+{
+    Amounts t = period;
+    if (broughtForward) {
+        t.debit += broughtForward->debit;
+        t.credit += broughtForward->credit;
+    }
+    return t;
+}
+
+Books::Books(const db::Database &db) : m_db(db) {}
+
+LedgerResult Books::ledger(const ReportRange &range, const LedgerOptions &options) const
+{
+    LedgerResult result;
+    const SqlCondition where = lineCondition(range, AllParts, s("l"));
+    QVariantList params{range.year, range.year};
+    params += where.params;
+    // Each line finds its own header: the final one once posted, the
+    // temporary one before.
+    const auto rows = m_db.rows(
+        s("SELECT l.R_NumberSanad, l.R_NumberGhatee, l.FlagGhatee, l.TypeData, l.Bedehkar, l.Bestankar, l.DescRadif, l.Etf, "
+          "l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad, h.DateSanad, g.DateSanadGhatee "
+          "FROM AccSubMaster l "
+          "LEFT JOIN AccMaster h ON h.YearWork = ? AND h.NumberSanad = l.R_NumberSanad "
+          "LEFT JOIN AccGhateeMaster g ON g.YearWork = ? AND g.NumberSanadGhatee = l.R_NumberGhatee AND l.FlagGhatee = 1 "
+          "WHERE ") + where.sql + s(" ORDER BY ") + ledgerOrder(range),
+        params);
+    result.rows.reserve(rows.size());
+    for (const QSqlRecord &r : rows) {
+        LedgerRow row;
+        row.final = r.value(2).toInt() != 0;
+        row.number = row.final ? r.value(1).toString() : r.value(0).toString();
+        row.headerDate = row.final ? r.value(12).toString() : r.value(11).toString();
+        if (options.description)
+            row.description = *options.description;
+        else if (options.appendEtf)
+            row.description = r.value(6).toString() + s("  ") + r.value(7).toString();
+        else
+            row.description = r.value(6).toString();
+        row.debitRow = r.value(3).toInt() != 0;
+        // Every line's amount enters the sums, whether or not its header is found.
+        if (row.debitRow) {
+            row.debit = amount(r.value(4));
+            result.period.debit += row.debit;
+        } else {
+            row.credit = amount(r.value(5));
+            result.period.credit += row.credit;
+        }
+        row.running = result.period.balance();
+        row.col = r.value(8).toString();
+        row.moeen = r.value(9).toString();
+        row.tafsili = r.value(10).toString();
+        if (result.firstDate.isEmpty())
+            result.firstDate = row.headerDate;
+        result.lastDate = row.headerDate;
+        result.rows << row;
+    }
+    if (range.by == RangeBy::Date && range.from > range.yearStart()) {
+        const SqlCondition before = lineCondition(range, AllParts & ~DatePart);
+        QVariantList p = before.params;
+        p << range.yearStart() << range.from;
+        const auto sums = m_db.row(s("SELECT SUM(Bedehkar), SUM(Bestankar) FROM AccSubMaster WHERE ") + before.sql +
+                                       s(" AND DateAsnad >= ? AND DateAsnad < ?"),
+                                   p);
+        result.broughtForward = Amounts{sums ? amount(sums->value(0)) : 0.0, sums ? amount(sums->value(1)) : 0.0};
+    }
+    return result;
+}
+
+JournalResult Books::journal(const ReportRange &range) const
+{
+    // The journal reads neither the code nor the centre ranges.
+    ReportRange r = range;
+    r.col = r.moeen = r.tafsili = r.markaz = r.joze = CodeRange{};
+    const SqlCondition where = lineCondition(r);
+    const bool finalOnly = r.kind == VoucherKind::Final;
+    const QString voucherKey = finalOnly ? s("R_NumberGhatee") : s("R_NumberSanad, FlagGhatee, R_NumberGhatee");
+    const QString temporaryNumber = finalOnly ? s("0") : s("R_NumberSanad");
+    const QString finalFlag = finalOnly ? s("1") : s("FlagGhatee");
+    QString order;
+    if (r.by == RangeBy::Number)
+        order = finalOnly ? s("g.R_NumberGhatee") : s("g.R_NumberSanad");
+    else
+        order = finalOnly ? s("g.DateAsnad, g.R_NumberGhatee") : s("g.DateAsnad, g.R_NumberGhatee, g.R_NumberSanad");
+    QVariantList params = where.params;
+    params << r.year << r.year << r.year;
+    const auto rows = m_db.rows(
+        s("SELECT g.TemporaryNumber, g.R_NumberGhatee, g.Final, g.TypeData, g.CodeColSanad, g.Debit, g.Credit, "
+          "h.DateSanad, h.DescriptionSanad, f.DateSanadGhatee, f.DescriptionSanadGhatee, c.DescriptionCol "
+          "FROM (SELECT ") + temporaryNumber + s(" AS TemporaryNumber, R_NumberGhatee, ") + finalFlag +
+            s(" AS Final, TypeData, CodeColSanad, MIN(DateAsnad) AS DateAsnad, SUM(Bedehkar) AS Debit, SUM(Bestankar) AS Credit "
+              "FROM AccSubMaster WHERE ") + where.sql + s(" GROUP BY ") + voucherKey + s(", TypeData, CodeColSanad) g "
+            "LEFT JOIN AccMaster h ON h.YearWork = ? AND h.NumberSanad = g.TemporaryNumber "
+            "LEFT JOIN AccGhateeMaster f ON f.YearWork = ? AND f.NumberSanadGhatee = g.R_NumberGhatee "
+            "LEFT JOIN AccCodeCol c ON c.YearWork = ? AND c.Col = g.CodeColSanad "
+            "ORDER BY ") + order.replace(s("g.R_NumberSanad"), s("g.TemporaryNumber")) +
+            s(", g.TemporaryNumber, g.R_NumberGhatee, g.TypeData DESC, g.CodeColSanad"),
+        params);
+    JournalResult result;
+    QString lastVoucher;
+    bool marker = false;
+    for (const QSqlRecord &q : rows) {
+        JournalRow row;
+        const bool final = q.value(2).toInt() != 0;
+        const QString voucher = q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() + QLatin1Char('/') + q.value(2).toString();
+        const QString date = final ? q.value(9).toString() : q.value(7).toString();
+        row.number = final ? q.value(1).toString() : q.value(0).toString();
+        row.date = date.right(5);
+        row.voucherDescription = final ? q.value(10).toString() : q.value(8).toString();
+        row.debitSide = q.value(3).toInt() != 0;
+        row.col = q.value(4).toString();
+        row.colName = q.value(11).toString();
+        row.debit = amount(q.value(5));
+        row.credit = amount(q.value(6));
+        if (voucher != lastVoucher) {
+            row.firstOfVoucher = true;
+            marker = false;
+            lastVoucher = voucher;
+        }
+        if (row.debit > 0 && row.credit > 0) {
+            if (!marker) {
+                row.showCredit = false;
+                marker = true;
+            } else {
+                row.showDebit = false;
+            }
+        }
+        result.total.debit += row.debit;
+        result.total.credit += row.credit;
+        if (result.firstDate.isEmpty())
+            result.firstDate = date;
+        result.lastDate = date;
+        result.rows << row;
+    }
+    return result;
+}
+
+TrialBalance Books::trialBalance(const ReportRange &range, const TrialOptions &options) const
+{
+    ReportRange r = range;
+    r.joze = CodeRange{};
+    const SqlCondition where = lineCondition(r, AllParts, s("l"));
+    const int depth = options.level == Level::Col ? 1 : options.level == Level::Moeen ? 2 : 3;
+
+    // One grouped query per level over exactly the selected lines, names from
+    // the same year's chart.
+    struct Sum {
+        Amounts amounts;
+        QString name;
+        bool named = false;
+    };
+    QVector<QHash<QString, Sum>> sums(depth);
+    QVector<QStringList> order(depth);
+    const char *selects[] = {
+        "SELECT l.CodeColSanad, '', '', SUM(l.Bedehkar), SUM(l.Bestankar), MAX(c.DescriptionCol), COUNT(c.Col) FROM AccSubMaster l "
+        "LEFT JOIN AccCodeCol c ON c.YearWork = l.YearWork AND c.Col = l.CodeColSanad",
+        "SELECT l.CodeColSanad, l.CodeMoeenSanad, '', SUM(l.Bedehkar), SUM(l.Bestankar), MAX(c.DescriptionMoeen), COUNT(c.Moeen) FROM AccSubMaster l "
+        "LEFT JOIN AccCodeMoeen c ON c.YearWork = l.YearWork AND c.R_Col = l.CodeColSanad AND c.Moeen = l.CodeMoeenSanad",
+        "SELECT l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad, SUM(l.Bedehkar), SUM(l.Bestankar), MAX(c.DescriptionTafsili), COUNT(c.Tafsili) "
+        "FROM AccSubMaster l LEFT JOIN AccCodeTafsili c ON c.YearWork = l.YearWork AND c.R_Col = l.CodeColSanad "
+        "AND c.R_Moeen = l.CodeMoeenSanad AND c.Tafsili = l.CodeTafsiliSanad"};
+    const char *groups[] = {"l.CodeColSanad", "l.CodeColSanad, l.CodeMoeenSanad", "l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad"};
+    for (int level = 0; level < depth; ++level) {
+        const auto rows = m_db.rows(s(selects[level]) + s(" WHERE ") + where.sql + s(" GROUP BY ") + s(groups[level]) +
+                                        s(" ORDER BY ") + s(groups[level]),
+                                    where.params);
+        for (const QSqlRecord &q : rows) {
+            const QString key = q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') + q.value(2).toString();
+            sums[level].insert(key, Sum{{amount(q.value(3)), amount(q.value(4))}, q.value(5).toString(), q.value(6).toInt() > 0});
+            order[level] << key;
+        }
+    }
+
+    TrialBalance result;
+    int rank = 0;
+    auto addRow = [&](int level, const QString &key) {
+        const Sum &sum = sums[level][key];
+        const QStringList codes = key.split(QLatin1Char('|'));
+        TrialRow row;
+        row.level = Level(level);
+        row.col = codes.value(0);
+        row.moeen = codes.value(1);
+        row.tafsili = codes.value(2);
+        row.name = sum.name;
+        row.named = sum.named;
+        row.amounts = sum.amounts;
+        const bool chosen = level == depth - 1;
+        const bool empty = row.amounts.debit == 0 && row.amounts.credit == 0;
+        if (level == 0)
+            row.rank = ++rank;
+        if (level == 1 && options.hideEmptyMoeen && row.moeen == s("0000") && empty)
+            row.visible = false;
+        if (level == 2 && options.hideEmptyTafsili && row.tafsili == s("000000") && empty)
+            row.visible = false;
+        if (chosen && options.hideZeroBalance && row.amounts.debit == row.amounts.credit)
+            row.visible = false;
+        row.counted = chosen && row.visible;
+        if (row.counted) {
+            result.total.debit += row.amounts.debit;
+            result.total.credit += row.amounts.credit;
+            const Balance b = row.amounts.balance();
+            (b.side == texts::kDebitSide ? result.debitBalances : result.creditBalances) += b.amount;
+        }
+        result.rows << row;
+    };
+    // The deepest level's order drives the headings above it.
+    QString lastCol, lastMoeen;
+    for (const QString &key : order[depth - 1]) {
+        const QStringList codes = key.split(QLatin1Char('|'));
+        const QString colKey = codes[0] + s("||");
+        const QString moeenKey = codes[0] + QLatin1Char('|') + codes[1] + QLatin1Char('|');
+        if (depth > 1 && codes[0] != lastCol) {
+            addRow(0, colKey);
+            lastMoeen.clear();
+        }
+        if (depth > 2 && moeenKey != lastMoeen)
+            addRow(1, moeenKey);
+        lastCol = codes[0];
+        lastMoeen = moeenKey;
+        addRow(depth - 1, key);
+    }
+    return result;
+}
+
+QPair<QString, QString> Books::numberRangeDates(const ReportRange &range) const
+{
+    if (range.by != RangeBy::Number || range.kind == VoucherKind::Both)
+        return {};
+    const bool final = range.kind == VoucherKind::Final;
+    const QString number = final ? s("R_NumberGhatee") : s("R_NumberSanad");
+    const SqlCondition where = lineCondition(range, YearPart | KindPart | NumberPart);
+    const auto ends = m_db.row(s("SELECT MIN(") + number + s("), MAX(") + number + s(") FROM AccSubMaster WHERE ") + where.sql, where.params);
+    if (!ends || ends->value(0).isNull())
+        return {};
+    const QString header = final ? s("SELECT DateSanadGhatee FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?")
+                                 : s("SELECT DateSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?");
+    return {m_db.scalar(header, {range.year, ends->value(0)}).toString(), m_db.scalar(header, {range.year, ends->value(1)}).toString()};
+}
+
+Signatures Books::signatures(const QString &userName, int type) const
+{
+    Signatures sig;
+    const auto row = m_db.row(s("SELECT Title1, Title2, Title3, Title4, Emza2, Emza3, Emza4 FROM ComEmza "
+                                "WHERE Application = ? AND Type = ? ORDER BY YearWork DESC"),
+                              {s("Account"), type});
+    if (!row)
+        return sig;
+    sig.found = true;
+    for (int i = 0; i < 4; ++i)
+        sig.titles[i] = row->value(i).toString();
+    sig.names[0] = userName;
+    for (int i = 1; i < 4; ++i)
+        sig.names[i] = row->value(3 + i).toString();
+    return sig;
+}
+
+} // namespace tarvelo::accounting::books

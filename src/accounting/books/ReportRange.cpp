@@ -1,0 +1,99 @@
+#include "accounting/books/ReportRange.h"
+#include "accounting/books/BooksTexts.h"
+#include "common/core/Numbers.h"
+
+namespace tarvelo::accounting::books {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+} // namespace
+
+QString ReportRange::yearStart() const { return QString::number(year) + s("/01/01"); }
+
+std::optional<RangeRefusal> checkRange(const ReportRange &range)
+{
+    using Field = RangeRefusal::Field;
+    if (range.by == RangeBy::Number) {
+        if (range.from.trimmed().isEmpty())
+            return RangeRefusal{texts::kNumbersMissing, Field::From};
+        if (range.to.trimmed().isEmpty())
+            return RangeRefusal{texts::kNumbersMissing, Field::To};
+        // As numbers, so 9 comes before 10.
+        if (leadingNumber(range.from) > leadingNumber(range.to))
+            return RangeRefusal{texts::kNumbersOrder, Field::None};
+        return std::nullopt;
+    }
+    if (range.from.trimmed().isEmpty())
+        return RangeRefusal{texts::kDatesMissing, Field::From};
+    if (range.to.trimmed().isEmpty())
+        return RangeRefusal{texts::kDatesMissing, Field::To};
+    if (range.to < range.from)
+        return RangeRefusal{texts::kDatesOrder, Field::None};
+    return std::nullopt;
+}
+
+void SqlCondition::add(const QString &condition, const QVariantList &values)
+{
+    if (condition.isEmpty())
+        return;
+    if (!sql.isEmpty())
+        sql += s(" AND ");
+    sql += condition;
+    params += values;
+}
+
+void SqlCondition::add(const SqlCondition &other) { add(other.sql, other.params); }
+
+SqlCondition codeCondition(const QString &column, const CodeRange &range)
+{
+    SqlCondition c;
+    if (!range.to.isEmpty())
+        c.add(column + s(" BETWEEN ? AND ?"), {range.from, range.to});
+    else if (!range.from.isEmpty())
+        c.add(column + s(" = ?"), {range.from});
+    return c;
+}
+
+SqlCondition lineCondition(const ReportRange &range, int parts, const QString &alias)
+{
+    const QString p = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    SqlCondition c;
+    if (parts & YearPart)
+        c.add(p + s("YearWork = ?"), {range.year});
+    if (parts & CodePart) {
+        c.add(codeCondition(p + s("CodeColSanad"), range.col));
+        c.add(codeCondition(p + s("CodeMoeenSanad"), range.moeen));
+        c.add(codeCondition(p + s("CodeTafsiliSanad"), range.tafsili));
+        c.add(codeCondition(p + s("CodeMarkazSanad"), range.markaz));
+        c.add(codeCondition(p + s("Etf"), range.joze));
+    }
+    if (parts & KindPart) {
+        if (range.kind == VoucherKind::Final)
+            c.add(p + s("FlagGhatee = 1"));
+        else if (range.kind == VoucherKind::Temporary)
+            c.add(s("(") + p + s("FlagGhatee = 0 OR ") + p + s("FlagGhatee IS NULL)"));
+    }
+    if ((parts & NumberPart) && range.by == RangeBy::Number) {
+        // A number range always comes with one kind; both kinds have no
+        // common numbering, so they are read by date only.
+        const QVariantList ends{leadingInteger(range.from), leadingInteger(range.to)};
+        if (range.kind == VoucherKind::Final)
+            c.add(p + s("R_NumberGhatee BETWEEN ? AND ?"), ends);
+        else if (range.kind == VoucherKind::Temporary)
+            c.add(p + s("R_NumberSanad BETWEEN ? AND ?"), ends);
+    }
+    if ((parts & DatePart) && range.by == RangeBy::Date)
+        c.add(p + s("DateAsnad BETWEEN ? AND ?"), {range.from, range.to});
+    if (c.sql.isEmpty())
+        c.sql = s("1 = 1");
+    return c;
+}
+
+QString zeroFill(const QString &code, int width)
+{
+    if (code.isEmpty() || code.size() >= width)
+        return code;
+    return QString(width - code.size(), QLatin1Char('0')) + code;
+}
+
+} // namespace tarvelo::accounting::books

@@ -1,0 +1,647 @@
+#include "accounting/Screens.h"
+#include "accounting/books/BookRun.h"
+#include "accounting/books/Books.h"
+#include "accounting/books/FrmSelectRep.h"
+#include "accounting/turnover/Turnover.h"
+#include "accounting/turnover/TurnoverTexts.h"
+#include "accounting/voucherlist/FrmSelectSanad.h"
+#include "accounting/voucherlist/ListTexts.h"
+#include "accounting/voucherlist/VoucherList.h"
+#include "common/print/Printers.h"
+#include "common/report/Engine.h"
+#include "common/report/Output.h"
+#include "common/ui/ScreenRegistry.h"
+#include "accounting/books/BooksTexts.h"
+#include "accounting/core/Posting.h"
+#include "accounting/core/Reversal.h"
+#include "accounting/core/tests/VoucherFixture.h"
+#include "accounting/testsupport/RandomVouchers.h"
+#include "common/core/AppError.h"
+#include "common/session/AccessLevels.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace tarvelo::accounting::books {
+namespace {
+
+using core::testing::VoucherFixture;
+using core::VoucherLine;
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+// A small textbook year: capital, an expense, two sales (one with a cost
+// centre, one on a second subsidiary account), the first two posted.
+class BooksTest : public VoucherFixture {
+protected:
+    void SetUp() override
+    {
+        VoucherFixture::SetUp();
+        registerScreens();
+        account("401", u("بستانكار"));
+        account("501", u("بدهكار"));
+        for (const char *col : {"101", "201", "301", "401", "501"})
+            moeen(col, "0001");
+        moeen("101", "0002");
+        mainDb().insert(u("AccCodeTafsili"), {{u("Tafsili"), u("000001")}, {u("R_Col"), u("101")}, {u("R_Moeen"), u("0001")},
+                                              {u("DescriptionTafsili"), u("صندوق")}, {u("YearWork"), kYear}});
+    }
+
+    void moeen(const char *col, const char *code)
+    {
+        mainDb().insert(u("AccCodeMoeen"), {{u("Moeen"), u(code)}, {u("R_Col"), u(col)},
+                                            {u("DescriptionMoeen"), u("معين ") + u(col) + u(code)}, {u("YearWork"), kYear}});
+    }
+
+    static VoucherLine at(VoucherLine l, const char *moeenCode, const char *tafsili = "000000")
+    {
+        l.moeen = u(moeenCode);
+        l.tafsili = u(tafsili);
+        return l;
+    }
+
+    // Written the way the automatic writers do: the next number, the given date.
+    void saved(QVector<VoucherLine> lines, const char *date)
+    {
+        const int number = mainDb().scalar(u("SELECT COALESCE(MAX(NumberSanad), 0) + 1 FROM AccMaster WHERE YearWork = ?"), {kYear}).toInt();
+        db::inTransaction(mainDb(), [&] { store().insertVoucher(voucher(std::move(lines), u(date), number), writer); });
+    }
+
+    void postUpTo(int to)
+    {
+        core::PostingRequest r;
+        r.fromNumber = 1;
+        r.toNumber = to;
+        const core::PostingOutcome o = core::Posting(mainDb(), kYear, writer).run(r);
+        ASSERT_TRUE(o.done) << o.message.toStdString();
+    }
+
+    void textbook()
+    {
+        saved({at(line("101", 1000, 0), "0001", "000001"), line("201", 0, 1000)}, "1403/01/05");
+        saved({line("501", 300, 0), at(line("101", 0, 300), "0001", "000001")}, "1403/02/01");
+        saved({line("101", 500, 0, {}, u("000001")), line("401", 0, 500, {}, u("000001"))}, "1403/03/10");
+        saved({at(line("101", 200, 0), "0002"), line("401", 0, 200)}, "1403/04/01");
+        postUpTo(2);
+    }
+
+    void textbookExtra() { saved({line("101", 10, 0), line("201", 0, 10)}, "1403/06/01"); }
+
+    ReportRange wholeYear(VoucherKind kind = VoucherKind::Both) const
+    {
+        ReportRange r;
+        r.year = kYear;
+        r.kind = kind;
+        r.by = RangeBy::Date;
+        r.from = u("1403/01/01");
+        r.to = u("1403/12/30");
+        return r;
+    }
+
+    Books books() const { return Books(mainDb()); }
+};
+
+QStringList balances(const LedgerResult &ledger)
+{
+    QStringList out;
+    for (const LedgerRow &r : ledger.rows)
+        out << QString::number(r.running.amount) + r.running.side;
+    return out;
+}
+
+TEST(ReportRangeTest, TheCheckRefusesEmptyAndReversedEndsOfTheChosenKindOnly)
+{
+    using F = RangeRefusal::Field;
+    struct Case {
+        RangeBy by;
+        const char *from, *to;
+        QString message;
+        F focus;
+    } cases[] = {
+        {RangeBy::Number, "9", "10", {}, F::None},
+        {RangeBy::Number, "10", "9", texts::kNumbersOrder, F::None},
+        {RangeBy::Number, "5", "5", {}, F::None},
+        {RangeBy::Number, "", "5", texts::kNumbersMissing, F::From},
+        {RangeBy::Number, "5", "", texts::kNumbersMissing, F::To},
+        {RangeBy::Date, "1402/05/01", "1402/04/30", texts::kDatesOrder, F::None},
+        {RangeBy::Date, "1402/05/01", "1402/05/01", {}, F::None},
+        {RangeBy::Date, "", "1402/05/01", texts::kDatesMissing, F::From},
+        {RangeBy::Date, "1402/05/01", "", texts::kDatesMissing, F::To},
+    };
+    for (const Case &c : cases) {
+        ReportRange r;
+        r.by = c.by;
+        r.from = u(c.from);
+        r.to = u(c.to);
+        const auto refusal = checkRange(r);
+        EXPECT_EQ(refusal ? refusal->message : QString(), c.message) << c.from << " " << c.to;
+        if (refusal)
+            EXPECT_EQ(refusal->focus, c.focus) << c.from << " " << c.to;
+    }
+    EXPECT_EQ(zeroFill(u("7"), 3), u("007"));
+    EXPECT_EQ(zeroFill(u("12"), 6), u("000012"));
+    EXPECT_EQ(zeroFill(QString(), 4), QString());
+}
+
+TEST(ReportRangeTest, RightsFollowTheOpener)
+{
+    struct Case {
+        Book book;
+        Opener opener;
+        int feature, enough;
+        QString message;
+    } cases[] = {
+        {Book::Ledger, Opener::MainWindow, 16, 3, texts::kNoLedgerRight},
+        {Book::Journal, Opener::MainWindow, 16, 3, texts::kNoJournalRight},
+        {Book::TrialBalance, Opener::MainWindow, 16, 3, texts::kNoTrialBalanceRight},
+        {Book::Ledger, Opener::Editor, 18, 2, texts::kNoLedgerRight},
+        {Book::Journal, Opener::Editor, 17, 2, texts::kNoJournalRight},
+        {Book::TrialBalance, Opener::Editor, 13, 2, texts::kNoTrialBalanceRight},
+    };
+    for (const Case &c : cases) {
+        AccessLevels access = AccessLevels::all(5);
+        access.setLevel(c.feature, c.enough - 1);
+        try {
+            requireBookRight(access, c.book, c.opener);
+            ADD_FAILURE() << "feature " << c.feature << " below its level was let through";
+        } catch (const UserRefusal &e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), c.message);
+        }
+        access.setLevel(c.feature, c.enough);
+        EXPECT_NO_THROW(requireBookRight(access, c.book, c.opener));
+    }
+}
+
+TEST_F(BooksTest, LedgerRunsOneBalanceOverTheRangeAndEveryLineCounts)
+{
+    textbook();
+    ReportRange r = wholeYear();
+    r.col = {u("101"), {}};
+    const LedgerResult all = books().ledger(r);
+    EXPECT_EQ(balances(all), (QStringList{u("1000بد"), u("700بد"), u("1200بد"), u("1400بد")}));
+    EXPECT_EQ(all.period.debit, 1700);
+    EXPECT_EQ(all.period.credit, 300);
+    EXPECT_FALSE(all.broughtForward) << "from the year's first day nothing is brought forward";
+    EXPECT_EQ(all.rows[0].number, u("1")) << "a posted row shows its final number";
+    EXPECT_TRUE(all.rows[0].final);
+    EXPECT_EQ(all.rows[2].number, u("3"));
+    EXPECT_FALSE(all.rows[2].final);
+    EXPECT_EQ(all.firstDate, u("1403/01/05"));
+    EXPECT_EQ(all.lastDate, u("1403/04/01"));
+
+    // From a later day the earlier days come as brought-forward.
+    r.from = u("1403/02/01");
+    const LedgerResult later = books().ledger(r);
+    ASSERT_TRUE(later.broughtForward);
+    EXPECT_EQ(later.broughtForward->debit, 1000);
+    EXPECT_EQ(later.broughtForward->credit, 0);
+    EXPECT_EQ(later.rows.size(), 3);
+    EXPECT_EQ(later.total().debit, 1700);
+    EXPECT_EQ(later.total().balance().amount, 1400);
+
+    // Kinds, and a number range that ignores any dates.
+    ReportRange finals = wholeYear(VoucherKind::Final);
+    finals.col = r.col;
+    EXPECT_EQ(books().ledger(finals).rows.size(), 2);
+    ReportRange numbers = wholeYear(VoucherKind::Temporary);
+    numbers.by = RangeBy::Number;
+    numbers.from = u("3");
+    numbers.to = u("4");
+    numbers.col = r.col;
+    const LedgerResult byNumber = books().ledger(numbers);
+    EXPECT_EQ(byNumber.rows.size(), 2);
+    EXPECT_FALSE(byNumber.broughtForward);
+
+    // Centre and subsidiary ranges.
+    ReportRange centre = wholeYear();
+    centre.markaz = {u("000001"), {}};
+    EXPECT_EQ(books().ledger(centre).rows.size(), 2) << "both lines of the voucher with the centre";
+    ReportRange sub = wholeYear();
+    sub.col = {u("101"), {}};
+    sub.moeen = {u("0002"), u("0002")};
+    EXPECT_EQ(books().ledger(sub).period.debit, 200);
+}
+
+TEST_F(BooksTest, LedgerBalancesFollowTheRowsAndDescriptionsFollowTheOptions)
+{
+    saved({line("301", 100, 0, u("000009")), line("201", 0, 100)}, "1403/01/10");
+    saved({line("301", 50, 0), line("201", 0, 50)}, "1403/01/11");
+    saved({line("101", 200, 0), line("301", 0, 200)}, "1403/01/12");
+    ReportRange r = wholeYear();
+    r.col = {u("301"), {}};
+    EXPECT_EQ(balances(books().ledger(r)), (QStringList{u("100بد"), u("150بد"), u("50بس")}));
+
+    LedgerOptions typed;
+    typed.description = u("طبق اسناد پيوست");
+    EXPECT_EQ(books().ledger(r, typed).rows[1].description, u("طبق اسناد پيوست"));
+    LedgerOptions etf;
+    etf.appendEtf = true;
+    EXPECT_EQ(books().ledger(r, etf).rows[0].description, u("شرح  000009"));
+}
+
+TEST_F(BooksTest, JournalSumsEachGeneralAccountPerSideOfEachVoucher)
+{
+    textbook();
+    saved({line("101", 40, 0), line("101", 60, 0), line("201", 0, 100)}, "1403/05/01");
+    const JournalResult j = books().journal(wholeYear());
+    EXPECT_EQ(j.total.debit, 2100);
+    EXPECT_EQ(j.total.credit, 2100);
+    // Voucher 5: one debit row of 100 for account 101, then the credit row.
+    ASSERT_GE(j.rows.size(), 2);
+    const JournalRow &debit = j.rows[j.rows.size() - 2];
+    EXPECT_TRUE(debit.firstOfVoucher);
+    EXPECT_EQ(debit.col, u("101"));
+    EXPECT_EQ(debit.debit, 100);
+    EXPECT_TRUE(debit.debitSide);
+    EXPECT_EQ(debit.date, u("05/01"));
+    EXPECT_EQ(debit.colName, u("حساب 101"));
+    EXPECT_FALSE(j.rows.last().debitSide);
+    EXPECT_EQ(j.rows.size(), 10);
+    // A posted voucher carries its final number in the mixed journal.
+    EXPECT_EQ(j.rows[0].number, u("1"));
+
+    ReportRange finals = wholeYear(VoucherKind::Final);
+    finals.by = RangeBy::Number;
+    finals.from = u("2");
+    finals.to = u("2");
+    const JournalResult second = books().journal(finals);
+    EXPECT_EQ(second.total.debit, 300);
+    EXPECT_EQ(second.firstDate, u("1403/02/01"));
+}
+
+TEST_F(BooksTest, TrialBalanceAtThreeLevelsMatchesTheHandFigures)
+{
+    textbook();
+    TrialOptions o;
+    const TrialBalance col = books().trialBalance(wholeYear(), o);
+    QMap<QString, QPair<double, double>> byCol;
+    for (const TrialRow &r : col.rows)
+        byCol[r.col] = {r.amounts.debit, r.amounts.credit};
+    EXPECT_EQ(byCol.value(u("101")), qMakePair(1700.0, 300.0));
+    EXPECT_EQ(byCol.value(u("201")), qMakePair(0.0, 1000.0));
+    EXPECT_EQ(byCol.value(u("401")), qMakePair(0.0, 700.0));
+    EXPECT_EQ(byCol.value(u("501")), qMakePair(300.0, 0.0));
+    EXPECT_EQ(col.total.debit, 2000);
+    EXPECT_EQ(col.total.credit, 2000);
+    EXPECT_EQ(col.debitBalances, 1700);
+    EXPECT_EQ(col.creditBalances, 1700);
+    EXPECT_EQ(col.rows[0].rank, 1);
+    EXPECT_EQ(col.rows[0].name, u("حساب 101"));
+
+    o.level = Level::Moeen;
+    const TrialBalance moeen = books().trialBalance(wholeYear(), o);
+    EXPECT_EQ(moeen.total.debit, 2000);
+    int headings = 0, counted = 0;
+    for (const TrialRow &r : moeen.rows) {
+        headings += r.level == Level::Col;
+        counted += r.counted;
+    }
+    EXPECT_EQ(headings, 4);
+    EXPECT_EQ(counted, 5) << "101/0001, 101/0002, 201, 401, 501";
+
+    // Detail level: "000000" rows carry amounts, so they stay and count.
+    o.level = Level::Tafsili;
+    const TrialBalance tafsili = books().trialBalance(wholeYear(), o);
+    EXPECT_EQ(tafsili.total.debit, tafsili.total.credit);
+    EXPECT_EQ(tafsili.total.debit, 2000);
+    bool sawCashBox = false;
+    for (const TrialRow &r : tafsili.rows)
+        if (r.level == Level::Tafsili && r.tafsili == u("000001")) {
+            sawCashBox = true;
+            EXPECT_EQ(r.name, u("صندوق"));
+            EXPECT_EQ(r.amounts.debit, 1000);
+            EXPECT_EQ(r.amounts.credit, 300);
+        }
+    EXPECT_TRUE(sawCashBox);
+
+    // The centre range limits the totals themselves.
+    ReportRange centre = wholeYear();
+    centre.markaz = {u("000001"), {}};
+    o.level = Level::Col;
+    EXPECT_EQ(books().trialBalance(centre, o).total.debit, 500);
+}
+
+TEST_F(BooksTest, ZeroRowsHideAndUnnamedAccountsStillCount)
+{
+    saved({line("301", 2000, 0), line("201", 0, 2000)}, "1403/01/10");
+    saved({line("201", 2000, 0), line("301", 0, 2000)}, "1403/01/11");
+    saved({line("777", 50, 0), line("201", 0, 50)}, "1403/01/12");
+    TrialOptions o;
+    o.hideZeroBalance = true;
+    const TrialBalance t = books().trialBalance(wholeYear(), o);
+    QStringList shown;
+    for (const TrialRow &r : t.rows)
+        if (r.visible)
+            shown << r.col + QLatin1Char(':') + QString::number(r.rank) + (r.named ? u("") : u("?"));
+    EXPECT_EQ(shown, (QStringList{u("201:1"), u("777:3?")})) << "301 is level and hidden; its number is skipped";
+    EXPECT_EQ(t.total.debit, 2050);
+    EXPECT_EQ(t.total.credit, 2050) << "a level account leaves both sides alike";
+}
+
+TEST_F(BooksTest, TwoYearsWithEqualNumbersNeverMix)
+{
+    textbook();
+    mainDb().insert(u("AccMaster"), {{u("YearWork"), kYear + 1}, {u("NumberSanad"), 1}, {u("DateSanad"), u("1404/01/05")},
+                                     {u("NoeSabt"), u("موقت")}});
+    mainDb().insert(u("AccSubMaster"), {{u("YearWork"), kYear + 1}, {u("R_NumberSanad"), 1}, {u("NumberRadif"), 1},
+                                        {u("CodeColSanad"), u("101")}, {u("CodeMoeenSanad"), u("0001")},
+                                        {u("CodeTafsiliSanad"), u("000000")}, {u("Bedehkar"), 999.0}, {u("Bestankar"), 0.0},
+                                        {u("TypeData"), 1}, {u("DateAsnad"), u("1403/01/05")}, {u("FlagGhatee"), 0}});
+    ReportRange r = wholeYear();
+    r.col = {u("101"), {}};
+    EXPECT_EQ(books().ledger(r).period.debit, 1700);
+    ReportRange numbers = wholeYear(VoucherKind::Temporary);
+    numbers.by = RangeBy::Number;
+    numbers.from = numbers.to = u("1");
+    EXPECT_EQ(books().journal(numbers).total.debit, 0) << "voucher 1 of this year is posted";
+    EXPECT_EQ(books().trialBalance(wholeYear(), {}).total.debit, 2000);
+}
+
+TEST_F(BooksTest, FinalTrialBalanceEqualsTheYearlyBalancesAfterRandomPostingAndReversal)
+{
+    QRandomGenerator random(32);
+    for (int v = 0; v < 15; ++v) {
+        QVector<VoucherLine> lines = testsupport::randomBalancedLines(random);
+        saved(lines, "1403/02/01");
+    }
+    postUpTo(15);
+    const core::ReversalOutcome back = core::Reversal(mainDb(), kYear).reverseDownTo(9);
+    ASSERT_TRUE(back.done) << back.message.toStdString();
+    postUpTo(11);
+
+    TrialOptions o;
+    o.level = Level::Tafsili;
+    o.hideEmptyTafsili = false;
+    QMap<QString, double> fromBook;
+    for (const TrialRow &r : books().trialBalance(wholeYear(VoucherKind::Final), o).rows)
+        if (r.counted)
+            fromBook[r.col + r.moeen + (r.tafsili == u("000000") ? QString() : r.tafsili)] += r.amounts.debit - r.amounts.credit;
+    QMap<QString, double> stored;
+    for (const QSqlRecord &q : mainDb().rows(
+             u("SELECT CodeColForBedAndBes, CodeMoeenForBedAndBes, CodeTafsiliForBedAndBes, MablaghBedAndBes, MahiyatMablagh "
+               "FROM AccBedAndBesMaster WHERE YearWork = ?"),
+             {kYear}))
+        stored[q.value(0).toString() + q.value(1).toString() + q.value(2).toString()] +=
+            q.value(4).toInt() == 2 ? -q.value(3).toDouble() : q.value(3).toDouble();
+    for (auto it = stored.begin(); it != stored.end();)
+        it = it.value() == 0 ? stored.erase(it) : std::next(it);
+    for (auto it = fromBook.begin(); it != fromBook.end();)
+        it = it.value() == 0 ? fromBook.erase(it) : std::next(it);
+    EXPECT_EQ(fromBook, stored);
+    EXPECT_TRUE(testsupport::ledgerMismatches(mainDb(), kYear).isEmpty());
+}
+
+
+template <typename T>
+std::unique_ptr<T> openScreen(const char *name, Session &session, const QVariantMap &mode)
+{
+    QWidget *w = ui::ScreenRegistry::instance().create(QString::fromLatin1(name), session, nullptr, mode);
+    auto *typed = dynamic_cast<T *>(w);
+    EXPECT_TRUE(typed) << name;
+    if (!typed)
+        delete w;
+    return std::unique_ptr<T>(typed);
+}
+
+TEST_F(BooksTest, RangeFormOpensEachBookInAPreviewAndStaysOpen)
+{
+    textbook();
+    report::RecordingViewer viewer;
+    auto trial = openScreen<FrmSelectRep>("FrmSelectRep", session, {{u("RequestCode"), 14}, {u("IsJournalReport"), 0}});
+    ASSERT_TRUE(trial);
+    EXPECT_EQ(trial->windowTitle(), u("انتخاب محدوده گزارش"));
+    EXPECT_EQ(trial->txtAzDate->text(), u("1403/01/01"));
+    EXPECT_EQ(trial->txtTaDate->text(), u("1403/12/30"));
+    EXPECT_TRUE(trial->optMovaghat->isChecked());
+    EXPECT_FALSE(trial->cmbAzNumber->isEnabled());
+    trial->chooseKind(VoucherKind::Both);
+    trial->cmdSabt_Click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    EXPECT_EQ(viewer.shown[0].texts(u("txtSubTotalBed")), QStringList{u("2,000")});
+    EXPECT_EQ(viewer.shown[0].texts(u("txtSubTotalBes")), QStringList{u("2,000")});
+    EXPECT_EQ(viewer.shown[0].texts(u("lblNameRep")).value(0), u("تراز آزمايشي در سطح كل") + texts::kIncludesBoth);
+    // The form keeps its values: a second run right away.
+    trial->cmdSabt_Click();
+    EXPECT_EQ(viewer.shown.size(), 2);
+
+    // A reversed range is refused and opens nothing.
+    trial->txtAzDate->setText(u("1403/05/01"));
+    trial->txtTaDate->setText(u("1403/04/30"));
+    trial->cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), texts::kDatesOrder);
+    EXPECT_EQ(viewer.shown.size(), 2);
+    // A range with nothing in it says so and opens nothing.
+    trial->txtAzDate->setText(u("1403/10/01"));
+    trial->txtTaDate->setText(u("1403/10/30"));
+    trial->cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), texts::kNoData);
+    EXPECT_EQ(viewer.shown.size(), 2);
+
+    auto journal = openScreen<FrmSelectRep>("FrmSelectRep", session, {{u("RequestCode"), 14}, {u("IsJournalReport"), -1}});
+    ASSERT_TRUE(journal);
+    EXPECT_EQ(journal->windowTitle(), u("انتخاب محدوده گزارش(دفتر روزنامه)"));
+    EXPECT_FALSE(journal->optMoeen->isEnabled());
+    journal->chooseKind(VoucherKind::Both);
+    journal->cmdSabt_Click();
+    ASSERT_EQ(viewer.shown.size(), 3);
+    EXPECT_EQ(viewer.shown[2].texts(u("txtSubTotalBed")), QStringList{u("2,000")});
+
+    // The menu hands a mode of one value over as that value alone.
+    std::unique_ptr<FrmSelectRep> ledger(
+        dynamic_cast<FrmSelectRep *>(ui::ScreenRegistry::instance().create(u("FrmSelectRep"), session, nullptr, QVariant(21))));
+    ASSERT_TRUE(ledger);
+    EXPECT_EQ(ledger->book(), Book::Ledger);
+    EXPECT_EQ(ledger->windowTitle(), u("انتخاب محدوده گزارش(دفاتر)"));
+    ledger->chooseKind(VoucherKind::Both);
+    ledger->cmbCol->setEditText(u("101"));
+    ASSERT_TRUE(ledger->checkCodeBox(ledger->cmbCol));
+    EXPECT_EQ(ledger->lblDescCode->text(), u("حساب 101"));
+    ledger->cmdSabt_Click();
+    ASSERT_EQ(viewer.shown.size(), 4);
+    EXPECT_EQ(viewer.shown[3].texts(u("txtBaghi")), (QStringList{u("1,000"), u("700"), u("1,200"), u("1,400")}));
+    EXPECT_EQ(viewer.shown[3].texts(u("lblDescSanad")).value(0), texts::kLedgerCol + texts::kIncludesBoth);
+}
+
+TEST_F(BooksTest, CodeBoxesFillZerosAndRefuseUnknownOrLongCodes)
+{
+    FrmSelectRep form(session, 21, false, Opener::MainWindow);
+    form.chooseLevel(Level::Moeen);
+    form.cmbCol->setEditText(u("7"));
+    EXPECT_FALSE(form.checkCodeBox(form.cmbCol));
+    EXPECT_EQ(form.cmbCol->currentText(), u("007"));
+    EXPECT_EQ(messages.lastText(), texts::kColMissing);
+    form.cmbCol->setEditText(u("1011"));
+    EXPECT_FALSE(form.checkCodeBox(form.cmbCol));
+    EXPECT_EQ(messages.lastText(), texts::kColTooLong);
+    form.cmbCol->setEditText(u("101"));
+    EXPECT_TRUE(form.checkCodeBox(form.cmbCol));
+    EXPECT_EQ(form.cmbMoeen->count(), 2) << "the subsidiary codes under 101";
+    form.cmbMoeen->setEditText(u("2"));
+    EXPECT_TRUE(form.checkCodeBox(form.cmbMoeen));
+    EXPECT_EQ(form.cmbMoeen->currentText(), u("0002"));
+    EXPECT_EQ(form.lblDescCode->text(), u("حساب 101 -- معين 1010002"));
+    // Only the level's boxes enter the range.
+    form.cmbColTa->setEditText(u("999"));
+    const BookRequest r = form.request();
+    EXPECT_EQ(r.range.col.from, u("101"));
+    EXPECT_TRUE(r.range.col.to.isEmpty());
+    EXPECT_EQ(r.range.moeen.from, u("0002"));
+    EXPECT_EQ(r.range.year, kYear);
+    // A number range leaves the dates out entirely.
+    form.chooseRangeBy(RangeBy::Number);
+    form.cmbAzNumber->setEditText(u("1"));
+    form.cmbTaNumber->setEditText(u("2"));
+    EXPECT_EQ(form.request().range.from, u("1"));
+}
+
+TEST_F(BooksTest, TheServiceChecksTheBookRightWhateverTheScreenDid)
+{
+    textbook();
+    session.access.setLevel(16, 2);
+    BookRequest r;
+    r.book = Book::Ledger;
+    r.range = wholeYear();
+    EXPECT_EQ(buildBook(session, r).refusal, texts::kNoLedgerRight);
+    r.opener = Opener::Editor;
+    EXPECT_TRUE(buildBook(session, r).layout) << "the editor's button asks feature 18 instead";
+}
+
+TEST_F(BooksTest, VoucherListTotalsSearchAndRights)
+{
+    textbook();
+    for (int i = 0; i < 10; ++i)
+        saved({line("101", 10, 0), line("201", 0, 10)}, "1403/06/01");
+    mainDb().insert(u("AccMaster"), {{u("YearWork"), kYear}, {u("NumberSanad"), 99}, {u("DateSanad"), u("1403/07/01")},
+                                     {u("NoeSabt"), u("موقت")}, {u("DescriptionSanad"), u("بدون_رديف")}});
+    using namespace voucherlist;
+    const VoucherList list(mainDb(), kYear);
+    ListQuery q;
+    q.totals = true;
+    const auto all = list.list(q);
+    ASSERT_EQ(all.size(), 13) << "vouchers 3 to 14 and 99";
+    EXPECT_EQ(all.first().number, 3);
+    EXPECT_EQ(*all.first().debit, 500);
+    EXPECT_FALSE(all.last().debit) << "a voucher without lines shows no totals";
+    q.text = u("4");
+    QList<int> found;
+    for (const ListedVoucher &v : list.list(q))
+        found << v.number;
+    EXPECT_EQ(found, (QList<int>{4, 14}));
+    q.field = SearchField::Description;
+    q.text = u("_");
+    EXPECT_EQ(list.list(q).size(), 1) << "'_' is a letter, not a wildcard";
+    q.kind = ListKind::Final;
+    q.field = SearchField::Number;
+    q.text.clear();
+    EXPECT_EQ(list.list(q).size(), 2);
+
+    AccessLevels viewer = AccessLevels::all(5);
+    viewer.setLevel(8, 2);
+    viewer.setLevel(16, 3);
+    EXPECT_TRUE(actionRefusal(viewer, Action::View).isEmpty());
+    EXPECT_EQ(actionRefusal(viewer, Action::Edit), voucherlist::texts::kNoEditRight);
+    EXPECT_EQ(actionRefusal(viewer, Action::Delete), voucherlist::texts::kNoDeleteRight);
+}
+
+TEST_F(BooksTest, VoucherListScreenOffersOnlyAllowedActionsAndAsksForAChoice)
+{
+    textbook();
+    session.access.setLevel(16, 3);
+    auto form = openScreen<voucherlist::FrmSelectSanad>("FrmSelectSanad", session, {{u("RequestCode"), 11}});
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->rowCount(), 2);
+    EXPECT_TRUE(form->optEdit->isEnabled());
+    EXPECT_FALSE(form->optDelete->isEnabled()) << "deleting needs level 4";
+    // A direct print of a range: one job per temporary voucher in it.
+    textbookExtra();
+    form->chooseKind(voucherlist::ListKind::Temporary);
+    print::FakePrinters printers({u("Office")}, dataDir.path(), u("Office"));
+    form->chkPrint->setChecked(true);
+    form->cmbAzNumber->setCurrentText(u("1"));
+    form->cmbTaNumber->setCurrentText(u("5"));
+    form->cmdSabt_Click();
+    EXPECT_EQ(printers.jobs().size(), 3) << "vouchers 3, 4 and 5; 1 and 2 are final";
+    form->cmbAzNumber->setCurrentIndex(-1);
+    form->cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), voucherlist::texts::kChooseVoucher);
+    form->chkPrint->setChecked(false);
+    form->GridSelectSanad->setCurrentCell(-1, -1);
+    form->cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), voucherlist::texts::kChooseVoucher);
+    form->txtSearch->setText(u("9"));
+    EXPECT_EQ(messages.lastText(), voucherlist::texts::kNothingFound);
+    form->chooseKind(voucherlist::ListKind::Final);
+    EXPECT_EQ(form->rowCount(), 2);
+    EXPECT_FALSE(form->optView->isEnabled());
+}
+
+TEST_F(BooksTest, TurnoverSumsPerAccountOfTheYearWithHeadingsAndRefusals)
+{
+    textbook();
+    // Another year's line with the same codes never enters.
+    mainDb().insert(u("AccSubMaster"), {{u("YearWork"), kYear + 1}, {u("R_NumberSanad"), 1}, {u("CodeColSanad"), u("101")},
+                                        {u("CodeMoeenSanad"), u("0001")}, {u("CodeTafsiliSanad"), u("000001")},
+                                        {u("Bedehkar"), 999.0}, {u("Bestankar"), 0.0}, {u("TypeData"), 1}, {u("FlagGhatee"), 0}});
+    using namespace turnover;
+    const Turnover engine(mainDb());
+    TurnoverRequest r;
+    r.year = kYear;
+    TurnoverResult general = engine.run(r);
+    ASSERT_TRUE(general.refusal.isEmpty());
+    ASSERT_EQ(general.rows.size(), 4);
+    EXPECT_EQ(general.rows[0].col, u("101"));
+    EXPECT_EQ(general.rows[0].balance(), 1400);
+    EXPECT_EQ(general.rows[0].name, u("حساب 101"));
+
+    r.level = Level::Tafsili;
+    const TurnoverResult detail = engine.run(r);
+    ASSERT_EQ(detail.rows.size(), 3) << "101 heading, 101/0001 heading, 101/0001/000001";
+    EXPECT_TRUE(detail.rows[0].heading);
+    EXPECT_TRUE(detail.rows[1].heading);
+    EXPECT_EQ(detail.rows[2].name, u("صندوق"));
+    EXPECT_EQ(detail.rows[2].debit, 1000);
+    EXPECT_EQ(detail.rows[2].credit, 300);
+
+    r.level = Level::Col;
+    r.markaz = {u("000001"), {}};
+    const TurnoverResult centre = engine.run(r);
+    ASSERT_EQ(centre.rows.size(), 2);
+    EXPECT_EQ(centre.rows[0].markaz, u("000001"));
+    EXPECT_EQ(centre.rows[0].debit, 500);
+
+    struct Case {
+        std::function<void(TurnoverRequest &)> change;
+        QString refusal;
+    } cases[] = {
+        {[](TurnoverRequest &q) { q.joze = {u("000001"), {}}; }, turnover::texts::kCentreAndFloating},
+        {[](TurnoverRequest &q) { q.markaz = {{}, u("000001")}; }, turnover::texts::kBadCentreRange},
+        {[](TurnoverRequest &q) { q.col = {{}, u("101")}; }, turnover::texts::kBadRange},
+        {[](TurnoverRequest &q) { q.markaz = {}; q.groupByCentre = true; }, turnover::texts::kNeedCentre},
+        {[](TurnoverRequest &q) { q.markaz = {}; q.fromDate = u("1403/01/01"); }, turnover::texts::kBadDate},
+        {[](TurnoverRequest &q) { q.markaz = {}; q.col = {u("900"), {}}; }, turnover::texts::kNothingFound},
+    };
+    for (const Case &c : cases) {
+        TurnoverRequest q = r;
+        c.change(q);
+        EXPECT_EQ(engine.run(q).refusal, c.refusal);
+    }
+
+    TurnoverRequest names;
+    names.year = kYear;
+    names.byDescription = true;
+    names.search = u("حساب 4");
+    const TurnoverResult found = engine.run(names);
+    ASSERT_EQ(found.rows.size(), 1);
+    EXPECT_EQ(found.rows[0].col, u("401"));
+    EXPECT_EQ(found.rows[0].credit, 700);
+    names.kind = VoucherKind::Final;
+    EXPECT_EQ(engine.run(names).refusal, turnover::texts::kNothingFound) << "401 has no final lines";
+}
+
+} // namespace
+} // namespace tarvelo::accounting::books
