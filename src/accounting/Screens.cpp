@@ -1,5 +1,7 @@
 #include "accounting/Screens.h"
 #include "accounting/chart/FrmAccCode.h"
+#include "accounting/cheques/FrmDaryaftany.h"
+#include "accounting/notes/FrmAghsat.h"
 #include "accounting/chart/FrmMahiyat.h"
 #include "accounting/parties/FrmCompany.h"
 #include "accounting/picker/FrmViewCode.h"
@@ -63,6 +65,12 @@ void registerScreens()
     });
     registry.add(QStringLiteral("RepSanadRozaneh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return vouchers::openVoucherPrintout(session, mode.toMap(), parent);
+    });
+    registry.add(QStringLiteral("frmDaryaftany"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return cheques::openChequeRegister(session, parent);
+    });
+    registry.add(QStringLiteral("FrmAghsat"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return new notes::FrmAghsat(session, mode.toMap().value(QStringLiteral("AghsatFormMode")).toInt(), parent);
     });
 }
 
