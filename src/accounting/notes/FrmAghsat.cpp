@@ -626,9 +626,9 @@ void FrmAghsat::setLoanMode(Mode mode)
         w->setEnabled(entering);
 }
 
-LoanEntry FrmAghsat::loanEntry() const
+loans::LoanEntry FrmAghsat::loanEntry() const
 {
-    LoanEntry e;
+    loans::LoanEntry e;
     e.kind = cmbTypeVam->currentText();
     e.documentDate = txtDateGhest->text();
     e.party = txtTarafHesab->text();
@@ -680,7 +680,7 @@ void FrmAghsat::runLoanToolbar(const QString &key)
             setLoanMode(Mode::Edit);
             cmbTypeVam->setFocus();
         } else if (key == QLatin1String("Update") && m_loanMode != Mode::Browse) {
-            const LoanEntry e = loanEntry();
+            const loans::LoanEntry e = loanEntry();
             if (const QString refusal = loans::LoanService::validate(e); !refusal.isEmpty()) {
                 ui::Messages::refuse(refusal);
                 return;

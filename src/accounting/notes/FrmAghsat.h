@@ -68,7 +68,7 @@ private:
     void showLoan(int row);
     void clearLoan();
     void setLoanMode(Mode mode);
-    LoanEntry loanEntry() const;
+    loans::LoanEntry loanEntry() const;
 
     Session &m_session;
     NoteService m_notes;
