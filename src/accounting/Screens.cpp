@@ -2,6 +2,7 @@
 #include "accounting/chart/FrmAccCode.h"
 #include "accounting/cheques/FrmDaryaftany.h"
 #include "accounting/notes/FrmAghsat.h"
+#include "accounting/profit/FrmSelectSod.h"
 #include "accounting/chart/FrmMahiyat.h"
 #include "accounting/parties/FrmCompany.h"
 #include "accounting/picker/FrmViewCode.h"
@@ -68,6 +69,9 @@ void registerScreens()
     });
     registry.add(QStringLiteral("frmDaryaftany"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         return cheques::openChequeRegister(session, parent);
+    });
+    registry.add(QStringLiteral("FrmSelectSod"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new profit::FrmSelectSod(session, parent);
     });
     registry.add(QStringLiteral("FrmAghsat"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return new notes::FrmAghsat(session, mode.toMap().value(QStringLiteral("AghsatFormMode")).toInt(), parent);

@@ -158,3 +158,46 @@ TEST_F(ProfitTest, DefinitionChecksAndNumberListsOfTheWorkingYear)
 }
 
 } // namespace
+
+#include "accounting/profit/ProfitLayouts.h"
+#include "common/report/Engine.h"
+
+namespace {
+
+TEST_F(ProfitTest, StatementPrintsItsOwnRowsAndTheNetResult)
+{
+    define(QStringLiteral("610"), texts::kAdded, 1, 1);
+    define(QStringLiteral("810"), texts::kDeducted, 2, 1);
+    line(QStringLiteral("610"), 0, 1000, QStringLiteral("1402/02/01"), 1);
+    line(QStringLiteral("810"), 1500, 0, QStringLiteral("1402/02/01"), 1);
+    const auto rows = ProfitService(session).compute(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")));
+    // Rows another statement left in the scratch table are not printed.
+    session.scratch().insert(QStringLiteral("SodoZiyan"), {{QStringLiteral("txtDescRadif"), QStringLiteral("stale")}});
+    RepSodNew statement(rows, {QStringLiteral("R"), QStringLiteral("1402/05/05"), QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")});
+    const report::Document doc = report::run(statement);
+    EXPECT_EQ(doc.texts(QStringLiteral("Field37")), (QStringList{QStringLiteral("row 610"), QStringLiteral("row 810")}));
+    EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("-500")});
+    EXPECT_EQ(doc.texts(QStringLiteral("lblDateDoreh")).front(),
+              texts::kFromDate + QStringLiteral("1402/01/01") + texts::kToDate + QStringLiteral("1402/12/30"));
+    EXPECT_EQ(doc.texts(QStringLiteral("lblEnd")).size(), 2);
+}
+
+TEST_F(ProfitTest, SecondPrintKeepsToTheWorkingYearAndNamesNoCodeTwice)
+{
+    mainDb().exec(QStringLiteral("UPDATE AccCodeCol SET Type = ?, DescriptionCol = ? WHERE Col = '610'"),
+                  {texts::kProfitType, QStringLiteral("Sales")});
+    mainDb().exec(QStringLiteral("UPDATE AccCodeCol SET Type = ? WHERE Col = '810'"), {texts::kProfitType});
+    chart(QStringLiteral("610"), QStringLiteral(u"بستانكار"), 1401);
+    mainDb().exec(QStringLiteral("UPDATE AccCodeCol SET Type = ? WHERE YearWork = 1401"), {texts::kProfitType});
+    line(QStringLiteral("610"), 0, 1500000, QStringLiteral("1402/02/01"), 1);
+    line(QStringLiteral("810"), 200, 0, QStringLiteral("1402/02/01"), 1);
+    line(QStringLiteral("610"), 0, 999, QStringLiteral("1402/02/01"), 1, false, 0, 1401);
+    RepSod listing(session, dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")), {});
+    const report::Document doc = report::run(listing);
+    EXPECT_EQ(doc.texts(QStringLiteral("txtCol")), (QStringList{QStringLiteral("610"), QStringLiteral("810")}));
+    EXPECT_EQ(doc.texts(QStringLiteral("lblDesc")), (QStringList{QStringLiteral("Sales"), QString()}));
+    EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), (QStringList{QStringLiteral("(1,500,000)"), QStringLiteral("200")}));
+    EXPECT_EQ(doc.texts(QStringLiteral("txtSumSub")), QStringList{QStringLiteral("(1,499,800)")});
+}
+
+} // namespace
