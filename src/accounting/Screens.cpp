@@ -3,6 +3,7 @@
 #include "accounting/cheques/FrmDaryaftany.h"
 #include "accounting/notes/FrmAghsat.h"
 #include "accounting/profit/FrmSelectSod.h"
+#include "accounting/salestax/FrmRepMaliyat.h"
 #include "accounting/chart/FrmMahiyat.h"
 #include "accounting/parties/FrmCompany.h"
 #include "accounting/picker/FrmViewCode.h"
@@ -72,6 +73,9 @@ void registerScreens()
     });
     registry.add(QStringLiteral("FrmSelectSod"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         return new profit::FrmSelectSod(session, parent);
+    });
+    registry.add(QStringLiteral("FrmRepMaliyat"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new salestax::FrmRepMaliyat(session, parent);
     });
     registry.add(QStringLiteral("FrmAghsat"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return new notes::FrmAghsat(session, mode.toMap().value(QStringLiteral("AghsatFormMode")).toInt(), parent);
