@@ -1,6 +1,7 @@
 #include "accounting/Screens.h"
 #include "accounting/chart/FrmAccCode.h"
 #include "accounting/cheques/FrmDaryaftany.h"
+#include "accounting/expenselayouts/ExpenseLayouts.h"
 #include "accounting/notes/FrmAghsat.h"
 #include "accounting/profit/FrmSelectSod.h"
 #include "accounting/salestax/FrmRepMaliyat.h"
@@ -76,6 +77,16 @@ void registerScreens()
     });
     registry.add(QStringLiteral("FrmRepMaliyat"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         return new salestax::FrmRepMaliyat(session, parent);
+    });
+    registry.add(QStringLiteral("RptAccHazineh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return expenselayouts::openExpenseList(session, mode.toMap(), false, parent);
+    });
+    // The spare expense list, which leaves the classification out.
+    registry.add(QStringLiteral("RptAccSod"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return expenselayouts::openExpenseList(session, mode.toMap(), true, parent);
+    });
+    registry.add(QStringLiteral("RepSodSadeh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return expenselayouts::openProfitSummary(session, mode.toMap(), parent);
     });
     registry.add(QStringLiteral("FrmAghsat"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return new notes::FrmAghsat(session, mode.toMap().value(QStringLiteral("AghsatFormMode")).toInt(), parent);
