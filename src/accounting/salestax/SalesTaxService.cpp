@@ -38,7 +38,7 @@ QVector<SalesTaxRow> SalesTaxService::rows(const SalesTaxQuery &q) const
         break;
     case SalesTaxView::ByCustomer:
         sql = QStringLiteral("SELECT NameMoshtari, SUM(CurTotal), SUM(\"3Maliyat\")") + where
-            + QStringLiteral(" GROUP BY NameMoshtari ORDER BY NameMoshtari");
+            + QStringLiteral(" GROUP BY NameMoshtari ORDER BY COALESCE(NameMoshtari, '')");
         break;
     }
     QVector<SalesTaxRow> out;
