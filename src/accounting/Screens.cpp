@@ -3,6 +3,7 @@
 #include "accounting/cheques/FrmDaryaftany.h"
 #include "accounting/expenselayouts/ExpenseLayouts.h"
 #include "accounting/notes/FrmAghsat.h"
+#include "accounting/partyreports/FrmAccReport.h"
 #include "accounting/profit/FrmSelectSod.h"
 #include "accounting/salestax/FrmRepMaliyat.h"
 #include "accounting/chart/FrmMahiyat.h"
@@ -87,6 +88,12 @@ void registerScreens()
     });
     registry.add(QStringLiteral("RepSodSadeh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return expenselayouts::openProfitSummary(session, mode.toMap(), parent);
+    });
+    // The party statement tab is not built yet: its mode opens nothing.
+    registry.add(QStringLiteral("frmAccReport"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        if (mode.toMap().value(QStringLiteral("AccReportFormMode")).toInt() == 2)
+            return nullptr;
+        return new partyreports::FrmAccReport(session, parent);
     });
     registry.add(QStringLiteral("FrmAghsat"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return new notes::FrmAghsat(session, mode.toMap().value(QStringLiteral("AghsatFormMode")).toInt(), parent);
