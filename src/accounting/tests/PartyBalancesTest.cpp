@@ -75,3 +75,40 @@ TEST_F(PartyBalancesTest, APartysLinesAddUpToItsRow)
 }
 
 } // namespace
+
+#include "accounting/partyreports/FrmAccReport.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace {
+
+TEST_F(PartyBalancesTest, ScreenListsBalancesAndOpensAPartysLines)
+{
+    FrmAccReport screen(session);
+    screen.chkMandeh->setChecked(true);
+    screen.fillter();
+    ASSERT_EQ(screen.GridView->rowCount(), 3);
+    EXPECT_EQ(screen.GridView->columnCount(), 7);
+    EXPECT_EQ(screen.GridView->item(0, 5)->text(), QStringLiteral("300"));
+    EXPECT_EQ(screen.GridView->item(2, 5)->text(), QStringLiteral("0"));
+    EXPECT_EQ(screen.GridView->item(2, 3)->text(), QStringLiteral("100"));
+    screen.openDetail(0);
+    EXPECT_EQ(screen.lblDescRizAcc->text(), QStringLiteral("Debtor"));
+    EXPECT_EQ(screen.GridRizAcc->rowCount(), 2);
+    EXPECT_TRUE(screen.FraRizAcc->isVisibleTo(&screen));
+    screen.cmdGoBack_Click();
+    EXPECT_TRUE(screen.GridView->isVisibleTo(&screen));
+
+    // Nobody in the result: a header and one empty row.
+    screen.chkBed->setChecked(true);
+    screen.txtDateAz->setText(QStringLiteral("1402/03/01"));
+    screen.txtDateTa->setText(QStringLiteral("1402/03/30"));
+    screen.fillter();
+    EXPECT_EQ(screen.GridView->rowCount(), 1);
+    EXPECT_EQ(screen.GridView->item(0, 1), nullptr);
+}
+
+} // namespace
