@@ -202,8 +202,11 @@ QWidget *FrmDaryaftany::buildReceivable()
     fl->addWidget(CheckVosol);
     fl->addWidget(chkBargasht);
     v->addWidget(filter);
+    // The lists are outstanding, collected, or bounced: never both boxes at once.
     for (QCheckBox *b : {CheckVosol, chkBargasht})
-        connect(b, &QCheckBox::clicked, this, [this] {
+        connect(b, &QCheckBox::clicked, this, [this, b](bool ticked) {
+            if (ticked)
+                (b == CheckVosol ? chkBargasht : CheckVosol)->setChecked(false);
             if (m_mode == Mode::Browse)
                 ui::guarded(QStringLiteral(" FillGrid "), [this] { reloadReceivables(0); });
         });
