@@ -94,6 +94,9 @@ FrmAghsat::FrmAghsat(Session &session, int mode, QWidget *parent)
     SSTab1->addTab(new QWidget, loans::texts::kTabReport);
     SSTab1->addTab(buildNotes(), texts::kTabNotes);
     layout->addWidget(SSTab1);
+    // Both sides start browsing an empty list; the mode's side then loads its rows.
+    setLoanMode(Mode::Browse);
+    setNoteMode(Mode::Browse);
     ui::guarded(QStringLiteral(" Form_Load "), [&] {
         if (mode == 1) {
             setWindowTitle(loans::texts::kCaption);

@@ -81,6 +81,7 @@ TEST_F(PartyBalancesTest, APartysLinesAddUpToItsRow)
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace {
