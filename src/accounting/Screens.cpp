@@ -2,6 +2,12 @@
 #include "accounting/books/FrmSelectRep.h"
 #include "accounting/voucherlist/FrmSelectSanad.h"
 #include "accounting/chart/FrmAccCode.h"
+#include "accounting/cheques/FrmDaryaftany.h"
+#include "accounting/expenselayouts/ExpenseLayouts.h"
+#include "accounting/notes/FrmAghsat.h"
+#include "accounting/partyreports/FrmAccReport.h"
+#include "accounting/profit/FrmSelectSod.h"
+#include "accounting/salestax/FrmRepMaliyat.h"
 #include "accounting/chart/FrmMahiyat.h"
 #include "accounting/parties/FrmCompany.h"
 #include "accounting/picker/FrmViewCode.h"
@@ -85,6 +91,34 @@ void registerScreens()
     });
     registry.add(QStringLiteral("RepSanadRozaneh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return vouchers::openVoucherPrintout(session, mode.toMap(), parent);
+    });
+    registry.add(QStringLiteral("frmDaryaftany"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return cheques::openChequeRegister(session, parent);
+    });
+    registry.add(QStringLiteral("FrmSelectSod"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new profit::FrmSelectSod(session, parent);
+    });
+    registry.add(QStringLiteral("FrmRepMaliyat"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new salestax::FrmRepMaliyat(session, parent);
+    });
+    registry.add(QStringLiteral("RptAccHazineh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return expenselayouts::openExpenseList(session, mode.toMap(), false, parent);
+    });
+    // The spare expense list, which leaves the classification out.
+    registry.add(QStringLiteral("RptAccSod"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return expenselayouts::openExpenseList(session, mode.toMap(), true, parent);
+    });
+    registry.add(QStringLiteral("RepSodSadeh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return expenselayouts::openProfitSummary(session, mode.toMap(), parent);
+    });
+    // The party statement tab is not built yet: its mode opens nothing.
+    registry.add(QStringLiteral("frmAccReport"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        if (mode.toMap().value(QStringLiteral("AccReportFormMode")).toInt() == 2)
+            return nullptr;
+        return new partyreports::FrmAccReport(session, parent);
+    });
+    registry.add(QStringLiteral("FrmAghsat"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return new notes::FrmAghsat(session, mode.toMap().value(QStringLiteral("AghsatFormMode")).toInt(), parent);
     });
 }
 

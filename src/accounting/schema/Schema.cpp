@@ -10,6 +10,7 @@ void declare_tblYearAccRes(db::SchemaRegistry &r);
 void declare_chart_tables(db::SchemaRegistry &r);
 void declare_Res_Company(db::SchemaRegistry &r);
 void declare_voucher_tables(db::SchemaRegistry &r);
+void declare_cheque_note_loan_tables(db::SchemaRegistry &r);
 
 void register_accounting()
 {
@@ -19,6 +20,7 @@ void register_accounting()
         declare_chart_tables(r);
         declare_Res_Company(r);
         declare_voucher_tables(r);
+        declare_cheque_note_loan_tables(r);
     });
 }
 

@@ -95,6 +95,8 @@ const QVector<Command> &commandTable()
     C(u"Company"_s, u"موسسات و اشخاص"_s).menu(u"Emkanat"_s).needs(2, 3).opens(u"FrmCompany"_s, Show::Modal),
     C(u"Word"_s, u"عبارتهاي ثابت"_s).menu(u"Emkanat"_s).shortcutKey(u"Ctrl+F1"_s).set(u"WordRequest"_s, 1).opens(u"frmWord"_s, Show::Modal),
     C(u"Note"_s, u"يادداشت و يادآوري"_s).menu(u"Emkanat"_s).set(u"AghsatFormMode"_s, 2).opens(u"FrmAghsat"_s, Show::Modal),
+    // The loans side of the notes form, which no other command opens.
+    C(u"Aghsat"_s, u"اقساط/وام"_s).menu(u"Emkanat"_s).set(u"AghsatFormMode"_s, 1).opens(u"FrmAghsat"_s, Show::Modal),
     C(u"CallerID"_s, u"کالر آي دي"_s).menu(u"Emkanat"_s).needs(9, 3).set(u"CallerIdFormMode"_s, 1).opens(u"FrmCallerID"_s, Show::Modeless).special(Special::CallerIdPanel),
     C(u"ManageYear"_s, u"مديريت سال مالي"_s).menu(u"Emkanat"_s).opens(u"frmYear"_s, Show::Modal),
     // The year manager, which no other command opens: years with their chart.

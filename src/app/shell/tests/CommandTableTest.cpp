@@ -193,6 +193,7 @@ TEST_F(CommandTableTest, MenuCommandsMatchTheirExpectedRowsAndAreCheckedByThem)
         {"Company", 2, 3, Show::Modal, "FrmCompany"},
         {"Word", -1, 0, Show::Modal, "frmWord"},
         {"Note", -1, 0, Show::Modal, "FrmAghsat"},
+        {"Aghsat", -1, 0, Show::Modal, "FrmAghsat"},
         {"CallerID", 9, 3, Show::Modeless, "FrmCallerID"},
         {"ManageYear", -1, 0, Show::Modal, "frmYear"},
         {"ManageYearChart", -1, 0, Show::Modal, "frmManageYear"},

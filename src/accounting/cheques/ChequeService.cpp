@@ -1,0 +1,202 @@
+#include "accounting/cheques/ChequeService.h"
+#include "accounting/cheques/ChequeTexts.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/session/Session.h"
+
+#include <QSqlRecord>
+
+namespace tarvelo::accounting::cheques {
+
+namespace {
+
+const QString kReceivedColumns = QStringLiteral(
+    "IdDaryaftany, DateSanadDaryaftany, DateVosolSanad, NoeDaryaft, MablaghDaryaftany, NamePardakhtKonandeh, "
+    "BabatPardakhtkonnadeh, Adress, NumberTel, Tozihat, BankVarizi, CheckBargashti, Vosol, chkVagozar, DarHalVosol, "
+    "NameVagozar, IdNameVagozar, IdCompany");
+
+ReceivedCheque toReceived(const QSqlRecord &r)
+{
+    ReceivedCheque c;
+    c.id = r.value(QStringLiteral("IdDaryaftany")).toLongLong();
+    c.dateReceived = r.value(QStringLiteral("DateSanadDaryaftany")).toString();
+    c.dateDue = r.value(QStringLiteral("DateVosolSanad")).toString();
+    c.kind = r.value(QStringLiteral("NoeDaryaft")).toString();
+    c.amount = r.value(QStringLiteral("MablaghDaryaftany")).toDouble();
+    c.payer = r.value(QStringLiteral("NamePardakhtKonandeh")).toString();
+    c.babat = r.value(QStringLiteral("BabatPardakhtkonnadeh")).toString();
+    c.address = r.value(QStringLiteral("Adress")).toString();
+    c.chequeNumber = r.value(QStringLiteral("NumberTel")).toString();
+    c.drawee = r.value(QStringLiteral("Tozihat")).toString();
+    c.depositBank = r.value(QStringLiteral("BankVarizi")).toString();
+    c.flags.bounced = r.value(QStringLiteral("CheckBargashti")).toInt() == 1;
+    c.flags.collected = r.value(QStringLiteral("Vosol")).toInt() != 0;
+    c.flags.endorsed = r.value(QStringLiteral("chkVagozar")).toInt() != 0;
+    c.flags.inCollection = r.value(QStringLiteral("DarHalVosol")).toInt() != 0;
+    c.endorseeName = r.value(QStringLiteral("NameVagozar")).toString();
+    c.endorseeCode = r.value(QStringLiteral("IdNameVagozar")).toLongLong();
+    c.payerCode = r.value(QStringLiteral("IdCompany")).toLongLong();
+    return c;
+}
+
+IssuedCheque toIssued(const QSqlRecord &r)
+{
+    IssuedCheque c;
+    c.id = r.value(QStringLiteral("IdPardakhti")).toLongLong();
+    c.bank = r.value(QStringLiteral("txtNameBank")).toString();
+    c.account = r.value(QStringLiteral("txtNumHesab")).toString();
+    c.chequeNumber = r.value(QStringLiteral("txtNumCheck")).toString();
+    c.datePaid = r.value(QStringLiteral("txtDatePardakht")).toString();
+    c.amount = r.value(QStringLiteral("txtMablaghPar")).toDouble();
+    c.payeeCode = r.value(QStringLiteral("txtCodedaryaft")).toLongLong();
+    c.payeeName = r.value(QStringLiteral("txtNameDaryaft")).toString();
+    c.babat = r.value(QStringLiteral("txtBabatPardakht")).toString();
+    c.paid = r.value(QStringLiteral("chkVosolShod")).toInt() != 0;
+    return c;
+}
+
+// An amount box holds whole rials; separators and Persian digits are read.
+double wholeAmount(const QString &text) { return roundHalfEven(leadingNumber(text)); }
+
+} // namespace
+
+ChequeService::ChequeService(const Session &session) : m_session(session) {}
+
+void ChequeService::requireOpen() const { m_session.access.require(kChequeFeature, kOpenLevel); }
+
+void ChequeService::settleUnwrittenBounced() const
+{
+    m_session.main().exec(QStringLiteral("UPDATE tbl_Daryaftany SET CheckBargashti = 0 WHERE CheckBargashti IS NULL"));
+}
+
+QVector<ReceivedCheque> ChequeService::receivables(const ReceivableFilter &filter) const
+{
+    QVector<ReceivedCheque> out;
+    const auto rows = m_session.main().rows(
+        QStringLiteral("SELECT %1 FROM tbl_Daryaftany WHERE Vosol = ? AND CheckBargashti = ? "
+                       "ORDER BY DateVosolSanad, IdDaryaftany").arg(kReceivedColumns),
+        {filter.collected ? 1 : 0, filter.bounced ? 1 : 0});
+    for (const QSqlRecord &r : rows)
+        out << toReceived(r);
+    return out;
+}
+
+std::optional<ReceivedCheque> ChequeService::receivable(qint64 id) const
+{
+    const auto r = m_session.main().row(QStringLiteral("SELECT %1 FROM tbl_Daryaftany WHERE IdDaryaftany = ?").arg(kReceivedColumns), {id});
+    if (!r)
+        return std::nullopt;
+    return toReceived(*r);
+}
+
+QString ChequeService::validate(const ReceivedEntry &e)
+{
+    if (e.cheque.dateDue.isEmpty())
+        return texts::kNoDate;
+    if (e.amountText.isEmpty())
+        return texts::kNoAmount;
+    return forbiddenPair(e.cheque.flags);
+}
+
+qint64 ChequeService::saveReceivable(const ReceivedEntry &e) const
+{
+    m_session.access.require(kChequeFeature, kSaveLevel);
+    if (const QString refusal = validate(e); !refusal.isEmpty())
+        throw UserRefusal(refusal);
+    const ReceivedCheque &c = e.cheque;
+    db::ColumnValues values = {
+        {QStringLiteral("DateSanadDaryaftany"), c.dateReceived},
+        {QStringLiteral("DateVosolSanad"), c.dateDue},
+        {QStringLiteral("NoeDaryaft"), c.kind},
+        {QStringLiteral("MablaghDaryaftany"), wholeAmount(e.amountText)},
+        {QStringLiteral("NamePardakhtKonandeh"), c.payer},
+        {QStringLiteral("BabatPardakhtkonnadeh"), c.babat},
+        {QStringLiteral("Adress"), c.address},
+        {QStringLiteral("NumberTel"), c.chequeNumber},
+        {QStringLiteral("Tozihat"), c.drawee},
+        {QStringLiteral("BankVarizi"), c.depositBank},
+        {QStringLiteral("IdBank"), 0},
+        {QStringLiteral("CheckBargashti"), c.flags.bounced ? 1 : 0},
+        {QStringLiteral("Vosol"), c.flags.collected ? 1 : 0},
+        {QStringLiteral("chkVagozar"), c.flags.endorsed ? 1 : 0},
+        {QStringLiteral("DarHalVosol"), c.flags.inCollection ? 1 : 0},
+        {QStringLiteral("NameVagozar"), c.endorseeName},
+        {QStringLiteral("IdNameVagozar"), leadingInteger(e.endorseeCodeText)},
+        // A payer picked while editing is saved with its code, so name and code agree.
+        {QStringLiteral("IdCompany"), leadingInteger(e.payerCodeText)},
+    };
+    const db::Database &main = m_session.main();
+    if (c.id == 0)
+        return main.insert(QStringLiteral("tbl_Daryaftany"), values, QStringLiteral("IdDaryaftany"));
+    main.update(QStringLiteral("tbl_Daryaftany"), values, QStringLiteral("IdDaryaftany = ?"), {c.id});
+    return c.id;
+}
+
+void ChequeService::deleteReceivable(qint64 id) const
+{
+    m_session.access.require(kChequeFeature, kDeleteLevel);
+    m_session.main().exec(QStringLiteral("DELETE FROM tbl_Daryaftany WHERE IdDaryaftany = ?"), {id});
+}
+
+QVector<IssuedCheque> ChequeService::issued(bool paid) const
+{
+    QVector<IssuedCheque> out;
+    for (const QSqlRecord &r : m_session.main().rows(
+             QStringLiteral("SELECT * FROM Res_Pardakhti WHERE chkVosolShod = ? ORDER BY txtDatePardakht, IdPardakhti"),
+             {paid ? 1 : 0}))
+        out << toIssued(r);
+    return out;
+}
+
+std::optional<IssuedCheque> ChequeService::issuedCheque(qint64 id) const
+{
+    const auto r = m_session.main().row(QStringLiteral("SELECT * FROM Res_Pardakhti WHERE IdPardakhti = ?"), {id});
+    if (!r)
+        return std::nullopt;
+    return toIssued(*r);
+}
+
+QString ChequeService::validate(const IssuedEntry &e)
+{
+    if (e.cheque.datePaid.isEmpty())
+        return texts::kNoDate;
+    if (e.amountText.isEmpty())
+        return texts::kNoAmount;
+    return {};
+}
+
+qint64 ChequeService::saveIssued(const IssuedEntry &e) const
+{
+    m_session.access.require(kChequeFeature, kSaveLevel);
+    if (const QString refusal = validate(e); !refusal.isEmpty())
+        throw UserRefusal(refusal);
+    // Pasted text that is no number is refused before anything is written.
+    if (!startsWithNumber(e.amountText.trimmed()))
+        throw AppError(13, QStringLiteral("Type mismatch"));
+    const IssuedCheque &c = e.cheque;
+    const db::ColumnValues values = {
+        {QStringLiteral("txtNameBank"), c.bank},
+        {QStringLiteral("txtNumHesab"), c.account},
+        {QStringLiteral("txtNumCheck"), c.chequeNumber},
+        {QStringLiteral("txtDatePardakht"), c.datePaid},
+        {QStringLiteral("txtMablaghPar"), wholeAmount(e.amountText)},
+        {QStringLiteral("txtCodedaryaft"), leadingInteger(e.payeeCodeText)},
+        {QStringLiteral("txtNameDaryaft"), c.payeeName},
+        {QStringLiteral("txtBabatPardakht"), c.babat},
+        {QStringLiteral("chkVosolShod"), c.paid ? 1 : 0},
+    };
+    const db::Database &main = m_session.main();
+    if (c.id == 0)
+        return main.insert(QStringLiteral("Res_Pardakhti"), values, QStringLiteral("IdPardakhti"));
+    main.update(QStringLiteral("Res_Pardakhti"), values, QStringLiteral("IdPardakhti = ?"), {c.id});
+    return c.id;
+}
+
+void ChequeService::deleteIssued(qint64 id) const
+{
+    m_session.access.require(kChequeFeature, kDeleteLevel);
+    m_session.main().exec(QStringLiteral("DELETE FROM Res_Pardakhti WHERE IdPardakhti = ?"), {id});
+}
+
+} // namespace tarvelo::accounting::cheques

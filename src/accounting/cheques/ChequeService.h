@@ -1,0 +1,89 @@
+#pragma once
+#include "accounting/cheques/ChequeRules.h"
+
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::accounting::cheques {
+
+// Feature of the cheque register in the access tree: open at 3, save at 4, delete at 5.
+constexpr int kChequeFeature = 16;
+constexpr int kOpenLevel = 3;
+constexpr int kSaveLevel = 4;
+constexpr int kDeleteLevel = 5;
+
+// One row of tbl_Daryaftany.
+struct ReceivedCheque {
+    qint64 id = 0;
+    QString dateReceived, dateDue, kind;
+    double amount = 0;
+    QString payer, babat, address, chequeNumber, drawee, depositBank;
+    ChequeFlags flags;
+    QString endorseeName;
+    qint64 endorseeCode = 0;
+    qint64 payerCode = 0;
+};
+
+// The receivable entry as typed: the amount and codes are boxes.
+struct ReceivedEntry {
+    ReceivedCheque cheque;
+    QString amountText, endorseeCodeText, payerCodeText;
+};
+
+// The list filter: collected or not; bounced only or not bounced.
+struct ReceivableFilter {
+    bool collected = false;
+    bool bounced = false;
+};
+
+// One row of Res_Pardakhti.
+struct IssuedCheque {
+    qint64 id = 0;
+    QString bank, account, chequeNumber, datePaid;
+    double amount = 0;
+    qint64 payeeCode = 0;
+    QString payeeName, babat;
+    bool paid = false;
+};
+
+struct IssuedEntry {
+    IssuedCheque cheque;
+    QString amountText, payeeCodeText;
+};
+
+// The cheque register: received and issued cheques. Every list spans all
+// fiscal years. Writes check the user's level for the cheque feature.
+class ChequeService {
+public:
+    explicit ChequeService(const Session &session);
+
+    // Refused below the opening level.
+    void requireOpen() const;
+    // Old rows whose bounced flag was never written count as not bounced.
+    void settleUnwrittenBounced() const;
+
+    QVector<ReceivedCheque> receivables(const ReceivableFilter &filter) const;
+    std::optional<ReceivedCheque> receivable(qint64 id) const;
+    // The refusal of a save (due date, amount, a forbidden pair), or empty.
+    static QString validate(const ReceivedEntry &entry);
+    // Inserts (id 0) or rewrites the cheque, payer code included; returns its key.
+    qint64 saveReceivable(const ReceivedEntry &entry) const;
+    void deleteReceivable(qint64 id) const;
+
+    QVector<IssuedCheque> issued(bool paid) const;
+    std::optional<IssuedCheque> issuedCheque(qint64 id) const;
+    static QString validate(const IssuedEntry &entry);
+    qint64 saveIssued(const IssuedEntry &entry) const;
+    void deleteIssued(qint64 id) const;
+
+private:
+    const Session &m_session;
+};
+
+} // namespace tarvelo::accounting::cheques

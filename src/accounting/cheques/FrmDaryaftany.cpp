@@ -1,0 +1,628 @@
+#include "accounting/cheques/FrmDaryaftany.h"
+#include "accounting/cheques/ChequeTexts.h"
+
+#include "common/calendar/DateCheck.h"
+#include "common/core/AppError.h"
+#include "common/core/Money.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace tarvelo::accounting::cheques {
+
+namespace {
+
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+
+struct ToolButton {
+    const char *key;
+    QString caption, tip;
+};
+
+QToolBar *keyedToolbar(QWidget *parent, const char *name, const QVector<ToolButton> &buttons,
+                       const std::function<void(const QString &)> &run)
+{
+    auto *bar = new QToolBar(parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const ToolButton &b : buttons) {
+        const QString key = QLatin1String(b.key);
+        QAction *a = bar->addAction(b.caption.isEmpty() ? b.tip : b.caption);
+        a->setObjectName(key);
+        a->setToolTip(b.tip);
+        QObject::connect(a, &QAction::triggered, bar, [run, key] { run(key); });
+    }
+    return bar;
+}
+
+void enableKeys(QToolBar *bar, const QStringList &on)
+{
+    for (QAction *a : bar->actions())
+        if (!a->objectName().isEmpty())
+            a->setEnabled(on.contains(a->objectName()) || a->objectName() == QLatin1String("Exit"));
+}
+
+const QStringList kBrowseKeys = {QStringLiteral("Del"), QStringLiteral("First"), QStringLiteral("End"), QStringLiteral("Prev"),
+                                 QStringLiteral("Next"), QStringLiteral("Edit"), QStringLiteral("New")};
+const QStringList kEntryKeys = {QStringLiteral("Undo"), QStringLiteral("Update")};
+const QStringList kEmptyKeys = {QStringLiteral("New")};
+
+std::optional<std::pair<qint64, QString>> pickCustomer(Session &session, QWidget *parent)
+{
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("frmMoshtari"), session, parent,
+                                                                      QVariantMap{{QStringLiteral("CustomerPickMode"), -1}}));
+    if (!w)
+        return std::nullopt;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (auto *d = qobject_cast<QDialog *>(w.get()))
+        d->exec();
+    const qint64 code = w->property("PickedCustomerCode").toLongLong();
+    if (code == 0)
+        return std::nullopt;
+    return std::make_pair(code, w->property("PickedCustomerName").toString());
+}
+
+QString wholeRials(double amount) { return amount == 0 ? QStringLiteral("0") : formatAmount(amount); }
+
+} // namespace
+
+FrmDaryaftany::FrmDaryaftany(Session &session, QWidget *parent)
+    : QDialog(parent), m_session(session), m_service(session)
+{
+    setObjectName(QStringLiteral("frmDaryaftany"));
+    setWindowTitle(texts::kCaption);
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(this);
+    SSTab1 = ui::named(new QTabWidget(this), "SSTab1");
+    SSTab1->addTab(buildReceivable(), texts::kTabReceivable);
+    SSTab1->addTab(buildPayable(), texts::kTabPayable);
+    layout->addWidget(SSTab1);
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1 && m_payMode == Mode::Browse)
+            ui::guarded(ui::kBlankLabel, [this] {
+                optNo->setChecked(true);
+                reloadPayables(0);
+            });
+    });
+    ui::guarded(QStringLiteral(" Form_Load "), [this] {
+        m_service.settleUnwrittenBounced();
+        reloadReceivables(0);
+        setPayableMode(Mode::Browse);
+    });
+}
+
+QWidget *FrmDaryaftany::buildReceivable()
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    Toolbar7 = keyedToolbar(page, "Toolbar7",
+                            {{"Del", s(u"حذف"), s(u"حذف")}, {"Undo", s(u"لغو"), s(u"لغو تغييرات")}, {"First", {}, s(u"ابتدا")},
+                             {"End", {}, s(u"انتها")}, {"Prev", s(u"قبلي"), s(u"قبلي")}, {"Next", s(u"بعدي"), s(u"بعدي")},
+                             {"Update", s(u"ثبت"), s(u"ثبت")}, {"Edit", s(u"ويرايش"), s(u"ويرايش")}, {"New", s(u"ايجاد"), s(u"جديد")},
+                             {"Exit", texts::kExit, texts::kExit}},
+                            [this](const QString &key) { runToolbar7(key); });
+    v->addWidget(Toolbar7);
+
+    auto *frame = ui::named(new QGroupBox(page), "SSFrame1");
+    auto *form = new QFormLayout(frame);
+    txtDate = ui::namedLineEdit(frame, QStringLiteral("txtDate"));
+    txtDateVosol = ui::namedLineEdit(frame, QStringLiteral("txtDateVosol"));
+    calendar::attachDateCheck(txtDate, true);
+    calendar::attachDateCheck(txtDateVosol, true);
+    cmbNoeDaryaft = ui::named(new QComboBox(frame), "cmbNoeDaryaft");
+    cmbNoeDaryaft->setEditable(true);
+    cmbNoeDaryaft->addItems({texts::kKindCheque, texts::kKindCash, texts::kKindOther});
+    txtMablagh = ui::namedLineEdit(frame, QStringLiteral("txtMablagh"));
+    txtNamePardakhtKonnadeh = ui::namedLineEdit(frame, QStringLiteral("txtNamePardakhtKonnadeh"));
+    IdCompany = ui::namedLineEdit(frame, QStringLiteral("IdCompany"));
+    IdCompany->setText(QStringLiteral("0"));
+    IdCompany->setVisible(false);
+    cmdNamePardakht = ui::namedButton(frame, QStringLiteral("cmdNamePardakht"), QStringLiteral("..."));
+    txtBabat = ui::namedLineEdit(frame, QStringLiteral("txtBabat"));
+    txtNeshani = ui::namedLineEdit(frame, QStringLiteral("txtNeshani"));
+    txtTel = ui::namedLineEdit(frame, QStringLiteral("txtTel"));
+    txtTozihat = ui::namedLineEdit(frame, QStringLiteral("txtTozihat"));
+    txtBank = ui::namedLineEdit(frame, QStringLiteral("txtBank"));
+    form->addRow(texts::kLblDate, txtDate);
+    form->addRow(texts::kLblDateVosol, txtDateVosol);
+    form->addRow(texts::kLblKind, cmbNoeDaryaft);
+    form->addRow(texts::kLblAmount, txtMablagh);
+    auto *payerRow = new QHBoxLayout;
+    payerRow->addWidget(txtNamePardakhtKonnadeh);
+    payerRow->addWidget(cmdNamePardakht);
+    form->addRow(texts::kLblPayer, payerRow);
+    form->addRow(texts::kLblBabat, txtBabat);
+    form->addRow(texts::kLblAddress, txtNeshani);
+    form->addRow(texts::kLblChequeNumber, txtTel);
+    form->addRow(texts::kLblDrawee, txtTozihat);
+    form->addRow(texts::kLblDeposit, txtBank);
+    auto *boxes = new QHBoxLayout;
+    chkBargashti = ui::namedCheckBox(frame, QStringLiteral("chkBargashti"), texts::kChkBounced);
+    chkVosol = ui::namedCheckBox(frame, QStringLiteral("chkVosol"), texts::kChkCollected);
+    chkVagozar = ui::namedCheckBox(frame, QStringLiteral("chkVagozar"), texts::kChkEndorsed);
+    DarHalVosol = ui::namedCheckBox(frame, QStringLiteral("DarHalVosol"), texts::kChkInCollection);
+    cmdVagzarView = ui::namedButton(frame, QStringLiteral("cmdVagzarView"), QStringLiteral("..."));
+    for (QWidget *w : {static_cast<QWidget *>(chkBargashti), static_cast<QWidget *>(chkVosol), static_cast<QWidget *>(chkVagozar),
+                       static_cast<QWidget *>(cmdVagzarView), static_cast<QWidget *>(DarHalVosol)})
+        boxes->addWidget(w);
+    form->addRow(boxes);
+    const auto wire = [this](QCheckBox *box, ChequeBox which) {
+        connect(box, &QCheckBox::clicked, this, [this, which](bool ticked) {
+            ui::guarded(ui::kBlankLabel, [&] { stateBoxClicked(which, ticked); });
+        });
+    };
+    wire(chkBargashti, ChequeBox::Bounced);
+    wire(chkVosol, ChequeBox::Collected);
+    wire(chkVagozar, ChequeBox::Endorsed);
+    wire(DarHalVosol, ChequeBox::InCollection);
+
+    FraVagozar = ui::named(new QGroupBox(texts::kFraEndorsee, frame), "FraVagozar");
+    auto *fv = new QHBoxLayout(FraVagozar);
+    IdNameVagozar = ui::namedLineEdit(FraVagozar, QStringLiteral("IdNameVagozar"));
+    IdNameVagozar->setText(QStringLiteral("0"));
+    NameVagozar = ui::namedLineEdit(FraVagozar, QStringLiteral("NameVagozar"));
+    cmdNameVagozar = ui::namedButton(FraVagozar, QStringLiteral("cmdNameVagozar"), QStringLiteral("..."));
+    cmdClose = ui::namedButton(FraVagozar, QStringLiteral("cmdClose"), QStringLiteral("X"));
+    fv->addWidget(IdNameVagozar);
+    fv->addWidget(NameVagozar);
+    fv->addWidget(cmdNameVagozar);
+    fv->addWidget(cmdClose);
+    FraVagozar->setVisible(false);
+    form->addRow(FraVagozar);
+    v->addWidget(frame);
+
+    connect(cmdNamePardakht, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdNamePardakht_Click(); }); });
+    connect(cmdNameVagozar, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdNameVagozar_Click(); }); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdClose_Click(); }); });
+    connect(cmdVagzarView, &QPushButton::clicked, this, [this] { FraVagozar->setVisible(true); });
+
+    auto *filter = ui::named(new QGroupBox(page), "SSFrame2");
+    auto *fl = new QHBoxLayout(filter);
+    CheckVosol = ui::namedCheckBox(filter, QStringLiteral("CheckVosol"), texts::kFilterCollected);
+    chkBargasht = ui::namedCheckBox(filter, QStringLiteral("chkBargasht"), texts::kFilterBounced);
+    fl->addWidget(CheckVosol);
+    fl->addWidget(chkBargasht);
+    v->addWidget(filter);
+    // The lists are outstanding, collected, or bounced: never both boxes at once.
+    for (QCheckBox *b : {CheckVosol, chkBargasht})
+        connect(b, &QCheckBox::clicked, this, [this, b](bool ticked) {
+            if (ticked)
+                (b == CheckVosol ? chkBargasht : CheckVosol)->setChecked(false);
+            if (m_mode == Mode::Browse)
+                ui::guarded(QStringLiteral(" FillGrid "), [this] { reloadReceivables(0); });
+        });
+
+    Grid = ui::named(new QTableWidget(page), "Grid");
+    ui::setupGrid(Grid, {{QStringLiteral("DateVosolSanad"), texts::kHeadDateVosol, 900},
+                         {QStringLiteral("MablaghDaryaftany"), texts::kHeadAmount, 1300},
+                         {QStringLiteral("NamePardakhtKonandeh"), texts::kHeadPayer, 1200},
+                         {QStringLiteral("BabatPardakhtkonnadeh"), texts::kHeadBabat, 3600}});
+    connect(Grid, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (m_mode == Mode::Browse)
+            ui::guarded(QStringLiteral(" Grid_DblClick "), [this, row] { showReceivable(row); });
+    });
+    v->addWidget(Grid);
+    return page;
+}
+
+QWidget *FrmDaryaftany::buildPayable()
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    tblPardakhti = keyedToolbar(page, "tblPardakhti",
+                                {{"Del", s(u"حذف"), s(u"حذف")}, {"Undo", s(u"لغو"), s(u"لغو تغييرات")}, {"Prev", s(u"قبلي"), s(u"قبلي")},
+                                 {"Next", s(u"بعدي"), s(u"بعدي")}, {"Update", s(u"ثبت"), s(u"ثبت")},
+                                 {"Edit", s(u"ويرايش"), s(u"ويرايش")}, {"New", s(u"ايجاد"), s(u"جديد")},
+                                 {"Exit", texts::kExit, texts::kExit}},
+                                [this](const QString &key) { runPayableToolbar(key); });
+    v->addWidget(tblPardakhti);
+    auto *frame = ui::named(new QGroupBox(page), "SSFrame3");
+    auto *form = new QFormLayout(frame);
+    txtNameBank = ui::namedLineEdit(frame, QStringLiteral("txtNameBank"));
+    txtNumHesab = ui::namedLineEdit(frame, QStringLiteral("txtNumHesab"));
+    txtNumCheck = ui::namedLineEdit(frame, QStringLiteral("txtNumCheck"));
+    txtDatePardakht = ui::namedLineEdit(frame, QStringLiteral("txtDatePardakht"));
+    calendar::attachDateCheck(txtDatePardakht, true);
+    txtMablaghPar = ui::namedLineEdit(frame, QStringLiteral("txtMablaghPar"));
+    txtCodedaryaft = ui::namedLineEdit(frame, QStringLiteral("txtCodedaryaft"));
+    txtNameDaryaft = ui::namedLineEdit(frame, QStringLiteral("txtNameDaryaft"));
+    cmdTaraf = ui::namedButton(frame, QStringLiteral("cmdTaraf"), QStringLiteral("..."));
+    txtBabatPardakht = ui::namedLineEdit(frame, QStringLiteral("txtBabatPardakht"));
+    chkVosolShod = ui::namedCheckBox(frame, QStringLiteral("chkVosolShod"), texts::kChkPaid);
+    form->addRow(texts::kLblBank, txtNameBank);
+    form->addRow(texts::kLblAccount, txtNumHesab);
+    form->addRow(texts::kLblChequeNumber, txtNumCheck);
+    form->addRow(texts::kLblPayDate, txtDatePardakht);
+    form->addRow(texts::kLblAmount, txtMablaghPar);
+    auto *payee = new QHBoxLayout;
+    payee->addWidget(txtCodedaryaft);
+    payee->addWidget(txtNameDaryaft);
+    payee->addWidget(cmdTaraf);
+    form->addRow(texts::kLblPayee, payee);
+    form->addRow(texts::kLblBabat, txtBabatPardakht);
+    form->addRow(chkVosolShod);
+    v->addWidget(frame);
+    connect(cmdTaraf, &QPushButton::clicked, this, [this] {
+        ui::guarded(ui::kBlankLabel, [this] {
+            const auto picked = pickCustomer(m_session, this);
+            txtCodedaryaft->setText(picked ? QString::number(picked->first) : QStringLiteral("0"));
+            txtNameDaryaft->setText(picked ? picked->second : QString());
+        });
+    });
+
+    auto *options = new QHBoxLayout;
+    optYes = ui::named(new QRadioButton(texts::kOptPaid, page), "optYes");
+    optNo = ui::named(new QRadioButton(texts::kOptUnpaid, page), "optNo");
+    optNo->setChecked(true);
+    options->addWidget(optYes);
+    options->addWidget(optNo);
+    v->addLayout(options);
+    for (QRadioButton *o : {optYes, optNo})
+        connect(o, &QRadioButton::clicked, this, [this] {
+            if (m_payMode == Mode::Browse)
+                ui::guarded(QStringLiteral(" Grid_DblClick "), [this] { reloadPayables(0); });
+        });
+    GridPardakhtani = ui::named(new QTableWidget(page), "GridPardakhtani");
+    ui::setupGrid(GridPardakhtani, {{QStringLiteral("txtNumHesab"), texts::kLblAccount, 1200},
+                                    {QStringLiteral("txtDatePardakht"), texts::kHeadIssueDate, 900},
+                                    {QStringLiteral("txtMablaghPar"), texts::kHeadAmount, 1000},
+                                    {QStringLiteral("txtNameDaryaft"), texts::kHeadPayee, 1500},
+                                    {QStringLiteral("txtBabatPardakht"), texts::kHeadBabat, 3000}});
+    connect(GridPardakhtani, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (m_payMode == Mode::Browse)
+            ui::guarded(QStringLiteral(" Grid_DblClick "), [this, row] { showPayable(row); });
+    });
+    v->addWidget(GridPardakhtani);
+    return page;
+}
+
+// ---- received cheques
+
+void FrmDaryaftany::reloadReceivables(qint64 show)
+{
+    m_received = m_service.receivables({CheckVosol->isChecked(), chkBargasht->isChecked()});
+    Grid->setRowCount(int(m_received.size()));
+    for (int i = 0; i < m_received.size(); ++i) {
+        const ReceivedCheque &c = m_received[i];
+        Grid->setItem(i, 0, ui::readOnlyCell(c.dateDue));
+        Grid->setItem(i, 1, ui::readOnlyCell(c.amount > 0 ? formatAmount(c.amount) : QString::number(c.amount)));
+        Grid->setItem(i, 2, ui::readOnlyCell(c.payer));
+        Grid->setItem(i, 3, ui::readOnlyCell(c.babat));
+    }
+    Grid->setVisible(!m_received.isEmpty());
+    int row = m_received.isEmpty() ? -1 : 0;
+    for (int i = 0; i < m_received.size(); ++i)
+        if (m_received[i].id == show)
+            row = i;
+    if (row < 0)
+        clearReceivable();
+    else
+        showReceivable(row);
+    setReceivableMode(Mode::Browse);
+}
+
+void FrmDaryaftany::showReceivable(int row)
+{
+    if (row < 0 || row >= m_received.size())
+        return;
+    m_row = row;
+    Grid->selectRow(row);
+    const ReceivedCheque &c = m_received[row];
+    txtMablagh->setText(wholeRials(c.amount));
+    txtDateVosol->setText(c.dateDue);
+    txtDate->setText(c.dateReceived);
+    txtBabat->setText(c.babat);
+    txtNamePardakhtKonnadeh->setText(c.payer);
+    txtNeshani->setText(c.address);
+    txtTozihat->setText(c.drawee);
+    txtTel->setText(c.chequeNumber);
+    cmbNoeDaryaft->setCurrentText(c.kind);
+    txtBank->setText(c.depositBank);
+    setFlags(c.flags);
+    NameVagozar->setText(c.endorseeName);
+    IdNameVagozar->setText(QString::number(c.endorseeCode));
+    IdCompany->setText(QString::number(c.payerCode));
+}
+
+void FrmDaryaftany::clearReceivable()
+{
+    m_row = -1;
+    for (QLineEdit *e : {txtDate, txtMablagh, txtBabat, txtNamePardakhtKonnadeh, txtNeshani, txtDateVosol, txtTozihat, txtTel, txtBank,
+                         NameVagozar})
+        e->clear();
+    cmbNoeDaryaft->setCurrentText(QString());
+    setFlags({});
+    IdNameVagozar->setText(QStringLiteral("0"));
+}
+
+ChequeFlags FrmDaryaftany::flags() const
+{
+    return {chkBargashti->isChecked(), chkVosol->isChecked(), DarHalVosol->isChecked(), chkVagozar->isChecked()};
+}
+
+void FrmDaryaftany::setFlags(const ChequeFlags &f)
+{
+    chkBargashti->setChecked(f.bounced);
+    chkVosol->setChecked(f.collected);
+    DarHalVosol->setChecked(f.inCollection);
+    chkVagozar->setChecked(f.endorsed);
+    applyBoxStates();
+}
+
+void FrmDaryaftany::applyBoxStates()
+{
+    // Enabled states follow from the flags alone, whatever set them.
+    const ChequeBoxStates st = enabledBoxes(flags(), m_mode != Mode::Browse);
+    chkBargashti->setEnabled(st.bounced);
+    chkVosol->setEnabled(st.collected);
+    DarHalVosol->setEnabled(st.inCollection);
+    chkVagozar->setEnabled(st.endorsed);
+    cmdVagzarView->setEnabled(m_mode == Mode::Browse ? !flags().collected : st.endorseeView);
+}
+
+void FrmDaryaftany::stateBoxClicked(ChequeBox box, bool ticked)
+{
+    ChequeFlags before = flags();
+    switch (box) {
+    case ChequeBox::Bounced: before.bounced = !ticked; break;
+    case ChequeBox::Collected: before.collected = !ticked; break;
+    case ChequeBox::InCollection: before.inCollection = !ticked; break;
+    case ChequeBox::Endorsed: before.endorsed = !ticked; break;
+    }
+    const ChequeReaction r = react(before, box, ticked);
+    if (r.clearEndorsee) {
+        NameVagozar->clear();
+        IdNameVagozar->setText(QStringLiteral("0"));
+    }
+    if (r.showEndorseeFrame && m_mode != Mode::Browse)
+        FraVagozar->setVisible(true);
+    setFlags(r.flags);
+}
+
+void FrmDaryaftany::setReceivableMode(Mode mode)
+{
+    m_mode = mode;
+    const bool entering = mode != Mode::Browse;
+    enableKeys(Toolbar7, entering ? kEntryKeys : (m_received.isEmpty() ? kEmptyKeys : kBrowseKeys));
+    for (QWidget *w : std::initializer_list<QWidget *>{txtDate, txtMablagh, txtBabat, cmbNoeDaryaft, txtNamePardakhtKonnadeh, txtNeshani,
+                                                       txtDateVosol, txtTozihat, txtTel, txtBank, cmdNamePardakht})
+        w->setEnabled(entering);
+    applyBoxStates();
+}
+
+ReceivedEntry FrmDaryaftany::receivedEntry() const
+{
+    ReceivedEntry e;
+    ReceivedCheque &c = e.cheque;
+    c.id = m_mode == Mode::Edit && m_row >= 0 ? m_received[m_row].id : 0;
+    c.dateReceived = txtDate->text();
+    c.dateDue = txtDateVosol->text();
+    c.kind = cmbNoeDaryaft->currentText();
+    c.payer = txtNamePardakhtKonnadeh->text();
+    c.babat = txtBabat->text();
+    c.address = txtNeshani->text();
+    c.chequeNumber = txtTel->text();
+    c.drawee = txtTozihat->text();
+    c.depositBank = txtBank->text();
+    c.flags = flags();
+    c.endorseeName = NameVagozar->text();
+    e.amountText = txtMablagh->text();
+    e.endorseeCodeText = IdNameVagozar->text();
+    e.payerCodeText = IdCompany->text();
+    return e;
+}
+
+void FrmDaryaftany::runToolbar7(const QString &key)
+{
+    if (key == QLatin1String("Exit")) {
+        close();
+        return;
+    }
+    ui::guarded(QStringLiteral(" "), [&] {
+        if (key == QLatin1String("New")) {
+            clearReceivable();
+            IdCompany->setText(QStringLiteral("0"));
+            setReceivableMode(Mode::New);
+            txtDate->setFocus();
+        } else if (key == QLatin1String("Edit") && m_row >= 0) {
+            setReceivableMode(Mode::Edit);
+            txtDate->setFocus();
+        } else if (key == QLatin1String("Update") && m_mode != Mode::Browse) {
+            const ReceivedEntry e = receivedEntry();
+            if (const QString refusal = ChequeService::validate(e); !refusal.isEmpty()) {
+                ui::Messages::refuse(refusal);
+                (e.cheque.dateDue.isEmpty() ? txtDateVosol : txtMablagh)->setFocus();
+                return;
+            }
+            const qint64 id = m_service.saveReceivable(e);
+            setReceivableMode(Mode::Browse);
+            reloadReceivables(id);
+        } else if (key == QLatin1String("Undo") && m_mode != Mode::Browse) {
+            if (!ui::Messages::question(m_mode == Mode::Edit ? texts::kUndoEdit : texts::kUndoNew))
+                return;
+            m_mode = Mode::Browse;
+            if (m_row >= 0)
+                showReceivable(m_row);
+            else
+                clearReceivable();
+            setReceivableMode(Mode::Browse);
+        } else if (key == QLatin1String("Del") && m_row >= 0) {
+            if (ui::Messages::question(texts::kDeleteQuestion))
+                m_service.deleteReceivable(m_received[m_row].id);
+            reloadReceivables(0);
+        } else if ((key == QLatin1String("Next") || key == QLatin1String("End")) && m_row >= 0) {
+            showReceivable(key == QLatin1String("End") ? int(m_received.size()) - 1 : qMin(m_row + 1, int(m_received.size()) - 1));
+        } else if ((key == QLatin1String("Prev") || key == QLatin1String("First")) && m_row >= 0) {
+            showReceivable(key == QLatin1String("First") ? 0 : qMax(m_row - 1, 0));
+        }
+    });
+}
+
+void FrmDaryaftany::cmdNamePardakht_Click()
+{
+    if (const auto picked = pickCustomer(m_session, this)) {
+        IdCompany->setText(QString::number(picked->first));
+        txtNamePardakhtKonnadeh->setText(picked->second);
+    }
+}
+
+void FrmDaryaftany::cmdNameVagozar_Click()
+{
+    if (const auto picked = pickCustomer(m_session, this)) {
+        IdNameVagozar->setText(QString::number(picked->first));
+        NameVagozar->setText(picked->second);
+    }
+}
+
+void FrmDaryaftany::cmdClose_Click()
+{
+    FraVagozar->setVisible(false);
+    if (NameVagozar->text().isEmpty() && chkVagozar->isChecked())
+        stateBoxClicked(ChequeBox::Endorsed, false);
+}
+
+// ---- issued cheques
+
+void FrmDaryaftany::reloadPayables(qint64 show)
+{
+    m_issued = m_service.issued(optYes->isChecked());
+    GridPardakhtani->setRowCount(int(m_issued.size()));
+    for (int i = 0; i < m_issued.size(); ++i) {
+        const IssuedCheque &c = m_issued[i];
+        GridPardakhtani->setItem(i, 0, ui::readOnlyCell(c.account));
+        GridPardakhtani->setItem(i, 1, ui::readOnlyCell(c.datePaid));
+        GridPardakhtani->setItem(i, 2, ui::readOnlyCell(c.amount > 0 ? formatAmount(c.amount) : QString::number(c.amount)));
+        GridPardakhtani->setItem(i, 3, ui::readOnlyCell(c.payeeName));
+        GridPardakhtani->setItem(i, 4, ui::readOnlyCell(c.babat));
+    }
+    int row = m_issued.isEmpty() ? -1 : 0;
+    for (int i = 0; i < m_issued.size(); ++i)
+        if (m_issued[i].id == show)
+            row = i;
+    if (row < 0)
+        clearPayable();
+    else
+        showPayable(row);
+    setPayableMode(Mode::Browse);
+}
+
+void FrmDaryaftany::showPayable(int row)
+{
+    if (row < 0 || row >= m_issued.size())
+        return;
+    m_payRow = row;
+    GridPardakhtani->selectRow(row);
+    const IssuedCheque &c = m_issued[row];
+    txtNameBank->setText(c.bank);
+    txtNumHesab->setText(c.account);
+    txtNumCheck->setText(c.chequeNumber);
+    txtDatePardakht->setText(c.datePaid);
+    txtMablaghPar->setText(QString::number(c.amount, 'f', 0));
+    txtCodedaryaft->setText(QString::number(c.payeeCode));
+    txtNameDaryaft->setText(c.payeeName);
+    txtBabatPardakht->setText(c.babat);
+    chkVosolShod->setChecked(c.paid);
+}
+
+void FrmDaryaftany::clearPayable()
+{
+    m_payRow = -1;
+    for (QLineEdit *e : {txtNameBank, txtNumHesab, txtNumCheck, txtDatePardakht, txtMablaghPar, txtCodedaryaft, txtNameDaryaft, txtBabatPardakht})
+        e->clear();
+}
+
+void FrmDaryaftany::setPayableMode(Mode mode)
+{
+    m_payMode = mode;
+    const bool entering = mode != Mode::Browse;
+    enableKeys(tblPardakhti, entering ? kEntryKeys : (m_issued.isEmpty() ? kEmptyKeys : kBrowseKeys));
+    for (QWidget *w : std::initializer_list<QWidget *>{txtNameBank, txtNumHesab, txtNumCheck, txtDatePardakht, txtMablaghPar,
+                                                       txtCodedaryaft, txtNameDaryaft, cmdTaraf, txtBabatPardakht, chkVosolShod})
+        w->setEnabled(entering);
+}
+
+void FrmDaryaftany::runPayableToolbar(const QString &key)
+{
+    if (key == QLatin1String("Exit")) {
+        close();
+        return;
+    }
+    ui::guarded(QStringLiteral(" "), [&] {
+        if (key == QLatin1String("New")) {
+            clearPayable();
+            setPayableMode(Mode::New);
+            txtNameBank->setFocus();
+        } else if (key == QLatin1String("Edit") && m_payRow >= 0) {
+            setPayableMode(Mode::Edit);
+            txtNameBank->setFocus();
+        } else if (key == QLatin1String("Update") && m_payMode != Mode::Browse) {
+            IssuedEntry e;
+            e.cheque.id = m_payMode == Mode::Edit && m_payRow >= 0 ? m_issued[m_payRow].id : 0;
+            e.cheque.bank = txtNameBank->text();
+            e.cheque.account = txtNumHesab->text();
+            e.cheque.chequeNumber = txtNumCheck->text();
+            e.cheque.datePaid = txtDatePardakht->text();
+            e.cheque.payeeName = txtNameDaryaft->text();
+            e.cheque.babat = txtBabatPardakht->text();
+            e.cheque.paid = chkVosolShod->isChecked();
+            e.amountText = txtMablaghPar->text();
+            e.payeeCodeText = txtCodedaryaft->text();
+            if (const QString refusal = ChequeService::validate(e); !refusal.isEmpty()) {
+                ui::Messages::refuse(refusal);
+                (e.cheque.datePaid.isEmpty() ? txtDatePardakht : txtMablaghPar)->setFocus();
+                return;
+            }
+            m_service.saveIssued(e);
+            setPayableMode(Mode::Browse);
+            reloadPayables(0);
+        } else if (key == QLatin1String("Undo") && m_payMode != Mode::Browse) {
+            if (!ui::Messages::question(m_payMode == Mode::Edit ? texts::kUndoEdit : texts::kUndoNew))
+                return;
+            if (m_payRow >= 0)
+                showPayable(m_payRow);
+            else
+                clearPayable();
+            setPayableMode(Mode::Browse);
+        } else if (key == QLatin1String("Del") && m_payRow >= 0) {
+            if (ui::Messages::question(texts::kDeleteQuestion))
+                m_service.deleteIssued(m_issued[m_payRow].id);
+            reloadPayables(0);
+        } else if (key == QLatin1String("Next") && m_payRow >= 0) {
+            showPayable(qMin(m_payRow + 1, int(m_issued.size()) - 1));
+        } else if (key == QLatin1String("Prev") && m_payRow >= 0) {
+            showPayable(qMax(m_payRow - 1, 0));
+        }
+    });
+}
+
+QWidget *openChequeRegister(Session &session, QWidget *parent)
+{
+    try {
+        ChequeService(session).requireOpen();
+    } catch (const UserRefusal &r) {
+        ui::Messages::info(r.text());
+        return nullptr;
+    }
+    return new FrmDaryaftany(session, parent);
+}
+
+} // namespace tarvelo::accounting::cheques

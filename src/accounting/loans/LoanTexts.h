@@ -1,0 +1,60 @@
+#pragma once
+#include <QString>
+
+namespace tarvelo::accounting::loans::texts {
+
+inline const QString kNoKind = QStringLiteral(u"نوع وام يا اقساط را تعينن نماييد");
+inline const QString kNoParty = QStringLiteral(u"نام دريافت و يا پرداخت كننده اقساط را تعيين نماييد");
+inline const QString kNoRemaining = QStringLiteral(u"مبلغ باقيمانده وام براي محاسبه آن، وارد نشده است");
+inline const QString kNoStart = QStringLiteral(u"تاريخ شروع اقساط وارد نشده است");
+inline const QString kNoBasis = QStringLiteral(u"مبناي اقساط وارد نشده است");
+inline const QString kNoCountOrAmount = QStringLiteral(u"تعداد و يا مبلغ اقساط، وارد نشده است");
+inline const QString kInstalmentNumber = QStringLiteral(u" قسط شماره ");
+inline const QString kConcerning = QStringLiteral(u" مربوط به ");
+
+inline const QString kCaption = QStringLiteral(u"اقساط/وام");
+inline const QString kTabLoans = QStringLiteral(u"اقساط");
+inline const QString kTabReport = QStringLiteral(u"گزارش از اقساط");
+inline const QString kPaid = QStringLiteral(u"پرداختي");
+inline const QString kReceived = QStringLiteral(u"دريافتي");
+inline const QString kDaily = QStringLiteral(u"روزانه");
+inline const QString kWeekly = QStringLiteral(u"هفتگي");
+inline const QString kMonthly = QStringLiteral(u"ماهيانه");
+inline const QString kYearly = QStringLiteral(u"ساليانه");
+inline const QString kLblKind = QStringLiteral(u"نوع ");
+inline const QString kLblDate = QStringLiteral(u"تاريخ سند");
+inline const QString kLblParty = QStringLiteral(u"شخص گيرنده/دهنده");
+inline const QString kLblTotal = QStringLiteral(u"مبلغ كل وام");
+inline const QString kLblRemaining = QStringLiteral(u"مبلغ باقيمانده");
+inline const QString kLblEntrance = QStringLiteral(u"مبلغ ورودي/بالابود");
+inline const QString kLblEach = QStringLiteral(u"مبلغ هر قسط");
+inline const QString kLblFirst = QStringLiteral(u"تاريخ اولين قسط");
+inline const QString kLblCount = QStringLiteral(u"تعداد قسط");
+inline const QString kLblBasis = QStringLiteral(u"مبناي قسط بندي");
+inline const QString kOptFree = QStringLiteral(u"قرض الحسنه");
+inline const QString kOptInterest = QStringLiteral(u"با سود");
+inline const QString kLblRate = QStringLiteral(u"كارمزد/سود");
+inline const QString kPercent = QStringLiteral(u"درصد");
+inline const QString kChkEvery = QStringLiteral(u"براساس هر");
+inline const QString kDays = QStringLiteral(u"روز");
+inline const QString kChkMethod = QStringLiteral(u"سود مبلغ كل در دوره پرداخت");
+inline const QString kChkClosed = QStringLiteral(u"سند جاري مختومه گرديد");
+inline const QString kCalc = QStringLiteral(u"محاسبه آزمايشي");
+inline const QString kLblCountPanel = QStringLiteral(u"تعداد اقساط");
+inline const QString kLblInterestEach = QStringLiteral(u"سود هر قسط");
+inline const QString kLblInterestTotal = QStringLiteral(u"مبلغ كل سود");
+inline const QString kLblInterestAndMarkup = QStringLiteral(u"مبلغ سود و بالابود");
+inline const QString kLblTotalReceived = QStringLiteral(u"مبلغ كل دريافتي");
+
+inline const QString kHeadKind = QStringLiteral(u"نوع قسط/وام");
+inline const QString kHeadParty = QStringLiteral(u"دريافت/پرداخت كننده");
+inline const QString kHeadBasis = QStringLiteral(u"مبناي اقساط");
+inline const QString kHeadEntrance = QStringLiteral(u"مبلغ ورودي");
+inline const QString kHeadEach = QStringLiteral(u"هر قسط");
+inline const QString kHeadCount = QStringLiteral(u"تعداد");
+inline const QString kHeadStart = QStringLiteral(u"تاريخ شروع");
+inline const QString kHeadDue = QStringLiteral(u"سررسيد");
+inline const QString kHeadAmount = QStringLiteral(u"مبلغ");
+inline const QString kHeadDesc = QStringLiteral(u"شرح");
+
+} // namespace tarvelo::accounting::loans::texts

@@ -1,0 +1,710 @@
+#include "accounting/notes/FrmAghsat.h"
+#include "accounting/loans/LoanTexts.h"
+#include "accounting/notes/NoteTexts.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Money.h"
+#include "common/core/Numbers.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColor>
+#include <cmath>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace tarvelo::accounting::notes {
+
+namespace {
+
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+
+QToolBar *recordToolbar(QWidget *parent, const char *name, const std::function<void(const QString &)> &run)
+{
+    auto *bar = new QToolBar(parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const struct {
+        const char *key;
+        QString caption, tip;
+    } buttons[] = {{"Del", s(u"حذف"), s(u"حذف")},      {"Undo", s(u"لغو"), s(u"لغو تغييرات")}, {"Update", s(u"ثبت"), s(u"ثبت")},
+                   {"Edit", s(u"ويرايش"), QString()}, {"New", s(u"جديد"), s(u"جديد")},         {"Exit", s(u"خروج"), s(u"خروج")}};
+    for (const auto &b : buttons) {
+        const QString key = QLatin1String(b.key);
+        QAction *a = bar->addAction(b.caption);
+        a->setObjectName(key);
+        a->setToolTip(b.tip);
+        QObject::connect(a, &QAction::triggered, bar, [run, key] { run(key); });
+    }
+    return bar;
+}
+
+void enableKeys(QToolBar *bar, const QStringList &on)
+{
+    for (QAction *a : bar->actions())
+        a->setEnabled(on.contains(a->objectName()) || a->objectName() == QLatin1String("Exit"));
+}
+
+const QStringList kBrowse = {QStringLiteral("Del"), QStringLiteral("Edit"), QStringLiteral("New")};
+const QStringList kEntry = {QStringLiteral("Undo"), QStringLiteral("Update")};
+const QStringList kEmpty = {QStringLiteral("New")};
+
+QColor levelColour(int level)
+{
+    switch (level) {
+    case 1: return QColor(0, 255, 0);
+    case 2: return QColor(255, 255, 0);
+    case 3: return QColor(0, 0, 255);
+    case 4: return QColor(255, 0, 0);
+    default: return {};
+    }
+}
+
+} // namespace
+
+FrmAghsat::FrmAghsat(Session &session, int mode, QWidget *parent)
+    : QDialog(parent), m_session(session), m_notes(session), m_loans(session)
+{
+    setObjectName(QStringLiteral("FrmAghsat"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(s(u"اقساط - وام"));
+    auto *layout = new QVBoxLayout(this);
+    SSTab1 = ui::named(new QTabWidget(this), "SSTab1");
+    SSTab1->addTab(buildLoans(), loans::texts::kTabLoans);
+    SSTab1->addTab(new QWidget, loans::texts::kTabReport);
+    SSTab1->addTab(buildNotes(), texts::kTabNotes);
+    layout->addWidget(SSTab1);
+    // Both sides start browsing an empty list; the mode's side then loads its rows.
+    setLoanMode(Mode::Browse);
+    setNoteMode(Mode::Browse);
+    ui::guarded(QStringLiteral(" Form_Load "), [&] {
+        if (mode == 1) {
+            setWindowTitle(loans::texts::kCaption);
+            SSTab1->setTabVisible(2, false);
+            loadLoans(0);
+        }
+        if (mode == 2) {
+            setWindowTitle(texts::kCaption);
+            SSTab1->setTabVisible(0, false);
+            SSTab1->setTabVisible(1, false);
+            SSTab1->setCurrentIndex(2);
+            reloadNoteTypes();
+            loadNotes(0);
+        }
+    });
+}
+
+// ---- notes
+
+QWidget *FrmAghsat::buildNotes()
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    Toolbar2 = recordToolbar(page, "Toolbar2", [this](const QString &key) { runNoteToolbar(key); });
+    v->addWidget(Toolbar2);
+    auto *frame = ui::named(new QGroupBox(page), "SSFrame1");
+    auto *form = new QFormLayout(frame);
+    TypeNote = ui::named(new QComboBox(frame), "TypeNote");
+    TypeNote->setEditable(true);
+    TitrNote = ui::namedLineEdit(frame, QStringLiteral("TitrNote"));
+    DateNote = ui::namedLineEdit(frame, QStringLiteral("DateNote"));
+    NoteDesc = ui::named(new QPlainTextEdit(frame), "NoteDesc");
+    ChkAlarm = ui::namedCheckBox(frame, QStringLiteral("ChkAlarm"), texts::kChkAlarm);
+    DateAlarm = ui::namedLineEdit(frame, QStringLiteral("DateAlarm"));
+    HourAlarm = ui::namedLineEdit(frame, QStringLiteral("HourAlarm"));
+    chkPass = ui::namedCheckBox(frame, QStringLiteral("chkPass"), texts::kChkPass);
+    PassAlarm = ui::namedLineEdit(frame, QStringLiteral("PassAlarm"));
+    PassAlarm->setEchoMode(QLineEdit::Password);
+    RakedNote = ui::namedCheckBox(frame, QStringLiteral("RakedNote"), texts::kChkArchive);
+    DarajeAlarm = ui::named(new QComboBox(frame), "DarajeAlarm");
+    DarajeAlarm->addItems(texts::kLevels);
+    ChkWindows = ui::namedCheckBox(frame, QStringLiteral("ChkWindows"), texts::kChkWindows);
+    chkInCheck = ui::namedCheckBox(frame, QStringLiteral("chkInCheck"), texts::kChkBoard);
+    cmdShowText = ui::namedButton(frame, QStringLiteral("cmdShowText"), texts::kPasswordPrompt);
+    form->addRow(texts::kLblType, TypeNote);
+    form->addRow(texts::kLblTitle, TitrNote);
+    form->addRow(texts::kLblDate, DateNote);
+    form->addRow(texts::kLblDesc, NoteDesc);
+    form->addRow(ChkAlarm);
+    form->addRow(texts::kLblAlarmDate, DateAlarm);
+    form->addRow(texts::kLblHour, HourAlarm);
+    auto *pass = new QHBoxLayout;
+    pass->addWidget(chkPass);
+    pass->addWidget(PassAlarm);
+    pass->addWidget(cmdShowText);
+    form->addRow(pass);
+    form->addRow(texts::kLblLevel, DarajeAlarm);
+    form->addRow(RakedNote);
+    form->addRow(ChkWindows);
+    form->addRow(chkInCheck);
+    v->addWidget(frame);
+    connect(cmdShowText, &QPushButton::clicked, this, [this] {
+        ui::guarded(ui::kBlankLabel, [this] {
+            const QString given = QInputDialog::getText(this, ui::Messages::title(), texts::kPasswordPrompt, QLineEdit::Password);
+            if (const auto text = m_notes.reveal(m_noteId, given)) {
+                m_unlockedWith = given;
+                NoteDesc->setPlainText(*text);
+            } else {
+                ui::Messages::refuse(texts::kWrongPassword);
+            }
+        });
+    });
+
+    auto *filter = ui::named(new QGroupBox(page), "SSFrame4");
+    auto *fl = new QHBoxLayout(filter);
+    cmbFilter = ui::named(new QComboBox(filter), "cmbFilter");
+    cmbFilter->addItems({QString(), texts::kFilterType, texts::kFilterTitle, texts::kFilterDate, texts::kFilterDesc, texts::kFilterAlarm,
+                         texts::kFilterLevel});
+    cmbNoteFilter = ui::named(new QComboBox(filter), "cmbNoteFilter");
+    txtNoteFilter = ui::namedLineEdit(filter, QStringLiteral("txtNoteFilter"));
+    txtNoteDateAz = ui::namedLineEdit(filter, QStringLiteral("txtNoteDateAz"));
+    txtNoteDateTa = ui::namedLineEdit(filter, QStringLiteral("txtNoteDateTa"));
+    cmbNoteSort = ui::named(new QComboBox(filter), "cmbNoteSort");
+    cmbNoteSort->addItems({texts::kSortType, texts::kSortTitle, texts::kSortDate, texts::kSortAlarm, texts::kSortLevel});
+    cmbNoteSort->setCurrentText(texts::kSortDate);
+    chkArshiv = ui::namedCheckBox(filter, QStringLiteral("chkArshiv"), texts::kChkArchived);
+    cmdUndoFilter = ui::namedButton(filter, QStringLiteral("cmdUndoFilter"), texts::kUndoFilter);
+    fl->addWidget(new QLabel(texts::kLblFilter));
+    fl->addWidget(cmbFilter);
+    fl->addWidget(cmbNoteFilter);
+    fl->addWidget(txtNoteFilter);
+    fl->addWidget(new QLabel(texts::kFrom));
+    fl->addWidget(txtNoteDateAz);
+    fl->addWidget(new QLabel(texts::kTo));
+    fl->addWidget(txtNoteDateTa);
+    fl->addWidget(new QLabel(texts::kLblSort));
+    fl->addWidget(cmbNoteSort);
+    fl->addWidget(chkArshiv);
+    fl->addWidget(cmdUndoFilter);
+    v->addWidget(filter);
+    for (QWidget *w : std::initializer_list<QWidget *>{cmbNoteFilter, txtNoteFilter, txtNoteDateAz, txtNoteDateTa})
+        w->setEnabled(false);
+    connect(cmbFilter, &QComboBox::activated, this, [this] {
+        const QString kind = cmbFilter->currentText();
+        const bool byList = kind == texts::kFilterType || kind == texts::kFilterLevel;
+        const bool byText = kind == texts::kFilterTitle || kind == texts::kFilterDesc;
+        const bool byDates = kind == texts::kFilterDate || kind == texts::kFilterAlarm;
+        if (byList) {
+            cmbNoteFilter->clear();
+            // The importance kind lists the level names, matched by their numbers.
+            cmbNoteFilter->addItems(kind == texts::kFilterLevel ? texts::kLevels : m_notes.noteTypes());
+        }
+        cmbNoteFilter->setEnabled(byList);
+        txtNoteFilter->setEnabled(byText);
+        txtNoteDateAz->setEnabled(byDates);
+        txtNoteDateTa->setEnabled(byDates);
+    });
+    connect(cmbNoteFilter, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [this] { runFilter(); }); });
+    connect(cmbNoteSort, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [this] { runFilter(); }); });
+    connect(chkArshiv, &QCheckBox::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { runFilter(); }); });
+    connect(txtNoteFilter, &QLineEdit::returnPressed, this, [this] { ui::guarded(ui::kBlankLabel, [this] { runFilter(); }); });
+    connect(txtNoteDateTa, &QLineEdit::returnPressed, this, [this] { ui::guarded(ui::kBlankLabel, [this] { runFilter(); }); });
+    connect(cmdUndoFilter, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { undoFilter(); }); });
+
+    GridNote = ui::named(new QTableWidget(page), "GridNote");
+    ui::setupGrid(GridNote, {{QStringLiteral("TypeNote"), texts::kLblType, 1200},
+                             {QStringLiteral("DateNote"), texts::kHeadDate, 1000},
+                             {QStringLiteral("TitrNote"), texts::kLblTitle, 2500},
+                             {QStringLiteral("DateAlarm"), texts::kHeadAlarmDate, 1000},
+                             {QStringLiteral("HourAlarm"), texts::kHeadAlarmHour, 1000},
+                             {QStringLiteral("DarajeAlarm"), texts::kLblLevel, 1100}});
+    connect(GridNote, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (m_noteMode != Mode::Browse)
+            return;
+        const qint64 id = GridNote->item(row, 0)->data(Qt::UserRole).toLongLong();
+        for (const Note &n : m_working)
+            if (n.id == id)
+                showNote(id);
+    });
+    v->addWidget(GridNote);
+    return page;
+}
+
+void FrmAghsat::reloadNoteTypes()
+{
+    const QString typed = TypeNote->currentText();
+    TypeNote->clear();
+    TypeNote->addItems(m_notes.noteTypes());
+    TypeNote->setCurrentText(typed);
+}
+
+void FrmAghsat::fillNoteGrid(const QVector<Note> &notes)
+{
+    GridNote->setRowCount(int(notes.size()));
+    for (int i = 0; i < notes.size(); ++i) {
+        const Note &n = notes[i];
+        const QStringList cells = {n.type, n.date, n.title, n.alarmDate, n.alarmHour, levelName(n.level)};
+        for (int c = 0; c < cells.size(); ++c)
+            GridNote->setItem(i, c, ui::readOnlyCell(cells[c]));
+        GridNote->item(i, 0)->setData(Qt::UserRole, n.id);
+        if (const QColor colour = levelColour(n.level); colour.isValid())
+            GridNote->item(i, 5)->setBackground(colour);
+    }
+}
+
+void FrmAghsat::loadNotes(qint64 show)
+{
+    m_working = m_notes.current();
+    fillNoteGrid(m_working);
+    qint64 id = m_working.isEmpty() ? 0 : m_working.front().id;
+    for (const Note &n : m_working)
+        if (n.id == show)
+            id = show;
+    if (id == 0)
+        clearNote();
+    else
+        showNote(id);
+    setNoteMode(Mode::Browse);
+}
+
+void FrmAghsat::showNote(qint64 id)
+{
+    const auto n = m_notes.note(id);
+    if (!n)
+        return;
+    m_noteId = id;
+    m_unlockedWith.clear();
+    TypeNote->setCurrentText(n->type);
+    TitrNote->setText(n->title);
+    DateNote->setText(n->date);
+    NoteDesc->setPlainText(n->text);
+    ChkAlarm->setChecked(n->alarm);
+    DateAlarm->setText(n->alarmDate);
+    HourAlarm->setText(n->alarmHour);
+    chkPass->setChecked(n->hasPassword);
+    PassAlarm->clear();
+    RakedNote->setChecked(n->archived);
+    if (n->level != 0)
+        DarajeAlarm->setCurrentText(levelName(n->level));
+    ChkWindows->setChecked(n->windows);
+    chkInCheck->setChecked(n->board);
+    cmdShowText->setEnabled(n->hasPassword);
+}
+
+void FrmAghsat::clearNote()
+{
+    m_noteId = 0;
+    m_unlockedWith.clear();
+    TypeNote->setCurrentText(QString());
+    for (QLineEdit *e : {TitrNote, DateNote, DateAlarm, HourAlarm, PassAlarm})
+        e->clear();
+    NoteDesc->clear();
+    for (QCheckBox *c : {ChkAlarm, chkPass, RakedNote, ChkWindows, chkInCheck})
+        c->setChecked(false);
+    DarajeAlarm->setCurrentText(texts::kLevels.at(0));
+    cmdShowText->setEnabled(false);
+}
+
+void FrmAghsat::setNoteMode(Mode mode)
+{
+    m_noteMode = mode;
+    const bool entering = mode != Mode::Browse;
+    enableKeys(Toolbar2, entering ? kEntry : (m_working.isEmpty() ? kEmpty : kBrowse));
+    for (QWidget *w : std::initializer_list<QWidget *>{TypeNote, TitrNote, DateNote, NoteDesc, ChkAlarm, DateAlarm, HourAlarm, chkPass,
+                                                       PassAlarm, RakedNote, DarajeAlarm, ChkWindows, chkInCheck})
+        w->setEnabled(entering);
+}
+
+void FrmAghsat::runNoteToolbar(const QString &key)
+{
+    if (key == QLatin1String("Exit")) {
+        close();
+        return;
+    }
+    ui::guarded(ui::kBlankLabel, [&] {
+        if (key == QLatin1String("New")) {
+            clearNote();
+            setNoteMode(Mode::New);
+            TypeNote->setFocus();
+        } else if (key == QLatin1String("Edit") && m_noteId != 0) {
+            const auto n = m_notes.note(m_noteId);
+            // A note with a password is changed only once its password was given.
+            if (n && n->hasPassword && !m_notes.reveal(m_noteId, m_unlockedWith)) {
+                ui::Messages::refuse(texts::kWrongPassword);
+                return;
+            }
+            setNoteMode(Mode::Edit);
+            TypeNote->setFocus();
+        } else if (key == QLatin1String("Update") && m_noteMode != Mode::Browse) {
+            NoteEntry e;
+            e.note.id = m_noteMode == Mode::Edit ? m_noteId : 0;
+            e.note.type = TypeNote->currentText();
+            e.note.title = TitrNote->text();
+            e.note.date = DateNote->text();
+            e.note.text = NoteDesc->toPlainText();
+            e.note.alarm = ChkAlarm->isChecked();
+            e.note.alarmDate = DateAlarm->text();
+            e.note.alarmHour = HourAlarm->text();
+            e.note.hasPassword = chkPass->isChecked();
+            e.note.archived = RakedNote->isChecked();
+            e.note.windows = ChkWindows->isChecked();
+            e.note.board = chkInCheck->isChecked();
+            e.levelText = DarajeAlarm->currentText();
+            e.password = PassAlarm->text();
+            const bool adding = m_noteMode == Mode::New;
+            if (const QString refusal = m_notes.validate(e, adding); !refusal.isEmpty()) {
+                ui::Messages::refuse(refusal);
+                return;
+            }
+            qint64 id = m_noteId;
+            if (adding)
+                id = m_notes.add(e);
+            else
+                m_notes.update(m_noteId, e, m_unlockedWith);
+            setNoteMode(Mode::Browse);
+            loadNotes(id);
+        } else if (key == QLatin1String("Undo") && m_noteMode != Mode::Browse) {
+            if (!ui::Messages::question(m_noteMode == Mode::Edit ? s(u"آيا نسبت به لغو تغييرات انجام شده اطمينان داريد؟")
+                                                                 : s(u"آيا نسبت به لغو ركورد ايجاد شده اطمينان داريد؟")))
+                return;
+            setNoteMode(Mode::Browse);
+            loadNotes(m_noteId);
+        } else if (key == QLatin1String("Del") && m_noteId != 0) {
+            if (!ui::Messages::question(s(u"آيا نسبت به حذف ركورد ايجاد شده اطمينان داريد؟")))
+                return;
+            m_notes.remove(m_noteId);
+            loadNotes(0);
+        }
+    });
+}
+
+void FrmAghsat::runFilter()
+{
+    NoteFilter f;
+    f.kind = cmbFilter->currentText();
+    f.value = (f.kind == texts::kFilterTitle || f.kind == texts::kFilterDesc) ? txtNoteFilter->text() : cmbNoteFilter->currentText();
+    f.from = txtNoteDateAz->text();
+    f.to = txtNoteDateTa->text();
+    f.sort = cmbNoteSort->currentText();
+    f.archived = chkArshiv->isChecked();
+    const QVector<Note> found = m_notes.filtered(f);
+    if (found.isEmpty()) {
+        ui::Messages::warning(texts::kNothingFound);
+        return;
+    }
+    fillNoteGrid(found);
+}
+
+void FrmAghsat::undoFilter()
+{
+    cmbFilter->setCurrentIndex(0);
+    cmbNoteFilter->clear();
+    for (QLineEdit *e : {txtNoteFilter, txtNoteDateAz, txtNoteDateTa})
+        e->clear();
+    for (QWidget *w : std::initializer_list<QWidget *>{cmbNoteFilter, txtNoteFilter, txtNoteDateAz, txtNoteDateTa})
+        w->setEnabled(false);
+    cmbNoteSort->setCurrentText(texts::kSortDate);
+    chkArshiv->setChecked(false);
+    reloadNoteTypes();
+    loadNotes(0);
+}
+
+// ---- loans
+
+QWidget *FrmAghsat::buildLoans()
+{
+    using namespace loans;
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    Toolbar3 = recordToolbar(page, "Toolbar3", [this](const QString &key) { runLoanToolbar(key); });
+    v->addWidget(Toolbar3);
+    auto *frame = ui::named(new QGroupBox(page), "SSFrame2");
+    auto *form = new QFormLayout(frame);
+    cmbTypeVam = ui::named(new QComboBox(frame), "cmbTypeVam");
+    cmbTypeVam->addItems({QString(), loans::texts::kPaid, loans::texts::kReceived});
+    txtDateGhest = ui::namedLineEdit(frame, QStringLiteral("txtDateGhest"));
+    txtTarafHesab = ui::namedLineEdit(frame, QStringLiteral("txtTarafHesab"));
+    cmdName = ui::namedButton(frame, QStringLiteral("cmdName"), QStringLiteral("..."));
+    IdNameVagozar = ui::namedLineEdit(frame, QStringLiteral("IdNameVagozar"));
+    IdNameVagozar->setText(QStringLiteral("0"));
+    IdNameVagozar->setVisible(false);
+    txtTotalMablagh = ui::namedLineEdit(frame, QStringLiteral("txtTotalMablagh"));
+    txtBaghimandeh = ui::namedLineEdit(frame, QStringLiteral("txtBaghimandeh"));
+    MablaghBalabod = ui::namedLineEdit(frame, QStringLiteral("MablaghBalabod"));
+    MablagheHarGhest = ui::namedLineEdit(frame, QStringLiteral("MablagheHarGhest"));
+    txtDateAvalin = ui::namedLineEdit(frame, QStringLiteral("txtDateAvalin"));
+    TedadAghsat = ui::namedLineEdit(frame, QStringLiteral("TedadAghsat"));
+    cmbMabna = ui::named(new QComboBox(frame), "cmbMabna");
+    cmbMabna->addItems({QString(), loans::texts::kDaily, loans::texts::kWeekly, loans::texts::kMonthly, loans::texts::kYearly});
+    optVamGh = ui::named(new QRadioButton(loans::texts::kOptFree, frame), "optVamGh");
+    optVamBeh = ui::named(new QRadioButton(loans::texts::kOptInterest, frame), "optVamBeh");
+    optVamGh->setChecked(true);
+    chkMabna = ui::namedCheckBox(frame, QStringLiteral("chkMabna"), loans::texts::kChkEvery);
+    txtMabna = ui::namedLineEdit(frame, QStringLiteral("txtMabna"));
+    txtBahreh = ui::namedLineEdit(frame, QStringLiteral("txtBahreh"));
+    chkRavesh = ui::namedCheckBox(frame, QStringLiteral("chkRavesh"), loans::texts::kChkMethod);
+    FlagEndAghsat = ui::namedCheckBox(frame, QStringLiteral("FlagEndAghsat"), loans::texts::kChkClosed);
+    cmdCalc = ui::namedButton(frame, QStringLiteral("cmdCalc"), loans::texts::kCalc);
+    form->addRow(loans::texts::kLblKind, cmbTypeVam);
+    form->addRow(loans::texts::kLblDate, txtDateGhest);
+    auto *party = new QHBoxLayout;
+    party->addWidget(txtTarafHesab);
+    party->addWidget(cmdName);
+    form->addRow(loans::texts::kLblParty, party);
+    form->addRow(loans::texts::kLblTotal, txtTotalMablagh);
+    form->addRow(loans::texts::kLblRemaining, txtBaghimandeh);
+    form->addRow(loans::texts::kLblEntrance, MablaghBalabod);
+    form->addRow(loans::texts::kLblEach, MablagheHarGhest);
+    form->addRow(loans::texts::kLblFirst, txtDateAvalin);
+    form->addRow(loans::texts::kLblCount, TedadAghsat);
+    form->addRow(loans::texts::kLblBasis, cmbMabna);
+    auto *kinds = new QHBoxLayout;
+    kinds->addWidget(optVamGh);
+    kinds->addWidget(optVamBeh);
+    form->addRow(kinds);
+    auto *every = new QHBoxLayout;
+    every->addWidget(chkMabna);
+    every->addWidget(txtMabna);
+    every->addWidget(new QLabel(loans::texts::kDays));
+    form->addRow(every);
+    auto *rate = new QHBoxLayout;
+    rate->addWidget(txtBahreh);
+    rate->addWidget(new QLabel(loans::texts::kPercent));
+    form->addRow(loans::texts::kLblRate, rate);
+    form->addRow(chkRavesh);
+    form->addRow(FlagEndAghsat);
+    form->addRow(cmdCalc);
+    v->addWidget(frame);
+
+    fraCalc = ui::named(new QGroupBox(page), "fraCalc");
+    auto *cf = new QFormLayout(fraCalc);
+    const auto panel = [&](QLabel *&label, const char *name, const QString &caption) {
+        label = ui::namedLabel(fraCalc, QLatin1String(name), QString());
+        cf->addRow(caption, label);
+    };
+    panel(lblTedad, "lblTedad", loans::texts::kLblCountPanel);
+    panel(lblHarGhast, "lblHarGhast", loans::texts::kLblEach);
+    panel(lblSodeHarGhest, "lblSodeHarGhest", loans::texts::kLblInterestEach);
+    panel(lblColeSode, "lblColeSode", loans::texts::kLblInterestTotal);
+    panel(lblSodeT, "lblSodeT", loans::texts::kLblInterestAndMarkup);
+    panel(lblMablaghT, "lblMablaghT", loans::texts::kLblTotalReceived);
+    auto *close = ui::namedButton(fraCalc, QStringLiteral("cmdClose"), QStringLiteral("X"));
+    cf->addRow(close);
+    connect(close, &QPushButton::clicked, fraCalc, &QWidget::hide);
+    fraCalc->setVisible(false);
+    v->addWidget(fraCalc);
+    connect(cmdCalc, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" "), [this] { cmdCalc_Click(); }); });
+    connect(cmdName, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral(" "), [this] {
+            std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("frmMoshtari"), m_session, this,
+                                                                              QVariantMap{{QStringLiteral("CustomerPickMode"), -1}}));
+            if (!w)
+                return;
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            if (auto *d = qobject_cast<QDialog *>(w.get()))
+                d->exec();
+            // A picker closed without a choice leaves code 0 and an empty name.
+            IdNameVagozar->setText(QString::number(w->property("PickedCustomerCode").toLongLong()));
+            txtTarafHesab->setText(w->property("PickedCustomerName").toString());
+            txtTarafHesab->setFocus();
+            txtTarafHesab->selectAll();
+        });
+    });
+
+    GridAsnad = ui::named(new QTableWidget(page), "GridAsnad");
+    ui::setupGrid(GridAsnad, {{QStringLiteral("cmbTypeVam"), loans::texts::kHeadKind, 1000},
+                              {QStringLiteral("txtTarafHesab"), loans::texts::kHeadParty, 3000},
+                              {QStringLiteral("cmbMabna"), loans::texts::kHeadBasis, 1200},
+                              {QStringLiteral("MablaghBalabod"), loans::texts::kHeadEntrance, 1100},
+                              {QStringLiteral("MablagheHarGhest"), loans::texts::kHeadEach, 1100},
+                              {QStringLiteral("TedadAghsat"), loans::texts::kHeadCount, 1000},
+                              {QStringLiteral("txtDateAvalin"), loans::texts::kHeadStart, 1000}});
+    connect(GridAsnad, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (m_loanMode == Mode::Browse)
+            ui::guarded(QStringLiteral(" "), [this, row] { showLoan(row); });
+    });
+    v->addWidget(GridAsnad);
+    GridAghsat = ui::named(new QTableWidget(page), "GridAghsat");
+    ui::setupGrid(GridAghsat, {{QStringLiteral("DateGhestSub"), loans::texts::kHeadDue, 1000},
+                               {QStringLiteral("MablaghHarGhestSub"), loans::texts::kHeadAmount, 1200},
+                               {QStringLiteral("DescHarGhestSub"), loans::texts::kHeadDesc, 3600}});
+    v->addWidget(GridAghsat);
+    return page;
+}
+
+void FrmAghsat::loadLoans(qint64 show)
+{
+    m_loanList = m_loans.openLoans();
+    GridAsnad->setRowCount(int(m_loanList.size()));
+    for (int i = 0; i < m_loanList.size(); ++i) {
+        const loans::Loan &l = m_loanList[i];
+        const QStringList cells = {l.kind,
+                                   l.party,
+                                   l.basis,
+                                   QString::number(l.entrance, 'f', 0),
+                                   QString::number(l.perInstalment, 'f', 0),
+                                   QString::number(l.count),
+                                   l.firstDate};
+        for (int c = 0; c < cells.size(); ++c)
+            GridAsnad->setItem(i, c, ui::readOnlyCell(cells[c]));
+    }
+    int row = m_loanList.isEmpty() ? -1 : 0;
+    for (int i = 0; i < m_loanList.size(); ++i)
+        if (m_loanList[i].number == show)
+            row = i;
+    if (row < 0) {
+        clearLoan();
+        GridAghsat->setRowCount(0);
+    } else {
+        showLoan(row);
+    }
+    setLoanMode(Mode::Browse);
+}
+
+void FrmAghsat::showLoan(int row)
+{
+    if (row < 0 || row >= m_loanList.size())
+        return;
+    m_loanRow = row;
+    GridAsnad->selectRow(row);
+    const loans::Loan &l = m_loanList[row];
+    cmbTypeVam->setCurrentText(l.kind);
+    txtDateGhest->setText(l.documentDate);
+    txtTarafHesab->setText(l.party);
+    txtTotalMablagh->setText(QString::number(l.total, 'f', 0));
+    txtBaghimandeh->setText(QString::number(l.remaining, 'f', 0));
+    MablaghBalabod->setText(QString::number(l.entrance, 'f', 0));
+    MablagheHarGhest->setText(QString::number(l.perInstalment, 'f', 0));
+    txtDateAvalin->setText(l.firstDate);
+    TedadAghsat->setText(QString::number(l.count));
+    cmbMabna->setCurrentText(l.basis);
+    chkMabna->setChecked(l.everyDays);
+    txtMabna->setText(QString::number(l.days));
+    (l.interestFree ? optVamGh : optVamBeh)->setChecked(true);
+    txtBahreh->setText(QString::number(l.rate));
+    chkRavesh->setChecked(l.interestOnTotal);
+    FlagEndAghsat->setChecked(l.closed);
+    const auto rows = m_loans.instalments(l.number);
+    GridAghsat->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        GridAghsat->setItem(i, 0, ui::readOnlyCell(rows[i].dueDate));
+        GridAghsat->setItem(i, 1, ui::readOnlyCell(QString::number(rows[i].amount, 'f', 0)));
+        GridAghsat->setItem(i, 2, ui::readOnlyCell(rows[i].description));
+    }
+}
+
+void FrmAghsat::clearLoan()
+{
+    m_loanRow = -1;
+    cmbTypeVam->setCurrentIndex(0);
+    cmbMabna->setCurrentIndex(0);
+    for (QLineEdit *e : {txtDateGhest, txtTarafHesab, txtTotalMablagh, txtBaghimandeh, txtDateAvalin, txtMabna, TedadAghsat, MablaghBalabod,
+                         MablagheHarGhest})
+        e->clear();
+    chkMabna->setChecked(false);
+    chkRavesh->setChecked(false);
+    optVamGh->setChecked(true);
+    txtBahreh->setText(QStringLiteral("0"));
+}
+
+void FrmAghsat::setLoanMode(Mode mode)
+{
+    m_loanMode = mode;
+    const bool entering = mode != Mode::Browse;
+    enableKeys(Toolbar3, entering ? kEntry : (m_loanList.isEmpty() ? kEmpty : kBrowse));
+    for (QWidget *w : std::initializer_list<QWidget *>{cmbTypeVam, txtDateGhest, txtTarafHesab, txtTotalMablagh, txtBaghimandeh,
+                                                       txtDateAvalin, cmbMabna, chkMabna, txtMabna, optVamGh, optVamBeh, chkRavesh,
+                                                       txtBahreh, FlagEndAghsat, TedadAghsat, MablaghBalabod, MablagheHarGhest, cmdName,
+                                                       cmdCalc})
+        w->setEnabled(entering);
+}
+
+loans::LoanEntry FrmAghsat::loanEntry() const
+{
+    loans::LoanEntry e;
+    e.kind = cmbTypeVam->currentText();
+    e.documentDate = txtDateGhest->text();
+    e.party = txtTarafHesab->text();
+    e.partyCodeText = IdNameVagozar->text();
+    e.totalText = txtTotalMablagh->text();
+    e.remainingText = txtBaghimandeh->text();
+    e.entranceText = MablaghBalabod->text();
+    e.perInstalmentText = MablagheHarGhest->text();
+    e.firstDate = txtDateAvalin->text();
+    e.countText = TedadAghsat->text();
+    e.basis = cmbMabna->currentText();
+    e.everyDays = chkMabna->isChecked();
+    e.daysText = txtMabna->text();
+    e.interestFree = optVamGh->isChecked();
+    e.rateText = txtBahreh->text();
+    e.interestOnTotal = chkRavesh->isChecked();
+    e.closed = FlagEndAghsat->isChecked();
+    return e;
+}
+
+void FrmAghsat::cmdCalc_Click()
+{
+    lblTedad->setText(TedadAghsat->text());
+    const loans::Trial t = loans::trialCalculation(leadingNumber(txtBaghimandeh->text()), leadingNumber(MablaghBalabod->text()),
+                                                   leadingNumber(txtBahreh->text()), leadingInteger(TedadAghsat->text()),
+                                                   leadingNumber(MablagheHarGhest->text()), optVamBeh->isChecked());
+    if (t.computed) {
+        lblSodeHarGhest->setText(formatAmountOrBlank(std::round(t.interestPerInstalment)));
+        lblColeSode->setText(formatAmountOrBlank(std::round(t.totalInterest)));
+        lblSodeT->setText(formatAmountOrBlank(std::round(t.interestAndMarkup)));
+        lblHarGhast->setText(formatAmountOrBlank(t.instalment));
+        lblMablaghT->setText(formatAmountOrBlank(t.totalReceived));
+    }
+    fraCalc->setVisible(true);
+}
+
+void FrmAghsat::runLoanToolbar(const QString &key)
+{
+    if (key == QLatin1String("Exit")) {
+        close();
+        return;
+    }
+    ui::guarded(ui::kBlankLabel, [&] {
+        if (key == QLatin1String("New")) {
+            clearLoan();
+            setLoanMode(Mode::New);
+            cmbTypeVam->setFocus();
+        } else if (key == QLatin1String("Edit") && m_loanRow >= 0) {
+            setLoanMode(Mode::Edit);
+            cmbTypeVam->setFocus();
+        } else if (key == QLatin1String("Update") && m_loanMode != Mode::Browse) {
+            const loans::LoanEntry e = loanEntry();
+            if (const QString refusal = loans::LoanService::validate(e); !refusal.isEmpty()) {
+                ui::Messages::refuse(refusal);
+                return;
+            }
+            const qint64 number = m_loans.save(m_loanMode == Mode::Edit ? m_loanList[m_loanRow].number : 0, e);
+            fraCalc->setVisible(false);
+            setLoanMode(Mode::Browse);
+            loadLoans(number);
+        } else if (key == QLatin1String("Undo") && m_loanMode != Mode::Browse) {
+            if (!ui::Messages::question(m_loanMode == Mode::Edit ? s(u"آيا نسبت به لغو تغييرات انجام شده اطمينان داريد؟")
+                                                                 : s(u"آيا نسبت به لغو ركورد ايجاد شده اطمينان داريد؟")))
+                return;
+            setLoanMode(Mode::Browse);
+            loadLoans(m_loanRow >= 0 ? m_loanList[m_loanRow].number : 0);
+        } else if (key == QLatin1String("Del") && m_loanRow >= 0) {
+            if (!ui::Messages::question(s(u"آيا نسبت به حذف ركورد ايجاد شده اطمينان داريد؟")))
+                return;
+            m_loans.remove(m_loanList[m_loanRow].number);
+            loadLoans(0);
+        }
+    });
+}
+
+} // namespace tarvelo::accounting::notes

@@ -1,0 +1,84 @@
+#pragma once
+#include "accounting/loans/LoanService.h"
+#include "accounting/notes/NoteService.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+
+namespace tarvelo::accounting::notes {
+
+// Notes and reminders (mode 2) or loans and their instalment plans (mode 1)
+// on one form; each mode shows its own tabs only.
+class FrmAghsat : public QDialog {
+    Q_OBJECT
+public:
+    FrmAghsat(Session &session, int mode, QWidget *parent = nullptr);
+
+    enum class Mode { Browse, New, Edit };
+    Mode noteMode() const { return m_noteMode; }
+    Mode loanMode() const { return m_loanMode; }
+    void runNoteToolbar(const QString &key);
+    void runLoanToolbar(const QString &key);
+    void runFilter();
+    void undoFilter();
+    void cmdCalc_Click();
+
+    QTabWidget *SSTab1;
+    // notes
+    QToolBar *Toolbar2;
+    QTableWidget *GridNote;
+    QComboBox *TypeNote, *DarajeAlarm, *cmbFilter, *cmbNoteFilter, *cmbNoteSort;
+    QLineEdit *TitrNote, *DateNote, *DateAlarm, *HourAlarm, *PassAlarm, *txtNoteFilter, *txtNoteDateAz, *txtNoteDateTa;
+    QPlainTextEdit *NoteDesc;
+    QCheckBox *ChkAlarm, *chkPass, *RakedNote, *ChkWindows, *chkInCheck, *chkArshiv;
+    QPushButton *cmdUndoFilter, *cmdShowText;
+    // loans
+    QToolBar *Toolbar3;
+    QTableWidget *GridAsnad, *GridAghsat;
+    QComboBox *cmbTypeVam, *cmbMabna;
+    QLineEdit *txtDateGhest, *txtTarafHesab, *IdNameVagozar, *txtTotalMablagh, *txtBaghimandeh, *MablaghBalabod, *MablagheHarGhest,
+        *txtDateAvalin, *TedadAghsat, *txtMabna, *txtBahreh;
+    QCheckBox *chkMabna, *chkRavesh, *FlagEndAghsat;
+    QRadioButton *optVamGh, *optVamBeh;
+    QPushButton *cmdCalc, *cmdName;
+    QGroupBox *fraCalc;
+    QLabel *lblTedad, *lblHarGhast, *lblSodeHarGhest, *lblColeSode, *lblSodeT, *lblMablaghT;
+
+private:
+    QWidget *buildNotes();
+    QWidget *buildLoans();
+    void loadNotes(qint64 show);
+    void fillNoteGrid(const QVector<Note> &notes);
+    void showNote(qint64 id);
+    void clearNote();
+    void setNoteMode(Mode mode);
+    void reloadNoteTypes();
+    void loadLoans(qint64 show);
+    void showLoan(int row);
+    void clearLoan();
+    void setLoanMode(Mode mode);
+    loans::LoanEntry loanEntry() const;
+
+    Session &m_session;
+    NoteService m_notes;
+    loans::LoanService m_loans;
+    Mode m_noteMode = Mode::Browse, m_loanMode = Mode::Browse;
+    QVector<Note> m_working;
+    qint64 m_noteId = 0;
+    QString m_unlockedWith; // the password given for the note shown
+    QVector<loans::Loan> m_loanList;
+    int m_loanRow = -1;
+};
+
+} // namespace tarvelo::accounting::notes

@@ -1,0 +1,200 @@
+#include "accounting/notes/NoteService.h"
+#include "accounting/notes/NoteTexts.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Secrets.h"
+#include "common/session/Session.h"
+
+#include <QSqlRecord>
+
+namespace tarvelo::accounting::notes {
+
+namespace {
+
+const QString kColumns = QStringLiteral(
+    "IdNote, TypeNote, DateNote, TitrNote, NoteDesc, ChkAlarm, DateAlarm, HourAlarm, DarajeAlarm, chkPass, PassAlarm, "
+    "RakedNote, ChkWindows, chkInCheck");
+
+Note toNote(const QSqlRecord &r)
+{
+    Note n;
+    n.id = r.value(QStringLiteral("IdNote")).toLongLong();
+    n.type = r.value(QStringLiteral("TypeNote")).toString();
+    n.date = r.value(QStringLiteral("DateNote")).toString();
+    n.title = r.value(QStringLiteral("TitrNote")).toString();
+    n.alarm = r.value(QStringLiteral("ChkAlarm")).toInt() != 0;
+    n.alarmDate = r.value(QStringLiteral("DateAlarm")).toString();
+    n.alarmHour = r.value(QStringLiteral("HourAlarm")).toString();
+    n.level = r.value(QStringLiteral("DarajeAlarm")).toInt();
+    n.hasPassword = r.value(QStringLiteral("chkPass")).toInt() != 0
+        && !r.value(QStringLiteral("PassAlarm")).toString().isEmpty();
+    n.archived = r.value(QStringLiteral("RakedNote")).toInt() != 0;
+    n.windows = r.value(QStringLiteral("ChkWindows")).toInt() != 0;
+    n.board = r.value(QStringLiteral("chkInCheck")).toInt() != 0;
+    if (!n.hasPassword)
+        n.text = r.value(QStringLiteral("NoteDesc")).toString();
+    return n;
+}
+
+db::ColumnValues values(const NoteEntry &e)
+{
+    const Note &n = e.note;
+    return {{QStringLiteral("TypeNote"), n.type},
+            {QStringLiteral("TitrNote"), n.title},
+            {QStringLiteral("DateNote"), n.date},
+            {QStringLiteral("NoteDesc"), n.text},
+            {QStringLiteral("ChkAlarm"), n.alarm ? 1 : 0},
+            {QStringLiteral("DateAlarm"), n.alarmDate},
+            {QStringLiteral("HourAlarm"), n.alarmHour},
+            {QStringLiteral("chkPass"), n.hasPassword ? 1 : 0},
+            {QStringLiteral("RakedNote"), n.archived ? 1 : 0},
+            {QStringLiteral("DarajeAlarm"), levelOf(e.levelText)},
+            {QStringLiteral("ChkWindows"), n.windows ? 1 : 0},
+            {QStringLiteral("chkInCheck"), n.board ? 1 : 0}};
+}
+
+} // namespace
+
+int levelOf(const QString &name)
+{
+    const int i = int(texts::kLevels.indexOf(name));
+    return i < 0 ? 0 : i + 1;
+}
+
+QString levelName(int level) { return level >= 1 && level <= 4 ? texts::kLevels.at(level - 1) : QString(); }
+
+NoteService::NoteService(const Session &session) : m_session(session) {}
+
+QStringList NoteService::noteTypes() const
+{
+    QStringList out;
+    for (const QSqlRecord &r : m_session.main().rows(QStringLiteral("SELECT DISTINCT NoteType FROM tblNoteType ORDER BY NoteType")))
+        out << r.value(0).toString();
+    return out;
+}
+
+QVector<Note> NoteService::current() const
+{
+    QVector<Note> out;
+    for (const QSqlRecord &r : m_session.main().rows(
+             QStringLiteral("SELECT %1 FROM tblNote WHERE RakedNote = 0 ORDER BY DateNote, IdNote").arg(kColumns)))
+        out << toNote(r);
+    return out;
+}
+
+QVector<Note> NoteService::filtered(const NoteFilter &f) const
+{
+    QString where = QStringLiteral("RakedNote = ?");
+    QVariantList params{f.archived ? 1 : 0};
+    const auto contains = [](const QString &text) { return QLatin1Char('%') + text + QLatin1Char('%'); };
+    if (f.kind == texts::kFilterType) {
+        where += QStringLiteral(" AND TypeNote = ?");
+        params << f.value;
+    } else if (f.kind == texts::kFilterTitle) {
+        where += QStringLiteral(" AND TitrNote LIKE ?");
+        params << contains(f.value);
+    } else if (f.kind == texts::kFilterDesc) {
+        // A password note's text is not searched: finding it would tell what it says.
+        where += QStringLiteral(" AND NoteDesc LIKE ? AND (chkPass = 0 OR PassAlarm IS NULL OR PassAlarm = '')");
+        params << contains(f.value);
+    } else if (f.kind == texts::kFilterDate) {
+        where += QStringLiteral(" AND DateNote >= ? AND DateNote <= ?");
+        params << f.from << f.to;
+    } else if (f.kind == texts::kFilterAlarm) {
+        where += QStringLiteral(" AND DateAlarm >= ? AND DateAlarm <= ?");
+        params << f.from << f.to;
+    } else if (f.kind == texts::kFilterLevel) {
+        where += QStringLiteral(" AND DarajeAlarm = ?");
+        params << levelOf(f.value);
+    }
+    QString order;
+    if (f.sort == texts::kSortType)
+        order = QStringLiteral(" ORDER BY TypeNote, DateAlarm, IdNote");
+    else if (f.sort == texts::kSortTitle)
+        order = QStringLiteral(" ORDER BY TitrNote, IdNote");
+    else if (f.sort == texts::kSortDate)
+        order = QStringLiteral(" ORDER BY DateNote, IdNote");
+    else if (f.sort == texts::kSortAlarm)
+        order = QStringLiteral(" ORDER BY DateAlarm, HourAlarm, IdNote");
+    else if (f.sort == texts::kSortLevel)
+        order = QStringLiteral(" ORDER BY DarajeAlarm DESC, IdNote");
+    QVector<Note> out;
+    for (const QSqlRecord &r : m_session.main().rows(QStringLiteral("SELECT %1 FROM tblNote WHERE %2%3").arg(kColumns, where, order), params))
+        out << toNote(r);
+    return out;
+}
+
+std::optional<Note> NoteService::note(qint64 id) const
+{
+    const auto r = m_session.main().row(QStringLiteral("SELECT %1 FROM tblNote WHERE IdNote = ?").arg(kColumns), {id});
+    if (!r)
+        return std::nullopt;
+    return toNote(*r);
+}
+
+bool NoteService::passwordStored(qint64 id) const
+{
+    return id != 0
+        && !m_session.main().scalar(QStringLiteral("SELECT PassAlarm FROM tblNote WHERE IdNote = ?"), {id}).toString().isEmpty();
+}
+
+QString NoteService::validate(const NoteEntry &e, bool adding) const
+{
+    if (e.note.type.isEmpty())
+        return texts::kNoType;
+    if (e.note.title.isEmpty())
+        return texts::kNoTitle;
+    if (e.note.alarm && e.note.alarmDate.isEmpty())
+        return texts::kNoAlarmDate;
+    if (e.note.hasPassword && e.password.isEmpty() && (adding || !passwordStored(e.note.id)))
+        return texts::kNoPassword;
+    if (adding && e.note.archived)
+        return texts::kNewArchived;
+    return {};
+}
+
+qint64 NoteService::add(const NoteEntry &entry) const
+{
+    NoteEntry e = entry;
+    e.note.id = 0;
+    if (const QString refusal = validate(e, true); !refusal.isEmpty())
+        throw UserRefusal(refusal);
+    db::ColumnValues v = values(e);
+    v << qMakePair(QStringLiteral("PassAlarm"), QVariant(e.note.hasPassword ? hashSecret(e.password) : QString()));
+    return m_session.main().insert(QStringLiteral("tblNote"), v, QStringLiteral("IdNote"));
+}
+
+void NoteService::update(qint64 id, const NoteEntry &entry, const QString &givenPassword) const
+{
+    NoteEntry e = entry;
+    e.note.id = id;
+    if (const QString refusal = validate(e, false); !refusal.isEmpty())
+        throw UserRefusal(refusal);
+    const QString stored = m_session.main().scalar(QStringLiteral("SELECT PassAlarm FROM tblNote WHERE IdNote = ?"), {id}).toString();
+    if (!stored.isEmpty() && !secretMatches(stored, givenPassword))
+        throw UserRefusal(texts::kWrongPassword);
+    db::ColumnValues v = values(e);
+    if (!e.note.hasPassword)
+        v << qMakePair(QStringLiteral("PassAlarm"), QVariant(QString()));
+    else if (!e.password.isEmpty())
+        v << qMakePair(QStringLiteral("PassAlarm"), QVariant(hashSecret(e.password)));
+    m_session.main().update(QStringLiteral("tblNote"), v, QStringLiteral("IdNote = ?"), {id});
+}
+
+void NoteService::remove(qint64 id) const
+{
+    m_session.main().exec(QStringLiteral("DELETE FROM tblNote WHERE IdNote = ?"), {id});
+}
+
+std::optional<QString> NoteService::reveal(qint64 id, const QString &password) const
+{
+    const auto r = m_session.main().row(QStringLiteral("SELECT NoteDesc, PassAlarm FROM tblNote WHERE IdNote = ?"), {id});
+    if (!r)
+        return std::nullopt;
+    const QString stored = r->value(1).toString();
+    if (!stored.isEmpty() && !secretMatches(stored, password))
+        return std::nullopt;
+    return r->value(0).toString();
+}
+
+} // namespace tarvelo::accounting::notes

@@ -1,0 +1,348 @@
+#include "accounting/profit/FrmSelectSod.h"
+#include "accounting/profit/ProfitLayouts.h"
+#include "accounting/profit/ProfitTexts.h"
+
+#include "common/calendar/DateCheck.h"
+#include "common/core/AppError.h"
+#include "common/core/Clock.h"
+#include "common/report/Output.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace tarvelo::accounting::profit {
+
+namespace {
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+} // namespace
+
+FrmSelectSod::FrmSelectSod(Session &session, QWidget *parent) : QDialog(parent), m_session(session), m_service(session)
+{
+    setObjectName(QStringLiteral("FrmSelectSod"));
+    setWindowTitle(texts::kCaption);
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(this);
+    SSTab1 = ui::named(new QTabWidget(this), "SSTab1");
+    SSTab1->addTab(buildRange(), texts::kTabReport);
+    SSTab1->addTab(buildDefinition(), texts::kTabSettings);
+    layout->addWidget(SSTab1);
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1)
+            ui::guarded(ui::kBlankLabel, [this] { loadDefinition(0); });
+    });
+    ui::guarded(QStringLiteral(" FillCombo "), [this] {
+        cmbGroup->addItems(m_service.groupNames());
+        const QStringList numbers = m_service.voucherNumbers(VoucherKind::Temporary);
+        cmbAzNumber->addItems(numbers);
+        cmbTaNumber->addItems(numbers);
+    });
+    optDate->setChecked(true);
+    rangeChosen();
+}
+
+QWidget *FrmSelectSod::buildRange()
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    auto *kinds = ui::named(new QGroupBox(texts::kFrameKind, page), "SSFrame5");
+    auto *kl = new QHBoxLayout(kinds);
+    optMovaghat = ui::named(new QRadioButton(texts::kOptTemporary, kinds), "optMovaghat");
+    optGhatee = ui::named(new QRadioButton(texts::kOptFinal, kinds), "optGhatee");
+    optBoth = ui::named(new QRadioButton(texts::kOptBoth, kinds), "optBoth");
+    optMovaghat->setChecked(true);
+    for (QRadioButton *o : {optMovaghat, optGhatee, optBoth}) {
+        kl->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this] { ui::guarded(QStringLiteral(" FillCombo "), [this] { kindChosen(); }); });
+    }
+    v->addWidget(kinds);
+    SSFrame3 = ui::named(new QGroupBox(texts::kFrameRange, page), "SSFrame3");
+    auto *form = new QFormLayout(SSFrame3);
+    auto *ranges = new QHBoxLayout;
+    optDate = ui::named(new QRadioButton(texts::kOptDate, SSFrame3), "optDate");
+    optNumber = ui::named(new QRadioButton(texts::kOptNumber, SSFrame3), "optNumber");
+    ranges->addWidget(optDate);
+    ranges->addWidget(optNumber);
+    form->addRow(ranges);
+    for (QRadioButton *o : {optDate, optNumber})
+        connect(o, &QRadioButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { rangeChosen(); }); });
+    txtAzDate = ui::namedLineEdit(SSFrame3, QStringLiteral("txtAzDate"));
+    txtTaDate = ui::namedLineEdit(SSFrame3, QStringLiteral("txtTaDate"));
+    calendar::attachDateCheck(txtAzDate);
+    calendar::attachDateCheck(txtTaDate);
+    cmbAzNumber = ui::named(new QComboBox(SSFrame3), "cmbAzNumber");
+    cmbTaNumber = ui::named(new QComboBox(SSFrame3), "cmbTaNumber");
+    cmbAzNumber->setEditable(true);
+    cmbTaNumber->setEditable(true);
+    form->addRow(texts::kLblFromDate, txtAzDate);
+    form->addRow(texts::kLblToDate, txtTaDate);
+    form->addRow(texts::kLblFromNumber, cmbAzNumber);
+    form->addRow(texts::kLblToNumber, cmbTaNumber);
+    v->addWidget(SSFrame3);
+    auto *buttons = new QHBoxLayout;
+    cmdSabt = ui::namedButton(page, QStringLiteral("cmdSabt"), texts::kConfirm);
+    cmdRepSod = ui::namedButton(page, QStringLiteral("cmdRepSod"), texts::kReportTitle);
+    cmdCancel = ui::namedButton(page, QStringLiteral("cmdCancel"), texts::kBack);
+    buttons->addWidget(cmdSabt);
+    buttons->addWidget(cmdRepSod);
+    buttons->addWidget(cmdCancel);
+    v->addLayout(buttons);
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" CheckData "), [this] { cmdSabt_Click(); }); });
+    connect(cmdRepSod, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdRepSod_Click(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    return page;
+}
+
+void FrmSelectSod::kindChosen()
+{
+    if (optBoth->isChecked()) {
+        SSFrame3->setTitle(s(u" بر اساس اسناد موقت و قطعي"));
+        optNumber->setEnabled(false);
+        return;
+    }
+    SSFrame3->setTitle(optGhatee->isChecked() ? s(u" بر اساس اسناد قطعي") : s(u" بر اساس اسناد موقت"));
+    optNumber->setEnabled(true);
+    const QStringList numbers = m_service.voucherNumbers(optGhatee->isChecked() ? VoucherKind::Final : VoucherKind::Temporary);
+    cmbAzNumber->clear();
+    cmbTaNumber->clear();
+    cmbAzNumber->addItems(numbers);
+    cmbTaNumber->addItems(numbers);
+}
+
+void FrmSelectSod::rangeChosen()
+{
+    const bool byDate = optDate->isChecked();
+    optBoth->setEnabled(byDate);
+    if (!byDate && optBoth->isChecked()) {
+        optMovaghat->setChecked(true);
+        kindChosen();
+    }
+    txtAzDate->setEnabled(byDate);
+    txtTaDate->setEnabled(byDate);
+    cmbAzNumber->setEnabled(!byDate);
+    cmbTaNumber->setEnabled(!byDate);
+    if (byDate) {
+        const VoucherRange filled = m_service.withYearDates(range());
+        txtAzDate->setText(filled.fromDate);
+        txtTaDate->setText(filled.toDate);
+    }
+}
+
+VoucherRange FrmSelectSod::range() const
+{
+    VoucherRange r;
+    r.byNumber = optNumber->isChecked();
+    r.fromDate = txtAzDate->text();
+    r.toDate = txtTaDate->text();
+    r.fromNumber = cmbAzNumber->currentText();
+    r.toNumber = cmbTaNumber->currentText();
+    r.kind = optGhatee->isChecked() ? VoucherKind::Final : optBoth->isChecked() ? VoucherKind::Both : VoucherKind::Temporary;
+    return r;
+}
+
+bool FrmSelectSod::cmdSabt_Click()
+{
+    const VoucherRange r = range();
+    QVector<StatementRow> rows;
+    try {
+        rows = m_service.computeIntoScratch(r);
+    } catch (const UserRefusal &refusal) {
+        ui::Messages::refuse(refusal.text());
+        return false;
+    }
+    // The statement prints the rows just computed and the range they cover.
+    RepSodNew statement(rows, {m_session.restaurantName, m_session.workingDate, r.fromDate, r.toDate});
+    report::preview(statement, {}, this);
+    return true;
+}
+
+void FrmSelectSod::cmdRepSod_Click()
+{
+    const VoucherRange r = range();
+    if (const QString refusal = ProfitService::validate(r); !refusal.isEmpty()) {
+        ui::Messages::refuse(refusal);
+        return;
+    }
+    RepSod listing(m_session, r, {m_session.restaurantName, m_session.workingDate, r.fromDate, r.toDate});
+    report::preview(listing, {}, this);
+}
+
+QWidget *FrmSelectSod::buildDefinition()
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    Toolbar7 = new QToolBar(page);
+    Toolbar7->setObjectName(QStringLiteral("Toolbar7"));
+    Toolbar7->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const struct {
+        const char *key;
+        QString caption, tip;
+    } buttons[] = {{"Del", s(u"حذف"), s(u"حذف")},
+                   {"Undo", s(u"لغو"), s(u"لغو تغييرات")},
+                   {"Update", s(u"ثبت"), s(u"ثبت")},
+                   {"Edit", s(u"ويرايش"), s(u"ويرايش")},
+                   {"New", s(u"ايجاد"), s(u"جديد")}};
+    for (const auto &b : buttons) {
+        const QString key = QLatin1String(b.key);
+        QAction *a = Toolbar7->addAction(b.caption);
+        a->setObjectName(key);
+        a->setToolTip(b.tip);
+        connect(a, &QAction::triggered, this, [this, key] { runToolbar(key); });
+    }
+    v->addWidget(Toolbar7);
+    auto *frame = new QGroupBox(page);
+    auto *form = new QFormLayout(frame);
+    cmbGroup = ui::named(new QComboBox(frame), "cmbGroup");
+    txtCodeGroup = ui::namedLineEdit(frame, QStringLiteral("txtCodeGroup"));
+    txtDescRadif = ui::namedLineEdit(frame, QStringLiteral("txtDescRadif"));
+    txtCode = ui::namedLineEdit(frame, QStringLiteral("txtCode"));
+    txtDescCode = ui::namedLabel(frame, QStringLiteral("txtDescCode"), QString());
+    txtNumRadif = ui::namedLineEdit(frame, QStringLiteral("txtNumRadif"));
+    cmbTasir = ui::named(new QComboBox(frame), "cmbTasir");
+    cmbTasir->addItems({QString(), texts::kAdded, texts::kDeducted});
+    form->addRow(texts::kLblGroup, cmbGroup);
+    form->addRow(texts::kLblGroupCode, txtCodeGroup);
+    form->addRow(texts::kLblRowText, txtDescRadif);
+    auto *code = new QHBoxLayout;
+    code->addWidget(txtCode);
+    code->addWidget(txtDescCode);
+    form->addRow(texts::kLblCode, code);
+    form->addRow(texts::kLblPlace, txtNumRadif);
+    form->addRow(texts::kLblEffect, cmbTasir);
+    v->addWidget(frame);
+    GridAdd = ui::named(new QTableWidget(page), "GridAdd");
+    ui::setupGrid(GridAdd, {{QStringLiteral("cmbGroup"), texts::kLblGroup, 1500},
+                            {QStringLiteral("txtDescRadif"), texts::kLblRowText, 2000},
+                            {QStringLiteral("txtCode"), texts::kHeadCoding, 1400},
+                            {QStringLiteral("cmbTasir"), texts::kHeadEffect, 1200}});
+    connect(GridAdd, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (m_mode == Mode::Browse)
+            showRow(row);
+    });
+    v->addWidget(GridAdd);
+    setMode(Mode::Browse);
+    return page;
+}
+
+void FrmSelectSod::loadDefinition(qint64 show)
+{
+    m_rows = m_service.definition();
+    GridAdd->setRowCount(int(m_rows.size()));
+    int current = m_rows.isEmpty() ? -1 : 0;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const DefinitionRow &d = m_rows[i];
+        GridAdd->setItem(i, 0, ui::readOnlyCell(d.group));
+        GridAdd->setItem(i, 1, ui::readOnlyCell(d.text));
+        GridAdd->setItem(i, 2, ui::readOnlyCell(d.code));
+        GridAdd->setItem(i, 3, ui::readOnlyCell(d.effect));
+        if (d.id == show)
+            current = i;
+    }
+    m_row = -1;
+    if (current >= 0)
+        showRow(current);
+    setMode(Mode::Browse);
+}
+
+void FrmSelectSod::showRow(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    m_row = row;
+    GridAdd->selectRow(row);
+    const DefinitionRow &d = m_rows[row];
+    cmbGroup->setCurrentText(d.group);
+    if (cmbGroup->currentText() != d.group) {
+        cmbGroup->addItem(d.group);
+        cmbGroup->setCurrentText(d.group);
+    }
+    txtCodeGroup->setText(QString::number(d.groupCode));
+    txtDescRadif->setText(d.text);
+    txtCode->setText(d.code);
+    txtDescCode->setText(d.codeDescription);
+    txtNumRadif->setText(QString::number(d.place));
+    cmbTasir->setCurrentText(d.effect);
+}
+
+void FrmSelectSod::setMode(Mode mode)
+{
+    m_mode = mode;
+    const bool on = mode != Mode::Browse;
+    for (QAction *a : Toolbar7->actions()) {
+        const QString key = a->objectName();
+        if (on)
+            a->setEnabled(key == QLatin1String("Undo") || key == QLatin1String("Update"));
+        else
+            a->setEnabled(key == QLatin1String("New") || (m_row >= 0 && (key == QLatin1String("Del") || key == QLatin1String("Edit"))));
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{cmbGroup, txtCodeGroup, txtDescRadif, txtCode, txtNumRadif, cmbTasir})
+        w->setEnabled(on);
+}
+
+void FrmSelectSod::runToolbar(const QString &key)
+{
+    ui::guarded(ui::kBlankLabel, [&] {
+        if (key == QLatin1String("New")) {
+            for (QLineEdit *e : {txtCodeGroup, txtDescRadif, txtCode, txtNumRadif})
+                e->clear();
+            txtDescCode->clear();
+            cmbGroup->setCurrentIndex(-1);
+            cmbTasir->setCurrentIndex(0);
+            setMode(Mode::New);
+            cmbGroup->setFocus();
+        } else if (key == QLatin1String("Edit") && m_row >= 0) {
+            setMode(Mode::Edit);
+            cmbGroup->setFocus();
+        } else if (key == QLatin1String("Update") && m_mode != Mode::Browse) {
+            DefinitionEntry e;
+            e.row.group = cmbGroup->currentText();
+            e.groupCodeText = txtCodeGroup->text();
+            e.row.text = txtDescRadif->text();
+            e.row.code = txtCode->text();
+            e.row.codeDescription = txtDescCode->text();
+            e.placeText = txtNumRadif->text();
+            e.row.effect = cmbTasir->currentText();
+            if (const QString refusal = ProfitService::validate(e); !refusal.isEmpty()) {
+                ui::Messages::refuse(refusal);
+                return;
+            }
+            qint64 id = 0;
+            if (m_mode == Mode::New)
+                id = m_service.addRow(e);
+            else
+                m_service.updateRow(id = m_rows[m_row].id, e);
+            loadDefinition(id);
+        } else if (key == QLatin1String("Undo") && m_mode != Mode::Browse) {
+            if (!ui::Messages::question(m_mode == Mode::Edit ? texts::kUndoEdit : texts::kUndoNew))
+                return;
+            loadDefinition(m_row >= 0 && m_mode == Mode::Edit ? m_rows[m_row].id : 0);
+        } else if (key == QLatin1String("Del") && m_row >= 0) {
+            if (!ui::Messages::question(texts::kDeleteQuestion)) {
+                return;
+            }
+            m_service.removeRow(m_rows[m_row].id);
+            loadDefinition(0);
+        }
+    });
+}
+
+} // namespace tarvelo::accounting::profit

@@ -1,0 +1,40 @@
+#pragma once
+#include "accounting/profit/ProfitService.h"
+#include "common/db/Database.h"
+#include "common/report/Layout.h"
+
+namespace tarvelo::accounting::profit {
+
+// What a statement printout shows besides its rows: the heading's texts.
+struct StatementHeading {
+    QString restaurant, today, fromDate, toDate;
+};
+
+// The computed statement: rows under their groups, each group's total and
+// the net result. Prints the rows it is given, never what another run left.
+class RepSodNew : public report::Report {
+public:
+    RepSodNew(QVector<StatementRow> rows, StatementHeading heading);
+    void dataInitialize() override;
+
+private:
+    QVector<StatementRow> m_rows;
+    StatementHeading m_heading;
+};
+
+// The second print of the same range: one line per profit-and-loss account of
+// the working year's chart with its debit and credit sums and balance.
+class RepSod : public report::Report {
+public:
+    RepSod(const Session &session, const VoucherRange &range, StatementHeading heading);
+    void dataInitialize() override;
+
+private:
+    db::Database m_db;
+    int m_year;
+    VoucherRange m_range;
+    StatementHeading m_heading;
+    QHash<QString, QString> m_names;
+};
+
+} // namespace tarvelo::accounting::profit

@@ -1,0 +1,219 @@
+#include "accounting/profit/ProfitService.h"
+#include "accounting/profit/ProfitTexts.h"
+
+#include "accounting/core/CoreTexts.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+#include <QSqlRecord>
+
+namespace tarvelo::accounting::profit {
+
+namespace {
+
+DefinitionRow toRow(const QSqlRecord &r)
+{
+    DefinitionRow d;
+    d.id = r.value(QStringLiteral("IdSod")).toLongLong();
+    d.group = r.value(QStringLiteral("cmbGroup")).toString();
+    d.groupCode = r.value(QStringLiteral("txtCodeGroup")).toLongLong();
+    d.text = r.value(QStringLiteral("txtDescRadif")).toString();
+    d.code = r.value(QStringLiteral("txtCode")).toString();
+    d.codeDescription = r.value(QStringLiteral("txtDescCode")).toString();
+    d.place = r.value(QStringLiteral("txtNumRadif")).toLongLong();
+    d.effect = r.value(QStringLiteral("cmbTasir")).toString();
+    return d;
+}
+
+db::ColumnValues rowValues(const DefinitionEntry &e)
+{
+    return {{QStringLiteral("cmbGroup"), e.row.group},
+            {QStringLiteral("txtCodeGroup"), leadingInteger(e.groupCodeText)},
+            {QStringLiteral("txtDescRadif"), e.row.text},
+            {QStringLiteral("txtCode"), e.row.code},
+            {QStringLiteral("txtDescCode"), e.row.codeDescription},
+            {QStringLiteral("txtNumRadif"), leadingInteger(e.placeText)},
+            {QStringLiteral("cmbTasir"), e.row.effect}};
+}
+
+} // namespace
+
+ProfitService::ProfitService(const Session &session) : m_session(session) {}
+
+QStringList ProfitService::groupNames() const
+{
+    QStringList out;
+    for (const QSqlRecord &r : m_session.main().rows(QStringLiteral("SELECT TypeSode FROM tblSodeType ORDER BY TypeSode")))
+        out << r.value(0).toString();
+    return out;
+}
+
+QVector<DefinitionRow> ProfitService::definition() const
+{
+    QVector<DefinitionRow> out;
+    for (const QSqlRecord &r : m_session.main().rows(
+             QStringLiteral("SELECT * FROM tblSodoZiyan ORDER BY txtCodeGroup, txtNumRadif, IdSod")))
+        out << toRow(r);
+    return out;
+}
+
+QString ProfitService::validate(const DefinitionEntry &e)
+{
+    if (e.row.group.isEmpty())
+        return texts::kNoGroup;
+    if (e.groupCodeText.isEmpty())
+        return texts::kNoGroupCode;
+    if (e.row.text.isEmpty())
+        return texts::kNoRowText;
+    if (e.row.code.isEmpty())
+        return texts::kNoCode;
+    if (e.placeText.isEmpty())
+        return texts::kNoPlace;
+    if (e.row.effect.isEmpty())
+        return texts::kNoEffect;
+    return {};
+}
+
+qint64 ProfitService::addRow(const DefinitionEntry &e) const
+{
+    if (const QString refusal = validate(e); !refusal.isEmpty())
+        throw UserRefusal(refusal);
+    db::ColumnValues v = rowValues(e);
+    v << qMakePair(QStringLiteral("AlphaGroup"), QVariant(QString())) << qMakePair(QStringLiteral("AlphaRadif"), QVariant(QString()));
+    return m_session.main().insert(QStringLiteral("tblSodoZiyan"), v, QStringLiteral("IdSod"));
+}
+
+void ProfitService::updateRow(qint64 id, const DefinitionEntry &e) const
+{
+    if (const QString refusal = validate(e); !refusal.isEmpty())
+        throw UserRefusal(refusal);
+    m_session.main().update(QStringLiteral("tblSodoZiyan"), rowValues(e), QStringLiteral("IdSod = ?"), {id});
+}
+
+void ProfitService::removeRow(qint64 id) const
+{
+    m_session.main().exec(QStringLiteral("DELETE FROM tblSodoZiyan WHERE IdSod = ?"), {id});
+}
+
+QStringList ProfitService::voucherNumbers(VoucherKind kind) const
+{
+    QStringList out;
+    const int year = m_session.fiscalYear.toInt();
+    const auto rows = kind == VoucherKind::Final
+        ? m_session.main().rows(QStringLiteral("SELECT NumberSanadGhatee FROM AccGhateeMaster WHERE YearWork = ? ORDER BY NumberSanadGhatee"), {year})
+        : m_session.main().rows(QStringLiteral("SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? ORDER BY NumberSanad"),
+                                {year, texts::kTemporary});
+    for (const QSqlRecord &r : rows)
+        out << r.value(0).toString();
+    return out;
+}
+
+VoucherRange ProfitService::withYearDates(VoucherRange range) const
+{
+    if (range.fromDate.isEmpty())
+        range.fromDate = m_session.fiscalYear + QStringLiteral("/01/01");
+    if (range.toDate.isEmpty())
+        range.toDate = m_session.fiscalYear + QStringLiteral("/12/30");
+    return range;
+}
+
+QString ProfitService::validate(const VoucherRange &r)
+{
+    if (r.byNumber) {
+        if (r.fromNumber.isEmpty() || r.toNumber.isEmpty())
+            return texts::kBadNumbers;
+        if (leadingNumber(r.fromNumber) > leadingNumber(r.toNumber))
+            return texts::kNumbersOrder;
+        return {};
+    }
+    if (r.fromDate.isEmpty() || r.toDate.isEmpty())
+        return texts::kBadDates;
+    if (r.toDate < r.fromDate)
+        return texts::kDatesOrder;
+    return {};
+}
+
+QVector<StatementRow> ProfitService::compute(const VoucherRange &range) const
+{
+    if (const QString refusal = validate(range); !refusal.isEmpty())
+        throw UserRefusal(refusal);
+    const QVector<DefinitionRow> definition = this->definition();
+    if (definition.isEmpty())
+        throw UserRefusal(texts::kNoDefinition);
+    const int year = m_session.fiscalYear.toInt();
+    QString where = QStringLiteral("l.YearWork = ? AND l.CodeColSanad = ?");
+    QVariantList params;
+    if (range.byNumber) {
+        where += range.kind == VoucherKind::Final ? QStringLiteral(" AND l.R_NumberGhatee BETWEEN ? AND ?")
+                                                  : QStringLiteral(" AND l.R_NumberSanad BETWEEN ? AND ?");
+        params << leadingInteger(range.fromNumber) << leadingInteger(range.toNumber);
+    } else {
+        where += QStringLiteral(" AND l.DateAsnad >= ? AND l.DateAsnad <= ?");
+        params << range.fromDate << range.toDate;
+    }
+    if (range.kind == VoucherKind::Temporary)
+        where += QStringLiteral(" AND l.FlagGhatee = 0");
+    else if (range.kind == VoucherKind::Final)
+        where += QStringLiteral(" AND l.FlagGhatee = 1");
+    const QString sql = QStringLiteral("SELECT COALESCE(SUM(l.Bedehkar), 0), COALESCE(SUM(l.Bestankar), 0) FROM AccSubMaster l WHERE ") + where;
+
+    QVector<StatementRow> out;
+    for (const DefinitionRow &d : definition) {
+        QVariantList p{year, d.code};
+        p << params;
+        const auto sums = m_session.main().row(sql, p);
+        const double debit = sums ? sums->value(0).toDouble() : 0;
+        const double credit = sums ? sums->value(1).toDouble() : 0;
+        const QString side =
+            m_session.main().scalar(QStringLiteral("SELECT Mandeh FROM AccCodeCol WHERE YearWork = ? AND Col = ?"), {year, d.code}).toString();
+        StatementRow row;
+        row.group = d.group;
+        row.groupCode = d.groupCode;
+        row.text = d.text;
+        row.code = d.code;
+        row.place = d.place;
+        row.effect = d.effect == texts::kAdded ? 1 : 2;
+        if (side == core::texts::kMandehDebit)
+            row.amount = debit - credit;
+        else if (side == core::texts::kMandehCredit)
+            row.amount = credit - debit;
+        else
+            row.amount = qAbs(debit - credit);
+        out << row;
+    }
+    return out;
+}
+
+QVector<StatementRow> ProfitService::computeIntoScratch(const VoucherRange &range) const
+{
+    const QVector<StatementRow> rows = compute(range);
+    const db::Database &scratch = m_session.scratch();
+    db::Transaction tx(scratch);
+    scratch.exec(QStringLiteral("DELETE FROM SodoZiyan"));
+    for (const StatementRow &r : rows)
+        scratch.insert(QStringLiteral("SodoZiyan"), {{QStringLiteral("cmbGroup"), r.group},
+                                                     {QStringLiteral("txtCodeGroup"), r.groupCode},
+                                                     {QStringLiteral("txtDescRadif"), r.text},
+                                                     {QStringLiteral("txtCodeCol"), r.code},
+                                                     {QStringLiteral("txtDescCodeCol"), QString()},
+                                                     {QStringLiteral("txtCodeMoeen"), QString()},
+                                                     {QStringLiteral("txtDescCodeMoeen"), QString()},
+                                                     {QStringLiteral("CurCodeBed"), r.amount},
+                                                     {QStringLiteral("CurCodeBes"), 0},
+                                                     {QStringLiteral("txtNumRadif"), r.place},
+                                                     {QStringLiteral("cmbTasir"), r.effect}});
+    tx.commit();
+    return rows;
+}
+
+double netResult(const QVector<StatementRow> &rows)
+{
+    double net = 0;
+    for (const StatementRow &r : rows)
+        net += r.effect == 1 ? r.amount : -r.amount;
+    return net;
+}
+
+} // namespace tarvelo::accounting::profit

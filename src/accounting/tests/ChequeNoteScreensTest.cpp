@@ -1,0 +1,150 @@
+#include "accounting/Screens.h"
+#include "accounting/cheques/ChequeTexts.h"
+#include "accounting/cheques/FrmDaryaftany.h"
+#include "accounting/loans/LoanTexts.h"
+#include "accounting/notes/FrmAghsat.h"
+#include "accounting/notes/NoteTexts.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolBar>
+
+using namespace tarvelo;
+using namespace tarvelo::accounting;
+
+namespace {
+
+QAction *key(QToolBar *bar, const char *name)
+{
+    for (QAction *a : bar->actions())
+        if (a->objectName() == QLatin1String(name))
+            return a;
+    return nullptr;
+}
+
+class ChequeNoteScreensTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main});
+        session.access = AccessLevels::all(5);
+        session.fiscalYear = QStringLiteral("1390");
+    }
+};
+
+TEST_F(ChequeNoteScreensTest, ChequeRegisterEntersSavesAndFollowsTheFlags)
+{
+    cheques::FrmDaryaftany screen(session);
+    EXPECT_TRUE(key(screen.Toolbar7, "New")->isEnabled());
+    EXPECT_FALSE(key(screen.Toolbar7, "Edit")->isEnabled());
+    screen.runToolbar7(QStringLiteral("New"));
+    screen.txtDateVosol->setText(QStringLiteral("1390/02/01"));
+    screen.txtMablagh->setText(QStringLiteral("1,500,000"));
+    screen.chkVosol->click();
+    EXPECT_FALSE(screen.chkBargashti->isEnabled());
+    EXPECT_FALSE(screen.DarHalVosol->isEnabled());
+    EXPECT_FALSE(screen.chkVagozar->isEnabled());
+    screen.chkVosol->click();
+    screen.chkVagozar->click();
+    EXPECT_TRUE(screen.FraVagozar->isVisibleTo(&screen));
+    EXPECT_TRUE(screen.chkBargashti->isEnabled()); // bounced and endorsed may go together
+    screen.cmdClose_Click();                       // no endorsee named: the tick goes
+    EXPECT_FALSE(screen.chkVagozar->isChecked());
+    screen.runToolbar7(QStringLiteral("Update"));
+    EXPECT_EQ(screen.receivableMode(), cheques::FrmDaryaftany::Mode::Browse);
+    EXPECT_EQ(screen.Grid->rowCount(), 1);
+    EXPECT_EQ(screen.txtMablagh->text(), QStringLiteral("1,500,000"));
+    EXPECT_FALSE(screen.chkVosol->isEnabled()); // locked while browsing
+
+    screen.runToolbar7(QStringLiteral("Edit"));
+    screen.txtDateVosol->clear();
+    screen.runToolbar7(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), cheques::texts::kNoDate);
+    EXPECT_EQ(screen.receivableMode(), cheques::FrmDaryaftany::Mode::Edit);
+
+    // A viewer may open the register but not save in it.
+    session.access.setLevel(cheques::kChequeFeature, 3);
+    screen.txtDateVosol->setText(QStringLiteral("1390/02/02"));
+    screen.runToolbar7(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+    EXPECT_EQ(screen.receivableMode(), cheques::FrmDaryaftany::Mode::Edit);
+}
+
+TEST_F(ChequeNoteScreensTest, RegisterDoesNotOpenBelowViewLevel)
+{
+    session.access.setLevel(cheques::kChequeFeature, 2);
+    EXPECT_EQ(cheques::openChequeRegister(session, nullptr), nullptr);
+    EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+}
+
+TEST_F(ChequeNoteScreensTest, PayableTabSavesAndListsByPaidState)
+{
+    cheques::FrmDaryaftany screen(session);
+    screen.SSTab1->setCurrentIndex(1);
+    screen.runPayableToolbar(QStringLiteral("New"));
+    screen.txtDatePardakht->setText(QStringLiteral("1390/03/01"));
+    screen.txtMablaghPar->setText(QStringLiteral("700"));
+    screen.runPayableToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(screen.GridPardakhtani->rowCount(), 1);
+    screen.optYes->click();
+    EXPECT_EQ(screen.GridPardakhtani->rowCount(), 0);
+    EXPECT_TRUE(key(screen.tblPardakhti, "New")->isEnabled());
+    EXPECT_FALSE(key(screen.tblPardakhti, "Del")->isEnabled());
+}
+
+TEST_F(ChequeNoteScreensTest, NotesModeAddsAndArchives)
+{
+    notes::FrmAghsat screen(session, 2);
+    EXPECT_EQ(screen.windowTitle(), notes::texts::kCaption);
+    EXPECT_FALSE(screen.SSTab1->isTabVisible(0));
+    screen.runNoteToolbar(QStringLiteral("New"));
+    screen.TypeNote->setCurrentText(QStringLiteral("Work"));
+    screen.TitrNote->setText(QStringLiteral("Call the supplier"));
+    screen.chkInCheck->setChecked(true);
+    screen.runNoteToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(screen.GridNote->rowCount(), 1);
+    EXPECT_EQ(screen.noteMode(), notes::FrmAghsat::Mode::Browse);
+    screen.runNoteToolbar(QStringLiteral("Edit"));
+    screen.RakedNote->setChecked(true);
+    screen.runNoteToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(screen.GridNote->rowCount(), 0);
+    EXPECT_TRUE(screen.TitrNote->text().isEmpty());
+    screen.chkArshiv->click();
+    EXPECT_EQ(screen.GridNote->rowCount(), 1);
+}
+
+TEST_F(ChequeNoteScreensTest, LoansModeSavesAScheduleAndTheTrialFillsItsPanels)
+{
+    notes::FrmAghsat screen(session, 1);
+    EXPECT_EQ(screen.windowTitle(), loans::texts::kCaption);
+    EXPECT_FALSE(screen.SSTab1->isTabVisible(2));
+    screen.runLoanToolbar(QStringLiteral("New"));
+    screen.cmbTypeVam->setCurrentText(loans::texts::kReceived);
+    screen.txtTarafHesab->setText(QStringLiteral("Party"));
+    screen.txtBaghimandeh->setText(QStringLiteral("1000000"));
+    screen.txtBahreh->setText(QStringLiteral("2"));
+    screen.TedadAghsat->setText(QStringLiteral("12"));
+    screen.optVamBeh->setChecked(true);
+    screen.cmdCalc_Click();
+    EXPECT_EQ(screen.lblHarGhast->text(), QStringLiteral("103,333"));
+    EXPECT_EQ(screen.lblMablaghT->text(), QStringLiteral("1,239,996"));
+    screen.txtDateAvalin->setText(QStringLiteral("1390/06/31"));
+    screen.cmbMabna->setCurrentText(loans::texts::kMonthly);
+    screen.runLoanToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(screen.loanMode(), notes::FrmAghsat::Mode::Browse);
+    EXPECT_EQ(screen.GridAsnad->rowCount(), 1);
+    ASSERT_EQ(screen.GridAghsat->rowCount(), 12);
+    EXPECT_EQ(screen.GridAghsat->item(1, 0)->text(), QStringLiteral("1390/07/30"));
+    EXPECT_FALSE(screen.fraCalc->isVisibleTo(&screen));
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#include "accounting/expenselayouts/ExpenseLayouts.h"
+#include "common/report/Engine.h"
+#include "common/testing/TestDatabase.h"
+
+using namespace tarvelo;
+using namespace tarvelo::accounting::expenselayouts;
+
+namespace {
+
+class ExpenseLayoutsTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main});
+        session.access = AccessLevels::all(5);
+        expense(QStringLiteral("1402/01/05"), QStringLiteral("rent"), 5000, QStringLiteral("A"));
+        expense(QStringLiteral("1402/01/03"), QStringLiteral("gas"), 1200, QStringLiteral("B"));
+        expense(QStringLiteral("1402/03/01"), QStringLiteral("later"), 900, QStringLiteral("A"));
+    }
+    void expense(const QString &date, const QString &desc, double amount, const QString &category)
+    {
+        mainDb().insert(QStringLiteral("Res_tblHazineh"), {{QStringLiteral("txtHazinehDate"), date}, {QStringLiteral("txtHazinehDesc"), desc},
+                                                           {QStringLiteral("txtHazinehCur"), amount}, {QStringLiteral("cmbDasteBandi"), category}});
+    }
+};
+
+TEST_F(ExpenseLayoutsTest, ListsPrintTheFilterGivenAndTheSpareOneIgnoresTheClassification)
+{
+    cash::ExpenseReportFilter f;
+    f.from = QStringLiteral("1402/01/01");
+    f.to = QStringLiteral("1402/01/31");
+    f.sort = cash::reportSortChoices().front();
+    f.category = QStringLiteral("A");
+    RptAccHazineh list(session, f);
+    const report::Document doc = report::run(list);
+    EXPECT_EQ(doc.texts(QStringLiteral("txtName")), QStringList{QStringLiteral("rent")});
+    EXPECT_EQ(doc.texts(QStringLiteral("Field7")), QStringList{QStringLiteral("5,000")});
+    RptAccHazineh spare(session, f, true);
+    const report::Document all = report::run(spare);
+    EXPECT_EQ(all.texts(QStringLiteral("txtCode")), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(all.texts(QStringLiteral("Field7")), QStringList{QStringLiteral("6,200")});
+}
+
+TEST_F(ExpenseLayoutsTest, SummaryPrintsTheSixFiguresAsShown)
+{
+    const QStringList six = {QStringLiteral("1,000"), QString(), QStringLiteral("20"), QStringLiteral("1,020"), QStringLiteral("3,000"),
+                             QStringLiteral("1,980")};
+    RepSodSadeh summary(session, six);
+    const report::Document doc = report::run(summary);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(doc.texts(QStringLiteral("lbl%1").arg(i + 1)), QStringList{six[i]}) << i;
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+#include "accounting/loans/LoanService.h"
+#include "accounting/loans/LoanTexts.h"
+#include "common/core/AppError.h"
+#include "common/testing/TestDatabase.h"
+
+using namespace tarvelo;
+using namespace tarvelo::accounting::loans;
+
+namespace {
+
+TEST(LoanRulesTest, TrialCalculation)
+{
+    struct Case {
+        double remaining, entrance, rate;
+        qint64 count;
+        double instalment, totalReceived, interestEach;
+    } cases[] = {
+        {1000000, 0, 2, 12, 103333, 1239996, 20000},
+        {1001, 0, 50, 1, 1502, 1502, 500.5}, // 1501.5 halves to even
+        {999, 0, 50, 1, 1498, 1498, 499.5},  // 1498.5 halves to even
+        {1200, 300, 0, 5, 300, 1500, 0},
+    };
+    for (const Case &c : cases) {
+        const Trial t = trialCalculation(c.remaining, c.entrance, c.rate, c.count, 0, true);
+        EXPECT_TRUE(t.computed);
+        EXPECT_EQ(t.instalment, c.instalment) << c.remaining;
+        EXPECT_EQ(t.totalReceived, c.totalReceived) << c.remaining;
+        EXPECT_DOUBLE_EQ(t.interestPerInstalment, c.interestEach) << c.remaining;
+    }
+    const Trial first = trialCalculation(1000000, 0, 2, 12, 0, true);
+    EXPECT_EQ(first.totalInterest, 240000);
+    EXPECT_EQ(first.interestAndMarkup, 240000);
+    // Interest-free, or an amount typed: only the count.
+    EXPECT_FALSE(trialCalculation(1000, 0, 2, 4, 0, false).computed);
+    EXPECT_FALSE(trialCalculation(1000, 0, 2, 4, 250, true).computed);
+    EXPECT_EQ(trialCalculation(1000, 0, 2, 4, 250, true).count, 4);
+}
+
+TEST(LoanRulesTest, MonthStepsKeepTheFirstDayWithinEachMonth)
+{
+    struct Case {
+        const char *first;
+        int months;
+        const char *due;
+    } cases[] = {
+        {"1390/11/15", 1, "1390/12/15"}, {"1390/11/15", 2, "1391/01/15"}, {"1390/11/15", 3, "1391/02/15"},
+        {"1390/06/31", 1, "1390/07/30"}, {"1390/06/31", 2, "1390/08/30"}, {"1390/06/31", 6, "1390/12/29"},
+        {"1390/06/31", 7, "1391/01/31"}, {"1395/11/30", 1, "1395/12/30"}, // 1395 is leap
+        {"1394/11/30", 1, "1394/12/29"}, {"1390/1/5", 0, "1390/01/05"},   {"1390/1/5", 1, "1390/02/05"},
+        {"abc", 1, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(monthsAfter(QString::fromLatin1(c.first), c.months), QString::fromLatin1(c.due)) << c.first << " +" << c.months;
+}
+
+class LoanServiceTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override { open({db::Role::Main}); }
+    LoanService service() const { return LoanService(session); }
+    static LoanEntry entry()
+    {
+        LoanEntry e;
+        e.kind = texts::kPaid;
+        e.party = QStringLiteral("O'Hara");
+        e.remainingText = QStringLiteral("2000000");
+        e.firstDate = QStringLiteral("1390/11/15");
+        e.basis = texts::kMonthly;
+        e.countText = QStringLiteral("4");
+        e.perInstalmentText = QStringLiteral("500000");
+        return e;
+    }
+    QString refusal(const LoanEntry &e)
+    {
+        try {
+            service().save(0, e);
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+        return {};
+    }
+};
+
+TEST_F(LoanServiceTest, SaveChecksInOrder)
+{
+    struct Case {
+        std::function<void(LoanEntry &)> change;
+        QString expected;
+    } cases[] = {
+        {[](LoanEntry &e) { e.kind.clear(); e.party.clear(); }, texts::kNoKind},
+        {[](LoanEntry &e) { e.party.clear(); }, texts::kNoParty},
+        {[](LoanEntry &e) { e.remainingText = QStringLiteral("0"); }, texts::kNoRemaining},
+        {[](LoanEntry &e) { e.firstDate.clear(); }, texts::kNoStart},
+        {[](LoanEntry &e) { e.basis.clear(); }, texts::kNoBasis},
+        {[](LoanEntry &e) { e.countText.clear(); e.perInstalmentText = QStringLiteral("0"); }, texts::kNoCountOrAmount},
+    };
+    for (const Case &c : cases) {
+        LoanEntry e = entry();
+        c.change(e);
+        EXPECT_EQ(refusal(e), c.expected);
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblAghsat")).toInt(), 0);
+}
+
+TEST_F(LoanServiceTest, NewLoanIsNumberedAndScheduledTogether)
+{
+    const qint64 first = service().save(0, entry());
+    EXPECT_EQ(first, 1);
+    const auto rows = service().instalments(first);
+    ASSERT_EQ(rows.size(), 4);
+    const char *dues[] = {"1390/11/15", "1390/12/15", "1391/01/15", "1391/02/15"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i].dueDate, QString::fromLatin1(dues[i]));
+        EXPECT_EQ(rows[i].amount, 500000);
+        EXPECT_EQ(rows[i].kind, texts::kPaid);
+        EXPECT_EQ(rows[i].description, texts::kInstalmentNumber + QString::number(i + 1) + texts::kConcerning + QStringLiteral("O'Hara"));
+    }
+    // A closed loan still counts when the next number is taken.
+    LoanEntry closed = entry();
+    closed.closed = true;
+    service().save(first, closed);
+    EXPECT_TRUE(service().openLoans().isEmpty());
+    EXPECT_EQ(service().save(0, entry()), 2);
+}
+
+TEST_F(LoanServiceTest, MissingInstalmentAmountTakesTheTrialFigure)
+{
+    LoanEntry e = entry();
+    e.perInstalmentText.clear();
+    e.remainingText = QStringLiteral("1000000");
+    e.countText = QStringLiteral("12");
+    e.interestFree = false;
+    e.rateText = QStringLiteral("2/5"); // read as 2
+    const qint64 n = service().save(0, e);
+    EXPECT_EQ(service().loan(n)->perInstalment, 103333);
+    EXPECT_EQ(service().instalments(n).size(), 12);
+    EXPECT_EQ(service().instalments(n).front().amount, 103333);
+
+    // Interest-free: the base divided by the count.
+    e.interestFree = true;
+    e.countText = QStringLiteral("4");
+    const qint64 free = service().save(0, e);
+    EXPECT_EQ(service().instalments(free).front().amount, 250000);
+    EXPECT_EQ(service().loan(free)->rate, 2);
+}
+
+TEST_F(LoanServiceTest, EditRebuildsAChangedPlanAndDeleteTakesTheInstalments)
+{
+    const qint64 n = service().save(0, entry());
+    LoanEntry e = entry();
+    e.documentDate = QStringLiteral("1390/10/01");
+    service().save(n, e); // plan unchanged
+    EXPECT_EQ(service().instalments(n).size(), 4);
+    e.countText = QStringLiteral("2");
+    e.firstDate = QStringLiteral("1391/1/1");
+    service().save(n, e);
+    const auto rows = service().instalments(n);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].dueDate, QStringLiteral("1391/02/01"));
+    EXPECT_EQ(service().loan(n)->firstDate, QStringLiteral("1391/01/01"));
+
+    service().remove(n);
+    EXPECT_FALSE(service().loan(n));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblAghsatSub")).toInt(), 0);
+    // A new loan after the deletion starts with an empty schedule of its own.
+    const qint64 next = service().save(0, entry());
+    EXPECT_EQ(service().instalments(next).size(), 4);
+}
+
+} // namespace

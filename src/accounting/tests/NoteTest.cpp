@@ -1,0 +1,149 @@
+#include "accounting/notes/NoteService.h"
+#include "accounting/notes/NoteTexts.h"
+#include "app/shell/MainWindowService.h"
+#include "common/core/AppError.h"
+#include "common/testing/TestDatabase.h"
+
+using namespace tarvelo;
+using namespace tarvelo::accounting::notes;
+
+namespace {
+
+class NoteServiceTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override { open({db::Role::Main}); }
+    NoteService service() const { return NoteService(session); }
+    static NoteEntry entry(const QString &title, const QString &date = QStringLiteral("1402/01/01"))
+    {
+        NoteEntry e;
+        e.note.type = QStringLiteral("Work");
+        e.note.title = title;
+        e.note.date = date;
+        e.note.text = QStringLiteral("text of ") + title;
+        e.levelText = texts::kLevels.at(0);
+        return e;
+    }
+    QString refusal(const std::function<void()> &work)
+    {
+        try {
+            work();
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+        return {};
+    }
+};
+
+TEST_F(NoteServiceTest, SaveChecksInOrder)
+{
+    struct Case {
+        std::function<void(NoteEntry &)> change;
+        QString expected;
+    } cases[] = {
+        {[](NoteEntry &e) { e.note.type.clear(); e.note.title.clear(); }, texts::kNoType},
+        {[](NoteEntry &e) { e.note.title.clear(); }, texts::kNoTitle},
+        {[](NoteEntry &e) { e.note.alarm = true; }, texts::kNoAlarmDate},
+        {[](NoteEntry &e) { e.note.hasPassword = true; }, texts::kNoPassword},
+        {[](NoteEntry &e) { e.note.archived = true; }, texts::kNewArchived},
+    };
+    for (const Case &c : cases) {
+        NoteEntry e = entry(QStringLiteral("a"));
+        c.change(e);
+        EXPECT_EQ(refusal([&] { service().add(e); }), c.expected);
+    }
+    EXPECT_TRUE(service().current().isEmpty());
+}
+
+TEST_F(NoteServiceTest, LevelsByNameAndTheImportanceFilter)
+{
+    NoteEntry high = entry(QStringLiteral("high"));
+    high.levelText = texts::kLevels.at(3);
+    NoteEntry odd = entry(QStringLiteral("odd"));
+    odd.levelText = QStringLiteral("whatever");
+    service().add(high);
+    const qint64 oddId = service().add(odd);
+    EXPECT_EQ(service().note(oddId)->level, 0);
+    EXPECT_EQ(levelName(0), QString());
+    NoteFilter f;
+    f.kind = texts::kFilterLevel;
+    f.value = texts::kLevels.at(3);
+    const auto found = service().filtered(f);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.front().title, QStringLiteral("high"));
+    EXPECT_EQ(found.front().level, 4);
+}
+
+TEST_F(NoteServiceTest, FiltersTitleDateAndArchive)
+{
+    service().add(entry(QStringLiteral("alpha beta"), QStringLiteral("1402/01/05")));
+    const qint64 b = service().add(entry(QStringLiteral("gamma"), QStringLiteral("1402/02/05")));
+    NoteFilter title;
+    title.kind = texts::kFilterTitle;
+    title.value = QStringLiteral("pha b");
+    EXPECT_EQ(service().filtered(title).size(), 1);
+    NoteFilter dates;
+    dates.kind = texts::kFilterDate;
+    dates.from = QStringLiteral("1402/02/01");
+    dates.to = QStringLiteral("1402/01/01"); // start after end: nothing
+    EXPECT_TRUE(service().filtered(dates).isEmpty());
+    dates.to = QStringLiteral("1402/02/05");
+    EXPECT_EQ(service().filtered(dates).size(), 1);
+
+    NoteEntry archived = entry(QStringLiteral("gamma"), QStringLiteral("1402/02/05"));
+    archived.note.archived = true;
+    service().update(b, archived, QString());
+    EXPECT_EQ(service().current().size(), 1);
+    NoteFilter arch;
+    arch.archived = true;
+    EXPECT_EQ(service().filtered(arch).front().id, b);
+}
+
+TEST_F(NoteServiceTest, PasswordNoteShowsAndChangesOnlyWithItsPassword)
+{
+    NoteEntry e = entry(QStringLiteral("secret"));
+    e.note.hasPassword = true;
+    e.password = QStringLiteral("s3cret");
+    const qint64 id = service().add(e);
+    const QString stored = mainDb().scalar(QStringLiteral("SELECT PassAlarm FROM tblNote WHERE IdNote = ?"), {id}).toString();
+    EXPECT_FALSE(stored.contains(QStringLiteral("s3cret")));
+    EXPECT_TRUE(service().note(id)->text.isEmpty());
+    EXPECT_FALSE(service().reveal(id, QStringLiteral("wrong")));
+    EXPECT_EQ(*service().reveal(id, QStringLiteral("s3cret")), QStringLiteral("text of secret"));
+
+    NoteEntry edit = e;
+    edit.password.clear(); // keeps the stored hash
+    edit.note.text = QStringLiteral("changed");
+    EXPECT_EQ(refusal([&] { service().update(id, edit, QStringLiteral("wrong")); }), texts::kWrongPassword);
+    EXPECT_EQ(*service().reveal(id, QStringLiteral("s3cret")), QStringLiteral("text of secret"));
+    service().update(id, edit, QStringLiteral("s3cret"));
+    EXPECT_EQ(*service().reveal(id, QStringLiteral("s3cret")), QStringLiteral("changed"));
+    // The text is not found by searching it either.
+    NoteFilter f;
+    f.kind = texts::kFilterDesc;
+    f.value = QStringLiteral("changed");
+    EXPECT_TRUE(service().filtered(f).isEmpty());
+}
+
+TEST_F(NoteServiceTest, BoardListsTickedNotesThatAreNotArchived)
+{
+    for (int i = 0; i < 10; ++i) {
+        NoteEntry e = entry(QStringLiteral("board %1").arg(i));
+        e.note.board = true;
+        e.note.alarmDate = QStringLiteral("1402/01/%1").arg(i + 10);
+        service().add(e);
+    }
+    service().add(entry(QStringLiteral("not on board")));
+    NoteEntry gone = entry(QStringLiteral("archived"));
+    gone.note.board = true;
+    gone.note.alarmDate = QStringLiteral("1401/01/01");
+    const qint64 id = service().add(gone);
+    gone.note.archived = true;
+    service().update(id, gone, QString());
+    const QStringList titles = app::shell::MainWindowService::noteTitles(session);
+    ASSERT_EQ(titles.size(), 8);
+    EXPECT_EQ(titles.front(), QStringLiteral("board 0"));
+    EXPECT_FALSE(titles.contains(QStringLiteral("archived")));
+    EXPECT_FALSE(titles.contains(QStringLiteral("board 8")));
+}
+
+} // namespace

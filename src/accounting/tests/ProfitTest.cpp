@@ -1,0 +1,203 @@
+#include "accounting/profit/ProfitService.h"
+#include "accounting/profit/ProfitTexts.h"
+#include "common/core/AppError.h"
+#include "common/testing/TestDatabase.h"
+
+using namespace tarvelo;
+using namespace tarvelo::accounting::profit;
+
+namespace {
+
+class ProfitTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Scratch});
+        session.fiscalYear = QStringLiteral("1402");
+        chart(QStringLiteral("610"), QStringLiteral(u"بستانكار")); // sales
+        chart(QStringLiteral("810"), QStringLiteral(u"بدهكار"));   // costs
+        chart(QStringLiteral("910"), QStringLiteral(u"خنثي"));
+    }
+    void chart(const QString &col, const QString &side, int year = 1402)
+    {
+        mainDb().insert(QStringLiteral("AccCodeCol"), {{QStringLiteral("Col"), col}, {QStringLiteral("Mandeh"), side},
+                                                       {QStringLiteral("YearWork"), year}});
+    }
+    void line(const QString &col, double debit, double credit, const QString &date, int number, bool final = false,
+              int finalNumber = 0, int year = 1402)
+    {
+        mainDb().insert(QStringLiteral("AccSubMaster"),
+                        {{QStringLiteral("YearWork"), year}, {QStringLiteral("CodeColSanad"), col},
+                         {QStringLiteral("Bedehkar"), debit}, {QStringLiteral("Bestankar"), credit},
+                         {QStringLiteral("DateAsnad"), date}, {QStringLiteral("R_NumberSanad"), number},
+                         {QStringLiteral("R_NumberGhatee"), finalNumber}, {QStringLiteral("FlagGhatee"), final ? 1 : 0}});
+    }
+    void define(const QString &code, const QString &effect, int groupCode, int place)
+    {
+        DefinitionEntry e;
+        e.row.group = QStringLiteral(u"درآمدها");
+        e.row.text = QStringLiteral("row ") + code;
+        e.row.code = code;
+        e.row.effect = effect;
+        e.groupCodeText = QString::number(groupCode);
+        e.placeText = QString::number(place);
+        ProfitService(session).addRow(e);
+    }
+    VoucherRange dates(const QString &from, const QString &to, VoucherKind kind = VoucherKind::Both) const
+    {
+        VoucherRange r;
+        r.fromDate = from;
+        r.toDate = to;
+        r.kind = kind;
+        return r;
+    }
+    QString refusal(const std::function<void()> &work)
+    {
+        try {
+            work();
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+        return {};
+    }
+};
+
+TEST_F(ProfitTest, RowAmountsStandOnTheAccountsOwnSide)
+{
+    define(QStringLiteral("810"), texts::kDeducted, 2, 1);
+    define(QStringLiteral("610"), texts::kAdded, 1, 1);
+    define(QStringLiteral("910"), texts::kAdded, 3, 1);
+    define(QStringLiteral("999"), texts::kAdded, 3, 2); // no line: 0, still listed
+    line(QStringLiteral("610"), 0, 1000, QStringLiteral("1402/02/01"), 1);
+    line(QStringLiteral("610"), 150, 0, QStringLiteral("1402/02/03"), 2); // a return lowers the sales
+    line(QStringLiteral("810"), 300, 0, QStringLiteral("1402/02/01"), 1);
+    line(QStringLiteral("910"), 0, 40, QStringLiteral("1402/02/01"), 1);
+    line(QStringLiteral("610"), 0, 5000, QStringLiteral("1402/02/01"), 1, false, 0, 1401); // another year
+    const auto rows = ProfitService(session).computeIntoScratch(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")));
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0].code, QStringLiteral("610"));
+    EXPECT_EQ(rows[0].amount, 850);
+    EXPECT_EQ(rows[1].amount, 300);
+    EXPECT_EQ(rows[1].effect, 2);
+    EXPECT_EQ(rows[2].amount, 40);
+    EXPECT_EQ(rows[3].amount, 0);
+    EXPECT_EQ(netResult(rows), 850 - 300 + 40);
+    EXPECT_EQ(session.scratch().scalar(QStringLiteral("SELECT COUNT(*) FROM SodoZiyan")).toInt(), 4);
+    EXPECT_EQ(session.scratch().scalar(QStringLiteral("SELECT SUM(CurCodeBed) FROM SodoZiyan WHERE cmbTasir = 1")).toDouble(), 890);
+
+    // Sales returns beyond the sales in a range come out negative.
+    const auto returns = ProfitService(session).compute(dates(QStringLiteral("1402/02/03"), QStringLiteral("1402/02/03")));
+    EXPECT_EQ(returns[0].amount, -150);
+}
+
+TEST_F(ProfitTest, KindAndNumberRanges)
+{
+    define(QStringLiteral("610"), texts::kAdded, 1, 1);
+    line(QStringLiteral("610"), 0, 100, QStringLiteral("1402/02/01"), 9);
+    line(QStringLiteral("610"), 0, 20, QStringLiteral("1402/02/01"), 12, true, 3);
+    ProfitService service(session);
+    EXPECT_EQ(service.compute(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30"), VoucherKind::Temporary))[0].amount, 100);
+    EXPECT_EQ(service.compute(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30"), VoucherKind::Final))[0].amount, 20);
+    VoucherRange byNumber;
+    byNumber.byNumber = true;
+    byNumber.kind = VoucherKind::Final;
+    byNumber.fromNumber = QStringLiteral("3");
+    byNumber.toNumber = QStringLiteral("3");
+    EXPECT_EQ(service.compute(byNumber)[0].amount, 20); // by the final voucher's number
+    byNumber.kind = VoucherKind::Temporary;
+    byNumber.fromNumber = QStringLiteral("9");
+    byNumber.toNumber = QStringLiteral("12");
+    EXPECT_EQ(service.compute(byNumber)[0].amount, 100);
+}
+
+TEST_F(ProfitTest, RefusalsWriteNothing)
+{
+    session.scratch().insert(QStringLiteral("SodoZiyan"), {{QStringLiteral("txtDescRadif"), QStringLiteral("left from before")}});
+    ProfitService service(session);
+    EXPECT_EQ(refusal([&] { service.computeIntoScratch(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30"))); }),
+              texts::kNoDefinition);
+    define(QStringLiteral("610"), texts::kAdded, 1, 1);
+    VoucherRange numbers;
+    numbers.byNumber = true;
+    numbers.fromNumber = QStringLiteral("12");
+    numbers.toNumber = QStringLiteral("9");
+    struct Case {
+        VoucherRange range;
+        QString expected;
+    } cases[] = {
+        {dates(QString(), QStringLiteral("1402/01/01")), texts::kBadDates},
+        {dates(QStringLiteral("1402/02/01"), QStringLiteral("1402/01/01")), texts::kDatesOrder},
+        {numbers, texts::kNumbersOrder}, // compared as numbers
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(refusal([&] { service.computeIntoScratch(c.range); }), c.expected);
+    EXPECT_EQ(session.scratch().scalar(QStringLiteral("SELECT COUNT(*) FROM SodoZiyan")).toInt(), 1);
+    EXPECT_TRUE(refusal([&] { service.compute(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/01/01"))); }).isEmpty());
+
+    const VoucherRange filled = service.withYearDates({});
+    EXPECT_EQ(filled.fromDate, QStringLiteral("1402/01/01"));
+    EXPECT_EQ(filled.toDate, QStringLiteral("1402/12/30"));
+}
+
+TEST_F(ProfitTest, DefinitionChecksAndNumberListsOfTheWorkingYear)
+{
+    DefinitionEntry e;
+    e.row.group = QStringLiteral("g");
+    EXPECT_EQ(refusal([&] { ProfitService(session).addRow(e); }), texts::kNoGroupCode);
+    e.groupCodeText = QStringLiteral("007");
+    e.row.text = QStringLiteral("t");
+    e.row.code = QStringLiteral("610");
+    e.placeText = QStringLiteral("1");
+    EXPECT_EQ(refusal([&] { ProfitService(session).addRow(e); }), texts::kNoEffect);
+    e.row.effect = texts::kAdded;
+    const qint64 id = ProfitService(session).addRow(e);
+    EXPECT_EQ(ProfitService(session).definition().front().groupCode, 7);
+    ProfitService(session).removeRow(id);
+    EXPECT_TRUE(ProfitService(session).definition().isEmpty());
+    EXPECT_EQ(ProfitService(session).groupNames(), (QStringList{QStringLiteral(u"درآمدها"), QStringLiteral(u"هزينه ها و كسورات")}));
+}
+
+} // namespace
+
+#include "accounting/profit/ProfitLayouts.h"
+#include "common/report/Engine.h"
+
+namespace {
+
+TEST_F(ProfitTest, StatementPrintsItsOwnRowsAndTheNetResult)
+{
+    define(QStringLiteral("610"), texts::kAdded, 1, 1);
+    define(QStringLiteral("810"), texts::kDeducted, 2, 1);
+    line(QStringLiteral("610"), 0, 1000, QStringLiteral("1402/02/01"), 1);
+    line(QStringLiteral("810"), 1500, 0, QStringLiteral("1402/02/01"), 1);
+    const auto rows = ProfitService(session).compute(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")));
+    // Rows another statement left in the scratch table are not printed.
+    session.scratch().insert(QStringLiteral("SodoZiyan"), {{QStringLiteral("txtDescRadif"), QStringLiteral("stale")}});
+    RepSodNew statement(rows, {QStringLiteral("R"), QStringLiteral("1402/05/05"), QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")});
+    const report::Document doc = report::run(statement);
+    EXPECT_EQ(doc.texts(QStringLiteral("Field37")), (QStringList{QStringLiteral("row 610"), QStringLiteral("row 810")}));
+    EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("-500")});
+    EXPECT_EQ(doc.texts(QStringLiteral("lblDateDoreh")).front(),
+              texts::kFromDate + QStringLiteral("1402/01/01") + texts::kToDate + QStringLiteral("1402/12/30"));
+    EXPECT_EQ(doc.texts(QStringLiteral("lblEnd")).size(), 2);
+}
+
+TEST_F(ProfitTest, SecondPrintKeepsToTheWorkingYearAndNamesNoCodeTwice)
+{
+    mainDb().exec(QStringLiteral("UPDATE AccCodeCol SET Type = ?, DescriptionCol = ? WHERE Col = '610'"),
+                  {texts::kProfitType, QStringLiteral("Sales")});
+    mainDb().exec(QStringLiteral("UPDATE AccCodeCol SET Type = ? WHERE Col = '810'"), {texts::kProfitType});
+    chart(QStringLiteral("610"), QStringLiteral(u"بستانكار"), 1401);
+    mainDb().exec(QStringLiteral("UPDATE AccCodeCol SET Type = ? WHERE YearWork = 1401"), {texts::kProfitType});
+    line(QStringLiteral("610"), 0, 1500000, QStringLiteral("1402/02/01"), 1);
+    line(QStringLiteral("810"), 200, 0, QStringLiteral("1402/02/01"), 1);
+    line(QStringLiteral("610"), 0, 999, QStringLiteral("1402/02/01"), 1, false, 0, 1401);
+    RepSod listing(session, dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")), {});
+    const report::Document doc = report::run(listing);
+    EXPECT_EQ(doc.texts(QStringLiteral("txtCol")), (QStringList{QStringLiteral("610"), QStringLiteral("810")}));
+    EXPECT_EQ(doc.texts(QStringLiteral("lblDesc")), (QStringList{QStringLiteral("Sales"), QString()}));
+    EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), (QStringList{QStringLiteral("(1,500,000)"), QStringLiteral("200")}));
+    EXPECT_EQ(doc.texts(QStringLiteral("txtSumSub")), QStringList{QStringLiteral("(1,499,800)")});
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "accounting/salestax/FrmRepMaliyat.h"
+#include "accounting/salestax/SalesTaxService.h"
+#include "accounting/salestax/SalesTaxTexts.h"
+#include "common/report/Engine.h"
+#include "common/report/Output.h"
+#include "common/testing/TestDatabase.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::accounting::salestax;
+
+namespace {
+
+class SalesTaxTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main});
+        session.fiscalYear = QStringLiteral("1395");
+        invoice(QStringLiteral("1395/10/01"), 1, QStringLiteral("Ali"), 100000, 9000);
+        invoice(QStringLiteral("1395/12/30"), 2, QStringLiteral("Ali"), 50000, 0);
+        invoice(QStringLiteral("1395/12/30"), 3, QString(), 20000, 1800);
+        invoice(QStringLiteral("1396/01/01"), 4, QStringLiteral("Ali"), 70000, 6300);
+    }
+    void invoice(const QString &date, int number, const QString &name, double total, double tax)
+    {
+        mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("DateSefaresh"), date}, {QStringLiteral("NumberSefaresh"), number},
+                                                            {QStringLiteral("NameMoshtari"), name}, {QStringLiteral("CurTotal"), total},
+                                                            {QStringLiteral("3Maliyat"), tax}});
+    }
+};
+
+TEST_F(SalesTaxTest, QuartersOfTheWorkingYear)
+{
+    struct Case {
+        int index;
+        const char *from, *to;
+    } cases[] = {{0, "1395/01/01", "1395/03/31"}, {1, "1395/04/01", "1395/06/31"}, {2, "1395/07/01", "1395/09/30"}, {3, "1395/10/01", "1395/12/30"}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(quarter(QStringLiteral("1395"), c.index).from, QString::fromLatin1(c.from));
+        EXPECT_EQ(quarter(QStringLiteral("1395"), c.index).to, QString::fromLatin1(c.to));
+    }
+}
+
+TEST_F(SalesTaxTest, ThreeViewsOfOneQuarter)
+{
+    SalesTaxQuery q = quarter(QStringLiteral("1395"), 3);
+    const auto daily = SalesTaxService(session).rows(q);
+    ASSERT_EQ(daily.size(), 3); // 1396/01/01 is outside
+    EXPECT_EQ(daily[2].number, 3);
+    q.view = SalesTaxView::ByDay;
+    const auto byDay = SalesTaxService(session).rows(q);
+    ASSERT_EQ(byDay.size(), 2);
+    EXPECT_EQ(byDay[1].amount, 70000);
+    EXPECT_EQ(byDay[1].tax, 1800);
+    q.view = SalesTaxView::ByCustomer;
+    const auto byCustomer = SalesTaxService(session).rows(q);
+    ASSERT_EQ(byCustomer.size(), 2); // the empty name is a row of its own
+    EXPECT_EQ(byCustomer[1].amount, 150000);
+}
+
+TEST_F(SalesTaxTest, ScreenShowsAndPrintsWhatItListed)
+{
+    report::RecordingViewer viewer;
+    FrmRepMaliyat screen(session);
+    screen.cmdView_Click();
+    EXPECT_EQ(messages.lastText(), texts::kNoPeriod);
+    screen.cmbDoreh->setCurrentIndex(3);
+    screen.cmbDoreh_Click();
+    EXPECT_EQ(screen.txtRepDateTa->text(), QStringLiteral("1395/12/30"));
+    screen.optKharid->setChecked(true);
+    screen.cmdView_Click();
+    EXPECT_EQ(messages.lastText(), texts::kNothingFound);
+    screen.optSale->setChecked(true);
+    screen.cmdView_Click();
+    EXPECT_EQ(screen.GridRep->rowCount(), 3);
+    EXPECT_EQ(screen.lblTotal->text(), QStringLiteral("170,000"));
+    EXPECT_EQ(screen.lblSumMaliyat->text(), QStringLiteral("10,800"));
+    EXPECT_EQ(screen.GridRep->item(1, 4)->text(), QString()); // a tax of 0 shows empty
+    EXPECT_FALSE(screen.cmdPrint->isHidden());
+
+    // A view option clicked after the listing: the printout still prints the listing.
+    screen.optSumCustomer->setChecked(true);
+    screen.viewChosen();
+    screen.cmdPrint_Click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("lblRank")), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("Field35")), QStringList{QStringLiteral("170,000")});
+
+    // A quarter without invoices keeps the grid.
+    screen.cmbDoreh->setCurrentIndex(0);
+    screen.cmbDoreh_Click();
+    screen.cmdView_Click();
+    EXPECT_EQ(messages.lastText(), texts::kNothingFound);
+}
+
+TEST_F(SalesTaxTest, PrintoutWithoutRowsSaysSo)
+{
+    RepMaliyat01 empty({}, SalesTaxView::Daily, QStringLiteral("R"), QStringLiteral("1395/01/01"));
+    report::run(empty);
+    EXPECT_TRUE(empty.cancelled());
+    EXPECT_EQ(messages.lastText(), texts::kNoRows);
+}
+
+} // namespace

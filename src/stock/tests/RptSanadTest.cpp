@@ -1,0 +1,71 @@
+#include "stock/printouts/RptSanad.h"
+#include "common/report/Engine.h"
+#include "common/report/Output.h"
+#include "common/testing/TestDatabase.h"
+
+using namespace tarvelo;
+using namespace tarvelo::stock::printouts;
+
+namespace {
+
+class RptSanadTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main});
+        session.fiscalYear = QStringLiteral("1392");
+        session.userName = QStringLiteral("clerk");
+        line(12, 2, QStringLiteral("second"), true, 1392);
+        line(12, 1, QStringLiteral("first"), true, 1392);
+        line(12, 1, QStringLiteral("other year"), true, 1391);
+        line(12, 1, QStringLiteral("issued"), false, 1392);
+    }
+    void line(int number, int radif, const QString &desc, bool purchase, int year)
+    {
+        mainDb().insert(QStringLiteral("Res_tblAnbarSanadSub"),
+                        {{QStringLiteral("R_NumberSanad"), number}, {QStringLiteral("Radif"), radif},
+                         {QStringLiteral("DescKala"), desc}, {QStringLiteral("Kharid"), purchase ? 1 : 0},
+                         {QStringLiteral("Masraf"), purchase ? 0 : 1}, {QStringLiteral("SaleMali"), year},
+                         {QStringLiteral("MablaghVahed"), 1250.0}, {QStringLiteral("MablaghCol"), 2500.0}});
+    }
+};
+
+TEST_F(RptSanadTest, HeaderAsGivenLinesOfThatNumberYearAndKind)
+{
+    WarehouseVoucherHeader header{QStringLiteral("Main store"), QStringLiteral("Supplier"), QStringLiteral("1392/05/01"),
+                                  QStringLiteral("12"), QStringLiteral("temp"), QStringLiteral("note"), false};
+    RptSanad receipt(session, header);
+    const report::Document doc = report::run(receipt);
+    EXPECT_EQ(doc.texts(QStringLiteral("Field9")), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    EXPECT_EQ(doc.texts(QStringLiteral("Label4")).front(), QStringLiteral(u"رسيد انبار"));
+    EXPECT_EQ(doc.texts(QStringLiteral("txtAnbar")).front(), QStringLiteral("Main store"));
+    EXPECT_EQ(doc.texts(QStringLiteral("txtTanzimKonandeh")).front(), QStringLiteral("clerk"));
+    EXPECT_EQ(doc.texts(QStringLiteral("txtTaied")).front(), QString());
+    EXPECT_EQ(doc.texts(QStringLiteral("Field15")), QStringList{QStringLiteral("5,000")});
+    EXPECT_EQ(doc.texts(QStringLiteral("Field13")).front(), QStringLiteral("1,250"));
+
+    header.consumption = true;
+    RptSanad issue(session, header);
+    const report::Document issued = report::run(issue);
+    EXPECT_EQ(issued.texts(QStringLiteral("Label4")).front(), QStringLiteral(u"حواله انبار"));
+    EXPECT_EQ(issued.texts(QStringLiteral("Field9")), QStringList{QStringLiteral("issued")});
+}
+
+TEST_F(RptSanadTest, UnsavedDocumentIsRefusedWithAMessage)
+{
+    report::RecordingViewer viewer;
+    for (const QString &number : {QString(), QStringLiteral("  "), QStringLiteral("12 OR 1=1")}) {
+        messages.clear();
+        WarehouseVoucherHeader header;
+        header.number = number;
+        const bool shown = showRptSanad(session, header, nullptr);
+        EXPECT_EQ(shown, number.startsWith(QLatin1Char('1'))) << number.toStdString();
+        if (!shown)
+            EXPECT_EQ(messages.lastText(), QStringLiteral(u"ابتدا سند مورد نظر را انتخاب نمائيد"));
+    }
+    // "12 OR 1=1" reads as document 12: its two purchase lines, nothing more.
+    ASSERT_EQ(viewer.shown.size(), 1);
+    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("Field9")).size(), 2);
+}
+
+} // namespace
