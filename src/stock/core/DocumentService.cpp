@@ -143,6 +143,38 @@ qint64 DocumentService::write(const DocumentEntry &e, qint64 id)
     });
 }
 
+QVector<QSqlRecord> DocumentService::documents(DocumentKind kind) const
+{
+    return m_session.main().rows(QStringLiteral("SELECT IdSanad, cmbAnbarName, txtNumberSanad, txtDateSanad, txtAmelSanad, "
+                                                "txtDescSanad, txtTypeSabt FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ")
+                                     + kindColumn(kind) + QStringLiteral(" = 1 ORDER BY txtNumberSanad"),
+                                 {m_session.fiscalYear.toInt()});
+}
+
+std::optional<QSqlRecord> DocumentService::document(qint64 id) const
+{
+    return m_session.main().row(QStringLiteral("SELECT * FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id});
+}
+
+QVector<QSqlRecord> DocumentService::warehouses() const
+{
+    if (!m_session.main().tableExists(QStringLiteral("Res_tblAnbarName")))
+        return {};
+    return m_session.main().rows(QStringLiteral("SELECT IdAnbar, AnbarName FROM Res_tblAnbarName ORDER BY AnbarName"));
+}
+
+std::optional<QSqlRecord> DocumentService::activeGoods(qint64 code) const
+{
+    return m_session.main().row(
+        QStringLiteral("SELECT txtNameKala, cmbVahedAsli FROM Res_tblKala WHERE txtCodeKala = ? AND chkKalaRaked = 0"), {code});
+}
+
+double DocumentService::stockAt(qint64 code, const QString &date) const
+{
+    const QString upTo = date.isEmpty() ? m_session.workingDate : date;
+    return roundHalfEven(stockOf(m_session.main(), {code}, {upTo, std::nullopt}).value(code), 3);
+}
+
 qint64 DocumentService::save(const DocumentEntry &entry) { return write(entry, 0); }
 
 qint64 DocumentService::replace(qint64 id, const DocumentEntry &entry) { return write(entry, id); }

@@ -4,6 +4,7 @@
 // rights, over the one writer StockDocuments.
 #include "stock/core/StockDocuments.h"
 
+#include <QSqlRecord>
 #include <QString>
 #include <QVector>
 
@@ -64,6 +65,17 @@ public:
     qint64 replace(qint64 id, const DocumentEntry &entry);
     // Deletes the stored document `id`; needs level 5.
     void remove(qint64 id, DocumentKind kind);
+
+    // The year's documents of `kind` in number order (headers only).
+    QVector<QSqlRecord> documents(DocumentKind kind) const;
+    // One stored header with all its columns.
+    std::optional<QSqlRecord> document(qint64 id) const;
+    // The warehouses (IdAnbar, AnbarName) by name.
+    QVector<QSqlRecord> warehouses() const;
+    // An active goods item's name and unit by code.
+    std::optional<QSqlRecord> activeGoods(qint64 code) const;
+    // The stock of one goods item up to a date, as the form shows it.
+    double stockAt(qint64 code, const QString &date) const;
 
 private:
     DocumentHeader header(const DocumentEntry &entry) const;
