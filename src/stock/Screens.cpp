@@ -2,6 +2,9 @@
 #include "common/ui/ScreenRegistry.h"
 #include "stock/documents/frmAnbarAsnad.h"
 #include "stock/goods/frmAnbarKala.h"
+#include "stock/production/FrmAnaliz.h"
+#include "stock/production/FrmGheaymat.h"
+#include "stock/production/frmTolid.h"
 #include "stock/report/FrmAnbarRep.h"
 
 #include <QVariantMap>
@@ -33,6 +36,12 @@ void registerScreens()
     registry.add(QStringLiteral("FrmAnbarRep"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return new FrmAnbarRep(session, modeOf(mode, "AnbarRepFormMode"), parent);
     });
+    registry.add(QStringLiteral("frmTolid"),
+                 [](QWidget *parent, const QVariant &, Session &session) -> QWidget * { return new frmTolid(session, parent); });
+    registry.add(QStringLiteral("FrmAnaliz"),
+                 [](QWidget *parent, const QVariant &, Session &session) -> QWidget * { return new FrmAnaliz(session, parent); });
+    registry.add(QStringLiteral("FrmGheaymat"),
+                 [](QWidget *parent, const QVariant &, Session &session) -> QWidget * { return new FrmGheaymat(session, parent); });
 }
 
 } // namespace tarvelo::stock
