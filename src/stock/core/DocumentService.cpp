@@ -169,6 +169,19 @@ std::optional<QSqlRecord> DocumentService::activeGoods(qint64 code) const
         QStringLiteral("SELECT txtNameKala, cmbVahedAsli FROM Res_tblKala WHERE txtCodeKala = ? AND chkKalaRaked = 0"), {code});
 }
 
+std::pair<QString, bool> DocumentService::accountingNumbering() const
+{
+    const auto r = m_session.main().row(QStringLiteral("SELECT NumMovDaily, SanadNumber FROM AccSetting WHERE YearWork = ?"),
+                                        {m_session.fiscalYear.toInt()});
+    if (!r)
+        return {texts::u(u"تنظيمات بخش حسابداري براي سال مالي جاري تعيين نشده است"), true};
+    if (r->value(0).toInt() != 0)
+        return {texts::u(u"نحوه شماره گذاري در حسابداري به صورت شماره روز مي باشد"), false};
+    if (r->value(1).toInt() != 0)
+        return {texts::u(u"نحوه شماره گذاري در حسابداري به صورت اتوماتيك متوالي مي باشد"), false};
+    return {texts::u(u"نحوه شماره گذاري در حسابداري به صورت دستي مي باشد"), false};
+}
+
 double DocumentService::stockAt(qint64 code, const QString &date) const
 {
     const QString upTo = date.isEmpty() ? m_session.workingDate : date;

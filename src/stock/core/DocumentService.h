@@ -74,6 +74,9 @@ public:
     QVector<QSqlRecord> warehouses() const;
     // An active goods item's name and unit by code.
     std::optional<QSqlRecord> activeGoods(qint64 code) const;
+    // How the year's accounting numbers its vouchers, or the missing
+    // settings' warning (the text to show, and whether it is a warning).
+    std::pair<QString, bool> accountingNumbering() const;
     // The stock of one goods item up to a date, as the form shows it.
     double stockAt(qint64 code, const QString &date) const;
 

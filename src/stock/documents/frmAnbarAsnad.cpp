@@ -160,8 +160,16 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     cmdAccRefresh = named(new QPushButton(u(u"بررسي وضعيت حسابداري")), "cmdAccRefresh");
     cmdAccSanad = named(new QPushButton(u(u"صدور سند حسابداري")), "cmdAccSanad");
     // No voucher is defined for a warehouse document yet.
-    cmdAccRefresh->setEnabled(false);
     cmdAccSanad->setEnabled(false);
+    connect(cmdAccRefresh, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral("  "), [this] {
+            const auto [text, warning] = DocumentService(m_session).accountingNumbering();
+            if (warning)
+                ui::Messages::warning(text);
+            else
+                ui::Messages::info(text);
+        });
+    });
     lv->addWidget(GridView);
     auto *accButtons = new QHBoxLayout;
     accButtons->addWidget(cmdAccRefresh);

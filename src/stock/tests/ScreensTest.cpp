@@ -149,6 +149,27 @@ TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
     EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1")), 1);
 }
 
+TEST_F(StockScreensTest, AccountingButtonTellsTheNumberingOfTheYear)
+{
+    settings(false, false, false);
+    auto form = open<frmAnbarAsnad>("frmAnbarAsnad", {{s(u"AnbarDocIsPurchase"), -1}});
+    EXPECT_FALSE(form->cmdAccSanad->isEnabled());
+    form->cmdAccRefresh->click();
+    EXPECT_EQ(messages.lastText(), s(u"تنظيمات بخش حسابداري براي سال مالي جاري تعيين نشده است"));
+    struct Case {
+        int daily, sequential;
+        const char16_t *text;
+    };
+    for (const Case &c : {Case{1, 1, u"نحوه شماره گذاري در حسابداري به صورت شماره روز مي باشد"},
+                          Case{0, 1, u"نحوه شماره گذاري در حسابداري به صورت اتوماتيك متوالي مي باشد"},
+                          Case{0, 0, u"نحوه شماره گذاري در حسابداري به صورت دستي مي باشد"}}) {
+        mainDb().exec(s(u"DELETE FROM AccSetting"));
+        mainDb().insert(s(u"AccSetting"), {{s(u"YearWork"), 1403}, {s(u"NumMovDaily"), c.daily}, {s(u"SanadNumber"), c.sequential}});
+        form->cmdAccRefresh->click();
+        EXPECT_EQ(messages.lastText(), s(c.text));
+    }
+}
+
 TEST_F(StockScreensTest, ViewOnlyUserCannotSaveFromTheForm)
 {
     settings(false, false, false);
