@@ -15,6 +15,7 @@
 #include "menu/Screens.h"
 #include "orders/Screens.h"
 #include "sales/Screens.h"
+#include "stock/Screens.h"
 #include "common/ui/Messages.h"
 #include "common/ui/QtTranslation.h"
 #include "schema/AllSchemas.h"
@@ -46,6 +47,7 @@ int main(int argc, char **argv)
     accounting::useChartYearsOf(session);
     orders::registerScreens();
     sales::registerScreens();
+    stock::registerScreens();
     invoices::registerLayouts(session);
     hall::registerScreens();
     app::shell::registerScreens();

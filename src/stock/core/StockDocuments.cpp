@@ -1,6 +1,7 @@
 #include "stock/core/StockDocuments.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
+#include "stock/core/StockTexts.h"
 
 #include <QSqlRecord>
 
@@ -55,25 +56,38 @@ qint64 StockDocuments::nextNumber(const db::Database &main, int year, DocumentKi
                           QStringLiteral("SaleMali = ? AND ") + kindColumn(kind) + QStringLiteral(" = 1"), {year});
 }
 
-qint64 StockDocuments::insert(const db::Database &main, const DocumentHeader &h, const QVector<DocumentLine> &lines)
+namespace {
+
+void requireTransaction(const db::Database &main)
 {
     if (!main.inTransaction())
         throw AppError(0, QStringLiteral("stock document written outside a transaction"));
-    const qint64 number = nextNumber(main, h.fiscalYear, h.kind);
-    db::ColumnValues header = {{QStringLiteral("cmbAnbarName"), h.warehouseName},
-                               {QStringLiteral("txtCodeAnbar"), h.warehouseCode},
-                               {QStringLiteral("txtNumberSanad"), number},
-                               {QStringLiteral("txtDateSanad"), h.date},
-                               {QStringLiteral("txtAmelSanad"), h.partyName},
-                               {QStringLiteral("txtCodeAmel"), h.partyCode},
-                               {QStringLiteral("txtDescSanad"), h.description},
-                               {QStringLiteral("txtTypeSabt"), h.state},
-                               {QStringLiteral("UserNew"), h.user},
-                               {QStringLiteral("UserEdit"), h.user},
-                               {QStringLiteral("SaleMali"), h.fiscalYear}};
-    for (const auto &[k, column] : kKinds)
-        header.append({QString::fromLatin1(column), k == h.kind ? 1 : 0});
-    main.insert(QStringLiteral("Res_tblAnbarSanad"), header, QStringLiteral("IdSanad"));
+}
+
+QString kindWhere(DocumentKind kind) { return QStringLiteral("SaleMali = ? AND ") + kindColumn(kind) + QStringLiteral(" = 1"); }
+
+bool numberTaken(const db::Database &main, int year, DocumentKind kind, qint64 number, qint64 exceptId)
+{
+    return main
+        .row(QStringLiteral("SELECT IdSanad FROM Res_tblAnbarSanad WHERE ") + kindWhere(kind)
+                 + QStringLiteral(" AND txtNumberSanad = ? AND IdSanad <> ?"),
+             {year, number, exceptId})
+        .has_value();
+}
+
+// The number a save stores: the typed one when it is free, else the next.
+qint64 numberFor(const db::Database &main, const DocumentHeader &h, qint64 exceptId)
+{
+    db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
+    if (h.number <= 0)
+        return StockDocuments::nextNumber(main, h.fiscalYear, h.kind);
+    if (numberTaken(main, h.fiscalYear, h.kind, h.number, exceptId))
+        throw UserRefusal(texts::numberTaken(h.number));
+    return h.number;
+}
+
+void insertLines(const db::Database &main, const DocumentHeader &h, qint64 number, const QVector<DocumentLine> &lines)
+{
     int radif = 0;
     for (const DocumentLine &l : lines) {
         db::ColumnValues line = {{QStringLiteral("R_NumberSanad"), number},
@@ -96,6 +110,120 @@ qint64 StockDocuments::insert(const db::Database &main, const DocumentHeader &h,
             line.append({QString::fromLatin1(column), k == h.kind ? 1 : 0});
         main.insert(QStringLiteral("Res_tblAnbarSanadSub"), line, QStringLiteral("IdSanadSub"));
     }
+}
+
+void deleteLines(const db::Database &main, const StoredHeader &s)
+{
+    main.exec(QStringLiteral("DELETE FROM Res_tblAnbarSanadSub WHERE R_NumberSanad = ? AND ") + kindWhere(s.kind),
+              {s.number, s.fiscalYear});
+}
+
+// The stored state a replace or delete starts from, read again under the lock.
+StoredHeader changeable(const db::Database &main, qint64 id)
+{
+    requireTransaction(main);
+    db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
+    const auto s = StockDocuments::stored(main, id);
+    if (!s)
+        throw UserRefusal(texts::documentGone());
+    if (s->final)
+        throw UserRefusal(texts::documentIsFinal());
+    return *s;
+}
+
+} // namespace
+
+std::optional<StoredHeader> StockDocuments::stored(const db::Database &main, qint64 id)
+{
+    const auto r = main.row(QStringLiteral("SELECT IdSanad, txtNumberSanad, SaleMali, Ghateyat, RialiShode, Kharid, "
+                                           "BKharid, Masraf, BMasraf, Perti FROM Res_tblAnbarSanad WHERE IdSanad = ?"),
+                            {id});
+    if (!r)
+        return std::nullopt;
+    StoredHeader h;
+    h.id = r->value(0).toLongLong();
+    h.number = qint64(r->value(1).toDouble());
+    h.fiscalYear = r->value(2).toInt();
+    h.final = r->value(3).toInt() != 0;
+    h.priced = r->value(4).toInt() != 0;
+    const DocumentKind order[] = {DocumentKind::Purchase, DocumentKind::PurchaseReturn, DocumentKind::Consumption,
+                                  DocumentKind::ConsumptionReturn, DocumentKind::Waste};
+    for (int i = 0; i < 5; ++i)
+        if (r->value(5 + i).toInt() != 0)
+            h.kind = order[i];
+    return h;
+}
+
+QVector<DocumentLine> StockDocuments::lines(const db::Database &main, int year, DocumentKind kind, qint64 number)
+{
+    QVector<DocumentLine> out;
+    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT CodeKala, DescKala, VahedKala, Meghdar, MablaghVahed, MablaghCol, "
+                                                         "DescRadif FROM Res_tblAnbarSanadSub WHERE R_NumberSanad = ? AND ")
+                                              + kindWhere(kind) + QStringLiteral(" ORDER BY Radif, IdSanadSub"),
+                                          {number, year})) {
+        DocumentLine l;
+        l.goodsCode = r.value(0).toLongLong();
+        l.goodsName = r.value(1).toString();
+        l.unit = r.value(2).toString();
+        l.quantity = r.value(3).toDouble();
+        l.unitPrice = r.value(4).toDouble();
+        l.amount = r.value(5).toDouble();
+        l.description = r.value(6).toString();
+        out << l;
+    }
+    return out;
+}
+
+qint64 StockDocuments::replace(const db::Database &main, qint64 id, const DocumentHeader &h, const QVector<DocumentLine> &lines)
+{
+    const StoredHeader s = changeable(main, id);
+    DocumentHeader kept = h;
+    kept.kind = s.kind;
+    kept.fiscalYear = s.fiscalYear;
+    if (kept.number <= 0)
+        kept.number = s.number;
+    const qint64 number = numberFor(main, kept, id);
+    main.update(QStringLiteral("Res_tblAnbarSanad"),
+                {{QStringLiteral("cmbAnbarName"), h.warehouseName},
+                 {QStringLiteral("txtCodeAnbar"), h.warehouseCode},
+                 {QStringLiteral("txtNumberSanad"), number},
+                 {QStringLiteral("txtDateSanad"), h.date},
+                 {QStringLiteral("txtAmelSanad"), h.partyName},
+                 {QStringLiteral("txtCodeAmel"), h.partyCode},
+                 {QStringLiteral("txtDescSanad"), h.description},
+                 {QStringLiteral("UserEdit"), h.user}},
+                QStringLiteral("IdSanad = ?"), {id});
+    deleteLines(main, s);
+    insertLines(main, kept, number, lines);
+    return number;
+}
+
+void StockDocuments::remove(const db::Database &main, qint64 id)
+{
+    const StoredHeader s = changeable(main, id);
+    deleteLines(main, s);
+    main.exec(QStringLiteral("DELETE FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id});
+}
+
+qint64 StockDocuments::insert(const db::Database &main, const DocumentHeader &h, const QVector<DocumentLine> &lines)
+{
+    requireTransaction(main);
+    const qint64 number = numberFor(main, h, 0);
+    db::ColumnValues header = {{QStringLiteral("cmbAnbarName"), h.warehouseName},
+                               {QStringLiteral("txtCodeAnbar"), h.warehouseCode},
+                               {QStringLiteral("txtNumberSanad"), number},
+                               {QStringLiteral("txtDateSanad"), h.date},
+                               {QStringLiteral("txtAmelSanad"), h.partyName},
+                               {QStringLiteral("txtCodeAmel"), h.partyCode},
+                               {QStringLiteral("txtDescSanad"), h.description},
+                               {QStringLiteral("txtTypeSabt"), h.state},
+                               {QStringLiteral("UserNew"), h.user},
+                               {QStringLiteral("UserEdit"), h.user},
+                               {QStringLiteral("SaleMali"), h.fiscalYear}};
+    for (const auto &[k, column] : kKinds)
+        header.append({QString::fromLatin1(column), k == h.kind ? 1 : 0});
+    main.insert(QStringLiteral("Res_tblAnbarSanad"), header, QStringLiteral("IdSanad"));
+    insertLines(main, h, number, lines);
     return number;
 }
 

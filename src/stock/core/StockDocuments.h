@@ -29,6 +29,17 @@ struct DocumentHeader {
     QString description;
     QString state;          // "موقت" or "قطعي"
     QString user;
+    qint64 number = 0;      // a typed number; 0 takes the next of the year and kind
+};
+
+// A stored header as the writers re-read it inside their transaction.
+struct StoredHeader {
+    qint64 id = 0;
+    qint64 number = 0;
+    int fiscalYear = 0;
+    DocumentKind kind = DocumentKind::Consumption;
+    bool final = false;
+    bool priced = false;
 };
 
 struct DocumentLine {
@@ -49,6 +60,18 @@ public:
     // number, inside the caller's transaction (required: the number is only
     // unique when read and written under one). Returns the number.
     static qint64 insert(const db::Database &main, const DocumentHeader &header, const QVector<DocumentLine> &lines);
+    // Replaces the stored document `id`: its header (creator, kind and year
+    // kept) and all its lines, renumbered 1, 2, ... A document deleted or made
+    // final meanwhile is refused (UserRefusal). Inside the caller's
+    // transaction. Returns the number it is stored under.
+    static qint64 replace(const db::Database &main, qint64 id, const DocumentHeader &header,
+                          const QVector<DocumentLine> &lines);
+    // Deletes the stored document `id` with its lines; refused as replace is.
+    static void remove(const db::Database &main, qint64 id);
+    // The stored header `id`, or nullopt when it is gone.
+    static std::optional<StoredHeader> stored(const db::Database &main, qint64 id);
+    // The lines of a stored document in Radif order.
+    static QVector<DocumentLine> lines(const db::Database &main, int year, DocumentKind kind, qint64 number);
 };
 
 // The stock of goods items: quantities on purchase lines less those on

@@ -17,8 +17,24 @@ void declare_Res_tblTolid(db::SchemaRegistry &r)
         .number(QStringLiteral("CodeMoshtari"), 0)
         .text(QStringLiteral("HourTahvil"), 255, QString())
         .integer(QStringLiteral("SaleMali"), 0)
-        .index(QStringLiteral("IX_Res_tblTolid_Date"), {QStringLiteral("DateTolid")});
+        .index(QStringLiteral("IX_Res_tblTolid_Date"), {QStringLiteral("DateTolid")})
+        .unique(QStringLiteral("UX_Res_tblTolid_NumTolid"), {QStringLiteral("NumTolid")});
     r.addTable(t);
+
+    // An order is its number: two workstations never share one. Files whose
+    // orders already share a number keep working without the index.
+    db::Migration m;
+    m.role = db::Role::Main;
+    m.area = QStringLiteral("stock");
+    m.number = 3;
+    m.name = QStringLiteral("Res_tblTolid: one order per number");
+    m.apply = [](const db::Database &d) {
+        if (!d.tableExists(QStringLiteral("Res_tblTolid")))
+            return;
+        if (!d.row(QStringLiteral("SELECT 1 FROM Res_tblTolid GROUP BY NumTolid HAVING COUNT(*) > 1")).has_value())
+            d.exec(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS UX_Res_tblTolid_NumTolid ON Res_tblTolid (NumTolid)"));
+    };
+    r.addMigration(m);
 
     db::Table s;
     s.role = db::Role::Main;

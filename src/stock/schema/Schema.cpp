@@ -9,6 +9,7 @@ void declare_Res_tblAnbarSanad(db::SchemaRegistry &r);
 void declare_Res_tblAnbarSanadSub(db::SchemaRegistry &r);
 void declare_Res_tblKala(db::SchemaRegistry &r);
 void declare_Res_tblTolid(db::SchemaRegistry &r);
+void declare_Res_tblType(db::SchemaRegistry &r);
 
 void register_stock()
 {
@@ -17,6 +18,7 @@ void register_stock()
         declare_Res_tblAnbarSanadSub(r);
         declare_Res_tblKala(r);
         declare_Res_tblTolid(r);
+        declare_Res_tblType(r);
     });
 }
 

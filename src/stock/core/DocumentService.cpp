@@ -1,0 +1,201 @@
+#include "stock/core/DocumentService.h"
+#include "cash/core/Expenses.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+#include "stock/core/StockTexts.h"
+#include "stock/core/WarehouseSettings.h"
+
+#include <QSqlRecord>
+
+namespace tarvelo::stock {
+
+namespace {
+
+bool incomplete(const EntryLine &l) { return l.code.isEmpty() || l.name.isEmpty(); }
+
+} // namespace
+
+int DocumentService::feature(DocumentKind kind) { return kind == DocumentKind::Purchase ? 13 : 14; }
+
+QVector<DocumentLine> DocumentService::storedLines(const QVector<EntryLine> &lines)
+{
+    QVector<DocumentLine> out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const EntryLine &e = lines[i];
+        if (incomplete(e) && i == lines.size() - 1)
+            break;
+        DocumentLine l;
+        l.goodsCode = leadingInteger(e.code);
+        l.goodsName = e.name;
+        l.unit = e.unit;
+        l.quantity = roundHalfEven(leadingNumber(e.quantity), 3);
+        l.unitPrice = leadingNumber(e.unitPrice);
+        // The amount of the quantity as typed, as the form shows it.
+        l.amount = roundHalfEven(leadingNumber(e.quantity) * l.unitPrice, 0);
+        l.description = e.description;
+        out << l;
+    }
+    return out;
+}
+
+std::optional<EntryProblem> DocumentService::check(const DocumentEntry &e, qint64 editedId) const
+{
+    const int year = m_session.fiscalYear.toInt();
+    const WarehouseSettings settings = warehouseSettings(m_session.main(), year);
+    if (e.warehouseName.isEmpty())
+        return EntryProblem{texts::noWarehouse(), QStringLiteral("cmbAnbarName")};
+    if (e.partyCode.isEmpty())
+        return EntryProblem{texts::noParty(), QStringLiteral("txtCodeAmel")};
+    if (e.number.isEmpty() && !settings.autoNumber)
+        return EntryProblem{texts::noNumber(), QStringLiteral("txtNumberSanad")};
+    if (e.date.isEmpty() && !settings.autoDate)
+        return EntryProblem{texts::noDate(), QStringLiteral("txtDateSanad")};
+    if (!cash::activePartyName(m_session, leadingInteger(e.partyCode)))
+        return EntryProblem{texts::badPartyCode(), QStringLiteral("txtCodeAmel")};
+
+    for (qsizetype i = 0; i < e.lines.size(); ++i) {
+        const EntryLine &l = e.lines[i];
+        if (incomplete(l)) {
+            if (i < e.lines.size() - 1)
+                return EntryProblem{texts::rowWithoutGoods(int(i) + 1), QStringLiteral("GridSanad"), int(i)};
+            if (i == 0)
+                return EntryProblem{texts::noCompleteLine(), QStringLiteral("GridSanad"), 0};
+            break;
+        }
+        if (leadingNumber(l.quantity) <= 0)
+            return EntryProblem{texts::rowBadQuantity(int(i) + 1), QStringLiteral("GridSanad"), int(i)};
+    }
+    if (e.lines.isEmpty())
+        return EntryProblem{texts::noCompleteLine(), QStringLiteral("GridSanad"), 0};
+
+    if (e.kind != DocumentKind::Consumption || !settings.stockNeeded)
+        return std::nullopt;
+    // Enough stock at the document's date for all of its lines of one goods;
+    // an edited document's own stored lines are given back first.
+    const QString upTo = settings.autoDate || e.date.isEmpty() ? m_session.workingDate : e.date;
+    const QVector<DocumentLine> lines = storedLines(e.lines);
+    QVector<qint64> codes;
+    for (const DocumentLine &l : lines)
+        if (!codes.contains(l.goodsCode))
+            codes << l.goodsCode;
+    QHash<qint64, double> available = stockOf(m_session.main(), codes, {upTo, std::nullopt});
+    if (editedId > 0) {
+        if (const auto s = StockDocuments::stored(m_session.main(), editedId)) {
+            for (const QSqlRecord &r : m_session.main().rows(
+                     QStringLiteral("SELECT CodeKala, SUM(Meghdar) FROM Res_tblAnbarSanadSub WHERE R_NumberSanad = ? AND "
+                                    "SaleMali = ? AND Masraf = 1 AND DateSanad <= ? GROUP BY CodeKala"),
+                     {s->number, s->fiscalYear, upTo}))
+                if (s->kind == DocumentKind::Consumption && available.contains(r.value(0).toLongLong()))
+                    available[r.value(0).toLongLong()] += r.value(1).toDouble();
+        }
+    }
+    QHash<qint64, double> taken;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qint64 code = lines[i].goodsCode;
+        const double stock = roundHalfEven(available.value(code), 3);
+        taken[code] += lines[i].quantity;
+        if (stock <= 0 || roundHalfEven(taken[code], 3) > stock)
+            return EntryProblem{texts::rowWithoutStock(int(i) + 1), QStringLiteral("GridSanad"), int(i)};
+    }
+    return std::nullopt;
+}
+
+DocumentHeader DocumentService::header(const DocumentEntry &e) const
+{
+    const WarehouseSettings settings = warehouseSettings(m_session.main(), m_session.fiscalYear.toInt());
+    DocumentHeader h;
+    h.kind = e.kind;
+    h.fiscalYear = m_session.fiscalYear.toInt();
+    h.date = settings.autoDate ? m_session.workingDate : e.date;
+    h.number = settings.autoNumber ? 0 : leadingInteger(e.number);
+    h.warehouseName = e.warehouseName;
+    h.warehouseCode = e.warehouseCode;
+    h.partyCode = leadingInteger(e.partyCode);
+    h.partyName = cash::activePartyName(m_session, h.partyCode).value_or(QString());
+    h.description = e.description;
+    h.state = texts::temporary();
+    h.user = m_session.userName;
+    return h;
+}
+
+qint64 DocumentService::write(const DocumentEntry &e, qint64 id)
+{
+    m_session.access.require(feature(e.kind), 4);
+    const db::Database &main = m_session.main();
+    return db::inTransaction(main, [&] {
+        // Checked again under the writers' lock: the stock and the number
+        // may have moved since the form checked them.
+        db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
+        if (const auto problem = check(e, id))
+            throw UserRefusal(problem->message);
+        DocumentHeader h = header(e);
+        const QVector<DocumentLine> lines = storedLines(e.lines);
+        if (id > 0) {
+            // An edit stores the number as shown; AutoNumber does not renew it.
+            h.number = leadingInteger(e.number);
+            // Under AutoDate the date stays as shown on an edit.
+            h.date = e.date.isEmpty() ? h.date : e.date;
+            return StockDocuments::replace(main, id, h, lines);
+        }
+        return StockDocuments::insert(main, h, lines);
+    });
+}
+
+QVector<QSqlRecord> DocumentService::documents(DocumentKind kind) const
+{
+    return m_session.main().rows(QStringLiteral("SELECT IdSanad, cmbAnbarName, txtNumberSanad, txtDateSanad, txtAmelSanad, "
+                                                "txtDescSanad, txtTypeSabt FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ")
+                                     + kindColumn(kind) + QStringLiteral(" = 1 ORDER BY txtNumberSanad"),
+                                 {m_session.fiscalYear.toInt()});
+}
+
+std::optional<QSqlRecord> DocumentService::document(qint64 id) const
+{
+    return m_session.main().row(QStringLiteral("SELECT * FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id});
+}
+
+QVector<QSqlRecord> DocumentService::warehouses() const
+{
+    if (!m_session.main().tableExists(QStringLiteral("Res_tblAnbarName")))
+        return {};
+    return m_session.main().rows(QStringLiteral("SELECT IdAnbar, AnbarName FROM Res_tblAnbarName ORDER BY AnbarName"));
+}
+
+std::optional<QSqlRecord> DocumentService::activeGoods(qint64 code) const
+{
+    return m_session.main().row(
+        QStringLiteral("SELECT txtNameKala, cmbVahedAsli FROM Res_tblKala WHERE txtCodeKala = ? AND chkKalaRaked = 0"), {code});
+}
+
+std::pair<QString, bool> DocumentService::accountingNumbering() const
+{
+    const auto r = m_session.main().row(QStringLiteral("SELECT NumMovDaily, SanadNumber FROM AccSetting WHERE YearWork = ?"),
+                                        {m_session.fiscalYear.toInt()});
+    if (!r)
+        return {texts::u(u"تنظيمات بخش حسابداري براي سال مالي جاري تعيين نشده است"), true};
+    if (r->value(0).toInt() != 0)
+        return {texts::u(u"نحوه شماره گذاري در حسابداري به صورت شماره روز مي باشد"), false};
+    if (r->value(1).toInt() != 0)
+        return {texts::u(u"نحوه شماره گذاري در حسابداري به صورت اتوماتيك متوالي مي باشد"), false};
+    return {texts::u(u"نحوه شماره گذاري در حسابداري به صورت دستي مي باشد"), false};
+}
+
+double DocumentService::stockAt(qint64 code, const QString &date) const
+{
+    const QString upTo = date.isEmpty() ? m_session.workingDate : date;
+    return roundHalfEven(stockOf(m_session.main(), {code}, {upTo, std::nullopt}).value(code), 3);
+}
+
+qint64 DocumentService::save(const DocumentEntry &entry) { return write(entry, 0); }
+
+qint64 DocumentService::replace(qint64 id, const DocumentEntry &entry) { return write(entry, id); }
+
+void DocumentService::remove(qint64 id, DocumentKind kind)
+{
+    m_session.access.require(feature(kind), 5);
+    db::inTransaction(m_session.main(), [&] { StockDocuments::remove(m_session.main(), id); });
+}
+
+} // namespace tarvelo::stock

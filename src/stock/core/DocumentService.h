@@ -1,0 +1,90 @@
+#pragma once
+// Saving, replacing and deleting warehouse documents for a logged-in user:
+// the form's checks in their order, the amounts, the stock rule and the
+// rights, over the one writer StockDocuments.
+#include "stock/core/StockDocuments.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <QVector>
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::stock {
+
+// One grid row as typed: texts, read with the shared number parser.
+struct EntryLine {
+    QString code;
+    QString name;
+    QString unit;
+    QString quantity;
+    QString unitPrice;
+    QString description;
+};
+
+struct DocumentEntry {
+    DocumentKind kind = DocumentKind::Purchase;
+    QString warehouseName;
+    qint64 warehouseCode = 0;
+    QString partyCode;   // as typed
+    QString number;      // as typed; ignored under AutoNumber
+    QString date;        // as typed; replaced by the working date under AutoDate
+    QString description;
+    QVector<EntryLine> lines;
+};
+
+// A failed check: the message and where the form puts the focus (a field
+// name, or the grid with the 0-based row).
+struct EntryProblem {
+    QString message;
+    QString field;
+    int row = -1;
+};
+
+class DocumentService {
+public:
+    explicit DocumentService(Session &session) : m_session(session) {}
+
+    // The feature that guards documents of `kind` (13 purchase, 14 the rest).
+    static int feature(DocumentKind kind);
+
+    // The checks of a save without writing; nullopt when it may be written.
+    // `editedId` names the stored document being replaced, whose own lines
+    // are already in the stock.
+    std::optional<EntryProblem> check(const DocumentEntry &entry, qint64 editedId = 0) const;
+    // The lines as they are stored: empty last row dropped, quantity to 3
+    // places, amount quantity × price to whole rials (half to even).
+    static QVector<DocumentLine> storedLines(const QVector<EntryLine> &lines);
+
+    // Saves a new document; returns its number. Refuses (UserRefusal) a user
+    // below level 4 and any failed check.
+    qint64 save(const DocumentEntry &entry);
+    // Replaces the stored document `id` (not when final or deleted meanwhile).
+    qint64 replace(qint64 id, const DocumentEntry &entry);
+    // Deletes the stored document `id`; needs level 5.
+    void remove(qint64 id, DocumentKind kind);
+
+    // The year's documents of `kind` in number order (headers only).
+    QVector<QSqlRecord> documents(DocumentKind kind) const;
+    // One stored header with all its columns.
+    std::optional<QSqlRecord> document(qint64 id) const;
+    // The warehouses (IdAnbar, AnbarName) by name.
+    QVector<QSqlRecord> warehouses() const;
+    // An active goods item's name and unit by code.
+    std::optional<QSqlRecord> activeGoods(qint64 code) const;
+    // How the year's accounting numbers its vouchers, or the missing
+    // settings' warning (the text to show, and whether it is a warning).
+    std::pair<QString, bool> accountingNumbering() const;
+    // The stock of one goods item up to a date, as the form shows it.
+    double stockAt(qint64 code, const QString &date) const;
+
+private:
+    DocumentHeader header(const DocumentEntry &entry) const;
+    qint64 write(const DocumentEntry &entry, qint64 id);
+
+    Session &m_session;
+};
+
+} // namespace tarvelo::stock

@@ -1,0 +1,131 @@
+#include "stock/core/Goods.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+#include "stock/core/StockTexts.h"
+
+#include <QCollator>
+
+namespace tarvelo::stock {
+
+namespace {
+
+constexpr int kFeature = 12;
+
+QStringList sortedColumn(const db::Database &main, const QString &sql)
+{
+    QStringList out;
+    for (const QSqlRecord &r : main.rows(sql))
+        out << r.value(0).toString();
+    QCollator c;
+    std::sort(out.begin(), out.end(), c);
+    return out;
+}
+
+bool codeInDocuments(const db::Database &main, qint64 code)
+{
+    return main.row(QStringLiteral("SELECT 1 FROM Res_tblAnbarSanadSub WHERE CodeKala = ?"), {code}).has_value();
+}
+
+// Recipes and menu items name goods by code too; their tables belong to the
+// menu and may be missing in an older file.
+bool codeElsewhere(const db::Database &main, qint64 code)
+{
+    if (main.columnExists(QStringLiteral("Res_tblGhazaSub"), QStringLiteral("CodeMadeh"))
+        && main.row(QStringLiteral("SELECT 1 FROM Res_tblGhazaSub WHERE CodeMadeh = ?"), {code}).has_value())
+        return true;
+    return main.columnExists(QStringLiteral("Res_tblGhaza"), QStringLiteral("CodeKalaInAnbar"))
+           && main.row(QStringLiteral("SELECT 1 FROM Res_tblGhaza WHERE CodeKalaInAnbar = ?"), {code}).has_value();
+}
+
+} // namespace
+
+QVector<QSqlRecord> GoodsService::activeGoods() const
+{
+    return m_session.main().rows(QStringLiteral("SELECT idKala, txtCodeKala, txtNameKala, cmbVahedAsli, cmbTypeKala, "
+                                                "txtTajdidSefaresh, chkKalaRaked FROM Res_tblKala WHERE chkKalaRaked = 0 "
+                                                "ORDER BY txtCodeKala"));
+}
+
+QStringList GoodsService::units() const
+{
+    return sortedColumn(m_session.main(), QStringLiteral("SELECT VahedMaster FROM Res_tblVahedMaster"));
+}
+
+QStringList GoodsService::categories() const
+{
+    return sortedColumn(m_session.main(), QStringLiteral("SELECT TextType FROM Res_tblType"));
+}
+
+qint64 GoodsService::nextCode() const
+{
+    const QVariant max = m_session.main().scalar(QStringLiteral("SELECT MAX(txtCodeKala) FROM Res_tblKala"));
+    return max.isNull() ? 1 : max.toLongLong() + 1;
+}
+
+std::optional<GoodsProblem> GoodsService::check(const GoodsEntry &e, qint64 id) const
+{
+    if (e.code.isEmpty())
+        return GoodsProblem{texts::noGoodsCode(), QStringLiteral("txtCodeKala")};
+    if (e.name.isEmpty())
+        return GoodsProblem{texts::noGoodsName(), QStringLiteral("txtNameKala")};
+    if (e.unit.isEmpty())
+        return GoodsProblem{texts::noUnit(), QStringLiteral("cmbVahedAsli")};
+    if (e.category.isEmpty())
+        return GoodsProblem{texts::noCategory(), QStringLiteral("cmbTypeKala")};
+    if (m_session.main()
+            .row(QStringLiteral("SELECT 1 FROM Res_tblKala WHERE txtCodeKala = ? AND idKala <> ?"), {leadingInteger(e.code), id})
+            .has_value())
+        return GoodsProblem{texts::duplicateCode(), QString()};
+    return std::nullopt;
+}
+
+qint64 GoodsService::save(const GoodsEntry &e, qint64 id)
+{
+    m_session.access.require(kFeature, 4);
+    const db::Database &main = m_session.main();
+    return db::inTransaction(main, [&]() -> qint64 {
+        db::lockTable(main, QStringLiteral("Res_tblKala"));
+        if (const auto problem = check(e, id))
+            throw UserRefusal(problem->message);
+        const qint64 code = leadingInteger(e.code);
+        const db::ColumnValues values = {{QStringLiteral("txtCodeKala"), code},
+                                         {QStringLiteral("txtNameKala"), e.name},
+                                         {QStringLiteral("cmbVahedAsli"), e.unit},
+                                         {QStringLiteral("cmbTypeKala"), e.category},
+                                         {QStringLiteral("txtTajdidSefaresh"), leadingNumber(e.reorderLevel, true)},
+                                         {QStringLiteral("chkKalaRaked"), e.inactive ? 1 : 0}};
+        if (id == 0)
+            return main.insert(QStringLiteral("Res_tblKala"), values, QStringLiteral("idKala"));
+        const auto stored = main.row(QStringLiteral("SELECT txtCodeKala FROM Res_tblKala WHERE idKala = ?"), {id});
+        if (!stored)
+            throw UserRefusal(texts::documentGone());
+        const qint64 oldCode = stored->value(0).toLongLong();
+        // Lines, recipes and menu items keep the old code: moving it would cut them off.
+        if (oldCode != code && (codeInDocuments(main, oldCode) || codeElsewhere(main, oldCode)))
+            throw UserRefusal(texts::goodsCodeInUse());
+        main.update(QStringLiteral("Res_tblKala"), values, QStringLiteral("idKala = ?"), {id});
+        return id;
+    });
+}
+
+void GoodsService::remove(qint64 id)
+{
+    m_session.access.require(kFeature, 5);
+    const db::Database &main = m_session.main();
+    db::inTransaction(main, [&] {
+        db::lockTable(main, QStringLiteral("Res_tblKala"));
+        const auto stored = main.row(QStringLiteral("SELECT txtCodeKala FROM Res_tblKala WHERE idKala = ?"), {id});
+        if (!stored)
+            return;
+        const qint64 code = stored->value(0).toLongLong();
+        if (codeInDocuments(main, code))
+            throw UserRefusal(texts::goodsInUse());
+        if (codeElsewhere(main, code))
+            throw UserRefusal(texts::goodsUsedElsewhere());
+        main.exec(QStringLiteral("DELETE FROM Res_tblKala WHERE idKala = ?"), {id});
+    });
+}
+
+} // namespace tarvelo::stock

@@ -1,0 +1,149 @@
+#include "stock/core/Production.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+#include "stock/core/StockDocuments.h"
+#include "stock/core/StockTexts.h"
+
+#include <map>
+
+namespace tarvelo::stock {
+
+namespace {
+
+using texts::u;
+
+bool emptyLine(const ProductionLine &l) { return l.name.isEmpty(); }
+
+} // namespace
+
+bool validDeliveryHour(const QString &hour)
+{
+    if (hour.isEmpty())
+        return true;
+    if (hour.size() != 5 || hour[2] != QLatin1Char(':'))
+        return false;
+    return leadingNumber(hour.right(2)) <= 59 && leadingNumber(hour.left(2)) <= 24;
+}
+
+QVector<QSqlRecord> ProductionOrders::ofDay(const QString &day) const
+{
+    return m_session.main().rows(QStringLiteral("SELECT NumTolid, DateTolid, DescTolid, ShiftTolid, NameMoshtar, CodeMoshtari, "
+                                                "HourTahvil FROM Res_tblTolid WHERE DateTolid = ? ORDER BY NumTolid"),
+                                 {day});
+}
+
+QVector<QSqlRecord> ProductionOrders::lines(qint64 number) const
+{
+    return m_session.main().rows(QStringLiteral("SELECT CodeGhaza, NameGhaza, TedadTolid, DescTolid FROM Res_tblTolidSub "
+                                                "WHERE R_Num_Tolid = ? ORDER BY CodeGhaza, IdSubTolid"),
+                                 {number});
+}
+
+std::optional<ProductionProblem> ProductionOrders::check(const ProductionOrder &o, const QString &shownDay) const
+{
+    if (o.date != shownDay)
+        return ProductionProblem{u(u"تاريخ توليد و تاريخ نمايش توليدات بايد يکسان انتخاب شود"), QStringLiteral("txtDateDay")};
+    if (o.date.isEmpty())
+        return ProductionProblem{u(u"تاريخ توليد مورد نظر را تعيين نماييد"), QStringLiteral("DateTolid")};
+    if (o.shift.isEmpty())
+        return ProductionProblem{u(u"شيفت توليد مورد نظر را تعيين نماييد"), QStringLiteral("ShiftTolid")};
+    if (!validDeliveryHour(o.deliveryHour))
+        return ProductionProblem{u(u"فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"),
+                                 QStringLiteral("HourTahvil")};
+    const bool noDish = o.lines.isEmpty() || (o.lines.size() == 1 && emptyLine(o.lines.first()));
+    if (noDish)
+        return ProductionProblem{u(u"هيچ غذايي براي توليد انتخاب نشده است"), QString(), true};
+    return std::nullopt;
+}
+
+qint64 ProductionOrders::save(const ProductionOrder &o, const QString &shownDay, qint64 number)
+{
+    if (const auto problem = check(o, shownDay))
+        throw UserRefusal(problem->message);
+    const db::Database &main = m_session.main();
+    return db::inTransaction(main, [&] {
+        const db::ColumnValues header = {{QStringLiteral("DateTolid"), o.date},
+                                         {QStringLiteral("DescTolid"), o.description},
+                                         {QStringLiteral("ShiftTolid"), o.shift},
+                                         {QStringLiteral("NameMoshtar"), o.orderer},
+                                         {QStringLiteral("CodeMoshtari"), leadingNumber(o.customerCode)},
+                                         {QStringLiteral("HourTahvil"), o.deliveryHour}};
+        if (number == 0) {
+            // Numbers run over all days and years; taken under the table's lock.
+            number = db::nextNumber(main, QStringLiteral("Res_tblTolid"), QStringLiteral("NumTolid"));
+            db::ColumnValues values = header;
+            values.prepend({QStringLiteral("NumTolid"), number});
+            values.append({QStringLiteral("SaleMali"), m_session.fiscalYear.toInt()});
+            main.insert(QStringLiteral("Res_tblTolid"), values, QStringLiteral("IdTolid"));
+        } else {
+            db::lockTable(main, QStringLiteral("Res_tblTolid"));
+            if (main.update(QStringLiteral("Res_tblTolid"), header, QStringLiteral("NumTolid = ?"), {number}) == 0)
+                throw UserRefusal(texts::documentGone());
+            main.exec(QStringLiteral("DELETE FROM Res_tblTolidSub WHERE R_Num_Tolid = ?"), {number});
+        }
+        for (qsizetype i = 0; i < o.lines.size(); ++i) {
+            const ProductionLine &l = o.lines[i];
+            if (i == o.lines.size() - 1 && emptyLine(l))
+                break;
+            main.insert(QStringLiteral("Res_tblTolidSub"), {{QStringLiteral("R_Num_Tolid"), number},
+                                                            {QStringLiteral("CodeGhaza"), leadingInteger(l.code)},
+                                                            {QStringLiteral("NameGhaza"), l.name},
+                                                            {QStringLiteral("TedadTolid"), leadingNumber(l.quantity, true)},
+                                                            {QStringLiteral("DescTolid"), l.description},
+                                                            {QStringLiteral("DateTolid"), o.date},
+                                                            {QStringLiteral("SaleMali"), m_session.fiscalYear.toInt()}},
+                        QStringLiteral("IdSubTolid"));
+        }
+        return number;
+    });
+}
+
+void ProductionOrders::remove(qint64 number)
+{
+    db::inTransaction(m_session.main(), [&] {
+        m_session.main().exec(QStringLiteral("DELETE FROM Res_tblTolidSub WHERE R_Num_Tolid = ?"), {number});
+        m_session.main().exec(QStringLiteral("DELETE FROM Res_tblTolid WHERE NumTolid = ?"), {number});
+    });
+}
+
+QVector<Requirement> requirementsOfOrders(const db::Database &main, const QVector<qint64> &orderNumbers)
+{
+    std::map<qint64, Requirement> byCode;
+    for (qsizetype i = 0; i < orderNumbers.size(); i += 500) {
+        const QVector<qint64> chunk = orderNumbers.mid(i, 500);
+        QStringList marks;
+        QVariantList params;
+        for (qint64 n : chunk) {
+            marks << QStringLiteral("?");
+            params << n;
+        }
+        for (const QSqlRecord &r : main.rows(
+                 QStringLiteral("SELECT g.CodeMadeh, MIN(g.NameMadeh), SUM(s.TedadTolid * g.MeghdarMadeh) FROM Res_tblTolid t "
+                                "JOIN Res_tblTolidSub s ON s.R_Num_Tolid = t.NumTolid JOIN Res_tblGhazaSub g ON g.R_Ghaza = s.CodeGhaza "
+                                "WHERE t.NumTolid IN (")
+                     + marks.join(u',') + QStringLiteral(") GROUP BY g.CodeMadeh"),
+                 params)) {
+            Requirement &q = byCode[r.value(0).toLongLong()];
+            q.code = r.value(0).toLongLong();
+            if (q.name.isEmpty())
+                q.name = r.value(1).toString();
+            q.need += r.value(2).toDouble();
+        }
+    }
+    QVector<qint64> codes;
+    for (const auto &[code, q] : byCode)
+        codes << code;
+    const QHash<qint64, double> stock = stockOf(main, codes);
+    QVector<Requirement> out;
+    for (auto &[code, q] : byCode) {
+        q.need = roundHalfEven(q.need, 4);
+        q.stock = roundHalfEven(stock.value(code), 4);
+        q.short_ = q.stock < q.need;
+        out << q;
+    }
+    return out;
+}
+
+} // namespace tarvelo::stock

@@ -1,0 +1,75 @@
+#pragma once
+// Production orders of a day and the raw materials that chosen orders need.
+#include "common/db/Database.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::stock {
+
+struct ProductionLine {
+    QString code;     // dish code as shown
+    QString name;
+    QString quantity; // as typed
+    QString description;
+};
+
+struct ProductionOrder {
+    QString date;
+    QString description;
+    QString shift;
+    QString orderer;
+    QString customerCode;
+    QString deliveryHour;
+    QVector<ProductionLine> lines;
+};
+
+struct ProductionProblem {
+    QString message;
+    QString field;
+    bool information = false; // shown with the information icon
+};
+
+// "HH:MM": five characters, a colon third, minutes up to 59, hours up to 24.
+bool validDeliveryHour(const QString &hour);
+
+class ProductionOrders {
+public:
+    explicit ProductionOrders(Session &session) : m_session(session) {}
+
+    // The day's orders by number.
+    QVector<QSqlRecord> ofDay(const QString &day) const;
+    // An order's lines by dish code, then as stored.
+    QVector<QSqlRecord> lines(qint64 number) const;
+    // The save's checks in order; `shownDay` is the day the form lists.
+    std::optional<ProductionProblem> check(const ProductionOrder &order, const QString &shownDay) const;
+    // Saves a new order (number 0) under the next number over the whole
+    // table, or rewrites order `number`; one transaction. Returns the number.
+    qint64 save(const ProductionOrder &order, const QString &shownDay, qint64 number);
+    void remove(qint64 number);
+
+private:
+    Session &m_session;
+};
+
+struct Requirement {
+    qint64 code = 0;
+    QString name;
+    double need = 0;  // rounded to 4 places
+    double stock = 0; // all purchase less all consumption lines, 4 places
+    bool short_ = false;
+};
+
+// What the chosen production orders consume, one row per goods code (the
+// first recipe name of the code), by code, with the stock beside it. One
+// grouped query for the needs and one for the stock.
+QVector<Requirement> requirementsOfOrders(const db::Database &main, const QVector<qint64> &orderNumbers);
+
+} // namespace tarvelo::stock

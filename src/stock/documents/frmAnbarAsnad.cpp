@@ -1,0 +1,536 @@
+#include "stock/documents/frmAnbarAsnad.h"
+#include "app/definitions/GoodsPicker.h"
+#include "cash/core/Expenses.h"
+#include "cash/ui/Pickers.h"
+#include "common/calendar/DateCheck.h"
+#include "common/core/AppError.h"
+#include "common/core/Money.h"
+#include "common/core/Numbers.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
+#include "stock/core/DocumentService.h"
+#include "stock/core/StockTexts.h"
+#include "stock/core/WarehouseSettings.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tarvelo::stock {
+
+namespace {
+
+using texts::u;
+
+// Columns of the line grid.
+enum Col { Radif, Code, Name, Unit, Quantity, Price, Amount, Desc, ColCount };
+
+const QVector<ui::GridColumn> &listColumns()
+{
+    static const QVector<ui::GridColumn> c{{QStringLiteral("IdSanad"), {}, 0},
+                                           {QStringLiteral("cmbAnbarName"), u(u"نام انبار"), 1500},
+                                           {QStringLiteral("txtNumberSanad"), u(u"شماره سند"), 900,
+                                            [](const QVariant &v) { return QString::number(qint64(v.toDouble())); }},
+                                           {QStringLiteral("txtDateSanad"), u(u"تاريخ سند"), 900},
+                                           {QStringLiteral("txtAmelSanad"), u(u"نام عامل"), 1500},
+                                           {QStringLiteral("txtDescSanad"), u(u"شرح سند"), 3000},
+                                           {QStringLiteral("txtTypeSabt"), u(u"وضعيت"), 800}};
+    return c;
+}
+
+QString cell(const QTableWidget *g, int row, int col)
+{
+    const QTableWidgetItem *i = g->item(row, col);
+    return i ? i->text() : QString();
+}
+
+} // namespace
+
+frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *parent)
+    : QDialog(parent), m_session(session), m_kind(kind)
+{
+    setObjectName(QStringLiteral("frmAnbarAsnad"));
+    setWindowTitle(u(u"اسناد انبار"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto named = [](auto *w, const char *name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    auto *outer = new QVBoxLayout(this);
+    SSTab1 = named(new QTabWidget(this), "SSTab1");
+    outer->addWidget(SSTab1);
+
+    auto *entry = new QWidget;
+    auto *g = new QGridLayout(entry);
+    tlbInfo = named(new QToolBar(entry), "tlbInfo");
+    const QVector<std::pair<const char *, QString>> keys = {{"Print", u(u"چاپ")}, {"Del", u(u"حذف")},     {"Undo", u(u"لغو")},
+                                                             {"Update", u(u"ثبت")}, {"Edit", u(u"ويرايش")}, {"New", u(u"جديد")},
+                                                             {"View", u(u"ديدن")}};
+    for (const auto &[key, caption] : keys) {
+        QAction *a = tlbInfo->addAction(caption);
+        a->setObjectName(QString::fromLatin1(key));
+        const QString k = QString::fromLatin1(key);
+        connect(a, &QAction::triggered, this, [this, k] { buttonClick(k); });
+    }
+    tlbInfo->findChild<QAction *>(QStringLiteral("Undo"))->setToolTip(u(u"لغو تغييرات"));
+    tlbInfo->findChild<QAction *>(QStringLiteral("View"))->setToolTip(u(u"ديدن اسناد موجود"));
+
+    cmbAnbarName = named(new QComboBox, "cmbAnbarName");
+    ui::chooseFromListOnly(cmbAnbarName);
+    txtCodeAnbar = named(new QLineEdit, "txtCodeAnbar");
+    txtCodeAnbar->setReadOnly(true);
+    txtCodeAmel = named(new QLineEdit, "txtCodeAmel");
+    ui::setNumberInput(txtCodeAmel);
+    cmdCodeAmel = named(new QPushButton(QStringLiteral("...")), "cmdCodeAmel");
+    txtAmelSanad = named(new QLabel, "txtAmelSanad");
+    txtNumberSanad = named(new QLineEdit, "txtNumberSanad");
+    ui::setNumberInput(txtNumberSanad);
+    cmdNumberSanad = named(new QPushButton(QStringLiteral("+")), "cmdNumberSanad");
+    txtDateSanad = named(new QLineEdit, "txtDateSanad");
+    ui::setDateInput(txtDateSanad);
+    cmdDateSanad = named(new QPushButton(QStringLiteral("...")), "cmdDateSanad");
+    txtDescSanad = named(new QLineEdit, "txtDescSanad");
+    lblTypeSanad = named(new QLabel, "lblTypeSanad");
+    txtTypeSabt = named(new QLabel, "txtTypeSabt");
+    lblNewSanad = named(new QLabel, "lblNewSanad");
+    lblEditSanad = named(new QLabel, "lblEditSanad");
+    lblGhateeSanad = named(new QLabel, "lblGhateeSanad");
+    lblSumSanad = named(new QLabel, "lblSumSanad");
+    lblMojodi = named(new QLabel, "lblMojodi");
+    cmdCode = named(new QPushButton(QStringLiteral("...")), "cmdCode");
+    cmdKalaNew = named(new QPushButton(u(u"تعريف كالا")), "cmdKalaNew");
+    cmdHazineh = named(new QPushButton(u(u"فرم ثبت هزينه ها")), "cmdHazineh");
+    GridSanad = named(new QTableWidget, "GridSanad");
+
+    g->addWidget(tlbInfo, 0, 0, 1, 6);
+    g->addWidget(new QLabel(u(u"نام انبار")), 1, 0);
+    g->addWidget(cmbAnbarName, 1, 1);
+    g->addWidget(txtCodeAnbar, 1, 2);
+    g->addWidget(new QLabel(u(u"نوع سند")), 1, 3);
+    g->addWidget(lblTypeSanad, 1, 4);
+    g->addWidget(new QLabel(u(u"كد و نام عامل")), 2, 0);
+    g->addWidget(txtCodeAmel, 2, 1);
+    g->addWidget(cmdCodeAmel, 2, 2);
+    g->addWidget(txtAmelSanad, 2, 3, 1, 2);
+    g->addWidget(new QLabel(u(u"شماره سند")), 3, 0);
+    g->addWidget(txtNumberSanad, 3, 1);
+    g->addWidget(cmdNumberSanad, 3, 2);
+    g->addWidget(new QLabel(u(u"نوع ثبت")), 3, 3);
+    g->addWidget(txtTypeSabt, 3, 4);
+    g->addWidget(new QLabel(u(u"تاريخ سند")), 4, 0);
+    g->addWidget(txtDateSanad, 4, 1);
+    g->addWidget(cmdDateSanad, 4, 2);
+    g->addWidget(cmdKalaNew, 4, 3);
+    g->addWidget(cmdHazineh, 4, 4);
+    g->addWidget(new QLabel(u(u"توضيحات سند")), 5, 0);
+    g->addWidget(txtDescSanad, 5, 1, 1, 4);
+    g->addWidget(cmdCode, 6, 0);
+    g->addWidget(GridSanad, 7, 0, 1, 6);
+    auto *panels = new QGridLayout;
+    panels->addWidget(new QLabel(u(u"ايجاد كننده")), 0, 0);
+    panels->addWidget(lblNewSanad, 0, 1);
+    panels->addWidget(new QLabel(u(u"آخرين ويرايش")), 0, 2);
+    panels->addWidget(lblEditSanad, 0, 3);
+    panels->addWidget(new QLabel(u(u"كاربر قطعي")), 0, 4);
+    panels->addWidget(lblGhateeSanad, 0, 5);
+    panels->addWidget(new QLabel(u(u"مبلغ سند")), 1, 0);
+    panels->addWidget(lblSumSanad, 1, 1);
+    panels->addWidget(new QLabel(u(u"ريال")), 1, 2);
+    panels->addWidget(new QLabel(u(u"موجودي انبار")), 1, 3);
+    panels->addWidget(lblMojodi, 1, 4);
+    g->addLayout(panels, 8, 0, 1, 6);
+    SSTab1->addTab(entry, u(u"ثبت اسناد انبار"));
+
+    auto *list = new QWidget;
+    auto *lv = new QVBoxLayout(list);
+    GridView = named(new QTableWidget, "GridView");
+    cmdAccRefresh = named(new QPushButton(u(u"بررسي وضعيت حسابداري")), "cmdAccRefresh");
+    cmdAccSanad = named(new QPushButton(u(u"صدور سند حسابداري")), "cmdAccSanad");
+    // No voucher is defined for a warehouse document yet.
+    cmdAccSanad->setEnabled(false);
+    connect(cmdAccRefresh, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral("  "), [this] {
+            const auto [text, warning] = DocumentService(m_session).accountingNumbering();
+            if (warning)
+                ui::Messages::warning(text);
+            else
+                ui::Messages::info(text);
+        });
+    });
+    lv->addWidget(GridView);
+    auto *accButtons = new QHBoxLayout;
+    accButtons->addWidget(cmdAccRefresh);
+    accButtons->addWidget(cmdAccSanad);
+    lv->addLayout(accButtons);
+    SSTab1->addTab(list, u(u"انتخاب اسناد"));
+    ui::setupGrid(GridView, listColumns());
+
+    GridSanad->setColumnCount(ColCount);
+    GridSanad->setHorizontalHeaderLabels({u(u"رديف"), u(u"كد كالا"), u(u"شرح كالا"), u(u"واحد"), u(u"مقدار/تعداد"),
+                                          u(u"ريال واحد"), u(u"ريال كل"), u(u"شرح")});
+    GridSanad->verticalHeader()->hide();
+
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1)
+            ui::guarded(QStringLiteral("  "), [this] { fillList(); });
+    });
+    connect(GridView, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        ui::guarded(QStringLiteral("  "), [&] { openDocument(ui::gridValue(GridView, row, QStringLiteral("IdSanad")).toLongLong()); });
+    });
+    connect(GridSanad, &QTableWidget::cellChanged, this, [this](int row, int col) {
+        if (m_filling)
+            return;
+        ui::guarded(QStringLiteral("  "), [&] {
+            if (col == Code)
+                lookUpGoods(row);
+            if (col == Quantity || col == Price)
+                updateAmount(row);
+            ensureEmptyLastRow();
+        });
+    });
+    connect(GridSanad, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (!m_filling)
+            ui::guarded(QStringLiteral("  "), [&] { showStock(row); });
+    });
+    connect(cmdCode, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral("  "), [this] {
+            const int row = std::max(0, GridSanad->currentRow());
+            if (const auto picked = app::definitions::pickGoods(m_session, 106, this)) {
+                m_filling = true;
+                GridSanad->setItem(row, Code, new QTableWidgetItem(QString::number(picked->code)));
+                GridSanad->setItem(row, Name, new QTableWidgetItem(picked->name));
+                GridSanad->setItem(row, Unit, new QTableWidgetItem(picked->unit));
+                m_filling = false;
+                ensureEmptyLastRow();
+                showStock(row);
+                GridSanad->setCurrentCell(row, Quantity);
+            }
+        });
+    });
+    connect(cmdCodeAmel, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral("  "), [this] {
+            if (const auto p = cash::pickParty(m_session, this)) {
+                txtCodeAmel->setText(QString::number(p->id));
+                lookUpParty();
+            }
+        });
+    });
+    cmdCodeAmel->setEnabled(cash::partyPickerAvailable());
+    connect(txtCodeAmel, &QLineEdit::returnPressed, this, [this] { ui::guarded(QStringLiteral("  "), [this] { lookUpParty(); }); });
+    connect(cmdDateSanad, &QPushButton::clicked, this, [this] { txtDateSanad->setText(m_session.workingDate); });
+    connect(cmdNumberSanad, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral("  "), [this] {
+            txtNumberSanad->setText(
+                QString::number(StockDocuments::nextNumber(m_session.main(), m_session.fiscalYear.toInt(), m_kind)));
+        });
+    });
+    calendar::attachDateCheck(txtDateSanad);
+    connect(cmbAnbarName, &QComboBox::currentIndexChanged, this,
+            [this](int) { txtCodeAnbar->setText(cmbAnbarName->currentData().toString()); });
+    ui::requireScreen(cmdKalaNew, QStringLiteral("frmAnbarKala"));
+    connect(cmdKalaNew, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral("  "), [this] {
+            std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("frmAnbarKala"), m_session, this));
+            if (auto *d = qobject_cast<QDialog *>(w.get()))
+                d->exec();
+        });
+    });
+    ui::requireScreen(cmdHazineh, QStringLiteral("FrmHazineha"));
+    connect(cmdHazineh, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral("  "), [this] {
+            if (!m_session.access.allows(16, 3)) {
+                ui::Messages::info(AccessLevels::defaultRefusal());
+                return;
+            }
+            std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmHazineha"), m_session, this, 1));
+            if (auto *d = qobject_cast<QDialog *>(w.get()))
+                d->exec();
+        });
+    });
+
+    ui::guarded(QStringLiteral(" Form_Load "), [this] {
+        lblTypeSanad->setText(m_kind == DocumentKind::Purchase ? texts::purchaseTitle() : texts::consumptionTitle());
+        for (const QSqlRecord &w : DocumentService(m_session).warehouses())
+            cmbAnbarName->addItem(w.value(1).toString(), w.value(0));
+        cmbAnbarName->setCurrentIndex(-1);
+        resetLines();
+        m_settingsFound = warehouseSettings(m_session.main(), m_session.fiscalYear.toInt()).exists;
+        setState(State::Empty);
+        if (!m_settingsFound)
+            ui::Messages::warning(u(u"تنظيمات بخش انبار تعيين نشده است؛ لطفاً نسبت به تنظيم آن اقدام نمائيد"));
+    });
+}
+
+void frmAnbarAsnad::press(const QString &key)
+{
+    if (QAction *a = tlbInfo->findChild<QAction *>(key); a && a->isEnabled())
+        a->trigger();
+}
+
+void frmAnbarAsnad::buttonClick(const QString &key)
+{
+    ui::guarded(QStringLiteral(" tlbInfo_ButtonClick "), [&] {
+        const WarehouseSettings settings = warehouseSettings(m_session.main(), m_session.fiscalYear.toInt());
+        if (key == QStringLiteral("View")) {
+            SSTab1->setCurrentIndex(1);
+            fillList();
+        } else if (key == QStringLiteral("New")) {
+            resetLines();
+            clearHeader();
+            lblNewSanad->setText(m_session.userName);
+            lblEditSanad->setText(m_session.userName);
+            txtTypeSabt->setText(texts::temporary());
+            if (settings.autoDate)
+                txtDateSanad->setText(m_session.workingDate);
+            setState(State::New);
+            cmbAnbarName->setFocus();
+        } else if (key == QStringLiteral("Edit")) {
+            if (txtTypeSabt->text() == texts::final()) {
+                ui::Messages::refuse(texts::documentIsFinal());
+                return;
+            }
+            setState(State::Edit);
+            cmbAnbarName->setFocus();
+        } else if (key == QStringLiteral("Update")) {
+            save();
+        } else if (key == QStringLiteral("Undo")) {
+            if (!ui::Messages::question(texts::undoQuestion()))
+                return;
+            if (m_shownId && DocumentService(m_session).document(m_shownId)) {
+                showDocument();
+                setState(State::View);
+            } else {
+                m_shownId = 0;
+                resetLines();
+                clearHeader();
+                setState(State::Empty);
+            }
+        } else if (key == QStringLiteral("Del")) {
+            if (txtTypeSabt->text() == texts::final()) {
+                ui::Messages::refuse(texts::documentIsFinal());
+                return;
+            }
+            if (!ui::Messages::question(texts::deleteQuestion()))
+                return;
+            DocumentService(m_session).remove(m_shownId, m_kind);
+            const auto rest = DocumentService(m_session).documents(m_kind);
+            if (rest.isEmpty()) {
+                m_shownId = 0;
+                resetLines();
+                clearHeader();
+                setState(State::Empty);
+            } else {
+                openDocument(rest.first().value(0).toLongLong());
+            }
+        }
+    });
+}
+
+bool frmAnbarAsnad::save()
+{
+    DocumentEntry e;
+    e.kind = m_kind;
+    e.warehouseName = cmbAnbarName->currentText();
+    e.warehouseCode = leadingInteger(txtCodeAnbar->text());
+    e.partyCode = txtCodeAmel->text();
+    e.number = txtNumberSanad->text();
+    e.date = txtDateSanad->text();
+    e.description = txtDescSanad->text();
+    for (int r = 0; r < GridSanad->rowCount(); ++r)
+        e.lines << EntryLine{cell(GridSanad, r, Code),     cell(GridSanad, r, Name),  cell(GridSanad, r, Unit),
+                             cell(GridSanad, r, Quantity), cell(GridSanad, r, Price), cell(GridSanad, r, Desc)};
+    DocumentService service(m_session);
+    const qint64 editedId = m_state == State::Edit ? m_shownId : 0;
+    if (const auto problem = service.check(e, editedId)) {
+        ui::Messages::warning(problem->message);
+        if (problem->row >= 0) {
+            GridSanad->setCurrentCell(problem->row, Code);
+            GridSanad->setFocus();
+        } else if (QWidget *w = findChild<QWidget *>(problem->field)) {
+            w->setFocus();
+        }
+        return false;
+    }
+    const qint64 number = editedId ? service.replace(editedId, e) : service.save(e);
+    const auto saved = m_session.main().scalar(QStringLiteral("SELECT IdSanad FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ")
+                                                   + kindColumn(m_kind) + QStringLiteral(" = 1 AND txtNumberSanad = ?"),
+                                               {m_session.fiscalYear.toInt(), number});
+    m_shownId = saved.toLongLong();
+    showDocument();
+    setState(State::View);
+    ui::Messages::info(texts::saved(number));
+    return true;
+}
+
+void frmAnbarAsnad::openDocument(qint64 id)
+{
+    m_shownId = id;
+    showDocument();
+    setState(State::View);
+    SSTab1->setCurrentIndex(0);
+}
+
+void frmAnbarAsnad::showDocument()
+{
+    DocumentService service(m_session);
+    const auto h = service.document(m_shownId);
+    if (!h)
+        throw UserRefusal(texts::documentGone());
+    const int warehouse = cmbAnbarName->findText(h->value(QStringLiteral("cmbAnbarName")).toString());
+    cmbAnbarName->setCurrentIndex(warehouse);
+    txtCodeAnbar->setText(h->value(QStringLiteral("txtCodeAnbar")).toString());
+    txtCodeAmel->setText(h->value(QStringLiteral("txtCodeAmel")).toString());
+    txtAmelSanad->setText(h->value(QStringLiteral("txtAmelSanad")).toString());
+    const qint64 number = qint64(h->value(QStringLiteral("txtNumberSanad")).toDouble());
+    txtNumberSanad->setText(QString::number(number));
+    txtDateSanad->setText(h->value(QStringLiteral("txtDateSanad")).toString());
+    txtDescSanad->setText(h->value(QStringLiteral("txtDescSanad")).toString());
+    txtTypeSabt->setText(h->value(QStringLiteral("txtTypeSabt")).toString());
+    lblNewSanad->setText(h->value(QStringLiteral("UserNew")).toString());
+    lblEditSanad->setText(h->value(QStringLiteral("UserEdit")).toString());
+    lblGhateeSanad->setText(h->value(QStringLiteral("UserGhatee")).toString());
+    const auto lines = StockDocuments::lines(m_session.main(), h->value(QStringLiteral("SaleMali")).toInt(), m_kind, number);
+    m_filling = true;
+    GridSanad->setRowCount(int(lines.size()));
+    double sum = 0;
+    for (int r = 0; r < lines.size(); ++r) {
+        const DocumentLine &l = lines[r];
+        const QStringList values = {QString::number(r + 1),       QString::number(l.goodsCode), l.goodsName,
+                                    l.unit,                       QString::number(l.quantity),  QString::number(qint64(std::llround(l.unitPrice))),
+                                    QString::number(qint64(std::llround(l.amount))), l.description};
+        for (int c = 0; c < ColCount; ++c)
+            GridSanad->setItem(r, c, new QTableWidgetItem(values[c]));
+        sum += l.amount;
+    }
+    m_filling = false;
+    lblSumSanad->setText(formatAmount(sum));
+    if (!lines.isEmpty())
+        showStock(0);
+}
+
+void frmAnbarAsnad::fillList() { ui::fillGrid(GridView, listColumns(), DocumentService(m_session).documents(m_kind)); }
+
+void frmAnbarAsnad::setState(State state)
+{
+    m_state = state;
+    const bool entering = state == State::New || state == State::Edit;
+    auto enable = [&](const char *key, bool on) { tlbInfo->findChild<QAction *>(QString::fromLatin1(key))->setEnabled(on); };
+    // The printout of one document is another screen's; it opens once built.
+    enable("Print", state == State::View && ui::ScreenRegistry::instance().has(QStringLiteral("RptSanad")));
+    enable("Del", state == State::View);
+    enable("Edit", state == State::View);
+    enable("New", !entering && m_settingsFound);
+    enable("View", !entering);
+    enable("Undo", entering);
+    enable("Update", entering);
+    SSTab1->setTabEnabled(1, !entering);
+    lockHeader(!entering);
+    cmdCode->setEnabled(entering);
+    GridSanad->setEditTriggers(entering ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    GridSanad->setSelectionBehavior(entering ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    if (entering)
+        ensureEmptyLastRow();
+}
+
+void frmAnbarAsnad::lockHeader(bool locked)
+{
+    const WarehouseSettings settings = warehouseSettings(m_session.main(), m_session.fiscalYear.toInt());
+    for (QWidget *w : std::initializer_list<QWidget *>{cmbAnbarName, txtCodeAmel, cmdCodeAmel, txtDescSanad})
+        w->setEnabled(!locked);
+    cmdCodeAmel->setEnabled(!locked && cash::partyPickerAvailable());
+    for (QWidget *w : std::initializer_list<QWidget *>{txtNumberSanad, cmdNumberSanad})
+        w->setEnabled(!locked && !settings.autoNumber);
+    for (QWidget *w : std::initializer_list<QWidget *>{txtDateSanad, cmdDateSanad})
+        w->setEnabled(!locked && !settings.autoDate);
+}
+
+void frmAnbarAsnad::clearHeader()
+{
+    cmbAnbarName->setCurrentIndex(-1);
+    for (QLineEdit *e : {txtCodeAnbar, txtCodeAmel, txtNumberSanad, txtDateSanad, txtDescSanad})
+        e->clear();
+    for (QLabel *l : {txtAmelSanad, txtTypeSabt, lblNewSanad, lblEditSanad, lblGhateeSanad, lblSumSanad, lblMojodi})
+        l->clear();
+}
+
+void frmAnbarAsnad::resetLines()
+{
+    m_filling = true;
+    GridSanad->setRowCount(0);
+    m_filling = false;
+    ensureEmptyLastRow();
+}
+
+// A blank line waits at the end for the next goods.
+void frmAnbarAsnad::ensureEmptyLastRow()
+{
+    const int n = GridSanad->rowCount();
+    if (n > 0 && cell(GridSanad, n - 1, Code).isEmpty())
+        return;
+    m_filling = true;
+    GridSanad->setRowCount(n + 1);
+    GridSanad->setItem(n, Radif, ui::readOnlyCell(QString::number(n + 1)));
+    m_filling = false;
+}
+
+void frmAnbarAsnad::updateAmount(int row)
+{
+    const double amount = roundHalfEven(leadingNumber(cell(GridSanad, row, Quantity)) * leadingNumber(cell(GridSanad, row, Price)), 0);
+    m_filling = true;
+    GridSanad->setItem(row, Amount, ui::readOnlyCell(QString::number(qint64(amount))));
+    m_filling = false;
+    double sum = 0;
+    for (int r = 0; r < GridSanad->rowCount(); ++r)
+        sum += leadingNumber(cell(GridSanad, r, Amount));
+    lblSumSanad->setText(formatAmount(sum));
+}
+
+void frmAnbarAsnad::showStock(int row)
+{
+    if (row < 0 || cell(GridSanad, row, Code).isEmpty())
+        return;
+    const double stock = DocumentService(m_session).stockAt(leadingInteger(cell(GridSanad, row, Code)), txtDateSanad->text());
+    lblMojodi->setText(QString::number(stock, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
+}
+
+void frmAnbarAsnad::lookUpGoods(int row)
+{
+    const QString code = cell(GridSanad, row, Code);
+    if (code.isEmpty())
+        return;
+    const auto goods = DocumentService(m_session).activeGoods(leadingInteger(code));
+    m_filling = true;
+    GridSanad->setItem(row, Name, new QTableWidgetItem(goods ? goods->value(0).toString() : QString()));
+    GridSanad->setItem(row, Unit, new QTableWidgetItem(goods ? goods->value(1).toString() : QString()));
+    m_filling = false;
+    if (goods)
+        showStock(row);
+}
+
+void frmAnbarAsnad::lookUpParty()
+{
+    const auto name = cash::activePartyName(m_session, leadingInteger(txtCodeAmel->text()));
+    if (!name) {
+        ui::Messages::warning(texts::badPartyCode());
+        txtCodeAmel->setFocus();
+        txtCodeAmel->selectAll();
+        return;
+    }
+    txtAmelSanad->setText(*name);
+    txtDescSanad->setFocus();
+}
+
+} // namespace tarvelo::stock

@@ -1,0 +1,68 @@
+#pragma once
+#include "stock/core/StockDocuments.h"
+
+#include <QDialog>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::stock {
+
+// The warehouse document form of one kind: the document with its lines,
+// and the list of the year's documents of that kind.
+class frmAnbarAsnad : public QDialog {
+    Q_OBJECT
+public:
+    enum class State { Empty, View, New, Edit };
+    frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *parent = nullptr);
+
+    QTabWidget *SSTab1;
+    QToolBar *tlbInfo;
+    QComboBox *cmbAnbarName;
+    QLineEdit *txtCodeAnbar, *txtCodeAmel, *txtNumberSanad, *txtDateSanad, *txtDescSanad;
+    QPushButton *cmdCodeAmel, *cmdNumberSanad, *cmdDateSanad, *cmdCode, *cmdKalaNew, *cmdHazineh;
+    QPushButton *cmdAccRefresh, *cmdAccSanad;
+    QLabel *txtAmelSanad, *lblTypeSanad, *txtTypeSabt, *lblNewSanad, *lblEditSanad, *lblGhateeSanad, *lblSumSanad, *lblMojodi;
+    QTableWidget *GridSanad, *GridView;
+
+    // Presses a toolbar key as the user would.
+    void press(const QString &key);
+    State state() const { return m_state; }
+    qint64 shownId() const { return m_shownId; }
+    // Opens a stored document, as a double click in the list does.
+    void openDocument(qint64 id);
+
+private:
+    void buttonClick(const QString &key);
+    void setState(State state);
+    void lockHeader(bool locked);
+    void clearHeader();
+    void resetLines();
+    void ensureEmptyLastRow();
+    void showDocument();
+    void fillList();
+    void updateAmount(int row);
+    void showStock(int row);
+    void lookUpGoods(int row);
+    void lookUpParty();
+    bool save();
+
+    Session &m_session;
+    DocumentKind m_kind;
+    State m_state = State::Empty;
+    qint64 m_shownId = 0;
+    bool m_settingsFound = false;
+    bool m_filling = false;
+};
+
+} // namespace tarvelo::stock

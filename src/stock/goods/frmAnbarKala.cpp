@@ -1,0 +1,238 @@
+#include "stock/goods/frmAnbarKala.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "common/ui/record/RecordController.h"
+#include "stock/core/Goods.h"
+#include "stock/core/StockReport.h"
+#include "stock/core/StockTexts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::stock {
+
+namespace {
+
+using texts::u;
+
+const QVector<ui::GridColumn> &goodsColumns()
+{
+    static const QVector<ui::GridColumn> c{{QStringLiteral("idKala"), {}, 0},
+                                           {QStringLiteral("txtCodeKala"), u(u"كد كالا"), 1000},
+                                           {QStringLiteral("txtNameKala"), u(u"نام كالا"), 2500},
+                                           {QStringLiteral("cmbVahedAsli"), u(u"واحد كالا"), 1200},
+                                           {QStringLiteral("cmbTypeKala"), u(u"دسته بندي"), 1400}};
+    return c;
+}
+
+} // namespace
+
+frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialog(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("frmAnbarKala"));
+    setWindowTitle(u(u"مديريت كالا"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *outer = new QVBoxLayout(this);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    outer->addWidget(SSTab1);
+
+    auto *entry = new QWidget;
+    auto *grid = new QGridLayout(entry);
+    tlbInfo = new ui::RecordToolbar({{ui::RecordAction::Print, QStringLiteral("Print"), u(u"چاپ"), u(u"چاپ")},
+                                     {ui::RecordAction::Delete, QStringLiteral("Del"), u(u"حذف"), u(u"حذف")},
+                                     {ui::RecordAction::Undo, QStringLiteral("Undo"), u(u"لغو"), u(u"لغو تغييرات")},
+                                     {ui::RecordAction::Save, QStringLiteral("Update"), u(u"ثبت"), u(u"ثبت")},
+                                     {ui::RecordAction::Edit, QStringLiteral("Edit"), u(u"ويرايش"), u(u"ويرايش")},
+                                     {ui::RecordAction::New, QStringLiteral("New"), u(u"جديد"), u(u"جديد")}},
+                                    entry);
+    tlbInfo->setObjectName(QStringLiteral("tlbInfo"));
+    auto named = [](auto *w, const char *name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    txtCodeKala = named(new QLineEdit, "txtCodeKala");
+    cmdInsertNum = named(new QPushButton(QStringLiteral("+")), "cmdInsertNum");
+    txtNameKala = named(new QLineEdit, "txtNameKala");
+    cmbVahedAsli = named(new QComboBox, "cmbVahedAsli");
+    cmbTypeKala = named(new QComboBox, "cmbTypeKala");
+    txtTajdidSefaresh = named(new QLineEdit, "txtTajdidSefaresh");
+    chkKalaRaked = named(new QCheckBox(u(u"كالا غير فعال")), "chkKalaRaked");
+    for (QComboBox *c : {cmbVahedAsli, cmbTypeKala})
+        c->setEditable(true);
+    ui::setNumberInput(txtCodeKala);
+    GridKala = named(new QTableWidget, "GridKala");
+    grid->addWidget(tlbInfo, 0, 0, 1, 4);
+    grid->addWidget(new QLabel(u(u"کد كالا ")), 1, 0);
+    grid->addWidget(txtCodeKala, 1, 1);
+    grid->addWidget(cmdInsertNum, 1, 2);
+    grid->addWidget(new QLabel(u(u"نام كالا")), 2, 0);
+    grid->addWidget(txtNameKala, 2, 1, 1, 2);
+    grid->addWidget(new QLabel(u(u"واحد كالا")), 3, 0);
+    grid->addWidget(cmbVahedAsli, 3, 1);
+    grid->addWidget(new QLabel(u(u"دسته بندي")), 4, 0);
+    grid->addWidget(cmbTypeKala, 4, 1);
+    grid->addWidget(new QLabel(u(u"حد تجديد سفارش")), 5, 0);
+    grid->addWidget(txtTajdidSefaresh, 5, 1);
+    grid->addWidget(chkKalaRaked, 6, 1);
+    grid->addWidget(GridKala, 7, 0, 1, 4);
+    SSTab1->addTab(entry, u(u"ثبت كالا"));
+
+    auto *alarm = new QWidget;
+    auto *alarmLayout = new QVBoxLayout(alarm);
+    GridAlarm = named(new QTableWidget, "GridAlarm");
+    alarmLayout->addWidget(GridAlarm);
+    SSTab1->addTab(alarm, u(u"هشدار تجديد سفارش"));
+
+    ui::setupGrid(GridKala, goodsColumns());
+    ui::enterMovesNext(entry);
+    ui::selectAllOnFocus(entry);
+    connect(GridKala, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
+        ui::guarded(QStringLiteral("  "), [&] {
+            if (!m_record->isEntering() && r >= 0)
+                showRow(r);
+        });
+    });
+    connect(cmdInsertNum, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral("  "), [&] {
+            txtCodeKala->setText(QString::number(GoodsService(m_session).nextCode()));
+            txtCodeKala->setFocus();
+            txtCodeKala->selectAll();
+        });
+    });
+    bindRecord();
+
+    ui::guarded(QStringLiteral(" Form_Load "), [&] {
+        GoodsService service(m_session);
+        cmbVahedAsli->addItems(service.units());
+        cmbTypeKala->addItems(service.categories());
+        cmbVahedAsli->setCurrentIndex(-1);
+        cmbTypeKala->setCurrentIndex(-1);
+        m_record->browse(reload());
+        if (mode == ReorderAlarm) {
+            fillAlarm();
+            SSTab1->setCurrentIndex(1);
+            SSTab1->setTabEnabled(0, false);
+        } else {
+            SSTab1->setTabEnabled(1, false);
+        }
+    });
+}
+
+void frmAnbarKala::bindRecord()
+{
+    m_record = new ui::RecordController(QStringLiteral(" tlbInfo_ButtonClick "), this);
+    m_record->bindToolbar(tlbInfo);
+    m_record->addFields({txtCodeKala, cmdInsertNum, txtNameKala, cmbVahedAsli, cmbTypeKala, txtTajdidSefaresh, chkKalaRaked});
+    m_record->setUndoQuestion(texts::undoQuestion());
+    m_record->setDeleteQuestion(texts::deleteQuestion());
+    ui::RecordController::Handlers h;
+    h.startNew = [this] {
+        clearFields();
+        txtCodeKala->setFocus();
+    };
+    h.startEdit = [this] {
+        txtCodeKala->setFocus();
+        return true;
+    };
+    h.save = [this] {
+        const GoodsEntry e{txtCodeKala->text(), txtNameKala->text(), cmbVahedAsli->currentText(), cmbTypeKala->currentText(),
+                           txtTajdidSefaresh->text(), chkKalaRaked->isChecked()};
+        const qint64 id = m_record->state() == ui::RecordState::New ? 0 : m_currentId;
+        GoodsService service(m_session);
+        if (const auto problem = service.check(e, id)) {
+            ui::Messages::warning(problem->message);
+            if (QWidget *w = findChild<QWidget *>(problem->field))
+                w->setFocus();
+            return false;
+        }
+        m_currentId = service.save(e, id);
+        reload();
+        return true;
+    };
+    h.reload = [this] { return reload(); };
+    h.canDelete = [this] {
+        return m_currentId != 0;
+    };
+    h.remove = [this] {
+        GoodsService(m_session).remove(m_currentId);
+        m_currentId = 0;
+        return reload();
+    };
+    h.stateChanged = [this](ui::RecordState state) {
+        tlbInfo->action(ui::RecordAction::Print)->setEnabled(false); // the goods list prints from its report
+        GridKala->setEnabled(state != ui::RecordState::New && state != ui::RecordState::Edit);
+    };
+    m_record->setHandlers(h);
+}
+
+bool frmAnbarKala::reload()
+{
+    const auto rows = GoodsService(m_session).activeGoods();
+    ui::fillGrid(GridKala, goodsColumns(), rows);
+    GridKala->setVisible(!rows.isEmpty());
+    if (rows.isEmpty()) {
+        clearFields();
+        return false;
+    }
+    int shown = 0;
+    for (int r = 0; r < GridKala->rowCount(); ++r)
+        if (ui::gridValue(GridKala, r, QStringLiteral("idKala")).toLongLong() == m_currentId)
+            shown = r;
+    GridKala->selectRow(shown);
+    showRow(shown);
+    return true;
+}
+
+void frmAnbarKala::showRow(int row)
+{
+    auto value = [&](const char *field) { return ui::gridValue(GridKala, row, QString::fromLatin1(field)); };
+    m_currentId = value("idKala").toLongLong();
+    txtCodeKala->setText(value("txtCodeKala").toString());
+    txtNameKala->setText(value("txtNameKala").toString());
+    cmbVahedAsli->setCurrentText(value("cmbVahedAsli").toString());
+    cmbTypeKala->setCurrentText(value("cmbTypeKala").toString());
+    txtTajdidSefaresh->setText(QString::number(value("txtTajdidSefaresh").toDouble()));
+    chkKalaRaked->setChecked(value("chkKalaRaked").toInt() != 0);
+}
+
+void frmAnbarKala::clearFields()
+{
+    txtCodeKala->clear();
+    txtNameKala->clear();
+    cmbVahedAsli->setCurrentText(QString());
+    cmbTypeKala->setCurrentText(QString());
+    txtTajdidSefaresh->setText(QStringLiteral("0"));
+    chkKalaRaked->setChecked(false);
+}
+
+void frmAnbarKala::fillAlarm()
+{
+    const QVector<ui::GridColumn> columns{{QStringLiteral("code"), u(u"كد كالا"), 1000},
+                                          {QStringLiteral("name"), u(u"نام كالا"), 2500},
+                                          {QStringLiteral("unit"), u(u"واحد كالا"), 1200},
+                                          {QStringLiteral("stock"), u(u"موجودي"), 1000}};
+    ui::setupGrid(GridAlarm, columns);
+    const auto rows = reorderAlarm(m_session.main());
+    GridAlarm->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        GridAlarm->setItem(r, 0, ui::readOnlyCell(QString::number(rows[r].code)));
+        GridAlarm->setItem(r, 1, ui::readOnlyCell(rows[r].name));
+        GridAlarm->setItem(r, 2, ui::readOnlyCell(rows[r].unit));
+        GridAlarm->setItem(r, 3, ui::readOnlyCell(QString::number(rows[r].stock)));
+    }
+}
+
+} // namespace tarvelo::stock

@@ -1,0 +1,209 @@
+#include "stock/production/FrmGheaymat.h"
+#include "common/core/Money.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
+#include "stock/core/CostPrice.h"
+#include "stock/core/StockTexts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QButtonGroup>
+
+namespace tarvelo::stock {
+
+namespace {
+using texts::u;
+
+void put(QTableWidget *g, int row, int col, const QString &text)
+{
+    auto *i = new QTableWidgetItem(text);
+    i->setFlags(i->flags() & ~Qt::ItemIsEditable);
+    g->setItem(row, col, i);
+}
+} // namespace
+
+FrmGheaymat::FrmGheaymat(Session &session, QWidget *parent) : QWidget(parent, Qt::Window), m_session(session)
+{
+    setObjectName(QStringLiteral("FrmGheaymat"));
+    setWindowTitle(u(u"محاسبه قيمت تمام شده هر كالاي ساخته شده"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto named = [](auto *w, const char *name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    cmbMonth = named(new QComboBox, "cmbMonth");
+    cmbMonth->addItems(monthNames());
+    cmbMonth->setCurrentIndex(-1);
+    txtDateAzAmar = named(new QLineEdit(session.workingDate), "txtDateAzAmar");
+    opt01 = named(new QRadioButton(u(u"آخرين قيمت خريد مبناي محاسبه مواد اوليه")), "opt01");
+    opt02 = named(new QRadioButton(u(u"بالاترين قيمت خريد مبناي محاسبه مواد اوليه")), "opt02");
+    opt03 = named(new QRadioButton(u(u"ميانگين قيمت خريد مبناي محاسبه مواد اوليه")), "opt03");
+    opt01->setChecked(true);
+    chk01 = named(new QCheckBox(u(u"تاثير قيمت مواد اوليه بر كالاي توليد شده")), "chk01");
+    chk01->setChecked(true);
+    chk02 = named(new QCheckBox(u(u"تاثير هزينه هاي سربار ثابت بر كالاي توليد شده")), "chk02");
+    chk03 = named(new QCheckBox(u(u"تاثير هزينه هاي سربار متغير بر كالاي توليد شده")), "chk03");
+    chkSodeNakhales = named(new QCheckBox(u(u"محاسبه و نمايش سود ناخالص فروش هر كالا")), "chkSodeNakhales");
+    optTedad = named(new QRadioButton(u(u"تعداد فاكتور فروش")), "optTedad");
+    SSOption1 = named(new QRadioButton(u(u"ريال فاكتور فروش")), "SSOption1");
+    optTedad->setChecked(true);
+    SSOption1->setEnabled(false); // no base is defined for the rial amount of sales
+    auto *rules = new QButtonGroup(this);
+    for (QRadioButton *o : {opt01, opt02, opt03})
+        rules->addButton(o);
+    auto *bases = new QButtonGroup(this);
+    bases->addButton(optTedad);
+    bases->addButton(SSOption1);
+    GridMaster = named(new QTableWidget, "GridMaster");
+    GridSubMaster = named(new QTableWidget, "GridSubMaster");
+    lblCur = named(new QLabel, "lblCur");
+    lblSabet = named(new QLabel, "lblSabet");
+    lblMotaghayer = named(new QLabel, "lblMotaghayer");
+    cmdCalc = named(new QPushButton(u(u"محاسبه")), "cmdCalc");
+    cmdMenu = named(new QPushButton(u(u"منوي فروش")), "cmdMenu");
+    ui::requireScreen(cmdMenu, QStringLiteral("FrmMenuNew"));
+
+    auto *g = new QGridLayout(this);
+    g->addWidget(new QLabel(u(u"تاثير هزينه ها در ماه")), 0, 0);
+    g->addWidget(cmbMonth, 0, 1);
+    g->addWidget(new QLabel(u(u"تاريخ مبناي محاسبه قيمت تمام شده")), 0, 2);
+    g->addWidget(txtDateAzAmar, 0, 3);
+    g->addWidget(opt01, 1, 0, 1, 2);
+    g->addWidget(opt02, 2, 0, 1, 2);
+    g->addWidget(opt03, 3, 0, 1, 2);
+    g->addWidget(chk01, 1, 2, 1, 2);
+    g->addWidget(chk02, 2, 2, 1, 2);
+    g->addWidget(chk03, 3, 2, 1, 2);
+    g->addWidget(chkSodeNakhales, 4, 2, 1, 2);
+    g->addWidget(optTedad, 4, 0);
+    g->addWidget(SSOption1, 4, 1);
+    g->addWidget(new QLabel(u(u"كالاهاي ساخته شده")), 5, 0);
+    g->addWidget(GridMaster, 6, 0, 1, 4);
+    g->addWidget(new QLabel(u(u"اجزاي تشكيل دهنده")), 7, 0);
+    g->addWidget(GridSubMaster, 8, 0, 1, 3);
+    g->addWidget(lblCur, 9, 0);
+    g->addWidget(new QLabel(u(u"جمع هزينه  سربار ثابت")), 9, 1);
+    g->addWidget(lblSabet, 9, 2);
+    g->addWidget(new QLabel(u(u"جمع هزينه  سربار متغير")), 10, 1);
+    g->addWidget(lblMotaghayer, 10, 2);
+    g->addWidget(cmdCalc, 8, 3);
+    g->addWidget(cmdMenu, 9, 3);
+    for (QTableWidget *t : {GridMaster, GridSubMaster}) {
+        t->verticalHeader()->hide();
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    connect(cmdCalc, &QPushButton::clicked, this, [this] { calculate(); });
+    connect(GridMaster, &QTableWidget::cellClicked, this, [this](int row, int) { showDetail(row); });
+    for (QRadioButton *o : {opt01, opt02, opt03})
+        connect(o, &QRadioButton::clicked, this, [this] {
+            for (int r = 0; r < GridMaster->rowCount(); ++r)
+                put(GridMaster, r, 2, QStringLiteral("0"));
+        });
+    connect(cmdMenu, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral("  "), [this] {
+            if (!m_session.access.allows(4, 3)) {
+                ui::Messages::info(AccessLevels::defaultRefusal());
+                return;
+            }
+            if (QWidget *w = ui::ScreenRegistry::instance().create(QStringLiteral("FrmMenuNew"), m_session, this)) {
+                w->setAttribute(Qt::WA_DeleteOnClose);
+                w->show();
+            }
+        });
+    });
+
+    ui::guarded(QStringLiteral("  "), [this] {
+        const auto dishes = CostPrice(m_session).producedDishes();
+        if (dishes.isEmpty()) {
+            ui::Messages::warning(
+                u(u"ابتدا بايد مواد متشكله را براي اقلام توليدي خود تعيين نموده و سپس قيمت تمام شده را انتخاب نماييد"));
+            return;
+        }
+        GridMaster->setColumnCount(8);
+        GridMaster->setHorizontalHeaderLabels({u(u"نام كالاي توليد شده"), u(u"قيمت فروش"), u(u"قيمت تمام شده براساس مواد اوليه"),
+                                               u(u"قيمت تمام شده با تاثير هزينه ثابت"), u(u"قيمت تمام شده با تاثير هزينه متغير"),
+                                               QString(), u(u"قيمت تمام شده با تاثير هزينه ثابت و متغير"), u(u"سود ناخالص فروش روزانه")});
+        GridMaster->setColumnHidden(5, true);
+        GridMaster->setRowCount(int(dishes.size()));
+        for (int r = 0; r < dishes.size(); ++r) {
+            put(GridMaster, r, 0, dishes[r].name);
+            put(GridMaster, r, 1, formatAmountOrBlank(dishes[r].salePrice));
+            put(GridMaster, r, 5, QString::number(dishes[r].code));
+        }
+    });
+}
+
+int FrmGheaymat::rule() const
+{
+    return int(opt01->isChecked() ? PriceRule::Last : opt02->isChecked() ? PriceRule::Highest : PriceRule::WeightedAverage);
+}
+
+void FrmGheaymat::calculate()
+{
+    ui::guarded(QStringLiteral("  "), [this] {
+        if (cmbMonth->currentText().isEmpty()) {
+            ui::Messages::refuse(u(u"ماه مبناي هزينه ها را تعيين نماييد"));
+            return;
+        }
+        CostInput in;
+        in.month = cmbMonth->currentIndex() + 1;
+        in.baseDate = txtDateAzAmar->text();
+        in.rule = PriceRule(rule());
+        in.fixedOverhead = chk02->isChecked();
+        in.variableOverhead = chk03->isChecked();
+        in.grossProfit = chkSodeNakhales->isChecked();
+        const CostResult result = CostPrice(m_session).compute(in);
+        if (result.noSales)
+            ui::Messages::warning(u(u"هيچ فروشي در ماه انتخابي ثبت نگرديده است"));
+        lblSabet->setText(result.fixedTotal > 0 ? formatAmount(result.fixedTotal) : QStringLiteral("0"));
+        lblMotaghayer->setText(result.variableTotal > 0 ? formatAmount(result.variableTotal) : QStringLiteral("0"));
+        lblSabet->setVisible(in.fixedOverhead);
+        lblMotaghayer->setVisible(in.variableOverhead);
+        for (int r = 0; r < GridMaster->rowCount() && r < result.rows.size(); ++r) {
+            const CostRow &c = result.rows[r];
+            put(GridMaster, r, 2, formatAmountOrBlank(c.material));
+            if (c.sold) {
+                put(GridMaster, r, 3, formatAmountOrBlank(c.withFixed));
+                put(GridMaster, r, 4, formatAmountOrBlank(c.withVariable));
+                put(GridMaster, r, 6, formatAmountOrBlank(c.withBoth));
+            }
+            if (in.grossProfit)
+                put(GridMaster, r, 7, formatAmountOrBlank(c.grossProfit));
+        }
+    });
+}
+
+void FrmGheaymat::showDetail(int row)
+{
+    ui::guarded(QStringLiteral("  "), [&] {
+        if (row < 0 || !GridMaster->item(row, 5))
+            return;
+        const auto lines = CostPrice(m_session).recipeDetail(GridMaster->item(row, 5)->text().toLongLong(), txtDateAzAmar->text(),
+                                                              PriceRule(rule()));
+        GridSubMaster->clear();
+        GridSubMaster->setColumnCount(3);
+        GridSubMaster->setHorizontalHeaderLabels({u(u"نام ماده"), u(u"مقدار"), u(u"مبلغ")});
+        GridSubMaster->setRowCount(int(lines.size()));
+        double total = 0;
+        for (int r = 0; r < lines.size(); ++r) {
+            put(GridSubMaster, r, 0, lines[r].name);
+            put(GridSubMaster, r, 1, QString::number(lines[r].quantity, 'g', 12));
+            put(GridSubMaster, r, 2, formatAmountOrBlank(lines[r].amount));
+            total += lines[r].amount;
+        }
+        lblCur->setText(u(u" ريال ") + formatAmountOrBlank(total));
+    });
+}
+
+} // namespace tarvelo::stock

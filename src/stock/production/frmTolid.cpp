@@ -1,0 +1,333 @@
+#include "stock/production/frmTolid.h"
+#include "common/core/Numbers.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "stock/core/Production.h"
+#include "stock/core/StockTexts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QTime>
+#include <QToolBar>
+
+namespace tarvelo::stock {
+
+namespace {
+using texts::u;
+
+void put(QTableWidget *g, int row, int col, const QString &text)
+{
+    g->setItem(row, col, new QTableWidgetItem(text));
+}
+QString cell(const QTableWidget *g, int row, int col) { return g->item(row, col) ? g->item(row, col)->text() : QString(); }
+} // namespace
+
+frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("frmTolid"));
+    setWindowTitle(u(u"ثبت سفارشات و توليدات روزانه"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto named = [](auto *w, const char *name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    txtDateDay = named(new QLineEdit, "txtDateDay");
+    cmdViewDate = named(new QPushButton(QStringLiteral("...")), "cmdViewDate");
+    cmdRefresh = named(new QPushButton(u(u"بروزرساني")), "cmdRefresh");
+    GridTolid = named(new QTableWidget, "GridTolid");
+    DateTolid = named(new QLineEdit, "DateTolid");
+    cmdDateTolid = named(new QPushButton(QStringLiteral("...")), "cmdDateTolid");
+    DescTolid = named(new QLineEdit, "DescTolid");
+    ShiftTolid = named(new QComboBox, "ShiftTolid");
+    ShiftTolid->addItems({u(u"صبحانه"), u(u"نهار"), u(u"عصرانه"), u(u"شام"), u(u"سحري")});
+    ui::chooseFromListOnly(ShiftTolid);
+    NameMoshtar = named(new QLineEdit, "NameMoshtar");
+    CodeMoshtari = named(new QLineEdit(QStringLiteral("0")), "CodeMoshtari");
+    HourTahvil = named(new QLineEdit, "HourTahvil");
+    cmdHourTahvil = named(new QPushButton(QStringLiteral("...")), "cmdHourTahvil");
+    tlbCur = named(new QToolBar, "tlbCur");
+    for (const auto &[key, caption] : {std::pair{"Del", u(u"حذف")}, std::pair{"Undo", u(u"لغو")}, std::pair{"Update", u(u"ثبت")},
+                                       std::pair{"Edit", u(u"ويرايش")}, std::pair{"New", u(u"جديد")}}) {
+        QAction *a = tlbCur->addAction(caption);
+        const QString k = QString::fromLatin1(key);
+        a->setObjectName(k);
+        connect(a, &QAction::triggered, this, [this, k] { buttonClick(k); });
+    }
+    GridSub = named(new QTableWidget, "GridSub");
+    cmdAddGhaza = named(new QPushButton(u(u"نمايش ليست غذا")), "cmdAddGhaza");
+    FraList = named(new QFrame, "FraList");
+    cmbGhazaDasteh = named(new QComboBox, "cmbGhazaDasteh");
+    txtSearch = named(new QLineEdit, "txtSearch");
+    GridView = named(new QTableWidget, "GridView");
+    txtNumber = named(new QLineEdit, "txtNumber");
+    txtDesc = named(new QLineEdit, "txtDesc");
+    cmdAddItem = named(new QPushButton(QStringLiteral("+")), "cmdAddItem");
+    cmdClose = named(new QPushButton(QStringLiteral("x")), "cmdClose");
+
+    auto *g = new QGridLayout(this);
+    g->addWidget(new QLabel(u(u"نمايش توليدات روز:")), 0, 0);
+    g->addWidget(txtDateDay, 0, 1);
+    g->addWidget(cmdViewDate, 0, 2);
+    g->addWidget(cmdRefresh, 0, 3);
+    g->addWidget(GridTolid, 1, 0, 1, 6);
+    g->addWidget(tlbCur, 2, 0, 1, 6);
+    g->addWidget(new QLabel(u(u"تاريخ توليد")), 3, 0);
+    g->addWidget(DateTolid, 3, 1);
+    g->addWidget(cmdDateTolid, 3, 2);
+    g->addWidget(new QLabel(u(u"شيفت توليد")), 3, 3);
+    g->addWidget(ShiftTolid, 3, 4);
+    g->addWidget(new QLabel(u(u"شرح توليد")), 4, 0);
+    g->addWidget(DescTolid, 4, 1, 1, 4);
+    g->addWidget(new QLabel(u(u"محل/شخص سفارش دهنده")), 5, 0);
+    g->addWidget(NameMoshtar, 5, 1);
+    g->addWidget(CodeMoshtari, 5, 2);
+    g->addWidget(new QLabel(u(u"ساعت تحويل")), 5, 3);
+    g->addWidget(HourTahvil, 5, 4);
+    g->addWidget(cmdHourTahvil, 5, 5);
+    g->addWidget(cmdAddGhaza, 6, 0);
+    g->addWidget(GridSub, 7, 0, 1, 6);
+    auto *f = new QGridLayout(FraList);
+    f->addWidget(new QLabel(u(u"دسته بندي")), 0, 0);
+    f->addWidget(cmbGhazaDasteh, 0, 1);
+    f->addWidget(new QLabel(u(u"جستجو ")), 0, 2);
+    f->addWidget(txtSearch, 0, 3);
+    f->addWidget(GridView, 1, 0, 1, 4);
+    f->addWidget(new QLabel(u(u"تعداد توليد")), 2, 0);
+    f->addWidget(txtNumber, 2, 1);
+    f->addWidget(new QLabel(u(u"شرح توليد")), 2, 2);
+    f->addWidget(txtDesc, 2, 3);
+    f->addWidget(cmdAddItem, 3, 0);
+    f->addWidget(cmdClose, 3, 1);
+    g->addWidget(FraList, 8, 0, 1, 6);
+    FraList->hide();
+
+    for (QTableWidget *t : {GridTolid, GridView}) {
+        t->verticalHeader()->hide();
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    GridSub->verticalHeader()->hide();
+    GridTolid->setColumnCount(5);
+    GridTolid->setHorizontalHeaderLabels({QString(), u(u"تاريخ"), u(u"شرح"), u(u"شيفت"), u(u"محل/شخص")});
+    GridTolid->setColumnHidden(0, true);
+    GridView->setColumnCount(2);
+    GridView->setHorizontalHeaderLabels({u(u"كد"), u(u"نام")});
+
+    connect(cmdViewDate, &QPushButton::clicked, this, [this] { txtDateDay->setText(m_session.workingDate); });
+    connect(cmdDateTolid, &QPushButton::clicked, this, [this] { DateTolid->setText(m_session.workingDate); });
+    connect(cmdHourTahvil, &QPushButton::clicked, this,
+            [this] { HourTahvil->setText(QTime::currentTime().toString(QStringLiteral("HH:mm"))); });
+    connect(cmdRefresh, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral("  "), [this] { loadDay(false); }); });
+    connect(GridTolid, &QTableWidget::cellClicked, this, [this](int row, int) {
+        ui::guarded(QStringLiteral("  "), [&] {
+            if (m_mode != Mode::Browse || row < 0)
+                return;
+            m_current = cell(GridTolid, row, 0).toLongLong();
+            showOrder();
+        });
+    });
+    connect(cmdAddGhaza, &QPushButton::clicked, this, [this] {
+        const bool open = FraList->isHidden();
+        FraList->setVisible(open);
+        if (open)
+            fillPickList();
+    });
+    connect(cmdClose, &QPushButton::clicked, FraList, &QFrame::hide);
+    connect(txtSearch, &QLineEdit::textChanged, this, [this] { fillPickList(); });
+    connect(cmbGhazaDasteh, &QComboBox::activated, this, [this] { fillPickList(); });
+    connect(GridView, &QTableWidget::cellClicked, this, [this] {
+        txtNumber->setText(QStringLiteral("1"));
+        txtDesc->clear();
+    });
+    connect(cmdAddItem, &QPushButton::clicked, this, [this] { addItem(); });
+
+    ui::guarded(QStringLiteral(" Form_Load "), [this] {
+        txtDateDay->setText(m_session.workingDate);
+        for (const QSqlRecord &r : m_session.main().rows(QStringLiteral("SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste, TypeMenu")))
+            cmbGhazaDasteh->addItem(r.value(0).toString());
+        cmbGhazaDasteh->setCurrentIndex(-1);
+        resetLines();
+        loadDay(false);
+    });
+}
+
+void frmTolid::press(const QString &key)
+{
+    if (QAction *a = tlbCur->findChild<QAction *>(key); a && a->isEnabled())
+        a->trigger();
+}
+
+void frmTolid::setMode(Mode mode)
+{
+    m_mode = mode;
+    const bool entering = mode != Mode::Browse;
+    const bool hasOrders = GridTolid->rowCount() > 0;
+    auto enable = [&](const char *key, bool on) { tlbCur->findChild<QAction *>(QString::fromLatin1(key))->setEnabled(on); };
+    enable("New", !entering);
+    enable("Edit", !entering && hasOrders);
+    enable("Del", !entering && hasOrders);
+    enable("Update", entering);
+    enable("Undo", entering);
+    for (QWidget *w : std::initializer_list<QWidget *>{DateTolid, DescTolid, ShiftTolid, NameMoshtar, HourTahvil, cmdDateTolid,
+                                                       cmdHourTahvil, cmdAddGhaza})
+        w->setEnabled(entering);
+    cmdRefresh->setEnabled(!entering);
+    GridSub->setEditTriggers(entering ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+}
+
+void frmTolid::clearBoxes()
+{
+    for (QLineEdit *e : {DateTolid, DescTolid, NameMoshtar, HourTahvil})
+        e->clear();
+    ShiftTolid->setCurrentIndex(-1);
+    CodeMoshtari->setText(QStringLiteral("0"));
+}
+
+void frmTolid::resetLines()
+{
+    GridSub->clear();
+    GridSub->setColumnCount(4);
+    GridSub->setHorizontalHeaderLabels({u(u"کد غذا"), u(u"نام غذا"), u(u"تعداد"), u(u"شرح")});
+    GridSub->setRowCount(1);
+}
+
+void frmTolid::loadDay(bool keepCurrent)
+{
+    const auto rows = ProductionOrders(m_session).ofDay(txtDateDay->text());
+    GridTolid->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        put(GridTolid, r, 0, rows[r].value(0).toString());
+        for (int c = 1; c <= 4; ++c)
+            put(GridTolid, r, c, rows[r].value(c).toString());
+    }
+    if (rows.isEmpty()) {
+        m_current = 0;
+        resetLines();
+        clearBoxes();
+    } else {
+        if (!keepCurrent)
+            m_current = rows.first().value(0).toLongLong();
+        showOrder();
+    }
+    setMode(Mode::Browse);
+}
+
+void frmTolid::showOrder()
+{
+    for (const QSqlRecord &r : ProductionOrders(m_session).ofDay(txtDateDay->text())) {
+        if (r.value(0).toLongLong() != m_current)
+            continue;
+        DateTolid->setText(r.value(1).toString());
+        DescTolid->setText(r.value(2).toString());
+        ShiftTolid->setCurrentText(r.value(3).toString());
+        NameMoshtar->setText(r.value(4).toString());
+        CodeMoshtari->setText(QString::number(r.value(5).toLongLong()));
+        HourTahvil->setText(r.value(6).toString());
+    }
+    resetLines();
+    const auto lines = ProductionOrders(m_session).lines(m_current);
+    GridSub->setRowCount(std::max(1, int(lines.size())));
+    for (int r = 0; r < lines.size(); ++r)
+        for (int c = 0; c < 4; ++c)
+            put(GridSub, r, c, lines[r].value(c).toString());
+}
+
+void frmTolid::buttonClick(const QString &key)
+{
+    ui::guarded(QStringLiteral("  "), [&] {
+        if (key == QStringLiteral("New")) {
+            clearBoxes();
+            resetLines();
+            setMode(Mode::New);
+            DateTolid->setFocus();
+        } else if (key == QStringLiteral("Edit")) {
+            setMode(Mode::Edit);
+        } else if (key == QStringLiteral("Update")) {
+            ProductionOrder o{DateTolid->text(),   DescTolid->text(),  ShiftTolid->currentText(), NameMoshtar->text(),
+                              CodeMoshtari->text(), HourTahvil->text(), {}};
+            for (int r = 0; r < GridSub->rowCount(); ++r)
+                o.lines << ProductionLine{cell(GridSub, r, 0), cell(GridSub, r, 1), cell(GridSub, r, 2), cell(GridSub, r, 3)};
+            ProductionOrders orders(m_session);
+            if (const auto problem = orders.check(o, txtDateDay->text())) {
+                if (problem->information)
+                    ui::Messages::info(problem->message);
+                else
+                    ui::Messages::warning(problem->message);
+                if (QWidget *w = findChild<QWidget *>(problem->field))
+                    w->setFocus();
+                return;
+            }
+            m_current = orders.save(o, txtDateDay->text(), m_mode == Mode::Edit ? m_current : 0);
+            FraList->hide();
+            loadDay(true);
+        } else if (key == QStringLiteral("Undo")) {
+            if (!ui::Messages::question(texts::undoQuestion()))
+                return;
+            loadDay(false);
+        } else if (key == QStringLiteral("Del")) {
+            if (!ui::Messages::question(texts::deleteQuestion()))
+                return;
+            ProductionOrders(m_session).remove(m_current);
+            loadDay(false);
+        }
+    });
+}
+
+void frmTolid::fillPickList()
+{
+    ui::guarded(QStringLiteral("  "), [this] {
+        QString sql = QStringLiteral("SELECT CodeGhaza, NameGhaza FROM Res_tblGhaza WHERE NameGhaza LIKE ?");
+        QVariantList params{QStringLiteral("%") + txtSearch->text() + QStringLiteral("%")};
+        if (!cmbGhazaDasteh->currentText().isEmpty()) {
+            sql += QStringLiteral(" AND DasteGhaza = ?");
+            params << cmbGhazaDasteh->currentText();
+        }
+        const auto rows = m_session.main().rows(sql + QStringLiteral(" ORDER BY CodeGhaza"), params);
+        if (rows.isEmpty()) {
+            ui::Messages::warning(u(u"انتخاب مربوطه فاقد ركورد مي باشد"));
+            GridView->hide();
+            return;
+        }
+        GridView->setRowCount(int(rows.size()));
+        for (int r = 0; r < rows.size(); ++r) {
+            put(GridView, r, 0, rows[r].value(0).toString());
+            put(GridView, r, 1, rows[r].value(1).toString());
+        }
+        GridView->setCurrentCell(-1, -1);
+        GridView->show();
+    });
+}
+
+void frmTolid::addItem()
+{
+    ui::guarded(QStringLiteral("  "), [this] {
+        if (leadingNumber(txtNumber->text(), true) == 0) {
+            ui::Messages::warning(u(u"تعداد توليد تعيين نشده است"));
+            txtNumber->setFocus();
+            return;
+        }
+        // A line always holds a dish of the menu: without a chosen dish, nothing is added.
+        const int dish = GridView->currentRow();
+        if (dish < 0)
+            return;
+        int row = GridSub->rowCount() - 1;
+        if (!cell(GridSub, row, 0).isEmpty())
+            GridSub->setRowCount(++row + 1);
+        put(GridSub, row, 0, cell(GridView, dish, 0));
+        put(GridSub, row, 1, cell(GridView, dish, 1));
+        put(GridSub, row, 2, txtNumber->text());
+        put(GridSub, row, 3, txtDesc->text());
+    });
+}
+
+} // namespace tarvelo::stock

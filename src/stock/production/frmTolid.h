@@ -1,0 +1,50 @@
+#pragma once
+#include <QDialog>
+
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolBar;
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::stock {
+
+// The day's production orders and their dishes.
+class frmTolid : public QDialog {
+    Q_OBJECT
+public:
+    enum class Mode { Browse, New, Edit };
+    frmTolid(Session &session, QWidget *parent = nullptr);
+
+    QLineEdit *txtDateDay, *DateTolid, *DescTolid, *NameMoshtar, *CodeMoshtari, *HourTahvil, *txtSearch, *txtNumber, *txtDesc;
+    QComboBox *ShiftTolid, *cmbGhazaDasteh;
+    QPushButton *cmdViewDate, *cmdRefresh, *cmdDateTolid, *cmdHourTahvil, *cmdAddGhaza, *cmdAddItem, *cmdClose;
+    QTableWidget *GridTolid, *GridSub, *GridView;
+    QToolBar *tlbCur;
+    QFrame *FraList;
+
+    void press(const QString &key);
+    Mode mode() const { return m_mode; }
+    qint64 current() const { return m_current; }
+    void fillPickList();
+    void addItem();
+
+private:
+    void buttonClick(const QString &key);
+    void loadDay(bool keepCurrent);
+    void showOrder();
+    void setMode(Mode mode);
+    void clearBoxes();
+    void resetLines();
+
+    Session &m_session;
+    Mode m_mode = Mode::Browse;
+    qint64 m_current = 0;
+};
+
+} // namespace tarvelo::stock

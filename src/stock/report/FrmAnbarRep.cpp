@@ -1,0 +1,179 @@
+#include "stock/report/FrmAnbarRep.h"
+#include "common/core/Numbers.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "stock/core/StockReport.h"
+#include "stock/core/StockTexts.h"
+#include "stock/report/RangeTab.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tarvelo::stock {
+
+namespace {
+
+using texts::u;
+
+QString number(double v) { return QString::number(v, 'g', 12); }
+
+void setHeaders(QTableWidget *g, const QStringList &headers)
+{
+    g->clear();
+    g->setColumnCount(int(headers.size()));
+    g->setHorizontalHeaderLabels(headers);
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setRowCount(0);
+}
+
+void setRow(QTableWidget *g, int row, const QStringList &values)
+{
+    if (g->rowCount() <= row)
+        g->setRowCount(row + 1);
+    for (int c = 0; c < values.size(); ++c)
+        g->setItem(row, c, new QTableWidgetItem(values[c]));
+}
+
+} // namespace
+
+FrmAnbarRep::FrmAnbarRep(Session &session, int mode, QWidget *parent) : QWidget(parent, Qt::Window), m_session(session)
+{
+    setObjectName(QStringLiteral("FrmAnbarRep"));
+    setWindowTitle(u(u"گزارشات انبار"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto named = [](auto *w, const char *name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    auto *outer = new QVBoxLayout(this);
+    SSTab1 = named(new QTabWidget(this), "SSTab1");
+    outer->addWidget(SSTab1);
+
+    auto *card = new QWidget;
+    auto *v = new QVBoxLayout(card);
+    GridKala = named(new QTableWidget, "GridKala");
+    cmbFilter = named(new QComboBox, "cmbFilter");
+    cmbFilter->setEditable(true);
+    cmbFilter->addItems({u(u"كد كالا"), u(u"شرح كالا")});
+    cmbFilter->setCurrentText(u(u"شرح كالا"));
+    txtFilter = named(new QLineEdit, "txtFilter");
+    tblSearch = named(new QToolBar, "tblSearch");
+    for (const auto &[key, caption] : {std::pair{"Fillter", u(u"فيلتر")}, std::pair{"UndoFillter", u(u"حذف فيلتر")}}) {
+        QAction *a = tblSearch->addAction(caption);
+        const QString k = QString::fromLatin1(key);
+        a->setObjectName(k);
+        connect(a, &QAction::triggered, this, [this, k] { search(k); });
+    }
+    cmdPrint = named(new QPushButton(u(u"چاپ")), "cmdPrint");
+    cmdPrint->setEnabled(false); // the stock printout is not laid out yet
+    cmdRizHesab = named(new QPushButton(u(u"ريز گردش")), "cmdRizHesab");
+    lblCodeKala = named(new QLabel, "lblCodeKala");
+    lblDescKala = named(new QLabel, "lblDescKala");
+    GridKalaSub = named(new QTableWidget, "GridKalaSub");
+    v->addWidget(GridKala);
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(u(u"فيلتر براساس:")));
+    bar->addWidget(cmbFilter);
+    bar->addWidget(txtFilter);
+    bar->addWidget(tblSearch);
+    bar->addWidget(cmdPrint);
+    bar->addWidget(cmdRizHesab);
+    v->addLayout(bar);
+    auto *panels = new QHBoxLayout;
+    panels->addWidget(lblCodeKala);
+    panels->addWidget(lblDescKala, 1);
+    v->addLayout(panels);
+    v->addWidget(GridKalaSub);
+    SSTab1->addTab(card, u(u"كاردكس كالا"));
+    finaliseTab = new RangeTab(session, RangeTab::Job::Finalise);
+    SSTab1->addTab(finaliseTab, u(u"قطعي كردن اسناد تعدادي انبار"));
+    priceTab = new RangeTab(session, RangeTab::Job::Price);
+    SSTab1->addTab(priceTab, u(u"ريالي كردن اسناد انبار"));
+
+    connect(GridKala, &QTableWidget::cellClicked, this, [this](int row, int) { showCard(row); });
+    connect(cmdRizHesab, &QPushButton::clicked, this, [this] { showCard(GridKala->currentRow()); });
+
+    ui::guarded(QStringLiteral(" Form_Load "), [&] {
+        const int tab = mode == 2 ? 1 : mode == 3 ? 2 : 0;
+        for (int t = 0; t < 3; ++t)
+            SSTab1->setTabVisible(t, t == tab);
+        SSTab1->setCurrentIndex(tab);
+        if (tab == 0)
+            fillList(int(GoodsFilter::None), {}, true);
+        else if (tab == 1)
+            finaliseTab->fill();
+        else
+            priceTab->fill();
+    });
+}
+
+void FrmAnbarRep::fillList(int filter, const QString &value, bool roundSums)
+{
+    setHeaders(GridKala, {u(u"رديف"), u(u"كد كالا"), u(u"شرح كالا"), u(u"واحد كالا"), u(u"وارده"), u(u"صادره"), u(u"موجودي")});
+    const auto rows = stockList(m_session.main(), GoodsFilter(filter), value);
+    for (int r = 0; r < rows.size(); ++r) {
+        const StockRow &s = rows[r];
+        const double in = roundSums ? roundHalfEven(s.purchased, 3) : s.purchased;
+        const double out = roundSums ? roundHalfEven(s.consumed, 3) : s.consumed;
+        setRow(GridKala, r, {QString::number(r + 1), QString::number(s.code), s.name, s.unit, number(in), number(out), number(s.stock)});
+    }
+}
+
+void FrmAnbarRep::search(const QString &key)
+{
+    ui::guarded(QStringLiteral(" Toolbar1_ButtonClick "), [&] {
+        if (key == QStringLiteral("Fillter")) {
+            if (cmbFilter->currentText().isEmpty())
+                return;
+            if (txtFilter->text().isEmpty()) {
+                ui::Messages::warning(texts::noSearchValue());
+                txtFilter->setFocus();
+                return;
+            }
+            const GoodsFilter f = cmbFilter->currentText() == u(u"كد كالا")    ? GoodsFilter::Code
+                                  : cmbFilter->currentText() == u(u"شرح كالا") ? GoodsFilter::Name
+                                                                                : GoodsFilter::None;
+            fillList(int(f), txtFilter->text(), false);
+        } else if (key == QStringLiteral("UndoFillter")) {
+            txtFilter->clear();
+            GridKalaSub->hide();
+            fillList(int(GoodsFilter::None), {}, false);
+        }
+    });
+}
+
+void FrmAnbarRep::showCard(int row)
+{
+    ui::guarded(QStringLiteral(" "), [&] {
+        if (row < 0 || !GridKala->item(row, 1))
+            return;
+        const qint64 code = leadingInteger(GridKala->item(row, 1)->text());
+        const auto rows = goodsCard(m_session.main(), code, m_session.fiscalYear.toInt());
+        setHeaders(GridKalaSub, {u(u"رديف"), u(u"نوع سند"), u(u"تاريخ"), u(u"شماره سند"), u(u"وارده"), u(u"صادره"), u(u"موجودي")});
+        lblCodeKala->setText(QString::number(code));
+        lblDescKala->setText(GridKala->item(row, 2) ? GridKala->item(row, 2)->text() : QString());
+        for (int r = 0; r < rows.size(); ++r) {
+            const CardRow &c = rows[r];
+            setRow(GridKalaSub, r,
+                   {QString::number(r + 1), c.kind, c.date, c.carried ? QString() : QString::number(c.number),
+                    c.in != 0 ? number(c.in) : QString(), c.out != 0 ? number(c.out) : QString(), number(c.balance)});
+        }
+        GridKalaSub->show();
+    });
+}
+
+} // namespace tarvelo::stock

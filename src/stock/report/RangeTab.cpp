@@ -1,0 +1,240 @@
+#include "stock/report/RangeTab.h"
+#include "common/calendar/DateCheck.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "stock/core/StockTexts.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::stock {
+
+namespace {
+
+using texts::u;
+
+const QVector<ui::GridColumn> &columns()
+{
+    static const QVector<ui::GridColumn> c{{QStringLiteral("cmbAnbarName"), u(u"نام انبار"), 1500},
+                                           {QStringLiteral("txtNumberSanad"), u(u"شماره سند"), 900,
+                                            [](const QVariant &v) { return QString::number(qint64(v.toDouble())); }},
+                                           {QStringLiteral("txtDateSanad"), u(u"تاريخ سند"), 900},
+                                           {QStringLiteral("txtAmelSanad"), u(u"نام عامل"), 1500},
+                                           {QStringLiteral("txtDescSanad"), u(u"شرح سند"), 3000},
+                                           {QStringLiteral("txtTypeSabt"), u(u"وضعيت"), 800}};
+    return c;
+}
+
+struct Names {
+    const char *viewType, *first, *second, *all, *count, *grid, *from, *to, *dateFrom, *dateTo, *cmdDateFrom, *cmdDateTo, *run,
+        *undo;
+};
+
+const Names kFinalise{"cmbViewType", "optMovaghat", "optGhatee", "optAll", "lblCountView", "GridGhatee", "cmbGhateeAz",
+                      "cmbGhateeTa", "txtDateAz", "txtDateTa", "cmdRepDateAz", "cmdRepDateTa", "cmdGhatee", "cmdUndoGhatee"};
+const Names kPrice{"cmbViewTypeRiali", "OptNoRiali", "optRiali", "optAllRiali", "lblCountRiali", "GridRiali", "cmbRialiAz",
+                   "cmbRialiTa", "txtDateRialiAz", "txtDateRialiTa", "cmdDateRialiAz", "cmdDateRialiTa", "cmdRiali", "cmdUndoRiali"};
+
+} // namespace
+
+RangeTab::RangeTab(Session &session, Job job, QWidget *parent) : QWidget(parent), m_session(session), m_job(job)
+{
+    const Names &n = job == Job::Finalise ? kFinalise : kPrice;
+    const bool fin = job == Job::Finalise;
+    auto named = [](auto *w, const char *name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    cmbViewType = named(new QComboBox, n.viewType);
+    cmbViewType->addItems({texts::kindPurchase(), texts::kindPurchaseReturn(), texts::kindConsumption(), texts::kindConsumptionReturn()});
+    optFirst = named(new QRadioButton(fin ? u(u"اسناد موقت") : u(u"اسناد ريالي نشده")), n.first);
+    optSecond = named(new QRadioButton(fin ? u(u"اسناد قطعي") : u(u"اسناد ريالي شده")), n.second);
+    optAll = named(new QRadioButton(u(u"همه اسناد")), n.all);
+    optAll->setChecked(true);
+    lblCount = named(new QLabel, n.count);
+    Grid = named(new QTableWidget, n.grid);
+    cmbFrom = named(new QComboBox, n.from);
+    cmbTo = named(new QComboBox, n.to);
+    txtDateFrom = named(new QLineEdit, n.dateFrom);
+    txtDateTo = named(new QLineEdit, n.dateTo);
+    cmdDateFrom = named(new QPushButton(QStringLiteral("...")), n.cmdDateFrom);
+    cmdDateTo = named(new QPushButton(QStringLiteral("...")), n.cmdDateTo);
+    cmdRun = named(new QPushButton(fin ? u(u"قطعي كردن اسناد") : u(u"ريالي كردن اسناد")), n.run);
+    cmdUndo = named(new QPushButton(fin ? u(u"برگشت اسناد قطعي") : u(u"برگشت اسناد ريالي")), n.undo);
+    for (QLineEdit *d : {txtDateFrom, txtDateTo}) {
+        ui::setDateInput(d);
+        if (fin)
+            calendar::attachDateCheck(d);
+    }
+
+    auto *v = new QVBoxLayout(this);
+    auto *choice = new QHBoxLayout;
+    choice->addWidget(new QLabel(u(u"نوع سند")));
+    choice->addWidget(cmbViewType);
+    for (QWidget *w : {static_cast<QWidget *>(optFirst), static_cast<QWidget *>(optSecond), static_cast<QWidget *>(optAll),
+                       static_cast<QWidget *>(lblCount)})
+        choice->addWidget(w);
+    v->addLayout(choice);
+    v->addWidget(Grid);
+    auto *r = new QGridLayout;
+    r->addWidget(new QLabel(u(u"از شماره سند:")), 0, 0);
+    r->addWidget(cmbFrom, 0, 1);
+    r->addWidget(new QLabel(u(u"تا شماره سند:")), 0, 2);
+    r->addWidget(cmbTo, 0, 3);
+    r->addWidget(new QLabel(u(u"از تاريخ:")), 1, 0);
+    r->addWidget(txtDateFrom, 1, 1);
+    r->addWidget(cmdDateFrom, 1, 2);
+    r->addWidget(new QLabel(u(u"تا تاريخ:")), 1, 3);
+    r->addWidget(txtDateTo, 1, 4);
+    r->addWidget(cmdDateTo, 1, 5);
+    r->addWidget(cmdRun, 2, 0, 1, 2);
+    r->addWidget(cmdUndo, 2, 2, 1, 2);
+    v->addLayout(r);
+    ui::setupGrid(Grid, columns());
+
+    ui::chooseFromListOnly(cmbViewType);
+    for (QComboBox *c : {cmbFrom, cmbTo})
+        ui::chooseFromListOnly(c);
+    connect(cmbViewType, &QComboBox::currentIndexChanged, this, [this](int) { ui::guarded(QStringLiteral("  "), [this] { fill(); }); });
+    for (QRadioButton *o : {optFirst, optSecond, optAll})
+        connect(o, &QRadioButton::clicked, this, [this] { ui::guarded(QStringLiteral("  "), [this] { fill(); }); });
+    connect(cmdDateFrom, &QPushButton::clicked, this, [this] {
+        txtDateFrom->setText(m_session.workingDate);
+        if (txtDateFrom->isEnabled()) {
+            txtDateFrom->setFocus();
+            txtDateFrom->selectAll();
+        }
+    });
+    connect(cmdDateTo, &QPushButton::clicked, this, [this] {
+        txtDateTo->setText(m_session.workingDate);
+        if (txtDateTo->isEnabled()) {
+            txtDateTo->setFocus();
+            txtDateTo->selectAll();
+        }
+    });
+    connect(cmdRun, &QPushButton::clicked, this, [this] { run(false); });
+    connect(cmdUndo, &QPushButton::clicked, this, [this] { run(true); });
+    cmdUndo->setEnabled(false);
+}
+
+void RangeTab::lockRange(bool locked)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{cmbFrom, cmbTo, txtDateFrom, cmdDateFrom, txtDateTo, cmdDateTo, cmdRun})
+        w->setEnabled(!locked);
+}
+
+void RangeTab::fill()
+{
+    const DocumentKind kind = kindFromText(cmbViewType->currentText()).value_or(DocumentKind::Purchase);
+    DocumentStates states(m_session);
+    const auto rows = m_job == Job::Finalise
+                          ? states.list(kind, optFirst->isChecked()    ? StateView::Temporary
+                                              : optSecond->isChecked() ? StateView::Final
+                                                                       : StateView::All)
+                          : states.list(kind, optFirst->isChecked()    ? PriceView::NotPriced
+                                              : optSecond->isChecked() ? PriceView::Priced
+                                                                       : PriceView::AllFinal);
+    cmbFrom->clear();
+    cmbTo->clear();
+    lblCount->setText(u(u"تعداد اسناد ثبت شده:  ") + QString::number(rows.size()) + u(u" سند"));
+    if (rows.isEmpty()) {
+        lockRange(true);
+        Grid->hide();
+        return;
+    }
+    for (const QSqlRecord &r : rows) {
+        const QString number = QString::number(qint64(r.value(QStringLiteral("txtNumberSanad")).toDouble()));
+        cmbFrom->addItem(number);
+        cmbTo->addItem(number);
+    }
+    cmbFrom->setCurrentIndex(-1);
+    cmbTo->setCurrentIndex(-1);
+    if (optFirst->isChecked()) {
+        lockRange(false);
+        cmdUndo->setEnabled(false);
+    } else if (optSecond->isChecked()) {
+        lockRange(false);
+        cmdRun->setEnabled(false);
+        // Prices are taken back by undoing the final state, not here.
+        cmdUndo->setEnabled(m_job == Job::Finalise);
+    } else {
+        lockRange(true);
+        cmdUndo->setEnabled(false);
+    }
+    ui::fillGrid(Grid, columns(), rows);
+    Grid->show();
+}
+
+DocumentRange RangeTab::range() const
+{
+    DocumentRange r;
+    r.kind = kindFromText(cmbViewType->currentText()).value_or(DocumentKind::Purchase);
+    r.numberFrom = cmbFrom->currentText();
+    r.numberTo = cmbTo->currentText();
+    r.dateFrom = txtDateFrom->text();
+    r.dateTo = txtDateTo->text();
+    return r;
+}
+
+void RangeTab::run(bool undo)
+{
+    ui::guarded(QStringLiteral("  "), [&] {
+        const DocumentRange r = range();
+        const bool fin = m_job == Job::Finalise;
+        QString message;
+        QWidget *focus = nullptr;
+        switch (checkRange(r)) {
+        case RangeProblem::None: break;
+        case RangeProblem::NoRange:
+            message = fin ? (undo ? texts::undoNoRange() : texts::finaliseNoRange()) : texts::priceNoRange();
+            focus = cmbFrom;
+            break;
+        case RangeProblem::BadNumbers:
+            message = fin ? (undo ? texts::undoBadNumbers() : texts::finaliseBadNumbers()) : texts::priceBadNumbers();
+            focus = cmbTo;
+            break;
+        case RangeProblem::BadDates:
+            message = fin ? (undo ? texts::undoBadDates() : texts::finaliseBadDates()) : texts::priceBadDates();
+            focus = txtDateTo;
+            break;
+        case RangeProblem::Both:
+            message = fin ? (undo ? texts::undoBoth() : texts::finaliseBoth()) : texts::priceBoth();
+            focus = cmbFrom;
+            break;
+        }
+        if (!message.isEmpty()) {
+            ui::Messages::warning(message);
+            focus->setFocus();
+            return;
+        }
+        const QString question = fin ? (undo ? texts::undoQuestionFinal() : texts::finaliseQuestion()) : texts::priceQuestion();
+        if (!ui::Messages::question(question, false))
+            return;
+        DocumentStates states(m_session);
+        if (fin && !undo) {
+            states.finalise(r);
+            fill();
+            ui::Messages::info(texts::finaliseDone());
+        } else if (fin) {
+            states.undoFinal(r);
+            fill();
+            ui::Messages::info(texts::undoDone());
+        } else {
+            const PricingResult result = states.price(r);
+            fill();
+            ui::Messages::info(texts::priceDone(result.pricedLines, result.unpricedLines));
+        }
+    });
+}
+
+} // namespace tarvelo::stock

@@ -1,0 +1,230 @@
+#include "common/core/AppError.h"
+#include "stock/core/DocumentService.h"
+#include "stock/core/StockTexts.h"
+#include "stock/tests/StockFixture.h"
+
+#include <QSet>
+
+namespace tarvelo::stock::testing {
+
+namespace {
+
+class DocumentServiceTest : public StockTest {
+protected:
+    DocumentEntry entry(DocumentKind kind, const QVector<EntryLine> &lines, const QString &number = QStringLiteral("5"))
+    {
+        DocumentEntry e;
+        e.kind = kind;
+        e.warehouseName = s(u"انبار مركزي");
+        e.warehouseCode = 1;
+        e.partyCode = QString::number(party);
+        e.number = number;
+        e.date = s(u"1403/02/10");
+        e.description = s(u"خريد 'نان'");
+        e.lines = lines;
+        return e;
+    }
+    static EntryLine line(const QString &code, const QString &quantity, const QString &price = QStringLiteral("0"))
+    {
+        return {code, code.isEmpty() ? QString() : s(u"كالا"), s(u"كيلو"), quantity, price, QString()};
+    }
+};
+
+TEST_F(DocumentServiceTest, ChecksRunInTheFormsOrder)
+{
+    settings(false, false, false);
+    DocumentService service(session);
+    struct Case {
+        const char *what;
+        std::function<void(DocumentEntry &)> change;
+        QString message;
+        int row;
+    };
+    const QVector<Case> cases = {
+        {"no warehouse", [](DocumentEntry &e) { e.warehouseName.clear(); e.partyCode.clear(); }, texts::noWarehouse(), -1},
+        {"no party", [](DocumentEntry &e) { e.partyCode.clear(); }, texts::noParty(), -1},
+        {"no number", [](DocumentEntry &e) { e.number.clear(); }, texts::noNumber(), -1},
+        {"no date", [](DocumentEntry &e) { e.date.clear(); }, texts::noDate(), -1},
+        {"unknown party", [](DocumentEntry &e) { e.partyCode = QStringLiteral("999"); }, texts::badPartyCode(), -1},
+        {"empty middle row", [](DocumentEntry &e) { e.lines = {line("1", "2"), line("", ""), line("2", "1")}; },
+         texts::rowWithoutGoods(2), 1},
+        {"two empty rows at the end", [](DocumentEntry &e) { e.lines = {line("1", "2"), line("", ""), line("", "")}; },
+         texts::rowWithoutGoods(2), 1},
+        {"only an empty row", [](DocumentEntry &e) { e.lines = {line("", "")}; }, texts::noCompleteLine(), 0},
+        {"zero quantity", [](DocumentEntry &e) { e.lines = {line("1", "2"), line("2", "3"), line("3", "0")}; },
+         texts::rowBadQuantity(3), 2},
+        {"negative quantity", [](DocumentEntry &e) { e.lines = {line("1", "2"), line("2", "3"), line("3", "-1")}; },
+         texts::rowBadQuantity(3), 2},
+        {"typo in the quantity", [](DocumentEntry &e) { e.lines = {line("1", "2"), line("2", "3"), line("3", "abc")}; },
+         texts::rowBadQuantity(3), 2},
+    };
+    for (const Case &c : cases) {
+        DocumentEntry e = entry(DocumentKind::Purchase, {line("1", "2")});
+        c.change(e);
+        const auto problem = service.check(e);
+        ASSERT_TRUE(problem) << c.what;
+        EXPECT_EQ(problem->message, c.message) << c.what;
+        EXPECT_EQ(problem->row, c.row) << c.what;
+        EXPECT_THROW(service.save(e), UserRefusal) << c.what;
+    }
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 0);
+}
+
+TEST_F(DocumentServiceTest, SaveStoresRoundedLinesAndDropsTheEmptyLastRow)
+{
+    settings(false, false, false);
+    DocumentService service(session);
+    const qint64 number =
+        service.save(entry(DocumentKind::Purchase, {line("1", "2.5", "3"), line("2", "1.23456", "1000"), line("", "")}));
+    EXPECT_EQ(number, 5);
+    const auto rows = mainDb().rows(s(u"SELECT Radif, Meghdar, MablaghCol, CodeAmel FROM Res_tblAnbarSanadSub ORDER BY Radif"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_DOUBLE_EQ(rows[0].value(2).toDouble(), 8); // 7.5 to the even neighbour
+    EXPECT_DOUBLE_EQ(rows[1].value(1).toDouble(), 1.235);
+    EXPECT_EQ(rows[0].value(3).toLongLong(), party);
+    const auto h = mainDb().row(s(u"SELECT txtAmelSanad, txtDescSanad, txtTypeSabt, UserNew FROM Res_tblAnbarSanad"));
+    EXPECT_EQ(h->value(0).toString(), s(u"شركت نان"));
+    EXPECT_EQ(h->value(1).toString(), s(u"خريد 'نان'"));
+    EXPECT_EQ(h->value(2).toString(), texts::temporary());
+    // A typed number already taken by the year and kind is refused.
+    try {
+        service.save(entry(DocumentKind::Purchase, {line("1", "1")}));
+        FAIL() << "a taken number was stored";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), texts::numberTaken(5));
+    }
+    // The other kind may use it.
+    EXPECT_EQ(service.save(entry(DocumentKind::Consumption, {line("1", "1")})), 5);
+}
+
+TEST_F(DocumentServiceTest, AutoNumberAndAutoDateTakeTheirValuesInsideTheSave)
+{
+    settings(true, true, false);
+    DocumentService service(session);
+    DocumentEntry e = entry(DocumentKind::Purchase, {line("1", "1")}, QString());
+    e.date.clear();
+    EXPECT_FALSE(service.check(e));
+    EXPECT_EQ(service.save(e), 1);
+    EXPECT_EQ(service.save(e), 2);
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT txtDateSanad FROM Res_tblAnbarSanad WHERE txtNumberSanad = 2")).toString(),
+              session.workingDate);
+}
+
+TEST_F(DocumentServiceTest, StockRuleRefusesConsumptionWithoutEnoughStock)
+{
+    settings(false, false, true);
+    stored(DocumentKind::Purchase, s(u"1403/02/01"), {{1, 10, 0}, {2, 1, 0}, {3, 1, 0}});
+    stored(DocumentKind::Consumption, s(u"1403/02/02"), {{1, 12.5, 0}, {2, 0.9996, 0}, {3, 0.999, 0}});
+    stored(DocumentKind::Purchase, s(u"1403/02/11"), {{3, 50, 0}}); // after the document's date
+    DocumentService service(session);
+    struct Case {
+        const char *what;
+        QVector<EntryLine> lines;
+        std::optional<QString> refusal;
+    };
+    const QVector<Case> cases = {
+        {"10 - 12.5 = -2.5", {line("1", "0.001")}, texts::rowWithoutStock(1)},
+        {"1 - 0.9996 rounds to 0", {line("2", "0.001")}, texts::rowWithoutStock(1)},
+        {"1 - 0.999 = 0.001 passes", {line("3", "0.001")}, std::nullopt},
+        {"more than the stock, over two rows", {line("3", "0.001"), line("3", "0.001")}, texts::rowWithoutStock(2)},
+    };
+    for (const Case &c : cases) {
+        const auto problem = service.check(entry(DocumentKind::Consumption, c.lines, QStringLiteral("9")));
+        if (c.refusal) {
+            ASSERT_TRUE(problem) << c.what;
+            EXPECT_EQ(problem->message, *c.refusal) << c.what;
+        } else {
+            EXPECT_FALSE(problem) << c.what << " " << (problem ? problem->message.toStdString() : "");
+        }
+    }
+    // A purchase is never measured.
+    EXPECT_FALSE(service.check(entry(DocumentKind::Purchase, {line("1", "100")}, QStringLiteral("9"))));
+    // Editing a stored consumption gives its own lines back first.
+    const qint64 number = service.save(entry(DocumentKind::Consumption, {line("3", "0.001")}, QStringLiteral("9")));
+    EXPECT_EQ(service.replace(idOf(DocumentKind::Consumption, number), entry(DocumentKind::Consumption, {line("3", "0.001")}, QStringLiteral("9"))),
+              9);
+    // Without the setting the stock may go below zero.
+    settings(false, false, false);
+    EXPECT_FALSE(service.check(entry(DocumentKind::Consumption, {line("1", "5")}, QStringLiteral("10"))));
+}
+
+TEST_F(DocumentServiceTest, ReplaceAndRemoveRereadTheStoredState)
+{
+    settings(false, false, false);
+    DocumentService service(session);
+    service.save(entry(DocumentKind::Purchase, {line("1", "1", "10"), line("2", "2", "10"), line("3", "3", "10")}));
+    service.save(entry(DocumentKind::Consumption, {line("1", "1")})); // same number, other kind
+    const qint64 id = idOf(DocumentKind::Purchase, 5);
+    session.userName = QStringLiteral("reza");
+    EXPECT_EQ(service.replace(id, entry(DocumentKind::Purchase, {line("3", "4", "10"), line("1", "1", "10")}, QStringLiteral("6"))), 6);
+    const auto lines = mainDb().rows(s(u"SELECT Radif, CodeKala, R_NumberSanad FROM Res_tblAnbarSanadSub WHERE Kharid = 1 ORDER BY Radif"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].value(1).toInt(), 3);
+    EXPECT_EQ(lines[1].value(0).toInt(), 2);
+    EXPECT_EQ(lines[1].value(2).toInt(), 6);
+    const auto h = mainDb().row(s(u"SELECT UserNew, UserEdit FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id});
+    EXPECT_EQ(h->value(0).toString(), QStringLiteral("ali"));
+    EXPECT_EQ(h->value(1).toString(), QStringLiteral("reza"));
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1")), 1); // the consumption keeps its line
+
+    // Made final on another workstation: edit and delete are refused.
+    openAnother(db::Role::Main).exec(s(u"UPDATE Res_tblAnbarSanad SET Ghateyat = 1, txtTypeSabt = ? WHERE IdSanad = ?"),
+                                     {texts::final(), id});
+    for (auto attempt : {std::function<void()>([&] { service.replace(id, entry(DocumentKind::Purchase, {line("1", "1")}, "6")); }),
+                         std::function<void()>([&] { service.remove(id, DocumentKind::Purchase); })}) {
+        try {
+            attempt();
+            FAIL() << "a final document was changed";
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), texts::documentIsFinal());
+        }
+    }
+    mainDb().exec(s(u"UPDATE Res_tblAnbarSanad SET Ghateyat = 0 WHERE IdSanad = ?"), {id});
+    service.remove(id, DocumentKind::Purchase);
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Kharid = 1")), 0);
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1")), 1);
+    // Deleted elsewhere meanwhile.
+    try {
+        service.remove(id, DocumentKind::Purchase);
+        FAIL() << "a deleted document was deleted again";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), texts::documentGone());
+    }
+}
+
+TEST_F(DocumentServiceTest, ViewOnlyUsersCannotWriteAndEditorsCannotDelete)
+{
+    settings(false, false, false);
+    DocumentService service(session);
+    const qint64 id = idOf(DocumentKind::Consumption, stored(DocumentKind::Consumption, s(u"1403/02/01"), {{1, 1, 0}}));
+    for (DocumentKind kind : {DocumentKind::Purchase, DocumentKind::Consumption}) {
+        session.access.setLevel(DocumentService::feature(kind), 3);
+        EXPECT_THROW(service.save(entry(kind, {line("1", "1")}, "7")), UserRefusal);
+        EXPECT_THROW(service.replace(id, entry(kind, {line("1", "1")}, "7")), UserRefusal);
+        session.access.setLevel(DocumentService::feature(kind), 4);
+        EXPECT_THROW(service.remove(id, kind), UserRefusal);
+    }
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 1);
+    EXPECT_EQ(service.save(entry(DocumentKind::Consumption, {line("1", "1")}, "7")), 7);
+}
+
+TEST_F(DocumentServiceTest, TwoWorkstationsSavingTogetherGetDistinctNumbers)
+{
+    settings(true, false, false);
+    Session other;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    other.userName = QStringLiteral("reza");
+    other.fiscalYear = session.fiscalYear;
+    other.access = AccessLevels::all(5);
+    DocumentService a(session), b(other);
+    QSet<qint64> numbers;
+    for (int i = 0; i < 5; ++i) {
+        numbers << a.save(entry(DocumentKind::Consumption, {line("1", "1")}, QString()));
+        numbers << b.save(entry(DocumentKind::Consumption, {line("1", "1")}, QString()));
+    }
+    EXPECT_EQ(numbers.size(), 10);
+}
+
+} // namespace
+
+} // namespace tarvelo::stock::testing

@@ -1,0 +1,82 @@
+#include "common/ui/ScreenRegistry.h"
+#include "stock/Screens.h"
+#include "stock/production/FrmAnaliz.h"
+#include "stock/production/FrmGheaymat.h"
+#include "stock/production/frmTolid.h"
+#include "stock/tests/StockFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace tarvelo::stock::testing {
+
+namespace {
+
+class ProductionScreensTest : public StockTest {
+protected:
+    void SetUp() override
+    {
+        StockTest::SetUp();
+        registerScreens();
+        mainDb().insert(s(u"Res_tblGhaza"), {{s(u"CodeGhaza"), 10}, {s(u"NameGhaza"), s(u"كباب")}, {s(u"MablaghGhaza"), 1000}, {s(u"ChkInAnbar"), 0}});
+        mainDb().insert(s(u"Res_tblGhazaSub"), {{s(u"R_Ghaza"), 10}, {s(u"CodeMadeh"), 1}, {s(u"NameMadeh"), s(u"گوشت")}, {s(u"MeghdarMadeh"), 0.25}});
+    }
+    template <typename T>
+    std::unique_ptr<T> open(const char *form)
+    {
+        return std::unique_ptr<T>(qobject_cast<T *>(ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session)));
+    }
+};
+
+TEST_F(ProductionScreensTest, AnOrderIsEnteredPlannedAndCosted)
+{
+    auto tolid = open<frmTolid>("frmTolid");
+    ASSERT_TRUE(tolid);
+    tolid->press(QStringLiteral("New"));
+    ASSERT_EQ(tolid->mode(), frmTolid::Mode::New);
+    tolid->cmdDateTolid->click();
+    tolid->ShiftTolid->setCurrentIndex(1);
+    tolid->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), s(u"هيچ غذايي براي توليد انتخاب نشده است"));
+    tolid->cmdAddGhaza->click();
+    ASSERT_EQ(tolid->GridView->rowCount(), 1);
+    tolid->GridView->setCurrentCell(0, 0);
+    tolid->txtNumber->setText(QStringLiteral("8"));
+    tolid->cmdAddItem->click();
+    tolid->press(QStringLiteral("Update"));
+    EXPECT_EQ(tolid->mode(), frmTolid::Mode::Browse);
+    EXPECT_EQ(tolid->current(), 1);
+    EXPECT_EQ(tolid->GridTolid->rowCount(), 1);
+
+    stored(DocumentKind::Purchase, session.workingDate, {{1, 1, 4000}});
+    auto analiz = open<FrmAnaliz>("FrmAnaliz");
+    analiz->cmdCalc->click(); // no kind chosen: nothing
+    EXPECT_EQ(analiz->GridSub->rowCount(), 0);
+    analiz->optTolid->click();
+    ASSERT_EQ(analiz->GridMaster->rowCount(), 1);
+    analiz->toggleMark(0);
+    analiz->cmdCalc->click();
+    ASSERT_EQ(analiz->GridSub->rowCount(), 1);
+    EXPECT_EQ(analiz->GridSub->item(0, 2)->text(), QStringLiteral("2"));
+    EXPECT_EQ(analiz->GridSub->item(0, 3)->background().color(), QColor(255, 192, 255)); // 1 in stock, 2 needed
+
+    auto cost = open<FrmGheaymat>("FrmGheaymat");
+    ASSERT_EQ(cost->GridMaster->rowCount(), 1);
+    cost->cmdCalc->click();
+    EXPECT_EQ(messages.lastText(), s(u"ماه مبناي هزينه ها را تعيين نماييد"));
+    cost->cmbMonth->setCurrentIndex(4);
+    cost->cmdCalc->click();
+    EXPECT_EQ(messages.lastText(), s(u"هيچ فروشي در ماه انتخابي ثبت نگرديده است"));
+    cost->showDetail(0);
+    EXPECT_EQ(cost->GridSubMaster->item(0, 2)->text(), QStringLiteral("1,000"));
+}
+
+} // namespace
+
+} // namespace tarvelo::stock::testing

@@ -1,0 +1,100 @@
+#include "common/core/AppError.h"
+#include "stock/core/Production.h"
+#include "stock/tests/StockFixture.h"
+
+namespace tarvelo::stock::testing {
+
+namespace {
+
+class ProductionTest : public StockTest {
+protected:
+    ProductionOrder order(const QString &date, const QVector<ProductionLine> &lines)
+    {
+        ProductionOrder o;
+        o.date = date;
+        o.shift = s(u"نهار");
+        o.orderer = s(u"سالن");
+        o.customerCode = QStringLiteral("0");
+        o.deliveryHour = QStringLiteral("12:30");
+        o.lines = lines;
+        return o;
+    }
+    void recipe(qint64 dish, qint64 goods, const QString &name, double quantity)
+    {
+        mainDb().insert(s(u"Res_tblGhazaSub"),
+                        {{s(u"R_Ghaza"), dish}, {s(u"CodeMadeh"), goods}, {s(u"NameMadeh"), name}, {s(u"MeghdarMadeh"), quantity}});
+    }
+};
+
+TEST_F(ProductionTest, DeliveryHoursFollowTheHourRule)
+{
+    for (const char *ok : {"", "07:30", "24:00", "24:59"})
+        EXPECT_TRUE(validDeliveryHour(QString::fromLatin1(ok))) << ok;
+    for (const char *bad : {"7:30", "07.30", "12:60", "25:00"})
+        EXPECT_FALSE(validDeliveryHour(QString::fromLatin1(bad))) << bad;
+}
+
+TEST_F(ProductionTest, ChecksComeInOrderAndNumbersRunOverAllDays)
+{
+    ProductionOrders orders(session);
+    const QString day = s(u"1403/02/01");
+    EXPECT_EQ(orders.check(order(QString(), {{"1", "x", "1", ""}}), day)->field, QStringLiteral("txtDateDay"));
+    EXPECT_EQ(orders.check(order(QString(), {{"1", "x", "1", ""}}), QString())->field, QStringLiteral("DateTolid"));
+    ProductionOrder noShift = order(day, {{"1", "x", "1", ""}});
+    noShift.shift.clear();
+    EXPECT_EQ(orders.check(noShift, day)->field, QStringLiteral("ShiftTolid"));
+    ProductionOrder badHour = order(day, {{"1", "x", "1", ""}});
+    badHour.deliveryHour = QStringLiteral("25:00");
+    EXPECT_EQ(orders.check(badHour, day)->field, QStringLiteral("HourTahvil"));
+    EXPECT_TRUE(orders.check(order(day, {{"", "", "", ""}}), day)->information);
+    EXPECT_THROW(orders.save(order(day, {}), day, 0), UserRefusal);
+
+    EXPECT_EQ(orders.save(order(day, {{"2", "b", "-2", ""}, {"1", "a", "3", ""}, {"", "", "", ""}}), day, 0), 1);
+    EXPECT_EQ(orders.save(order(s(u"1403/02/02"), {{"1", "a", "1", ""}}), s(u"1403/02/02"), 0), 2);
+    const auto lines = orders.lines(1);
+    ASSERT_EQ(lines.size(), 2); // the empty last line dropped, by dish code
+    EXPECT_EQ(lines[0].value(0).toInt(), 1);
+    EXPECT_DOUBLE_EQ(lines[1].value(2).toDouble(), -2);
+    // An edit rewrites the lines of that order only.
+    EXPECT_EQ(orders.save(order(day, {{"3", "c", "1", ""}}), day, 1), 1);
+    EXPECT_EQ(orders.lines(1).size(), 1);
+    EXPECT_EQ(orders.lines(2).size(), 1);
+    orders.remove(1);
+    EXPECT_EQ(orders.ofDay(day).size(), 0);
+    EXPECT_EQ(orders.save(order(day, {{"1", "a", "1", ""}}), day, 0), 3);
+    // Two workstations: distinct numbers.
+    Session other;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    other.fiscalYear = session.fiscalYear;
+    ProductionOrders second(other);
+    EXPECT_EQ(second.save(order(day, {{"1", "a", "1", ""}}), day, 0), 4);
+    EXPECT_EQ(orders.save(order(day, {{"1", "a", "1", ""}}), day, 0), 5);
+}
+
+TEST_F(ProductionTest, RequirementsMultiplyOrdersByRecipesOneRowPerGoods)
+{
+    ProductionOrders orders(session);
+    const QString day = s(u"1403/02/01");
+    const qint64 first = orders.save(order(day, {{"10", "a", "2", ""}, {"11", "b", "1", ""}}), day, 0);
+    const qint64 second = orders.save(order(day, {{"10", "a", "3", ""}}), day, 0);
+    const qint64 noRecipe = orders.save(order(day, {{"99", "z", "3", ""}}), day, 0);
+    recipe(10, 1, s(u"آرد"), 0.5);
+    recipe(10, 2, s(u"روغن"), 1.23456);
+    recipe(11, 1, s(u"آرد سفيد"), 1); // the same goods spelt another way
+    stored(DocumentKind::Purchase, s(u"1402/01/01"), {{1, 3.5, 0}, {2, 10, 0}}, 1402);
+    const auto rows = requirementsOfOrders(mainDb(), {first, second});
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].code, 1);
+    EXPECT_DOUBLE_EQ(rows[0].need, 3.5); // (2 + 3) x 0.5 + 1 x 1
+    EXPECT_DOUBLE_EQ(rows[0].stock, 3.5);
+    EXPECT_FALSE(rows[0].short_); // equal is enough
+    EXPECT_DOUBLE_EQ(rows[1].need, 6.1728);
+    EXPECT_FALSE(rows[1].short_);
+    EXPECT_TRUE(requirementsOfOrders(mainDb(), {noRecipe}).isEmpty());
+    stored(DocumentKind::Consumption, s(u"1403/01/01"), {{1, 0.0001, 0}});
+    EXPECT_TRUE(requirementsOfOrders(mainDb(), {first, second})[0].short_);
+}
+
+} // namespace
+
+} // namespace tarvelo::stock::testing

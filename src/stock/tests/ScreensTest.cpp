@@ -1,0 +1,187 @@
+#include "common/ui/Messages.h"
+#include "common/ui/record/RecordController.h"
+#include "common/ui/ScreenRegistry.h"
+#include "stock/Screens.h"
+#include "stock/core/StockTexts.h"
+#include "stock/documents/frmAnbarAsnad.h"
+#include "stock/goods/frmAnbarKala.h"
+#include "stock/report/FrmAnbarRep.h"
+#include "stock/report/RangeTab.h"
+#include "stock/tests/StockFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace tarvelo::stock::testing {
+
+namespace {
+
+class StockScreensTest : public StockTest {
+protected:
+    void SetUp() override
+    {
+        StockTest::SetUp();
+        registerScreens();
+        mainDb().insert(s(u"Res_tblAnbarName"), {{s(u"AnbarName"), s(u"انبار مركزي")}}, s(u"IdAnbar"));
+        mainDb().insert(s(u"Res_tblVahedMaster"), {{s(u"VahedMaster"), s(u"كيلو")}});
+        mainDb().insert(s(u"Res_tblType"), {{s(u"TextType"), s(u"مواد")}});
+    }
+    template <typename T>
+    std::unique_ptr<T> open(const char *form, const QVariantMap &mode)
+    {
+        QWidget *w = ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session, nullptr, mode);
+        auto *t = qobject_cast<T *>(w);
+        EXPECT_NE(t, nullptr);
+        return std::unique_ptr<T>(t);
+    }
+    void enterDocument(frmAnbarAsnad &f, const QString &number, const QString &quantity, const QString &price)
+    {
+        f.press(QStringLiteral("New"));
+        ASSERT_EQ(f.state(), frmAnbarAsnad::State::New);
+        f.cmbAnbarName->setCurrentIndex(0);
+        f.txtCodeAmel->setText(QString::number(party));
+        f.txtNumberSanad->setText(number);
+        f.txtDateSanad->setText(s(u"1403/02/01"));
+        f.GridSanad->setItem(0, 1, new QTableWidgetItem(QStringLiteral("4"))); // looks the goods up
+        f.GridSanad->setItem(0, 4, new QTableWidgetItem(quantity));
+        f.GridSanad->setItem(0, 5, new QTableWidgetItem(price));
+        f.press(QStringLiteral("Update"));
+    }
+};
+
+TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
+{
+    settings(false, false, true, texts::ruleLast());
+    // A goods item from the register.
+    {
+        auto kala = open<frmAnbarKala>("frmAnbarKala", {});
+        kala->tlbInfo->press(QStringLiteral("New"));
+        kala->cmdInsertNum->click();
+        EXPECT_EQ(kala->txtCodeKala->text(), QStringLiteral("4"));
+        kala->txtNameKala->setText(s(u"آرد"));
+        kala->cmbVahedAsli->setCurrentText(s(u"كيلو"));
+        kala->cmbTypeKala->setCurrentText(s(u"مواد"));
+        kala->tlbInfo->press(QStringLiteral("Update"));
+        EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblKala WHERE txtCodeKala = 4")), 1) << messages.lastText().toStdString();
+        EXPECT_EQ(kala->GridKala->rowCount(), 4);
+    }
+    // A purchase, then a consumption that the stock allows.
+    auto purchase = open<frmAnbarAsnad>("frmAnbarAsnad", {{s(u"AnbarDocIsPurchase"), -1}});
+    EXPECT_EQ(purchase->lblTypeSanad->text(), texts::purchaseTitle());
+    enterDocument(*purchase, QStringLiteral("1"), QStringLiteral("2.5"), QStringLiteral("1000"));
+    EXPECT_EQ(messages.lastText(), texts::saved(1));
+    EXPECT_EQ(purchase->state(), frmAnbarAsnad::State::View);
+    EXPECT_EQ(purchase->txtAmelSanad->text(), s(u"شركت نان"));
+    EXPECT_EQ(purchase->GridSanad->item(0, 6)->text(), QStringLiteral("2500"));
+
+    auto consumption = open<frmAnbarAsnad>("frmAnbarAsnad", {{s(u"AnbarDocIsConsumption"), -1}, {s(u"AnbarDocIsPurchase"), 0}});
+    enterDocument(*consumption, QStringLiteral("1"), QStringLiteral("3"), QString());
+    EXPECT_EQ(messages.lastText(), texts::rowWithoutStock(1));
+    EXPECT_EQ(consumption->state(), frmAnbarAsnad::State::New);
+    consumption->GridSanad->item(0, 4)->setText(QStringLiteral("1"));
+    consumption->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), texts::saved(1));
+    EXPECT_EQ(consumption->lblMojodi->text(), QStringLiteral("1.5"));
+
+    // Finalising the consumption, then pricing it.
+    {
+        auto rep = std::unique_ptr<FrmAnbarRep>(qobject_cast<FrmAnbarRep *>(
+            ui::ScreenRegistry::instance().create(s(u"FrmAnbarRep"), session, nullptr, QVariantMap{{s(u"AnbarRepFormMode"), 2}})));
+        RangeTab *t = rep->finaliseTab;
+        EXPECT_FALSE(t->cmdRun->isEnabled()); // all documents: nothing to act on
+        t->cmbViewType->setCurrentText(texts::kindConsumption());
+        t->optFirst->click();
+        ASSERT_TRUE(t->cmdRun->isEnabled());
+        t->cmdRun->click();
+        EXPECT_EQ(messages.lastText(), texts::finaliseNoRange());
+        t->cmbFrom->setCurrentIndex(0);
+        t->cmbTo->setCurrentIndex(0);
+        t->cmdRun->click();
+        EXPECT_EQ(messages.lastText(), texts::finaliseDone());
+        EXPECT_TRUE(t->Grid->isHidden()); // no temporary consumption is left
+    }
+    consumption->openDocument(consumption->shownId());
+    consumption->press(QStringLiteral("Edit"));
+    EXPECT_EQ(messages.lastText(), texts::documentIsFinal());
+    EXPECT_EQ(consumption->state(), frmAnbarAsnad::State::View);
+    {
+        auto rep = std::unique_ptr<FrmAnbarRep>(qobject_cast<FrmAnbarRep *>(
+            ui::ScreenRegistry::instance().create(s(u"FrmAnbarRep"), session, nullptr, QVariantMap{{s(u"AnbarRepFormMode"), 3}})));
+        RangeTab *t = rep->priceTab;
+        EXPECT_FALSE(t->cmdUndo->isEnabled());
+        t->cmbViewType->setCurrentText(texts::kindConsumption());
+        t->optFirst->click();
+        t->cmbFrom->setCurrentIndex(0);
+        t->cmbTo->setCurrentIndex(0);
+        t->cmdRun->click();
+        EXPECT_EQ(messages.lastText(), texts::priceDone(1, 0));
+        EXPECT_DOUBLE_EQ(mainDb().scalar(s(u"SELECT MablaghVahed FROM Res_tblAnbarSanadSub WHERE Masraf = 1")).toDouble(), 1000);
+    }
+    // The stock list and the goods card.
+    {
+        auto rep = std::unique_ptr<FrmAnbarRep>(qobject_cast<FrmAnbarRep *>(
+            ui::ScreenRegistry::instance().create(s(u"FrmAnbarRep"), session, nullptr, QVariantMap{{s(u"AnbarRepFormMode"), 1}})));
+        ASSERT_EQ(rep->GridKala->rowCount(), 4);
+        EXPECT_EQ(rep->GridKala->item(3, 6)->text(), QStringLiteral("1.5"));
+        rep->GridKala->setCurrentCell(3, 1);
+        rep->cmdRizHesab->click();
+        ASSERT_EQ(rep->GridKalaSub->rowCount(), 3); // earlier years, purchase, consumption
+        EXPECT_EQ(rep->GridKalaSub->item(2, 6)->text(), QStringLiteral("1.5"));
+        rep->txtFilter->setText(s(u"آرد"));
+        rep->search(QStringLiteral("Fillter"));
+        EXPECT_EQ(rep->GridKala->rowCount(), 1);
+    }
+    // A purchase deleted from the form; the consumption keeps its lines.
+    purchase->press(QStringLiteral("Del"));
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Kharid = 1")), 0);
+    EXPECT_EQ(purchase->state(), frmAnbarAsnad::State::Empty);
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1")), 1);
+}
+
+TEST_F(StockScreensTest, AccountingButtonTellsTheNumberingOfTheYear)
+{
+    settings(false, false, false);
+    auto form = open<frmAnbarAsnad>("frmAnbarAsnad", {{s(u"AnbarDocIsPurchase"), -1}});
+    EXPECT_FALSE(form->cmdAccSanad->isEnabled());
+    form->cmdAccRefresh->click();
+    EXPECT_EQ(messages.lastText(), s(u"تنظيمات بخش حسابداري براي سال مالي جاري تعيين نشده است"));
+    struct Case {
+        int daily, sequential;
+        const char16_t *text;
+    };
+    for (const Case &c : {Case{1, 1, u"نحوه شماره گذاري در حسابداري به صورت شماره روز مي باشد"},
+                          Case{0, 1, u"نحوه شماره گذاري در حسابداري به صورت اتوماتيك متوالي مي باشد"},
+                          Case{0, 0, u"نحوه شماره گذاري در حسابداري به صورت دستي مي باشد"}}) {
+        mainDb().exec(s(u"DELETE FROM AccSetting"));
+        mainDb().insert(s(u"AccSetting"), {{s(u"YearWork"), 1403}, {s(u"NumMovDaily"), c.daily}, {s(u"SanadNumber"), c.sequential}});
+        form->cmdAccRefresh->click();
+        EXPECT_EQ(messages.lastText(), s(c.text));
+    }
+}
+
+TEST_F(StockScreensTest, ViewOnlyUserCannotSaveFromTheForm)
+{
+    settings(false, false, false);
+    session.access.setLevel(13, 3);
+    mainDb().insert(s(u"Res_tblKala"), {{s(u"txtCodeKala"), 4}, {s(u"txtNameKala"), s(u"آرد")}, {s(u"chkKalaRaked"), 0}}, s(u"idKala"));
+    auto purchase = open<frmAnbarAsnad>("frmAnbarAsnad", {{s(u"AnbarDocIsPurchase"), -1}});
+    enterDocument(*purchase, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"));
+    EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+    EXPECT_EQ(purchase->state(), frmAnbarAsnad::State::New);
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 0);
+}
+
+} // namespace
+
+} // namespace tarvelo::stock::testing
