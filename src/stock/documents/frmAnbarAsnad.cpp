@@ -15,6 +15,7 @@
 #include "stock/core/DocumentService.h"
 #include "stock/core/StockTexts.h"
 #include "stock/core/WarehouseSettings.h"
+#include "stock/printouts/RptSanad.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -284,7 +285,13 @@ void frmAnbarAsnad::buttonClick(const QString &key)
 {
     ui::guarded(QStringLiteral(" tlbInfo_ButtonClick "), [&] {
         const WarehouseSettings settings = warehouseSettings(m_session.main(), m_session.fiscalYear.toInt());
-        if (key == QStringLiteral("View")) {
+        if (key == QStringLiteral("Print")) {
+            // The printout shows the header as it stands on screen.
+            printouts::showRptSanad(m_session,
+                                    {cmbAnbarName->currentText(), txtAmelSanad->text(), txtDateSanad->text(),
+                                     txtNumberSanad->text(), txtTypeSabt->text(), txtDescSanad->text(), m_kind},
+                                    this);
+        } else if (key == QStringLiteral("View")) {
             SSTab1->setCurrentIndex(1);
             fillList();
         } else if (key == QStringLiteral("New")) {
@@ -429,7 +436,7 @@ void frmAnbarAsnad::setState(State state)
     const bool entering = state == State::New || state == State::Edit;
     auto enable = [&](const char *key, bool on) { tlbInfo->findChild<QAction *>(QString::fromLatin1(key))->setEnabled(on); };
     // The printout of one document is another screen's; it opens once built.
-    enable("Print", state == State::View && ui::ScreenRegistry::instance().has(QStringLiteral("RptSanad")));
+    enable("Print", state == State::View);
     enable("Del", state == State::View);
     enable("Edit", state == State::View);
     enable("New", !entering && m_settingsFound);

@@ -83,7 +83,8 @@ RptSanad::RptSanad(const Session &session, WarehouseVoucherHeader header)
 void RptSanad::dataInitialize()
 {
     control(QStringLiteral("lblCompanyName")).text = m_restaurant;
-    if (m_header.consumption)
+    const DocumentKind k = m_header.kind;
+    if (k == DocumentKind::Consumption || k == DocumentKind::PurchaseReturn || k == DocumentKind::Waste)
         control(QStringLiteral("Label4")).text = kIssue;
     control(QStringLiteral("txtAnbar")).text = m_header.warehouse;
     control(QStringLiteral("txtFroshandeh")).text = m_header.counterparty;
@@ -94,7 +95,7 @@ void RptSanad::dataInitialize()
     control(QStringLiteral("txtTanzimKonandeh")).text = m_user;
     setQuery(m_db,
              QStringLiteral("SELECT * FROM Res_tblAnbarSanadSub WHERE R_NumberSanad = ? AND SaleMali = ? AND %1 = 1 ORDER BY Radif")
-                 .arg(m_header.consumption ? QStringLiteral("Masraf") : QStringLiteral("Kharid")),
+                 .arg(kindColumn(m_header.kind)),
              {leadingInteger(m_header.number), m_year});
 }
 

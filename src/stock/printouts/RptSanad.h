@@ -1,6 +1,7 @@
 #pragma once
 #include "common/db/Database.h"
 #include "common/report/Layout.h"
+#include "stock/core/StockDocuments.h"
 
 #include <QString>
 
@@ -15,7 +16,9 @@ namespace tarvelo::stock::printouts {
 // The warehouse document's header as the document form shows it.
 struct WarehouseVoucherHeader {
     QString warehouse, counterparty, date, number, state, description;
-    bool consumption = false; // an issue note; otherwise a receipt
+    // Goods going out print as an issue note, goods coming in as a receipt;
+    // the lines are those of this kind.
+    DocumentKind kind = DocumentKind::Purchase;
 };
 
 // A warehouse receipt or issue note: the header given, the stored lines of

@@ -33,7 +33,7 @@ protected:
 TEST_F(RptSanadTest, HeaderAsGivenLinesOfThatNumberYearAndKind)
 {
     WarehouseVoucherHeader header{QStringLiteral("Main store"), QStringLiteral("Supplier"), QStringLiteral("1392/05/01"),
-                                  QStringLiteral("12"), QStringLiteral("temp"), QStringLiteral("note"), false};
+                                  QStringLiteral("12"), QStringLiteral("temp"), QStringLiteral("note"), stock::DocumentKind::Purchase};
     RptSanad receipt(session, header);
     const report::Document doc = report::run(receipt);
     EXPECT_EQ(doc.texts(QStringLiteral("Field9")), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
@@ -44,7 +44,7 @@ TEST_F(RptSanadTest, HeaderAsGivenLinesOfThatNumberYearAndKind)
     EXPECT_EQ(doc.texts(QStringLiteral("Field15")), QStringList{QStringLiteral("5,000")});
     EXPECT_EQ(doc.texts(QStringLiteral("Field13")).front(), QStringLiteral("1,250"));
 
-    header.consumption = true;
+    header.kind = stock::DocumentKind::Consumption;
     RptSanad issue(session, header);
     const report::Document issued = report::run(issue);
     EXPECT_EQ(issued.texts(QStringLiteral("Label4")).front(), QStringLiteral(u"حواله انبار"));

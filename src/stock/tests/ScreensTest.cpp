@@ -1,3 +1,4 @@
+#include "common/report/Output.h"
 #include "common/ui/Messages.h"
 #include "common/ui/record/RecordController.h"
 #include "common/ui/ScreenRegistry.h"
@@ -93,6 +94,15 @@ TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
     consumption->press(QStringLiteral("Update"));
     EXPECT_EQ(messages.lastText(), texts::saved(1));
     EXPECT_EQ(consumption->lblMojodi->text(), QStringLiteral("1.5"));
+
+    // Print shows the document on screen as an issue note with its own line.
+    {
+        report::RecordingViewer viewer;
+        consumption->press(QStringLiteral("Print"));
+        ASSERT_EQ(viewer.shown.size(), 1);
+        EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("Label4")).front(), QStringLiteral(u"حواله انبار"));
+        EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("Field11")), QStringList{QStringLiteral("1")});
+    }
 
     // Finalising the consumption, then pricing it.
     {
