@@ -270,8 +270,8 @@ void FrmViewFactor::fillGridViewFactor()
         followCurrentRow();
         return;
     }
-    showRows();
     GridViewFactor->show();
+    showRows();
 }
 
 void FrmViewFactor::setColumnWidths()

@@ -290,6 +290,16 @@ TEST_F(InvoiceManagerTest, ButtonsFollowTheCurrentRowAndActOnTheStoredInvoice)
     form.cmdTasviyeh1->click(); // undo invoice 2
     EXPECT_DOUBLE_EQ(money("CurBaghi", id2), 20000);
 
+    // A list found again after an empty one offers what its first row allows.
+    form.txtDate->clear();
+    form.fillGridViewFactor();
+    EXPECT_FALSE(form.cmdEtebari->isEnabled());
+    form.txtDate->setText(session.workingDate);
+    form.fillGridViewFactor();
+    ASSERT_EQ(listed(form), (QList<qint64>{2, 1}));
+    EXPECT_TRUE(form.cmdEtebari->isEnabled());
+    EXPECT_EQ(form.cmdTasviyeh1->text(), ot::kCapSettleChosen);
+
     messages.clear();
     form.rowClicked(rowOf(form, 2));
     ASSERT_TRUE(form.cmdEtebari->isEnabled());
