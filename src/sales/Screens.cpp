@@ -5,6 +5,7 @@
 #include "sales/form/FrmDelSort.h"
 #include "sales/form/FrmRepNew.h"
 #include "sales/form/FrmReportForosh.h"
+#include "sales/form/FrmViewFactor.h"
 
 #include <QVariantMap>
 
@@ -22,6 +23,10 @@ void registerScreens()
     });
     registry.add(QStringLiteral("FrmDelSort"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         return new FrmDelSort(session, parent);
+    });
+    // The order screens' invoice picker; the choice is read from its properties.
+    registry.add(QStringLiteral("frmViewFactor"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new FrmViewFactor(session, parent);
     });
     // Designed reports stay open to every user, as their commands are.
     registry.add(QStringLiteral("frmViewRepPoya"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {

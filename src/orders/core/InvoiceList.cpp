@@ -17,7 +17,8 @@ namespace {
 QString s(const char *t) { return QString::fromLatin1(t); }
 
 const QString kColumns = s("SELECT IdSefaresh, NumberSefaresh, DateSefaresh, NameMoshtari, NumberMiz, CurTotal, CurBaghi, "
-                           "CurDaryafti, CurEtebari, txtNamePayek, txtTimePeyk, Ghatee, CodeMoshtari FROM Res_tblSefaresh");
+                           "CurDaryafti, CurEtebari, txtNamePayek, txtTimePeyk, Ghatee, CodeMoshtari, TimeSabtSefaresh, "
+                           "AddressMoshtari, txtMobile, ChkTasvieh FROM Res_tblSefaresh");
 const QString kNewestFirst = s(" ORDER BY DateSefaresh DESC, NumberSefaresh DESC");
 
 QString likePattern(const QString &text)
@@ -32,6 +33,39 @@ double typedNumber(const QString &text)
     if (!startsWithNumber(text))
         throw UserRefusal(texts::kWrongCode);
     return leadingNumber(text);
+}
+
+void addTyped(const TypedInvoiceFilter &filter, QStringList &where, QVariantList &params)
+{
+    const QString typed = filter.text.trimmed();
+    if (typed.isEmpty())
+        return;
+    switch (filter.kind) {
+    case InvoiceFilterKind::CustomerName:
+        where << QStringLiteral("REPLACE(REPLACE(COALESCE(NameMoshtari, ''), 'ي', 'ی'), 'ك', 'ک') LIKE ? ESCAPE '\\'");
+        params << likePattern(typed);
+        break;
+    case InvoiceFilterKind::CustomerCode:
+        where << s("CodeMoshtari = ?");
+        params << typedNumber(typed);
+        break;
+    case InvoiceFilterKind::InvoiceNumber:
+        where << s("NumberSefaresh = ?");
+        params << qint64(typedNumber(typed));
+        break;
+    case InvoiceFilterKind::InvoiceDate:
+        where << s("DateSefaresh = ?");
+        params << toAsciiDigits(typed);
+        break;
+    case InvoiceFilterKind::Table:
+        where << s("NumberMiz = ?");
+        params << filter.text;
+        break;
+    case InvoiceFilterKind::Courier:
+        where << s("txtNamePayek = ?");
+        params << filter.text;
+        break;
+    }
 }
 
 } // namespace
@@ -66,10 +100,16 @@ std::optional<QVector<InvoiceListRow>> InvoiceList::fill(const InvoiceListFilter
         day = year + m_session.workingDate.mid(4);
     if (period == NumberPeriod::Daily)
         order = s(" ORDER BY NumberSefaresh DESC");
-    const PeriodScope scope = InvoiceNumbering::scope(period, day);
-    if (!scope.where.isEmpty()) {
-        where << scope.where;
-        params += scope.params;
+    if (filter.dateBox && period == NumberPeriod::Daily) {
+        // The box's own day condition below is the whole period.
+        if (filter.dateBox->trimmed().isEmpty())
+            return QVector<InvoiceListRow>{};
+    } else {
+        const PeriodScope scope = InvoiceNumbering::scope(period, day);
+        if (!scope.where.isEmpty()) {
+            where << scope.where;
+            params += scope.params;
+        }
     }
 
     if (filter.settled == SettledChoice::Unsettled)
@@ -80,28 +120,12 @@ std::optional<QVector<InvoiceListRow>> InvoiceList::fill(const InvoiceListFilter
         where << s("CodeSefareshGir = ?");
         params << m_session.userCode;
     }
-    const QString typed = filter.text.trimmed();
-    if (!typed.isEmpty()) {
-        switch (filter.kind) {
-        case InvoiceFilterKind::CustomerName:
-            where << QStringLiteral("REPLACE(REPLACE(COALESCE(NameMoshtari, ''), 'ي', 'ی'), 'ك', 'ک') LIKE ? ESCAPE '\\'");
-            params << likePattern(typed);
-            break;
-        case InvoiceFilterKind::CustomerCode:
-            where << s("CodeMoshtari = ?");
-            params << typedNumber(typed);
-            break;
-        case InvoiceFilterKind::InvoiceNumber:
-            where << s("NumberSefaresh = ?");
-            params << qint64(typedNumber(typed));
-            break;
-        case InvoiceFilterKind::InvoiceDate:
-            where << s("DateSefaresh = ?");
-            params << toAsciiDigits(typed);
-            break;
-        }
-    }
-
+    QVector<TypedInvoiceFilter> typed{{filter.kind, filter.text}};
+    typed += filter.more;
+    if (filter.dateBox)
+        typed << TypedInvoiceFilter{InvoiceFilterKind::InvoiceDate, *filter.dateBox};
+    for (const TypedInvoiceFilter &f : typed)
+        addTyped(f, where, params);
     QString sql = kColumns;
     if (!where.isEmpty())
         sql += s(" WHERE ") + where.join(s(" AND "));
@@ -121,6 +145,10 @@ std::optional<QVector<InvoiceListRow>> InvoiceList::fill(const InvoiceListFilter
         row.dispatchTime = r.value(10).toString();
         row.final = r.value(11).toInt() != 0;
         row.customerCode = r.value(12).toLongLong();
+        row.time = r.value(13).toString();
+        row.address = r.value(14).toString();
+        row.mobile = r.value(15).toString();
+        row.settled = r.value(16).toInt() != 0;
         out << row;
     }
     return out;

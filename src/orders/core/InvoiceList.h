@@ -1,8 +1,8 @@
 #pragma once
-// The invoices of the order form's invoice tab: those of the user's
-// numbering period (or the whole fiscal year), narrowed to settled or
-// unsettled ones, to the current user's and by one typed filter. Every typed
-// value reaches the query as a bound value.
+// The invoices of the order form's invoice tab and of the invoice manager:
+// those of the user's numbering period (or the whole fiscal year), narrowed
+// to settled or unsettled ones, to the current user's and by typed filters.
+// Every typed value reaches the query as a bound value.
 #include "common/session/Session.h"
 
 #include <QVector>
@@ -12,7 +12,12 @@
 namespace tarvelo::orders {
 
 enum class SettledChoice { All, Unsettled, Settled };
-enum class InvoiceFilterKind { CustomerName, CustomerCode, InvoiceNumber, InvoiceDate };
+enum class InvoiceFilterKind { CustomerName, CustomerCode, InvoiceNumber, InvoiceDate, Table, Courier };
+
+struct TypedInvoiceFilter {
+    InvoiceFilterKind kind = InvoiceFilterKind::InvoiceNumber;
+    QString text; // empty: no filter
+};
 
 struct InvoiceListFilter {
     SettledChoice settled = SettledChoice::Unsettled;
@@ -20,6 +25,11 @@ struct InvoiceListFilter {
     bool wholeYear = false;       // chkNoMabna
     InvoiceFilterKind kind = InvoiceFilterKind::InvoiceNumber;
     QString text;                 // txtFilter; empty: no filter
+    // Further typed filters, each of which must hold (the manager's boxes).
+    QVector<TypedInvoiceFilter> more;
+    // The manager's date box: a daily period is the box's day (an empty box
+    // lists nothing), and a day in the box narrows any period to that day.
+    std::optional<QString> dateBox;
 
     // The filter list's item text as a kind ("شماره فاكتور" for any other).
     static InvoiceFilterKind kindFromText(const QString &item);
@@ -29,6 +39,7 @@ struct InvoiceListRow {
     qint64 id = 0;          // IdSefaresh
     qint64 number = 0;      // NumberSefaresh
     QString date;           // DateSefaresh
+    QString time;           // TimeSabtSefaresh
     QString customer;       // NameMoshtari
     QString table;          // NumberMiz
     double payable = 0;     // CurTotal
@@ -39,6 +50,9 @@ struct InvoiceListRow {
     QString dispatchTime;   // txtTimePeyk
     bool final = false;     // Ghatee
     qint64 customerCode = 0; // CodeMoshtari
+    QString address;        // AddressMoshtari
+    QString mobile;         // txtMobile
+    bool settled = false;   // ChkTasvieh
 
     // Still owed: the list marks the row and offers settling it.
     bool owes() const { return remaining > 0; }

@@ -288,4 +288,30 @@ inline const QString kColAmount = QStringLiteral("مبلغ");
 inline const QString kClosingCashBoxGone = QStringLiteral("صندوق انتخاب شده يافت نشد");
 inline const QString kRenumberOneCustomer = QStringLiteral("مرتب سازي شماره ها فقط براي همه فاکتورهاي روز ممکن است");
 
+// The invoice manager.
+inline const QString kVfCaption = QStringLiteral("مديريت فاکتورهاي ثبت شده");
+inline const QString kVfDate = QStringLiteral("تاريخ");
+inline const QString kVfSubscription = QStringLiteral("اشتراک");
+inline const QString kVfName = QStringLiteral("نام");
+inline const QString kVfInvoiceNumber = QStringLiteral("شماره فاکتور");
+inline const QString kVfTable = QStringLiteral("ميز/تخت");
+inline const QString kVfCourier = QStringLiteral("پيك");
+inline const QString kVfShowAddress = QStringLiteral("نمايش آدرس");
+inline const QString kVfAmountRemaining = QStringLiteral("مبلغ فاکتور/مانده");
+inline const QString kVfHeadInvoice = QStringLiteral("فاكتور");
+inline const QString kVfHeadTime = QStringLiteral("زمان");
+inline const QString kVfHeadCustomer = QStringLiteral("نام مشتري");
+inline const QString kVfHeadAddress = QStringLiteral("آدرس");
+inline const QString kVfHeadMobile = QStringLiteral("موبايل");
+inline const QString kVfHeadTable = QStringLiteral("ش ميز");
+inline const QString kVfHeadAmount = QStringLiteral("مبلغ");
+inline const QString kVfHeadCourier = QStringLiteral("پيک");
+inline const QString kVfHeadDispatch = QStringLiteral("ارسال");
+inline const QString kVfHeadSettled = QStringLiteral("تسويه");
+inline const QString kVfHeadRemaining = QStringLiteral("مانده");
+inline const QString kVfClose = QStringLiteral("بستن");
+// Ours: an action on an invoice whose stored state another workstation changed.
+inline const QString kVfAlreadySettled = QStringLiteral("فاكتور انتخاب شده قبلاً تسويه شده است");
+inline const QString kVfNotSettled = QStringLiteral("فاكتور انتخاب شده تسويه نشده است");
+
 } // namespace tarvelo::sales::txt

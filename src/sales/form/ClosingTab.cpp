@@ -9,6 +9,7 @@
 #include "common/ui/ScreenRegistry.h"
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesTexts.h"
+#include "sales/form/CustomerBoxes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -330,31 +331,17 @@ void ClosingTab::lookUpCustomer()
         cmbNameG->clear();
         return;
     }
-    const auto c = SalesList(m_session).customerByCode(cmbCodeG->text());
-    if (!c) {
-        ui::Messages::warning(txt::kCustomerUnknown);
-        cmbNameG->clear();
-        cmbCodeG->setFocus();
-        return;
-    }
-    cmbNameG->setText(c->lastName);
+    const auto name = customerNameFor(m_session, cmbCodeG->text(), cmbCodeG);
+    cmbNameG->setText(name.value_or(QString()));
 }
 
 void ClosingTab::pickCustomer()
 {
-    QWidget *picker = ui::ScreenRegistry::instance().create(QStringLiteral("frmMoshtari"), m_session, this,
-                                                            QVariantMap{{QStringLiteral("CustomerPickMode"), -1}});
-    if (!picker)
-        return;
-    if (auto *dialog = qobject_cast<QDialog *>(picker))
-        dialog->exec();
     // Closed without a choice: the box keeps what it held.
-    const qint64 code = picker->property("PickedCustomerCode").toLongLong();
-    if (code != 0) {
-        cmbCodeG->setText(QString::number(code));
+    if (const auto picked = sales::pickCustomer(m_session, this)) {
+        cmbCodeG->setText(QString::number(picked->code));
         lookUpCustomer();
     }
-    picker->deleteLater();
 }
 
 void ClosingTab::settle()

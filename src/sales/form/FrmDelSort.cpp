@@ -8,6 +8,7 @@
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 #include "sales/core/SalesTexts.h"
+#include "sales/form/CustomerBoxes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -209,20 +210,12 @@ void FrmDelSort::renumber()
 
 void FrmDelSort::pickCustomer()
 {
-    QWidget *picker = ui::ScreenRegistry::instance().create(QStringLiteral("frmMoshtari"), m_session, this,
-                                                            QVariantMap{{QStringLiteral("CustomerPickMode"), -1}});
-    if (!picker)
-        return;
-    if (auto *dialog = qobject_cast<QDialog *>(picker))
-        dialog->exec();
     // Closed without a choice: the boxes keep what they held.
-    const qint64 code = picker->property("PickedCustomerCode").toLongLong();
-    if (code != 0) {
-        txtCodeRep->setText(QString::number(code));
-        txtNameRep->setText(picker->property("PickedCustomerName").toString());
+    if (const auto picked = sales::pickCustomer(m_session, this)) {
+        txtCodeRep->setText(QString::number(picked->code));
+        txtNameRep->setText(picked->name);
         fillList();
     }
-    picker->deleteLater();
 }
 
 } // namespace tarvelo::sales

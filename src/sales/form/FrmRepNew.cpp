@@ -8,6 +8,7 @@
 #include "common/ui/ScreenRegistry.h"
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesTexts.h"
+#include "sales/form/CustomerBoxes.h"
 #include "sales/layouts/RepNewLayouts.h"
 
 #include <QComboBox>
@@ -278,21 +279,9 @@ void frmRepNew::showReport()
 
 void frmRepNew::pickCustomer()
 {
-    QWidget *picker = ui::ScreenRegistry::instance().create(QStringLiteral("frmMoshtari"), m_session, this,
-                                                            QVariantMap{{QStringLiteral("CustomerPickMode"), -1}});
-    if (!picker)
-        return;
-    if (auto *dialog = qobject_cast<QDialog *>(picker))
-        dialog->exec();
-    const qint64 code = picker->property("PickedCustomerCode").toLongLong();
-    if (code != 0) {
-        cmbRepCodeMoshtari->setText(QString::number(code));
-        cmbRepNameMoshtari->setText(picker->property("PickedCustomerName").toString());
-    } else {
-        cmbRepCodeMoshtari->clear();
-        cmbRepNameMoshtari->clear();
-    }
-    picker->deleteLater();
+    const auto picked = sales::pickCustomer(m_session, this);
+    cmbRepCodeMoshtari->setText(picked ? QString::number(picked->code) : QString());
+    cmbRepNameMoshtari->setText(picked ? picked->name : QString());
 }
 
 } // namespace tarvelo::sales

@@ -15,6 +15,7 @@
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesTexts.h"
 #include "sales/core/StaffMealTable.h"
+#include "sales/form/CustomerBoxes.h"
 #include "sales/layouts/SalesLayouts.h"
 #include "sales/layouts/StaffMealLayouts.h"
 
@@ -607,13 +608,8 @@ void FrmReportForosh::lookUpCustomerByCode()
         return;
     }
     resetResult();
-    const auto c = SalesList(m_session).customerByCode(cmbRepCodeMoshtari->currentText());
-    if (!c) {
-        ui::Messages::warning(txt::kCustomerUnknown);
-        cmbRepCodeMoshtari->setFocus();
-        return;
-    }
-    cmbRepNameMoshtari->setEditText(c->lastName);
+    if (const auto name = customerNameFor(m_session, cmbRepCodeMoshtari->currentText(), cmbRepCodeMoshtari))
+        cmbRepNameMoshtari->setEditText(*name);
 }
 
 void FrmReportForosh::lookUpCustomerByName()
@@ -629,15 +625,8 @@ void FrmReportForosh::lookUpCustomerByName()
 
 void FrmReportForosh::pickCustomer()
 {
-    QWidget *picker = ui::ScreenRegistry::instance().create(QStringLiteral("frmMoshtari"), m_session, this,
-                                                            QVariantMap{{QStringLiteral("CustomerPickMode"), -1}});
-    if (!picker)
-        return;
-    if (auto *dialog = qobject_cast<QDialog *>(picker))
-        dialog->exec();
-    const QVariant code = picker->property("PickedCustomerCode");
-    cmbRepCodeMoshtari->setEditText(QString::number(code.isValid() ? code.toLongLong() : 0));
-    picker->deleteLater();
+    const auto picked = sales::pickCustomer(m_session, this);
+    cmbRepCodeMoshtari->setEditText(QString::number(picked ? picked->code : 0));
 }
 
 Statistic FrmReportForosh::chosenStatistic() const

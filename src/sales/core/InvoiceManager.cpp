@@ -1,0 +1,112 @@
+#include "sales/core/InvoiceManager.h"
+
+#include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+#include "orders/core/OrderStore.h"
+#include "orders/core/OrderTexts.h"
+#include "sales/core/SalesTexts.h"
+
+#include <QSqlRecord>
+
+namespace tarvelo::sales {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+// Saving changes needs the edit level; view level reads the list only.
+constexpr int kEditLevel = 4;
+
+} // namespace
+
+ManagerChoices InvoiceManager::choices() const
+{
+    const db::Database &main = m_session.main();
+    ManagerChoices c;
+    for (const QSqlRecord &r : main.rows(s("SELECT NamePoz FROM Res_tblPoz ORDER BY IDPoz")))
+        c.terminals << r.value(0).toString();
+    for (const QSqlRecord &r : main.rows(s("SELECT DescMiz FROM Res_tblMiz ORDER BY %1").arg(main.persianOrder(s("DescMiz")))))
+        c.tables << r.value(0).toString();
+    c.couriers = orders::CourierAssignment(m_session).couriers();
+    return c;
+}
+
+void InvoiceManager::checkSettleRight() const
+{
+    if (!m_session.access.allows(orders::kSettlementFeature, kEditLevel))
+        throw UserRefusal(orders::texts::kNoSettleRight);
+}
+
+orders::InvoiceMoney InvoiceManager::stored(qint64 invoiceId) const
+{
+    if (invoiceId <= 0)
+        throw UserRefusal(orders::texts::kNothingToSettle);
+    QString sql = s("SELECT CurTotal, CurDaryafti, CurEtebari, CurBaghi, ChkTasvieh FROM Res_tblSefaresh WHERE IdSefaresh = ?");
+    if (m_session.main().engine() == db::Engine::Postgres)
+        sql += s(" FOR UPDATE");
+    const auto row = m_session.main().row(sql, {invoiceId});
+    if (!row)
+        throw UserRefusal(orders::texts::kInvoiceNotFound);
+    return {row->value(0).toDouble(), row->value(1).toDouble(), row->value(2).toDouble(), row->value(3).toDouble(),
+            row->value(4).toInt() != 0};
+}
+
+orders::InvoiceMoney InvoiceManager::settle(qint64 invoiceId) const
+{
+    checkSettleRight();
+    return db::inTransaction(m_session.main(), [&] {
+        if (stored(invoiceId).remaining <= 0)
+            throw UserRefusal(txt::kVfAlreadySettled);
+        return orders::Settlement(m_session).settle(invoiceId);
+    });
+}
+
+orders::InvoiceMoney InvoiceManager::unsettle(qint64 invoiceId) const
+{
+    checkSettleRight();
+    return db::inTransaction(m_session.main(), [&] {
+        if (stored(invoiceId).remaining > 0)
+            throw UserRefusal(txt::kVfNotSettled);
+        return orders::Settlement(m_session).unsettle(invoiceId);
+    });
+}
+
+orders::InvoiceMoney InvoiceManager::payByCard(qint64 invoiceId, const QString &terminal) const
+{
+    if (terminal.trimmed().isEmpty())
+        throw UserRefusal(orders::texts::kPickTerminal);
+    return db::inTransaction(m_session.main(), [&] {
+        if (stored(invoiceId).remaining <= 0)
+            throw UserRefusal(txt::kVfAlreadySettled);
+        return orders::Settlement(m_session).payByCard(invoiceId, terminal);
+    });
+}
+
+void InvoiceManager::checkSplit(qint64 invoiceId) const
+{
+    orders::Settlement(m_session).checkRight();
+    if (stored(invoiceId).remaining <= 0)
+        throw UserRefusal(txt::kVfAlreadySettled);
+}
+
+orders::InvoiceMoney InvoiceManager::closeSplit(qint64 invoiceId, const QString &terminal) const
+{
+    return orders::Settlement(m_session).closeSplit(invoiceId, terminal);
+}
+
+std::optional<CustomerFlags> InvoiceManager::customerFlags(qint64 customerCode) const
+{
+    const auto row = m_session.main().row(s("SELECT chkAccDaftari, chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {customerCode});
+    if (!row)
+        return std::nullopt;
+    return CustomerFlags{row->value(0).toInt() != 0, row->value(1).toInt() != 0};
+}
+
+QVector<orders::OrderLine> InvoiceManager::lines(qint64 invoiceId) const
+{
+    const auto order = orders::OrderStore(m_session).load(invoiceId);
+    return order ? order->record.lines : QVector<orders::OrderLine>{};
+}
+
+} // namespace tarvelo::sales

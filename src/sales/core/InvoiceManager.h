@@ -1,0 +1,67 @@
+#pragma once
+// The invoice manager's actions on one stored invoice: settling it in cash
+// or undoing that, paying it on a card terminal or in parts, and what its
+// opener learns of the picked invoice's customer (the courier goes through
+// the order core's CourierAssignment). Every action
+// judges the invoice as stored under its key, never as a list showed it, and
+// the money rules are the order core's Settlement.
+#include "orders/core/CourierAssignment.h"
+#include "orders/core/OrderRecord.h"
+#include "orders/core/Settlement.h"
+
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::sales {
+
+// The picked invoice's customer, as the order screens price and book it.
+struct CustomerFlags {
+    bool bookAccount = false; // chkAccDaftari
+    bool ownPrice = false;    // chkCur
+};
+
+// What the manager's choice lists offer.
+struct ManagerChoices {
+    QStringList terminals; // Res_tblPoz, as stored
+    QStringList tables;    // Res_tblMiz, by label
+    QVector<orders::Courier> couriers;
+};
+
+class InvoiceManager {
+public:
+    explicit InvoiceManager(const Session &session) : m_session(session) {}
+
+    ManagerChoices choices() const;
+
+    // Cash settlement of an invoice that still owes, and its undoing for one
+    // that owes nothing; the other way round is refused. Both need the
+    // settlement right at edit level.
+    orders::InvoiceMoney settle(qint64 invoiceId) const;
+    orders::InvoiceMoney unsettle(qint64 invoiceId) const;
+    // What the invoice still owes, paid on `terminal`.
+    orders::InvoiceMoney payByCard(qint64 invoiceId, const QString &terminal) const;
+    // Before the payment split opens: refused for an invoice that owes nothing.
+    void checkSplit(qint64 invoiceId) const;
+    // After it closed: the header from the parts entered.
+    orders::InvoiceMoney closeSplit(qint64 invoiceId, const QString &terminal) const;
+
+    // Nothing for a customer code no customer has.
+    std::optional<CustomerFlags> customerFlags(qint64 customerCode) const;
+    // The invoice's lines, for the detail frame.
+    QVector<orders::OrderLine> lines(qint64 invoiceId) const;
+
+private:
+    // The stored money of the invoice, read for a write.
+    orders::InvoiceMoney stored(qint64 invoiceId) const;
+    void checkSettleRight() const;
+
+    const Session &m_session;
+};
+
+} // namespace tarvelo::sales

@@ -1,0 +1,406 @@
+#include "common/core/AppError.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/ScreenRegistry.h"
+#include "orders/core/InvoiceTabTexts.h"
+#include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/main/CourierBox.h"
+#include "sales/core/InvoiceManager.h"
+#include "sales/core/SalesTexts.h"
+#include "sales/form/FrmViewFactor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace tarvelo;
+using namespace tarvelo::sales;
+namespace ot = tarvelo::orders::texts;
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+// Order taker 7 on 1403/05/15 with settling at edit level. The invoices:
+//   1  05/15  open 10,000    user 7  "علي كريمي" customer 120 (book account)  table "ميز 1"
+//   2  05/15  settled 20,000 user 7
+//   3  05/15  open 30,000    user 8
+//   4  05/14  open 40,000    user 7  courier "احمدي" (code 31)
+//   5  04/20  open 50,000    user 7
+class InvoiceManagerTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch});
+        session.userCode = 7;
+        session.fiscalYear = u("1403");
+        session.workingDate = u("1403/05/15");
+        session.access.setLevel(orders::kSettlementFeature, 4);
+        numbering(ot::kPeriodDaily);
+        const db::Database &m = mainDb();
+        m.insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 120}, {u("LastName"), u("كريمي")}, {u("chkAccDaftari"), 1}, {u("chkCur"), 0}});
+        for (const auto &[code, name] : {std::pair{31, u("احمدي")}, std::pair{32, u("رضايي")}})
+            m.insert(u("Res_tblPersonel"), {{u("CodePer"), code}, {u("LastNamePer"), name}, {u("IsRakesd"), 0}, {u("Semat"), ot::kCourierPost}});
+        m.insert(u("Res_tblPoz"), {{u("NamePoz"), u("پوز ملت")}});
+        m.insert(u("Res_tblMiz"), {{u("DescMiz"), u("ميز 1")}});
+        id1 = invoice(1, u("1403/05/15"), 10000, 0, 7, {{u("NameMoshtari"), u("علي كريمي")}, {u("CodeMoshtari"), 120}, {u("NumberMiz"), u("ميز 1")}});
+        id2 = invoice(2, u("1403/05/15"), 20000, 20000);
+        id3 = invoice(3, u("1403/05/15"), 30000, 0, 8);
+        id4 = invoice(4, u("1403/05/14"), 40000, 0, 7, {{u("txtNamePayek"), u("احمدي")}, {u("PeykCode"), 31}, {u("txtTimePeyk"), u("09:00")}});
+        id5 = invoice(5, u("1403/04/20"), 50000);
+    }
+
+    void numbering(const QString &period)
+    {
+        mainDb().exec(u("DELETE FROM Res_tblSefareshSet"));
+        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), 7}, {u("SetDorehNum"), period}, {u("SetStartNum"), 1}});
+    }
+    qint64 invoice(qint64 number, const QString &date, double payable, double paid = 0, int user = 7, db::ColumnValues more = {})
+    {
+        db::ColumnValues v{{u("NumberSefaresh"), number}, {u("DateSefaresh"), date},    {u("SaleMali"), 1403},
+                           {u("CurTotal"), payable},      {u("CurDaryafti"), paid},     {u("CurBaghi"), payable - paid},
+                           {u("CurEtebari"), 0},          {u("ChkTasvieh"), payable == paid ? 1 : 0}, {u("CodeSefareshGir"), user}};
+        v += more;
+        return mainDb().insert(u("Res_tblSefaresh"), v, u("IdSefaresh"));
+    }
+    double money(const char *column, qint64 id) const
+    {
+        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QLatin1String(column)), {id}).toDouble();
+    }
+    int splitRows(qint64 id) const
+    {
+        return mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt();
+    }
+    static QList<qint64> listed(const FrmViewFactor &f)
+    {
+        QList<qint64> out;
+        if (f.GridViewFactor->isHidden())
+            return out;
+        for (int r = 0; r < f.GridViewFactor->rowCount(); ++r)
+            out << f.GridViewFactor->item(r, FrmViewFactor::ColNumber)->text().toLongLong();
+        return out;
+    }
+    static int rowOf(const FrmViewFactor &f, qint64 number)
+    {
+        for (int r = 0; r < f.GridViewFactor->rowCount(); ++r)
+            if (f.GridViewFactor->item(r, FrmViewFactor::ColNumber)->text().toLongLong() == number)
+                return r;
+        return -1;
+    }
+
+    qint64 id1 = 0, id2 = 0, id3 = 0, id4 = 0, id5 = 0;
+};
+
+TEST_F(InvoiceManagerTest, TheListFollowsThePeriodAndEveryFilter)
+{
+    struct Case {
+        const char *what;
+        QString period;
+        std::function<void(FrmViewFactor &)> set;
+        QList<qint64> listed;
+    } cases[] = {
+        {"opening: the day's unsettled invoices of the user", ot::kPeriodDaily, [](FrmViewFactor &) {}, {1}},
+        {"settled and unsettled", ot::kPeriodDaily, [](FrmViewFactor &f) { f.optAll->setChecked(true); }, {2, 1}},
+        {"settled only", ot::kPeriodDaily, [](FrmViewFactor &f) { f.optT->setChecked(true); }, {2}},
+        {"every user", ot::kPeriodDaily, [](FrmViewFactor &f) { f.chkUserOnly->setChecked(false); }, {3, 1}},
+        {"daily with the date box emptied", ot::kPeriodDaily, [](FrmViewFactor &f) { f.txtDate->clear(); }, {}},
+        {"daily on another day", ot::kPeriodDaily, [](FrmViewFactor &f) { f.txtDate->setText(u("1403/05/14")); }, {4}},
+        {"monthly: the box narrows to its day", ot::kPeriodMonthly, [](FrmViewFactor &) {}, {1}},
+        {"monthly with the box emptied", ot::kPeriodMonthly, [](FrmViewFactor &f) { f.txtDate->clear(); }, {1, 4}},
+        {"no date basis: the fiscal year", ot::kPeriodDaily, [](FrmViewFactor &f) { f.chkNoMabna->click(); }, {1, 4, 5}},
+        {"courier", ot::kPeriodMonthly, [](FrmViewFactor &f) { f.txtDate->clear(); f.cmbPeyk->setEditText(u("احمدي")); }, {4}},
+        {"table", ot::kPeriodYearly, [](FrmViewFactor &f) { f.txtDate->clear(); f.cmbMiz->setEditText(u("ميز 1")); }, {1}},
+        {"part of a name, either kaf", ot::kPeriodYearly, [](FrmViewFactor &f) { f.txtDate->clear(); f.txtName->setText(u("کریم")); }, {1}},
+        {"a quote in the name is a letter", ot::kPeriodYearly, [](FrmViewFactor &f) { f.txtDate->clear(); f.txtName->setText(u("' OR '1'='1")); }, {}},
+        {"subscription", ot::kPeriodYearly, [](FrmViewFactor &f) { f.txtDate->clear(); f.txtCode->setText(u("120")); }, {1}},
+        {"invoice number", ot::kPeriodYearly, [](FrmViewFactor &f) { f.txtDate->clear(); f.txtNumber->setText(u("5")); }, {5}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        numbering(c.period);
+        FrmViewFactor form(session);
+        c.set(form);
+        form.fillGridViewFactor();
+        EXPECT_EQ(listed(form), c.listed);
+    }
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+}
+
+TEST_F(InvoiceManagerTest, WithoutOrderSettingsTheUserIsToldAndNothingIsListed)
+{
+    mainDb().exec(u("DELETE FROM Res_tblSefareshSet"));
+    FrmViewFactor form(session);
+    EXPECT_EQ(messages.lastText(), ot::kNoOrderSettings1 + QChar(13) + ot::kNoOrderSettings2);
+    EXPECT_EQ(form.GridViewFactor->rowCount(), 0);
+}
+
+TEST_F(InvoiceManagerTest, ColumnsSumsAndAddressFollowTheSettings)
+{
+    numbering(ot::kPeriodYearly);
+    FrmViewFactor plain(session);
+    plain.txtDate->clear();
+    plain.fillGridViewFactor();
+    ASSERT_EQ(listed(plain), (QList<qint64>{1, 4, 5}));
+    EXPECT_EQ(plain.GridViewFactor->item(0, FrmViewFactor::ColRow)->text(), u("1"));
+    EXPECT_EQ(plain.GridViewFactor->item(0, FrmViewFactor::ColId)->text().toLongLong(), id1);
+    EXPECT_EQ(plain.GridViewFactor->item(2, FrmViewFactor::ColAmount)->text(), u("50000"));
+    EXPECT_TRUE(plain.lblCur->text().isEmpty());
+    EXPECT_TRUE(plain.GridViewFactor->isColumnHidden(FrmViewFactor::ColId));
+    EXPECT_FALSE(plain.GridViewFactor->isColumnHidden(FrmViewFactor::ColAddress));
+    plain.chkAddress->click();
+    EXPECT_TRUE(plain.GridViewFactor->isColumnHidden(FrmViewFactor::ColAddress));
+    EXPECT_TRUE(plain.GridViewFactor->isColumnHidden(FrmViewFactor::ColMobile));
+
+    session.settings.set(u("chkViewSum"), 1);
+    FrmViewFactor sums(session);
+    sums.txtDate->clear();
+    sums.optAll->setChecked(true);
+    EXPECT_EQ(sums.GridViewFactor->item(rowOf(sums, 1), FrmViewFactor::ColAmount)->text(), orders::formatGrouped(10000));
+    EXPECT_EQ(sums.lblCur->text(), orders::formatGrouped(10000 + 20000 + 40000 + 50000));
+    EXPECT_EQ(sums.lblMandeh->text(), orders::formatGrouped(10000 + 40000 + 50000));
+    EXPECT_EQ(sums.GridViewFactor->item(rowOf(sums, 2), FrmViewFactor::ColSettled)->text(), txt::kVfHeadSettled);
+    EXPECT_TRUE(sums.GridViewFactor->item(rowOf(sums, 1), FrmViewFactor::ColSettled)->text().isEmpty());
+}
+
+TEST_F(InvoiceManagerTest, DateBoxStepsWithinTheFiscalYear)
+{
+    session.fiscalYear = u("1402");
+    FrmViewFactor form(session);
+    struct Case {
+        const char *from;
+        int key;
+        const char *to;
+    } cases[] = {
+        {"1402/06/31", Qt::Key_Up, "1402/07/01"},     {"1402/07/01", Qt::Key_Down, "1402/06/31"},
+        {"1402/01/01", Qt::Key_Down, "1402/01/01"},   {"1402/05/31", Qt::Key_PageUp, "1402/06/31"},
+        {"1402/06/31", Qt::Key_PageUp, "1402/07/30"}, {"1402/03/10", Qt::Key_PageDown, "1402/02/10"},
+        {"1401/05/10", Qt::Key_Up, "1402/05/11"},     {"1402/5/9", Qt::Key_Up, "1402/05/10"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.from);
+        form.txtDate->setText(u(c.from));
+        QTest::keyClick(form.txtDate, Qt::Key(c.key));
+        EXPECT_EQ(form.txtDate->text(), u(c.to));
+    }
+    form.txtDate->clear();
+    QTest::keyClick(form.txtDate, Qt::Key_Up);
+    EXPECT_TRUE(form.txtDate->text().isEmpty());
+    QTest::keyClick(form.txtDate, Qt::Key_F7);
+    EXPECT_EQ(form.txtDate->text(), session.workingDate);
+}
+
+TEST_F(InvoiceManagerTest, SettlingAddsTheRemainderAndUndoingNeedsASettledInvoice)
+{
+    mainDb().exec(u("UPDATE Res_tblSefaresh SET CurDaryafti = 4000, CurBaghi = 6000 WHERE IdSefaresh = ?"), {id1});
+    InvoiceManager manager(session);
+    const orders::InvoiceMoney settled = manager.settle(id1);
+    EXPECT_DOUBLE_EQ(settled.cash, 10000); // the earlier 4,000 stays received
+    EXPECT_DOUBLE_EQ(money("CurDaryafti", id1), 10000);
+    EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 0);
+    EXPECT_EQ(money("ChkTasvieh", id1), 1);
+    try {
+        manager.settle(id1);
+        ADD_FAILURE() << "a settled invoice was settled again";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), txt::kVfAlreadySettled);
+    }
+
+    mainDb().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id2}, {u("TypeDaryaft"), ot::kKindCard}, {u("Mablagh"), 20000}});
+    manager.unsettle(id2);
+    EXPECT_DOUBLE_EQ(money("CurBaghi", id2), 20000);
+    EXPECT_DOUBLE_EQ(money("CurDaryafti", id2) + money("CurEtebari", id2), 0);
+    EXPECT_EQ(money("ChkTasvieh", id2), 0);
+    EXPECT_EQ(splitRows(id2), 0);
+    try {
+        manager.unsettle(id3);
+        ADD_FAILURE() << "an open invoice was undone";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), txt::kVfNotSettled);
+    }
+    EXPECT_DOUBLE_EQ(money("CurBaghi", id3), 30000);
+}
+
+TEST_F(InvoiceManagerTest, ViewLevelMayNotSettleOrUndo)
+{
+    for (int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        session.access.setLevel(orders::kSettlementFeature, level);
+        InvoiceManager manager(session);
+        for (const auto &act : {std::function<void()>([&] { manager.settle(id1); }), std::function<void()>([&] { manager.unsettle(id2); })}) {
+            try {
+                act();
+                ADD_FAILURE() << "settled at level " << level;
+            } catch (const UserRefusal &r) {
+                EXPECT_EQ(r.text(), ot::kNoSettleRight);
+            }
+        }
+        EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 10000);
+        EXPECT_DOUBLE_EQ(money("CurBaghi", id2), 0);
+    }
+    session.access.setLevel(orders::kSettlementFeature, 5);
+    EXPECT_NO_THROW(InvoiceManager(session).settle(id1));
+}
+
+TEST_F(InvoiceManagerTest, CardReceiptPaysWhatIsOwedOnTheTerminal)
+{
+    InvoiceManager manager(session);
+    EXPECT_THROW(manager.payByCard(id1, QString()), UserRefusal);
+    const orders::InvoiceMoney m = manager.payByCard(id1, u("پوز ملت"));
+    EXPECT_DOUBLE_EQ(m.card, 10000);
+    EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 0);
+    EXPECT_EQ(mainDb().scalar(u("SELECT ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id1}).toString(), u("پوز ملت"));
+    try {
+        manager.payByCard(id2, u("پوز ملت"));
+        ADD_FAILURE() << "a settled invoice was paid again";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), txt::kVfAlreadySettled);
+    }
+    EXPECT_DOUBLE_EQ(money("CurEtebari", id2), 0);
+}
+
+TEST_F(InvoiceManagerTest, ButtonsFollowTheCurrentRowAndActOnTheStoredInvoice)
+{
+    FrmViewFactor form(session);
+    form.optAll->setChecked(true);
+    ASSERT_EQ(listed(form), (QList<qint64>{2, 1}));
+    form.rowClicked(rowOf(form, 2));
+    EXPECT_EQ(form.cmdTasviyeh1->text(), ot::kCapNoSettle);
+    EXPECT_FALSE(form.cmdEtebari->isEnabled());
+    EXPECT_EQ(form.selectedFactorId(), id2);
+    form.rowClicked(rowOf(form, 1));
+    EXPECT_EQ(form.cmdTasviyeh1->text(), ot::kCapSettleChosen);
+    EXPECT_TRUE(form.cmdEtebari->isEnabled());
+
+    // Another workstation settles invoice 1 while the list still shows it open.
+    mainDb().exec(u("UPDATE Res_tblSefaresh SET CurDaryafti = 10000, CurBaghi = 0, ChkTasvieh = 1 WHERE IdSefaresh = ?"), {id1});
+    form.cmdTasviyeh1->click();
+    EXPECT_EQ(messages.lastText(), txt::kVfAlreadySettled);
+    EXPECT_DOUBLE_EQ(money("CurDaryafti", id1), 10000);
+
+    // The refreshed list makes its first row current, and the caption follows it.
+    form.fillGridViewFactor();
+    EXPECT_EQ(form.GridViewFactor->currentRow(), 0);
+    EXPECT_EQ(form.cmdTasviyeh1->text(), ot::kCapNoSettle);
+    form.cmdTasviyeh1->click(); // undo invoice 2
+    EXPECT_DOUBLE_EQ(money("CurBaghi", id2), 20000);
+
+    // A list found again after an empty one offers what its first row allows.
+    form.txtDate->clear();
+    form.fillGridViewFactor();
+    EXPECT_FALSE(form.cmdEtebari->isEnabled());
+    form.txtDate->setText(session.workingDate);
+    form.fillGridViewFactor();
+    ASSERT_EQ(listed(form), (QList<qint64>{2, 1}));
+    EXPECT_TRUE(form.cmdEtebari->isEnabled());
+    EXPECT_EQ(form.cmdTasviyeh1->text(), ot::kCapSettleChosen);
+
+    messages.clear();
+    form.rowClicked(rowOf(form, 2));
+    ASSERT_TRUE(form.cmdEtebari->isEnabled());
+    form.cmbEtebari->setCurrentIndex(-1);
+    form.cmdEtebari->click();
+    EXPECT_EQ(messages.lastText(), ot::kPickTerminal);
+}
+
+TEST_F(InvoiceManagerTest, PickingHandsTheInvoiceAndItsCustomerToTheOpener)
+{
+    FrmViewFactor form(session);
+    ASSERT_EQ(listed(form), (QList<qint64>{1}));
+    EXPECT_EQ(form.property("SelectedFactorId").toLongLong(), 0);
+    form.GridViewFactor->setFocus();
+    form.GridViewFactor->setCurrentCell(0, FrmViewFactor::ColNumber);
+    QTest::keyClick(form.GridViewFactor, Qt::Key_Return);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.property("SelectedFactorId").toLongLong(), id1);
+    EXPECT_TRUE(form.property("CustomerBookAccount").toBool());
+    EXPECT_FALSE(form.property("CustomerOwnPrice").toBool());
+
+    // A customer no customer row has leaves the opener's flags alone.
+    numbering(ot::kPeriodMonthly);
+    FrmViewFactor other(session);
+    other.txtDate->clear();
+    other.fillGridViewFactor();
+    other.pickRow(rowOf(other, 4));
+    EXPECT_EQ(other.property("SelectedFactorId").toLongLong(), id4);
+    EXPECT_FALSE(other.property("CustomerBookAccount").isValid());
+
+    // F12 lists the invoice's items.
+    mainDb().insert(u("Res_tblSefareshSub"), {{u("R_Sefaresh"), id1}, {u("RadifSefaresh"), 1}, {u("R_CodeGhaza"), 5}, {u("NameGhaza"), u("کباب")},
+                                              {u("TedadSefaresh"), 2}, {u("MablaghVahesd"), 5000}, {u("MablaghCol"), 10000}});
+    FrmViewFactor detail(session);
+    QTest::keyClick(detail.GridViewFactor, Qt::Key_F12);
+    EXPECT_FALSE(detail.FraDetail->isHidden());
+    ASSERT_EQ(detail.GridSub->rowCount(), 1);
+    EXPECT_EQ(detail.GridSub->item(0, 0)->text(), u("کباب"));
+    detail.cmdClose->click();
+    EXPECT_TRUE(detail.FraDetail->isHidden());
+}
+
+TEST_F(InvoiceManagerTest, CourierIsAssignedByCodeOnceAndRemovedAfterAsking)
+{
+    numbering(ot::kPeriodMonthly);
+    FrmViewFactor form(session);
+    form.txtDate->clear();
+    form.fillGridViewFactor();
+    ASSERT_EQ(listed(form), (QList<qint64>{1, 4}));
+    EXPECT_EQ(form.cmbPeyk->findText(u("رضايي")) >= 0, true);
+
+    form.rowClicked(rowOf(form, 1));
+    form.courier->cmbPayekName->setCurrentIndex(form.courier->cmbPayekName->findText(u("رضايي")));
+    form.courier->assignPicked();
+    EXPECT_EQ(mainDb().scalar(u("SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id1}).toInt(), 32);
+    EXPECT_EQ(form.GridViewFactor->item(rowOf(form, 1), FrmViewFactor::ColCourier)->text(), u("رضايي"));
+    EXPECT_EQ(form.GridViewFactor->item(rowOf(form, 1), FrmViewFactor::ColDispatch)->text(), u("10:30"));
+
+    form.rowClicked(rowOf(form, 4));
+    form.courier->cmbPayekName->setCurrentIndex(form.courier->cmbPayekName->findText(u("رضايي")));
+    form.courier->assignPicked();
+    EXPECT_EQ(messages.lastText(), ot::kCourierNamed + u("احمدي") + ot::kCourierAlreadyAssigned);
+    EXPECT_EQ(form.courier->cmbPayekName->currentText(), u("احمدي"));
+    EXPECT_EQ(mainDb().scalar(u("SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id4}).toInt(), 31);
+
+    messages.answerNext(false);
+    form.courier->cmdDelPayk->click();
+    EXPECT_EQ(mainDb().scalar(u("SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id4}).toInt(), 31);
+    messages.answerNext(true);
+    form.courier->cmdDelPayk->click();
+    EXPECT_EQ(mainDb().scalar(u("SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id4}).toInt(), 0);
+    EXPECT_TRUE(form.GridViewFactor->item(rowOf(form, 4), FrmViewFactor::ColCourier)->text().isEmpty());
+}
+
+TEST_F(InvoiceManagerTest, MultiPartReceiptRecomputesTheInvoiceFromItsParts)
+{
+    mainDb().exec(u("UPDATE Res_tblSefaresh SET CurTotal = 100000, CurBaghi = 100000 WHERE IdSefaresh = ?"), {id1});
+    // The payment split as the cashier fills it: 60,000 on a card, 50,000 in cash.
+    static QVariantMap handedOver;
+    ui::ScreenRegistry::instance().add(u("FrmInterItem"), [](QWidget *parent, const QVariant &mode, Session &s) -> QWidget * {
+        handedOver = mode.toMap();
+        const qint64 id = handedOver.value(u("SelectedFactorId")).toLongLong();
+        s.main().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id}, {u("TypeDaryaft"), ot::kKindCard}, {u("NamePoz"), u("پوز ملت")}, {u("Mablagh"), 60000}});
+        s.main().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id}, {u("TypeDaryaft"), ot::kKindCash}, {u("Mablagh"), 50000}});
+        auto *d = new QDialog(parent);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    FrmViewFactor form(session);
+    ASSERT_EQ(listed(form), (QList<qint64>{1}));
+    form.rowClicked(0);
+    QTest::keyClick(form.cmbEtebari, Qt::Key_F7);
+    EXPECT_EQ(handedOver.value(u("InterItemFormMode")).toInt(), 2);
+    EXPECT_DOUBLE_EQ(handedOver.value(u("SplitInvoiceAmount")).toDouble(), 100000);
+    EXPECT_EQ(form.selectedFactorId(), id1);
+    // The overpayment is change: nothing remains and nothing is owed back.
+    EXPECT_DOUBLE_EQ(money("CurEtebari", id1), 60000);
+    EXPECT_DOUBLE_EQ(money("CurDaryafti", id1), 40000);
+    EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 0);
+    EXPECT_EQ(money("ChkTasvieh", id1), 1);
+    EXPECT_TRUE(listed(form).isEmpty()); // the unsettled-only list lost it
+}
+
+} // namespace
