@@ -119,18 +119,19 @@ QHash<QString, BalanceRow> Balances::stored(const QVector<BalanceKey> &keys) con
     QHash<QString, BalanceRow> out;
     for (int first = 0; first < keys.size(); first += kKeysPerStatement) {
         const int count = std::min(kKeysPerStatement, int(keys.size()) - first);
-        QStringList tests;
+        // One look-up in the key's unique index per key, whatever the
+        // planner knows of the table (an OR of the keys may scan the year).
+        QStringList lookups;
         QVariantList params;
         for (int i = first; i < first + count; ++i) {
             const BalanceKey &k = keys[i];
-            // The whole key in each term, so that each is one look-up in the key's unique index.
-            tests << s("(YearWork = ? AND CodeColForBedAndBes = ? AND CodeMoeenForBedAndBes = ? AND CodeTafsiliForBedAndBes = ? "
-                       "AND CodeJozeForBedAndBes = ? AND Markaz = ?)");
+            lookups << s("SELECT ") + s(kKeyColumns) +
+                           s(", MahiyatBedAndBes, MablaghBedAndBes, MahiyatMablagh, MahiyatCode FROM AccBedAndBesMaster WHERE YearWork = ? "
+                             "AND CodeColForBedAndBes = ? AND CodeMoeenForBedAndBes = ? AND CodeTafsiliForBedAndBes = ? "
+                             "AND CodeJozeForBedAndBes = ? AND Markaz = ?");
             params << m_year << k.col << k.moeen << k.tafsili << k.joze << k.markaz;
         }
-        const QString sql = s("SELECT ") + s(kKeyColumns) +
-                            s(", MahiyatBedAndBes, MablaghBedAndBes, MahiyatMablagh, MahiyatCode FROM AccBedAndBesMaster WHERE ") +
-                            tests.join(s(" OR "));
+        const QString sql = lookups.join(s(" UNION ALL "));
         for (const QSqlRecord &r : m_db.rows(sql, params)) {
             BalanceRow row;
             row.key = keyOf(r);
