@@ -5,8 +5,10 @@
 
 #include <QHash>
 
+#include <QSqlRecord>
+
+#include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace tarvelo::accounting::core {
 
@@ -45,25 +47,15 @@ QVector<KeyChange> changesOf(const QVector<VoucherLine> &lines, double sign)
     return out;
 }
 
-const char *kWhere = "YearWork = ? AND CodeColForBedAndBes = ? AND CodeMoeenForBedAndBes = ? AND CodeTafsiliForBedAndBes = ? "
-                     "AND CodeJozeForBedAndBes = ? AND Markaz = ?";
+// Keys per statement: keeps the bound values well under every engine's limit
+// (an opening voucher may carry thousands of accounts).
+constexpr int kKeysPerStatement = 50;
 
-QVariantList whereParams(int year, const BalanceKey &k) { return {year, k.col, k.moeen, k.tafsili, k.joze, k.markaz}; }
+const char *kKeyColumns = "CodeColForBedAndBes, CodeMoeenForBedAndBes, CodeTafsiliForBedAndBes, CodeJozeForBedAndBes, Markaz";
 
-std::optional<BalanceRow> readRow(const db::Database &db, int year, const BalanceKey &key)
+BalanceKey keyOf(const QSqlRecord &r)
 {
-    const auto r = db.row(s("SELECT MahiyatBedAndBes, MablaghBedAndBes, MahiyatMablagh, MahiyatCode FROM AccBedAndBesMaster WHERE ") +
-                              s(kWhere),
-                          whereParams(year, key));
-    if (!r)
-        return std::nullopt;
-    BalanceRow row;
-    row.key = key;
-    row.kind = r->value(0).toInt();
-    row.amount = r->value(1).toDouble();
-    row.side = r->value(2).toInt();
-    row.nature = r->value(3).toString();
-    return row;
+    return {r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(), r.value(4).toString()};
 }
 
 // Stores a signed balance; a zero balance keeps the side it had.
@@ -78,12 +70,6 @@ void setSigned(BalanceRow &row, double value)
     } else {
         row.amount = 0;
     }
-}
-
-void writeRow(const db::Database &db, int year, const BalanceRow &row)
-{
-    db.update(s("AccBedAndBesMaster"), {{s("MablaghBedAndBes"), row.amount}, {s("MahiyatMablagh"), row.side}}, s(kWhere),
-              whereParams(year, row.key));
 }
 
 QString amountText(const QString &start, const QString &col, int voucher, int rowNumber)
@@ -110,75 +96,140 @@ BalanceKey BalanceKey::of(const VoucherLine &line)
 
 Balances::Balances(const db::Database &db, int year) : m_db(db), m_year(year) {}
 
+Balances::ChartEntry Balances::chartEntry(const QString &col) const
+{
+    if (!m_chartRead) {
+        for (const QSqlRecord &r : m_db.rows(s("SELECT Col, Mandeh, Mahiyat FROM AccCodeCol WHERE YearWork = ?"), {m_year}))
+            m_chart.insert(r.value(0).toString(), {true, r.value(1).toString().trimmed(), r.value(2).toString()});
+        m_chartRead = true;
+    }
+    if (const auto it = m_chart.constFind(col); it != m_chart.cend())
+        return *it;
+    // An account added since the chart was read.
+    ChartEntry e;
+    if (const auto r = m_db.row(s("SELECT Mandeh, Mahiyat FROM AccCodeCol WHERE YearWork = ? AND Col = ?"), {m_year, col})) {
+        e = {true, r->value(0).toString().trimmed(), r->value(1).toString()};
+        m_chart.insert(col, e);
+    }
+    return e;
+}
+
+QHash<QString, BalanceRow> Balances::stored(const QVector<BalanceKey> &keys) const
+{
+    QHash<QString, BalanceRow> out;
+    for (int first = 0; first < keys.size(); first += kKeysPerStatement) {
+        const int count = std::min(kKeysPerStatement, int(keys.size()) - first);
+        // One look-up in the key's unique index per key, whatever the
+        // planner knows of the table (an OR of the keys may scan the year).
+        QStringList lookups;
+        QVariantList params;
+        for (int i = first; i < first + count; ++i) {
+            const BalanceKey &k = keys[i];
+            lookups << s("SELECT ") + s(kKeyColumns) +
+                           s(", MahiyatBedAndBes, MablaghBedAndBes, MahiyatMablagh, MahiyatCode FROM AccBedAndBesMaster WHERE YearWork = ? "
+                             "AND CodeColForBedAndBes = ? AND CodeMoeenForBedAndBes = ? AND CodeTafsiliForBedAndBes = ? "
+                             "AND CodeJozeForBedAndBes = ? AND Markaz = ?");
+            params << m_year << k.col << k.moeen << k.tafsili << k.joze << k.markaz;
+        }
+        const QString sql = lookups.join(s(" UNION ALL "));
+        for (const QSqlRecord &r : m_db.rows(sql, params)) {
+            BalanceRow row;
+            row.key = keyOf(r);
+            row.kind = r.value(5).toInt();
+            row.amount = r.value(6).toDouble();
+            row.side = r.value(7).toInt();
+            row.nature = r.value(8).toString();
+            out.insert(keyText(row.key), row);
+        }
+    }
+    return out;
+}
+
+// New keys are inserted; on a stored key only the amount and its side change.
+void Balances::write(const QVector<BalanceRow> &rows) const
+{
+    for (int first = 0; first < rows.size(); first += kKeysPerStatement) {
+        const int count = std::min(kKeysPerStatement, int(rows.size()) - first);
+        QStringList marks;
+        QVariantList params;
+        for (int i = first; i < first + count; ++i) {
+            const BalanceRow &r = rows[i];
+            marks << s("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            params << r.key.col << r.key.moeen << r.key.tafsili << r.key.joze << r.key.markaz << r.kind << r.amount << r.nature << r.side
+                   << m_year;
+        }
+        m_db.exec(s("INSERT INTO AccBedAndBesMaster (") + s(kKeyColumns) +
+                      s(", MahiyatBedAndBes, MablaghBedAndBes, MahiyatCode, MahiyatMablagh, YearWork) VALUES ") + marks.join(s(", ")) +
+                      s(" ON CONFLICT (YearWork, ") + s(kKeyColumns) +
+                      s(") DO UPDATE SET MablaghBedAndBes = excluded.MablaghBedAndBes, MahiyatMablagh = excluded.MahiyatMablagh"),
+                  params);
+    }
+}
+
+namespace {
+QVector<BalanceKey> keysOf(const QVector<KeyChange> &changes)
+{
+    QVector<BalanceKey> keys;
+    keys.reserve(changes.size());
+    for (const KeyChange &c : changes)
+        keys << c.key;
+    return keys;
+}
+} // namespace
+
 void Balances::apply(const QVector<VoucherLine> &lines, int voucherNumber) const
 {
-    struct Planned {
-        BalanceRow row;
-        bool isNew;
-    };
-    QVector<Planned> plan;
-    for (const KeyChange &c : changesOf(lines, 1)) {
-        const auto chart = m_db.row(s("SELECT Mandeh, Mahiyat FROM AccCodeCol WHERE YearWork = ? AND Col = ?"), {m_year, c.key.col});
-        const QString mandeh = chart ? chart->value(0).toString().trimmed() : QString();
+    const QVector<KeyChange> changes = changesOf(lines, 1);
+    const QHash<QString, BalanceRow> before = stored(keysOf(changes));
+    QVector<BalanceRow> plan;
+    for (const KeyChange &c : changes) {
+        const ChartEntry chart = chartEntry(c.key.col);
         int kind = 0;
-        if (mandeh == texts::kMandehDebit)
+        if (chart.mandeh == texts::kMandehDebit)
             kind = int(BalanceKind::Debit);
-        else if (mandeh == texts::kMandehCredit)
+        else if (chart.mandeh == texts::kMandehCredit)
             kind = int(BalanceKind::Credit);
-        else if (mandeh == texts::kMandehNeutral)
+        else if (chart.mandeh == texts::kMandehNeutral)
             kind = int(BalanceKind::Neutral);
         else
             throw UserRefusal(texts::kMandehUnknownStart + c.key.col + texts::kMandehUnknownEnd);
 
-        std::optional<BalanceRow> existing = readRow(m_db, m_year, c.key);
+        const auto existing = before.constFind(keyText(c.key));
+        const bool isNew = existing == before.cend();
         BalanceRow row;
-        if (existing) {
+        if (!isNew) {
             row = *existing;
         } else {
             row.key = c.key;
             row.kind = kind;
             row.side = kind == int(BalanceKind::Neutral) ? c.firstSide : kind;
-            row.nature = chart->value(1).toString();
+            row.nature = chart.nature;
         }
         const double value = row.signedAmount() + c.delta;
-        const int rowKind = existing ? row.kind : kind;
-        const bool wrongSide = (rowKind == int(BalanceKind::Debit) && value < 0) || (rowKind == int(BalanceKind::Credit) && value > 0);
+        const bool wrongSide = (row.kind == int(BalanceKind::Debit) && value < 0) || (row.kind == int(BalanceKind::Credit) && value > 0);
         if (wrongSide)
-            throw UserRefusal(amountText(existing ? texts::kBalanceWrongStart : texts::kKindWrongStart, c.key.col, voucherNumber,
-                                         c.firstRow));
+            throw UserRefusal(amountText(isNew ? texts::kKindWrongStart : texts::kBalanceWrongStart, c.key.col, voucherNumber, c.firstRow));
         setSigned(row, value);
-        plan.push_back({row, !existing});
+        plan << row;
     }
     // Every key passed: now write.
-    for (const Planned &p : plan) {
-        if (p.isNew)
-            m_db.insert(s("AccBedAndBesMaster"), {{s("CodeColForBedAndBes"), p.row.key.col},
-                                                  {s("CodeMoeenForBedAndBes"), p.row.key.moeen},
-                                                  {s("CodeTafsiliForBedAndBes"), p.row.key.tafsili},
-                                                  {s("CodeJozeForBedAndBes"), p.row.key.joze},
-                                                  {s("Markaz"), p.row.key.markaz},
-                                                  {s("MahiyatBedAndBes"), p.row.kind},
-                                                  {s("MablaghBedAndBes"), p.row.amount},
-                                                  {s("MahiyatCode"), p.row.nature},
-                                                  {s("MahiyatMablagh"), p.row.side},
-                                                  {s("YearWork"), m_year}});
-        else
-            writeRow(m_db, m_year, p.row);
-    }
+    write(plan);
 }
 
 void Balances::takeBack(const QVector<VoucherLine> &lines, const QString &missingRow) const
 {
+    const QVector<KeyChange> changes = changesOf(lines, -1);
+    const QHash<QString, BalanceRow> before = stored(keysOf(changes));
     QVector<BalanceRow> plan;
-    for (const KeyChange &c : changesOf(lines, -1)) {
-        std::optional<BalanceRow> row = readRow(m_db, m_year, c.key);
-        if (!row)
+    for (const KeyChange &c : changes) {
+        const auto row = before.constFind(keyText(c.key));
+        if (row == before.cend())
             throw UserRefusal(missingRow);
-        setSigned(*row, row->signedAmount() + c.delta);
-        plan.push_back(*row);
+        BalanceRow changed = *row;
+        setSigned(changed, changed.signedAmount() + c.delta);
+        plan << changed;
     }
-    for (const BalanceRow &r : plan)
-        writeRow(m_db, m_year, r);
+    write(plan);
 }
 
 QVector<BalanceRow> Balances::rows() const

@@ -1,6 +1,7 @@
 #pragma once
 #include "accounting/core/Voucher.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -36,8 +37,9 @@ struct BalanceRow {
 
 // The yearly balances (AccBedAndBesMaster): one row per key, equal to the
 // signed sum of the posted lines on that key. Only the keys a voucher
-// touches are read and written; call inside the posting's or reversal's
-// transaction.
+// touches are read and written, each set in one read and one grouped
+// write; call inside the posting's or reversal's transaction. One object
+// may serve a whole run: it keeps the year's general accounts it has read.
 class Balances {
 public:
     Balances(const db::Database &db, int year);
@@ -55,8 +57,18 @@ public:
     QVector<BalanceRow> rows() const;
 
 private:
+    struct ChartEntry {
+        bool found = false;
+        QString mandeh, nature;
+    };
+    ChartEntry chartEntry(const QString &col) const;
+    QHash<QString, BalanceRow> stored(const QVector<BalanceKey> &keys) const;
+    void write(const QVector<BalanceRow> &rows) const;
+
     const db::Database &m_db;
     int m_year;
+    mutable bool m_chartRead = false;
+    mutable QHash<QString, ChartEntry> m_chart; // by general code
 };
 
 } // namespace tarvelo::accounting::core

@@ -71,7 +71,7 @@ std::optional<QString> Posting::check(const PostingRequest &r, const QList<int> 
     return std::nullopt;
 }
 
-void Posting::postOne(int number, const PostingRequest &r, const QString &stamp) const
+void Posting::postOne(int number, const PostingRequest &r, const QString &stamp, const Balances &balances) const
 {
     db::inTransaction(m_db, [&] {
         db::lockTable(m_db, s("AccGhateeMaster"));
@@ -84,7 +84,7 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp)
             throw UserRefusal(texts::kLockLost);
         if (!v->linesBalance())
             throw UserRefusal(texts::kFinalTakenStart + QString::number(number) + texts::kPostUnbalancedEnd);
-        Balances(m_db, m_year).apply(v->lines, number);
+        balances.apply(v->lines, number);
         if (m_afterBalances)
             m_afterBalances(number);
         int finalNumber = number;
@@ -96,17 +96,7 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp)
         }
         const QString date = r.finalDate ? *r.finalDate : v->header.date;
         const QString description = r.finalDescription ? *r.finalDescription : v->header.description;
-        m_db.insert(s("AccGhateeMaster"), {{s("DateSanadGhatee"), date},
-                                           {s("NumberSanadGhatee"), finalNumber},
-                                           {s("DescriptionSanadGhatee"), description},
-                                           {s("UserNewGhatee"), m_writer.name},
-                                           {s("UserModifyGhatee"), m_writer.name},
-                                           {s("CodeUserGhatee"), m_writer.code},
-                                           {s("CodeUserModifyGhatee"), m_writer.code},
-                                           {s("DateAndTimeNew"), stamp},
-                                           {s("DateAndTimeLastModify"), stamp},
-                                           {s("R_IS_OLD"), 1},
-                                           {s("YearWork"), m_year}});
+        store.insertFinalHeader(finalNumber, date, description, m_writer, stamp);
         m_db.exec(s("UPDATE AccSubMaster SET R_NumberGhatee = ?, FlagGhatee = 1, DateAsnad = ? WHERE YearWork = ? AND R_NumberSanad = ?"),
                   {finalNumber, date, m_year, number});
         m_db.update(s("AccMaster"),
@@ -122,6 +112,8 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp)
 
 PostingOutcome Posting::run(const PostingRequest &request) const
 {
+    // The run repeats the same few statements for every voucher.
+    const db::StatementReuse reuse(m_db);
     PostingOutcome out;
     const QList<int> numbers = chosen(request);
     if (const auto refusal = check(request, numbers)) {
@@ -144,9 +136,10 @@ PostingOutcome Posting::run(const PostingRequest &request) const
         tx.commit();
     }
     const QString stamp = VoucherStore::stamp(m_writer.workingDate);
+    const Balances balances(m_db, m_year);
     for (int i = 0; i < numbers.size(); ++i) {
         try {
-            postOne(numbers[i], request, stamp);
+            postOne(numbers[i], request, stamp, balances);
         } catch (...) {
             // The refused voucher kept nothing; it and the ones after it are let go.
             db::inTransaction(m_db, [&] {

@@ -7,6 +7,8 @@
 
 namespace tarvelo::accounting::core {
 
+class Balances;
+
 // What the choice form asks of a posting run, read once as a value.
 struct PostingRequest {
     bool byNumber = true;
@@ -42,7 +44,7 @@ public:
 private:
     QList<int> chosen(const PostingRequest &request) const;
     std::optional<QString> check(const PostingRequest &request, const QList<int> &numbers) const;
-    void postOne(int number, const PostingRequest &request, const QString &stamp) const;
+    void postOne(int number, const PostingRequest &request, const QString &stamp, const Balances &balances) const;
 
     const db::Database &m_db;
     int m_year;

@@ -490,4 +490,20 @@ void VoucherStore::insertVoucher(const Voucher &voucher, const Writer &writer) c
     }
 }
 
+void VoucherStore::insertFinalHeader(int finalNumber, const QString &date, const QString &description, const Writer &writer,
+                                     const QString &stamp) const
+{
+    m_db.insert(s("AccGhateeMaster"), {{s("DateSanadGhatee"), date},
+                                       {s("NumberSanadGhatee"), finalNumber},
+                                       {s("DescriptionSanadGhatee"), description},
+                                       {s("UserNewGhatee"), writer.name},
+                                       {s("UserModifyGhatee"), writer.name},
+                                       {s("CodeUserGhatee"), writer.code},
+                                       {s("CodeUserModifyGhatee"), writer.code},
+                                       {s("DateAndTimeNew"), stamp},
+                                       {s("DateAndTimeLastModify"), stamp},
+                                       {s("R_IS_OLD"), 1},
+                                       {s("YearWork"), m_year}});
+}
+
 } // namespace tarvelo::accounting::core

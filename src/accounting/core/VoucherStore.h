@@ -107,6 +107,11 @@ public:
     // the caller's transaction. The balanced flag comes from the lines.
     void insertVoucher(const Voucher &voucher, const Writer &writer) const;
 
+    // Writes the final header (AccGhateeMaster) of a voucher made final by
+    // `writer` at `stamp`, inside the caller's transaction.
+    void insertFinalHeader(int finalNumber, const QString &date, const QString &description, const Writer &writer,
+                           const QString &stamp) const;
+
     static QString stamp(const QString &workingDate);
 
 private:

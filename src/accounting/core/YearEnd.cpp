@@ -219,17 +219,7 @@ YearEndResult YearEnd::close(const ClosingRequest &r) const
             if (m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NoeSabt = ?"), {m_year, texts::kTemporary}).toInt() > 0)
                 throw UserRefusal(yt::kTemporaryLeft);
             const int finalNumber = int(db::nextNumber(m_main, s("AccGhateeMaster"), s("NumberSanadGhatee"), s("YearWork = ?"), {m_year}));
-            m_main.insert(s("AccGhateeMaster"), {{s("DateSanadGhatee"), r.date},
-                                                 {s("NumberSanadGhatee"), finalNumber},
-                                                 {s("DescriptionSanadGhatee"), r.description},
-                                                 {s("UserNewGhatee"), m_writer.name},
-                                                 {s("UserModifyGhatee"), m_writer.name},
-                                                 {s("CodeUserGhatee"), m_writer.code},
-                                                 {s("CodeUserModifyGhatee"), m_writer.code},
-                                                 {s("DateAndTimeNew"), stamp},
-                                                 {s("DateAndTimeLastModify"), stamp},
-                                                 {s("R_IS_OLD"), 1},
-                                                 {s("YearWork"), m_year}});
+            VoucherStore(m_main, m_year).insertFinalHeader(finalNumber, r.date, r.description, m_writer, stamp);
             m_main.insert(s("AccMaster"), {{s("YearWork"), m_year},
                                            {s("NumberSanad"), kClosingNumber},
                                            {s("DateSanad"), r.date},
@@ -348,17 +338,7 @@ YearEndResult YearEnd::writeOpening(int year, const QString &date, const QString
             if (m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {year, kOpeningNumber}).toInt() > 0)
                 throw UserRefusal(yt::kYearWord + yearText + yt::kNextOpenedEnd);
             const QString stamp = VoucherStore::stamp(m_writer.workingDate);
-            m_main.insert(s("AccGhateeMaster"), {{s("DateSanadGhatee"), date},
-                                                 {s("NumberSanadGhatee"), kOpeningFinalNumber},
-                                                 {s("DescriptionSanadGhatee"), description},
-                                                 {s("UserNewGhatee"), m_writer.name},
-                                                 {s("UserModifyGhatee"), m_writer.name},
-                                                 {s("CodeUserGhatee"), m_writer.code},
-                                                 {s("CodeUserModifyGhatee"), m_writer.code},
-                                                 {s("DateAndTimeNew"), stamp},
-                                                 {s("DateAndTimeLastModify"), stamp},
-                                                 {s("R_IS_OLD"), 1},
-                                                 {s("YearWork"), year}});
+            VoucherStore(m_main, year).insertFinalHeader(kOpeningFinalNumber, date, description, m_writer, stamp);
             m_main.insert(s("AccMaster"), {{s("YearWork"), year},
                                            {s("NumberSanad"), kOpeningNumber},
                                            {s("DateSanad"), date},

@@ -230,20 +230,52 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &params) const
 {
     if (!d)
         throw DbError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
-    QSqlQuery q(qt());
-    q.setForwardOnly(true);
+    const auto fresh = [this] {
+        QSqlQuery q(qt());
+        q.setForwardOnly(true);
+        return q;
+    };
     if (params.isEmpty()) {
+        QSqlQuery q = fresh();
         // PostgreSQL cannot PREPARE transaction control or DDL; nothing to bind anyway.
         if (!q.exec(sql))
             throw DbError(q.lastError(), sql);
         return q;
     }
+    if (d->reuseDepth > 0) {
+        auto it = d->prepared.find(sql);
+        if (it == d->prepared.end()) {
+            QSqlQuery q = fresh();
+            if (!q.prepare(sql))
+                throw DbError(q.lastError(), sql);
+            it = d->prepared.insert(sql, q);
+        }
+        QSqlQuery &reused = *it;
+        bindAll(reused, params);
+        if (!reused.exec())
+            throw DbError(reused.lastError(), sql);
+        return reused;
+    }
+    QSqlQuery q = fresh();
     if (!q.prepare(sql))
         throw DbError(q.lastError(), sql);
     bindAll(q, params);
     if (!q.exec())
         throw DbError(q.lastError(), sql);
     return q;
+}
+
+StatementReuse::StatementReuse(const Database &db) : m_db(db)
+{
+    if (!db.isValid())
+        throw DbError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    ++m_db.d->reuseDepth;
+}
+
+StatementReuse::~StatementReuse()
+{
+    if (--m_db.d->reuseDepth == 0)
+        m_db.d->prepared.clear();
 }
 
 int Database::execAffected(const QString &sql, const QVariantList &params) const

@@ -102,6 +102,24 @@ public:
 private:
     std::shared_ptr<State> d;
     friend class Transaction;
+    friend class StatementReuse;
+};
+
+// While one lives, statements with values run on this connection are
+// prepared once per text and run again with new values, which saves the
+// engine's parsing (and on PostgreSQL two round trips) in a loop that runs
+// the same few statements many times. Only for code that reads each result
+// through before running the same statement again (row, rows, scalar,
+// insert, update).
+class StatementReuse {
+public:
+    explicit StatementReuse(const Database &db);
+    ~StatementReuse();
+    StatementReuse(const StatementReuse &) = delete;
+    StatementReuse &operator=(const StatementReuse &) = delete;
+
+private:
+    Database m_db;
 };
 
 // Quotes a table or column name when it needs it ("3Maliyat"); names are

@@ -2,6 +2,8 @@
 // Shared state of the copies of one Database; private to common/db.
 #include "common/db/Database.h"
 
+#include <QHash>
+
 namespace tarvelo::db {
 
 struct Database::State {
@@ -12,8 +14,11 @@ struct Database::State {
     QString display;
     int depth = 0;       // nesting of Transaction objects
     bool doomed = false; // an inner transaction failed; the outer one must not commit
+    int reuseDepth = 0;  // nesting of StatementReuse scopes
+    QHash<QString, QSqlQuery> prepared; // by statement text, while a scope is open
     ~State()
     {
+        prepared.clear();
         if (!connectionName.isEmpty() && QSqlDatabase::contains(connectionName)) {
             {
                 QSqlDatabase db = QSqlDatabase::database(connectionName, false);

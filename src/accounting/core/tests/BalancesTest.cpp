@@ -136,6 +136,52 @@ TEST_F(BalancesTest, TakingBackUndoesApplyOverRandomBalancedVouchers)
     }
 }
 
+// An opening voucher may carry thousands of accounts: more keys than one
+// statement carries are read and written alike, and a refusal on the last
+// key still writes nothing.
+TEST_F(BalancesTest, AVoucherOfManyKeysIsAppliedWholeOrNotAtAll)
+{
+    auto detailLines = [](int count, double each) {
+        QVector<VoucherLine> lines;
+        for (int i = 0; i < count; ++i) {
+            VoucherLine l = line("101", each, 0);
+            l.tafsili = QString::number(200000 + i);
+            lines << l;
+        }
+        lines << line("201", 0, each * count);
+        return lines;
+    };
+    balances().apply(detailLines(60, 10), 1); // some keys exist before the big voucher
+    balances().apply(detailLines(130, 5), 2);
+    QVector<BalanceRow> rows = balances().rows();
+    ASSERT_EQ(rows.size(), 131);
+    for (const BalanceRow &r : rows) {
+        const int i = r.key.tafsili.toInt() - 200000;
+        const double expected = r.key.col == s("201") ? 60 * 10 + 130 * 5 : (i < 60 ? 15 : 5);
+        EXPECT_EQ(r.amount, expected) << r.key.col.toStdString() << ' ' << r.key.tafsili.toStdString();
+    }
+
+    QVector<VoucherLine> refused = detailLines(130, 1);
+    refused.last() = line("201", 5000, 0); // the credit account would end on the debit side
+    EXPECT_THROW(balances().apply(refused, 3), UserRefusal);
+    const QVector<BalanceRow> after = balances().rows();
+    ASSERT_EQ(after.size(), rows.size());
+    for (int i = 0; i < after.size(); ++i)
+        EXPECT_EQ(after[i].amount, rows[i].amount) << i;
+}
+
+// One Balances object serves a whole posting run: an account added to the
+// year's chart after it first looked is still known.
+TEST_F(BalancesTest, AnAccountAddedDuringARunIsKnown)
+{
+    const Balances run = balances();
+    run.apply({line("101", 100, 0), line("201", 0, 100)}, 1);
+    account("401", s("بدهكار"));
+    EXPECT_NO_THROW(run.apply({line("401", 40, 0), line("201", 0, 40)}, 2));
+    EXPECT_EQ(row("401")->amount, 40);
+    EXPECT_THROW(run.apply({line("501", 40, 0), line("201", 0, 40)}, 3), UserRefusal) << "an account of no chart row";
+}
+
 class ReversalTest : public VoucherFixture {
 protected:
     Reversal reversal() const { return Reversal(mainDb(), kYear); }

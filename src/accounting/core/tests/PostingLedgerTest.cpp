@@ -4,10 +4,8 @@
 #include "accounting/core/tests/VoucherFixture.h"
 #include "accounting/testsupport/RandomVouchers.h"
 
-#include <QElapsedTimer>
 #include <QSet>
 
-#include <iostream>
 #include <stdexcept>
 #include <thread>
 
@@ -140,46 +138,6 @@ TEST_F(PostingLedgerTest, PostingAgainstAReversalOnAnotherWorkstation)
     const QList<int> finals = store().finalNumbers();
     for (int i = 0; i < finals.size(); ++i)
         EXPECT_EQ(finals[i], i + 1);
-}
-
-// Not a timed test: prints how long 1,000 vouchers of 10 lines take to post
-// into a year that already holds 5,000 balance rows.
-TEST_F(PostingLedgerTest, DISABLED_Benchmark)
-{
-    db::inTransaction(mainDb(), [&] {
-        for (int i = 0; i < 5000; ++i)
-            mainDb().insert(s("AccBedAndBesMaster"), {{s("CodeColForBedAndBes"), s("101")},
-                                                      {s("CodeMoeenForBedAndBes"), s("0002")},
-                                                      {s("CodeTafsiliForBedAndBes"), QString::number(100000 + i)},
-                                                      {s("CodeJozeForBedAndBes"), QString::fromLatin1("")},
-                                                      {s("Markaz"), QString::fromLatin1("")},
-                                                      {s("MahiyatBedAndBes"), 1},
-                                                      {s("MablaghBedAndBes"), 1000000.0},
-                                                      {s("MahiyatCode"), s("دائمي")},
-                                                      {s("MahiyatMablagh"), 1},
-                                                      {s("YearWork"), kYear}});
-        QRandomGenerator random(5);
-        for (int n = 1; n <= 1000; ++n) {
-            Voucher v = voucher({}, s("1403/02/10"), n);
-            double total = 0;
-            for (int i = 0; i < 9; ++i) {
-                VoucherLine l = line("101", double(1 + random.bounded(1000)), 0);
-                l.moeen = s("0002");
-                l.tafsili = QString::number(100000 + random.bounded(5000));
-                total += l.debit;
-                v.lines << l;
-            }
-            v.lines << line("201", 0, total);
-            store().insertVoucher(v, writer);
-        }
-    });
-    QElapsedTimer timer;
-    timer.start();
-    const PostingOutcome out = postRange(mainDb(), 1, 1000, writer);
-    const qint64 ms = timer.elapsed();
-    ASSERT_TRUE(out.done) << out.message.toStdString();
-    std::cout << "posted 1000 vouchers of 10 lines in " << ms << " ms on " << (fixture::onPostgres() ? "PostgreSQL" : "SQLite") << std::endl;
-    EXPECT_EQ(ledgerMismatches(mainDb(), kYear).size(), 5000) << "the seeded rows have no lines behind them";
 }
 
 } // namespace tarvelo::accounting::core::testing

@@ -268,6 +268,28 @@ TEST_F(DbLayer, UniqueViolationIsRecognised)
     }
 }
 
+// Reused statements: each run takes its own values, a failed run leaves the
+// statement usable, and the scope's end drops them with the connection still usable.
+TEST_F(DbLayer, ReusedStatementsRunAgainWithNewValues)
+{
+    const Database &db = mainDb();
+    const QString insert = QStringLiteral("INSERT INTO T_Header (YearWork, NumberHeader, Title) VALUES (?, ?, ?)");
+    const QString byNumber = QStringLiteral("SELECT Title FROM T_Header WHERE YearWork = ? AND NumberHeader = ?");
+    {
+        const StatementReuse reuse(db);
+        for (int n = 1; n <= 3; ++n)
+            db.exec(insert, {QStringLiteral("1403"), n, QStringLiteral("عنوان %1").arg(n)});
+        EXPECT_EQ(db.scalar(byNumber, {QStringLiteral("1403"), 2}).toString(), QStringLiteral("عنوان 2"));
+        EXPECT_EQ(db.scalar(byNumber, {QStringLiteral("1403"), 3}).toString(), QStringLiteral("عنوان 3"));
+        EXPECT_FALSE(db.row(byNumber, {QStringLiteral("1403"), 9}).has_value());
+        // A duplicate fails inside its own transaction; the same statement then runs again.
+        EXPECT_THROW(inTransaction(db, [&] { db.exec(insert, {QStringLiteral("1403"), 1, QStringLiteral("تكراري")}); }), DbError);
+        inTransaction(db, [&] { db.exec(insert, {QStringLiteral("1403"), 4, QStringLiteral("چهارم")}); });
+        EXPECT_EQ(db.rows(QStringLiteral("SELECT NumberHeader FROM T_Header WHERE YearWork = ? ORDER BY NumberHeader"), {QStringLiteral("1403")}).size(), 4);
+    }
+    EXPECT_EQ(db.scalar(byNumber, {QStringLiteral("1403"), 4}).toString(), QStringLiteral("چهارم"));
+}
+
 // Migrations: recorded once, a failing one rolls back and stays pending.
 class Migrations : public fixture::DatabaseTest {};
 

@@ -1,0 +1,130 @@
+// Posting 1,000 temporary vouchers of 10 lines into a year that already
+// holds 5,000 balance rows. SQLite by default; with TARVELO_BENCH_PG naming
+// a server (a postgresql:// URL) the same data goes into a schema there.
+// Each iteration writes the vouchers again with the clock stopped.
+#include "accounting/core/Posting.h"
+#include "common/db/Database.h"
+#include "common/db/Schema.h"
+#include "common/db/Transaction.h"
+#include "schema/AllSchemas.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+using namespace tarvelo;
+using namespace tarvelo::accounting::core;
+
+namespace {
+
+constexpr int kYear = 1403;
+constexpr int kVouchers = 1000;
+constexpr int kBalanceRows = 5000;
+
+QString u(const char *text) { return QString::fromUtf8(text); }
+
+struct Fixture {
+    QTemporaryDir dir;
+    db::Database main;
+    Writer writer{u("مدير"), 1, u("1403/02/10")};
+
+    Fixture()
+    {
+        const QString pg = qEnvironmentVariable("TARVELO_BENCH_PG");
+        const QString where = pg.isEmpty() ? dir.filePath(QStringLiteral("Restaurant.db")) : pg;
+        const QString prefix = QStringLiteral("postingbench%1_").arg(QDateTime::currentMSecsSinceEpoch());
+        main = db::Database::open(db::Role::Main, db::Location::parse(where, db::Role::Main, pg.isEmpty() ? QString() : prefix));
+        db::SchemaRegistry::instance().prepare(main);
+        db::inTransaction(main, [&] {
+            for (const auto &[col, mandeh] : {std::pair{"101", "بدهكار"}, std::pair{"201", "بستانكار"}})
+                main.insert(u("AccCodeCol"), {{u("Col"), u(col)}, {u("DescriptionCol"), u("حساب ") + u(col)}, {u("Mandeh"), u(mandeh)},
+                                              {u("Mahiyat"), u("دائمي")}, {u("YearWork"), kYear}});
+        });
+    }
+
+    // The year as it stands before a run: the seeded balances and the temporary vouchers.
+    void reset() const
+    {
+        db::inTransaction(main, [&] {
+            for (const char *table : {"AccSubMaster", "AccMaster", "AccGhateeMaster", "AccBedAndBesMaster"})
+                main.exec(u("DELETE FROM ") + u(table) + u(" WHERE YearWork = ?"), {kYear});
+            for (int i = 0; i < kBalanceRows; ++i)
+                main.insert(u("AccBedAndBesMaster"), {{u("CodeColForBedAndBes"), u("101")},
+                                                      {u("CodeMoeenForBedAndBes"), u("0002")},
+                                                      {u("CodeTafsiliForBedAndBes"), QString::number(100000 + i)},
+                                                      {u("CodeJozeForBedAndBes"), u("")},
+                                                      {u("Markaz"), u("")},
+                                                      {u("MahiyatBedAndBes"), 1},
+                                                      {u("MablaghBedAndBes"), 1000000.0},
+                                                      {u("MahiyatCode"), u("دائمي")},
+                                                      {u("MahiyatMablagh"), 1},
+                                                      {u("YearWork"), kYear}});
+            QRandomGenerator random(5);
+            const VoucherStore store(main, kYear);
+            for (int n = 1; n <= kVouchers; ++n) {
+                Voucher v;
+                v.header.number = n;
+                v.header.date = u("1403/02/10");
+                v.header.description = u("سند");
+                v.header.type = TypeNormal;
+                double total = 0;
+                for (int i = 0; i < 9; ++i) {
+                    VoucherLine l;
+                    l.col = u("101");
+                    l.moeen = u("0002");
+                    l.tafsili = QString::number(100000 + random.bounded(kBalanceRows));
+                    l.debit = double(1 + random.bounded(1000));
+                    total += l.debit;
+                    v.lines << l;
+                }
+                VoucherLine last;
+                last.col = u("201");
+                last.moeen = u("0001");
+                last.tafsili = u("000000");
+                last.credit = total;
+                v.lines << last;
+                store.insertVoucher(v, writer);
+            }
+        });
+    }
+};
+
+Fixture *fixture = nullptr;
+
+void BM_PostThousandVouchers(benchmark::State &state)
+{
+    if (!fixture)
+        fixture = new Fixture;
+    Fixture &fx = *fixture;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fx.reset();
+        state.ResumeTiming();
+        PostingRequest request;
+        request.fromNumber = 1;
+        request.toNumber = kVouchers;
+        const PostingOutcome out = Posting(fx.main, kYear, fx.writer).run(request);
+        if (!out.done || out.posted != kVouchers)
+            state.SkipWithError(out.message.toStdString().c_str());
+    }
+    state.SetLabel(fx.main.engine() == db::Engine::Postgres ? "PostgreSQL" : "SQLite");
+}
+BENCHMARK(BM_PostThousandVouchers)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    schema::registerAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    if (fixture && fixture->main.engine() == db::Engine::Postgres)
+        fixture->main.exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(db::quoteIdent(fixture->main.schema())));
+    delete fixture;
+    return 0;
+}
