@@ -14,7 +14,8 @@ QString u(const char *text) { return QString::fromUtf8(text); }
 
 bool twoDigits(const QString &part, int max)
 {
-    if (part.size() != 2 || !part[0].isDigit() || !part[1].isDigit())
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (part.size() != 2 || !digit(part[0]) || !digit(part[1]))
         return false;
     return part.toInt() <= max;
 }

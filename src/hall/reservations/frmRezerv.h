@@ -20,7 +20,6 @@ namespace tarvelo::hall {
 
 // "ثبت رزرو": the dish reservations of one day, with their lines.
 class frmRezerv : public QDialog {
-    Q_OBJECT
 public:
     explicit frmRezerv(Session &session, QWidget *parent = nullptr);
 

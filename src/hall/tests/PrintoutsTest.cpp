@@ -30,8 +30,8 @@ protected:
                                                {s("CodeMelli"), s("0012345678")}});
         mainDb().insert(s("Tal_Menu"), {{s("NameMenu"), s("منوي طلايي")}, {s("MablaghHarNafar"), 150000}, {s("Tedad"), 100}});
         contractId = mainDb().insert(s("Tal_Qarardad"), {{s("NumQar"), 7}, {s("DateQar"), s("1403/03/15")}, {s("TarafQar"), s("علي رضايي")},
-                                                         {s("R_CodeTaraf"), 12}, {s("UserNewQ"), s("مدير")}, {s("UserEditQ"), s("منشي")}})
-                         .toLongLong();
+                                                         {s("R_CodeTaraf"), 12}, {s("UserNewQ"), s("مدير")}, {s("UserEditQ"), s("منشي")}},
+                                     s("IDQarardad"));
     }
 
     // The contract form's print value, as the boxes show a saved contract.
@@ -101,7 +101,7 @@ TEST_F(PrintoutsTest, EveryContractLayoutPrintsTheBoxesAsShownWithItsOwnDifferen
         const auto doc = printed(s(c.layout), print());
         EXPECT_EQ(doc.text(s("lblTarafe")), s("علي رضايي"));
         EXPECT_EQ(doc.text(s("lblDate")), s("1403/02/10"));
-        EXPECT_EQ(doc.text(s("Label63")).left(9), s("كوچه دوم"));
+        EXPECT_EQ(doc.text(s("Label63")).left(8), s("كوچه دوم"));
         EXPECT_EQ(doc.text(s("Label64")), s("021-777"));
         EXPECT_EQ(doc.text(s("Label70")), s("1403/03/15"));
         EXPECT_EQ(doc.text(s("lblName")), s("رستوران نمونه"));
@@ -331,7 +331,7 @@ TEST_F(PrintoutsTest, ContractListsPrintTheRowsTheTabListsForTheSameFilter)
         const auto doc = report::run(list);
         EXPECT_EQ(doc.texts(s("fld2")), (QStringList{s("1"), s("2")})); // date, then number
         EXPECT_EQ(doc.texts(s("fld1")), (QStringList{s("1"), s("2")}));
-        const QString received = full ? s("fld12") : s("fld11");
+        const QString received = full ? s("fld13") : s("fld11");
         EXPECT_EQ(doc.texts(received), (QStringList{s("30"), s("300")}));
         EXPECT_EQ(doc.text(received + s("Sum")), s("330"));
     }
