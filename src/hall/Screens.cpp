@@ -8,6 +8,7 @@
 #include "hall/printouts/HallLayouts.h"
 #include "hall/printouts/ReservationReport.h"
 #include "hall/reservations/frmRezerv.h"
+#include "hall/supply/FrmGharardadNew.h"
 #include "hall/services/FrmTalaRadirada.h"
 
 #include "common/report/Engine.h"
@@ -99,6 +100,8 @@ void registerScreens()
         RepTalarMenu layout(session.restaurantName, menu);
         return previewOf(layout, {}, parent);
     });
+    registry.add(QStringLiteral("FrmGharardadNew"),
+                 [](QWidget *parent, const QVariant &, Session &session) -> QWidget * { return new FrmGharardadNew(session, parent); });
     registry.add(QStringLiteral("frmRezerv"),
                  [](QWidget *parent, const QVariant &, Session &session) -> QWidget * { return new frmRezerv(session, parent); });
     // Opened by the sales report chooser with its boxes' values.

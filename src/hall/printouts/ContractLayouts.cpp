@@ -23,6 +23,7 @@ RepTalarQarar5::RepTalarQarar5(const db::Database &db, QString restaurant, Contr
                      {CeremonyOrder::KindThenSlot, true, false, false, true})
 {
     pageA4();
+    setMargins(200, 567, 100, 567); // the sheet fills one page
     m_services = false;
     Section &rh = reportHeader(5130);
     rh.label(u("Label56"), {kLeft, kRight, 0, 355}, u("بسمه تعالي")).setAlign(Align::Center);
@@ -260,7 +261,8 @@ RepTalarQarar9::RepTalarQarar9(const db::Database &db, QString restaurant, Contr
     servicesTable(rh, 5315, u("شرح خدمات"));
     pageHeader(0);
     pageFooter(0);
-    Section &rf = reportFooter(12630);
+    // The amounts and menu grid close the first page; the terms follow on the next.
+    Section &rf = group(u("GHMoney"), 0, u("GFMoney"), 5882).footer;
     rf.box(u("Shape2"), {kLeft, kRight, 71, 3260});
     line(rf, 142, {fixed(u("نام منو")), filled("NameMenu", 5598), fixed(u("مبلغ منوي انتخابي")), filled("lblMenu", 2197)}, 355, kLeft + 71,
          kRight - 71);
@@ -278,9 +280,10 @@ RepTalarQarar9::RepTalarQarar9(const db::Database &db, QString restaurant, Contr
     rf.label(u("Field28"), {4819, kRight - 71, 567, 2055}).setCanGrow();
     line(rf, 2835, {fixed(u("مبلغ")), filled("Label95", 1984), fixed(u("ريال دريافت شد"))}, 355, 4819, kRight - 71);
     menuGrid(rf, 3402, 637);
-    rf.label(u("Field30"), {kLeft, kRight, 5882, 6236}, terms::custom5Terms()).setCanGrow();
-    rf.label(u("Label97"), {kRight - 4000, kRight, 12118, 355}, u("نام و نام خانوادگي و امضاء متعهد")).setAlign(Align::Center);
-    rf.label(u("Label98"), {kLeft, kLeft + 4000, 12118, 355}, u("امضاء مديريت واحد صنفي")).setAlign(Align::Center);
+    Section &tail = reportFooter(12630 - 5882);
+    tail.label(u("Field30"), {kLeft, kRight, 0, 6236}, terms::custom5Terms()).setCanGrow();
+    tail.label(u("Label97"), {kRight - 4000, kRight, 6236, 355}, u("نام و نام خانوادگي و امضاء متعهد")).setAlign(Align::Center);
+    tail.label(u("Label98"), {kLeft, kLeft + 4000, 6236, 355}, u("امضاء مديريت واحد صنفي")).setAlign(Align::Center);
 }
 
 // ----------------------------------------------------------- standard contract
@@ -386,13 +389,17 @@ RepTalarQarar3::RepTalarQarar3(const db::Database &db, QString restaurant, Contr
     pageA4();
     placed::addTo(reportHeader(5625), placed::kCustom1Header);
     pageHeader(0);
+    // The money block and menu grid close the first page; the terms, too
+    // tall to share it, follow on the next.
+    constexpr int kTermsTop = 5882;
+    report::Group money = group(u("GHMoney"), 0, u("GFMoney"), kTermsTop);
+    placed::addTo(money.footer, placed::kCustom1Footer, 0, kTermsTop);
     servicesDetail();
     pageFooter(0);
-    Section &rf = reportFooter(12630);
-    placed::addTo(rf, placed::kCustom1Footer);
-    markMenuGrid(rf, 3402, 637);
+    placed::addTo(reportFooter(12630 - kTermsTop), placed::kCustom1Footer, kTermsTop);
+    markMenuGrid(money.footer, 3402, 637);
     for (const char *name : {"Field20", "Field22", "Field23", "Field24", "Label151"})
-        rf.find(u(name))->setBold(boldAmounts);
+        money.footer.find(u(name))->setBold(boldAmounts);
 }
 
 // ---------------------------------------------------- custom layouts 2 and 6

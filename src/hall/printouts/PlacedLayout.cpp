@@ -4,12 +4,14 @@
 
 namespace tarvelo::hall::placed {
 
-void addTo(report::Section &section, const PlacedTable &table)
+void addTo(report::Section &section, const PlacedTable &table, int fromTop, int toTop)
 {
     for (int i = 0; i < table.count; ++i) {
         const PlacedItem &p = table.items[i];
+        if (p.top < fromTop || p.top >= toTop)
+            continue;
         const QString name = QString::fromLatin1(p.name);
-        const report::Place place{p.left, p.right, p.top, p.height};
+        const report::Place place{p.left, p.right, p.top - fromTop, p.height};
         if (p.flags & Box) {
             section.box(name, place);
             continue;

@@ -35,8 +35,9 @@ struct PlacedTable {
     int count;
 };
 
-// Adds the table's controls to the section.
-void addTo(report::Section &section, const PlacedTable &table);
+// Adds the table's controls whose top lies in [fromTop, toTop) to the
+// section, raised by fromTop, so one drawn band can print as two.
+void addTo(report::Section &section, const PlacedTable &table, int fromTop = 0, int toTop = 1 << 30);
 
 extern const PlacedTable kCustom1Header, kCustom1Footer; // custom layouts 1 and 3
 extern const PlacedTable kCustom2Header, kCustom2Footer; // custom layout 2

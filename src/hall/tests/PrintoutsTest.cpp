@@ -233,6 +233,19 @@ TEST_F(PrintoutsTest, CustomFourAddsTheMenuLineAndTheRefundOnlyWhenThereIsOne)
     EXPECT_TRUE(attached.printed(s("lblRule15")));
 }
 
+TEST_F(PrintoutsTest, LongContractsPutTheirTermsOnASecondPage)
+{
+    menuLines(4);
+    for (const char *layout : {"RepTalarQarar3", "RepTalarQarar7", "RepTalarQarar9"}) {
+        SCOPED_TRACE(layout);
+        const auto doc = printed(s(layout), print());
+        ASSERT_EQ(doc.pageCount(), 2);
+        EXPECT_TRUE(doc.pageTexts(0).contains(s("غذا 4 - 50 درصد")));
+        EXPECT_TRUE(doc.pageTexts(1).contains(s("امضا مديريت تالار")) || doc.pageTexts(1).contains(s("امضاء مديريت واحد صنفي")));
+    }
+    EXPECT_EQ(printed(s("RepTalarQarar5"), print()).pageCount(), 1);
+}
+
 TEST_F(PrintoutsTest, CustomSixPrintsTheContractsUsers)
 {
     const auto doc = printed(s("RepTalarQarar10"), print());
