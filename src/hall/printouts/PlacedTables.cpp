@@ -1,4 +1,4 @@
-// Generated from the layouts' design tables; edit the tables, not by hand.
+// The controls of the layouts drawn at fixed places, one table per band.
 #include "hall/printouts/PlacedLayout.h"
 
 #include <iterator>
