@@ -4,12 +4,22 @@
 #include "hall/calendar/FrmTalarTaqvim.h"
 #include "hall/packages/frmTalarMenu.h"
 #include "hall/receipts/FrmTalarCur.h"
+#include "hall/printouts/ContractLayouts.h"
+#include "hall/printouts/HallLayouts.h"
+#include "hall/printouts/ReservationReport.h"
+#include "hall/reservations/frmRezerv.h"
+#include "hall/supply/FrmGharardadNew.h"
 #include "hall/services/FrmTalaRadirada.h"
 
+#include "common/report/Engine.h"
+#include "common/report/PreviewWindow.h"
 #include "common/session/Session.h"
+#include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
 
 #include <QVariantMap>
+
+#include <functional>
 
 namespace tarvelo::hall {
 
@@ -20,6 +30,17 @@ QVariant modeValue(const QVariant &mode, const QString &name)
     if (mode.typeId() == QMetaType::QVariantMap)
         return mode.toMap().value(name);
     return mode;
+}
+
+// A filled layout in its preview window, after the warnings its fill raised.
+QWidget *previewOf(report::Report &layout, const std::function<QStringList()> &warnings, QWidget *parent)
+{
+    report::Document document = report::run(layout);
+    for (const QString &w : warnings ? warnings() : QStringList())
+        ui::Messages::warning(w);
+    auto *preview = new report::PreviewWindow(std::move(document), parent);
+    preview->setWindowTitle(layout.caption());
+    return preview;
 }
 } // namespace
 
@@ -55,6 +76,45 @@ void registerScreens()
         context.runDateText = m.value(QStringLiteral("DateQar")).toString();
         return new FrmTalarCur(session, context, parent);
     });
+    // The contract printouts take the contract form's print value.
+    for (const QString &name : contractLayoutNames())
+        registry.add(name, [name](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+            auto layout = makeContractLayout(name, session.main(), session.restaurantName, ContractPrint::fromValue(mode));
+            return previewOf(*layout, [&layout] { return layout->warnings(); }, parent);
+        });
+    registry.add(QStringLiteral("RepTalarQarar8_1"), [](QWidget *parent, const QVariant &, Session &) -> QWidget * {
+        RepTalarQarar8_1 sheet;
+        return previewOf(sheet, {}, parent);
+    });
+    registry.add(QStringLiteral("RepTalarQarar2"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        RepTalarQarar2 invoice(session.main(), session.restaurantName, session.userCode, ContractPrint::fromValue(mode));
+        return previewOf(invoice, [&invoice] { return invoice.warnings(); }, parent);
+    });
+    // The contract's menu lines (from the contract form) or a package's dishes (from the packages form).
+    registry.add(QStringLiteral("RepTalarMenu"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        const QVariantMap m = mode.toMap();
+        const MenuPrintout menu = m.contains(QStringLiteral("IdMenu"))
+                                      ? MenuPrintout::ofPackage(session.main(), m.value(QStringLiteral("IdMenu")).toLongLong())
+                                      : MenuPrintout::ofContract(session.main(), m.value(QStringLiteral("CurrentHallContractId")).toLongLong(),
+                                                                 m.value(QStringLiteral("SelectMenu")).toString());
+        RepTalarMenu layout(session.restaurantName, menu);
+        return previewOf(layout, {}, parent);
+    });
+    registry.add(QStringLiteral("FrmGharardadNew"),
+                 [](QWidget *parent, const QVariant &, Session &session) -> QWidget * { return new FrmGharardadNew(session, parent); });
+    registry.add(QStringLiteral("frmRezerv"),
+                 [](QWidget *parent, const QVariant &, Session &session) -> QWidget * { return new frmRezerv(session, parent); });
+    // Opened by the sales report chooser with its boxes' values.
+    registry.add(QStringLiteral("RepNewRezerv01"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        RepNewRezerv01 layout(session.main(), session.restaurantName, session.workingDate, ReservationReportChoice::fromValue(mode));
+        return previewOf(layout, {}, parent);
+    });
+    for (const bool full : {true, false})
+        registry.add(full ? QStringLiteral("RepTalarQarar") : QStringLiteral("RepTalarQararKh"),
+                     [full](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+                         RepTalarQararList list(session, ContractListFilter::fromValue(mode), full);
+                         return previewOf(list, {}, parent);
+                     });
 }
 
 } // namespace tarvelo::hall

@@ -54,7 +54,7 @@ const QVector<Command> &commandTable()
     C(u"ViewFactor"_s, u"مديريت فاکتورهاي ثبت شده"_s).menu(u"Forosh"_s).needs(10, 3).opens(u"frmViewFactor"_s, Show::Modal),
     C(u"CloseSandogh"_s, u"بستن صندوق"_s).menu(u"Forosh"_s).shortcutKey(u"Ctrl+Q"_s).needs(11, 3).set(u"ReportForoshFormMode"_s, 1).opens(u"FrmReportForosh"_s, Show::Modal),
     C(u"Tolid"_s, u"ثبت توليد و سفارش"_s).menu(u"Forosh"_s).opens(u"frmTolid"_s, Show::Modal),
-    C(u"Gharardad"_s, u"ثبت قراردادهاي فروش"_s).menu(u"Forosh"_s),
+    C(u"Gharardad"_s, u"ثبت قراردادهاي فروش"_s).menu(u"Forosh"_s).opens(u"FrmGharardadNew"_s, Show::Modal),
     C(u"RepForosh"_s, u"گزارش فروش"_s).menu(u"Report"_s).shortcutKey(u"Ctrl+R"_s).needs(11, 3).set(u"ReportForoshFormMode"_s, 2).opens(u"FrmReportForosh"_s, Show::Modal),
     C(u"RepAmar"_s, u"گزارش آماري"_s).menu(u"Report"_s).needs(11, 3).set(u"ReportForoshFormMode"_s, 3).opens(u"FrmReportForosh"_s, Show::Modal),
     C(u"RepMaliyat"_s, u"گزارش فصلي دارايي"_s).menu(u"Report"_s).opens(u"FrmRepMaliyat"_s, Show::Modeless),

@@ -17,6 +17,7 @@
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
+#include "hall/printouts/HallLayouts.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -565,7 +566,8 @@ void FrmTalaQarardad::wire()
     click(cmdCloseT, [this] { closeTimeSlots(); });
     connect(cmdMenu, &QPushButton::clicked, this, [this] {
         ui::guarded(u(" cmdCancel_Click "), [this] {
-            app::shell::ScreenPresenter::current().open(u("RepTalarMenu"), m_session, {{u("CurrentHallContractId"), m_openId}},
+            app::shell::ScreenPresenter::current().open(u("RepTalarMenu"), m_session,
+                                                        QVariantMap{{u("CurrentHallContractId"), m_openId}, {u("SelectMenu"), SelectMenu->currentText()}},
                                                         app::shell::Show::Modal, {}, this);
         });
     });
@@ -1103,15 +1105,11 @@ void FrmTalaQarardad::printList()
     const QString layout = listLayout(cmbRepGh->currentText());
     if (layout.isEmpty())
         return;
-    QVariantMap filter;
-    for (QLineEdit *e : {txtDateAz, txtDateTa, txtDateEmzaAz, txtDateEmzaTa, R_Tarafe, txtTarraf})
-        filter.insert(e->objectName(), e->text());
-    for (QComboBox *c : {cmdTalar, cmbMenu, cmbMarasem, cmbSarfe})
-        filter.insert(c->objectName(), c->currentText());
-    filter.insert(u("Status"), opt1->isChecked() ? 1 : opt2->isChecked() ? 2 : opt3->isChecked() ? 3 : 0);
-    filter.insert(u("Kind"), optPQ->isChecked() ? 1 : optQ->isChecked() ? 2 : 0);
-    filter.insert(u("chkVadieh"), chkVadieh->isChecked());
-    app::shell::ScreenPresenter::current().open(layout, m_session, filter, app::shell::Show::Modeless, {}, this);
+    // The printout lists what the tab lists for the same filter.
+    ContractListFilter filter;
+    filter.filter = listFilter();
+    filter.depositLeftOut = chkVadieh->isChecked();
+    app::shell::ScreenPresenter::current().open(layout, m_session, filter.toValue(), app::shell::Show::Modeless, {}, this);
 }
 
 void FrmTalaQarardad::openCalendar()
@@ -1390,22 +1388,7 @@ void FrmTalaQarardad::fillContractList()
         ui::Messages::info(texts::kListDatesMissing);
         return;
     }
-    ContractFilter f;
-    f.runFrom = txtDateAz->text();
-    f.runTo = txtDateTa->text();
-    if (!txtDateEmzaAz->text().isEmpty() && !txtDateEmzaTa->text().isEmpty()) {
-        f.signFrom = txtDateEmzaAz->text();
-        f.signTo = txtDateEmzaTa->text();
-    }
-    if (!R_Tarafe->text().isEmpty())
-        f.partyCode = leadingNumber(R_Tarafe->text());
-    f.hall = cmdTalar->currentText();
-    f.menu = cmbMenu->currentText();
-    f.ceremonyType = cmbMarasem->currentText();
-    f.slotName = cmbSarfe->currentText();
-    f.status = opt1->isChecked() ? 1 : opt2->isChecked() ? 2 : opt3->isChecked() ? 3 : 0;
-    f.kind = optPQ->isChecked() ? 1 : optQ->isChecked() ? 2 : 0;
-    m_rows = m_contracts.list(f);
+    m_rows = m_contracts.list(listFilter());
     if (m_rows.isEmpty()) {
         GridView->setVisible(false);
         offerIf(cmdPrintRep, built({listLayout(cmbRepGh->currentText())}), false);
@@ -1421,6 +1404,26 @@ void FrmTalaQarardad::fillContractList()
     }
     GridView->setVisible(true);
     offerIf(cmdPrintRep, built({listLayout(cmbRepGh->currentText())}), true);
+}
+
+ContractFilter FrmTalaQarardad::listFilter() const
+{
+    ContractFilter f;
+    f.runFrom = txtDateAz->text();
+    f.runTo = txtDateTa->text();
+    if (!txtDateEmzaAz->text().isEmpty() && !txtDateEmzaTa->text().isEmpty()) {
+        f.signFrom = txtDateEmzaAz->text();
+        f.signTo = txtDateEmzaTa->text();
+    }
+    if (!R_Tarafe->text().isEmpty())
+        f.partyCode = leadingNumber(R_Tarafe->text());
+    f.hall = cmdTalar->currentText();
+    f.menu = cmbMenu->currentText();
+    f.ceremonyType = cmbMarasem->currentText();
+    f.slotName = cmbSarfe->currentText();
+    f.status = opt1->isChecked() ? 1 : opt2->isChecked() ? 2 : opt3->isChecked() ? 3 : 0;
+    f.kind = optPQ->isChecked() ? 1 : optQ->isChecked() ? 2 : 0;
+    return f;
 }
 
 void FrmTalaQarardad::filterButton(const QString &key)

@@ -146,6 +146,7 @@ private:
     void fillSlotNames();
     void setWeekday();
     QVariantMap printValue() const;
+    ContractFilter listFilter() const;
 
     Session &m_session;
     ContractService m_contracts;

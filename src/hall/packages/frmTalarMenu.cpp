@@ -102,7 +102,6 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent) : QDialog(parent),
     layout->addLayout(toolbar);
     layout->addLayout(body);
 
-    // The hall menu printout comes with the hall layouts.
     ui::requireScreen(cmdRepReport, QStringLiteral("RepTalarMenu"));
     ui::requireScreen(cmdMenu, QStringLiteral("FrmMenuNew"));
     const QString two = ui::kBlankLabel;
@@ -127,6 +126,13 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent) : QDialog(parent),
     });
     connect(FraList, &menu::FoodPickPanel::addRequested, this,
             [this](qint64 code, const QString &name, const QString &number, const QString &note) { addDish(code, name, number, note); });
+    // The package's own dishes, handed to the printout as values.
+    connect(cmdRepReport, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral(" cmdCancel_Click "), [this] {
+            app::shell::ScreenPresenter::current().open(QStringLiteral("RepTalarMenu"), m_session, QVariantMap{{QStringLiteral("IdMenu"), m_currentId}},
+                                                        app::shell::Show::Modal, {}, this);
+        });
+    });
     connect(cmdMenu, &QPushButton::clicked, this, [this, two] {
         ui::guarded(two, [this] {
             if (!m_session.access.allows(kFoodMenuFeature, 3)) {

@@ -18,6 +18,8 @@ void declare_Tal_Menu(db::SchemaRegistry &r);
 void declare_Tal_MenuSub(db::SchemaRegistry &r);
 void declare_Tal_QararKh(db::SchemaRegistry &r);
 void declare_Tal_AccCode(db::SchemaRegistry &r);
+void declare_Res_tblRezerv(db::SchemaRegistry &r);
+void declare_Res_tblGuest(db::SchemaRegistry &r);
 
 void register_hall()
 {
@@ -35,6 +37,8 @@ void register_hall()
         declare_Tal_MenuSub(r);
         declare_Tal_QararKh(r);
         declare_Tal_AccCode(r);
+        declare_Res_tblRezerv(r);
+        declare_Res_tblGuest(r);
     });
 }
 

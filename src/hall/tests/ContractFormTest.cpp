@@ -388,13 +388,21 @@ TEST_F(ContractFormTest, PrintingNeedsAFormatAndHandsTheBoxesAsShown)
     EXPECT_EQ(messages.lastText(), texts::kFormatMissing);
     EXPECT_TRUE(presenter.opened().isEmpty());
     EXPECT_EQ(FrmTalaQarardad::printFormats().size(), 11);
+    // Format 4 opens its attached sheet and, on top, the contract, neither waiting.
     choose(form.cmbFormat, s("قرارداد مراسم سفارشي 4"));
-    EXPECT_FALSE(form.cmdPrintQarar->isEnabled()); // its layouts are not built: said, not failed
-    EXPECT_EQ(form.cmdPrintQarar->toolTip(), ui::kNotAvailable);
-    EXPECT_FALSE(form.cmdMenu->isEnabled());
+    ASSERT_TRUE(form.cmdPrintQarar->isEnabled());
+    form.cmdPrintQarar->click();
+    ASSERT_EQ(presenter.forms(), (QStringList{s("RepTalarQarar8_1"), s("RepTalarQarar8")}));
+    EXPECT_EQ(presenter.opened()[0].show, app::shell::Show::Modeless);
+    EXPECT_EQ(presenter.opened()[1].show, app::shell::Show::Modeless);
+    EXPECT_TRUE(form.cmdMenu->isEnabled());
 
-    // A built layout gets the contract as the boxes show it.
-    ui::ScreenRegistry::instance().add(s("RepTalarQarar1"), [](QWidget *parent, const QVariant &, Session &) { return new QWidget(parent); });
+    // Every format of the list has its layouts.
+    for (const auto &format : FrmTalaQarardad::printFormats()) {
+        choose(form.cmbFormat, format.first);
+        EXPECT_TRUE(form.cmdPrintQarar->isEnabled()) << format.first.toStdString();
+    }
+    presenter.clear();
     choose(form.cmbFormat, s("قرارداد مراسم - استاندارد"));
     ASSERT_TRUE(form.cmdPrintQarar->isEnabled());
     form.chkPishF->setChecked(false);

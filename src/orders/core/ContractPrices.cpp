@@ -14,7 +14,8 @@ ContractPriceMap loadContractPrices(const db::Database &main, const QString &sub
     const auto rows = main.rows(QStringLiteral("SELECT s.CodeGhaza, s.GheymatGhaza FROM Res_tblGharardad g "
                                                "INNER JOIN Res_tblGharardadSub s ON g.NumGharardad = s.R_Num_Gharardad "
                                                "WHERE g.CodeMoshtari = ? AND COALESCE(g.chkEndGh, 0) = 0 "
-                                               "ORDER BY g.NumGharardad, s.IdSubGharardad"),
+                                               // Several running contracts: the newest one, then its first line.
+                                               "ORDER BY g.NumGharardad DESC, s.IdSubGharardad"),
                                 {code});
     for (const QSqlRecord &r : rows) {
         const qint32 item = r.value(0).toInt();

@@ -303,3 +303,30 @@ TEST_F(FrmRepNewTest, EnterMovesToTheNextReachableBoxOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FrmRepNewTest, ReservationRowOpensItsLayoutByNameWithTheBoxesValues)
+{
+    session.access.setLevel(kSalesFeature, 3);
+    QVariantMap handed;
+    ui::ScreenRegistry::instance().add(QStringLiteral("RepNewRezerv01"), [&handed](QWidget *parent, const QVariant &mode, Session &) {
+        handed = mode.toMap();
+        return new QWidget(parent);
+    });
+    frmRepNew form(session);
+    form.show();
+    EXPECT_TRUE(form.GridRep->item(5, 2)->flags() & Qt::ItemIsEnabled); // registered: usable
+    form.chooseReport(5);
+    EXPECT_EQ(form.chosenReport(), QStringLiteral("6"));
+    form.cmbRepCodeMoshtari->setText(QStringLiteral("12ab"));
+    form.cmbSelect->setCurrentIndex(1);
+    form.cmdView->click();
+    form.cmdRepReport->click();
+    EXPECT_EQ(handed.value(QStringLiteral("DateFrom")).toString(), form.txtRepDateAz->text());
+    EXPECT_EQ(handed.value(QStringLiteral("CustomerCode")).toString(), QStringLiteral("12ab"));
+    EXPECT_EQ(handed.value(QStringLiteral("Grouping")).toString(), txt::kGroupByCustomer);
+    EXPECT_EQ(handed.value(QStringLiteral("Sort")).toString(), txt::kSortDateName);
+}
+
+} // namespace

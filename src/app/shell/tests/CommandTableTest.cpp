@@ -151,7 +151,7 @@ TEST_F(CommandTableTest, MenuCommandsMatchTheirExpectedRowsAndAreCheckedByThem)
         {"ViewFactor", 10, 3, Show::Modal, "frmViewFactor"},
         {"CloseSandogh", 11, 3, Show::Modal, "FrmReportForosh"},
         {"Tolid", -1, 0, Show::Modal, "frmTolid"},
-        {"Gharardad", -1, 0, Show::None, ""},
+        {"Gharardad", -1, 0, Show::Modal, "FrmGharardadNew"},
         {"RepForosh", 11, 3, Show::Modal, "FrmReportForosh"},
         {"RepAmar", 11, 3, Show::Modal, "FrmReportForosh"},
         {"RepMaliyat", -1, 0, Show::Modeless, "FrmRepMaliyat"},
@@ -453,7 +453,7 @@ TEST_F(CommandTableTest, CommandWhoseScreenIsNotRegisteredIsUnavailable)
     ui::ScreenRegistry empty;
     RecordingPresenter bare(&empty);
     const Command *menu = findCommand(Surface::Menu, QStringLiteral("Moshtari"));
-    const Command *nothing = findCommand(Surface::Menu, QStringLiteral("Gharardad"));
+    const Command *nothing = findCommand(Surface::Menu, QStringLiteral("Tasviyeh"));
     const Command *order = findCommand(Surface::ListBar, QStringLiteral("Forosh"));
     ASSERT_TRUE(menu && nothing && order);
     EXPECT_FALSE(CommandRunner::isAvailable(*menu));

@@ -111,7 +111,7 @@ TEST_F(MenuLookupTest, ContractPricesOfRunningContractsOnly)
     addContract(4, 17, false, 9, 47000);  // a later contract listing the same item
     const ContractPriceMap prices = loadContractPrices(mainDb(), u("17"));
     EXPECT_EQ(prices.size(), 1);
-    EXPECT_EQ(prices.value(9), 45000);
+    EXPECT_EQ(prices.value(9), 47000); // the newest running contract prices the dish
     EXPECT_TRUE(loadContractPrices(mainDb(), u("")).isEmpty());
     EXPECT_TRUE(loadContractPrices(mainDb(), u("17'; DROP TABLE x")).isEmpty());
 }

@@ -1,0 +1,125 @@
+#include "hall/core/Reservations.h"
+
+#include "common/core/AppError.h"
+#include "common/db/Database.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+#include <QSqlRecord>
+
+namespace tarvelo::hall {
+
+namespace {
+QString u(const char *text) { return QString::fromUtf8(text); }
+
+bool twoDigits(const QString &part, int max)
+{
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (part.size() != 2 || !digit(part[0]) || !digit(part[1]))
+        return false;
+    return part.toInt() <= max;
+}
+} // namespace
+
+bool validDeliveryHour(const QString &text)
+{
+    // Parts without digits are refused too: "ab:cd" is no hour.
+    return text.size() == 5 && text[2] == QLatin1Char(':') && twoDigits(text.left(2), 24) && twoDigits(text.mid(3), 59);
+}
+
+ReservationService::ReservationService(const Session &session) : m_session(session) {}
+
+QStringList ReservationService::mealTimes() { return {u("صبحانه"), u("نهار"), u("عصرانه"), u("شام"), u("سحري")}; }
+
+QVector<Reservation> ReservationService::day(const QString &date) const
+{
+    QVector<Reservation> out;
+    for (const QSqlRecord &r : m_session.main().rows(u("SELECT NumTolid, DateTolid, DescTolid, ShiftTolid, NameMoshtar, CodeMoshtari, HourTahvil, "
+                                                       "SaleMali FROM Res_tblRezerv WHERE DateTolid = ? ORDER BY NumTolid"),
+                                                     {date})) {
+        Reservation v;
+        v.number = r.value(0).toLongLong();
+        v.date = r.value(1).toString();
+        v.description = r.value(2).toString();
+        v.shift = r.value(3).toString();
+        v.name = r.value(4).toString();
+        v.customerCode = r.value(5).toDouble();
+        v.hour = r.value(6).toString();
+        v.year = r.value(7).toInt();
+        out << v;
+    }
+    return out;
+}
+
+QVector<ReservationLine> ReservationService::lines(qint64 number) const
+{
+    QVector<ReservationLine> out;
+    for (const QSqlRecord &r : m_session.main().rows(
+             u("SELECT CodeGhaza, NameGhaza, TedadTolid, DescTolid FROM Res_tblRezervSub WHERE R_Num_Tolid = ? ORDER BY CodeGhaza, IdSubTolid"),
+             {number}))
+        out << ReservationLine{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toDouble(), r.value(3).toString()};
+    return out;
+}
+
+ReservationCheck ReservationService::validate(const Reservation &r, const QString &viewDate)
+{
+    if (r.date != viewDate)
+        return {ReservationField::ViewDate, u("تاريخ توليد و تاريخ نمايش توليدات بايد يکسان انتخاب شود")};
+    if (r.date.isEmpty())
+        return {ReservationField::Date, u("تاريخ توليد مورد نظر را تعيين نماييد")};
+    if (r.shift.isEmpty())
+        return {ReservationField::Shift, u("شيفت توليد مورد نظر را تعيين نماييد")};
+    if (!r.hour.isEmpty() && !validDeliveryHour(r.hour))
+        return {ReservationField::Hour, u("فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد")};
+    bool anyDish = false;
+    for (const ReservationLine &l : r.lines)
+        anyDish = anyDish || !l.name.isEmpty();
+    if (!anyDish)
+        return {ReservationField::Lines, u("هيچ غذايي براي توليد انتخاب نشده است")};
+    return {};
+}
+
+qint64 ReservationService::save(Reservation &r, const QString &viewDate) const
+{
+    if (const ReservationCheck check = validate(r, viewDate))
+        throw UserRefusal(check.text);
+    const db::Database &db = m_session.main();
+    const int year = m_session.fiscalYear.toInt();
+    db::inTransaction(db, [&] {
+        db::lockTable(db, u("Res_tblRezerv"));
+        const db::ColumnValues header{{u("DateTolid"), r.date},         {u("DescTolid"), r.description}, {u("ShiftTolid"), r.shift},
+                                      {u("NameMoshtar"), r.name},       {u("CodeMoshtari"), r.customerCode},
+                                      {u("HourTahvil"), r.hour}};
+        if (r.number == 0) {
+            // Numbered inside the transaction, over every fiscal year, so two workstations never share one.
+            r.number = db::nextNumber(db, u("Res_tblRezerv"), u("NumTolid"));
+            db::ColumnValues row = header;
+            row << qMakePair(u("NumTolid"), QVariant(r.number)) << qMakePair(u("SaleMali"), QVariant(year));
+            db.insert(u("Res_tblRezerv"), row);
+            r.year = year;
+        } else {
+            if (db.update(u("Res_tblRezerv"), header, u("NumTolid = ?"), {r.number}) == 0)
+                throw UserRefusal(u("رزرو مورد نظر توسط كاربر ديگري حذف شده است")); // ours: deleted meanwhile
+            db.exec(u("DELETE FROM Res_tblRezervSub WHERE R_Num_Tolid = ?"), {r.number});
+        }
+        for (const ReservationLine &l : r.lines) {
+            if (l.name.isEmpty())
+                continue;
+            db.insert(u("Res_tblRezervSub"), {{u("R_Num_Tolid"), r.number}, {u("CodeGhaza"), l.code}, {u("NameGhaza"), l.name},
+                                              {u("TedadTolid"), l.count}, {u("DescTolid"), l.note}, {u("DateTolid"), r.date},
+                                              {u("SaleMali"), year}});
+        }
+    });
+    return r.number;
+}
+
+void ReservationService::remove(qint64 number) const
+{
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        db.exec(u("DELETE FROM Res_tblRezervSub WHERE R_Num_Tolid = ?"), {number});
+        db.exec(u("DELETE FROM Res_tblRezerv WHERE NumTolid = ?"), {number});
+    });
+}
+
+} // namespace tarvelo::hall

@@ -1,0 +1,195 @@
+#include "hall/printouts/ContractLayout.h"
+
+#include "common/db/Database.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tarvelo::hall {
+
+using report::Align;
+using report::Control;
+using report::FontSpec;
+using report::Section;
+
+namespace {
+QString u(const char *text) { return QString::fromUtf8(text); }
+
+// A caption's width on the page, roughly, at the body size.
+int captionWidth(const QString &text) { return int(text.size()) * 95 + 120; }
+
+QString twoDigits(int i) { return i < 10 ? u("0") + QString::number(i) : QString::number(i); }
+} // namespace
+
+ContractLayout::ContractLayout(const db::Database &db, QString restaurant, ContractPrint print, FrameStyle style)
+    : m_db(db), m_restaurant(std::move(restaurant)), m_print(std::move(print)), m_style(style)
+{
+    setCaption(u("گزارش از قراردادهاي تالار"));
+}
+
+void ContractLayout::pageA4()
+{
+    setPage(QPageSize::A4);
+    setMargins(200, 1080, 100, 1080);
+}
+
+void ContractLayout::line(Section &s, int top, std::initializer_list<Piece> pieces, int height, int left, int right)
+{
+    int fixedWidth = 0;
+    int shared = 0;
+    for (const Piece &p : pieces) {
+        if (p.width > 0)
+            fixedWidth += p.width;
+        else if (p.name.isEmpty())
+            fixedWidth += captionWidth(p.text);
+        else
+            ++shared;
+    }
+    const int share = shared ? std::max(600, (right - left - fixedWidth) / shared) : 0;
+    int edge = right;
+    int index = 0;
+    for (const Piece &p : pieces) {
+        const int width = p.width > 0 ? p.width : p.name.isEmpty() ? captionWidth(p.text) : share;
+        const int from = std::max(left, edge - width);
+        if (p.name.isEmpty())
+            s.label(s.name + u("Text") + QString::number(top) + u("_") + QString::number(++index), {from, edge, top, 355}, p.text);
+        else
+            s.label(p.name, {from, edge, top, height}).setCanGrow();
+        edge = from;
+    }
+}
+
+Control &ContractLayout::title(Section &s, const char *name, int top, const QString &text, double size, int height)
+{
+    return s.label(QString::fromLatin1(name), {kLeft, kRight, top, height}, text).setFont(FontSpec::title(size)).setAlign(Align::Center);
+}
+
+void ContractLayout::logo(Section &s, int top, int width, int height)
+{
+    s.picture(u("imgArm"), {kRight - width, kRight, top, height});
+}
+
+void ContractLayout::servicesTable(Section &header, int top, const QString &nameHeading)
+{
+    const QString headings[] = {u("رديف"), nameHeading, u("تعداد"), u("قيمت واحد"), u("قيمت كل")};
+    const int lefts[] = {10417, 4535, 3756, 2268, 71};
+    const int rights[] = {11268, 10417, 4535, 3756, 2268};
+    for (int i = 0; i < 5; ++i)
+        header.label(u("Label") + QString::number(84 + i), {lefts[i], rights[i], top, 355}, headings[i])
+            .setBorder()
+            .setAlign(Align::Center)
+            .setOpaque(QColor(224, 224, 224));
+    servicesDetail();
+}
+
+Section &ContractLayout::servicesDetail()
+{
+    Section &d = detail(360);
+    // The row number counts the printed lines, whatever their identities.
+    d.expression(u("Field9"), [](const report::RowView &row) { return row.index() + 1; }, {10417, 11268, 0, 354})
+        .setBorder()
+        .setAlign(Align::Center);
+    d.field(u("Field11"), u("NameKhQarSub"), {4535, 10417, 0, 354}).setBorder().setCanGrow();
+    d.field(u("Field15"), u("TedadKhQar"), {3756, 4535, 0, 354}, u("#,##0")).setBorder().setAlign(Align::Center);
+    d.field(u("Field17"), u("MablaqKhQar"), {2268, 3756, 0, 354}, u("#,##0")).setBorder().setAlign(Align::Center);
+    d.field(u("Field19"), u("MablaqKhColQar"), {71, 2268, 0, 354}, u("#,##0")).setBorder().setAlign(Align::Center);
+    return d;
+}
+
+void ContractLayout::servicesTotal(Section &s, int top, int left, int right)
+{
+    s.summary(u("Field20"), u("MablaqKhColQar"), report::Summary::Sum, report::SummaryScope::Report, {left, right, top, 355}, u("#,##0"))
+        .setBorder()
+        .setAlign(Align::Center);
+}
+
+void ContractLayout::amounts(Section &s, int top, std::initializer_list<std::pair<QString, const char *>> rows, int step, int left)
+{
+    int y = top;
+    for (const auto &[caption, control] : rows) {
+        s.label(QString::fromLatin1(control), {left, left + 2197, y, 355}).setBorder().setAlign(Align::Center);
+        s.label(QString::fromLatin1(control) + u("Caption"), {left + 2197, left + 4400, y, 355}, caption).setBorder();
+        y += step;
+    }
+}
+
+void ContractLayout::menuGrid(Section &s, int top, int step)
+{
+    markMenuGrid(s, top, step);
+    const int width = (kRight - kLeft) / 4;
+    for (int i = 1; i <= 16; ++i) {
+        const int row = (i - 1) / 4;
+        const int column = (i - 1) % 4; // from the right
+        const int right = kRight - column * width;
+        s.label(u("lblMenu") + twoDigits(i), {right - width, right, top + row * step, 567}).setBorder();
+    }
+}
+
+void ContractLayout::markMenuGrid(Section &s, int top, int step)
+{
+    m_menuSection = &s;
+    m_menuTop = top;
+    m_menuStep = step;
+}
+
+void ContractLayout::growMenuGrid(int lines)
+{
+    // Past sixteen lines the grid takes more rows of four rather than drop lines.
+    if (!m_menuSection || lines <= 16)
+        return;
+    const int extraRows = (lines - 16 + 3) / 4;
+    const int below = m_menuTop + 4 * m_menuStep;
+    for (const auto &c : m_menuSection->controls())
+        if (c->place.top >= below)
+            c->place.top += extraRows * m_menuStep;
+    const int width = (kRight - kLeft) / 4;
+    for (int i = 17; i <= 16 + extraRows * 4; ++i) {
+        const int row = (i - 1) / 4;
+        const int right = kRight - ((i - 1) % 4) * width;
+        m_menuSection->label(u("lblMenu") + twoDigits(i), {right - width, right, m_menuTop + row * m_menuStep, 567}).setBorder();
+    }
+    m_menuSection->height += extraRows * m_menuStep;
+}
+
+void ContractLayout::numberedTerms(Section &s, int top, const QStringList &terms, int step, int height)
+{
+    int y = top;
+    for (int i = 0; i < terms.size(); ++i) {
+        s.label(u("lblTermNo") + QString::number(i + 1), {kRight - 284, kRight, y, 355}, u("-") + QString::number(i + 1));
+        s.label(u("lblTerm") + QString::number(i + 1), {kLeft, kRight - 284, y, height}, terms[i]).setCanGrow();
+        y += step;
+    }
+}
+
+void ContractLayout::signatureTitles(Section &s, int top, const QStringList &titles)
+{
+    const int width = (kRight - kLeft) / int(std::max<qsizetype>(1, titles.size()));
+    for (int i = 0; i < titles.size(); ++i) {
+        const int right = kRight - i * width;
+        s.label(u("lblSign") + QString::number(i + 1), {right - width, right, top, 355}, titles[i]).setAlign(Align::Center);
+    }
+}
+
+void ContractLayout::dataInitialize()
+{
+    m_sources = ContractSources::read(m_db, m_print);
+    if (m_style.signatureCheck && !m_sources.signatureSet)
+        m_warnings << u("تنظيمات مربوط به تعيين امضاهاي زير گزارش انجام نشده است");
+    if (Control *picture = findControl(u("imgArm")))
+        picture->loadDataFolderPicture(u("logo.bmp"));
+    const auto texts = contractFrameTexts(m_print, m_sources, m_restaurant, m_style);
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        if (Control *c = findControl(it.key()))
+            c->text = it.value();
+    growMenuGrid(int(m_sources.menuLines.size()));
+    for (int i = 0; i < m_sources.menuLines.size(); ++i)
+        if (Control *c = findControl(u("lblMenu") + twoDigits(i + 1)))
+            c->text = m_sources.menuLines[i];
+    fillMore();
+    if (m_services)
+        setQuery(m_db, u("SELECT * FROM Tal_QararKh WHERE R_Qar = ? ORDER BY CodeKhQar, IDQarKh"), {m_print.contractId});
+    else
+        setRows({});
+}
+
+} // namespace tarvelo::hall

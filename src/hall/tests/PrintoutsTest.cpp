@@ -1,0 +1,380 @@
+#include "hall/Screens.h"
+#include "hall/core/Contracts.h"
+#include "hall/printouts/ContractLayouts.h"
+#include "hall/printouts/HallLayouts.h"
+#include "hall/tests/HallTestBase.h"
+
+#include "app/shell/ScreenPresenter.h"
+#include "common/report/Engine.h"
+#include "common/report/PreviewWindow.h"
+#include "common/ui/ScreenRegistry.h"
+
+using namespace tarvelo;
+using namespace tarvelo::hall;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+class PrintoutsTest : public tests::HallTest {
+protected:
+    void SetUp() override
+    {
+        HallTest::SetUp();
+        session.restaurantName = s("رستوران نمونه");
+        mainDb().exec(s("DELETE FROM Res_Address"));
+        mainDb().insert(s("Res_Address"), {{s("txtAddress"), s("خيابان اول")}, {s("TelAdd"), s("021-555")}, {s("CodePosti"), s("12345")},
+                                           {s("CodeEqtesadi"), s("E-99")}});
+        mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 12}, {s("FirstName"), s("علي")}, {s("LastName"), s("رضايي")},
+                                               {s("Address"), s("كوچه دوم")}, {s("TelMahal"), s("021-777")}, {s("Mobeil"), s("0912")},
+                                               {s("CodeMelli"), s("0012345678")}});
+        mainDb().insert(s("Tal_Menu"), {{s("NameMenu"), s("منوي طلايي")}, {s("MablaghHarNafar"), 150000}, {s("Tedad"), 100}});
+        contractId = mainDb().insert(s("Tal_Qarardad"), {{s("NumQar"), 7}, {s("DateQar"), s("1403/03/15")}, {s("TarafQar"), s("علي رضايي")},
+                                                         {s("R_CodeTaraf"), 12}, {s("UserNewQ"), s("مدير")}, {s("UserEditQ"), s("منشي")}},
+                                     s("IDQarardad"));
+    }
+
+    // The contract form's print value, as the boxes show a saved contract.
+    ContractPrint print(bool preContract = false) const
+    {
+        ContractPrint p;
+        p.contractId = contractId;
+        p.preContract = preContract;
+        p.boxes = {{s("TarafQar"), s("علي رضايي")}, {s("R_CodeTaraf"), s("12")},     {s("DateEmza"), s("1403/02/10")},
+                   {s("lblRoze"), s("سه شنبه")},    {s("DateQar"), s("1403/03/15")}, {s("TimeAz"), s("19:30")},
+                   {s("TimeTa"), s("21:30")},       {s("NameTalar"), s("تالار يك")}, {s("Tedad"), s("120")},
+                   {s("NoeMarasem"), s("عروسي")},   {s("NameMarasem"), s("شام")},    {s("MablaqSrevice"), s("18,000,000")},
+                   {s("SelectMenu"), s("منوي طلايي")}, {s("MablaqPazirayee"), s("1,800,000")}, {s("Maliyat3"), s("1,782,000")},
+                   {s("MablaghDaryafti"), s("5,000,000")}, {s("MablaqGhbelP"), s("21,582,000")}, {s("MablaqMandeh"), s("16,582,000")},
+                   {s("MablaghPishbini"), QString()}, {s("MablaqTakhfif"), s("1,500,000")}, {s("NumQar"), s("7")},
+                   {s("DescQar"), s("بدون شرح")},   {s("MablaghMarjoee"), s("0")}};
+        return p;
+    }
+    void service(int code, const char *name, double count, double price)
+    {
+        mainDb().insert(s("Tal_QararKh"), {{s("R_Qar"), contractId}, {s("CodeKhQar"), code}, {s("NameKhQarSub"), s(name)}, {s("TedadKhQar"), count},
+                                           {s("MablaqKhQar"), price}, {s("MablaqKhColQar"), count * price}});
+    }
+    void menuLines(int n)
+    {
+        for (int i = 1; i <= n; ++i)
+            mainDb().insert(s("Tal_QarardadSubMenu"), {{s("R_IdGhardad"), contractId}, {s("Radif"), n + 1 - i}, {s("NameKala"), s("غذا ") + QString::number(n + 1 - i)},
+                                                       {s("DarasadKala"), 50}, {s("TedadVahed"), 1500}});
+    }
+    report::Document printed(const QString &layout, const ContractPrint &p)
+    {
+        auto l = makeContractLayout(layout, mainDb(), session.restaurantName, p);
+        EXPECT_TRUE(l) << layout.toStdString();
+        lastWarnings = l->warnings();
+        auto d = report::run(*l);
+        lastWarnings = l->warnings();
+        return d;
+    }
+
+    qint64 contractId = 0;
+    QStringList lastWarnings;
+};
+
+TEST_F(PrintoutsTest, EveryContractLayoutPrintsTheBoxesAsShownWithItsOwnDifferences)
+{
+    struct Case {
+        const char *layout;
+        const char *ceremony; // Label82
+        const char *remaining;// Field26
+        bool address;         // prints the shop header line
+        bool mobile;          // prints the mobile on its own
+    };
+    const Case cases[] = {
+        {"RepTalarQarar5", "عروسي - شام", "21,582,000", true, true},
+        {"RepTalarQarar6", nullptr, "16,582,000", true, false},
+        {"RepTalarQarar8", "شام - عروسي", "16,582,000", true, false},
+        {"RepTalarQarar9", "شام - عروسي", "16,582,000", true, false},
+        {"RepTalarQarar1", "شام", "16,582,000", false, false},
+        {"RepTalarQarar4_1", "عروسي - شام", "16,582,000", true, true},
+        {"RepTalarQarar3", "شام - عروسي", "16,582,000", true, false},
+        {"RepTalarQarar7", "شام - عروسي", "16,582,000", true, false},
+        {"RepTalarQarar4", "عروسي - شام", "16,582,000", true, true},
+        {"RepTalarQarar10", "شام - عروسي", "16,582,000", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.layout);
+        const auto doc = printed(s(c.layout), print());
+        EXPECT_EQ(doc.text(s("lblTarafe")), s("علي رضايي"));
+        EXPECT_EQ(doc.text(s("lblDate")), s("1403/02/10"));
+        EXPECT_EQ(doc.text(s("Label63")).left(8), s("كوچه دوم"));
+        EXPECT_EQ(doc.text(s("Label64")), s("021-777"));
+        EXPECT_EQ(doc.text(s("Label70")), s("1403/03/15"));
+        EXPECT_EQ(doc.text(s("lblName")), s("رستوران نمونه"));
+        if (c.ceremony)
+            EXPECT_EQ(doc.text(s("Label82")), s(c.ceremony));
+        if (QString::fromLatin1(c.layout) != s("RepTalarQarar5"))
+            EXPECT_EQ(doc.text(s("Field22")), s("1,500,000")); // "#,#" kept, not re-formatted
+        if (doc.printed(s("Field26")))
+            EXPECT_EQ(doc.text(s("Field26")), s(c.remaining));
+        EXPECT_EQ(doc.printed(s("Label114")), c.address);
+        if (c.address)
+            EXPECT_EQ(doc.text(s("Label114")), s("خيابان اول - 021-555"));
+        EXPECT_EQ(doc.printed(s("hamrah")), c.mobile);
+        EXPECT_EQ(doc.text(s("Label44")).isEmpty(), false);
+        // A pre-contract changes the title and nothing else.
+        const auto pre = printed(s(c.layout), print(true));
+        EXPECT_EQ(pre.text(s("Label44")), s("پيش فاکتور برگزاري مراسم"));
+        EXPECT_NE(doc.text(s("Label44")), pre.text(s("Label44")));
+    }
+}
+
+TEST_F(PrintoutsTest, ServiceLinesAreNumberedInCodeOrderAndTotalledByThePlatform)
+{
+    service(30, "گل آرايي", 1, 4000000);
+    service(10, "نور", 2, 1500000);
+    service(20, "فيلمبرداري", 1, 2000000);
+    for (const char *layout : {"RepTalarQarar6", "RepTalarQarar1", "RepTalarQarar3", "RepTalarQarar4"}) {
+        SCOPED_TRACE(layout);
+        const auto doc = printed(s(layout), print());
+        EXPECT_EQ(doc.texts(s("Field9")), (QStringList{s("1"), s("2"), s("3")}));
+        EXPECT_EQ(doc.texts(s("Field11")), (QStringList{s("نور"), s("فيلمبرداري"), s("گل آرايي")}));
+        EXPECT_EQ(doc.texts(s("Field19")), (QStringList{s("3,000,000"), s("2,000,000"), s("4,000,000")}));
+        EXPECT_EQ(doc.text(s("Field20")), s("9,000,000"));
+    }
+    // The booking sheet prints none of them, whatever the contract holds.
+    const auto sheet = printed(s("RepTalarQarar5"), print());
+    EXPECT_FALSE(sheet.printed(s("Field11")));
+    EXPECT_FALSE(sheet.printed(s("lblMenu01")));
+}
+
+TEST_F(PrintoutsTest, MenuLinesFillTheGridInLineOrderAndGrowPastSixteen)
+{
+    menuLines(3);
+    auto doc = printed(s("RepTalarQarar6"), print());
+    EXPECT_EQ(doc.text(s("lblMenu01")), s("غذا 1 - 50 درصد"));
+    EXPECT_EQ(doc.text(s("lblMenu03")), s("غذا 3 - 50 درصد"));
+    EXPECT_EQ(doc.text(s("lblMenu04")), QString());
+
+    mainDb().exec(s("DELETE FROM Tal_QarardadSubMenu"));
+    menuLines(18);
+    for (const char *layout : {"RepTalarQarar6", "RepTalarQarar3", "RepTalarQarar9"}) {
+        SCOPED_TRACE(layout);
+        doc = printed(s(layout), print());
+        EXPECT_EQ(doc.text(s("lblMenu16")), s("غذا 16 - 50 درصد"));
+        // No line is dropped: a fifth row of four takes the rest, and what followed moves down.
+        EXPECT_EQ(doc.text(s("lblMenu18")), s("غذا 18 - 50 درصد"));
+        EXPECT_GT(doc.item(s("lblMenu17"))->rect.top(), doc.item(s("lblMenu13"))->rect.top());
+    }
+}
+
+TEST_F(PrintoutsTest, AMissingCustomerBlanksOnlyTheCustomerItems)
+{
+    ContractPrint p = print();
+    for (const QString &party : {s("99"), QString()}) {
+        p.boxes[s("R_CodeTaraf")] = party;
+        const auto doc = printed(s("RepTalarQarar4_1"), p);
+        EXPECT_EQ(doc.text(s("Label63")), QString());
+        EXPECT_EQ(doc.text(s("hamrah")), QString());
+        EXPECT_EQ(doc.text(s("lblDate")), s("1403/02/10"));
+        EXPECT_EQ(doc.text(s("Label70")), s("1403/03/15")); // the ceremony and what follows still print
+        EXPECT_EQ(doc.text(s("Field25")), s("21,582,000"));
+    }
+    // No shop header row blanks the address line only.
+    mainDb().exec(s("DELETE FROM Res_Address"));
+    const auto doc = printed(s("RepTalarQarar4_1"), print());
+    EXPECT_EQ(doc.text(s("Label114")), QString());
+    EXPECT_EQ(doc.text(s("Label63")), s("كوچه دوم"));
+}
+
+TEST_F(PrintoutsTest, SignaturesComeFromTheAccountingSetAndTheirAbsenceIsSaid)
+{
+    mainDb().exec(s("DELETE FROM ComEmza"));
+    auto doc = printed(s("RepTalarQarar4_1"), print());
+    EXPECT_EQ(lastWarnings, QStringList{s("تنظيمات مربوط به تعيين امضاهاي زير گزارش انجام نشده است")});
+    EXPECT_EQ(doc.text(s("lblTitle1")), QString());
+    EXPECT_EQ(doc.text(s("Field25")), s("21,582,000")); // the fill goes on
+
+    mainDb().insert(s("ComEmza"), {{s("Application"), s("Account")}, {s("Type"), 1}, {s("Title1"), s("مدير")}, {s("Emza1"), s("احمدي")}});
+    doc = printed(s("RepTalarQarar4"), print());
+    EXPECT_TRUE(lastWarnings.isEmpty());
+    EXPECT_EQ(doc.text(s("lblTitle1")), s("مدير"));
+    EXPECT_EQ(doc.text(s("lblEmza1")), s("احمدي"));
+    EXPECT_EQ(doc.text(s("lblTitle2")), QString()); // a Null column leaves its caption alone empty
+    EXPECT_EQ(doc.text(s("Label178")), s("علي رضايي"));
+    // Layouts without the check say nothing.
+    mainDb().exec(s("DELETE FROM ComEmza"));
+    printed(s("RepTalarQarar6"), print());
+    EXPECT_TRUE(lastWarnings.isEmpty());
+}
+
+TEST_F(PrintoutsTest, CustomFourAddsTheMenuLineAndTheRefundOnlyWhenThereIsOne)
+{
+    service(10, "نور", 2, 1500000);
+    service(20, "گل", 1, 1000000);
+    auto doc = printed(s("RepTalarQarar8"), print());
+    EXPECT_EQ(doc.text(s("Field31")), s("3"));
+    EXPECT_EQ(doc.text(s("DescmenuRedif")), s("منوي طلايي"));
+    EXPECT_EQ(doc.text(s("CurVahedMenu")), s("150,000"));
+    EXPECT_EQ(doc.text(s("CurTotalMenu")), s("18,000,000"));
+    EXPECT_EQ(doc.text(s("Label111")), s("1403/03/15"));
+    EXPECT_EQ(doc.text(s("Label63")), s("كوچه دوم 0912"));
+    EXPECT_FALSE(doc.printed(s("Field32")));
+    EXPECT_FALSE(doc.printed(s("Label155")));
+
+    ContractPrint p = print();
+    p.boxes[s("MablaghMarjoee")] = s("2500000");
+    p.boxes[s("SelectMenu")] = s("منوي ناشناس");
+    mainDb().exec(s("DELETE FROM Tal_QararKh"));
+    doc = printed(s("RepTalarQarar8"), p);
+    EXPECT_EQ(doc.text(s("Field32")), s("2,500,000"));
+    EXPECT_TRUE(doc.printed(s("Label155")));
+    EXPECT_EQ(doc.text(s("Field31")), s("1")); // no service line: the menu line is the first
+    EXPECT_EQ(doc.text(s("DescmenuRedif")), QString());
+
+    RepTalarQarar8_1 sheet;
+    const auto attached = report::run(sheet);
+    EXPECT_EQ(attached.title, s("پيوست قرارداد"));
+    EXPECT_EQ(attached.texts(s("lblHead1")), QStringList{s("نحوه پرداخت مبلغ قرارداد")});
+    EXPECT_TRUE(attached.printed(s("lblRule15")));
+}
+
+TEST_F(PrintoutsTest, LongContractsPutTheirTermsOnASecondPage)
+{
+    menuLines(4);
+    for (const char *layout : {"RepTalarQarar3", "RepTalarQarar7", "RepTalarQarar9"}) {
+        SCOPED_TRACE(layout);
+        const auto doc = printed(s(layout), print());
+        ASSERT_EQ(doc.pageCount(), 2);
+        EXPECT_TRUE(doc.pageTexts(0).contains(s("غذا 4 - 50 درصد")));
+        EXPECT_TRUE(doc.pageTexts(1).contains(s("امضا مديريت تالار")) || doc.pageTexts(1).contains(s("امضاء مديريت واحد صنفي")));
+    }
+    EXPECT_EQ(printed(s("RepTalarQarar5"), print()).pageCount(), 1);
+}
+
+TEST_F(PrintoutsTest, CustomSixPrintsTheContractsUsers)
+{
+    const auto doc = printed(s("RepTalarQarar10"), print());
+    EXPECT_EQ(doc.text(s("lblNewUser")), s("مدير"));
+    EXPECT_EQ(doc.text(s("lblEndUser")), s("منشي"));
+    ContractPrint unsaved = print();
+    unsaved.contractId = 0;
+    const auto none = printed(s("RepTalarQarar10"), unsaved);
+    EXPECT_EQ(none.text(s("lblNewUser")), QString());
+    EXPECT_EQ(none.text(s("Field25")), s("21,582,000"));
+}
+
+TEST_F(PrintoutsTest, ServicesInvoiceTakesTheDiscountOffAndAddsTaxAndDuties)
+{
+    service(10, "خدمات پذيرايي", 1, 10000000);
+    service(20, "دكوراسيون", 1, 4000000);
+    mainDb().exec(s("UPDATE Res_tblSefareshSet SET txtDarsadMaliyat = 9, SetPrinterPaper = 3 WHERE R_Code = ?"), {session.userCode});
+    RepTalarQarar2 invoice(mainDb(), session.restaurantName, session.userCode, print());
+    const auto doc = report::run(invoice);
+    EXPECT_EQ(doc.text(s("Field20")), s("14,000,000"));
+    EXPECT_EQ(doc.text(s("Field22")), s("1,500,000"));
+    EXPECT_EQ(doc.text(s("Field25")), s("12,500,000"));
+    EXPECT_EQ(doc.text(s("Field23")), s("750,000"));
+    EXPECT_EQ(doc.text(s("Field24")), s("375,000"));
+    EXPECT_EQ(doc.text(s("Field26")), s("13,625,000"));
+    EXPECT_EQ(doc.text(s("Label57")), s("7"));
+    EXPECT_EQ(doc.text(s("lblTarafe")), s("E-99"));
+    EXPECT_EQ(doc.text(s("Label68")), s("12345"));
+    EXPECT_EQ(doc.texts(s("Field9")), (QStringList{s("1"), s("2")}));
+
+    // Halves go to the even rial; a zero discount and an equal rate print empty.
+    ContractPrint p = print(true);
+    p.boxes[s("MablaqTakhfif")] = QString();
+    mainDb().exec(s("DELETE FROM Tal_QararKh"));
+    service(10, "نور", 1, 25);
+    mainDb().exec(s("UPDATE Res_tblSefareshSet SET txtDarsadMaliyat = 20, SetPrinterPaper = 10 WHERE R_Code = ?"), {session.userCode});
+    RepTalarQarar2 halves(mainDb(), session.restaurantName, session.userCode, p);
+    const auto h = report::run(halves);
+    EXPECT_EQ(h.text(s("Label44")), s("پيش فاکتور برگزاري مراسم"));
+    EXPECT_EQ(h.text(s("Field22")), QString());
+    EXPECT_EQ(h.text(s("Field23")), s("2")); // 2.5 to 2
+    EXPECT_EQ(h.text(s("Field24")), s("2"));
+
+    // A user without order settings is told, and nothing of the contract prints.
+    mainDb().exec(s("DELETE FROM Res_tblSefareshSet"));
+    RepTalarQarar2 bare(mainDb(), session.restaurantName, session.userCode, print());
+    const auto b = report::run(bare);
+    ASSERT_EQ(bare.warnings().size(), 1);
+    EXPECT_TRUE(bare.warnings().first().startsWith(s("براي كاربر جاري تنظيمات سفارش ايجاد نشده است")));
+    EXPECT_FALSE(b.printed(s("Field11")));
+    EXPECT_EQ(b.text(s("Label57")), QString());
+}
+
+TEST_F(PrintoutsTest, MenuPrintoutListsTheContractsLinesOrThePackagesDishes)
+{
+    menuLines(3);
+    RepTalarMenu contract(session.restaurantName, MenuPrintout::ofContract(mainDb(), contractId, s("منوي طلايي")));
+    auto doc = report::run(contract);
+    EXPECT_EQ(doc.title, s("گزارش از منوي انتخابي"));
+    EXPECT_EQ(doc.text(s("Label44")), s("منوي طلايي"));
+    EXPECT_EQ(doc.texts(s("Field11")), (QStringList{s("غذا 1"), s("غذا 2"), s("غذا 3")}));
+    EXPECT_EQ(doc.texts(s("Field9")), (QStringList{s("1"), s("2"), s("3")}));
+    EXPECT_EQ(doc.text(s("Field21")), s("1,500"));
+
+    const qint64 package = mainDb().scalar(s("SELECT IdMenu FROM Tal_Menu")).toLongLong();
+    mainDb().insert(s("Tal_MenuSub"), {{s("R_Num_Tolid"), package}, {s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو كباب")}, {s("TedadTolid"), 80}});
+    RepTalarMenu own(session.restaurantName, MenuPrintout::ofPackage(mainDb(), package));
+    doc = report::run(own);
+    EXPECT_EQ(doc.texts(s("Field11")), QStringList{s("چلو كباب")});
+    EXPECT_EQ(doc.text(s("Field21")), s("80")); // 80 % of the package's 100 persons
+    RepTalarMenu empty(session.restaurantName, MenuPrintout::ofContract(mainDb(), 0, QString()));
+    EXPECT_FALSE(report::run(empty).printed(s("Field11")));
+}
+
+TEST_F(PrintoutsTest, ContractListsPrintTheRowsTheTabListsForTheSameFilter)
+{
+    mainDb().exec(s("DELETE FROM Tal_Qarardad"));
+    const auto add = [this](int number, const char *date, const char *sign, int status, double deposit, double received, double remaining) {
+        mainDb().insert(s("Tal_Qarardad"), {{s("NumQar"), number}, {s("DateQar"), s(date)}, {s("DateEmza"), s(sign)}, {s("TarafQar"), s("طرف")},
+                                            {s("VazeyatQaradad"), status}, {s("MablaqPish"), deposit}, {s("MablaghDaryafti"), received},
+                                            {s("MablaqMandeh"), remaining}, {s("MablaqSayer"), 1000}, {s("chkPishF"), 0}});
+    };
+    add(2, "1403/03/10", "1403/01/05", 1, 100, 200, 50);
+    add(1, "1403/03/10", "1403/02/20", 1, 10, 20, 5);
+    add(3, "1403/01/01", "1403/01/01", 1, 1, 2, 3);
+    add(4, "1403/04/01", "1403/01/01", 2, 1000, 1000, 1000); // another status
+    ContractListFilter filter;
+    filter.filter.runFrom = s("1403/02/01");
+    filter.filter.runTo = s("1403/12/30");
+    filter.filter.status = 1;
+    const auto listed = ContractService(session).list(filter.filter);
+    ASSERT_EQ(listed.size(), 2);
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full);
+        RepTalarQararList list(session, ContractListFilter::fromValue(filter.toValue()), full);
+        const auto doc = report::run(list);
+        EXPECT_EQ(doc.texts(s("fld2")), (QStringList{s("1"), s("2")})); // date, then number
+        EXPECT_EQ(doc.texts(s("fld1")), (QStringList{s("1"), s("2")}));
+        const QString received = full ? s("fld13") : s("fld11");
+        EXPECT_EQ(doc.texts(received), (QStringList{s("30"), s("300")}));
+        EXPECT_EQ(doc.text(received + s("Sum")), s("330"));
+    }
+    // The signing dates narrow the printout as they narrow the tab; the deposit can be left out.
+    filter.filter.signFrom = s("1403/02/01");
+    filter.filter.signTo = s("1403/02/30");
+    filter.depositLeftOut = true;
+    RepTalarQararList narrowed(session, ContractListFilter::fromValue(filter.toValue()), false);
+    const auto doc = report::run(narrowed);
+    EXPECT_EQ(doc.texts(s("fld2")), QStringList{s("1")});
+    EXPECT_EQ(doc.texts(s("fld11")), QStringList{s("20")});
+    EXPECT_EQ(doc.text(s("fld8Sum")), s("1,000"));
+}
+
+TEST_F(PrintoutsTest, PrintoutsOpenByNameFromTheRegistry)
+{
+    hall::registerScreens();
+    const QVariantMap value = [this] {
+        QVariantMap v = print().boxes;
+        v.insert(s("CurrentHallContractId"), contractId);
+        return v;
+    }();
+    for (const QString &name : contractLayoutNames() + QStringList{s("RepTalarQarar2"), s("RepTalarQarar8_1"), s("RepTalarMenu"),
+                                                                  s("RepTalarQarar"), s("RepTalarQararKh")}) {
+        SCOPED_TRACE(name.toStdString());
+        std::unique_ptr<QWidget> screen(ui::ScreenRegistry::instance().create(name, session, nullptr, value));
+        auto *preview = qobject_cast<report::PreviewWindow *>(screen.get());
+        ASSERT_TRUE(preview);
+        EXPECT_GE(preview->document().pageCount(), 1);
+    }
+}
+
+} // namespace

@@ -1,0 +1,251 @@
+#include "hall/Screens.h"
+#include "hall/core/Reservations.h"
+#include "hall/printouts/ReservationReport.h"
+#include "hall/reservations/frmRezerv.h"
+#include "hall/tests/HallTestBase.h"
+
+#include "cash/ui/Pickers.h"
+#include "common/core/AppError.h"
+#include "common/report/Engine.h"
+#include "common/report/PreviewWindow.h"
+#include "common/ui/ScreenRegistry.h"
+#include "menu/common/FoodPickPanel.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::hall;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+class ReservationsTest : public tests::HallTest {
+protected:
+    Reservation draft(const char *date = "1403/02/10") const
+    {
+        Reservation r;
+        r.date = s(date);
+        r.shift = s("نهار");
+        r.name = s("دفتر مركزي");
+        r.hour = s("12:30");
+        r.lines = {{5, s("چلو كباب"), 10, s("بدون پياز")}, {3, s("جوجه"), 4, {}}};
+        return r;
+    }
+    static QString refusalOf(const std::function<void()> &f)
+    {
+        try {
+            f();
+        } catch (const UserRefusal &e) {
+            return e.text();
+        }
+        return {};
+    }
+};
+
+TEST_F(ReservationsTest, DeliveryHourCheck)
+{
+    const std::pair<const char *, bool> cases[] = {{"24:00", true}, {"08:13", true}, {"00:59", true}, {"24:60", false}, {"25:00", false},
+                                                   {"8:30", false},  {"08-30", false}, {"ab:cd", false}, {"08:1x", false}, {"۰۸:۱۳", false}};
+    for (const auto &[text, valid] : cases)
+        EXPECT_EQ(validDeliveryHour(s(text)), valid) << text;
+}
+
+TEST_F(ReservationsTest, SaveStoresHeaderAndLinesUnderOneNewNumberAndDeleteTakesBoth)
+{
+    ReservationService service(session);
+    Reservation first = draft();
+    EXPECT_EQ(service.save(first, s("1403/02/10")), 1);
+    // Numbers run over every fiscal year.
+    mainDb().exec(s("UPDATE Res_tblRezerv SET NumTolid = 40, SaleMali = 1402"));
+    mainDb().exec(s("UPDATE Res_tblRezervSub SET R_Num_Tolid = 40"));
+    Reservation second = draft();
+    second.description = s("it's an apostrophe");
+    EXPECT_EQ(service.save(second, s("1403/02/10")), 41);
+    const auto day = service.day(s("1403/02/10"));
+    ASSERT_EQ(day.size(), 2);
+    EXPECT_EQ(day[1].description, s("it's an apostrophe"));
+    EXPECT_EQ(day[1].year, 1403);
+    const auto lines = service.lines(41);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].name, s("جوجه")); // by dish code
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblRezervSub WHERE DateTolid = '1403/02/10'")).toInt(), 4);
+
+    // An edit rewrites the lines and keeps the number and the header's year.
+    session.fiscalYear = s("1404");
+    Reservation edited = day[0];
+    edited.lines = {{9, s("ماهي"), 2, {}}};
+    service.save(edited, s("1403/02/10"));
+    EXPECT_EQ(service.lines(40).size(), 1);
+    EXPECT_EQ(mainDb().scalar(s("SELECT SaleMali FROM Res_tblRezerv WHERE NumTolid = 40")).toInt(), 1402);
+    EXPECT_EQ(mainDb().scalar(s("SELECT SaleMali FROM Res_tblRezervSub WHERE R_Num_Tolid = 40")).toInt(), 1404);
+
+    service.remove(41);
+    EXPECT_EQ(count(s("Res_tblRezerv")), 1);
+    EXPECT_EQ(count(s("Res_tblRezervSub")), 1);
+    // The highest number freed goes to the next one.
+    Reservation third = draft();
+    EXPECT_EQ(service.save(third, s("1403/02/10")), 41);
+}
+
+TEST_F(ReservationsTest, RefusalsComeInOrderAndWriteNothing)
+{
+    ReservationService service(session);
+    struct Case {
+        std::function<void(Reservation &)> change;
+        const char *view;
+        const char *text;
+    };
+    const Case cases[] = {
+        {[](Reservation &) {}, "1403/02/11", "تاريخ توليد و تاريخ نمايش توليدات بايد يکسان انتخاب شود"},
+        {[](Reservation &r) { r.date.clear(); }, "", "تاريخ توليد مورد نظر را تعيين نماييد"},
+        {[](Reservation &r) { r.shift.clear(); }, "1403/02/10", "شيفت توليد مورد نظر را تعيين نماييد"},
+        {[](Reservation &r) { r.hour = s("ab:cd"); }, "1403/02/10", "فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"},
+        {[](Reservation &r) { r.lines = {{0, {}, 0, {}}}; }, "1403/02/10", "هيچ غذايي براي توليد انتخاب نشده است"},
+    };
+    for (const Case &c : cases) {
+        Reservation r = draft();
+        c.change(r);
+        EXPECT_EQ(refusalOf([&] { service.save(r, s(c.view)); }), s(c.text));
+    }
+    EXPECT_EQ(count(s("Res_tblRezerv")), 0);
+    EXPECT_EQ(count(s("Res_tblRezervSub")), 0);
+}
+
+TEST_F(ReservationsTest, TwoWorkstationsGetTwoNumbers)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    Reservation here = draft(), there = draft();
+    ReservationService(session).save(here, s("1403/02/10"));
+    ReservationService(other).save(there, s("1403/02/10"));
+    EXPECT_NE(here.number, there.number);
+}
+
+TEST_F(ReservationsTest, ScreenRecordsAReservationOfTheDayAsAUserDoes)
+{
+    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو كباب")}, {s("MablaghGhaza"), 250000}});
+    cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{12, s("شركت نمونه")}; });
+    frmRezerv form(session);
+    EXPECT_TRUE(form.cmdNew->isEnabled());
+    EXPECT_FALSE(form.cmdEdit->isEnabled());
+    EXPECT_FALSE(form.DateTolid->isEnabled());
+    form.cmdNew->click();
+    form.cmdDateTolid->click();
+    form.ShiftTolid->setCurrentIndex(1);
+    form.cmdNameMoshtar->click();
+    EXPECT_EQ(form.CodeMoshtari->text(), s("12"));
+    form.HourTahvil->setText(s("8:30"));
+    form.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), s("فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"));
+    form.HourTahvil->setText(s("08:30"));
+    form.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), s("هيچ غذايي براي توليد انتخاب نشده است"));
+    EXPECT_EQ(form.mode(), frmRezerv::Mode::New);
+    form.cmdAddGhaza->click();
+    ASSERT_GE(form.FraList->GridView->rowCount(), 1);
+    form.FraList->GridView->setCurrentCell(0, 1);
+    emit form.FraList->GridView->cellClicked(0, 1);
+    form.FraList->txtNumber->setText(s("7"));
+    form.FraList->cmdAddItem->click();
+    ASSERT_EQ(form.GridSub->rowCount(), 1);
+    form.cmdSave->click();
+    EXPECT_EQ(form.mode(), frmRezerv::Mode::Browse);
+    EXPECT_EQ(form.shownNumber(), 1);
+    EXPECT_EQ(form.GridTolid->rowCount(), 1);
+    EXPECT_EQ(ReservationService(session).lines(1).value(0).count, 7);
+    messages.answerNext(true);
+    form.cmdDel->click();
+    EXPECT_EQ(count(s("Res_tblRezerv")), 0);
+    EXPECT_FALSE(form.cmdDel->isEnabled());
+    cash::setCustomerPicker({});
+}
+
+class ReservationReportTest : public ReservationsTest {
+protected:
+    void SetUp() override
+    {
+        ReservationsTest::SetUp();
+        mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 1}, {s("NameGhaza"), s("كباب")}, {s("MablaghGhaza"), 100}});
+        mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 2}, {s("NameGhaza"), s("جوجه")}, {s("MablaghGhaza"), 50}});
+        mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 12}, {s("LastName"), s("الف")}, {s("TypeMoshtari"), s("اداري")}});
+        mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 13}, {s("LastName"), s("ب")}, {s("TypeMoshtari"), s("اداري")}});
+        add(12, "الف", "1403/02/10", {{1, 2}, {2, 4}});
+        add(13, "ب", "1403/02/10", {{1, 3}});
+        add(0, "رهگذر", "1403/02/10", {{1, 1}});
+        add(12, "الف", "1403/02/20", {{2, 10}}); // outside the range
+    }
+    void add(double customer, const char *name, const char *date, std::initializer_list<std::pair<int, double>> lines)
+    {
+        Reservation r;
+        r.date = s(date);
+        r.shift = s("شام");
+        r.name = s(name);
+        r.customerCode = customer;
+        for (const auto &[code, count] : lines)
+            r.lines << ReservationLine{code, code == 1 ? s("كباب") : s("جوجه"), count, {}};
+        ReservationService(session).save(r, r.date);
+    }
+    report::Document run(const char *grouping, const char *customer = "", const char *type = "", const char *sort = "تاريخ - نام کالا")
+    {
+        RepNewRezerv01 layout(mainDb(), s("رستوران"), session.workingDate,
+                              {s("1403/02/01"), s("1403/02/15"), s(customer), s(type), s(grouping), s(sort)});
+        return report::run(layout);
+    }
+};
+
+TEST_F(ReservationReportTest, EveryGroupingPricesFromTheMenuWithKnownSums)
+{
+    struct Case {
+        const char *grouping;
+        QStringList dishes;
+        QStringList counts;
+        const char *total; // amount
+        const char *quantity;
+        int groups;
+    };
+    const Case cases[] = {
+        // كباب 2+3+1 at 100, جوجه 4 at 50
+        {"براساس کالاي رزرو شده", {s("جوجه"), s("كباب")}, {s("4"), s("6")}, "800", "10", 0},
+        // the walk-in (code 0) drops out of the type groupings
+        {"براساس نوع مشتري", {s("جوجه"), s("كباب")}, {s("4"), s("5")}, "700", "9", 1},
+        {"براساس نوع و نام مشتري", {s("جوجه"), s("كباب"), s("كباب")}, {s("4"), s("2"), s("3")}, "700", "9", 1},
+        {"براساس مشتري", {s("كباب"), s("جوجه"), s("كباب"), s("كباب")}, {s("1"), s("4"), s("2"), s("3")}, "800", "10", 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.grouping);
+        const auto doc = run(c.grouping);
+        EXPECT_EQ(doc.title, s("گزارش رزرويها "));
+        EXPECT_EQ(doc.texts(s("Field35")), c.dishes);
+        EXPECT_EQ(doc.texts(s("Field43")), c.counts);
+        EXPECT_EQ(doc.text(s("txtTotalCol")), s(c.total));
+        EXPECT_EQ(doc.text(s("Field41")), s(c.quantity));
+        EXPECT_EQ(doc.texts(s("txtTotalGroup")).size(), c.groups);
+    }
+    // Customer and type conditions hold in every grouping.
+    for (const char *grouping : {"براساس کالاي رزرو شده", "براساس مشتري", "براساس نوع مشتري"}) {
+        SCOPED_TRACE(grouping);
+        EXPECT_EQ(run(grouping, "13ab").text(s("Field41")), s("3"));
+        EXPECT_EQ(run(grouping, "", "اداري").text(s("Field41")), s("9"));
+        EXPECT_EQ(run(grouping, "", "خانگي").texts(s("Field35")), QStringList());
+    }
+    // Descending counts within a date.
+    EXPECT_EQ(run("براساس کالاي رزرو شده", "", "", "تاريخ - تعداد نزولي").texts(s("Field43")), (QStringList{s("6"), s("4")}));
+}
+
+TEST_F(ReservationReportTest, OpensByNameWithTheChoosersValues)
+{
+    hall::registerScreens();
+    const QVariantMap boxes{{s("DateFrom"), s("1403/02/01")}, {s("DateTo"), s("1403/02/15")}, {s("CustomerCode"), QString()},
+                            {s("CustomerType"), QString()},   {s("Grouping"), s("براساس مشتري")}, {s("Sort"), s("تاريخ - نام کالا")}};
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("RepNewRezerv01"), session, nullptr, boxes));
+    auto *preview = qobject_cast<report::PreviewWindow *>(w.get());
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->document().text(s("Field41")), s("10"));
+    EXPECT_EQ(preview->document().text(s("lblNameMoshtari")), s("نام مشتري"));
+}
+
+} // namespace

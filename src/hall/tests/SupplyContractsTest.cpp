@@ -1,0 +1,133 @@
+#include "hall/core/SupplyContracts.h"
+#include "hall/supply/FrmGharardadNew.h"
+#include "hall/tests/HallTestBase.h"
+
+#include "cash/ui/Pickers.h"
+#include "common/core/AppError.h"
+#include "menu/common/FoodPickPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::hall;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+class SupplyContractsTest : public tests::HallTest {
+protected:
+    SupplyContract draft() const
+    {
+        SupplyContract c;
+        c.from = s("1403/01/01");
+        c.to = s("1403/12/29");
+        c.name = s("شركت نمونه");
+        c.customerCode = 17;
+        c.lines = {{5, s("چلو كباب"), s("10"), s("1,500,000"), s("نهار"), s("شنبه"), {}}, {3, s("جوجه"), s("4"), s("900000"), {}, {}, {}}};
+        return c;
+    }
+    static QString refusalOf(const std::function<void()> &f)
+    {
+        try {
+            f();
+        } catch (const UserRefusal &e) {
+            return e.text();
+        }
+        return {};
+    }
+};
+
+TEST_F(SupplyContractsTest, SaveNumbersInsideTheTransactionAndRewritesLines)
+{
+    SupplyContractService service(session);
+    SupplyContract a = draft();
+    EXPECT_EQ(service.save(a), 1);
+    const auto lines = service.lines(1);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].name, s("جوجه"));
+    EXPECT_EQ(lines[1].price, s("1500000")); // the grouped text reads whole
+    // Two workstations get two numbers.
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    SupplyContract b = draft(), c = draft();
+    SupplyContractService(other).save(b);
+    service.save(c);
+    EXPECT_NE(b.number, c.number);
+    // An edit that closes the contract takes it off the running list; its lines are rewritten.
+    a.closed = true;
+    a.lines = {{9, s("ماهي"), s("1"), s("50"), {}, {}, {}}};
+    service.save(a);
+    EXPECT_EQ(service.lines(1).size(), 1);
+    EXPECT_EQ(service.running().size(), 2);
+    service.remove(c.number);
+    EXPECT_EQ(count(s("Res_tblGharardadSub")), 3);
+}
+
+TEST_F(SupplyContractsTest, RefusalsInOrderWriteNothing)
+{
+    SupplyContractService service(session);
+    const std::pair<std::function<void(SupplyContract &)>, const char *> cases[] = {
+        {[](SupplyContract &c) { c.from.clear(); }, "تاريخ شروع قرارداد مورد نظر را تعيين نماييد"},
+        {[](SupplyContract &c) { c.to.clear(); }, "تاريخ پايان قرارداد مورد نظر را تعيين نماييد"},
+        {[](SupplyContract &c) { c.closed = true; }, "قرارداد جديد نبايد تيک مربوط به گزينه قرارداد خاتمه يافته را داشته باشد"},
+        {[](SupplyContract &c) { c.name.clear(); }, "شرکت و يا نوع مشتري مورد نظر را تعيين نماييد"},
+        {[](SupplyContract &c) { c.hour = s("12:60"); }, "فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"},
+        {[](SupplyContract &c) { c.lines[0].price = s("abc"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
+        {[](SupplyContract &c) { c.lines.clear(); }, "هيچ غذايي براي قرارداد انتخاب نشده است"},
+    };
+    for (const auto &[change, text] : cases) {
+        SupplyContract c = draft();
+        change(c);
+        EXPECT_EQ(refusalOf([&] { service.save(c); }), s(text));
+    }
+    EXPECT_EQ(count(s("Res_tblGharardad")), 0);
+    // A type alone will do, and 24:59 is an hour.
+    SupplyContract typed = draft();
+    typed.name.clear();
+    typed.customerCode = 0;
+    typed.customerType = s("اداري");
+    typed.hour = s("24:59");
+    EXPECT_NO_THROW(service.save(typed));
+    // An edited contract emptied of its dishes is refused like a new one, and keeps its lines.
+    typed.lines = {{0, {}, {}, {}, {}, {}, {}}};
+    EXPECT_EQ(refusalOf([&] { service.save(typed); }), s("هيچ غذايي براي قرارداد انتخاب نشده است"));
+    EXPECT_EQ(service.lines(typed.number).size(), 2);
+}
+
+TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
+{
+    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو كباب")}, {s("MablaghGhaza"), 250000}});
+    cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{17, s("شركت نمونه")}; });
+    FrmGharardadNew form(session);
+    EXPECT_TRUE(form.cmdNew->isEnabled());
+    EXPECT_FALSE(form.cmdEdit->isEnabled());
+    form.cmdNew->click();
+    form.cmdDateTolid->click();
+    form.cmdTaDateGharardad->click();
+    form.cmdNameMoshtar->click();
+    EXPECT_EQ(form.CodeMoshtari->text(), s("17"));
+    form.cmdAddGhaza->click();
+    ASSERT_GE(form.FraList->GridView->rowCount(), 1);
+    form.FraList->GridView->setCurrentCell(0, 1);
+    emit form.FraList->GridView->cellClicked(0, 1);
+    EXPECT_EQ(form.txtCur->text(), s("250000"));
+    form.txtCur->clear();
+    form.FraList->cmdAddItem->click();
+    EXPECT_EQ(messages.lastText(), s("قيمت تعيين نشده است"));
+    form.txtCur->setText(s("200000"));
+    form.FraList->cmdAddItem->click();
+    ASSERT_EQ(form.GridSub->rowCount(), 1);
+    form.cmdSave->click();
+    EXPECT_FALSE(form.editing());
+    EXPECT_EQ(form.shownNumber(), 1);
+    EXPECT_EQ(mainDb().scalar(s("SELECT GheymatGhaza FROM Res_tblGharardadSub")).toDouble(), 200000);
+    EXPECT_EQ(mainDb().scalar(s("SELECT CodeMoshtari FROM Res_tblGharardad")).toInt(), 17);
+    cash::setCustomerPicker({});
+}
+
+} // namespace
