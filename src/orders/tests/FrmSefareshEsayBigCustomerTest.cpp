@@ -273,12 +273,12 @@ TEST_F(OrderFormCustomerTest, CourierIsAssignedToThePickedRowAndRemovedAgain)
     EXPECT_EQ(couriers->currentText(), u("نوري"));
 
     // A user at view level of settlement cannot take it off.
-    session.access.setLevel(kSettlementFeature, 2);
+    session.access.setLevel(kSettlementFeature, 3);
     messages.answerNext(true);
     child<QPushButton>(f.get(), "cmdDelPayk")->click();
     EXPECT_EQ(messages.lastText(), texts::kNoSettleRight);
     EXPECT_EQ(mainDb().scalar(u("SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 32);
-    session.access.setLevel(kSettlementFeature, 3);
+    session.access.setLevel(kSettlementFeature, 4);
     messages.answerNext(true);
     child<QPushButton>(f.get(), "cmdDelPayk")->click();
     EXPECT_EQ(grid->item(0, 7)->text(), QString());
