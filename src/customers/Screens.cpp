@@ -15,7 +15,6 @@
 #include "customers/sms/FrmSmsView.h"
 #include "customers/reports/CreditReports.h"
 #include "customers/register/frmMoshtari.h"
-#include "customers/staff/StaffReports.h"
 
 #include <QVariantMap>
 
@@ -65,16 +64,6 @@ QWidget *creditStatement(QWidget *parent, const QVariant &mode, Session &session
     return new report::PreviewWindow(report::run(statement), parent);
 }
 
-// A staff sales layout for the period in the request.
-template <class Layout>
-QWidget *staffReport(QWidget *parent, const QVariant &mode, Session &session, const db::Database &source)
-{
-    const QVariantMap request = mode.toMap();
-    Layout layout(source, StaffReportInput{session.restaurantName, request.value(QStringLiteral("DateFrom")).toString(),
-                                           request.value(QStringLiteral("DateTo")).toString()});
-    return new report::PreviewWindow(report::run(layout), parent);
-}
-
 } // namespace
 
 void registerScreens()
@@ -109,12 +98,6 @@ void registerScreens()
     });
     registry.add(QStringLiteral("FrmPeykBarCodeNew"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         return new FrmPeykBarCodeNew(session, parent);
-    });
-    registry.add(QStringLiteral("RptForoshKarmandi"), [](QWidget *parent, const QVariant &mode, Session &session) {
-        return staffReport<RptForoshKarmandi>(parent, mode, session, session.scratch());
-    });
-    registry.add(QStringLiteral("RepKarmandiTotal"), [](QWidget *parent, const QVariant &mode, Session &session) {
-        return staffReport<RepKarmandiTotal>(parent, mode, session, session.main());
     });
     registerCreditLayouts();
 }
