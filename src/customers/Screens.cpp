@@ -94,7 +94,11 @@ void registerScreens()
     });
     registry.add(QStringLiteral("FrmCallerID"), openCallerPanel);
     registry.add(QStringLiteral("frmPeyk"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        return new FrmPeyk(session, mode.toMap(), parent);
+        // The main window's commands give the mode alone; the order forms a request with their invoice.
+        QVariantMap request = mode.toMap();
+        if (request.isEmpty() && mode.isValid())
+            request.insert(QStringLiteral("PeykFormMode"), mode.toInt());
+        return new FrmPeyk(session, request, parent);
     });
     registry.add(QStringLiteral("FrmPeykBarCodeNew"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         return new FrmPeykBarCodeNew(session, parent);

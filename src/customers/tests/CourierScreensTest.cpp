@@ -1,6 +1,8 @@
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
+#include "common/ui/ScreenRegistry.h"
+#include "customers/Screens.h"
 #include "customers/couriers/CourierTexts.h"
 #include "customers/couriers/FrmPeyk.h"
 #include "customers/couriers/FrmPeykBarCodeNew.h"
@@ -15,6 +17,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <memory>
 
 using namespace tarvelo;
 using namespace tarvelo::customers;
@@ -149,6 +153,24 @@ TEST_F(CourierScreensTest, TripsFormFromTheMainOrderFormStartsATripOfItsInvoice)
     messages.answerNext(true);
     form.actDel->trigger();
     EXPECT_EQ(form.GridPeyk->rowCount(), 1);
+}
+
+// The main window's commands pass the mode alone, as a bare value.
+TEST_F(CourierScreensTest, OpenedByNameWithTheModeAloneShowsThatModesTab)
+{
+    customers::registerScreens();
+    const struct {
+        int mode, tab;
+    } cases[] = {{2, 1}, {4, 2}, {5, 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("frmPeyk"), session, nullptr, QVariant(c.mode)));
+        auto *form = dynamic_cast<FrmPeyk *>(w.get());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->SSTab1->currentIndex(), c.tab);
+    }
+    std::unique_ptr<QWidget> group(ui::ScreenRegistry::instance().create(QStringLiteral("frmPeyk"), session, nullptr, QVariant(4)));
+    EXPECT_EQ(static_cast<FrmPeyk *>(group.get())->txtDatePayk->text(), kToday);
 }
 
 TEST_F(CourierScreensTest, WorkTabSettlesOnlyWhatItsLastSearchListed)
