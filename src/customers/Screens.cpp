@@ -15,7 +15,6 @@
 #include "customers/sms/FrmSmsView.h"
 #include "customers/reports/CreditReports.h"
 #include "customers/register/frmMoshtari.h"
-#include "customers/staff/StaffReports.h"
 
 #include <QVariantMap>
 
@@ -65,16 +64,6 @@ QWidget *creditStatement(QWidget *parent, const QVariant &mode, Session &session
     return new report::PreviewWindow(report::run(statement), parent);
 }
 
-// A staff sales layout for the period in the request.
-template <class Layout>
-QWidget *staffReport(QWidget *parent, const QVariant &mode, Session &session, const db::Database &source)
-{
-    const QVariantMap request = mode.toMap();
-    Layout layout(source, StaffReportInput{session.restaurantName, request.value(QStringLiteral("DateFrom")).toString(),
-                                           request.value(QStringLiteral("DateTo")).toString()});
-    return new report::PreviewWindow(report::run(layout), parent);
-}
-
 } // namespace
 
 void registerScreens()
@@ -105,16 +94,14 @@ void registerScreens()
     });
     registry.add(QStringLiteral("FrmCallerID"), openCallerPanel);
     registry.add(QStringLiteral("frmPeyk"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        return new FrmPeyk(session, mode.toMap(), parent);
+        // The main window's commands give the mode alone; the order forms a request with their invoice.
+        QVariantMap request = mode.toMap();
+        if (request.isEmpty() && mode.isValid())
+            request.insert(QStringLiteral("PeykFormMode"), mode.toInt());
+        return new FrmPeyk(session, request, parent);
     });
     registry.add(QStringLiteral("FrmPeykBarCodeNew"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         return new FrmPeykBarCodeNew(session, parent);
-    });
-    registry.add(QStringLiteral("RptForoshKarmandi"), [](QWidget *parent, const QVariant &mode, Session &session) {
-        return staffReport<RptForoshKarmandi>(parent, mode, session, session.scratch());
-    });
-    registry.add(QStringLiteral("RepKarmandiTotal"), [](QWidget *parent, const QVariant &mode, Session &session) {
-        return staffReport<RepKarmandiTotal>(parent, mode, session, session.main());
     });
     registerCreditLayouts();
 }

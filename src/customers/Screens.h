@@ -21,8 +21,6 @@ namespace tarvelo::customers {
 //                  order form's invoice; 2 work report and settlement; 4 group
 //                  assignment; 5 dispatch by barcode.
 //   "FrmPeykBarCodeNew" the barcode dispatch desk.
-//   "RptForoshKarmandi", "RepKarmandiTotal" the staff sales layouts' previews;
-//                  mode {DateFrom, DateTo} (the first filled Res_RepKarmandi first).
 //   "RepEtebari"   the credit statement's preview; mode {EtebarReportMode: 1, 2, 3,
 //                  12 or 13, chkRiz, optional Customer, DateFrom, DateTo}.
 // Also registers the withdrawal receipt layout for the print-route walk.

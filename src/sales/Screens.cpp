@@ -1,15 +1,25 @@
 #include "sales/Screens.h"
 #include "common/session/Session.h"
+#include "common/report/Engine.h"
+#include "common/report/PreviewWindow.h"
 #include "common/ui/ScreenRegistry.h"
+#include "sales/core/StaffMealTable.h"
 #include "sales/designed/DesignedScreens.h"
 #include "sales/form/FrmDelSort.h"
 #include "sales/form/FrmRepNew.h"
 #include "sales/form/FrmReportForosh.h"
 #include "sales/form/FrmViewFactor.h"
+#include "sales/layouts/StaffMealLayouts.h"
 
 #include <QVariantMap>
 
 namespace tarvelo::sales {
+
+namespace {
+
+QString dateOf(const QVariant &mode, const char *key) { return mode.toMap().value(QString::fromLatin1(key)).toString(); }
+
+} // namespace
 
 void registerScreens()
 {
@@ -27,6 +37,16 @@ void registerScreens()
     // The order screens' invoice picker; the choice is read from its properties.
     registry.add(QStringLiteral("frmViewFactor"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         return new FrmViewFactor(session, parent);
+    });
+    // The staff-meal layouts by name, for the period given, as the sales report form shows them.
+    registry.add(QStringLiteral("RptForoshKarmandi"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        const QString from = dateOf(mode, "DateFrom"), to = dateOf(mode, "DateTo");
+        RptForoshKarmandi layout(session, StaffMealTable(session).fill(from, to), from, to);
+        return new report::PreviewWindow(report::run(layout), parent);
+    });
+    registry.add(QStringLiteral("RepKarmandiTotal"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        RepKarmandiTotal layout(session, dateOf(mode, "DateFrom"), dateOf(mode, "DateTo"));
+        return new report::PreviewWindow(report::run(layout), parent);
     });
     // Designed reports stay open to every user, as their commands are.
     registry.add(QStringLiteral("frmViewRepPoya"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {

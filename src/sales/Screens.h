@@ -9,6 +9,9 @@ namespace tarvelo::sales {
 //   "FrmDelSort"       the invoice clean-up of one day.
 //   "frmViewRepPoya"   the designed reports: choose, give parameters, view.
 //   "frmCrateReport"   the designed-report editor and register.
+//   "RptForoshKarmandi", "RepKarmandiTotal" the staff-meal layouts' previews;
+//                      mode {DateFrom, DateTo}; the first refills the
+//                      workstation's Res_RepKarmandi for the period.
 void registerScreens();
 
 } // namespace tarvelo::sales

@@ -168,7 +168,7 @@ void CourierDispatch::removeTrip(qint64 tripId) const
 
 int CourierDispatch::assign(const QVector<qint64> &invoiceIds, const Courier &courier) const
 {
-    m_session.access.require(kCourierFeature, 3, t::kNoRight);
+    m_session.access.require(kCourierFeature, kCourierEditLevel, t::kNoRight);
     if (courier.name.isEmpty())
         throw UserRefusal(t::kNeedGroupCourier);
     const db::Database &d = m_session.main();

@@ -14,6 +14,10 @@ namespace tarvelo::customers {
 // Feature of the access rights that guards the courier report, settlement
 // and the group assignment.
 inline constexpr int kCourierFeature = 19;
+// The report and the group tab open at the view level (3); settling and
+// assigning write, which needs the edit level.
+inline constexpr int kCourierViewLevel = 3;
+inline constexpr int kCourierEditLevel = 4;
 
 // The clock's time "HH:MM".
 QString clockTime();

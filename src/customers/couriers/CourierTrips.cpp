@@ -143,7 +143,7 @@ void CourierTrips::remove(qint64 id) const
 
 QVector<QSqlRecord> CourierTrips::invoicesWithoutCourier(const QString &date) const
 {
-    m_session.access.require(kCourierFeature, 3, t::kNoRight);
+    m_session.access.require(kCourierFeature, kCourierViewLevel, t::kNoRight);
     return m_session.main().rows(s("SELECT IdSefaresh, NumberSefaresh, DateSefaresh, NameMoshtari, CodeMoshtari, CurBaghi, "
                                    "AddressMoshtari FROM Res_tblSefaresh WHERE DateSefaresh = ? AND "
                                    "(txtNamePayek IS NULL OR txtNamePayek = '') ORDER BY IdSefaresh"),

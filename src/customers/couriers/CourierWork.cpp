@@ -23,7 +23,7 @@ QStringList CourierWork::workGroups() const
 
 QVector<QSqlRecord> CourierWork::search(const CourierFilter &f) const
 {
-    m_session.access.require(kCourierFeature, 3, t::kNoRight);
+    m_session.access.require(kCourierFeature, kCourierViewLevel, t::kNoRight);
     QString sql = s("SELECT * FROM Res_tblSefaresh WHERE TasviyehPeyk = ?");
     QVariantList params{f.settled};
     if (!f.from.isEmpty() && !f.to.isEmpty()) {
@@ -45,7 +45,7 @@ QVector<QSqlRecord> CourierWork::search(const CourierFilter &f) const
 
 QVector<QSqlRecord> CourierWork::openOfPeriod(const QString &from, const QString &to) const
 {
-    m_session.access.require(kCourierFeature, 3, t::kNoRight);
+    m_session.access.require(kCourierFeature, kCourierViewLevel, t::kNoRight);
     return m_session.main().rows(s("SELECT * FROM Res_tblSefaresh WHERE TasviyehPeyk = ? AND DateSefaresh >= ? AND DateSefaresh <= ? "
                                    "ORDER BY DateSefaresh, txtTimePeyk, IdSefaresh"),
                                  {false, from, to});
@@ -53,7 +53,7 @@ QVector<QSqlRecord> CourierWork::openOfPeriod(const QString &from, const QString
 
 int CourierWork::settle(const QVector<qint64> &invoiceIds) const
 {
-    m_session.access.require(kCourierFeature, 3, t::kNoRight);
+    m_session.access.require(kCourierFeature, kCourierEditLevel, t::kNoRight);
     const db::Database &d = m_session.main();
     const orders::Settlement settlement(m_session);
     return db::inTransaction(d, [&] {

@@ -674,6 +674,8 @@ void FrmPeyk::filterChanged()
 
 void FrmPeyk::settle()
 {
+    // Refused before the question: the view level lists, it does not settle.
+    m_session.access.require(kCourierFeature, kCourierEditLevel, t::kNoRight);
     // Only what the last search listed, never a filter nobody looked at.
     if (m_lastSearch.isEmpty()) {
         ui::Messages::refuse(t::kNotFound);
@@ -759,6 +761,7 @@ void FrmPeyk::listWithoutCourier()
 
 void FrmPeyk::assignTicked()
 {
+    m_session.access.require(kCourierFeature, kCourierEditLevel, t::kNoRight);
     if (cmbAllNamePayk->currentText().isEmpty()) {
         ui::Messages::warning(t::kNeedGroupCourier);
         return;

@@ -1,6 +1,8 @@
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
+#include "common/ui/ScreenRegistry.h"
+#include "customers/Screens.h"
 #include "customers/couriers/CourierTexts.h"
 #include "customers/couriers/FrmPeyk.h"
 #include "customers/couriers/FrmPeykBarCodeNew.h"
@@ -15,6 +17,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <memory>
 
 using namespace tarvelo;
 using namespace tarvelo::customers;
@@ -151,17 +155,36 @@ TEST_F(CourierScreensTest, TripsFormFromTheMainOrderFormStartsATripOfItsInvoice)
     EXPECT_EQ(form.GridPeyk->rowCount(), 1);
 }
 
+// The main window's commands pass the mode alone, as a bare value.
+TEST_F(CourierScreensTest, OpenedByNameWithTheModeAloneShowsThatModesTab)
+{
+    customers::registerScreens();
+    const struct {
+        int mode, tab;
+    } cases[] = {{2, 1}, {4, 2}, {5, 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("frmPeyk"), session, nullptr, QVariant(c.mode)));
+        auto *form = dynamic_cast<FrmPeyk *>(w.get());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->SSTab1->currentIndex(), c.tab);
+    }
+    std::unique_ptr<QWidget> group(ui::ScreenRegistry::instance().create(QStringLiteral("frmPeyk"), session, nullptr, QVariant(4)));
+    EXPECT_EQ(static_cast<FrmPeyk *>(group.get())->txtDatePayk->text(), kToday);
+}
+
 TEST_F(CourierScreensTest, WorkTabSettlesOnlyWhatItsLastSearchListed)
 {
     const qint64 a = invoice(1, 1000), b = invoice(2, 2000);
     mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET txtNamePayek = ? WHERE IdSefaresh = ?"), {s(u"احمدي"), a});
-    session.access.setLevel(orders::kSettlementFeature, 3);
     FrmPeyk form(session, {{QStringLiteral("PeykFormMode"), 2}});
     EXPECT_EQ(form.SSTab1->currentIndex(), 1);
     EXPECT_EQ(form.txtDateAz->text(), kToday);
+    session.access.setLevel(kCourierFeature, 4);
     form.cmdTasviyeh->click(); // before a search
     EXPECT_EQ(messages.lastText(), t::kNotFound);
     EXPECT_EQ(courierOf(a), s(u"احمدي"));
+    session.access.setLevel(kCourierFeature, 3);
 
     form.actFilter->trigger();
     EXPECT_EQ(form.GridPeykRep->rowCount(), 2);
@@ -174,6 +197,16 @@ TEST_F(CourierScreensTest, WorkTabSettlesOnlyWhatItsLastSearchListed)
     ASSERT_EQ(viewer.shown.size(), 1);
     EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtNumber")).size(), 2);
 
+    // The clerk at view level searched and printed; settling is refused
+    // before its question, and the search stays.
+    messages.clear();
+    form.cmdTasviyeh->click();
+    EXPECT_EQ(messages.lastText(), t::kNoRight);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT TasviyehPeyk FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {a}).toInt(), 0);
+    EXPECT_EQ(form.lblCount->text(), QStringLiteral("2"));
+
+    session.access.setLevel(kCourierFeature, 4);
+    session.access.setLevel(orders::kSettlementFeature, 4);
     messages.answerNext(true);
     form.cmdTasviyeh->click();
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT TasviyehPeyk FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {a}).toInt(), 1);
@@ -195,6 +228,14 @@ TEST_F(CourierScreensTest, GroupAssignmentAndTheBarcodeTab)
     group.actGroupFilter->trigger();
     ASSERT_EQ(group.ListView->rowCount(), 2);
     group.ListView->item(1, 0)->setCheckState(Qt::Checked);
+    group.cmbAllNamePayk->setCurrentIndex(group.cmbAllNamePayk->findText(s(u"رضايي")));
+    group.cmdAllPayk->click();
+    // The clerk at view level lists; assigning needs the edit level.
+    EXPECT_EQ(messages.lastText(), t::kNoRight);
+    EXPECT_EQ(courierOf(b), QString());
+    EXPECT_EQ(group.ListView->rowCount(), 2);
+    session.access.setLevel(kCourierFeature, AccessLevels::kFull);
+    group.cmbAllNamePayk->setCurrentIndex(0);
     group.cmdAllPayk->click();
     EXPECT_EQ(messages.lastText(), t::kNeedGroupCourier);
     group.cmbAllNamePayk->setCurrentIndex(group.cmbAllNamePayk->findText(s(u"رضايي")));

@@ -166,7 +166,13 @@ TEST_F(CouriersTest, GroupAssignmentNeedsTheCourierRightAndSkipsInvoicesTakenMea
     EXPECT_THROW(trips.invoicesWithoutCourier(kToday), UserRefusal);
     EXPECT_EQ(col(a, "txtNamePayek").toString(), QString());
 
+    // The view level lists the invoices but does not assign them.
     session.access.setLevel(kCourierFeature, 3);
+    EXPECT_EQ(trips.invoicesWithoutCourier(kToday).size(), 2);
+    EXPECT_THROW(CourierDispatch(session).assign({a}, ali), UserRefusal);
+    EXPECT_EQ(col(a, "txtNamePayek").toString(), QString());
+
+    session.access.setLevel(kCourierFeature, 4);
     EXPECT_THROW(CourierDispatch(session).assign({a}, Courier{}), UserRefusal);
     at("12:10");
     EXPECT_EQ(CourierDispatch(session).assign({a, b, taken}, ali), 2);
@@ -291,8 +297,22 @@ TEST_F(CouriersTest, SettlementPaysWhatCourierInvoicesOweAndKeepsCardParts)
     session.access.setLevel(kCourierFeature, 2);
     EXPECT_THROW(work.search(f), UserRefusal);
     EXPECT_THROW(work.settle({card}), UserRefusal);
-    session.access.setLevel(kCourierFeature, 3);
-    session.access.setLevel(orders::kSettlementFeature, 3);
+    // The view level searches; settling needs the edit level of the courier
+    // right, and of settlement, since each invoice is settled too.
+    struct Levels {
+        int courier, settlement;
+    };
+    for (const Levels l : {Levels{3, 5}, Levels{5, 3}}) {
+        SCOPED_TRACE(l.courier * 10 + l.settlement);
+        session.access.setLevel(kCourierFeature, l.courier);
+        session.access.setLevel(orders::kSettlementFeature, l.settlement);
+        EXPECT_EQ(work.search(f).size(), 1);
+        EXPECT_THROW(work.settle({card, plain}), UserRefusal);
+        EXPECT_EQ(col(card, "ChkTasvieh").toInt(), 0);
+        EXPECT_EQ(col(plain, "TasviyehPeyk").toInt(), 0);
+    }
+    session.access.setLevel(kCourierFeature, 4);
+    session.access.setLevel(orders::kSettlementFeature, 4);
 
     EXPECT_EQ(work.settle({card, plain, noCourier}), 2);
     EXPECT_EQ(col(card, "CurEtebari").toDouble(), 300);

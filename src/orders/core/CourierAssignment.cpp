@@ -30,8 +30,7 @@ QSqlRecord invoiceForWrite(const db::Database &main, qint64 id)
 
 void CourierAssignment::checkRight() const
 {
-    if (!m_session.access.allows(kSettlementFeature, 3))
-        throw UserRefusal(texts::kNoSettleRight);
+    m_session.access.require(kSettlementFeature, kSettleLevel, texts::kNoSettleRight);
 }
 
 QVector<Courier> CourierAssignment::couriers() const

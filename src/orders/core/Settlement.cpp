@@ -82,8 +82,7 @@ InvoiceMoney Settlement::fromParts(double payable, const QVector<PaymentPart> &p
 
 void Settlement::checkRight() const
 {
-    if (!m_session.access.allows(kSettlementFeature, 3))
-        throw UserRefusal(texts::kNoSettleRight);
+    m_session.access.require(kSettlementFeature, kSettleLevel, texts::kNoSettleRight);
 }
 
 InvoiceMoney Settlement::money(qint64 invoiceId) const { return readForWrite(m_session.main(), invoiceId).money; }

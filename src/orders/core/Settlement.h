@@ -14,6 +14,9 @@ namespace tarvelo::orders {
 
 // Feature of the access rights that guards settlement.
 inline constexpr int kSettlementFeature = 11;
+// Settling, card, split, courier and staff-meal actions change the invoice's
+// money: the view level (3) may look, the edit level writes.
+inline constexpr int kSettleLevel = 4;
 
 struct InvoiceMoney {
     double payable = 0;   // CurTotal

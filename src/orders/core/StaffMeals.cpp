@@ -108,8 +108,7 @@ QVector<OrderLine> splitStaffMeal(const QVector<OrderLine> &lines, const MenuSna
 
 OrderRecord StaffMeals::calculate(qint64 invoiceId, bool withoutCard) const
 {
-    if (!m_session.access.allows(kSettlementFeature, 3))
-        throw UserRefusal(texts::kNoSettleRight);
+    m_session.access.require(kSettlementFeature, kSettleLevel, texts::kNoSettleRight);
     const db::Database &main = m_session.main();
     MenuLookup menuLookup(main);
     const MenuSnapshot &menu = menuLookup.snapshot();

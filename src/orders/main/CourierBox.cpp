@@ -130,13 +130,14 @@ void CourierBox::openTrips()
         ui::Messages::info(ui::kNotAvailable);
         return;
     }
+    // Under the names the trips screen reads its opener's invoice by.
     const QVariantMap request{{QStringLiteral("PeykFormMode"), 6},
-                              {QStringLiteral("CurrentFactorId"), shown.id},
-                              {QStringLiteral("lblDate"), shown.date},
-                              {QStringLiteral("lblSabtNumSefaresh"), shown.number},
-                              {QStringLiteral("cmbSabtCode"), shown.customerCode},
-                              {QStringLiteral("cmbSabtName"), shown.customerName},
-                              {QStringLiteral("txtSabtBaghi"), shown.payable}};
+                              {QStringLiteral("IdSefaresh"), shown.id},
+                              {QStringLiteral("DateSefaresh"), shown.date},
+                              {QStringLiteral("NumberSefaresh"), shown.number},
+                              {QStringLiteral("CodeMoshtari"), shown.customerCode},
+                              {QStringLiteral("NameMoshtari"), shown.customerName},
+                              {QStringLiteral("Mablagh"), shown.payable}};
     QWidget *form = ui::ScreenRegistry::instance().create(kTripsForm, m_session, window(), request);
     if (!form)
         return;

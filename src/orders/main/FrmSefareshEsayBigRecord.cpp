@@ -160,7 +160,7 @@ void FrmSefareshEsayBig::runKey(int qtKey)
 
 void FrmSefareshEsayBig::toggleSettleOnSave()
 {
-    if (!m_session.access.allows(kSettlementFeature, 3)) {
+    if (!m_session.access.allows(kSettlementFeature, kSettleLevel)) {
         ui::Messages::info(texts::kNoSettleRight);
         return;
     }

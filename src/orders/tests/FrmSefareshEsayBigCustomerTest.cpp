@@ -1,6 +1,7 @@
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
 #include "common/ui/ScreenRegistry.h"
+#include "customers/couriers/FrmPeyk.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/core/Settlement.h"
@@ -10,6 +11,7 @@
 #include "orders/tests/OrderFormFixture.h"
 #include "orders/main/InvoiceListPanel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -20,6 +22,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -262,12 +265,12 @@ TEST_F(OrderFormCustomerTest, CourierIsAssignedToThePickedRowAndRemovedAgain)
     EXPECT_EQ(couriers->currentText(), u("نوري"));
 
     // A user at view level of settlement cannot take it off.
-    session.access.setLevel(kSettlementFeature, 2);
+    session.access.setLevel(kSettlementFeature, 3);
     messages.answerNext(true);
     child<QPushButton>(f.get(), "cmdDelPayk")->click();
     EXPECT_EQ(messages.lastText(), texts::kNoSettleRight);
     EXPECT_EQ(mainDb().scalar(u("SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 32);
-    session.access.setLevel(kSettlementFeature, 3);
+    session.access.setLevel(kSettlementFeature, 4);
     messages.answerNext(true);
     child<QPushButton>(f.get(), "cmdDelPayk")->click();
     EXPECT_EQ(grid->item(0, 7)->text(), QString());
@@ -279,6 +282,54 @@ TEST_F(OrderFormCustomerTest, CourierIsAssignedToThePickedRowAndRemovedAgain)
         EXPECT_FALSE(trips->isEnabled());
         EXPECT_EQ(trips->toolTip(), ui::kNotAvailable);
     }
+}
+
+// The "F7" courier button opens the real trips screen on the invoice the form shows: its date,
+// number, customer and amount still owed, and the trip saved there belongs
+// to that invoice.
+TEST_F(OrderFormCustomerTest, CourierTripsOpenOnTheShownInvoice)
+{
+    ui::ScreenRegistry::instance().add(u("frmPeyk"), [](QWidget *parent, const QVariant &mode, Session &s) -> QWidget * {
+        return new customers::FrmPeyk(s, mode.toMap(), parent);
+    });
+    auto f = form();
+    const qint64 id = saveOrder(*f, u("40"));
+    ASSERT_GT(id, 0);
+    child<QTabWidget>(f.get(), "SSTab1")->setCurrentIndex(2);
+    f->invoiceList()->pickRow(0);
+    QString date, number, customer, amount;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto *trips = qobject_cast<customers::FrmPeyk *>(QApplication::activeModalWidget());
+        if (!trips)
+            return;
+        opened = true;
+        date = trips->txtDate->text();
+        number = trips->cmbNumSefaresh->currentText();
+        customer = trips->lblMoshtariName->text();
+        amount = trips->txtMablagh->text();
+        trips->cmbName->setCurrentIndex(trips->cmbName->findText(u("نوري")));
+        trips->cmdStart->click();
+        trips->actUpdate->trigger();
+        if (trips->isVisible())
+            trips->reject();
+    });
+    child<QPushButton>(f.get(), "cmdSabtPeyk")->click();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(date, session.workingDate);
+    EXPECT_EQ(number, child<QLabel>(f.get(), "lblSabtNumSefaresh")->text());
+    EXPECT_FALSE(number.isEmpty());
+    EXPECT_EQ(customer, u("احمدي"));
+    const double owed = mainDb().scalar(u("SELECT CurBaghi FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble();
+    EXPECT_GT(owed, 0);
+    EXPECT_EQ(amount, QString::number(owed, 'f', 0));
+    const auto trip = mainDb().row(u("SELECT R_IdSefaresh, NumSefaresh, DateReyk, PerName, Mablagh FROM Res_tblPeyk"));
+    ASSERT_TRUE(trip);
+    EXPECT_EQ(trip->value(0).toLongLong(), id);
+    EXPECT_EQ(trip->value(1).toString(), number);
+    EXPECT_EQ(trip->value(2).toString(), session.workingDate);
+    EXPECT_EQ(trip->value(3).toString(), u("نوري"));
+    EXPECT_EQ(trip->value(4).toDouble(), owed);
 }
 
 TEST_F(OrderFormCustomerTest, StaffMealsOnTheShownInvoice)

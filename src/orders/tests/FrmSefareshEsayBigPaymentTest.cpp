@@ -117,11 +117,12 @@ TEST_F(FrmSefareshEsayBigPaymentTest, F10WithNoOrderOpenSettlesAndUndoesTheInvoi
     EXPECT_EQ(messages.lastText(), texts::kNothingToSettle);
 }
 
-TEST_F(FrmSefareshEsayBigPaymentTest, LevelTwoMaySaveButNotSettleByAnyWay)
+TEST_F(FrmSefareshEsayBigPaymentTest, ViewLevelMaySaveButNotSettleByAnyWay)
 {
     auto f = form();
     const qint64 id = savedOrder(*f);
-    session.access.setLevel(kSettlementFeature, 2);
+    // Level 3 opens the invoice tab to look; settling needs the edit level.
+    session.access.setLevel(kSettlementFeature, 3);
     struct Case {
         const char *name;
         std::function<void()> act;

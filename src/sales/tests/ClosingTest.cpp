@@ -267,7 +267,11 @@ TEST_F(ClosingTest, SettlingAddsTheRemainderToWhatWasReceived)
     };
     session.access.setLevel(kSalesFeature, 2);
     EXPECT_ANY_THROW(CashBoxClosing(session).settleOpen(s(u"1403/02/01"), s(u"1403/02/03"), QString()));
+    // The view level lists; settling writes, which needs the edit level.
     session.access.setLevel(kSalesFeature, 3);
+    EXPECT_ANY_THROW(CashBoxClosing(session).settleOpen(s(u"1403/02/01"), s(u"1403/02/03"), QString()));
+    EXPECT_EQ(money(part), std::tuple(300.0, 700.0, 0));
+    session.access.setLevel(kSalesFeature, 4);
     EXPECT_EQ(CashBoxClosing(session).settleOpen(s(u"1403/02/01"), s(u"1403/02/03"), QStringLiteral("700")), 1);
     EXPECT_EQ(money(part), std::tuple(1000.0, 0.0, 1));
     EXPECT_EQ(money(id2), std::tuple(0.0, 45000.0, 0)); // another customer's order is left open

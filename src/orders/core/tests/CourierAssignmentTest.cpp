@@ -96,9 +96,10 @@ TEST_F(CourierAssignmentTest, RefusalsWriteNothing)
         qint64 invoice, courier;
         QString refused;
     } cases[] = {
-        {"view level", 2, 0, 31, texts::kNoSettleRight},
-        {"unknown courier", 3, 0, 99, texts::kCourierUnknown},
-        {"no invoice picked", 3, -1, 31, texts::kInvoiceNotFound},
+        {"no right", 2, 0, 31, texts::kNoSettleRight},
+        {"view level only looks", 3, 0, 31, texts::kNoSettleRight},
+        {"unknown courier", 4, 0, 99, texts::kCourierUnknown},
+        {"no invoice picked", 4, -1, 31, texts::kInvoiceNotFound},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,11 +108,15 @@ TEST_F(CourierAssignmentTest, RefusalsWriteNothing)
         EXPECT_EQ(refusal([&] { CourierAssignment(session).assign(invoice, c.courier); }), c.refused);
         EXPECT_EQ(column("PeykCode").toInt(), 0);
     }
-    session.access.setLevel(kSettlementFeature, 3);
+    session.access.setLevel(kSettlementFeature, 4);
     CourierAssignment(session).assign(id, 31);
-    session.access.setLevel(kSettlementFeature, 2);
+    session.access.setLevel(kSettlementFeature, 3);
     EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id); }), texts::kNoSettleRight);
     EXPECT_EQ(column("PeykCode").toInt(), 31);
+    // Full access is above the edit level, not refused by it.
+    session.access.setLevel(kSettlementFeature, AccessLevels::kFull);
+    CourierAssignment(session).remove(id);
+    EXPECT_EQ(column("PeykCode").toInt(), 0);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <QRandomGenerator>
 
+#include <functional>
+
 using namespace tarvelo;
 using namespace tarvelo::orders;
 using namespace tarvelo::orders::testing;
@@ -85,18 +87,34 @@ TEST_F(SettlementTest, RefusalsWriteNothing)
 {
     const qint64 id = invoice(50000);
     EXPECT_THROW(Settlement(session).payByCard(id, u("  ")), UserRefusal);
-    session.access.setLevel(kSettlementFeature, 2);
-    for (auto action : {&Settlement::settle, &Settlement::unsettle}) {
-        try {
-            (Settlement(session).*action)(id);
-            ADD_FAILURE() << "level 2 settled";
-        } catch (const UserRefusal &r) {
-            EXPECT_EQ(r.text(), texts::kNoSettleRight);
+    // No right, and the view level that opens the screen only to look.
+    for (int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        session.access.setLevel(kSettlementFeature, level);
+        const std::function<void()> actions[] = {
+            [&] { Settlement(session).settle(id); },
+            [&] { Settlement(session).unsettle(id); },
+            [&] { Settlement(session).payByCard(id, u("ملت")); },
+            [&] { Settlement(session).closeSplit(id, u("ملت")); },
+        };
+        for (const auto &action : actions) {
+            try {
+                action();
+                ADD_FAILURE() << "settled below the edit level";
+            } catch (const UserRefusal &r) {
+                EXPECT_EQ(r.text(), texts::kNoSettleRight);
+            }
         }
+        EXPECT_EQ(Settlement(session).money(id).remaining, 50000);
+        EXPECT_TRUE(rows(id).isEmpty());
     }
-    EXPECT_THROW(Settlement(session).payByCard(id, u("ملت")), UserRefusal);
-    EXPECT_EQ(Settlement(session).money(id).remaining, 50000);
-    EXPECT_TRUE(rows(id).isEmpty());
+    // The edit level and full access settle.
+    for (int level : {4, AccessLevels::kFull}) {
+        SCOPED_TRACE(level);
+        session.access.setLevel(kSettlementFeature, level);
+        EXPECT_TRUE(Settlement(session).settle(id).settled);
+        EXPECT_FALSE(Settlement(session).unsettle(id).settled);
+    }
 }
 
 // The split as the order screen runs it: the cash area's dialog writes the

@@ -177,7 +177,8 @@ TEST_F(StaffMealsTest, RefusalsLeaveTheInvoiceAsItWas)
         {"paid by card", byCard, 5, texts::kStaffMealPaid},
         {"empty count of accompanying persons", noTakafol, 5, texts::kStaffMealNoTakafol},
         {"customer not in the register", unknown, 5, texts::kUnknownSubscription},
-        {"view level", fresh, 2, texts::kNoSettleRight},
+        {"no right", fresh, 2, texts::kNoSettleRight},
+        {"view level only looks", fresh, 3, texts::kNoSettleRight},
         {"no invoice", 0, 5, texts::kStaffMealNoInvoice},
     };
     for (const Case &c : cases) {
@@ -189,7 +190,7 @@ TEST_F(StaffMealsTest, RefusalsLeaveTheInvoiceAsItWas)
             EXPECT_EQ(value(u("CalcKarmandi"), c.id), 0);
         }
     }
-    session.access.setLevel(kSettlementFeature, 3);
+    session.access.setLevel(kSettlementFeature, 4);
     EXPECT_EQ(refusal(fresh), QString());
 }
 
