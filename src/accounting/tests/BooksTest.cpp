@@ -650,6 +650,16 @@ TEST_F(BooksTest, VoucherListPrintoutPrintsTheListWithShadingTotalsAndRights)
     EXPECT_EQ(viewer.shown.size(), 3);
     EXPECT_EQ(messages.lastText(), texts::kNoPrintRight);
 
+    // A year without temporary vouchers: nothing to print, even after switching to the final list.
+    mainDb().exec(u("DELETE FROM AccMaster"));
+    auto empty = openScreen<FrmSelectSanad>("FrmSelectSanad", session, {{u("RequestCode"), 11}});
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->cmdPrint->isEnabled());
+    mainDb().insert(u("AccGhateeMaster"), {{u("YearWork"), kYear}, {u("NumberSanadGhatee"), 1}, {u("DateSanadGhatee"), u("1403/05/01")}});
+    empty->chooseKind(ListKind::Final);
+    EXPECT_EQ(empty->rowCount(), 1);
+    EXPECT_FALSE(empty->cmdPrint->isEnabled());
+
     VoucherListPrint finals;
     finals.kind = ListKind::Final;
     EXPECT_EQ(listTitle(finals.kind, BalanceFilter::Unbalanced), texts::kTitleFinal);

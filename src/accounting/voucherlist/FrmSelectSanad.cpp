@@ -216,6 +216,10 @@ void FrmSelectSanad::load()
         b->clear();
         b->addItems(numbers);
     }
+    // A year without vouchers of the kind leaves nothing to print; a later
+    // switch to a filled kind does not offer it again.
+    if (numbers.isEmpty())
+        cmdPrint->setEnabled(false);
     ListQuery whole;
     whole.kind = kind();
     whole.totals = chkBedBes->isChecked();
