@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -606,7 +607,7 @@ TEST_F(BooksTest, VoucherListPrintoutPrintsTheListWithShadingTotalsAndRights)
     ASSERT_EQ(viewer.shown.size(), 1);
     {
         const report::Document &d = viewer.shown.last();
-        EXPECT_EQ(d.text(u("lblTitle")), texts::kTitleTemporary);
+        EXPECT_EQ(d.text(u("lblTitle")), voucherlist::texts::kTitleTemporary);
         EXPECT_EQ(d.text(u("txtDateRep")), session.workingDate);
         EXPECT_EQ(d.texts(u("txtNumber")), (QStringList{u("12"), u("13")})) << "the number search of the list, 7 left out";
         EXPECT_EQ(d.texts(u("lblRank")), (QStringList{u("1"), u("2")}));
@@ -627,7 +628,7 @@ TEST_F(BooksTest, VoucherListPrintoutPrintsTheListWithShadingTotalsAndRights)
     ASSERT_EQ(viewer.shown.size(), 2);
     {
         const report::Document &d = viewer.shown.last();
-        EXPECT_EQ(d.text(u("lblTitle")), texts::kTitleUnbalanced);
+        EXPECT_EQ(d.text(u("lblTitle")), voucherlist::texts::kTitleUnbalanced);
         EXPECT_EQ(d.texts(u("txtNumber")), QStringList{u("12")});
         EXPECT_FALSE(d.item(u("txtNumber"))->opaque);
         EXPECT_TRUE(d.text(u("lblBedehkar")).isEmpty());
@@ -643,12 +644,12 @@ TEST_F(BooksTest, VoucherListPrintoutPrintsTheListWithShadingTotalsAndRights)
     form->txtSearch->setText(u("55"));
     form->cmdPrint_Click();
     EXPECT_EQ(viewer.shown.size(), 3);
-    EXPECT_EQ(messages.lastText(), texts::kNoRecords);
+    EXPECT_EQ(messages.lastText(), voucherlist::texts::kNoRecords);
     form->txtSearch->clear();
     session.access.setLevel(12, 1);
     form->cmdPrint_Click();
     EXPECT_EQ(viewer.shown.size(), 3);
-    EXPECT_EQ(messages.lastText(), texts::kNoPrintRight);
+    EXPECT_EQ(messages.lastText(), voucherlist::texts::kNoPrintRight);
 
     // A year without temporary vouchers: nothing to print, even after switching to the final list.
     mainDb().exec(u("DELETE FROM AccMaster"));
@@ -662,7 +663,7 @@ TEST_F(BooksTest, VoucherListPrintoutPrintsTheListWithShadingTotalsAndRights)
 
     VoucherListPrint finals;
     finals.kind = ListKind::Final;
-    EXPECT_EQ(listTitle(finals.kind, BalanceFilter::Unbalanced), texts::kTitleFinal);
+    EXPECT_EQ(listTitle(finals.kind, BalanceFilter::Unbalanced), voucherlist::texts::kTitleFinal);
 }
 
 TEST_F(BooksTest, TurnoverSumsPerAccountOfTheYearWithHeadingsAndRefusals)
