@@ -4,6 +4,7 @@
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
+#include "common/db/TextMatch.h"
 
 namespace tarvelo::accounting::core {
 
@@ -11,14 +12,6 @@ namespace {
 QString s(const char *t) { return QString::fromLatin1(t); }
 using Kind = LineSearchRequest::Kind;
 using Subject = LineFilter::Subject;
-
-// A literal "contains" pattern; LIKE's own characters are escaped, ي/ی and ك/ک alike.
-QString containsPattern(const QString &typed)
-{
-    QString p = foldPersianLetters(typed);
-    p.replace(QLatin1Char('\\'), s("\\\\")).replace(QLatin1Char('%'), s("\\%")).replace(QLatin1Char('_'), s("\\_"));
-    return QLatin1Char('%') + p + QLatin1Char('%');
-}
 
 QString orderBy(Kind kind, int order)
 {
@@ -121,18 +114,16 @@ LineSearchResult LineSearch::run(const LineSearchRequest &request) const
     else if (request.kind == Kind::Final)
         where += s(" AND FlagGhatee = 1");
     if (request.filter && !request.filter->text.isEmpty()) {
-        const QString folded = s("REPLACE(REPLACE(COALESCE(%1, ''), '") + QStringLiteral(u"ي") + s("', '") + QStringLiteral(u"ی") +
-                               s("'), '") + QStringLiteral(u"ك") + s("', '") + QStringLiteral(u"ک") + s("') LIKE ? ESCAPE '\\'");
         switch (request.filter->subject) {
-        case Subject::CodingNames: where += s(" AND ") + folded.arg(s("DecCodeing")); break;
-        case Subject::RowDescription: where += s(" AND ") + folded.arg(s("DescRadif")); break;
-        case Subject::Reference: where += s(" AND ") + folded.arg(s("Etf")); break;
-        case Subject::CostCentreName: where += s(" AND ") + folded.arg(s("DescMarkaz")); break;
+        case Subject::CodingNames: where += s(" AND ") + db::containsCondition(s("DecCodeing")); break;
+        case Subject::RowDescription: where += s(" AND ") + db::containsCondition(s("DescRadif")); break;
+        case Subject::Reference: where += s(" AND ") + db::containsCondition(s("Etf")); break;
+        case Subject::CostCentreName: where += s(" AND ") + db::containsCondition(s("DescMarkaz")); break;
         case Subject::GeneralCode: where += s(" AND CodeColSanad = ?"); break;
         case Subject::CostCentreCode: where += s(" AND CodeMarkazSanad = ?"); break;
         }
         const bool exact = request.filter->subject == Subject::GeneralCode || request.filter->subject == Subject::CostCentreCode;
-        params << (exact ? request.filter->text : containsPattern(request.filter->text));
+        params << (exact ? request.filter->text : db::containsPattern(request.filter->text));
     }
     const auto rows = m_db.rows(s("SELECT * FROM AccSubMaster WHERE ") + where + s(" ORDER BY ") + orderBy(request.kind, request.order), params);
     if (rows.isEmpty())

@@ -1,6 +1,7 @@
 #include "accounting/picker/CodePicker.h"
 #include "accounting/picker/PickerTexts.h"
 #include "common/core/Digits.h"
+#include "common/db/TextMatch.h"
 #include "common/session/Session.h"
 
 namespace tarvelo::accounting::picker {
@@ -10,18 +11,6 @@ QString s(const char *t) { return QString::fromLatin1(t); }
 
 bool inAny(int code, std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
 
-// A literal "contains" pattern; LIKE's own characters are escaped.
-QString containsPattern(const QString &typed)
-{
-    QString p = foldPersianLetters(typed);
-    p.replace(QLatin1Char('\\'), s("\\\\")).replace(QLatin1Char('%'), s("\\%")).replace(QLatin1Char('_'), s("\\_"));
-    return QLatin1Char('%') + p + QLatin1Char('%');
-}
-
-QString folded(const QString &column)
-{
-    return QStringLiteral(u"REPLACE(REPLACE(%1, 'ي', 'ی'), 'ك', 'ک') LIKE ? ESCAPE '\\'").arg(column);
-}
 } // namespace
 
 bool isCombined(PickLevel level) { return level == PickLevel::ColMoeen || level == PickLevel::ColMoeenTafsili; }
@@ -120,8 +109,8 @@ QVector<PickRow> CodePickerQuery::list(PickLevel level, const PickSearch &search
     QStringList where;
     QVariantList params;
     const auto contains = [&](const char *codeColumn, const char *descColumn, const QString &box) {
-        where << folded(s(search.byCode ? codeColumn : descColumn));
-        params << containsPattern(box);
+        where << db::containsCondition(s(search.byCode ? codeColumn : descColumn));
+        params << db::containsPattern(box);
     };
     QString select, from, order;
     switch (level) {
@@ -146,8 +135,8 @@ QVector<PickRow> CodePickerQuery::list(PickLevel level, const PickSearch &search
                              : level == L::Col ? search.col
                              : level == L::Moeen ? search.moeen
                                                  : search.tafsili;
-        where << folded(search.byCode ? s(code) : desc);
-        params << containsPattern(box);
+        where << db::containsCondition(search.byCode ? s(code) : desc);
+        params << db::containsPattern(box);
         order = search.byCode ? s(code) : db.persianOrder(desc);
         break;
     }
@@ -157,8 +146,8 @@ QVector<PickRow> CodePickerQuery::list(PickLevel level, const PickSearch &search
         const QString desc = s("Description") + s(code);
         select = s(code) + s(", ") + desc;
         from = s("AccCode") + s(code);
-        where << folded(search.byCode ? s(code) : desc);
-        params << containsPattern(search.byCode ? search.col : search.description);
+        where << db::containsCondition(search.byCode ? s(code) : desc);
+        params << db::containsPattern(search.byCode ? search.col : search.description);
         order = search.byCode ? s(code) : db.persianOrder(desc);
         break;
     }

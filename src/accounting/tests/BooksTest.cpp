@@ -6,6 +6,7 @@
 #include "accounting/turnover/TurnoverTexts.h"
 #include "accounting/voucherlist/FrmSelectSanad.h"
 #include "accounting/voucherlist/ListTexts.h"
+#include "accounting/voucherlist/PrintTexts.h"
 #include "accounting/voucherlist/VoucherList.h"
 #include "common/print/Printers.h"
 #include "common/report/Engine.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -578,6 +580,90 @@ TEST_F(BooksTest, VoucherListScreenOffersOnlyAllowedActionsAndAsksForAChoice)
     form->chooseKind(voucherlist::ListKind::Final);
     EXPECT_EQ(form->rowCount(), 2);
     EXPECT_FALSE(form->optView->isEnabled());
+}
+
+TEST_F(BooksTest, VoucherListPrintoutPrintsTheListWithShadingTotalsAndRights)
+{
+    const auto header = [&](int number, int balanced, const char *creator) {
+        mainDb().insert(u("AccMaster"), {{u("YearWork"), kYear}, {u("NumberSanad"), number}, {u("DateSanad"), u("1403/05/0") + QString::number(number % 10)},
+                                         {u("NoeSabt"), u("موقت")}, {u("DescriptionSanad"), u("سند ") + QString::number(number)},
+                                         {u("SanadIsMovazeneh"), balanced}, {u("UserNewSanad"), u(creator)}, {u("UserModifySanad"), u("رضا")}});
+    };
+    header(12, 0, "علي");
+    header(13, 1, "مريم");
+    header(7, 1, "مريم");
+    for (const auto &[debit, credit] : {std::pair{1500000, 0}, std::pair{0, 1000000}})
+        mainDb().insert(u("AccSubMaster"), {{u("YearWork"), kYear}, {u("R_NumberSanad"), 12}, {u("CodeColSanad"), u("101")},
+                                            {u("Bedehkar"), debit}, {u("Bestankar"), credit}});
+    using namespace voucherlist;
+    auto form = openScreen<FrmSelectSanad>("FrmSelectSanad", session, {{u("RequestCode"), 11}});
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->cmdPrint->isEnabled());
+    report::RecordingViewer viewer;
+    form->txtSearch->setText(u("1"));
+    form->chkBedBes->setChecked(true);
+    form->chkDateRepOk->setChecked(true);
+    form->cmdPrint->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    {
+        const report::Document &d = viewer.shown.last();
+        EXPECT_EQ(d.text(u("lblTitle")), voucherlist::texts::kTitleTemporary);
+        EXPECT_EQ(d.text(u("txtDateRep")), session.workingDate);
+        EXPECT_EQ(d.texts(u("txtNumber")), (QStringList{u("12"), u("13")})) << "the number search of the list, 7 left out";
+        EXPECT_EQ(d.texts(u("lblRank")), (QStringList{u("1"), u("2")}));
+        EXPECT_EQ(d.texts(u("txtUserNew")), (QStringList{u("علي"), u("مريم")}));
+        EXPECT_EQ(d.text(u("txtUserModify")), u("رضا"));
+        EXPECT_EQ(d.texts(u("lblBedehkar")), (QStringList{u("1,500,000"), QString()})) << "no lines, no totals";
+        EXPECT_EQ(d.text(u("lblBestankar")), u("1,000,000"));
+        for (const char *name : {"txtNumber", "txtDesc", "txtDate", "txtUserNew", "txtUserModify", "lblRank"}) {
+            EXPECT_TRUE(d.item(u(name), 0)->opaque && d.item(u(name), 0)->backColor == QColor(0xE0, 0xE0, 0xE0)) << name;
+            EXPECT_FALSE(d.item(u(name), 1)->opaque) << name << ": the balanced voucher after it stays plain";
+        }
+    }
+    // Only the unbalanced ones: their own title, no shading, no totals once unticked.
+    form->optNoMovazaneh->click();
+    form->chkBedBes->setChecked(false);
+    form->chkDateRepOk->setChecked(false);
+    form->cmdPrint_Click();
+    ASSERT_EQ(viewer.shown.size(), 2);
+    {
+        const report::Document &d = viewer.shown.last();
+        EXPECT_EQ(d.text(u("lblTitle")), voucherlist::texts::kTitleUnbalanced);
+        EXPECT_EQ(d.texts(u("txtNumber")), QStringList{u("12")});
+        EXPECT_FALSE(d.item(u("txtNumber"))->opaque);
+        EXPECT_TRUE(d.text(u("lblBedehkar")).isEmpty());
+        EXPECT_TRUE(d.text(u("txtDateRep")).isEmpty());
+    }
+    // The direct-print mode prints the same list.
+    form->chkPrint->setChecked(true);
+    form->optAll->click();
+    form->cmdPrint_Click();
+    ASSERT_EQ(viewer.shown.size(), 3);
+    EXPECT_EQ(viewer.shown.last().texts(u("txtNumber")), (QStringList{u("12"), u("13")}));
+
+    form->txtSearch->setText(u("55"));
+    form->cmdPrint_Click();
+    EXPECT_EQ(viewer.shown.size(), 3);
+    EXPECT_EQ(messages.lastText(), voucherlist::texts::kNoRecords);
+    form->txtSearch->clear();
+    session.access.setLevel(12, 1);
+    form->cmdPrint_Click();
+    EXPECT_EQ(viewer.shown.size(), 3);
+    EXPECT_EQ(messages.lastText(), voucherlist::texts::kNoPrintRight);
+
+    // A year without temporary vouchers: nothing to print, even after switching to the final list.
+    mainDb().exec(u("DELETE FROM AccMaster"));
+    auto empty = openScreen<FrmSelectSanad>("FrmSelectSanad", session, {{u("RequestCode"), 11}});
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->cmdPrint->isEnabled());
+    mainDb().insert(u("AccGhateeMaster"), {{u("YearWork"), kYear}, {u("NumberSanadGhatee"), 1}, {u("DateSanadGhatee"), u("1403/05/01")}});
+    empty->chooseKind(ListKind::Final);
+    EXPECT_EQ(empty->rowCount(), 1);
+    EXPECT_FALSE(empty->cmdPrint->isEnabled());
+
+    VoucherListPrint finals;
+    finals.kind = ListKind::Final;
+    EXPECT_EQ(listTitle(finals.kind, BalanceFilter::Unbalanced), voucherlist::texts::kTitleFinal);
 }
 
 TEST_F(BooksTest, TurnoverSumsPerAccountOfTheYearWithHeadingsAndRefusals)

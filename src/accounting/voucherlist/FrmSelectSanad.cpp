@@ -1,7 +1,10 @@
 #include "accounting/voucherlist/FrmSelectSanad.h"
 #include "accounting/voucherlist/ListTexts.h"
+#include "accounting/voucherlist/PrintTexts.h"
+#include "accounting/voucherlist/RepAsnad.h"
 #include "common/core/Numbers.h"
 #include "common/report/Format.h"
+#include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -142,9 +145,6 @@ void FrmSelectSanad::build()
     for (QPushButton *b : {cmdOpenSanad, cmdPrint, cmdSabt, cmdCancel})
         buttons->addWidget(b);
     root->addLayout(buttons, 2, 0, 1, 2);
-    // The list printout is not part of this version.
-    cmdPrint->setEnabled(false);
-    cmdPrint->setToolTip(ui::kNotAvailable);
     ui::requireScreen(cmdOpenSanad, s("FrmSanadClose"));
 
     ui::setNumberInput(txtSearch);
@@ -187,6 +187,7 @@ void FrmSelectSanad::build()
                 d->exec();
         });
     });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdPrint_Click "), [this] { cmdPrint_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     for (QWidget *w : QList<QWidget *>{cmbAzNumber, cmbTaNumber, findChild<QLabel *>(s("lblAz")), findChild<QLabel *>(s("lblTa"))})
         w->setVisible(false);
@@ -215,6 +216,10 @@ void FrmSelectSanad::load()
         b->clear();
         b->addItems(numbers);
     }
+    // A year without vouchers of the kind leaves nothing to print; a later
+    // switch to a filled kind does not offer it again.
+    if (numbers.isEmpty())
+        cmdPrint->setEnabled(false);
     ListQuery whole;
     whole.kind = kind();
     whole.totals = chkBedBes->isChecked();
@@ -322,6 +327,37 @@ void FrmSelectSanad::printRange()
             }
         delete ui::ScreenRegistry::instance().create(s("RepSanadRozaneh"), m_session, this, mode);
     }
+}
+
+VoucherListPrint FrmSelectSanad::printout() const
+{
+    const ListQuery q = query();
+    VoucherListPrint p;
+    p.kind = q.kind;
+    p.balance = q.kind == ListKind::Temporary ? q.balance : BalanceFilter::All;
+    p.totals = q.totals;
+    p.company = m_session.restaurantName;
+    if (chkDateRepOk->isChecked())
+        p.reportDate = txtDateRep->text();
+    // Read afresh: the grid may still hold the rows of an earlier search.
+    p.vouchers = m_list.list(q);
+    return p;
+}
+
+void FrmSelectSanad::cmdPrint_Click()
+{
+    const QString refusal = printRefusal(m_session.access);
+    if (!refusal.isEmpty()) {
+        ui::Messages::refuse(refusal);
+        return;
+    }
+    const VoucherListPrint p = printout();
+    if (p.vouchers.isEmpty()) {
+        ui::Messages::refuse(texts::kNoRecords);
+        return;
+    }
+    RepAsnad layout(p);
+    report::preview(layout, {}, this);
 }
 
 void FrmSelectSanad::cmdSabt_Click()

@@ -1,4 +1,5 @@
 #pragma once
+#include "accounting/voucherlist/RepAsnad.h"
 #include "accounting/voucherlist/VoucherList.h"
 
 #include <QDialog>
@@ -28,6 +29,9 @@ public:
 
     void FilterData();
     void cmdSabt_Click();
+    // Previews the list printout of what the list shows with its options.
+    void cmdPrint_Click();
+    VoucherListPrint printout() const;
     void chooseKind(ListKind kind);
     void chooseAction(Action action);
     int rowCount() const;

@@ -21,9 +21,9 @@ QVector<ListedVoucher> VoucherList::list(const ListQuery &query) const
     const QString number = temporary ? s("NumberSanad") : s("NumberSanadGhatee");
     const QString date = temporary ? s("DateSanad") : s("DateSanadGhatee");
     const QString description = temporary ? s("DescriptionSanad") : s("DescriptionSanadGhatee");
-    QString sql = temporary ? s("SELECT NumberSanad, DateSanad, DescriptionSanad, UserModifySanad, SanadIsMovazeneh, TypeSanad FROM AccMaster "
+    QString sql = temporary ? s("SELECT NumberSanad, DateSanad, DescriptionSanad, UserModifySanad, SanadIsMovazeneh, TypeSanad, UserNewSanad FROM AccMaster "
                                 "WHERE YearWork = ? AND NoeSabt = ?")
-                            : s("SELECT NumberSanadGhatee, DateSanadGhatee, DescriptionSanadGhatee, UserModifyGhatee, 1, 0 FROM AccGhateeMaster "
+                            : s("SELECT NumberSanadGhatee, DateSanadGhatee, DescriptionSanadGhatee, UserModifyGhatee, 1, 0, UserNewGhatee FROM AccGhateeMaster "
                                 "WHERE YearWork = ?");
     QVariantList params{m_year};
     if (temporary)
@@ -61,6 +61,7 @@ QVector<ListedVoucher> VoucherList::list(const ListQuery &query) const
         v.user = r.value(3).toString();
         v.balanced = r.value(4).toInt() == 1;
         v.type = r.value(5).toInt();
+        v.creator = r.value(6).toString();
         out << v;
     }
     if (query.totals && !out.isEmpty()) {

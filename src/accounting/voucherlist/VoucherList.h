@@ -28,7 +28,8 @@ struct ListQuery {
 
 struct ListedVoucher {
     int number = 0;
-    QString date, description, user;
+    QString date, description, user; // user: the last editor (final: the finaliser)
+    QString creator;
     bool balanced = false;
     int type = 0;
     std::optional<double> debit, credit; // none for a voucher without lines
