@@ -1,11 +1,13 @@
 #include "accounting/partyreports/FrmAccReport.h"
 #include "accounting/partyreports/PartyTexts.h"
+#include "accounting/partyreports/RptAccTaraf.h"
 #include "accounting/partyreports/StatementTexts.h"
 
 #include "accounting/core/FiscalYears.h"
 #include "accounting/parties/PartyService.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
@@ -214,6 +216,8 @@ void FrmAccReport::buildStatementTab()
     vl->addWidget(optiRiz);
     cmdCalc = ui::namedButton(views, QStringLiteral("cmdCalc"), texts::kCalc);
     vl->addWidget(cmdCalc);
+    cmdRepReport = ui::namedButton(views, QStringLiteral("cmdRepReport"), texts::kPrintTitle);
+    vl->addWidget(cmdRepReport);
     choices->addWidget(views);
     v->addLayout(choices);
     GridViewAcc = ui::named(new QTableWidget(page), "GridViewAcc");
@@ -231,6 +235,7 @@ void FrmAccReport::buildStatementTab()
     }
 
     connect(cmdCalc, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdCalc_Click(); }); });
+    connect(cmdRepReport, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdRepReport_Click(); }); });
     connect(cmdCodeMoshtari, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdCodeMoshtari_Click(); }); });
     connect(txtRepCodeTaraf, &QLineEdit::returnPressed, this, [this] { ui::guarded(QStringLiteral(" "), [this] { lookUpParty(); }); });
     for (QRadioButton *o : {optColi, optiRiz})
@@ -309,6 +314,13 @@ void FrmAccReport::showStatement()
             GridViewAcc->setItem(i, c, ui::readOnlyCell(cells[c]));
     }
     GridViewAcc->setVisible(true);
+}
+
+void FrmAccReport::cmdRepReport_Click()
+{
+    // The order follows the view chosen now, as the list would show it.
+    RptAccTaraf printout(m_session, optiRiz->isChecked());
+    report::preview(printout, {}, this);
 }
 
 void FrmAccReport::cmdCodeMoshtari_Click()

@@ -32,6 +32,7 @@ public:
 
     StatementRequest statementRequest() const;
     void cmdCalc_Click();
+    void cmdRepReport_Click();
     void cmdCodeMoshtari_Click();
     void lookUpParty();
 
@@ -45,7 +46,7 @@ public:
 
     QLineEdit *txtDateTarafAz, *txtDateTarafTa, *txtCodeMoshtari, *txtRepCodeTaraf;
     QComboBox *cmbNameMOshtari, *cmbRepTaraf;
-    QPushButton *cmdCodeMoshtari, *cmdRepTaraf, *cmdDateTarafAz, *cmdDateTarafTa, *cmdCalc;
+    QPushButton *cmdCodeMoshtari, *cmdRepTaraf, *cmdDateTarafAz, *cmdDateTarafTa, *cmdCalc, *cmdRepReport;
     QCheckBox *chkForosh, *chkAnbar, *chkHazineha, *chkSandogh, *chkChk;
     QRadioButton *optColi, *optiRiz;
     QTableWidget *GridViewAcc;

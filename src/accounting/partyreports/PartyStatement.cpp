@@ -129,12 +129,17 @@ void PartyStatement::computeIntoScratch(const StatementRequest &r) const
     tx.commit();
 }
 
-QVector<StatementRow> PartyStatement::rows(bool detail) const
+QVector<QSqlRecord> PartyStatement::records(bool detail) const
 {
     const QString order = detail ? QStringLiteral(" ORDER BY txtCodeCol, txtNumRadif") : QStringLiteral(" ORDER BY txtNumRadif");
+    return m_session.scratch().rows(
+        QStringLiteral("SELECT txtCodeCol, cmbGroup, txtDescRadif, CurCodeBed, CurCodeBes, txtNumRadif FROM SodoZiyan") + order);
+}
+
+QVector<StatementRow> PartyStatement::rows(bool detail) const
+{
     QVector<StatementRow> out;
-    for (const QSqlRecord &rec : m_session.scratch().rows(
-             QStringLiteral("SELECT txtCodeCol, cmbGroup, txtDescRadif, CurCodeBed, CurCodeBes, txtNumRadif FROM SodoZiyan") + order))
+    for (const QSqlRecord &rec : records(detail))
         out << StatementRow{rec.value(0).toString(), rec.value(1).toString(), rec.value(2).toString(), rec.value(3).toDouble(),
                             rec.value(4).toDouble(), rec.value(5).toInt()};
     return out;

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QVector>
 
+class QSqlRecord;
+
 namespace tarvelo {
 class Session;
 }
@@ -38,7 +40,9 @@ public:
     QVector<StatementRow> compute(const StatementRequest &request) const;
     // Empties the scratch table and writes the statement, in one transaction.
     void computeIntoScratch(const StatementRequest &request) const;
-    // The scratch table's rows in the order of the view.
+    // The scratch table's rows in the order of the view: the screen's list and
+    // the printout's data are this one query.
+    QVector<QSqlRecord> records(bool detail) const;
     QVector<StatementRow> rows(bool detail) const;
 
 private:

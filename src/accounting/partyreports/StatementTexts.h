@@ -36,5 +36,15 @@ inline const QString kBadCode = QStringLiteral(u"كد وارد شده صحيح �
 inline const QString kHeadGroup = QStringLiteral(u"گروه");
 inline const QString kHeadGroupText = QStringLiteral(u"شرح گروه");
 inline const QString kHeadStatementDate = QStringLiteral(u"تاريخ");
+inline const QString kPrintTitle = QStringLiteral(u"گزارش گردش حساب افراد");
+inline const QString kPrintDate = QStringLiteral(u":تاريخ گزارش");
+inline const QString kPrintRow = QStringLiteral(u"رديف");
+inline const QString kPrintDateHead = QStringLiteral(u"تاريخ");
+inline const QString kPrintKind = QStringLiteral(u"نوع هزينه");
+inline const QString kPrintText = QStringLiteral(u"شرح هزينه");
+inline const QString kPrintTotal = QStringLiteral(u"جمع كل");
+inline const QString kBalanceDebit = QStringLiteral(u"مانده بدهكار");
+inline const QString kBalanceCredit = QStringLiteral(u"مانده بستانكار");
+inline const QString kBalance = QStringLiteral(u"مانده");
 
 } // namespace tarvelo::accounting::partyreports::texts

@@ -1,6 +1,9 @@
 #include "accounting/Screens.h"
 #include "accounting/partyreports/FrmAccReport.h"
 #include "accounting/partyreports/PartyStatement.h"
+#include "accounting/partyreports/RptAccTaraf.h"
+#include "common/report/Engine.h"
+#include "common/report/Output.h"
 #include "accounting/partyreports/StatementTexts.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
@@ -231,10 +234,46 @@ TEST_F(PartyStatementTest, TheStatementTabComputesRefusesAndOpensFromTheCommand)
     EXPECT_EQ(messages.lastText(), texts::kNothing);
     EXPECT_FALSE(screen->GridViewAcc->isVisibleTo(screen));
 
+    // The print button previews what the last computation left, in the order chosen now.
+    report::RecordingViewer viewer;
+    screen->cmdRepReport->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtMasraf")),
+              (QStringList{texts::kGroupSales, texts::kGroupPurchases}));
+
     // The other command keeps the balances tab alone.
     std::unique_ptr<QWidget> balances(ui::ScreenRegistry::instance().create(
         QStringLiteral("frmAccReport"), session, nullptr, QVariantMap{{QStringLiteral("AccReportFormMode"), 1}}));
     EXPECT_EQ(qobject_cast<FrmAccReport *>(balances.get())->SSTab1->count(), 1);
+}
+
+TEST_F(PartyStatementTest, PrintoutShowsTheListsRowsTotalsAndBalance)
+{
+    PartyStatement statement(session);
+    statement.computeIntoScratch(everything(true));
+    RptAccTaraf printout(session, true);
+    const report::Document doc = report::run(printout);
+    QStringList dates;
+    for (const StatementRow &x : statement.rows(true))
+        dates << x.date;
+    EXPECT_EQ(doc.texts(QStringLiteral("Field2")), dates);
+    EXPECT_EQ(doc.texts(QStringLiteral("txtCode")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}));
+    EXPECT_EQ(doc.texts(QStringLiteral("Field8")), QStringList{QStringLiteral("1,750")});
+    EXPECT_EQ(doc.texts(QStringLiteral("Field7")), QStringList{QStringLiteral("1,400")});
+    EXPECT_EQ(doc.texts(QStringLiteral("Label47")), QStringList{texts::kBalanceDebit});
+    EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("350")});
+
+    // Balanced: "0" under the plain caption.
+    StatementRequest r = everything(false);
+    r.sales = r.purchases = false;
+    receipt(120, -650, QStringLiteral("1402/04/01"));
+    statement.computeIntoScratch(r);
+    RptAccTaraf balanced(session, false);
+    const report::Document even = report::run(balanced);
+    EXPECT_EQ(even.texts(QStringLiteral("Label47")), QStringList{texts::kBalance});
+    EXPECT_EQ(even.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(even.texts(QStringLiteral("Field2")), (QStringList{QString(), QString()}));
 }
 
 } // namespace
