@@ -107,7 +107,7 @@ QVector<StatementRow> PartyStatement::compute(const StatementRequest &r) const
             double sum = 0;
             for (const QSqlRecord &rec : records)
                 sum += rec.value(1).toDouble();
-            out << row(QString(), s.sumText, sum);
+            out << row(QStringLiteral(""), s.sumText, sum); // the empty text, not NULL
         }
     }
     return out;

@@ -11,6 +11,7 @@
 #include "common/ui/ScreenRegistry.h"
 
 #include <QCheckBox>
+#include <functional>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
