@@ -225,6 +225,13 @@ TEST_F(PartyStatementTest, TheStatementTabComputesRefusesAndOpensFromTheCommand)
     EXPECT_EQ(screen->GridViewAcc->item(0, 2)->text(), QStringLiteral("1500"));
     EXPECT_EQ(screen->GridViewAcc->item(1, 3)->text(), QStringLiteral("500"));
 
+    // The print button previews what the last computation left, in the order chosen now.
+    report::RecordingViewer viewer;
+    screen->cmdRepReport->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtMasraf")),
+              (QStringList{texts::kGroupSales, texts::kGroupPurchases}));
+
     screen->optiRiz->click();
     EXPECT_FALSE(screen->GridViewAcc->isVisibleTo(screen));
     screen->chkForosh->setChecked(false);
@@ -234,13 +241,6 @@ TEST_F(PartyStatementTest, TheStatementTabComputesRefusesAndOpensFromTheCommand)
     EXPECT_EQ(messages.count(), before + 1);
     EXPECT_EQ(messages.lastText(), texts::kNothing);
     EXPECT_FALSE(screen->GridViewAcc->isVisibleTo(screen));
-
-    // The print button previews what the last computation left, in the order chosen now.
-    report::RecordingViewer viewer;
-    screen->cmdRepReport->click();
-    ASSERT_EQ(viewer.shown.size(), 1);
-    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtMasraf")),
-              (QStringList{texts::kGroupSales, texts::kGroupPurchases}));
 
     // The other command keeps the balances tab alone.
     std::unique_ptr<QWidget> balances(ui::ScreenRegistry::instance().create(
