@@ -15,7 +15,7 @@ namespace {
 report::Place at(int left, int top, int width, int height) { return {left, left + width, top, height}; }
 } // namespace
 
-RptAccTaraf::RptAccTaraf(const Session &session, bool detail) : m_session(session), m_detail(detail)
+RptAccTaraf::RptAccTaraf(const Session &session, bool detailView) : m_session(session), m_detail(detailView)
 {
     setPage(QPageSize::A4);
     setCaption(texts::kPrintTitle);

@@ -12,8 +12,8 @@ namespace tarvelo::accounting::partyreports {
 // and credit totals and the balance.
 class RptAccTaraf : public report::Report {
 public:
-    // detail: the order of the detailed view (by date, then source).
-    RptAccTaraf(const Session &session, bool detail);
+    // detailView: the order of the detailed view (by date, then source).
+    RptAccTaraf(const Session &session, bool detailView);
     void dataInitialize() override;
 
 private:
