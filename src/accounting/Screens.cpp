@@ -111,11 +111,8 @@ void registerScreens()
     registry.add(QStringLiteral("RepSodSadeh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return expenselayouts::openProfitSummary(session, mode.toMap(), parent);
     });
-    // The party statement tab is not built yet: its mode opens nothing.
     registry.add(QStringLiteral("frmAccReport"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        if (mode.toMap().value(QStringLiteral("AccReportFormMode")).toInt() == 2)
-            return nullptr;
-        return new partyreports::FrmAccReport(session, parent);
+        return new partyreports::FrmAccReport(session, mode.toMap().value(QStringLiteral("AccReportFormMode")).toInt(), parent);
     });
     registry.add(QStringLiteral("FrmAghsat"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return new notes::FrmAghsat(session, mode.toMap().value(QStringLiteral("AghsatFormMode")).toInt(), parent);

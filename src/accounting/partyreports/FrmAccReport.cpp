@@ -1,5 +1,16 @@
 #include "accounting/partyreports/FrmAccReport.h"
 #include "accounting/partyreports/PartyTexts.h"
+#include "accounting/partyreports/RptAccTaraf.h"
+#include "accounting/partyreports/StatementTexts.h"
+
+#include "accounting/core/FiscalYears.h"
+#include "accounting/parties/PartyService.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/report/Output.h"
+#include "common/session/Session.h"
+#include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
 
 #include "common/calendar/DateCheck.h"
 #include "common/core/Money.h"
@@ -8,6 +19,11 @@
 #include "common/ui/NamedWidgets.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +35,7 @@
 
 namespace tarvelo::accounting::partyreports {
 
-FrmAccReport::FrmAccReport(Session &session, QWidget *parent) : QDialog(parent), m_session(session), m_service(session)
+FrmAccReport::FrmAccReport(Session &session, int mode, QWidget *parent) : QDialog(parent), m_session(session), m_service(session)
 {
     setObjectName(QStringLiteral("frmAccReport"));
     setWindowTitle(texts::kCaption);
@@ -69,6 +85,12 @@ FrmAccReport::FrmAccReport(Session &session, QWidget *parent) : QDialog(parent),
     FraRizAcc->setVisible(false);
     v->addWidget(FraRizAcc);
     SSTab1->addTab(page, texts::kTabParties);
+    buildStatementTab();
+    // The main window's command picks the tab; the other one is taken away.
+    if (mode == 1)
+        SSTab1->removeTab(1);
+    else if (mode == 2)
+        SSTab1->removeTab(0);
     layout->addWidget(SSTab1);
     connect(cmdFillter, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { fillter(); }); });
     connect(GridView, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
@@ -131,6 +153,202 @@ void FrmAccReport::cmdGoBack_Click()
 {
     FraRizAcc->setVisible(false);
     GridView->setVisible(true);
+}
+
+void FrmAccReport::buildStatementTab()
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    auto *frame = ui::named(new QGroupBox(texts::kRange, page), "SSFrame1");
+    auto *fl = new QVBoxLayout(frame);
+    auto *customerRow = new QHBoxLayout;
+    customerRow->addWidget(new QLabel(texts::kCustomerCode, frame));
+    txtCodeMoshtari = ui::namedLineEdit(frame, QStringLiteral("txtCodeMoshtari"));
+    cmdCodeMoshtari = ui::namedButton(frame, QStringLiteral("cmdCodeMoshtari"), QStringLiteral("..."));
+    cmbNameMOshtari = ui::named(new QComboBox(frame), "cmbNameMOshtari");
+    customerRow->addWidget(txtCodeMoshtari);
+    customerRow->addWidget(cmdCodeMoshtari);
+    customerRow->addWidget(cmbNameMOshtari, 1);
+    fl->addLayout(customerRow);
+    auto *partyRow = new QHBoxLayout;
+    partyRow->addWidget(new QLabel(texts::kPartyCode, frame));
+    txtRepCodeTaraf = ui::namedLineEdit(frame, QStringLiteral("txtRepCodeTaraf"));
+    txtRepCodeTaraf->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtRepCodeTaraf));
+    cmdRepTaraf = ui::namedButton(frame, QStringLiteral("cmdRepTaraf"), QStringLiteral("..."));
+    cmdRepTaraf->setEnabled(false); // no company picker belongs here
+    cmbRepTaraf = ui::named(new QComboBox(frame), "cmbRepTaraf");
+    partyRow->addWidget(txtRepCodeTaraf);
+    partyRow->addWidget(cmdRepTaraf);
+    partyRow->addWidget(cmbRepTaraf, 1);
+    fl->addLayout(partyRow);
+    v->addWidget(frame);
+
+    auto *choices = new QHBoxLayout;
+    auto *dates = ui::named(new QGroupBox(texts::kStatementDates, page), "Frame5");
+    auto *dl = new QHBoxLayout(dates);
+    txtDateTarafAz = ui::namedLineEdit(dates, QStringLiteral("txtDateTarafAz"));
+    txtDateTarafTa = ui::namedLineEdit(dates, QStringLiteral("txtDateTarafTa"));
+    cmdDateTarafAz = ui::namedButton(dates, QStringLiteral("cmdDateTarafAz"), QStringLiteral("<<"));
+    cmdDateTarafTa = ui::namedButton(dates, QStringLiteral("cmdDateTarafTa"), QStringLiteral("<<"));
+    for (QLineEdit *box : {txtDateTarafAz, txtDateTarafTa})
+        calendar::attachDateCheck(box);
+    dl->addWidget(txtDateTarafAz);
+    dl->addWidget(cmdDateTarafAz);
+    dl->addWidget(txtDateTarafTa);
+    dl->addWidget(cmdDateTarafTa);
+    choices->addWidget(dates);
+    auto *sources = ui::named(new QGroupBox(texts::kSources, page), "Frame7");
+    auto *sl = new QVBoxLayout(sources);
+    chkForosh = ui::namedCheckBox(sources, QStringLiteral("chkForosh"), texts::kSales);
+    chkAnbar = ui::namedCheckBox(sources, QStringLiteral("chkAnbar"), texts::kPurchases);
+    chkHazineha = ui::namedCheckBox(sources, QStringLiteral("chkHazineha"), texts::kExpenses);
+    chkSandogh = ui::namedCheckBox(sources, QStringLiteral("chkSandogh"), texts::kReceipts);
+    chkChk = ui::namedCheckBox(sources, QStringLiteral("chkChk"), texts::kCheques); // no cheque source is defined
+    for (QCheckBox *c : {chkForosh, chkAnbar, chkHazineha, chkSandogh, chkChk})
+        sl->addWidget(c);
+    choices->addWidget(sources);
+    auto *views = ui::named(new QGroupBox(page), "Frame6");
+    auto *vl = new QVBoxLayout(views);
+    optColi = ui::named(new QRadioButton(texts::kSummary, views), "optColi");
+    optiRiz = ui::named(new QRadioButton(texts::kDetail, views), "optiRiz");
+    optColi->setChecked(true);
+    vl->addWidget(optColi);
+    vl->addWidget(optiRiz);
+    cmdCalc = ui::namedButton(views, QStringLiteral("cmdCalc"), texts::kCalc);
+    vl->addWidget(cmdCalc);
+    cmdRepReport = ui::namedButton(views, QStringLiteral("cmdRepReport"), texts::kPrintTitle);
+    vl->addWidget(cmdRepReport);
+    choices->addWidget(views);
+    v->addLayout(choices);
+    GridViewAcc = ui::named(new QTableWidget(page), "GridViewAcc");
+    GridViewAcc->setVisible(false);
+    v->addWidget(GridViewAcc, 1);
+    SSTab1->addTab(page, texts::kTabStatement);
+
+    // The working year's first and last day, when the register knows the year.
+    if (m_session.connections.has(db::Role::Security)) {
+        for (const core::FiscalYear &y : core::FiscalYears(m_session.main(), m_session.security()).list())
+            if (y.year == m_session.fiscalYear.toInt()) {
+                txtDateTarafAz->setText(y.startDate);
+                txtDateTarafTa->setText(y.endDate);
+            }
+    }
+
+    connect(cmdCalc, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdCalc_Click(); }); });
+    connect(cmdRepReport, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdRepReport_Click(); }); });
+    connect(cmdCodeMoshtari, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdCodeMoshtari_Click(); }); });
+    connect(txtRepCodeTaraf, &QLineEdit::returnPressed, this, [this] { ui::guarded(QStringLiteral(" "), [this] { lookUpParty(); }); });
+    for (QRadioButton *o : {optColi, optiRiz})
+        connect(o, &QRadioButton::clicked, this, [this] { GridViewAcc->setVisible(false); });
+    auto today = [this](QLineEdit *box) {
+        box->setText(m_session.workingDate);
+        if (box->isEnabled()) {
+            box->setFocus();
+            box->selectAll();
+        }
+    };
+    connect(cmdDateTarafAz, &QPushButton::clicked, this, [this, today] { today(txtDateTarafAz); });
+    connect(cmdDateTarafTa, &QPushButton::clicked, this, [this, today] { today(txtDateTarafTa); });
+    connect(txtDateTarafAz, &QLineEdit::returnPressed, this, [this] { txtDateTarafTa->setFocus(); });
+    connect(txtDateTarafTa, &QLineEdit::returnPressed, this, [this] { txtRepCodeTaraf->setFocus(); });
+}
+
+StatementRequest FrmAccReport::statementRequest() const
+{
+    StatementRequest r;
+    r.fromDate = txtDateTarafAz->text();
+    r.toDate = txtDateTarafTa->text();
+    r.customerCode = txtCodeMoshtari->text();
+    r.partyCode = txtRepCodeTaraf->text();
+    r.sales = chkForosh->isChecked();
+    r.purchases = chkAnbar->isChecked();
+    r.expenses = chkHazineha->isChecked();
+    r.receipts = chkSandogh->isChecked();
+    r.detail = optiRiz->isChecked();
+    return r;
+}
+
+void FrmAccReport::cmdCalc_Click()
+{
+    const StatementRequest r = statementRequest();
+    PartyStatement statement(m_session);
+    try {
+        statement.computeIntoScratch(r);
+    } catch (const UserRefusal &refusal) {
+        ui::Messages::refuse(refusal.text());
+        if (refusal.text() == texts::kNeedCustomer)
+            txtCodeMoshtari->setFocus();
+        else if (refusal.text() == texts::kBadCode)
+            txtRepCodeTaraf->setFocus();
+        return;
+    }
+    showStatement();
+}
+
+void FrmAccReport::showStatement()
+{
+    const bool detail = optiRiz->isChecked();
+    const QVector<StatementRow> rows = PartyStatement(m_session).rows(detail);
+    if (rows.isEmpty()) {
+        ui::Messages::refuse(texts::kNothing);
+        GridViewAcc->setVisible(false);
+        return;
+    }
+    QVector<ui::GridColumn> columns;
+    if (detail)
+        columns << ui::GridColumn{QStringLiteral("txtCodeCol"), texts::kHeadStatementDate, 1000};
+    columns << ui::GridColumn{QStringLiteral("cmbGroup"), texts::kHeadGroup, 1100}
+            << ui::GridColumn{QStringLiteral("txtDescRadif"), texts::kHeadGroupText, 4500}
+            << ui::GridColumn{QStringLiteral("CurCodeBed"), texts::kHeadDebit, 1300}
+            << ui::GridColumn{QStringLiteral("CurCodeBes"), texts::kHeadCredit, 1300};
+    GridViewAcc->clear();
+    ui::setupGrid(GridViewAcc, columns);
+    GridViewAcc->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        const StatementRow &x = rows[i];
+        QStringList cells;
+        if (detail)
+            cells << x.date;
+        cells << x.group << x.text << QString::number(x.debit, 'f', 0) << QString::number(x.credit, 'f', 0);
+        for (int c = 0; c < cells.size(); ++c)
+            GridViewAcc->setItem(i, c, ui::readOnlyCell(cells[c]));
+    }
+    GridViewAcc->setVisible(true);
+}
+
+void FrmAccReport::cmdRepReport_Click()
+{
+    // The order follows the view chosen now, as the list would show it.
+    RptAccTaraf printout(m_session, optiRiz->isChecked());
+    report::preview(printout, {}, this);
+}
+
+void FrmAccReport::cmdCodeMoshtari_Click()
+{
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("frmMoshtari"), m_session, this,
+                                                                      QVariantMap{{QStringLiteral("CustomerPickMode"), -1}}));
+    if (!w)
+        return;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (auto *d = qobject_cast<QDialog *>(w.get()))
+        d->exec();
+    // Closed without a choice: the box reads "0", as the picker leaves it.
+    txtCodeMoshtari->setText(QString::number(w->property("PickedCustomerCode").toLongLong()));
+}
+
+void FrmAccReport::lookUpParty()
+{
+    if (txtRepCodeTaraf->text().isEmpty())
+        return;
+    const auto party = parties::PartyService(m_session).byId(leadingInteger(txtRepCodeTaraf->text()));
+    if (!party || party->inactive) {
+        ui::Messages::warning(texts::kBadCode);
+        txtRepCodeTaraf->setFocus();
+        txtRepCodeTaraf->selectAll();
+        return;
+    }
+    cmbRepTaraf->clear();
+    cmbRepTaraf->addItem(party->displayName());
 }
 
 } // namespace tarvelo::accounting::partyreports

@@ -1,0 +1,280 @@
+#include "accounting/Screens.h"
+#include "accounting/partyreports/FrmAccReport.h"
+#include "accounting/partyreports/PartyStatement.h"
+#include "accounting/partyreports/RptAccTaraf.h"
+#include "common/report/Engine.h"
+#include "common/report/Output.h"
+#include "accounting/partyreports/StatementTexts.h"
+#include "common/core/AppError.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QCheckBox>
+#include <functional>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::accounting::partyreports;
+
+namespace {
+
+const QString kCustomer = QStringLiteral("120");
+const QString kParty = QStringLiteral("7");
+
+class PartyStatementTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Scratch});
+        session.fiscalYear = QStringLiteral("1402");
+        order(120, 1000, QStringLiteral("1402/02/01"));
+        order(120, 500, QStringLiteral("1402/03/05"));
+        order(121, 9999, QStringLiteral("1402/02/01"));       // another customer
+        order(120, 8888, QStringLiteral("1402/02/01"), 1401); // another year
+        order(120, 7777, QStringLiteral("1402/09/01"));       // after the range
+        // Purchase 1 has two lines; purchase 1 of the other year must not join them.
+        purchase(1, 7, QStringLiteral("1402/03/05"), {300, 200});
+        purchase(2, 8, QStringLiteral("1402/03/05"), {4000});
+        purchase(1, 7, QStringLiteral("1401/11/05"), {6000}, 1401);
+        expense(7, 250, QStringLiteral("1402/02/01"));
+        expense(7, 3333, QStringLiteral("1402/08/01"));
+        receipt(120, 900, QStringLiteral("1402/03/05"));
+        receipt(120, 5555, QStringLiteral("1402/03/05"), 1401);
+    }
+    void order(int customer, double total, const QString &date, int year = 1402)
+    {
+        mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("CodeMoshtari"), customer},
+                                                            {QStringLiteral("CurTotal"), total},
+                                                            {QStringLiteral("DateSefaresh"), date},
+                                                            {QStringLiteral("SaleMali"), year}});
+    }
+    void purchase(int number, int party, const QString &date, const QVector<double> &lines, int year = 1402)
+    {
+        mainDb().insert(QStringLiteral("Res_tblAnbarSanad"), {{QStringLiteral("txtNumberSanad"), number},
+                                                              {QStringLiteral("txtCodeAmel"), party},
+                                                              {QStringLiteral("txtDateSanad"), date},
+                                                              {QStringLiteral("Kharid"), 1},
+                                                              {QStringLiteral("SaleMali"), year}});
+        for (double amount : lines)
+            mainDb().insert(QStringLiteral("Res_tblAnbarSanadSub"), {{QStringLiteral("R_NumberSanad"), number},
+                                                                     {QStringLiteral("MablaghCol"), amount},
+                                                                     {QStringLiteral("Kharid"), 1},
+                                                                     {QStringLiteral("SaleMali"), year}});
+    }
+    void expense(int party, double amount, const QString &date)
+    {
+        mainDb().insert(QStringLiteral("Res_tblHazineh"), {{QStringLiteral("CodeHazinehTaraf"), party},
+                                                           {QStringLiteral("txtHazinehCur"), amount},
+                                                           {QStringLiteral("txtHazinehDate"), date}});
+    }
+    void receipt(int customer, double amount, const QString &date, int year = 1402)
+    {
+        mainDb().insert(QStringLiteral("Res_tblVariz"), {{QStringLiteral("txtCodeTaraf"), customer},
+                                                         {QStringLiteral("txtCurVariz"), amount},
+                                                         {QStringLiteral("txtDateVariz"), date},
+                                                         {QStringLiteral("SaleMali"), year}});
+    }
+    StatementRequest everything(bool detail) const
+    {
+        StatementRequest r;
+        r.fromDate = QStringLiteral("1402/01/01");
+        r.toDate = QStringLiteral("1402/06/31");
+        r.customerCode = kCustomer;
+        r.partyCode = kParty;
+        r.sales = r.purchases = r.expenses = r.receipts = true;
+        r.detail = detail;
+        return r;
+    }
+    int scratchRows() const { return session.scratch().scalar(QStringLiteral("SELECT COUNT(*) FROM SodoZiyan")).toInt(); }
+};
+
+TEST_F(PartyStatementTest, AnEmptyBoxIsRefusedBeforeAnythingIsWritten)
+{
+    // What another computation left stays when the statement is refused.
+    session.scratch().insert(QStringLiteral("SodoZiyan"), {{QStringLiteral("cmbGroup"), QStringLiteral("left")}});
+    struct Case {
+        const char *what;
+        std::function<void(StatementRequest &)> change;
+        QString refusal;
+    } cases[] = {
+        {"no start", [](StatementRequest &r) { r.fromDate.clear(); }, texts::kNeedRange},
+        {"no end", [](StatementRequest &r) { r.toDate.clear(); }, texts::kNeedRange},
+        {"sales without customer", [](StatementRequest &r) { r.customerCode.clear(); }, texts::kNeedCustomer},
+        {"receipts without customer",
+         [](StatementRequest &r) {
+             r.sales = false;
+             r.customerCode = QStringLiteral("  ");
+         },
+         texts::kNeedCustomer},
+        {"purchases without party",
+         [](StatementRequest &r) {
+             r.expenses = false;
+             r.partyCode.clear();
+         },
+         texts::kBadCode},
+        {"expenses without party",
+         [](StatementRequest &r) {
+             r.purchases = false;
+             r.partyCode.clear();
+         },
+         texts::kBadCode},
+    };
+    for (const Case &c : cases) {
+        StatementRequest r = everything(false);
+        c.change(r);
+        try {
+            PartyStatement(session).computeIntoScratch(r);
+            ADD_FAILURE() << c.what << ": not refused";
+        } catch (const UserRefusal &e) {
+            EXPECT_EQ(e.text(), c.refusal) << c.what;
+        }
+        EXPECT_EQ(scratchRows(), 1) << c.what;
+    }
+    // A box nobody needs may stay empty.
+    StatementRequest onlyCompany = everything(false);
+    onlyCompany.sales = onlyCompany.receipts = false;
+    onlyCompany.customerCode.clear();
+    PartyStatement(session).computeIntoScratch(onlyCompany);
+    EXPECT_EQ(scratchRows(), 2);
+}
+
+TEST_F(PartyStatementTest, SummaryAndDetailKeepToTheYearAndAddUp)
+{
+    PartyStatement statement(session);
+    statement.computeIntoScratch(everything(false));
+    const auto summary = statement.rows(false);
+    ASSERT_EQ(summary.size(), 4);
+    struct Expect {
+        QString group;
+        double debit, credit;
+    } expected[] = {{texts::kGroupSales, 1500, 0}, {texts::kGroupPurchases, 0, 500}, {texts::kGroupExpenses, 250, 0},
+                    {texts::kGroupReceipts, 0, 900}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(summary[i].group, expected[i].group) << i;
+        EXPECT_EQ(summary[i].debit, expected[i].debit) << i;
+        EXPECT_EQ(summary[i].credit, expected[i].credit) << i;
+        EXPECT_TRUE(summary[i].date.isEmpty()) << i;
+    }
+
+    statement.computeIntoScratch(everything(true));
+    const auto detail = statement.rows(true);
+    // Two orders, one purchase (two lines), one expense, one receipt; by date, then source.
+    ASSERT_EQ(detail.size(), 5);
+    QStringList order;
+    for (const StatementRow &x : detail)
+        order << x.date + QLatin1Char(' ') + QString::number(x.source);
+    EXPECT_EQ(order, (QStringList{QStringLiteral("1402/02/01 1"), QStringLiteral("1402/02/01 3"), QStringLiteral("1402/03/05 1"),
+                                  QStringLiteral("1402/03/05 2"), QStringLiteral("1402/03/05 4")}));
+    for (int source = 1; source <= 4; ++source) {
+        double debit = 0, credit = 0;
+        for (const StatementRow &x : detail)
+            if (x.source == source) {
+                debit += x.debit;
+                credit += x.credit;
+            }
+        EXPECT_EQ(debit, summary[source - 1].debit) << source;
+        EXPECT_EQ(credit, summary[source - 1].credit) << source;
+    }
+}
+
+TEST_F(PartyStatementTest, SalesAlwaysHaveASummaryRowOtherSourcesOnlyWithRecords)
+{
+    StatementRequest r = everything(false);
+    r.customerCode = QStringLiteral("555");
+    r.partyCode = QStringLiteral("555");
+    PartyStatement statement(session);
+    statement.computeIntoScratch(r);
+    const auto summary = statement.rows(false);
+    ASSERT_EQ(summary.size(), 1);
+    EXPECT_EQ(summary[0].group, texts::kGroupSales);
+    EXPECT_EQ(summary[0].debit, 0);
+    r.detail = true;
+    statement.computeIntoScratch(r);
+    EXPECT_TRUE(statement.rows(true).isEmpty());
+}
+
+TEST_F(PartyStatementTest, TheStatementTabComputesRefusesAndOpensFromTheCommand)
+{
+    accounting::registerScreens();
+    ui::ScriptedMessages messages;
+    std::unique_ptr<QWidget> opened(ui::ScreenRegistry::instance().create(
+        QStringLiteral("frmAccReport"), session, nullptr, QVariantMap{{QStringLiteral("AccReportFormMode"), 2}}));
+    auto *screen = qobject_cast<FrmAccReport *>(opened.get());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->SSTab1->count(), 1);
+    EXPECT_EQ(screen->SSTab1->tabText(0), texts::kTabStatement);
+
+    screen->txtDateTarafAz->setText(QStringLiteral("1402/01/01"));
+    screen->txtDateTarafTa->setText(QStringLiteral("1402/06/31"));
+    screen->chkForosh->setChecked(true);
+    screen->chkAnbar->setChecked(true);
+    screen->cmdCalc->click();
+    EXPECT_EQ(messages.lastText(), texts::kNeedCustomer);
+    EXPECT_FALSE(screen->GridViewAcc->isVisibleTo(screen));
+
+    screen->txtCodeMoshtari->setText(kCustomer);
+    screen->txtRepCodeTaraf->setText(kParty);
+    screen->cmdCalc->click();
+    ASSERT_TRUE(screen->GridViewAcc->isVisibleTo(screen));
+    ASSERT_EQ(screen->GridViewAcc->rowCount(), 2);
+    EXPECT_EQ(screen->GridViewAcc->item(0, 2)->text(), QStringLiteral("1500"));
+    EXPECT_EQ(screen->GridViewAcc->item(1, 3)->text(), QStringLiteral("500"));
+
+    // The print button previews what the last computation left, in the order chosen now.
+    report::RecordingViewer viewer;
+    screen->cmdRepReport->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtMasraf")),
+              (QStringList{texts::kGroupSales, texts::kGroupPurchases}));
+
+    screen->optiRiz->click();
+    EXPECT_FALSE(screen->GridViewAcc->isVisibleTo(screen));
+    screen->chkForosh->setChecked(false);
+    screen->txtRepCodeTaraf->setText(QStringLiteral("555"));
+    const int before = messages.count();
+    screen->cmdCalc->click();
+    EXPECT_EQ(messages.count(), before + 1);
+    EXPECT_EQ(messages.lastText(), texts::kNothing);
+    EXPECT_FALSE(screen->GridViewAcc->isVisibleTo(screen));
+
+    // The other command keeps the balances tab alone.
+    std::unique_ptr<QWidget> balances(ui::ScreenRegistry::instance().create(
+        QStringLiteral("frmAccReport"), session, nullptr, QVariantMap{{QStringLiteral("AccReportFormMode"), 1}}));
+    EXPECT_EQ(qobject_cast<FrmAccReport *>(balances.get())->SSTab1->count(), 1);
+}
+
+TEST_F(PartyStatementTest, PrintoutShowsTheListsRowsTotalsAndBalance)
+{
+    PartyStatement statement(session);
+    statement.computeIntoScratch(everything(true));
+    RptAccTaraf printout(session, true);
+    const report::Document doc = report::run(printout);
+    QStringList dates;
+    for (const StatementRow &x : statement.rows(true))
+        dates << x.date;
+    EXPECT_EQ(doc.texts(QStringLiteral("Field2")), dates);
+    EXPECT_EQ(doc.texts(QStringLiteral("txtCode")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}));
+    EXPECT_EQ(doc.texts(QStringLiteral("Field8")), QStringList{QStringLiteral("1,750")});
+    EXPECT_EQ(doc.texts(QStringLiteral("Field7")), QStringList{QStringLiteral("1,400")});
+    EXPECT_EQ(doc.texts(QStringLiteral("Label47")), QStringList{texts::kBalanceDebit});
+    EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("350")});
+
+    // Balanced: "0" under the plain caption.
+    StatementRequest r = everything(false);
+    r.sales = r.purchases = false;
+    receipt(120, -650, QStringLiteral("1402/04/01"));
+    statement.computeIntoScratch(r);
+    RptAccTaraf balanced(session, false);
+    const report::Document even = report::run(balanced);
+    EXPECT_EQ(even.texts(QStringLiteral("Label47")), QStringList{texts::kBalance});
+    EXPECT_EQ(even.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(even.texts(QStringLiteral("Field2")), (QStringList{QString(), QString()}));
+}
+
+} // namespace
