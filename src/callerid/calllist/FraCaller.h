@@ -49,6 +49,10 @@ public:
     // The caller-ID button: starts the box reader (refused in central mode).
     void startReader();
     void setScreenDate(const QString &date);
+    // The takeaway counter's central poll: 10, 20 or 30 calls a tick as
+    // chosen in cmdTedadCaller, listed without the purchase columns.
+    void setPagedPoll(bool on);
+    bool pagedPoll() const { return m_paged; }
 
     // The selected call (GridId.Row), if the row holds one.
     std::optional<ListedCall> selectedCall() const;
@@ -95,6 +99,7 @@ private:
 
     Session &m_session;
     bool m_central = false;
+    bool m_paged = false;
     QString m_screenDate;
     std::optional<CallerIdSettings> m_settings;
     std::unique_ptr<SerialCallerIdReader> m_reader;

@@ -164,7 +164,7 @@ void FrmSefareshEsayBig::toggleSettleOnSave()
         ui::Messages::info(texts::kNoSettleRight);
         return;
     }
-    if (!isEntering())
+    if (!isEntering() && !m_draft.policy().settleToggleInAnyState)
         return;
     m_saveAsSettled = !m_saveAsSettled;
     cmdTasviyeh->setText(m_saveAsSettled ? texts::kCapNoSettle : texts::kCapSettle);

@@ -1,5 +1,6 @@
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 
+#include "callerid/calllist/FraCaller.h"
 #include "common/core/Numbers.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
@@ -44,6 +45,8 @@ QString textOf(const QSqlRecord &row, const char *column)
 FrmSefareshEsayBigBiron::FrmSefareshEsayBigBiron(Session &session, int orderFormKind, QWidget *parent)
     : FrmSefareshEsayBig(session, orderFormKind, ScreenPolicy::takeaway(), parent)
 {
+    // The counter picks how many calls a poll brings; purchases are not listed.
+    callerFrame()->setPagedPoll(true);
     if (!isReady())
         return;
     setWindowTitle(kCaption);
