@@ -107,7 +107,9 @@ FraCaller::FraCaller(Session &session, QWidget *parent) : QFrame(parent), m_sess
     connect(cmdEshterak, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral(" cmdEshterak_Click "), [this] {
             if (const auto call = selectedCall())
-                emit registerCallerRequested(call->number);
+                emit registerCallerRequested(call->number, leadingInteger(call->code));
+            else if (m_registerWithoutCall)
+                emit registerCallerRequested(QString(), 0);
         });
     });
     connect(cmdCallerID, &QPushButton::clicked, this,
