@@ -130,6 +130,16 @@ TEST_F(TakeawayEntryTest, F10FlipsSettleOnSaveWhateverTheState)
     f->saveOrder();
     EXPECT_EQ(mainDb().scalar(u("SELECT ChkTasvieh FROM Res_tblSefaresh")).toInt(), 0);
 
+    // A settled save leaves its caption; F10 while idle then turns it back.
+    f->newOrder();
+    f->addItemToOrder(2);
+    key(f.get(), Qt::Key_F10);
+    f->saveOrder();
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE ChkTasvieh <> 0")).toInt(), 1);
+    EXPECT_EQ(settleCaption(f.get()), texts::kCapNoSettle);
+    key(f.get(), Qt::Key_F10);
+    EXPECT_EQ(settleCaption(f.get()), texts::kCapSettle);
+
     // A user without the settling right is refused in every state.
     session.access.setLevel(kSettlementFeature, 2);
     key(f.get(), Qt::Key_F10);
