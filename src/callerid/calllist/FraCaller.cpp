@@ -107,7 +107,9 @@ FraCaller::FraCaller(Session &session, QWidget *parent) : QFrame(parent), m_sess
     connect(cmdEshterak, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral(" cmdEshterak_Click "), [this] {
             if (const auto call = selectedCall())
-                emit registerCallerRequested(call->number);
+                emit registerCallerRequested(call->number, leadingInteger(call->code));
+            else if (m_registerWithoutCall)
+                emit registerCallerRequested(QString(), 0);
         });
     });
     connect(cmdCallerID, &QPushButton::clicked, this,
@@ -127,6 +129,15 @@ FraCaller::FraCaller(Session &session, QWidget *parent) : QFrame(parent), m_sess
 FraCaller::~FraCaller() = default;
 
 void FraCaller::setScreenDate(const QString &date) { m_screenDate = date; }
+
+void FraCaller::setPagedPoll(bool on)
+{
+    m_paged = on;
+    cmdTedadCaller->clear();
+    cmdTedadCaller->addItem(QStringLiteral("10"));
+    if (on)
+        cmdTedadCaller->addItems({QStringLiteral("20"), QStringLiteral("30")});
+}
 
 int FraCaller::fiscalYear() const { return int(leadingInteger(m_session.fiscalYear)); }
 
@@ -243,7 +254,18 @@ void FraCaller::pollCallLog()
         return;
     try {
         const CallIntake in = intake();
-        m_poller->pollOnce([&](const LoggedCall &logged) { listCall(in.recognise(logged.line, logged.number)); });
+        const int page = m_paged ? int(leadingInteger(cmdTedadCaller->currentText())) : 0;
+        m_poller->pollOnce(
+            [&](const LoggedCall &logged) {
+                ListedCall call = in.recognise(logged.line, logged.number);
+                if (m_paged) {
+                    call.lastPurchase.clear();
+                    call.lastTime.clear();
+                    call.yearPurchases.clear();
+                }
+                listCall(call);
+            },
+            page);
         m_pollFailures.succeeded();
     } catch (const AppError &e) {
         if (m_pollFailures.shouldReport(e.description()))

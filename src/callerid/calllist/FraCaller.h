@@ -49,6 +49,12 @@ public:
     // The caller-ID button: starts the box reader (refused in central mode).
     void startReader();
     void setScreenDate(const QString &date);
+    // The takeaway counter's central poll: 10, 20 or 30 calls a tick as
+    // chosen in cmdTedadCaller, listed without the purchase columns.
+    void setPagedPoll(bool on);
+    bool pagedPoll() const { return m_paged; }
+    // The register button also works with no call chosen (an empty number).
+    void setRegisterWithoutCall(bool on) { m_registerWithoutCall = on; }
 
     // The selected call (GridId.Row), if the row holds one.
     std::optional<ListedCall> selectedCall() const;
@@ -83,7 +89,8 @@ public slots:
 
 signals:
     void takeCallRequested(const tarvelo::callerid::ListedCall &call);
-    void registerCallerRequested(const QString &number);
+    // `knownCode`: the listed customer code of the call, 0 when none.
+    void registerCallerRequested(const QString &number, qint64 knownCode);
     void settingsRequested();
 
 private:
@@ -95,6 +102,8 @@ private:
 
     Session &m_session;
     bool m_central = false;
+    bool m_paged = false;
+    bool m_registerWithoutCall = false;
     QString m_screenDate;
     std::optional<CallerIdSettings> m_settings;
     std::unique_ptr<SerialCallerIdReader> m_reader;

@@ -54,7 +54,7 @@ QVector<LoggedCall> callsOfDay(const db::Database &log, const QString &jalaliDat
     return out;
 }
 
-int CallLogPoller::pollOnce(const std::function<void(const LoggedCall &)> &show)
+int CallLogPoller::pollOnce(const std::function<void(const LoggedCall &)> &show, int pageSize)
 {
     QVector<QSqlRecord> rows;
     if (!m_started) {
@@ -71,6 +71,8 @@ int CallLogPoller::pollOnce(const std::function<void(const LoggedCall &)> &show)
     }
     int shown = 0;
     for (const QSqlRecord &r : rows) {
+        if (pageSize > 0 && shown == pageSize)
+            break;
         const LoggedCall call = fromRecord(r);
         if (call.number.size() >= kShortestListed) {
             show(call);

@@ -39,7 +39,9 @@ public:
 
     // Hands each new call to `show`; returns how many were handed. Throws
     // what the query or `show` threw; the calls before it stay handed over.
-    int pollOnce(const std::function<void(const LoggedCall &)> &show);
+    // With `pageSize` above 0 at most that many go out; the rest wait for
+    // the next poll.
+    int pollOnce(const std::function<void(const LoggedCall &)> &show, int pageSize = 0);
     qint64 lastShownId() const { return m_lastId; }
     bool started() const { return m_started; }
     void setDatabase(db::Database log) { m_log = std::move(log); }

@@ -33,6 +33,7 @@ ScreenPolicy ScreenPolicy::takeaway()
     p.lookupOnEmptyCode = true;
     p.endProgramOnOutdatedScratch = false;
     p.cardReaderOnlyWhenPortNamed = true;
+    p.settleToggleInAnyState = true;
     p.extraHeaderColumns = {QStringLiteral("txtMobile"), QStringLiteral("txtNameTwo")};
     return p;
 }

@@ -74,6 +74,9 @@ struct ScreenPolicy {
     // The card reader starts by the card switches, or only when the
     // workstation's settings name the reader's port.
     bool cardReaderOnlyWhenPortNamed = false;
+    // The settle-on-save toggle (F10) flips whatever the screen's state; a
+    // New or an edit starts again unsettled.
+    bool settleToggleInAnyState = false;
     // Header columns only this screen writes (OrderHeader::extraColumns).
     QStringList extraHeaderColumns;
     // Layouts the screen may print, by layout name.

@@ -79,7 +79,7 @@ public:
 
     // The customer side and the invoice tab.
     void pickCustomer();                 // F7 in the code box, the button beside it
-    void openCustomerRegister();         // F9
+    virtual void openCustomerRegister(); // F9
     void cardSwiped(const QString &identifier);
     void runStaffMeals();                // the staff-meal button
     void setKeepCallerAddress(bool keep) { m_customer.keepCallerAddress = keep; }
@@ -139,6 +139,9 @@ protected:
     virtual void orderFieldsCleared() {}
     // The order's transaction has committed; a failure here never undoes it.
     virtual void orderWritten(const SaveResult &, bool wasEdit) { Q_UNUSED(wasEdit) }
+    // The call list's register button; `knownCode` is the caller's code when
+    // the caller is already a customer.
+    virtual void registerCaller(const QString &number, qint64 knownCode);
 
     struct AmountBox;
 
@@ -163,7 +166,6 @@ protected:
     void prepareWindow();
     void startCallerId();
     QWidget *buildCallerFrame();
-    void registerCaller(const QString &number);
     void prepareStaffGuestControls();
     void pageGridsByWheel();
     bool closeIfScratchOutdated();

@@ -69,7 +69,9 @@ QWidget *FrmSefareshEsayBig::buildCallerFrame()
     connect(FraCaller, &callerid::FraCaller::takeCallRequested, this,
             [this](const callerid::ListedCall &call) { ui::guarded(s(" cmdSefaresh_Click "), [&] { takeCall(call); }); });
     connect(FraCaller, &callerid::FraCaller::registerCallerRequested, this,
-            [this](const QString &number) { ui::guarded(s(" cmdEshterak_Click "), [&] { registerCaller(number); }); });
+            [this](const QString &number, qint64 knownCode) {
+                ui::guarded(s(" cmdEshterak_Click "), [&] { registerCaller(number, knownCode); });
+            });
     connect(FraCaller, &callerid::FraCaller::settingsRequested, this, [this] {
         ui::guarded(s(" cmdSetCaller_Click "), [this] {
             std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("FrmCallerID"), m_session, this,
@@ -126,7 +128,7 @@ void FrmSefareshEsayBig::takeCall(const callerid::ListedCall &call)
     FraCaller->callTaken();
 }
 
-void FrmSefareshEsayBig::registerCaller(const QString &number)
+void FrmSefareshEsayBig::registerCaller(const QString &number, qint64)
 {
     const QVariantMap mode{{s("CustomerPickMode"), 0},
                            {s("CustomerFormCaller"), 10},

@@ -164,9 +164,11 @@ void FrmSefareshEsayBig::toggleSettleOnSave()
         ui::Messages::info(texts::kNoSettleRight);
         return;
     }
-    if (!isEntering())
+    if (!isEntering() && !m_draft.policy().settleToggleInAnyState)
         return;
-    m_saveAsSettled = !m_saveAsSettled;
+    // The caption leads: after a settled save it still reads "no settle"
+    // while the flag is already off, and a press then turns it off.
+    m_saveAsSettled = cmdTasviyeh->text() == texts::kCapSettle;
     cmdTasviyeh->setText(m_saveAsSettled ? texts::kCapNoSettle : texts::kCapSettle);
 }
 

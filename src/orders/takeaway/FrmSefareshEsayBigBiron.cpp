@@ -1,5 +1,6 @@
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 
+#include "callerid/calllist/FraCaller.h"
 #include "common/core/Numbers.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
@@ -8,6 +9,7 @@
 #include "orders/core/OrderNumbers.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,8 @@ const QString kTipSaveMobile = QStringLiteral("ذخيره شماره موباي�
 constexpr int kGridTab = 0;
 constexpr int kTouchTab = 1;
 constexpr int kInvoiceTab = 2;
+// The call-in register leaves this many codes in the list.
+constexpr int kCallInListEntries = 11;
 
 QString textOf(const QSqlRecord &row, const char *column)
 {
@@ -44,6 +48,11 @@ QString textOf(const QSqlRecord &row, const char *column)
 FrmSefareshEsayBigBiron::FrmSefareshEsayBigBiron(Session &session, int orderFormKind, QWidget *parent)
     : FrmSefareshEsayBig(session, orderFormKind, ScreenPolicy::takeaway(), parent)
 {
+    // The counter picks how many calls a poll brings; purchases are not listed.
+    callerFrame()->setPagedPoll(true);
+    callerFrame()->setRegisterWithoutCall(true);
+    // The code list stays empty until the register or a call fills it.
+    cmbSabtCode->clear();
     if (!isReady())
         return;
     setWindowTitle(kCaption);
@@ -112,6 +121,53 @@ void FrmSefareshEsayBigBiron::saveMobile()
     if (code == 0)
         return;
     m_session.main().update(s("Res_tblMoshtari"), {{s("Mobeil"), txtMobile->text()}}, s("NumberEshterak = ?"), {code});
+}
+
+void FrmSefareshEsayBigBiron::refillCodeList(int limit)
+{
+    const QString typed = cmbSabtCode->currentText();
+    cmbSabtCode->clear();
+    const auto rows = m_session.main().rows(s("SELECT NumberEshterak FROM Res_tblMoshtari WHERE Raked = 0 ORDER BY NumberEshterak"));
+    for (const QSqlRecord &r : rows) {
+        if (limit > 0 && cmbSabtCode->count() == limit)
+            break;
+        cmbSabtCode->addItem(QString::number(r.value(0).toLongLong()));
+    }
+    cmbSabtCode->setCurrentIndex(-1);
+    cmbSabtCode->setEditText(typed);
+}
+
+void FrmSefareshEsayBigBiron::openCustomerRegister()
+{
+    FrmSefareshEsayBig::openCustomerRegister();
+    refillCodeList(0);
+    if (cmbSabtCode->isEnabled())
+        cmbSabtCode->setFocus();
+}
+
+void FrmSefareshEsayBigBiron::registerCaller(const QString &number, qint64 knownCode)
+{
+    const QVariantMap mode{{s("CustomerPickMode"), 0},
+                           {s("CustomerFormCaller"), 10},
+                           {s("IncomingTelNumber"), number},
+                           {s("CallerCustomerCode"), knownCode}};
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("frmMoshtari"), m_session, this, mode));
+    auto *dialog = qobject_cast<QDialog *>(w.get());
+    if (!dialog) {
+        ui::Messages::info(ui::kNotAvailable);
+        return;
+    }
+    dialog->exec();
+    // A caller already on the register is attached even when nothing was saved there.
+    const QVariant saved = w->property("CallerCustomerCode");
+    const qint64 code = saved.isValid() ? saved.toLongLong() : knownCode;
+    refillCodeList(kCallInListEntries);
+    if (code <= 0)
+        return;
+    if (!isEntering())
+        newOrder();
+    cmbSabtCode->setEditText(QString::number(code));
+    lookUpCustomer();
 }
 
 OrderHeader FrmSefareshEsayBigBiron::headerFromBoxes() const

@@ -17,6 +17,8 @@ public:
     void saveMobile();
     // The SMS queue viewer.
     void openSmsQueue();
+    // F9: the plain register; the code list then offers every active customer.
+    void openCustomerRegister() override;
 
 protected:
     OrderHeader headerFromBoxes() const override;
@@ -25,10 +27,13 @@ protected:
     void invoiceShown(const StoredOrder &order) override;
     void orderFieldsCleared() override;
     void orderWritten(const SaveResult &saved, bool wasEdit) override;
+    void registerCaller(const QString &number, qint64 knownCode) override;
 
 private:
     void buildTakeawayFields();
     void prepareSms();
+    // The code box's list: active customers by code, `limit` 0 for all.
+    void refillCodeList(int limit);
 
     TakeawaySmsSwitches m_sms;
     QString m_restaurantMobile;

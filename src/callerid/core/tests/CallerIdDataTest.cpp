@@ -177,6 +177,21 @@ TEST_F(CallerIdDataTest, PollerHandsOverEveryNewCallOnce)
     EXPECT_EQ(poller.pollOnce(show), 0);
 }
 
+// A page caps one poll, never the calls: the rest come with the next.
+TEST_F(CallerIdDataTest, PagedPollerHandsOverTheRestNextTime)
+{
+    CallLogPoller poller(callerDb());
+    for (const char *n : {"11111111", "22222222", "123", "33333333", "44444444", "55555555"})
+        logged(today(), n);
+    QStringList shown;
+    const auto show = [&](const LoggedCall &c) { shown << c.number; };
+    EXPECT_EQ(poller.pollOnce(show, 2), 2);
+    EXPECT_EQ(poller.pollOnce(show, 2), 2); // the short number is passed over, not counted
+    EXPECT_EQ(poller.pollOnce(show, 2), 1);
+    EXPECT_EQ(poller.pollOnce(show, 2), 0);
+    EXPECT_EQ(shown, (QStringList{s("11111111"), s("22222222"), s("33333333"), s("44444444"), s("55555555")}));
+}
+
 TEST_F(CallerIdDataTest, PollerLosesNothingWhenAPollFailsMidBatch)
 {
     CallLogPoller poller(callerDb());

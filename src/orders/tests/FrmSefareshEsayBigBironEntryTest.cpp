@@ -1,0 +1,344 @@
+#include "callerid/calllist/FraCaller.h"
+#include "callerid/core/CallLog.h"
+#include "callerid/core/CallerIdSettings.h"
+#include "common/calendar/Jalali.h"
+#include "common/ui/ScreenRegistry.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/core/Settlement.h"
+#include "orders/takeaway/FrmSefareshEsayBigBiron.h"
+#include "orders/tests/OrderFormFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+// Stands in for the customer register; `saveAs` above 0 plays a save there.
+class RegisterStandIn : public QDialog {
+public:
+    static inline QVector<QVariantMap> opened;
+    static inline qint64 saveAs = 0;
+    explicit RegisterStandIn(const QVariant &mode) : m_mode(mode.toMap()) {}
+    int exec() override
+    {
+        opened << m_mode;
+        if (saveAs > 0)
+            setProperty("CallerCustomerCode", saveAs);
+        return Accepted;
+    }
+
+private:
+    QVariantMap m_mode;
+};
+
+// A cashier at the takeaway counter, the calls coming from the console's log.
+class TakeawayEntryTest : public formtest::OrderFormFixture {
+protected:
+    void SetUp() override
+    {
+        openAsOrderTaker(u("سفارش گير"), true);
+        addDish(1, u("كباب"), 250000);
+        addDish(2, u("جوجه"), 180000);
+        customer(7, u("رضايي"), u("02188776655"));
+        RegisterStandIn::opened.clear();
+        RegisterStandIn::saveAs = 0;
+        ui::ScreenRegistry::instance().add(u("frmMoshtari"), [](QWidget *, const QVariant &mode, Session &) -> QWidget * {
+            return new RegisterStandIn(mode);
+        });
+    }
+    void customer(int number, const QString &name, const QString &tel, bool inactive = false)
+    {
+        mainDb().insert(u("Res_tblMoshtari"),
+                        {{u("NumberEshterak"), number}, {u("LastName"), name}, {u("TelMahal"), tel}, {u("Raked"), inactive ? 1 : 0}});
+    }
+    void centralMode()
+    {
+        session.settings.set(u("chk19"), 1);
+        callerid::CallerIdSettings settings;
+        settings.save(database(db::Role::CallerId));
+    }
+    void call(const QString &number)
+    {
+        callerid::LoggedCall c;
+        c.date = calendar::dateToJalali(clock.today());
+        c.hour = u("12:00:00");
+        c.line = u("1");
+        c.number = number;
+        callerid::logCall(database(db::Role::CallerId), c);
+    }
+    std::unique_ptr<FrmSefareshEsayBigBiron> takeaway(int kind = 2)
+    {
+        return std::make_unique<FrmSefareshEsayBigBiron>(session, kind);
+    }
+    template <typename T = QLineEdit>
+    static T *child(QWidget *f, const char *name)
+    {
+        T *w = f->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void key(QWidget *w, int k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static void enter(QWidget *w)
+    {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(w, &in);
+    }
+    static void leave(QWidget *w)
+    {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(w, &out);
+    }
+    static QString settleCaption(QWidget *f) { return child<QPushButton>(f, "cmdTasviyeh")->text(); }
+    static QStringList codeList(QWidget *f)
+    {
+        QStringList items;
+        auto *box = child<QComboBox>(f, "cmbSabtCode");
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        return items;
+    }
+};
+
+TEST_F(TakeawayEntryTest, F10FlipsSettleOnSaveWhateverTheState)
+{
+    auto f = takeaway();
+    ASSERT_FALSE(f->isEntering());
+    key(f.get(), Qt::Key_F10);
+    EXPECT_EQ(settleCaption(f.get()), texts::kCapNoSettle);
+    key(f.get(), Qt::Key_F10);
+    EXPECT_EQ(settleCaption(f.get()), texts::kCapSettle);
+
+    // Turned on while idle: a New still starts the order unsettled.
+    key(f.get(), Qt::Key_F10);
+    f->newOrder();
+    EXPECT_EQ(settleCaption(f.get()), texts::kCapSettle);
+    f->addItemToOrder(2);
+    f->saveOrder();
+    EXPECT_EQ(mainDb().scalar(u("SELECT ChkTasvieh FROM Res_tblSefaresh")).toInt(), 0);
+
+    // A settled save leaves its caption; F10 while idle then turns it back.
+    f->newOrder();
+    f->addItemToOrder(2);
+    key(f.get(), Qt::Key_F10);
+    f->saveOrder();
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE ChkTasvieh <> 0")).toInt(), 1);
+    EXPECT_EQ(settleCaption(f.get()), texts::kCapNoSettle);
+    key(f.get(), Qt::Key_F10);
+    EXPECT_EQ(settleCaption(f.get()), texts::kCapSettle);
+
+    // A user without the settling right is refused in every state.
+    session.access.setLevel(kSettlementFeature, 2);
+    key(f.get(), Qt::Key_F10);
+    EXPECT_EQ(messages.lastText(), texts::kNoSettleRight);
+    EXPECT_EQ(settleCaption(f.get()), texts::kCapSettle);
+}
+
+TEST_F(TakeawayEntryTest, CentralPollBringsTheChosenBatchWithoutPurchaseColumns)
+{
+    centralMode();
+    mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 7}, {u("DateSefaresh"), u("1403/01/01")},
+                                           {u("TimeSabtSefaresh"), u("12:00")}, {u("SaleMali"), 1403}, {u("CurTotal"), 90000}});
+    call(u("02188776655"));
+    for (int i = 0; i < 24; ++i)
+        call(u("4455%1").arg(1000 + i));
+    call(u("123")); // too short to be a call
+    auto f = takeaway();
+    callerid::FraCaller *calls = f->callerFrame();
+    ASSERT_TRUE(calls->centralMode());
+    auto *batch = calls->cmdTedadCaller;
+    EXPECT_EQ(batch->count(), 3);
+    EXPECT_EQ(batch->itemText(2), u("30"));
+
+    struct Step {
+        const char *batch;
+        int listed;
+    };
+    // 25 calls: 10, then 10, then the 5 left; none is lost between polls.
+    for (const Step &step : {Step{"10", 10}, Step{"10", 20}, Step{"30", 25}, Step{"30", 25}}) {
+        batch->setCurrentText(u(step.batch));
+        calls->pollCallLog();
+        EXPECT_EQ(calls->callCount(), step.listed) << step.batch;
+    }
+    // The customer's call is the oldest: lowest in the list, with code and
+    // name but none of the purchase columns.
+    QTableWidget *grid = calls->GridId;
+    const int last = grid->rowCount() - 1;
+    EXPECT_EQ(grid->item(last, 2)->text(), u("02188776655"));
+    EXPECT_EQ(grid->item(last, 3)->text(), u("7"));
+    EXPECT_EQ(grid->item(last, 4)->text(), u("رضايي"));
+    for (int c = 5; c <= 7; ++c)
+        EXPECT_TRUE(grid->item(last, c)->text().isEmpty()) << c;
+}
+
+TEST_F(TakeawayEntryTest, CallInRegisterAttachesAKnownCallerAndFillsTheCodeList)
+{
+    centralMode();
+    for (int n = 20; n < 35; ++n)
+        customer(n, u("مشترک"), QString());
+    customer(8, u("غير فعال"), QString(), true);
+    call(u("02188776655"));
+    auto f = takeaway();
+    EXPECT_TRUE(codeList(f.get()).isEmpty()); // filled by the register only
+    callerid::FraCaller *calls = f->callerFrame();
+
+    // No call chosen: the plain register, nothing attached.
+    calls->cmdEshterak->click();
+    ASSERT_EQ(RegisterStandIn::opened.size(), 1);
+    EXPECT_TRUE(RegisterStandIn::opened[0].value(u("IncomingTelNumber")).toString().isEmpty());
+    EXPECT_FALSE(f->isEntering());
+
+    // A caller already on the register is attached though nothing was saved.
+    calls->pollCallLog();
+    calls->GridId->setCurrentCell(0, 2);
+    calls->cmdEshterak->click();
+    ASSERT_EQ(RegisterStandIn::opened.size(), 2);
+    EXPECT_EQ(RegisterStandIn::opened[1].value(u("IncomingTelNumber")).toString(), u("02188776655"));
+    EXPECT_EQ(RegisterStandIn::opened[1].value(u("CallerCustomerCode")).toLongLong(), 7);
+    EXPECT_TRUE(f->controller().isNew());
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), u("7"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("رضايي"));
+    // The call-in list stops at eleven active customers.
+    const QStringList afterCall = codeList(f.get());
+    ASSERT_EQ(afterCall.size(), 11);
+    EXPECT_EQ(afterCall.first(), u("7"));
+    EXPECT_FALSE(afterCall.contains(u("8")));
+
+    // F9: the plain register; then every active customer, the typed code kept.
+    key(f.get(), Qt::Key_F9);
+    ASSERT_EQ(RegisterStandIn::opened.size(), 3);
+    EXPECT_EQ(codeList(f.get()).size(), 16);
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), u("7"));
+}
+
+// Remaining stock on the grid tab: a warehouse item and a kitchen item, before
+// and after a takeaway sale; the touch tab shows none.
+TEST_F(TakeawayEntryTest, GridTabShowsStockRemainingAndASaleLowersIt)
+{
+    session.settings.set(u("chk01"), 1);
+    mainDb().update(u("Res_tblGhaza"), {{u("ChkInAnbar"), 1}, {u("CodeKalaInAnbar"), 500}}, u("CodeGhaza = 2"));
+    mainDb().insert(u("Res_tblAnbarSanadSub"), {{u("CodeKala"), 500}, {u("Meghdar"), 10}, {u("SaleMali"), 1403}, {u("Kharid"), 1}, {u("Masraf"), 0}});
+    mainDb().insert(u("Res_tblAnbarSanadSub"), {{u("CodeKala"), 500}, {u("Meghdar"), 3}, {u("SaleMali"), 1403}, {u("Kharid"), 0}, {u("Masraf"), 1}});
+    mainDb().insert(u("Res_tblTolidSub"), {{u("CodeGhaza"), 1}, {u("TedadTolid"), 1.5}, {u("DateTolid"), session.workingDate}, {u("SaleMali"), 1403}});
+
+    struct Case {
+        int kind;
+        int sold1;
+        int sold2;
+        const char *left1;
+        const char *left2;
+    };
+    for (const Case &c : {Case{4, 0, 0, "1.5", "7"}, Case{4, 2, 3, "-0.5", "4"}}) {
+        auto f = takeaway(c.kind);
+        if (c.sold1 + c.sold2 > 0) {
+            f->newOrder();
+            for (int i = 0; i < c.sold1; ++i)
+                f->addItemToOrder(1);
+            for (int i = 0; i < c.sold2; ++i)
+                f->addItemToOrder(2);
+            f->saveOrder();
+        }
+        auto *grid = child<QTableWidget>(f.get(), "GridDaste1");
+        ASSERT_EQ(grid->columnCount(), 3);
+        QMap<QString, QString> left;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            left[grid->item(r, 0)->text()] = grid->item(r, 2) ? grid->item(r, 2)->text() : QString();
+        EXPECT_EQ(left.value(u("1")), u(c.left1)) << c.sold1;
+        EXPECT_EQ(left.value(u("2")), u(c.left2)) << c.sold2;
+    }
+    auto touch = takeaway(2);
+    EXPECT_LT(child<QTableWidget>(touch.get(), "GridDaste1")->columnCount(), 3);
+}
+
+// The code box: locked while idle; a known code goes on to the quantity, an
+// unknown one is refused and nothing is added.
+TEST_F(TakeawayEntryTest, CodeEntry)
+{
+    auto f = takeaway(4);
+    auto *code = child(f.get(), "txtCode");
+    EXPECT_FALSE(code->isEnabled());
+    f->newOrder();
+    ASSERT_TRUE(code->isEnabled());
+    struct Case {
+        const char *typed;
+        const char *quantity;
+        const char *name;
+        QString message;
+        int lines;
+    };
+    const Case cases[] = {
+        {"1", "2", "كباب", QString(), 1},
+        {"2", "1", "جوجه", QString(), 2},
+        {"77", "1", "", texts::kWrongCode, 2},
+        {"2", "0", "جوجه", texts::kWrongQuantity, 2},
+        {"", "1", "", QString(), 2},
+    };
+    auto *qty = child(f.get(), "txtTedad");
+    for (const Case &c : cases) {
+        messages.clear();
+        child(f.get(), "txtName")->clear();
+        code->setText(u(c.typed));
+        key(code, Qt::Key_Return);
+        EXPECT_EQ(child(f.get(), "txtName")->text(), u(c.name)) << c.typed;
+        if (!code->text().isEmpty() && c.message != texts::kWrongCode) {
+            qty->setText(u(c.quantity));
+            key(qty, Qt::Key_Return);
+        }
+        EXPECT_EQ(messages.lastText(), c.message) << c.typed;
+        EXPECT_EQ(child<QTableWidget>(f.get(), "GridMaster")->rowCount(), c.lines) << c.typed;
+    }
+    // The line's quantity is the typed one; the takeaway has no table charge.
+    EXPECT_EQ(f->draft().totals().amounts.linesTotal, 2 * 250000 + 180000);
+}
+
+// The amount boxes of a takeaway order, each typed and left.
+TEST_F(TakeawayEntryTest, AmountBoxes)
+{
+    auto f = takeaway();
+    EXPECT_FALSE(child(f.get(), "txtSabtHamle")->isEnabled());
+    f->newOrder();
+    f->addItemToOrder(1);
+    struct Case {
+        const char *box;
+        const char *typed;
+        const char *shown;
+        const char *payable;
+        QString message;
+    };
+    const Case cases[] = {
+        {"txtSabtHamle", "-500", "0", "250,000", texts::kNegativeAmount},
+        {"txtSabtHamle", "20,000", nullptr, "270,000", QString()},
+        {"txtSabtTakhfif", "12,500", nullptr, "257,500", QString()},
+        {"txtSabtTakhfif", "abc", nullptr, "270,000", QString()},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        auto *box = child(f.get(), c.box);
+        enter(box);
+        box->setText(u(c.typed));
+        leave(box);
+        EXPECT_EQ(messages.lastText(), c.message) << c.box << c.typed;
+        if (c.shown)
+            EXPECT_EQ(box->text(), u(c.shown)) << c.box << c.typed;
+        EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u(c.payable)) << c.box << c.typed;
+    }
+    // Saved with the charge and the payable the boxes show.
+    f->saveOrder();
+    EXPECT_EQ(mainDb().scalar(u("SELECT CurHamle FROM Res_tblSefaresh")).toDouble(), 20000);
+    EXPECT_EQ(mainDb().scalar(u("SELECT CurBaghi FROM Res_tblSefaresh")).toDouble(), 270000);
+}
+
+} // namespace
