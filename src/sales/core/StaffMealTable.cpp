@@ -85,10 +85,7 @@ namespace tarvelo::sales {
 
 double StaffMealTotals::total(int column) const
 {
-    double sum = restaurant[column].value_or(0) + hall[column].value_or(0);
-    if (column == 2)
-        sum += both.value_or(0);
-    return sum;
+    return restaurant[column].value_or(0) + hall[column].value_or(0) + both[column].value_or(0);
 }
 
 StaffMealTotals staffMealTotals(const Session &session, const QString &from, const QString &to)
@@ -113,8 +110,8 @@ StaffMealTotals staffMealTotals(const Session &session, const QString &from, con
             t.restaurant[column - 1] = quantity;
         else if (side == 10)
             t.hall[column - 1] = quantity;
-        else if (column == 3)
-            t.both = quantity;
+        else
+            t.both[column - 1] = quantity;
     }
     return t;
 }

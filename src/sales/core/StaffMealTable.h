@@ -41,7 +41,7 @@ private:
 struct StaffMealTotals {
     std::optional<double> restaurant[3];
     std::optional<double> hall[3];
-    std::optional<double> both; // customer 1, free price
+    std::optional<double> both[3]; // customer 1, by price column
     double total(int column) const; // 0-based column; empty cells count 0
 };
 StaffMealTotals staffMealTotals(const Session &session, const QString &from, const QString &to); // checks the access level

@@ -127,13 +127,14 @@ void RptForoshKarmandi::dataInitialize()
         const double *q = row.quantity;
         const double *p = row.unitPrice;
         if (row.resTalar == 2) {
-            // The guest quantity of a hall dish is neither shown nor counted.
+            // The hall has no guest column, but its amount holds the guest
+            // lines, so its count does too: quantities and amounts agree.
             set("txtTK", q[0]);
             set("txtTKR", p[0] * q[0]);
             set("txtTA", q[2]);
             set("txtTAR", p[2] * q[2]);
-            set("txtTT", q[0] + q[2]);
-            set("txtTTT", q[0] + q[2]);
+            set("txtTT", q[0] + q[1] + q[2]);
+            set("txtTTT", q[0] + q[1] + q[2]);
             set("txtCurT", row.total);
             hallRunning += row.total;
             set("txtCurTT", hallRunning);
@@ -220,7 +221,11 @@ void RepKarmandiTotal::dataInitialize()
         control(QString::fromLatin1(hall[c])).text = text(t.hall[c]);
         control(QString::fromLatin1(total[c])).text = QString::number(t.total(c), 'g', 15);
     }
-    control(QStringLiteral("Label9")).text = text(t.both);
+    // Customer 1's staff and guest lines fill the two cells beside its free
+    // column, so the totals count every line.
+    control(QStringLiteral("Label14")).text = text(t.both[0]);
+    control(QStringLiteral("Label15")).text = text(t.both[1]);
+    control(QStringLiteral("Label9")).text = text(t.both[2]);
 }
 
 } // namespace tarvelo::sales

@@ -169,7 +169,8 @@ TEST_F(RepNewTest, ProfitReportPerItemByCostPrice)
 
 TEST_F(RepNewTest, StaffMealReportSidesAndTotals)
 {
-    // Dish 103 is a hall dish: its guest quantity is neither shown nor counted.
+    // Dish 103 is a hall dish: its guest quantity has no column but is counted,
+    // as its amount (48,000) holds the guest lines.
     order({{s(u"NumberSefaresh"), 9}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 10}},
           {{103, 2, 10000, 1}, {103, 4, 5000, 2}, {103, 1, 8000, 3}});
     session.access.setLevel(kSalesFeature, 3);
@@ -178,7 +179,7 @@ TEST_F(RepNewTest, StaffMealReportSidesAndTotals)
     const report::Document d = report::run(layout);
     EXPECT_EQ(d.texts(QStringLiteral("Field4")), (QStringList{s(u"کباب"), s(u"پنهان"), s(u"نوشابه")}));
     EXPECT_EQ(d.texts(QStringLiteral("txtTK")), (QStringList{QString(), QStringLiteral("2"), QString()}));
-    EXPECT_EQ(d.texts(QStringLiteral("txtTT")), (QStringList{QString(), QStringLiteral("3"), QString()}));
+    EXPECT_EQ(d.texts(QStringLiteral("txtTT")), (QStringList{QString(), QStringLiteral("7"), QString()}));
     EXPECT_EQ(d.texts(QStringLiteral("txtCurT")), (QStringList{QString(), QStringLiteral("48,000"), QString()}));
     // The running amount is per side: kebab 415,000, then the hall dish, then the drink.
     EXPECT_EQ(d.texts(QStringLiteral("txtCurTT")),
@@ -187,7 +188,7 @@ TEST_F(RepNewTest, StaffMealReportSidesAndTotals)
     EXPECT_EQ(d.texts(QStringLiteral("txtRMR")).at(0), QStringLiteral("40,000"));
     EXPECT_EQ(first(d, "txtTKSum"), QStringLiteral("2"));
     EXPECT_EQ(first(d, "Field39"), QStringLiteral("20,000"));
-    EXPECT_EQ(first(d, "txtTTSum"), QStringLiteral("3"));
+    EXPECT_EQ(first(d, "txtTTSum"), QStringLiteral("7"));
     EXPECT_EQ(first(d, "txtCurRSum"), QStringLiteral("640,000"));
     EXPECT_EQ(first(d, "txtCurTTSum"), QStringLiteral("688,000"));
     EXPECT_EQ(first(d, "Field31"), QStringLiteral("1403/02/01"));
@@ -201,7 +202,8 @@ TEST_F(RepNewTest, StaffMealReportSidesAndTotals)
 
 TEST_F(RepNewTest, StaffMealTotalsByCustomerGroup)
 {
-    // Customer 1 at the free price counts; at the staff price it counts nowhere.
+    // Customer 1's lines count at every price: free in its own cell, staff and
+    // guest in the two cells beside it, so the totals count every line.
     order({{s(u"NumberSefaresh"), 10}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 1}},
           {{101, 3, 1000, 3}, {101, 7, 1000, 1}});
     order({{s(u"NumberSefaresh"), 11}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 10}},
@@ -218,8 +220,9 @@ TEST_F(RepNewTest, StaffMealTotalsByCustomerGroup)
     EXPECT_EQ(first(d, "Label11"), QStringLiteral("2"));
     EXPECT_EQ(first(d, "Label12"), QString());
     EXPECT_EQ(first(d, "Label9"), QStringLiteral("3"));
-    EXPECT_EQ(first(d, "Label14"), QString());
-    EXPECT_EQ(first(d, "Label18"), QStringLiteral("19.5"));
+    EXPECT_EQ(first(d, "Label14"), QStringLiteral("7"));
+    EXPECT_EQ(first(d, "Label15"), QString());
+    EXPECT_EQ(first(d, "Label18"), QStringLiteral("26.5"));
     EXPECT_EQ(first(d, "Label19"), QStringLiteral("1"));
     EXPECT_EQ(first(d, "Label17"), QStringLiteral("3"));
 }

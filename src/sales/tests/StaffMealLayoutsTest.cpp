@@ -38,8 +38,8 @@ protected:
     }
 };
 
-// Only ResTalar 2 is the hall; a hall dish's guest quantity is neither shown
-// nor counted, though its amount holds the guest lines.
+// Only ResTalar 2 is the hall; a hall dish's guest quantity has no column of
+// its own but is counted, as its amount holds the guest lines.
 TEST_F(StaffMealLayoutsTest, LinesSplitByPlaceWithRunningAmountsPerSide)
 {
     const QVector<StaffMealRow> rows = {row(1, 2, 1, 1, 700, 1), row(2, 1, 2, 0, 500, 2), row(3, 0, 0, 3, 900, 0),
@@ -48,15 +48,15 @@ TEST_F(StaffMealLayoutsTest, LinesSplitByPlaceWithRunningAmountsPerSide)
     const report::Document d = report::run(layout);
     EXPECT_EQ(d.texts(QStringLiteral("txtRK")), (QStringList{QStringLiteral("2"), QString(), QStringLiteral("0"), QStringLiteral("1")}));
     EXPECT_EQ(d.texts(QStringLiteral("txtTK")), (QStringList{QString(), QStringLiteral("1"), QString(), QString()}));
-    EXPECT_EQ(d.texts(QStringLiteral("txtTT")), (QStringList{QString(), QStringLiteral("1"), QString(), QString()}));
+    EXPECT_EQ(d.texts(QStringLiteral("txtTT")), (QStringList{QString(), QStringLiteral("3"), QString(), QString()}));
     EXPECT_EQ(d.texts(QStringLiteral("txtTTT")),
-              (QStringList{QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("1")}));
+              (QStringList{QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("1")}));
     EXPECT_EQ(d.texts(QStringLiteral("txtCurT")), (QStringList{QString(), QStringLiteral("500"), QString(), QString()}));
     EXPECT_EQ(d.texts(QStringLiteral("txtCurTT")),
               (QStringList{QStringLiteral("700"), QStringLiteral("500"), QStringLiteral("1,600"), QStringLiteral("1,700")}));
     EXPECT_EQ(first(d, "txtRTSum"), QStringLiteral("8"));
-    EXPECT_EQ(first(d, "txtTTSum"), QStringLiteral("1"));
-    EXPECT_EQ(first(d, "txtTTTSum"), QStringLiteral("9"));
+    EXPECT_EQ(first(d, "txtTTSum"), QStringLiteral("3"));
+    EXPECT_EQ(first(d, "txtTTTSum"), QStringLiteral("11"));
     EXPECT_EQ(first(d, "txtCurTTSum"), QStringLiteral("2,200"));
     EXPECT_EQ(first(d, "Field40"), QStringLiteral("0"));
     EXPECT_EQ(first(d, "Field31"), QStringLiteral("1403/01/01"));
