@@ -7,6 +7,7 @@
 #include "orders/core/Settlement.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 #include "orders/tests/OrderFormFixture.h"
+#include "orders/tests/FormInput.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
+using namespace tarvelo::orders::formtest;
 
 namespace {
 
@@ -79,28 +81,6 @@ protected:
     std::unique_ptr<FrmSefareshEsayBigBiron> takeaway(int kind = 2)
     {
         return std::make_unique<FrmSefareshEsayBigBiron>(session, kind);
-    }
-    template <typename T = QLineEdit>
-    static T *child(QWidget *f, const char *name)
-    {
-        T *w = f->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static void key(QWidget *w, int k)
-    {
-        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-    static void enter(QWidget *w)
-    {
-        QFocusEvent in(QEvent::FocusIn);
-        QApplication::sendEvent(w, &in);
-    }
-    static void leave(QWidget *w)
-    {
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(w, &out);
     }
     static QString settleCaption(QWidget *f) { return child<QPushButton>(f, "cmdTasviyeh")->text(); }
     static QStringList codeList(QWidget *f)

@@ -9,6 +9,7 @@
 #include "orders/main/CardReaderPort.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 #include "orders/takeaway/TakeawaySms.h"
+#include "orders/tests/FormInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
+using namespace tarvelo::orders::formtest;
 
 namespace {
 
@@ -81,32 +83,6 @@ protected:
         auto f = std::make_unique<FrmSefareshEsayBig>(session, 2);
         f->setPrintOutput(&printed);
         return f;
-    }
-    template <typename T = QLineEdit>
-    static T *child(QWidget *f, const char *name)
-    {
-        T *w = f->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static void key(QWidget *w, int k)
-    {
-        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-    static void leave(QWidget *w)
-    {
-        QFocusEvent in(QEvent::FocusIn);
-        QApplication::sendEvent(w, &in);
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(w, &out);
-    }
-    static void typeCode(QWidget *f, const QString &code)
-    {
-        auto *box = child<QComboBox>(f, "cmbSabtCode");
-        box->setEditText(code);
-        key(box->lineEdit(), Qt::Key_Return);
-        leave(box->lineEdit());
     }
     static QString combo(QWidget *f, const char *name) { return child<QComboBox>(f, name)->currentText(); }
     QVariant stored(const char *column, qint64 id)

@@ -10,6 +10,7 @@
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/tests/OrderFormFixture.h"
 #include "orders/main/InvoiceListPanel.h"
+#include "orders/tests/FormInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,7 @@
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
+using namespace tarvelo::orders::formtest;
 
 namespace {
 
@@ -61,34 +63,6 @@ protected:
         return mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblBedBes WHERE txtR_CodeMoshtari = ? AND chkPardakhtShod = 0"), {code}).toInt();
     }
     std::unique_ptr<FrmSefareshEsayBig> form() { return std::make_unique<FrmSefareshEsayBig>(session, 1); }
-    template <typename T = QLineEdit>
-    static T *child(QWidget *f, const char *name)
-    {
-        T *w = f->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static void key(QWidget *w, int k)
-    {
-        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-    static void leave(QWidget *w)
-    {
-        QFocusEvent in(QEvent::FocusIn);
-        QApplication::sendEvent(w, &in);
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(w, &out);
-    }
-    // Types a code into the code box and presses Enter, then leaves the box
-    // as the focus move does.
-    static void typeCode(QWidget *f, const QString &code)
-    {
-        auto *box = child<QComboBox>(f, "cmbSabtCode");
-        box->setEditText(code);
-        key(box->lineEdit(), Qt::Key_Return);
-        leave(box->lineEdit());
-    }
     static QString text(QWidget *f, const char *box) { return child(f, box)->text(); }
     // A saved order of `code` with one line, as the form saves it.
     qint64 saveOrder(FrmSefareshEsayBig &f, const QString &code)

@@ -10,6 +10,7 @@
 #include "orders/core/OrderTexts.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/tests/OrderFormFixture.h"
+#include "orders/tests/FormInput.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
+using namespace tarvelo::orders::formtest;
 
 namespace {
 
@@ -81,13 +83,6 @@ protected:
         callerid::logCall(database(db::Role::CallerId), c);
     }
     std::unique_ptr<FrmSefareshEsayBig> form() { return std::make_unique<FrmSefareshEsayBig>(session, 2); }
-    template <typename T = QPushButton>
-    static T *child(QWidget *f, const char *name)
-    {
-        T *w = f->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
     static QString address(QWidget *f) { return child<QLineEdit>(f, "txtAddress")->text(); }
     static QString code(QWidget *f) { return child<QComboBox>(f, "cmbSabtCode")->currentText(); }
 };
@@ -197,10 +192,10 @@ TEST_F(FrmSefareshEsayBigDevicesTest, StaffGuestPricesShowTheirButtonsInPlaceOfT
         SCOPED_TRACE(on);
         session.settings.set(u("chk21"), on ? 1 : 0);
         auto f = form();
-        EXPECT_EQ(child(f.get(), "NoKart")->isVisibleTo(f.get()), on);
+        EXPECT_EQ(child<QPushButton>(f.get(), "NoKart")->isVisibleTo(f.get()), on);
         // The staff-meal button sits on the invoice tab, not shown until that tab is.
-        EXPECT_EQ(!child(f.get(), "cmdKarmandi")->isHidden(), on);
-        EXPECT_EQ(child(f.get(), "cmdOSK")->isEnabled(), !on);
+        EXPECT_EQ(!child<QPushButton>(f.get(), "cmdKarmandi")->isHidden(), on);
+        EXPECT_EQ(child<QPushButton>(f.get(), "cmdOSK")->isEnabled(), !on);
     }
 }
 

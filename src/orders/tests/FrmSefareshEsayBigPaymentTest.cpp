@@ -4,6 +4,7 @@
 #include "orders/core/Settlement.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/tests/OrderFormFixture.h"
+#include "orders/tests/FormInput.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
+using namespace tarvelo::orders::formtest;
 
 namespace {
 
@@ -57,18 +59,6 @@ protected:
         });
     }
     std::unique_ptr<FrmSefareshEsayBig> form() { return std::make_unique<FrmSefareshEsayBig>(session, 2); }
-    template <typename T = QPushButton>
-    static T *child(QWidget *f, const char *name)
-    {
-        T *w = f->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static void key(QWidget *w, int k)
-    {
-        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
     // One order of one item saved in `f`, printed nowhere; returns its identity.
     qint64 savedOrder(FrmSefareshEsayBig &f)
     {
@@ -91,25 +81,25 @@ TEST_F(FrmSefareshEsayBigPaymentTest, F10WithNoOrderOpenSettlesAndUndoesTheInvoi
     const qint64 first = savedOrder(*a);
     const qint64 second = savedOrder(*b);
     QSignalSpy changed(a.get(), &FrmSefareshEsayBig::invoiceMoneyChanged);
-    EXPECT_EQ(child(a.get(), "cmdTasviyeh1")->text(), texts::kCapSettle);
-    EXPECT_TRUE(child(a.get(), "cmdEtebari")->isEnabled());
+    EXPECT_EQ(child<QPushButton>(a.get(), "cmdTasviyeh1")->text(), texts::kCapSettle);
+    EXPECT_TRUE(child<QPushButton>(a.get(), "cmdEtebari")->isEnabled());
 
     key(a.get(), Qt::Key_F10);
     EXPECT_EQ(money(first).cash, 250000);
     EXPECT_EQ(money(first).remaining, 0);
     EXPECT_TRUE(money(first).settled);
     EXPECT_EQ(money(second).remaining, 250000); // the other window's invoice is untouched
-    EXPECT_EQ(child(a.get(), "cmdTasviyeh1")->text(), texts::kCapNoSettle);
-    EXPECT_FALSE(child(a.get(), "cmdEtebari")->isEnabled());
-    EXPECT_FALSE(child(a.get(), "cmdNoeDaryaftCur")->isEnabled());
+    EXPECT_EQ(child<QPushButton>(a.get(), "cmdTasviyeh1")->text(), texts::kCapNoSettle);
+    EXPECT_FALSE(child<QPushButton>(a.get(), "cmdEtebari")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(a.get(), "cmdNoeDaryaftCur")->isEnabled());
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toLongLong(), first);
 
-    child(a.get(), "cmdTasviyeh1")->click();
+    child<QPushButton>(a.get(), "cmdTasviyeh1")->click();
     EXPECT_EQ(money(first).cash, 0);
     EXPECT_EQ(money(first).remaining, 250000);
     EXPECT_FALSE(money(first).settled);
-    EXPECT_EQ(child(a.get(), "cmdTasviyeh1")->text(), texts::kCapSettle);
+    EXPECT_EQ(child<QPushButton>(a.get(), "cmdTasviyeh1")->text(), texts::kCapSettle);
 
     // A new window has nothing chosen yet.
     auto c = form();
@@ -131,9 +121,9 @@ TEST_F(FrmSefareshEsayBigPaymentTest, ViewLevelMaySaveButNotSettleByAnyWay)
         {"F10 on the invoice", [&] { key(f.get(), Qt::Key_F10); }},
         {"card terminal", [&] {
              child<QComboBox>(f.get(), "cmbEtebari")->setCurrentText(u("ملت"));
-             child(f.get(), "cmdEtebari")->click();
+             child<QPushButton>(f.get(), "cmdEtebari")->click();
          }},
-        {"split", [&] { child(f.get(), "cmdNoeDaryaftCur")->click(); }},
+        {"split", [&] { child<QPushButton>(f.get(), "cmdNoeDaryaftCur")->click(); }},
     };
     SplitStandIn::parts = {{texts::kKindCash, 250000}};
     SplitStandIn::openedFor = 0;
@@ -151,7 +141,7 @@ TEST_F(FrmSefareshEsayBigPaymentTest, ViewLevelMaySaveButNotSettleByAnyWay)
     messages.clear();
     key(f.get(), Qt::Key_F10);
     EXPECT_EQ(messages.lastText(), texts::kNoSettleRight);
-    EXPECT_EQ(child(f.get(), "cmdTasviyeh")->text(), texts::kCapSettle);
+    EXPECT_EQ(child<QPushButton>(f.get(), "cmdTasviyeh")->text(), texts::kCapSettle);
 }
 
 TEST_F(FrmSefareshEsayBigPaymentTest, CardTerminalPaysWhatRemainsOnThePickedTerminal)
@@ -161,7 +151,7 @@ TEST_F(FrmSefareshEsayBigPaymentTest, CardTerminalPaysWhatRemainsOnThePickedTerm
     auto *terminal = child<QComboBox>(f.get(), "cmbEtebari");
     EXPECT_EQ(terminal->count(), 3); // an empty choice and the two terminals
 
-    child(f.get(), "cmdEtebari")->click();
+    child<QPushButton>(f.get(), "cmdEtebari")->click();
     EXPECT_EQ(messages.lastText(), texts::kPickTerminal);
     EXPECT_EQ(money(id).card, 0);
 
@@ -169,7 +159,7 @@ TEST_F(FrmSefareshEsayBigPaymentTest, CardTerminalPaysWhatRemainsOnThePickedTerm
     mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), 50000}, {u("CurBaghi"), 200000}}, u("IdSefaresh = ?"), {id});
     f->loadInvoice(id);
     terminal->setCurrentText(u("ملي"));
-    child(f.get(), "cmdEtebari")->click();
+    child<QPushButton>(f.get(), "cmdEtebari")->click();
     EXPECT_EQ(money(id).cash, 50000);
     EXPECT_EQ(money(id).card, 200000);
     EXPECT_EQ(money(id).remaining, 0);
@@ -202,14 +192,14 @@ TEST_F(FrmSefareshEsayBigPaymentTest, SplitWritesTheHeaderFromItsPartsWithThisWi
         const qint64 id = savedOrder(*f);
         child<QComboBox>(f.get(), "cmbEtebari")->setCurrentText(u("ملت"));
         SplitStandIn::parts = c.parts;
-        child(f.get(), "cmdNoeDaryaftCur")->click();
+        child<QPushButton>(f.get(), "cmdNoeDaryaftCur")->click();
         EXPECT_EQ(SplitStandIn::openedFor, id);
         EXPECT_EQ(money(id).cash, c.cash);
         EXPECT_EQ(money(id).card, c.card);
         EXPECT_EQ(money(id).remaining, c.remaining);
         EXPECT_EQ(money(id).settled, c.settled);
         EXPECT_EQ(terminalOf(id), u("ملت"));
-        EXPECT_EQ(child(f.get(), "cmdTasviyeh1")->text(), c.settled ? texts::kCapNoSettle : texts::kCapSettle);
+        EXPECT_EQ(child<QPushButton>(f.get(), "cmdTasviyeh1")->text(), c.settled ? texts::kCapNoSettle : texts::kCapSettle);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/tests/OrderFormFixture.h"
 #include "orders/print/PrintDispatch.h"
+#include "orders/tests/FormInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
+using namespace tarvelo::orders::formtest;
 namespace st = tarvelo::app::settings::texts;
 
 namespace {
@@ -69,11 +71,6 @@ protected:
         auto f = std::make_unique<FrmSefareshEsayBig>(session, 2);
         f->setPrintOutput(&out);
         return f;
-    }
-    static void key(QWidget *w, int k, const QString &text = {})
-    {
-        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &e);
     }
     static QComboBox *workGroupBox(QWidget *f) { return f->findChild<QComboBox *>(u("cmbSetPrinterPaper")); }
     static QPushButton *groupButton(QWidget *f, int n) { return f->findChild<QPushButton *>(u("cmdGroup%1").arg(n)); }

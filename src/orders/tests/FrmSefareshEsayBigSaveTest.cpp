@@ -1,6 +1,7 @@
 #include "orders/core/OrderTexts.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/tests/OrderFormFixture.h"
+#include "orders/tests/FormInput.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
+using namespace tarvelo::orders::formtest;
 
 namespace {
 
@@ -27,19 +29,7 @@ protected:
         addDish(2, u("جوجه"), 180000);
     }
     std::unique_ptr<FrmSefareshEsayBig> form(int kind = 2) { return std::make_unique<FrmSefareshEsayBig>(session, kind); }
-    template <typename T = QLineEdit>
-    static T *child(QWidget *f, const char *name)
-    {
-        T *w = f->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
     static void press(QWidget *f, const char *button) { child<QPushButton>(f, button)->click(); }
-    static void key(QWidget *w, int k)
-    {
-        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
     static QStringList enabled(QWidget *f)
     {
         QStringList out;

@@ -3,6 +3,7 @@
 #include "orders/Screens.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/tests/FormInput.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
+using namespace tarvelo::orders::formtest;
 
 namespace {
 
@@ -70,33 +72,6 @@ protected:
     std::unique_ptr<FrmSefareshEsayBig> form(int kind = 2)
     {
         return std::make_unique<FrmSefareshEsayBig>(session, kind);
-    }
-    template <typename T = QLineEdit>
-    static T *child(QWidget *f, const char *name)
-    {
-        T *w = f->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static void enter(QWidget *w)
-    {
-        QFocusEvent e(QEvent::FocusIn);
-        QApplication::sendEvent(w, &e);
-    }
-    static void leave(QWidget *w)
-    {
-        QFocusEvent e(QEvent::FocusOut);
-        QApplication::sendEvent(w, &e);
-    }
-    static void key(QWidget *w, int k, const QString &text = {})
-    {
-        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &e);
-    }
-    static void click(QWidget *w)
-    {
-        QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
     }
     static QString cell(QWidget *f, int row, int column)
     {
