@@ -10,6 +10,8 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace tarvelo::hall {
 
 namespace t = guesttexts;
@@ -24,7 +26,8 @@ double codeNumber(const QString &text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return 0;
-    if (!startsWithNumber(trimmed))
+    // Every character a digit (Persian and Arabic-Indic ones too): "1O1" is no code 1.
+    if (!std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); }))
         throw UserRefusal(t::kNotANumber);
     return leadingNumber(trimmed);
 }
