@@ -3,6 +3,7 @@
 #include "hall/guest/frmGuestHamrah.h"
 
 #include "app/definitions/FrmRizData.h"
+#include "cash/expenses/FieldKeys.h"
 #include "cash/ui/Pickers.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Numbers.h"
@@ -116,8 +117,7 @@ FrmGuest::FrmGuest(Session &session, int mode, QWidget *parent) : QDialog(parent
     delete[] pages;
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
-    ui::selectAllOnFocus(this);
-    ui::enterMovesNext(this);
+    keyManners();
     ui::guarded(u(" Form_Load "), [this] { load(); });
 }
 
@@ -477,6 +477,44 @@ void FrmGuest::buildSettlementPage(QWidget *page)
     ChangeList = named(new QTreeWidget(page), "ChangeList");
     ChangeList->setHeaderLabels({t::kAmount, t::kChargeDesc, t::kDate, t::kRow});
     v->addWidget(ChangeList, 1);
+}
+
+void FrmGuest::keyManners()
+{
+    // Entering a box paints it pale yellow with its text selected; Enter walks
+    // each panel in its own ring, a code box only once its number was found.
+    auto *keys = new cash::FieldKeys(this);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             txtCode, txtDateInter, txtDateExit, txtShab, txtHamrah, cmbTypeEghamat, cmbMahal, txtFilter, txtFilter1, txtFilter2,
+             txtHCode, txtHDate, txtHCur, txtHDesc, cmbHType, cmbHMahal, txtFilterHaz, txtFilterHaz1, txtFilterHaz2, txtDateAzRep,
+             txtDateTaRep, txtCodeRep, cmbMahalRep, cmbTypeRep, cmbRepSort})
+        keys->highlight(w);
+    const std::pair<QWidget *, QWidget *> rings[] = {
+        {txtDateInter, txtDateExit},   {txtDateExit, txtShab},         {txtShab, txtHamrah},         {txtHamrah, cmbTypeEghamat},
+        {cmbTypeEghamat, cmbMahal},    {cmbMahal, txtCode},            {txtHDate, txtHCur},          {txtHCur, txtHDesc},
+        {txtHDesc, cmbHType},          {cmbHType, cmbHMahal},          {cmbHMahal, txtHCode},        {txtFilter1, txtFilter2},
+        {txtFilter2, txtFilter1},      {cmbFilter, txtFilter},         {txtFilterHaz1, txtFilterHaz2}, {txtFilterHaz2, cmbFilterHaz},
+        {cmbFilterHaz, txtFilterHaz},  {txtFilterHaz, chkHRepTasviyeh}, {chkHRepTasviyeh, cmbSortHaz}, {cmbSortHaz, txtFilterHaz1},
+        {txtDateAzRep, txtDateTaRep},  {txtDateTaRep, txtCodeRep}};
+    for (const auto &[from, to] : rings)
+        keys->onEnter(from, to);
+    auto codeEnter = [this](QLineEdit *code, QLineEdit *name, QWidget *emptyTo, QWidget *next) {
+        return [this, code, name, emptyTo, next] {
+            if (code->text().isEmpty())
+                emptyTo->setFocus();
+            else
+                ui::guarded(ui::kBlankLabel, [&] {
+                    if (lookUpCode(code, name))
+                        next->setFocus();
+                });
+        };
+    };
+    keys->onEnter(txtCode, codeEnter(txtCode, txtName, cmdSelectName, txtDateInter));
+    keys->onEnter(txtHCode, codeEnter(txtHCode, txtHName, cmdHName, txtHDate));
+    keys->onEnter(txtCodeRep, [this] {
+        if (!txtCodeRep->text().isEmpty())
+            cmbMahalRep->setFocus();
+    });
 }
 
 void FrmGuest::load()

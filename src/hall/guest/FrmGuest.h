@@ -96,6 +96,7 @@ public:
 
 private:
     void load();
+    void keyManners();
     void buildStaysPage(QWidget *page);
     void buildChargesPage(QWidget *page);
     void buildReportPage(QWidget *page);

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace tarvelo;
 using namespace tarvelo::hall;
@@ -115,6 +116,15 @@ TEST_F(GuestScreenTest, ChargeIsEnteredAndReportedAsAUserDoes)
     form.txtHCode->setText(s("101"));
     emit form.txtHCode->editingFinished();
     EXPECT_EQ(form.txtHName->text(), s("كريمي علي"));
+    // Enter in the code box looks the number up as well.
+    form.txtHName->clear();
+    messages.clear();
+    QTest::keyClick(form.txtHCode, Qt::Key_Return);
+    EXPECT_EQ(form.txtHName->text(), s("كريمي علي"));
+    form.txtHCode->setText(s("998"));
+    QTest::keyClick(form.txtHCode, Qt::Key_Return);
+    EXPECT_EQ(messages.lastText(), t::kCodeNotFound);
+    form.txtHCode->setText(s("101"));
     form.txtHDate->setText(s("1402/12/01"));
     form.txtHCur->setText(s("1,500,000"));
     form.cmbHMahal->setCurrentText(s("7"));
