@@ -195,10 +195,10 @@ QVector<GuestStay> GuestHouseService::stays(const GuestListFilter &filter) const
     const Where w = listWhere(kStays, filter, m_session.fiscalYear, stayFilterFields(), t::kStayKind);
     QString order;
     if (filter.standardOrder) {
-        order = u("txtDateInter, txtName");
+        order = u("txtDateInter, ") + m_session.main().persianOrder(u("txtName"));
     } else {
-        const QStringList columns{u("txtDateInter"), u("txtDateExit"), u("txtCode"), u("txtName"), u("cmbTypeEghamat"), u("txtHamrah"),
-                                  u("txtShab"), u("cmbMahal")};
+        const QStringList columns{u("txtDateInter"), u("txtDateExit"), u("txtCode"), m_session.main().persianOrder(u("txtName")),
+                                  u("cmbTypeEghamat"), u("txtHamrah"), u("txtShab"), u("cmbMahal")};
         order = columns.value(staySorts().indexOf(filter.sort));
     }
     // The identity keeps equal keys in the order they were entered on both engines.
@@ -266,9 +266,10 @@ QVector<GuestCharge> GuestHouseService::charges(const GuestListFilter &filter) c
     const Where w = listWhere(kCharges, filter, m_session.fiscalYear, chargeFilterFields(), t::kChargeKind);
     QString order;
     if (filter.standardOrder) {
-        order = u("txtHDate, txtHName");
+        order = u("txtHDate, ") + m_session.main().persianOrder(u("txtHName"));
     } else {
-        const QStringList columns{u("txtHDate"), u("txtHCur"), u("txtHCode"), u("txtHName"), u("cmbHType"), u("cmbHMahal")};
+        const QStringList columns{u("txtHDate"),  u("txtHCur"),   u("txtHCode"), m_session.main().persianOrder(u("txtHName")),
+                                  u("cmbHType"), u("cmbHMahal")};
         order = columns.value(chargeSorts().indexOf(filter.sort));
     }
     order = (order.isEmpty() ? QString() : order + u(", ")) + u("IdHazGuest");
@@ -391,7 +392,7 @@ QVector<QSqlRecord> GuestHouseService::report(const GuestReportFilter &f) const
     if (f.settled != GuestReportFilter::Settled::All)
         w.add(reg.settled + u(" = ?"), f.settled == GuestReportFilter::Settled::Settled ? 1 : 0);
     // Settled is stored as 1, so "settled first" sorts descending.
-    const QStringList orders{reg.date + u(", ") + reg.place, reg.code, reg.name, reg.place, reg.settled + u(" DESC"), reg.settled};
+    const QStringList orders{reg.date + u(", ") + reg.place, reg.code, m_session.main().persianOrder(reg.name), reg.place, reg.settled + u(" DESC"), reg.settled};
     QString order = orders.value(reportSorts().indexOf(f.sort));
     order = (order.isEmpty() ? QString() : order + u(", ")) + reg.id;
     return m_session.main().rows(u("SELECT * FROM ") + reg.table + w.text() + u(" ORDER BY ") + order, w.params);

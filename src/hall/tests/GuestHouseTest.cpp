@@ -379,4 +379,27 @@ TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
     EXPECT_EQ(sd.texts(s("txtDateAz")).value(0), QString());
 }
 
+TEST_F(GuestHouseTest, NameOrdersFollowThePersianAlphabet)
+{
+    GuestHouseService service(session);
+    for (const char *name : {"تينا", "پرويز", "بهرام"}) {
+        GuestStay g = stay("101", name, "1403/02/10");
+        service.saveStay(g);
+        GuestCharge c = charge("1403/02/10", "1000");
+        c.name = s(name);
+        service.saveCharge(c);
+    }
+    const QStringList expected{s("بهرام"), s("پرويز"), s("تينا")}; // پ comes between ب and ت
+    EXPECT_EQ(names(service.stays({false, {}, {}, {}, {}, t::kLastName})), expected);
+    EXPECT_EQ(names(service.stays({false, {}, {}, {}, {}, {}, true})), expected);
+    QStringList charged;
+    for (const GuestCharge &c : service.charges({false, {}, {}, {}, {}, t::kLastName}))
+        charged << c.name;
+    EXPECT_EQ(charged, expected);
+    QStringList reported;
+    for (const QSqlRecord &r : service.report({true, {}, {}, {}, {}, {}, {}, GuestReportFilter::Settled::All, t::kLastName}))
+        reported << r.value(s("txtHName")).toString();
+    EXPECT_EQ(reported, expected);
+}
+
 } // namespace
