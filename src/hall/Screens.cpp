@@ -1,6 +1,8 @@
 #include "hall/Screens.h"
 #include "hall/accounting/frmTalaAcc.h"
 #include "hall/contracts/FrmTalaQarardad.h"
+#include "hall/guest/FrmGuest.h"
+#include "hall/printouts/GuestLayouts.h"
 #include "hall/calendar/FrmTalarTaqvim.h"
 #include "hall/packages/frmTalarMenu.h"
 #include "hall/receipts/FrmTalarCur.h"
@@ -109,6 +111,18 @@ void registerScreens()
         RepNewRezerv01 layout(session.main(), session.restaurantName, session.workingDate, ReservationReportChoice::fromValue(mode));
         return previewOf(layout, {}, parent);
     });
+    // The guest house: the mode comes from the command that opens it.
+    registry.add(QStringLiteral("FrmGuest"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return new FrmGuest(session, modeValue(mode, QStringLiteral("GuestFormMode")).toInt(), parent);
+    });
+    // Opened by the guest screen's print button with its report boxes' values.
+    for (const QString &name : {QStringLiteral("RptGuest"), QStringLiteral("RptGuestHazineh")})
+        registry.add(name, [name](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+            GuestReportFilter filter = GuestReportFilter::fromValue(mode);
+            filter.charges = name == QStringLiteral("RptGuestHazineh");
+            GuestReportLayout layout(session, filter);
+            return previewOf(layout, {}, parent);
+        });
     for (const bool full : {true, false})
         registry.add(full ? QStringLiteral("RepTalarQarar") : QStringLiteral("RepTalarQararKh"),
                      [full](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {

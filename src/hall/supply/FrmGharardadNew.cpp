@@ -83,24 +83,10 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent) : QDialog(pa
     }
     GridSub->installEventFilter(this);
     FraList = new menu::FoodPickPanel(session.main(), this);
-    FraList->GridView->setColumnHidden(2, false); // the normal price shows here
-    txtCur = named(new QLineEdit(FraList), "txtCur");
-    ShiftHarGhaza = named(new QComboBox(FraList), "ShiftHarGhaza");
-    ShiftHarGhaza->setEditable(true);
-    ShiftHarGhaza->addItems({u("صبحانه"), u("نهار"), u("عصرانه"), u("شام")});
-    ShiftHarGhaza->setCurrentIndex(-1);
-    cmbRoz = named(new QComboBox(FraList), "cmbRoz");
-    cmbRoz->setEditable(true);
-    cmbRoz->addItems({u("شنبه"), u("يکشنبه"), u("دوشنبه"), u("سه شنبه"), u("چهارشنبه"), u("پنجشنبه"), u("جمعه")});
-    cmbRoz->setCurrentIndex(-1);
-    if (auto *g = qobject_cast<QGridLayout *>(FraList->layout())) {
-        g->addWidget(new QLabel(u("قيمت"), FraList), 4, 0);
-        g->addWidget(txtCur, 4, 1);
-        g->addWidget(new QLabel(u("شيفت "), FraList), 4, 2);
-        g->addWidget(ShiftHarGhaza, 4, 3);
-        g->addWidget(new QLabel(u("روز هفته"), FraList), 5, 0);
-        g->addWidget(cmbRoz, 5, 1);
-    }
+    FraList->addContractLineBoxes();
+    txtCur = FraList->txtCur;
+    ShiftHarGhaza = FraList->ShiftHarGhaza;
+    cmbRoz = FraList->cmbRoz;
     FraList->hide();
 
     auto *toolbar = new QHBoxLayout;
@@ -164,8 +150,6 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent) : QDialog(pa
             FraList->show();
         });
     });
-    // A clicked dish offers its normal price as the contract price.
-    connect(FraList->GridView, &QTableWidget::cellClicked, this, [this](int r) { txtCur->setText(cell(FraList->GridView, r, 2)); });
     connect(FraList, &menu::FoodPickPanel::addRequested, this,
             [this, two](qint64 code, const QString &name, const QString &count, const QString &note) {
                 ui::guarded(two, [&] { addDish(code, name, count, note); });

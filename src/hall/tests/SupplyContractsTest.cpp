@@ -130,4 +130,34 @@ TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
     cash::setCustomerPicker({});
 }
 
+TEST_F(SupplyContractsTest, PickListSearchFoldsLettersAndTakesWildcardsLiterally)
+{
+    const std::pair<int, const char *> dishes[] = {{5, "چلو كباب"}, {6, "كباب برگ"}, {7, "سالاد_فصل"}, {8, "سوپ"}};
+    for (const auto &[code, name] : dishes)
+        mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), code}, {s("NameGhaza"), s(name)}, {s("MablaghGhaza"), code * 1000}});
+    FrmGharardadNew form(session);
+    form.cmdNew->click();
+    form.cmdAddGhaza->click();
+    const std::pair<const char *, QStringList> cases[] = {
+        {"کباب", {s("5"), s("6")}}, // Persian ک finds the stored Arabic ك
+        {"كباب", {s("5"), s("6")}},
+        {"_", {s("7")}},             // a wildcard character is matched as typed
+        {"%", {}},
+        {"", {s("5"), s("6"), s("7"), s("8")}},
+    };
+    for (const auto &[typed, codes] : cases) {
+        messages.clear();
+        form.FraList->txtSearch->setText(s(typed));
+        QStringList shown;
+        if (!form.FraList->GridView->isHidden())
+            for (int r = 0; r < form.FraList->GridView->rowCount(); ++r)
+                shown << form.FraList->GridView->item(r, 0)->text();
+        EXPECT_EQ(shown, codes) << typed;
+        EXPECT_EQ(messages.count(), codes.isEmpty() ? 1 : 0) << typed;
+    }
+    // One panel carries the contract line's own boxes.
+    EXPECT_EQ(form.txtCur, form.FraList->txtCur);
+    EXPECT_EQ(form.FraList->cmbRoz->count(), 7);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/ui/NamedWidgets.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
+#include "common/db/TextMatch.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -25,10 +26,9 @@ using ui::named;
 
 QVector<QSqlRecord> foodPickList(const db::Database &db, const QString &category, const QString &order, const QString &search)
 {
-    QString sql = QStringLiteral("SELECT CodeGhaza, NameGhaza, MablaghGhaza, MablaghGhaza2 FROM Res_tblGhaza WHERE NameGhaza LIKE ? ESCAPE '!'");
-    QString pattern = search;
-    pattern.replace(QLatin1Char('!'), QStringLiteral("!!")).replace(QLatin1Char('%'), QStringLiteral("!%")).replace(QLatin1Char('_'), QStringLiteral("!_"));
-    QVariantList params{QLatin1Char('%') + pattern + QLatin1Char('%')};
+    QString sql = QStringLiteral("SELECT CodeGhaza, NameGhaza, MablaghGhaza, MablaghGhaza2 FROM Res_tblGhaza WHERE NameGhaza IS NOT NULL AND ")
+                  + db::containsCondition(QStringLiteral("NameGhaza"));
+    QVariantList params{db::containsPattern(search)};
     if (!category.isEmpty()) {
         sql += QStringLiteral(" AND DasteGhaza = ?");
         params << category;
@@ -107,6 +107,35 @@ FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(p
                 return;
             emit addRequested(currentCode(), currentName(), txtNumber->text(), txtDesc->text());
         });
+    });
+}
+
+void FoodPickPanel::addContractLineBoxes()
+{
+    if (txtCur)
+        return;
+    txtCur = named(new QLineEdit(this), "txtCur");
+    ShiftHarGhaza = named(new QComboBox(this), "ShiftHarGhaza");
+    ShiftHarGhaza->setEditable(true);
+    ShiftHarGhaza->addItems({QStringLiteral("صبحانه"), QStringLiteral("نهار"), QStringLiteral("عصرانه"), QStringLiteral("شام")});
+    ShiftHarGhaza->setCurrentIndex(-1);
+    cmbRoz = named(new QComboBox(this), "cmbRoz");
+    cmbRoz->setEditable(true);
+    cmbRoz->addItems({QStringLiteral("شنبه"), QStringLiteral("يکشنبه"), QStringLiteral("دوشنبه"), QStringLiteral("سه شنبه"),
+                      QStringLiteral("چهارشنبه"), QStringLiteral("پنجشنبه"), QStringLiteral("جمعه")});
+    cmbRoz->setCurrentIndex(-1);
+    auto *g = static_cast<QGridLayout *>(layout());
+    g->addWidget(new QLabel(QStringLiteral("قيمت"), this), 4, 0);
+    g->addWidget(txtCur, 4, 1);
+    g->addWidget(new QLabel(QStringLiteral("شيفت "), this), 4, 2);
+    g->addWidget(ShiftHarGhaza, 4, 3);
+    g->addWidget(new QLabel(QStringLiteral("روز هفته"), this), 5, 0);
+    g->addWidget(cmbRoz, 5, 1);
+    GridView->setColumnHidden(2, false); // the normal price shows here
+    // A clicked dish offers its normal price as the contract price.
+    connect(GridView, &QTableWidget::cellClicked, this, [this](int row) {
+        const QTableWidgetItem *price = GridView->item(row, 2);
+        txtCur->setText(price ? price->text() : QString());
     });
 }
 

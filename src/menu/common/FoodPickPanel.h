@@ -16,7 +16,7 @@ namespace tarvelo::menu {
 
 // The dishes of the sales menu for a pick list: every dish (whatever its
 // display flags) of `category` (empty: every category) whose name contains
-// `search`, in the order named by the order box's text. Columns CodeGhaza,
+// `search` (ي/ی and ك/ک alike, wildcards taken literally), in the order named by the order box's text. Columns CodeGhaza,
 // NameGhaza, MablaghGhaza, MablaghGhaza2.
 QVector<QSqlRecord> foodPickList(const db::Database &db, const QString &category, const QString &order, const QString &search);
 
@@ -36,6 +36,13 @@ public:
 
     // Refills the dish list; with no match says so and hides the list.
     void fill();
+    // Adds the boxes of a supply-contract line beside the count and note: the
+    // contract price (filled with the normal price of a clicked dish, which
+    // the list then shows), the meal and the weekday. Until called these are null.
+    void addContractLineBoxes();
+    QLineEdit *txtCur = nullptr;
+    QComboBox *ShiftHarGhaza = nullptr, *cmbRoz = nullptr;
+
     // The dish on the list's current row, or code 0.
     qint64 currentCode() const;
     QString currentName() const;

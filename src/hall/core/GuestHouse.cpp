@@ -1,0 +1,401 @@
+#include "hall/core/GuestHouse.h"
+#include "hall/core/GuestTexts.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/db/Database.h"
+#include "common/db/TextMatch.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+
+namespace tarvelo::hall {
+
+namespace t = guesttexts;
+
+namespace {
+QString u(const char *text) { return QString::fromUtf8(text); }
+
+// A code box or code filter holds a whole number or nothing; anything else is
+// refused here instead of reaching the database.
+double codeNumber(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0;
+    // Every character a digit (Persian and Arabic-Indic ones too): "1O1" is no code 1.
+    if (!std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); }))
+        throw UserRefusal(t::kNotANumber);
+    return leadingNumber(trimmed);
+}
+
+struct Where {
+    QStringList parts;
+    QVariantList params;
+    void add(const QString &condition, const QVariant &value)
+    {
+        parts << condition;
+        params << value;
+    }
+    QString text() const { return parts.isEmpty() ? QString() : u(" WHERE ") + parts.join(u(" AND ")); }
+};
+
+// Columns of one register as its list and report use them.
+struct Register {
+    QString table, id, code, name, date, place, kind, settled;
+};
+const Register kStays{u("Res_tblGuest"), u("IdGuest"), u("txtCode"), u("txtName"), u("txtDateInter"), u("cmbMahal"), u("cmbTypeEghamat"),
+                      u("chkTasviyeh")};
+const Register kCharges{u("Res_tblGuestHaz"), u("IdHazGuest"), u("txtHCode"), u("txtHName"), u("txtHDate"), u("cmbHMahal"), u("cmbHType"),
+                        u("chkHTasviyeh")};
+
+// The list condition of a tab: working year, settled state, date range, field condition.
+Where listWhere(const Register &reg, const GuestListFilter &f, const QString &year, const QStringList &fields,
+                const QString &kindField)
+{
+    Where w;
+    w.add(u("SaleMali = ?"), year.toInt());
+    w.add(reg.settled + u(" = ?"), f.settled ? 1 : 0);
+    if (!f.from.isEmpty() && !f.to.isEmpty()) {
+        w.parts << reg.date + u(" >= ? AND ") + reg.date + u(" <= ?");
+        w.params << f.from << f.to;
+    }
+    if (!f.value.isEmpty()) {
+        if (f.field == fields.value(0)) // place code
+            w.add(reg.place + u(" = ?"), codeNumber(f.value));
+        else if (f.field == kindField)
+            w.add(db::containsCondition(reg.kind), db::containsPattern(f.value));
+        else if (f.field == fields.value(2)) // name
+            w.add(db::containsCondition(reg.name), db::containsPattern(f.value));
+        else if (f.field == fields.value(3)) // subscription number
+            w.add(reg.code + u(" = ?"), codeNumber(f.value));
+    }
+    return w;
+}
+
+QString plain(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok && v.typeId() != QMetaType::QString)
+        return QString::number(d, 'g', 15);
+    return v.toString();
+}
+
+GuestStay stayOf(const QSqlRecord &r)
+{
+    GuestStay s;
+    s.id = r.value(u("IdGuest")).toLongLong();
+    s.code = plain(r.value(u("txtCode")));
+    s.name = r.value(u("txtName")).toString();
+    s.dateIn = r.value(u("txtDateInter")).toString();
+    s.dateOut = r.value(u("txtDateExit")).toString();
+    s.nights = r.value(u("txtShab")).toString();
+    s.companions = plain(r.value(u("txtHamrah")));
+    s.settled = r.value(u("chkTasviyeh")).toInt() != 0;
+    s.placeName = r.value(u("txtCodeMahal")).toString();
+    s.place = plain(r.value(u("cmbMahal")));
+    s.kind = r.value(u("cmbTypeEghamat")).toString();
+    return s;
+}
+
+GuestCharge chargeOf(const QSqlRecord &r)
+{
+    GuestCharge c;
+    c.id = r.value(u("IdHazGuest")).toLongLong();
+    c.code = plain(r.value(u("txtHCode")));
+    c.name = r.value(u("txtHName")).toString();
+    c.date = r.value(u("txtHDate")).toString();
+    c.amount = plain(r.value(u("txtHCur")));
+    c.description = r.value(u("txtHDesc")).toString();
+    c.kind = r.value(u("cmbHType")).toString();
+    c.place = plain(r.value(u("cmbHMahal")));
+    c.placeName = r.value(u("txtHCodeMahal")).toString();
+    c.settled = r.value(u("chkHTasviyeh")).toInt() != 0;
+    return c;
+}
+} // namespace
+
+QVariant GuestReportFilter::toValue() const
+{
+    return QVariantMap{{u("Charges"), charges}, {u("From"), from},   {u("To"), to},     {u("Code"), code},
+                       {u("CodeName"), codeName}, {u("Place"), place}, {u("Kind"), kind}, {u("Settled"), int(settled)},
+                       {u("Sort"), sort}};
+}
+
+GuestReportFilter GuestReportFilter::fromValue(const QVariant &value)
+{
+    const QVariantMap m = value.toMap();
+    GuestReportFilter f;
+    f.charges = m.value(u("Charges")).toBool();
+    f.from = m.value(u("From")).toString();
+    f.to = m.value(u("To")).toString();
+    f.code = m.value(u("Code")).toString();
+    f.codeName = m.value(u("CodeName")).toString();
+    f.place = m.value(u("Place")).toString();
+    f.kind = m.value(u("Kind")).toString();
+    f.settled = Settled(m.value(u("Settled")).toInt());
+    f.sort = m.value(u("Sort")).toString();
+    return f;
+}
+
+GuestHouseService::GuestHouseService(const Session &session) : m_session(session) {}
+
+QStringList GuestHouseService::stayKinds() { return {t::kStayFree, t::kStayPermit, t::kStayVip, t::kStayStaff}; }
+QStringList GuestHouseService::chargeKinds() { return {t::kChargeIncome, t::kChargeDamage}; }
+QStringList GuestHouseService::staySorts()
+{
+    return {t::kDateIn, t::kDateOut, t::kSubscription, t::kLastName, t::kStayKind, t::kCompanionCount, t::kNights, t::kPlaceOfStay};
+}
+QStringList GuestHouseService::stayFilterFields() { return {t::kPlaceOfStay, t::kStayKind, t::kLastName, t::kSubscription}; }
+QStringList GuestHouseService::chargeSorts()
+{
+    return {t::kChargeDate, t::kChargeAmount, t::kSubscription, t::kLastName, t::kChargeKind, t::kPlaceOfStay};
+}
+QStringList GuestHouseService::chargeFilterFields() { return {t::kPlaceOfStay, t::kChargeKind, t::kLastName, t::kSubscription}; }
+QStringList GuestHouseService::reportSorts() { return {t::kDate, t::kSubscription, t::kLastName, t::kPlace, t::kSettled, t::kUnsettled}; }
+
+std::optional<QString> GuestHouseService::customerName(const QString &code) const
+{
+    const QString trimmed = code.trimmed();
+    if (!startsWithNumber(trimmed))
+        return std::nullopt;
+    const auto r = m_session.main().row(u("SELECT LastName, FirstName FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {leadingNumber(trimmed)});
+    if (!r)
+        return std::nullopt;
+    return r->value(0).toString() + u(" ") + r->value(1).toString();
+}
+
+std::optional<QString> GuestHouseService::placeName(const QString &code) const
+{
+    const QString trimmed = code.trimmed();
+    if (!startsWithNumber(trimmed))
+        return std::nullopt;
+    const auto r = m_session.main().row(u("SELECT MahalSefaresh FROM Res_tblMahalSefaresh WHERE CodeMahal = ?"), {leadingNumber(trimmed)});
+    if (!r)
+        return std::nullopt;
+    return r->value(0).toString();
+}
+
+QStringList GuestHouseService::placeCodes() const
+{
+    QStringList out;
+    for (const QSqlRecord &r : m_session.main().rows(u("SELECT CodeMahal FROM Res_tblMahalSefaresh ORDER BY CodeMahal")))
+        out << plain(r.value(0));
+    return out;
+}
+
+QVector<GuestStay> GuestHouseService::stays(const GuestListFilter &filter) const
+{
+    const Where w = listWhere(kStays, filter, m_session.fiscalYear, stayFilterFields(), t::kStayKind);
+    QString order;
+    if (filter.standardOrder) {
+        order = u("txtDateInter, ") + m_session.main().persianOrder(u("txtName"));
+    } else {
+        const QStringList columns{u("txtDateInter"), u("txtDateExit"), u("txtCode"), m_session.main().persianOrder(u("txtName")),
+                                  u("cmbTypeEghamat"), u("txtHamrah"), u("txtShab"), u("cmbMahal")};
+        order = columns.value(staySorts().indexOf(filter.sort));
+    }
+    // The identity keeps equal keys in the order they were entered on both engines.
+    order = (order.isEmpty() ? QString() : order + u(", ")) + u("IdGuest");
+    QVector<GuestStay> out;
+    for (const QSqlRecord &r : m_session.main().rows(u("SELECT * FROM Res_tblGuest") + w.text() + u(" ORDER BY ") + order, w.params))
+        out << stayOf(r);
+    return out;
+}
+
+GuestCheck GuestHouseService::validate(const GuestStay &s)
+{
+    if (s.name.isEmpty())
+        return {GuestField::Name, t::kNameMissing};
+    if (s.dateIn.isEmpty())
+        return {GuestField::DateIn, t::kDateInMissing};
+    if (s.nights.isEmpty())
+        return {GuestField::Nights, t::kNightsMissing};
+    if (s.place.isEmpty())
+        return {GuestField::Place, t::kPlaceMissing};
+    if (s.kind.isEmpty())
+        return {GuestField::Kind, t::kStayKindMissing};
+    return {};
+}
+
+qint64 GuestHouseService::saveStay(GuestStay &s) const
+{
+    if (const GuestCheck check = validate(s))
+        throw UserRefusal(check.text);
+    const db::ColumnValues row{{u("txtCode"), codeNumber(s.code)},
+                               {u("txtName"), s.name},
+                               {u("txtDateInter"), s.dateIn},
+                               {u("txtDateExit"), s.dateOut},
+                               {u("txtShab"), s.nights},
+                               {u("txtHamrah"), leadingNumber(s.companions)},
+                               {u("chkTasviyeh"), s.settled ? 1 : 0},
+                               {u("txtCodeMahal"), s.placeName},
+                               {u("cmbMahal"), codeNumber(s.place)},
+                               {u("UserNew"), m_session.userName},
+                               {u("UserEdit"), m_session.userName},
+                               {u("SaleMali"), m_session.fiscalYear.toInt()},
+                               {u("cmbTypeEghamat"), s.kind}};
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        if (s.id == 0)
+            s.id = db.insert(u("Res_tblGuest"), row, u("IdGuest"));
+        else if (db.update(u("Res_tblGuest"), row, u("IdGuest = ?"), {s.id}) == 0)
+            throw UserRefusal(t::kDeletedMeanwhile);
+    });
+    return s.id;
+}
+
+void GuestHouseService::removeStay(qint64 id) const
+{
+    // A stay's companions are personal data of that stay: they go with it.
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        db.exec(u("DELETE FROM Res_tblGuestHamrah WHERE R_IdGuest = ?"), {id});
+        db.exec(u("DELETE FROM Res_tblGuest WHERE IdGuest = ?"), {id});
+    });
+}
+
+QVector<GuestCharge> GuestHouseService::charges(const GuestListFilter &filter) const
+{
+    const Where w = listWhere(kCharges, filter, m_session.fiscalYear, chargeFilterFields(), t::kChargeKind);
+    QString order;
+    if (filter.standardOrder) {
+        order = u("txtHDate, ") + m_session.main().persianOrder(u("txtHName"));
+    } else {
+        const QStringList columns{u("txtHDate"),  u("txtHCur"),   u("txtHCode"), m_session.main().persianOrder(u("txtHName")),
+                                  u("cmbHType"), u("cmbHMahal")};
+        order = columns.value(chargeSorts().indexOf(filter.sort));
+    }
+    order = (order.isEmpty() ? QString() : order + u(", ")) + u("IdHazGuest");
+    QVector<GuestCharge> out;
+    for (const QSqlRecord &r : m_session.main().rows(u("SELECT * FROM Res_tblGuestHaz") + w.text() + u(" ORDER BY ") + order, w.params))
+        out << chargeOf(r);
+    return out;
+}
+
+GuestCheck GuestHouseService::validate(const GuestCharge &c) const
+{
+    if (!c.date.isEmpty() && c.date.left(4) != m_session.fiscalYear)
+        return {GuestField::Date, t::kChargeYearMismatch};
+    if (c.code.isEmpty())
+        return {GuestField::Code, t::kChargeCodeMissing};
+    if (c.date.isEmpty())
+        return {GuestField::Date, t::kChargeDateMissing};
+    if (c.amount.isEmpty())
+        return {GuestField::Amount, t::kChargeAmountMissing};
+    if (c.place.isEmpty())
+        return {GuestField::Place, t::kPlaceMissing};
+    return {};
+}
+
+qint64 GuestHouseService::saveCharge(GuestCharge &c) const
+{
+    if (const GuestCheck check = validate(c))
+        throw UserRefusal(check.text);
+    const db::ColumnValues row{{u("txtHCode"), codeNumber(c.code)},
+                               {u("txtHName"), c.name},
+                               {u("txtHDate"), c.date},
+                               {u("txtHDesc"), c.description},
+                               {u("txtHCur"), leadingNumber(c.amount)},
+                               {u("cmbHType"), c.kind},
+                               {u("cmbHMahal"), codeNumber(c.place)},
+                               {u("chkHTasviyeh"), c.settled ? 1 : 0},
+                               {u("txtHCodeMahal"), c.placeName},
+                               {u("UserNew"), m_session.userName},
+                               {u("UserEdit"), m_session.userName},
+                               {u("SaleMali"), m_session.fiscalYear.toInt()}};
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        if (c.id == 0)
+            c.id = db.insert(u("Res_tblGuestHaz"), row, u("IdHazGuest"));
+        else if (db.update(u("Res_tblGuestHaz"), row, u("IdHazGuest = ?"), {c.id}) == 0)
+            throw UserRefusal(t::kDeletedMeanwhile);
+    });
+    return c.id;
+}
+
+void GuestHouseService::removeCharge(qint64 id) const
+{
+    m_session.main().exec(u("DELETE FROM Res_tblGuestHaz WHERE IdHazGuest = ?"), {id});
+}
+
+QVector<GuestCompanion> GuestHouseService::companions(qint64 stayId) const
+{
+    QVector<GuestCompanion> out;
+    const db::Database &db = m_session.main();
+    for (const QSqlRecord &r : db.rows(u("SELECT idHamrah, NameHamrah, CodeMelliHamrah, ShomareShHamrah, DateTavalodHamrah, NesbatHamrah, "
+                                         "DescHamrah FROM Res_tblGuestHamrah WHERE R_IdGuest = ? ORDER BY ")
+                                           + db.persianOrder(u("NameHamrah")) + u(", idHamrah"),
+                                       {stayId}))
+        out << GuestCompanion{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
+                              r.value(4).toString(), r.value(5).toString(), r.value(6).toString()};
+    return out;
+}
+
+GuestCheck GuestHouseService::validate(const GuestCompanion &c)
+{
+    if (c.name.isEmpty())
+        return {GuestField::Name, t::kNameMissing};
+    if (c.nationalCode.isEmpty())
+        return {GuestField::NationalCode, t::kNationalCodeMissing};
+    if (c.relation.isEmpty())
+        return {GuestField::Relation, t::kRelationMissing};
+    return {};
+}
+
+qint64 GuestHouseService::saveCompanion(qint64 stayId, GuestCompanion &c) const
+{
+    if (const GuestCheck check = validate(c))
+        throw UserRefusal(check.text);
+    const db::ColumnValues row{{u("R_IdGuest"), stayId},
+                               {u("NameHamrah"), c.name},
+                               {u("CodeMelliHamrah"), c.nationalCode},
+                               {u("ShomareShHamrah"), c.birthCertificate},
+                               {u("DateTavalodHamrah"), c.birthDate},
+                               {u("NesbatHamrah"), c.relation},
+                               {u("DescHamrah"), c.notes}};
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        if (c.id == 0)
+            c.id = db.insert(u("Res_tblGuestHamrah"), row, u("idHamrah"));
+        else if (db.update(u("Res_tblGuestHamrah"), row, u("idHamrah = ?"), {c.id}) == 0)
+            throw UserRefusal(t::kDeletedMeanwhile);
+    });
+    return c.id;
+}
+
+void GuestHouseService::removeCompanion(qint64 id) const
+{
+    m_session.main().exec(u("DELETE FROM Res_tblGuestHamrah WHERE idHamrah = ?"), {id});
+}
+
+QVector<QSqlRecord> GuestHouseService::report(const GuestReportFilter &f) const
+{
+    const Register &reg = f.charges ? kCharges : kStays;
+    Where w;
+    if (!f.from.isEmpty() && !f.to.isEmpty()) {
+        w.parts << reg.date + u(" >= ? AND ") + reg.date + u(" <= ?");
+        w.params << f.from << f.to;
+    }
+    if (!f.code.trimmed().isEmpty())
+        w.add(reg.code + u(" = ?"), codeNumber(f.code));
+    if (!f.place.trimmed().isEmpty())
+        w.add(reg.place + u(" = ?"), codeNumber(f.place));
+    if (!f.kind.isEmpty())
+        w.add(reg.kind + u(" = ?"), f.kind);
+    if (f.settled != GuestReportFilter::Settled::All)
+        w.add(reg.settled + u(" = ?"), f.settled == GuestReportFilter::Settled::Settled ? 1 : 0);
+    // Settled is stored as 1, so "settled first" sorts descending.
+    const QStringList orders{reg.date + u(", ") + reg.place, reg.code, m_session.main().persianOrder(reg.name), reg.place, reg.settled + u(" DESC"), reg.settled};
+    QString order = orders.value(reportSorts().indexOf(f.sort));
+    order = (order.isEmpty() ? QString() : order + u(", ")) + reg.id;
+    return m_session.main().rows(u("SELECT * FROM ") + reg.table + w.text() + u(" ORDER BY ") + order, w.params);
+}
+
+} // namespace tarvelo::hall

@@ -1,0 +1,131 @@
+#pragma once
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <optional>
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::hall {
+
+// One stay of a guest-house guest (Res_tblGuest), its values as the stay
+// panel's boxes hold them.
+struct GuestStay {
+    qint64 id = 0;       // IdGuest; 0 for a stay not yet stored
+    QString code;        // txtCode: subscription number, as typed
+    QString name;        // txtName: last name, a blank, first name
+    QString dateIn;      // txtDateInter
+    QString dateOut;     // txtDateExit, may be empty
+    QString nights;      // txtShab, as typed
+    QString companions;  // txtHamrah: its leading number is stored
+    bool settled = false;
+    QString placeName;   // txtCodeMahal
+    QString place;       // cmbMahal: the place code
+    QString kind;        // cmbTypeEghamat
+};
+
+// One charge against a guest (Res_tblGuestHaz).
+struct GuestCharge {
+    qint64 id = 0;       // IdHazGuest
+    QString code;        // txtHCode
+    QString name;        // txtHName
+    QString date;        // txtHDate
+    QString amount;      // txtHCur as typed; its leading number is stored
+    QString description; // txtHDesc
+    QString kind;        // cmbHType
+    QString place;       // cmbHMahal
+    QString placeName;   // txtHCodeMahal
+    bool settled = false;
+};
+
+// One companion of a stay (Res_tblGuestHamrah).
+struct GuestCompanion {
+    qint64 id = 0; // idHamrah
+    QString name, nationalCode, birthCertificate, birthDate, relation, notes;
+};
+
+// The list frame of the stays or charges tab: settled or not, an optional
+// date range (used only when both ends are given), one field condition and
+// an order, each given by the texts of its boxes.
+struct GuestListFilter {
+    bool settled = false;
+    QString from, to;
+    QString field; // the field combo's text
+    QString value; // the value box's text
+    QString sort;  // the sort combo's text; see `standardOrder`
+    bool standardOrder = false; // date, then name (the reloads after a save, undo or delete)
+};
+
+// The report tab's boxes, which the tab's grid and both printouts read.
+struct GuestReportFilter {
+    bool charges = false; // false: stays
+    QString from, to;
+    QString code, codeName;
+    QString place;
+    QString kind;
+    enum class Settled { All, Unsettled, Settled } settled = Settled::All;
+    QString sort;
+    QVariant toValue() const;
+    static GuestReportFilter fromValue(const QVariant &value);
+};
+
+// Which box a refusal is about, so the screen can move the focus there.
+enum class GuestField { None, Name, Code, DateIn, Nights, Place, Kind, Date, Amount, NationalCode, Relation };
+struct GuestCheck {
+    GuestField field = GuestField::None;
+    QString text;
+    explicit operator bool() const { return field != GuestField::None; }
+};
+
+class GuestHouseService {
+public:
+    explicit GuestHouseService(const Session &session);
+
+    static QStringList stayKinds();
+    static QStringList chargeKinds();
+    static QStringList staySorts();
+    static QStringList stayFilterFields();
+    static QStringList chargeSorts();
+    static QStringList chargeFilterFields();
+    static QStringList reportSorts();
+
+    // "LastName FirstName" of the customer with this subscription number;
+    // nothing when the text is no number or no customer has it.
+    std::optional<QString> customerName(const QString &code) const;
+    // The place's name; nothing when no place has this code.
+    std::optional<QString> placeName(const QString &code) const;
+    QStringList placeCodes() const;
+
+    // The stays of the working year; a code or place filter that is no
+    // number is refused with a message.
+    QVector<GuestStay> stays(const GuestListFilter &filter) const;
+    static GuestCheck validate(const GuestStay &stay);
+    // Stores the stay; a new one takes the identity its insert gave. Returns it.
+    qint64 saveStay(GuestStay &stay) const;
+    // Deletes the stay together with its companions, in one transaction.
+    void removeStay(qint64 id) const;
+
+    QVector<GuestCharge> charges(const GuestListFilter &filter) const;
+    GuestCheck validate(const GuestCharge &charge) const;
+    qint64 saveCharge(GuestCharge &charge) const;
+    void removeCharge(qint64 id) const;
+
+    // The companions of a stay, by name.
+    QVector<GuestCompanion> companions(qint64 stayId) const;
+    static GuestCheck validate(const GuestCompanion &companion);
+    qint64 saveCompanion(qint64 stayId, GuestCompanion &companion) const;
+    void removeCompanion(qint64 id) const;
+
+    // Every column of the stays (or charges) the report boxes select, in the
+    // report's order; the grid and the printouts read the same rows.
+    QVector<QSqlRecord> report(const GuestReportFilter &filter) const;
+
+private:
+    const Session &m_session;
+};
+
+} // namespace tarvelo::hall

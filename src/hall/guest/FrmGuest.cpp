@@ -1,0 +1,1099 @@
+#include "hall/guest/FrmGuest.h"
+#include "hall/core/GuestTexts.h"
+#include "hall/guest/frmGuestHamrah.h"
+
+#include "app/definitions/FrmRizData.h"
+#include "cash/expenses/FieldKeys.h"
+#include "cash/ui/Pickers.h"
+#include "common/calendar/DateCheck.h"
+#include "common/core/Numbers.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tarvelo::hall {
+
+namespace t = guesttexts;
+
+namespace {
+using ui::named;
+QString u(const char *text) { return QString::fromUtf8(text); }
+
+QLineEdit *box(QWidget *parent, const char *name) { return named(new QLineEdit(parent), name); }
+QPushButton *button(QWidget *parent, const char *name, const QString &caption) { return ui::namedButton(parent, QLatin1String(name), caption); }
+QComboBox *combo(QWidget *parent, const char *name, const QStringList &items, bool listOnly)
+{
+    auto *c = named(new QComboBox(parent), name);
+    c->setEditable(!listOnly);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    if (listOnly)
+        ui::chooseFromListOnly(c);
+    return c;
+}
+
+FrmGuest::Toolbar toolbar(QWidget *parent, QHBoxLayout *row)
+{
+    FrmGuest::Toolbar tb{button(parent, "Del", t::kDel), button(parent, "Undo", t::kUndo), button(parent, "Update", t::kUpdate),
+                         button(parent, "Edit", t::kEdit), button(parent, "New", t::kNew)};
+    tb.Undo->setToolTip(t::kUndoTip);
+    for (QPushButton *b : {tb.Del, tb.Update, tb.Edit, tb.New})
+        b->setToolTip(b->text());
+    for (QPushButton *b : {tb.Del, tb.Undo, tb.Update, tb.Edit, tb.New})
+        row->addWidget(b);
+    return tb;
+}
+
+QTableWidgetItem *cell(const QString &text) { return ui::readOnlyCell(text); }
+
+QString money(const QString &amount)
+{
+    return QLocale(QLocale::English).toString(leadingNumber(amount), 'f', 0);
+}
+
+const QVector<ui::GridColumn> kStayColumns{{u("IdGuest"), {}, 0},       {u("txtName"), t::kFullName, 2500},  {u("txtDateInter"), t::kIn, 1000},
+                                           {u("txtDateExit"), t::kOut, 1000}, {u("txtShab"), t::kStayLength, 1000},
+                                           {u("txtHamrah"), t::kCompanionCount, 1000}, {u("cmbMahal"), t::kStayPlace, 1500}};
+const QVector<ui::GridColumn> kChargeColumns{{u("IdHazGuest"), {}, 0},    {u("txtHName"), t::kFullName, 2500}, {u("txtHDate"), t::kDate, 900},
+                                             {u("txtHCur"), t::kAmount, 1000}, {u("txtHDesc"), t::kChargeDesc, 2900},
+                                             {u("cmbHType"), t::kChargeKind, 900}};
+QString numberText(const QVariant &v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15); }
+const QVector<ui::GridColumn> kStayReportColumns{
+    {u("IdGuest"), {}, 0},
+    {u("txtCode"), t::kSubscription, 900, numberText},
+    {u("txtName"), t::kFullName, 2200},
+    {u("txtDateInter"), t::kDateIn, 1000},
+    {u("txtDateExit"), t::kDateOut, 1000},
+    {u("txtHamrah"), t::kCompanion, 900, numberText},
+    {u("cmbMahal"), t::kPlaceShort, 800, numberText},
+    {u("cmbTypeEghamat"), t::kStayKind, 1200}};
+const QVector<ui::GridColumn> kChargeReportColumns{
+    {u("IdHazGuest"), {}, 0},
+    {u("txtHCode"), t::kSubscription, 900, numberText},
+    {u("txtHName"), t::kFullName, 2200},
+    {u("txtHDate"), t::kDate, 1000},
+    {u("txtHCur"), t::kAmount, 1000, [](const QVariant &v) { return money(v.toString()); }},
+    {u("txtHDesc"), t::kChargeDesc, 2500},
+    {u("cmbHType"), t::kChargeKind, 900},
+    {u("cmbHMahal"), t::kPlaceShort, 800, numberText}};
+} // namespace
+
+FrmGuest::FrmGuest(Session &session, int mode, QWidget *parent) : QDialog(parent), m_session(session), m_service(session), m_mode(mode)
+{
+    setObjectName(u("FrmGuest"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(t::kGuestCaption);
+    SSTab1 = named(new QTabWidget(this), "SSTab1");
+    auto *pages = new QWidget *[4];
+    const QString captions[] = {t::kStaysPage, t::kChargesPage, t::kReportButton, t::kSettlementPage};
+    for (int i = 0; i < 4; ++i) {
+        pages[i] = new QWidget(SSTab1);
+        SSTab1->addTab(pages[i], captions[i]);
+    }
+    buildStaysPage(pages[0]);
+    buildChargesPage(pages[1]);
+    buildReportPage(pages[2]);
+    buildSettlementPage(pages[3]);
+    delete[] pages;
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(SSTab1);
+    keyManners();
+    ui::guarded(u(" Form_Load "), [this] { load(); });
+}
+
+void FrmGuest::buildStaysPage(QWidget *page)
+{
+    GridGuest = named(new QTableWidget(page), "GridGuest");
+    ui::setupGrid(GridGuest, kStayColumns);
+    cmbSort = combo(page, "cmbSort", GuestHouseService::staySorts(), true);
+    cmbSort->setCurrentIndex(0);
+    cmbFilter = combo(page, "cmbFilter", GuestHouseService::stayFilterFields(), true);
+    txtFilter = box(page, "txtFilter");
+    txtFilter1 = box(page, "txtFilter1");
+    txtFilter2 = box(page, "txtFilter2");
+    cmdRepDateAz = button(page, "cmdRepDateAz", u("..."));
+    cmdRepDateTa = button(page, "cmdRepDateTa", u("..."));
+    chkRepTasviyeh = ui::namedCheckBox(page, u("chkRepTasviyeh"), t::kSettledOnes);
+    cmdFillter = button(page, "Fillter", t::kFilter);
+    cmdUndoFillter = button(page, "UndoFillter", t::kRemoveFilter);
+    lblRecCount = ui::namedLabel(page, u("lblRecCount"), {});
+    auto *filter = new QGridLayout;
+    filter->addWidget(new QLabel(t::kSortBy), 0, 0);
+    filter->addWidget(cmbSort, 0, 1);
+    filter->addWidget(new QLabel(t::kFilterField), 0, 2);
+    filter->addWidget(cmbFilter, 0, 3);
+    filter->addWidget(txtFilter, 0, 4);
+    filter->addWidget(new QLabel(t::kFrom), 1, 0);
+    filter->addWidget(txtFilter1, 1, 1);
+    filter->addWidget(cmdRepDateAz, 1, 2);
+    filter->addWidget(new QLabel(t::kTo), 1, 3);
+    filter->addWidget(txtFilter2, 1, 4);
+    filter->addWidget(cmdRepDateTa, 1, 5);
+    filter->addWidget(chkRepTasviyeh, 2, 0);
+    filter->addWidget(cmdFillter, 2, 1);
+    filter->addWidget(cmdUndoFillter, 2, 2);
+    filter->addWidget(new QLabel(t::kRecordCount), 2, 3);
+    filter->addWidget(lblRecCount, 2, 4);
+
+    txtCode = box(page, "txtCode");
+    txtName = box(page, "txtName");
+    txtDateInter = box(page, "txtDateInter");
+    txtDateExit = box(page, "txtDateExit");
+    txtShab = box(page, "txtShab");
+    txtHamrah = box(page, "txtHamrah");
+    txtCodeMahal = box(page, "txtCodeMahal");
+    cmbTypeEghamat = combo(page, "cmbTypeEghamat", GuestHouseService::stayKinds(), true);
+    cmbMahal = combo(page, "cmbMahal", {}, true);
+    chkTasviyeh = ui::namedCheckBox(page, u("chkTasviyeh"), t::kSettledBox);
+    cmdSelectName = button(page, "cmdSelectName", u("..."));
+    cmdDateInter = button(page, "cmdDateInter", u("..."));
+    cmdDateExit = button(page, "cmdDateExit", u("..."));
+    cmdMahal = button(page, "cmdMahal", u("..."));
+    cmdHamrah = button(page, "cmdHamrah", t::kCompanionsButton);
+    auto *panel = new QGridLayout;
+    auto row = [panel](int r, const QString &caption, QWidget *a, QWidget *b = nullptr, QWidget *c = nullptr) {
+        panel->addWidget(new QLabel(caption), r, 0);
+        panel->addWidget(a, r, 1);
+        if (b)
+            panel->addWidget(b, r, 2);
+        if (c)
+            panel->addWidget(c, r, 3);
+    };
+    row(0, t::kCodeAndName, txtCode, cmdSelectName, txtName);
+    row(1, t::kDateIn, txtDateInter, cmdDateInter);
+    row(2, t::kDateOut, txtDateExit, cmdDateExit);
+    row(3, t::kNights, txtShab);
+    row(4, t::kCompanionCount, txtHamrah);
+    row(5, t::kStayKind, cmbTypeEghamat);
+    row(6, t::kPlaceOfStay, cmbMahal, cmdMahal, txtCodeMahal);
+    panel->addWidget(chkTasviyeh, 7, 1);
+    panel->addWidget(cmdHamrah, 7, 3);
+
+    auto *bar = new QHBoxLayout;
+    tlbCur = toolbar(page, bar);
+    cmdAshkhas = button(page, "cmdAshkhas", t::kPeopleButton);
+    cmdRepGuest = button(page, "cmdRepGuest", t::kReportButton);
+    cmdSodorAcc = button(page, "cmdSodorAcc", t::kVoucherButton); // no action of its own
+    bar->addStretch();
+    for (QPushButton *b : {cmdAshkhas, cmdRepGuest, cmdSodorAcc})
+        bar->addWidget(b);
+
+    auto *right = new QVBoxLayout;
+    right->addLayout(panel);
+    right->addStretch();
+    auto *left = new QVBoxLayout;
+    left->addLayout(filter);
+    left->addWidget(GridGuest);
+    auto *body = new QHBoxLayout;
+    body->addLayout(right, 1);
+    body->addLayout(left, 2);
+    auto *v = new QVBoxLayout(page);
+    v->addLayout(body);
+    v->addLayout(bar);
+
+    for (QLineEdit *b : {txtDateInter, txtFilter1, txtFilter2})
+        ui::setDateInput(b);
+    for (QLineEdit *b : {txtShab, txtHamrah})
+        ui::setNumberInput(b);
+    for (QLineEdit *b : {txtDateInter, txtDateExit, txtFilter1, txtFilter2})
+        calendar::attachDateCheck(b);
+    txtName->setEnabled(false);
+    txtCodeMahal->setEnabled(false);
+
+    const QString two = ui::kBlankLabel;
+    auto wire = [this, two](QPushButton *b, std::function<void()> f) {
+        connect(b, &QPushButton::clicked, this, [two, f] { ui::guarded(two, f); });
+    };
+    wire(tlbCur.New, [this] { newStay(); });
+    wire(tlbCur.Edit, [this] { editStay(); });
+    wire(tlbCur.Update, [this] { saveStay(); });
+    wire(tlbCur.Undo, [this] { undoStay(); });
+    wire(tlbCur.Del, [this] { deleteStay(); });
+    wire(cmdFillter, [this] { filterStays(false); });
+    wire(cmdUndoFillter, [this] { filterStays(true); });
+    wire(cmdRepDateAz, [this] { today(txtFilter1); });
+    wire(cmdRepDateTa, [this] { today(txtFilter2); });
+    wire(cmdDateInter, [this] { today(txtDateInter); });
+    wire(cmdDateExit, [this] { today(txtDateExit); });
+    wire(cmdSelectName, [this] { pickCustomer(txtCode, txtName, txtDateInter); });
+    wire(cmdMahal, [this] { pickPlace(cmbMahal, txtCodeMahal, true); });
+    wire(cmdHamrah, [this] { openCompanions(); });
+    wire(cmdAshkhas, [this] { cash::runScreenModal(u("frmMoshtari"), m_session, this); });
+    wire(cmdRepGuest, [this] { switchMode(3); });
+    connect(GridGuest, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded(ui::kBlankLabel, [this, r] { chooseStay(r); }); });
+    connect(txtCode, &QLineEdit::editingFinished, this, [this] {
+        if (!txtCode->text().isEmpty())
+            ui::guarded(ui::kBlankLabel, [this] { lookUpCode(txtCode, txtName); });
+    });
+    connect(cmbMahal, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [this] { lookUpPlace(cmbMahal, txtCodeMahal); }); });
+}
+
+void FrmGuest::buildChargesPage(QWidget *page)
+{
+    GridHazineh = named(new QTableWidget(page), "GridHazineh");
+    ui::setupGrid(GridHazineh, kChargeColumns);
+    cmbFilterHaz = combo(page, "cmbFilterHaz", GuestHouseService::chargeFilterFields(), true);
+    txtFilterHaz = box(page, "txtFilterHaz");
+    txtFilterHaz1 = box(page, "txtFilterHaz1");
+    txtFilterHaz2 = box(page, "txtFilterHaz2");
+    cmdRepDateAzHaz = button(page, "cmdRepDateAzHaz", u("..."));
+    cmdRepDateTaHaz = button(page, "cmdRepDateTaHaz", u("..."));
+    chkHRepTasviyeh = ui::namedCheckBox(page, u("chkHRepTasviyeh"), t::kSettledOnes);
+    cmbSortHaz = combo(page, "cmbSortHaz", GuestHouseService::chargeSorts(), true);
+    cmbSortHaz->setCurrentIndex(0);
+    cmdFillterHaz = button(page, "FillterHaz", t::kFilter);
+    cmdUndoFillterHaz = button(page, "UndoFillterHaz", t::kRemoveFilter);
+    lblCountH = ui::namedLabel(page, u("lblCountH"), {});
+    auto *filter = new QGridLayout;
+    filter->addWidget(new QLabel(t::kFrom), 0, 0);
+    filter->addWidget(txtFilterHaz1, 0, 1);
+    filter->addWidget(cmdRepDateAzHaz, 0, 2);
+    filter->addWidget(new QLabel(t::kTo), 0, 3);
+    filter->addWidget(txtFilterHaz2, 0, 4);
+    filter->addWidget(cmdRepDateTaHaz, 0, 5);
+    filter->addWidget(new QLabel(t::kFilterField), 1, 0);
+    filter->addWidget(cmbFilterHaz, 1, 1);
+    filter->addWidget(txtFilterHaz, 1, 2);
+    filter->addWidget(chkHRepTasviyeh, 1, 3);
+    filter->addWidget(new QLabel(t::kSortBy), 2, 0);
+    filter->addWidget(cmbSortHaz, 2, 1);
+    filter->addWidget(cmdFillterHaz, 2, 2);
+    filter->addWidget(cmdUndoFillterHaz, 2, 3);
+    filter->addWidget(new QLabel(t::kRecordCount), 2, 4);
+    filter->addWidget(lblCountH, 2, 5);
+
+    txtHCode = box(page, "txtHCode");
+    txtHName = box(page, "txtHName");
+    txtHDate = box(page, "txtHDate");
+    txtHCur = box(page, "txtHCur");
+    txtHDesc = box(page, "txtHDesc");
+    txtHCodeMahal = box(page, "txtHCodeMahal");
+    cmbHType = combo(page, "cmbHType", GuestHouseService::chargeKinds(), false);
+    cmbHMahal = combo(page, "cmbHMahal", {}, false);
+    chkHTasviyeh = ui::namedCheckBox(page, u("chkHTasviyeh"), t::kSettledBox);
+    cmdHName = button(page, "cmdHName", u("..."));
+    cmdHDate = button(page, "cmdHDate", u("..."));
+    cmdHMahal = button(page, "cmdHMahal", u("..."));
+    auto *panel = new QGridLayout;
+    auto row = [panel](int r, const QString &caption, QWidget *a, QWidget *b = nullptr, QWidget *c = nullptr) {
+        panel->addWidget(new QLabel(caption), r, 0);
+        panel->addWidget(a, r, 1);
+        if (b)
+            panel->addWidget(b, r, 2);
+        if (c)
+            panel->addWidget(c, r, 3);
+    };
+    row(0, t::kCodeAndLastName, txtHCode, cmdHName, txtHName);
+    row(1, t::kChargeDate, txtHDate, cmdHDate);
+    row(2, t::kChargeAmount, txtHCur);
+    row(3, t::kChargeDesc, txtHDesc);
+    row(4, t::kChargeKind, cmbHType);
+    row(5, t::kPlaceOfStay, cmbHMahal, cmdHMahal, txtHCodeMahal);
+    panel->addWidget(chkHTasviyeh, 6, 1);
+
+    auto *bar = new QHBoxLayout;
+    tlbHazineh = toolbar(page, bar);
+    cmdRepHazineh = button(page, "cmdRepHazineh", t::kReportButton);
+    bar->addStretch();
+    bar->addWidget(cmdRepHazineh);
+    auto *right = new QVBoxLayout;
+    right->addLayout(panel);
+    right->addStretch();
+    auto *left = new QVBoxLayout;
+    left->addLayout(filter);
+    left->addWidget(GridHazineh);
+    auto *body = new QHBoxLayout;
+    body->addLayout(right, 1);
+    body->addLayout(left, 2);
+    auto *v = new QVBoxLayout(page);
+    v->addLayout(body);
+    v->addLayout(bar);
+
+    for (QLineEdit *b : {txtFilterHaz1, txtFilterHaz2})
+        ui::setDateInput(b);
+    for (QLineEdit *b : {txtHDate, txtFilterHaz1, txtFilterHaz2})
+        calendar::attachDateCheck(b);
+    txtHCodeMahal->setEnabled(false);
+
+    const QString two = ui::kBlankLabel;
+    auto wire = [this, two](QPushButton *b, std::function<void()> f) {
+        connect(b, &QPushButton::clicked, this, [two, f] { ui::guarded(two, f); });
+    };
+    wire(tlbHazineh.New, [this] { newCharge(); });
+    wire(tlbHazineh.Edit, [this] { editCharge(); });
+    wire(tlbHazineh.Update, [this] { saveCharge(); });
+    wire(tlbHazineh.Undo, [this] { undoCharge(); });
+    wire(tlbHazineh.Del, [this] { deleteCharge(); });
+    wire(cmdFillterHaz, [this] { filterCharges(false); });
+    wire(cmdUndoFillterHaz, [this] { filterCharges(true); });
+    wire(cmdRepDateAzHaz, [this] { today(txtFilterHaz1); });
+    wire(cmdRepDateTaHaz, [this] { today(txtFilterHaz2); });
+    wire(cmdHDate, [this] { today(txtHDate); });
+    wire(cmdHName, [this] { pickCustomer(txtHCode, txtHName, txtHDate); });
+    wire(cmdHMahal, [this] { pickPlace(cmbHMahal, txtHCodeMahal, false); });
+    wire(cmdRepHazineh, [this] { switchMode(4); });
+    connect(GridHazineh, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded(ui::kBlankLabel, [this, r] { chooseCharge(r); }); });
+    connect(txtHCode, &QLineEdit::editingFinished, this, [this] {
+        if (txtHCode->text().isEmpty())
+            txtHName->clear();
+        else
+            ui::guarded(ui::kBlankLabel, [this] { lookUpCode(txtHCode, txtHName); });
+    });
+    connect(cmbHMahal, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [this] { lookUpPlace(cmbHMahal, txtHCodeMahal); }); });
+    connect(cmbHMahal->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (cmbHMahal->currentText().isEmpty())
+            txtHCodeMahal->clear();
+        else
+            ui::guarded(ui::kBlankLabel, [this] { lookUpPlace(cmbHMahal, txtHCodeMahal); });
+    });
+}
+
+void FrmGuest::buildReportPage(QWidget *page)
+{
+    GridGuestRep = named(new QTableWidget(page), "GridGuestRep");
+    cmbTypeRep = combo(page, "cmbTypeRep", {}, true);
+    cmbMahalRep = combo(page, "cmbMahalRep", {}, false);
+    cmbMahalRep->lineEdit()->setValidator(new ui::CharsetValidator(ui::kNumberChars, cmbMahalRep));
+    cmbRepSort = combo(page, "cmbRepSort", GuestHouseService::reportSorts(), true);
+    cmbRepSort->setCurrentIndex(0);
+    optRaked = named(new QRadioButton(t::kSettled, page), "optRaked");
+    optNoRaked = named(new QRadioButton(t::kUnsettled, page), "optNoRaked");
+    optAll = named(new QRadioButton(t::kAll, page), "optAll");
+    optAll->setChecked(true);
+    txtDateAzRep = box(page, "txtDateAzRep");
+    txtDateTaRep = box(page, "txtDateTaRep");
+    txtCodeRep = box(page, "txtCodeRep");
+    txtNameRep = box(page, "txtNameRep");
+    txtMahalRep = box(page, "txtMahalRep");
+    txtNameRep->setReadOnly(true);
+    txtMahalRep->setReadOnly(true);
+    cmdRepFillter = button(page, "RepFillter", t::kFilter);
+    cmdRepUndoFillter = button(page, "RepUndoFillter", t::kRemoveFilter);
+    cmdPrint = button(page, "cmdPrint", u("چاپ"));
+    cmdGoBack = button(page, "cmdGoBack", t::kGoBack);
+    lblRecRep = ui::namedLabel(page, u("lblRecRep"), {});
+    for (QLineEdit *b : {txtDateAzRep, txtDateTaRep})
+        ui::setDateInput(b), calendar::attachDateCheck(b);
+    ui::setNumberInput(txtCodeRep);
+
+    auto *frame = new QGridLayout;
+    frame->addWidget(new QLabel(t::kFrom), 0, 0);
+    frame->addWidget(txtDateAzRep, 0, 1);
+    frame->addWidget(new QLabel(t::kTo), 0, 2);
+    frame->addWidget(txtDateTaRep, 0, 3);
+    frame->addWidget(new QLabel(t::kSubscription), 1, 0);
+    frame->addWidget(txtCodeRep, 1, 1);
+    frame->addWidget(txtNameRep, 1, 2, 1, 2);
+    frame->addWidget(new QLabel(t::kPlaceLabel), 2, 0);
+    frame->addWidget(cmbMahalRep, 2, 1);
+    frame->addWidget(txtMahalRep, 2, 2, 1, 2);
+    frame->addWidget(new QLabel(t::kKind), 3, 0);
+    frame->addWidget(cmbTypeRep, 3, 1);
+    frame->addWidget(new QLabel(t::kSortBy), 3, 2);
+    frame->addWidget(cmbRepSort, 3, 3);
+    auto *options = new QHBoxLayout;
+    for (QRadioButton *o : {optRaked, optNoRaked, optAll})
+        options->addWidget(o);
+    frame->addLayout(options, 4, 0, 1, 4);
+    auto *buttons = new QHBoxLayout;
+    for (QWidget *w : {static_cast<QWidget *>(cmdRepFillter), static_cast<QWidget *>(cmdRepUndoFillter)})
+        buttons->addWidget(w);
+    buttons->addWidget(new QLabel(t::kRecordCount));
+    buttons->addWidget(lblRecRep);
+    buttons->addStretch();
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdGoBack);
+    auto *v = new QVBoxLayout(page);
+    v->addLayout(frame);
+    v->addLayout(buttons);
+    v->addWidget(GridGuestRep, 1);
+
+    const QString two = ui::kBlankLabel;
+    auto wire = [this, two](QPushButton *b, std::function<void()> f) {
+        connect(b, &QPushButton::clicked, this, [two, f] { ui::guarded(two, f); });
+    };
+    wire(cmdRepFillter, [this] { reportFilter(false); });
+    wire(cmdRepUndoFillter, [this] { reportFilter(true); });
+    wire(cmdPrint, [this] { printReport(); });
+    wire(cmdGoBack, [this] { switchMode(m_mode == 3 ? 1 : m_mode == 4 ? 2 : m_mode); });
+    connect(txtCodeRep, &QLineEdit::editingFinished, this, [this] {
+        if (!txtCodeRep->text().isEmpty())
+            ui::guarded(ui::kBlankLabel, [this] { lookUpCode(txtCodeRep, txtNameRep); });
+    });
+    auto placeRep = [this] {
+        if (cmbMahalRep->currentText().isEmpty())
+            txtMahalRep->clear();
+        else
+            ui::guarded(ui::kBlankLabel, [this] { lookUpPlace(cmbMahalRep, txtMahalRep); });
+    };
+    connect(cmbMahalRep, &QComboBox::activated, this, placeRep);
+    connect(cmbMahalRep->lineEdit(), &QLineEdit::editingFinished, this, placeRep);
+}
+
+void FrmGuest::buildSettlementPage(QWidget *page)
+{
+    // Drawn as the users know it; nothing on this page has any behaviour.
+    auto *v = new QVBoxLayout(page);
+    v->addWidget(named(new QLabel(t::kSettlementHint, page), "SSPanel1"));
+    auto *g = new QGridLayout;
+    g->addWidget(new QLabel(t::kFrom), 0, 0);
+    g->addWidget(box(page, "txtDateAzT"), 0, 1);
+    g->addWidget(new QLabel(t::kTo), 0, 2);
+    g->addWidget(box(page, "txtDateTaT"), 0, 3);
+    g->addWidget(new QLabel(t::kSubscription), 1, 0);
+    g->addWidget(box(page, "txtCodeMoshT"), 1, 1);
+    g->addWidget(box(page, "txtNameMoshT"), 1, 2, 1, 2);
+    g->addWidget(new QLabel(t::kPlaceLabel), 2, 0);
+    g->addWidget(combo(page, "cmbCodeMahT", {}, false), 2, 1);
+    g->addWidget(box(page, "txtNameMahT"), 2, 2, 1, 2);
+    g->addWidget(new QLabel(t::kSortBy), 3, 0);
+    auto *sort = combo(page, "cmbSortT", {t::kDate, t::kSubscription, t::kLastName, t::kPlace, t::kSettled, t::kUnsettled}, true);
+    sort->setCurrentIndex(0);
+    g->addWidget(sort, 3, 1);
+    g->addWidget(ui::namedCheckBox(page, u("chkNoCurSobh"), t::kNoBreakfast), 4, 0);
+    g->addWidget(ui::namedCheckBox(page, u("chkNoCurNahar"), t::kNoLunch), 4, 1);
+    g->addWidget(ui::namedCheckBox(page, u("chkNoCurSham"), t::kNoDinner), 4, 2);
+    v->addLayout(g);
+    ChangeList = named(new QTreeWidget(page), "ChangeList");
+    ChangeList->setHeaderLabels({t::kAmount, t::kChargeDesc, t::kDate, t::kRow});
+    v->addWidget(ChangeList, 1);
+}
+
+void FrmGuest::keyManners()
+{
+    // Entering a box paints it pale yellow with its text selected; Enter walks
+    // each panel in its own ring, a code box only once its number was found.
+    auto *keys = new cash::FieldKeys(this);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             txtCode, txtDateInter, txtDateExit, txtShab, txtHamrah, cmbTypeEghamat, cmbMahal, txtFilter, txtFilter1, txtFilter2,
+             txtHCode, txtHDate, txtHCur, txtHDesc, cmbHType, cmbHMahal, txtFilterHaz, txtFilterHaz1, txtFilterHaz2, txtDateAzRep,
+             txtDateTaRep, txtCodeRep, cmbMahalRep, cmbTypeRep, cmbRepSort})
+        keys->highlight(w);
+    const std::pair<QWidget *, QWidget *> rings[] = {
+        {txtDateInter, txtDateExit},   {txtDateExit, txtShab},         {txtShab, txtHamrah},         {txtHamrah, cmbTypeEghamat},
+        {cmbTypeEghamat, cmbMahal},    {cmbMahal, txtCode},            {txtHDate, txtHCur},          {txtHCur, txtHDesc},
+        {txtHDesc, cmbHType},          {cmbHType, cmbHMahal},          {cmbHMahal, txtHCode},        {txtFilter1, txtFilter2},
+        {txtFilter2, txtFilter1},      {cmbFilter, txtFilter},         {txtFilterHaz1, txtFilterHaz2}, {txtFilterHaz2, cmbFilterHaz},
+        {cmbFilterHaz, txtFilterHaz},  {txtFilterHaz, chkHRepTasviyeh}, {chkHRepTasviyeh, cmbSortHaz}, {cmbSortHaz, txtFilterHaz1},
+        {txtDateAzRep, txtDateTaRep},  {txtDateTaRep, txtCodeRep}};
+    for (const auto &[from, to] : rings)
+        keys->onEnter(from, to);
+    auto codeEnter = [this](QLineEdit *code, QLineEdit *name, QWidget *emptyTo, QWidget *next) {
+        return [this, code, name, emptyTo, next] {
+            if (code->text().isEmpty())
+                emptyTo->setFocus();
+            else
+                ui::guarded(ui::kBlankLabel, [&] {
+                    if (lookUpCode(code, name))
+                        next->setFocus();
+                });
+        };
+    };
+    keys->onEnter(txtCode, codeEnter(txtCode, txtName, cmdSelectName, txtDateInter));
+    keys->onEnter(txtHCode, codeEnter(txtHCode, txtHName, cmdHName, txtHDate));
+    keys->onEnter(txtCodeRep, [this] {
+        if (!txtCodeRep->text().isEmpty())
+            cmbMahalRep->setFocus();
+    });
+}
+
+void FrmGuest::load()
+{
+    m_loading = true;
+    const QStringList places = m_service.placeCodes();
+    cmbMahalRep->clear();
+    cmbMahalRep->addItems(places);
+    cmbMahalRep->setCurrentIndex(-1);
+    for (int i = 0; i < 4; ++i)
+        SSTab1->setTabVisible(i, true);
+    const bool stays = m_mode == 1 || m_mode == 3;
+    const bool charges = m_mode == 2 || m_mode == 4;
+    if (stays) {
+        cmbMahal->clear();
+        cmbMahal->addItems(places);
+        cmbMahal->setCurrentIndex(-1);
+        showStays(m_service.stays(stayFilter(true)), 0, true);
+        lockStay(true);
+        SSTab1->setCurrentIndex(0);
+    }
+    if (charges) {
+        cmbHMahal->clear();
+        cmbHMahal->addItems(places);
+        cmbHMahal->setCurrentIndex(-1);
+        showCharges(m_service.charges(chargeFilter(true)), 0, true);
+        lockCharge(true);
+        SSTab1->setCurrentIndex(1);
+    }
+    if (m_mode == 3 || m_mode == 4) {
+        SSTab1->setTabText(2, m_mode == 3 ? t::kStayReportPage : t::kChargeReportPage);
+        cmbTypeRep->clear();
+        cmbTypeRep->addItems(m_mode == 3 ? GuestHouseService::stayKinds() : GuestHouseService::chargeKinds());
+        cmbTypeRep->setCurrentIndex(-1);
+        txtDateAzRep->setText(m_session.fiscalYear + u("/01/01"));
+        txtDateTaRep->setText(m_session.fiscalYear + u("/12/30"));
+        SSTab1->setCurrentIndex(2);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const bool visible = (i == 0 && m_mode == 1) || (i == 1 && m_mode == 2) || (i == 2 && (m_mode == 3 || m_mode == 4))
+                             || (i == 3 && m_mode == 5);
+        SSTab1->setTabVisible(i, visible);
+    }
+    if (m_mode == 3 || m_mode == 4)
+        runReport();
+    m_loading = false;
+}
+
+void FrmGuest::switchMode(int mode)
+{
+    m_mode = mode;
+    load();
+}
+
+// --- stays ----------------------------------------------------------------
+
+GuestListFilter FrmGuest::stayFilter(bool standard) const
+{
+    GuestListFilter f;
+    f.settled = chkRepTasviyeh->isChecked();
+    f.standardOrder = standard;
+    if (!standard) {
+        f.from = txtFilter1->text();
+        f.to = txtFilter2->text();
+        f.field = cmbFilter->currentText();
+        f.value = txtFilter->text();
+        f.sort = cmbSort->currentText();
+    }
+    return f;
+}
+
+void FrmGuest::showStays(const QVector<GuestStay> &list, qint64 wanted, bool firstOnly)
+{
+    m_stays = list;
+    GridGuest->setRowCount(0);
+    int current = -1;
+    GridGuest->setRowCount(int(list.size()));
+    for (int r = 0; r < list.size(); ++r) {
+        const GuestStay &s = list[r];
+        const QStringList cells{QString::number(s.id), s.name, s.dateIn, s.dateOut, s.nights, s.companions, s.place};
+        for (int c = 0; c < cells.size(); ++c)
+            GridGuest->setItem(r, c, cell(cells[c]));
+        if (s.id == wanted)
+            current = r;
+    }
+    if (firstOnly && !list.isEmpty())
+        current = 0;
+    if (list.isEmpty()) {
+        clearStay();
+        m_currentId = firstOnly ? m_currentId : 0;
+    } else {
+        lblRecCount->setText(QString::number(list.size()));
+        if (current >= 0) {
+            GridGuest->selectRow(current);
+            showStay(list[current]);
+            m_currentId = list[current].id;
+        } else {
+            const QString count = lblRecCount->text();
+            clearStay();
+            lblRecCount->setText(count);
+        }
+    }
+    setButtons(tlbCur, false, current >= 0);
+}
+
+void FrmGuest::showStay(const GuestStay &s)
+{
+    txtName->setText(s.name);
+    txtCode->setText(s.code);
+    txtDateInter->setText(s.dateIn);
+    txtDateExit->setText(s.dateOut);
+    txtShab->setText(s.nights);
+    txtHamrah->setText(s.companions);
+    txtCodeMahal->setText(s.placeName);
+    cmbMahal->setCurrentIndex(cmbMahal->findText(s.place));
+    chkTasviyeh->setChecked(s.settled);
+    cmbTypeEghamat->setCurrentIndex(cmbTypeEghamat->findText(s.kind));
+}
+
+void FrmGuest::clearStay()
+{
+    for (QLineEdit *b : {txtName, txtCode, txtDateInter, txtDateExit, txtShab, txtHamrah, txtCodeMahal})
+        b->clear();
+    cmbMahal->setCurrentIndex(-1);
+    cmbTypeEghamat->setCurrentIndex(-1);
+    chkTasviyeh->setChecked(false);
+    lblRecCount->clear();
+}
+
+void FrmGuest::lockStay(bool locked)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{txtCode, txtDateInter, txtDateExit, txtShab, txtHamrah, cmbMahal, chkTasviyeh,
+                                                        cmdSelectName, cmdDateInter, cmdDateExit, cmdMahal, cmbTypeEghamat})
+        w->setEnabled(!locked);
+    txtName->setEnabled(false);
+    txtCodeMahal->setEnabled(false);
+    cmdHamrah->setEnabled(locked);
+    cmdSodorAcc->setEnabled(locked);
+}
+
+void FrmGuest::setButtons(const Toolbar &tb, bool entering, bool current)
+{
+    tb.Del->setEnabled(!entering && current);
+    tb.Edit->setEnabled(!entering && current);
+    tb.Undo->setEnabled(entering);
+    tb.Update->setEnabled(entering);
+    tb.New->setEnabled(!entering);
+    SSTab1->setTabEnabled(2, !entering);
+}
+
+GuestStay FrmGuest::stayBoxes() const
+{
+    GuestStay s;
+    s.id = m_new ? 0 : m_currentId;
+    s.code = txtCode->text();
+    s.name = txtName->text();
+    s.dateIn = txtDateInter->text();
+    s.dateOut = txtDateExit->text();
+    s.nights = txtShab->text();
+    s.companions = txtHamrah->text();
+    s.settled = chkTasviyeh->isChecked();
+    s.placeName = txtCodeMahal->text();
+    s.place = cmbMahal->currentText();
+    s.kind = cmbTypeEghamat->currentText();
+    return s;
+}
+
+void FrmGuest::chooseStay(int row)
+{
+    if (entering() || m_stays.isEmpty())
+        return;
+    const qint64 id = GridGuest->item(row, 0) ? GridGuest->item(row, 0)->text().toLongLong() : 0;
+    for (const GuestStay &s : m_stays)
+        if (s.id == id) {
+            showStay(s);
+            m_currentId = id;
+            setButtons(tlbCur, false, true);
+        }
+}
+
+void FrmGuest::newStay()
+{
+    clearStay();
+    lockStay(false);
+    m_new = true;
+    m_edit = false;
+    cmdSelectName->setFocus();
+    setButtons(tlbCur, true, false);
+}
+
+void FrmGuest::editStay()
+{
+    lockStay(false);
+    m_edit = true;
+    m_new = false;
+    setButtons(tlbCur, true, false);
+}
+
+void FrmGuest::focusField(GuestField field, bool charge)
+{
+    QWidget *target = nullptr;
+    switch (field) {
+    case GuestField::Name: target = cmdSelectName; break;
+    case GuestField::Code: target = charge ? txtHCode : txtCode; break;
+    case GuestField::DateIn: target = txtDateInter; break;
+    case GuestField::Nights: target = txtShab; break;
+    case GuestField::Place: target = charge ? static_cast<QWidget *>(cmbHMahal) : cmbMahal; break;
+    case GuestField::Kind: target = cmbTypeEghamat; break;
+    case GuestField::Date: target = txtHDate; break;
+    case GuestField::Amount: target = txtHCur; break;
+    default: break;
+    }
+    if (target)
+        target->setFocus();
+}
+
+void FrmGuest::saveStay()
+{
+    GuestStay s = stayBoxes();
+    if (const GuestCheck check = GuestHouseService::validate(s)) {
+        ui::Messages::warning(check.text);
+        focusField(check.field, false);
+        return;
+    }
+    m_service.saveStay(s); // a refusal leaves the entry open
+    lockStay(true);
+    const bool wasNew = m_new;
+    m_new = m_edit = false;
+    if (wasNew)
+        m_currentId = s.id;
+    showStays(m_service.stays(stayFilter(true)), s.id, s.settled);
+    cmbMahal->blockSignals(true);
+    const QString place = cmbMahal->currentText();
+    cmbMahal->clear();
+    cmbMahal->addItems(m_service.placeCodes());
+    cmbMahal->setCurrentIndex(cmbMahal->findText(place));
+    cmbMahal->blockSignals(false);
+}
+
+void FrmGuest::undoStay()
+{
+    if (!ui::Messages::question(t::kAskUndo))
+        return;
+    const bool wasEdit = m_edit;
+    m_new = m_edit = false;
+    const QVector<GuestStay> list = m_service.stays(stayFilter(true));
+    const bool found = wasEdit && std::any_of(list.begin(), list.end(), [this](const GuestStay &s) { return s.id == m_currentId; });
+    showStays(list, found ? m_currentId : 0, !found);
+    lockStay(true);
+}
+
+void FrmGuest::deleteStay()
+{
+    if (!ui::Messages::question(t::kAskDelete))
+        return;
+    m_service.removeStay(m_currentId);
+    m_new = m_edit = false;
+    showStays(m_service.stays(stayFilter(true)), 0, true);
+    lockStay(true);
+}
+
+void FrmGuest::filterStays(bool remove)
+{
+    if (remove) {
+        txtFilter1->clear();
+        txtFilter2->clear();
+        txtFilter->clear();
+        chkRepTasviyeh->setChecked(false);
+    }
+    GuestListFilter f = stayFilter(false);
+    const QVector<GuestStay> list = m_service.stays(f); // a refused filter leaves the list as it was
+    showStays(list, 0, true);
+}
+
+void FrmGuest::openCompanions()
+{
+    if (txtCode->text().isEmpty()) {
+        ui::Messages::info(t::kMainGuestFirst);
+        return;
+    }
+    frmGuestHamrah companions(m_session, m_currentId, this);
+    companions.exec();
+}
+
+// --- charges --------------------------------------------------------------
+
+GuestListFilter FrmGuest::chargeFilter(bool standard) const
+{
+    GuestListFilter f;
+    f.settled = chkHRepTasviyeh->isChecked();
+    f.standardOrder = standard;
+    if (!standard) {
+        f.from = txtFilterHaz1->text();
+        f.to = txtFilterHaz2->text();
+        f.field = cmbFilterHaz->currentText();
+        f.value = txtFilterHaz->text();
+        f.sort = cmbSortHaz->currentText();
+    }
+    return f;
+}
+
+void FrmGuest::showCharges(const QVector<GuestCharge> &list, qint64 wanted, bool firstOnly)
+{
+    m_charges = list;
+    GridHazineh->setRowCount(int(list.size()));
+    int current = -1;
+    for (int r = 0; r < list.size(); ++r) {
+        const GuestCharge &c = list[r];
+        const QStringList cells{QString::number(c.id), c.name, c.date, money(c.amount), c.description, c.kind};
+        for (int k = 0; k < cells.size(); ++k)
+            GridHazineh->setItem(r, k, cell(cells[k]));
+        if (c.id == wanted)
+            current = r;
+    }
+    if (firstOnly && !list.isEmpty())
+        current = 0;
+    lblCountH->setText(list.isEmpty() ? QString() : QString::number(list.size()));
+    if (current >= 0) {
+        GridHazineh->selectRow(current);
+        showCharge(list[current]);
+        m_currentId = list[current].id;
+    } else {
+        clearCharge();
+    }
+    setButtons(tlbHazineh, false, current >= 0);
+}
+
+void FrmGuest::showCharge(const GuestCharge &c)
+{
+    txtHName->setText(c.name);
+    txtHCode->setText(c.code);
+    txtHDate->setText(c.date);
+    txtHCur->setText(c.amount);
+    txtHDesc->setText(c.description);
+    cmbHType->setCurrentText(c.kind);
+    cmbHMahal->setCurrentText(c.place);
+    txtHCodeMahal->setText(c.placeName);
+    chkHTasviyeh->setChecked(c.settled);
+}
+
+void FrmGuest::clearCharge()
+{
+    for (QLineEdit *b : {txtHName, txtHCode, txtHDate, txtHCur, txtHDesc, txtHCodeMahal})
+        b->clear();
+    cmbHType->setCurrentIndex(-1);
+    cmbHType->setCurrentText({});
+    cmbHMahal->setCurrentIndex(-1);
+    cmbHMahal->setCurrentText({});
+    chkHTasviyeh->setChecked(false);
+}
+
+void FrmGuest::lockCharge(bool locked)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{txtHName, txtHCode, txtHDate, txtHCur, txtHDesc, cmbHType, cmbHMahal, chkHTasviyeh,
+                                                        cmdHName, cmdHDate, cmdHMahal})
+        w->setEnabled(!locked);
+    txtHCodeMahal->setEnabled(false);
+}
+
+GuestCharge FrmGuest::chargeBoxes() const
+{
+    GuestCharge c;
+    c.id = m_new ? 0 : m_currentId;
+    c.code = txtHCode->text();
+    c.name = txtHName->text();
+    c.date = txtHDate->text();
+    c.amount = txtHCur->text();
+    c.description = txtHDesc->text();
+    c.kind = cmbHType->currentText();
+    c.place = cmbHMahal->currentText();
+    c.placeName = txtHCodeMahal->text();
+    c.settled = chkHTasviyeh->isChecked();
+    return c;
+}
+
+void FrmGuest::chooseCharge(int row)
+{
+    if (entering() || m_charges.isEmpty())
+        return;
+    const qint64 id = GridHazineh->item(row, 0) ? GridHazineh->item(row, 0)->text().toLongLong() : 0;
+    for (const GuestCharge &c : m_charges)
+        if (c.id == id) {
+            showCharge(c);
+            m_currentId = id;
+            setButtons(tlbHazineh, false, true);
+        }
+}
+
+void FrmGuest::newCharge()
+{
+    clearCharge();
+    lockCharge(false);
+    m_new = true;
+    m_edit = false;
+    txtHCode->setFocus();
+    setButtons(tlbHazineh, true, false);
+}
+
+void FrmGuest::editCharge()
+{
+    lockCharge(false);
+    m_edit = true;
+    m_new = false;
+    setButtons(tlbHazineh, true, false);
+}
+
+void FrmGuest::saveCharge()
+{
+    GuestCharge c = chargeBoxes();
+    if (const GuestCheck check = m_service.validate(c)) {
+        ui::Messages::warning(check.text);
+        focusField(check.field, true);
+        return;
+    }
+    m_service.saveCharge(c);
+    lockCharge(true);
+    m_new = m_edit = false;
+    m_currentId = c.id;
+    showCharges(m_service.charges(chargeFilter(true)), c.id, c.settled);
+}
+
+void FrmGuest::undoCharge()
+{
+    if (!ui::Messages::question(t::kAskUndo))
+        return;
+    const bool wasEdit = m_edit;
+    m_new = m_edit = false;
+    const QVector<GuestCharge> list = m_service.charges(chargeFilter(true));
+    const bool found = wasEdit && std::any_of(list.begin(), list.end(), [this](const GuestCharge &c) { return c.id == m_currentId; });
+    showCharges(list, found ? m_currentId : 0, !found);
+    lockCharge(true);
+}
+
+void FrmGuest::deleteCharge()
+{
+    if (!ui::Messages::question(t::kAskDelete))
+        return;
+    m_service.removeCharge(m_currentId);
+    showCharges(m_service.charges(chargeFilter(true)), 0, true);
+    lockCharge(true);
+}
+
+void FrmGuest::filterCharges(bool remove)
+{
+    if (remove) {
+        txtFilterHaz1->clear();
+        txtFilterHaz2->clear();
+        txtFilterHaz->clear();
+        chkHRepTasviyeh->setChecked(false);
+    }
+    showCharges(m_service.charges(chargeFilter(false)), 0, true);
+}
+
+// --- entry aids -------------------------------------------------------------
+
+bool FrmGuest::lookUpCode(QLineEdit *code, QLineEdit *name)
+{
+    if (const auto found = m_service.customerName(code->text())) {
+        name->setText(*found);
+        return true;
+    }
+    ui::Messages::refuse(t::kCodeNotFound);
+    code->setFocus();
+    return false;
+}
+
+bool FrmGuest::lookUpPlace(QComboBox *place, QLineEdit *name)
+{
+    if (place->currentText().isEmpty())
+        return true;
+    if (const auto found = m_service.placeName(place->currentText())) {
+        name->setText(*found);
+        return true;
+    }
+    ui::Messages::info(t::kPlaceNotFound);
+    place->setFocus();
+    return false;
+}
+
+void FrmGuest::pickCustomer(QLineEdit *code, QLineEdit *name, QLineEdit *next)
+{
+    const auto picked = cash::pickCustomer(m_session, this);
+    code->setText(QString::number(picked ? qint64(picked->code) : 0));
+    if (lookUpCode(code, name))
+        next->setFocus();
+}
+
+void FrmGuest::pickPlace(QComboBox *place, QLineEdit *name, bool inUse)
+{
+    app::definitions::RizDataContext context;
+    if (inUse)
+        context.placePicked = [place, name](const QString &code, const QString &placeName) {
+            place->setCurrentText(code);
+            name->setText(placeName);
+        };
+    {
+        app::definitions::frmRizData list(m_session, inUse ? 3 : 7, this, context);
+        list.exec();
+    }
+    const QString text = place->currentText();
+    place->clear();
+    place->addItems(m_service.placeCodes());
+    const int at = place->findText(text);
+    place->setCurrentIndex(at);
+    if (at < 0 && place->isEditable())
+        place->setCurrentText(text);
+}
+
+void FrmGuest::today(QLineEdit *target)
+{
+    target->setText(m_session.workingDate);
+    if (target->isEnabled()) {
+        target->setFocus();
+        target->selectAll();
+    }
+}
+
+// --- report tab -------------------------------------------------------------
+
+GuestReportFilter FrmGuest::reportBoxes() const
+{
+    GuestReportFilter f;
+    f.charges = m_mode == 4;
+    f.from = txtDateAzRep->text();
+    f.to = txtDateTaRep->text();
+    f.code = txtCodeRep->text();
+    f.codeName = txtNameRep->text();
+    f.place = cmbMahalRep->currentText();
+    f.kind = cmbTypeRep->currentText();
+    f.settled = optNoRaked->isChecked() ? GuestReportFilter::Settled::Unsettled
+                : optRaked->isChecked() ? GuestReportFilter::Settled::Settled
+                                        : GuestReportFilter::Settled::All;
+    f.sort = cmbRepSort->currentText();
+    return f;
+}
+
+void FrmGuest::runReport()
+{
+    const GuestReportFilter f = reportBoxes();
+    const QVector<QSqlRecord> rows = m_service.report(f);
+    const QVector<ui::GridColumn> &columns = f.charges ? kChargeReportColumns : kStayReportColumns;
+    if (rows.isEmpty()) {
+        GridGuestRep->hide();
+        cmdPrint->hide();
+        lblRecRep->clear();
+        if (!m_loading)
+            ui::Messages::info(t::kNoRows);
+        return;
+    }
+    ui::setupGrid(GridGuestRep, columns);
+    ui::fillGrid(GridGuestRep, columns, rows);
+    GridGuestRep->show();
+    lblRecRep->setText(QString::number(rows.size()));
+    cmdPrint->show();
+}
+
+void FrmGuest::reportFilter(bool remove)
+{
+    if (remove) {
+        txtCodeRep->clear();
+        txtNameRep->clear();
+        cmbMahalRep->setCurrentIndex(-1);
+        cmbMahalRep->setCurrentText({});
+        txtMahalRep->clear();
+        cmbTypeRep->setCurrentIndex(-1);
+        optAll->setChecked(true);
+        cmbRepSort->setCurrentIndex(0);
+    } else if (txtDateAzRep->text().isEmpty() || txtDateTaRep->text().isEmpty()) {
+        ui::Messages::info(t::kNeedDateRange);
+        return;
+    }
+    runReport();
+}
+
+void FrmGuest::printReport()
+{
+    // The printout reads the boxes as they stand now, not the grid.
+    const QString layout = m_mode == 4 ? u("RptGuestHazineh") : u("RptGuest");
+    cash::runScreenModal(layout, m_session, this, reportBoxes().toValue());
+}
+
+} // namespace tarvelo::hall

@@ -1,0 +1,132 @@
+#pragma once
+#include "hall/core/GuestHouse.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QTreeWidget;
+
+namespace tarvelo {
+class Session;
+}
+
+namespace tarvelo::hall {
+
+// "مديريت مهمان": stays, guest charges, their reports and the settlement page;
+// the mode (1 stays, 2 charges, 3 stay report, 4 charge report, 5 settlement)
+// decides which page shows.
+class FrmGuest : public QDialog {
+public:
+    FrmGuest(Session &session, int mode, QWidget *parent = nullptr);
+
+    // The four register toolbar buttons of one entry tab.
+    struct Toolbar {
+        QPushButton *Del, *Undo, *Update, *Edit, *New;
+    };
+
+    QTabWidget *SSTab1;
+    // stays tab
+    QTableWidget *GridGuest;
+    QComboBox *cmbSort, *cmbFilter, *cmbMahal, *cmbTypeEghamat;
+    QLineEdit *txtFilter, *txtFilter1, *txtFilter2;
+    QCheckBox *chkRepTasviyeh, *chkTasviyeh;
+    QPushButton *cmdRepDateAz, *cmdRepDateTa, *cmdFillter, *cmdUndoFillter;
+    QLabel *lblRecCount;
+    QLineEdit *txtCode, *txtName, *txtDateInter, *txtDateExit, *txtShab, *txtHamrah, *txtCodeMahal;
+    QPushButton *cmdSelectName, *cmdDateInter, *cmdDateExit, *cmdMahal, *cmdHamrah, *cmdAshkhas, *cmdRepGuest, *cmdSodorAcc;
+    Toolbar tlbCur;
+    // charges tab
+    QTableWidget *GridHazineh;
+    QComboBox *cmbFilterHaz, *cmbSortHaz, *cmbHType, *cmbHMahal;
+    QLineEdit *txtFilterHaz, *txtFilterHaz1, *txtFilterHaz2;
+    QCheckBox *chkHRepTasviyeh, *chkHTasviyeh;
+    QPushButton *cmdRepDateAzHaz, *cmdRepDateTaHaz, *cmdFillterHaz, *cmdUndoFillterHaz;
+    QLabel *lblCountH;
+    QLineEdit *txtHCode, *txtHName, *txtHDate, *txtHCur, *txtHDesc, *txtHCodeMahal;
+    QPushButton *cmdHName, *cmdHDate, *cmdHMahal, *cmdRepHazineh;
+    Toolbar tlbHazineh;
+    // report tab
+    QTableWidget *GridGuestRep;
+    QComboBox *cmbTypeRep, *cmbMahalRep, *cmbRepSort;
+    QRadioButton *optRaked, *optNoRaked, *optAll;
+    QLineEdit *txtDateAzRep, *txtDateTaRep, *txtCodeRep, *txtNameRep, *txtMahalRep;
+    QPushButton *cmdRepFillter, *cmdRepUndoFillter, *cmdPrint, *cmdGoBack;
+    QLabel *lblRecRep;
+    // settlement tab: drawn, no behaviour
+    QTreeWidget *ChangeList;
+
+    int mode() const { return m_mode; }
+    bool entering() const { return m_new || m_edit; }
+    qint64 currentEntryId() const { return m_currentId; }
+
+    // The register toolbars and filters, as their buttons run them.
+    void newStay();
+    void editStay();
+    void saveStay();
+    void undoStay();
+    void deleteStay();
+    void filterStays(bool remove);
+    void chooseStay(int row);
+    void newCharge();
+    void editCharge();
+    void saveCharge();
+    void undoCharge();
+    void deleteCharge();
+    void filterCharges(bool remove);
+    void chooseCharge(int row);
+    void openCompanions();
+    // The report tab: its query, its filter buttons, the mode switches and print.
+    void runReport();
+    void reportFilter(bool remove);
+    void switchMode(int mode);
+    GuestReportFilter reportBoxes() const;
+    void printReport();
+    // Looks a subscription number up into its name box; false (message shown,
+    // focus back) when no customer has it.
+    bool lookUpCode(QLineEdit *code, QLineEdit *name);
+    bool lookUpPlace(QComboBox *place, QLineEdit *name);
+
+private:
+    void load();
+    void keyManners();
+    void buildStaysPage(QWidget *page);
+    void buildChargesPage(QWidget *page);
+    void buildReportPage(QWidget *page);
+    void buildSettlementPage(QWidget *page);
+    void showStays(const QVector<GuestStay> &list, qint64 wanted, bool firstOnly);
+    void showStay(const GuestStay &s);
+    void clearStay();
+    void lockStay(bool locked);
+    void showCharges(const QVector<GuestCharge> &list, qint64 wanted, bool firstOnly);
+    void showCharge(const GuestCharge &c);
+    void clearCharge();
+    void lockCharge(bool locked);
+    void setButtons(const Toolbar &t, bool entering, bool current);
+    GuestStay stayBoxes() const;
+    GuestCharge chargeBoxes() const;
+    GuestListFilter stayFilter(bool standard) const;
+    GuestListFilter chargeFilter(bool standard) const;
+    void pickCustomer(QLineEdit *code, QLineEdit *name, QLineEdit *next);
+    void pickPlace(QComboBox *place, QLineEdit *name, bool inUse);
+    void today(QLineEdit *box);
+    void focusField(GuestField field, bool charge);
+
+    Session &m_session;
+    GuestHouseService m_service;
+    int m_mode;
+    bool m_loading = false;
+    bool m_new = false, m_edit = false;
+    qint64 m_currentId = 0;
+    QVector<GuestStay> m_stays;
+    QVector<GuestCharge> m_charges;
+};
+
+} // namespace tarvelo::hall

@@ -1,0 +1,405 @@
+#include "hall/core/GuestHouse.h"
+#include "hall/core/GuestTexts.h"
+#include "hall/printouts/GuestLayouts.h"
+#include "hall/tests/HallTestBase.h"
+
+#include "common/core/AppError.h"
+#include "common/report/Engine.h"
+
+#include <functional>
+
+using namespace tarvelo;
+using namespace tarvelo::hall;
+namespace t = tarvelo::hall::guesttexts;
+
+namespace {
+
+QString s(const char *text) { return QString::fromUtf8(text); }
+
+class GuestHouseTest : public tests::HallTest {
+protected:
+    void SetUp() override
+    {
+        HallTest::SetUp();
+        mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 101}, {s("FirstName"), s("علي")}, {s("LastName"), s("كريمي")}});
+        mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 102}, {s("FirstName"), s("مريم")}, {s("LastName"), s("احمدی")}});
+        for (const auto &[code, name] : {std::pair{7, "اتاق هفت"}, std::pair{9, "سوئيت نه"}})
+            mainDb().insert(s("Res_tblMahalSefaresh"), {{s("CodeMahal"), code}, {s("MahalSefaresh"), s(name)}});
+    }
+    GuestStay stay(const char *code, const char *name, const char *dateIn, const char *place = "7", bool settled = false) const
+    {
+        GuestStay g;
+        g.code = s(code);
+        g.name = s(name);
+        g.dateIn = s(dateIn);
+        g.nights = s("2");
+        g.companions = s("1");
+        g.place = s(place);
+        g.placeName = s("اتاق هفت");
+        g.kind = GuestHouseService::stayKinds().front();
+        g.settled = settled;
+        return g;
+    }
+    GuestCharge charge(const char *date, const char *amount, const char *code = "101", const char *place = "7", bool settled = false) const
+    {
+        GuestCharge c;
+        c.code = s(code);
+        c.name = s("كريمي علي");
+        c.date = s(date);
+        c.amount = s(amount);
+        c.description = s("مینی بار");
+        c.kind = GuestHouseService::chargeKinds().front();
+        c.place = s(place);
+        c.settled = settled;
+        return c;
+    }
+    static QString refusalOf(const std::function<void()> &f)
+    {
+        try {
+            f();
+        } catch (const UserRefusal &e) {
+            return e.text();
+        }
+        return {};
+    }
+    static QStringList names(const QVector<GuestStay> &list)
+    {
+        QStringList out;
+        for (const GuestStay &g : list)
+            out << g.name;
+        return out;
+    }
+};
+
+TEST_F(GuestHouseTest, StaySaveRefusesEachMissingBoxInOrder)
+{
+    struct Case {
+        std::function<void(GuestStay &)> change;
+        GuestField field;
+        QString text;
+    };
+    const Case cases[] = {
+        {[](GuestStay &g) { g.name.clear(); g.dateIn.clear(); }, GuestField::Name, t::kNameMissing},
+        {[](GuestStay &g) { g.dateIn.clear(); g.nights.clear(); }, GuestField::DateIn, t::kDateInMissing},
+        {[](GuestStay &g) { g.nights.clear(); }, GuestField::Nights, t::kNightsMissing},
+        {[](GuestStay &g) { g.place.clear(); }, GuestField::Place, t::kPlaceMissing},
+        {[](GuestStay &g) { g.kind.clear(); }, GuestField::Kind, t::kStayKindMissing},
+        // Exit date and companions are free: an exit before the entry is stored as typed.
+        {[](GuestStay &g) { g.dateOut = s("1403/01/01"); g.companions.clear(); }, GuestField::None, {}},
+    };
+    GuestHouseService service(session);
+    for (const Case &c : cases) {
+        GuestStay g = stay("101", "كريمي علي", "1403/02/10");
+        c.change(g);
+        const GuestCheck check = GuestHouseService::validate(g);
+        EXPECT_EQ(check.field, c.field) << c.text.toStdString();
+        EXPECT_EQ(check.text, c.text);
+        const int before = count(s("Res_tblGuest"));
+        EXPECT_EQ(refusalOf([&] { service.saveStay(g); }), c.text);
+        EXPECT_EQ(count(s("Res_tblGuest")), before + (c.field == GuestField::None ? 1 : 0));
+    }
+}
+
+TEST_F(GuestHouseTest, StaySaveTakesItsIdentityAndEditRewritesUserAndYear)
+{
+    GuestHouseService service(session);
+    GuestStay first = stay("101", "كريمي علي", "1403/02/10");
+    GuestStay second = stay("102", "احمدی مريم", "1403/02/11");
+    second.companions = s("3 نفر");
+    const qint64 a = service.saveStay(first);
+    const qint64 b = service.saveStay(second);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(mainDb().scalar(s("SELECT txtName FROM Res_tblGuest WHERE IdGuest = ?"), {b}).toString(), s("احمدی مريم"));
+    EXPECT_EQ(mainDb().scalar(s("SELECT txtHamrah FROM Res_tblGuest WHERE IdGuest = ?"), {b}).toDouble(), 3);
+
+    session.userName = s("كاربر دوم");
+    session.fiscalYear = s("1404");
+    first.nights = s("5");
+    service.saveStay(first);
+    const auto row = mainDb().row(s("SELECT UserNew, UserEdit, SaleMali, txtShab FROM Res_tblGuest WHERE IdGuest = ?"), {a});
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value(0).toString(), s("كاربر دوم"));
+    EXPECT_EQ(row->value(1).toString(), s("كاربر دوم"));
+    EXPECT_EQ(row->value(2).toInt(), 1404);
+    EXPECT_EQ(row->value(3).toString(), s("5"));
+    EXPECT_EQ(count(s("Res_tblGuest")), 2);
+
+    // A subscription number with letters is refused with a message, not a database error.
+    GuestStay typo = stay("1O1", "كريمي علي", "1403/02/12");
+    EXPECT_EQ(refusalOf([&] { service.saveStay(typo); }), t::kNotANumber);
+    // An edit of a stay another workstation deleted is not reported as saved.
+    service.removeStay(b);
+    EXPECT_EQ(refusalOf([&] { service.saveStay(second); }), t::kDeletedMeanwhile);
+}
+
+TEST_F(GuestHouseTest, DeletingAStayTakesOnlyItsOwnCompanions)
+{
+    GuestHouseService service(session);
+    GuestStay first = stay("101", "كريمي علي", "1403/02/10");
+    GuestStay second = stay("102", "احمدی مريم", "1403/02/11");
+    service.saveStay(first);
+    service.saveStay(second);
+    for (const char *name : {"زهرا", "بهرام"}) {
+        GuestCompanion c{0, s(name), s("0012345678"), {}, {}, s("همسر"), {}};
+        service.saveCompanion(first.id, c);
+    }
+    GuestCompanion other{0, s("سارا"), s("0098765432"), {}, {}, s("دختر"), {}};
+    service.saveCompanion(second.id, other);
+    ASSERT_EQ(service.companions(first.id).size(), 2);
+
+    service.removeStay(first.id);
+    EXPECT_EQ(count(s("Res_tblGuest")), 1);
+    EXPECT_TRUE(service.companions(first.id).isEmpty());
+    ASSERT_EQ(service.companions(second.id).size(), 1);
+    EXPECT_EQ(service.companions(second.id).front().name, s("سارا"));
+}
+
+TEST_F(GuestHouseTest, CompanionsAreCheckedListedByNameAndKeptAsTyped)
+{
+    GuestHouseService service(session);
+    GuestStay g = stay("101", "كريمي علي", "1403/02/10");
+    service.saveStay(g);
+    const std::pair<GuestCompanion, QString> cases[] = {
+        {{0, {}, s("1"), {}, {}, s("همسر"), {}}, t::kNameMissing},
+        {{0, s("زهرا"), {}, {}, {}, s("همسر"), {}}, t::kNationalCodeMissing},
+        {{0, s("زهرا"), s("1"), {}, {}, {}, {}}, t::kRelationMissing},
+        {{0, s(" "), s(" "), {}, {}, s(" "), {}}, {}}, // blanks are not empty
+    };
+    for (auto [c, text] : cases)
+        EXPECT_EQ(refusalOf([&] { service.saveCompanion(g.id, c); }), text);
+    service.removeCompanion(service.companions(g.id).front().id);
+
+    GuestCompanion b{0, s("بهرام"), s("ab12"), s("12"), s("سیزده"), s("پسر"), s("یادداشت")};
+    GuestCompanion z{0, s("زهرا"), s("0012345678"), {}, {}, s("همسر"), {}};
+    GuestCompanion a{0, s("آرش"), s("0011111111"), {}, {}, s("برادر"), {}};
+    for (GuestCompanion *c : {&z, &b, &a})
+        service.saveCompanion(g.id, *c);
+    const QVector<GuestCompanion> list = service.companions(g.id);
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[0].name, s("آرش"));
+    EXPECT_EQ(list[1].name, s("بهرام"));
+    EXPECT_EQ(list[1].nationalCode, s("ab12"));
+    EXPECT_EQ(list[1].birthDate, s("سیزده"));
+    EXPECT_EQ(list[2].id, z.id);
+
+    z.relation = s("مادر");
+    service.saveCompanion(g.id, z);
+    EXPECT_EQ(service.companions(g.id)[2].relation, s("مادر"));
+}
+
+TEST_F(GuestHouseTest, StayListFiltersAndOrders)
+{
+    GuestHouseService service(session);
+    GuestStay a = stay("101", "كريمي علي", "1403/02/10", "7");
+    GuestStay b = stay("102", "احمدی مريم", "1403/03/01", "9");
+    b.kind = GuestHouseService::stayKinds()[2];
+    GuestStay c = stay("101", "كريمي علي", "1403/01/05", "9", true);
+    GuestStay lastYear = stay("101", "كريمي علي", "1403/01/01");
+    for (GuestStay *g : {&a, &b, &c})
+        service.saveStay(*g);
+    session.fiscalYear = s("1402");
+    service.saveStay(lastYear);
+    session.fiscalYear = s("1403");
+
+    const QStringList fields = GuestHouseService::stayFilterFields();
+    struct Case {
+        const char *label;
+        GuestListFilter filter;
+        QVector<qint64> ids;
+    };
+    const Case cases[] = {
+        {"nothing: unsettled of the year by entry date", {false, {}, {}, {}, {}, t::kDateIn}, {a.id, b.id}},
+        {"settled", {true, {}, {}, {}, {}, t::kDateIn}, {c.id}},
+        {"range, both ends included", {false, s("1403/02/10"), s("1403/03/01"), {}, {}, t::kDateIn}, {a.id, b.id}},
+        {"range reversed lists none", {false, s("1403/03/01"), s("1403/02/10"), {}, {}, t::kDateIn}, {}},
+        {"one date alone restricts nothing", {false, s("1403/03/01"), {}, {}, {}, t::kDateIn}, {a.id, b.id}},
+        {"place as a number", {false, {}, {}, fields[0], s("9"), t::kDateIn}, {b.id}},
+        {"kind contains", {false, {}, {}, fields[1], s("ويژه"), t::kDateIn}, {b.id}},
+        {"name contains, first name too, ي/ی and ك/ک alike", {false, {}, {}, fields[2], s("کریمی"), t::kDateIn}, {a.id}},
+        {"name contains a wildcard taken literally", {false, {}, {}, fields[2], s("%"), t::kDateIn}, {}},
+        {"subscription number", {false, {}, {}, fields[3], s("102"), t::kDateIn}, {b.id}},
+        {"value without a field restricts nothing", {false, {}, {}, {}, s("102"), t::kDateIn}, {a.id, b.id}},
+        {"order by name", {false, {}, {}, {}, {}, t::kLastName}, {b.id, a.id}},
+        {"order by place", {false, {}, {}, {}, {}, t::kPlaceOfStay}, {a.id, b.id}},
+    };
+    for (const Case &k : cases) {
+        QVector<qint64> ids;
+        for (const GuestStay &g : service.stays(k.filter))
+            ids << g.id;
+        EXPECT_EQ(ids, k.ids) << k.label;
+    }
+    // A code filter that is not a number is a message, not a database error.
+    for (const QString &field : {fields[0], fields[3]})
+        EXPECT_EQ(refusalOf([&] { service.stays({false, {}, {}, field, s("abc"), {}}); }), t::kNotANumber);
+}
+
+TEST_F(GuestHouseTest, ChargeSaveChecksYearFirstAndReadsAmountsWhole)
+{
+    GuestHouseService service(session);
+    struct Case {
+        GuestCharge charge;
+        GuestField field;
+        QString text;
+    };
+    GuestCharge noCode = charge("1403/02/10", "1000");
+    noCode.code.clear();
+    GuestCharge noDateNoCode = charge("", "1000");
+    noDateNoCode.code.clear();
+    const Case cases[] = {
+        {charge("1402/05/01", ""), GuestField::Date, t::kChargeYearMismatch},
+        {noCode, GuestField::Code, t::kChargeCodeMissing},
+        {noDateNoCode, GuestField::Code, t::kChargeCodeMissing},
+        {charge("", "1000"), GuestField::Date, t::kChargeDateMissing},
+        {charge("1403/02/10", ""), GuestField::Amount, t::kChargeAmountMissing},
+        {charge("1403/02/10", "1000", "101", ""), GuestField::Place, t::kPlaceMissing},
+    };
+    for (const Case &c : cases) {
+        const GuestCheck check = service.validate(c.charge);
+        EXPECT_EQ(check.field, c.field) << c.text.toStdString();
+        EXPECT_EQ(check.text, c.text);
+    }
+    EXPECT_EQ(count(s("Res_tblGuestHaz")), 0);
+
+    const std::pair<const char *, double> amounts[] = {{"1,500,000", 1500000}, {"۲۵۰۰", 2500}, {"abc", 0}, {"12.5 ریال", 12.5}};
+    for (const auto &[typed, stored] : amounts) {
+        GuestCharge c = charge("1403/02/10", typed);
+        c.kind.clear(); // kind and description may stay empty
+        c.description.clear();
+        service.saveCharge(c);
+        EXPECT_EQ(mainDb().scalar(s("SELECT txtHCur FROM Res_tblGuestHaz WHERE IdHazGuest = ?"), {c.id}).toDouble(), stored) << typed;
+    }
+}
+
+TEST_F(GuestHouseTest, ChargeListFiltersAndOrders)
+{
+    GuestHouseService service(session);
+    GuestCharge a = charge("1403/02/10", "5000", "101", "7");
+    GuestCharge b = charge("1403/02/01", "9000", "102", "9");
+    b.name = s("احمدی مريم");
+    b.kind = GuestHouseService::chargeKinds()[1];
+    GuestCharge c = charge("1403/02/05", "100", "101", "7", true);
+    for (GuestCharge *x : {&a, &b, &c})
+        service.saveCharge(*x);
+    const QStringList fields = GuestHouseService::chargeFilterFields();
+    const QStringList sorts = GuestHouseService::chargeSorts();
+    struct Case {
+        GuestListFilter filter;
+        QVector<qint64> ids;
+    };
+    const Case cases[] = {
+        {{false, {}, {}, {}, {}, sorts[0]}, {b.id, a.id}},
+        {{false, {}, {}, {}, {}, sorts[1]}, {a.id, b.id}},
+        {{true, {}, {}, {}, {}, sorts[0]}, {c.id}},
+        {{false, s("1403/02/02"), s("1403/02/10"), {}, {}, sorts[0]}, {a.id}},
+        {{false, {}, {}, fields[1], s("خسارت"), sorts[0]}, {b.id}},
+        {{false, {}, {}, fields[2], s("o'"), sorts[0]}, {}},
+        {{false, {}, {}, fields[3], s("101"), sorts[0]}, {a.id}},
+        {{false, {}, {}, fields[0], s("9"), sorts[0]}, {b.id}},
+        {{false, {}, {}, {}, {}, s("چیز دیگر")}, {a.id, b.id}},
+        {{false, {}, {}, {}, {}, {}, true}, {b.id, a.id}},
+    };
+    for (const Case &k : cases) {
+        QVector<qint64> ids;
+        for (const GuestCharge &g : service.charges(k.filter))
+            ids << g.id;
+        EXPECT_EQ(ids, k.ids) << k.filter.field.toStdString() << " " << k.filter.sort.toStdString();
+    }
+    EXPECT_EQ(refusalOf([&] { service.charges({false, {}, {}, fields[3], s("x1"), {}}); }), t::kNotANumber);
+}
+
+TEST_F(GuestHouseTest, ReportSelectsAndSortsByTheBoxes)
+{
+    GuestHouseService service(session);
+    GuestStay a = stay("101", "كريمي علي", "1403/02/10", "9");
+    GuestStay b = stay("102", "احمدی مريم", "1403/02/10", "7", true);
+    GuestStay c = stay("101", "كريمي علي", "1403/12/30", "7");
+    GuestStay old = stay("101", "كريمي علي", "1402/06/01", "7");
+    for (GuestStay *g : {&a, &b, &c, &old})
+        service.saveStay(*g);
+    const QStringList sorts = GuestHouseService::reportSorts();
+    using S = GuestReportFilter::Settled;
+    struct Case {
+        const char *label;
+        GuestReportFilter filter;
+        QVector<qint64> ids;
+    };
+    const Case cases[] = {
+        {"year by date then place", {false, s("1403/01/01"), s("1403/12/30"), {}, {}, {}, {}, S::All, sorts[0]}, {b.id, a.id, c.id}},
+        {"unsettled", {false, s("1403/01/01"), s("1403/12/30"), {}, {}, {}, {}, S::Unsettled, sorts[0]}, {a.id, c.id}},
+        {"settled", {false, s("1403/01/01"), s("1403/12/30"), {}, {}, {}, {}, S::Settled, sorts[0]}, {b.id}},
+        {"settled first", {false, s("1403/01/01"), s("1403/12/30"), {}, {}, {}, {}, S::All, sorts[4]}, {b.id, a.id, c.id}},
+        {"unsettled first", {false, s("1403/01/01"), s("1403/12/30"), {}, {}, {}, {}, S::All, sorts[5]}, {a.id, c.id, b.id}},
+        {"code and place", {false, s("1403/01/01"), s("1403/12/30"), s("101"), {}, s("7"), {}, S::All, sorts[0]}, {c.id}},
+        {"kind", {false, s("1403/01/01"), s("1403/12/30"), {}, {}, {}, s("كاركنان"), S::All, sorts[0]}, {}},
+        {"no complete range: every year", {false, s("1403/01/01"), {}, {}, {}, {}, {}, S::All, sorts[0]}, {old.id, b.id, a.id, c.id}},
+    };
+    for (const Case &k : cases) {
+        QVector<qint64> ids;
+        for (const QSqlRecord &r : service.report(k.filter))
+            ids << r.value(s("IdGuest")).toLongLong();
+        EXPECT_EQ(ids, k.ids) << k.label;
+    }
+    EXPECT_EQ(refusalOf([&] { service.report({false, {}, {}, s("۱۰۱x"), {}, s("z"), {}, S::All, {}}); }), t::kNotANumber);
+}
+
+TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
+{
+    GuestHouseService service(session);
+    session.restaurantName = s("رستوران نمونه");
+    GuestCharge a = charge("1403/02/10", "1,500,000", "101", "7");
+    GuestCharge b = charge("1403/02/01", "250000", "101", "9", true);
+    GuestCharge other = charge("1403/02/03", "999", "102", "9");
+    for (GuestCharge *x : {&a, &b, &other})
+        service.saveCharge(*x);
+    GuestReportFilter f{true, s("1403/01/01"), s("1403/12/30"), s("101"), s("كريمي علي"), {}, {}, GuestReportFilter::Settled::All,
+                        GuestHouseService::reportSorts()[0]};
+    GuestReportLayout charges(session, GuestReportFilter::fromValue(f.toValue()));
+    const report::Document doc = report::run(charges);
+    EXPECT_EQ(doc.texts(s("txtCode")), (QStringList{s("1"), s("2")}));
+    EXPECT_EQ(doc.texts(s("Field2")), (QStringList{s("1403/02/01"), s("1403/02/10")}));
+    EXPECT_EQ(doc.texts(s("txtCur")), (QStringList{s("250,000"), s("1,500,000")}));
+    EXPECT_EQ(doc.texts(s("txtSum")), QStringList{s("1,750,000")});
+    EXPECT_EQ(doc.texts(s("lblCodeM")).value(0), s("101"));
+    EXPECT_EQ(doc.texts(s("lblNameM")).value(0), s("كريمي علي"));
+    EXPECT_EQ(doc.texts(s("chkAll")).value(0), GuestReportLayout::checkMark(true, t::kAllBox));
+    EXPECT_EQ(doc.texts(s("chkNoT")).value(0), GuestReportLayout::checkMark(false, t::kUnsettledOnes));
+    EXPECT_EQ(doc.texts(s("lblSort")).value(0), GuestHouseService::reportSorts()[0]);
+
+    GuestStay g1 = stay("101", "كريمي علي", "1403/02/10");
+    GuestStay g2 = stay("102", "احمدی مريم", "1403/02/11", "9", true);
+    service.saveStay(g1);
+    service.saveStay(g2);
+    GuestReportFilter sf{false, {}, {}, {}, {}, {}, {}, GuestReportFilter::Settled::Unsettled, GuestHouseService::reportSorts()[5]};
+    GuestReportLayout stays(session, sf);
+    const report::Document sd = report::run(stays);
+    EXPECT_EQ(sd.texts(s("txtKharid")), QStringList{s("كريمي علي")});
+    EXPECT_EQ(sd.texts(s("txtCode")), QStringList{s("1")});
+    EXPECT_EQ(sd.texts(s("chkNoT")).value(0), GuestReportLayout::checkMark(true, t::kUnsettledOnes));
+    EXPECT_EQ(sd.texts(s("chkAll")).value(0), GuestReportLayout::checkMark(false, t::kAllBox));
+    EXPECT_EQ(sd.texts(s("txtDateAz")).value(0), QString());
+}
+
+TEST_F(GuestHouseTest, NameOrdersFollowThePersianAlphabet)
+{
+    GuestHouseService service(session);
+    for (const char *name : {"تينا", "پرويز", "بهرام"}) {
+        GuestStay g = stay("101", name, "1403/02/10");
+        service.saveStay(g);
+        GuestCharge c = charge("1403/02/10", "1000");
+        c.name = s(name);
+        service.saveCharge(c);
+    }
+    const QStringList expected{s("بهرام"), s("پرويز"), s("تينا")}; // پ comes between ب and ت
+    EXPECT_EQ(names(service.stays({false, {}, {}, {}, {}, t::kLastName})), expected);
+    EXPECT_EQ(names(service.stays({false, {}, {}, {}, {}, {}, true})), expected);
+    QStringList charged;
+    for (const GuestCharge &c : service.charges({false, {}, {}, {}, {}, t::kLastName}))
+        charged << c.name;
+    EXPECT_EQ(charged, expected);
+    QStringList reported;
+    for (const QSqlRecord &r : service.report({true, {}, {}, {}, {}, {}, {}, GuestReportFilter::Settled::All, t::kLastName}))
+        reported << r.value(s("txtHName")).toString();
+    EXPECT_EQ(reported, expected);
+}
+
+} // namespace

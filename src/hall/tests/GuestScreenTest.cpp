@@ -1,0 +1,192 @@
+#include "hall/Screens.h"
+#include "hall/core/GuestTexts.h"
+#include "hall/guest/FrmGuest.h"
+#include "hall/guest/frmGuestHamrah.h"
+#include "hall/tests/HallTestBase.h"
+
+#include "cash/ui/Pickers.h"
+#include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace tarvelo;
+using namespace tarvelo::hall;
+namespace t = tarvelo::hall::guesttexts;
+
+namespace {
+
+QString s(const char *text) { return QString::fromUtf8(text); }
+
+class GuestScreenTest : public tests::HallTest {
+protected:
+    void SetUp() override
+    {
+        HallTest::SetUp();
+        mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 101}, {s("FirstName"), s("علي")}, {s("LastName"), s("كريمي")}});
+        mainDb().insert(s("Res_tblMahalSefaresh"), {{s("CodeMahal"), 7}, {s("MahalSefaresh"), s("اتاق هفت")}});
+        cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{101, {}}; });
+    }
+    void TearDown() override
+    {
+        cash::setCustomerPicker({});
+        HallTest::TearDown();
+    }
+};
+
+TEST_F(GuestScreenTest, StayIsEnteredWithItsCompanionAsAUserDoes)
+{
+    FrmGuest form(session, 1);
+    EXPECT_TRUE(form.SSTab1->isTabVisible(0));
+    EXPECT_FALSE(form.SSTab1->isTabVisible(1));
+    EXPECT_FALSE(form.SSTab1->isTabVisible(2));
+    EXPECT_TRUE(form.tlbCur.New->isEnabled());
+    EXPECT_FALSE(form.tlbCur.Edit->isEnabled());
+    EXPECT_FALSE(form.tlbCur.Del->isEnabled());
+    EXPECT_EQ(form.cmbMahal->count(), 1);
+
+    form.tlbCur.New->click();
+    EXPECT_TRUE(form.entering());
+    EXPECT_FALSE(form.SSTab1->isTabEnabled(2));
+    EXPECT_FALSE(form.txtName->isEnabled());
+    form.cmdSelectName->click();
+    EXPECT_EQ(form.txtCode->text(), s("101"));
+    EXPECT_EQ(form.txtName->text(), s("كريمي علي"));
+    form.cmdDateInter->click();
+    EXPECT_EQ(form.txtDateInter->text(), session.workingDate);
+    form.tlbCur.Update->click();
+    EXPECT_EQ(messages.lastText(), t::kNightsMissing);
+    EXPECT_TRUE(form.entering());
+    form.txtShab->setText(s("3"));
+    form.cmbMahal->setCurrentIndex(0);
+    emit form.cmbMahal->activated(0);
+    EXPECT_EQ(form.txtCodeMahal->text(), s("اتاق هفت"));
+    form.cmbTypeEghamat->setCurrentIndex(0);
+    form.tlbCur.Update->click();
+    EXPECT_FALSE(form.entering());
+    ASSERT_EQ(form.GridGuest->rowCount(), 1);
+    EXPECT_EQ(form.lblRecCount->text(), s("1"));
+    EXPECT_TRUE(form.tlbCur.Del->isEnabled());
+    EXPECT_TRUE(form.cmdHamrah->isEnabled());
+    const qint64 stayId = form.currentEntryId();
+    EXPECT_EQ(mainDb().scalar(s("SELECT IdGuest FROM Res_tblGuest")).toLongLong(), stayId);
+
+    frmGuestHamrah companions(session, stayId);
+    EXPECT_FALSE(companions.cmdDel->isEnabled());
+    EXPECT_FALSE(companions.NameHamrah->isEnabled());
+    companions.cmdNew->click();
+    companions.NameHamrah->setText(s("زهرا كريمي"));
+    companions.cmdUpdate->click();
+    EXPECT_EQ(messages.lastText(), t::kNationalCodeMissing);
+    companions.CodeMelliHamrah->setText(s("0012345678"));
+    companions.NesbatHamrah->setText(s("همسر"));
+    companions.cmdUpdate->click();
+    EXPECT_EQ(companions.mode(), frmGuestHamrah::Mode::Browse);
+    ASSERT_EQ(companions.GridHamrah->rowCount(), 1);
+    EXPECT_TRUE(companions.cmdDel->isEnabled());
+
+    // Deleting the stay takes its companion with it.
+    messages.answerNext(true);
+    form.tlbCur.Del->click();
+    EXPECT_EQ(count(s("Res_tblGuest")), 0);
+    EXPECT_EQ(count(s("Res_tblGuestHamrah")), 0);
+    EXPECT_EQ(form.GridGuest->rowCount(), 0);
+    EXPECT_FALSE(form.tlbCur.Del->isEnabled());
+    form.cmdHamrah->click(); // no stay shown: the main guest comes first
+    EXPECT_EQ(messages.lastText(), t::kMainGuestFirst);
+}
+
+TEST_F(GuestScreenTest, ChargeIsEnteredAndReportedAsAUserDoes)
+{
+    FrmGuest form(session, 2);
+    EXPECT_TRUE(form.SSTab1->isTabVisible(1));
+    EXPECT_FALSE(form.SSTab1->isTabVisible(0));
+    form.tlbHazineh.New->click();
+    form.txtHCode->setText(s("999"));
+    emit form.txtHCode->editingFinished();
+    EXPECT_EQ(messages.lastText(), t::kCodeNotFound);
+    form.txtHCode->setText(s("101"));
+    emit form.txtHCode->editingFinished();
+    EXPECT_EQ(form.txtHName->text(), s("كريمي علي"));
+    // Enter in the code box looks the number up as well.
+    form.txtHName->clear();
+    messages.clear();
+    QTest::keyClick(form.txtHCode, Qt::Key_Return);
+    EXPECT_EQ(form.txtHName->text(), s("كريمي علي"));
+    form.txtHCode->setText(s("998"));
+    QTest::keyClick(form.txtHCode, Qt::Key_Return);
+    EXPECT_EQ(messages.lastText(), t::kCodeNotFound);
+    form.txtHCode->setText(s("101"));
+    form.txtHDate->setText(s("1402/12/01"));
+    form.txtHCur->setText(s("1,500,000"));
+    form.cmbHMahal->setCurrentText(s("7"));
+    form.tlbHazineh.Update->click();
+    EXPECT_EQ(messages.lastText(), t::kChargeYearMismatch);
+    form.cmdHDate->click();
+    form.tlbHazineh.Update->click();
+    ASSERT_EQ(form.GridHazineh->rowCount(), 1);
+    EXPECT_EQ(form.GridHazineh->item(0, 3)->text(), s("1,500,000"));
+    EXPECT_EQ(mainDb().scalar(s("SELECT txtHCur FROM Res_tblGuestHaz")).toDouble(), 1500000);
+
+    // A code filter with letters is a message; the list stays as it was.
+    form.cmbFilterHaz->setCurrentIndex(3);
+    form.txtFilterHaz->setText(s("ab"));
+    form.cmdFillterHaz->click();
+    EXPECT_EQ(messages.lastText(), t::kNotANumber);
+    EXPECT_EQ(form.GridHazineh->rowCount(), 1);
+
+    form.cmdRepHazineh->click();
+    EXPECT_EQ(form.mode(), 4);
+    EXPECT_TRUE(form.SSTab1->isTabVisible(2));
+    EXPECT_FALSE(form.SSTab1->isTabVisible(1));
+    EXPECT_EQ(form.SSTab1->tabText(2), t::kChargeReportPage);
+    EXPECT_EQ(form.cmbTypeRep->count(), 2);
+    EXPECT_EQ(form.txtDateAzRep->text(), s("1403/01/01"));
+    EXPECT_EQ(form.txtDateTaRep->text(), s("1403/12/30"));
+    EXPECT_EQ(form.lblRecRep->text(), s("1"));
+    EXPECT_FALSE(form.cmdPrint->isHidden());
+    form.txtDateTaRep->clear();
+    messages.clear();
+    form.cmdRepFillter->click();
+    EXPECT_EQ(messages.lastText(), t::kNeedDateRange);
+    form.optRaked->setChecked(true);
+    form.txtDateTaRep->setText(s("1403/12/30"));
+    form.cmdRepFillter->click();
+    EXPECT_EQ(messages.lastText(), t::kNoRows);
+    EXPECT_TRUE(form.cmdPrint->isHidden());
+
+    // The printout opens by name with the boxes' values.
+    hall::registerScreens();
+    form.optAll->setChecked(true);
+    std::unique_ptr<QWidget> preview(ui::ScreenRegistry::instance().create(s("RptGuestHazineh"), session, nullptr, form.reportBoxes().toValue()));
+    ASSERT_TRUE(preview);
+
+    form.cmdGoBack->click();
+    EXPECT_EQ(form.mode(), 2);
+    EXPECT_TRUE(form.SSTab1->isTabVisible(1));
+}
+
+TEST_F(GuestScreenTest, CommandsOpenTheScreenInTheirMode)
+{
+    hall::registerScreens();
+    const std::pair<int, int> modes[] = {{1, 0}, {2, 1}, {3, 2}, {4, 2}, {5, 3}};
+    for (const auto &[mode, page] : modes) {
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("FrmGuest"), session, nullptr, QVariantMap{{s("GuestFormMode"), mode}}));
+        auto *form = dynamic_cast<FrmGuest *>(w.get());
+        ASSERT_TRUE(form) << mode;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(form->SSTab1->isTabVisible(i), i == page) << mode << " " << i;
+    }
+    // An empty year opens its report without a message.
+    EXPECT_EQ(messages.count(), 0);
+}
+
+} // namespace
