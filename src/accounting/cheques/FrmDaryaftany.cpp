@@ -818,10 +818,7 @@ void FrmDaryaftany::buildPayableReport(QWidget *page, QVBoxLayout *v)
     for (QWidget *w : std::initializer_list<QWidget *>{txtCodeRep, txtNameRep, cmdCodeRep, cmdFilterRep, cmdPrintP})
         fl->addWidget(w);
     v->addWidget(frame);
-    connect(txtCodeRep, &QLineEdit::editingFinished, this, [this] {
-        if (txtCodeRep->text().isEmpty())
-            txtNameRep->clear();
-    });
+    txtCodeRep->installEventFilter(this); // leaving it empty empties the name
     connect(cmdCodeRep, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [this] {
             if (const auto picked = pickCustomer(m_session, this)) {
@@ -908,6 +905,8 @@ void FrmDaryaftany::wireFieldKeys()
 
 bool FrmDaryaftany::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == txtCodeRep && event->type() == QEvent::FocusOut && txtCodeRep->text().isEmpty())
+        txtNameRep->clear();
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
@@ -932,8 +931,10 @@ bool FrmDaryaftany::eventFilter(QObject *watched, QEvent *event)
         }
         return true;
     }
-    if (watched == txtSearchDate || watched == txtSearchTaDate || watched == cmbSearch)
-        return watched == cmbSearch ? true : QDialog::eventFilter(watched, event);
+    if (watched == cmbSearch) // the kind is picked from the list; Tab still leaves
+        return key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
+    if (watched == txtSearchDate || watched == txtSearchTaDate)
+        return QDialog::eventFilter(watched, event);
     if (QPushButton *button = m_f7.value(watched); button && key->key() == Qt::Key_F7) {
         button->click();
         return true;

@@ -95,6 +95,8 @@ FrmDaryaftySearch::FrmDaryaftySearch(Session &session, QWidget *parent) : QDialo
     buttons->addWidget(cmdPrintDaryaft);
     buttons->addWidget(Toolbar2);
     g->addLayout(buttons, 5, 0, 1, 7);
+    for (int column : {2, 4, 6})
+        g->setColumnStretch(column, 1);
     layout->addWidget(frame);
 
     Timer1 = new QTimer(this);

@@ -2,6 +2,7 @@
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/cheques/FrmDaryaftany.h"
 #include "accounting/cheques/FrmDaryaftySearch.h"
+#include "common/calendar/CalendarTexts.h"
 #include "common/report/Engine.h"
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
@@ -186,7 +187,7 @@ TEST_F(ChequeListTest, ListPanelSearchesByKindAndPrintsWhatTheGridShows)
     EXPECT_EQ(column(screen.Grid, 1).size(), 3);
     QTest::keyClicks(screen.txtSearchTaDate, QStringLiteral("1399/13/01"));
     QTest::keyClick(screen.txtSearchTaDate, Qt::Key_Return);
-    EXPECT_EQ(messages.lastText(), QStringLiteral(u"فرمت تاريخ وارد شده اشتباه ميباشد"));
+    EXPECT_EQ(messages.lastText(), calendar::texts::kBadDateFormat);
     EXPECT_EQ(column(screen.Grid, 1).size(), 3);
     screen.txtSearchTaDate->setText(QStringLiteral("1399/01/31"));
     QTest::keyClick(screen.txtSearchTaDate, Qt::Key_Return);
