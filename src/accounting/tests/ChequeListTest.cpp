@@ -368,3 +368,26 @@ TEST_F(ChequeListTest, FieldKeysDatesAmountsAndPickers)
 }
 
 } // namespace
+
+#include "app/settings/Phrases.h"
+#include "app/settings/frmWord.h"
+
+namespace {
+
+TEST_F(ChequeListTest, SubjectButtonAddsThePickedPhrase)
+{
+    app::settings::Phrases::setLastListCode(5);
+    app::settings::Phrases::insert(mainDb(), QStringLiteral("rent of May"), 5);
+    FrmDaryaftany screen(session);
+    screen.runToolbar7(QStringLiteral("New"));
+    screen.txtBabat->setText(QStringLiteral("for"));
+    QTimer::singleShot(0, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *word = dynamic_cast<app::settings::frmWord *>(w); word && word->isVisible())
+                word->choose(0);
+    });
+    screen.cmdBabat->click();
+    EXPECT_EQ(screen.txtBabat->text(), app::settings::Phrases::appendTo(QStringLiteral("for"), QStringLiteral("rent of May")));
+}
+
+} // namespace
