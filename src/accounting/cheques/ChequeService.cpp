@@ -3,6 +3,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/db/TextMatch.h"
 #include "common/session/Session.h"
 
 #include <QSqlRecord>
@@ -72,12 +73,65 @@ void ChequeService::settleUnwrittenBounced() const
 
 QVector<ReceivedCheque> ChequeService::receivables(const ReceivableFilter &filter) const
 {
+    return search(listQuery(filter.collected, filter.bounced, ListSearch::None, {}, {}));
+}
+
+ReceivableQuery listQuery(bool collected, bool bounced, ListSearch kind, const QString &text, const QString &toText)
+{
+    ReceivableQuery q;
+    // The boxes never stand both ticked; bounced wins should a caller tick both.
+    q.state = bounced ? ReceivableState::BouncedUncollected : collected ? ReceivableState::Collected : ReceivableState::Outstanding;
+    switch (kind) {
+    case ListSearch::None: break;
+    case ListSearch::Date:
+        q.dueFrom = text;
+        q.dueTo = toText;
+        break;
+    case ListSearch::Amount: q.amount = text; break;
+    case ListSearch::Babat: q.babat = text; break;
+    case ListSearch::ChequeNumber: q.chequeNumber = text; break;
+    }
+    return q;
+}
+
+QVector<ReceivedCheque> ChequeService::search(const ReceivableQuery &q) const
+{
+    const db::Database &db = m_session.main();
+    QStringList where;
+    QVariantList params;
+    switch (q.state) {
+    case ReceivableState::Outstanding: where << QStringLiteral("Vosol = 0 AND CheckBargashti = 0"); break;
+    case ReceivableState::Collected: where << QStringLiteral("Vosol <> 0 AND CheckBargashti = 0"); break;
+    case ReceivableState::BouncedUncollected: where << QStringLiteral("Vosol = 0 AND CheckBargashti = 1"); break;
+    case ReceivableState::Bounced: where << QStringLiteral("CheckBargashti = 1"); break;
+    case ReceivableState::Endorsed: where << QStringLiteral("chkVagozar = 1"); break;
+    case ReceivableState::All: break;
+    }
+    const auto range = [&](const QString &column, const QString &from, const QString &to) {
+        if (from.isEmpty() || to.isEmpty())
+            return;
+        where << column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" <= ?");
+        params << from << to;
+    };
+    range(QStringLiteral("DateSanadDaryaftany"), q.receivedFrom, q.receivedTo);
+    range(QStringLiteral("DateVosolSanad"), q.dueFrom, q.dueTo);
+    const auto contains = [&](const QString &column, const QString &typed) {
+        if (typed.isEmpty())
+            return;
+        where << db::containsCondition(column);
+        params << db::containsPattern(typed);
+    };
+    // The amount matches its plain digits, as typed without separators.
+    contains(db::digitsText(db, QStringLiteral("MablaghDaryaftany")), q.amount);
+    contains(QStringLiteral("BabatPardakhtkonnadeh"), q.babat);
+    contains(QStringLiteral("NumberTel"), q.chequeNumber);
+    contains(QStringLiteral("NamePardakhtKonandeh"), q.payer);
+    QString sql = QStringLiteral("SELECT %1 FROM tbl_Daryaftany").arg(kReceivedColumns);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY DateVosolSanad, IdDaryaftany");
     QVector<ReceivedCheque> out;
-    const auto rows = m_session.main().rows(
-        QStringLiteral("SELECT %1 FROM tbl_Daryaftany WHERE Vosol = ? AND CheckBargashti = ? "
-                       "ORDER BY DateVosolSanad, IdDaryaftany").arg(kReceivedColumns),
-        {filter.collected ? 1 : 0, filter.bounced ? 1 : 0});
-    for (const QSqlRecord &r : rows)
+    for (const QSqlRecord &r : db.rows(sql, params))
         out << toReceived(r);
     return out;
 }
@@ -145,6 +199,28 @@ QVector<IssuedCheque> ChequeService::issued(bool paid) const
     for (const QSqlRecord &r : m_session.main().rows(
              QStringLiteral("SELECT * FROM Res_Pardakhti WHERE chkVosolShod = ? ORDER BY txtDatePardakht, IdPardakhti"),
              {paid ? 1 : 0}))
+        out << toIssued(r);
+    return out;
+}
+
+QVector<IssuedCheque> ChequeService::issued(const PayableQuery &q) const
+{
+    QString sql = QStringLiteral("SELECT * FROM Res_Pardakhti WHERE chkVosolShod = ?");
+    QVariantList params{q.paid ? 1 : 0};
+    if (!q.fromDate.isEmpty() && !q.toDate.isEmpty()) {
+        sql += QStringLiteral(" AND txtDatePardakht >= ? AND txtDatePardakht <= ?");
+        params << q.fromDate << q.toDate;
+    } else if (!q.fromDate.isEmpty()) {
+        sql += QStringLiteral(" AND txtDatePardakht = ?");
+        params << q.fromDate;
+    }
+    if (!q.payeeCode.isEmpty()) {
+        sql += QStringLiteral(" AND txtCodedaryaft = ?");
+        params << leadingInteger(q.payeeCode);
+    }
+    sql += QStringLiteral(" ORDER BY txtDatePardakht, IdPardakhti");
+    QVector<IssuedCheque> out;
+    for (const QSqlRecord &r : m_session.main().rows(sql, params))
         out << toIssued(r);
     return out;
 }

@@ -42,6 +42,32 @@ struct ReceivableFilter {
     bool bounced = false;
 };
 
+// Which received cheques a list, a search or a printout selects.
+enum class ReceivableState {
+    Outstanding,        // neither collected nor bounced
+    Collected,          // collected, not bounced
+    BouncedUncollected, // bounced and not collected
+    Bounced,            // bounced, collected or not
+    Endorsed,
+    All,
+};
+
+// The selection of received cheques, as one value that the list, the search
+// screen and the printout run alike. A date range counts only with both ends;
+// a text criterion is a "contains" match, left out when empty.
+struct ReceivableQuery {
+    ReceivableState state = ReceivableState::Outstanding;
+    QString receivedFrom, receivedTo, dueFrom, dueTo;
+    QString amount, babat, chequeNumber, payer;
+};
+
+// The search kinds of the receivable list.
+enum class ListSearch { None, Date, Amount, Babat, ChequeNumber };
+
+// The receivable list's selection: its state boxes narrowed by one search kind
+// (the date kind takes both boxes).
+ReceivableQuery listQuery(bool collected, bool bounced, ListSearch kind, const QString &text, const QString &toText);
+
 // One row of Res_Pardakhti.
 struct IssuedCheque {
     qint64 id = 0;
@@ -50,6 +76,14 @@ struct IssuedCheque {
     qint64 payeeCode = 0;
     QString payeeName, babat;
     bool paid = false;
+};
+
+// The payable report frame: a payment date or range and a payee, on the paid
+// or the unpaid list.
+struct PayableQuery {
+    bool paid = false;
+    QString fromDate, toDate; // from alone: that day; to alone: no date condition
+    QString payeeCode;        // typed; not a number reads 0
 };
 
 struct IssuedEntry {
@@ -69,6 +103,7 @@ public:
     void settleUnwrittenBounced() const;
 
     QVector<ReceivedCheque> receivables(const ReceivableFilter &filter) const;
+    QVector<ReceivedCheque> search(const ReceivableQuery &query) const;
     std::optional<ReceivedCheque> receivable(qint64 id) const;
     // The refusal of a save (due date, amount, a forbidden pair), or empty.
     static QString validate(const ReceivedEntry &entry);
@@ -77,6 +112,7 @@ public:
     void deleteReceivable(qint64 id) const;
 
     QVector<IssuedCheque> issued(bool paid) const;
+    QVector<IssuedCheque> issued(const PayableQuery &query) const;
     std::optional<IssuedCheque> issuedCheque(qint64 id) const;
     static QString validate(const IssuedEntry &entry);
     qint64 saveIssued(const IssuedEntry &entry) const;

@@ -59,4 +59,37 @@ inline const QString kHeadIssueDate = QStringLiteral(u"تاريخ صدور");
 inline const QString kHeadPayee = QStringLiteral(u"دريافت كننده");
 inline const QString kExit = QStringLiteral(u"خروج");
 
+inline const QString kSearchCaption = QStringLiteral(u"فرم جستجوي اسناد دريافتني");
+inline const QString kHeadBabatOr = QStringLiteral(u"بابت يا دروجه");
+inline const QString kSearchBy = QStringLiteral(u"جستجو براساس :");
+inline const QString kOptNoVosol = QStringLiteral(u"وصول نشده ها");
+inline const QString kOptVosol = QStringLiteral(u"وصول شده ها");
+inline const QString kOptBargashti = QStringLiteral(u"برگشتي ها");
+inline const QString kOptVagozar = QStringLiteral(u"واگذار شده ها");
+inline const QString kOptAll = QStringLiteral(u"همه");
+inline const QString kFrom = QStringLiteral(u"از");
+inline const QString kTo = QStringLiteral(u"تا");
+inline const QString kReceiptDates = QStringLiteral(u"تاريخ دريافت:");
+inline const QString kDueDates = QStringLiteral(u"تاريخ وصول :");
+inline const QString kPayerLabel = QStringLiteral(u"پرداخت كننده");
+inline const QString kAmountLabel = QStringLiteral(u"مبلغ:");
+inline const QString kBabatLabel = QStringLiteral(u"وجه يا بابت:");
+inline const QString kDropFilter = QStringLiteral(u"حذف فيلتر");
+inline const QString kReport = QStringLiteral(u"گزارش");
+inline const QString kRangeIncomplete = QStringLiteral(u"محدوده تاريخ كامل نمي باشد");
+inline const QString kNothingToPrint = QStringLiteral(u"هيچ ركوردي براي گزارش وجود ندارد");
+inline const QString kSearchLabel = QStringLiteral(u"جستجو بر اساس ");
+inline const QString kKindDate = QStringLiteral(u"تاريخ");
+inline const QString kKindAmount = QStringLiteral(u"مبلغ");
+inline const QString kKindBabat = QStringLiteral(u"بابت");
+inline const QString kKindNumber = QStringLiteral(u"شماره چك");
+inline const QString kSearchToDate = QStringLiteral(u"تا تاريخ");
+inline const QString kCapFromDate = QStringLiteral(u" از تاريخ ");
+inline const QString kCapAmount = QStringLiteral(u" مبلغ ");
+inline const QString kCapBabat = QStringLiteral(u" بابت ");
+inline const QString kCapNumber = QStringLiteral(u" شماره ");
+inline const QString kSearchButton = QStringLiteral(u"جستجو");
+inline const QString kFromDate = QStringLiteral(u"از تاريخ");
+inline const QString kFilterRep = QStringLiteral(u"فيلتر");
+
 } // namespace tarvelo::accounting::cheques::texts

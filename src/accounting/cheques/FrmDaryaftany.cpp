@@ -1,9 +1,16 @@
 #include "accounting/cheques/FrmDaryaftany.h"
 #include "accounting/cheques/ChequeTexts.h"
+#include "accounting/cheques/ChequeLayouts.h"
+#include "accounting/cheques/FrmDaryaftySearch.h"
+#include "app/settings/Phrases.h"
+#include "app/settings/frmWord.h"
 
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
+#include "common/core/Numbers.h"
+#include "common/report/Output.h"
+#include "common/ui/InputFilters.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -15,6 +22,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -103,6 +112,7 @@ FrmDaryaftany::FrmDaryaftany(Session &session, QWidget *parent)
                 reloadPayables(0);
             });
     });
+    wireFieldKeys();
     ui::guarded(QStringLiteral(" Form_Load "), [this] {
         m_service.settleUnwrittenBounced();
         reloadReceivables(0);
@@ -142,15 +152,26 @@ QWidget *FrmDaryaftany::buildReceivable()
     txtTel = ui::namedLineEdit(frame, QStringLiteral("txtTel"));
     txtTozihat = ui::namedLineEdit(frame, QStringLiteral("txtTozihat"));
     txtBank = ui::namedLineEdit(frame, QStringLiteral("txtBank"));
-    form->addRow(texts::kLblDate, txtDate);
-    form->addRow(texts::kLblDateVosol, txtDateVosol);
+    cmdSendDate = ui::namedButton(frame, QStringLiteral("cmdSendDate"), QStringLiteral("<<"));
+    cmdVosol = ui::namedButton(frame, QStringLiteral("cmdVosol"), QStringLiteral("<<"));
+    cmdBabat = ui::namedButton(frame, QStringLiteral("cmdBabat"), QStringLiteral("..."));
+    cmdBankDaryaft = ui::namedButton(frame, QStringLiteral("cmdBankDaryaft"), QStringLiteral("..."));
+    cmdBankDaryaft->setVisible(false); // the deposit bank is typed
+    const auto withButton = [](QWidget *box, QWidget *button) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(box);
+        row->addWidget(button);
+        return row;
+    };
+    form->addRow(texts::kLblDate, withButton(txtDate, cmdSendDate));
+    form->addRow(texts::kLblDateVosol, withButton(txtDateVosol, cmdVosol));
     form->addRow(texts::kLblKind, cmbNoeDaryaft);
     form->addRow(texts::kLblAmount, txtMablagh);
     auto *payerRow = new QHBoxLayout;
     payerRow->addWidget(txtNamePardakhtKonnadeh);
     payerRow->addWidget(cmdNamePardakht);
     form->addRow(texts::kLblPayer, payerRow);
-    form->addRow(texts::kLblBabat, txtBabat);
+    form->addRow(texts::kLblBabat, withButton(txtBabat, cmdBabat));
     form->addRow(texts::kLblAddress, txtNeshani);
     form->addRow(texts::kLblChequeNumber, txtTel);
     form->addRow(texts::kLblDrawee, txtTozihat);
@@ -194,6 +215,9 @@ QWidget *FrmDaryaftany::buildReceivable()
     connect(cmdNameVagozar, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdNameVagozar_Click(); }); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdClose_Click(); }); });
     connect(cmdVagzarView, &QPushButton::clicked, this, [this] { FraVagozar->setVisible(true); });
+    connect(cmdBabat, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdBabat_Click "), [this] { cmdBabat_Click(); }); });
+    connect(cmdSendDate, &QPushButton::clicked, this, [this] { putWorkingDate(txtDate); });
+    connect(cmdVosol, &QPushButton::clicked, this, [this] { putWorkingDate(txtDateVosol); });
 
     auto *filter = ui::named(new QGroupBox(page), "SSFrame2");
     auto *fl = new QHBoxLayout(filter);
@@ -202,6 +226,7 @@ QWidget *FrmDaryaftany::buildReceivable()
     fl->addWidget(CheckVosol);
     fl->addWidget(chkBargasht);
     v->addWidget(filter);
+    buildSearchPanel(filter, v);
     // The lists are outstanding, collected, or bounced: never both boxes at once.
     for (QCheckBox *b : {CheckVosol, chkBargasht})
         connect(b, &QCheckBox::clicked, this, [this, b](bool ticked) {
@@ -261,11 +286,17 @@ QWidget *FrmDaryaftany::buildPayable()
     form->addRow(texts::kLblBabat, txtBabatPardakht);
     form->addRow(chkVosolShod);
     v->addWidget(frame);
+    cmdDateP = ui::namedButton(frame, QStringLiteral("cmdDateP"), QStringLiteral("<<"));
+    form->addRow(cmdDateP);
+    connect(cmdDateP, &QPushButton::clicked, this, [this] { putWorkingDate(txtDatePardakht); });
+    // A cancelled pick leaves both boxes as they were.
     connect(cmdTaraf, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [this] {
-            const auto picked = pickCustomer(m_session, this);
-            txtCodedaryaft->setText(picked ? QString::number(picked->first) : QStringLiteral("0"));
-            txtNameDaryaft->setText(picked ? picked->second : QString());
+            if (const auto picked = pickCustomer(m_session, this)) {
+                txtCodedaryaft->setText(QString::number(picked->first));
+                txtNameDaryaft->setText(picked->second);
+            }
+            txtBabatPardakht->setFocus();
         });
     });
 
@@ -292,14 +323,23 @@ QWidget *FrmDaryaftany::buildPayable()
             ui::guarded(QStringLiteral(" Grid_DblClick "), [this, row] { showPayable(row); });
     });
     v->addWidget(GridPardakhtani);
+    buildPayableReport(page, v);
     return page;
 }
 
 // ---- received cheques
 
-void FrmDaryaftany::reloadReceivables(qint64 show)
+ReceivableQuery FrmDaryaftany::baseQuery() const
 {
-    m_received = m_service.receivables({CheckVosol->isChecked(), chkBargasht->isChecked()});
+    return listQuery(CheckVosol->isChecked(), chkBargasht->isChecked(), ListSearch::None, {}, {});
+}
+
+void FrmDaryaftany::reloadReceivables(qint64 show) { showReceivables(baseQuery(), show); }
+
+void FrmDaryaftany::showReceivables(const ReceivableQuery &query, qint64 show)
+{
+    m_shownQuery = query;
+    m_received = m_service.search(query);
     Grid->setRowCount(int(m_received.size()));
     for (int i = 0; i < m_received.size(); ++i) {
         const ReceivedCheque &c = m_received[i];
@@ -404,7 +444,8 @@ void FrmDaryaftany::setReceivableMode(Mode mode)
     const bool entering = mode != Mode::Browse;
     enableKeys(Toolbar7, entering ? kEntryKeys : (m_received.isEmpty() ? kEmptyKeys : kBrowseKeys));
     for (QWidget *w : std::initializer_list<QWidget *>{txtDate, txtMablagh, txtBabat, cmbNoeDaryaft, txtNamePardakhtKonnadeh, txtNeshani,
-                                                       txtDateVosol, txtTozihat, txtTel, txtBank, cmdNamePardakht})
+                                                       txtDateVosol, txtTozihat, txtTel, txtBank, cmdNamePardakht, cmdSendDate,
+                                                       cmdVosol, cmdBabat})
         w->setEnabled(entering);
     applyBoxStates();
 }
@@ -439,11 +480,13 @@ void FrmDaryaftany::runToolbar7(const QString &key)
     }
     ui::guarded(QStringLiteral(" "), [&] {
         if (key == QLatin1String("New")) {
+            hideSearch();
             clearReceivable();
             IdCompany->setText(QStringLiteral("0"));
             setReceivableMode(Mode::New);
             txtDate->setFocus();
         } else if (key == QLatin1String("Edit") && m_row >= 0) {
+            hideSearch();
             setReceivableMode(Mode::Edit);
             txtDate->setFocus();
         } else if (key == QLatin1String("Update") && m_mode != Mode::Browse) {
@@ -483,6 +526,8 @@ void FrmDaryaftany::cmdNamePardakht_Click()
         IdCompany->setText(QString::number(picked->first));
         txtNamePardakhtKonnadeh->setText(picked->second);
     }
+    txtNamePardakhtKonnadeh->setFocus();
+    txtNamePardakhtKonnadeh->selectAll();
 }
 
 void FrmDaryaftany::cmdNameVagozar_Click()
@@ -491,6 +536,8 @@ void FrmDaryaftany::cmdNameVagozar_Click()
         IdNameVagozar->setText(QString::number(picked->first));
         NameVagozar->setText(picked->second);
     }
+    NameVagozar->setFocus();
+    NameVagozar->selectAll();
 }
 
 void FrmDaryaftany::cmdClose_Click()
@@ -504,7 +551,15 @@ void FrmDaryaftany::cmdClose_Click()
 
 void FrmDaryaftany::reloadPayables(qint64 show)
 {
-    m_issued = m_service.issued(optYes->isChecked());
+    PayableQuery all;
+    all.paid = optYes->isChecked();
+    showPayables(all, show);
+}
+
+void FrmDaryaftany::showPayables(const PayableQuery &query, qint64 show)
+{
+    m_shownPayable = query;
+    m_issued = m_service.issued(query);
     GridPardakhtani->setRowCount(int(m_issued.size()));
     for (int i = 0; i < m_issued.size(); ++i) {
         const IssuedCheque &c = m_issued[i];
@@ -556,8 +611,9 @@ void FrmDaryaftany::setPayableMode(Mode mode)
     const bool entering = mode != Mode::Browse;
     enableKeys(tblPardakhti, entering ? kEntryKeys : (m_issued.isEmpty() ? kEmptyKeys : kBrowseKeys));
     for (QWidget *w : std::initializer_list<QWidget *>{txtNameBank, txtNumHesab, txtNumCheck, txtDatePardakht, txtMablaghPar,
-                                                       txtCodedaryaft, txtNameDaryaft, cmdTaraf, txtBabatPardakht, chkVosolShod})
+                                                       txtCodedaryaft, txtNameDaryaft, cmdTaraf, txtBabatPardakht, chkVosolShod, cmdDateP})
         w->setEnabled(entering);
+    cmdPrintP->setEnabled(!entering && !m_issued.isEmpty());
 }
 
 void FrmDaryaftany::runPayableToolbar(const QString &key)
@@ -612,6 +668,294 @@ void FrmDaryaftany::runPayableToolbar(const QString &key)
             showPayable(qMax(m_payRow - 1, 0));
         }
     });
+}
+
+// ---- the receivable list's panel
+
+void FrmDaryaftany::buildSearchPanel(QWidget *frame, QVBoxLayout *)
+{
+    auto *fl = static_cast<QHBoxLayout *>(frame->layout());
+    fl->addWidget(new QLabel(texts::kSearchLabel, frame));
+    cmbSearch = ui::named(new QComboBox(frame), "cmbSearch");
+    cmbSearch->addItems({texts::kKindDate, texts::kKindAmount, texts::kKindBabat, texts::kKindNumber});
+    cmbSearch->setCurrentIndex(-1);
+    fl->addWidget(cmbSearch);
+    lblSearchDate = ui::namedLabel(frame, QStringLiteral("lblSearchDate"), texts::kKindDate);
+    txtSearchDate = ui::namedLineEdit(frame, QStringLiteral("txtSearchDate"));
+    lblSearchTaDate = ui::namedLabel(frame, QStringLiteral("lblSearchTaDate"), texts::kSearchToDate);
+    txtSearchTaDate = ui::namedLineEdit(frame, QStringLiteral("txtSearchTaDate"));
+    cmdFilter = ui::namedButton(frame, QStringLiteral("cmdFilter"), texts::kDropFilter);
+    cmdFilter->setEnabled(false);
+    cmdPrintDar = ui::namedButton(frame, QStringLiteral("cmdPrintDar"), texts::kSearchButton);
+    cmdPrintRep = ui::namedButton(frame, QStringLiteral("cmdPrintRep"), texts::kReport);
+    for (QWidget *w : std::initializer_list<QWidget *>{lblSearchDate, txtSearchDate, lblSearchTaDate, txtSearchTaDate, cmdFilter, cmdPrintDar,
+                                                       cmdPrintRep})
+        fl->addWidget(w);
+    hideSearch();
+    // The date kind checks its boxes on leaving; the other kinds search as they are typed.
+    calendar::attachDateCheck(txtSearchTaDate, true);
+    connect(txtSearchDate, &QLineEdit::editingFinished, this, [this] {
+        if (searchKind() == ListSearch::Date && !txtSearchDate->text().isEmpty()) {
+            const QString checked = calendar::CheckJalaliDate(txtSearchDate->text());
+            if (checked.isEmpty()) {
+                txtSearchDate->setFocus();
+                txtSearchDate->selectAll();
+            } else {
+                txtSearchDate->setText(checked);
+            }
+        }
+    });
+    connect(cmbSearch, &QComboBox::activated, this, [this] { ui::guarded(QStringLiteral(" cmbSearch_Click "), [this] { cmbSearch_Click(); }); });
+    connect(txtSearchDate, &QLineEdit::textEdited, this, [this] {
+        if (searchKind() != ListSearch::Date && searchKind() != ListSearch::None)
+            ui::guarded(QStringLiteral(" FillterData "), [this] { fillterData(); });
+    });
+    connect(cmdFilter, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdFilter_Click "), [this] { cmdFilter_Click(); }); });
+    connect(cmdPrintDar, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdPrintDar_Click "), [this] { cmdPrintDar_Click(); }); });
+    connect(cmdPrintRep, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdPrintRep_Click "), [this] { cmdPrintRep_Click(); }); });
+    txtSearchDate->installEventFilter(this);
+    txtSearchTaDate->installEventFilter(this);
+    cmbSearch->installEventFilter(this);
+}
+
+ListSearch FrmDaryaftany::searchKind() const
+{
+    const QString kind = cmbSearch->currentText();
+    if (kind == texts::kKindDate)
+        return ListSearch::Date;
+    if (kind == texts::kKindAmount)
+        return ListSearch::Amount;
+    if (kind == texts::kKindBabat)
+        return ListSearch::Babat;
+    if (kind == texts::kKindNumber)
+        return ListSearch::ChequeNumber;
+    return ListSearch::None;
+}
+
+void FrmDaryaftany::hideSearch()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{lblSearchDate, txtSearchDate, lblSearchTaDate, txtSearchTaDate})
+        w->setVisible(false);
+    cmbSearch->setCurrentIndex(-1);
+}
+
+void FrmDaryaftany::cmbSearch_Click()
+{
+    txtSearchDate->clear();
+    txtSearchTaDate->clear();
+    const ListSearch kind = searchKind();
+    const bool range = kind == ListSearch::Date;
+    lblSearchDate->setText(kind == ListSearch::Date     ? texts::kCapFromDate
+                           : kind == ListSearch::Amount ? texts::kCapAmount
+                           : kind == ListSearch::Babat  ? texts::kCapBabat
+                                                        : texts::kCapNumber);
+    lblSearchDate->setVisible(true);
+    txtSearchDate->setVisible(true);
+    lblSearchTaDate->setText(texts::kSearchToDate);
+    lblSearchTaDate->setVisible(range);
+    txtSearchTaDate->setVisible(range);
+    txtSearchDate->setFocus();
+    // A new kind starts from the whole list.
+    reloadReceivables(m_row >= 0 ? m_received[m_row].id : 0);
+    cmdFilter->setEnabled(false);
+}
+
+void FrmDaryaftany::fillterData()
+{
+    const ListSearch kind = searchKind();
+    if (kind == ListSearch::None)
+        return;
+    cmdFilter->setEnabled(true);
+    const qint64 current = m_row >= 0 ? m_received[m_row].id : 0;
+    showReceivables(listQuery(CheckVosol->isChecked(), chkBargasht->isChecked(), kind, txtSearchDate->text(), txtSearchTaDate->text()),
+                    current);
+}
+
+void FrmDaryaftany::cmdFilter_Click()
+{
+    hideSearch();
+    cmdFilter->setEnabled(false);
+    reloadReceivables(m_row >= 0 ? m_received[m_row].id : 0);
+    if (!m_received.isEmpty())
+        enableKeys(Toolbar7, {QStringLiteral("Prev"), QStringLiteral("Next"), QStringLiteral("Edit"), QStringLiteral("New")});
+}
+
+void FrmDaryaftany::cmdPrintDar_Click()
+{
+    FrmDaryaftySearch search(m_session, this);
+    search.exec();
+}
+
+void FrmDaryaftany::cmdPrintRep_Click()
+{
+    // The printout runs the query the grid shows, search included.
+    RptDaryaftany printout(m_session, m_shownQuery, false);
+    report::preview(printout, {}, this);
+}
+
+// ---- the payable report frame
+
+void FrmDaryaftany::buildPayableReport(QWidget *page, QVBoxLayout *v)
+{
+    auto *frame = ui::named(new QGroupBox(page), "SSFrame4");
+    auto *fl = new QHBoxLayout(frame);
+    txtDateAz = ui::namedLineEdit(frame, QStringLiteral("txtDateAz"));
+    txtDateTa = ui::namedLineEdit(frame, QStringLiteral("txtDateTa"));
+    txtCodeRep = ui::namedLineEdit(frame, QStringLiteral("txtCodeRep"));
+    txtNameRep = ui::namedLineEdit(frame, QStringLiteral("txtNameRep"));
+    cmdCodeRep = ui::namedButton(frame, QStringLiteral("cmdCodeRep"), QStringLiteral("..."));
+    cmdFilterRep = ui::namedButton(frame, QStringLiteral("cmdFilterRep"), texts::kFilterRep);
+    cmdPrintP = ui::namedButton(frame, QStringLiteral("cmdPrintP"), texts::kReport);
+    for (QLineEdit *box : {txtDateAz, txtDateTa}) {
+        ui::setDateInput(box);
+        calendar::attachDateCheck(box, true);
+    }
+    fl->addWidget(new QLabel(texts::kFromDate, frame));
+    fl->addWidget(txtDateAz);
+    fl->addWidget(new QLabel(texts::kSearchToDate, frame));
+    fl->addWidget(txtDateTa);
+    fl->addWidget(new QLabel(texts::kLblPayee, frame));
+    for (QWidget *w : std::initializer_list<QWidget *>{txtCodeRep, txtNameRep, cmdCodeRep, cmdFilterRep, cmdPrintP})
+        fl->addWidget(w);
+    v->addWidget(frame);
+    txtCodeRep->installEventFilter(this); // leaving it empty empties the name
+    connect(cmdCodeRep, &QPushButton::clicked, this, [this] {
+        ui::guarded(ui::kBlankLabel, [this] {
+            if (const auto picked = pickCustomer(m_session, this)) {
+                txtCodeRep->setText(QString::number(picked->first));
+                txtNameRep->setText(picked->second);
+            }
+        });
+    });
+    connect(cmdFilterRep, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" Grid_DblClick "), [this] { cmdFilterRep_Click(); }); });
+    connect(cmdPrintP, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdPrintP_Click(); }); });
+}
+
+PayableQuery FrmDaryaftany::payableQuery() const
+{
+    PayableQuery q;
+    q.paid = optYes->isChecked();
+    q.fromDate = txtDateAz->text();
+    q.toDate = txtDateTa->text();
+    q.payeeCode = txtCodeRep->text();
+    return q;
+}
+
+void FrmDaryaftany::cmdFilterRep_Click()
+{
+    if (m_payMode != Mode::Browse)
+        return;
+    showPayables(payableQuery(), 0);
+}
+
+void FrmDaryaftany::cmdPrintP_Click()
+{
+    // What the list shows: the whole paid or unpaid list, or the last filter.
+    RptPardakhtani printout(m_session, m_shownPayable);
+    report::preview(printout, {}, this);
+}
+
+// ---- keys of the fields
+
+void FrmDaryaftany::putWorkingDate(QLineEdit *box)
+{
+    box->setText(m_session.workingDate);
+    if (box->isEnabled()) {
+        box->setFocus();
+        box->selectAll();
+    }
+}
+
+void FrmDaryaftany::cmdBabat_Click()
+{
+    // The picked phrase is added to the subject box.
+    app::settings::frmWord::pick(m_session, app::settings::Phrases::lastListCode(), app::settings::PhraseRequest::VoucherText, txtBabat,
+                                 this);
+    txtBabat->setFocus();
+}
+
+void FrmDaryaftany::wireFieldKeys()
+{
+    for (QLineEdit *box : {txtDate, txtDateVosol, txtDatePardakht})
+        ui::setDateInput(box);
+    ui::setNumberInput(txtMablaghPar);
+    ui::chooseFromListOnly(cmbNoeDaryaft);
+    // Enter walks the received cheque's boxes in a ring.
+    const QVector<QWidget *> ring{txtDate, txtDateVosol, txtMablagh, txtNamePardakhtKonnadeh, txtBabat,
+                                  txtNeshani, cmbNoeDaryaft, txtTel, txtTozihat, txtBank};
+    for (int i = 0; i < ring.size(); ++i)
+        m_enterNext.insert(ring[i], ring[(i + 1) % ring.size()]);
+    m_enterNext.insert(txtDatePardakht, txtMablaghPar);
+    m_enterNext.insert(txtMablaghPar, cmdTaraf);
+    m_enterNext.insert(txtDateAz, txtDateTa);
+    m_enterNext.insert(txtDateTa, cmdFilterRep);
+    m_f7.insert(txtDate, cmdSendDate);
+    m_f7.insert(txtDateVosol, cmdVosol);
+    m_f7.insert(txtDatePardakht, cmdDateP);
+    for (QObject *box : m_enterNext.keys())
+        box->installEventFilter(this);
+    txtMablagh->installEventFilter(this);
+    txtCodedaryaft->installEventFilter(this);
+    // The amount shows its thousands once the box is left.
+    connect(txtMablagh, &QLineEdit::editingFinished, this, [this] {
+        if (!txtMablagh->text().isEmpty())
+            txtMablagh->setText(formatAmount(leadingNumber(txtMablagh->text())));
+    });
+}
+
+bool FrmDaryaftany::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtCodeRep && event->type() == QEvent::FocusOut && txtCodeRep->text().isEmpty())
+        txtNameRep->clear();
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == txtSearchTaDate && enter) {
+        if (!txtSearchTaDate->text().isEmpty()) {
+            const QString checked = calendar::CheckJalaliDate(txtSearchTaDate->text());
+            if (checked.isEmpty()) {
+                txtSearchTaDate->setFocus();
+                txtSearchTaDate->selectAll();
+                return true;
+            }
+            txtSearchTaDate->setText(checked);
+        }
+        ui::guarded(QStringLiteral(" FillterData "), [this] { fillterData(); });
+        return true;
+    }
+    if ((watched == txtSearchDate || watched == cmbSearch) && enter) {
+        if (txtSearchTaDate->isVisible()) {
+            txtSearchTaDate->setFocus();
+            txtSearchTaDate->selectAll();
+        }
+        return true;
+    }
+    if (watched == cmbSearch) // the kind is picked from the list; Tab still leaves
+        return key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
+    if (watched == txtSearchDate || watched == txtSearchTaDate)
+        return QDialog::eventFilter(watched, event);
+    if (QPushButton *button = m_f7.value(watched); button && key->key() == Qt::Key_F7) {
+        button->click();
+        return true;
+    }
+    if (enter) {
+        if (QWidget *next = m_enterNext.value(watched)) {
+            next->setFocus();
+            if (auto *box = qobject_cast<QLineEdit *>(next))
+                box->selectAll();
+        }
+        return true; // Enter never reaches the box
+    }
+    if (watched == txtCodedaryaft)
+        return !key->text().isEmpty(); // the payee code comes from the picker
+    if (watched == txtMablagh) {
+        const QString typed = key->text();
+        if (typed.isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
+            return false;
+        return !(typed.size() == 1 && typed[0].isDigit() && typed[0].unicode() < 128);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QWidget *openChequeRegister(Session &session, QWidget *parent)

@@ -2,10 +2,13 @@
 #include "accounting/cheques/ChequeService.h"
 
 #include <QDialog>
+#include <QHash>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
+class QVBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -32,6 +35,21 @@ public:
     void cmdNamePardakht_Click();
     void cmdNameVagozar_Click();
     void cmdClose_Click();
+    void cmdBabat_Click();
+
+    // The receivable list's panel: the search kinds, the search, the search
+    // screen and the printout of what the list shows.
+    void cmbSearch_Click();
+    void fillterData();
+    void cmdFilter_Click();
+    void cmdPrintDar_Click();
+    void cmdPrintRep_Click();
+    const ReceivableQuery &shownReceivables() const { return m_shownQuery; }
+
+    // The payable report frame: narrows the payable list, prints what it shows.
+    PayableQuery payableQuery() const;
+    void cmdFilterRep_Click();
+    void cmdPrintP_Click();
 
     QTabWidget *SSTab1;
     QToolBar *Toolbar7, *tblPardakhti;
@@ -44,12 +62,30 @@ public:
     QPushButton *cmdNamePardakht, *cmdVagzarView, *cmdNameVagozar, *cmdClose;
     QLineEdit *txtNameBank, *txtNumHesab, *txtNumCheck, *txtDatePardakht, *txtMablaghPar, *txtCodedaryaft,
         *txtNameDaryaft, *txtBabatPardakht;
+    QComboBox *cmbSearch;
+    QLabel *lblSearchDate, *lblSearchTaDate;
+    QLineEdit *txtSearchDate, *txtSearchTaDate;
+    QPushButton *cmdFilter, *cmdPrintDar, *cmdPrintRep, *cmdSendDate, *cmdVosol, *cmdBabat, *cmdBankDaryaft;
     QCheckBox *chkVosolShod;
+    QLineEdit *txtDateAz, *txtDateTa, *txtCodeRep, *txtNameRep;
+    QPushButton *cmdDateP, *cmdCodeRep, *cmdFilterRep, *cmdPrintP;
     QRadioButton *optYes, *optNo;
     QPushButton *cmdTaraf;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QWidget *buildReceivable();
+    void buildSearchPanel(QWidget *page, QVBoxLayout *v);
+    void buildPayableReport(QWidget *page, QVBoxLayout *v);
+    void wireFieldKeys();
+    void hideSearch();
+    ListSearch searchKind() const;
+    ReceivableQuery baseQuery() const;
+    void showReceivables(const ReceivableQuery &query, qint64 show);
+    void showPayables(const PayableQuery &query, qint64 show);
+    void putWorkingDate(QLineEdit *box);
     QWidget *buildPayable();
     void reloadReceivables(qint64 show);
     void showReceivable(int row);
@@ -74,6 +110,10 @@ private:
     QVector<IssuedCheque> m_issued;
     int m_payRow = -1;
     bool m_settingFlags = false;
+    ReceivableQuery m_shownQuery;  // what the receivable grid shows
+    PayableQuery m_shownPayable;   // what the payable grid shows
+    QHash<QObject *, QWidget *> m_enterNext;
+    QHash<QObject *, QPushButton *> m_f7;
 };
 
 // The register, or nullptr (with the refusal shown) below the opening level.

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -143,10 +144,18 @@ QWidget *FrmAghsat::buildNotes()
     cmdShowText = ui::namedButton(frame, QStringLiteral("cmdShowText"), texts::kPasswordPrompt);
     form->addRow(texts::kLblType, TypeNote);
     form->addRow(texts::kLblTitle, TitrNote);
-    form->addRow(texts::kLblDate, DateNote);
+    cmdDateNote = ui::namedButton(frame, QStringLiteral("cmdDateNote"), QStringLiteral("<<"));
+    cmdDateAlarm = ui::namedButton(frame, QStringLiteral("cmdDateAlarm"), QStringLiteral("<<"));
+    const auto withButton = [](QWidget *box, QWidget *button) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(box);
+        row->addWidget(button);
+        return row;
+    };
+    form->addRow(texts::kLblDate, withButton(DateNote, cmdDateNote));
     form->addRow(texts::kLblDesc, NoteDesc);
     form->addRow(ChkAlarm);
-    form->addRow(texts::kLblAlarmDate, DateAlarm);
+    form->addRow(texts::kLblAlarmDate, withButton(DateAlarm, cmdDateAlarm));
     form->addRow(texts::kLblHour, HourAlarm);
     auto *pass = new QHBoxLayout;
     pass->addWidget(chkPass);
@@ -157,7 +166,15 @@ QWidget *FrmAghsat::buildNotes()
     form->addRow(RakedNote);
     form->addRow(ChkWindows);
     form->addRow(chkInCheck);
+    cmdHelp = ui::namedButton(frame, QStringLiteral("cmdHelp"), QStringLiteral("?"));
+    form->addRow(cmdHelp);
     v->addWidget(frame);
+    connect(cmdDateNote, &QPushButton::clicked, this, [this] { putWorkingDate(DateNote); });
+    connect(cmdDateAlarm, &QPushButton::clicked, this, [this] { putWorkingDate(DateAlarm); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" "), [this] { showHelp(730); }); });
+    // F7 in a date box puts the working date; F1 anywhere on the notes tab opens its help.
+    for (QWidget *w : std::initializer_list<QWidget *>{DateNote, DateAlarm, SSTab1, TypeNote, NoteDesc, HourAlarm})
+        w->installEventFilter(this);
     connect(cmdShowText, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [this] {
             const QString given = QInputDialog::getText(this, ui::Messages::title(), texts::kPasswordPrompt, QLineEdit::Password);
@@ -238,6 +255,41 @@ QWidget *FrmAghsat::buildNotes()
     });
     v->addWidget(GridNote);
     return page;
+}
+
+void FrmAghsat::putWorkingDate(QLineEdit *box)
+{
+    box->setText(m_session.workingDate);
+    if (box->isEnabled()) {
+        box->setFocus();
+        box->selectAll();
+    }
+}
+
+void FrmAghsat::showHelp(int topic)
+{
+    std::unique_ptr<QWidget> help(ui::ScreenRegistry::instance().create(QStringLiteral("FrmHelp"), m_session, this,
+                                                                       QVariantMap{{QStringLiteral("HelpTopicId"), topic}}));
+    if (auto *dialog = qobject_cast<QDialog *>(help.get())) {
+        help->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->exec();
+    }
+}
+
+bool FrmAghsat::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_F7 && (watched == DateNote || watched == DateAlarm)) {
+            (watched == DateNote ? cmdDateNote : cmdDateAlarm)->click();
+            return true;
+        }
+        if (key == Qt::Key_F1 && SSTab1->currentWidget() == GridNote->parentWidget()) {
+            ui::guarded(QStringLiteral(" "), [this] { showHelp(540); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FrmAghsat::reloadNoteTypes()
@@ -321,7 +373,8 @@ void FrmAghsat::setNoteMode(Mode mode)
     const bool entering = mode != Mode::Browse;
     enableKeys(Toolbar2, entering ? kEntry : (m_working.isEmpty() ? kEmpty : kBrowse));
     for (QWidget *w : std::initializer_list<QWidget *>{TypeNote, TitrNote, DateNote, NoteDesc, ChkAlarm, DateAlarm, HourAlarm, chkPass,
-                                                       PassAlarm, RakedNote, DarajeAlarm, ChkWindows, chkInCheck})
+                                                       PassAlarm, RakedNote, DarajeAlarm, ChkWindows, chkInCheck, cmdDateNote,
+                                                       cmdDateAlarm})
         w->setEnabled(entering);
 }
 

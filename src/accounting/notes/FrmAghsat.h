@@ -42,7 +42,7 @@ public:
     QLineEdit *TitrNote, *DateNote, *DateAlarm, *HourAlarm, *PassAlarm, *txtNoteFilter, *txtNoteDateAz, *txtNoteDateTa;
     QPlainTextEdit *NoteDesc;
     QCheckBox *ChkAlarm, *chkPass, *RakedNote, *ChkWindows, *chkInCheck, *chkArshiv;
-    QPushButton *cmdUndoFilter, *cmdShowText;
+    QPushButton *cmdUndoFilter, *cmdShowText, *cmdDateNote, *cmdDateAlarm, *cmdHelp;
     // loans
     QToolBar *Toolbar3;
     QTableWidget *GridAsnad, *GridAghsat;
@@ -55,8 +55,13 @@ public:
     QGroupBox *fraCalc;
     QLabel *lblTedad, *lblHarGhast, *lblSodeHarGhest, *lblColeSode, *lblSodeT, *lblMablaghT;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QWidget *buildNotes();
+    void putWorkingDate(QLineEdit *box);
+    void showHelp(int topic);
     QWidget *buildLoans();
     void loadNotes(qint64 show);
     void fillNoteGrid(const QVector<Note> &notes);

@@ -1,4 +1,5 @@
 #include "accounting/partyreports/FrmAccReport.h"
+#include "accounting/partyreports/PartyLayouts.h"
 #include "accounting/partyreports/PartyTexts.h"
 #include "accounting/partyreports/RptAccTaraf.h"
 #include "accounting/partyreports/StatementTexts.h"
@@ -59,7 +60,8 @@ FrmAccReport::FrmAccReport(Session &session, int mode, QWidget *parent) : QDialo
     chkBes = ui::namedCheckBox(choices, QStringLiteral("chkBes"), texts::kCreditors);
     chkMandeh = ui::namedCheckBox(choices, QStringLiteral("chkMandeh"), texts::kShowBalance);
     cmdFillter = ui::namedButton(choices, QStringLiteral("Fillter"), texts::kFilter);
-    for (QWidget *w : std::initializer_list<QWidget *>{chkBed, chkBes, chkMandeh, cmdFillter})
+    cmdPrintDar = ui::namedButton(choices, QStringLiteral("cmdPrintDar"), texts::kPrint);
+    for (QWidget *w : std::initializer_list<QWidget *>{chkBed, chkBes, chkMandeh, cmdFillter, cmdPrintDar})
         cl->addWidget(w);
     v->addWidget(choices);
     GridView = ui::named(new QTableWidget(page), "GridView");
@@ -70,9 +72,11 @@ FrmAccReport::FrmAccReport(Session &session, int mode, QWidget *parent) : QDialo
     lblCodeRizAcc = ui::namedLabel(FraRizAcc, QStringLiteral("lblCodeRizAcc"), QString());
     lblDescRizAcc = ui::namedLabel(FraRizAcc, QStringLiteral("lblDescRizAcc"), QString());
     cmdGoBack = ui::namedButton(FraRizAcc, QStringLiteral("cmdGoBack"), texts::kBack);
+    cmdRepRiz = ui::namedButton(FraRizAcc, QStringLiteral("cmdRepRiz"), texts::kPrint);
     heads->addWidget(lblCodeRizAcc);
     heads->addWidget(lblDescRizAcc);
     heads->addStretch();
+    heads->addWidget(cmdRepRiz);
     heads->addWidget(cmdGoBack);
     fl->addLayout(heads);
     GridRizAcc = ui::named(new QTableWidget(FraRizAcc), "GridRizAcc");
@@ -97,6 +101,8 @@ FrmAccReport::FrmAccReport(Session &session, int mode, QWidget *parent) : QDialo
         ui::guarded(ui::kBlankLabel, [this, row] { openDetail(row); });
     });
     connect(cmdGoBack, &QPushButton::clicked, this, [this] { cmdGoBack_Click(); });
+    connect(cmdPrintDar, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdPrintDar_Click(); }); });
+    connect(cmdRepRiz, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdRepRiz_Click(); }); });
 }
 
 PartyFilter FrmAccReport::filter() const
@@ -107,7 +113,8 @@ PartyFilter FrmAccReport::filter() const
 void FrmAccReport::fillter()
 {
     m_shown = filter();
-    const bool balance = chkMandeh->isChecked();
+    m_shownBalance = chkMandeh->isChecked();
+    const bool balance = m_shownBalance;
     QVector<ui::GridColumn> columns{{QStringLiteral("n"), QString(), 400},
                                     {QStringLiteral("code"), texts::kHeadCode, 1200},
                                     {QStringLiteral("name"), texts::kHeadName, 2900},
@@ -153,6 +160,22 @@ void FrmAccReport::cmdGoBack_Click()
 {
     FraRizAcc->setVisible(false);
     GridView->setVisible(true);
+}
+
+// The printouts take the filter the list was built with, so they print what
+// the list shows even when a box was changed since.
+void FrmAccReport::cmdPrintDar_Click()
+{
+    RptAcc printout(m_session, m_shown, m_shownBalance);
+    report::preview(printout, {}, this);
+}
+
+void FrmAccReport::cmdRepRiz_Click()
+{
+    if (lblCodeRizAcc->text().isEmpty())
+        return;
+    RptAccRiz printout(m_session, lblCodeRizAcc->text(), lblDescRizAcc->text(), m_shown);
+    report::preview(printout, {}, this);
 }
 
 void FrmAccReport::buildStatementTab()

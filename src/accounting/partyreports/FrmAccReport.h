@@ -29,6 +29,8 @@ public:
     void fillter();
     void openDetail(int row);
     void cmdGoBack_Click();
+    void cmdPrintDar_Click();
+    void cmdRepRiz_Click();
 
     StatementRequest statementRequest() const;
     void cmdCalc_Click();
@@ -39,7 +41,7 @@ public:
     QTabWidget *SSTab1;
     QLineEdit *txtDateAz, *txtDateTa;
     QCheckBox *chkBed, *chkBes, *chkMandeh;
-    QPushButton *cmdFillter, *cmdGoBack;
+    QPushButton *cmdFillter, *cmdGoBack, *cmdPrintDar, *cmdRepRiz;
     QTableWidget *GridView, *GridRizAcc;
     QGroupBox *FraRizAcc;
     QLabel *lblCodeRizAcc, *lblDescRizAcc;
@@ -57,7 +59,8 @@ private:
     void buildStatementTab();
     void showStatement();
 
-    PartyFilter m_shown; // the filter the list was built with; its detail uses the same
+    PartyFilter m_shown; // the filter the list was built with; its detail and printouts use the same
+    bool m_shownBalance = false;
 };
 
 } // namespace tarvelo::accounting::partyreports

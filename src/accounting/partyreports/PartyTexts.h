@@ -11,6 +11,7 @@ inline const QString kDebtors = QStringLiteral(u"بدهكاران");
 inline const QString kCreditors = QStringLiteral(u"بستانكاران");
 inline const QString kShowBalance = QStringLiteral(u"نمايش مانده");
 inline const QString kFilter = QStringLiteral(u"فيلتر");
+inline const QString kPrint = QStringLiteral(u"چاپ");
 inline const QString kBack = QStringLiteral(u"مرحله قبل");
 inline const QString kHeadCode = QStringLiteral(u"كد طرف حساب");
 inline const QString kHeadName = QStringLiteral(u"نام طرف حساب");

@@ -222,9 +222,27 @@ QWidget *FrmSelectSod::buildDefinition()
     form->addRow(texts::kLblGroup, cmbGroup);
     form->addRow(texts::kLblGroupCode, txtCodeGroup);
     form->addRow(texts::kLblRowText, txtDescRadif);
+    cmdCode = ui::namedButton(frame, QStringLiteral("cmdCode"), QStringLiteral("..."));
     auto *code = new QHBoxLayout;
     code->addWidget(txtCode);
+    code->addWidget(cmdCode);
     code->addWidget(txtDescCode);
+    // The general-ledger picker fills the code and its description; closed
+    // without a choice it writes nothing.
+    connect(cmdCode, &QPushButton::clicked, this, [this] {
+        ui::guarded(ui::kBlankLabel, [this] {
+            std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmViewCode"), m_session, this,
+                                                                              QVariantMap{{QStringLiteral("RequestCode"), 74}}));
+            auto *dialog = qobject_cast<QDialog *>(w.get());
+            if (!dialog)
+                return;
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            if (dialog->exec() == QDialog::Accepted && dialog->property("pickedCode").isValid()) {
+                txtCode->setText(dialog->property("pickedCode").toString());
+                txtDescCode->setText(dialog->property("pickedDescription").toString());
+            }
+        });
+    });
     form->addRow(texts::kLblCode, code);
     form->addRow(texts::kLblPlace, txtNumRadif);
     form->addRow(texts::kLblEffect, cmbTasir);
@@ -294,7 +312,7 @@ void FrmSelectSod::setMode(Mode mode)
         else
             a->setEnabled(key == QLatin1String("New") || (m_row >= 0 && (key == QLatin1String("Del") || key == QLatin1String("Edit"))));
     }
-    for (QWidget *w : std::initializer_list<QWidget *>{cmbGroup, txtCodeGroup, txtDescRadif, txtCode, txtNumRadif, cmbTasir})
+    for (QWidget *w : std::initializer_list<QWidget *>{cmbGroup, txtCodeGroup, txtDescRadif, txtCode, txtNumRadif, cmbTasir, cmdCode})
         w->setEnabled(on);
 }
 

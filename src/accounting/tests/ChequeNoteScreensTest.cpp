@@ -148,3 +148,31 @@ TEST_F(ChequeNoteScreensTest, LoansModeSavesAScheduleAndTheTrialFillsItsPanels)
 }
 
 } // namespace
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+TEST_F(ChequeNoteScreensTest, NoteDatesTakeTheWorkingDateByButtonOrF7AndF1OpensTheNotesHelp)
+{
+    session.workingDate = QStringLiteral("1390/04/04");
+    auto topics = std::make_shared<QVariantList>();
+    ui::ScreenRegistry::instance().add(QStringLiteral("FrmHelp"), [topics](QWidget *parent, const QVariant &mode, Session &) {
+        *topics << mode.toMap().value(QStringLiteral("HelpTopicId"));
+        return new QWidget(parent); // no dialog: nothing to wait for
+    });
+    notes::FrmAghsat screen(session, 2);
+    EXPECT_FALSE(screen.cmdDateNote->isEnabled()); // browsing
+    screen.runNoteToolbar(QStringLiteral("New"));
+    QTest::keyClick(screen.DateNote, Qt::Key_F7);
+    EXPECT_EQ(screen.DateNote->text(), QStringLiteral("1390/04/04"));
+    screen.DateAlarm->setText(QStringLiteral("1390/01/01"));
+    screen.cmdDateAlarm->click();
+    EXPECT_EQ(screen.DateAlarm->text(), QStringLiteral("1390/04/04"));
+    QTest::keyClick(screen.DateNote, Qt::Key_F1);
+    screen.cmdHelp->click();
+    EXPECT_EQ(*topics, (QVariantList{540, 730}));
+}
+
+} // namespace

@@ -113,3 +113,117 @@ TEST_F(PartyBalancesTest, ScreenListsBalancesAndOpensAPartysLines)
 }
 
 } // namespace
+
+#include "accounting/partyreports/PartyLayouts.h"
+#include "common/report/Engine.h"
+#include "common/report/Format.h"
+#include "common/report/Output.h"
+
+#include <QPushButton>
+
+namespace {
+
+TEST_F(PartyBalancesTest, ListPrintoutPrintsWhatTheListShowedWithBalancesAndTitles)
+{
+    struct Case {
+        bool debtors, creditors, balance;
+        QString title;
+        QStringList codes, balances, sides;
+        QString total, totalSide;
+    } cases[] = {
+        {false, false, true, QStringLiteral(u"بدهكاران و بستانكاران"), {QStringLiteral("000001"), QStringLiteral("000002"), QStringLiteral("000003")},
+         {QStringLiteral("300"), QStringLiteral("300"), QStringLiteral("0")}, {QStringLiteral(u"بد"), QStringLiteral(u"بس"), QString()},
+         QStringLiteral("0"), QString()},
+        {true, true, false, QStringLiteral(u"بدهكاران و بستانكاران"), {QStringLiteral("000001"), QStringLiteral("000002"), QStringLiteral("000003")},
+         {QString(), QString(), QString()}, {QString(), QString(), QString()}, QStringLiteral("0"), QString()},
+        {true, false, true, QStringLiteral(u"فقط بدهكاران"), {QStringLiteral("000001")}, {QStringLiteral("300")}, {QStringLiteral(u"بد")},
+         QStringLiteral("300"), QStringLiteral(u"بد")},
+        {false, true, false, QStringLiteral(u"فقط بستانكاران"), {QStringLiteral("000002")}, {QString()}, {QString()}, QStringLiteral("300"),
+         QStringLiteral(u"بس")},
+    };
+    report::RecordingViewer viewer;
+    for (const Case &c : cases) {
+        FrmAccReport screen(session);
+        screen.chkBed->setChecked(c.debtors);
+        screen.chkBes->setChecked(c.creditors);
+        screen.chkMandeh->setChecked(c.balance);
+        screen.fillter();
+        // Boxes changed after the list was filled do not change the printout.
+        screen.chkBed->setChecked(!c.debtors);
+        screen.chkMandeh->setChecked(!c.balance);
+        screen.txtDateAz->setText(QStringLiteral("1402/03/01"));
+        screen.txtDateTa->setText(QStringLiteral("1402/03/30"));
+        screen.cmdPrintDar->click();
+        ASSERT_FALSE(viewer.shown.isEmpty());
+        const report::Document &d = viewer.shown.last();
+        SCOPED_TRACE(c.title.toStdString());
+        EXPECT_EQ(d.text(QStringLiteral("lblDesc")), c.title);
+        EXPECT_EQ(d.texts(QStringLiteral("Field6")), c.codes);
+        EXPECT_EQ(d.texts(QStringLiteral("txtMande")), c.balances);
+        EXPECT_EQ(d.texts(QStringLiteral("txtMahiyat")), c.sides);
+        EXPECT_EQ(d.text(QStringLiteral("txtSumMandeh")), c.total);
+        EXPECT_EQ(d.text(QStringLiteral("txtSumMahiyat")), c.totalSide);
+    }
+    // A found name prints after one blank; a code without a name prints none.
+    const report::Document &all = viewer.shown.first();
+    EXPECT_EQ(all.texts(QStringLiteral("txtDesc")), (QStringList{QStringLiteral(" Debtor"), QString(), QString()}));
+    EXPECT_EQ(all.texts(QStringLiteral("Field8")), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(all.text(QStringLiteral("txtSumBed")), QStringLiteral("600"));
+    EXPECT_EQ(all.text(QStringLiteral("txtSumBes")), QStringLiteral("600"));
+    // Lines alternate white and shaded, starting white.
+    EXPECT_EQ(all.item(QStringLiteral("Field9"), 0)->backColor, QColor(Qt::white));
+    EXPECT_NE(all.item(QStringLiteral("Field9"), 1)->backColor, QColor(Qt::white));
+    EXPECT_EQ(all.item(QStringLiteral("Field9"), 2)->backColor, QColor(Qt::white));
+}
+
+TEST_F(PartyBalancesTest, PageSumsCarryOverPagesAndNeverCountALineOfTheNextPage)
+{
+    for (int i = 0; i < 90; ++i)
+        line(QStringLiteral("1%1").arg(i, 5, 10, QLatin1Char('0')), 10 + i, 1, QStringLiteral("1402/04/01"), 100 + i);
+    RptAcc printout(session, {}, true);
+    const report::Document d = report::run(printout);
+    ASSERT_GE(d.pages.size(), 2);
+    double debitSoFar = 0;
+    for (int page = 0; page < d.pages.size(); ++page) {
+        for (const report::Item &it : d.pages[page].items)
+            if (it.control == QLatin1String("Field9"))
+                debitSoFar += it.value.toDouble();
+        const report::Item *carried = nullptr;
+        for (const report::Item &it : d.pages[page].items)
+            if (it.control == QLatin1String("Field11"))
+                carried = &it;
+        ASSERT_NE(carried, nullptr) << page;
+        EXPECT_EQ(carried->text, report::formatNumber(debitSoFar, QStringLiteral("#,##0"))) << page;
+    }
+    EXPECT_EQ(d.text(QStringLiteral("txtSumBed")), report::formatNumber(debitSoFar, QStringLiteral("#,##0")));
+}
+
+TEST_F(PartyBalancesTest, DetailPrintoutRunsTheBalanceOverTheShownPartysLinesOfTheYear)
+{
+    report::RecordingViewer viewer;
+    FrmAccReport screen(session);
+    screen.fillter();
+    screen.openDetail(0);
+    screen.txtDateAz->setText(QStringLiteral("1402/03/01")); // changed later: not applied
+    screen.txtDateTa->setText(QStringLiteral("1402/03/30"));
+    screen.cmdRepRiz->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    const report::Document &d = viewer.shown[0];
+    EXPECT_EQ(d.text(QStringLiteral("lblDescRiz")), QStringLiteral("000001 --- Debtor"));
+    // The other year's 7,000 is not listed, so the lines add up to the party's row.
+    EXPECT_EQ(d.texts(QStringLiteral("Field6")), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(d.texts(QStringLiteral("txtMande")), (QStringList{QStringLiteral("500"), QStringLiteral("300")}));
+    EXPECT_EQ(d.texts(QStringLiteral("txtMahiyat")), (QStringList{QStringLiteral(u"بد"), QStringLiteral(u"بد")}));
+    EXPECT_EQ(d.text(QStringLiteral("txtSumMandeh")), QStringLiteral("300"));
+    EXPECT_EQ(d.text(QStringLiteral("txtSumMahiyat")), QStringLiteral(u"بد"));
+
+    // No lines: the page still prints, with a zero balance and no side.
+    RptAccRiz none(session, QStringLiteral("999999"), QString(), {});
+    const report::Document empty = report::run(none);
+    EXPECT_FALSE(empty.cancelled);
+    EXPECT_TRUE(empty.texts(QStringLiteral("Field6")).isEmpty());
+    EXPECT_EQ(empty.text(QStringLiteral("txtSumMandeh")), QStringLiteral("0"));
+    EXPECT_EQ(empty.text(QStringLiteral("txtSumMahiyat")), QString());
+}
+
+} // namespace

@@ -201,3 +201,58 @@ TEST_F(ProfitTest, SecondPrintKeepsToTheWorkingYearAndNamesNoCodeTwice)
 }
 
 } // namespace
+
+#include "accounting/Screens.h"
+#include "accounting/profit/FrmSelectSod.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+// The code picker answers with a code, or closes without one.
+void installPicker(bool choose, std::shared_ptr<int> request)
+{
+    ui::ScreenRegistry::instance().add(QStringLiteral("FrmViewCode"), [choose, request](QWidget *parent, const QVariant &mode, Session &) {
+        auto *d = new QDialog(parent);
+        *request = mode.toMap().value(QStringLiteral("RequestCode")).toInt();
+        if (choose) {
+            d->setProperty("pickedCode", QStringLiteral("610"));
+            d->setProperty("pickedDescription", QStringLiteral("Sales"));
+        }
+        QTimer::singleShot(0, d, choose ? &QDialog::accept : &QDialog::reject);
+        return static_cast<QWidget *>(d);
+    });
+}
+
+TEST_F(ProfitTest, CodeButtonFillsCodeAndDescriptionOnlyOnAChoice)
+{
+    FrmSelectSod screen(session);
+    screen.SSTab1->setCurrentIndex(1);
+    EXPECT_FALSE(screen.cmdCode->isEnabled()); // locked while browsing
+    for (QAction *a : screen.Toolbar7->actions())
+        if (a->objectName() == QLatin1String("New"))
+            a->trigger();
+    ASSERT_TRUE(screen.cmdCode->isEnabled());
+    auto request = std::make_shared<int>(0);
+    installPicker(false, request);
+    screen.txtCode->setText(QStringLiteral("999"));
+    screen.cmdCode->click();
+    EXPECT_EQ(screen.txtCode->text(), QStringLiteral("999"));
+    EXPECT_TRUE(screen.txtDescCode->text().isEmpty());
+    installPicker(true, request);
+    screen.cmdCode->click();
+    EXPECT_EQ(*request, 74); // general-ledger codes
+    EXPECT_EQ(screen.txtCode->text(), QStringLiteral("610"));
+    EXPECT_EQ(screen.txtDescCode->text(), QStringLiteral("Sales"));
+    accounting::registerScreens(); // the real picker again
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "accounting/cheques/ChequeLayouts.h"
+
+#include "common/report/DataSource.h"
+#include "common/report/Format.h"
+#include "common/session/Session.h"
+
+namespace tarvelo::accounting::cheques {
+
+namespace {
+
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+
+const QColor kWhite(255, 255, 255);
+const QColor kLightRed(255, 128, 128);
+const QColor kLightGrey(224, 224, 224);
+const QString kNumber = QStringLiteral("#,##0");
+constexpr int kLine = 330;
+
+// Columns laid out from the right edge by their widths: edge[i] is the right
+// edge of column i, edge[i + 1] its left edge.
+QVector<int> edges(int width, std::initializer_list<int> widths)
+{
+    QVector<int> e{width};
+    for (int w : widths)
+        e << e.last() - w;
+    return e;
+}
+
+report::Place span(const QVector<int> &e, int first, int last, int top, int height = kLine)
+{
+    return {e[last + 1], e[first], top, height};
+}
+
+// The heading block both printouts share: restaurant, report date, page counter and title.
+void heading(report::Section &h, int width, const QString &title)
+{
+    h.label(QStringLiteral("lblCompanyName"), {2400, width - 2800, 0, 360}).setAlign(report::Align::Center).setBold();
+    h.label(QStringLiteral("Label11"), {width - 1300, width, 0, 300}, s(u":تاريخ گزارش"));
+    h.label(QStringLiteral("lblDateRep"), {width - 2700, width - 1300, 0, 300});
+    h.label(QStringLiteral("Label46"), {1800, 2300, 0, 300}, s(u"صفحه"));
+    h.pageNumber(QStringLiteral("Field33"), {1200, 1800, 0, 300});
+    h.label(QStringLiteral("Label45"), {900, 1200, 0, 300}, s(u"از"));
+    h.pageCount(QStringLiteral("Field32"), {300, 900, 0, 300});
+    h.label(QStringLiteral("Label1"), {0, width, 420, 400}, title).setAlign(report::Align::Center).setBold();
+}
+
+void signatures(report::Section &f, int top)
+{
+    f.label(QStringLiteral("Label48"), {4000, 6500, top, 300}, s(u"امضا تنظيم كننده")).setAlign(report::Align::Center);
+    f.label(QStringLiteral("Label49"), {500, 3000, top, 300}, s(u"امضا مدير مالي")).setAlign(report::Align::Center);
+}
+
+} // namespace
+
+// ---- received cheques
+
+RptDaryaftany::RptDaryaftany(const Session &session, ReceivableQuery query, bool stateTotals)
+    : m_session(session), m_query(std::move(query)), m_stateTotals(stateTotals)
+{
+    constexpr int W = 15250; // the two-line rows need a landscape page
+    setPage(QPageSize::A4, QPageLayout::Landscape);
+    setMargins(700, 500, 700, 500);
+    setCaption(s(u"گزارش از اسناد دريافتني"));
+    const QVector<int> e = edges(W, {1400, 1300, 1300, 1800, 6250, 3200});
+    reportHeader(0);
+    report::Section &h = pageHeader(1600);
+    heading(h, W, s(u"گزارش از اسناد دريافتني"));
+    h.label(QStringLiteral("Label3"), span(e, 0, 0, 900, 2 * kLine), s(u"وضعيت")).setBorder();
+    h.label(QStringLiteral("Label2"), span(e, 1, 1, 900), s(u"تاريخ وصول")).setBorder();
+    h.label(QStringLiteral("Label15"), span(e, 2, 2, 900), s(u"تاريخ دريافت")).setBorder();
+    h.label(QStringLiteral("Label4"), span(e, 3, 3, 900), s(u"مبلغ")).setBorder();
+    h.label(QStringLiteral("Label6"), span(e, 4, 4, 900), s(u"بابت")).setBorder();
+    h.label(QStringLiteral("Label10"), span(e, 5, 5, 900), s(u"شماره چك")).setBorder();
+    h.label(QStringLiteral("Label5"), span(e, 1, 2, 900 + kLine), s(u"نام پرداخت كننده")).setBorder();
+    h.label(QStringLiteral("Label7"), span(e, 3, 3, 900 + kLine), s(u"نوع دريافت")).setBorder();
+    h.label(QStringLiteral("Label8"), span(e, 4, 4, 900 + kLine), s(u"نام بانك و شعبه واريزي")).setBorder();
+    h.label(QStringLiteral("Label16"), span(e, 5, 5, 900 + kLine), s(u"نام بانك و شعبه صادركننده")).setBorder();
+
+    report::Section &d = detail(2 * kLine + 40);
+    d.label(QStringLiteral("txtVaze"), span(e, 0, 0, 0, 2 * kLine)).setAlign(report::Align::Center);
+    d.field(QStringLiteral("Field1"), QStringLiteral("DateVosolSanad"), span(e, 1, 1, 0));
+    d.field(QStringLiteral("Field10"), QStringLiteral("DateSanadDaryaftany"), span(e, 2, 2, 0));
+    d.field(QStringLiteral("Field3"), QStringLiteral("MablaghDaryaftany"), span(e, 3, 3, 0), kNumber);
+    d.field(QStringLiteral("Field6"), QStringLiteral("BabatPardakhtkonnadeh"), span(e, 4, 4, 0));
+    d.field(QStringLiteral("Field9"), QStringLiteral("NumberTel"), span(e, 5, 5, 0));
+    d.field(QStringLiteral("Field4"), QStringLiteral("NamePardakhtKonandeh"), span(e, 1, 2, kLine));
+    d.field(QStringLiteral("Field5"), QStringLiteral("NoeDaryaft"), span(e, 3, 3, kLine));
+    d.field(QStringLiteral("Field7"), QStringLiteral("BankVarizi"), span(e, 4, 4, kLine));
+    d.field(QStringLiteral("Field11"), QStringLiteral("Tozihat"), span(e, 5, 5, kLine));
+    d.onFormat = [this](report::Section &) {
+        const double amount = value(QStringLiteral("MablaghDaryaftany")).toDouble();
+        report::Control &state = control(QStringLiteral("txtVaze"));
+        if (value(QStringLiteral("Vosol")).toBool()) {
+            state.setText(s(u"وصول شده")).setOpaque(kWhite);
+            m_collected += amount;
+            m_anyCollected = true;
+        } else if (value(QStringLiteral("CheckBargashti")).toInt() == 1) {
+            state.setText(s(u"برگشت شده")).setOpaque(kLightRed);
+            m_bounced += amount;
+            m_anyBounced = true;
+        } else {
+            state.setText(s(u"وصول نشده")).setOpaque(kLightGrey);
+            m_outstanding += amount;
+            m_anyOutstanding = true;
+        }
+    };
+    pageFooter(0);
+
+    report::Section &f = reportFooter(4 * kLine + 200);
+    f.label(QStringLiteral("Label9"), {W - 2200, W, 100, kLine}, s(u"جمع كل "));
+    f.summary(QStringLiteral("Field8"), QStringLiteral("MablaghDaryaftany"), report::Summary::Sum, report::SummaryScope::Report,
+              {W - 4400, W - 2200, 100, kLine}, kNumber);
+    const struct {
+        const char *label, *total;
+        const char16_t *caption;
+    } lines[] = {{"Label12", "txtVosol", u"وصول شده ها"}, {"Label13", "txtNoVosol", u"وصول نشده ها"}, {"Label14", "txtBargashti", u"برگشتي ها"}};
+    int top = 100 + kLine;
+    for (const auto &l : lines) {
+        f.label(QLatin1String(l.label), {W - 2200, W, top, kLine}, s(l.caption));
+        f.label(QLatin1String(l.total), {W - 4400, W - 2200, top, kLine});
+        top += kLine;
+    }
+    signatures(f, 100 + kLine);
+    // The state totals are plain digits; a state with no row prints empty.
+    f.onFormat = [this](report::Section &) {
+        const auto plain = [](bool any, double sum) { return any ? QString::number(sum, 'f', 0) : QString(); };
+        control(QStringLiteral("txtVosol")).text = plain(m_anyCollected, m_collected);
+        control(QStringLiteral("txtNoVosol")).text = plain(m_anyOutstanding, m_outstanding);
+        control(QStringLiteral("txtBargashti")).text = plain(m_anyBounced, m_bounced);
+    };
+}
+
+void RptDaryaftany::dataInitialize()
+{
+    control(QStringLiteral("lblCompanyName")).text = m_session.restaurantName;
+    control(QStringLiteral("lblDateRep")).text = m_session.workingDate;
+    m_collected = m_outstanding = m_bounced = 0;
+    m_anyCollected = m_anyOutstanding = m_anyBounced = false;
+    // A selection of one state shows the grand total alone.
+    for (const char *name : {"Label12", "Label13", "Label14", "txtVosol", "txtNoVosol", "txtBargashti"})
+        control(QLatin1String(name)).visible = m_stateTotals;
+    auto rows = std::make_shared<report::MemorySource>(QStringList{
+        QStringLiteral("DateVosolSanad"), QStringLiteral("DateSanadDaryaftany"), QStringLiteral("MablaghDaryaftany"),
+        QStringLiteral("BabatPardakhtkonnadeh"), QStringLiteral("NumberTel"), QStringLiteral("NamePardakhtKonandeh"),
+        QStringLiteral("NoeDaryaft"), QStringLiteral("BankVarizi"), QStringLiteral("Tozihat"), QStringLiteral("Vosol"),
+        QStringLiteral("CheckBargashti")});
+    for (const ReceivedCheque &c : ChequeService(m_session).search(m_query))
+        rows->append({c.dateDue, c.dateReceived, c.amount, c.babat, c.chequeNumber, c.payer, c.kind, c.depositBank, c.drawee,
+                      c.flags.collected, c.flags.bounced ? 1 : 0});
+    setData(rows);
+}
+
+// ---- issued cheques
+
+RptPardakhtani::RptPardakhtani(const Session &session, PayableQuery query) : m_session(session), m_query(std::move(query))
+{
+    constexpr int W = 11340;
+    setPage(QPageSize::A4);
+    setMargins(300, 500, 300, 500);
+    setCaption(s(u"گزارش از اسناد پرداختني"));
+    const QVector<int> e = edges(W, {1200, 1300, 1700, 3000, 2140, 2000});
+    reportHeader(0);
+    report::Section &h = pageHeader(1600);
+    heading(h, W, s(u"گزارش از اسناد پرداختني"));
+    h.label(QStringLiteral("Label3"), span(e, 0, 0, 900, 2 * kLine), s(u"وضعيت")).setBorder();
+    h.label(QStringLiteral("Label2"), span(e, 1, 1, 900), s(u"تاريخ ")).setBorder();
+    h.label(QStringLiteral("Label4"), span(e, 2, 2, 900), s(u"مبلغ")).setBorder();
+    h.label(QStringLiteral("Label6"), span(e, 3, 3, 900), s(u"نام بانک و شعبه")).setBorder();
+    h.label(QStringLiteral("Label50"), span(e, 4, 4, 900), s(u"شماره حساب")).setBorder();
+    h.label(QStringLiteral("Label10"), span(e, 5, 5, 900), s(u"شماره چك")).setBorder();
+    h.label(QStringLiteral("Label5"), span(e, 1, 2, 900 + kLine), s(u"نام دريافت كننده")).setBorder();
+    h.label(QStringLiteral("Label16"), span(e, 3, 5, 900 + kLine), s(u"بابت")).setBorder();
+
+    report::Section &d = detail(2 * kLine + 40);
+    d.label(QStringLiteral("txtVaze"), span(e, 0, 0, 0, 2 * kLine)).setAlign(report::Align::Center);
+    d.field(QStringLiteral("Field10"), QStringLiteral("txtDatePardakht"), span(e, 1, 1, 0));
+    d.field(QStringLiteral("Field3"), QStringLiteral("txtMablaghPar"), span(e, 2, 2, 0), kNumber);
+    d.field(QStringLiteral("Field6"), QStringLiteral("txtNameBank"), span(e, 3, 3, 0));
+    d.field(QStringLiteral("Field34"), QStringLiteral("txtNumHesab"), span(e, 4, 4, 0));
+    d.field(QStringLiteral("Field9"), QStringLiteral("txtNumCheck"), span(e, 5, 5, 0));
+    d.field(QStringLiteral("Field5"), QStringLiteral("txtNameDaryaft"), span(e, 1, 2, kLine));
+    d.field(QStringLiteral("Field11"), QStringLiteral("txtBabatPardakht"), span(e, 3, 5, kLine));
+    d.onFormat = [this](report::Section &) {
+        const double amount = value(QStringLiteral("txtMablaghPar")).toDouble();
+        report::Control &state = control(QStringLiteral("txtVaze"));
+        if (value(QStringLiteral("chkVosolShod")).toBool()) {
+            state.setText(s(u"پرداخت شده")).setOpaque(kWhite);
+            m_paid += amount;
+        } else {
+            state.setText(s(u"پرداخت نشده")).setOpaque(kLightGrey);
+            m_unpaid += amount;
+        }
+    };
+    pageFooter(0);
+
+    report::Section &f = reportFooter(3 * kLine + 200);
+    f.label(QStringLiteral("Label9"), {W - 2200, W, 100, kLine}, s(u"جمع كل "));
+    f.summary(QStringLiteral("Field8"), QStringLiteral("txtMablaghPar"), report::Summary::Sum, report::SummaryScope::Report,
+              {W - 4400, W - 2200, 100, kLine}, kNumber);
+    f.label(QStringLiteral("Label12"), {W - 2200, W, 100 + kLine, kLine}, s(u"وصول شده ها"));
+    f.label(QStringLiteral("txtVosol"), {W - 4400, W - 2200, 100 + kLine, kLine});
+    f.label(QStringLiteral("Label13"), {W - 2200, W, 100 + 2 * kLine, kLine}, s(u"وصول نشده ها"));
+    f.label(QStringLiteral("txtNoVosol"), {W - 4400, W - 2200, 100 + 2 * kLine, kLine});
+    signatures(f, 100 + kLine);
+    // "#,#" leaves a sum of nothing empty.
+    f.onFormat = [this](report::Section &) {
+        control(QStringLiteral("txtNoVosol")).text = report::formatNumber(m_unpaid, QStringLiteral("#,#"));
+        control(QStringLiteral("txtVosol")).text = report::formatNumber(m_paid, QStringLiteral("#,#"));
+    };
+}
+
+void RptPardakhtani::dataInitialize()
+{
+    control(QStringLiteral("lblCompanyName")).text = m_session.restaurantName;
+    control(QStringLiteral("lblDateRep")).text = m_session.workingDate;
+    m_paid = m_unpaid = 0;
+    auto rows = std::make_shared<report::MemorySource>(QStringList{
+        QStringLiteral("txtDatePardakht"), QStringLiteral("txtMablaghPar"), QStringLiteral("txtNameBank"), QStringLiteral("txtNumHesab"),
+        QStringLiteral("txtNumCheck"), QStringLiteral("txtNameDaryaft"), QStringLiteral("txtBabatPardakht"), QStringLiteral("chkVosolShod")});
+    for (const IssuedCheque &c : ChequeService(m_session).issued(m_query))
+        rows->append({c.datePaid, c.amount, c.bank, c.account, c.chequeNumber, c.payeeName, c.babat, c.paid});
+    setData(rows);
+}
+
+} // namespace tarvelo::accounting::cheques

@@ -1,0 +1,393 @@
+#include "accounting/cheques/ChequeLayouts.h"
+#include "accounting/cheques/ChequeTexts.h"
+#include "accounting/cheques/FrmDaryaftany.h"
+#include "accounting/cheques/FrmDaryaftySearch.h"
+#include "common/calendar/CalendarTexts.h"
+#include "common/report/Engine.h"
+#include "common/report/Output.h"
+#include "common/testing/TestDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+using namespace tarvelo;
+using namespace tarvelo::accounting::cheques;
+
+namespace {
+
+struct Row {
+    double amount;
+    QString received, due, babat, number, payer;
+    int collected, bounced, endorsed;
+};
+
+class ChequeListTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main});
+        session.access = AccessLevels::all(5);
+        session.workingDate = QStringLiteral("1399/05/05");
+        const Row rows[] = {
+            {5, QStringLiteral("1399/01/01"), QStringLiteral("1399/01/01"), QStringLiteral(u"اجاره"), QStringLiteral("A-1"), QStringLiteral("Ali"), 0, 0, 0},
+            {1500, QStringLiteral("1399/01/02"), QStringLiteral("1399/01/31"), QStringLiteral("rent"), QStringLiteral("B-22"), QStringLiteral("Reza"), 0, 0, 1},
+            {250000, QStringLiteral("1399/01/03"), QStringLiteral("1399/02/01"), QStringLiteral("food"), QStringLiteral("C-3"), QStringLiteral("Ali"), 0, 0, 0},
+            {500, QStringLiteral("1399/01/04"), QStringLiteral("1399/01/15"), QStringLiteral("rent"), QStringLiteral("D-4"), QStringLiteral("Sara"), 1, 0, 0},
+            {2500, QStringLiteral("1399/01/05"), QStringLiteral("1399/01/20"), QStringLiteral("food"), QStringLiteral("E-5"), QStringLiteral("Sara"), 0, 1, 1},
+            {5000, QStringLiteral("1399/01/06"), QStringLiteral("1399/01/10"), QStringLiteral("misc"), QStringLiteral("F-6"), QStringLiteral("Omid"), 1, 1, 0},
+        };
+        for (const Row &r : rows)
+            mainDb().insert(QStringLiteral("tbl_Daryaftany"),
+                            {{QStringLiteral("MablaghDaryaftany"), r.amount}, {QStringLiteral("DateSanadDaryaftany"), r.received},
+                             {QStringLiteral("DateVosolSanad"), r.due}, {QStringLiteral("BabatPardakhtkonnadeh"), r.babat},
+                             {QStringLiteral("NumberTel"), r.number}, {QStringLiteral("NamePardakhtKonandeh"), r.payer},
+                             {QStringLiteral("Vosol"), r.collected}, {QStringLiteral("CheckBargashti"), r.bounced},
+                             {QStringLiteral("chkVagozar"), r.endorsed}, {QStringLiteral("DarHalVosol"), 0}},
+                            QStringLiteral("IdDaryaftany"));
+    }
+    static QList<double> amounts(const QVector<ReceivedCheque> &rows)
+    {
+        QList<double> out;
+        for (const ReceivedCheque &c : rows)
+            out << c.amount;
+        return out;
+    }
+    static QStringList column(const QTableWidget *grid, int c)
+    {
+        QStringList out;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            out << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        return out;
+    }
+};
+
+QAction *key(QToolBar *bar, const char *name)
+{
+    for (QAction *a : bar->actions())
+        if (a->objectName() == QLatin1String(name))
+            return a;
+    return nullptr;
+}
+
+TEST_F(ChequeListTest, SelectionsByStateRangesAndContainsMatches)
+{
+    const auto q = [](ReceivableState state) {
+        ReceivableQuery r;
+        r.state = state;
+        return r;
+    };
+    struct Case {
+        const char *name;
+        ReceivableQuery query;
+        QList<double> amounts; // by collection date
+    };
+    ReceivableQuery fiveAll = q(ReceivableState::All);
+    fiveAll.amount = QStringLiteral("5");
+    ReceivableQuery commaAll = q(ReceivableState::All);
+    commaAll.amount = QStringLiteral("1,500");
+    ReceivableQuery dueRange = q(ReceivableState::All);
+    dueRange.dueFrom = QStringLiteral("1399/01/01");
+    dueRange.dueTo = QStringLiteral("1399/01/31");
+    ReceivableQuery halfRange = dueRange;
+    halfRange.dueTo.clear();
+    ReceivableQuery received = q(ReceivableState::All);
+    received.receivedFrom = QStringLiteral("1399/01/02");
+    received.receivedTo = QStringLiteral("1399/01/04");
+    ReceivableQuery payer = q(ReceivableState::All);
+    payer.payer = QStringLiteral("Ali");
+    ReceivableQuery letters = q(ReceivableState::All);
+    letters.babat = QStringLiteral(u"اجاره");
+    ReceivableQuery wildcard = q(ReceivableState::All);
+    wildcard.chequeNumber = QStringLiteral("%");
+    const Case cases[] = {
+        {"outstanding", q(ReceivableState::Outstanding), {5, 1500, 250000}},
+        {"collected", q(ReceivableState::Collected), {500}},
+        {"bounced, not collected", q(ReceivableState::BouncedUncollected), {2500}},
+        {"bounced", q(ReceivableState::Bounced), {5000, 2500}},
+        {"endorsed", q(ReceivableState::Endorsed), {2500, 1500}},
+        {"all", q(ReceivableState::All), {5, 5000, 500, 2500, 1500, 250000}},
+        {"amount digits contain 5", fiveAll, {5, 5000, 500, 2500, 1500, 250000}},
+        {"a grouping comma matches nothing", commaAll, {}},
+        {"due range, both ends included", dueRange, {5, 5000, 500, 2500, 1500}},
+        {"one end only: no range", halfRange, {5, 5000, 500, 2500, 1500, 250000}},
+        {"receipt range", received, {500, 1500, 250000}},
+        {"payer contains", payer, {5, 250000}},
+        {"subject", letters, {5}},
+        {"a typed % is literal", wildcard, {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(amounts(ChequeService(session).search(c.query)), c.amounts) << c.name;
+
+    // The list's states are the three the boxes give.
+    EXPECT_EQ(listQuery(false, false, ListSearch::None, {}, {}).state, ReceivableState::Outstanding);
+    EXPECT_EQ(listQuery(true, false, ListSearch::None, {}, {}).state, ReceivableState::Collected);
+    EXPECT_EQ(listQuery(false, true, ListSearch::None, {}, {}).state, ReceivableState::BouncedUncollected);
+}
+
+TEST_F(ChequeListTest, ListPanelSearchesByKindAndPrintsWhatTheGridShows)
+{
+    report::RecordingViewer viewer;
+    FrmDaryaftany screen(session);
+    screen.show();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    EXPECT_EQ(column(screen.Grid, 1).size(), 3);
+    EXPECT_FALSE(screen.txtSearchDate->isVisibleTo(&screen));
+
+    // Amount kind: every typed character searches the current list.
+    screen.cmbSearch->setCurrentText(texts::kKindAmount);
+    screen.cmbSearch_Click();
+    EXPECT_EQ(screen.lblSearchDate->text(), texts::kCapAmount);
+    EXPECT_FALSE(screen.txtSearchTaDate->isVisibleTo(&screen));
+    QTest::keyClicks(screen.txtSearchDate, QStringLiteral("15"));
+    EXPECT_EQ(column(screen.Grid, 1), (QStringList{QStringLiteral("1,500")}));
+    EXPECT_TRUE(screen.cmdFilter->isEnabled());
+
+    // The printout runs the grid's query, even after the box changed.
+    screen.txtSearchDate->setText(QStringLiteral("2"));
+    screen.cmdPrintRep->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("Field3")), (QStringList{QStringLiteral("1,500")}));
+    EXPECT_EQ(viewer.shown[0].text(QStringLiteral("Field8")), QStringLiteral("1,500"));
+    EXPECT_FALSE(viewer.shown[0].printed(QStringLiteral("txtVosol"))); // one state: the grand total alone
+
+    // A search that finds nothing hides the grid and leaves only New.
+    screen.txtSearchDate->clear();
+    QTest::keyClicks(screen.txtSearchDate, QStringLiteral("1,5"));
+    EXPECT_FALSE(screen.Grid->isVisibleTo(&screen));
+    EXPECT_TRUE(screen.txtMablagh->text().isEmpty());
+    EXPECT_TRUE(key(screen.Toolbar7, "New")->isEnabled());
+    EXPECT_FALSE(key(screen.Toolbar7, "Edit")->isEnabled());
+
+    // Dropping the search brings the whole list back.
+    screen.cmdFilter->click();
+    EXPECT_EQ(column(screen.Grid, 1).size(), 3);
+    EXPECT_FALSE(screen.txtSearchDate->isVisibleTo(&screen));
+    EXPECT_TRUE(screen.cmbSearch->currentText().isEmpty());
+    EXPECT_FALSE(screen.cmdFilter->isEnabled());
+    EXPECT_TRUE(key(screen.Toolbar7, "Next")->isEnabled());
+    EXPECT_FALSE(key(screen.Toolbar7, "Del")->isEnabled());
+
+    // Date kind: nothing runs until Enter in the second box with a sound date.
+    screen.cmbSearch->setCurrentText(texts::kKindDate);
+    screen.cmbSearch_Click();
+    EXPECT_EQ(screen.lblSearchDate->text(), texts::kCapFromDate);
+    EXPECT_TRUE(screen.txtSearchTaDate->isVisibleTo(&screen));
+    QTest::keyClicks(screen.txtSearchDate, QStringLiteral("1399/01/01"));
+    EXPECT_EQ(column(screen.Grid, 1).size(), 3);
+    QTest::keyClicks(screen.txtSearchTaDate, QStringLiteral("1399/13/01"));
+    QTest::keyClick(screen.txtSearchTaDate, Qt::Key_Return);
+    EXPECT_EQ(messages.lastText(), calendar::texts::kBadDateFormat);
+    EXPECT_EQ(column(screen.Grid, 1).size(), 3);
+    screen.txtSearchTaDate->setText(QStringLiteral("1399/01/31"));
+    QTest::keyClick(screen.txtSearchTaDate, Qt::Key_Return);
+    EXPECT_EQ(column(screen.Grid, 0), (QStringList{QStringLiteral("1399/01/01"), QStringLiteral("1399/01/31")}));
+
+    // Switching the list shows the whole new list; New hides the search.
+    screen.CheckVosol->click();
+    EXPECT_EQ(column(screen.Grid, 1), (QStringList{QStringLiteral("500")}));
+    screen.runToolbar7(QStringLiteral("New"));
+    EXPECT_FALSE(screen.txtSearchDate->isVisibleTo(&screen));
+    EXPECT_TRUE(screen.cmbSearch->currentText().isEmpty());
+}
+
+TEST_F(ChequeListTest, SearchScreenChecksRangesAndPrintsItsSelectionWithStateTotals)
+{
+    report::RecordingViewer viewer;
+    FrmDaryaftySearch search(session);
+    search.show();
+    search.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&search));
+    EXPECT_TRUE(search.optNoVosol->isChecked());
+    EXPECT_EQ(search.Grid->rowCount(), 3);
+    EXPECT_EQ(search.Grid->item(2, 1)->text(), QStringLiteral("250,000"));
+
+    // A range with one end: refused, the focus in the empty end, the grid kept.
+    search.txtDateDAz->setText(QStringLiteral("1399/01/01"));
+    search.optAll->click();
+    EXPECT_EQ(messages.lastText(), texts::kRangeIncomplete);
+    EXPECT_EQ(QApplication::focusWidget(), search.txtDateDTa);
+    EXPECT_EQ(search.Grid->rowCount(), 3);
+    search.txtDateDAz->clear();
+    search.optAll->click();
+    EXPECT_EQ(search.Grid->rowCount(), 6);
+
+    search.cmdPrintDaryaft->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    const report::Document &d = viewer.shown[0];
+    EXPECT_EQ(d.texts(QStringLiteral("txtVaze")),
+              (QStringList{QStringLiteral(u"وصول نشده"), QStringLiteral(u"وصول شده"), QStringLiteral(u"وصول شده"),
+                           QStringLiteral(u"برگشت شده"), QStringLiteral(u"وصول نشده"), QStringLiteral(u"وصول نشده")}));
+    EXPECT_EQ(d.item(QStringLiteral("txtVaze"), 3)->backColor, QColor(255, 128, 128));
+    EXPECT_EQ(d.item(QStringLiteral("txtVaze"), 0)->backColor, QColor(224, 224, 224));
+    // The state totals are plain digits and add up to the grouped grand total.
+    EXPECT_EQ(d.text(QStringLiteral("txtVosol")), QStringLiteral("5500"));
+    EXPECT_EQ(d.text(QStringLiteral("txtNoVosol")), QStringLiteral("251505"));
+    EXPECT_EQ(d.text(QStringLiteral("txtBargashti")), QStringLiteral("2500"));
+    EXPECT_EQ(d.text(QStringLiteral("Field8")), QStringLiteral("259,505"));
+
+    // Typing criteria searches at once; the printout keeps to what the grid shows.
+    QTest::keyClicks(search.txtPardakht, QStringLiteral("zzz"));
+    EXPECT_FALSE(search.Grid->isVisibleTo(&search));
+    search.cmdPrintDaryaft->click();
+    EXPECT_EQ(messages.lastText(), texts::kNothingToPrint);
+    EXPECT_EQ(viewer.shown.size(), 1);
+
+    // Enter at the end of a range schedules the search.
+    search.txtPardakht->clear();
+    search.txtDate->setFocus();
+    QTest::keyClicks(search.txtDate, QStringLiteral("99/01/01"));
+    search.txtTaDate->setFocus(); // leaving the box stores the date in full
+    search.txtTaDate->setText(QStringLiteral("1399/01/15"));
+    QTest::keyClick(search.txtTaDate, Qt::Key_Return);
+    EXPECT_TRUE(search.Timer1->isActive());
+    QTest::qWait(200);
+    EXPECT_EQ(search.Grid->rowCount(), 3);
+    EXPECT_EQ(search.txtDate->text(), QStringLiteral("1399/01/01"));
+}
+
+TEST_F(ChequeListTest, PayableFilterAndPrintoutByDateAndPayee)
+{
+    struct Pay {
+        QString date;
+        double amount;
+        qint64 payee;
+        int paid;
+    } pays[] = {{QStringLiteral("1399/02/01"), 100, 7, 0}, {QStringLiteral("1399/02/05"), 200, 0, 0},
+                {QStringLiteral("1399/02/09"), 400, 7, 0}, {QStringLiteral("1399/02/05"), 800, 7, 1}};
+    for (const Pay &p : pays)
+        mainDb().insert(QStringLiteral("Res_Pardakhti"), {{QStringLiteral("txtDatePardakht"), p.date}, {QStringLiteral("txtMablaghPar"), p.amount},
+                                                          {QStringLiteral("txtCodedaryaft"), p.payee}, {QStringLiteral("chkVosolShod"), p.paid}},
+                        QStringLiteral("IdPardakhti"));
+    struct Case {
+        const char *name;
+        QString from, to, code;
+        QList<double> amounts;
+    } cases[] = {
+        {"everything unpaid", {}, {}, {}, {100, 200, 400}},
+        {"to alone: no date condition", {}, QStringLiteral("1399/02/01"), {}, {100, 200, 400}},
+        {"from alone: that day", QStringLiteral("1399/02/05"), {}, {}, {200}},
+        {"range", QStringLiteral("1399/02/01"), QStringLiteral("1399/02/05"), {}, {100, 200}},
+        {"payee", {}, {}, QStringLiteral("7"), {100, 400}},
+        {"a code that is no number reads 0", {}, {}, QStringLiteral("x"), {200}},
+    };
+    report::RecordingViewer viewer;
+    FrmDaryaftany screen(session);
+    screen.SSTab1->setCurrentIndex(1);
+    for (const Case &c : cases) {
+        screen.txtDateAz->setText(c.from);
+        screen.txtDateTa->setText(c.to);
+        screen.txtCodeRep->setText(c.code);
+        screen.cmdFilterRep->click();
+        QList<double> shown;
+        for (int r = 0; r < screen.GridPardakhtani->rowCount(); ++r)
+            shown << screen.GridPardakhtani->item(r, 2)->text().remove(QLatin1Char(',')).toDouble();
+        EXPECT_EQ(shown, c.amounts) << c.name;
+    }
+    // The printout is the list shown; a box changed since does not count.
+    screen.txtCodeRep->clear();
+    screen.cmdPrintP->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    const report::Document &d = viewer.shown[0];
+    EXPECT_EQ(d.texts(QStringLiteral("Field3")), (QStringList{QStringLiteral("200")}));
+    EXPECT_EQ(d.texts(QStringLiteral("txtVaze")), (QStringList{QStringLiteral(u"پرداخت نشده")}));
+    EXPECT_EQ(d.text(QStringLiteral("txtNoVosol")), QStringLiteral("200"));
+    EXPECT_EQ(d.text(QStringLiteral("txtVosol")), QString());
+
+    screen.optYes->click();
+    screen.cmdPrintP->click();
+    EXPECT_EQ(viewer.shown.last().text(QStringLiteral("txtVosol")), QStringLiteral("800"));
+    EXPECT_EQ(viewer.shown.last().text(QStringLiteral("txtNoVosol")), QString());
+
+    // The filter does nothing while a cheque is typed.
+    screen.runPayableToolbar(QStringLiteral("New"));
+    screen.txtCodeRep->setText(QStringLiteral("7"));
+    screen.cmdFilterRep->click();
+    EXPECT_EQ(screen.GridPardakhtani->rowCount(), 1);
+    EXPECT_FALSE(screen.cmdPrintP->isEnabled());
+}
+
+TEST_F(ChequeListTest, FieldKeysDatesAmountsAndPickers)
+{
+    FrmDaryaftany screen(session);
+    screen.show();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    screen.runToolbar7(QStringLiteral("New"));
+    // F7 and the date buttons put the working date.
+    screen.txtDate->setFocus();
+    QTest::keyClick(screen.txtDate, Qt::Key_F7, Qt::ShiftModifier);
+    EXPECT_EQ(screen.txtDate->text(), QStringLiteral("1399/05/05"));
+    screen.cmdVosol->click();
+    EXPECT_EQ(screen.txtDateVosol->text(), QStringLiteral("1399/05/05"));
+    // The amount takes digits only and shows its thousands once left.
+    screen.txtMablagh->setFocus();
+    QTest::keyClicks(screen.txtMablagh, QStringLiteral("0a0-1/2.500"));
+    EXPECT_EQ(screen.txtMablagh->text(), QStringLiteral("0012500"));
+    QTest::keyClick(screen.txtMablagh, Qt::Key_Return);
+    EXPECT_EQ(screen.txtMablagh->text(), QStringLiteral("12,500"));
+    EXPECT_EQ(QApplication::focusWidget(), screen.txtNamePardakhtKonnadeh);
+    // Enter closes a ring: the deposit bank, which takes typing, leads back to the first date.
+    screen.txtBank->setFocus();
+    QTest::keyClicks(screen.txtBank, QStringLiteral("Melli"));
+    QTest::keyClick(screen.txtBank, Qt::Key_Return);
+    EXPECT_EQ(screen.txtBank->text(), QStringLiteral("Melli"));
+    EXPECT_EQ(QApplication::focusWidget(), screen.txtDate);
+    // A letter never reaches a date box.
+    QTest::keyClicks(screen.txtDate, QStringLiteral("x"));
+    EXPECT_EQ(screen.txtDate->text(), QStringLiteral("1399/05/05"));
+
+    // No picker answers here: a cancelled pick leaves code and name as they were.
+    screen.SSTab1->setCurrentIndex(1);
+    screen.runPayableToolbar(QStringLiteral("New"));
+    screen.txtNameDaryaft->setText(QStringLiteral("typed"));
+    screen.txtCodedaryaft->setText(QStringLiteral("12"));
+    screen.cmdTaraf->click();
+    EXPECT_EQ(screen.txtCodedaryaft->text(), QStringLiteral("12"));
+    EXPECT_EQ(screen.txtNameDaryaft->text(), QStringLiteral("typed"));
+    EXPECT_EQ(QApplication::focusWidget(), screen.txtBabatPardakht);
+    // Enter in the paid amount goes to the payee button.
+    screen.txtMablaghPar->setFocus();
+    QTest::keyClick(screen.txtMablaghPar, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), screen.cmdTaraf);
+    // Leaving the report's payee code empty empties its name.
+    screen.txtNameRep->setText(QStringLiteral("name"));
+    screen.txtCodeRep->setFocus();
+    screen.txtDateAz->setFocus();
+    EXPECT_TRUE(screen.txtNameRep->text().isEmpty());
+}
+
+} // namespace
+
+#include "app/settings/Phrases.h"
+#include "app/settings/frmWord.h"
+
+namespace {
+
+TEST_F(ChequeListTest, SubjectButtonAddsThePickedPhrase)
+{
+    app::settings::Phrases::setLastListCode(5);
+    app::settings::Phrases::insert(mainDb(), QStringLiteral("rent of May"), 5);
+    FrmDaryaftany screen(session);
+    screen.runToolbar7(QStringLiteral("New"));
+    screen.txtBabat->setText(QStringLiteral("for"));
+    QTimer::singleShot(0, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *word = dynamic_cast<app::settings::frmWord *>(w); word && word->isVisible())
+                word->choose(0);
+    });
+    screen.cmdBabat->click();
+    EXPECT_EQ(screen.txtBabat->text(), app::settings::Phrases::appendTo(QStringLiteral("for"), QStringLiteral("rent of May")));
+}
+
+} // namespace
