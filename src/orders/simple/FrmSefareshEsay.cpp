@@ -34,6 +34,9 @@ ScreenPolicy simplePolicy()
     ScreenPolicy p = ScreenPolicy::simple();
     // The simple form has a table but no count of persons.
     p.tableAndPersons = true;
+    // An outdated scratch database is reported; it is neither deleted nor
+    // is the program ended (the schema's migrations bring it up to date).
+    p.endProgramOnOutdatedScratch = false;
     return p;
 }
 

@@ -1,4 +1,10 @@
 #include "app/settings/PrintRoutes.h"
+#include "callerid/calllist/FraCaller.h"
+#include "callerid/core/CallerIdSettings.h"
+#include "callerid/core/CallerIdTexts.h"
+#include "callerid/core/SerialCallerIdReader.h"
+#include "common/serial/SerialPort.h"
+#include "common/testing/PtyPair.h"
 #include "app/settings/PrintWalk.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
@@ -19,7 +25,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QFile>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -42,7 +50,7 @@ class FrmSefareshEsayTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        openAsOrderTaker(u("سفارش گير"));
+        openAsOrderTaker(u("سفارش گير"), true);
         addDish(1, u("كباب"), 120000);
         addDish(2, u("نوشابه"), 20000, {{u("chkBasteBandi"), 1}, {u("MablaghBaste"), 2000}, {u("ZamanServ"), u("626001")}});
         mainDb().insert(u("Res_tblMahalServ"), {{u("MahalServ"), u("سالن")}});
@@ -393,6 +401,67 @@ TEST_F(FrmSefareshEsayTest, SavePrintsAlongTheWorkGroupsRoutesUnlessNoPrintIsTic
     child<QCheckBox>(f.get(), "chkNoPrint")->setChecked(true);
     EXPECT_NE(saved(*f, {2}), 0);
     EXPECT_TRUE(printed.layouts.isEmpty());
+}
+
+TEST_F(FrmSefareshEsayTest, AnOutdatedScratchDatabaseIsReportedAndKept)
+{
+    if (database(db::Role::Scratch).engine() != db::Engine::Sqlite)
+        GTEST_SKIP() << "the scratch database is a workstation file";
+    const QString file = database(db::Role::Scratch).location();
+    database(db::Role::Scratch).exec(u("DROP TABLE SetSefareshEsay"));
+    database(db::Role::Scratch).exec(u("CREATE TABLE SetSefareshEsay (CodeUser INTEGER, cmbDaste1 TEXT)"));
+    auto f = form();
+    EXPECT_FALSE(f->isReady());
+    EXPECT_EQ(messages.lastText(), texts::kScratchOutdated);
+    EXPECT_TRUE(session.connections.has(db::Role::Scratch));
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST_F(FrmSefareshEsayTest, SerialCallerIdKeepsSplitFramesOfBothMakersAndLogsOnlyWhenAsked)
+{
+    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 9}, {u("LastName"), u("رضايي")}, {u("TelMahal"), u("12345678")}});
+    struct Case {
+        QString maker;
+        QList<QByteArray> polls;
+        bool saveCalls;
+    };
+    const Case cases[] = {
+        {callerid::texts::kMakerSegal, {"A3123", "45678B", ""}, true},
+        {callerid::texts::kMakerCaspian, {"1:CallerID 123", "45678 EEE", ""}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.maker);
+        mainDb().exec(u("DELETE FROM Res_CallerIDSave"));
+        fixture::PtyPair pty;
+        ASSERT_TRUE(pty.isOpen());
+        serial::setDeviceForPort(7, pty.slave);
+        mainDb().exec(u("DELETE FROM Res_CallerID"));
+        callerid::CallerIdSettings settings;
+        settings.haveCallerId = true;
+        settings.maker = c.maker;
+        settings.port1 = 7;
+        settings.saveCalls = c.saveCalls;
+        settings.save(mainDb());
+
+        auto f = form();
+        callerid::FraCaller *calls = f->callerFrame();
+        ASSERT_TRUE(calls->readerRunning());
+        calls->reader()->pause(); // the test polls by itself
+        for (const QByteArray &bytes : c.polls) {
+            if (!bytes.isEmpty())
+                ASSERT_TRUE(pty.send(bytes));
+            QTest::qWait(200);
+            calls->reader()->pollOnce();
+        }
+        ASSERT_EQ(calls->callCount(), 1);
+        const auto call = calls->selectedCall();
+        ASSERT_TRUE(call);
+        EXPECT_EQ(call->number, u("12345678"));
+        EXPECT_EQ(call->code, u("9"));
+        EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_CallerIDSave")), c.saveCalls ? 1 : 0);
+        f.reset();
+        serial::setDeviceForPort(7, QString());
+    }
 }
 
 } // namespace
