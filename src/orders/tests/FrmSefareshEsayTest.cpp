@@ -392,7 +392,7 @@ TEST_F(FrmSefareshEsayTest, SavePrintsAlongTheWorkGroupsRoutesUnlessNoPrintIsTic
     child<QComboBox>(f.get(), "cmbSetPrinterPaper")->setEditText(u("سالن"));
     const qint64 id = saved(*f, {1});
     ASSERT_NE(id, 0);
-    EXPECT_EQ(printed.layouts, QStringList({st::kLayout09}));
+    EXPECT_EQ(printed.layouts, QStringList({u("RptFactorHot")}));
     // The print key reprints the invoice shown.
     key(f.get(), Qt::Key_F12);
     EXPECT_EQ(printed.layouts.size(), 2);
@@ -430,7 +430,7 @@ TEST_F(FrmSefareshEsayTest, SerialCallerIdKeepsSplitFramesOfBothMakersAndLogsOnl
         {callerid::texts::kMakerCaspian, {"1:CallerID 123", "45678 EEE", ""}, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.maker);
+        SCOPED_TRACE(c.maker.toStdString());
         mainDb().exec(u("DELETE FROM Res_CallerIDSave"));
         fixture::PtyPair pty;
         ASSERT_TRUE(pty.isOpen());
