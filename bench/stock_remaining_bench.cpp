@@ -90,6 +90,12 @@ struct Data {
         db::SchemaRegistry::instance().prepare(d);
         generate(d);
         main = &d;
+        // A failed insert would leave a pass over empty tables.
+        const int lines = d.scalar(s("SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt();
+        const int docs = d.scalar(s("SELECT COUNT(*) FROM Res_tblAnbarSanadSub")).toInt();
+        const int made = d.scalar(s("SELECT COUNT(*) FROM Res_tblTolidSub")).toInt();
+        if (lines != kOrders * kOrderLines || docs != kWarehouseDocs * kDocLines || made == 0)
+            qFatal("generated data incomplete: %d lines, %d documents, %d production rows", lines, docs, made);
     }
 };
 
