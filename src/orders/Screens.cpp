@@ -3,6 +3,7 @@
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/simple/FrmSefareshEsay.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 
 #include <QVariantMap>
@@ -22,6 +23,15 @@ void registerScreens()
 {
     ui::ScreenRegistry::instance().add(QStringLiteral("FrmSefareshEsayBigBiron"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         auto *form = new FrmSefareshEsayBigBiron(session, orderFormKind(mode), parent);
+        if (!form->isReady()) {
+            delete form;
+            return nullptr;
+        }
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    });
+    ui::ScreenRegistry::instance().add(QStringLiteral("FrmSefareshEsay"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        auto *form = new FrmSefareshEsay(session, orderFormKind(mode), parent);
         if (!form->isReady()) {
             delete form;
             return nullptr;

@@ -139,8 +139,13 @@ void fullOrSimple(TotalsProfile profile, const TotalsInput &in, TotalsResult &r,
         payable = roundHalfEven(payable + tax);
         a.tax = roundHalfAway(tax); // as the tax label shows it
     }
-    if (s.roundPayable)
-        cutToThousand(payable);
+    if (s.roundPayable) {
+        // Whole thousands toward zero, a negative payable as well.
+        if (profile == TotalsProfile::Simple)
+            payable -= std::fmod(payable, 1000.0);
+        else
+            cutToThousand(payable);
+    }
     a.payable = payable;
     r.grandTotal = payable;
 }

@@ -137,6 +137,9 @@ protected:
     virtual void customerFound(const FoundCustomer &) {}
     virtual void invoiceShown(const StoredOrder &) {}
     virtual void orderFieldsCleared() {}
+    // A header box the screen requires is empty: the screen has said so and
+    // the save stops before anything is written.
+    virtual bool headerRefused() { return false; }
     // The order's transaction has committed; a failure here never undoes it.
     virtual void orderWritten(const SaveResult &, bool wasEdit) { Q_UNUSED(wasEdit) }
     // The call list's register button; `knownCode` is the caller's code when

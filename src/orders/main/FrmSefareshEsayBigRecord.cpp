@@ -348,6 +348,8 @@ void FrmSefareshEsayBig::saveOrder()
             cmbZamanSefaresh->setFocus();
             return;
         }
+        if (headerRefused())
+            return;
         if (cmbSabtCode->currentText().trimmed().isEmpty()) {
             cmbSabtCode->setEditText(s("0"));
             cmbSabtName->setEditText(texts::kNoSubscription);

@@ -1,0 +1,106 @@
+#include "orders/simple/FrmSefareshEsay.h"
+
+#include "common/ui/Messages.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTabWidget>
+
+namespace tarvelo::orders {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+const QString kCapServingPlace = QStringLiteral("محل سرو");
+const QString kCodeFirst = QStringLiteral("كد اشتراك را تعيين نموده و سپس اطلاعات را ثبت نمائيد");
+const QString kServingPlaceFirst = QStringLiteral("محل سرو را تعيين نموده و سپس اطلاعات را ثبت نمائيد");
+
+// The touch panel offers this many category buttons.
+constexpr int kTouchCategories = 10;
+
+// The main form's own numbers for its touch and grid layouts.
+int baseKind(int simpleKind)
+{
+    return simpleKind == FrmSefareshEsay::kTouchKind ? 2 : 4;
+}
+
+ScreenPolicy simplePolicy()
+{
+    ScreenPolicy p = ScreenPolicy::simple();
+    // The simple form has a table but no count of persons.
+    p.tableAndPersons = true;
+    // An outdated scratch database is reported; it is neither deleted nor
+    // is the program ended (the schema's migrations bring it up to date).
+    p.endProgramOnOutdatedScratch = false;
+    return p;
+}
+
+} // namespace
+
+FrmSefareshEsay::FrmSefareshEsay(Session &session, int orderFormKind, QWidget *parent)
+    : FrmSefareshEsayBig(session, baseKind(orderFormKind), simplePolicy(), parent)
+    , m_touch(orderFormKind == kTouchKind)
+{
+    setObjectName(s("FrmSefareshEsay"));
+    if (!isReady())
+        return;
+    buildServingPlace();
+    for (int k = kTouchCategories; k < int(cmdDaste.size()); ++k)
+        cmdDaste[k]->hide();
+    // A further window beside this one would be the main form, not this one.
+    cmdNewForm->hide();
+    TedadNafarServise->hide();
+    SSTab1->setCurrentIndex(m_touch ? 1 : 0);
+    setEntryLocked(m_controller.entryLocked());
+}
+
+void FrmSefareshEsay::buildServingPlace()
+{
+    QWidget *frame = m_headerGrid->parentWidget();
+    cmbSabtServ = new QComboBox(frame);
+    cmbSabtServ->setObjectName(s("cmbSabtServ"));
+    cmbSabtServ->setEditable(true);
+    for (const QSqlRecord &r : m_session.main().rows(s("SELECT MahalServ FROM Res_tblMahalServ ORDER BY IdMahalServ")))
+        cmbSabtServ->addItem(r.value(0).toString());
+    cmbSabtServ->setCurrentIndex(-1);
+    m_entryFields << cmbSabtServ;
+    const int row = m_headerGrid->rowCount();
+    m_headerGrid->addWidget(new QLabel(kCapServingPlace, frame), row, 0);
+    m_headerGrid->addWidget(cmbSabtServ, row, 1);
+}
+
+OrderHeader FrmSefareshEsay::headerFromBoxes() const
+{
+    OrderHeader h = FrmSefareshEsayBig::headerFromBoxes();
+    h.servingPlace = cmbSabtServ->currentText();
+    h.persons = 0;
+    return h;
+}
+
+void FrmSefareshEsay::invoiceShown(const StoredOrder &order)
+{
+    // The serving place stays for the next order; a loaded invoice shows its own.
+    cmbSabtServ->setEditText(order.record.header.servingPlace);
+}
+
+bool FrmSefareshEsay::headerRefused()
+{
+    if (cmbSabtCode->currentText().trimmed().isEmpty()) {
+        ui::Messages::warning(kCodeFirst);
+        cmbSabtCode->setFocus();
+        return true;
+    }
+    if (cmbSabtServ->currentText().trimmed().isEmpty()) {
+        ui::Messages::warning(kServingPlaceFirst);
+        cmbSabtServ->setFocus();
+        return true;
+    }
+    return false;
+}
+
+} // namespace tarvelo::orders

@@ -1,0 +1,467 @@
+#include "app/settings/PrintRoutes.h"
+#include "callerid/calllist/FraCaller.h"
+#include "callerid/core/CallerIdSettings.h"
+#include "callerid/core/CallerIdTexts.h"
+#include "callerid/core/SerialCallerIdReader.h"
+#include "common/serial/SerialPort.h"
+#include "common/testing/PtyPair.h"
+#include "app/settings/PrintWalk.h"
+#include "app/settings/SettingsTexts.h"
+#include "common/core/AppError.h"
+#include "common/ui/ScreenRegistry.h"
+#include "orders/Screens.h"
+#include "orders/core/OrderStore.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/core/OrderTotals.h"
+#include "orders/core/Settlement.h"
+#include "orders/simple/FrmSefareshEsay.h"
+#include "orders/tests/OrderFormFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QFile>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+namespace st = tarvelo::app::settings::texts;
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+class RecordingOutput : public app::settings::LayoutPrinter {
+public:
+    void print(const QString &layout, const app::settings::PrintContext &) override { layouts << layout; }
+    void preview(const QString &layout, const app::settings::PrintContext &c) override { print(layout, c); }
+    QStringList layouts;
+};
+
+// An order taker on the simple form: a 120,000 kebab and a drink that is
+// packed for 2,000, served in the hall.
+class FrmSefareshEsayTest : public formtest::OrderFormFixture {
+protected:
+    void SetUp() override
+    {
+        openAsOrderTaker(u("سفارش گير"), true);
+        addDish(1, u("كباب"), 120000);
+        addDish(2, u("نوشابه"), 20000, {{u("chkBasteBandi"), 1}, {u("MablaghBaste"), 2000}, {u("ZamanServ"), u("626001")}});
+        mainDb().insert(u("Res_tblMahalServ"), {{u("MahalServ"), u("سالن")}});
+    }
+    std::unique_ptr<FrmSefareshEsay> form(int kind = FrmSefareshEsay::kGridKind)
+    {
+        auto f = std::make_unique<FrmSefareshEsay>(session, kind);
+        f->setPrintOutput(&printed);
+        return f;
+    }
+    void taxAt(int percent)
+    {
+        mainDb().update(u("Res_tblSefareshSet"), {{u("chkMaliyat"), 1}, {u("txtDarsadMaliyat"), percent}}, u("R_Code = ?"), {5});
+    }
+    template <typename T = QLineEdit>
+    static T *child(QWidget *f, const char *name)
+    {
+        T *w = f->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void key(QWidget *w, int k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static void header(QWidget *f, const QString &code, const QString &place)
+    {
+        child<QComboBox>(f, "cmbSabtCode")->setEditText(code);
+        child<QComboBox>(f, "cmbSabtServ")->setEditText(place);
+    }
+    // One order of `items` saved through the form's keys; returns its identity.
+    qint64 saved(FrmSefareshEsay &f, std::initializer_list<int> items)
+    {
+        key(&f, Qt::Key_F2);
+        for (int code : items)
+            EXPECT_TRUE(f.addItemToOrder(code));
+        header(&f, u("1"), u("سالن"));
+        key(&f, Qt::Key_F4);
+        return f.shownInvoice() ? f.shownInvoice()->record.header.id : 0;
+    }
+    double stored(const char *column, qint64 id)
+    {
+        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id}).toDouble();
+    }
+    int count(const QString &sql, const QVariantList &args = {}) { return mainDb().scalar(sql, args).toInt(); }
+
+    RecordingOutput printed;
+};
+
+TEST(SimpleTotals, PayableRoundsDownToWholeThousandsTowardZero)
+{
+    // A payable built from a delivery charge (positive) or a discount with no
+    // lines (negative); only the rounding is under test.
+    struct Case {
+        double delivery, discount, payable;
+    };
+    const Case cases[] = {
+        {24750, 0, 24000}, {24000, 0, 24000}, {750, 0, 0},     {12345.5, 0, 12000},
+        {0, 50, 0},        {0, 1234, -1000},  {0, 1500, -1000}, {0, 2000, -2000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.delivery - c.discount);
+        TotalsInput in;
+        in.lines = {OrderLine{}};
+        in.typed.delivery = c.delivery;
+        in.typed.discount = c.discount;
+        in.settings.roundPayable = true;
+        EXPECT_EQ(computeTotals(TotalsProfile::Simple, PriceMode::RereadAtRecalc, in).amounts.payable, c.payable);
+        in.settings.roundPayable = false;
+        EXPECT_EQ(computeTotals(TotalsProfile::Simple, PriceMode::RereadAtRecalc, in).amounts.payable, c.delivery - c.discount);
+    }
+}
+
+TEST_F(FrmSefareshEsayTest, DiscountTaxAndRoundingAsTheBoxesShowThem)
+{
+    taxAt(9);
+    // Packaging is charged to the default customer too, whatever the switch says.
+    session.settings.set(u("chk18"), 1);
+    {
+        auto f = form();
+        key(f.get(), Qt::Key_F2);
+        f->addItemToOrder(1);
+        child<QComboBox>(f.get(), "cmbSabtCode")->setEditText(u("1"));
+        child(f.get(), "txtTakhfif")->setText(u("10"));
+        EXPECT_EQ(child(f.get(), "txtSabtTakhfif")->text(), u("12000"));
+        EXPECT_EQ(child<QLabel>(f.get(), "lblMaliyat")->text(), u("9,720"));
+        EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("117,720"));
+        f->addItemToOrder(2);
+        EXPECT_EQ(child(f.get(), "CurPakage")->text(), u("2000"));
+    }
+    session.settings.set(u("chk05"), 1);
+    auto f = form();
+    key(f.get(), Qt::Key_F2);
+    f->addItemToOrder(1);
+    child(f.get(), "txtTakhfif")->setText(u("10"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("117,000"));
+    header(f.get(), u("1"), u("سالن"));
+    key(f.get(), Qt::Key_F4);
+    const qint64 id = f->shownInvoice()->record.header.id;
+    EXPECT_EQ(stored("CurTotal", id), 117000);
+    EXPECT_EQ(stored("3Maliyat", id), 9720);
+}
+
+TEST_F(FrmSefareshEsayTest, SalesCommandOpensTheLayoutOfTheUsersFormKind)
+{
+    registerScreens();
+    struct Case {
+        int kind;
+        int tab; // 1: touch panel, 0: item grids
+    };
+    for (const Case c : {Case{FrmSefareshEsay::kTouchKind, 1}, Case{FrmSefareshEsay::kGridKind, 0}}) {
+        SCOPED_TRACE(c.kind);
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u("FrmSefareshEsay"), session, nullptr,
+                                                                          QVariantMap{{u("OrderFormKind"), c.kind}}));
+        auto *f = qobject_cast<FrmSefareshEsay *>(w.get());
+        ASSERT_NE(f, nullptr);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        EXPECT_EQ(child<QTabWidget>(f, "SSTab1")->currentIndex(), c.tab);
+        EXPECT_EQ(f->touchLayout(), c.kind == FrmSefareshEsay::kTouchKind);
+        // Ten category buttons; the eleventh and twelfth are not offered.
+        EXPECT_FALSE(child<QPushButton>(f, "cmdDaste11")->isVisibleTo(f));
+        EXPECT_EQ(child<QPushButton>(f, "cmdDaste01")->text(), u("غذا"));
+        f->newOrder();
+        f->pressCategory(1);
+        f->pressItem(1);
+        EXPECT_EQ(f->draft().lines().value(0).code, 1);
+    }
+}
+
+TEST_F(FrmSefareshEsayTest, SaveNeedsASubscriptionCodeAndAServingPlace)
+{
+    auto f = form();
+    struct Case {
+        const char *code;
+        const char *place;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"", "سالن", u("كد اشتراك را تعيين نموده و سپس اطلاعات را ثبت نمائيد")},
+        {"1", "", u("محل سرو را تعيين نموده و سپس اطلاعات را ثبت نمائيد")},
+        {"  ", "", u("كد اشتراك را تعيين نموده و سپس اطلاعات را ثبت نمائيد")},
+    };
+    key(f.get(), Qt::Key_F2);
+    f->addItemToOrder(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        messages.clear();
+        header(f.get(), u(c.code), u(c.place));
+        key(f.get(), Qt::Key_F4);
+        EXPECT_EQ(messages.lastText(), c.refusal);
+        EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
+        EXPECT_TRUE(f->controller().isNew());
+    }
+    header(f.get(), u("1"), u("سالن"));
+    child<QComboBox>(f.get(), "cmbSabtNumMiz")->setEditText(u("12"));
+    child(f.get(), "txtAddress")->setText(u("خيابان اول"));
+    key(f.get(), Qt::Key_F4);
+    const auto row = mainDb().row(u("SELECT MahalServ, NumberMiz, AddressMoshtari, CodeMoshtari, NumberSefaresh FROM Res_tblSefaresh"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value(0).toString(), u("سالن"));
+    EXPECT_EQ(row->value(2).toString(), u("خيابان اول"));
+    EXPECT_EQ(row->value(3).toInt(), 1);
+    EXPECT_EQ(row->value(4).toInt(), 100);
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSub")), 1);
+}
+
+TEST_F(FrmSefareshEsayTest, EditStoresTheNewPackagingAndKeepsWhatWasReceived)
+{
+    auto f = form();
+    const qint64 id = saved(*f, {2});
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(stored("CurPakage", id), 2000);
+    EXPECT_EQ(stored("CurTotal", id), 22000);
+    // Part paid in cash and part on a card elsewhere.
+    mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), 10000}, {u("CurEtebari"), 5000}, {u("CurBaghi"), 7000}},
+                    u("IdSefaresh = ?"), {id});
+
+    f->loadInvoice(id);
+    key(f.get(), Qt::Key_F3);
+    ASSERT_TRUE(f->controller().isEdit());
+    f->addItemToOrder(2);
+    key(f.get(), Qt::Key_F4);
+    EXPECT_EQ(stored("CurPakage", id), 4000);
+    EXPECT_EQ(stored("CurTotal", id), 44000);
+    EXPECT_EQ(stored("CurDaryafti", id), 10000);
+    EXPECT_EQ(stored("CurEtebari", id), 5000);
+    EXPECT_EQ(stored("CurBaghi", id), 44000 - 10000 - 5000);
+    EXPECT_EQ(stored("NumberSefaresh", id), 100);
+}
+
+TEST_F(FrmSefareshEsayTest, DeleteLogsTheInvoiceThenRemovesItWithItsTripsAndCardParts)
+{
+    auto f = form();
+    const qint64 id = saved(*f, {1, 2});
+    mainDb().insert(u("Res_tblPeyk"), {{u("R_IdSefaresh"), id}});
+    mainDb().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id}, {u("Mablagh"), 100}});
+    const qint64 other = saved(*f, {1});
+
+    f->loadInvoice(id);
+    messages.answerNext(true);
+    key(f.get(), Qt::Key_F8);
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}), 0);
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}), 0);
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblPeyk")), 0);
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblPozFact")), 0);
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {other}), 1);
+    // The change log holds the deleted invoice and its two lines.
+    EXPECT_EQ(database(db::Role::Log).scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 1);
+    EXPECT_EQ(database(db::Role::Log).scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 2);
+}
+
+TEST_F(FrmSefareshEsayTest, ViewLevelTakesOrdersButNeitherEditsDeletesNorSettles)
+{
+    auto f = form();
+    const qint64 id = saved(*f, {1});
+    ASSERT_NE(id, 0);
+    const StoredOrder loaded = *OrderStore(session).load(id);
+    struct Case {
+        const char *name;
+        int feature, level;
+        QString refusal;
+        std::function<void()> onScreen;
+        std::function<void()> inService;
+    };
+    const Case cases[] = {
+        {"edit", kOrderFeature, 3, texts::kNoEditRight, [&] { key(f.get(), Qt::Key_F3); },
+         [&] { OrderStore(session).update(loaded, loaded.record, false, false); }},
+        {"delete", kOrderFeature, 4, texts::kNoDeleteRight,
+         [&] {
+             messages.answerNext(true);
+             key(f.get(), Qt::Key_F8);
+         },
+         [&] { OrderStore(session).remove(loaded); }},
+        {"settle", kSettlementFeature, 3, texts::kNoSettleRight, [&] { key(f.get(), Qt::Key_F10); },
+         [&] { Settlement(session).settle(id); }},
+        {"card", kSettlementFeature, 3, texts::kNoSettleRight, [] {},
+         [&] { Settlement(session).payByCard(id, u("ملت")); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        session.access.setLevel(c.feature, c.level);
+        f->loadInvoice(id);
+        messages.clear();
+        c.onScreen();
+        if (c.refusal == texts::kNoEditRight)
+            EXPECT_FALSE(f->controller().isEdit());
+        if (QString::fromLatin1(c.name) != u("card"))
+            EXPECT_EQ(messages.lastText(), c.refusal);
+        try {
+            c.inService();
+            ADD_FAILURE() << "the service wrote at level " << c.level;
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), c.refusal);
+        }
+        EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}), 1);
+        EXPECT_EQ(stored("CurDaryafti", id), 0);
+        EXPECT_EQ(stored("CurEtebari", id), 0);
+        session.access.setLevel(c.feature, 5);
+    }
+    // Level 3 still takes a new order.
+    session.access.setLevel(kOrderFeature, 3);
+    EXPECT_NE(saved(*f, {2}), 0);
+}
+
+TEST_F(FrmSefareshEsayTest, NewAndLoadReplaceEveryAmountTaxIncluded)
+{
+    taxAt(9);
+    auto f = form();
+    const qint64 taxed = saved(*f, {1});
+    EXPECT_EQ(stored("3Maliyat", taxed), 10800);
+    mainDb().update(u("Res_tblSefareshSet"), {{u("chkMaliyat"), 0}}, u("R_Code = ?"), {5});
+    auto g = form();
+    const qint64 plain = saved(*g, {2});
+    mainDb().update(u("Res_tblSefaresh"), {{u("AddressMoshtari"), QVariant()}, {u("DescSefaresh"), QVariant()}},
+                    u("IdSefaresh = ?"), {plain});
+    mainDb().update(u("Res_tblSefaresh"), {{u("AddressMoshtari"), u("خيابان اول")}, {u("DescSefaresh"), u("تند")}},
+                    u("IdSefaresh = ?"), {taxed});
+
+    g->loadInvoice(taxed);
+    EXPECT_EQ(child<QLabel>(g.get(), "lblMaliyat")->text(), u("10,800"));
+    EXPECT_EQ(child(g.get(), "txtAddress")->text(), u("خيابان اول"));
+    // A Null column shows empty, not what the invoice before left.
+    g->loadInvoice(plain);
+    EXPECT_EQ(child(g.get(), "txtAddress")->text(), QString());
+    EXPECT_EQ(child<QComboBox>(g.get(), "DescSefaresh")->currentText(), QString());
+    EXPECT_EQ(child<QLabel>(g.get(), "lblMaliyat")->text(), QString());
+    EXPECT_EQ(child(g.get(), "CurPakage")->text(), u("2000"));
+
+    g->loadInvoice(taxed);
+    key(g.get(), Qt::Key_F2);
+    EXPECT_EQ(child<QLabel>(g.get(), "lblMaliyat")->text(), QString());
+    for (const char *box : {"txtTakhfif", "txtSabtTakhfif", "txtSayerAdd", "CurSayer", "txtSabtHamle", "CurPakage", "CurServies"})
+        EXPECT_EQ(child(g.get(), box)->text(), u("0")) << box;
+    // The serving place stays for the next order.
+    EXPECT_EQ(child<QComboBox>(g.get(), "cmbSabtServ")->currentText(), u("سالن"));
+}
+
+TEST_F(FrmSefareshEsayTest, CodeEntryAddsOnlyCheckedItemsAndEachScanOneUnit)
+{
+    auto f = form();
+    key(f.get(), Qt::Key_F2);
+    QLineEdit *code = child(f.get(), "txtCode");
+    QLineEdit *quantity = child(f.get(), "txtTedad");
+    // A wrong code: no half-written line, whether left with Enter or with Tab.
+    code->setText(u("99"));
+    key(code, Qt::Key_Return);
+    EXPECT_EQ(messages.lastText(), texts::kWrongCode);
+    EXPECT_TRUE(child(f.get(), "txtName")->text().isEmpty());
+    code->setText(u("99"));
+    quantity->setText(u("3"));
+    messages.clear();
+    key(quantity, Qt::Key_Return);
+    EXPECT_EQ(messages.lastText(), texts::kWrongCode);
+    EXPECT_FALSE(f->draft().hasItems());
+
+    // With barcodes on, every scan is one more unit.
+    session.settings.set(u("chk14"), 1);
+    for (int scan = 1; scan <= 3; ++scan) {
+        code->setText(u("626001"));
+        key(code, Qt::Key_Return);
+        ASSERT_EQ(f->draft().lines().value(0).code, 2);
+        EXPECT_EQ(f->draft().lines().value(0).quantity, scan);
+    }
+}
+
+TEST_F(FrmSefareshEsayTest, SavePrintsAlongTheWorkGroupsRoutesUnlessNoPrintIsTicked)
+{
+    mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), u("سالن")}});
+    app::settings::PrintRoute r;
+    r.layoutName = st::kLayout09;
+    r.printerName = u("counter");
+    r.copies = 1;
+    r.workGroup = u("سالن");
+    r.userCode = 5;
+    app::settings::PrintRoutes::insert(mainDb(), r);
+
+    auto f = form();
+    child<QComboBox>(f.get(), "cmbSetPrinterPaper")->setEditText(u("سالن"));
+    const qint64 id = saved(*f, {1});
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(printed.layouts, QStringList({u("RptFactorHot")}));
+    // The print key reprints the invoice shown.
+    key(f.get(), Qt::Key_F12);
+    EXPECT_EQ(printed.layouts.size(), 2);
+
+    printed.layouts.clear();
+    child<QCheckBox>(f.get(), "chkNoPrint")->setChecked(true);
+    EXPECT_NE(saved(*f, {2}), 0);
+    EXPECT_TRUE(printed.layouts.isEmpty());
+}
+
+TEST_F(FrmSefareshEsayTest, AnOutdatedScratchDatabaseIsReportedAndKept)
+{
+    if (database(db::Role::Scratch).engine() != db::Engine::Sqlite)
+        GTEST_SKIP() << "the scratch database is a workstation file";
+    const QString file = database(db::Role::Scratch).location();
+    database(db::Role::Scratch).exec(u("DROP TABLE SetSefareshEsay"));
+    database(db::Role::Scratch).exec(u("CREATE TABLE SetSefareshEsay (CodeUser INTEGER, cmbDaste1 TEXT)"));
+    auto f = form();
+    EXPECT_FALSE(f->isReady());
+    EXPECT_EQ(messages.lastText(), texts::kScratchOutdated);
+    EXPECT_TRUE(session.connections.has(db::Role::Scratch));
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST_F(FrmSefareshEsayTest, SerialCallerIdKeepsSplitFramesOfBothMakersAndLogsOnlyWhenAsked)
+{
+    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 9}, {u("LastName"), u("رضايي")}, {u("TelMahal"), u("12345678")}});
+    struct Case {
+        QString maker;
+        QList<QByteArray> polls;
+        bool saveCalls;
+    };
+    const Case cases[] = {
+        {callerid::texts::kMakerSegal, {"A3123", "45678B", ""}, true},
+        {callerid::texts::kMakerCaspian, {"1:CallerID 123", "45678 EEE", ""}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.maker.toStdString());
+        mainDb().exec(u("DELETE FROM Res_CallerIDSave"));
+        fixture::PtyPair pty;
+        ASSERT_TRUE(pty.isOpen());
+        serial::setDeviceForPort(7, pty.slave);
+        mainDb().exec(u("DELETE FROM Res_CallerID"));
+        callerid::CallerIdSettings settings;
+        settings.haveCallerId = true;
+        settings.maker = c.maker;
+        settings.port1 = 7;
+        settings.saveCalls = c.saveCalls;
+        settings.save(mainDb());
+
+        auto f = form();
+        callerid::FraCaller *calls = f->callerFrame();
+        ASSERT_TRUE(calls->readerRunning());
+        calls->reader()->pause(); // the test polls by itself
+        for (const QByteArray &bytes : c.polls) {
+            if (!bytes.isEmpty())
+                ASSERT_TRUE(pty.send(bytes));
+            QTest::qWait(200);
+            calls->reader()->pollOnce();
+        }
+        ASSERT_EQ(calls->callCount(), 1);
+        const auto call = calls->selectedCall();
+        ASSERT_TRUE(call);
+        EXPECT_EQ(call->number, u("12345678"));
+        EXPECT_EQ(call->code, u("9"));
+        EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_CallerIDSave")), c.saveCalls ? 1 : 0);
+        f.reset();
+        serial::setDeviceForPort(7, QString());
+    }
+}
+
+} // namespace
