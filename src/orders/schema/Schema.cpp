@@ -8,6 +8,7 @@ namespace tarvelo::schema {
 void declare_Res_tblSefareshSub(db::SchemaRegistry &r);
 void declare_Res_tblSefareshSet(db::SchemaRegistry &r);
 void declare_Res_Address(db::SchemaRegistry &r);
+void declare_Res_tblMahalServ(db::SchemaRegistry &r);
 
 void declare_Res_tblSefaresh(db::SchemaRegistry &r);
 void declare_Log_OrderTables(db::SchemaRegistry &r);
@@ -19,6 +20,7 @@ void register_orders()
         declare_Res_tblSefareshSub(r);
         declare_Res_tblSefareshSet(r);
         declare_Res_Address(r);
+        declare_Res_tblMahalServ(r);
         // After the order tables: the change log copies their columns.
         declare_Log_OrderTables(r);
     });
