@@ -53,8 +53,9 @@ double OrderSettingsRow::taxPercent() const { return value(s("txtDarsadMaliyat")
 OrderSettingsRow OrderSettingsRow::fresh(int userCode, const QString &userName)
 {
     OrderSettingsRow row;
-    for (const QString &c : OrderSettings::columns())
-        row.values.insert(c, QVariant());
+    if (const db::Table *t = db::SchemaRegistry::instance().table(db::Role::Main, kTable))
+        for (const db::Column &c : t->columns)
+            row.values.insert(c.name, c.defaultValue);
     row.values[s("R_Code")] = userCode;
     row.values[s("R_Name")] = userName;
     row.values[s("SetStartNum")] = 1;
