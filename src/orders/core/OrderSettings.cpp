@@ -16,11 +16,16 @@ QString s(const char *t) { return QString::fromLatin1(t); }
 const QString kTable = s("Res_tblSefareshSet");
 const QString kAddress = s("Res_Address");
 
+// Keyed by the declared names: PostgreSQL hands the field names back in
+// lower case.
 OrderSettingsRow fromRecord(const QSqlRecord &r)
 {
     OrderSettingsRow row;
-    for (int i = 0; i < r.count(); ++i)
-        row.values.insert(r.fieldName(i), r.value(i));
+    for (const QString &c : OrderSettings::columns()) {
+        const int i = r.indexOf(c);
+        if (i >= 0)
+            row.values.insert(c, r.value(i));
+    }
     return row;
 }
 
