@@ -2,6 +2,7 @@
 
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
+#include "orders/classic/FrmSefaresh.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/simple/FrmSefareshEsay.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
@@ -21,6 +22,16 @@ int orderFormKind(const QVariant &mode)
 
 void registerScreens()
 {
+    // The classic form: 1 takes orders, 2 shows only the order settings.
+    ui::ScreenRegistry::instance().add(QStringLiteral("frmSefaresh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        auto *form = new classic::FrmSefaresh(session, orderFormKind(mode), parent);
+        if (!form->isReady()) {
+            delete form;
+            return nullptr;
+        }
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    });
     ui::ScreenRegistry::instance().add(QStringLiteral("FrmSefareshEsayBigBiron"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         auto *form = new FrmSefareshEsayBigBiron(session, orderFormKind(mode), parent);
         if (!form->isReady()) {

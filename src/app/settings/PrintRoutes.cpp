@@ -191,6 +191,12 @@ QVector<PrintRoute> PrintRoutes::allActive(const db::Database &main)
     return routes(main, QStringLiteral("SELECT * FROM Res_Printer WHERE FlagIsCurrent = 0 ORDER BY IdPrint"), {});
 }
 
+QVector<PrintRoute> PrintRoutes::activeOfUser(const db::Database &main, qint64 userCode)
+{
+    return routes(main, QStringLiteral("SELECT * FROM Res_Printer WHERE FlagIsCurrent = 0 AND CodeUser = ? ORDER BY IdPrint"),
+                  {userCode});
+}
+
 std::optional<PrintRoute> PrintRoutes::firstActiveNamed(const db::Database &main, qint64 userCode, const QString &layoutName)
 {
     const auto r = main.row(QStringLiteral("SELECT * FROM Res_Printer WHERE FlagIsCurrent = 0 AND CodeUser = ? "

@@ -86,6 +86,8 @@ public:
     // everyone; or the first of one user with one layout name.
     static QVector<PrintRoute> active(const db::Database &main, qint64 userCode, const QString &workGroup);
     static QVector<PrintRoute> allActive(const db::Database &main);
+    // The user's routes that print, of every work group, in identity order.
+    static QVector<PrintRoute> activeOfUser(const db::Database &main, qint64 userCode);
     static std::optional<PrintRoute> firstActiveNamed(const db::Database &main, qint64 userCode, const QString &layoutName);
     // The work groups the order screens offer: the distinct work groups of
     // the user's routes (switched-off ones too) that are defined work groups,

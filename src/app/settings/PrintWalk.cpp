@@ -51,8 +51,12 @@ PrintWalkResult PrintWalk::run(const db::Database &main, const PrintWalkRequest 
             return result;
         }
         settings = *s;
-        routes = request.routes == Routes::Everyone ? PrintRoutes::allActive(main)
-                                                    : PrintRoutes::active(main, request.userCode, request.workGroup);
+        if (request.routes == Routes::Everyone)
+            routes = PrintRoutes::allActive(main);
+        else if (request.routes == Routes::UserAllGroups)
+            routes = PrintRoutes::activeOfUser(main, request.userCode);
+        else
+            routes = PrintRoutes::active(main, request.userCode, request.workGroup);
     }
     if (routes.isEmpty()) {
         result.outcome = PrintWalkResult::Outcome::NoRoutes;
@@ -103,7 +107,7 @@ void PrintWalk::report(const PrintWalkRequest &request, const PrintWalkResult &r
         return;
     case Outcome::NoRoutes:
         // The classic order screen prints every route and says nothing when there is none.
-        if (request.routes != PrintWalkRequest::Routes::Everyone)
+        if (request.routes != PrintWalkRequest::Routes::Everyone && request.routes != PrintWalkRequest::Routes::UserAllGroups)
             ui::Messages::warning(kMsgNoRoutes);
         return;
     case Outcome::Walked:

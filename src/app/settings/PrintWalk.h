@@ -49,7 +49,8 @@ std::optional<OrderPrintSettings> orderPrintSettings(const db::Database &main, q
 struct PrintWalkRequest {
     enum class Routes {
         UserAndWorkGroup, // the order screens: the user's active routes of the chosen work group
-        Everyone,         // the classic order screen: every active route
+        Everyone,         // every active route of every user
+        UserAllGroups,    // the classic order screen: the user's active routes of every work group
         FirstNamed,       // the credit receipt: the user's first active route of `layoutName`
     };
     Routes routes = Routes::UserAndWorkGroup;

@@ -100,6 +100,21 @@ qint64 InvoiceNumbering::next(const db::Database &main, int userCode, const QStr
 qint64 InvoiceNumbering::next(const db::Database &main, int userCode, const QString &orderDate, NumberPeriod period)
 {
     lock(main);
+    const auto n = highestPlusOneOrStart(main, userCode, orderDate, period);
+    if (!n)
+        throw UserRefusal(orderSettingsMessage());
+    return *n;
+}
+
+std::optional<qint64> InvoiceNumbering::proposed(const db::Database &main, int userCode, const QString &orderDate,
+                                                 NumberPeriod period)
+{
+    return highestPlusOneOrStart(main, userCode, orderDate, period);
+}
+
+std::optional<qint64> InvoiceNumbering::highestPlusOneOrStart(const db::Database &main, int userCode,
+                                                              const QString &orderDate, NumberPeriod period)
+{
     const PeriodScope sc = scope(period, orderDate);
     QString sql = QStringLiteral("SELECT MAX(NumberSefaresh) FROM Res_tblSefaresh");
     if (!sc.where.isEmpty())
@@ -109,7 +124,8 @@ qint64 InvoiceNumbering::next(const db::Database &main, int userCode, const QStr
         return highest.toLongLong() + 1;
     const auto s = settings(main, userCode);
     if (!s)
-        throw UserRefusal(orderSettingsMessage());
+        return std::nullopt;
+    // The first order of a period takes the start number itself.
     return s->startNumber;
 }
 

@@ -50,6 +50,16 @@ public:
     static qint64 next(const db::Database &main, int userCode, const QString &orderDate);
     // As next(), with the period given (screens that always number daily).
     static qint64 next(const db::Database &main, int userCode, const QString &orderDate, NumberPeriod period);
+
+    // The number next() would give now, read without the lock: what a screen
+    // shows for a new order. The save allocates the real one. Nothing when
+    // the period is empty and the user has no settings row.
+    static std::optional<qint64> proposed(const db::Database &main, int userCode, const QString &orderDate,
+                                          NumberPeriod period);
+
+private:
+    static std::optional<qint64> highestPlusOneOrStart(const db::Database &main, int userCode, const QString &orderDate,
+                                                       NumberPeriod period);
 };
 
 } // namespace tarvelo::orders

@@ -40,7 +40,10 @@ ScreenPolicy ScreenPolicy::takeaway()
 
 ScreenPolicy ScreenPolicy::classic()
 {
-    return make("frmSefaresh", TotalsProfile::Classic, PriceMode::FixedAtAdd);
+    ScreenPolicy p = make("frmSefaresh", TotalsProfile::Classic, PriceMode::FixedAtAdd);
+    p.extraHeaderColumns = {QStringLiteral("CodeMahaleSefaresh"), QStringLiteral("DescMahaleSefaresh"),
+                            QStringLiteral("txtDescSayer"), QStringLiteral("TypeSabt")};
+    return p;
 }
 
 ScreenPolicy ScreenPolicy::tablet()

@@ -69,8 +69,26 @@ bool sameValue(const QVariant &a, const QVariant &b)
 // policy, never from what was typed.
 void addExtraColumns(db::ColumnValues &values, const OrderHeader &h)
 {
-    for (auto it = h.extraColumns.cbegin(); it != h.extraColumns.cend(); ++it)
-        values.push_back({it.key(), it.value()});
+    for (auto it = h.extraColumns.cbegin(); it != h.extraColumns.cend(); ++it) {
+        // A screen's own value of a common column replaces the common one.
+        auto same = std::find_if(values.begin(), values.end(), [&](const auto &v) { return v.first == it.key(); });
+        if (same != values.end())
+            same->second = it.value();
+        else
+            values.push_back({it.key(), it.value()});
+    }
+}
+
+// Screens where the cashier types what was received: credit first, then
+// cash, each up to what is still owed; paying more is change given back.
+Money moneyOfReceipts(double payable, double credit, double cash)
+{
+    Money m;
+    m.total = storedAmount(payable);
+    m.credit = std::min(storedAmount(credit), m.total);
+    m.cash = std::min(storedAmount(cash), m.total - m.credit);
+    m.remaining = m.total - m.credit - m.cash;
+    return m;
 }
 
 } // namespace
@@ -214,7 +232,8 @@ SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) con
     const db::Database &main = m_session.main();
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
-    const Money money = moneyOfNew(a.payable, settledOnSave);
+    const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
+                                      : moneyOfNew(a.payable, settledOnSave);
     return db::inTransaction(main, [&] {
         SaveResult r;
         r.number = InvoiceNumbering::next(main, m_session.userCode, h.date);
@@ -246,7 +265,7 @@ SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) con
                             {s("CurTotal"), money.total},
                             {s("CurDaryafti"), money.cash},
                             {s("CurBaghi"), money.remaining},
-                            {s("CurEtebari"), 0},
+                            {s("CurEtebari"), money.credit},
                             {s("SaleMali"), m_session.fiscalYear.toInt()},
                             {s("TypeSabt"), texts::kTemporary},
                             {s("3Maliyat"), storedAmount(a.tax)},
@@ -430,7 +449,8 @@ SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &reco
 
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
-    const Money money = moneyOfEdit(a.payable, *now, settledOnSave);
+    const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
+                                      : moneyOfEdit(a.payable, *now, settledOnSave);
     db::ColumnValues values{{s("CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
                  {s("NameMoshtari"), h.customerName},
                  {s("NumberMiz"), h.table},
@@ -444,6 +464,7 @@ SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &reco
                  {s("CurTotal"), money.total},
                  {s("CurDaryafti"), money.cash},
                  {s("CurBaghi"), money.remaining},
+                 {s("CurEtebari"), money.credit},
                  {s("ChkTasvieh"), money.settled() ? 1 : 0},
                  {s("3Maliyat"), storedAmount(a.tax)},
                  {s("AddressMoshtari"), h.address},

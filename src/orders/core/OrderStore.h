@@ -68,6 +68,9 @@ public:
     // Further writes that belong to the save (the customer's open entries it
     // settles), run inside its transaction once the lines are written.
     std::function<void(const db::Database &main, qint64 invoiceId)> withinSave;
+    // The received amounts come from the record (typed by the cashier)
+    // instead of the settle-on-save choice.
+    bool typedReceipts = false;
 
 private:
     struct LogTarget;

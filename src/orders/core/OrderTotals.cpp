@@ -171,7 +171,8 @@ void classic(const TotalsInput &in, TotalsResult &r)
     a.discount = in.typed.discount;
     a.creditReceived = in.typed.creditReceived;
     a.cashReceived = in.typed.cashReceived;
-    a.payable = r.grandTotal; // stored as CurTotal: the total before the discount
+    // CurTotal is what the customer pays: the grand total less the discount.
+    a.payable = std::max(0.0, r.grandTotal - roundHalfAway(a.discount));
     a.remaining = std::max(0.0, r.grandTotal - roundHalfAway(a.discount) - roundHalfAway(a.creditReceived)
                                     - roundHalfAway(a.cashReceived));
 }

@@ -80,7 +80,7 @@ struct TotalsResult {
     QVector<OrderLine> lines; // priced, each with its amount and sale kind
     OrderAmounts amounts;     // payable is what is stored as CurTotal
     double discountBase = 0;
-    double grandTotal = 0;    // classic form: the total before the discount
+    double grandTotal = 0;    // classic form: the total before the discount (shown, not stored)
     // Lines whose item is not in the menu: priced as they stood, reported.
     QVector<qint32> unknownCodes;
 };

@@ -46,7 +46,7 @@ PrintWalkRequest PrintDispatch::request(const InvoicePrint &what) const
             job.correctionLines << lineForTicket(what.orderId, l);
 
     PrintWalkRequest r;
-    r.routes = PrintWalkRequest::Routes::UserAndWorkGroup;
+    r.routes = routes;
     r.userCode = m_session.userCode;
     r.workGroup = what.workGroup;
     r.layouts = m_layouts;

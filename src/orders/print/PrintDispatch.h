@@ -51,6 +51,10 @@ public:
     // A changed line as the kitchen tickets read it (Res_tblSefareshSub columns).
     static QVariantMap lineForTicket(qint64 orderId, const ChangedLine &line);
 
+    // Which of the routes the walk takes (the classic screen: the user's
+    // routes of every work group).
+    app::settings::PrintWalkRequest::Routes routes = app::settings::PrintWalkRequest::Routes::UserAndWorkGroup;
+
 private:
     const Session &m_session;
     QHash<QString, QString> m_layouts;

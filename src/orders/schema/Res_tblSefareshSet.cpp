@@ -41,8 +41,26 @@ void declare_Res_tblSefareshSet(db::SchemaRegistry &r)
         .yesNo(QStringLiteral("SetSandali"))
         .yesNo(QStringLiteral("SetDesc"))
         .yesNo(QStringLiteral("chkCurEdit"))
-        .yesNo(QStringLiteral("chkCurViewTwo"));
+        .yesNo(QStringLiteral("chkCurViewTwo"))
+        .unique(QStringLiteral("UX_Res_tblSefareshSet_User"), {QStringLiteral("R_Code")});
     r.addTable(t);
+
+    // Every reader takes "the" row of its user: one row per user. Files that
+    // already hold two rows for one user keep working without the key.
+    db::Migration m;
+    m.role = db::Role::Main;
+    m.area = QStringLiteral("orders");
+    m.number = 2;
+    m.name = QStringLiteral("Res_tblSefareshSet: one row per user");
+    m.apply = [](const db::Database &d) {
+        if (!d.tableExists(QStringLiteral("Res_tblSefareshSet")))
+            return;
+        const bool shared =
+            d.row(QStringLiteral("SELECT 1 FROM Res_tblSefareshSet GROUP BY R_Code HAVING COUNT(*) > 1")).has_value();
+        if (!shared)
+            d.exec(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS UX_Res_tblSefareshSet_User ON Res_tblSefareshSet (R_Code)"));
+    };
+    r.addMigration(m);
 }
 
 } // namespace tarvelo::schema

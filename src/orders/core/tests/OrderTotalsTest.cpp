@@ -317,6 +317,7 @@ TEST(OrderTotals, OtherProfiles)
         EXPECT_EQ(r.amounts.service, 8000);
         EXPECT_EQ(r.amounts.tax, 8640);
         EXPECT_EQ(r.grandTotal, 104640);
+        EXPECT_EQ(r.amounts.payable, 100000);
         EXPECT_EQ(r.amounts.remaining, 30000);
     }
     // Line sum: prices fixed at add unless a running contract has the item.

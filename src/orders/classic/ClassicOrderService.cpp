@@ -1,0 +1,156 @@
+#include "orders/classic/ClassicOrderService.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "orders/classic/ClassicTexts.h"
+#include "orders/core/OrderTexts.h"
+
+#include <algorithm>
+
+namespace tarvelo::orders::classic {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+} // namespace
+
+ClassicPeriod ClassicPeriod::of(const QString &periodText, const QString &workingDate)
+{
+    ClassicPeriod p;
+    p.period = periodFromText(periodText);
+    // This form numbers by day, month or year only.
+    p.usable = p.period == NumberPeriod::Daily || p.period == NumberPeriod::Monthly || p.period == NumberPeriod::Yearly;
+    if (p.usable)
+        p.scope = InvoiceNumbering::scope(p.period, workingDate);
+    return p;
+}
+
+PeriodScope ClassicPeriod::yearOf(const QString &workingDate)
+{
+    return InvoiceNumbering::scope(NumberPeriod::Yearly, workingDate);
+}
+
+std::optional<SaveProblem> checkSave(const OrderSettingsRow &settings, const ClassicHeader &h,
+                                     const QVector<OrderLine> &lines, const QString &orderDate,
+                                     const QString &fiscalYear)
+{
+    const QString code = s("cmbSabtCode");
+    if (settings.codeRequired() && h.code.isEmpty())
+        return SaveProblem{texts::kCodeRequired, code};
+    if (settings.nameRequired() && h.name.isEmpty())
+        return SaveProblem{texts::kNameRequired, code};
+    if (settings.placeRequired() && h.placeCode.isEmpty())
+        return SaveProblem{texts::kPlaceRequired, s("cmbSabtCodeMahal")};
+    if (settings.personsRequired() && h.persons.isEmpty())
+        return SaveProblem{texts::kPersonsRequired, s("txtSabtTedad")};
+    if (settings.mealTimeRequired() && h.mealTime.isEmpty())
+        return SaveProblem{texts::kMealRequired, s("cmbZamanSefaresh")};
+    if (h.code.isEmpty() && h.name.isEmpty())
+        return SaveProblem{texts::kCodeOrName, code};
+    if (h.servingPlace.isEmpty())
+        return SaveProblem{texts::kServeRequired, s("cmbSabtServ")};
+    const bool anyLine = std::any_of(lines.begin(), lines.end(), [](const OrderLine &l) { return !l.isEmpty(); });
+    if (!anyLine)
+        return SaveProblem{orders::texts::kEmptyOrder, s("cmbSabtGridCode")};
+    if (leadingInteger(orderDate.left(4)) != leadingInteger(fiscalYear))
+        return SaveProblem{orders::texts::kWrongYear, QString()};
+    return std::nullopt;
+}
+
+QVector<OrderLine> mergeEqualLines(const QVector<OrderLine> &lines)
+{
+    QVector<OrderLine> out;
+    for (const OrderLine &l : lines) {
+        if (l.isEmpty())
+            continue;
+        auto same = std::find_if(out.begin(), out.end(),
+                                 [&](const OrderLine &o) { return o.code == l.code && o.unitPrice == l.unitPrice; });
+        if (same == out.end()) {
+            out << l;
+            continue;
+        }
+        same->quantity += l.quantity;
+        same->amount += l.amount;
+    }
+    return out;
+}
+
+ClassicOrderService::ClassicOrderService(const Session &session) : m_session(session) {}
+
+OrderStore ClassicOrderService::store() const
+{
+    OrderStore st(m_session);
+    st.typedReceipts = true;
+    return st;
+}
+
+std::optional<qint64> ClassicOrderService::proposedNumber(const ClassicPeriod &period) const
+{
+    if (!period.usable)
+        return std::nullopt;
+    return InvoiceNumbering::proposed(m_session.main(), m_session.userCode, m_session.workingDate, period.period);
+}
+
+OrderRecord ClassicOrderService::record(const ClassicHeader &h, const QVector<OrderLine> &lines,
+                                        const OrderAmounts &amounts, const QString &date)
+{
+    OrderRecord r;
+    r.header.date = date;
+    r.header.subscriptionCode = h.code;
+    r.header.customerName = h.name;
+    r.header.note = h.note;
+    r.header.table = h.table;
+    r.header.persons = leadingNumber(h.persons);
+    r.header.servingPlace = h.servingPlace;
+    r.header.mealTime = h.mealTime;
+    r.header.otherNote = h.otherNote;
+    r.header.extraColumns = {{s("CodeMahaleSefaresh"), h.placeCode},
+                             {s("DescMahaleSefaresh"), h.placeName},
+                             {s("txtDescSayer"), h.otherNote}};
+    r.lines = mergeEqualLines(lines);
+    r.amounts = amounts;
+    return r;
+}
+
+SaveResult ClassicOrderService::save(const OrderRecord &record, const ClassicHeader &header, const StoredOrder *loaded) const
+{
+    OrderRecord r = record;
+    r.lines = mergeEqualLines(record.lines);
+    if (!loaded) {
+        // The registration kind is fixed by the first save.
+        r.header.extraColumns.insert(s("TypeSabt"), header.registration.isEmpty() ? orders::texts::kTemporary
+                                                                                  : header.registration);
+        return store().insert(r, false);
+    }
+    return store().update(*loaded, r, false, false);
+}
+
+std::optional<StoredOrder> ClassicOrderService::load(qint64 id) const
+{
+    return store().load(id);
+}
+
+void ClassicOrderService::remove(const StoredOrder &loaded) const
+{
+    store().remove(loaded);
+}
+
+QVector<QSqlRecord> ClassicOrderService::periodOrders(qint64 cashBox, const PeriodScope &scope, bool ascending) const
+{
+    QString sql = s("SELECT * FROM Res_tblSefaresh WHERE NumSandogh = ?");
+    QVariantList params{cashBox};
+    if (!scope.where.isEmpty()) {
+        sql += s(" AND ") + scope.where;
+        params += scope.params;
+    }
+    sql += ascending ? s(" ORDER BY NumberSefaresh, IdSefaresh") : s(" ORDER BY NumberSefaresh DESC, IdSefaresh DESC");
+    return m_session.main().rows(sql, params);
+}
+
+QVector<QSqlRecord> ClassicOrderService::yearOrders(qint64 cashBox) const
+{
+    return m_session.main().rows(
+        s("SELECT * FROM Res_tblSefaresh WHERE NumSandogh = ? AND SaleMali = ? ORDER BY DateSefaresh, NumberSefaresh"),
+        {cashBox, leadingInteger(m_session.fiscalYear)});
+}
+
+} // namespace tarvelo::orders::classic

@@ -1,0 +1,182 @@
+#include "orders/classic/FrmSelect.h"
+
+#include "common/core/Numbers.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "orders/classic/ClassicTexts.h"
+#include "orders/classic/FrmSefaresh.h"
+#include "orders/core/OrderNumbers.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::orders::classic {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+} // namespace
+
+FrmSelect::FrmSelect(Session &session, FrmSefaresh *orderForm, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_session(session)
+    , m_orderForm(orderForm)
+{
+    setObjectName(s("FrmSelect"));
+    setWindowTitle(texts::kPickerCaption);
+    setLayoutDirection(Qt::RightToLeft);
+    auto *root = new QVBoxLayout(this);
+    auto *filters = new QHBoxLayout;
+    cmbGhazaDasteh = new QComboBox(this);
+    cmbGhazaDasteh->setObjectName(s("cmbGhazaDasteh"));
+    cmbSort = new QComboBox(this);
+    cmbSort->setObjectName(s("cmbSort"));
+    cmbSort->addItems({texts::kSortCode, texts::kHeadName, texts::kSortPriceDown, texts::kSortPriceUp, texts::kSortMenu});
+    txtSearch = new QLineEdit(this);
+    txtSearch->setObjectName(s("txtSearch"));
+    filters->addWidget(cmbGhazaDasteh);
+    filters->addWidget(cmbSort);
+    filters->addWidget(txtSearch, 1);
+    root->addLayout(filters);
+
+    GridView = new QTableWidget(this);
+    GridView->setObjectName(s("GridView"));
+    GridView->setColumnCount(4);
+    GridView->setHorizontalHeaderLabels({texts::kSortCode, texts::kHeadName, texts::kHeadNormal, texts::kHeadSpecial});
+    GridView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    root->addWidget(GridView, 1);
+
+    auto *choice = new QFormLayout;
+    lblCode = new QLabel(this);
+    lblCode->setObjectName(s("lblCode"));
+    lblName = new QLabel(this);
+    lblName->setObjectName(s("lblName"));
+    lblCur1 = new QPushButton(this);
+    lblCur1->setObjectName(s("lblCur1"));
+    lblCur1->setFlat(true);
+    lblCur2 = new QPushButton(this);
+    lblCur2->setObjectName(s("lblCur2"));
+    lblCur2->setFlat(true);
+    txtCur = new QLineEdit(this);
+    txtCur->setObjectName(s("txtCur"));
+    cmbTedad = new QComboBox(this);
+    cmbTedad->setObjectName(s("cmbTedad"));
+    cmbTedad->setEditable(true);
+    cmbTedad->lineEdit()->setValidator(new ui::CharsetValidator(ui::kQuantityChars, cmbTedad));
+    for (int i = 1; i <= 20; ++i)
+        cmbTedad->addItem(QLatin1Char(' ') + QString::number(i));
+    cmdSabt = new QPushButton(texts::kCaption, this);
+    cmdSabt->setObjectName(s("cmdSabt"));
+    choice->addRow(texts::kSortCode, lblCode);
+    choice->addRow(texts::kHeadName, lblName);
+    choice->addRow(texts::kHeadNormal, lblCur1);
+    choice->addRow(texts::kHeadSpecial, lblCur2);
+    choice->addRow(QString(), txtCur);
+    choice->addRow(texts::kHeadQty, cmbTedad);
+    choice->addRow(cmdSabt);
+    root->addLayout(choice);
+
+    const auto refresh = [this] { ui::guarded(ui::kBlankLabel, [&] { fillList(); clearChoice(); }); };
+    connect(cmbGhazaDasteh, &QComboBox::currentTextChanged, this, refresh);
+    connect(cmbSort, &QComboBox::currentTextChanged, this, refresh);
+    connect(txtSearch, &QLineEdit::textChanged, this, refresh);
+    connect(GridView, &QTableWidget::cellClicked, this, [this](int row, int) { chooseRow(row); });
+    connect(GridView, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        chooseRow(row);
+        writePick();
+    });
+    connect(lblCur1, &QPushButton::clicked, this, [this] { txtCur->setText(lblCur1->text()); });
+    connect(lblCur2, &QPushButton::clicked, this, [this] { txtCur->setText(lblCur2->text()); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { writePick(); }); });
+
+    cmbSort->blockSignals(true);
+    cmbSort->setCurrentIndex(0);
+    cmbSort->blockSignals(false);
+    cmbGhazaDasteh->blockSignals(true);
+    cmbGhazaDasteh->addItem(QString()); // an empty choice lists every category
+    for (const QSqlRecord &r : m_session.main().rows(s("SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste")))
+        cmbGhazaDasteh->addItem(r.value(0).toString());
+    cmbGhazaDasteh->setCurrentIndex(0);
+    cmbGhazaDasteh->blockSignals(false);
+    ui::guarded(ui::kBlankLabel, [&] { fillList(); });
+}
+
+void FrmSelect::fillList()
+{
+    QString sql = s("SELECT CodeGhaza, NameGhaza, MablaghGhaza, MablaghGhaza2 FROM Res_tblGhaza WHERE ");
+    QVariantList params;
+    if (!cmbGhazaDasteh->currentText().isEmpty()) {
+        sql += s("DasteGhaza = ? AND ");
+        params << cmbGhazaDasteh->currentText();
+    }
+    sql += s("NameGhaza LIKE ? AND COALESCE(NamayeshMenu, 0) = 0");
+    params << QLatin1Char('%') + txtSearch->text() + QLatin1Char('%');
+    // The order comes from a fixed list, never from typed text.
+    const QString sort = cmbSort->currentText();
+    if (sort == texts::kSortCode)
+        sql += s(" ORDER BY CodeGhaza");
+    else if (sort == texts::kHeadName)
+        sql += s(" ORDER BY ") + m_session.main().persianOrder(s("NameGhaza"));
+    else if (sort == texts::kSortPriceDown)
+        sql += s(" ORDER BY MablaghGhaza DESC");
+    else if (sort == texts::kSortPriceUp)
+        sql += s(" ORDER BY MablaghGhaza");
+    else if (sort == texts::kSortMenu)
+        sql += s(" ORDER BY DasteGhaza");
+    const auto rows = m_session.main().rows(sql, params);
+    if (rows.isEmpty()) {
+        ui::Messages::warning(texts::kPickNoRows);
+        GridView->hide();
+        return;
+    }
+    GridView->setRowCount(0);
+    for (const QSqlRecord &r : rows) {
+        const int row = GridView->rowCount();
+        GridView->insertRow(row);
+        GridView->setItem(row, 0, new QTableWidgetItem(r.value(0).toString()));
+        GridView->setItem(row, 1, new QTableWidgetItem(r.value(1).toString()));
+        GridView->setItem(row, 2, new QTableWidgetItem(plainNumber(r.value(2).toDouble())));
+        GridView->setItem(row, 3, new QTableWidgetItem(plainNumber(r.value(3).toDouble())));
+    }
+    GridView->clearSelection();
+    GridView->show();
+}
+
+void FrmSelect::clearChoice()
+{
+    lblCode->clear();
+    lblName->clear();
+    lblCur1->setText(QString());
+    lblCur2->setText(QString());
+    txtCur->clear();
+}
+
+void FrmSelect::chooseRow(int row)
+{
+    if (row < 0 || row >= GridView->rowCount())
+        return;
+    lblCode->setText(GridView->item(row, 0)->text());
+    lblName->setText(GridView->item(row, 1)->text());
+    lblCur1->setText(GridView->item(row, 2)->text());
+    lblCur2->setText(GridView->item(row, 3)->text());
+    txtCur->setText(lblCur1->text());
+}
+
+void FrmSelect::writePick()
+{
+    // Only an order being entered or edited takes a pick.
+    if (!m_orderForm || !m_orderForm->isEntering() || lblCode->text().isEmpty())
+        return;
+    m_orderForm->writePickedLine(qint32(leadingInteger(lblCode->text())), cmbTedad->currentText(), leadingNumber(txtCur->text()));
+}
+
+} // namespace tarvelo::orders::classic

@@ -1,0 +1,417 @@
+#include "orders/classic/OrderSettingsTab.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "orders/classic/ClassicTexts.h"
+#include "orders/core/OrderTexts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tarvelo::orders::classic {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+} // namespace
+
+OrderSettingsTab::OrderSettingsTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
+{
+    setObjectName(s("SettingsTab"));
+    setLayoutDirection(Qt::RightToLeft);
+    build();
+    load();
+}
+
+void OrderSettingsTab::build()
+{
+    auto *root = new QVBoxLayout(this);
+    tlbInfo = new QToolBar(this);
+    tlbInfo->setObjectName(s("tlbInfo"));
+    const auto add = [&](const char *key, const QString &caption, const QString &tip, void (OrderSettingsTab::*slot)()) {
+        QAction *a = tlbInfo->addAction(caption);
+        a->setObjectName(s(key));
+        if (!tip.isEmpty())
+            a->setToolTip(tip);
+        m_actions.insert(s(key), a);
+        if (slot)
+            connect(a, &QAction::triggered, this, [this, slot] { ui::guarded(ui::kBlankLabel, [&] { (this->*slot)(); }); });
+    };
+    add("Print", texts::kPrint, {}, nullptr); // prints nothing
+    tlbInfo->addSeparator();
+    add("Undo", texts::kUndo, texts::kTipUndo, &OrderSettingsTab::pressUndo);
+    tlbInfo->addSeparator();
+    add("Update", texts::kUpdate, {}, &OrderSettingsTab::pressUpdate);
+    add("Edit", texts::kEdit, {}, &OrderSettingsTab::pressEdit);
+    add("New", texts::kNew, texts::kTipNew, &OrderSettingsTab::pressNew);
+    root->addWidget(tlbInfo);
+
+    auto *top = new QHBoxLayout;
+    GridSet = new QTableWidget(this);
+    GridSet->setObjectName(s("GridSet"));
+    GridSet->setColumnCount(2);
+    GridSet->setHorizontalHeaderLabels({texts::kHeadCode, texts::kCapSettingsUser});
+    GridSet->setColumnHidden(0, true);
+    GridSet->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridSet->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridSet->horizontalHeader()->setStretchLastSection(true);
+    connect(GridSet, &QTableWidget::cellClicked, this, [this](int row, int) { ui::guarded(ui::kBlankLabel, [&] { chooseUserRow(row); }); });
+    top->addWidget(GridSet, 1);
+
+    auto *userBox = new QFormLayout;
+    cmbSetCode = new QComboBox(this);
+    cmbSetCode->setObjectName(s("cmbSetCode"));
+    cmbSetCode->setEditable(true);
+    cmdSetName = new QComboBox(this);
+    cmdSetName->setObjectName(s("cmdSetName"));
+    cmdSetName->setEditable(true);
+    connect(cmbSetCode->lineEdit(), &QLineEdit::returnPressed, this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpPersonByCode(); }); });
+    connect(cmdSetName->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { ui::guarded(s(" cmdSetName_KeyPress "), [&] { lookUpPersonByName(); }); });
+    userBox->addRow(texts::kCapSettingsUser, cmbSetCode);
+    userBox->addRow(QString(), cmdSetName);
+    top->addLayout(userBox, 1);
+    root->addLayout(top);
+    m_lockSet << cmbSetCode << cmdSetName;
+
+    auto *frames = new QGridLayout;
+    const auto frame = [&](const QString &caption, int r, int c) {
+        auto *g = new QGroupBox(caption, this);
+        auto *f = new QFormLayout(g);
+        frames->addWidget(g, r, c);
+        return f;
+    };
+    const auto text = [&](QFormLayout *f, const char *column, const char *name, const QString &caption, bool locks = true) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(s(name));
+        f->addRow(caption, e);
+        m_texts.insert(s(column), e);
+        if (locks)
+            m_lockSet << e;
+        return e;
+    };
+    const auto check = [&](QFormLayout *f, const char *column, const char *name, const QString &caption, bool locks = true) {
+        auto *c = new QCheckBox(caption, this);
+        c->setObjectName(s(name));
+        f->addRow(c);
+        m_checks.insert(s(column), c);
+        if (locks)
+            m_lockSet << c;
+        return c;
+    };
+    const auto combo = [&](QFormLayout *f, const char *column, const char *name, const QString &caption, const QStringList &items) {
+        auto *c = new QComboBox(this);
+        c->setObjectName(s(name));
+        c->addItems(items);
+        ui::chooseFromListOnly(c);
+        f->addRow(caption, c);
+        m_combos.insert(s(column), c);
+        m_lockSet << c;
+        return c;
+    };
+
+    QFormLayout *defaults = frame(texts::kFrameDefaults, 0, 0);
+    ui::setNumberInput(text(defaults, "SetStartNum", "txtSetStartNum", texts::kSetStartNum));
+    combo(defaults, "SetDorehNum", "cmbSetDorehNum", texts::kSetPeriod,
+          {orders::texts::kPeriodDaily, orders::texts::kPeriodMonthly, orders::texts::kPeriodYearly});
+    combo(defaults, "SetServ", "cmbSetServ", texts::kSetServ, {});
+    check(defaults, "ViewOtherSandogh", "chkViewOtherSandogh", texts::kViewOther);
+
+    QFormLayout *saving = frame(texts::kFrameSave, 0, 1);
+    check(saving, "SetNewRec", "chkSetNewRec", texts::kSetNewRec);
+    check(saving, "SetCodeIsSure", "chkSetCodeIsSure", texts::kSetCodeSure);
+    check(saving, "SetNameIsSure", "chkSetNameIsSure", texts::kSetNameSure);
+    check(saving, "SetCodeMahalIsSure", "chkSetCodeMahalIsSure", texts::kSetPlaceSure);
+    check(saving, "SetNafaratIsSure", "chkSetNafaratIsSure", texts::kSetPersonsSure);
+    check(saving, "SetZamnSefaresh", "chkSetZamnSefaresh", texts::kSetMealSure);
+    check(saving, "SetTypeSabt", "chkSetTypeSabt", texts::kSetTypeSabt, false);
+    check(saving, "SetPikIsSure", "chkSetPikIsSure", texts::kSetPikSure, false);
+    ui::setNumberInput(text(saving, "MRight", "Text1", texts::kSetMRight, false));
+
+    QFormLayout *money = frame(texts::kFrameMoney, 1, 0);
+    ui::setQuantityInput(text(money, "SetServies", "txtSetServies", texts::kSetService + QLatin1Char(' ') + texts::kPercent));
+    check(money, "chkMaliyat", "chkMaliyat", texts::kSetTax);
+    ui::setNumberInput(text(money, "txtDarsadMaliyat", "txtDarsadMaliyat", texts::kPercent));
+    ui::setQuantityInput(text(money, "SetPrinterPaper", "txtSetCopyPrint", texts::kSetDuties + QLatin1Char(' ') + texts::kPercent));
+
+    QFormLayout *printing = frame(texts::kFramePrint, 1, 1);
+    QCheckBox *send = check(printing, "SetErsalToPrinter", "chkSetErsalToPrinter", texts::kSetSendPrinter);
+    QCheckBox *preview = check(printing, "SetPriviewFactor", "chkSetPriviewFactor", texts::kSetPreview);
+    // The two switches exclude each other.
+    connect(send, &QCheckBox::clicked, this, [send, preview] {
+        if (send->isChecked()) {
+            preview->setChecked(false);
+            preview->setEnabled(false);
+        }
+    });
+    connect(preview, &QCheckBox::clicked, this, [send, preview] {
+        if (preview->isChecked())
+            send->setChecked(false);
+    });
+    check(printing, "chkSetFactor", "chkSetFactor", texts::kSetLetterhead);
+    text(printing, "NamePrinterThree", "NamePrinterThree", QString());
+    ui::setQuantityInput(text(printing, "txtSetTop", "txtSetTop", texts::kSetTop, false));
+    ui::setQuantityInput(text(printing, "txtSetBottom", "txtSetBottom", texts::kSetBottom, false));
+
+    QFormLayout *items = frame(texts::kFrameItems, 2, 0);
+    combo(items, "SetNoeSefaresh", "cmbSetNoeSefaresh", texts::kSetKind,
+          {texts::kKindTouch1, texts::kKindTouch2, texts::kKindGrid1, texts::kKindGrid2, texts::kKindClassic, texts::kKindTablet});
+    check(items, "SetMablaghVahed", "chkSetMablaghVahed", texts::kSetUnitPrice, false);
+    check(items, "SetVahed", "chkSetVahed", texts::kSetUnit, false);
+    check(items, "SetMiz", "chkSetMiz", texts::kSetTable, false);
+    check(items, "SetSandali", "chkSetSandali", texts::kSetSeat, false);
+    check(items, "SetDesc", "chkSetDesc", texts::kSetDesc, false);
+    QCheckBox *curEdit = check(items, "chkCurEdit", "chkCurEdit", texts::kSetCurEdit, false);
+    check(items, "chkCurViewTwo", "chkCurViewTwo", texts::kSetCurTwo, false);
+    // One column behind two boxes: they always show the same tick.
+    chkSortNameGhaza = new QCheckBox(this);
+    chkSortNameGhaza->setObjectName(s("chkSortNameGhaza"));
+    items->addRow(chkSortNameGhaza);
+    connect(curEdit, &QCheckBox::toggled, chkSortNameGhaza, &QCheckBox::setChecked);
+    connect(chkSortNameGhaza, &QCheckBox::toggled, curEdit, &QCheckBox::setChecked);
+
+    QFormLayout *shop = frame(texts::kFrameShop, 2, 1);
+    const auto headerBox = [&](const char *column, const QString &caption) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(s(column));
+        shop->addRow(caption, e);
+        m_header.insert(s(column), e);
+        m_lockSet << e;
+    };
+    headerBox("txtMobile", QString());
+    headerBox("NameModir", texts::kAddrOwner);
+    headerBox("CodeEqtesadi", texts::kAddrEconomic);
+    headerBox("CodePosti", texts::kAddrPostal);
+    headerBox("txtAddress", texts::kAddrAddress);
+    headerBox("TelAdd", texts::kAddrTel);
+    headerBox("Payam1", texts::kAddrMsg1);
+    headerBox("Payam2", texts::kAddrMsg2);
+    root->addLayout(frames);
+}
+
+void OrderSettingsTab::load()
+{
+    // The users holding the order-taking feature.
+    const auto users = m_session.security().rows(
+        s("SELECT UserMaster.MasterID, UserMaster.UserNameSecu FROM UserMaster INNER JOIN UserMasterSub "
+          "ON UserMaster.MasterID = UserMasterSub.R_UserMaster WHERE UserMasterSub.CodeSoftWare = 6 "
+          "AND UserMasterSub.SortAccess = 10 AND UserMasterSub.TypeSelect <> 0 AND UserMasterSub.TypeAccess = 1 "
+          "ORDER BY UserMaster.MasterID"));
+    GridSet->setRowCount(0);
+    for (const QSqlRecord &u : users) {
+        const int r = GridSet->rowCount();
+        GridSet->insertRow(r);
+        GridSet->setItem(r, 0, new QTableWidgetItem(u.value(0).toString()));
+        GridSet->setItem(r, 1, new QTableWidgetItem(u.value(1).toString()));
+    }
+    const InvoiceHeaderBlock h = InvoiceHeaderBlock::read(m_session.main());
+    m_header[s("txtAddress")]->setText(h.address);
+    m_header[s("TelAdd")]->setText(h.phone);
+    m_header[s("Payam1")]->setText(h.message1);
+    m_header[s("Payam2")]->setText(h.message2);
+    m_header[s("NameModir")]->setText(h.owner);
+    m_header[s("CodePosti")]->setText(h.postalCode);
+    m_header[s("CodeEqtesadi")]->setText(h.economicCode);
+    m_header[s("txtMobile")]->setText(h.mobile);
+    m_rows = OrderSettings::all(m_session.main());
+    if (!m_rows.isEmpty())
+        showRow(m_rows.first());
+    lockFields(true);
+    setToolbar(false);
+    if (m_rows.isEmpty()) {
+        m_actions[s("Edit")]->setEnabled(false);
+        m_actions[s("Print")]->setEnabled(false);
+    }
+}
+
+void OrderSettingsTab::setServingPlaces(const QStringList &places)
+{
+    QComboBox *c = m_combos[s("SetServ")];
+    const QString keep = c->currentText();
+    c->clear();
+    c->addItems(places);
+    c->setCurrentText(keep);
+}
+
+QString OrderSettingsTab::defaultServingPlace() const
+{
+    return m_combos[s("SetServ")]->currentText();
+}
+
+void OrderSettingsTab::showUser(int userCode)
+{
+    for (const OrderSettingsRow &r : m_rows)
+        if (r.userCode() == userCode) {
+            showRow(r);
+            return;
+        }
+}
+
+void OrderSettingsTab::showRow(const OrderSettingsRow &row)
+{
+    m_editedCode = row.userCode();
+    cmbSetCode->setEditText(row.value(s("R_Code")).toString());
+    cmdSetName->setEditText(row.userName());
+    for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it)
+        it.value()->setText(row.value(it.key()).toString());
+    for (auto it = m_combos.cbegin(); it != m_combos.cend(); ++it) {
+        // A stored value outside the list (a weekly period) is shown as it is.
+        const QString v = row.value(it.key()).toString();
+        if (it.value()->findText(v) < 0 && !v.isEmpty())
+            it.value()->addItem(v);
+        it.value()->setCurrentIndex(it.value()->findText(v));
+    }
+    for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it)
+        it.value()->setChecked(row.flag(it.key()));
+}
+
+OrderSettingsRow OrderSettingsTab::shownRow() const
+{
+    OrderSettingsRow row = OrderSettingsRow::fresh(int(leadingInteger(cmbSetCode->currentText())), cmdSetName->currentText());
+    for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it)
+        row.values[it.key()] = it.value()->text();
+    for (auto it = m_combos.cbegin(); it != m_combos.cend(); ++it)
+        row.values[it.key()] = it.value()->currentText();
+    for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it)
+        row.values[it.key()] = it.value()->isChecked() ? 1 : 0;
+    return row;
+}
+
+void OrderSettingsTab::lockFields(bool locked)
+{
+    for (QWidget *w : m_lockSet)
+        w->setEnabled(!locked);
+}
+
+void OrderSettingsTab::setToolbar(bool pending)
+{
+    m_actions[s("New")]->setEnabled(!pending);
+    m_actions[s("Edit")]->setEnabled(!pending);
+    m_actions[s("Print")]->setEnabled(!pending);
+    m_actions[s("Update")]->setEnabled(pending);
+    m_actions[s("Undo")]->setEnabled(pending);
+}
+
+void OrderSettingsTab::pressNew()
+{
+    showRow(OrderSettingsRow::fresh(0, QString()));
+    cmbSetCode->setEditText(QString());
+    m_new = true;
+    m_edit = false;
+    setToolbar(true);
+    lockFields(false);
+}
+
+void OrderSettingsTab::pressEdit()
+{
+    m_edit = true;
+    setToolbar(true);
+    lockFields(false);
+}
+
+void OrderSettingsTab::chooseUserRow(int row)
+{
+    if (isPending() || row < 0 || row >= GridSet->rowCount())
+        return;
+    const int code = GridSet->item(row, 0)->text().toInt();
+    const QString name = GridSet->item(row, 1)->text();
+    for (const OrderSettingsRow &r : m_rows)
+        if (r.userCode() == code) {
+            showRow(r);
+            return;
+        }
+    // A user without settings: a new row is started for them.
+    showRow(OrderSettingsRow::fresh(code, name));
+    m_new = true;
+    setToolbar(true);
+    lockFields(false);
+}
+
+void OrderSettingsTab::pressUpdate()
+{
+    const OrderSettingsRow row = shownRow();
+    if (const auto problem = OrderSettings::check(row)) {
+        ui::Messages::warning(problem->message);
+        for (QLineEdit *e : m_texts)
+            if (m_texts.key(e) == problem->column)
+                e->setFocus();
+        if (QComboBox *c = m_combos.value(problem->column))
+            c->setFocus();
+        return;
+    }
+    InvoiceHeaderBlock h;
+    h.address = m_header[s("txtAddress")]->text();
+    h.phone = m_header[s("TelAdd")]->text();
+    h.message1 = m_header[s("Payam1")]->text();
+    h.message2 = m_header[s("Payam2")]->text();
+    h.owner = m_header[s("NameModir")]->text();
+    h.postalCode = m_header[s("CodePosti")]->text();
+    h.economicCode = m_header[s("CodeEqtesadi")]->text();
+    h.mobile = m_header[s("txtMobile")]->text();
+    OrderSettings::save(m_session, m_new ? std::nullopt : m_editedCode, row, h);
+    m_rows = OrderSettings::all(m_session.main());
+    showUser(row.userCode());
+    m_new = m_edit = false;
+    setToolbar(false);
+    lockFields(true);
+}
+
+void OrderSettingsTab::pressUndo()
+{
+    if (!ui::Messages::question(texts::kAskUndo))
+        return;
+    m_rows = OrderSettings::all(m_session.main());
+    const std::optional<int> was = m_editedCode;
+    if (!m_rows.isEmpty())
+        showRow(m_rows.first());
+    if (was && !m_new)
+        showUser(*was);
+    m_new = m_edit = false;
+    setToolbar(false);
+    lockFields(true);
+}
+
+void OrderSettingsTab::lookUpPersonByCode()
+{
+    const QString t = cmbSetCode->currentText();
+    if (t.isEmpty())
+        return;
+    const auto r = m_session.main().row(s("SELECT LastNamePer FROM Res_tblPersonel WHERE CodePer = ?"), {leadingInteger(t)});
+    if (!r) {
+        ui::Messages::warning(texts::kWrongCashBox);
+        cmbSetCode->setFocus();
+        return;
+    }
+    cmdSetName->setEditText(r->value(0).toString());
+    cmdSetName->setFocus();
+}
+
+void OrderSettingsTab::lookUpPersonByName()
+{
+    const QString t = cmdSetName->currentText();
+    if (t.isEmpty())
+        return;
+    const auto r = m_session.main().row(s("SELECT CodePer FROM Res_tblPersonel WHERE LastNamePer = ?"), {t});
+    if (!r) {
+        ui::Messages::warning(texts::kWrongCashBox);
+        cmdSetName->setFocus();
+        return;
+    }
+    cmbSetCode->setEditText(r->value(0).toString());
+    m_texts[s("SetStartNum")]->setFocus();
+}
+
+} // namespace tarvelo::orders::classic

@@ -1,0 +1,178 @@
+#include "orders/core/OrderSettings.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/db/Schema.h"
+#include "common/db/Transaction.h"
+#include "orders/core/OrderSettingsTexts.h"
+#include "orders/core/OrderTexts.h"
+
+namespace tarvelo::orders {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+const QString kTable = s("Res_tblSefareshSet");
+const QString kAddress = s("Res_Address");
+
+// Keyed by the declared names: PostgreSQL hands the field names back in
+// lower case.
+OrderSettingsRow fromRecord(const QSqlRecord &r)
+{
+    OrderSettingsRow row;
+    for (const QString &c : OrderSettings::columns()) {
+        const int i = r.indexOf(c);
+        if (i >= 0)
+            row.values.insert(c, r.value(i));
+    }
+    return row;
+}
+
+// Keys are matched against the declared columns, so a map filled by a screen
+// can never name anything else.
+db::ColumnValues columnValues(const OrderSettingsRow &row)
+{
+    db::ColumnValues out;
+    for (const QString &c : OrderSettings::columns()) {
+        for (auto it = row.values.cbegin(); it != row.values.cend(); ++it)
+            if (it.key().compare(c, Qt::CaseInsensitive) == 0) {
+                out.push_back({c, it.value()});
+                break;
+            }
+    }
+    return out;
+}
+
+} // namespace
+
+int OrderSettingsRow::userCode() const { return value(s("R_Code")).toInt(); }
+QString OrderSettingsRow::userName() const { return value(s("R_Name")).toString(); }
+QString OrderSettingsRow::formKind() const { return value(s("SetNoeSefaresh")).toString(); }
+qint64 OrderSettingsRow::startNumber() const { return value(s("SetStartNum")).toLongLong(); }
+QString OrderSettingsRow::period() const { return value(s("SetDorehNum")).toString(); }
+QString OrderSettingsRow::defaultServingPlace() const { return value(s("SetServ")).toString(); }
+double OrderSettingsRow::servicePercent() const { return value(s("SetServies")).toDouble(); }
+double OrderSettingsRow::taxPercent() const { return value(s("txtDarsadMaliyat")).toDouble(); }
+
+OrderSettingsRow OrderSettingsRow::fresh(int userCode, const QString &userName)
+{
+    OrderSettingsRow row;
+    if (const db::Table *t = db::SchemaRegistry::instance().table(db::Role::Main, kTable))
+        for (const db::Column &c : t->columns)
+            row.values.insert(c.name, c.defaultValue);
+    row.values[s("R_Code")] = userCode;
+    row.values[s("R_Name")] = userName;
+    row.values[s("SetStartNum")] = 1;
+    row.values[s("SetDorehNum")] = texts::kPeriodDaily;
+    row.values[s("SetServ")] = texts::kDefaultServingPlace;
+    row.values[s("MRight")] = 4;
+    row.values[s("SetServies")] = 10;
+    row.values[s("txtDarsadMaliyat")] = 3;
+    row.values[s("SetPrinterPaper")] = 0;
+    row.values[s("txtSetTop")] = 4;
+    row.values[s("txtSetBottom")] = 2;
+    return row;
+}
+
+InvoiceHeaderBlock InvoiceHeaderBlock::read(const db::Database &main)
+{
+    InvoiceHeaderBlock h;
+    const auto r = main.row(s("SELECT txtAddress, TelAdd, Payam1, Payam2, NameModir, CodePosti, CodeEqtesadi, txtMobile "
+                              "FROM Res_Address ORDER BY IdAddress"));
+    if (!r)
+        return h;
+    h.address = r->value(0).toString();
+    h.phone = r->value(1).toString();
+    h.message1 = r->value(2).toString();
+    h.message2 = r->value(3).toString();
+    h.owner = r->value(4).toString();
+    h.postalCode = r->value(5).toString();
+    h.economicCode = r->value(6).toString();
+    h.mobile = r->value(7).toString();
+    return h;
+}
+
+QStringList OrderSettings::columns()
+{
+    QStringList out;
+    if (const db::Table *t = db::SchemaRegistry::instance().table(db::Role::Main, kTable))
+        for (const db::Column &c : t->columns)
+            out << c.name;
+    return out;
+}
+
+std::optional<OrderSettingsRow> OrderSettings::forUser(const Session &session, int userCode)
+{
+    return forUser(session.main(), userCode);
+}
+
+std::optional<OrderSettingsRow> OrderSettings::forUser(const db::Database &main, int userCode)
+{
+    const auto r = main.row(s("SELECT * FROM Res_tblSefareshSet WHERE R_Code = ?"), {userCode});
+    if (!r)
+        return std::nullopt;
+    return fromRecord(*r);
+}
+
+QVector<OrderSettingsRow> OrderSettings::all(const db::Database &main)
+{
+    QVector<OrderSettingsRow> out;
+    for (const QSqlRecord &r : main.rows(s("SELECT * FROM Res_tblSefareshSet ORDER BY ") + main.persianOrder(s("R_Name"))))
+        out << fromRecord(r);
+    return out;
+}
+
+std::optional<SettingsProblem> OrderSettings::check(const OrderSettingsRow &row)
+{
+    const QString start = row.value(s("SetStartNum")).toString();
+    if (start.isEmpty() || leadingNumber(start) < 1)
+        return SettingsProblem{texts::kBadStartNum, s("SetStartNum")};
+    if (row.period().isEmpty())
+        return SettingsProblem{texts::kBadPeriod, s("SetDorehNum")};
+    if (row.applyTax() && leadingNumber(row.value(s("txtDarsadMaliyat")).toString()) == 0)
+        return SettingsProblem{texts::kBadTaxPercent, s("txtDarsadMaliyat")};
+    return std::nullopt;
+}
+
+void OrderSettings::save(const Session &session, std::optional<int> editedCode, const OrderSettingsRow &row,
+                         const InvoiceHeaderBlock &header)
+{
+    if (!session.access.allows(kOrderSettingsFeature, 4))
+        throw UserRefusal(texts::kSettingsRight);
+    if (const auto problem = check(row))
+        throw UserRefusal(problem->message);
+    OrderSettingsRow stored = row;
+    // Numbers typed into the boxes are stored as their leading numbers.
+    stored.values[s("SetStartNum")] = leadingInteger(row.value(s("SetStartNum")).toString());
+    stored.values[s("txtDarsadMaliyat")] = leadingInteger(row.value(s("txtDarsadMaliyat")).toString());
+    for (const char *c : {"SetServies", "SetPrinterPaper", "txtSetTop", "txtSetBottom"})
+        stored.values[s(c)] = leadingNumber(row.value(s(c)).toString());
+    stored.values[s("MRight")] = leadingInteger(row.value(s("MRight")).toString());
+    const int code = stored.userCode();
+    const db::Database &main = session.main();
+    db::inTransaction(main, [&] {
+        db::lockTable(main, kTable);
+        const bool taken = main.row(s("SELECT 1 FROM Res_tblSefareshSet WHERE R_Code = ?"), {code}).has_value();
+        const db::ColumnValues values = columnValues(stored);
+        if (editedCode) {
+            if (code != *editedCode && taken)
+                throw UserRefusal(texts::kUserHasSettings);
+            if (main.update(kTable, values, s("R_Code = ?"), {*editedCode}) == 0)
+                main.insert(kTable, values);
+        } else {
+            if (taken)
+                throw UserRefusal(texts::kUserHasSettings);
+            main.insert(kTable, values);
+        }
+        const db::ColumnValues block{{s("txtAddress"), header.address},       {s("TelAdd"), header.phone},
+                                     {s("Payam1"), header.message1},          {s("Payam2"), header.message2},
+                                     {s("NameModir"), header.owner},          {s("CodePosti"), header.postalCode},
+                                     {s("CodeEqtesadi"), header.economicCode}, {s("txtMobile"), header.mobile}};
+        // A database without the header row would otherwise never keep one.
+        if (main.update(kAddress, block) == 0)
+            main.insert(kAddress, block);
+    });
+}
+
+} // namespace tarvelo::orders

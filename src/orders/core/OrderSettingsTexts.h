@@ -1,0 +1,17 @@
+#pragma once
+// Texts of the order settings, as the system shows them.
+#include <QString>
+
+namespace tarvelo::orders::texts {
+
+inline const QString kBadStartNum = QStringLiteral("باكس مربوط به شروع شماره سفارش صحيح نمي باشد");
+inline const QString kBadPeriod = QStringLiteral("باكس مربوط به دوره شماره سفارش صحيح انتخاب نشده است");
+inline const QString kBadTaxPercent = QStringLiteral("درصد مربوط به محاسبه ماليات صحيح نمي باشد");
+inline const QString kSettingsRight = QStringLiteral("گزينه انتخابي براي كاربر جاري فعال نمي باشد");
+inline const QString kDefaultServingPlace = QStringLiteral("داخل رستوران");
+inline const QString kNoSettingsPeriod = QStringLiteral("تنظيمات بخش سفارش تعيين نشده است؛ لطفا پس از تعيين تنظيمات مربوطه به بخش ثبت سفارش مراجعه نمائيد");
+inline const QString kPrintNoSettings = QStringLiteral("تنظيمات بخش سفارش براي كاربر انتخابي صورت نگرفته است");
+// Our own: a second settings row for one user is refused.
+inline const QString kUserHasSettings = QStringLiteral("براي اين كاربر تنظيمات سفارش قبلاً ثبت شده است");
+
+} // namespace tarvelo::orders::texts

@@ -1,0 +1,670 @@
+// The classic order form: numbering period, checks, merge, save, load,
+// edit, delete, printing, the key dispatcher and the order settings.
+#include "app/settings/PrintRoutes.h"
+#include "app/shell/CommandRunner.h"
+#include "app/shell/ShellTexts.h"
+#include "orders/Screens.h"
+#include "app/settings/SettingsTexts.h"
+#include "common/core/AppError.h"
+#include "invoices/fill/InvoiceJob.h"
+#include "orders/classic/ClassicKeys.h"
+#include "orders/classic/ClassicOrderService.h"
+#include "orders/classic/ClassicTexts.h"
+#include "orders/classic/FrmSefaresh.h"
+#include "orders/classic/FrmSelect.h"
+#include "orders/classic/OrderSettingsTab.h"
+#include "orders/core/OrderSettings.h"
+#include "orders/core/OrderSettingsTexts.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/tests/OrderFormFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QThread>
+
+#include <atomic>
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+using namespace tarvelo::orders::classic;
+namespace ot = tarvelo::orders::texts;
+namespace ct = tarvelo::orders::classic::texts;
+namespace st = tarvelo::app::settings::texts;
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+OrderLine line(qint32 code, double qty, double price)
+{
+    return OrderLine{code, QStringLiteral("item %1").arg(code), qty, price, qty * price, {}, 1};
+}
+
+class RecordingOutput : public app::settings::LayoutPrinter {
+public:
+    void print(const QString &layout, const app::settings::PrintContext &c) override { calls << layout + u(" @ ") + c.printerName; jobs << c; }
+    void preview(const QString &layout, const app::settings::PrintContext &c) override { print(layout, c); }
+    QStringList calls;
+    QVector<app::settings::PrintContext> jobs;
+};
+
+class ClassicTest : public formtest::OrderFormFixture {
+protected:
+    void SetUp() override
+    {
+        openAsOrderTaker(u("سفارش گير"));
+        session.access = AccessLevels::all(AccessLevels::kFull);
+        addDish(12, u("كباب"), 50000);
+        addDish(13, u("جوجه"), 30000);
+        addDish(14, u("ماهي"), 40000, {{u("MablaghGhaza2"), 45000}});
+    }
+    void setPeriod(const QString &period, qint64 start)
+    {
+        mainDb().update(u("Res_tblSefareshSet"), {{u("SetDorehNum"), period}, {u("SetStartNum"), start}}, u("R_Code = ?"), {5});
+    }
+    void storedNumber(qint64 number, const QString &date, int cashBox = 9)
+    {
+        mainDb().insert(u("Res_tblSefaresh"), {{u("NumberSefaresh"), number}, {u("DateSefaresh"), date}, {u("NumSandogh"), cashBox}});
+    }
+    ClassicHeader header()
+    {
+        ClassicHeader h;
+        h.code = u("0");
+        h.name = u("مهمان");
+        h.servingPlace = ot::kDefaultServingPlace;
+        h.placeCode = u("3");
+        h.placeName = u("سالن بالا");
+        h.table = u("7");
+        h.persons = u("4");
+        h.otherNote = u("گل");
+        h.registration = ot::kFinal;
+        return h;
+    }
+    // The worked example: 80,000 of lines, service 10 %, VAT 9 %, delivery,
+    // packaging, other costs, a discount and both kinds of receipt.
+    OrderAmounts exampleAmounts(const QVector<OrderLine> &lines)
+    {
+        TotalsInput in;
+        MenuSnapshot menu;
+        in.menu = &menu;
+        in.lines = lines;
+        in.settings.servicePercent = 10;
+        in.settings.applyTax = true;
+        in.settings.taxPercent = 9;
+        in.typed.delivery = 5000;
+        in.typed.packaging = 2000;
+        in.typed.other = 1000;
+        in.typed.discount = 4640;
+        in.typed.creditReceived = 20000;
+        in.typed.cashReceived = 50000;
+        return computeTotals(TotalsProfile::Classic, PriceMode::FixedAtAdd, in).amounts;
+    }
+    double col(qint64 id, const char *c)
+    {
+        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(c))), {id}).toDouble();
+    }
+    QString text(qint64 id, const char *c)
+    {
+        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QString::fromLatin1(c)), {id}).toString();
+    }
+    qint64 count(const QString &sql, const QVariantList &p = {}) { return mainDb().scalar(sql, p).toLongLong(); }
+};
+
+// ------------------------------------------------------------ numbering
+
+TEST_F(ClassicTest, NumberingPeriodTable)
+{
+    struct Case {
+        const char *name;
+        QString period;
+        QString workingDate;
+        QVector<QPair<qint64, QString>> stored;
+        qint64 start;
+        std::optional<qint64> expected; // nothing: the form takes no orders
+    };
+    const QVector<Case> cases{
+        {"daily: yesterday's 40 does not count", ot::kPeriodDaily, u("1403/07/15"), {{40, u("1403/07/14")}}, 100, 100},
+        {"daily: today's 40 counts", ot::kPeriodDaily, u("1403/07/15"), {{40, u("1403/07/15")}}, 100, 41},
+        {"monthly: 07/30 is in month 07", ot::kPeriodMonthly, u("1403/07/02"), {{7, u("1403/07/30")}}, 100, 8},
+        {"monthly: 08/01 is not", ot::kPeriodMonthly, u("1403/07/02"), {{7, u("1403/08/01")}}, 100, 100},
+        {"monthly: the working date's month, day 31 included", ot::kPeriodMonthly, u("1403/08/01"), {{7, u("1403/08/31")}, {50, u("1403/07/30")}}, 100, 8},
+        {"yearly: 12/30 is in the year", ot::kPeriodYearly, u("1403/01/05"), {{9, u("1403/12/30")}}, 100, 10},
+        {"yearly: next year's 01/01 is not", ot::kPeriodYearly, u("1403/01/05"), {{9, u("1404/01/01")}}, 100, 100},
+        {"start 500, not 501", ot::kPeriodDaily, u("1403/07/15"), {}, 500, 500},
+        {"weekly: no period, no orders", ot::kPeriodWeekly, u("1403/07/15"), {{3, u("1403/07/15")}}, 100, std::nullopt},
+        {"unknown period text", u("هفته"), u("1403/07/15"), {}, 100, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        for (const auto &[n, d] : c.stored)
+            storedNumber(n, d);
+        setPeriod(c.period, c.start);
+        session.workingDate = c.workingDate;
+        const ClassicPeriod p = ClassicPeriod::of(c.period, c.workingDate);
+        EXPECT_EQ(p.usable, c.expected.has_value());
+        EXPECT_EQ(ClassicOrderService(session).proposedNumber(p), c.expected);
+    }
+}
+
+TEST_F(ClassicTest, ProposedNumberIsAllocatedAgainInTheSave)
+{
+    ClassicOrderService service(session);
+    const auto proposed = service.proposedNumber(ClassicPeriod::of(ot::kPeriodDaily, session.workingDate));
+    ASSERT_EQ(proposed, 100);
+    // Another workstation saves first: this order takes the next number.
+    storedNumber(100, session.workingDate);
+    const QVector<OrderLine> lines{line(12, 1, 50000)};
+    const SaveResult r = service.save(ClassicOrderService::record(header(), lines, exampleAmounts(lines), session.workingDate), header(), nullptr);
+    EXPECT_EQ(r.number, 101);
+    EXPECT_EQ(count(u("SELECT MAX(IdSefaresh) FROM Res_tblSefaresh")), r.id);
+}
+
+TEST_F(ClassicTest, TwoConnectionsSavingAtOnceGetDistinctNumbersAndTheirOwnLines)
+{
+    constexpr int kEach = 25;
+    std::atomic<int> failures{0};
+    auto work = [&](int code) {
+        try {
+            Session s;
+            for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::Log})
+                s.connections.open(role, fixture::testLocation(role, dataDir.path(), schemaPrefix));
+            s.userCode = 5;
+            s.userName = session.userName;
+            s.cashBox = session.cashBox;
+            s.fiscalYear = session.fiscalYear;
+            s.workingDate = session.workingDate;
+            s.access = AccessLevels::all(AccessLevels::kFull);
+            ClassicOrderService service(s);
+            for (int i = 0; i < kEach; ++i) {
+                ClassicHeader h = header();
+                h.name = QString::number(code);
+                const QVector<OrderLine> lines{line(code, 1, 1000)};
+                OrderAmounts a;
+                a.linesTotal = a.payable = 1000;
+                service.save(ClassicOrderService::record(h, lines, a, s.workingDate), h, nullptr);
+            }
+        } catch (...) {
+            ++failures;
+        }
+    };
+    QThread *a = QThread::create(work, 12);
+    QThread *b = QThread::create(work, 13);
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    delete a;
+    delete b;
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(count(u("SELECT COUNT(DISTINCT NumberSefaresh) FROM Res_tblSefaresh")), 2 * kEach);
+    // Every header holds exactly its own line.
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSub l JOIN Res_tblSefaresh h ON h.IdSefaresh = l.R_Sefaresh "
+                      "WHERE CAST(h.NameMoshtari AS INTEGER) <> l.R_CodeGhaza")), 0);
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSub")), 2 * kEach);
+}
+
+// ------------------------------------------------------------ checks and merge
+
+TEST_F(ClassicTest, SaveChecksInOrder)
+{
+    struct Case {
+        const char *name;
+        const char *setting; // ticked in the settings row, or nullptr
+        std::function<void(ClassicHeader &)> change;
+        QVector<OrderLine> lines;
+        QString date;
+        QString message;
+        QString focus;
+    };
+    const QVector<OrderLine> one{line(12, 1, 50000), OrderLine{}};
+    const QVector<Case> cases{
+        {"code required", "SetCodeIsSure", [](ClassicHeader &h) { h.code.clear(); }, one, {}, ct::kCodeRequired, u("cmbSabtCode")},
+        {"name required: focus on the code", "SetNameIsSure", [](ClassicHeader &h) { h.name.clear(); }, one, {}, ct::kNameRequired, u("cmbSabtCode")},
+        {"place required", "SetCodeMahalIsSure", [](ClassicHeader &h) { h.placeCode.clear(); }, one, {}, ct::kPlaceRequired, u("cmbSabtCodeMahal")},
+        {"persons required", "SetNafaratIsSure", [](ClassicHeader &h) { h.persons.clear(); }, one, {}, ct::kPersonsRequired, u("txtSabtTedad")},
+        {"meal time required", "SetZamnSefaresh", [](ClassicHeader &h) { h.mealTime.clear(); }, one, {}, ct::kMealRequired, u("cmbZamanSefaresh")},
+        {"code and name empty", nullptr, [](ClassicHeader &h) { h.code.clear(); h.name.clear(); }, one, {}, ct::kCodeOrName, u("cmbSabtCode")},
+        {"a name without a code passes", nullptr, [](ClassicHeader &h) { h.code.clear(); }, one, {}, {}, {}},
+        {"no serve place", nullptr, [](ClassicHeader &h) { h.servingPlace.clear(); }, one, {}, ct::kServeRequired, u("cmbSabtServ")},
+        {"only the empty row", nullptr, [](ClassicHeader &) {}, {OrderLine{}}, {}, ot::kEmptyOrder, u("cmbSabtGridCode")},
+        {"another year", nullptr, [](ClassicHeader &) {}, one, u("1404/02/10"), ot::kWrongYear, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OrderSettingsRow row = OrderSettingsRow::fresh(5, u("x"));
+        if (c.setting)
+            row.values[QString::fromLatin1(c.setting)] = 1;
+        ClassicHeader h = header();
+        h.mealTime = ot::kMealLunch;
+        c.change(h);
+        const auto p = checkSave(row, h, c.lines, c.date.isEmpty() ? u("1403/02/10") : c.date, u("1403"));
+        EXPECT_EQ(p ? p->message : QString(), c.message);
+        EXPECT_EQ(p ? p->focus : QString(), c.focus);
+    }
+}
+
+TEST_F(ClassicTest, EqualLinesMerge)
+{
+    const QVector<OrderLine> merged =
+        mergeEqualLines({line(12, 1, 50000), line(13, 1, 30000), line(12, 2, 50000), line(12, 1, 60000), OrderLine{}, line(12, 1, 50000)});
+    ASSERT_EQ(merged.size(), 3);
+    EXPECT_EQ(merged[0].code, 12);
+    EXPECT_EQ(merged[0].quantity, 4);
+    EXPECT_EQ(merged[0].amount, 200000);
+    EXPECT_EQ(merged[1].code, 13);
+    EXPECT_EQ(merged[2].unitPrice, 60000); // another price stays apart
+}
+
+// ------------------------------------------------------------ writing
+
+TEST_F(ClassicTest, NewOrderStoresTheClassicHeaderAndPayable)
+{
+    session.userName = u("صندوقدار");
+    const QVector<OrderLine> lines{line(12, 1, 50000), line(13, 1, 30000), OrderLine{}};
+    const OrderAmounts a = exampleAmounts(lines);
+    const SaveResult r = ClassicOrderService(session).save(ClassicOrderService::record(header(), lines, a, session.workingDate), header(), nullptr);
+    EXPECT_EQ(text(r.id, "SefareshGirandeh"), u("صندوقدار"));
+    EXPECT_EQ(text(r.id, "CodeMahaleSefaresh"), u("3"));
+    EXPECT_EQ(text(r.id, "DescMahaleSefaresh"), u("سالن بالا"));
+    EXPECT_EQ(text(r.id, "NumberMiz"), u("7"));
+    EXPECT_EQ(col(r.id, "TedadNafarServise"), 4);
+    EXPECT_EQ(text(r.id, "MahalServ"), ot::kDefaultServingPlace);
+    EXPECT_EQ(text(r.id, "txtDescSayer"), u("گل"));
+    EXPECT_EQ(text(r.id, "TypeSabt"), ot::kFinal);
+    // What the customer pays, and how: credit, cash and the rest add up.
+    EXPECT_EQ(col(r.id, "CurTotal"), 100000);
+    EXPECT_EQ(col(r.id, "CurTakhfif"), 4640);
+    EXPECT_EQ(col(r.id, "3Maliyat"), 8640);
+    EXPECT_EQ(col(r.id, "CurEtebari"), 20000);
+    EXPECT_EQ(col(r.id, "CurDaryafti"), 50000);
+    EXPECT_EQ(col(r.id, "CurBaghi"), 30000);
+    EXPECT_EQ(col(r.id, "ChkTasvieh"), 0);
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {r.id}), 2);
+}
+
+TEST_F(ClassicTest, OverpaidOrderStoresChangeNotANegativeRemainder)
+{
+    const QVector<OrderLine> lines{line(12, 1, 50000)};
+    OrderAmounts a;
+    a.linesTotal = a.payable = 50000;
+    a.cashReceived = 70000;
+    const SaveResult r = ClassicOrderService(session).save(ClassicOrderService::record(header(), lines, a, session.workingDate), header(), nullptr);
+    EXPECT_EQ(col(r.id, "CurDaryafti"), 50000);
+    EXPECT_EQ(col(r.id, "CurBaghi"), 0);
+    EXPECT_EQ(col(r.id, "ChkTasvieh"), 1);
+}
+
+TEST_F(ClassicTest, EditRemovesDroppedAndMergedAwayLinesAndKeepsTheFirstSavesFields)
+{
+    ClassicOrderService service(session);
+    const QVector<OrderLine> lines{line(12, 1, 50000), line(13, 1, 30000)};
+    OrderAmounts a;
+    a.linesTotal = a.payable = 80000;
+    ClassicHeader h = header();
+    h.mealTime = ot::kMealLunch;
+    const SaveResult r = service.save(ClassicOrderService::record(h, lines, a, session.workingDate), h, nullptr);
+    auto loaded = service.load(r.id);
+    ASSERT_TRUE(loaded);
+    // Line 13 removed; a second 12 at the same price added.
+    h.mealTime = ot::kMealDinner;
+    h.registration = ot::kTemporary;
+    h.table = u("9");
+    const QVector<OrderLine> edited{line(12, 1, 50000), line(12, 2, 50000)};
+    a.linesTotal = a.payable = 150000;
+    service.save(ClassicOrderService::record(h, edited, a, session.workingDate), h, &*loaded);
+    const auto rows = mainDb().rows(u("SELECT R_CodeGhaza, TedadSefaresh, MablaghCol FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {r.id});
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(0).toInt(), 12);
+    EXPECT_EQ(rows[0].value(1).toDouble(), 3);
+    EXPECT_EQ(rows[0].value(2).toDouble(), 150000);
+    EXPECT_EQ(text(r.id, "NumberMiz"), u("9"));
+    EXPECT_EQ(text(r.id, "ZamanSefaresh"), ot::kMealLunch);
+    EXPECT_EQ(text(r.id, "TypeSabt"), ot::kFinal);
+    EXPECT_EQ(col(r.id, "CurTotal"), 150000);
+    // Nothing went to the scratch list of the voucher editor.
+    EXPECT_EQ(database(db::Role::Scratch).scalar(u("SELECT COUNT(*) FROM DelSanadItem")).toLongLong(), 0);
+}
+
+TEST_F(ClassicTest, EditAndDeleteFollowTheOrderRightsAndGuards)
+{
+    ClassicOrderService service(session);
+    const QVector<OrderLine> lines{line(12, 1, 50000)};
+    OrderAmounts a;
+    a.linesTotal = a.payable = 50000;
+    const SaveResult r = service.save(ClassicOrderService::record(header(), lines, a, session.workingDate), header(), nullptr);
+    const auto loaded = service.load(r.id);
+    ASSERT_TRUE(loaded);
+    struct Case {
+        int level;
+        bool editAllowed;
+        bool deleteAllowed;
+    };
+    for (const Case &c : {Case{3, false, false}, Case{4, true, false}, Case{5, true, true}}) {
+        SCOPED_TRACE(c.level);
+        session.access = AccessLevels::all(c.level);
+        const OrderRecord changed = ClassicOrderService::record(header(), {line(12, 2, 50000)}, a, session.workingDate);
+        if (c.editAllowed) {
+            const auto fresh = service.load(r.id);
+            EXPECT_NO_THROW(service.save(changed, header(), &*fresh));
+        } else {
+            EXPECT_THROW(service.save(changed, header(), &*loaded), UserRefusal);
+            EXPECT_EQ(count(u("SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {r.id}), 1);
+        }
+        if (!c.deleteAllowed)
+            EXPECT_THROW(service.remove(*service.load(r.id)), UserRefusal);
+    }
+    // A settled order is not edited.
+    mainDb().update(u("Res_tblSefaresh"), {{u("ChkTasvieh"), 1}}, u("IdSefaresh = ?"), {r.id});
+    const auto settled = service.load(r.id);
+    EXPECT_THROW(service.save(ClassicOrderService::record(header(), lines, a, session.workingDate), header(), &*settled), UserRefusal);
+    // Deleting keeps a copy in the change log.
+    const auto logged = [&] { return database(db::Role::Log).scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toLongLong(); };
+    const qint64 before = logged();
+    service.remove(*service.load(r.id));
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {r.id}), 0);
+    EXPECT_EQ(logged(), before + 1);
+}
+
+// ------------------------------------------------------------ keys
+
+TEST(ClassicKeys, DispatcherTable)
+{
+    using A = KeyAction;
+    struct Case {
+        const char *name;
+        KeyPress press;
+        QVector<KeyAction> expected;
+    };
+    const KeyZone amounts = KeyZone::Amounts, editor = KeyZone::LineEditor, head = KeyZone::Header, none = KeyZone::None;
+    const QVector<Case> cases{
+        {"F6 in the amounts", {117, 0, amounts, false}, {{A::FocusItemCode, {}}}},
+        {"F6 in the header", {117, 0, head, false}, {{A::FocusItemCode, {}}}},
+        {"F6 in the line editor", {117, 0, editor, true}, {{A::FocusService, {}}}},
+        {"F6 in the list before any zone", {117, 0, none, false}, {}},
+        {"Ctrl+S", {83, 2, head, false}, {{A::Save, {}}}},
+        {"Ctrl+F5", {116, 2, amounts, false}, {{A::Save, {}}}},
+        {"F5 alone", {116, 0, head, false}, {}},
+        {"Ctrl+Shift+S", {83, 3, head, false}, {}},
+        {"Alt+S", {83, 4, head, false}, {}},
+        {"Ctrl+S in the code box also looks up S", {83, 2, editor, true}, {{A::Save, {}}, {A::HotKey, u("S")}}},
+        {"F2 anywhere", {113, 0, none, false}, {{A::NewOrder, {}}}},
+        {"a letter in the item combos", {75, 0, editor, true}, {{A::HotKey, u("K")}}},
+        {"a letter in the header", {75, 0, head, false}, {}},
+        {"a letter with Shift still a hot key", {75, 1, editor, true}, {{A::HotKey, u("K")}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dispatchKey(c.press), c.expected);
+    }
+}
+
+// ------------------------------------------------------------ settings
+
+TEST_F(ClassicTest, SettingsChecksTable)
+{
+    struct Case {
+        QString start;
+        QString period;
+        bool tax;
+        QString percent;
+        QString message;
+    };
+    const QVector<Case> cases{
+        {u("0"), ot::kPeriodDaily, false, u("3"), ot::kBadStartNum},
+        {u(""), ot::kPeriodDaily, false, u("3"), ot::kBadStartNum},
+        {u("abc"), ot::kPeriodDaily, false, u("3"), ot::kBadStartNum},
+        {u("12abc"), ot::kPeriodDaily, false, u("3"), {}},
+        {u("1"), u(""), false, u("3"), ot::kBadPeriod},
+        {u("1"), ot::kPeriodDaily, true, u("0"), ot::kBadTaxPercent},
+        {u("1"), ot::kPeriodDaily, false, u("0"), {}},
+        {u("1"), ot::kPeriodWeekly, false, u("0"), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.start.toStdString() + " " + c.percent.toStdString());
+        OrderSettingsRow row = OrderSettingsRow::fresh(8, u("x"));
+        row.values[u("SetStartNum")] = c.start;
+        row.values[u("SetDorehNum")] = c.period;
+        row.values[u("chkMaliyat")] = c.tax ? 1 : 0;
+        row.values[u("txtDarsadMaliyat")] = c.percent;
+        const auto p = OrderSettings::check(row);
+        EXPECT_EQ(p ? p->message : QString(), c.message);
+    }
+}
+
+TEST_F(ClassicTest, SettingsSaveNeedsTheEditLevelAndKeepsOneRowPerUser)
+{
+    OrderSettingsRow row = OrderSettingsRow::fresh(8, u("علي"));
+    row.values[u("SetStartNum")] = u("12abc");
+    InvoiceHeaderBlock h;
+    h.address = u("خيابان اول");
+    h.message1 = u("خوش آمديد");
+    mainDb().exec(u("DELETE FROM Res_Address"));
+    session.access = AccessLevels::all(3);
+    EXPECT_THROW(OrderSettings::save(session, std::nullopt, row, h), UserRefusal);
+    EXPECT_FALSE(OrderSettings::forUser(session, 8));
+    session.access = AccessLevels::all(4);
+    OrderSettings::save(session, std::nullopt, row, h);
+    const auto stored = OrderSettings::forUser(session, 8);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->startNumber(), 12);
+    EXPECT_EQ(stored->userName(), u("علي"));
+    // The header block is added when the table has no row.
+    EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, u("خيابان اول"));
+    // A second row for the same user is refused, in one piece: the header stays.
+    h.address = u("خيابان دوم");
+    EXPECT_THROW(OrderSettings::save(session, std::nullopt, row, h), UserRefusal);
+    EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, u("خيابان اول"));
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Code = 8")), 1);
+    // Editing the row keeps one row; readers find it by the code after a rename.
+    row.values[u("R_Name")] = u("علي رضا");
+    row.values[u("SetDorehNum")] = ot::kPeriodMonthly;
+    OrderSettings::save(session, 8, row, h);
+    EXPECT_EQ(OrderSettings::forUser(session, 8)->period(), ot::kPeriodMonthly);
+    EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, u("خيابان دوم"));
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Code = 8")), 1);
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_Address")), 1);
+}
+
+// ------------------------------------------------------------ the form
+
+class FrmSefareshTest : public ClassicTest {
+protected:
+    void SetUp() override
+    {
+        ClassicTest::SetUp();
+        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 21}, {u("LastName"), u("رضايي")}, {u("Address"), u("كوچه گل")},
+                                               {u("TelMahal"), u("123")}, {u("txtHazinehPeyk"), 5000}, {u("EtebarTakhsisi"), 90000}});
+        mainDb().update(u("Res_tblSefareshSet"), {{u("SetServ"), ot::kDefaultServingPlace}, {u("SetServies"), 10}}, u("R_Code = 5"));
+    }
+    qint64 route(const QString &name, const QString &printer, qint64 user = 5, const QString &group = u("سالن"))
+    {
+        app::settings::PrintRoute r;
+        r.layoutName = name;
+        r.printerName = printer;
+        r.copies = 1;
+        r.userCode = user;
+        r.workGroup = group;
+        return app::settings::PrintRoutes::insert(mainDb(), r);
+    }
+    static void key(QWidget *w, int k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString &t = {})
+    {
+        QKeyEvent e(QEvent::KeyPress, k, m, t);
+        QApplication::sendEvent(w, &e);
+    }
+    template <typename T> static T *child(QWidget *f, const char *name) { return f->findChild<T *>(QString::fromLatin1(name)); }
+    // Types a line into the line editor as the order taker does.
+    void typeLine(FrmSefaresh &f, const QString &code, const QString &qty)
+    {
+        auto *c = child<QComboBox>(&f, "cmbSabtGridCode");
+        c->setEditText(code);
+        key(c->lineEdit(), Qt::Key_Return);
+        auto *q = child<QComboBox>(&f, "cmbSabtGridTedad");
+        q->setEditText(qty);
+        key(q->lineEdit(), Qt::Key_Return);
+    }
+};
+
+TEST_F(FrmSefareshTest, NewOrderSavedPrintedAndEdited)
+{
+    route(st::kLayout09, u("counter"));
+    route(st::kLayout09, u("bar"), 5, u("بيرون"));
+    route(st::kLayout09, u("other user"), 6);
+    RecordingOutput out;
+    FrmSefaresh f(session, 1);
+    ASSERT_TRUE(f.isReady());
+    f.setPrintOutput(&out);
+    EXPECT_TRUE(f.action(u("New"))->isEnabled());
+    EXPECT_FALSE(f.action(u("Edit"))->isEnabled());
+
+    key(child<QTableWidget>(&f, "GridMaster"), Qt::Key_F2);
+    ASSERT_TRUE(f.isEntering());
+    EXPECT_EQ(child<QLabel>(&f, "lblSabtNumSefaresh")->text(), u("100"));
+    EXPECT_EQ(child<QComboBox>(&f, "cmbSabtServ")->currentText(), ot::kDefaultServingPlace);
+    auto *code = child<QComboBox>(&f, "cmbSabtCode");
+    code->setCurrentIndex(code->findText(u("21")));
+    emit code->activated(code->currentIndex()); // chosen from the list
+    EXPECT_EQ(child<QComboBox>(&f, "cmbSabtName")->currentText(), u("رضايي"));
+
+    typeLine(f, u("12"), u("2"));
+    typeLine(f, u("13"), u("1"));
+    ASSERT_EQ(f.lines().size(), 3);
+    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), u("130,000"));
+    // The cash caption copies what the customer pays.
+    child<QLineEdit>(&f, "txtSabtTakhfif")->setText(u("3000"));
+    f.recalculate();
+    child<QPushButton>(&f, "lblNaghdi")->click();
+    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtBaghi")->text(), u("0"));
+
+    key(child<QComboBox>(&f, "cmbSabtGridCode")->lineEdit(), Qt::Key_S, Qt::ControlModifier, u("s"));
+    ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+    const qint64 id = count(u("SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
+    EXPECT_EQ(col(id, "NumberSefaresh"), 100);
+    // 130,000 + 13,000 service + 5,000 courier - 3,000 discount, all in cash.
+    EXPECT_EQ(col(id, "CurTotal"), 145000);
+    EXPECT_EQ(col(id, "CurDaryafti"), 145000);
+    EXPECT_EQ(col(id, "ChkTasvieh"), 1);
+    EXPECT_EQ(out.calls, QStringList({u("RptFactorHot @ counter"), u("RptFactorHot @ bar")}));
+    EXPECT_EQ(invoices::InvoiceJob::from(out.jobs.first()).orderId, id);
+    EXPECT_EQ(invoices::InvoiceJob::from(out.jobs.first()).printSource, 1);
+
+    // A settled order is not edited; an open one is.
+    f.pressEdit();
+    EXPECT_FALSE(f.isEntering());
+    mainDb().update(u("Res_tblSefaresh"), {{u("ChkTasvieh"), 0}, {u("CurDaryafti"), 0}, {u("CurBaghi"), 145000}}, u("IdSefaresh = ?"), {id});
+    f.pressEdit();
+    ASSERT_TRUE(f.isEntering());
+    typeLine(f, u("12"), u("1"));
+    f.pressUpdate();
+    EXPECT_FALSE(f.isEntering());
+    EXPECT_EQ(count(u("SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND R_CodeGhaza = 12"), {id}), 3);
+}
+
+TEST_F(FrmSefareshTest, LoadedOrderShowsItsStoredAmounts)
+{
+    const QVector<OrderLine> lines{line(12, 1, 50000)};
+    OrderAmounts a;
+    a.linesTotal = 50000;
+    a.service = 5000;
+    a.payable = 55000;
+    a.remaining = 55000;
+    ClassicOrderService(session).save(ClassicOrderService::record(header(), lines, a, session.workingDate), header(), nullptr);
+    // The service percent changes afterwards: the stored order still shows its own.
+    mainDb().update(u("Res_tblSefareshSet"), {{u("SetServies"), 20}}, u("R_Code = 5"));
+    FrmSefaresh f(session, 1);
+    f.chooseListRow(0, false);
+    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtServis")->text(), u("5,000"));
+    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghCol")->text(), u("55,000"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtBaghi")->text(), u("55,000"));
+}
+
+TEST_F(FrmSefareshTest, WeeklyPeriodKeepsTheFormLockedAndSettingsModeShowsOnlyTheSettings)
+{
+    setPeriod(ot::kPeriodWeekly, 1);
+    {
+        FrmSefaresh f(session, 1);
+        EXPECT_TRUE(messages.contains(ot::kNoSettingsPeriod));
+        key(child<QTableWidget>(&f, "GridMaster"), Qt::Key_F2);
+        EXPECT_FALSE(f.isEntering());
+    }
+    mainDb().exec(u("DELETE FROM Res_tblGhaza"));
+    FrmSefaresh settings(session, 2);
+    EXPECT_TRUE(settings.isReady());
+    auto *tabs = child<QTabWidget>(&settings, "SSTab1");
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), ct::kSettingsTab);
+}
+
+TEST_F(FrmSefareshTest, PickerWritesOnlyIntoAnOpenOrderWithTheFormsOwnTotals)
+{
+    FrmSefaresh f(session, 1);
+    f.openPicker();
+    auto *picker = static_cast<FrmSelect *>(f.findChild<QWidget *>(u("FrmSelect")));
+    ASSERT_TRUE(picker);
+    auto *grid = child<QTableWidget>(picker, "GridView");
+    ASSERT_EQ(grid->rowCount(), 3);
+    // Sorted by code at first; the search narrows the list.
+    EXPECT_EQ(grid->item(0, 0)->text(), u("12"));
+    child<QLineEdit>(picker, "txtSearch")->setText(u("جوجه"));
+    ASSERT_EQ(grid->rowCount(), 1);
+    picker->chooseRow(0);
+    // No order open: nothing is written.
+    picker->writePick();
+    EXPECT_FALSE(f.lines().first().code);
+    f.pressNew();
+    child<QComboBox>(picker, "cmbTedad")->setEditText(u(" 2"));
+    child<QPushButton>(picker, "lblCur2")->click(); // the special price is empty: 0
+    child<QLineEdit>(picker, "txtCur")->setText(u("35000"));
+    picker->writePick();
+    ASSERT_EQ(f.lines().size(), 2);
+    EXPECT_EQ(f.lines()[0].code, 13);
+    EXPECT_EQ(f.lines()[0].quantity, 2);
+    EXPECT_EQ(f.currentLine(), 1);
+    // 70,000 with 10 % service by the form's rule.
+    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghCol")->text(), u("77,000"));
+}
+
+TEST_F(FrmSefareshTest, SalesAndOrderSettingsCommandsOpenTheClassicForm)
+{
+    registerScreens();
+    mainDb().update(u("Res_tblSefareshSet"), {{u("SetNoeSefaresh"), app::shell::texts::kKindClassic}}, u("R_Code = 5"));
+    app::shell::CommandRunner runner(session);
+    const auto openForm = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u("frmSefaresh") && w->isVisible())
+                return qobject_cast<FrmSefaresh *>(w);
+        return static_cast<FrmSefaresh *>(nullptr);
+    };
+    runner.run(app::shell::Surface::Menu, u("SabtForosh"));
+    FrmSefaresh *sales = openForm();
+    ASSERT_TRUE(sales);
+    EXPECT_EQ(child<QTabWidget>(sales, "SSTab1")->tabText(0), ct::kCaption);
+    sales->close();
+    delete sales;
+    runner.run(app::shell::Surface::ListBar, u("DesignRep"));
+    FrmSefaresh *settings = openForm();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(child<QTabWidget>(settings, "SSTab1")->tabText(0), ct::kSettingsTab);
+    delete settings;
+}
+
+TEST_F(FrmSefareshTest, ClosingAnOrderWithLinesAsksFirst)
+{
+    FrmSefaresh f(session, 1);
+    f.pressNew();
+    typeLine(f, u("12"), u("1"));
+    messages.answerNext(false);
+    EXPECT_FALSE(f.close());
+    messages.answerNext(true);
+    EXPECT_TRUE(f.close());
+}
+
+} // namespace
