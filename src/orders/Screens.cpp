@@ -3,6 +3,7 @@
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/tablet/FrmTablet600New.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 
 #include <QVariantMap>
@@ -20,6 +21,17 @@ int orderFormKind(const QVariant &mode)
 
 void registerScreens()
 {
+    // The list bar's tablet command; no right guards it.
+    ui::ScreenRegistry::instance().add(QStringLiteral("frmTablet600New"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        auto *form = new tablet::FrmTablet600New(session, parent);
+        if (!form->isReady()) {
+            // The user has no order settings; the warning has been shown.
+            delete form;
+            return nullptr;
+        }
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    });
     ui::ScreenRegistry::instance().add(QStringLiteral("FrmSefareshEsayBigBiron"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         auto *form = new FrmSefareshEsayBigBiron(session, orderFormKind(mode), parent);
         if (!form->isReady()) {
