@@ -4,7 +4,8 @@ namespace tarvelo::orders {
 
 // Adds the order screens to ui::ScreenRegistry by form name:
 // "FrmSefareshEsayBig" and the takeaway "FrmSefareshEsayBigBiron" (mode:
-// OrderFormKind, 2 opens on the touch tab).
+// OrderFormKind, 2 opens on the touch tab), and the tablet screen
+// "frmTablet600New".
 void registerScreens();
 
 } // namespace tarvelo::orders

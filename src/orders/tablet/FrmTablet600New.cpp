@@ -89,7 +89,7 @@ FrmTablet600New::FrmTablet600New(Session &session, QWidget *parent)
     ui::requireScreen(cmdViewFactor, s("frmViewFactor"));
     ui::guarded(s(" Form_Load "), [this] { loadLists(); });
     setHeaderEnabled(false);
-    setButtons(true, true, false, false, false);
+    setButtons(true, false, false, false, false);
     showLines();
 }
 
@@ -619,7 +619,9 @@ void FrmTablet600New::newOrder()
     txtGrid->hide();
     setHeaderEnabled(true);
     m_mode = Mode::New;
-    setButtons(false, false, true, false, true);
+    // Edit stays at hand for the invoice saved last (or picked), which the
+    // save's fresh order would otherwise hide behind a disabled button.
+    setButtons(false, m_currentId > 0, true, false, true);
 }
 
 void FrmTablet600New::undo()
@@ -627,7 +629,6 @@ void FrmTablet600New::undo()
     if (m_mode == Mode::Edit) {
         if (!ui::Messages::question(texts::kAskUndoEdit))
             return;
-        cmdEdit->setEnabled(true);
     } else if (m_mode == Mode::New) {
         if (!ui::Messages::question(texts::kAskUndoNew))
             return;
@@ -640,6 +641,7 @@ void FrmTablet600New::undo()
     m_mode = Mode::None;
     m_editing.reset();
     cmdNew->setEnabled(true);
+    cmdEdit->setEnabled(m_currentId > 0);
     cmdSabt->setEnabled(false);
     cmdEslahi->setEnabled(false);
     cmdUndo->setEnabled(false);
@@ -740,8 +742,10 @@ void FrmTablet600New::chooseInvoice(qint64 id)
     if (m_mode != Mode::None)
         return;
     OrderStore store(m_session);
-    if (const auto order = store.load(id))
+    if (const auto order = store.load(id)) {
         showInvoice(*order);
+        cmdEdit->setEnabled(true);
+    }
 }
 
 void FrmTablet600New::printInvoice()

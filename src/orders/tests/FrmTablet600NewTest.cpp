@@ -125,14 +125,16 @@ TEST_F(TabletTest, NewOrdersAreNumberedWithinTheirDayWhateverTheUsersPeriod)
 {
     // The user's own period is yearly; the tablet numbers every day afresh.
     mainDb().exec(u("UPDATE Res_tblSefareshSet SET SetDorehNum = ?, SetStartNum = 500"), {u("ساليانه")});
-    mainDb().insert(u("Res_tblSefaresh"), {{u("NumberSefaresh"), 900}, {u("DateSefaresh"), u("1402/12/29")}, {u("NumSandogh"), 7}});
+    mainDb().insert(u("Res_tblSefaresh"), {{u("NumberSefaresh"), 900}, {u("DateSefaresh"), u("1403/01/01")}, {u("NumSandogh"), 7}});
     const TabletOrders orders(session);
-    EXPECT_EQ(orders.save(order()).result.number, 500);
-    EXPECT_EQ(orders.save(order()).result.number, 501);
-    session.workingDate = u("1403/01/02");
-    TabletSave next = order();
-    next.record.header.date = session.workingDate;
-    EXPECT_EQ(orders.save(next).result.number, 500);
+    const auto onDay = [&](const char *day) {
+        TabletSave s = order();
+        s.record.header.date = u(day);
+        return orders.save(s).result.number;
+    };
+    EXPECT_EQ(onDay("1403/01/02"), 500) << "the start number itself, not one past it";
+    EXPECT_EQ(onDay("1403/01/02"), 501);
+    EXPECT_EQ(onDay("1403/01/01"), 901) << "another cash box's order of that day counts";
 }
 
 TEST_F(TabletTest, ANewOrderStoresTheHeaderAsATemporaryUnpaidInvoiceWithItsLines)
@@ -338,11 +340,14 @@ TEST_F(TabletScreenTest, SavedThenEditedTheInvoiceIsStoredTwiceOverAndPrintedEac
     EXPECT_EQ(out.calls.size(), 1);
     EXPECT_EQ(f->mode(), FrmTablet600New::Mode::New);
 
-    f->edit();
+    // The buttons, as the order taker presses them after the save.
+    auto *editButton = child<QPushButton>(f.get(), "cmdEdit");
+    ASSERT_TRUE(editButton->isEnabled());
+    editButton->click();
     ASSERT_EQ(f->mode(), FrmTablet600New::Mode::Edit) << messages.lastText().toStdString();
     EXPECT_EQ(f->draft().lines().size(), 2);
     f->touchItem(2); // one more ayran
-    f->save();
+    child<QPushButton>(f.get(), "cmdSabt")->click();
     EXPECT_EQ(headers(), 1);
     EXPECT_EQ(mainDb().scalar(u("SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND R_CodeGhaza = 2"), {id}).toDouble(), 2);
     EXPECT_EQ(mainDb().scalar(u("SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 560000);
