@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTime>
 #include <QVBoxLayout>
@@ -37,7 +38,7 @@ QString s(const char *t) { return QString::fromLatin1(t); }
 // Item list columns: the code is kept hidden for the touch.
 enum ItemColumn { ItemCode, ItemName, ItemPrice, ItemRemaining, ItemColumns };
 // Order grid columns, as the lines are numbered in the stored rows.
-enum LineColumn { LineBlank, LineCode, LineName, LineQuantity, LineUnitPrice, LineTotal, LineNote, LineColumns };
+enum LineColumn { ColBlank, ColCode, ColName, ColQuantity, ColUnitPrice, ColTotal, ColNote, ColCount };
 
 QTableWidget *touchGrid(const char *name, int columns)
 {
@@ -182,13 +183,13 @@ void FrmTablet600New::buildUi()
     order->addLayout(header);
 
     auto *lines = new QHBoxLayout;
-    GridMaster = touchGrid("GridMaster", LineColumns);
+    GridMaster = touchGrid("GridMaster", ColCount);
     GridMaster->setHorizontalHeaderLabels({QString(), texts::kHeadCode, texts::kHeadItemName, texts::kCapPersons,
                                            texts::kHeadUnitPrice, texts::kHeadLineTotal, texts::kHeadNote});
-    GridMaster->setColumnHidden(LineBlank, true);
-    GridMaster->setColumnHidden(LineCode, true);
-    GridMaster->setColumnHidden(LineUnitPrice, true);
-    GridMaster->horizontalHeader()->setSectionResizeMode(LineName, QHeaderView::Stretch);
+    GridMaster->setColumnHidden(ColBlank, true);
+    GridMaster->setColumnHidden(ColCode, true);
+    GridMaster->setColumnHidden(ColUnitPrice, true);
+    GridMaster->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
     GridMaster->installEventFilter(this);
     connect(GridMaster, &QTableWidget::cellPressed, this, &FrmTablet600New::touchLine);
     txtGrid = new QLineEdit(GridMaster->viewport());
@@ -211,9 +212,9 @@ void FrmTablet600New::buildUi()
     DescSefareshSub->hide();
     DescSefareshSub->installEventFilter(this);
     connect(DescSefareshSub, &QComboBox::currentTextChanged, this, [this](const QString &text) {
-        if (m_currentColumn == LineNote && m_mode != Mode::None) {
+        if (m_currentColumn == ColNote && m_mode != Mode::None) {
             m_draft.setNote(m_currentRow - 1, text);
-            setCell(GridMaster, m_currentRow - 1, LineNote, text);
+            setCell(GridMaster, m_currentRow - 1, ColNote, text);
         }
     });
     GridZaman = touchGrid("GridZaman", 1);
@@ -241,6 +242,7 @@ void FrmTablet600New::buildUi()
     txtSabtBaghi = new QLabel;
     txtSabtBaghi->setObjectName(s("txtSabtBaghi"));
     txtSabtBaghi->setFrameShape(QFrame::Panel);
+    txtSabtBaghi->setMinimumWidth(120);
     const auto run = [this](const char *label, void (FrmTablet600New::*command)()) {
         return [this, label, command] { ui::guarded(QLatin1String(label), [this, command] { (this->*command)(); }); };
     };
@@ -281,7 +283,8 @@ void FrmTablet600New::buildUi()
     lblSabtNumSefaresh->setObjectName(s("lblSabtNumSefaresh"));
     cmdViewFactor = button(texts::kCapInvoices, "cmdViewFactor");
     connect(cmdViewFactor, &QPushButton::clicked, this, run(" cmdViewFactor_Click ", &FrmTablet600New::openInvoiceManager));
-    cmdExit = button(s("\u2716"), "cmdExit");
+    cmdExit = button({}, "cmdExit");
+    cmdExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     const auto labelled = [bottom](const QString &caption, QWidget *w) {
         auto *box = new QVBoxLayout;
@@ -416,12 +419,12 @@ void FrmTablet600New::showLines()
     GridMaster->setRowCount(int(lines.size()));
     for (int r = 0; r < lines.size(); ++r) {
         const OrderLine &l = lines[r];
-        setCell(GridMaster, r, LineCode, l.isEmpty() ? QString() : QString::number(l.code));
-        setCell(GridMaster, r, LineName, l.name);
-        setCell(GridMaster, r, LineQuantity, l.isEmpty() && l.quantity == 0 ? QString() : plainNumber(l.quantity));
-        setCell(GridMaster, r, LineUnitPrice, l.isEmpty() ? QString() : plainNumber(l.unitPrice));
-        setCell(GridMaster, r, LineTotal, plainNumber(l.amount));
-        setCell(GridMaster, r, LineNote, l.note);
+        setCell(GridMaster, r, ColCode, l.isEmpty() ? QString() : QString::number(l.code));
+        setCell(GridMaster, r, ColName, l.name);
+        setCell(GridMaster, r, ColQuantity, l.isEmpty() && l.quantity == 0 ? QString() : plainNumber(l.quantity));
+        setCell(GridMaster, r, ColUnitPrice, l.isEmpty() ? QString() : plainNumber(l.unitPrice));
+        setCell(GridMaster, r, ColTotal, plainNumber(l.amount));
+        setCell(GridMaster, r, ColNote, l.note);
     }
     txtSabtBaghi->setText(formatGrouped(m_draft.totals().amounts.linesTotal));
 }
@@ -429,13 +432,13 @@ void FrmTablet600New::showLines()
 void FrmTablet600New::openQuantityEditor(int row)
 {
     m_currentRow = row;
-    m_currentColumn = LineQuantity;
-    GridMaster->setCurrentCell(row - 1, LineQuantity);
-    const QRect cell = GridMaster->visualRect(GridMaster->model()->index(row - 1, LineQuantity));
+    m_currentColumn = ColQuantity;
+    GridMaster->setCurrentCell(row - 1, ColQuantity);
+    const QRect cell = GridMaster->visualRect(GridMaster->model()->index(row - 1, ColQuantity));
     txtGrid->setGeometry(cell.adjusted(-1, -1, 1, 1));
     {
         const QSignalBlocker quiet(txtGrid);
-        txtGrid->setText(GridMaster->item(row - 1, LineQuantity)->text());
+        txtGrid->setText(GridMaster->item(row - 1, ColQuantity)->text());
     }
     DescSefareshSub->hide();
     txtGrid->show();
@@ -449,15 +452,15 @@ void FrmTablet600New::touchLine(int row, int column)
 {
     if (m_mode == Mode::None || row < 0)
         return;
-    if (column != LineNote) {
+    if (column != ColNote) {
         openQuantityEditor(row + 1);
         return;
     }
     m_currentRow = row + 1;
-    m_currentColumn = LineNote;
-    const QRect cell = GridMaster->visualRect(GridMaster->model()->index(row, LineNote));
+    m_currentColumn = ColNote;
+    const QRect cell = GridMaster->visualRect(GridMaster->model()->index(row, ColNote));
     DescSefareshSub->setGeometry(cell.x(), cell.y(), cell.width(), DescSefareshSub->sizeHint().height());
-    DescSefareshSub->setCurrentText(GridMaster->item(row, LineNote)->text());
+    DescSefareshSub->setCurrentText(GridMaster->item(row, ColNote)->text());
     DescSefareshSub->show();
     DescSefareshSub->raise();
     DescSefareshSub->setFocus();
@@ -465,7 +468,7 @@ void FrmTablet600New::touchLine(int row, int column)
 
 void FrmTablet600New::quantityTyped(const QString &text)
 {
-    if (m_currentColumn != LineQuantity || m_currentRow < 1 || m_currentRow > m_draft.lines().size())
+    if (m_currentColumn != ColQuantity || m_currentRow < 1 || m_currentRow > m_draft.lines().size())
         return;
     m_draft.setQuantity(m_currentRow - 1, text);
     recalculate();

@@ -333,6 +333,11 @@ TEST_F(TabletScreenTest, SavedThenEditedTheInvoiceIsStoredTwiceOverAndPrintedEac
     enter(*f, {1, 2, 1});
     EXPECT_EQ(f->draft().lines().size(), 2);
     EXPECT_EQ(f->draft().lines()[0].quantity, 2);
+    auto *grid = child<QTableWidget>(f.get(), "GridMaster");
+    EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), u("تعداد"));
+    EXPECT_EQ(grid->item(0, 1)->text(), u("1"));
+    EXPECT_EQ(grid->item(0, 3)->text(), u("2"));
+    EXPECT_EQ(grid->item(0, 5)->text(), u("500000"));
     f->save();
     ASSERT_EQ(headers(), 1);
     const qint64 id = f->currentInvoiceId();
