@@ -5,6 +5,7 @@
 #include "orders/classic/FrmSefaresh.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/simple/FrmSefareshEsay.h"
+#include "orders/tablet/FrmTablet600New.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 
 #include <QVariantMap>
@@ -26,6 +27,17 @@ void registerScreens()
     ui::ScreenRegistry::instance().add(QStringLiteral("frmSefaresh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         auto *form = new classic::FrmSefaresh(session, orderFormKind(mode), parent);
         if (!form->isReady()) {
+            delete form;
+            return nullptr;
+        }
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    });
+    // The list bar's tablet command; no right guards it.
+    ui::ScreenRegistry::instance().add(QStringLiteral("frmTablet600New"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        auto *form = new tablet::FrmTablet600New(session, parent);
+        if (!form->isReady()) {
+            // The user has no order settings; the warning has been shown.
             delete form;
             return nullptr;
         }

@@ -48,7 +48,12 @@ ScreenPolicy ScreenPolicy::classic()
 
 ScreenPolicy ScreenPolicy::tablet()
 {
-    return make("frmTablet600New", TotalsProfile::LineSum, PriceMode::FixedAtAdd);
+    ScreenPolicy p = make("frmTablet600New", TotalsProfile::LineSum, PriceMode::FixedAtAdd);
+    p.numbering = Numbering::AlwaysDaily;
+    // Any customer who already has an order that day is turned away.
+    p.onceADayCard = OnceADayCard::Refuse;
+    p.onceADayScope = OnceADayScope::EveryCustomer;
+    return p;
 }
 
 ScreenPolicy ScreenPolicy::simple()

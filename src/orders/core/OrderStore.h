@@ -4,6 +4,7 @@
 // Every order screen saves through this class.
 #include "common/session/Session.h"
 #include "orders/core/ChangeLog.h"
+#include "orders/core/OrderPolicy.h"
 #include "orders/core/OrderRecord.h"
 
 #include <QSqlRecord>
@@ -61,6 +62,10 @@ public:
     // The refusal Edit gives for `loaded` at the user's level, or nothing.
     std::optional<QString> editRefusal(const StoredOrder *loaded, bool invoiceShown) const;
     std::optional<QString> deleteRefusal(const StoredOrder *loaded, bool invoiceShown) const;
+
+    // The period a new order is numbered in: the user's setting, or every
+    // day afresh for the screens that always number daily.
+    Numbering numbering = Numbering::UserPeriod;
 
     // Runs at the named steps inside a save's transaction (tests stop a
     // save there).

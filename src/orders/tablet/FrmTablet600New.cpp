@@ -1,0 +1,846 @@
+#include "orders/tablet/FrmTablet600New.h"
+
+#include "app/settings/ReportLayoutPrinter.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
+#include "orders/core/ContractPrices.h"
+#include "orders/core/OrderNumbers.h"
+#include "orders/core/StockRemaining.h"
+#include "orders/tablet/TabletTexts.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tarvelo::orders::tablet {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+// Item list columns: the code is kept hidden for the touch.
+enum ItemColumn { ItemCode, ItemName, ItemPrice, ItemRemaining, ItemColumns };
+// Order grid columns, as the lines are numbered in the stored rows.
+enum LineColumn { ColBlank, ColCode, ColName, ColQuantity, ColUnitPrice, ColTotal, ColNote, ColCount };
+
+QTableWidget *touchGrid(const char *name, int columns)
+{
+    auto *g = new QTableWidget(0, columns);
+    g->setObjectName(QLatin1String(name));
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    return g;
+}
+
+QPushButton *button(const QString &caption, const char *name, QWidget *parent = nullptr)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+void setCell(QTableWidget *g, int row, int column, const QString &text)
+{
+    auto *item = g->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        g->setItem(row, column, item);
+    }
+    item->setText(text);
+}
+
+} // namespace
+
+FrmTablet600New::FrmTablet600New(Session &session, QWidget *parent)
+    : QWidget(parent)
+    , m_session(session)
+    , m_orders(session)
+    , m_draft(TabletOrders::policy())
+{
+    setObjectName(s("frmTablet600New"));
+    setWindowTitle(s(" "));
+    setLayoutDirection(Qt::RightToLeft);
+    buildUi();
+    if (!m_orders.hasOrderSettings()) {
+        ui::Messages::warning(texts::kNoSettings);
+        return;
+    }
+    m_ready = true;
+    // The registries are filled by then; a screen no area built leaves its button off.
+    ui::requireScreen(cmdMoshtarek, s("frmMoshtari"));
+    ui::requireScreen(cmdViewFactor, s("frmViewFactor"));
+    ui::guarded(s(" Form_Load "), [this] { loadLists(); });
+    setHeaderEnabled(false);
+    setButtons(true, false, false, false, false);
+    showLines();
+}
+
+FrmTablet600New::~FrmTablet600New() = default;
+
+void FrmTablet600New::buildUi()
+{
+    auto *root = new QVBoxLayout(this);
+
+    auto *categories = new QHBoxLayout;
+    static const char *const kCategoryColours[12] = {"#c0ffff", "#c0ffc0", "#ffffc0", "#ffe0c0", "#ffc0c0", "#c0c0ff",
+                                                     "#ffc0ff", "#ffff80", "#ffc080", "#ff8080", "#ff80ff", "#80ff80"};
+    for (int i = 0; i < 12; ++i) {
+        cmdDaste[i] = button({}, QString(s("cmdDaste%1")).arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1().constData());
+        cmdDaste[i]->setMinimumHeight(60);
+        cmdDaste[i]->setStyleSheet(s("background:%1").arg(QLatin1String(kCategoryColours[i])));
+        connect(cmdDaste[i], &QPushButton::clicked, this, [this, i] { pressCategory(i + 1); });
+        categories->addWidget(cmdDaste[i]);
+    }
+    root->addLayout(categories);
+
+    auto *body = new QHBoxLayout;
+    GridDaste1 = touchGrid("GridDaste1", ItemColumns);
+    GridDaste1->setHorizontalHeaderLabels({texts::kHeadItemCode, texts::kHeadItemName, texts::kHeadPrice, texts::kHeadRemaining});
+    GridDaste1->setColumnHidden(ItemCode, true);
+    GridDaste1->horizontalHeader()->setSectionResizeMode(ItemName, QHeaderView::Stretch);
+    GridDaste1->installEventFilter(this);
+    connect(GridDaste1, &QTableWidget::cellPressed, this, [this](int row, int) { touchItem(row + 1); });
+    body->addWidget(GridDaste1, 1);
+
+    auto *order = new QVBoxLayout;
+    auto *header = new QGridLayout;
+    const QString yellow = s("background:#ffffc0");
+    cmbSabtCode = new QLineEdit;
+    cmbSabtCode->setObjectName(s("cmbSabtCode"));
+    cmbSabtCode->setStyleSheet(yellow);
+    ui::setNumberInput(cmbSabtCode);
+    cmdMoshtarek = button(s(">>"), "cmdMoshtarek");
+    cmbSabtName = new QLineEdit;
+    cmbSabtName->setObjectName(s("cmbSabtName"));
+    cmbSabtName->setStyleSheet(yellow);
+    TedadNafarServise = new QComboBox;
+    TedadNafarServise->setObjectName(s("TedadNafarServise"));
+    TedadNafarServise->setEditable(true);
+    for (int n = 1; n <= 20; ++n)
+        TedadNafarServise->addItem(QString::number(n));
+    TedadNafarServise->setCurrentText({});
+    ui::setNumberInput(TedadNafarServise->lineEdit());
+    TedadNafarServise->setStyleSheet(yellow);
+    cmbSabtNumMiz = new QComboBox;
+    cmbSabtNumMiz->setObjectName(s("cmbSabtNumMiz"));
+    cmbSabtNumMiz->setEditable(true);
+    cmbSabtNumMiz->setStyleSheet(yellow);
+    lblMsg = new QLabel;
+    lblMsg->setObjectName(s("lblMsg"));
+    lblMsg->setWordWrap(true);
+    header->addWidget(new QLabel(texts::kCapCode), 0, 0);
+    header->addWidget(cmbSabtCode, 0, 1);
+    header->addWidget(cmdMoshtarek, 0, 2);
+    header->addWidget(new QLabel(texts::kCapName), 1, 0);
+    header->addWidget(cmbSabtName, 1, 1, 1, 2);
+    header->addWidget(new QLabel(texts::kCapPersons), 2, 0);
+    header->addWidget(TedadNafarServise, 2, 1, 1, 2);
+    header->addWidget(new QLabel(texts::kCapTable), 3, 0);
+    header->addWidget(cmbSabtNumMiz, 3, 1, 1, 2);
+    header->addWidget(lblMsg, 4, 0, 1, 3);
+    GridMiz = touchGrid("GridMiz", 1);
+    GridMiz->setHorizontalHeaderLabels({texts::kHeadTable});
+    connect(GridMiz, &QTableWidget::cellClicked, this, [this](int row, int) { pickTable(row + 1); });
+    header->addWidget(GridMiz, 0, 3, 5, 1);
+    // The keypad reads left to right, like a telephone's.
+    auto *keypadBox = new QWidget;
+    keypadBox->setObjectName(s("SSFrame5"));
+    keypadBox->setLayoutDirection(Qt::LeftToRight);
+    auto *keypad = new QGridLayout(keypadBox);
+    const int order7[10][2] = {{3, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 0}, {1, 1}, {1, 2}, {0, 0}, {0, 1}, {0, 2}};
+    for (int d = 0; d < 10; ++d) {
+        cmdAdad[d] = button(QString::number(d), QString(s("cmdAdad%1")).arg(d).toLatin1().constData());
+        cmdAdad[d]->setStyleSheet(yellow);
+        connect(cmdAdad[d], &QPushButton::clicked, this, [this, d] { pressDigit(d); });
+        keypad->addWidget(cmdAdad[d], order7[d][0], order7[d][1]);
+    }
+    cmdAdadE = button(s("."), "cmdAdadE");
+    cmdEnter = button(s("Enter"), "cmdEnter");
+    connect(cmdAdadE, &QPushButton::clicked, this, &FrmTablet600New::pressPoint);
+    connect(cmdEnter, &QPushButton::clicked, this, &FrmTablet600New::pressEnter);
+    keypad->addWidget(cmdAdadE, 3, 1);
+    keypad->addWidget(cmdEnter, 3, 2);
+    header->addWidget(keypadBox, 0, 4, 5, 1);
+    order->addLayout(header);
+
+    auto *lines = new QHBoxLayout;
+    GridMaster = touchGrid("GridMaster", ColCount);
+    GridMaster->setHorizontalHeaderLabels({QString(), texts::kHeadCode, texts::kHeadItemName, texts::kCapPersons,
+                                           texts::kHeadUnitPrice, texts::kHeadLineTotal, texts::kHeadNote});
+    GridMaster->setColumnHidden(ColBlank, true);
+    GridMaster->setColumnHidden(ColCode, true);
+    GridMaster->setColumnHidden(ColUnitPrice, true);
+    GridMaster->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    GridMaster->installEventFilter(this);
+    connect(GridMaster, &QTableWidget::cellPressed, this, &FrmTablet600New::touchLine);
+    txtGrid = new QLineEdit(GridMaster->viewport());
+    txtGrid->setObjectName(s("txtGrid"));
+    txtGrid->setStyleSheet(s("background:#ffe1ff"));
+    // A quantity is a number: letters never reach the line or the save.
+    ui::setQuantityInput(txtGrid);
+    txtGrid->hide();
+    txtGrid->installEventFilter(this);
+    connect(txtGrid, &QLineEdit::textChanged, this, &FrmTablet600New::quantityTyped);
+    connect(txtGrid, &QLineEdit::returnPressed, this, [this] {
+        quantityTyped(txtGrid->text());
+        m_keypadAppend = false;
+        txtGrid->hide();
+    });
+    DescSefareshSub = new QComboBox(GridMaster->viewport());
+    DescSefareshSub->setObjectName(s("DescSefareshSub"));
+    DescSefareshSub->setEditable(true);
+    DescSefareshSub->setStyleSheet(s("background:#ffe1ff"));
+    DescSefareshSub->hide();
+    DescSefareshSub->installEventFilter(this);
+    connect(DescSefareshSub, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+        if (m_currentColumn == ColNote && m_mode != Mode::None) {
+            m_draft.setNote(m_currentRow - 1, text);
+            setCell(GridMaster, m_currentRow - 1, ColNote, text);
+        }
+    });
+    GridZaman = touchGrid("GridZaman", 1);
+    GridZaman->setHorizontalHeaderLabels({texts::kCapMealTime});
+    GridZaman->setRowCount(int(texts::kMealTimes.size()));
+    for (int i = 0; i < texts::kMealTimes.size(); ++i)
+        setCell(GridZaman, i, 0, texts::kMealTimes[i]);
+    connect(GridZaman, &QTableWidget::cellClicked, this, [this](int row, int) { pickMealTime(row + 1); });
+    lines->addWidget(GridZaman);
+    lines->addWidget(GridMaster, 1);
+    order->addLayout(lines, 1);
+
+    auto *commands = new QHBoxLayout;
+    cmdNew = button(texts::kCapNew, "cmdNew");
+    cmdEdit = button(texts::kCapEdit, "cmdEdit");
+    cmdSabt = button(texts::kCapSave, "cmdSabt");
+    cmdEslahi = button(texts::kCapCorrection, "cmdEslahi");
+    cmdUndo = button(texts::kCapUndo, "cmdUndo");
+    cmdMin = button(s("-"), "cmdMin");
+    cmdMin->setToolTip(texts::kTipMinus);
+    cmdDelItem = button(s("X"), "cmdDelItem");
+    cmdDelItem->setToolTip(texts::kTipDelete);
+    cmdPlus = button(s("+"), "cmdPlus");
+    cmdPlus->setToolTip(texts::kTipPlus);
+    txtSabtBaghi = new QLabel;
+    txtSabtBaghi->setObjectName(s("txtSabtBaghi"));
+    txtSabtBaghi->setFrameShape(QFrame::Panel);
+    txtSabtBaghi->setMinimumWidth(120);
+    const auto run = [this](const char *label, void (FrmTablet600New::*command)()) {
+        return [this, label, command] { ui::guarded(QLatin1String(label), [this, command] { (this->*command)(); }); };
+    };
+    connect(cmdNew, &QPushButton::clicked, this, run(" cmdNew_Click ", &FrmTablet600New::newOrder));
+    connect(cmdEdit, &QPushButton::clicked, this, run(" cmdEdit_Click ", &FrmTablet600New::edit));
+    connect(cmdSabt, &QPushButton::clicked, this, run(" cmdSabt_Click ", &FrmTablet600New::save));
+    connect(cmdEslahi, &QPushButton::clicked, this, run(" cmdEslahi_Click ", &FrmTablet600New::correction));
+    connect(cmdUndo, &QPushButton::clicked, this, run(" cmdUndo_Click ", &FrmTablet600New::undo));
+    connect(cmdMin, &QPushButton::clicked, this, &FrmTablet600New::minusOne);
+    connect(cmdPlus, &QPushButton::clicked, this, &FrmTablet600New::plusOne);
+    connect(cmdDelItem, &QPushButton::clicked, this, [this] {
+        deleteLine();
+        DescSefareshSub->hide();
+    });
+    for (QPushButton *b : {cmdNew, cmdEdit, cmdSabt, cmdEslahi, cmdUndo, cmdMin, cmdDelItem, cmdPlus})
+        commands->addWidget(b);
+    commands->addWidget(txtSabtBaghi, 1);
+    order->addLayout(commands);
+
+    auto *bottom = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        cmdGroup[i] = button({}, i == 0 ? "cmdGroup1" : "cmdGroup2");
+        connect(cmdGroup[i], &QPushButton::clicked, this,
+                [this, i] { ui::guarded(s(" cmdGroup_Click "), [this, i] { pressWorkGroup(i + 1); }); });
+        bottom->addWidget(cmdGroup[i]);
+    }
+    cmbSetPrinterPaper = new QComboBox;
+    cmbSetPrinterPaper->setObjectName(s("cmbSetPrinterPaper"));
+    ui::chooseFromListOnly(cmbSetPrinterPaper);
+    cmbZamanSefaresh = new QComboBox;
+    cmbZamanSefaresh->setObjectName(s("cmbZamanSefaresh"));
+    cmbZamanSefaresh->setEditable(true);
+    cmbZamanSefaresh->addItems(texts::kMealTimes);
+    cmbZamanSefaresh->setCurrentText({});
+    lblDate = new QLabel;
+    lblDate->setObjectName(s("lblDate"));
+    lblSabtNumSefaresh = new QLabel;
+    lblSabtNumSefaresh->setObjectName(s("lblSabtNumSefaresh"));
+    cmdViewFactor = button(texts::kCapInvoices, "cmdViewFactor");
+    connect(cmdViewFactor, &QPushButton::clicked, this, run(" cmdViewFactor_Click ", &FrmTablet600New::openInvoiceManager));
+    cmdExit = button({}, "cmdExit");
+    cmdExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    const auto labelled = [bottom](const QString &caption, QWidget *w) {
+        auto *box = new QVBoxLayout;
+        box->addWidget(new QLabel(caption));
+        box->addWidget(w);
+        bottom->addLayout(box);
+    };
+    labelled(texts::kCapWorkGroup, cmbSetPrinterPaper);
+    labelled(texts::kCapMealTime, cmbZamanSefaresh);
+    labelled(texts::kCapDate, lblDate);
+    labelled(texts::kCapNumber, lblSabtNumSefaresh);
+    bottom->addWidget(cmdViewFactor);
+    bottom->addWidget(cmdExit);
+    order->addLayout(bottom);
+    body->addLayout(order, 2);
+    root->addLayout(body, 1);
+
+    for (QWidget *w : {static_cast<QWidget *>(cmbSabtCode), static_cast<QWidget *>(cmbSabtName),
+                       static_cast<QWidget *>(TedadNafarServise), static_cast<QWidget *>(cmbSabtNumMiz)})
+        w->installEventFilter(this);
+    TedadNafarServise->lineEdit()->installEventFilter(this);
+    cmbSabtNumMiz->lineEdit()->installEventFilter(this);
+    connect(cmdMoshtarek, &QPushButton::clicked, this, [this] {
+        // The register in picker mode hands back the chosen subscription number.
+        QWidget *picker = ui::ScreenRegistry::instance().create(s("frmMoshtari"), m_session, this, QVariantMap{{s("CustomerPickMode"), -1}});
+        qint64 code = 0;
+        if (auto *dialog = qobject_cast<QDialog *>(picker)) {
+            dialog->exec();
+            code = dialog->property("PickedCustomerCode").toLongLong();
+        }
+        delete picker;
+        cmbSabtCode->setText(QString::number(code));
+        cmbSabtCode->setFocus();
+    });
+}
+
+void FrmTablet600New::loadLists()
+{
+    const QStringList groups = m_orders.workGroups();
+    for (int i = 0; i < 2; ++i)
+        cmdGroup[i]->setText(i < groups.size() ? groups[i] : QString());
+    cmbSetPrinterPaper->addItems(groups);
+    cmbSetPrinterPaper->setCurrentIndex(-1);
+    m_menu = std::make_unique<MenuLookup>(m_session.main());
+    m_menu->refresh();
+    const QStringList categories = m_orders.categories();
+    for (int i = 0; i < 12; ++i)
+        cmdDaste[i]->setText(i < categories.size() ? categories[i] : QString());
+    const QStringList tables = m_orders.tables();
+    GridMiz->setRowCount(int(tables.size()));
+    for (int i = 0; i < tables.size(); ++i)
+        setCell(GridMiz, i, 0, tables[i]);
+    cmbSabtNumMiz->addItems(tables);
+    cmbSabtNumMiz->setCurrentText({});
+    const QString remembered = m_orders.rememberedWorkGroup();
+    if (!remembered.isEmpty())
+        cmbSetPrinterPaper->setCurrentIndex(cmbSetPrinterPaper->findText(remembered));
+    DescSefareshSub->addItems(m_orders.notePhrases());
+    m_showStock = m_session.settings.flag(s("chk01"));
+    GridDaste1->setColumnHidden(ItemRemaining, !m_showStock);
+    m_draft.settings = TotalsSettings::fromCache(m_session.settings);
+}
+
+// ---------------------------------------------------------------- menu
+
+void FrmTablet600New::pressCategory(int slot)
+{
+    if (slot < 1 || slot > 12)
+        return;
+    const QString category = cmdDaste[slot - 1]->text();
+    ui::guarded(ui::kBlankLabel, [&] {
+        if (m_menu->categoryItems(category).isEmpty()) {
+            ui::Messages::warning(texts::kEmptyCategory);
+            return;
+        }
+        m_category = category;
+        fillItemList(category);
+    });
+}
+
+void FrmTablet600New::fillItemList(const QString &category)
+{
+    const QVector<MenuItemRow> items = m_menu->categoryItems(category);
+    GridDaste1->setVisible(!items.isEmpty());
+    GridDaste1->setRowCount(int(items.size()));
+    QVector<qint32> codes;
+    for (const MenuItemRow &item : items)
+        codes << item.code;
+    // What can still be sold, as the stock reckons it.
+    const QHash<qint32, double> left = m_showStock
+        ? StockRemaining::of(m_session.main(), codes, m_session.workingDate, m_session.fiscalYear.toInt())
+        : QHash<qint32, double>{};
+    for (int r = 0; r < items.size(); ++r) {
+        setCell(GridDaste1, r, ItemCode, QString::number(items[r].code));
+        setCell(GridDaste1, r, ItemName, items[r].name);
+        setCell(GridDaste1, r, ItemPrice, plainNumber(items[r].salePrice));
+        setCell(GridDaste1, r, ItemRemaining, left.contains(items[r].code) ? StockRemaining::text(left.value(items[r].code)) : QString());
+    }
+}
+
+void FrmTablet600New::touchItem(int row)
+{
+    if (row < 1 || row > GridDaste1->rowCount() || m_mode == Mode::None)
+        return;
+    ui::guarded(ui::kBlankLabel, [&] {
+        const qint32 code = qint32(leadingInteger(GridDaste1->item(row - 1, ItemCode)->text()));
+        const MenuItemRow *item = m_menu->item(code);
+        if (!item)
+            throw AppError(3021, s("The item is no longer on the menu."));
+        m_draft.pricing.subscriptionCode = cmbSabtCode->text();
+        const int line = m_draft.addItem(*item);
+        recalculate();
+        openQuantityEditor(line + 1);
+    });
+}
+
+// ---------------------------------------------------------------- lines
+
+void FrmTablet600New::recalculate()
+{
+    m_draft.pricing.subscriptionCode = cmbSabtCode->text();
+    // Contract prices are read at every recalculation, so a contract closed
+    // meanwhile stops pricing the next change.
+    m_draft.contractPrices = m_draft.customerOwnPrice ? loadContractPrices(m_session.main(), cmbSabtCode->text()) : ContractPriceMap{};
+    m_draft.recalculate(m_menu ? m_menu->snapshot() : MenuSnapshot{});
+    showLines();
+}
+
+void FrmTablet600New::showLines()
+{
+    const QVector<OrderLine> &lines = m_draft.lines();
+    GridMaster->setRowCount(int(lines.size()));
+    for (int r = 0; r < lines.size(); ++r) {
+        const OrderLine &l = lines[r];
+        setCell(GridMaster, r, ColCode, l.isEmpty() ? QString() : QString::number(l.code));
+        setCell(GridMaster, r, ColName, l.name);
+        setCell(GridMaster, r, ColQuantity, l.isEmpty() && l.quantity == 0 ? QString() : plainNumber(l.quantity));
+        setCell(GridMaster, r, ColUnitPrice, l.isEmpty() ? QString() : plainNumber(l.unitPrice));
+        setCell(GridMaster, r, ColTotal, plainNumber(l.amount));
+        setCell(GridMaster, r, ColNote, l.note);
+    }
+    txtSabtBaghi->setText(formatGrouped(m_draft.totals().amounts.linesTotal));
+}
+
+void FrmTablet600New::openQuantityEditor(int row)
+{
+    m_currentRow = row;
+    m_currentColumn = ColQuantity;
+    GridMaster->setCurrentCell(row - 1, ColQuantity);
+    const QRect cell = GridMaster->visualRect(GridMaster->model()->index(row - 1, ColQuantity));
+    txtGrid->setGeometry(cell.adjusted(-1, -1, 1, 1));
+    {
+        const QSignalBlocker quiet(txtGrid);
+        txtGrid->setText(GridMaster->item(row - 1, ColQuantity)->text());
+    }
+    DescSefareshSub->hide();
+    txtGrid->show();
+    txtGrid->raise();
+    txtGrid->setFocus();
+    txtGrid->selectAll();
+    m_keypadAppend = false;
+}
+
+void FrmTablet600New::touchLine(int row, int column)
+{
+    if (m_mode == Mode::None || row < 0)
+        return;
+    if (column != ColNote) {
+        openQuantityEditor(row + 1);
+        return;
+    }
+    m_currentRow = row + 1;
+    m_currentColumn = ColNote;
+    const QRect cell = GridMaster->visualRect(GridMaster->model()->index(row, ColNote));
+    DescSefareshSub->setGeometry(cell.x(), cell.y(), cell.width(), DescSefareshSub->sizeHint().height());
+    DescSefareshSub->setCurrentText(GridMaster->item(row, ColNote)->text());
+    DescSefareshSub->show();
+    DescSefareshSub->raise();
+    DescSefareshSub->setFocus();
+}
+
+void FrmTablet600New::quantityTyped(const QString &text)
+{
+    if (m_currentColumn != ColQuantity || m_currentRow < 1 || m_currentRow > m_draft.lines().size())
+        return;
+    m_draft.setQuantity(m_currentRow - 1, text);
+    recalculate();
+}
+
+void FrmTablet600New::deleteLine()
+{
+    if (m_mode == Mode::None) {
+        ui::Messages::warning(texts::kOpenOrderFirst);
+        return;
+    }
+    txtGrid->hide();
+    const int row = GridMaster->currentRow() >= 0 ? GridMaster->currentRow() : m_currentRow - 1;
+    m_draft.removeLine(row);
+    recalculate();
+    m_currentRow = std::min(row + 1, int(m_draft.lines().size()));
+}
+
+void FrmTablet600New::plusOne()
+{
+    if (m_keypadTarget != LineQuantity)
+        return;
+    txtGrid->setText(plainNumber(leadingNumber(txtGrid->text()) + 1));
+}
+
+void FrmTablet600New::minusOne()
+{
+    if (m_keypadTarget != LineQuantity)
+        return;
+    const double n = leadingNumber(txtGrid->text());
+    if (n > 1)
+        txtGrid->setText(plainNumber(n - 1));
+}
+
+// ---------------------------------------------------------------- keypad
+
+void FrmTablet600New::typeIntoTarget(const QString &digit)
+{
+    QLineEdit *target = m_keypadTarget == LineQuantity ? txtGrid
+        : m_keypadTarget == SubscriptionCode          ? cmbSabtCode
+        : m_keypadTarget == Persons                   ? TedadNafarServise->lineEdit()
+                                                      : nullptr;
+    if (!target)
+        return;
+    if (m_keypadAppend) {
+        target->setText(target->text() + digit);
+    } else {
+        m_keypadAppend = true;
+        target->setText(digit);
+    }
+}
+
+void FrmTablet600New::pressDigit(int digit) { typeIntoTarget(QString::number(digit)); }
+
+void FrmTablet600New::pressPoint()
+{
+    // One point at most: a quantity stays a number.
+    if (m_keypadTarget == LineQuantity && m_keypadAppend && !txtGrid->text().contains(QLatin1Char('.')))
+        txtGrid->setText(txtGrid->text() + QLatin1Char('.'));
+}
+
+void FrmTablet600New::pressEnter()
+{
+    if (m_keypadTarget == SubscriptionCode)
+        ui::guarded(ui::kBlankLabel, [this] { lookUpCustomer(); });
+}
+
+// ---------------------------------------------------------------- header
+
+void FrmTablet600New::lookUpCustomer()
+{
+    m_draft.customerOwnPrice = false;
+    if (cmbSabtCode->text().isEmpty())
+        return;
+    const TabletCustomer found = m_orders.lookUpCustomer(cmbSabtCode->text(), lblDate->text());
+    lblMsg->setText(found.message);
+    if (!found.customer) {
+        cmbSabtCode->clear();
+        cmbSabtName->clear();
+        return;
+    }
+    cmbSabtName->setText(found.customer->name);
+    m_draft.customerOwnPrice = found.customer->ownPrice;
+}
+
+void FrmTablet600New::pickTable(int row)
+{
+    if (!cmbSabtNumMiz->isEnabled() || row < 1 || row > GridMiz->rowCount())
+        return;
+    cmbSabtNumMiz->setCurrentText(GridMiz->item(row - 1, 0)->text());
+}
+
+void FrmTablet600New::pickMealTime(int row)
+{
+    if (row >= 1 && row <= texts::kMealTimes.size())
+        cmbZamanSefaresh->setCurrentText(texts::kMealTimes[row - 1]);
+}
+
+void FrmTablet600New::setHeaderEnabled(bool on)
+{
+    for (QWidget *w : {static_cast<QWidget *>(cmbSabtCode), static_cast<QWidget *>(cmdMoshtarek),
+                       static_cast<QWidget *>(cmbSabtName), static_cast<QWidget *>(TedadNafarServise),
+                       static_cast<QWidget *>(cmbSabtNumMiz)})
+        w->setEnabled(on);
+    cmdMoshtarek->setEnabled(on && ui::ScreenRegistry::instance().has(s("frmMoshtari")));
+}
+
+void FrmTablet600New::clearHeader()
+{
+    lblMsg->clear();
+    cmbSabtCode->clear();
+    cmbSabtName->clear();
+    cmbSabtNumMiz->setCurrentText({});
+    TedadNafarServise->setCurrentText(s("0"));
+}
+
+OrderHeader FrmTablet600New::headerFromBoxes() const
+{
+    OrderHeader h;
+    h.date = lblDate->text();
+    h.time = QTime::currentTime().toString(s("hh:mm:ss"));
+    h.subscriptionCode = cmbSabtCode->text();
+    h.customerName = cmbSabtName->text();
+    h.table = cmbSabtNumMiz->currentText();
+    h.mealTime = cmbZamanSefaresh->currentText();
+    h.persons = double(leadingInteger(TedadNafarServise->currentText()));
+    return h;
+}
+
+// ---------------------------------------------------------------- commands
+
+void FrmTablet600New::setButtons(bool newOn, bool editOn, bool saveOn, bool correctionOn, bool undoOn)
+{
+    cmdNew->setEnabled(newOn);
+    cmdEdit->setEnabled(editOn);
+    cmdSabt->setEnabled(saveOn);
+    cmdEslahi->setEnabled(correctionOn);
+    cmdUndo->setEnabled(undoOn);
+}
+
+void FrmTablet600New::newOrder()
+{
+    m_draft.clear();
+    m_editing.reset();
+    showLines();
+    lblDate->setText(m_session.workingDate);
+    {
+        const QSignalBlocker quiet(txtGrid);
+        txtGrid->setText(s("0"));
+    }
+    txtGrid->hide();
+    setHeaderEnabled(true);
+    m_mode = Mode::New;
+    // Edit stays at hand for the invoice saved last (or picked), which the
+    // save's fresh order would otherwise hide behind a disabled button.
+    setButtons(false, m_currentId > 0, true, false, true);
+}
+
+void FrmTablet600New::undo()
+{
+    if (m_mode == Mode::Edit) {
+        if (!ui::Messages::question(texts::kAskUndoEdit))
+            return;
+    } else if (m_mode == Mode::New) {
+        if (!ui::Messages::question(texts::kAskUndoNew))
+            return;
+        m_draft.clear();
+        showLines();
+        clearHeader();
+    }
+    txtGrid->hide();
+    DescSefareshSub->hide();
+    m_mode = Mode::None;
+    m_editing.reset();
+    cmdNew->setEnabled(true);
+    cmdEdit->setEnabled(m_currentId > 0);
+    cmdSabt->setEnabled(false);
+    cmdEslahi->setEnabled(false);
+    cmdUndo->setEnabled(false);
+    setHeaderEnabled(false);
+}
+
+void FrmTablet600New::save()
+{
+    TabletSave request;
+    request.record = m_draft.record(headerFromBoxes());
+    request.workGroup = cmbSetPrinterPaper->currentText();
+    request.editing = m_mode == Mode::Edit && m_editing ? &*m_editing : nullptr;
+    request.correction = m_correctionMode;
+    if (m_mode == Mode::None) {
+        // Nothing open: only the checks, then the invoice shown is printed again.
+        if (const auto why = m_orders.refusal(request)) {
+            lblMsg->setText(*why);
+            return;
+        }
+    } else {
+        try {
+            const TabletSaved saved = m_orders.save(request);
+            m_currentId = saved.result.id;
+            m_lastCorrection = saved.result.correction;
+            lblSabtNumSefaresh->setText(QString::number(saved.result.number));
+        } catch (const UserRefusal &refusal) {
+            lblMsg->setText(refusal.text());
+            return;
+        }
+    }
+    m_mode = Mode::None;
+    m_editing.reset();
+    printInvoice();
+    txtGrid->hide();
+    m_correctionMode = false;
+    newOrder();
+}
+
+void FrmTablet600New::edit()
+{
+    const auto opened = m_orders.openForEdit(lblSabtNumSefaresh->text().isEmpty() ? 0 : m_currentId);
+    if (const QString *why = std::get_if<QString>(&opened)) {
+        ui::Messages::warning(*why);
+        return;
+    }
+    showInvoice(std::get<StoredOrder>(opened));
+    m_editing = std::get<StoredOrder>(opened);
+    m_mode = Mode::Edit;
+    setButtons(false, false, true, true, true);
+    setHeaderEnabled(true);
+}
+
+void FrmTablet600New::showInvoice(const StoredOrder &order)
+{
+    const OrderHeader &h = order.record.header;
+    m_currentId = h.id;
+    m_draft.setLines(order.record.lines);
+    m_draft.customerOwnPrice = false;
+    lblSabtNumSefaresh->setText(QString::number(h.number));
+    lblDate->setText(h.date);
+    cmbSabtCode->setText(h.subscriptionCode == s("0") ? QString() : h.subscriptionCode);
+    cmbSabtName->setText(h.customerName);
+    cmbSabtNumMiz->setCurrentText(h.table);
+    TedadNafarServise->setCurrentText(plainNumber(h.persons));
+    cmbZamanSefaresh->setCurrentText(h.mealTime);
+    recalculate();
+}
+
+void FrmTablet600New::correction()
+{
+    if (m_mode != Mode::Edit) {
+        ui::Messages::warning(texts::kCorrectionOnlyInEdit);
+        m_correctionMode = false;
+        return;
+    }
+    m_correctionMode = true;
+    save();
+}
+
+void FrmTablet600New::openInvoiceManager()
+{
+    QWidget *manager = ui::ScreenRegistry::instance().create(s("frmViewFactor"), m_session, this);
+    auto *dialog = qobject_cast<QDialog *>(manager);
+    if (!dialog) {
+        delete manager;
+        return;
+    }
+    dialog->exec();
+    const qint64 picked = dialog->property("SelectedFactorId").toLongLong();
+    delete dialog;
+    if (picked > 0)
+        chooseInvoice(picked);
+}
+
+void FrmTablet600New::chooseInvoice(qint64 id)
+{
+    // Shown, not yet opened: Edit opens it (the guards then read it afresh).
+    if (m_mode != Mode::None)
+        return;
+    OrderStore store(m_session);
+    if (const auto order = store.load(id)) {
+        showInvoice(*order);
+        cmdEdit->setEnabled(true);
+    }
+}
+
+void FrmTablet600New::printInvoice()
+{
+    if (m_currentId <= 0)
+        return;
+    InvoicePrint what;
+    what.orderId = m_currentId;
+    what.workGroup = cmbSetPrinterPaper->currentText();
+    what.fromSave = true;
+    what.correction = m_correctionMode;
+    if (m_correctionMode)
+        what.correctionLines = m_lastCorrection;
+    app::settings::ReportLayoutPrinter engine;
+    const QString why = m_orders.print(what, m_printOutput ? *m_printOutput : engine);
+    if (!why.isEmpty())
+        lblMsg->setText(why);
+}
+
+void FrmTablet600New::pressWorkGroup(int slot)
+{
+    if (slot < 1 || slot > 2)
+        return;
+    cmbSetPrinterPaper->setCurrentIndex(cmbSetPrinterPaper->findText(cmdGroup[slot - 1]->text()));
+    if (m_mode != Mode::None)
+        save();
+    else
+        printInvoice();
+}
+
+void FrmTablet600New::runKey(int qtKey)
+{
+    ui::guarded(ui::kBlankLabel, [&] {
+        switch (qtKey) {
+        case Qt::Key_F2: newOrder(); break;
+        case Qt::Key_F3: edit(); break;
+        case Qt::Key_F4: save(); break;
+        case Qt::Key_F5: undo(); break;
+        case Qt::Key_F11: correction(); break;
+        case Qt::Key_F12: printInvoice(); break;
+        default: break;
+        }
+    });
+}
+
+void FrmTablet600New::keyPressEvent(QKeyEvent *event)
+{
+    runKey(event->key());
+    QWidget::keyPressEvent(event);
+}
+
+bool FrmTablet600New::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (watched == GridMaster) {
+            if (m_mode == Mode::None) {
+                ui::Messages::warning(texts::kOpenOrderFirst);
+                return true;
+            }
+            if (key == Qt::Key_F8)
+                deleteLine();
+            else
+                recalculate();
+        } else if (watched == GridDaste1 || watched == txtGrid || watched == DescSefareshSub) {
+            if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+                runKey(key);
+                return true;
+            }
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        if (watched == txtGrid || watched == cmbSabtCode || watched == cmbSabtName || watched == TedadNafarServise
+            || watched == TedadNafarServise->lineEdit() || watched == cmbSabtNumMiz || watched == cmbSabtNumMiz->lineEdit())
+            m_keypadAppend = false;
+    } else if (event->type() == QEvent::FocusOut) {
+        if (watched == txtGrid) {
+            m_keypadTarget = LineQuantity;
+        } else if (watched == cmbSabtCode) {
+            m_keypadTarget = SubscriptionCode;
+            cmbSabtCode->setStyleSheet({});
+            if (!cmbSabtCode->text().isEmpty())
+                ui::guarded(ui::kBlankLabel, [this] { lookUpCustomer(); });
+        } else if (watched == TedadNafarServise->lineEdit() || watched == TedadNafarServise) {
+            m_keypadTarget = Persons;
+            cmbSabtCode->setStyleSheet({});
+            if (!cmbSabtCode->text().isEmpty())
+                ui::guarded(ui::kBlankLabel, [this] { lookUpCustomer(); });
+        }
+    } else if (event->type() == QEvent::MouseButtonPress && watched == cmbSabtCode) {
+        ui::guarded(ui::kBlankLabel, [this] { lookUpCustomer(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tarvelo::orders::tablet

@@ -1,0 +1,169 @@
+#include "orders/tablet/TabletOrders.h"
+
+#include "app/settings/PrintRoutes.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "orders/core/ChangeLog.h"
+#include "orders/tablet/TabletTexts.h"
+
+namespace tarvelo::orders::tablet {
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+QStringList column(const QVector<QSqlRecord> &rows)
+{
+    QStringList out;
+    for (const QSqlRecord &r : rows)
+        out << r.value(0).toString();
+    return out;
+}
+} // namespace
+
+TabletOrders::TabletOrders(const Session &session) : m_session(session) {}
+
+QHash<QString, QString> TabletOrders::layouts()
+{
+    return app::settings::layoutsFor(app::settings::PrintScreen::Tablet);
+}
+
+OrderStore TabletOrders::store() const
+{
+    OrderStore st(m_session);
+    st.numbering = policy().numbering;
+    return st;
+}
+
+// The per-user order settings row is edited on the classic form's settings
+// tab; the tablet only asks whether it exists and whether it requires a meal time.
+bool TabletOrders::hasOrderSettings() const
+{
+    return m_session.main().row(s("SELECT R_Code FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode}).has_value();
+}
+
+bool TabletOrders::mealTimeRequired() const
+{
+    const auto row = m_session.main().row(s("SELECT SetZamnSefaresh FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode});
+    return row && row->value(0).toInt() != 0;
+}
+
+QStringList TabletOrders::workGroups() const
+{
+    return column(m_session.main().rows(
+        s("SELECT DISTINCT p.GroupWork FROM Res_Printer p WHERE p.CodeUser = ? "
+          "AND EXISTS (SELECT 1 FROM Res_GroupWork g WHERE g.GroupName = p.GroupWork) ORDER BY p.GroupWork"),
+        {m_session.userCode}));
+}
+
+QStringList TabletOrders::categories() const
+{
+    return column(m_session.main().rows(s("SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste, TypeMenu"))).mid(0, 12);
+}
+
+QStringList TabletOrders::tables() const
+{
+    return column(m_session.main().rows(s("SELECT DescMiz FROM Res_tblMiz ORDER BY DescMiz")));
+}
+
+QStringList TabletOrders::notePhrases() const
+{
+    return column(m_session.main().rows(s("SELECT Word FROM tbl_Word WHERE UserCode = 1 ORDER BY Word")));
+}
+
+QString TabletOrders::rememberedWorkGroup() const
+{
+    const auto row = m_session.scratch().row(s("SELECT cmbSetPrinterPaper FROM SetSefareshEsay WHERE CodeUser = ?"), {m_session.userCode});
+    return row ? row->value(0).toString() : QString();
+}
+
+TabletCustomer TabletOrders::lookUpCustomer(const QString &codeText, const QString &orderDate) const
+{
+    TabletCustomer out;
+    if (codeText.trimmed().isEmpty())
+        return out;
+    const auto found = CustomerLookup(m_session).find(leadingInteger(codeText), orderDate, policy().onceADayScope);
+    if (!found) {
+        out.message = texts::kCodeNotFound;
+        return out;
+    }
+    if (found->boughtToday && policy().onceADayCard == OnceADayCard::Refuse) {
+        out.message = texts::kBoughtToday;
+        return out;
+    }
+    out.customer = found;
+    return out;
+}
+
+std::optional<QString> TabletOrders::refusal(const TabletSave &save) const
+{
+    const OrderHeader &h = save.record.header;
+    const auto settings = m_session.main().row(s("SELECT SetZamnSefaresh FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode});
+    if (!settings)
+        return texts::kNoSettings;
+    if (settings->value(0).toInt() != 0 && h.mealTime.isEmpty())
+        return texts::kMealTimeFirst;
+    if (h.subscriptionCode.trimmed().isEmpty())
+        return texts::kCustomerRequired;
+    if (save.workGroup.isEmpty())
+        return texts::kWorkGroupRequired;
+    if (h.mealTime.isEmpty())
+        return texts::kMealTimeRequired;
+    if (save.record.storedLines().isEmpty())
+        return texts::kNoLines;
+    if (leadingInteger(h.date.left(4)) != m_session.fiscalYear.toInt())
+        return texts::kWrongYear;
+    try {
+        store().cashBoxNumber();
+    } catch (const UserRefusal &refusal) {
+        return refusal.text();
+    }
+    return std::nullopt;
+}
+
+TabletSaved TabletOrders::save(const TabletSave &save) const
+{
+    if (const auto why = refusal(save))
+        throw UserRefusal(*why);
+    const OrderStore st = store();
+    TabletSaved out;
+    if (!save.editing) {
+        out.result = st.insert(save.record, false);
+        return out;
+    }
+    // The edit writes over the invoice Edit read, refused when the user may
+    // not edit or the invoice changed meanwhile.
+    out.wasEdit = true;
+    out.result = st.update(*save.editing, save.record, false, save.correction);
+    if (save.correction)
+        CorrectionBuffer::write(m_session.scratch(), out.result.id, out.result.correction);
+    return out;
+}
+
+std::variant<StoredOrder, QString> TabletOrders::openForEdit(qint64 id) const
+{
+    const OrderStore st = store();
+    if (!m_session.access.allows(kOrderFeature, 4))
+        return texts::kNoEditRight;
+    // The guards judge the invoice as it is stored now, not as it was shown.
+    std::optional<StoredOrder> now = id > 0 ? st.load(id) : std::nullopt;
+    if (auto why = st.editRefusal(now ? &*now : nullptr, now.has_value()))
+        return *why;
+    return *now;
+}
+
+QString TabletOrders::print(const InvoicePrint &what, app::settings::LayoutPrinter &printer) const
+{
+    using Outcome = app::settings::PrintWalkResult::Outcome;
+    if (what.workGroup.isEmpty())
+        return texts::kPrintNoWorkGroup;
+    const PrintOutcome out = PrintDispatch(m_session, layouts()).run(what, printer);
+    switch (out.walk.outcome) {
+    case Outcome::NoWorkGroup: return texts::kPrintNoWorkGroup;
+    case Outcome::NoOrderSettings: return texts::kPrintNoSettings;
+    case Outcome::NoRoutes: return texts::kPrintNoRoutes;
+    case Outcome::Walked: break;
+    }
+    return {};
+}
+
+} // namespace tarvelo::orders::tablet

@@ -1,0 +1,474 @@
+#include "app/settings/PrintRoutes.h"
+#include "common/core/AppError.h"
+#include "common/ui/Messages.h"
+#include "orders/core/StockRemaining.h"
+#include "orders/tablet/FrmTablet600New.h"
+#include "orders/tablet/TabletOrders.h"
+#include "orders/tablet/TabletTexts.h"
+#include "orders/tests/OrderFormFixture.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <functional>
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+using namespace tarvelo::orders::tablet;
+namespace tt = tarvelo::orders::tablet::texts;
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+class RecordingOutput : public app::settings::LayoutPrinter {
+public:
+    void print(const QString &layout, const app::settings::PrintContext &c) override { calls << layout + u(" @ ") + c.printerName; }
+    void preview(const QString &layout, const app::settings::PrintContext &c) override { print(layout, c); }
+    QStringList calls;
+};
+
+// User 5 at cash box 2 in 1403, invoices numbered from 100, two dishes, a
+// customer 12 and a roll route of the work group "سالن".
+class TabletTest : public formtest::OrderFormFixture {
+protected:
+    void SetUp() override
+    {
+        openAsOrderTaker(u("سفارش گير"));
+        addDish(1, u("كباب"), 250000, {{u("OlaviyatGhaza"), 1}});
+        addDish(2, u("دوغ"), 30000, {{u("OlaviyatGhaza"), 2}});
+        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 12}, {u("LastName"), u("رضايي")}});
+        mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), u("سالن")}});
+        app::settings::PrintRoute r;
+        r.layoutName = u("رولي - حرارتي 7.5 سانتي");
+        r.printerName = u("صندوق");
+        r.workGroup = u("سالن");
+        r.userCode = 5;
+        app::settings::PrintRoutes::insert(mainDb(), r);
+    }
+
+    MenuItemRow dish(int code, double price) const
+    {
+        MenuItemRow m;
+        m.code = code;
+        m.name = code == 1 ? u("كباب") : u("دوغ");
+        m.salePrice = price;
+        return m;
+    }
+
+    // A complete new order of `quantity` kebabs for customer 12.
+    TabletSave order(double quantity = 2) const
+    {
+        TabletSave s;
+        s.workGroup = u("سالن");
+        s.record.header.date = session.workingDate;
+        s.record.header.subscriptionCode = u("12");
+        s.record.header.mealTime = u("نهار");
+        OrderLine l{1, u("كباب"), quantity, 250000, quantity * 250000, {}, 1};
+        s.record.lines = {l};
+        s.record.amounts.linesTotal = s.record.amounts.payable = l.amount;
+        return s;
+    }
+
+    int count(const QString &sql, const QVariantList &params = {}) const { return mainDb().scalar(sql, params).toInt(); }
+    int headers() const { return count(u("SELECT COUNT(*) FROM Res_tblSefaresh")); }
+    int logEntries() const { return database(db::Role::Log).scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(); }
+};
+
+// ---------------------------------------------------------------- service
+
+TEST_F(TabletTest, SaveRefusesAnIncompleteOrderInTheScreensOrderAndStoresNothing)
+{
+    struct Case {
+        const char *what;
+        std::function<void(TabletSave &)> change;
+        QString message;
+    };
+    const auto requireMealTime = [this] { mainDb().exec(u("UPDATE Res_tblSefareshSet SET SetZamnSefaresh = 1")); };
+    const QVector<Case> cases = {
+        {"meal time required and empty, before the empty code",
+         [&](TabletSave &s) { requireMealTime(); s.record.header.mealTime.clear(); s.record.header.subscriptionCode.clear(); },
+         tt::kMealTimeFirst},
+        {"no customer", [](TabletSave &s) { s.record.header.subscriptionCode.clear(); }, tt::kCustomerRequired},
+        {"no work group", [](TabletSave &s) { s.workGroup.clear(); }, tt::kWorkGroupRequired},
+        {"no meal time, not required", [](TabletSave &s) { s.record.header.mealTime.clear(); }, tt::kMealTimeRequired},
+        {"only the empty line", [](TabletSave &s) { s.record.lines = {OrderLine{}}; }, tt::kNoLines},
+        {"another fiscal year", [](TabletSave &s) { s.record.header.date = u("1402/12/29"); }, tt::kWrongYear},
+        {"no settings row", [this](TabletSave &) { mainDb().exec(u("DELETE FROM Res_tblSefareshSet")); }, tt::kNoSettings},
+        {"unknown cash box", [this](TabletSave &) { session.cashBox = u("ديگر"); }, u("صندوق تعيين شده معتبر نمي باشد")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(u("UPDATE Res_tblSefareshSet SET SetZamnSefaresh = 0"));
+        if (mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSet")).toInt() == 0)
+            mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), 5}, {u("SetStartNum"), 100}});
+        session.cashBox = u("صندوق اصلي");
+        TabletSave s = order();
+        c.change(s);
+        try {
+            TabletOrders(session).save(s);
+            ADD_FAILURE() << "saved";
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), c.message);
+        }
+        EXPECT_EQ(headers(), 0);
+    }
+}
+
+TEST_F(TabletTest, NewOrdersAreNumberedWithinTheirDayWhateverTheUsersPeriod)
+{
+    // The user's own period is yearly; the tablet numbers every day afresh.
+    mainDb().exec(u("UPDATE Res_tblSefareshSet SET SetDorehNum = ?, SetStartNum = 500"), {u("ساليانه")});
+    mainDb().insert(u("Res_tblSefaresh"), {{u("NumberSefaresh"), 900}, {u("DateSefaresh"), u("1403/01/01")}, {u("NumSandogh"), 7}});
+    const TabletOrders orders(session);
+    const auto onDay = [&](const char *day) {
+        TabletSave s = order();
+        s.record.header.date = u(day);
+        return orders.save(s).result.number;
+    };
+    EXPECT_EQ(onDay("1403/01/02"), 500) << "the start number itself, not one past it";
+    EXPECT_EQ(onDay("1403/01/02"), 501);
+    EXPECT_EQ(onDay("1403/01/01"), 901) << "another cash box's order of that day counts";
+}
+
+TEST_F(TabletTest, ANewOrderStoresTheHeaderAsATemporaryUnpaidInvoiceWithItsLines)
+{
+    TabletSave s = order(2);
+    s.record.header.subscriptionCode = u("12");
+    s.record.lines.prepend(OrderLine{});
+    const TabletSaved saved = TabletOrders(session).save(s);
+    const auto row = mainDb().row(u("SELECT CodeMoshtari, CurSefaresh, CurTotal, CurBaghi, CurDaryafti, TypeSabt, NumSandogh, "
+                                    "SefareshGirandeh, ZamanSefaresh, SaleMali FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
+                                  {saved.result.id});
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value(0).toInt(), 12);
+    EXPECT_EQ(row->value(1).toDouble(), 500000);
+    EXPECT_EQ(row->value(2).toDouble(), 500000);
+    EXPECT_EQ(row->value(3).toDouble(), 500000);
+    EXPECT_EQ(row->value(4).toDouble(), 0);
+    EXPECT_EQ(row->value(5).toString(), u("موقت"));
+    EXPECT_EQ(row->value(6).toInt(), 2);
+    EXPECT_EQ(row->value(7).toString(), u("سفارش گير"));
+    EXPECT_EQ(row->value(8).toString(), u("نهار"));
+    EXPECT_EQ(row->value(9).toInt(), 1403);
+    // The line keeps its grid row: the empty row above it leaves a gap.
+    EXPECT_EQ(mainDb().scalar(u("SELECT RadifSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {saved.result.id}).toInt(), 2);
+}
+
+TEST_F(TabletTest, EditIsRefusedByTheInvoiceAsStoredNowAndByTheUsersLevel)
+{
+    const qint64 id = TabletOrders(session).save(order()).result.id;
+    struct Case {
+        const char *what;
+        QString change; // applied to the stored row
+        int level;
+        qint64 invoice;
+        QString message;
+    };
+    const QVector<Case> cases = {
+        {"view level", {}, 3, id, u("كاربر جاري حق ويرايش ركوردهاي ايجاد شده را ندارد")},
+        {"nothing chosen", {}, 4, 0, u("هيچ فاكتوري براي ويرايش انتخاب نشده است")},
+        {"made final", u("Ghatee = 1"), 5, id, u("فاكتور انتخاب شده قطعي مي باشد؛ امكان ويرايش آن وجود ندارد")},
+        {"settled", u("ChkTasvieh = 1"), 5, id, u("فاكتور انتخاب شده تسويه شده است؛ امكان ويرايش آن وجود ندارد")},
+        {"with a courier", u("txtNamePayek = 'پيك'"), 5, id,
+         u("فاكتور انتخاب شده قبلا به پيك اختصاص داده شده است، ابتدا آنرا از حساب پيك خارج نموده و سپس ويرايش نماييد")},
+        {"staff meal", u("CalcKarmandi = 1"), 5, id, u("فاكتور انتخابي به صورت کارمندي محاسبه شده؛ امكان ويرايش آن وجود ندارد")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(u("UPDATE Res_tblSefaresh SET Ghatee = 0, ChkTasvieh = 0, txtNamePayek = '', CalcKarmandi = 0"));
+        if (!c.change.isEmpty())
+            mainDb().exec(u("UPDATE Res_tblSefaresh SET ") + c.change);
+        session.access.setLevel(kOrderFeature, c.level);
+        const auto opened = TabletOrders(session).openForEdit(c.invoice);
+        ASSERT_TRUE(std::holds_alternative<QString>(opened));
+        EXPECT_EQ(std::get<QString>(opened), c.message);
+    }
+}
+
+TEST_F(TabletTest, SavingAnEditUpdatesTheInvoiceWritesTheChangeLogAndRefusesViewLevel)
+{
+    const TabletOrders orders(session);
+    const qint64 id = orders.save(order(2)).result.id;
+    auto opened = orders.openForEdit(id);
+    ASSERT_TRUE(std::holds_alternative<StoredOrder>(opened));
+    const StoredOrder loaded = std::get<StoredOrder>(opened);
+    TabletSave edit = order(3);
+    edit.editing = &loaded;
+
+    session.access.setLevel(kOrderFeature, 3);
+    EXPECT_THROW(orders.save(edit), UserRefusal);
+    EXPECT_EQ(mainDb().scalar(u("SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), 2);
+
+    session.access.setLevel(kOrderFeature, 4);
+    const TabletSaved saved = orders.save(edit);
+    EXPECT_TRUE(saved.wasEdit);
+    EXPECT_EQ(saved.result.id, id);
+    EXPECT_EQ(headers(), 1);
+    EXPECT_EQ(mainDb().scalar(u("SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), 3);
+    EXPECT_EQ(mainDb().scalar(u("SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 750000);
+    EXPECT_EQ(logEntries(), 1);
+}
+
+TEST_F(TabletTest, AnEditIsRefusedWhenAnotherWorkstationSettledTheInvoiceMeanwhile)
+{
+    const TabletOrders orders(session);
+    const qint64 id = orders.save(order(2)).result.id;
+    const StoredOrder loaded = std::get<StoredOrder>(orders.openForEdit(id));
+    mainDb().exec(u("UPDATE Res_tblSefaresh SET ChkTasvieh = 1, CurDaryafti = CurTotal, CurBaghi = 0"));
+    TabletSave edit = order(5);
+    edit.editing = &loaded;
+    EXPECT_THROW(orders.save(edit), UserRefusal);
+    EXPECT_EQ(mainDb().scalar(u("SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), 2);
+}
+
+TEST_F(TabletTest, ACorrectionSaveFillsTheWorkstationsCorrectionBuffer)
+{
+    const TabletOrders orders(session);
+    const qint64 id = orders.save(order(2)).result.id;
+    const StoredOrder loaded = std::get<StoredOrder>(orders.openForEdit(id));
+    TabletSave edit = order(2);
+    edit.record.lines << OrderLine{2, u("دوغ"), 1, 30000, 30000, {}, 1};
+    edit.editing = &loaded;
+    edit.correction = true;
+    const TabletSaved saved = orders.save(edit);
+    EXPECT_FALSE(saved.result.correction.isEmpty());
+    const auto buffer = database(db::Role::Scratch).rows(u("SELECT R_Sefaresh, R_CodeGhaza FROM Res_tblSefareshSub"));
+    ASSERT_EQ(buffer.size(), 1);
+    EXPECT_EQ(buffer[0].value(0).toLongLong(), id);
+    EXPECT_EQ(buffer[0].value(1).toInt(), 2);
+}
+
+TEST_F(TabletTest, TheCustomerCheckRefusesUnknownCodesAndWithTheSwitchASecondOrderOfTheDay)
+{
+    const TabletOrders orders(session);
+    EXPECT_EQ(orders.lookUpCustomer(u("99"), session.workingDate).message, tt::kCodeNotFound);
+    EXPECT_EQ(orders.lookUpCustomer(u("12"), session.workingDate).customer->name, u("رضايي"));
+    orders.save(order());
+    EXPECT_TRUE(orders.lookUpCustomer(u("12"), session.workingDate).customer);
+    session.settings.set(u("chk16"), 1);
+    const TabletCustomer again = orders.lookUpCustomer(u("12"), session.workingDate);
+    EXPECT_FALSE(again.customer);
+    EXPECT_EQ(again.message, tt::kBoughtToday);
+    EXPECT_TRUE(orders.lookUpCustomer(u("12"), u("1403/01/02")).customer);
+}
+
+TEST_F(TabletTest, PrintingWalksTheUsersRoutesOfTheWorkGroupOrSaysWhyNot)
+{
+    const TabletOrders orders(session);
+    const qint64 id = orders.save(order()).result.id;
+    RecordingOutput out;
+    InvoicePrint what;
+    what.orderId = id;
+    EXPECT_EQ(orders.print(what, out), tt::kPrintNoWorkGroup);
+    what.workGroup = u("بيرون");
+    EXPECT_EQ(orders.print(what, out), tt::kPrintNoRoutes);
+    what.workGroup = u("سالن");
+    EXPECT_EQ(orders.print(what, out), QString());
+    EXPECT_EQ(out.calls, QStringList{u("RptFactorHot @ صندوق")});
+}
+
+TEST_F(TabletTest, TheListsOfTheScreenComeFromTheUsersRoutesAndTheDefinitions)
+{
+    mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), u("بار")}});
+    app::settings::PrintRoute r;
+    r.workGroup = u("حذف شده"); // no work group of that name
+    r.userCode = 5;
+    app::settings::PrintRoutes::insert(mainDb(), r);
+    r.workGroup = u("بار");
+    r.userCode = 6; // another user's
+    app::settings::PrintRoutes::insert(mainDb(), r);
+    mainDb().insert(u("tbl_Word"), {{u("Word"), u("بي نمک")}, {u("UserCode"), 1}});
+    mainDb().insert(u("tbl_Word"), {{u("Word"), u("تند")}, {u("UserCode"), 2}});
+    const TabletOrders orders(session);
+    EXPECT_EQ(orders.workGroups(), QStringList{u("سالن")});
+    EXPECT_EQ(orders.notePhrases(), QStringList{u("بي نمک")});
+    EXPECT_EQ(orders.categories(), QStringList{u("غذا")});
+}
+
+// ---------------------------------------------------------------- screen
+
+class TabletScreenTest : public TabletTest {
+protected:
+    std::unique_ptr<FrmTablet600New> screen()
+    {
+        auto f = std::make_unique<FrmTablet600New>(session);
+        f->setPrintOutput(&out);
+        return f;
+    }
+    template <typename T> static T *child(QWidget *f, const char *name) { return f->findChild<T *>(QString::fromLatin1(name)); }
+    static QString text(QWidget *f, const char *name) { return child<QLabel>(f, name)->text(); }
+    // New, customer 12, lunch, the work group, then a touch on each item row given.
+    void enter(FrmTablet600New &f, const QVector<int> &itemRows)
+    {
+        f.newOrder();
+        child<QLineEdit>(&f, "cmbSabtCode")->setText(u("12"));
+        f.pickMealTime(2);
+        child<QComboBox>(&f, "cmbSetPrinterPaper")->setCurrentIndex(0);
+        f.pressCategory(1);
+        for (int r : itemRows)
+            f.touchItem(r);
+    }
+    RecordingOutput out;
+    ui::ScriptedMessages messages;
+};
+
+TEST_F(TabletScreenTest, AUserWithoutOrderSettingsIsWarnedAndTheScreenIsNotReady)
+{
+    mainDb().exec(u("DELETE FROM Res_tblSefareshSet"));
+    EXPECT_FALSE(screen()->isReady());
+    EXPECT_EQ(messages.lastText(), tt::kNoSettings);
+}
+
+TEST_F(TabletScreenTest, SavedThenEditedTheInvoiceIsStoredTwiceOverAndPrintedEachTime)
+{
+    auto f = screen();
+    ASSERT_TRUE(f->isReady());
+    enter(*f, {1, 2, 1});
+    EXPECT_EQ(f->draft().lines().size(), 2);
+    EXPECT_EQ(f->draft().lines()[0].quantity, 2);
+    auto *grid = child<QTableWidget>(f.get(), "GridMaster");
+    EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), u("تعداد"));
+    EXPECT_EQ(grid->item(0, 1)->text(), u("1"));
+    EXPECT_EQ(grid->item(0, 3)->text(), u("2"));
+    EXPECT_EQ(grid->item(0, 5)->text(), u("500000"));
+    f->save();
+    ASSERT_EQ(headers(), 1);
+    const qint64 id = f->currentInvoiceId();
+    EXPECT_EQ(text(f.get(), "lblSabtNumSefaresh"), u("100"));
+    EXPECT_EQ(out.calls.size(), 1);
+    EXPECT_EQ(f->mode(), FrmTablet600New::Mode::New);
+
+    // The buttons, as the order taker presses them after the save.
+    auto *editButton = child<QPushButton>(f.get(), "cmdEdit");
+    ASSERT_TRUE(editButton->isEnabled());
+    editButton->click();
+    ASSERT_EQ(f->mode(), FrmTablet600New::Mode::Edit) << messages.lastText().toStdString();
+    EXPECT_EQ(f->draft().lines().size(), 2);
+    f->touchItem(2); // one more ayran
+    child<QPushButton>(f.get(), "cmdSabt")->click();
+    EXPECT_EQ(headers(), 1);
+    EXPECT_EQ(mainDb().scalar(u("SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND R_CodeGhaza = 2"), {id}).toDouble(), 2);
+    EXPECT_EQ(mainDb().scalar(u("SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 560000);
+    EXPECT_EQ(logEntries(), 1);
+    EXPECT_EQ(out.calls.size(), 2);
+}
+
+TEST_F(TabletScreenTest, EditOpensTheInvoiceTheInvoiceManagerHandedBack)
+{
+    auto f = screen();
+    enter(*f, {1});
+    f->save();
+    const qint64 first = f->currentInvoiceId();
+    enter(*f, {2});
+    f->save();
+    f->undo();
+    f->chooseInvoice(first);
+    f->edit();
+    ASSERT_EQ(f->mode(), FrmTablet600New::Mode::Edit);
+    EXPECT_EQ(f->currentInvoiceId(), first);
+    EXPECT_EQ(f->draft().lines()[0].code, 1);
+}
+
+TEST_F(TabletScreenTest, ARefusedSaveSaysWhyInTheMessagePanelAndKeepsTheOrder)
+{
+    auto f = screen();
+    enter(*f, {1});
+    child<QComboBox>(f.get(), "cmbSetPrinterPaper")->setCurrentIndex(-1);
+    f->save();
+    EXPECT_EQ(text(f.get(), "lblMsg"), tt::kWorkGroupRequired);
+    EXPECT_EQ(headers(), 0);
+    EXPECT_EQ(f->draft().lines()[0].quantity, 1);
+    EXPECT_TRUE(out.calls.isEmpty());
+}
+
+TEST_F(TabletScreenTest, TheQuantityEditorTakesNumbersOnly)
+{
+    auto f = screen();
+    enter(*f, {1});
+    auto *editor = child<QLineEdit>(f.get(), "txtGrid");
+    for (const char *typed : {"x", "-", "2"}) {
+        editor->setText(u("3"));
+        editor->setCursorPosition(1);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, u(typed));
+        QApplication::sendEvent(editor, &press);
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(editor->text(), QString::fromUtf8(typed) == u("2") ? u("32") : u("3"));
+    }
+    EXPECT_EQ(f->draft().lines()[0].quantity, 32);
+}
+
+TEST_F(TabletScreenTest, TheRemainingColumnShowsWhatTheStockReckons)
+{
+    session.settings.set(u("chk01"), 1);
+    auto f = screen();
+    enter(*f, {1});
+    f->save();
+    f->pressCategory(1);
+    const auto left = StockRemaining::of(mainDb(), {1, 2}, session.workingDate, 1403);
+    auto *list = child<QTableWidget>(f.get(), "GridDaste1");
+    ASSERT_EQ(list->rowCount(), 2);
+    for (int r = 0; r < 2; ++r) {
+        const qint32 code = list->item(r, 0)->text().toInt();
+        EXPECT_EQ(list->item(r, 3)->text(), left.contains(code) ? StockRemaining::text(left.value(code)) : QString());
+    }
+    EXPECT_FALSE(list->isColumnHidden(3));
+}
+
+TEST_F(TabletScreenTest, TheKeypadTypesIntoTheFieldLastLeft)
+{
+    auto f = screen();
+    f->newOrder();
+    f->pressDigit(7); // no target yet
+    EXPECT_EQ(child<QLineEdit>(f.get(), "cmbSabtCode")->text(), QString());
+    f->pressCategory(1);
+    f->touchItem(1);
+    auto *editor = child<QLineEdit>(f.get(), "txtGrid");
+    QFocusEvent left(QEvent::FocusOut);
+    QApplication::sendEvent(editor, &left);
+    f->pressPoint(); // a point never starts a quantity
+    f->pressDigit(1);
+    f->pressPoint();
+    f->pressDigit(5);
+    f->pressPoint(); // nor comes twice
+    EXPECT_EQ(editor->text(), u("1.5"));
+    f->plusOne();
+    EXPECT_EQ(f->draft().lines()[0].quantity, 2.5);
+    f->minusOne();
+    EXPECT_EQ(f->draft().lines()[0].quantity, 1.5);
+    f->minusOne();
+    EXPECT_EQ(f->draft().lines()[0].quantity, 0.5);
+    f->minusOne(); // nothing below one is taken off
+    EXPECT_EQ(f->draft().lines()[0].quantity, 0.5);
+}
+
+TEST_F(TabletScreenTest, UndoOfANewOrderClearsTheHeaderButKeepsTheMealTime)
+{
+    auto f = screen();
+    enter(*f, {1});
+    f->undo();
+    EXPECT_EQ(f->mode(), FrmTablet600New::Mode::None);
+    EXPECT_EQ(child<QLineEdit>(f.get(), "cmbSabtCode")->text(), QString());
+    EXPECT_EQ(child<QComboBox>(f.get(), "TedadNafarServise")->currentText(), u("0"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbZamanSefaresh")->currentText(), u("نهار"));
+    EXPECT_FALSE(f->draft().hasItems());
+    f->touchItem(1); // no order open
+    EXPECT_FALSE(f->draft().hasItems());
+}
+
+TEST_F(TabletScreenTest, CorrectionOutsideAnEditIsRefused)
+{
+    auto f = screen();
+    enter(*f, {1});
+    f->correction();
+    EXPECT_EQ(messages.lastText(), tt::kCorrectionOnlyInEdit);
+    EXPECT_EQ(headers(), 0);
+}
+
+} // namespace
