@@ -2,6 +2,8 @@
 
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
+#include "app/shell/OrderFormChoice.h"
+#include "orders/dining/FrmSefareshEsayBigSalon.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 
@@ -20,6 +22,19 @@ int orderFormKind(const QVariant &mode)
 
 void registerScreens()
 {
+    ui::ScreenRegistry::instance().add(QStringLiteral("FrmSefareshEsayBigSalon"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        // Opened from its own command: the layout is the one the user's order settings choose.
+        int kind = orderFormKind(mode);
+        if (kind == 0)
+            kind = app::shell::OrderFormChoice::choose(session.main(), session.userCode, false).formKind;
+        auto *form = new FrmSefareshEsayBigSalon(session, kind, parent);
+        if (!form->isReady()) {
+            delete form;
+            return nullptr;
+        }
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    });
     ui::ScreenRegistry::instance().add(QStringLiteral("FrmSefareshEsayBigBiron"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         auto *form = new FrmSefareshEsayBigBiron(session, orderFormKind(mode), parent);
         if (!form->isReady()) {
