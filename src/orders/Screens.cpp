@@ -3,6 +3,7 @@
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
 #include "app/shell/OrderFormChoice.h"
+#include "orders/canteen/frmTablet600.h"
 #include "orders/dining/FrmSefareshEsayBigSalon.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
@@ -22,6 +23,15 @@ int orderFormKind(const QVariant &mode)
 
 void registerScreens()
 {
+    ui::ScreenRegistry::instance().add(QStringLiteral("frmTablet600"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        auto *form = new frmTablet600(session, parent);
+        if (!form->isReady()) {
+            delete form;
+            return nullptr;
+        }
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    });
     ui::ScreenRegistry::instance().add(QStringLiteral("FrmSefareshEsayBigSalon"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         // Opened from its own command: the layout is the one the user's order settings choose.
         int kind = orderFormKind(mode);

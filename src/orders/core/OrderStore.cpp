@@ -217,7 +217,8 @@ SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) con
     const Money money = moneyOfNew(a.payable, settledOnSave);
     return db::inTransaction(main, [&] {
         SaveResult r;
-        r.number = InvoiceNumbering::next(main, m_session.userCode, h.date);
+        r.number = numberPeriod ? InvoiceNumbering::next(main, m_session.userCode, h.date, *numberPeriod)
+                                : InvoiceNumbering::next(main, m_session.userCode, h.date);
         step(s("numbered"));
         // The marker is kept for older readers; the identity comes from the insert.
         main.update(kHeader, {{s("FindRec"), 0}}, s("FindRec = ?"), {m_session.userCode});

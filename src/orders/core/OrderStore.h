@@ -4,6 +4,7 @@
 // Every order screen saves through this class.
 #include "common/session/Session.h"
 #include "orders/core/ChangeLog.h"
+#include "orders/core/InvoiceNumbering.h"
 #include "orders/core/OrderRecord.h"
 
 #include <QSqlRecord>
@@ -68,6 +69,9 @@ public:
     // Further writes that belong to the save (the customer's open entries it
     // settles), run inside its transaction once the lines are written.
     std::function<void(const db::Database &main, qint64 invoiceId)> withinSave;
+    // The numbering period of new orders when the screen fixes one; the
+    // user's order settings otherwise.
+    std::optional<NumberPeriod> numberPeriod;
 
 private:
     struct LogTarget;
