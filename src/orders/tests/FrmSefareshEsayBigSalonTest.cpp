@@ -5,6 +5,7 @@
 #include "common/testing/PtyPair.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/Screens.h"
+#include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/core/Settlement.h"
 #include "orders/dining/DiningSms.h"
@@ -48,6 +49,7 @@ protected:
         session.restaurantName = u("رستوران نمونه");
         addDish(1, u("كباب"), 250000);
         addDish(2, u("جوجه"), 180000);
+        customer(1, u("مشتري عمومي"));
         for (const QString &g : {u("سالن"), u("حياط")}) {
             mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), g}});
             app::settings::PrintRoute r;
@@ -78,7 +80,7 @@ protected:
         return f;
     }
     // A new order of the given dishes for customer `code`.
-    void enter(FrmSefareshEsayBigSalon &f, std::initializer_list<int> dishes, const QString &code = u("0"))
+    void enter(FrmSefareshEsayBigSalon &f, std::initializer_list<int> dishes, const QString &code = u("1"))
     {
         f.newOrder();
         for (int d : dishes)
@@ -208,7 +210,7 @@ TEST_F(DiningHallFormTest, AnOrderWithoutSubscriptionCodeIsNotSaved)
     EXPECT_EQ(messages.lastText(), texts::kSubscriptionCodeFirst);
     EXPECT_EQ(invoices(), 0);
     EXPECT_TRUE(f->controller().isNew());
-    typeCode(f.get(), u("0"));
+    typeCode(f.get(), u("1"));
     f->saveOrder();
     EXPECT_EQ(invoices(), 1);
 }
@@ -268,7 +270,7 @@ TEST_F(DiningHallFormTest, SettleMarkAppliesToTheOrderItWasSetFor)
     f->newOrder(); // the marked order is dropped
     EXPECT_EQ(settle->text(), texts::kCapSettle);
     f->addItemToOrder(1);
-    typeCode(f.get(), u("0"));
+    typeCode(f.get(), u("1"));
     f->saveOrder();
     const qint64 unmarked = shownId(*f);
     EXPECT_EQ(stored("ChkTasvieh", unmarked).toInt(), 0);
@@ -458,6 +460,7 @@ TEST_F(DiningHallFormTest, CreditReadAtSaveDecidesWhetherTheOrderIsPaid)
         mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
         mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), 60}, {u("CurVariz"), c.deposits}, {u("SaleMali"), 1403}});
         auto f = hall();
+        child<QCheckBox>(f.get(), "chkNoPrint")->setChecked(true);
         enter(*f, {1}, u("60"));
         other.insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 60}, {u("SaleMali"), 1403}, {u("DateSefaresh"), u("1402/12/01")},
                                             {u("CurDaryafti"), c.spentElsewhere}});
@@ -499,8 +502,10 @@ TEST_F(DiningHallFormTest, AnEditedCreditOrderKeepsItsOwnShare)
 TEST_F(DiningHallFormTest, ANewOrderIsConfirmedBySms)
 {
     open({db::Role::Sms});
+    mainDb().exec(u("DELETE FROM tbl_SetSMS"));
     mainDb().insert(u("tbl_SetSMS"), {{u("chkOnSMS"), 1}, {u("chkSendService"), 1}, {u("chkCur"), 1}});
     auto f = hall();
+    child<QCheckBox>(f.get(), "chkNoPrint")->setChecked(true);
     enter(*f, {1, 1, 2});
     child(f.get(), "txtMobile")->setText(u("09121111111"));
     f->saveOrder();
@@ -510,7 +515,7 @@ TEST_F(DiningHallFormTest, ANewOrderIsConfirmedBySms)
     EXPECT_EQ(rows[0].value(0).toString(), u("09121111111"));
     EXPECT_EQ(rows[0].value(1).toString(), u("رستوران نمونه") + cr + u("مشترک گرامي فاکتور شما به شماره 100 به شرح زير در رستوران نمونه ثبت گرديد") +
                                                cr + u("كباب تعداد: 2") + cr + u("جوجه تعداد: 1") + cr + u(" مبلغ فاکتور شما: ") +
-                                               child(f.get(), "txtSabtBaghi")->text());
+                                               u("680,000")); // as the box shows it
     EXPECT_EQ(rows[0].value(2).toString(), u("رستوران سفارش"));
     EXPECT_EQ(rows[0].value(3).toString(), session.userName);
     EXPECT_EQ(rows[0].value(4).toString(), session.workingDate);

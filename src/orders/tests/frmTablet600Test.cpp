@@ -162,6 +162,27 @@ TEST_F(CanteenTest, OneItemPricedWhenAdded)
     EXPECT_EQ(msg(f.get()), canteen::kNoCodeFirst);
 }
 
+// Before the first New: the lookup judges the working date, and the item
+// touched opens the order for the customer already typed.
+TEST_F(CanteenTest, BeforeTheFirstOrderTheTypedCustomerIsKept)
+{
+    mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 61}, {u("DateSefaresh"), session.workingDate}});
+    auto f = screen();
+    child(f.get(), "cmbSabtCode")->setText(u("61"));
+    f->lookUpCustomer();
+    EXPECT_EQ(msg(f.get()), canteen::kBoughtToday);
+
+    child(f.get(), "cmbSabtCode")->setText(u("62"));
+    f->lookUpCustomer();
+    EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), u("ساده"));
+    f->addItemToOrder(2);
+    EXPECT_TRUE(f->orderOpen());
+    EXPECT_EQ(child(f.get(), "cmbSabtCode")->text(), u("62"));
+    EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), u("ساده"));
+    f->saveOrder();
+    EXPECT_EQ(stored("CodeMoshtari", f->lastSavedId()).toLongLong(), 62);
+}
+
 // The save: daily number, credit charged or owed, checks in their order, and
 // the next order opened at once.
 TEST_F(CanteenTest, SavingChargesCreditAndOpensTheNextOrder)
@@ -221,10 +242,14 @@ TEST_F(CanteenTest, TwoWorkstationsPresentingOneCardSellOnce)
     EXPECT_EQ(msg(a.get()), canteen::kBoughtToday);
     EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 62")).toInt(), 1);
 
-    // The next presentation is refused at lookup.
-    sell(*a, u("62"), 1);
+    // The next presentation is refused at lookup; no item can be touched then.
+    a->newOrder();
+    child(a.get(), "cmbSabtCode")->setText(u("62"));
+    a->lookUpCustomer();
     EXPECT_EQ(msg(a.get()), canteen::kBoughtToday);
     EXPECT_EQ(child(a.get(), "cmbSabtCode")->text(), QString());
+    a->addItemToOrder(1);
+    EXPECT_EQ(msg(a.get()), canteen::kNoCodeFirst);
 }
 
 // The credit left is recomputed inside the save: equal passes, one rial
