@@ -1,14 +1,19 @@
 #include "orders/Screens.h"
 
+#include "app/shell/OrderFormChoice.h"
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
+#include "orders/canteen/frmTablet600.h"
 #include "orders/classic/FrmSefaresh.h"
+#include "orders/dining/FrmSefareshEsayBigSalon.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/simple/FrmSefareshEsay.h"
 #include "orders/tablet/FrmTablet600New.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 
 #include <QVariantMap>
+
+#include <functional>
 
 namespace tarvelo::orders {
 
@@ -19,59 +24,53 @@ int orderFormKind(const QVariant &mode)
     return mode.typeId() == QMetaType::QVariantMap ? mode.toMap().value(QStringLiteral("OrderFormKind")).toInt() : mode.toInt();
 }
 
+// Every order screen opens the same way: a screen that is not ready (no
+// order settings for the user, an outdated scratch database) has told the
+// user why and is not shown.
+template <typename Form>
+void addOrderScreen(const char *name, std::function<Form *(QWidget *parent, const QVariant &mode, Session &session)> make)
+{
+    ui::ScreenRegistry::instance().add(QString::fromLatin1(name), [make](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        Form *form = make(parent, mode, session);
+        if (!form->isReady()) {
+            delete form;
+            return nullptr;
+        }
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    });
+}
+
 } // namespace
 
 void registerScreens()
 {
     // The classic form: 1 takes orders, 2 shows only the order settings.
-    ui::ScreenRegistry::instance().add(QStringLiteral("frmSefaresh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        auto *form = new classic::FrmSefaresh(session, orderFormKind(mode), parent);
-        if (!form->isReady()) {
-            delete form;
-            return nullptr;
-        }
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        return form;
+    addOrderScreen<classic::FrmSefaresh>("frmSefaresh", [](QWidget *parent, const QVariant &mode, Session &session) {
+        return new classic::FrmSefaresh(session, orderFormKind(mode), parent);
     });
     // The list bar's tablet command; no right guards it.
-    ui::ScreenRegistry::instance().add(QStringLiteral("frmTablet600New"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
-        auto *form = new tablet::FrmTablet600New(session, parent);
-        if (!form->isReady()) {
-            // The user has no order settings; the warning has been shown.
-            delete form;
-            return nullptr;
-        }
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        return form;
+    addOrderScreen<tablet::FrmTablet600New>("frmTablet600New", [](QWidget *parent, const QVariant &, Session &session) {
+        return new tablet::FrmTablet600New(session, parent);
     });
-    ui::ScreenRegistry::instance().add(QStringLiteral("FrmSefareshEsayBigBiron"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        auto *form = new FrmSefareshEsayBigBiron(session, orderFormKind(mode), parent);
-        if (!form->isReady()) {
-            delete form;
-            return nullptr;
-        }
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        return form;
+    addOrderScreen<frmTablet600>("frmTablet600", [](QWidget *parent, const QVariant &, Session &session) {
+        return new frmTablet600(session, parent);
     });
-    ui::ScreenRegistry::instance().add(QStringLiteral("FrmSefareshEsay"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        auto *form = new FrmSefareshEsay(session, orderFormKind(mode), parent);
-        if (!form->isReady()) {
-            delete form;
-            return nullptr;
-        }
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        return form;
+    addOrderScreen<FrmSefareshEsayBigSalon>("FrmSefareshEsayBigSalon", [](QWidget *parent, const QVariant &mode, Session &session) {
+        // Opened from its own command: the layout is the one the user's order settings choose.
+        int kind = orderFormKind(mode);
+        if (kind == 0)
+            kind = app::shell::OrderFormChoice::choose(session.main(), session.userCode, false).formKind;
+        return new FrmSefareshEsayBigSalon(session, kind, parent);
     });
-    ui::ScreenRegistry::instance().add(QStringLiteral("FrmSefareshEsayBig"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        const int kind = orderFormKind(mode);
-        auto *form = new FrmSefareshEsayBig(session, kind, parent);
-        if (!form->isReady()) {
-            // The user has no order settings; the message has been shown.
-            delete form;
-            return nullptr;
-        }
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        return form;
+    addOrderScreen<FrmSefareshEsayBigBiron>("FrmSefareshEsayBigBiron", [](QWidget *parent, const QVariant &mode, Session &session) {
+        return new FrmSefareshEsayBigBiron(session, orderFormKind(mode), parent);
+    });
+    addOrderScreen<FrmSefareshEsay>("FrmSefareshEsay", [](QWidget *parent, const QVariant &mode, Session &session) {
+        return new FrmSefareshEsay(session, orderFormKind(mode), parent);
+    });
+    addOrderScreen<FrmSefareshEsayBig>("FrmSefareshEsayBig", [](QWidget *parent, const QVariant &mode, Session &session) {
+        return new FrmSefareshEsayBig(session, orderFormKind(mode), parent);
     });
 }
 

@@ -6,7 +6,8 @@ namespace tarvelo::orders {
 // "FrmSefareshEsayBig" and the takeaway "FrmSefareshEsayBigBiron" (mode:
 // OrderFormKind, 2 opens on the touch tab), the classic "frmSefaresh"
 // (1 takes orders, 2 shows the order settings alone), the simple
-// "FrmSefareshEsay" and the tablet screen "frmTablet600New".
+// "FrmSefareshEsay", the tablet screen "frmTablet600New", the dining-hall
+// "FrmSefareshEsayBigSalon" and the canteen "frmTablet600".
 void registerScreens();
 
 } // namespace tarvelo::orders

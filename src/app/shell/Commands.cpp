@@ -50,6 +50,10 @@ const QVector<Command> &commandTable()
     C(u"Miz"_s, u"تعريف ميز"_s).menu(u"InfoBase"_s).needs(7, 3).set(u"BasicDataMode"_s, 2).opens(u"frmRizData"_s, Show::Modal),
     C(u"SabtForosh"_s, u"ثبت فروش سالن"_s).menu(u"Forosh"_s).shortcutKey(u"Ctrl+H"_s).needs(10, 3).special(Special::OrderForm),
     C(u"ForoshBiron"_s, u"ثبت فروش بيرون بر"_s).menu(u"Forosh"_s).needs(10, 3).special(Special::TakeawayForm),
+    // The dining-hall order form; no right is asked to open it, its commands check their own.
+    C(u"SabtForoshSalon"_s, u"فرم سفارشگيري سالن"_s).menu(u"Forosh"_s).opens(u"FrmSefareshEsayBigSalon"_s, Show::Modeless),
+    // The card canteen screen; no right is asked to open it either.
+    C(u"ForoshKarti"_s, u"فروش کارتي"_s).menu(u"Forosh"_s).opens(u"frmTablet600"_s, Show::Modeless),
     // The invoice manager; the order screens open it as their invoice picker.
     C(u"ViewFactor"_s, u"مديريت فاکتورهاي ثبت شده"_s).menu(u"Forosh"_s).needs(10, 3).opens(u"frmViewFactor"_s, Show::Modal),
     C(u"CloseSandogh"_s, u"بستن صندوق"_s).menu(u"Forosh"_s).shortcutKey(u"Ctrl+Q"_s).needs(11, 3).set(u"ReportForoshFormMode"_s, 1).opens(u"FrmReportForosh"_s, Show::Modal),

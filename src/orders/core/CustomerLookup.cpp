@@ -62,20 +62,24 @@ std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &or
                             .toInt()
             > 0;
     if (checkCredit && c.ownPrice) {
-        const int year = m_session.fiscalYear.toInt();
-        const double deposits = main.scalar(s("SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND SaleMali = ?"),
-                                            {code, year})
-                                    .toDouble();
-        const double received = main.scalar(s("SELECT SUM(CurDaryafti) FROM Res_tblSefaresh WHERE SaleMali = ? AND CodeMoshtari = ?"),
-                                            {year, code})
-                                    .toDouble();
-        c.creditLeft = deposits - received;
+        c.creditLeft = creditLeft(main, code, m_session.fiscalYear.toInt());
     }
     for (const QSqlRecord &r : main.rows(s("SELECT IDBedBes, OptNoe, txtCurFactor FROM Res_tblBedBes "
                                            "WHERE chkPardakhtShod = 0 AND txtR_CodeMoshtari = ? AND OptNoe IN (1, 2) ORDER BY IDBedBes"),
                                          {code}))
         c.openEntries << OpenEntry{r.value(0).toLongLong(), r.value(1).toInt(), r.value(2).toDouble()};
     return c;
+}
+
+double CustomerLookup::creditLeft(const db::Database &main, qint64 code, int year, qint64 exceptOrderId)
+{
+    const double deposits =
+        main.scalar(s("SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND SaleMali = ?"), {code, year}).toDouble();
+    const double received = main.scalar(s("SELECT SUM(CurDaryafti) FROM Res_tblSefaresh "
+                                          "WHERE SaleMali = ? AND CodeMoshtari = ? AND IdSefaresh <> ?"),
+                                        {year, code, exceptOrderId})
+                                .toDouble();
+    return deposits - received;
 }
 
 void CustomerLookup::markPaid(const db::Database &main, const QVector<qint64> &ids, const QString &date)

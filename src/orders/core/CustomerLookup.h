@@ -75,6 +75,11 @@ public:
     // paid on `date`. Entries another order settled meanwhile stay as they are.
     static void markPaid(const db::Database &main, const QVector<qint64> &ids, const QString &date);
 
+    // What a credit customer may still spend in `year`: the year's deposits
+    // less what the year's orders took from them, the order `exceptOrderId`
+    // left out (an order being edited spends its own share again).
+    static double creditLeft(const db::Database &main, qint64 code, int year, qint64 exceptOrderId = 0);
+
 private:
     const Session &m_session;
 };

@@ -63,7 +63,19 @@ ScreenPolicy ScreenPolicy::simple()
 
 ScreenPolicy ScreenPolicy::diningHall()
 {
-    return make("FrmSefareshEsayBigSalon", TotalsProfile::Full, PriceMode::RereadAtRecalc);
+    ScreenPolicy p = make("FrmSefareshEsayBigSalon", TotalsProfile::Full, PriceMode::RereadAtRecalc);
+    // Any customer who already ordered that day is asked about once.
+    p.onceADayCard = OnceADayCard::Ask;
+    p.onceADayScope = OnceADayScope::EveryCustomer;
+    // Short of credit, the order is still served and stays owed.
+    p.creditAtSave = CreditAtSave::SaveUnsettled;
+    p.menuAtRecalc = MenuAtRecalc::ReadEachRun;
+    p.tableAndPersons = false;
+    p.endProgramOnOutdatedScratch = false;
+    p.settleToggleInAnyState = true;
+    p.subscriptionCodeRequired = true;
+    p.extraHeaderColumns = {QStringLiteral("txtMobile"), QStringLiteral("txtNameTwo")};
+    return p;
 }
 
 ScreenPolicy ScreenPolicy::canteen()

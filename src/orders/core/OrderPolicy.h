@@ -77,6 +77,9 @@ struct ScreenPolicy {
     // The settle-on-save toggle (F10) flips whatever the screen's state; a
     // New or an edit starts again unsettled.
     bool settleToggleInAnyState = false;
+    // The save refuses an order without a subscription code instead of
+    // storing it as one without a subscription.
+    bool subscriptionCodeRequired = false;
     // Header columns only this screen writes (OrderHeader::extraColumns).
     QStringList extraHeaderColumns;
     // Layouts the screen may print, by layout name.

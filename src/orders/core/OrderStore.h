@@ -5,6 +5,7 @@
 #include "common/session/Session.h"
 #include "orders/core/ChangeLog.h"
 #include "orders/core/OrderPolicy.h"
+#include "orders/core/InvoiceNumbering.h"
 #include "orders/core/OrderRecord.h"
 
 #include <QSqlRecord>

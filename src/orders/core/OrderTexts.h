@@ -72,6 +72,7 @@ inline const QString kCallerIdNotSet = QStringLiteral(" ابتدا تنظيما�
 inline const QString kNoSubscription = QStringLiteral("بدون اشتراک");
 inline const QString kTemporary = QStringLiteral("موقت");
 inline const QString kFinal = QStringLiteral("قطعي");
+inline const QString kSubscriptionCodeFirst = QStringLiteral("كد اشتراك را تعيين نموده و سپس اطلاعات را ثبت نمائيد");
 inline const QString kMealTimeFirst = QStringLiteral("زمان سفارش را تعيين نموده و سپس اطلاعات را ثبت نمائيد");
 inline const QString kEmptyOrder = QStringLiteral("هيچ سفارشي در بخش مربوطه وارد نشده است؛ امکان ثبت فاکتور وجود ندارد");
 inline const QString kWrongYear = QStringLiteral("تاريخ ثبت سفارش با سال مالي برنامه مطابقت ندارد");

@@ -145,6 +145,9 @@ protected:
     // The call list's register button; `knownCode` is the caller's code when
     // the caller is already a customer.
     virtual void registerCaller(const QString &number, qint64 knownCode);
+    // The credit left of the customer being saved, as the credit rule judges
+    // it at save; by default what the credit box shows.
+    virtual double creditLeftAtSave() const;
 
     struct AmountBox;
 

@@ -318,6 +318,11 @@ OrderHeader FrmSefareshEsayBig::headerFromBoxes() const
     return h;
 }
 
+double FrmSefareshEsayBig::creditLeftAtSave() const
+{
+    return readNumber(lblEtebar->text());
+}
+
 void FrmSefareshEsayBig::correctionSave()
 {
     if (!m_controller.isEdit()) {
@@ -348,6 +353,11 @@ void FrmSefareshEsayBig::saveOrder()
             cmbZamanSefaresh->setFocus();
             return;
         }
+        if (cmbSabtCode->currentText().trimmed().isEmpty() && m_draft.policy().subscriptionCodeRequired) {
+            ui::Messages::warning(texts::kSubscriptionCodeFirst);
+            cmbSabtCode->setFocus();
+            return;
+        }
         if (headerRefused())
             return;
         if (cmbSabtCode->currentText().trimmed().isEmpty()) {
@@ -371,7 +381,7 @@ void FrmSefareshEsayBig::saveOrder()
         const OrderRecord record = m_draft.record(headerFromBoxes());
         bool settled = m_saveAsSettled;
         const CreditOutcome credit = creditAtSave(m_draft.policy().creditAtSave, m_session.settings.flag(s("chk16")),
-                                                  m_draft.customerOwnPrice, readNumber(lblEtebar->text()),
+                                                  m_draft.customerOwnPrice, creditLeftAtSave(),
                                                   storedAmount(record.amounts.payable));
         if (credit.refused) {
             ui::Messages::refuse(texts::kNoCredit);

@@ -61,7 +61,9 @@ void declare_Res_tblSefaresh(db::SchemaRegistry &r)
         .index(QStringLiteral("IX_Res_tblSefaresh_Date"), {QStringLiteral("DateSefaresh")})
         .index(QStringLiteral("IX_Res_tblSefaresh_Number"), {QStringLiteral("NumberSefaresh")})
         .index(QStringLiteral("IX_Res_tblSefaresh_Sandogh"), {QStringLiteral("NumSandogh")})
-        .index(QStringLiteral("IX_Res_tblSefaresh_Year"), {QStringLiteral("SaleMali")});
+        .index(QStringLiteral("IX_Res_tblSefaresh_Year"), {QStringLiteral("SaleMali")})
+        // A customer's orders of one day: the once-a-day check of card sales.
+        .index(QStringLiteral("IX_Res_tblSefaresh_Customer"), {QStringLiteral("CodeMoshtari"), QStringLiteral("DateSefaresh")});
     r.addTable(t);
 }
 

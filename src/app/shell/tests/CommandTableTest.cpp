@@ -148,6 +148,8 @@ TEST_F(CommandTableTest, MenuCommandsMatchTheirExpectedRowsAndAreCheckedByThem)
         {"SabtForosh", 10, 3, Show::Modeless, ""},
         // Opened through the per-user order-form choice (tested below), not a fixed form.
         {"ForoshBiron", 10, 3, Show::Modeless, ""},
+        {"SabtForoshSalon", -1, 0, Show::Modeless, "FrmSefareshEsayBigSalon"},
+        {"ForoshKarti", -1, 0, Show::Modeless, "frmTablet600"},
         {"ViewFactor", 10, 3, Show::Modal, "frmViewFactor"},
         {"CloseSandogh", 11, 3, Show::Modal, "FrmReportForosh"},
         {"Tolid", -1, 0, Show::Modal, "frmTolid"},

@@ -1,0 +1,132 @@
+#include "orders/canteen/CanteenSale.h"
+
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "orders/canteen/CanteenTexts.h"
+#include "orders/core/ContractPrices.h"
+#include "orders/core/CustomerLookup.h"
+#include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
+
+#include <QSqlRecord>
+
+namespace tarvelo::orders {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+// Credit control (SetSoftCheckCredit).
+const QString kCreditControl = QStringLiteral("chk16");
+
+bool boughtOn(const db::Database &main, qint64 code, const QString &date, qint64 exceptOrderId)
+{
+    return main.scalar(s("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = ? AND DateSefaresh = ? AND IdSefaresh <> ?"),
+                       {code, date, exceptOrderId})
+               .toLongLong()
+        > 0;
+}
+
+} // namespace
+
+bool CanteenSale::creditControl() const
+{
+    return m_session.settings.flag(kCreditControl);
+}
+
+CanteenLookup CanteenSale::lookup(qint64 code, const QString &invoiceDate) const
+{
+    const db::Database &main = m_session.main();
+    CanteenLookup out;
+    const auto row = main.row(s("SELECT NumberEshterak, LastName, TypeMoshtari, chkCur FROM Res_tblMoshtari "
+                                "WHERE NumberEshterak = ? ORDER BY IdMoshtari"),
+                              {code});
+    if (!row)
+        return out;
+    if (creditControl() && boughtOn(main, code, invoiceDate, 0)) {
+        out.outcome = CanteenLookup::Outcome::BoughtToday;
+        return out;
+    }
+    out.outcome = CanteenLookup::Outcome::Found;
+    CanteenCustomer &c = out.customer;
+    c.code = code;
+    c.name = row->isNull(1) ? QString() : row->value(1).toString();
+    c.group = row->isNull(2) ? QString() : row->value(2).toString();
+    c.ownPrice = !row->isNull(3) && row->value(3).toInt() != 0;
+    if (creditControl() && c.ownPrice)
+        c.creditLeft = CustomerLookup::creditLeft(main, code, m_session.fiscalYear.toInt());
+    return out;
+}
+
+double CanteenSale::unitPrice(const QString &subscriptionCode, bool ownPrice, const QString &group, qint32 item,
+                              double menuPrice) const
+{
+    if (ownPrice) {
+        const ContractPriceMap contract = loadContractPrices(m_session.main(), subscriptionCode);
+        if (contract.contains(item))
+            return contract.value(item);
+    }
+    // Compared letter for letter: another letter form is another group.
+    if (group == canteen::kFixedPriceGroup)
+        return canteen::kFixedGroupPrice;
+    return menuPrice;
+}
+
+std::optional<QString> CanteenSale::refusal(const CanteenOrder &order) const
+{
+    const auto settings = m_session.main().row(s("SELECT SetZamnSefaresh FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode});
+    if (!settings)
+        return texts::kNoOrderSettings1 + QChar(13) + texts::kNoOrderSettings2;
+    // The meal time is always needed; the setting only puts its message first.
+    if (settings->value(0).toInt() != 0 && order.mealTime.isEmpty())
+        return texts::kMealTimeFirst;
+    if (order.subscriptionCode.isEmpty())
+        return texts::kSubscriptionCodeFirst;
+    if (order.workGroup.isEmpty())
+        return canteen::kWorkGroupFirst;
+    if (order.mealTime.isEmpty())
+        return texts::kMealTimeFirst;
+    if (order.line.isEmpty())
+        return texts::kEmptyOrder;
+    if (order.date.left(4) != m_session.fiscalYear)
+        return texts::kWrongYear;
+    return std::nullopt;
+}
+
+SaveResult CanteenSale::save(const CanteenOrder &order) const
+{
+    if (const auto r = refusal(order))
+        throw UserRefusal(*r);
+    const qint64 code = leadingInteger(order.subscriptionCode);
+    OrderRecord record;
+    record.header.date = order.date;
+    record.header.subscriptionCode = order.subscriptionCode;
+    record.header.customerName = order.customerName;
+    record.header.mealTime = order.mealTime;
+    OrderLine line = order.line;
+    line.amount = static_cast<double>(wholeRials(line.quantity * line.unitPrice));
+    record.lines = {line};
+    const double payable = storedAmount(line.amount);
+    record.amounts.linesTotal = payable;
+    record.amounts.payable = payable;
+
+    const bool creditTest = creditControl() && order.ownPrice;
+    OrderStore store(m_session);
+    store.numbering = Numbering::AlwaysDaily;
+    store.stepHook = stepHook;
+    // Judged again from the stored orders, inside the transaction that holds
+    // the invoice numbers: a sale another workstation made since the lookup
+    // counts, and the second of two sales at once waits for the first.
+    const bool onceADay = creditControl();
+    const int year = m_session.fiscalYear.toInt();
+    store.withinSave = [=](const db::Database &main, qint64 id) {
+        if (onceADay && boughtOn(main, code, order.date, id))
+            throw UserRefusal(canteen::kBoughtToday);
+        if (creditTest && CustomerLookup::creditLeft(main, code, year, id) < payable)
+            throw UserRefusal(texts::kNoCredit);
+    };
+    // A sale to credit is received in full; any other stays owed.
+    return store.insert(record, creditTest);
+}
+
+} // namespace tarvelo::orders

@@ -1,0 +1,369 @@
+#include "orders/canteen/frmTablet600.h"
+
+#include "app/settings/PrintRoutes.h"
+#include "app/settings/ReportLayoutPrinter.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+#include "orders/canteen/CanteenTexts.h"
+#include "orders/core/CardReaderInput.h"
+#include "orders/core/OrderFormStartup.h"
+#include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/main/CardReaderPort.h"
+#include "orders/print/PrintDispatch.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::orders {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+const QString kCaption = QStringLiteral("فروش کارتي");
+
+// The colour each category button owns and gives its items.
+const QColor kCategoryColours[12] = {
+    {192, 255, 255}, {192, 255, 192}, {255, 255, 192}, {255, 224, 192}, {255, 192, 192}, {192, 192, 255},
+    {255, 192, 255}, {255, 255, 128}, {255, 192, 128}, {255, 128, 128}, {255, 128, 255}, {128, 255, 128},
+};
+
+void paint(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Button, colour);
+    w->setAutoFillBackground(true);
+    w->setPalette(p);
+}
+
+enum Column { ColCode = 1, ColName = 2, ColQuantity = 3, ColPrice = 4, ColAmount = 5, ColNote = 6 };
+
+} // namespace
+
+frmTablet600::frmTablet600(Session &session, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_session(session)
+    , m_sale(session)
+{
+    setObjectName(s("frmTablet600"));
+    setWindowTitle(kCaption);
+    setLayoutDirection(Qt::RightToLeft);
+    buildUi();
+    ui::guarded(s(" Form_Activate "), [this] { load(); });
+}
+
+void frmTablet600::buildUi()
+{
+    auto *root = new QVBoxLayout(this);
+    auto *categories = new QHBoxLayout;
+    for (int i = 0; i < 12; ++i) {
+        cmdDaste[i] = ui::namedButton(this, s("cmdDaste%1").arg(two(i + 1)), QString());
+        cmdDaste[i]->setMinimumSize(72, 72);
+        paint(cmdDaste[i], kCategoryColours[i]);
+        categories->addWidget(cmdDaste[i]);
+        connect(cmdDaste[i], &QPushButton::clicked, this, [this, i] { ui::guarded(s(" "), [this, i] { pressCategory(i + 1); }); });
+    }
+    root->addLayout(categories);
+
+    auto *body = new QHBoxLayout;
+    // Two columns of item buttons, every one reachable.
+    auto *items = new QGridLayout;
+    for (int k = 0; k < 32; ++k) {
+        cmdKala[k] = ui::namedButton(this, s("cmdKala%1").arg(two(k + 1)), QString());
+        cmdKala[k]->setMinimumHeight(36);
+        cmdKala[k]->hide();
+        items->addWidget(cmdKala[k], k % 16, k / 16);
+        connect(cmdKala[k], &QPushButton::clicked, this, [this, k] { pressItem(k + 1); });
+    }
+    body->addLayout(items);
+
+    auto *left = new QVBoxLayout;
+    auto *customer = new QGridLayout;
+    cmbSabtCode = ui::namedLineEdit(this, s("cmbSabtCode"));
+    cmbSabtName = ui::namedLineEdit(this, s("cmbSabtName"));
+    txtType = ui::namedLineEdit(this, s("txtType"));
+    lblEtebar = ui::namedLineEdit(this, s("lblEtebar"));
+    lblEtebar->setReadOnly(true);
+    lblMsg = ui::namedLabel(this, s("lblMsg"), QString());
+    lblMsg->setWordWrap(true);
+    customer->addWidget(new QLabel(canteen::kCapCode, this), 0, 0);
+    customer->addWidget(cmbSabtCode, 1, 0);
+    customer->addWidget(new QLabel(canteen::kCapName, this), 0, 1);
+    customer->addWidget(cmbSabtName, 1, 1);
+    customer->addWidget(new QLabel(canteen::kCapGroup, this), 0, 2);
+    customer->addWidget(txtType, 1, 2);
+    customer->addWidget(new QLabel(canteen::kCapCredit, this), 0, 3);
+    customer->addWidget(lblEtebar, 1, 3);
+    customer->addWidget(lblMsg, 2, 0, 1, 4);
+    left->addLayout(customer);
+    // Enter in the code box, as the touch of the box, looks the code up.
+    connect(cmbSabtCode, &QLineEdit::returnPressed, this, [this] { ui::guarded(s(" cmbSabtCode_GotFocus "), [this] { lookUpCustomer(); }); });
+
+    GridMaster = new QTableWidget(1, 7, this);
+    GridMaster->setObjectName(s("GridMaster"));
+    GridMaster->setHorizontalHeaderLabels({QString(), canteen::kHeadCode, texts::kHeadName, texts::kHeadQuantity,
+                                           canteen::kHeadUnitPrice, canteen::kHeadAmount, texts::kHeadNote});
+    for (int c : {0, int(ColCode), int(ColPrice)})
+        GridMaster->setColumnHidden(c, true);
+    GridMaster->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridMaster->verticalHeader()->hide();
+    left->addWidget(GridMaster, 1);
+
+    auto *totals = new QHBoxLayout;
+    txtSabtBaghi = ui::namedLabel(this, s("txtSabtBaghi"), QString());
+    cmdSabt = ui::namedButton(this, s("cmdSabt"), canteen::kCapSave);
+    cmdNew = ui::namedButton(this, s("cmdNew"), canteen::kCapNew);
+    for (QPushButton *b : {cmdSabt, cmdNew})
+        b->setMinimumHeight(48);
+    totals->addWidget(txtSabtBaghi, 1);
+    totals->addWidget(cmdSabt);
+    totals->addWidget(cmdNew);
+    left->addLayout(totals);
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(s("  "), [this] { saveOrder(); }); });
+    connect(cmdNew, &QPushButton::clicked, this, [this] { ui::guarded(s("  "), [this] { newOrder(); }); });
+
+    auto *footer = new QGridLayout;
+    cmbZamanSefaresh = new QComboBox(this);
+    cmbZamanSefaresh->setObjectName(s("cmbZamanSefaresh"));
+    cmbZamanSefaresh->addItems({texts::kMealBreakfast, texts::kMealLunch, texts::kMealAfternoon, texts::kMealDinner,
+                                texts::kMealIftar, texts::kMealSahar});
+    cmbZamanSefaresh->setCurrentIndex(-1);
+    cmbSetPrinterPaper = new QComboBox(this);
+    cmbSetPrinterPaper->setObjectName(s("cmbSetPrinterPaper"));
+    lblDate = ui::namedLabel(this, s("lblDate"), QString());
+    cmdExit = ui::namedButton(this, s("cmdExit"), QStringLiteral("خروج"));
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    footer->addWidget(new QLabel(canteen::kCapMealTime, this), 0, 0);
+    footer->addWidget(cmbZamanSefaresh, 1, 0);
+    footer->addWidget(new QLabel(canteen::kCapWorkGroup, this), 0, 1);
+    footer->addWidget(cmbSetPrinterPaper, 1, 1);
+    footer->addWidget(new QLabel(canteen::kCapDate, this), 0, 2);
+    footer->addWidget(lblDate, 1, 2);
+    footer->addWidget(cmdExit, 1, 3);
+    left->addLayout(footer);
+    body->addLayout(left, 1);
+    root->addLayout(body, 1);
+}
+
+void frmTablet600::load()
+{
+    if (!m_session.main().row(s("SELECT R_Code FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode})) {
+        ui::Messages::warning(texts::kNoOrderSettings1 + QChar(13) + texts::kNoOrderSettings2);
+        return;
+    }
+    m_ready = true;
+    for (const QSqlRecord &r : m_session.main().rows(s("SELECT CodeGhaza, NameGhaza, MablaghGhaza FROM Res_tblGhaza")))
+        m_menu.insert(r.value(0).toInt(), {r.value(1).toString(), r.value(2).toDouble()});
+    const auto categories = m_session.main().rows(s("SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste, %1")
+                                                      .arg(m_session.main().persianOrder(s("TypeMenu"))));
+    for (int i = 0; i < 12 && i < categories.size(); ++i)
+        cmdDaste[i]->setText(categories[i].value(0).toString());
+    cmbSetPrinterPaper->addItems(OrderFormStartup(m_session).workGroups());
+    cmbSetPrinterPaper->setCurrentIndex(-1);
+    // Card or wristband mode: the reader runs; a card shown while no order
+    // is open waits for the next one.
+    if (m_session.settings.flag(s("chk13")) || m_session.settings.flag(s("chk15"))) {
+        m_cardReader = new CardReaderPort(this);
+        m_cardReader->orderOpen = [this] { return m_orderOpen; };
+        m_cardReader->swiped = [this](const QString &id) { ui::guarded(s(" "), [this, &id] { cardSwiped(id); }); };
+        m_cardReader->open();
+    }
+}
+
+void frmTablet600::showMessage(const QString &text)
+{
+    lblMsg->setText(text);
+}
+
+void frmTablet600::newOrder()
+{
+    m_line = OrderLine{};
+    GridMaster->clearContents();
+    GridMaster->setRowCount(1);
+    lblDate->setText(m_session.workingDate);
+    cmbSabtCode->clear();
+    cmbSabtName->clear();
+    txtType->clear();
+    lblEtebar->setText(s("0"));
+    m_orderOpen = true;
+}
+
+void frmTablet600::clearItemButtons()
+{
+    for (int k = 0; k < 32; ++k) {
+        cmdKala[k]->hide();
+        cmdKala[k]->setText(QString());
+        cmdKala[k]->setPalette(QPalette());
+        m_itemCodes[k] = 0;
+    }
+}
+
+void frmTablet600::pressCategory(int slot)
+{
+    if (slot < 1 || slot > 12)
+        return;
+    const auto rows = m_session.main().rows(
+        s("SELECT CodeGhaza, NameGhaza FROM Res_tblGhaza WHERE NamayeshMenu = 0 AND DasteGhaza = ? ORDER BY CodeGhaza"),
+        {cmdDaste[slot - 1]->text()});
+    if (rows.isEmpty()) {
+        ui::Messages::warning(canteen::kCategoryEmpty);
+        return;
+    }
+    clearItemButtons();
+    for (int k = 0; k < 32 && k < rows.size(); ++k) {
+        m_itemCodes[k] = rows[k].value(0).toInt();
+        cmdKala[k]->setText(rows[k].value(1).toString());
+        paint(cmdKala[k], kCategoryColours[slot - 1]);
+        cmdKala[k]->show();
+    }
+}
+
+void frmTablet600::pressItem(int slot)
+{
+    if (slot < 1 || slot > 32 || m_itemCodes[slot - 1] == 0)
+        return;
+    ui::guarded(s("  "), [this, slot] { addItemToOrder(m_itemCodes[slot - 1]); });
+}
+
+void frmTablet600::addItemToOrder(qint32 code)
+{
+    if (cmbSabtCode->text().isEmpty()) {
+        showMessage(canteen::kNoCodeFirst);
+        return;
+    }
+    if (!m_orderOpen) {
+        // The customer typed before the order was opened stays with it.
+        const QString typed = cmbSabtCode->text(), name = cmbSabtName->text(), group = txtType->text(),
+                      credit = lblEtebar->text();
+        newOrder();
+        cmbSabtCode->setText(typed);
+        cmbSabtName->setText(name);
+        txtType->setText(group);
+        lblEtebar->setText(credit);
+    }
+    if (!m_line.isEmpty() || code == 0) {
+        showMessage(canteen::kOneItemOnly);
+        return;
+    }
+    const auto item = m_menu.constFind(code);
+    if (item == m_menu.constEnd())
+        throw UserRefusal(texts::kInvoiceLinesNotFound);
+    // Priced once, when added: a customer looked up later changes neither.
+    m_line.code = code;
+    m_line.name = item->name;
+    m_line.quantity = 1;
+    m_line.unitPrice = m_sale.unitPrice(cmbSabtCode->text(), m_ownPrice, txtType->text(), code, item->price);
+    m_line.amount = static_cast<double>(wholeRials(m_line.quantity * m_line.unitPrice));
+    auto set = [this](int column, const QString &text) { GridMaster->setItem(0, column, new QTableWidgetItem(text)); };
+    set(ColCode, QString::number(code));
+    set(ColName, m_line.name);
+    set(ColQuantity, plainNumber(m_line.quantity));
+    set(ColPrice, plainNumber(m_line.unitPrice));
+    set(ColAmount, plainNumber(m_line.amount));
+    txtSabtBaghi->setText(formatGrouped(m_line.amount));
+}
+
+void frmTablet600::lookUpCustomer()
+{
+    m_ownPrice = false;
+    // The text goes to the lookup as a number, never into the query.
+    bool isNumber = false;
+    const qint64 code = cmbSabtCode->text().trimmed().toLongLong(&isNumber);
+    if (!isNumber) {
+        ui::Messages::refuse(texts::kUnknownSubscription);
+        return;
+    }
+    // Before the first order the invoice date is the working date all the same.
+    const QString date = lblDate->text().isEmpty() ? m_session.workingDate : lblDate->text();
+    const CanteenLookup found = m_sale.lookup(code, date);
+    switch (found.outcome) {
+    case CanteenLookup::Outcome::Unknown:
+        showMessage(texts::kUnknownSubscription);
+        cmbSabtCode->clear();
+        cmbSabtName->clear();
+        lblEtebar->setText(s("0"));
+        return;
+    case CanteenLookup::Outcome::BoughtToday:
+        showMessage(canteen::kBoughtToday);
+        cmbSabtCode->clear();
+        cmbSabtName->clear();
+        txtType->clear();
+        lblEtebar->setText(s("0"));
+        return;
+    case CanteenLookup::Outcome::Found:
+        break;
+    }
+    cmbSabtName->setText(found.customer.name);
+    txtType->setText(found.customer.group);
+    m_ownPrice = found.customer.ownPrice;
+    lblEtebar->setText(plainNumber(found.customer.creditLeft));
+}
+
+void frmTablet600::cardSwiped(const QString &identifier)
+{
+    const auto code = CardReaderInput::customerOf(m_session.main(), identifier);
+    if (!code) {
+        ui::Messages::refuse(canteen::kCardUnknown);
+        return;
+    }
+    cmbSabtCode->setText(QString::number(*code));
+    lookUpCustomer();
+}
+
+void frmTablet600::saveOrder()
+{
+    CanteenOrder order;
+    order.subscriptionCode = cmbSabtCode->text();
+    order.customerName = cmbSabtName->text();
+    order.ownPrice = m_ownPrice;
+    order.mealTime = cmbZamanSefaresh->currentText();
+    order.workGroup = cmbSetPrinterPaper->currentText();
+    order.date = lblDate->text();
+    order.line = m_line;
+    if (!m_orderOpen) {
+        // Nothing open: the checks speak, nothing is written.
+        if (const auto r = m_sale.refusal(order))
+            showMessage(*r);
+        return;
+    }
+    m_sale.stepHook = m_stepHook;
+    SaveResult saved;
+    try {
+        saved = m_sale.save(order);
+    } catch (const UserRefusal &r) {
+        showMessage(r.text());
+        return;
+    }
+    m_lastSaved = saved.id;
+    m_orderOpen = false;
+    txtSabtBaghi->setText(s("0"));
+    printSaved(saved.id);
+    newOrder();
+}
+
+void frmTablet600::printSaved(qint64 id)
+{
+    InvoicePrint what;
+    what.orderId = id;
+    what.workGroup = cmbSetPrinterPaper->currentText();
+    what.fromSave = true;
+    PrintDispatch dispatch(m_session, app::settings::layoutsFor(app::settings::PrintScreen::Canteen));
+    app::settings::ReportLayoutPrinter engine;
+    // A printer that fails is reported; the order stays saved.
+    ui::guarded(s("  "), [&] { dispatch.runAndReport(what, m_printOutput ? *m_printOutput : engine); });
+}
+
+} // namespace tarvelo::orders

@@ -1,0 +1,149 @@
+#include "orders/dining/FrmSefareshEsayBigSalon.h"
+
+#include "callerid/calllist/FraCaller.h"
+#include "common/core/Numbers.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace tarvelo::orders {
+
+namespace {
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+const QString kCaption = QStringLiteral("فرم سفارشگيري سالن");
+const QString kCapViewInvoices = QStringLiteral("نمايش فاکتورها");
+const QString kCapMobile = QStringLiteral("موبايل");
+const QString kCapSecondName = QStringLiteral("نام فرعي");
+
+constexpr int kInvoiceTab = 2;
+
+QString textOf(const QSqlRecord &row, const char *column)
+{
+    // A null column is shown empty, never as what the previous invoice left.
+    const int i = row.indexOf(s(column));
+    return i < 0 || row.isNull(i) ? QString() : row.value(i).toString();
+}
+
+} // namespace
+
+FrmSefareshEsayBigSalon::FrmSefareshEsayBigSalon(Session &session, int orderFormKind, QWidget *parent)
+    : FrmSefareshEsayBig(session, orderFormKind, ScreenPolicy::diningHall(), parent)
+{
+    if (!isReady())
+        return;
+    setWindowTitle(kCaption);
+    buildHallFields();
+    // Invoices are opened from the invoice manager, not from a tab here.
+    SSTab1->removeTab(kInvoiceTab);
+    // One item grid by category.
+    for (int i = 1; i < int(cmbDaste.size()); ++i) {
+        cmbDaste[i]->hide();
+        GridDaste[i]->hide();
+    }
+    // The hall takes no calls, and a further window would be the main form.
+    callerFrame()->hide();
+    cmdNewForm->hide();
+    ui::guarded(s(" Form_Load "), [this] { m_sms = TakeawaySmsSwitches::read(m_session.main()); });
+    setEntryLocked(m_controller.entryLocked());
+}
+
+void FrmSefareshEsayBigSalon::buildHallFields()
+{
+    QWidget *frame = m_headerGrid->parentWidget();
+    txtMobile = ui::namedLineEdit(frame, s("txtMobile"));
+    txtNameTwo = ui::namedLineEdit(frame, s("txtNameTwo"));
+    cmdViewFactor = ui::namedButton(frame, s("cmdViewFactor"), kCapViewInvoices);
+    cmdViewFactor->setCursor(Qt::PointingHandCursor);
+    m_entryFields << txtMobile << txtNameTwo;
+
+    const int row = m_headerGrid->rowCount();
+    m_headerGrid->addWidget(new QLabel(kCapMobile, frame), row, 0);
+    m_headerGrid->addWidget(txtMobile, row, 1);
+    m_headerGrid->addWidget(new QLabel(kCapSecondName, frame), row, 2);
+    m_headerGrid->addWidget(txtNameTwo, row, 3);
+    m_headerGrid->addWidget(cmdViewFactor, row + 1, 0, 1, 2);
+    connect(cmdViewFactor, &QPushButton::clicked, this,
+            [this] { ui::guarded(s(" cmdViewFactor_Click "), [this] { openInvoiceManager(); }); });
+}
+
+void FrmSefareshEsayBigSalon::openInvoiceManager()
+{
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("frmViewFactor"), m_session, this, {}));
+    auto *dialog = qobject_cast<QDialog *>(w.get());
+    if (!dialog) {
+        ui::Messages::info(ui::kNotAvailable);
+        return;
+    }
+    dialog->exec();
+    const qint64 id = w->property("SelectedFactorId").toLongLong();
+    if (id > 0)
+        loadInvoice(id);
+}
+
+OrderHeader FrmSefareshEsayBigSalon::headerFromBoxes() const
+{
+    OrderHeader h = FrmSefareshEsayBig::headerFromBoxes();
+    h.table.clear();
+    h.persons = 0;
+    h.extraColumns.insert(s("txtMobile"), txtMobile->text());
+    h.extraColumns.insert(s("txtNameTwo"), txtNameTwo->text());
+    return h;
+}
+
+void FrmSefareshEsayBigSalon::customerFound(const FoundCustomer &customer)
+{
+    txtMobile->setText(customer.mobile);
+}
+
+void FrmSefareshEsayBigSalon::invoiceShown(const StoredOrder &order)
+{
+    txtMobile->setText(textOf(order.row, "txtMobile"));
+    txtNameTwo->setText(textOf(order.row, "txtNameTwo"));
+}
+
+void FrmSefareshEsayBigSalon::orderFieldsCleared()
+{
+    if (txtMobile)
+        txtMobile->clear();
+    if (txtNameTwo)
+        txtNameTwo->clear();
+}
+
+double FrmSefareshEsayBigSalon::creditLeftAtSave() const
+{
+    // Read again: another workstation may have sold to the same customer
+    // since the lookup filled the credit box.
+    const qint64 editing = controller().isEdit() && shownInvoice() ? shownInvoice()->record.header.id : 0;
+    return CustomerLookup::creditLeft(m_session.main(), leadingInteger(cmbSabtCode->currentText()),
+                                      m_session.fiscalYear.toInt(), editing);
+}
+
+void FrmSefareshEsayBigSalon::orderWritten(const SaveResult &saved, bool wasEdit)
+{
+    // Only a new order is confirmed, with the lines it was saved with.
+    if (wasEdit)
+        return;
+    const DiningSms sms(m_sms, m_session.restaurantName);
+    if (!sms.wanted(txtMobile->text()))
+        return;
+    // A queue that cannot be written is reported; the order stays saved.
+    ui::guarded(s(" QueueFactorSms "), [&] {
+        sms.queue(m_session.database(db::Role::Sms), txtMobile->text(), saved.number, draft().lines(),
+                  txtSabtBaghi->text(), m_session.userName, m_session.workingDate);
+    });
+}
+
+} // namespace tarvelo::orders

@@ -1,0 +1,592 @@
+#include "app/settings/PrintRoutes.h"
+#include "app/settings/PrintWalk.h"
+#include "common/serial/SerialPort.h"
+#include "common/session/AccessLevels.h"
+#include "common/testing/PtyPair.h"
+#include "common/ui/ScreenRegistry.h"
+#include "orders/Screens.h"
+#include "orders/core/InvoiceTabTexts.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/core/Settlement.h"
+#include "orders/dining/DiningSms.h"
+#include "orders/dining/FrmSefareshEsayBigSalon.h"
+#include "orders/main/CardReaderPort.h"
+#include "orders/tests/OrderFormFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+class CountingOutput : public app::settings::LayoutPrinter {
+public:
+    void print(const QString &layout, const app::settings::PrintContext &) override { layouts << layout; }
+    void preview(const QString &layout, const app::settings::PrintContext &c) override { print(layout, c); }
+    QStringList layouts;
+};
+
+// A cashier of the dining hall with two dishes, two work groups and a
+// customer with open entries from an earlier visit.
+class DiningHallFormTest : public formtest::OrderFormFixture {
+protected:
+    void SetUp() override
+    {
+        openAsOrderTaker(u("سفارش گير"));
+        session.restaurantName = u("رستوران نمونه");
+        addDish(1, u("كباب"), 250000);
+        addDish(2, u("جوجه"), 180000);
+        customer(1, u("مشتري عمومي"));
+        for (const QString &g : {u("سالن"), u("حياط")}) {
+            mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), g}});
+            app::settings::PrintRoute r;
+            r.layoutName = u("no such layout");
+            r.printerName = u("fake");
+            r.workGroup = g;
+            r.userCode = 5;
+            app::settings::PrintRoutes::insert(mainDb(), r);
+        }
+    }
+    void customer(qint64 code, const QString &last, const QString &mobile = {}, bool credit = false)
+    {
+        mainDb().insert(u("Res_tblMoshtari"),
+                        {{u("NumberEshterak"), code}, {u("LastName"), last}, {u("Mobeil"), mobile}, {u("chkCur"), credit ? 1 : 0}});
+    }
+    void entry(qint64 code, int kind, double amount)
+    {
+        mainDb().insert(u("Res_tblBedBes"), {{u("txtR_CodeMoshtari"), code}, {u("OptNoe"), kind}, {u("txtCurFactor"), amount}});
+    }
+    int openEntries(qint64 code)
+    {
+        return mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblBedBes WHERE txtR_CodeMoshtari = ? AND chkPardakhtShod = 0"), {code}).toInt();
+    }
+    std::unique_ptr<FrmSefareshEsayBigSalon> hall()
+    {
+        auto f = std::make_unique<FrmSefareshEsayBigSalon>(session, 4);
+        f->setPrintOutput(&printed);
+        return f;
+    }
+    // A new order of the given dishes for customer `code`.
+    void enter(FrmSefareshEsayBigSalon &f, std::initializer_list<int> dishes, const QString &code = u("1"))
+    {
+        f.newOrder();
+        for (int d : dishes)
+            ASSERT_TRUE(f.addItemToOrder(d));
+        typeCode(&f, code);
+    }
+    template <typename T = QLineEdit>
+    static T *child(QWidget *f, const char *name)
+    {
+        T *w = f->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void key(QWidget *w, int k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static void click(QWidget *w)
+    {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static void leave(QWidget *w)
+    {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(w, &in);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(w, &out);
+    }
+    static void typeCode(QWidget *f, const QString &code)
+    {
+        auto *box = child<QComboBox>(f, "cmbSabtCode");
+        box->setEditText(code);
+        key(box->lineEdit(), Qt::Key_Return);
+        leave(box->lineEdit());
+    }
+    QVariant stored(const char *column, qint64 id)
+    {
+        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id});
+    }
+    int invoices() { return mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(); }
+    int questions() const
+    {
+        int n = 0;
+        for (const auto &m : messages.shown())
+            n += m.kind == ui::Messages::Kind::Question ? 1 : 0;
+        return n;
+    }
+    ui::Messages::Kind lastKind() const
+    {
+        return messages.shown().isEmpty() ? ui::Messages::Kind::Information : messages.shown().last().kind;
+    }
+    static qint64 shownId(const FrmSefareshEsayBig &f) { return f.shownInvoice() ? f.shownInvoice()->record.header.id : 0; }
+
+    CountingOutput printed;
+};
+
+TEST_F(DiningHallFormTest, OpensFromTheRegistryWithOneItemGridAndTheCustomerBoxes)
+{
+    registerScreens();
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u("FrmSefareshEsayBigSalon"), session, nullptr, {}));
+    auto *f = qobject_cast<FrmSefareshEsayBigSalon *>(w.get());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري سالن"));
+    EXPECT_EQ(f->objectName(), u("FrmSefareshEsayBigSalon"));
+    EXPECT_EQ(child<QTabWidget>(f, "SSTab1")->count(), 2);
+    EXPECT_FALSE(child<QComboBox>(f, "cmbDaste1")->isHidden());
+    EXPECT_TRUE(child<QComboBox>(f, "cmbDaste2")->isHidden());
+    EXPECT_TRUE(child<QTableWidget>(f, "GridDaste3")->isHidden());
+    EXPECT_TRUE(child<QComboBox>(f, "cmbSabtNumMiz")->isHidden());
+    EXPECT_TRUE(child<QComboBox>(f, "TedadNafarServise")->isHidden());
+    // The customer boxes are on the screen and open once an order is.
+    EXPECT_FALSE(child<QComboBox>(f, "cmbSabtCode")->isHidden());
+    EXPECT_FALSE(child<QComboBox>(f, "cmbSabtCode")->isEnabled());
+    EXPECT_FALSE(child(f, "txtMobile")->isEnabled());
+    f->newOrder();
+    EXPECT_TRUE(child<QComboBox>(f, "cmbSabtCode")->isEnabled());
+    EXPECT_TRUE(child(f, "txtMobile")->isEnabled());
+    // Six work-group buttons, the user's groups in name order.
+    EXPECT_EQ(child<QPushButton>(f, "cmdGroup1")->text(), u("حياط"));
+    EXPECT_EQ(child<QPushButton>(f, "cmdGroup2")->text(), u("سالن"));
+    EXPECT_EQ(child<QPushButton>(f, "cmdGroup6")->text(), QString());
+    EXPECT_NE(child<QPushButton>(f, "cmdViewFactor"), nullptr);
+
+    // A user without order settings gets no window.
+    mainDb().exec(u("DELETE FROM Res_tblSefareshSet"));
+    EXPECT_EQ(ui::ScreenRegistry::instance().create(u("FrmSefareshEsayBigSalon"), session, nullptr, {}), nullptr);
+}
+
+// The work group pressed is where the order is served; mobile and second
+// name are stored, a table never is.
+TEST_F(DiningHallFormTest, AWorkGroupButtonSavesTheOrderServedThere)
+{
+    customer(7, u("رضايي"), u("09120000007"));
+    auto f = hall();
+    enter(*f, {1, 2}, u("7"));
+    EXPECT_EQ(child(f.get(), "txtMobile")->text(), u("09120000007"));
+    child(f.get(), "txtNameTwo")->setText(u("O'Neil"));
+    f->pressWorkGroup(2);
+    const qint64 id = shownId(*f);
+    ASSERT_GT(id, 0);
+    EXPECT_FALSE(f->isEntering());
+    EXPECT_EQ(stored("MahalServ", id).toString(), u("سالن"));
+    EXPECT_EQ(stored("txtMobile", id).toString(), u("09120000007"));
+    EXPECT_EQ(stored("txtNameTwo", id).toString(), u("O'Neil"));
+    EXPECT_EQ(stored("NumberMiz", id).toString(), QString());
+    EXPECT_EQ(stored("TedadNafarServise", id).toDouble(), 0);
+    EXPECT_EQ(stored("CurSefaresh", id).toDouble(), 430000);
+    EXPECT_EQ(stored("NumberSefaresh", id).toLongLong(), 100);
+
+    // Edited and sent to the other group: the group moves with it.
+    f->editInvoice();
+    ASSERT_TRUE(f->controller().isEdit());
+    f->pressWorkGroup(1);
+    EXPECT_EQ(stored("MahalServ", id).toString(), u("حياط"));
+    EXPECT_EQ(invoices(), 1);
+}
+
+// An order needs a subscription code; the box is refused empty.
+TEST_F(DiningHallFormTest, AnOrderWithoutSubscriptionCodeIsNotSaved)
+{
+    auto f = hall();
+    enter(*f, {1}, QString());
+    f->saveOrder();
+    EXPECT_EQ(messages.lastText(), texts::kSubscriptionCodeFirst);
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_TRUE(f->controller().isNew());
+    typeCode(f.get(), u("1"));
+    f->saveOrder();
+    EXPECT_EQ(invoices(), 1);
+}
+
+// The customer's open entries fill the order at lookup and become paid only
+// by the save that carries them; an undone order leaves them open.
+TEST_F(DiningHallFormTest, OpenEntriesArePaidByTheSaveNotByTheLookup)
+{
+    customer(40, u("احمدي"));
+    entry(40, 1, 20000);
+    entry(40, 2, 5000);
+    auto f = hall();
+    enter(*f, {1}, u("40"));
+    EXPECT_EQ(child(f.get(), "CurSayer")->text(), u("20000"));
+    EXPECT_EQ(child(f.get(), "txtSabtTakhfif")->text(), u("5000"));
+    EXPECT_EQ(openEntries(40), 2);
+    messages.answerNext(true);
+    f->undo();
+    EXPECT_EQ(openEntries(40), 2);
+
+    enter(*f, {1}, u("40"));
+    f->saveOrder();
+    const qint64 id = shownId(*f);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(openEntries(40), 0);
+    EXPECT_EQ(stored("CurSayer", id).toDouble(), 20000);
+    EXPECT_EQ(stored("CurTakhfif", id).toDouble(), 5000);
+}
+
+// A save that fails part-way leaves nothing and is never run again by
+// itself; the user's next save stores the order once.
+TEST_F(DiningHallFormTest, AFailedSaveLeavesNothingAndTheNextStoresOnce)
+{
+    auto f = hall();
+    enter(*f, {1, 2});
+    mainDb().exec(u("ALTER TABLE Res_tblSefareshSub RENAME TO Res_tblSefareshSubAway"));
+    key(f.get(), Qt::Key_F4);
+    EXPECT_EQ(lastKind(), ui::Messages::Kind::Error);
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_TRUE(f->controller().isNew());
+
+    mainDb().exec(u("ALTER TABLE Res_tblSefareshSubAway RENAME TO Res_tblSefareshSub"));
+    key(f.get(), Qt::Key_F4);
+    EXPECT_EQ(invoices(), 1);
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 2);
+}
+
+// The settle mark: F10 marks the open order, New starts unmarked whatever
+// was marked before, and a user who may not settle is refused.
+TEST_F(DiningHallFormTest, SettleMarkAppliesToTheOrderItWasSetFor)
+{
+    auto f = hall();
+    auto *settle = child<QPushButton>(f.get(), "cmdTasviyeh");
+    enter(*f, {1});
+    key(f.get(), Qt::Key_F10);
+    EXPECT_EQ(settle->text(), texts::kCapNoSettle);
+    f->newOrder(); // the marked order is dropped
+    EXPECT_EQ(settle->text(), texts::kCapSettle);
+    f->addItemToOrder(1);
+    typeCode(f.get(), u("1"));
+    f->saveOrder();
+    const qint64 unmarked = shownId(*f);
+    EXPECT_EQ(stored("ChkTasvieh", unmarked).toInt(), 0);
+    EXPECT_EQ(stored("CurDaryafti", unmarked).toDouble(), 0);
+    EXPECT_EQ(stored("CurBaghi", unmarked).toDouble(), 250000);
+
+    enter(*f, {2});
+    key(f.get(), Qt::Key_F10);
+    f->saveOrder();
+    const qint64 marked = shownId(*f);
+    EXPECT_EQ(stored("ChkTasvieh", marked).toInt(), 1);
+    EXPECT_EQ(stored("CurDaryafti", marked).toDouble(), 180000);
+    EXPECT_EQ(stored("CurBaghi", marked).toDouble(), 0);
+}
+
+// Writes under a right refuse a user at view level 3, each with its message.
+TEST_F(DiningHallFormTest, ViewLevelThreeIsRefusedEverySavingCommand)
+{
+    auto f = hall();
+    enter(*f, {1});
+    f->saveOrder();
+    const qint64 id = shownId(*f);
+    ASSERT_GT(id, 0);
+
+    struct Case {
+        const char *what;
+        int feature;
+        std::function<void()> run;
+        QString message;
+    };
+    const Case cases[] = {
+        {"settle mark", kSettlementFeature, [&] { f->toggleSettleOnSave(); }, texts::kNoSettleRight},
+        {"edit", kOrderFeature, [&] { f->editInvoice(); }, texts::kNoEditRight},
+        {"delete", kOrderFeature, [&] { f->deleteInvoice(); }, texts::kNoDeleteRight},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        session.access = AccessLevels::all(AccessLevels::kFull);
+        session.access.setLevel(c.feature, 3);
+        f->loadInvoice(id);
+        messages.clear();
+        c.run();
+        EXPECT_EQ(messages.lastText(), c.message);
+        EXPECT_FALSE(f->controller().isEdit());
+        EXPECT_EQ(child<QPushButton>(f.get(), "cmdTasviyeh")->text(), texts::kCapSettle);
+    }
+    EXPECT_EQ(invoices(), 1);
+    EXPECT_EQ(stored("ChkTasvieh", id).toInt(), 0);
+}
+
+// Pressing the tax caption drops this order's tax; it never charges tax to a
+// user whose settings charge none.
+TEST_F(DiningHallFormTest, TheTaxCaptionNeverTurnsTaxOn)
+{
+    mainDb().exec(u("UPDATE Res_tblSefareshSet SET chkMaliyat = 0, txtDarsadMaliyat = 9"));
+    auto f = hall();
+    enter(*f, {1});
+    click(child<QLabel>(f.get(), "lblDescMaliyat"));
+    f->addItemToOrder(2);
+    EXPECT_EQ(child<QLabel>(f.get(), "lblMaliyat")->text(), QString());
+    f->saveOrder();
+    const qint64 id = shownId(*f);
+    EXPECT_EQ(stored("3Maliyat", id).toDouble(), 0);
+    EXPECT_EQ(stored("CurTotal", id).toDouble(), 430000);
+}
+
+// The change is shown against any payable, 0 included, without an error.
+TEST_F(DiningHallFormTest, ChangeIsShownAgainstThePayableEvenWhenItIsZero)
+{
+    auto f = hall();
+    f->newOrder();
+    auto *received = child(f.get(), "txtDaryafti");
+    auto *change = child<QLabel>(f.get(), "lblBazPardakht");
+    struct Case {
+        std::initializer_list<int> dishes;
+        const char *received;
+        const char *change;
+    } cases[] = {
+        {{}, "50000", "50,000"},
+        {{1}, "300000", "50,000"},
+        {{1}, "200000", "-50,000"},
+        {{1}, "250000", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.received);
+        f->newOrder();
+        for (int d : c.dishes)
+            f->addItemToOrder(d);
+        click(child<QLabel>(f.get(), "lblBaghi"));
+        ASSERT_FALSE(child<QFrame>(f.get(), "FraDaryaft")->isHidden());
+        received->setText(u(c.received));
+        key(received, Qt::Key_Return);
+        EXPECT_EQ(change->text(), u(c.change));
+        EXPECT_NE(lastKind(), ui::Messages::Kind::Error);
+        click(child<QLabel>(f.get(), "lblBaghi")); // closes the panel
+    }
+}
+
+// Edit and delete judge the invoice as it is stored now, not as it was shown.
+TEST_F(DiningHallFormTest, EditAndDeleteReadTheStoredInvoiceAfresh)
+{
+    auto f = hall();
+    enter(*f, {1});
+    f->saveOrder();
+    const qint64 id = shownId(*f);
+    const db::Database other = openAnother(db::Role::Main);
+
+    other.exec(u("UPDATE Res_tblSefaresh SET ChkTasvieh = 1, CurDaryafti = CurTotal, CurBaghi = 0 WHERE IdSefaresh = ?"), {id});
+    f->editInvoice();
+    EXPECT_EQ(messages.lastText(), texts::kSettledNoEdit);
+    EXPECT_FALSE(f->controller().isEdit());
+
+    other.exec(u("DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    messages.clear();
+    f->deleteInvoice();
+    EXPECT_EQ(questions(), 0);
+    EXPECT_EQ(messages.lastText(), texts::kChooseToDelete);
+}
+
+// Saved, edited, settled on save and deleted, as a cashier would.
+TEST_F(DiningHallFormTest, AHallOrderIsSavedEditedSettledAndDeleted)
+{
+    auto f = hall();
+    enter(*f, {1});
+    key(f.get(), Qt::Key_F4);
+    const qint64 id = shownId(*f);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(printed.layouts.size(), 0); // the route's layout is unknown: nothing printed, the save stands
+
+    key(f.get(), Qt::Key_F3);
+    ASSERT_TRUE(f->controller().isEdit());
+    f->addItemToOrder(2);
+    key(f.get(), Qt::Key_F10);
+    key(f.get(), Qt::Key_F4);
+    EXPECT_EQ(invoices(), 1);
+    EXPECT_EQ(stored("CurTotal", id).toDouble(), 430000);
+    EXPECT_EQ(stored("ChkTasvieh", id).toInt(), 1);
+    EXPECT_EQ(stored("NumberSefaresh", id).toLongLong(), 100);
+
+    // A settled invoice is not deleted by mistake: the question is asked.
+    messages.answerNext(true);
+    key(f.get(), Qt::Key_F8);
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 0);
+}
+
+// With credit control on, a second order of the day is asked about once per
+// entry, for any customer.
+TEST_F(DiningHallFormTest, ASecondPurchaseThatDayIsAskedOnce)
+{
+    session.settings.set(u("chk16"), 1);
+    customer(50, u("مشتري"));
+    mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 50}, {u("DateSefaresh"), session.workingDate}});
+    auto f = hall();
+    f->newOrder();
+    messages.answerNext(true);
+    typeCode(f.get(), u("50"));
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(messages.shown().first().text, texts::kAskSecondPurchase);
+    typeCode(f.get(), u("50"));
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("مشتري"));
+}
+
+// The credit left is read again at save: what another workstation sold to
+// the customer meanwhile counts; short of it, the order is saved owed.
+TEST_F(DiningHallFormTest, CreditReadAtSaveDecidesWhetherTheOrderIsPaid)
+{
+    session.settings.set(u("chk16"), 1);
+    customer(60, u("اعتباري"), QString(), true);
+    struct Case {
+        const char *what;
+        double deposits;
+        double spentElsewhere; // after the lookup, by another workstation
+        bool settled;
+        const char *creditShown;
+    } cases[] = {
+        {"covered", 400000, 0, true, "400000"},
+        {"exactly", 400000, 150000, true, "250000"},
+        {"one rial short", 400000, 150001, false, "-1"},
+        {"spent elsewhere", 300000, 300000, false, "-250000"},
+    };
+    const db::Database other = openAnother(db::Role::Main);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(u("DELETE FROM Res_tblEtebar"));
+        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), 60}, {u("CurVariz"), c.deposits}, {u("SaleMali"), 1403}});
+        auto f = hall();
+        child<QCheckBox>(f.get(), "chkNoPrint")->setChecked(true);
+        enter(*f, {1}, u("60"));
+        other.insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 60}, {u("SaleMali"), 1403}, {u("DateSefaresh"), u("1402/12/01")},
+                                            {u("CurDaryafti"), c.spentElsewhere}});
+        const int shown = int(messages.shown().size());
+        f->saveOrder();
+        const qint64 id = shownId(*f);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(int(messages.shown().size()), shown); // never refused, never asked
+        EXPECT_EQ(stored("ChkTasvieh", id).toInt(), c.settled ? 1 : 0);
+        EXPECT_EQ(stored("CurDaryafti", id).toDouble(), c.settled ? 250000 : 0);
+        EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), u(c.creditShown));
+    }
+}
+
+// Editing an order paid from credit does not count its own share twice.
+TEST_F(DiningHallFormTest, AnEditedCreditOrderKeepsItsOwnShare)
+{
+    session.settings.set(u("chk16"), 1);
+    customer(60, u("اعتباري"), QString(), true);
+    mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), 60}, {u("CurVariz"), 250000}, {u("SaleMali"), 1403}});
+    auto f = hall();
+    enter(*f, {1}, u("60"));
+    f->saveOrder();
+    const qint64 id = shownId(*f);
+    ASSERT_EQ(stored("ChkTasvieh", id).toInt(), 1);
+    // Settled orders are not edited: reopen it as owed, as the invoice manager would.
+    mainDb().exec(u("UPDATE Res_tblSefaresh SET ChkTasvieh = 0 WHERE IdSefaresh = ?"), {id});
+    f->loadInvoice(id);
+    f->editInvoice();
+    ASSERT_TRUE(f->controller().isEdit());
+    child(f.get(), "txtNameTwo")->setText(u("ويرايش"));
+    f->saveOrder();
+    EXPECT_EQ(stored("ChkTasvieh", id).toInt(), 1);
+    EXPECT_EQ(stored("CurDaryafti", id).toDouble(), 250000);
+}
+
+// The confirmation SMS after a new save: the exact text, saved lines only,
+// nothing after an edit, and a queue that fails leaves the order saved.
+TEST_F(DiningHallFormTest, ANewOrderIsConfirmedBySms)
+{
+    open({db::Role::Sms});
+    mainDb().exec(u("DELETE FROM tbl_SetSMS"));
+    mainDb().insert(u("tbl_SetSMS"), {{u("chkOnSMS"), 1}, {u("chkSendService"), 1}, {u("chkCur"), 1}});
+    auto f = hall();
+    child<QCheckBox>(f.get(), "chkNoPrint")->setChecked(true);
+    enter(*f, {1, 1, 2});
+    child(f.get(), "txtMobile")->setText(u("09121111111"));
+    f->saveOrder();
+    const auto rows = database(db::Role::Sms).rows(u("SELECT NumberSMS, DescSMS, SoftWareName, UserForSMS, DateSend FROM tbl_SMS_One"));
+    ASSERT_EQ(rows.size(), 1);
+    const QChar cr(13);
+    EXPECT_EQ(rows[0].value(0).toString(), u("09121111111"));
+    EXPECT_EQ(rows[0].value(1).toString(), u("رستوران نمونه") + cr + u("مشترک گرامي فاکتور شما به شماره 100 به شرح زير در رستوران نمونه ثبت گرديد") +
+                                               cr + u("كباب تعداد: 2") + cr + u("جوجه تعداد: 1") + cr + u(" مبلغ فاکتور شما: ") +
+                                               u("680,000")); // as the box shows it
+    EXPECT_EQ(rows[0].value(2).toString(), u("رستوران سفارش"));
+    EXPECT_EQ(rows[0].value(3).toString(), session.userName);
+    EXPECT_EQ(rows[0].value(4).toString(), session.workingDate);
+
+    f->editInvoice();
+    f->addItemToOrder(2);
+    f->saveOrder();
+    enter(*f, {1}); // no mobile
+    f->saveOrder();
+    EXPECT_EQ(database(db::Role::Sms).scalar(u("SELECT COUNT(*) FROM tbl_SMS_One")).toInt(), 1);
+
+    database(db::Role::Sms).exec(u("DROP TABLE tbl_SMS_One"));
+    enter(*f, {2});
+    child(f.get(), "txtMobile")->setText(u("09122222222"));
+    f->saveOrder();
+    EXPECT_EQ(lastKind(), ui::Messages::Kind::Error);
+    EXPECT_EQ(invoices(), 3);
+    EXPECT_FALSE(f->isEntering());
+}
+
+TEST(DiningSmsTest, TextListsEveryStoredLineAndTheAmountBySetting)
+{
+    const QVector<OrderLine> lines{{1, QString::fromUtf8("كباب"), 2}, {}, {2, QString::fromUtf8("دوغ"), 1}};
+    const QString head = QString::fromUtf8("ر") + QChar(13) + QString::fromUtf8("مشترک گرامي فاکتور شما به شماره 7 به شرح زير در ر ثبت گرديد");
+    EXPECT_EQ(DiningSms::text(QString::fromUtf8("ر"), 7, lines, QString(), false),
+              head + QChar(13) + QString::fromUtf8("كباب تعداد: 2") + QChar(13) + QString::fromUtf8("دوغ تعداد: 1"));
+    EXPECT_TRUE(DiningSms::text(QString::fromUtf8("ر"), 7, {}, QStringLiteral("1,000"), true)
+                    .endsWith(QChar(13) + QString::fromUtf8(" مبلغ فاکتور شما: 1,000")));
+    TakeawaySmsSwitches on;
+    on.enabled = on.orderList = true;
+    EXPECT_TRUE(DiningSms(on, {}).wanted(QStringLiteral("0912")));
+    EXPECT_FALSE(DiningSms(on, {}).wanted(QString()));
+    on.orderList = false;
+    EXPECT_FALSE(DiningSms(on, {}).wanted(QStringLiteral("0912")));
+}
+
+// An outdated scratch database is reported and the screen closes; the file
+// stays and the program runs on.
+TEST_F(DiningHallFormTest, AnOutdatedScratchDatabaseIsNeverDeleted)
+{
+    database(db::Role::Scratch).exec(u("DROP TABLE SetSefareshEsay"));
+    database(db::Role::Scratch).exec(u("CREATE TABLE SetSefareshEsay (CodeUser INTEGER)"));
+    auto f = hall();
+    EXPECT_FALSE(f->isReady());
+    EXPECT_EQ(messages.lastText(), texts::kScratchOutdated);
+    EXPECT_TRUE(session.connections.has(db::Role::Scratch));
+    EXPECT_TRUE(database(db::Role::Scratch).tableExists(u("SetSefareshEsay")));
+}
+
+// The card reader is armed by the card switches: a swipe fills the customer.
+TEST_F(DiningHallFormTest, TheCardReaderIsArmed)
+{
+    fixture::PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    const QString before = serial::deviceForPort(1);
+    serial::setDeviceForPort(1, pty.slave);
+    session.settings.set(u("chk15"), 1);
+    customer(41, u("كارتي"), u("0912"));
+    mainDb().insert(u("ComMaqdar"), {{u("CodeMaqdar"), 41}, {u("NameMeqdar"), u("CARD41")}});
+    auto f = hall();
+    auto *reader = f->findChild<CardReaderPort *>();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_TRUE(reader->isPolling());
+    // Shown before New: taken by the order that New opens.
+    pty.send("\x02" "CARD41\x03");
+    reader->poll();
+    f->newOrder();
+    reader->poll();
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), u("41"));
+    EXPECT_EQ(child(f.get(), "txtMobile")->text(), u("0912"));
+    serial::setDeviceForPort(1, before);
+}
+
+} // namespace

@@ -1,0 +1,353 @@
+#include "app/settings/PrintRoutes.h"
+#include "app/settings/PrintWalk.h"
+#include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+#include "common/serial/SerialPort.h"
+#include "common/testing/PtyPair.h"
+#include "common/ui/ScreenRegistry.h"
+#include "orders/Screens.h"
+#include "orders/canteen/CanteenSale.h"
+#include "orders/canteen/CanteenTexts.h"
+#include "orders/canteen/frmTablet600.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/main/CardReaderPort.h"
+#include "orders/tests/OrderFormFixture.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+class CountingOutput : public app::settings::LayoutPrinter {
+public:
+    void print(const QString &layout, const app::settings::PrintContext &) override { layouts << layout; }
+    void preview(const QString &layout, const app::settings::PrintContext &c) override { print(layout, c); }
+    QStringList layouts;
+};
+
+// A canteen cashier with a work group, credit control on and three
+// customers: one on credit, one of the fixed-price group, one plain.
+class CanteenTest : public formtest::OrderFormFixture {
+protected:
+    void SetUp() override
+    {
+        openAsOrderTaker(u("سفارش گير"));
+        session.settings.set(u("chk16"), 1);
+        addDish(1, u("ناهار"), 120000);
+        addDish(2, u("دوغ"), 20000);
+        mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), u("سلف")}});
+        app::settings::PrintRoute r;
+        r.layoutName = u("no such layout");
+        r.printerName = u("fake");
+        r.workGroup = u("سلف");
+        r.userCode = 5;
+        app::settings::PrintRoutes::insert(mainDb(), r);
+        customer(60, u("اعتباري"), QString(), true);
+        customer(61, u("نيرو"), canteen::kFixedPriceGroup, false);
+        customer(62, u("ساده"), QString(), false);
+        deposit(60, 200000);
+    }
+    void customer(qint64 code, const QString &last, const QString &group, bool credit)
+    {
+        mainDb().insert(u("Res_tblMoshtari"),
+                        {{u("NumberEshterak"), code}, {u("LastName"), last}, {u("TypeMoshtari"), group}, {u("chkCur"), credit ? 1 : 0}});
+    }
+    void deposit(qint64 code, double amount)
+    {
+        mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), code}, {u("CurVariz"), amount}, {u("SaleMali"), 1403}});
+    }
+    std::unique_ptr<frmTablet600> screen()
+    {
+        auto f = std::make_unique<frmTablet600>(session);
+        f->setPrintOutput(&printed);
+        child<QComboBox>(f.get(), "cmbZamanSefaresh")->setCurrentIndex(1);
+        child<QComboBox>(f.get(), "cmbSetPrinterPaper")->setCurrentIndex(0);
+        return f;
+    }
+    // A new order for `code` with item `item`, as the cashier touches it.
+    static void sell(frmTablet600 &f, const QString &code, qint32 item)
+    {
+        f.newOrder();
+        child(&f, "cmbSabtCode")->setText(code);
+        f.lookUpCustomer();
+        f.addItemToOrder(item);
+    }
+    template <typename T = QLineEdit>
+    static T *child(QWidget *f, const char *name)
+    {
+        T *w = f->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static QString msg(QWidget *f) { return child<QLabel>(f, "lblMsg")->text(); }
+    QVariant stored(const char *column, qint64 id)
+    {
+        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id});
+    }
+    int invoices() { return mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(); }
+
+    // A second workstation: its own connections, the same user and day.
+    void otherWorkstation(Session &o)
+    {
+        o.connections.set(db::Role::Main, openAnother(db::Role::Main));
+        o.connections.set(db::Role::Security, openAnother(db::Role::Security));
+        o.connections.set(db::Role::Log, openAnother(db::Role::Log));
+        o.userCode = session.userCode;
+        o.userName = session.userName;
+        o.cashBox = session.cashBox;
+        o.fiscalYear = session.fiscalYear;
+        o.workingDate = session.workingDate;
+        o.settings = session.settings;
+    }
+
+    CountingOutput printed;
+};
+
+TEST_F(CanteenTest, OpensFromTheRegistryWithCategoriesAndWorkGroups)
+{
+    registerScreens();
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u("frmTablet600"), session, nullptr, {}));
+    auto *f = qobject_cast<frmTablet600 *>(w.get());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(child<QPushButton>(f, "cmdDaste01")->text(), u("غذا"));
+    EXPECT_EQ(child<QPushButton>(f, "cmdDaste02")->text(), QString());
+    EXPECT_EQ(child<QComboBox>(f, "cmbSetPrinterPaper")->count(), 1);
+    EXPECT_EQ(child<QLabel>(f, "lblDate")->text(), QString()); // no order until New
+    EXPECT_FALSE(f->orderOpen());
+    EXPECT_TRUE(child<QPushButton>(f, "cmdKala01")->isHidden());
+    f->pressCategory(1);
+    EXPECT_FALSE(child<QPushButton>(f, "cmdKala01")->isHidden());
+    EXPECT_EQ(child<QPushButton>(f, "cmdKala02")->text(), u("دوغ"));
+    EXPECT_TRUE(child<QPushButton>(f, "cmdKala03")->isHidden());
+
+    mainDb().exec(u("DELETE FROM Res_tblSefareshSet"));
+    EXPECT_EQ(ui::ScreenRegistry::instance().create(u("frmTablet600"), session, nullptr, {}), nullptr);
+}
+
+// One item per invoice, priced when added: contract for own prices, the
+// fixed-price group, else the menu.
+TEST_F(CanteenTest, OneItemPricedWhenAdded)
+{
+    mainDb().insert(u("Res_tblGharardad"), {{u("NumGharardad"), 9}, {u("CodeMoshtari"), 60}, {u("chkEndGh"), 0}});
+    mainDb().insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), 9}, {u("CodeGhaza"), 1}, {u("GheymatGhaza"), 90000}});
+    auto f = screen();
+    struct Case {
+        const char *code;
+        qint32 item;
+        double price;
+    } cases[] = {{"60", 1, 90000}, {"60", 2, 20000}, {"61", 1, 30000}, {"62", 1, 120000}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        sell(*f, u(c.code), c.item);
+        auto *grid = child<QTableWidget>(f.get(), "GridMaster");
+        ASSERT_NE(grid->item(0, 4), nullptr);
+        EXPECT_EQ(grid->item(0, 4)->text().toDouble(), c.price);
+        EXPECT_EQ(grid->item(0, 3)->text(), u("1"));
+        f->addItemToOrder(2); // a second item is refused
+        EXPECT_EQ(msg(f.get()), canteen::kOneItemOnly);
+        EXPECT_EQ(grid->item(0, 4)->text().toDouble(), c.price);
+    }
+    // Touching an item without a customer code starts nothing.
+    f->newOrder();
+    f->addItemToOrder(1);
+    EXPECT_EQ(msg(f.get()), canteen::kNoCodeFirst);
+}
+
+// Before the first New: the lookup judges the working date, and the item
+// touched opens the order for the customer already typed.
+TEST_F(CanteenTest, BeforeTheFirstOrderTheTypedCustomerIsKept)
+{
+    mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 61}, {u("DateSefaresh"), session.workingDate}});
+    auto f = screen();
+    child(f.get(), "cmbSabtCode")->setText(u("61"));
+    f->lookUpCustomer();
+    EXPECT_EQ(msg(f.get()), canteen::kBoughtToday);
+
+    child(f.get(), "cmbSabtCode")->setText(u("62"));
+    f->lookUpCustomer();
+    EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), u("ساده"));
+    f->addItemToOrder(2);
+    EXPECT_TRUE(f->orderOpen());
+    EXPECT_EQ(child(f.get(), "cmbSabtCode")->text(), u("62"));
+    EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), u("ساده"));
+    f->saveOrder();
+    EXPECT_EQ(stored("CodeMoshtari", f->lastSavedId()).toLongLong(), 62);
+}
+
+// The save: daily number, credit charged or owed, checks in their order, and
+// the next order opened at once.
+TEST_F(CanteenTest, SavingChargesCreditAndOpensTheNextOrder)
+{
+    auto f = screen();
+    sell(*f, u("60"), 1);
+    EXPECT_EQ(child(f.get(), "lblEtebar")->text(), u("200000"));
+    f->saveOrder();
+    const qint64 id = f->lastSavedId();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(stored("NumberSefaresh", id).toLongLong(), 100);
+    EXPECT_EQ(stored("CurDaryafti", id).toDouble(), 120000);
+    EXPECT_EQ(stored("CurBaghi", id).toDouble(), 0);
+    EXPECT_EQ(stored("ZamanSefaresh", id).toString(), texts::kMealLunch);
+    EXPECT_TRUE(f->orderOpen());
+    EXPECT_EQ(child(f.get(), "cmbSabtCode")->text(), QString());
+
+    sell(*f, u("62"), 2); // no own prices: owed
+    f->saveOrder();
+    const qint64 owed = f->lastSavedId();
+    EXPECT_EQ(stored("NumberSefaresh", owed).toLongLong(), 101);
+    EXPECT_EQ(stored("CurDaryafti", owed).toDouble(), 0);
+    EXPECT_EQ(stored("CurBaghi", owed).toDouble(), 20000);
+
+    // Refusals go to the message panel and store nothing.
+    const int before = invoices();
+    f->newOrder();
+    f->saveOrder();
+    EXPECT_EQ(msg(f.get()), texts::kSubscriptionCodeFirst);
+    child(f.get(), "cmbSabtCode")->setText(u("61"));
+    child<QComboBox>(f.get(), "cmbSetPrinterPaper")->setCurrentIndex(-1);
+    f->saveOrder();
+    EXPECT_EQ(msg(f.get()), canteen::kWorkGroupFirst);
+    child<QComboBox>(f.get(), "cmbSetPrinterPaper")->setCurrentIndex(0);
+    f->saveOrder();
+    EXPECT_EQ(msg(f.get()), texts::kEmptyOrder);
+    EXPECT_EQ(invoices(), before);
+}
+
+// With credit control on, a card buys once a day: refused at lookup, and
+// refused again at save when another workstation sold to it meanwhile.
+TEST_F(CanteenTest, TwoWorkstationsPresentingOneCardSellOnce)
+{
+    Session other;
+    otherWorkstation(other);
+    auto a = screen();
+    frmTablet600 b(other);
+    b.setPrintOutput(&printed);
+    child<QComboBox>(&b, "cmbZamanSefaresh")->setCurrentIndex(1);
+    child<QComboBox>(&b, "cmbSetPrinterPaper")->setCurrentIndex(0);
+
+    sell(*a, u("62"), 1); // both pass the lookup
+    sell(b, u("62"), 2);
+    b.saveOrder();
+    ASSERT_GT(b.lastSavedId(), 0);
+    a->saveOrder();
+    EXPECT_EQ(msg(a.get()), canteen::kBoughtToday);
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 62")).toInt(), 1);
+
+    // The next presentation is refused at lookup; no item can be touched then.
+    a->newOrder();
+    child(a.get(), "cmbSabtCode")->setText(u("62"));
+    a->lookUpCustomer();
+    EXPECT_EQ(msg(a.get()), canteen::kBoughtToday);
+    EXPECT_EQ(child(a.get(), "cmbSabtCode")->text(), QString());
+    a->addItemToOrder(1);
+    EXPECT_EQ(msg(a.get()), canteen::kNoCodeFirst);
+}
+
+// The credit left is recomputed inside the save: equal passes, one rial
+// short is refused, whatever the screen showed at lookup.
+TEST_F(CanteenTest, CreditIsRecomputedInsideTheSave)
+{
+    struct Case {
+        const char *what;
+        double spentElsewhere;
+        bool saved;
+    } cases[] = {{"equal", 80000, true}, {"one rial short", 80001, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        auto f = screen();
+        sell(*f, u("60"), 1);
+        EXPECT_EQ(child(f.get(), "lblEtebar")->text(), u("200000"));
+        // Another workstation's order of an earlier day spends from the same credit.
+        openAnother(db::Role::Main).insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 60}, {u("SaleMali"), 1403},
+                                                                  {u("DateSefaresh"), u("1402/12/29")},
+                                                                  {u("CurDaryafti"), c.spentElsewhere}});
+        f->saveOrder();
+        EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE DateSefaresh = ?"), {session.workingDate}).toInt(),
+                  c.saved ? 1 : 0);
+        if (!c.saved)
+            EXPECT_EQ(msg(f.get()), texts::kNoCredit);
+    }
+}
+
+// Service level: the same two sales through the core, the second while the
+// first is inside its transaction, with the credit-control switch off too.
+TEST_F(CanteenTest, TheSecondSaleWaitsForTheFirstAndIsRefused)
+{
+    Session other;
+    otherWorkstation(other);
+    CanteenOrder order;
+    order.subscriptionCode = u("62");
+    order.mealTime = texts::kMealLunch;
+    order.workGroup = u("سلف");
+    order.date = session.workingDate;
+    order.line = OrderLine{1, u("ناهار"), 1, 120000, 120000, {}, 0};
+    CanteenSale first(session);
+    CanteenSale second(other);
+    // The second workstation checked the card before the first committed.
+    ASSERT_EQ(second.lookup(62, order.date).outcome, CanteenLookup::Outcome::Found);
+    first.save(order);
+    EXPECT_THROW(second.save(order), UserRefusal);
+    EXPECT_EQ(invoices(), 1);
+
+    session.settings.set(u("chk16"), 0);
+    other.settings.set(u("chk16"), 0);
+    second.save(order); // without credit control nothing limits the day
+    EXPECT_EQ(invoices(), 2);
+}
+
+// A card shown before New is taken by the order New opens.
+TEST_F(CanteenTest, TheCardReaderFillsTheCustomer)
+{
+    fixture::PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    const QString before = serial::deviceForPort(1);
+    serial::setDeviceForPort(1, pty.slave);
+    session.settings.set(u("chk15"), 1);
+    mainDb().insert(u("ComMaqdar"), {{u("CodeMaqdar"), 62}, {u("NameMeqdar"), u("CARD62")}});
+    auto f = screen();
+    auto *reader = f->findChild<CardReaderPort *>();
+    ASSERT_NE(reader, nullptr);
+    pty.send("\x02" "CARD62\x03");
+    reader->poll();
+    EXPECT_EQ(child(f.get(), "cmbSabtCode")->text(), QString());
+    f->newOrder();
+    reader->poll();
+    EXPECT_EQ(child(f.get(), "cmbSabtCode")->text(), u("62"));
+    EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), u("ساده"));
+    serial::setDeviceForPort(1, before);
+}
+
+// Benchmark, not a timing contract: the once-a-day check stays quick over a
+// large order table (customer and date are indexed).
+TEST_F(CanteenTest, OnceADayCheckOverManyOrders)
+{
+    if (mainDb().engine() != db::Engine::Sqlite)
+        return;
+    const int orders = 300000;
+    db::inTransaction(mainDb(), [&] {
+        for (int i = 0; i < orders; ++i)
+            mainDb().exec(u("INSERT INTO Res_tblSefaresh (CodeMoshtari, DateSefaresh, SaleMali) VALUES (?, ?, 1403)"),
+                          {1000 + i % 5000, u("1403/01/%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))});
+    });
+    CanteenSale sale(session);
+    QElapsedTimer timer;
+    timer.start();
+    const int runs = 50;
+    for (int i = 0; i < runs; ++i)
+        EXPECT_EQ(sale.lookup(62, session.workingDate).outcome, CanteenLookup::Outcome::Found);
+    const qint64 perCheck = timer.nsecsElapsed() / runs;
+    RecordProperty("once_a_day_check_ns", QString::number(perCheck).toStdString());
+    EXPECT_LT(perCheck, 50'000'000);
+}
+
+} // namespace
