@@ -49,8 +49,10 @@ void chart(const db::Database &d, int year)
                                                {s("DescriptionTafsili"), QStringLiteral(u"تفصيلي %1").arg(t)}, {s("YearWork"), year}});
         }
     }
-    for (int c = 1; c <= kCentres; ++c)
-        d.insert(s("AccCodeMarkaz"), {{s("Markaz"), code(c, 6)}, {s("DescriptionMarkaz"), QStringLiteral(u"مركز %1").arg(c)}, {s("YearWork"), year}});
+    // Cost centres are shared by the years.
+    if (year == kFirstYear)
+        for (int c = 1; c <= kCentres; ++c)
+            d.insert(s("AccCodeMarkaz"), {{s("Markaz"), code(c, 6)}, {s("DescriptionMarkaz"), QStringLiteral(u"مركز %1").arg(c)}});
 }
 
 void generate(const db::Database &d)

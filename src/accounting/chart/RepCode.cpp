@@ -77,9 +77,8 @@ void RepCode::dataInitialize()
         g1.visible = g2.visible = false;
         setQuery(m_db,
                  s("SELECT Markaz AS Col, '' AS Moeen, '' AS Tafsili, '' AS DescriptionCol, '' AS DescriptionMoeen, "
-                   "DescriptionMarkaz AS DescriptionTafsili FROM AccCodeMarkaz WHERE YearWork = ? ORDER BY ") +
-                     (r.sortByDescription ? s("DescriptionMarkaz") : s("Markaz")),
-                 {m_year});
+                   "DescriptionMarkaz AS DescriptionTafsili FROM AccCodeMarkaz ORDER BY ") +
+                     (r.sortByDescription ? s("DescriptionMarkaz") : s("Markaz")));
         return;
     }
     QString where = s("YearWork = ?");

@@ -843,9 +843,9 @@ TurnoverPrint FrmAccSearch::turnoverPrint() const
         p.fromRange = (p.byFloating ? texts::kFromFloating : texts::kFromCentre) + az->currentText() + s("  ") + lAz->text();
     if (!ta->currentText().isEmpty())
         p.toRange = (p.byFloating ? texts::kToFloating : texts::kToCentre) + ta->currentText() + s("  ") + lTa->text();
-    const QString sql = p.byFloating ? s("SELECT Joze, DescriptionJoze FROM AccCodeJoze WHERE YearWork = ?")
-                                     : s("SELECT Markaz, DescriptionMarkaz FROM AccCodeMarkaz WHERE YearWork = ?");
-    for (const QSqlRecord &q : m_session.main().rows(sql, {m_year}))
+    // Centres and floating codes are kept for every year alike.
+    const QString sql = p.byFloating ? s("SELECT Joze, DescriptionJoze FROM AccCodeJoze") : s("SELECT Markaz, DescriptionMarkaz FROM AccCodeMarkaz");
+    for (const QSqlRecord &q : m_session.main().rows(sql))
         p.groupNames.insert(q.value(0).toString(), q.value(1).toString());
     p.rows = m_turnover;
     return p;
@@ -874,7 +874,7 @@ VoucherLinesPrint FrmAccSearch::voucherLinesPrint() const
     p.byCentre = m_foundRequest.kind == SearchKind::Centre;
     p.lineRows = m_found;
     if (p.byCentre)
-        for (const QSqlRecord &q : m_session.main().rows(s("SELECT Markaz, DescriptionMarkaz FROM AccCodeMarkaz WHERE YearWork = ?"), {m_year}))
+        for (const QSqlRecord &q : m_session.main().rows(s("SELECT Markaz, DescriptionMarkaz FROM AccCodeMarkaz")))
             p.centreNames.insert(q.value(0).toString(), q.value(1).toString());
     return p;
 }
@@ -985,9 +985,11 @@ void FrmAccSearch::openPicker(QComboBox *box)
 {
     static const QHash<QString, int> requests{{s("cmbCol"), 50},      {s("cmbMoeen"), 51},    {s("cmbTafsili"), 52},
                                               {s("cmbColTa"), 53},    {s("cmbMoeenTa"), 54},  {s("cmbTafsiliTa"), 55},
-                                              {s("cmbMarkazAz"), 57}, {s("cmbMarkazTa"), 58}, {s("cmbShAz"), 59},
-                                              {s("cmbShTa"), 60},     {s("txtSearchSanad"), 7}};
+                                              {s("cmbMarkazAz"), 57}, {s("cmbMarkazTa"), 58}, {s("txtSearchSanad"), 7}};
     const CodeKind kind = box ? kindOf(box) : CodeKind::Markaz;
+    // The picker offers no floating level to this form.
+    if (kind == CodeKind::Joze)
+        return;
     if (box && (kind == CodeKind::Moeen || kind == CodeKind::Tafsili) && cmbCol->currentText().isEmpty()) {
         Messages::refuse(books::texts::kSetCol);
         cmbCol->setFocus();

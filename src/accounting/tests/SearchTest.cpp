@@ -43,7 +43,7 @@ protected:
             database(db::Role::Security).insert(u("tblYearAccRes"), {{u("YearAccount"), y}});
         mainDb().insert(u("AccCodeMoeen"), {{u("Moeen"), u("0001")}, {u("R_Col"), u("101")}, {u("DescriptionMoeen"), u("صندوق")},
                                             {u("YearWork"), kYear}});
-        mainDb().insert(u("AccCodeMarkaz"), {{u("Markaz"), u("000001")}, {u("DescriptionMarkaz"), u("آشپزخانه")}, {u("YearWork"), kYear}});
+        mainDb().insert(u("AccCodeMarkaz"), {{u("Markaz"), u("000001")}, {u("DescriptionMarkaz"), u("آشپزخانه")}});
         VoucherLine paid = line("101", 100, 0, u("F-12"), u("000001"));
         paid.descRadif = u("پرداخت نقدي");
         VoucherLine more = line("101", 50, 0);
