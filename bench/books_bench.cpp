@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <memory>
 #include <benchmark/benchmark.h>
 
 using namespace tarvelo;
@@ -111,19 +112,25 @@ struct Fixture {
             db::Role::Main, pg.isEmpty() ? dir.filePath(s("Restaurant.db")) : pg, pg.isEmpty() ? QString() : prefix));
         generate(session.main());
     }
-    ~Fixture()
+    // Leaves nothing on a shared server; run before the application ends.
+    void dropSchemas()
     {
-        // Leave nothing on a shared server.
         if (pg.isEmpty())
             return;
         for (const QSqlRecord &r :
              session.main().rows(s("SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE ?"), {prefix + QLatin1Char('%')}))
             session.main().exec(QStringLiteral("DROP SCHEMA \"%1\" CASCADE").arg(r.value(0).toString()));
     }
+    static std::unique_ptr<Fixture> &instance()
+    {
+        static std::unique_ptr<Fixture> f;
+        return f;
+    }
     static Fixture &get()
     {
-        static Fixture f;
-        return f;
+        if (!instance())
+            instance() = std::make_unique<Fixture>();
+        return *instance();
     }
     int year() const { return session.fiscalYear.toInt(); }
 };
@@ -202,5 +209,9 @@ int main(int argc, char **argv)
     schema::registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    if (Fixture::instance()) {
+        Fixture::instance()->dropSchemas();
+        Fixture::instance().reset();
+    }
     return 0;
 }
