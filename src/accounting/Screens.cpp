@@ -13,6 +13,8 @@
 #include "accounting/picker/FrmViewCode.h"
 #include "accounting/posting/FrmSanadClose.h"
 #include "accounting/posting/FrmSelectGhatee.h"
+#include "accounting/chart/RepCode.h"
+#include "accounting/search/FrmAccSearch.h"
 #include "accounting/vouchers/RepSanadRozaneh.h"
 #include "accounting/years/FrmStartAndEnd.h"
 #include "accounting/years/FrmYear.h"
@@ -88,6 +90,12 @@ void registerScreens()
     });
     registry.add(QStringLiteral("FrmSelectSanad"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return new voucherlist::FrmSelectSanad(session, requestMode(mode).value(QStringLiteral("RequestCode"), 11).toInt(), parent);
+    });
+    registry.add(QStringLiteral("RepCode"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return chart::openChartPrintout(session, mode.toMap(), parent);
+    });
+    registry.add(QStringLiteral("FrmAccSearch"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new search::FrmAccSearch(session, parent);
     });
     registry.add(QStringLiteral("RepSanadRozaneh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return vouchers::openVoucherPrintout(session, mode.toMap(), parent);

@@ -201,22 +201,24 @@ TrialBalance Books::trialBalance(const ReportRange &range, const TrialOptions &o
     };
     QVector<QHash<QString, Sum>> sums(depth);
     QVector<QStringList> order(depth);
-    const char *selects[] = {
-        "SELECT l.CodeColSanad, '', '', SUM(l.Bedehkar), SUM(l.Bestankar), MAX(c.DescriptionCol), COUNT(c.Col) FROM AccSubMaster l "
-        "LEFT JOIN AccCodeCol c ON c.YearWork = l.YearWork AND c.Col = l.CodeColSanad",
-        "SELECT l.CodeColSanad, l.CodeMoeenSanad, '', SUM(l.Bedehkar), SUM(l.Bestankar), MAX(c.DescriptionMoeen), COUNT(c.Moeen) FROM AccSubMaster l "
-        "LEFT JOIN AccCodeMoeen c ON c.YearWork = l.YearWork AND c.R_Col = l.CodeColSanad AND c.Moeen = l.CodeMoeenSanad",
-        "SELECT l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad, SUM(l.Bedehkar), SUM(l.Bestankar), MAX(c.DescriptionTafsili), COUNT(c.Tafsili) "
-        "FROM AccSubMaster l LEFT JOIN AccCodeTafsili c ON c.YearWork = l.YearWork AND c.R_Col = l.CodeColSanad "
-        "AND c.R_Moeen = l.CodeMoeenSanad AND c.Tafsili = l.CodeTafsiliSanad"};
+    // The lines are summed first and only the sums meet the chart.
+    const char *sumColumns[] = {"l.CodeColSanad AS C, '' AS M, '' AS T", "l.CodeColSanad AS C, l.CodeMoeenSanad AS M, '' AS T",
+                                "l.CodeColSanad AS C, l.CodeMoeenSanad AS M, l.CodeTafsiliSanad AS T"};
     const char *groups[] = {"l.CodeColSanad", "l.CodeColSanad, l.CodeMoeenSanad", "l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad"};
+    const char *names[] = {
+        "c.DescriptionCol, c.Col FROM %1 LEFT JOIN AccCodeCol c ON c.YearWork = ? AND c.Col = g.C",
+        "c.DescriptionMoeen, c.Moeen FROM %1 LEFT JOIN AccCodeMoeen c ON c.YearWork = ? AND c.R_Col = g.C AND c.Moeen = g.M",
+        "c.DescriptionTafsili, c.Tafsili FROM %1 LEFT JOIN AccCodeTafsili c ON c.YearWork = ? AND c.R_Col = g.C AND c.R_Moeen = g.M "
+        "AND c.Tafsili = g.T"};
     for (int level = 0; level < depth; ++level) {
-        const auto rows = m_db.rows(s(selects[level]) + s(" WHERE ") + where.sql + s(" GROUP BY ") + s(groups[level]) +
-                                        s(" ORDER BY ") + s(groups[level]),
-                                    where.params);
+        const QString grouped = s("(SELECT ") + s(sumColumns[level]) + s(", SUM(l.Bedehkar) AS D, SUM(l.Bestankar) AS K FROM AccSubMaster l WHERE ") +
+                                where.sql + s(" GROUP BY ") + s(groups[level]) + s(") g");
+        QVariantList params = where.params;
+        params << range.year;
+        const auto rows = m_db.rows(s("SELECT g.C, g.M, g.T, g.D, g.K, ") + s(names[level]).arg(grouped) + s(" ORDER BY g.C, g.M, g.T"), params);
         for (const QSqlRecord &q : rows) {
             const QString key = q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') + q.value(2).toString();
-            sums[level].insert(key, Sum{{amount(q.value(3)), amount(q.value(4))}, q.value(5).toString(), q.value(6).toInt() > 0});
+            sums[level].insert(key, Sum{{amount(q.value(3)), amount(q.value(4))}, q.value(5).toString(), !q.value(6).isNull()});
             order[level] << key;
         }
     }

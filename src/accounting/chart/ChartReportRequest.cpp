@@ -15,6 +15,20 @@ QVariantMap ChartReportRequest::toMap() const
             {QStringLiteral("SortByDescription"), sortByDescription}};
 }
 
+ChartReportRequest ChartReportRequest::fromMap(const QVariantMap &map)
+{
+    ChartReportRequest r;
+    r.costCentres = map.value(QStringLiteral("CodeReportCostCentres")).toBool();
+    r.selectedCols = map.value(QStringLiteral("CodeReportSelectedCols")).toBool();
+    r.cols = map.value(QStringLiteral("Cols")).toStringList();
+    r.withMoeen = map.value(QStringLiteral("WithMoeen")).toBool();
+    r.withMoeenSel = map.value(QStringLiteral("WithMoeenSel")).toBool();
+    r.moeens = map.value(QStringLiteral("Moeens")).toStringList();
+    r.withTafsili = map.value(QStringLiteral("WithTafsili")).toBool();
+    r.sortByDescription = map.value(QStringLiteral("SortByDescription")).toBool();
+    return r;
+}
+
 std::optional<ChartReportRequest> buildChartRequest(bool costCentres, const TickList &cols, const TickList *moeens, bool withMoeen,
                                                     bool withMoeenSel, bool withTafsili, bool sortByDescription, QString *refusal)
 {

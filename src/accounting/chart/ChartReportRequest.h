@@ -20,6 +20,7 @@ struct ChartReportRequest {
     bool sortByDescription = false;
 
     QVariantMap toMap() const;
+    static ChartReportRequest fromMap(const QVariantMap &map);
 };
 
 // One ticked or unticked entry of a report list: (code, ticked).

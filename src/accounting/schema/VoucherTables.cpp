@@ -81,8 +81,25 @@ void declare_voucher_tables(db::SchemaRegistry &r)
             .yesNo(s("FlagGhatee"))
             .yesNo(s("R_IS_OLD"))
             .index(s("IX_AccSubMaster_Voucher"), {s("YearWork"), s("R_NumberSanad"), s("NumberRadif")})
-            .index(s("IX_AccSubMaster_Final"), {s("YearWork"), s("R_NumberGhatee")});
+            .index(s("IX_AccSubMaster_Final"), {s("YearWork"), s("R_NumberGhatee")})
+            .index(s("IX_AccSubMaster_Codes"), {s("YearWork"), s("CodeColSanad"), s("CodeMoeenSanad"), s("CodeTafsiliSanad"), s("DateAsnad"),
+                                                s("FlagGhatee"), s("Bedehkar"), s("Bestankar")})
+            .index(s("IX_AccSubMaster_Date"), {s("YearWork"), s("DateAsnad")});
         r.addTable(t);
+
+        // The books and searches read a year's lines by account and by date;
+        // the account index carries the amounts, so sums need not visit the rows.
+        db::Migration m;
+        m.role = db::Role::Main;
+        m.area = s("accounting-books");
+        m.number = 1;
+        m.name = s("AccSubMaster: indexes by account and by date");
+        m.apply = [](const db::Database &d) {
+            d.exec(s("CREATE INDEX IF NOT EXISTS IX_AccSubMaster_Codes ON AccSubMaster (YearWork, CodeColSanad, CodeMoeenSanad, "
+                     "CodeTafsiliSanad, DateAsnad, FlagGhatee, Bedehkar, Bestankar)"));
+            d.exec(s("CREATE INDEX IF NOT EXISTS IX_AccSubMaster_Date ON AccSubMaster (YearWork, DateAsnad)"));
+        };
+        r.addMigration(m);
     }
     {
         // One holder per voucher: taking a lock is an insert that fails when held.

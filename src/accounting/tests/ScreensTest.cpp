@@ -4,7 +4,10 @@
 #include "accounting/chart/FrmAccCode.h"
 #include "accounting/chart/FrmMahiyat.h"
 #include "accounting/chart/NatureTexts.h"
+#include "accounting/chart/RepCode.h"
 #include "accounting/chart/ReportPanel.h"
+#include "common/report/Document.h"
+#include "common/report/Engine.h"
 #include "accounting/chart/ReportTexts.h"
 #include "accounting/parties/FrmCompany.h"
 #include "accounting/parties/PartyTexts.h"
@@ -137,7 +140,9 @@ TEST_F(ScreensTest, ReportOptionsBuildThePrintoutRequest)
     FrmAccCode form(session);
     form.itemClick(QStringLiteral("RepCol"));
     ReportPanel *panel = form.FReport;
-    EXPECT_FALSE(panel->cmdPrint->isEnabled()); // no printout layout registered yet
+    registerScreens();
+    form.itemClick(QStringLiteral("RepCol"));
+    EXPECT_TRUE(panel->cmdPrint->isEnabled());
     QString refusal;
     auto r = panel->request(&refusal);
     ASSERT_TRUE(r);
@@ -170,6 +175,48 @@ TEST_F(ScreensTest, ReportOptionsBuildThePrintoutRequest)
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->costCentres);
     EXPECT_TRUE(r->cols.isEmpty());
+}
+
+TEST_F(ScreensTest, ChartPrintoutPrintsTheAskedDepthOfTheTickedCodes)
+{
+    const ChartService chart(session);
+    const auto yes = [](const QString &) { return true; };
+    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes));
+    const Scope under102{"102", "ب", {}, {}};
+    ASSERT_FALSE(chart.savePanel(Level::Moeen, under102,
+                                 {{PanelRow::State::New, {}, "0001", "پ"}, {PanelRow::State::New, {}, "0002", "ت"}}, yes));
+    ASSERT_FALSE(chart.savePanel(Level::Tafsili, {"102", "ب", "0001", "پ"}, {{PanelRow::State::New, {}, "000001", "ث"}}, yes));
+    ASSERT_FALSE(chart.savePanel(Level::Markaz, {}, {{PanelRow::State::New, {}, "000001", "آشپزخانه"}}, yes));
+    const auto request = [](std::function<void(ChartReportRequest &)> set) {
+        ChartReportRequest r;
+        set(r);
+        return r;
+    };
+    struct Case {
+        ChartReportRequest request;
+        QStringList cols, moeens, tafsilis;
+    } cases[] = {
+        {request([](auto &) {}), {"101", "102"}, {}, {}},
+        {request([](auto &r) { r.sortByDescription = true; }), {"101", "102"}, {}, {}},
+        {request([](auto &r) { r.selectedCols = true, r.cols = {"102"}, r.withMoeen = true; }), {"102"}, {"0001", "0002"}, {}},
+        {request([](auto &r) { r.cols = {"102"}, r.withMoeenSel = true, r.moeens = {"0002"}; }), {"102"}, {"0002"}, {}},
+        {request([](auto &r) { r.withMoeen = true, r.withTafsili = true; }), {"102"}, {"0001"}, {"000001"}},
+        // A ticked code is a value, never a piece of the statement.
+        {request([](auto &r) { r.selectedCols = true, r.cols = {"101') OR ('1' = '1"}; }), {}, {}, {}},
+    };
+    for (const Case &c : cases) {
+        RepCode layout(mainDb(), 1403, c.request, "رستوران", "1403/02/10");
+        const report::Document d = report::run(layout);
+        EXPECT_EQ(d.texts("Field1"), c.cols);
+        EXPECT_EQ(d.texts("Field8"), c.moeens);
+        EXPECT_EQ(d.texts("Field9"), c.tafsilis);
+        EXPECT_EQ(layout.cancelled(), c.cols.isEmpty());
+    }
+    RepCode centres(mainDb(), 1403, request([](auto &r) { r.costCentres = true; }), "رستوران", "1403/02/10");
+    const report::Document d = report::run(centres);
+    EXPECT_EQ(d.texts("Field5"), QStringList{"000001"});
+    EXPECT_EQ(d.texts("Field4"), QStringList{"آشپزخانه"});
+    EXPECT_EQ(d.texts("Label47"), QStringList{"كد مركز هزينه"});
 }
 
 TEST_F(ScreensTest, NatureFormLocksMovesWhileEditingAndRechecksAtSave)

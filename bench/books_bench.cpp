@@ -1,0 +1,217 @@
+// The accounting books and searches over 1,000,000 voucher lines in two
+// fiscal years (250,000 two-line vouchers a year, the first half of each
+// year posted into final vouchers of ten). SQLite by default; with
+// TARVELO_BENCH_PG naming a server (a postgresql:// URL) the same data goes
+// into schemas of that server, dropped at the end.
+#include "accounting/books/Books.h"
+#include "accounting/search/VoucherSearch.h"
+#include "accounting/turnover/Turnover.h"
+#include "common/db/Database.h"
+#include "common/db/Schema.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+#include "schema/AllSchemas.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <memory>
+#include <benchmark/benchmark.h>
+
+using namespace tarvelo;
+using namespace tarvelo::accounting;
+
+namespace {
+
+constexpr int kYears = 2, kVouchersPerYear = 250000, kFinalEvery = 10;
+constexpr int kCols = 20, kMoeens = 5, kTafsilis = 10, kCentres = 20, kFloating = 50;
+constexpr int kFirstYear = 1402;
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+QString code(int n, int width) { return QString::number(n).rightJustified(width, QLatin1Char('0')); }
+QString dayOf(int year, int i)
+{
+    const int day = i % 360;
+    return QStringLiteral("%1/%2/%3").arg(year).arg(day / 30 + 1, 2, 10, QLatin1Char('0')).arg(day % 30 + 1, 2, 10, QLatin1Char('0'));
+}
+
+void chart(const db::Database &d, int year)
+{
+    for (int c = 1; c <= kCols; ++c) {
+        const QString col = code(100 + c, 3);
+        d.insert(s("AccCodeCol"), {{s("Col"), col}, {s("DescriptionCol"), QStringLiteral(u"حساب %1").arg(col)}, {s("YearWork"), year}});
+        for (int m = 1; m <= kMoeens; ++m) {
+            d.insert(s("AccCodeMoeen"), {{s("R_Col"), col}, {s("Moeen"), code(m, 4)}, {s("DescriptionMoeen"), QStringLiteral(u"معين %1").arg(m)},
+                                         {s("YearWork"), year}});
+            for (int t = 1; t <= kTafsilis; ++t)
+                d.insert(s("AccCodeTafsili"), {{s("R_Col"), col}, {s("R_Moeen"), code(m, 4)}, {s("Tafsili"), code(t, 6)},
+                                               {s("DescriptionTafsili"), QStringLiteral(u"تفصيلي %1").arg(t)}, {s("YearWork"), year}});
+        }
+    }
+    // Cost centres are shared by the years.
+    if (year == kFirstYear)
+        for (int c = 1; c <= kCentres; ++c)
+            d.insert(s("AccCodeMarkaz"), {{s("Markaz"), code(c, 6)}, {s("DescriptionMarkaz"), QStringLiteral(u"مركز %1").arg(c)}});
+}
+
+void generate(const db::Database &d)
+{
+    db::Transaction t(d);
+    QSqlQuery header(d.qt()), line(d.qt()), final(d.qt());
+    header.prepare(s("INSERT INTO AccMaster (YearWork, NumberSanad, DateSanad, DescriptionSanad, NumberGhatee) VALUES (?, ?, ?, ?, ?)"));
+    final.prepare(s("INSERT INTO AccGhateeMaster (YearWork, NumberSanadGhatee, DateSanadGhatee, DescriptionSanadGhatee) VALUES (?, ?, ?, ?)"));
+    line.prepare(s("INSERT INTO AccSubMaster (YearWork, R_NumberSanad, NumberRadif, CodeColSanad, CodeMoeenSanad, CodeTafsiliSanad, "
+                   "CodeMarkazSanad, Etf, DescRadif, Bedehkar, Bestankar, DateAsnad, R_NumberGhatee, FlagGhatee) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (int y = 0; y < kYears; ++y) {
+        const int year = kFirstYear + y;
+        chart(d, year);
+        for (int n = 1; n <= kVouchersPerYear; ++n) {
+            const bool posted = n <= kVouchersPerYear / 2;
+            const int finalNumber = posted ? (n - 1) / kFinalEvery + 1 : 0;
+            const QString date = dayOf(year, n / 700);
+            header.addBindValue(year), header.addBindValue(n), header.addBindValue(date);
+            header.addBindValue(QStringLiteral(u"سند %1").arg(n)), header.addBindValue(finalNumber);
+            header.exec();
+            if (posted && (n - 1) % kFinalEvery == 0) {
+                final.addBindValue(year), final.addBindValue(finalNumber), final.addBindValue(date);
+                final.addBindValue(QStringLiteral(u"سند قطعي %1").arg(finalNumber));
+                final.exec();
+            }
+            const double amount = 1000 * (n % 97 + 1);
+            for (int r = 1; r <= 2; ++r) {
+                const int account = (n * 7 + r * 13) % (kCols * kMoeens * kTafsilis);
+                line.addBindValue(year), line.addBindValue(n), line.addBindValue(r);
+                line.addBindValue(code(101 + account / (kMoeens * kTafsilis), 3));
+                line.addBindValue(code(account / kTafsilis % kMoeens + 1, 4));
+                line.addBindValue(code(account % kTafsilis + 1, 6));
+                line.addBindValue(n % 3 == 0 ? code(n % kCentres + 1, 6) : QString());
+                line.addBindValue(code(n % kFloating + 1, 6));
+                line.addBindValue(n % 50 == 0 ? QStringLiteral(u"پرداخت نقدي %1").arg(n) : QStringLiteral(u"شرح %1").arg(n));
+                line.addBindValue(r == 1 ? amount : 0.0), line.addBindValue(r == 1 ? 0.0 : amount);
+                line.addBindValue(date), line.addBindValue(finalNumber), line.addBindValue(posted ? 1 : 0);
+                line.exec();
+            }
+        }
+    }
+    t.commit();
+    d.exec(s("ANALYZE"));
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    Session session;
+    QString pg = qEnvironmentVariable("TARVELO_BENCH_PG");
+    QString prefix = QStringLiteral("booksbench%1_").arg(QDateTime::currentMSecsSinceEpoch());
+    Fixture()
+    {
+        session.fiscalYear = QString::number(kFirstYear + 1);
+        db::SchemaRegistry::instance().prepare(session.connections.open(
+            db::Role::Main, pg.isEmpty() ? dir.filePath(s("Restaurant.db")) : pg, pg.isEmpty() ? QString() : prefix));
+        generate(session.main());
+    }
+    // Leaves nothing on a shared server; run before the application ends.
+    void dropSchemas()
+    {
+        if (pg.isEmpty())
+            return;
+        for (const QSqlRecord &r :
+             session.main().rows(s("SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE ?"), {prefix + QLatin1Char('%')}))
+            session.main().exec(QStringLiteral("DROP SCHEMA \"%1\" CASCADE").arg(r.value(0).toString()));
+    }
+    static std::unique_ptr<Fixture> &instance()
+    {
+        static std::unique_ptr<Fixture> f;
+        return f;
+    }
+    static Fixture &get()
+    {
+        if (!instance())
+            instance() = std::make_unique<Fixture>();
+        return *instance();
+    }
+    int year() const { return session.fiscalYear.toInt(); }
+};
+
+books::ReportRange wholeYear(int year)
+{
+    books::ReportRange r;
+    r.year = year;
+    r.kind = books::VoucherKind::Both;
+    r.by = books::RangeBy::Date;
+    r.from = QString::number(year) + s("/01/01");
+    r.to = QString::number(year) + s("/12/30");
+    return r;
+}
+
+void BM_LedgerOfOneAccount(benchmark::State &state)
+{
+    Fixture &fx = Fixture::get();
+    books::ReportRange r = wholeYear(fx.year());
+    r.col = {s("105"), {}};
+    r.moeen = {s("0002"), {}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(books::Books(fx.session.main()).ledger(r).rows.size());
+}
+BENCHMARK(BM_LedgerOfOneAccount)->Unit(benchmark::kMillisecond);
+
+void BM_TrialBalance(benchmark::State &state)
+{
+    Fixture &fx = Fixture::get();
+    books::TrialOptions o;
+    o.level = books::Level(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(books::Books(fx.session.main()).trialBalance(wholeYear(fx.year()), o).rows.size());
+}
+BENCHMARK(BM_TrialBalance)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_Turnover(benchmark::State &state)
+{
+    Fixture &fx = Fixture::get();
+    turnover::TurnoverRequest r;
+    r.year = fx.year();
+    r.level = books::Level(state.range(0));
+    if (r.level != books::Level::Col)
+        r.col = {s("107"), {}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(turnover::Turnover(fx.session.main()).run(r).rows.size());
+}
+BENCHMARK(BM_Turnover)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_VoucherSearch(benchmark::State &state)
+{
+    Fixture &fx = Fixture::get();
+    const search::SearchKind kind = search::SearchKind(state.range(0));
+    const QString text = kind == search::SearchKind::Amount ? s("5000") : kind == search::SearchKind::Centre ? s("000007") : QStringLiteral(u"نقدي");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(search::VoucherSearch(fx.session.main()).search({fx.year(), kind, books::VoucherKind::Both, text}).rows.size());
+}
+BENCHMARK(BM_VoucherSearch)->Arg(int(search::SearchKind::Description))->Arg(int(search::SearchKind::LineDescription))
+    ->Arg(int(search::SearchKind::Amount))->Arg(int(search::SearchKind::Centre))->Unit(benchmark::kMillisecond);
+
+void BM_DrillDownOfOneAccount(benchmark::State &state)
+{
+    Fixture &fx = Fixture::get();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            search::VoucherSearch(fx.session.main()).drill({fx.year(), books::VoucherKind::Both, s("103"), s("0004"), s("000006")}).rows.size());
+}
+BENCHMARK(BM_DrillDownOfOneAccount)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    schema::registerAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    if (Fixture::instance()) {
+        Fixture::instance()->dropSchemas();
+        Fixture::instance().reset();
+    }
+    return 0;
+}

@@ -1,0 +1,1059 @@
+#include "accounting/search/FrmAccSearch.h"
+#include "accounting/books/BooksTexts.h"
+#include "accounting/core/FiscalYears.h"
+#include "accounting/core/YearTexts.h"
+#include "accounting/search/SearchTexts.h"
+#include "accounting/turnover/TurnoverTexts.h"
+#include "common/calendar/DateCheck.h"
+#include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/db/Database.h"
+#include "common/report/Format.h"
+#include "common/report/Output.h"
+#include "common/session/Session.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QScopeGuard>
+#include <QStyle>
+
+namespace tarvelo::accounting::search {
+
+using books::CodeKind;
+using books::Level;
+using ui::Messages;
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+QString u(const char16_t *t) { return QString::fromUtf16(t); }
+
+template <typename W>
+W *named(W *w, const char *name)
+{
+    w->setObjectName(s(name));
+    return w;
+}
+
+const QColor kFinalRow(255, 192, 128);
+
+QString amountText(double v) { return report::formatNumber(v, s("#,##0")); }
+
+void setHeaders(QTableWidget *grid, const QStringList &headers)
+{
+    grid->clear();
+    grid->setColumnCount(int(headers.size()));
+    grid->setHorizontalHeaderLabels(headers);
+    for (int c = 0; c < headers.size(); ++c)
+        grid->setColumnHidden(c, headers[c].isNull());
+}
+
+void put(QTableWidget *grid, int row, int column, const QString &text) { grid->setItem(row, column, new QTableWidgetItem(text)); }
+
+QTableWidget *makeGrid(QWidget *parent, const char *name)
+{
+    auto *grid = named(new QTableWidget(parent), name);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->hide();
+    grid->hide();
+    return grid;
+}
+} // namespace
+
+FrmAccSearch::FrmAccSearch(Session &session, QWidget *parent)
+    : QDialog(parent), m_session(session), m_year(session.fiscalYear.toInt())
+{
+    setObjectName(s("FrmAccSearch"));
+    setWindowTitle(texts::kCaption);
+    setLayoutDirection(Qt::RightToLeft);
+    openEditor = [this](const QVariantMap &mode) {
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("frmSanad"), m_session, this, mode));
+        if (auto *d = qobject_cast<QDialog *>(w.get()))
+            d->exec();
+    };
+    build();
+    ui::guarded(s(" Form_Load "), [this] {
+        fillCombo();
+        for (QPushButton *b : {cmdSabt, cmdPrint, cmdSabtCode, cmdPrintCode})
+            b->setEnabled(false);
+        GridView->hide();
+        txtDateRep->setText(m_session.workingDate);
+        SSTab1->setCurrentIndex(0);
+        SSTab2->setCurrentIndex(0);
+        chooseLevel(Level::Col);
+    });
+}
+
+QComboBox *FrmAccSearch::codeBox(QWidget *parent, const char *name)
+{
+    auto *box = named(new QComboBox(parent), name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    ui::setNumberInput(box->lineEdit());
+    box->lineEdit()->installEventFilter(this);
+    box->installEventFilter(this);
+    return box;
+}
+
+void FrmAccSearch::build()
+{
+    auto *root = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    cmbYear = named(new QComboBox(this), "cmbYear");
+    cmbYear->setEditable(true);
+    ui::setNumberInput(cmbYear->lineEdit());
+    cmbYearTa = named(new QComboBox(this), "cmbYearTa");
+    cmdRefresh = named(new QPushButton(this), "cmdRefresh");
+    cmdRefresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    optBoth = named(new QRadioButton(u(u"موقت و قطعي"), this), "optBoth");
+    optGhatee = named(new QRadioButton(u(u"قطعي"), this), "optGhatee");
+    optMovaghat = named(new QRadioButton(u(u"موقت"), this), "optMovaghat");
+    optBoth->setChecked(true);
+    top->addWidget(new QLabel(u(u"سال مالي"), this));
+    top->addWidget(cmbYear);
+    top->addWidget(cmdRefresh);
+    top->addWidget(new QLabel(u(u"مقايسه با سال"), this));
+    top->addWidget(cmbYearTa);
+    auto *kinds = new QGroupBox(this);
+    auto *kl = new QHBoxLayout(kinds);
+    for (QRadioButton *r : {optBoth, optGhatee, optMovaghat})
+        kl->addWidget(r);
+    top->addWidget(kinds);
+    root->addLayout(top);
+
+    SSTab1 = named(new QTabWidget(this), "SSTab1");
+    SSTab1->addTab(buildCodesTab(), u(u"بر اساس كدينگ"));
+    SSTab1->addTab(buildVouchersTab(), u(u"بر اساس اسناد"));
+    root->addWidget(SSTab1);
+
+    SSFrame3 = named(new QGroupBox(this), "SSFrame3");
+    auto *busy = new QVBoxLayout(SSFrame3);
+    busy->addWidget(new QLabel(u(u"لطفاً چند لحظه صبر كنيد ..."), SSFrame3));
+    ProgressBar = named(new QProgressBar(SSFrame3), "ProgressBar");
+    ProgressBar->setRange(0, 100);
+    busy->addWidget(ProgressBar);
+    SSFrame3->hide();
+    root->addWidget(SSFrame3);
+    // The drill-down grid takes the turnover grid's place: one shows at a time.
+    GridView = makeGrid(this, "GridView");
+    GridSanad = makeGrid(this, "GridSanad");
+    root->addWidget(GridView, 1);
+    root->addWidget(GridSanad, 1);
+
+    Timer1 = named(new QTimer(this), "Timer1");
+    Timer1->setInterval(400);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+    connect(cmdRefresh, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdRefresh_Click "), [this] { cmdRefresh_Click(); }); });
+    for (QRadioButton *r : {optBoth, optGhatee, optMovaghat})
+        connect(r, &QRadioButton::clicked, this, [this] { hideResult(true, true); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { ui::guarded(s(" SSTab1_Click "), [this] { SSTab1_Click(); }); });
+    connect(GridView, &QTableWidget::cellDoubleClicked, this, [this] { ui::guarded(s(" GridView_DblClick "), [this] { GridView_DblClick(); }); });
+    connect(GridSanad, &QTableWidget::cellDoubleClicked, this, [this] { ui::guarded(s(" GridSanad_DblClick "), [this] { GridSanad_DblClick(); }); });
+}
+
+QWidget *FrmAccSearch::buildCodesTab()
+{
+    auto *page = new QWidget(this);
+    auto *v = new QVBoxLayout(page);
+    auto *period = new QHBoxLayout;
+    txtAzDate = named(new QLineEdit(page), "txtAzDate");
+    txtTaDate = named(new QLineEdit(page), "txtTaDate");
+    for (QLineEdit *d : {txtAzDate, txtTaDate}) {
+        ui::setDateInput(d);
+        calendar::attachDateCheck(d);
+    }
+    connect(txtAzDate, &QLineEdit::returnPressed, txtTaDate, qOverload<>(&QWidget::setFocus));
+    connect(txtTaDate, &QLineEdit::returnPressed, txtAzDate, qOverload<>(&QWidget::setFocus));
+    period->addWidget(new QLabel(u(u"از تاريخ"), page));
+    period->addWidget(txtAzDate);
+    period->addWidget(new QLabel(u(u"تا تاريخ"), page));
+    period->addWidget(txtTaDate);
+    v->addLayout(period);
+
+    auto *options = new QHBoxLayout;
+    auto *by = new QGroupBox(page);
+    auto *bl = new QHBoxLayout(by);
+    optCode = named(new QRadioButton(u(u"بر اساس كد"), by), "optCode");
+    optDescCode = named(new QRadioButton(u(u"بر اساس شرح"), by), "optDescCode");
+    optCode->setChecked(true);
+    bl->addWidget(optCode);
+    bl->addWidget(optDescCode);
+    auto *levels = new QGroupBox(page);
+    auto *ll = new QHBoxLayout(levels);
+    optToCol = named(new QRadioButton(u(u"درسطح كل"), levels), "optToCol");
+    optToMoeen = named(new QRadioButton(u(u"درسطح معين"), levels), "optToMoeen");
+    optToTafsili = named(new QRadioButton(u(u"درسطح تفصيلي"), levels), "optToTafsili");
+    optToCol->setChecked(true);
+    for (QRadioButton *r : {optToCol, optToMoeen, optToTafsili})
+        ll->addWidget(r);
+    options->addWidget(by);
+    options->addWidget(levels);
+    v->addLayout(options);
+
+    SSTab2 = named(new QTabWidget(page), "SSTab2");
+    // Codes.
+    auto *codes = new QWidget(SSTab2);
+    auto *cg = new QGridLayout(codes);
+    lblCol = named(new QLabel(u(u"كد كل"), codes), "lblCol");
+    lblMoeen = named(new QLabel(u(u"كد معين"), codes), "lblMoeen");
+    lblTafsili = named(new QLabel(u(u"كد تفصيلي"), codes), "lblTafsili");
+    cmbCol = codeBox(codes, "cmbCol");
+    cmbColTa = codeBox(codes, "cmbColTa");
+    cmbMoeen = codeBox(codes, "cmbMoeen");
+    cmbMoeenTa = codeBox(codes, "cmbMoeenTa");
+    cmbTafsili = codeBox(codes, "cmbTafsili");
+    cmbTafsiliTa = codeBox(codes, "cmbTafsiliTa");
+    cg->addWidget(lblCol, 0, 0);
+    cg->addWidget(cmbCol, 0, 1);
+    cg->addWidget(cmbColTa, 0, 2);
+    cg->addWidget(lblMoeen, 1, 0);
+    cg->addWidget(cmbMoeen, 1, 1);
+    cg->addWidget(cmbMoeenTa, 1, 2);
+    cg->addWidget(lblTafsili, 2, 0);
+    cg->addWidget(cmbTafsili, 2, 1);
+    cg->addWidget(cmbTafsiliTa, 2, 2);
+    lblDescCode = named(new QLabel(codes), "lblDescCode");
+    lblDescCodeTa = named(new QLabel(codes), "lblDescCodeTa");
+    cg->addWidget(lblDescCode, 3, 1);
+    cg->addWidget(lblDescCodeTa, 3, 2);
+    txtSearch = named(new QLineEdit(codes), "txtSearch");
+    txtSearch->hide();
+    cg->addWidget(txtSearch, 4, 0, 1, 3);
+    cmdSearch = named(new QPushButton(u(u"فيلتر"), codes), "cmdSearch");
+    cg->addWidget(cmdSearch, 5, 2);
+    SSTab2->addTab(codes, u(u"كدينگ"));
+    // Cost centres and floating codes: the same shape.
+    const auto rangeTab = [this](const QString &title, const char *from, const char *to, QComboBox *&az, QComboBox *&ta, QLabel *&lAz,
+                                 QLabel *&lTa, const std::array<std::pair<const char *, const char16_t *>, 4> &checks,
+                                 std::array<QCheckBox **, 4> targets, QPushButton *&button, const char *buttonName,
+                                 const QString &fromCaption, const QString &toCaption) {
+        auto *tab = new QWidget(SSTab2);
+        auto *g = new QGridLayout(tab);
+        az = codeBox(tab, from);
+        ta = codeBox(tab, to);
+        lAz = named(new QLabel(tab), (QByteArray("lbl") + QByteArray(from).mid(3)).constData());
+        lTa = named(new QLabel(tab), (QByteArray("lbl") + QByteArray(to).mid(3)).constData());
+        g->addWidget(new QLabel(fromCaption, tab), 0, 0);
+        g->addWidget(az, 0, 1);
+        g->addWidget(lAz, 0, 2);
+        g->addWidget(new QLabel(toCaption, tab), 1, 0);
+        g->addWidget(ta, 1, 1);
+        g->addWidget(lTa, 1, 2);
+        for (int i = 0; i < 4; ++i) {
+            *targets[i] = named(new QCheckBox(QString::fromUtf16(checks[i].second), tab), checks[i].first);
+            g->addWidget(*targets[i], 2 + i, 0, 1, 3);
+        }
+        button = named(new QPushButton(u(u"فيلتر"), tab), buttonName);
+        g->addWidget(button, 6, 2);
+        SSTab2->addTab(tab, title);
+    };
+    rangeTab(u(u"مراكز"), "cmbMarkazAz", "cmbMarkazTa", cmbMarkazAz, cmbMarkazTa, lblMarkazAz, lblMarkazTa,
+             {{{"chkGroupMarkaz", u"گروه بندي بر اساس مركز"},
+               {"chkMarkazNew", u"هر مركز در صفحه جديد"},
+               {"chkSumEnd", u"جمع انتهاي گزارش"},
+               {"chkCodeMarkaz", u"به ترتيب كد/مركز"}}},
+             {&chkGroupMarkaz, &chkMarkazNew, &chkSumEnd, &chkCodeMarkaz}, cmdSearch1, "cmdSearch1", u(u"از مركز"), u(u"تا مركز"));
+    rangeTab(u(u"شناور"), "cmbShAz", "cmbShTa", cmbShAz, cmbShTa, lblShAz, lblShTa,
+             {{{"chkGroupSh", u"گروه بندي بر اساس شناور"},
+               {"chkShNew", u"هر شناور در صفحه جديد"},
+               {"chkSumEndSh", u"جمع انتهاي گزارش"},
+               {"chkCodeSh", u"به ترتيب كد/شناور"}}},
+             {&chkGroupSh, &chkShNew, &chkSumEndSh, &chkCodeSh}, cmdSearchSh, "cmdSearchSh", u(u"از شناور"), u(u"تا شناور"));
+    auto *settings = new QWidget(SSTab2);
+    auto *sl = new QHBoxLayout(settings);
+    chkDateRepOk = named(new QCheckBox(u(u"تاريخ گزارش درج شود"), settings), "chkDateRepOk");
+    chkDateRepOk->setChecked(true);
+    txtDateRep = named(new QLineEdit(settings), "txtDateRep");
+    sl->addWidget(chkDateRepOk);
+    sl->addWidget(txtDateRep);
+    SSTab2->addTab(settings, u(u"تنظيمات گزارش"));
+    v->addWidget(SSTab2);
+
+    auto *buttons = new QHBoxLayout;
+    cmdPrintCode = named(new QPushButton(u(u"چاپ "), page), "cmdPrintCode");
+    cmdSabtCode = named(new QPushButton(u(u"     تاييد"), page), "cmdSabtCode");
+    cmdSabtCode->setToolTip(u(u"تاييد"));
+    cmdCancelCode = named(new QPushButton(u(u"     انصراف"), page), "cmdCancelCode");
+    cmdCancelCode->setToolTip(u(u"انصراف/بازگشت"));
+    for (QPushButton *b : {cmdPrintCode, cmdSabtCode, cmdCancelCode})
+        buttons->addWidget(b);
+    v->addLayout(buttons);
+
+    connect(optCode, &QRadioButton::clicked, this, [this] { chooseByDescription(false); });
+    connect(optDescCode, &QRadioButton::clicked, this, [this] { chooseByDescription(true); });
+    connect(optToCol, &QRadioButton::clicked, this, [this] { chooseLevel(Level::Col); });
+    connect(optToMoeen, &QRadioButton::clicked, this, [this] { chooseLevel(Level::Moeen); });
+    connect(optToTafsili, &QRadioButton::clicked, this, [this] { chooseLevel(Level::Tafsili); });
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSearch_Click "), [this] { cmdSearch_Click(); }); });
+    connect(cmdSearch1, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSearch1_Click "), [this] { cmdSearch_Click(); }); });
+    connect(cmdSearchSh, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSearchSh_Click "), [this] { cmdSearchSh_Click(); }); });
+    connect(txtSearch, &QLineEdit::returnPressed, this, [this] { ui::guarded(s(" cmdSearch_Click "), [this] { cmdSearch_Click(); }); });
+    connect(cmdPrintCode, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdPrintCode_Click "), [this] { cmdPrintCode_Click(); }); });
+    connect(cmdSabtCode, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSabtCode_Click "), [this] { cmdSabtCode_Click(); }); });
+    connect(cmdCancelCode, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdCancelCode_Click "), [this] { cmdCancelCode_Click(); }); });
+    connect(chkDateRepOk, &QCheckBox::toggled, this, [this](bool on) { txtDateRep->setText(on ? m_session.workingDate : QString()); });
+    return page;
+}
+
+QWidget *FrmAccSearch::buildVouchersTab()
+{
+    auto *page = new QWidget(this);
+    auto *v = new QVBoxLayout(page);
+    auto *kinds = new QGroupBox(page);
+    auto *kl = new QHBoxLayout(kinds);
+    optDescSanad = named(new QRadioButton(u(u"شرح سند"), kinds), "optDescSanad");
+    optItemSanad = named(new QRadioButton(u(u"شرح آيتمهاي سند"), kinds), "optItemSanad");
+    optAtf = named(new QRadioButton(u(u"عطف"), kinds), "optAtf");
+    optBedBes = named(new QRadioButton(u(u"مبلغ بدهكار/بستانكار"), kinds), "optBedBes");
+    optMarkaz = named(new QRadioButton(u(u"مركز هزينه"), kinds), "optMarkaz");
+    optItemSanad->setChecked(true);
+    for (QRadioButton *r : {optDescSanad, optItemSanad, optAtf, optBedBes, optMarkaz})
+        kl->addWidget(r);
+    v->addWidget(kinds);
+    auto *line = new QHBoxLayout;
+    txtSearchSanad = named(new QLineEdit(page), "txtSearchSanad");
+    txtSearchSanad->installEventFilter(this);
+    cmdSearchSanad = named(new QPushButton(u(u"فيلتر"), page), "cmdSearchSanad");
+    line->addWidget(txtSearchSanad);
+    line->addWidget(cmdSearchSanad);
+    v->addLayout(line);
+    auto *buttons = new QHBoxLayout;
+    cmdPrint = named(new QPushButton(u(u"چاپ "), page), "cmdPrint");
+    cmdSabt = named(new QPushButton(u(u"     تاييد"), page), "cmdSabt");
+    cmdSabt->setToolTip(u(u"تاييد"));
+    cmdCancel = named(new QPushButton(u(u"     انصراف"), page), "cmdCancel");
+    cmdCancel->setToolTip(u(u"انصراف/بازگشت"));
+    for (QPushButton *b : {cmdPrint, cmdSabt, cmdCancel})
+        buttons->addWidget(b);
+    v->addLayout(buttons);
+    v->addStretch();
+
+    for (QRadioButton *r : {optDescSanad, optItemSanad, optAtf, optBedBes, optMarkaz})
+        connect(r, &QRadioButton::clicked, this, [this, r] {
+            // Amounts and centre codes are digits only.
+            const bool digits = r == optBedBes || r == optMarkaz;
+            txtSearchSanad->setValidator(nullptr);
+            if (digits) {
+                txtSearchSanad->clear();
+                ui::setNumberInput(txtSearchSanad);
+            }
+            hideResult(false, true);
+        });
+    connect(cmdSearchSanad, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSearchSanad_Click "), [this] { cmdSearchSanad_Click(); }); });
+    connect(txtSearchSanad, &QLineEdit::returnPressed, this, [this] { ui::guarded(s(" cmdSearchSanad_Click "), [this] { cmdSearchSanad_Click(); }); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdPrint_Click "), [this] { cmdPrint_Click(); }); });
+    // The found voucher opens from the grid; confirm does the same.
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(s(" GridView_DblClick "), [this] { GridView_DblClick(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    return page;
+}
+
+// ------------------------------------------------------------------ lists
+
+void FrmAccSearch::fillCombo()
+{
+    const books::RangeLists lists(m_session.main(), m_year);
+    const auto refill = [](QComboBox *box, const QStringList &items) {
+        box->clear();
+        box->addItems(items);
+        box->setCurrentIndex(-1);
+    };
+    const QStringList cols = lists.generalCodes(), centres = lists.centres(), floating = lists.floatingCodes();
+    refill(cmbCol, cols);
+    refill(cmbColTa, cols);
+    refill(cmbMarkazAz, centres);
+    refill(cmbMarkazTa, centres);
+    refill(cmbShAz, floating);
+    refill(cmbShTa, floating);
+    if (cmbYear->currentText().isEmpty()) {
+        QStringList years;
+        for (const core::FiscalYear &y : core::FiscalYears(m_session.main(), m_session.security()).list())
+            years << QString::number(y.year);
+        cmbYear->addItems(years);
+        cmbYearTa->addItems(years);
+        cmbYear->setEditText(QString::number(m_year));
+    }
+}
+
+// ------------------------------------------------------------ the frame
+
+void FrmAccSearch::hideResult(bool codesButtons, bool voucherButtons)
+{
+    GridView->hide();
+    if (codesButtons)
+        for (QPushButton *b : {cmdSabtCode, cmdPrintCode})
+            b->setEnabled(false);
+    if (voucherButtons)
+        for (QPushButton *b : {cmdSabt, cmdPrint})
+            b->setEnabled(false);
+}
+
+void FrmAccSearch::chooseByDescription(bool byDescription)
+{
+    (byDescription ? optDescCode : optCode)->setChecked(true);
+    GridView->hide();
+    for (QWidget *w : QList<QWidget *>{cmbCol, cmbMoeen, cmbTafsili, cmbColTa, cmbMoeenTa, cmbTafsiliTa, lblCol, lblMoeen, lblTafsili})
+        w->setVisible(!byDescription);
+    txtSearch->setVisible(byDescription);
+    if (byDescription) {
+        txtSearch->setFocus();
+        lblDescCode->clear();
+        lblDescCodeTa->clear();
+        return;
+    }
+    chooseLevel(level());
+    cmbCol->setFocus();
+}
+
+void FrmAccSearch::chooseLevel(Level lv)
+{
+    (lv == Level::Col ? optToCol : lv == Level::Moeen ? optToMoeen : optToTafsili)->setChecked(true);
+    hideResult(true, false);
+    if (!optCode->isChecked())
+        return;
+    const auto show = [](QComboBox *box, bool on) {
+        box->setVisible(on);
+        if (!on)
+            box->setEditText(QString());
+    };
+    show(cmbColTa, lv == Level::Col);
+    show(cmbMoeen, lv != Level::Col);
+    show(cmbMoeenTa, lv == Level::Moeen);
+    show(cmbTafsili, lv == Level::Tafsili);
+    show(cmbTafsiliTa, lv == Level::Tafsili);
+    lblMoeen->setVisible(lv != Level::Col);
+    lblTafsili->setVisible(lv == Level::Tafsili);
+    lblDescCodeTa->clear();
+    if (lv != Level::Col)
+        cmbCol->setFocus();
+}
+
+Level FrmAccSearch::level() const { return optToTafsili->isChecked() ? Level::Tafsili : optToMoeen->isChecked() ? Level::Moeen : Level::Col; }
+
+VoucherKind FrmAccSearch::vouchers() const
+{
+    return optGhatee->isChecked() ? VoucherKind::Final : optMovaghat->isChecked() ? VoucherKind::Temporary : VoucherKind::Both;
+}
+
+SearchKind FrmAccSearch::searchKind() const
+{
+    if (optDescSanad->isChecked())
+        return SearchKind::Description;
+    if (optAtf->isChecked())
+        return SearchKind::Reference;
+    if (optBedBes->isChecked())
+        return SearchKind::Amount;
+    if (optMarkaz->isChecked())
+        return SearchKind::Centre;
+    return SearchKind::LineDescription;
+}
+
+void FrmAccSearch::request(int mode)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    GridView->hide();
+    SSFrame3->show();
+    ProgressBar->setValue(0);
+    // A second request before the tick replaces the first: one run, of the last.
+    m_mode = mode;
+    Timer1->start();
+}
+
+void FrmAccSearch::Timer1_Timer()
+{
+    Timer1->stop();
+    const int mode = m_mode;
+    if (mode == 1)
+        ui::guarded(s(" RunCmdSearch "), [this] { runTurnover(); });
+    else if (mode == 2)
+        ui::guarded(s(" RunCmdSearchSanad "), [this] { runVoucherSearch(); });
+    else if (mode == 3)
+        ui::guarded(s(" DblClickGridView "), [this] { runDrillOrOpen(); });
+    finishTask();
+}
+
+void FrmAccSearch::finishTask()
+{
+    SSFrame3->hide();
+    ProgressBar->setValue(100);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void FrmAccSearch::lockCriteria(bool locked)
+{
+    for (QWidget *w : QList<QWidget *>{optCode, optDescCode, optToCol, optToMoeen, optToTafsili, optMovaghat, optGhatee, optBoth, cmbCol,
+                                       cmbMoeen, cmbTafsili, cmdSearch, cmbColTa, cmbMoeenTa, cmbTafsiliTa})
+        w->setEnabled(!locked);
+}
+
+void FrmAccSearch::SSTab1_Click()
+{
+    for (QPushButton *b : {cmdPrint, cmdPrintCode, cmdSabt, cmdSabtCode})
+        b->setEnabled(false);
+    GridView->hide();
+    GridSanad->hide();
+    lockCriteria(false);
+}
+
+void FrmAccSearch::cmdRefresh_Click()
+{
+    const int chosen = int(leadingInteger(cmbYear->currentText()));
+    // The main database holds every year; only a registered year is read.
+    if (!core::FiscalYears(m_session.main(), m_session.security()).registered(chosen)) {
+        Messages::refuse(core::texts::years::kNoYear);
+        return;
+    }
+    m_year = chosen;
+    fillCombo();
+    for (QPushButton *b : {cmdSabt, cmdPrint, cmdSabtCode, cmdPrintCode})
+        b->setEnabled(false);
+    GridView->hide();
+    GridSanad->hide();
+    SSTab1->setCurrentIndex(0);
+    SSTab2->setCurrentIndex(0);
+    optToCol->setChecked(true);
+    chooseLevel(Level::Col);
+}
+
+// ------------------------------------------------------------ turnover
+
+void FrmAccSearch::cmdSearch_Click() { request(1); }
+
+void FrmAccSearch::cmdSearchSh_Click()
+{
+    if (!cmbMarkazAz->currentText().isEmpty()) {
+        Messages::refuse(turnover::texts::kCentreAndFloating);
+        return;
+    }
+    cmdSearch_Click();
+}
+
+turnover::TurnoverRequest FrmAccSearch::turnoverRequest() const
+{
+    turnover::TurnoverRequest r;
+    r.year = m_year;
+    r.byDescription = optDescCode->isChecked();
+    r.search = txtSearch->text();
+    r.level = level();
+    r.kind = vouchers();
+    // Only the boxes the level shows take part.
+    r.col = {cmbCol->currentText(), r.level == Level::Col ? cmbColTa->currentText() : QString()};
+    if (r.level != Level::Col)
+        r.moeen = {cmbMoeen->currentText(), r.level == Level::Moeen ? cmbMoeenTa->currentText() : QString()};
+    if (r.level == Level::Tafsili)
+        r.tafsili = {cmbTafsili->currentText(), cmbTafsiliTa->currentText()};
+    r.markaz = {cmbMarkazAz->currentText(), cmbMarkazTa->currentText()};
+    r.joze = {cmbShAz->currentText(), cmbShTa->currentText()};
+    r.groupByCentre = chkGroupMarkaz->isChecked();
+    r.groupByFloating = chkGroupSh->isChecked();
+    r.fromDate = txtAzDate->text();
+    r.toDate = txtTaDate->text();
+    return r;
+}
+
+void FrmAccSearch::runTurnover()
+{
+    const turnover::TurnoverRequest r = turnoverRequest();
+    const turnover::TurnoverResult result = turnover::Turnover(m_session.main()).run(r);
+    if (!result.refusal.isEmpty()) {
+        Messages::refuse(result.refusal);
+        hideResult(true, false);
+        return;
+    }
+    m_turnover = result.rows;
+    m_turnoverByFloating = !r.joze.isEmpty();
+    fillTurnoverGrid();
+    cmdPrintCode->setEnabled(true);
+    cmdSabtCode->setEnabled(true);
+}
+
+void FrmAccSearch::fillTurnoverGrid()
+{
+    setHeaders(GridView, {u(u"رديف"), u(u"تفصيلي"), u(u"معين"), u(u"كل"), QString(), QString(), u(u"شرح كد"), u(u"بدهكار"),
+                          u(u"بستانكار"), u(u"مانده")});
+    GridView->setRowCount(int(m_turnover.size()));
+    for (int i = 0; i < m_turnover.size(); ++i) {
+        const turnover::TurnoverRow &t = m_turnover[i];
+        put(GridView, i, 0, QString::number(i + 1));
+        put(GridView, i, 1, t.tafsili);
+        put(GridView, i, 2, t.moeen);
+        put(GridView, i, 3, t.col);
+        put(GridView, i, 4, t.markaz);
+        put(GridView, i, 5, t.etf);
+        put(GridView, i, 6, t.name);
+        if (!t.heading) {
+            put(GridView, i, 7, amountText(t.debit));
+            put(GridView, i, 8, amountText(t.credit));
+            put(GridView, i, 9, sidedAmount(t.balance(), texts::kDebitSide, texts::kCreditSide));
+        }
+    }
+    GridView->show();
+    GridSanad->hide();
+}
+
+// ------------------------------------------------------------ voucher search
+
+void FrmAccSearch::cmdSearchSanad_Click()
+{
+    if (optBedBes->isChecked() && txtSearchSanad->text().isEmpty()) {
+        Messages::refuse(texts::kAmountMissing);
+        GridView->hide();
+        return;
+    }
+    request(2);
+}
+
+SearchRequest FrmAccSearch::searchRequest() const
+{
+    SearchRequest r;
+    r.year = m_year;
+    r.kind = searchKind();
+    r.vouchers = vouchers();
+    r.text = txtSearchSanad->text();
+    return r;
+}
+
+void FrmAccSearch::runVoucherSearch()
+{
+    const SearchRequest r = searchRequest();
+    const SearchResult result = VoucherSearch(m_session.main()).search(r);
+    ProgressBar->setValue(1);
+    if (!result.refusal.isEmpty()) {
+        Messages::refuse(result.refusal);
+        hideResult(false, true);
+        return;
+    }
+    m_found = result.rows;
+    m_foundRequest = r;
+    fillFoundGrid();
+    cmdPrint->setEnabled(true);
+    cmdSabt->setEnabled(true);
+}
+
+void FrmAccSearch::fillFoundGrid()
+{
+    const SearchKind kind = m_foundRequest.kind;
+    if (kind == SearchKind::Description)
+        setHeaders(GridView, {u(u"رديف"), u(u"شمارهسند"), u(u"شرح سند"), u(u"تاريخ"), u(u"نوع سند")});
+    else if (kind == SearchKind::LineDescription)
+        setHeaders(GridView, {u(u"رديف"), QString(), u(u"شرح"), u(u"بدهكار"), u(u"بستانكار"), QString()});
+    else
+        setHeaders(GridView, {u(u"رديف"), QString(), u(u"شرح"), u(u"عطف"), u(u"بدهكار"), u(u"بستانكار"), QString(), QString()});
+    GridView->setRowCount(int(m_found.size()));
+    for (int i = 0; i < m_found.size(); ++i) {
+        const FoundRow &f = m_found[i];
+        put(GridView, i, 0, QString::number(i + 1));
+        put(GridView, i, 1, QString::number(f.number));
+        put(GridView, i, 2, f.description);
+        if (kind == SearchKind::Description) {
+            put(GridView, i, 3, f.date);
+            put(GridView, i, 4, f.final ? texts::kFinal : texts::kTemporary);
+            if (f.final)
+                for (int c = 4; c >= 1; --c)
+                    GridView->item(i, c)->setBackground(kFinalRow);
+            continue;
+        }
+        int c = 3;
+        if (kind != SearchKind::LineDescription)
+            put(GridView, i, c++, f.etf);
+        put(GridView, i, c++, amountText(f.debit));
+        put(GridView, i, c++, amountText(f.credit));
+        put(GridView, i, c++, QString::number(f.finalNumber));
+        if (kind != SearchKind::LineDescription)
+            put(GridView, i, c, f.centre);
+    }
+    GridView->show();
+    if (!m_found.isEmpty())
+        GridView->setCurrentCell(0, 2);
+}
+
+// ------------------------------------------------------------ drill-down and opening
+
+void FrmAccSearch::GridView_DblClick()
+{
+    lockCriteria(true);
+    request(3);
+}
+
+void FrmAccSearch::runDrillOrOpen()
+{
+    if (SSTab1->currentIndex() == 1) {
+        // A found voucher opens for viewing; the grid comes back after.
+        const auto restore = qScopeGuard([this] {
+            for (QRadioButton *r : {optMovaghat, optGhatee, optBoth})
+                r->setEnabled(true);
+            GridView->show();
+        });
+        if (m_found.isEmpty())
+            return;
+        const int row = GridView->currentRow();
+        if (row < 0 || row >= m_found.size()) {
+            Messages::refuse(texts::kChooseItem);
+            return;
+        }
+        const FoundRow &f = m_found[row];
+        // A final voucher found by its final number opens as final.
+        const bool final = m_foundRequest.kind == SearchKind::Description && f.final;
+        openVoucher(f.number, final);
+        return;
+    }
+    const int row = GridView->currentRow();
+    if (row < 0 || row >= m_turnover.size()) {
+        GridView->show();
+        return;
+    }
+    const turnover::TurnoverRow &t = m_turnover[row];
+    DrillRequest r;
+    r.year = m_year;
+    r.vouchers = vouchers();
+    r.col = t.col;
+    r.moeen = t.moeen;
+    r.tafsili = t.tafsili;
+    ProgressBar->setValue(5);
+    m_drill = VoucherSearch(m_session.main()).drill(r);
+    lblDescCode->setText(m_drill.caption);
+    GridView->hide();
+    fillDrillGrid();
+}
+
+void FrmAccSearch::fillDrillGrid()
+{
+    setHeaders(GridSanad, {u(u"رديف"), u(u"شمارهسند"), u(u"شرح سند"), u(u"بدهكار"), u(u"بستانكار"), u(u"مانده"), u(u"نوعسند")});
+    GridSanad->setRowCount(int(m_drill.rows.size()));
+    for (int i = 0; i < m_drill.rows.size(); ++i) {
+        const DrillRow &d = m_drill.rows[i];
+        put(GridSanad, i, 0, QString::number(i + 1));
+        put(GridSanad, i, 1, QString::number(d.number));
+        put(GridSanad, i, 2, d.description);
+        put(GridSanad, i, 3, d.debit > 0 ? amountText(d.debit) : s("0"));
+        put(GridSanad, i, 4, d.credit > 0 ? amountText(d.credit) : s("0"));
+        put(GridSanad, i, 5, sidedAmount(d.balance(), texts::kCreditSide, texts::kDebitSide));
+        put(GridSanad, i, 6, d.final ? texts::kFinal : texts::kTemporary);
+    }
+    GridSanad->show();
+    if (!m_drill.rows.isEmpty())
+        GridSanad->setCurrentCell(0, 2);
+}
+
+void FrmAccSearch::GridSanad_DblClick()
+{
+    if (m_drill.rows.isEmpty())
+        return;
+    const int row = GridSanad->currentRow();
+    if (row < 0 || row >= m_drill.rows.size()) {
+        Messages::refuse(texts::kChooseVoucher);
+        return;
+    }
+    // The lines carry their temporary voucher's number; it opens for viewing.
+    openVoucher(m_drill.rows[row].number, false);
+}
+
+void FrmAccSearch::openVoucher(int number, bool final)
+{
+    // The editor works in the login year; a number of another year would
+    // show that year's voucher of the same number.
+    if (m_year != m_session.fiscalYear.toInt()) {
+        Messages::refuse(texts::kOtherYear);
+        return;
+    }
+    QVariantMap mode{{s("CurrentSanadNumber"), number}, {s("RequestCode"), final ? 12 : 11}, {s("IsViewMode"), -1}};
+    if (final)
+        mode.insert(s("IsFinalVoucherMode"), -1);
+    openEditor(mode);
+}
+
+void FrmAccSearch::cmdSabtCode_Click()
+{
+    if (!GridSanad->isHidden())
+        GridSanad_DblClick();
+    if (!GridView->isHidden())
+        GridView_DblClick();
+}
+
+void FrmAccSearch::cmdCancelCode_Click()
+{
+    if (!GridView->isHidden() || GridSanad->isHidden()) {
+        reject();
+        return;
+    }
+    lblDescCode->clear();
+    for (QComboBox *b : {cmbCol, cmbMoeen, cmbTafsili})
+        if (!b->currentText().isEmpty())
+            checkCodeBox(b);
+    GridSanad->hide();
+    GridView->show();
+    lockCriteria(false);
+}
+
+// ------------------------------------------------------------ printing
+
+PrintHeader FrmAccSearch::header(bool withLevel) const
+{
+    PrintHeader h;
+    h.company = m_session.restaurantName;
+    h.reportDate = txtDateRep->text();
+    h.year = QString::number(m_year);
+    h.desc = kindPhrase(vouchers()) + (withLevel ? levelPhrase(level()) : QString());
+    return h;
+}
+
+TurnoverPrint FrmAccSearch::turnoverPrint() const
+{
+    TurnoverPrint p;
+    p.header = header(true);
+    p.byFloating = m_turnoverByFloating;
+    p.grouped = p.byFloating ? chkGroupSh->isChecked() : chkGroupMarkaz->isChecked();
+    p.newPagePerGroup = p.byFloating ? chkShNew->isChecked() : chkMarkazNew->isChecked();
+    p.grandTotal = p.byFloating ? chkSumEndSh->isChecked() : chkSumEnd->isChecked();
+    p.level = level();
+    if (!cmbCol->currentText().isEmpty())
+        p.fromCode = texts::kFromCode + cmbTafsili->currentText() + s("-") + cmbMoeen->currentText() + s("-") + cmbCol->currentText() + s(" ") +
+                     lblDescCode->text();
+    if (!lblDescCodeTa->text().isEmpty()) {
+        const QString t = p.level == Level::Tafsili ? cmbTafsiliTa->currentText() : cmbTafsili->currentText();
+        const QString m = p.level == Level::Moeen ? cmbMoeenTa->currentText() : cmbMoeen->currentText();
+        const QString c = p.level == Level::Col ? cmbColTa->currentText() : cmbCol->currentText();
+        p.toCode = texts::kToCode + t + s("-") + m + s("-") + c + s(" ") + lblDescCodeTa->text();
+    }
+    QComboBox *az = p.byFloating ? cmbShAz : cmbMarkazAz, *ta = p.byFloating ? cmbShTa : cmbMarkazTa;
+    QLabel *lAz = p.byFloating ? lblShAz : lblMarkazAz, *lTa = p.byFloating ? lblShTa : lblMarkazTa;
+    if (!az->currentText().isEmpty())
+        p.fromRange = (p.byFloating ? texts::kFromFloating : texts::kFromCentre) + az->currentText() + s("  ") + lAz->text();
+    if (!ta->currentText().isEmpty())
+        p.toRange = (p.byFloating ? texts::kToFloating : texts::kToCentre) + ta->currentText() + s("  ") + lTa->text();
+    // Centres and floating codes are kept for every year alike.
+    const QString sql = p.byFloating ? s("SELECT Joze, DescriptionJoze FROM AccCodeJoze") : s("SELECT Markaz, DescriptionMarkaz FROM AccCodeMarkaz");
+    for (const QSqlRecord &q : m_session.main().rows(sql))
+        p.groupNames.insert(q.value(0).toString(), q.value(1).toString());
+    p.rows = m_turnover;
+    return p;
+}
+
+FoundVouchersPrint FrmAccSearch::foundVouchersPrint() const
+{
+    FoundVouchersPrint p;
+    p.header = header(false);
+    p.header.desc = kindPhrase(m_foundRequest.vouchers) + texts::kRepByDescription;
+    p.rows = m_found;
+    return p;
+}
+
+VoucherLinesPrint FrmAccSearch::voucherLinesPrint() const
+{
+    VoucherLinesPrint p;
+    p.drill = SSTab1->currentIndex() == 0;
+    p.header = header(p.drill);
+    if (p.drill) {
+        p.account = m_drill.caption;
+        p.drillRows = m_drill.rows;
+        return p;
+    }
+    p.header.desc = kindPhrase(m_foundRequest.vouchers);
+    p.byCentre = m_foundRequest.kind == SearchKind::Centre;
+    p.lineRows = m_found;
+    if (p.byCentre)
+        for (const QSqlRecord &q : m_session.main().rows(s("SELECT Markaz, DescriptionMarkaz FROM AccCodeMarkaz")))
+            p.centreNames.insert(q.value(0).toString(), q.value(1).toString());
+    return p;
+}
+
+void FrmAccSearch::cmdPrintCode_Click()
+{
+    if (!GridView->isHidden()) {
+        RptSearch layout(turnoverPrint());
+        if (!report::preview(layout, {}, this))
+            Messages::refuse(texts::kNoRecords);
+    }
+    if (!GridSanad->isHidden()) {
+        RptSearchSC layout(voucherLinesPrint());
+        if (!report::preview(layout, {}, this))
+            Messages::refuse(texts::kNoRecords);
+    }
+}
+
+void FrmAccSearch::cmdPrint_Click()
+{
+    if (m_foundRequest.kind == SearchKind::Description) {
+        RptSearchDS layout(foundVouchersPrint());
+        if (!report::preview(layout, {}, this))
+            Messages::refuse(texts::kNoRecords);
+        return;
+    }
+    RptSearchSC layout(voucherLinesPrint());
+    if (!report::preview(layout, {}, this))
+        Messages::refuse(texts::kNoRecords);
+}
+
+// ------------------------------------------------------------ code boxes
+
+CodeKind FrmAccSearch::kindOf(QComboBox *box) const
+{
+    if (box == cmbCol || box == cmbColTa)
+        return CodeKind::Col;
+    if (box == cmbMoeen || box == cmbMoeenTa)
+        return CodeKind::Moeen;
+    if (box == cmbTafsili || box == cmbTafsiliTa)
+        return CodeKind::Tafsili;
+    if (box == cmbMarkazAz || box == cmbMarkazTa)
+        return CodeKind::Markaz;
+    return CodeKind::Joze;
+}
+
+bool FrmAccSearch::checkCodeBox(QComboBox *box)
+{
+    const QString typed = box->currentText().trimmed();
+    QLabel *centreLabel = box == cmbMarkazAz ? lblMarkazAz : box == cmbMarkazTa ? lblMarkazTa : box == cmbShAz ? lblShAz : box == cmbShTa ? lblShTa : nullptr;
+    if (typed.isEmpty()) {
+        if (box == cmbCol) {
+            lblDescCode->clear();
+            cmbMoeen->setEditText(QString());
+            cmbTafsili->setEditText(QString());
+        } else if (box == cmbColTa) {
+            lblDescCodeTa->clear();
+            cmbMoeenTa->setEditText(QString());
+            cmbTafsiliTa->setEditText(QString());
+        } else if (centreLabel) {
+            centreLabel->clear();
+        }
+        return true;
+    }
+    const books::RangeLists lists(m_session.main(), m_year);
+    const books::CodeLookup found = lists.lookup(kindOf(box), typed, cmbCol->currentText(), cmbMoeen->currentText());
+    if (found.code != typed)
+        box->setEditText(found.code);
+    if (!found.refusal.isEmpty()) {
+        Messages::refuse(found.refusal);
+        box->setFocus();
+        return false;
+    }
+    const QString sep = s(" -- ");
+    const auto fillBelow = [](std::initializer_list<QComboBox *> boxes, const QStringList &items) {
+        for (QComboBox *b : boxes) {
+            b->clear();
+            b->addItems(items);
+            b->setCurrentIndex(-1);
+        }
+    };
+    if (box == cmbCol) {
+        m_descCol = found.name;
+        lblDescCode->setText(m_descCol);
+        for (QComboBox *b : {cmbTafsili, cmbTafsiliTa})
+            b->clear();
+        fillBelow({cmbMoeen, cmbMoeenTa}, lists.subsidiaryCodes(found.code));
+    } else if (box == cmbColTa) {
+        m_descCol = found.name;
+        lblDescCodeTa->setText(m_descCol);
+    } else if (box == cmbMoeen || box == cmbMoeenTa) {
+        m_descMoeen = found.name;
+        (box == cmbMoeen ? lblDescCode : lblDescCodeTa)->setText(m_descCol + sep + m_descMoeen);
+        if (box == cmbMoeen)
+            fillBelow({cmbTafsili, cmbTafsiliTa}, lists.detailCodes(cmbCol->currentText(), found.code));
+        else if (level() == Level::Tafsili)
+            fillBelow({cmbTafsiliTa}, lists.detailCodes(cmbCol->currentText(), found.code));
+    } else if (box == cmbTafsili || box == cmbTafsiliTa) {
+        m_descTafsili = found.name;
+        (box == cmbTafsili ? lblDescCode : lblDescCodeTa)->setText(m_descCol + sep + m_descMoeen + sep + m_descTafsili);
+    } else if (centreLabel) {
+        centreLabel->setText(found.name);
+    }
+    return true;
+}
+
+void FrmAccSearch::openPicker(QComboBox *box)
+{
+    static const QHash<QString, int> requests{{s("cmbCol"), 50},      {s("cmbMoeen"), 51},    {s("cmbTafsili"), 52},
+                                              {s("cmbColTa"), 53},    {s("cmbMoeenTa"), 54},  {s("cmbTafsiliTa"), 55},
+                                              {s("cmbMarkazAz"), 57}, {s("cmbMarkazTa"), 58}, {s("txtSearchSanad"), 7}};
+    const CodeKind kind = box ? kindOf(box) : CodeKind::Markaz;
+    // The picker offers no floating level to this form.
+    if (kind == CodeKind::Joze)
+        return;
+    if (box && (kind == CodeKind::Moeen || kind == CodeKind::Tafsili) && cmbCol->currentText().isEmpty()) {
+        Messages::refuse(books::texts::kSetCol);
+        cmbCol->setFocus();
+        return;
+    }
+    if (box && kind == CodeKind::Tafsili && cmbMoeen->currentText().isEmpty()) {
+        Messages::refuse(books::texts::kSetMoeen);
+        cmbMoeen->setFocus();
+        return;
+    }
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(
+        s("FrmViewCode"), m_session, this,
+        QVariantMap{{s("RequestCode"), requests.value(box ? box->objectName() : s("txtSearchSanad"))},
+                    {s("ParentColCode"), cmbCol->currentText()},
+                    {s("ParentMoeenCode"), cmbMoeen->currentText()}}));
+    auto *dialog = qobject_cast<QDialog *>(w.get());
+    const bool picked = dialog && dialog->exec() == QDialog::Accepted;
+    if (!box) {
+        if (picked)
+            txtSearchSanad->setText(dialog->property("pickedCode").toString());
+        return;
+    }
+    if (picked)
+        box->setEditText(dialog->property("pickedCode").toString());
+    checkCodeBox(box);
+    if (kind != CodeKind::Col)
+        box->setFocus();
+}
+
+bool FrmAccSearch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtSearchSanad && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F7) {
+        ui::guarded(s(" txtSearchSanad_KeyDown "), [this] { openPicker(nullptr); });
+        return true;
+    }
+    QComboBox *box = qobject_cast<QComboBox *>(watched);
+    if (!box)
+        if (auto *edit = qobject_cast<QLineEdit *>(watched))
+            box = qobject_cast<QComboBox *>(edit->parentWidget());
+    if (box && box != cmbYear && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F7) {
+            ui::guarded(s(" ") + box->objectName() + s("_KeyDown "), [&] { openPicker(box); });
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            ui::guarded(s(" ") + box->objectName() + s("_KeyPress "), [&] {
+                // Enter in an empty detail box with no from code starts the search.
+                if ((box == cmbTafsili || box == cmbTafsiliTa) && box->currentText().isEmpty() && cmbCol->currentText().isEmpty() &&
+                    cmbMoeen->currentText().isEmpty()) {
+                    cmdSearch_Click();
+                    return;
+                }
+                if (checkCodeBox(box))
+                    focusNextChild();
+            });
+            return true;
+        }
+    }
+    if (box && box != cmbYear && event->type() == QEvent::FocusOut && watched == box->lineEdit()) {
+        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            ui::guarded(s(" ") + box->objectName() + s("_LostFocus "), [&] { checkCodeBox(box); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tarvelo::accounting::search

@@ -1,0 +1,334 @@
+#include "accounting/search/SearchLayouts.h"
+#include "accounting/search/SearchTexts.h"
+#include "common/report/DataSource.h"
+#include "common/report/Format.h"
+
+#include <cmath>
+
+namespace tarvelo::accounting::search {
+
+using namespace report;
+using books::Level;
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+QString amount(double v) { return formatNumber(v, s("#,##0")); }
+
+// A balance and the word of its side; `debitPositive` tells which sign is a debit.
+std::pair<QString, QString> sided(double v, bool debitPositive)
+{
+    if (v == 0)
+        return {s("0"), QString()};
+    const bool debit = (v > 0) == debitPositive;
+    return {amount(std::abs(v)), debit ? texts::kDebitWord : texts::kCreditWord};
+}
+
+// Company, report date, year, page n of m and the description line.
+void commonHeader(Section &ph, const PrintHeader &h, int left, int right)
+{
+    ph.label(s("lblCompany"), {left, right, 0, 354}, h.company).setFont(FontSpec::title(10)).setAlign(Align::Center);
+    ph.label(s("Label58"), {right - 1134, right, 0, 354}, texts::kRepReportDate).setAlign(Align::Left);
+    ph.label(s("txtDateRep"), {right - 2480, right - 1134, 0, 354}, h.reportDate);
+    ph.label(s("Label46"), {1913, 2622, 0, 354}, texts::kRepPage);
+    ph.pageNumber(s("Field33"), {1276, 1843, 0, 354}).setAlign(Align::Center);
+    ph.label(s("Label45"), {780, 1205, 0, 354}, texts::kRepOf).setAlign(Align::Center);
+    ph.pageCount(s("Field32"), {213, 709, 0, 354}).setAlign(Align::Center);
+    ph.label(s("lblSubCompany"), {left, right, 354, 354}).setAlign(Align::Center);
+    ph.label(s("Label64"), {right - 1134, right, 354, 354}, texts::kRepYear).setAlign(Align::Left);
+    ph.label(s("txtSalMali"), {right - 2480, right - 1134, 354, 354}, h.year);
+    ph.label(s("lblDesc"), {left, right, 709, 354}, h.desc).setAlign(Align::Center);
+}
+
+struct Edges {
+    int left, width;
+};
+Place at(Edges e, int top, int height) { return {e.left, e.left + e.width, top, height}; }
+} // namespace
+
+QString kindPhrase(VoucherKind kind)
+{
+    switch (kind) {
+    case VoucherKind::Both: return texts::kKindBoth;
+    case VoucherKind::Temporary: return texts::kKindTemporary;
+    case VoucherKind::Final: return texts::kKindFinal;
+    }
+    return {};
+}
+
+QString levelPhrase(Level level)
+{
+    switch (level) {
+    case Level::Col: return texts::kLevelCol;
+    case Level::Moeen: return texts::kLevelMoeen;
+    case Level::Tafsili: return texts::kLevelTafsili;
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------- turnover
+
+namespace {
+const Edges kCode{9638, 1630}, kDesc{6236, 3402}, kDebit{4252, 1984}, kCredit{2339, 1913}, kBalance{425, 1914}, kNature{0, 425};
+} // namespace
+
+RptSearch::RptSearch(const TurnoverPrint &print) : m_print(print)
+{
+    setPage(QPageSize::A4);
+    setMargins(425, 567, 425, 567);
+    setCaption(texts::kRepCaption);
+    reportHeader(0);
+    Section &ph = pageHeader(2415);
+    commonHeader(ph, print.header, 0, 11268);
+    const QString from = print.byFloating ? s("lblCodeShAz") : s("lblCodeMarkazAz");
+    const QString to = print.byFloating ? s("lblCodeShTa") : s("lblCodeMarkazTa");
+    ph.label(from, {5634, 11268, 1063, 354}, print.fromRange).visible = !print.grouped;
+    ph.label(to, {0, 5634, 1063, 354}, print.toRange).visible = !print.grouped;
+    ph.label(s("lblDescCode"), {0, 11268, 1417, 284}, print.fromCode);
+    ph.label(s("lblDescCodeTa"), {0, 11268, 1701, 284}, print.toCode);
+    const struct {
+        const char *name;
+        Edges e;
+        const QString &text;
+    } captions[] = {{"Label63", kCode, texts::kRepCode},     {"Label62", kDesc, texts::kRepDesc},
+                    {"Label61", kDebit, texts::kRepDebit},   {"Label60", kCredit, texts::kRepCredit},
+                    {"Label59", kBalance, texts::kRepBalance}, {"Label65", kNature, texts::kRepNature}};
+    for (const auto &c : captions)
+        ph.label(s(c.name), at(c.e, 2055, 354), c.text).setAlign(Align::Center).setBorder();
+    ph.line(s("Line2"), {0, 2409}, {11268, 2409}).visible = !print.grouped;
+
+    const QString groupName = print.byFloating ? s("GroupSh") : s("GroupMarkaz");
+    Group g = group(groupName, 375, s("GroupFooter1"), 495, print.grouped ? s("Group") : QString());
+    g.header.visible = print.grouped;
+    g.header.newPageBefore = print.newPagePerGroup;
+    g.header.label(print.byFloating ? s("lblCodeSh") : s("lblCodeMarkaz"), at(kCode, 0, 375));
+    g.header.label(print.byFloating ? s("lblDescSh") : s("lblDescMarkaz"), {0, 9638, 0, 375});
+    g.footer.label(s("Label66"), {6236, 11268, 0, 495}, print.byFloating ? texts::kRepFloatingTotal : texts::kRepCentreTotal);
+    g.footer.label(s("txtBedGroup"), at(kDebit, 0, 495));
+    g.footer.label(s("txtBesGroup"), at(kCredit, 0, 495));
+    g.footer.label(s("txtMandehGroup"), at(kBalance, 0, 495));
+    g.footer.label(s("lblTashkhisGroup"), at(kNature, 0, 495)).setAlign(Align::Center);
+
+    Section &d = detail(480);
+    d.field(s("Field1"), s("CodeTafsili"), {10630, 11268, 0, 480});
+    d.field(s("Field2"), s("CodeMoeen"), {10134, 10630, 0, 480});
+    d.field(s("Field3"), s("CodeCol"), {9709, 10134, 0, 480});
+    d.field(s("Field35"), s("DescCode"), at(kDesc, 0, 480));
+    d.label(s("Field36"), at(kDebit, 0, 480));
+    d.label(s("Field37"), at(kCredit, 0, 480));
+    d.label(s("txtMandeh"), at(kBalance, 0, 480));
+    d.label(s("lblTashkhis"), at(kNature, 0, 480)).setAlign(Align::Center);
+    pageFooter(0);
+    Section &rf = reportFooter(540);
+    rf.visible = print.grandTotal;
+    rf.line(s("Line1"), {0, 0}, {6236, 0});
+    rf.label(s("Label68"), {6236, 8150, 0, 540}, texts::kRepGrandTotal);
+    rf.label(s("Field38"), at(kDebit, 0, 540));
+    rf.label(s("Field39"), at(kCredit, 0, 540));
+    rf.label(s("txtMandehTotal"), at(kBalance, 0, 540));
+    rf.label(s("lblTashkhisSum"), at(kNature, 0, 540)).setAlign(Align::Center);
+}
+
+void RptSearch::dataInitialize()
+{
+    QVector<turnover::TurnoverRow> rows = m_print.rows;
+    const auto groupOf = [this](const turnover::TurnoverRow &r) { return m_print.byFloating ? r.etf : r.markaz; };
+    if (m_print.grouped)
+        std::stable_sort(rows.begin(), rows.end(), [&](const auto &a, const auto &b) { return groupOf(a) < groupOf(b); });
+    // Heading rows carry no amounts and add nothing to the totals.
+    struct Totals {
+        double debit = 0, credit = 0;
+    };
+    QHash<QString, Totals> groups;
+    Totals all;
+    auto source = std::make_shared<MemorySource>(
+        QStringList{s("CodeCol"), s("CodeMoeen"), s("CodeTafsili"), s("DescCode"), s("Group"), s("Heading"), s("Debit"), s("Credit")});
+    for (const auto &r : rows) {
+        source->append({r.col, r.moeen, r.tafsili, r.name, groupOf(r), r.heading, r.debit, r.credit});
+        if (r.heading)
+            continue;
+        Totals &t = groups[groupOf(r)];
+        t.debit += r.debit;
+        t.credit += r.credit;
+        all.debit += r.debit;
+        all.credit += r.credit;
+    }
+    setData(source);
+    const auto put = [](Section &sec, const char *debit, const char *credit, const char *balance, const char *nature, double d, double c) {
+        sec.find(s(debit))->text = amount(d);
+        sec.find(s(credit))->text = amount(c);
+        const auto [b, n] = sided(d - c, true);
+        sec.find(s(balance))->text = b;
+        sec.find(s(nature))->text = n;
+    };
+    section(s("Detail")).onFormat = [this, put](Section &d) {
+        put(d, "Field36", "Field37", "txtMandeh", "lblTashkhis", value(s("Debit")).toDouble(), value(s("Credit")).toDouble());
+        if (value(s("Heading")).toBool()) {
+            for (const char *name : {"Field36", "Field37", "txtMandeh", "lblTashkhis"})
+                d.find(s(name))->text.clear();
+        }
+    };
+    const QString header = m_print.byFloating ? s("GroupSh") : s("GroupMarkaz");
+    section(header).onFormat = [this](Section &h) {
+        const QString code = value(s("Group")).toString();
+        h.controls()[0]->text = code;
+        h.controls()[1]->text = m_print.groupNames.value(code);
+    };
+    section(s("GroupFooter1")).onFormat = [this, put, groups](Section &f) {
+        const Totals t = m_print.grouped ? groups.value(value(s("Group")).toString()) : Totals{};
+        Totals sum = t;
+        if (!m_print.grouped)
+            for (const Totals &g : groups)
+                sum.debit += g.debit, sum.credit += g.credit;
+        put(f, "txtBedGroup", "txtBesGroup", "txtMandehGroup", "lblTashkhisGroup", sum.debit, sum.credit);
+    };
+    section(s("ReportFooter")).onFormat = [put, all](Section &f) {
+        put(f, "Field38", "Field39", "txtMandehTotal", "lblTashkhisSum", all.debit, all.credit);
+    };
+}
+
+// ------------------------------------------------------------ found vouchers
+
+RptSearchDS::RptSearchDS(const FoundVouchersPrint &print) : m_print(print)
+{
+    setPage(QPageSize::A4);
+    setMargins(425, 567, 425, 567);
+    setCaption(texts::kRepCaption);
+    reportHeader(0);
+    Section &ph = pageHeader(1500);
+    commonHeader(ph, print.header, 142, 10488);
+    const Edges number{9638, 850}, desc{2622, 7016}, date{992, 1630}, kind{71, 921};
+    ph.label(s("Label63"), at(number, 1063, 400), texts::kRepVoucherNumber).setAlign(Align::Center).setBorder();
+    ph.label(s("Label62"), at(desc, 1063, 400), texts::kRepDesc).setAlign(Align::Center).setBorder();
+    ph.label(s("Label61"), at(date, 1063, 400), texts::kRepDate).setAlign(Align::Center).setBorder();
+    ph.label(s("Label60"), at(kind, 1063, 400), texts::kRepKind).setAlign(Align::Center).setBorder();
+    Section &d = detail(400);
+    d.field(s("Field1"), s("Number"), at(number, 0, 400)).setAlign(Align::Center).setBorder();
+    d.field(s("Field35"), s("Description"), at(desc, 0, 400)).setBorder();
+    d.field(s("Field36"), s("Date"), at(date, 0, 400)).setAlign(Align::Center).setBorder();
+    d.field(s("txtNoe"), s("Kind"), at(kind, 0, 400)).setAlign(Align::Center).setBorder();
+    pageFooter(0);
+    reportFooter(60).line(s("Line1"), {71, 0}, {10488, 0});
+}
+
+void RptSearchDS::dataInitialize()
+{
+    auto source = std::make_shared<MemorySource>(QStringList{s("Number"), s("Description"), s("Date"), s("Kind")});
+    for (const FoundRow &r : m_print.rows)
+        source->append({r.number, r.description, r.date, r.final ? texts::kFinal : texts::kTemporary});
+    setData(source);
+}
+
+// --------------------------------------------- account vouchers, found lines
+
+namespace {
+const Edges kNumberCol{10134, 850}, kDescCol{6874, 3260}, kDebitCol{4890, 1984}, kCreditCol{2906, 1984}, kBalanceCol{921, 1985},
+    kKindCol{71, 850};
+} // namespace
+
+RptSearchSC::RptSearchSC(const VoucherLinesPrint &print) : m_print(print)
+{
+    setPage(QPageSize::A4);
+    setMargins(425, 567, 425, 567);
+    setCaption(texts::kRepCaption);
+    reportHeader(0);
+    Section &ph = pageHeader(1900);
+    commonHeader(ph, print.header, 71, 10984);
+    ph.label(s("lblDescCode"), {71, 10984, 1063, 354}, print.drill ? print.account : QString()).setAlign(Align::Center);
+    const bool lines = !print.drill;
+    // The found lines print number, description, debit, credit and kind.
+    const Edges desc = lines ? Edges{4890, 5244} : kDescCol;
+    ph.label(s("Label63"), at(kNumberCol, 1417, 480), texts::kRepVoucherNumber).setAlign(Align::Center).setBorder();
+    ph.label(s("Label62"), at(desc, 1417, 480), texts::kRepDesc).setAlign(Align::Center).setBorder();
+    ph.label(s("Label61"), at(kDebitCol, 1417, 480), texts::kRepDebit).setAlign(Align::Center).setBorder().visible = !lines;
+    ph.label(s("Label60"), at(kCreditCol, 1417, 480), lines ? texts::kRepDebit : texts::kRepCredit).setAlign(Align::Center).setBorder();
+    ph.label(s("Label59"), at(kBalanceCol, 1417, 480), lines ? texts::kRepCredit : texts::kRepBalance).setAlign(Align::Center).setBorder();
+    ph.label(s("Label65"), at(kKindCol, 1417, 240), texts::kRepNature).setAlign(Align::Center).setBorder();
+    ph.label(s("Label66"), at(kKindCol, 1657, 240), texts::kRepVoucherKind).setAlign(Align::Center).setBorder();
+
+    Group g = group(s("GroupHeader1"), 375, s("GroupFooter1"), 375, lines && print.byCentre ? s("Centre") : QString());
+    g.header.visible = g.footer.visible = lines && print.byCentre;
+    g.header.label(s("Label1"), {9567, 10984, 0, 375}, texts::kRepCentre);
+    g.header.field(s("Field39"), s("Centre"), {8291, 9567, 0, 375});
+    g.header.label(s("Field40"), {71, 8291, 0, 375});
+    g.footer.label(s("Label2"), {4890, 10984, 0, 375}, texts::kRepCentreSum);
+    g.footer.label(s("txtSumBedehkar"), at(kCreditCol, 0, 375));
+    g.footer.label(s("txtSumBestankar"), at(kBalanceCol, 0, 375));
+
+    Section &d = detail(480);
+    d.field(s("Field1"), s("Number"), at(kNumberCol, 0, 480)).setAlign(Align::Center).setBorder();
+    d.field(s("Field35"), s("Description"), at(desc, 0, 480)).setBorder();
+    d.label(s("Field36"), at(kDebitCol, 0, 480)).setBorder().visible = !lines;
+    d.label(s("Field37"), at(kCreditCol, 0, 480)).setBorder();
+    d.label(s("txtMandeh"), at(kBalanceCol, 0, 480)).setBorder();
+    d.label(s("txtTashkhish"), at(kKindCol, 0, 240)).setAlign(Align::Center);
+    d.field(s("txtNoe"), s("Kind"), at(kKindCol, 240, 240)).setAlign(Align::Center);
+    pageFooter(0);
+    Section &rf = reportFooter(480);
+    rf.line(s("Line1"), {71, 0}, {10984, 0}).visible = !(lines && print.byCentre);
+    rf.label(s("Label3"), {lines ? 4890 : 6874, 10984, 0, 480}, texts::kRepAllSum);
+    rf.label(s("txtSumTotalBedehkar"), at(lines ? kCreditCol : kDebitCol, 0, 480));
+    rf.label(s("txtSumTotalBestankar"), at(lines ? kBalanceCol : kCreditCol, 0, 480));
+    rf.label(s("txtSumTotalMandeh"), at(kBalanceCol, 0, 480)).visible = !lines;
+    rf.label(s("txtTashkishF"), at(kKindCol, 0, 480)).setAlign(Align::Center);
+}
+
+void RptSearchSC::dataInitialize()
+{
+    auto source = std::make_shared<MemorySource>(QStringList{s("Number"), s("Description"), s("Debit"), s("Credit"), s("Kind"), s("Centre")});
+    double debit = 0, credit = 0;
+    QHash<QString, std::pair<double, double>> centres;
+    if (m_print.drill) {
+        for (const DrillRow &r : m_print.drillRows) {
+            source->append({r.number, r.description, r.debit, r.credit, r.final ? texts::kFinal : texts::kTemporary, QString()});
+            debit += r.debit;
+            credit += r.credit;
+        }
+    } else {
+        QVector<FoundRow> rows = m_print.lineRows;
+        if (m_print.byCentre)
+            std::stable_sort(rows.begin(), rows.end(), [](const FoundRow &a, const FoundRow &b) { return a.centre < b.centre; });
+        for (const FoundRow &r : rows) {
+            // A final line shows its final voucher's number.
+            source->append({r.final ? r.finalNumber : r.number, r.description, r.debit, r.credit, r.final ? texts::kFinal : texts::kTemporary,
+                            r.centre});
+            debit += r.debit;
+            credit += r.credit;
+            centres[r.centre].first += r.debit;
+            centres[r.centre].second += r.credit;
+        }
+    }
+    setData(source);
+    const bool drill = m_print.drill;
+    section(s("Detail")).onFormat = [this, drill](Section &d) {
+        const double dr = value(s("Debit")).toDouble(), cr = value(s("Credit")).toDouble();
+        if (drill) {
+            d.find(s("Field36"))->text = amount(dr);
+            d.find(s("Field37"))->text = amount(cr);
+            const auto [b, n] = sided(cr - dr, false);
+            d.find(s("txtMandeh"))->text = b;
+            d.find(s("txtTashkhish"))->text = n;
+        } else {
+            d.find(s("Field37"))->text = amount(dr);
+            d.find(s("txtMandeh"))->text = amount(cr);
+            d.find(s("txtTashkhish"))->text.clear();
+        }
+    };
+    section(s("GroupHeader1")).onFormat = [this](Section &h) { h.find(s("Field40"))->text = m_print.centreNames.value(value(s("Centre")).toString()); };
+    section(s("GroupFooter1")).onFormat = [this, centres](Section &f) {
+        const auto t = centres.value(value(s("Centre")).toString());
+        f.find(s("txtSumBedehkar"))->text = amount(t.first);
+        f.find(s("txtSumBestankar"))->text = amount(t.second);
+    };
+    section(s("ReportFooter")).onFormat = [drill, debit, credit](Section &f) {
+        f.find(s("txtSumTotalBedehkar"))->text = amount(debit);
+        f.find(s("txtSumTotalBestankar"))->text = amount(credit);
+        if (drill) {
+            const auto [b, n] = sided(credit - debit, false);
+            f.find(s("txtSumTotalMandeh"))->text = b;
+            f.find(s("txtTashkishF"))->text = n;
+        }
+    };
+}
+
+} // namespace tarvelo::accounting::search

@@ -1,0 +1,187 @@
+#include "accounting/search/VoucherSearch.h"
+#include "accounting/search/SearchTexts.h"
+#include "common/core/Numbers.h"
+#include "common/db/Database.h"
+#include "common/db/TextMatch.h"
+#include "common/report/Format.h"
+
+#include <QSqlRecord>
+
+namespace tarvelo::accounting::search {
+
+using books::SqlCondition;
+
+namespace {
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+// Final lines are the posted ones; both marks are set and cleared together.
+void addKind(SqlCondition &where, VoucherKind kind)
+{
+    if (kind == VoucherKind::Final)
+        where.add(s("l.FlagGhatee = 1"));
+    else if (kind == VoucherKind::Temporary)
+        where.add(s("(l.FlagGhatee = 0 OR l.FlagGhatee IS NULL)"));
+}
+} // namespace
+
+QString sidedAmount(double v, const QString &positiveSide, const QString &negativeSide)
+{
+    if (v == 0)
+        return s("0");
+    return report::formatNumber(std::abs(v), s("#,##0")) + (v > 0 ? positiveSide : negativeSide);
+}
+
+VoucherSearch::VoucherSearch(const db::Database &db) : m_db(db) {}
+
+SearchResult VoucherSearch::search(const SearchRequest &request) const
+{
+    SearchResult out;
+    if (request.kind == SearchKind::Amount && request.text.trimmed().isEmpty()) {
+        out.refusal = texts::kAmountMissing;
+        return out;
+    }
+    out.rows = request.kind == SearchKind::Description ? byDescription(request) : lines(request);
+    if (out.rows.isEmpty())
+        out.refusal = texts::kNothingFound;
+    return out;
+}
+
+QVector<FoundRow> VoucherSearch::byDescription(const SearchRequest &r) const
+{
+    // Temporary headers are those not yet posted; final ones come from the
+    // final headers of the same year, under their final numbers.
+    QStringList parts;
+    QVariantList params;
+    const QString pattern = db::containsPattern(r.text);
+    if (r.vouchers != VoucherKind::Final) {
+        parts << s("SELECT NumberSanad, DescriptionSanad, DateSanad, 0 AS Final FROM AccMaster WHERE YearWork = ? "
+                   "AND (NumberGhatee = 0 OR NumberGhatee IS NULL) AND ") +
+                     db::containsCondition(s("DescriptionSanad"));
+        params << r.year << pattern;
+    }
+    if (r.vouchers != VoucherKind::Temporary) {
+        parts << s("SELECT NumberSanadGhatee, DescriptionSanadGhatee, DateSanadGhatee, 1 AS Final FROM AccGhateeMaster "
+                   "WHERE YearWork = ? AND ") +
+                     db::containsCondition(s("DescriptionSanadGhatee"));
+        params << r.year << pattern;
+    }
+    QVector<FoundRow> rows;
+    for (const QSqlRecord &q : m_db.rows(parts.join(s(" UNION ALL ")) + s(" ORDER BY 2, 4, 1"), params)) {
+        FoundRow row;
+        row.number = q.value(0).toInt();
+        row.description = q.value(1).toString();
+        row.date = q.value(2).toString();
+        row.final = q.value(3).toInt() != 0;
+        row.finalNumber = row.final ? row.number : 0;
+        rows << row;
+    }
+    return rows;
+}
+
+QVector<FoundRow> VoucherSearch::lines(const SearchRequest &r) const
+{
+    SqlCondition where;
+    where.add(s("l.YearWork = ?"), {r.year});
+    addKind(where, r.vouchers);
+    QString order = s("l.DescRadif, l.R_NumberSanad, l.IdSanad");
+    switch (r.kind) {
+    case SearchKind::LineDescription:
+        where.add(db::containsCondition(s("l.DescRadif")), {db::containsPattern(r.text)});
+        break;
+    case SearchKind::Reference:
+        where.add(db::containsCondition(s("l.Etf")), {db::containsPattern(r.text)});
+        order = s("l.Etf, l.R_NumberSanad, l.IdSanad");
+        break;
+    case SearchKind::Amount: {
+        const double amount = leadingNumber(r.text);
+        where.add(s("(l.Bedehkar = ? OR l.Bestankar = ?)"), {amount, amount});
+        break;
+    }
+    case SearchKind::Centre:
+        if (r.text.trimmed().isEmpty())
+            where.add(s("l.CodeMarkazSanad IS NOT NULL AND l.CodeMarkazSanad <> ''"));
+        else
+            where.add(s("l.CodeMarkazSanad = ?"), {r.text.trimmed()});
+        order = r.vouchers == VoucherKind::Both ? s("l.CodeMarkazSanad, l.R_NumberSanad, l.IdSanad") : s("l.R_NumberSanad, l.IdSanad");
+        break;
+    case SearchKind::Description: break;
+    }
+    QVector<FoundRow> rows;
+    for (const QSqlRecord &q : m_db.rows(s("SELECT l.R_NumberSanad, l.DescRadif, l.Etf, l.Bedehkar, l.Bestankar, l.R_NumberGhatee, "
+                                           "l.CodeMarkazSanad, l.FlagGhatee, l.DateAsnad FROM AccSubMaster l WHERE ") +
+                                             where.sql + s(" ORDER BY ") + order,
+                                         where.params)) {
+        FoundRow row;
+        row.number = q.value(0).toInt();
+        row.description = q.value(1).toString();
+        row.etf = q.value(2).toString();
+        row.debit = q.value(3).toDouble();
+        row.credit = q.value(4).toDouble();
+        row.finalNumber = q.value(5).toInt();
+        row.centre = q.value(6).toString();
+        row.final = q.value(7).toInt() != 0;
+        row.date = q.value(8).toString();
+        rows << row;
+    }
+    return rows;
+}
+
+QString VoucherSearch::caption(const DrillRequest &r) const
+{
+    // Names from the same year's chart; the codes stand detail first.
+    const QString col = m_db.scalar(s("SELECT DescriptionCol FROM AccCodeCol WHERE YearWork = ? AND Col = ?"), {r.year, r.col}).toString();
+    if (r.moeen.isEmpty())
+        return r.col + s(": ") + col;
+    const QString moeen =
+        m_db.scalar(s("SELECT DescriptionMoeen FROM AccCodeMoeen WHERE YearWork = ? AND R_Col = ? AND Moeen = ?"), {r.year, r.col, r.moeen})
+            .toString();
+    if (r.tafsili.isEmpty())
+        return r.moeen + s("-") + r.col + s(": ") + col + s(" -- ") + moeen;
+    const QString tafsili = m_db.scalar(s("SELECT DescriptionTafsili FROM AccCodeTafsili WHERE YearWork = ? AND R_Col = ? AND R_Moeen = ? "
+                                          "AND Tafsili = ?"),
+                                        {r.year, r.col, r.moeen, r.tafsili})
+                                .toString();
+    return r.tafsili + s("-") + r.moeen + s("-") + r.col + s(": ") + col + s(" -- ") + moeen + s(" -- ") + tafsili;
+}
+
+DrillResult VoucherSearch::drill(const DrillRequest &r) const
+{
+    DrillResult out;
+    out.caption = caption(r);
+    SqlCondition where;
+    where.add(s("l.YearWork = ?"), {r.year});
+    where.add(s("l.CodeColSanad = ?"), {r.col});
+    if (!r.moeen.isEmpty())
+        where.add(s("l.CodeMoeenSanad = ?"), {r.moeen});
+    if (!r.tafsili.isEmpty())
+        where.add(s("l.CodeTafsiliSanad = ?"), {r.tafsili});
+    addKind(where, r.vouchers);
+    // One grouped query; the descriptions come from the same year's headers
+    // of the voucher's own kind.
+    const QString sql =
+        s("SELECT g.Number, g.FinalNumber, g.Final, g.Debit, g.Credit, "
+          "CASE WHEN g.Final = 1 THEN f.DescriptionSanadGhatee ELSE m.DescriptionSanad END "
+          "FROM (SELECT l.R_NumberSanad AS Number, COALESCE(l.R_NumberGhatee, 0) AS FinalNumber, "
+          "CASE WHEN l.FlagGhatee = 1 THEN 1 ELSE 0 END AS Final, SUM(l.Bedehkar) AS Debit, SUM(l.Bestankar) AS Credit "
+          "FROM AccSubMaster l WHERE ") +
+        where.sql +
+        s(" GROUP BY l.R_NumberSanad, COALESCE(l.R_NumberGhatee, 0), CASE WHEN l.FlagGhatee = 1 THEN 1 ELSE 0 END) g "
+          "LEFT JOIN AccMaster m ON m.YearWork = ? AND m.NumberSanad = g.Number "
+          "LEFT JOIN AccGhateeMaster f ON f.YearWork = ? AND f.NumberSanadGhatee = g.FinalNumber "
+          "ORDER BY g.Final DESC, g.Number");
+    QVariantList params = where.params;
+    params << r.year << r.year;
+    for (const QSqlRecord &q : m_db.rows(sql, params)) {
+        DrillRow row;
+        row.number = q.value(0).toInt();
+        row.finalNumber = q.value(1).toInt();
+        row.final = q.value(2).toInt() != 0;
+        row.debit = q.value(3).toDouble();
+        row.credit = q.value(4).toDouble();
+        row.description = q.value(5).toString();
+        out.rows << row;
+    }
+    return out;
+}
+
+} // namespace tarvelo::accounting::search

@@ -1,0 +1,353 @@
+#include "accounting/Screens.h"
+#include "accounting/core/tests/VoucherFixture.h"
+#include "accounting/search/FrmAccSearch.h"
+#include "accounting/search/SearchLayouts.h"
+#include "accounting/search/SearchTexts.h"
+#include "accounting/search/VoucherSearch.h"
+#include "accounting/turnover/Turnover.h"
+#include "accounting/turnover/TurnoverTexts.h"
+#include "common/db/Database.h"
+#include "common/report/Document.h"
+#include "common/report/Engine.h"
+#include "common/report/Output.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace tarvelo::accounting::search {
+namespace {
+
+using core::VoucherLine;
+using core::testing::VoucherFixture;
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+// Three vouchers of the year (the second posted as final 1, its description
+// holding an apostrophe), and one of the next year with the same number and amounts.
+class SearchTest : public VoucherFixture {
+protected:
+    void SetUp() override
+    {
+        VoucherFixture::SetUp();
+        open({db::Role::Security});
+        registerScreens();
+        for (int y : {kYear, kYear + 1})
+            database(db::Role::Security).insert(u("tblYearAccRes"), {{u("YearAccount"), y}});
+        mainDb().insert(u("AccCodeMoeen"), {{u("Moeen"), u("0001")}, {u("R_Col"), u("101")}, {u("DescriptionMoeen"), u("صندوق")},
+                                            {u("YearWork"), kYear}});
+        mainDb().insert(u("AccCodeMarkaz"), {{u("Markaz"), u("000001")}, {u("DescriptionMarkaz"), u("آشپزخانه")}});
+        VoucherLine paid = line("101", 100, 0, u("F-12"), u("000001"));
+        paid.descRadif = u("پرداخت نقدي");
+        VoucherLine more = line("101", 50, 0);
+        more.descRadif = u("كرايه");
+        saved({paid, more, line("101", 0, 30), line("201", 0, 120)}, "1403/02/01", u("خريد كالا"));
+        saved({line("101", 300, 0), line("201", 0, 300)}, "1403/02/05", u("فروش 'ويژه'"));
+        post(2, 1);
+        saved({line("101", 0, 40), line("301", 40, 0)}, "1403/03/01", u("برگشت"));
+        // Another year: the same voucher number, the same amounts.
+        mainDb().insert(u("AccMaster"), {{u("YearWork"), kYear + 1}, {u("NumberSanad"), 1}, {u("DateSanad"), u("1404/01/05")},
+                                         {u("DescriptionSanad"), u("خريد كالا")}});
+        mainDb().insert(u("AccSubMaster"), {{u("YearWork"), kYear + 1}, {u("R_NumberSanad"), 1}, {u("CodeColSanad"), u("101")},
+                                            {u("CodeMoeenSanad"), u("0001")}, {u("CodeTafsiliSanad"), u("000000")},
+                                            {u("CodeMarkazSanad"), u("000001")}, {u("DescRadif"), u("پرداخت نقدي")},
+                                            {u("Bedehkar"), 100.0}, {u("Bestankar"), 0.0}, {u("FlagGhatee"), 0}});
+    }
+
+    void saved(QVector<VoucherLine> lines, const char *date, const QString &description)
+    {
+        const int number = mainDb().scalar(u("SELECT COALESCE(MAX(NumberSanad), 0) + 1 FROM AccMaster WHERE YearWork = ?"), {kYear}).toInt();
+        core::Voucher v = voucher(std::move(lines), u(date), number);
+        v.header.description = description;
+        db::inTransaction(mainDb(), [&] { store().insertVoucher(v, writer); });
+    }
+
+    SearchResult find(SearchKind kind, VoucherKind vouchers, const QString &text, int year = kYear) const
+    {
+        return VoucherSearch(mainDb()).search({year, kind, vouchers, text});
+    }
+};
+
+QStringList foundNumbers(const QVector<FoundRow> &rows)
+{
+    QStringList out;
+    for (const FoundRow &r : rows)
+        out << QString::number(r.number) + (r.final ? u("F") : QString());
+    return out;
+}
+
+TEST_F(SearchTest, EachSearchKindReadsTheChosenVoucherKindOfTheYearOnly)
+{
+    struct Case {
+        SearchKind kind;
+        VoucherKind vouchers;
+        const char *text;
+        QStringList found; // "F" marks a final row
+        QString refusal;
+    } cases[] = {
+        {SearchKind::LineDescription, VoucherKind::Both, "", {"3", "3", "1", "1", "2F", "2F", "1", "1"}, {}},
+        {SearchKind::LineDescription, VoucherKind::Both, "نقدي", {"1"}, {}},
+        {SearchKind::Reference, VoucherKind::Both, "12", {"1"}, {}},
+        {SearchKind::Amount, VoucherKind::Temporary, "100", {"1"}, {}},
+        {SearchKind::Amount, VoucherKind::Final, "100", {}, texts::kNothingFound},
+        {SearchKind::Amount, VoucherKind::Final, "300", {"2F", "2F"}, {}},
+        {SearchKind::Amount, VoucherKind::Both, "", {}, texts::kAmountMissing},
+        {SearchKind::Centre, VoucherKind::Both, "", {"1"}, {}},
+        {SearchKind::Centre, VoucherKind::Both, "000002", {}, texts::kNothingFound},
+        {SearchKind::Description, VoucherKind::Both, "", {"3", "1", "1F"}, {}},
+        {SearchKind::Description, VoucherKind::Final, "'", {"1F"}, {}},
+        {SearchKind::Description, VoucherKind::Temporary, "'", {}, texts::kNothingFound},
+        {SearchKind::Description, VoucherKind::Temporary, "%", {}, texts::kNothingFound},
+    };
+    for (const Case &c : cases) {
+        const SearchResult r = find(c.kind, c.vouchers, u(c.text));
+        SCOPED_TRACE(std::string(c.text) + " kind " + std::to_string(int(c.kind)) + "/" + std::to_string(int(c.vouchers)));
+        EXPECT_EQ(r.refusal, c.refusal);
+        if (c.kind == SearchKind::LineDescription && c.found.size() > 1)
+            EXPECT_EQ(r.rows.size(), c.found.size()) << "every line of the year, none of the next";
+        else
+            EXPECT_EQ(foundNumbers(r.rows), c.found);
+    }
+    // The final voucher found by its description carries its final number.
+    const SearchResult finals = find(SearchKind::Description, VoucherKind::Final, {});
+    ASSERT_EQ(finals.rows.size(), 1);
+    EXPECT_EQ(finals.rows[0].description, u("فروش 'ويژه'"));
+    EXPECT_EQ(finals.rows[0].finalNumber, 1);
+    EXPECT_EQ(foundNumbers(find(SearchKind::Amount, VoucherKind::Both, u("100"), kYear + 1).rows), QStringList{u("1")});
+}
+
+TEST_F(SearchTest, DrillDownGroupsTheAccountsLinesPerVoucherWithTheirTrueKind)
+{
+    const VoucherSearch search(mainDb());
+    struct Case {
+        const char *moeen;
+        VoucherKind kind;
+        QStringList rows; // number, kind, debit, credit
+    } cases[] = {
+        {"", VoucherKind::Both, {"2 F 300 0", "1 T 150 30", "3 T 0 40"}},
+        {"", VoucherKind::Temporary, {"1 T 150 30", "3 T 0 40"}},
+        {"", VoucherKind::Final, {"2 F 300 0"}},
+        // The kind applies below the general level too.
+        {"0001", VoucherKind::Final, {"2 F 300 0"}},
+        {"0001", VoucherKind::Both, {"2 F 300 0", "1 T 150 30", "3 T 0 40"}},
+    };
+    for (const Case &c : cases) {
+        const DrillResult d = search.drill({kYear, c.kind, u("101"), u(c.moeen), {}});
+        QStringList rows;
+        for (const DrillRow &r : d.rows)
+            rows << QString::number(r.number) + (r.final ? u(" F ") : u(" T ")) + QString::number(r.debit) + u(" ") + QString::number(r.credit);
+        EXPECT_EQ(rows, c.rows) << c.moeen << int(c.kind);
+    }
+    const DrillResult general = search.drill({kYear, VoucherKind::Both, u("101"), {}, {}});
+    EXPECT_EQ(general.caption, u("101: حساب 101"));
+    EXPECT_EQ(general.rows[0].description, u("فروش 'ويژه'")) << "the final voucher's own description";
+    EXPECT_EQ(general.rows[1].balance(), -120);
+    EXPECT_EQ(sidedAmount(general.rows[1].balance(), texts::kCreditSide, texts::kDebitSide), u("120 بد "));
+    EXPECT_EQ(sidedAmount(0, texts::kCreditSide, texts::kDebitSide), u("0"));
+    EXPECT_EQ(search.drill({kYear, VoucherKind::Both, u("101"), u("0001"), {}}).caption, u("0001-101: حساب 101 -- صندوق"));
+
+    // The drilled vouchers add up to the account's turnover row.
+    turnover::TurnoverRequest t;
+    t.year = kYear;
+    for (const turnover::TurnoverRow &row : turnover::Turnover(mainDb()).run(t).rows) {
+        double debit = 0, credit = 0;
+        for (const DrillRow &r : search.drill({kYear, VoucherKind::Both, row.col, {}, {}}).rows)
+            debit += r.debit, credit += r.credit;
+        EXPECT_EQ(debit, row.debit) << row.col.toStdString();
+        EXPECT_EQ(credit, row.credit) << row.col.toStdString();
+    }
+}
+
+class SearchFormTest : public SearchTest {
+protected:
+    void SetUp() override
+    {
+        SearchTest::SetUp();
+        form = std::make_unique<FrmAccSearch>(session);
+        form->openEditor = [this](const QVariantMap &mode) { opened << mode; };
+    }
+    void tick() { form->Timer1_Timer(); }
+
+    std::unique_ptr<FrmAccSearch> form;
+    QVector<QVariantMap> opened;
+    report::RecordingViewer viewer;
+};
+
+TEST_F(SearchFormTest, TurnoverDrillDownOpenAndBack)
+{
+    EXPECT_EQ(form->cmbYear->currentText(), u("1403"));
+    EXPECT_FALSE(form->cmdPrintCode->isEnabled());
+    form->cmdSearch_Click();
+    EXPECT_TRUE(form->Timer1->isActive()) << "the work waits for the tick";
+    EXPECT_FALSE(form->SSFrame3->isHidden());
+    tick();
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_TRUE(form->SSFrame3->isHidden());
+    ASSERT_EQ(form->GridView->rowCount(), 3);
+    EXPECT_EQ(form->GridView->item(0, 3)->text(), u("101"));
+    EXPECT_EQ(form->GridView->item(0, 9)->text(), u("380 بد "));
+    EXPECT_TRUE(form->cmdPrintCode->isEnabled());
+
+    form->cmdPrintCode_Click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    EXPECT_EQ(viewer.shown[0].texts(u("Field3")), (QStringList{u("101"), u("201"), u("301")}));
+    EXPECT_EQ(viewer.shown[0].texts(u("lblTashkhis")), (QStringList{u("بد"), u("بس"), u("بد")}));
+
+    form->GridView->setCurrentCell(0, 6);
+    form->GridView_DblClick();
+    EXPECT_FALSE(form->optToCol->isEnabled()) << "the criteria are locked";
+    tick();
+    EXPECT_TRUE(form->GridView->isHidden());
+    ASSERT_EQ(form->GridSanad->rowCount(), 3);
+    EXPECT_EQ(form->GridSanad->item(0, 6)->text(), texts::kFinal);
+    EXPECT_EQ(form->GridSanad->item(1, 5)->text(), u("120 بد "));
+    EXPECT_EQ(form->lblDescCode->text(), u("101: حساب 101"));
+
+    form->GridSanad->setCurrentCell(1, 2);
+    form->cmdSabtCode_Click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].value(u("CurrentSanadNumber")).toInt(), 1);
+    EXPECT_EQ(opened[0].value(u("RequestCode")).toInt(), 11);
+    EXPECT_EQ(opened[0].value(u("IsViewMode")).toInt(), -1);
+
+    form->cmdPrintCode_Click();
+    ASSERT_EQ(viewer.shown.size(), 2);
+    EXPECT_EQ(viewer.shown[1].texts(u("Field1")), (QStringList{u("2"), u("1"), u("3")}));
+    EXPECT_EQ(viewer.shown[1].texts(u("txtSumTotalMandeh")), QStringList{u("380")});
+    EXPECT_EQ(viewer.shown[1].texts(u("txtTashkishF")), QStringList{u("بد")});
+    EXPECT_EQ(viewer.shown[1].texts(u("lblDescCode")).value(0), u("101: حساب 101"));
+
+    form->cmdCancelCode_Click();
+    EXPECT_FALSE(form->GridView->isHidden());
+    EXPECT_TRUE(form->GridSanad->isHidden());
+    EXPECT_TRUE(form->optToCol->isEnabled());
+}
+
+TEST_F(SearchFormTest, TwoRequestsBeforeTheTickRunTheLaterOnce)
+{
+    form->cmdSearch_Click();
+    form->SSTab1->setCurrentIndex(1);
+    form->optDescSanad->click();
+    form->cmdSearchSanad_Click();
+    tick();
+    ASSERT_EQ(form->GridView->rowCount(), 3) << "the voucher search ran, not the turnover";
+    EXPECT_EQ(form->GridView->horizontalHeaderItem(1)->text(), u("شمارهسند"));
+    EXPECT_TRUE(form->cmdPrint->isEnabled());
+    tick();
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(SearchFormTest, FoundVouchersOpenByTheirOwnKindAndPrintWhatTheGridShows)
+{
+    form->SSTab1->setCurrentIndex(1);
+    form->optDescSanad->click();
+    form->cmdSearchSanad_Click();
+    tick();
+    ASSERT_EQ(form->GridView->rowCount(), 3);
+    // In description order; the final voucher under its final number.
+    EXPECT_EQ(form->GridView->item(2, 1)->text(), u("1"));
+    EXPECT_EQ(form->GridView->item(2, 4)->text(), texts::kFinal);
+    EXPECT_EQ(form->GridView->item(0, 4)->text(), texts::kTemporary);
+    form->GridView->setCurrentCell(2, 2);
+    form->GridView_DblClick();
+    tick();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].value(u("RequestCode")).toInt(), 12) << "a final voucher found by its final number opens as final";
+    EXPECT_EQ(opened[0].value(u("CurrentSanadNumber")).toInt(), 1);
+    EXPECT_FALSE(form->GridView->isHidden());
+
+    // A later edit of the box does not change what prints.
+    form->txtSearchSanad->setText(u("برگشت"));
+    form->cmdPrint_Click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    EXPECT_EQ(viewer.shown[0].texts(u("Field1")).size(), 3);
+    EXPECT_EQ(viewer.shown[0].texts(u("txtSalMali")), QStringList{u("1403")});
+
+    // Lines print with their final voucher's number when posted.
+    form->optBedBes->click();
+    form->txtSearchSanad->setText(u("300"));
+    form->cmdSearchSanad_Click();
+    tick();
+    form->cmdPrint_Click();
+    ASSERT_EQ(viewer.shown.size(), 2);
+    EXPECT_EQ(viewer.shown[1].texts(u("txtNoe")), (QStringList{texts::kFinal, texts::kFinal}));
+    EXPECT_EQ(viewer.shown[1].texts(u("txtSumTotalBedehkar")), QStringList{u("300")});
+}
+
+TEST_F(SearchFormTest, RefusalsBeforeAndAfterTheTick)
+{
+    // An amount search without an amount asks for one and searches nothing.
+    form->SSTab1->setCurrentIndex(1);
+    form->optBedBes->click();
+    form->cmdSearchSanad_Click();
+    EXPECT_TRUE(messages.contains(texts::kAmountMissing));
+    EXPECT_FALSE(form->Timer1->isActive());
+
+    // Centres and floating codes are never filtered together.
+    form->SSTab1->setCurrentIndex(0);
+    form->cmbMarkazAz->setEditText(u("000001"));
+    form->cmdSearchSh_Click();
+    EXPECT_TRUE(messages.contains(turnover::texts::kCentreAndFloating));
+    EXPECT_FALSE(form->Timer1->isActive());
+
+    // Nothing in the range: the message, no grid, no print.
+    form->cmbMarkazAz->setEditText(u("000009"));
+    form->cmdSearch_Click();
+    tick();
+    EXPECT_TRUE(form->GridView->isHidden());
+    EXPECT_FALSE(form->cmdPrintCode->isEnabled());
+}
+
+TEST_F(SearchFormTest, TheRefreshReadsTheChosenYearAndOpensNothingOfIt)
+{
+    form->cmbYear->setEditText(u("1399"));
+    form->cmdRefresh_Click();
+    EXPECT_EQ(form->year(), kYear) << "an unregistered year is refused";
+    form->cmbYear->setEditText(u("1404"));
+    form->cmdRefresh_Click();
+    EXPECT_EQ(form->year(), kYear + 1);
+    form->SSTab1->setCurrentIndex(1);
+    form->cmdSearchSanad_Click();
+    tick();
+    ASSERT_EQ(form->GridView->rowCount(), 1) << "the next year's one line";
+    form->GridView->setCurrentCell(0, 2);
+    form->GridView_DblClick();
+    tick();
+    EXPECT_TRUE(opened.isEmpty()) << "the editor works in the login year only";
+    EXPECT_TRUE(messages.contains(texts::kOtherYear));
+}
+
+TEST(SearchLayoutTest, TheTurnoverPrintoutGroupsByCentreWithBalancesPerGroup)
+{
+    TurnoverPrint p;
+    p.grouped = true;
+    p.grandTotal = true;
+    p.groupNames = {{u("000001"), u("آشپزخانه")}, {u("000002"), u("سالن")}};
+    p.rows = {{u("101"), {}, {}, u("000002"), {}, u("صندوق"), false, 50, 80},
+              {u("101"), {}, {}, u("000001"), {}, u("صندوق"), false, 100, 0},
+              {u("201"), {}, {}, u("000001"), {}, u("سرمايه"), false, 0, 40}};
+    RptSearch layout(p);
+    const report::Document d = report::run(layout);
+    EXPECT_EQ(d.texts(u("lblDescMarkaz")), (QStringList{u("آشپزخانه"), u("سالن")}));
+    EXPECT_EQ(d.texts(u("txtMandehGroup")), (QStringList{u("60"), u("30")}));
+    EXPECT_EQ(d.texts(u("lblTashkhisGroup")), (QStringList{u("بد"), u("بس")}));
+    EXPECT_EQ(d.texts(u("txtMandehTotal")), QStringList{u("30")});
+    EXPECT_EQ(d.texts(u("lblTashkhisSum")), QStringList{u("بد")});
+    EXPECT_TRUE(d.texts(u("lblCodeMarkazAz")).isEmpty()) << "the range lines hide when grouped";
+
+    TurnoverPrint empty;
+    RptSearch none(empty);
+    report::RecordingViewer viewer;
+    EXPECT_FALSE(report::preview(none));
+    EXPECT_TRUE(viewer.shown.isEmpty());
+}
+
+} // namespace
+} // namespace tarvelo::accounting::search
