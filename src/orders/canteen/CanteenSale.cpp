@@ -1,3 +1,4 @@
+#include "orders/core/OrderSettings.h"
 #include "orders/canteen/CanteenSale.h"
 
 #include "common/core/AppError.h"
@@ -74,11 +75,11 @@ double CanteenSale::unitPrice(const QString &subscriptionCode, bool ownPrice, co
 
 std::optional<QString> CanteenSale::refusal(const CanteenOrder &order) const
 {
-    const auto settings = m_session.main().row(s("SELECT SetZamnSefaresh FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode});
+    const auto settings = OrderSettings::forUser(m_session, m_session.userCode);
     if (!settings)
         return texts::kNoOrderSettings1 + QChar(13) + texts::kNoOrderSettings2;
     // The meal time is always needed; the setting only puts its message first.
-    if (settings->value(0).toInt() != 0 && order.mealTime.isEmpty())
+    if (settings->mealTimeRequired() && order.mealTime.isEmpty())
         return texts::kMealTimeFirst;
     if (order.subscriptionCode.isEmpty())
         return texts::kSubscriptionCodeFirst;

@@ -1,3 +1,4 @@
+#include "orders/core/OrderSettings.h"
 #include "orders/canteen/frmTablet600.h"
 
 #include "app/settings/PrintRoutes.h"
@@ -160,7 +161,7 @@ void frmTablet600::buildUi()
 
 void frmTablet600::load()
 {
-    if (!m_session.main().row(s("SELECT R_Code FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode})) {
+    if (!OrderSettings::forUser(m_session, m_session.userCode)) {
         ui::Messages::warning(texts::kNoOrderSettings1 + QChar(13) + texts::kNoOrderSettings2);
         return;
     }

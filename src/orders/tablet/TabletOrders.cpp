@@ -1,3 +1,4 @@
+#include "orders/core/OrderSettings.h"
 #include "orders/tablet/TabletOrders.h"
 
 #include "app/settings/PrintRoutes.h"
@@ -38,13 +39,13 @@ OrderStore TabletOrders::store() const
 // tab; the tablet only asks whether it exists and whether it requires a meal time.
 bool TabletOrders::hasOrderSettings() const
 {
-    return m_session.main().row(s("SELECT R_Code FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode}).has_value();
+    return OrderSettings::forUser(m_session, m_session.userCode).has_value();
 }
 
 bool TabletOrders::mealTimeRequired() const
 {
-    const auto row = m_session.main().row(s("SELECT SetZamnSefaresh FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode});
-    return row && row->value(0).toInt() != 0;
+    const auto row = OrderSettings::forUser(m_session, m_session.userCode);
+    return row && row->mealTimeRequired();
 }
 
 QStringList TabletOrders::workGroups() const
@@ -97,10 +98,10 @@ TabletCustomer TabletOrders::lookUpCustomer(const QString &codeText, const QStri
 std::optional<QString> TabletOrders::refusal(const TabletSave &save) const
 {
     const OrderHeader &h = save.record.header;
-    const auto settings = m_session.main().row(s("SELECT SetZamnSefaresh FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode});
+    const auto settings = OrderSettings::forUser(m_session, m_session.userCode);
     if (!settings)
         return texts::kNoSettings;
-    if (settings->value(0).toInt() != 0 && h.mealTime.isEmpty())
+    if (settings->mealTimeRequired() && h.mealTime.isEmpty())
         return texts::kMealTimeFirst;
     if (h.subscriptionCode.trimmed().isEmpty())
         return texts::kCustomerRequired;
