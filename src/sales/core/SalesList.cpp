@@ -9,7 +9,15 @@ void requireSalesAccess(const Session &session) { session.access.require(kSalesF
 
 SalesList::SalesList(const Session &session) : m_session(session) { requireSalesAccess(session); }
 
-QString SalesList::orderColumns() { return QStringLiteral("o.*"); }
+// The columns the order list shows (and the keys), not every header column:
+// a year holds hundreds of thousands of orders.
+QString SalesList::orderColumns()
+{
+    return QStringLiteral("o.IdSefaresh, o.SaleMali, o.NumSandogh, o.NumberSefaresh, o.DateSefaresh, o.NameMoshtari, "
+                          "o.CodeMahaleSefaresh, o.DescMahaleSefaresh, o.TedadNafarServise, o.MahalServ, o.SefareshGirandeh, "
+                          "o.CurSefaresh, o.CurServies, o.CurHamle, o.CurPakage, o.CurTakhfif, o.CurTotal, o.CurEtebari, "
+                          "o.CurDaryafti, o.CurBaghi");
+}
 
 QString SalesList::lineColumns()
 {

@@ -1,5 +1,5 @@
-// Indexes the sales reports need on the order lines (joined to their order
-// by R_Sefaresh, grouped by dish). The order area declares the table; the
+// Indexes the sales reports need on the orders and their lines (joined to
+// their order by R_Sefaresh, grouped by dish). The order area declares the table; the
 // indexes come here, for new databases and by migration for older ones.
 #include "common/db/Schema.h"
 
@@ -15,6 +15,21 @@ void createLineIndexes(const db::Database &d)
     d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Res_tblSefareshSub_CodeGhaza ON Res_tblSefareshSub (R_CodeGhaza)"));
 }
 
+// The order list sorts by date and number within a date range; the year's
+// sums read the header amounts and the lines' dish, quantity and amount.
+// These indexes hold all of it, so a year's report never visits the rows.
+void createReportIndexes(const db::Database &d)
+{
+    if (d.tableExists(QStringLiteral("Res_tblSefaresh"))) {
+        d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Res_tblSefaresh_DateNumber ON Res_tblSefaresh (DateSefaresh, NumberSefaresh)"));
+        d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Res_tblSefaresh_DateSums ON Res_tblSefaresh (DateSefaresh, SaleMali, "
+                              "ZamanSefaresh, Ghatee, CurTakhfif, CurDaryafti, CurEtebari, CurBaghi)"));
+    }
+    if (d.tableExists(QStringLiteral("Res_tblSefareshSub")))
+        d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Res_tblSefareshSub_OrderSums ON Res_tblSefareshSub (R_Sefaresh, "
+                              "R_CodeGhaza, TedadSefaresh, MablaghCol, NameGhaza)"));
+}
+
 } // namespace
 
 void declare_salesIndexes(db::SchemaRegistry &r)
@@ -27,6 +42,15 @@ void declare_salesIndexes(db::SchemaRegistry &r)
     m.name = QStringLiteral("Res_tblSefareshSub: indexes by order and dish");
     m.apply = createLineIndexes;
     r.addMigration(m);
+
+    r.addSeed({db::Role::Main, QStringLiteral("sales"), createReportIndexes});
+    db::Migration reports;
+    reports.role = db::Role::Main;
+    reports.area = QStringLiteral("sales");
+    reports.number = 3;
+    reports.name = QStringLiteral("Res_tblSefaresh, Res_tblSefareshSub: indexes of the year's sales reports");
+    reports.apply = createReportIndexes;
+    r.addMigration(reports);
 }
 
 } // namespace tarvelo::schema

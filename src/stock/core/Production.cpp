@@ -108,23 +108,22 @@ void ProductionOrders::remove(qint64 number)
     });
 }
 
-QVector<Requirement> requirementsOfOrders(const db::Database &main, const QVector<qint64> &orderNumbers)
+namespace {
+
+// `needs` selects code, a name and the need of the documents whose keys fill
+// its IN list; chunks keep the bound values under every engine's limit.
+QVector<Requirement> requirementsOf(const db::Database &main, const QString &needs, const QVector<qint64> &keys)
 {
     std::map<qint64, Requirement> byCode;
-    for (qsizetype i = 0; i < orderNumbers.size(); i += 500) {
-        const QVector<qint64> chunk = orderNumbers.mid(i, 500);
+    for (qsizetype i = 0; i < keys.size(); i += 500) {
+        const QVector<qint64> chunk = keys.mid(i, 500);
         QStringList marks;
         QVariantList params;
         for (qint64 n : chunk) {
             marks << QStringLiteral("?");
             params << n;
         }
-        for (const QSqlRecord &r : main.rows(
-                 QStringLiteral("SELECT g.CodeMadeh, MIN(g.NameMadeh), SUM(s.TedadTolid * g.MeghdarMadeh) FROM Res_tblTolid t "
-                                "JOIN Res_tblTolidSub s ON s.R_Num_Tolid = t.NumTolid JOIN Res_tblGhazaSub g ON g.R_Ghaza = s.CodeGhaza "
-                                "WHERE t.NumTolid IN (")
-                     + marks.join(u',') + QStringLiteral(") GROUP BY g.CodeMadeh"),
-                 params)) {
+        for (const QSqlRecord &r : main.rows(needs.arg(marks.join(u',')), params)) {
             Requirement &q = byCode[r.value(0).toLongLong()];
             q.code = r.value(0).toLongLong();
             if (q.name.isEmpty())
@@ -144,6 +143,33 @@ QVector<Requirement> requirementsOfOrders(const db::Database &main, const QVecto
         out << q;
     }
     return out;
+}
+
+} // namespace
+
+QVector<Requirement> requirementsOfOrders(const db::Database &main, const QVector<qint64> &orderNumbers)
+{
+    return requirementsOf(main,
+                          QStringLiteral("SELECT g.CodeMadeh, MIN(g.NameMadeh), SUM(s.TedadTolid * g.MeghdarMadeh) FROM Res_tblTolid t "
+                                         "JOIN Res_tblTolidSub s ON s.R_Num_Tolid = t.NumTolid JOIN Res_tblGhazaSub g ON g.R_Ghaza = s.CodeGhaza "
+                                         "WHERE t.NumTolid IN (%1) GROUP BY g.CodeMadeh"),
+                          orderNumbers);
+}
+
+QVector<QSqlRecord> contractsOfRange(const db::Database &main, const QString &from, const QString &to)
+{
+    return main.rows(QStringLiteral("SELECT IDQarardad, NumQar, DateQar, TarafQar, SelectMenu FROM Tal_Qarardad "
+                                    "WHERE DateQar BETWEEN ? AND ? ORDER BY DateQar, NumQar"),
+                     {from, to});
+}
+
+QVector<Requirement> requirementsOfContracts(const db::Database &main, const QVector<qint64> &contractIds)
+{
+    return requirementsOf(main,
+                          QStringLiteral("SELECT g.CodeMadeh, MIN(g.NameMadeh), SUM(m.TedadVahed * g.MeghdarMadeh) FROM Tal_QarardadSubMenu m "
+                                         "JOIN Res_tblGhaza f ON f.CodeGhaza = m.CodeKala JOIN Res_tblGhazaSub g ON g.R_Ghaza = f.CodeGhaza "
+                                         "WHERE m.R_IdGhardad IN (%1) GROUP BY g.CodeMadeh"),
+                          contractIds);
 }
 
 } // namespace tarvelo::stock

@@ -72,4 +72,12 @@ struct Requirement {
 // grouped query for the needs and one for the stock.
 QVector<Requirement> requirementsOfOrders(const db::Database &main, const QVector<qint64> &orderNumbers);
 
+// Hall contracts and pre-contracts dated in the range (texts, both ends
+// included), by date then number: IDQarardad, NumQar, DateQar, TarafQar,
+// SelectMenu. The hall screens own these tables; the warehouse only reads.
+QVector<QSqlRecord> contractsOfRange(const db::Database &main, const QString &from, const QString &to);
+// What the chosen contracts' menu lines consume, as for production orders;
+// a dish no longer in the menu adds nothing.
+QVector<Requirement> requirementsOfContracts(const db::Database &main, const QVector<qint64> &contractIds);
+
 } // namespace tarvelo::stock

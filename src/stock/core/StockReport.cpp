@@ -23,6 +23,7 @@ StockRow toRow(const QSqlRecord &r)
     s.purchased = r.value(3).toDouble();
     s.consumed = r.value(4).toDouble();
     s.stock = roundHalfEven(s.purchased - s.consumed, 3);
+    s.reorderLevel = r.value(5).toDouble();
     return s;
 }
 
@@ -50,7 +51,7 @@ QVector<StockRow> reorderAlarm(const db::Database &main)
     QVector<StockRow> out;
     for (const QSqlRecord &r : main.rows(kSums + QStringLiteral(" AND k.txtTajdidSefaresh > 0 ORDER BY k.txtCodeKala"))) {
         StockRow s = toRow(r);
-        if (s.stock <= r.value(5).toDouble())
+        if (s.stock <= s.reorderLevel)
             out << s;
     }
     return out;

@@ -16,6 +16,7 @@ struct StockRow {
     double purchased = 0;
     double consumed = 0;
     double stock = 0; // rounded to 3 places
+    double reorderLevel = 0;
 };
 
 enum class GoodsFilter { None, Code, Name };

@@ -15,6 +15,7 @@
 #include "stock/core/DocumentService.h"
 #include "stock/core/StockTexts.h"
 #include "stock/core/WarehouseSettings.h"
+#include "stock/documents/DocumentReportTab.h"
 #include "stock/printouts/RptSanad.h"
 
 #include <QAction>
@@ -35,6 +36,8 @@ namespace tarvelo::stock {
 namespace {
 
 using texts::u;
+
+enum Tab { EntryTab, ReportTab, ListTab };
 
 // Columns of the line grid.
 enum Col { Radif, Code, Name, Unit, Quantity, Price, Amount, Desc, ColCount };
@@ -154,6 +157,8 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     panels->addWidget(lblMojodi, 1, 4);
     g->addLayout(panels, 8, 0, 1, 6);
     SSTab1->addTab(entry, u(u"ثبت اسناد انبار"));
+    reportTab = named(new DocumentReportTab(session), "reportTab");
+    SSTab1->addTab(reportTab, u(u"گزارش اسناد"));
 
     auto *list = new QWidget;
     auto *lv = new QVBoxLayout(list);
@@ -185,7 +190,7 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     GridSanad->verticalHeader()->hide();
 
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab == 1)
+        if (tab == ListTab)
             ui::guarded(QStringLiteral("  "), [this] { fillList(); });
     });
     connect(GridView, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
@@ -292,7 +297,7 @@ void frmAnbarAsnad::buttonClick(const QString &key)
                                      txtNumberSanad->text(), txtTypeSabt->text(), txtDescSanad->text(), m_kind},
                                     this);
         } else if (key == QStringLiteral("View")) {
-            SSTab1->setCurrentIndex(1);
+            SSTab1->setCurrentIndex(ListTab);
             fillList();
         } else if (key == QStringLiteral("New")) {
             resetLines();
@@ -435,7 +440,6 @@ void frmAnbarAsnad::setState(State state)
     m_state = state;
     const bool entering = state == State::New || state == State::Edit;
     auto enable = [&](const char *key, bool on) { tlbInfo->findChild<QAction *>(QString::fromLatin1(key))->setEnabled(on); };
-    // The printout of one document is another screen's; it opens once built.
     enable("Print", state == State::View);
     enable("Del", state == State::View);
     enable("Edit", state == State::View);
@@ -443,7 +447,8 @@ void frmAnbarAsnad::setState(State state)
     enable("View", !entering);
     enable("Undo", entering);
     enable("Update", entering);
-    SSTab1->setTabEnabled(1, !entering);
+    SSTab1->setTabEnabled(ReportTab, !entering);
+    SSTab1->setTabEnabled(ListTab, !entering);
     lockHeader(!entering);
     cmdCode->setEnabled(entering);
     GridSanad->setEditTriggers(entering ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);

@@ -18,6 +18,8 @@ class Session;
 
 namespace tarvelo::stock {
 
+class DocumentReportTab;
+
 // The warehouse document form of one kind: the document with its lines,
 // and the list of the year's documents of that kind.
 class frmAnbarAsnad : public QDialog {
@@ -34,6 +36,7 @@ public:
     QPushButton *cmdAccRefresh, *cmdAccSanad;
     QLabel *txtAmelSanad, *lblTypeSanad, *txtTypeSabt, *lblNewSanad, *lblEditSanad, *lblGhateeSanad, *lblSumSanad, *lblMojodi;
     QTableWidget *GridSanad, *GridView;
+    DocumentReportTab *reportTab;
 
     // Presses a toolbar key as the user would.
     void press(const QString &key);

@@ -8,12 +8,16 @@
 #include "common/ui/Messages.h"
 #include "common/ui/record/RecordController.h"
 #include "stock/core/Goods.h"
+#include "stock/core/GoodsLists.h"
 #include "stock/core/StockReport.h"
 #include "stock/core/StockTexts.h"
+#include "stock/goods/GoodsColumns.h"
+#include "stock/goods/GoodsReportTab.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,15 +31,7 @@ namespace {
 
 using texts::u;
 
-const QVector<ui::GridColumn> &goodsColumns()
-{
-    static const QVector<ui::GridColumn> c{{QStringLiteral("idKala"), {}, 0},
-                                           {QStringLiteral("txtCodeKala"), u(u"كد كالا"), 1000},
-                                           {QStringLiteral("txtNameKala"), u(u"نام كالا"), 2500},
-                                           {QStringLiteral("cmbVahedAsli"), u(u"واحد كالا"), 1200},
-                                           {QStringLiteral("cmbTypeKala"), u(u"دسته بندي"), 1400}};
-    return c;
-}
+enum Tab { EntryTab, ReportTab, AlarmTab };
 
 } // namespace
 
@@ -74,6 +70,14 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
         c->setEditable(true);
     ui::setNumberInput(txtCodeKala);
     GridKala = named(new QTableWidget, "GridKala");
+    cmbFilter = named(new QComboBox, "cmbFilter");
+    cmbFilter->addItems({u(u"كد كالا"), u(u"شرح كالا"), u(u"كالاهاي غيرفعال")});
+    cmbFilter->setCurrentIndex(1);
+    txtFilter = named(new QLineEdit, "txtFilter");
+    cmbSort = named(new QComboBox, "cmbSort");
+    cmbSort->addItems(goodsSortTexts());
+    for (QComboBox *c : {cmbFilter, cmbSort})
+        ui::chooseFromListOnly(c);
     grid->addWidget(tlbInfo, 0, 0, 1, 4);
     grid->addWidget(new QLabel(u(u"کد كالا ")), 1, 0);
     grid->addWidget(txtCodeKala, 1, 1);
@@ -87,8 +91,17 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
     grid->addWidget(new QLabel(u(u"حد تجديد سفارش")), 5, 0);
     grid->addWidget(txtTajdidSefaresh, 5, 1);
     grid->addWidget(chkKalaRaked, 6, 1);
-    grid->addWidget(GridKala, 7, 0, 1, 4);
+    auto *listBar = new QHBoxLayout;
+    listBar->addWidget(new QLabel(u(u"فيلتر براساس")));
+    listBar->addWidget(cmbFilter);
+    listBar->addWidget(txtFilter);
+    listBar->addWidget(new QLabel(u(u"مرتب براساس")));
+    listBar->addWidget(cmbSort);
+    grid->addLayout(listBar, 7, 0, 1, 4);
+    grid->addWidget(GridKala, 8, 0, 1, 4);
     SSTab1->addTab(entry, u(u"ثبت كالا"));
+    reportTab = named(new GoodsReportTab(session), "reportTab");
+    SSTab1->addTab(reportTab, u(u"گزارشگيري"));
 
     auto *alarm = new QWidget;
     auto *alarmLayout = new QVBoxLayout(alarm);
@@ -97,6 +110,16 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
     SSTab1->addTab(alarm, u(u"هشدار تجديد سفارش"));
 
     ui::setupGrid(GridKala, goodsColumns());
+    connect(txtFilter, &QLineEdit::textChanged, this, [this] { filterList(); });
+    connect(cmbFilter, &QComboBox::activated, this, [this] {
+        txtFilter->setVisible(listFilter() != GoodsListFilter::Inactive);
+        filterList();
+    });
+    connect(cmbSort, &QComboBox::activated, this, [this] { filterList(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == ReportTab)
+            reportTab->fill();
+    });
     ui::enterMovesNext(entry);
     ui::selectAllOnFocus(entry);
     connect(GridKala, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
@@ -120,13 +143,15 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
         cmbTypeKala->addItems(service.categories());
         cmbVahedAsli->setCurrentIndex(-1);
         cmbTypeKala->setCurrentIndex(-1);
+        reportTab->setLists(service.units(), service.categories());
         m_record->browse(reload());
         if (mode == ReorderAlarm) {
             fillAlarm();
-            SSTab1->setCurrentIndex(1);
-            SSTab1->setTabEnabled(0, false);
+            SSTab1->setCurrentIndex(AlarmTab);
+            SSTab1->setTabEnabled(EntryTab, false);
+            SSTab1->setTabEnabled(ReportTab, false);
         } else {
-            SSTab1->setTabEnabled(1, false);
+            SSTab1->setTabEnabled(AlarmTab, false);
         }
     });
 }
@@ -173,18 +198,47 @@ void frmAnbarKala::bindRecord()
     };
     h.stateChanged = [this](ui::RecordState state) {
         tlbInfo->action(ui::RecordAction::Print)->setEnabled(false); // the goods list prints from its report
-        GridKala->setEnabled(state != ui::RecordState::New && state != ui::RecordState::Edit);
+        // The list, its filter and the other tabs wait while an item is entered.
+        const bool entering = state == ui::RecordState::New || state == ui::RecordState::Edit;
+        for (QWidget *w : std::initializer_list<QWidget *>{GridKala, cmbFilter, txtFilter, cmbSort})
+            w->setEnabled(!entering);
     };
     m_record->setHandlers(h);
 }
 
+GoodsListFilter frmAnbarKala::listFilter() const
+{
+    return cmbFilter->currentIndex() == 0   ? GoodsListFilter::Code
+           : cmbFilter->currentIndex() == 2 ? GoodsListFilter::Inactive
+                                            : GoodsListFilter::Name;
+}
+
+void frmAnbarKala::filterList()
+{
+    ui::guarded(QStringLiteral("  "), [this] {
+        if (m_record->isEntering())
+            return;
+        // A new filter starts at its first row.
+        m_currentId = -1;
+        const bool found = reload();
+        m_record->browse(found);
+        if (!found) {
+            // Nothing is current: what the fields still show cannot be edited or deleted.
+            m_currentId = 0;
+            ui::Messages::warning(u(u"براي انتخابهاي انجام شده ركوردي يافت نشد"));
+        }
+    });
+}
+
 bool frmAnbarKala::reload()
 {
-    const auto rows = GoodsService(m_session).activeGoods();
+    const auto rows = filteredGoods(m_session.main(), listFilter(), txtFilter->text(), cmbSort->currentText());
     ui::fillGrid(GridKala, goodsColumns(), rows);
     GridKala->setVisible(!rows.isEmpty());
     if (rows.isEmpty()) {
-        clearFields();
+        // A filter that finds nothing leaves the fields as they were.
+        if (m_currentId != -1)
+            clearFields();
         return false;
     }
     int shown = 0;
@@ -220,18 +274,20 @@ void frmAnbarKala::clearFields()
 
 void frmAnbarKala::fillAlarm()
 {
-    const QVector<ui::GridColumn> columns{{QStringLiteral("code"), u(u"كد كالا"), 1000},
-                                          {QStringLiteral("name"), u(u"نام كالا"), 2500},
-                                          {QStringLiteral("unit"), u(u"واحد كالا"), 1200},
-                                          {QStringLiteral("stock"), u(u"موجودي"), 1000}};
+    const QVector<ui::GridColumn> columns{{QStringLiteral("code"), u(u"كدكالا"), 800},
+                                          {QStringLiteral("name"), u(u"شرح كالا"), 2500},
+                                          {QStringLiteral("unit"), u(u"واحد"), 1000},
+                                          {QStringLiteral("level"), u(u"حد تجديد"), 900},
+                                          {QStringLiteral("stock"), u(u"موجودي"), 900}};
     ui::setupGrid(GridAlarm, columns);
     const auto rows = reorderAlarm(m_session.main());
     GridAlarm->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
-        GridAlarm->setItem(r, 0, ui::readOnlyCell(QString::number(rows[r].code)));
-        GridAlarm->setItem(r, 1, ui::readOnlyCell(rows[r].name));
-        GridAlarm->setItem(r, 2, ui::readOnlyCell(rows[r].unit));
-        GridAlarm->setItem(r, 3, ui::readOnlyCell(QString::number(rows[r].stock)));
+        const StockRow &s = rows[r];
+        const QStringList cells{QString::number(s.code), s.name, s.unit, QString::number(s.reorderLevel, 'g', 15),
+                                QString::number(s.stock, 'g', 15)};
+        for (int c = 0; c < cells.size(); ++c)
+            GridAlarm->setItem(r, c, ui::readOnlyCell(cells[c]));
     }
 }
 

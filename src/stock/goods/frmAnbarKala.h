@@ -1,4 +1,6 @@
 #pragma once
+#include "stock/core/GoodsLists.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -18,8 +20,10 @@ class RecordToolbar;
 
 namespace tarvelo::stock {
 
-// The goods register: entry fields over the active goods list, and the
-// reorder alarm (mode 2).
+class GoodsReportTab;
+
+// The goods register: entry fields over the filtered goods list, the
+// goods report with its printout, and the reorder alarm (mode 2).
 class frmAnbarKala : public QDialog {
     Q_OBJECT
 public:
@@ -32,12 +36,18 @@ public:
     QCheckBox *chkKalaRaked;
     QPushButton *cmdInsertNum;
     QTableWidget *GridKala, *GridAlarm;
+    QComboBox *cmbFilter, *cmbSort;
+    QLineEdit *txtFilter;
+    GoodsReportTab *reportTab;
     ui::RecordToolbar *tlbInfo;
 
     qint64 currentId() const { return m_currentId; }
 
 private:
     void bindRecord();
+    GoodsListFilter listFilter() const;
+    // Reruns the list with the filter and sort shown; nothing found is said.
+    void filterList();
     bool reload();
     void showRow(int row);
     void clearFields();

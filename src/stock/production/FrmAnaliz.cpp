@@ -4,6 +4,7 @@
 #include "common/ui/Messages.h"
 #include "stock/core/Production.h"
 #include "stock/core/StockTexts.h"
+#include "common/core/Numbers.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -12,7 +13,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlField>
 #include <QSqlRecord>
+
+#include <algorithm>
 #include <QTableWidget>
 
 namespace tarvelo::stock {
@@ -41,13 +45,11 @@ FrmAnaliz::FrmAnaliz(Session &session, QWidget *parent) : QWidget(parent, Qt::Wi
     };
     optTolid = named(new QRadioButton(u(u"توليد و سفارش")), "optTolid");
     optTalar = named(new QRadioButton(u(u"تالار")), "optTalar");
-    optTalar->setEnabled(false); // hall contracts are planned from the hall screens for now
     txtRepDateAz = named(new QLineEdit(session.workingDate), "txtRepDateAz");
     txtRepDateTa = named(new QLineEdit(session.workingDate), "txtRepDateTa");
     cmdRefresh = named(new QPushButton(u(u"اعمال تغييرات")), "cmdRefresh");
     cmdCalc = named(new QPushButton(u(u"محاسبه ")), "cmdCalc");
     cmdPrint = named(new QPushButton(u(u"چاپ مواد مصرفي")), "cmdPrint");
-    cmdPrint->setEnabled(false); // the printout is not laid out yet
     GridMaster = named(new QTableWidget, "GridMaster");
     GridSub = named(new QTableWidget, "GridSub");
     auto *g = new QGridLayout(this);
@@ -69,11 +71,15 @@ FrmAnaliz::FrmAnaliz(Session &session, QWidget *parent) : QWidget(parent, Qt::Wi
     GridMaster->installEventFilter(this);
     GridMaster->viewport()->installEventFilter(this);
     connect(optTolid, &QRadioButton::clicked, this, [this] { listOrders(); });
+    connect(optTalar, &QRadioButton::clicked, this, [this] { listContracts(); });
     connect(cmdRefresh, &QPushButton::clicked, this, [this] {
         if (optTolid->isChecked())
             listOrders();
+        else if (optTalar->isChecked())
+            listContracts();
     });
     connect(cmdCalc, &QPushButton::clicked, this, [this] { calculate(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { print(); });
 }
 
 bool FrmAnaliz::eventFilter(QObject *watched, QEvent *event)
@@ -103,39 +109,79 @@ void FrmAnaliz::toggleMark(int row)
 void FrmAnaliz::listOrders()
 {
     ui::guarded(QStringLiteral(" "), [this] {
-        const auto rows = m_session.main().rows(
-            QStringLiteral("SELECT NumTolid, DateTolid, DescTolid, NameMoshtar FROM Res_tblTolid WHERE DateTolid BETWEEN ? AND ? "
-                           "ORDER BY DateTolid, NumTolid"),
-            {txtRepDateAz->text(), txtRepDateTa->text()});
-        GridMaster->clear();
-        GridMaster->setColumnCount(5);
-        GridMaster->setHorizontalHeaderLabels({QString(), u(u"کد توليد"), u(u"تاريخ"), u(u"شرح"), u(u"سفارش دهنده")});
-        GridMaster->setRowCount(0);
-        if (rows.isEmpty()) {
-            ui::Messages::warning(u(u"براي انتخاب هاي مورد نظر رکوردي يافت نشد"));
-            return;
-        }
-        GridMaster->setRowCount(int(rows.size()));
-        for (int r = 0; r < rows.size(); ++r) {
-            GridMaster->setItem(r, 0, cellOf(QString()));
-            for (int c = 0; c < 4; ++c)
-                GridMaster->setItem(r, c + 1, cellOf(rows[r].value(c).toString()));
-        }
+        fillList(m_session.main().rows(
+                     QStringLiteral("SELECT NumTolid, DateTolid, DescTolid, NameMoshtar FROM Res_tblTolid WHERE DateTolid BETWEEN ? AND ? "
+                                    "ORDER BY DateTolid, NumTolid"),
+                     {txtRepDateAz->text(), txtRepDateTa->text()}),
+                 {u(u"کد توليد"), u(u"تاريخ"), u(u"شرح"), u(u"سفارش دهنده")});
     });
+}
+
+void FrmAnaliz::listContracts()
+{
+    ui::guarded(QStringLiteral(" "), [this] {
+        // The contract's identity rides in the last, hidden column.
+        QVector<QSqlRecord> rows = contractsOfRange(m_session.main(), txtRepDateAz->text(), txtRepDateTa->text());
+        for (QSqlRecord &r : rows) {
+            const QVariant id = r.value(0);
+            r.remove(0);
+            r.append(QSqlField(QStringLiteral("IDQarardad"), QMetaType(QMetaType::LongLong)));
+            r.setValue(4, id);
+        }
+        fillList(rows, {u(u"شماره قرارداد"), u(u"تاريخ"), u(u"طرف قرارداد"), u(u"نام منو"), QString()});
+        GridMaster->setColumnHidden(5, true);
+    });
+}
+
+void FrmAnaliz::fillList(const QVector<QSqlRecord> &rows, const QStringList &headers)
+{
+    GridMaster->clear();
+    GridMaster->setColumnCount(int(headers.size()) + 1);
+    GridMaster->setHorizontalHeaderLabels(QStringList{QString()} + headers);
+    for (int c = 0; c < GridMaster->columnCount(); ++c)
+        GridMaster->setColumnHidden(c, false);
+    GridMaster->setRowCount(0);
+    if (rows.isEmpty()) {
+        ui::Messages::warning(u(u"براي انتخاب هاي مورد نظر رکوردي يافت نشد"));
+        return;
+    }
+    GridMaster->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        GridMaster->setItem(r, 0, cellOf(QString()));
+        for (int c = 0; c < headers.size(); ++c)
+            GridMaster->setItem(r, c + 1, cellOf(rows[r].value(c).toString()));
+    }
+}
+
+QVector<int> FrmAnaliz::chosenRows() const
+{
+    QVector<int> chosen;
+    for (int r = 0; r < GridMaster->rowCount(); ++r)
+        if (GridMaster->item(r, 0) && GridMaster->item(r, 0)->text() == kMark)
+            chosen << r;
+    if (chosen.isEmpty() && GridMaster->currentRow() >= 0)
+        chosen << GridMaster->currentRow();
+    return chosen;
+}
+
+QVector<qint64> FrmAnaliz::chosenKeys() const
+{
+    // Orders are known by their number, contracts by their identity.
+    const int keyColumn = optTalar->isChecked() ? 5 : 1;
+    QVector<qint64> keys;
+    for (int r : chosenRows())
+        keys << leadingInteger(GridMaster->item(r, keyColumn) ? GridMaster->item(r, keyColumn)->text() : QString());
+    return keys;
 }
 
 void FrmAnaliz::calculate()
 {
     ui::guarded(QStringLiteral(" "), [this] {
-        if (!optTolid->isChecked())
+        if (!optTolid->isChecked() && !optTalar->isChecked())
             return;
-        QVector<qint64> chosen;
-        for (int r = 0; r < GridMaster->rowCount(); ++r)
-            if (GridMaster->item(r, 0) && GridMaster->item(r, 0)->text() == kMark)
-                chosen << GridMaster->item(r, 1)->text().toLongLong();
-        if (chosen.isEmpty() && GridMaster->currentRow() >= 0)
-            chosen << GridMaster->item(GridMaster->currentRow(), 1)->text().toLongLong();
-        const auto rows = requirementsOfOrders(m_session.main(), chosen);
+        const QVector<qint64> chosen = chosenKeys();
+        const auto rows = optTalar->isChecked() ? requirementsOfContracts(m_session.main(), chosen)
+                                                : requirementsOfOrders(m_session.main(), chosen);
         GridSub->clear();
         GridSub->setColumnCount(4);
         GridSub->setHorizontalHeaderLabels({u(u"کد کالا"), u(u"نام کالا"), u(u"مقدار مصرفي"), u(u"موجودي")});
@@ -150,6 +196,37 @@ void FrmAnaliz::calculate()
                 stock->setBackground(QColor(255, 192, 255));
             GridSub->setItem(r, 3, stock);
         }
+    });
+}
+
+printouts::RequirementsChoice FrmAnaliz::printChoice() const
+{
+    printouts::RequirementsChoice choice;
+    choice.contracts = optTalar->isChecked();
+    choice.keys = chosenKeys();
+    const QVector<int> rows = chosenRows();
+    const auto text = [this](int row, int col) { return GridMaster->item(row, col) ? GridMaster->item(row, col)->text() : QString(); };
+    const bool marked = std::any_of(rows.begin(), rows.end(), [&](int r) { return text(r, 0) == kMark; });
+    if (choice.contracts && !marked && !rows.isEmpty()) {
+        const int r = rows.front();
+        choice.description = u(u"شماره قرارداد ") + text(r, 1) + u(u" به تاريخ ") + text(r, 2) + u(u" به نام ") + text(r, 3);
+        return choice;
+    }
+    // Orders are named by their descriptions, marked contracts by their dates.
+    QStringList parts;
+    for (int r : rows)
+        parts << text(r, choice.contracts ? 2 : 3);
+    choice.description = parts.join(QStringLiteral(" - "));
+    return choice;
+}
+
+void FrmAnaliz::print()
+{
+    ui::guarded(QStringLiteral(" "), [this] {
+        // With neither kind chosen there is nothing to print.
+        if (!optTolid->isChecked() && !optTalar->isChecked())
+            return;
+        printouts::showRepAnaliz(m_session, printChoice(), this);
     });
 }
 

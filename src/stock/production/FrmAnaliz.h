@@ -1,4 +1,9 @@
 #pragma once
+#include "stock/printouts/RepAnaliz.h"
+
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 class QLineEdit;
@@ -24,13 +29,22 @@ public:
     QTableWidget *GridMaster, *GridSub;
 
     void listOrders();
+    void listContracts();
     void toggleMark(int row);
     void calculate();
+    void print();
+    // What the printout is given: the kind, the chosen keys and their line.
+    printouts::RequirementsChoice printChoice() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fillList(const QVector<QSqlRecord> &rows, const QStringList &headers);
+    // Marked rows in list order, or the current row when none is marked.
+    QVector<int> chosenRows() const;
+    QVector<qint64> chosenKeys() const;
+
     Session &m_session;
 };
 

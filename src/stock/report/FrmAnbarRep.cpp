@@ -5,6 +5,7 @@
 #include "common/ui/Messages.h"
 #include "stock/core/StockReport.h"
 #include "stock/core/StockTexts.h"
+#include "stock/printouts/RptAnbarKardeks.h"
 #include "stock/report/RangeTab.h"
 
 #include <QAction>
@@ -79,7 +80,6 @@ FrmAnbarRep::FrmAnbarRep(Session &session, int mode, QWidget *parent) : QWidget(
         connect(a, &QAction::triggered, this, [this, k] { search(k); });
     }
     cmdPrint = named(new QPushButton(u(u"چاپ")), "cmdPrint");
-    cmdPrint->setEnabled(false); // the stock printout is not laid out yet
     cmdRizHesab = named(new QPushButton(u(u"ريز گردش")), "cmdRizHesab");
     lblCodeKala = named(new QLabel, "lblCodeKala");
     lblDescKala = named(new QLabel, "lblDescKala");
@@ -105,6 +105,9 @@ FrmAnbarRep::FrmAnbarRep(Session &session, int mode, QWidget *parent) : QWidget(
     SSTab1->addTab(priceTab, u(u"ريالي كردن اسناد انبار"));
 
     connect(GridKala, &QTableWidget::cellClicked, this, [this](int row, int) { showCard(row); });
+    // The printout lists all active goods, whatever the search shows.
+    connect(cmdPrint, &QPushButton::clicked, this,
+            [this] { ui::guarded(QStringLiteral("  "), [this] { printouts::showRptAnbarKardeks(m_session, this); }); });
     connect(cmdRizHesab, &QPushButton::clicked, this, [this] { showCard(GridKala->currentRow()); });
 
     ui::guarded(QStringLiteral(" Form_Load "), [&] {

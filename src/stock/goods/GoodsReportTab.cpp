@@ -1,0 +1,152 @@
+#include "stock/goods/GoodsReportTab.h"
+#include "common/session/Session.h"
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "stock/core/StockTexts.h"
+#include "stock/goods/GoodsColumns.h"
+#include "stock/printouts/RptAnbarKala.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tarvelo::stock {
+
+using texts::u;
+
+GoodsReportTab::GoodsReportTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
+{
+    auto named = [](auto *w, const char *name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    txtCodeRep = named(new QLineEdit, "txtCodeRep");
+    txtNameRep = named(new QLineEdit, "txtNameRep");
+    cmbVahedRep = named(new QComboBox, "cmbVahedRep");
+    cmbDasteRep = named(new QComboBox, "cmbDasteRep");
+    cmbSortRep = named(new QComboBox, "cmbSortRep");
+    // These lists take typed texts too; a typed text is used as it stands.
+    for (QComboBox *c : {cmbVahedRep, cmbDasteRep, cmbSortRep}) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+    }
+    cmbSortRep->addItems(goodsSortTexts());
+    optAll = named(new QRadioButton(u(u"همه")), "optAll");
+    optRaked = named(new QRadioButton(u(u"کالاهاي غيرفعال")), "optRaked");
+    optNoRaked = named(new QRadioButton(u(u"کالاهاي فعال")), "optNoRaked");
+    tblSearch = named(new QToolBar, "tblSearch");
+    for (const auto &[key, tip] : {std::pair{"Fillter", u(u"فيلتر")}, std::pair{"UndoFillter", u(u"حذف فيلتر")}}) {
+        QAction *a = tblSearch->addAction(tip);
+        a->setObjectName(QString::fromLatin1(key));
+        a->setToolTip(tip);
+        const QString k = QString::fromLatin1(key);
+        connect(a, &QAction::triggered, this, [this, k] { press(k); });
+    }
+    GridRep = named(new QTableWidget, "GridRep");
+    cmdPrint = named(new QPushButton(u(u"چاپ")), "cmdPrint");
+
+    auto *g = new QGridLayout;
+    g->addWidget(new QLabel(u(u"کد کالا")), 0, 0);
+    g->addWidget(txtCodeRep, 0, 1);
+    g->addWidget(new QLabel(u(u"شرح كالا")), 0, 2);
+    g->addWidget(txtNameRep, 0, 3);
+    g->addWidget(new QLabel(u(u"واحد كالا")), 1, 0);
+    g->addWidget(cmbVahedRep, 1, 1);
+    g->addWidget(new QLabel(u(u"دسته بندي")), 1, 2);
+    g->addWidget(cmbDasteRep, 1, 3);
+    g->addWidget(new QLabel(u(u"مرتب براساس")), 2, 0);
+    g->addWidget(cmbSortRep, 2, 1);
+    auto *options = new QHBoxLayout;
+    options->addWidget(optAll);
+    options->addWidget(optRaked);
+    options->addWidget(optNoRaked);
+    g->addLayout(options, 2, 2, 1, 2);
+    g->addWidget(tblSearch, 0, 4);
+    g->addWidget(cmdPrint, 1, 4);
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(g);
+    outer->addWidget(GridRep, 1);
+    ui::setupGrid(GridRep, goodsColumns());
+
+    for (QLineEdit *e : {txtCodeRep, txtNameRep})
+        connect(e, &QLineEdit::textChanged, this, [this] { hideResult(); });
+    for (QComboBox *c : {cmbVahedRep, cmbDasteRep, cmbSortRep})
+        connect(c, &QComboBox::activated, this, [this] { hideResult(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral("  "), [this] { print(); }); });
+    optNoRaked->setChecked(true);
+    cmbSortRep->setCurrentIndex(0);
+    hideResult();
+}
+
+void GoodsReportTab::setLists(const QStringList &units, const QStringList &categories)
+{
+    cmbVahedRep->addItems(units);
+    cmbDasteRep->addItems(categories);
+    cmbVahedRep->setCurrentIndex(-1);
+    cmbDasteRep->setCurrentIndex(-1);
+}
+
+GoodsSearch GoodsReportTab::search() const
+{
+    GoodsSearch s;
+    s.activity = optAll->isChecked()     ? GoodsSearch::Activity::All
+                 : optRaked->isChecked() ? GoodsSearch::Activity::Inactive
+                                         : GoodsSearch::Activity::Active;
+    s.code = txtCodeRep->text();
+    s.name = txtNameRep->text();
+    s.unit = cmbVahedRep->currentText();
+    s.category = cmbDasteRep->currentText();
+    s.sortText = cmbSortRep->currentText();
+    return s;
+}
+
+void GoodsReportTab::hideResult()
+{
+    GridRep->hide();
+    cmdPrint->hide();
+}
+
+void GoodsReportTab::press(const QString &key)
+{
+    ui::guarded(QStringLiteral("  "), [&] {
+        if (key == QStringLiteral("UndoFillter")) {
+            txtCodeRep->clear();
+            txtNameRep->clear();
+            cmbVahedRep->setCurrentIndex(-1);
+            cmbVahedRep->setEditText(QString());
+            cmbDasteRep->setCurrentIndex(-1);
+            cmbDasteRep->setEditText(QString());
+            optNoRaked->setChecked(true);
+            cmbSortRep->setCurrentIndex(0);
+        } else if (key != QStringLiteral("Fillter")) {
+            return;
+        }
+        fill();
+    });
+}
+
+void GoodsReportTab::fill()
+{
+    const QVector<QSqlRecord> rows = searchGoods(m_session.main(), search());
+    if (rows.isEmpty()) {
+        hideResult();
+        ui::Messages::refuse(u(u"براي انتخاب هاي مورد نظر رکوردي يافت نشد"));
+        return;
+    }
+    ui::fillGrid(GridRep, goodsColumns(), rows);
+    GridRep->show();
+    cmdPrint->show();
+}
+
+void GoodsReportTab::print() { printouts::showRptAnbarKala(m_session, search(), this); }
+
+} // namespace tarvelo::stock

@@ -1,0 +1,77 @@
+#include "stock/printouts/RepAnaliz.h"
+#include "common/report/Output.h"
+#include "common/session/Session.h"
+
+#include <QSqlField>
+#include <QSqlRecord>
+
+namespace tarvelo::stock::printouts {
+
+namespace {
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+QString number(double value) { return QString::number(value, 'g', 15); }
+
+// Positions as left, top, width, height.
+report::Place at(int left, int top, int width, int height) { return {left, left + width, top, height}; }
+} // namespace
+
+RepAnaliz::RepAnaliz(const Session &session, RequirementsChoice choice) : m_session(session), m_choice(std::move(choice))
+{
+    setCaption(s(u"گزارش مقدار مصرف مواد و کالا"));
+    setPage(QPageSize::A4);
+    setMargins(500, 500, 500, 500);
+    reportHeader(0);
+    report::Section &h = pageHeader(1800);
+    h.label(QStringLiteral("lblCompany"), at(71, 0, 10842, 496)).setAlign(report::Align::Center).setBold();
+    h.label(QStringLiteral("lblDate"), at(71, 71, 1630, 354));
+    h.label(QStringLiteral("Label45"), at(1701, 71, 1346, 354), s(u":تاريخ گزارش"));
+    h.label(QStringLiteral("Label44"), at(71, 425, 10842, 425), s(u"گزارش کالاي مصرفي")).setAlign(report::Align::Center).setBold();
+    h.label(QStringLiteral("lblDesc"), at(71, 921, 10842, 425)).setAlign(report::Align::Center);
+    h.label(QStringLiteral("lblCode"), at(10417, 1417, 496, 355), s(u"رديف")).setBorder();
+    h.label(QStringLiteral("Label34"), at(9000, 1417, 1417, 355), s(u"کد کالا")).setBorder();
+    h.label(QStringLiteral("Label43"), at(5173, 1417, 3827, 355), s(u"شرح كالا")).setBorder();
+    h.label(QStringLiteral("Label36"), at(3543, 1417, 1630, 355), s(u"مقدار مصرفي")).setBorder();
+    h.label(QStringLiteral("Label38"), at(1701, 1417, 1842, 355), s(u"موجودي انبار")).setBorder();
+    h.label(QStringLiteral("Label42"), at(71, 1417, 1630, 355), s(u"کسري موجودي")).setBorder();
+    report::Section &d = detail(496);
+    d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); },
+                 at(10417, 0, 496, 496));
+    d.field(QStringLiteral("txtCodeKala"), QStringLiteral("CodeMadeh"), at(9000, 0, 1417, 496));
+    d.field(QStringLiteral("Field4"), QStringLiteral("NameMadeh"), at(5173, 0, 3827, 496));
+    d.field(QStringLiteral("txtMasraf"), QStringLiteral("SumMeghdar"), at(3543, 0, 1630, 496));
+    d.field(QStringLiteral("txtMojodi"), QStringLiteral("Mojodi"), at(1701, 0, 1842, 496));
+    d.field(QStringLiteral("txtKasr"), QStringLiteral("Kasr"), at(71, 0, 1630, 496));
+    pageFooter(0);
+    reportFooter(0);
+}
+
+void RepAnaliz::dataInitialize()
+{
+    control(QStringLiteral("lblDate")).text = m_session.workingDate;
+    control(QStringLiteral("lblCompany")).text = m_session.restaurantName;
+    control(QStringLiteral("lblDesc")).text = m_choice.description;
+    const QVector<Requirement> needs = m_choice.contracts ? requirementsOfContracts(m_session.main(), m_choice.keys)
+                                                          : requirementsOfOrders(m_session.main(), m_choice.keys);
+    QSqlRecord shape;
+    for (const char *name : {"CodeMadeh", "NameMadeh", "SumMeghdar", "Mojodi", "Kasr"})
+        shape.append(QSqlField(QLatin1String(name), QMetaType(QMetaType::QString)));
+    QVector<QSqlRecord> rows;
+    for (const Requirement &q : needs) {
+        QSqlRecord rec = shape;
+        rec.setValue(0, QString::number(q.code));
+        rec.setValue(1, q.name);
+        rec.setValue(2, number(q.need));
+        rec.setValue(3, number(q.stock));
+        rec.setValue(4, q.stock < q.need ? number(q.stock - q.need) : QStringLiteral("0"));
+        rows << rec;
+    }
+    setRows(std::move(rows));
+}
+
+bool showRepAnaliz(const Session &session, const RequirementsChoice &choice, QWidget *parent)
+{
+    RepAnaliz printout(session, choice);
+    return report::preview(printout, {}, parent);
+}
+
+} // namespace tarvelo::stock::printouts

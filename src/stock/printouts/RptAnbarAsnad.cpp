@@ -1,0 +1,56 @@
+#include "stock/printouts/RptAnbarAsnad.h"
+#include "common/report/Output.h"
+#include "common/session/Session.h"
+#include "stock/printouts/ListHeader.h"
+
+namespace tarvelo::stock::printouts {
+
+namespace {
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+const QString kMoney = QStringLiteral("#,##0");
+} // namespace
+
+RptAnbarAsnad::RptAnbarAsnad(const Session &session, LineReportFilter filter) : m_session(session), m_filter(std::move(filter))
+{
+    setCaption(s(u"كاردكس كالا"));
+    report::Section &h = declareListHeader(*this, kCaptionTop + 350, QStringLiteral("Label44"), s(u"كاردكس كالا"));
+    const auto c = columnsFromRight({500, 2300, 1100, 2900, 1100, 1500, 1500});
+    const QString captions[] = {s(u"رديف"), s(u"نام عامل"), s(u"تاريخ"), s(u"شرح كالا"), s(u"مقدار"), s(u"مبلغ واحد"), s(u"مبلغ كل")};
+    for (int i = 0; i < 7; ++i)
+        h.label(QStringLiteral("Label%1").arg(30 + i), {c[i].first, c[i].second, kCaptionTop, 300}, captions[i]).setBorder();
+    report::Section &d = detail(300);
+    d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); },
+                 {c[0].first, c[0].second, 0, 300});
+    d.expression(QStringLiteral("txtName"),
+                 [this](const report::RowView &row) { return QVariant(m_parties.value(row.value(QStringLiteral("CodeAmel")).toLongLong())); },
+                 {c[1].first, c[1].second, 0, 300});
+    d.field(QStringLiteral("Field2"), QStringLiteral("DateSanad"), {c[2].first, c[2].second, 0, 300});
+    d.field(QStringLiteral("Field4"), QStringLiteral("DescKala"), {c[3].first, c[3].second, 0, 300});
+    d.field(QStringLiteral("txtKharid"), QStringLiteral("Meghdar"), {c[4].first, c[4].second, 0, 300});
+    d.field(QStringLiteral("txtMasraf"), QStringLiteral("MablaghVahed"), {c[5].first, c[5].second, 0, 300}, kMoney);
+    d.field(QStringLiteral("txtMandeh"), QStringLiteral("MablaghCol"), {c[6].first, c[6].second, 0, 300}, kMoney);
+    pageFooter(0);
+    report::Section &f = reportFooter(400);
+    f.summary(QStringLiteral("Field5"), QStringLiteral("Meghdar"), report::Summary::Sum, report::SummaryScope::Report,
+              {c[4].first, c[4].second, 60, 300}, kMoney);
+    f.summary(QStringLiteral("Field6"), QStringLiteral("MablaghVahed"), report::Summary::Sum, report::SummaryScope::Report,
+              {c[5].first, c[5].second, 60, 300}, kMoney);
+    f.summary(QStringLiteral("Field7"), QStringLiteral("MablaghCol"), report::Summary::Sum, report::SummaryScope::Report,
+              {c[6].first, c[6].second, 60, 300}, kMoney);
+}
+
+void RptAnbarAsnad::dataInitialize()
+{
+    fillListHeader(*this, m_session);
+    setRows(reportLines(m_session.main(), m_session.fiscalYear.toInt(), m_filter));
+    // Printed names call a party with no company name a person.
+    m_parties = partyNames(m_session.main(), PartyNaming::ByEmptyCompanyName);
+}
+
+bool showRptAnbarAsnad(const Session &session, const LineReportFilter &filter, QWidget *parent)
+{
+    RptAnbarAsnad printout(session, filter);
+    return report::preview(printout, {}, parent);
+}
+
+} // namespace tarvelo::stock::printouts

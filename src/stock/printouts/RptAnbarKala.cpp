@@ -1,0 +1,51 @@
+#include "stock/printouts/RptAnbarKala.h"
+#include "common/report/Output.h"
+#include "common/session/Session.h"
+#include "stock/printouts/ListHeader.h"
+
+namespace tarvelo::stock::printouts {
+
+namespace {
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+} // namespace
+
+RptAnbarKala::RptAnbarKala(const Session &session, GoodsSearch search) : m_session(session), m_search(std::move(search))
+{
+    // The printout matches a typed code whole, where the tab's search finds
+    // every code that contains it.
+    m_search.wholeCode = true;
+    setCaption(s(u"گزارش كالا"));
+    report::Section &h = declareListHeader(*this, kCaptionTop + 350, QStringLiteral("Label44"), s(u"گزارش كالا"));
+    const auto c = columnsFromRight({500, 1100, 3300, 1300, 1700, 1500, 1500});
+    const QString captions[] = {s(u"رديف"), s(u"کد کالا"), s(u"شرح كالا"), s(u"واحد"), s(u"دسته بندي"), s(u"حد تجديد سفارش"), s(u"وضعيت کالا")};
+    for (int i = 0; i < 7; ++i)
+        h.label(QStringLiteral("Label%1").arg(30 + i), {c[i].first, c[i].second, kCaptionTop, 300}, captions[i]).setBorder();
+    report::Section &d = detail(300);
+    d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); },
+                 {c[0].first, c[0].second, 0, 300});
+    const char *fields[] = {"txtCodeKala", "txtNameKala", "cmbVahedAsli", "cmbTypeKala", "txtTajdidSefaresh"};
+    for (int i = 0; i < 5; ++i)
+        d.field(QLatin1String(fields[i]), QLatin1String(fields[i]), {c[i + 1].first, c[i + 1].second, 0, 300},
+                i == 4 ? QStringLiteral("#,##0") : QString());
+    d.expression(QStringLiteral("txtRaked"),
+                 [](const report::RowView &row) {
+                     return QVariant(row.value(QStringLiteral("chkKalaRaked")).toInt() != 0 ? s(u"غيرفعال") : s(u"فعال"));
+                 },
+                 {c[6].first, c[6].second, 0, 300});
+    pageFooter(0);
+    reportFooter(0);
+}
+
+void RptAnbarKala::dataInitialize()
+{
+    fillListHeader(*this, m_session);
+    setRows(searchGoods(m_session.main(), m_search));
+}
+
+bool showRptAnbarKala(const Session &session, const GoodsSearch &search, QWidget *parent)
+{
+    RptAnbarKala printout(session, search);
+    return report::preview(printout, {}, parent);
+}
+
+} // namespace tarvelo::stock::printouts

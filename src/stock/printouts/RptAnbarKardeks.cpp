@@ -1,0 +1,63 @@
+#include "stock/printouts/RptAnbarKardeks.h"
+#include "common/report/Output.h"
+#include "common/session/Session.h"
+#include "stock/core/StockReport.h"
+#include "stock/printouts/ListHeader.h"
+
+#include <QSqlField>
+#include <QSqlRecord>
+
+namespace tarvelo::stock::printouts {
+
+namespace {
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+
+// Quantities print as counted: fractions of a unit matter in a store.
+QString quantity(double value) { return QString::number(value, 'g', 15); }
+} // namespace
+
+RptAnbarKardeks::RptAnbarKardeks(const Session &session) : m_session(session)
+{
+    setCaption(s(u"كاردكس كالا"));
+    report::Section &h = declareListHeader(*this, kCaptionTop + 350, QStringLiteral("Label44"), s(u"كاردكس كالا"));
+    const auto c = columnsFromRight({500, 1100, 3300, 1300, 1500, 1500, 1500});
+    const QString captions[] = {s(u"رديف"), s(u"كد كالا"), s(u"شرح كالا"), s(u"واحد كالا"), s(u"وارده"), s(u"صادره"), s(u"مانده")};
+    for (int i = 0; i < 7; ++i)
+        h.label(QStringLiteral("Label%1").arg(30 + i), {c[i].first, c[i].second, kCaptionTop, 300}, captions[i]).setBorder();
+    report::Section &d = detail(300);
+    d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); },
+                 {c[0].first, c[0].second, 0, 300});
+    const char *fields[] = {"txtCodeKala", "txtNameKala", "cmbVahedAsli", "txtKharid", "txtMasraf", "txtMandeh"};
+    for (int i = 0; i < 6; ++i)
+        d.field(QLatin1String(fields[i]), QLatin1String(fields[i]), {c[i + 1].first, c[i + 1].second, 0, 300});
+    pageFooter(0);
+    reportFooter(0);
+}
+
+void RptAnbarKardeks::dataInitialize()
+{
+    fillListHeader(*this, m_session);
+    QSqlRecord shape;
+    for (const char *name : {"txtCodeKala", "txtNameKala", "cmbVahedAsli", "txtKharid", "txtMasraf", "txtMandeh"})
+        shape.append(QSqlField(QLatin1String(name), QMetaType(QMetaType::QString)));
+    QVector<QSqlRecord> rows;
+    for (const StockRow &r : stockList(m_session.main())) {
+        QSqlRecord rec = shape;
+        rec.setValue(0, QString::number(r.code));
+        rec.setValue(1, r.name);
+        rec.setValue(2, r.unit);
+        rec.setValue(3, quantity(r.purchased));
+        rec.setValue(4, quantity(r.consumed));
+        rec.setValue(5, quantity(r.stock));
+        rows << rec;
+    }
+    setRows(std::move(rows));
+}
+
+bool showRptAnbarKardeks(const Session &session, QWidget *parent)
+{
+    RptAnbarKardeks printout(session);
+    return report::preview(printout, {}, parent);
+}
+
+} // namespace tarvelo::stock::printouts
