@@ -7,6 +7,8 @@
 
 #include <QCalendar>
 
+#include <algorithm>
+
 namespace tarvelo::orders {
 
 namespace {
@@ -125,8 +127,9 @@ std::optional<qint64> InvoiceNumbering::highestPlusOneOrStart(const db::Database
     const auto s = settings(main, userCode);
     if (!s)
         return std::nullopt;
-    // The first order of a period takes the start number itself.
-    return s->startNumber;
+    // The first order of a period takes the start number itself; an unset
+    // one begins at 1, as number 0 reads as "no invoice" everywhere else.
+    return std::max<qint64>(1, s->startNumber);
 }
 
 } // namespace tarvelo::orders

@@ -58,7 +58,9 @@ ScreenPolicy ScreenPolicy::tablet()
 
 ScreenPolicy ScreenPolicy::simple()
 {
-    return make("FrmSefareshEsay", TotalsProfile::Simple, PriceMode::RereadAtRecalc);
+    ScreenPolicy p = make("FrmSefareshEsay", TotalsProfile::Simple, PriceMode::RereadAtRecalc);
+    p.settleToggleFollowsState = true;
+    return p;
 }
 
 ScreenPolicy ScreenPolicy::diningHall()

@@ -77,6 +77,10 @@ struct ScreenPolicy {
     // The settle-on-save toggle (F10) flips whatever the screen's state; a
     // New or an edit starts again unsettled.
     bool settleToggleInAnyState = false;
+    // F10 flips a remembered choice and its caption always shows it, also
+    // after a settled save; otherwise the caption leads, as the main form's
+    // users know it.
+    bool settleToggleFollowsState = false;
     // The save refuses an order without a subscription code instead of
     // storing it as one without a subscription.
     bool subscriptionCodeRequired = false;

@@ -148,6 +148,8 @@ protected:
     // The credit left of the customer being saved, as the credit rule judges
     // it at save; by default what the credit box shows.
     virtual double creditLeftAtSave() const;
+    // The layouts this screen prints along the routes (name -> layout).
+    virtual QHash<QString, QString> printLayouts() const;
 
     struct AmountBox;
 

@@ -166,9 +166,13 @@ void FrmSefareshEsayBig::toggleSettleOnSave()
     }
     if (!isEntering() && !m_draft.policy().settleToggleInAnyState)
         return;
-    // The caption leads: after a settled save it still reads "no settle"
-    // while the flag is already off, and a press then turns it off.
-    m_saveAsSettled = cmdTasviyeh->text() == texts::kCapSettle;
+    // Either the remembered choice flips, or the caption leads: after a
+    // settled save it still reads "no settle" while the flag is already off,
+    // and a press then turns it off.
+    if (m_draft.policy().settleToggleFollowsState)
+        m_saveAsSettled = !m_saveAsSettled;
+    else
+        m_saveAsSettled = cmdTasviyeh->text() == texts::kCapSettle;
     cmdTasviyeh->setText(m_saveAsSettled ? texts::kCapNoSettle : texts::kCapSettle);
 }
 
@@ -407,6 +411,8 @@ void FrmSefareshEsayBig::saveOrder()
             showInvoice(*m_shown);
     }
     m_saveAsSettled = false;
+    if (m_draft.policy().settleToggleFollowsState)
+        cmdTasviyeh->setText(texts::kCapSettle);
     m_controller.saved();
     applyState();
     if (m_showStock)
@@ -435,9 +441,14 @@ void FrmSefareshEsayBig::printInvoice(bool fromSave, const QVector<ChangedLine> 
     what.correction = correction != nullptr;
     if (correction)
         what.correctionLines = *correction;
-    PrintDispatch dispatch(m_session, PrintDispatch::orderFormLayouts());
+    PrintDispatch dispatch(m_session, printLayouts());
     app::settings::ReportLayoutPrinter engine;
     dispatch.runAndReport(what, m_printOutput ? *m_printOutput : engine);
+}
+
+QHash<QString, QString> FrmSefareshEsayBig::printLayouts() const
+{
+    return PrintDispatch::orderFormLayouts();
 }
 
 void FrmSefareshEsayBig::pressWorkGroup(int slot)

@@ -1,5 +1,6 @@
 #include "orders/simple/FrmSefareshEsay.h"
 
+#include "app/settings/PrintRoutes.h"
 #include "common/ui/Messages.h"
 
 #include <QComboBox>
@@ -86,6 +87,11 @@ void FrmSefareshEsay::invoiceShown(const StoredOrder &order)
 {
     // The serving place stays for the next order; a loaded invoice shows its own.
     cmbSabtServ->setEditText(order.record.header.servingPlace);
+}
+
+QHash<QString, QString> FrmSefareshEsay::printLayouts() const
+{
+    return app::settings::layoutsFor(app::settings::PrintScreen::Simple);
 }
 
 bool FrmSefareshEsay::headerRefused()

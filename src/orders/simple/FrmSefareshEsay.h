@@ -23,6 +23,7 @@ protected:
     OrderHeader headerFromBoxes() const override;
     void invoiceShown(const StoredOrder &order) override;
     bool headerRefused() override;
+    QHash<QString, QString> printLayouts() const override;
 
 private:
     void buildServingPlace();

@@ -242,6 +242,29 @@ TEST_F(FrmSefareshEsayTest, EditStoresTheNewPackagingAndKeepsWhatWasReceived)
     EXPECT_EQ(stored("NumberSefaresh", id), 100);
 }
 
+// F10 flips a remembered choice, and the caption shows that choice also
+// after a settled save, so the next press means what the caption says.
+TEST_F(FrmSefareshEsayTest, SettleOnSaveIsAChoiceItsCaptionAlwaysShows)
+{
+    auto f = form();
+    auto *settle = child<QPushButton>(f.get(), "cmdTasviyeh");
+    auto orderSettledBy = [&](int presses) {
+        key(f.get(), Qt::Key_F2);
+        EXPECT_TRUE(f->addItemToOrder(1));
+        header(f.get(), u("1"), u("سالن"));
+        for (int i = 0; i < presses; ++i)
+            key(f.get(), Qt::Key_F10);
+        EXPECT_EQ(settle->text(), presses % 2 ? texts::kCapNoSettle : texts::kCapSettle);
+        key(f.get(), Qt::Key_F4);
+        EXPECT_EQ(settle->text(), texts::kCapSettle);
+        return stored("ChkTasvieh", f->shownInvoice()->record.header.id) != 0;
+    };
+    EXPECT_TRUE(orderSettledBy(1));
+    EXPECT_TRUE(orderSettledBy(1));
+    EXPECT_FALSE(orderSettledBy(2));
+    EXPECT_FALSE(orderSettledBy(0));
+}
+
 TEST_F(FrmSefareshEsayTest, DeleteLogsTheInvoiceThenRemovesItWithItsTripsAndCardParts)
 {
     auto f = form();
@@ -387,15 +410,21 @@ TEST_F(FrmSefareshEsayTest, SavePrintsAlongTheWorkGroupsRoutesUnlessNoPrintIsTic
     r.workGroup = u("سالن");
     r.userCode = 5;
     app::settings::PrintRoutes::insert(mainDb(), r);
+    // The simple form prints its own layout set: a name only the main form
+    // honours is passed over, one only the simple and classic forms know prints.
+    r.layoutName = st::kLayout10;
+    app::settings::PrintRoutes::insert(mainDb(), r);
+    r.layoutName = st::kLayout22;
+    app::settings::PrintRoutes::insert(mainDb(), r);
 
     auto f = form();
     child<QComboBox>(f.get(), "cmbSetPrinterPaper")->setEditText(u("سالن"));
     const qint64 id = saved(*f, {1});
     ASSERT_NE(id, 0);
-    EXPECT_EQ(printed.layouts, QStringList({u("RptFactorHot")}));
+    EXPECT_EQ(printed.layouts, QStringList({u("RptFactorHot"), u("RptFactorA5VF")}));
     // The print key reprints the invoice shown.
     key(f.get(), Qt::Key_F12);
-    EXPECT_EQ(printed.layouts.size(), 2);
+    EXPECT_EQ(printed.layouts.size(), 4);
 
     printed.layouts.clear();
     child<QCheckBox>(f.get(), "chkNoPrint")->setChecked(true);

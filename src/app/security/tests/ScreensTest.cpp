@@ -282,8 +282,10 @@ protected:
         open({db::Role::Main});
         if (!mainDb().tableExists(QStringLiteral("Res_tblSefareshSet")))
             mainDb().exec(QStringLiteral("CREATE TABLE Res_tblSefareshSet (R_Code INTEGER, R_Name VARCHAR(255))"));
+        // One settings row per user code; an older copy may still carry the same name.
+        int code = me;
         for (const QString &n : {QStringLiteral("ali"), QStringLiteral("ali"), QStringLiteral("other")})
-            mainDb().exec(QStringLiteral("INSERT INTO Res_tblSefareshSet (R_Code, R_Name) VALUES (?, ?)"), {me, n});
+            mainDb().exec(QStringLiteral("INSERT INTO Res_tblSefareshSet (R_Code, R_Name) VALUES (?, ?)"), {code++, n});
     }
     void fill(frmPassChange &f, const QString &newName, const QString &current, const QString &next, const QString &repeat)
     {

@@ -54,6 +54,16 @@ TEST_F(InvoiceNumberingTest, PeriodsCountTheirOwnOrders)
     }
 }
 
+// A settings row saved without a start number begins the period at 1, never 0.
+TEST_F(InvoiceNumberingTest, UnsetStartNumberBeginsAtOne)
+{
+    mainDb().exec(u("DELETE FROM Res_tblSefareshSet"));
+    mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), 7}, {u("SetDorehNum"), texts::kPeriodDaily}});
+    EXPECT_EQ(next(u("1403/01/01")), 1);
+    numbering(7, texts::kPeriodDaily, 0);
+    EXPECT_EQ(next(u("1403/01/01")), 1);
+}
+
 TEST_F(InvoiceNumberingTest, UserWithoutSettingsIsRefusedOnlyWhenThePeriodIsEmpty)
 {
     mainDb().exec(u("DELETE FROM Res_tblSefareshSet"));
