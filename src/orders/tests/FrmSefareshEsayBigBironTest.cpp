@@ -10,6 +10,7 @@
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 #include "orders/takeaway/TakeawaySms.h"
 #include "orders/tests/FormInput.h"
+#include "orders/tests/LayoutRecorder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,13 +29,6 @@ using namespace tarvelo::orders::formtest;
 namespace {
 
 QString u(const char *t) { return QString::fromUtf8(t); }
-
-class CountingOutput : public app::settings::LayoutPrinter {
-public:
-    void print(const QString &layout, const app::settings::PrintContext &) override { layouts << layout; }
-    void preview(const QString &layout, const app::settings::PrintContext &c) override { print(layout, c); }
-    QStringList layouts;
-};
 
 // A cashier at the takeaway counter; each test may open the main order form
 // beside it to show where the two differ.
@@ -99,7 +93,7 @@ protected:
     int queued() { return database(db::Role::Sms).scalar(u("SELECT COUNT(*) FROM tbl_SMS_One")).toInt(); }
     static qint64 shownId(const FrmSefareshEsayBig &f) { return f.shownInvoice() ? f.shownInvoice()->record.header.id : 0; }
 
-    CountingOutput printed;
+    formtest::LayoutRecorder printed;
 };
 
 TEST_F(TakeawayFormTest, OpensFromTheRegistryWithoutTableOrPersonsOrInvoiceTab)

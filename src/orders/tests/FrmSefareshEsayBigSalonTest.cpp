@@ -12,6 +12,8 @@
 #include "orders/dining/FrmSefareshEsayBigSalon.h"
 #include "orders/main/CardReaderPort.h"
 #include "orders/tests/OrderFormFixture.h"
+#include "orders/tests/LayoutRecorder.h"
+#include "orders/tests/FormInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,17 +29,11 @@
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
+using namespace tarvelo::orders::formtest;
 
 namespace {
 
 QString u(const char *t) { return QString::fromUtf8(t); }
-
-class CountingOutput : public app::settings::LayoutPrinter {
-public:
-    void print(const QString &layout, const app::settings::PrintContext &) override { layouts << layout; }
-    void preview(const QString &layout, const app::settings::PrintContext &c) override { print(layout, c); }
-    QStringList layouts;
-};
 
 // A cashier of the dining hall with two dishes, two work groups and a
 // customer with open entries from an earlier visit.
@@ -87,18 +83,6 @@ protected:
             ASSERT_TRUE(f.addItemToOrder(d));
         typeCode(&f, code);
     }
-    template <typename T = QLineEdit>
-    static T *child(QWidget *f, const char *name)
-    {
-        T *w = f->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static void key(QWidget *w, int k)
-    {
-        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
     static void click(QWidget *w)
     {
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::LeftButton, Qt::LeftButton,
@@ -137,7 +121,7 @@ protected:
     }
     static qint64 shownId(const FrmSefareshEsayBig &f) { return f.shownInvoice() ? f.shownInvoice()->record.header.id : 0; }
 
-    CountingOutput printed;
+    formtest::LayoutRecorder printed;
 };
 
 TEST_F(DiningHallFormTest, OpensFromTheRegistryWithOneItemGridAndTheCustomerBoxes)

@@ -16,6 +16,8 @@
 #include "orders/core/Settlement.h"
 #include "orders/simple/FrmSefareshEsay.h"
 #include "orders/tests/OrderFormFixture.h"
+#include "orders/tests/LayoutRecorder.h"
+#include "orders/tests/FormInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,18 +33,12 @@
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
+using namespace tarvelo::orders::formtest;
 namespace st = tarvelo::app::settings::texts;
 
 namespace {
 
 QString u(const char *t) { return QString::fromUtf8(t); }
-
-class RecordingOutput : public app::settings::LayoutPrinter {
-public:
-    void print(const QString &layout, const app::settings::PrintContext &) override { layouts << layout; }
-    void preview(const QString &layout, const app::settings::PrintContext &c) override { print(layout, c); }
-    QStringList layouts;
-};
 
 // An order taker on the simple form: a 120,000 kebab and a drink that is
 // packed for 2,000, served in the hall.
@@ -65,18 +61,6 @@ protected:
     {
         mainDb().update(u("Res_tblSefareshSet"), {{u("chkMaliyat"), 1}, {u("txtDarsadMaliyat"), percent}}, u("R_Code = ?"), {5});
     }
-    template <typename T = QLineEdit>
-    static T *child(QWidget *f, const char *name)
-    {
-        T *w = f->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static void key(QWidget *w, int k)
-    {
-        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
     static void header(QWidget *f, const QString &code, const QString &place)
     {
         child<QComboBox>(f, "cmbSabtCode")->setEditText(code);
@@ -98,7 +82,7 @@ protected:
     }
     int count(const QString &sql, const QVariantList &args = {}) { return mainDb().scalar(sql, args).toInt(); }
 
-    RecordingOutput printed;
+    formtest::LayoutRecorder printed;
 };
 
 TEST(SimpleTotals, PayableRoundsDownToWholeThousandsTowardZero)

@@ -17,6 +17,7 @@
 #include "orders/core/OrderSettingsTexts.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/tests/OrderFormFixture.h"
+#include "orders/tests/LayoutRecorder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,14 +48,6 @@ OrderLine line(qint32 code, double qty, double price)
 {
     return OrderLine{code, QStringLiteral("item %1").arg(code), qty, price, qty * price, {}, 1};
 }
-
-class RecordingOutput : public app::settings::LayoutPrinter {
-public:
-    void print(const QString &layout, const app::settings::PrintContext &c) override { calls << layout + u(" @ ") + c.printerName; jobs << c; }
-    void preview(const QString &layout, const app::settings::PrintContext &c) override { print(layout, c); }
-    QStringList calls;
-    QVector<app::settings::PrintContext> jobs;
-};
 
 class ClassicTest : public formtest::OrderFormFixture {
 protected:
@@ -518,7 +511,7 @@ TEST_F(FrmSefareshTest, NewOrderSavedPrintedAndEdited)
     route(st::kLayout09, u("counter"));
     route(st::kLayout09, u("bar"), 5, u("بيرون"));
     route(st::kLayout09, u("other user"), 6);
-    RecordingOutput out;
+    formtest::LayoutRecorder out;
     FrmSefaresh f(session, 1);
     ASSERT_TRUE(f.isReady());
     f.setPrintOutput(&out);

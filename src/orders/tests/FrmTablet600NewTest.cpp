@@ -6,6 +6,7 @@
 #include "orders/tablet/TabletOrders.h"
 #include "orders/tablet/TabletTexts.h"
 #include "orders/tests/OrderFormFixture.h"
+#include "orders/tests/LayoutRecorder.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -26,13 +27,6 @@ namespace tt = tarvelo::orders::tablet::texts;
 namespace {
 
 QString u(const char *t) { return QString::fromUtf8(t); }
-
-class RecordingOutput : public app::settings::LayoutPrinter {
-public:
-    void print(const QString &layout, const app::settings::PrintContext &c) override { calls << layout + u(" @ ") + c.printerName; }
-    void preview(const QString &layout, const app::settings::PrintContext &c) override { print(layout, c); }
-    QStringList calls;
-};
 
 // User 5 at cash box 2 in 1403, invoices numbered from 100, two dishes, a
 // customer 12 and a roll route of the work group "سالن".
@@ -263,7 +257,7 @@ TEST_F(TabletTest, PrintingWalksTheUsersRoutesOfTheWorkGroupOrSaysWhyNot)
 {
     const TabletOrders orders(session);
     const qint64 id = orders.save(order()).result.id;
-    RecordingOutput out;
+    formtest::LayoutRecorder out;
     InvoicePrint what;
     what.orderId = id;
     EXPECT_EQ(orders.print(what, out), tt::kPrintNoWorkGroup);
@@ -315,7 +309,7 @@ protected:
         for (int r : itemRows)
             f.touchItem(r);
     }
-    RecordingOutput out;
+    formtest::LayoutRecorder out;
     ui::ScriptedMessages messages;
 };
 

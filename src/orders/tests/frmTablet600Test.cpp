@@ -12,6 +12,8 @@
 #include "orders/core/OrderTexts.h"
 #include "orders/main/CardReaderPort.h"
 #include "orders/tests/OrderFormFixture.h"
+#include "orders/tests/LayoutRecorder.h"
+#include "orders/tests/FormInput.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -22,17 +24,11 @@
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
+using namespace tarvelo::orders::formtest;
 
 namespace {
 
 QString u(const char *t) { return QString::fromUtf8(t); }
-
-class CountingOutput : public app::settings::LayoutPrinter {
-public:
-    void print(const QString &layout, const app::settings::PrintContext &) override { layouts << layout; }
-    void preview(const QString &layout, const app::settings::PrintContext &c) override { print(layout, c); }
-    QStringList layouts;
-};
 
 // A canteen cashier with a work group, credit control on and three
 // customers: one on credit, one of the fixed-price group, one plain.
@@ -81,13 +77,6 @@ protected:
         f.lookUpCustomer();
         f.addItemToOrder(item);
     }
-    template <typename T = QLineEdit>
-    static T *child(QWidget *f, const char *name)
-    {
-        T *w = f->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
     static QString msg(QWidget *f) { return child<QLabel>(f, "lblMsg")->text(); }
     QVariant stored(const char *column, qint64 id)
     {
@@ -109,7 +98,7 @@ protected:
         o.settings = session.settings;
     }
 
-    CountingOutput printed;
+    formtest::LayoutRecorder printed;
 };
 
 TEST_F(CanteenTest, OpensFromTheRegistryWithCategoriesAndWorkGroups)
