@@ -81,6 +81,8 @@ struct ScreenPolicy {
     // after a settled save; otherwise the caption leads, as the main form's
     // users know it.
     bool settleToggleFollowsState = false;
+    // How many item buttons the touch panel shows for a category.
+    int touchItemButtons = 32;
     // The save refuses an order without a subscription code instead of
     // storing it as one without a subscription.
     bool subscriptionCodeRequired = false;

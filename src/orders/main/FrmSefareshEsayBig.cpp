@@ -683,15 +683,16 @@ void FrmSefareshEsayBig::pressCategory(int slot)
         return;
     }
     clearItemButtons();
-    for (int i = 0; i < items.size() && i < 32; ++i) {
+    const int shown = std::min(m_draft.policy().touchItemButtons, int(cmdKala.size()));
+    for (int i = 0; i < items.size() && i < shown; ++i) {
         cmdKala[i]->setText(items[i].name);
         txtKala[i]->setText(QString::number(items[i].code));
         setBackground(cmdKala[i], kCategoryColours[k]);
         cmdKala[i]->show();
     }
     // Nothing is hidden silently: the grid tab lists every item.
-    if (items.size() > 32)
-        ui::Messages::info(texts::kItemsNotShown.arg(items.size() - 32));
+    if (items.size() > shown)
+        ui::Messages::info(texts::kItemsNotShown.arg(items.size() - shown));
     if (m_categoryCount > 12 && !m_categoriesNoted) {
         m_categoriesNoted = true;
         ui::Messages::info(texts::kCategoriesNotShown.arg(m_categoryCount - 12));

@@ -165,6 +165,20 @@ TEST_F(FrmSefareshEsayTest, SalesCommandOpensTheLayoutOfTheUsersFormKind)
     }
 }
 
+// The simple form's touch panel has twenty-six item buttons; what does not
+// fit is said, never dropped silently.
+TEST_F(FrmSefareshEsayTest, TouchPanelShowsTwentySixItemsAndSaysHowManyMore)
+{
+    for (int code = 10; code < 38; ++code)
+        addDish(code, u("غذا %1").arg(code), 1000);
+    auto f = form(FrmSefareshEsay::kTouchKind);
+    f->newOrder();
+    f->pressCategory(1);
+    EXPECT_TRUE(child<QPushButton>(f.get(), "cmdKala26")->isVisibleTo(f.get()));
+    EXPECT_FALSE(child<QPushButton>(f.get(), "cmdKala27")->isVisibleTo(f.get()));
+    EXPECT_EQ(messages.lastText(), texts::kItemsNotShown.arg(30 - 26));
+}
+
 TEST_F(FrmSefareshEsayTest, SaveNeedsASubscriptionCodeAndAServingPlace)
 {
     auto f = form();
