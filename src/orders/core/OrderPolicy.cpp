@@ -61,6 +61,7 @@ ScreenPolicy ScreenPolicy::simple()
     ScreenPolicy p = make("FrmSefareshEsay", TotalsProfile::Simple, PriceMode::RereadAtRecalc);
     p.settleToggleFollowsState = true;
     p.touchItemButtons = 26;
+    p.touchItemsByCode = true;
     return p;
 }
 

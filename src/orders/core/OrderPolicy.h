@@ -83,6 +83,9 @@ struct ScreenPolicy {
     bool settleToggleFollowsState = false;
     // How many item buttons the touch panel shows for a category.
     int touchItemButtons = 32;
+    // The touch panel lists a category's items by code instead of by their
+    // menu priority.
+    bool touchItemsByCode = false;
     // The save refuses an order without a subscription code instead of
     // storing it as one without a subscription.
     bool subscriptionCodeRequired = false;

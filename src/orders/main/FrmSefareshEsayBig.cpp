@@ -28,6 +28,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarvelo::orders {
 
 namespace {
@@ -677,7 +679,9 @@ void FrmSefareshEsayBig::pressCategory(int slot)
     if (m_categoryIds[k])
         if (const auto current = m_menu->categoryName(m_categoryIds[k]))
             cmdDaste[k]->setText(*current);
-    const QVector<MenuItemRow> items = m_menu->categoryItems(cmdDaste[k]->text());
+    QVector<MenuItemRow> items = m_menu->categoryItems(cmdDaste[k]->text());
+    if (m_draft.policy().touchItemsByCode)
+        std::stable_sort(items.begin(), items.end(), [](const MenuItemRow &a, const MenuItemRow &b) { return a.code < b.code; });
     if (items.isEmpty()) {
         ui::Messages::warning(texts::kEmptyCategory);
         return;

@@ -165,17 +165,19 @@ TEST_F(FrmSefareshEsayTest, SalesCommandOpensTheLayoutOfTheUsersFormKind)
     }
 }
 
-// The simple form's touch panel has twenty-six item buttons; what does not
-// fit is said, never dropped silently.
-TEST_F(FrmSefareshEsayTest, TouchPanelShowsTwentySixItemsAndSaysHowManyMore)
+// The simple form's touch panel has twenty-six item buttons, filled in the
+// order of the items' codes; what does not fit is said, never dropped silently.
+TEST_F(FrmSefareshEsayTest, TouchPanelShowsTwentySixItemsByCodeAndSaysHowManyMore)
 {
-    for (int code = 10; code < 38; ++code)
+    for (int code = 37; code >= 10; --code)
         addDish(code, u("غذا %1").arg(code), 1000);
     auto f = form(FrmSefareshEsay::kTouchKind);
     f->newOrder();
     f->pressCategory(1);
     EXPECT_TRUE(child<QPushButton>(f.get(), "cmdKala26")->isVisibleTo(f.get()));
     EXPECT_FALSE(child<QPushButton>(f.get(), "cmdKala27")->isVisibleTo(f.get()));
+    EXPECT_EQ(child<QPushButton>(f.get(), "cmdKala03")->text(), u("غذا 10"));
+    EXPECT_EQ(child<QPushButton>(f.get(), "cmdKala26")->text(), u("غذا 33"));
     EXPECT_EQ(messages.lastText(), texts::kItemsNotShown.arg(30 - 26));
 }
 
