@@ -2,7 +2,6 @@
 #include "hall/core/HallTexts.h"
 
 #include "app/shell/ScreenPresenter.h"
-#include "common/ui/Grid.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
@@ -13,11 +12,8 @@
 #include "menu/common/FoodPickPanel.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,11 +27,9 @@ constexpr int kFoodMenuFeature = 4;
 using ui::named;
 } // namespace
 
-frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent) : QDialog(parent), m_session(session), m_packages(session)
+frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent)
+    : LineEntryScreen("frmTalarMenu", texts::kPackageCaption, parent), m_session(session), m_packages(session)
 {
-    setObjectName(QStringLiteral("frmTalarMenu"));
-    setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(texts::kPackageCaption);
     NameMenu = named(new QLineEdit(this), "NameMenu");
     NameTalar = named(new QComboBox(this), "NameTalar");
     MablaghHarNafar = named(new QLineEdit(this), "MablaghHarNafar");
@@ -43,34 +37,19 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent) : QDialog(parent),
     Tedad = named(new QLineEdit(this), "Tedad");
     MablaghVorodi = named(new QLineEdit(this), "MablaghVorodi");
     lblSumMenu = named(new QLabel(this), "lblSumMenu");
-    GridTolid = named(new QTableWidget(this), "GridTolid");
-    GridTolid->setColumnCount(3);
-    GridTolid->setHorizontalHeaderLabels({QString(), QStringLiteral("نام منو"), QStringLiteral("نام تالار")});
-    GridTolid->setColumnHidden(0, true);
-    GridSub = named(new QTableWidget(this), "GridSub");
-    GridSub->setColumnCount(4);
-    GridSub->setHorizontalHeaderLabels({QStringLiteral("کد غذا"), QStringLiteral("نام غذا"), QStringLiteral("مقدار/تعداد"), QStringLiteral("شرح")});
-    for (QTableWidget *g : {GridTolid, GridSub}) {
-        g->setSelectionBehavior(QAbstractItemView::SelectRows);
-        g->setSelectionMode(QAbstractItemView::SingleSelection);
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        g->horizontalHeader()->setStretchLastSection(true);
-    }
-    GridSub->installEventFilter(this);
+    makeGrids({QString(), QStringLiteral("نام منو"), QStringLiteral("نام تالار")},
+              {QStringLiteral("کد غذا"), QStringLiteral("نام غذا"), QStringLiteral("مقدار/تعداد"), QStringLiteral("شرح")});
     cmdAddGhaza = named(new QPushButton(QStringLiteral("نمايش ليست غذا"), this), "cmdAddGhaza");
     cmdMenu = named(new QPushButton(QStringLiteral("تعريف منو غذا"), this), "cmdMenu");
     cmdRepReport = named(new QPushButton(this), "cmdRepReport");
-    cmdDel = named(new QPushButton(QStringLiteral("حذف"), this), "Del");
-    cmdUndo = named(new QPushButton(QStringLiteral("لغو"), this), "Undo");
-    cmdSave = named(new QPushButton(QStringLiteral("ثبت"), this), "Update");
-    cmdEdit = named(new QPushButton(QStringLiteral("ويرايش"), this), "Edit");
-    cmdNew = named(new QPushButton(QStringLiteral("جديد"), this), "New");
-    cmdUndo->setToolTip(QStringLiteral("لغو تغييرات"));
-    FraList = new menu::FoodPickPanel(session.main(), this);
-    FraList->hide();
+    makeRecordButtons();
+    makeFoodList(session.main());
+    setEntryWidgets({NameMenu, NameTalar, MablaghHarNafar, MablaghCol, Tedad, MablaghVorodi, cmdAddGhaza});
+    // The package asks before dropping a line with No as the default.
+    setLineQuestionDefaultYes(false);
 
-    auto *toolbar = new QHBoxLayout;
-    for (QPushButton *b : {cmdDel, cmdUndo, cmdSave, cmdEdit, cmdNew, cmdAddGhaza, cmdMenu, cmdRepReport})
+    auto *toolbar = recordButtonRow();
+    for (QPushButton *b : {cmdAddGhaza, cmdMenu, cmdRepReport})
         toolbar->addWidget(b);
     auto *fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("نام منو"), this), 0, 0);
@@ -104,25 +83,14 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent) : QDialog(parent),
 
     ui::requireScreen(cmdRepReport, QStringLiteral("RepTalarMenu"));
     ui::requireScreen(cmdMenu, QStringLiteral("FrmMenuNew"));
-    const QString two = ui::kBlankLabel;
-    auto wire = [this, two](QPushButton *b, void (frmTalarMenu::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, two, handler] { ui::guarded(two, [this, handler] { (this->*handler)(); }); });
-    };
-    wire(cmdNew, &frmTalarMenu::newPackage);
-    wire(cmdEdit, &frmTalarMenu::editPackage);
-    wire(cmdSave, &frmTalarMenu::savePackage);
-    wire(cmdUndo, &frmTalarMenu::undoPackage);
-    wire(cmdDel, &frmTalarMenu::deletePackage);
-    connect(GridTolid, &QTableWidget::cellClicked, this, [this, two](int row) { ui::guarded(two, [this, row] { choosePackage(row); }); });
+    onClick(cmdNew, [this] { newPackage(); });
+    onClick(cmdEdit, [this] { editPackage(); });
+    onClick(cmdSave, [this] { savePackage(); });
+    onClick(cmdUndo, [this] { undoPackage(); });
+    onClick(cmdDel, [this] { deletePackage(); });
+    onListClick([this](int row) { choosePackage(row); });
     connect(cmdAddGhaza, &QPushButton::clicked, this, [this] {
-        ui::guarded(QStringLiteral(" "), [this] {
-            if (FraList->isVisible()) {
-                FraList->hide();
-                return;
-            }
-            FraList->fill();
-            FraList->show();
-        });
+        ui::guarded(QStringLiteral(" "), [this] { toggleFoodList(); });
     });
     connect(FraList, &menu::FoodPickPanel::addRequested, this,
             [this](qint64 code, const QString &name, const QString &number, const QString &note) { addDish(code, name, number, note); });
@@ -133,52 +101,33 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent) : QDialog(parent),
                                                         app::shell::Show::Modal, {}, this);
         });
     });
-    connect(cmdMenu, &QPushButton::clicked, this, [this, two] {
-        ui::guarded(two, [this] {
-            if (!m_session.access.allows(kFoodMenuFeature, 3)) {
-                ui::Messages::info(texts::kFeatureOff);
-                return;
-            }
-            app::shell::ScreenPresenter::current().open(QStringLiteral("FrmMenuNew"), m_session, {}, app::shell::Show::Modeless);
-        });
+    onClick(cmdMenu, [this] {
+        if (!m_session.access.allows(kFoodMenuFeature, 3)) {
+            ui::Messages::info(texts::kFeatureOff);
+            return;
+        }
+        app::shell::ScreenPresenter::current().open(QStringLiteral("FrmMenuNew"), m_session, {}, app::shell::Show::Modeless);
     });
 
-    ui::guarded(two, [this] {
+    ui::guarded(ui::kBlankLabel, [this] {
         for (const QSqlRecord &r : m_session.main().rows(QStringLiteral("SELECT MahalSefaresh FROM Tal_TalarName ORDER BY ")
                                                          + m_session.main().persianOrder(QStringLiteral("MahalSefaresh"))))
             NameTalar->addItem(r.value(0).toString());
         reload();
-        lock(true);
+        lockEntry(true);
     });
-}
-
-void frmTalarMenu::buttons(bool entry, bool any)
-{
-    cmdNew->setEnabled(!entry);
-    cmdEdit->setEnabled(!entry && any);
-    cmdDel->setEnabled(!entry && any);
-    cmdSave->setEnabled(entry);
-    cmdUndo->setEnabled(entry);
-}
-
-void frmTalarMenu::lock(bool locked)
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{NameMenu, NameTalar, MablaghHarNafar, MablaghCol, Tedad, MablaghVorodi, cmdAddGhaza})
-        w->setEnabled(!locked);
 }
 
 void frmTalarMenu::reload(bool byId)
 {
     const auto list = m_packages.list(byId);
-    GridTolid->setRowCount(0);
-    GridTolid->setRowCount(int(list.size()));
+    QVector<QStringList> rows;
     bool found = false;
-    for (int row = 0; row < list.size(); ++row) {
-        GridTolid->setItem(row, 0, ui::readOnlyCell(QString::number(list[row].id)));
-        GridTolid->setItem(row, 1, ui::readOnlyCell(list[row].name));
-        GridTolid->setItem(row, 2, ui::readOnlyCell(list[row].hall));
-        found = found || list[row].id == m_currentId;
+    for (const auto &p : list) {
+        rows << QStringList{QString::number(p.id), p.name, p.hall};
+        found = found || p.id == m_currentId;
     }
+    setRows(GridTolid, rows);
     if (list.isEmpty()) {
         m_currentId = 0;
         clearFields();
@@ -189,7 +138,7 @@ void frmTalarMenu::reload(bool byId)
         if (const auto p = m_packages.load(m_currentId))
             showPackage(*p);
     }
-    buttons(false, !list.isEmpty());
+    enableRecordButtons(!list.isEmpty());
 }
 
 void frmTalarMenu::showPackage(const HallPackage &p)
@@ -205,14 +154,10 @@ void frmTalarMenu::showPackage(const HallPackage &p)
 
 void frmTalarMenu::fillLines(const QVector<PackageLine> &lines)
 {
-    GridSub->setRowCount(0);
-    GridSub->setRowCount(int(lines.size()));
-    for (int row = 0; row < lines.size(); ++row) {
-        GridSub->setItem(row, 0, ui::readOnlyCell(QString::number(lines[row].dishCode)));
-        GridSub->setItem(row, 1, ui::readOnlyCell(lines[row].dishName));
-        GridSub->setItem(row, 2, ui::readOnlyCell(QString::number(lines[row].percent)));
-        GridSub->setItem(row, 3, ui::readOnlyCell(lines[row].note));
-    }
+    QVector<QStringList> rows;
+    for (const PackageLine &l : lines)
+        rows << QStringList{QString::number(l.dishCode), l.dishName, QString::number(l.percent), l.note};
+    setRows(GridSub, rows);
     // A dish gone from the food menu leaves the estimate as it was.
     if (const auto estimate = m_packages.estimate(lines))
         lblSumMenu->setText(formatAmountOrBlank(*estimate));
@@ -230,14 +175,13 @@ QVector<PackageLine> frmTalarMenu::gridLines() const
 {
     QVector<PackageLine> lines;
     for (int row = 0; row < GridSub->rowCount(); ++row)
-        lines.push_back({leadingInteger(GridSub->item(row, 0)->text()), GridSub->item(row, 1)->text(), leadingNumber(GridSub->item(row, 2)->text()),
-                         GridSub->item(row, 3)->text()});
+        lines.push_back({leadingInteger(cell(GridSub, row, 0)), cell(GridSub, row, 1), leadingNumber(cell(GridSub, row, 2)), cell(GridSub, row, 3)});
     return lines;
 }
 
 void frmTalarMenu::choosePackage(int row)
 {
-    if (m_new || m_edit || row < 0 || !GridTolid->item(row, 0))
+    if (editing() || row < 0 || !GridTolid->item(row, 0))
         return;
     m_currentId = GridTolid->item(row, 0)->text().toLongLong();
     if (const auto p = m_packages.load(m_currentId))
@@ -247,45 +191,23 @@ void frmTalarMenu::choosePackage(int row)
 void frmTalarMenu::newPackage()
 {
     clearFields();
-    lock(false);
-    m_new = true;
-    m_edit = false;
-    buttons(true, false);
-    GridSub->setRowCount(0);
-    NameMenu->setFocus();
+    enterNew(NameMenu);
 }
 
 void frmTalarMenu::editPackage()
 {
-    lock(false);
-    m_edit = true;
-    m_new = false;
-    buttons(true, false);
+    enterEdit();
 }
 
 void frmTalarMenu::addDish(qint64 code, const QString &name, const QString &numberText, const QString &note)
 {
-    const int row = GridSub->rowCount();
-    GridSub->setRowCount(row + 1);
-    GridSub->setItem(row, 0, ui::readOnlyCell(QString::number(code)));
-    GridSub->setItem(row, 1, ui::readOnlyCell(name));
-    GridSub->setItem(row, 2, ui::readOnlyCell(QString::number(leadingNumber(numberText))));
-    GridSub->setItem(row, 3, ui::readOnlyCell(note));
-}
-
-void frmTalarMenu::removeLine()
-{
-    if ((!m_new && !m_edit) || GridSub->currentRow() < 0)
-        return;
-    if (!ui::Messages::question(texts::kAskDeleteLine, false))
-        return;
-    GridSub->removeRow(GridSub->currentRow());
+    appendRow(GridSub, {QString::number(code), name, QString::number(leadingNumber(numberText)), note});
 }
 
 void frmTalarMenu::savePackage()
 {
     HallPackage p;
-    p.id = m_new ? 0 : m_currentId;
+    p.id = mode() == Mode::New ? 0 : m_currentId;
     p.name = NameMenu->text();
     p.hall = NameTalar->currentText();
     p.perPersonText = MablaghHarNafar->text();
@@ -303,21 +225,21 @@ void frmTalarMenu::savePackage()
         return;
     }
     m_currentId = m_packages.save(p);
-    m_new = m_edit = false;
+    setMode(Mode::Browse);
     FraList->hide();
     reload();
-    lock(true);
+    lockEntry(true);
 }
 
 void frmTalarMenu::undoPackage()
 {
     if (!ui::Messages::question(texts::kAskUndo, false))
         return;
-    if (m_edit)
+    if (mode() == Mode::Edit)
         m_currentId = 0; // the first package by name after an abandoned edit
-    m_new = m_edit = false;
+    setMode(Mode::Browse);
     reload();
-    lock(true);
+    lockEntry(true);
 }
 
 void frmTalarMenu::deletePackage()
@@ -327,18 +249,6 @@ void frmTalarMenu::deletePackage()
     m_packages.remove(m_currentId);
     m_currentId = 0;
     reload(true);
-}
-
-bool frmTalarMenu::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == GridSub && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_F8 || key == Qt::Key_Delete) {
-            ui::guarded(ui::kBlankLabel, [this] { removeLine(); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace tarvelo::hall
