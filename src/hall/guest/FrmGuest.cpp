@@ -29,8 +29,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace tarvelo::hall {
 
 namespace t = guesttexts;
@@ -64,7 +62,52 @@ FrmGuest::Toolbar toolbar(QWidget *parent, QHBoxLayout *row)
     return tb;
 }
 
-QTableWidgetItem *cell(const QString &text) { return ui::readOnlyCell(text); }
+void fillRows(QTableWidget *grid, const QVector<QStringList> &rows)
+{
+    grid->setRowCount(0);
+    grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            grid->setItem(r, c, ui::readOnlyCell(rows[r][c]));
+}
+
+template <class Entry>
+const Entry *listed(const QVector<Entry> &list, qint64 id)
+{
+    for (const Entry &e : list)
+        if (e.id == id)
+            return &e;
+    return nullptr;
+}
+
+// A caption and up to three widgets on one row of a record panel.
+void panelRow(QGridLayout *panel, int r, const QString &caption, QWidget *a, QWidget *b = nullptr, QWidget *c = nullptr)
+{
+    panel->addWidget(new QLabel(caption), r, 0);
+    panel->addWidget(a, r, 1);
+    if (b)
+        panel->addWidget(b, r, 2);
+    if (c)
+        panel->addWidget(c, r, 3);
+}
+
+// A register tab: the record panel on the right, the filter above the list on
+// the left, the toolbar along the bottom.
+void arrangeRegister(QWidget *page, QGridLayout *panel, QGridLayout *filter, QTableWidget *grid, QHBoxLayout *bar)
+{
+    auto *right = new QVBoxLayout;
+    right->addLayout(panel);
+    right->addStretch();
+    auto *left = new QVBoxLayout;
+    left->addLayout(filter);
+    left->addWidget(grid);
+    auto *body = new QHBoxLayout;
+    body->addLayout(right, 1);
+    body->addLayout(left, 2);
+    auto *v = new QVBoxLayout(page);
+    v->addLayout(body);
+    v->addLayout(bar);
+}
 
 QString money(const QString &amount)
 {
@@ -171,21 +214,13 @@ void FrmGuest::buildStaysPage(QWidget *page)
     cmdMahal = button(page, "cmdMahal", u("..."));
     cmdHamrah = button(page, "cmdHamrah", t::kCompanionsButton);
     auto *panel = new QGridLayout;
-    auto row = [panel](int r, const QString &caption, QWidget *a, QWidget *b = nullptr, QWidget *c = nullptr) {
-        panel->addWidget(new QLabel(caption), r, 0);
-        panel->addWidget(a, r, 1);
-        if (b)
-            panel->addWidget(b, r, 2);
-        if (c)
-            panel->addWidget(c, r, 3);
-    };
-    row(0, t::kCodeAndName, txtCode, cmdSelectName, txtName);
-    row(1, t::kDateIn, txtDateInter, cmdDateInter);
-    row(2, t::kDateOut, txtDateExit, cmdDateExit);
-    row(3, t::kNights, txtShab);
-    row(4, t::kCompanionCount, txtHamrah);
-    row(5, t::kStayKind, cmbTypeEghamat);
-    row(6, t::kPlaceOfStay, cmbMahal, cmdMahal, txtCodeMahal);
+    panelRow(panel, 0, t::kCodeAndName, txtCode, cmdSelectName, txtName);
+    panelRow(panel, 1, t::kDateIn, txtDateInter, cmdDateInter);
+    panelRow(panel, 2, t::kDateOut, txtDateExit, cmdDateExit);
+    panelRow(panel, 3, t::kNights, txtShab);
+    panelRow(panel, 4, t::kCompanionCount, txtHamrah);
+    panelRow(panel, 5, t::kStayKind, cmbTypeEghamat);
+    panelRow(panel, 6, t::kPlaceOfStay, cmbMahal, cmdMahal, txtCodeMahal);
     panel->addWidget(chkTasviyeh, 7, 1);
     panel->addWidget(cmdHamrah, 7, 3);
 
@@ -197,19 +232,7 @@ void FrmGuest::buildStaysPage(QWidget *page)
     bar->addStretch();
     for (QPushButton *b : {cmdAshkhas, cmdRepGuest, cmdSodorAcc})
         bar->addWidget(b);
-
-    auto *right = new QVBoxLayout;
-    right->addLayout(panel);
-    right->addStretch();
-    auto *left = new QVBoxLayout;
-    left->addLayout(filter);
-    left->addWidget(GridGuest);
-    auto *body = new QHBoxLayout;
-    body->addLayout(right, 1);
-    body->addLayout(left, 2);
-    auto *v = new QVBoxLayout(page);
-    v->addLayout(body);
-    v->addLayout(bar);
+    arrangeRegister(page, panel, filter, GridGuest, bar);
 
     for (QLineEdit *b : {txtDateInter, txtFilter1, txtFilter2})
         ui::setDateInput(b);
@@ -220,26 +243,35 @@ void FrmGuest::buildStaysPage(QWidget *page)
     txtName->setEnabled(false);
     txtCodeMahal->setEnabled(false);
 
-    const QString two = ui::kBlankLabel;
-    auto wire = [this, two](QPushButton *b, std::function<void()> f) {
-        connect(b, &QPushButton::clicked, this, [two, f] { ui::guarded(two, f); });
-    };
-    wire(tlbCur.New, [this] { newStay(); });
-    wire(tlbCur.Edit, [this] { editStay(); });
-    wire(tlbCur.Update, [this] { saveStay(); });
-    wire(tlbCur.Undo, [this] { undoStay(); });
-    wire(tlbCur.Del, [this] { deleteStay(); });
-    wire(cmdFillter, [this] { filterStays(false); });
-    wire(cmdUndoFillter, [this] { filterStays(true); });
-    wire(cmdRepDateAz, [this] { today(txtFilter1); });
-    wire(cmdRepDateTa, [this] { today(txtFilter2); });
-    wire(cmdDateInter, [this] { today(txtDateInter); });
-    wire(cmdDateExit, [this] { today(txtDateExit); });
-    wire(cmdSelectName, [this] { pickCustomer(txtCode, txtName, txtDateInter); });
-    wire(cmdMahal, [this] { pickPlace(cmbMahal, txtCodeMahal, true); });
-    wire(cmdHamrah, [this] { openCompanions(); });
-    wire(cmdAshkhas, [this] { cash::runScreenModal(u("frmMoshtari"), m_session, this); });
-    wire(cmdRepGuest, [this] { switchMode(3); });
+    m_stayRegister = {&tlbCur,
+                      GridGuest,
+                      cmdSelectName,
+                      [this] { clearStay(); },
+                      [this](bool locked) { lockStay(locked); },
+                      [this](qint64 id) {
+                          const GuestStay *s = listed(m_stays, id);
+                          if (s)
+                              showStay(*s);
+                          return s != nullptr;
+                      },
+                      [this](bool keepCurrent) {
+                          const QVector<GuestStay> list = m_service.stays(stayFilter(true));
+                          const bool found = keepCurrent && listed(list, m_currentId);
+                          showStays(list, found ? m_currentId : 0, !found);
+                      },
+                      [this](qint64 id) { m_service.removeStay(id); }};
+    wireRegister(m_stayRegister, [this] { saveStay(); });
+    onClick(cmdFillter, [this] { filterStays(false); });
+    onClick(cmdUndoFillter, [this] { filterStays(true); });
+    onClick(cmdRepDateAz, [this] { today(txtFilter1); });
+    onClick(cmdRepDateTa, [this] { today(txtFilter2); });
+    onClick(cmdDateInter, [this] { today(txtDateInter); });
+    onClick(cmdDateExit, [this] { today(txtDateExit); });
+    onClick(cmdSelectName, [this] { pickCustomer(txtCode, txtName, txtDateInter); });
+    onClick(cmdMahal, [this] { pickPlace(cmbMahal, txtCodeMahal, true); });
+    onClick(cmdHamrah, [this] { openCompanions(); });
+    onClick(cmdAshkhas, [this] { cash::runScreenModal(u("frmMoshtari"), m_session, this); });
+    onClick(cmdRepGuest, [this] { switchMode(3); });
     connect(GridGuest, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded(ui::kBlankLabel, [this, r] { chooseStay(r); }); });
     connect(txtCode, &QLineEdit::editingFinished, this, [this] {
         if (!txtCode->text().isEmpty())
@@ -295,20 +327,12 @@ void FrmGuest::buildChargesPage(QWidget *page)
     cmdHDate = button(page, "cmdHDate", u("..."));
     cmdHMahal = button(page, "cmdHMahal", u("..."));
     auto *panel = new QGridLayout;
-    auto row = [panel](int r, const QString &caption, QWidget *a, QWidget *b = nullptr, QWidget *c = nullptr) {
-        panel->addWidget(new QLabel(caption), r, 0);
-        panel->addWidget(a, r, 1);
-        if (b)
-            panel->addWidget(b, r, 2);
-        if (c)
-            panel->addWidget(c, r, 3);
-    };
-    row(0, t::kCodeAndLastName, txtHCode, cmdHName, txtHName);
-    row(1, t::kChargeDate, txtHDate, cmdHDate);
-    row(2, t::kChargeAmount, txtHCur);
-    row(3, t::kChargeDesc, txtHDesc);
-    row(4, t::kChargeKind, cmbHType);
-    row(5, t::kPlaceOfStay, cmbHMahal, cmdHMahal, txtHCodeMahal);
+    panelRow(panel, 0, t::kCodeAndLastName, txtHCode, cmdHName, txtHName);
+    panelRow(panel, 1, t::kChargeDate, txtHDate, cmdHDate);
+    panelRow(panel, 2, t::kChargeAmount, txtHCur);
+    panelRow(panel, 3, t::kChargeDesc, txtHDesc);
+    panelRow(panel, 4, t::kChargeKind, cmbHType);
+    panelRow(panel, 5, t::kPlaceOfStay, cmbHMahal, cmdHMahal, txtHCodeMahal);
     panel->addWidget(chkHTasviyeh, 6, 1);
 
     auto *bar = new QHBoxLayout;
@@ -316,18 +340,7 @@ void FrmGuest::buildChargesPage(QWidget *page)
     cmdRepHazineh = button(page, "cmdRepHazineh", t::kReportButton);
     bar->addStretch();
     bar->addWidget(cmdRepHazineh);
-    auto *right = new QVBoxLayout;
-    right->addLayout(panel);
-    right->addStretch();
-    auto *left = new QVBoxLayout;
-    left->addLayout(filter);
-    left->addWidget(GridHazineh);
-    auto *body = new QHBoxLayout;
-    body->addLayout(right, 1);
-    body->addLayout(left, 2);
-    auto *v = new QVBoxLayout(page);
-    v->addLayout(body);
-    v->addLayout(bar);
+    arrangeRegister(page, panel, filter, GridHazineh, bar);
 
     for (QLineEdit *b : {txtFilterHaz1, txtFilterHaz2})
         ui::setDateInput(b);
@@ -335,23 +348,32 @@ void FrmGuest::buildChargesPage(QWidget *page)
         calendar::attachDateCheck(b);
     txtHCodeMahal->setEnabled(false);
 
-    const QString two = ui::kBlankLabel;
-    auto wire = [this, two](QPushButton *b, std::function<void()> f) {
-        connect(b, &QPushButton::clicked, this, [two, f] { ui::guarded(two, f); });
-    };
-    wire(tlbHazineh.New, [this] { newCharge(); });
-    wire(tlbHazineh.Edit, [this] { editCharge(); });
-    wire(tlbHazineh.Update, [this] { saveCharge(); });
-    wire(tlbHazineh.Undo, [this] { undoCharge(); });
-    wire(tlbHazineh.Del, [this] { deleteCharge(); });
-    wire(cmdFillterHaz, [this] { filterCharges(false); });
-    wire(cmdUndoFillterHaz, [this] { filterCharges(true); });
-    wire(cmdRepDateAzHaz, [this] { today(txtFilterHaz1); });
-    wire(cmdRepDateTaHaz, [this] { today(txtFilterHaz2); });
-    wire(cmdHDate, [this] { today(txtHDate); });
-    wire(cmdHName, [this] { pickCustomer(txtHCode, txtHName, txtHDate); });
-    wire(cmdHMahal, [this] { pickPlace(cmbHMahal, txtHCodeMahal, false); });
-    wire(cmdRepHazineh, [this] { switchMode(4); });
+    m_chargeRegister = {&tlbHazineh,
+                        GridHazineh,
+                        txtHCode,
+                        [this] { clearCharge(); },
+                        [this](bool locked) { lockCharge(locked); },
+                        [this](qint64 id) {
+                            const GuestCharge *c = listed(m_charges, id);
+                            if (c)
+                                showCharge(*c);
+                            return c != nullptr;
+                        },
+                        [this](bool keepCurrent) {
+                            const QVector<GuestCharge> list = m_service.charges(chargeFilter(true));
+                            const bool found = keepCurrent && listed(list, m_currentId);
+                            showCharges(list, found ? m_currentId : 0, !found);
+                        },
+                        [this](qint64 id) { m_service.removeCharge(id); }};
+    wireRegister(m_chargeRegister, [this] { saveCharge(); });
+    onClick(cmdFillterHaz, [this] { filterCharges(false); });
+    onClick(cmdUndoFillterHaz, [this] { filterCharges(true); });
+    onClick(cmdRepDateAzHaz, [this] { today(txtFilterHaz1); });
+    onClick(cmdRepDateTaHaz, [this] { today(txtFilterHaz2); });
+    onClick(cmdHDate, [this] { today(txtHDate); });
+    onClick(cmdHName, [this] { pickCustomer(txtHCode, txtHName, txtHDate); });
+    onClick(cmdHMahal, [this] { pickPlace(cmbHMahal, txtHCodeMahal, false); });
+    onClick(cmdRepHazineh, [this] { switchMode(4); });
     connect(GridHazineh, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded(ui::kBlankLabel, [this, r] { chooseCharge(r); }); });
     connect(txtHCode, &QLineEdit::editingFinished, this, [this] {
         if (txtHCode->text().isEmpty())
@@ -428,14 +450,10 @@ void FrmGuest::buildReportPage(QWidget *page)
     v->addLayout(buttons);
     v->addWidget(GridGuestRep, 1);
 
-    const QString two = ui::kBlankLabel;
-    auto wire = [this, two](QPushButton *b, std::function<void()> f) {
-        connect(b, &QPushButton::clicked, this, [two, f] { ui::guarded(two, f); });
-    };
-    wire(cmdRepFillter, [this] { reportFilter(false); });
-    wire(cmdRepUndoFillter, [this] { reportFilter(true); });
-    wire(cmdPrint, [this] { printReport(); });
-    wire(cmdGoBack, [this] { switchMode(m_mode == 3 ? 1 : m_mode == 4 ? 2 : m_mode); });
+    onClick(cmdRepFillter, [this] { reportFilter(false); });
+    onClick(cmdRepUndoFillter, [this] { reportFilter(true); });
+    onClick(cmdPrint, [this] { printReport(); });
+    onClick(cmdGoBack, [this] { switchMode(m_mode == 3 ? 1 : m_mode == 4 ? 2 : m_mode); });
     connect(txtCodeRep, &QLineEdit::editingFinished, this, [this] {
         if (!txtCodeRep->text().isEmpty())
             ui::guarded(ui::kBlankLabel, [this] { lookUpCode(txtCodeRep, txtNameRep); });
@@ -569,6 +587,65 @@ void FrmGuest::switchMode(int mode)
     load();
 }
 
+// --- the register steps both tabs share ----------------------------------
+
+void FrmGuest::onClick(QPushButton *button, std::function<void()> action)
+{
+    connect(button, &QPushButton::clicked, this, [action = std::move(action)] { ui::guarded(ui::kBlankLabel, action); });
+}
+
+void FrmGuest::wireRegister(const Register &r, const std::function<void()> &save)
+{
+    onClick(r.toolbar->New, [this, &r] { startEntry(r, true); });
+    onClick(r.toolbar->Edit, [this, &r] { startEntry(r, false); });
+    onClick(r.toolbar->Update, save);
+    onClick(r.toolbar->Undo, [this, &r] { undoEntry(r); });
+    onClick(r.toolbar->Del, [this, &r] { deleteEntry(r); });
+}
+
+void FrmGuest::startEntry(const Register &r, bool fresh)
+{
+    if (fresh)
+        r.clear();
+    r.lock(false);
+    m_new = fresh;
+    m_edit = !fresh;
+    if (fresh)
+        r.firstBox->setFocus();
+    setButtons(*r.toolbar, true, false);
+}
+
+void FrmGuest::chooseEntry(const Register &r, int row)
+{
+    if (entering())
+        return;
+    const qint64 id = r.grid->item(row, 0) ? r.grid->item(row, 0)->text().toLongLong() : 0;
+    if (r.showListed(id)) {
+        m_currentId = id;
+        setButtons(*r.toolbar, false, true);
+    }
+}
+
+void FrmGuest::undoEntry(const Register &r)
+{
+    if (!ui::Messages::question(t::kAskUndo))
+        return;
+    const bool wasEdit = m_edit;
+    m_new = m_edit = false;
+    r.reshow(wasEdit);
+    r.lock(true);
+}
+
+void FrmGuest::deleteEntry(const Register &r)
+{
+    if (!ui::Messages::question(t::kAskDelete))
+        return;
+    r.remove(m_currentId);
+    m_new = m_edit = false;
+    r.reshow(false);
+    r.lock(true);
+}
+
 // --- stays ----------------------------------------------------------------
 
 GuestListFilter FrmGuest::stayFilter(bool standard) const
@@ -589,17 +666,14 @@ GuestListFilter FrmGuest::stayFilter(bool standard) const
 void FrmGuest::showStays(const QVector<GuestStay> &list, qint64 wanted, bool firstOnly)
 {
     m_stays = list;
-    GridGuest->setRowCount(0);
     int current = -1;
-    GridGuest->setRowCount(int(list.size()));
-    for (int r = 0; r < list.size(); ++r) {
-        const GuestStay &s = list[r];
-        const QStringList cells{QString::number(s.id), s.name, s.dateIn, s.dateOut, s.nights, s.companions, s.place};
-        for (int c = 0; c < cells.size(); ++c)
-            GridGuest->setItem(r, c, cell(cells[c]));
+    QVector<QStringList> rows;
+    for (const GuestStay &s : list) {
         if (s.id == wanted)
-            current = r;
+            current = int(rows.size());
+        rows << QStringList{QString::number(s.id), s.name, s.dateIn, s.dateOut, s.nights, s.companions, s.place};
     }
+    fillRows(GridGuest, rows);
     if (firstOnly && !list.isEmpty())
         current = 0;
     if (list.isEmpty()) {
@@ -682,36 +756,11 @@ GuestStay FrmGuest::stayBoxes() const
     return s;
 }
 
-void FrmGuest::chooseStay(int row)
-{
-    if (entering() || m_stays.isEmpty())
-        return;
-    const qint64 id = GridGuest->item(row, 0) ? GridGuest->item(row, 0)->text().toLongLong() : 0;
-    for (const GuestStay &s : m_stays)
-        if (s.id == id) {
-            showStay(s);
-            m_currentId = id;
-            setButtons(tlbCur, false, true);
-        }
-}
-
-void FrmGuest::newStay()
-{
-    clearStay();
-    lockStay(false);
-    m_new = true;
-    m_edit = false;
-    cmdSelectName->setFocus();
-    setButtons(tlbCur, true, false);
-}
-
-void FrmGuest::editStay()
-{
-    lockStay(false);
-    m_edit = true;
-    m_new = false;
-    setButtons(tlbCur, true, false);
-}
+void FrmGuest::chooseStay(int row) { chooseEntry(m_stayRegister, row); }
+void FrmGuest::newStay() { startEntry(m_stayRegister, true); }
+void FrmGuest::editStay() { startEntry(m_stayRegister, false); }
+void FrmGuest::undoStay() { undoEntry(m_stayRegister); }
+void FrmGuest::deleteStay() { deleteEntry(m_stayRegister); }
 
 void FrmGuest::focusField(GuestField field, bool charge)
 {
@@ -752,28 +801,6 @@ void FrmGuest::saveStay()
     cmbMahal->addItems(m_service.placeCodes());
     cmbMahal->setCurrentIndex(cmbMahal->findText(place));
     cmbMahal->blockSignals(false);
-}
-
-void FrmGuest::undoStay()
-{
-    if (!ui::Messages::question(t::kAskUndo))
-        return;
-    const bool wasEdit = m_edit;
-    m_new = m_edit = false;
-    const QVector<GuestStay> list = m_service.stays(stayFilter(true));
-    const bool found = wasEdit && std::any_of(list.begin(), list.end(), [this](const GuestStay &s) { return s.id == m_currentId; });
-    showStays(list, found ? m_currentId : 0, !found);
-    lockStay(true);
-}
-
-void FrmGuest::deleteStay()
-{
-    if (!ui::Messages::question(t::kAskDelete))
-        return;
-    m_service.removeStay(m_currentId);
-    m_new = m_edit = false;
-    showStays(m_service.stays(stayFilter(true)), 0, true);
-    lockStay(true);
 }
 
 void FrmGuest::filterStays(bool remove)
@@ -819,16 +846,14 @@ GuestListFilter FrmGuest::chargeFilter(bool standard) const
 void FrmGuest::showCharges(const QVector<GuestCharge> &list, qint64 wanted, bool firstOnly)
 {
     m_charges = list;
-    GridHazineh->setRowCount(int(list.size()));
     int current = -1;
-    for (int r = 0; r < list.size(); ++r) {
-        const GuestCharge &c = list[r];
-        const QStringList cells{QString::number(c.id), c.name, c.date, money(c.amount), c.description, c.kind};
-        for (int k = 0; k < cells.size(); ++k)
-            GridHazineh->setItem(r, k, cell(cells[k]));
+    QVector<QStringList> rows;
+    for (const GuestCharge &c : list) {
         if (c.id == wanted)
-            current = r;
+            current = int(rows.size());
+        rows << QStringList{QString::number(c.id), c.name, c.date, money(c.amount), c.description, c.kind};
     }
+    fillRows(GridHazineh, rows);
     if (firstOnly && !list.isEmpty())
         current = 0;
     lblCountH->setText(list.isEmpty() ? QString() : QString::number(list.size()));
@@ -890,36 +915,11 @@ GuestCharge FrmGuest::chargeBoxes() const
     return c;
 }
 
-void FrmGuest::chooseCharge(int row)
-{
-    if (entering() || m_charges.isEmpty())
-        return;
-    const qint64 id = GridHazineh->item(row, 0) ? GridHazineh->item(row, 0)->text().toLongLong() : 0;
-    for (const GuestCharge &c : m_charges)
-        if (c.id == id) {
-            showCharge(c);
-            m_currentId = id;
-            setButtons(tlbHazineh, false, true);
-        }
-}
-
-void FrmGuest::newCharge()
-{
-    clearCharge();
-    lockCharge(false);
-    m_new = true;
-    m_edit = false;
-    txtHCode->setFocus();
-    setButtons(tlbHazineh, true, false);
-}
-
-void FrmGuest::editCharge()
-{
-    lockCharge(false);
-    m_edit = true;
-    m_new = false;
-    setButtons(tlbHazineh, true, false);
-}
+void FrmGuest::chooseCharge(int row) { chooseEntry(m_chargeRegister, row); }
+void FrmGuest::newCharge() { startEntry(m_chargeRegister, true); }
+void FrmGuest::editCharge() { startEntry(m_chargeRegister, false); }
+void FrmGuest::undoCharge() { undoEntry(m_chargeRegister); }
+void FrmGuest::deleteCharge() { deleteEntry(m_chargeRegister); }
 
 void FrmGuest::saveCharge()
 {
@@ -934,27 +934,6 @@ void FrmGuest::saveCharge()
     m_new = m_edit = false;
     m_currentId = c.id;
     showCharges(m_service.charges(chargeFilter(true)), c.id, c.settled);
-}
-
-void FrmGuest::undoCharge()
-{
-    if (!ui::Messages::question(t::kAskUndo))
-        return;
-    const bool wasEdit = m_edit;
-    m_new = m_edit = false;
-    const QVector<GuestCharge> list = m_service.charges(chargeFilter(true));
-    const bool found = wasEdit && std::any_of(list.begin(), list.end(), [this](const GuestCharge &c) { return c.id == m_currentId; });
-    showCharges(list, found ? m_currentId : 0, !found);
-    lockCharge(true);
-}
-
-void FrmGuest::deleteCharge()
-{
-    if (!ui::Messages::question(t::kAskDelete))
-        return;
-    m_service.removeCharge(m_currentId);
-    showCharges(m_service.charges(chargeFilter(true)), 0, true);
-    lockCharge(true);
 }
 
 void FrmGuest::filterCharges(bool remove)

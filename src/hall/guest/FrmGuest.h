@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -110,6 +112,26 @@ private:
     void clearCharge();
     void lockCharge(bool locked);
     void setButtons(const Toolbar &t, bool entering, bool current);
+    // What the stays and the charges tab each give the register steps they share.
+    struct Register {
+        const Toolbar *toolbar;
+        QTableWidget *grid;
+        QWidget *firstBox; // where New puts the cursor
+        std::function<void()> clear;
+        std::function<void(bool locked)> lock;
+        // Shows the listed record of that id; false when it is not listed.
+        std::function<bool(qint64 id)> showListed;
+        // Reads the standard list afresh: the current record stays shown when
+        // asked and still listed, else the list's first.
+        std::function<void(bool keepCurrent)> reshow;
+        std::function<void(qint64 id)> remove;
+    };
+    void wireRegister(const Register &r, const std::function<void()> &save);
+    void startEntry(const Register &r, bool fresh);
+    void chooseEntry(const Register &r, int row);
+    void undoEntry(const Register &r);
+    void deleteEntry(const Register &r);
+    void onClick(QPushButton *button, std::function<void()> action);
     GuestStay stayBoxes() const;
     GuestCharge chargeBoxes() const;
     GuestListFilter stayFilter(bool standard) const;
@@ -127,6 +149,7 @@ private:
     qint64 m_currentId = 0;
     QVector<GuestStay> m_stays;
     QVector<GuestCharge> m_charges;
+    Register m_stayRegister, m_chargeRegister;
 };
 
 } // namespace tarvelo::hall
