@@ -170,6 +170,72 @@ void ContractLayout::signatureTitles(Section &s, int top, const QStringList &tit
     }
 }
 
+void ContractLayout::greeting(Section &s)
+{
+    s.label(u("Label56"), {kLeft, kRight, 0, 355}, u("بسمه تعالي")).setAlign(Align::Center);
+    line(s, 71, {fixed(u("تاريخ تنظيم قرارداد")), filled("lblDate", 1275)}, 355, kLeft, 3260);
+}
+
+void ContractLayout::addressLine(Section &s, int top)
+{
+    line(s, top, {fixed(u("از طرف ديگر به نشاني")), filled("Label63"), fixed(u("تلفن")), filled("Label64", 1560)}, 567);
+}
+
+void ContractLayout::ceremonyTimeLine(Section &s, int top)
+{
+    line(s, top, {fixed(u("زمان اجراي قرارداد روز")), filled("Label68", 1560), fixed(u("مورخ")), filled("Label70", 1276), fixed(u("از ساعت")),
+                  filled("Label72", 920), fixed(u("تا ساعت")), filled("Label74", 1276)});
+}
+
+void ContractLayout::guestCountLine(Section &s, int top, const QString &closing)
+{
+    line(s, top, {fixed(u("مجلس فوق جهت تعداد")), filled("Label80", 990), fixed(u("نفر مهمان و مراسم ")), filled("Label82", 3900), fixed(closing)});
+}
+
+void ContractLayout::receivedLine(Section &s, int top)
+{
+    line(s, top, {fixed(u("مبلغ")), filled("Label95", 1984), fixed(u("ريال دريافت شد"))}, 355, 4819, kRight - 71);
+}
+
+void ContractLayout::servicesTotalRow(Section &s, int top, const char *captionName)
+{
+    servicesTotal(s, top, 71, 2268);
+    s.label(QString::fromLatin1(captionName), {2268, 4471, top, 355}, u("مبلغ كل خدمات")).setBorder();
+}
+
+void ContractLayout::remainderRow(Section &s, int top, int height, const char *captionName)
+{
+    s.label(u("Field26"), {71, 2268, top, height}).setBorder().setAlign(Align::Center);
+    s.label(QString::fromLatin1(captionName), {2268, 4471, top, height}, u("مبلغ باقيمانده")).setBorder();
+}
+
+void ContractLayout::partiesBox(Section &rh, int height)
+{
+    rh.box(u("Shape1"), {kLeft, kRight, 1488, height});
+    line(rh, 1488, {fixed(u("اين قرارداد في مابين مديريت")), filled("lblTalar")});
+    line(rh, 1843, {fixed(u("به نشاني و تلفن")), filled("Label114")});
+    line(rh, 2339, {fixed(u("از يك طرف و ميزبان خانم/آقاي")), filled("lblTarafe")});
+    addressLine(rh, 2693);
+    line(rh, 3260, {fixed(u("در خصوص برگزاري مراسم با مشخصات زير منعقد و برگزار مي گردد"))});
+    ceremonyTimeLine(rh, 3614);
+}
+
+void ContractLayout::threeNumberHeader(Section &rh, const QString &secondCaption, const QString &servicesHeading)
+{
+    logo(rh, 0, 2764, 1346);
+    greeting(rh);
+    title(rh, "lblName", 425, QString(), 14.5, 496);
+    line(rh, 425, {fixed(u("شماره قرارداد")), filled("Label57", 1275)}, 355, kLeft, 3118);
+    line(rh, 780, {fixed(secondCaption), filled("Label111", 1275)}, 355, kLeft, 3118);
+    title(rh, "Label44", 921, u("قرارداد برگزاري مراسم"), 11);
+    line(rh, 1134, {fixed(u("شماره  سند")), filled("Label152", 1275)}, 355, kLeft, 3118);
+    partiesBox(rh, 3756);
+    line(rh, 4039, {fixed(u("مكان قرارداد"))});
+    line(rh, 4394, {filled("lblTalar1", 3330), filled("Label77", 3330), fixed(u("مي باشد"))});
+    guestCountLine(rh, 4819, u("منعقد گرديده است"));
+    servicesTable(rh, 5315, servicesHeading);
+}
+
 void ContractLayout::dataInitialize()
 {
     m_sources = ContractSources::read(m_db, m_print);

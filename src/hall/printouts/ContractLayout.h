@@ -57,6 +57,20 @@ protected:
     void numberedTerms(report::Section &s, int top, const QStringList &terms, int step, int height = 355);
     void signatureTitles(report::Section &s, int top, const QStringList &titles);
 
+    // Lines and rows several formats draw alike, each at its own place.
+    void greeting(report::Section &s); // the greeting over the date the contract was drawn up
+    void addressLine(report::Section &s, int top);
+    void ceremonyTimeLine(report::Section &s, int top);
+    void guestCountLine(report::Section &s, int top, const QString &closing);
+    void receivedLine(report::Section &s, int top);
+    void servicesTotalRow(report::Section &s, int top, const char *captionName);
+    void remainderRow(report::Section &s, int top, int height, const char *captionName);
+    // The framed lines naming the hall, the host and the time, from 1488 down.
+    void partiesBox(report::Section &rh, int height);
+    // The whole header of the formats numbered three times: contract,
+    // `secondCaption` and document.
+    void threeNumberHeader(report::Section &rh, const QString &secondCaption, const QString &servicesHeading);
+
     // Layout-specific texts after the common fill.
     virtual void fillMore() {}
 

@@ -26,8 +26,7 @@ RepTalarQarar5::RepTalarQarar5(const db::Database &db, QString restaurant, Contr
     setMargins(200, 567, 100, 567); // the sheet fills one page
     m_services = false;
     Section &rh = reportHeader(5130);
-    rh.label(u("Label56"), {kLeft, kRight, 0, 355}, u("بسمه تعالي")).setAlign(Align::Center);
-    line(rh, 71, {fixed(u("تاريخ تنظيم قرارداد")), filled("lblDate", 1275)}, 355, kLeft, 3260);
+    greeting(rh);
     rh.label(u("Label171"), {kLeft, kRight, 142, 355}, terms::kBookingOrganisation).setAlign(Align::Center);
     logo(rh, 283, 2764, 1347);
     line(rh, 496, {fixed(u("شماره قرارداد")), filled("Label57", 1275)}, 355, kLeft, 3260);
@@ -38,14 +37,12 @@ RepTalarQarar5::RepTalarQarar5(const db::Database &db, QString restaurant, Contr
     line(rh, 1772, {fixed(u("اين قرارداد في مابين مديريت")), filled("lblTalar")});
     line(rh, 2126, {fixed(u("به نشاني و تلفن")), filled("Label114")});
     line(rh, 2622, {fixed(u("از يك طرف و متقاضي خانم/آقاي")), filled("lblTarafe"), fixed(u("محل خدمت")), filled("lblSh", 2400)});
-    line(rh, 2976, {fixed(u("از طرف ديگر به نشاني")), filled("Label63"), fixed(u("تلفن")), filled("Label64", 1560)}, 567);
+    addressLine(rh, 2976);
     line(rh, 3331, {fixed(u("همراه")), filled("hamrah", 1560)}, 355, kLeft + 71, 2268);
     line(rh, 3543, {fixed(u("در خصوص برگزاري مراسم با مشخصات زير منعقد و برگزار مي گردد"))});
-    line(rh, 3898, {fixed(u("زمان اجراي قرارداد روز")), filled("Label68", 1560), fixed(u("مورخ")), filled("Label70", 1276), fixed(u("از ساعت")),
-                    filled("Label72", 920), fixed(u("تا ساعت")), filled("Label74", 1276)});
+    ceremonyTimeLine(rh, 3898);
     line(rh, 4323, {fixed(u("مكان قرارداد")), filled("lblTalar1", 3330), fixed(u("مي باشد"))});
-    line(rh, 4677, {fixed(u("مجلس فوق جهت تعداد")), filled("Label80", 990), fixed(u("نفر مهمان و مراسم ")), filled("Label82", 3900),
-                    fixed(u("منعقد گرديده است"))});
+    guestCountLine(rh, 4677, u("منعقد گرديده است"));
     pageHeader(0);
     detail(0).visible = false;
     pageFooter(0);
@@ -74,18 +71,10 @@ RepTalarQarar6::RepTalarQarar6(const db::Database &db, QString restaurant, Contr
     pageA4();
     Section &rh = reportHeader(4440);
     logo(rh, 0, 2764, 1346);
-    rh.label(u("Label56"), {kLeft, kRight, 0, 355}, u("بسمه تعالي")).setAlign(Align::Center);
-    line(rh, 71, {fixed(u("تاريخ تنظيم قرارداد")), filled("lblDate", 1275)}, 355, kLeft, 3260);
+    greeting(rh);
     title(rh, "lblName", 425, QString(), 14.5, 496);
     title(rh, "Label44", 921, u("پيش فاكتور برگزاري مراسم"), 11);
-    rh.box(u("Shape1"), {kLeft, kRight, 1488, 2551});
-    line(rh, 1488, {fixed(u("اين قرارداد في مابين مديريت")), filled("lblTalar")});
-    line(rh, 1843, {fixed(u("به نشاني و تلفن")), filled("Label114")});
-    line(rh, 2339, {fixed(u("از يك طرف و ميزبان خانم/آقاي")), filled("lblTarafe")});
-    line(rh, 2693, {fixed(u("از طرف ديگر به نشاني")), filled("Label63"), fixed(u("تلفن")), filled("Label64", 1560)}, 567);
-    line(rh, 3260, {fixed(u("در خصوص برگزاري مراسم با مشخصات زير منعقد و برگزار مي گردد"))});
-    line(rh, 3614, {fixed(u("زمان اجراي قرارداد روز")), filled("Label68", 1560), fixed(u("مورخ")), filled("Label70", 1276), fixed(u("از ساعت")),
-                    filled("Label72", 920), fixed(u("تا ساعت")), filled("Label74", 1276)});
+    partiesBox(rh, 2551);
     servicesTable(rh, 4110, u("شرح خدمات"));
     pageHeader(0);
     pageFooter(0);
@@ -117,28 +106,7 @@ RepTalarQarar8::RepTalarQarar8(const db::Database &db, QString restaurant, Contr
     : ContractLayout(db, std::move(restaurant), std::move(print), {CeremonyOrder::SlotThenKind, false, true, true, false})
 {
     pageA4();
-    Section &rh = reportHeader(5625);
-    logo(rh, 0, 2764, 1346);
-    rh.label(u("Label56"), {kLeft, kRight, 0, 355}, u("بسمه تعالي")).setAlign(Align::Center);
-    line(rh, 71, {fixed(u("تاريخ تنظيم قرارداد")), filled("lblDate", 1275)}, 355, kLeft, 3260);
-    title(rh, "lblName", 425, QString(), 14.5, 496);
-    line(rh, 425, {fixed(u("شماره قرارداد")), filled("Label57", 1275)}, 355, kLeft, 3118);
-    line(rh, 780, {fixed(u("تاريخ مراسم")), filled("Label111", 1275)}, 355, kLeft, 3118);
-    title(rh, "Label44", 921, u("قرارداد برگزاري مراسم"), 11);
-    line(rh, 1134, {fixed(u("شماره  سند")), filled("Label152", 1275)}, 355, kLeft, 3118);
-    rh.box(u("Shape1"), {kLeft, kRight, 1488, 3756});
-    line(rh, 1488, {fixed(u("اين قرارداد في مابين مديريت")), filled("lblTalar")});
-    line(rh, 1843, {fixed(u("به نشاني و تلفن")), filled("Label114")});
-    line(rh, 2339, {fixed(u("از يك طرف و ميزبان خانم/آقاي")), filled("lblTarafe")});
-    line(rh, 2693, {fixed(u("از طرف ديگر به نشاني")), filled("Label63"), fixed(u("تلفن")), filled("Label64", 1560)}, 567);
-    line(rh, 3260, {fixed(u("در خصوص برگزاري مراسم با مشخصات زير منعقد و برگزار مي گردد"))});
-    line(rh, 3614, {fixed(u("زمان اجراي قرارداد روز")), filled("Label68", 1560), fixed(u("مورخ")), filled("Label70", 1276), fixed(u("از ساعت")),
-                    filled("Label72", 920), fixed(u("تا ساعت")), filled("Label74", 1276)});
-    line(rh, 4039, {fixed(u("مكان قرارداد"))});
-    line(rh, 4394, {filled("lblTalar1", 3330), filled("Label77", 3330), fixed(u("مي باشد"))});
-    line(rh, 4819, {fixed(u("مجلس فوق جهت تعداد")), filled("Label80", 990), fixed(u("نفر مهمان و مراسم ")), filled("Label82", 3900),
-                    fixed(u("منعقد گرديده است"))});
-    servicesTable(rh, 5315, u("شرح "));
+    threeNumberHeader(reportHeader(5625), u("تاريخ مراسم"), u("شرح "));
     pageHeader(0);
     pageFooter(0);
     Section &rf = reportFooter(7545);
@@ -162,13 +130,11 @@ RepTalarQarar8::RepTalarQarar8(const db::Database &db, QString restaurant, Contr
     for (const char *name : {"lblMenu", "Field24", "Field29", "Field23", "Field22", "Field25"})
         for (const QString &n : {u(name), u(name) + u("Caption")})
             rf.find(n)->place.top += 354;
-    servicesTotal(rf, 496, 71, 2268);
-    rf.label(u("Field20Caption"), {2268, 4471, 496, 355}, u("مبلغ كل خدمات")).setBorder();
+    servicesTotalRow(rf, 496, "Field20Caption");
     rf.label(u("Field32"), {71, 2268, 3047, 355}).setBorder().setAlign(Align::Center).setVisible(false);
     rf.label(u("Label155"), {2268, 4471, 3047, 355}, u("مبلغ مرجوعي")).setBorder().setVisible(false);
-    line(rf, 3189, {fixed(u("مبلغ")), filled("Label95", 1984), fixed(u("ريال دريافت شد"))}, 355, 4819, kRight - 71);
-    rf.label(u("Field26"), {71, 2268, 3472, 426}).setBorder().setAlign(Align::Center);
-    rf.label(u("Field26Caption"), {2268, 4471, 3472, 426}, u("مبلغ باقيمانده")).setBorder();
+    receivedLine(rf, 3189);
+    remainderRow(rf, 3472, 426, "Field26Caption");
     line(rf, 3614, {fixed(u("کليه مبالغ به صورت علي الحساب مي باشد"))}, 355, 4819, kRight - 71);
     rf.label(u("Label149"), {kLeft, kLeft + 1000, 0, 0}, u("نام منو")).setVisible(false);
     rf.label(u("NameMenu"), {kLeft, kLeft + 1000, 0, 0}).setVisible(false);
@@ -237,28 +203,7 @@ RepTalarQarar9::RepTalarQarar9(const db::Database &db, QString restaurant, Contr
     : ContractLayout(db, std::move(restaurant), std::move(print), {CeremonyOrder::SlotThenKind, false, false, false, false})
 {
     pageA4();
-    Section &rh = reportHeader(5625);
-    logo(rh, 0, 2764, 1346);
-    rh.label(u("Label56"), {kLeft, kRight, 0, 355}, u("بسمه تعالي")).setAlign(Align::Center);
-    line(rh, 71, {fixed(u("تاريخ تنظيم قرارداد")), filled("lblDate", 1275)}, 355, kLeft, 3260);
-    title(rh, "lblName", 425, QString(), 14.5, 496);
-    line(rh, 425, {fixed(u("شماره قرارداد")), filled("Label57", 1275)}, 355, kLeft, 3118);
-    line(rh, 780, {fixed(u("شماره توليد")), filled("Label111", 1275)}, 355, kLeft, 3118);
-    title(rh, "Label44", 921, u("قرارداد برگزاري مراسم"), 11);
-    line(rh, 1134, {fixed(u("شماره  سند")), filled("Label152", 1275)}, 355, kLeft, 3118);
-    rh.box(u("Shape1"), {kLeft, kRight, 1488, 3756});
-    line(rh, 1488, {fixed(u("اين قرارداد في مابين مديريت")), filled("lblTalar")});
-    line(rh, 1843, {fixed(u("به نشاني و تلفن")), filled("Label114")});
-    line(rh, 2339, {fixed(u("از يك طرف و ميزبان خانم/آقاي")), filled("lblTarafe")});
-    line(rh, 2693, {fixed(u("از طرف ديگر به نشاني")), filled("Label63"), fixed(u("تلفن")), filled("Label64", 1560)}, 567);
-    line(rh, 3260, {fixed(u("در خصوص برگزاري مراسم با مشخصات زير منعقد و برگزار مي گردد"))});
-    line(rh, 3614, {fixed(u("زمان اجراي قرارداد روز")), filled("Label68", 1560), fixed(u("مورخ")), filled("Label70", 1276), fixed(u("از ساعت")),
-                    filled("Label72", 920), fixed(u("تا ساعت")), filled("Label74", 1276)});
-    line(rh, 4039, {fixed(u("مكان قرارداد"))});
-    line(rh, 4394, {filled("lblTalar1", 3330), filled("Label77", 3330), fixed(u("مي باشد"))});
-    line(rh, 4819, {fixed(u("مجلس فوق جهت تعداد")), filled("Label80", 990), fixed(u("نفر مهمان و مراسم ")), filled("Label82", 3900),
-                    fixed(u("منعقد گرديده است"))});
-    servicesTable(rh, 5315, u("شرح خدمات"));
+    threeNumberHeader(reportHeader(5625), u("شماره توليد"), u("شرح خدمات"));
     pageHeader(0);
     pageFooter(0);
     // The amounts and menu grid close the first page; the terms follow on the next.
@@ -266,8 +211,7 @@ RepTalarQarar9::RepTalarQarar9(const db::Database &db, QString restaurant, Contr
     rf.box(u("Shape2"), {kLeft, kRight, 71, 3260});
     line(rf, 142, {fixed(u("نام منو")), filled("NameMenu", 5598), fixed(u("مبلغ منوي انتخابي")), filled("lblMenu", 2197)}, 355, kLeft + 71,
          kRight - 71);
-    servicesTotal(rf, 496, 71, 2268);
-    rf.label(u("Field20Caption"), {2268, 4471, 496, 355}, u("مبلغ كل خدمات")).setBorder();
+    servicesTotalRow(rf, 496, "Field20Caption");
     amounts(rf, 850,
             {{u("حق سرويس"), "Field24"},
              {u("مبلغ پيش بيني"), "Field29"},
@@ -275,10 +219,9 @@ RepTalarQarar9::RepTalarQarar9(const db::Database &db, QString restaurant, Contr
              {u("تخفيف"), "Field22"},
              {u("مبلغ قرارداد"), "Field25"}},
             355);
-    rf.label(u("Field26"), {71, 2268, 2835, 425}).setBorder().setAlign(Align::Center);
-    rf.label(u("Field26Caption"), {2268, 4471, 2835, 425}, u("مبلغ باقيمانده")).setBorder();
+    remainderRow(rf, 2835, 425, "Field26Caption");
     rf.label(u("Field28"), {4819, kRight - 71, 567, 2055}).setCanGrow();
-    line(rf, 2835, {fixed(u("مبلغ")), filled("Label95", 1984), fixed(u("ريال دريافت شد"))}, 355, 4819, kRight - 71);
+    receivedLine(rf, 2835);
     menuGrid(rf, 3402, 637);
     Section &tail = reportFooter(12630 - 5882);
     tail.label(u("Field30"), {kLeft, kRight, 0, 6236}, terms::custom5Terms()).setCanGrow();
@@ -306,27 +249,23 @@ RepTalarQarar1::RepTalarQarar1(const db::Database &db, QString restaurant, Contr
     line(ph, 2197, {fixed(u("و آقاي/خانم/شركت")), filled("lblTarafe")});
     line(ph, 2551, {fixed(u("به نشاني")), filled("Label63"), fixed(u("تلفن")), filled("Label64", 1560)}, 567);
     line(ph, 3118, {fixed(u("زمان اجراي قرارداد"))});
-    line(ph, 3472, {fixed(u("زمان اجراي قرارداد روز")), filled("Label68", 1560), fixed(u("مورخ")), filled("Label70", 1276), fixed(u("از ساعت")),
-                    filled("Label72", 920), fixed(u("تا ساعت")), filled("Label74", 1276)});
+    ceremonyTimeLine(ph, 3472);
     line(ph, 3827, {fixed(u("مكان قرارداد"))});
     line(ph, 4181, {filled("lblTalar1", 3330), filled("Label77", 3330), fixed(u("مي باشد"))});
-    line(ph, 4535, {fixed(u("مجلس فوق جهت تعداد")), filled("Label80", 990), fixed(u("نفر مهمان و مراسم ")), filled("Label82", 3900),
-                    fixed(u("سفارش داده شده است"))});
+    guestCountLine(ph, 4535, u("سفارش داده شده است"));
     servicesTable(ph, 5386, u("شرح خدمات"));
     section(u("Detail")).height = 585;
     pageFooter(0);
     Section &rf = reportFooter(5925);
     rf.box(u("Shape2"), {kLeft, kRight, 0, 2700});
     rf.label(u("Field28"), {4819, kRight - 71, 71, 2055}).setCanGrow();
-    servicesTotal(rf, 71, 71, 2268);
-    rf.label(u("Label89"), {2268, 4471, 71, 355}, u("مبلغ كل خدمات")).setBorder();
+    servicesTotalRow(rf, 71, "Label89");
     amounts(rf, 426,
             {{u("حق سرويس"), "Field24"}, {u("ماليات برارزش افزوده"), "Field23"}, {u("تخفيف"), "Field22"}, {u("مبلغ قرارداد"), "Field25"}}, 355);
     line(rf, 1846, {fixed(u("مبلغ")), filled("Label95", 1984),
                     fixed(u("ريال دريافت شد و باقيمانده مبلغ 15 روز قبل از اجراي مراسم تسويه خواهد شد"))},
          355, kLeft + 71, kRight - 71);
-    rf.label(u("Field26"), {71, 2268, 2201, 355}).setBorder().setAlign(Align::Center);
-    rf.label(u("Label100"), {2268, 4471, 2201, 355}, u("مبلغ باقيمانده")).setBorder();
+    remainderRow(rf, 2201, 355, "Label100");
     numberedTerms(rf, 2800, terms::standardConditions(), 500, 425);
     rf.label(u("Label97"), {kRight - 3000, kRight, 5500, 355}, u("امضاء مديريت")).setAlign(Align::Center);
     rf.label(u("Label98"), {kLeft, kLeft + 3000, 5500, 355}, u("امضاء طرف قرارداد")).setAlign(Align::Center);
@@ -339,8 +278,7 @@ RepTalarQarar4_1::RepTalarQarar4_1(const db::Database &db, QString restaurant, C
 {
     pageA4();
     Section &rh = reportHeader(5265);
-    rh.label(u("Label56"), {kLeft, kRight, 0, 355}, u("بسمه تعالي")).setAlign(Align::Center);
-    line(rh, 71, {fixed(u("تاريخ تنظيم قرارداد")), filled("lblDate", 1275)}, 355, kLeft, 3260);
+    greeting(rh);
     logo(rh, 283, 2764, 1347);
     line(rh, 496, {fixed(u("شماره قرارداد")), filled("Label57", 1275)}, 355, kLeft, 3118);
     title(rh, "lblName", 992, QString(), 14.5, 496);
@@ -349,22 +287,19 @@ RepTalarQarar4_1::RepTalarQarar4_1(const db::Database &db, QString restaurant, C
     line(rh, 1772, {fixed(u("اين قرارداد في مابين مديريت")), filled("lblTalar")});
     line(rh, 2126, {fixed(u("به نشاني و تلفن")), filled("Label114")});
     line(rh, 2480, {fixed(u("از يك طرف و ميزبان خانم/آقاي")), filled("lblTarafe"), fixed(u("محل خدمت")), filled("lblSh", 2400)});
-    line(rh, 2835, {fixed(u("از طرف ديگر به نشاني")), filled("Label63"), fixed(u("تلفن")), filled("Label64", 1560)}, 567);
+    addressLine(rh, 2835);
     line(rh, 3118, {fixed(u("همراه")), filled("hamrah", 1560)}, 355, kLeft + 71, 2268);
     line(rh, 3402, {fixed(u("در خصوص برگزاري مراسم با مشخصات زير منعقد و برگزار مي گردد"))});
-    line(rh, 3756, {fixed(u("زمان اجراي قرارداد روز")), filled("Label68", 1560), fixed(u("مورخ")), filled("Label70", 1276), fixed(u("از ساعت")),
-                    filled("Label72", 920), fixed(u("تا ساعت")), filled("Label74", 1276)});
+    ceremonyTimeLine(rh, 3756);
     line(rh, 4110, {fixed(u("مكان قرارداد")), filled("lblTalar1", 3330), fixed(u("مي باشد"))});
-    line(rh, 4465, {fixed(u("مجلس فوق جهت تعداد")), filled("Label80", 990), fixed(u("نفر مهمان و مراسم ")), filled("Label82", 3900),
-                    fixed(u("منعقد گرديده است"))});
+    guestCountLine(rh, 4465, u("منعقد گرديده است"));
     servicesTable(rh, 4910, u("شرح خدمات"));
     pageHeader(0);
     pageFooter(0);
     Section &rf = reportFooter(3795);
     rf.box(u("Shape2"), {kLeft, kRight, 71, 2600});
     rf.label(u("Field28"), {4819, kRight - 142, 142, 2480}).setCanGrow();
-    servicesTotal(rf, 142, 71, 2268);
-    rf.label(u("Label89"), {2268, 4471, 142, 355}, u("مبلغ كل خدمات")).setBorder();
+    servicesTotalRow(rf, 142, "Label89");
     amounts(rf, 497,
             {{u("حق سرويس"), "Field24"},
              {u("مبلغ پيش بيني"), "Field29"},
