@@ -1,4 +1,5 @@
 #include "hall/guest/FrmGuest.h"
+#include "hall/common/CaptionRow.h"
 #include "hall/core/GuestTexts.h"
 #include "hall/guest/frmGuestHamrah.h"
 
@@ -78,17 +79,6 @@ const Entry *listed(const QVector<Entry> &list, qint64 id)
         if (e.id == id)
             return &e;
     return nullptr;
-}
-
-// A caption and up to three widgets on one row of a record panel.
-void panelRow(QGridLayout *panel, int r, const QString &caption, QWidget *a, QWidget *b = nullptr, QWidget *c = nullptr)
-{
-    panel->addWidget(new QLabel(caption), r, 0);
-    panel->addWidget(a, r, 1);
-    if (b)
-        panel->addWidget(b, r, 2);
-    if (c)
-        panel->addWidget(c, r, 3);
 }
 
 // A register tab: the record panel on the right, the filter above the list on
@@ -214,13 +204,13 @@ void FrmGuest::buildStaysPage(QWidget *page)
     cmdMahal = button(page, "cmdMahal", u("..."));
     cmdHamrah = button(page, "cmdHamrah", t::kCompanionsButton);
     auto *panel = new QGridLayout;
-    panelRow(panel, 0, t::kCodeAndName, txtCode, cmdSelectName, txtName);
-    panelRow(panel, 1, t::kDateIn, txtDateInter, cmdDateInter);
-    panelRow(panel, 2, t::kDateOut, txtDateExit, cmdDateExit);
-    panelRow(panel, 3, t::kNights, txtShab);
-    panelRow(panel, 4, t::kCompanionCount, txtHamrah);
-    panelRow(panel, 5, t::kStayKind, cmbTypeEghamat);
-    panelRow(panel, 6, t::kPlaceOfStay, cmbMahal, cmdMahal, txtCodeMahal);
+    captionRow(panel, 0, t::kCodeAndName, txtCode, cmdSelectName, txtName);
+    captionRow(panel, 1, t::kDateIn, txtDateInter, cmdDateInter);
+    captionRow(panel, 2, t::kDateOut, txtDateExit, cmdDateExit);
+    captionRow(panel, 3, t::kNights, txtShab);
+    captionRow(panel, 4, t::kCompanionCount, txtHamrah);
+    captionRow(panel, 5, t::kStayKind, cmbTypeEghamat);
+    captionRow(panel, 6, t::kPlaceOfStay, cmbMahal, cmdMahal, txtCodeMahal);
     panel->addWidget(chkTasviyeh, 7, 1);
     panel->addWidget(cmdHamrah, 7, 3);
 
@@ -327,12 +317,12 @@ void FrmGuest::buildChargesPage(QWidget *page)
     cmdHDate = button(page, "cmdHDate", u("..."));
     cmdHMahal = button(page, "cmdHMahal", u("..."));
     auto *panel = new QGridLayout;
-    panelRow(panel, 0, t::kCodeAndLastName, txtHCode, cmdHName, txtHName);
-    panelRow(panel, 1, t::kChargeDate, txtHDate, cmdHDate);
-    panelRow(panel, 2, t::kChargeAmount, txtHCur);
-    panelRow(panel, 3, t::kChargeDesc, txtHDesc);
-    panelRow(panel, 4, t::kChargeKind, cmbHType);
-    panelRow(panel, 5, t::kPlaceOfStay, cmbHMahal, cmdHMahal, txtHCodeMahal);
+    captionRow(panel, 0, t::kCodeAndLastName, txtHCode, cmdHName, txtHName);
+    captionRow(panel, 1, t::kChargeDate, txtHDate, cmdHDate);
+    captionRow(panel, 2, t::kChargeAmount, txtHCur);
+    captionRow(panel, 3, t::kChargeDesc, txtHDesc);
+    captionRow(panel, 4, t::kChargeKind, cmbHType);
+    captionRow(panel, 5, t::kPlaceOfStay, cmbHMahal, cmdHMahal, txtHCodeMahal);
     panel->addWidget(chkHTasviyeh, 6, 1);
 
     auto *bar = new QHBoxLayout;

@@ -1,4 +1,5 @@
 #include "hall/reservations/frmRezerv.h"
+#include "hall/common/CaptionRow.h"
 #include "hall/core/HallTexts.h"
 
 #include "cash/ui/Pickers.h"
@@ -57,18 +58,12 @@ frmRezerv::frmRezerv(Session &session, QWidget *parent) : LineEntryScreen("frmRe
     auto *toolbar = recordButtonRow();
     toolbar->addStretch();
     auto *fields = new QGridLayout;
-    auto row = [fields](int r, const char *caption, QWidget *box, QWidget *button) {
-        fields->addWidget(new QLabel(QString::fromUtf8(caption)), r, 0);
-        fields->addWidget(box, r, 1);
-        if (button)
-            fields->addWidget(button, r, 2);
-    };
-    row(0, "تاريخ رزرو", DateTolid, cmdDateTolid);
-    row(1, "شرح رزرو", DescTolid, nullptr);
-    row(2, "زمان رزرو", ShiftTolid, nullptr);
-    row(3, "محل/شخص رزرو کننده", NameMoshtar, cmdNameMoshtar);
+    captionRow(fields, 0, u("تاريخ رزرو"), DateTolid, cmdDateTolid);
+    captionRow(fields, 1, u("شرح رزرو"), DescTolid);
+    captionRow(fields, 2, u("زمان رزرو"), ShiftTolid);
+    captionRow(fields, 3, u("محل/شخص رزرو کننده"), NameMoshtar, cmdNameMoshtar);
     fields->addWidget(CodeMoshtari, 3, 3);
-    row(4, "ساعت رزرو", HourTahvil, cmdHourTahvil);
+    captionRow(fields, 4, u("ساعت رزرو"), HourTahvil, cmdHourTahvil);
     fields->addWidget(named(new QLabel(u("HH:MM - 08:13"), this), "SSPanel1"), 4, 3);
     fields->addWidget(cmdAddGhaza, 5, 1);
     auto *dayBar = new QHBoxLayout;

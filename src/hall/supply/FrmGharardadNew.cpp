@@ -1,4 +1,5 @@
 #include "hall/supply/FrmGharardadNew.h"
+#include "hall/common/CaptionRow.h"
 #include "hall/core/HallTexts.h"
 
 #include "cash/ui/Pickers.h"
@@ -66,19 +67,13 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
     auto *toolbar = recordButtonRow();
     toolbar->addStretch();
     auto *fields = new QGridLayout;
-    auto row = [fields](int r, const char *caption, QWidget *box, QWidget *button) {
-        fields->addWidget(new QLabel(QString::fromUtf8(caption)), r, 0);
-        fields->addWidget(box, r, 1);
-        if (button)
-            fields->addWidget(button, r, 2);
-    };
-    row(0, "از تاريخ", AzDateGharardad, cmdDateTolid);
-    row(1, "تا تاريخ", TaDateGharardad, cmdTaDateGharardad);
-    row(2, "شرح ", DescGharardad, nullptr);
-    row(3, "شيفت ", ShiftGharardad, nullptr);
-    row(4, "ساعت", HourTahvil, cmdHourTahvil);
-    row(5, "شرکت", NameMoshtar, cmdNameMoshtar);
-    row(6, "نوع", cmbType, nullptr);
+    captionRow(fields, 0, u("از تاريخ"), AzDateGharardad, cmdDateTolid);
+    captionRow(fields, 1, u("تا تاريخ"), TaDateGharardad, cmdTaDateGharardad);
+    captionRow(fields, 2, u("شرح "), DescGharardad);
+    captionRow(fields, 3, u("شيفت "), ShiftGharardad);
+    captionRow(fields, 4, u("ساعت"), HourTahvil, cmdHourTahvil);
+    captionRow(fields, 5, u("شرکت"), NameMoshtar, cmdNameMoshtar);
+    captionRow(fields, 6, u("نوع"), cmbType);
     fields->addWidget(chkEndGh, 7, 1);
     fields->addWidget(cmdAddGhaza, 8, 1);
     auto *right = new QVBoxLayout;
