@@ -18,7 +18,8 @@ QString u(const char *text) { return QString::fromUtf8(text); }
 
 // ------------------------------------------------------------- booking sheet
 
-RepTalarQarar5::RepTalarQarar5(const db::Database &db, QString restaurant, ContractPrint print)
+template <>
+RepTalarQarar5::DrawnContract(const db::Database &db, QString restaurant, ContractPrint print)
     : ContractLayout(db, std::move(restaurant), std::move(print),
                      {CeremonyOrder::KindThenSlot, true, false, false, true})
 {
@@ -65,7 +66,8 @@ RepTalarQarar5::RepTalarQarar5(const db::Database &db, QString restaurant, Contr
 
 // ----------------------------------------------------------- pro-forma invoice
 
-RepTalarQarar6::RepTalarQarar6(const db::Database &db, QString restaurant, ContractPrint print)
+template <>
+RepTalarQarar6::DrawnContract(const db::Database &db, QString restaurant, ContractPrint print)
     : ContractLayout(db, std::move(restaurant), std::move(print))
 {
     pageA4();
@@ -199,7 +201,8 @@ void RepTalarQarar8_1::dataInitialize() { setRows({}); }
 
 // ---------------------------------------------------------- contract layout 5
 
-RepTalarQarar9::RepTalarQarar9(const db::Database &db, QString restaurant, ContractPrint print)
+template <>
+RepTalarQarar9::DrawnContract(const db::Database &db, QString restaurant, ContractPrint print)
     : ContractLayout(db, std::move(restaurant), std::move(print), {CeremonyOrder::SlotThenKind, false, false, false, false})
 {
     pageA4();
@@ -231,7 +234,8 @@ RepTalarQarar9::RepTalarQarar9(const db::Database &db, QString restaurant, Contr
 
 // ----------------------------------------------------------- standard contract
 
-RepTalarQarar1::RepTalarQarar1(const db::Database &db, QString restaurant, ContractPrint print)
+template <>
+RepTalarQarar1::DrawnContract(const db::Database &db, QString restaurant, ContractPrint print)
     : ContractLayout(db, std::move(restaurant), std::move(print), {CeremonyOrder::SlotOnly, false, false, false, false})
 {
     pageA4();
@@ -273,7 +277,8 @@ RepTalarQarar1::RepTalarQarar1(const db::Database &db, QString restaurant, Contr
 
 // ----------------------------------------------------------- contract 2-1
 
-RepTalarQarar4_1::RepTalarQarar4_1(const db::Database &db, QString restaurant, ContractPrint print)
+template <>
+RepTalarQarar4_1::DrawnContract(const db::Database &db, QString restaurant, ContractPrint print)
     : ContractLayout(db, std::move(restaurant), std::move(print), {CeremonyOrder::KindThenSlot, true, false, false, false})
 {
     pageA4();
@@ -339,7 +344,8 @@ RepTalarQarar3::RepTalarQarar3(const db::Database &db, QString restaurant, Contr
 
 // ---------------------------------------------------- custom layouts 2 and 6
 
-RepTalarQarar4::RepTalarQarar4(const db::Database &db, QString restaurant, ContractPrint print)
+template <>
+RepTalarQarar4::DrawnContract(const db::Database &db, QString restaurant, ContractPrint print)
     : ContractLayout(db, std::move(restaurant), std::move(print), {CeremonyOrder::KindThenSlot, true, false, false, false})
 {
     pageA4();

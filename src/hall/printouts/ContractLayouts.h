@@ -5,17 +5,27 @@
 
 namespace tarvelo::hall {
 
-// "پيش قرارداد مراسم سفارشي 2": the one-page booking sheet.
-class RepTalarQarar5 : public ContractLayout {
+// The formats their constructor draws whole, each its own class.
+enum class ContractFormat { BookingSheet, ProForma, Custom5, Standard, Custom2_1, Custom2 };
+
+template <ContractFormat>
+class DrawnContract : public ContractLayout {
 public:
-    RepTalarQarar5(const db::Database &db, QString restaurant, ContractPrint print);
+    DrawnContract(const db::Database &db, QString restaurant, ContractPrint print);
 };
 
+// "پيش قرارداد مراسم سفارشي 2": the one-page booking sheet.
+using RepTalarQarar5 = DrawnContract<ContractFormat::BookingSheet>;
 // "پيش فاكتور مراسم سفارشي 3": the pro-forma invoice, valid for a day.
-class RepTalarQarar6 : public ContractLayout {
-public:
-    RepTalarQarar6(const db::Database &db, QString restaurant, ContractPrint print);
-};
+using RepTalarQarar6 = DrawnContract<ContractFormat::ProForma>;
+// "قرارداد مراسم سفارشي 5": the contract with its terms in the footer.
+using RepTalarQarar9 = DrawnContract<ContractFormat::Custom5>;
+// "قرارداد مراسم - استاندارد": the standard contract; its header repeats on every page.
+using RepTalarQarar1 = DrawnContract<ContractFormat::Standard>;
+// "قرارداد مراسم سفارشي 2-1": with the accounting signatures under it.
+using RepTalarQarar4_1 = DrawnContract<ContractFormat::Custom2_1>;
+// "قرارداد مراسم سفارشي 2": party mobile and id, twelve terms, signatures.
+using RepTalarQarar4 = DrawnContract<ContractFormat::Custom2>;
 
 // "قرارداد مراسم سفارشي 4": the contract with its menu line and refund line;
 // its terms stand on the attached sheet RepTalarQarar8_1.
@@ -34,35 +44,11 @@ public:
     void dataInitialize() override;
 };
 
-// "قرارداد مراسم سفارشي 5": the contract with its terms in the footer.
-class RepTalarQarar9 : public ContractLayout {
-public:
-    RepTalarQarar9(const db::Database &db, QString restaurant, ContractPrint print);
-};
-
-// "قرارداد مراسم - استاندارد": the standard contract; its header repeats on every page.
-class RepTalarQarar1 : public ContractLayout {
-public:
-    RepTalarQarar1(const db::Database &db, QString restaurant, ContractPrint print);
-};
-
-// "قرارداد مراسم سفارشي 2-1": with the accounting signatures under it.
-class RepTalarQarar4_1 : public ContractLayout {
-public:
-    RepTalarQarar4_1(const db::Database &db, QString restaurant, ContractPrint print);
-};
-
 // "قرارداد مراسم سفارشي 1" and "قرارداد مراسم سفارشي 3" (the latter with
 // five amounts in bold): the two-page contract with thirteen terms.
 class RepTalarQarar3 : public ContractLayout {
 public:
     RepTalarQarar3(const db::Database &db, QString restaurant, ContractPrint print, bool boldAmounts = false);
-};
-
-// "قرارداد مراسم سفارشي 2": party mobile and id, twelve terms, signatures.
-class RepTalarQarar4 : public ContractLayout {
-public:
-    RepTalarQarar4(const db::Database &db, QString restaurant, ContractPrint print);
 };
 
 // "قرارداد مراسم سفارشي 6": with the users who made and last edited the contract.
