@@ -43,6 +43,36 @@ void signatureLines(Section &pf, const Signatures &sig)
 }
 
 QString money(double v, const char *pattern) { return formatNumber(v, s(pattern)); }
+
+// Every book is an A4 page whose page header starts with the common top.
+Section &bookPage(Report &report, const BookHeading &h, int pageHeaderHeight)
+{
+    report.setPage(QPageSize::A4);
+    report.setMargins(425, 567, 425, 567);
+    report.setCaption(h.title);
+    report.reportHeader(0);
+    Section &ph = report.pageHeader(pageHeaderHeight);
+    titleLines(ph, h);
+    return ph;
+}
+
+// A line across the page under the title: the period, the numbers.
+void centredLine(Section &ph, const char *name, int top, int height, const QString &text)
+{
+    ph.label(s(name), {71, kWidth, top, height}, text).setAlign(Align::Center);
+}
+
+struct ColumnHeading {
+    const char *name;
+    Place place;
+    const QString &text;
+};
+// The column headings: centred and boxed.
+void columnHeadings(Section &ph, std::initializer_list<ColumnHeading> headings)
+{
+    for (const ColumnHeading &h : headings)
+        ph.label(s(h.name), h.place, h.text).setAlign(Align::Center).setBorder();
+}
 } // namespace
 
 QString includedKind(VoucherKind kind)
@@ -64,14 +94,9 @@ const Edges kLNumber{10772, 11409}, kLDate{10063, 10772}, kLDesc{6024, 10063}, k
 
 RepDaftar::RepDaftar(const LedgerResult &ledger, const BookHeading &heading) : m_ledger(ledger), m_heading(heading)
 {
-    setPage(QPageSize::A4);
-    setMargins(425, 567, 425, 567);
-    setCaption(heading.title);
-    reportHeader(0);
-    Section &ph = pageHeader(3420);
-    titleLines(ph, heading);
-    ph.label(s("lblD"), {71, kWidth, 992, 213}, heading.period).setAlign(Align::Center);
-    ph.label(s("lblNumberSanad"), {71, kWidth, 1205, 283}, heading.numbers).setAlign(Align::Center);
+    Section &ph = bookPage(*this, heading, 3420);
+    centredLine(ph, "lblD", 992, 213, heading.period);
+    centredLine(ph, "lblNumberSanad", 1205, 283, heading.numbers);
     ph.label(s("Label62"), {9500, kWidth, 1488, 354}, texts::kAccountTitle);
     ph.label(s("txtDecCol"), {2000, 9500, 1488, 354}, heading.fromNames);
     ph.label(s("Label63"), {9500, kWidth, 1843, 354}, texts::kAccountCode);
@@ -82,16 +107,13 @@ RepDaftar::RepDaftar(const LedgerResult &ledger, const BookHeading &heading) : m
     ph.label(s("lblFloating"), {71, 6500, 2268, 354}, heading.floating);
     ph.label(s("Label67"), {9500, kWidth, 2622, 354}, texts::kToAccountTitle);
     ph.label(s("txtDecColTa"), {2000, 9500, 2622, 354}, heading.toNames);
-    const struct {
-        const char *name;
-        Edges edges;
-        const QString &text;
-    } headings[] = {{"Label47", kLNumber, texts::kHeadJournalNumber}, {"Label48", kLDate, texts::kHeadDate},
-                    {"Label49", kLDesc, texts::kHeadDescription},   {"Label50", kLDebit, texts::kHeadDebit},
-                    {"Label51", kLCredit, texts::kHeadCredit},      {"Label52", kLBalance, texts::kHeadBalance},
-                    {"Label53", kLSide, texts::kHeadSide}};
-    for (const auto &h : headings)
-        ph.label(s(h.name), at(h.edges, 2976, 426), h.text).setAlign(Align::Center).setBorder();
+    columnHeadings(ph, {{"Label47", at(kLNumber, 2976, 426), texts::kHeadJournalNumber},
+                        {"Label48", at(kLDate, 2976, 426), texts::kHeadDate},
+                        {"Label49", at(kLDesc, 2976, 426), texts::kHeadDescription},
+                        {"Label50", at(kLDebit, 2976, 426), texts::kHeadDebit},
+                        {"Label51", at(kLCredit, 2976, 426), texts::kHeadCredit},
+                        {"Label52", at(kLBalance, 2976, 426), texts::kHeadBalance},
+                        {"Label53", at(kLSide, 2976, 426), texts::kHeadSide}});
 
     Section &bf = group(s("GroupHeader1"), 425, s("GroupFooter1"), 0).header;
     bf.label(s("Label64"), at(kLDesc, 0, 425), texts::kBroughtForward);
@@ -165,23 +187,15 @@ const Edges kJNumber{10559, 11409}, kJDate{9425, 10559}, kJAccount{8787, 9425}, 
 
 RepDayDaftarNew::RepDayDaftarNew(const JournalResult &journal, const BookHeading &heading) : m_journal(journal), m_heading(heading)
 {
-    setPage(QPageSize::A4);
-    setMargins(425, 567, 425, 567);
-    setCaption(heading.title);
-    reportHeader(0);
-    Section &ph = pageHeader(2130);
-    titleLines(ph, heading);
-    ph.label(s("lblDorehRep"), {71, kWidth, 1063, 283}, heading.period).setAlign(Align::Center);
-    ph.label(s("lblNumberSanad"), {71, kWidth, 1346, 284}, heading.numbers).setAlign(Align::Center);
-    const struct {
-        const char *name;
-        Edges edges;
-        const QString &text;
-    } headings[] = {{"Label57", kJNumber, texts::kHeadVoucherNumber}, {"Label56", kJDate, texts::kHeadDate},
-                    {"Label51", kJAccount, texts::kHeadAccount},     {"Label53", kJDesc, texts::kHeadDescription},
-                    {"Label59", kJDebit, texts::kHeadDebit},         {"Label60", kJCredit, texts::kHeadCredit}};
-    for (const auto &h : headings)
-        ph.label(s(h.name), at(h.edges, 1701, 425), h.text).setAlign(Align::Center).setBorder();
+    Section &ph = bookPage(*this, heading, 2130);
+    centredLine(ph, "lblDorehRep", 1063, 283, heading.period);
+    centredLine(ph, "lblNumberSanad", 1346, 284, heading.numbers);
+    columnHeadings(ph, {{"Label57", at(kJNumber, 1701, 425), texts::kHeadVoucherNumber},
+                        {"Label56", at(kJDate, 1701, 425), texts::kHeadDate},
+                        {"Label51", at(kJAccount, 1701, 425), texts::kHeadAccount},
+                        {"Label53", at(kJDesc, 1701, 425), texts::kHeadDescription},
+                        {"Label59", at(kJDebit, 1701, 425), texts::kHeadDebit},
+                        {"Label60", at(kJCredit, 1701, 425), texts::kHeadCredit}});
 
     Group voucher = group(s("GroupHeader1"), 465, s("GroupFooter1"), 465, s("Voucher"));
     voucher.header.field(s("txtSanadNumber"), s("Number"), at(kJNumber, 0, 465)).setAlign(Align::Center).setBorder();
@@ -224,24 +238,19 @@ const Edges kTRank{10630, 11409}, kTCode{9000, 10630}, kTDesc{5600, 9000}, kTDeb
 
 RepTestTaraz::RepTestTaraz(const TrialBalance &trial, const BookHeading &heading) : m_trial(trial), m_heading(heading)
 {
-    setPage(QPageSize::A4);
-    setMargins(425, 567, 425, 567);
-    setCaption(heading.title);
-    reportHeader(0);
-    Section &ph = pageHeader(2268);
-    titleLines(ph, heading);
+    Section &ph = bookPage(*this, heading, 2268);
     control(s("lblDescSanad")).name = s("lblNameRep");
-    ph.label(s("lblDorehRep"), {71, kWidth, 1000, 283}, heading.period).setAlign(Align::Center);
-    ph.label(s("lblNumberSanad"), {71, kWidth, 1283, 283}, heading.numbers).setAlign(Align::Center);
-    ph.label(s("Label52"), at(kTRank, 1600, 668), texts::kHeadRank).setAlign(Align::Center).setBorder();
-    ph.label(s("Label51"), at(kTCode, 1600, 668), texts::kHeadAccount).setAlign(Align::Center).setBorder();
-    ph.label(s("Label53"), at(kTDesc, 1600, 668), texts::kHeadDescriptionPlain).setAlign(Align::Center).setBorder();
-    ph.label(s("Label61"), {kTCredit.left, kTDebit.right, 1600, 334}, texts::kHeadAmount).setAlign(Align::Center).setBorder();
-    ph.label(s("Label56"), at(kTDebit, 1934, 334), texts::kHeadDebit).setAlign(Align::Center).setBorder();
-    ph.label(s("Label57"), at(kTCredit, 1934, 334), texts::kHeadCredit).setAlign(Align::Center).setBorder();
-    ph.label(s("Label62"), {kTBalCredit.left, kTBalDebit.right, 1600, 334}, texts::kHeadRemainder).setAlign(Align::Center).setBorder();
-    ph.label(s("Label59"), at(kTBalDebit, 1934, 334), texts::kHeadDebit).setAlign(Align::Center).setBorder();
-    ph.label(s("Label60"), at(kTBalCredit, 1934, 334), texts::kHeadCredit).setAlign(Align::Center).setBorder();
+    centredLine(ph, "lblDorehRep", 1000, 283, heading.period);
+    centredLine(ph, "lblNumberSanad", 1283, 283, heading.numbers);
+    columnHeadings(ph, {{"Label52", at(kTRank, 1600, 668), texts::kHeadRank},
+                        {"Label51", at(kTCode, 1600, 668), texts::kHeadAccount},
+                        {"Label53", at(kTDesc, 1600, 668), texts::kHeadDescriptionPlain},
+                        {"Label61", {kTCredit.left, kTDebit.right, 1600, 334}, texts::kHeadAmount},
+                        {"Label56", at(kTDebit, 1934, 334), texts::kHeadDebit},
+                        {"Label57", at(kTCredit, 1934, 334), texts::kHeadCredit},
+                        {"Label62", {kTBalCredit.left, kTBalDebit.right, 1600, 334}, texts::kHeadRemainder},
+                        {"Label59", at(kTBalDebit, 1934, 334), texts::kHeadDebit},
+                        {"Label60", at(kTBalCredit, 1934, 334), texts::kHeadCredit}});
 
     Section &d = detail(360);
     d.field(s("lblRank"), s("Rank"), at(kTRank, 0, 360)).setAlign(Align::Center).setBorder();

@@ -1,5 +1,6 @@
 #include "accounting/books/FrmSelectRep.h"
 #include "accounting/books/BooksTexts.h"
+#include "accounting/books/CodeBoxes.h"
 #include "accounting/books/FormTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/export/Desktop.h"
@@ -10,14 +11,12 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
-#include "common/ui/ScreenRegistry.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,16 +84,7 @@ FrmSelectRep::FrmSelectRep(Session &session, int requestCode, bool journal, Open
     chooseLevel(Level::Col);
 }
 
-QComboBox *FrmSelectRep::codeBox(const char *name)
-{
-    auto *box = named(new QComboBox(this), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    ui::setNumberInput(box->lineEdit());
-    box->lineEdit()->installEventFilter(this);
-    box->installEventFilter(this);
-    return box;
-}
+QComboBox *FrmSelectRep::codeBox(const char *name, CodeKind kind) { return makeCodeBox(this, name, kind, this); }
 
 void FrmSelectRep::build()
 {
@@ -197,12 +187,12 @@ void FrmSelectRep::build()
     SSTab2 = named(new QTabWidget(rangePage), "SSTab2");
     auto *codes = new QWidget(SSTab2);
     auto *c = new QGridLayout(codes);
-    cmbCol = codeBox("cmbCol");
-    cmbMoeen = codeBox("cmbMoeen");
-    cmbTafsili = codeBox("cmbTafsili");
-    cmbColTa = codeBox("cmbColTa");
-    cmbMoeenTa = codeBox("cmbMoeenTa");
-    cmbTafsiliTa = codeBox("cmbTafsiliTa");
+    cmbCol = codeBox("cmbCol", CodeKind::Col);
+    cmbMoeen = codeBox("cmbMoeen", CodeKind::Moeen);
+    cmbTafsili = codeBox("cmbTafsili", CodeKind::Tafsili);
+    cmbColTa = codeBox("cmbColTa", CodeKind::Col);
+    cmbMoeenTa = codeBox("cmbMoeenTa", CodeKind::Moeen);
+    cmbTafsiliTa = codeBox("cmbTafsiliTa", CodeKind::Tafsili);
     const struct {
         const char *label;
         const QString &text;
@@ -225,10 +215,10 @@ void FrmSelectRep::build()
     SSTab2->addTab(codes, form::kTabCodes);
     auto *centres = new QWidget(SSTab2);
     auto *m = new QGridLayout(centres);
-    cmbMarkazAz = codeBox("cmbMarkazAz");
-    cmbMarkazTa = codeBox("cmbMarkazTa");
-    cmbShAz = codeBox("cmbShAz");
-    cmbShTa = codeBox("cmbShTa");
+    cmbMarkazAz = codeBox("cmbMarkazAz", CodeKind::Markaz);
+    cmbMarkazTa = codeBox("cmbMarkazTa", CodeKind::Markaz);
+    cmbShAz = codeBox("cmbShAz", CodeKind::Joze);
+    cmbShTa = codeBox("cmbShTa", CodeKind::Joze);
     lblMarkazAz = named(new QLabel(centres), "lblMarkazAz");
     lblMarkazTa = named(new QLabel(centres), "lblMarkazTa");
     lblShAz = named(new QLabel(centres), "lblShAz");
@@ -367,22 +357,9 @@ Level FrmSelectRep::ledgerLevel() const
     return SSRibbonDaftarMoeen->isChecked() ? Level::Moeen : Level::Col;
 }
 
-CodeKind FrmSelectRep::kindOf(QComboBox *box) const
-{
-    if (box == cmbCol || box == cmbColTa)
-        return CodeKind::Col;
-    if (box == cmbMoeen || box == cmbMoeenTa)
-        return CodeKind::Moeen;
-    if (box == cmbTafsili || box == cmbTafsiliTa)
-        return CodeKind::Tafsili;
-    if (box == cmbMarkazAz || box == cmbMarkazTa)
-        return CodeKind::Markaz;
-    return CodeKind::Joze;
-}
-
 bool FrmSelectRep::checkCodeBox(QComboBox *box)
 {
-    const CodeKind kind = kindOf(box);
+    const CodeKind kind = codeKindOf(box);
     const QString typed = box->currentText().trimmed();
     if (typed.isEmpty()) {
         // An emptied from box takes the codes below it along.
@@ -459,54 +436,24 @@ void FrmSelectRep::openPicker(QComboBox *box)
                                               {s("cmbColTa"), 43},    {s("cmbMoeenTa"), 44},  {s("cmbTafsiliTa"), 45},
                                               {s("cmbMarkazAz"), 47}, {s("cmbMarkazTa"), 48}, {s("cmbShAz"), 206},
                                               {s("cmbShTa"), 207}};
-    const bool below = kindOf(box) == CodeKind::Moeen || kindOf(box) == CodeKind::Tafsili;
-    if (below && cmbCol->currentText().isEmpty()) {
-        ui::Messages::refuse(texts::kSetCol);
-        cmbCol->setFocus();
+    if (!parentCodesChosen(codeKindOf(box), cmbCol, cmbMoeen))
         return;
-    }
-    if (kindOf(box) == CodeKind::Tafsili && cmbMoeen->currentText().isEmpty()) {
-        ui::Messages::refuse(texts::kSetMoeen);
-        cmbMoeen->setFocus();
-        return;
-    }
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(
-        s("FrmViewCode"), m_session, this,
-        QVariantMap{{s("RequestCode"), requests.value(box->objectName())},
-                    {s("ParentColCode"), cmbCol->currentText()},
-                    {s("ParentMoeenCode"), cmbMoeen->currentText()}}));
-    if (auto *dialog = qobject_cast<QDialog *>(w.get()); dialog && dialog->exec() == QDialog::Accepted)
-        box->setEditText(dialog->property("pickedCode").toString());
+    if (const auto picked = pickCode(m_session, this, requests.value(box->objectName()), cmbCol->currentText(), cmbMoeen->currentText()))
+        box->setEditText(*picked);
     checkCodeBox(box);
     box->setFocus();
 }
 
 bool FrmSelectRep::eventFilter(QObject *watched, QEvent *event)
 {
-    QComboBox *box = qobject_cast<QComboBox *>(watched);
-    if (!box)
-        if (auto *edit = qobject_cast<QLineEdit *>(watched))
-            box = qobject_cast<QComboBox *>(edit->parentWidget());
-    if (box && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_F7) {
-            ui::guarded(s(" ") + box->objectName() + s("_KeyDown "), [&] { openPicker(box); });
-            return true;
-        }
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            ui::guarded(s(" ") + box->objectName() + s("_KeyPress "), [&] {
-                if (checkCodeBox(box))
-                    focusNextChild();
-            });
-            return true;
-        }
-    }
-    if (box && event->type() == QEvent::FocusOut && watched == box->lineEdit()) {
-        const auto *focus = static_cast<QFocusEvent *>(event);
-        // A popup of the box itself is no leaving.
-        if (focus->reason() != Qt::PopupFocusReason)
-            ui::guarded(s(" ") + box->objectName() + s("_LostFocus "), [&] { checkCodeBox(box); });
-    }
+    const CodeBoxActions actions{[this](QComboBox *box) { openPicker(box); },
+                                 [this](QComboBox *box) {
+                                     if (checkCodeBox(box))
+                                         focusNextChild();
+                                 },
+                                 [this](QComboBox *box) { checkCodeBox(box); }};
+    if (routeCodeBoxEvent(watched, event, actions))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -55,10 +55,9 @@ protected:
 
 private:
     void build();
-    QComboBox *codeBox(const char *name);
+    QComboBox *codeBox(const char *name, CodeKind kind);
     void fillNumbers(VoucherKind kind);
     void openPicker(QComboBox *box);
-    CodeKind kindOf(QComboBox *box) const;
     Level ledgerLevel() const;
     BookOutcome runBook();
 

@@ -44,6 +44,60 @@ void heading(report::Section &h, int width, const QString &title)
     h.label(QStringLiteral("Label1"), {0, width, 420, 400}, title).setAlign(report::Align::Center).setBold();
 }
 
+// Both printouts are captioned by their title and open their page header with the heading block.
+report::Section &printoutPage(report::Report &r, int width, const QString &title, int sideMargin,
+                              QPageLayout::Orientation orientation = QPageLayout::Portrait)
+{
+    r.setPage(QPageSize::A4, orientation);
+    r.setMargins(sideMargin, 500, sideMargin, 500);
+    r.setCaption(title);
+    r.reportHeader(0);
+    report::Section &h = r.pageHeader(1600);
+    heading(h, width, title);
+    return h;
+}
+
+struct HeadingCell {
+    const char *name;
+    report::Place place;
+    const char16_t *text;
+};
+void headingCells(report::Section &h, std::initializer_list<HeadingCell> cells)
+{
+    for (const HeadingCell &c : cells)
+        h.label(QLatin1String(c.name), c.place, s(c.text)).setBorder();
+}
+
+struct DataCell {
+    const char *name;
+    const char *field;
+    report::Place place;
+    bool money = false;
+};
+void dataCells(report::Section &d, std::initializer_list<DataCell> cells)
+{
+    for (const DataCell &c : cells)
+        d.field(QLatin1String(c.name), QLatin1String(c.field), c.place, c.money ? kNumber : QString());
+}
+
+// The grand total of the amounts and, under it, one line a state with its total.
+struct StateLine {
+    const char *label, *total;
+    const char16_t *caption;
+};
+void totals(report::Section &f, int width, const char *amountField, std::initializer_list<StateLine> lines)
+{
+    f.label(QStringLiteral("Label9"), {width - 2200, width, 100, kLine}, s(u"جمع كل "));
+    f.summary(QStringLiteral("Field8"), QLatin1String(amountField), report::Summary::Sum, report::SummaryScope::Report,
+              {width - 4400, width - 2200, 100, kLine}, kNumber);
+    int top = 100 + kLine;
+    for (const StateLine &l : lines) {
+        f.label(QLatin1String(l.label), {width - 2200, width, top, kLine}, s(l.caption));
+        f.label(QLatin1String(l.total), {width - 4400, width - 2200, top, kLine});
+        top += kLine;
+    }
+}
+
 void signatures(report::Section &f, int top)
 {
     f.label(QStringLiteral("Label48"), {4000, 6500, top, 300}, s(u"امضا تنظيم كننده")).setAlign(report::Align::Center);
@@ -58,35 +112,30 @@ RptDaryaftany::RptDaryaftany(const Session &session, ReceivableQuery query, bool
     : m_session(session), m_query(std::move(query)), m_stateTotals(stateTotals)
 {
     constexpr int W = 15250; // the two-line rows need a landscape page
-    setPage(QPageSize::A4, QPageLayout::Landscape);
-    setMargins(700, 500, 700, 500);
-    setCaption(s(u"گزارش از اسناد دريافتني"));
     const QVector<int> e = edges(W, {1400, 1300, 1300, 1800, 6250, 3200});
-    reportHeader(0);
-    report::Section &h = pageHeader(1600);
-    heading(h, W, s(u"گزارش از اسناد دريافتني"));
-    h.label(QStringLiteral("Label3"), span(e, 0, 0, 900, 2 * kLine), s(u"وضعيت")).setBorder();
-    h.label(QStringLiteral("Label2"), span(e, 1, 1, 900), s(u"تاريخ وصول")).setBorder();
-    h.label(QStringLiteral("Label15"), span(e, 2, 2, 900), s(u"تاريخ دريافت")).setBorder();
-    h.label(QStringLiteral("Label4"), span(e, 3, 3, 900), s(u"مبلغ")).setBorder();
-    h.label(QStringLiteral("Label6"), span(e, 4, 4, 900), s(u"بابت")).setBorder();
-    h.label(QStringLiteral("Label10"), span(e, 5, 5, 900), s(u"شماره چك")).setBorder();
-    h.label(QStringLiteral("Label5"), span(e, 1, 2, 900 + kLine), s(u"نام پرداخت كننده")).setBorder();
-    h.label(QStringLiteral("Label7"), span(e, 3, 3, 900 + kLine), s(u"نوع دريافت")).setBorder();
-    h.label(QStringLiteral("Label8"), span(e, 4, 4, 900 + kLine), s(u"نام بانك و شعبه واريزي")).setBorder();
-    h.label(QStringLiteral("Label16"), span(e, 5, 5, 900 + kLine), s(u"نام بانك و شعبه صادركننده")).setBorder();
+    report::Section &h = printoutPage(*this, W, s(u"گزارش از اسناد دريافتني"), 700, QPageLayout::Landscape);
+    headingCells(h, {{"Label3", span(e, 0, 0, 900, 2 * kLine), u"وضعيت"},
+                      {"Label2", span(e, 1, 1, 900), u"تاريخ وصول"},
+                      {"Label15", span(e, 2, 2, 900), u"تاريخ دريافت"},
+                      {"Label4", span(e, 3, 3, 900), u"مبلغ"},
+                      {"Label6", span(e, 4, 4, 900), u"بابت"},
+                      {"Label10", span(e, 5, 5, 900), u"شماره چك"},
+                      {"Label5", span(e, 1, 2, 900 + kLine), u"نام پرداخت كننده"},
+                      {"Label7", span(e, 3, 3, 900 + kLine), u"نوع دريافت"},
+                      {"Label8", span(e, 4, 4, 900 + kLine), u"نام بانك و شعبه واريزي"},
+                      {"Label16", span(e, 5, 5, 900 + kLine), u"نام بانك و شعبه صادركننده"}});
 
     report::Section &d = detail(2 * kLine + 40);
     d.label(QStringLiteral("txtVaze"), span(e, 0, 0, 0, 2 * kLine)).setAlign(report::Align::Center);
-    d.field(QStringLiteral("Field1"), QStringLiteral("DateVosolSanad"), span(e, 1, 1, 0));
-    d.field(QStringLiteral("Field10"), QStringLiteral("DateSanadDaryaftany"), span(e, 2, 2, 0));
-    d.field(QStringLiteral("Field3"), QStringLiteral("MablaghDaryaftany"), span(e, 3, 3, 0), kNumber);
-    d.field(QStringLiteral("Field6"), QStringLiteral("BabatPardakhtkonnadeh"), span(e, 4, 4, 0));
-    d.field(QStringLiteral("Field9"), QStringLiteral("NumberTel"), span(e, 5, 5, 0));
-    d.field(QStringLiteral("Field4"), QStringLiteral("NamePardakhtKonandeh"), span(e, 1, 2, kLine));
-    d.field(QStringLiteral("Field5"), QStringLiteral("NoeDaryaft"), span(e, 3, 3, kLine));
-    d.field(QStringLiteral("Field7"), QStringLiteral("BankVarizi"), span(e, 4, 4, kLine));
-    d.field(QStringLiteral("Field11"), QStringLiteral("Tozihat"), span(e, 5, 5, kLine));
+    dataCells(d, {{"Field1", "DateVosolSanad", span(e, 1, 1, 0)},
+                   {"Field10", "DateSanadDaryaftany", span(e, 2, 2, 0)},
+                   {"Field3", "MablaghDaryaftany", span(e, 3, 3, 0), true},
+                   {"Field6", "BabatPardakhtkonnadeh", span(e, 4, 4, 0)},
+                   {"Field9", "NumberTel", span(e, 5, 5, 0)},
+                   {"Field4", "NamePardakhtKonandeh", span(e, 1, 2, kLine)},
+                   {"Field5", "NoeDaryaft", span(e, 3, 3, kLine)},
+                   {"Field7", "BankVarizi", span(e, 4, 4, kLine)},
+                   {"Field11", "Tozihat", span(e, 5, 5, kLine)}});
     d.onFormat = [this](report::Section &) {
         const double amount = value(QStringLiteral("MablaghDaryaftany")).toDouble();
         report::Control &state = control(QStringLiteral("txtVaze"));
@@ -107,19 +156,8 @@ RptDaryaftany::RptDaryaftany(const Session &session, ReceivableQuery query, bool
     pageFooter(0);
 
     report::Section &f = reportFooter(4 * kLine + 200);
-    f.label(QStringLiteral("Label9"), {W - 2200, W, 100, kLine}, s(u"جمع كل "));
-    f.summary(QStringLiteral("Field8"), QStringLiteral("MablaghDaryaftany"), report::Summary::Sum, report::SummaryScope::Report,
-              {W - 4400, W - 2200, 100, kLine}, kNumber);
-    const struct {
-        const char *label, *total;
-        const char16_t *caption;
-    } lines[] = {{"Label12", "txtVosol", u"وصول شده ها"}, {"Label13", "txtNoVosol", u"وصول نشده ها"}, {"Label14", "txtBargashti", u"برگشتي ها"}};
-    int top = 100 + kLine;
-    for (const auto &l : lines) {
-        f.label(QLatin1String(l.label), {W - 2200, W, top, kLine}, s(l.caption));
-        f.label(QLatin1String(l.total), {W - 4400, W - 2200, top, kLine});
-        top += kLine;
-    }
+    totals(f, W, "MablaghDaryaftany",
+           {{"Label12", "txtVosol", u"وصول شده ها"}, {"Label13", "txtNoVosol", u"وصول نشده ها"}, {"Label14", "txtBargashti", u"برگشتي ها"}});
     signatures(f, 100 + kLine);
     // The state totals are plain digits; a state with no row prints empty.
     f.onFormat = [this](report::Section &) {
@@ -155,31 +193,26 @@ void RptDaryaftany::dataInitialize()
 RptPardakhtani::RptPardakhtani(const Session &session, PayableQuery query) : m_session(session), m_query(std::move(query))
 {
     constexpr int W = 11340;
-    setPage(QPageSize::A4);
-    setMargins(300, 500, 300, 500);
-    setCaption(s(u"گزارش از اسناد پرداختني"));
     const QVector<int> e = edges(W, {1200, 1300, 1700, 3000, 2140, 2000});
-    reportHeader(0);
-    report::Section &h = pageHeader(1600);
-    heading(h, W, s(u"گزارش از اسناد پرداختني"));
-    h.label(QStringLiteral("Label3"), span(e, 0, 0, 900, 2 * kLine), s(u"وضعيت")).setBorder();
-    h.label(QStringLiteral("Label2"), span(e, 1, 1, 900), s(u"تاريخ ")).setBorder();
-    h.label(QStringLiteral("Label4"), span(e, 2, 2, 900), s(u"مبلغ")).setBorder();
-    h.label(QStringLiteral("Label6"), span(e, 3, 3, 900), s(u"نام بانک و شعبه")).setBorder();
-    h.label(QStringLiteral("Label50"), span(e, 4, 4, 900), s(u"شماره حساب")).setBorder();
-    h.label(QStringLiteral("Label10"), span(e, 5, 5, 900), s(u"شماره چك")).setBorder();
-    h.label(QStringLiteral("Label5"), span(e, 1, 2, 900 + kLine), s(u"نام دريافت كننده")).setBorder();
-    h.label(QStringLiteral("Label16"), span(e, 3, 5, 900 + kLine), s(u"بابت")).setBorder();
+    report::Section &h = printoutPage(*this, W, s(u"گزارش از اسناد پرداختني"), 300);
+    headingCells(h, {{"Label3", span(e, 0, 0, 900, 2 * kLine), u"وضعيت"},
+                      {"Label2", span(e, 1, 1, 900), u"تاريخ "},
+                      {"Label4", span(e, 2, 2, 900), u"مبلغ"},
+                      {"Label6", span(e, 3, 3, 900), u"نام بانک و شعبه"},
+                      {"Label50", span(e, 4, 4, 900), u"شماره حساب"},
+                      {"Label10", span(e, 5, 5, 900), u"شماره چك"},
+                      {"Label5", span(e, 1, 2, 900 + kLine), u"نام دريافت كننده"},
+                      {"Label16", span(e, 3, 5, 900 + kLine), u"بابت"}});
 
     report::Section &d = detail(2 * kLine + 40);
     d.label(QStringLiteral("txtVaze"), span(e, 0, 0, 0, 2 * kLine)).setAlign(report::Align::Center);
-    d.field(QStringLiteral("Field10"), QStringLiteral("txtDatePardakht"), span(e, 1, 1, 0));
-    d.field(QStringLiteral("Field3"), QStringLiteral("txtMablaghPar"), span(e, 2, 2, 0), kNumber);
-    d.field(QStringLiteral("Field6"), QStringLiteral("txtNameBank"), span(e, 3, 3, 0));
-    d.field(QStringLiteral("Field34"), QStringLiteral("txtNumHesab"), span(e, 4, 4, 0));
-    d.field(QStringLiteral("Field9"), QStringLiteral("txtNumCheck"), span(e, 5, 5, 0));
-    d.field(QStringLiteral("Field5"), QStringLiteral("txtNameDaryaft"), span(e, 1, 2, kLine));
-    d.field(QStringLiteral("Field11"), QStringLiteral("txtBabatPardakht"), span(e, 3, 5, kLine));
+    dataCells(d, {{"Field10", "txtDatePardakht", span(e, 1, 1, 0)},
+                   {"Field3", "txtMablaghPar", span(e, 2, 2, 0), true},
+                   {"Field6", "txtNameBank", span(e, 3, 3, 0)},
+                   {"Field34", "txtNumHesab", span(e, 4, 4, 0)},
+                   {"Field9", "txtNumCheck", span(e, 5, 5, 0)},
+                   {"Field5", "txtNameDaryaft", span(e, 1, 2, kLine)},
+                   {"Field11", "txtBabatPardakht", span(e, 3, 5, kLine)}});
     d.onFormat = [this](report::Section &) {
         const double amount = value(QStringLiteral("txtMablaghPar")).toDouble();
         report::Control &state = control(QStringLiteral("txtVaze"));
@@ -194,13 +227,7 @@ RptPardakhtani::RptPardakhtani(const Session &session, PayableQuery query) : m_s
     pageFooter(0);
 
     report::Section &f = reportFooter(3 * kLine + 200);
-    f.label(QStringLiteral("Label9"), {W - 2200, W, 100, kLine}, s(u"جمع كل "));
-    f.summary(QStringLiteral("Field8"), QStringLiteral("txtMablaghPar"), report::Summary::Sum, report::SummaryScope::Report,
-              {W - 4400, W - 2200, 100, kLine}, kNumber);
-    f.label(QStringLiteral("Label12"), {W - 2200, W, 100 + kLine, kLine}, s(u"وصول شده ها"));
-    f.label(QStringLiteral("txtVosol"), {W - 4400, W - 2200, 100 + kLine, kLine});
-    f.label(QStringLiteral("Label13"), {W - 2200, W, 100 + 2 * kLine, kLine}, s(u"وصول نشده ها"));
-    f.label(QStringLiteral("txtNoVosol"), {W - 4400, W - 2200, 100 + 2 * kLine, kLine});
+    totals(f, W, "txtMablaghPar", {{"Label12", "txtVosol", u"وصول شده ها"}, {"Label13", "txtNoVosol", u"وصول نشده ها"}});
     signatures(f, 100 + kLine);
     // "#,#" leaves a sum of nothing empty.
     f.onFormat = [this](report::Section &) {

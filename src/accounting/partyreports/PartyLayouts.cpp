@@ -17,8 +17,7 @@ const QString kNumber = QStringLiteral("#,##0");
 
 } // namespace
 
-PartyLayout::PartyLayout(const Session &session, const QVector<Column> &columns, const QStringList &shadedFields)
-    : m_session(session), m_shadedFields(shadedFields)
+PartyLayout::PartyLayout(const Session &session, const QVector<Column> &columns) : m_session(session), m_columns(columns)
 {
     setPage(QPageSize::A4);
     setMargins(500, 500, 500, 500);
@@ -74,6 +73,19 @@ PartyLayout::PartyLayout(const Session &session, const QVector<Column> &columns,
     };
 }
 
+report::Section &PartyLayout::detailBand()
+{
+    report::Section &d = detail(kLine);
+    for (const Column &c : m_columns) {
+        const QString name = QLatin1String(c.name);
+        if (c.field)
+            d.field(name, QLatin1String(c.field), columnPlace(name, 0, kLine), c.money ? kNumber : QString());
+        else
+            d.label(name, columnPlace(name, 0, kLine));
+    }
+    return d;
+}
+
 report::Place PartyLayout::columnPlace(const QString &name, int top, int height) const
 {
     report::Place p = m_places.value(name);
@@ -92,8 +104,8 @@ void PartyLayout::addLine(double debit, double credit)
     control(QStringLiteral("Field8")).text = QString::number(++m_rank);
     const QColor back = m_shaded ? kLight : QColor(Qt::white);
     m_shaded = !m_shaded;
-    for (const QString &name : m_shadedFields)
-        control(name).setOpaque(back);
+    for (const Column &c : m_columns)
+        control(QLatin1String(c.name)).setOpaque(back);
 }
 
 QString PartyLayout::balanceText(double debit, double credit)
@@ -124,24 +136,15 @@ void PartyLayout::fillHeading()
 RptAcc::RptAcc(const Session &session, PartyFilter filter, bool showBalance)
     : PartyLayout(session,
                   {{u"رديف", "Field8", 638},
-                   {u"كد طرف حساب", "Field6", 921},
-                   {u"نام طرف حساب", "txtDesc", 3685},
-                   {u"بدهكار", "Field9", 1772},
-                   {u"بستانكار", "Field10", 1772},
+                   {u"كد طرف حساب", "Field6", 921, "Etf"},
+                   {u"نام طرف حساب", "txtDesc", 3685, "Name"},
+                   {u"بدهكار", "Field9", 1772, "SumOfBedehkar", true},
+                   {u"بستانكار", "Field10", 1772, "SumOfBestankar", true},
                    {u"مانده", "txtMande", 1771},
-                   {u"ماهيت", "txtMahiyat", 638}},
-                  {QStringLiteral("Field8"), QStringLiteral("Field6"), QStringLiteral("txtDesc"), QStringLiteral("Field9"),
-                   QStringLiteral("Field10"), QStringLiteral("txtMande"), QStringLiteral("txtMahiyat")}),
+                   {u"ماهيت", "txtMahiyat", 638}}),
       m_filter(std::move(filter)), m_showBalance(showBalance)
 {
-    report::Section &d = detail(kLine);
-    d.label(QStringLiteral("Field8"), columnPlace(QStringLiteral("Field8"), 0, kLine));
-    d.field(QStringLiteral("Field6"), QStringLiteral("Etf"), columnPlace(QStringLiteral("Field6"), 0, kLine));
-    d.field(QStringLiteral("txtDesc"), QStringLiteral("Name"), columnPlace(QStringLiteral("txtDesc"), 0, kLine));
-    d.field(QStringLiteral("Field9"), QStringLiteral("SumOfBedehkar"), columnPlace(QStringLiteral("Field9"), 0, kLine), kNumber);
-    d.field(QStringLiteral("Field10"), QStringLiteral("SumOfBestankar"), columnPlace(QStringLiteral("Field10"), 0, kLine), kNumber);
-    d.label(QStringLiteral("txtMande"), columnPlace(QStringLiteral("txtMande"), 0, kLine));
-    d.label(QStringLiteral("txtMahiyat"), columnPlace(QStringLiteral("txtMahiyat"), 0, kLine));
+    report::Section &d = detailBand();
     d.onFormat = [this](report::Section &) {
         const double debit = value(QStringLiteral("SumOfBedehkar")).toDouble();
         const double credit = value(QStringLiteral("SumOfBestankar")).toDouble();
@@ -170,27 +173,17 @@ void RptAcc::dataInitialize()
 RptAccRiz::RptAccRiz(const Session &session, QString code, QString name, PartyFilter filter)
     : PartyLayout(session,
                   {{u"رديف", "Field8", 638},
-                   {u"شماره سند", "Field6", 921},
-                   {u"تاريخ سند", "Field19", 1205},
-                   {u"شرح رديف", "txtDesc", 3331},
-                   {u"بدهكار", "Field9", 1488},
-                   {u"بستانكار", "Field10", 1488},
+                   {u"شماره سند", "Field6", 921, "R_NumberSanad"},
+                   {u"تاريخ سند", "Field19", 1205, "DateAsnad"},
+                   {u"شرح رديف", "txtDesc", 3331, "DescRadif"},
+                   {u"بدهكار", "Field9", 1488, "Bedehkar", true},
+                   {u"بستانكار", "Field10", 1488, "Bestankar", true},
                    {u"مانده", "txtMande", 1488},
-                   {u"ماهيت", "txtMahiyat", 638}},
-                  {QStringLiteral("Field8"), QStringLiteral("Field6"), QStringLiteral("Field19"), QStringLiteral("txtDesc"),
-                   QStringLiteral("Field9"), QStringLiteral("Field10"), QStringLiteral("txtMande"), QStringLiteral("txtMahiyat")}),
+                   {u"ماهيت", "txtMahiyat", 638}}),
       m_code(std::move(code)), m_name(std::move(name)), m_filter(std::move(filter))
 {
     section(QStringLiteral("PageHeader")).label(QStringLiteral("lblDescRiz"), {0, kWidth, 1190, 330}).setAlign(report::Align::Center);
-    report::Section &d = detail(kLine);
-    d.label(QStringLiteral("Field8"), columnPlace(QStringLiteral("Field8"), 0, kLine));
-    d.field(QStringLiteral("Field6"), QStringLiteral("R_NumberSanad"), columnPlace(QStringLiteral("Field6"), 0, kLine));
-    d.field(QStringLiteral("Field19"), QStringLiteral("DateAsnad"), columnPlace(QStringLiteral("Field19"), 0, kLine));
-    d.field(QStringLiteral("txtDesc"), QStringLiteral("DescRadif"), columnPlace(QStringLiteral("txtDesc"), 0, kLine));
-    d.field(QStringLiteral("Field9"), QStringLiteral("Bedehkar"), columnPlace(QStringLiteral("Field9"), 0, kLine), kNumber);
-    d.field(QStringLiteral("Field10"), QStringLiteral("Bestankar"), columnPlace(QStringLiteral("Field10"), 0, kLine), kNumber);
-    d.label(QStringLiteral("txtMande"), columnPlace(QStringLiteral("txtMande"), 0, kLine));
-    d.label(QStringLiteral("txtMahiyat"), columnPlace(QStringLiteral("txtMahiyat"), 0, kLine));
+    report::Section &d = detailBand();
     d.onFormat = [this](report::Section &) {
         addLine(value(QStringLiteral("Bedehkar")).toDouble(), value(QStringLiteral("Bestankar")).toDouble());
         control(QStringLiteral("txtMande")).text = m_debit == m_credit ? QStringLiteral("0") : report::formatNumber(qAbs(m_debit - m_credit), kNumber);

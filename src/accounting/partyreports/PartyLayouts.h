@@ -8,12 +8,18 @@ namespace tarvelo::accounting::partyreports {
 // the lines, page sums carried from page to page and the total balance.
 class PartyLayout : public report::Report {
 protected:
+    // A column of the lines: its heading, its control and width, and the
+    // data field it shows (none where the detail's format writes the text).
     struct Column {
         const char16_t *head;
         const char *name;
         int width;
+        const char *field = nullptr;
+        bool money = false;
     };
-    PartyLayout(const Session &session, const QVector<Column> &columns, const QStringList &shadedFields);
+    PartyLayout(const Session &session, const QVector<Column> &columns);
+    // The detail band: one cell a column, every cell shaded in turn.
+    report::Section &detailBand();
     // Adds a line's amounts to the running sums (called from the detail's format).
     void addLine(double debit, double credit);
     static QString balanceText(double debit, double credit);
@@ -27,7 +33,7 @@ protected:
 
 private:
     QHash<QString, report::Place> m_places;
-    QStringList m_shadedFields;
+    QVector<Column> m_columns;
     bool m_shaded = false; // kept between runs of one layout object
     // The sums before the line being laid out: the page footer of a page that
     // a line overflows must not count that line.

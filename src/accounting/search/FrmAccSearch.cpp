@@ -1,5 +1,6 @@
 #include "accounting/search/FrmAccSearch.h"
 #include "accounting/books/BooksTexts.h"
+#include "accounting/books/CodeBoxes.h"
 #include "accounting/core/FiscalYears.h"
 #include "accounting/core/YearTexts.h"
 #include "accounting/search/SearchTexts.h"
@@ -33,6 +34,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <array>
 #include <QScopeGuard>
 #include <QStyle>
 
@@ -78,6 +81,19 @@ QTableWidget *makeGrid(QWidget *parent, const char *name)
     grid->hide();
     return grid;
 }
+// Print, confirm and cancel: both tabs end in the same row.
+QHBoxLayout *buttonRow(QWidget *page, const std::array<QPushButton **, 3> &buttons, const std::array<const char *, 3> &names)
+{
+    auto *row = new QHBoxLayout;
+    *buttons[0] = named(new QPushButton(u(u"چاپ "), page), names[0]);
+    *buttons[1] = named(new QPushButton(u(u"     تاييد"), page), names[1]);
+    (*buttons[1])->setToolTip(u(u"تاييد"));
+    *buttons[2] = named(new QPushButton(u(u"     انصراف"), page), names[2]);
+    (*buttons[2])->setToolTip(u(u"انصراف/بازگشت"));
+    for (QPushButton **b : buttons)
+        row->addWidget(*b);
+    return row;
+}
 } // namespace
 
 FrmAccSearch::FrmAccSearch(Session &session, QWidget *parent)
@@ -104,16 +120,7 @@ FrmAccSearch::FrmAccSearch(Session &session, QWidget *parent)
     });
 }
 
-QComboBox *FrmAccSearch::codeBox(QWidget *parent, const char *name)
-{
-    auto *box = named(new QComboBox(parent), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    ui::setNumberInput(box->lineEdit());
-    box->lineEdit()->installEventFilter(this);
-    box->installEventFilter(this);
-    return box;
-}
+QComboBox *FrmAccSearch::codeBox(QWidget *parent, const char *name, CodeKind kind) { return books::makeCodeBox(parent, name, kind, this); }
 
 void FrmAccSearch::build()
 {
@@ -218,12 +225,12 @@ QWidget *FrmAccSearch::buildCodesTab()
     lblCol = named(new QLabel(u(u"كد كل"), codes), "lblCol");
     lblMoeen = named(new QLabel(u(u"كد معين"), codes), "lblMoeen");
     lblTafsili = named(new QLabel(u(u"كد تفصيلي"), codes), "lblTafsili");
-    cmbCol = codeBox(codes, "cmbCol");
-    cmbColTa = codeBox(codes, "cmbColTa");
-    cmbMoeen = codeBox(codes, "cmbMoeen");
-    cmbMoeenTa = codeBox(codes, "cmbMoeenTa");
-    cmbTafsili = codeBox(codes, "cmbTafsili");
-    cmbTafsiliTa = codeBox(codes, "cmbTafsiliTa");
+    cmbCol = codeBox(codes, "cmbCol", CodeKind::Col);
+    cmbColTa = codeBox(codes, "cmbColTa", CodeKind::Col);
+    cmbMoeen = codeBox(codes, "cmbMoeen", CodeKind::Moeen);
+    cmbMoeenTa = codeBox(codes, "cmbMoeenTa", CodeKind::Moeen);
+    cmbTafsili = codeBox(codes, "cmbTafsili", CodeKind::Tafsili);
+    cmbTafsiliTa = codeBox(codes, "cmbTafsiliTa", CodeKind::Tafsili);
     cg->addWidget(lblCol, 0, 0);
     cg->addWidget(cmbCol, 0, 1);
     cg->addWidget(cmbColTa, 0, 2);
@@ -244,14 +251,14 @@ QWidget *FrmAccSearch::buildCodesTab()
     cg->addWidget(cmdSearch, 5, 2);
     SSTab2->addTab(codes, u(u"كدينگ"));
     // Cost centres and floating codes: the same shape.
-    const auto rangeTab = [this](const QString &title, const char *from, const char *to, QComboBox *&az, QComboBox *&ta, QLabel *&lAz,
+    const auto rangeTab = [this](const QString &title, CodeKind kind, const char *from, const char *to, QComboBox *&az, QComboBox *&ta, QLabel *&lAz,
                                  QLabel *&lTa, const std::array<std::pair<const char *, const char16_t *>, 4> &checks,
                                  std::array<QCheckBox **, 4> targets, QPushButton *&button, const char *buttonName,
                                  const QString &fromCaption, const QString &toCaption) {
         auto *tab = new QWidget(SSTab2);
         auto *g = new QGridLayout(tab);
-        az = codeBox(tab, from);
-        ta = codeBox(tab, to);
+        az = codeBox(tab, from, kind);
+        ta = codeBox(tab, to, kind);
         lAz = named(new QLabel(tab), (QByteArray("lbl") + QByteArray(from).mid(3)).constData());
         lTa = named(new QLabel(tab), (QByteArray("lbl") + QByteArray(to).mid(3)).constData());
         g->addWidget(new QLabel(fromCaption, tab), 0, 0);
@@ -268,13 +275,13 @@ QWidget *FrmAccSearch::buildCodesTab()
         g->addWidget(button, 6, 2);
         SSTab2->addTab(tab, title);
     };
-    rangeTab(u(u"مراكز"), "cmbMarkazAz", "cmbMarkazTa", cmbMarkazAz, cmbMarkazTa, lblMarkazAz, lblMarkazTa,
+    rangeTab(u(u"مراكز"), CodeKind::Markaz, "cmbMarkazAz", "cmbMarkazTa", cmbMarkazAz, cmbMarkazTa, lblMarkazAz, lblMarkazTa,
              {{{"chkGroupMarkaz", u"گروه بندي بر اساس مركز"},
                {"chkMarkazNew", u"هر مركز در صفحه جديد"},
                {"chkSumEnd", u"جمع انتهاي گزارش"},
                {"chkCodeMarkaz", u"به ترتيب كد/مركز"}}},
              {&chkGroupMarkaz, &chkMarkazNew, &chkSumEnd, &chkCodeMarkaz}, cmdSearch1, "cmdSearch1", u(u"از مركز"), u(u"تا مركز"));
-    rangeTab(u(u"شناور"), "cmbShAz", "cmbShTa", cmbShAz, cmbShTa, lblShAz, lblShTa,
+    rangeTab(u(u"شناور"), CodeKind::Joze, "cmbShAz", "cmbShTa", cmbShAz, cmbShTa, lblShAz, lblShTa,
              {{{"chkGroupSh", u"گروه بندي بر اساس شناور"},
                {"chkShNew", u"هر شناور در صفحه جديد"},
                {"chkSumEndSh", u"جمع انتهاي گزارش"},
@@ -290,15 +297,7 @@ QWidget *FrmAccSearch::buildCodesTab()
     SSTab2->addTab(settings, u(u"تنظيمات گزارش"));
     v->addWidget(SSTab2);
 
-    auto *buttons = new QHBoxLayout;
-    cmdPrintCode = named(new QPushButton(u(u"چاپ "), page), "cmdPrintCode");
-    cmdSabtCode = named(new QPushButton(u(u"     تاييد"), page), "cmdSabtCode");
-    cmdSabtCode->setToolTip(u(u"تاييد"));
-    cmdCancelCode = named(new QPushButton(u(u"     انصراف"), page), "cmdCancelCode");
-    cmdCancelCode->setToolTip(u(u"انصراف/بازگشت"));
-    for (QPushButton *b : {cmdPrintCode, cmdSabtCode, cmdCancelCode})
-        buttons->addWidget(b);
-    v->addLayout(buttons);
+    v->addLayout(buttonRow(page, {&cmdPrintCode, &cmdSabtCode, &cmdCancelCode}, {"cmdPrintCode", "cmdSabtCode", "cmdCancelCode"}));
 
     connect(optCode, &QRadioButton::clicked, this, [this] { chooseByDescription(false); });
     connect(optDescCode, &QRadioButton::clicked, this, [this] { chooseByDescription(true); });
@@ -338,15 +337,7 @@ QWidget *FrmAccSearch::buildVouchersTab()
     line->addWidget(txtSearchSanad);
     line->addWidget(cmdSearchSanad);
     v->addLayout(line);
-    auto *buttons = new QHBoxLayout;
-    cmdPrint = named(new QPushButton(u(u"چاپ "), page), "cmdPrint");
-    cmdSabt = named(new QPushButton(u(u"     تاييد"), page), "cmdSabt");
-    cmdSabt->setToolTip(u(u"تاييد"));
-    cmdCancel = named(new QPushButton(u(u"     انصراف"), page), "cmdCancel");
-    cmdCancel->setToolTip(u(u"انصراف/بازگشت"));
-    for (QPushButton *b : {cmdPrint, cmdSabt, cmdCancel})
-        buttons->addWidget(b);
-    v->addLayout(buttons);
+    v->addLayout(buttonRow(page, {&cmdPrint, &cmdSabt, &cmdCancel}, {"cmdPrint", "cmdSabt", "cmdCancel"}));
     v->addStretch();
 
     for (QRadioButton *r : {optDescSanad, optItemSanad, optAtf, optBedBes, optMarkaz})
@@ -908,19 +899,6 @@ void FrmAccSearch::cmdPrint_Click()
 
 // ------------------------------------------------------------ code boxes
 
-CodeKind FrmAccSearch::kindOf(QComboBox *box) const
-{
-    if (box == cmbCol || box == cmbColTa)
-        return CodeKind::Col;
-    if (box == cmbMoeen || box == cmbMoeenTa)
-        return CodeKind::Moeen;
-    if (box == cmbTafsili || box == cmbTafsiliTa)
-        return CodeKind::Tafsili;
-    if (box == cmbMarkazAz || box == cmbMarkazTa)
-        return CodeKind::Markaz;
-    return CodeKind::Joze;
-}
-
 bool FrmAccSearch::checkCodeBox(QComboBox *box)
 {
     const QString typed = box->currentText().trimmed();
@@ -940,7 +918,7 @@ bool FrmAccSearch::checkCodeBox(QComboBox *box)
         return true;
     }
     const books::RangeLists lists(m_session.main(), m_year);
-    const books::CodeLookup found = lists.lookup(kindOf(box), typed, cmbCol->currentText(), cmbMoeen->currentText());
+    const books::CodeLookup found = lists.lookup(books::codeKindOf(box), typed, cmbCol->currentText(), cmbMoeen->currentText());
     if (found.code != typed)
         box->setEditText(found.code);
     if (!found.refusal.isEmpty()) {
@@ -986,34 +964,21 @@ void FrmAccSearch::openPicker(QComboBox *box)
     static const QHash<QString, int> requests{{s("cmbCol"), 50},      {s("cmbMoeen"), 51},    {s("cmbTafsili"), 52},
                                               {s("cmbColTa"), 53},    {s("cmbMoeenTa"), 54},  {s("cmbTafsiliTa"), 55},
                                               {s("cmbMarkazAz"), 57}, {s("cmbMarkazTa"), 58}, {s("txtSearchSanad"), 7}};
-    const CodeKind kind = box ? kindOf(box) : CodeKind::Markaz;
+    const CodeKind kind = box ? books::codeKindOf(box) : CodeKind::Markaz;
     // The picker offers no floating level to this form.
     if (kind == CodeKind::Joze)
         return;
-    if (box && (kind == CodeKind::Moeen || kind == CodeKind::Tafsili) && cmbCol->currentText().isEmpty()) {
-        Messages::refuse(books::texts::kSetCol);
-        cmbCol->setFocus();
+    if (!books::parentCodesChosen(kind, cmbCol, cmbMoeen))
         return;
-    }
-    if (box && kind == CodeKind::Tafsili && cmbMoeen->currentText().isEmpty()) {
-        Messages::refuse(books::texts::kSetMoeen);
-        cmbMoeen->setFocus();
-        return;
-    }
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(
-        s("FrmViewCode"), m_session, this,
-        QVariantMap{{s("RequestCode"), requests.value(box ? box->objectName() : s("txtSearchSanad"))},
-                    {s("ParentColCode"), cmbCol->currentText()},
-                    {s("ParentMoeenCode"), cmbMoeen->currentText()}}));
-    auto *dialog = qobject_cast<QDialog *>(w.get());
-    const bool picked = dialog && dialog->exec() == QDialog::Accepted;
+    const auto picked = books::pickCode(m_session, this, requests.value(box ? box->objectName() : s("txtSearchSanad")), cmbCol->currentText(),
+                                        cmbMoeen->currentText());
     if (!box) {
         if (picked)
-            txtSearchSanad->setText(dialog->property("pickedCode").toString());
+            txtSearchSanad->setText(*picked);
         return;
     }
     if (picked)
-        box->setEditText(dialog->property("pickedCode").toString());
+        box->setEditText(*picked);
     checkCodeBox(box);
     if (kind != CodeKind::Col)
         box->setFocus();
@@ -1025,34 +990,20 @@ bool FrmAccSearch::eventFilter(QObject *watched, QEvent *event)
         ui::guarded(s(" txtSearchSanad_KeyDown "), [this] { openPicker(nullptr); });
         return true;
     }
-    QComboBox *box = qobject_cast<QComboBox *>(watched);
-    if (!box)
-        if (auto *edit = qobject_cast<QLineEdit *>(watched))
-            box = qobject_cast<QComboBox *>(edit->parentWidget());
-    if (box && box != cmbYear && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_F7) {
-            ui::guarded(s(" ") + box->objectName() + s("_KeyDown "), [&] { openPicker(box); });
-            return true;
-        }
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            ui::guarded(s(" ") + box->objectName() + s("_KeyPress "), [&] {
-                // Enter in an empty detail box with no from code starts the search.
-                if ((box == cmbTafsili || box == cmbTafsiliTa) && box->currentText().isEmpty() && cmbCol->currentText().isEmpty() &&
-                    cmbMoeen->currentText().isEmpty()) {
-                    cmdSearch_Click();
-                    return;
-                }
-                if (checkCodeBox(box))
-                    focusNextChild();
-            });
-            return true;
-        }
-    }
-    if (box && box != cmbYear && event->type() == QEvent::FocusOut && watched == box->lineEdit()) {
-        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-            ui::guarded(s(" ") + box->objectName() + s("_LostFocus "), [&] { checkCodeBox(box); });
-    }
+    const books::CodeBoxActions actions{[this](QComboBox *box) { openPicker(box); },
+                                        [this](QComboBox *box) {
+                                            // Enter in an empty detail box with no from code starts the search.
+                                            if (books::codeKindOf(box) == CodeKind::Tafsili && box->currentText().isEmpty() &&
+                                                cmbCol->currentText().isEmpty() && cmbMoeen->currentText().isEmpty()) {
+                                                cmdSearch_Click();
+                                                return;
+                                            }
+                                            if (checkCodeBox(box))
+                                                focusNextChild();
+                                        },
+                                        [this](QComboBox *box) { checkCodeBox(box); }};
+    if (books::routeCodeBoxEvent(watched, event, actions))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

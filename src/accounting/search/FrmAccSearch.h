@@ -94,7 +94,7 @@ private:
     void build();
     QWidget *buildCodesTab();
     QWidget *buildVouchersTab();
-    QComboBox *codeBox(QWidget *parent, const char *name);
+    QComboBox *codeBox(QWidget *parent, const char *name, books::CodeKind kind);
     void fillCombo();
     void request(int mode);
     void lockCriteria(bool locked);
@@ -107,7 +107,6 @@ private:
     void fillDrillGrid();
     void openVoucher(int number, bool final);
     void openPicker(QComboBox *box);
-    books::CodeKind kindOf(QComboBox *box) const;
     books::Level level() const;
     VoucherKind vouchers() const;
     SearchKind searchKind() const;

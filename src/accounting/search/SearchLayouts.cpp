@@ -44,6 +44,31 @@ struct Edges {
     int left, width;
 };
 Place at(Edges e, int top, int height) { return {e.left, e.left + e.width, top, height}; }
+
+// Every printout of the form is an A4 page whose page header opens with the common lines.
+Section &searchPage(Report &report, const PrintHeader &h, int pageHeaderHeight, int left, int right)
+{
+    report.setPage(QPageSize::A4);
+    report.setMargins(425, 567, 425, 567);
+    report.setCaption(texts::kRepCaption);
+    report.reportHeader(0);
+    Section &ph = report.pageHeader(pageHeaderHeight);
+    commonHeader(ph, h, left, right);
+    return ph;
+}
+
+struct Caption {
+    const char *name;
+    Place place;
+    const QString &text;
+    bool visible = true;
+};
+// The column captions: centred and boxed.
+void columnCaptions(Section &ph, std::initializer_list<Caption> captions)
+{
+    for (const Caption &c : captions)
+        ph.label(s(c.name), c.place, c.text).setAlign(Align::Center).setBorder().visible = c.visible;
+}
 } // namespace
 
 QString kindPhrase(VoucherKind kind)
@@ -74,27 +99,19 @@ const Edges kCode{9638, 1630}, kDesc{6236, 3402}, kDebit{4252, 1984}, kCredit{23
 
 RptSearch::RptSearch(const TurnoverPrint &print) : m_print(print)
 {
-    setPage(QPageSize::A4);
-    setMargins(425, 567, 425, 567);
-    setCaption(texts::kRepCaption);
-    reportHeader(0);
-    Section &ph = pageHeader(2415);
-    commonHeader(ph, print.header, 0, 11268);
+    Section &ph = searchPage(*this, print.header, 2415, 0, 11268);
     const QString from = print.byFloating ? s("lblCodeShAz") : s("lblCodeMarkazAz");
     const QString to = print.byFloating ? s("lblCodeShTa") : s("lblCodeMarkazTa");
     ph.label(from, {5634, 11268, 1063, 354}, print.fromRange).visible = !print.grouped;
     ph.label(to, {0, 5634, 1063, 354}, print.toRange).visible = !print.grouped;
     ph.label(s("lblDescCode"), {0, 11268, 1417, 284}, print.fromCode);
     ph.label(s("lblDescCodeTa"), {0, 11268, 1701, 284}, print.toCode);
-    const struct {
-        const char *name;
-        Edges e;
-        const QString &text;
-    } captions[] = {{"Label63", kCode, texts::kRepCode},     {"Label62", kDesc, texts::kRepDesc},
-                    {"Label61", kDebit, texts::kRepDebit},   {"Label60", kCredit, texts::kRepCredit},
-                    {"Label59", kBalance, texts::kRepBalance}, {"Label65", kNature, texts::kRepNature}};
-    for (const auto &c : captions)
-        ph.label(s(c.name), at(c.e, 2055, 354), c.text).setAlign(Align::Center).setBorder();
+    columnCaptions(ph, {{"Label63", at(kCode, 2055, 354), texts::kRepCode},
+                        {"Label62", at(kDesc, 2055, 354), texts::kRepDesc},
+                        {"Label61", at(kDebit, 2055, 354), texts::kRepDebit},
+                        {"Label60", at(kCredit, 2055, 354), texts::kRepCredit},
+                        {"Label59", at(kBalance, 2055, 354), texts::kRepBalance},
+                        {"Label65", at(kNature, 2055, 354), texts::kRepNature}});
     ph.line(s("Line2"), {0, 2409}, {11268, 2409}).visible = !print.grouped;
 
     const QString groupName = print.byFloating ? s("GroupSh") : s("GroupMarkaz");
@@ -191,17 +208,12 @@ void RptSearch::dataInitialize()
 
 RptSearchDS::RptSearchDS(const FoundVouchersPrint &print) : m_print(print)
 {
-    setPage(QPageSize::A4);
-    setMargins(425, 567, 425, 567);
-    setCaption(texts::kRepCaption);
-    reportHeader(0);
-    Section &ph = pageHeader(1500);
-    commonHeader(ph, print.header, 142, 10488);
+    Section &ph = searchPage(*this, print.header, 1500, 142, 10488);
     const Edges number{9638, 850}, desc{2622, 7016}, date{992, 1630}, kind{71, 921};
-    ph.label(s("Label63"), at(number, 1063, 400), texts::kRepVoucherNumber).setAlign(Align::Center).setBorder();
-    ph.label(s("Label62"), at(desc, 1063, 400), texts::kRepDesc).setAlign(Align::Center).setBorder();
-    ph.label(s("Label61"), at(date, 1063, 400), texts::kRepDate).setAlign(Align::Center).setBorder();
-    ph.label(s("Label60"), at(kind, 1063, 400), texts::kRepKind).setAlign(Align::Center).setBorder();
+    columnCaptions(ph, {{"Label63", at(number, 1063, 400), texts::kRepVoucherNumber},
+                        {"Label62", at(desc, 1063, 400), texts::kRepDesc},
+                        {"Label61", at(date, 1063, 400), texts::kRepDate},
+                        {"Label60", at(kind, 1063, 400), texts::kRepKind}});
     Section &d = detail(400);
     d.field(s("Field1"), s("Number"), at(number, 0, 400)).setAlign(Align::Center).setBorder();
     d.field(s("Field35"), s("Description"), at(desc, 0, 400)).setBorder();
@@ -228,23 +240,18 @@ const Edges kNumberCol{10134, 850}, kDescCol{6874, 3260}, kDebitCol{4890, 1984},
 
 RptSearchSC::RptSearchSC(const VoucherLinesPrint &print) : m_print(print)
 {
-    setPage(QPageSize::A4);
-    setMargins(425, 567, 425, 567);
-    setCaption(texts::kRepCaption);
-    reportHeader(0);
-    Section &ph = pageHeader(1900);
-    commonHeader(ph, print.header, 71, 10984);
+    Section &ph = searchPage(*this, print.header, 1900, 71, 10984);
     ph.label(s("lblDescCode"), {71, 10984, 1063, 354}, print.drill ? print.account : QString()).setAlign(Align::Center);
     const bool lines = !print.drill;
     // The found lines print number, description, debit, credit and kind.
     const Edges desc = lines ? Edges{4890, 5244} : kDescCol;
-    ph.label(s("Label63"), at(kNumberCol, 1417, 480), texts::kRepVoucherNumber).setAlign(Align::Center).setBorder();
-    ph.label(s("Label62"), at(desc, 1417, 480), texts::kRepDesc).setAlign(Align::Center).setBorder();
-    ph.label(s("Label61"), at(kDebitCol, 1417, 480), texts::kRepDebit).setAlign(Align::Center).setBorder().visible = !lines;
-    ph.label(s("Label60"), at(kCreditCol, 1417, 480), lines ? texts::kRepDebit : texts::kRepCredit).setAlign(Align::Center).setBorder();
-    ph.label(s("Label59"), at(kBalanceCol, 1417, 480), lines ? texts::kRepCredit : texts::kRepBalance).setAlign(Align::Center).setBorder();
-    ph.label(s("Label65"), at(kKindCol, 1417, 240), texts::kRepNature).setAlign(Align::Center).setBorder();
-    ph.label(s("Label66"), at(kKindCol, 1657, 240), texts::kRepVoucherKind).setAlign(Align::Center).setBorder();
+    columnCaptions(ph, {{"Label63", at(kNumberCol, 1417, 480), texts::kRepVoucherNumber},
+                        {"Label62", at(desc, 1417, 480), texts::kRepDesc},
+                        {"Label61", at(kDebitCol, 1417, 480), texts::kRepDebit, !lines},
+                        {"Label60", at(kCreditCol, 1417, 480), lines ? texts::kRepDebit : texts::kRepCredit},
+                        {"Label59", at(kBalanceCol, 1417, 480), lines ? texts::kRepCredit : texts::kRepBalance},
+                        {"Label65", at(kKindCol, 1417, 240), texts::kRepNature},
+                        {"Label66", at(kKindCol, 1657, 240), texts::kRepVoucherKind}});
 
     Group g = group(s("GroupHeader1"), 375, s("GroupFooter1"), 375, lines && print.byCentre ? s("Centre") : QString());
     g.header.visible = g.footer.visible = lines && print.byCentre;

@@ -1,6 +1,7 @@
 #include "cash/expenses/CategoryFrame.h"
 #include "cash/core/ExpenseTexts.h"
 #include "cash/expenses/FieldKeys.h"
+#include "cash/expenses/CodingRecord.h"
 #include "cash/ui/Pickers.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -28,20 +29,9 @@ namespace txt = expensetxt;
 namespace {
 QString s(const char16_t *text) { return QString::fromUtf16(text); }
 
-// Request codes of the account-code picker for the four category boxes.
-constexpr int kPickCol = 24, kPickMoeen = 25, kPickTafsili = 26, kPickMarkaz = 27;
+// The account-code picker's request for the general box; the other three follow.
+constexpr int kFirstPickRequest = 24;
 
-void fillCategoryGrid(QTableWidget *grid, const QVector<ExpenseCategory> &list)
-{
-    const QSignalBlocker block(grid);
-    grid->setRowCount(int(list.size()));
-    for (int r = 0; r < list.size(); ++r) {
-        const ExpenseCategory &c = list[r];
-        const QStringList cells{QString::number(c.id), c.description, c.col, c.moeen, c.tafsili, c.markaz};
-        for (int col = 0; col < cells.size(); ++col)
-            grid->setItem(r, col, ui::readOnlyCell(cells[col]));
-    }
-}
 } // namespace
 
 CategoryFrame::CategoryFrame(Session &session, QWidget *parent) : QGroupBox(txt::kCategoryFrame, parent), m_session(session)
@@ -62,29 +52,17 @@ CategoryFrame::CategoryFrame(Session &session, QWidget *parent) : QGroupBox(txt:
     DescDaste = ui::namedLineEdit(this, s(u"DescDaste"));
     NoeHazineh = ui::named(new QComboBox(this), "NoeHazineh");
     NoeHazineh->addItems({QString(), txt::kVariableOverhead, txt::kFixedOverhead});
-    CodeColDaste = ui::namedLineEdit(this, s(u"CodeColDaste"));
-    CodeMoeenDaste = ui::namedLineEdit(this, s(u"CodeMoeenDaste"));
-    CodeTafsiliDaste = ui::namedLineEdit(this, s(u"CodeTafsiliDaste"));
-    MarkazDaste = ui::namedLineEdit(this, s(u"MarkazDaste"));
-    cmdCol = ui::namedButton(this, s(u"cmdCol"), s(u"..."));
-    cmdMoeen = ui::namedButton(this, s(u"cmdMoeen"), s(u"..."));
-    cmdTafsili = ui::namedButton(this, s(u"cmdTafsili"), s(u"..."));
-    cmdMarkaz = ui::namedButton(this, s(u"cmdMarkaz"), s(u"..."));
+    m_codes = AccountCodeBoxes::make(this, {u"CodeColDaste", u"CodeMoeenDaste", u"CodeTafsiliDaste", u"MarkazDaste"},
+                                     {u"cmdCol", u"cmdMoeen", u"cmdTafsili", u"cmdMarkaz"}, kFirstPickRequest);
+    std::tie(CodeColDaste, CodeMoeenDaste, CodeTafsiliDaste, MarkazDaste) = std::tuple_cat(m_codes.boxes);
+    std::tie(cmdCol, cmdMoeen, cmdTafsili, cmdMarkaz) = std::tuple_cat(m_codes.buttons);
     g->addWidget(new QLabel(txt::kLblCategoryDesc), 2, 0);
     g->addWidget(DescDaste, 2, 1);
     g->addWidget(new QLabel(txt::kLblOverhead), 3, 0);
     g->addWidget(NoeHazineh, 3, 1);
-    const QList<std::tuple<QString, QLineEdit *, QPushButton *>> codes{{txt::kLblCol, CodeColDaste, cmdCol},
-                                                                       {txt::kLblMoeen, CodeMoeenDaste, cmdMoeen},
-                                                                       {txt::kLblTafsili, CodeTafsiliDaste, cmdTafsili},
-                                                                       {txt::kLblMarkaz, MarkazDaste, cmdMarkaz}};
-    int row = 2;
-    for (const auto &[label, box, button] : codes) {
-        g->addWidget(new QLabel(label), row, 2);
-        g->addWidget(box, row, 3);
-        g->addWidget(button, row++, 4);
+    const int row = m_codes.place(g, 2, 2);
+    for (QLineEdit *box : m_codes.boxes)
         ui::setNumberInput(box);
-    }
     tlbDesc = ui::named(new ui::RecordToolbar(ui::RecordToolbar::standardButtons(), this), "tlbDesc");
     cmdCoding = ui::namedButton(this, s(u"cmdCoding"), txt::kCmdCoding);
     g->addWidget(cmdCoding, row, 0);
@@ -99,10 +77,7 @@ CategoryFrame::CategoryFrame(Session &session, QWidget *parent) : QGroupBox(txt:
     keys->onEnter(CodeTafsiliDaste, MarkazDaste);
     keys->onEnter(MarkazDaste, DescDaste);
 
-    connect(cmdCol, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickCode(kPickCol); }); });
-    connect(cmdMoeen, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickCode(kPickMoeen); }); });
-    connect(cmdTafsili, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickCode(kPickTafsili); }); });
-    connect(cmdMarkaz, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickCode(kPickMarkaz); }); });
+    m_codes.connectPickers(this, [this](int request) { pickCode(request); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { closeFrame(); });
     connect(GridDaste, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
     connect(cmdCoding, &QPushButton::clicked, this, [this] {
@@ -114,6 +89,8 @@ CategoryFrame::CategoryFrame(Session &session, QWidget *parent) : QGroupBox(txt:
     wireRecord();
 }
 
+CategoryFrame::~CategoryFrame() = default;
+
 void CategoryFrame::wireRecord()
 {
     m_record = new ui::RecordController(ui::kBlankLabel, this);
@@ -122,105 +99,40 @@ void CategoryFrame::wireRecord()
     m_record->setDeleteQuestion(txt::kAskDeleteCategory);
     m_record->addFields({DescDaste, NoeHazineh, CodeColDaste, CodeMoeenDaste, CodeTafsiliDaste, MarkazDaste, cmdCol, cmdMoeen,
                          cmdTafsili, cmdMarkaz});
-    ui::RecordController::Handlers h;
-    h.startNew = [this] {
-        m_enteringNew = true;
-        clearFields();
-        DescDaste->setFocus();
-    };
-    // The code picker belongs to another area; its buttons wait for it.
-    h.stateChanged = [this](ui::RecordState) {
-        if (!accountCodePickerAvailable())
-            for (QPushButton *b : {cmdCol, cmdMoeen, cmdTafsili, cmdMarkaz})
-                b->setEnabled(false);
-    };
-    h.startEdit = [this] {
-        m_enteringNew = false;
-        return m_current != 0;
-    };
-    h.save = [this] {
-        const ExpenseCategory c = typed();
-        if (c.description.isEmpty()) {
-            ui::Messages::warning(txt::kCategoryDescMissing);
-            DescDaste->setFocus();
-            return false;
-        }
-        ExpenseCategories categories(m_session);
-        if (m_enteringNew)
-            m_current = categories.add(c);
-        else
-            categories.update(m_current, c);
-        reload();
-        fill();
-        if (const auto saved = categories.byId(m_current))
-            showCategory(*saved);
-        return true;
-    };
-    h.reload = [this] {
-        if (m_enteringNew)
-            reload();
-        if (m_list.isEmpty()) {
-            GridDaste->hide();
-            clearFields();
-            return false;
-        }
-        if (m_enteringNew)
-            m_current = m_list.first().id;
-        fill();
-        if (const auto c = ExpenseCategories(m_session).byId(m_current))
-            showCategory(*c);
-        return true;
-    };
-    h.remove = [this] {
-        ExpenseCategories(m_session).remove(m_current);
-        if (!reload()) {
-            GridDaste->hide();
-            clearFields();
-            m_current = 0;
-            return false;
-        }
-        m_current = m_list.first().id;
-        showCategory(m_list.first());
-        fill();
-        return true;
-    };
+    m_rows = std::make_unique<Rows>(
+        m_session,
+        Rows::Screen{GridDaste,
+                     [](const ExpenseCategory &c) {
+                         return QStringList{QString::number(c.id), c.description, c.col, c.moeen, c.tafsili, c.markaz};
+                     },
+                     [this] { clearFields(); },
+                     [this](const ExpenseCategory &c) { showCategory(c); },
+                     [this] { return typed(); },
+                     [this](const ExpenseCategory &c) {
+                         if (!c.description.isEmpty())
+                             return true;
+                         ui::Messages::warning(txt::kCategoryDescMissing);
+                         DescDaste->setFocus();
+                         return false;
+                     },
+                     [this] { DescDaste->setFocus(); }});
+    ui::RecordController::Handlers h = m_rows->handlers();
+    h.stateChanged = [this](ui::RecordState) { m_codes.disableWithoutPicker(); };
     m_record->setHandlers(std::move(h));
 }
 
 void CategoryFrame::open()
 {
     show();
-    if (!reload()) {
-        GridDaste->hide();
-        clearFields();
-        m_current = 0;
-        m_record->browse(false);
-        return;
-    }
-    m_current = m_list.first().id;
-    showCategory(m_list.first());
-    fill();
-    m_record->browse(true);
+    m_record->browse(m_rows->showFirst());
 }
 
 void CategoryFrame::closeFrame()
 {
     // An unsaved category is dropped without a question.
-    m_record->dropEntry(!m_list.isEmpty());
+    m_record->dropEntry(m_rows->hasRows());
     hide();
     emit closed();
-}
-
-bool CategoryFrame::reload()
-{
-    m_list = ExpenseCategories(m_session).all();
-    return !m_list.isEmpty();
-}
-
-void CategoryFrame::fill()
-{
-    fillCategoryGrid(GridDaste, m_list);
-    GridDaste->show();
 }
 
 void CategoryFrame::clearFields()
@@ -243,31 +155,14 @@ void CategoryFrame::showCategory(const ExpenseCategory &c)
 
 ExpenseCategory CategoryFrame::typed() const
 {
-    return {m_current, DescDaste->text(), NoeHazineh->currentText(), CodeColDaste->text(), CodeMoeenDaste->text(),
+    return {m_rows->current(), DescDaste->text(), NoeHazineh->currentText(), CodeColDaste->text(), CodeMoeenDaste->text(),
             CodeTafsiliDaste->text(), MarkazDaste->text()};
 }
 
-void CategoryFrame::showGridRow(int row)
-{
-    if (m_record->isEntering() || row < 0 || row >= m_list.size())
-        return;
-    const qint64 id = GridDaste->item(row, 0) ? GridDaste->item(row, 0)->text().toLongLong() : 0;
-    for (const ExpenseCategory &c : m_list) {
-        if (c.id == id) {
-            m_current = id;
-            showCategory(c);
-            return;
-        }
-    }
-}
+void CategoryFrame::showGridRow(int row) { m_rows->showGridRow(row, m_record->isEntering()); }
 
-void CategoryFrame::pickCode(int request)
-{
-    QLineEdit *target = request == kPickCol ? CodeColDaste : request == kPickMoeen ? CodeMoeenDaste
-                                                           : request == kPickTafsili ? CodeTafsiliDaste : MarkazDaste;
-    const CodeBox box = request == kPickCol ? CodeBox::Col : request == kPickMoeen ? CodeBox::Moeen
-                                                           : request == kPickTafsili ? CodeBox::Tafsili : CodeBox::Other;
-    pickAccountCodeInto(m_session, window(), request, box, target, CodeColDaste, CodeMoeenDaste);
-}
+qint64 CategoryFrame::currentId() const { return m_rows->current(); }
+
+void CategoryFrame::pickCode(int request) { m_codes.pick(m_session, window(), request); }
 
 } // namespace tarvelo::cash

@@ -1,7 +1,10 @@
 #pragma once
 #include "cash/core/ExpenseCategories.h"
+#include "cash/expenses/AccountCodeBoxes.h"
 
 #include <QGroupBox>
+
+#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -18,12 +21,15 @@ class RecordToolbar;
 
 namespace tarvelo::cash {
 
+template <typename Row, typename Rows> class CodingRecord;
+
 // The categories frame laid over the expense fields: the category list, its
 // description, overhead kind and account codes, with its own record toolbar.
 class CategoryFrame : public QGroupBox {
     Q_OBJECT
 public:
     explicit CategoryFrame(Session &session, QWidget *parent = nullptr);
+    ~CategoryFrame() override;
 
     QTableWidget *GridDaste = nullptr;
     QLineEdit *DescDaste = nullptr, *CodeColDaste = nullptr, *CodeMoeenDaste = nullptr, *CodeTafsiliDaste = nullptr,
@@ -34,7 +40,7 @@ public:
     ui::RecordToolbar *tlbDesc = nullptr;
 
     ui::RecordController *record() const { return m_record; }
-    qint64 currentId() const { return m_current; }
+    qint64 currentId() const;
 
     // Shows the frame on its list (the caller has checked the right).
     void open();
@@ -48,17 +54,15 @@ signals:
 
 private:
     void wireRecord();
-    bool reload();
-    void fill();
     void clearFields();
     void showCategory(const ExpenseCategory &c);
     ExpenseCategory typed() const;
 
     Session &m_session;
     ui::RecordController *m_record = nullptr;
-    QVector<ExpenseCategory> m_list;
-    qint64 m_current = 0;
-    bool m_enteringNew = false;
+    AccountCodeBoxes m_codes;
+    using Rows = CodingRecord<ExpenseCategory, ExpenseCategories>;
+    std::unique_ptr<Rows> m_rows;
 };
 
 } // namespace tarvelo::cash

@@ -1,5 +1,6 @@
 #include "cash/expenses/VoucherCodingTab.h"
 #include "cash/core/ExpenseTexts.h"
+#include "cash/expenses/CodingRecord.h"
 #include "cash/expenses/FieldKeys.h"
 #include "cash/ui/Pickers.h"
 #include "common/ui/Grid.h"
@@ -26,8 +27,8 @@ namespace txt = expensetxt;
 
 namespace {
 QString s(const char16_t *text) { return QString::fromUtf16(text); }
-// Request codes of the account-code picker for the four coding boxes.
-constexpr int kPickCol = 34, kPickMoeen = 35, kPickTafsili = 36, kPickMarkaz = 37;
+// The account-code picker's request for the general box; the other three follow.
+constexpr int kFirstPickRequest = 34;
 } // namespace
 
 VoucherCodingTab::VoucherCodingTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
@@ -54,29 +55,16 @@ VoucherCodingTab::VoucherCodingTab(Session &session, QWidget *parent) : QWidget(
     cmbNoe = ui::named(new QComboBox(frame), "cmbNoe");
     cmbNoe->addItems(codingSides());
     cmbNoe->setCurrentIndex(-1);
-    txtCodeColS = ui::namedLineEdit(frame, s(u"txtCodeColS"));
-    txtCodeMoeenS = ui::namedLineEdit(frame, s(u"txtCodeMoeenS"));
-    txtCodeTafsiliS = ui::namedLineEdit(frame, s(u"txtCodeTafsiliS"));
-    txtCodeMarkazS = ui::namedLineEdit(frame, s(u"txtCodeMarkazS"));
-    cmdColS = ui::namedButton(frame, s(u"cmdColS"), s(u"..."));
-    cmdMoeenS = ui::namedButton(frame, s(u"cmdMoeenS"), s(u"..."));
-    cmdTafsiliS = ui::namedButton(frame, s(u"cmdTafsiliS"), s(u"..."));
-    cmdMarkazS = ui::namedButton(frame, s(u"cmdMarkazS"), s(u"..."));
+    m_codes = AccountCodeBoxes::make(frame, {u"txtCodeColS", u"txtCodeMoeenS", u"txtCodeTafsiliS", u"txtCodeMarkazS"},
+                                     {u"cmdColS", u"cmdMoeenS", u"cmdTafsiliS", u"cmdMarkazS"}, kFirstPickRequest);
+    std::tie(txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeMarkazS) = std::tuple_cat(m_codes.boxes);
+    std::tie(cmdColS, cmdMoeenS, cmdTafsiliS, cmdMarkazS) = std::tuple_cat(m_codes.buttons);
     cmdCodingS = ui::namedButton(frame, s(u"cmdCodingS"), txt::kCmdCoding);
     g->addWidget(new QLabel(txt::kLblVoucherName), 0, 0);
     g->addWidget(cmbNameSanad, 0, 1);
     g->addWidget(new QLabel(txt::kLblSide), 1, 0);
     g->addWidget(cmbNoe, 1, 1);
-    const QList<std::tuple<QString, QLineEdit *, QPushButton *>> codes{{txt::kLblCol, txtCodeColS, cmdColS},
-                                                                       {txt::kLblMoeen, txtCodeMoeenS, cmdMoeenS},
-                                                                       {txt::kLblTafsili, txtCodeTafsiliS, cmdTafsiliS},
-                                                                       {txt::kLblMarkaz, txtCodeMarkazS, cmdMarkazS}};
-    int row = 0;
-    for (const auto &[label, box, button] : codes) {
-        g->addWidget(new QLabel(label), row, 2);
-        g->addWidget(box, row, 3);
-        g->addWidget(button, row++, 4);
-    }
+    const int row = m_codes.place(g, 0, 2);
     g->addWidget(cmdCodingS, row, 0);
     outer->addWidget(frame);
 
@@ -86,10 +74,7 @@ VoucherCodingTab::VoucherCodingTab(Session &session, QWidget *parent) : QWidget(
     keys->onEnter(cmbNameSanad, cmbNoe);
     keys->onEnter(cmbNoe, txtCodeColS);
 
-    connect(cmdColS, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickCode(kPickCol); }); });
-    connect(cmdMoeenS, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickCode(kPickMoeen); }); });
-    connect(cmdTafsiliS, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickCode(kPickTafsili); }); });
-    connect(cmdMarkazS, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickCode(kPickMarkaz); }); });
+    m_codes.connectPickers(this, [this](int request) { pickCode(request); });
     connect(GridAcc, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
     connect(cmdCodingS, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [&] {
@@ -100,6 +85,8 @@ VoucherCodingTab::VoucherCodingTab(Session &session, QWidget *parent) : QWidget(
     wireRecord();
 }
 
+VoucherCodingTab::~VoucherCodingTab() = default;
+
 void VoucherCodingTab::wireRecord()
 {
     m_record = new ui::RecordController(ui::kBlankLabel, this);
@@ -108,108 +95,35 @@ void VoucherCodingTab::wireRecord()
     m_record->setDeleteQuestion(txt::kAskDeleteRow);
     m_record->addFields({cmbNameSanad, cmbNoe, txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeMarkazS, cmdColS, cmdMoeenS,
                          cmdTafsiliS, cmdMarkazS});
-    ui::RecordController::Handlers h;
-    h.startNew = [this] {
-        m_enteringNew = true;
-        clearFields();
-        cmbNameSanad->setFocus();
-    };
-    // The code picker belongs to another area; its buttons wait for it.
-    h.stateChanged = [this](ui::RecordState) {
-        if (!accountCodePickerAvailable())
-            for (QPushButton *b : {cmdColS, cmdMoeenS, cmdTafsiliS, cmdMarkazS})
-                b->setEnabled(false);
-    };
-    h.startEdit = [this] {
-        m_enteringNew = false;
-        return m_current != 0;
-    };
-    h.save = [this] {
-        const VoucherCodingRow r = typed();
-        if (const auto refusal = VoucherCoding::validate(r)) {
-            ui::Messages::warning(refusal->text);
-            switch (refusal->field) {
-            case VoucherCoding::Field::Name: cmbNameSanad->setFocus(); break;
-            case VoucherCoding::Field::Side: cmbNoe->setFocus(); break;
-            case VoucherCoding::Field::Col: txtCodeColS->setFocus(); break;
-            default: txtCodeMoeenS->setFocus(); break;
-            }
-            return false;
-        }
-        VoucherCoding coding(m_session);
-        if (m_enteringNew)
-            m_current = coding.add(r);
-        else
-            coding.update(m_current, r);
-        reload();
-        fill();
-        if (const auto saved = coding.byId(m_current))
-            showRow(*saved);
-        return true;
-    };
-    h.reload = [this] {
-        if (m_enteringNew)
-            reload();
-        if (m_list.isEmpty()) {
-            GridAcc->hide();
-            clearFields();
-            return false;
-        }
-        if (m_enteringNew)
-            m_current = m_list.first().id;
-        fill();
-        if (const auto r = VoucherCoding(m_session).byId(m_current))
-            showRow(*r);
-        return true;
-    };
-    h.remove = [this] {
-        VoucherCoding(m_session).remove(m_current);
-        if (!reload()) {
-            GridAcc->hide();
-            clearFields();
-            m_current = 0;
-            return false;
-        }
-        m_current = m_list.first().id;
-        showRow(m_list.first());
-        fill();
-        return true;
-    };
+    m_rows = std::make_unique<Rows>(
+        m_session,
+        Rows::Screen{GridAcc,
+                     [](const VoucherCodingRow &c) {
+                         return QStringList{QString::number(c.id), c.voucherName, c.tafsili, c.moeen, c.col, c.markaz, c.side};
+                     },
+                     [this] { clearFields(); },
+                     [this](const VoucherCodingRow &r) { showRow(r); },
+                     [this] { return typed(); },
+                     [this](const VoucherCodingRow &r) {
+                         const auto refusal = VoucherCoding::validate(r);
+                         if (!refusal)
+                             return true;
+                         ui::Messages::warning(refusal->text);
+                         switch (refusal->field) {
+                         case VoucherCoding::Field::Name: cmbNameSanad->setFocus(); break;
+                         case VoucherCoding::Field::Side: cmbNoe->setFocus(); break;
+                         case VoucherCoding::Field::Col: txtCodeColS->setFocus(); break;
+                         default: txtCodeMoeenS->setFocus(); break;
+                         }
+                         return false;
+                     },
+                     [this] { cmbNameSanad->setFocus(); }});
+    ui::RecordController::Handlers h = m_rows->handlers();
+    h.stateChanged = [this](ui::RecordState) { m_codes.disableWithoutPicker(); };
     m_record->setHandlers(std::move(h));
 }
 
-void VoucherCodingTab::load()
-{
-    if (!reload()) {
-        GridAcc->hide();
-        clearFields();
-        m_record->browse(false);
-        return;
-    }
-    m_current = m_list.first().id;
-    showRow(m_list.first());
-    fill();
-    m_record->browse(true);
-}
-
-bool VoucherCodingTab::reload()
-{
-    m_list = VoucherCoding(m_session).all();
-    return !m_list.isEmpty();
-}
-
-void VoucherCodingTab::fill()
-{
-    const QSignalBlocker block(GridAcc);
-    GridAcc->setRowCount(int(m_list.size()));
-    for (int r = 0; r < m_list.size(); ++r) {
-        const VoucherCodingRow &c = m_list[r];
-        const QStringList cells{QString::number(c.id), c.voucherName, c.tafsili, c.moeen, c.col, c.markaz, c.side};
-        for (int col = 0; col < cells.size(); ++col)
-            GridAcc->setItem(r, col, ui::readOnlyCell(cells[col]));
-    }
-    GridAcc->show();
-}
+void VoucherCodingTab::load() { m_record->browse(m_rows->showFirst()); }
 
 void VoucherCodingTab::clearFields()
 {
@@ -232,31 +146,14 @@ void VoucherCodingTab::showRow(const VoucherCodingRow &r)
 
 VoucherCodingRow VoucherCodingTab::typed() const
 {
-    return {m_current,          cmbNameSanad->currentText(), cmbNoe->currentText(),  txtCodeColS->text(),
+    return {m_rows->current(),          cmbNameSanad->currentText(), cmbNoe->currentText(),  txtCodeColS->text(),
             txtCodeMoeenS->text(), txtCodeTafsiliS->text(),  txtCodeMarkazS->text()};
 }
 
-void VoucherCodingTab::showGridRow(int row)
-{
-    if (m_record->isEntering() || row < 0 || row >= m_list.size())
-        return;
-    const qint64 id = GridAcc->item(row, 0) ? GridAcc->item(row, 0)->text().toLongLong() : 0;
-    for (const VoucherCodingRow &c : m_list) {
-        if (c.id == id) {
-            m_current = id;
-            showRow(c);
-            return;
-        }
-    }
-}
+void VoucherCodingTab::showGridRow(int row) { m_rows->showGridRow(row, m_record->isEntering()); }
 
-void VoucherCodingTab::pickCode(int request)
-{
-    QLineEdit *target = request == kPickCol ? txtCodeColS : request == kPickMoeen ? txtCodeMoeenS
-                                                          : request == kPickTafsili ? txtCodeTafsiliS : txtCodeMarkazS;
-    const CodeBox box = request == kPickCol ? CodeBox::Col : request == kPickMoeen ? CodeBox::Moeen
-                                                          : request == kPickTafsili ? CodeBox::Tafsili : CodeBox::Other;
-    pickAccountCodeInto(m_session, window(), request, box, target, txtCodeColS, txtCodeMoeenS);
-}
+qint64 VoucherCodingTab::currentId() const { return m_rows->current(); }
+
+void VoucherCodingTab::pickCode(int request) { m_codes.pick(m_session, window(), request); }
 
 } // namespace tarvelo::cash

@@ -1,7 +1,10 @@
 #pragma once
 #include "cash/core/VoucherCoding.h"
+#include "cash/expenses/AccountCodeBoxes.h"
 
 #include <QWidget>
+
+#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -18,12 +21,15 @@ class RecordToolbar;
 
 namespace tarvelo::cash {
 
+template <typename Row, typename Rows> class CodingRecord;
+
 // The voucher-coding tab: posting lines of the warehouse vouchers with
 // their side and accounts.
 class VoucherCodingTab : public QWidget {
     Q_OBJECT
 public:
     explicit VoucherCodingTab(Session &session, QWidget *parent = nullptr);
+    ~VoucherCodingTab() override;
 
     QTableWidget *GridAcc = nullptr;
     QComboBox *cmbNameSanad = nullptr, *cmbNoe = nullptr;
@@ -32,7 +38,7 @@ public:
     ui::RecordToolbar *tblSanad = nullptr;
 
     ui::RecordController *record() const { return m_record; }
-    qint64 currentId() const { return m_current; }
+    qint64 currentId() const;
 
     void load();
     void pickCode(int request);
@@ -40,17 +46,15 @@ public:
 
 private:
     void wireRecord();
-    bool reload();
-    void fill();
     void clearFields();
     void showRow(const VoucherCodingRow &r);
     VoucherCodingRow typed() const;
 
     Session &m_session;
     ui::RecordController *m_record = nullptr;
-    QVector<VoucherCodingRow> m_list;
-    qint64 m_current = 0;
-    bool m_enteringNew = false;
+    AccountCodeBoxes m_codes;
+    using Rows = CodingRecord<VoucherCodingRow, VoucherCoding>;
+    std::unique_ptr<Rows> m_rows;
 };
 
 } // namespace tarvelo::cash

@@ -1,0 +1,99 @@
+#include "accounting/books/CodeBoxes.h"
+#include "accounting/books/BooksTexts.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace tarvelo::accounting::books {
+
+namespace {
+const char *const kKindProperty = "codeKind";
+
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+QComboBox *codeBoxOf(QObject *watched)
+{
+    auto *box = qobject_cast<QComboBox *>(watched);
+    if (!box)
+        if (auto *edit = qobject_cast<QLineEdit *>(watched))
+            box = qobject_cast<QComboBox *>(edit->parentWidget());
+    return box && box->property(kKindProperty).isValid() ? box : nullptr;
+}
+} // namespace
+
+QComboBox *makeCodeBox(QWidget *parent, const char *name, CodeKind kind, QObject *eventFilter)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(s(name));
+    box->setProperty(kKindProperty, int(kind));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    ui::setNumberInput(box->lineEdit());
+    box->lineEdit()->installEventFilter(eventFilter);
+    box->installEventFilter(eventFilter);
+    return box;
+}
+
+CodeKind codeKindOf(const QComboBox *box)
+{
+    const QVariant kind = box ? box->property(kKindProperty) : QVariant();
+    return kind.isValid() ? CodeKind(kind.toInt()) : CodeKind::Joze;
+}
+
+bool routeCodeBoxEvent(QObject *watched, QEvent *event, const CodeBoxActions &actions)
+{
+    QComboBox *box = codeBoxOf(watched);
+    if (!box)
+        return false;
+    const QString name = s(" ") + box->objectName();
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_F7) {
+            ui::guarded(name + s("_KeyDown "), [&] { actions.pick(box); });
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ui::guarded(name + s("_KeyPress "), [&] { actions.enter(box); });
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut && watched == box->lineEdit() &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        ui::guarded(name + s("_LostFocus "), [&] { actions.leave(box); });
+    return false;
+}
+
+bool parentCodesChosen(CodeKind kind, QComboBox *col, QComboBox *moeen)
+{
+    if ((kind == CodeKind::Moeen || kind == CodeKind::Tafsili) && col->currentText().isEmpty()) {
+        ui::Messages::refuse(texts::kSetCol);
+        col->setFocus();
+        return false;
+    }
+    if (kind == CodeKind::Tafsili && moeen->currentText().isEmpty()) {
+        ui::Messages::refuse(texts::kSetMoeen);
+        moeen->setFocus();
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> pickCode(Session &session, QWidget *parent, int requestCode, const QString &col, const QString &moeen)
+{
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(
+        s("FrmViewCode"), session, parent,
+        QVariantMap{{s("RequestCode"), requestCode}, {s("ParentColCode"), col}, {s("ParentMoeenCode"), moeen}}));
+    if (auto *dialog = qobject_cast<QDialog *>(w.get()); dialog && dialog->exec() == QDialog::Accepted)
+        return dialog->property("pickedCode").toString();
+    return std::nullopt;
+}
+
+} // namespace tarvelo::accounting::books
