@@ -11,6 +11,8 @@ namespace tarvelo::orders::classic {
 
 namespace {
 QString s(const char *t) { return QString::fromLatin1(t); }
+// The help topic that explains the working date and the fiscal year.
+constexpr int kWrongYearHelpTopic = 4;
 } // namespace
 
 ClassicPeriod ClassicPeriod::of(const QString &periodText, const QString &workingDate)
@@ -52,7 +54,7 @@ std::optional<SaveProblem> checkSave(const OrderSettingsRow &settings, const Cla
     if (!anyLine)
         return SaveProblem{orders::texts::kEmptyOrder, s("cmbSabtGridCode")};
     if (leadingInteger(orderDate.left(4)) != leadingInteger(fiscalYear))
-        return SaveProblem{orders::texts::kWrongYear, QString()};
+        return SaveProblem{orders::texts::kWrongYear, QString(), kWrongYearHelpTopic};
     return std::nullopt;
 }
 

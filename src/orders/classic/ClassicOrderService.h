@@ -41,10 +41,12 @@ struct ClassicHeader {
     QString otherNote;     // txtDescSayer
 };
 
-// The first check a save fails, and the box that takes the focus (empty: none).
+// The first check a save fails, the box that takes the focus (empty: none)
+// and the help topic shown after the message (0: none).
 struct SaveProblem {
     QString message;
     QString focus;
+    int helpTopic = 0;
 };
 
 // The checks of the save, in the form's order. `lines`: the grid's rows,

@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the classic order form, as the system shows them.
 #include <QString>
+#include <QStringList>
 
 namespace tarvelo::orders::classic::texts {
 
@@ -83,6 +84,11 @@ inline const QString kMealLunch = QStringLiteral("نهار");
 inline const QString kMealAfternoon = QStringLiteral("عصرانه");
 inline const QString kMealDinner = QStringLiteral("شام");
 inline const QString kCourierNoName = QStringLiteral("مشتري تعيين نشده است؛ لطفاً پس از تعيين نام مشتري نسب به ثبت پيك اقدام نمائيد");
+inline const QString kCapCallerId = QStringLiteral("كالر آي دي");
+inline const QString kCapRegisterCustomer = QStringLiteral("ثبت اشتراک");
+inline const QString kCapCourier = QStringLiteral("پيک موتوري");
+inline const QString kCapPrintRoutes = QStringLiteral("تنظيمات چاپ فاكتور");
+inline const QString kCapDefinitions = QStringLiteral("...");
 inline const QString kCapSettingsUser = QStringLiteral("نام سفارش گيرنده/كاربر");
 inline const QString kHeadListNumber = QStringLiteral("ش فاکتور");
 inline const QString kHeadListDate = QStringLiteral("تاريخ");
@@ -145,6 +151,16 @@ inline const QString kKindClassic = QStringLiteral("فرم سفارشگيري ق
 inline const QString kKindTablet = QStringLiteral("فرم تبلتي");
 inline const QString kTipUndo = QStringLiteral("لغو تغييرات");
 inline const QString kTipNew = QStringLiteral("ايجاد ركورد جديد");
+inline const QString kNoMorePrinters = QStringLiteral("پرينتر ديگري موجود نمي باشد");
+inline const QString kSetPaper = QStringLiteral("اندازه کاغذ ");
+inline const QString kSetPrintCashBox = QStringLiteral("چاپ بر روي پرينتر صندوق");
+inline const QString kSetPrintKitchen = QStringLiteral("چاپ بر روي پرينتر آشپزخانه");
+inline const QString kSetPrintThird = QStringLiteral("چاپ بر روي پرينتر سوم");
+inline const QString kAddPrinter = QStringLiteral("<");
+inline const QStringList kPaperSizes{QStringLiteral("A4"), QStringLiteral("A5"), QStringLiteral("A6"),
+                                     QStringLiteral("حرارتي 7.5 سانتي بدون كادر"), QStringLiteral("دو ستوني A5"),
+                                     QStringLiteral("رولي - حرارتي 6 سانتي"), QStringLiteral("رولي - حرارتي 7.5 سانتي"),
+                                     QStringLiteral("رولي - حرارتي 7.5 سانتي بزرگ"), QStringLiteral("فاكتور فروش A5")};
 
 // The menu picker.
 inline const QString kPickNoRows = QStringLiteral("انتخاب مربوطه فاقد ركورد مي باشد");

@@ -1,12 +1,14 @@
 #include "orders/classic/FrmSefaresh.h"
 
 #include "app/settings/ReportLayoutPrinter.h"
+#include "app/shell/FrmHelp.h"
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/core/Numbers.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
 #include "orders/classic/ClassicTexts.h"
 #include "orders/classic/FrmSelect.h"
 #include "orders/classic/OrderSettingsTab.h"
@@ -29,6 +31,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -162,6 +166,17 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     pair(texts::kCapType, lblSabtType);
     pair(texts::kCapMeal, cmbZamanSefaresh);
     pair(texts::kCapRegTime, lblTimeSabt);
+    cmdCallerID = ui::namedButton(head, s("cmdCallerID"), texts::kCapCallerId);
+    cmdSabtMoshtarek = ui::namedButton(head, s("cmdSabtMoshtarek"), texts::kCapRegisterCustomer);
+    cmdSabtPeyk = ui::namedButton(head, s("cmdSabtPeyk"), texts::kCapCourier);
+    // Enabled only once the caller-ID settings record a box.
+    cmdCallerID->setEnabled(false);
+    hl->addWidget(cmdCallerID, 2, 0);
+    hl->addWidget(cmdSabtMoshtarek, 2, 1);
+    hl->addWidget(cmdSabtPeyk, 2, 2);
+    connect(cmdCallerID, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { openCallerPanel(); }); });
+    connect(cmdSabtMoshtarek, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { openCustomerRegister(); }); });
+    connect(cmdSabtPeyk, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { openCourier(); }); });
     root->addWidget(head);
 
     tblSefaresh = new QToolBar(tab);
@@ -207,13 +222,26 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     txtVarNumRecSefaresh->hide();
     chkNoPrint = new QCheckBox(texts::kCapNoPrint, customer);
     chkNoPrint->setObjectName(s("chkNoPrint"));
-    cf->addRow(texts::kCapCode, cmbSabtCode);
+    cmdSabtCode = ui::namedButton(customer, s("cmdSabtCode"), QString());
+    cmdSabtCode->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    cmdSabtCodeMahal = ui::namedButton(customer, s("cmdSabtCodeMahal"), texts::kCapDefinitions);
+    cmdSabtNumMiz = ui::namedButton(customer, s("cmdSabtNumMiz"), texts::kCapDefinitions);
+    const auto withButton = [](QWidget *field, QPushButton *button) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(field, 1);
+        row->addWidget(button);
+        return row;
+    };
+    connect(cmdSabtCode, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickCustomer(true); }); });
+    connect(cmdSabtCodeMahal, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { openPlaceDefinitions(); }); });
+    connect(cmdSabtNumMiz, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { openTableDefinitions(); }); });
+    cf->addRow(texts::kCapCode, withButton(cmbSabtCode, cmdSabtCode));
     cf->addRow(texts::kCapName, cmbSabtName);
     cf->addRow(texts::kCapDesc, txtSabtDesc);
     cf->addRow(texts::kCapServe, cmbSabtServ);
-    cf->addRow(texts::kCapPlace, cmbSabtCodeMahal);
+    cf->addRow(texts::kCapPlace, withButton(cmbSabtCodeMahal, cmdSabtCodeMahal));
     cf->addRow(QString(), txtSabtNameMahal);
-    cf->addRow(texts::kCapTable, cmbSabtNumMiz);
+    cf->addRow(texts::kCapTable, withButton(cmbSabtNumMiz, cmdSabtNumMiz));
     cf->addRow(texts::kCapPersons, txtSabtTedad);
     cf->addRow(QString(), lblSabtAddress);
     cf->addRow(chkNoPrint);
@@ -223,7 +251,7 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     cf->addRow(cmdSelect);
     middle->addWidget(customer);
 
-    // Order lines and the line editor under the grid.
+    // Order lines; the line editor lies over the current row's cells.
     auto *linesFrame = new QGroupBox(texts::kCapLinesFrame, tab);
     linesFrame->setObjectName(s("SSFrame3"));
     auto *lf = new QVBoxLayout(linesFrame);
@@ -244,32 +272,41 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
         loadEditorFromRow();
     });
     lf->addWidget(GridMasterSub);
-    auto *editor = new QHBoxLayout;
-    cmbSabtGridCode = combo(linesFrame, "cmbSabtGridCode");
+    QWidget *cells = GridMasterSub->viewport();
+    cmbSabtGridCode = combo(cells, "cmbSabtGridCode");
     digitsOnly(cmbSabtGridCode);
-    cmbSabtGridName = combo(linesFrame, "cmbSabtGridName", false);
-    cmbSabtGridTedad = combo(linesFrame, "cmbSabtGridTedad");
+    cmbSabtGridName = combo(cells, "cmbSabtGridName", false);
+    cmbSabtGridTedad = combo(cells, "cmbSabtGridTedad");
     digitsOnly(cmbSabtGridTedad, ui::kQuantityChars);
     for (int i = 1; i <= 20; ++i)
         cmbSabtGridTedad->addItem(QLatin1Char(' ') + QString::number(i));
     cmbSabtGridTedad->setCurrentIndex(-1);
-    editor->addWidget(cmbSabtGridCode);
-    editor->addWidget(cmbSabtGridName, 1);
-    editor->addWidget(cmbSabtGridTedad);
-    lf->addLayout(editor);
+    // Rows as tall as the editor, so a combo covers its cell.
+    GridMasterSub->verticalHeader()->setMinimumSectionSize(cmbSabtGridCode->sizeHint().height());
+    GridMasterSub->verticalHeader()->setDefaultSectionSize(cmbSabtGridCode->sizeHint().height());
+    cells->installEventFilter(this);
+    // Scrolling moves the viewport's children itself; place the editor after it.
+    for (QScrollBar *bar : {GridMasterSub->verticalScrollBar(), GridMasterSub->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &FrmSefaresh::placeEditor, Qt::QueuedConnection);
+    connect(GridMasterSub->horizontalHeader(), &QHeaderView::sectionResized, this, &FrmSefaresh::placeEditor, Qt::QueuedConnection);
     connect(cmbSabtGridCode, qOverload<int>(&QComboBox::activated), this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpItemCode(); }); });
     connect(cmbSabtGridName, qOverload<int>(&QComboBox::activated), this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpItemName(); }); });
     connect(cmbSabtGridTedad, qOverload<int>(&QComboBox::activated), this, [this] { ui::guarded(ui::kBlankLabel, [&] { commitLine(); }); });
-    GridPrice = new QTableWidget(2, 2, linesFrame);
+    GridPrice = new QTableWidget(2, 2, cells);
     GridPrice->setObjectName(s("GridPrice"));
     GridPrice->setItem(0, 0, new QTableWidgetItem(texts::kPriceNormal));
     GridPrice->setItem(1, 0, new QTableWidgetItem(texts::kPriceSpecial));
     GridPrice->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridPrice->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridPrice->setMaximumHeight(80);
+    GridPrice->horizontalHeader()->hide();
+    GridPrice->verticalHeader()->hide();
+    GridPrice->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridPrice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridPrice->resizeRowsToContents();
+    GridPrice->setFixedSize(GridPrice->columnWidth(0) + GridPrice->columnWidth(1) + 2 * GridPrice->frameWidth(),
+                            GridPrice->rowHeight(0) + GridPrice->rowHeight(1) + 2 * GridPrice->frameWidth());
     GridPrice->hide();
     connect(GridPrice, &QTableWidget::cellClicked, this, [this](int row, int) { ui::guarded(ui::kBlankLabel, [&] { choosePrice(row); }); });
-    lf->addWidget(GridPrice);
     middle->addWidget(linesFrame, 2);
 
     // Amounts.
@@ -314,6 +351,9 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     af->addRow(lblNaghdi, txtSabtDaryafti);
     af->addRow(lblBaghi, txtSabtBaghi);
     af->addRow(texts::kCapCreditLeft, txtEtebar);
+    cmdSetPrinter = ui::namedButton(amounts, s("cmdSetPrinter"), texts::kCapPrintRoutes);
+    connect(cmdSetPrinter, &QPushButton::clicked, this, [this] { ui::guarded(s(" "), [&] { openPrintRoutes(); }); });
+    af->addRow(cmdSetPrinter);
     // The amount boxes: digits only; leaving one recomputes; Enter walks the chain.
     const QVector<QLineEdit *> chain{txtSabtServis,  txtSabtHamle,   txtSabtBastehBandi, CurSayer,    txtDescSayer,
                                      txtSabtTakhfif, txtSabtEtebari, txtSabtDaryafti,   txtSabtBaghi};
@@ -376,7 +416,7 @@ void FrmSefaresh::forward(QWidget *w, KeyZone zone, bool lettersArmed)
     }
 }
 
-void FrmSefaresh::fillCombos()
+void FrmSefaresh::fillCustomerLists()
 {
     const db::Database &main = m_session.main();
     cmbSabtCode->clear();
@@ -385,18 +425,38 @@ void FrmSefaresh::fillCombos()
         cmbSabtCode->addItem(plainNumber(r.value(0).toDouble()));
     for (const QSqlRecord &r : main.rows(s("SELECT LastName FROM Res_tblMoshtari WHERE Raked = 0")))
         cmbSabtName->addItem(r.value(0).toString());
+    cmbSabtCode->setCurrentIndex(-1);
+    cmbSabtName->setCurrentIndex(-1);
+}
+
+void FrmSefaresh::fillPlaceList()
+{
+    cmbSabtCodeMahal->clear();
+    for (const QSqlRecord &r : m_session.main().rows(s("SELECT CodeMahal FROM Res_tblMahalSefaresh ORDER BY CodeMahal")))
+        cmbSabtCodeMahal->addItem(plainNumber(r.value(0).toDouble()));
+    cmbSabtCodeMahal->setCurrentIndex(-1);
+}
+
+void FrmSefaresh::fillTableList()
+{
+    cmbSabtNumMiz->clear();
+    for (const QSqlRecord &r : m_session.main().rows(s("SELECT NumberMiz FROM Res_tblMiz ORDER BY NumberMiz")))
+        cmbSabtNumMiz->addItem(plainNumber(r.value(0).toDouble()));
+    cmbSabtNumMiz->setCurrentIndex(-1);
+}
+
+void FrmSefaresh::fillCombos()
+{
+    const db::Database &main = m_session.main();
+    fillCustomerLists();
+    fillPlaceList();
+    fillTableList();
     QStringList places;
     for (const QSqlRecord &r : main.rows(s("SELECT MahalServ FROM Res_tblMahalServ")))
         places << r.value(0).toString();
     cmbSabtServ->clear();
     cmbSabtServ->addItems(places);
     m_settingsTab->setServingPlaces(places);
-    cmbSabtCodeMahal->clear();
-    for (const QSqlRecord &r : main.rows(s("SELECT CodeMahal FROM Res_tblMahalSefaresh ORDER BY CodeMahal")))
-        cmbSabtCodeMahal->addItem(plainNumber(r.value(0).toDouble()));
-    cmbSabtNumMiz->clear();
-    for (const QSqlRecord &r : main.rows(s("SELECT NumberMiz FROM Res_tblMiz ORDER BY NumberMiz")))
-        cmbSabtNumMiz->addItem(plainNumber(r.value(0).toDouble()));
     cmbSabtGridCode->clear();
     QStringList names;
     for (const MenuItemRow &item : m_menu.visibleItemsByName()) {
@@ -409,7 +469,7 @@ void FrmSefaresh::fillCombos()
     names.sort();
     cmbSabtGridName->clear();
     cmbSabtGridName->addItems(names);
-    for (QComboBox *c : {cmbSabtCode, cmbSabtName, cmbSabtServ, cmbSabtCodeMahal, cmbSabtNumMiz, cmbSabtGridCode, cmbSabtGridName})
+    for (QComboBox *c : {cmbSabtServ, cmbSabtGridCode, cmbSabtGridName})
         c->setCurrentIndex(-1);
 }
 
@@ -431,6 +491,7 @@ void FrmSefaresh::enterOrderTaking()
     refreshYearList();
     refreshPeriodList(false);
     setToolbar(m_periodRows.isEmpty() ? "empty" : "browse");
+    readCallerIdSettings();
 }
 
 void FrmSefaresh::setToolbar(const char *state)
@@ -489,7 +550,8 @@ void FrmSefaresh::lockOrder(bool locked)
                                                        cmbSabtNumMiz, txtSabtTedad, txtSabtServis, txtSabtHamle,
                                                        txtSabtBastehBandi, txtSabtTakhfif, txtSabtEtebari, txtSabtDaryafti,
                                                        txtSabtBaghi, CurSayer, txt3Maliyat, txtDescSayer, cmbSabtGridCode,
-                                                       cmbSabtGridName, cmbSabtGridTedad, lblEtebari, lblNaghdi, lblBaghi, cmdSelect})
+                                                       cmbSabtGridName, cmbSabtGridTedad, lblEtebari, lblNaghdi, lblBaghi, cmdSelect,
+                                                       cmdSabtCode, cmdSabtCodeMahal, cmdSabtNumMiz})
         w->setEnabled(!locked);
 }
 
@@ -514,6 +576,7 @@ void FrmSefaresh::clearOrder()
     m_pendingPrice = 0;
     GridPrice->hide();
     showLines();
+    showEditor(true);
 }
 
 // ---------------------------------------------------------------- lines
@@ -543,6 +606,41 @@ void FrmSefaresh::loadEditorFromRow()
     cmbSabtGridTedad->setEditText(l.isEmpty() ? QString() : plainNumber(l.quantity));
     m_pendingPrice = l.unitPrice;
     GridMasterSub->selectRow(m_row);
+    placeEditor();
+}
+
+void FrmSefaresh::showEditor(bool shown)
+{
+    for (QWidget *w : {cmbSabtGridCode, cmbSabtGridName, cmbSabtGridTedad})
+        w->setVisible(shown);
+    if (!shown)
+        GridPrice->hide();
+}
+
+void FrmSefaresh::placeEditor()
+{
+    if (m_row < 0 || m_row >= GridMasterSub->rowCount())
+        return;
+    const QAbstractItemModel *model = GridMasterSub->model();
+    const QModelIndex quantity = model->index(m_row, 3);
+    GridMasterSub->scrollTo(quantity);
+    const QVector<QPair<int, QComboBox *>> editor{{1, cmbSabtGridCode}, {2, cmbSabtGridName}, {3, cmbSabtGridTedad}};
+    for (const auto &[column, box] : editor) {
+        box->setGeometry(GridMasterSub->visualRect(model->index(m_row, column)));
+        box->raise();
+    }
+    // The chooser stands at the quantity cell's height beside it: past it in
+    // reading order, or before it where the grid has no room there.
+    const QRect cell = GridMasterSub->visualRect(quantity);
+    const QRect area = GridMasterSub->viewport()->rect();
+    const QSize size = GridPrice->size();
+    const int left = cell.left() - size.width();
+    const int right = cell.right() + 1;
+    int x = GridMasterSub->isRightToLeft() ? (left >= 0 ? left : right)
+                                           : (right + size.width() <= area.width() ? right : left);
+    x = std::clamp(x, 0, std::max(0, area.width() - size.width()));
+    int y = std::clamp(cell.top(), 0, std::max(0, area.height() - size.height()));
+    GridPrice->move(x, y);
 }
 
 void FrmSefaresh::lookUpItemCode()
@@ -611,7 +709,9 @@ void FrmSefaresh::commitLine()
     if (item->specialPrice > 0) {
         GridPrice->setItem(0, 1, new QTableWidgetItem(plainNumber(item->salePrice)));
         GridPrice->setItem(1, 1, new QTableWidgetItem(plainNumber(item->specialPrice)));
+        placeEditor();
         GridPrice->show();
+        GridPrice->raise();
         GridPrice->setFocus();
         if (!GridPrice->currentItem())
             GridPrice->selectRow(0);
@@ -832,6 +932,11 @@ bool FrmSefaresh::checkTable()
 
 bool FrmSefaresh::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == GridMasterSub->viewport()) {
+        if (event->type() == QEvent::Resize)
+            placeEditor();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::FocusOut && m_forwarding.contains(watched) && isEntering()) {
         if (watched == cmbSabtCode || watched == cmbSabtCode->lineEdit())
             ui::guarded(ui::kBlankLabel, [&] { lookUpCustomerByCode(false); });
@@ -889,8 +994,10 @@ bool FrmSefaresh::eventFilter(QObject *watched, QEvent *event)
         if (zone != KeyZone::Amounts)
             return true;
     }
-    if (key->key() == Qt::Key_F12 && (w == cmbSabtCode || w == cmbSabtCode->lineEdit() || w == cmbSabtName || w == cmbSabtName->lineEdit()))
-        return true; // the customer picker belongs to the customer register
+    if (key->key() == Qt::Key_F12 && (w == cmbSabtCode || w == cmbSabtCode->lineEdit() || w == cmbSabtName || w == cmbSabtName->lineEdit())) {
+        ui::guarded(ui::kBlankLabel, [&] { pickCustomer(false); });
+        return true;
+    }
     // Letters in the item combos are hot keys only.
     if (armed && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
         return true;
@@ -999,6 +1106,7 @@ void FrmSefaresh::pressEdit()
         m_row = m_lines.size() - 1;
     }
     showLines();
+    showEditor(true);
     loadEditorFromRow();
     cmbSabtCode->setFocus();
 }
@@ -1012,6 +1120,8 @@ void FrmSefaresh::pressUpdate()
         ui::Messages::warning(problem->message);
         if (QWidget *w = findChild<QWidget *>(problem->focus))
             w->setFocus();
+        if (problem->helpTopic > 0)
+            app::shell::showHelpTopic(m_session, problem->helpTopic, this);
         return;
     }
     const OrderRecord record = ClassicOrderService::record(header(), m_lines, m_totals.amounts, m_session.workingDate);
@@ -1026,6 +1136,7 @@ void FrmSefaresh::pressUpdate()
         if (m_periodRows[i].value(s("IdSefaresh")).toLongLong() == saved.id)
             m_periodPos = i;
     showOrder(saved.id);
+    showEditor(false);
     if (!chkNoPrint->isChecked())
         printShown(true);
     if (m_settings->newOrderAfterSave() && wasNew)

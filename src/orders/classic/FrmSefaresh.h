@@ -64,6 +64,18 @@ public:
     void writePickedLine(qint32 code, const QString &quantity, double unitPrice);
     void openPicker();
 
+    // The header's buttons: the customer picker (F12 or the button), the
+    // customer register, the order-place and table definitions, the courier
+    // trips, the caller-ID panel and the print routes. Each opens another
+    // area's screen by name and refreshes the boxes it feeds.
+    void pickCustomer(bool fromButton);
+    void openCustomerRegister();
+    void openPlaceDefinitions();
+    void openTableDefinitions();
+    void openCourier();
+    void openCallerPanel();
+    void openPrintRoutes();
+
     // The payment captions: "نقدي", "اعتباري", "باقيمانده".
     void payAllAs(const QString &box);
     // A row chosen in the period list or the year list.
@@ -98,6 +110,15 @@ private:
     void loadEditorFromRow();
     void writeLine(double unitPrice);
     void nextRow();
+    void fillCustomerLists();
+    void fillPlaceList();
+    void fillTableList();
+    void openDefinitions(QComboBox *box, int mode, void (FrmSefaresh::*refill)());
+    void readCallerIdSettings();
+    // Lays the line editor over the current row's cells and the price
+    // chooser beside its quantity cell.
+    void placeEditor();
+    void showEditor(bool shown);
     void lookUpCustomerByCode(bool fromList);
     void lookUpCustomerByName();
     void lookUpPlace();
@@ -129,6 +150,8 @@ private:
     TotalsResult m_totals;
     app::settings::LayoutPrinter *m_printOutput = nullptr;
     QHash<QObject *, QPair<KeyZone, bool>> m_forwarding;
+    bool m_callerIdPresent = false; // the caller-ID box recorded in the settings
+    QPointer<QWidget> m_callerPanel;
 
     QTabWidget *SSTab1 = nullptr;
     OrderSettingsTab *m_settingsTab = nullptr;
@@ -143,6 +166,8 @@ private:
               *txtVarNumRecSefaresh = nullptr;
     QCheckBox *chkNoPrint = nullptr;
     QPushButton *cmdSelect = nullptr;
+    QPushButton *cmdSabtCode = nullptr, *cmdSabtCodeMahal = nullptr, *cmdSabtNumMiz = nullptr;
+    QPushButton *cmdSabtMoshtarek = nullptr, *cmdSabtPeyk = nullptr, *cmdCallerID = nullptr, *cmdSetPrinter = nullptr;
     QPointer<FrmSelect> m_picker;
     QTableWidget *GridMasterSub = nullptr, *GridPrice = nullptr;
     QComboBox *cmbSabtGridCode = nullptr, *cmbSabtGridName = nullptr, *cmbSabtGridTedad = nullptr;

@@ -2,6 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/print/Printers.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -162,7 +164,41 @@ void OrderSettingsTab::build()
             send->setChecked(false);
     });
     check(printing, "chkSetFactor", "chkSetFactor", texts::kSetLetterhead);
-    text(printing, "NamePrinterThree", "NamePrinterThree", QString());
+    // The paper size and the three printer switches store nothing.
+    auto *paper = new QComboBox(this);
+    paper->setObjectName(s("cmbSetPrinterPaper"));
+    paper->addItems(texts::kPaperSizes);
+    paper->setCurrentText(s("A5"));
+    ui::chooseFromListOnly(paper);
+    printing->addRow(texts::kSetPaper, paper);
+    for (const auto &[name, caption] : {std::pair{"chkSetPrintSandogh", texts::kSetPrintCashBox},
+                                        std::pair{"chkSetPrintAshpaz", texts::kSetPrintKitchen}}) {
+        auto *c = new QCheckBox(caption, this);
+        c->setObjectName(s(name));
+        printing->addRow(c);
+    }
+    const auto printerRow = [&](const char *boxName, const char *buttonName, QLineEdit **box, QPushButton **button) {
+        *box = new QLineEdit(this);
+        (*box)->setObjectName(s(boxName));
+        *button = new QPushButton(texts::kAddPrinter, this);
+        (*button)->setObjectName(s(buttonName));
+        QLineEdit *target = *box;
+        connect(*button, &QPushButton::clicked, this, [this, target] { ui::guarded(s(" "), [&] { addPrinterName(target); }); });
+        m_lockSet << *box << *button;
+        auto *row = new QHBoxLayout;
+        row->addWidget(*box, 1);
+        row->addWidget(*button);
+        return row;
+    };
+    printing->addRow(printerRow("NamePrinterTwo", "cmdAddP2", &NamePrinterTwo, &cmdAddP2));
+    auto *third = new QCheckBox(texts::kSetPrintThird, this);
+    third->setObjectName(s("chkPrintManger"));
+    txtIndexPrinter = new QLineEdit(s("0"), this);
+    txtIndexPrinter->setObjectName(s("txtIndexPrinter"));
+    ui::setNumberInput(txtIndexPrinter);
+    printing->addRow(third, txtIndexPrinter);
+    printing->addRow(printerRow("NamePrinterThree", "cmdAddP3", &NamePrinterThree, &cmdAddP3));
+    m_texts.insert(s("NamePrinterThree"), NamePrinterThree);
     ui::setQuantityInput(text(printing, "txtSetTop", "txtSetTop", texts::kSetTop, false));
     ui::setQuantityInput(text(printing, "txtSetBottom", "txtSetBottom", texts::kSetBottom, false));
 
@@ -235,6 +271,19 @@ void OrderSettingsTab::load()
         m_actions[s("Edit")]->setEnabled(false);
         m_actions[s("Print")]->setEnabled(false);
     }
+}
+
+void OrderSettingsTab::addPrinterName(QLineEdit *target)
+{
+    // Both buttons walk one list of the workstation's printers, one step a press.
+    const QStringList printers = print::Printers::current().names();
+    const qint64 index = leadingInteger(txtIndexPrinter->text());
+    if (index >= printers.size()) {
+        ui::Messages::refuse(texts::kNoMorePrinters);
+        return;
+    }
+    target->setText(printers.at(int(index)));
+    txtIndexPrinter->setText(QString::number(index + 1));
 }
 
 void OrderSettingsTab::setServingPlaces(const QStringList &places)

@@ -14,6 +14,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 class QToolBar;
 
@@ -51,6 +52,8 @@ private:
     void setToolbar(bool pending);
     void lookUpPersonByCode();
     void lookUpPersonByName();
+    // The next printer of the workstation's list into `target`.
+    void addPrinterName(QLineEdit *target);
 
     Session &m_session;
     QTableWidget *GridSet = nullptr;
@@ -65,6 +68,8 @@ private:
     QCheckBox *chkSortNameGhaza = nullptr; // shares chkCurEdit's column
     // The header block boxes, by column.
     QHash<QString, QLineEdit *> m_header;
+    QLineEdit *NamePrinterTwo = nullptr, *NamePrinterThree = nullptr, *txtIndexPrinter = nullptr;
+    QPushButton *cmdAddP2 = nullptr, *cmdAddP3 = nullptr;
     QVector<QWidget *> m_lockSet;
     QVector<OrderSettingsRow> m_rows;
     std::optional<int> m_editedCode; // the stored row under edit

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -211,6 +212,10 @@ TEST_F(FrmSefareshEsayBigDevicesTest, AScratchDatabaseOfAnOlderVersionIsDiscarde
     EXPECT_EQ(messages.lastText(), texts::kScratchOutdated);
     EXPECT_FALSE(session.connections.has(db::Role::Scratch));
     EXPECT_FALSE(QFile::exists(file));
+    // The form ended the program; until an application loop runs again every
+    // later dialog's exec() would return at once, so later tests get one.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 TEST_F(FrmSefareshEsayBigDevicesTest, TheWheelPagesTheGridUnderThePointer)

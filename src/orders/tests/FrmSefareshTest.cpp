@@ -1,11 +1,24 @@
 // The classic order form: numbering period, checks, merge, save, load,
 // edit, delete, printing, the key dispatcher and the order settings.
+#include "app/definitions/DefinitionScreens.h"
+#include "app/definitions/DefinitionTexts.h"
+#include "app/definitions/FrmRizData.h"
+#include "app/settings/FrmPrinter.h"
 #include "app/settings/PrintRoutes.h"
+#include "app/settings/SettingsScreens.h"
+#include "app/shell/FrmHelp.h"
+#include "app/shell/HelpTopics.h"
 #include "app/shell/CommandRunner.h"
 #include "app/shell/ShellTexts.h"
 #include "orders/Screens.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
+#include "common/core/Numbers.h"
+#include "common/print/Printers.h"
+#include "common/ui/record/RecordController.h"
+#include "common/ui/ScreenRegistry.h"
+#include "customers/couriers/FrmPeyk.h"
+#include "customers/register/frmMoshtari.h"
 #include "invoices/fill/InvoiceJob.h"
 #include "orders/classic/ClassicKeys.h"
 #include "orders/classic/ClassicOrderService.h"
@@ -22,6 +35,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,9 +43,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -658,6 +675,305 @@ TEST_F(FrmSefareshTest, ClosingAnOrderWithLinesAsksFirst)
     EXPECT_FALSE(f.close());
     messages.answerNext(true);
     EXPECT_TRUE(f.close());
+}
+
+
+// ------------------------------------------------------------ buttons to other screens
+
+// Acts on the modal screen the next step opens, then closes it; `opened`
+// says whether one opened.
+void whenModal(bool *opened, std::function<void(QWidget *)> act)
+{
+    *opened = false;
+    QTimer::singleShot(0, [opened, act] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        *opened = true;
+        act(w);
+        if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
+            d->reject();
+    });
+}
+
+TEST_F(FrmSefareshTest, DefinitionButtonsOpenTheDefinitionsAndRefreshTheirList)
+{
+    app::definitions::registerScreens();
+    struct Case {
+        const char *name;
+        const char *button;
+        const char *box;
+        int mode;
+        int feature;
+        int level;
+        bool stored;
+    };
+    const Case cases[]{
+        {"order places", "cmdSabtCodeMahal", "cmbSabtCodeMahal", 1, 6, AccessLevels::kFull, true},
+        {"tables", "cmdSabtNumMiz", "cmbSabtNumMiz", 2, 7, AccessLevels::kFull, true},
+        {"order places at the view level", "cmdSabtCodeMahal", "cmbSabtCodeMahal", 1, 6, 3, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        mainDb().exec(u("DELETE FROM Res_tblMahalSefaresh"));
+        mainDb().exec(u("DELETE FROM Res_tblMiz"));
+        session.access = AccessLevels::all(AccessLevels::kFull);
+        session.access.setLevel(c.feature, c.level);
+        FrmSefaresh f(session, 1);
+        auto *button = child<QPushButton>(&f, c.button);
+        EXPECT_FALSE(button->isEnabled()); // with the order fields
+        f.pressNew();
+        ASSERT_TRUE(button->isEnabled());
+        auto *box = child<QComboBox>(&f, c.box);
+        box->setEditText(u("5"));
+        bool opened = false;
+        int mode = 0;
+        whenModal(&opened, [&](QWidget *w) {
+            auto *screen = qobject_cast<app::definitions::frmRizData *>(w);
+            ASSERT_TRUE(screen);
+            mode = screen->mode();
+            screen->tlbRize->byKey(u("New"))->trigger();
+            screen->txtCode->setText(u("8"));
+            screen->txtDesc->setText(u("حياط"));
+            screen->tlbRize->byKey(u("Update"))->trigger();
+        });
+        button->click();
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(mode, c.mode);
+        EXPECT_EQ(box->findText(u("8")) >= 0, c.stored);
+        EXPECT_EQ(box->currentText(), u("5")); // what was typed stays
+        if (!c.stored)
+            EXPECT_TRUE(messages.contains(app::definitions::text::kNoAccess));
+    }
+}
+
+TEST_F(FrmSefareshTest, CustomerPickerAndRegisterFillTheCustomerBoxes)
+{
+    FrmSefaresh f(session, 1);
+    f.pressNew();
+    auto *code = child<QComboBox>(&f, "cmbSabtCode");
+    auto *name = child<QComboBox>(&f, "cmbSabtName");
+    bool opened = false;
+    // F12 in the name box: the picker's choice goes into the code box.
+    whenModal(&opened, [](QWidget *w) {
+        auto *picker = qobject_cast<customers::frmMoshtari *>(w);
+        ASSERT_TRUE(picker);
+        picker->GridSearch->setCurrentCell(0, 0);
+        picker->selectPicked();
+    });
+    key(name->lineEdit(), Qt::Key_F12);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(code->currentText(), u("21"));
+    // Closed without a choice from the button: the code stays.
+    whenModal(&opened, [](QWidget *) {});
+    child<QPushButton>(&f, "cmdSabtCode")->click();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(code->currentText(), u("21"));
+
+    // The register adds a customer: the lists show it, the boxes keep the order's customer.
+    QVector<QVariant> modes;
+    ui::ScreenRegistry::instance().add(u("frmMoshtari"), [&](QWidget *parent, const QVariant &mode, Session &) -> QWidget * {
+        modes << mode;
+        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 30}, {u("LastName"), u("كريمي")}});
+        auto *d = new QDialog(parent);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    name->setEditText(u("رضايي"));
+    child<QPushButton>(&f, "cmdSabtMoshtarek")->click();
+    ASSERT_EQ(modes.size(), 1);
+    EXPECT_FALSE(modes[0].isValid()); // the register itself, not its picker
+    EXPECT_GE(code->findText(u("30")), 0);
+    EXPECT_GE(name->findText(u("كريمي")), 0);
+    EXPECT_EQ(code->currentText(), u("21"));
+    EXPECT_EQ(name->currentText(), u("رضايي"));
+}
+
+TEST_F(FrmSefareshTest, CourierTripsOpenOnTheShownOrderWithWhatTheCustomerPays)
+{
+    ui::ScreenRegistry::instance().add(u("frmPeyk"), [](QWidget *parent, const QVariant &mode, Session &s) -> QWidget * {
+        return new customers::FrmPeyk(s, mode.toMap(), parent);
+    });
+    ClassicHeader h = header();
+    h.code = u("21");
+    h.name = u("رضايي");
+    OrderAmounts a;
+    a.linesTotal = 60000;
+    a.discount = 5000;
+    a.payable = 55000;
+    a.remaining = 55000;
+    ClassicOrderService(session).save(ClassicOrderService::record(h, {line(12, 1, 60000)}, a, session.workingDate), h, nullptr);
+    FrmSefaresh f(session, 1);
+    child<QPushButton>(&f, "cmdSabtPeyk")->click(); // no customer name shown: refused before any screen
+    EXPECT_EQ(messages.lastText(), ct::kCourierNoName);
+    bool opened = false;
+
+    f.chooseListRow(0, false);
+    QString date, number, customer, amount;
+    whenModal(&opened, [&](QWidget *w) {
+        auto *trips = qobject_cast<customers::FrmPeyk *>(w);
+        ASSERT_TRUE(trips);
+        EXPECT_EQ(trips->mode(), 1);
+        date = trips->txtDate->text();
+        number = trips->cmbNumSefaresh->currentText();
+        customer = trips->lblMoshtariName->text();
+        amount = trips->txtMablagh->text();
+    });
+    child<QPushButton>(&f, "cmdSabtPeyk")->click();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(date, session.workingDate);
+    EXPECT_EQ(number, child<QLabel>(&f, "lblSabtNumSefaresh")->text());
+    EXPECT_EQ(customer, u("رضايي"));
+    EXPECT_EQ(leadingNumber(amount.remove(QLatin1Char(','))), 55000);
+}
+
+TEST_F(FrmSefareshTest, CallerIdPanelFollowsTheRecordedBox)
+{
+    QVector<QVariant> opened;
+    ui::ScreenRegistry::instance().add(u("FrmCallerID"), [&](QWidget *parent, const QVariant &mode, Session &) -> QWidget * {
+        opened << mode;
+        return new QDialog(parent);
+    });
+    struct Case {
+        const char *name;
+        std::optional<int> haveCallerId; // nothing: no settings row
+        bool panel;
+    };
+    const Case cases[]{{"no settings row", std::nullopt, false}, {"no box", 0, false}, {"a box", 1, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        mainDb().exec(u("DELETE FROM Res_CallerID"));
+        if (c.haveCallerId)
+            mainDb().insert(u("Res_CallerID"), {{u("ChkHaveCallerID"), *c.haveCallerId}});
+        opened.clear();
+        FrmSefaresh f(session, 1);
+        auto *button = child<QPushButton>(&f, "cmdCallerID");
+        EXPECT_EQ(button->isEnabled(), c.panel);
+        ASSERT_EQ(opened.size(), c.panel ? 1 : 0);
+        if (!c.panel)
+            continue;
+        EXPECT_EQ(opened[0].toMap().value(u("CallerIdFormMode")).toInt(), 1);
+        // The button brings the open panel back rather than a second one.
+        button->click();
+        EXPECT_EQ(opened.size(), 1);
+    }
+}
+
+TEST_F(FrmSefareshTest, PrintRouteButtonAndPrinterNames)
+{
+    app::settings::registerScreens();
+    {
+        FrmSefaresh f(session, 1);
+        auto *button = child<QPushButton>(&f, "cmdSetPrinter");
+        EXPECT_TRUE(button->isEnabled()); // not one of the order fields
+        bool opened = false;
+        bool routes = false;
+        whenModal(&opened, [&](QWidget *w) { routes = dynamic_cast<app::settings::FrmPrinter *>(w) != nullptr; });
+        button->click();
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(routes);
+    }
+
+    print::FakePrinters printers({u("counter"), u("kitchen")}, dataDir.path());
+    FrmSefaresh f(session, 2);
+    OrderSettingsTab *tab = f.settingsTab();
+    auto *second = child<QLineEdit>(tab, "NamePrinterTwo");
+    auto *third = child<QLineEdit>(tab, "NamePrinterThree");
+    auto *index = child<QLineEdit>(tab, "txtIndexPrinter");
+    EXPECT_FALSE(child<QPushButton>(tab, "cmdAddP2")->isEnabled());
+    EXPECT_EQ(index->text(), u("0"));
+    tab->pressEdit();
+    // One list walked by both buttons; past its end nothing changes.
+    child<QPushButton>(tab, "cmdAddP2")->click();
+    child<QPushButton>(tab, "cmdAddP3")->click();
+    EXPECT_EQ(second->text(), u("counter"));
+    EXPECT_EQ(third->text(), u("kitchen"));
+    EXPECT_EQ(index->text(), u("2"));
+    messages.clear();
+    child<QPushButton>(tab, "cmdAddP3")->click();
+    EXPECT_EQ(messages.lastText(), ct::kNoMorePrinters);
+    EXPECT_EQ(third->text(), u("kitchen"));
+    EXPECT_EQ(index->text(), u("2"));
+    tab->pressUpdate();
+    EXPECT_FALSE(tab->isPending()) << messages.lastText().toStdString();
+    EXPECT_EQ(mainDb().scalar(u("SELECT NamePrinterThree FROM Res_tblSefareshSet WHERE R_Code = 5")).toString(), u("kitchen"));
+}
+
+TEST_F(FrmSefareshTest, OrderOfAnotherYearIsRefusedWithItsHelpTopic)
+{
+    app::shell::HelpTopics::save(mainDb(), {0, 1, u("شروع"), u("ورود به برنامه")});
+    app::shell::HelpTopics::save(mainDb(), {0, 4, u("سال مالي"), u("تاريخ كاري و سال مالي")});
+    session.workingDate = u("1404/01/05");
+    FrmSefaresh f(session, 1);
+    f.pressNew();
+    child<QComboBox>(&f, "cmbSabtName")->setEditText(u("مهمان"));
+    typeLine(f, u("12"), u("1"));
+    bool opened = false;
+    QString topic;
+    whenModal(&opened, [&](QWidget *w) {
+        if (auto *help = qobject_cast<app::shell::FrmHelp *>(w))
+            topic = help->txtHelp->toPlainText();
+    });
+    f.pressUpdate();
+    EXPECT_TRUE(messages.contains(ot::kWrongYear));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(topic, u("تاريخ كاري و سال مالي"));
+    EXPECT_TRUE(f.isEntering());
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
+}
+
+TEST_F(FrmSefareshTest, LineEditorLiesOverTheCurrentRowAndThePriceChooserBesideIt)
+{
+    FrmSefaresh f(session, 1);
+    f.resize(1400, 900);
+    f.show();
+    f.pressNew();
+    child<QCheckBox>(&f, "chkNoPrint")->setChecked(true);
+    child<QComboBox>(&f, "cmbSabtName")->setEditText(u("مهمان"));
+    auto *grid = child<QTableWidget>(&f, "GridMasterSub");
+    const auto cell = [&](int row, int column) { return grid->visualRect(grid->model()->index(row, column)); };
+    const auto editorOver = [&](int row) {
+        QApplication::processEvents();
+        SCOPED_TRACE(row);
+        int column = 1;
+        for (const char *name : {"cmbSabtGridCode", "cmbSabtGridName", "cmbSabtGridTedad"}) {
+            auto *box = child<QComboBox>(&f, name);
+            EXPECT_EQ(box->parentWidget(), grid->viewport());
+            EXPECT_TRUE(box->isVisible());
+            EXPECT_EQ(box->geometry(), cell(row, column++)) << name;
+        }
+        EXPECT_TRUE(grid->viewport()->rect().contains(cell(row, 3)));
+    };
+    editorOver(0);
+    typeLine(f, u("12"), u("1"));
+    editorOver(1);
+
+    // A dish with a special price: the chooser at the quantity cell's height, beside it.
+    typeLine(f, u("14"), u("1"));
+    auto *chooser = child<QTableWidget>(&f, "GridPrice");
+    ASSERT_TRUE(chooser->isVisible());
+    EXPECT_EQ(chooser->geometry().top(), cell(1, 3).top());
+    EXPECT_FALSE(chooser->geometry().intersects(cell(1, 3)));
+    EXPECT_TRUE(grid->viewport()->rect().contains(chooser->geometry()));
+    f.choosePrice(1);
+    EXPECT_EQ(f.lines()[1].unitPrice, 45000);
+    editorOver(2);
+
+    // Past the rows the grid shows, the editor follows the row in entry.
+    for (int i = 0; i < 18; ++i)
+        typeLine(f, u("13"), u("1"));
+    ASSERT_EQ(f.currentLine(), 20);
+    editorOver(20);
+    // A click on a line brings the editor to it.
+    emit grid->cellClicked(0, 1);
+    editorOver(0);
+
+    f.pressUpdate();
+    ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+    EXPECT_TRUE(child<QComboBox>(&f, "cmbSabtGridCode")->isHidden());
+    f.pressEdit();
+    ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
+    editorOver(f.currentLine());
 }
 
 } // namespace
