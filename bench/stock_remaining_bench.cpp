@@ -1,6 +1,8 @@
 // The remaining column of three item grids of 30 items each, as every fill of
 // a grid and every save refreshes it, over a year of warehouse documents,
-// production and orders. Target: under 100 ms a pass.
+// production and orders. Target: under 100 ms a pass. SQLite by default; with
+// TARVELO_BENCH_PG naming a server (a postgresql:// URL) the same data goes
+// into a schema there, analysed as the server's autovacuum would.
 #include "common/db/Connections.h"
 #include "common/db/Database.h"
 #include "common/db/Schema.h"
@@ -9,6 +11,7 @@
 #include "schema/AllSchemas.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -86,9 +89,14 @@ struct Data {
     Data()
     {
         schema::registerAll();
-        db::Database &d = connections.open(db::Role::Main, dir.filePath(db::defaultFileName(db::Role::Main)));
+        const QString pg = qEnvironmentVariable("TARVELO_BENCH_PG");
+        const QString prefix = QStringLiteral("stockleftbench%1_").arg(QDateTime::currentMSecsSinceEpoch());
+        db::Database &d = connections.open(db::Role::Main, pg.isEmpty() ? dir.filePath(db::defaultFileName(db::Role::Main)) : pg,
+                                           pg.isEmpty() ? QString() : prefix);
         db::SchemaRegistry::instance().prepare(d);
         generate(d);
+        if (d.engine() == db::Engine::Postgres)
+            d.exec(s("ANALYZE"));
         main = &d;
         // A failed insert would leave a pass over empty tables.
         const int lines = d.scalar(s("SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt();
@@ -99,26 +107,33 @@ struct Data {
     }
 };
 
+Data *data = nullptr; // made by the first run, dropped in main
+
 void BM_ThreeGridsRemaining(benchmark::State &state)
 {
-    static Data data;
+    if (!data)
+        data = new Data;
     QVector<QVector<qint32>> grids(3);
     for (int c = 1; c <= kItems; ++c)
         grids[(c - 1) / 30] << c;
     for (auto _ : state)
         for (const QVector<qint32> &grid : grids)
-            benchmark::DoNotOptimize(StockRemaining::of(*data.main, grid, kToday, kFiscalYear));
+            benchmark::DoNotOptimize(StockRemaining::of(*data->main, grid, kToday, kFiscalYear));
+    state.SetLabel(data->main->engine() == db::Engine::Postgres ? "PostgreSQL" : "SQLite");
 }
 
 } // namespace
 
-BENCHMARK(BM_ThreeGridsRemaining)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreeGridsRemaining)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    if (data && data->main->engine() == db::Engine::Postgres)
+        data->main->exec(s("DROP SCHEMA %1 CASCADE").arg(db::quoteIdent(data->main->schema())));
+    delete data;
     benchmark::Shutdown();
     return 0;
 }

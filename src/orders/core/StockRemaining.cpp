@@ -11,10 +11,10 @@ namespace {
 QString s(const char *t) { return QString::fromLatin1(t); }
 
 // "?, ?, ?" for an IN list of `n` bound values.
-QString marks(int n)
+QString marks(qsizetype n)
 {
     QStringList m;
-    for (int i = 0; i < n; ++i)
+    for (qsizetype i = 0; i < n; ++i)
         m << s("?");
     return m.join(s(", "));
 }
@@ -27,69 +27,91 @@ QHash<qint64, double> sums(const db::Database &main, const QString &sql, const Q
     return out;
 }
 
+struct WarehouseSums {
+    QHash<qint64, double> bought, used;
+};
+
+// This year's purchases and consumption per goods code, in one pass over the
+// lines of those goods.
+WarehouseSums warehouseSums(const db::Database &main, const QVariantList &goods, int fiscalYear)
+{
+    WarehouseSums out;
+    const auto rows = main.rows(s("SELECT CodeKala, SUM(CASE WHEN Kharid <> 0 THEN Meghdar END), "
+                                  "SUM(CASE WHEN Masraf <> 0 THEN Meghdar END) FROM Res_tblAnbarSanadSub "
+                                  "WHERE SaleMali = ? AND CodeKala IN (%1) GROUP BY CodeKala")
+                                    .arg(marks(goods.size())),
+                                QVariantList{fiscalYear} + goods);
+    for (const QSqlRecord &r : rows) {
+        out.bought[r.value(0).toLongLong()] = r.value(1).toDouble();
+        out.used[r.value(0).toLongLong()] = r.value(2).toDouble();
+    }
+    return out;
+}
+
 } // namespace
 
 QHash<qint32, double> StockRemaining::of(const db::Database &main, const QVector<qint32> &codes, const QString &today,
                                          int fiscalYear)
 {
     QHash<qint32, double> out;
-    QVector<qint32> unique;
+    QVariantList codeParams;
     QSet<qint32> seen;
     for (qint32 c : codes)
         if (!seen.contains(c)) {
             seen.insert(c);
-            unique << c;
+            codeParams << c;
         }
-    if (unique.isEmpty())
+    if (codeParams.isEmpty())
         return out;
-    QVariantList codeParams;
-    for (qint32 c : unique)
-        codeParams << c;
 
     struct MenuRow {
         bool warehouse = false;
         qint64 goods = 0;
     };
     QHash<qint32, MenuRow> menu;
-    QVariantList goodsParams;
+    QVariantList goodsParams, kitchenParams;
     for (const QSqlRecord &r : main.rows(s("SELECT CodeGhaza, ChkInAnbar, CodeKalaInAnbar FROM Res_tblGhaza "
-                                           "WHERE NamayeshMenu = 0 AND CodeGhaza IN (%1)").arg(marks(int(unique.size()))),
+                                           "WHERE NamayeshMenu = 0 AND CodeGhaza IN (%1)").arg(marks(codeParams.size())),
                                          codeParams)) {
         MenuRow m{r.value(1).toInt() != 0, r.value(2).toLongLong()};
-        menu.insert(qint32(r.value(0).toLongLong()), m);
+        const auto code = qint32(r.value(0).toLongLong());
+        menu.insert(code, m);
         if (m.warehouse)
             goodsParams << m.goods;
+        else
+            kitchenParams << code;
     }
     if (menu.isEmpty())
         return out;
 
-    const QVariantList todayParams = QVariantList{today, fiscalYear} + codeParams;
-    const auto produced = sums(main, s("SELECT CodeGhaza, SUM(TedadTolid) FROM Res_tblTolidSub WHERE DateTolid = ? AND SaleMali = ? "
-                                       "AND CodeGhaza IN (%1) GROUP BY CodeGhaza").arg(marks(int(codeParams.size()))),
-                               todayParams);
-    const auto soldToday = sums(main, s("SELECT l.R_CodeGhaza, SUM(l.TedadSefaresh) FROM Res_tblSefareshSub l "
-                                        "JOIN Res_tblSefaresh h ON h.IdSefaresh = l.R_Sefaresh "
-                                        "WHERE h.DateSefaresh = ? AND l.R_CodeGhaza IN (%1) GROUP BY l.R_CodeGhaza")
-                                        .arg(marks(int(codeParams.size()))),
-                                QVariantList{today} + codeParams);
-    QHash<qint64, double> bought, used, openSales;
-    if (!goodsParams.isEmpty()) {
-        const QVariantList p = QVariantList{fiscalYear} + goodsParams;
-        const QString in = marks(int(goodsParams.size()));
-        bought = sums(main, s("SELECT CodeKala, SUM(Meghdar) FROM Res_tblAnbarSanadSub WHERE Kharid <> 0 AND SaleMali = ? "
-                              "AND CodeKala IN (%1) GROUP BY CodeKala").arg(in), p);
-        used = sums(main, s("SELECT CodeKala, SUM(Meghdar) FROM Res_tblAnbarSanadSub WHERE Masraf <> 0 AND SaleMali = ? "
-                            "AND CodeKala IN (%1) GROUP BY CodeKala").arg(in), p);
-        openSales = sums(main, s("SELECT l.R_CodeGhaza, SUM(l.TedadSefaresh) FROM Res_tblSefareshSub l "
+    QHash<qint64, double> produced, soldToday;
+    if (!kitchenParams.isEmpty()) {
+        const QString in = marks(kitchenParams.size());
+        produced = sums(main, s("SELECT CodeGhaza, SUM(TedadTolid) FROM Res_tblTolidSub WHERE DateTolid = ? AND SaleMali = ? "
+                                "AND CodeGhaza IN (%1) GROUP BY CodeGhaza").arg(in),
+                        QVariantList{today, fiscalYear} + kitchenParams);
+        soldToday = sums(main, s("SELECT l.R_CodeGhaza, SUM(l.TedadSefaresh) FROM Res_tblSefareshSub l "
                                  "JOIN Res_tblSefaresh h ON h.IdSefaresh = l.R_Sefaresh "
-                                 "WHERE h.SaleMali = ? AND h.Ghatee = 0 AND l.R_CodeGhaza IN (%1) GROUP BY l.R_CodeGhaza")
-                                 .arg(marks(int(codeParams.size()))),
-                         QVariantList{fiscalYear} + codeParams);
+                                 "WHERE h.DateSefaresh = ? AND l.R_CodeGhaza IN (%1) GROUP BY l.R_CodeGhaza").arg(in),
+                         QVariantList{today} + kitchenParams);
+    }
+    WarehouseSums stock;
+    QHash<qint64, double> openSales;
+    if (!goodsParams.isEmpty()) {
+        stock = warehouseSums(main, goodsParams, fiscalYear);
+        // Every item of the year's open orders: they are few, and reading
+        // them from the headers' (year, final) index visits each open line
+        // once, where a filter on the item made the engine look up every
+        // listed item in every open order.
+        openSales = sums(main, s("SELECT l.R_CodeGhaza, SUM(l.TedadSefaresh) FROM Res_tblSefaresh h "
+                                 "JOIN Res_tblSefareshSub l ON l.R_Sefaresh = h.IdSefaresh "
+                                 "WHERE h.SaleMali = ? AND h.Ghatee = 0 GROUP BY l.R_CodeGhaza"),
+                         {fiscalYear});
     }
     for (auto it = menu.cbegin(); it != menu.cend(); ++it) {
         const qint32 code = it.key();
         if (it->warehouse) {
-            const double left = bought.value(it->goods) - used.value(it->goods) - openSales.value(code);
+            const double left = stock.bought.value(it->goods) - stock.used.value(it->goods) - openSales.value(code);
             out.insert(code, left > 0 ? left : 0);
         } else {
             out.insert(code, produced.contains(code) ? produced.value(code) - soldToday.value(code) : 0);

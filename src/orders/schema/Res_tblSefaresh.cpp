@@ -4,6 +4,12 @@
 
 namespace tarvelo::schema {
 
+namespace {
+
+QStringList yearOpenColumns() { return {QStringLiteral("SaleMali"), QStringLiteral("Ghatee"), QStringLiteral("IdSefaresh")}; }
+
+} // namespace
+
 void declare_Res_tblSefaresh(db::SchemaRegistry &r)
 {
     db::Table t;
@@ -62,9 +68,25 @@ void declare_Res_tblSefaresh(db::SchemaRegistry &r)
         .index(QStringLiteral("IX_Res_tblSefaresh_Number"), {QStringLiteral("NumberSefaresh")})
         .index(QStringLiteral("IX_Res_tblSefaresh_Sandogh"), {QStringLiteral("NumSandogh")})
         .index(QStringLiteral("IX_Res_tblSefaresh_Year"), {QStringLiteral("SaleMali")})
+        // The year's orders not yet final, read without visiting the rows: the
+        // stock remaining subtracts their lines in every grid fill and save.
+        .index(QStringLiteral("IX_Res_tblSefaresh_YearOpen"), yearOpenColumns())
         // A customer's orders of one day: the once-a-day check of card sales.
         .index(QStringLiteral("IX_Res_tblSefaresh_Customer"), {QStringLiteral("CodeMoshtari"), QStringLiteral("DateSefaresh")});
     r.addTable(t);
+
+    db::Migration m;
+    m.role = db::Role::Main;
+    m.area = QStringLiteral("orders");
+    m.number = 3;
+    m.name = QStringLiteral("Res_tblSefaresh: index of the year's open orders");
+    m.apply = [](const db::Database &d) {
+        if (!d.tableExists(QStringLiteral("Res_tblSefaresh")))
+            return;
+        d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Res_tblSefaresh_YearOpen ON Res_tblSefaresh (%1)")
+                   .arg(yearOpenColumns().join(QStringLiteral(", "))));
+    };
+    r.addMigration(m);
 }
 
 } // namespace tarvelo::schema

@@ -3,6 +3,7 @@
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "stock/core/CodeChunks.h"
 #include "stock/core/StockTexts.h"
 #include "stock/core/WarehouseSettings.h"
 
@@ -38,6 +39,44 @@ void requireRange(const DocumentRange &r)
         throw AppError(0, QStringLiteral("document range not chosen"));
 }
 
+// The value a screen's list text names, or nullopt for a text that names none.
+template <typename T>
+std::optional<T> fromText(const QString &text, std::initializer_list<std::pair<QString, T>> named)
+{
+    for (const auto &[name, value] : named)
+        if (text == name)
+            return value;
+    return std::nullopt;
+}
+
+// One operation on a range: its documents' headers locked, inside one
+// transaction; `body` gets the range's condition (alias h) and its values.
+template <typename F>
+auto inRange(const Session &session, const DocumentRange &range, F &&body)
+{
+    requireRange(range);
+    const db::Database &main = session.main();
+    const int year = session.fiscalYear.toInt();
+    return db::inTransaction(main, [&] {
+        db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
+        QVariantList params;
+        const QString where = rangeWhere(range, year, params);
+        return body(main, where, params);
+    });
+}
+
+// Sets `assignments` on the headers of the range's condition that also meet
+// `extra`; `values` are the assignments' values. Returns how many changed.
+int updateRange(const db::Database &main, const QString &assignments, QVariantList values, const QString &where,
+                const QString &extra, const QVariantList &params)
+{
+    values += params;
+    return main.execAffected(QStringLiteral("UPDATE Res_tblAnbarSanad SET ") + assignments
+                                 + QStringLiteral(" WHERE IdSanad IN (SELECT h.IdSanad FROM Res_tblAnbarSanad h WHERE ") + where
+                                 + extra + u')',
+                             values);
+}
+
 } // namespace
 
 RangeProblem checkRange(const DocumentRange &r)
@@ -55,26 +94,17 @@ RangeProblem checkRange(const DocumentRange &r)
 
 std::optional<DocumentKind> kindFromText(const QString &text)
 {
-    if (text == texts::kindPurchase())
-        return DocumentKind::Purchase;
-    if (text == texts::kindConsumption())
-        return DocumentKind::Consumption;
-    if (text == texts::kindPurchaseReturn())
-        return DocumentKind::PurchaseReturn;
-    if (text == texts::kindConsumptionReturn())
-        return DocumentKind::ConsumptionReturn;
-    return std::nullopt;
+    return fromText<DocumentKind>(text, {{texts::kindPurchase(), DocumentKind::Purchase},
+                                         {texts::kindConsumption(), DocumentKind::Consumption},
+                                         {texts::kindPurchaseReturn(), DocumentKind::PurchaseReturn},
+                                         {texts::kindConsumptionReturn(), DocumentKind::ConsumptionReturn}});
 }
 
 std::optional<PriceRule> ruleFromText(const QString &text)
 {
-    if (text == texts::ruleLast())
-        return PriceRule::Last;
-    if (text == texts::ruleHighest())
-        return PriceRule::Highest;
-    if (text == texts::ruleAverage())
-        return PriceRule::Average;
-    return std::nullopt;
+    return fromText<PriceRule>(text, {{texts::ruleLast(), PriceRule::Last},
+                                      {texts::ruleHighest(), PriceRule::Highest},
+                                      {texts::ruleAverage(), PriceRule::Average}});
 }
 
 QHash<qint64, double> purchasePrices(const db::Database &main, const QVector<qint64> &codes, PriceRule rule,
@@ -85,17 +115,11 @@ QHash<qint64, double> purchasePrices(const db::Database &main, const QVector<qin
         int count = 0;
     };
     std::map<qint64, Acc> acc;
-    for (qsizetype i = 0; i < codes.size(); i += 500) {
-        const QVector<qint64> chunk = codes.mid(i, 500);
-        QStringList marks;
-        QVariantList params;
-        for (qint64 c : chunk) {
-            marks << QStringLiteral("?");
-            params << c;
-        }
+    inChunks(codes, [&](const QVector<qint64> &chunk) {
+        QVariantList params = codeValues(chunk);
         QString sql = QStringLiteral("SELECT CodeKala, MablaghVahed, MablaghCol, Meghdar FROM Res_tblAnbarSanadSub "
                                      "WHERE Kharid = 1 AND CodeKala IN (")
-                      + marks.join(u',') + QStringLiteral(") AND DateSanad <= ?");
+                      + placeholders(chunk.size()) + QStringLiteral(") AND DateSanad <= ?");
         params << upToDate;
         if (year) {
             sql += QStringLiteral(" AND SaleMali = ?");
@@ -112,7 +136,7 @@ QHash<qint64, double> purchasePrices(const db::Database &main, const QVector<qin
             a.quantitySum += r.value(3).toDouble();
             ++a.count;
         }
-    }
+    });
     QHash<qint64, double> prices;
     for (const auto &[code, a] : acc) {
         switch (rule) {
@@ -127,37 +151,34 @@ QHash<qint64, double> purchasePrices(const db::Database &main, const QVector<qin
 
 QVector<QSqlRecord> DocumentStates::list(DocumentKind kind, StateView view) const
 {
-    QString sql = QStringLiteral("SELECT ") + kListColumns + QStringLiteral(" FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ")
-                  + kindColumn(kind) + QStringLiteral(" = 1");
-    if (view == StateView::Temporary)
-        sql += QStringLiteral(" AND Ghateyat = 0");
-    else if (view == StateView::Final)
-        sql += QStringLiteral(" AND Ghateyat = 1");
-    return m_session.main().rows(sql + QStringLiteral(" ORDER BY txtNumberSanad"), {m_session.fiscalYear.toInt()});
+    switch (view) {
+    case StateView::Temporary: return listWhere(kind, QStringLiteral(" AND Ghateyat = 0"));
+    case StateView::Final: return listWhere(kind, QStringLiteral(" AND Ghateyat = 1"));
+    case StateView::All: break;
+    }
+    return listWhere(kind, QString());
 }
 
 QVector<QSqlRecord> DocumentStates::list(DocumentKind kind, PriceView view) const
 {
-    QString sql = QStringLiteral("SELECT ") + kListColumns + QStringLiteral(" FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ")
-                  + kindColumn(kind) + QStringLiteral(" = 1");
-    if (view == PriceView::NotPriced)
-        sql += QStringLiteral(" AND RialiShode = 0 AND Ghateyat = 1");
-    else if (view == PriceView::Priced)
-        sql += QStringLiteral(" AND RialiShode = 1");
-    else
-        sql += QStringLiteral(" AND Ghateyat = 1");
-    return m_session.main().rows(sql + QStringLiteral(" ORDER BY txtNumberSanad"), {m_session.fiscalYear.toInt()});
+    switch (view) {
+    case PriceView::NotPriced: return listWhere(kind, QStringLiteral(" AND RialiShode = 0 AND Ghateyat = 1"));
+    case PriceView::Priced: return listWhere(kind, QStringLiteral(" AND RialiShode = 1"));
+    case PriceView::AllFinal: break;
+    }
+    return listWhere(kind, QStringLiteral(" AND Ghateyat = 1"));
+}
+
+QVector<QSqlRecord> DocumentStates::listWhere(DocumentKind kind, const QString &condition) const
+{
+    return m_session.main().rows(QStringLiteral("SELECT ") + kListColumns + QStringLiteral(" FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ")
+                                     + kindColumn(kind) + QStringLiteral(" = 1") + condition + QStringLiteral(" ORDER BY txtNumberSanad"),
+                                 {m_session.fiscalYear.toInt()});
 }
 
 int DocumentStates::finalise(const DocumentRange &range)
 {
-    requireRange(range);
-    const db::Database &main = m_session.main();
-    const int year = m_session.fiscalYear.toInt();
-    return db::inTransaction(main, [&] {
-        db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
-        QVariantList params;
-        const QString where = rangeWhere(range, year, params);
+    return inRange(m_session, range, [&](const db::Database &main, const QString &where, const QVariantList &params) {
         if (range.kind == DocumentKind::Purchase) {
             // A purchase without its price would leave the consumption unpriceable.
             const auto unpriced = main.row(
@@ -168,25 +189,15 @@ int DocumentStates::finalise(const DocumentRange &range)
             if (unpriced)
                 throw UserRefusal(texts::finaliseNoPrice(unpriced->value(0).toLongLong(), qint64(unpriced->value(1).toDouble())));
         }
-        QVariantList update = {texts::final(), m_session.userName};
-        update += params;
         // Documents already final keep the user who made them final.
-        return main.execAffected(QStringLiteral("UPDATE Res_tblAnbarSanad SET Ghateyat = 1, txtTypeSabt = ?, UserGhatee = ? "
-                                                "WHERE IdSanad IN (SELECT h.IdSanad FROM Res_tblAnbarSanad h WHERE ")
-                                     + where + QStringLiteral(" AND h.Ghateyat = 0)"),
-                                 update);
+        return updateRange(main, QStringLiteral("Ghateyat = 1, txtTypeSabt = ?, UserGhatee = ?"), {texts::final(), m_session.userName},
+                           where, QStringLiteral(" AND h.Ghateyat = 0"), params);
     });
 }
 
 int DocumentStates::undoFinal(const DocumentRange &range)
 {
-    requireRange(range);
-    const db::Database &main = m_session.main();
-    const int year = m_session.fiscalYear.toInt();
-    return db::inTransaction(main, [&] {
-        db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
-        QVariantList params;
-        const QString where = rangeWhere(range, year, params);
+    return inRange(m_session, range, [&](const db::Database &main, const QString &where, const QVariantList &params) {
         if (range.kind == DocumentKind::Purchase) {
             const auto priced = main.row(QStringLiteral("SELECT h.txtNumberSanad FROM Res_tblAnbarSanad h WHERE ") + where
                                              + QStringLiteral(" AND h.RialiShode = 1 ORDER BY h.txtNumberSanad"),
@@ -196,30 +207,22 @@ int DocumentStates::undoFinal(const DocumentRange &range)
         }
         // A consumption document taken back loses its prices' mark, so the
         // next pricing prices it again.
-        QVariantList update = {texts::temporary(), QString()};
-        update += params;
-        return main.execAffected(
-            QStringLiteral("UPDATE Res_tblAnbarSanad SET Ghateyat = 0, RialiShode = 0, txtTypeSabt = ?, UserGhatee = ? "
-                           "WHERE IdSanad IN (SELECT h.IdSanad FROM Res_tblAnbarSanad h WHERE ")
-                + where + QStringLiteral(" AND h.Ghateyat = 1)"),
-            update);
+        return updateRange(main, QStringLiteral("Ghateyat = 0, RialiShode = 0, txtTypeSabt = ?, UserGhatee = ?"),
+                           {texts::temporary(), QString()}, where, QStringLiteral(" AND h.Ghateyat = 1"), params);
     });
 }
 
 PricingResult DocumentStates::price(const DocumentRange &range)
 {
     requireRange(range);
-    const db::Database &main = m_session.main();
     const int year = m_session.fiscalYear.toInt();
-    const WarehouseSettings settings = warehouseSettings(main, year);
+    const WarehouseSettings settings = warehouseSettings(m_session.main(), year);
     const auto rule = settings.pricingRule ? ruleFromText(*settings.pricingRule) : std::nullopt;
     if (!rule)
         throw UserRefusal(texts::priceNoRule());
-    return db::inTransaction(main, [&] {
-        db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
+    return inRange(m_session, range, [&](const db::Database &main, const QString &rangeCondition, const QVariantList &params) {
         PricingResult result;
-        QVariantList params;
-        const QString where = rangeWhere(range, year, params) + QStringLiteral(" AND h.Ghateyat = 1");
+        const QString where = rangeCondition + QStringLiteral(" AND h.Ghateyat = 1");
         if (range.kind == DocumentKind::Consumption) {
             const auto lines = main.rows(
                 QStringLiteral("SELECT l.IdSanadSub, l.CodeKala, l.Meghdar, h.txtDateSanad FROM Res_tblAnbarSanad h JOIN "
@@ -246,10 +249,7 @@ PricingResult DocumentStates::price(const DocumentRange &range)
                 ++result.pricedLines;
             }
         }
-        result.documents = main.execAffected(
-            QStringLiteral("UPDATE Res_tblAnbarSanad SET RialiShode = 1 WHERE IdSanad IN (SELECT h.IdSanad FROM Res_tblAnbarSanad h WHERE ")
-                + where + u')',
-            params);
+        result.documents = updateRange(main, QStringLiteral("RialiShode = 1"), {}, where, QString(), params);
         return result;
     });
 }

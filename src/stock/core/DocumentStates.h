@@ -69,6 +69,9 @@ public:
     PricingResult price(const DocumentRange &range);
 
 private:
+    // The year's documents of `kind` meeting `condition` (" AND ..."), by number.
+    QVector<QSqlRecord> listWhere(DocumentKind kind, const QString &condition) const;
+
     Session &m_session;
 };
 

@@ -3,6 +3,7 @@
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "stock/core/CodeChunks.h"
 #include "stock/core/StockDocuments.h"
 #include "stock/core/StockTexts.h"
 
@@ -115,22 +116,15 @@ namespace {
 QVector<Requirement> requirementsOf(const db::Database &main, const QString &needs, const QVector<qint64> &keys)
 {
     std::map<qint64, Requirement> byCode;
-    for (qsizetype i = 0; i < keys.size(); i += 500) {
-        const QVector<qint64> chunk = keys.mid(i, 500);
-        QStringList marks;
-        QVariantList params;
-        for (qint64 n : chunk) {
-            marks << QStringLiteral("?");
-            params << n;
-        }
-        for (const QSqlRecord &r : main.rows(needs.arg(marks.join(u',')), params)) {
+    inChunks(keys, [&](const QVector<qint64> &chunk) {
+        for (const QSqlRecord &r : main.rows(needs.arg(placeholders(chunk.size())), codeValues(chunk))) {
             Requirement &q = byCode[r.value(0).toLongLong()];
             q.code = r.value(0).toLongLong();
             if (q.name.isEmpty())
                 q.name = r.value(1).toString();
             q.need += r.value(2).toDouble();
         }
-    }
+    });
     QVector<qint64> codes;
     for (const auto &[code, q] : byCode)
         codes << code;

@@ -1,6 +1,7 @@
 #include "stock/core/StockDocuments.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
+#include "stock/core/CodeChunks.h"
 #include "stock/core/StockTexts.h"
 
 #include <QSqlRecord>
@@ -14,31 +15,6 @@ const QVector<std::pair<DocumentKind, const char *>> kKinds = {{DocumentKind::Pu
                                                                {DocumentKind::Consumption, "Masraf"},
                                                                {DocumentKind::ConsumptionReturn, "BMasraf"},
                                                                {DocumentKind::Waste, "Perti"}};
-
-QString marks(qsizetype n)
-{
-    QStringList m;
-    for (qsizetype i = 0; i < n; ++i)
-        m << QStringLiteral("?");
-    return m.join(u',');
-}
-
-QVariantList values(const QVector<qint64> &codes)
-{
-    QVariantList v;
-    for (qint64 c : codes)
-        v << c;
-    return v;
-}
-
-// Codes in chunks, so a long list never exceeds a statement's parameter limit.
-template <typename F>
-void inChunks(const QVector<qint64> &codes, F &&read)
-{
-    constexpr qsizetype kChunk = 500;
-    for (qsizetype i = 0; i < codes.size(); i += kChunk)
-        read(codes.mid(i, kChunk));
-}
 
 } // namespace
 
@@ -236,8 +212,8 @@ QHash<qint64, double> stockOf(const db::Database &main, const QVector<qint64> &c
         QString sql = QStringLiteral("SELECT CodeKala, SUM(CASE WHEN Kharid = 1 THEN Meghdar ELSE 0 END) - "
                                      "SUM(CASE WHEN Masraf = 1 THEN Meghdar ELSE 0 END) FROM Res_tblAnbarSanadSub "
                                      "WHERE (Kharid = 1 OR Masraf = 1) AND CodeKala IN (")
-                      + marks(chunk.size()) + u')';
-        QVariantList params = values(chunk);
+                      + placeholders(chunk.size()) + u')';
+        QVariantList params = codeValues(chunk);
         if (bounds.upToDate) {
             sql += QStringLiteral(" AND DateSanad <= ?");
             params << *bounds.upToDate;
@@ -258,12 +234,12 @@ QHash<qint64, double> averagePurchasePrice(const db::Database &main, const QVect
     for (qint64 c : codes)
         price[c] = 0;
     inChunks(codes, [&](const QVector<qint64> &chunk) {
-        QVariantList params = values(chunk);
+        QVariantList params = codeValues(chunk);
         params << upToDate;
         for (const QSqlRecord &r :
              main.rows(QStringLiteral("SELECT CodeKala, SUM(MablaghCol), SUM(Meghdar) FROM Res_tblAnbarSanadSub "
                                       "WHERE Kharid = 1 AND CodeKala IN (")
-                           + marks(chunk.size()) + QStringLiteral(") AND DateSanad <= ? GROUP BY CodeKala"),
+                           + placeholders(chunk.size()) + QStringLiteral(") AND DateSanad <= ? GROUP BY CodeKala"),
                        params)) {
             const double quantity = r.value(2).toDouble();
             price[r.value(0).toLongLong()] = quantity != 0 ? r.value(1).toDouble() / quantity : 0;

@@ -11,9 +11,11 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
 #include "stock/core/DocumentService.h"
 #include "stock/core/StockTexts.h"
 #include "stock/printouts/RptAnbarAsnad.h"
+#include "stock/ui/FormParts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,6 +35,7 @@ namespace tarvelo::stock {
 namespace {
 
 using texts::u;
+using ui::named;
 
 const QVector<ui::GridColumn> &reportColumns()
 {
@@ -51,10 +54,6 @@ QString plain(double value) { return QString::number(value, 'g', 15); }
 
 DocumentReportTab::DocumentReportTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
 {
-    auto named = [](auto *w, const char *name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
     cmbSanad = named(new QComboBox, "cmbSanad");
     cmbSanad->addItems({texts::purchaseTitle(), texts::consumptionTitle()});
     ui::chooseFromListOnly(cmbSanad);
@@ -75,14 +74,7 @@ DocumentReportTab::DocumentReportTab(Session &session, QWidget *parent) : QWidge
     cmbRepSort = named(new QComboBox, "cmbRepSort");
     cmbRepSort->addItems({u(u"تاريخ"), u(u"كالا")});
     ui::chooseFromListOnly(cmbRepSort);
-    tblRepFilter = named(new QToolBar, "tblRepFilter");
-    for (const auto &[key, tip] : {std::pair{"Fillter", u(u"فيلتر")}, std::pair{"UndoFillter", u(u"حذف فيلتر")}}) {
-        QAction *a = tblRepFilter->addAction(tip);
-        a->setObjectName(QString::fromLatin1(key));
-        a->setToolTip(tip);
-        const QString k = QString::fromLatin1(key);
-        connect(a, &QAction::triggered, this, [this, k] { press(k); });
-    }
+    tblRepFilter = filterToolbar("tblRepFilter", this, [this](const QString &k) { press(k); });
     GridRep = named(new QTableWidget, "GridRep");
     lblSumMeghdar = named(new QLabel, "lblSumMeghdar");
     lblSumVahed = named(new QLabel, "lblSumVahed");
@@ -91,24 +83,19 @@ DocumentReportTab::DocumentReportTab(Session &session, QWidget *parent) : QWidge
 
     auto *kind = new QGroupBox(u(u"نوع گزارش"));
     auto *kg = new QGridLayout(kind);
-    kg->addWidget(new QLabel(u(u"نوع سند")), 0, 0);
-    kg->addWidget(cmbSanad, 0, 1);
+    addLabelled(kg, 0, 0, u(u"نوع سند"), cmbSanad);
     kg->addWidget(optRepAmel, 1, 0, 1, 2);
     kg->addWidget(optRepKala, 2, 0, 1, 2);
     auto *filters = new QGroupBox(u(u"فيلتر براساس"));
     auto *fg = new QGridLayout(filters);
-    fg->addWidget(new QLabel(u(u"از تاريخ")), 0, 0);
-    fg->addWidget(txtRepDateAz, 0, 1);
+    addLabelled(fg, 0, 0, u(u"از تاريخ"), txtRepDateAz);
     fg->addWidget(cmdRepDateAz, 0, 2);
-    fg->addWidget(new QLabel(u(u"تا")), 0, 3);
-    fg->addWidget(txtRepDateTa, 0, 4);
+    addLabelled(fg, 0, 3, u(u"تا"), txtRepDateTa);
     fg->addWidget(cmdRepDateTa, 0, 5);
-    fg->addWidget(new QLabel(u(u"كد و نام عامل")), 1, 0);
-    fg->addWidget(txtRepCodeAmel, 1, 1);
+    addLabelled(fg, 1, 0, u(u"كد و نام عامل"), txtRepCodeAmel);
     fg->addWidget(cmdRepAmel, 1, 2);
     fg->addWidget(lblRepAmel, 1, 3, 1, 3);
-    fg->addWidget(new QLabel(u(u"كد و نام كالا")), 2, 0);
-    fg->addWidget(txtRepCodeKala, 2, 1);
+    addLabelled(fg, 2, 0, u(u"كد و نام كالا"), txtRepCodeKala);
     fg->addWidget(cmdRepCodeKala, 2, 2);
     fg->addWidget(lblRepKala, 2, 3, 1, 3);
     auto *sort = new QGroupBox(u(u"مرتب براساس"));

@@ -11,12 +11,14 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 #include "stock/core/DocumentService.h"
 #include "stock/core/StockTexts.h"
 #include "stock/core/WarehouseSettings.h"
 #include "stock/documents/DocumentReportTab.h"
 #include "stock/printouts/RptSanad.h"
+#include "stock/ui/FormParts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -36,6 +38,7 @@ namespace tarvelo::stock {
 namespace {
 
 using texts::u;
+using ui::named;
 
 enum Tab { EntryTab, ReportTab, ListTab };
 
@@ -44,21 +47,8 @@ enum Col { Radif, Code, Name, Unit, Quantity, Price, Amount, Desc, ColCount };
 
 const QVector<ui::GridColumn> &listColumns()
 {
-    static const QVector<ui::GridColumn> c{{QStringLiteral("IdSanad"), {}, 0},
-                                           {QStringLiteral("cmbAnbarName"), u(u"نام انبار"), 1500},
-                                           {QStringLiteral("txtNumberSanad"), u(u"شماره سند"), 900,
-                                            [](const QVariant &v) { return QString::number(qint64(v.toDouble())); }},
-                                           {QStringLiteral("txtDateSanad"), u(u"تاريخ سند"), 900},
-                                           {QStringLiteral("txtAmelSanad"), u(u"نام عامل"), 1500},
-                                           {QStringLiteral("txtDescSanad"), u(u"شرح سند"), 3000},
-                                           {QStringLiteral("txtTypeSabt"), u(u"وضعيت"), 800}};
+    static const QVector<ui::GridColumn> c = QVector<ui::GridColumn>{{QStringLiteral("IdSanad"), {}, 0}} + documentListColumns();
     return c;
-}
-
-QString cell(const QTableWidget *g, int row, int col)
-{
-    const QTableWidgetItem *i = g->item(row, col);
-    return i ? i->text() : QString();
 }
 
 } // namespace
@@ -69,10 +59,6 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     setObjectName(QStringLiteral("frmAnbarAsnad"));
     setWindowTitle(u(u"اسناد انبار"));
     setLayoutDirection(Qt::RightToLeft);
-    auto named = [](auto *w, const char *name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
     auto *outer = new QVBoxLayout(this);
     SSTab1 = named(new QTabWidget(this), "SSTab1");
     outer->addWidget(SSTab1);
@@ -80,15 +66,10 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     auto *entry = new QWidget;
     auto *g = new QGridLayout(entry);
     tlbInfo = named(new QToolBar(entry), "tlbInfo");
-    const QVector<std::pair<const char *, QString>> keys = {{"Print", u(u"چاپ")}, {"Del", u(u"حذف")},     {"Undo", u(u"لغو")},
-                                                             {"Update", u(u"ثبت")}, {"Edit", u(u"ويرايش")}, {"New", u(u"جديد")},
-                                                             {"View", u(u"ديدن")}};
-    for (const auto &[key, caption] : keys) {
-        QAction *a = tlbInfo->addAction(caption);
-        a->setObjectName(QString::fromLatin1(key));
-        const QString k = QString::fromLatin1(key);
-        connect(a, &QAction::triggered, this, [this, k] { buttonClick(k); });
-    }
+    addKeyedActions(tlbInfo,
+                    {{"Print", u(u"چاپ")}, {"Del", u(u"حذف")}, {"Undo", u(u"لغو")}, {"Update", u(u"ثبت")},
+                     {"Edit", u(u"ويرايش")}, {"New", u(u"جديد")}, {"View", u(u"ديدن")}},
+                    this, [this](const QString &k) { buttonClick(k); });
     tlbInfo->findChild<QAction *>(QStringLiteral("Undo"))->setToolTip(u(u"لغو تغييرات"));
     tlbInfo->findChild<QAction *>(QStringLiteral("View"))->setToolTip(u(u"ديدن اسناد موجود"));
 
@@ -120,41 +101,29 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     GridSanad = named(new QTableWidget, "GridSanad");
 
     g->addWidget(tlbInfo, 0, 0, 1, 6);
-    g->addWidget(new QLabel(u(u"نام انبار")), 1, 0);
-    g->addWidget(cmbAnbarName, 1, 1);
+    addLabelled(g, 1, 0, u(u"نام انبار"), cmbAnbarName);
     g->addWidget(txtCodeAnbar, 1, 2);
-    g->addWidget(new QLabel(u(u"نوع سند")), 1, 3);
-    g->addWidget(lblTypeSanad, 1, 4);
-    g->addWidget(new QLabel(u(u"كد و نام عامل")), 2, 0);
-    g->addWidget(txtCodeAmel, 2, 1);
+    addLabelled(g, 1, 3, u(u"نوع سند"), lblTypeSanad);
+    addLabelled(g, 2, 0, u(u"كد و نام عامل"), txtCodeAmel);
     g->addWidget(cmdCodeAmel, 2, 2);
     g->addWidget(txtAmelSanad, 2, 3, 1, 2);
-    g->addWidget(new QLabel(u(u"شماره سند")), 3, 0);
-    g->addWidget(txtNumberSanad, 3, 1);
+    addLabelled(g, 3, 0, u(u"شماره سند"), txtNumberSanad);
     g->addWidget(cmdNumberSanad, 3, 2);
-    g->addWidget(new QLabel(u(u"نوع ثبت")), 3, 3);
-    g->addWidget(txtTypeSabt, 3, 4);
-    g->addWidget(new QLabel(u(u"تاريخ سند")), 4, 0);
-    g->addWidget(txtDateSanad, 4, 1);
+    addLabelled(g, 3, 3, u(u"نوع ثبت"), txtTypeSabt);
+    addLabelled(g, 4, 0, u(u"تاريخ سند"), txtDateSanad);
     g->addWidget(cmdDateSanad, 4, 2);
     g->addWidget(cmdKalaNew, 4, 3);
     g->addWidget(cmdHazineh, 4, 4);
-    g->addWidget(new QLabel(u(u"توضيحات سند")), 5, 0);
-    g->addWidget(txtDescSanad, 5, 1, 1, 4);
+    addLabelled(g, 5, 0, u(u"توضيحات سند"), txtDescSanad, 4);
     g->addWidget(cmdCode, 6, 0);
     g->addWidget(GridSanad, 7, 0, 1, 6);
     auto *panels = new QGridLayout;
-    panels->addWidget(new QLabel(u(u"ايجاد كننده")), 0, 0);
-    panels->addWidget(lblNewSanad, 0, 1);
-    panels->addWidget(new QLabel(u(u"آخرين ويرايش")), 0, 2);
-    panels->addWidget(lblEditSanad, 0, 3);
-    panels->addWidget(new QLabel(u(u"كاربر قطعي")), 0, 4);
-    panels->addWidget(lblGhateeSanad, 0, 5);
-    panels->addWidget(new QLabel(u(u"مبلغ سند")), 1, 0);
-    panels->addWidget(lblSumSanad, 1, 1);
+    addLabelled(panels, 0, 0, u(u"ايجاد كننده"), lblNewSanad);
+    addLabelled(panels, 0, 2, u(u"آخرين ويرايش"), lblEditSanad);
+    addLabelled(panels, 0, 4, u(u"كاربر قطعي"), lblGhateeSanad);
+    addLabelled(panels, 1, 0, u(u"مبلغ سند"), lblSumSanad);
     panels->addWidget(new QLabel(u(u"ريال")), 1, 2);
-    panels->addWidget(new QLabel(u(u"موجودي انبار")), 1, 3);
-    panels->addWidget(lblMojodi, 1, 4);
+    addLabelled(panels, 1, 3, u(u"موجودي انبار"), lblMojodi);
     g->addLayout(panels, 8, 0, 1, 6);
     SSTab1->addTab(entry, u(u"ثبت اسناد انبار"));
     reportTab = named(new DocumentReportTab(session), "reportTab");
@@ -362,8 +331,8 @@ bool frmAnbarAsnad::save()
     e.date = txtDateSanad->text();
     e.description = txtDescSanad->text();
     for (int r = 0; r < GridSanad->rowCount(); ++r)
-        e.lines << EntryLine{cell(GridSanad, r, Code),     cell(GridSanad, r, Name),  cell(GridSanad, r, Unit),
-                             cell(GridSanad, r, Quantity), cell(GridSanad, r, Price), cell(GridSanad, r, Desc)};
+        e.lines << EntryLine{cellText(GridSanad, r, Code),     cellText(GridSanad, r, Name),  cellText(GridSanad, r, Unit),
+                             cellText(GridSanad, r, Quantity), cellText(GridSanad, r, Price), cellText(GridSanad, r, Desc)};
     DocumentService service(m_session);
     const qint64 editedId = m_state == State::Edit ? m_shownId : 0;
     if (const auto problem = service.check(e, editedId)) {
@@ -490,7 +459,7 @@ void frmAnbarAsnad::resetLines()
 void frmAnbarAsnad::ensureEmptyLastRow()
 {
     const int n = GridSanad->rowCount();
-    if (n > 0 && cell(GridSanad, n - 1, Code).isEmpty())
+    if (n > 0 && cellText(GridSanad, n - 1, Code).isEmpty())
         return;
     m_filling = true;
     GridSanad->setRowCount(n + 1);
@@ -500,27 +469,27 @@ void frmAnbarAsnad::ensureEmptyLastRow()
 
 void frmAnbarAsnad::updateAmount(int row)
 {
-    const double amount = roundHalfEven(leadingNumber(cell(GridSanad, row, Quantity)) * leadingNumber(cell(GridSanad, row, Price)), 0);
+    const double amount = roundHalfEven(leadingNumber(cellText(GridSanad, row, Quantity)) * leadingNumber(cellText(GridSanad, row, Price)), 0);
     m_filling = true;
     GridSanad->setItem(row, Amount, ui::readOnlyCell(QString::number(qint64(amount))));
     m_filling = false;
     double sum = 0;
     for (int r = 0; r < GridSanad->rowCount(); ++r)
-        sum += leadingNumber(cell(GridSanad, r, Amount));
+        sum += leadingNumber(cellText(GridSanad, r, Amount));
     lblSumSanad->setText(formatAmount(sum));
 }
 
 void frmAnbarAsnad::showStock(int row)
 {
-    if (row < 0 || cell(GridSanad, row, Code).isEmpty())
+    if (row < 0 || cellText(GridSanad, row, Code).isEmpty())
         return;
-    const double stock = DocumentService(m_session).stockAt(leadingInteger(cell(GridSanad, row, Code)), txtDateSanad->text());
+    const double stock = DocumentService(m_session).stockAt(leadingInteger(cellText(GridSanad, row, Code)), txtDateSanad->text());
     lblMojodi->setText(QString::number(stock, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
 }
 
 void frmAnbarAsnad::lookUpGoods(int row)
 {
-    const QString code = cell(GridSanad, row, Code);
+    const QString code = cellText(GridSanad, row, Code);
     if (code.isEmpty())
         return;
     const auto goods = DocumentService(m_session).activeGoods(leadingInteger(code));

@@ -3,9 +3,11 @@
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
 #include "stock/core/StockTexts.h"
 #include "stock/goods/GoodsColumns.h"
 #include "stock/printouts/RptAnbarKala.h"
+#include "stock/ui/FormParts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,13 +24,10 @@
 namespace tarvelo::stock {
 
 using texts::u;
+using ui::named;
 
 GoodsReportTab::GoodsReportTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
 {
-    auto named = [](auto *w, const char *name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
     txtCodeRep = named(new QLineEdit, "txtCodeRep");
     txtNameRep = named(new QLineEdit, "txtNameRep");
     cmbVahedRep = named(new QComboBox, "cmbVahedRep");
@@ -43,28 +42,16 @@ GoodsReportTab::GoodsReportTab(Session &session, QWidget *parent) : QWidget(pare
     optAll = named(new QRadioButton(u(u"همه")), "optAll");
     optRaked = named(new QRadioButton(u(u"کالاهاي غيرفعال")), "optRaked");
     optNoRaked = named(new QRadioButton(u(u"کالاهاي فعال")), "optNoRaked");
-    tblSearch = named(new QToolBar, "tblSearch");
-    for (const auto &[key, tip] : {std::pair{"Fillter", u(u"فيلتر")}, std::pair{"UndoFillter", u(u"حذف فيلتر")}}) {
-        QAction *a = tblSearch->addAction(tip);
-        a->setObjectName(QString::fromLatin1(key));
-        a->setToolTip(tip);
-        const QString k = QString::fromLatin1(key);
-        connect(a, &QAction::triggered, this, [this, k] { press(k); });
-    }
+    tblSearch = filterToolbar("tblSearch", this, [this](const QString &k) { press(k); });
     GridRep = named(new QTableWidget, "GridRep");
     cmdPrint = named(new QPushButton(u(u"چاپ")), "cmdPrint");
 
     auto *g = new QGridLayout;
-    g->addWidget(new QLabel(u(u"کد کالا")), 0, 0);
-    g->addWidget(txtCodeRep, 0, 1);
-    g->addWidget(new QLabel(u(u"شرح كالا")), 0, 2);
-    g->addWidget(txtNameRep, 0, 3);
-    g->addWidget(new QLabel(u(u"واحد كالا")), 1, 0);
-    g->addWidget(cmbVahedRep, 1, 1);
-    g->addWidget(new QLabel(u(u"دسته بندي")), 1, 2);
-    g->addWidget(cmbDasteRep, 1, 3);
-    g->addWidget(new QLabel(u(u"مرتب براساس")), 2, 0);
-    g->addWidget(cmbSortRep, 2, 1);
+    addLabelled(g, 0, 0, u(u"کد کالا"), txtCodeRep);
+    addLabelled(g, 0, 2, u(u"شرح كالا"), txtNameRep);
+    addLabelled(g, 1, 0, u(u"واحد كالا"), cmbVahedRep);
+    addLabelled(g, 1, 2, u(u"دسته بندي"), cmbDasteRep);
+    addLabelled(g, 2, 0, u(u"مرتب براساس"), cmbSortRep);
     auto *options = new QHBoxLayout;
     options->addWidget(optAll);
     options->addWidget(optRaked);

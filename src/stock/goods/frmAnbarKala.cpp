@@ -6,6 +6,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
 #include "common/ui/record/RecordController.h"
 #include "stock/core/Goods.h"
 #include "stock/core/GoodsLists.h"
@@ -13,6 +14,7 @@
 #include "stock/core/StockTexts.h"
 #include "stock/goods/GoodsColumns.h"
 #include "stock/goods/GoodsReportTab.h"
+#include "stock/ui/FormParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +32,7 @@ namespace tarvelo::stock {
 namespace {
 
 using texts::u;
+using ui::named;
 
 enum Tab { EntryTab, ReportTab, AlarmTab };
 
@@ -55,10 +58,6 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
                                      {ui::RecordAction::New, QStringLiteral("New"), u(u"جديد"), u(u"جديد")}},
                                     entry);
     tlbInfo->setObjectName(QStringLiteral("tlbInfo"));
-    auto named = [](auto *w, const char *name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
     txtCodeKala = named(new QLineEdit, "txtCodeKala");
     cmdInsertNum = named(new QPushButton(QStringLiteral("+")), "cmdInsertNum");
     txtNameKala = named(new QLineEdit, "txtNameKala");
@@ -79,17 +78,12 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
     for (QComboBox *c : {cmbFilter, cmbSort})
         ui::chooseFromListOnly(c);
     grid->addWidget(tlbInfo, 0, 0, 1, 4);
-    grid->addWidget(new QLabel(u(u"کد كالا ")), 1, 0);
-    grid->addWidget(txtCodeKala, 1, 1);
+    addLabelled(grid, 1, 0, u(u"کد كالا "), txtCodeKala);
     grid->addWidget(cmdInsertNum, 1, 2);
-    grid->addWidget(new QLabel(u(u"نام كالا")), 2, 0);
-    grid->addWidget(txtNameKala, 2, 1, 1, 2);
-    grid->addWidget(new QLabel(u(u"واحد كالا")), 3, 0);
-    grid->addWidget(cmbVahedAsli, 3, 1);
-    grid->addWidget(new QLabel(u(u"دسته بندي")), 4, 0);
-    grid->addWidget(cmbTypeKala, 4, 1);
-    grid->addWidget(new QLabel(u(u"حد تجديد سفارش")), 5, 0);
-    grid->addWidget(txtTajdidSefaresh, 5, 1);
+    addLabelled(grid, 2, 0, u(u"نام كالا"), txtNameKala, 2);
+    addLabelled(grid, 3, 0, u(u"واحد كالا"), cmbVahedAsli);
+    addLabelled(grid, 4, 0, u(u"دسته بندي"), cmbTypeKala);
+    addLabelled(grid, 5, 0, u(u"حد تجديد سفارش"), txtTajdidSefaresh);
     grid->addWidget(chkKalaRaked, 6, 1);
     auto *listBar = new QHBoxLayout;
     listBar->addWidget(new QLabel(u(u"فيلتر براساس")));

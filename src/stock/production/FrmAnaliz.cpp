@@ -2,9 +2,11 @@
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
 #include "stock/core/Production.h"
 #include "stock/core/StockTexts.h"
 #include "common/core/Numbers.h"
+#include "stock/ui/FormParts.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -23,6 +25,7 @@ namespace tarvelo::stock {
 
 namespace {
 using texts::u;
+using ui::named;
 const QString kMark = QStringLiteral("+");
 
 QTableWidgetItem *cellOf(const QString &text)
@@ -39,10 +42,6 @@ FrmAnaliz::FrmAnaliz(Session &session, QWidget *parent) : QWidget(parent, Qt::Wi
     setWindowTitle(u(u"فرم آناليز مصرفي مواد"));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_DeleteOnClose);
-    auto named = [](auto *w, const char *name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
     optTolid = named(new QRadioButton(u(u"توليد و سفارش")), "optTolid");
     optTalar = named(new QRadioButton(u(u"تالار")), "optTalar");
     txtRepDateAz = named(new QLineEdit(session.workingDate), "txtRepDateAz");
@@ -53,10 +52,8 @@ FrmAnaliz::FrmAnaliz(Session &session, QWidget *parent) : QWidget(parent, Qt::Wi
     GridMaster = named(new QTableWidget, "GridMaster");
     GridSub = named(new QTableWidget, "GridSub");
     auto *g = new QGridLayout(this);
-    g->addWidget(new QLabel(u(u"از تاريخ")), 0, 0);
-    g->addWidget(txtRepDateAz, 0, 1);
-    g->addWidget(new QLabel(u(u"تا تاريخ")), 0, 2);
-    g->addWidget(txtRepDateTa, 0, 3);
+    addLabelled(g, 0, 0, u(u"از تاريخ"), txtRepDateAz);
+    addLabelled(g, 0, 2, u(u"تا تاريخ"), txtRepDateTa);
     g->addWidget(cmdRefresh, 0, 4);
     g->addWidget(optTolid, 0, 5);
     g->addWidget(optTalar, 0, 6);

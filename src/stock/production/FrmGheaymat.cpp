@@ -3,9 +3,11 @@
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 #include "stock/core/CostPrice.h"
 #include "stock/core/StockTexts.h"
+#include "stock/ui/FormParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +24,7 @@ namespace tarvelo::stock {
 
 namespace {
 using texts::u;
+using ui::named;
 
 void put(QTableWidget *g, int row, int col, const QString &text)
 {
@@ -37,10 +40,6 @@ FrmGheaymat::FrmGheaymat(Session &session, QWidget *parent) : QWidget(parent, Qt
     setWindowTitle(u(u"محاسبه قيمت تمام شده هر كالاي ساخته شده"));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_DeleteOnClose);
-    auto named = [](auto *w, const char *name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
     cmbMonth = named(new QComboBox, "cmbMonth");
     cmbMonth->addItems(monthNames());
     cmbMonth->setCurrentIndex(-1);
@@ -74,10 +73,8 @@ FrmGheaymat::FrmGheaymat(Session &session, QWidget *parent) : QWidget(parent, Qt
     ui::requireScreen(cmdMenu, QStringLiteral("FrmMenuNew"));
 
     auto *g = new QGridLayout(this);
-    g->addWidget(new QLabel(u(u"تاثير هزينه ها در ماه")), 0, 0);
-    g->addWidget(cmbMonth, 0, 1);
-    g->addWidget(new QLabel(u(u"تاريخ مبناي محاسبه قيمت تمام شده")), 0, 2);
-    g->addWidget(txtDateAzAmar, 0, 3);
+    addLabelled(g, 0, 0, u(u"تاثير هزينه ها در ماه"), cmbMonth);
+    addLabelled(g, 0, 2, u(u"تاريخ مبناي محاسبه قيمت تمام شده"), txtDateAzAmar);
     g->addWidget(opt01, 1, 0, 1, 2);
     g->addWidget(opt02, 2, 0, 1, 2);
     g->addWidget(opt03, 3, 0, 1, 2);
@@ -92,10 +89,8 @@ FrmGheaymat::FrmGheaymat(Session &session, QWidget *parent) : QWidget(parent, Qt
     g->addWidget(new QLabel(u(u"اجزاي تشكيل دهنده")), 7, 0);
     g->addWidget(GridSubMaster, 8, 0, 1, 3);
     g->addWidget(lblCur, 9, 0);
-    g->addWidget(new QLabel(u(u"جمع هزينه  سربار ثابت")), 9, 1);
-    g->addWidget(lblSabet, 9, 2);
-    g->addWidget(new QLabel(u(u"جمع هزينه  سربار متغير")), 10, 1);
-    g->addWidget(lblMotaghayer, 10, 2);
+    addLabelled(g, 9, 1, u(u"جمع هزينه  سربار ثابت"), lblSabet);
+    addLabelled(g, 10, 1, u(u"جمع هزينه  سربار متغير"), lblMotaghayer);
     g->addWidget(cmdCalc, 8, 3);
     g->addWidget(cmdMenu, 9, 3);
     for (QTableWidget *t : {GridMaster, GridSubMaster}) {

@@ -4,8 +4,10 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
 #include "stock/core/Production.h"
 #include "stock/core/StockTexts.h"
+#include "stock/ui/FormParts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,12 +26,12 @@ namespace tarvelo::stock {
 
 namespace {
 using texts::u;
+using ui::named;
 
 void put(QTableWidget *g, int row, int col, const QString &text)
 {
     g->setItem(row, col, new QTableWidgetItem(text));
 }
-QString cell(const QTableWidget *g, int row, int col) { return g->item(row, col) ? g->item(row, col)->text() : QString(); }
 } // namespace
 
 frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
@@ -37,10 +39,6 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     setObjectName(QStringLiteral("frmTolid"));
     setWindowTitle(u(u"ثبت سفارشات و توليدات روزانه"));
     setLayoutDirection(Qt::RightToLeft);
-    auto named = [](auto *w, const char *name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
     txtDateDay = named(new QLineEdit, "txtDateDay");
     cmdViewDate = named(new QPushButton(QStringLiteral("...")), "cmdViewDate");
     cmdRefresh = named(new QPushButton(u(u"بروزرساني")), "cmdRefresh");
@@ -56,13 +54,9 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     HourTahvil = named(new QLineEdit, "HourTahvil");
     cmdHourTahvil = named(new QPushButton(QStringLiteral("...")), "cmdHourTahvil");
     tlbCur = named(new QToolBar, "tlbCur");
-    for (const auto &[key, caption] : {std::pair{"Del", u(u"حذف")}, std::pair{"Undo", u(u"لغو")}, std::pair{"Update", u(u"ثبت")},
-                                       std::pair{"Edit", u(u"ويرايش")}, std::pair{"New", u(u"جديد")}}) {
-        QAction *a = tlbCur->addAction(caption);
-        const QString k = QString::fromLatin1(key);
-        a->setObjectName(k);
-        connect(a, &QAction::triggered, this, [this, k] { buttonClick(k); });
-    }
+    addKeyedActions(tlbCur,
+                    {{"Del", u(u"حذف")}, {"Undo", u(u"لغو")}, {"Update", u(u"ثبت")}, {"Edit", u(u"ويرايش")}, {"New", u(u"جديد")}},
+                    this, [this](const QString &k) { buttonClick(k); });
     GridSub = named(new QTableWidget, "GridSub");
     cmdAddGhaza = named(new QPushButton(u(u"نمايش ليست غذا")), "cmdAddGhaza");
     FraList = named(new QFrame, "FraList");
@@ -75,37 +69,27 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     cmdClose = named(new QPushButton(QStringLiteral("x")), "cmdClose");
 
     auto *g = new QGridLayout(this);
-    g->addWidget(new QLabel(u(u"نمايش توليدات روز:")), 0, 0);
-    g->addWidget(txtDateDay, 0, 1);
+    addLabelled(g, 0, 0, u(u"نمايش توليدات روز:"), txtDateDay);
     g->addWidget(cmdViewDate, 0, 2);
     g->addWidget(cmdRefresh, 0, 3);
     g->addWidget(GridTolid, 1, 0, 1, 6);
     g->addWidget(tlbCur, 2, 0, 1, 6);
-    g->addWidget(new QLabel(u(u"تاريخ توليد")), 3, 0);
-    g->addWidget(DateTolid, 3, 1);
+    addLabelled(g, 3, 0, u(u"تاريخ توليد"), DateTolid);
     g->addWidget(cmdDateTolid, 3, 2);
-    g->addWidget(new QLabel(u(u"شيفت توليد")), 3, 3);
-    g->addWidget(ShiftTolid, 3, 4);
-    g->addWidget(new QLabel(u(u"شرح توليد")), 4, 0);
-    g->addWidget(DescTolid, 4, 1, 1, 4);
-    g->addWidget(new QLabel(u(u"محل/شخص سفارش دهنده")), 5, 0);
-    g->addWidget(NameMoshtar, 5, 1);
+    addLabelled(g, 3, 3, u(u"شيفت توليد"), ShiftTolid);
+    addLabelled(g, 4, 0, u(u"شرح توليد"), DescTolid, 4);
+    addLabelled(g, 5, 0, u(u"محل/شخص سفارش دهنده"), NameMoshtar);
     g->addWidget(CodeMoshtari, 5, 2);
-    g->addWidget(new QLabel(u(u"ساعت تحويل")), 5, 3);
-    g->addWidget(HourTahvil, 5, 4);
+    addLabelled(g, 5, 3, u(u"ساعت تحويل"), HourTahvil);
     g->addWidget(cmdHourTahvil, 5, 5);
     g->addWidget(cmdAddGhaza, 6, 0);
     g->addWidget(GridSub, 7, 0, 1, 6);
     auto *f = new QGridLayout(FraList);
-    f->addWidget(new QLabel(u(u"دسته بندي")), 0, 0);
-    f->addWidget(cmbGhazaDasteh, 0, 1);
-    f->addWidget(new QLabel(u(u"جستجو ")), 0, 2);
-    f->addWidget(txtSearch, 0, 3);
+    addLabelled(f, 0, 0, u(u"دسته بندي"), cmbGhazaDasteh);
+    addLabelled(f, 0, 2, u(u"جستجو "), txtSearch);
     f->addWidget(GridView, 1, 0, 1, 4);
-    f->addWidget(new QLabel(u(u"تعداد توليد")), 2, 0);
-    f->addWidget(txtNumber, 2, 1);
-    f->addWidget(new QLabel(u(u"شرح توليد")), 2, 2);
-    f->addWidget(txtDesc, 2, 3);
+    addLabelled(f, 2, 0, u(u"تعداد توليد"), txtNumber);
+    addLabelled(f, 2, 2, u(u"شرح توليد"), txtDesc);
     f->addWidget(cmdAddItem, 3, 0);
     f->addWidget(cmdClose, 3, 1);
     g->addWidget(FraList, 8, 0, 1, 6);
@@ -132,7 +116,7 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
         ui::guarded(QStringLiteral("  "), [&] {
             if (m_mode != Mode::Browse || row < 0)
                 return;
-            m_current = cell(GridTolid, row, 0).toLongLong();
+            m_current = cellText(GridTolid, row, 0).toLongLong();
             showOrder();
         });
     });
@@ -256,7 +240,7 @@ void frmTolid::buttonClick(const QString &key)
             ProductionOrder o{DateTolid->text(),   DescTolid->text(),  ShiftTolid->currentText(), NameMoshtar->text(),
                               CodeMoshtari->text(), HourTahvil->text(), {}};
             for (int r = 0; r < GridSub->rowCount(); ++r)
-                o.lines << ProductionLine{cell(GridSub, r, 0), cell(GridSub, r, 1), cell(GridSub, r, 2), cell(GridSub, r, 3)};
+                o.lines << ProductionLine{cellText(GridSub, r, 0), cellText(GridSub, r, 1), cellText(GridSub, r, 2), cellText(GridSub, r, 3)};
             ProductionOrders orders(m_session);
             if (const auto problem = orders.check(o, txtDateDay->text())) {
                 if (problem->information)
@@ -321,10 +305,10 @@ void frmTolid::addItem()
         if (dish < 0)
             return;
         int row = GridSub->rowCount() - 1;
-        if (!cell(GridSub, row, 0).isEmpty())
+        if (!cellText(GridSub, row, 0).isEmpty())
             GridSub->setRowCount(++row + 1);
-        put(GridSub, row, 0, cell(GridView, dish, 0));
-        put(GridSub, row, 1, cell(GridView, dish, 1));
+        put(GridSub, row, 0, cellText(GridView, dish, 0));
+        put(GridSub, row, 1, cellText(GridView, dish, 1));
         put(GridSub, row, 2, txtNumber->text());
         put(GridSub, row, 3, txtDesc->text());
     });

@@ -3,8 +3,10 @@
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
 #include "stock/core/StockReport.h"
 #include "stock/core/StockTexts.h"
+#include "stock/ui/FormParts.h"
 #include "stock/printouts/RptAnbarKardeks.h"
 #include "stock/report/RangeTab.h"
 
@@ -26,6 +28,7 @@ namespace tarvelo::stock {
 namespace {
 
 using texts::u;
+using ui::named;
 
 QString number(double v) { return QString::number(v, 'g', 12); }
 
@@ -56,10 +59,6 @@ FrmAnbarRep::FrmAnbarRep(Session &session, int mode, QWidget *parent) : QWidget(
     setWindowTitle(u(u"گزارشات انبار"));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_DeleteOnClose);
-    auto named = [](auto *w, const char *name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
     auto *outer = new QVBoxLayout(this);
     SSTab1 = named(new QTabWidget(this), "SSTab1");
     outer->addWidget(SSTab1);
@@ -72,13 +71,7 @@ FrmAnbarRep::FrmAnbarRep(Session &session, int mode, QWidget *parent) : QWidget(
     cmbFilter->addItems({u(u"كد كالا"), u(u"شرح كالا")});
     cmbFilter->setCurrentText(u(u"شرح كالا"));
     txtFilter = named(new QLineEdit, "txtFilter");
-    tblSearch = named(new QToolBar, "tblSearch");
-    for (const auto &[key, caption] : {std::pair{"Fillter", u(u"فيلتر")}, std::pair{"UndoFillter", u(u"حذف فيلتر")}}) {
-        QAction *a = tblSearch->addAction(caption);
-        const QString k = QString::fromLatin1(key);
-        a->setObjectName(k);
-        connect(a, &QAction::triggered, this, [this, k] { search(k); });
-    }
+    tblSearch = filterToolbar("tblSearch", this, [this](const QString &k) { search(k); });
     cmdPrint = named(new QPushButton(u(u"چاپ")), "cmdPrint");
     cmdRizHesab = named(new QPushButton(u(u"ريز گردش")), "cmdRizHesab");
     lblCodeKala = named(new QLabel, "lblCodeKala");

@@ -5,7 +5,9 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
 #include "stock/core/StockTexts.h"
+#include "stock/ui/FormParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,18 +24,7 @@ namespace tarvelo::stock {
 namespace {
 
 using texts::u;
-
-const QVector<ui::GridColumn> &columns()
-{
-    static const QVector<ui::GridColumn> c{{QStringLiteral("cmbAnbarName"), u(u"نام انبار"), 1500},
-                                           {QStringLiteral("txtNumberSanad"), u(u"شماره سند"), 900,
-                                            [](const QVariant &v) { return QString::number(qint64(v.toDouble())); }},
-                                           {QStringLiteral("txtDateSanad"), u(u"تاريخ سند"), 900},
-                                           {QStringLiteral("txtAmelSanad"), u(u"نام عامل"), 1500},
-                                           {QStringLiteral("txtDescSanad"), u(u"شرح سند"), 3000},
-                                           {QStringLiteral("txtTypeSabt"), u(u"وضعيت"), 800}};
-    return c;
-}
+using ui::named;
 
 struct Names {
     const char *viewType, *first, *second, *all, *count, *grid, *from, *to, *dateFrom, *dateTo, *cmdDateFrom, *cmdDateTo, *run,
@@ -51,10 +42,6 @@ RangeTab::RangeTab(Session &session, Job job, QWidget *parent) : QWidget(parent)
 {
     const Names &n = job == Job::Finalise ? kFinalise : kPrice;
     const bool fin = job == Job::Finalise;
-    auto named = [](auto *w, const char *name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
     cmbViewType = named(new QComboBox, n.viewType);
     cmbViewType->addItems({texts::kindPurchase(), texts::kindPurchaseReturn(), texts::kindConsumption(), texts::kindConsumptionReturn()});
     optFirst = named(new QRadioButton(fin ? u(u"اسناد موقت") : u(u"اسناد ريالي نشده")), n.first);
@@ -87,20 +74,16 @@ RangeTab::RangeTab(Session &session, Job job, QWidget *parent) : QWidget(parent)
     v->addLayout(choice);
     v->addWidget(Grid);
     auto *r = new QGridLayout;
-    r->addWidget(new QLabel(u(u"از شماره سند:")), 0, 0);
-    r->addWidget(cmbFrom, 0, 1);
-    r->addWidget(new QLabel(u(u"تا شماره سند:")), 0, 2);
-    r->addWidget(cmbTo, 0, 3);
-    r->addWidget(new QLabel(u(u"از تاريخ:")), 1, 0);
-    r->addWidget(txtDateFrom, 1, 1);
+    addLabelled(r, 0, 0, u(u"از شماره سند:"), cmbFrom);
+    addLabelled(r, 0, 2, u(u"تا شماره سند:"), cmbTo);
+    addLabelled(r, 1, 0, u(u"از تاريخ:"), txtDateFrom);
     r->addWidget(cmdDateFrom, 1, 2);
-    r->addWidget(new QLabel(u(u"تا تاريخ:")), 1, 3);
-    r->addWidget(txtDateTo, 1, 4);
+    addLabelled(r, 1, 3, u(u"تا تاريخ:"), txtDateTo);
     r->addWidget(cmdDateTo, 1, 5);
     r->addWidget(cmdRun, 2, 0, 1, 2);
     r->addWidget(cmdUndo, 2, 2, 1, 2);
     v->addLayout(r);
-    ui::setupGrid(Grid, columns());
+    ui::setupGrid(Grid, documentListColumns());
 
     ui::chooseFromListOnly(cmbViewType);
     for (QComboBox *c : {cmbFrom, cmbTo})
@@ -108,20 +91,14 @@ RangeTab::RangeTab(Session &session, Job job, QWidget *parent) : QWidget(parent)
     connect(cmbViewType, &QComboBox::currentIndexChanged, this, [this](int) { ui::guarded(QStringLiteral("  "), [this] { fill(); }); });
     for (QRadioButton *o : {optFirst, optSecond, optAll})
         connect(o, &QRadioButton::clicked, this, [this] { ui::guarded(QStringLiteral("  "), [this] { fill(); }); });
-    connect(cmdDateFrom, &QPushButton::clicked, this, [this] {
-        txtDateFrom->setText(m_session.workingDate);
-        if (txtDateFrom->isEnabled()) {
-            txtDateFrom->setFocus();
-            txtDateFrom->selectAll();
-        }
-    });
-    connect(cmdDateTo, &QPushButton::clicked, this, [this] {
-        txtDateTo->setText(m_session.workingDate);
-        if (txtDateTo->isEnabled()) {
-            txtDateTo->setFocus();
-            txtDateTo->selectAll();
-        }
-    });
+    for (const auto &[button, box] : {std::pair{cmdDateFrom, txtDateFrom}, std::pair{cmdDateTo, txtDateTo}})
+        connect(button, &QPushButton::clicked, this, [this, box] {
+            box->setText(m_session.workingDate);
+            if (box->isEnabled()) {
+                box->setFocus();
+                box->selectAll();
+            }
+        });
     connect(cmdRun, &QPushButton::clicked, this, [this] { run(false); });
     connect(cmdUndo, &QPushButton::clicked, this, [this] { run(true); });
     cmdUndo->setEnabled(false);
@@ -171,7 +148,7 @@ void RangeTab::fill()
         lockRange(true);
         cmdUndo->setEnabled(false);
     }
-    ui::fillGrid(Grid, columns(), rows);
+    ui::fillGrid(Grid, documentListColumns(), rows);
     Grid->show();
 }
 

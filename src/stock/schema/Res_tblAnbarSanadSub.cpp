@@ -3,6 +3,16 @@
 
 namespace tarvelo::schema {
 
+namespace {
+
+QStringList kalaYearColumns()
+{
+    return {QStringLiteral("CodeKala"), QStringLiteral("SaleMali"), QStringLiteral("Kharid"), QStringLiteral("Masraf"),
+            QStringLiteral("Meghdar")};
+}
+
+} // namespace
+
 void declare_Res_tblAnbarSanadSub(db::SchemaRegistry &r)
 {
     db::Table t;
@@ -34,7 +44,10 @@ void declare_Res_tblAnbarSanadSub(db::SchemaRegistry &r)
         .yesNo(QStringLiteral("FlagRBinAnbar"))
         .text(QStringLiteral("NameAnbarMaghsad"), 255, QString())
         .integer(QStringLiteral("CodeAnbarMaghsad"), 0)
-        .index(QStringLiteral("IX_Res_tblAnbarSanadSub_Kala"), {QStringLiteral("CodeKala")});
+        .index(QStringLiteral("IX_Res_tblAnbarSanadSub_Kala"), {QStringLiteral("CodeKala")})
+        // A goods' purchases and consumption of one year, summed from the
+        // index alone (the order screens' stock remaining reads it often).
+        .index(QStringLiteral("IX_Res_tblAnbarSanadSub_KalaYear"), kalaYearColumns());
     r.addTable(t);
 
     // Each line carries its document's kind, so stock sums need no join;
@@ -51,6 +64,19 @@ void declare_Res_tblAnbarSanadSub(db::SchemaRegistry &r)
         d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Res_tblAnbarSanadSub_Kala ON Res_tblAnbarSanadSub (CodeKala)"));
     };
     r.addMigration(m);
+
+    db::Migration sums;
+    sums.role = db::Role::Main;
+    sums.area = QStringLiteral("stock");
+    sums.number = 4;
+    sums.name = QStringLiteral("Res_tblAnbarSanadSub: index of a goods' year sums");
+    sums.apply = [](const db::Database &d) {
+        if (!d.tableExists(QStringLiteral("Res_tblAnbarSanadSub")))
+            return;
+        d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Res_tblAnbarSanadSub_KalaYear ON Res_tblAnbarSanadSub (%1)")
+                   .arg(kalaYearColumns().join(QStringLiteral(", "))));
+    };
+    r.addMigration(sums);
 }
 
 } // namespace tarvelo::schema
