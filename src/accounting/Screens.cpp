@@ -30,12 +30,12 @@
 namespace tarvelo::accounting {
 
 namespace {
-// A mode of one value arrives as that value alone: the request code.
-QVariantMap requestMode(const QVariant &mode)
+// A mode of one value arrives as that value alone: the value of `key`.
+QVariantMap requestMode(const QVariant &mode, const QString &key = QStringLiteral("RequestCode"))
 {
     if (mode.typeId() == QMetaType::QVariantMap)
         return mode.toMap();
-    return mode.isValid() ? QVariantMap{{QStringLiteral("RequestCode"), mode}} : QVariantMap{};
+    return mode.isValid() ? QVariantMap{{key, mode}} : QVariantMap{};
 }
 } // namespace
 
@@ -123,7 +123,8 @@ void registerScreens()
         return new partyreports::FrmAccReport(session, mode.toMap().value(QStringLiteral("AccReportFormMode")).toInt(), parent);
     });
     registry.add(QStringLiteral("FrmAghsat"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        return new notes::FrmAghsat(session, mode.toMap().value(QStringLiteral("AghsatFormMode")).toInt(), parent);
+        const QString key = QStringLiteral("AghsatFormMode");
+        return new notes::FrmAghsat(session, requestMode(mode, key).value(key).toInt(), parent);
     });
 }
 

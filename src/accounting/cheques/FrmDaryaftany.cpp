@@ -1,4 +1,5 @@
 #include "accounting/cheques/FrmDaryaftany.h"
+#include "accounting/KeyedToolbar.h"
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/cheques/ChequeLayouts.h"
 #include "accounting/cheques/FrmDaryaftySearch.h"
@@ -41,39 +42,6 @@ namespace tarvelo::accounting::cheques {
 namespace {
 
 QString s(const char16_t *text) { return QString::fromUtf16(text); }
-
-struct ToolButton {
-    const char *key;
-    QString caption, tip;
-};
-
-QToolBar *keyedToolbar(QWidget *parent, const char *name, const QVector<ToolButton> &buttons,
-                       const std::function<void(const QString &)> &run)
-{
-    auto *bar = new QToolBar(parent);
-    bar->setObjectName(QLatin1String(name));
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const ToolButton &b : buttons) {
-        const QString key = QLatin1String(b.key);
-        QAction *a = bar->addAction(b.caption.isEmpty() ? b.tip : b.caption);
-        a->setObjectName(key);
-        a->setToolTip(b.tip);
-        QObject::connect(a, &QAction::triggered, bar, [run, key] { run(key); });
-    }
-    return bar;
-}
-
-void enableKeys(QToolBar *bar, const QStringList &on)
-{
-    for (QAction *a : bar->actions())
-        if (!a->objectName().isEmpty())
-            a->setEnabled(on.contains(a->objectName()) || a->objectName() == QLatin1String("Exit"));
-}
-
-const QStringList kBrowseKeys = {QStringLiteral("Del"), QStringLiteral("First"), QStringLiteral("End"), QStringLiteral("Prev"),
-                                 QStringLiteral("Next"), QStringLiteral("Edit"), QStringLiteral("New")};
-const QStringList kEntryKeys = {QStringLiteral("Undo"), QStringLiteral("Update")};
-const QStringList kEmptyKeys = {QStringLiteral("New")};
 
 std::optional<std::pair<qint64, QString>> pickCustomer(Session &session, QWidget *parent)
 {
@@ -442,7 +410,7 @@ void FrmDaryaftany::setReceivableMode(Mode mode)
 {
     m_mode = mode;
     const bool entering = mode != Mode::Browse;
-    enableKeys(Toolbar7, entering ? kEntryKeys : (m_received.isEmpty() ? kEmptyKeys : kBrowseKeys));
+    showRecordState(Toolbar7, entering, !m_received.isEmpty());
     for (QWidget *w : std::initializer_list<QWidget *>{txtDate, txtMablagh, txtBabat, cmbNoeDaryaft, txtNamePardakhtKonnadeh, txtNeshani,
                                                        txtDateVosol, txtTozihat, txtTel, txtBank, cmdNamePardakht, cmdSendDate,
                                                        cmdVosol, cmdBabat})
@@ -609,7 +577,7 @@ void FrmDaryaftany::setPayableMode(Mode mode)
 {
     m_payMode = mode;
     const bool entering = mode != Mode::Browse;
-    enableKeys(tblPardakhti, entering ? kEntryKeys : (m_issued.isEmpty() ? kEmptyKeys : kBrowseKeys));
+    showRecordState(tblPardakhti, entering, !m_issued.isEmpty());
     for (QWidget *w : std::initializer_list<QWidget *>{txtNameBank, txtNumHesab, txtNumCheck, txtDatePardakht, txtMablaghPar,
                                                        txtCodedaryaft, txtNameDaryaft, cmdTaraf, txtBabatPardakht, chkVosolShod, cmdDateP})
         w->setEnabled(entering);

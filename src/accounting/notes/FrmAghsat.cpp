@@ -1,4 +1,6 @@
 #include "accounting/notes/FrmAghsat.h"
+#include "accounting/KeyedToolbar.h"
+#include "accounting/NameLists.h"
 #include "accounting/loans/LoanTexts.h"
 #include "accounting/notes/NoteTexts.h"
 
@@ -39,36 +41,6 @@ namespace tarvelo::accounting::notes {
 namespace {
 
 QString s(const char16_t *text) { return QString::fromUtf16(text); }
-
-QToolBar *recordToolbar(QWidget *parent, const char *name, const std::function<void(const QString &)> &run)
-{
-    auto *bar = new QToolBar(parent);
-    bar->setObjectName(QLatin1String(name));
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const struct {
-        const char *key;
-        QString caption, tip;
-    } buttons[] = {{"Del", s(u"حذف"), s(u"حذف")},      {"Undo", s(u"لغو"), s(u"لغو تغييرات")}, {"Update", s(u"ثبت"), s(u"ثبت")},
-                   {"Edit", s(u"ويرايش"), QString()}, {"New", s(u"جديد"), s(u"جديد")},         {"Exit", s(u"خروج"), s(u"خروج")}};
-    for (const auto &b : buttons) {
-        const QString key = QLatin1String(b.key);
-        QAction *a = bar->addAction(b.caption);
-        a->setObjectName(key);
-        a->setToolTip(b.tip);
-        QObject::connect(a, &QAction::triggered, bar, [run, key] { run(key); });
-    }
-    return bar;
-}
-
-void enableKeys(QToolBar *bar, const QStringList &on)
-{
-    for (QAction *a : bar->actions())
-        a->setEnabled(on.contains(a->objectName()) || a->objectName() == QLatin1String("Exit"));
-}
-
-const QStringList kBrowse = {QStringLiteral("Del"), QStringLiteral("Edit"), QStringLiteral("New")};
-const QStringList kEntry = {QStringLiteral("Undo"), QStringLiteral("Update")};
-const QStringList kEmpty = {QStringLiteral("New")};
 
 QColor levelColour(int level)
 {
@@ -121,7 +93,7 @@ QWidget *FrmAghsat::buildNotes()
 {
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
-    Toolbar2 = recordToolbar(page, "Toolbar2", [this](const QString &key) { runNoteToolbar(key); });
+    Toolbar2 = keyedToolbar(page, "Toolbar2", recordButtons(), [this](const QString &key) { runNoteToolbar(key); });
     v->addWidget(Toolbar2);
     auto *frame = ui::named(new QGroupBox(page), "SSFrame1");
     auto *form = new QFormLayout(frame);
@@ -142,8 +114,7 @@ QWidget *FrmAghsat::buildNotes()
     ChkWindows = ui::namedCheckBox(frame, QStringLiteral("ChkWindows"), texts::kChkWindows);
     chkInCheck = ui::namedCheckBox(frame, QStringLiteral("chkInCheck"), texts::kChkBoard);
     cmdShowText = ui::namedButton(frame, QStringLiteral("cmdShowText"), texts::kPasswordPrompt);
-    form->addRow(texts::kLblType, TypeNote);
-    form->addRow(texts::kLblTitle, TitrNote);
+    cmdTypeNote = ui::namedButton(frame, QStringLiteral("cmdTypeNote"), QStringLiteral("..."));
     cmdDateNote = ui::namedButton(frame, QStringLiteral("cmdDateNote"), QStringLiteral("<<"));
     cmdDateAlarm = ui::namedButton(frame, QStringLiteral("cmdDateAlarm"), QStringLiteral("<<"));
     const auto withButton = [](QWidget *box, QWidget *button) {
@@ -152,6 +123,8 @@ QWidget *FrmAghsat::buildNotes()
         row->addWidget(button);
         return row;
     };
+    form->addRow(texts::kLblType, withButton(TypeNote, cmdTypeNote));
+    form->addRow(texts::kLblTitle, TitrNote);
     form->addRow(texts::kLblDate, withButton(DateNote, cmdDateNote));
     form->addRow(texts::kLblDesc, NoteDesc);
     form->addRow(ChkAlarm);
@@ -169,6 +142,13 @@ QWidget *FrmAghsat::buildNotes()
     cmdHelp = ui::namedButton(frame, QStringLiteral("cmdHelp"), QStringLiteral("?"));
     form->addRow(cmdHelp);
     v->addWidget(frame);
+    // The note types are kept in the definitions list; the box reads them again when it closes.
+    connect(cmdTypeNote, &QPushButton::clicked, this, [this] {
+        ui::guarded(ui::kBlankLabel, [this] {
+            editNameList(m_session, app::definitions::ListMode::NoteTypes, this);
+            reloadNoteTypes();
+        });
+    });
     connect(cmdDateNote, &QPushButton::clicked, this, [this] { putWorkingDate(DateNote); });
     connect(cmdDateAlarm, &QPushButton::clicked, this, [this] { putWorkingDate(DateAlarm); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" "), [this] { showHelp(730); }); });
@@ -280,8 +260,8 @@ bool FrmAghsat::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_F7 && (watched == DateNote || watched == DateAlarm)) {
-            (watched == DateNote ? cmdDateNote : cmdDateAlarm)->click();
+        if (key == Qt::Key_F7 && (watched == DateNote || watched == DateAlarm || watched == TypeNote)) {
+            (watched == DateNote ? cmdDateNote : watched == DateAlarm ? cmdDateAlarm : cmdTypeNote)->click();
             return true;
         }
         if (key == Qt::Key_F1 && SSTab1->currentWidget() == GridNote->parentWidget()) {
@@ -294,10 +274,7 @@ bool FrmAghsat::eventFilter(QObject *watched, QEvent *event)
 
 void FrmAghsat::reloadNoteTypes()
 {
-    const QString typed = TypeNote->currentText();
-    TypeNote->clear();
-    TypeNote->addItems(m_notes.noteTypes());
-    TypeNote->setCurrentText(typed);
+    refillKeepingText(TypeNote, m_notes.noteTypes());
 }
 
 void FrmAghsat::fillNoteGrid(const QVector<Note> &notes)
@@ -371,10 +348,10 @@ void FrmAghsat::setNoteMode(Mode mode)
 {
     m_noteMode = mode;
     const bool entering = mode != Mode::Browse;
-    enableKeys(Toolbar2, entering ? kEntry : (m_working.isEmpty() ? kEmpty : kBrowse));
+    showRecordState(Toolbar2, entering, !m_working.isEmpty());
     for (QWidget *w : std::initializer_list<QWidget *>{TypeNote, TitrNote, DateNote, NoteDesc, ChkAlarm, DateAlarm, HourAlarm, chkPass,
-                                                       PassAlarm, RakedNote, DarajeAlarm, ChkWindows, chkInCheck, cmdDateNote,
-                                                       cmdDateAlarm})
+                                                       PassAlarm, RakedNote, DarajeAlarm, ChkWindows, chkInCheck, cmdTypeNote,
+                                                       cmdDateNote, cmdDateAlarm})
         w->setEnabled(entering);
 }
 
@@ -479,7 +456,7 @@ QWidget *FrmAghsat::buildLoans()
     using namespace loans;
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
-    Toolbar3 = recordToolbar(page, "Toolbar3", [this](const QString &key) { runLoanToolbar(key); });
+    Toolbar3 = keyedToolbar(page, "Toolbar3", recordButtons(), [this](const QString &key) { runLoanToolbar(key); });
     v->addWidget(Toolbar3);
     auto *frame = ui::named(new QGroupBox(page), "SSFrame2");
     auto *form = new QFormLayout(frame);
@@ -674,7 +651,7 @@ void FrmAghsat::setLoanMode(Mode mode)
 {
     m_loanMode = mode;
     const bool entering = mode != Mode::Browse;
-    enableKeys(Toolbar3, entering ? kEntry : (m_loanList.isEmpty() ? kEmpty : kBrowse));
+    showRecordState(Toolbar3, entering, !m_loanList.isEmpty());
     for (QWidget *w : std::initializer_list<QWidget *>{cmbTypeVam, txtDateGhest, txtTarafHesab, txtTotalMablagh, txtBaghimandeh,
                                                        txtDateAvalin, cmbMabna, chkMabna, txtMabna, optVamGh, optVamBeh, chkRavesh,
                                                        txtBahreh, FlagEndAghsat, TedadAghsat, MablaghBalabod, MablagheHarGhest, cmdName,

@@ -42,7 +42,7 @@ public:
     QLineEdit *TitrNote, *DateNote, *DateAlarm, *HourAlarm, *PassAlarm, *txtNoteFilter, *txtNoteDateAz, *txtNoteDateTa;
     QPlainTextEdit *NoteDesc;
     QCheckBox *ChkAlarm, *chkPass, *RakedNote, *ChkWindows, *chkInCheck, *chkArshiv;
-    QPushButton *cmdUndoFilter, *cmdShowText, *cmdDateNote, *cmdDateAlarm, *cmdHelp;
+    QPushButton *cmdUndoFilter, *cmdShowText, *cmdTypeNote, *cmdDateNote, *cmdDateAlarm, *cmdHelp;
     // loans
     QToolBar *Toolbar3;
     QTableWidget *GridAsnad, *GridAghsat;

@@ -1,4 +1,6 @@
 #include "accounting/profit/FrmSelectSod.h"
+#include "accounting/KeyedToolbar.h"
+#include "accounting/NameLists.h"
 #include "accounting/profit/ProfitLayouts.h"
 #include "accounting/profit/ProfitTexts.h"
 
@@ -14,7 +16,6 @@
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -190,24 +191,13 @@ QWidget *FrmSelectSod::buildDefinition()
 {
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
-    Toolbar7 = new QToolBar(page);
-    Toolbar7->setObjectName(QStringLiteral("Toolbar7"));
-    Toolbar7->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const struct {
-        const char *key;
-        QString caption, tip;
-    } buttons[] = {{"Del", s(u"حذف"), s(u"حذف")},
-                   {"Undo", s(u"لغو"), s(u"لغو تغييرات")},
-                   {"Update", s(u"ثبت"), s(u"ثبت")},
-                   {"Edit", s(u"ويرايش"), s(u"ويرايش")},
-                   {"New", s(u"ايجاد"), s(u"جديد")}};
-    for (const auto &b : buttons) {
-        const QString key = QLatin1String(b.key);
-        QAction *a = Toolbar7->addAction(b.caption);
-        a->setObjectName(key);
-        a->setToolTip(b.tip);
-        connect(a, &QAction::triggered, this, [this, key] { runToolbar(key); });
-    }
+    Toolbar7 = keyedToolbar(page, "Toolbar7",
+                            {{"Del", s(u"حذف"), s(u"حذف")},
+                             {"Undo", s(u"لغو"), s(u"لغو تغييرات")},
+                             {"Update", s(u"ثبت"), s(u"ثبت")},
+                             {"Edit", s(u"ويرايش"), s(u"ويرايش")},
+                             {"New", s(u"ايجاد"), s(u"جديد")}},
+                            [this](const QString &key) { runToolbar(key); });
     v->addWidget(Toolbar7);
     auto *frame = new QGroupBox(page);
     auto *form = new QFormLayout(frame);
@@ -219,7 +209,18 @@ QWidget *FrmSelectSod::buildDefinition()
     txtNumRadif = ui::namedLineEdit(frame, QStringLiteral("txtNumRadif"));
     cmbTasir = ui::named(new QComboBox(frame), "cmbTasir");
     cmbTasir->addItems({QString(), texts::kAdded, texts::kDeducted});
-    form->addRow(texts::kLblGroup, cmbGroup);
+    cmdGroup = ui::namedButton(frame, QStringLiteral("cmdGroup"), QStringLiteral("..."));
+    auto *group = new QHBoxLayout;
+    group->addWidget(cmbGroup);
+    group->addWidget(cmdGroup);
+    form->addRow(texts::kLblGroup, group);
+    // The group names are kept in the definitions list; the box reads them again when it closes.
+    connect(cmdGroup, &QPushButton::clicked, this, [this] {
+        ui::guarded(ui::kBlankLabel, [this] {
+            editNameList(m_session, app::definitions::ListMode::ProfitGroups, this);
+            refillKeepingText(cmbGroup, m_service.groupNames());
+        });
+    });
     form->addRow(texts::kLblGroupCode, txtCodeGroup);
     form->addRow(texts::kLblRowText, txtDescRadif);
     cmdCode = ui::namedButton(frame, QStringLiteral("cmdCode"), QStringLiteral("..."));
@@ -305,14 +306,8 @@ void FrmSelectSod::setMode(Mode mode)
 {
     m_mode = mode;
     const bool on = mode != Mode::Browse;
-    for (QAction *a : Toolbar7->actions()) {
-        const QString key = a->objectName();
-        if (on)
-            a->setEnabled(key == QLatin1String("Undo") || key == QLatin1String("Update"));
-        else
-            a->setEnabled(key == QLatin1String("New") || (m_row >= 0 && (key == QLatin1String("Del") || key == QLatin1String("Edit"))));
-    }
-    for (QWidget *w : std::initializer_list<QWidget *>{cmbGroup, txtCodeGroup, txtDescRadif, txtCode, txtNumRadif, cmbTasir, cmdCode})
+    showRecordState(Toolbar7, on, m_row >= 0);
+    for (QWidget *w : std::initializer_list<QWidget *>{cmbGroup, txtCodeGroup, txtDescRadif, txtCode, txtNumRadif, cmbTasir, cmdGroup, cmdCode})
         w->setEnabled(on);
 }
 

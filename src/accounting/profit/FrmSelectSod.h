@@ -35,7 +35,7 @@ public:
     QGroupBox *SSFrame3;
     QLineEdit *txtAzDate, *txtTaDate;
     QComboBox *cmbAzNumber, *cmbTaNumber;
-    QPushButton *cmdSabt, *cmdRepSod, *cmdCancel, *cmdCode;
+    QPushButton *cmdSabt, *cmdRepSod, *cmdCancel, *cmdCode, *cmdGroup;
     QToolBar *Toolbar7;
     QComboBox *cmbGroup, *cmbTasir;
     QLineEdit *txtCodeGroup, *txtDescRadif, *txtCode, *txtNumRadif;

@@ -8,11 +8,55 @@ namespace tarvelo::schema {
 
 namespace {
 
-void declareReceivedCheques(db::SchemaRegistry &r)
+QString s(const char *ascii) { return QString::fromLatin1(ascii); }
+
+db::Table mainTable(const char *name)
 {
     db::Table t;
     t.role = db::Role::Main;
-    t.name = QStringLiteral("tbl_Daryaftany");
+    t.name = s(name);
+    return t;
+}
+
+// A list of group names that a box offers; the definitions list edits it by
+// its key.
+struct TypeList {
+    const char *table;
+    const char *key;
+    const char *name;
+};
+constexpr TypeList kNoteTypes{"tblNoteType", "IdNoteType", "NoteType"};
+constexpr TypeList kProfitGroups{"tblSodeType", "IdSodeType", "TypeSode"};
+
+db::Table typeListTable(const TypeList &list)
+{
+    db::Table t = mainTable(list.table);
+    t.identity(s(list.key)).text(s(list.name), 255);
+    return t;
+}
+
+// The delivered lists had no key. SQLite cannot add an identity column in
+// place, so each list is rebuilt on both engines alike: its rows are copied
+// into the keyed table, numbered in name order.
+void keyTypeLists(const db::Database &d)
+{
+    for (const TypeList &list : {kNoteTypes, kProfitGroups}) {
+        const QString table = s(list.table);
+        const QString name = s(list.name);
+        if (!d.tableExists(table) || d.columnExists(table, s(list.key)))
+            continue;
+        const QString unkeyed = table + s("_unkeyed");
+        d.exec(s("ALTER TABLE %1 RENAME TO %2").arg(table, unkeyed));
+        for (const QString &sql : db::createTableStatements(d.engine(), typeListTable(list)))
+            d.exec(sql);
+        d.exec(s("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY %2").arg(table, name, unkeyed));
+        d.exec(s("DROP TABLE %1").arg(unkeyed));
+    }
+}
+
+void declareReceivedCheques(db::SchemaRegistry &r)
+{
+    db::Table t = mainTable("tbl_Daryaftany");
     t.identity(QStringLiteral("IdDaryaftany"))
         .text(QStringLiteral("DateSanadDaryaftany"), 10)
         .text(QStringLiteral("DateVosolSanad"), 10)
@@ -37,9 +81,7 @@ void declareReceivedCheques(db::SchemaRegistry &r)
 
 void declareChequeSettings(db::SchemaRegistry &r)
 {
-    db::Table t;
-    t.role = db::Role::Main;
-    t.name = QStringLiteral("tbl_Setings");
+    db::Table t = mainTable("tbl_Setings");
     t.integer(QStringLiteral("SetDaryaft"), 0)
         .integer(QStringLiteral("SetPardakht"), 0)
         .yesNo(QStringLiteral("AlarmRun"))
@@ -49,9 +91,7 @@ void declareChequeSettings(db::SchemaRegistry &r)
 
 void declareNotes(db::SchemaRegistry &r)
 {
-    db::Table t;
-    t.role = db::Role::Main;
-    t.name = QStringLiteral("tblNote");
+    db::Table t = mainTable("tblNote");
     t.identity(QStringLiteral("IdNote"))
         .text(QStringLiteral("TypeNote"), 255)
         .text(QStringLiteral("DateNote"), 10)
@@ -68,18 +108,12 @@ void declareNotes(db::SchemaRegistry &r)
         .yesNo(QStringLiteral("chkInCheck"));
     r.addTable(t);
 
-    db::Table types;
-    types.role = db::Role::Main;
-    types.name = QStringLiteral("tblNoteType");
-    types.text(QStringLiteral("NoteType"), 255);
-    r.addTable(types);
+    r.addTable(typeListTable(kNoteTypes));
 }
 
 void declareLoans(db::SchemaRegistry &r)
 {
-    db::Table t;
-    t.role = db::Role::Main;
-    t.name = QStringLiteral("tblAghsat");
+    db::Table t = mainTable("tblAghsat");
     t.identity(QStringLiteral("IdAghsat"))
         .integer(QStringLiteral("ValDorehGhest"), 0)
         .text(QStringLiteral("cmbTypeVam"), 50)
@@ -103,9 +137,7 @@ void declareLoans(db::SchemaRegistry &r)
         .unique(QStringLiteral("UX_tblAghsat_ValDorehGhest"), {QStringLiteral("ValDorehGhest")});
     r.addTable(t);
 
-    db::Table sub;
-    sub.role = db::Role::Main;
-    sub.name = QStringLiteral("tblAghsatSub");
+    db::Table sub = mainTable("tblAghsatSub");
     sub.identity(QStringLiteral("IdAghsatSub"))
         .integer(QStringLiteral("R_IDAghsat"), 0)
         .text(QStringLiteral("NoeGhestSub"), 50)
@@ -118,9 +150,7 @@ void declareLoans(db::SchemaRegistry &r)
 
 void declareProfitDefinition(db::SchemaRegistry &r)
 {
-    db::Table t;
-    t.role = db::Role::Main;
-    t.name = QStringLiteral("tblSodoZiyan");
+    db::Table t = mainTable("tblSodoZiyan");
     t.identity(QStringLiteral("IdSod"))
         .text(QStringLiteral("cmbGroup"), 255)
         .integer(QStringLiteral("txtCodeGroup"), 0)
@@ -133,11 +163,7 @@ void declareProfitDefinition(db::SchemaRegistry &r)
         .text(QStringLiteral("AlphaRadif"), 50);
     r.addTable(t);
 
-    db::Table types;
-    types.role = db::Role::Main;
-    types.name = QStringLiteral("tblSodeType");
-    types.text(QStringLiteral("TypeSode"), 255);
-    r.addTable(types);
+    r.addTable(typeListTable(kProfitGroups));
     // The two group names the delivered database carried; nothing else writes the list.
     r.addSeed({db::Role::Main, QStringLiteral("accounting"), [](const db::Database &d) {
                    if (d.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSodeType")).toInt() > 0)
@@ -156,6 +182,7 @@ void declare_cheque_note_loan_tables(db::SchemaRegistry &r)
     declareNotes(r);
     declareLoans(r);
     declareProfitDefinition(r);
+    r.addMigration({db::Role::Main, s("accounting-types"), 1, s("group name lists: identity key"), &keyTypeLists});
 }
 
 } // namespace tarvelo::schema

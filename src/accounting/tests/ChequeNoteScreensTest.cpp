@@ -4,6 +4,7 @@
 #include "accounting/loans/LoanTexts.h"
 #include "accounting/notes/FrmAghsat.h"
 #include "accounting/notes/NoteTexts.h"
+#include "app/shell/ScreenPresenter.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 
@@ -120,6 +121,27 @@ TEST_F(ChequeNoteScreensTest, NotesModeAddsAndArchives)
     EXPECT_TRUE(screen.TitrNote->text().isEmpty());
     screen.chkArshiv->click();
     EXPECT_EQ(screen.GridNote->rowCount(), 1);
+}
+
+TEST_F(ChequeNoteScreensTest, TheMenuCommandsOpenTheNotesAndTheLoansMode)
+{
+    registerScreens();
+    const struct {
+        int mode;
+        QString caption;
+        int shownTab, hiddenTab;
+    } cases[] = {{1, loans::texts::kCaption, 0, 2}, {2, notes::texts::kCaption, 2, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        // What the command runner hands over for a command that sets the mode alone.
+        const QVariant mode = app::shell::modeArgument({{QStringLiteral("AghsatFormMode"), c.mode}});
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmAghsat"), session, nullptr, mode));
+        auto *screen = qobject_cast<notes::FrmAghsat *>(w.get());
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->windowTitle(), c.caption);
+        EXPECT_TRUE(screen->SSTab1->isTabVisible(c.shownTab));
+        EXPECT_FALSE(screen->SSTab1->isTabVisible(c.hiddenTab));
+    }
 }
 
 TEST_F(ChequeNoteScreensTest, LoansModeSavesAScheduleAndTheTrialFillsItsPanels)

@@ -147,6 +147,10 @@ std::map<int, ModeDescriptor> build()
     m[14] = nameOnly(ListMode::CustomerTypes, kCaptionCustomerTypes, "Res_tblMoshtariType", "IdMenu", "TypeMenu", kHeadCustomerType);
     m[14].guards = {{s("Res_tblMoshtari"), s("TypeMoshtari"), V::Name, false, true, kCustomerTypeInUseEdit, kCustomerTypeInUseDelete}};
 
+    // The group names the profit-and-loss definition and the notes offer.
+    m[15] = nameOnly(ListMode::ProfitGroups, kCaptionProfitGroups, "tblSodeType", "IdSodeType", "TypeSode", kCaptionProfitGroups);
+    m[16] = nameOnly(ListMode::NoteTypes, kCaptionNoteTypes, "tblNoteType", "IdNoteType", "NoteType", kCaptionNoteTypes);
+
     for (ListMode v : {ListMode::CustomerAccount, ListMode::CreditDeposits, ListMode::CreditBalances}) {
         ModeDescriptor d;
         d.mode = v;

@@ -22,6 +22,8 @@ enum class ListMode : int {
     CreditDeposits = 12,
     CreditBalances = 13,
     CustomerTypes = 14,
+    ProfitGroups = 15,
+    NoteTypes = 16,
 };
 
 // A lookup in another table that names a row of the list. A whole-edit guard

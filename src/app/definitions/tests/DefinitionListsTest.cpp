@@ -224,3 +224,35 @@ TEST_F(DefinitionListsTest, WritesNeedTheEditLevelAndDeletesFullAccess)
     session.access = AccessLevels();
     EXPECT_TRUE(lists(ListMode::Categories).save(0, {{}, QStringLiteral("a"), {}, {}}).ok());
 }
+
+TEST_F(DefinitionListsTest, GroupNameListsAddRenameAndDeleteByTheirKeyAtAnyLevel)
+{
+    // No right guards the group names: a user who may only look at every
+    // feature keeps them, as the screens that offer them stay open to that user.
+    session.access = AccessLevels::all(3);
+    const struct {
+        ListMode mode;
+        const char *table, *column;
+    } cases[] = {{ListMode::ProfitGroups, "tblSodeType", "TypeSode"}, {ListMode::NoteTypes, "tblNoteType", "NoteType"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString name = QString::fromLatin1(c.column);
+        const QStringList delivered = column(c.mode, name); // the profit groups come with the database
+        const qint64 first = add(c.mode, {}, QStringLiteral("اداري"));
+        const qint64 second = add(c.mode, {}, QStringLiteral("شخصي"));
+        EXPECT_NE(first, second);
+        EXPECT_EQ(lists(c.mode).save(0, {{}, {}, {}, {}}).refusal, text::kNeedName);
+        EXPECT_TRUE(lists(c.mode).save(first, {{}, QStringLiteral("مالي"), {}, {}}).ok());
+        lists(c.mode).remove(second);
+        QStringList expected = delivered + QStringList{QStringLiteral("مالي")};
+        expected.sort();
+        QStringList stored = column(c.mode, name);
+        stored.sort();
+        EXPECT_EQ(stored, expected);
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                      .arg(name, QString::fromLatin1(c.table), lists(c.mode).mode().key),
+                                  {first})
+                      .toString(),
+                  QStringLiteral("مالي"));
+    }
+}

@@ -92,6 +92,7 @@ TEST_F(FrmRizDataTest, EachModeSetsUpItsCaptionBoxesTabsAndSideButton)
         {ListMode::WorkGroups, text::kCaptionWorkGroups, false, false, {}, false, {}, false, false},
         {ListMode::Wristbands, text::kCaptionWristbands, true, false, text::kLabelCode, false, {}, false, false},
         {ListMode::CustomerTypes, text::kCaptionCustomerTypes, false, false, {}, false, {}, false, false},
+        {ListMode::NoteTypes, text::kCaptionNoteTypes, false, false, {}, false, {}, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.mode));
