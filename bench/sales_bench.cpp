@@ -9,6 +9,7 @@
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesStatistics.h"
 #include "sales/core/SalesSummary.h"
+#include "sales/form/SalesListModel.h"
 #include "sales/layouts/SalesLayouts.h"
 #include "schema/AllSchemas.h"
 
@@ -123,6 +124,21 @@ void BM_OrderList(benchmark::State &state)
         benchmark::DoNotOptimize(list.filtered(f, false).size());
 }
 BENCHMARK(BM_OrderList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What the report tab does: count the list and read the page on show (the
+// first, or one deep in the year after scrolling).
+void BM_OrderListPage(benchmark::State &state)
+{
+    Fixture &fx = Fixture::get();
+    SalesList list(fx.session);
+    const SalesListing listing = list.listing(filter(firstDay(int(state.range(0))), lastDay(int(state.range(0)))), false);
+    const int offset = int(state.range(1));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(list.count(listing));
+        benchmark::DoNotOptimize(list.page(listing, offset, SalesListModel::kPageRows).size());
+    }
+}
+BENCHMARK(BM_OrderListPage)->Args({0, 0})->Args({1, 0})->Args({1, 150000})->Unit(benchmark::kMillisecond);
 
 void BM_Statistic(benchmark::State &state)
 {

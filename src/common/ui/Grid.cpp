@@ -15,17 +15,15 @@ namespace {
 constexpr int kRecordRole = Qt::UserRole + 1;
 constexpr int kMinimumRows = 5;
 
-int baseWidth(const QTableWidget *grid, const GridColumn &column)
+int baseWidth(const QTableView *grid, const GridColumn &column)
 {
     const double dpi = grid->logicalDpiX() > 0 ? grid->logicalDpiX() : 96.0;
     return twipsToPixels(column.twips, dpi);
 }
-} // namespace
 
-void setupGrid(QTableWidget *grid, const QVector<GridColumn> &columns)
+void styleGrid(QTableView *grid)
 {
     grid->setLayoutDirection(Qt::RightToLeft);
-    grid->setColumnCount(int(columns.size()));
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -35,10 +33,10 @@ void setupGrid(QTableWidget *grid, const QVector<GridColumn> &columns)
     grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height()
                            + kMinimumRows * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
     grid->horizontalHeader()->setStretchLastSection(true);
-    QStringList headings;
-    for (const GridColumn &c : columns)
-        headings << c.heading;
-    grid->setHorizontalHeaderLabels(headings);
+}
+
+void sizeColumns(QTableView *grid, const QVector<GridColumn> &columns)
+{
     for (int i = 0; i < columns.size(); ++i) {
         if (columns.at(i).twips <= 0)
             grid->setColumnHidden(i, true);
@@ -48,10 +46,30 @@ void setupGrid(QTableWidget *grid, const QVector<GridColumn> &columns)
     fitColumns(grid, columns);
 }
 
-void fitColumns(QTableWidget *grid, const QVector<GridColumn> &columns)
+} // namespace
+
+void setupGrid(QTableWidget *grid, const QVector<GridColumn> &columns)
+{
+    grid->setColumnCount(int(columns.size()));
+    styleGrid(grid);
+    QStringList headings;
+    for (const GridColumn &c : columns)
+        headings << c.heading;
+    grid->setHorizontalHeaderLabels(headings);
+    sizeColumns(grid, columns);
+}
+
+void setupGridView(QTableView *grid, const QVector<GridColumn> &columns)
+{
+    styleGrid(grid);
+    sizeColumns(grid, columns);
+}
+
+void fitColumns(QTableView *grid, const QVector<GridColumn> &columns)
 {
     QHeaderView *header = grid->horizontalHeader();
-    for (int i = 0; i < columns.size() && i < grid->columnCount(); ++i) {
+    const int shown = grid->model() ? grid->model()->columnCount() : 0;
+    for (int i = 0; i < columns.size() && i < shown; ++i) {
         if (grid->isColumnHidden(i))
             continue;
         // Never narrower than the old width, wide enough for the heading and every value.

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QTableView;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -24,9 +25,12 @@ struct GridColumn {
 // read-only cells); the grid stretches with its form and shows at least five
 // rows, its last column taking the spare width.
 void setupGrid(QTableWidget *grid, const QVector<GridColumn> &columns);
+// The same look for a grid over a model that gives the columns and headings
+// (a list read a page at a time); call it once the model is set.
+void setupGridView(QTableView *grid, const QVector<GridColumn> &columns);
 // Widens each shown column to its heading and values (never below its twips
 // width); setupGrid and fillGrid call it, screens that fill cells themselves too.
-void fitColumns(QTableWidget *grid, const QVector<GridColumn> &columns);
+void fitColumns(QTableView *grid, const QVector<GridColumn> &columns);
 // The width the grid needs to show every column without a scroll bar.
 int gridWidth(const QTableWidget *grid);
 // Replaces the rows of `grid` with `rows`, one cell per column; each row's

@@ -3,6 +3,8 @@
 #include "common/db/Database.h"
 #include "common/session/Session.h"
 
+#include <algorithm>
+
 namespace tarvelo::sales {
 
 void requireSalesAccess(const Session &session) { session.access.require(kSalesFeature, kSalesLevel); }
@@ -59,23 +61,77 @@ SalesLookups SalesList::lookups() const
     return l;
 }
 
-QVector<QSqlRecord> SalesList::yearOrders(const QString &from, const QString &to) const
+namespace {
+
+// A listing of `columns` over the filter's clauses. A sort that may tie (or
+// no sort at all) gets the keys appended, so that paging is stable.
+SalesListing makeListing(const db::Database &db, const SalesFilter &filter, const QString &columns, Grain grain,
+                         Clauses clauses, bool joinMenu)
 {
+    SalesListing out;
+    out.rows = filter.from(grain, clauses, joinMenu);
+    out.count = out.rows;
+    out.rows.sql = QStringLiteral("SELECT ") + columns + u' ' + out.rows.sql;
+    QString order = filter.orderBy(db, grain);
+    if (order.isEmpty())
+        order = QStringLiteral("o.IdSefaresh");
+    if (grain == Grain::Line)
+        order += QStringLiteral(", l.IdSefareshSub");
+    out.rows.sql += QStringLiteral(" ORDER BY ") + order;
+    out.count.sql = QStringLiteral("SELECT COUNT(*) ") + out.count.sql;
+    return out;
+}
+
+} // namespace
+
+SalesListing SalesList::yearListing(const QString &from, const QString &to) const
+{
+    if (from.isEmpty() || to.isEmpty())
+        return {};
     SalesFilterFields f;
     f.dateFrom = from;
     f.dateTo = to;
-    if (!SalesFilter::fromResolved(f, 0, {}).hasDates())
-        return {};
     const SalesFilter filter = SalesFilter::fromResolved(f, m_session.fiscalYear.toInt(), {});
-    const SqlQuery q = filter.select(m_session.main(), orderColumns(), Grain::Order, clause::FiscalYear | clause::Dates);
-    return m_session.main().rows(q.sql, q.params);
+    return makeListing(m_session.main(), filter, orderColumns(), Grain::Order, clause::FiscalYear | clause::Dates, false);
+}
+
+SalesListing SalesList::listing(const SalesFilter &filter, bool itemMode) const
+{
+    return itemMode ? makeListing(m_session.main(), filter, lineColumns(), Grain::Line, clause::AllButYear, true)
+                    : makeListing(m_session.main(), filter, orderColumns(), Grain::Order, clause::AllButYear, false);
+}
+
+int SalesList::count(const SalesListing &listing) const
+{
+    if (listing.isEmpty())
+        return 0;
+    return m_session.main().scalar(listing.count.sql, listing.count.params).toInt();
+}
+
+QVector<QSqlRecord> SalesList::page(const SalesListing &listing, int offset, int limit) const
+{
+    if (listing.isEmpty() || limit <= 0)
+        return {};
+    QVariantList params = listing.rows.params;
+    params << limit << std::max(offset, 0);
+    return m_session.main().rows(listing.rows.sql + QStringLiteral(" LIMIT ? OFFSET ?"), params);
+}
+
+QVector<QSqlRecord> SalesList::all(const SalesListing &listing) const
+{
+    if (listing.isEmpty())
+        return {};
+    return m_session.main().rows(listing.rows.sql, listing.rows.params);
+}
+
+QVector<QSqlRecord> SalesList::yearOrders(const QString &from, const QString &to) const
+{
+    return all(yearListing(from, to));
 }
 
 QVector<QSqlRecord> SalesList::filtered(const SalesFilter &filter, bool itemMode) const
 {
-    const SqlQuery q = itemMode ? filter.select(m_session.main(), lineColumns(), Grain::Line, clause::AllButYear, true, true)
-                                : filter.select(m_session.main(), orderColumns(), Grain::Order, clause::AllButYear);
-    return m_session.main().rows(q.sql, q.params);
+    return all(listing(filter, itemMode));
 }
 
 std::optional<QString> SalesList::menuItemName(const QString &code) const

@@ -26,6 +26,16 @@ struct CustomerMatch {
     QString lastName;
 };
 
+// One list of the report tab as queries: its rows in the order the screen
+// shows them (every sort ends on a unique key, so pages never overlap) and
+// how many there are. A year holds hundreds of thousands of orders, so the
+// screen reads it a page at a time.
+struct SalesListing {
+    SqlQuery rows;
+    SqlQuery count;
+    bool isEmpty() const { return rows.sql.isEmpty(); }
+};
+
 // The sales report list of the report tab: the stored orders (or their
 // lines) the filter selects, and the lookups of its fields.
 class SalesList {
@@ -40,6 +50,15 @@ public:
     // "Filter": one row per order, or per order line in item mode. The list
     // takes every clause but the fiscal year.
     QVector<QSqlRecord> filtered(const SalesFilter &filter, bool itemMode) const;
+
+    // The same two lists as listings, for the screen's paged grid.
+    SalesListing yearListing(const QString &from, const QString &to) const;
+    SalesListing listing(const SalesFilter &filter, bool itemMode) const;
+    int count(const SalesListing &listing) const;
+    // `limit` rows from row `offset` on (0-based), in the listing's order.
+    QVector<QSqlRecord> page(const SalesListing &listing, int offset, int limit) const;
+    // Every row, for what needs the whole list.
+    QVector<QSqlRecord> all(const SalesListing &listing) const;
 
     // Field lookups. Codes are read as numbers from what was typed.
     std::optional<QString> menuItemName(const QString &code) const; // items shown on the menu only

@@ -16,6 +16,7 @@
 #include "sales/core/SalesTexts.h"
 #include "sales/core/StaffMealTable.h"
 #include "sales/form/CustomerBoxes.h"
+#include "sales/form/SalesListModel.h"
 #include "sales/layouts/SalesLayouts.h"
 #include "sales/layouts/StaffMealLayouts.h"
 
@@ -282,7 +283,9 @@ QWidget *FrmReportForosh::buildReportTab()
     for (QWidget *w : std::initializer_list<QWidget *>{cmdFillter, cmdUndoFillter, cmbRep, cmdRepReport, lblRepCount})
         bar->addWidget(w);
     v->addLayout(bar);
-    GridRepReport = named(new QTableWidget(tab), QStringLiteral("GridRepReport"));
+    GridRepReport = named(new QTableView(tab), QStringLiteral("GridRepReport"));
+    m_list = new SalesListModel(GridRepReport);
+    GridRepReport->setModel(m_list);
     GridRepReport->hide();
     v->addWidget(GridRepReport, 1);
 
@@ -399,9 +402,7 @@ void FrmReportForosh::loadReportTab()
     fill(cmbRepCodeKala, codes);
     fill(cmbRepNameKala, names);
     fill(cmbTypeMoshtari, l.customerTypes);
-    const auto rows = list.yearOrders(txtRepDateAz->text(), txtRepDateTa->text());
-    if (!rows.isEmpty())
-        showOrders(rows);
+    showList(list.yearListing(txtRepDateAz->text(), txtRepDateTa->text()), false);
     cmdRepReport->show();
 }
 
@@ -461,23 +462,18 @@ void FrmReportForosh::switchListMode(bool itemMode)
         w->setEnabled(!itemMode);
 }
 
-void FrmReportForosh::showOrders(const QVector<QSqlRecord> &rows)
+bool FrmReportForosh::showList(const SalesListing &listing, bool itemMode)
 {
-    const auto columns = orderColumns(!cmbRepCodeMahal->currentText().isEmpty(), leadingNumber(txtRepTedad->text()) > 0,
-                                      !cmbRepServ->currentText().isEmpty());
-    ui::setupGrid(GridRepReport, columns);
-    ui::fillGrid(GridRepReport, columns, rows);
-    lblRepCount->setText(txt::kCountPrefix + QString::number(rows.size()) + txt::kCountSuffix);
+    const auto columns = itemMode ? lineColumns()
+                                  : orderColumns(!cmbRepCodeMahal->currentText().isEmpty(), leadingNumber(txtRepTedad->text()) > 0,
+                                                 !cmbRepServ->currentText().isEmpty());
+    m_list->show(SalesList(m_session), listing, columns);
+    if (m_list->total() == 0)
+        return false;
+    ui::setupGridView(GridRepReport, columns);
+    lblRepCount->setText(txt::kCountPrefix + QString::number(m_list->total()) + txt::kCountSuffix);
     GridRepReport->show();
-}
-
-void FrmReportForosh::showLines(const QVector<QSqlRecord> &rows)
-{
-    const auto columns = lineColumns();
-    ui::setupGrid(GridRepReport, columns);
-    ui::fillGrid(GridRepReport, columns, rows);
-    lblRepCount->setText(txt::kCountPrefix + QString::number(rows.size()) + txt::kCountSuffix);
-    GridRepReport->show();
+    return true;
 }
 
 void FrmReportForosh::runFilter()
@@ -490,17 +486,12 @@ void FrmReportForosh::runFilter()
     if (filter.cashBoxMissing())
         ui::Messages::warning(txt::kCashBoxNotFound);
     const bool itemMode = chkRepKalaSale->isChecked();
-    const auto rows = SalesList(m_session).filtered(filter, itemMode);
-    if (rows.isEmpty()) {
+    if (!showList(SalesList(m_session).listing(filter, itemMode), itemMode)) {
         ui::Messages::info(txt::kNothingFound);
         cmdRepReport->hide();
         return;
     }
     cmdRepReport->show();
-    if (itemMode)
-        showLines(rows);
-    else
-        showOrders(rows);
 }
 
 void FrmReportForosh::undoFilter()
@@ -510,13 +501,11 @@ void FrmReportForosh::undoFilter()
         c->setEditText(QString());
     lblRepMahal->clear();
     txtRepTedad->clear();
-    const auto rows = SalesList(m_session).yearOrders(txtRepDateAz->text(), txtRepDateTa->text());
-    if (rows.isEmpty()) {
+    if (!showList(SalesList(m_session).yearListing(txtRepDateAz->text(), txtRepDateTa->text()), false)) {
         GridRepReport->hide();
         cmdRepReport->hide();
         return;
     }
-    showOrders(rows);
     cmdRepReport->show();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "sales/core/SalesFilter.h"
+#include "sales/core/SalesList.h"
 #include "sales/core/SalesStatistics.h"
 
 #include <QDialog>
@@ -12,11 +13,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTableView;
 class QTableWidget;
 
 namespace tarvelo::sales {
 
 class ClosingTab;
+class SalesListModel;
 
 // The sales operations form: one job per opening, chosen by the mode
 // (1 closing the cash box, 2 sales report, 3 statistics); the other tabs
@@ -44,7 +47,7 @@ public:
                  *optRepKala = nullptr;
     QCheckBox *chkNoeSabt = nullptr, *chkRepKalaSale = nullptr, *chkPrinterHot = nullptr, *chkRepKala = nullptr;
     QPushButton *cmdFillter = nullptr, *cmdUndoFillter = nullptr, *cmdRepReport = nullptr, *cmdViewM = nullptr;
-    QTableWidget *GridRepReport = nullptr;
+    QTableView *GridRepReport = nullptr; // read a page at a time (SalesListModel)
     // Statistics tab.
     QLineEdit *txtDateAzAmar = nullptr, *txtDateTaAmar = nullptr;
     QVector<QRadioButton *> optAmar; // opt01..opt08
@@ -64,8 +67,8 @@ private:
     void loadReportTab();
     void resetResult();
     void switchListMode(bool itemMode);
-    void showOrders(const QVector<QSqlRecord> &rows);
-    void showLines(const QVector<QSqlRecord> &rows);
+    // Shows the listing in the grid; false (grid left alone) when it is empty.
+    bool showList(const SalesListing &listing, bool itemMode);
     void lookUpGoods();
     void lookUpPlace(bool reset);
     void lookUpCustomerByCode();
@@ -77,6 +80,7 @@ private:
     int m_mode;
     QWidget *m_closingTab = nullptr;
     StatisticTable m_statistic;
+    SalesListModel *m_list = nullptr;
 };
 
 } // namespace tarvelo::sales

@@ -30,6 +30,19 @@ void createReportIndexes(const db::Database &d)
                               "R_CodeGhaza, TedadSefaresh, MablaghCol, NameGhaza)"));
 }
 
+// The statistics read the customer, number and total of a date range's
+// orders too: the header sums index grows to hold them (the narrower one it
+// replaces is its prefix), so no statistic visits the order rows either.
+void widenSumsIndex(const db::Database &d)
+{
+    if (!d.tableExists(QStringLiteral("Res_tblSefaresh")))
+        return;
+    d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Res_tblSefaresh_DateTotals ON Res_tblSefaresh (DateSefaresh, SaleMali, "
+                          "ZamanSefaresh, Ghatee, CurTakhfif, CurDaryafti, CurEtebari, CurBaghi, CurTotal, NumberSefaresh, "
+                          "CodeMoshtari, NameMoshtari)"));
+    d.exec(QStringLiteral("DROP INDEX IF EXISTS IX_Res_tblSefaresh_DateSums"));
+}
+
 } // namespace
 
 void declare_salesIndexes(db::SchemaRegistry &r)
@@ -51,6 +64,15 @@ void declare_salesIndexes(db::SchemaRegistry &r)
     reports.name = QStringLiteral("Res_tblSefaresh, Res_tblSefareshSub: indexes of the year's sales reports");
     reports.apply = createReportIndexes;
     r.addMigration(reports);
+
+    r.addSeed({db::Role::Main, QStringLiteral("sales"), widenSumsIndex});
+    db::Migration statistics;
+    statistics.role = db::Role::Main;
+    statistics.area = QStringLiteral("sales");
+    statistics.number = 4;
+    statistics.name = QStringLiteral("Res_tblSefaresh: the year's sums index holds the statistics' columns");
+    statistics.apply = widenSumsIndex;
+    r.addMigration(statistics);
 }
 
 } // namespace tarvelo::schema

@@ -107,6 +107,61 @@ TEST_F(SalesListTest, YearListKeepsTheFiscalYearAndNeedsBothDates)
     EXPECT_TRUE(list.yearOrders(QString(), QStringLiteral("1403/02/03")).isEmpty());
 }
 
+// The screen reads a list a page at a time: the pages, one after another,
+// must hold every row of the list once, in the list's order, whatever the
+// sort (ties included) and whatever the page size.
+TEST_F(SalesListTest, PagesReadTheWholeListOnceInOrder)
+{
+    // Same customer name, day and number on two more orders: a sort by name
+    // or by date ties on them.
+    for (int k = 0; k < 2; ++k)
+        order({{s(u"NumberSefaresh"), 9}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"NumSandogh"), 2},
+               {s(u"NameMoshtari"), s(u"مريم")}, {s(u"CurTotal"), 1000}},
+              {{101, 1, 1000.0 + k}, {102, 1, 500.0 + k}});
+    struct Case {
+        const char *name;
+        SortBy sort;
+        bool itemMode;
+    };
+    const QVector<Case> cases = {{"date", SortBy::Date, false},        {"cash box", SortBy::CashBox, false},
+                                 {"serve place", SortBy::ServePlace, false}, {"customer", SortBy::Customer, false},
+                                 {"no sort", SortBy::None, false},      {"lines by dish", SortBy::Goods, true},
+                                 {"lines by date", SortBy::Date, true}};
+    SalesList list(session);
+    for (const Case &c : cases) {
+        SalesFilterFields f = range();
+        f.sort = c.sort;
+        const SalesListing listing = list.listing(SalesFilter::build(session, f), c.itemMode);
+        const QVector<QSqlRecord> all = list.all(listing);
+        ASSERT_EQ(list.count(listing), all.size()) << c.name;
+        const QString key = c.itemMode ? QStringLiteral("MablaghCol") : QStringLiteral("IdSefaresh");
+        auto keys = [&](const QVector<QSqlRecord> &rows) {
+            QStringList out;
+            for (const QSqlRecord &r : rows)
+                out << r.value(QStringLiteral("NumberSefaresh")).toString() + u'/' + r.value(key).toString();
+            return out;
+        };
+        for (int size : {1, 2, 4}) {
+            QVector<QSqlRecord> paged;
+            for (int offset = 0; offset < all.size(); offset += size)
+                paged += list.page(listing, offset, size);
+            EXPECT_EQ(keys(paged), keys(all)) << c.name << " pages of " << size;
+        }
+        EXPECT_TRUE(list.page(listing, int(all.size()), 10).isEmpty()) << c.name;
+    }
+    // The item list counts lines, the order list orders (an order with a
+    // line of the dish once).
+    SalesFilterFields f = range();
+    f.goodsCode = QStringLiteral("101");
+    const SalesFilter dish = SalesFilter::build(session, f);
+    EXPECT_EQ(list.count(list.listing(dish, false)), 5);
+    EXPECT_EQ(list.count(list.listing(dish, true)), 5);
+    f.goodsCode.clear();
+    EXPECT_EQ(list.count(list.listing(SalesFilter::build(session, f), true)), 11);
+    EXPECT_EQ(list.count(list.yearListing(QString(), QStringLiteral("1403/02/03"))), 0);
+    EXPECT_EQ(list.count(list.yearListing(QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"))), 5);
+}
+
 TEST_F(SalesListTest, LookupsOfferActiveBoxesAndShownItemsOnly)
 {
     const SalesLookups l = SalesList(session).lookups();

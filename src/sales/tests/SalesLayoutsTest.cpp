@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 
 using namespace tarvelo;
@@ -174,13 +177,13 @@ TEST_F(FrmReportForoshTest, ReportModeListsTheWorkingDayAndFilters)
     FrmReportForosh form(session, 2);
     EXPECT_FALSE(form.SSTab1->isTabEnabled(0));
     EXPECT_TRUE(form.SSTab1->isTabEnabled(1));
-    EXPECT_EQ(form.GridRepReport->rowCount(), 2);
+    EXPECT_EQ(form.GridRepReport->model()->rowCount(), 2);
     EXPECT_EQ(form.lblRepCount->text(), txt::kCountPrefix + QStringLiteral("2") + txt::kCountSuffix);
 
     form.cmbRepSandogh->setCurrentText(s(u"صندوق 2"));
     EXPECT_TRUE(form.GridRepReport->isHidden()); // a changed field hides the old result
     form.cmdFillter->click();
-    EXPECT_EQ(form.GridRepReport->rowCount(), 1);
+    EXPECT_EQ(form.GridRepReport->model()->rowCount(), 1);
     EXPECT_FALSE(form.cmdRepReport->isHidden());
 
     // A typo in a date box: the filter compares it as typed and finds nothing.
@@ -195,7 +198,39 @@ TEST_F(FrmReportForoshTest, ReportModeListsTheWorkingDayAndFilters)
     form.txtRepDateAz->setText(QStringLiteral("1403/02/01"));
     form.cmdUndoFillter->click();
     EXPECT_EQ(form.cmbRepSandogh->currentText(), QString());
-    EXPECT_EQ(form.GridRepReport->rowCount(), 3);
+    EXPECT_EQ(form.GridRepReport->model()->rowCount(), 3);
+}
+
+TEST_F(FrmReportForoshTest, LongListIsReadPageByPageAsTheGridScrolls)
+{
+    QStringList expected{QStringLiteral("2"), QStringLiteral("3")};
+    for (int n = 1000; n < 1450; ++n) {
+        order({{s(u"NumberSefaresh"), n}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"NumSandogh"), 1}, {s(u"CurTotal"), 1000}}, {});
+        expected << QString::number(n);
+    }
+    FrmReportForosh form(session, 2);
+    QAbstractItemModel *rows = form.GridRepReport->model();
+    // The count is the whole list's, though only its start has been read.
+    EXPECT_EQ(form.lblRepCount->text(), txt::kCountPrefix + QStringLiteral("452") + txt::kCountSuffix);
+    EXPECT_LT(rows->rowCount(), 452);
+
+    form.show();
+    QScrollBar *bar = form.GridRepReport->verticalScrollBar();
+    for (int step = 0; step < 20 && rows->rowCount() < 452; ++step) {
+        QApplication::processEvents();
+        bar->setValue(bar->maximum());
+    }
+    QStringList numbers;
+    for (int r = 0; r < rows->rowCount(); ++r)
+        numbers << rows->index(r, 1).data().toString();
+    EXPECT_EQ(numbers, expected);
+
+    // A new filter starts again from its first page.
+    form.cmbRepSandogh->setCurrentText(s(u"صندوق 1"));
+    form.cmdFillter->click();
+    EXPECT_EQ(form.lblRepCount->text(), txt::kCountPrefix + QStringLiteral("451") + txt::kCountSuffix);
+    EXPECT_LT(rows->rowCount(), 451);
+    EXPECT_EQ(rows->index(0, 1).data().toString(), QStringLiteral("3"));
 }
 
 TEST_F(FrmReportForoshTest, BelowViewLevelTheFormListsNothing)
