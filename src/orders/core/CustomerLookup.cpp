@@ -82,6 +82,16 @@ double CustomerLookup::creditLeft(const db::Database &main, qint64 code, int yea
     return deposits - received;
 }
 
+bool CustomerLookup::hasOrderOn(const db::Database &main, qint64 code, const QString &date, qint64 exceptOrderId)
+{
+    // EXISTS stops at the first order; the customer-and-date index finds it.
+    return main.scalar(s("SELECT CASE WHEN EXISTS (SELECT 1 FROM Res_tblSefaresh "
+                         "WHERE CodeMoshtari = ? AND DateSefaresh = ? AND IdSefaresh <> ?) THEN 1 ELSE 0 END"),
+                       {code, date, exceptOrderId})
+               .toInt()
+        != 0;
+}
+
 void CustomerLookup::markPaid(const db::Database &main, const QVector<qint64> &ids, const QString &date)
 {
     for (qint64 id : ids)
