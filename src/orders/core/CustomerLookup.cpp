@@ -75,8 +75,10 @@ double CustomerLookup::creditLeft(const db::Database &main, qint64 code, int yea
 {
     const double deposits =
         main.scalar(s("SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND SaleMali = ?"), {code, year}).toDouble();
+    // "+SaleMali" keeps the year's index out of the plan: the customer's index
+    // narrows to that customer's orders, the year's would read the whole year.
     const double received = main.scalar(s("SELECT SUM(CurDaryafti) FROM Res_tblSefaresh "
-                                          "WHERE SaleMali = ? AND CodeMoshtari = ? AND IdSefaresh <> ?"),
+                                          "WHERE +SaleMali = ? AND CodeMoshtari = ? AND IdSefaresh <> ?"),
                                         {year, code, exceptOrderId})
                                 .toDouble();
     return deposits - received;
