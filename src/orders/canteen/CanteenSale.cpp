@@ -20,14 +20,6 @@ QString s(const char *t) { return QString::fromLatin1(t); }
 // Credit control (SetSoftCheckCredit).
 const QString kCreditControl = QStringLiteral("chk16");
 
-bool boughtOn(const db::Database &main, qint64 code, const QString &date, qint64 exceptOrderId)
-{
-    return main.scalar(s("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = ? AND DateSefaresh = ? AND IdSefaresh <> ?"),
-                       {code, date, exceptOrderId})
-               .toLongLong()
-        > 0;
-}
-
 } // namespace
 
 bool CanteenSale::creditControl() const
@@ -44,7 +36,7 @@ CanteenLookup CanteenSale::lookup(qint64 code, const QString &invoiceDate) const
                               {code});
     if (!row)
         return out;
-    if (creditControl() && boughtOn(main, code, invoiceDate, 0)) {
+    if (creditControl() && CustomerLookup::hasOrderOn(main, code, invoiceDate, 0)) {
         out.outcome = CanteenLookup::Outcome::BoughtToday;
         return out;
     }
@@ -121,7 +113,7 @@ SaveResult CanteenSale::save(const CanteenOrder &order) const
     const bool onceADay = creditControl();
     const int year = m_session.fiscalYear.toInt();
     store.withinSave = [=](const db::Database &main, qint64 id) {
-        if (onceADay && boughtOn(main, code, order.date, id))
+        if (onceADay && CustomerLookup::hasOrderOn(main, code, order.date, id))
             throw UserRefusal(canteen::kBoughtToday);
         if (creditTest && CustomerLookup::creditLeft(main, code, year, id) < payable)
             throw UserRefusal(texts::kNoCredit);

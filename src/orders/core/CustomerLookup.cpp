@@ -75,11 +75,23 @@ double CustomerLookup::creditLeft(const db::Database &main, qint64 code, int yea
 {
     const double deposits =
         main.scalar(s("SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND SaleMali = ?"), {code, year}).toDouble();
+    // "+SaleMali" keeps the year's index out of the plan: the customer's index
+    // narrows to that customer's orders, the year's would read the whole year.
     const double received = main.scalar(s("SELECT SUM(CurDaryafti) FROM Res_tblSefaresh "
-                                          "WHERE SaleMali = ? AND CodeMoshtari = ? AND IdSefaresh <> ?"),
+                                          "WHERE +SaleMali = ? AND CodeMoshtari = ? AND IdSefaresh <> ?"),
                                         {year, code, exceptOrderId})
                                 .toDouble();
     return deposits - received;
+}
+
+bool CustomerLookup::hasOrderOn(const db::Database &main, qint64 code, const QString &date, qint64 exceptOrderId)
+{
+    // EXISTS stops at the first order; the customer-and-date index finds it.
+    return main.scalar(s("SELECT CASE WHEN EXISTS (SELECT 1 FROM Res_tblSefaresh "
+                         "WHERE CodeMoshtari = ? AND DateSefaresh = ? AND IdSefaresh <> ?) THEN 1 ELSE 0 END"),
+                       {code, date, exceptOrderId})
+               .toInt()
+        != 0;
 }
 
 void CustomerLookup::markPaid(const db::Database &main, const QVector<qint64> &ids, const QString &date)

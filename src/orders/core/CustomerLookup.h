@@ -79,6 +79,9 @@ public:
     // less what the year's orders took from them, the order `exceptOrderId`
     // left out (an order being edited spends its own share again).
     static double creditLeft(const db::Database &main, qint64 code, int year, qint64 exceptOrderId = 0);
+    // Whether customer `code` has an order dated `date` besides `exceptOrderId`
+    // (the screens that sell once a day ask this).
+    static bool hasOrderOn(const db::Database &main, qint64 code, const QString &date, qint64 exceptOrderId = 0);
 
 private:
     const Session &m_session;

@@ -20,6 +20,8 @@ QString s(const char *t) { return QString::fromLatin1(t); }
 
 const QString kHeader = s("Res_tblSefaresh");
 const QString kLines = s("Res_tblSefareshSub");
+// SetSoftStaffGuestPrices.
+const QString kStaffGuestPrices = s("chk21");
 
 double subscriptionNumber(const QString &code) { return readNumber(code); }
 
@@ -184,8 +186,11 @@ std::optional<StoredOrder> OrderStore::load(qint64 id) const
 QVector<OrderLine> OrderStore::readLines(qint64 id) const
 {
     QVector<OrderLine> out;
+    // A line carries its item's kind, as a line the screen adds does; the
+    // stored price tier is decided from it again when the order is saved.
     const auto rows = m_session.main().rows(
-        s("SELECT R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, DescSefareshSub, ValNoeCur "
+        s("SELECT R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, DescSefareshSub, "
+          "(SELECT MAX(ResTalar) FROM Res_tblGhaza WHERE CodeGhaza = R_CodeGhaza) "
           "FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
         {id});
     for (const QSqlRecord &r : rows)
@@ -194,13 +199,62 @@ QVector<OrderLine> OrderStore::readLines(qint64 id) const
     return out;
 }
 
+int priceTier(int itemKind, bool staffGuestPrices, const QString &subscriptionCode)
+{
+    return staffGuestPrices && itemKind == 2 && readNumber(subscriptionCode) != 1 ? 1 : 3;
+}
+
+// The order screens write these empty, but an order an older program saved
+// may hold them.
+struct LinePlacement {
+    qint32 code = 0;
+    QVariant printGroup, table, seat;
+    bool taken = false;
+};
+
+namespace {
+
+QVector<LinePlacement> readPlacements(const db::Database &main, qint64 id)
+{
+    QVector<LinePlacement> out;
+    for (const QSqlRecord &r : main.rows(s("SELECT R_CodeGhaza, VahedSefaresh, NumMiz, NumSandali FROM Res_tblSefareshSub "
+                                           "WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
+                                         {id}))
+        out << LinePlacement{qint32(r.value(0).toLongLong()), r.value(1), r.value(2), r.value(3)};
+    return out;
+}
+
+// The placement an edited line keeps: that of the first stored line of the
+// same item not yet given to another line.
+const LinePlacement *placementFor(QVector<LinePlacement> &kept, qint32 code)
+{
+    for (LinePlacement &p : kept)
+        if (!p.taken && p.code == code) {
+            p.taken = true;
+            return &p;
+        }
+    return nullptr;
+}
+
+QVariant textOrEmpty(const QVariant &v) { return v.isNull() ? QVariant(QString()) : v; }
+
+} // namespace
+
 void OrderStore::writeLines(qint64 id, const OrderRecord &record) const
 {
+    QVector<LinePlacement> none;
+    writeLines(id, record, none);
+}
+
+void OrderStore::writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept) const
+{
     const db::Database &main = m_session.main();
+    const bool staffGuest = m_session.settings.flag(kStaffGuestPrices);
     for (int i = 0; i < record.lines.size(); ++i) {
         const OrderLine &l = record.lines[i];
         if (l.isEmpty())
             continue;
+        const LinePlacement *place = placementFor(kept, l.code);
         main.insert(kLines, {{s("R_Sefaresh"), id},
                              {s("RadifSefaresh"), i + 1},
                              {s("R_CodeGhaza"), l.code},
@@ -208,11 +262,11 @@ void OrderStore::writeLines(qint64 id, const OrderRecord &record) const
                              {s("TedadSefaresh"), l.quantity},
                              {s("MablaghVahesd"), l.unitPrice},
                              {s("MablaghCol"), l.amount},
-                             {s("VahedSefaresh"), QString()},
-                             {s("NumMiz"), QString()},
-                             {s("NumSandali"), QString()},
+                             {s("VahedSefaresh"), place ? textOrEmpty(place->printGroup) : QString()},
+                             {s("NumMiz"), place ? textOrEmpty(place->table) : QString()},
+                             {s("NumSandali"), place ? textOrEmpty(place->seat) : QString()},
                              {s("DescSefareshSub"), l.note},
-                             {s("ValNoeCur"), l.saleKind > 0 ? l.saleKind : 3}});
+                             {s("ValNoeCur"), priceTier(l.saleKind, staffGuest, record.header.subscriptionCode)}});
     }
 }
 
@@ -476,8 +530,9 @@ SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &reco
     addExtraColumns(values, h);
     main.update(kHeader, values, s("IdSefaresh = ?"), {id});
     step(s("header"));
+    QVector<LinePlacement> placements = readPlacements(main, id);
     main.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
-    writeLines(id, record);
+    writeLines(id, record, placements);
     if (withinSave)
         withinSave(main, id);
     step(s("lines"));

@@ -39,6 +39,9 @@ struct SaveResult {
     QVector<ChangedLine> correction; // the correction ticket's lines
 };
 
+// Print group, table and seat of a stored line, kept when the order is edited.
+struct LinePlacement;
+
 // How the store writes the change log: in the order's own transaction when
 // the log is a schema of the same PostgreSQL database, else in its own file.
 class OrderStore {
@@ -84,6 +87,7 @@ private:
     void step(const QString &name) const;
     QVector<OrderLine> readLines(qint64 id) const;
     void writeLines(qint64 id, const OrderRecord &record) const;
+    void writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept) const;
     std::optional<QSqlRecord> readHeaderForWrite(qint64 id) const;
     void refuseChangedElsewhere(const StoredOrder &loaded, const QSqlRecord &now) const;
     qint64 writeLogEntry(const LogTarget &log, const db::ColumnValues &header, const QVector<ChangedLine> &lines) const;
@@ -94,5 +98,11 @@ private:
 
 // Whole rials as the header stores them: rounded, nothing below 0.
 double storedAmount(double amount);
+
+// The price tier a line is stored with (ValNoeCur), decided per line from its
+// own item's kind (ResTalar): under the staff-guest prices a banquet-hall
+// item sold to a named customer counts as a staff sale (1), every other line
+// as a free sale (3). The staff-sales reports count lines by it.
+int priceTier(int itemKind, bool staffGuestPrices, const QString &subscriptionCode);
 
 } // namespace tarvelo::orders

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -29,13 +28,6 @@ const QString kCapMobile = QStringLiteral("موبايل");
 const QString kCapSecondName = QStringLiteral("نام فرعي");
 
 constexpr int kInvoiceTab = 2;
-
-QString textOf(const QSqlRecord &row, const char *column)
-{
-    // A null column is shown empty, never as what the previous invoice left.
-    const int i = row.indexOf(s(column));
-    return i < 0 || row.isNull(i) ? QString() : row.value(i).toString();
-}
 
 } // namespace
 
@@ -63,8 +55,9 @@ FrmSefareshEsayBigSalon::FrmSefareshEsayBigSalon(Session &session, int orderForm
 void FrmSefareshEsayBigSalon::buildHallFields()
 {
     QWidget *frame = m_headerGrid->parentWidget();
-    txtMobile = ui::namedLineEdit(frame, s("txtMobile"));
-    txtNameTwo = ui::namedLineEdit(frame, s("txtNameTwo"));
+    m_contact.create(frame);
+    QLineEdit *txtMobile = m_contact.mobile();
+    QLineEdit *txtNameTwo = m_contact.secondName();
     cmdViewFactor = ui::namedButton(frame, s("cmdViewFactor"), kCapViewInvoices);
     cmdViewFactor->setCursor(Qt::PointingHandCursor);
     m_entryFields << txtMobile << txtNameTwo;
@@ -96,30 +89,23 @@ void FrmSefareshEsayBigSalon::openInvoiceManager()
 OrderHeader FrmSefareshEsayBigSalon::headerFromBoxes() const
 {
     OrderHeader h = FrmSefareshEsayBig::headerFromBoxes();
-    h.table.clear();
-    h.persons = 0;
-    h.extraColumns.insert(s("txtMobile"), txtMobile->text());
-    h.extraColumns.insert(s("txtNameTwo"), txtNameTwo->text());
+    m_contact.writeInto(h);
     return h;
 }
 
 void FrmSefareshEsayBigSalon::customerFound(const FoundCustomer &customer)
 {
-    txtMobile->setText(customer.mobile);
+    m_contact.showCustomer(customer);
 }
 
 void FrmSefareshEsayBigSalon::invoiceShown(const StoredOrder &order)
 {
-    txtMobile->setText(textOf(order.row, "txtMobile"));
-    txtNameTwo->setText(textOf(order.row, "txtNameTwo"));
+    m_contact.showInvoice(order);
 }
 
 void FrmSefareshEsayBigSalon::orderFieldsCleared()
 {
-    if (txtMobile)
-        txtMobile->clear();
-    if (txtNameTwo)
-        txtNameTwo->clear();
+    m_contact.clear();
 }
 
 double FrmSefareshEsayBigSalon::creditLeftAtSave() const
@@ -137,11 +123,12 @@ void FrmSefareshEsayBigSalon::orderWritten(const SaveResult &saved, bool wasEdit
     if (wasEdit)
         return;
     const DiningSms sms(m_sms, m_session.restaurantName);
-    if (!sms.wanted(txtMobile->text()))
+    const QString mobile = m_contact.mobile()->text();
+    if (!sms.wanted(mobile))
         return;
     // A queue that cannot be written is reported; the order stays saved.
     ui::guarded(s(" QueueFactorSms "), [&] {
-        sms.queue(m_session.database(db::Role::Sms), txtMobile->text(), saved.number, draft().lines(),
+        sms.queue(m_session.database(db::Role::Sms), mobile, saved.number, draft().lines(),
                   txtSabtBaghi->text(), m_session.userName, m_session.workingDate);
     });
 }

@@ -5,6 +5,7 @@
 // confirmed by SMS once it is saved. Invoices are picked in the invoice
 // manager, so the form has no invoice tab and one item grid.
 #include "orders/dining/DiningSms.h"
+#include "orders/main/ContactBoxes.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 
 namespace tarvelo::orders {
@@ -29,8 +30,7 @@ private:
     void buildHallFields();
 
     TakeawaySmsSwitches m_sms;
-    QLineEdit *txtMobile = nullptr;
-    QLineEdit *txtNameTwo = nullptr;
+    ContactBoxes m_contact;
     QPushButton *cmdViewFactor = nullptr;
 };
 

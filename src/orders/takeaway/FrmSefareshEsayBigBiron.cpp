@@ -36,13 +36,6 @@ constexpr int kInvoiceTab = 2;
 // The call-in register leaves this many codes in the list.
 constexpr int kCallInListEntries = 11;
 
-QString textOf(const QSqlRecord &row, const char *column)
-{
-    // A null column is shown empty, never as what the previous invoice left.
-    const int i = row.indexOf(s(column));
-    return i < 0 || row.isNull(i) ? QString() : row.value(i).toString();
-}
-
 } // namespace
 
 FrmSefareshEsayBigBiron::FrmSefareshEsayBigBiron(Session &session, int orderFormKind, QWidget *parent)
@@ -67,8 +60,9 @@ FrmSefareshEsayBigBiron::FrmSefareshEsayBigBiron(Session &session, int orderForm
 void FrmSefareshEsayBigBiron::buildTakeawayFields()
 {
     QWidget *frame = m_headerGrid->parentWidget();
-    txtMobile = ui::namedLineEdit(frame, s("txtMobile"));
-    txtNameTwo = ui::namedLineEdit(frame, s("txtNameTwo"));
+    m_contact.create(frame);
+    QLineEdit *txtMobile = m_contact.mobile();
+    QLineEdit *txtNameTwo = m_contact.secondName();
     cmdSaveMobile = ui::namedButton(frame, s("cmdSaveMobile"), s("+"));
     cmdSaveMobile->setToolTip(kTipSaveMobile);
     lblSMS = ui::namedButton(frame, s("lblSMS"), kSmsOff);
@@ -120,7 +114,7 @@ void FrmSefareshEsayBigBiron::saveMobile()
     const qint64 code = leadingInteger(cmbSabtCode->currentText());
     if (code == 0)
         return;
-    m_session.main().update(s("Res_tblMoshtari"), {{s("Mobeil"), txtMobile->text()}}, s("NumberEshterak = ?"), {code});
+    m_session.main().update(s("Res_tblMoshtari"), {{s("Mobeil"), m_contact.mobile()->text()}}, s("NumberEshterak = ?"), {code});
 }
 
 void FrmSefareshEsayBigBiron::refillCodeList(int limit)
@@ -173,10 +167,7 @@ void FrmSefareshEsayBigBiron::registerCaller(const QString &number, qint64 known
 OrderHeader FrmSefareshEsayBigBiron::headerFromBoxes() const
 {
     OrderHeader h = FrmSefareshEsayBig::headerFromBoxes();
-    h.table.clear();
-    h.persons = 0;
-    h.extraColumns.insert(s("txtMobile"), txtMobile->text());
-    h.extraColumns.insert(s("txtNameTwo"), txtNameTwo->text());
+    m_contact.writeInto(h);
     return h;
 }
 
@@ -189,21 +180,17 @@ FormCommand FrmSefareshEsayBigBiron::commandForKey(int qtKey) const
 
 void FrmSefareshEsayBigBiron::customerFound(const FoundCustomer &customer)
 {
-    txtMobile->setText(customer.mobile);
+    m_contact.showCustomer(customer);
 }
 
 void FrmSefareshEsayBigBiron::invoiceShown(const StoredOrder &order)
 {
-    txtMobile->setText(textOf(order.row, "txtMobile"));
-    txtNameTwo->setText(textOf(order.row, "txtNameTwo"));
+    m_contact.showInvoice(order);
 }
 
 void FrmSefareshEsayBigBiron::orderFieldsCleared()
 {
-    if (txtMobile)
-        txtMobile->clear();
-    if (txtNameTwo)
-        txtNameTwo->clear();
+    m_contact.clear();
 }
 
 void FrmSefareshEsayBigBiron::orderWritten(const SaveResult &saved, bool wasEdit)
@@ -211,7 +198,7 @@ void FrmSefareshEsayBigBiron::orderWritten(const SaveResult &saved, bool wasEdit
     if (!m_sms.enabled)
         return;
     TakeawaySmsOrder order;
-    order.mobile = txtMobile->text();
+    order.mobile = m_contact.mobile()->text();
     order.number = saved.number;
     order.lines = draft().lines();
     order.payableText = txtSabtBaghi->text();

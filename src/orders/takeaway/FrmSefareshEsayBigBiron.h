@@ -3,6 +3,7 @@
 // policy. An order here has no table and no persons, carries the customer's
 // mobile and a second name, and may be confirmed by SMS once it is saved.
 // Invoices are picked in the invoice manager, so the form has no invoice tab.
+#include "orders/main/ContactBoxes.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/takeaway/TakeawaySms.h"
 
@@ -37,8 +38,7 @@ private:
 
     TakeawaySmsSwitches m_sms;
     QString m_restaurantMobile;
-    QLineEdit *txtMobile = nullptr;
-    QLineEdit *txtNameTwo = nullptr;
+    ContactBoxes m_contact;
     QPushButton *cmdSaveMobile = nullptr;
     QPushButton *lblSMS = nullptr;
 };

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -399,6 +400,46 @@ TEST_F(DiningHallFormTest, AHallOrderIsSavedEditedSettledAndDeleted)
     key(f.get(), Qt::Key_F8);
     EXPECT_EQ(invoices(), 0);
     EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 0);
+}
+
+// Each line stores the price tier of its own dish, whichever dish was touched
+// last: under the staff-guest prices a banquet-hall dish sold to a named
+// customer is a staff sale (1), every other line a free sale (3). An edit
+// decides them again the same way.
+TEST_F(DiningHallFormTest, EachLineStoresThePriceTierOfItsOwnDish)
+{
+    addDish(3, u("پلو مجلسي"), 300000, {{u("ResTalar"), 2}, {u("txtGhazaMablagh3"), 200000}});
+    customer(7, u("رضايي"));
+    struct Case {
+        const char *what;
+        bool staffGuestPrices;
+        const char *code;
+        int banquetTier;
+    } cases[] = {{"staff-guest prices off", false, "7", 3},
+                 {"named customer", true, "7", 1},
+                 {"default customer", true, "1", 3}};
+    const auto tiers = [&](qint64 id) {
+        QVector<int> out;
+        for (const QSqlRecord &r : mainDb().rows(u("SELECT ValNoeCur FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh"), {id}))
+            out << r.value(0).toInt();
+        return out;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        session.settings.set(u("chk21"), c.staffGuestPrices ? 1 : 0);
+        auto f = hall();
+        enter(*f, {3, 1}, u(c.code)); // the restaurant dish last
+        key(f.get(), Qt::Key_F4);
+        const qint64 id = shownId(*f);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(tiers(id), (QVector<int>{c.banquetTier, 3}));
+
+        key(f.get(), Qt::Key_F3);
+        ASSERT_TRUE(f->controller().isEdit());
+        f->addItemToOrder(2);
+        key(f.get(), Qt::Key_F4);
+        EXPECT_EQ(tiers(id), (QVector<int>{c.banquetTier, 3, 3}));
+    }
 }
 
 // With credit control on, a second order of the day is asked about once per

@@ -2,6 +2,8 @@
 #include "common/testing/TestDatabase.h"
 #include "orders/core/OrderTexts.h"
 
+#include <algorithm>
+
 namespace tarvelo::orders::formtest {
 
 // The order form's common ground: user 5 signed in at cash box 2 in year
@@ -35,7 +37,13 @@ protected:
                                 {text("DasteGhaza"), text("غذا")},
                                 {text("MablaghGhaza"), price},
                                 {text("ResTalar"), 1}};
-        values += extra;
+        for (const auto &column : extra) {
+            auto same = std::find_if(values.begin(), values.end(), [&](const auto &v) { return v.first == column.first; });
+            if (same != values.end())
+                same->second = column.second;
+            else
+                values.push_back(column);
+        }
         mainDb().insert(text("Res_tblGhaza"), values);
     }
 

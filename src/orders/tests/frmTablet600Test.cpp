@@ -22,6 +22,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <array>
+#include <latch>
+#include <thread>
+
 using namespace tarvelo;
 using namespace tarvelo::orders;
 using namespace tarvelo::orders::formtest;
@@ -292,6 +296,61 @@ TEST_F(CanteenTest, TheSecondSaleWaitsForTheFirstAndIsRefused)
     other.settings.set(u("chk16"), 0);
     second.save(order); // without credit control nothing limits the day
     EXPECT_EQ(invoices(), 2);
+}
+
+// Two workstations, each on its own thread with its own connections, save at
+// the same moment; whichever takes the invoice numbers first holds them until
+// the other is on its way in. One card sells once a day, and one credit pays
+// for only one of two sales on different days that together exceed it.
+TEST_F(CanteenTest, SimultaneousSalesFromTwoWorkstations)
+{
+    struct Case {
+        const char *what;
+        const char *code;
+        double price;
+        const char *secondDate;
+        QString refusal;
+    } cases[] = {{"one card at once", "62", 20000, "1403/01/01", canteen::kBoughtToday},
+                 {"two sales beyond the credit", "60", 150000, "1403/01/02", texts::kNoCredit}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        mainDb().exec(u("DELETE FROM Res_tblSefareshSub"));
+        std::latch bothOnTheirWay(2);
+        std::array<QString, 2> outcomes;
+        const auto workstation = [&](int n) {
+            Session own;
+            otherWorkstation(own);
+            CanteenOrder order;
+            order.subscriptionCode = u(c.code);
+            order.ownPrice = own.main().scalar(u("SELECT chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {u(c.code)}).toInt() != 0;
+            order.mealTime = texts::kMealLunch;
+            order.workGroup = u("سلف");
+            order.date = n == 0 ? own.workingDate : u(c.secondDate);
+            order.line = OrderLine{1, u("ناهار"), 1, c.price, c.price, {}, 0};
+            CanteenSale sale(own);
+            sale.stepHook = [&](const QString &step) {
+                if (step == u("numbered"))
+                    bothOnTheirWay.wait();
+            };
+            bothOnTheirWay.count_down();
+            try {
+                outcomes[n] = u("saved %1").arg(sale.save(order).id > 0);
+            } catch (const UserRefusal &r) {
+                outcomes[n] = r.text();
+            } catch (const std::exception &e) {
+                outcomes[n] = QString::fromUtf8(e.what());
+            }
+        };
+        std::thread first(workstation, 0), second(workstation, 1);
+        first.join();
+        second.join();
+        const QStringList both{outcomes[0], outcomes[1]};
+        EXPECT_EQ(both.count(u("saved 1")), 1) << both.join(u(" / ")).toStdString();
+        EXPECT_EQ(both.count(c.refusal), 1) << both.join(u(" / ")).toStdString();
+        EXPECT_EQ(invoices(), 1);
+        EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 1);
+    }
 }
 
 // A card shown before New is taken by the order New opens.

@@ -171,6 +171,30 @@ TEST_F(OrderStoreTest, TwoLinesOfOneItemCompareByTheirTotal)
     EXPECT_EQ(logNotes(), QStringList({u("1 x3 @1") + texts::kLogQuantityDown}));
 }
 
+// An order an older program saved may carry a print group, table and seat
+// on its lines: an edit keeps them on the lines of the same items, in order,
+// and a line added by the edit has none.
+TEST_F(OrderStoreTest, EditKeepsThePlacementOfTheStoredLines)
+{
+    const SaveResult saved = store().insert(order({line(1, 1, 100), line(2, 1, 200), line(1, 1, 100)}), false);
+    const auto place = [&](int row, const QVariant &group, const QVariant &table, const QVariant &seat) {
+        mainDb().update(u("Res_tblSefareshSub"), {{u("VahedSefaresh"), group}, {u("NumMiz"), table}, {u("NumSandali"), seat}},
+                        u("R_Sefaresh = ? AND RadifSefaresh = ?"), {saved.id, row});
+    };
+    place(1, u("كباب"), u("12"), u("3"));
+    place(2, QVariant(), QVariant(), QVariant()); // never written by the older program
+    place(3, u("كباب"), u("12"), u("4"));
+
+    // Reordered, one quantity changed, a new item added.
+    store().update(loaded(saved.id), order({line(3, 1, 50), line(1, 2, 100), line(2, 1, 200), line(1, 1, 100)}), false, false);
+    QStringList rows;
+    for (const QSqlRecord &r : mainDb().rows(u("SELECT R_CodeGhaza, VahedSefaresh, NumMiz, NumSandali FROM Res_tblSefareshSub "
+                                               "WHERE R_Sefaresh = ? ORDER BY RadifSefaresh"),
+                                             {saved.id}))
+        rows << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString()}.join(u("|"));
+    EXPECT_EQ(rows, (QStringList{u("3|||"), u("1|كباب|12|3"), u("2|||"), u("1|كباب|12|4")}));
+}
+
 TEST_F(OrderStoreTest, EditOfAnInvoiceChangedElsewhereIsRefused)
 {
     struct Case {

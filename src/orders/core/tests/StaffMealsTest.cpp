@@ -184,9 +184,11 @@ TEST_F(StaffMealsTest, RefusalsLeaveTheInvoiceAsItWas)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         session.access.setLevel(kSettlementFeature, c.level);
+        const QVector<Tier> before = c.id ? storedTiers(c.id) : QVector<Tier>{};
         EXPECT_EQ(refusal(c.id), c.refused);
         if (c.id) {
-            EXPECT_EQ(storedTiers(c.id), (QVector<Tier>{{1, 3, 100000, 1}, {2, 5, 80000, 1}}));
+            EXPECT_EQ(before, (QVector<Tier>{{1, 3, 100000, 3}, {2, 5, 80000, 3}}));
+            EXPECT_EQ(storedTiers(c.id), before);
             EXPECT_EQ(value(u("CalcKarmandi"), c.id), 0);
         }
     }
