@@ -190,11 +190,13 @@ TrialBalance Books::trialBalance(const ReportRange &range, const TrialOptions &o
     ReportRange r = range;
     r.joze = CodeRange{};
     SqlCondition where = lineCondition(r, AllParts & ~DatePart, s("l"));
-    // The year's lines are read through the account index, in the order they
-    // are grouped and with the date and amounts in it; the planner would
-    // rather take the date index, which visits every line and sorts them.
+    // SQLite reads the year's lines through the account index, in the order
+    // they are grouped and with the date and amounts in it: knowing nothing of
+    // the dates' spread, its planner would rather take the date index, which
+    // visits every line and sorts them. PostgreSQL's statistics choose well.
     if (r.by == RangeBy::Date)
-        where.add(s("(l.DateAsnad || '') BETWEEN ? AND ?"), {r.from, r.to});
+        where.add(m_db.engine() == db::Engine::Sqlite ? s("(l.DateAsnad || '') BETWEEN ? AND ?") : s("l.DateAsnad BETWEEN ? AND ?"),
+                  {r.from, r.to});
     const int depth = options.level == Level::Col ? 1 : options.level == Level::Moeen ? 2 : 3;
 
     // One grouped query at the chosen level over exactly the selected lines;
