@@ -189,37 +189,61 @@ TrialBalance Books::trialBalance(const ReportRange &range, const TrialOptions &o
 {
     ReportRange r = range;
     r.joze = CodeRange{};
-    const SqlCondition where = lineCondition(r, AllParts, s("l"));
+    SqlCondition where = lineCondition(r, AllParts & ~DatePart, s("l"));
+    // SQLite reads the year's lines through the account index, in the order
+    // they are grouped and with the date and amounts in it: knowing nothing of
+    // the dates' spread, its planner would rather take the date index, which
+    // visits every line and sorts them. PostgreSQL's statistics choose well.
+    if (r.by == RangeBy::Date)
+        where.add(m_db.engine() == db::Engine::Sqlite ? s("(l.DateAsnad || '') BETWEEN ? AND ?") : s("l.DateAsnad BETWEEN ? AND ?"),
+                  {r.from, r.to});
     const int depth = options.level == Level::Col ? 1 : options.level == Level::Moeen ? 2 : 3;
 
-    // One grouped query per level over exactly the selected lines, names from
-    // the same year's chart.
+    // One grouped query at the chosen level over exactly the selected lines;
+    // the headings above it are added up from its sums, so the lines are read
+    // once. Only the sums meet the same year's chart, whose codes are unique
+    // per year.
     struct Sum {
         Amounts amounts;
         QString name;
         bool named = false;
     };
     QVector<QHash<QString, Sum>> sums(depth);
-    QVector<QStringList> order(depth);
-    // The lines are summed first and only the sums meet the chart.
+    QStringList order; // keys of the chosen level, in code order
     const char *sumColumns[] = {"l.CodeColSanad AS C, '' AS M, '' AS T", "l.CodeColSanad AS C, l.CodeMoeenSanad AS M, '' AS T",
                                 "l.CodeColSanad AS C, l.CodeMoeenSanad AS M, l.CodeTafsiliSanad AS T"};
     const char *groups[] = {"l.CodeColSanad", "l.CodeColSanad, l.CodeMoeenSanad", "l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad"};
-    const char *names[] = {
-        "c.DescriptionCol, c.Col FROM %1 LEFT JOIN AccCodeCol c ON c.YearWork = ? AND c.Col = g.C",
-        "c.DescriptionMoeen, c.Moeen FROM %1 LEFT JOIN AccCodeMoeen c ON c.YearWork = ? AND c.R_Col = g.C AND c.Moeen = g.M",
-        "c.DescriptionTafsili, c.Tafsili FROM %1 LEFT JOIN AccCodeTafsili c ON c.YearWork = ? AND c.R_Col = g.C AND c.R_Moeen = g.M "
-        "AND c.Tafsili = g.T"};
+    const char *nameColumns[] = {", c.DescriptionCol, c.Col", ", m.DescriptionMoeen, m.Moeen", ", t.DescriptionTafsili, t.Tafsili"};
+    const char *chartJoins[] = {" LEFT JOIN AccCodeCol c ON c.YearWork = ? AND c.Col = g.C",
+                                " LEFT JOIN AccCodeMoeen m ON m.YearWork = ? AND m.R_Col = g.C AND m.Moeen = g.M",
+                                " LEFT JOIN AccCodeTafsili t ON t.YearWork = ? AND t.R_Col = g.C AND t.R_Moeen = g.M AND t.Tafsili = g.T"};
+    const int chosenLevel = depth - 1;
+    QString names, joins;
+    QVariantList params = where.params;
     for (int level = 0; level < depth; ++level) {
-        const QString grouped = s("(SELECT ") + s(sumColumns[level]) + s(", SUM(l.Bedehkar) AS D, SUM(l.Bestankar) AS K FROM AccSubMaster l WHERE ") +
-                                where.sql + s(" GROUP BY ") + s(groups[level]) + s(") g");
-        QVariantList params = where.params;
+        names += s(nameColumns[level]);
+        joins += s(chartJoins[level]);
         params << range.year;
-        const auto rows = m_db.rows(s("SELECT g.C, g.M, g.T, g.D, g.K, ") + s(names[level]).arg(grouped) + s(" ORDER BY g.C, g.M, g.T"), params);
-        for (const QSqlRecord &q : rows) {
-            const QString key = q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') + q.value(2).toString();
-            sums[level].insert(key, Sum{{amount(q.value(3)), amount(q.value(4))}, q.value(5).toString(), !q.value(6).isNull()});
-            order[level] << key;
+    }
+    const QString grouped = s("(SELECT ") + s(sumColumns[chosenLevel]) +
+                            s(", SUM(l.Bedehkar) AS D, SUM(l.Bestankar) AS K FROM AccSubMaster l WHERE ") + where.sql + s(" GROUP BY ") +
+                            s(groups[chosenLevel]) + s(") g");
+    const auto rows = m_db.rows(s("SELECT g.C, g.M, g.T, g.D, g.K") + names + s(" FROM ") + grouped + joins + s(" ORDER BY g.C, g.M, g.T"), params);
+    for (const QSqlRecord &q : rows) {
+        const QString codes[] = {q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+        const double debit = amount(q.value(3)), credit = amount(q.value(4));
+        for (int level = 0; level < depth; ++level) {
+            // "col||", "col|moeen|", "col|moeen|tafsili"
+            const QString key = codes[0] + QLatin1Char('|') + (level > 0 ? codes[1] : QString()) + QLatin1Char('|') +
+                                (level > 1 ? codes[2] : QString());
+            auto it = sums[level].find(key);
+            if (it == sums[level].end()) {
+                it = sums[level].insert(key, Sum{{}, q.value(5 + 2 * level).toString(), !q.value(6 + 2 * level).isNull()});
+                if (level == chosenLevel)
+                    order << key;
+            }
+            it->amounts.debit += debit;
+            it->amounts.credit += credit;
         }
     }
 
@@ -257,7 +281,7 @@ TrialBalance Books::trialBalance(const ReportRange &range, const TrialOptions &o
     };
     // The deepest level's order drives the headings above it.
     QString lastCol, lastMoeen;
-    for (const QString &key : order[depth - 1]) {
+    for (const QString &key : order) {
         const QStringList codes = key.split(QLatin1Char('|'));
         const QString colKey = codes[0] + s("||");
         const QString moeenKey = codes[0] + QLatin1Char('|') + codes[1] + QLatin1Char('|');

@@ -6,6 +6,10 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace tarvelo::accounting::core {
 
 namespace {
@@ -34,14 +38,21 @@ std::optional<QString> Posting::check(const PostingRequest &r, const QList<int> 
     const VoucherStore store(m_db, m_year);
     if (store.yearClosed())
         return kYearClosed;
-    // Balanced by the lines themselves: a wrong or empty stored flag never passes.
-    for (int n : numbers)
-        if (!store.load(n)->linesBalance())
+    // Balanced by the lines themselves: a wrong or empty stored flag never
+    // passes. The chosen vouchers' lines and locks are read in one go each.
+    const QHash<int, QVector<VoucherLine>> lines = store.linesBetween(numbers.first(), numbers.last());
+    for (int n : numbers) {
+        Voucher v;
+        v.lines = lines.value(n);
+        if (!v.linesBalance())
             return kFinalTakenStart + QString::number(n) + kPostUnbalancedEnd;
-    const VoucherLocks locks(m_db, m_year);
+    }
+    QHash<int, QString> holders;
+    for (const HeldVoucher &held : VoucherLocks(m_db, m_year).heldFrom(numbers.first()))
+        holders.insert(held.number, held.user);
     for (int n : numbers)
-        if (const auto held = locks.holder(n))
-            return kFinalTakenStart + QString::number(n) + kPostHeldBy + held->user + kPostHeldEnd;
+        if (const auto held = holders.constFind(n); held != holders.cend())
+            return kFinalTakenStart + QString::number(n) + kPostHeldBy + *held + kPostHeldEnd;
     const auto earlier = m_db.row(s("SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? AND NumberSanad < ? "
                                     "AND NumberSanad <> ? ORDER BY NumberSanad LIMIT 1"),
                                   {m_year, kTemporary, numbers.first(), kOpeningNumber});
@@ -92,7 +103,9 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp,
             if (m_db.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, number}).toInt() > 0)
                 throw UserRefusal(texts::kFinalNumberTaken);
         } else {
-            finalNumber = int(db::nextNumber(m_db, s("AccGhateeMaster"), s("NumberSanadGhatee"), s("YearWork = ?"), {m_year}));
+            // Highest plus one; the final headers have been locked since the transaction began.
+            const QVariant highest = m_db.scalar(s("SELECT MAX(NumberSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year});
+            finalNumber = highest.isNull() ? 1 : std::max(1, highest.toInt() + 1);
         }
         const QString date = r.finalDate ? *r.finalDate : v->header.date;
         const QString description = r.finalDescription ? *r.finalDescription : v->header.description;
@@ -121,8 +134,16 @@ PostingOutcome Posting::run(const PostingRequest &request) const
         return out;
     }
     const VoucherLocks locks(m_db, m_year);
+    bool locked = false;
     {
-        // All locks or none, in one commit.
+        // All locks or none, in one commit: many per statement, and one by
+        // one only when a voucher was taken meanwhile, to name it.
+        db::Transaction tx(m_db);
+        locked = locks.takeAll(numbers, m_writer.name);
+        if (locked)
+            tx.commit();
+    }
+    if (!locked) {
         db::Transaction tx(m_db);
         for (int n : numbers) {
             if (!locks.take(n, m_writer.name)) {

@@ -3,6 +3,8 @@
 #include "common/db/Database.h"
 #include "common/db/DbError.h"
 
+#include <algorithm>
+
 namespace tarvelo::accounting::core {
 
 namespace {
@@ -37,6 +39,27 @@ bool VoucherLocks::take(int number, const QString &user) const
             return false;
         throw;
     }
+}
+
+bool VoucherLocks::takeAll(const QList<int> &numbers, const QString &user) const
+{
+    constexpr int kLocksPerStatement = 100;
+    try {
+        for (qsizetype first = 0; first < numbers.size(); first += kLocksPerStatement) {
+            QStringList marks;
+            QVariantList params;
+            for (qsizetype i = first; i < std::min(numbers.size(), first + kLocksPerStatement); ++i) {
+                marks << s("(?, ?, ?)");
+                params << m_year << numbers[i] << user;
+            }
+            m_db.exec(s("INSERT INTO AccOpenSanad (YearOpen, NumberSanadOpen, UserNameOpen) VALUES ") + marks.join(s(", ")), params);
+        }
+    } catch (const db::DbError &e) {
+        if (e.isUniqueViolation())
+            return false;
+        throw;
+    }
+    return true;
 }
 
 void VoucherLocks::release(int number, const QString &user) const

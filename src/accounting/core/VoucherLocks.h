@@ -29,6 +29,10 @@ public:
     // (by anyone, `user` included). Runs inside the caller's transaction
     // when there is one, else as its own statement.
     bool take(int number, const QString &user) const;
+    // Takes the locks of all `numbers` for `user` inside the caller's
+    // transaction, many per statement; false when one of them is held, and
+    // then the caller must roll back (some may be taken).
+    bool takeAll(const QList<int> &numbers, const QString &user) const;
     // Removes `user`'s lock on the voucher, never another user's.
     void release(int number, const QString &user) const;
     // Removes whatever lock the voucher has (the held-open list's release).

@@ -127,6 +127,16 @@ std::optional<Voucher> VoucherStore::load(int number) const
     return v;
 }
 
+QHash<int, QVector<VoucherLine>> VoucherStore::linesBetween(int from, int to) const
+{
+    QHash<int, QVector<VoucherLine>> out;
+    for (const QSqlRecord &r : m_db.rows(s("SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad BETWEEN ? AND ? "
+                                           "ORDER BY R_NumberSanad, NumberRadif, IdSanad"),
+                                         {m_year, from, to}))
+        out[r.value(s("R_NumberSanad")).toInt()] << lineFrom(r);
+    return out;
+}
+
 std::optional<Voucher> VoucherStore::loadFinal(int finalNumber) const
 {
     const auto head = m_db.row(s("SELECT * FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, finalNumber});

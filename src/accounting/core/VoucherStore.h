@@ -3,6 +3,7 @@
 #include "accounting/core/Voucher.h"
 #include "accounting/core/VoucherLocks.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -82,6 +83,9 @@ public:
     int year() const { return m_year; }
     std::optional<Voucher> load(int number) const;
     std::optional<Voucher> loadFinal(int finalNumber) const;
+    // The lines of the vouchers numbered `from` to `to`, by voucher number,
+    // each voucher's in the order load() gives them.
+    QHash<int, QVector<VoucherLine>> linesBetween(int from, int to) const;
     bool exists(int number) const;
     // The year's temporary / final voucher numbers, ascending.
     QList<int> temporaryNumbers() const;

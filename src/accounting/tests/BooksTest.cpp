@@ -328,6 +328,53 @@ TEST_F(BooksTest, TrialBalanceAtThreeLevelsMatchesTheHandFigures)
     EXPECT_EQ(books().trialBalance(centre, o).total.debit, 500);
 }
 
+TEST_F(BooksTest, HeadingsOfADeeperLevelCarryTheRowsOfTheLevelAbove)
+{
+    textbook();
+    saved({at(line("777", 40, 0), "0009", "000003"), at(line("101", 0, 40), "0002", "000002")}, "1403/05/01");
+    ReportRange centre = wholeYear();
+    centre.markaz = {u("000001"), {}};
+    struct Case {
+        const char *name;
+        ReportRange range;
+        Level deeper;
+    };
+    const Case cases[] = {{"whole year, subsidiary", wholeYear(), Level::Moeen},
+                          {"whole year, detail", wholeYear(), Level::Tafsili},
+                          {"one centre, detail", centre, Level::Tafsili},
+                          {"final only, detail", wholeYear(VoucherKind::Final), Level::Tafsili}};
+    auto text = [](const TrialRow &r) {
+        return r.col + u("/") + r.moeen + u("/") + r.tafsili + u(" ") + QString::number(r.amounts.debit) + u(":") +
+               QString::number(r.amounts.credit) + u(" ") + r.name + (r.named ? u("") : u("?"));
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TrialOptions deeper;
+        deeper.level = c.deeper;
+        const TrialBalance detail = books().trialBalance(c.range, deeper);
+        for (int level = 0; level < int(c.deeper); ++level) {
+            TrialOptions above;
+            above.level = Level(level);
+            QStringList expected, headings;
+            for (const TrialRow &r : books().trialBalance(c.range, above).rows)
+                if (r.level == Level(level))
+                    expected << text(r);
+            for (const TrialRow &r : detail.rows)
+                if (r.level == Level(level))
+                    headings << text(r);
+            EXPECT_EQ(headings, expected) << "level " << level;
+        }
+    }
+    // The unnamed account's headings print unnamed, with the amount of its line.
+    TrialOptions o;
+    o.level = Level::Tafsili;
+    QStringList unnamed;
+    for (const TrialRow &r : books().trialBalance(wholeYear(), o).rows)
+        if (r.col == u("777"))
+            unnamed << text(r);
+    EXPECT_EQ(unnamed, (QStringList{u("777// 40:0 ?"), u("777/0009/ 40:0 ?"), u("777/0009/000003 40:0 ?")}));
+}
+
 TEST_F(BooksTest, ZeroRowsHideAndUnnamedAccountsStillCount)
 {
     saved({line("301", 2000, 0), line("201", 0, 2000)}, "1403/01/10");

@@ -97,6 +97,47 @@ TEST_F(PostingTest, ChecksRefuseBeforeAnythingIsWritten)
     EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
 }
 
+TEST_F(PostingTest, TakingManyLocksTakesAllOrReportsOneHeld)
+{
+    const VoucherLocks locks(mainDb(), kYear);
+    QList<int> numbers;
+    for (int n = 1; n <= 250; ++n)
+        numbers << n;
+    struct Case {
+        const char *name;
+        int heldNumber; // 0: none held before
+        QString holder;
+        bool taken;
+    };
+    const Case cases[] = {{"all free, over several statements", 0, {}, true},
+                          {"one in a later statement held by another", 180, s("ديگري"), false},
+                          {"one already held by the same user", 3, writer.name, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        mainDb().exec(s("DELETE FROM AccOpenSanad"));
+        if (c.heldNumber)
+            ASSERT_TRUE(locks.take(c.heldNumber, c.holder));
+        bool taken = false;
+        {
+            db::Transaction tx(mainDb());
+            taken = locks.takeAll(numbers, writer.name);
+            if (taken)
+                tx.commit();
+        }
+        EXPECT_EQ(taken, c.taken);
+        const QVector<HeldVoucher> held = locks.all();
+        if (c.taken) {
+            ASSERT_EQ(held.size(), numbers.size());
+            EXPECT_EQ(held.last().number, 250);
+            EXPECT_EQ(held.first().user, writer.name);
+        } else {
+            ASSERT_EQ(held.size(), 1) << "the rollback leaves only the lock held before";
+            EXPECT_EQ(held.first().number, c.heldNumber);
+            EXPECT_EQ(held.first().user, c.holder);
+        }
+    }
+}
+
 TEST_F(PostingTest, KeepingTheNumberOntoATakenFinalNumberIsRefused)
 {
     saved({line("101", 100, 0), line("201", 0, 100)});
