@@ -120,7 +120,8 @@ void registerScreens()
         return expenselayouts::openProfitSummary(session, mode.toMap(), parent);
     });
     registry.add(QStringLiteral("frmAccReport"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        return new partyreports::FrmAccReport(session, mode.toMap().value(QStringLiteral("AccReportFormMode")).toInt(), parent);
+        const QString key = QStringLiteral("AccReportFormMode");
+        return new partyreports::FrmAccReport(session, requestMode(mode, key).value(key).toInt(), parent);
     });
     registry.add(QStringLiteral("FrmAghsat"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         const QString key = QStringLiteral("AghsatFormMode");

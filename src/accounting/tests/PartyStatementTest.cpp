@@ -5,6 +5,7 @@
 #include "common/report/Engine.h"
 #include "common/report/Output.h"
 #include "accounting/partyreports/StatementTexts.h"
+#include "app/shell/ScreenPresenter.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Messages.h"
@@ -202,8 +203,10 @@ TEST_F(PartyStatementTest, TheStatementTabComputesRefusesAndOpensFromTheCommand)
 {
     accounting::registerScreens();
     ui::ScriptedMessages messages;
+    // Opened the way the menu command hands its one mode value over.
     std::unique_ptr<QWidget> opened(ui::ScreenRegistry::instance().create(
-        QStringLiteral("frmAccReport"), session, nullptr, QVariantMap{{QStringLiteral("AccReportFormMode"), 2}}));
+        QStringLiteral("frmAccReport"), session, nullptr,
+        app::shell::modeArgument({{QStringLiteral("AccReportFormMode"), 2}})));
     auto *screen = qobject_cast<FrmAccReport *>(opened.get());
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->SSTab1->count(), 1);
@@ -244,7 +247,8 @@ TEST_F(PartyStatementTest, TheStatementTabComputesRefusesAndOpensFromTheCommand)
 
     // The other command keeps the balances tab alone.
     std::unique_ptr<QWidget> balances(ui::ScreenRegistry::instance().create(
-        QStringLiteral("frmAccReport"), session, nullptr, QVariantMap{{QStringLiteral("AccReportFormMode"), 1}}));
+        QStringLiteral("frmAccReport"), session, nullptr,
+        app::shell::modeArgument({{QStringLiteral("AccReportFormMode"), 1}})));
     EXPECT_EQ(qobject_cast<FrmAccReport *>(balances.get())->SSTab1->count(), 1);
 }
 

@@ -16,7 +16,6 @@
 #include "orders/tests/FormInput.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -377,25 +376,20 @@ TEST_F(CanteenTest, TheCardReaderFillsTheCustomer)
 
 // Benchmark, not a timing contract: the once-a-day check stays quick over a
 // large order table (customer and date are indexed).
+// The check's speed over a busy year is measured by bench/canteen_bench; here
+// it only has to find the card's own purchase among many others'.
 TEST_F(CanteenTest, OnceADayCheckOverManyOrders)
 {
-    if (mainDb().engine() != db::Engine::Sqlite)
-        return;
-    const int orders = 300000;
+    const int orders = 5000;
     db::inTransaction(mainDb(), [&] {
         for (int i = 0; i < orders; ++i)
             mainDb().exec(u("INSERT INTO Res_tblSefaresh (CodeMoshtari, DateSefaresh, SaleMali) VALUES (?, ?, 1403)"),
-                          {1000 + i % 5000, u("1403/01/%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))});
+                          {1000 + i % 500, i % 2 ? session.workingDate : u("1403/01/%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))});
     });
     CanteenSale sale(session);
-    QElapsedTimer timer;
-    timer.start();
-    const int runs = 50;
-    for (int i = 0; i < runs; ++i)
-        EXPECT_EQ(sale.lookup(62, session.workingDate).outcome, CanteenLookup::Outcome::Found);
-    const qint64 perCheck = timer.nsecsElapsed() / runs;
-    RecordProperty("once_a_day_check_ns", QString::number(perCheck).toStdString());
-    EXPECT_LT(perCheck, 50'000'000);
+    EXPECT_EQ(sale.lookup(62, session.workingDate).outcome, CanteenLookup::Outcome::Found);
+    mainDb().exec(u("INSERT INTO Res_tblSefaresh (CodeMoshtari, DateSefaresh, SaleMali) VALUES (62, ?, 1403)"), {session.workingDate});
+    EXPECT_EQ(sale.lookup(62, session.workingDate).outcome, CanteenLookup::Outcome::BoughtToday);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "orders/core/MenuLookup.h"
 #include "orders/core/OrderTotals.h"
 
-#include <QElapsedTimer>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -116,10 +115,9 @@ TEST_F(MenuLookupTest, ContractPricesOfRunningContractsOnly)
     EXPECT_TRUE(loadContractPrices(mainDb(), u("17'; DROP TABLE x")).isEmpty());
 }
 
-// The takeaway form reads its order's dishes at every recalculation: forty
-// lines must stay quick enough to run on every key (benchmark, not a timing
-// contract: the bound is generous).
-TEST_F(MenuLookupTest, CurrentRowsOfFortyLinesAreReadAndTotalledQuickly)
+// The takeaway form reads its order's dishes at every recalculation: every
+// line's current row, not a copy from when the lookup opened.
+TEST_F(MenuLookupTest, CurrentRowsOfFortyLinesAreReadAtEachCall)
 {
     QVector<qint32> codes;
     for (int c = 1; c <= 40; ++c) {
@@ -132,19 +130,5 @@ TEST_F(MenuLookupTest, CurrentRowsOfFortyLinesAreReadAndTotalledQuickly)
     EXPECT_EQ(rows.rows().size(), 40);
     EXPECT_EQ(rows.find(3)->salePrice, 7); // read now, not when the lookup opened
     EXPECT_EQ(lookup.currentRows({}).rows().size(), 0);
-
-    if (mainDb().engine() != db::Engine::Sqlite)
-        return;
-    TotalsInput in;
-    for (qint32 c : codes)
-        in.lines << OrderLine{c, u("x"), 1, 0, 0, {}, 1};
-    QElapsedTimer timer;
-    timer.start();
-    const int runs = 20;
-    for (int i = 0; i < runs; ++i) {
-        const MenuSnapshot menu = lookup.currentRows(codes);
-        in.menu = &menu;
-        computeTotals(TotalsProfile::Full, PriceMode::RereadAtRecalc, in);
-    }
-    EXPECT_LT(timer.nsecsElapsed() / runs, 10'000'000);
+    // The recalculation's speed is measured by bench/order_bench.
 }
