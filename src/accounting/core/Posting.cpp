@@ -93,7 +93,9 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp,
         const QVector<QSqlRecord> read = m_db.rows(
             s("SELECT m.NoeSabt AS HeadKind, m.DateSanad AS HeadDate, m.DescriptionSanad AS HeadDescription, "
               "o.NumberSanadOpen AS HeldNumber, o.UserNameOpen AS HeldBy, "
-              "(SELECT MAX(NumberSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?) AS HighestFinal, l.*, ") +
+              "(SELECT MAX(NumberSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?) AS HighestFinal, "
+              "l.IdSanad, l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad, l.CodeMarkazSanad, l.Etf, l.CodeJozeSanad, l.DecCodeing, "
+              "l.DescRadif, l.DescMarkaz, l.Bedehkar, l.Bestankar, l.R_NumberGhatee, ") +
                 Balances::joinedRowColumns() +
                 s(" FROM AccMaster m LEFT JOIN AccOpenSanad o ON o.YearOpen = ? AND o.NumberSanadOpen = m.NumberSanad "
                   "LEFT JOIN AccSubMaster l ON l.YearWork = m.YearWork AND l.R_NumberSanad = m.NumberSanad ") +
