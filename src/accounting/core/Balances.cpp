@@ -15,10 +15,7 @@ namespace tarvelo::accounting::core {
 namespace {
 QString s(const char *t) { return QString::fromLatin1(t); }
 
-QString keyText(const BalanceKey &k)
-{
-    return k.col + QLatin1Char('|') + k.moeen + QLatin1Char('|') + k.tafsili + QLatin1Char('|') + k.joze + QLatin1Char('|') + k.markaz;
-}
+QString keyText(const BalanceKey &k) { return k.text(); }
 
 // What one voucher does to one key.
 struct KeyChange {
@@ -94,7 +91,61 @@ BalanceKey BalanceKey::of(const VoucherLine &line)
     return k;
 }
 
+QString BalanceKey::text() const
+{
+    return col + QLatin1Char('|') + moeen + QLatin1Char('|') + tafsili + QLatin1Char('|') + joze + QLatin1Char('|') + markaz;
+}
+
 Balances::Balances(const db::Database &db, int year) : m_db(db), m_year(year) {}
+
+namespace {
+// The key as BalanceKey::of makes it, in SQL. Where SQL's trimming differs
+// from ours for some odd text, noteJoinedRow skips that line and apply()
+// reads its row itself.
+const char *kJoinedKeys[] = {"COALESCE(TRIM(l.CodeColSanad), '')", "COALESCE(TRIM(l.CodeMoeenSanad), '')",
+                             "CASE WHEN TRIM(l.CodeTafsiliSanad) = '000000' THEN '' ELSE COALESCE(TRIM(l.CodeTafsiliSanad), '') END",
+                             "COALESCE(TRIM(l.Etf), '')", "COALESCE(TRIM(l.CodeMarkazSanad), '')"};
+const char *kJoinedKeyNames[] = {"JoinedCol", "JoinedMoeen", "JoinedTafsili", "JoinedJoze", "JoinedMarkaz"};
+const char *kRowKeyColumns[] = {"CodeColForBedAndBes", "CodeMoeenForBedAndBes", "CodeTafsiliForBedAndBes", "CodeJozeForBedAndBes", "Markaz"};
+} // namespace
+
+QString Balances::joinedRowColumns()
+{
+    QString out;
+    for (int i = 0; i < 5; ++i)
+        out += s(kJoinedKeys[i]) + s(" AS ") + s(kJoinedKeyNames[i]) + s(", ");
+    return out + s("b.IdBedAndBes AS JoinedRowId, b.MahiyatBedAndBes AS JoinedKind, b.MablaghBedAndBes AS JoinedAmount, "
+                   "b.MahiyatMablagh AS JoinedSide, b.MahiyatCode AS JoinedNature");
+}
+
+QString Balances::joinedRowJoin()
+{
+    QString out = s("LEFT JOIN AccBedAndBesMaster b ON b.YearWork = l.YearWork");
+    for (int i = 0; i < 5; ++i)
+        out += s(" AND b.") + s(kRowKeyColumns[i]) + s(" = ") + s(kJoinedKeys[i]);
+    return out;
+}
+
+void Balances::noteJoinedRow(const QSqlRecord &r, const VoucherLine &line, KnownRows &known)
+{
+    const BalanceKey key = BalanceKey::of(line);
+    const BalanceKey joined{r.value(s(kJoinedKeyNames[0])).toString(), r.value(s(kJoinedKeyNames[1])).toString(),
+                            r.value(s(kJoinedKeyNames[2])).toString(), r.value(s(kJoinedKeyNames[3])).toString(),
+                            r.value(s(kJoinedKeyNames[4])).toString()};
+    if (joined != key)
+        return;
+    if (r.value(s("JoinedRowId")).isNull()) {
+        known.insert(key.text(), std::nullopt);
+        return;
+    }
+    BalanceRow row;
+    row.key = key;
+    row.kind = r.value(s("JoinedKind")).toInt();
+    row.amount = r.value(s("JoinedAmount")).toDouble();
+    row.side = r.value(s("JoinedSide")).toInt();
+    row.nature = r.value(s("JoinedNature")).toString();
+    known.insert(key.text(), row);
+}
 
 Balances::ChartEntry Balances::chartEntry(const QString &col) const
 {
@@ -177,10 +228,17 @@ QVector<BalanceKey> keysOf(const QVector<KeyChange> &changes)
 }
 } // namespace
 
-void Balances::apply(const QVector<VoucherLine> &lines, int voucherNumber) const
+void Balances::apply(const QVector<VoucherLine> &lines, int voucherNumber, const KnownRows &known) const
 {
     const QVector<KeyChange> changes = changesOf(lines, 1);
-    const QHash<QString, BalanceRow> before = stored(keysOf(changes));
+    QVector<BalanceKey> unknown;
+    for (const KeyChange &c : changes)
+        if (!known.contains(keyText(c.key)))
+            unknown << c.key;
+    QHash<QString, BalanceRow> before = stored(unknown);
+    for (auto it = known.cbegin(); it != known.cend(); ++it)
+        if (*it)
+            before.insert(it.key(), **it);
     QVector<BalanceRow> plan;
     for (const KeyChange &c : changes) {
         const ChartEntry chart = chartEntry(c.key.col);

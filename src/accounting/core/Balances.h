@@ -2,8 +2,11 @@
 #include "accounting/core/Voucher.h"
 
 #include <QHash>
+#include <QSqlRecord>
 #include <QString>
 #include <QVector>
+
+#include <optional>
 
 namespace tarvelo::db {
 class Database;
@@ -18,6 +21,7 @@ struct BalanceKey {
     QString col, moeen, tafsili, joze, markaz;
     bool operator==(const BalanceKey &) const = default;
     static BalanceKey of(const VoucherLine &line);
+    QString text() const;
 };
 
 // Balance kinds of a general account (AccCodeCol.Mandeh) and sides.
@@ -44,12 +48,21 @@ class Balances {
 public:
     Balances(const db::Database &db, int year);
 
+    // Stored rows by key (BalanceKey::text); none where the key has no row.
+    using KnownRows = QHash<QString, std::optional<BalanceRow>>;
+    // For a read of voucher lines (AccSubMaster aliased `l`): the columns and
+    // the join that bring each line's stored row along, and the row taken
+    // from one such record into `known`.
+    static QString joinedRowColumns();
+    static QString joinedRowJoin();
+    static void noteJoinedRow(const QSqlRecord &record, const VoucherLine &line, KnownRows &known);
+
     // Adds a voucher's lines. The account-kind rule is checked on each key's
     // balance after the whole voucher, not line by line: a debit account may
     // not end on the credit side, a credit account not on the debit side; a
     // neutral account changes side. Throws UserRefusal with the old texts
     // (naming the voucher and the first line on that key); nothing is written then.
-    void apply(const QVector<VoucherLine> &lines, int voucherNumber) const;
+    void apply(const QVector<VoucherLine> &lines, int voucherNumber, const KnownRows &known = {}) const;
     // Takes a posted voucher's lines back out, exactly undoing apply. Throws
     // UserRefusal(`missingRow`) when a key has no row; nothing is written then.
     void takeBack(const QVector<VoucherLine> &lines, const QString &missingRow) const;

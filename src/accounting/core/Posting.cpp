@@ -87,15 +87,36 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp,
     db::inTransaction(m_db, [&] {
         db::lockTable(m_db, s("AccGhateeMaster"));
         const VoucherStore store(m_db, m_year);
-        const std::optional<Voucher> v = store.load(number);
-        if (!v || v->header.kind != texts::kTemporary)
+        // One read: the header, its lock, the highest final number (the final
+        // headers are locked from here to the commit), and the lines, each
+        // with its key's stored balance row.
+        const QVector<QSqlRecord> read = m_db.rows(
+            s("SELECT m.NoeSabt AS HeadKind, m.DateSanad AS HeadDate, m.DescriptionSanad AS HeadDescription, "
+              "o.NumberSanadOpen AS HeldNumber, o.UserNameOpen AS HeldBy, "
+              "(SELECT MAX(NumberSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?) AS HighestFinal, "
+              "l.IdSanad, l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad, l.CodeMarkazSanad, l.Etf, l.CodeJozeSanad, l.DecCodeing, "
+              "l.DescRadif, l.DescMarkaz, l.Bedehkar, l.Bestankar, l.R_NumberGhatee, ") +
+                Balances::joinedRowColumns() +
+                s(" FROM AccMaster m LEFT JOIN AccOpenSanad o ON o.YearOpen = ? AND o.NumberSanadOpen = m.NumberSanad "
+                  "LEFT JOIN AccSubMaster l ON l.YearWork = m.YearWork AND l.R_NumberSanad = m.NumberSanad ") +
+                Balances::joinedRowJoin() + s(" WHERE m.YearWork = ? AND m.NumberSanad = ? ORDER BY l.NumberRadif, l.IdSanad"),
+            {m_year, QString::number(m_year), m_year, number});
+        if (read.isEmpty() || read.first().value(s("HeadKind")).toString() != texts::kTemporary)
             throw UserRefusal(texts::kVoucherMissing);
-        const auto holder = VoucherLocks(m_db, m_year).holder(number);
-        if (!holder || holder->user != m_writer.name)
+        const QSqlRecord &head = read.first();
+        if (head.value(s("HeldNumber")).isNull() || head.value(s("HeldBy")).toString() != m_writer.name)
             throw UserRefusal(texts::kLockLost);
-        if (!v->linesBalance())
+        Voucher v;
+        Balances::KnownRows known;
+        for (const QSqlRecord &r : read) {
+            if (r.value(s("IdSanad")).isNull())
+                continue; // a voucher without lines
+            v.lines << VoucherStore::lineFrom(r);
+            Balances::noteJoinedRow(r, v.lines.last(), known);
+        }
+        if (!v.linesBalance())
             throw UserRefusal(texts::kFinalTakenStart + QString::number(number) + texts::kPostUnbalancedEnd);
-        balances.apply(v->lines, number);
+        balances.apply(v.lines, number, known);
         if (m_afterBalances)
             m_afterBalances(number);
         int finalNumber = number;
@@ -103,12 +124,11 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp,
             if (m_db.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, number}).toInt() > 0)
                 throw UserRefusal(texts::kFinalNumberTaken);
         } else {
-            // Highest plus one; the final headers have been locked since the transaction began.
-            const QVariant highest = m_db.scalar(s("SELECT MAX(NumberSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year});
+            const QVariant highest = head.value(s("HighestFinal"));
             finalNumber = highest.isNull() ? 1 : std::max(1, highest.toInt() + 1);
         }
-        const QString date = r.finalDate ? *r.finalDate : v->header.date;
-        const QString description = r.finalDescription ? *r.finalDescription : v->header.description;
+        const QString date = r.finalDate ? *r.finalDate : head.value(s("HeadDate")).toString();
+        const QString description = r.finalDescription ? *r.finalDescription : head.value(s("HeadDescription")).toString();
         store.insertFinalHeader(finalNumber, date, description, m_writer, stamp);
         m_db.exec(s("UPDATE AccSubMaster SET R_NumberGhatee = ?, FlagGhatee = 1, DateAsnad = ? WHERE YearWork = ? AND R_NumberSanad = ?"),
                   {finalNumber, date, m_year, number});

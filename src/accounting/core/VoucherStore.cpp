@@ -45,7 +45,9 @@ VoucherHeader headerFrom(const QSqlRecord &r)
     return h;
 }
 
-VoucherLine lineFrom(const QSqlRecord &r)
+} // namespace
+
+VoucherLine VoucherStore::lineFrom(const QSqlRecord &r)
 {
     VoucherLine l;
     l.id = r.value(s("IdSanad")).toLongLong();
@@ -63,6 +65,8 @@ VoucherLine lineFrom(const QSqlRecord &r)
     l.finalNumber = r.value(s("R_NumberGhatee")).toInt();
     return l;
 }
+
+namespace {
 
 // The columns of a stored line; the year and number are the caller's.
 db::ColumnValues lineValues(const VoucherLine &l, int number, int row, const QString &date)

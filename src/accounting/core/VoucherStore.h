@@ -3,6 +3,8 @@
 #include "accounting/core/Voucher.h"
 #include "accounting/core/VoucherLocks.h"
 
+#include <QSqlRecord>
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -117,6 +119,8 @@ public:
                            const QString &stamp) const;
 
     static QString stamp(const QString &workingDate);
+    // One stored line from a record holding AccSubMaster's columns.
+    static VoucherLine lineFrom(const QSqlRecord &record);
 
 private:
     const db::Database &m_db;

@@ -180,4 +180,41 @@ TEST_F(PostingTest, PostReverseAndRepostKeepTheLedgerAndTheNumbers)
     expectBalancesMatchFinalLines();
 }
 
+// Codes stored with stray spaces, tabs or line ends (older data, pasted
+// text) still land on their one trimmed key, vouchers one after another.
+TEST_F(PostingTest, OddlySpelledCodesPostOntoTheirOneKey)
+{
+    const struct {
+        const char *name;
+        const char *moeen, *tafsili, *etf, *markaz; // nullptr: stored as null
+    } spellings[] = {
+        {"plain", "01", "000000", "7", "12"},
+        {"spaces", " 01 ", "", " 7 ", "12 "},
+        {"null detail", "01", nullptr, "7", "12"},
+        {"tab and line end", "01\t", "000000", "7\t", "12\n"},
+        {"plain again", "01", "000000", "7", "12"},
+    };
+    const auto code = [](const char *text) { return text ? s(text) : QString(); };
+    db::inTransaction(mainDb(), [&] {
+        int number = 0;
+        for (const auto &c : spellings) {
+            VoucherLine debit = line("101", 100, 0, code(c.etf), code(c.markaz));
+            debit.moeen = code(c.moeen);
+            debit.tafsili = code(c.tafsili);
+            store().insertVoucher(voucher({debit, line("201", 0, 100)}, s("1403/02/10"), ++number), writer);
+        }
+    });
+    const PostingOutcome out = postRange(1, int(std::size(spellings)));
+    ASSERT_TRUE(out.done) << out.message.toStdString();
+    const QVector<BalanceRow> rows = Balances(mainDb(), kYear).rows();
+    ASSERT_EQ(rows.size(), 2) << "one row per key";
+    for (const BalanceRow &row : rows) {
+        const bool debitKey = row.key.col == s("101");
+        const BalanceKey expected = debitKey ? BalanceKey{s("101"), s("01"), s(""), s("7"), s("12")} : BalanceKey{s("201"), s("0001"), s(""), s(""), s("")};
+        EXPECT_EQ(row.key, expected);
+        EXPECT_EQ(row.amount, 100.0 * std::size(spellings));
+        EXPECT_EQ(row.side, debitKey ? 1 : 2);
+    }
+}
+
 } // namespace tarvelo::accounting::core::testing
