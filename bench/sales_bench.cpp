@@ -27,9 +27,10 @@ namespace {
 constexpr int kOrders = 300000;
 constexpr int kLinesPerOrder = 4;
 
+// Orders are numbered as a restaurant takes them: ids grow with the date.
 QString dayOf(int i)
 {
-    const int day = i % 360; // 12 months of 30 days
+    const int day = (i - 1) * 360 / kOrders; // 12 months of 30 days
     return QStringLiteral("1403/%1/%2").arg(day / 30 + 1, 2, 10, QLatin1Char('0')).arg(day % 30 + 1, 2, 10, QLatin1Char('0'));
 }
 
