@@ -59,11 +59,15 @@ QString cardSplitColumns(const QString &welfare, const QString &other, QVariantL
     return sql;
 }
 
-SalesTotals salesTotals(const db::Database &main, const SalesFilter &filter, Clauses clauses)
+SalesTotals salesTotals(const db::Database &main, const SalesFilter &filter, Clauses clauses, std::optional<double> knownLines)
 {
     SalesTotals t;
-    const SqlQuery lines = filter.from(Grain::Line, clauses);
-    t.lines = main.scalar(QStringLiteral("SELECT SUM(l.MablaghCol) ") + lines.sql, lines.params).toDouble();
+    if (knownLines) {
+        t.lines = *knownLines;
+    } else {
+        const SqlQuery lines = filter.from(Grain::Line, clauses);
+        t.lines = main.scalar(QStringLiteral("SELECT SUM(l.MablaghCol) ") + lines.sql, lines.params).toDouble();
+    }
     const SqlQuery orders = filter.from(Grain::Order, clauses);
     if (const auto r = main.row(QStringLiteral("SELECT SUM(o.CurTakhfif), SUM(o.CurDaryafti), SUM(o.CurEtebari) ") + orders.sql,
                                 orders.params)) {
