@@ -100,9 +100,20 @@ struct Fixture {
     static Fixture &get()
     {
         static Fixture f;
+        built = &f;
         return f;
     }
+    static inline Fixture *built = nullptr;
 };
+
+// A year of orders is large: leave none of it on a shared server.
+void dropServerData()
+{
+    if (!Fixture::built || Fixture::built->session.main().engine() != db::Engine::Postgres)
+        return;
+    for (const db::Database *d : {&Fixture::built->session.main(), &Fixture::built->session.security()})
+        d->exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(db::quoteIdent(d->schema())));
+}
 
 SalesFilter filter(const QString &from, const QString &to)
 {
@@ -185,5 +196,6 @@ int main(int argc, char **argv)
     schema::registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    dropServerData();
     return 0;
 }
