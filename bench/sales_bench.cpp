@@ -27,9 +27,10 @@ namespace {
 constexpr int kOrders = 300000;
 constexpr int kLinesPerOrder = 4;
 
+// Orders are numbered as a restaurant takes them: ids grow with the date.
 QString dayOf(int i)
 {
-    const int day = i % 360; // 12 months of 30 days
+    const int day = (i - 1) * 360 / kOrders; // 12 months of 30 days
     return QStringLiteral("1403/%1/%2").arg(day / 30 + 1, 2, 10, QLatin1Char('0')).arg(day % 30 + 1, 2, 10, QLatin1Char('0'));
 }
 
@@ -99,9 +100,20 @@ struct Fixture {
     static Fixture &get()
     {
         static Fixture f;
+        built = &f;
         return f;
     }
+    static inline Fixture *built = nullptr;
 };
+
+// A year of orders is large: leave none of it on a shared server.
+void dropServerData()
+{
+    if (!Fixture::built || Fixture::built->session.main().engine() != db::Engine::Postgres)
+        return;
+    for (const db::Database *d : {&Fixture::built->session.main(), &Fixture::built->session.security()})
+        d->exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(db::quoteIdent(d->schema())));
+}
 
 SalesFilter filter(const QString &from, const QString &to)
 {
@@ -184,5 +196,6 @@ int main(int argc, char **argv)
     schema::registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    dropServerData();
     return 0;
 }

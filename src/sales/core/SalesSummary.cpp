@@ -25,14 +25,16 @@ QVector<CardSlot> cardSummary(const db::Database &main, const SalesFilter &filte
                                              + QStringLiteral(" GROUP BY o.ZamanSefaresh ORDER BY o.ZamanSefaresh"),
                                          q.params))
         add(r.value(0).toString(), r.value(1).toDouble());
-    // Invoices with split rows: their card rows by terminal.
+    // Invoices with split rows: their card rows by terminal. A join on the
+    // invoice id (unique) counts each row as IN would, and lets the database
+    // start from whichever side is smaller instead of listing a year of ids.
     SqlQuery listed = filter.from(Grain::Order, clauses);
-    QVariantList params{txt::kCashKind};
-    params << listed.params;
+    QVariantList params = listed.params;
+    params << txt::kCashKind;
     for (const QSqlRecord &r : main.rows(
-             QStringLiteral("SELECT p.NamePoz, SUM(p.Mablagh) FROM Res_tblPozFact p WHERE p.NamePoz <> '' AND p.TypeDaryaft <> ? "
-                            "AND p.R_IdFact IN (SELECT o.IdSefaresh ")
-                 + listed.sql + QStringLiteral(") GROUP BY p.NamePoz ORDER BY p.NamePoz"),
+             QStringLiteral("SELECT p.NamePoz, SUM(p.Mablagh) FROM Res_tblPozFact p JOIN (SELECT o.IdSefaresh ") + listed.sql
+                 + QStringLiteral(") f ON f.IdSefaresh = p.R_IdFact WHERE p.NamePoz <> '' AND p.TypeDaryaft <> ? "
+                                  "GROUP BY p.NamePoz ORDER BY p.NamePoz"),
              params))
         add(r.value(0).toString(), r.value(1).toDouble());
     QVector<CardSlot> out;
@@ -59,11 +61,15 @@ QString cardSplitColumns(const QString &welfare, const QString &other, QVariantL
     return sql;
 }
 
-SalesTotals salesTotals(const db::Database &main, const SalesFilter &filter, Clauses clauses)
+SalesTotals salesTotals(const db::Database &main, const SalesFilter &filter, Clauses clauses, std::optional<double> knownLines)
 {
     SalesTotals t;
-    const SqlQuery lines = filter.from(Grain::Line, clauses);
-    t.lines = main.scalar(QStringLiteral("SELECT SUM(l.MablaghCol) ") + lines.sql, lines.params).toDouble();
+    if (knownLines) {
+        t.lines = *knownLines;
+    } else {
+        const SqlQuery lines = filter.from(Grain::Line, clauses);
+        t.lines = main.scalar(QStringLiteral("SELECT SUM(l.MablaghCol) ") + lines.sql, lines.params).toDouble();
+    }
     const SqlQuery orders = filter.from(Grain::Order, clauses);
     if (const auto r = main.row(QStringLiteral("SELECT SUM(o.CurTakhfif), SUM(o.CurDaryafti), SUM(o.CurEtebari) ") + orders.sql,
                                 orders.params)) {

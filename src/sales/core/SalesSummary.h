@@ -3,6 +3,8 @@
 
 #include <QVector>
 
+#include <optional>
+
 namespace tarvelo::sales {
 
 // One line of the card summary: a terminal (or the meal label an invoice
@@ -43,7 +45,10 @@ struct SalesTotals {
 };
 
 // The headers' sums are over the invoices the filter lists (each once), the
-// line sum over their listed lines.
-SalesTotals salesTotals(const db::Database &main, const SalesFilter &filter, Clauses clauses);
+// line sum over their listed lines. A caller that has already summed those
+// same lines (same filter, clauses and grain) passes the sum as `knownLines`
+// so a year of lines is not read twice.
+SalesTotals salesTotals(const db::Database &main, const SalesFilter &filter, Clauses clauses,
+                        std::optional<double> knownLines = std::nullopt);
 
 } // namespace tarvelo::sales

@@ -1,11 +1,14 @@
 #include "sales/layouts/SalesLayouts.h"
 #include "common/core/Clock.h"
+#include "common/db/Database.h"
 #include "common/report/Engine.h"
 #include "common/report/Format.h"
 #include "common/session/Session.h"
 #include "sales/core/ExcelExport.h"
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesTexts.h"
+
+#include <QSqlRecord>
 
 namespace tarvelo::sales {
 
@@ -254,13 +257,20 @@ void RptForoshKalaHot::dataInitialize()
     control(QStringLiteral("Label44")).text = titleWithType(txt::kRollTitle, v.customerType);
 
     const bool summary = m_in.goodsSummary;
+    std::optional<double> lineTotal;
     if (summary) {
         // One line per dish: the database sums, so a year of lines is not read row by row.
+        // The dishes hold every listed line, so their sums add up to the footer's line total.
         SqlQuery q = m_in.filter.from(Grain::Line, kClauses);
         q.sql = QStringLiteral("SELECT l.R_CodeGhaza, MIN(l.NameGhaza) AS NameGhaza, SUM(l.TedadSefaresh) AS TedadSefaresh, "
                                "SUM(l.MablaghCol) AS MablaghCol ")
                 + q.sql + QStringLiteral(" GROUP BY l.R_CodeGhaza ORDER BY l.R_CodeGhaza");
-        setQuery(session.main(), q.sql, q.params);
+        QVector<QSqlRecord> dishes = session.main().rows(q.sql, q.params);
+        double lines = 0;
+        for (const QSqlRecord &r : dishes)
+            lines += r.value(3).toDouble();
+        lineTotal = lines;
+        setRows(std::move(dishes));
     } else {
         const SqlQuery q = m_in.filter.select(session.main(),
                                               QStringLiteral("o.SaleMali, o.DateSefaresh, o.NumberSefaresh, o.CurTakhfif, l.R_CodeGhaza, "
@@ -279,7 +289,7 @@ void RptForoshKalaHot::dataInitialize()
 
     // The footer's figures: with a menu category the headers' sums would
     // cover dishes the list leaves out, so only the line total is shown.
-    const SalesTotals t = salesTotals(session.main(), m_in.filter, kClauses);
+    const SalesTotals t = salesTotals(session.main(), m_in.filter, kClauses, lineTotal);
     const bool byCategory = !v.category.isEmpty();
     const QVector<CardSlot> cards = byCategory ? QVector<CardSlot>{} : cardSummary(session.main(), m_in.filter, kClauses);
     section(QStringLiteral("ReportFooter")).onFormat = [t, byCategory, cards](report::Section &f) {

@@ -88,6 +88,39 @@ TEST_F(SalesLayoutTest, RollReportSummaryModeAndCategoryFooter)
     EXPECT_EQ(first(d, "Field20"), QString()); // a category shows the line total only
 }
 
+// The dish summary's footer takes its line total from the dish rows; the
+// footer must read as the line-by-line roll's does, whatever the filter.
+TEST_F(SalesLayoutTest, RollSummaryFooterMatchesTheLineByLineRoll)
+{
+    struct Case {
+        const char *name;
+        QString goodsCode, mealTime;
+        QString lineTotal;
+    };
+    const Case cases[] = {
+        {"every line", {}, {}, QStringLiteral("220,000")},
+        {"one dish", QStringLiteral("102"), {}, QStringLiteral("55,000")},
+        {"one meal", {}, s(u"نهار"), QStringLiteral("100,000")},
+        {"nothing listed", QStringLiteral("999"), {}, QStringLiteral("0")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SalesFilterFields f;
+        f.goodsCode = c.goodsCode;
+        f.mealTime = c.mealTime;
+        f.sort = SortBy::Goods;
+        SalesLayoutInput in = input(f);
+        RptForoshKalaHot lines(in);
+        const report::Document byLine = report::run(lines);
+        in.goodsSummary = true;
+        RptForoshKalaHot dishes(in);
+        const report::Document summary = report::run(dishes);
+        EXPECT_EQ(first(summary, "Field30"), c.lineTotal);
+        for (const char *footer : {"txttakhfif", "Field37", "Field20", "Field33", "Field34", "Field36", "Field35"})
+            EXPECT_EQ(first(summary, footer), first(byLine, footer)) << footer;
+    }
+}
+
 TEST_F(SalesLayoutTest, InvoiceListTotalsAndCardSummaryOfItsOwnInvoices)
 {
     RptForosh layout(input());
