@@ -27,23 +27,36 @@ LineEntryScreen::LineEntryScreen(const char *objectName, const QString &title, Q
     setWindowTitle(title);
 }
 
-void LineEntryScreen::makeRecordButtons()
+RecordButtons makeRecordButtons(QWidget *owner)
 {
-    cmdDel = named(new QPushButton(QStringLiteral("حذف"), this), "Del");
-    cmdUndo = named(new QPushButton(QStringLiteral("لغو"), this), "Undo");
-    cmdSave = named(new QPushButton(QStringLiteral("ثبت"), this), "Update");
-    cmdEdit = named(new QPushButton(QStringLiteral("ويرايش"), this), "Edit");
-    cmdNew = named(new QPushButton(QStringLiteral("جديد"), this), "New");
-    cmdUndo->setToolTip(QStringLiteral("لغو تغييرات"));
+    RecordButtons b{named(new QPushButton(QStringLiteral("حذف"), owner), "Del"),
+                    named(new QPushButton(QStringLiteral("لغو"), owner), "Undo"),
+                    named(new QPushButton(QStringLiteral("ثبت"), owner), "Update"),
+                    named(new QPushButton(QStringLiteral("ويرايش"), owner), "Edit"),
+                    named(new QPushButton(QStringLiteral("جديد"), owner), "New")};
+    b.undo->setToolTip(QStringLiteral("لغو تغييرات"));
+    return b;
 }
 
-QHBoxLayout *LineEntryScreen::recordButtonRow()
+QHBoxLayout *recordButtonRow(const RecordButtons &buttons)
 {
     auto *row = new QHBoxLayout;
-    for (QPushButton *b : {cmdDel, cmdUndo, cmdSave, cmdEdit, cmdNew})
+    for (QPushButton *b : {buttons.del, buttons.undo, buttons.save, buttons.edit, buttons.add})
         row->addWidget(b);
     return row;
 }
+
+void LineEntryScreen::makeRecordButtons()
+{
+    const RecordButtons b = hall::makeRecordButtons(this);
+    cmdDel = b.del;
+    cmdUndo = b.undo;
+    cmdSave = b.save;
+    cmdEdit = b.edit;
+    cmdNew = b.add;
+}
+
+QHBoxLayout *LineEntryScreen::recordButtonRow() { return hall::recordButtonRow({cmdDel, cmdUndo, cmdSave, cmdEdit, cmdNew}); }
 
 void LineEntryScreen::makeGrids(const QStringList &listHeaders, const QStringList &lineHeaders)
 {

@@ -22,6 +22,13 @@ class FoodPickPanel;
 
 namespace tarvelo::hall {
 
+// The five record buttons every hall record screen shows, in their row order.
+struct RecordButtons {
+    QPushButton *del, *undo, *save, *edit, *add;
+};
+RecordButtons makeRecordButtons(QWidget *owner);
+QHBoxLayout *recordButtonRow(const RecordButtons &buttons);
+
 // The frame the hall's record-with-dishes screens share: a list of records
 // (GridTolid, the record's number hidden in column 0), the shown record's dish
 // lines (GridSub, F8 or Delete drops one while entering), the dish pick panel

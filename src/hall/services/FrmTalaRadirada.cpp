@@ -1,4 +1,5 @@
 #include "hall/services/FrmTalaRadirada.h"
+#include "hall/common/LineEntryScreen.h"
 #include "hall/core/HallTexts.h"
 
 #include "common/ui/Grid.h"
@@ -129,15 +130,13 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, qint64 contractId, 
     }
     GridKh->setColumnHidden(0, true);
 
-    cmdDel = named(new QPushButton(QStringLiteral("حذف"), this), "Del");
-    cmdUndo = named(new QPushButton(QStringLiteral("لغو"), this), "Undo");
-    cmdSave = named(new QPushButton(QStringLiteral("ثبت"), this), "Update");
-    cmdEdit = named(new QPushButton(QStringLiteral("ويرايش"), this), "Edit");
-    cmdNew = named(new QPushButton(QStringLiteral("جديد"), this), "New");
-    cmdUndo->setToolTip(QStringLiteral("لغو تغييرات"));
-    auto *toolbar = new QHBoxLayout;
-    for (QPushButton *b : {cmdDel, cmdUndo, cmdSave, cmdEdit, cmdNew})
-        toolbar->addWidget(b);
+    const RecordButtons buttons = makeRecordButtons(this);
+    cmdDel = buttons.del;
+    cmdUndo = buttons.undo;
+    cmdSave = buttons.save;
+    cmdEdit = buttons.edit;
+    cmdNew = buttons.add;
+    auto *toolbar = recordButtonRow(buttons);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(toolbar);
     layout->addWidget(SSTab1);
