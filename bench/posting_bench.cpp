@@ -90,6 +90,10 @@ struct Fixture {
                 store.insertVoucher(v, writer);
             }
         });
+        // A running server's autovacuum keeps statistics of tables this size;
+        // without them the planner guesses, and the figure would measure the guess.
+        if (main.engine() == db::Engine::Postgres)
+            main.exec(u("ANALYZE AccMaster, AccSubMaster, AccBedAndBesMaster, AccGhateeMaster, AccOpenSanad"));
     }
 };
 
