@@ -2,14 +2,54 @@
 #include "common/db/DatabaseState.h"
 #include "common/db/DbError.h"
 
+#include <QSqlError>
+
 namespace tarvelo::db {
 
 Transaction::Transaction(const Database &db) : m_db(db)
 {
-    if (!db.isValid())
+    begin();
+}
+
+Transaction::Transaction(const Database &db, const QString &lockedTable) : m_db(db)
+{
+    if (!db.isValid() || db.engine() != Engine::Postgres || m_db.d->depth > 0) {
+        begin();
+        try {
+            lockTable(m_db, lockedTable);
+        } catch (...) {
+            rollback();
+            throw;
+        }
+        return;
+    }
+    const QString sql = QStringLiteral("BEGIN; LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(quoteIdent(lockedTable));
+    QSqlQuery q(m_db.qt());
+    bool ok = q.exec(sql);
+    // Each statement reports on its own: a refused lock must not pass for
+    // a begun transaction.
+    while (ok && q.nextResult()) {
+    }
+    if (!ok || q.lastError().isValid()) {
+        const QSqlError error = q.lastError();
+        q.finish();
+        try {
+            m_db.exec(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
+        throw DbError(error, sql);
+    }
+    q.finish();
+    m_db.d->doomed = false;
+    ++m_db.d->depth;
+}
+
+void Transaction::begin()
+{
+    if (!m_db.isValid())
         throw DbError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
     if (m_db.d->depth == 0) {
-        m_db.exec(db.engine() == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        m_db.exec(m_db.engine() == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
         m_db.d->doomed = false;
     }
     ++m_db.d->depth;

@@ -11,6 +11,10 @@ namespace tarvelo::db {
 class Transaction {
 public:
     explicit Transaction(const Database &db);
+    // Begins as above and locks `table` as lockTable() does. On PostgreSQL
+    // the outermost one sends the lock along with its BEGIN, in one round
+    // trip; a lock refused leaves no transaction open.
+    Transaction(const Database &db, const QString &lockedTable);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
@@ -20,6 +24,8 @@ public:
     const Database &database() const { return m_db; }
 
 private:
+    void begin();
+
     Database m_db;
     bool m_done = false;
 };

@@ -96,6 +96,38 @@ TEST_F(DbLayer, IdentityComesFromTheInsertAndIsNeverReused)
     EXPECT_GT(c, b);
 }
 
+// A transaction that locks a table as it begins: another workstation cannot
+// lock the table meanwhile, an inner one joins, and a lock that cannot be
+// taken leaves no transaction open.
+TEST_F(DbLayer, ATransactionBegunWithATableLockHoldsItOrLeavesNothingOpen)
+{
+    if (mainDb().engine() != Engine::Postgres)
+        GTEST_SKIP() << "SQLite's write lock comes with every write transaction";
+    const QString header = QStringLiteral("T_Header");
+    const Database other = Database::open(Role::Main, Location::parse(fixture::testLocation(Role::Main, dataDir.path(), schemaPrefix), Role::Main));
+    {
+        Transaction tx(mainDb(), header);
+        EXPECT_EQ(mainDb().transactionDepth(), 1);
+        mainDb().insert(header, {{QStringLiteral("YearWork"), QStringLiteral("1403")}, {QStringLiteral("NumberHeader"), 1}});
+        {
+            Transaction inner(mainDb(), header);
+            EXPECT_EQ(mainDb().transactionDepth(), 2);
+            inner.commit();
+        }
+        Transaction theirs(other);
+        EXPECT_THROW(other.exec(QStringLiteral("LOCK TABLE T_Header IN SHARE ROW EXCLUSIVE MODE NOWAIT")), DbError);
+        tx.commit();
+    }
+    EXPECT_EQ(count(header), 1);
+
+    EXPECT_THROW(Transaction(mainDb(), QStringLiteral("T_NoSuchTable")), DbError);
+    EXPECT_EQ(mainDb().transactionDepth(), 0);
+    inTransaction(mainDb(), [&] {
+        mainDb().insert(header, {{QStringLiteral("YearWork"), QStringLiteral("1403")}, {QStringLiteral("NumberHeader"), 2}});
+    });
+    EXPECT_EQ(count(header), 2);
+}
+
 TEST_F(DbLayer, NumbersOnlyInsideATransaction)
 {
     EXPECT_THROW(nextNumber(mainDb(), QStringLiteral("T_Header"), QStringLiteral("NumberHeader")), DbError);
