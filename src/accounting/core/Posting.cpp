@@ -84,63 +84,93 @@ std::optional<QString> Posting::check(const PostingRequest &r, const QList<int> 
 
 void Posting::postOne(int number, const PostingRequest &r, const QString &stamp, const Balances &balances) const
 {
-    db::inTransaction(m_db, [&] {
-        db::lockTable(m_db, s("AccGhateeMaster"));
-        const VoucherStore store(m_db, m_year);
-        // One read: the header, its lock, the highest final number (the final
-        // headers are locked from here to the commit), and the lines, each
-        // with its key's stored balance row.
-        const QVector<QSqlRecord> read = m_db.rows(
-            s("SELECT m.NoeSabt AS HeadKind, m.DateSanad AS HeadDate, m.DescriptionSanad AS HeadDescription, "
-              "o.NumberSanadOpen AS HeldNumber, o.UserNameOpen AS HeldBy, "
-              "(SELECT MAX(NumberSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?) AS HighestFinal, "
-              "l.IdSanad, l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad, l.CodeMarkazSanad, l.Etf, l.CodeJozeSanad, l.DecCodeing, "
-              "l.DescRadif, l.DescMarkaz, l.Bedehkar, l.Bestankar, l.R_NumberGhatee, ") +
-                Balances::joinedRowColumns() +
-                s(" FROM AccMaster m LEFT JOIN AccOpenSanad o ON o.YearOpen = ? AND o.NumberSanadOpen = m.NumberSanad "
-                  "LEFT JOIN AccSubMaster l ON l.YearWork = m.YearWork AND l.R_NumberSanad = m.NumberSanad ") +
-                Balances::joinedRowJoin() + s(" WHERE m.YearWork = ? AND m.NumberSanad = ? ORDER BY l.NumberRadif, l.IdSanad"),
-            {m_year, QString::number(m_year), m_year, number});
-        if (read.isEmpty() || read.first().value(s("HeadKind")).toString() != texts::kTemporary)
-            throw UserRefusal(texts::kVoucherMissing);
-        const QSqlRecord &head = read.first();
-        if (head.value(s("HeldNumber")).isNull() || head.value(s("HeldBy")).toString() != m_writer.name)
-            throw UserRefusal(texts::kLockLost);
-        Voucher v;
-        Balances::KnownRows known;
-        for (const QSqlRecord &r : read) {
-            if (r.value(s("IdSanad")).isNull())
-                continue; // a voucher without lines
-            v.lines << VoucherStore::lineFrom(r);
-            Balances::noteJoinedRow(r, v.lines.last(), known);
-        }
-        if (!v.linesBalance())
-            throw UserRefusal(texts::kFinalTakenStart + QString::number(number) + texts::kPostUnbalancedEnd);
-        balances.apply(v.lines, number, known);
-        if (m_afterBalances)
-            m_afterBalances(number);
-        int finalNumber = number;
-        if (r.keepNumber) {
-            if (m_db.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, number}).toInt() > 0)
-                throw UserRefusal(texts::kFinalNumberTaken);
-        } else {
-            const QVariant highest = head.value(s("HighestFinal"));
-            finalNumber = highest.isNull() ? 1 : std::max(1, highest.toInt() + 1);
-        }
-        const QString date = r.finalDate ? *r.finalDate : head.value(s("HeadDate")).toString();
-        const QString description = r.finalDescription ? *r.finalDescription : head.value(s("HeadDescription")).toString();
-        store.insertFinalHeader(finalNumber, date, description, m_writer, stamp);
-        m_db.exec(s("UPDATE AccSubMaster SET R_NumberGhatee = ?, FlagGhatee = 1, DateAsnad = ? WHERE YearWork = ? AND R_NumberSanad = ?"),
-                  {finalNumber, date, m_year, number});
-        m_db.update(s("AccMaster"),
-                    {{s("NoeSabt"), texts::kFinal},
-                     {s("DateAndTimeEnd"), stamp},
-                     {s("NumberGhatee"), finalNumber},
-                     {s("UserEndSanad"), m_writer.name},
-                     {s("CodeUserEnd"), m_writer.code}},
-                    s("YearWork = ? AND NumberSanad = ?"), {m_year, number});
-        VoucherLocks(m_db, m_year).release(number, m_writer.name);
-    });
+    db::Transaction tx(m_db, s("AccGhateeMaster"));
+    // One read: the header, its lock, the highest final number (the final
+    // headers are locked from here to the commit), and the lines, each
+    // with its key's stored balance row.
+    const QVector<QSqlRecord> read = m_db.rows(
+        s("SELECT m.NoeSabt AS HeadKind, m.DateSanad AS HeadDate, m.DescriptionSanad AS HeadDescription, "
+          "o.NumberSanadOpen AS HeldNumber, o.UserNameOpen AS HeldBy, "
+          "(SELECT MAX(NumberSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?) AS HighestFinal, "
+          "l.IdSanad, l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad, l.CodeMarkazSanad, l.Etf, l.CodeJozeSanad, l.DecCodeing, "
+          "l.DescRadif, l.DescMarkaz, l.Bedehkar, l.Bestankar, l.R_NumberGhatee, ") +
+            Balances::joinedRowColumns() +
+            s(" FROM AccMaster m LEFT JOIN AccOpenSanad o ON o.YearOpen = ? AND o.NumberSanadOpen = m.NumberSanad "
+              "LEFT JOIN AccSubMaster l ON l.YearWork = m.YearWork AND l.R_NumberSanad = m.NumberSanad ") +
+            Balances::joinedRowJoin() + s(" WHERE m.YearWork = ? AND m.NumberSanad = ? ORDER BY l.NumberRadif, l.IdSanad"),
+        {m_year, QString::number(m_year), m_year, number});
+    if (read.isEmpty() || read.first().value(s("HeadKind")).toString() != texts::kTemporary)
+        throw UserRefusal(texts::kVoucherMissing);
+    const QSqlRecord &head = read.first();
+    if (head.value(s("HeldNumber")).isNull() || head.value(s("HeldBy")).toString() != m_writer.name)
+        throw UserRefusal(texts::kLockLost);
+    Voucher v;
+    Balances::KnownRows known;
+    for (const QSqlRecord &r : read) {
+        if (r.value(s("IdSanad")).isNull())
+            continue; // a voucher without lines
+        v.lines << VoucherStore::lineFrom(r);
+        Balances::noteJoinedRow(r, v.lines.last(), known);
+    }
+    if (!v.linesBalance())
+        throw UserRefusal(texts::kFinalTakenStart + QString::number(number) + texts::kPostUnbalancedEnd);
+    balances.apply(v.lines, number, known);
+    if (m_afterBalances)
+        m_afterBalances(number);
+    int finalNumber = number;
+    if (r.keepNumber) {
+        if (m_db.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, number}).toInt() > 0)
+            throw UserRefusal(texts::kFinalNumberTaken);
+    } else {
+        const QVariant highest = head.value(s("HighestFinal"));
+        finalNumber = highest.isNull() ? 1 : std::max(1, highest.toInt() + 1);
+    }
+    const QString date = r.finalDate ? *r.finalDate : head.value(s("HeadDate")).toString();
+    const QString description = r.finalDescription ? *r.finalDescription : head.value(s("HeadDescription")).toString();
+    finish(number, finalNumber, date, description, stamp);
+    tx.commit();
+}
+
+void Posting::finish(int number, int finalNumber, const QString &date, const QString &description, const QString &stamp) const
+{
+    const db::ColumnValues header = VoucherStore(m_db, m_year).finalHeaderValues(finalNumber, date, description, m_writer, stamp);
+    const QString markLines = s("UPDATE AccSubMaster SET R_NumberGhatee = ?, FlagGhatee = 1, DateAsnad = ? WHERE YearWork = ? AND R_NumberSanad = ?");
+    const QVariantList lineValues{finalNumber, date, m_year, number};
+    const db::ColumnValues marks{{s("NoeSabt"), texts::kFinal},
+                                 {s("DateAndTimeEnd"), stamp},
+                                 {s("NumberGhatee"), finalNumber},
+                                 {s("UserEndSanad"), m_writer.name},
+                                 {s("CodeUserEnd"), m_writer.code}};
+    const QString voucherWhere = s("YearWork = ? AND NumberSanad = ?");
+    const QVariantList voucherValues{m_year, number};
+    const auto [release, releaseValues] = VoucherLocks(m_db, m_year).releaseStatement(number, m_writer.name);
+    if (m_db.engine() != db::Engine::Postgres) {
+        VoucherStore(m_db, m_year).insertFinalHeader(finalNumber, date, description, m_writer, stamp);
+        m_db.exec(markLines, lineValues);
+        m_db.update(s("AccMaster"), marks, voucherWhere, voucherValues);
+        m_db.exec(release, releaseValues);
+        return;
+    }
+    // On a server each statement costs a round trip: the same four go as
+    // one. They touch four different tables and none reads another's rows,
+    // so running them side by side changes nothing.
+    QStringList names, places, sets;
+    QVariantList values;
+    for (const auto &[name, value] : header) {
+        names << db::quoteIdent(name);
+        places << s("?");
+        values << value;
+    }
+    values << lineValues;
+    for (const auto &[name, value] : marks) {
+        sets << db::quoteIdent(name) + s(" = ?");
+        values << value;
+    }
+    values << voucherValues << releaseValues;
+    m_db.exec(s("WITH final_header AS (INSERT INTO AccGhateeMaster (") + names.join(s(", ")) + s(") VALUES (") + places.join(s(", ")) +
+                  s(")), marked_lines AS (") + markLines + s("), marked_voucher AS (UPDATE AccMaster SET ") + sets.join(s(", ")) +
+                  s(" WHERE ") + voucherWhere + s(") ") + release,
+              values);
 }
 
 PostingOutcome Posting::run(const PostingRequest &request) const

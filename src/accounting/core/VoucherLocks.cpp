@@ -64,7 +64,13 @@ bool VoucherLocks::takeAll(const QList<int> &numbers, const QString &user) const
 
 void VoucherLocks::release(int number, const QString &user) const
 {
-    m_db.exec(s("DELETE FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ? AND UserNameOpen = ?"), {m_year, number, user});
+    const auto [sql, params] = releaseStatement(number, user);
+    m_db.exec(sql, params);
+}
+
+QPair<QString, QVariantList> VoucherLocks::releaseStatement(int number, const QString &user) const
+{
+    return {s("DELETE FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ? AND UserNameOpen = ?"), {m_year, number, user}};
 }
 
 void VoucherLocks::releaseAny(int number) const

@@ -1,5 +1,7 @@
 #pragma once
+#include <QPair>
 #include <QString>
+#include <QVariantList>
 #include <QStringList>
 #include <QVector>
 
@@ -35,6 +37,9 @@ public:
     bool takeAll(const QList<int> &numbers, const QString &user) const;
     // Removes `user`'s lock on the voucher, never another user's.
     void release(int number, const QString &user) const;
+    // release()'s statement and its values, for a caller that sends it
+    // along with others in one.
+    QPair<QString, QVariantList> releaseStatement(int number, const QString &user) const;
     // Removes whatever lock the voucher has (the held-open list's release).
     void releaseAny(int number) const;
     // The year's locks on vouchers numbered `number` or above.

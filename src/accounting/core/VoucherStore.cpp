@@ -47,6 +47,10 @@ VoucherHeader headerFrom(const QSqlRecord &r)
 
 } // namespace
 
+const QString VoucherStore::kLineColumns = QString::fromLatin1(
+    "IdSanad, CodeColSanad, CodeMoeenSanad, CodeTafsiliSanad, CodeMarkazSanad, Etf, CodeJozeSanad, DecCodeing, DescRadif, DescMarkaz, "
+    "Bedehkar, Bestankar, R_NumberGhatee");
+
 VoucherLine VoucherStore::lineFrom(const QSqlRecord &r)
 {
     VoucherLine l;
@@ -134,8 +138,10 @@ std::optional<Voucher> VoucherStore::load(int number) const
 QHash<int, QVector<VoucherLine>> VoucherStore::linesBetween(int from, int to) const
 {
     QHash<int, QVector<VoucherLine>> out;
-    for (const QSqlRecord &r : m_db.rows(s("SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad BETWEEN ? AND ? "
-                                           "ORDER BY R_NumberSanad, NumberRadif, IdSanad"),
+    // Only the columns lineFrom reads: a range may hold many thousands of lines.
+    for (const QSqlRecord &r : m_db.rows(s("SELECT R_NumberSanad, ") + kLineColumns +
+                                             s(" FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad BETWEEN ? AND ? "
+                                               "ORDER BY R_NumberSanad, NumberRadif, IdSanad"),
                                          {m_year, from, to}))
         out[r.value(s("R_NumberSanad")).toInt()] << lineFrom(r);
     return out;
@@ -507,17 +513,23 @@ void VoucherStore::insertVoucher(const Voucher &voucher, const Writer &writer) c
 void VoucherStore::insertFinalHeader(int finalNumber, const QString &date, const QString &description, const Writer &writer,
                                      const QString &stamp) const
 {
-    m_db.insert(s("AccGhateeMaster"), {{s("DateSanadGhatee"), date},
-                                       {s("NumberSanadGhatee"), finalNumber},
-                                       {s("DescriptionSanadGhatee"), description},
-                                       {s("UserNewGhatee"), writer.name},
-                                       {s("UserModifyGhatee"), writer.name},
-                                       {s("CodeUserGhatee"), writer.code},
-                                       {s("CodeUserModifyGhatee"), writer.code},
-                                       {s("DateAndTimeNew"), stamp},
-                                       {s("DateAndTimeLastModify"), stamp},
-                                       {s("R_IS_OLD"), 1},
-                                       {s("YearWork"), m_year}});
+    m_db.insert(s("AccGhateeMaster"), finalHeaderValues(finalNumber, date, description, writer, stamp));
+}
+
+db::ColumnValues VoucherStore::finalHeaderValues(int finalNumber, const QString &date, const QString &description, const Writer &writer,
+                                                 const QString &stamp) const
+{
+    return {{s("DateSanadGhatee"), date},
+            {s("NumberSanadGhatee"), finalNumber},
+            {s("DescriptionSanadGhatee"), description},
+            {s("UserNewGhatee"), writer.name},
+            {s("UserModifyGhatee"), writer.name},
+            {s("CodeUserGhatee"), writer.code},
+            {s("CodeUserModifyGhatee"), writer.code},
+            {s("DateAndTimeNew"), stamp},
+            {s("DateAndTimeLastModify"), stamp},
+            {s("R_IS_OLD"), 1},
+            {s("YearWork"), m_year}};
 }
 
 } // namespace tarvelo::accounting::core

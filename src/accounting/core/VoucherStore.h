@@ -7,7 +7,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
+#include <QVector>
 
 #include <functional>
 #include <optional>
@@ -117,10 +120,16 @@ public:
     // `writer` at `stamp`, inside the caller's transaction.
     void insertFinalHeader(int finalNumber, const QString &date, const QString &description, const Writer &writer,
                            const QString &stamp) const;
+    // The columns insertFinalHeader writes, for a caller that sends the
+    // insert along with other statements.
+    QVector<QPair<QString, QVariant>> finalHeaderValues(int finalNumber, const QString &date, const QString &description,
+                                                        const Writer &writer, const QString &stamp) const;
 
     static QString stamp(const QString &workingDate);
-    // One stored line from a record holding AccSubMaster's columns.
+    // One stored line from a record holding AccSubMaster's columns (at
+    // least kLineColumns, the ones it reads).
     static VoucherLine lineFrom(const QSqlRecord &record);
+    static const QString kLineColumns;
 
 private:
     const db::Database &m_db;

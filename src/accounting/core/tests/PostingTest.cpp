@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include <optional>
+
 namespace tarvelo::accounting::core::testing {
 
 class PostingTest : public VoucherFixture {
@@ -63,6 +65,70 @@ TEST_F(PostingTest, ARangePostsInNumberOrderWithOneStampAndNoLockLeft)
     EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE FlagGhatee = 1 AND R_NumberGhatee = R_NumberSanad"), 6);
     expectBalancesMatchFinalLines();
+}
+
+// What posting leaves of one voucher: its final header, its own marks and
+// its lines' marks, from its own date and description or from the run's,
+// and its lock gone while another user's lock stays.
+TEST_F(PostingTest, APostedVoucherCarriesItsFinalHeaderAndMarks)
+{
+    struct Case {
+        const char *name;
+        std::optional<QString> date, description;
+    };
+    const Case cases[] = {{"the voucher's own date and description", std::nullopt, std::nullopt},
+                          {"the run's date and description", s("1403/03/01"), s("شرح قطعي")}};
+    const VoucherLocks locks(mainDb(), kYear);
+    ASSERT_TRUE(locks.take(99, s("ديگري")));
+    int number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        saved({line("101", 60, 0), line("101", 40, 0, s("000001")), line("201", 0, 100)});
+        ++number;
+        const auto own = mainDb().row(s("SELECT DateSanad, DescriptionSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {kYear, number});
+        ASSERT_TRUE(own);
+        PostingRequest r;
+        r.fromNumber = r.toNumber = number;
+        r.finalDate = c.date;
+        r.finalDescription = c.description;
+        const PostingOutcome out = Posting(mainDb(), kYear, writer).run(r);
+        ASSERT_TRUE(out.done) << out.message.toStdString();
+        const QString date = c.date.value_or(own->value(0).toString());
+        const QString description = c.description.value_or(own->value(1).toString());
+
+        const auto head = mainDb().row(s("SELECT * FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {kYear, number});
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->value(s("DateSanadGhatee")).toString(), date);
+        EXPECT_EQ(head->value(s("DescriptionSanadGhatee")).toString(), description);
+        EXPECT_EQ(head->value(s("UserNewGhatee")).toString(), writer.name);
+        EXPECT_EQ(head->value(s("UserModifyGhatee")).toString(), writer.name);
+        EXPECT_EQ(head->value(s("CodeUserGhatee")).toInt(), writer.code);
+        EXPECT_EQ(head->value(s("CodeUserModifyGhatee")).toInt(), writer.code);
+        EXPECT_EQ(head->value(s("R_IS_OLD")).toInt(), 1);
+        const QString stamp = head->value(s("DateAndTimeNew")).toString();
+        EXPECT_TRUE(stamp.startsWith(writer.workingDate + s(" "))) << stamp.toStdString();
+        EXPECT_EQ(head->value(s("DateAndTimeLastModify")).toString(), stamp);
+
+        const auto marks = mainDb().row(s("SELECT NoeSabt, NumberGhatee, UserEndSanad, CodeUserEnd, DateAndTimeEnd, DateSanad, DescriptionSanad "
+                                          "FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"),
+                                        {kYear, number});
+        ASSERT_TRUE(marks);
+        EXPECT_EQ(marks->value(0).toString(), texts::kFinal);
+        EXPECT_EQ(marks->value(1).toInt(), number);
+        EXPECT_EQ(marks->value(2).toString(), writer.name);
+        EXPECT_EQ(marks->value(3).toInt(), writer.code);
+        EXPECT_EQ(marks->value(4).toString(), stamp);
+        EXPECT_EQ(marks->value(5).toString(), own->value(0).toString()) << "the temporary voucher keeps its own date";
+        EXPECT_EQ(marks->value(6).toString(), own->value(1).toString());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? AND R_NumberGhatee = ? AND FlagGhatee = 1 "
+                        "AND DateAsnad = ?",
+                        {kYear, number, number, date}),
+                  3);
+        const QVector<HeldVoucher> held = locks.all();
+        ASSERT_EQ(held.size(), 1);
+        EXPECT_EQ(held.first().number, 99);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = ? AND (FlagGhatee <> 1 OR R_NumberGhatee <> R_NumberSanad)", {kYear}), 0);
 }
 
 TEST_F(PostingTest, ARefusedVoucherLeavesNothingOfItselfAndLetsTheRestGo)
