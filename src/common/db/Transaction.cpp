@@ -13,6 +13,8 @@ Transaction::Transaction(const Database &db) : m_db(db)
 
 Transaction::Transaction(const Database &db, const QString &lockedTable) : m_db(db)
 {
+    // Joining an open transaction, or SQLite (its BEGIN IMMEDIATE already
+    // holds the write lock): two steps, as before.
     if (!db.isValid() || db.engine() != Engine::Postgres || m_db.d->depth > 0) {
         begin();
         try {
