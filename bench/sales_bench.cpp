@@ -48,6 +48,11 @@ void generate(const db::Database &d)
     QSqlQuery line(d.qt());
     line.prepare(QStringLiteral("INSERT INTO Res_tblSefareshSub (R_Sefaresh, RadifSefaresh, R_CodeGhaza, NameGhaza, TedadSefaresh, "
                                 "MablaghVahesd, MablaghCol, ValNoeCur) VALUES (?, ?, ?, ?, 1, ?, ?, 1)"));
+    // Some card invoices were settled over two terminals: split rows carry their card money.
+    QSqlQuery split(d.qt());
+    split.prepare(QStringLiteral("INSERT INTO Res_tblPozFact (R_IdFact, R_NumFact, DateFact, TypeDaryaft, NamePoz, Mablagh) "
+                                 "VALUES (?, ?, ?, ?, ?, ?)"));
+    const QStringList terminals = {QStringLiteral("پوز 1"), QStringLiteral("پوز 2"), QStringLiteral("پوز 3")};
     const QStringList meals = {QStringLiteral("صبحانه"), QStringLiteral("نهار"), QStringLiteral("شام")};
     for (int i = 1; i <= kOrders; ++i) {
         double total = 0;
@@ -77,10 +82,24 @@ void generate(const db::Database &d)
         header.addBindValue(card ? 0.0 : total);
         header.addBindValue(card ? total : 0.0);
         header.exec();
+        if (i % 30 == 0)
+            for (int part = 0; part < 2; ++part) {
+                split.addBindValue(i);
+                split.addBindValue(i % 1000);
+                split.addBindValue(dayOf(i));
+                split.addBindValue(QStringLiteral("اعتباري"));
+                split.addBindValue(terminals[(i / 30 + part) % 3]);
+                split.addBindValue(part ? total - total / 2 : total / 2);
+                split.exec();
+            }
     }
     t.commit();
     d.exec(QStringLiteral("ANALYZE"));
 }
+
+// TARVELO_BENCH_KEEP set: the generated year stays (file or schemas) for a
+// look at the plans; whoever set it removes it.
+bool keepData() { return qEnvironmentVariableIsSet("TARVELO_BENCH_KEEP"); }
 
 struct Fixture {
     QTemporaryDir dir;
@@ -96,6 +115,10 @@ struct Fixture {
             db::SchemaRegistry::instance().prepare(session.connections.open(role, where, pg.isEmpty() ? QString() : prefix));
         }
         generate(session.main());
+        if (keepData()) {
+            dir.setAutoRemove(false);
+            qInfo("Generated year kept in %s", qPrintable(pg.isEmpty() ? dir.path() : prefix));
+        }
     }
     static Fixture &get()
     {
@@ -110,6 +133,8 @@ struct Fixture {
 void dropServerData()
 {
     if (!Fixture::built || Fixture::built->session.main().engine() != db::Engine::Postgres)
+        return;
+    if (keepData())
         return;
     for (const db::Database *d : {&Fixture::built->session.main(), &Fixture::built->session.security()})
         d->exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(db::quoteIdent(d->schema())));
@@ -180,10 +205,8 @@ void BM_InvoiceListTotals(benchmark::State &state)
 {
     Fixture &fx = Fixture::get();
     const SalesFilter f = filter(firstDay(int(state.range(0))), lastDay(int(state.range(0))));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(salesTotals(fx.session.main(), f, clause::All).lines);
-        benchmark::DoNotOptimize(cardSummary(fx.session.main(), f, clause::All).size());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(salesFooter(fx.session.main(), f, clause::All).cards.size());
 }
 BENCHMARK(BM_InvoiceListTotals)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -6,28 +6,70 @@
 
 namespace tarvelo::sales {
 
-QVector<CardSlot> cardSummary(const db::Database &main, const SalesFilter &filter, Clauses clauses, int maxCards)
-{
-    QVector<CardSlot> all;
-    auto add = [&all](const QString &name, double amount) {
-        for (CardSlot &s : all)
+namespace {
+
+// Card money by name, in the order the names were first met.
+class CardSlots {
+public:
+    void add(const QString &name, double amount)
+    {
+        for (CardSlot &s : m_all)
             if (s.name == name) {
                 s.amount += amount;
                 return;
             }
-        all.append({name, amount});
-    };
-    // Invoices without split rows: their card part under their label.
-    SqlQuery q = filter.from(Grain::Order, clauses, false,
-                             {QStringLiteral("o.ZamanSefaresh <> ''"),
-                              QStringLiteral("NOT EXISTS (SELECT 1 FROM Res_tblPozFact p WHERE p.R_IdFact = o.IdSefaresh)")});
-    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT o.ZamanSefaresh, SUM(o.CurEtebari) ") + q.sql
-                                             + QStringLiteral(" GROUP BY o.ZamanSefaresh ORDER BY o.ZamanSefaresh"),
-                                         q.params))
-        add(r.value(0).toString(), r.value(1).toDouble());
-    // Invoices with split rows: their card rows by terminal. A join on the
-    // invoice id (unique) counts each row as IN would, and lets the database
-    // start from whichever side is smaller instead of listing a year of ids.
+        m_all.append({name, amount});
+    }
+    QVector<CardSlot> first(int maxCards) const
+    {
+        QVector<CardSlot> out;
+        for (const CardSlot &s : m_all)
+            if (s.amount != 0 && out.size() < maxCards)
+                out << s;
+        return out;
+    }
+
+private:
+    QVector<CardSlot> m_all;
+};
+
+struct HeaderSums {
+    double discount = 0, cash = 0, card = 0;
+};
+
+// One read of the listed invoices, grouped by meal label: the groups add up
+// to the headers' sums, and a conditional sum gives each label's card money
+// of the invoices without split rows; it is NULL when every invoice of the
+// label has split rows, and such a label takes no place among the names. The
+// uncorrelated IN is probed from one hash or index of the split rows' invoice
+// ids, where an EXISTS per invoice could walk the split rows once per
+// invoice. An id the split rows do not hold is never in the set, so a NULL
+// among them leaves the invoice without split rows, as EXISTS would.
+HeaderSums readHeaders(const db::Database &main, const SalesFilter &filter, Clauses clauses, CardSlots &cards)
+{
+    HeaderSums sums;
+    const SqlQuery q = filter.from(Grain::Order, clauses);
+    for (const QSqlRecord &r : main.rows(
+             QStringLiteral("SELECT o.ZamanSefaresh, SUM(o.CurTakhfif), SUM(o.CurDaryafti), SUM(o.CurEtebari), "
+                            "SUM(CASE WHEN o.IdSefaresh IN (SELECT p.R_IdFact FROM Res_tblPozFact p) THEN NULL "
+                            "ELSE COALESCE(o.CurEtebari, 0) END) ")
+                 + q.sql + QStringLiteral(" GROUP BY o.ZamanSefaresh ORDER BY o.ZamanSefaresh"),
+             q.params)) {
+        sums.discount += r.value(1).toDouble();
+        sums.cash += r.value(2).toDouble();
+        sums.card += r.value(3).toDouble();
+        const QString label = r.value(0).toString();
+        if (!label.isEmpty() && !r.value(4).isNull())
+            cards.add(label, r.value(4).toDouble());
+    }
+    return sums;
+}
+
+// Invoices with split rows: their card rows by terminal. A join on the
+// invoice id (unique) counts each row as IN would, and lets the database
+// start from whichever side is smaller instead of listing a year of ids.
+void readSplitCards(const db::Database &main, const SalesFilter &filter, Clauses clauses, CardSlots &cards)
+{
     SqlQuery listed = filter.from(Grain::Order, clauses);
     QVariantList params = listed.params;
     params << txt::kCashKind;
@@ -36,12 +78,32 @@ QVector<CardSlot> cardSummary(const db::Database &main, const SalesFilter &filte
                  + QStringLiteral(") f ON f.IdSefaresh = p.R_IdFact WHERE p.NamePoz <> '' AND p.TypeDaryaft <> ? "
                                   "GROUP BY p.NamePoz ORDER BY p.NamePoz"),
              params))
-        add(r.value(0).toString(), r.value(1).toDouble());
-    QVector<CardSlot> out;
-    for (const CardSlot &s : all)
-        if (s.amount != 0 && out.size() < maxCards)
-            out << s;
-    return out;
+        cards.add(r.value(0).toString(), r.value(1).toDouble());
+}
+
+double depositsOf(const db::Database &main, const SalesFilter &filter)
+{
+    if (!filter.hasDates())
+        return 0;
+    return main.scalar(QStringLiteral("SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE SaleMali = ? AND DateVariz BETWEEN ? AND ?"),
+                       {filter.fiscalYear(), filter.fields().dateFrom, filter.fields().dateTo})
+        .toDouble();
+}
+
+double lineSum(const db::Database &main, const SalesFilter &filter, Clauses clauses)
+{
+    const SqlQuery lines = filter.from(Grain::Line, clauses);
+    return main.scalar(QStringLiteral("SELECT SUM(l.MablaghCol) ") + lines.sql, lines.params).toDouble();
+}
+
+} // namespace
+
+QVector<CardSlot> cardSummary(const db::Database &main, const SalesFilter &filter, Clauses clauses, int maxCards)
+{
+    CardSlots cards;
+    readHeaders(main, filter, clauses, cards);
+    readSplitCards(main, filter, clauses, cards);
+    return cards.first(maxCards);
 }
 
 QString cardSplitColumns(const QString &welfare, const QString &other, QVariantList &params)
@@ -64,12 +126,7 @@ QString cardSplitColumns(const QString &welfare, const QString &other, QVariantL
 SalesTotals salesTotals(const db::Database &main, const SalesFilter &filter, Clauses clauses, std::optional<double> knownLines)
 {
     SalesTotals t;
-    if (knownLines) {
-        t.lines = *knownLines;
-    } else {
-        const SqlQuery lines = filter.from(Grain::Line, clauses);
-        t.lines = main.scalar(QStringLiteral("SELECT SUM(l.MablaghCol) ") + lines.sql, lines.params).toDouble();
-    }
+    t.lines = knownLines ? *knownLines : lineSum(main, filter, clauses);
     const SqlQuery orders = filter.from(Grain::Order, clauses);
     if (const auto r = main.row(QStringLiteral("SELECT SUM(o.CurTakhfif), SUM(o.CurDaryafti), SUM(o.CurEtebari) ") + orders.sql,
                                 orders.params)) {
@@ -77,11 +134,24 @@ SalesTotals salesTotals(const db::Database &main, const SalesFilter &filter, Cla
         t.cash = r->value(1).toDouble();
         t.card = r->value(2).toDouble();
     }
-    if (filter.hasDates())
-        t.deposits = main.scalar(QStringLiteral("SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE SaleMali = ? AND DateVariz BETWEEN ? AND ?"),
-                                 {filter.fiscalYear(), filter.fields().dateFrom, filter.fields().dateTo})
-                         .toDouble();
+    t.deposits = depositsOf(main, filter);
     return t;
+}
+
+SalesFooter salesFooter(const db::Database &main, const SalesFilter &filter, Clauses clauses, std::optional<double> knownLines,
+                        int maxCards)
+{
+    SalesFooter f;
+    CardSlots cards;
+    const HeaderSums sums = readHeaders(main, filter, clauses, cards);
+    readSplitCards(main, filter, clauses, cards);
+    f.cards = cards.first(maxCards);
+    f.totals.lines = knownLines ? *knownLines : lineSum(main, filter, clauses);
+    f.totals.discount = sums.discount;
+    f.totals.cash = sums.cash;
+    f.totals.card = sums.card;
+    f.totals.deposits = depositsOf(main, filter);
+    return f;
 }
 
 } // namespace tarvelo::sales

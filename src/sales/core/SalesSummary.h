@@ -51,4 +51,13 @@ struct SalesTotals {
 SalesTotals salesTotals(const db::Database &main, const SalesFilter &filter, Clauses clauses,
                         std::optional<double> knownLines = std::nullopt);
 
+// A footer's cash and card summaries of the same invoices, as salesTotals and
+// cardSummary give them, with one read of the invoices' headers for both.
+struct SalesFooter {
+    SalesTotals totals;
+    QVector<CardSlot> cards;
+};
+SalesFooter salesFooter(const db::Database &main, const SalesFilter &filter, Clauses clauses,
+                        std::optional<double> knownLines = std::nullopt, int maxCards = 4);
+
 } // namespace tarvelo::sales

@@ -164,19 +164,21 @@ void RptForosh::dataInitialize()
     const SqlQuery q = m_in.filter.select(session.main(), QStringLiteral("o.*"), Grain::Order, kClauses);
     setQuery(session.main(), q.sql, q.params);
     const QVector<CardSlot> cards = cardSummary(session.main(), m_in.filter, kClauses);
-    double expenses = 0, cashLeft = 0;
+    double expenses = 0;
     if (m_export) {
         // The chosen cash box's expenses; without one, the login's cash box.
         const QString box = v.cashBoxName.isEmpty() || m_in.filter.cashBoxMissing() ? session.cashBox : v.cashBoxName;
         expenses = cashBoxExpenses(session.main(), box, v.dateFrom, v.dateTo);
-        cashLeft = salesTotals(session.main(), m_in.filter, kClauses).cash - expenses;
     }
     const bool exporting = m_export;
-    section(QStringLiteral("ReportFooter")).onFormat = [cards, exporting, expenses, cashLeft](report::Section &footer) {
+    section(QStringLiteral("ReportFooter")).onFormat = [cards, exporting, expenses](report::Section &footer) {
         fillCardSlots(footer, cards);
         if (exporting) {
+            // The listed invoices' cash is the footer's own sum of their
+            // CurDaryafti: no second read of the invoices.
+            const double cash = footer.find(QStringLiteral("sumCurDaryafti"))->value.toDouble();
             footer.find(QStringLiteral("txtHazineh"))->text = grouped(expenses);
-            footer.find(QStringLiteral("txtSandogh"))->text = grouped(cashLeft);
+            footer.find(QStringLiteral("txtSandogh"))->text = grouped(cash - expenses);
         }
     };
 }
@@ -289,9 +291,14 @@ void RptForoshKalaHot::dataInitialize()
 
     // The footer's figures: with a menu category the headers' sums would
     // cover dishes the list leaves out, so only the line total is shown.
-    const SalesTotals t = salesTotals(session.main(), m_in.filter, kClauses, lineTotal);
     const bool byCategory = !v.category.isEmpty();
-    const QVector<CardSlot> cards = byCategory ? QVector<CardSlot>{} : cardSummary(session.main(), m_in.filter, kClauses);
+    SalesFooter footer;
+    if (byCategory)
+        footer.totals.lines = lineTotal ? *lineTotal : salesTotals(session.main(), m_in.filter, kClauses).lines;
+    else
+        footer = salesFooter(session.main(), m_in.filter, kClauses, lineTotal);
+    const SalesTotals t = footer.totals;
+    const QVector<CardSlot> cards = footer.cards;
     section(QStringLiteral("ReportFooter")).onFormat = [t, byCategory, cards](report::Section &f) {
         f.find(QStringLiteral("Field30"))->text = report::formatNumber(t.lines, kMoney);
         if (byCategory)

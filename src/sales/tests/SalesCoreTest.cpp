@@ -234,6 +234,69 @@ TEST_F(SalesSummaryTest, TotalsAddUpAsTheOrdersStoreTheirMoney)
     EXPECT_DOUBLE_EQ(dish.cash, 80000);
 }
 
+// The footer reads its headers' sums and label card money in one grouped read:
+// invoices whose label and split rows disagree, a NULL label, an invoice
+// without lines, split rows with cash only, a split row of no invoice and a
+// label that names a terminal.
+TEST_F(SalesSummaryTest, FooterSumsMatchTheSeparateReadsAndCountEachCardOnce)
+{
+    const QString lunch = s(u"نهار"), dinner = s(u"شام");
+    auto header = [&](int number, const QVariant &label, double card) {
+        return QVariantMap{{s(u"NumberSefaresh"), number}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"NumSandogh"), 1},
+                           {s(u"ZamanSefaresh"), label}, {s(u"CurSefaresh"), card}, {s(u"CurTotal"), card},
+                           {s(u"CurEtebari"), card}, {s(u"CurTakhfif"), 100}};
+    };
+    const qint64 labelledSplit = order(header(6, lunch, 25000), {{101, 1, 25000}});
+    split(labelledSplit, 6, s(u"اعتباري"), s(u"پوز ملت"), 10000);
+    split(labelledSplit, 6, s(u"اعتباري"), s(u"پوز ملت"), 15000);
+    order(header(7, QVariant(), 5000), {});
+    const qint64 cashSplit = order(header(8, dinner, 8000), {{102, 1, 8000}});
+    split(cashSplit, 8, s(u"نقدي"), QString(), 8000);
+    order(header(9, dinner, 12000), {{102, 2, 6000}});
+    // A label that names a terminal, carried only by an invoice with split
+    // rows: the name keeps its terminal's place.
+    const qint64 terminalLabel = order(header(10, s(u"پوز ملت"), 7000), {{101, 1, 7000}});
+    split(terminalLabel, 10, s(u"اعتباري"), s(u"پوز ملت"), 7000);
+    mainDb().insert(s(u"Res_tblPozFact"), {{s(u"R_IdFact"), QVariant()}, {s(u"DateFact"), s(u"1403/02/03")},
+                                           {s(u"TypeDaryaft"), s(u"اعتباري")}, {s(u"NamePoz"), s(u"پوز سامان")},
+                                           {s(u"Mablagh"), 99999}});
+
+    const SalesFooter all = salesFooter(mainDb(), SalesFilter::build(session, range()), clause::All);
+    const QVector<std::pair<QString, double>> expected = {
+        {dinner, 12000}, {lunch, 40000}, {s(u"پوز سامان"), 20000}, {s(u"پوز ملت"), 62000}};
+    ASSERT_EQ(all.cards.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(all.cards[i].name, expected[i].first) << i;
+        EXPECT_DOUBLE_EQ(all.cards[i].amount, expected[i].second) << i;
+    }
+    EXPECT_DOUBLE_EQ(all.totals.card, 90000 + 25000 + 5000 + 8000 + 12000 + 7000);
+
+    SalesFilterFields dish = range(), meal = range(), box = range();
+    dish.goodsCode = QStringLiteral("102");
+    meal.mealTime = dinner;
+    box.cashBoxName = s(u"صندوق 2");
+    for (const SalesFilterFields &f : {range(), dish, meal, box}) {
+        const SalesFilter filter = SalesFilter::build(session, f);
+        const SalesFooter footer = salesFooter(mainDb(), filter, clause::All);
+        const SalesTotals alone = salesTotals(mainDb(), filter, clause::All);
+        EXPECT_DOUBLE_EQ(footer.totals.lines, alone.lines) << f.goodsCode.toStdString();
+        EXPECT_DOUBLE_EQ(footer.totals.discount, alone.discount);
+        EXPECT_DOUBLE_EQ(footer.totals.cash, alone.cash);
+        EXPECT_DOUBLE_EQ(footer.totals.card, alone.card);
+        EXPECT_DOUBLE_EQ(footer.totals.deposits, alone.deposits);
+        const QVector<CardSlot> cards = cardSummary(mainDb(), filter, clause::All);
+        ASSERT_EQ(footer.cards.size(), cards.size());
+        for (int i = 0; i < cards.size(); ++i) {
+            EXPECT_EQ(footer.cards[i].name, cards[i].name);
+            EXPECT_DOUBLE_EQ(footer.cards[i].amount, cards[i].amount);
+        }
+    }
+    // Dinner's invoices: the one settled by cash split rows adds nothing.
+    const QVector<CardSlot> dinnerCards = cardSummary(mainDb(), SalesFilter::build(session, meal), clause::All);
+    ASSERT_EQ(dinnerCards.size(), 1);
+    EXPECT_DOUBLE_EQ(dinnerCards[0].amount, 12000);
+}
+
 class StaffMealTest : public SalesTest {};
 
 TEST_F(StaffMealTest, EveryUnitPriceOfAColumnCountsAndTheTableIsRewritten)
