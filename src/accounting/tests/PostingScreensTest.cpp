@@ -277,6 +277,54 @@ TEST_F(PostingScreensTest, TheYearEndScreenKeepsToTheChosenJobAndShowsWhatTheVou
     EXPECT_EQ(removal.CmdDelStart->text(), yt::kDelete);
 }
 
+// A year's round as a new user goes through it, screen by screen: the next
+// year is registered, the sale and its profit-and-loss voucher are posted,
+// the year is closed and the next one opened from it.
+TEST_F(PostingScreensTest, AYearIsCreatedPostedClosedAndTheNextOpenedThroughTheScreens)
+{
+    years::FrmYear register_(session, false);
+    register_.txtYear->setText(s("1404"));
+    register_.txtDateStart->setText(s("1404/01/01"));
+    register_.txtDateEnd->setText(s("1404/12/29"));
+    register_.cmdSabt_Click();
+    ASSERT_EQ(messages.lastText(), yt::kCreatedStart + s("1404") + yt::kDoneEnd);
+
+    saved({line("101", 500, 0), line("401", 0, 500)});
+    saved({line("401", 500, 0), line("201", 0, 500)}); // the year's profit to capital
+
+    posting::FrmSelectGhatee choice(session);
+    choice.show();
+    choice.optNumber->setChecked(true);
+    choice.optNumber_Click();
+    ASSERT_EQ(choice.cmbAzNumber->count(), 2);
+    choice.cmbAzNumber->setCurrentIndex(0);
+    choice.cmbTaNumber->setCurrentIndex(1);
+    choice.cmdSabt_Click();
+    ASSERT_EQ(messages.lastText(), core::texts::kPostDone);
+    EXPECT_EQ(core::VoucherStore(mainDb(), 1403).finalNumbers(), (QList<int>{1, 2}));
+
+    years::FrmStartAndEnd yearEnd(session);
+    yearEnd.show();
+    yearEnd.optEnd->setChecked(true);
+    yearEnd.optEnd_Click();
+    yearEnd.chkStart->setChecked(true);
+    yearEnd.chkStart_Click();
+    yearEnd.txtDateStart->setText(s("1404/01/01"));
+    messages.clear();
+    yearEnd.cmdSabt_Click();
+    for (const auto &shown : messages.shown())
+        EXPECT_NE(shown.kind, ui::Messages::Kind::Error) << shown.text.toStdString();
+
+    // The closing carries the two permanent balances; the opening puts them
+    // back in the next year, on its own balance rows.
+    EXPECT_TRUE(core::VoucherStore(mainDb(), 1403).yearClosed());
+    EXPECT_EQ(count(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1404 AND TypeSanad = 5")), 1);
+    EXPECT_EQ(count(s("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1404 AND CodeColSanad = '101' AND Bedehkar = 500")), 1);
+    EXPECT_EQ(count(s("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1404 AND CodeColSanad = '201' AND Bestankar = 500")), 1);
+    EXPECT_EQ(count(s("SELECT COUNT(*) FROM AccBedAndBesMaster WHERE YearWork = 1404 AND MablaghBedAndBes = 500")), 2);
+    EXPECT_EQ(count(s("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = 999999")), 2);
+}
+
 TEST_F(PostingScreensTest, TheVoucherPrintoutGroupsByAccountAndPrintsCompactlyForTwoLinesOfOneAccount)
 {
     session.restaurantName = s("رستوران");
