@@ -13,6 +13,7 @@ namespace {
 // than a tag can name.
 constexpr int kBoxed = 0;
 constexpr int kMaxKinds = std::numeric_limits<quint8>::max() + 1;
+constexpr int kMaxSharedTexts = 50000;
 
 bool inWord(int typeId)
 {
@@ -110,8 +111,7 @@ void SalesListRows::Column::append(const QVariant &v)
     const int typeId = v.metaType().id();
     if (tag == kBoxed || (!kinds.at(tag).null && !inWord(typeId))) {
         if (tag != kBoxed && typeId == QMetaType::QString) {
-            words.push_back(quint64(texts.size()));
-            texts.push_back(*static_cast<const QString *>(v.constData()));
+            appendText(*static_cast<const QString *>(v.constData()));
         } else {
             words.push_back(quint64(others.size()));
             others.append(v);
@@ -119,6 +119,24 @@ void SalesListRows::Column::append(const QVariant &v)
         return;
     }
     words.push_back(kinds.at(tag).null ? 0 : wordOf(v));
+}
+
+void SalesListRows::Column::appendText(const QString &text)
+{
+    // An empty text is left alone: it takes no memory, and a null and an
+    // empty text are equal as keys.
+    if (!text.isEmpty()) {
+        const auto it = textPositions.constFind(text);
+        if (it != textPositions.cend()) {
+            words.push_back(*it);
+            return;
+        }
+        // Texts that seldom repeat (notes) would only fill the table.
+        if (textPositions.size() < kMaxSharedTexts)
+            textPositions.insert(text, texts.size());
+    }
+    words.push_back(texts.size());
+    texts.push_back(text);
 }
 
 QVariant SalesListRows::Column::at(int row) const

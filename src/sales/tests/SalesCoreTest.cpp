@@ -197,6 +197,7 @@ TEST_F(SalesListTest, WholeListGivesEveryValueAsTheRecordsDo)
                 EXPECT_EQ(got.metaType(), want.metaType()) << c.name << " row " << row << ' ' << qPrintable(records[row].fieldName(col));
                 EXPECT_EQ(got.isNull(), want.isNull()) << c.name << " row " << row << ' ' << qPrintable(records[row].fieldName(col));
                 EXPECT_EQ(got, want) << c.name << " row " << row << ' ' << qPrintable(records[row].fieldName(col));
+                EXPECT_EQ(got.toString().isNull(), want.toString().isNull()) << c.name << " row " << row;
             }
     }
     // The order without lines is listed as an order, not as a line; the
