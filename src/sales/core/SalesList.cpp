@@ -117,19 +117,22 @@ QVector<QSqlRecord> SalesList::page(const SalesListing &listing, int offset, int
     return m_session.main().rows(listing.rows.sql + QStringLiteral(" LIMIT ? OFFSET ?"), params);
 }
 
-QVector<QSqlRecord> SalesList::all(const SalesListing &listing) const
+SalesListRows SalesList::all(const SalesListing &listing) const
 {
     if (listing.isEmpty())
         return {};
-    return m_session.main().rows(listing.rows.sql, listing.rows.params);
+    QSqlQuery q = m_session.main().exec(listing.rows.sql, listing.rows.params);
+    SalesListRows rows = SalesListRows::read(q);
+    q.finish();
+    return rows;
 }
 
-QVector<QSqlRecord> SalesList::yearOrders(const QString &from, const QString &to) const
+SalesListRows SalesList::yearOrders(const QString &from, const QString &to) const
 {
     return all(yearListing(from, to));
 }
 
-QVector<QSqlRecord> SalesList::filtered(const SalesFilter &filter, bool itemMode) const
+SalesListRows SalesList::filtered(const SalesFilter &filter, bool itemMode) const
 {
     return all(listing(filter, itemMode));
 }

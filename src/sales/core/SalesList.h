@@ -1,5 +1,6 @@
 #pragma once
 #include "sales/core/SalesFilter.h"
+#include "sales/core/SalesListRows.h"
 
 #include <QSqlRecord>
 #include <QVector>
@@ -46,10 +47,10 @@ public:
 
     // The list shown at opening and after "remove filter": the fiscal year's
     // orders of the date range, by date and number. Empty when a date is empty.
-    QVector<QSqlRecord> yearOrders(const QString &from, const QString &to) const;
+    SalesListRows yearOrders(const QString &from, const QString &to) const;
     // "Filter": one row per order, or per order line in item mode. The list
     // takes every clause but the fiscal year.
-    QVector<QSqlRecord> filtered(const SalesFilter &filter, bool itemMode) const;
+    SalesListRows filtered(const SalesFilter &filter, bool itemMode) const;
 
     // The same two lists as listings, for the screen's paged grid.
     SalesListing yearListing(const QString &from, const QString &to) const;
@@ -58,7 +59,7 @@ public:
     // `limit` rows from row `offset` on (0-based), in the listing's order.
     QVector<QSqlRecord> page(const SalesListing &listing, int offset, int limit) const;
     // Every row, for what needs the whole list.
-    QVector<QSqlRecord> all(const SalesListing &listing) const;
+    SalesListRows all(const SalesListing &listing) const;
 
     // Field lookups. Codes are read as numbers from what was typed.
     std::optional<QString> menuItemName(const QString &code) const; // items shown on the menu only

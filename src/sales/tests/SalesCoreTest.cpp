@@ -18,11 +18,11 @@ using namespace tarvelo::sales::testing;
 
 namespace {
 
-QList<int> numbers(const QVector<QSqlRecord> &rows)
+QList<int> numbers(const SalesListRows &rows)
 {
     QList<int> out;
-    for (const QSqlRecord &r : rows)
-        out << r.value(QStringLiteral("NumberSefaresh")).toInt();
+    for (int i = 0; i < rows.size(); ++i)
+        out << rows.value(i, QStringLiteral("NumberSefaresh")).toInt();
     return out;
 }
 
@@ -82,10 +82,10 @@ TEST_F(SalesListTest, ItemModeListsLinesAndSortsByDish)
     const auto rows = SalesList(session).filtered(SalesFilter::build(session, f), true);
     ASSERT_EQ(rows.size(), 7);
     QList<int> codes;
-    for (const auto &r : rows)
-        codes << r.value(QStringLiteral("R_CodeGhaza")).toInt();
+    for (int i = 0; i < rows.size(); ++i)
+        codes << rows.value(i, QStringLiteral("R_CodeGhaza")).toInt();
     EXPECT_EQ(codes, (QList<int>{101, 101, 101, 102, 102, 102, 102}));
-    EXPECT_EQ(rows.first().value(QStringLiteral("DasteGhaza")).toString(), s(u"غذا"));
+    EXPECT_EQ(rows.value(0, QStringLiteral("DasteGhaza")).toString(), s(u"غذا"));
 }
 
 TEST_F(SalesListTest, UnknownCashBoxIsReportedAndLeftOut)
@@ -132,20 +132,18 @@ TEST_F(SalesListTest, PagesReadTheWholeListOnceInOrder)
         SalesFilterFields f = range();
         f.sort = c.sort;
         const SalesListing listing = list.listing(SalesFilter::build(session, f), c.itemMode);
-        const QVector<QSqlRecord> all = list.all(listing);
+        const SalesListRows all = list.all(listing);
         ASSERT_EQ(list.count(listing), all.size()) << c.name;
         const QString key = c.itemMode ? QStringLiteral("MablaghCol") : QStringLiteral("IdSefaresh");
-        auto keys = [&](const QVector<QSqlRecord> &rows) {
-            QStringList out;
-            for (const QSqlRecord &r : rows)
-                out << r.value(QStringLiteral("NumberSefaresh")).toString() + u'/' + r.value(key).toString();
-            return out;
-        };
+        QStringList allKeys;
+        for (int i = 0; i < all.size(); ++i)
+            allKeys << all.value(i, QStringLiteral("NumberSefaresh")).toString() + u'/' + all.value(i, key).toString();
         for (int size : {1, 2, 4}) {
-            QVector<QSqlRecord> paged;
+            QStringList paged;
             for (int offset = 0; offset < all.size(); offset += size)
-                paged += list.page(listing, offset, size);
-            EXPECT_EQ(keys(paged), keys(all)) << c.name << " pages of " << size;
+                for (const QSqlRecord &r : list.page(listing, offset, size))
+                    paged << r.value(QStringLiteral("NumberSefaresh")).toString() + u'/' + r.value(key).toString();
+            EXPECT_EQ(paged, allKeys) << c.name << " pages of " << size;
         }
         EXPECT_TRUE(list.page(listing, int(all.size()), 10).isEmpty()) << c.name;
     }
@@ -160,6 +158,58 @@ TEST_F(SalesListTest, PagesReadTheWholeListOnceInOrder)
     EXPECT_EQ(list.count(list.listing(SalesFilter::build(session, f), true)), 11);
     EXPECT_EQ(list.count(list.yearListing(QString(), QStringLiteral("1403/02/03"))), 0);
     EXPECT_EQ(list.count(list.yearListing(QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"))), 5);
+}
+
+// The whole list is kept by column, not as records: every value must read
+// back as the record of the same row gives it, type and null included.
+TEST_F(SalesListTest, WholeListGivesEveryValueAsTheRecordsDo)
+{
+    // No customer name and no place text (null), a fractional total beside
+    // whole ones, an order without lines, and a tie with order 3 on day and
+    // number.
+    order({{s(u"NumberSefaresh"), 3}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"NumSandogh"), 1},
+           {s(u"NameMoshtari"), QVariant()}, {s(u"DescMahaleSefaresh"), QVariant()}, {s(u"SefareshGirandeh"), QString()},
+           {s(u"CurTotal"), 1250.5}, {s(u"CurSefaresh"), 1250.5}},
+          {{101, 0.25, 5002}});
+    order({{s(u"NumberSefaresh"), 8}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"NumSandogh"), 2}, {s(u"CurTotal"), 0}}, {});
+    struct Case {
+        const char *name;
+        SortBy sort;
+        bool itemMode;
+    };
+    const QVector<Case> cases = {{"orders by date", SortBy::Date, false}, {"orders by customer", SortBy::Customer, false},
+                                 {"orders unsorted", SortBy::None, false}, {"lines by dish", SortBy::Goods, true},
+                                 {"lines by date", SortBy::Date, true}};
+    SalesList list(session);
+    for (const Case &c : cases) {
+        SalesFilterFields f = range();
+        f.sort = c.sort;
+        const SalesListing listing = list.listing(SalesFilter::build(session, f), c.itemMode);
+        const SalesListRows all = list.all(listing);
+        const QVector<QSqlRecord> records = list.page(listing, 0, 1000);
+        ASSERT_EQ(all.size(), records.size()) << c.name;
+        ASSERT_FALSE(records.isEmpty()) << c.name;
+        ASSERT_EQ(all.columns().size(), records.first().count()) << c.name;
+        for (int row = 0; row < records.size(); ++row)
+            for (int col = 0; col < records[row].count(); ++col) {
+                const QVariant want = records[row].value(col);
+                const QVariant got = all.value(row, records[row].fieldName(col));
+                EXPECT_EQ(got.metaType(), want.metaType()) << c.name << " row " << row << ' ' << qPrintable(records[row].fieldName(col));
+                EXPECT_EQ(got.isNull(), want.isNull()) << c.name << " row " << row << ' ' << qPrintable(records[row].fieldName(col));
+                EXPECT_EQ(got, want) << c.name << " row " << row << ' ' << qPrintable(records[row].fieldName(col));
+                EXPECT_EQ(got.toString().isNull(), want.toString().isNull()) << c.name << " row " << row;
+            }
+    }
+    // The order without lines is listed as an order, not as a line; the
+    // null name is read as null.
+    SalesFilterFields f = range();
+    const SalesListRows orders = list.filtered(SalesFilter::build(session, f), false);
+    EXPECT_EQ(numbers(orders), (QList<int>{1, 2, 3, 3, 4, 8}));
+    EXPECT_TRUE(orders.value(3, QStringLiteral("NameMoshtari")).isNull());
+    EXPECT_EQ(orders.value(3, QStringLiteral("CurTotal")).toDouble(), 1250.5);
+    EXPECT_EQ(list.filtered(SalesFilter::build(session, f), true).size(), 8);
+    EXPECT_FALSE(orders.value(orders.size(), 0).isValid());
+    EXPECT_FALSE(orders.value(0, QStringLiteral("NoSuchColumn")).isValid());
 }
 
 TEST_F(SalesListTest, LookupsOfferActiveBoxesAndShownItemsOnly)
