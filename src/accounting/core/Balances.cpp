@@ -197,24 +197,37 @@ QHash<QString, BalanceRow> Balances::stored(const QVector<BalanceKey> &keys) con
 }
 
 // New keys are inserted; on a stored key only the amount and its side change.
+namespace {
+QPair<QString, QVariantList> upsertOf(const QVector<BalanceRow> &rows, int first, int count, int year)
+{
+    QStringList marks;
+    QVariantList params;
+    for (int i = first; i < first + count; ++i) {
+        const BalanceRow &r = rows[i];
+        marks << s("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        params << r.key.col << r.key.moeen << r.key.tafsili << r.key.joze << r.key.markaz << r.kind << r.amount << r.nature << r.side << year;
+    }
+    return {s("INSERT INTO AccBedAndBesMaster (") + s(kKeyColumns) +
+                s(", MahiyatBedAndBes, MablaghBedAndBes, MahiyatCode, MahiyatMablagh, YearWork) VALUES ") + marks.join(s(", ")) +
+                s(" ON CONFLICT (YearWork, ") + s(kKeyColumns) +
+                s(") DO UPDATE SET MablaghBedAndBes = excluded.MablaghBedAndBes, MahiyatMablagh = excluded.MahiyatMablagh"),
+            params};
+}
+} // namespace
+
 void Balances::write(const QVector<BalanceRow> &rows) const
 {
     for (int first = 0; first < rows.size(); first += kKeysPerStatement) {
-        const int count = std::min(kKeysPerStatement, int(rows.size()) - first);
-        QStringList marks;
-        QVariantList params;
-        for (int i = first; i < first + count; ++i) {
-            const BalanceRow &r = rows[i];
-            marks << s("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-            params << r.key.col << r.key.moeen << r.key.tafsili << r.key.joze << r.key.markaz << r.kind << r.amount << r.nature << r.side
-                   << m_year;
-        }
-        m_db.exec(s("INSERT INTO AccBedAndBesMaster (") + s(kKeyColumns) +
-                      s(", MahiyatBedAndBes, MablaghBedAndBes, MahiyatCode, MahiyatMablagh, YearWork) VALUES ") + marks.join(s(", ")) +
-                      s(" ON CONFLICT (YearWork, ") + s(kKeyColumns) +
-                      s(") DO UPDATE SET MablaghBedAndBes = excluded.MablaghBedAndBes, MahiyatMablagh = excluded.MahiyatMablagh"),
-                  params);
+        const auto [sql, params] = upsertOf(rows, first, std::min(kKeysPerStatement, int(rows.size()) - first), m_year);
+        m_db.exec(sql, params);
     }
+}
+
+std::optional<QPair<QString, QVariantList>> Balances::writeStatement(const QVector<BalanceRow> &rows) const
+{
+    if (rows.isEmpty() || rows.size() > kKeysPerStatement)
+        return std::nullopt;
+    return upsertOf(rows, 0, int(rows.size()), m_year);
 }
 
 namespace {
@@ -230,6 +243,11 @@ QVector<BalanceKey> keysOf(const QVector<KeyChange> &changes)
 
 void Balances::apply(const QVector<VoucherLine> &lines, int voucherNumber, const KnownRows &known) const
 {
+    write(plan(lines, voucherNumber, known));
+}
+
+QVector<BalanceRow> Balances::plan(const QVector<VoucherLine> &lines, int voucherNumber, const KnownRows &known) const
+{
     const QVector<KeyChange> changes = changesOf(lines, 1);
     QVector<BalanceKey> unknown;
     for (const KeyChange &c : changes)
@@ -239,7 +257,7 @@ void Balances::apply(const QVector<VoucherLine> &lines, int voucherNumber, const
     for (auto it = known.cbegin(); it != known.cend(); ++it)
         if (*it)
             before.insert(it.key(), **it);
-    QVector<BalanceRow> plan;
+    QVector<BalanceRow> out;
     for (const KeyChange &c : changes) {
         const ChartEntry chart = chartEntry(c.key.col);
         int kind = 0;
@@ -268,10 +286,9 @@ void Balances::apply(const QVector<VoucherLine> &lines, int voucherNumber, const
         if (wrongSide)
             throw UserRefusal(amountText(isNew ? texts::kKindWrongStart : texts::kBalanceWrongStart, c.key.col, voucherNumber, c.firstRow));
         setSigned(row, value);
-        plan << row;
+        out << row;
     }
-    // Every key passed: now write.
-    write(plan);
+    return out;
 }
 
 void Balances::takeBack(const QVector<VoucherLine> &lines, const QString &missingRow) const

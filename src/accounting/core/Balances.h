@@ -63,6 +63,14 @@ public:
     // neutral account changes side. Throws UserRefusal with the old texts
     // (naming the voucher and the first line on that key); nothing is written then.
     void apply(const QVector<VoucherLine> &lines, int voucherNumber, const KnownRows &known = {}) const;
+    // The same in two steps, for a caller that sends the write along with
+    // its own: the rows apply would write (refusing as it does, with
+    // nothing written), then their write.
+    QVector<BalanceRow> plan(const QVector<VoucherLine> &lines, int voucherNumber, const KnownRows &known = {}) const;
+    void write(const QVector<BalanceRow> &rows) const;
+    // The write of `rows` as one statement; none when there is nothing to
+    // write or too many keys for one statement.
+    std::optional<QPair<QString, QVariantList>> writeStatement(const QVector<BalanceRow> &rows) const;
     // Takes a posted voucher's lines back out, exactly undoing apply. Throws
     // UserRefusal(`missingRow`) when a key has no row; nothing is written then.
     void takeBack(const QVector<VoucherLine> &lines, const QString &missingRow) const;
@@ -76,7 +84,6 @@ private:
     };
     ChartEntry chartEntry(const QString &col) const;
     QHash<QString, BalanceRow> stored(const QVector<BalanceKey> &keys) const;
-    void write(const QVector<BalanceRow> &rows) const;
 
     const db::Database &m_db;
     int m_year;

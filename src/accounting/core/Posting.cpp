@@ -114,9 +114,8 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp,
     }
     if (!v.linesBalance())
         throw UserRefusal(texts::kFinalTakenStart + QString::number(number) + texts::kPostUnbalancedEnd);
-    balances.apply(v.lines, number, known);
-    if (m_afterBalances)
-        m_afterBalances(number);
+    // Every check before the first write: a refused key writes nothing.
+    const QVector<BalanceRow> balanceRows = balances.plan(v.lines, number, known);
     int finalNumber = number;
     if (r.keepNumber) {
         if (m_db.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, number}).toInt() > 0)
@@ -127,11 +126,14 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp,
     }
     const QString date = r.finalDate ? *r.finalDate : head.value(s("HeadDate")).toString();
     const QString description = r.finalDescription ? *r.finalDescription : head.value(s("HeadDescription")).toString();
-    finish(number, finalNumber, date, description, stamp);
+    finish(number, finalNumber, date, description, stamp, balances, balanceRows);
+    if (m_afterBalances)
+        m_afterBalances(number);
     tx.commit();
 }
 
-void Posting::finish(int number, int finalNumber, const QString &date, const QString &description, const QString &stamp) const
+void Posting::finish(int number, int finalNumber, const QString &date, const QString &description, const QString &stamp,
+                     const Balances &balances, const QVector<BalanceRow> &balanceRows) const
 {
     const db::ColumnValues header = VoucherStore(m_db, m_year).finalHeaderValues(finalNumber, date, description, m_writer, stamp);
     const QString markLines = s("UPDATE AccSubMaster SET R_NumberGhatee = ?, FlagGhatee = 1, DateAsnad = ? WHERE YearWork = ? AND R_NumberSanad = ?");
@@ -144,6 +146,9 @@ void Posting::finish(int number, int finalNumber, const QString &date, const QSt
     const QString voucherWhere = s("YearWork = ? AND NumberSanad = ?");
     const QVariantList voucherValues{m_year, number};
     const auto [release, releaseValues] = VoucherLocks(m_db, m_year).releaseStatement(number, m_writer.name);
+    const auto balanceWrite = m_db.engine() == db::Engine::Postgres ? balances.writeStatement(balanceRows) : std::nullopt;
+    if (!balanceWrite)
+        balances.write(balanceRows);
     if (m_db.engine() != db::Engine::Postgres) {
         VoucherStore(m_db, m_year).insertFinalHeader(finalNumber, date, description, m_writer, stamp);
         m_db.exec(markLines, lineValues);
@@ -151,11 +156,16 @@ void Posting::finish(int number, int finalNumber, const QString &date, const QSt
         m_db.exec(release, releaseValues);
         return;
     }
-    // On a server each statement costs a round trip: the same four go as
-    // one. They touch four different tables and none reads another's rows,
+    // On a server each statement costs a round trip: the same writes go as
+    // one. They touch five different tables and none reads another's rows,
     // so running them side by side changes nothing.
     QStringList names, places, sets;
     QVariantList values;
+    QString with = s("WITH ");
+    if (balanceWrite) {
+        with += s("balance_rows AS (") + balanceWrite->first + s("), ");
+        values << balanceWrite->second;
+    }
     for (const auto &[name, value] : header) {
         names << db::quoteIdent(name);
         places << s("?");
@@ -167,7 +177,7 @@ void Posting::finish(int number, int finalNumber, const QString &date, const QSt
         values << value;
     }
     values << voucherValues << releaseValues;
-    m_db.exec(s("WITH final_header AS (INSERT INTO AccGhateeMaster (") + names.join(s(", ")) + s(") VALUES (") + places.join(s(", ")) +
+    m_db.exec(with + s("final_header AS (INSERT INTO AccGhateeMaster (") + names.join(s(", ")) + s(") VALUES (") + places.join(s(", ")) +
                   s(")), marked_lines AS (") + markLines + s("), marked_voucher AS (UPDATE AccMaster SET ") + sets.join(s(", ")) +
                   s(" WHERE ") + voucherWhere + s(") ") + release,
               values);

@@ -8,6 +8,7 @@
 namespace tarvelo::accounting::core {
 
 class Balances;
+struct BalanceRow;
 
 // What the choice form asks of a posting run, read once as a value.
 struct PostingRequest {
@@ -37,16 +38,19 @@ class Posting {
 public:
     Posting(const db::Database &db, int year, const Writer &writer);
     PostingOutcome run(const PostingRequest &request) const;
-    // Runs inside each voucher's transaction right after its balances are
-    // applied; a throw there must leave nothing of that voucher.
+    // Runs inside each voucher's transaction after its writes (balances,
+    // final header, marks, lock), just before its commit; a throw there
+    // must leave nothing of that voucher.
     void setAfterBalances(std::function<void(int number)> hook) { m_afterBalances = std::move(hook); }
 
 private:
     QList<int> chosen(const PostingRequest &request) const;
     std::optional<QString> check(const PostingRequest &request, const QList<int> &numbers) const;
     void postOne(int number, const PostingRequest &request, const QString &stamp, const Balances &balances) const;
-    // The final header, the voucher's and its lines' marks, and its lock let go.
-    void finish(int number, int finalNumber, const QString &date, const QString &description, const QString &stamp) const;
+    // The voucher's writes: its balance rows, the final header, the
+    // voucher's and its lines' marks, and its lock let go.
+    void finish(int number, int finalNumber, const QString &date, const QString &description, const QString &stamp,
+                const Balances &balances, const QVector<BalanceRow> &balanceRows) const;
 
     const db::Database &m_db;
     int m_year;

@@ -91,6 +91,29 @@ TEST_F(PostingLedgerTest, AFailureAfterTheBalancesLeavesNothingHalfPosted)
     EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList());
 }
 
+// A voucher touching more keys than one balance statement carries posts
+// in the same run as small ones, each key onto its one row.
+TEST_F(PostingLedgerTest, AVoucherWithManyKeysPostsBesideSmallOnes)
+{
+    QVector<VoucherLine> wide;
+    for (int i = 0; i < 60; ++i) {
+        VoucherLine l = line("101", 10 + i, 0);
+        l.tafsili = QString::number(200000 + i);
+        wide << l;
+    }
+    wide << line("201", 0, 60 * 10 + 59 * 60 / 2);
+    ASSERT_TRUE(save(newRequest(voucher({line("101", 5, 0), line("201", 0, 5)}))).saved);
+    ASSERT_TRUE(save(newRequest(voucher(wide))).saved);
+    ASSERT_TRUE(save(newRequest(voucher({line("101", 7, 0), line("201", 0, 7)}))).saved);
+
+    const PostingOutcome out = postRange(mainDb(), 1, 3, writer);
+    ASSERT_TRUE(out.done) << out.message.toStdString();
+    EXPECT_EQ(store().finalNumbers(), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccBedAndBesMaster WHERE YearWork = 1403"), 62);
+    EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
+}
+
 // Two workstations posting one range: one is refused or waits its turn;
 // no voucher is posted twice and no final number is given twice.
 TEST_F(PostingLedgerTest, TwoWorkstationsPostingOneRange)
