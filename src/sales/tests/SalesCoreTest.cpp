@@ -36,6 +36,13 @@ SalesFilterFields range(const QString &from = QStringLiteral("1403/02/01"), cons
 
 class SalesListTest : public SalesTest {};
 
+// A listing to read: its name in messages, its sort, orders or lines.
+struct ListCase {
+    const char *name;
+    SortBy sort;
+    bool itemMode;
+};
+
 TEST_F(SalesListTest, EachFieldSelectsTheOrdersItNames)
 {
     struct Case {
@@ -118,17 +125,12 @@ TEST_F(SalesListTest, PagesReadTheWholeListOnceInOrder)
         order({{s(u"NumberSefaresh"), 9}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"NumSandogh"), 2},
                {s(u"NameMoshtari"), s(u"مريم")}, {s(u"CurTotal"), 1000}},
               {{101, 1, 1000.0 + k}, {102, 1, 500.0 + k}});
-    struct Case {
-        const char *name;
-        SortBy sort;
-        bool itemMode;
-    };
-    const QVector<Case> cases = {{"date", SortBy::Date, false},        {"cash box", SortBy::CashBox, false},
+    const QVector<ListCase> cases = {{"date", SortBy::Date, false},        {"cash box", SortBy::CashBox, false},
                                  {"serve place", SortBy::ServePlace, false}, {"customer", SortBy::Customer, false},
                                  {"no sort", SortBy::None, false},      {"lines by dish", SortBy::Goods, true},
                                  {"lines by date", SortBy::Date, true}};
     SalesList list(session);
-    for (const Case &c : cases) {
+    for (const ListCase &c : cases) {
         SalesFilterFields f = range();
         f.sort = c.sort;
         const SalesListing listing = list.listing(SalesFilter::build(session, f), c.itemMode);
@@ -172,16 +174,11 @@ TEST_F(SalesListTest, WholeListGivesEveryValueAsTheRecordsDo)
            {s(u"CurTotal"), 1250.5}, {s(u"CurSefaresh"), 1250.5}},
           {{101, 0.25, 5002}});
     order({{s(u"NumberSefaresh"), 8}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"NumSandogh"), 2}, {s(u"CurTotal"), 0}}, {});
-    struct Case {
-        const char *name;
-        SortBy sort;
-        bool itemMode;
-    };
-    const QVector<Case> cases = {{"orders by date", SortBy::Date, false}, {"orders by customer", SortBy::Customer, false},
+    const QVector<ListCase> cases = {{"orders by date", SortBy::Date, false}, {"orders by customer", SortBy::Customer, false},
                                  {"orders unsorted", SortBy::None, false}, {"lines by dish", SortBy::Goods, true},
                                  {"lines by date", SortBy::Date, true}};
     SalesList list(session);
-    for (const Case &c : cases) {
+    for (const ListCase &c : cases) {
         SalesFilterFields f = range();
         f.sort = c.sort;
         const SalesListing listing = list.listing(SalesFilter::build(session, f), c.itemMode);
