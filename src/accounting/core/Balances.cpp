@@ -15,8 +15,6 @@ namespace tarvelo::accounting::core {
 namespace {
 QString s(const char *t) { return QString::fromLatin1(t); }
 
-QString keyText(const BalanceKey &k) { return k.text(); }
-
 // What one voucher does to one key.
 struct KeyChange {
     BalanceKey key;
@@ -32,7 +30,7 @@ QVector<KeyChange> changesOf(const QVector<VoucherLine> &lines, double sign)
     for (int i = 0; i < lines.size(); ++i) {
         const VoucherLine &l = lines[i];
         const BalanceKey key = BalanceKey::of(l);
-        const QString text = keyText(key);
+        const QString text = key.text();
         auto it = index.find(text);
         if (it == index.end()) {
             it = index.insert(text, int(out.size()));
@@ -190,7 +188,7 @@ QHash<QString, BalanceRow> Balances::stored(const QVector<BalanceKey> &keys) con
             row.amount = r.value(6).toDouble();
             row.side = r.value(7).toInt();
             row.nature = r.value(8).toString();
-            out.insert(keyText(row.key), row);
+            out.insert(row.key.text(), row);
         }
     }
     return out;
@@ -251,7 +249,7 @@ QVector<BalanceRow> Balances::plan(const QVector<VoucherLine> &lines, int vouche
     const QVector<KeyChange> changes = changesOf(lines, 1);
     QVector<BalanceKey> unknown;
     for (const KeyChange &c : changes)
-        if (!known.contains(keyText(c.key)))
+        if (!known.contains(c.key.text()))
             unknown << c.key;
     QHash<QString, BalanceRow> before = stored(unknown);
     for (auto it = known.cbegin(); it != known.cend(); ++it)
@@ -270,7 +268,7 @@ QVector<BalanceRow> Balances::plan(const QVector<VoucherLine> &lines, int vouche
         else
             throw UserRefusal(texts::kMandehUnknownStart + c.key.col + texts::kMandehUnknownEnd);
 
-        const auto existing = before.constFind(keyText(c.key));
+        const auto existing = before.constFind(c.key.text());
         const bool isNew = existing == before.cend();
         BalanceRow row;
         if (!isNew) {
@@ -297,7 +295,7 @@ void Balances::takeBack(const QVector<VoucherLine> &lines, const QString &missin
     const QHash<QString, BalanceRow> before = stored(keysOf(changes));
     QVector<BalanceRow> plan;
     for (const KeyChange &c : changes) {
-        const auto row = before.constFind(keyText(c.key));
+        const auto row = before.constFind(c.key.text());
         if (row == before.cend())
             throw UserRefusal(missingRow);
         BalanceRow changed = *row;

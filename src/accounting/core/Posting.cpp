@@ -4,6 +4,7 @@
 #include "accounting/core/VoucherLocks.h"
 #include "common/core/AppError.h"
 #include "common/db/DbError.h"
+#include "common/db/Statements.h"
 #include "common/db/Transaction.h"
 
 #include <QHash>
@@ -91,10 +92,8 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp,
     const QVector<QSqlRecord> read = m_db.rows(
         s("SELECT m.NoeSabt AS HeadKind, m.DateSanad AS HeadDate, m.DescriptionSanad AS HeadDescription, "
           "o.NumberSanadOpen AS HeldNumber, o.UserNameOpen AS HeldBy, "
-          "(SELECT MAX(NumberSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?) AS HighestFinal, "
-          "l.IdSanad, l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad, l.CodeMarkazSanad, l.Etf, l.CodeJozeSanad, l.DecCodeing, "
-          "l.DescRadif, l.DescMarkaz, l.Bedehkar, l.Bestankar, l.R_NumberGhatee, ") +
-            Balances::joinedRowColumns() +
+          "(SELECT MAX(NumberSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?) AS HighestFinal, ") +
+            VoucherStore::lineColumns(s("l")) + s(", ") + Balances::joinedRowColumns() +
             s(" FROM AccMaster m LEFT JOIN AccOpenSanad o ON o.YearOpen = ? AND o.NumberSanadOpen = m.NumberSanad "
               "LEFT JOIN AccSubMaster l ON l.YearWork = m.YearWork AND l.R_NumberSanad = m.NumberSanad ") +
             Balances::joinedRowJoin() + s(" WHERE m.YearWork = ? AND m.NumberSanad = ? ORDER BY l.NumberRadif, l.IdSanad"),
@@ -135,52 +134,41 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp,
 void Posting::finish(int number, int finalNumber, const QString &date, const QString &description, const QString &stamp,
                      const Balances &balances, const QVector<BalanceRow> &balanceRows) const
 {
-    const db::ColumnValues header = VoucherStore(m_db, m_year).finalHeaderValues(finalNumber, date, description, m_writer, stamp);
-    const QString markLines = s("UPDATE AccSubMaster SET R_NumberGhatee = ?, FlagGhatee = 1, DateAsnad = ? WHERE YearWork = ? AND R_NumberSanad = ?");
-    const QVariantList lineValues{finalNumber, date, m_year, number};
-    const db::ColumnValues marks{{s("NoeSabt"), texts::kFinal},
-                                 {s("DateAndTimeEnd"), stamp},
-                                 {s("NumberGhatee"), finalNumber},
-                                 {s("UserEndSanad"), m_writer.name},
-                                 {s("CodeUserEnd"), m_writer.code}};
-    const QString voucherWhere = s("YearWork = ? AND NumberSanad = ?");
-    const QVariantList voucherValues{m_year, number};
-    const auto [release, releaseValues] = VoucherLocks(m_db, m_year).releaseStatement(number, m_writer.name);
-    const auto balanceWrite = m_db.engine() == db::Engine::Postgres ? balances.writeStatement(balanceRows) : std::nullopt;
-    if (!balanceWrite)
-        balances.write(balanceRows);
+    // Each write with a name for the one-statement form below.
+    QVector<QPair<QString, db::Statement>> writes;
+    if (const auto balanceWrite = balances.writeStatement(balanceRows))
+        writes.append({s("balance_rows"), *balanceWrite});
+    else
+        balances.write(balanceRows); // more keys than one statement carries
+    writes.append({s("final_header"), db::insertStatement(s("AccGhateeMaster"), VoucherStore(m_db, m_year).finalHeaderValues(
+                                                                                    finalNumber, date, description, m_writer, stamp))});
+    writes.append({s("marked_lines"),
+                   {s("UPDATE AccSubMaster SET R_NumberGhatee = ?, FlagGhatee = 1, DateAsnad = ? WHERE YearWork = ? AND R_NumberSanad = ?"),
+                    {finalNumber, date, m_year, number}}});
+    writes.append({s("marked_voucher"), db::updateStatement(s("AccMaster"),
+                                                            {{s("NoeSabt"), texts::kFinal},
+                                                             {s("DateAndTimeEnd"), stamp},
+                                                             {s("NumberGhatee"), finalNumber},
+                                                             {s("UserEndSanad"), m_writer.name},
+                                                             {s("CodeUserEnd"), m_writer.code}},
+                                                            s("YearWork = ? AND NumberSanad = ?"), {m_year, number})});
+    writes.append({{}, VoucherLocks(m_db, m_year).releaseStatement(number, m_writer.name)});
     if (m_db.engine() != db::Engine::Postgres) {
-        VoucherStore(m_db, m_year).insertFinalHeader(finalNumber, date, description, m_writer, stamp);
-        m_db.exec(markLines, lineValues);
-        m_db.update(s("AccMaster"), marks, voucherWhere, voucherValues);
-        m_db.exec(release, releaseValues);
+        for (const auto &[name, write] : writes)
+            m_db.exec(write.first, write.second);
         return;
     }
     // On a server each statement costs a round trip: the same writes go as
     // one. They touch five different tables and none reads another's rows,
     // so running them side by side changes nothing.
-    QStringList names, places, sets;
+    QStringList parts;
     QVariantList values;
-    QString with = s("WITH ");
-    if (balanceWrite) {
-        with += s("balance_rows AS (") + balanceWrite->first + s("), ");
-        values << balanceWrite->second;
+    for (int i = 0; i < writes.size() - 1; ++i) {
+        parts << writes[i].first + s(" AS (") + writes[i].second.first + s(")");
+        values << writes[i].second.second;
     }
-    for (const auto &[name, value] : header) {
-        names << db::quoteIdent(name);
-        places << s("?");
-        values << value;
-    }
-    values << lineValues;
-    for (const auto &[name, value] : marks) {
-        sets << db::quoteIdent(name) + s(" = ?");
-        values << value;
-    }
-    values << voucherValues << releaseValues;
-    m_db.exec(with + s("final_header AS (INSERT INTO AccGhateeMaster (") + names.join(s(", ")) + s(") VALUES (") + places.join(s(", ")) +
-                  s(")), marked_lines AS (") + markLines + s("), marked_voucher AS (UPDATE AccMaster SET ") + sets.join(s(", ")) +
-                  s(" WHERE ") + voucherWhere + s(") ") + release,
-              values);
+    values << writes.last().second.second;
+    m_db.exec(s("WITH ") + parts.join(s(", ")) + s(" ") + writes.last().second.first, values);
 }
 
 PostingOutcome Posting::run(const PostingRequest &request) const

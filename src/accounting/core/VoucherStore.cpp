@@ -47,9 +47,16 @@ VoucherHeader headerFrom(const QSqlRecord &r)
 
 } // namespace
 
-const QString VoucherStore::kLineColumns = QString::fromLatin1(
-    "IdSanad, CodeColSanad, CodeMoeenSanad, CodeTafsiliSanad, CodeMarkazSanad, Etf, CodeJozeSanad, DecCodeing, DescRadif, DescMarkaz, "
-    "Bedehkar, Bestankar, R_NumberGhatee");
+QString VoucherStore::lineColumns(const QString &alias)
+{
+    static const QStringList columns{s("IdSanad"),    s("CodeColSanad"), s("CodeMoeenSanad"), s("CodeTafsiliSanad"), s("CodeMarkazSanad"),
+                                     s("Etf"),        s("CodeJozeSanad"), s("DecCodeing"),    s("DescRadif"),        s("DescMarkaz"),
+                                     s("Bedehkar"),   s("Bestankar"),    s("R_NumberGhatee")};
+    if (alias.isEmpty())
+        return columns.join(s(", "));
+    const QString prefix = alias + QLatin1Char('.');
+    return prefix + columns.join(s(", ") + prefix);
+}
 
 VoucherLine VoucherStore::lineFrom(const QSqlRecord &r)
 {
@@ -139,7 +146,7 @@ QHash<int, QVector<VoucherLine>> VoucherStore::linesBetween(int from, int to) co
 {
     QHash<int, QVector<VoucherLine>> out;
     // Only the columns lineFrom reads: a range may hold many thousands of lines.
-    for (const QSqlRecord &r : m_db.rows(s("SELECT R_NumberSanad, ") + kLineColumns +
+    for (const QSqlRecord &r : m_db.rows(s("SELECT R_NumberSanad, ") + lineColumns() +
                                              s(" FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad BETWEEN ? AND ? "
                                                "ORDER BY R_NumberSanad, NumberRadif, IdSanad"),
                                          {m_year, from, to}))

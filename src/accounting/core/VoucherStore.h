@@ -127,9 +127,10 @@ public:
 
     static QString stamp(const QString &workingDate);
     // One stored line from a record holding AccSubMaster's columns (at
-    // least kLineColumns, the ones it reads).
+    // least lineColumns(), the ones it reads).
     static VoucherLine lineFrom(const QSqlRecord &record);
-    static const QString kLineColumns;
+    // Those columns, each prefixed with `alias` and a dot when one is given.
+    static QString lineColumns(const QString &alias = {});
 
 private:
     const db::Database &m_db;

@@ -24,11 +24,6 @@ core::VoucherLine makeLine(const QString &col, double debit, double credit, cons
 }
 
 QString pick(QRandomGenerator &random, const QStringList &list) { return list.at(int(random.bounded(int(list.size())))); }
-
-QString keyText(const core::BalanceKey &k)
-{
-    return k.col + QLatin1Char('|') + k.moeen + QLatin1Char('|') + k.tafsili + QLatin1Char('|') + k.joze + QLatin1Char('|') + k.markaz;
-}
 } // namespace
 
 QVector<core::VoucherLine> randomBalancedLines(QRandomGenerator &random, const RandomAccounts &accounts, int maxDebits)
@@ -65,12 +60,12 @@ QStringList ledgerMismatches(const db::Database &db, int year)
         l.tafsili = r.value(2).toString();
         l.etf = r.value(3).toString();
         l.markaz = r.value(4).toString();
-        expected[keyText(core::BalanceKey::of(l))] += r.value(5).toDouble() - r.value(6).toDouble();
+        expected[core::BalanceKey::of(l).text()] += r.value(5).toDouble() - r.value(6).toDouble();
     }
     QStringList out;
     QSet<QString> seen;
     for (const core::BalanceRow &row : core::Balances(db, year).rows()) {
-        const QString key = keyText(row.key);
+        const QString key = row.key.text();
         if (seen.contains(key))
             out << s("two rows: ") + key;
         seen.insert(key);

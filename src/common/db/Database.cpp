@@ -2,6 +2,7 @@
 #include "common/db/DbError.h"
 #include "common/db/DatabaseState.h"
 #include "common/db/PersianCollation.h"
+#include "common/db/Statements.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -314,7 +315,7 @@ QVector<QSqlRecord> Database::rows(const QString &sql, const QVariantList &param
     return out;
 }
 
-qint64 Database::insert(const QString &table, const ColumnValues &values, const QString &identityColumn) const
+Statement insertStatement(const QString &table, const ColumnValues &values)
 {
     QStringList names;
     QStringList marks;
@@ -324,10 +325,32 @@ qint64 Database::insert(const QString &table, const ColumnValues &values, const 
         marks << QStringLiteral("?");
         params << value;
     }
-    QString sql = names.isEmpty()
-                      ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(table))
-                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(quoteIdent(table), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    const QString sql = names.isEmpty()
+                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(table))
+                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(quoteIdent(table), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    return {sql, params};
+}
+
+Statement updateStatement(const QString &table, const ColumnValues &values, const QString &where, const QVariantList &whereParams)
+{
+    if (values.isEmpty())
+        throw DbError(3146, QStringLiteral("Update of %1 names no column").arg(table));
+    QStringList sets;
+    QVariantList params;
+    for (const auto &[name, value] : values) {
+        sets << quoteIdent(name) + QStringLiteral(" = ?");
+        params << value;
+    }
+    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(quoteIdent(table), sets.join(QLatin1String(", ")));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return {sql, params + whereParams};
+}
+
+qint64 Database::insert(const QString &table, const ColumnValues &values, const QString &identityColumn) const
+{
+    auto [sql, params] = insertStatement(table, values);
     if (identityColumn.isEmpty()) {
         exec(sql, params);
         return 0;
@@ -349,18 +372,8 @@ qint64 Database::insert(const QString &table, const ColumnValues &values, const 
 int Database::update(const QString &table, const ColumnValues &values, const QString &where,
                      const QVariantList &whereParams) const
 {
-    if (values.isEmpty())
-        throw DbError(3146, QStringLiteral("Update of %1 names no column").arg(table));
-    QStringList sets;
-    QVariantList params;
-    for (const auto &[name, value] : values) {
-        sets << quoteIdent(name) + QStringLiteral(" = ?");
-        params << value;
-    }
-    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(quoteIdent(table), sets.join(QLatin1String(", ")));
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where;
-    return execAffected(sql, params + whereParams);
+    const auto [sql, params] = updateStatement(table, values, where, whereParams);
+    return execAffected(sql, params);
 }
 
 bool Database::tableExists(const QString &table) const

@@ -1,6 +1,7 @@
 #include "common/db/Transaction.h"
 #include "common/db/DatabaseState.h"
 #include "common/db/DbError.h"
+#include "common/db/Statements.h"
 
 #include <QSqlError>
 
@@ -25,7 +26,7 @@ Transaction::Transaction(const Database &db, const QString &lockedTable) : m_db(
         }
         return;
     }
-    const QString sql = QStringLiteral("BEGIN; LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(quoteIdent(lockedTable));
+    const QString sql = QStringLiteral("BEGIN; ") + lockStatement(lockedTable);
     QSqlQuery q(m_db.qt());
     bool ok = q.exec(sql);
     // Each statement reports on its own: a refused lock must not pass for
@@ -108,12 +109,17 @@ void Transaction::rollback()
     m_db.exec(QStringLiteral("ROLLBACK"));
 }
 
+QString lockStatement(const QString &table)
+{
+    return QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(quoteIdent(table));
+}
+
 void lockTable(const Database &db, const QString &table)
 {
     if (!db.inTransaction())
         throw DbError(3246, QStringLiteral("Tables are locked only inside a write transaction."));
     if (db.engine() == Engine::Postgres)
-        db.exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(quoteIdent(table)));
+        db.exec(lockStatement(table));
 }
 
 qint64 nextNumber(const Database &db, const QString &table, const QString &column, const QString &where,
@@ -122,7 +128,7 @@ qint64 nextNumber(const Database &db, const QString &table, const QString &colum
     if (!db.inTransaction())
         throw DbError(3246, QStringLiteral("Numbers are allocated only inside a write transaction."));
     if (db.engine() == Engine::Postgres)
-        db.exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(quoteIdent(table)));
+        db.exec(lockStatement(table));
     QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(quoteIdent(column), quoteIdent(table));
     if (!where.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
