@@ -27,10 +27,14 @@ function(tarvelo_library name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
-  if(A_WIDGETS)
-    target_precompile_headers(${name} PRIVATE ${TARVELO_PCH_HEADERS} ${TARVELO_WIDGET_PCH_HEADERS})
-  else()
-    target_precompile_headers(${name} PRIVATE ${TARVELO_PCH_HEADERS})
+  # A batched build parses the headers once a batch already; a precompiled
+  # header per library would cost more to build than it saves there.
+  if(NOT TARVELO_UNITY_BUILD)
+    if(A_WIDGETS)
+      target_precompile_headers(${name} PRIVATE ${TARVELO_PCH_HEADERS} ${TARVELO_WIDGET_PCH_HEADERS})
+    else()
+      target_precompile_headers(${name} PRIVATE ${TARVELO_PCH_HEADERS})
+    endif()
   endif()
 endfunction()
 
@@ -49,7 +53,9 @@ function(tarvelo_tests name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${A_DEPS} tarvelo_testing tarvelo_testing_main
                         GTest::gtest GTest::gmock Qt6::Test)
-  target_precompile_headers(${name} PRIVATE ${TARVELO_PCH_HEADERS} <gtest/gtest.h>)
+  if(NOT TARVELO_UNITY_BUILD)
+    target_precompile_headers(${name} PRIVATE ${TARVELO_PCH_HEADERS} <gtest/gtest.h>)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # Tests need neither optimisation nor debug information: an unoptimised build
 # without it compiles in about half the time and a fraction of the disk.
-BUILD_TYPE=Debug bash scripts/build.sh -DCMAKE_CXX_FLAGS=-g0
+BUILD_TYPE=Debug bash scripts/build.sh -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_C_FLAGS_DEBUG=-O0
 JOBS="$(nproc)"
 
 echo "== tests on SQLite"

@@ -8,6 +8,7 @@
 #include "common/ui/NamedWidgets.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>

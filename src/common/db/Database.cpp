@@ -382,9 +382,27 @@ bool Database::tableExists(const QString &table) const
         return scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"), {table})
                    .toInt() > 0;
     }
-    return scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = ? AND lower(table_name) = lower(?)"),
+    // The catalog rather than information_schema: the view checks privileges on
+    // every table of every schema, which is slow on a server holding many schemas.
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                                 "WHERE n.nspname = ? AND c.relkind IN ('r', 'p', 'v', 'f') AND lower(c.relname) = lower(?)"),
                   {d->schema, table})
                .toInt() > 0;
+}
+
+QSet<QString> Database::tableNames() const
+{
+    QSet<QString> out;
+    if (d->engine == Engine::Sqlite) {
+        for (const QSqlRecord &r : rows(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type='table'")))
+            out.insert(r.value(0).toString());
+        return out;
+    }
+    for (const QSqlRecord &r : rows(QStringLiteral("SELECT lower(c.relname) FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n "
+                                                   "ON n.oid = c.relnamespace WHERE n.nspname = ? AND c.relkind IN ('r', 'p', 'v', 'f')"),
+                                    {d->schema}))
+        out.insert(r.value(0).toString());
+    return out;
 }
 
 QStringList Database::columns(const QString &table) const

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -85,6 +86,9 @@ public:
 
     // Schema inspection.
     bool tableExists(const QString &table) const;
+    // Every table of this database (its schema on PostgreSQL), lower-cased: one
+    // read where a caller would otherwise ask tableExists() table by table.
+    QSet<QString> tableNames() const;
     QStringList columns(const QString &table) const;
     bool columnExists(const QString &table, const QString &column) const;
 

@@ -257,18 +257,33 @@ void record(const Database &db, const Migration &m)
 }
 } // namespace
 
+namespace {
+// Creates the declared tables the database lacks; true when it created any.
+// PostgreSQL takes them all in one round trip: a fresh database holds hundreds.
+bool createMissingTables(const Database &db, const QVector<Table> &declared)
+{
+    const QSet<QString> present = db.tableNames();
+    QStringList statements;
+    for (const Table &t : declared)
+        if (!present.contains(t.name.toLower()))
+            statements << createTableStatements(db.engine(), t);
+    if (statements.isEmpty())
+        return false;
+    if (db.engine() == Engine::Postgres) {
+        db.exec(statements.join(QStringLiteral(";\n")));
+    } else {
+        for (const QString &s : statements)
+            db.exec(s);
+    }
+    return true;
+}
+} // namespace
+
 void SchemaRegistry::createFresh(const Database &db) const
 {
     Transaction tx(db);
     ensureVersionTable(db);
-    bool createdAny = false;
-    for (const Table &t : tables(db.role())) {
-        if (db.tableExists(t.name))
-            continue;
-        for (const QString &s : createTableStatements(db.engine(), t))
-            db.exec(s);
-        createdAny = true;
-    }
+    const bool createdAny = createMissingTables(db, tables(db.role()));
     if (createdAny) {
         for (const Seed &s : m_seeds)
             if (s.role == db.role())
@@ -295,12 +310,7 @@ QStringList SchemaRegistry::upgrade(const Database &db) const
     }
     // Tables declared since the database was made and not created by a migration.
     Transaction tx(db);
-    for (const Table &t : tables(db.role())) {
-        if (db.tableExists(t.name))
-            continue;
-        for (const QString &s : createTableStatements(db.engine(), t))
-            db.exec(s);
-    }
+    createMissingTables(db, tables(db.role()));
     tx.commit();
     return applied;
 }
@@ -308,12 +318,13 @@ QStringList SchemaRegistry::upgrade(const Database &db) const
 namespace {
 bool hasNoTable(const SchemaRegistry &r, const Database &db)
 {
-    if (!SchemaRegistry::isBlank(db))
+    const QSet<QString> present = db.tableNames();
+    if (present.contains(QStringLiteral("schemaversion")))
         return false;
     // A database with tables but no version table is an old-shape database:
     // it gets the migrations; a truly empty one is created fresh.
     for (const Table &t : r.tables(db.role()))
-        if (db.tableExists(t.name))
+        if (present.contains(t.name.toLower()))
             return false;
     return true;
 }
@@ -344,8 +355,9 @@ QStringList SchemaRegistry::pending(const Database &db) const
     for (const Migration &m : migrations(db.role()))
         if (!versioned || !isApplied(db, m.area, m.number))
             out << m.name;
+    const QSet<QString> present = db.tableNames();
     for (const Table &t : tables(db.role()))
-        if (!db.tableExists(t.name))
+        if (!present.contains(t.name.toLower()))
             out << t.name;
     return out;
 }
