@@ -47,6 +47,20 @@ protected:
         mainDb().insert(text("Res_tblGhaza"), values);
     }
 
+    // A second workstation: its own connections, the same user and day.
+    void otherWorkstation(Session &o)
+    {
+        o.connections.set(db::Role::Main, openAnother(db::Role::Main));
+        o.connections.set(db::Role::Security, openAnother(db::Role::Security));
+        o.connections.set(db::Role::Log, openAnother(db::Role::Log));
+        o.userCode = session.userCode;
+        o.userName = session.userName;
+        o.cashBox = session.cashBox;
+        o.fiscalYear = session.fiscalYear;
+        o.workingDate = session.workingDate;
+        o.settings = session.settings;
+    }
+
     static QString text(const char *t) { return QString::fromUtf8(t); }
 };
 
