@@ -603,6 +603,16 @@ SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &reco
                  {s("TedadNafarServise"), h.persons}};
     addExtraColumns(values, h);
     main.update(kHeader, values, s("IdSefaresh = ?"), {id});
+    // An invoice paid in parts keeps one split row per part: cash taken by
+    // this save is one more, so the rows still add up to the header.
+    const double cashTaken = money.cash - now->value(s("CurDaryafti")).toDouble();
+    if (cashTaken > 0 && main.scalar(s("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt() > 0)
+        main.insert(s("Res_tblPozFact"), {{s("R_IdFact"), id},
+                                          {s("R_NumFact"), now->value(s("NumberSefaresh"))},
+                                          {s("DateFact"), now->value(s("DateSefaresh"))},
+                                          {s("TypeDaryaft"), texts::kKindCash},
+                                          {s("NamePoz"), QString()},
+                                          {s("Mablagh"), cashTaken}});
     step(s("header"));
     QVector<LinePlacement> placements = readPlacements(main, id);
     main.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});

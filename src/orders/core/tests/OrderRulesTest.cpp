@@ -8,7 +8,6 @@
 #include "orders/core/OrderDraft.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTotals.h"
-#include "orders/core/Settlement.h"
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -128,8 +127,8 @@ TEST_F(OrderRulesTest, RoundedPartsAddUpToTheStoredPayable)
 }
 
 // 90,000 with 50,000 paid by card: an edit below what was received is
-// refused, an edit above it keeps the card part, and a settle after the split
-// leaves the header adding up.
+// refused, an edit above it keeps the card part, and settling on an edit
+// adds its cash to the split rows; the header adds up after every step.
 TEST_F(OrderRulesTest, EditAfterASplitPaymentKeepsTheHeaderAddingUp)
 {
     const OrderStore store(session);
@@ -148,9 +147,11 @@ TEST_F(OrderRulesTest, EditAfterASplitPaymentKeepsTheHeaderAddingUp)
     EXPECT_EQ(value(u("CurBaghi"), id), 70000);
     expectAddsUp(id);
 
-    Settlement(session).settle(id);
-    EXPECT_EQ(value(u("CurBaghi"), id), 0);
+    // Settled on the next edit: the cash taken joins the split rows.
+    store.update(*store.load(id), order({line(1, 1, 110000)}), true, false);
+    EXPECT_EQ(value(u("CurDaryafti"), id), 60000);
     expectAddsUp(id);
+    EXPECT_EQ(mainDb().scalar(u("SELECT SUM(Mablagh) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toDouble(), 110000);
 }
 
 // Credit is judged inside the save from the stored orders: two windows each
