@@ -1,5 +1,6 @@
 #pragma once
 #include "common/testing/TestDatabase.h"
+#include "orders/core/tests/OrderFixture.h"
 #include "orders/core/OrderTexts.h"
 
 #include <algorithm>
@@ -50,15 +51,7 @@ protected:
     // A second workstation: its own connections, the same user and day.
     void otherWorkstation(Session &o)
     {
-        o.connections.set(db::Role::Main, openAnother(db::Role::Main));
-        o.connections.set(db::Role::Security, openAnother(db::Role::Security));
-        o.connections.set(db::Role::Log, openAnother(db::Role::Log));
-        o.userCode = session.userCode;
-        o.userName = session.userName;
-        o.cashBox = session.cashBox;
-        o.fiscalYear = session.fiscalYear;
-        o.workingDate = session.workingDate;
-        o.settings = session.settings;
+        orders::testing::otherWorkstation(session, o, [this](db::Role r) { return openAnother(r); });
     }
 
     static QString text(const char *t) { return QString::fromUtf8(t); }

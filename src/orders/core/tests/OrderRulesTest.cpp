@@ -44,14 +44,7 @@ protected:
     }
     void otherWorkstation(Session &o)
     {
-        o.connections.set(db::Role::Main, openAnother(db::Role::Main));
-        o.connections.set(db::Role::Security, openAnother(db::Role::Security));
-        o.connections.set(db::Role::Log, openAnother(db::Role::Log));
-        o.userCode = session.userCode;
-        o.userName = session.userName;
-        o.cashBox = session.cashBox;
-        o.fiscalYear = session.fiscalYear;
-        o.settings = session.settings;
+        orders::testing::otherWorkstation(session, o, [this](db::Role r) { return openAnother(r); });
     }
     // The header adds up: cash + card + remaining = payable, settled exactly
     // when nothing remains, nothing negative.
