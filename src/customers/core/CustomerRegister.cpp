@@ -7,6 +7,8 @@
 #include "common/db/Transaction.h"
 #include "customers/core/CustomerTexts.h"
 
+#include <algorithm>
+
 namespace tarvelo::customers {
 
 namespace {
@@ -211,8 +213,20 @@ QStringList CustomerRegister::customerTypes() const
 
 double CustomerRegister::nextNumber() const
 {
-    const QVariant max = m_db.scalar(QStringLiteral("SELECT MAX(NumberEshterak) FROM Res_tblMoshtari"));
-    return max.isNull() || !max.isValid() ? 1 : max.toDouble() + 1;
+    // Above every number a row still carries, so a new customer never takes
+    // over a deleted one's orders, entries or receipts.
+    QStringList sources{QStringLiteral("SELECT MAX(NumberEshterak) FROM Res_tblMoshtari")};
+    if (m_kind == RegisterKind::Restaurant)
+        sources << QStringLiteral("SELECT MAX(CodeMoshtari) FROM Res_tblSefaresh")
+                << QStringLiteral("SELECT MAX(txtR_CodeMoshtari) FROM Res_tblBedBes")
+                << QStringLiteral("SELECT MAX(txtCodeTaraf) FROM Res_tblVariz");
+    double highest = 0;
+    for (const QString &sql : sources) {
+        const QVariant max = m_db.scalar(sql);
+        if (max.isValid() && !max.isNull())
+            highest = std::max(highest, max.toDouble());
+    }
+    return highest + 1;
 }
 
 bool CustomerRegister::hasOrders(double number) const
@@ -287,6 +301,13 @@ void CustomerRegister::remove(qint64 id) const
                      .has_value();
     if (credit)
         throw UserRefusal(txt::kHasCredit);
+    if (m_kind == RegisterKind::Restaurant) {
+        if (m_db.row(QStringLiteral("SELECT IDBedBes FROM Res_tblBedBes WHERE txtR_CodeMoshtari = ? AND chkPardakhtShod = 0 LIMIT 1"),
+                     {number}))
+            throw UserRefusal(txt::kHasOpenEntries);
+        if (m_db.row(QStringLiteral("SELECT IdCur FROM Res_tblVariz WHERE txtCodeTaraf = ? AND DelItem = 0 LIMIT 1"), {number}))
+            throw UserRefusal(txt::kHasReceipts);
+    }
     m_db.exec(QStringLiteral("DELETE FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id});
     t.commit();
 }

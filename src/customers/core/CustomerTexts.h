@@ -22,6 +22,10 @@ inline const QString kHasOrders = QStringLiteral("براي مشترك مورد �
 // A customer's credit rows are money history: deleting them with the
 // customer would lose it, so such a customer is refused like one with orders.
 inline const QString kHasCredit = QStringLiteral("براي مشترك مورد نظر اعتبار ثبت گرديده است؛ در صورت نياز ميتوانيد آن را غير فعال نمائيد");
+// Open debts/credits and cash-box receipts name the customer by number: a
+// new customer given that number would take them over.
+inline const QString kHasOpenEntries = QStringLiteral("براي مشترك مورد نظر بدهي/بستانكاري تسويه نشده ثبت گرديده است؛ در صورت نياز ميتوانيد آن را غير فعال نمائيد");
+inline const QString kHasReceipts = QStringLiteral("براي مشترك مورد نظر دريافت صندوق ثبت گرديده است؛ در صورت نياز ميتوانيد آن را غير فعال نمائيد");
 inline const QString kCountPrefix = QStringLiteral("تعداد اشتراك: ");
 inline const QString kCountSuffix = QStringLiteral(" مورد");
 inline const QString kSelect = QStringLiteral("انتخاب");

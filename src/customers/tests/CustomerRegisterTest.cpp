@@ -117,6 +117,28 @@ TEST_F(CustomerRegisterTest, DeleteRefusesCustomersWithOrdersOrCreditAndIsWhole)
     EXPECT_EQ(lastNames(reg.activeCustomers()), (QStringList{s(u"الف"), s(u"ب"), s(u"ج")}));
 }
 
+// Open entries and cash-box receipts carry the customer's number: his
+// deletion is refused while they remain, and New never proposes a number a
+// row still carries, so no new customer inherits another's debt.
+TEST_F(CustomerRegisterTest, DeleteRefusesOpenEntriesAndReceiptsAndNumbersSkipTheirCodes)
+{
+    CustomerRegister reg(mainDb());
+    const qint64 withEntry = add(5, s(u"ه"));
+    const qint64 withReceipt = add(6, s(u"و"));
+    const qint64 entry = mainDb().insert(s(u"Res_tblBedBes"), {{s(u"txtR_CodeMoshtari"), 5}, {s(u"txtCurFactor"), 120000}, {s(u"OptNoe"), 1}},
+                                         s(u"IDBedBes"));
+    mainDb().insert(s(u"Res_tblVariz"), {{s(u"txtCodeTaraf"), 6}, {s(u"txtCurVariz"), 50000}, {s(u"DelItem"), 0}});
+    EXPECT_EQ(refusal([&] { reg.remove(withEntry); }), txt::kHasOpenEntries);
+    EXPECT_EQ(refusal([&] { reg.remove(withReceipt); }), txt::kHasReceipts);
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblMoshtari")).toInt(), 2);
+
+    // Once the entry is paid, he may go; his number is not handed out again.
+    mainDb().update(s(u"Res_tblBedBes"), {{s(u"chkPardakhtShod"), 1}}, s(u"IDBedBes = ?"), {entry});
+    mainDb().insert(s(u"Res_tblBedBes"), {{s(u"txtR_CodeMoshtari"), 9}, {s(u"txtCurFactor"), 1000}, {s(u"OptNoe"), 2}});
+    reg.remove(withEntry);
+    EXPECT_EQ(reg.nextNumber(), 10);
+}
+
 TEST_F(CustomerRegisterTest, SearchesMatchLiterallyWithBothLetterForms)
 {
     CustomerRegister reg(mainDb());

@@ -7,6 +7,7 @@
 #include "orders/core/ContractPrices.h"
 #include "orders/core/CustomerLookup.h"
 #include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTotals.h"
 #include "orders/core/OrderTexts.h"
 
 #include <QSqlRecord>
@@ -90,36 +91,28 @@ SaveResult CanteenSale::save(const CanteenOrder &order) const
 {
     if (const auto r = refusal(order))
         throw UserRefusal(*r);
-    const qint64 code = leadingInteger(order.subscriptionCode);
     OrderRecord record;
     record.header.date = order.date;
     record.header.subscriptionCode = order.subscriptionCode;
     record.header.customerName = order.customerName;
     record.header.mealTime = order.mealTime;
-    OrderLine line = order.line;
-    line.amount = static_cast<double>(wholeRials(line.quantity * line.unitPrice));
-    record.lines = {line};
-    const double payable = storedAmount(line.amount);
-    record.amounts.linesTotal = payable;
-    record.amounts.payable = payable;
+    // The line keeps the price it was added at; the line-sum totals give its
+    // amount and the payable, as on the tablet.
+    const ScreenPolicy policy = ScreenPolicy::canteen();
+    TotalsInput in;
+    in.lines = {order.line};
+    const TotalsResult totals = computeTotals(policy.totals, policy.price, in);
+    record.lines = totals.lines;
+    record.amounts = totals.amounts;
 
-    const bool creditTest = creditControl() && order.ownPrice;
-    OrderStore store(m_session);
-    store.numbering = Numbering::AlwaysDaily;
+    // The customer must exist, once a day and the credit are judged again
+    // from the stored orders inside the transaction that holds the invoice
+    // numbers: a sale another workstation made since the lookup counts, and
+    // the second of two sales at once waits for the first. A sale to credit
+    // is received in full; any other stays owed.
+    OrderStore store(m_session, policy);
     store.stepHook = stepHook;
-    // Judged again from the stored orders, inside the transaction that holds
-    // the invoice numbers: a sale another workstation made since the lookup
-    // counts, and the second of two sales at once waits for the first.
-    const bool onceADay = creditControl();
-    const int year = m_session.fiscalYear.toInt();
-    store.withinSave = [=](const db::Database &main, qint64 id) {
-        if (onceADay && CustomerLookup::hasOrderOn(main, code, order.date, id))
-            throw UserRefusal(canteen::kBoughtToday);
-        if (creditTest && CustomerLookup::creditLeft(main, code, year, id) < payable)
-            throw UserRefusal(texts::kNoCredit);
-    };
-    // A sale to credit is received in full; any other stays owed.
-    return store.insert(record, creditTest);
+    return store.insert(record, false);
 }
 
 } // namespace tarvelo::orders

@@ -1,12 +1,14 @@
 #pragma once
 // The canteen screen's own texts.
+#include "orders/core/OrderTexts.h"
+
 #include <QString>
 
 namespace tarvelo::orders::canteen {
 
 inline const QString kNoCodeFirst = QStringLiteral("ابتدا كد مشترك را وارد نموده و سپس ثبت سفارش نماييد");
 inline const QString kOneItemOnly = QStringLiteral("امكان ثبت بيش از يك كالا/غذا در هر فاكتور وجود ندارد");
-inline const QString kBoughtToday = QStringLiteral("كارت كشيده شده براي امروز خريد داشته است، اين كارت نمي تواند دوباره خريد نمايد");
+inline const QString &kBoughtToday = texts::kBoughtToday;
 inline const QString kCardUnknown = QStringLiteral("کارت يا مچ بند مورد نظر شناسايي نشد");
 inline const QString kWorkGroupFirst = QStringLiteral("گروه كاري براي چاپ فاكتور را تعيين نموده و سپس اطلاعات را ثبت نمائيد");
 inline const QString kFixedPriceGroup = QStringLiteral("تيرسان");

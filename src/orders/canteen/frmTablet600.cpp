@@ -195,11 +195,18 @@ void frmTablet600::newOrder()
     GridMaster->clearContents();
     GridMaster->setRowCount(1);
     lblDate->setText(m_session.workingDate);
+    clearCustomer();
+    m_orderOpen = true;
+}
+
+void frmTablet600::clearCustomer()
+{
     cmbSabtCode->clear();
     cmbSabtName->clear();
     txtType->clear();
     lblEtebar->setText(s("0"));
-    m_orderOpen = true;
+    m_ownPrice = false;
+    m_customerCode = -1;
 }
 
 void frmTablet600::clearItemButtons()
@@ -245,15 +252,23 @@ void frmTablet600::addItemToOrder(qint32 code)
         showMessage(canteen::kNoCodeFirst);
         return;
     }
+    // The item is priced for the customer of the code on screen: a code
+    // typed without Enter is looked up now.
+    if (!customerLookedUp() && !lookUpCustomer())
+        return;
     if (!m_orderOpen) {
         // The customer typed before the order was opened stays with it.
         const QString typed = cmbSabtCode->text(), name = cmbSabtName->text(), group = txtType->text(),
                       credit = lblEtebar->text();
+        const bool ownPrice = m_ownPrice;
+        const qint64 looked = m_customerCode;
         newOrder();
         cmbSabtCode->setText(typed);
         cmbSabtName->setText(name);
         txtType->setText(group);
         lblEtebar->setText(credit);
+        m_ownPrice = ownPrice;
+        m_customerCode = looked;
     }
     if (!m_line.isEmpty() || code == 0) {
         showMessage(canteen::kOneItemOnly);
@@ -277,40 +292,42 @@ void frmTablet600::addItemToOrder(qint32 code)
     txtSabtBaghi->setText(formatGrouped(m_line.amount));
 }
 
-void frmTablet600::lookUpCustomer()
+bool frmTablet600::customerLookedUp() const
+{
+    return m_customerCode >= 0 && startsWithNumber(cmbSabtCode->text()) && leadingInteger(cmbSabtCode->text()) == m_customerCode;
+}
+
+bool frmTablet600::lookUpCustomer()
 {
     m_ownPrice = false;
-    // The text goes to the lookup as a number, never into the query.
-    bool isNumber = false;
-    const qint64 code = cmbSabtCode->text().trimmed().toLongLong(&isNumber);
-    if (!isNumber) {
+    m_customerCode = -1;
+    // The text goes to the lookup as a number (Persian digits read too), never into the query.
+    if (!startsWithNumber(cmbSabtCode->text())) {
         ui::Messages::refuse(texts::kUnknownSubscription);
-        return;
+        return false;
     }
+    const qint64 code = leadingInteger(cmbSabtCode->text());
     // Before the first order the invoice date is the working date all the same.
     const QString date = lblDate->text().isEmpty() ? m_session.workingDate : lblDate->text();
     const CanteenLookup found = m_sale.lookup(code, date);
     switch (found.outcome) {
     case CanteenLookup::Outcome::Unknown:
         showMessage(texts::kUnknownSubscription);
-        cmbSabtCode->clear();
-        cmbSabtName->clear();
-        lblEtebar->setText(s("0"));
-        return;
+        clearCustomer();
+        return false;
     case CanteenLookup::Outcome::BoughtToday:
         showMessage(canteen::kBoughtToday);
-        cmbSabtCode->clear();
-        cmbSabtName->clear();
-        txtType->clear();
-        lblEtebar->setText(s("0"));
-        return;
+        clearCustomer();
+        return false;
     case CanteenLookup::Outcome::Found:
         break;
     }
     cmbSabtName->setText(found.customer.name);
     txtType->setText(found.customer.group);
     m_ownPrice = found.customer.ownPrice;
+    m_customerCode = code;
     lblEtebar->setText(plainNumber(found.customer.creditLeft));
+    return true;
 }
 
 void frmTablet600::cardSwiped(const QString &identifier)
@@ -338,6 +355,12 @@ void frmTablet600::saveOrder()
         // Nothing open: the checks speak, nothing is written.
         if (const auto r = m_sale.refusal(order))
             showMessage(*r);
+        return;
+    }
+    // The sale is for a customer looked up for this order, never for a code
+    // typed over the one the item was priced for.
+    if (!order.line.isEmpty() && !customerLookedUp()) {
+        showMessage(texts::kUnknownSubscription);
         return;
     }
     m_sale.stepHook = m_stepHook;

@@ -37,7 +37,8 @@ public:
     void pressCategory(int slot); // 1..12
     void pressItem(int slot);     // 1..32
     void addItemToOrder(qint32 code);
-    void lookUpCustomer();        // the code box's click
+    // The code box's click: false when the code is no customer's or is refused.
+    bool lookUpCustomer();
     void cardSwiped(const QString &identifier);
     void saveOrder();
     qint64 lastSavedId() const { return m_lastSaved; }
@@ -59,12 +60,17 @@ private:
     void clearItemButtons();
     void showMessage(const QString &text);
     void printSaved(qint64 id);
+    // A new order starts with no customer: none of the last one's state stays.
+    void clearCustomer();
+    // Whether the code on screen is the customer last looked up.
+    bool customerLookedUp() const;
 
     Session &m_session;
     CanteenSale m_sale;
     bool m_ready = false;
     bool m_orderOpen = false;
     bool m_ownPrice = false;
+    qint64 m_customerCode = -1; // the customer looked up for this order; -1 none
     qint64 m_lastSaved = 0;
     QHash<qint32, MenuItem> m_menu; // the menu as the screen opened
     OrderLine m_line;

@@ -80,7 +80,7 @@ ClassicOrderService::ClassicOrderService(const Session &session) : m_session(ses
 
 OrderStore ClassicOrderService::store() const
 {
-    OrderStore st(m_session);
+    OrderStore st(m_session, ScreenPolicy::classic());
     st.typedReceipts = true;
     return st;
 }

@@ -1,6 +1,7 @@
 #include "orders/classic/FrmSelect.h"
 
 #include "common/core/Numbers.h"
+#include "common/db/TextMatch.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -118,8 +119,8 @@ void FrmSelect::fillList()
         sql += s("DasteGhaza = ? AND ");
         params << cmbGhazaDasteh->currentText();
     }
-    sql += s("NameGhaza LIKE ? AND COALESCE(NamayeshMenu, 0) = 0");
-    params << QLatin1Char('%') + txtSearch->text() + QLatin1Char('%');
+    sql += db::containsCondition(s("NameGhaza")) + s(" AND COALESCE(NamayeshMenu, 0) = 0");
+    params << db::containsPattern(txtSearch->text());
     // The order comes from a fixed list, never from typed text.
     const QString sort = cmbSort->currentText();
     if (sort == texts::kSortCode)

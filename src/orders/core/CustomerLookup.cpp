@@ -1,7 +1,9 @@
 #include "orders/core/CustomerLookup.h"
 
 #include "common/db/Transaction.h"
+#include "common/core/AppError.h"
 #include "orders/core/InvoiceTabTexts.h"
+#include "orders/core/OrderTexts.h"
 
 #include <QSqlRecord>
 
@@ -35,7 +37,8 @@ BoxAmounts replaceEntries(BoxAmounts boxes, const PendingEntries &before, const 
     return boxes;
 }
 
-std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &orderDate, OnceADayScope scope) const
+std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &orderDate, OnceADayScope scope,
+                                                  qint64 exceptOrderId) const
 {
     const db::Database &main = m_session.main();
     const auto row = main.row(s("SELECT LastName, Address, TelMahal, txtHazinehPeyk, chkCur, chkAccDaftari, Takafol, ChkKart, Mobeil "
@@ -56,11 +59,7 @@ std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &or
     if (!row->value(6).isNull())
         c.takafol = row->value(6).toInt();
     const bool checkCredit = m_session.settings.flag(s("chk16"));
-    if (checkCredit && (scope == OnceADayScope::EveryCustomer || row->value(7).toInt() != 0))
-        c.boughtToday = main.scalar(s("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = ? AND DateSefaresh = ?"),
-                                    {code, orderDate})
-                            .toInt()
-            > 0;
+    c.boughtToday = boughtToday(main, checkCredit, scope, row->value(7).toInt() != 0, code, orderDate, exceptOrderId);
     if (checkCredit && c.ownPrice) {
         c.creditLeft = creditLeft(main, code, m_session.fiscalYear.toInt());
     }
@@ -94,11 +93,19 @@ bool CustomerLookup::hasOrderOn(const db::Database &main, qint64 code, const QSt
         != 0;
 }
 
+bool CustomerLookup::boughtToday(const db::Database &main, bool creditControl, OnceADayScope scope, bool cardHolder,
+                                 qint64 code, const QString &date, qint64 exceptOrderId)
+{
+    return creditControl && (scope == OnceADayScope::EveryCustomer || cardHolder) && hasOrderOn(main, code, date, exceptOrderId);
+}
+
 void CustomerLookup::markPaid(const db::Database &main, const QVector<qint64> &ids, const QString &date)
 {
     for (qint64 id : ids)
-        main.update(s("Res_tblBedBes"), {{s("chkPardakhtShod"), 1}, {s("DateFP"), date}},
-                    s("IDBedBes = ? AND chkPardakhtShod = 0"), {id});
+        if (main.update(s("Res_tblBedBes"), {{s("chkPardakhtShod"), 1}, {s("DateFP"), date}},
+                        s("IDBedBes = ? AND chkPardakhtShod = 0"), {id})
+            != 1)
+            throw UserRefusal(texts::kEntryPaidElsewhere);
 }
 
 } // namespace tarvelo::orders

@@ -68,11 +68,14 @@ public:
 
     // The customer `code` for an order dated `orderDate`; nothing when the
     // register has no such number (inactive customers are found too).
+    // `exceptOrderId`: the invoice being edited, which does not count as
+    // bought today.
     std::optional<FoundCustomer> find(qint64 code, const QString &orderDate,
-                                      OnceADayScope scope = OnceADayScope::CardHolders) const;
+                                      OnceADayScope scope = OnceADayScope::CardHolders, qint64 exceptOrderId = 0) const;
 
-    // Inside the order's save transaction: the entries still open become
-    // paid on `date`. Entries another order settled meanwhile stay as they are.
+    // Inside the order's save transaction: the entries become paid on
+    // `date`. An entry another order settled meanwhile refuses the save
+    // (UserRefusal), so one entry is never carried by two orders.
     static void markPaid(const db::Database &main, const QVector<qint64> &ids, const QString &date);
 
     // What a credit customer may still spend in `year`: the year's deposits
@@ -82,6 +85,11 @@ public:
     // Whether customer `code` has an order dated `date` besides `exceptOrderId`
     // (the screens that sell once a day ask this).
     static bool hasOrderOn(const db::Database &main, qint64 code, const QString &date, qint64 exceptOrderId = 0);
+    // Whether the once-a-day rule finds customer `code` already served on
+    // `date`: only with credit control on, for a card holder or for anyone
+    // by the screen's scope.
+    static bool boughtToday(const db::Database &main, bool creditControl, OnceADayScope scope, bool cardHolder, qint64 code,
+                            const QString &date, qint64 exceptOrderId = 0);
 
 private:
     const Session &m_session;

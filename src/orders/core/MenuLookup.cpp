@@ -1,5 +1,7 @@
 #include "orders/core/MenuLookup.h"
 
+#include "common/db/TextMatch.h"
+
 #include <QSqlRecord>
 
 namespace tarvelo::orders {
@@ -132,10 +134,11 @@ const MenuItemRow *MenuLookup::byShortcut(const QString &letter)
 QVector<MenuItemRow> MenuLookup::visibleItemsByName(const QString &fragment) const
 {
     QVector<MenuItemRow> out;
-    const QString sql = QStringLiteral("SELECT %1 FROM Res_tblGhaza WHERE COALESCE(NamayeshMenu, 0) = 0 AND NameGhaza LIKE ? "
-                                       "ORDER BY %2")
-                            .arg(kColumns, m_main.persianOrder(QStringLiteral("NameGhaza")));
-    for (const QSqlRecord &r : m_main.rows(sql, {QLatin1Char('%') + fragment + QLatin1Char('%')}))
+    // ي/ك match ی/ک and "%" or "_" are letters, as in every search.
+    const QString sql = QStringLiteral("SELECT %1 FROM Res_tblGhaza WHERE COALESCE(NamayeshMenu, 0) = 0 AND %2 ORDER BY %3")
+                            .arg(kColumns, db::containsCondition(QStringLiteral("NameGhaza")),
+                                 m_main.persianOrder(QStringLiteral("NameGhaza")));
+    for (const QSqlRecord &r : m_main.rows(sql, {db::containsPattern(fragment)}))
         out << menuItemFrom(r);
     return out;
 }

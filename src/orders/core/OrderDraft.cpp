@@ -101,8 +101,9 @@ void OrderDraft::setLines(const QVector<OrderLine> &lines)
 OrderRecord OrderDraft::record(const OrderHeader &header) const
 {
     OrderRecord r;
+    // The customer is the one on screen now, not the one in place when
+    // the lines were last priced.
     r.header = header;
-    r.header.subscriptionCode = pricing.subscriptionCode;
     r.lines = m_lines;
     r.amounts = m_totals.amounts;
     return r;

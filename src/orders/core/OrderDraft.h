@@ -41,7 +41,8 @@ public:
     const TotalsResult &recalculate(const MenuSnapshot &menu, bool dropTaxOnce = false);
     const TotalsResult &totals() const { return m_totals; }
 
-    // The order as it would be stored (header fields are the screen's).
+    // The order as it would be stored (header fields, the subscription code
+    // among them, are the screen's).
     OrderRecord record(const OrderHeader &header) const;
 
 private:

@@ -53,6 +53,7 @@ ScreenPolicy ScreenPolicy::tablet()
     // Any customer who already has an order that day is turned away.
     p.onceADayCard = OnceADayCard::Refuse;
     p.onceADayScope = OnceADayScope::EveryCustomer;
+    p.customerMustExist = true;
     return p;
 }
 
@@ -78,6 +79,7 @@ ScreenPolicy ScreenPolicy::diningHall()
     p.endProgramOnOutdatedScratch = false;
     p.settleToggleInAnyState = true;
     p.subscriptionCodeRequired = true;
+    p.customerMustExist = true;
     p.extraHeaderColumns = {QStringLiteral("txtMobile"), QStringLiteral("txtNameTwo")};
     return p;
 }
@@ -86,8 +88,11 @@ ScreenPolicy ScreenPolicy::canteen()
 {
     ScreenPolicy p = make("frmTablet600", TotalsProfile::LineSum, PriceMode::FixedAtAdd);
     p.numbering = Numbering::AlwaysDaily;
+    // Any customer with an order that day is turned away.
     p.onceADayCard = OnceADayCard::Refuse;
+    p.onceADayScope = OnceADayScope::EveryCustomer;
     p.creditAtSave = CreditAtSave::Refuse;
+    p.customerMustExist = true;
     return p;
 }
 

@@ -89,6 +89,8 @@ struct ScreenPolicy {
     // The save refuses an order without a subscription code instead of
     // storing it as one without a subscription.
     bool subscriptionCodeRequired = false;
+    // The save refuses a subscription code that is no customer's.
+    bool customerMustExist = false;
     // Header columns only this screen writes (OrderHeader::extraColumns).
     QStringList extraHeaderColumns;
     // Layouts the screen may print, by layout name.

@@ -4,6 +4,7 @@
 #include "common/core/Clock.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
+#include "orders/core/CustomerLookup.h"
 #include "orders/core/InvoiceNumbering.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
@@ -11,6 +12,7 @@
 #include <QSqlField>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvelo::orders {
 
@@ -43,16 +45,21 @@ Money moneyOfNew(double payable, bool settledOnSave)
     return m;
 }
 
-// An edit keeps what was already paid; only the part still owed moves with
-// the new total. Paying more than the new total is change given back.
+// An edit keeps what was already received, in cash and by card; only the
+// part still owed moves with the new total. A total below what was received
+// is refused: the received parts (and their split rows) would count money
+// that belongs to no invoice.
 Money moneyOfEdit(double payable, const QSqlRecord &stored, bool settledOnSave)
 {
     Money m;
     m.total = storedAmount(payable);
     m.credit = stored.value(s("CurEtebari")).toDouble();
-    const double owedBeyondCard = std::max(0.0, m.total - m.credit);
-    m.cash = settledOnSave ? owedBeyondCard : std::min(stored.value(s("CurDaryafti")).toDouble(), owedBeyondCard);
-    m.remaining = std::max(0.0, m.total - m.cash - m.credit);
+    m.cash = stored.value(s("CurDaryafti")).toDouble();
+    if (m.total < m.cash + m.credit)
+        throw UserRefusal(texts::kBelowReceived);
+    if (settledOnSave)
+        m.cash = m.total - m.credit;
+    m.remaining = m.total - m.cash - m.credit;
     return m;
 }
 
@@ -108,6 +115,62 @@ struct OrderStore::LogTarget {
 };
 
 OrderStore::OrderStore(const Session &session) : m_session(session) {}
+
+OrderStore::OrderStore(const Session &session, ScreenPolicy screenPolicy)
+    : numbering(screenPolicy.numbering), policy(std::move(screenPolicy)), m_session(session)
+{
+}
+
+std::optional<QString> refuseBadNumbers(const OrderRecord &record)
+{
+    const auto tooLarge = [](double v) { return !std::isfinite(v) || std::abs(v) > kLargestAmount; };
+    for (const OrderLine &l : record.storedLines()) {
+        if (!(l.quantity > 0))
+            return texts::kWrongQuantity;
+        if (l.quantity > kLargestQuantity || tooLarge(l.unitPrice) || tooLarge(l.amount))
+            return texts::kAmountTooLarge;
+    }
+    const OrderAmounts &a = record.amounts;
+    for (double v : {a.linesTotal, a.service, a.delivery, a.packaging, a.discount, a.other, a.tax, a.payable,
+                     a.cashReceived, a.creditReceived, a.remaining})
+        if (tooLarge(v))
+            return texts::kAmountTooLarge;
+    return std::nullopt;
+}
+
+// The customer rules of the screen, judged from the stored rows inside the
+// save's transaction (after the numbering lock), the edited invoice left
+// out. An edit that keeps its customer is no second purchase of the day.
+// Returns whether the order is saved settled.
+bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &record, const QSqlRecord *edited, bool settled,
+                               SaveResult &result) const
+{
+    const qint64 code = qint64(subscriptionNumber(record.header.subscriptionCode));
+    const qint64 editedId = edited ? edited->value(s("IdSefaresh")).toLongLong() : 0;
+    const bool samePurchase = edited && qint64(edited->value(s("CodeMoshtari")).toDouble()) == code;
+    const auto row = main.row(s("SELECT chkCur, ChkKart FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {code});
+    if (!row) {
+        if (policy.customerMustExist)
+            throw UserRefusal(texts::kUnknownSubscription);
+        return settled;
+    }
+    const bool creditControl = m_session.settings.flag(s("chk16"));
+    if (policy.onceADayCard != OnceADayCard::Off && !samePurchase
+        && CustomerLookup::boughtToday(main, creditControl, policy.onceADayScope, row->value(1).toInt() != 0, code,
+                                       record.header.date, editedId)
+        && (policy.onceADayCard == OnceADayCard::Refuse || secondPurchaseAgreedFor != code))
+        throw UserRefusal(texts::kBoughtToday);
+    const bool creditCustomer = row->value(0).toInt() != 0;
+    if (policy.creditAtSave == CreditAtSave::NotChecked || !creditControl || !creditCustomer)
+        return settled;
+    const double left = CustomerLookup::creditLeft(main, code, m_session.fiscalYear.toInt(), editedId);
+    const CreditOutcome credit =
+        creditAtSave(policy.creditAtSave, creditControl, creditCustomer, left, storedAmount(record.amounts.payable));
+    if (credit.refused)
+        throw UserRefusal(texts::kNoCredit);
+    result.creditLeft = credit.creditShown;
+    return credit.settled;
+}
 
 void OrderStore::step(const QString &name) const
 {
@@ -282,18 +345,21 @@ SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) con
 {
     if (record.storedLines().isEmpty())
         throw UserRefusal(texts::kEmptyOrder);
+    if (const auto bad = refuseBadNumbers(record))
+        throw UserRefusal(*bad);
     const qint64 cashBox = cashBoxNumber();
     const db::Database &main = m_session.main();
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
-    const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
-                                      : moneyOfNew(a.payable, settledOnSave);
     return db::inTransaction(main, [&] {
         SaveResult r;
         r.number = numbering == Numbering::AlwaysDaily
             ? InvoiceNumbering::next(main, m_session.userCode, h.date, NumberPeriod::Daily)
             : InvoiceNumbering::next(main, m_session.userCode, h.date);
         step(s("numbered"));
+        const bool settled = checkCustomer(main, record, nullptr, settledOnSave, r);
+        const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
+                                          : moneyOfNew(a.payable, settled);
         // The marker is kept for older readers; the identity comes from the insert.
         main.update(kHeader, {{s("FindRec"), 0}}, s("FindRec = ?"), {m_session.userCode});
         db::ColumnValues values{{s("NumSandogh"), cashBox},
@@ -333,6 +399,7 @@ SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) con
         r.id = main.insert(kHeader, values, s("IdSefaresh"));
         step(s("header"));
         writeLines(r.id, record);
+        CustomerLookup::markPaid(main, openEntries, h.date);
         if (withinSave)
             withinSave(main, r.id);
         step(s("lines"));
@@ -491,12 +558,17 @@ SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &reco
         throw UserRefusal(*refusal);
     if (record.storedLines().isEmpty())
         throw UserRefusal(texts::kEmptyOrder);
+    if (const auto bad = refuseBadNumbers(record))
+        throw UserRefusal(*bad);
     const qint64 cashBox = cashBoxNumber();
     const db::Database &main = m_session.main();
     const qint64 id = loaded.record.header.id;
     const LogTarget log = logTarget();
 
     db::Transaction tx(main);
+    // The lock new orders are numbered under: the customer rules below judge
+    // the other orders as no one else is writing them.
+    InvoiceNumbering::lock(main);
     const auto now = readHeaderForWrite(id);
     if (!now)
         throw UserRefusal(texts::kInvoiceNotFound);
@@ -505,8 +577,10 @@ SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &reco
 
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
+    SaveResult r;
+    const bool settled = checkCustomer(main, record, &*now, settledOnSave, r);
     const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
-                                      : moneyOfEdit(a.payable, *now, settledOnSave);
+                                      : moneyOfEdit(a.payable, *now, settled);
     db::ColumnValues values{{s("CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
                  {s("NameMoshtari"), h.customerName},
                  {s("NumberMiz"), h.table},
@@ -529,15 +603,25 @@ SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &reco
                  {s("TedadNafarServise"), h.persons}};
     addExtraColumns(values, h);
     main.update(kHeader, values, s("IdSefaresh = ?"), {id});
+    // An invoice paid in parts keeps one split row per part: cash taken by
+    // this save is one more, so the rows still add up to the header.
+    const double cashTaken = money.cash - now->value(s("CurDaryafti")).toDouble();
+    if (cashTaken > 0 && main.scalar(s("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt() > 0)
+        main.insert(s("Res_tblPozFact"), {{s("R_IdFact"), id},
+                                          {s("R_NumFact"), now->value(s("NumberSefaresh"))},
+                                          {s("DateFact"), now->value(s("DateSefaresh"))},
+                                          {s("TypeDaryaft"), texts::kKindCash},
+                                          {s("NamePoz"), QString()},
+                                          {s("Mablagh"), cashTaken}});
     step(s("header"));
     QVector<LinePlacement> placements = readPlacements(main, id);
     main.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     writeLines(id, record, placements);
+    CustomerLookup::markPaid(main, openEntries, h.date);
     if (withinSave)
         withinSave(main, id);
     step(s("lines"));
 
-    SaveResult r;
     r.id = id;
     r.number = now->value(s("NumberSefaresh")).toLongLong();
     const QVector<ChangedLine> changes = ChangeLog::entryLines(stored, record.lines);

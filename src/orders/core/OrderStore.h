@@ -37,6 +37,9 @@ struct SaveResult {
     qint64 number = 0;               // NumberSefaresh
     qint64 logEntryId = 0;           // change-log entry, 0 when none was written
     QVector<ChangedLine> correction; // the correction ticket's lines
+    // The credit customer's credit after the save, when the credit rule
+    // applied to it (what the credit box shows); nothing otherwise.
+    std::optional<double> creditLeft;
 };
 
 // Print group, table and seat of a stored line, kept when the order is edited.
@@ -47,6 +50,8 @@ struct LinePlacement;
 class OrderStore {
 public:
     explicit OrderStore(const Session &session);
+    // A store that checks the money rules of `policy` inside every save.
+    OrderStore(const Session &session, ScreenPolicy policy);
 
     std::optional<StoredOrder> load(qint64 id) const;
 
@@ -71,6 +76,20 @@ public:
     // day afresh for the screens that always number daily.
     Numbering numbering = Numbering::UserPeriod;
 
+    // The screen's rules the save checks inside its transaction, after the
+    // lock that numbers orders and leaving the edited invoice out: once a
+    // day per customer, credit left, the customer must exist. The default
+    // policy checks none of them.
+    ScreenPolicy policy;
+    // The customer the user agreed to serve a second time today (the
+    // once-a-day question answered yes); any other customer who bought
+    // today is refused when the rule asks.
+    qint64 secondPurchaseAgreedFor = -1;
+    // The customer's open debts and credits (Res_tblBedBes) the order
+    // carries: marked paid inside the save; one another order settled
+    // meanwhile refuses the save.
+    QVector<qint64> openEntries;
+
     // Runs at the named steps inside a save's transaction (tests stop a
     // save there).
     std::function<void(const QString &step)> stepHook;
@@ -92,12 +111,18 @@ private:
     void refuseChangedElsewhere(const StoredOrder &loaded, const QSqlRecord &now) const;
     qint64 writeLogEntry(const LogTarget &log, const db::ColumnValues &header, const QVector<ChangedLine> &lines) const;
     db::ColumnValues logHeader(const OrderRecord &record, qint64 cashBox, qint64 number, const QString &date) const;
+    bool checkCustomer(const db::Database &main, const OrderRecord &record, const QSqlRecord *edited, bool settled,
+                       SaveResult &result) const;
 
     const Session &m_session;
 };
 
 // Whole rials as the header stores them: rounded, nothing below 0.
 double storedAmount(double amount);
+
+// The refusal of an order whose quantities or amounts no invoice holds: a
+// quantity not above 0 or beyond the largest, an amount beyond the largest.
+std::optional<QString> refuseBadNumbers(const OrderRecord &record);
 
 // The price tier a line is stored with (ValNoeCur), decided per line from its
 // own item's kind (ResTalar): under the staff-guest prices a banquet-hall

@@ -129,6 +129,15 @@ inline const QString kCategoriesNotShown = QStringLiteral("%1 دسته بندي 
 // A negative discount or charge.
 inline const QString kNegativeAmount = QStringLiteral("مبلغ منفي قابل قبول نمي باشد");
 
+// A customer who already bought today, at a save no question allowed.
+inline const QString kBoughtToday = QStringLiteral("كارت كشيده شده براي امروز خريد داشته است، اين كارت نمي تواند دوباره خريد نمايد");
+// An amount or quantity beyond what the invoice can hold.
+inline const QString kAmountTooLarge = QStringLiteral("مبلغ يا تعداد وارد شده بيش از حد مجاز مي باشد");
+// An edit that would leave the invoice owing less than was already received.
+inline const QString kBelowReceived = QStringLiteral("مبلغ قابل پرداخت از مبلغ دريافت شده اين فاكتور كمتر مي شود؛ ابتدا دريافتي ها را اصلاح نماييد");
+// An open debt or credit of the customer another order settled meanwhile.
+inline const QString kEntryPaidElsewhere = QStringLiteral("بدهي/بستانكاري اين مشتري در فاكتور ديگري تسويه شده است؛ مشتري را دوباره انتخاب نماييد");
+
 // A print route naming a layout this order screen does not print (A4, ...); the name follows.
 inline const QString kLayoutNotPrintedHere = QStringLiteral("اين نوع فاكتور از فرم سفارش چاپ نمي شود: ");
 

@@ -114,16 +114,20 @@ void fullOrSimple(TotalsProfile profile, const TotalsInput &in, TotalsResult &r,
 {
     const TotalsSettings &s = in.settings;
     OrderAmounts &a = r.amounts;
+    // Each part is rounded to whole rials once and the payable is the sum of
+    // the rounded parts: the boxes, the stored header and the printed
+    // invoice show the same figures, and they add up.
     const double total = a.linesTotal;
     a.packaging = packaging;
-    a.delivery = in.typed.delivery;
-    a.other = in.typed.otherPercent > 0 ? percentOf(total, in.typed.otherPercent) : in.typed.other;
+    a.delivery = roundHalfEven(in.typed.delivery);
+    a.other = roundHalfEven(in.typed.otherPercent > 0 ? percentOf(total, in.typed.otherPercent) : in.typed.other);
     const bool serviceApplies = s.servicePercent > 0 && (!s.serviceOnlySubscriptionOne || in.pricing.isDefaultCustomer());
     // The service box shows, and the payable adds, the charge as a whole number.
     a.service = roundHalfAway(serviceApplies ? percentOf(total, s.servicePercent) : in.typed.service);
     const double discountBase = profile == TotalsProfile::Full ? r.discountBase : total;
     r.discountBase = discountBase;
-    a.discount = in.typed.discountPercent > 0 ? percentOf(discountBase, in.typed.discountPercent) : in.typed.discount;
+    a.discount =
+        roundHalfEven(in.typed.discountPercent > 0 ? percentOf(discountBase, in.typed.discountPercent) : in.typed.discount);
 
     double payable = total - a.discount + a.other + a.delivery + a.service + a.packaging;
     double taxBase = payable;
@@ -135,9 +139,8 @@ void fullOrSimple(TotalsProfile profile, const TotalsInput &in, TotalsResult &r,
     }
     a.tax = 0;
     if (s.applyTax && !in.dropTaxOnce) {
-        const double tax = taxBase * s.taxPercent / 100;
-        payable = roundHalfEven(payable + tax);
-        a.tax = roundHalfAway(tax); // as the tax label shows it
+        a.tax = roundHalfEven(taxBase * s.taxPercent / 100);
+        payable += a.tax;
     }
     if (s.roundPayable) {
         // Whole thousands toward zero, a negative payable as well.
@@ -160,21 +163,21 @@ void classic(const TotalsInput &in, TotalsResult &r)
         order = roundHalfAway(order) + line.amount;
     a.linesTotal = order;
     const bool serviceApplies = s.servicePercent > 0 && (!s.serviceOnlySubscriptionOne || in.pricing.isDefaultCustomer());
-    a.service = serviceApplies ? roundHalfAway(order) * s.servicePercent / 100 : in.typed.service;
-    a.delivery = in.typed.delivery;
-    a.packaging = in.typed.packaging;
-    a.other = in.typed.other;
-    const double charges = roundHalfAway(a.service) + roundHalfAway(a.delivery) + roundHalfAway(a.packaging)
-        + roundHalfAway(a.other);
-    a.tax = s.applyTax ? roundHalfEven(s.taxPercent / 100 * (order + charges)) : in.typed.tax;
-    r.grandTotal = order + charges + roundHalfAway(a.tax);
-    a.discount = in.typed.discount;
-    a.creditReceived = in.typed.creditReceived;
-    a.cashReceived = in.typed.cashReceived;
+    // Each part is taken whole once, and that whole figure is what is
+    // added, stored and printed.
+    a.service = roundHalfAway(serviceApplies ? roundHalfAway(order) * s.servicePercent / 100 : in.typed.service);
+    a.delivery = roundHalfAway(in.typed.delivery);
+    a.packaging = roundHalfAway(in.typed.packaging);
+    a.other = roundHalfAway(in.typed.other);
+    const double charges = a.service + a.delivery + a.packaging + a.other;
+    a.tax = roundHalfAway(s.applyTax ? roundHalfEven(s.taxPercent / 100 * (order + charges)) : in.typed.tax);
+    r.grandTotal = order + charges + a.tax;
+    a.discount = roundHalfAway(in.typed.discount);
+    a.creditReceived = roundHalfAway(in.typed.creditReceived);
+    a.cashReceived = roundHalfAway(in.typed.cashReceived);
     // CurTotal is what the customer pays: the grand total less the discount.
-    a.payable = std::max(0.0, r.grandTotal - roundHalfAway(a.discount));
-    a.remaining = std::max(0.0, r.grandTotal - roundHalfAway(a.discount) - roundHalfAway(a.creditReceived)
-                                    - roundHalfAway(a.cashReceived));
+    a.payable = std::max(0.0, r.grandTotal - a.discount);
+    a.remaining = std::max(0.0, a.payable - a.creditReceived - a.cashReceived);
 }
 
 } // namespace

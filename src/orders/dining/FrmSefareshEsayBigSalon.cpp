@@ -108,15 +108,6 @@ void FrmSefareshEsayBigSalon::orderFieldsCleared()
     m_contact.clear();
 }
 
-double FrmSefareshEsayBigSalon::creditLeftAtSave() const
-{
-    // Read again: another workstation may have sold to the same customer
-    // since the lookup filled the credit box.
-    const qint64 editing = controller().isEdit() && shownInvoice() ? shownInvoice()->record.header.id : 0;
-    return CustomerLookup::creditLeft(m_session.main(), leadingInteger(cmbSabtCode->currentText()),
-                                      m_session.fiscalYear.toInt(), editing);
-}
-
 void FrmSefareshEsayBigSalon::orderWritten(const SaveResult &saved, bool wasEdit)
 {
     // Only a new order is confirmed, with the lines it was saved with.

@@ -24,7 +24,6 @@ protected:
     void invoiceShown(const StoredOrder &order) override;
     void orderFieldsCleared() override;
     void orderWritten(const SaveResult &saved, bool wasEdit) override;
-    double creditLeftAtSave() const override;
 
 private:
     void buildHallFields();

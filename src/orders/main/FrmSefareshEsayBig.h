@@ -145,9 +145,6 @@ protected:
     // The call list's register button; `knownCode` is the caller's code when
     // the caller is already a customer.
     virtual void registerCaller(const QString &number, qint64 knownCode);
-    // The credit left of the customer being saved, as the credit rule judges
-    // it at save; by default what the credit box shows.
-    virtual double creditLeftAtSave() const;
     // The layouts this screen prints along the routes (name -> layout).
     virtual QHash<QString, QString> printLayouts() const;
 
@@ -315,7 +312,6 @@ protected:
     bool mayPickInvoice();
     void listFoundNothing();
     // The save's part of the customer: the open entries it carries become paid.
-    std::function<void(const db::Database &, qint64)> entriesPaidOnSave() const;
     OrderCustomerState m_customer;
     InvoiceListPanel *m_invoiceList = nullptr;
     CardReaderPort *m_cardReader = nullptr;

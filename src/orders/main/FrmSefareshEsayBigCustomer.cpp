@@ -230,8 +230,10 @@ void FrmSefareshEsayBig::lookUpCustomer()
         return;
     }
     const std::optional<FoundCustomer> found =
-        startsWithNumber(typed) ? CustomerLookup(m_session).find(leadingInteger(typed), lblDate->text(), m_draft.policy().onceADayScope)
-                                : std::nullopt;
+        startsWithNumber(typed)
+        ? CustomerLookup(m_session).find(leadingInteger(typed), lblDate->text(), m_draft.policy().onceADayScope,
+                                         m_controller.isEdit() && m_shown ? m_shown->record.header.id : 0)
+        : std::nullopt;
     if (!found) {
         ui::Messages::warning(texts::kUnknownSubscription);
         cmbSabtCode->setEditText(QString());
@@ -296,13 +298,6 @@ void FrmSefareshEsayBig::cardSwiped(const QString &identifier)
     cmbSabtCode->setEditText(QString::number(*code));
     lookUpCustomer();
     txtAddress->setFocus();
-}
-
-std::function<void(const db::Database &, qint64)> FrmSefareshEsayBig::entriesPaidOnSave() const
-{
-    const QVector<qint64> ids = m_customer.pending.ids;
-    const QString date = lblDate->text();
-    return [ids, date](const db::Database &main, qint64) { CustomerLookup::markPaid(main, ids, date); };
 }
 
 void FrmSefareshEsayBig::clearCustomerState()

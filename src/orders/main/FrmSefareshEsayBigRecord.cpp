@@ -322,11 +322,6 @@ OrderHeader FrmSefareshEsayBig::headerFromBoxes() const
     return h;
 }
 
-double FrmSefareshEsayBig::creditLeftAtSave() const
-{
-    return readNumber(lblEtebar->text());
-}
-
 void FrmSefareshEsayBig::correctionSave()
 {
     if (!m_controller.isEdit()) {
@@ -383,26 +378,18 @@ void FrmSefareshEsayBig::saveOrder()
         // the typed amounts, never what a box happens to show.
         recalculate();
         const OrderRecord record = m_draft.record(headerFromBoxes());
-        bool settled = m_saveAsSettled;
-        const CreditOutcome credit = creditAtSave(m_draft.policy().creditAtSave, m_session.settings.flag(s("chk16")),
-                                                  m_draft.customerOwnPrice, creditLeftAtSave(),
-                                                  storedAmount(record.amounts.payable));
-        if (credit.refused) {
-            ui::Messages::refuse(texts::kNoCredit);
-            return;
-        }
-        if (credit.applies) {
-            settled = credit.settled;
-            if (credit.creditShown != readNumber(lblEtebar->text()))
-                lblEtebar->setText(plainNumber(credit.creditShown));
-        }
-        OrderStore store(m_session);
-        store.withinSave = entriesPaidOnSave();
+        // Credit, once a day and the open entries are judged inside the save,
+        // from the stored rows: the credit label only shows what was looked up.
+        OrderStore store(m_session, m_draft.policy());
+        store.secondPurchaseAgreedFor = m_customer.cardQuestionFor;
+        store.openEntries = m_customer.pending.ids;
         if (refusedWith([&] {
-                saved = m_controller.isNew() ? store.insert(record, settled)
-                                             : store.update(*m_shown, record, settled, correction);
+                saved = m_controller.isNew() ? store.insert(record, m_saveAsSettled)
+                                             : store.update(*m_shown, record, m_saveAsSettled, correction);
             }))
             return;
+        if (saved.creditLeft && *saved.creditLeft != readNumber(lblEtebar->text()))
+            lblEtebar->setText(plainNumber(*saved.creditLeft));
         if (m_controller.isEdit() && m_session.connections.has(db::Role::Scratch))
             ui::guarded(ui::kBlankLabel, [&] { CorrectionBuffer::write(m_session.scratch(), saved.id, saved.correction); });
         orderWritten(saved, m_controller.isEdit());

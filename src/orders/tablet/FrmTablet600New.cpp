@@ -543,7 +543,8 @@ void FrmTablet600New::lookUpCustomer()
     m_draft.customerOwnPrice = false;
     if (cmbSabtCode->text().isEmpty())
         return;
-    const TabletCustomer found = m_orders.lookUpCustomer(cmbSabtCode->text(), lblDate->text());
+    const qint64 edited = m_mode == Mode::Edit && m_editing ? m_editing->record.header.id : 0;
+    const TabletCustomer found = m_orders.lookUpCustomer(cmbSabtCode->text(), lblDate->text(), edited);
     lblMsg->setText(found.message);
     if (!found.customer) {
         cmbSabtCode->clear();
@@ -654,6 +655,9 @@ void FrmTablet600New::undo()
 void FrmTablet600New::save()
 {
     TabletSave request;
+    // Priced for the customer on screen, whatever was typed after the last line change.
+    if (m_mode != Mode::None)
+        recalculate();
     request.record = m_draft.record(headerFromBoxes());
     request.workGroup = cmbSetPrinterPaper->currentText();
     request.editing = m_mode == Mode::Edit && m_editing ? &*m_editing : nullptr;

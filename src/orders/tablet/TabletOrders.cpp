@@ -30,9 +30,7 @@ QHash<QString, QString> TabletOrders::layouts()
 
 OrderStore TabletOrders::store() const
 {
-    OrderStore st(m_session);
-    st.numbering = policy().numbering;
-    return st;
+    return OrderStore(m_session, policy());
 }
 
 // The per-user order settings row is edited on the classic form's settings
@@ -77,12 +75,12 @@ QString TabletOrders::rememberedWorkGroup() const
     return row ? row->value(0).toString() : QString();
 }
 
-TabletCustomer TabletOrders::lookUpCustomer(const QString &codeText, const QString &orderDate) const
+TabletCustomer TabletOrders::lookUpCustomer(const QString &codeText, const QString &orderDate, qint64 editedId) const
 {
     TabletCustomer out;
     if (codeText.trimmed().isEmpty())
         return out;
-    const auto found = CustomerLookup(m_session).find(leadingInteger(codeText), orderDate, policy().onceADayScope);
+    const auto found = CustomerLookup(m_session).find(leadingInteger(codeText), orderDate, policy().onceADayScope, editedId);
     if (!found) {
         out.message = texts::kCodeNotFound;
         return out;

@@ -54,8 +54,10 @@ public:
     QString rememberedWorkGroup() const;
 
     // The subscription code typed: refused when unknown, or (with the
-    // once-a-day switch) when the customer already ordered on `orderDate`.
-    TabletCustomer lookUpCustomer(const QString &codeText, const QString &orderDate) const;
+    // once-a-day switch) when the customer already ordered on `orderDate`,
+    // the invoice `editedId` being edited left out. What it shows; the save
+    // judges again.
+    TabletCustomer lookUpCustomer(const QString &codeText, const QString &orderDate, qint64 editedId = 0) const;
 
     // The first reason the order cannot be saved, in the screen's order of
     // checks, or nothing.

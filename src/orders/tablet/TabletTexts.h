@@ -1,5 +1,7 @@
 #pragma once
 // The tablet order screen's own captions and messages.
+#include "orders/core/OrderTexts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,7 +38,7 @@ inline const QString kHeadLineTotal = QStringLiteral("في کل");
 inline const QString kHeadNote = QStringLiteral("توضيحات");
 inline const QString kOpenOrderFirst = QStringLiteral("ابتدا فاكتور مورد نظر را در حالت ويرايش قرار داده و سپس نسبت به انجام عمليات اقدام نماييد");
 inline const QString kCodeNotFound = QStringLiteral("کد اشتراک وارد شده تعريف نشده است");
-inline const QString kBoughtToday = QStringLiteral("كارت كشيده شده براي امروز خريد داشته است، اين كارت نمي تواند دوباره خريد نمايد");
+inline const QString &kBoughtToday = orders::texts::kBoughtToday;
 inline const QString kMealTimeFirst = QStringLiteral("زمان سفارش را تعيين نماييد");
 inline const QString kCustomerRequired = QStringLiteral("كد اشتراك را تعيين نمائيد");
 inline const QString kWorkGroupRequired = QStringLiteral("گروه كاري براي چاپ فاكتور را تعيين نمائيد");

@@ -8,6 +8,7 @@
 #include "app/settings/PrintWalk.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
+#include "common/core/Numbers.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/Screens.h"
 #include "orders/core/OrderStore.h"
@@ -105,7 +106,9 @@ TEST(SimpleTotals, PayableRoundsDownToWholeThousandsTowardZero)
         in.settings.roundPayable = true;
         EXPECT_EQ(computeTotals(TotalsProfile::Simple, PriceMode::RereadAtRecalc, in).amounts.payable, c.payable);
         in.settings.roundPayable = false;
-        EXPECT_EQ(computeTotals(TotalsProfile::Simple, PriceMode::RereadAtRecalc, in).amounts.payable, c.delivery - c.discount);
+        // Each part is taken in whole rials before it is added.
+        EXPECT_EQ(computeTotals(TotalsProfile::Simple, PriceMode::RereadAtRecalc, in).amounts.payable,
+                  tarvelo::roundHalfEven(c.delivery) - c.discount);
     }
 }
 

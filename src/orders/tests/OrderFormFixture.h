@@ -1,5 +1,6 @@
 #pragma once
 #include "common/testing/TestDatabase.h"
+#include "orders/core/tests/OrderFixture.h"
 #include "orders/core/OrderTexts.h"
 
 #include <algorithm>
@@ -45,6 +46,12 @@ protected:
                 values.push_back(column);
         }
         mainDb().insert(text("Res_tblGhaza"), values);
+    }
+
+    // A second workstation: its own connections, the same user and day.
+    void otherWorkstation(Session &o)
+    {
+        orders::testing::otherWorkstation(session, o, [this](db::Role r) { return openAnother(r); });
     }
 
     static QString text(const char *t) { return QString::fromUtf8(t); }

@@ -87,20 +87,6 @@ protected:
     }
     int invoices() { return mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(); }
 
-    // A second workstation: its own connections, the same user and day.
-    void otherWorkstation(Session &o)
-    {
-        o.connections.set(db::Role::Main, openAnother(db::Role::Main));
-        o.connections.set(db::Role::Security, openAnother(db::Role::Security));
-        o.connections.set(db::Role::Log, openAnother(db::Role::Log));
-        o.userCode = session.userCode;
-        o.userName = session.userName;
-        o.cashBox = session.cashBox;
-        o.fiscalYear = session.fiscalYear;
-        o.workingDate = session.workingDate;
-        o.settings = session.settings;
-    }
-
     formtest::LayoutRecorder printed;
 };
 
@@ -173,6 +159,35 @@ TEST_F(CanteenTest, BeforeTheFirstOrderTheTypedCustomerIsKept)
     EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), u("ساده"));
     f->saveOrder();
     EXPECT_EQ(stored("CodeMoshtari", f->lastSavedId()).toLongLong(), 62);
+}
+
+// The sale is for a customer looked up for this order: a code that is no
+// customer sells nothing, a code typed over the last one is looked up before
+// the item is priced (its own-price flag and credit are not the last
+// customer's), and Persian digits read as digits.
+TEST_F(CanteenTest, TheSaleIsForACustomerLookedUpForThisOrder)
+{
+    auto f = screen();
+    f->newOrder();
+    child(f.get(), "cmbSabtCode")->setText(u("999"));
+    f->addItemToOrder(1);
+    EXPECT_EQ(msg(f.get()), texts::kUnknownSubscription);
+    f->saveOrder();
+    EXPECT_EQ(invoices(), 0);
+
+    f->newOrder();
+    child(f.get(), "cmbSabtCode")->setText(u("60")); // own prices, on credit
+    f->lookUpCustomer();
+    child(f.get(), "cmbSabtCode")->setText(u("62")); // typed over, no Enter
+    f->addItemToOrder(1);
+    f->saveOrder();
+    ASSERT_GT(f->lastSavedId(), 0) << msg(f.get()).toStdString();
+    EXPECT_EQ(stored("CodeMoshtari", f->lastSavedId()).toLongLong(), 62);
+    EXPECT_EQ(stored("CurBaghi", f->lastSavedId()).toDouble(), 120000); // owed, not charged to a credit
+
+    child(f.get(), "cmbSabtCode")->setText(u("۶۱"));
+    EXPECT_TRUE(f->lookUpCustomer());
+    EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), u("نيرو"));
 }
 
 // The save: daily number, credit charged or owed, checks in their order, and

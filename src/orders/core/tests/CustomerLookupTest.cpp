@@ -167,12 +167,14 @@ TEST_F(CustomerLookupTest, OpenEntriesArePaidOnlyBySavingTheOrder)
 
 // Two workstations took the same open entry into an order: the second save
 // does not mark it again (its date stays the first order's).
+// A second order carrying an entry already paid is refused; the entry keeps
+// its first payment.
 TEST_F(CustomerLookupTest, AnEntrySettledMeanwhileKeepsItsFirstDate)
 {
     customer(50, u("ج"), QString(), QString());
     const qint64 id = entry(50, 1, 10000);
     CustomerLookup::markPaid(mainDb(), {id}, u("1403/01/01"));
-    CustomerLookup::markPaid(mainDb(), {id}, u("1403/01/05"));
+    EXPECT_THROW(CustomerLookup::markPaid(mainDb(), {id}, u("1403/01/05")), UserRefusal);
     EXPECT_EQ(mainDb().scalar(u("SELECT DateFP FROM Res_tblBedBes WHERE IDBedBes = ?"), {id}).toString(), u("1403/01/01"));
 }
 

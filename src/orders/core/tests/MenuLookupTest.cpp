@@ -3,6 +3,8 @@
 #include "orders/core/MenuLookup.h"
 #include "orders/core/OrderTotals.h"
 
+#include <algorithm>
+
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -131,4 +133,26 @@ TEST_F(MenuLookupTest, CurrentRowsOfFortyLinesAreReadAtEachCall)
     EXPECT_EQ(rows.find(3)->salePrice, 7); // read now, not when the lookup opened
     EXPECT_EQ(lookup.currentRows({}).rows().size(), 0);
     // The recalculation's speed is measured by bench/order_bench.
+}
+
+// The name search folds ي/ك onto ی/ک and takes "%" and "_" literally.
+TEST_F(MenuLookupTest, NameSearchFoldsLettersAndTakesWildcardsLiterally)
+{
+    addItem(1, u("کباب کوبیده"), u("غذا"));
+    addItem(2, u("كباب برگ"), u("غذا"));
+    addItem(3, u("نوشابه 50%"), u("نوشیدنی"));
+    addItem(4, u("دوغ"), u("نوشیدنی"));
+    const MenuLookup lookup(mainDb());
+    struct Case {
+        const char *typed;
+        QVector<qint32> codes;
+    } cases[] = {{"كباب", {1, 2}}, {"کباب", {1, 2}}, {"%", {3}}, {"_", {}}, {"", {1, 2, 3, 4}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QVector<qint32> found;
+        for (const MenuItemRow &m : lookup.visibleItemsByName(u(c.typed)))
+            found << m.code;
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, c.codes);
+    }
 }

@@ -1,11 +1,15 @@
 // Several workstations saving at once, and a workstation dying mid-save.
 #include "OrderFixture.h"
 
+#include "common/core/AppError.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
 
 #include <csignal>
+#include <cstdio>
+#include <string>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -41,6 +45,25 @@ struct Workstation {
                 l.name = name;
             r.header.customerName = name;
             store.insert(r, false);
+        }
+    }
+    // One order under a screen rule that guards money, saved once: what the
+    // save said. "credit": 80,000 on credit customer 60 (main form: refused
+    // short of credit); "daily": tablet order for customer 62 (once a day);
+    // "entry": customer 62's open entry carried by the order.
+    QString saveUnderRule(const QString &rule)
+    {
+        session.settings.set(u("chk16"), 1);
+        OrderStore store(session, rule == u("daily") ? ScreenPolicy::tablet() : ScreenPolicy::mainForm());
+        OrderRecord r = order({line(1, 1, 80000)});
+        r.header.subscriptionCode = rule == u("credit") ? u("60") : u("62");
+        if (rule == u("entry"))
+            store.openEntries = {session.main().scalar(u("SELECT MIN(IDBedBes) FROM Res_tblBedBes")).toLongLong()};
+        try {
+            store.insert(r, false);
+            return u("saved");
+        } catch (const UserRefusal &e) {
+            return e.text();
         }
     }
 };
@@ -128,6 +151,44 @@ TEST_F(OrderConcurrencyTest, KilledMidSaveLeavesNoHalfOrder)
     expectWholeOrdersNumberedWithoutGaps(5);
 }
 
+// Two processes save at once under each rule that guards a customer's money:
+// the rule is judged inside the save, so one wins, the other is refused and
+// nothing is overdrawn or used twice.
+TEST_F(OrderConcurrencyTest, TwoProcessesUnderOneMoneyRule)
+{
+    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 60}, {u("LastName"), u("اعتباري")}, {u("chkCur"), 1}});
+    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 62}, {u("LastName"), u("ساده")}});
+    mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), 60}, {u("CurVariz"), 100000}, {u("SaleMali"), 1403}});
+    struct Case {
+        const char *rule;
+        QString refusal;
+    } cases[] = {{"credit", texts::kNoCredit}, {"daily", texts::kBoughtToday}, {"entry", texts::kEntryPaidElsewhere}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rule);
+        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        mainDb().exec(u("DELETE FROM Res_tblBedBes"));
+        mainDb().insert(u("Res_tblBedBes"), {{u("txtR_CodeMoshtari"), 62}, {u("txtCurFactor"), 5000}, {u("OptNoe"), 1},
+                                             {u("chkPardakhtShod"), 0}});
+        std::unique_ptr<QProcess> a(startWorker(u(c.rule), 1, u("a")));
+        std::unique_ptr<QProcess> b(startWorker(u(c.rule), 1, u("b")));
+        QStringList outcomes;
+        for (QProcess *p : {a.get(), b.get()}) {
+            ASSERT_TRUE(p->waitForFinished(120000));
+            const QString out = QString::fromUtf8(p->readAllStandardOutput());
+            const qsizetype at = out.indexOf(u("OUTCOME:"));
+            ASSERT_GE(at, 0) << out.toStdString();
+            outcomes << out.mid(at + 8).section(QLatin1Char('\n'), 0, 0);
+        }
+        EXPECT_EQ(outcomes.count(u("saved")), 1) << outcomes.join(u(" / ")).toStdString();
+        EXPECT_EQ(outcomes.count(c.refusal), 1) << outcomes.join(u(" / ")).toStdString();
+        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")), 1);
+        // Nothing drawn beyond the deposits; the entry paid once.
+        EXPECT_LE(mainDb().scalar(u("SELECT COALESCE(SUM(CurDaryafti), 0) FROM Res_tblSefaresh WHERE CodeMoshtari = 60")).toDouble(),
+                  100000);
+        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblBedBes WHERE chkPardakhtShod = 0")), c.rule == std::string("entry") ? 0 : 1);
+    }
+}
+
 // The other workstation's process: runs only when started by the tests above.
 TEST(OrderWorkstation, Run)
 {
@@ -138,6 +199,10 @@ TEST(OrderWorkstation, Run)
     ASSERT_EQ(p.size(), 5);
     Workstation w(p[1], p[2]);
     const int count = p[3].toInt();
+    if (p[0] != u("save") && p[0] != u("kill")) {
+        std::printf("\nOUTCOME:%s\n", w.saveUnderRule(p[0]).toUtf8().constData());
+        return;
+    }
     if (p[0] == u("kill")) {
         w.save(count - 1, p[4]);
         w.save(1, p[4] + u("x"), [](const QString &step) {

@@ -34,6 +34,21 @@ inline OrderRecord order(const QVector<OrderLine> &lines, const QString &date = 
     return r;
 }
 
+// A second workstation `o` beside `session`: its own connections, opened by
+// `openAnother`, with the same user, cash box, year, day and settings.
+template <typename OpenAnother>
+void otherWorkstation(const Session &session, Session &o, OpenAnother openAnother)
+{
+    for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::Log})
+        o.connections.set(role, openAnother(role));
+    o.userCode = session.userCode;
+    o.userName = session.userName;
+    o.cashBox = session.cashBox;
+    o.fiscalYear = session.fiscalYear;
+    o.workingDate = session.workingDate;
+    o.settings = session.settings;
+}
+
 class OrderStoreFixture : public fixture::DatabaseTest {
 protected:
     void SetUp() override

@@ -1,0 +1,232 @@
+// The money rules the save judges itself: quantities and amounts, rounding
+// that adds up, received money on edit, credit, once a day and open entries
+// seen from a second workstation, and the customer on screen.
+#include "OrderFixture.h"
+
+#include "common/core/AppError.h"
+#include "orders/core/CustomerLookup.h"
+#include "orders/core/OrderDraft.h"
+#include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTotals.h"
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+using namespace tarvelo::orders::testing;
+
+namespace {
+
+class OrderRulesTest : public OrderStoreFixture {
+protected:
+    void SetUp() override
+    {
+        OrderStoreFixture::SetUp();
+        session.fiscalYear = u("1403");
+        session.settings.set(u("chk16"), 1);
+        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 60}, {u("LastName"), u("اعتباري")}, {u("chkCur"), 1}});
+        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 62}, {u("LastName"), u("ساده")}});
+        mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), 60}, {u("CurVariz"), 100000}, {u("SaleMali"), 1403}});
+    }
+    static OrderRecord orderFor(const char *code, double amount, const QString &date = u("1403/01/01"))
+    {
+        OrderRecord r = order({line(1, 1, amount)}, date);
+        r.header.subscriptionCode = u(code);
+        return r;
+    }
+    // What the save said: "saved" or its refusal.
+    static QString outcome(const std::function<void()> &save)
+    {
+        try {
+            save();
+            return u("saved");
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+    }
+    void otherWorkstation(Session &o)
+    {
+        orders::testing::otherWorkstation(session, o, [this](db::Role r) { return openAnother(r); });
+    }
+    // The header adds up: cash + card + remaining = payable, settled exactly
+    // when nothing remains, nothing negative.
+    void expectAddsUp(qint64 id)
+    {
+        const double total = value(u("CurTotal"), id), cash = value(u("CurDaryafti"), id), card = value(u("CurEtebari"), id),
+                     left = value(u("CurBaghi"), id);
+        EXPECT_EQ(cash + card + left, total);
+        EXPECT_GE(left, 0);
+        EXPECT_EQ(value(u("ChkTasvieh"), id) != 0, left == 0);
+    }
+};
+
+// A quantity is above 0 and below a scanned barcode; amounts stay within
+// what the invoice holds. A refused order leaves nothing.
+TEST_F(OrderRulesTest, QuantitiesAndAmountsAreCheckedOnEverySave)
+{
+    struct Case {
+        double quantity, price;
+        QString refusal; // empty: saved
+    } cases[] = {{-3, 245885, texts::kWrongQuantity},
+                 {0, 245885, texts::kWrongQuantity},
+                 {0.5, 25001, {}},
+                 {1e15, 1, texts::kAmountTooLarge},
+                 {2, 6e14, texts::kAmountTooLarge}};
+    for (const ScreenPolicy &policy : {ScreenPolicy::mainForm(), ScreenPolicy::tablet(), ScreenPolicy::canteen()})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(policy.form.toStdString() + " " + std::to_string(c.quantity));
+            mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+            OrderRecord r = order({line(1, c.quantity, c.price)});
+            r.header.subscriptionCode = u("62");
+            r.header.date = u("1403/01/0%1").arg(1 + int(&c - cases)); // once a day stays out of it
+            const QString said = outcome([&] { OrderStore(session, policy).insert(r, true); });
+            EXPECT_EQ(said, c.refusal.isEmpty() ? u("saved") : c.refusal);
+            EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")), c.refusal.isEmpty() ? 1 : 0);
+        }
+}
+
+// Each part is rounded once and the payable is their sum: what the screen
+// shows is what is stored (and printed from the stored row).
+TEST_F(OrderRulesTest, RoundedPartsAddUpToTheStoredPayable)
+{
+    struct Case {
+        const char *what;
+        double price, discountPercent, taxPercent, servicePercent;
+        double discount, tax, payable;
+    } cases[] = {{"10% discount", 512345, 10, 0, 0, 51234, 0, 461111},
+                 {"9% tax", 50050, 0, 9, 0, 0, 4504, 54554},
+                 {"service and tax halves", 12345, 0, 9, 10, 0, 1222, 14802}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TotalsInput in;
+        in.lines = {line(1, 1, c.price)};
+        in.typed.discountPercent = c.discountPercent;
+        in.settings.applyTax = c.taxPercent > 0;
+        in.settings.taxPercent = c.taxPercent;
+        in.settings.servicePercent = c.servicePercent;
+        const TotalsResult t = computeTotals(TotalsProfile::Full, PriceMode::FixedAtAdd, in);
+        const OrderAmounts &a = t.amounts;
+        EXPECT_EQ(a.discount, c.discount);
+        EXPECT_EQ(a.tax, c.tax);
+        EXPECT_EQ(a.payable, c.payable);
+        EXPECT_EQ(a.linesTotal - a.discount + a.service + a.other + a.delivery + a.packaging + a.tax, a.payable);
+        OrderRecord r = order(t.lines);
+        r.amounts = a;
+        const qint64 id = OrderStore(session).insert(r, false).id;
+        EXPECT_EQ(formatGrouped(value(u("CurTotal"), id)), formatGrouped(a.payable));
+        EXPECT_EQ(value(u("CurTakhfif"), id), c.discount);
+        EXPECT_EQ(value(u("3Maliyat"), id), c.tax);
+        EXPECT_EQ(value(u("CurSefaresh"), id) - value(u("CurTakhfif"), id) + value(u("CurServies"), id) + value(u("3Maliyat"), id),
+                  value(u("CurTotal"), id));
+    }
+}
+
+// 90,000 with 50,000 paid by card: an edit below what was received is
+// refused, an edit above it keeps the card part, and settling on an edit
+// adds its cash to the split rows; the header adds up after every step.
+TEST_F(OrderRulesTest, EditAfterASplitPaymentKeepsTheHeaderAddingUp)
+{
+    const OrderStore store(session);
+    const qint64 id = store.insert(order({line(1, 1, 90000)}), false).id;
+    mainDb().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id}, {u("TypeDaryaft"), texts::kKindCard}, {u("NamePoz"), u("ملت")},
+                                          {u("Mablagh"), 50000}});
+    mainDb().update(u("Res_tblSefaresh"), {{u("CurEtebari"), 50000}, {u("CurBaghi"), 40000}, {u("ChkEtebari"), 1}},
+                    u("IdSefaresh = ?"), {id});
+    expectAddsUp(id);
+
+    EXPECT_EQ(outcome([&] { store.update(*store.load(id), order({line(1, 1, 30000)}), false, false); }), texts::kBelowReceived);
+    EXPECT_EQ(value(u("CurTotal"), id), 90000);
+
+    store.update(*store.load(id), order({line(1, 1, 120000)}), false, false);
+    EXPECT_EQ(value(u("CurEtebari"), id), 50000);
+    EXPECT_EQ(value(u("CurBaghi"), id), 70000);
+    expectAddsUp(id);
+
+    // Settled on the next edit: the cash taken joins the split rows.
+    store.update(*store.load(id), order({line(1, 1, 110000)}), true, false);
+    EXPECT_EQ(value(u("CurDaryafti"), id), 60000);
+    expectAddsUp(id);
+    EXPECT_EQ(mainDb().scalar(u("SELECT SUM(Mablagh) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toDouble(), 110000);
+}
+
+// Credit is judged inside the save from the stored orders: two windows each
+// selling 80,000 on 100,000; the edited invoice spends its own share again.
+TEST_F(OrderRulesTest, CreditIsJudgedAtSaveLeavingTheEditedInvoiceOut)
+{
+    Session other;
+    otherWorkstation(other);
+    struct Case {
+        ScreenPolicy policy;
+        QString second;     // the second window's save
+        double secondCash;  // what it received
+    } cases[] = {{ScreenPolicy::mainForm(), texts::kNoCredit, 0}, {ScreenPolicy::diningHall(), u("saved"), 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.policy.form.toStdString());
+        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        OrderStore a(session, c.policy), b(other, c.policy);
+        SaveResult first;
+        EXPECT_EQ(outcome([&] { first = a.insert(orderFor("60", 80000), false); }), u("saved"));
+        EXPECT_EQ(value(u("CurDaryafti"), first.id), 80000);
+        // Another day, so the hall's once-a-day question stays out of it.
+        EXPECT_EQ(outcome([&] { b.insert(orderFor("60", 80000, u("1403/01/02")), false); }), c.second);
+        EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CurDaryafti > 0")).toInt(), 1);
+        // Editing the paid order to 95,000 fits the credit once its own 80,000 is left out.
+        mainDb().update(u("Res_tblSefaresh"), {{u("ChkTasvieh"), 0}}, u("IdSefaresh = ?"), {first.id});
+        a.update(*a.load(first.id), orderFor("60", 95000), false, false);
+        EXPECT_EQ(value(u("CurDaryafti"), first.id), 95000);
+        expectAddsUp(first.id);
+    }
+}
+
+// Once a day: a second workstation's order of today refuses the tablet's
+// save whatever its lookup saw; editing today's invoice does not count it.
+TEST_F(OrderRulesTest, OnceADayLeavesTheEditedInvoiceOut)
+{
+    Session other;
+    otherWorkstation(other);
+    OrderStore tablet(session, ScreenPolicy::tablet());
+    ASSERT_FALSE(CustomerLookup(other).find(62, u("1403/01/01"), OnceADayScope::EveryCustomer)->boughtToday);
+    const qint64 id = tablet.insert(orderFor("62", 20000), false).id;
+    EXPECT_EQ(outcome([&] { OrderStore(other, ScreenPolicy::tablet()).insert(orderFor("62", 20000), false); }), texts::kBoughtToday);
+
+    EXPECT_FALSE(CustomerLookup(session).find(62, u("1403/01/01"), OnceADayScope::EveryCustomer, id)->boughtToday);
+    EXPECT_EQ(outcome([&] { tablet.update(*tablet.load(id), orderFor("62", 30000), false, false); }), u("saved"));
+
+    // The main form asks: a yes for this customer lets the save through.
+    OrderStore main(session, ScreenPolicy::mainForm());
+    mainDb().update(u("Res_tblMoshtari"), {{u("ChkKart"), 1}}, u("NumberEshterak = 62"));
+    EXPECT_EQ(outcome([&] { main.insert(orderFor("62", 20000), false); }), texts::kBoughtToday);
+    main.secondPurchaseAgreedFor = 62;
+    EXPECT_EQ(outcome([&] { main.insert(orderFor("62", 20000), false); }), u("saved"));
+}
+
+// An open entry another order settled meanwhile refuses the second order;
+// a screen that requires a customer refuses a code that is none.
+TEST_F(OrderRulesTest, OpenEntriesAndUnknownCustomers)
+{
+    const qint64 entry = mainDb().insert(u("Res_tblBedBes"), {{u("txtR_CodeMoshtari"), 62}, {u("txtCurFactor"), 5000}, {u("OptNoe"), 1}},
+                                         u("IDBedBes"));
+    Session other;
+    otherWorkstation(other);
+    OrderStore a(session, ScreenPolicy::mainForm()), b(other, ScreenPolicy::mainForm());
+    a.openEntries = b.openEntries = {entry};
+    EXPECT_EQ(outcome([&] { a.insert(orderFor("62", 20000), false); }), u("saved"));
+    EXPECT_EQ(outcome([&] { b.insert(orderFor("62", 20000), false); }), texts::kEntryPaidElsewhere);
+    EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")), 1);
+
+    for (const ScreenPolicy &p : {ScreenPolicy::tablet(), ScreenPolicy::canteen(), ScreenPolicy::diningHall()})
+        EXPECT_EQ(outcome([&] { OrderStore(session, p).insert(orderFor("999", 20000), false); }), texts::kUnknownSubscription)
+            << p.form.toStdString();
+}
+
+// The stored customer is the one on screen at save, not the one in place
+// when the lines were last priced.
+TEST_F(OrderRulesTest, TheRecordCarriesTheCodeOnScreen)
+{
+    OrderDraft draft(ScreenPolicy::tablet());
+    draft.pricing.subscriptionCode = u("60");
+    draft.setLines({line(1, 1, 20000)});
+    OrderHeader h;
+    h.subscriptionCode = u("62");
+    EXPECT_EQ(draft.record(h).header.subscriptionCode, u("62"));
+}
+
+} // namespace
