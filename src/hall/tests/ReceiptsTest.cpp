@@ -19,16 +19,21 @@ protected:
     void SetUp() override
     {
         HallTest::SetUp();
+        ContractRecord c = draft(QStringLiteral("تالار يك"), 10000000, 1000000);
+        contractId = ContractService(session).save(c);
+    }
+    static ContractRecord draft(const QString &hall, double menu, double deposit)
+    {
         ContractRecord c;
         c.signDate = QStringLiteral("1403/02/01");
         c.runDate = QStringLiteral("1403/03/15");
         c.party = QStringLiteral("علي رضايي");
         c.partyCode = 12;
-        c.hall = QStringLiteral("تالار يك");
+        c.hall = hall;
         c.menu = QStringLiteral("منوي طلايي");
-        c.menuAmount = 10000000;
-        c.deposit = 1000000;
-        contractId = ContractService(session).save(c);
+        c.menuAmount = menu;
+        c.deposit = deposit;
+        return c;
     }
     Receipt receipt(double amount) const
     {
@@ -120,15 +125,7 @@ TEST_F(ReceiptsTest, ChecksAndRights)
 // a service added by that cashier is priced at the contract's own percent.
 TEST_F(ReceiptsTest, PaymentsAndServicesByOtherUsersKeepTheSignedPrice)
 {
-    ContractRecord c;
-    c.signDate = QStringLiteral("1403/02/01");
-    c.runDate = QStringLiteral("1403/03/20");
-    c.party = QStringLiteral("علي رضايي");
-    c.partyCode = 12;
-    c.hall = QStringLiteral("تالار دو");
-    c.menu = QStringLiteral("منوي طلايي");
-    c.menuAmount = 100000000;
-    c.deposit = 5000000;
+    ContractRecord c = draft(QStringLiteral("تالار دو"), 100000000, 5000000);
     c.chargeVat = true;
     const qint64 id = ContractService(session).save(c); // 9 %
     ASSERT_EQ(ContractService(session).load(id)->amounts.payable, 109000000);
