@@ -122,6 +122,9 @@ inline const QString kCodesTooWide = QStringLiteral(
     "كدهاي حسابداري دسته بندي يا صندوق با طول كدهاي حسابداري مطابقت ندارد، براي هزينه ثبت شده سند حسابداري صادر نگرديده است");
 inline const QString kVoucherStaysStart = QStringLiteral("سند حسابداري شماره ");
 inline const QString kVoucherStaysOnEdit = QStringLiteral(" كه براي اين هزينه صادر شده است تغيير نمي كند");
+// ours: a final voucher is not changed by an edit; a temporary one follows it.
+inline const QString kVoucherFinalOnEdit = QStringLiteral(" كه براي اين هزينه صادر شده است قطعي شده است و تغيير نمي كند");
+inline const QString kVoucherFollowsEdit = QStringLiteral(" كه براي اين هزينه صادر شده است نيز اصلاح شد");
 inline const QString kVoucherStaysOnDelete = QStringLiteral(" كه براي اين هزينه صادر شده است حذف نمي شود");
 inline const QString kCategoryTaken = QStringLiteral("دسته بندي با اين شرح قبلا ثبت شده است");
 inline const QString kCategoryUsedRename =

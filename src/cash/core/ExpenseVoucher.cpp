@@ -130,6 +130,42 @@ IssuedVoucher issueExpenseVoucher(const db::Database &mainDb, const Session &ses
     return issued;
 }
 
+QString followExpenseEdit(const db::Database &mainDb, const Session &session, int number, double amount, const QString &description)
+{
+    const int year = fiscalYearOf(session);
+    const acc::VoucherStore store(mainDb, year);
+    db::lockTable(mainDb, s(u"AccMaster"));
+    const std::optional<acc::Voucher> stored = store.load(number);
+    if (!stored)
+        return {};
+    const QString named = expensetxt::kVoucherStaysStart + QString::number(number);
+    if (stored->header.kind == acc::texts::kFinal)
+        return named + expensetxt::kVoucherFinalOnEdit;
+    // Edited as the voucher editor edits: under its lock, which the save releases.
+    const acc::VoucherLocks locks(mainDb, year);
+    if (!locks.take(number, session.userName)) {
+        const auto holder = locks.holder(number);
+        throw UserRefusal(holder ? acc::VoucherLocks::heldText(*holder) : acc::texts::kLockLost);
+    }
+    acc::SaveRequest request;
+    request.mode = acc::SaveMode::Edit;
+    request.voucher = *stored;
+    for (acc::VoucherLine &line : request.voucher.lines) {
+        if (line.debit > 0)
+            line.debit = amount;
+        if (line.credit > 0)
+            line.credit = amount;
+        line.descRadif = description.left(100);
+    }
+    request.loadedNumber = number;
+    request.editStartDate = stored->header.date;
+    const acc::SaveResult saved =
+        store.save(request, acc::Writer{session.userName, session.userCode, session.workingDate}, [](const QString &) { return false; });
+    if (!saved.saved)
+        throw UserRefusal(saved.refusal);
+    return named + expensetxt::kVoucherFollowsEdit;
+}
+
 QString voucherSavedText(int number)
 {
     return expensetxt::kVoucherSavedStart + QString::number(number) + expensetxt::kVoucherSavedEnd;

@@ -46,6 +46,14 @@ IssuedVoucher expenseVoucherNumber(const db::Database &mainDb, int year, bool da
 IssuedVoucher issueExpenseVoucher(const db::Database &mainDb, const Session &session, const ExpenseVoucherPlan &plan,
                                   const QString &expenseDate, double amount, const QString &description);
 
+// Brings the expense's voucher `number` in line with an edited expense,
+// through the accounting core and inside the caller's transaction: while it
+// is temporary its two lines take the new amount and description; a final
+// voucher stays as it is. Returns the note for the user (which of the two
+// happened), empty when the voucher is gone. Throws UserRefusal when the
+// core refuses (the voucher open in an editor, a closed year).
+QString followExpenseEdit(const db::Database &mainDb, const Session &session, int number, double amount, const QString &description);
+
 // "سند حسابداري به شماره N با موفقيت ثبت شد".
 QString voucherSavedText(int number);
 

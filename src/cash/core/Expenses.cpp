@@ -200,9 +200,15 @@ ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed) const
         if (!stored)
             throw UserRefusal(expensetxt::kExpenseGone);
         db.update(s(u"Res_tblHazineh"), typedColumns(e), s(u"IdHazineh = ?"), {id});
-        UpdateSandoqAmount(db, stored->value(s(u"R_ID_Sandoq")).toLongLong(), amount);
-        if (stored->value(s(u"txtHazinehCur")).toDouble() != amount)
-            r.note = voucherNote(*stored, expensetxt::kVoucherStaysOnEdit);
+        // The withdrawal is the expense's own ledger row: it follows every edit.
+        UpdateSandoqMovement(db, stored->value(s(u"R_ID_Sandoq")).toLongLong(),
+                             {e.date, e.description, amount, double(leadingInteger(e.partyCodeText)), e.partyName, true, id,
+                              txt::kSourceHazineh});
+        const int voucher = stored->value(s(u"NumberAccSanad")).toInt();
+        const bool voucherChanges = stored->value(s(u"txtHazinehCur")).toDouble() != amount ||
+                                    stored->value(s(u"txtHazinehDesc")).toString() != e.description;
+        if (stored->value(s(u"ChkSodorAccSanad")).toInt() != 0 && voucher != 0 && voucherChanges)
+            r.note = followExpenseEdit(db, m_session, voucher, amount, e.description);
     });
     return r;
 }

@@ -56,6 +56,19 @@ int UpdateSandoqAmount(const db::Database &mainDb, qint64 idCur, double amount)
         {amount, amount, idCur});
 }
 
+int UpdateSandoqMovement(const db::Database &mainDb, qint64 idCur, const SandoqMovement &m)
+{
+    if (idCur == 0)
+        return 0;
+    mainDb.update(QStringLiteral("Res_tblVariz"),
+                  storedValues({{QStringLiteral("txtDateVariz"), m.date},
+                                {QStringLiteral("txtDescVariz"), m.description},
+                                {QStringLiteral("txtCodeTaraf"), qint64(m.partyCode)},
+                                {QStringLiteral("txtNameTaraf"), m.partyName}}),
+                  QStringLiteral("IdCur = ?"), {idCur});
+    return UpdateSandoqAmount(mainDb, idCur, m.amount);
+}
+
 int DeleteSandoqRow(const db::Database &mainDb, qint64 idCur)
 {
     if (idCur == 0)

@@ -36,6 +36,9 @@ qint64 InsertSandoqRow(const db::Database &mainDb, const Session &session, const
 // the deposit or the withdrawal column, as the row is), and its removal.
 // Return the rows changed (0 when the row is gone or `idCur` is 0).
 int UpdateSandoqAmount(const db::Database &mainDb, qint64 idCur, double amount);
+// An owner whose date, description or party changed as well: the row takes
+// the movement's date, description, party and amount.
+int UpdateSandoqMovement(const db::Database &mainDb, qint64 idCur, const SandoqMovement &movement);
 int DeleteSandoqRow(const db::Database &mainDb, qint64 idCur);
 
 // Sources whose rows belong to another record: they are deleted through it.

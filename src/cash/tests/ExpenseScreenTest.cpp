@@ -131,12 +131,12 @@ TEST_F(ExpenseScreenTest, EntryTabEntersEditsAndDeletesThroughTheToolbar)
     EXPECT_EQ(tab->lblTedad->text(), u8s("1"));
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblVariz WHERE txtCurBardasht = 45000")), 1);
 
-    // Edit the amount: the voucher is named.
+    // Edit the amount: the temporary voucher follows, and says so.
     tab->tlbRize->press(u8s("Edit"));
     tab->txtHazinehCur->setText(u8s("50000"));
     messages.clear();
     tab->tlbRize->press(u8s("Update"));
-    EXPECT_TRUE(messages.contains(expensetxt::kVoucherStaysStart + u8s("1") + expensetxt::kVoucherStaysOnEdit));
+    EXPECT_TRUE(messages.contains(expensetxt::kVoucherStaysStart + u8s("1") + expensetxt::kVoucherFollowsEdit));
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblVariz WHERE txtCurBardasht = 50000")), 1);
 
     // Undo answered No keeps the entry; Yes brings back the stored values.

@@ -225,25 +225,35 @@ TEST_F(ExpensesTest, VoucherNumberAndDateFollowTheYearsVouchers)
     }
 }
 
-TEST_F(ExpensesTest, EditChangesOnlyTheWithdrawalAmountAndNamesTheVoucher)
+TEST_F(ExpensesTest, AnEditReachesTheWithdrawalAndATemporaryVoucherButNotAFinalOne)
 {
     Expenses expenses(session);
     const ExpenseResult made = expenses.add(entry(u8s("1403/03/10"), u8s("1000")));
     const qint64 idCur = expense(made.id).value("R_ID_Sandoq").toLongLong();
+    mainDb().insert(u8s("Res_Company"), {{u8s("IdCompany"), 44}, {u8s("CompanyName"), u8s("نانوايي")}, {u8s("FlagAshkhas"), 0},
+                                         {u8s("FlagRaked"), 0}});
 
-    // Another user edits: the entering user and the links stay.
+    // Another user edits date, description and party: the entering user and
+    // the links stay; the withdrawal and the voucher's lines follow.
     session.userCode = 9;
     session.userName = u8s("كاربر دوم");
     ExpenseEntry e = entry(u8s("1403/04/01"), u8s("1000"));
     e.description = u8s("شرح تازه");
+    e.partyCodeText = u8s("44");
+    e.partyName = u8s("نانوايي");
     ExpenseResult out = expenses.update(made.id, e);
-    EXPECT_EQ(out.note, QString()); // same amount: the voucher still agrees
-    EXPECT_EQ(ledgerRow(idCur)->value("txtDateVariz").toString(), u8s("1403/03/10"));
-    EXPECT_EQ(ledgerRow(idCur)->value("txtDescVariz").toString(), entry(u8s("x"), u8s("1")).description);
+    EXPECT_EQ(out.note, expensetxt::kVoucherStaysStart + QStringLiteral("1") + expensetxt::kVoucherFollowsEdit);
+    auto ledger = ledgerRow(idCur);
+    ASSERT_TRUE(ledger);
+    EXPECT_EQ(ledger->value("txtDateVariz").toString(), u8s("1403/04/01"));
+    EXPECT_EQ(ledger->value("txtDescVariz").toString(), u8s("شرح تازه"));
+    EXPECT_EQ(ledger->value("txtNameTaraf").toString(), u8s("نانوايي"));
+    EXPECT_EQ(ledger->value("txtCodeTaraf").toLongLong(), 44);
+    EXPECT_EQ(lines(1)[0].value("DescRadif").toString(), u8s("شرح تازه"));
 
     e.amountText = u8s("2500");
     out = expenses.update(made.id, e);
-    EXPECT_EQ(out.note, expensetxt::kVoucherStaysStart + QStringLiteral("1") + expensetxt::kVoucherStaysOnEdit);
+    EXPECT_EQ(out.note, expensetxt::kVoucherStaysStart + QStringLiteral("1") + expensetxt::kVoucherFollowsEdit);
     EXPECT_EQ(ledgerRow(idCur)->value("txtCurBardasht").toDouble(), 2500);
     const QSqlRecord r = expense(made.id);
     EXPECT_EQ(r.value("txtHazinehCur").toDouble(), 2500);
@@ -252,7 +262,19 @@ TEST_F(ExpensesTest, EditChangesOnlyTheWithdrawalAmountAndNamesTheVoucher)
     EXPECT_EQ(r.value("CodeUser").toInt(), 7);
     EXPECT_EQ(r.value("R_ID_Sandoq").toLongLong(), idCur);
     EXPECT_EQ(r.value("NumberAccSanad").toInt(), 1);
-    EXPECT_EQ(lines(1)[0].value("Bedehkar").toDouble(), 1000); // the voucher stays as issued
+    ASSERT_EQ(lines(1).size(), 2);
+    EXPECT_EQ(lines(1)[0].value("Bedehkar").toDouble(), 2500);
+    EXPECT_EQ(lines(1)[1].value("Bestankar").toDouble(), 2500);
+    // The voucher is left unlocked, as the editor leaves it.
+    EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM AccOpenSanad")), 0);
+
+    // A final voucher stays as it was, and the user is told so.
+    mainDb().exec(u8s("UPDATE AccMaster SET NoeSabt = ? WHERE YearWork = ? AND NumberSanad = 1"), {u8s("قطعي"), kYear});
+    e.amountText = u8s("3000");
+    out = expenses.update(made.id, e);
+    EXPECT_EQ(out.note, expensetxt::kVoucherStaysStart + QStringLiteral("1") + expensetxt::kVoucherFinalOnEdit);
+    EXPECT_EQ(ledgerRow(idCur)->value("txtCurBardasht").toDouble(), 3000);
+    EXPECT_EQ(lines(1)[0].value("Bedehkar").toDouble(), 2500);
 }
 
 TEST_F(ExpensesTest, DeleteRemovesTheWithdrawalAndKeepsTheVoucher)

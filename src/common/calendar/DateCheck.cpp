@@ -43,23 +43,35 @@ int digitCount(int v)
 
 } // namespace
 
-QString CheckJalaliDate(const QString &typed)
+namespace {
+
+enum class DateFault { None, Format, BelowOne, RuntimeError };
+
+// The one reading of a typed date, shared by the screens' check and the
+// services' silent one: the stored form, or what is wrong with it.
+QString readJalaliDate(const QString &typed, DateFault &fault, int &errorNumber)
 {
+    fault = DateFault::Format;
     // Persian and Arabic-Indic digits count as the digits they are.
     const QString text = toAsciiDigits(typed);
     const qsizetype length = text.size();
     if (length > 10 || length < 8)
-        return reject(texts::kBadDateFormat);
+        return {};
 
     const bool longForm = length == 10;
     const int first = int(text.indexOf(QLatin1Char('/')));
     if (longForm && first != 4)
-        return reject(texts::kBadDateFormat);
+        return {};
     if (first < 0)
-        return reject(texts::kBadDateFormat);
+        return {};
     const int second = int(text.indexOf(QLatin1Char('/'), first + 1));
-    if (second < 0)
-        return longForm ? rejectWithError(detail::kInvalidCall) : reject(texts::kBadDateFormat);
+    if (second < 0) {
+        if (longForm) {
+            fault = DateFault::RuntimeError;
+            errorNumber = detail::kInvalidCall;
+        }
+        return {};
+    }
 
     int year = 0, month = 0, day = 0;
     for (auto [part, out] : {std::pair{text.left(first), &year},
@@ -67,31 +79,61 @@ QString CheckJalaliDate(const QString &typed)
                              std::pair{text.mid(second + 1), &day}}) {
         switch (detail::readInt16(part, out)) {
         case detail::ReadError::None: break;
-        case detail::ReadError::TypeMismatch: return reject(texts::kBadDateFormat);
-        case detail::ReadError::Overflow: return rejectWithError(int(detail::ReadError::Overflow));
+        case detail::ReadError::TypeMismatch: return {};
+        case detail::ReadError::Overflow:
+            fault = DateFault::RuntimeError;
+            errorNumber = int(detail::ReadError::Overflow);
+            return {};
         }
     }
 
     if (!longForm) {
         if (year < 0)
-            return reject(texts::kBadDateFormat);
+            return {};
         const int digits = digitCount(year);
         if (digits == 2)
             year += 1300;
         else if (digits != 4)
-            return reject(texts::kBadDateFormat);
+            return {};
     }
     if (month > 12)
-        return reject(texts::kBadDateFormat);
+        return {};
     if (month >= 1 && month <= 12 && day > jalaliMonthLength(year, month))
-        return reject(texts::kBadDateFormat);
-    if (year < 1 || month < 1 || day < 1)
-        return reject(texts::kBadDateBelowOne);
+        return {};
+    if (year < 1 || month < 1 || day < 1) {
+        fault = DateFault::BelowOne;
+        return {};
+    }
 
+    fault = DateFault::None;
     auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    g_lastValid = true;
-    g_lastText = two(year) + QLatin1Char('/') + two(month) + QLatin1Char('/') + two(day);
-    return g_lastText;
+    return two(year) + QLatin1Char('/') + two(month) + QLatin1Char('/') + two(day);
+}
+
+} // namespace
+
+QString CheckJalaliDate(const QString &typed)
+{
+    DateFault fault = DateFault::None;
+    int errorNumber = 0;
+    const QString stored = readJalaliDate(typed, fault, errorNumber);
+    switch (fault) {
+    case DateFault::None:
+        g_lastValid = true;
+        g_lastText = stored;
+        return g_lastText;
+    case DateFault::Format: return reject(texts::kBadDateFormat);
+    case DateFault::BelowOne: return reject(texts::kBadDateBelowOne);
+    case DateFault::RuntimeError: return rejectWithError(errorNumber);
+    }
+    return {};
+}
+
+QString storedJalaliDate(const QString &typed)
+{
+    DateFault fault = DateFault::None;
+    int errorNumber = 0;
+    return readJalaliDate(typed.trimmed(), fault, errorNumber);
 }
 
 bool CheckedDateValid() { return g_lastValid; }

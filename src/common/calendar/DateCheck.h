@@ -13,6 +13,11 @@ namespace tarvelo::calendar {
 // a leap year.
 QString CheckJalaliDate(const QString &text);
 
+// The same reading without a message and without touching the last check's
+// outcome, for services that validate what they store: the stored form
+// "yyyy/mm/dd" of a real Jalali date, or an empty text.
+QString storedJalaliDate(const QString &text);
+
 // The outcome of the last check, as callers of the old module read it:
 // whether it accepted, and the last accepted date (a rejection keeps it).
 bool CheckedDateValid();

@@ -949,7 +949,7 @@ void FrmTalaQarardad::saveContract()
         focus->setFocus();
         return;
     }
-    const qint64 id = m_contracts.save(c, [] { return ui::Messages::question(texts::kSlotTaken, false); });
+    const qint64 id = m_contracts.save(c, [](const QVector<SlotClash> &clashes) { return ui::Messages::question(slotClashQuestion(clashes), false); });
     if (id == 0)
         return; // the user kept the booking free
     m_openId = id;

@@ -22,7 +22,7 @@ namespace {
 QString s(const char *text) { return QString::fromLatin1(text); }
 
 // The slots the posting writes on (1-based), and the one it only requires.
-constexpr int kIncomeSlot = 9, kCashSlot = 10, kNotesSlot = 11, kReceivableSlot = 12;
+constexpr int kDepositSlot = 7, kIncomeSlot = 9, kCashSlot = 10, kNotesSlot = 11, kReceivableSlot = 12;
 
 bool isDigits(const QString &text)
 {
@@ -204,6 +204,12 @@ int ContractPosting::post(const PostingRequest &request) const
             throw UserRefusal(texts::kContractGone);
         if (contract->posted)
             throw UserRefusal(texts::kAlreadyPosted);
+        if (contract->status == Cancelled)
+            throw UserRefusal(texts::kPostCancelled);
+        // The deposit never passed through the cash box: it has an account of its own.
+        const bool withDeposit = acc::wholeRials(contract->deposit) != 0;
+        if (withDeposit && codes.codes[kDepositSlot - 1].trimmed().isEmpty())
+            throw UserRefusal(texts::kPostSlotsMissing);
         if (store.yearClosed())
             throw UserRefusal(acc::texts::kYearClosed);
 
@@ -221,15 +227,16 @@ int ContractPosting::post(const PostingRequest &request) const
         }
         checkPlace(db, year, number, date);
 
-        const double paid = contract->deposit + contract->received;
-        const double remaining = contract->amounts.remaining;
+        // The cash box holds what the receipts brought in, now.
+        const double received = storedReceived(db, contract->id);
+        const double remaining = remainingOf(*contract, received);
         acc::Voucher v;
         v.header.number = number;
         v.header.date = date;
         v.header.description = request.description;
         v.header.type = acc::TypeIncoming;
         // Row numbers follow the order: cash 1, income 2, then what remains.
-        acc::VoucherLine cashLine = lineOn(cash, paid, 0);
+        acc::VoucherLine cashLine = lineOn(cash, received, 0);
         cashLine.etf = floating;
         acc::VoucherLine incomeLine = lineOn(income, 0, contract->amounts.payable);
         incomeLine.markaz = db.scalar(s("SELECT CodeMarkaz FROM Tal_TalarName WHERE MahalSefaresh = ? ORDER BY idMahalSefaresh"),
@@ -238,6 +245,12 @@ int ContractPosting::post(const PostingRequest &request) const
         for (acc::VoucherLine *l : {&cashLine, &incomeLine})
             l->descRadif = request.description;
         v.lines = {cashLine, incomeLine};
+        if (withDeposit) {
+            acc::VoucherLine deposit = lineOn(slotCode(codes, kDepositSlot), contract->deposit, 0);
+            deposit.etf = floating;
+            deposit.descRadif = request.description;
+            v.lines.push_back(deposit);
+        }
         if (acc::wholeRials(remaining) != 0) {
             // Paid over: the surplus is owed back to the party.
             acc::VoucherLine rest = remaining > 0 ? lineOn(receivable, remaining, 0) : lineOn(receivable, 0, -remaining);

@@ -41,11 +41,13 @@ struct PostingRequest {
 };
 
 // Posts a hall contract to the accounting as one temporary voucher on the
-// year's hall account codes: slot 10 is debited with what was paid (deposit
-// and amounts received), slot 12 with what remains (credited when paid
-// over), slot 9 credited with the payable amount, so the voucher balances.
-// Everything - the voucher's number, its rows and the contract's mark - is
-// one transaction that re-reads the contract and refuses a second posting.
+// year's hall account codes: slot 10 (cash and bank) is debited with the
+// amounts received, which went through the cash box, slot 7 with the
+// deposit, which did not, slot 12 with what remains (credited when paid
+// over), slot 9 credited with the payable amount, so the voucher balances
+// and the deposit counts once. Everything - the voucher's number, its rows
+// and the contract's mark - is one transaction that re-reads the contract
+// and refuses a second posting and a cancelled contract.
 class ContractPosting {
 public:
     explicit ContractPosting(const Session &session);

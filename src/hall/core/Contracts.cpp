@@ -3,6 +3,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
+#include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -233,26 +234,83 @@ std::optional<ContractAmountResult> ContractService::price(const ContractRecord 
         amountInputs(record, storedServiceAmounts(db, record.id), storedReceived(db, record.id), settings));
 }
 
-qint64 ContractService::save(ContractRecord &record, const std::function<bool()> &confirmClash) const
+namespace {
+
+QVector<SlotClash> slotClashes(const db::Database &db, const ContractRecord &c)
+{
+    QVector<SlotClash> out;
+    if (c.status != Pending)
+        return out;
+    for (const QSqlRecord &r : db.rows(s("SELECT IDQarardad, NumQar, TarafQar FROM Tal_Qarardad WHERE NameTalar = ? AND DateQar = ? "
+                                         "AND NameMarasem = ? AND VazeyatQaradad = 1 AND IDQarardad <> ? ORDER BY IDQarardad"),
+                                       {c.hall, c.runDate, c.slotName, c.id}))
+        out.push_back({r.value(0).toLongLong(), r.value(1).toLongLong(), r.value(2).toString()});
+    return out;
+}
+
+QString clashNames(const QVector<SlotClash> &clashes)
+{
+    QStringList names;
+    for (const SlotClash &c : clashes)
+        names << texts::kSlotContract + QString::number(c.number) + texts::kSlotParty + c.party;
+    return names.join(QStringLiteral("، "));
+}
+
+UserRefusal slotTaken(const QVector<SlotClash> &clashes)
+{
+    return UserRefusal(texts::kSlotTakenStart + clashNames(clashes) + texts::kSlotTakenRefused);
+}
+
+// The typed amounts a posted contract keeps: its voucher was written from them.
+bool pricedFieldsDiffer(const ContractRecord &a, const ContractRecord &b)
+{
+    return a.menuAmount != b.menuAmount || a.entrance != b.entrance || a.servicePercent != b.servicePercent ||
+           (a.servicePercent <= 0 && a.serviceCharge != b.serviceCharge) || a.forecastPercent != b.forecastPercent ||
+           (a.forecastPercent <= 0 && a.forecast != b.forecast) || a.customerDiscount != b.customerDiscount ||
+           a.staffDiscount != b.staffDiscount || a.organisationDiscount != b.organisationDiscount || a.refund != b.refund ||
+           a.deposit != b.deposit || a.chargeVat != b.chargeVat;
+}
+
+} // namespace
+
+QString slotClashQuestion(const QVector<SlotClash> &clashes)
+{
+    return texts::kSlotTakenStart + clashNames(clashes) + texts::kSlotTakenAsk;
+}
+
+double remainingOf(const ContractRecord &c, double received) { return c.amounts.payable - c.deposit - received; }
+
+qint64 ContractService::save(ContractRecord &record, const std::function<bool(const QVector<SlotClash> &)> &confirmClash) const
 {
     m_session.access.require(kContractFeature, 4, texts::kNoEditRight);
     if (const ContractCheck check = validate(record))
         throw UserRefusal(check.text);
     const db::Database &db = m_session.main();
-    // Asked before the transaction so no lock is held while the box is up.
-    if (record.status == Pending && confirmClash) {
-        const QVariant clash = db.scalar(
-            s("SELECT IDQarardad FROM Tal_Qarardad WHERE NameTalar = ? AND DateQar = ? AND NameMarasem = ? "
-              "AND VazeyatQaradad = 1 AND IDQarardad <> ? LIMIT 1"),
-            {record.hall, record.runDate, record.slotName, record.id});
-        if (clash.isValid() && !confirmClash())
+    // Asked before the transaction so no lock is held while the box is up;
+    // the answer covers these contracts and no others.
+    const QVector<SlotClash> confirmed = slotClashes(db, record);
+    if (!confirmed.isEmpty()) {
+        if (!confirmClash)
+            throw slotTaken(confirmed);
+        if (!confirmClash(confirmed))
             return 0;
     }
     ContractRecord c = record;
     db::inTransaction(db, [&] {
         db::lockTable(db, s("Tal_Qarardad"));
-        if (c.id > 0 && !db.scalar(s("SELECT 1 FROM Tal_Qarardad WHERE IDQarardad = ?"), {c.id}).isValid())
-            throw UserRefusal(texts::kContractGone);
+        std::optional<ContractRecord> stored;
+        if (c.id > 0) {
+            stored = load(c.id);
+            if (!stored)
+                throw UserRefusal(texts::kContractGone);
+        }
+        // The slot as it stands under the lock: a booking made meanwhile refuses.
+        QVector<SlotClash> unconfirmed;
+        for (const SlotClash &clash : slotClashes(db, c))
+            if (!confirmed.contains(clash))
+                unconfirmed << clash;
+        if (!unconfirmed.isEmpty())
+            throw slotTaken(unconfirmed);
         if (c.number <= 0) {
             c.number = db::nextNumber(db, s("Tal_Qarardad"), s("NumQar"), s("chkPishF = ?"), {c.preContract ? 1 : 0});
         } else if (db.scalar(s("SELECT 1 FROM Tal_Qarardad WHERE chkPishF = ? AND NumQar = ? AND IDQarardad <> ?"),
@@ -260,13 +318,23 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool()>
                        .isValid()) {
             throw UserRefusal(texts::kNumberTaken);
         }
-        const AmountSettings settings = readAmountSettings(db, m_session.userCode);
-        if (!settings.hasOrderSettings)
-            throw noOrderSettings();
         c.received = storedReceived(db, c.id);
-        c.amounts = computeContractAmounts(amountInputs(c, storedServiceAmounts(db, c.id), c.received, settings));
-        if (c.amounts.payable < 0)
-            throw UserRefusal(texts::kNegativePayable);
+        if (stored && stored->posted) {
+            // Its voucher was written from these amounts: they stay as stored.
+            if (c.status == Cancelled && stored->status != Cancelled)
+                throw UserRefusal(texts::kPostedNoCancel);
+            if (pricedFieldsDiffer(c, *stored))
+                throw UserRefusal(texts::kPostedPriceFixed);
+            c.amounts = stored->amounts;
+            c.amounts.remaining = remainingOf(*stored, c.received);
+        } else {
+            const AmountSettings settings = readAmountSettings(db, m_session.userCode);
+            if (!settings.hasOrderSettings)
+                throw noOrderSettings();
+            c.amounts = computeContractAmounts(amountInputs(c, storedServiceAmounts(db, c.id), c.received, settings));
+            if (c.amounts.payable < 0)
+                throw UserRefusal(texts::kNegativePayable);
+        }
         c.serviceCharge = c.amounts.serviceCharge;
         c.forecast = c.amounts.forecast;
         db::ColumnValues values = columnsOf(c);
@@ -278,22 +346,52 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool()>
             values << qMakePair(s("UserNewQ"), QVariant(m_session.userName)) << qMakePair(s("NewDateTimeQ"), QVariant(stamp));
             c.id = db.insert(s("Tal_Qarardad"), values, s("IDQarardad"));
         }
+        if (stored) {
+            c.posted = stored->posted;
+            c.voucherNumber = stored->voucherNumber;
+        }
     });
     record = c;
     return c.id;
 }
 
-void ContractService::recomputeStored(const db::Database &db, const Session &session, qint64 id)
+ContractRecord ContractService::lockForWrite(const db::Database &db, qint64 id, bool forPricing)
 {
+    db::lockTable(db, s("Tal_Qarardad"));
     const auto row = db.row(s("SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
     if (!row)
         throw UserRefusal(texts::kContractGone);
     ContractRecord c = fromRow(*row);
-    const AmountSettings settings = readAmountSettings(db, session.userCode);
-    if (!settings.hasOrderSettings)
-        throw noOrderSettings();
-    c.received = storedReceived(db, id);
-    c.amounts = computeContractAmounts(amountInputs(c, storedServiceAmounts(db, id), c.received, settings));
+    if (forPricing && c.posted)
+        throw UserRefusal(texts::kPostedPriceFixed);
+    return c;
+}
+
+double ContractService::signedVatPercent(const db::Database &db, const ContractRecord &stored)
+{
+    if (stored.amounts.vat == 0)
+        return 0;
+    // The tax base as the stored inputs give it: the tax at 100 %.
+    AmountSettings settings = readAmountSettings(db, 0);
+    settings.vatPercent = 100;
+    ContractRecord taxed = stored;
+    taxed.chargeVat = true;
+    const double base =
+        computeContractAmounts(amountInputs(taxed, storedServiceAmounts(db, stored.id), stored.received, settings)).vat;
+    if (base == 0)
+        return 0;
+    // Percents are typed with at most two decimals; the rounding of the
+    // stored tax moves the ratio far less than that.
+    return roundHalfEven(stored.amounts.vat * 100 / base, 2);
+}
+
+void ContractService::repriceStored(const db::Database &db, const ContractRecord &stored, double vatPercent)
+{
+    ContractRecord c = stored;
+    AmountSettings settings = readAmountSettings(db, 0);
+    settings.vatPercent = vatPercent;
+    c.received = storedReceived(db, c.id);
+    c.amounts = computeContractAmounts(amountInputs(c, storedServiceAmounts(db, c.id), c.received, settings));
     if (c.amounts.payable < 0)
         throw UserRefusal(texts::kNegativePayable);
     db.update(s("Tal_Qarardad"),
@@ -305,6 +403,17 @@ void ContractService::recomputeStored(const db::Database &db, const Session &ses
                {s("MablaqGhbelP"), c.amounts.payable},
                {s("MablaghDaryafti"), c.received},
                {s("MablaqMandeh"), c.amounts.remaining}},
+              s("IDQarardad = ?"), {c.id});
+}
+
+void ContractService::storeReceived(const db::Database &db, qint64 id)
+{
+    const auto row = db.row(s("SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
+    if (!row)
+        return;
+    const ContractRecord c = fromRow(*row);
+    const double received = storedReceived(db, id);
+    db.update(s("Tal_Qarardad"), {{s("MablaghDaryafti"), received}, {s("MablaqMandeh"), remainingOf(c, received)}},
               s("IDQarardad = ?"), {id});
 }
 

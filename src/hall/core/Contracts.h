@@ -73,6 +73,16 @@ struct ContractCheck {
     explicit operator bool() const { return field != ContractField::None; }
 };
 
+// Another pending contract booked on the same hall, date and time slot.
+struct SlotClash {
+    qint64 id = 0;
+    qint64 number = 0;
+    QString party;
+    bool operator==(const SlotClash &) const = default;
+};
+// The question put before booking over `clashes`, naming each of them.
+QString slotClashQuestion(const QVector<SlotClash> &clashes);
+
 class ContractService {
 public:
     explicit ContractService(const Session &session);
@@ -90,10 +100,14 @@ public:
 
     // Stores the contract in one transaction and returns its identity. The
     // amounts are recomputed from the stored services and receipts; an empty
-    // number takes the next of its kind. `confirmClash` is asked (before
-    // the transaction) when another pending contract has the same hall, date
-    // and slot; false stops the save. Refusals throw UserRefusal.
-    qint64 save(ContractRecord &record, const std::function<bool()> &confirmClash = {}) const;
+    // number takes the next of its kind. When other pending contracts hold
+    // the same hall, date and slot, `confirmClash` is asked about them
+    // (before the transaction, so no lock waits on the user); false, or no
+    // one to ask, stops the save (0). Inside the transaction the slot is
+    // checked again: a clash the user did not confirm refuses the save. A
+    // posted contract keeps its priced fields and is not cancelled.
+    // Refusals throw UserRefusal.
+    qint64 save(ContractRecord &record, const std::function<bool(const QVector<SlotClash> &)> &confirmClash = {}) const;
 
     // Deletes the contract with its services and menu lines, in one
     // transaction; refused while it has receipts or a voucher.
@@ -108,10 +122,20 @@ public:
     // The user's order settings: whether a new contract charges VAT.
     std::optional<bool> vatByDefault() const;
 
-    // Recomputes and stores the amounts of contract `id` from its stored
-    // row, services and receipts, inside the caller's open transaction on
-    // `db`. Every change of a service line or receipt calls it.
-    static void recomputeStored(const db::Database &db, const Session &session, qint64 id);
+    // The writers of a contract's services and receipts, inside their open
+    // transaction on `db`: the contract as stored, read under the contracts'
+    // lock; refused when it is gone, or posted when `forPricing`.
+    static ContractRecord lockForWrite(const db::Database &db, qint64 id, bool forPricing);
+    // The VAT percent the stored amounts of `stored` were priced at, read
+    // back from them, so a later change of its services keeps the percent
+    // the contract was signed with, whoever records it.
+    static double signedVatPercent(const db::Database &db, const ContractRecord &stored);
+    // Prices `stored` again from its stored services and receipts at
+    // `vatPercent` and stores the amounts (a change of its services).
+    static void repriceStored(const db::Database &db, const ContractRecord &stored, double vatPercent);
+    // Stores the receipts' sum and what remains of the stored payable: a
+    // payment changes nothing else of the contract.
+    static void storeReceived(const db::Database &db, qint64 id);
 
 private:
     const Session &m_session;
@@ -130,6 +154,8 @@ QVector<ServiceLineAmount> storedServiceAmounts(const db::Database &db, qint64 c
 double storedReceived(const db::Database &db, qint64 contractId);
 ContractAmountInputs amountInputs(const ContractRecord &record, const QVector<ServiceLineAmount> &services,
                                   double received, const AmountSettings &settings);
+// What remains to be paid of a stored contract: payable less deposit and receipts.
+double remainingOf(const ContractRecord &c, double received);
 // "yyyy/mm/dd - HH:MM" of the working date and the clock.
 QString stampNow(const Session &session);
 

@@ -1,7 +1,10 @@
 #include "hall/core/GuestHouse.h"
 #include "hall/core/GuestTexts.h"
 
+#include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/db/TextMatch.h"
@@ -54,10 +57,11 @@ const Register kCharges{u("Res_tblGuestHaz"), u("IdHazGuest"), u("txtHCode"), u(
 
 // The list condition of a tab: working year, settled state, date range, field condition.
 Where listWhere(const Register &reg, const GuestListFilter &f, const QString &year, const QStringList &fields,
-                const QString &kindField)
+                const QString &kindField, bool openOfEveryYear = false)
 {
     Where w;
-    w.add(u("SaleMali = ?"), year.toInt());
+    if (f.settled || !openOfEveryYear)
+        w.add(u("SaleMali = ?"), year.toInt());
     w.add(reg.settled + u(" = ?"), f.settled ? 1 : 0);
     if (!f.from.isEmpty() && !f.to.isEmpty()) {
         w.parts << reg.date + u(" >= ? AND ") + reg.date + u(" <= ?");
@@ -192,7 +196,7 @@ QStringList GuestHouseService::placeCodes() const
 
 QVector<GuestStay> GuestHouseService::stays(const GuestListFilter &filter) const
 {
-    const Where w = listWhere(kStays, filter, m_session.fiscalYear, stayFilterFields(), t::kStayKind);
+    const Where w = listWhere(kStays, filter, m_session.fiscalYear, stayFilterFields(), t::kStayKind, true);
     QString order;
     if (filter.standardOrder) {
         order = u("txtDateInter, ") + m_session.main().persianOrder(u("txtName"));
@@ -221,33 +225,93 @@ GuestCheck GuestHouseService::validate(const GuestStay &s)
         return {GuestField::Place, t::kPlaceMissing};
     if (s.kind.isEmpty())
         return {GuestField::Kind, t::kStayKindMissing};
+    const QString in = calendar::storedJalaliDate(s.dateIn);
+    if (in.isEmpty())
+        return {GuestField::DateIn, calendar::texts::kBadDateFormat};
+    if (!s.dateOut.trimmed().isEmpty()) {
+        const QString out = calendar::storedJalaliDate(s.dateOut);
+        if (out.isEmpty())
+            return {GuestField::DateOut, calendar::texts::kBadDateFormat};
+        if (out < in)
+            return {GuestField::DateOut, t::kExitBeforeEntry};
+    }
     return {};
 }
 
-qint64 GuestHouseService::saveStay(GuestStay &s) const
+namespace {
+
+// Unsettled stays of the place whose dates meet the stay's; a stay with no
+// exit date runs on. A stay leaving on the day another arrives does not meet it.
+QVector<GuestStay> overlappingStays(const db::Database &db, const GuestStay &s, double place)
 {
-    if (const GuestCheck check = validate(s))
+    const QString far = u("9999/99/99");
+    const QString out = s.dateOut.isEmpty() ? far : s.dateOut;
+    QVector<GuestStay> found;
+    for (const QSqlRecord &r : db.rows(u("SELECT * FROM Res_tblGuest WHERE cmbMahal = ? AND chkTasviyeh = 0 AND IdGuest <> ? "
+                                         "AND txtDateInter < ? AND (COALESCE(txtDateExit, '') = '' OR txtDateExit > ?) "
+                                         "ORDER BY IdGuest"),
+                                       {place, s.id, out, s.dateIn}))
+        found << stayOf(r);
+    return found;
+}
+
+QString overlapText(const GuestStay &other, const QString &end)
+{
+    return t::kPlaceTakenStart + other.name + t::kPlaceTakenFrom + other.dateIn + end;
+}
+
+} // namespace
+
+QString GuestHouseService::overlapQuestion(const GuestStay &other) { return overlapText(other, t::kPlaceTakenAsk); }
+
+qint64 GuestHouseService::saveStay(GuestStay &typed, const std::function<bool(const GuestStay &)> &confirmOverlap) const
+{
+    if (const GuestCheck check = validate(typed))
         throw UserRefusal(check.text);
-    const db::ColumnValues row{{u("txtCode"), codeNumber(s.code)},
-                               {u("txtName"), s.name},
-                               {u("txtDateInter"), s.dateIn},
-                               {u("txtDateExit"), s.dateOut},
-                               {u("txtShab"), s.nights},
-                               {u("txtHamrah"), leadingNumber(s.companions)},
-                               {u("chkTasviyeh"), s.settled ? 1 : 0},
-                               {u("txtCodeMahal"), s.placeName},
-                               {u("cmbMahal"), codeNumber(s.place)},
-                               {u("UserNew"), m_session.userName},
-                               {u("UserEdit"), m_session.userName},
-                               {u("SaleMali"), m_session.fiscalYear.toInt()},
-                               {u("cmbTypeEghamat"), s.kind}};
+    GuestStay s = typed;
+    s.dateIn = calendar::storedJalaliDate(s.dateIn);
+    if (!s.dateOut.trimmed().isEmpty())
+        s.dateOut = calendar::storedJalaliDate(s.dateOut);
+    const double place = codeNumber(s.place);
     const db::Database &db = m_session.main();
+    db::ColumnValues row{{u("txtCode"), codeNumber(s.code)},
+                         {u("txtName"), s.name},
+                         {u("txtDateInter"), s.dateIn},
+                         {u("txtDateExit"), s.dateOut},
+                         {u("txtShab"), s.nights},
+                         {u("txtHamrah"), leadingNumber(s.companions)},
+                         {u("chkTasviyeh"), s.settled ? 1 : 0},
+                         {u("txtCodeMahal"), s.placeName},
+                         {u("cmbMahal"), place},
+                         {u("UserEdit"), m_session.userName},
+                         {u("cmbTypeEghamat"), s.kind}};
+    // Asked before the transaction, so no lock waits on the user; the yes
+    // covers the stays named and no others.
+    QVector<qint64> confirmed;
+    if (!s.settled) {
+        for (const GuestStay &other : overlappingStays(db, s, place)) {
+            if (!confirmOverlap)
+                throw UserRefusal(overlapText(other, t::kPlaceTakenRefused));
+            if (!confirmOverlap(other))
+                return 0;
+            confirmed << other.id;
+        }
+    }
     db::inTransaction(db, [&] {
-        if (s.id == 0)
+        db::lockTable(db, u("Res_tblGuest"));
+        if (!s.settled)
+            for (const GuestStay &other : overlappingStays(db, s, place))
+                if (!confirmed.contains(other.id))
+                    throw UserRefusal(overlapText(other, t::kPlaceTakenRefused));
+        if (s.id == 0) {
+            // A stay belongs to the year it was entered in; checking out later keeps it there.
+            row << qMakePair(u("UserNew"), QVariant(m_session.userName)) << qMakePair(u("SaleMali"), QVariant(m_session.fiscalYear.toInt()));
             s.id = db.insert(u("Res_tblGuest"), row, u("IdGuest"));
-        else if (db.update(u("Res_tblGuest"), row, u("IdGuest = ?"), {s.id}) == 0)
+        } else if (db.update(u("Res_tblGuest"), row, u("IdGuest = ?"), {s.id}) == 0) {
             throw UserRefusal(t::kDeletedMeanwhile);
+        }
     });
+    typed = s;
     return s.id;
 }
 
@@ -291,6 +355,12 @@ GuestCheck GuestHouseService::validate(const GuestCharge &c) const
         return {GuestField::Amount, t::kChargeAmountMissing};
     if (c.place.isEmpty())
         return {GuestField::Place, t::kPlaceMissing};
+    if (calendar::storedJalaliDate(c.date).isEmpty())
+        return {GuestField::Date, calendar::texts::kBadDateFormat};
+    bool number = false;
+    const double amount = parseAmount(c.amount, &number);
+    if (!number || !(amount > 0))
+        return {GuestField::Amount, t::kChargeAmountWrong};
     return {};
 }
 
@@ -300,9 +370,9 @@ qint64 GuestHouseService::saveCharge(GuestCharge &c) const
         throw UserRefusal(check.text);
     const db::ColumnValues row{{u("txtHCode"), codeNumber(c.code)},
                                {u("txtHName"), c.name},
-                               {u("txtHDate"), c.date},
+                               {u("txtHDate"), calendar::storedJalaliDate(c.date)},
                                {u("txtHDesc"), c.description},
-                               {u("txtHCur"), leadingNumber(c.amount)},
+                               {u("txtHCur"), parseAmount(c.amount)},
                                {u("cmbHType"), c.kind},
                                {u("cmbHMahal"), codeNumber(c.place)},
                                {u("chkHTasviyeh"), c.settled ? 1 : 0},

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 namespace tarvelo {
@@ -74,7 +75,7 @@ struct GuestReportFilter {
 };
 
 // Which box a refusal is about, so the screen can move the focus there.
-enum class GuestField { None, Name, Code, DateIn, Nights, Place, Kind, Date, Amount, NationalCode, Relation };
+enum class GuestField { None, Name, Code, DateIn, DateOut, Nights, Place, Kind, Date, Amount, NationalCode, Relation };
 struct GuestCheck {
     GuestField field = GuestField::None;
     QString text;
@@ -100,12 +101,22 @@ public:
     std::optional<QString> placeName(const QString &code) const;
     QStringList placeCodes() const;
 
-    // The stays of the working year; a code or place filter that is no
-    // number is refused with a message.
+    // The settled stays of the working year, or every unsettled stay
+    // whatever year it began in (a guest stays over the year's turn until
+    // checked out); a code or place filter that is no number is refused
+    // with a message.
     QVector<GuestStay> stays(const GuestListFilter &filter) const;
+    // The boxes' checks, dates included: real Jalali dates (stored in their
+    // normal form), the exit not before the entry.
     static GuestCheck validate(const GuestStay &stay);
-    // Stores the stay; a new one takes the identity its insert gave. Returns it.
-    qint64 saveStay(GuestStay &stay) const;
+    // Stores the stay; a new one takes the identity its insert gave, an
+    // edited one keeps its year. Returns it. An unsettled stay of the same
+    // place whose dates overlap is put to `confirmOverlap` before the
+    // transaction (false, or no one to ask, stores nothing and returns 0);
+    // an overlap found inside it that was not confirmed refuses the save.
+    qint64 saveStay(GuestStay &stay, const std::function<bool(const GuestStay &other)> &confirmOverlap = {}) const;
+    // The question put about `other`, naming its guest and entry date.
+    static QString overlapQuestion(const GuestStay &other);
     // Deletes the stay together with its companions, in one transaction.
     void removeStay(qint64 id) const;
 

@@ -113,6 +113,13 @@ inline const QString kNationalCodeMissing = QStringLiteral("كد ملي را ت�
 inline const QString kRelationMissing = QStringLiteral("نسبت را تعيين نموده و سپس اطلاعات را ثبت نمائيد");
 // ours: a code filter or code box that holds no number.
 inline const QString kNotANumber = QStringLiteral("مقدار وارد شده عدد نمي باشد");
+// ours: dates and amounts the service refuses, and a place taken for the dates.
+inline const QString kExitBeforeEntry = QStringLiteral("تاريخ خروج نمي تواند قبل از تاريخ ورود باشد");
+inline const QString kChargeAmountWrong = QStringLiteral("مبلغ هزينه بايد عددي بزرگتر از صفر باشد");
+inline const QString kPlaceTakenStart = QStringLiteral("محل اقامت در اين تاريخها در اختيار ");
+inline const QString kPlaceTakenFrom = QStringLiteral(" از تاريخ ");
+inline const QString kPlaceTakenAsk = QStringLiteral(" است و تسويه نشده است. آيا ثبت ادامه يابد؟");
+inline const QString kPlaceTakenRefused = QStringLiteral(" است و تسويه نشده است؛ اقامت ثبت نشد");
 // ours: the row was deleted by another workstation meanwhile.
 inline const QString kDeletedMeanwhile = QStringLiteral("ركورد مورد نظر توسط كاربر ديگري حذف شده است");
 

@@ -61,7 +61,15 @@ inline const QString kFilterRangeWrong = QStringLiteral("محدوده تاريخ
 // ours
 inline const QString kNumberTaken = QStringLiteral("شماره قرارداد وارد شده قبلا ثبت شده است");
 inline const QString kNegativePayable = QStringLiteral("مبلغ قابل پرداخت قرارداد منفي شده است؛ تخفيف ها و مبلغ مرجوعي را اصلاح نماييد");
-inline const QString kSlotTaken = QStringLiteral("براي اين تالار در همين تاريخ و زمان قرارداد در انتظار ديگري ثبت شده است. آيا ثبت ادامه يابد؟");
+// ours: a slot held by other pending contracts, named one by one.
+inline const QString kSlotTakenStart = QStringLiteral("براي اين تالار در همين تاريخ و زمان ");
+inline const QString kSlotContract = QStringLiteral("قرارداد شماره ");
+inline const QString kSlotParty = QStringLiteral(" به نام ");
+inline const QString kSlotTakenAsk = QStringLiteral(" در انتظار ثبت شده است. آيا ثبت ادامه يابد؟");
+inline const QString kSlotTakenRefused = QStringLiteral(" در انتظار ثبت شده است؛ قرارداد ثبت نشد");
+// ours: a posted contract keeps its amounts and its state.
+inline const QString kPostedPriceFixed = QStringLiteral("براي اين قرارداد سند حسابداري صادر شده است؛ مبالغ آن قابل تغيير نمي باشد");
+inline const QString kPostedNoCancel = QStringLiteral("براي اين قرارداد سند حسابداري صادر شده است و قابل فسخ نمي باشد");
 inline const QString kDeleteHasReceipts = QStringLiteral("براي اين قرارداد مبلغ دريافتي ثبت شده است و قابل حذف نمي باشد");
 inline const QString kDeleteHasVoucher = QStringLiteral("براي اين قرارداد سند حسابداري صادر شده است و قابل حذف نمي باشد");
 inline const QString kContractGone = QStringLiteral("قرارداد مورد نظر يافت نشد");
@@ -112,6 +120,8 @@ inline const QString kPostedStart = QStringLiteral("سند حسابداري به
 inline const QString kPostedEnd = QStringLiteral(" با موفقيت ثبت شد");
 // ours: a contract is posted once, and a slot holds a code of 3, 7 or 13 digits.
 inline const QString kAlreadyPosted = QStringLiteral("براي اين قرارداد قبلا سند حسابداري صادر شده است");
+// ours: a cancelled contract is no income.
+inline const QString kPostCancelled = QStringLiteral("قرارداد فسخ شده است و براي آن سند حسابداري صادر نمي شود");
 inline const QString kPostingPartyCaption = QStringLiteral("طرف قرارداد در موسسات و اشخاص");
 inline const QString kSlotCodeInvalid = QStringLiteral("كد حساب تعيين شده در تنظيمات حسابداري تالار معتبر نمي باشد");
 

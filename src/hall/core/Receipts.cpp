@@ -66,8 +66,11 @@ qint64 ContractReceipts::save(Receipt &receipt) const
     r.userName = m_session.userName;
     r.stamp = stampNow(m_session);
     db::inTransaction(db, [&] {
-        if (!db.scalar(s("SELECT 1 FROM Tal_Qarardad WHERE IDQarardad = ?"), {r.contractId}).isValid())
-            throw UserRefusal(texts::kContractGone);
+        // Receipts of one contract are summed one writer at a time.
+        if (r.id == 0)
+            ContractService::lockForWrite(db, r.contractId, false);
+        else
+            db::lockTable(db, s("Tal_Qarardad"));
         const db::ColumnValues values{{s("R_ID_QTalar"), r.contractId}, {s("CodeMoshtari"), r.partyCode},
                                       {s("NameMoshtari"), r.partyName},  {s("DateCurTalar"), r.date},
                                       {s("CurTalar"), r.amount},         {s("TypeDaryaft"), r.kind},
@@ -96,7 +99,7 @@ qint64 ContractReceipts::save(Receipt &receipt) const
             if (r.cashRowId > 0)
                 cash::UpdateSandoqAmount(db, r.cashRowId, r.amount);
         }
-        ContractService::recomputeStored(db, m_session, r.contractId);
+        ContractService::storeReceived(db, r.contractId);
     });
     receipt = r;
     return r.id;
@@ -107,14 +110,14 @@ void ContractReceipts::remove(qint64 id) const
     m_session.access.require(kContractFeature, 5, texts::kNoDeleteRight);
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
+        db::lockTable(db, s("Tal_Qarardad"));
         const auto stored = db.row(s("SELECT R_ID_Sandoq, R_ID_QTalar FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {id});
         if (!stored)
             return;
         if (const qint64 cashRow = stored->value(0).toLongLong(); cashRow > 0)
             cash::DeleteSandoqRow(db, cashRow);
         db.exec(s("DELETE FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {id});
-        if (db.scalar(s("SELECT 1 FROM Tal_Qarardad WHERE IDQarardad = ?"), {stored->value(1)}).isValid())
-            ContractService::recomputeStored(db, m_session, stored->value(1).toLongLong());
+        ContractService::storeReceived(db, stored->value(1).toLongLong());
     });
 }
 

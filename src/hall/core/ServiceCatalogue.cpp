@@ -163,13 +163,18 @@ qint64 ContractServices::save(ContractServiceLine &line) const
             if (!contract.isValid())
                 throw UserRefusal(texts::kContractGone);
             x.contractId = contract.toLongLong();
+        }
+        // The percent is the contract's, taken before its services change.
+        const ContractRecord contract = ContractService::lockForWrite(db, x.contractId, true);
+        const double vatPercent = ContractService::signedVatPercent(db, contract);
+        if (x.id > 0) {
             db.update(s("Tal_QararKh"), values, s("IDQarKh = ?"), {x.id});
         } else {
             db::ColumnValues withContract = values;
             withContract.prepend({s("R_Qar"), x.contractId});
             x.id = db.insert(s("Tal_QararKh"), withContract, s("IDQarKh"));
         }
-        ContractService::recomputeStored(db, m_session, x.contractId);
+        ContractService::repriceStored(db, contract, vatPercent);
     });
     line = x;
     return x.id;
@@ -182,8 +187,10 @@ void ContractServices::remove(qint64 id) const
         const QVariant contract = db.scalar(s("SELECT R_Qar FROM Tal_QararKh WHERE IDQarKh = ?"), {id});
         if (!contract.isValid())
             return;
+        const ContractRecord stored = ContractService::lockForWrite(db, contract.toLongLong(), true);
+        const double vatPercent = ContractService::signedVatPercent(db, stored);
         db.exec(s("DELETE FROM Tal_QararKh WHERE IDQarKh = ?"), {id});
-        ContractService::recomputeStored(db, m_session, contract.toLongLong());
+        ContractService::repriceStored(db, stored, vatPercent);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "hall/core/SupplyContracts.h"
 
+#include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
@@ -16,6 +18,8 @@ QString u(const char *text) { return QString::fromUtf8(text); }
 QString text(const QSqlRecord &r, const char *column) { return r.value(QString::fromLatin1(column)).toString(); }
 // ours: a count or price that is not a number.
 const QString kNotANumber = QStringLiteral("تعداد و قيمت هر رديف بايد عدد باشد");
+// ours: a contract ends on or after the day it starts.
+const QString kEndBeforeStart = QStringLiteral("تاريخ پايان قرارداد نمي تواند قبل از تاريخ شروع آن باشد");
 } // namespace
 
 SupplyContractService::SupplyContractService(const Session &session) : m_session(session) {}
@@ -61,6 +65,13 @@ SupplyCheck SupplyContractService::validate(const SupplyContract &c)
         return {SupplyField::From, u("تاريخ شروع قرارداد مورد نظر را تعيين نماييد")};
     if (c.to.isEmpty())
         return {SupplyField::To, u("تاريخ پايان قرارداد مورد نظر را تعيين نماييد")};
+    const QString from = calendar::storedJalaliDate(c.from), to = calendar::storedJalaliDate(c.to);
+    if (from.isEmpty())
+        return {SupplyField::From, calendar::texts::kBadDateFormat};
+    if (to.isEmpty())
+        return {SupplyField::To, calendar::texts::kBadDateFormat};
+    if (from > to)
+        return {SupplyField::To, kEndBeforeStart};
     if (c.number == 0 && c.closed)
         return {SupplyField::Closed, u("قرارداد جديد نبايد تيک مربوط به گزينه قرارداد خاتمه يافته را داشته باشد")};
     if (c.name.isEmpty() && c.customerType.isEmpty())
@@ -91,6 +102,8 @@ qint64 SupplyContractService::save(SupplyContract &c) const
     const int year = m_session.fiscalYear.toInt();
     db::inTransaction(db, [&] {
         db::lockTable(db, u("Res_tblGharardad"));
+        c.from = calendar::storedJalaliDate(c.from);
+        c.to = calendar::storedJalaliDate(c.to);
         db::ColumnValues header{{u("AzDateGharardad"), c.from}, {u("TaDateGharardad"), c.to},   {u("DescGharardad"), c.description},
                                 {u("ShiftGharardad"), c.shift}, {u("NameMoshtar"), c.name},     {u("CodeMoshtari"), c.customerCode},
                                 {u("HourTahvil"), c.hour},      {u("cmbType"), c.customerType}};

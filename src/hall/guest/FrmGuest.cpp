@@ -759,6 +759,7 @@ void FrmGuest::focusField(GuestField field, bool charge)
     case GuestField::Name: target = cmdSelectName; break;
     case GuestField::Code: target = charge ? txtHCode : txtCode; break;
     case GuestField::DateIn: target = txtDateInter; break;
+    case GuestField::DateOut: target = txtDateExit; break;
     case GuestField::Nights: target = txtShab; break;
     case GuestField::Place: target = charge ? static_cast<QWidget *>(cmbHMahal) : cmbMahal; break;
     case GuestField::Kind: target = cmbTypeEghamat; break;
@@ -778,7 +779,11 @@ void FrmGuest::saveStay()
         focusField(check.field, false);
         return;
     }
-    m_service.saveStay(s); // a refusal leaves the entry open
+    // A refusal, or a No to sharing the place, leaves the entry open.
+    if (m_service.saveStay(s, [](const GuestStay &other) {
+            return ui::Messages::question(GuestHouseService::overlapQuestion(other));
+        }) == 0)
+        return;
     lockStay(true);
     const bool wasNew = m_new;
     m_new = m_edit = false;

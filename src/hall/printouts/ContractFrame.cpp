@@ -104,7 +104,9 @@ QMap<QString, QString> contractFrameTexts(const ContractPrint &print, const Cont
     t[u("NameMenu")] = box("SelectMenu");
     t[u("Field24")] = box("MablaqPazirayee");
     t[u("Field23")] = box("Maliyat3");
-    t[u("Label95")] = box("MablaghDaryafti");
+    // What the party has paid: the deposit and the receipts, so the printed
+    // payable less it is the printed remainder.
+    t[u("Label95")] = report::formatNumber(leadingNumber(box("MablaqPish")) + leadingNumber(box("MablaghDaryafti")), u("#,#"));
     t[u("Field25")] = box("MablaqGhbelP");
     t[u("Field26")] = style.payableAsRemaining ? box("MablaqGhbelP") : box("MablaqMandeh");
     t[u("Field29")] = box("MablaghPishbini");

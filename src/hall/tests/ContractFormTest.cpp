@@ -92,6 +92,7 @@ protected:
     {
         accounting::core::AccountingSettingsStore(mainDb(), 1403).save(accounting::core::AccountingSettings::defaults(), session.access);
         HallAccountCodes codes;
+        codes.codes[6] = s("2050001");
         codes.codes[8] = s("4010001");
         codes.codes[9] = s("1010001");
         codes.codes[10] = s("1030001");
@@ -212,7 +213,7 @@ TEST_F(ContractFormTest, AContractIsPricedSavedPaidTwiceReopenedAndPosted)
     const auto sums = mainDb().row(s("SELECT SUM(Bedehkar), SUM(Bestankar), COUNT(*) FROM AccSubMaster WHERE YearWork = 1403"));
     EXPECT_EQ(sums->value(0).toDouble(), 19838000);
     EXPECT_EQ(sums->value(1).toDouble(), 19838000);
-    EXPECT_EQ(sums->value(2).toInt(), 3);
+    EXPECT_EQ(sums->value(2).toInt(), 4); // cash, income, deposit, what remains
     EXPECT_TRUE(ContractService(session).load(id)->posted);
 }
 

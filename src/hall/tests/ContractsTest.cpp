@@ -29,6 +29,8 @@ protected:
         c.preContract = pre;
         return c;
     }
+    // The user's yes to booking over whatever clash is named.
+    static bool bookOver(const QVector<SlotClash> &) { return true; }
     QString refusalOf(const std::function<void()> &work) const
     {
         try {
@@ -45,8 +47,8 @@ TEST_F(ContractsTest, NumbersPerKindInsideTheSaveAndRefusesANumberTakenByTheSame
     ContractService contracts(session);
     ContractRecord a = draft(), b = draft(), pre = draft(true);
     contracts.save(a);
-    contracts.save(b);
-    contracts.save(pre);
+    contracts.save(b, bookOver);
+    contracts.save(pre, bookOver);
     EXPECT_EQ(a.number, 1);
     EXPECT_EQ(b.number, 2);
     EXPECT_EQ(pre.number, 1); // pre-contracts are numbered apart
@@ -57,13 +59,13 @@ TEST_F(ContractsTest, NumbersPerKindInsideTheSaveAndRefusesANumberTakenByTheSame
 
     ContractRecord clash = draft();
     clash.number = 2;
-    EXPECT_EQ(refusalOf([&] { contracts.save(clash); }), texts::kNumberTaken);
+    EXPECT_EQ(refusalOf([&] { contracts.save(clash, bookOver); }), texts::kNumberTaken);
     clash.preContract = true; // the other kind may have it
     clash.number = 2;
-    EXPECT_NO_THROW(contracts.save(clash));
+    EXPECT_NO_THROW(contracts.save(clash, bookOver));
     // A stored contract keeps its own number on a later save.
     a.remarks = QStringLiteral("بدون تغيير شماره");
-    EXPECT_NO_THROW(contracts.save(a));
+    EXPECT_NO_THROW(contracts.save(a, bookOver));
     EXPECT_EQ(contracts.load(a.id)->number, 1);
 }
 
@@ -72,6 +74,7 @@ TEST_F(ContractsTest, TwoWorkstationsSavingNewContractsGetTwoNumbers)
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     ContractRecord here = draft(), there = draft();
+    there.slotName = QStringLiteral("ناهار");
     ContractService(session).save(here);
     ContractService(other).save(there);
     EXPECT_NE(here.number, there.number);
@@ -133,33 +136,64 @@ TEST_F(ContractsTest, AccessLevelsOfSavingAndDeleting)
     }
     session.access.setLevel(kContractFeature, 4);
     ContractRecord n = draft();
-    EXPECT_NO_THROW(ContractService(session).save(n));
+    EXPECT_NO_THROW(ContractService(session).save(n, bookOver));
     EXPECT_EQ(refusalOf([&] { ContractService(session).remove(c.id); }), texts::kNoDeleteRight);
     session.access.setLevel(kContractFeature, 5);
     EXPECT_NO_THROW(ContractService(session).remove(c.id));
     EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 1);
 }
 
-TEST_F(ContractsTest, APendingContractOnTheSameHallDateAndSlotAsksFirst)
+TEST_F(ContractsTest, ABookedSlotIsAskedAboutByNameAndOnlyTheConfirmedClashIsBookedOver)
 {
     ContractService contracts(session);
     ContractRecord first = draft();
     contracts.save(first);
-    int asked = 0;
+    QVector<QVector<SlotClash>> asked;
+    auto answer = [&](bool yes) {
+        return [&asked, yes](const QVector<SlotClash> &clashes) {
+            asked << clashes;
+            return yes;
+        };
+    };
     ContractRecord second = draft();
-    EXPECT_EQ(contracts.save(second, [&] { ++asked; return false; }), 0);
-    EXPECT_EQ(asked, 1);
+    second.party = QStringLiteral("مريم احمدي");
+    EXPECT_EQ(contracts.save(second, answer(false)), 0);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], (QVector<SlotClash>{{first.id, first.number, first.party}}));
+    // The question names the contract holding the slot.
+    EXPECT_TRUE(slotClashQuestion(asked[0]).contains(QStringLiteral("قرارداد شماره 1 به نام علي رضايي")));
     EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 1);
-    EXPECT_GT(contracts.save(second, [&] { ++asked; return true; }), 0);
-    // Another slot, or a cancelled booking, asks nothing.
+    // With no one to ask, the save is refused, naming the holder.
+    EXPECT_EQ(refusalOf([&] { contracts.save(second); }),
+              texts::kSlotTakenStart + texts::kSlotContract + QStringLiteral("1") + texts::kSlotParty + first.party +
+                  texts::kSlotTakenRefused);
+    EXPECT_GT(contracts.save(second, answer(true)), 0);
+
+    // Another slot, or editing the contract itself, asks nothing.
     ContractRecord lunch = draft();
     lunch.slotName = QStringLiteral("ناهار");
-    contracts.save(lunch, [&] { ++asked; return true; });
-    EXPECT_EQ(asked, 2);
-    // Editing the contract itself does not clash with itself.
+    contracts.save(lunch, answer(true));
     lunch.remarks = QStringLiteral("x");
-    contracts.save(lunch, [&] { ++asked; return true; });
-    EXPECT_EQ(asked, 2);
+    contracts.save(lunch, answer(true));
+    EXPECT_EQ(asked.size(), 2);
+
+    // A booking made by another workstation while the question was up is
+    // not covered by the yes: the save is refused and names it.
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    ContractRecord third = draft(), meanwhile = draft();
+    third.slotName = meanwhile.slotName = QStringLiteral("ناهار");
+    meanwhile.party = QStringLiteral("حسن كريمي");
+    const QString refusal = refusalOf([&] {
+        contracts.save(third, [&](const QVector<SlotClash> &) {
+            ContractService(other).save(meanwhile, bookOver);
+            return true;
+        });
+    });
+    EXPECT_TRUE(refusal.startsWith(texts::kSlotTakenStart)) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(meanwhile.party)) << refusal.toStdString();
+    EXPECT_FALSE(refusal.contains(lunch.party)) << "the confirmed clash is not named";
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Qarardad WHERE NameMarasem = ?"), {third.slotName}).toInt(), 2);
 }
 
 TEST_F(ContractsTest, DeleteTakesServicesAndMenuLinesAndIsRefusedWithReceiptsOrAVoucher)

@@ -7,6 +7,7 @@
 #include "common/report/Engine.h"
 
 #include <functional>
+#include <tuple>
 
 using namespace tarvelo;
 using namespace tarvelo::hall;
@@ -53,6 +54,8 @@ protected:
         c.settled = settled;
         return c;
     }
+    // The user's yes to putting a guest where another unsettled one stays.
+    static bool shareAnyway(const GuestStay &) { return true; }
     static QString refusalOf(const std::function<void()> &f)
     {
         try {
@@ -84,8 +87,8 @@ TEST_F(GuestHouseTest, StaySaveRefusesEachMissingBoxInOrder)
         {[](GuestStay &g) { g.nights.clear(); }, GuestField::Nights, t::kNightsMissing},
         {[](GuestStay &g) { g.place.clear(); }, GuestField::Place, t::kPlaceMissing},
         {[](GuestStay &g) { g.kind.clear(); }, GuestField::Kind, t::kStayKindMissing},
-        // Exit date and companions are free: an exit before the entry is stored as typed.
-        {[](GuestStay &g) { g.dateOut = s("1403/01/01"); g.companions.clear(); }, GuestField::None, {}},
+        // An exit on or after the entry, and no companions, are fine.
+        {[](GuestStay &g) { g.dateOut = s("1403/02/10"); g.companions.clear(); }, GuestField::None, {}},
     };
     GuestHouseService service(session);
     for (const Case &c : cases) {
@@ -100,11 +103,11 @@ TEST_F(GuestHouseTest, StaySaveRefusesEachMissingBoxInOrder)
     }
 }
 
-TEST_F(GuestHouseTest, StaySaveTakesItsIdentityAndEditRewritesUserAndYear)
+TEST_F(GuestHouseTest, StaySaveTakesItsIdentityAndEditKeepsItsYear)
 {
     GuestHouseService service(session);
     GuestStay first = stay("101", "كريمي علي", "1403/02/10");
-    GuestStay second = stay("102", "احمدی مريم", "1403/02/11");
+    GuestStay second = stay("102", "احمدی مريم", "1403/02/11", "9");
     second.companions = s("3 نفر");
     const qint64 a = service.saveStay(first);
     const qint64 b = service.saveStay(second);
@@ -115,12 +118,12 @@ TEST_F(GuestHouseTest, StaySaveTakesItsIdentityAndEditRewritesUserAndYear)
     session.userName = s("كاربر دوم");
     session.fiscalYear = s("1404");
     first.nights = s("5");
-    service.saveStay(first);
+    service.saveStay(first, shareAnyway);
     const auto row = mainDb().row(s("SELECT UserNew, UserEdit, SaleMali, txtShab FROM Res_tblGuest WHERE IdGuest = ?"), {a});
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->value(0).toString(), s("كاربر دوم"));
+    EXPECT_EQ(row->value(0).toString(), s("مدير"));
     EXPECT_EQ(row->value(1).toString(), s("كاربر دوم"));
-    EXPECT_EQ(row->value(2).toInt(), 1404);
+    EXPECT_EQ(row->value(2).toInt(), 1403); // the stay stays in the year it began in
     EXPECT_EQ(row->value(3).toString(), s("5"));
     EXPECT_EQ(count(s("Res_tblGuest")), 2);
 
@@ -137,8 +140,8 @@ TEST_F(GuestHouseTest, DeletingAStayTakesOnlyItsOwnCompanions)
     GuestHouseService service(session);
     GuestStay first = stay("101", "كريمي علي", "1403/02/10");
     GuestStay second = stay("102", "احمدی مريم", "1403/02/11");
-    service.saveStay(first);
-    service.saveStay(second);
+    service.saveStay(first, shareAnyway);
+    service.saveStay(second, shareAnyway);
     for (const char *name : {"زهرا", "بهرام"}) {
         GuestCompanion c{0, s(name), s("0012345678"), {}, {}, s("همسر"), {}};
         service.saveCompanion(first.id, c);
@@ -158,7 +161,7 @@ TEST_F(GuestHouseTest, CompanionsAreCheckedListedByNameAndKeptAsTyped)
 {
     GuestHouseService service(session);
     GuestStay g = stay("101", "كريمي علي", "1403/02/10");
-    service.saveStay(g);
+    service.saveStay(g, shareAnyway);
     const std::pair<GuestCompanion, QString> cases[] = {
         {{0, {}, s("1"), {}, {}, s("همسر"), {}}, t::kNameMissing},
         {{0, s("زهرا"), {}, {}, {}, s("همسر"), {}}, t::kNationalCodeMissing},
@@ -194,11 +197,12 @@ TEST_F(GuestHouseTest, StayListFiltersAndOrders)
     GuestStay b = stay("102", "احمدی مريم", "1403/03/01", "9");
     b.kind = GuestHouseService::stayKinds()[2];
     GuestStay c = stay("101", "كريمي علي", "1403/01/05", "9", true);
-    GuestStay lastYear = stay("101", "كريمي علي", "1403/01/01");
+    GuestStay lastYear = stay("101", "كريمي علي", "1402/12/28", "9");
+    lastYear.dateOut = s("1403/01/02");
     for (GuestStay *g : {&a, &b, &c})
-        service.saveStay(*g);
+        service.saveStay(*g, shareAnyway);
     session.fiscalYear = s("1402");
-    service.saveStay(lastYear);
+    service.saveStay(lastYear, shareAnyway);
     session.fiscalYear = s("1403");
 
     const QStringList fields = GuestHouseService::stayFilterFields();
@@ -208,19 +212,19 @@ TEST_F(GuestHouseTest, StayListFiltersAndOrders)
         QVector<qint64> ids;
     };
     const Case cases[] = {
-        {"nothing: unsettled of the year by entry date", {false, {}, {}, {}, {}, t::kDateIn}, {a.id, b.id}},
-        {"settled", {true, {}, {}, {}, {}, t::kDateIn}, {c.id}},
+        {"nothing: every unsettled stay, an earlier year's too, by entry date", {false, {}, {}, {}, {}, t::kDateIn}, {lastYear.id, a.id, b.id}},
+        {"settled: the year's", {true, {}, {}, {}, {}, t::kDateIn}, {c.id}},
         {"range, both ends included", {false, s("1403/02/10"), s("1403/03/01"), {}, {}, t::kDateIn}, {a.id, b.id}},
         {"range reversed lists none", {false, s("1403/03/01"), s("1403/02/10"), {}, {}, t::kDateIn}, {}},
-        {"one date alone restricts nothing", {false, s("1403/03/01"), {}, {}, {}, t::kDateIn}, {a.id, b.id}},
-        {"place as a number", {false, {}, {}, fields[0], s("9"), t::kDateIn}, {b.id}},
+        {"one date alone restricts nothing", {false, s("1403/03/01"), {}, {}, {}, t::kDateIn}, {lastYear.id, a.id, b.id}},
+        {"place as a number", {false, {}, {}, fields[0], s("9"), t::kDateIn}, {lastYear.id, b.id}},
         {"kind contains", {false, {}, {}, fields[1], s("ويژه"), t::kDateIn}, {b.id}},
-        {"name contains, first name too, ي/ی and ك/ک alike", {false, {}, {}, fields[2], s("کریمی"), t::kDateIn}, {a.id}},
+        {"name contains, first name too, ي/ی and ك/ک alike", {false, {}, {}, fields[2], s("کریمی"), t::kDateIn}, {lastYear.id, a.id}},
         {"name contains a wildcard taken literally", {false, {}, {}, fields[2], s("%"), t::kDateIn}, {}},
         {"subscription number", {false, {}, {}, fields[3], s("102"), t::kDateIn}, {b.id}},
-        {"value without a field restricts nothing", {false, {}, {}, {}, s("102"), t::kDateIn}, {a.id, b.id}},
-        {"order by name", {false, {}, {}, {}, {}, t::kLastName}, {b.id, a.id}},
-        {"order by place", {false, {}, {}, {}, {}, t::kPlaceOfStay}, {a.id, b.id}},
+        {"value without a field restricts nothing", {false, {}, {}, {}, s("102"), t::kDateIn}, {lastYear.id, a.id, b.id}},
+        {"order by name", {false, {}, {}, {}, {}, t::kLastName}, {b.id, a.id, lastYear.id}},
+        {"order by place", {false, {}, {}, {}, {}, t::kPlaceOfStay}, {a.id, b.id, lastYear.id}},
     };
     for (const Case &k : cases) {
         QVector<qint64> ids;
@@ -260,7 +264,7 @@ TEST_F(GuestHouseTest, ChargeSaveChecksYearFirstAndReadsAmountsWhole)
     }
     EXPECT_EQ(count(s("Res_tblGuestHaz")), 0);
 
-    const std::pair<const char *, double> amounts[] = {{"1,500,000", 1500000}, {"۲۵۰۰", 2500}, {"abc", 0}, {"12.5 ریال", 12.5}};
+    const std::pair<const char *, double> amounts[] = {{"1,500,000", 1500000}, {"۲۵۰۰", 2500}};
     for (const auto &[typed, stored] : amounts) {
         GuestCharge c = charge("1403/02/10", typed);
         c.kind.clear(); // kind and description may stay empty
@@ -268,6 +272,74 @@ TEST_F(GuestHouseTest, ChargeSaveChecksYearFirstAndReadsAmountsWhole)
         service.saveCharge(c);
         EXPECT_EQ(mainDb().scalar(s("SELECT txtHCur FROM Res_tblGuestHaz WHERE IdHazGuest = ?"), {c.id}).toDouble(), stored) << typed;
     }
+    // What is no amount, or no date, is refused by the service, not stored as 0.
+    const std::tuple<const char *, const char *, GuestField, QString> bad[] = {
+        {"1403/02/10", "abc", GuestField::Amount, t::kChargeAmountWrong},
+        {"1403/02/10", "-500000", GuestField::Amount, t::kChargeAmountWrong},
+        {"1403/02/10", "0", GuestField::Amount, t::kChargeAmountWrong},
+        {"1403/02/10", "12ab", GuestField::Amount, t::kChargeAmountWrong},
+        {"1403/13/01", "1000", GuestField::Date, s("فرمت تاريخ وارد شده اشتباه مي\u200Cباشد")},
+    };
+    for (const auto &[date, amount, field, text] : bad) {
+        GuestCharge c = charge(date, amount);
+        EXPECT_EQ(service.validate(c).field, field) << amount;
+        EXPECT_EQ(refusalOf([&] { service.saveCharge(c); }), text) << amount;
+    }
+    EXPECT_EQ(count(s("Res_tblGuestHaz")), 2);
+}
+
+TEST_F(GuestHouseTest, StayDatesAreRealAndAPlaceIsSharedOnlyWhenTheUserSaysSo)
+{
+    GuestHouseService service(session);
+    const std::tuple<const char *, const char *, GuestField, QString> bad[] = {
+        {"abcd", "", GuestField::DateIn, s("فرمت تاريخ وارد شده اشتباه مي\u200Cباشد")},
+        {"1403/02/10", "1403/02/40", GuestField::DateOut, s("فرمت تاريخ وارد شده اشتباه مي\u200Cباشد")},
+        {"1403/02/10", "1403/02/01", GuestField::DateOut, t::kExitBeforeEntry},
+    };
+    for (const auto &[in, out, field, text] : bad) {
+        GuestStay g = stay("101", "كريمي علي", in);
+        g.dateOut = s(out);
+        EXPECT_EQ(GuestHouseService::validate(g).field, field) << in << " " << out;
+        EXPECT_EQ(refusalOf([&] { service.saveStay(g); }), text) << in << " " << out;
+    }
+    EXPECT_EQ(count(s("Res_tblGuest")), 0);
+
+    GuestStay first = stay("101", "كريمي علي", "1403/2/10"); // stored in its normal form
+    service.saveStay(first);
+    EXPECT_EQ(first.dateIn, s("1403/02/10"));
+    QVector<qint64> asked;
+    GuestStay second = stay("102", "احمدی مريم", "1403/02/12");
+    EXPECT_EQ(service.saveStay(second, [&](const GuestStay &other) { asked << other.id; return false; }), 0);
+    EXPECT_EQ(asked, QVector<qint64>{first.id});
+    EXPECT_EQ(refusalOf([&] { service.saveStay(second); }), t::kPlaceTakenStart + first.name + t::kPlaceTakenFrom + s("1403/02/10") +
+                                                               t::kPlaceTakenRefused);
+    EXPECT_EQ(count(s("Res_tblGuest")), 1);
+    EXPECT_GT(service.saveStay(second, [&](const GuestStay &other) { asked << other.id; return true; }), 0);
+    // Leaving on the day the other arrives, another place, or a settled stay asks nothing.
+    GuestStay before = stay("102", "احمدی مريم", "1403/02/01");
+    before.dateOut = s("1403/02/10");
+    GuestStay elsewhere = stay("101", "كريمي علي", "1403/02/12", "9");
+    GuestStay done = stay("101", "كريمي علي", "1403/02/11", "7", true);
+    for (GuestStay *g : {&before, &elsewhere, &done})
+        service.saveStay(*g, [&](const GuestStay &other) { asked << other.id; return true; });
+    EXPECT_EQ(asked.size(), 2);
+
+    // A guest who came before the year's turn stays listed, and is checked out in the new year.
+    GuestStay overYearEnd = stay("101", "كريمي علي", "1403/12/28", "9");
+    overYearEnd.dateOut.clear();
+    elsewhere.settled = true;
+    service.saveStay(elsewhere);
+    service.saveStay(overYearEnd);
+    session.fiscalYear = s("1404");
+    QVector<qint64> open;
+    for (const GuestStay &g : service.stays({false, {}, {}, {}, {}, t::kDateIn}))
+        open << g.id;
+    EXPECT_TRUE(open.contains(overYearEnd.id));
+    overYearEnd.dateOut = s("1404/01/03");
+    overYearEnd.settled = true;
+    service.saveStay(overYearEnd);
+    EXPECT_EQ(mainDb().scalar(s("SELECT SaleMali FROM Res_tblGuest WHERE IdGuest = ?"), {overYearEnd.id}).toInt(), 1403);
+    EXPECT_EQ(mainDb().scalar(s("SELECT chkTasviyeh FROM Res_tblGuest WHERE IdGuest = ?"), {overYearEnd.id}).toInt(), 1);
 }
 
 TEST_F(GuestHouseTest, ChargeListFiltersAndOrders)
@@ -315,7 +387,7 @@ TEST_F(GuestHouseTest, ReportSelectsAndSortsByTheBoxes)
     GuestStay c = stay("101", "كريمي علي", "1403/12/30", "7");
     GuestStay old = stay("101", "كريمي علي", "1402/06/01", "7");
     for (GuestStay *g : {&a, &b, &c, &old})
-        service.saveStay(*g);
+        service.saveStay(*g, shareAnyway);
     const QStringList sorts = GuestHouseService::reportSorts();
     using S = GuestReportFilter::Settled;
     struct Case {
@@ -367,8 +439,8 @@ TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
 
     GuestStay g1 = stay("101", "كريمي علي", "1403/02/10");
     GuestStay g2 = stay("102", "احمدی مريم", "1403/02/11", "9", true);
-    service.saveStay(g1);
-    service.saveStay(g2);
+    service.saveStay(g1, shareAnyway);
+    service.saveStay(g2, shareAnyway);
     GuestReportFilter sf{false, {}, {}, {}, {}, {}, {}, GuestReportFilter::Settled::Unsettled, GuestHouseService::reportSorts()[5]};
     GuestReportLayout stays(session, sf);
     const report::Document sd = report::run(stays);
@@ -384,7 +456,7 @@ TEST_F(GuestHouseTest, NameOrdersFollowThePersianAlphabet)
     GuestHouseService service(session);
     for (const char *name : {"تينا", "پرويز", "بهرام"}) {
         GuestStay g = stay("101", name, "1403/02/10");
-        service.saveStay(g);
+        service.saveStay(g, shareAnyway);
         GuestCharge c = charge("1403/02/10", "1000");
         c.name = s(name);
         service.saveCharge(c);

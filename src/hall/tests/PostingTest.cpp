@@ -2,6 +2,7 @@
 #include "hall/core/Contracts.h"
 #include "hall/core/HallTexts.h"
 #include "hall/core/Receipts.h"
+#include "hall/core/ServiceCatalogue.h"
 #include "hall/core/TimeSlots.h"
 #include "hall/tests/HallTestBase.h"
 
@@ -26,6 +27,7 @@ protected:
         HallTest::SetUp();
         numbering(false, true);
         HallAccountCodes codes;
+        codes.codes[6] = s("2050001");           // deposits
         codes.codes[8] = s("4010001");           // contract total: general and subsidiary
         codes.codes[9] = s("1010002000123");     // cash and bank: down to the detail
         codes.codes[10] = s("1030001");
@@ -56,7 +58,7 @@ protected:
         c.menuAmount = 1000000;
         c.chargeVat = true;
         c.deposit = deposit;
-        ContractService(session).save(c);
+        ContractService(session).save(c, [](const QVector<SlotClash> &) { return true; }); // many bookings of one slot
         for (double amount : receipts) {
             Receipt r;
             r.contractId = c.id;
@@ -100,7 +102,7 @@ protected:
     qint64 partyId = 0;
 };
 
-TEST_F(PostingTest, TheVoucherBalancesWhateverWasPaid)
+TEST_F(PostingTest, TheVoucherBalancesWhateverWasPaidAndCountsTheDepositOnce)
 {
     struct Case {
         const char *name;
@@ -109,10 +111,10 @@ TEST_F(PostingTest, TheVoucherBalancesWhateverWasPaid)
         double cash;
         std::optional<std::pair<double, double>> rest; // slot 12: debit, credit
     } cases[] = {
-        {"remaining above zero", 100000, {200000, 300000}, 600000, std::pair{490000.0, 0.0}},
-        {"paid exactly", 90000, {1000000}, 1090000, std::nullopt},
+        {"remaining above zero", 100000, {200000, 300000}, 500000, std::pair{490000.0, 0.0}},
+        {"paid exactly", 90000, {1000000}, 1000000, std::nullopt},
         {"nothing paid", 0, {}, 0, std::pair{1090000.0, 0.0}},
-        {"paid over", 500000, {700000}, 1200000, std::pair{0.0, 110000.0}},
+        {"paid over", 500000, {700000}, 700000, std::pair{0.0, 110000.0}},
     };
     int expectedNumber = 0;
     for (const Case &k : cases) {
@@ -121,8 +123,9 @@ TEST_F(PostingTest, TheVoucherBalancesWhateverWasPaid)
         const int number = ContractPosting(session).post(request(c, s("0")));
         EXPECT_EQ(number, ++expectedNumber) << k.name; // sequential numbering of the year
         const QVector<Row> r = rows(number);
-        ASSERT_EQ(r.size(), k.rest ? 3 : 2) << k.name;
-        // Cash and bank, down to the detail, on the party's floating code.
+        ASSERT_EQ(r.size(), 2 + (k.deposit > 0 ? 1 : 0) + (k.rest ? 1 : 0)) << k.name;
+        // Cash and bank, down to the detail, on the party's floating code:
+        // what the receipts brought into the cash box.
         EXPECT_EQ(r[0].number, 1);
         EXPECT_EQ(r[0].col + r[0].moeen + r[0].tafsili, s("1010002000123"));
         EXPECT_EQ(r[0].debit, k.cash) << k.name;
@@ -139,12 +142,20 @@ TEST_F(PostingTest, TheVoucherBalancesWhateverWasPaid)
             credit += row.credit;
         }
         EXPECT_EQ(debit, credit) << k.name;
+        int next = 2;
+        if (k.deposit > 0) {
+            // The deposit, which never passed through the cash box, on its own account.
+            EXPECT_EQ(r[next].col + r[next].moeen, s("2050001"));
+            EXPECT_EQ(r[next].debit, k.deposit) << k.name;
+            EXPECT_EQ(r[next].etf, s("000077"));
+            ++next;
+        }
         if (k.rest) {
-            EXPECT_EQ(r[2].number, 3);
-            EXPECT_EQ(r[2].col + r[2].moeen, s("1040001"));
-            EXPECT_EQ(r[2].debit, k.rest->first) << k.name;
-            EXPECT_EQ(r[2].credit, k.rest->second) << k.name;
-            EXPECT_EQ(r[2].etf, s("000077"));
+            EXPECT_EQ(r[next].number, next + 1);
+            EXPECT_EQ(r[next].col + r[next].moeen, s("1040001"));
+            EXPECT_EQ(r[next].debit, k.rest->first) << k.name;
+            EXPECT_EQ(r[next].credit, k.rest->second) << k.name;
+            EXPECT_EQ(r[next].etf, s("000077"));
         }
         const auto head = mainDb().row(s("SELECT TypeSanad, NoeSabt, SanadIsMovazeneh, DateSanad, DescriptionSanad, UserNewSanad "
                                          "FROM AccMaster WHERE YearWork = 1403 AND NumberSanad = ?"),
@@ -230,7 +241,66 @@ TEST_F(PostingTest, AContractIsPostedOnceEvenFromTwoWorkstations)
     // The other workstation still lists it, and posts from its stale list.
     EXPECT_EQ(refusalOf([&] { ContractPosting(other).post(request(c)); }), texts::kAlreadyPosted);
     EXPECT_EQ(count(s("AccMaster")), 1);
-    EXPECT_EQ(count(s("AccSubMaster")), 3);
+    EXPECT_EQ(count(s("AccSubMaster")), 4);
+}
+
+TEST_F(PostingTest, APostedContractKeepsItsPriceAndStateAndACancelledOneIsNotPosted)
+{
+    ContractRecord c = contract(100000, {200000});
+    const int number = ContractPosting(session).post(request(c));
+    c = *ContractService(session).load(c.id);
+    orderSettings(10, true); // the tax percent changed since
+
+    // Priced fields, its services and its cancellation are refused.
+    struct Case {
+        const char *name;
+        std::function<void(ContractRecord &)> change;
+        QString refusal;
+    } cases[] = {
+        {"menu", [](ContractRecord &x) { x.menuAmount = 1500000; }, texts::kPostedPriceFixed},
+        {"deposit", [](ContractRecord &x) { x.deposit = 0; }, texts::kPostedPriceFixed},
+        {"discount", [](ContractRecord &x) { x.customerDiscount = 10000; }, texts::kPostedPriceFixed},
+        {"tax", [](ContractRecord &x) { x.chargeVat = false; }, texts::kPostedPriceFixed},
+        {"cancelled", [](ContractRecord &x) { x.status = Cancelled; }, texts::kPostedNoCancel},
+    };
+    for (const Case &k : cases) {
+        ContractRecord edited = c;
+        k.change(edited);
+        EXPECT_EQ(refusalOf([&] { ContractService(session).save(edited); }), k.refusal) << k.name;
+    }
+    ContractServiceLine line;
+    line.contractId = c.id;
+    line.code = 1;
+    line.total = 50000;
+    EXPECT_EQ(refusalOf([&] { ContractServices(session).save(line); }), texts::kPostedPriceFixed);
+
+    // Its texts may change; the amounts stay as posted, whatever the user's percent.
+    ContractRecord remarks = c;
+    remarks.remarks = s("سالن بالا");
+    remarks.status = Performed;
+    ContractService(session).save(remarks);
+    ContractRecord stored = *ContractService(session).load(c.id);
+    EXPECT_EQ(stored.remarks, s("سالن بالا"));
+    EXPECT_EQ(stored.amounts.payable, 1090000);
+    EXPECT_EQ(stored.amounts.vat, 90000);
+    EXPECT_TRUE(stored.posted);
+    EXPECT_EQ(stored.voucherNumber, number);
+
+    // A cancelled contract is no income.
+    ContractRecord cancelled = contract(0);
+    cancelled.status = Cancelled;
+    ContractService(session).save(cancelled);
+    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(cancelled, s("2"))); }), texts::kPostCancelled);
+    EXPECT_FALSE(ContractService(session).load(cancelled.id)->posted);
+
+    // A deposit needs the deposit account set; a contract without one does not.
+    HallAccountCodes codes = HallAccountCodeStore(session).load();
+    codes.codes[6].clear();
+    HallAccountCodeStore(session).save(codes);
+    const ContractRecord withDeposit = contract(50000), without = contract(0);
+    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(withDeposit, s("3"))); }), texts::kPostSlotsMissing);
+    EXPECT_NO_THROW(ContractPosting(session).post(request(without, s("3"))));
+    EXPECT_EQ(count(s("AccMaster")), 2);
 }
 
 TEST_F(PostingTest, PrepareFollowsTheYearsNumbering)

@@ -4,6 +4,8 @@
 #include "hall/printouts/HallLayouts.h"
 #include "hall/tests/HallTestBase.h"
 
+#include "common/core/Numbers.h"
+
 #include "app/shell/ScreenPresenter.h"
 #include "common/report/Engine.h"
 #include "common/report/PreviewWindow.h"
@@ -121,6 +123,29 @@ TEST_F(PrintoutsTest, EveryContractLayoutPrintsTheBoxesAsShownWithItsOwnDifferen
         EXPECT_EQ(pre.text(s("Label44")), s("پيش فاکتور برگزاري مراسم"));
         EXPECT_NE(doc.text(s("Label44")), pre.text(s("Label44")));
     }
+}
+
+// The received line is what the party paid, deposit included, whole and
+// grouped: the printed payable less it is the printed remainder.
+TEST_F(PrintoutsTest, TheReceivedLineCountsTheDepositSoThePrintedAmountsAddUp)
+{
+    ContractPrint p = print();
+    p.boxes[s("MablaqGhbelP")] = s("150,000,000");
+    p.boxes[s("MablaqPish")] = s("2,000,000");
+    p.boxes[s("MablaghDaryafti")] = s("130000000"); // as the form shows a stored receipt total
+    p.boxes[s("MablaqMandeh")] = s("18,000,000");
+    int checked = 0;
+    for (const char *layout : {"RepTalarQarar8", "RepTalarQarar9", "RepTalarQarar1", "RepTalarQarar3", "RepTalarQarar4", "RepTalarQarar7"}) {
+        SCOPED_TRACE(layout);
+        const auto doc = printed(s(layout), p);
+        if (!doc.printed(s("Label95")))
+            continue;
+        ++checked;
+        EXPECT_EQ(doc.text(s("Label95")), s("132,000,000"));
+        if (doc.printed(s("Field25")) && doc.printed(s("Field26")))
+            EXPECT_EQ(leadingNumber(doc.text(s("Field25"))) - leadingNumber(doc.text(s("Label95"))), leadingNumber(doc.text(s("Field26"))));
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(PrintoutsTest, ServiceLinesAreNumberedInCodeOrderAndTotalledByThePlatform)

@@ -1,6 +1,7 @@
 #include "hall/core/Contracts.h"
 #include "hall/core/HallTexts.h"
 #include "hall/core/Receipts.h"
+#include "hall/core/ServiceCatalogue.h"
 #include "hall/tests/HallTestBase.h"
 
 #include "cash/core/Texts.h"
@@ -18,16 +19,21 @@ protected:
     void SetUp() override
     {
         HallTest::SetUp();
+        ContractRecord c = draft(QStringLiteral("تالار يك"), 10000000, 1000000);
+        contractId = ContractService(session).save(c);
+    }
+    static ContractRecord draft(const QString &hall, double menu, double deposit)
+    {
         ContractRecord c;
         c.signDate = QStringLiteral("1403/02/01");
         c.runDate = QStringLiteral("1403/03/15");
         c.party = QStringLiteral("علي رضايي");
         c.partyCode = 12;
-        c.hall = QStringLiteral("تالار يك");
+        c.hall = hall;
         c.menu = QStringLiteral("منوي طلايي");
-        c.menuAmount = 10000000;
-        c.deposit = 1000000;
-        contractId = ContractService(session).save(c);
+        c.menuAmount = menu;
+        c.deposit = deposit;
+        return c;
     }
     Receipt receipt(double amount) const
     {
@@ -114,10 +120,55 @@ TEST_F(ReceiptsTest, ChecksAndRights)
     EXPECT_EQ(count(QStringLiteral("Res_tblVariz")), 1);
 }
 
-// Random adds, corrections and deletions, some of which fail part-way
-// (no order settings: the recompute refuses after the receipt and deposit
-// were written; a party name too long for the column). Whatever happens,
-// the receipts, the contract's received amount and the deposits agree.
+// A payment is not a new price: a cashier with another VAT percent, or with
+// no order settings at all, records receipts and the signed payable stays;
+// a service added by that cashier is priced at the contract's own percent.
+TEST_F(ReceiptsTest, PaymentsAndServicesByOtherUsersKeepTheSignedPrice)
+{
+    ContractRecord c = draft(QStringLiteral("تالار دو"), 100000000, 5000000);
+    c.chargeVat = true;
+    const qint64 id = ContractService(session).save(c); // 9 %
+    ASSERT_EQ(ContractService(session).load(id)->amounts.payable, 109000000);
+
+    Session cashier = session;
+    cashier.userCode = 8;
+    cashier.userName = QStringLiteral("صندوقدار");
+    mainDb().insert(QStringLiteral("Res_tblSefareshSet"),
+                    {{QStringLiteral("R_Code"), 8}, {QStringLiteral("txtDarsadMaliyat"), 10}, {QStringLiteral("chkMaliyat"), 1}});
+    Session newcomer = session;
+    newcomer.userCode = 9; // no order settings row
+    Receipt first = receipt(20000000), second = receipt(30000000);
+    first.contractId = second.contractId = id;
+    ContractReceipts(cashier).save(first);
+    ContractReceipts(newcomer).save(second);
+    ContractRecord stored = *ContractService(session).load(id);
+    EXPECT_EQ(stored.amounts.vat, 9000000);
+    EXPECT_EQ(stored.amounts.payable, 109000000);
+    EXPECT_EQ(stored.received, 50000000);
+    EXPECT_EQ(stored.amounts.remaining, 109000000 - 5000000 - 50000000);
+    ContractReceipts(newcomer).remove(second.id);
+    EXPECT_EQ(ContractService(session).load(id)->amounts.remaining, 109000000 - 5000000 - 20000000);
+
+    HallService music{0, 5, QStringLiteral("موسيقي"), 1000000, false, false, true};
+    ServiceCatalogue(session).save(music);
+    ContractServiceLine line;
+    line.contractId = id;
+    line.code = 5;
+    line.name = music.name;
+    line.count = 1;
+    line.unitPrice = line.total = 1000000;
+    ContractServices(cashier).save(line);
+    stored = *ContractService(session).load(id);
+    EXPECT_EQ(stored.amounts.servicesTotal, 1000000);
+    EXPECT_EQ(stored.amounts.vat, 9090000); // 9 % of 101,000,000, not 10 %
+    EXPECT_EQ(stored.amounts.payable, 110090000);
+    EXPECT_EQ(stored.amounts.remaining, 110090000 - 5000000 - 20000000);
+}
+
+// Random adds, corrections and deletions, some of which fail part-way (a
+// party name too long for the column, after the deposit was written), some
+// by a user without order settings. Whatever happens, the receipts, the
+// contract's received amount and the deposits agree.
 TEST_F(ReceiptsTest, ReceiptsContractAndLedgerAgreeThroughFailures)
 {
     ContractReceipts receipts(session);
@@ -161,7 +212,7 @@ TEST_F(ReceiptsTest, ReceiptsContractAndLedgerAgreeThroughFailures)
             << step;
         ASSERT_EQ(count(QStringLiteral("Res_tblVariz")), count(QStringLiteral("Tal_CurQTalar"))) << step;
     }
-    EXPECT_GT(failures, 3);
+    EXPECT_GT(failures, 1);
 }
 
 } // namespace

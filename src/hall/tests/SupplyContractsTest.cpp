@@ -74,6 +74,10 @@ TEST_F(SupplyContractsTest, RefusalsInOrderWriteNothing)
     const std::pair<std::function<void(SupplyContract &)>, const char *> cases[] = {
         {[](SupplyContract &c) { c.from.clear(); }, "تاريخ شروع قرارداد مورد نظر را تعيين نماييد"},
         {[](SupplyContract &c) { c.to.clear(); }, "تاريخ پايان قرارداد مورد نظر را تعيين نماييد"},
+        {[](SupplyContract &c) { c.from = s("abcd"); }, "فرمت تاريخ وارد شده اشتباه مي\u200Cباشد"},
+        {[](SupplyContract &c) { c.to = s("9999/99/99"); }, "فرمت تاريخ وارد شده اشتباه مي\u200Cباشد"},
+        {[](SupplyContract &c) { c.to = s("1404/12/30"); }, "فرمت تاريخ وارد شده اشتباه مي\u200Cباشد"}, // 1404 is no leap year
+        {[](SupplyContract &c) { c.from = s("1403/06/01"), c.to = s("1403/05/31"); }, "تاريخ پايان قرارداد نمي تواند قبل از تاريخ شروع آن باشد"},
         {[](SupplyContract &c) { c.closed = true; }, "قرارداد جديد نبايد تيک مربوط به گزينه قرارداد خاتمه يافته را داشته باشد"},
         {[](SupplyContract &c) { c.name.clear(); }, "شرکت و يا نوع مشتري مورد نظر را تعيين نماييد"},
         {[](SupplyContract &c) { c.hour = s("12:60"); }, "فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"},

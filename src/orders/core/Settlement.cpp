@@ -20,15 +20,18 @@ struct Stored {
     QString terminal; // ZamanSefaresh
 };
 
-Stored readForWrite(const db::Database &main, qint64 id)
+Stored readForWrite(const db::Database &main, qint64 id, bool refuseFinal = true)
 {
-    QString sql = s("SELECT CurTotal, CurDaryafti, CurEtebari, CurBaghi, ChkTasvieh, NumberSefaresh, DateSefaresh, ZamanSefaresh "
+    QString sql = s("SELECT CurTotal, CurDaryafti, CurEtebari, CurBaghi, ChkTasvieh, NumberSefaresh, DateSefaresh, ZamanSefaresh, Ghatee "
                     "FROM Res_tblSefaresh WHERE IdSefaresh = ?");
     if (main.engine() == db::Engine::Postgres)
         sql += s(" FOR UPDATE");
     const auto row = main.row(sql, {id});
     if (!row)
         throw UserRefusal(texts::kNothingToSettle);
+    // A final invoice belongs to a closed cash box: its money no longer moves.
+    if (refuseFinal && row->value(8).toInt() != 0)
+        throw UserRefusal(texts::kFinalNoEdit);
     Stored st;
     st.money = {row->value(0).toDouble(), row->value(1).toDouble(), row->value(2).toDouble(), row->value(3).toDouble(),
                 row->value(4).toInt() != 0};
@@ -85,7 +88,7 @@ void Settlement::checkRight() const
     m_session.access.require(kSettlementFeature, kSettleLevel, texts::kNoSettleRight);
 }
 
-InvoiceMoney Settlement::money(qint64 invoiceId) const { return readForWrite(m_session.main(), invoiceId).money; }
+InvoiceMoney Settlement::money(qint64 invoiceId) const { return readForWrite(m_session.main(), invoiceId, false).money; }
 
 InvoiceMoney Settlement::settle(qint64 invoiceId) const
 {

@@ -131,21 +131,40 @@ QStringList CashBoxClosing::temporaryNumbers(const ClosingFilter &f) const
     return numbers;
 }
 
-int CashBoxClosing::settleOpen(const QString &dateFrom, const QString &dateTo, const QString &customerCode) const
+CashBoxClosing::OpenOrders CashBoxClosing::openOrders(const QString &dateFrom, const QString &dateTo, const QString &customerCode) const
 {
-    const db::Database &main = m_session.main();
-    const orders::Settlement settlement(m_session);
-    db::Transaction t(main);
-    // Read under the lock, so an order another workstation settles meanwhile is not settled twice.
-    db::lockTable(main, QStringLiteral("Res_tblSefaresh"));
-    QString sql = QStringLiteral("SELECT IdSefaresh FROM Res_tblSefaresh WHERE COALESCE(ChkTasvieh, 0) = 0 AND DateSefaresh BETWEEN ? AND ?");
+    QString sql = QStringLiteral("SELECT IdSefaresh, CurBaghi FROM Res_tblSefaresh WHERE COALESCE(ChkTasvieh, 0) = 0 "
+                                 "AND COALESCE(Ghatee, 0) = 0 AND DateSefaresh BETWEEN ? AND ?");
     QVariantList params{dateFrom, dateTo};
     if (!customerCode.isEmpty()) {
         sql += QStringLiteral(" AND CodeMoshtari = ?");
         params << leadingNumber(customerCode);
     }
+    OpenOrders out;
+    for (const QSqlRecord &r : m_session.main().rows(sql + QStringLiteral(" ORDER BY DateSefaresh, NumberSefaresh, IdSefaresh"), params)) {
+        out.ids << r.value(0).toLongLong();
+        out.owed += r.value(1).toDouble();
+    }
+    return out;
+}
+
+int CashBoxClosing::settleOpen(const OpenOrders &asked) const
+{
+    if (asked.ids.isEmpty())
+        return 0;
+    const db::Database &main = m_session.main();
+    const orders::Settlement settlement(m_session);
+    db::Transaction t(main);
+    // Read under the lock: an order settled or closed meanwhile is left alone.
+    db::lockTable(main, QStringLiteral("Res_tblSefaresh"));
+    QVariantList params;
+    for (qint64 id : asked.ids)
+        params << id;
     int settled = 0;
-    for (const QSqlRecord &r : main.rows(sql + QStringLiteral(" ORDER BY DateSefaresh, NumberSefaresh, IdSefaresh"), params)) {
+    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT IdSefaresh FROM Res_tblSefaresh WHERE COALESCE(ChkTasvieh, 0) = 0 "
+                                                        "AND COALESCE(Ghatee, 0) = 0 AND IdSefaresh IN (")
+                                             + marks(asked.ids.size()) + QStringLiteral(") ORDER BY DateSefaresh, NumberSefaresh, IdSefaresh"),
+                                         params)) {
         settlement.settle(r.value(0).toLongLong());
         ++settled;
     }
@@ -195,7 +214,7 @@ ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString
         idParams << id;
     // Orders still temporary, in the list's order.
     QHash<qint64, QSqlRecord> stillOpen;
-    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT IdSefaresh, CodeMoshtari, CurEtebari FROM Res_tblSefaresh "
+    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT IdSefaresh, CodeMoshtari, CurBaghi FROM Res_tblSefaresh "
                                                         "WHERE COALESCE(Ghatee, 0) = 0 AND IdSefaresh IN (")
                                              + marks(ids.size()) + u')',
                                          idParams))
@@ -332,8 +351,10 @@ ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString
     // --- the orders and their customers' credit -------------------------------
     main.exec(QStringLiteral("UPDATE Res_tblSefaresh SET Ghatee = 1, TypeSabt = ? WHERE COALESCE(Ghatee, 0) = 0 AND IdSefaresh") + openIn,
               QVariantList{txt::kFinal} + openParams);
-    // The credit part of each order, in the list's order, lowers its customer's
-    // allotted credit, never below 0; a customer with none is left alone.
+    // What each order left owing - drawn on the customer's credit - lowers,
+    // in the list's order, the customer's allotted credit, never below 0; a
+    // customer with none is left alone. A card payment (CurEtebari) is money
+    // received, not credit.
     QMap<qint64, QVector<double>> charges;
     for (qint64 id : open) {
         const QSqlRecord &r = stillOpen[id];

@@ -73,15 +73,23 @@ public:
     // so a second run never counts an order twice. With a request, the
     // consumption document of their dishes is written first, dated
     // `endDate`; every check that can refuse runs before the first write.
-    // Lowers each customer's allotted credit by the orders' credit parts.
+    // Lowers each customer's allotted credit by what the orders left owing.
     ClosingResult finalise(const QVector<qint64> &ids, const QString &endDate,
                            const std::optional<ConsumptionRequest> &consumption) const;
 
-    // Settles every open order of the date range (of one customer when a
-    // code is given; any year, final or not) through the order core, in one
-    // transaction: each order's remainder is added to what it had received.
-    // Returns how many orders were settled.
-    int settleOpen(const QString &dateFrom, const QString &dateTo, const QString &customerCode) const;
+    // The temporary orders of the date range that still owe (of one
+    // customer when a code is given; any year), and what they owe: what the
+    // settle button asks about. Final orders belong to a closed cash box.
+    struct OpenOrders {
+        QVector<qint64> ids;
+        double owed = 0;
+    };
+    OpenOrders openOrders(const QString &dateFrom, const QString &dateTo, const QString &customerCode) const;
+    // Settles in cash, through the order core and in one transaction, the
+    // orders of `asked` that are still open and temporary under the lock:
+    // each order's remainder is added to what it had received. Returns how
+    // many orders were settled.
+    int settleOpen(const OpenOrders &asked) const;
 
     // The agent typed in the agent box: the active party's shown name.
     std::optional<QString> agentName(const QString &code) const;

@@ -268,6 +268,12 @@ inline const QString kFinalised = QStringLiteral("قطعي کردن اسناد �
 inline const QString kIssueVoucher = QStringLiteral("صدور سند حسابداري");
 inline const QString kSettleButton = QStringLiteral("تسويه كردن");
 inline const QString kSettleDone = QStringLiteral("عمليات تسويه به پايان رسيد");
+// ours: the settle button says what it will do before it does it.
+inline const QString kSettleAskCount = QStringLiteral("تعداد ");
+inline const QString kSettleAskAmount = QStringLiteral(" سفارش موقت تسويه نشده به مبلغ ");
+inline const QString kSettleAskEnd = QStringLiteral(" ريال به صورت نقدي تسويه مي شود. آيا اطمينان داريد؟");
+// ours: a finalising run that found every listed order final already.
+inline const QString kNothingFinalised = QStringLiteral("همه اسناد انتخاب شده قبلا قطعي شده اند؛ هيچ سندي قطعي نشد");
 inline const QString kCleanupCaption = QStringLiteral("مديريت فاکتورها");
 inline const QString kConfirmDeleteInvoices = QStringLiteral("آيا از حذف فاکتورهاي انتخابي اطمينان داريد؟");
 inline const QString kCleanupDone = QStringLiteral("عمليات با موفقيت به پايان رسيد");

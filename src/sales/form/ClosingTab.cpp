@@ -1,4 +1,5 @@
 #include "sales/form/ClosingTab.h"
+#include "common/core/Money.h"
 #include "common/calendar/DateCheck.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -196,6 +197,8 @@ void ClosingTab::load()
     const SalesLookups l = SalesList(m_session).lookups();
     cmbGhSandogh->addItems(l.cashBoxes);
     cmbGhSandogh->setCurrentIndex(-1);
+    cmbGhServ->addItems(l.workGroups); // orders store their work group's name as the serve place
+    cmbGhServ->setCurrentIndex(-1);
     cmbAnbarName->addItems(closing.warehouseNames());
     cmbAnbarName->setCurrentIndex(-1);
     runFilter(true);
@@ -295,7 +298,10 @@ void ClosingTab::finalise()
     // Goods the warehouse lacks were left out of the document; said after it is written.
     for (const QString &m : r.unknownGoods)
         ui::Messages::refuse(m);
-    ui::Messages::info(request ? txt::kFinalisedWithDocument : txt::kFinalised);
+    if (r.finalised == 0)
+        ui::Messages::warning(txt::kNothingFinalised);
+    else
+        ui::Messages::info(request ? txt::kFinalisedWithDocument : txt::kFinalised);
     runFilter(true);
 }
 
@@ -346,8 +352,18 @@ void ClosingTab::pickCustomer()
 
 void ClosingTab::settle()
 {
-    // The closing list stays as it is: settling works on its own selection.
-    const int settled = CashBoxClosing(m_session).settleOpen(txtGhDateAz->text(), txtGhDateTa->text(), cmbCodeG->text());
+    // The closing list stays as it is: settling works on its own selection,
+    // and settles only what the user was told of.
+    const CashBoxClosing closing(m_session);
+    const CashBoxClosing::OpenOrders open = closing.openOrders(txtGhDateAz->text(), txtGhDateTa->text(), cmbCodeG->text());
+    if (open.ids.isEmpty()) {
+        ui::Messages::warning(txt::kClosingNothingFound);
+        return;
+    }
+    if (!ui::Messages::question(txt::kSettleAskCount + QString::number(open.ids.size()) + txt::kSettleAskAmount + formatAmount(open.owed) +
+                                txt::kSettleAskEnd))
+        return;
+    const int settled = closing.settleOpen(open);
     if (settled == 0) {
         ui::Messages::warning(txt::kClosingNothingFound);
         return;

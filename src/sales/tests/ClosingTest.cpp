@@ -142,26 +142,32 @@ TEST_F(ClosingTest, ListSelectsByEveryFieldAndEveryYear)
     EXPECT_ANY_THROW(CashBoxClosing closing(session));
 }
 
-TEST_F(ClosingTest, FinalisingLowersCreditOnceAndNeverBelowZero)
+TEST_F(ClosingTest, FinalisingLowersCreditByWhatWasLeftOwingOnceAndNeverBelowZero)
 {
     mainDb().insert(s(u"Res_tblMoshtari"), {{s(u"NumberEshterak"), 700}, {s(u"EtebarTakhsisi"), 100}});
     mainDb().insert(s(u"Res_tblMoshtari"), {{s(u"NumberEshterak"), 800}, {s(u"EtebarTakhsisi"), 0}});
+    mainDb().insert(s(u"Res_tblMoshtari"), {{s(u"NumberEshterak"), 900}, {s(u"EtebarTakhsisi"), 1000000}});
     mainDb().exec(s(u"UPDATE Res_tblMoshtari SET EtebarTakhsisi = 50000 WHERE NumberEshterak = 500"));
-    const qint64 a = order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 700}, {s(u"CurEtebari"), 60}}, {});
-    const qint64 b = order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 700}, {s(u"CurEtebari"), 60}}, {});
-    order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 800}, {s(u"CurEtebari"), 60}}, {});
+    const qint64 a = order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 700}, {s(u"CurTotal"), 60}, {s(u"CurBaghi"), 60}}, {});
+    const qint64 b = order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 700}, {s(u"CurTotal"), 60}, {s(u"CurBaghi"), 60}}, {});
+    order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 800}, {s(u"CurTotal"), 60}, {s(u"CurBaghi"), 60}}, {});
+    // Paid in full, by card: nothing was drawn on credit.
+    order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 900}, {s(u"CurTotal"), 272500}, {s(u"CurEtebari"), 272500},
+           {s(u"ChkTasvieh"), 1}},
+          {});
     const QVector<qint64> ids = listed(range());
-    ASSERT_EQ(ids.size(), 6);
+    ASSERT_EQ(ids.size(), 7);
     const ClosingResult r = CashBoxClosing(session).finalise(ids, s(u"1403/02/03"), std::nullopt);
-    EXPECT_EQ(r.finalised, 6);
+    EXPECT_EQ(r.finalised, 7);
     EXPECT_FALSE(r.documentNumber);
     auto credit = [&](int customer) {
         return mainDb().scalar(s(u"SELECT EtebarTakhsisi FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {customer}).toDouble();
     };
-    // The credit falls by each order's card part: 100 - 60 = 40, then 0.
+    // The credit falls by what each order left owing: 100 - 60 = 40, then 0.
     EXPECT_DOUBLE_EQ(credit(700), 0);
     EXPECT_DOUBLE_EQ(credit(800), 0);
-    EXPECT_DOUBLE_EQ(credit(500), 10000); // 50,000 less invoice 1's 40,000
+    EXPECT_DOUBLE_EQ(credit(900), 1000000);
+    EXPECT_DOUBLE_EQ(credit(500), 50000); // invoice 1 was paid: 60,000 cash and 40,000 card
     EXPECT_EQ(mainDb().scalar(s(u"SELECT TypeSabt FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {a}).toString(), txt::kFinal);
     // A second run over the same list (another workstation's stale list) changes nothing.
     mainDb().exec(s(u"UPDATE Res_tblMoshtari SET EtebarTakhsisi = 100 WHERE NumberEshterak = 700"));
@@ -255,33 +261,50 @@ TEST_F(ClosingTest, EveryRefusalComesBeforeAnyWrite)
     }
 }
 
-TEST_F(ClosingTest, SettlingAddsTheRemainderToWhatWasReceived)
+TEST_F(ClosingTest, SettlingAddsTheRemainderToWhatWasReceivedAndLeavesFinalOrdersAlone)
 {
-    // Part paid: 300 of 1,000 received, 700 open; a final order still open counts too.
+    // Part paid: 300 of 1,000 received, 700 open; a final order still open belongs to a closed cash box.
     const qint64 part = order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 700}, {s(u"CurTotal"), 1000},
-                               {s(u"CurDaryafti"), 300}, {s(u"CurBaghi"), 700}, {s(u"Ghatee"), 1}},
+                               {s(u"CurDaryafti"), 300}, {s(u"CurBaghi"), 700}},
                               {});
+    const qint64 closed = order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 700}, {s(u"CurTotal"), 500},
+                                 {s(u"CurBaghi"), 500}, {s(u"Ghatee"), 1}},
+                                {});
     auto money = [&](qint64 id) {
         const auto r = mainDb().row(s(u"SELECT CurDaryafti, CurBaghi, ChkTasvieh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
         return std::tuple{r->value(0).toDouble(), r->value(1).toDouble(), r->value(2).toInt()};
     };
+    auto open = [&](const QString &customer) { return CashBoxClosing(session).openOrders(s(u"1403/02/01"), s(u"1403/02/03"), customer); };
     session.access.setLevel(kSalesFeature, 2);
-    EXPECT_ANY_THROW(CashBoxClosing(session).settleOpen(s(u"1403/02/01"), s(u"1403/02/03"), QString()));
+    EXPECT_ANY_THROW(CashBoxClosing(session).settleOpen(open(QString())));
     // The view level lists; settling writes, which needs the edit level.
     session.access.setLevel(kSalesFeature, 3);
-    EXPECT_ANY_THROW(CashBoxClosing(session).settleOpen(s(u"1403/02/01"), s(u"1403/02/03"), QString()));
+    EXPECT_ANY_THROW(CashBoxClosing(session).settleOpen(open(QString())));
     EXPECT_EQ(money(part), std::tuple(300.0, 700.0, 0));
     session.access.setLevel(kSalesFeature, 4);
-    EXPECT_EQ(CashBoxClosing(session).settleOpen(s(u"1403/02/01"), s(u"1403/02/03"), QStringLiteral("700")), 1);
+    const CashBoxClosing::OpenOrders of700 = open(QStringLiteral("700"));
+    EXPECT_EQ(of700.ids, QVector<qint64>{part});
+    EXPECT_DOUBLE_EQ(of700.owed, 700);
+    EXPECT_EQ(CashBoxClosing(session).settleOpen(of700), 1);
     EXPECT_EQ(money(part), std::tuple(1000.0, 0.0, 1));
+    EXPECT_EQ(money(closed), std::tuple(0.0, 500.0, 0));
     EXPECT_EQ(money(id2), std::tuple(0.0, 45000.0, 0)); // another customer's order is left open
-    EXPECT_EQ(CashBoxClosing(session).settleOpen(s(u"1403/02/01"), s(u"1403/02/03"), QString()), 1);
+    // Only what the question named is settled: an order closed since is left alone.
+    const CashBoxClosing::OpenOrders all = open(QString());
+    EXPECT_EQ(all.ids, QVector<qint64>{id2});
+    EXPECT_DOUBLE_EQ(all.owed, 45000);
+    mainDb().exec(s(u"UPDATE Res_tblSefaresh SET Ghatee = 1 WHERE IdSefaresh = ?"), {id2});
+    EXPECT_EQ(CashBoxClosing(session).settleOpen(all), 0);
+    EXPECT_EQ(money(id2), std::tuple(0.0, 45000.0, 0));
+    mainDb().exec(s(u"UPDATE Res_tblSefaresh SET Ghatee = 0 WHERE IdSefaresh = ?"), {id2});
+    EXPECT_EQ(CashBoxClosing(session).settleOpen(all), 1);
     EXPECT_EQ(money(id2), std::tuple(45000.0, 0.0, 1));
-    EXPECT_EQ(CashBoxClosing(session).settleOpen(s(u"1403/02/01"), s(u"1403/02/03"), QString()), 0);
+    EXPECT_TRUE(open(QString()).ids.isEmpty());
 }
 
 TEST_F(ClosingTest, ClosingTabWarnsWithoutAListAndFinalisesTheShownList)
 {
+    mainDb().insert(s(u"Res_GroupWork"), {{s(u"GroupName"), s(u"سالن")}});
     FrmReportForosh form(session, 1);
     ClosingTab *tab = form.closing;
     ASSERT_NE(tab, nullptr);
@@ -317,10 +340,38 @@ TEST_F(ClosingTest, ClosingTabWarnsWithoutAListAndFinalisesTheShownList)
     tab->cmbCodeG->setText(QStringLiteral("600"));
     tab->lookUpCustomer();
     EXPECT_EQ(tab->cmbNameG->text(), QString()); // customer 600 has no last name
-    tab->cmdTasviyeh->click();
-    EXPECT_EQ(messages.lastText(), txt::kSettleDone);
+    // Customer 600's invoice 2 is final now: only a temporary order of the
+    // range is settled, after a question saying how many and how much.
     tab->cmdTasviyeh->click();
     EXPECT_EQ(messages.lastText(), txt::kClosingNothingFound);
+    const qint64 later = order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 600}, {s(u"CurTotal"), 1250000},
+                                {s(u"CurBaghi"), 1250000}},
+                               {});
+    auto owed = [&](qint64 id) { return mainDb().scalar(s(u"SELECT CurBaghi FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(); };
+    messages.answerNext(false);
+    tab->cmdTasviyeh->click();
+    EXPECT_EQ(messages.lastText(), txt::kSettleAskCount + QStringLiteral("1") + txt::kSettleAskAmount + QStringLiteral("1,250,000") +
+                                       txt::kSettleAskEnd);
+    EXPECT_EQ(owed(later), 1250000);
+    tab->cmdTasviyeh->click();
+    EXPECT_EQ(messages.lastText(), txt::kSettleDone);
+    EXPECT_EQ(owed(later), 0);
+    EXPECT_EQ(owed(id2), 45000);
+
+    // Finalising a list whose orders are all final already says nothing was finalised.
+    mainDb().exec(s(u"UPDATE Res_tblSefaresh SET Ghatee = 1"));
+    tab->chkGhGhatee->setChecked(true);
+    tab->cmdFillter->click();
+    ASSERT_FALSE(tab->shownList().orders.isEmpty());
+    tab->cmdGhGhatee->click();
+    EXPECT_EQ(messages.lastText(), txt::kNothingFinalised);
+
+    // The serve-place box offers the work groups the orders store, so one serve place can be closed.
+    const int hall = tab->cmbGhServ->findText(s(u"سالن"));
+    ASSERT_NE(hall, -1);
+    tab->cmbGhServ->setCurrentIndex(hall);
+    tab->cmdFillter->click();
+    EXPECT_EQ(tab->shownList().ids(), QVector<qint64>{id2});
 }
 
 } // namespace

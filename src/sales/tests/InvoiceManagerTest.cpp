@@ -226,6 +226,40 @@ TEST_F(InvoiceManagerTest, SettlingAddsTheRemainderAndUndoingNeedsASettledInvoic
     EXPECT_DOUBLE_EQ(money("CurBaghi", id3), 30000);
 }
 
+// A final invoice belongs to a closed cash box: neither the manager nor the
+// order core moves its money, whichever way it is asked.
+TEST_F(InvoiceManagerTest, AFinalInvoiceIsNeitherSettledNorUndoneNorPaidByCard)
+{
+    mainDb().exec(u("UPDATE Res_tblSefaresh SET Ghatee = 1 WHERE IdSefaresh IN (?, ?)"), {id1, id2});
+    const InvoiceManager manager(session);
+    const orders::Settlement core(session);
+    const struct {
+        const char *what;
+        std::function<void()> act;
+    } cases[] = {
+        {"manager settles an open one", [&] { manager.settle(id1); }},
+        {"manager pays an open one by card", [&] { manager.payByCard(id1, u("پوز ملت")); }},
+        {"manager opens the split", [&] { manager.checkSplit(id1); }},
+        {"manager undoes a settled one", [&] { manager.unsettle(id2); }},
+        {"core settles", [&] { core.settle(id1); }},
+        {"core pays by card", [&] { core.payByCard(id1, u("پوز ملت")); }},
+        {"core undoes", [&] { core.unsettle(id2); }},
+        {"core closes a split", [&] { core.closeSplit(id1, u("پوز ملت")); }},
+    };
+    for (const auto &c : cases) {
+        try {
+            c.act();
+            ADD_FAILURE() << c.what;
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), ot::kFinalNoEdit) << c.what;
+        }
+    }
+    EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 10000);
+    EXPECT_DOUBLE_EQ(money("CurDaryafti", id2), 20000);
+    EXPECT_EQ(money("ChkTasvieh", id2), 1);
+    EXPECT_EQ(splitRows(id1) + splitRows(id2), 0);
+}
+
 TEST_F(InvoiceManagerTest, ViewLevelMayNotSettleOrUndo)
 {
     for (int level : {2, 3}) {

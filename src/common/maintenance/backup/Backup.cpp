@@ -18,6 +18,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -216,6 +217,38 @@ BackupSources backupSources(const Session &session)
         if (!same->schemas.contains(database.schema()))
             same->schemas << database.schema();
     }
+    if (!session.connections.has(db::Role::Main) || session.connections.main().engine() != db::Engine::Postgres)
+        return sources;
+
+    // The roles the path table places beside the main schema, opened or not:
+    // a backup from a session that never opened the caller-ID data still holds it.
+    const db::Database &main = session.connections.main();
+    const QList<db::Role> shared{db::Role::Main, db::Role::Security, db::Role::CallerId, db::Role::Log, db::Role::Sms};
+    const QString mainName = db::defaultSchemaName(db::Role::Main);
+    if (main.schema().endsWith(mainName)) {
+        const QString prefix = main.schema().chopped(mainName.size());
+        QVariantList wanted;
+        QStringList marks;
+        for (db::Role role : shared) {
+            wanted << prefix + db::defaultSchemaName(role);
+            marks << QStringLiteral("?");
+        }
+        auto server = std::find_if(sources.servers.begin(), sources.servers.end(), [&](const BackupSources::PostgresServer &s) {
+            return s.schemas.contains(main.schema());
+        });
+        for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT schema_name FROM information_schema.schemata WHERE schema_name IN (") +
+                                                 marks.join(QLatin1Char(',')) + QStringLiteral(") ORDER BY schema_name"),
+                                             wanted))
+            if (server != sources.servers.end() && !server->schemas.contains(r.value(0).toString()))
+                server->schemas << r.value(0).toString();
+    }
+    for (db::Role role : shared) {
+        if (session.connections.has(role) && session.connections.get(role).engine() == db::Engine::Sqlite)
+            continue;
+        const QFileInfo file(DataFolder::file(db::defaultFileName(role)));
+        if (file.isFile())
+            sources.staleFiles << file.canonicalFilePath();
+    }
     return sources;
 }
 
@@ -259,6 +292,7 @@ BackupResult runBackup(const BackupSources &sources, const BackupRequest &reques
     const QString archiveAbsolute = archiveInfo.absoluteFilePath();
     const QString leftoverPrefix = archiveAbsolute + QStringLiteral(".part");
     const QSet<QString> live(sources.sqliteFiles.begin(), sources.sqliteFiles.end());
+    const QSet<QString> stale(sources.staleFiles.begin(), sources.staleFiles.end());
 
     // The files of the input, by the names they would take.
     QVector<Item> walked;
@@ -268,6 +302,8 @@ BackupResult runBackup(const BackupSources &sources, const BackupRequest &reques
         if (abs == archiveAbsolute || abs.startsWith(leftoverPrefix) || isSqliteSideFile(abs))
             return;
         const QString canonical = QFileInfo(disk).canonicalFilePath();
+        if (stale.contains(canonical))
+            return;
         walkedFiles.insert(canonical);
         const bool isLive = live.contains(canonical);
         walked.push_back({entry, abs, QDir::toNativeSeparators(abs), isLive || isSqliteFile(abs), isLive, -1});

@@ -43,7 +43,8 @@ struct BackupResult {
 };
 
 // The session's databases, read on the session's own thread so the backup
-// itself can run on another.
+// itself can run on another. On PostgreSQL every shared role's schema that
+// the server holds is dumped, whether this session opened it or not.
 struct BackupSources {
     struct PostgresServer {
         QString host;
@@ -55,6 +56,9 @@ struct BackupSources {
     };
     QStringList sqliteFiles; // live database files, canonical paths
     QVector<PostgresServer> servers;
+    // SQLite files of the shared roles left in the data folder from before
+    // the move to PostgreSQL: stale copies, never packed.
+    QStringList staleFiles;
 };
 BackupSources backupSources(const Session &session);
 

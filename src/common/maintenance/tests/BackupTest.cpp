@@ -3,6 +3,7 @@
 #include "common/maintenance/Texts.h"
 #include "common/maintenance/backup/Backup.h"
 #include "common/maintenance/backup/FrmZip.h"
+#include "common/db/Schema.h"
 #include "common/maintenance/schema/UpgradeSteps.h"
 #include "common/testing/TestDatabase.h"
 
@@ -461,6 +462,51 @@ TEST_F(BackupTest, OnePostgresDumpHoldsEverySharedSchemaAndRestoresIntoAFreshDat
     count.start(u"psql"_s, {u"-At"_s, u"-c"_s, u"SELECT COUNT(*) FROM %1.res_tblghaza"_s.arg(mainDb().schema()), target.toString()});
     ASSERT_TRUE(count.waitForFinished(30000));
     EXPECT_EQ(count.readAllStandardOutput().trimmed(), QByteArray("1"));
+    mainDb().exec(u"DROP DATABASE %1"_s.arg(fresh));
+}
+
+// A session that never opened the caller-ID data (a fresh login that made
+// no call) still backs it up, and a Restaurant.db left from the SQLite days
+// is not packed as if it were the data.
+TEST_F(BackupTest, APostgresBackupOfAFreshSessionHoldsTheCallerIdRowsAndNoStaleFiles)
+{
+    if (mainDb().engine() != db::Engine::Postgres)
+        GTEST_SKIP() << "PostgreSQL only";
+    if (QStandardPaths::findExecutable(u"psql"_s).isEmpty())
+        GTEST_SKIP() << "no psql";
+    {
+        db::Database callerId = openAnother(db::Role::CallerId); // another workstation's
+        db::SchemaRegistry::instance().prepare(callerId);
+        callerId.insert(u"Res_CallerIDSave"_s, {{u"TelNumber"_s, u"09120000001"_s}, {u"R_FactorDate"_s, u"1403/02/02"_s}});
+        callerId.insert(u"Res_CallerIDSave"_s, {{u"TelNumber"_s, u"09120000002"_s}, {u"R_FactorDate"_s, u"1403/02/02"_s}});
+        callerId.close();
+    }
+    ASSERT_FALSE(session.connections.has(db::Role::CallerId));
+    writeMarkerDatabase(u"Restaurant.db"_s);
+    writeMarkerDatabase(u"old/Restaurant.db"_s); // a copy the user keeps is the user's file
+
+    runBackup(session, request());
+    const QStringList entries = archive::zipEntries(archivePath);
+    EXPECT_FALSE(entries.contains(u"Restaurant.db"_s)) << entries.join(u' ').toStdString();
+    EXPECT_TRUE(entries.contains(u"old/Restaurant.db"_s));
+
+    const QString file = saved(archive::zipEntry(archivePath, dumpEntry()), u"dump.sql"_s);
+    const QUrl server(qEnvironmentVariable("TARVELO_TEST_PG"));
+    const QString fresh = u"tarvelo_restore_cid_%1"_s.arg(QCoreApplication::applicationPid());
+    mainDb().exec(u"DROP DATABASE IF EXISTS %1"_s.arg(fresh));
+    mainDb().exec(u"CREATE DATABASE %1"_s.arg(fresh));
+    QUrl target = server;
+    target.setPath(u"/"_s + fresh);
+    target.setQuery(QString());
+    QProcess psql;
+    psql.start(u"psql"_s, {u"-v"_s, u"ON_ERROR_STOP=1"_s, u"--quiet"_s, u"--file"_s, file, target.toString()});
+    ASSERT_TRUE(psql.waitForFinished(60000));
+    EXPECT_EQ(psql.exitCode(), 0) << psql.readAllStandardError().toStdString();
+    QProcess count;
+    count.start(u"psql"_s, {u"-At"_s, u"-c"_s, u"SELECT COUNT(*) FROM %1.res_calleridsave"_s.arg(schemaPrefix + db::defaultSchemaName(db::Role::CallerId)),
+                            target.toString()});
+    ASSERT_TRUE(count.waitForFinished(30000));
+    EXPECT_EQ(count.readAllStandardOutput().trimmed(), QByteArray("2")) << count.readAllStandardError().toStdString();
     mainDb().exec(u"DROP DATABASE %1"_s.arg(fresh));
 }
 
