@@ -270,6 +270,10 @@ bool FrmAghsat::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_F7 && watched == txtDateVosol) {
+            cmdDateVosol->click();
+            return true;
+        }
         if (key == Qt::Key_F7 && (watched == DateNote || watched == DateAlarm || watched == TypeNote)) {
             (watched == DateNote ? cmdDateNote : watched == DateAlarm ? cmdDateAlarm : cmdTypeNote)->click();
             return true;
@@ -595,17 +599,18 @@ QWidget *FrmAghsat::buildLoans()
                               {QStringLiteral("MablaghBalabod"), loans::texts::kHeadEntrance, 1100},
                               {QStringLiteral("MablagheHarGhest"), loans::texts::kHeadEach, 1100},
                               {QStringLiteral("TedadAghsat"), loans::texts::kHeadCount, 1000},
-                              {QStringLiteral("txtDateAvalin"), loans::texts::kHeadStart, 1000}});
+                              {QStringLiteral("txtDateAvalin"), loans::texts::kHeadStart, 1300}});
     connect(GridAsnad, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (m_loanMode == Mode::Browse)
             ui::guarded(QStringLiteral(" "), [this, row] { showLoan(row); });
     });
     lists->addWidget(GridAsnad, 1);
     GridAghsat = ui::named(new QTableWidget(page), "GridAghsat");
-    ui::setupGrid(GridAghsat, {{QStringLiteral("DateGhestSub"), loans::texts::kHeadDue, 1000},
+    // Date columns are 1300 twips wide: 1000 cuts "yyyy/mm/dd" in the program's font.
+    ui::setupGrid(GridAghsat, {{QStringLiteral("DateGhestSub"), loans::texts::kHeadDue, 1300},
                                {QStringLiteral("MablaghHarGhestSub"), loans::texts::kHeadAmount, 1200},
                                {QStringLiteral("DescHarGhestSub"), loans::texts::kHeadDesc, 3600},
-                               {QStringLiteral("DateVosolGhestSub"), loans::texts::kHeadReceived, 1000}});
+                               {QStringLiteral("DateVosolGhestSub"), loans::texts::kHeadReceived, 1300}});
     lists->addWidget(GridAghsat, 2);
 
     // Receipts: the instalment chosen in the list (else the first not
@@ -632,6 +637,7 @@ QWidget *FrmAghsat::buildLoans()
     v->addStretch();
     scroll->setWidget(boxes);
     scroll->setMinimumWidth(boxes->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    txtDateVosol->installEventFilter(this); // F7: today's date
     connect(cmdDateVosol, &QPushButton::clicked, this, [this] {
         txtDateVosol->setText(calendar::todayJalali());
         txtDateVosol->setFocus();
@@ -657,10 +663,10 @@ QWidget *FrmAghsat::buildLoanReport()
     GridReport = ui::named(new QTableWidget(page), "GridReport");
     ui::setupGrid(GridReport, {{QStringLiteral("R_IDAghsat"), loans::texts::kHeadLoan, 900},
                                {QStringLiteral("txtTarafHesab"), loans::texts::kHeadParty, 2500},
-                               {QStringLiteral("DateGhestSub"), loans::texts::kHeadDue, 1000},
+                               {QStringLiteral("DateGhestSub"), loans::texts::kHeadDue, 1300},
                                {QStringLiteral("MablaghHarGhestSub"), loans::texts::kHeadAmount, 1200},
                                {QStringLiteral("DescHarGhestSub"), loans::texts::kHeadDesc, 3600},
-                               {QStringLiteral("DateVosolGhestSub"), loans::texts::kHeadReceived, 1000}});
+                               {QStringLiteral("DateVosolGhestSub"), loans::texts::kHeadReceived, 1300}});
     v->addWidget(GridReport, 1);
     // The two ticks exclude each other; neither lists every instalment.
     for (QCheckBox *tick : {chkVosol, chkNoVosol})
