@@ -58,8 +58,9 @@ BookHeading headingOf(const Session &session, const BookRequest &request, const 
 }
 } // namespace
 
-BookOutcome buildBook(const Session &session, const BookRequest &request)
+BookOutcome buildBook(const Session &session, const BookRequest &typed)
 {
+    BookRequest request = typed;
     BookOutcome out;
     try {
         requireBookRight(session.access, request.book, request.opener);

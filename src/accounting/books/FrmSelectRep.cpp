@@ -3,6 +3,7 @@
 #include "accounting/books/CodeBoxes.h"
 #include "accounting/books/FormTexts.h"
 #include "common/calendar/DateCheck.h"
+#include "common/calendar/Jalali.h"
 #include "common/export/Desktop.h"
 #include "common/report/Engine.h"
 #include "common/report/Output.h"
@@ -326,7 +327,7 @@ void FrmSelectRep::chooseRangeBy(RangeBy by)
         if (txtAzDate->text().isEmpty())
             txtAzDate->setText(m_session.fiscalYear + s("/01/01"));
         if (txtTaDate->text().isEmpty())
-            txtTaDate->setText(m_session.fiscalYear + s("/12/30"));
+            txtTaDate->setText(calendar::jalaliYearEnd(m_session.fiscalYear.toInt()));
     }
     (numbers ? static_cast<QWidget *>(cmbAzNumber) : txtAzDate)->setFocus();
 }
@@ -506,8 +507,14 @@ BookRequest FrmSelectRep::request() const
 
 BookOutcome FrmSelectRep::runBook()
 {
-    const BookRequest r = request();
-    if (const auto refusal = checkRange(r.range)) {
+    BookRequest r = request();
+    const auto refusal = checkRange(r.range);
+    if (r.range.by == RangeBy::Date && !refusal) {
+        // The boxes show the dates the report runs with.
+        txtAzDate->setText(r.range.from);
+        txtTaDate->setText(r.range.to);
+    }
+    if (refusal) {
         ui::Messages::refuse(refusal->message);
         if (refusal->focus == RangeRefusal::Field::From)
             (r.range.by == RangeBy::Number ? static_cast<QWidget *>(cmbAzNumber) : txtAzDate)->setFocus();

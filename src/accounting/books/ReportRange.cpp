@@ -1,5 +1,7 @@
 #include "accounting/books/ReportRange.h"
 #include "accounting/books/BooksTexts.h"
+#include "accounting/core/EntryChecks.h"
+#include "common/calendar/Jalali.h"
 #include "common/core/Numbers.h"
 
 namespace tarvelo::accounting::books {
@@ -10,7 +12,7 @@ QString s(const char *t) { return QString::fromLatin1(t); }
 
 QString ReportRange::yearStart() const { return QString::number(year) + s("/01/01"); }
 
-std::optional<RangeRefusal> checkRange(const ReportRange &range)
+std::optional<RangeRefusal> checkRange(ReportRange &range)
 {
     using Field = RangeRefusal::Field;
     if (range.by == RangeBy::Number) {
@@ -27,6 +29,11 @@ std::optional<RangeRefusal> checkRange(const ReportRange &range)
         return RangeRefusal{texts::kDatesMissing, Field::From};
     if (range.to.trimmed().isEmpty())
         return RangeRefusal{texts::kDatesMissing, Field::To};
+    QString from = range.from, to = range.to;
+    if (const QString bad = core::rangeDatesRefusal(from, to); !bad.isEmpty())
+        return RangeRefusal{bad, calendar::normalisedJalali(range.from).isEmpty() ? Field::From : Field::To};
+    range.from = from;
+    range.to = to;
     if (range.to < range.from)
         return RangeRefusal{texts::kDatesOrder, Field::None};
     return std::nullopt;

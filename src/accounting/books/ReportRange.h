@@ -38,8 +38,10 @@ struct RangeRefusal {
     Field focus = Field::None;
 };
 
-// Empty ends and ends out of order; nothing else (codes are not checked).
-std::optional<RangeRefusal> checkRange(const ReportRange &range);
+// Empty ends, dates that are no dates, and ends out of order; nothing else
+// (codes are not checked). Typed dates are put in their stored form in place
+// ("1403/1/20" is 1403/01/20) before anything compares them.
+std::optional<RangeRefusal> checkRange(ReportRange &range);
 
 // A WHERE fragment with its bound values, joined with AND.
 struct SqlCondition {

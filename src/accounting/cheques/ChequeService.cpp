@@ -1,5 +1,8 @@
 #include "accounting/cheques/ChequeService.h"
 #include "accounting/cheques/ChequeTexts.h"
+#include "accounting/core/EntryChecks.h"
+#include "common/calendar/Jalali.h"
+#include "common/core/Money.h"
 
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
@@ -58,7 +61,13 @@ IssuedCheque toIssued(const QSqlRecord &r)
 }
 
 // An amount box holds whole rials; separators and Persian digits are read.
-double wholeAmount(const QString &text) { return roundHalfEven(leadingNumber(text)); }
+// Called only on a text the checks accepted.
+double wholeAmount(const QString &text)
+{
+    double amount = 0;
+    checkAmount(text, &amount);
+    return roundHalfEven(amount);
+}
 
 } // namespace
 
@@ -146,10 +155,13 @@ std::optional<ReceivedCheque> ChequeService::receivable(qint64 id) const
 
 QString ChequeService::validate(const ReceivedEntry &e)
 {
-    if (e.cheque.dateDue.isEmpty())
-        return texts::kNoDate;
-    if (e.amountText.isEmpty())
-        return texts::kNoAmount;
+    if (const QString bad = core::dateRefusal(e.cheque.dateDue, nullptr, texts::kNoDate); !bad.isEmpty())
+        return bad;
+    if (!e.cheque.dateReceived.trimmed().isEmpty())
+        if (const QString bad = core::dateRefusal(e.cheque.dateReceived, nullptr, texts::kNoDate); !bad.isEmpty())
+            return bad;
+    if (const QString bad = core::amountRefusal(e.amountText, nullptr, texts::kNoAmount); !bad.isEmpty())
+        return bad;
     return forbiddenPair(e.cheque.flags);
 }
 
@@ -160,8 +172,8 @@ qint64 ChequeService::saveReceivable(const ReceivedEntry &e) const
         throw UserRefusal(refusal);
     const ReceivedCheque &c = e.cheque;
     db::ColumnValues values = {
-        {QStringLiteral("DateSanadDaryaftany"), c.dateReceived},
-        {QStringLiteral("DateVosolSanad"), c.dateDue},
+        {QStringLiteral("DateSanadDaryaftany"), calendar::normalisedJalali(c.dateReceived)},
+        {QStringLiteral("DateVosolSanad"), calendar::normalisedJalali(c.dateDue)},
         {QStringLiteral("NoeDaryaft"), c.kind},
         {QStringLiteral("MablaghDaryaftany"), wholeAmount(e.amountText)},
         {QStringLiteral("NamePardakhtKonandeh"), c.payer},
@@ -235,11 +247,9 @@ std::optional<IssuedCheque> ChequeService::issuedCheque(qint64 id) const
 
 QString ChequeService::validate(const IssuedEntry &e)
 {
-    if (e.cheque.datePaid.isEmpty())
-        return texts::kNoDate;
-    if (e.amountText.isEmpty())
-        return texts::kNoAmount;
-    return {};
+    if (const QString bad = core::dateRefusal(e.cheque.datePaid, nullptr, texts::kNoDate); !bad.isEmpty())
+        return bad;
+    return core::amountRefusal(e.amountText, nullptr, texts::kNoAmount);
 }
 
 qint64 ChequeService::saveIssued(const IssuedEntry &e) const
@@ -247,15 +257,12 @@ qint64 ChequeService::saveIssued(const IssuedEntry &e) const
     m_session.access.require(kChequeFeature, kSaveLevel);
     if (const QString refusal = validate(e); !refusal.isEmpty())
         throw UserRefusal(refusal);
-    // Pasted text that is no number is refused before anything is written.
-    if (!startsWithNumber(e.amountText.trimmed()))
-        throw AppError(13, QStringLiteral("Type mismatch"));
     const IssuedCheque &c = e.cheque;
     const db::ColumnValues values = {
         {QStringLiteral("txtNameBank"), c.bank},
         {QStringLiteral("txtNumHesab"), c.account},
         {QStringLiteral("txtNumCheck"), c.chequeNumber},
-        {QStringLiteral("txtDatePardakht"), c.datePaid},
+        {QStringLiteral("txtDatePardakht"), calendar::normalisedJalali(c.datePaid)},
         {QStringLiteral("txtMablaghPar"), wholeAmount(e.amountText)},
         {QStringLiteral("txtCodedaryaft"), leadingInteger(e.payeeCodeText)},
         {QStringLiteral("txtNameDaryaft"), c.payeeName},

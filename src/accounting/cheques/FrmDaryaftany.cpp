@@ -11,6 +11,7 @@
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/report/Output.h"
+#include "common/core/Digits.h"
 #include "common/ui/InputFilters.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -921,7 +922,11 @@ bool FrmDaryaftany::eventFilter(QObject *watched, QEvent *event)
         const QString typed = key->text();
         if (typed.isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
             return false;
-        return !(typed.size() == 1 && typed[0].isDigit() && typed[0].unicode() < 128);
+        if (typed.size() != 1 || !typed[0].isDigit())
+            return true;
+        if (typed[0].unicode() >= 128)
+            txtMablagh->insert(toAsciiDigits(typed)); // a Persian digit goes in as the digit it is
+        return typed[0].unicode() >= 128;
     }
     return QDialog::eventFilter(watched, event);
 }

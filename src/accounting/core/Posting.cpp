@@ -100,6 +100,9 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp,
         {m_year, QString::number(m_year), m_year, number});
     if (read.isEmpty() || read.first().value(s("HeadKind")).toString() != texts::kTemporary)
         throw UserRefusal(texts::kVoucherMissing);
+    // A voucher left under the closing number by an older program would close the year.
+    if (number == kClosingNumber)
+        throw UserRefusal(texts::kClosingNumberReserved);
     const QSqlRecord &head = read.first();
     if (head.value(s("HeldNumber")).isNull() || head.value(s("HeldBy")).toString() != m_writer.name)
         throw UserRefusal(texts::kLockLost);

@@ -3,6 +3,7 @@
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherLocks.h"
 #include "accounting/core/VoucherNumbering.h"
+#include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/db/DbError.h"
@@ -89,9 +90,13 @@ MergeResult VoucherMerge::merge(const MergeRequest &request, const Writer &write
     const int number = isWholeNumber(request.number) ? int(leadingInteger(request.number)) : 0;
     if (number < 1)
         return refuse(texts::kNumberInvalid, Field::Number);
-    const QString date = request.date.trimmed();
-    if (date.isEmpty())
+    if (number == kClosingNumber)
+        return refuse(texts::kClosingNumberReserved, Field::Number);
+    if (request.date.trimmed().isEmpty())
         return refuse(texts::kNewDateMissing, Field::Date);
+    const QString date = calendar::normalisedJalali(request.date);
+    if (date.isEmpty())
+        return refuse(texts::kBadVoucherDate, Field::Date);
     if (date.left(4) != QString::number(m_year))
         return refuse(texts::kNewDateYear, Field::Date);
     const AccountingSettings settings = AccountingSettingsStore(m_db, m_year).read();

@@ -51,7 +51,9 @@ int nextNumber(const db::Database &db, int year)
                                        {year, kOpeningNumber, kClosingNumber});
     if (highest.isNull() || !highest.isValid() || highest.toInt() < 1)
         return 1;
-    return highest.toInt() + 1;
+    // The closing number is the closing's alone.
+    const int next = highest.toInt() + 1;
+    return next == kClosingNumber ? next + 1 : next;
 }
 
 bool highestNumber(const db::Database &db, int year, int *number)

@@ -4,6 +4,7 @@
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
+#include "common/core/Money.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 
@@ -105,6 +106,8 @@ std::optional<Refusal> checkLines(const QVector<VoucherLine> &lines)
     for (const VoucherLine &l : lines) {
         if (l.debit < 0 || l.credit < 0)
             return Refusal{texts::kNegativeAmount, Focus::Lines};
+        if (l.debit >= kLargestAmount || l.credit >= kLargestAmount)
+            return Refusal{texts::kAmountTooLarge, Focus::Lines};
         const bool debit = wholeRials(l.debit) != 0, credit = wholeRials(l.credit) != 0;
         if (!debit && !credit)
             return Refusal{texts::kBothZero, Focus::Lines};
@@ -263,6 +266,8 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
                 const QString last = numbering::highestNumber(m_db, m_year, &highest) ? QString::number(highest) : texts::kNoVoucherYet;
                 return refuse(texts::kNoNumberStart + last + texts::kNoNumberEnd, Focus::Number);
             }
+            if (typedNumber == kClosingNumber)
+                return refuse(texts::kClosingNumberReserved, Focus::Number);
             if (const auto taken = load(typedNumber)) {
                 if (taken->header.kind == texts::kFinal)
                     return refuse(texts::kFinalTakenStart + QString::number(typedNumber) + texts::kFinalTakenEnd, Focus::Number);
@@ -291,6 +296,10 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
     } else if (date.isEmpty()) {
         return refuse(texts::kNoDate, Focus::Date);
     }
+    // Stored as yyyy/mm/dd: "1403/2/5" is 1403/02/05, "1403/13/01" no date at all.
+    date = calendar::normalisedJalali(date);
+    if (date.isEmpty())
+        return refuse(texts::kBadVoucherDate, Focus::Date);
     if (date.left(4) != yearText)
         return refuse(texts::kYearMismatch, Focus::Date);
 
@@ -326,11 +335,15 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
             } else if (!isNew && !request.numberTyped) {
                 number = request.loadedNumber;
             } else if (isNew || number != request.loadedNumber) {
-                if (const auto taken = load(number)) {
+                if (number == kClosingNumber)
+                    stop = Refusal{texts::kClosingNumberReserved, Focus::Number};
+                else if (const auto taken = load(number)) {
                     if (!isNew || !shiftAccepted || taken->header.kind == texts::kFinal)
                         stop = Refusal{texts::kNumberTaken, Focus::Number};
                     else if (!locks.heldFrom(number).isEmpty())
                         stop = Refusal{texts::kShiftHeld, Focus::Number, locks.heldFrom(number)};
+                    else if (exists(kClosingNumber - 1))
+                        stop = Refusal{texts::kClosingNumberReserved, Focus::Number}; // the shift would reach it
                     else
                         shift = true;
                 }
@@ -490,8 +503,24 @@ void VoucherStore::deleteTemporary(int number, const QString &user) const
     });
 }
 
-void VoucherStore::insertVoucher(const Voucher &voucher, const Writer &writer) const
+void VoucherStore::insertVoucher(const Voucher &given, const Writer &writer) const
 {
+    // The automatic writers (expenses, hall contracts, the merge) come here
+    // without the editor's checks.
+    Voucher voucher = given;
+    voucher.header.date = calendar::normalisedJalali(given.header.date);
+    if (voucher.header.date.isEmpty())
+        throw UserRefusal(texts::kBadVoucherDate);
+    if (voucher.header.date.left(4) != QString::number(m_year))
+        throw UserRefusal(texts::kYearMismatch);
+    if (voucher.header.number == kClosingNumber)
+        throw UserRefusal(texts::kClosingNumberReserved);
+    for (const VoucherLine &l : voucher.lines) {
+        if (l.debit < 0 || l.credit < 0)
+            throw UserRefusal(texts::kNegativeAmount);
+        if (l.debit >= kLargestAmount || l.credit >= kLargestAmount)
+            throw UserRefusal(texts::kAmountTooLarge);
+    }
     const VoucherHeader &h = voucher.header;
     const QString now = stamp(writer.workingDate);
     m_db.insert(s("AccMaster"), {{s("YearWork"), m_year},

@@ -3,6 +3,7 @@
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/FiscalYears.h"
 #include "accounting/core/YearTexts.h"
+#include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
 
@@ -121,6 +122,12 @@ db::ColumnValues lineColumns(const VoucherLine &l, int year, int number, int row
             {s("R_IS_OLD"), 1}};
 }
 
+// A real date of the Jalali year `year`, as typed.
+bool inYear(const QString &typed, int year)
+{
+    return calendar::normalisedJalali(typed).left(4) == QString::number(year);
+}
+
 bool linesBalance(const QVector<VoucherLine> &lines)
 {
     Voucher v;
@@ -143,28 +150,13 @@ bool YearEnd::hasOpening(int year) const
                .toInt() > 0;
 }
 
-YearEndResult YearEnd::close(const ClosingRequest &r) const
+QVector<YearEnd::ClosingLine> YearEnd::closingLines() const
 {
-    const QString year = QString::number(m_year);
-    if (r.date.trimmed().isEmpty())
-        return refused(yt::kNoClosingDate, Focus::Date);
-    if (r.openNext && r.nextDate.trimmed().isEmpty())
-        return refused(yt::kNoOpeningDate, Focus::NextDate);
-    if (r.description.trimmed().isEmpty())
-        return refused(yt::kNoClosingDesc, Focus::Description);
-    if (r.openNext && r.nextDescription.trimmed().isEmpty())
-        return refused(yt::kNoOpeningDesc, Focus::NextDescription);
-    if (r.date.left(4) != year)
-        return refused(yt::kClosingDateYear, Focus::Date);
-    if (hasClosing(m_year))
-        return refused(yt::kAlreadyClosed);
-    const QString lastFinal = m_main.scalar(s("SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
-    if (!lastFinal.isEmpty() && r.date < lastFinal)
-        return refused(yt::kClosingDateLowStart + lastFinal + yt::kClosingDateLowEnd, Focus::Date);
-    if (m_main.scalar(s("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = ? AND (Mahiyat IS NULL OR Mahiyat = '')"), {m_year}).toInt() > 0)
-        return refused(yt::kNatureMissing);
-    if (m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NoeSabt = ?"), {m_year, texts::kTemporary}).toInt() > 0)
-        return refused(yt::kTemporaryLeft);
+    // The nature of each account as the chart has it now: a balance row
+    // keeps the nature its account had at its first posting.
+    QHash<QString, QString> natureOf;
+    for (const QSqlRecord &c : m_main.rows(s("SELECT Col, Mahiyat FROM AccCodeCol WHERE YearWork = ?"), {m_year}))
+        natureOf.insert(c.value(0).toString(), c.value(1).toString().trimmed());
 
     // Accounts of temporary nature must stand at zero: their profit or loss
     // is carried by its own voucher before the year is closed.
@@ -172,28 +164,28 @@ YearEndResult YearEnd::close(const ClosingRequest &r) const
     QStringList temporaryAccounts;
     QVector<BalanceRow> permanent;
     for (const BalanceRow &b : balances) {
-        if (b.nature.trimmed() == texts::kTemporary) {
+        const QString nature = natureOf.value(b.key.col, b.nature.trimmed());
+        if (nature == texts::kTemporary) {
             if (wholeRials(b.amount) != 0 && !temporaryAccounts.contains(b.key.col))
                 temporaryAccounts << b.key.col;
-        } else if (b.nature.trimmed() == yt::kPermanent) {
+        } else if (nature == yt::kPermanent) {
             permanent << b;
         }
     }
     if (!temporaryAccounts.isEmpty())
-        return refused(yt::kTemporaryBalanceStart + temporaryAccounts.join(QStringLiteral("، ")) + yt::kTemporaryBalanceEnd);
+        throw UserRefusal(yt::kTemporaryBalanceStart + temporaryAccounts.join(QStringLiteral("، ")) + yt::kTemporaryBalanceEnd);
     if (permanent.isEmpty())
-        return refused(yt::kNoPermanent);
+        throw UserRefusal(yt::kNoPermanent);
 
     // The lines, with every code checked against the year's chart before anything is written.
-    QVector<VoucherLine> lines;
-    QVector<int> rowNumbers;
+    QVector<ClosingLine> lines;
     int position = 0;
     for (const BalanceRow &b : permanent) {
         ++position;
         const QString tafsili = b.key.tafsili.isEmpty() ? kNoTafsili : b.key.tafsili;
         const AccountNames names = namesOf(m_main, m_year, b.key.col, b.key.moeen, tafsili);
         if (!names.found)
-            return refused(yt::kCodeWord + names.code + yt::kNotInChartEnd);
+            throw UserRefusal(yt::kCodeWord + names.code + yt::kNotInChartEnd);
         if (wholeRials(b.amount) == 0)
             continue; // no line, and a gap in the line numbers
         VoucherLine l;
@@ -205,27 +197,60 @@ YearEndResult YearEnd::close(const ClosingRequest &r) const
         l.decCodeing = codingText(names).left(kDecCodeingWidth);
         l.descRadif = (yt::kCarryStart + spokenNames(names) + yt::kCarryNextEnd).left(kDescRadifWidth);
         (b.side == 1 ? l.credit : l.debit) = b.amount;
-        lines << l;
-        rowNumbers << position;
+        lines << ClosingLine{l, position};
     }
+    return lines;
+}
 
+YearEndResult YearEnd::close(const ClosingRequest &r) const
+{
+    const QString year = QString::number(m_year);
+    if (r.date.trimmed().isEmpty())
+        return refused(yt::kNoClosingDate, Focus::Date);
+    if (r.openNext && r.nextDate.trimmed().isEmpty())
+        return refused(yt::kNoOpeningDate, Focus::NextDate);
+    if (r.description.trimmed().isEmpty())
+        return refused(yt::kNoClosingDesc, Focus::Description);
+    if (r.openNext && r.nextDescription.trimmed().isEmpty())
+        return refused(yt::kNoOpeningDesc, Focus::NextDescription);
+    if (calendar::normalisedJalali(r.date).left(4) != year)
+        return refused(yt::kClosingDateYear, Focus::Date);
+    if (r.openNext && !inYear(r.nextDate, m_year + 1))
+        return refused(yt::kOpeningDateYear, Focus::NextDate);
+    if (hasClosing(m_year))
+        return refused(yt::kAlreadyClosed);
+    const QString lastFinal = m_main.scalar(s("SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
+    if (!lastFinal.isEmpty() && r.date < lastFinal)
+        return refused(yt::kClosingDateLowStart + lastFinal + yt::kClosingDateLowEnd, Focus::Date);
+    if (m_main.scalar(s("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = ? AND (Mahiyat IS NULL OR Mahiyat = '')"), {m_year}).toInt() > 0)
+        return refused(yt::kNatureMissing);
+    if (m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NoeSabt = ?"), {m_year, texts::kTemporary}).toInt() > 0)
+        return refused(yt::kTemporaryLeft);
+
+    const QString date = calendar::normalisedJalali(r.date);
     const QString stamp = VoucherStore::stamp(m_writer.workingDate);
     try {
         db::inTransaction(m_main, [&] {
+            // Everything below is read under the lock that numbers final
+            // vouchers: a posting of another workstation is either in the
+            // balances read here or waits for this closing.
             db::lockTable(m_main, s("AccGhateeMaster"));
-            // Checked again under the lock: another workstation may have closed or saved meanwhile.
             if (hasClosing(m_year))
                 throw UserRefusal(yt::kAlreadyClosed);
             if (m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NoeSabt = ?"), {m_year, texts::kTemporary}).toInt() > 0)
                 throw UserRefusal(yt::kTemporaryLeft);
+            const QVector<ClosingLine> lines = closingLines();
+            QVector<VoucherLine> voucherLines;
+            for (const ClosingLine &l : lines)
+                voucherLines << l.line;
             const int finalNumber = int(db::nextNumber(m_main, s("AccGhateeMaster"), s("NumberSanadGhatee"), s("YearWork = ?"), {m_year}));
-            VoucherStore(m_main, m_year).insertFinalHeader(finalNumber, r.date, r.description, m_writer, stamp);
+            VoucherStore(m_main, m_year).insertFinalHeader(finalNumber, date, r.description, m_writer, stamp);
             m_main.insert(s("AccMaster"), {{s("YearWork"), m_year},
                                            {s("NumberSanad"), kClosingNumber},
-                                           {s("DateSanad"), r.date},
+                                           {s("DateSanad"), date},
                                            {s("DescriptionSanad"), r.description},
                                            {s("NoeSabt"), texts::kFinal},
-                                           {s("SanadIsMovazeneh"), linesBalance(lines) ? 1 : 0},
+                                           {s("SanadIsMovazeneh"), linesBalance(voucherLines) ? 1 : 0},
                                            {s("UserNewSanad"), m_writer.name},
                                            {s("UserModifySanad"), m_writer.name},
                                            {s("UserEndSanad"), m_writer.name},
@@ -236,8 +261,8 @@ YearEndResult YearEnd::close(const ClosingRequest &r) const
                                            {s("R_IS_OLD"), 1},
                                            {s("NumberGhatee"), finalNumber},
                                            {s("TypeSanad"), int(TypeClosing)}});
-            for (int i = 0; i < lines.size(); ++i)
-                m_main.insert(s("AccSubMaster"), lineColumns(lines[i], m_year, kClosingNumber, rowNumbers[i], finalNumber, r.date));
+            for (const ClosingLine &l : lines)
+                m_main.insert(s("AccSubMaster"), lineColumns(l.line, m_year, kClosingNumber, l.row, finalNumber, date));
         });
     } catch (const UserRefusal &e) {
         return refused(e.text());
@@ -252,10 +277,13 @@ YearEndResult YearEnd::close(const ClosingRequest &r) const
     return out;
 }
 
-YearEndResult YearEnd::openAfterClosing(const QString &date, const QString &description) const
+YearEndResult YearEnd::openAfterClosing(const QString &typedDate, const QString &description) const
 {
     const int next = m_year + 1;
     const QString nextText = QString::number(next);
+    if (!inYear(typedDate, next))
+        return refused(yt::kOpeningDateYear, Focus::NextDate);
+    const QString date = calendar::normalisedJalali(typedDate);
     if (!FiscalYears(m_main, m_security).registered(next))
         return refused(yt::kYearWord + nextText + yt::kNextMissingEnd, Focus::None, true);
     if (hasOpening(next)) {
@@ -298,7 +326,7 @@ YearEndResult YearEnd::openCurrent(const QString &date, const QString &descripti
         return refused(yt::kOpeningFinalStart + yearText + yt::kOpeningFinalEnd);
     if (!hasClosing(previous))
         return refused(yt::kYearWord + QString::number(previous) + yt::kNoPreviousClosingEnd);
-    if (date.trimmed().left(4) != yearText || date.trimmed().size() != 10)
+    if (!inYear(date, m_year))
         return refused(yt::kOpeningDateYear, Focus::Date);
 
     QVector<VoucherLine> lines;
@@ -324,7 +352,7 @@ YearEndResult YearEnd::openCurrent(const QString &date, const QString &descripti
         l.credit = c.value(s("Bedehkar")).toDouble();
         lines << l;
     }
-    return writeOpening(m_year, date.trimmed(), description, lines);
+    return writeOpening(m_year, calendar::normalisedJalali(date), description, lines);
 }
 
 YearEndResult YearEnd::writeOpening(int year, const QString &date, const QString &description, const QVector<VoucherLine> &lines) const

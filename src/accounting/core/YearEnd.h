@@ -66,6 +66,15 @@ public:
     QStringList codesMissingInNextYear() const;
 
 private:
+    // A closing line and its place among the year's balance rows.
+    struct ClosingLine {
+        VoucherLine line;
+        int row = 0;
+    };
+    // The closing voucher's lines from the year's balances, the natures
+    // taken from the chart as it is now. Throws UserRefusal while a
+    // temporary account holds a balance or a code left the chart.
+    QVector<ClosingLine> closingLines() const;
     YearEndResult openAfterClosing(const QString &date, const QString &description) const;
     YearEndResult writeOpening(int year, const QString &date, const QString &description, const QVector<VoucherLine> &lines) const;
     QString finalCountRefusal(int year, const QString &start, const QString &end) const;

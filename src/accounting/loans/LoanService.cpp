@@ -1,13 +1,17 @@
 #include "accounting/loans/LoanService.h"
 #include "accounting/loans/LoanTexts.h"
 
+#include "accounting/core/EntryChecks.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
+#include "common/core/Digits.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
 #include <QSqlRecord>
+
+#include <cmath>
 
 namespace tarvelo::accounting::loans {
 
@@ -34,8 +38,35 @@ Loan toLoan(const QSqlRecord &r)
     l.rate = r.value(QStringLiteral("txtBahreh")).toDouble();
     l.interestOnTotal = r.value(QStringLiteral("chkRavesh")).toInt() != 0;
     l.closed = r.value(QStringLiteral("FlagEndAghsat")).toInt() != 0;
+    l.remainderFirst = r.value(QStringLiteral("chkNahamgon")).toInt() != 0;
     return l;
 }
+
+Instalment toInstalment(const QSqlRecord &r)
+{
+    Instalment i;
+    i.id = r.value(QStringLiteral("IdAghsatSub")).toLongLong();
+    i.kind = r.value(QStringLiteral("NoeGhestSub")).toString();
+    i.dueDate = r.value(QStringLiteral("DateGhestSub")).toString();
+    i.description = r.value(QStringLiteral("DescHarGhestSub")).toString();
+    i.amount = r.value(QStringLiteral("MablaghHarGhestSub")).toDouble();
+    i.received = r.value(QStringLiteral("VosolGhestSub")).toInt() != 0;
+    i.receivedDate = r.value(QStringLiteral("DateVosolGhestSub")).toString();
+    return i;
+}
+
+// The instalment count the plan divides by: whole(count), as the trial does.
+qint64 wholeCount(const Loan &l) { return qint64(roundHalfEven(double(l.count))); }
+
+// The instalment the plan itself gives: the trial's figure, with rate 0 for
+// an interest-free loan.
+double ownInstalment(const Loan &l)
+{
+    return trialCalculation(l.remaining, l.entrance, l.interestFree ? 0 : l.rate, l.count, 0, true).instalment;
+}
+
+// The typed instalment is the plan's own unless another amount was typed.
+bool planOwnInstalment(const Loan &l) { return l.perInstalment == 0 || l.perInstalment == ownInstalment(l); }
 
 db::ColumnValues loanValues(const Loan &l)
 {
@@ -58,19 +89,27 @@ db::ColumnValues loanValues(const Loan &l)
         {QStringLiteral("txtBahreh"), l.rate},
         {QStringLiteral("chkRavesh"), l.interestOnTotal ? 1 : 0},
         {QStringLiteral("FlagEndAghsat"), l.closed ? 1 : 0},
+        {QStringLiteral("chkNahamgon"), l.remainderFirst ? 1 : 0},
     };
 }
 
 bool samePlan(const Loan &a, const Loan &b)
 {
     return a.kind == b.kind && a.party == b.party && a.firstDate == b.firstDate && a.count == b.count
-        && a.perInstalment == b.perInstalment;
+        && a.perInstalment == b.perInstalment && a.remaining == b.remaining && a.entrance == b.entrance && a.rate == b.rate
+        && a.interestFree == b.interestFree && a.remainderFirst == b.remainderFirst;
 }
 
+// The instalments not received are built again; the received ones stay.
 void writeSchedule(const db::Database &main, const Loan &loan)
 {
-    main.exec(QStringLiteral("DELETE FROM tblAghsatSub WHERE R_IDAghsat = ?"), {loan.number});
-    for (const Instalment &i : schedule(loan))
+    QVector<Instalment> received;
+    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT * FROM tblAghsatSub WHERE R_IDAghsat = ? AND VosolGhestSub = 1 "
+                                                        "ORDER BY IdAghsatSub"),
+                                         {loan.number}))
+        received << toInstalment(r);
+    main.exec(QStringLiteral("DELETE FROM tblAghsatSub WHERE R_IDAghsat = ? AND VosolGhestSub = 0"), {loan.number});
+    for (const Instalment &i : schedule(loan, received))
         main.insert(QStringLiteral("tblAghsatSub"), {{QStringLiteral("R_IDAghsat"), loan.number},
                                                      {QStringLiteral("NoeGhestSub"), i.kind},
                                                      {QStringLiteral("DateGhestSub"), i.dueDate},
@@ -102,24 +141,24 @@ double planInstalment(const Loan &l)
 {
     if (l.perInstalment != 0 || l.count <= 0)
         return l.perInstalment;
-    return trialCalculation(l.remaining, l.entrance, l.interestFree ? 0 : l.rate, l.count, 0, true).instalment;
+    return ownInstalment(l);
 }
 
-QString normaliseDate(const QString &typed)
+double owedByPlan(const Loan &l)
 {
-    const QStringList parts = typed.trimmed().split(QLatin1Char('/'));
-    if (parts.size() != 3)
-        return {};
-    bool okY = false, okM = false, okD = false;
-    const int y = parts[0].toInt(&okY), m = parts[1].toInt(&okM), d = parts[2].toInt(&okD);
-    if (!okY || !okM || !okD || y < 1 || m < 1 || m > 12 || d < 1 || d > calendar::jalaliMonthLength(y, m))
-        return {};
-    return QStringLiteral("%1/%2/%3").arg(y, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')).arg(d, 2, 10, QLatin1Char('0'));
+    const qint64 n = wholeCount(l);
+    if (n <= 0)
+        return 0;
+    if (!planOwnInstalment(l))
+        return l.perInstalment * double(n);
+    const double base = l.remaining + l.entrance;
+    const double rate = l.interestFree ? 0 : l.rate;
+    return roundHalfEven(base + double(l.count) * rate * base / 100);
 }
 
 QString monthsAfter(const QString &firstDate, int months)
 {
-    const QString date = normaliseDate(firstDate);
+    const QString date = calendar::normalisedJalali(firstDate);
     if (date.isEmpty())
         return {};
     int y = date.left(4).toInt(), m = date.mid(5, 2).toInt();
@@ -131,22 +170,45 @@ QString monthsAfter(const QString &firstDate, int months)
     return QStringLiteral("%1/%2/%3").arg(y, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')).arg(d, 2, 10, QLatin1Char('0'));
 }
 
-QVector<Instalment> schedule(const Loan &loan)
+QVector<Instalment> schedule(const Loan &loan, const QVector<Instalment> &received)
 {
     QVector<Instalment> out;
-    const double amount = planInstalment(loan);
-    const qint64 n = qint64(roundHalfEven(double(loan.count)));
-    if (n <= 0 || amount == 0 || normaliseDate(loan.firstDate).isEmpty())
+    const qint64 n = wholeCount(loan);
+    const qint64 first = received.size() + 1; // the first instalment built
+    if (n < first || planInstalment(loan) == 0 || calendar::normalisedJalali(loan.firstDate).isEmpty())
         return out;
-    for (qint64 i = 1; i <= n; ++i) {
+    // A typed instalment is taken as it is; the plan's own shares what is
+    // left owed, the remainder of the division on one instalment.
+    double each = loan.perInstalment, remainder = 0;
+    if (planOwnInstalment(loan)) {
+        double left = owedByPlan(loan);
+        for (const Instalment &r : received)
+            left -= r.amount;
+        if (left <= 0)
+            return out;
+        const double count = double(n - first + 1);
+        each = std::floor(left / count);
+        remainder = left - each * count;
+    }
+    const qint64 takesRemainder = loan.remainderFirst ? first : n;
+    for (qint64 i = first; i <= n; ++i) {
         Instalment in;
         in.kind = loan.kind;
         in.dueDate = monthsAfter(loan.firstDate, int(i - 1));
         in.description = texts::kInstalmentNumber + QString::number(i) + texts::kConcerning + loan.party;
-        in.amount = amount;
+        in.amount = each + (i == takesRemainder ? remainder : 0);
         out << in;
     }
     return out;
+}
+
+double owedOf(const QVector<Instalment> &instalments)
+{
+    double owed = 0;
+    for (const Instalment &i : instalments)
+        if (!i.received)
+            owed += i.amount;
+    return owed;
 }
 
 LoanService::LoanService(const Session &session) : m_session(session) {}
@@ -172,16 +234,20 @@ QVector<Instalment> LoanService::instalments(qint64 number) const
 {
     QVector<Instalment> out;
     for (const QSqlRecord &r : m_session.main().rows(
-             QStringLiteral("SELECT * FROM tblAghsatSub WHERE R_IDAghsat = ? ORDER BY IdAghsatSub"), {number})) {
-        Instalment i;
-        i.kind = r.value(QStringLiteral("NoeGhestSub")).toString();
-        i.dueDate = r.value(QStringLiteral("DateGhestSub")).toString();
-        i.description = r.value(QStringLiteral("DescHarGhestSub")).toString();
-        i.amount = r.value(QStringLiteral("MablaghHarGhestSub")).toDouble();
-        out << i;
-    }
+             QStringLiteral("SELECT * FROM tblAghsatSub WHERE R_IDAghsat = ? ORDER BY DateGhestSub, IdAghsatSub"), {number}))
+        out << toInstalment(r);
     return out;
 }
+
+namespace {
+// A whole number box (a count of instalments or of days), empty as 0.
+bool wholeNumberBox(const QString &text, double limit, double *value)
+{
+    return core::amountRefusal(text, value, {}, true).isEmpty() && *value == std::floor(*value) && *value <= limit;
+}
+constexpr double kMostInstalments = 1200; // a hundred years, month by month
+constexpr double kMostDays = 36500;
+} // namespace
 
 QString LoanService::validate(const LoanEntry &e)
 {
@@ -189,14 +255,36 @@ QString LoanService::validate(const LoanEntry &e)
         return texts::kNoKind;
     if (e.party.isEmpty())
         return texts::kNoParty;
-    if (leadingNumber(e.remainingText) == 0)
+    double remaining = 0;
+    if (const QString bad = core::amountRefusal(e.remainingText, &remaining, texts::kNoRemaining); !bad.isEmpty())
+        return bad;
+    if (remaining == 0)
         return texts::kNoRemaining;
-    if (e.firstDate.isEmpty())
+    if (e.firstDate.trimmed().isEmpty())
         return texts::kNoStart;
     if (e.basis.isEmpty())
         return texts::kNoBasis;
-    if (leadingNumber(e.countText) == 0 && leadingNumber(e.perInstalmentText) == 0)
+    double count = 0, each = 0, days = 0;
+    if (!wholeNumberBox(e.countText, kMostInstalments, &count))
+        return texts::kBadCount;
+    if (const QString bad = core::amountRefusal(e.perInstalmentText, &each, {}, true); !bad.isEmpty())
+        return bad;
+    if (count == 0 && each == 0)
         return texts::kNoCountOrAmount;
+    // Every other number and date it stores.
+    if (const QString bad = core::dateRefusal(e.firstDate, nullptr, texts::kNoStart); !bad.isEmpty())
+        return bad;
+    if (!e.documentDate.trimmed().isEmpty())
+        if (const QString bad = core::dateRefusal(e.documentDate, nullptr, {}); !bad.isEmpty())
+            return bad;
+    for (const QString *amount : {&e.totalText, &e.entranceText})
+        if (const QString bad = core::amountRefusal(*amount, nullptr, {}, true); !bad.isEmpty())
+            return bad;
+    // A rate typed as 2/5 counts as 2: only its start is read.
+    if (!e.rateText.trimmed().isEmpty() && !startsWithNumber(toAsciiDigits(e.rateText)))
+        return texts::kBadRate;
+    if (!wholeNumberBox(e.daysText, kMostDays, &days))
+        return texts::kBadDays;
     return {};
 }
 
@@ -211,8 +299,10 @@ Loan LoanService::fromEntry(const LoanEntry &e)
     l.remaining = leadingNumber(e.remainingText);
     l.entrance = leadingNumber(e.entranceText);
     l.perInstalment = leadingNumber(e.perInstalmentText);
-    const QString first = normaliseDate(e.firstDate);
+    const QString first = calendar::normalisedJalali(e.firstDate);
     l.firstDate = first.isEmpty() ? e.firstDate : first;
+    const QString documentDate = calendar::normalisedJalali(e.documentDate);
+    l.documentDate = documentDate.isEmpty() ? e.documentDate : documentDate;
     l.count = leadingInteger(e.countText);
     l.basis = e.basis;
     l.everyDays = e.everyDays;
@@ -221,6 +311,7 @@ Loan LoanService::fromEntry(const LoanEntry &e)
     l.rate = leadingNumber(e.rateText);
     l.interestOnTotal = e.interestOnTotal;
     l.closed = e.closed;
+    l.remainderFirst = e.remainderFirst;
     l.perInstalment = planInstalment(l);
     return l;
 }
@@ -246,12 +337,50 @@ qint64 LoanService::save(qint64 number, const LoanEntry &entry) const
         if (!before)
             throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
         loan.number = number;
+        // The instalment box still shows the old plan's own figure: a
+        // changed plan gets its own again.
+        if (before->perInstalment == ownInstalment(*before) && loan.perInstalment == before->perInstalment) {
+            loan.perInstalment = 0;
+            loan.perInstalment = planInstalment(loan);
+        }
         main.update(QStringLiteral("tblAghsat"), loanValues(loan), QStringLiteral("ValDorehGhest = ?"), {number});
         if (!samePlan(*before, loan))
             writeSchedule(main, loan);
     }
     tx.commit();
     return loan.number;
+}
+
+void LoanService::receive(qint64 instalmentId, const QString &typedDate) const
+{
+    QString date;
+    if (const QString bad = core::dateRefusal(typedDate, &date, texts::kNoReceiptDate); !bad.isEmpty())
+        throw UserRefusal(bad);
+    if (instalmentId == 0)
+        throw UserRefusal(texts::kNoInstalment);
+    const db::Database &main = m_session.main();
+    db::Transaction tx(main);
+    // Only an instalment not received yet: a second workstation's receipt counts once.
+    if (main.execAffected(QStringLiteral("UPDATE tblAghsatSub SET VosolGhestSub = 1, DateVosolGhestSub = ? WHERE IdAghsatSub = ? AND VosolGhestSub = 0"),
+                  {date, instalmentId}) != 1)
+        throw UserRefusal(texts::kAlreadyReceived);
+    tx.commit();
+}
+
+QVector<ReportedInstalment> LoanService::report(ReceiptFilter filter) const
+{
+    QString sql = QStringLiteral("SELECT s.*, a.ValDorehGhest, a.txtTarafHesab FROM tblAghsatSub s JOIN tblAghsat a ON a.ValDorehGhest = s.R_IDAghsat "
+                                 "WHERE a.FlagEndAghsat = 0");
+    if (filter == ReceiptFilter::Received)
+        sql += QStringLiteral(" AND s.VosolGhestSub = 1");
+    else if (filter == ReceiptFilter::NotReceived)
+        sql += QStringLiteral(" AND s.VosolGhestSub = 0");
+    sql += QStringLiteral(" ORDER BY s.DateGhestSub, a.ValDorehGhest, s.IdAghsatSub");
+    QVector<ReportedInstalment> out;
+    for (const QSqlRecord &r : m_session.main().rows(sql))
+        out << ReportedInstalment{r.value(QStringLiteral("ValDorehGhest")).toLongLong(), r.value(QStringLiteral("txtTarafHesab")).toString(),
+                                  toInstalment(r)};
+    return out;
 }
 
 void LoanService::remove(qint64 number) const

@@ -25,6 +25,7 @@ struct Loan {
     double rate = 0;
     bool interestOnTotal = false;
     bool closed = false;
+    bool remainderFirst = false; // chkNahamgon: the division's remainder goes to the first instalment, else the last
 };
 
 // The loan boxes as typed: number boxes read their leading number, empty is 0.
@@ -38,11 +39,24 @@ struct LoanEntry {
     QString rateText;
     bool interestOnTotal = false;
     bool closed = false;
+    bool remainderFirst = false;
 };
 
 struct Instalment {
+    qint64 id = 0;
     QString kind, dueDate, description;
     double amount = 0;
+    bool received = false;
+    QString receivedDate;
+};
+
+// The instalments the report tab lists: all, or only received or only not received ones.
+enum class ReceiptFilter { All, Received, NotReceived };
+
+struct ReportedInstalment {
+    qint64 loan = 0;
+    QString party;
+    Instalment instalment;
 };
 
 // The trial calculation: flat interest on the remaining amount plus the
@@ -59,14 +73,23 @@ Trial trialCalculation(double remaining, double entrance, double rate, qint64 co
 // figure, with rate 0 for an interest-free loan.
 double planInstalment(const Loan &loan);
 
-// "yyyy/mm/dd" from a typed date ("1390/1/5" is 1390/01/05); empty when it is no date.
-QString normaliseDate(const QString &typed);
 // One month on, the day kept but never past the month's end: the first
 // instalment's day is the one every later month aims at.
 QString monthsAfter(const QString &firstDate, int months);
 
-// The schedule of a loan: one instalment a month from the first date.
-QVector<Instalment> schedule(const Loan &loan);
+// What the plan makes owed: the base and its flat interest in whole rials,
+// or the typed instalment times the count when the instalment is not the
+// plan's own.
+double owedByPlan(const Loan &loan);
+
+// The schedule of a loan: one instalment a month from the first date. The
+// instalments add up to what the plan makes owed, the remainder of the
+// division on the first or the last. With `received` instalments already
+// paid, only the later ones are built, sharing what those left owed.
+QVector<Instalment> schedule(const Loan &loan, const QVector<Instalment> &received = {});
+
+// What is still owed: the instalments not received.
+double owedOf(const QVector<Instalment> &instalments);
 
 // Loans and their instalment plans.
 class LoanService {
@@ -88,6 +111,13 @@ public:
     qint64 save(qint64 number, const LoanEntry &entry) const;
     // The loan goes with its instalments.
     void remove(qint64 number) const;
+
+    // Marks an instalment received on `date` (typed; normalised), which
+    // lowers what is owed. Refuses an impossible date, an instalment
+    // received already or gone.
+    void receive(qint64 instalmentId, const QString &date) const;
+    // The instalments of the open loans by due date, as the filter picks them.
+    QVector<ReportedInstalment> report(ReceiptFilter filter) const;
 
 private:
     const Session &m_session;

@@ -57,4 +57,24 @@ inline const QString kHeadDue = QStringLiteral(u"سررسيد");
 inline const QString kHeadAmount = QStringLiteral(u"مبلغ");
 inline const QString kHeadDesc = QStringLiteral(u"شرح");
 
+inline const QString kChkRemainderFirst = QStringLiteral(u"ناهمگوني اقساط در قسط اول منظور گردد");
+inline const QString kReceive = QStringLiteral(u"اعلام وصول قسط");
+inline const QString kLblReceiptDate = QStringLiteral(u"تاريخ وصول قسط");
+inline const QString kOnlyReceived = QStringLiteral(u"فقط وصول شده ها");
+inline const QString kOnlyNotReceived = QStringLiteral(u"فقط وصول نشده ها");
+inline const QString kToAlarm = QStringLiteral(u"اعلام اقساط در فرم هشدار");
+// Texts of the receipts, the report and the checks of what a loan stores.
+inline const QString kLblOwed = QStringLiteral(u"مانده اقساط وصول نشده");
+inline const QString kHeadReceived = QStringLiteral(u"تاريخ وصول");
+inline const QString kHeadLoan = QStringLiteral(u"شماره وام");
+inline const QString kBadCount = QStringLiteral(u"تعداد اقساط معتبر نمي باشد");
+inline const QString kBadRate = QStringLiteral(u"درصد كارمزد/سود معتبر نمي باشد");
+inline const QString kBadDays = QStringLiteral(u"تعداد روز معتبر نمي باشد");
+inline const QString kNoReceiptDate = QStringLiteral(u"تاريخ وصول قسط وارد نشده است");
+inline const QString kNoInstalment = QStringLiteral(u"قسطي براي اعلام وصول انتخاب نشده است");
+inline const QString kAlreadyReceived = QStringLiteral(u"وصول اين قسط قبلاً اعلام شده است");
+inline const QString kNothingDue = QStringLiteral(u"قسط وصول نشده اي براي اعلام وجود ندارد");
+inline const QString kAlarmsSentStart = QStringLiteral(u"تعداد ");
+inline const QString kAlarmsSentEnd = QStringLiteral(u" قسط در فرم هشدار اعلام شد");
+
 } // namespace tarvelo::accounting::loans::texts

@@ -4,11 +4,13 @@
 #include "accounting/loans/LoanTexts.h"
 #include "accounting/notes/NoteTexts.h"
 
+#include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -29,6 +31,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -58,28 +62,34 @@ QColor levelColour(int level)
 FrmAghsat::FrmAghsat(Session &session, int mode, QWidget *parent)
     : QDialog(parent), m_session(session), m_notes(session), m_loans(session)
 {
+    askPassword = [this](const QString &prompt) { return QInputDialog::getText(this, ui::Messages::title(), prompt, QLineEdit::Password); };
     setObjectName(QStringLiteral("FrmAghsat"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(s(u"اقساط - وام"));
     auto *layout = new QVBoxLayout(this);
     SSTab1 = ui::named(new QTabWidget(this), "SSTab1");
     SSTab1->addTab(buildLoans(), loans::texts::kTabLoans);
-    SSTab1->addTab(new QWidget, loans::texts::kTabReport);
+    SSTab1->addTab(buildLoanReport(), loans::texts::kTabReport);
     SSTab1->addTab(buildNotes(), texts::kTabNotes);
     layout->addWidget(SSTab1);
     // Both sides start browsing an empty list; the mode's side then loads its rows.
     setLoanMode(Mode::Browse);
     setNoteMode(Mode::Browse);
+    // A tab the mode hides takes no room: each mode is as small as its own pages.
+    const auto keepsNoRoom = [this](int tab) { SSTab1->widget(tab)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored); };
     ui::guarded(QStringLiteral(" Form_Load "), [&] {
         if (mode == 1) {
             setWindowTitle(loans::texts::kCaption);
             SSTab1->setTabVisible(2, false);
+            keepsNoRoom(2);
             loadLoans(0);
         }
         if (mode == 2) {
             setWindowTitle(texts::kCaption);
             SSTab1->setTabVisible(0, false);
             SSTab1->setTabVisible(1, false);
+            keepsNoRoom(0);
+            keepsNoRoom(1);
             SSTab1->setCurrentIndex(2);
             reloadNoteTypes();
             loadNotes(0);
@@ -157,7 +167,7 @@ QWidget *FrmAghsat::buildNotes()
         w->installEventFilter(this);
     connect(cmdShowText, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [this] {
-            const QString given = QInputDialog::getText(this, ui::Messages::title(), texts::kPasswordPrompt, QLineEdit::Password);
+            const QString given = askPassword(texts::kPasswordPrompt);
             if (const auto text = m_notes.reveal(m_noteId, given)) {
                 m_unlockedWith = given;
                 NoteDesc->setPlainText(*text);
@@ -260,6 +270,10 @@ bool FrmAghsat::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_F7 && watched == txtDateVosol) {
+            cmdDateVosol->click();
+            return true;
+        }
         if (key == Qt::Key_F7 && (watched == DateNote || watched == DateAlarm || watched == TypeNote)) {
             (watched == DateNote ? cmdDateNote : watched == DateAlarm ? cmdDateAlarm : cmdTypeNote)->click();
             return true;
@@ -410,9 +424,19 @@ void FrmAghsat::runNoteToolbar(const QString &key)
             setNoteMode(Mode::Browse);
             loadNotes(m_noteId);
         } else if (key == QLatin1String("Del") && m_noteId != 0) {
+            // A note with a password asks for it before anything else.
+            const auto n = m_notes.note(m_noteId);
+            QString given = m_unlockedWith;
+            if (n && n->hasPassword && !m_notes.reveal(m_noteId, given)) {
+                given = askPassword(texts::kPasswordPrompt);
+                if (!m_notes.reveal(m_noteId, given)) {
+                    ui::Messages::refuse(texts::kWrongPassword);
+                    return;
+                }
+            }
             if (!ui::Messages::question(s(u"آيا نسبت به حذف ركورد ايجاد شده اطمينان داريد؟")))
                 return;
-            m_notes.remove(m_noteId);
+            m_notes.remove(m_noteId, given);
             loadNotes(0);
         }
     });
@@ -455,10 +479,25 @@ QWidget *FrmAghsat::buildLoans()
 {
     using namespace loans;
     auto *page = new QWidget;
-    auto *v = new QVBoxLayout(page);
+    auto *outer = new QVBoxLayout(page);
     Toolbar3 = keyedToolbar(page, "Toolbar3", recordButtons(), [this](const QString &key) { runLoanToolbar(key); });
-    v->addWidget(Toolbar3);
-    auto *frame = ui::named(new QGroupBox(page), "SSFrame2");
+    outer->addWidget(Toolbar3);
+    // The loan boxes beside the two lists, so a 1024x768 screen shows the
+    // instalments without scrolling.
+    auto *columns = new QHBoxLayout;
+    outer->addLayout(columns, 1);
+    // The boxes and the trial frame scroll when a short screen cannot hold both.
+    auto *boxes = new QWidget;
+    auto *v = new QVBoxLayout(boxes);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    columns->addWidget(scroll);
+    auto *lists = new QVBoxLayout;
+    columns->addLayout(lists, 1);
+    auto *frame = ui::named(new QGroupBox(boxes), "SSFrame2");
     auto *form = new QFormLayout(frame);
     cmbTypeVam = ui::named(new QComboBox(frame), "cmbTypeVam");
     cmbTypeVam->addItems({QString(), loans::texts::kPaid, loans::texts::kReceived});
@@ -484,6 +523,7 @@ QWidget *FrmAghsat::buildLoans()
     txtBahreh = ui::namedLineEdit(frame, QStringLiteral("txtBahreh"));
     chkRavesh = ui::namedCheckBox(frame, QStringLiteral("chkRavesh"), loans::texts::kChkMethod);
     FlagEndAghsat = ui::namedCheckBox(frame, QStringLiteral("FlagEndAghsat"), loans::texts::kChkClosed);
+    chkNahamgon = ui::namedCheckBox(frame, QStringLiteral("chkNahamgon"), loans::texts::kChkRemainderFirst);
     cmdCalc = ui::namedButton(frame, QStringLiteral("cmdCalc"), loans::texts::kCalc);
     form->addRow(loans::texts::kLblKind, cmbTypeVam);
     form->addRow(loans::texts::kLblDate, txtDateGhest);
@@ -513,10 +553,11 @@ QWidget *FrmAghsat::buildLoans()
     form->addRow(loans::texts::kLblRate, rate);
     form->addRow(chkRavesh);
     form->addRow(FlagEndAghsat);
+    form->addRow(chkNahamgon);
     form->addRow(cmdCalc);
     v->addWidget(frame);
 
-    fraCalc = ui::named(new QGroupBox(page), "fraCalc");
+    fraCalc = ui::named(new QGroupBox(boxes), "fraCalc");
     auto *cf = new QFormLayout(fraCalc);
     const auto panel = [&](QLabel *&label, const char *name, const QString &caption) {
         label = ui::namedLabel(fraCalc, QLatin1String(name), QString());
@@ -558,18 +599,150 @@ QWidget *FrmAghsat::buildLoans()
                               {QStringLiteral("MablaghBalabod"), loans::texts::kHeadEntrance, 1100},
                               {QStringLiteral("MablagheHarGhest"), loans::texts::kHeadEach, 1100},
                               {QStringLiteral("TedadAghsat"), loans::texts::kHeadCount, 1000},
-                              {QStringLiteral("txtDateAvalin"), loans::texts::kHeadStart, 1000}});
+                              {QStringLiteral("txtDateAvalin"), loans::texts::kHeadStart, 1300}});
     connect(GridAsnad, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (m_loanMode == Mode::Browse)
             ui::guarded(QStringLiteral(" "), [this, row] { showLoan(row); });
     });
-    v->addWidget(GridAsnad);
+    lists->addWidget(GridAsnad, 1);
     GridAghsat = ui::named(new QTableWidget(page), "GridAghsat");
-    ui::setupGrid(GridAghsat, {{QStringLiteral("DateGhestSub"), loans::texts::kHeadDue, 1000},
+    // Date columns are 1300 twips wide: 1000 cuts "yyyy/mm/dd" in the program's font.
+    ui::setupGrid(GridAghsat, {{QStringLiteral("DateGhestSub"), loans::texts::kHeadDue, 1300},
                                {QStringLiteral("MablaghHarGhestSub"), loans::texts::kHeadAmount, 1200},
-                               {QStringLiteral("DescHarGhestSub"), loans::texts::kHeadDesc, 3600}});
-    v->addWidget(GridAghsat);
+                               {QStringLiteral("DescHarGhestSub"), loans::texts::kHeadDesc, 3600},
+                               {QStringLiteral("DateVosolGhestSub"), loans::texts::kHeadReceived, 1300}});
+    lists->addWidget(GridAghsat, 2);
+
+    // Receipts: the instalment chosen in the list (else the first not
+    // received) is received on the date typed.
+    auto *receipt = new QHBoxLayout;
+    txtDateVosol = ui::namedLineEdit(page, QStringLiteral("txtDateVosol"));
+    ui::setDateInput(txtDateVosol);
+    cmdDateVosol = ui::namedButton(page, QStringLiteral("cmdDateVosol"), QStringLiteral("..."));
+    cmdVosol = ui::namedButton(page, QStringLiteral("cmdVosol"), loans::texts::kReceive);
+    cmdErsalToAlarm = ui::namedButton(page, QStringLiteral("cmdErsalToAlarm"), loans::texts::kToAlarm);
+    receipt->addWidget(new QLabel(loans::texts::kLblReceiptDate));
+    receipt->addWidget(txtDateVosol);
+    receipt->addWidget(cmdDateVosol);
+    receipt->addWidget(cmdVosol);
+    receipt->addStretch();
+    receipt->addWidget(cmdErsalToAlarm);
+    lists->addLayout(receipt);
+    auto *owed = new QHBoxLayout;
+    lblOwed = ui::namedLabel(page, QStringLiteral("lblOwed"), QString());
+    owed->addWidget(new QLabel(loans::texts::kLblOwed));
+    owed->addWidget(lblOwed);
+    owed->addStretch();
+    lists->addLayout(owed);
+    v->addStretch();
+    scroll->setWidget(boxes);
+    scroll->setMinimumWidth(boxes->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    txtDateVosol->installEventFilter(this); // F7: today's date
+    connect(cmdDateVosol, &QPushButton::clicked, this, [this] {
+        txtDateVosol->setText(calendar::todayJalali());
+        txtDateVosol->setFocus();
+        txtDateVosol->selectAll();
+    });
+    connect(cmdVosol, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdVosol_Click "), [this] { cmdVosol_Click(); }); });
+    connect(cmdErsalToAlarm, &QPushButton::clicked, this,
+            [this] { ui::guarded(QStringLiteral(" cmdErsalToAlarm_Click "), [this] { cmdErsalToAlarm_Click(); }); });
     return page;
+}
+
+QWidget *FrmAghsat::buildLoanReport()
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    auto *ticks = new QHBoxLayout;
+    chkVosol = ui::namedCheckBox(page, QStringLiteral("chkVosol"), loans::texts::kOnlyReceived);
+    chkNoVosol = ui::namedCheckBox(page, QStringLiteral("chkNoVosol"), loans::texts::kOnlyNotReceived);
+    ticks->addWidget(chkVosol);
+    ticks->addWidget(chkNoVosol);
+    ticks->addStretch();
+    v->addLayout(ticks);
+    GridReport = ui::named(new QTableWidget(page), "GridReport");
+    ui::setupGrid(GridReport, {{QStringLiteral("R_IDAghsat"), loans::texts::kHeadLoan, 900},
+                               {QStringLiteral("txtTarafHesab"), loans::texts::kHeadParty, 2500},
+                               {QStringLiteral("DateGhestSub"), loans::texts::kHeadDue, 1300},
+                               {QStringLiteral("MablaghHarGhestSub"), loans::texts::kHeadAmount, 1200},
+                               {QStringLiteral("DescHarGhestSub"), loans::texts::kHeadDesc, 3600},
+                               {QStringLiteral("DateVosolGhestSub"), loans::texts::kHeadReceived, 1300}});
+    v->addWidget(GridReport, 1);
+    // The two ticks exclude each other; neither lists every instalment.
+    for (QCheckBox *tick : {chkVosol, chkNoVosol})
+        connect(tick, &QCheckBox::clicked, this, [this, tick](bool on) {
+            if (on)
+                (tick == chkVosol ? chkNoVosol : chkVosol)->setChecked(false);
+            ui::guarded(QStringLiteral(" chkVosol_Click "), [this] { fillReport(); });
+        });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1)
+            ui::guarded(QStringLiteral(" SSTab1_Click "), [this] { fillReport(); });
+    });
+    return page;
+}
+
+void FrmAghsat::fillReport()
+{
+    const loans::ReceiptFilter filter = chkVosol->isChecked()     ? loans::ReceiptFilter::Received
+                                        : chkNoVosol->isChecked() ? loans::ReceiptFilter::NotReceived
+                                                                  : loans::ReceiptFilter::All;
+    const QVector<loans::ReportedInstalment> rows = m_loans.report(filter);
+    GridReport->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        const loans::Instalment &in = rows[i].instalment;
+        const QStringList cells = {QString::number(rows[i].loan), rows[i].party, in.dueDate, formatAmount(in.amount), in.description,
+                                   in.receivedDate};
+        for (int c = 0; c < cells.size(); ++c)
+            GridReport->setItem(i, c, ui::readOnlyCell(cells[c]));
+    }
+}
+
+void FrmAghsat::showInstalments(qint64 loanNumber)
+{
+    m_instalments = loanNumber == 0 ? QVector<loans::Instalment>{} : m_loans.instalments(loanNumber);
+    GridAghsat->setRowCount(int(m_instalments.size()));
+    for (int i = 0; i < m_instalments.size(); ++i) {
+        const loans::Instalment &in = m_instalments[i];
+        GridAghsat->setItem(i, 0, ui::readOnlyCell(in.dueDate));
+        GridAghsat->setItem(i, 1, ui::readOnlyCell(QString::number(in.amount, 'f', 0)));
+        GridAghsat->setItem(i, 2, ui::readOnlyCell(in.description));
+        GridAghsat->setItem(i, 3, ui::readOnlyCell(in.receivedDate));
+    }
+    lblOwed->setText(formatAmount(loans::owedOf(m_instalments)));
+}
+
+void FrmAghsat::cmdVosol_Click()
+{
+    if (m_loanMode != Mode::Browse || m_loanRow < 0)
+        return;
+    // The instalment chosen in the list, else the first not received.
+    qint64 id = 0;
+    const QModelIndexList chosen = GridAghsat->selectionModel()->selectedRows();
+    if (chosen.size() == 1 && chosen.front().row() < m_instalments.size())
+        id = m_instalments[chosen.front().row()].id;
+    for (int i = 0; id == 0 && i < m_instalments.size(); ++i)
+        if (!m_instalments[i].received)
+            id = m_instalments[i].id;
+    try {
+        m_loans.receive(id, txtDateVosol->text());
+    } catch (const UserRefusal &r) {
+        ui::Messages::refuse(r.text());
+        txtDateVosol->setFocus();
+        return;
+    }
+    showInstalments(m_loanList[m_loanRow].number);
+}
+
+void FrmAghsat::cmdErsalToAlarm_Click()
+{
+    if (m_loanRow < 0)
+        return;
+    const int added = m_notes.announceInstalments(m_loans.instalments(m_loanList[m_loanRow].number), m_session.workingDate);
+    if (added == 0)
+        ui::Messages::info(loans::texts::kNothingDue);
+    else
+        ui::Messages::info(loans::texts::kAlarmsSentStart + QString::number(added) + loans::texts::kAlarmsSentEnd);
 }
 
 void FrmAghsat::loadLoans(qint64 show)
@@ -594,7 +767,7 @@ void FrmAghsat::loadLoans(qint64 show)
             row = i;
     if (row < 0) {
         clearLoan();
-        GridAghsat->setRowCount(0);
+        showInstalments(0);
     } else {
         showLoan(row);
     }
@@ -624,13 +797,8 @@ void FrmAghsat::showLoan(int row)
     txtBahreh->setText(QString::number(l.rate));
     chkRavesh->setChecked(l.interestOnTotal);
     FlagEndAghsat->setChecked(l.closed);
-    const auto rows = m_loans.instalments(l.number);
-    GridAghsat->setRowCount(int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        GridAghsat->setItem(i, 0, ui::readOnlyCell(rows[i].dueDate));
-        GridAghsat->setItem(i, 1, ui::readOnlyCell(QString::number(rows[i].amount, 'f', 0)));
-        GridAghsat->setItem(i, 2, ui::readOnlyCell(rows[i].description));
-    }
+    chkNahamgon->setChecked(l.remainderFirst);
+    showInstalments(l.number);
 }
 
 void FrmAghsat::clearLoan()
@@ -655,8 +823,11 @@ void FrmAghsat::setLoanMode(Mode mode)
     for (QWidget *w : std::initializer_list<QWidget *>{cmbTypeVam, txtDateGhest, txtTarafHesab, txtTotalMablagh, txtBaghimandeh,
                                                        txtDateAvalin, cmbMabna, chkMabna, txtMabna, optVamGh, optVamBeh, chkRavesh,
                                                        txtBahreh, FlagEndAghsat, TedadAghsat, MablaghBalabod, MablagheHarGhest, cmdName,
-                                                       cmdCalc})
+                                                       cmdCalc, chkNahamgon})
         w->setEnabled(entering);
+    // Receipts and the alarm act on the loan shown, outside an entry.
+    cmdVosol->setEnabled(!entering && m_loanRow >= 0);
+    cmdErsalToAlarm->setEnabled(!entering && m_loanRow >= 0);
 }
 
 loans::LoanEntry FrmAghsat::loanEntry() const
@@ -679,6 +850,7 @@ loans::LoanEntry FrmAghsat::loanEntry() const
     e.rateText = txtBahreh->text();
     e.interestOnTotal = chkRavesh->isChecked();
     e.closed = FlagEndAghsat->isChecked();
+    e.remainderFirst = chkNahamgon->isChecked();
     return e;
 }
 

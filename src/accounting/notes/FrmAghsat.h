@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -33,6 +35,11 @@ public:
     void runFilter();
     void undoFilter();
     void cmdCalc_Click();
+    void cmdVosol_Click();
+    void cmdErsalToAlarm_Click();
+    void fillReport();
+    // Asks a note's password; a test answers it instead of a dialog.
+    std::function<QString(const QString &prompt)> askPassword;
 
     QTabWidget *SSTab1;
     // notes
@@ -49,9 +56,16 @@ public:
     QComboBox *cmbTypeVam, *cmbMabna;
     QLineEdit *txtDateGhest, *txtTarafHesab, *IdNameVagozar, *txtTotalMablagh, *txtBaghimandeh, *MablaghBalabod, *MablagheHarGhest,
         *txtDateAvalin, *TedadAghsat, *txtMabna, *txtBahreh;
-    QCheckBox *chkMabna, *chkRavesh, *FlagEndAghsat;
+    QCheckBox *chkMabna, *chkRavesh, *FlagEndAghsat, *chkNahamgon;
     QRadioButton *optVamGh, *optVamBeh;
     QPushButton *cmdCalc, *cmdName;
+    // receipts, what is owed and the alarm
+    QLineEdit *txtDateVosol;
+    QPushButton *cmdDateVosol, *cmdVosol, *cmdErsalToAlarm;
+    QLabel *lblOwed;
+    // the report tab
+    QCheckBox *chkVosol, *chkNoVosol;
+    QTableWidget *GridReport;
     QGroupBox *fraCalc;
     QLabel *lblTedad, *lblHarGhast, *lblSodeHarGhest, *lblColeSode, *lblSodeT, *lblMablaghT;
 
@@ -63,6 +77,8 @@ private:
     void putWorkingDate(QLineEdit *box);
     void showHelp(int topic);
     QWidget *buildLoans();
+    QWidget *buildLoanReport();
+    void showInstalments(qint64 loanNumber);
     void loadNotes(qint64 show);
     void fillNoteGrid(const QVector<Note> &notes);
     void showNote(qint64 id);
@@ -83,6 +99,7 @@ private:
     qint64 m_noteId = 0;
     QString m_unlockedWith; // the password given for the note shown
     QVector<loans::Loan> m_loanList;
+    QVector<loans::Instalment> m_instalments; // of the loan shown, as listed
     int m_loanRow = -1;
 };
 

@@ -1,8 +1,11 @@
 #include "accounting/notes/NoteService.h"
 #include "accounting/notes/NoteTexts.h"
 
+#include "accounting/loans/LoanTexts.h"
 #include "common/core/AppError.h"
+#include "common/core/Money.h"
 #include "common/core/Secrets.h"
+#include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
 #include <QSqlRecord>
@@ -181,9 +184,41 @@ void NoteService::update(qint64 id, const NoteEntry &entry, const QString &given
     m_session.main().update(QStringLiteral("tblNote"), v, QStringLiteral("IdNote = ?"), {id});
 }
 
-void NoteService::remove(qint64 id) const
+void NoteService::remove(qint64 id, const QString &givenPassword) const
 {
+    const QString stored = m_session.main().scalar(QStringLiteral("SELECT PassAlarm FROM tblNote WHERE IdNote = ?"), {id}).toString();
+    if (!stored.isEmpty() && !secretMatches(stored, givenPassword))
+        throw UserRefusal(texts::kWrongPassword);
     m_session.main().exec(QStringLiteral("DELETE FROM tblNote WHERE IdNote = ?"), {id});
+}
+
+int NoteService::announceInstalments(const QVector<loans::Instalment> &instalments, const QString &today) const
+{
+    const db::Database &main = m_session.main();
+    int added = 0;
+    db::Transaction tx(main);
+    for (const loans::Instalment &i : instalments) {
+        if (i.received)
+            continue;
+        NoteEntry e;
+        e.note.type = loans::texts::kTabLoans;
+        e.note.title = i.description.trimmed();
+        e.note.date = today;
+        e.note.text = i.description.trimmed() + QStringLiteral(" : ") + formatAmount(i.amount);
+        e.note.alarm = true;
+        e.note.alarmDate = i.dueDate;
+        e.note.board = true;
+        if (main.scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE TypeNote = ? AND TitrNote = ? AND DateAlarm = ?"),
+                        {e.note.type, e.note.title, e.note.alarmDate})
+                .toInt() > 0)
+            continue;
+        db::ColumnValues v = values(e);
+        v << qMakePair(QStringLiteral("PassAlarm"), QVariant(QString()));
+        main.insert(QStringLiteral("tblNote"), v);
+        ++added;
+    }
+    tx.commit();
+    return added;
 }
 
 std::optional<QString> NoteService::reveal(qint64 id, const QString &password) const

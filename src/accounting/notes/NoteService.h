@@ -1,4 +1,6 @@
 #pragma once
+#include "accounting/loans/LoanService.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -57,7 +59,12 @@ public:
     qint64 add(const NoteEntry &entry) const;
     // A note with a password changes only with that password given.
     void update(qint64 id, const NoteEntry &entry, const QString &givenPassword) const;
-    void remove(qint64 id) const;
+    // A note with a password goes only with that password given.
+    void remove(qint64 id, const QString &givenPassword) const;
+    // One note for each instalment not yet received: its due date the
+    // alarm date, on the notice board, dated `today`. An instalment already
+    // announced is not announced again. Returns how many notes were added.
+    int announceInstalments(const QVector<loans::Instalment> &instalments, const QString &today) const;
     // The note's text when the password is its own; nothing otherwise.
     std::optional<QString> reveal(qint64 id, const QString &password) const;
 

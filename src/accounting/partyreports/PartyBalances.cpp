@@ -1,3 +1,5 @@
+#include "accounting/core/EntryChecks.h"
+#include "common/core/AppError.h"
 #include "accounting/partyreports/PartyBalances.h"
 
 #include "common/session/Session.h"
@@ -18,8 +20,19 @@ QString PartyBalance::side() const
 
 PartyBalances::PartyBalances(const Session &session) : m_session(session) {}
 
-QVector<PartyBalance> PartyBalances::list(const PartyFilter &f) const
+namespace {
+// The filter's dates in their stored form, so the range compares as text.
+PartyFilter storedDates(PartyFilter f)
 {
+    if (const QString bad = core::rangeDatesRefusal(f.fromDate, f.toDate); !bad.isEmpty())
+        throw UserRefusal(bad);
+    return f;
+}
+} // namespace
+
+QVector<PartyBalance> PartyBalances::list(const PartyFilter &typed) const
+{
+    const PartyFilter f = storedDates(typed);
     QString sql = QStringLiteral("SELECT Etf, COALESCE(SUM(Bedehkar), 0), COALESCE(SUM(Bestankar), 0) FROM AccSubMaster "
                                  "WHERE YearWork = ? AND Etf IS NOT NULL AND Etf <> ''");
     QVariantList params{m_session.fiscalYear.toInt()};
@@ -46,8 +59,9 @@ QVector<PartyBalance> PartyBalances::list(const PartyFilter &f) const
     return out;
 }
 
-QVector<PartyLine> PartyBalances::lines(const QString &code, const PartyFilter &f) const
+QVector<PartyLine> PartyBalances::lines(const QString &code, const PartyFilter &typed) const
 {
+    const PartyFilter f = storedDates(typed);
     QString sql = QStringLiteral("SELECT R_NumberSanad, DateAsnad, DescRadif, Bedehkar, Bestankar FROM AccSubMaster "
                                  "WHERE Etf = ? AND YearWork = ?");
     QVariantList params{code, m_session.fiscalYear.toInt()};

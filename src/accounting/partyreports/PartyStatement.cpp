@@ -1,3 +1,4 @@
+#include "accounting/core/EntryChecks.h"
 #include "accounting/partyreports/PartyStatement.h"
 #include "accounting/partyreports/StatementTexts.h"
 
@@ -77,9 +78,12 @@ void PartyStatement::check(const StatementRequest &r) const
         throw UserRefusal(texts::kBadCode);
 }
 
-QVector<StatementRow> PartyStatement::compute(const StatementRequest &r) const
+QVector<StatementRow> PartyStatement::compute(const StatementRequest &typed) const
 {
-    check(r);
+    check(typed);
+    StatementRequest r = typed;
+    if (const QString bad = core::rangeDatesRefusal(r.fromDate, r.toDate); !bad.isEmpty())
+        throw UserRefusal(bad);
     const int year = m_session.fiscalYear.toInt();
     QVector<StatementRow> out;
     for (const Source &s : sources()) {

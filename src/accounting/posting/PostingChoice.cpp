@@ -1,5 +1,7 @@
 #include "accounting/posting/PostingChoice.h"
 #include "accounting/core/CoreTexts.h"
+#include "accounting/core/EntryChecks.h"
+#include "common/calendar/Jalali.h"
 #include "accounting/core/VoucherStore.h"
 #include "accounting/posting/PostingTexts.h"
 #include "common/core/Numbers.h"
@@ -17,10 +19,16 @@ core::PostingRequest PostingChoice::request() const
     r.byNumber = byNumber;
     r.fromNumber = int(leadingInteger(fromNumber));
     r.toNumber = int(leadingInteger(toNumber));
-    r.fromDate = fromDate.trimmed();
-    r.toDate = toDate.trimmed();
+    // Dates in their stored form ("1403/1/20" is 1403/01/20); checkRange
+    // refuses the ones that are no dates.
+    const auto stored = [](const QString &typed) {
+        const QString date = calendar::normalisedJalali(typed);
+        return date.isEmpty() ? typed.trimmed() : date;
+    };
+    r.fromDate = stored(fromDate);
+    r.toDate = stored(toDate);
     if (!ownDate)
-        r.finalDate = finalDate.trimmed();
+        r.finalDate = stored(finalDate);
     if (chosenDescription)
         r.finalDescription = finalDescription;
     r.keepNumber = keepNumber;
@@ -43,7 +51,10 @@ std::optional<RangeRefusal> checkRange(const PostingChoice &c)
         return RangeRefusal{texts::kDateEmpty, Focus::FromDate};
     if (c.toDate.trimmed().isEmpty())
         return RangeRefusal{texts::kDateEmpty, Focus::ToDate};
-    if (c.toDate.trimmed() < c.fromDate.trimmed())
+    QString from = c.fromDate, to = c.toDate;
+    if (const QString bad = core::rangeDatesRefusal(from, to); !bad.isEmpty())
+        return RangeRefusal{bad, calendar::normalisedJalali(c.fromDate).isEmpty() ? Focus::FromDate : Focus::ToDate};
+    if (to < from)
         return RangeRefusal{texts::kDateOrder, Focus::None};
     return std::nullopt;
 }

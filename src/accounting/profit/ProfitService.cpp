@@ -1,3 +1,5 @@
+#include "accounting/core/EntryChecks.h"
+#include "common/calendar/Jalali.h"
 #include "accounting/profit/ProfitService.h"
 #include "accounting/profit/ProfitTexts.h"
 
@@ -115,7 +117,7 @@ VoucherRange ProfitService::withYearDates(VoucherRange range) const
     if (range.fromDate.isEmpty())
         range.fromDate = m_session.fiscalYear + QStringLiteral("/01/01");
     if (range.toDate.isEmpty())
-        range.toDate = m_session.fiscalYear + QStringLiteral("/12/30");
+        range.toDate = calendar::jalaliYearEnd(m_session.fiscalYear.toInt());
     return range;
 }
 
@@ -130,15 +132,22 @@ QString ProfitService::validate(const VoucherRange &r)
     }
     if (r.fromDate.isEmpty() || r.toDate.isEmpty())
         return texts::kBadDates;
-    if (r.toDate < r.fromDate)
+    // Compared in their stored form: as typed, "1403/2/1" sorts after "1403/10/01".
+    QString from = r.fromDate, to = r.toDate;
+    if (const QString bad = core::rangeDatesRefusal(from, to); !bad.isEmpty())
+        return bad;
+    if (to < from)
         return texts::kDatesOrder;
     return {};
 }
 
-QVector<StatementRow> ProfitService::compute(const VoucherRange &range) const
+QVector<StatementRow> ProfitService::compute(const VoucherRange &typed) const
 {
-    if (const QString refusal = validate(range); !refusal.isEmpty())
+    if (const QString refusal = validate(typed); !refusal.isEmpty())
         throw UserRefusal(refusal);
+    VoucherRange range = typed;
+    if (!range.byNumber)
+        core::rangeDatesRefusal(range.fromDate, range.toDate); // accepted above: only puts them in their stored form
     const QVector<DefinitionRow> definition = this->definition();
     if (definition.isEmpty())
         throw UserRefusal(texts::kNoDefinition);

@@ -134,6 +134,7 @@ void declareLoans(db::SchemaRegistry &r)
         .number(QStringLiteral("txtBahreh"), 0)
         .yesNo(QStringLiteral("chkRavesh"))
         .yesNo(QStringLiteral("FlagEndAghsat"))
+        .yesNo(QStringLiteral("chkNahamgon"))
         .unique(QStringLiteral("UX_tblAghsat_ValDorehGhest"), {QStringLiteral("ValDorehGhest")});
     r.addTable(t);
 
@@ -144,8 +145,30 @@ void declareLoans(db::SchemaRegistry &r)
         .text(QStringLiteral("DateGhestSub"), 10)
         .text(QStringLiteral("DescHarGhestSub"), 255)
         .number(QStringLiteral("MablaghHarGhestSub"), 0)
+        .yesNo(QStringLiteral("VosolGhestSub"))
+        .text(QStringLiteral("DateVosolGhestSub"), 10)
         .index(QStringLiteral("IX_tblAghsatSub_R_IDAghsat"), {QStringLiteral("R_IDAghsat")});
     r.addTable(sub);
+}
+
+// Where the remainder of the instalment division goes, and which
+// instalments were received and when.
+const db::Column kLoanColumns[] = {
+    {QStringLiteral("chkNahamgon"), db::ColumnType::YesNo, 0, true, QVariant(0)},
+};
+const db::Column kInstalmentColumns[] = {
+    {QStringLiteral("VosolGhestSub"), db::ColumnType::YesNo, 0, true, QVariant(0)},
+    {QStringLiteral("DateVosolGhestSub"), db::ColumnType::Text, 10},
+};
+
+void addLoanColumns(const db::Database &d)
+{
+    for (const db::Column &c : kLoanColumns)
+        if (d.tableExists(s("tblAghsat")) && !d.columnExists(s("tblAghsat"), c.name))
+            d.exec(db::addColumnStatement(d.engine(), s("tblAghsat"), c));
+    for (const db::Column &c : kInstalmentColumns)
+        if (d.tableExists(s("tblAghsatSub")) && !d.columnExists(s("tblAghsatSub"), c.name))
+            d.exec(db::addColumnStatement(d.engine(), s("tblAghsatSub"), c));
 }
 
 void declareProfitDefinition(db::SchemaRegistry &r)
@@ -183,6 +206,7 @@ void declare_cheque_note_loan_tables(db::SchemaRegistry &r)
     declareLoans(r);
     declareProfitDefinition(r);
     r.addMigration({db::Role::Main, s("accounting-types"), 1, s("group name lists: identity key"), &keyTypeLists});
+    r.addMigration({db::Role::Main, s("accounting-loans"), 1, s("loans: remainder tick, instalment receipts"), &addLoanColumns});
 }
 
 } // namespace tarvelo::schema

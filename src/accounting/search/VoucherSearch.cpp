@@ -36,7 +36,9 @@ VoucherSearch::VoucherSearch(const db::Database &db) : m_db(db) {}
 SearchResult VoucherSearch::search(const SearchRequest &request) const
 {
     SearchResult out;
-    if (request.kind == SearchKind::Amount && request.text.trimmed().isEmpty()) {
+    // An amount of 0 (or no number) is no amount to look for: every line
+    // has a 0 on one side, so it would list the whole year.
+    if (request.kind == SearchKind::Amount && leadingNumber(request.text) == 0) {
         out.refusal = texts::kAmountMissing;
         return out;
     }

@@ -2,6 +2,7 @@
 #include "accounting/books/BookRun.h"
 #include "accounting/books/Books.h"
 #include "accounting/books/FrmSelectRep.h"
+#include "accounting/core/CoreTexts.h"
 #include "accounting/turnover/Turnover.h"
 #include "accounting/turnover/TurnoverTexts.h"
 #include "accounting/voucherlist/FrmSelectSanad.h"
@@ -134,6 +135,9 @@ TEST(ReportRangeTest, TheCheckRefusesEmptyAndReversedEndsOfTheChosenKindOnly)
         {RangeBy::Date, "1402/05/01", "1402/05/01", {}, F::None},
         {RangeBy::Date, "", "1402/05/01", texts::kDatesMissing, F::From},
         {RangeBy::Date, "1402/05/01", "", texts::kDatesMissing, F::To},
+        {RangeBy::Date, "1402/13/01", "1402/12/01", core::texts::kBadDate, F::From},
+        {RangeBy::Date, "1402/01/01", "1402/12/30", core::texts::kBadDate, F::To}, // 1402 is not a leap year
+        {RangeBy::Date, "1402/1/20", "1402/10/01", {}, F::None},
     };
     for (const Case &c : cases) {
         ReportRange r;
@@ -145,6 +149,12 @@ TEST(ReportRangeTest, TheCheckRefusesEmptyAndReversedEndsOfTheChosenKindOnly)
         if (refusal)
             EXPECT_EQ(refusal->focus, c.focus) << c.from << " " << c.to;
     }
+    // A typed date runs in its stored form: as text "1402/1/20" sorts after "1402/10/01".
+    ReportRange typed;
+    typed.from = u("۱۴۰۲/۱/۲۰");
+    typed.to = u("1402/12/29");
+    EXPECT_FALSE(checkRange(typed));
+    EXPECT_EQ(typed.from, u("1402/01/20"));
     EXPECT_EQ(zeroFill(u("7"), 3), u("007"));
     EXPECT_EQ(zeroFill(u("12"), 6), u("000012"));
     EXPECT_EQ(zeroFill(QString(), 4), QString());
@@ -514,6 +524,18 @@ TEST_F(BooksTest, RangeFormOpensEachBookInAPreviewAndStaysOpen)
     ASSERT_EQ(viewer.shown.size(), 4);
     EXPECT_EQ(viewer.shown[3].texts(u("txtBaghi")), (QStringList{u("1,000"), u("700"), u("1,200"), u("1,400")}));
     EXPECT_EQ(viewer.shown[3].texts(u("lblDescSanad")).value(0), texts::kLedgerCol + texts::kIncludesBoth);
+
+    // A from date typed short runs from that day, not from the year's end.
+    ledger->txtAzDate->setText(u("1403/2/1"));
+    ledger->cmdSabt_Click();
+    ASSERT_EQ(viewer.shown.size(), 5);
+    EXPECT_EQ(ledger->txtAzDate->text(), u("1403/02/01"));
+    EXPECT_EQ(viewer.shown[4].texts(u("txtBaghi")).size(), 3) << "the lines from 1403/02/01 on";
+
+    // The proposed end of a year that is not a leap year is its real last day.
+    session.fiscalYear = u("1405");
+    FrmSelectRep later(session, 21, false, Opener::MainWindow);
+    EXPECT_EQ(later.txtTaDate->text(), u("1405/12/29"));
 }
 
 TEST_F(BooksTest, CodeBoxesFillZerosAndRefuseUnknownOrLongCodes)
@@ -756,6 +778,7 @@ TEST_F(BooksTest, TurnoverSumsPerAccountOfTheYearWithHeadingsAndRefusals)
         {[](TurnoverRequest &q) { q.col = {{}, u("101")}; }, turnover::texts::kBadRange},
         {[](TurnoverRequest &q) { q.markaz = {}; q.groupByCentre = true; }, turnover::texts::kNeedCentre},
         {[](TurnoverRequest &q) { q.markaz = {}; q.fromDate = u("1403/01/01"); }, turnover::texts::kBadDate},
+        {[](TurnoverRequest &q) { q.markaz = {}; q.fromDate = u("1403/13/01"); q.toDate = u("1403/12/01"); }, core::texts::kBadDate},
         {[](TurnoverRequest &q) { q.markaz = {}; q.col = {u("900"), {}}; }, turnover::texts::kNothingFound},
     };
     for (const Case &c : cases) {
@@ -763,6 +786,13 @@ TEST_F(BooksTest, TurnoverSumsPerAccountOfTheYearWithHeadingsAndRefusals)
         c.change(q);
         EXPECT_EQ(engine.run(q).refusal, c.refusal);
     }
+
+    // Dates typed short run as the same range written in full.
+    TurnoverRequest typed;
+    typed.year = kYear;
+    typed.fromDate = u("1403/1/1");
+    typed.toDate = u("1403/12/30");
+    EXPECT_EQ(engine.run(typed).rows.size(), 4);
 
     TurnoverRequest names;
     names.year = kYear;

@@ -1,14 +1,19 @@
 #include "accounting/Screens.h"
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/cheques/FrmDaryaftany.h"
+#include "accounting/core/CoreTexts.h"
 #include "accounting/loans/LoanTexts.h"
 #include "accounting/notes/FrmAghsat.h"
 #include "accounting/notes/NoteTexts.h"
 #include "app/shell/ScreenPresenter.h"
+#include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -49,6 +54,10 @@ TEST_F(ChequeNoteScreensTest, ChequeRegisterEntersSavesAndFollowsTheFlags)
     EXPECT_FALSE(key(screen.Toolbar7, "Edit")->isEnabled());
     screen.runToolbar7(QStringLiteral("New"));
     screen.txtDateVosol->setText(QStringLiteral("1390/02/01"));
+    // Persian digits typed into the amount go in as the digits they are.
+    for (const QChar c : QStringLiteral("۱۵x")) // typed one by one, as a Persian keyboard sends them
+        QTest::sendKeyEvent(QTest::Click, screen.txtMablagh, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(screen.txtMablagh->text(), QStringLiteral("15"));
     screen.txtMablagh->setText(QStringLiteral("1,500,000"));
     screen.chkVosol->click();
     EXPECT_FALSE(screen.chkBargashti->isEnabled());
@@ -195,6 +204,97 @@ TEST_F(ChequeNoteScreensTest, NoteDatesTakeTheWorkingDateByButtonOrF7AndF1OpensT
     QTest::keyClick(screen.DateNote, Qt::Key_F1);
     screen.cmdHelp->click();
     EXPECT_EQ(*topics, (QVariantList{540, 730}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChequeNoteScreensTest, LoansRecordReceiptsListThemByTheTicksAnnounceThemAndFitTheScreen)
+{
+    notes::FrmAghsat screen(session, 1);
+    screen.runLoanToolbar(QStringLiteral("New"));
+    screen.cmbTypeVam->setCurrentText(loans::texts::kPaid);
+    screen.txtTarafHesab->setText(QStringLiteral("Party"));
+    screen.txtBaghimandeh->setText(QStringLiteral("1000000"));
+    screen.TedadAghsat->setText(QStringLiteral("3"));
+    screen.txtDateAvalin->setText(QStringLiteral("1390/1/5"));
+    screen.cmbMabna->setCurrentText(loans::texts::kMonthly);
+    screen.chkNahamgon->setChecked(true);
+    screen.runLoanToolbar(QStringLiteral("Update"));
+    ASSERT_EQ(screen.GridAghsat->rowCount(), 3);
+    EXPECT_EQ(screen.GridAghsat->item(0, 1)->text(), QStringLiteral("333334")) << "the remainder on the first, as ticked";
+    EXPECT_EQ(screen.GridAghsat->item(0, 0)->text(), QStringLiteral("1390/01/05"));
+    EXPECT_EQ(screen.lblOwed->text(), QStringLiteral("1,000,000"));
+
+    // The instalment list is on screen at 1024x768.
+    screen.resize(1024, 700);
+    screen.show();
+    QApplication::processEvents();
+    EXPECT_LE(screen.minimumSizeHint().width(), 1024);
+    EXPECT_LE(screen.minimumSizeHint().height(), 700);
+    const QRect list(screen.GridAghsat->mapTo(&screen, QPoint(0, 0)), screen.GridAghsat->size());
+    EXPECT_TRUE(screen.rect().contains(list));
+    EXPECT_GE(list.height(), 3 * screen.GridAghsat->verticalHeader()->defaultSectionSize());
+
+    // A receipt needs a real date; the chosen instalment is then received.
+    screen.txtDateVosol->setText(QStringLiteral("1390/13/01"));
+    screen.cmdVosol->click();
+    EXPECT_EQ(messages.lastText(), core::texts::kBadDate);
+    screen.txtDateVosol->setText(QStringLiteral("1390/2/7"));
+    screen.GridAghsat->setCurrentCell(1, 0); // the user clicks the second instalment
+    screen.cmdVosol->click();
+    EXPECT_EQ(screen.GridAghsat->item(1, 3)->text(), QStringLiteral("1390/02/07"));
+    EXPECT_TRUE(screen.GridAghsat->item(0, 3)->text().isEmpty());
+    EXPECT_EQ(screen.lblOwed->text(), QStringLiteral("666,667"));
+    screen.GridAghsat->setCurrentCell(1, 0);
+    screen.cmdVosol->click();
+    EXPECT_EQ(messages.lastText(), loans::texts::kAlreadyReceived);
+
+    // The report tab lists by the ticks, which exclude each other.
+    screen.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(screen.GridReport->rowCount(), 3);
+    screen.chkVosol->click();
+    EXPECT_EQ(screen.GridReport->rowCount(), 1);
+    screen.chkNoVosol->click();
+    EXPECT_FALSE(screen.chkVosol->isChecked());
+    EXPECT_EQ(screen.GridReport->rowCount(), 2);
+
+    // The alarm takes the two instalments not received, once.
+    screen.cmdErsalToAlarm->click();
+    EXPECT_EQ(messages.lastText(), loans::texts::kAlarmsSentStart + QStringLiteral("2") + loans::texts::kAlarmsSentEnd);
+    screen.cmdErsalToAlarm->click();
+    EXPECT_EQ(messages.lastText(), loans::texts::kNothingDue);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE chkInCheck = 1")).toInt(), 2);
+}
+
+TEST_F(ChequeNoteScreensTest, ANoteWithAPasswordIsDeletedOnlyWithItsPassword)
+{
+    notes::NoteEntry e;
+    e.note.type = QStringLiteral("x");
+    e.note.title = QStringLiteral("locked");
+    e.note.hasPassword = true;
+    e.password = QStringLiteral("secret");
+    const qint64 id = notes::NoteService(session).add(e);
+    EXPECT_THROW(notes::NoteService(session).remove(id, QStringLiteral("wrong")), UserRefusal);
+
+    notes::FrmAghsat screen(session, 2);
+    int asked = 0;
+    QString answer = QStringLiteral("wrong");
+    screen.askPassword = [&](const QString &) {
+        ++asked;
+        return answer;
+    };
+    screen.runNoteToolbar(QStringLiteral("Del"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(messages.lastText(), notes::texts::kWrongPassword);
+    EXPECT_EQ(screen.GridNote->rowCount(), 1);
+    answer = QStringLiteral("secret");
+    messages.answerNext(true);
+    screen.runNoteToolbar(QStringLiteral("Del"));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(screen.GridNote->rowCount(), 0);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote")).toInt(), 0);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "accounting/cheques/ChequeRules.h"
 #include "accounting/cheques/ChequeService.h"
+#include "accounting/core/CoreTexts.h"
 #include "accounting/cheques/ChequeTexts.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
 
 using namespace tarvelo;
 using namespace tarvelo::accounting::cheques;
+namespace ct = tarvelo::accounting::core::texts;
 
 namespace {
 
@@ -125,6 +127,42 @@ TEST_F(ChequeServiceTest, SaveChecksDateAmountAndPairsInOrder)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_Daryaftany")).toInt(), 0);
 }
 
+// Both sides refuse in Persian what a key filter might have let through,
+// and store dates and amounts in their one form.
+TEST_F(ChequeServiceTest, BothSidesRefuseBadAmountsAndDatesAndStoreTheirNormalForm)
+{
+    struct Case {
+        QString amount, date, expected; // expected empty: stored
+        double stored;
+        const char *storedDate;
+    } cases[] = {
+        {QStringLiteral("abc"), QStringLiteral("1403/02/05"), ct::kAmountNotANumber, 0, ""},
+        {QStringLiteral("-500"), QStringLiteral("1403/02/05"), ct::kNegativeAmount, 0, ""},
+        {QStringLiteral("100000000000000000000"), QStringLiteral("1403/02/05"), ct::kAmountTooLarge, 0, ""},
+        {QStringLiteral(""), QStringLiteral("1403/02/05"), texts::kNoAmount, 0, ""},
+        {QStringLiteral("500"), QStringLiteral("1403/13/01"), ct::kBadDate, 0, ""},
+        {QStringLiteral("500"), QStringLiteral("not a date"), ct::kBadDate, 0, ""},
+        {QStringLiteral("500"), QStringLiteral(""), texts::kNoDate, 0, ""},
+        {QStringLiteral("۱۲,۵۰۰"), QStringLiteral("1403/2/5"), {}, 12500, "1403/02/05"},
+    };
+    for (const Case &c : cases) {
+        qint64 receivedId = 0, issuedId = 0;
+        EXPECT_EQ(refusal([&] { receivedId = service().saveReceivable(received(c.date, c.amount)); }), c.expected) << c.amount.toStdString() << c.date.toStdString();
+        IssuedEntry e;
+        e.cheque.datePaid = c.date;
+        e.amountText = c.amount;
+        EXPECT_EQ(refusal([&] { issuedId = service().saveIssued(e); }), c.expected) << c.amount.toStdString() << c.date.toStdString();
+        if (!c.expected.isEmpty())
+            continue;
+        EXPECT_EQ(service().receivable(receivedId)->amount, c.stored);
+        EXPECT_EQ(service().receivable(receivedId)->dateDue, QString::fromLatin1(c.storedDate));
+        EXPECT_EQ(service().issuedCheque(issuedId)->amount, c.stored);
+        EXPECT_EQ(service().issuedCheque(issuedId)->datePaid, QString::fromLatin1(c.storedDate));
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_Daryaftany")).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_Pardakhti")).toInt(), 1);
+}
+
 TEST_F(ChequeServiceTest, NewKeyComesFromTheInsertAlsoForACollectedCheque)
 {
     const qint64 pending = service().saveReceivable(received(QStringLiteral("1402/02/01"), QStringLiteral("1,250,000")));
@@ -197,8 +235,6 @@ TEST_F(ChequeServiceTest, IssuedChequesByPaidStateAndAmountChecks)
     e.amountText = QStringLiteral("12,000");
     EXPECT_EQ(refusal([&] { IssuedEntry x = e; x.cheque.datePaid.clear(); service().saveIssued(x); }), texts::kNoDate);
     EXPECT_EQ(refusal([&] { IssuedEntry x = e; x.amountText.clear(); service().saveIssued(x); }), texts::kNoAmount);
-    // Pasted text that is no number writes nothing.
-    EXPECT_THROW(({ IssuedEntry x = e; x.amountText = QStringLiteral("abc"); service().saveIssued(x); }), AppError);
     e.cheque.id = service().saveIssued(e);
     EXPECT_EQ(service().issued(false).front().amount, 12000);
     EXPECT_EQ(service().issued(false).front().payeeCode, 0);

@@ -1,10 +1,13 @@
 #include "accounting/loans/LoanService.h"
 #include "accounting/loans/LoanTexts.h"
+#include "accounting/core/CoreTexts.h"
+#include "accounting/notes/NoteService.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
 
 using namespace tarvelo;
 using namespace tarvelo::accounting::loans;
+namespace ct = tarvelo::accounting::core::texts;
 
 namespace {
 
@@ -99,6 +102,138 @@ TEST_F(LoanServiceTest, SaveChecksInOrder)
         EXPECT_EQ(refusal(e), c.expected);
     }
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblAghsat")).toInt(), 0);
+}
+
+// What a key filter might let through is refused by the service in
+// Persian; a short date or Persian digits are stored in their one form.
+TEST_F(LoanServiceTest, TheServiceRefusesOrNormalisesEveryNumberAndDateItStores)
+{
+    struct Case {
+        const char *box; // which box gets the text
+        QString typed, refusal;
+    } cases[] = {
+        {"remaining", QStringLiteral("abc"), ct::kAmountNotANumber},
+        {"remaining", QStringLiteral("-500"), ct::kNegativeAmount},
+        {"remaining", QStringLiteral("100000000000000000000"), ct::kAmountTooLarge},
+        {"remaining", QString(), texts::kNoRemaining},
+        {"remaining", QStringLiteral("۱۲,۵۰۰"), {}},
+        {"each", QStringLiteral("abc"), ct::kAmountNotANumber},
+        {"each", QStringLiteral("-500"), ct::kNegativeAmount},
+        {"total", QStringLiteral("100000000000000000000"), ct::kAmountTooLarge},
+        {"count", QStringLiteral("abc"), texts::kBadCount},
+        {"count", QStringLiteral("100000000000000000000"), texts::kBadCount},
+        {"count", QStringLiteral("2.5"), texts::kBadCount},
+        {"first", QStringLiteral("1403/13/01"), ct::kBadDate},
+        {"first", QStringLiteral("1403/12/31"), ct::kBadDate},
+        {"first", QStringLiteral("abc"), ct::kBadDate},
+        {"first", QString(), texts::kNoStart},
+        {"first", QStringLiteral("1403/2/5"), {}},
+        {"document", QStringLiteral("1403/13/01"), ct::kBadDate},
+        {"document", QStringLiteral("۱۴۰۳/۲/۵"), {}},
+        {"rate", QStringLiteral("abc"), texts::kBadRate},
+    };
+    for (const Case &c : cases) {
+        LoanEntry e = entry();
+        const QString box = QString::fromLatin1(c.box);
+        QString &target = box == QLatin1String("remaining") ? e.remainingText
+                          : box == QLatin1String("each")    ? e.perInstalmentText
+                          : box == QLatin1String("total")   ? e.totalText
+                          : box == QLatin1String("count")   ? e.countText
+                          : box == QLatin1String("first")   ? e.firstDate
+                          : box == QLatin1String("document") ? e.documentDate
+                                                            : e.rateText;
+        target = c.typed;
+        EXPECT_EQ(refusal(e), c.refusal) << c.box << " " << c.typed.toStdString();
+    }
+    // Only the three accepted entries were stored, each in its one form.
+    const auto loans = service().openLoans();
+    ASSERT_EQ(loans.size(), 3);
+    EXPECT_EQ(loans[0].remaining, 12500);
+    EXPECT_EQ(loans[1].firstDate, QStringLiteral("1403/02/05"));
+    EXPECT_EQ(service().instalments(loans[1].number).size(), 4);
+    EXPECT_EQ(loans[2].documentDate, QStringLiteral("1403/02/05"));
+}
+
+TEST_F(LoanServiceTest, AScheduleAddsUpToWhatIsOwedWithTheRemainderWhereTicked)
+{
+    struct Case {
+        const char *remaining, *rate, *count;
+        bool remainderFirst;
+        double first, last, owed;
+    } cases[] = {
+        {"1000000", "0", "3", false, 333333, 333334, 1000000},
+        {"1000000", "0", "3", true, 333334, 333333, 1000000},
+        {"1000000", "2", "12", false, 103333, 103337, 1240000},
+    };
+    for (const Case &c : cases) {
+        LoanEntry e = entry();
+        e.remainingText = QString::fromLatin1(c.remaining);
+        e.rateText = QString::fromLatin1(c.rate);
+        e.interestFree = QString::fromLatin1(c.rate) == QLatin1String("0");
+        e.countText = QString::fromLatin1(c.count);
+        e.perInstalmentText.clear();
+        e.remainderFirst = c.remainderFirst;
+        const auto rows = service().instalments(service().save(0, e));
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(rows.front().amount, c.first) << c.remaining << "/" << c.count;
+        EXPECT_EQ(rows.back().amount, c.last) << c.remaining << "/" << c.count;
+        EXPECT_EQ(owedOf(rows), c.owed) << c.remaining << "/" << c.count;
+    }
+}
+
+TEST_F(LoanServiceTest, AReceiptLowersWhatIsOwedAndAnEditRebuildsOnlyTheUnpaid)
+{
+    LoanEntry e = entry();
+    e.remainingText = QStringLiteral("1000000");
+    e.perInstalmentText.clear(); // 4 x 250,000
+    const qint64 n = service().save(0, e);
+    auto rows = service().instalments(n);
+    ASSERT_EQ(rows.size(), 4);
+
+    const auto receiving = [&](qint64 id, const QString &date) -> QString {
+        try {
+            service().receive(id, date);
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+        return {};
+    };
+    EXPECT_EQ(receiving(rows[0].id, QStringLiteral("1390/13/01")), ct::kBadDate);
+    EXPECT_EQ(receiving(rows[0].id, QString()), texts::kNoReceiptDate);
+    EXPECT_EQ(receiving(rows[0].id, QStringLiteral("1390/11/2")), QString());
+    EXPECT_EQ(receiving(rows[0].id, QStringLiteral("1390/11/03")), texts::kAlreadyReceived);
+    rows = service().instalments(n);
+    EXPECT_TRUE(rows[0].received);
+    EXPECT_EQ(rows[0].receivedDate, QStringLiteral("1390/11/02"));
+    EXPECT_EQ(owedOf(rows), 750000);
+    EXPECT_EQ(service().report(ReceiptFilter::Received).size(), 1);
+    EXPECT_EQ(service().report(ReceiptFilter::NotReceived).size(), 3);
+    EXPECT_EQ(service().report(ReceiptFilter::All).size(), 4);
+
+    // The amount, the rate or the entrance changed: the three unpaid share what is left.
+    LoanEntry edited = e;
+    edited.remainingText = QStringLiteral("1300000");
+    edited.perInstalmentText = QStringLiteral("250000"); // the box still shows the old plan's figure
+    service().save(n, edited);
+    rows = service().instalments(n);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_TRUE(rows[0].received);
+    EXPECT_EQ(rows[0].amount, 250000);
+    EXPECT_EQ(rows[1].amount, 350000);
+    EXPECT_EQ(rows[3].amount, 350000);
+    EXPECT_EQ(rows[3].dueDate, QStringLiteral("1391/02/15"));
+    EXPECT_EQ(owedOf(rows), 1050000);
+    edited.interestFree = false;
+    edited.rateText = QStringLiteral("10");
+    edited.perInstalmentText = QString::number(service().loan(n)->perInstalment, 'f', 0);
+    service().save(n, edited);
+    EXPECT_EQ(owedOf(service().instalments(n)), 1300000 + 4 * 130000 - 250000);
+
+    // The alarm announces the instalments not received, once each.
+    const tarvelo::accounting::notes::NoteService notes(session);
+    EXPECT_EQ(notes.announceInstalments(service().instalments(n), QStringLiteral("1390/10/01")), 3);
+    EXPECT_EQ(notes.announceInstalments(service().instalments(n), QStringLiteral("1390/10/02")), 0);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE ChkAlarm = 1 AND chkInCheck = 1 AND DateAlarm = '1390/12/15'")).toInt(), 1);
 }
 
 TEST_F(LoanServiceTest, NewLoanIsNumberedAndScheduledTogether)

@@ -1,4 +1,5 @@
 #include "accounting/partyreports/PartyBalances.h"
+#include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
 
 using namespace tarvelo;
@@ -72,6 +73,12 @@ TEST_F(PartyBalancesTest, APartysLinesAddUpToItsRow)
         EXPECT_EQ(debit, rows[0].debit) << f.fromDate.toStdString();
         EXPECT_EQ(credit, rows[0].credit) << f.fromDate.toStdString();
     }
+    // Dates typed short read as the same range; an impossible one is refused.
+    const auto march = PartyBalances(session).list(PartyFilter{QStringLiteral("1402/3/1"), QStringLiteral("1402/3/31"), false, false});
+    ASSERT_EQ(march.size(), 1);
+    EXPECT_EQ(march[0].credit, 200);
+    EXPECT_THROW(PartyBalances(session).list(PartyFilter{QStringLiteral("1402/13/01"), QStringLiteral("1402/12/01"), false, false}),
+                 UserRefusal);
 }
 
 } // namespace

@@ -241,7 +241,7 @@ TEST_F(PostingScreensTest, TheYearEndScreenKeepsToTheChosenJobAndShowsWhatTheVou
     EXPECT_FALSE(form.SSTab1->isTabEnabled(1));
     form.chkStart->setChecked(true);
     form.chkStart_Click();
-    EXPECT_EQ(form.txtDateStart->text(), session.workingDate);
+    EXPECT_EQ(form.txtDateStart->text(), s("1404/01/01")) << "the new year's first day, not a day of the year closed";
     form.optStart->setChecked(true);
     form.optStart_Click();
     EXPECT_EQ(form.txtDate->text(), session.workingDate);

@@ -1,3 +1,4 @@
+#include "accounting/core/CoreTexts.h"
 #include "accounting/profit/ProfitService.h"
 #include "accounting/profit/ProfitTexts.h"
 #include "common/core/AppError.h"
@@ -73,7 +74,7 @@ TEST_F(ProfitTest, RowAmountsStandOnTheAccountsOwnSide)
     line(QStringLiteral("810"), 300, 0, QStringLiteral("1402/02/01"), 1);
     line(QStringLiteral("910"), 0, 40, QStringLiteral("1402/02/01"), 1);
     line(QStringLiteral("610"), 0, 5000, QStringLiteral("1402/02/01"), 1, false, 0, 1401); // another year
-    const auto rows = ProfitService(session).computeIntoScratch(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")));
+    const auto rows = ProfitService(session).computeIntoScratch(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")));
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[0].code, QStringLiteral("610"));
     EXPECT_EQ(rows[0].amount, 850);
@@ -96,8 +97,8 @@ TEST_F(ProfitTest, KindAndNumberRanges)
     line(QStringLiteral("610"), 0, 100, QStringLiteral("1402/02/01"), 9);
     line(QStringLiteral("610"), 0, 20, QStringLiteral("1402/02/01"), 12, true, 3);
     ProfitService service(session);
-    EXPECT_EQ(service.compute(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30"), VoucherKind::Temporary))[0].amount, 100);
-    EXPECT_EQ(service.compute(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30"), VoucherKind::Final))[0].amount, 20);
+    EXPECT_EQ(service.compute(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"), VoucherKind::Temporary))[0].amount, 100);
+    EXPECT_EQ(service.compute(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"), VoucherKind::Final))[0].amount, 20);
     VoucherRange byNumber;
     byNumber.byNumber = true;
     byNumber.kind = VoucherKind::Final;
@@ -114,7 +115,7 @@ TEST_F(ProfitTest, RefusalsWriteNothing)
 {
     session.scratch().insert(QStringLiteral("SodoZiyan"), {{QStringLiteral("txtDescRadif"), QStringLiteral("left from before")}});
     ProfitService service(session);
-    EXPECT_EQ(refusal([&] { service.computeIntoScratch(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30"))); }),
+    EXPECT_EQ(refusal([&] { service.computeIntoScratch(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"))); }),
               texts::kNoDefinition);
     define(QStringLiteral("610"), texts::kAdded, 1, 1);
     VoucherRange numbers;
@@ -127,16 +128,20 @@ TEST_F(ProfitTest, RefusalsWriteNothing)
     } cases[] = {
         {dates(QString(), QStringLiteral("1402/01/01")), texts::kBadDates},
         {dates(QStringLiteral("1402/02/01"), QStringLiteral("1402/01/01")), texts::kDatesOrder},
+        {dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")), tarvelo::accounting::core::texts::kBadDate}, // 1402 is not a leap year
+        {dates(QStringLiteral("1402/13/01"), QStringLiteral("1402/12/01")), tarvelo::accounting::core::texts::kBadDate},
         {numbers, texts::kNumbersOrder}, // compared as numbers
     };
     for (const Case &c : cases)
         EXPECT_EQ(refusal([&] { service.computeIntoScratch(c.range); }), c.expected);
     EXPECT_EQ(session.scratch().scalar(QStringLiteral("SELECT COUNT(*) FROM SodoZiyan")).toInt(), 1);
     EXPECT_TRUE(refusal([&] { service.compute(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/01/01"))); }).isEmpty());
+    // Typed short, the range is read in its stored form.
+    EXPECT_TRUE(refusal([&] { service.compute(dates(QStringLiteral("1402/2/1"), QStringLiteral("1402/10/01"))); }).isEmpty());
 
     const VoucherRange filled = service.withYearDates({});
     EXPECT_EQ(filled.fromDate, QStringLiteral("1402/01/01"));
-    EXPECT_EQ(filled.toDate, QStringLiteral("1402/12/30"));
+    EXPECT_EQ(filled.toDate, QStringLiteral("1402/12/29")) << "the year's real last day";
 }
 
 TEST_F(ProfitTest, DefinitionChecksAndNumberListsOfTheWorkingYear)
@@ -170,15 +175,15 @@ TEST_F(ProfitTest, StatementPrintsItsOwnRowsAndTheNetResult)
     define(QStringLiteral("810"), texts::kDeducted, 2, 1);
     line(QStringLiteral("610"), 0, 1000, QStringLiteral("1402/02/01"), 1);
     line(QStringLiteral("810"), 1500, 0, QStringLiteral("1402/02/01"), 1);
-    const auto rows = ProfitService(session).compute(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")));
+    const auto rows = ProfitService(session).compute(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")));
     // Rows another statement left in the scratch table are not printed.
     session.scratch().insert(QStringLiteral("SodoZiyan"), {{QStringLiteral("txtDescRadif"), QStringLiteral("stale")}});
-    RepSodNew statement(rows, {QStringLiteral("R"), QStringLiteral("1402/05/05"), QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")});
+    RepSodNew statement(rows, {QStringLiteral("R"), QStringLiteral("1402/05/05"), QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")});
     const report::Document doc = report::run(statement);
     EXPECT_EQ(doc.texts(QStringLiteral("Field37")), (QStringList{QStringLiteral("row 610"), QStringLiteral("row 810")}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("-500")});
     EXPECT_EQ(doc.texts(QStringLiteral("lblDateDoreh")).front(),
-              texts::kFromDate + QStringLiteral("1402/01/01") + texts::kToDate + QStringLiteral("1402/12/30"));
+              texts::kFromDate + QStringLiteral("1402/01/01") + texts::kToDate + QStringLiteral("1402/12/29"));
     EXPECT_EQ(doc.texts(QStringLiteral("lblEnd")).size(), 2);
 }
 
@@ -192,7 +197,7 @@ TEST_F(ProfitTest, SecondPrintKeepsToTheWorkingYearAndNamesNoCodeTwice)
     line(QStringLiteral("610"), 0, 1500000, QStringLiteral("1402/02/01"), 1);
     line(QStringLiteral("810"), 200, 0, QStringLiteral("1402/02/01"), 1);
     line(QStringLiteral("610"), 0, 999, QStringLiteral("1402/02/01"), 1, false, 0, 1401);
-    RepSod listing(session, dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")), {});
+    RepSod listing(session, dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")), {});
     const report::Document doc = report::run(listing);
     EXPECT_EQ(doc.texts(QStringLiteral("txtCol")), (QStringList{QStringLiteral("610"), QStringLiteral("810")}));
     EXPECT_EQ(doc.texts(QStringLiteral("lblDesc")), (QStringList{QStringLiteral("Sales"), QString()}));

@@ -99,6 +99,8 @@ TEST_F(SearchTest, EachSearchKindReadsTheChosenVoucherKindOfTheYearOnly)
         {SearchKind::Amount, VoucherKind::Final, "100", {}, texts::kNothingFound},
         {SearchKind::Amount, VoucherKind::Final, "300", {"2F", "2F"}, {}},
         {SearchKind::Amount, VoucherKind::Both, "", {}, texts::kAmountMissing},
+        {SearchKind::Amount, VoucherKind::Both, "0", {}, texts::kAmountMissing},
+        {SearchKind::Amount, VoucherKind::Both, "۱۰۰", {"1"}, {}},
         {SearchKind::Centre, VoucherKind::Both, "", {"1"}, {}},
         {SearchKind::Centre, VoucherKind::Both, "000002", {}, texts::kNothingFound},
         {SearchKind::Description, VoucherKind::Both, "", {"3", "1", "1F"}, {}},

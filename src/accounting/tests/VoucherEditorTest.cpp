@@ -118,6 +118,10 @@ TEST_F(VoucherEditorTest, ATypoInAnAmountBoxAndAOneSidedRowAreCaught)
     QLineEdit *e = form->txtEditSanad();
     QTest::keyClicks(e, s("15a0,0"));
     EXPECT_EQ(e->text(), s("1500")) << "letters and separators are not typed into an amount";
+    for (const QChar c : s("۲٣")) // typed one by one, as a Persian keyboard sends them
+        QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(e->text(), s("150023")) << "Persian and Arabic-Indic digits go in as digits";
+    e->setText(s("1500"));
     QTest::keyClick(e, Qt::Key_Return);
     typeCell(*form, s("200")); // a credit as well
     typeCell(*form, s("1"));

@@ -1,3 +1,4 @@
+#include "accounting/core/EntryChecks.h"
 #include "accounting/turnover/Turnover.h"
 #include "accounting/turnover/TurnoverTexts.h"
 #include "common/db/Database.h"
@@ -23,8 +24,15 @@ void addKind(SqlCondition &where, VoucherKind kind, const QString &prefix = {})
 
 Turnover::Turnover(const db::Database &db) : m_db(db) {}
 
-TurnoverResult Turnover::run(const TurnoverRequest &request) const
+TurnoverResult Turnover::run(const TurnoverRequest &typed) const
 {
+    // The dates in their stored form before anything compares them.
+    TurnoverRequest request = typed;
+    if (const QString bad = core::rangeDatesRefusal(request.fromDate, request.toDate); !bad.isEmpty()) {
+        TurnoverResult refused;
+        refused.refusal = bad;
+        return refused;
+    }
     TurnoverResult result = request.byDescription ? byDescription(request) : byCode(request);
     if (result.refusal.isEmpty() && result.rows.isEmpty())
         result.refusal = texts::kNothingFound;

@@ -9,6 +9,7 @@
 #include "accounting/vouchers/OperationsPanel.h"
 #include "accounting/vouchers/VoucherTexts.h"
 #include "app/settings/frmWord.h"
+#include "common/core/Digits.h"
 #include "common/calendar/DateCheck.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
@@ -822,6 +823,12 @@ bool FrmSanad::eventFilter(QObject *watched, QEvent *event)
         if (consumed)
             return true;
         const QString text = key->text();
+        // A Persian or Arabic-Indic digit goes in as the digit it is.
+        if (text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() >= 128) {
+            if (QLineEdit *e = txtEditSanad())
+                e->insert(toAsciiDigits(text));
+            return true;
+        }
         if (!text.isEmpty() && !LineEntry::acceptsCharacter(currentColumn(), text.at(0)))
             return true;
         return false;

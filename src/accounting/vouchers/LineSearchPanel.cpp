@@ -1,3 +1,4 @@
+#include "common/calendar/Jalali.h"
 #include "accounting/vouchers/LineSearchPanel.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/vouchers/LineEntry.h"
@@ -169,7 +170,7 @@ LineSearchPanel::LineSearchPanel(const Session &session, QWidget *parent) : QWid
 void LineSearchPanel::resetRange()
 {
     txtAzDate->setText(m_session.fiscalYear + s("/01/01"));
-    txtTaDate->setText(m_session.fiscalYear + s("/12/29"));
+    txtTaDate->setText(calendar::jalaliYearEnd(m_session.fiscalYear.toInt()));
 }
 
 Kind LineSearchPanel::kind() const

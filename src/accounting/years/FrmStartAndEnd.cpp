@@ -242,7 +242,8 @@ void FrmStartAndEnd::chkStart_Click()
     const bool on = chkStart->isChecked();
     txtDateStart->setEnabled(on);
     txtDescStart->setEnabled(on);
-    txtDateStart->setText(on ? m_session.workingDate : QString());
+    // The opening is dated in the new year: its first day.
+    txtDateStart->setText(on ? QString::number(m_year + 1) + s("/01/01") : QString());
     txtDescStart->setText(on ? yt::kOpeningDefaultDesc : QString());
 }
 

@@ -1,4 +1,5 @@
 #include "common/calendar/Jalali.h"
+#include "common/core/Digits.h"
 
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/NumberText.h"
@@ -69,6 +70,26 @@ void showRuntimeError(int number)
 bool isJalaliLeapYear(int year)
 {
     return newYearJdn(year + 1) - newYearJdn(year) == 366;
+}
+
+QString normalisedJalali(const QString &typed)
+{
+    const QStringList parts = toAsciiDigits(typed).trimmed().split(QLatin1Char('/'));
+    if (parts.size() != 3 || parts[0].size() != 4 || parts[1].isEmpty() || parts[1].size() > 2 || parts[2].isEmpty() || parts[2].size() > 2)
+        return {};
+    for (const QString &part : parts)
+        for (QChar c : part)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return {};
+    const int y = parts[0].toInt(), m = parts[1].toInt(), d = parts[2].toInt();
+    if (y < 1 || d < 1 || d > jalaliMonthLength(y, m))
+        return {};
+    return QStringLiteral("%1/%2/%3").arg(y, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')).arg(d, 2, 10, QLatin1Char('0'));
+}
+
+QString jalaliYearEnd(int year)
+{
+    return QString::number(year) + (isJalaliLeapYear(year) ? QStringLiteral("/12/30") : QStringLiteral("/12/29"));
 }
 
 int jalaliMonthLength(int year, int month)

@@ -38,6 +38,13 @@ QString dateToJalali(const QDate &date);
 // The date of a Jalali text read as JalaliToGregorian reads it; an invalid
 // date (and no message) when it cannot be read.
 QDate jalaliTextToDate(const QString &jalali);
+// A typed Jalali date in its stored form "yyyy/mm/dd": a four-digit year,
+// a month and a day of one or two digits ("1403/2/5" is 1403/02/05),
+// Persian and Arabic-Indic digits read as digits. Empty when it is no real
+// date ("1403/13/01", "1405/12/30", "abc", ""). Shows nothing.
+QString normalisedJalali(const QString &typed);
+// The last day of a Jalali year: 12/30 in a leap year, else 12/29.
+QString jalaliYearEnd(int year);
 
 // --- the routines of the date module ------------------------------------
 // Gregorian "yyyy/mm/dd" -> Jalali "yyyy/mm/dd". Shows nothing, validates

@@ -43,4 +43,37 @@ double parseAmount(const QString &text, bool *ok)
     return t.toDouble(ok);
 }
 
+AmountCheck checkAmount(const QString &text, double *value)
+{
+    QString t = toAsciiDigits(text).trimmed();
+    t.remove(QLatin1Char(','));
+    t.remove(QChar(0x066C)); // Arabic thousands separator
+    t.replace(QChar(0x066B), QLatin1Char('.')); // Arabic decimal separator
+    if (value)
+        *value = 0;
+    if (t.isEmpty())
+        return AmountCheck::Empty;
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    const QString digits = negative ? t.mid(1).trimmed() : t;
+    int points = 0, count = 0;
+    for (QChar c : digits) {
+        if (c == QLatin1Char('.'))
+            ++points;
+        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            ++count;
+        else
+            return AmountCheck::NotANumber;
+    }
+    if (count == 0 || points > 1)
+        return AmountCheck::NotANumber;
+    const double amount = digits.toDouble();
+    if (negative && amount != 0)
+        return AmountCheck::Negative;
+    if (amount >= kLargestAmount)
+        return AmountCheck::TooLarge;
+    if (value)
+        *value = amount;
+    return AmountCheck::Ok;
+}
+
 } // namespace tarvelo

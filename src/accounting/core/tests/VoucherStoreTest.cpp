@@ -1,4 +1,5 @@
 #include "accounting/core/VoucherLocks.h"
+#include "accounting/core/VoucherNumbering.h"
 #include "accounting/core/tests/VoucherFixture.h"
 #include "common/core/AppError.h"
 
@@ -71,6 +72,72 @@ TEST_F(VoucherSaveTest, HeaderAndLineChecksRefuseBeforeAnythingIsWritten)
     settings([](AccountingSettings &a) { a.descriptionOptional = true; });
     EXPECT_TRUE(save(newRequest(noDescription)).saved);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 1);
+}
+
+TEST_F(VoucherSaveTest, TheStoreNormalisesOrRefusesDatesAndAmountsWhateverTheCaller)
+{
+    settings([](AccountingSettings &a) { a.automaticDate = false; });
+    const struct {
+        const char *date;
+        double amount;
+        QString refusal; // empty: saved with `stored`
+        const char *stored;
+    } cases[] = {
+        {"abc", 100, texts::kBadVoucherDate, ""},
+        {"-500", 100, texts::kBadVoucherDate, ""},
+        {"1403/13/01", 100, texts::kBadVoucherDate, ""},
+        {"1405/12/30", 100, texts::kBadVoucherDate, ""}, // 1405 is not a leap year
+        {"", 100, texts::kNoDate, ""},
+        {"1403/2/5", -500, texts::kNegativeAmount, ""},
+        {"1403/2/5", 1e20, texts::kAmountTooLarge, ""},
+        {"1403/2/5", 12500, {}, "1403/02/05"},
+        {"۱۴۰۳/۰۲/۰۶", 12500, {}, "1403/02/06"},
+    };
+    for (const auto &c : cases) {
+        const SaveResult r = save(newRequest(voucher({line("101", c.amount, 0), line("201", 0, c.amount)}, s(c.date))));
+        EXPECT_EQ(r.refusal, c.refusal) << c.date << " " << c.amount;
+        if (c.refusal.isEmpty())
+            EXPECT_EQ(store().load(r.number)->header.date, s(c.stored)) << c.date;
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE DateAsnad NOT IN ('1403/02/05', '1403/02/06')"), 0);
+
+    // The automatic writers (expenses, hall contracts) store through insertVoucher.
+    const auto inserted = [&](const char *date, int number, double amount = 10) -> QString {
+        try {
+            db::inTransaction(mainDb(), [&] { store().insertVoucher(voucher({line("101", amount, 0), line("201", 0, amount)}, s(date), number), writer); });
+        } catch (const UserRefusal &e) {
+            return e.text();
+        }
+        return {};
+    };
+    EXPECT_EQ(inserted("1403/13/01", 20), texts::kBadVoucherDate);
+    EXPECT_EQ(inserted("1402/02/07", 20), texts::kYearMismatch);
+    EXPECT_EQ(inserted("1403/02/07", kClosingNumber), texts::kClosingNumberReserved);
+    EXPECT_EQ(inserted("1403/02/07", 20, 1e20), texts::kAmountTooLarge);
+    EXPECT_EQ(inserted("1403/2/7", 20), QString());
+    EXPECT_EQ(store().load(20)->header.date, s("1403/02/07"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE R_NumberSanad = 20 AND DateAsnad = '1403/02/07'"), 2);
+    EXPECT_FALSE(store().exists(kClosingNumber));
+}
+
+TEST_F(VoucherSaveTest, TheClosingNumberIsNeverTypedTakenOrReachedByAShift)
+{
+    settings([](AccountingSettings &a) {
+        a.automaticDate = false;
+        a.automaticNumber = false;
+        a.dailyNumbers = false;
+    });
+    SaveResult r = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, s("1403/03/01"), kClosingNumber), true));
+    EXPECT_EQ(r.refusal, texts::kClosingNumberReserved);
+    EXPECT_EQ(r.focus, SaveResult::Focus::Number);
+
+    // A shift at 999998 would move that voucher onto the closing number.
+    storedVoucher(kClosingNumber - 1, s("1403/03/02"));
+    messages.answerNext(true);
+    r = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, s("1403/03/02"), kClosingNumber - 1), true));
+    EXPECT_EQ(r.refusal, texts::kClosingNumberReserved);
+    EXPECT_FALSE(store().exists(kClosingNumber));
+    EXPECT_EQ(numbering::nextNumber(mainDb(), kYear), kClosingNumber + 1);
 }
 
 TEST_F(VoucherSaveTest, OnlyOneOpeningVoucherAYear)

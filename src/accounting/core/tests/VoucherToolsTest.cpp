@@ -88,7 +88,9 @@ TEST_F(MergeTest, TheMergesChecksInTheirOrder)
     } cases[] = {
         {request("", "1403/01/10", {1}, {}), texts::kNewNumberMissing},
         {request("0", "1403/01/10", {1}, {}), texts::kNumberInvalid},
+        {request("999999", "1403/01/10", {1}, {}), texts::kClosingNumberReserved},
         {request("5", "", {1}, {}), texts::kNewDateMissing},
+        {request("5", "1403/13/01", {1}, {}), texts::kBadVoucherDate},
         {request("5", "1402/01/10", {1}, {}), texts::kNewDateYear},
         {emptyDescription, texts::kNewDescMissing},
         {request("9", "1403/01/20", {1}, {}), s("سند شماره 9 از قبل موجود مي باشد")},

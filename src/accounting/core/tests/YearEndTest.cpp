@@ -86,6 +86,63 @@ TEST_F(YearEndTest, AYearWithAProfitClosesOnlyAfterItsProfitAndLossVoucherAndOpe
     EXPECT_EQ(database(db::Role::Security).scalar(s("SELECT EndAcc FROM tblYearAccRes WHERE YearAccount = 1403")).toInt(), 0);
 }
 
+TEST_F(YearEndTest, TheClosingTakesEachAccountsNatureFromTheChartAsItIsNow)
+{
+    // Sales posted while set permanent by mistake, retained profit while
+    // set temporary; both corrected afterwards in the chart only.
+    const auto setNature = [&](const char *col, const QString &nature) {
+        mainDb().exec(s("UPDATE AccCodeCol SET Mahiyat = ? WHERE YearWork = ? AND Col = ?"), {nature, kYear, s(col)});
+    };
+    setNature("401", yt::kPermanent);
+    setNature("301", texts::kTemporary);
+    textbookYear();
+    setNature("401", texts::kTemporary);
+    EXPECT_EQ(firstText(yearEnd().close(closing())), yt::kTemporaryBalanceStart + s("401، 501") + yt::kTemporaryBalanceEnd);
+
+    profitAndLoss();
+    setNature("301", yt::kPermanent);
+    const YearEndResult r = yearEnd().close(closing());
+    ASSERT_TRUE(r.done) << firstText(r).toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = 999999 AND CodeColSanad = '301' "
+                    "AND Bedehkar = 300"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1403 AND NumberSanad = 999999 AND SanadIsMovazeneh = 1"), 1);
+    EXPECT_TRUE(yearEnd().hasClosing(kYear)) << "read from the data, as after a restart";
+}
+
+TEST_F(YearEndTest, TheNextYearsOpeningDateMustBeARealDayOfThatYear)
+{
+    textbookYear();
+    profitAndLoss();
+    nextYearWithChart();
+    const QStringList before = snapshot();
+    for (const char *bad : {"1403/12/28", "1404/13/01", "abc", "1405/01/01"}) {
+        ClosingRequest r = closing(true);
+        r.nextDate = s(bad);
+        const YearEndResult out = yearEnd().close(r);
+        EXPECT_FALSE(out.done) << bad;
+        EXPECT_EQ(firstText(out), yt::kOpeningDateYear) << bad;
+        EXPECT_EQ(out.focus, YearEndResult::Focus::NextDate) << bad;
+    }
+    EXPECT_EQ(snapshot(), before) << "nothing closed";
+
+    ClosingRequest r = closing(true);
+    r.nextDate = s("1404/1/5");
+    ASSERT_TRUE(yearEnd().close(r).done);
+    EXPECT_EQ(mainDb().scalar(s("SELECT DateSanad FROM AccMaster WHERE YearWork = 1404 AND NumberSanad = -1")).toString(), s("1404/01/05"));
+}
+
+TEST_F(YearEndTest, AVoucherLeftUnderTheClosingNumberIsNotPosted)
+{
+    textbookYear();
+    storedVoucher(kClosingNumber, s("1403/12/28"));
+    PostingRequest p;
+    p.fromNumber = p.toNumber = kClosingNumber;
+    EXPECT_FALSE(Posting(mainDb(), kYear, writer).run(p).done);
+    EXPECT_FALSE(yearEnd().hasClosing(kYear));
+    EXPECT_TRUE(save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, s("1403/12/28")))).saved);
+}
+
 TEST_F(YearEndTest, AClosedYearTakesNoSavePostOrReversalAndNoSecondClosing)
 {
     textbookYear();

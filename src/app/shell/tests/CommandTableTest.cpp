@@ -175,7 +175,7 @@ TEST_F(CommandTableTest, MenuCommandsMatchTheirExpectedRowsAndAreCheckedByThem)
         {"AccSode", -1, 0, Show::None, ""},
         {"RepPeyk", 19, 3, Show::Modeless, "frmPeyk"},
         {"RepChk", -1, 0, Show::None, ""},
-        {"AccCode", -1, 0, Show::None, ""},
+        {"AccCode", 16, 3, Show::Modal, "FrmAccCode"},
         {"AccSanad", 16, 4, Show::Modal, "frmSanad"},
         {"AccSelect", 16, 3, Show::Modal, "FrmSelectSanad"},
         {"AccGhatee", -1, 0, Show::Modal, "FrmSelectGhatee"},

@@ -1,0 +1,46 @@
+#include "accounting/core/EntryChecks.h"
+#include "accounting/core/CoreTexts.h"
+
+#include "common/calendar/Jalali.h"
+#include "common/core/Money.h"
+
+namespace tarvelo::accounting::core {
+
+QString amountRefusal(const QString &text, double *value, const QString &emptyRefusal, bool emptyIsZero)
+{
+    switch (checkAmount(text, value)) {
+    case AmountCheck::Ok: return {};
+    case AmountCheck::Empty: return emptyIsZero ? QString() : emptyRefusal;
+    case AmountCheck::NotANumber: return texts::kAmountNotANumber;
+    case AmountCheck::Negative: return texts::kNegativeAmount;
+    case AmountCheck::TooLarge: return texts::kAmountTooLarge;
+    }
+    return texts::kAmountNotANumber;
+}
+
+QString dateRefusal(const QString &text, QString *stored, const QString &emptyRefusal)
+{
+    const QString date = calendar::normalisedJalali(text);
+    if (stored)
+        *stored = date;
+    if (text.trimmed().isEmpty())
+        return emptyRefusal;
+    return date.isEmpty() ? texts::kBadDate : QString();
+}
+
+QString rangeDatesRefusal(QString &from, QString &to)
+{
+    for (QString *end : {&from, &to}) {
+        if (end->trimmed().isEmpty()) {
+            end->clear();
+            continue;
+        }
+        const QString date = calendar::normalisedJalali(*end);
+        if (date.isEmpty())
+            return texts::kBadDate;
+        *end = date;
+    }
+    return {};
+}
+
+} // namespace tarvelo::accounting::core
