@@ -291,11 +291,12 @@ void FrmCallerID::showCall(const ConsoleCall &call)
 {
     const CallerIdSettings s = panel->stored().value_or(panel->values());
     putConsoleCall(GridId, call, s.showAddress);
+    // The status bar says what happened; the list keeps the details.
     if (!call.saveError.isEmpty()) {
-        status(lblSaveStatus, call.saveError, kError);
+        status(lblSaveStatus, ct::kCallNotSaved + call.number, kError);
         note(ct::kCallNotSaved + call.number + QStringLiteral(" (") + call.saveError + QLatin1Char(')'));
     } else if (!call.lookupError.isEmpty()) {
-        status(lblSaveStatus, call.lookupError, kError);
+        status(lblSaveStatus, ct::kLookupFailed + call.number, kError);
         note(ct::kLookupFailed + call.number + QStringLiteral(" (") + call.lookupError + QLatin1Char(')'));
     } else {
         status(lblSaveStatus, QString(), palette().color(QPalette::Window));
