@@ -48,6 +48,9 @@ StartupReport MainWindowService::start(Session &session)
             session.settings.set(column, sms->value(i));
     }
     const QString address = sms->value(QStringLiteral("AddressDataBase")).toString().trimmed();
+    // With sending off nothing is queued by itself: a queue that cannot be
+    // opened is said by the SMS screens when they are used, not at every start.
+    const bool sending = sms->value(QStringLiteral("chkOnSMS")).toBool();
     if (address == db::defaultFileName(db::Role::Sms)) {
         // The queue a new installation names by its bare file name: the data
         // folder's own (or the main server's), made from the registry the first time.
@@ -55,7 +58,8 @@ StartupReport MainWindowService::start(Session &session)
             db::SchemaRegistry::instance().openForWork(
                 session.connections.open(db::Role::Sms, locationOf(db::Role::Sms, currentMainPath())));
         } catch (const std::exception &) {
-            report.messages << texts::kSmsFilesMissing;
+            if (sending)
+                report.messages << texts::kSmsFilesMissing;
         }
         return report;
     }
@@ -66,7 +70,8 @@ StartupReport MainWindowService::start(Session &session)
         session.connections.open(db::Role::Sms, address);
     } catch (const AppError &) {
         // A server that refuses the login is not a missing file.
-        report.messages << (db::isPostgresUrl(address) ? texts::kSmsLoginRefused : texts::kSmsFilesMissing);
+        if (sending)
+            report.messages << (db::isPostgresUrl(address) ? texts::kSmsLoginRefused : texts::kSmsFilesMissing);
     }
     return report;
 }

@@ -11,6 +11,7 @@
 #include "common/ui/NamedWidgets.h"
 
 #include <QComboBox>
+#include <QScopedValueRollback>
 #include <QGridLayout>
 #include <QLabel>
 #include <QHBoxLayout>
@@ -102,6 +103,13 @@ FraCaller::FraCaller(Session &session, QWidget *parent) : QFrame(parent), m_sess
         });
     });
     connect(GridId, &QTableWidget::cellDoubleClicked, this, [this] { cmdSefaresh->click(); });
+    // A click, or a move with the keys, is the operator's pick; rows the list
+    // inserts or removes are not.
+    connect(GridId, &QTableWidget::cellPressed, this, [this] { m_operatorPicked = true; });
+    connect(GridId, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (!m_listing)
+            m_operatorPicked = row >= 0;
+    });
     connect(cmdDelTamas, &QPushButton::clicked, this,
             [this] { ui::guarded(QStringLiteral(" cmdDelTamas_Click "), [this] { deleteSelectedCall(); }); });
     connect(cmdEshterak, &QPushButton::clicked, this, [this] {
@@ -275,6 +283,7 @@ void FraCaller::pollCallLog()
 
 void FraCaller::listCall(const ListedCall &call)
 {
+    const QScopedValueRollback listing(m_listing, true);
     GridId->insertRow(0);
     const QStringList cells = {QString(),  call.lineWord,     call.number,   call.code,
                                call.name, call.lastPurchase, call.lastTime, call.yearPurchases};
@@ -282,7 +291,10 @@ void FraCaller::listCall(const ListedCall &call)
         GridId->setItem(0, c, new QTableWidgetItem(cells.at(c)));
     GridId->item(0, 0)->setData(Qt::UserRole, call.line);
     ui::fitColumns(GridId, gridColumns());
-    GridId->setCurrentCell(0, ColNumber);
+    // A new call never takes the operator's pick away: an order must go to
+    // the caller chosen, not to whoever rang last.
+    if (!m_operatorPicked || GridId->currentRow() < 0)
+        GridId->setCurrentCell(0, ColNumber);
 }
 
 int FraCaller::callCount() const { return GridId->rowCount(); }
@@ -307,8 +319,11 @@ std::optional<ListedCall> FraCaller::selectedCall() const
 
 void FraCaller::removeRow(int row)
 {
-    if (row >= 0 && row < GridId->rowCount())
-        GridId->removeRow(row);
+    if (row < 0 || row >= GridId->rowCount())
+        return;
+    const QScopedValueRollback listing(m_listing, true);
+    GridId->removeRow(row);
+    m_operatorPicked = false; // the pick left the list
 }
 
 void FraCaller::callTaken()

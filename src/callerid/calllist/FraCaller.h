@@ -84,7 +84,8 @@ public:
 public slots:
     // One tick of the central poll (the timer's; tests call it directly).
     void pollCallLog();
-    // Puts a call on top of the list (the newest on top).
+    // Puts a call on top of the list (the newest on top). The row the
+    // operator picked stays picked; until one is picked, the newest is.
     void listCall(const tarvelo::callerid::ListedCall &call);
 
 signals:
@@ -104,6 +105,8 @@ private:
     bool m_central = false;
     bool m_paged = false;
     bool m_registerWithoutCall = false;
+    bool m_operatorPicked = false; // the current row is the operator's choice
+    bool m_listing = false;        // the list itself is moving rows
     QString m_screenDate;
     std::optional<CallerIdSettings> m_settings;
     std::unique_ptr<SerialCallerIdReader> m_reader;

@@ -43,7 +43,7 @@ void status(QLabel *label, const QString &text, const QColor &colour)
     label->setPalette(p);
 }
 
-QString now() { return Clock::current().now().time().toString(QStringLiteral("HH:mm:ss")); }
+QString timeOf(const QDateTime &at) { return at.time().toString(QStringLiteral("HH:mm:ss")); }
 
 } // namespace
 
@@ -152,26 +152,35 @@ QString FormDemo::GenerateFileName(int line) const
 
 void FormDemo::CIDR_Event(int line, const QString &text)
 {
-    m_waiting.enqueue({line, text});
+    m_waiting.enqueue({line, text, Clock::current().now()});
     if (m_busy)
         return;
     m_busy = true;
     while (!m_waiting.isEmpty()) {
-        const auto [l, t] = m_waiting.dequeue();
-        ui::guarded(QStringLiteral("  "), [&] { handle(l, t); });
+        const Arrived event = m_waiting.dequeue();
+        try {
+            handle(event);
+        } catch (const std::exception &error) {
+            const auto *app = dynamic_cast<const AppError *>(&error);
+            describe(event.line, ct::kEventFailed + (app ? app->description() : QString::fromLocal8Bit(error.what())),
+                     event.at);
+        }
     }
     m_busy = false;
 }
 
-void FormDemo::describe(int line, const QString &description)
+void FormDemo::describe(int line, const QString &description, const QDateTime &at)
 {
-    ListDescription->addItem(now() + QLatin1Char(' ') + (line > 0 ? QStringLiteral("[%1] ").arg(line) : QString())
+    ListDescription->addItem(timeOf(at) + QLatin1Char(' ') + (line > 0 ? QStringLiteral("[%1] ").arg(line) : QString())
                              + description);
 }
 
-void FormDemo::handle(int line, const QString &text)
+void FormDemo::handle(const Arrived &event)
 {
-    ListLog->addItem(now() + QStringLiteral(": ") + QString::number(line) + QStringLiteral(" -> ") + text);
+    const int line = event.line;
+    const QString &text = event.text;
+    const auto describe = [&](int l, const QString &description) { FormDemo::describe(l, description, event.at); };
+    ListLog->addItem(timeOf(event.at) + QStringLiteral(": ") + QString::number(line) + QStringLiteral(" -> ") + text);
     const LibraryEvent e = parseLibraryEvent(line, text);
     auto &library = device::CallerIdLibrary::instance();
     const auto stop = [&] { library.recordLine(line, QString(), QString()); };
@@ -184,7 +193,8 @@ void FormDemo::handle(int line, const QString &text)
         describe(0, QStringLiteral("Device Disconnected"));
         return;
     case K::Malformed:
-        throw AppError(5, QStringLiteral("Invalid event text: ") + text);
+        describe(line, ct::kDroppedFrame + text.left(40));
+        return;
     case K::Call: {
         describe(line, QStringLiteral("CallerID: ") + e.number + QStringLiteral("  DateTime: ") + e.when);
         QString number = e.number;
@@ -194,10 +204,13 @@ void FormDemo::handle(int line, const QString &text)
         if (number.isEmpty())
             return;
         const CallerIdSettings s = panel->stored().value_or(panel->values());
-        const ConsoleCall call = ConsoleCallDesk(m_callerId, m_host, s).handle(QString::number(line), number, CallSource::Library);
+        const ConsoleCall call =
+            ConsoleCallDesk(m_callerId, m_host, s).handle(QString::number(line), number, CallSource::Library, event.at);
         putConsoleCall(GridId, call, s.showAddress);
         if (!call.saveError.isEmpty())
-            ui::Messages::error(0, QStringLiteral("  "), call.saveError);
+            describe(line, ct::kCallNotSaved + number + QStringLiteral(" (") + call.saveError + QLatin1Char(')'));
+        else if (!call.lookupError.isEmpty())
+            describe(line, ct::kLookupFailed + number + QStringLiteral(" (") + call.lookupError + QLatin1Char(')'));
         return;
     }
     case K::Key:

@@ -5,6 +5,7 @@
 // information shown. One hidden instance takes the events even while closed.
 #include "callerid/core/ConsoleCallDesk.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 #include <QQueue>
@@ -48,22 +49,28 @@ public:
     QComboBox *ComboPlay = nullptr;
 
 public slots:
-    // One library event; events that come while one is handled (a message
-    // box open) wait and are handled after it, in order.
+    // One library event; events that come while one is handled wait and are
+    // handled after it, in order, each with the time it came. Nothing here
+    // opens a box: a bad event or a failed call is noted in the description list.
     void CIDR_Event(int line, const QString &text);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void handle(int line, const QString &text);
-    void describe(int line, const QString &description);
+    struct Arrived {
+        int line;
+        QString text;
+        QDateTime at;
+    };
+    void handle(const Arrived &event);
+    void describe(int line, const QString &description, const QDateTime &at);
     void openHost(const CallerIdSettings &s);
 
     Session &m_session;
     db::Database m_callerId;
     std::optional<db::Database> m_host;
-    QQueue<QPair<int, QString>> m_waiting;
+    QQueue<Arrived> m_waiting;
     bool m_busy = false;
     bool m_connected = false;
 };

@@ -8,6 +8,7 @@
 #include "callerid/core/ConsoleTexts.h"
 #include "callerid/core/MakerDevice.h"
 #include "common/core/AppError.h"
+#include "common/core/Clock.h"
 #include "common/device/CallerIdLibrary.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -120,6 +121,9 @@ FrmCallerID::FrmCallerID(Session &session, QWidget *parent)
     List2->setObjectName(QStringLiteral("List2"));
     List1->hide();
     List2->hide();
+    ListStatus = new QListWidget(central);
+    ListStatus->setObjectName(QStringLiteral("ListStatus"));
+    ListStatus->setMaximumHeight(ListStatus->fontMetrics().height() * 4);
     cmdView = ui::namedButton(central, QStringLiteral("cmdView"), ct::kViewCalls);
     cmdDemo = ui::namedButton(central, QStringLiteral("cmdDemo"), QStringLiteral("FormDemo"));
 
@@ -129,10 +133,11 @@ FrmCallerID::FrmCallerID(Session &session, QWidget *parent)
     layout->addWidget(lblVazeyat1, 1, 0);
     layout->addLayout(lines, 2, 0);
     layout->addWidget(GridId, 3, 0, 1, 2);
+    layout->addWidget(ListStatus, 4, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdView);
     buttons->addWidget(cmdDemo);
-    layout->addLayout(buttons, 4, 0, 1, 2);
+    layout->addLayout(buttons, 5, 0, 1, 2);
     cmdAshkhas = customers::addConsoleRegisterButton(this, m_callerId);
     ui::Messages::setTitle(ct::kTitle);
     setupConsoleGrid(GridId);
@@ -253,28 +258,49 @@ void FrmCallerID::setBarringLists(const QStringList &barred, const QStringList &
 
 void FrmCallerID::handleBoxEvent(CallSource source, const BoxEvent &e)
 {
-    const customers::LineLamps lines{Shape, TxtOut};
-    if (lines.showHook(e))
-        return;
-    SerialCallerIdReader &port = source == CallSource::DeviceTwo ? m_two : m_one;
-    const int index = customers::LineLamps::indexOf(e.line);
-    if (e.kind == BoxEvent::Kind::Call)
-        showCall(desk().handle(e.line, e.number, source));
-    // The cut and its release go to the box whose line it is.
-    else if (e.kind == BoxEvent::Kind::Dialed && index >= 0 && lines.addDialled(index + 1, e.digit, List1, List2))
-        port.cutThenRelease(index + 1);
+    // A noisy line must not hold up the next call: whatever goes wrong here
+    // is noted in the status list, never shown in a box.
+    try {
+        if (e.kind == BoxEvent::Kind::Dropped) {
+            note(ct::kDroppedFrame + e.frame);
+            return;
+        }
+        const customers::LineLamps lines{Shape, TxtOut};
+        if (lines.showHook(e))
+            return;
+        SerialCallerIdReader &port = source == CallSource::DeviceTwo ? m_two : m_one;
+        const int index = customers::LineLamps::indexOf(e.line);
+        if (e.kind == BoxEvent::Kind::Call)
+            showCall(desk().handle(e.line, e.number, source));
+        // The cut and its release go to the box whose line it is.
+        else if (e.kind == BoxEvent::Kind::Dialed && index >= 0 && lines.addDialled(index + 1, e.digit, List1, List2))
+            port.cutThenRelease(index + 1);
+    } catch (const std::exception &error) {
+        const auto *app = dynamic_cast<const AppError *>(&error);
+        note(ct::kEventFailed + (app ? app->description() : QString::fromLocal8Bit(error.what())));
+    }
+}
+
+void FrmCallerID::note(const QString &text)
+{
+    ListStatus->addItem(Clock::current().now().time().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ') + text);
+    ListStatus->scrollToBottom();
 }
 
 void FrmCallerID::showCall(const ConsoleCall &call)
 {
     const CallerIdSettings s = panel->stored().value_or(panel->values());
     putConsoleCall(GridId, call, s.showAddress);
-    if (!call.saveError.isEmpty())
-        status(lblSaveStatus, call.saveError, kError);
-    else if (!call.lookupError.isEmpty())
-        status(lblSaveStatus, call.lookupError, kError);
-    else
+    // The status bar says what happened; the list keeps the details.
+    if (!call.saveError.isEmpty()) {
+        status(lblSaveStatus, ct::kCallNotSaved + call.number, kError);
+        note(ct::kCallNotSaved + call.number + QStringLiteral(" (") + call.saveError + QLatin1Char(')'));
+    } else if (!call.lookupError.isEmpty()) {
+        status(lblSaveStatus, ct::kLookupFailed + call.number, kError);
+        note(ct::kLookupFailed + call.number + QStringLiteral(" (") + call.lookupError + QLatin1Char(')'));
+    } else {
         status(lblSaveStatus, QString(), palette().color(QPalette::Window));
+    }
 }
 
 void FrmCallerID::openCallViewer()

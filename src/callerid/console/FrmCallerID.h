@@ -59,6 +59,9 @@ public:
     QLabel *lblVazeyat = nullptr;
     QLabel *lblVazeyat1 = nullptr;
     QLabel *lblSaveStatus = nullptr;
+    // The console's own log: frames dropped and calls that failed, each with
+    // its time. Nothing on the call path opens a box.
+    QListWidget *ListStatus = nullptr;
     std::array<QLabel *, 8> Shape{};
     std::array<QLineEdit *, 8> TxtOut{};
     QListWidget *List1 = nullptr;
@@ -76,6 +79,7 @@ protected:
 private:
     void openHost(const CallerIdSettings &s);
     void showCall(const ConsoleCall &call);
+    void note(const QString &text);
     ConsoleCallDesk desk() const;
     void openCallViewer();
     void openPathForm();

@@ -23,6 +23,20 @@ bool contains(const QString &text, const char *marker)
     return text.contains(QLatin1String(marker), Qt::CaseInsensitive);
 }
 
+// A call whose number or line is not one is handed on as dropped, for the
+// console's log; an empty number is nothing at all.
+void pushCall(BoxEvent e, const QString &frame, QVector<BoxEvent> &out)
+{
+    if (e.number.isEmpty())
+        return;
+    if (!isCallNumber(e.number) || !isCallLine(e.line)) {
+        e.kind = BoxEvent::Kind::Dropped;
+        e.frame = frame.left(40);
+        e.number = e.number.left(40);
+    }
+    out << e;
+}
+
 QString wordFor(const QString &line, int offset)
 {
     bool ok = false;
@@ -87,6 +101,18 @@ QByteArray RelayCommand(int line, bool cut)
     command += char(0xFD);
     return command;
 }
+
+bool isCallNumber(const QString &number)
+{
+    if (number.size() < 3 || number.size() > 20)
+        return false;
+    for (const QChar c : number)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+bool isCallLine(const QString &line) { return !lineWord(line).isEmpty(); }
 
 QString lineWord(const QString &line)
 {
@@ -194,8 +220,7 @@ void CallerIdParser::segalFrame(QVector<BoxEvent> &out)
         return; // no grammar at this speed
     }
     e.number = NormalizeTelNumber(number, m_rules);
-    if (!e.number.isEmpty())
-        out << e;
+    pushCall(e, text, out);
 }
 
 void CallerIdParser::danzhehFrame(QVector<BoxEvent> &out)
@@ -208,8 +233,7 @@ void CallerIdParser::danzhehFrame(QVector<BoxEvent> &out)
         BoxEvent e;
         e.line = charAt(text, 3);
         e.number = NormalizeTelNumber(withoutLast(text.mid(4), 2), m_rules);
-        if (!e.number.isEmpty())
-            out << e;
+        pushCall(e, text, out);
         return;
     }
     danzhehTextFrame(out);
@@ -251,8 +275,7 @@ bool CallerIdParser::danzhehTextFrame(QVector<BoxEvent> &out)
             return true;
         e.number = NormalizeTelNumber(withoutLast(number, 3), m_rules);
     }
-    if (!e.number.isEmpty())
-        out << e;
+    pushCall(e, text, out);
     return true;
 }
 
@@ -284,7 +307,7 @@ void CallerIdParser::caspianMessage(const QString &raw, QVector<BoxEvent> &out) 
     if (cid >= 0) {
         e.kind = BoxEvent::Kind::Call;
         e.number = NormalizeTelNumber(FirstDigitRun(message.mid(cid + 10, 22).trimmed()), m_rules);
-        out << e;
+        pushCall(e, message, out);
         return;
     }
     if (colon < 0)
@@ -323,8 +346,12 @@ LibraryEvent parseLibraryEvent(int line, const QString &text)
             e.kind = LibraryEvent::Kind::Malformed;
             return e;
         }
-        e.kind = LibraryEvent::Kind::Call;
         e.number = text.mid(1, comma - 1);
+        if (!isCallNumber(e.number)) {
+            e.kind = LibraryEvent::Kind::Malformed;
+            return e;
+        }
+        e.kind = LibraryEvent::Kind::Call;
         const QString d = text.mid(comma + 1, 8);
         e.when = d.mid(0, 2) + QLatin1Char('/') + d.mid(2, 2) + QLatin1Char(' ') + d.mid(4, 2) + QLatin1Char(':') + d.mid(6, 2);
         return e;

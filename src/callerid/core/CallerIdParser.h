@@ -27,6 +27,11 @@ QString RemoveChars(const QString &text, const QString &chars);
 // byte FC, "R", the line number, "ON"/"OF", byte FD.
 QByteArray RelayCommand(int line, bool cut);
 
+// What a call must carry to be one: a number of 3 to 20 ASCII digits, on a
+// line from 1 to 8. Anything else on a noisy line is not a call.
+bool isCallNumber(const QString &number);
+bool isCallLine(const QString &line);
+
 // Lines 1 to 8 as words; empty for anything else.
 QString lineWord(const QString &line);
 // A second box's fixed-frame lines are shown as lines 5 to 8.
@@ -49,11 +54,19 @@ bool isSerialBox(BoxKind kind);
 QString portSettingsFor(BoxKind kind, int bps);
 
 struct BoxEvent {
-    enum class Kind { Call, Ring, HookOn, HookOff, Dialed };
+    enum class Kind {
+        Call,
+        Ring,
+        HookOn,
+        HookOff,
+        Dialed,
+        Dropped, // read like a call, but its number or line is not one: never a call
+    };
     Kind kind = Kind::Call;
     QString line;   // as the box sent it ("1".."8", or whatever came)
-    QString number; // Call: the cleaned number
+    QString number; // Call: the cleaned number; Dropped: what was read as one
     QString digit;  // Dialed: the key
+    QString frame;  // Dropped: the start of the text it came in, for the console's log
 };
 
 // One box's receive buffer and grammar. Each poll hands over what the port
@@ -99,7 +112,7 @@ struct LibraryEvent {
         Ring,             // "R<count>"
         Recording,        // "ISAVE <file>"
         RecordingStopped, // "ISAVES"
-        Malformed,        // a call text without its comma
+        Malformed,        // a call text without its comma or with no number (3-20 digits)
         Other,
     };
     Kind kind = Kind::Other;

@@ -1,23 +1,10 @@
 #include "callerid/core/CallerLookup.h"
 
+#include "common/core/PhoneDigits.h"
+
 #include <QSqlRecord>
 
 namespace tarvelo::callerid {
-
-namespace {
-
-QString likeLiteral(const QString &text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
-            out += QLatin1Char('\\');
-        out += c;
-    }
-    return out;
-}
-
-} // namespace
 
 QString CallerCustomer::fullName() const
 {
@@ -38,24 +25,45 @@ std::optional<CallerCustomer> findCaller(const db::Database &customers, const QS
     const QString code = store ? QStringLiteral("CodeMoshtari") : QStringLiteral("NumberEshterak");
     const QString extra = store ? QStringLiteral(", FlagAshkhas, CompanyName") : QString();
     const QString from = store ? QStringLiteral("ComCompany") : QStringLiteral("Res_tblMoshtari");
-    const QString wanted = NormalizeTelNumber(number, rules);
+    // Both sides are compared as digits: what the box sent, and what the
+    // register holds however it was typed ("021-66000025", Persian digits).
+    const auto called = phoneDigits(number);
+    if (!called)
+        return std::nullopt;
+    const QString wanted = NormalizeTelNumber(*called, rules);
     if (wanted.size() < kShortestMatchingNumber)
         return std::nullopt;
     // Cleaning only takes prefixes off (or puts one "0" in front), so every
-    // stored number that cleans to `wanted` ends with its last digits.
-    const QString tail = QStringLiteral("%") + likeLiteral(wanted.right(kShortestMatchingNumber));
+    // stored number that cleans to `wanted` ends with its last digits. The
+    // register stores ASCII digits; the last four, in each script and with
+    // anything after them, also find what another program wrote in groups,
+    // in Persian digits or with a trailing blank.
+    const QString last = wanted.right(4);
+    QVariantList tails;
+    for (const char16_t zero : {u'0', u'\u06F0', u'\u0660'}) {
+        QString tail = QStringLiteral("%");
+        for (const QChar c : last)
+            tail += QChar(char16_t(zero + (c.unicode() - u'0')));
+        tails << tail + QLatin1Char('%');
+    }
+    const QString anyTail = QStringLiteral("(%1 LIKE ? OR %1 LIKE ? OR %1 LIKE ?)");
     // Names of columns and tables are fixed here, never outside input.
-    const auto rows = customers.rows(
-        QStringLiteral("SELECT %1, FirstName, LastName, Address, %2, Mobeil%3 FROM %4 "
-                       "WHERE %2 LIKE ? ESCAPE '\\' OR Mobeil LIKE ? ESCAPE '\\' ORDER BY %1")
-            .arg(code, tel, extra, from),
-        {tail, tail});
+    const auto rows = customers.rows(QStringLiteral("SELECT %1, FirstName, LastName, Address, %2, Mobeil%3 FROM %4 WHERE ")
+                                         .arg(code, tel, extra, from)
+                                         + anyTail.arg(tel) + QStringLiteral(" OR ") + anyTail.arg(QStringLiteral("Mobeil"))
+                                         + QStringLiteral(" ORDER BY ") + code,
+                                     tails + tails);
     const QSqlRecord *best = nullptr;
     for (const QSqlRecord &r : rows) {
-        const QString landline = r.value(4).toString().trimmed();
-        const QString mobile = r.value(5).toString().trimmed();
-        const bool verbatim = landline == number.trimmed() || mobile == number.trimmed();
-        const bool equal = NormalizeTelNumber(landline, rules) == wanted || NormalizeTelNumber(mobile, rules) == wanted;
+        bool verbatim = false;
+        bool equal = false;
+        for (const int column : {4, 5}) {
+            const auto stored = phoneDigits(r.value(column).toString());
+            if (!stored || stored->isEmpty())
+                continue;
+            verbatim = verbatim || *stored == *called;
+            equal = equal || NormalizeTelNumber(*stored, rules) == wanted;
+        }
         if (verbatim) {
             best = &r;
             break;

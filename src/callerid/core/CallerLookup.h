@@ -35,9 +35,11 @@ struct CallerPurchases {
 constexpr int kShortestMatchingNumber = 6;
 
 // The customer of `customers` (a Res_tblMoshtari) whose landline or mobile,
-// cleaned by the same rules, equals the caller's cleaned number. Never a
-// part-of match. With several, one whose stored text is the number as it
-// came wins, then the lowest subscription number.
+// read as digits and cleaned by the same rules, equals the caller's cleaned
+// number: separators, blanks and Persian digits do not matter. Never a
+// part-of match; a number or a stored text that is not digits matches nobody.
+// With several, one whose stored digits are the number's as it came wins,
+// then the lowest subscription number.
 std::optional<CallerCustomer> findCaller(const db::Database &customers, const QString &number, const NumberRules &rules,
                                         CustomerTable table = CustomerTable::Register);
 

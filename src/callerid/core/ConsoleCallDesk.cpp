@@ -21,7 +21,7 @@ QString secondBoxLine(const QString &line)
 
 } // namespace
 
-ConsoleCall ConsoleCallDesk::handle(const QString &line, const QString &number, CallSource source) const
+ConsoleCall ConsoleCallDesk::handle(const QString &line, const QString &number, CallSource source, const QDateTime &at) const
 {
     ConsoleCall call;
     call.number = number;
@@ -29,7 +29,7 @@ ConsoleCall ConsoleCallDesk::handle(const QString &line, const QString &number, 
     const bool fixedFrames = box == BoxKind::Segal || box == BoxKind::Danzheh;
     call.line = source == CallSource::DeviceTwo && fixedFrames ? secondBoxLine(line) : line;
     call.lineWord = lineWord(call.line);
-    const QDateTime now = Clock::current().now();
+    const QDateTime now = at.isValid() ? at : Clock::current().now();
     call.time = now.time().toString(QStringLiteral("HH:mm:ss"));
     const QString date = calendar::dateToJalali(now.date());
 

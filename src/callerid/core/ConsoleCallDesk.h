@@ -6,6 +6,8 @@
 #include "callerid/core/CallerIdSettings.h"
 #include "callerid/core/CallerLookup.h"
 
+#include <QDateTime>
+
 #include <optional>
 
 namespace tarvelo::callerid {
@@ -39,7 +41,9 @@ public:
     }
     const CallerIdSettings &settings() const { return m_settings; }
 
-    ConsoleCall handle(const QString &line, const QString &number, CallSource source) const;
+    // `at`: when the call came (the clock's now when not given); it is the
+    // call's time on the grid and in the log, however late it is handled.
+    ConsoleCall handle(const QString &line, const QString &number, CallSource source, const QDateTime &at = {}) const;
 
 private:
     db::Database m_callerId;

@@ -63,4 +63,11 @@ inline const QString kViewFilter = u"فيلتر"_s;
 inline const QString kViewPeriod = u"بازه زماني به روزرساني شماره ها"_s;
 inline const QString kViewSeconds = u"ثانيه"_s;
 
+// Our words for the console's status list: what went wrong on the call path
+// is noted there, never in a box that would hold up the next call.
+inline const QString kDroppedFrame = u"پيام نامعتبر دستگاه کنار گذاشته شد: "_s;
+inline const QString kCallNotSaved = u"تماس در بانک اطلاعات ثبت نشد: "_s;
+inline const QString kLookupFailed = u"جستجوي مشترک انجام نشد: "_s;
+inline const QString kEventFailed = u"پيام دستگاه پردازش نشد: "_s;
+
 }  // namespace tarvelo::callerid::console_texts

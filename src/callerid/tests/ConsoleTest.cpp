@@ -173,6 +173,15 @@ TEST_F(ConsoleTest, TwoSerialBoxesEachWithItsOwnBufferAndLines)
     QStringList seen;
     poller.pollOnce([&](const LoggedCall &c) { seen << c.number; });
     EXPECT_EQ(seen, (QStringList{s("12345678"), s("87654321"), s("12345678")}));
+
+    // Noise on the line: noted in the console's own list, no row, no box.
+    const int boxes = messages.count();
+    feed(window.deviceOne(), one, "A9zz+!B");
+    EXPECT_EQ(window.GridId->rowCount(), 3);
+    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 3);
+    ASSERT_GT(window.ListStatus->count(), 0);
+    EXPECT_TRUE(window.ListStatus->item(window.ListStatus->count() - 1)->text().contains(ct::kDroppedFrame));
+    EXPECT_EQ(messages.count(), boxes);
 }
 
 TEST_F(ConsoleTest, CallDeskLooksUpByHostKindAndLogsEveryCall)
@@ -301,7 +310,7 @@ TEST_F(ConsoleTest, LibraryEventsReachTheHiddenLibraryWindow)
     EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 1);
     EXPECT_EQ(callerDb().scalar(s("SELECT R_Line FROM Res_CallerIDSave")).toString(), s("2"));
     EXPECT_TRUE(demo->ListDescription->item(0)->text().endsWith(s("Device Connected")));
-    EXPECT_EQ(messages.count(), 1); // the bad event's box
+    EXPECT_EQ(messages.count(), 0); // the bad event is noted, not shown in a box
     using Count = int (*)();
     EXPECT_EQ(reinterpret_cast<Count>(lib.resolve("StandIn_SaveLine"))(), 3);
     EXPECT_EQ(demo->GenerateFileName(3), QDir(dataDir.path()).filePath(s("Calls/03-20-2024-10-30-00[3].mp3")));
@@ -311,6 +320,50 @@ TEST_F(ConsoleTest, LibraryEventsReachTheHiddenLibraryWindow)
     emitEvent(1, u"C87654321,11271405");
     QTRY_COMPARE_WITH_TIMEOUT(demo->GridId->rowCount(), 2, 2000);
     library.resetForTests();
+}
+
+// A bad event must not hold up the calls behind it: no box, and a call that
+// came while another was handled is logged with the time it came.
+TEST_F(ConsoleTest, BadLibraryEventsShowNoBoxAndCallsKeepTheirTime)
+{
+    CallerIdSettings settings;
+    settings.maker = texts::kMakerLibraryPanelKeheh;
+    settings.save(callerDb());
+    FormDemo demo(session);
+
+    demo.CIDR_Event(2, s("C") + QString(2046, QLatin1Char('7')) + s(",11271405")); // far too long
+    demo.CIDR_Event(2, s("Cnot a number,11271405"));
+    demo.CIDR_Event(2, s("N12")); // a hook-on without its "D"
+    EXPECT_EQ(demo.GridId->rowCount(), 0);
+    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 0);
+    ASSERT_EQ(demo.ListDescription->count(), 3);
+    EXPECT_TRUE(demo.ListDescription->item(1)->text().contains(ct::kDroppedFrame));
+
+    // While the first call is being put on the grid, a second one comes in;
+    // it is handled afterwards, 18 seconds later, with its own time.
+    bool once = false;
+    QObject::connect(demo.GridId->model(), &QAbstractItemModel::rowsInserted, &demo, [&] {
+        if (std::exchange(once, true))
+            return;
+        clock.set(QDateTime(clock.today(), QTime(10, 30, 5)));
+        demo.CIDR_Event(3, s("C87654321,11271405"));
+        clock.set(QDateTime(clock.today(), QTime(10, 30, 23)));
+    });
+    demo.CIDR_Event(1, s("C12345678,11271405"));
+    ASSERT_EQ(demo.GridId->rowCount(), 2);
+    EXPECT_EQ(cell(demo.GridId, 0, 3), s("10:30:05"));
+    const auto rows = callerDb().rows(s("SELECT TelNumber, R_FactorHour FROM Res_CallerIDSave ORDER BY IdSaveCaller"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value(1).toString(), s("10:30:00"));
+    EXPECT_EQ(rows[1].value(0).toString(), s("87654321"));
+    EXPECT_EQ(rows[1].value(1).toString(), s("10:30:05"));
+
+    // A call the log refuses is on the grid and noted; still no box.
+    callerDb().exec(s("DROP TABLE Res_CallerIDSave"));
+    demo.CIDR_Event(4, s("C44444444,11271405"));
+    EXPECT_EQ(demo.GridId->rowCount(), 3);
+    EXPECT_TRUE(demo.ListDescription->item(demo.ListDescription->count() - 1)->text().contains(ct::kCallNotSaved));
+    EXPECT_EQ(messages.count(), 0);
 }
 
 TEST_F(ConsoleTest, CallViewerFollowsTheClockAndNormalisesTypedDates)

@@ -123,6 +123,48 @@ TEST_F(FraCallerTest, TakingAndDeletingCalls)
     EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 3);
 }
 
+// The operator picked a caller; another call rings before the order button
+// is pressed: the order still goes to the caller picked.
+TEST_F(FraCallerTest, ANewCallKeepsTheRowTheOperatorPicked)
+{
+    session.settings.set(s("chk19"), 1);
+    customer(7, "picked", "12345678");
+    logged("12345678");
+    logged("22222222");
+    FraCaller frame(session);
+    frame.load();
+    frame.pollCallLog();
+    ASSERT_EQ(frame.callCount(), 2);
+    // Until the operator picks, the newest call is the chosen one.
+    EXPECT_EQ(frame.selectedCall()->number, s("22222222"));
+
+    frame.GridId->setCurrentCell(1, 2);
+    ASSERT_EQ(frame.selectedCall()->number, s("12345678"));
+    logged("33333333");
+    logged("44444444");
+    frame.pollCallLog();
+    ASSERT_EQ(frame.callCount(), 4);
+    EXPECT_EQ(frame.selectedCall()->number, s("12345678"));
+    EXPECT_EQ(frame.selectedCall()->code, s("7"));
+    QSignalSpy take(&frame, &FraCaller::takeCallRequested);
+    frame.cmdSefaresh->click();
+    ASSERT_EQ(take.size(), 1);
+    EXPECT_EQ(take.first().first().value<ListedCall>().name, s("picked"));
+
+    // The operator picking the newest row keeps it too.
+    frame.GridId->setCurrentCell(0, 2);
+    logged("55555555");
+    frame.pollCallLog();
+    EXPECT_EQ(frame.selectedCall()->number, s("44444444"));
+
+    // Once the picked call has left the list, the newest is chosen again.
+    messages.answerNext(true);
+    frame.cmdDelTamas->click();
+    logged("66666666");
+    frame.pollCallLog();
+    EXPECT_EQ(frame.selectedCall()->number, s("66666666"));
+}
+
 TEST_F(FraCallerTest, OwnBoxIsReadListedAndLoggedInTheMainDatabase)
 {
     fixture::PtyPair pty;

@@ -302,15 +302,17 @@ void FrmCallerID::handleBoxEvent(const BoxEvent &e)
 void FrmCallerID::listCall(const PanelCall &call)
 {
     // Every call takes the empty last row, whatever row the user chose, and
-    // a new empty row follows it.
+    // a new empty row follows it. A call row the user picked stays picked.
     const int row = GridId->rowCount() - 1;
+    const bool picked = GridId->currentRow() >= 0 && GridId->currentRow() < row;
     const QStringList cells = {QString(), call.lineWord, call.number, call.code, call.name, QString(), QString()};
     for (int c = 0; c < ColumnCount; ++c)
         GridId->setItem(row, c, ui::readOnlyCell(cells.at(c)));
     GridId->item(row, ColHidden)->setData(Qt::UserRole, call.line);
     GridId->insertRow(row + 1);
     ui::fitColumns(GridId, gridColumns());
-    GridId->setCurrentCell(row + 1, ColNumber);
+    if (!picked)
+        GridId->setCurrentCell(row + 1, ColNumber);
 }
 
 int FrmCallerID::callCount() const { return GridId->rowCount() - 1; }

@@ -3,6 +3,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
+#include "common/core/PhoneDigits.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "customers/core/CustomerTexts.h"
@@ -23,8 +24,19 @@ const QStringList kWholeColumns = {QStringLiteral("txtHazinehPeyk"), QStringLite
 const QStringList kYesNoColumns = {QStringLiteral("Raked"), QStringLiteral("chkCur"), QStringLiteral("chkAccDaftari"),
                                    QStringLiteral("ChkKart")};
 
+// The phone boxes incoming calls are matched against: stored as digits.
+const QString kTel = QStringLiteral("TelMahal");
+const QString kMobile = QStringLiteral("Mobeil");
+constexpr int kLongestPhone = 20;
+
 QVariant stored(const QString &column, const QVariant &typed)
 {
+    if ((column == kTel || column == kMobile) && !typed.toString().isEmpty()) {
+        const auto digits = phoneDigits(typed.toString());
+        if (!digits || digits->size() > kLongestPhone)
+            throw UserRefusal(column == kTel ? txt::kBadTel : txt::kBadMobile);
+        return *digits;
+    }
     if (kYesNoColumns.contains(column))
         return typed.toBool() ? 1 : 0;
     if (kNumberColumns.contains(column))
@@ -32,6 +44,16 @@ QVariant stored(const QString &column, const QVariant &typed)
     if (kWholeColumns.contains(column))
         return leadingInteger(typed.toString());
     return typed.toString();
+}
+
+// A search in a phone column looks for the digits of what was typed, as the
+// column stores them ("0912 123" finds 09121234568).
+QString searchPattern(const QString &column, const QString &text)
+{
+    if (column == kTel || column == kMobile)
+        if (const auto digits = phoneDigits(text); digits && !digits->isEmpty())
+            return CustomerRegister::containsPattern(*digits);
+    return CustomerRegister::containsPattern(text);
 }
 
 } // namespace
@@ -144,7 +166,7 @@ QVector<QSqlRecord> CustomerRegister::search(const RegisterSearch &search) const
     QVariantList params;
     if (const SearchItem *item = findItem(registerSearchItems(), search.columnCaption)) {
         condition += QStringLiteral(" AND ") + containsCondition(item->column);
-        params << containsPattern(search.text);
+        params << searchPattern(item->column, search.text);
     }
     return where(condition, params, sort ? orderBy(sort->column) : QString());
 }
@@ -154,7 +176,7 @@ QVector<QSqlRecord> CustomerRegister::pickerSearch(const QString &itemCaption, c
     const SearchItem *item = findItem(pickerSearchItems(), itemCaption);
     if (!item)
         return where({}, {}, {});
-    return where(QStringLiteral("Raked = 0 AND ") + containsCondition(item->column), {containsPattern(text)},
+    return where(QStringLiteral("Raked = 0 AND ") + containsCondition(item->column), {searchPattern(item->column, text)},
                  orderBy(item->order));
 }
 
@@ -190,7 +212,7 @@ QVector<QSqlRecord> CustomerRegister::duplicateHints(HintBox box, const QString 
     return m_db.rows(QStringLiteral("SELECT ") + hintColumns(box).join(QStringLiteral(", "))
                          + QStringLiteral(" FROM Res_tblMoshtari WHERE ") + containsCondition(column)
                          + QStringLiteral(" ORDER BY ") + order,
-                     {containsPattern(text)});
+                     {searchPattern(column, text)});
 }
 
 std::optional<QSqlRecord> CustomerRegister::byId(qint64 id) const

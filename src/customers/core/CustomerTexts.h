@@ -18,6 +18,9 @@ inline const QString kTabMore = QStringLiteral("اطلاعات تكميلي");
 inline const QString kNumberMissing = QStringLiteral("كد اشتراک تعيين نشده است، پس از تعيين آن اطلاعات را ثبت نمائيد");
 inline const QString kLastNameMissing = QStringLiteral("نام خانوادگي را تعيين نموده و سپس اطلاعات را ثبت نمائيد");
 inline const QString kDuplicateNumber = QStringLiteral("كد اشتراك مورد نظر قبلاً ثبت گرديده است؛ لطفاً از يك كد اشتراك جديد استفاده نماييد");
+// Our words: a phone box holds digits and separators only, at most 20 digits.
+inline const QString kBadTel = QStringLiteral("شماره تلفن وارد شده صحيح نمي باشد");
+inline const QString kBadMobile = QStringLiteral("شماره همراه وارد شده صحيح نمي باشد");
 inline const QString kHasOrders = QStringLiteral("براي مشترك مورد نظر سفارش ثبت گرديده است؛ در صورت نياز ميتوانيد آن را غير فعال نمائيد");
 // A customer's credit rows are money history: deleting them with the
 // customer would lose it, so such a customer is refused like one with orders.

@@ -209,7 +209,7 @@ bool CourierDispatch::queueDispatchSms(const DispatchedInvoice &invoice) const
     const SettingsCache &settings = m_session.settings;
     if (!settings.flag(s("chkOnSMS")) || !settings.flag(s("chkEzam")) || invoice.mobile.trimmed().isEmpty())
         return false;
-    SmsQueue(m_session.database(db::Role::Sms))
+    SmsQueue(SmsQueue::database(m_session))
         .append({{invoice.mobile, dispatchSmsText(invoice.total, settings.text(s("txtEzam")))}}, SmsQueue::kCourier,
                 m_session.userName, m_session.workingDate);
     return true;

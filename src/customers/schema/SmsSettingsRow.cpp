@@ -10,7 +10,9 @@ namespace tarvelo::schema {
 db::ColumnValues smsSettingsNewRow()
 {
     return {
-        {QStringLiteral("chkOnSMS"), QVariant(true)},
+        // Off until the panel the outside sender uses is set: with no panel,
+        // queued messages would wait for a sender that never comes.
+        {QStringLiteral("chkOnSMS"), QVariant(false)},
         {QStringLiteral("chkSendService"), QVariant(true)},
         {QStringLiteral("chkEzam"), QVariant(true)},
         {QStringLiteral("chkCur"), QVariant(false)},

@@ -4,6 +4,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "customers/sms/LapsedCustomers.h"
+#include "customers/sms/SmsQueue.h"
 #include "customers/sms/SmsTexts.h"
 
 #include <QHBoxLayout>
@@ -83,10 +84,8 @@ void FrmMoshtariSMS::sendGroup()
         mobiles << ui::gridValue(GridView, r, QStringLiteral("Mobeil")).toString();
     if (mobiles.isEmpty())
         return; // no list shown: nothing to queue
-    if (!m_session.connections.has(db::Role::Sms))
-        throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
     try {
-        LapsedCustomers::send(m_session.database(db::Role::Sms), mobiles, txtDesc->toPlainText(), m_session.userName,
+        LapsedCustomers::send(SmsQueue::database(m_session), mobiles, txtDesc->toPlainText(), m_session.userName,
                               m_session.workingDate);
     } catch (const UserRefusal &r) {
         ui::Messages::refuse(r.text());

@@ -6,6 +6,7 @@
 #include "common/ui/Messages.h"
 #include "customers/sms/GroupSms.h"
 #include "customers/sms/SmsSettings.h"
+#include "customers/sms/SmsQueue.h"
 #include "customers/sms/SmsTexts.h"
 
 #include <QCheckBox>
@@ -309,9 +310,7 @@ void FrmSms::sendGroup()
     }
     if (!ui::Messages::question(t::kSendQuestion, false))
         return;
-    if (!m_session.connections.has(db::Role::Sms))
-        throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
-    GroupSms::send(m_session.database(db::Role::Sms), list, text, m_session.userName, m_session.workingDate);
+    GroupSms::send(SmsQueue::database(m_session), list, text, m_session.userName, m_session.workingDate);
     ui::Messages::info(t::kGroupSent);
 }
 

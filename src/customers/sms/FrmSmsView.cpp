@@ -87,12 +87,10 @@ bool FrmSmsView::eventFilter(QObject *watched, QEvent *event)
 
 void FrmSmsView::fillSmsGrid()
 {
-    if (!m_session.connections.has(db::Role::Sms))
-        throw AppError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
     const SmsQueue::Filter filter = optSmsYes->isChecked() ? SmsQueue::Filter::Sent
                                     : optSmsNo->isChecked() ? SmsQueue::Filter::NotSent
                                                             : SmsQueue::Filter::All;
-    ui::fillGrid(GridSms, smsColumns(), SmsQueue(m_session.database(db::Role::Sms)).list(filter, txtDate->text()));
+    ui::fillGrid(GridSms, smsColumns(), SmsQueue(SmsQueue::database(m_session)).list(filter, txtDate->text()));
 }
 
 void FrmSmsView::removeCurrent()
@@ -101,7 +99,7 @@ void FrmSmsView::removeCurrent()
     const QVariant id = ui::gridValue(GridSms, row, QStringLiteral("IdSmsSend"));
     if (!id.isValid() || id.isNull())
         return;
-    SmsQueue(m_session.database(db::Role::Sms)).remove(id.toLongLong());
+    SmsQueue(SmsQueue::database(m_session)).remove(id.toLongLong());
     fillSmsGrid();
 }
 

@@ -1,6 +1,9 @@
 #include "customers/sms/SmsQueue.h"
+#include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/db/Transaction.h"
+#include "common/session/Session.h"
+#include "customers/sms/SmsTexts.h"
 
 namespace tarvelo::customers {
 
@@ -10,19 +13,44 @@ const QString SmsQueue::kRestaurant = QStringLiteral("نرم افزار رستو
 const QString SmsQueue::kOrder = QStringLiteral("رستوران سفارش");
 const QString SmsQueue::kCourier = QStringLiteral("رستوران پيک");
 
+namespace {
+
+// A queue database that is not the queue (a wrong file named in the
+// settings) answers with its own errors; the user reads ours.
+template <typename Work>
+auto refusingInPersian(Work work)
+{
+    try {
+        return work();
+    } catch (const AppError &) {
+        throw UserRefusal(txt::sms::kQueueFailed);
+    }
+}
+
+} // namespace
+
+const db::Database &SmsQueue::database(const Session &session)
+{
+    if (!session.connections.has(db::Role::Sms))
+        throw UserRefusal(txt::sms::kQueueNotOpen);
+    return session.database(db::Role::Sms);
+}
+
 void SmsQueue::append(const QVector<SmsMessage> &messages, const QString &source, const QString &user, const QString &date) const
 {
     const QString time = Clock::current().now().time().toString(QStringLiteral("HH:mm:ss"));
-    db::inTransaction(m_db, [&] {
-        for (const SmsMessage &m : messages)
-            m_db.insert(QStringLiteral("tbl_SMS_One"), {{QStringLiteral("NumberSMS"), m.number},
-                                                        {QStringLiteral("DescSMS"), m.text},
-                                                        {QStringLiteral("DateSend"), date},
-                                                        {QStringLiteral("TimeSend"), time},
-                                                        {QStringLiteral("FlagSend"), false},
-                                                        {QStringLiteral("FlagDelvery"), false},
-                                                        {QStringLiteral("SoftWareName"), source},
-                                                        {QStringLiteral("UserForSMS"), user}});
+    refusingInPersian([&] {
+        db::inTransaction(m_db, [&] {
+            for (const SmsMessage &m : messages)
+                m_db.insert(QStringLiteral("tbl_SMS_One"), {{QStringLiteral("NumberSMS"), m.number},
+                                                            {QStringLiteral("DescSMS"), m.text},
+                                                            {QStringLiteral("DateSend"), date},
+                                                            {QStringLiteral("TimeSend"), time},
+                                                            {QStringLiteral("FlagSend"), false},
+                                                            {QStringLiteral("FlagDelvery"), false},
+                                                            {QStringLiteral("SoftWareName"), source},
+                                                            {QStringLiteral("UserForSMS"), user}});
+        });
     });
 }
 
@@ -39,12 +67,13 @@ QVector<QSqlRecord> SmsQueue::list(Filter filter, const QString &date) const
         sql += QStringLiteral(" AND DateSend = ?");
         params << date;
     }
-    return m_db.rows(sql + QStringLiteral(" ORDER BY DateSend DESC, TimeSend DESC, IdSmsSend DESC"), params);
+    return refusingInPersian(
+        [&] { return m_db.rows(sql + QStringLiteral(" ORDER BY DateSend DESC, TimeSend DESC, IdSmsSend DESC"), params); });
 }
 
 void SmsQueue::remove(qint64 id) const
 {
-    m_db.exec(QStringLiteral("DELETE FROM tbl_SMS_One WHERE IdSmsSend = ?"), {id});
+    refusingInPersian([&] { m_db.exec(QStringLiteral("DELETE FROM tbl_SMS_One WHERE IdSmsSend = ?"), {id}); });
 }
 
 } // namespace tarvelo::customers

@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QVector>
 
+namespace tarvelo {
+class Session;
+}
+
 namespace tarvelo::customers {
 
 // One message to queue.
@@ -26,9 +30,13 @@ public:
     static const QString kCourier;        // barcode dispatch
 
     explicit SmsQueue(const db::Database &sms) : m_db(sms) {}
+    // The queue the main window opened at start. Refuses, in Persian, when it
+    // could not be opened (a wrong path in the SMS settings).
+    static const db::Database &database(const Session &session);
 
     // Queues the messages in their order as one batch: all rows or, on a
-    // failure, none (the error is passed on). Date is the working date; the
+    // failure, none. Every failure of the queue database is refused in
+    // Persian; rows already queued are never touched. Date is the working date; the
     // time is the clock's "HH:MM:SS" when the batch is written.
     void append(const QVector<SmsMessage> &messages, const QString &source, const QString &user, const QString &date) const;
 

@@ -33,6 +33,12 @@ void SmsSettings::save(const QVariantMap &values, SettingsCache &cache) const
     values.value(QStringLiteral("txtDayNoService")).toString().trimmed().toInt(&whole);
     if (!whole)
         throw UserRefusal(txt::sms::kDaysNotWhole);
+    // Sending goes on only with somewhere to send through: a panel address,
+    // or the GSM device.
+    const bool gsm = values.value(QStringLiteral("cmbSystem")).toString().trimmed() == txt::sms::kSystemGsm;
+    if (values.value(QStringLiteral("chkOnSMS")).toBool() && !gsm
+        && values.value(QStringLiteral("txtSet3")).toString().trimmed().isEmpty())
+        throw UserRefusal(txt::sms::kNoPanel);
     const QSqlRecord row = loadOrCreate();
     QStringList sets;
     QVariantList params;

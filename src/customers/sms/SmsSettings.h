@@ -34,8 +34,9 @@ public:
     // (under the table's lock, so two workstations create one row).
     QSqlRecord loadOrCreate() const;
     // Writes the values (column -> value) into the row and then refreshes
-    // `cache`, the workstation's copy. A day count that is not a whole number
-    // is refused before anything is written.
+    // `cache`, the workstation's copy. A day count that is not a whole number,
+    // and sending switched on without a panel address (GSM apart), are
+    // refused before anything is written.
     void save(const QVariantMap &values, SettingsCache &cache) const;
     // The path box after the database chooser: a cancelled chooser keeps it.
     static QString chosenPath(const QString &current, const QString &chosen);

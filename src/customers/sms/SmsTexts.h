@@ -51,6 +51,12 @@ inline const QString kSave = QStringLiteral(" ثبت");
 // Our word: the day count must be a whole number before anything is written.
 inline const QString kDaysNotWhole = QStringLiteral("تعداد روز بايد عدد صحيح باشد");
 
+// Our words for a queue database that is missing or is not the queue.
+inline const QString kQueueNotOpen = QStringLiteral("بانک اطلاعات ارسال پيامک باز نشده است؛ مسير آن را در تنظيمات پيامک بررسي نماييد");
+inline const QString kQueueFailed = QStringLiteral("ثبت در صف ارسال پيامک انجام نشد؛ مسير بانک اطلاعات پيامک را در تنظيمات بررسي نماييد");
+// Our words: sending stays off until a panel is set.
+inline const QString kNoPanel = QStringLiteral("براي فعال کردن ارسال پيامک ابتدا آدرس پنل را مشخص نماييد");
+
 // Customers who stopped ordering.
 inline const QString kLapsedCaption = QStringLiteral("فرم ليست مشترياني که در يک بازه زماني خاص تماس نگرفته اند");
 inline const QString kDaysBefore = QStringLiteral("ليست مشترياني که بيش از ");

@@ -332,6 +332,11 @@ TEST_F(CallerPanelTest, HandOverFillsTheOrderFormOrSaysWhyNot)
     panel.handleBoxEvent(call("2", "09120000000"));
     ASSERT_EQ(panel.callCount(), 2);
     EXPECT_EQ(cell(panel, 0, 4), s("Ali Rezaei"));
+    // A call that rings while a caller is picked leaves the pick where it is.
+    panel.GridId->setCurrentCell(0, 2);
+    panel.handleBoxEvent(call("3", "09130000000"));
+    ASSERT_EQ(panel.callCount(), 3);
+    EXPECT_EQ(panel.GridId->currentRow(), 0);
 
     session.access.setLevel(10, 2);
     panel.GridId->setCurrentCell(0, 2);
@@ -361,7 +366,7 @@ TEST_F(CallerPanelTest, HandOverFillsTheOrderFormOrSaysWhyNot)
     EXPECT_EQ(form->code->currentText(), s("12"));
     EXPECT_EQ(form->name->text(), s("Ali Rezaei"));
     EXPECT_EQ(panel.GridId->item(0, 1)->background().color(), QColor(255, 0, 0)); // kept, marked
-    EXPECT_EQ(panel.callCount(), 2);
+    EXPECT_EQ(panel.callCount(), 3);
     delete form;
 
     // With "remove once taken" the call leaves the list.

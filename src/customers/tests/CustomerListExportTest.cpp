@@ -26,7 +26,7 @@ protected:
     void add(int number, const QString &last, const QString &mobile, bool inactive)
     {
         CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), QString::number(number)}, {s(u"LastName"), last},
-                                            {s(u"Mobeil"), mobile}, {s(u"Raked"), inactive}, {s(u"TelMahal"), s(u"tel") + QString::number(number)}});
+                                            {s(u"Mobeil"), mobile}, {s(u"Raked"), inactive}, {s(u"TelMahal"), s(u"0216600000") + QString::number(number)}});
     }
     static QStringList lastNames(const QVector<QSqlRecord> &rows)
     {
@@ -63,7 +63,7 @@ TEST_F(CustomerListExportTest, WritesTheTickedListsAsSheetsAndNothingWhenNoneIsT
     const QString book = QString::fromUtf8(archive::zipEntry(both, s(u"xl/workbook.xml")));
     EXPECT_EQ(book.count(s(u"<sheet ")), 2);
     const QString strings = QString::fromUtf8(archive::zipEntry(both, s(u"xl/sharedStrings.xml")));
-    EXPECT_TRUE(strings.contains(s(u"tel1")));  // the full list carries the telephone
+    EXPECT_TRUE(strings.contains(s(u"02166000001"))); // the full list carries the telephone
     const QByteArray smsSheet = archive::zipEntry(both, s(u"xl/worksheets/sheet1.xml"));
     EXPECT_EQ(smsSheet.count("<row "), 3); // heading and the two customers with a mobile
     const QByteArray fullSheet = archive::zipEntry(both, s(u"xl/worksheets/sheet2.xml"));

@@ -1,5 +1,6 @@
 #include "common/core/Secrets.h"
 #include "common/core/AppError.h"
+#include "common/db/Schema.h"
 #include "common/testing/TestDatabase.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/core/CustomerTexts.h"
@@ -171,6 +172,64 @@ TEST_F(CustomerRegisterTest, SearchesMatchLiterallyWithBothLetterForms)
     const auto hints = reg.duplicateHints(HintBox::LastName, s(u"off"));
     ASSERT_EQ(hints.size(), 2);
     EXPECT_EQ(hints[0].count(), 4);
+}
+
+// Phones are typed as people write them and stored as the digits calls carry.
+TEST_F(CustomerRegisterTest, PhonesAreStoredAsDigitsAndTextIsRefused)
+{
+    CustomerRegister reg(mainDb());
+    const qint64 id = reg.save(0, {{s(u"NumberEshterak"), s(u"1")},
+                                   {s(u"LastName"), s(u"الف")},
+                                   {s(u"TelMahal"), s(u"021-6600 0025")},
+                                   {s(u"Mobeil"), s(u"+98 ۹۱۲ ۱۲۳ ۴۵۶۸")},
+                                   {s(u"TelJob"), s(u"021-1 ext 2")}});
+    auto row = reg.byId(id);
+    EXPECT_EQ(row->value(s(u"TelMahal")).toString(), s(u"02166000025"));
+    EXPECT_EQ(row->value(s(u"Mobeil")).toString(), s(u"00989121234568"));
+    EXPECT_EQ(row->value(s(u"TelJob")).toString(), s(u"021-1 ext 2")); // not a box calls are matched on
+
+    const struct {
+        const char16_t *column, *typed;
+        QString refusal;
+    } bad[] = {{u"TelMahal", u"66000025 داخلی 3", txt::kBadTel},
+               {u"Mobeil", u"0912abc", txt::kBadMobile},
+               {u"Mobeil", u"091212345678901234567", txt::kBadMobile}}; // 21 digits
+    for (const auto &b : bad)
+        EXPECT_EQ(refusal([&] { reg.save(id, {{s(u"NumberEshterak"), s(u"1")}, {s(u"LastName"), s(u"الف")}, {s(b.column), s(b.typed)}}); }),
+                  b.refusal)
+            << s(b.typed).toStdString();
+    EXPECT_EQ(reg.byId(id)->value(s(u"TelMahal")).toString(), s(u"02166000025")); // nothing written
+
+    // A phone search looks for the digits of what was typed.
+    EXPECT_EQ(lastNames(reg.search({s(u"تلفن"), s(u"6600 00"), s(u"شماره اشتراک"), false})), QStringList{s(u"الف")});
+    EXPECT_EQ(reg.duplicateHints(HintBox::Tel, s(u"۶۶۰۰")).size(), 1);
+}
+
+// Phones an older register stored as typed are rewritten to digits, in the
+// main database and in the console's own register; text that is no number stays.
+TEST_F(CustomerRegisterTest, UpgradeRewritesStoredPhonesAsDigits)
+{
+    open({db::Role::CallerId});
+    const struct {
+        db::Role role;
+        int migration;
+    } registers[] = {{db::Role::Main, 1}, {db::Role::CallerId, 2}};
+    for (const auto &r : registers) {
+        const db::Database &d = database(r.role);
+        d.insert(s(u"Res_tblMoshtari"), {{s(u"NumberEshterak"), 1}, {s(u"LastName"), s(u"a")}, {s(u"TelMahal"), s(u"021-66000025")},
+                                         {s(u"Mobeil"), s(u"۰۹۱۲ ۱۲۳ ۴۵۶۸")}});
+        d.insert(s(u"Res_tblMoshtari"), {{s(u"NumberEshterak"), 2}, {s(u"LastName"), s(u"b")}, {s(u"TelMahal"), s(u"66000026 داخلی 3")}});
+        d.insert(s(u"Res_tblMoshtari"), {{s(u"NumberEshterak"), 3}, {s(u"LastName"), s(u"c")}, {s(u"TelMahal"), s(u"66000027")}});
+        d.exec(s(u"DELETE FROM SchemaVersion WHERE Area = 'customers' AND Number = ?"), {r.migration});
+        db::SchemaRegistry::instance().upgrade(d);
+        const auto rows = d.rows(s(u"SELECT TelMahal, Mobeil FROM Res_tblMoshtari ORDER BY NumberEshterak"));
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_EQ(rows[0].value(0).toString(), s(u"02166000025"));
+        EXPECT_EQ(rows[0].value(1).toString(), s(u"09121234568"));
+        EXPECT_EQ(rows[1].value(0).toString(), s(u"66000026 داخلی 3"));
+        EXPECT_TRUE(rows[1].value(1).isNull());
+        EXPECT_EQ(rows[2].value(0).toString(), s(u"66000027"));
+    }
 }
 
 TEST_F(CustomerRegisterTest, ConsoleRegisterKeepsItsOwnCustomers)

@@ -1,3 +1,4 @@
+#include "common/core/AppError.h"
 #include "common/report/FileDialogs.h"
 #include "common/testing/TestDatabase.h"
 #include "customers/sms/FrmSms.h"
@@ -38,7 +39,7 @@ TEST_F(SmsSettingsTest, FirstOpeningCreatesTheRowAndSaveRefreshesTheCache)
     EXPECT_EQ(messages.count(), 0);
     const auto row = mainDb().row(s(u"SELECT * FROM tbl_SetSMS"));
     ASSERT_TRUE(row);
-    EXPECT_TRUE(row->value(s(u"chkOnSMS")).toBool());
+    EXPECT_FALSE(row->value(s(u"chkOnSMS")).toBool()); // off until a panel is set
     EXPECT_FALSE(row->value(s(u"chkCur")).toBool());
     EXPECT_EQ(row->value(s(u"txtDayNoService")).toString(), s(u"30"));
     EXPECT_EQ(row->value(s(u"txtHourAz")).toString(), s(u"08:00"));
@@ -64,6 +65,55 @@ TEST_F(SmsSettingsTest, FirstOpeningCreatesTheRowAndSaveRefreshesTheCache)
     EXPECT_FALSE(session.settings.flag(s(u"chkOnSMS")));
     EXPECT_FALSE(f.cmdSabt->isEnabled());
     EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM tbl_SetSMS")).toInt(), 1);
+}
+
+TEST_F(SmsSettingsTest, SendingStaysOffUntilAPanelIsSet)
+{
+    FrmSms f(session);
+    auto *on = qobject_cast<QCheckBox *>(f.field(s(u"chkOnSMS")));
+    f.cmdEdit->click();
+    on->setChecked(true);
+    f.save();
+    EXPECT_EQ(messages.lastText(), txt::sms::kNoPanel);
+    EXPECT_FALSE(mainDb().scalar(s(u"SELECT chkOnSMS FROM tbl_SetSMS")).toBool());
+    EXPECT_FALSE(session.settings.flag(s(u"chkOnSMS")));
+
+    box(f, u"txtSet3")->setText(s(u"https://panel.example/send"));
+    f.save();
+    EXPECT_TRUE(mainDb().scalar(s(u"SELECT chkOnSMS FROM tbl_SetSMS")).toBool());
+    EXPECT_TRUE(session.settings.flag(s(u"chkOnSMS")));
+}
+
+// A queue that is missing, or a file that is not the queue, answers in
+// Persian; what was queued before stays.
+TEST_F(SmsSettingsTest, QueueFailuresAreRefusedInPersian)
+{
+    SmsQueue(database(db::Role::Sms)).append({{s(u"09121111111"), s(u"kept")}}, SmsQueue::kGroupSms, s(u"admin"), s(u"1403/02/02"));
+    const auto refusal = [](const std::function<void()> &work) {
+        try {
+            work();
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+        return QString();
+    };
+    const SmsQueue notTheQueue(mainDb()); // a wrong path: a database without the queue table
+    EXPECT_EQ(refusal([&] { notTheQueue.append({{s(u"0912"), s(u"x")}, {s(u"0913"), s(u"y")}}, SmsQueue::kGroupSms, {}, {}); }),
+              txt::sms::kQueueFailed);
+    EXPECT_EQ(refusal([&] { notTheQueue.list(SmsQueue::Filter::All); }), txt::sms::kQueueFailed);
+    EXPECT_EQ(SmsQueue(database(db::Role::Sms)).list(SmsQueue::Filter::All).size(), 1);
+
+    // No queue open at all: the group send says so in Persian, and nothing is written.
+    session.connections.close(db::Role::Sms);
+    EXPECT_EQ(refusal([&] { SmsQueue::database(session); }), txt::sms::kQueueNotOpen);
+    FrmSms f(session);
+    f.chkList->click();
+    f.txtPayamGroup->setPlainText(s(u"hello"));
+    f.txtNumberM->setText(s(u"09121234567"));
+    QTest::keyClick(f.txtNumberM, Qt::Key_Return);
+    messages.answerNext(true);
+    f.cmdSendGroup->click();
+    EXPECT_EQ(messages.lastText(), txt::sms::kQueueNotOpen);
 }
 
 TEST_F(SmsSettingsTest, ACancelledChooserKeepsThePath)

@@ -6,6 +6,7 @@
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
+#include "customers/sms/SmsQueue.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -119,7 +120,7 @@ void FrmSefareshEsayBigSalon::orderWritten(const SaveResult &saved, bool wasEdit
         return;
     // A queue that cannot be written is reported; the order stays saved.
     ui::guarded(s(" QueueFactorSms "), [&] {
-        sms.queue(m_session.database(db::Role::Sms), mobile, saved.number, draft().lines(),
+        sms.queue(customers::SmsQueue::database(m_session), mobile, saved.number, draft().lines(),
                   txtSabtBaghi->text(), m_session.userName, m_session.workingDate);
     });
 }

@@ -2,10 +2,12 @@
 
 #include "callerid/calllist/FraCaller.h"
 #include "common/core/Numbers.h"
+#include "common/core/PhoneDigits.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
+#include "customers/sms/SmsQueue.h"
 #include "orders/core/OrderNumbers.h"
 
 #include <QComboBox>
@@ -114,7 +116,10 @@ void FrmSefareshEsayBigBiron::saveMobile()
     const qint64 code = leadingInteger(cmbSabtCode->currentText());
     if (code == 0)
         return;
-    m_session.main().update(s("Res_tblMoshtari"), {{s("Mobeil"), m_contact.mobile()->text()}}, s("NumberEshterak = ?"), {code});
+    // The register keeps phones as digits, so calls from this mobile find the customer.
+    const QString typed = m_contact.mobile()->text();
+    m_session.main().update(s("Res_tblMoshtari"), {{s("Mobeil"), phoneDigits(typed).value_or(typed)}}, s("NumberEshterak = ?"),
+                            {code});
 }
 
 void FrmSefareshEsayBigBiron::refillCodeList(int limit)
@@ -205,7 +210,7 @@ void FrmSefareshEsayBigBiron::orderWritten(const SaveResult &saved, bool wasEdit
     // A queue that cannot be written is reported; the order stays saved.
     ui::guarded(s(" QueueFactorSms "), [&] {
         TakeawaySms(m_sms, m_session.restaurantName, m_restaurantMobile)
-            .queue(m_session.database(db::Role::Sms), order, wasEdit, m_session.userName, m_session.workingDate);
+            .queue(customers::SmsQueue::database(m_session), order, wasEdit, m_session.userName, m_session.workingDate);
     });
 }
 

@@ -64,6 +64,13 @@ TEST_F(MainWindowServiceTest, StartCopiesSettingsAndReportsMissingDatabases)
     EXPECT_FALSE(QFile::exists(DataFolder::file(QStringLiteral("missing-sms.db"))));
     EXPECT_FALSE(QFile::exists(DataFolder::file(QStringLiteral("CallerID.db"))));
 
+    // With sending off the missing queue is not reported at start; it is not opened either.
+    mainDb().exec(QStringLiteral("UPDATE tbl_SetSMS SET chkOnSMS = 0"));
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSetSoft SET chk19 = 0"));
+    EXPECT_TRUE(MainWindowService::start(session).messages.isEmpty());
+    EXPECT_FALSE(session.connections.has(db::Role::Sms));
+    mainDb().exec(QStringLiteral("UPDATE tbl_SetSMS SET chkOnSMS = 1"));
+
     // A server that refuses the SMS database's login has its own message.
     mainDb().exec(QStringLiteral("UPDATE tbl_SetSMS SET AddressDataBase = ?"), {QStringLiteral("postgresql://nobody@127.0.0.1:1/sms")});
     mainDb().exec(QStringLiteral("UPDATE Res_tblSetSoft SET chk19 = 0"));

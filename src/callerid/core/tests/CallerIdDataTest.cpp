@@ -108,13 +108,52 @@ TEST_F(CallerIdDataTest, CallerMatchesOnlyWhenTheCleanedNumbersAreEqual)
     EXPECT_FALSE(findCaller(mainDb(), s("2345678"), rules));
     EXPECT_FALSE(findCaller(mainDb(), QString(), rules));
     EXPECT_FALSE(findCaller(mainDb(), s("12345"), rules));
+    // Wildcards are not digits: such a text is no number, on either side.
     EXPECT_FALSE(findCaller(mainDb(), s("1%345678"), rules));
-    EXPECT_EQ(findCaller(mainDb(), s("1_345678"), rules)->code, 40);
+    EXPECT_FALSE(findCaller(mainDb(), s("1_345678"), rules));
 
     // The console's own register is another table of the same name.
     customer(callerDb(), 5, "console", "87654321");
     EXPECT_EQ(findCaller(callerDb(), s("87654321"), rules)->code, 5);
     EXPECT_FALSE(findCaller(mainDb(), s("87654321"), rules));
+}
+
+// Phones as people write them are found by the number the box sends.
+TEST_F(CallerIdDataTest, StoredAndCalledNumbersAreComparedAsDigits)
+{
+    const NumberRules rules; // 98, 21, 8 local digits
+    const struct {
+        const char *stored, *called;
+        bool found;
+    } cases[] = {
+        {"021-66000025", "66000025", true},
+        {"021-66000025", "02166000025", true},
+        {"(021) 6600 0025", "+982166000025", true},
+        {"66000025", "00982166000025", true},
+        {"0912 123 4568", "09121234568", true},
+        {"0912-123-4568", "+989121234568", true},
+        {"+98 912 123 4568", "09121234568", true},
+        {"0098 912 123 4568", "9121234568", true},
+        {"۰۹۱۲۱۲۳۴۵۶۸", "09121234568", true},
+        {"٠٢١٦٦٠٠٠٠٢٥", "66000025", true},
+        {" 66000025 ", "66000025", true},
+        {"031-32000025", "66000025", false},  // another city
+        {"021-66000025", "6000025", false},   // a part of it
+        {"0912 123 4568", "09121234567", false},
+        {"66000025 داخلی 3", "66000025", false}, // not a number: never guessed at
+    };
+    qint64 code = 100;
+    for (const auto &c : cases) {
+        mainDb().exec(s("DELETE FROM Res_tblMoshtari"));
+        // The stored text as an older register or another program left it.
+        customer(mainDb(), ++code, "x", c.stored);
+        const auto found = findCaller(mainDb(), s(c.called), rules);
+        EXPECT_EQ(found.has_value(), c.found) << c.stored << " / " << c.called;
+        // The same in the mobile column.
+        mainDb().exec(s("DELETE FROM Res_tblMoshtari"));
+        customer(mainDb(), ++code, "x", "", c.stored);
+        EXPECT_EQ(findCaller(mainDb(), s(c.called), rules).has_value(), c.found) << "mobile " << c.stored;
+    }
 }
 
 TEST_F(CallerIdDataTest, RecognisedCallShowsLastOrderAndYearPurchases)

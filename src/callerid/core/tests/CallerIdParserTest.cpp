@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace tarvelo::callerid;
 
 namespace {
@@ -194,6 +196,93 @@ TEST(CallerIdParser, BufferStaysBounded)
     expectEvents(caspian.feed("1:CallerID 12345678 EEE"), {{K::Call, "1", "12345678"}}, "after noise");
 }
 
+// A noisy line: what reads like a call but carries no number of 3 to 20
+// digits, or no line 1 to 8, is handed on as dropped, never as a call.
+TEST(CallerIdParser, MalformedFramesAreDroppedNotCalls)
+{
+    const QByteArray burst = "A3" + QByteArray(2044, '7') + "B"; // 2,046 characters of "number"
+    const struct {
+        BoxKind kind;
+        int bps;
+        QByteArray frame;
+        const char *line;
+    } cases[] = {
+        {BoxKind::Segal, 1200, "A3abc+def!B", "3"},      // not digits
+        {BoxKind::Segal, 1200, "A912345678B", "9"},      // line 9
+        {BoxKind::Segal, 1200, "Ax12345678B", "x"},      // no line at all
+        {BoxKind::Segal, 1200, "A312B", "3"},            // two digits
+        {BoxKind::Segal, 1200, burst, "3"},              // far too long
+        {BoxKind::Segal, 115200, "AB0C12345678@ZZ", "0"},
+        {BoxKind::Segal, 115200, "AB2C12 34-5678@", "2"},
+        {BoxKind::Caspian, 115200, "9:CallerID 12345678 EEE", "9"},
+        {BoxKind::Caspian, 115200, "1:CallerID 12 EEE", "1"},
+        {BoxKind::Danzheh, 57600, "AxY234567890Z", "Y"},
+        {BoxKind::Danzheh, 115200, "AB9C1234567890OK", "9"},
+    };
+    for (const auto &c : cases) {
+        CallerIdParser p(c.kind, c.bps, NumberRules{});
+        const auto got = run(p, {c.frame, ""});
+        const std::string label = c.frame.left(30).toStdString();
+        ASSERT_EQ(got.size(), 1) << label;
+        EXPECT_EQ(got[0].kind, K::Dropped) << label;
+        EXPECT_EQ(got[0].line, s(c.line)) << label;
+        EXPECT_LE(got[0].frame.size(), 40) << label;
+        EXPECT_FALSE(p.pending()) << label;
+    }
+    // A number without any digit is nothing at all, not even a dropped frame.
+    CallerIdParser caspian(BoxKind::Caspian, 115200, NumberRules{});
+    EXPECT_TRUE(caspian.feed("1:CallerID private EEE").isEmpty());
+    // The next good frame after a bad one is a call.
+    CallerIdParser segal(BoxKind::Segal, 1200, NumberRules{});
+    expectEvents(run(segal, {"A9zz!B", "", "A312345678B", ""}), {{K::Dropped, "9", "zz!"}, {K::Call, "3", "12345678"}},
+                 "bad then good");
+}
+
+// Random bytes, in random chunks with quiet polls between: no crash, the
+// buffer stays capped, and every call that comes out is a real one.
+TEST(CallerIdParser, RandomChunksNeverMakeAFalseCall)
+{
+    std::mt19937 random(51);
+    const QByteArray pieces[] = {"EEE", ":CallerID ", "HF@", "HND", "@", "::", "RING", ":HOOKON", ":DIALED 5", "\r\n"};
+    const struct {
+        BoxKind kind;
+        int bps;
+    } boxes[] = {{BoxKind::Segal, 1200}, {BoxKind::Segal, 115200}, {BoxKind::Caspian, 115200},
+                 {BoxKind::Danzheh, 1200}, {BoxKind::Danzheh, 57600}, {BoxKind::Other, 9600}};
+    for (const auto &box : boxes) {
+        CallerIdParser p(box.kind, box.bps, NumberRules{});
+        for (int i = 0; i < 20000; ++i) {
+            QByteArray chunk;
+            const int n = int(random() % 40);
+            for (int j = 0; j < n; ++j) {
+                const unsigned r = random() % 100;
+                if (r < 10)
+                    chunk += pieces[random() % std::size(pieces)];
+                else if (r < 60)
+                    chunk += char('0' + random() % 10);
+                else
+                    chunk += char(random() % 256);
+            }
+            for (const BoxEvent &e : p.feed(random() % 3 == 0 ? QByteArray() : chunk)) {
+                if (e.kind == K::Call) {
+                    ASSERT_TRUE(isCallNumber(e.number)) << e.number.toStdString();
+                    ASSERT_TRUE(isCallLine(e.line)) << e.line.toStdString();
+                }
+            }
+            ASSERT_LE(p.buffer().size(), CallerIdParser::kMaxBuffer);
+        }
+    }
+    for (int i = 0; i < 20000; ++i) {
+        QString text = QStringLiteral("C");
+        const int n = int(random() % 30);
+        for (int j = 0; j < n; ++j)
+            text += random() % 2 ? QChar(char16_t('0' + random() % 10)) : QChar(char16_t(random() % 0x700));
+        const LibraryEvent e = parseLibraryEvent(1 + int(random() % 8), text);
+        if (e.kind == LibraryEvent::Kind::Call)
+            ASSERT_TRUE(isCallNumber(e.number)) << e.number.toStdString();
+    }
+}
+
 TEST(LibraryEvents, TextsOfTheDeviceLibrary)
 {
     using LK = LibraryEvent::Kind;
@@ -205,6 +294,10 @@ TEST(LibraryEvents, TextsOfTheDeviceLibrary)
     EXPECT_EQ(call.number, s("02112345678"));
     EXPECT_EQ(call.when, s("11/27 14:05"));
     EXPECT_EQ(parseLibraryEvent(2, s("C02112345678")).kind, LK::Malformed);
+    // The number must be 3 to 20 digits; anything else is no call.
+    for (const char *bad : {"C12,11271405", "Cabc,11271405", "C0912 123,1", "C,11271405", "C123456789012345678901,1"})
+        EXPECT_EQ(parseLibraryEvent(2, s(bad)).kind, LK::Malformed) << bad;
+    EXPECT_EQ(parseLibraryEvent(2, s("C110,11271405")).kind, LK::Call);
     EXPECT_EQ(parseLibraryEvent(1, s("D5")).key, s("5"));
     EXPECT_EQ(parseLibraryEvent(1, s("X")).kind, LK::LineDisconnected);
     EXPECT_EQ(parseLibraryEvent(1, s("Q")).kind, LK::Unavailable);

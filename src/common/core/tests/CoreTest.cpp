@@ -2,6 +2,7 @@
 #include "common/core/DataFolder.h"
 #include "common/core/Digits.h"
 #include "common/core/Money.h"
+#include "common/core/PhoneDigits.h"
 
 #include <gtest/gtest.h>
 
@@ -57,4 +58,31 @@ TEST(Digits, FoldsArabicLettersForSearchOnly)
 {
     EXPECT_EQ(foldPersianLetters(QStringLiteral("كيك")), QStringLiteral("کیک"));
     EXPECT_EQ(toAsciiDigits(QStringLiteral("۰۹٠٩")), QStringLiteral("0909"));
+}
+
+TEST(PhoneDigits, WrittenNumbersBecomeDigitsAndTextIsRefused)
+{
+    const struct {
+        const char *typed;
+        std::optional<const char *> stored;
+    } cases[] = {
+        {"021-66000025", "02166000025"},
+        {"0912 123 4568", "09121234568"},
+        {"(021) 6600 0025", "02166000025"},
+        {"۰۹۱۲۱۲۳۴۵۶۸", "09121234568"},
+        {"+98 912 123 4568", "00989121234568"},
+        {"  66000025\u00a0", "66000025"},
+        {"", ""},
+        {"66000025 داخلی 3", std::nullopt},
+        {"0912+123", std::nullopt}, // a plus only in front
+        {"++98912", std::nullopt},
+        {"1%345678", std::nullopt},
+        {"1_345678", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const auto got = phoneDigits(QString::fromUtf8(c.typed));
+        ASSERT_EQ(got.has_value(), c.stored.has_value()) << c.typed;
+        if (got)
+            EXPECT_EQ(*got, QString::fromUtf8(*c.stored)) << c.typed;
+    }
 }
