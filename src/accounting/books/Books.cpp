@@ -75,6 +75,18 @@ LedgerResult Books::ledger(const ReportRange &range, const LedgerOptions &option
           "LEFT JOIN AccGhateeMaster g ON g.YearWork = ? AND g.NumberSanadGhatee = l.R_NumberGhatee AND l.FlagGhatee = 1 "
           "WHERE ") + where.sql + s(" ORDER BY ") + ledgerOrder(range),
         params);
+    if (range.by == RangeBy::Date && range.from > range.yearStart()) {
+        const SqlCondition before = lineCondition(range, AllParts & ~DatePart);
+        QVariantList p = before.params;
+        p << range.yearStart() << range.from;
+        const auto sums = m_db.row(s("SELECT SUM(Bedehkar), SUM(Bestankar) FROM AccSubMaster WHERE ") + before.sql +
+                                       s(" AND DateAsnad >= ? AND DateAsnad < ?"),
+                                   p);
+        result.broughtForward = Amounts{sums ? amount(sums->value(0)) : 0.0, sums ? amount(sums->value(1)) : 0.0};
+    }
+    // The running balance goes on from what the range brings forward, so the
+    // last row's balance is the grand total's.
+    Amounts running = result.broughtForward.value_or(Amounts{});
     result.rows.reserve(rows.size());
     for (const QSqlRecord &r : rows) {
         LedgerRow row;
@@ -92,11 +104,13 @@ LedgerResult Books::ledger(const ReportRange &range, const LedgerOptions &option
         if (row.debitRow) {
             row.debit = amount(r.value(4));
             result.period.debit += row.debit;
+            running.debit += row.debit;
         } else {
             row.credit = amount(r.value(5));
             result.period.credit += row.credit;
+            running.credit += row.credit;
         }
-        row.running = result.period.balance();
+        row.running = running.balance();
         row.col = r.value(8).toString();
         row.moeen = r.value(9).toString();
         row.tafsili = r.value(10).toString();
@@ -104,15 +118,6 @@ LedgerResult Books::ledger(const ReportRange &range, const LedgerOptions &option
             result.firstDate = row.headerDate;
         result.lastDate = row.headerDate;
         result.rows << row;
-    }
-    if (range.by == RangeBy::Date && range.from > range.yearStart()) {
-        const SqlCondition before = lineCondition(range, AllParts & ~DatePart);
-        QVariantList p = before.params;
-        p << range.yearStart() << range.from;
-        const auto sums = m_db.row(s("SELECT SUM(Bedehkar), SUM(Bestankar) FROM AccSubMaster WHERE ") + before.sql +
-                                       s(" AND DateAsnad >= ? AND DateAsnad < ?"),
-                                   p);
-        result.broughtForward = Amounts{sums ? amount(sums->value(0)) : 0.0, sums ? amount(sums->value(1)) : 0.0};
     }
     return result;
 }

@@ -57,11 +57,22 @@ RepSodNew::RepSodNew(QVector<StatementRow> rows, StatementHeading heading)
     d.field(QStringLiteral("txtCur"), QStringLiteral("CurCodeBed"), {3260, 5598, 0, 350}, QStringLiteral("#,##0"));
     d.label(QStringLiteral("Label4"), {2700, 3260, 0, 350}, texts::kRial);
     g.footer.label(QStringLiteral("lblEnd"), {3331, 6236, 0, 350});
-    g.footer.summary(QStringLiteral("Field38"), QStringLiteral("CurCodeBed"), report::Summary::Sum, report::SummaryScope::Group,
-                     {992, 3331, 0, 350}, QStringLiteral("#,##0"));
+    // The group's own side is its first row's: rows of the other side (sales
+    // returns under the sales) are taken off its total, not added to it.
+    g.header.field(QStringLiteral("Field35"), QStringLiteral("cmbTasir"), {0, 0, 0, 0}).setVisible(false);
+    g.footer.summary(QStringLiteral("Field38"), QString(), report::Summary::Sum, report::SummaryScope::Group,
+                     {992, 3331, 0, 350}, QStringLiteral("#,##0"))
+        .setExpression([](const report::RowView &row) {
+            const double amount = row[QStringLiteral("CurCodeBed")].toDouble();
+            return QVariant(row[QStringLiteral("cmbTasir")].toInt() == 2 ? -amount : amount);
+        });
     g.footer.label(QStringLiteral("Label5"), {500, 992, 0, 350}, texts::kRial);
-    g.footer.onFormat = [this](report::Section &) {
+    g.footer.onFormat = [this](report::Section &footer) {
         control(QStringLiteral("lblEnd")).text = QStringLiteral(":") + texts::kGroupTotal + control(QStringLiteral("txtGroup")).text;
+        report::Control &total = *footer.find(QStringLiteral("Field38"));
+        if (control(QStringLiteral("Field35")).value.toInt() == 2)
+            total.value = -total.value.toDouble();
+        total.text = report::formatNumber(total.value.toDouble(), total.format);
     };
     pageFooter(0);
     report::Section &f = reportFooter(450);

@@ -1,4 +1,5 @@
 #include "accounting/Screens.h"
+#include "accounting/books/BookLayouts.h"
 #include "accounting/books/BookRun.h"
 #include "accounting/books/Books.h"
 #include "accounting/books/FrmSelectRep.h"
@@ -215,6 +216,14 @@ TEST_F(BooksTest, LedgerRunsOneBalanceOverTheRangeAndEveryLineCounts)
     EXPECT_EQ(later.rows.size(), 3);
     EXPECT_EQ(later.total().debit, 1700);
     EXPECT_EQ(later.total().balance().amount, 1400);
+    // The running balance goes on from the brought-forward: the last row is the grand total.
+    EXPECT_EQ(balances(later), (QStringList{u("700بد"), u("1200بد"), u("1400بد")}));
+    // On paper too: the last balance printed is the one beside "جمع كل", the period total stays its own.
+    RepDaftar printed(later, BookHeading{});
+    const report::Document paper = report::run(printed);
+    EXPECT_EQ(paper.texts(u("txtBaghi")).last(), paper.text(u("SumTotalMandeh")));
+    EXPECT_EQ(paper.text(u("SumTotalMandeh")), u("1,400"));
+    EXPECT_EQ(paper.text(u("txtSubBaghi")), u("400"));
 
     // Kinds, and a number range that ignores any dates.
     ReportRange finals = wholeYear(VoucherKind::Final);

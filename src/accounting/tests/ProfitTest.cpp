@@ -187,6 +187,27 @@ TEST_F(ProfitTest, StatementPrintsItsOwnRowsAndTheNetResult)
     EXPECT_EQ(doc.texts(QStringLiteral("lblEnd")).size(), 2);
 }
 
+TEST_F(ProfitTest, AGroupTotalTakesOffTheRowsOfTheOtherSide)
+{
+    // Sales with their returns under one group, the expenses under another.
+    auto row = [](qint64 group, const char *name, qint64 place, int effect, double amount) {
+        StatementRow r;
+        r.group = QString::fromLatin1(name);
+        r.groupCode = group;
+        r.text = QStringLiteral("row %1").arg(place);
+        r.place = place;
+        r.effect = effect;
+        r.amount = amount;
+        return r;
+    };
+    const QVector<StatementRow> rows{row(1, "revenue", 1, 1, 213433567 - 700000), row(1, "revenue", 2, 2, 700000),
+                                     row(2, "expenses", 1, 2, 12000000), row(2, "expenses", 2, 2, 33567)};
+    RepSodNew statement(rows, {QStringLiteral("R"), QStringLiteral("1402/05/05"), QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")});
+    const report::Document doc = report::run(statement);
+    EXPECT_EQ(doc.texts(QStringLiteral("Field38")), (QStringList{QStringLiteral("212,033,567"), QStringLiteral("12,033,567")}));
+    EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("200,000,000")});
+}
+
 TEST_F(ProfitTest, SecondPrintKeepsToTheWorkingYearAndNamesNoCodeTwice)
 {
     mainDb().exec(QStringLiteral("UPDATE AccCodeCol SET Type = ?, DescriptionCol = ? WHERE Col = '610'"),

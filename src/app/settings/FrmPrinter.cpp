@@ -218,7 +218,9 @@ void FrmPrinter::load()
     QStringList printers = print::Printers::current().names();
     if (printers.size() > kMaxPrinters)
         printers = printers.mid(0, kMaxPrinters);
-    txtNamePrinter->addItems(printers);
+    // The preview and a PDF file come first: a route can be set up (and every
+    // layout seen) before any printer is installed.
+    txtNamePrinter->addItems(print::builtInDestinations() + printers);
     fillUsersAndGroups();
     TypeDasteBandi->addItems(PrintRouteEditing::printGroups(m_session.main()));
     lockFields(true);

@@ -86,6 +86,10 @@ PrintWalkResult PrintWalk::run(const db::Database &main, const PrintWalkRequest 
                 result.withoutCopies << PrintWalkResult::Skipped{route.id, route.description};
                 continue;
             }
+            if (!printer.reaches(route.printerName)) {
+                result.printerMissing << PrintWalkResult::Skipped{route.id, route.description};
+                continue; // the kitchen's route after it still prints
+            }
             // Each copy is a fresh fill of the layout, as a separate print job.
             for (int copy = 0; copy < route.copies; ++copy)
                 printer.print(layout, context);
@@ -117,6 +121,8 @@ void PrintWalk::report(const PrintWalkRequest &request, const PrintWalkResult &r
         ui::Messages::warning(kMsgUnknownLayout + name);
     for (const PrintWalkResult::Skipped &route : result.withoutCopies)
         ui::Messages::warning(kMsgRouteWithoutCopies + route.description);
+    for (const PrintWalkResult::Skipped &route : result.printerMissing)
+        ui::Messages::warning(kMsgRoutePrinterMissing + route.description);
 }
 
 PrintWalkResult PrintWalk::runAndReport(const db::Database &main, const PrintWalkRequest &request, LayoutPrinter &printer)

@@ -37,6 +37,12 @@ public:
     virtual ~LayoutPrinter() = default;
     virtual void print(const QString &layout, const PrintContext &context) = 0;
     virtual void preview(const QString &layout, const PrintContext &context) = 0;
+    // Whether a job for `printerName` has somewhere to go.
+    virtual bool reaches(const QString &printerName) const
+    {
+        Q_UNUSED(printerName);
+        return true;
+    }
 };
 
 // The user's order settings the walk needs (Res_tblSefareshSet).
@@ -73,15 +79,18 @@ struct PrintWalkResult {
         QString description;
     };
     QVector<Skipped> withoutCopies;
+    // Routes whose printer is not installed: nothing printed there, the walk went on.
+    QVector<Skipped> printerMissing;
 };
 
 class PrintWalk {
 public:
-    // Walks the routes; an error from the printer ends the walk and is
+    // Walks the routes; a route whose printer is not installed is passed over
+    // (and listed), any other error from the printer ends the walk and is
     // passed on to the caller.
     static PrintWalkResult run(const db::Database &main, const PrintWalkRequest &request, LayoutPrinter &printer);
     // Shows what the user must know of a walk: why nothing printed, each
-    // route name that is no layout name and each route that printed no copy.
+    // route name that is no layout name and each route that printed nothing.
     static void report(const PrintWalkRequest &request, const PrintWalkResult &result);
     // run() then report().
     static PrintWalkResult runAndReport(const db::Database &main, const PrintWalkRequest &request, LayoutPrinter &printer);

@@ -1,5 +1,8 @@
 #include "app/settings/ReportLayoutPrinter.h"
 #include "common/core/AppError.h"
+#include "common/core/DataFolder.h"
+#include "common/print/Printers.h"
+#include "common/report/Engine.h"
 #include "common/report/Output.h"
 
 #include <map>
@@ -37,8 +40,21 @@ LayoutFactory LayoutRegistry::find(const QString &layout)
 void ReportLayoutPrinter::print(const QString &layout, const PrintContext &context)
 {
     const LayoutFactory make = required(layout);
+    if (context.printerName == print::previewDestination()) {
+        preview(layout, context);
+        return;
+    }
+    if (context.printerName == print::pdfDestination()) {
+        std::unique_ptr<report::Report> r = make(context);
+        const report::Document document = report::run(*r);
+        if (!document.cancelled)
+            report::writePdf(document, print::nextPdfFile(DataFolder::file(QStringLiteral("pdf")), layout));
+        return;
+    }
     report::printCopies([&] { return make(context); }, context.printerName, 1);
 }
+
+bool ReportLayoutPrinter::reaches(const QString &printerName) const { return print::destinationAvailable(printerName); }
 
 void ReportLayoutPrinter::preview(const QString &layout, const PrintContext &context)
 {

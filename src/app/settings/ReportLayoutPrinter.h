@@ -23,10 +23,13 @@ public:
 
 // Prints each copy as a fresh fill to the route's printer without a dialog;
 // previews once. A layout no area registered is an error that ends the walk.
+// The built-in destinations preview, or write a PDF file into the data
+// folder's "pdf" folder.
 class ReportLayoutPrinter : public LayoutPrinter {
 public:
     void print(const QString &layout, const PrintContext &context) override;
     void preview(const QString &layout, const PrintContext &context) override;
+    bool reaches(const QString &printerName) const override;
 };
 
 } // namespace tarvelo::app::settings

@@ -200,6 +200,8 @@ inline const QString kChangeNameCommand = QStringLiteral("تغيير نام رس
 inline const QString kMsgUnknownLayout = QStringLiteral("نوع و اندازه فاكتور تعريف نشده است: ");
 // A route stored with no copy prints nothing; the walk says so instead of counting it printed.
 inline const QString kMsgRouteWithoutCopies = QStringLiteral("تعداد كپي اين رديف تنظيمات چاپ صفر است و چيزي چاپ نشد: ");
+// A route whose printer is not installed prints nothing; the walk names it and goes on.
+inline const QString kMsgRoutePrinterMissing = QStringLiteral("پرينتر اين رديف تنظيمات چاپ پيدا نشد و چيزي چاپ نشد: ");
 inline const QString kRestaurantNameCaption = kChangeNameCommand;
 inline const QString kRestaurantNameLabel = kRowTitle;
 inline const QString kRestaurantNameEmpty = QStringLiteral("نام رستوران را وارد نماييد");

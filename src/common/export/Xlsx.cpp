@@ -17,6 +17,8 @@ struct Workbook::Impl {
     lxw_workbook *book = nullptr;
     lxw_worksheet *sheet = nullptr;
     lxw_format *bold = nullptr;
+    // Thousands grouping done by the sheet: [bold][fraction]
+    lxw_format *grouped[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
     QStringList sheetNames;
 };
 
@@ -70,6 +72,14 @@ Workbook::Workbook(const QString &file) : d(std::make_unique<Impl>())
         throw AppError(errors::BadFileName, QStringLiteral("Cannot create the workbook ") + file);
     d->bold = workbook_add_format(d->book);
     format_set_bold(d->bold);
+    for (int bold = 0; bold < 2; ++bold)
+        for (int fraction = 0; fraction < 2; ++fraction) {
+            lxw_format *f = workbook_add_format(d->book);
+            format_set_num_format(f, fraction ? "#,##0.########" : "#,##0");
+            if (bold)
+                format_set_bold(f);
+            d->grouped[bold][fraction] = f;
+        }
 }
 
 Workbook::~Workbook()
@@ -93,7 +103,7 @@ void Workbook::addSheet(const QString &name, bool rightToLeft)
         worksheet_right_to_left(d->sheet);
 }
 
-void Workbook::write(int row, int column, const QVariant &value, bool bold)
+void Workbook::write(int row, int column, const QVariant &value, bool bold, bool grouped)
 {
     if (!d->book)
         throw AppError(errors::General, QStringLiteral("The workbook is closed"));
@@ -105,6 +115,8 @@ void Workbook::write(int row, int column, const QVariant &value, bool bold)
     if (isNumber(value)) {
         const double number = value.toDouble();
         if (std::isfinite(number)) {
+            if (grouped)
+                format = d->grouped[bold ? 1 : 0][number == std::trunc(number) ? 0 : 1];
             check(worksheet_write_number(d->sheet, lxw_row_t(row), lxw_col_t(column), number, format), QStringLiteral("write"));
             return;
         }

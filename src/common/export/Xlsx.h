@@ -21,7 +21,9 @@ public:
     // Adds a sheet and makes it the one written to. Names are cut to the
     // 31 characters a sheet name may have and stripped of []:*?/\ .
     void addSheet(const QString &name, bool rightToLeft = true);
-    void write(int row, int column, const QVariant &value, bool bold = false);
+    // A number written `grouped` shows thousands separators through the cell's
+    // number format; the cell still holds the number.
+    void write(int row, int column, const QVariant &value, bool bold = false, bool grouped = false);
     void setColumnWidth(int column, double characters);
     // Writes the file; called by the destructor when not called before.
     void close();

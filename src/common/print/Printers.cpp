@@ -67,6 +67,34 @@ void writePdf(const PageSource &source, const QString &file, const QString &titl
     painter.end();
 }
 
+QString previewDestination() { return QStringLiteral("پيش نمايش"); }
+
+QString pdfDestination() { return QStringLiteral("فايل PDF"); }
+
+bool isBuiltInDestination(const QString &name) { return name == previewDestination() || name == pdfDestination(); }
+
+QStringList builtInDestinations() { return {previewDestination(), pdfDestination()}; }
+
+bool destinationAvailable(const QString &name)
+{
+    if (isBuiltInDestination(name))
+        return true;
+    const Printers &printers = Printers::current();
+    return name.isEmpty() ? !printers.defaultName().isEmpty() : printers.exists(name);
+}
+
+QString nextPdfFile(const QString &folder, const QString &base)
+{
+    QDir().mkpath(folder);
+    QString safe = base;
+    safe.replace(QRegularExpression(QStringLiteral("[^\\w.-]")), QStringLiteral("_"));
+    for (int n = 1;; ++n) {
+        const QString file = QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(safe).arg(n));
+        if (!QFileInfo::exists(file))
+            return file;
+    }
+}
+
 Printers &Printers::current()
 {
     return g_current ? *g_current : systemPrinters();

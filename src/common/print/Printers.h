@@ -51,6 +51,20 @@ public:
     void print(const QString &printerName, const QString &jobTitle, const PageSource &source) override;
 };
 
+// Destinations every workstation has beside its print queues, so routes can
+// be set up and every layout seen before a printer is installed: the preview
+// window, and a PDF file in the data folder's "pdf" folder.
+QString previewDestination();
+QString pdfDestination();
+bool isBuiltInDestination(const QString &name);
+// The built-in destinations, listed before the system's queues.
+QStringList builtInDestinations();
+// Whether a job sent to `name` has somewhere to go: a built-in destination, an
+// installed queue, or (empty name) a default printer.
+bool destinationAvailable(const QString &name);
+// The next free "<folder>/<base>-<n>.pdf" for a job sent to the PDF destination.
+QString nextPdfFile(const QString &folder, const QString &base);
+
 // A printer list for tests: fixed names, the first (or the one chosen) the
 // default; every job is written as "<folder>/<n>-<printer>.pdf" and recorded.
 // Installs itself for its lifetime.

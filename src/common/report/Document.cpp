@@ -2,8 +2,11 @@
 
 #include "common/report/Barcode.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
+
+#include <algorithm>
 
 namespace tarvelo::report {
 
@@ -33,9 +36,7 @@ void paintText(QPainter &painter, const Item &item)
     }
     if (item.text.isEmpty())
         return;
-    QString text = item.text;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
+    const QString text = displayText(item.text);
     const QTextOption option = textOption(item);
     painter.setFont(makeFont(item.font));
     painter.setPen(item.foreColor);
@@ -74,6 +75,33 @@ QTextOption textOption(const Item &item)
     option.setTextDirection(item.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(item.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     return option;
+}
+
+QString displayText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+bool textFits(const Item &item)
+{
+    if (item.kind != Item::Kind::Text || item.text.isEmpty())
+        return true;
+    // Half a point of slack: the box edges are whole twips, glyph extents are not.
+    constexpr double slack = 10;
+    const QFontMetricsF metrics(makeFont(item.font));
+    int flags = Qt::AlignRight | Qt::AlignTop;
+    if (item.wordWrap)
+        flags |= Qt::TextWordWrap;
+    const double width = std::max(1.0, item.rect.width());
+    const QRectF needed = metrics.boundingRect(QRectF(0, 0, width, 1e7), flags, displayText(item.text));
+    if (needed.width() > width + slack)
+        return false;
+    // One line shows whole in a box a little lower than the face's full line
+    // spacing (its ink lies well inside it); more lines must fit the height.
+    const bool oneLine = needed.height() < 1.5 * metrics.lineSpacing();
+    return oneLine || needed.height() <= item.rect.height() + slack;
 }
 
 void Document::paintPage(QPainter &painter, int pageIndex) const

@@ -36,6 +36,14 @@ struct Item {
 
 // How an item's text is laid out in its box (shaping, direction, alignment, wrap).
 QTextOption textOption(const Item &item);
+// The item's text as drawn: line breaks of any convention become "\n".
+QString displayText(QString text);
+// Whether a printed text shows whole in its box at its font: unwrapped lines
+// no wider than the box, wrapped text with no word wider than the box, and
+// every line within the box's height. Nothing else (lines, pictures) can be cut.
+bool textFits(const Item &item);
+// The smallest size the engine shrinks a text to before it gives up.
+inline constexpr double kSmallestPointSize = 4.0;
 
 struct Band {
     QString section;

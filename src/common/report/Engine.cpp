@@ -11,13 +11,6 @@ namespace tarvelo::report {
 
 namespace {
 
-QString displayText(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
-}
-
 double measureHeight(const FontSpec &font, double width, const QString &text, bool wrap)
 {
     const QFontMetricsF metrics(makeFont(font));
@@ -226,6 +219,9 @@ Document Engine::run(Report &report)
                             height = std::max(height, it.rect.bottom());
                         }
                     }
+                    // Nothing prints cut: a text its box cannot hold is set smaller.
+                    while (!textFits(it) && it.font.pointSize > kSmallestPointSize)
+                        it.font.pointSize = std::max(kSmallestPointSize, it.font.pointSize - 0.5);
                 }
                 inst.items << it;
                 inst.pageKind << pageKind;

@@ -8,10 +8,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace tarvelo::report {
 
@@ -47,6 +49,18 @@ bool isNumber(const QVariant &value)
     default:
         return false;
     }
+}
+
+// A printed text that is a number grouped by thousands ("247,033,567",
+// "-1,500"): the sheet takes the number, its format the separators.
+std::optional<double> groupedNumber(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^-?\\d{1,3}(,\\d{3})+(\\.\\d+)?$"));
+    if (!pattern.match(text.trimmed()).hasMatch())
+        return std::nullopt;
+    QString digits = text.trimmed();
+    digits.remove(QLatin1Char(','));
+    return digits.toDouble();
 }
 
 } // namespace
@@ -117,8 +131,12 @@ void exportXlsx(const Document &document, const QString &file, const QString &sh
     auto flush = [&]() {
         for (const auto &[top, cells] : lines) {
             for (const auto &[col, items] : cells) {
-                if (items.size() == 1 && isNumber(items.first()->value)) {
-                    book.write(row, col, items.first()->value);
+                const Item *only = items.size() == 1 ? items.first() : nullptr;
+                const bool grouped = only && only->text.contains(QLatin1Char(','));
+                if (only && isNumber(only->value)) {
+                    book.write(row, col, only->value, false, grouped);
+                } else if (const std::optional<double> number = only ? groupedNumber(only->text) : std::nullopt) {
+                    book.write(row, col, *number, false, true);
                 } else {
                     QStringList parts;
                     for (const Item *it : items)

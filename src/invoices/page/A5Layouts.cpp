@@ -77,6 +77,16 @@ void amounts(report::Section &f, const QString &otherCaption, const QString &tax
     f.find(s("lblCol"))->setOpaque(kGrey).setBold();
 }
 
+// A fifth amount row under the four of the design, for the part of the
+// payable they leave out; what lies below moves down.
+void fifthAmount(report::Section &f, const char *value, const QString &caption)
+{
+    const int top = 71 + 4 * 354;
+    makeRoom(f, top, 354);
+    f.label(s("Label29"), {kWidth - 1701, kWidth, top, 354}, caption);
+    f.label(s(value), {3685, kWidth - 1701, top, 354});
+}
+
 } // namespace
 
 RptFactorA5V::RptFactorA5V(const Session &session, const app::settings::PrintContext &context)
@@ -106,6 +116,7 @@ RptFactorA5V::RptFactorA5V(const Session &session, const app::settings::PrintCon
     f.label(s("Label28"), {4535, kWidth, 3118, 425}, QStringLiteral("امضا ميهمان"));
     f.label(s("Nosakh2"), {0, 2835, 3118, 425}, QStringLiteral("نسخه رستوران")).setVisible(false);
     f.label(s("Nosakh3"), {0, 2835, 3118, 425}, QStringLiteral("نسخه امورمالي")).setVisible(false);
+    fifthAmount(f, "lblDelivery", QStringLiteral(":مبلغ حمل"));
 }
 
 void RptFactorA5V::dataInitialize()
@@ -121,6 +132,7 @@ void RptFactorA5V::dataInitialize()
     put(s("lblTakhfif"), col(o, "CurTakhfif"));
     put(s("lblMaliyat"), col(o, "3Maliyat"));
     put(s("lblHamle"), col(o, "CurSayer"));
+    put(s("lblDelivery"), col(o, "CurHamle"));
     put(s("lblPakage"), col(o, "CurPakage"));
     put(s("lblService"), col(o, "CurServies"));
     // Printed equals stored: the payable is the saved total, charges included.
@@ -175,6 +187,7 @@ RptFactorA5VS::RptFactorA5VS(const Session &session, const app::settings::PrintC
     f.label(s("lblKarbar"), {3685, 5669, 1559, 354});
     f.label(s("lblServ"), {0, 3685, 1559, 354}, QStringLiteral("محل سرو"));
     f.label(s("lblAddress2"), {0, kWidth, 1913, 354}).setAlign(report::Align::Center);
+    fifthAmount(f, "lblSayer", QStringLiteral(":ساير مبالع"));
 }
 
 void RptFactorA5VS::dataInitialize()
@@ -192,6 +205,7 @@ void RptFactorA5VS::dataInitialize()
     put(s("lblHamle"), col(o, "CurHamle"));
     put(s("lblPakage"), col(o, "CurPakage"));
     put(s("lblService"), col(o, "CurServies"));
+    put(s("lblSayer"), col(o, "CurSayer"));
     put(s("lblServ"), context().workGroupName);
     setLines(fill::orderLines(db(), job().orderId));
     if (const std::optional<QSqlRecord> shop = fill::shopRow(db()))
@@ -227,6 +241,7 @@ RptFactorA5V1::RptFactorA5V1(const Session &session, const app::settings::PrintC
     f.label(s("lblSh02"), {0, kWidth, 2692, 354}).setAlign(report::Align::Center);
     for (const char16_t *hidden : {u"امضا سفارش دهنده", u"نسخه مهمان", u"نسخه رستوران", u"نسخه امورمالي"})
         f.label(QStringLiteral("lblHidden"), {0, 0, 0, 0}, QString::fromUtf16(hidden)).setVisible(false);
+    fifthAmount(f, "lblSayer", QStringLiteral(":ساير مبالع"));
 }
 
 void RptFactorA5V1::dataInitialize()
@@ -252,6 +267,7 @@ void RptFactorA5V1::dataInitialize()
     put(s("lblHamle"), col(o, "CurHamle"));
     put(s("lblPakage"), col(o, "CurPakage"));
     put(s("lblService"), col(o, "CurServies"));
+    put(s("lblSayer"), col(o, "CurSayer"));
     put(s("lblMahal"), context().workGroupName);
     fill::loadLogo(control(s("imgArm")));
     setLines(fill::orderLines(db(), job().orderId));

@@ -90,6 +90,10 @@ void RptFactorA6::dataInitialize()
     put(s("lblMahal"), context().workGroupName);
     // The design's persons box: the order's number of persons.
     put(s("lblNafar"), col(o, "TedadNafarServise"));
+    // The design shows the items amount and the discount only: every other
+    // part of the payable gets a row above it.
+    addChargeRows(section(s("ReportFooter")), 780, 71, 2835, o,
+                  chargeRows({s("CurServies"), s("3Maliyat"), s("CurHamle"), s("CurSayer"), s("CurPakage")}));
     fill::loadLogo(control(s("imgArm")));
     setLines(fill::orderLines(db(), job().orderId));
     if (const std::optional<QSqlRecord> shop = fill::shopRow(db())) {
@@ -109,8 +113,9 @@ RptFactorA5H::RptFactorA5H(const Session &session, const app::settings::PrintCon
     const int w = 11100;
     routePage(*this, QPageSize::A5, QPageLayout::Landscape, w, context);
     setCaption(QStringLiteral("فاكتور فروش"));
-    report::Section &h = reportHeader(2850);
-    // Cash-desk half (right, 5669-11055) and customer half (left, 71-5457).
+    // Cash-desk half (right, 5669-11055) and customer half (left, 71-5457),
+    // drawn tight enough that a short order takes one sheet.
+    report::Section &h = reportHeader(2500);
     const auto pair = [&](report::Section &sec, const char *capR, const char *valR, const char *capL, const char *valL,
                           const QString &text, int top) {
         sec.label(s(capR), {9921, 11055, top, 354}, text);
@@ -122,18 +127,18 @@ RptFactorA5H::RptFactorA5H(const Session &session, const app::settings::PrintCon
     h.picture(s("imgArm1"), {4323, 5457, 0, 709});
     h.label(s("lblName1"), {5669, 9921, 0, 425}).setFont(report::FontSpec::title(12)).setAlign(report::Align::Center);
     h.label(s("lblName"), {71, 4323, 0, 425}).setFont(report::FontSpec::title(12)).setAlign(report::Align::Center);
-    h.label(s("Label65"), {5669, 9921, 425, 283}, QStringLiteral("رسيد صندوق")).setAlign(report::Align::Center);
-    h.label(s("Label64"), {71, 4323, 425, 283}, QStringLiteral("رسيد مشتري")).setAlign(report::Align::Center);
-    h.label(s("lblDate1"), {5669, 7087, 709, 354});
-    h.label(s("lblTime1"), {7087, 8504, 709, 354});
-    h.label(s("lblDate"), {71, 1488, 709, 354});
-    h.label(s("lblTime"), {1488, 2906, 709, 354});
-    pair(h, "Label16", "lblNumFact", "Label61", "lblNumFact1", QStringLiteral(":شماره"), 1063);
-    pair(h, "Label17", "lblMize", "Label62", "lblMize1", QStringLiteral(":ميز"), 1063 + 354);
-    pair(h, "Label19", "lblMoshtari", "Label57", "lblMoshtari1", QStringLiteral(":مشتري"), 1063 + 708);
-    pair(h, "Label70", "lblCodeM1", "Label72", "lblCodeM", QStringLiteral(":كد اشتراك"), 2125);
-    h.label(s("lblAddress11"), {5669, 11055, 2480, 354});
-    h.label(s("lblAddress1"), {71, 5457, 2480, 354});
+    h.label(s("Label65"), {8504, 9921, 425, 283}, QStringLiteral("رسيد صندوق")).setAlign(report::Align::Center);
+    h.label(s("Label64"), {2906, 4323, 425, 283}, QStringLiteral("رسيد مشتري")).setAlign(report::Align::Center);
+    h.label(s("lblDate1"), {5669, 7087, 425, 283});
+    h.label(s("lblTime1"), {7087, 8504, 425, 283});
+    h.label(s("lblDate"), {71, 1488, 425, 283});
+    h.label(s("lblTime"), {1488, 2906, 425, 283});
+    pair(h, "Label16", "lblNumFact", "Label61", "lblNumFact1", QStringLiteral(":شماره"), 709);
+    pair(h, "Label17", "lblMize", "Label62", "lblMize1", QStringLiteral(":ميز"), 709 + 354);
+    pair(h, "Label19", "lblMoshtari", "Label57", "lblMoshtari1", QStringLiteral(":مشتري"), 709 + 708);
+    pair(h, "Label70", "lblCodeM1", "Label72", "lblCodeM", QStringLiteral(":كد اشتراك"), 709 + 1062);
+    h.label(s("lblAddress11"), {5669, 11055, 2125, 354});
+    h.label(s("lblAddress1"), {71, 5457, 2125, 354});
     report::Section &p = pageHeader(450);
     struct Column {
         const char *headR, *headL, *fieldR, *fieldL, *column, *format;
@@ -147,37 +152,48 @@ RptFactorA5H::RptFactorA5H(const Session &session, const app::settings::PrintCon
         {"Label8", "Label36", "txtCurVahed", "Field4", "MablaghVahesd", "#,##0", u"مبلغ واحد", 6874, 992, 1205, 992},
         {"Label9", "Label37", "txtCurCol", "Field1", "MablaghCol", "#,##0", u"مبلغ کل", 5669, 1205, 71, 1134},
     };
-    report::Section &d = detail(567);
+    report::Section &d = detail(400);
     for (const Column &c : columns) {
         const QString caption = QString::fromUtf16(c.caption);
         p.label(s(c.headR), {c.leftR, c.leftR + c.widthR, 71, 354}, caption).setOpaque(kGrey).setBorder();
         p.label(s(c.headL), {c.leftL, c.leftL + c.widthL, 71, 354}, caption).setOpaque(kGrey).setBorder();
-        d.field(s(c.fieldR), s(c.column), {c.leftR, c.leftR + c.widthR, 0, 540}, s(c.format));
-        d.field(s(c.fieldL), s(c.column), {c.leftL, c.leftL + c.widthL, 0, 540}, s(c.format));
+        d.field(s(c.fieldR), s(c.column), {c.leftR, c.leftR + c.widthR, 0, 380}, s(c.format));
+        d.field(s(c.fieldL), s(c.column), {c.leftL, c.leftL + c.widthL, 0, 380}, s(c.format));
     }
     pageFooter(0);
-    report::Section &f = reportFooter(3400);
+    // The amounts in two columns per half: the parts on the right, the totals
+    // and the tax on the left; every part of the payable prints.
+    report::Section &f = reportFooter(2600);
     f.line(s("Line1"), {5669, 30}, {11055, 30});
     f.line(s("Line2"), {71, 30}, {5457, 30});
-    pair(f, "Label41", "lblSefaresh1", "Label12", "lblSefaresh", QStringLiteral(":مبلغ سفارش"), 71);
-    pair(f, "Label39", "lblService1", "Label22", "lblService", QStringLiteral(":مبلغ سرويس"), 425);
-    pair(f, "Label46", "lblHamle1", "Label24", "lblHamle", QStringLiteral(":مبلغ حمل"), 780);
-    pair(f, "Label48", "lblPakage1", "Label26", "lblPakage", QStringLiteral(":بسته بندي"), 1134);
-    pair(f, "Label69", "lblSayer1", "Label67", "lblSayer", QStringLiteral(":ساير مبالغ"), 1488);
-    // The description of the other charges stands beside their amount.
-    f.find(s("lblSayer1"))->place = {7087, 9921, 1488, 354};
-    f.find(s("lblSayer"))->place = {1488, 4323, 1488, 354};
-    f.label(s("lblDescSayer1"), {5669, 7087, 1488, 354});
-    f.label(s("lblDescSayer"), {71, 1488, 1488, 354});
-    pair(f, "Label50", "lblTotal1", "Label28", "lblTotal", QStringLiteral(":مبلغ کل"), 1842);
-    pair(f, "Label52", "lblTakhfif1", "Label30", "lblTakhfif", QStringLiteral(":تخفيف"), 2196);
-    pair(f, "Label43", "lblCol1", "Label15", "lblCol", QStringLiteral(":قابل پرداخت"), 2550);
-    f.label(s("Label20"), {5669, 7087, 2904, 283}, QStringLiteral("صندوق"));
-    f.label(s("lblKarbar"), {5669, 7087, 3187, 283});
-    f.label(s("Label32"), {7087, 8504, 2904, 283}, QStringLiteral("محل سرو"));
-    f.label(s("lblServ"), {7087, 8504, 3187, 283});
-    f.label(s("lblAddress21"), {5669, 11055, 2904 + 354, 354});
-    f.label(s("lblAddress2"), {71, 5457, 2904 + 354, 354});
+    const auto amount = [&](const char *capR, const char *valR, const char *capL, const char *valL, const QString &text,
+                            int column, int row) {
+        const int top = 71 + row * 354;
+        const int shift = column == 0 ? 0 : 2693; // the right half's right column, then its left one
+        f.label(s(capR), {9921 - shift, 11055 - shift, top, 354}, text);
+        f.label(s(valR), {8362 - shift, 9921 - shift, top, 354});
+        f.label(s(capL), {4323 - shift, 5457 - shift, top, 354}, text);
+        f.label(s(valL), {2764 - shift, 4323 - shift, top, 354});
+    };
+    amount("Label41", "lblSefaresh1", "Label12", "lblSefaresh", QStringLiteral(":مبلغ سفارش"), 0, 0);
+    amount("Label39", "lblService1", "Label22", "lblService", QStringLiteral(":مبلغ سرويس"), 0, 1);
+    amount("Label46", "lblHamle1", "Label24", "lblHamle", QStringLiteral(":مبلغ حمل"), 0, 2);
+    amount("Label48", "lblPakage1", "Label26", "lblPakage", QStringLiteral(":بسته بندي"), 0, 3);
+    amount("Label69", "lblSayer1", "Label67", "lblSayer", QStringLiteral(":ساير مبالغ"), 0, 4);
+    amount("Label50", "lblTotal1", "Label28", "lblTotal", QStringLiteral(":مبلغ کل"), 1, 0);
+    amount("Label52", "lblTakhfif1", "Label30", "lblTakhfif", QStringLiteral(":تخفيف"), 1, 1);
+    amount("Label54", "lblMaliyat1", "Label55", "lblMaliyat", QStringLiteral(":ماليات"), 1, 2);
+    amount("Label43", "lblCol1", "Label15", "lblCol", QStringLiteral(":قابل پرداخت"), 1, 3);
+    // The description of the other charges stands under the payable.
+    f.label(s("lblDescSayer1"), {5669, 8362, 71 + 4 * 354, 354});
+    f.label(s("lblDescSayer"), {71, 2764, 71 + 4 * 354, 354});
+    const int people = 71 + 5 * 354;
+    f.label(s("Label20"), {9921, 11055, people, 354}, QStringLiteral("صندوق"));
+    f.label(s("lblKarbar"), {8362, 9921, people, 354});
+    f.label(s("Label32"), {7087, 8362, people, 354}, QStringLiteral("محل سرو"));
+    f.label(s("lblServ"), {5669, 7087, people, 354});
+    f.label(s("lblAddress21"), {5669, 11055, people + 354, 354});
+    f.label(s("lblAddress2"), {71, 5457, people + 354, 354});
 }
 
 void RptFactorA5H::dataInitialize()
@@ -214,6 +230,7 @@ void RptFactorA5H::dataInitialize()
     both("lblSayer", "lblSayer1", col(o, "CurSayer"));
     both("lblDescSayer", "lblDescSayer1", col(o, "txtDescSayer"));
     both("lblPakage", "lblPakage1", col(o, "CurPakage"));
+    both("lblMaliyat", "lblMaliyat1", col(o, "3Maliyat"));
     fill::loadLogo(control(s("imgArm")));
     fill::loadLogo(control(s("imgArm1")));
     setLines(fill::orderLines(db(), job().orderId));

@@ -119,6 +119,11 @@ void RptFactorA5VF::dataInitialize()
     put(s("lblCol"), fill::grouped(payable));
     put(s("lblTypeKharid"), o.value(s("CurBaghi")).toDouble() > 0 ? QStringLiteral("غيرنقدي") : QStringLiteral("نقدي"));
     put(s("lblStrCur"), text::amountInWordsWithRial(payable));
+    // The design shows the items amount and the discount only: every other
+    // part of the payable gets a row above it.
+    addChargeRows(section(s("ReportFooter")), 71 + 2 * 425, 0, kWidth, o,
+                  chargeRows({s("CurServies"), s("3Maliyat"), s("CurHamle"), s("CurSayer"), s("CurPakage")}), kWidth - 5102,
+                  425);
     setLines(fill::orderLines(db(), job().orderId));
 
     const std::optional<QSqlRecord> shop = fill::shopRow(db());
@@ -137,7 +142,7 @@ void RptFactorA5VF::dataInitialize()
             const double topGap = set ? set->value(0).toDouble() : 0;
             const double bottomGap = set ? set->value(1).toDouble() : 0;
             section(s("ReportHeader")).height = int(std::lround(topGap * 567));
-            section(s("ReportFooter")).height = kFooter + int(std::lround(bottomGap * 567));
+            section(s("ReportFooter")).height += int(std::lround(bottomGap * 567)); // below any charge rows
         } else if (shop) {
             message("lblSh02", "Payam2");
         }

@@ -40,9 +40,9 @@ void declareAdjustable(report::Report &r)
     s->label(QStringLiteral("lblMojadad"), {0, 3898, 0, 354}, QStringLiteral("چاپ مجدد"));
     s = &section(r, QStringLiteral("GroupNumber"), 1395);
     s->picture(QStringLiteral("imgArm"), {1205, 2835, 0, 1346});
-    s->label(QStringLiteral("Label16"), {2835, 3898, 71, 1275}, QStringLiteral(":شماره فاكتور"));
+    s->label(QStringLiteral("Label16"), {2835, 3898, 71, 354}, QStringLiteral(":شماره فاكتور"));
     s->label(QStringLiteral("lblNumFact"), {2835, 3898, 425, 567});
-    s->label(QStringLiteral("Label32"), {71, 1134, 71, 1275}, QStringLiteral(":كد اشتراك"));
+    s->label(QStringLiteral("Label32"), {71, 1134, 71, 354}, QStringLiteral(":كد اشتراك"));
     s->label(QStringLiteral("lblCodeMoshtari"), {71, 1134, 425, 567});
     s->label(QStringLiteral("lblTime"), {2835, 3898, 992, 354});
     s->label(QStringLiteral("lblDate"), {71, 1134, 992, 354});
@@ -58,7 +58,7 @@ void declareAdjustable(report::Report &r)
     s->label(QStringLiteral("Label34"), {921, 1488, 71, 354}, QStringLiteral("تعداد"));
     s->label(QStringLiteral("Label35"), {71, 921, 71, 354}, QStringLiteral("قيمت"));
     s = &section(r, QStringLiteral("Detail"), 425);
-    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1134, 3898, 0, 425});
+    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1417, 3898, 0, 425}).setCanGrow();
     s->field(QStringLiteral("txtCurCol"), QStringLiteral("MablaghCol"), {71, 1063, 0, 425}, QStringLiteral("#,##0"));
     s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {1063, 1417, 0, 425});
     s->field(QStringLiteral("txtCurVahed"), QStringLiteral("MablaghVahesd"), {425, 1134, 0, 425}, QStringLiteral("#,##0")).setVisible(false);
@@ -96,7 +96,7 @@ void declareAdjustable(report::Report &r)
     s = &section(r, QStringLiteral("GroupBarCode"), 1605);
     s->line(QStringLiteral("Line2"), {0, 71}, {3898, 71});
     s->barcode(QStringLiteral("Barcode1"), {71, 2764, 213, 637});
-    s->label(QStringLiteral("Label43"), {2835, 3898, 142, 921}, QStringLiteral(":شماره فاكتور"));
+    s->label(QStringLiteral("Label43"), {2835, 3898, 0, 354}, QStringLiteral(":شماره فاكتور"));
     s->label(QStringLiteral("lblNumFactor"), {2835, 3898, 354, 709});
     s->label(QStringLiteral("Label44"), {1630, 2835, 1063, 567}, QStringLiteral("قابل پرداخت"));
     s->label(QStringLiteral("lblCol1"), {142, 1559, 1063, 496});
@@ -261,9 +261,9 @@ void declareOffice(report::Report &r)
     s = &section(r, QStringLiteral("PageHeader"), 5595);
     s->label(QStringLiteral("lblName"), {0, 3898, 0, 780});
     s->picture(QStringLiteral("imgArm"), {1205, 2835, 780, 1346});
-    s->label(QStringLiteral("Label16"), {2835, 3898, 850, 1276}, QStringLiteral(":شماره فاكتور"));
+    s->label(QStringLiteral("Label16"), {2835, 3898, 850, 354}, QStringLiteral(":شماره فاكتور"));
     s->label(QStringLiteral("lblNumFact"), {2835, 3898, 1205, 850});
-    s->label(QStringLiteral("Label32"), {71, 1134, 850, 1276}, QStringLiteral(":كد اشتراك"));
+    s->label(QStringLiteral("Label32"), {71, 1134, 850, 354}, QStringLiteral(":كد اشتراك"));
     s->label(QStringLiteral("lblCodeMoshtari"), {71, 1134, 1205, 850});
     s->label(QStringLiteral("lblTime"), {2835, 3898, 2197, 354});
     s->label(QStringLiteral("Label17"), {2409, 2835, 2197, 354}, QStringLiteral(":ميز"));

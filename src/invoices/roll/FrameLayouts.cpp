@@ -24,16 +24,16 @@ void message(report::Control *label, const QString &text)
         label->setOpaque(kGrey);
 }
 
-// The head of the basic and large invoices: title, number, date and time,
-// subscription, customer, table, address and note, column headings.
-void basicHead(report::Section &h, int width, bool descOwnRow)
+// The head of the basic invoice: title, logo, number, date and time,
+// subscription, customer, table, address, and the note on a row of its own.
+void basicHead(report::Section &h, int width)
 {
-    h.picture(s("imgArm"), {width - 992, width, 0, 1134});
     h.label(s("lblName"), {71, width, 0, 425}).setFont(report::FontSpec::fromRoute(s("Times New Roman"), 12, s("Bold")));
-    h.label(s("Label16"), {2835, width - 992, 496, 425}, QStringLiteral(":شماره"));
-    h.label(s("lblNumFact"), {1630, 2835, 496, 425}).setFont(report::FontSpec::title(12));
-    h.label(s("lblDate"), {71, 1630, 496, 283});
-    h.label(s("lblTime"), {71, 1630, 780, 283});
+    h.picture(s("imgArm"), {width - 992, width, 425, 709});
+    h.label(s("Label16"), {2268, width - 992, 496, 425}, QStringLiteral(":شماره"));
+    h.label(s("lblNumFact"), {1134, 2268, 496, 425}).setFont(report::FontSpec::title(12));
+    h.label(s("lblDate"), {71, 1134, 496, 283});
+    h.label(s("lblTime"), {71, 1134, 780, 283});
     h.label(s("Label32"), {3260, width, 1134, 354}, QStringLiteral(":اشتراک"));
     h.label(s("lblCodeMoshtari"), {2268, 3260, 1134, 354});
     h.label(s("Label19"), {1630, 2268, 1134, 354}, QStringLiteral(":مشتري"));
@@ -41,10 +41,7 @@ void basicHead(report::Section &h, int width, bool descOwnRow)
     h.label(s("Label17"), {3260, width, 1488, 354}, QStringLiteral(":ميز"));
     h.label(s("lblMize"), {71, 3260, 1488, 354});
     h.label(s("lblAddress1"), {71, width, 1843, 354});
-    if (descOwnRow)
-        h.label(s("lblDesc"), {71, width, 2197, 354});
-    else
-        h.label(s("lblDesc"), {2268, width, 1843, 354});
+    h.label(s("lblDesc"), {71, width, 2197, 354});
 }
 
 // The footer of the basic invoice.
@@ -61,12 +58,14 @@ void basicFooter(report::Section &f, int width, int barcodeTop, int barcodeHeigh
         f.label(s(valL), {71, mid - 709, top, 354});
     };
     row(71, "Label20", "lblKarbar", "Label28", "lblTotal", QStringLiteral("صندوق"), QStringLiteral(":مبلغ کل"));
-    row(425, "Label31", "lblNafar", "Label30", "lblTakhfif", QStringLiteral("تعداد"), QStringLiteral(":تخفيف"));
+    // The service charge takes the row the design left empty beside "تعداد".
+    row(425, "Label31", "lblServies", "Label30", "lblTakhfif", QStringLiteral(":سرويس"), QStringLiteral(":تخفيف"));
     row(780, "Label39", "lblMaliyat", "Label34", "lblHamle", QStringLiteral(":ماليات"), QStringLiteral(":حمل"));
     row(1134, "Label42", "lblBaste", "Label41", "lblSayer", QStringLiteral("بسته بندي"), QStringLiteral(":ساير"));
-    f.label(s("lblMahal"), {mid, width, 1488, 425}, QStringLiteral("محل سرو"));
-    f.label(s("Label15"), {mid - 1134, mid, 1488, 425}, QStringLiteral(":قابل پرداخت")).setOpaque(kGrey);
-    f.label(s("lblCol"), {71, mid - 1134, 1488, 425}).setOpaque(kGrey).setFont(report::FontSpec::title(11.5));
+    // The payable gets the widest box of the footer: nothing of it is cut.
+    f.label(s("lblMahal"), {2835, width, 1488, 425}, QStringLiteral("محل سرو"));
+    f.label(s("Label15"), {1984, 2835, 1488, 425}, QStringLiteral(":قابل پرداخت")).setOpaque(kGrey);
+    f.label(s("lblCol"), {71, 1984, 1488, 425}).setOpaque(kGrey).setFont(report::FontSpec::title(11.5));
     f.label(s("lblAddress2"), {71, width, 1984, 425}).setAlign(report::Align::Center);
     f.label(s("lblSh01"), {71, width, 2480, 425}).setAlign(report::Align::Center);
     f.label(s("lblSh02"), {71, width, message2Top, message2Height}).setAlign(report::Align::Center);
@@ -161,8 +160,7 @@ void FrameInvoice::dataInitialize()
     putIf(s("lblHamle"), col(o, "CurHamle"));
     putIf(s("lblCol"), col(o, "CurTotal"));
     putIf(s("lblMaliyat"), col(o, "3Maliyat"));
-    if (m_service)
-        putIf(s("CurServies"), col(o, "CurServies"));
+    putIf(m_serviceBox, col(o, "CurServies"));
     putIf(s("lblDesc"), col(o, "DescSefaresh"));
     putIf(s("lblMahal"), context().workGroupName);
     putIf(m_otherCharges, col(o, "CurSayer"));
@@ -177,9 +175,6 @@ void FrameInvoice::dataInitialize()
                 fill::secondMessage(db(), switches(), SecondMessage::SayingOneLine, col(*shop, "Payam2")));
         putIf(s("lblAddress2"), fill::shopAddress(*shop));
     }
-    if (m_plain)
-        return;
-
     if (m_balanceLine && switches().customerDebt) {
         // The balance of the printed order's own customer, this order included.
         const qint64 customer = qint64(o.value(s("CodeMoshtari")).toDouble());
@@ -216,14 +211,14 @@ RptFactorHot::RptFactorHot(const Session &session, const app::settings::PrintCon
     setCaption(QStringLiteral("فاكتور فروش"));
     reportHeader(0);
     const bool standard = design == Design::StandardFont;
-    report::Section &h = pageHeader(standard ? 2906 : 2565);
-    basicHead(h, width, standard);
+    report::Section &h = pageHeader(2906);
+    basicHead(h, width);
     const int headings = h.height - 354;
     report::Section &d = detail(360);
     if (design == Design::WithoutCode) {
         h.label(s("Label6"), {1630, 3827, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
         h.label(s("Label7"), {1134, 1630, headings, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
-        d.field(s("txtName"), s("NameGhaza"), {1630, 3827, 0, 360});
+        d.field(s("txtName"), s("NameGhaza"), {1630, 3827, 0, 360}).setCanGrow();
         d.field(s("txtTedad"), s("TedadSefaresh"), {1134, 1630, 0, 360});
     } else {
         const int right = standard ? 3827 - 284 : 3827;
@@ -234,7 +229,7 @@ RptFactorHot::RptFactorHot(const Session &session, const app::settings::PrintCon
         h.label(s("Label7"), {right - 496, right, headings, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
         h.label(s("Label6"), {1134, right - 496, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
         d.field(s("txtTedad"), s("TedadSefaresh"), {right - 496, right, 0, 360}).setAlign(report::Align::Center);
-        d.field(s("txtName"), s("NameGhaza"), {1134, right - 496, 0, 360});
+        d.field(s("txtName"), s("NameGhaza"), {1134, right - 496, 0, 360}).setCanGrow();
     }
     h.label(s("Label9"), {71, 1134, headings, 354}, QStringLiteral("مبلغ کل")).setOpaque(kGrey);
     d.field(s("txtCurCol"), s("MablaghCol"), {71, 1134, 0, 360}, s("#,##0"));
@@ -275,7 +270,7 @@ RptFactorHot8Big::RptFactorHot8Big(const Session &session, const app::settings::
     f.label(s("lblMCur"), {1134, 1984, 2268, 567}).setVisible(false);
     f.label(s("lblM2"), {71, 1134, 2268, 567}, kBalanceIs).setVisible(false);
     m_otherCharges = s("lblNafar");
-    m_service = true;
+    m_serviceBox = s("CurServies");
     m_balanceLine = true;
     m_footerWithoutBarcode = 4365;
 }
@@ -292,6 +287,7 @@ RptFactorHot8BigE::RptFactorHot8BigE(const Session &session, const app::settings
     h.find(s("lblDesc"))->visible = false;
     report::Section &d = detail(780);
     largeDetail(d, width);
+    d.find(s("txtName"))->setCanGrow(false); // the Latin name's row lies under it: a long name is set smaller
     report::Control &latin = d.label(s("txtNameE"), {1417, 3756, 400, 380});
     latin.font = report::FontSpec::fromRoute(s("Calibri"), 12, s("Bold"));
     d.field(s("txtItemCode"), s("R_CodeGhaza"), {0, 0, 0, 0}).setVisible(false);
@@ -307,7 +303,7 @@ RptFactorHot8BigE::RptFactorHot8BigE(const Session &session, const app::settings
     f.label(s("Label44"), {1630, width, 4890, 354}, QStringLiteral("نام كاربر")).setVisible(false);
     f.label(s("lblUser"), {71, 1630, 4890, 354}).setVisible(false);
     m_otherCharges = s("lblNafar");
-    m_service = true;
+    m_serviceBox = s("CurServies");
     m_footerWithoutBarcode = 4265;
 }
 
@@ -320,7 +316,7 @@ RptFactorHot8BigSade::RptFactorHot8BigSade(const Session &session, const app::se
     setRoll(width);
     setCaption(QStringLiteral("فاكتور فروش"));
     reportHeader(0);
-    report::Section &h = pageHeader(2835);
+    report::Section &h = pageHeader(3189);
     h.picture(s("imgArm"), {1205, 2835, 0, 1134});
     h.label(s("lblName"), {0, width, 1134, 567}).setFont(report::FontSpec::title(14));
     h.label(s("Label16"), {2835, width, 1701, 354}, QStringLiteral(":شماره فاكتور"));
@@ -331,11 +327,12 @@ RptFactorHot8BigSade::RptFactorHot8BigSade(const Session &session, const app::se
     h.label(s("lblTime"), {71, 1630, 2055, 354});
     h.label(s("Label32"), {3189, width, 2409, 354}, QStringLiteral(":كد"));
     h.label(s("lblCodeMoshtari"), {1630, 3189, 2409, 354});
-    h.label(s("Label6"), {2126, width, 2480, 354}, QStringLiteral("شرح"));
+    // The column heads on a row of their own, under the code.
+    h.label(s("Label6"), {2126, width, 2835, 354}, QStringLiteral("شرح"));
     report::Section &d = detail(400);
-    h.label(s("Label34"), {1630, 2126, 2480, 354}, QStringLiteral("تعداد"));
-    h.label(s("Label33"), {921, 1630, 2480, 354}, QStringLiteral("في"));
-    h.label(s("Label35"), {71, 921, 2480, 354}, QStringLiteral("قيمت"));
+    h.label(s("Label34"), {1630, 2126, 2835, 354}, QStringLiteral("تعداد"));
+    h.label(s("Label33"), {921, 1630, 2835, 354}, QStringLiteral("في"));
+    h.label(s("Label35"), {71, 921, 2835, 354}, QStringLiteral("قيمت"));
     d.field(s("txtName"), s("NameGhaza"), {2126, width, 0, 400}).setCanGrow();
     d.field(s("txtTedad"), s("TedadSefaresh"), {1630, 2126, 0, 400});
     d.field(s("txtCurVahed"), s("MablaghVahesd"), {921, 1630, 0, 400}, s("#,##0"));
@@ -354,7 +351,14 @@ RptFactorHot8BigSade::RptFactorHot8BigSade(const Session &session, const app::se
     f.label(s("lblSh01"), {71, width, 1346, 425});
     f.label(s("lblSh02"), {71, width, 1772, 425});
     f.label(s("lblAddress2"), {71, width, 2197, 567});
-    m_plain = true;
+}
+
+void RptFactorHot8BigSade::afterLines(const QSqlRecord &order)
+{
+    // The plain design has boxes for the items and the discount only: every
+    // other part of the payable gets a row above it.
+    addChargeRows(section(s("ReportFooter")), 850, 71, 3898, order,
+                  chargeRows({s("CurServies"), s("3Maliyat"), s("CurHamle"), s("CurSayer"), s("CurPakage")}), 1772);
 }
 
 // --- kitchen ticket one -----------------------------------------------------------------
@@ -366,7 +370,7 @@ RptFactorHotNoCur::RptFactorHotNoCur(const Session &session, const app::settings
     setRoll(width);
     report::Section &banner = reportHeader(765);
     banner.label(s("Label25"), {0, width, 0, 709}, kCorrectionBanner).setFont(report::FontSpec::title(20.5));
-    report::Section &h = pageHeader(2480);
+    report::Section &h = pageHeader(2692);
     h.label(s("lblName"), {71, width, 0, 425});
     h.label(s("Label16"), {3189, width, 425, 425}, QStringLiteral(":شماره"));
     h.label(s("lblNumFact"), {1984, 3189, 425, 425}).setFont(report::FontSpec::title(14.5));
@@ -374,17 +378,18 @@ RptFactorHotNoCur::RptFactorHotNoCur(const Session &session, const app::settings
     h.label(s("lblTime"), {71, 1134, 709, 283});
     h.label(s("Label17"), {3189, width, 850, 354}, QStringLiteral(":ميز"));
     h.label(s("lblMize"), {1984, 3189, 850, 354});
-    h.label(s("Label23"), {1134, 1984, 850, 354}, QStringLiteral(":نفرات"));
-    h.label(s("lblNafar"), {71, 1134, 1063, 354});
+    h.label(s("Label23"), {1559, 1984, 850, 354}, QStringLiteral(":نفرات"));
+    h.label(s("lblNafar"), {1134, 1559, 850, 354}); // beside its caption, clear of the time and the customer
     h.label(s("Label19"), {3189, width, 1205, 354}, QStringLiteral(":مشتري"));
     h.label(s("lblMoshtari"), {71, 3189, 1205, 354});
     h.label(s("Label22"), {3189, width, 1559, 354}, QStringLiteral(":كداشتراك"));
     h.label(s("lblCodeMoshtari"), {1984, 3189, 1559, 354});
     h.label(s("lblAddress1"), {71, 1984, 1559, 354});
     h.label(s("lblMahal"), {71, width, 1630, 425}, QStringLiteral("محل سرو")).setOpaque(kGrey).setBold();
-    h.label(s("lblCode"), {3402, width, 2126, 354}, QStringLiteral("کد")).setOpaque(kGrey);
-    h.label(s("Label6"), {709, 3402, 2126, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
-    h.label(s("Label7"), {71, 709, 2126, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
+    // The column heads under the serve place's band.
+    h.label(s("lblCode"), {3402, width, 2338, 354}, QStringLiteral("کد")).setOpaque(kGrey);
+    h.label(s("Label6"), {709, 3402, 2338, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
+    h.label(s("Label7"), {71, 709, 2338, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
     h.find(s("lblMahal"))->place = {71, width, 1913, 425};
     group(s("GroupHeader1"), 0, s("GroupFooter1"), 850);
     section(s("GroupFooter1")).label(s("lblAlagheh"), {71, width, 71, 709});

@@ -18,11 +18,10 @@ protected:
     int m_footerWithoutBarcode = 0;
     // The control that shows the other charges.
     QString m_otherCharges = QStringLiteral("lblSayer");
-    // Whether the layout prints its service charge and the balance line.
-    bool m_service = false;
+    // The control that shows the service charge.
+    QString m_serviceBox = QStringLiteral("lblServies");
+    // Whether the layout prints the balance line.
     bool m_balanceLine = false;
-    // The plain invoice ends its fill with the shop block.
-    bool m_plain = false;
 
     void putIf(const QString &control, const QString &text);
     virtual void afterLines(const QSqlRecord &) {}
@@ -53,6 +52,9 @@ private:
 class RptFactorHot8BigSade : public FrameInvoice {
 public:
     RptFactorHot8BigSade(const Session &session, const app::settings::PrintContext &context);
+
+protected:
+    void afterLines(const QSqlRecord &order) override;
 };
 
 // Kitchen ticket one.

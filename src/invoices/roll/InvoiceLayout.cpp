@@ -2,12 +2,87 @@
 
 #include "common/report/Format.h"
 
+#include <QSet>
+
 namespace tarvelo::invoices {
 
 InvoiceLayout::InvoiceLayout(const Session &session, const app::settings::PrintContext &context)
     : m_session(session), m_context(context), m_job(InvoiceJob::from(context)),
       m_switches(InvoiceSwitches::from(session.settings))
 {
+}
+
+QVector<ChargeRow> chargeRows(const QStringList &columns)
+{
+    static const QHash<QString, QString> captions{
+        {QStringLiteral("CurServies"), QStringLiteral(":سرويس")}, {QStringLiteral("CurHamle"), QStringLiteral(":حمل")},
+        {QStringLiteral("CurSayer"), QStringLiteral(":ساير")},    {QStringLiteral("CurPakage"), QStringLiteral("بسته بندي")},
+        {QStringLiteral("3Maliyat"), QStringLiteral(":ماليات")},  {QStringLiteral("CurTakhfif"), QStringLiteral(":تخفيف")}};
+    QVector<ChargeRow> rows;
+    for (const QString &column : columns)
+        rows << ChargeRow{column, captions.value(column)};
+    return rows;
+}
+
+void makeRoom(report::Section &band, int top, int height)
+{
+    for (const auto &c : band.controls()) {
+        if (c->kind == report::ControlKind::Line) {
+            if (std::min(c->lineFrom.y(), c->lineTo.y()) >= top) {
+                c->lineFrom.ry() += height;
+                c->lineTo.ry() += height;
+            }
+        } else if (c->place.top >= top) {
+            c->place.top += height;
+        }
+    }
+    band.height += height;
+}
+
+void InvoiceLayout::activate()
+{
+    static const QSet<QString> oneLine{
+        QStringLiteral("lblNumFact"),  QStringLiteral("lblNumFact1"), QStringLiteral("lblNumFactor"),
+        QStringLiteral("lblCodeMoshtari"), QStringLiteral("lblCodeM"), QStringLiteral("lblCodeM1"),
+        QStringLiteral("lblDate"),     QStringLiteral("lblTime"),     QStringLiteral("lblTotal"),
+        QStringLiteral("lblTotal1"),   QStringLiteral("lblTakhfif"),  QStringLiteral("lblTakhfif1"),
+        QStringLiteral("lblHamle"),    QStringLiteral("lblHamle1"),   QStringLiteral("lblDelivery"),
+        QStringLiteral("lblCol"),      QStringLiteral("lblCol1"),     QStringLiteral("lblMaliyat"),
+        QStringLiteral("lblMaliyat1"), QStringLiteral("lblSayer"),    QStringLiteral("lblSayer1"),
+        QStringLiteral("lblBaste"),    QStringLiteral("lblPakage"),   QStringLiteral("lblPakage1"),
+        QStringLiteral("lblService"),  QStringLiteral("lblService1"), QStringLiteral("lblServies"),
+        QStringLiteral("CurServies"),  QStringLiteral("lblSefaresh"), QStringLiteral("lblSefaresh1"),
+        QStringLiteral("lblNafar"),    QStringLiteral("lblMCur"),     QStringLiteral("txtCurCol"),
+        QStringLiteral("txtCurVahed"), QStringLiteral("Field1"),      QStringLiteral("Field4"),
+        QStringLiteral("txtTedad"),    QStringLiteral("Field3")};
+    for (const auto &section : sections())
+        for (const auto &c : section->controls())
+            if (oneLine.contains(c->name) || c->name.startsWith(QLatin1String("lblCharge")))
+                c->wordWrap = false;
+            else if (c->name == QLatin1String("lblM1"))
+                c->wordWrap = false; // the balance sentence never breaks before its last word
+            else if (c->name.startsWith(QLatin1String("lblAddress2")))
+                c->rightToLeft = true; // the shop's address reads from the right, its phone at the end
+}
+
+void InvoiceLayout::addChargeRows(report::Section &band, int top, int left, int right, const QSqlRecord &order,
+                                  const QVector<ChargeRow> &charges, int captionWidth, int rowHeight)
+{
+    QVector<ChargeRow> shown;
+    for (const ChargeRow &c : charges)
+        if (order.value(c.column).toDouble() != 0)
+            shown << c;
+    if (shown.isEmpty())
+        return;
+    makeRoom(band, top, int(shown.size()) * rowHeight);
+    for (int i = 0; i < shown.size(); ++i) {
+        const int rowTop = top + i * rowHeight;
+        band.label(QStringLiteral("lblCapCharge") + shown[i].column, {right - captionWidth, right, rowTop, rowHeight},
+                   shown[i].caption);
+        band.label(QStringLiteral("lblCharge") + shown[i].column, {left, right - captionWidth, rowTop, rowHeight},
+                   fill::plain(order, shown[i].column))
+            .setWordWrap(false);
+    }
 }
 
 void InvoiceLayout::put(const QString &name, const QString &text) { control(name).text = text; }

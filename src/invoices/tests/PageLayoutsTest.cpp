@@ -188,6 +188,16 @@ TEST_F(PageLayoutsTest, TwoColumnA5PrintsEachLineInBothHalves)
     EXPECT_EQ(d.item(QStringLiteral("txtCode"))->rect.right(), 120 + 11055); // the route's left margin
 }
 
+TEST_F(PageLayoutsTest, TwoColumnA5TakesOneSheetForAShortOrderWithEveryPartOnBothHalves)
+{
+    manyLines(5);
+    const report::Document d = run(QStringLiteral("RptFactorA5H"));
+    EXPECT_EQ(d.pageCount(), 1);
+    EXPECT_EQ(d.texts(QStringLiteral("txtName")).size(), 5);
+    EXPECT_EQ(d.text(QStringLiteral("lblMaliyat")), QStringLiteral("9000"));
+    EXPECT_EQ(d.text(QStringLiteral("lblMaliyat1")), QStringLiteral("9000"));
+}
+
 TEST_F(PageLayoutsTest, A6PrintsThePersonsAndTakesTheRouteMargins)
 {
     app::settings::PrintContext c = context();
@@ -258,7 +268,8 @@ TEST_F(SalesA5Test, LetterheadGapsComeFromTheUsersOrderSettings)
     report::Document d = run(QStringLiteral("RptFactorA5VFS"), from(1));
     ASSERT_EQ(d.bandsOf(QStringLiteral("ReportHeader")).size(), 1);
     EXPECT_EQ(d.bandsOf(QStringLiteral("ReportHeader"))[0]->height, 2268);
-    EXPECT_EQ(d.bandsOf(QStringLiteral("ReportFooter"))[0]->height, 3345 + 1134);
+    // The designed footer, a row for each of the order's five charges, and the gap.
+    EXPECT_EQ(d.bandsOf(QStringLiteral("ReportFooter"))[0]->height, 3345 + 5 * 425 + 1134);
     EXPECT_EQ(d.text(QStringLiteral("lblDesc")), QStringLiteral("توضيحات - ") + s(u"تند"));
     // From the simple form the designed heights stay.
     d = run(QStringLiteral("RptFactorA5VFS"), from(2));

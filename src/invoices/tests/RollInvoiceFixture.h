@@ -101,6 +101,31 @@ protected:
     }
     report::Document run(const QString &layout) const { return run(layout, context()); }
 
+    // A print route of the adjustable layout, which reads its looks from the route.
+    qint64 adjustableRoute(const std::function<void(app::settings::PrintRoute &)> &edit = {})
+    {
+        app::settings::PrintRoute r;
+        r.layoutName = app::settings::adjustableLayoutName();
+        r.printerName = QStringLiteral("Roll");
+        r.userCode = session.userCode;
+        r.workGroup = s(u"سالن");
+        r.leftMargin = 120;
+        r.topMargin = 60;
+        r.titleFont = {QStringLiteral("Tahoma"), 12, QStringLiteral("Bold")};
+        r.textFont = {QStringLiteral("Tahoma"), 9, QStringLiteral("Regular")};
+        r.itemFont = {QStringLiteral("Tahoma"), 8, QStringLiteral("Regular")};
+        if (edit)
+            edit(r);
+        return app::settings::PrintRoutes::insert(mainDb(), r);
+    }
+    app::settings::PrintContext contextFor(const QString &layout, bool printedFromSave = true)
+    {
+        app::settings::PrintContext c = context(printedFromSave);
+        if (layout == QLatin1String("RptFactorHot8Big1"))
+            c.routeId = adjustableRoute();
+        return c;
+    }
+
     void setSwitch(const char *column, bool on) { session.settings.set(QString::fromLatin1(column), on ? 1 : 0); }
 };
 

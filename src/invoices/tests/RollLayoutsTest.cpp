@@ -44,32 +44,7 @@ const LayoutCase kLayouts[] = {
     {"RptFacTahFish", "lblCol", "12366678", false, true, false, Barcode::None},
 };
 
-class RollLayoutsTest : public RollInvoiceTest {
-protected:
-    qint64 adjustableRoute(const std::function<void(PrintRoute &)> &edit = {})
-    {
-        PrintRoute r;
-        r.layoutName = app::settings::adjustableLayoutName();
-        r.printerName = QStringLiteral("Roll");
-        r.userCode = session.userCode;
-        r.workGroup = s(u"سالن");
-        r.leftMargin = 120;
-        r.topMargin = 60;
-        r.titleFont = {QStringLiteral("Tahoma"), 12, QStringLiteral("Bold")};
-        r.textFont = {QStringLiteral("Tahoma"), 9, QStringLiteral("Regular")};
-        r.itemFont = {QStringLiteral("Tahoma"), 8, QStringLiteral("Regular")};
-        if (edit)
-            edit(r);
-        return PrintRoutes::insert(mainDb(), r);
-    }
-    PrintContext contextFor(const QString &layout, bool printedFromSave = true)
-    {
-        PrintContext c = context(printedFromSave);
-        if (layout == QLatin1String("RptFactorHot8Big1"))
-            c.routeId = adjustableRoute();
-        return c;
-    }
-};
+using RollLayoutsTest = RollInvoiceTest;
 
 TEST_F(RollLayoutsTest, EveryLayoutPrintsTheStoredOrderInItsFormats)
 {

@@ -34,7 +34,7 @@ private:
 };
 
 struct HeaderSums {
-    double discount = 0, cash = 0, card = 0;
+    double discount = 0, cash = 0, card = 0, remaining = 0;
 };
 
 // One read of the listed invoices, grouped by meal label: the groups add up
@@ -52,12 +52,13 @@ HeaderSums readHeaders(const db::Database &main, const SalesFilter &filter, Clau
     for (const QSqlRecord &r : main.rows(
              QStringLiteral("SELECT o.ZamanSefaresh, SUM(o.CurTakhfif), SUM(o.CurDaryafti), SUM(o.CurEtebari), "
                             "SUM(CASE WHEN o.IdSefaresh IN (SELECT p.R_IdFact FROM Res_tblPozFact p) THEN NULL "
-                            "ELSE COALESCE(o.CurEtebari, 0) END) ")
+                            "ELSE COALESCE(o.CurEtebari, 0) END), SUM(o.CurBaghi) ")
                  + q.sql + QStringLiteral(" GROUP BY o.ZamanSefaresh ORDER BY o.ZamanSefaresh"),
              q.params)) {
         sums.discount += r.value(1).toDouble();
         sums.cash += r.value(2).toDouble();
         sums.card += r.value(3).toDouble();
+        sums.remaining += r.value(5).toDouble();
         const QString label = r.value(0).toString();
         if (!label.isEmpty() && !r.value(4).isNull())
             cards.add(label, r.value(4).toDouble());
@@ -81,14 +82,6 @@ void readSplitCards(const db::Database &main, const SalesFilter &filter, Clauses
         cards.add(r.value(0).toString(), r.value(1).toDouble());
 }
 
-double depositsOf(const db::Database &main, const SalesFilter &filter)
-{
-    if (!filter.hasDates())
-        return 0;
-    return main.scalar(QStringLiteral("SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE SaleMali = ? AND DateVariz BETWEEN ? AND ?"),
-                       {filter.fiscalYear(), filter.fields().dateFrom, filter.fields().dateTo})
-        .toDouble();
-}
 
 double lineSum(const db::Database &main, const SalesFilter &filter, Clauses clauses)
 {
@@ -97,6 +90,15 @@ double lineSum(const db::Database &main, const SalesFilter &filter, Clauses clau
 }
 
 } // namespace
+
+double depositsOf(const db::Database &main, const SalesFilter &filter)
+{
+    if (!filter.hasDates())
+        return 0;
+    return main.scalar(QStringLiteral("SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE SaleMali = ? AND DateVariz BETWEEN ? AND ?"),
+                       {filter.fiscalYear(), filter.fields().dateFrom, filter.fields().dateTo})
+        .toDouble();
+}
 
 QVector<CardSlot> cardSummary(const db::Database &main, const SalesFilter &filter, Clauses clauses, int maxCards)
 {
@@ -128,11 +130,13 @@ SalesTotals salesTotals(const db::Database &main, const SalesFilter &filter, Cla
     SalesTotals t;
     t.lines = knownLines ? *knownLines : lineSum(main, filter, clauses);
     const SqlQuery orders = filter.from(Grain::Order, clauses);
-    if (const auto r = main.row(QStringLiteral("SELECT SUM(o.CurTakhfif), SUM(o.CurDaryafti), SUM(o.CurEtebari) ") + orders.sql,
+    if (const auto r = main.row(QStringLiteral("SELECT SUM(o.CurTakhfif), SUM(o.CurDaryafti), SUM(o.CurEtebari), "
+                                               "SUM(o.CurBaghi) ") + orders.sql,
                                 orders.params)) {
         t.discount = r->value(0).toDouble();
         t.cash = r->value(1).toDouble();
         t.card = r->value(2).toDouble();
+        t.remaining = r->value(3).toDouble();
     }
     t.deposits = depositsOf(main, filter);
     return t;
@@ -150,6 +154,7 @@ SalesFooter salesFooter(const db::Database &main, const SalesFilter &filter, Cla
     f.totals.discount = sums.discount;
     f.totals.cash = sums.cash;
     f.totals.card = sums.card;
+    f.totals.remaining = sums.remaining;
     f.totals.deposits = depositsOf(main, filter);
     return f;
 }

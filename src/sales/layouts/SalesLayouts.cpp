@@ -69,6 +69,14 @@ double cashBoxExpenses(const db::Database &main, const QString &cashBoxName, con
         .toDouble();
 }
 
+// The cash box whose expenses a report takes off: the chosen one, else the login's.
+double chosenBoxExpenses(const SalesLayoutInput &in)
+{
+    const SalesFilterFields &v = in.filter.fields();
+    const QString box = v.cashBoxName.isEmpty() || in.filter.cashBoxMissing() ? in.session->cashBox : v.cashBoxName;
+    return cashBoxExpenses(in.session->main(), box, v.dateFrom, v.dateTo);
+}
+
 RptForosh::RptForosh(SalesLayoutInput input, bool forExport) : m_in(std::move(input)), m_export(forExport)
 {
     using namespace txt;
@@ -130,15 +138,22 @@ RptForosh::RptForosh(SalesLayoutInput input, bool forExport) : m_in(std::move(in
             f.summary(QStringLiteral("sum") + field, field, Summary::Sum, SummaryScope::Report, {l, r, 60 + top, 300}, kMoney);
     }
     declareSlots(f, 60, col(3).first, col(1).second);
+    int signatures = 1500;
     if (forExport) {
-        f.label(QStringLiteral("Label62"), {col(6).first, col(4).second, 700, 300}, kExpenses);
-        f.label(QStringLiteral("txtHazineh"), {col(7).first, col(7).second, 700, 300});
-        f.label(QStringLiteral("Label51"), {col(6).first, col(4).second, 1050, 300}, kCashLeft);
-        f.label(QStringLiteral("txtSandogh"), {col(7).first, col(7).second, 1050, 300});
+        // The cash left in the box is stated with its parts: cash received
+        // (the footer's sum above), card deposits and expenses.
+        f.label(QStringLiteral("Label63"), {col(6).first, col(4).second, 700, 300}, kFooterDeposits);
+        f.label(QStringLiteral("txtVariz"), {col(7).first, col(7).second, 700, 300});
+        f.label(QStringLiteral("Label62"), {col(6).first, col(4).second, 1050, 300}, kExpenses);
+        f.label(QStringLiteral("txtHazineh"), {col(7).first, col(7).second, 1050, 300});
+        f.label(QStringLiteral("Label51"), {col(6).first, col(4).second, 1400, 300}, kCashLeft);
+        f.label(QStringLiteral("txtSandogh"), {col(7).first, col(7).second, 1400, 300});
+        signatures = 1850;
+        f.height = 2350;
     }
-    f.label(QStringLiteral("Label54"), {w - 2000, w, 1500, 300}, kSignUser);
-    f.label(QStringLiteral("Label55"), {w / 2 - 1000, w / 2 + 1000, 1500, 300}, kSignAccountant);
-    f.label(QStringLiteral("Label47"), {0, 2000, 1500, 300}, kSignManager);
+    f.label(QStringLiteral("Label54"), {w - 2000, w, signatures, 300}, kSignUser);
+    f.label(QStringLiteral("Label55"), {w / 2 - 1000, w / 2 + 1000, signatures, 300}, kSignAccountant);
+    f.label(QStringLiteral("Label47"), {0, 2000, signatures, 300}, kSignManager);
 }
 
 void RptForosh::dataInitialize()
@@ -164,21 +179,22 @@ void RptForosh::dataInitialize()
     const SqlQuery q = m_in.filter.select(session.main(), QStringLiteral("o.*"), Grain::Order, kClauses);
     setQuery(session.main(), q.sql, q.params);
     const QVector<CardSlot> cards = cardSummary(session.main(), m_in.filter, kClauses);
-    double expenses = 0;
+    SalesTotals cashBox;
     if (m_export) {
-        // The chosen cash box's expenses; without one, the login's cash box.
-        const QString box = v.cashBoxName.isEmpty() || m_in.filter.cashBoxMissing() ? session.cashBox : v.cashBoxName;
-        expenses = cashBoxExpenses(session.main(), box, v.dateFrom, v.dateTo);
+        cashBox.expenses = chosenBoxExpenses(m_in);
+        cashBox.deposits = depositsOf(session.main(), m_in.filter);
     }
     const bool exporting = m_export;
-    section(QStringLiteral("ReportFooter")).onFormat = [cards, exporting, expenses](report::Section &footer) {
+    section(QStringLiteral("ReportFooter")).onFormat = [cards, exporting, cashBox](report::Section &footer) {
         fillCardSlots(footer, cards);
         if (exporting) {
             // The listed invoices' cash is the footer's own sum of their
             // CurDaryafti: no second read of the invoices.
-            const double cash = footer.find(QStringLiteral("sumCurDaryafti"))->value.toDouble();
-            footer.find(QStringLiteral("txtHazineh"))->text = grouped(expenses);
-            footer.find(QStringLiteral("txtSandogh"))->text = grouped(cash - expenses);
+            SalesTotals t = cashBox;
+            t.cash = footer.find(QStringLiteral("sumCurDaryafti"))->value.toDouble();
+            footer.find(QStringLiteral("txtVariz"))->text = grouped(t.deposits);
+            footer.find(QStringLiteral("txtHazineh"))->text = grouped(t.expenses);
+            footer.find(QStringLiteral("txtSandogh"))->text = grouped(t.inCashBox());
         }
     };
 }
@@ -233,19 +249,21 @@ RptForoshKalaHot::RptForoshKalaHot(SalesLayoutInput input) : m_in(std::move(inpu
     g.footer.summary(QStringLiteral("Field29"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Group, {0, 1400, 0, 300}, kMoney);
     pageFooter(0);
 
-    report::Section &f = reportFooter(4300);
+    report::Section &f = reportFooter(4600);
     struct Row { const char *caption; QString text; const char *value; };
+    // The cash left in the box is stated with its parts: cash, card deposits and the box's expenses.
     const QVector<Row> rows = {{"Label55", kFooterSales, "Field30"}, {"Label61", kHeadDiscount, "txttakhfif"},
                                {"Label62", kFooterAfterDiscount, "Field37"}, {"Label56", kFooterCash, "Field20"},
                                {"Label57", kFooterCard, "Field33"}, {"Label58", kFooterDeposits, "Field34"},
-                               {"Label60", kFooterUnsettled, "Field36"}, {"Label59", kFooterInBox, "Field35"}};
+                               {"Label60", kFooterUnsettled, "Field36"}, {"Label64", kExpenses, "txtHazineh"},
+                               {"Label59", kFooterInBox, "Field35"}};
     for (int i = 0; i < rows.size(); ++i) {
         f.label(QString::fromLatin1(rows[i].caption), {2200, w, i * 300, 300}, rows[i].text);
         f.label(QString::fromLatin1(rows[i].value), {0, 2200, i * 300, 300});
     }
-    declareSlots(f, 8 * 300, 0, w);
-    f.label(QStringLiteral("Label54"), {w - 2000, w, 3700, 300}, kSignUser);
-    f.label(QStringLiteral("Label47"), {0, 2000, 3700, 300}, kSignManager);
+    declareSlots(f, int(rows.size()) * 300, 0, w);
+    f.label(QStringLiteral("Label54"), {w - 2000, w, 4000, 300}, kSignUser);
+    f.label(QStringLiteral("Label47"), {0, 2000, 4000, 300}, kSignManager);
 }
 
 void RptForoshKalaHot::dataInitialize()
@@ -297,6 +315,8 @@ void RptForoshKalaHot::dataInitialize()
         footer.totals.lines = lineTotal ? *lineTotal : salesTotals(session.main(), m_in.filter, kClauses).lines;
     else
         footer = salesFooter(session.main(), m_in.filter, kClauses, lineTotal);
+    if (!byCategory)
+        footer.totals.expenses = chosenBoxExpenses(m_in);
     const SalesTotals t = footer.totals;
     const QVector<CardSlot> cards = footer.cards;
     section(QStringLiteral("ReportFooter")).onFormat = [t, byCategory, cards](report::Section &f) {
@@ -309,6 +329,7 @@ void RptForoshKalaHot::dataInitialize()
         f.find(QStringLiteral("Field33"))->text = grouped(t.card);
         f.find(QStringLiteral("Field34"))->text = grouped(t.deposits);
         f.find(QStringLiteral("Field36"))->text = grouped(t.unsettled());
+        f.find(QStringLiteral("txtHazineh"))->text = grouped(t.expenses);
         f.find(QStringLiteral("Field35"))->text = grouped(t.inCashBox());
         fillCardSlots(f, cards);
     };

@@ -260,6 +260,21 @@ TEST_F(SalesSummaryTest, CardMoneyCountsOncePerListedInvoice)
     EXPECT_TRUE(cardSummary(mainDb(), SalesFilter::build(session, f), clause::All).isEmpty());
 }
 
+TEST_F(SalesSummaryTest, UnsettledIsWhatTheInvoicesStillOweChargesIncluded)
+{
+    // Invoice 2 owes its service, delivery and tax as well as its lines.
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurServies = 5000, CurHamle = 3000, \"3Maliyat\" = 2000, "
+                                 "CurTotal = 55000, CurBaghi = 55000 WHERE IdSefaresh = ?"),
+                  {id2});
+    const SalesFilter filter = SalesFilter::build(session, range());
+    SalesTotals t = salesTotals(mainDb(), filter, clause::All);
+    EXPECT_DOUBLE_EQ(t.unsettled(), 55000);
+    EXPECT_DOUBLE_EQ(salesFooter(mainDb(), filter, clause::All).totals.unsettled(), 55000);
+    // The box holds the cash and the card deposits less what was paid out of it.
+    t.expenses = 7000;
+    EXPECT_DOUBLE_EQ(t.inCashBox(), 80000 + 15000 - 7000);
+}
+
 TEST_F(SalesSummaryTest, TotalsAddUpAsTheOrdersStoreTheirMoney)
 {
     const SalesTotals t = salesTotals(mainDb(), SalesFilter::build(session, range()), clause::All);

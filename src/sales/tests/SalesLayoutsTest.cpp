@@ -53,6 +53,9 @@ TEST_F(SalesLayoutTest, RollReportFooterAddsUpAsTheOrdersStoreTheirMoney)
 {
     SalesFilterFields f;
     f.sort = SortBy::Goods;
+    session.cashBox = s(u"صندوق 1");
+    mainDb().insert(s(u"Res_tblHazineh"), {{s(u"NameSandoq"), session.cashBox}, {s(u"txtHazinehDate"), QStringLiteral("1403/02/02")},
+                                          {s(u"txtHazinehCur"), 5000}});
     RptForoshKalaHot layout(input(f));
     const report::Document d = report::run(layout);
     // Fiscal year 1403 only: invoices 1, 2 and 3, six lines in two dish groups.
@@ -64,8 +67,10 @@ TEST_F(SalesLayoutTest, RollReportFooterAddsUpAsTheOrdersStoreTheirMoney)
     EXPECT_EQ(first(d, "Field20"), QStringLiteral("80,000"));   // cash as stored, card not taken off
     EXPECT_EQ(first(d, "Field33"), QStringLiteral("90,000"));
     EXPECT_EQ(first(d, "Field34"), QStringLiteral("15,000"));
-    EXPECT_EQ(first(d, "Field36"), QStringLiteral("45,000"));   // cash and card each taken off once
-    EXPECT_EQ(first(d, "Field35"), QStringLiteral("95,000"));
+    EXPECT_EQ(first(d, "Field36"), QStringLiteral("45,000"));   // what the invoices still owe
+    // Cash and card deposits less the login's box expenses, stated on the paper.
+    EXPECT_EQ(first(d, "txtHazineh"), QStringLiteral("5,000"));
+    EXPECT_EQ(first(d, "Field35"), QStringLiteral("90,000"));
     EXPECT_EQ(first(d, "lblPoz1"), s(u"نهار"));
     EXPECT_EQ(first(d, "lblCurPoz1"), QStringLiteral("40,000"));
     EXPECT_EQ(first(d, "lblPoz3"), s(u"پوز ملت"));
@@ -153,7 +158,9 @@ TEST_F(SalesLayoutTest, InvoiceListExportTakesTheFilteredCashBoxsExpenses)
     RptForosh layout(input(f), true);
     const report::Document d = report::run(layout);
     EXPECT_EQ(first(d, "txtHazineh"), QStringLiteral("7,000"));
-    EXPECT_EQ(first(d, "txtSandogh"), QStringLiteral("73,000")); // 60,000 + 20,000 cash less 7,000
+    EXPECT_EQ(first(d, "txtVariz"), QStringLiteral("15,000"));
+    // One meaning with the roll report: 60,000 + 20,000 cash and 15,000 card deposits, less 7,000.
+    EXPECT_EQ(first(d, "txtSandogh"), QStringLiteral("88,000"));
 
     RptForosh loginBox(input(), true); // no cash box chosen: the login's
     EXPECT_EQ(first(report::run(loginBox), "txtHazineh"), QStringLiteral("3,000"));

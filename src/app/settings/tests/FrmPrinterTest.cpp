@@ -59,7 +59,10 @@ TEST_F(FrmPrinterTest, EmptyTableThenNewRouteSavedWithDefaults)
     FrmPrinter f(session);
     EXPECT_EQ(enabledButtons(f), QStringLiteral("10000"));
     EXPECT_EQ(f.GridPrinter->rowCount(), 0);
-    EXPECT_EQ(f.txtNamePrinter->count(), FrmPrinter::kMaxPrinters);
+    // The built-in destinations, then the system's printers up to the list's limit.
+    EXPECT_EQ(f.txtNamePrinter->count(), 2 + FrmPrinter::kMaxPrinters);
+    EXPECT_EQ(f.txtNamePrinter->itemText(0), print::previewDestination());
+    EXPECT_EQ(f.txtNamePrinter->itemText(1), print::pdfDestination());
     EXPECT_EQ(f.txtNameRep->count(), 23);
     EXPECT_FALSE(f.txtDescPrint->isEnabled());
 

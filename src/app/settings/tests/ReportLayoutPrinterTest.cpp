@@ -3,7 +3,10 @@
 #include "common/core/AppError.h"
 #include "common/print/Printers.h"
 #include "common/report/Output.h"
+#include "common/core/DataFolder.h"
 #include "common/testing/TestDatabase.h"
+
+#include <QDir>
 #include "SettingsTestSupport.h"
 
 using namespace tarvelo;
@@ -71,6 +74,35 @@ TEST_F(ReportLayoutPrinterTest, PreviewOnceAndMissingLayoutsFail)
 
     route(texts::kLayout08, QStringLiteral("Kitchen"), 1); // RptFactorHot6, registered by no area here
     EXPECT_THROW(PrintWalk::run(mainDb(), request(), output), AppError);
+}
+
+TEST_F(ReportLayoutPrinterTest, ARouteWhosePrinterIsGoneIsNamedAndTheOthersStillPrint)
+{
+    print::FakePrinters printers({QStringLiteral("Kitchen")}, dataDir.path());
+    report::PrintRecorder recorder;
+    route(texts::kLayout09, QStringLiteral("PDF"), 1); // the cashier's printer, since removed
+    route(texts::kLayout09, QStringLiteral("Kitchen"), 1);
+    ReportLayoutPrinter output;
+    const PrintWalkResult result = PrintWalk::runAndReport(mainDb(), request(), output);
+    ASSERT_EQ(recorder.printed.size(), 1);
+    EXPECT_EQ(recorder.printed[0].printer, QStringLiteral("Kitchen"));
+    EXPECT_EQ(result.printerMissing.size(), 1);
+    EXPECT_EQ(messages.texts(), QStringList{texts::kMsgRoutePrinterMissing + QStringLiteral("صندوق")});
+}
+
+TEST_F(ReportLayoutPrinterTest, WithoutAnyPrinterRoutesMayPreviewOrWriteAPdfFile)
+{
+    print::FakePrinters none({}, dataDir.path());
+    report::RecordingViewer viewer;
+    route(texts::kLayout09, print::previewDestination(), 1);
+    route(texts::kLayout09, print::pdfDestination(), 2);
+    ReportLayoutPrinter output;
+    const PrintWalkResult result = PrintWalk::run(mainDb(), request(), output);
+    EXPECT_EQ(result.printed.size(), 2);
+    EXPECT_TRUE(result.printerMissing.isEmpty());
+    EXPECT_EQ(viewer.shown.size(), 1);
+    const QDir pdf(DataFolder::file(QStringLiteral("pdf")));
+    EXPECT_EQ(pdf.entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 2); // one file per copy
 }
 
 } // namespace

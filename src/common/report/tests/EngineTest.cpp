@@ -289,6 +289,40 @@ TEST(RollTicketLayout, LongTextGrowsItsBand)
 
 // --- engine rules on small layouts --------------------------------------
 
+TEST(ReportEngine, TextThatItsBoxCannotHoldIsSetSmallerNeverCut)
+{
+    // Boxes of one roll row (a 1,000-twip amount box, a 354-twip row) with
+    // what a user may store in them.
+    struct Case {
+        const char *name;
+        QString text;
+        bool wrap;
+        int width;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"a short amount keeps its size", QStringLiteral("17,672,000"), false, 2000, false},
+        {"the widest amount in a narrow box", QStringLiteral("999,999,999,999"), false, 1000, true},
+        {"a grouped amount that would wrap at a comma", QStringLiteral("2,500,000"), true, 500, true},
+        {"a long name in a one-line box", QStringLiteral("چلوكباب برگ مخصوص با گوجه و ريحان تازه نان سنگك داغ ويژه"), true,
+         2000, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto rows = rowsOf({QStringLiteral("V")}, {{c.text}});
+        Probe probe(rows);
+        Control &field = probe.detail(354).field(QStringLiteral("txtV"), QStringLiteral("V"), {0, c.width, 0, 354});
+        field.setFont(FontSpec::body(10)).setWordWrap(c.wrap);
+        const Document d = run(probe);
+        const Item *item = d.item(QStringLiteral("txtV"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text, c.text); // every letter prints
+        EXPECT_TRUE(textFits(*item));
+        EXPECT_EQ(item->font.pointSize < 10, c.shrinks);
+        EXPECT_EQ(item->rect, QRectF(0, 0, c.width, 354)); // the box stays as designed
+    }
+}
+
 TEST(ReportEngine, NestedGroupsBreakInOrderAndFieldlessBandsPrintOnce)
 {
     auto rows = rowsOf({QStringLiteral("v"), QStringLiteral("side"), QStringLiteral("acc"), QStringLiteral("amt")},

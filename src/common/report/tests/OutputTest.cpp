@@ -133,6 +133,40 @@ TEST_F(ReportOutput, SpreadsheetHoldsTextsAndNumbersRightToLeft)
     EXPECT_EQ(strings.count(QStringLiteral("نام کالا")), 1);
 }
 
+TEST_F(ReportOutput, AmountsPrintedAsTextGoToTheSheetAsGroupedNumbers)
+{
+    // A balance column and a total line filled as text, as a ledger fills them.
+    class Ledger : public Report {
+    public:
+        Ledger()
+        {
+            setPage(QPageSize::A4);
+            detail(354).field(QStringLiteral("txtBaghi"), QStringLiteral("Balance"), {0, 3000, 0, 354});
+            reportFooter(354).label(QStringLiteral("SumTotalMandeh"), {0, 3000, 0, 354});
+        }
+        void dataInitialize() override
+        {
+            setData(std::make_shared<MemorySource>(
+                QStringList{QStringLiteral("Balance")},
+                QVector<QVariantList>{{QStringLiteral("247,033,567")}, {QStringLiteral("-1,500")}, {QStringLiteral("1101")}}));
+            control(QStringLiteral("SumTotalMandeh")).text = QStringLiteral("270,100,000");
+        }
+    } ledger;
+    const QString file = path("ledger.xlsx");
+    exportXlsx(run(ledger), file);
+    const QByteArray sheet = zipEntry(file, "xl/worksheets/sheet1.xml");
+    const QString strings = QString::fromUtf8(zipEntry(file, "xl/sharedStrings.xml"));
+    for (const char *number : {"<v>247033567</v>", "<v>-1500</v>", "<v>270100000</v>"})
+        EXPECT_TRUE(sheet.contains(number)) << number;
+    EXPECT_FALSE(strings.contains(QStringLiteral("247,033,567")));
+    EXPECT_FALSE(strings.contains(QStringLiteral("270,100,000")));
+    // The separators come from the cells' number format.
+    const QByteArray styles = zipEntry(file, "xl/styles.xml");
+    EXPECT_TRUE(styles.contains("formatCode=\"#,##0\"") || styles.contains("numFmtId=\"3\"")) << styles.toStdString();
+    // Digits printed without grouping (a code) stay as printed.
+    EXPECT_TRUE(strings.contains(QStringLiteral("1101")));
+}
+
 TEST_F(ReportOutput, PreviewGoesToTheViewerUnlessCancelled)
 {
     RecordingViewer viewer;
