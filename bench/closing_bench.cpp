@@ -4,6 +4,7 @@
 // default; with TARVELO_BENCH_PG naming a server (a postgresql:// URL) the
 // same data goes into schemas of that server, dropped at the end. Each
 // iteration puts the day back as it was with the clock stopped.
+#include "BenchFixture.h"
 #include "BenchRatio.h"
 
 #include "common/db/Database.h"
@@ -19,7 +20,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <memory>
 
 using namespace tarvelo;
 using namespace tarvelo::sales;
@@ -139,17 +139,7 @@ struct Fixture {
         for (const db::Database *d : {&session.main(), &session.security()})
             d->exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(db::quoteIdent(d->schema())));
     }
-    static std::unique_ptr<Fixture> &instance()
-    {
-        static std::unique_ptr<Fixture> f;
-        return f;
-    }
-    static Fixture &get()
-    {
-        if (!instance())
-            instance() = std::make_unique<Fixture>();
-        return *instance();
-    }
+    static Fixture &get() { return bench::Once<Fixture>::get(); }
 };
 
 ClosingFilter theDay()
@@ -195,9 +185,6 @@ int main(int argc, char **argv)
     schema::registerAll();
     benchmark::Initialize(&argc, argv);
     bench::runWithTargets({{"BM_CloseTheDay/1", "closing 1,000 orders with their document, list refreshed", 1000}});
-    if (Fixture::instance()) {
-        Fixture::instance()->dropSchemas();
-        Fixture::instance().reset();
-    }
+    bench::Once<Fixture>::drop();
     return 0;
 }
