@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace tarvelo::bench {
 
@@ -42,6 +43,64 @@ inline int runWithRatio(int argc, char **argv, const char *ours, const char *raw
         std::printf("%s = %.2f (target <= %.1f)\n", label, reporter.ours / reporter.raw, target);
     benchmark::Shutdown();
     return 0;
+}
+
+} // namespace tarvelo::bench
+
+namespace tarvelo::bench {
+
+// One benchmark's figure to print beside the time the user may wait for it.
+struct Target {
+    std::string benchmark; // the function and its arguments, e.g. "BM_Statistic/4"
+    std::string label;
+    double targetMs;
+};
+
+class TargetReporter : public benchmark::ConsoleReporter {
+public:
+    explicit TargetReporter(std::vector<Target> targets) : m_targets(std::move(targets)), m_ms(m_targets.size(), -1) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs)
+            for (size_t i = 0; i < m_targets.size(); ++i)
+                if (r.run_type == Run::RT_Iteration && !r.error_occurred && nameWithArgs(r) == m_targets[i].benchmark)
+                    m_ms[i] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1000.0;
+    }
+    // One line per target that ran, and the machine's load: figures of a busy machine are not figures of an idle one.
+    void printTargets() const
+    {
+        double load[3] = {0, 0, 0};
+        if (std::FILE *f = std::fopen("/proc/loadavg", "r")) {
+            if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3)
+                load[0] = load[1] = load[2] = 0;
+            std::fclose(f);
+        }
+        for (size_t i = 0; i < m_targets.size(); ++i)
+            if (m_ms[i] >= 0)
+                std::printf("%s = %.1f ms (target < %.0f ms)%s\n", m_targets[i].label.c_str(), m_ms[i], m_targets[i].targetMs,
+                            m_ms[i] < m_targets[i].targetMs ? "" : " MISSED");
+        std::printf("load average: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
+    }
+
+private:
+    // The function and its arguments, without suffixes such as "/real_time".
+    static std::string nameWithArgs(const Run &r)
+    {
+        return r.run_name.args.empty() ? r.run_name.function_name : r.run_name.function_name + '/' + r.run_name.args;
+    }
+    std::vector<Target> m_targets;
+    std::vector<double> m_ms;
+};
+
+// Runs the registered benchmarks (Initialize already called) and prints each
+// target's figure beside it.
+inline void runWithTargets(std::vector<Target> targets)
+{
+    TargetReporter reporter(std::move(targets));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printTargets();
 }
 
 } // namespace tarvelo::bench

@@ -2,13 +2,19 @@
 // fiscal years (250,000 two-line vouchers a year, the first half of each
 // year posted into final vouchers of ten). SQLite by default; with
 // TARVELO_BENCH_PG naming a server (a postgresql:// URL) the same data goes
-// into schemas of that server, dropped at the end.
+// into schemas of that server, dropped at the end. Debit lines carry the
+// debit flag, credit lines not, as the voucher editor stores them.
+#include "BenchFixture.h"
+#include "BenchRatio.h"
+
+#include "accounting/books/BookRun.h"
 #include "accounting/books/Books.h"
 #include "accounting/search/VoucherSearch.h"
 #include "accounting/turnover/Turnover.h"
 #include "common/db/Database.h"
 #include "common/db/Schema.h"
 #include "common/db/Transaction.h"
+#include "common/report/Engine.h"
 #include "common/session/Session.h"
 #include "schema/AllSchemas.h"
 
@@ -17,7 +23,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
-#include <memory>
 #include <benchmark/benchmark.h>
 
 using namespace tarvelo;
@@ -63,8 +68,8 @@ void generate(const db::Database &d)
     header.prepare(s("INSERT INTO AccMaster (YearWork, NumberSanad, DateSanad, DescriptionSanad, NumberGhatee) VALUES (?, ?, ?, ?, ?)"));
     final.prepare(s("INSERT INTO AccGhateeMaster (YearWork, NumberSanadGhatee, DateSanadGhatee, DescriptionSanadGhatee) VALUES (?, ?, ?, ?)"));
     line.prepare(s("INSERT INTO AccSubMaster (YearWork, R_NumberSanad, NumberRadif, CodeColSanad, CodeMoeenSanad, CodeTafsiliSanad, "
-                   "CodeMarkazSanad, Etf, DescRadif, Bedehkar, Bestankar, DateAsnad, R_NumberGhatee, FlagGhatee) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                   "CodeMarkazSanad, Etf, DescRadif, Bedehkar, Bestankar, DateAsnad, R_NumberGhatee, FlagGhatee, TypeData) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (int y = 0; y < kYears; ++y) {
         const int year = kFirstYear + y;
         chart(d, year);
@@ -92,6 +97,7 @@ void generate(const db::Database &d)
                 line.addBindValue(n % 50 == 0 ? QStringLiteral(u"پرداخت نقدي %1").arg(n) : QStringLiteral(u"شرح %1").arg(n));
                 line.addBindValue(r == 1 ? amount : 0.0), line.addBindValue(r == 1 ? 0.0 : amount);
                 line.addBindValue(date), line.addBindValue(finalNumber), line.addBindValue(posted ? 1 : 0);
+                line.addBindValue(r == 1 ? 1 : 0);
                 line.exec();
             }
         }
@@ -108,6 +114,8 @@ struct Fixture {
     Fixture()
     {
         session.fiscalYear = QString::number(kFirstYear + 1);
+        session.userName = s("admin");
+        session.access = AccessLevels::all(AccessLevels::kFull);
         db::SchemaRegistry::instance().prepare(session.connections.open(
             db::Role::Main, pg.isEmpty() ? dir.filePath(s("Restaurant.db")) : pg, pg.isEmpty() ? QString() : prefix));
         generate(session.main());
@@ -121,17 +129,7 @@ struct Fixture {
              session.main().rows(s("SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE ?"), {prefix + QLatin1Char('%')}))
             session.main().exec(QStringLiteral("DROP SCHEMA \"%1\" CASCADE").arg(r.value(0).toString()));
     }
-    static std::unique_ptr<Fixture> &instance()
-    {
-        static std::unique_ptr<Fixture> f;
-        return f;
-    }
-    static Fixture &get()
-    {
-        if (!instance())
-            instance() = std::make_unique<Fixture>();
-        return *instance();
-    }
+    static Fixture &get() { return bench::Once<Fixture>::get(); }
     int year() const { return session.fiscalYear.toInt(); }
 };
 
@@ -145,6 +143,71 @@ books::ReportRange wholeYear(int year)
     r.to = QString::number(year) + s("/12/30");
     return r;
 }
+
+// The debit total of a year's final vouchers dated up to `lastDay` (0-based
+// day of the year) on the lines of one general account, as generated.
+double finalDebitOfCol(int col, int lastDay)
+{
+    double sum = 0;
+    for (int n = 1; n <= kVouchersPerYear / 2; ++n)
+        if ((n / 700) % 360 <= lastDay && (n * 7 + 13) % (kCols * kMoeens * kTafsilis) / (kMoeens * kTafsilis) + 101 == col)
+            sum += 1000 * (n % 97 + 1);
+    return sum;
+}
+
+// The books as the range form prints them: the service's rows, the layout
+// and every page up to the preview's first.
+// 0: the ledger of one subsidiary account over the year (about 5,000 rows);
+// 1: the same from mid-year, with the brought-forward line;
+// 2: the ledger of one general account, final vouchers only (about 12,500 rows);
+// 3: the journal of a month; 4: the journal of the year's final vouchers.
+void BM_BookToPreview(benchmark::State &state)
+{
+    Fixture &fx = Fixture::get();
+    books::BookRequest request;
+    request.range = wholeYear(fx.year());
+    request.book = state.range(0) <= 2 ? books::Book::Ledger : books::Book::Journal;
+    request.reportDate = request.range.to;
+    switch (state.range(0)) {
+    case 0:
+    case 1:
+        request.ledgerLevel = books::Level::Moeen;
+        request.range.col = {s("105"), {}};
+        request.range.moeen = {s("0002"), {}};
+        if (state.range(0) == 1)
+            request.range.from = QString::number(fx.year()) + s("/07/01");
+        break;
+    case 2:
+        request.range.col = {s("105"), {}};
+        request.range.kind = books::VoucherKind::Final;
+        break;
+    case 3:
+        request.range.from = QString::number(fx.year()) + s("/03/01");
+        request.range.to = QString::number(fx.year()) + s("/03/30");
+        break;
+    case 4:
+        request.range.kind = books::VoucherKind::Final;
+        break;
+    }
+    size_t pages = 0;
+    for (auto _ : state) {
+        books::BookOutcome out = books::buildBook(fx.session, request);
+        if (!out.layout) {
+            state.SkipWithError(out.refusal.toStdString().c_str());
+            break;
+        }
+        pages = report::run(*out.layout).pages.size();
+    }
+    // One figure: the final-only ledger of account 105 adds up its debit lines as generated.
+    if (state.range(0) == 2) {
+        const books::LedgerResult ledger = books::Books(fx.session.main()).ledger(request.range);
+        if (ledger.period.debit != finalDebitOfCol(105, 359))
+            state.SkipWithError("the ledger's debit total differs from the generated lines");
+        state.counters["rows"] = double(ledger.rows.size());
+    }
+    state.counters["pages"] = double(pages);
+}
+BENCHMARK(BM_BookToPreview)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_LedgerOfOneAccount(benchmark::State &state)
 {
@@ -208,10 +271,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     schema::registerAll();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    if (Fixture::instance()) {
-        Fixture::instance()->dropSchemas();
-        Fixture::instance().reset();
-    }
+    bench::runWithTargets({{"BM_BookToPreview/0", "ledger of one account, the year, to the preview", 2000},
+                           {"BM_BookToPreview/1", "ledger of one account from mid-year (brought forward) to the preview", 2000},
+                           {"BM_BookToPreview/2", "ledger of a general account, final vouchers, to the preview", 2000},
+                           {"BM_BookToPreview/3", "journal of a month to the preview", 2000},
+                           {"BM_BookToPreview/4", "journal of the year's final vouchers to the preview", 2000}});
+    bench::Once<Fixture>::drop();
     return 0;
 }

@@ -2,6 +2,8 @@
 // holds 5,000 balance rows. SQLite by default; with TARVELO_BENCH_PG naming
 // a server (a postgresql:// URL) the same data goes into a schema there.
 // Each iteration writes the vouchers again with the clock stopped.
+#include "BenchRatio.h"
+
 #include "accounting/core/Posting.h"
 #include "common/db/Database.h"
 #include "common/db/Schema.h"
@@ -126,7 +128,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     schema::registerAll();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::runWithTargets({{"BM_PostThousandVouchers", "posting 1,000 vouchers of 10 lines, durable commits", 2000}});
     if (fixture && fixture->main.engine() == db::Engine::Postgres)
         fixture->main.exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(db::quoteIdent(fixture->main.schema())));
     delete fixture;

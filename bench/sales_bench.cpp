@@ -1,6 +1,8 @@
 // The sales reports over a generated year: 300,000 orders of 4 lines each.
 // SQLite by default; with TARVELO_BENCH_PG naming a server (a postgresql://
 // URL) the same data goes into schemas of that server. Built once per run.
+#include "BenchRatio.h"
+
 #include "common/db/Database.h"
 #include "common/db/Schema.h"
 #include "common/db/Transaction.h"
@@ -201,6 +203,36 @@ void BM_GoodsSoldSummary(benchmark::State &state)
 }
 BENCHMARK(BM_GoodsSoldSummary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The invoice list on pages as printed: its row query, the layout and the
+// pages up to the preview's first.
+void BM_InvoiceListPrintout(benchmark::State &state)
+{
+    Fixture &fx = Fixture::get();
+    SalesLayoutInput in;
+    in.session = &fx.session;
+    in.filter = filter(firstDay(int(state.range(0))), lastDay(int(state.range(0))));
+    for (auto _ : state) {
+        RptForosh layout(in);
+        benchmark::DoNotOptimize(report::run(layout).pages.size());
+    }
+}
+BENCHMARK(BM_InvoiceListPrintout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The goods sold on pages, one line per dish (1) or the lines grouped by dish (0), over the year.
+void BM_GoodsSoldPrintout(benchmark::State &state)
+{
+    Fixture &fx = Fixture::get();
+    SalesLayoutInput in;
+    in.session = &fx.session;
+    in.filter = filter(firstDay(1), lastDay(1));
+    in.goodsSummary = state.range(0) != 0;
+    for (auto _ : state) {
+        RptForoshKala layout(in);
+        benchmark::DoNotOptimize(report::run(layout).pages.size());
+    }
+}
+BENCHMARK(BM_GoodsSoldPrintout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_InvoiceListTotals(benchmark::State &state)
 {
     Fixture &fx = Fixture::get();
@@ -218,7 +250,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     schema::registerAll();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::runWithTargets({{"BM_InvoiceListPrintout/1", "invoice-list printout of the year to the preview", 1000},
+                           {"BM_GoodsSoldPrintout/1", "goods-sold summary of the year on pages to the preview", 1000},
+                           {"BM_GoodsSoldPrintout/0", "goods sold by dish of the year on pages to the preview", 1000},
+                           {"BM_GoodsSoldSummary/1", "goods-sold summary of the year on roll paper to the preview", 1000},
+                           {"BM_InvoiceListTotals/1", "invoice-list totals of the year", 1000}});
     dropServerData();
     return 0;
 }
