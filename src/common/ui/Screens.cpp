@@ -105,6 +105,7 @@ void fitToDesktop(QWidget *w)
         l->activate();
     QScrollArea *scroll = wholeFormScroll(w);
     const QSize least = leastSize(w);
+
     if (!scroll && w->layout() && (least.width() > room.width() || least.height() > room.height())) {
         // A least size the form set itself no longer binds once it scrolls.
         w->setMinimumSize(0, 0);
