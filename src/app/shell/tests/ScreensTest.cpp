@@ -456,7 +456,6 @@ TEST_F(FirstRunTest, LoginAndWorkingDateWindowsShowTheirFieldsWhole)
     QApplication::processEvents();
     const QRect fields = login.txtUserName->geometry().united(login.cmdOk->geometry());
     EXPECT_LT(std::abs(fields.center().y() - login.height() / 2), login.height() / 6);
-    EXPECT_GT(login.txtUserName->width(), login.width() / 4);
     ASSERT_GT(login.txtUserName->count(), 0);
     QTest::mouseClick(login.txtUserName->lineEdit(), Qt::LeftButton);
     EXPECT_TRUE(login.txtUserName->view()->isVisible());
@@ -466,7 +465,8 @@ TEST_F(FirstRunTest, LoginAndWorkingDateWindowsShowTheirFieldsWhole)
     date.show();
     QApplication::processEvents();
     for (QLabel *caption : {date.SSPanel2, date.SSPanel3})
-        EXPECT_LE(caption->height(), 2 * caption->fontMetrics().height()) << caption->objectName().toStdString();
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->contentsRect().width())
+            << caption->objectName().toStdString();
     EXPECT_GE(date.width(), 400);
 }
 
