@@ -37,8 +37,7 @@ QComboBox *makeCodeBox(QWidget *parent, const char *name, CodeKind kind, QObject
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     ui::setNumberInput(box->lineEdit());
-    box->lineEdit()->installEventFilter(eventFilter);
-    box->installEventFilter(eventFilter);
+    ui::watchTyping(box, eventFilter);
     return box;
 }
 
@@ -65,7 +64,7 @@ bool routeCodeBoxEvent(QObject *watched, QEvent *event, const CodeBoxActions &ac
             return true;
         }
     }
-    if (event->type() == QEvent::FocusOut && watched == box->lineEdit() &&
+    if (event->type() == QEvent::FocusOut && ui::typedBox(watched) == box &&
         static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
         ui::guarded(name + s("_LostFocus "), [&] { actions.leave(box); });
     return false;

@@ -45,7 +45,10 @@ TEST(CodeBoxesTest, KeysAndLeavingOfACodeBoxRunTheFormsActions)
         {"a digit is typing", On::Text, [] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5")); }, "", false},
         {"leaving the typed text checks it", On::Text, [] { return new QFocusEvent(QEvent::FocusOut, Qt::TabFocusReason); }, "leave cmbMoeenTa", false},
         {"the box's own popup is no leaving", On::Text, [] { return new QFocusEvent(QEvent::FocusOut, Qt::PopupFocusReason); }, "", false},
-        {"the box itself losing focus is not checked twice", On::Box, [] { return new QFocusEvent(QEvent::FocusOut, Qt::TabFocusReason); }, "", false},
+        // The user's keys and focus reach the combo box; its text part only hears of them past its filters.
+        {"Return typed into the box confirms", On::Box, [] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier); }, "enter cmbMoeenTa", true},
+        {"the box losing the focus checks it", On::Box, [] { return new QFocusEvent(QEvent::FocusOut, Qt::TabFocusReason); }, "leave cmbMoeenTa", false},
+        {"nor is the box's popup a leaving", On::Box, [] { return new QFocusEvent(QEvent::FocusOut, Qt::PopupFocusReason); }, "", false},
         {"a box that is no code box is left alone", On::Plain, [] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier); }, "", false},
     };
     for (const auto &c : cases) {

@@ -76,7 +76,8 @@ QVector<GridColumn> accountColumns()
             {QStringLiteral("MablaghCol"), kLabelTotal, 1200}};
 }
 
-// Plain numbers as stored, without grouping (whole rials show no fraction).
+// Plain numbers as stored, without grouping: whole rials show no fraction,
+// and a fraction is shown whole, so saving the box back keeps the amount.
 QString plain(const QVariant &v)
 {
     if (v.isNull())
@@ -84,7 +85,7 @@ QString plain(const QVariant &v)
     const double d = v.toDouble();
     if (d == qint64(d))
         return QString::number(qint64(d));
-    return QString::number(d, 'f', 2);
+    return QString::number(d, 'g', 15);
 }
 
 QSqlRecord balanceRecord(const CreditBalance &b)

@@ -385,6 +385,8 @@ bool frmUserAccess::readUsers()
             GridList->setItem(r, c, item);
         }
     }
+    // Every shown column in view, without scrolling sideways.
+    GridList->setMinimumWidth(ui::gridWidth(GridList));
     GridList->setVisible(true);
     return !list.isEmpty();
 }

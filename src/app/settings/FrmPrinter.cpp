@@ -132,6 +132,18 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
         ++r;
     }
     int fontRow = (r + 2) / 3;
+    // Heads over the three panels of each font row.
+    {
+        auto *heads = new QHBoxLayout;
+        int i = 0;
+        for (const QString &head : {kFontNameHead, kFontSizeHead, kFontStyleHead}) {
+            auto *l = new QLabel(head, fraNew);
+            l->setObjectName(QStringLiteral("lblFontHead%1").arg(++i));
+            l->setAlignment(Qt::AlignCenter);
+            heads->addWidget(l, 1);
+        }
+        frame->addLayout(heads, fontRow++, 1);
+    }
     auto fontLine = [&](const QString &caption, QPushButton *&btn, const QString &btnName, QLabel *&name, const QString &n,
                         QLabel *&size, const QString &s, QLabel *&style, const QString &t) {
         frame->addWidget(new QLabel(caption, fraNew), fontRow, 0);
@@ -139,9 +151,9 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
         size = panel(fraNew, s);
         style = panel(fraNew, t);
         auto *line = new QHBoxLayout;
-        line->addWidget(name);
-        line->addWidget(size);
-        line->addWidget(style);
+        line->addWidget(name, 1);
+        line->addWidget(size, 1);
+        line->addWidget(style, 1);
         frame->addLayout(line, fontRow, 1);
         btn = button(fraNew, btnName, QStringLiteral("..."));
         btn->setCursor(Qt::PointingHandCursor);

@@ -119,6 +119,10 @@ inline const QString kLbl_TypeDasteBandi = QStringLiteral("تعيين گروه �
 inline const QString kLbl_FlagTypeIsTrue = QStringLiteral("ارسال پرينت براساس دسته بندي ");
 inline const QString kLbl_FlagIsCurrent = QStringLiteral("ركورد جاري غيرفعال شود");
 inline const QString kFraNew = QStringLiteral("تنظيم فونت هاي اصلي گزارش");
+// Heads of the three font panels of a row: name, size and style.
+inline const QString kFontNameHead = QStringLiteral("نام فونت");
+inline const QString kFontSizeHead = QStringLiteral("اندازه");
+inline const QString kFontStyleHead = QStringLiteral("نوع");
 inline const QString kRowTitle = QStringLiteral("نام رستوران");
 inline const QString kRowDesc = QStringLiteral("متن ها");
 inline const QString kRowItems = QStringLiteral("غذاها");

@@ -59,10 +59,9 @@ frmEmkanat::frmEmkanat(Session &session, InvoiceTextKind kind, QWidget *parent)
 
     ui::guarded(QStringLiteral(" Form_Load "), [this] {
         reopen();
-        if (!m_list.isEmpty()) {
+        if (!m_list.isEmpty())
             m_id = m_list.first().value(0).toLongLong();
-            fillGrid();
-        }
+        fillGrid(); // an empty list still shows its headings
         m_record->browse(!m_list.isEmpty());
     });
 }

@@ -31,6 +31,8 @@ FrmDateTime::FrmDateTime(Session &session, QWidget *parent) : QDialog(parent), m
     setObjectName(QStringLiteral("FrmDateTime"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(texts::kDateCaption);
+    // Wide enough that no caption of a row breaks; the notices wrap within it.
+    setMinimumWidth(twipsToPixels(7200, logicalDpiX()));
     auto *g = new QGridLayout(this);
     SSPanel1 = panel(this, "SSPanel1", texts::kDateNotice);
     SSPanel2 = panel(this, "SSPanel2", texts::kClockCaption);

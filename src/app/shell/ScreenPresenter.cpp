@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QEventLoop>
+#include <QTimer>
 
 namespace tarvelo::app::shell {
 namespace {
@@ -41,8 +42,10 @@ QWidget *ScreenPresenter::open(const QString &form, Session &session, const QVar
     }
     if (screen->objectName().isEmpty())
         screen->setObjectName(form);
-    if (!screen->isWindow())
+    if (!screen->isWindow()) {
         screen->setWindowFlag(Qt::Window, true);
+        ui::fitToDesktop(screen);
+    }
     for (const auto &t : touches) {
         auto *button = screen->findChild<QAbstractButton *>(t.first);
         if (!button)
@@ -70,8 +73,16 @@ QWidget *ScreenPresenter::findOpen(const QString &form) const { return ui::findO
 void ScreenPresenter::present(QWidget *screen, const QString &, const QVariantMap &, Show show)
 {
     screen->setAttribute(Qt::WA_DeleteOnClose);
+    // In front of the main window whose menu or list bar opened it, also once
+    // that click has been handled and once a modal loop has shown it.
+    const auto toFront = [screen] {
+        screen->raise();
+        screen->activateWindow();
+    };
+    QTimer::singleShot(0, screen, toFront);
     if (show != Show::Modal) {
         screen->show();
+        toFront();
         return;
     }
     screen->setWindowModality(Qt::ApplicationModal);
@@ -84,6 +95,7 @@ void ScreenPresenter::present(QWidget *screen, const QString &, const QVariantMa
     QEventLoop loop;
     QObject::connect(screen, &QObject::destroyed, &loop, &QEventLoop::quit);
     screen->show();
+    toFront();
     if (guard)
         loop.exec();
 }

@@ -7,6 +7,7 @@
 #include "app/shell/FrmStart.h"
 #include "app/shell/frmMaster.h"
 #include "app/shell/frmPassword.h"
+#include "common/ui/Screens.h"
 #include "app/shell/frmPathData.h"
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
@@ -49,6 +50,7 @@ void ShellFlow::showLogin(const QString &mainPath)
     auto *login = new frmPassword(m_session, mainPath);
     login->setAttribute(Qt::WA_DeleteOnClose);
     connect(login, &frmPassword::loggedIn, this, [this] { showWorkingDate(); });
+    ui::fitToDesktop(login);
     login->show();
 }
 
@@ -57,6 +59,7 @@ void ShellFlow::showWorkingDate()
     auto *date = new FrmDateTime(m_session);
     date->setAttribute(Qt::WA_DeleteOnClose);
     connect(date, &FrmDateTime::entered, this, [this](bool graphical) { showMain(graphical); });
+    ui::fitToDesktop(date);
     date->show();
 }
 
@@ -69,6 +72,7 @@ void ShellFlow::showMain(bool graphical)
         return;
     }
     auto *main = new frmMaster(m_session);
+    ui::fitToDesktop(main);
     main->showMaximized();
 }
 

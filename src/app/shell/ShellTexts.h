@@ -17,6 +17,8 @@ inline const QString kProgramCaption = QStringLiteral("نرم افزار تار�
 inline const QString kVersion = QStringLiteral("ويرايش  95/14");
 inline const QString kSplashTitle = QStringLiteral("نرم افزارهاي تخصصي مشاغل");
 inline const QString kPathCaption = QStringLiteral("تعيين مسير ديتا بيس");
+// The label of the path box: the caption without its verb.
+inline const QString kPathLabel = QStringLiteral("مسير ديتا بيس");
 inline const QString kPathButton = QStringLiteral("انتخاب و ثبت مسير");
 inline const QString kRestartProgram = QStringLiteral("لطفا نرم افزار رستوران را مجدداً اجرا نمائيد");
 inline const QString kLblYear = QStringLiteral(":سال مالي");

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -24,6 +25,29 @@
 #include <QVBoxLayout>
 
 namespace tarvelo::app::shell {
+
+namespace {
+// A list-bar item's picture: the first letter of its caption on a disc of
+// its group's colour, so that items differ at a glance (no picture files ship).
+QIcon captionIcon(const QString &caption, int group)
+{
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromHsv((group * 47) % 360, 140, 200));
+    p.drawEllipse(pixmap.rect().adjusted(2, 2, -2, -2));
+    QFont f = p.font();
+    f.setPixelSize(34);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    const QString letter = caption.trimmed().left(1);
+    p.drawText(pixmap.rect(), Qt::AlignCenter, letter);
+    return QIcon(pixmap);
+}
+} // namespace
 
 frmMaster::frmMaster(Session &session, QWidget *parent) : QMainWindow(parent), m_session(session), m_runner(session)
 {
@@ -103,7 +127,7 @@ void frmMaster::buildListBar()
         list->setObjectName(QStringLiteral("SSListBar1_Group%1").arg(g.number));
         list->setIconSize(QSize(32, 32));
         for (const Command *c : commandsAt(Surface::ListBar, g.number)) {
-            auto *item = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), c->caption, list);
+            auto *item = new QListWidgetItem(captionIcon(c->caption, g.number.toInt()), c->caption, list);
             item->setData(Qt::UserRole, c->id);
         }
         // The handler compares the clicked item's key exactly with the command keys.

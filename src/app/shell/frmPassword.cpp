@@ -11,6 +11,7 @@
 #include "common/ui/Messages.h"
 #include "common/ui/animated/ucAniGIF.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace tarvelo::app::shell {
 
@@ -85,7 +87,13 @@ frmPassword::frmPassword(Session &session, const QString &mainPath, QWidget *par
     buttons->addWidget(cmdOk);
     buttons->addWidget(cmdExit);
     form->addRow(buttons);
-    root->addLayout(form);
+    // The fields stand in the middle of their half and grow with it, beside the pictures.
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    auto *fields = new QVBoxLayout;
+    fields->addStretch(1);
+    fields->addLayout(form);
+    fields->addStretch(1);
+    root->addLayout(fields, 1);
     root->addWidget(pictures);
     for (QWidget *w : {static_cast<QWidget *>(cmbSalMali), static_cast<QWidget *>(cmbSandoq),
                        static_cast<QWidget *>(txtUserName), static_cast<QWidget *>(txtPassword)})
@@ -153,6 +161,11 @@ void frmPassword::showEvent(QShowEvent *event)
 
 bool frmPassword::eventFilter(QObject *watched, QEvent *event)
 {
+    // A touch or click anywhere on the user box opens its list, not only on the arrow.
+    if (event->type() == QEvent::MouseButtonRelease && watched == txtUserName->lineEdit() && !txtUserName->view()->isVisible()) {
+        txtUserName->showPopup();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);

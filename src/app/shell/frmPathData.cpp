@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace tarvelo::app::shell {
@@ -27,6 +28,10 @@ frmPathData::frmPathData(Session &session, QWidget *parent) : QDialog(parent), m
     txtDataBasePath->setMinimumWidth(420);
     cmdPath = new QPushButton(texts::kPathButton, this);
     cmdPath->setObjectName(QStringLiteral("cmdPath"));
+    auto *label = new QLabel(texts::kPathLabel, this);
+    label->setObjectName(QStringLiteral("lblDataBasePath"));
+    label->setBuddy(txtDataBasePath);
+    layout->addWidget(label);
     layout->addWidget(txtDataBasePath);
     layout->addWidget(cmdPath);
     connect(cmdPath, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdPath_Click "), [this] { cmdPath_Click(); }); });

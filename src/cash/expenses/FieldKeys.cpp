@@ -1,7 +1,9 @@
 #include "cash/expenses/FieldKeys.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,8 +12,23 @@
 namespace tarvelo::cash {
 
 namespace {
-const QString kEntered = QStringLiteral("background-color: rgb(255, 255, 128);");
+const QColor kEntered(255, 255, 128);
+
+// Paints the field's background light yellow or gives it back its own. A
+// palette, not a style sheet: restyling a combo box while its list opens
+// rebuilds the list under Qt's feet and ends the program.
+void paintEntered(QWidget *w, bool entered)
+{
+    QPalette p = w->palette();
+    const QPalette plain = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette(w);
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
+        p.setColor(role, entered ? kEntered : plain.color(role));
+    w->setPalette(p);
 }
+
+// Focus that only goes to or comes back from the field's own list.
+bool popupFocus(QEvent *event) { return static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason; }
+} // namespace
 
 void FieldKeys::watch(QWidget *field)
 {
@@ -53,14 +70,17 @@ bool FieldKeys::eventFilter(QObject *watched, QEvent *event)
     auto *w = qobject_cast<QWidget *>(watched);
     switch (event->type()) {
     case QEvent::FocusIn:
-        w->setStyleSheet(kEntered);
+        if (popupFocus(event))
+            break;
+        paintEntered(w, true);
         if (auto *e = qobject_cast<QLineEdit *>(w))
             QTimer::singleShot(0, e, [e] { e->selectAll(); });
         else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
             p->selectAll();
         break;
     case QEvent::FocusOut:
-        w->setStyleSheet(QString());
+        if (!popupFocus(event))
+            paintEntered(w, false);
         break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);

@@ -7,6 +7,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/session/Session.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 
@@ -24,6 +25,17 @@
 #include <algorithm>
 
 namespace tarvelo::cash {
+
+namespace {
+QVector<ui::GridColumn> personnelColumns()
+{
+    return {{QStringLiteral("IdPer"), QString(), 0},
+            {QStringLiteral("CodePer"), txt::kLblPerCode, 1000},
+            {QStringLiteral("FirstNamePer"), txt::kLblPerName, 1500},
+            {QStringLiteral("LastNamePer"), txt::kLblPerLastName, 2000},
+            {QStringLiteral("Semat"), txt::kLblPerSemat, 1000}};
+}
+} // namespace
 
 void frmInterData::buildPersonnelTab(QWidget *page)
 {
@@ -73,11 +85,7 @@ void frmInterData::buildPersonnelTab(QWidget *page)
 
     GridPer = new QTableWidget(page);
     GridPer->setObjectName(QStringLiteral("GridPer"));
-    ui::setupGrid(GridPer, {{QStringLiteral("IdPer"), QString(), 0},
-                            {QStringLiteral("CodePer"), txt::kLblPerCode, 1000},
-                            {QStringLiteral("FirstNamePer"), txt::kLblPerName, 1500},
-                            {QStringLiteral("LastNamePer"), txt::kLblPerLastName, 2000},
-                            {QStringLiteral("Semat"), txt::kLblPerSemat, 1000}});
+    ui::setupGrid(GridPer, personnelColumns());
     layout->addWidget(GridPer);
 
     cmbPerSemat->installEventFilter(this);
@@ -116,6 +124,9 @@ void frmInterData::SetGridPerHeader()
     {
         const QSignalBlocker block(GridPer);
         fillRows(GridPer, cells, ids);
+        // Every column wide enough for its values and all of them in view.
+        ui::fitColumns(GridPer, personnelColumns());
+        GridPer->setMinimumWidth(ui::gridWidth(GridPer));
         if (m_perRow >= 0)
             GridPer->selectRow(m_perRow);
     }

@@ -9,6 +9,7 @@
 #include "cash/interitem/FrmInterItem.h"
 #include "cash/ledger/frmSandoq.h"
 #include "cash/ui/Pickers.h"
+#include "common/ui/Screens.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/Transaction.h"
 #include "common/report/Output.h"
@@ -66,12 +67,13 @@ TEST_F(CashScreensTest, BaseDataFormFitsA1024x768ScreenWithSeveralPersonnelRows)
 {
     for (int mode : {frmInterData::ModeCashBoxes, frmInterData::ModePersonnel}) {
         frmInterData form(session, mode);
+        ui::fitToDesktop(&form); // as every screen is opened
         form.show();
         EXPECT_LE(form.minimumSizeHint().width(), 1024) << mode;
         EXPECT_LE(form.minimumSizeHint().height(), 768 - 40) << mode;
     }
     frmInterData form(session, frmInterData::ModePersonnel);
-    EXPECT_GE(form.GridPer->minimumHeight(), 5 * form.GridPer->verticalHeader()->defaultSectionSize());
+    EXPECT_GE(form.GridPer->minimumHeight(), 8 * form.GridPer->verticalHeader()->defaultSectionSize());
 }
 
 TEST_F(CashScreensTest, BaseDataFormPreparesOnlyTheScreenOfItsMode)

@@ -47,6 +47,8 @@ inline const QString OptRes12 = u"حذف اسناد حسابداري ساده"_s
 inline const QString DeleteQuestion1 = u"آيا از انجام عمليات حذف اطلاعات اطمينان داريد؟ توجه نماييد كه پس از حذف امكان بازگشت اطلاعات وجود ندارد"_s;
 inline const QString DeleteQuestion2 = u"براي اطيمنان بيشتر بهتر است قبل از انجام اين عمل يك نسخه پشتيبان از نرم افزار تهيه نماييد"_s;
 inline const QString DeleteDone = u"عمليات حذف اطلاعات با موفقيت به پايان رسيد"_s;
+// A deletion whose chosen sections were already empty.
+inline const QString DeleteNothing = u"براي انتخاب هاي مورد نظر ركوردي يافت نشد"_s;
 inline const QString CaptionRemote = u"فرم مديريت سفارشگيري از راه دور"_s;
 inline const QString LabelDataPath = u"مسير خواندن اطلاعات"_s;
 inline const QString ChoosePath = u"تعيين مسير"_s;
@@ -73,6 +75,8 @@ inline const QString CaptionBackup = u"برنامه پشتيبانگيري از 
 inline const QString LabelArchive = u"مسير و نام فايل خروجي"_s;
 inline const QString LabelInput = u"مسير و نام فايل و يا پوشه ورودي"_s;
 inline const QString LabelLevel = u"درجه فشرده سازي 0-9"_s;
+// The archive comment box beside the method box.
+inline const QString LabelComment = u"شرح"_s;
 inline const QString LabelMethod = u"روش فشردهسازي1-3"_s;
 inline const QString FrameMethods = u"انتخاب روشها"_s;
 inline const QString FrameMethod = u"انتخاب روش"_s;

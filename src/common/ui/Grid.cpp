@@ -1,4 +1,5 @@
 #include "common/ui/Grid.h"
+#include "common/ui/GridHeight.h"
 #include "common/core/Twips.h"
 
 #include <QHeaderView>
@@ -13,7 +14,6 @@ namespace tarvelo::ui {
 
 namespace {
 constexpr int kRecordRole = Qt::UserRole + 1;
-constexpr int kMinimumRows = 5;
 
 int baseWidth(const QTableView *grid, const GridColumn &column)
 {
@@ -30,8 +30,7 @@ void styleGrid(QTableView *grid)
     grid->verticalHeader()->setVisible(false);
     // Grids grow with their form and always show several rows.
     grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height()
-                           + kMinimumRows * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
+    keepRowsInView(grid); // readable on the smallest screen; a form too tall for it scrolls
     grid->horizontalHeader()->setStretchLastSection(true);
 }
 
@@ -47,6 +46,12 @@ void sizeColumns(QTableView *grid, const QVector<GridColumn> &columns)
 }
 
 } // namespace
+
+void keepRowsInView(QTableView *grid, int rows)
+{
+    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + rows * grid->verticalHeader()->defaultSectionSize()
+                           + 2 * grid->frameWidth());
+}
 
 void setupGrid(QTableWidget *grid, const QVector<GridColumn> &columns)
 {

@@ -105,6 +105,21 @@ void chooseFromListOnly(QComboBox *box)
     }
 }
 
+void watchTyping(QWidget *box, QObject *filter)
+{
+    box->installEventFilter(filter);
+    if (auto *c = qobject_cast<QComboBox *>(box); c && c->lineEdit())
+        c->lineEdit()->installEventFilter(filter);
+}
+
+QObject *typedBox(QObject *watched)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(watched))
+        if (auto *c = qobject_cast<QComboBox *>(edit->parentWidget()); c && c->lineEdit() == edit)
+            return c;
+    return watched;
+}
+
 void selectAllOnFocus(QWidget *root)
 {
     auto *filter = new SelectAllFilter(root);

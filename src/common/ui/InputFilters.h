@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QObject;
 class QWidget;
 
 namespace tarvelo::ui {
@@ -30,6 +31,15 @@ void setDateInput(QLineEdit *box);
 // The box takes no typed or pasted text: its value is a choice from its
 // list (or what the program sets).
 void chooseFromListOnly(QComboBox *box);
+
+// An editable combo box takes the keys and the focus itself and hands them
+// on to its line edit past that line edit's event filters. A filter that
+// must see what the user types watches both: the combo box for keys and
+// focus, the line edit for the mouse.
+void watchTyping(QWidget *box, QObject *filter);
+// The box an event seen by such a filter belongs to: the combo box for its
+// line edit, else `watched` itself.
+QObject *typedBox(QObject *watched);
 
 // Entering any line edit under `root` selects its whole text.
 void selectAllOnFocus(QWidget *root);

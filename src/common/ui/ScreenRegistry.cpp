@@ -1,4 +1,5 @@
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
 
 namespace tarvelo::ui {
 
@@ -25,7 +26,9 @@ QWidget *ScreenRegistry::create(const QString &formName, Session &session, QWidg
     auto it = m_factories.find(formName);
     if (it == m_factories.end())
         return nullptr;
-    return it->second(parent, mode, session);
+    QWidget *w = it->second(parent, mode, session);
+    fitToDesktop(w); // every window opens within the desktop; embedded pages are left alone
+    return w;
 }
 
 void requireScreen(QWidget *control, const QString &formName)

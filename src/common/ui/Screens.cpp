@@ -1,8 +1,141 @@
 #include "common/ui/Screens.h"
 
 #include <QApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvelo::ui {
+
+namespace {
+
+constexpr char kFitted[] = "tarveloFittedToDesktop";
+// What a title bar and borders take, before the window system says.
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 40;
+
+QRect desktopOf(const QWidget *w)
+{
+    const QScreen *sc = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return sc ? sc->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QSize leastSize(const QWidget *w) { return w->minimumSize().expandedTo(w->minimumSizeHint()); }
+
+// The scroll area holding the whole form, when the form is one.
+QScrollArea *wholeFormScroll(QWidget *w)
+{
+    QLayout *l = w->layout();
+    if (!l || l->count() != 1)
+        return nullptr;
+    return qobject_cast<QScrollArea *>(l->itemAt(0)->widget());
+}
+
+// Moves the form's layout, with the controls it places, into a scroll area
+// that becomes the form's only content.
+QScrollArea *wrapInScroll(QWidget *w)
+{
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("scrollContent"));
+    content->setLayout(w->layout()); // takes the layout and its controls from the form
+    auto *scroll = new QScrollArea(w);
+    scroll->setObjectName(QStringLiteral("scrollFit"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto *outer = new QVBoxLayout(w);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    return scroll;
+}
+
+// Keeps a shown window inside the available desktop.
+class DesktopKeeper : public QObject {
+public:
+    explicit DesktopKeeper(QWidget *w) : QObject(w) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (!w->isMaximized() && !w->isFullScreen())
+                keepInside(w);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void keepInside(QWidget *w)
+    {
+        const QRect area = desktopOf(w);
+        const QSize room = desktopRoom(w);
+        if (w->width() > room.width() || w->height() > room.height())
+            w->resize(w->size().boundedTo(room).expandedTo(w->minimumSize().boundedTo(room)));
+        const int frameW = w->width() + kFrameWidth;
+        const int frameH = w->height() + kFrameHeight;
+        QPoint at = w->pos();
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frameW)));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frameH)));
+        if (at != w->pos())
+            w->move(at);
+    }
+};
+
+} // namespace
+
+QSize desktopRoom(const QWidget *w)
+{
+    const QRect area = desktopOf(w);
+    return QSize(area.width() - kFrameWidth, area.height() - kFrameHeight);
+}
+
+void fitToDesktop(QWidget *w)
+{
+    if (!w || !w->isWindow() || w->property(kFitted).toBool())
+        return;
+    w->setProperty(kFitted, true);
+    w->ensurePolished(); // sizes as they will be shown
+    const QSize room = desktopRoom(w);
+    if (QLayout *l = w->layout())
+        l->activate();
+    QScrollArea *scroll = wholeFormScroll(w);
+    const QSize least = leastSize(w);
+
+    if (!scroll && w->layout() && (least.width() > room.width() || least.height() > room.height())) {
+        // A least size the form set itself no longer binds once it scrolls.
+        w->setMinimumSize(0, 0);
+        scroll = wrapInScroll(w);
+        w->layout()->activate();
+    }
+    if (w->minimumWidth() > room.width())
+        w->setMinimumWidth(room.width());
+    if (w->minimumHeight() > room.height())
+        w->setMinimumHeight(room.height());
+
+    // The size it opens at: the one the form chose, else what its content
+    // asks for (a scrolling form asks for all of its content, not a sliver).
+    QSize wanted = w->testAttribute(Qt::WA_Resized) ? w->size() : w->sizeHint();
+    if (scroll && scroll->widget()) {
+        const QMargins m = w->layout()->contentsMargins();
+        const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const QSize content = scroll->widget()->sizeHint() + QSize(2 * scroll->frameWidth() + m.left() + m.right() + bar,
+                                                                   2 * scroll->frameWidth() + m.top() + m.bottom() + bar);
+        // Its content's width always; its height unless the form chose one
+        // (a form may open folded, as the menu register does).
+        wanted.setWidth(std::max(wanted.width(), content.width()));
+        if (!w->testAttribute(Qt::WA_Resized))
+            wanted.setHeight(std::max(wanted.height(), content.height()));
+    }
+    wanted = wanted.expandedTo(leastSize(w)).boundedTo(room);
+    if (wanted != w->size() || !w->testAttribute(Qt::WA_Resized))
+        w->resize(wanted);
+    new DesktopKeeper(w);
+}
 
 bool isOpenScreen(const QWidget *w) { return w->isVisible() || w->property(kRunsWhileHidden).toBool(); }
 
@@ -26,6 +159,7 @@ QWidget *showSingle(const QString &objectName, const std::function<QWidget *()> 
     QWidget *w = create();
     w->setObjectName(objectName);
     w->setAttribute(Qt::WA_DeleteOnClose);
+    fitToDesktop(w);
     w->show();
     return w;
 }

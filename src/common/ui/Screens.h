@@ -21,4 +21,15 @@ bool isOpenScreen(const QWidget *w);
 // shown modeless and deleted when closed.
 QWidget *showSingle(const QString &objectName, const std::function<QWidget *()> &create);
 
+// Room a window of `w` has on its screen's available desktop, less its title
+// bar and borders.
+QSize desktopRoom(const QWidget *w);
+
+// Makes a window fit the desktop it opens on: a form whose least size is
+// larger gets its content in a scroll area; it opens no larger than the room
+// (and no smaller than its content needs, where that fits) and, when shown,
+// is kept inside the available desktop. Runs once per window; widgets that
+// are not windows are left alone.
+void fitToDesktop(QWidget *w);
+
 } // namespace tarvelo::ui

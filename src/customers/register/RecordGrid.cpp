@@ -1,5 +1,6 @@
 #include "customers/register/RecordGrid.h"
 #include "common/core/Twips.h"
+#include "common/ui/GridHeight.h"
 
 #include <QCollator>
 #include <QHeaderView>
@@ -95,7 +96,7 @@ RecordGrid::RecordGrid(const QVector<ui::GridColumn> &columns, QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Rows of one height: the view need not measure each row it lays out.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    setMinimumHeight(horizontalHeader()->sizeHint().height() + 5 * verticalHeader()->defaultSectionSize() + 2 * frameWidth());
+    ui::keepRowsInView(this);
     horizontalHeader()->setStretchLastSection(true);
     const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
     for (int i = 0; i < columns.size(); ++i) {

@@ -458,15 +458,15 @@ void FrmMenuNew::RsToTextGhaza(const MenuItem &m)
     ClearObjectGhaza();
     showItemFields(*this, m);
     cmbGhazaZaman->setCurrentText(m.barcode);
-    cmbGhazaVahed->setCurrentIndex(cmbGhazaVahed->findText(m.printGroup));
-    if (cmbGhazaVahed->currentIndex() < 0) {
-        cmbGhazaVahed->setEditable(true);
-        cmbGhazaVahed->setEditText(m.printGroup);
-    }
-    cmbGhazaDasteh->setCurrentIndex(cmbGhazaDasteh->findText(m.category));
-    if (cmbGhazaDasteh->currentIndex() < 0) {
-        cmbGhazaDasteh->setEditable(true);
-        cmbGhazaDasteh->setEditText(m.category);
+    // A stored value outside the list is shown as it is, for this item only:
+    // the next item finds the box a plain list again.
+    for (const auto &[box, value] : {std::pair{cmbGhazaVahed, m.printGroup}, std::pair{cmbGhazaDasteh, m.category}}) {
+        box->setEditable(false);
+        box->setCurrentIndex(box->findText(value));
+        if (box->currentIndex() < 0 && !value.isEmpty()) {
+            box->setEditable(true);
+            box->setEditText(value);
+        }
     }
     ResTalar->setCurrentText(whereSoldText(m.whereSold));
     ChkInAnbar->setChecked(m.bought);

@@ -371,3 +371,22 @@ TEST_F(MenuScreensTest, DailyMenuEditThenSaveRewritesTheShownRow)
 }
 
 } // namespace
+
+namespace {
+
+// A category no longer in the list is shown as stored for its own item; the
+// next item finds the box a plain list again, taking no typing.
+TEST_F(MenuScreensTest, AnUnknownCategoryIsShownForItsItemOnly)
+{
+    const qint64 odd = addItem(1, s("سوپ"), s("دسته حذف شده"));
+    const qint64 plain = addItem(2, s("كباب"), s("غذاي اصلي"));
+    FrmMenuNew f(session);
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", odd));
+    EXPECT_EQ(f.cmbGhazaDasteh->currentText(), s("دسته حذف شده"));
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", plain));
+    EXPECT_EQ(f.cmbGhazaDasteh->currentText(), s("غذاي اصلي"));
+    EXPECT_FALSE(f.cmbGhazaDasteh->isEditable());
+    EXPECT_FALSE(f.cmbGhazaVahed->isEditable());
+}
+
+} // namespace

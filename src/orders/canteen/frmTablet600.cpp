@@ -8,6 +8,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/Touch.h"
 #include "orders/canteen/CanteenTexts.h"
 #include "orders/core/CardReaderInput.h"
 #include "orders/core/OrderFormStartup.h"
@@ -80,13 +81,14 @@ void frmTablet600::buildUi()
     root->addLayout(categories);
 
     auto *body = new QHBoxLayout;
-    // Two columns of item buttons, every one reachable.
+    // Four columns of eight item buttons, each big enough for a finger and
+    // every one on a 768-pixel screen.
     auto *items = new QGridLayout;
     for (int k = 0; k < 32; ++k) {
         cmdKala[k] = ui::namedButton(this, s("cmdKala%1").arg(two(k + 1)), QString());
-        cmdKala[k]->setMinimumHeight(36);
+        cmdKala[k]->setMinimumHeight(ui::kTouchTarget);
         cmdKala[k]->hide();
-        items->addWidget(cmdKala[k], k % 16, k / 16);
+        items->addWidget(cmdKala[k], k % 8, k / 8);
         connect(cmdKala[k], &QPushButton::clicked, this, [this, k] { pressItem(k + 1); });
     }
     body->addLayout(items);

@@ -409,11 +409,9 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
 void FrmSefaresh::forward(QWidget *w, KeyZone zone, bool lettersArmed)
 {
     m_forwarding.insert(w, {zone, lettersArmed});
-    w->installEventFilter(this);
-    if (auto *c = qobject_cast<QComboBox *>(w); c && c->lineEdit()) {
+    ui::watchTyping(w, this);
+    if (auto *c = qobject_cast<QComboBox *>(w); c && c->lineEdit())
         m_forwarding.insert(c->lineEdit(), {zone, lettersArmed});
-        c->lineEdit()->installEventFilter(this);
-    }
 }
 
 void FrmSefaresh::fillCustomerLists()
@@ -937,14 +935,17 @@ bool FrmSefaresh::eventFilter(QObject *watched, QEvent *event)
             placeEditor();
         return QWidget::eventFilter(watched, event);
     }
+    // A combo box and its line edit are one box: the user's keys and focus
+    // reach the combo box, events sent to the line edit itself reach that.
+    QObject *box = ui::typedBox(watched);
     if (event->type() == QEvent::FocusOut && m_forwarding.contains(watched) && isEntering()) {
-        if (watched == cmbSabtCode || watched == cmbSabtCode->lineEdit())
+        if (box == cmbSabtCode)
             ui::guarded(ui::kBlankLabel, [&] { lookUpCustomerByCode(false); });
-        else if ((watched == cmbSabtName || watched == cmbSabtName->lineEdit()) && cmbSabtCode->currentText().isEmpty())
+        else if (box == cmbSabtName && cmbSabtCode->currentText().isEmpty())
             ui::guarded(ui::kBlankLabel, [&] { lookUpCustomerByName(); });
-        else if (watched == cmbSabtCodeMahal->lineEdit())
+        else if (box == cmbSabtCodeMahal)
             ui::guarded(ui::kBlankLabel, [&] { lookUpPlace(); });
-        else if (watched == cmbSabtNumMiz->lineEdit())
+        else if (box == cmbSabtNumMiz)
             ui::guarded(ui::kBlankLabel, [&] { checkTable(); });
     }
     if (event->type() != QEvent::KeyPress || !m_forwarding.contains(watched))
@@ -962,7 +963,7 @@ bool FrmSefaresh::eventFilter(QObject *watched, QEvent *event)
         acted = !actions.isEmpty();
         dispatch(press);
     });
-    QWidget *w = qobject_cast<QWidget *>(watched);
+    QWidget *w = qobject_cast<QWidget *>(box);
     const bool inEditor = zone == KeyZone::LineEditor;
     if (key->key() == Qt::Key_F8 && inEditor) {
         ui::guarded(ui::kBlankLabel, [&] { deleteLine(); });
@@ -970,21 +971,21 @@ bool FrmSefaresh::eventFilter(QObject *watched, QEvent *event)
     }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         ui::guarded(ui::kBlankLabel, [&] {
-            if (w == cmbSabtGridCode || w == cmbSabtGridCode->lineEdit())
+            if (w == cmbSabtGridCode)
                 lookUpItemCode();
             else if (w == cmbSabtGridName)
                 lookUpItemName();
-            else if (w == cmbSabtGridTedad || w == cmbSabtGridTedad->lineEdit())
+            else if (w == cmbSabtGridTedad)
                 commitLine();
-            else if (w == cmbSabtCode->lineEdit() || w == cmbSabtName->lineEdit())
+            else if (w == cmbSabtCode || w == cmbSabtName)
                 txtSabtDesc->setFocus();
             else if (w == txtSabtDesc)
                 cmbSabtServ->setFocus();
-            else if (w == cmbSabtServ->lineEdit())
+            else if (w == cmbSabtServ)
                 cmbSabtCodeMahal->setFocus();
-            else if (w == cmbSabtCodeMahal->lineEdit())
+            else if (w == cmbSabtCodeMahal)
                 cmbSabtNumMiz->setFocus();
-            else if (w == cmbSabtNumMiz->lineEdit())
+            else if (w == cmbSabtNumMiz)
                 txtSabtTedad->setFocus();
             else if (w == txtSabtTedad)
                 cmbSabtGridCode->setFocus();
@@ -994,7 +995,7 @@ bool FrmSefaresh::eventFilter(QObject *watched, QEvent *event)
         if (zone != KeyZone::Amounts)
             return true;
     }
-    if (key->key() == Qt::Key_F12 && (w == cmbSabtCode || w == cmbSabtCode->lineEdit() || w == cmbSabtName || w == cmbSabtName->lineEdit())) {
+    if (key->key() == Qt::Key_F12 && (w == cmbSabtCode || w == cmbSabtName)) {
         ui::guarded(ui::kBlankLabel, [&] { pickCustomer(false); });
         return true;
     }

@@ -9,6 +9,7 @@
 #include "common/serial/SerialPort.h"
 #include "orders/core/ContractPrices.h"
 #include "orders/core/OrderFormStartup.h"
+#include "common/ui/GridHeight.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 
@@ -141,6 +142,7 @@ void FrmSefareshEsayBig::buildUi()
         GridMaster->setColumnHidden(c, true);
     GridMaster->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridMaster->verticalHeader()->hide();
+    ui::keepRowsInView(GridMaster); // the order's lines readable on a 768-pixel screen
     connect(GridMaster, &QTableWidget::cellPressed, this,
             [this](int r, int c) { ui::guarded(ui::kBlankLabel, [&] { gridPressed(r, c); }); });
     txtGrid = ui::namedLineEdit(GridMaster->viewport(), s("txtGrid"));
@@ -398,19 +400,22 @@ QWidget *FrmSefareshEsayBig::buildTotals()
     connect(txtTakhfif, &QLineEdit::textChanged, this, [this] { ui::guarded(ui::kBlankLabel, [this] { percentChanged(true); }); });
     connect(txtSayerAdd, &QLineEdit::textChanged, this, [this] { ui::guarded(ui::kBlankLabel, [this] { percentChanged(false); }); });
 
-    g->addWidget(new QLabel(texts::kCapDiscount, frame), 0, 0);
-    g->addWidget(txtTakhfif, 0, 1);
-    g->addWidget(new QLabel(s("%"), frame), 0, 2);
-    g->addWidget(txtSabtTakhfif, 0, 3);
-    g->addWidget(new QLabel(texts::kCapOther, frame), 1, 0);
-    g->addWidget(txtSayerAdd, 1, 1);
-    g->addWidget(new QLabel(s("%"), frame), 1, 2);
-    g->addWidget(CurSayer, 1, 3);
-    g->addWidget(new QLabel(texts::kCapDelivery, frame), 2, 0);
-    g->addWidget(txtSabtHamle, 2, 3);
-    g->addWidget(new QLabel(texts::kCapPackaging, frame), 3, 0);
-    g->addWidget(CurPakage, 3, 3);
-    g->addWidget(lblRound, 2, 1, 1, 2);
+    // Each caption stands beside the amount it names; a percent box has its "%".
+    const auto captioned = [&](int row, const QString &caption, QLineEdit *amount) {
+        auto *label = new QLabel(caption, frame);
+        label->setBuddy(amount);
+        g->addWidget(label, row, 2);
+        g->addWidget(amount, row, 3);
+    };
+    g->addWidget(txtTakhfif, 0, 0);
+    g->addWidget(new QLabel(s("%"), frame), 0, 1);
+    captioned(0, texts::kCapDiscount, txtSabtTakhfif);
+    g->addWidget(txtSayerAdd, 1, 0);
+    g->addWidget(new QLabel(s("%"), frame), 1, 1);
+    captioned(1, texts::kCapOther, CurSayer);
+    captioned(2, texts::kCapDelivery, txtSabtHamle);
+    captioned(3, texts::kCapPackaging, CurPakage);
+    g->addWidget(lblRound, 2, 0, 1, 2);
     g->addWidget(new QLabel(texts::kCapTotal, frame), 0, 4);
     g->addWidget(lblSabtMablaghCol, 0, 5);
     g->addWidget(new QLabel(texts::kCapService, frame), 1, 4);
@@ -448,9 +453,11 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
         auto *col = new QVBoxLayout;
         cmbDaste[i] = new QComboBox(page);
         cmbDaste[i]->setObjectName(s("cmbDaste%1").arg(i + 1));
-        GridDaste[i] = new QTableWidget(0, 2, page);
+        // Code, name and price: the price stands in the list, where a finger
+        // reads it, not in a tip that only a hovering mouse brings up.
+        GridDaste[i] = new QTableWidget(0, 3, page);
         GridDaste[i]->setObjectName(s("GridDaste%1").arg(i + 1));
-        GridDaste[i]->setHorizontalHeaderLabels({QStringLiteral("كد"), texts::kHeadName});
+        GridDaste[i]->setHorizontalHeaderLabels({QStringLiteral("كد"), texts::kHeadName, texts::kHeadPrice});
         GridDaste[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
         GridDaste[i]->verticalHeader()->hide();
         setBackground(GridDaste[i], colours[i]);
@@ -594,9 +601,8 @@ void FrmSefareshEsayBig::fillCategoryPanel(int panel)
     grid->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         grid->setItem(r, 0, new QTableWidgetItem(QString::number(rows[r].code)));
-        auto *name = new QTableWidgetItem(rows[r].name);
-        name->setToolTip(formatGrouped(rows[r].salePrice));
-        grid->setItem(r, 1, name);
+        grid->setItem(r, 1, new QTableWidgetItem(rows[r].name));
+        grid->setItem(r, kPriceColumn, new QTableWidgetItem(formatGroupedZero(rows[r].salePrice)));
     }
     // A refilled panel shows its remaining quantities at once, not blank cells.
     if (m_showStock)
@@ -901,9 +907,10 @@ void FrmSefareshEsayBig::recalculate()
         showLines();
         const OrderAmounts &a = r.amounts;
         lblSabtMablaghCol->setText(formatGrouped(a.linesTotal));
-        CurPakage->setText(plainNumber(a.packaging));
-        CurSayer->setText(plainNumber(a.other));
-        txtSabtTakhfif->setText(plainNumber(a.discount));
+        // Amounts a percent gives are shown in whole rials, as they are stored.
+        CurPakage->setText(plainNumber(double(wholeRials(a.packaging))));
+        CurSayer->setText(plainNumber(double(wholeRials(a.other))));
+        txtSabtTakhfif->setText(plainNumber(double(wholeRials(a.discount))));
         CurServies->setText(formatGrouped(a.service));
         if (m_draft.settings.applyTax)
             lblMaliyat->setText(formatGrouped(a.tax));

@@ -239,6 +239,10 @@ protected:
     QLineEdit *txtSearchGhaza = nullptr;
     std::array<QComboBox *, 3> cmbDaste{};
     std::array<QTableWidget *, 3> GridDaste{};
+    // Columns of the item grids: code, name, price, and the stock remaining
+    // when it is shown.
+    static constexpr int kPriceColumn = 2;
+    static constexpr int kStockColumn = 3;
     std::array<QPushButton *, 12> cmdDaste{};
     std::array<qint64, 12> m_categoryIds{};
     std::array<QPushButton *, 32> cmdKala{};

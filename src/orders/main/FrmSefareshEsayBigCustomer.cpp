@@ -8,6 +8,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
@@ -153,7 +154,7 @@ QLayout *FrmSefareshEsayBig::buildCustomerButtons(QWidget *frame)
     cmbSabtCode->setCurrentIndex(-1);
     connect(cmbSabtCode, &QComboBox::activated, this,
             [this] { ui::guarded(s(" cmbSabtCode_Click "), [this] { lookUpCustomer(); }); });
-    cmbSabtCode->lineEdit()->installEventFilter(new CodeBoxKeys(
+    ui::watchTyping(cmbSabtCode, new CodeBoxKeys(
         cmbSabtCode,
         [this] {
             ui::guarded(s(" cmbSabtCode_KeyPress "), [this] {
@@ -234,6 +235,12 @@ void FrmSefareshEsayBig::lookUpCustomer()
         ? CustomerLookup(m_session).find(leadingInteger(typed), lblDate->text(), m_draft.policy().onceADayScope,
                                          m_controller.isEdit() && m_shown ? m_shown->record.header.id : 0)
         : std::nullopt;
+    if (!found && startsWithNumber(typed) && leadingInteger(typed) == 0) {
+        // Code 0 is the walk-in customer of an invoice without a subscription:
+        // nothing to look up and nothing wrong.
+        recalculate();
+        return;
+    }
     if (!found) {
         ui::Messages::warning(texts::kUnknownSubscription);
         cmbSabtCode->setEditText(QString());

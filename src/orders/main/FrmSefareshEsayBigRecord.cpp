@@ -80,8 +80,8 @@ void FrmSefareshEsayBig::prepareWindow()
     m_showStock = m_orderFormKind == 4 && m_session.settings.flag(s("chk01"));
     if (m_showStock) {
         for (QTableWidget *g : GridDaste) {
-            g->setColumnCount(3);
-            g->setHorizontalHeaderItem(2, new QTableWidgetItem(texts::kHeadRemaining));
+            g->setColumnCount(kStockColumn + 1);
+            g->setHorizontalHeaderItem(kStockColumn, new QTableWidgetItem(texts::kHeadRemaining));
         }
         refreshStock();
     }
@@ -102,6 +102,15 @@ void FrmSefareshEsayBig::writeDefaults()
 
 void FrmSefareshEsayBig::closeEvent(QCloseEvent *event)
 {
+    // An order being typed or an invoice being edited is not dropped without
+    // the question Undo asks.
+    const QString *ask = m_controller.isEdit()                        ? &texts::kAskUndoEdit
+                         : m_controller.isNew() && m_draft.hasItems() ? &texts::kAskUndoNew
+                                                                      : nullptr;
+    if (ask && !ui::Messages::question(*ask)) {
+        event->ignore();
+        return;
+    }
     // Only this window's state goes: another order window keeps its invoice.
     ui::guarded(ui::kBlankLabel, [this] { writeDefaults(); });
     QWidget::closeEvent(event);
@@ -485,7 +494,7 @@ void FrmSefareshEsayBig::deleteInvoice()
 void FrmSefareshEsayBig::refreshStock()
 {
     for (QTableWidget *grid : GridDaste) {
-        if (grid->columnCount() < 3)
+        if (grid->columnCount() <= kStockColumn)
             continue;
         QVector<qint32> codes;
         for (int r = 0; r < grid->rowCount(); ++r)
@@ -497,9 +506,9 @@ void FrmSefareshEsayBig::refreshStock()
             const auto code = grid->item(r, 0) ? itemCode(grid->item(r, 0)->text()) : std::nullopt;
             if (!code || !left.contains(*code))
                 continue;
-            QTableWidgetItem *cell = grid->item(r, 2);
+            QTableWidgetItem *cell = grid->item(r, kStockColumn);
             if (!cell)
-                grid->setItem(r, 2, cell = new QTableWidgetItem);
+                grid->setItem(r, kStockColumn, cell = new QTableWidgetItem);
             cell->setText(StockRemaining::text(left.value(*code)));
         }
     }

@@ -4,6 +4,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/ui/Guard.h"
+#include "common/ui/Touch.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
@@ -179,6 +180,9 @@ void FrmTablet600New::buildUi()
     connect(cmdEnter, &QPushButton::clicked, this, &FrmTablet600New::pressEnter);
     keypad->addWidget(cmdAdadE, 3, 1);
     keypad->addWidget(cmdEnter, 3, 2);
+    // Keys a finger can hit.
+    for (QPushButton *key : keypadBox->findChildren<QPushButton *>())
+        key->setMinimumSize(ui::kTouchTarget, ui::kTouchTarget);
     header->addWidget(keypadBox, 0, 4, 5, 1);
     order->addLayout(header);
 

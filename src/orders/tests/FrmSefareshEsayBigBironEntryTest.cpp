@@ -232,15 +232,15 @@ TEST_F(TakeawayEntryTest, GridTabShowsStockRemainingAndASaleLowersIt)
             f->saveOrder();
         }
         auto *grid = child<QTableWidget>(f.get(), "GridDaste1");
-        ASSERT_EQ(grid->columnCount(), 3);
+        ASSERT_EQ(grid->columnCount(), 4); // code, name, price, remaining
         QMap<QString, QString> left;
         for (int r = 0; r < grid->rowCount(); ++r)
-            left[grid->item(r, 0)->text()] = grid->item(r, 2) ? grid->item(r, 2)->text() : QString();
+            left[grid->item(r, 0)->text()] = grid->item(r, 3) ? grid->item(r, 3)->text() : QString();
         EXPECT_EQ(left.value(u("1")), u(c.left1)) << c.sold1;
         EXPECT_EQ(left.value(u("2")), u(c.left2)) << c.sold2;
     }
     auto touch = takeaway(2);
-    EXPECT_LT(child<QTableWidget>(touch.get(), "GridDaste1")->columnCount(), 3);
+    EXPECT_EQ(child<QTableWidget>(touch.get(), "GridDaste1")->columnCount(), 3); // no remaining column
 }
 
 // The code box: locked while idle; a known code goes on to the quantity, an

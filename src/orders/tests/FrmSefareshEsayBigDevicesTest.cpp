@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
 #include <QWheelEvent>
 
 using namespace tarvelo;
@@ -237,6 +238,40 @@ TEST_F(FrmSefareshEsayBigDevicesTest, TheWheelPagesTheGridUnderThePointer)
                    Qt::NoScrollPhase, false);
     QApplication::sendEvent(grid->viewport(), &up);
     EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Enter and F7 in the code box, typed as a user types them: into the combo
+// box that holds the focus (it hands them to its text part past any filter
+// there). Enter looks the customer up and moves on; F7 opens the picker.
+TEST_F(FrmSefareshEsayBigDevicesTest, EnterAndF7TypedIntoTheCodeBoxReachIt)
+{
+    auto f = form();
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    f->newOrder();
+    auto *box = child<QComboBox>(f.get(), "cmbSabtCode");
+    box->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, u("7"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("رضايي"));
+    EXPECT_TRUE(address(f.get()).startsWith(u("خيابان آزادي"))) << address(f.get()).toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), child(f.get(), "txtAddress"));
+
+    box->setFocus();
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget *picker = QApplication::activeModalWidget()) {
+            opened = picker->objectName();
+            picker->close();
+        }
+    });
+    QTest::keyClick(box, Qt::Key_F7);
+    EXPECT_EQ(opened, u("frmMoshtari"));
 }
 
 } // namespace

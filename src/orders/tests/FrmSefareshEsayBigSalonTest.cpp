@@ -615,3 +615,28 @@ TEST_F(DiningHallFormTest, TheCardReaderIsArmed)
 }
 
 } // namespace
+
+namespace {
+
+// A new order with dishes is not dropped by closing the screen without the
+// question; one with nothing typed yet closes without it.
+TEST_F(DiningHallFormTest, ClosingAnOrderBeingEnteredAsksFirst)
+{
+    auto f = hall();
+    f->show();
+    f->newOrder();
+    const int before = questions();
+    EXPECT_TRUE(f->close());
+    EXPECT_EQ(questions(), before);
+
+    f->show();
+    enter(*f, {1});
+    messages.answerNext(false);
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(messages.lastText(), texts::kAskUndoNew);
+    EXPECT_TRUE(f->controller().isNew());
+    messages.answerNext(true);
+    EXPECT_TRUE(f->close());
+}
+
+} // namespace

@@ -198,11 +198,11 @@ TEST_F(FrmSefareshEsayBigSaveTest, GridTabShowsStockRemaining)
     mainDb().insert(u("Res_tblTolidSub"), {{u("CodeGhaza"), 1}, {u("TedadTolid"), 5}, {u("DateTolid"), session.workingDate}, {u("SaleMali"), 1403}});
     auto f = form(4);
     auto *grid = child<QTableWidget>(f.get(), "GridDaste1");
-    ASSERT_EQ(grid->columnCount(), 3);
+    ASSERT_EQ(grid->columnCount(), 4); // code, name, price, remaining
     auto remainingOf = [&](int code) {
         for (int r = 0; r < grid->rowCount(); ++r)
             if (grid->item(r, 0)->text() == QString::number(code))
-                return grid->item(r, 2) ? grid->item(r, 2)->text() : QString();
+                return grid->item(r, 3) ? grid->item(r, 3)->text() : QString();
         return u("?");
     };
     EXPECT_EQ(remainingOf(1), u("5"));

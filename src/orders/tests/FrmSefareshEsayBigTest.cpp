@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -457,4 +458,65 @@ TEST_F(FrmSefareshEsayBigTest, RemovingLines)
     ASSERT_EQ(grid->rowCount(), 1); // the only line is emptied, not removed
     EXPECT_TRUE(cell(f.get(), 0, 1).isEmpty());
     EXPECT_TRUE(child(f.get(), "txtSabtBaghi")->text().isEmpty());
+}
+
+// The totals frame as the cashier reads it: each caption beside the amount
+// it names, amounts a percent gives in whole rials as they are stored.
+TEST_F(FrmSefareshEsayBigTest, DiscountCaptionStandsBesideItsAmountInWholeRials)
+{
+    auto f = form();
+    f->resize(1000, 700);
+    f->show();
+    QLineEdit *amount = child(f.get(), "txtSabtTakhfif");
+    QLineEdit *percent = child(f.get(), "txtTakhfif");
+    QLabel *caption = nullptr;
+    for (QLabel *l : f->findChildren<QLabel *>())
+        if (l->text() == texts::kCapDiscount)
+            caption = l;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->buddy(), amount);
+    const QRect c = caption->geometry(), a = amount->geometry(), p = percent->geometry();
+    // Right to left: the caption stands just right of its amount box, on its row.
+    EXPECT_LT(std::abs(c.left() - a.right()), 30);
+    EXPECT_LT(std::abs(c.center().y() - a.center().y()), 6);
+    EXPECT_GT(std::abs(c.left() - p.right()), std::abs(c.left() - a.right()));
+
+    f->newOrder();
+    ASSERT_TRUE(f->addItemToOrder(3)); // 25,001 rials
+    percent->setText(u("10"));
+    EXPECT_EQ(amount->text(), u("2500"));
+}
+
+// An invoice of the walk-in customer (code 0) is edited without being told
+// that its code is unknown; an unknown code still is.
+TEST_F(FrmSefareshEsayBigTest, WalkInCodeZeroIsNoUnknownCustomer)
+{
+    auto f = form();
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    f->newOrder();
+    auto *code = child<QComboBox>(f.get(), "cmbSabtCode");
+    for (const auto &[typed, warned] : {std::pair{u("0"), false}, std::pair{u("99"), true}}) {
+        SCOPED_TRACE(typed.toStdString());
+        messages.clear();
+        code->setFocus();
+        code->setEditText(typed);
+        QTest::keyClick(code, Qt::Key_Return);
+        EXPECT_EQ(messages.lastText() == texts::kUnknownSubscription, warned);
+        EXPECT_EQ(code->currentText(), warned ? QString() : typed);
+    }
+}
+
+// The grid form's item lists show each item's price in a column of its own,
+// where a finger reads it (a tip needs a hovering mouse).
+TEST_F(FrmSefareshEsayBigTest, ItemGridsShowThePrice)
+{
+    auto f = form(4);
+    auto *grid = child<QTableWidget>(f.get(), "GridDaste1");
+    QMap<QString, QString> priceOf;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        priceOf[grid->item(r, 1)->text()] = grid->item(r, 2) ? grid->item(r, 2)->text() : QString();
+    EXPECT_EQ(priceOf.value(u("كباب")), u("250,000"));
+    EXPECT_EQ(priceOf.value(u("دوغ")), u("25,001"));
+    EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), texts::kHeadPrice);
 }

@@ -497,3 +497,40 @@ TEST_F(FrmSefareshEsayTest, SerialCallerIdKeepsSplitFramesOfBothMakersAndLogsOnl
 }
 
 } // namespace
+
+namespace {
+
+// Closing the form while an order is typed or an invoice edited asks Undo's
+// question; No keeps the form and what was typed, an idle form closes quietly.
+TEST_F(FrmSefareshEsayTest, ClosingAnOrderBeingEnteredAsksFirst)
+{
+    auto f = form();
+    f->show();
+    key(f.get(), Qt::Key_F2);
+    ASSERT_TRUE(f->addItemToOrder(1));
+    messages.answerNext(false);
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(messages.lastText(), texts::kAskUndoNew);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->controller().isNew());
+
+    // Saved and shown again: closing asks nothing.
+    header(f.get(), u("1"), u("سالن"));
+    key(f.get(), Qt::Key_F4);
+    ASSERT_TRUE(f->shownInvoice());
+    key(f.get(), Qt::Key_F3);
+    ASSERT_TRUE(f->controller().isEdit());
+    messages.answerNext(true);
+    const int before = int(messages.shown().size());
+    EXPECT_TRUE(f->close());
+    ASSERT_EQ(int(messages.shown().size()), before + 1);
+    EXPECT_EQ(messages.lastText(), texts::kAskUndoEdit);
+
+    auto idle = form();
+    idle->show();
+    const int quiet = int(messages.shown().size());
+    EXPECT_TRUE(idle->close());
+    EXPECT_EQ(int(messages.shown().size()), quiet);
+}
+
+} // namespace

@@ -34,6 +34,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QCheckBox>
 #include <QDialog>
 #include <QComboBox>
@@ -511,15 +512,16 @@ protected:
         QApplication::sendEvent(w, &e);
     }
     template <typename T> static T *child(QWidget *f, const char *name) { return f->findChild<T *>(QString::fromLatin1(name)); }
-    // Types a line into the line editor as the order taker does.
+    // Types a line into the line editor as the order taker does: the keys go
+    // to the combo boxes, which hold the focus.
     void typeLine(FrmSefaresh &f, const QString &code, const QString &qty)
     {
         auto *c = child<QComboBox>(&f, "cmbSabtGridCode");
         c->setEditText(code);
-        key(c->lineEdit(), Qt::Key_Return);
+        key(c, Qt::Key_Return);
         auto *q = child<QComboBox>(&f, "cmbSabtGridTedad");
         q->setEditText(qty);
-        key(q->lineEdit(), Qt::Key_Return);
+        key(q, Qt::Key_Return);
     }
 };
 
@@ -761,7 +763,7 @@ TEST_F(FrmSefareshTest, CustomerPickerAndRegisterFillTheCustomerBoxes)
         picker->GridSearch->setCurrentCell(0, 0);
         picker->selectPicked();
     });
-    key(name->lineEdit(), Qt::Key_F12);
+    key(name, Qt::Key_F12);
     ASSERT_TRUE(opened);
     EXPECT_EQ(code->currentText(), u("21"));
     // Closed without a choice from the button: the code stays.
@@ -974,6 +976,30 @@ TEST_F(FrmSefareshTest, LineEditorLiesOverTheCurrentRowAndThePriceChooserBesideI
     f.pressEdit();
     ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
     editorOver(f.currentLine());
+}
+
+} // namespace
+
+namespace {
+
+// Enter typed into the header boxes (the combo boxes hold the focus) walks
+// them in the order taker's order.
+TEST_F(FrmSefareshTest, EnterInTheHeaderBoxesMovesToTheNext)
+{
+    FrmSefaresh f(session, 1);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.pressNew();
+    const char *walk[] = {"cmbSabtCode", "txtSabtDesc", "cmbSabtServ", "cmbSabtCodeMahal", "cmbSabtNumMiz", "txtSabtTedad"};
+    QWidget *box = child<QWidget>(&f, walk[0]);
+    box->setFocus();
+    for (int i = 1; i < int(std::size(walk)); ++i) {
+        SCOPED_TRACE(walk[i - 1]);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Return);
+        box = child<QWidget>(&f, walk[i]);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
 }
 
 } // namespace

@@ -466,3 +466,21 @@ TEST_F(TabletScreenTest, CorrectionOutsideAnEditIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// The keypad's keys are big enough for a finger.
+TEST_F(TabletScreenTest, KeypadKeysAreFingerSized)
+{
+    auto f = screen();
+    f->show();
+    const auto keys = child<QWidget>(f.get(), "SSFrame5")->findChildren<QPushButton *>();
+    ASSERT_EQ(keys.size(), 12);
+    for (QPushButton *key : keys) {
+        SCOPED_TRACE(key->objectName().toStdString());
+        EXPECT_GE(key->width(), 44);
+        EXPECT_GE(key->height(), 44);
+    }
+}
+
+} // namespace

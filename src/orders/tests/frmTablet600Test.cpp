@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -405,6 +406,31 @@ TEST_F(CanteenTest, OnceADayCheckOverManyOrders)
     EXPECT_EQ(sale.lookup(62, session.workingDate).outcome, CanteenLookup::Outcome::Found);
     mainDb().exec(u("INSERT INTO Res_tblSefaresh (CodeMoshtari, DateSefaresh, SaleMali) VALUES (62, ?, 1403)"), {session.workingDate});
     EXPECT_EQ(sale.lookup(62, session.workingDate).outcome, CanteenLookup::Outcome::BoughtToday);
+}
+
+} // namespace
+
+namespace {
+
+// Every item button is big enough for a finger and all 32 of them stand on
+// a 1024x768 screen at once.
+TEST_F(CanteenTest, ItemButtonsAreFingerSizedAndAllOnTheScreen)
+{
+    for (int code = 10; code < 42; ++code)
+        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), code}, {u("NameGhaza"), u("غذا %1").arg(code)}, {u("DasteGhaza"), u("غذا")}});
+    auto f = screen();
+    f->resize(1016, 728);
+    f->show();
+    f->pressCategory(1);
+    QApplication::processEvents();
+    const QRect inside = f->rect();
+    for (int k = 1; k <= 32; ++k) {
+        auto *b = child<QPushButton>(f.get(), QString::asprintf("cmdKala%02d", k).toLatin1().constData());
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(b->isVisible());
+        EXPECT_GE(b->height(), 44);
+        EXPECT_TRUE(inside.contains(QRect(b->mapTo(f.get(), QPoint(0, 0)), b->size())));
+    }
 }
 
 } // namespace

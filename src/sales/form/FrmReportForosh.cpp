@@ -131,10 +131,7 @@ private:
 
 void onEnter(QWidget *box, std::function<void()> action)
 {
-    QWidget *target = box;
-    if (auto *c = qobject_cast<QComboBox *>(box); c && c->lineEdit())
-        target = c->lineEdit();
-    target->installEventFilter(new EnterFilter(box, std::move(action)));
+    ui::watchTyping(box, new EnterFilter(box, std::move(action)));
 }
 
 // A box takes the focus only when it is enabled and shown; otherwise the

@@ -285,18 +285,18 @@ TEST_F(FrmRepNewTest, EnterMovesToTheNextReachableBoxOnly)
     form.show();
     QApplication::setActiveWindow(&form);
     form.cmbRepCodeMahal->setFocus();
-    QTest::keyClick(form.cmbRepCodeMahal->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(form.cmbRepCodeMahal, Qt::Key_Return); // the combo box holds the focus
     EXPECT_TRUE(hasFocus(form.cmbRepCodeMoshtari));
     // In item mode the name box is disabled: the focus stays.
     form.chkRepKalaSale->click();
     form.cmbRepCodeMoshtari->setFocus();
-    QTest::keyClick(form.cmbRepCodeMoshtari->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(form.cmbRepCodeMoshtari, Qt::Key_Return);
     EXPECT_TRUE(hasFocus(form.cmbRepCodeMoshtari));
     // An empty goods code empties the name; Enter never presses a button.
     form.cmbRepNameKala->setEditText(s(u"کباب"));
     form.cmbRepCodeKala->setFocus();
     const int shown = messages.count();
-    QTest::keyClick(form.cmbRepCodeKala->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(form.cmbRepCodeKala, Qt::Key_Return);
     EXPECT_EQ(form.cmbRepNameKala->currentText(), QString());
     form.chkRepKalaSale->click();
     form.txtRepTedad->setFocus();

@@ -618,3 +618,22 @@ TEST_F(FrmRizDataTest, EnterMovesThroughTheBoxesTheModeShows)
         EXPECT_EQ(QApplication::focusWidget(), expected) << int(c.mode) << c.from;
     }
 }
+
+// A price stored with a fraction is shown whole and saving it back unchanged
+// keeps it: nothing is rounded to two places on the way.
+TEST_F(FrmRizDataTest, APriceWithAFractionIsShownAndSavedWhole)
+{
+    addPlace(4, QStringLiteral("ويلا"));
+    mainDb().insert(QStringLiteral("Res_tblMahalCur"),
+                    {{QStringLiteral("R_CodeMahal"), 4}, {QStringLiteral("DescCur"), text::kGuestSpecial}, {QStringLiteral("CurMahal"), 1234.5678}});
+    auto s = screen(ListMode::Places);
+    s->show();
+    s->cmdCur->click();
+    ASSERT_EQ(s->GridCur->rowCount(), 1);
+    s->GridCur->setCurrentCell(0, 0);
+    Q_EMIT s->GridCur->cellClicked(0, 0);
+    EXPECT_EQ(s->CurMahal->text(), QStringLiteral("1234.5678"));
+    press(s->tlbCur, "Edit");
+    press(s->tlbCur, "Update");
+    EXPECT_DOUBLE_EQ(mainDb().scalar(QStringLiteral("SELECT CurMahal FROM Res_tblMahalCur WHERE R_CodeMahal = 4")).toDouble(), 1234.5678);
+}

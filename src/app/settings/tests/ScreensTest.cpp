@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <memory>
 
@@ -45,6 +46,14 @@ TEST_F(SettingsScreensTest, FormsOpenByNameWithTheirModes)
     EXPECT_NE(static_cast<frmEmkanat *>(verses.get())->SSTab1->currentIndex(), 1);
     auto sayings = create(QStringLiteral("frmEmkanat"), QVariantMap{{QStringLiteral("VersesFormMode"), 1}});
     EXPECT_EQ(static_cast<frmEmkanat *>(sayings.get())->SSTab1->currentIndex(), 1);
+    // No saying stored yet: the list still carries its headings.
+    QTableWidget *grid = static_cast<frmEmkanat *>(sayings.get())->GridJomleh;
+    EXPECT_EQ(grid->rowCount(), 0);
+    QStringList heads;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (!grid->isColumnHidden(c) && grid->horizontalHeaderItem(c))
+            heads << grid->horizontalHeaderItem(c)->text();
+    EXPECT_TRUE(heads.contains(texts::kEH_Text)) << heads.join(QLatin1Char('|')).toStdString();
 
     Phrases::setLastListCode(2);
     auto words = create(QStringLiteral("frmWord"), QVariantMap{{QStringLiteral("WordRequest"), 1}});

@@ -442,3 +442,32 @@ TEST_F(ScreensTest, WorkingDayButtonIsDisabledWithoutTheHallCalendarAndOpeningAM
 }
 
 } // namespace
+
+namespace {
+
+// The login window uses its whole height for its fields and opens the user
+// list from a touch on the box; the working-date window is wide enough that
+// no row caption breaks.
+TEST_F(FirstRunTest, LoginAndWorkingDateWindowsShowTheirFieldsWhole)
+{
+    FrmStart splash(session);
+    frmPassword login(session, splash.state().mainPath);
+    login.show();
+    QApplication::processEvents();
+    const QRect fields = login.txtUserName->geometry().united(login.cmdOk->geometry());
+    EXPECT_LT(std::abs(fields.center().y() - login.height() / 2), login.height() / 6);
+    ASSERT_GT(login.txtUserName->count(), 0);
+    QTest::mouseClick(login.txtUserName->lineEdit(), Qt::LeftButton);
+    EXPECT_TRUE(login.txtUserName->view()->isVisible());
+    login.txtUserName->hidePopup();
+
+    FrmDateTime date(session);
+    date.show();
+    QApplication::processEvents();
+    for (QLabel *caption : {date.SSPanel2, date.SSPanel3})
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->contentsRect().width())
+            << caption->objectName().toStdString();
+    EXPECT_GE(date.width(), 400);
+}
+
+} // namespace

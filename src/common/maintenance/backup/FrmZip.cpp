@@ -62,9 +62,13 @@ FrmZip::FrmZip(Session &session, QWidget *parent) : QDialog(parent), m_session(s
     Text3 = box(QStringLiteral("Text3"), QStringLiteral("9"));
     Text4 = box(QStringLiteral("Text4"), QStringLiteral("3"));
     Text5 = box(QStringLiteral("Text5"));
-    for (QLineEdit *e : {Text1, Text2})
+    // The two paths are read whole: wide boxes that grow with the form.
+    for (QLineEdit *e : {Text1, Text2}) {
         e->setLayoutDirection(Qt::LeftToRight);
+        e->setMinimumWidth(360);
+    }
     auto *form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->addRow(texts::LabelArchive, Text1);
     form->addRow(texts::LabelInput, Text2);
     form->addRow(texts::LabelLevel, Text3);
@@ -83,7 +87,7 @@ FrmZip::FrmZip(Session &session, QWidget *parent) : QDialog(parent), m_session(s
     auto *method = new QGroupBox(texts::FrameMethod);
     auto *mf = new QFormLayout(method);
     mf->addRow(texts::LabelMethod, Text4);
-    mf->addRow(QString(), Text5);
+    mf->addRow(texts::LabelComment, Text5);
 
     Command1 = new QPushButton(texts::BackUp);
     Command2 = new QPushButton(QStringLiteral("About"));

@@ -182,9 +182,9 @@ void FrmManageData::cmdAmaliyat_Click()
         if (!ui::Messages::question(texts::DeleteQuestion1 + QLatin1Char('\r') + texts::DeleteQuestion2, false))
             return;
         const int deleted = DataDeletion(m_session).run(chosen, int(leadingInteger(cmbYear->currentText())));
-        // Only a deletion that removed something is reported as done.
-        if (deleted > 0)
-            ui::Messages::info(texts::DeleteDone);
+        // Only a deletion that removed something is reported as done; one
+        // that found nothing says so rather than nothing.
+        ui::Messages::info(deleted > 0 ? texts::DeleteDone : texts::DeleteNothing);
     });
 }
 

@@ -132,8 +132,10 @@ TEST_F(DataDeletionTest, ScreenAsksFirstAndReportsOnlyARealDeletion)
     EXPECT_EQ(messages.lastText(), texts::DeleteDone);
     EXPECT_EQ(count(u"Res_tblSefaresh"_s), 1);
 
-    // The same again deletes nothing and claims nothing.
+    // The same again deletes nothing: it claims no success and says it found nothing.
     messages.clear();
     again.cmdAmaliyat->click();
-    EXPECT_EQ(messages.count(), 1); // only the question
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.lastText(), texts::DeleteNothing);
+    EXPECT_EQ(count(u"Res_tblSefaresh"_s), 1);
 }

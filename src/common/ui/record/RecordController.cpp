@@ -19,6 +19,9 @@ QString RecordTexts::deleteQuestion() { return recordtext::kDeleteQuestion; }
 RecordToolbar::RecordToolbar(const QVector<RecordButton> &buttons, QWidget *parent) : QToolBar(parent)
 {
     setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The buttons stand in their designed places, the first on the left, so
+    // that New comes first to a right-to-left reader; the captions stay Persian.
+    setLayoutDirection(Qt::LeftToRight);
     for (const RecordButton &b : buttons) {
         if (b.key.isEmpty()) {
             addSeparator();

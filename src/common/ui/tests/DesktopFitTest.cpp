@@ -1,0 +1,114 @@
+// Windows opened on a small desktop: what does not fit scrolls, nothing
+// opens larger than the desktop or outside it, and a form that fits is left
+// as it was built.
+#include "common/ui/Screens.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tarvelo::ui;
+
+namespace {
+
+// A form whose fields need `need` pixels whatever the window's size.
+std::unique_ptr<QWidget> formNeeding(const QSize &need)
+{
+    auto w = std::make_unique<QWidget>();
+    auto *l = new QVBoxLayout(w.get());
+    auto *field = new QLineEdit;
+    field->setObjectName(QStringLiteral("field"));
+    field->setMinimumSize(need);
+    l->addWidget(field);
+    l->addWidget(new QPushButton(QStringLiteral("ok")));
+    return w;
+}
+
+QSize least(const QWidget *w) { return w->minimumSize().expandedTo(w->minimumSizeHint()); }
+
+TEST(DesktopFit, FormsLargerThanTheDesktopScrollAndOpenWithinIt)
+{
+    const QWidget probe;
+    const QSize room = desktopRoom(&probe);
+    ASSERT_GT(room.width(), 0);
+    struct Case {
+        const char *what;
+        QSize need;
+        bool scrolls;
+    } cases[] = {
+        {"fits", {300, 200}, false},
+        {"too wide", {room.width() + 300, 100}, true},
+        {"too tall", {200, room.height() + 300}, true},
+        {"both", {room.width() + 10, room.height() + 10}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = formNeeding(c.need);
+        QLineEdit *field = w->findChild<QLineEdit *>(QStringLiteral("field"));
+        fitToDesktop(w.get());
+        EXPECT_EQ(w->findChild<QScrollArea *>() != nullptr, c.scrolls);
+        EXPECT_LE(least(w.get()).width(), room.width());
+        EXPECT_LE(least(w.get()).height(), room.height());
+        w->show();
+        QApplication::processEvents();
+        EXPECT_LE(w->width(), room.width());
+        EXPECT_LE(w->height(), room.height());
+        // The controls stay where the form's code finds them, whole.
+        EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("field")), field);
+        EXPECT_TRUE(w->isAncestorOf(field));
+        EXPECT_GE(field->width(), c.need.width());
+        EXPECT_GE(field->height(), c.need.height());
+        if (!c.scrolls) {
+            EXPECT_GE(w->width(), c.need.width()); // opened at what it asks for
+        }
+    }
+}
+
+TEST(DesktopFit, AScrollingFormOpensAtItsContentsSizeNotASliver)
+{
+    QWidget w;
+    auto *outer = new QVBoxLayout(&w);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    auto *body = new QWidget;
+    auto *g = new QGridLayout(body);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 4; ++c)
+            g->addWidget(new QLineEdit(QStringLiteral("a rather long default value")), r, c);
+    scroll->setWidget(body);
+    outer->addWidget(scroll);
+    w.resize(100, 300); // as a form sized before its content was known
+    fitToDesktop(&w);
+    EXPECT_GE(w.width(), body->sizeHint().width());
+    EXPECT_LE(w.width(), desktopRoom(&w).width());
+    EXPECT_EQ(w.height(), 300); // the height the form chose stays
+}
+
+TEST(DesktopFit, AShownWindowStaysInsideTheDesktopAndIsFittedOnce)
+{
+    auto w = formNeeding({200, 200});
+    fitToDesktop(w.get());
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    w->move(area.right() - 50, area.bottom() - 50);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(QRect(w->pos(), w->size())));
+    fitToDesktop(w.get()); // a second call changes nothing
+    EXPECT_EQ(w->findChildren<QScrollArea *>().size(), 0);
+
+    QWidget parent;
+    auto *page = new QWidget(&parent); // an embedded page is no window
+    page->setMinimumSize(area.size() * 2);
+    fitToDesktop(page);
+    EXPECT_EQ(page->minimumSize(), area.size() * 2);
+}
+
+} // namespace
