@@ -1,23 +1,12 @@
 // TarveloRes: the main program. Wires the areas together and hands over to
 // the shell's start (splash, login, working date, main window).
 #include "accounting/Screens.h"
-#include "app/definitions/DefinitionScreens.h"
-#include "app/security/Screens.h"
-#include "app/settings/SettingsScreens.h"
 #include "app/shell/ShellScreens.h"
-#include "cash/Screens.h"
 #include "common/core/DataFolder.h"
-#include "common/maintenance/Screens.h"
 #include "common/session/Session.h"
-#include "customers/Screens.h"
-#include "invoices/Layouts.h"
-#include "hall/Screens.h"
-#include "menu/Screens.h"
-#include "orders/Screens.h"
-#include "sales/Screens.h"
-#include "stock/Screens.h"
 #include "common/ui/Messages.h"
 #include "common/ui/QtTranslation.h"
+#include "main/res/ProgramScreens.h"
 #include "schema/AllSchemas.h"
 
 #include <QApplication>
@@ -36,21 +25,8 @@ int main(int argc, char **argv)
     session.dataFolder = DataFolder::path();
     schema::registerAll();
 
-    maintenance::registerScreens();
-    app::security::registerScreens();
-    app::settings::registerScreens();
-    app::definitions::registerScreens();
-    cash::registerScreens();
-    customers::registerScreens();
-    menu::registerScreens();
-    accounting::registerScreens();
+    registerProgramScreens(session);
     accounting::useChartYearsOf(session);
-    orders::registerScreens();
-    sales::registerScreens();
-    stock::registerScreens();
-    invoices::registerLayouts(session);
-    hall::registerScreens();
-    app::shell::registerScreens();
 
     app::shell::ShellFlow flow(session);
     flow.start();

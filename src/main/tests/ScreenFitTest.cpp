@@ -16,6 +16,7 @@
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
+#include "main/res/ProgramScreens.h"
 #include "customers/Screens.h"
 #include "hall/Screens.h"
 #include "invoices/Layouts.h"
@@ -91,20 +92,7 @@ protected:
         // An order taker with order settings, so that the order screens open.
         session.userCode = 5;
         mainDb().insert(QStringLiteral("Res_tblSefareshSet"), {{QStringLiteral("R_Code"), 5}});
-        maintenance::registerScreens();
-        app::security::registerScreens();
-        app::settings::registerScreens();
-        app::definitions::registerScreens();
-        cash::registerScreens();
-        customers::registerScreens();
-        menu::registerScreens();
-        accounting::registerScreens();
-        orders::registerScreens();
-        sales::registerScreens();
-        stock::registerScreens();
-        invoices::registerLayouts(session);
-        hall::registerScreens();
-        app::shell::registerScreens();
+        registerProgramScreens(session);
     }
 
     // Every (form, mode) the program opens: the command table's, the listed
