@@ -8,13 +8,25 @@ bash scripts/install-deps.sh
 # without it compiles in about half the time and a fraction of the disk.
 BUILD_TYPE=Debug bash scripts/build.sh -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_C_FLAGS_DEBUG=-O0
 JOBS="$(nproc)"
+# The tests' data folders go to memory where there is some: a test checks what
+# a commit wrote, not that it survives a power cut, and a disk sync per commit
+# is most of an SQLite test's time.
+PGDIR=""
+cleanup() {
+  [ -z "$PGDIR" ] || bash scripts/pg-test-server.sh stop "$PGDIR"
+  [ -z "${TESTTMP:-}" ] || rm -rf "$TESTTMP"
+}
+trap cleanup EXIT
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  TESTTMP="$(mktemp -d /dev/shm/tarvelo-tests.XXXXXX)"
+  export TMPDIR="$TESTTMP"
+fi
 
 echo "== tests on SQLite"
 (cd build && QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure --timeout 600)
 
 PGDIR="$(mktemp -d /tmp/tarvelo-pg.XXXXXX)"
 PORT="${TARVELO_PG_PORT:-55432}"
-trap 'bash scripts/pg-test-server.sh stop "$PGDIR"' EXIT
 URL="$(bash scripts/pg-test-server.sh start "$PGDIR" "$PORT")"
 echo "== tests on PostgreSQL ($URL)"
 (cd build && TARVELO_TEST_PG="$URL" QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure --timeout 600)
