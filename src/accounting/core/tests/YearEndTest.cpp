@@ -1,6 +1,11 @@
 #include "accounting/core/Reversal.h"
 #include "accounting/core/YearTexts.h"
 #include "accounting/core/tests/YearFixture.h"
+#include "common/db/Transaction.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace tarvelo::accounting::core::testing {
 
@@ -313,6 +318,58 @@ TEST_F(YearEndTest, TheAutomaticNumberSkipsTheClosingAndStartsAtOne)
     storedVoucher(57, s("1403/02/01"));
     storedVoucher(999999, s("1403/12/28"), s("قطعي"));
     EXPECT_EQ(yearEnd().nextFreeNumber(), 58);
+}
+
+// Another workstation posts while the closing starts: the closing waits for
+// that posting and carries the balances it leaves, not the ones before it.
+TEST_F(YearEndTest, TheClosingWaitsForAPostingUnderWayAndCarriesIt)
+{
+    textbookYear();
+    profitAndLoss();
+    const db::Database poster = openAnother(db::Role::Main);
+    db::Transaction posting(poster);
+    {
+        SaveRequest req = newRequest(voucher({line("101", 50, 0), line("201", 0, 50)}, s("1403/12/25")));
+        const SaveResult saved = VoucherStore(poster, kYear).save(req, writer, [](const QString &) { return true; });
+        ASSERT_TRUE(saved.saved) << saved.refusal.toStdString();
+        PostingRequest p;
+        p.fromNumber = p.toNumber = saved.number;
+        const PostingOutcome out = Posting(poster, kYear, writer).run(p);
+        ASSERT_TRUE(out.done) << out.message.toStdString();
+    }
+
+    std::atomic<bool> finished{false};
+    YearEndResult result;
+    std::thread closer([&] {
+        const db::Database main = openAnother(db::Role::Main);
+        const db::Database security = openAnother(db::Role::Security);
+        result = YearEnd(main, security, kYear, writer).close(closing());
+        finished = true;
+    });
+    // Let the closing reach the lock the posting holds before the posting commits.
+    if (mainDb().engine() == db::Engine::Postgres) {
+        for (int i = 0; i < 1500 && !finished
+                        && mainDb().scalar(s("SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND relation = to_regclass('AccGhateeMaster')")).toInt() == 0;
+             ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    EXPECT_FALSE(finished) << "the closing must wait for the posting under way";
+    posting.commit();
+    closer.join();
+
+    ASSERT_TRUE(result.done) << firstText(result).toStdString();
+    const auto closingAmount = [&](const char *col, const char *side) {
+        return mainDb().scalar(s("SELECT %1 FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = 999999 AND CodeColSanad = ?").arg(s(side)),
+                               {s(col)}).toDouble();
+    };
+    EXPECT_EQ(closingAmount("101", "Bestankar"), 1350);
+    EXPECT_EQ(closingAmount("201", "Bedehkar"), 1050);
+    EXPECT_EQ(closingAmount("301", "Bedehkar"), 300);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1403 AND NumberSanad = 999999 AND SanadIsMovazeneh = 1 "
+                    "AND NumberGhatee = 6"),
+              1);
 }
 
 } // namespace tarvelo::accounting::core::testing
