@@ -10,6 +10,7 @@
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
@@ -133,24 +134,35 @@ QWidget *FrmAghsat::buildNotes()
         row->addWidget(button);
         return row;
     };
-    form->addRow(texts::kLblType, withButton(TypeNote, cmdTypeNote));
+    // Paired boxes share a line (type and date, the alarm's switch, date and
+    // hour, the level and the switches): the notes list below keeps its rows
+    // on a 768-pixel screen.
+    auto *kind = new QHBoxLayout;
+    kind->addWidget(TypeNote, 1);
+    kind->addWidget(cmdTypeNote);
+    kind->addWidget(new QLabel(texts::kLblDate, frame));
+    kind->addWidget(DateNote, 1);
+    kind->addWidget(cmdDateNote);
+    form->addRow(texts::kLblType, kind);
     form->addRow(texts::kLblTitle, TitrNote);
-    form->addRow(texts::kLblDate, withButton(DateNote, cmdDateNote));
     form->addRow(texts::kLblDesc, NoteDesc);
-    form->addRow(ChkAlarm);
-    form->addRow(texts::kLblAlarmDate, withButton(DateAlarm, cmdDateAlarm));
-    form->addRow(texts::kLblHour, HourAlarm);
+    auto *alarm = new QHBoxLayout;
+    alarm->addWidget(ChkAlarm);
+    alarm->addLayout(withButton(DateAlarm, cmdDateAlarm));
+    alarm->addWidget(new QLabel(texts::kLblHour, frame));
+    alarm->addWidget(HourAlarm);
+    form->addRow(texts::kLblAlarmDate, alarm);
     auto *pass = new QHBoxLayout;
     pass->addWidget(chkPass);
     pass->addWidget(PassAlarm);
     pass->addWidget(cmdShowText);
     form->addRow(pass);
-    form->addRow(texts::kLblLevel, DarajeAlarm);
-    form->addRow(RakedNote);
-    form->addRow(ChkWindows);
-    form->addRow(chkInCheck);
     cmdHelp = ui::namedButton(frame, QStringLiteral("cmdHelp"), QStringLiteral("?"));
-    form->addRow(cmdHelp);
+    auto *level = new QHBoxLayout;
+    level->addWidget(DarajeAlarm, 1);
+    for (QWidget *w : std::initializer_list<QWidget *>{RakedNote, ChkWindows, chkInCheck, cmdHelp})
+        level->addWidget(w);
+    form->addRow(texts::kLblLevel, level);
     v->addWidget(frame);
     // The note types are kept in the definitions list; the box reads them again when it closes.
     connect(cmdTypeNote, &QPushButton::clicked, this, [this] {
@@ -600,6 +612,8 @@ QWidget *FrmAghsat::buildLoans()
                               {QStringLiteral("MablagheHarGhest"), loans::texts::kHeadEach, 1100},
                               {QStringLiteral("TedadAghsat"), loans::texts::kHeadCount, 1000},
                               {QStringLiteral("txtDateAvalin"), loans::texts::kHeadStart, 1300}});
+    // The loans list above gives way to their instalments, the list worked in.
+    ui::keepRowsInView(GridAsnad, 5);
     connect(GridAsnad, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (m_loanMode == Mode::Browse)
             ui::guarded(QStringLiteral(" "), [this, row] { showLoan(row); });

@@ -3,6 +3,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/Twips.h"
 #include "common/ui/Guard.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
@@ -116,15 +117,21 @@ FrmCompany::FrmCompany(Session &session, int pickRequest, QWidget *parent)
         tabChanged();
     });
     cmdSelect->setVisible(m_pickRequest != 0);
-    resize(760, 560);
+    resize(1000, 600);
 }
 
 QWidget *FrmCompany::buildInstitutions()
 {
     auto *page = new QWidget;
-    auto *v = new QVBoxLayout(page);
+    // The boxes beside the list, not under it: the list keeps its rows on a
+    // 768-pixel screen.
+    auto *side = new QHBoxLayout(page);
+    auto *boxes = new QVBoxLayout;
+    auto *v = new QVBoxLayout;
+    side->addLayout(boxes, 2);
+    side->addLayout(v, 3);
     Grid = named(new QTableWidget(page), "Grid");
-    v->addWidget(Grid);
+    v->addWidget(Grid, 1);
     Frame2 = named(new QGroupBox(page), "Frame2");
     auto *search = new QHBoxLayout(Frame2);
     search->addWidget(new QLabel(txt::kSearch, Frame2));
@@ -151,19 +158,25 @@ QWidget *FrmCompany::buildInstitutions()
     form->addRow(txt::kLatinFrame + QStringLiteral(": ") + txt::kName, txtNameLatyn);
     form->addRow(txt::kShortName, txtNameEkhtesari);
     form->addRow(chkRaked);
-    v->addLayout(form);
+    boxes->addLayout(form);
     Command2 = named(new QPushButton(txt::kReport, page), "Command2");
     Command2->setEnabled(false); // no report stands behind it
-    v->addWidget(Command2);
+    boxes->addWidget(Command2);
+    boxes->addStretch(1);
     return page;
 }
 
 QWidget *FrmCompany::buildPersons()
 {
     auto *page = new QWidget;
-    auto *v = new QVBoxLayout(page);
+    auto *side = new QHBoxLayout(page);
+    auto *boxes = new QVBoxLayout;
+    auto *v = new QVBoxLayout;
+    side->addLayout(boxes, 2);
+    side->addLayout(v, 3);
     GridAshkhas = named(new QTableWidget(page), "GridAshkhas");
-    v->addWidget(GridAshkhas);
+    ui::keepRowsInView(GridAshkhas);
+    v->addWidget(GridAshkhas, 1);
     Frame4 = named(new QGroupBox(page), "Frame4");
     auto *filter = new QHBoxLayout(Frame4);
     filter->addWidget(new QLabel(txt::kFilterBy, Frame4));
@@ -203,7 +216,8 @@ QWidget *FrmCompany::buildPersons()
     form->addRow(txt::kBirthDate, txtAshkhasBDate);
     form->addRow(txt::kGender, cmbAshkhasGender);
     form->addRow(chkAshkhasRaked);
-    v->addLayout(form);
+    boxes->addLayout(form);
+    boxes->addStretch(1);
     return page;
 }
 

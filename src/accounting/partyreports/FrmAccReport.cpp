@@ -11,6 +11,7 @@
 #include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/ui/Messages.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/ScreenRegistry.h"
 
 #include "common/calendar/DateCheck.h"
@@ -65,6 +66,7 @@ FrmAccReport::FrmAccReport(Session &session, int mode, QWidget *parent) : QDialo
         cl->addWidget(w);
     v->addWidget(choices);
     GridView = ui::named(new QTableWidget(page), "GridView");
+    ui::keepRowsInView(GridView);
     v->addWidget(GridView);
     FraRizAcc = ui::named(new QGroupBox(page), "FraRizAcc");
     auto *fl = new QVBoxLayout(FraRizAcc);

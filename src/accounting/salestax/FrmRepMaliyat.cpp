@@ -5,6 +5,7 @@
 #include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -55,6 +56,7 @@ FrmRepMaliyat::FrmRepMaliyat(Session &session, QWidget *parent) : QWidget(parent
 
     auto *middle = new QHBoxLayout;
     GridRep = ui::named(new QTableWidget(this), "GridRep");
+    ui::keepRowsInView(GridRep);
     middle->addWidget(GridRep, 1);
     auto *side = ui::named(new QGroupBox(this), "SSFrame2");
     auto *sl = new QVBoxLayout(side);

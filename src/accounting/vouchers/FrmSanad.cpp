@@ -16,6 +16,7 @@
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
@@ -212,6 +213,7 @@ void FrmSanad::buildForm()
 
     GridSanad = new QTableWidget(0, GridColumnCount, page);
     GridSanad->setObjectName(s("GridSanad"));
+    ui::keepRowsInView(GridSanad);
     GridSanad->setHorizontalHeaderLabels({QString(), texts::kColTafsili, texts::kColMoeen, texts::kColCol, texts::kColDesc,
                                           texts::kColJoze, texts::kColDebit, texts::kColCredit, texts::kColMarkaz, QString()});
     GridSanad->setColumnHidden(ColId, true);

@@ -36,6 +36,9 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     b->setObjectName(name);
     if (!tip.isEmpty())
         b->setToolTip(tip);
+    // A "..." button needs no more than its dots: the screen is two columns wide.
+    if (caption == QLatin1String("..."))
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(caption) + 24);
     return b;
 }
 
@@ -120,7 +123,16 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
     addRow(kLbl_TypeDasteBandi, TypeDasteBandi);
     FlagIsCurrent = named(new QCheckBox(kLbl_FlagIsCurrent, this), QStringLiteral("FlagIsCurrent"));
     form->addWidget(FlagIsCurrent, row++, 0, 1, 2);
-    root->addLayout(form);
+    // The route's boxes and its invoice frame side by side, so that the
+    // route list below keeps its rows on a 768-pixel screen.
+    // Boxes as wide as the column gives, not as their longest choice.
+    for (QComboBox *c : {txtUserName, GroupWork, txtNamePrinter, txtNameRep, TypeDasteBandi}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(12);
+    }
+    auto *top = new QHBoxLayout;
+    top->addLayout(form, 1);
+    root->addLayout(top);
 
     fraNew = named(new QGroupBox(kFraNew, this), QStringLiteral("fraNew"));
     auto *frame = new QGridLayout(fraNew);
@@ -128,10 +140,11 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
     for (const HideFlag &h : hideFlags()) {
         auto *box = named(new QCheckBox(h.caption, fraNew), h.column);
         hideBoxes.insert(h.column, box);
-        frame->addWidget(box, r / 3, r % 3);
+        // Two to a line: the frame stands beside the route's boxes.
+        frame->addWidget(box, r / 2, r % 2 == 0 ? 0 : 1, 1, r % 2 == 0 ? 1 : 2);
         ++r;
     }
-    int fontRow = (r + 2) / 3;
+    int fontRow = (r + 1) / 2;
     // Heads over the three panels of each font row.
     {
         auto *heads = new QHBoxLayout;
@@ -169,7 +182,7 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
     frame->addWidget(new QLabel(kLbl_DescZirName, fraNew), fontRow, 0);
     DescZirName = named(new QLineEdit(fraNew), QStringLiteral("DescZirName"));
     frame->addWidget(DescZirName, fontRow, 1, 1, 2);
-    root->addWidget(fraNew);
+    top->addWidget(fraNew, 1, Qt::AlignTop);
 
     auto *buttons = new QHBoxLayout;
     cmdNew = button(this, QStringLiteral("cmdNew"), kP_cmdNew, kP_cmdNewTip);
@@ -189,7 +202,7 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
                                 {QStringLiteral("txtNumberCopy"), kPHdrCopies, 700},
                                 {QStringLiteral("TypeDasteBandi"), kPHdrPrintGroup, 1500},
                                 {QStringLiteral("GroupWork"), kPHdrWorkGroup, 1300}});
-    root->addWidget(GridPrinter);
+    root->addWidget(GridPrinter, 1);
 
     m_fields = {txtDescPrint, txtNamePrinter, txtNameRep, txtNumberCopy, FlagTypeIsTrue, TypeDasteBandi, FlagIsCurrent,
                 GroupWork,    LeftM,          TopM,       cmdGroupWork,  txtUserName,    fraNew};

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -115,6 +116,8 @@ void frmInterData::hostFoodTab()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(tab);
+    // Only the height scrolls: the editor's two columns are always in view.
+    scroll->setMinimumWidth(tab->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     auto *box = new QVBoxLayout(page);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(scroll);

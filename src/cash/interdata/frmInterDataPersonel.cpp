@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,12 +82,19 @@ void frmInterData::buildPersonnelTab(QWidget *page)
     cmdbarCode->setObjectName(QStringLiteral("cmdbarCode"));
     cmdbarCode->setAutoDefault(false);
     g->addWidget(cmdbarCode, row++, 1);
-    layout->addWidget(farPer);
+    // The person's boxes beside the list, not above it: one under the other
+    // does not fit a 768-pixel screen.
+    auto *side = new QHBoxLayout;
+    g->setRowStretch(row, 1);
+    g->setColumnStretch(1, 1);
+    g->setColumnMinimumWidth(1, 220); // a name or an address reads whole
+    side->addWidget(farPer, 1);
+    layout->addLayout(side, 1);
 
     GridPer = new QTableWidget(page);
     GridPer->setObjectName(QStringLiteral("GridPer"));
     ui::setupGrid(GridPer, personnelColumns());
-    layout->addWidget(GridPer);
+    side->addWidget(GridPer, 1);
 
     cmbPerSemat->installEventFilter(this);
     txtPerDateStart->installEventFilter(this);

@@ -49,8 +49,11 @@ void sizeColumns(QTableView *grid, const QVector<GridColumn> &columns)
 
 void keepRowsInView(QTableView *grid, int rows)
 {
-    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + rows * grid->verticalHeader()->defaultSectionSize()
-                           + 2 * grid->frameWidth());
+    // Room for a sideways scroll bar too: a wide list shows one on a narrow screen.
+    // A grid without headings yet reports a short heading: count it a row high at least.
+    const int row = grid->verticalHeader()->defaultSectionSize();
+    const int heading = std::max(grid->horizontalHeader()->sizeHint().height(), row);
+    grid->setMinimumHeight(heading + rows * row + grid->horizontalScrollBar()->sizeHint().height() + 2 * grid->frameWidth());
 }
 
 void setupGrid(QTableWidget *grid, const QVector<GridColumn> &columns)

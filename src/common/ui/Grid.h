@@ -22,7 +22,7 @@ struct GridColumn {
 };
 
 // Sets the headings and widths of `grid` (right-to-left, whole-row selection,
-// read-only cells); the grid stretches with its form and shows at least five
+// read-only cells); the grid stretches with its form and shows at least eight
 // rows, its last column taking the spare width.
 void setupGrid(QTableWidget *grid, const QVector<GridColumn> &columns);
 // The same look for a grid over a model that gives the columns and headings

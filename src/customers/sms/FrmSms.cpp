@@ -2,6 +2,7 @@
 #include "common/core/AppError.h"
 #include "common/report/FileDialogs.h"
 #include "common/ui/Guard.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "customers/sms/GroupSms.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace tarvelo::customers {
 
@@ -45,7 +48,12 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
     setObjectName(QStringLiteral("FrmSms"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(t::kSettingsCaption);
-    auto *v = new QVBoxLayout(this);
+    // Settings on the right, group sending beside them: one above the other
+    // is twice a 768-pixel screen. The long settings scroll in their own column.
+    auto *v = new QHBoxLayout(this);
+    auto *settingsScroll = new QScrollArea(this);
+    settingsScroll->setWidgetResizable(true);
+    settingsScroll->setFrameShape(QFrame::NoFrame);
 
     auto *settings = new QGroupBox(t::kSettingsFrame, this);
     auto *f = new QFormLayout(settings);
@@ -114,11 +122,12 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
     buttons->addWidget(cmdEdit);
     buttons->addWidget(cmdSabt);
     f->addRow(buttons);
-    v->addWidget(settings);
+    settingsScroll->setWidget(settings);
+    v->addWidget(settingsScroll, 1);
 
     auto *group = new QGroupBox(t::kGroupFrame, this);
     auto *g = new QVBoxLayout(group);
-    auto *sources = new QHBoxLayout;
+    auto *sources = new QVBoxLayout; // one under another: the column is half the screen
     chkMoshtarek = named(new QCheckBox(t::kByCustomers, group), QStringLiteral("chkMoshtarek"));
     chkPersonel = named(new QCheckBox(t::kByBuyers, group), QStringLiteral("chkPersonel"));
     chkList = named(new QCheckBox(t::kByList, group), QStringLiteral("chkList"));
@@ -137,6 +146,7 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
     g->addLayout(date);
     g->addWidget(new QLabel(t::kNumberList, group));
     GridNumber = named(new QTableWidget(0, 2, group), QStringLiteral("GridNumber"));
+    ui::keepRowsInView(GridNumber);
     GridNumber->setHorizontalHeaderLabels({t::kHeadRow, t::kHeadMobile});
     GridNumber->verticalHeader()->hide();
     GridNumber->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -182,6 +192,7 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
     showNumbers({});
     ui::guarded(blank, [this] { showRow(); });
     enableSettings(false);
+    resize(1000, 700); // both columns readable on a 1024x768 screen
 }
 
 void FrmSms::showRow()

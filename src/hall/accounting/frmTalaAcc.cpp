@@ -6,6 +6,7 @@
 #include "common/core/AppError.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -59,6 +60,7 @@ frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(pa
 
     // Posting.
     GridAccSanad = named(new QTableWidget(postingTab), "GridAccSanad");
+    ui::keepRowsInView(GridAccSanad);
     GridAccSanad->setColumnCount(6);
     GridAccSanad->setHorizontalHeaderLabels({QString(), u("شماره"), u("تاريخ"), u("طرف قرارداد"), u("نام تالار"), u("ش س حسابداري")});
     GridAccSanad->setColumnHidden(0, true);

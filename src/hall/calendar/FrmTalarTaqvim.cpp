@@ -4,6 +4,7 @@
 #include "app/shell/ModeGlobals.h"
 #include "app/shell/ScreenPresenter.h"
 #include "common/ui/Grid.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/calendar/Jalali.h"
 #include "common/session/Session.h"
@@ -68,6 +69,7 @@ FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *pare
     auto *hint = new QLabel(QStringLiteral("ايجاد و ويرايش ايام خاص F2"), this);
 
     GridMaster = named(new QTableWidget(this), "GridMaster");
+    ui::keepRowsInView(GridMaster);
     GridMaster->setColumnCount(DayColumns);
     GridMaster->setHorizontalHeaderLabels({QString(), QStringLiteral("ايام"), QStringLiteral("تاريخ"), QStringLiteral("ايام خاص"),
                                            QStringLiteral("شرح مناسبت"), QString(), QStringLiteral("روزکاري")});

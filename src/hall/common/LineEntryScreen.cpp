@@ -3,6 +3,7 @@
 
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -65,6 +66,7 @@ void LineEntryScreen::makeGrids(const QStringList &listHeaders, const QStringLis
     GridTolid->setHorizontalHeaderLabels(listHeaders);
     GridTolid->setColumnHidden(0, true); // the record's number, read by a click
     GridSub = named(new QTableWidget(this), "GridSub");
+    ui::keepRowsInView(GridSub);
     GridSub->setColumnCount(int(lineHeaders.size()));
     GridSub->setHorizontalHeaderLabels(lineHeaders);
     for (QTableWidget *g : {GridTolid, GridSub}) {

@@ -11,6 +11,7 @@
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -284,6 +285,7 @@ void FrmTalaQarardad::buildEntryTab(QWidget *tab)
     // Menu lines.
     SSFrame5 = named(new QGroupBox(u("مشخصات منوي انتخابي"), tab), "SSFrame5");
     GridMenu = grid(SSFrame5, "GridMenu", {u(""), u("نام"), u("تعداد"), u("درصد"), u("توضيحات")});
+    ui::keepRowsInView(GridMenu);
     GridMenu->setColumnHidden(0, true);
     auto lineEdit = [this](const char *name) { return named(new QLineEdit(SSFrame5), name); };
     txtName = lineEdit("txtName");

@@ -4,6 +4,7 @@
 #include "hall/receipts/ReceiptLayouts.h"
 
 #include "common/ui/Grid.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
@@ -50,6 +51,7 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     TypeDaryaft->addItems({texts::kCash, QStringLiteral("واريز"), QStringLiteral("چک"), QStringLiteral("کارت خوان")});
     DescDaryaft = named(new QPlainTextEdit(this), "DescDaryaft");
     GridCur = named(new QTableWidget(this), "GridCur");
+    ui::keepRowsInView(GridCur);
     GridCur->setColumnCount(4);
     GridCur->setHorizontalHeaderLabels({QString(), QStringLiteral("تاريخ"), QStringLiteral("مبلغ"), QStringLiteral("نوع دريافتي")});
     GridCur->setColumnHidden(0, true);

@@ -3,6 +3,7 @@
 #include "hall/core/HallTexts.h"
 
 #include "common/ui/Grid.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
@@ -66,6 +67,7 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, qint64 contractId, 
     cmdCode = named(new QPushButton(QStringLiteral("..."), catalogue), "cmdCode");
     cmdCodeAcc = named(new QPushButton(QStringLiteral("..."), catalogue), "cmdCodeAcc");
     GridKh = named(new QTableWidget(catalogue), "GridKh");
+    ui::keepRowsInView(GridKh);
     GridKh->setColumnCount(4);
     GridKh->setHorizontalHeaderLabels({QString(), QStringLiteral("كد"), QStringLiteral("نام خدمات"), QStringLiteral("مبلغ")});
     ui::setNumberInput(CodeRadirada);

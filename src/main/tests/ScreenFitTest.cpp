@@ -92,6 +92,14 @@ protected:
         // An order taker with order settings, so that the order screens open.
         session.userCode = 5;
         mainDb().insert(QStringLiteral("Res_tblSefareshSet"), {{QStringLiteral("R_Code"), 5}});
+        // The cash box and one item on the menu: the classic order form opens only with both.
+        mainDb().insert(QStringLiteral("Res_tblGhaza"), {{QStringLiteral("CodeGhaza"), 1},
+                                                         {QStringLiteral("NameGhaza"), QStringLiteral("چلوکباب")},
+                                                         {QStringLiteral("DasteGhaza"), QStringLiteral("غذا")},
+                                                         {QStringLiteral("MablaghGhaza"), 850000},
+                                                         {QStringLiteral("ResTalar"), 1}});
+        database(db::Role::Security)
+            .insert(QStringLiteral("Res_tblSandogh"), {{QStringLiteral("NumSandogh"), 1}, {QStringLiteral("NameSandogh"), session.cashBox}});
         registerProgramScreens(session);
     }
 
@@ -119,19 +127,37 @@ protected:
         return out;
     }
 
-    // The largest grid of a shown window shows fewer than eight rows.
+    // How much of `v` its window shows: its height clipped by every parent up
+    // to the window (a scroll area's viewport among them).
+    static int seenHeight(QWidget *v, QWidget *window)
+    {
+        QRect seen(v->mapTo(window, QPoint(0, 0)), v->size());
+        for (QWidget *p = v->parentWidget(); p && p != window; p = p->parentWidget())
+            seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        seen &= window->rect();
+        return seen.isValid() ? seen.height() : 0;
+    }
+
+    // The main grid of a shown window (its largest, unless named here) shows
+    // fewer than eight rows without scrolling the form.
     static QString shortGrid(QWidget *w)
     {
+        // Forms whose largest grid is not the one worked in: the classic order
+        // form's lines come before its lists of earlier orders, below them.
+        static const std::map<QString, QString> mainGrids{{QStringLiteral("frmSefaresh"), QStringLiteral("GridMasterSub")}};
+        const auto named = mainGrids.find(w->objectName());
         QTableView *main = nullptr;
         for (QTableView *t : w->findChildren<QTableView *>()) {
             if (!t->isVisibleTo(w))
                 continue;
+            if (named != mainGrids.end() && t->objectName() != named->second)
+                continue;
             if (!main || t->width() * t->height() > main->width() * main->height())
                 main = t;
         }
-        if (!main)
+        if (!main || !w->isVisible()) // a window with nothing to show closes itself
             return {};
-        const int rows = main->viewport()->height() / std::max(1, main->verticalHeader()->defaultSectionSize());
+        const int rows = seenHeight(main->viewport(), w) / std::max(1, main->verticalHeader()->defaultSectionSize());
         if (rows >= 8)
             return {};
         return QStringLiteral("grid %1 shows %2 rows").arg(main->objectName()).arg(rows);
@@ -139,11 +165,21 @@ protected:
 
     struct Findings {
         QStringList fit;      // does not fit a 1024x768 screen
-        QStringList readable; // a short main grid, a placeholder caption
+        QStringList readable; // a main grid showing fewer than eight rows
     };
 
+    // Where a picture of each screen goes when TARVELO_SCREEN_SHOTS names a
+    // folder: what a developer looks at while reflowing a form.
+    static QString shotPath(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("TARVELO_SCREEN_SHOTS");
+        if (folder.isEmpty())
+            return {};
+        return folder + QLatin1Char('/') + QString(name).replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral(".png");
+    }
+
     // What is wrong with `w` as a window of a 1024x768 screen.
-    static Findings faults(QWidget *w, bool captioned = true, bool sized = true)
+    static Findings faults(QWidget *w, bool captioned = true, bool sized = true, const QString &shot = {})
     {
         Findings out;
         const QSize least = w->minimumSize().expandedTo(w->minimumSizeHint());
@@ -155,24 +191,23 @@ protected:
             out.fit << QStringLiteral("shown %1x%2").arg(w->width()).arg(w->height());
         if (sized && (w->x() < 0 || w->y() < 0 || w->x() + w->width() > kWidth || w->y() + w->height() > kHeight))
             out.fit << QStringLiteral("shown at %1,%2").arg(w->x()).arg(w->y());
+        if (!shot.isEmpty())
+            w->grab().save(shot);
         if (const QString g = shortGrid(w); !g.isEmpty())
             out.readable << g;
         const QString title = w->windowTitle();
         const bool placeholder = title.trimmed().isEmpty() || title == QLatin1String("Tarvelo") || title == QLatin1String("Form1");
         if (captioned && placeholder)
             out.fit << QStringLiteral("title \"%1\"").arg(title);
-        else if (captioned && title != title.trimmed())
-            out.readable << QStringLiteral("title with blanks \"%1\"").arg(title);
         w->hide();
         return out;
     }
 };
 
-// Every screen fits the desktop it opens on, whole and inside it, and carries
-// a caption. What is still hard to read there (a main grid showing fewer than
-// eight rows, a caption with blanks) is listed, not failed: the list names the
-// screens left to reflow.
-TEST_F(ScreenFitTest, EveryRegisteredScreenFits1024x768AndCarriesItsCaption)
+// Every screen fits the desktop it opens on, whole and inside it, carries a
+// caption, and shows eight rows of its main grid there without scrolling the
+// form. Printouts that open only over records of their own are listed.
+TEST_F(ScreenFitTest, EveryRegisteredScreenFits1024x768ShowsEightRowsAndCarriesItsCaption)
 {
     // The offscreen screen stands in for a 1024x768 display.
     ASSERT_NE(QApplication::primaryScreen(), nullptr);
@@ -180,7 +215,7 @@ TEST_F(ScreenFitTest, EveryRegisteredScreenFits1024x768AndCarriesItsCaption)
     ASSERT_GT(all.size(), 100);
     // Screens that open others record them instead of showing them.
     app::shell::RecordingPresenter presenter;
-    QStringList unfit, hardToRead;
+    QStringList unfit, notOpened;
     for (const auto &[form, mode] : all) {
         const QString name = form + QLatin1Char(' ') + mode.toString();
         std::unique_ptr<QWidget> w;
@@ -190,19 +225,17 @@ TEST_F(ScreenFitTest, EveryRegisteredScreenFits1024x768AndCarriesItsCaption)
             continue; // a preview that opens only on its caller's request (a date range, a record)
         }
         if (!w) {
-            hardToRead << name + QStringLiteral(": opens only with data: ") + messages.lastText();
+            notOpened << name + QStringLiteral(": ") + messages.lastText();
             continue;
         }
         w->setAttribute(Qt::WA_DeleteOnClose, false);
-        const Findings f = faults(w.get(), !hasNoCaption(form), !fillsTheScreen(form));
-        if (!f.fit.isEmpty())
-            unfit << name + QStringLiteral(": ") + f.fit.join(QStringLiteral("; "));
-        if (!f.readable.isEmpty())
-            hardToRead << name + QStringLiteral(": ") + f.readable.join(QStringLiteral("; "));
+        const Findings f = faults(w.get(), !hasNoCaption(form), !fillsTheScreen(form), shotPath(name));
+        if (!f.fit.isEmpty() || !f.readable.isEmpty())
+            unfit << name + QStringLiteral(": ") + (f.fit + f.readable).join(QStringLiteral("; "));
     }
     EXPECT_TRUE(unfit.isEmpty()) << unfit.join(QLatin1Char('\n')).toStdString();
-    if (!hardToRead.isEmpty())
-        std::cout << "Screens left to reflow at 1024x768:\n" << hardToRead.join(QLatin1Char('\n')).toStdString() << std::endl;
+    if (!notOpened.isEmpty())
+        std::cout << "Opened only over records of their own:\n" << notOpened.join(QLatin1Char('\n')).toStdString() << std::endl;
 }
 
 // Opening a highlighted drop-down with the mouse moves the focus to its list

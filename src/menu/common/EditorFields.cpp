@@ -13,10 +13,10 @@ QString numText(double d) { return QString::number(d, 'f', 6).remove(QRegularExp
 
 void LabelledRows::add(const QString &label, QWidget *a, QWidget *b)
 {
-    grid->addWidget(new QLabel(label, labelParent), row, 0);
-    grid->addWidget(a, row, 1);
+    grid->addWidget(new QLabel(label, labelParent), row, column);
+    grid->addWidget(a, row, column + 1);
     if (b)
-        grid->addWidget(b, row, 2);
+        grid->addWidget(b, row, column + 2);
     ++row;
 }
 

@@ -44,6 +44,7 @@ struct LabelledRows {
     QGridLayout *grid;
     QWidget *labelParent;
     int row = 0;
+    int column = 0; // the label's column; the boxes take the two after it
     void add(const QString &label, QWidget *a, QWidget *b = nullptr);
 };
 

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,7 +126,7 @@ void FoodTab::build()
     }
     button(tlbGhaza, s("Print"))->setMenu(printMenu);
     connect(printMenu, &QMenu::triggered, this, [this](QAction *a) { tlbGhaza_ButtonMenuClick(a->data().toString()); });
-    m->addWidget(tlbGhaza, 0, 0, 1, 6);
+    m->addWidget(tlbGhaza, 0, 0, 1, 7);
     const ControlMaker make{menuPage};
     txtSearchMenu = make.line("txtSearchMenu");
     cmdSearchDaste = make.combo("cmdSearchDaste");
@@ -185,6 +186,8 @@ void FoodTab::build()
         label = new QLabel(unit, menuPage);
     for (int i = 0; i < 3; ++i)
         Label11[i]->setObjectName(s("Label11_%1").arg(i));
+    // The item's boxes in two columns beside its picture, so that the item
+    // list below keeps its rows on a 768-pixel screen.
     LabelledRows rows{m, menuPage, 2};
     rows.add(texts::kLblCode, txtGhazaCode, cmdAddNum);
     rows.add(texts::kLblName, txtGhazaName);
@@ -193,22 +196,27 @@ void FoodTab::build()
     rows.add(texts::kPrintGroup, cmbGhazaVahed, cmdGhazaVahed);
     rows.add(texts::kCategory, cmbGhazaDasteh, cmdGhazaDasteh);
     rows.add(texts::kWhereSold, ResTalar);
-    rows.add(texts::kNormalPrice, txtGhazaMablagh, Label11[0]);
-    rows.add(texts::kSpecialPriceOld, txtGhazaMablagh2, Label11[1]);
-    m->addWidget(FraCur, rows.row - 1, 3);
-    rows.add(texts::kShortcut, cmbShort);
-    rows.add(texts::kPackagingUnit, MablaghBaste, Label11[2]);
-    m->addWidget(chkBasteBandi, rows.row - 1, 3);
-    rows.add(texts::kGoodsCode, CodeKalaInAnbar, cmdCodeAnbar);
-    rows.add(texts::kPriorityShort, OlaviyatGhaza);
-    rows.add(texts::kPicture, PathPhoto, cmdPhoto);
-    m->addWidget(chkGhazaRaked, 2, 3);
-    m->addWidget(chkNoTakhfif, 3, 3);
-    m->addWidget(ChkInAnbar, 4, 3);
-    m->addWidget(imgPhoto, 5, 3, 4, 1);
+    LabelledRows second{m, menuPage, 2, 3};
+    second.add(texts::kNormalPrice, txtGhazaMablagh, Label11[0]);
+    second.add(texts::kSpecialPriceOld, txtGhazaMablagh2, Label11[1]);
+    second.add(texts::kShortcut, cmbShort);
+    second.add(texts::kPackagingUnit, MablaghBaste, Label11[2]);
+    second.add(texts::kGoodsCode, CodeKalaInAnbar, cmdCodeAnbar);
+    second.add(texts::kPriorityShort, OlaviyatGhaza);
+    second.add(texts::kPicture, PathPhoto, cmdPhoto);
+    m->addWidget(imgPhoto, 2, 6, 4, 1);
+    m->setColumnStretch(1, 1);
+    m->setColumnStretch(4, 1);
+    auto *switches = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{chkGhazaRaked, chkNoTakhfif, ChkInAnbar, chkBasteBandi})
+        switches->addWidget(w);
+    switches->addStretch(1);
+    m->addLayout(switches, rows.row, 0, 1, 3);
+    m->addWidget(FraCur, rows.row, 3, 1, 4);
+    ++rows.row;
     GridGhaza = named(new QTableWidget(menuPage), "GridGhaza");
     ui::setupGrid(GridGhaza, itemColumns());
-    m->addWidget(GridGhaza, rows.row, 0, 1, 6);
+    m->addWidget(GridGhaza, rows.row, 0, 1, 7);
 
     // Recipe tab.
     auto *p = new QGridLayout(recipePage);

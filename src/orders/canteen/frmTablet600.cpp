@@ -6,6 +6,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/ui/Guard.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/Touch.h"
@@ -117,6 +118,7 @@ void frmTablet600::buildUi()
 
     GridMaster = new QTableWidget(1, 7, this);
     GridMaster->setObjectName(s("GridMaster"));
+    ui::keepRowsInView(GridMaster);
     GridMaster->setHorizontalHeaderLabels({QString(), canteen::kHeadCode, texts::kHeadName, texts::kHeadQuantity,
                                            canteen::kHeadUnitPrice, canteen::kHeadAmount, texts::kHeadNote});
     for (int c : {0, int(ColCode), int(ColPrice)})

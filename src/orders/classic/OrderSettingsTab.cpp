@@ -4,6 +4,7 @@
 #include "common/core/Numbers.h"
 #include "common/print/Printers.h"
 #include "common/ui/Guard.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "orders/classic/ClassicTexts.h"
@@ -64,6 +65,7 @@ void OrderSettingsTab::build()
     auto *top = new QHBoxLayout;
     GridSet = new QTableWidget(this);
     GridSet->setObjectName(s("GridSet"));
+    ui::keepRowsInView(GridSet);
     GridSet->setColumnCount(2);
     GridSet->setHorizontalHeaderLabels({texts::kHeadCode, texts::kCapSettingsUser});
     GridSet->setColumnHidden(0, true);

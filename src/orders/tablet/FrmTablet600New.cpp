@@ -4,6 +4,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/ui/Guard.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/Touch.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -188,6 +189,7 @@ void FrmTablet600New::buildUi()
 
     auto *lines = new QHBoxLayout;
     GridMaster = touchGrid("GridMaster", ColCount);
+    ui::keepRowsInView(GridMaster);
     GridMaster->setHorizontalHeaderLabels({QString(), texts::kHeadCode, texts::kHeadItemName, texts::kCapPersons,
                                            texts::kHeadUnitPrice, texts::kHeadLineTotal, texts::kHeadNote});
     GridMaster->setColumnHidden(ColBlank, true);

@@ -4,6 +4,7 @@
 #include "common/report/FileDialogs.h"
 #include "common/report/Output.h"
 #include "common/ui/Guard.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/Messages.h"
 #include "sales/core/ExcelExport.h"
 #include "sales/core/SalesTexts.h"
@@ -112,6 +113,7 @@ frmViewRepPoya::frmViewRepPoya(const db::Database &main, QString restaurantName,
     setLayoutDirection(Qt::RightToLeft);
     auto *v = new QVBoxLayout(this);
     GridRepPoya = grid(this, QStringLiteral("GridRepPoya"), {txt::kReportName});
+    ui::keepRowsInView(GridRepPoya);
     GridRepPoya->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridParams = grid(this, QStringLiteral("GridParams"), {QString(), QString()});
     v->addWidget(GridRepPoya, 2);
@@ -240,6 +242,7 @@ frmCrateReport::frmCrateReport(const db::Database &main, QString restaurantName,
     auto *rv = new QVBoxLayout(reg);
     rv->addWidget(new QLabel(txt::kExisting, reg));
     GridRepPoya = grid(reg, QStringLiteral("GridRepPoya"), {txt::kRegisterName});
+    ui::keepRowsInView(GridRepPoya);
     GridRepPoya->setSelectionBehavior(QAbstractItemView::SelectRows);
     rv->addWidget(GridRepPoya, 1);
     auto *rf = new QFormLayout;

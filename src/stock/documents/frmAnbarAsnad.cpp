@@ -8,6 +8,7 @@
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -99,6 +100,7 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     cmdKalaNew = named(new QPushButton(u(u"تعريف كالا")), "cmdKalaNew");
     cmdHazineh = named(new QPushButton(u(u"فرم ثبت هزينه ها")), "cmdHazineh");
     GridSanad = named(new QTableWidget, "GridSanad");
+    ui::keepRowsInView(GridSanad);
 
     g->addWidget(tlbInfo, 0, 0, 1, 6);
     addLabelled(g, 1, 0, u(u"نام انبار"), cmbAnbarName);

@@ -1,6 +1,7 @@
 #include "stock/production/FrmAnaliz.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "stock/core/Production.h"
@@ -50,6 +51,7 @@ FrmAnaliz::FrmAnaliz(Session &session, QWidget *parent) : QWidget(parent, Qt::Wi
     cmdCalc = named(new QPushButton(u(u"محاسبه ")), "cmdCalc");
     cmdPrint = named(new QPushButton(u(u"چاپ مواد مصرفي")), "cmdPrint");
     GridMaster = named(new QTableWidget, "GridMaster");
+    ui::keepRowsInView(GridMaster);
     GridSub = named(new QTableWidget, "GridSub");
     auto *g = new QGridLayout(this);
     addLabelled(g, 0, 0, u(u"از تاريخ"), txtRepDateAz);

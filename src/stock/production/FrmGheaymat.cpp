@@ -2,6 +2,7 @@
 #include "common/core/Money.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
@@ -64,6 +65,7 @@ FrmGheaymat::FrmGheaymat(Session &session, QWidget *parent) : QWidget(parent, Qt
     bases->addButton(optTedad);
     bases->addButton(SSOption1);
     GridMaster = named(new QTableWidget, "GridMaster");
+    ui::keepRowsInView(GridMaster);
     GridSubMaster = named(new QTableWidget, "GridSubMaster");
     lblCur = named(new QLabel, "lblCur");
     lblSabet = named(new QLabel, "lblSabet");

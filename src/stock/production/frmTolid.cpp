@@ -2,6 +2,7 @@
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -43,6 +44,7 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     cmdViewDate = named(new QPushButton(QStringLiteral("...")), "cmdViewDate");
     cmdRefresh = named(new QPushButton(u(u"بروزرساني")), "cmdRefresh");
     GridTolid = named(new QTableWidget, "GridTolid");
+    ui::keepRowsInView(GridTolid);
     DateTolid = named(new QLineEdit, "DateTolid");
     cmdDateTolid = named(new QPushButton(QStringLiteral("...")), "cmdDateTolid");
     DescTolid = named(new QLineEdit, "DescTolid");

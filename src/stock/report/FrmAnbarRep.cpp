@@ -2,6 +2,7 @@
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "stock/core/StockReport.h"
@@ -66,6 +67,7 @@ FrmAnbarRep::FrmAnbarRep(Session &session, int mode, QWidget *parent) : QWidget(
     auto *card = new QWidget;
     auto *v = new QVBoxLayout(card);
     GridKala = named(new QTableWidget, "GridKala");
+    ui::keepRowsInView(GridKala);
     cmbFilter = named(new QComboBox, "cmbFilter");
     cmbFilter->setEditable(true);
     cmbFilter->addItems({u(u"كد كالا"), u(u"شرح كالا")});
