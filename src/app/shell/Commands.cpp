@@ -168,7 +168,7 @@ const QVector<Command> &commandTable()
     C(u"GhateeAnbar"_s, u"قطعي كردن اسناد"_s).list(u"6"_s).set(u"AnbarRepFormMode"_s, 2).opens(u"FrmAnbarRep"_s, Show::Modeless),
     C(u"SetSoftAnb"_s, u"تنظيمات انبار"_s).list(u"6"_s).set(u"SettingFormMode"_s, 1).opens(u"FrmSetting"_s, Show::Modal),
     C(u"AlarmKala"_s, u"هشدار موجودي كالا"_s).list(u"6"_s).set(u"AnbarKalaFormMode"_s, 2).opens(u"frmAnbarKala"_s, Show::Modeless),
-    C(u"ManageSandoq"_s, u"مديريت صندوق"_s).list(u"7"_s).opens(u"frmSandoq"_s, Show::Modeless),
+    C(u"ManageSandoq"_s, u"مديريت صندوق"_s).list(u"7"_s).needs(3, 3).opens(u"frmSandoq"_s, Show::Modeless),
     C(u"SabtHazineh"_s, u"ثبت هزينه هاي رستوران"_s).list(u"7"_s).needs(16, 3).set(u"HazinehaFormMode"_s, 1).opens(u"FrmHazineha"_s, Show::Modeless),
     C(u"RepAcc"_s, u"گزارش هزينه ها"_s).list(u"7"_s).needs(17, 3).set(u"HazinehaFormMode"_s, 2).opens(u"FrmHazineha"_s, Show::Modal),
     C(u"RepPayk"_s, u"گزارش و تسويه پيك"_s).list(u"7"_s).needs(19, 3).set(u"PeykFormMode"_s, 2).opens(u"frmPeyk"_s, Show::Modeless),

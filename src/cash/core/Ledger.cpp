@@ -1,5 +1,6 @@
 #include "cash/core/Ledger.h"
 #include "cash/core/Amounts.h"
+#include "cash/core/CashBoxes.h"
 #include "cash/core/SandoqInsert.h"
 #include "cash/core/Stamp.h"
 #include "cash/core/Texts.h"
@@ -32,8 +33,11 @@ QString ownedRowEditRefusal(const QString &sourceText)
 
 Ledger::Ledger(const Session &session) : m_session(session) {}
 
+// The ledger holds the cash boxes' money, as the deposit frame does: the
+// same right guards both ways into it.
 LedgerList Ledger::list(const LedgerFilter &f) const
 {
+    m_session.access.require(kCashBoxFeature, 3);
     QString sql = QStringLiteral(
         "SELECT IdCur, txtDateVariz, txtCodeTaraf, txtNameTaraf, txtCurVariz, txtCurBardasht, txtDescVariz "
         "FROM Res_tblVariz WHERE SaleMali = ? AND DelItem = 0 AND txtDateVariz >= ? AND txtDateVariz <= ?");
@@ -94,6 +98,7 @@ void refuseInvalid(const LedgerEntry &e)
 
 qint64 Ledger::add(const LedgerEntry &e) const
 {
+    m_session.access.require(kCashBoxFeature, 4);
     refuseInvalid(e);
     const Split s = splitOf(e);
     const QString stamp = entryStamp(m_session);
@@ -125,6 +130,7 @@ qint64 Ledger::add(const LedgerEntry &e) const
 
 void Ledger::update(qint64 idCur, const LedgerEntry &e, const std::optional<QSqlRecord> &shown) const
 {
+    m_session.access.require(kCashBoxFeature, 4);
     refuseInvalid(e);
     const Split s = splitOf(e);
     QString sql = QStringLiteral(
@@ -151,6 +157,7 @@ void Ledger::update(qint64 idCur, const LedgerEntry &e, const std::optional<QSql
 
 void Ledger::markDeleted(qint64 idCur) const
 {
+    m_session.access.require(kCashBoxFeature, 5);
     const db::Database &d = m_session.main();
     const auto r = row(idCur);
     if (!r)

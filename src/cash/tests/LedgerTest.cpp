@@ -34,6 +34,8 @@ protected:
     {
         return *mainDb().row(QStringLiteral("SELECT * FROM Res_tblVariz WHERE IdCur = ?"), {id});
     }
+
+    int m_level = 0; // the level an operation runs at after its row is made
 };
 
 TEST_F(LedgerTest, SaveChecksInOrderAndStoresNothingOnFailure)
@@ -214,6 +216,47 @@ TEST_F(LedgerTest, DepositFrameWritesNeedTheEditLevelAndDeletesFullAccess)
     // Refused edits and deletes left their rows as they were.
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz WHERE txtCurVariz = 100")).toInt(), 2);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz WHERE txtCurVariz = 5")).toInt(), 3);
+}
+
+// The ledger writes the same rows as the deposit frame, under the same right:
+// a cashier with view level lists them, but a typed entry, a change or a
+// deletion needs what the frame needs.
+TEST_F(LedgerTest, LedgerListsAtViewLevelWritesAtEditLevelAndDeletesWithFullAccess)
+{
+    const Ledger ledger(session);
+    const LedgerEntry e = entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("100"));
+    const LedgerFilter all{QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"), QString()};
+    auto newRow = [&] {
+        session.access.setLevel(3, 5);
+        const qint64 id = ledger.add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("5")));
+        return id;
+    };
+    struct Op {
+        const char *what;
+        int needs;
+        std::function<void()> run;
+    };
+    const Op ops[] = {
+        {"list", 3, [&] { ledger.list(all); }},
+        {"add", 4, [&] { ledger.add(e); }},
+        {"edit", 4, [&] { const qint64 id = newRow(); session.access.setLevel(3, m_level); ledger.update(id, e); }},
+        {"delete", 5, [&] { const qint64 id = newRow(); session.access.setLevel(3, m_level); ledger.markDeleted(id); }},
+    };
+    for (const Op &op : ops) {
+        for (int level : {0, 1, 3, 4, 5}) {
+            SCOPED_TRACE(std::string(op.what) + " at level " + std::to_string(level));
+            m_level = level;
+            session.access.setLevel(3, level);
+            if (level < op.needs)
+                EXPECT_THROW(op.run(), UserRefusal);
+            else
+                EXPECT_NO_THROW(op.run());
+        }
+    }
+    // Every refused change left its row as typed: only the allowed edits
+    // (levels 4 and 5) and adds (4 and 5) hold 100.
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz WHERE txtCurVariz = 100 AND DelItem = 0")).toInt(), 4);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz WHERE DelItem <> 0")).toInt(), 1);
 }
 
 TEST_F(LedgerTest, DepositFrameRowsAreLedgerRowsAndFilterByDayRangeAndParty)

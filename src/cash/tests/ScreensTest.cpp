@@ -380,6 +380,34 @@ TEST_F(CashScreensTest, LedgerScreenListsTodayAndKeepsTotalsAndBalance)
     EXPECT_EQ(form.lblMandeh->text(), QStringLiteral("1,500,000"));
 }
 
+// A cashier with view level of the cash boxes reads the ledger; his typed
+// entry and his deletion are refused with a message and write nothing.
+TEST_F(CashScreensTest, LedgerScreenAtViewLevelListsButRefusesEntriesAndDeletions)
+{
+    Ledger(session).add({QStringLiteral("1403/01/05"), txt::kKindVariz, QStringLiteral("1500000"), {}, {}, {}, session.cashBox});
+    session.access.setLevel(3, 3);
+    frmSandoq form(session);
+    ASSERT_EQ(form.GridSandoq->rowCount(), 1);
+
+    form.cmdNew->click();
+    form.cmbNoe->setCurrentIndex(1);
+    form.txtCurVariz->setText(QStringLiteral("2000000"));
+    form.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz")).toInt(), 1);
+
+    if (form.newFlag()) {
+        messages.answerNext(true);
+        form.cmdUndo->click();
+    }
+    click(form.GridSandoq, 0);
+    messages.answerNext(true);
+    form.CmdDel->click();
+    EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz WHERE DelItem = 0")).toInt(), 1);
+    EXPECT_EQ(form.GridSandoq->rowCount(), 1);
+}
+
 TEST_F(CashScreensTest, TerminalRegisterAndSplitThroughTheRegistry)
 {
     registerScreens();

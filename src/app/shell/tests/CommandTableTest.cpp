@@ -357,7 +357,7 @@ TEST_F(CommandTableTest, ListBarItemsMatchTheirExpectedRowsAndAreCheckedByThem)
         {"6", "GhateeAnbar", -1, 0, Show::Modeless, "FrmAnbarRep", {{"AnbarRepFormMode", 2}}},
         {"6", "SetSoftAnb", -1, 0, Show::Modal, "FrmSetting", {{"SettingFormMode", 1}}},
         {"6", "AlarmKala", -1, 0, Show::Modeless, "frmAnbarKala", {{"AnbarKalaFormMode", 2}}},
-        {"7", "ManageSandoq", -1, 0, Show::Modeless, "frmSandoq", {}},
+        {"7", "ManageSandoq", 3, 3, Show::Modeless, "frmSandoq", {}},
         {"7", "SabtHazineh", 16, 3, Show::Modeless, "FrmHazineha", {{"HazinehaFormMode", 1}}},
         {"7", "RepAcc", 17, 3, Show::Modal, "FrmHazineha", {{"HazinehaFormMode", 2}}},
         {"7", "RepPayk", 19, 3, Show::Modeless, "frmPeyk", {{"PeykFormMode", 2}}},
