@@ -6,6 +6,7 @@
 #include "cash/ui/Pickers.h"
 #include "common/calendar/DateCheck.h"
 #include "common/session/Session.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace tarvelo::cash {
 
@@ -134,6 +137,8 @@ frmSandoq::frmSandoq(Session &session, QWidget *parent) : QDialog(parent), m_ses
                                {QStringLiteral("txtCurVariz"), txt::kKindVariz, 1500},
                                {QStringLiteral("txtCurBardasht"), txt::kKindBardasht, 1500},
                                {QStringLiteral("txtDescVariz"), txt::kHdrDescSandoq, 4500}});
+    // Every column in view: the amounts and the description are what the list is read for.
+    GridSandoq->setMinimumWidth(std::min(ui::gridWidth(GridSandoq), 960));
     g->addWidget(GridSandoq, row++, 0, 1, 4);
     g->addWidget(new QLabel(txt::kLblSumVariz), row, 0);
     g->addWidget(lblVariz, row, 1);
