@@ -106,9 +106,11 @@ frmMoshtari::frmMoshtari(const db::Database &db, Options options, const AccessLe
         buildReportTab(report);
         SSTab1->addTab(report, txt::kTabReport);
     }
-    if (m_options.mode == Mode::Picker)
+    if (m_options.mode == Mode::Picker) {
         SSTab1->addTab(picker, txt::kTabPicker);
-    else
+        // The register page is hidden here: its height must not size the picker.
+        entry->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    } else
         picker->hide(); // the picker tab belongs to the picker mode alone
     GridCompare->hide();
 
@@ -119,6 +121,12 @@ frmMoshtari::frmMoshtari(const db::Database &db, Options options, const AccessLe
         reloadList();
     });
 
+    // The register's columns side by side on a 1024x768 screen; the picker
+    // wide enough for its list's columns.
+    if (m_options.mode != Mode::Picker)
+        resize(1000, 700);
+    else
+        resize(720, 520);
     if (m_options.mode == Mode::Picker) {
         SSTab1->setTabVisible(0, false);
         SSTab1->setCurrentIndex(SSTab1->count() - 1);
@@ -148,6 +156,27 @@ QWidget *frmMoshtari::addBox(QWidget *parent, QFormLayout *form, const QString &
         m_boxes.insert(column, box);
     return box;
 }
+
+namespace {
+
+// Moves a "..." button from a row of its own to the right of the box it serves.
+void putBeside(QFormLayout *form, QWidget *box, QWidget *button)
+{
+    int row = -1;
+    QFormLayout::ItemRole role;
+    form->getWidgetPosition(box, &row, &role);
+    if (row < 0)
+        return;
+    const QFormLayout::TakeRowResult taken = form->takeRow(row);
+    auto *line = new QHBoxLayout;
+    line->addWidget(box, 1);
+    line->addWidget(button);
+    form->insertRow(row, taken.labelItem ? taken.labelItem->widget() : nullptr, line);
+    delete taken.labelItem;
+    delete taken.fieldItem;
+}
+
+} // namespace
 
 void frmMoshtari::buildEntryTab(QWidget *tab)
 {
@@ -229,31 +258,40 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
     cmdEshterak = new QPushButton(QStringLiteral("..."), basic);
     cmdEshterak->setObjectName(QStringLiteral("cmdEshterak"));
     cmdEshterak->setToolTip(txt::kAutoNumberTip);
-    f->addRow(QString(), cmdEshterak);
+    putBeside(f, txtCodeEshterak, cmdEshterak);
     txtDateEsh = static_cast<QLineEdit *>(addBox(basic, f, s(u"DateStart"), s(u"txtDateEsh"), s(u"تاريخ اشتراک")));
     ui::setDateInput(txtDateEsh);
     cmdDateEsh = new QPushButton(QStringLiteral("..."), basic);
     cmdDateEsh->setObjectName(QStringLiteral("cmdDateEsh"));
     cmdDateEsh->setToolTip(txt::kTodayTip);
-    f->addRow(QString(), cmdDateEsh);
+    putBeside(f, txtDateEsh, cmdDateEsh);
     txtName = static_cast<QLineEdit *>(addBox(basic, f, s(u"FirstName"), s(u"txtName"), s(u"نام")));
     txtLastName = static_cast<QLineEdit *>(addBox(basic, f, s(u"LastName"), s(u"txtLastName"), s(u"نام خانوادگي")));
     txtTel = static_cast<QLineEdit *>(addBox(basic, f, s(u"TelMahal"), s(u"txtTel"), s(u"شماره تلفن")));
     QWidget *mobile = addBox(basic, f, s(u"Mobeil"), s(u"txtMobeil"), s(u"شماره همراه"));
-    QWidget *address = addBox(basic, f, s(u"Address"), s(u"txtAddress"), s(u"آدرس"));
-    QWidget *interests = console ? nullptr : addBox(basic, f, s(u"Alaghemandi"), s(u"Alaghemandi"), s(u"علاقمندي ها و خصوصيات"));
-    QWidget *courier = addBox(basic, f, s(u"txtHazinehPeyk"), s(u"txtHazinehPeyk"), s(u"هزينه پيك"));
-    chkRaked = static_cast<QCheckBox *>(addBox(basic, f, s(u"Raked"), s(u"chkRaked"), s(u"غير فعال"), new QCheckBox(basic)));
-    addBox(basic, f, s(u"chkCur"), s(u"chkCur"), s(u"داراي قيمت اختصاصي"), new QCheckBox(basic));
+    // The boxes stand in columns, so that the customers list above them
+    // keeps its rows on a 768-pixel screen.
+    auto *f2 = new QFormLayout;
+    basicRow->addLayout(f2, 1);
+    QWidget *address = addBox(basic, f2, s(u"Address"), s(u"txtAddress"), s(u"آدرس"));
+    QWidget *interests = console ? nullptr : addBox(basic, f2, s(u"Alaghemandi"), s(u"Alaghemandi"), s(u"علاقمندي ها و خصوصيات"));
+    QWidget *courier = addBox(basic, f2, s(u"txtHazinehPeyk"), s(u"txtHazinehPeyk"), s(u"هزينه پيك"));
+    chkRaked = static_cast<QCheckBox *>(addBox(basic, f2, s(u"Raked"), s(u"chkRaked"), s(u"غير فعال"), new QCheckBox(basic)));
+    addBox(basic, f2, s(u"chkCur"), s(u"chkCur"), s(u"داراي قيمت اختصاصي"), new QCheckBox(basic));
     if (!console) {
-        addBox(basic, f, s(u"chkAccDaftari"), s(u"chkAccDaftari"), s(u"داراي حساب دفتري"), new QCheckBox(basic));
-        addBox(basic, f, s(u"ChkKart"), s(u"ChkKart"), s(u"داراي کارت اختصاصي"), new QCheckBox(basic));
+        addBox(basic, f2, s(u"chkAccDaftari"), s(u"chkAccDaftari"), s(u"داراي حساب دفتري"), new QCheckBox(basic));
+        addBox(basic, f2, s(u"ChkKart"), s(u"ChkKart"), s(u"داراي کارت اختصاصي"), new QCheckBox(basic));
     }
     GridCompare = new QTableWidget(basic);
     GridCompare->setObjectName(QStringLiteral("GridCompare"));
     basicRow->addWidget(GridCompare, 1);
 
-    auto *g = new QFormLayout(more);
+    auto *moreRow = new QHBoxLayout(more);
+    auto *g = new QFormLayout;
+    auto *g2 = new QFormLayout;
+    auto *g3 = new QFormLayout;
+    for (QFormLayout *column : {g, g2, g3})
+        moreRow->addLayout(column, 1);
     QWidget *fax = addBox(more, g, s(u"Fax"), s(u"txtFax"), s(u"شماره فاکس"));
     QWidget *email = addBox(more, g, s(u"Email"), s(u"txtEmail"), s(u"ايميل"));
     QWidget *site = addBox(more, g, s(u"site"), s(u"txtSite"), s(u"تاريخ تولد"));
@@ -263,38 +301,38 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
     QWidget *jobAddress = addBox(more, g, s(u"AddressJob"), s(u"txtAddressJob"), s(u"آدرس محل کار"));
     txtType = new QComboBox(more);
     txtType->setEditable(true);
-    addBox(more, g, s(u"TypeMoshtari"), s(u"txtType"), s(u"نوع مشتري"), txtType);
+    addBox(more, g2, s(u"TypeMoshtari"), s(u"txtType"), s(u"نوع مشتري"), txtType);
     cmdType = new QPushButton(QStringLiteral("..."), more);
     cmdType->setObjectName(QStringLiteral("cmdType"));
-    g->addRow(QString(), cmdType);
-    QWidget *credit = addBox(more, g, s(u"EtebarTakhsisi"), s(u"txtEtebar"), s(u"اعتبار تخصيصي"));
+    putBeside(g2, txtType, cmdType);
+    QWidget *credit = addBox(more, g2, s(u"EtebarTakhsisi"), s(u"txtEtebar"), s(u"اعتبار تخصيصي"));
     cmdEtebar = new QPushButton(QStringLiteral("..."), more);
     cmdEtebar->setObjectName(QStringLiteral("cmdEtebar"));
-    g->addRow(QString(), cmdEtebar);
-    QWidget *companions = addBox(more, g, s(u"Takafol"), s(u"txtHamrah"), s(u"افراد همراه"));
-    QWidget *card = console ? addBox(more, g, s(u"OtherCode"), s(u"txtCodeCompany"), s(u"كد سازماني"))
-                            : addBox(more, g, s(u"txtNumberKart"), s(u"txtCodeCompany"), s(u"شماره کارت"));
-    QWidget *account = addBox(more, g, s(u"txtCodeAcc"), s(u"txtCodeAcc"), s(u"كد جز شناور"));
+    putBeside(g2, credit, cmdEtebar);
+    QWidget *companions = addBox(more, g2, s(u"Takafol"), s(u"txtHamrah"), s(u"افراد همراه"));
+    QWidget *card = console ? addBox(more, g2, s(u"OtherCode"), s(u"txtCodeCompany"), s(u"كد سازماني"))
+                            : addBox(more, g2, s(u"txtNumberKart"), s(u"txtCodeCompany"), s(u"شماره کارت"));
+    QWidget *account = addBox(more, g2, s(u"txtCodeAcc"), s(u"txtCodeAcc"), s(u"كد جز شناور"));
     cmdCodeAcc = new QPushButton(QStringLiteral("..."), more);
     cmdCodeAcc->setObjectName(QStringLiteral("cmdCodeAcc"));
-    g->addRow(QString(), cmdCodeAcc);
-    addBox(more, g, s(u"CodeMelli"), s(u"CodeMelli"), s(u"كد ملي"));
-    addBox(more, g, s(u"ShomareSh"), s(u"ShomareSh"), s(u"شماره شناسنامه"));
-    addBox(more, g, s(u"SerialSh"), s(u"SerialSh"), s(u"سريال شناسنامه"));
-    addBox(more, g, s(u"MahalTavalod"), s(u"MahalTavalod"), s(u"محل تولد"));
-    addBox(more, g, s(u"mahalSodor"), s(u"mahalSodor"), s(u"محل صدور"));
-    addBox(more, g, s(u"Passport"), s(u"Passport"), s(u"شماره پاسپورت"));
+    putBeside(g2, account, cmdCodeAcc);
+    addBox(more, g2, s(u"CodeMelli"), s(u"CodeMelli"), s(u"كد ملي"));
+    addBox(more, g2, s(u"ShomareSh"), s(u"ShomareSh"), s(u"شماره شناسنامه"));
+    addBox(more, g3, s(u"SerialSh"), s(u"SerialSh"), s(u"سريال شناسنامه"));
+    addBox(more, g3, s(u"MahalTavalod"), s(u"MahalTavalod"), s(u"محل تولد"));
+    addBox(more, g3, s(u"mahalSodor"), s(u"mahalSodor"), s(u"محل صدور"));
+    addBox(more, g3, s(u"Passport"), s(u"Passport"), s(u"شماره پاسپورت"));
     if (!console) {
         // Write-only: a typed PIN replaces the stored hash; nothing is shown back.
         txtPassMoshtari = new QLineEdit(more);
         txtPassMoshtari->setEchoMode(QLineEdit::Password);
         ui::setNumberInput(txtPassMoshtari);
-        addBox(more, g, {}, s(u"txtPassMoshtari"), s(u"پاسورد"), txtPassMoshtari);
+        addBox(more, g3, {}, s(u"txtPassMoshtari"), s(u"پاسورد"), txtPassMoshtari);
     }
     if (!console) {
         chkMabna = new QCheckBox(s(u"ثبت اطلاعات کارت"), more);
         chkMabna->setObjectName(QStringLiteral("chkMabna"));
-        g->addRow(chkMabna);
+        g3->addRow(chkMabna);
         com = new serial::CardReader(this);
         connect(chkMabna, &QCheckBox::toggled, this, [this](bool on) { switchCardReader(on); });
         // A card read while a customer is typed in fills its card number; in
