@@ -212,7 +212,13 @@ QLayout *FrmSefareshEsayBig::buildCommands()
         connect(b, &QPushButton::clicked, this, [this, run] { ui::guarded(ui::kBlankLabel, [this, run] { (this->*run)(); }); });
         return b;
     };
-    int column = 0;
+    // Six to a row: eight across made the form wider than a 1024-pixel screen.
+    constexpr int kAcross = 6;
+    int cell = 0;
+    const auto place = [&](QWidget *w) {
+        bar->addWidget(w, cell / kAcross, cell % kAcross);
+        ++cell;
+    };
     for (QPushButton *b : {command(cmdNew, "cmdNew", texts::kCapNew, &FrmSefareshEsayBig::newOrder),
                            command(cmdEdit, "cmdEdit", texts::kCapEdit, &FrmSefareshEsayBig::editInvoice),
                            command(cmdSabt, "cmdSabt", texts::kCapSave, &FrmSefareshEsayBig::saveOrder),
@@ -220,11 +226,11 @@ QLayout *FrmSefareshEsayBig::buildCommands()
                            command(cmdDel, "cmdDel", texts::kCapDelete, &FrmSefareshEsayBig::deleteInvoice),
                            command(cmdTasviyeh, "cmdTasviyeh", texts::kCapSettle, &FrmSefareshEsayBig::toggleSettleOnSave),
                            command(cmdEslahi, "cmdEslahi", texts::kCapCorrection, &FrmSefareshEsayBig::correctionSave)})
-        bar->addWidget(b, 0, column++);
+        place(b);
     m_entryFields << cmdTasviyeh;
     cmdPrint = ui::namedButton(this, s("cmdPrint"), texts::kCapPrint);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { runKey(Qt::Key_F12); });
-    bar->addWidget(cmdPrint, 0, column++);
+    place(cmdPrint);
 
     lblSabtNumSefaresh = ui::namedLabel(this, s("lblSabtNumSefaresh"), QString());
     lblDate = ui::namedLabel(this, s("lblDate"), m_session.workingDate);
@@ -264,16 +270,16 @@ QLayout *FrmSefareshEsayBig::buildCommands()
         });
     });
     cmdSetting->setEnabled(app::settings::FrmSetting::mayOpen(m_session, app::settings::FrmSetting::SoftwareMode));
-    column = 0;
     for (QWidget *w : std::initializer_list<QWidget *>{lblSabtNumSefaresh, lblDate, cmbSetPrinterPaper, chkNoPrint, chkSaveCur,
                                                         cmdNewForm, cmdOSK, cmdSetting})
-        bar->addWidget(w, 1, column++);
+        place(w);
+    const int groupRow = (cell + kAcross - 1) / kAcross;
     for (int i = 0; i < int(cmdGroup.size()); ++i) {
         cmdGroup[i] = ui::namedButton(this, s("cmdGroup%1").arg(i + 1), QString());
         cmdGroup[i]->setFocusPolicy(Qt::NoFocus);
         connect(cmdGroup[i], &QPushButton::clicked, this,
                 [this, i] { ui::guarded(ui::kBlankLabel, [this, i] { pressWorkGroup(i + 1); }); });
-        bar->addWidget(cmdGroup[i], 2, i);
+        bar->addWidget(cmdGroup[i], groupRow, i);
     }
     return bar;
 }
@@ -460,6 +466,11 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
         GridDaste[i]->setHorizontalHeaderLabels({QStringLiteral("كد"), texts::kHeadName, texts::kHeadPrice});
         GridDaste[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
         GridDaste[i]->verticalHeader()->hide();
+        // The name takes what the narrow panel leaves after the code and the price.
+        GridDaste[i]->horizontalHeader()->setMinimumSectionSize(24);
+        GridDaste[i]->setColumnWidth(0, GridDaste[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
+        GridDaste[i]->setColumnWidth(2, GridDaste[i]->fontMetrics().horizontalAdvance(QStringLiteral("000,000")) + 8);
+        GridDaste[i]->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         setBackground(GridDaste[i], colours[i]);
         connect(cmbDaste[i], &QComboBox::activated, this,
                 [this, i] { ui::guarded(ui::kBlankLabel, [this, i] { fillCategoryPanel(i); }); });
