@@ -102,7 +102,15 @@ QWidget *FrmDaryaftany::buildReceivable()
     v->addWidget(Toolbar7);
 
     auto *frame = ui::named(new QGroupBox(page), "SSFrame1");
-    auto *form = new QFormLayout(frame);
+    // The cheque's boxes in two columns: one column pushed the list below a
+    // 768-pixel screen.
+    auto *frameLayout = new QVBoxLayout(frame);
+    auto *columns = new QHBoxLayout;
+    frameLayout->addLayout(columns);
+    auto *form = new QFormLayout;
+    auto *form2 = new QFormLayout;
+    columns->addLayout(form, 1);
+    columns->addLayout(form2, 1);
     txtDate = ui::namedLineEdit(frame, QStringLiteral("txtDate"));
     txtDateVosol = ui::namedLineEdit(frame, QStringLiteral("txtDateVosol"));
     calendar::attachDateCheck(txtDate, true);
@@ -140,11 +148,11 @@ QWidget *FrmDaryaftany::buildReceivable()
     payerRow->addWidget(txtNamePardakhtKonnadeh);
     payerRow->addWidget(cmdNamePardakht);
     form->addRow(texts::kLblPayer, payerRow);
-    form->addRow(texts::kLblBabat, withButton(txtBabat, cmdBabat));
-    form->addRow(texts::kLblAddress, txtNeshani);
-    form->addRow(texts::kLblChequeNumber, txtTel);
-    form->addRow(texts::kLblDrawee, txtTozihat);
-    form->addRow(texts::kLblDeposit, txtBank);
+    form2->addRow(texts::kLblBabat, withButton(txtBabat, cmdBabat));
+    form2->addRow(texts::kLblAddress, txtNeshani);
+    form2->addRow(texts::kLblChequeNumber, txtTel);
+    form2->addRow(texts::kLblDrawee, txtTozihat);
+    form2->addRow(texts::kLblDeposit, txtBank);
     auto *boxes = new QHBoxLayout;
     chkBargashti = ui::namedCheckBox(frame, QStringLiteral("chkBargashti"), texts::kChkBounced);
     chkVosol = ui::namedCheckBox(frame, QStringLiteral("chkVosol"), texts::kChkCollected);
@@ -154,7 +162,7 @@ QWidget *FrmDaryaftany::buildReceivable()
     for (QWidget *w : {static_cast<QWidget *>(chkBargashti), static_cast<QWidget *>(chkVosol), static_cast<QWidget *>(chkVagozar),
                        static_cast<QWidget *>(cmdVagzarView), static_cast<QWidget *>(DarHalVosol)})
         boxes->addWidget(w);
-    form->addRow(boxes);
+    frameLayout->addLayout(boxes);
     const auto wire = [this](QCheckBox *box, ChequeBox which) {
         connect(box, &QCheckBox::clicked, this, [this, which](bool ticked) {
             ui::guarded(ui::kBlankLabel, [&] { stateBoxClicked(which, ticked); });
@@ -177,7 +185,7 @@ QWidget *FrmDaryaftany::buildReceivable()
     fv->addWidget(cmdNameVagozar);
     fv->addWidget(cmdClose);
     FraVagozar->setVisible(false);
-    form->addRow(FraVagozar);
+    frameLayout->addWidget(FraVagozar);
     v->addWidget(frame);
 
     connect(cmdNamePardakht, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdNamePardakht_Click(); }); });
@@ -214,7 +222,7 @@ QWidget *FrmDaryaftany::buildReceivable()
         if (m_mode == Mode::Browse)
             ui::guarded(QStringLiteral(" Grid_DblClick "), [this, row] { showReceivable(row); });
     });
-    v->addWidget(Grid);
+    v->addWidget(Grid, 1);
     return page;
 }
 
@@ -230,7 +238,12 @@ QWidget *FrmDaryaftany::buildPayable()
                                 [this](const QString &key) { runPayableToolbar(key); });
     v->addWidget(tblPardakhti);
     auto *frame = ui::named(new QGroupBox(page), "SSFrame3");
-    auto *form = new QFormLayout(frame);
+    // Two columns, as on the receivables page.
+    auto *columns = new QHBoxLayout(frame);
+    auto *form = new QFormLayout;
+    auto *form2 = new QFormLayout;
+    columns->addLayout(form, 1);
+    columns->addLayout(form2, 1);
     txtNameBank = ui::namedLineEdit(frame, QStringLiteral("txtNameBank"));
     txtNumHesab = ui::namedLineEdit(frame, QStringLiteral("txtNumHesab"));
     txtNumCheck = ui::namedLineEdit(frame, QStringLiteral("txtNumCheck"));
@@ -246,14 +259,14 @@ QWidget *FrmDaryaftany::buildPayable()
     form->addRow(texts::kLblAccount, txtNumHesab);
     form->addRow(texts::kLblChequeNumber, txtNumCheck);
     form->addRow(texts::kLblPayDate, txtDatePardakht);
-    form->addRow(texts::kLblAmount, txtMablaghPar);
+    form2->addRow(texts::kLblAmount, txtMablaghPar);
     auto *payee = new QHBoxLayout;
     payee->addWidget(txtCodedaryaft);
     payee->addWidget(txtNameDaryaft);
     payee->addWidget(cmdTaraf);
-    form->addRow(texts::kLblPayee, payee);
-    form->addRow(texts::kLblBabat, txtBabatPardakht);
-    form->addRow(chkVosolShod);
+    form2->addRow(texts::kLblPayee, payee);
+    form2->addRow(texts::kLblBabat, txtBabatPardakht);
+    form2->addRow(chkVosolShod);
     v->addWidget(frame);
     cmdDateP = ui::namedButton(frame, QStringLiteral("cmdDateP"), QStringLiteral("<<"));
     form->addRow(cmdDateP);
@@ -291,7 +304,7 @@ QWidget *FrmDaryaftany::buildPayable()
         if (m_payMode == Mode::Browse)
             ui::guarded(QStringLiteral(" Grid_DblClick "), [this, row] { showPayable(row); });
     });
-    v->addWidget(GridPardakhtani);
+    v->addWidget(GridPardakhtani, 1);
     buildPayableReport(page, v);
     return page;
 }

@@ -246,6 +246,7 @@ void FrmAccReport::buildStatementTab()
     choices->addWidget(views);
     v->addLayout(choices);
     GridViewAcc = ui::named(new QTableWidget(page), "GridViewAcc");
+    ui::keepRowsInView(GridViewAcc);
     GridViewAcc->setVisible(false);
     v->addWidget(GridViewAcc, 1);
     SSTab1->addTab(page, texts::kTabStatement);

@@ -13,6 +13,7 @@
 #include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
@@ -163,6 +164,7 @@ void FrmAccSearch::build()
     root->addWidget(SSFrame3);
     // The drill-down grid takes the turnover grid's place: one shows at a time.
     GridView = makeGrid(this, "GridView");
+    ui::keepRowsInView(GridView);
     GridSanad = makeGrid(this, "GridSanad");
     root->addWidget(GridView, 1);
     root->addWidget(GridSanad, 1);

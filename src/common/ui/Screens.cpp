@@ -50,10 +50,34 @@ QScrollArea *wrapInScroll(QWidget *w)
     auto *outer = new QVBoxLayout(w);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
+    // A window already on screen does not show controls made after it.
+    if (w->isVisible())
+        scroll->show();
     return scroll;
 }
 
-// Keeps a shown window inside the available desktop.
+// Puts the form's content in a scroll area when its least size is larger
+// than the room, so it never asks for more than the desktop has. Returns the
+// scroll area holding the form, if any.
+QScrollArea *scrollWhenTooLarge(QWidget *w, const QSize &room)
+{
+    QScrollArea *scroll = wholeFormScroll(w);
+    const QSize least = leastSize(w);
+    if (!scroll && w->layout() && (least.width() > room.width() || least.height() > room.height())) {
+        // A least size the form set itself no longer binds once it scrolls.
+        w->setMinimumSize(0, 0);
+        scroll = wrapInScroll(w);
+        w->layout()->activate();
+    }
+    if (w->minimumWidth() > room.width())
+        w->setMinimumWidth(room.width());
+    if (w->minimumHeight() > room.height())
+        w->setMinimumHeight(room.height());
+    return scroll;
+}
+
+// Keeps a shown window inside the available desktop, also when it grows
+// after opening (a list that appears once it has rows).
 class DesktopKeeper : public QObject {
 public:
     explicit DesktopKeeper(QWidget *w) : QObject(w) { w->installEventFilter(this); }
@@ -61,15 +85,39 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched == parent()) {
-            auto *w = static_cast<QWidget *>(watched);
-            if (!w->isMaximized() && !w->isFullScreen())
-                keepInside(w);
+        if (watched != parent())
+            return QObject::eventFilter(watched, event);
+        auto *w = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show && !w->isMaximized() && !w->isFullScreen())
+            keepInside(w);
+        // The layout has just been asked to redo itself: look once it has.
+        if (event->type() == QEvent::LayoutRequest && w->isVisible() && !m_checkPending) {
+            m_checkPending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this, w] {
+                    m_checkPending = false;
+                    if (w->isVisible() && !w->isMaximized() && !w->isFullScreen() && grewPastRoom(w)) {
+                        scrollWhenTooLarge(w, desktopRoom(w));
+                        keepInside(w);
+                    }
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    bool m_checkPending = false;
+
+    static bool grewPastRoom(const QWidget *w)
+    {
+        const QSize room = desktopRoom(w);
+        const QSize least = leastSize(w);
+        return least.width() > room.width() || least.height() > room.height() || w->width() > room.width()
+               || w->height() > room.height();
+    }
+
     static void keepInside(QWidget *w)
     {
         const QRect area = desktopOf(w);
@@ -103,19 +151,7 @@ void fitToDesktop(QWidget *w)
     const QSize room = desktopRoom(w);
     if (QLayout *l = w->layout())
         l->activate();
-    QScrollArea *scroll = wholeFormScroll(w);
-    const QSize least = leastSize(w);
-
-    if (!scroll && w->layout() && (least.width() > room.width() || least.height() > room.height())) {
-        // A least size the form set itself no longer binds once it scrolls.
-        w->setMinimumSize(0, 0);
-        scroll = wrapInScroll(w);
-        w->layout()->activate();
-    }
-    if (w->minimumWidth() > room.width())
-        w->setMinimumWidth(room.width());
-    if (w->minimumHeight() > room.height())
-        w->setMinimumHeight(room.height());
+    QScrollArea *scroll = scrollWhenTooLarge(w, room);
 
     // The size it opens at: the one the form chose, else what its content
     // asks for (a scrolling form asks for all of its content, not a sliver).

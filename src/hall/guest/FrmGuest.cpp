@@ -10,6 +10,7 @@
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -383,6 +384,7 @@ void FrmGuest::buildChargesPage(QWidget *page)
 void FrmGuest::buildReportPage(QWidget *page)
 {
     GridGuestRep = named(new QTableWidget(page), "GridGuestRep");
+    ui::keepRowsInView(GridGuestRep);
     cmbTypeRep = combo(page, "cmbTypeRep", {}, true);
     cmbMahalRep = combo(page, "cmbMahalRep", {}, false);
     cmbMahalRep->lineEdit()->setValidator(new ui::CharsetValidator(ui::kNumberChars, cmbMahalRep));

@@ -138,6 +138,14 @@ protected:
         return seen.isValid() ? seen.height() : 0;
     }
 
+    // A grid its form hides only until it has rows, not a pop-up list or a
+    // comparison shown on request.
+    static bool hiddenWhileEmpty(const QTableView *t)
+    {
+        static const QStringList onRequest{QStringLiteral("GridCompare"), QStringLiteral("GridGhaza")};
+        return !onRequest.contains(t->objectName());
+    }
+
     // The main grid of a shown window (its largest, unless named here) shows
     // fewer than eight rows without scrolling the form.
     static QString shortGrid(QWidget *w)
@@ -186,6 +194,12 @@ protected:
         if (least.width() > kWidth || least.height() > kHeight)
             out.fit << QStringLiteral("needs %1x%2").arg(least.width()).arg(least.height());
         w->show();
+        QApplication::processEvents();
+        // Lists hidden while they have no rows are measured as they stand
+        // once they have some: shown in their place.
+        for (QTableView *t : w->findChildren<QTableView *>())
+            if (t->isHidden() && t->parentWidget() && t->parentWidget()->isVisible() && hiddenWhileEmpty(t))
+                t->show();
         QApplication::processEvents();
         if (sized && (w->width() > kWidth || w->height() > kHeight))
             out.fit << QStringLiteral("shown %1x%2").arg(w->width()).arg(w->height());

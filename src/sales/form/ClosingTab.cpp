@@ -3,6 +3,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -143,6 +144,7 @@ ClosingTab::ClosingTab(Session &session, QWidget *parent) : QWidget(parent), m_s
     bar->addWidget(lblCountRec, 1);
     v->addLayout(bar);
     GridGhGhatee = ui::named(new QTableWidget(this), "GridGhGhatee");
+    ui::keepRowsInView(GridGhGhatee);
     GridGhGhatee->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridGhGhatee->hide();
     v->addWidget(GridGhGhatee, 1);

@@ -7,6 +7,7 @@
 #include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -168,6 +169,7 @@ FrmReportForosh::FrmReportForosh(Session &session, int mode, QWidget *parent)
         ui::guarded(QStringLiteral("  "), [&] { closing->load(); });
     } else if (tab == 1) {
         ui::guarded(QStringLiteral("  "), [&] { loadReportTab(); });
+        resize(1000, 680); // the range and the list side by side
     } else if (tab == 2) {
         txtDateAzAmar->setText(session.fiscalYear + QStringLiteral("/01/01"));
         txtDateTaAmar->setText(session.fiscalYear + QStringLiteral("/12/30"));
@@ -178,7 +180,11 @@ QWidget *FrmReportForosh::buildReportTab()
 {
     using namespace txt;
     auto *tab = named(new QWidget, QStringLiteral("TabReport"));
-    auto *v = new QVBoxLayout(tab);
+    // The range beside the report's list, not above it: one above the other
+    // is taller than a 768-pixel screen.
+    auto *side = new QHBoxLayout(tab);
+    auto *v = new QVBoxLayout;
+    side->addLayout(v);
     auto *frame = new QGroupBox(kRangeFrame, tab);
     auto *form = new QFormLayout(frame);
     txtRepDateAz = named(new QLineEdit(frame), QStringLiteral("txtRepDateAz"));
@@ -281,10 +287,12 @@ QWidget *FrmReportForosh::buildReportTab()
         bar->addWidget(w);
     v->addLayout(bar);
     GridRepReport = named(new QTableView(tab), QStringLiteral("GridRepReport"));
+    ui::keepRowsInView(GridRepReport);
     m_list = new SalesListModel(GridRepReport);
     GridRepReport->setModel(m_list);
     GridRepReport->hide();
-    v->addWidget(GridRepReport, 1);
+    v->addStretch(1);
+    side->addWidget(GridRepReport, 1);
 
     // A change of a field hides the last result until the filter runs again.
     auto reset = [this] { resetResult(); };

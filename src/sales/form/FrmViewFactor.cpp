@@ -5,6 +5,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Twips.h"
 #include "common/ui/Guard.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -109,6 +110,7 @@ FrmViewFactor::FrmViewFactor(Session &session, QWidget *parent) : QDialog(parent
     v->addWidget(SSFrame1);
 
     GridViewFactor = ui::named(new QTableWidget(0, ColumnCount, this), "GridViewFactor");
+    ui::keepRowsInView(GridViewFactor);
     GridViewFactor->setHorizontalHeaderLabels({QString(), QString(), txt::kVfHeadInvoice, txt::kVfDate, txt::kVfHeadTime, QString(),
                                                txt::kVfHeadCustomer, txt::kVfHeadAddress, txt::kVfHeadMobile, txt::kVfHeadTable,
                                                txt::kVfHeadAmount, txt::kVfHeadCourier, txt::kVfHeadDispatch, txt::kVfHeadSettled,
