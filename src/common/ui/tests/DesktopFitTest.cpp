@@ -111,4 +111,33 @@ TEST(DesktopFit, AShownWindowStaysInsideTheDesktopAndIsFittedOnce)
     EXPECT_EQ(page->minimumSize(), area.size() * 2);
 }
 
+// A list hidden while empty appears once it has rows: a window that fitted
+// when it opened must not then grow past the desktop, and what it holds
+// stays on screen.
+TEST(DesktopFit, AWindowThatGrowsAfterOpeningScrollsInsteadOfLeavingTheDesktop)
+{
+    auto w = formNeeding({200, 200});
+    auto *list = new QTableWidget;
+    list->setObjectName(QStringLiteral("list"));
+    const QSize room = desktopRoom(w.get());
+    list->setMinimumHeight(room.height());
+    list->hide();
+    w->layout()->addWidget(list);
+    fitToDesktop(w.get());
+    w->show();
+    QApplication::processEvents();
+    ASSERT_EQ(w->findChild<QScrollArea *>(), nullptr) << "it fitted when it opened";
+
+    list->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_LE(w->height(), room.height());
+    EXPECT_LE(least(w.get()).height(), room.height());
+    auto *scroll = w->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->isVisible());
+    EXPECT_TRUE(w->findChild<QLineEdit *>(QStringLiteral("field"))->isVisible());
+    EXPECT_TRUE(list->isVisible());
+}
+
 } // namespace
