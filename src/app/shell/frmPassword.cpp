@@ -96,8 +96,10 @@ frmPassword::frmPassword(Session &session, const QString &mainPath, QWidget *par
     root->addLayout(fields, 1);
     root->addWidget(pictures);
     for (QWidget *w : {static_cast<QWidget *>(cmbSalMali), static_cast<QWidget *>(cmbSandoq),
-                       static_cast<QWidget *>(txtUserName), static_cast<QWidget *>(txtPassword)})
+                       static_cast<QWidget *>(txtUserName), static_cast<QWidget *>(txtPassword)}) {
         w->installEventFilter(this);
+        w->setMinimumWidth(200); // a user name or a cash box reads whole
+    }
     txtUserName->lineEdit()->installEventFilter(this);
     cmbSalMali->lineEdit()->installEventFilter(this);
 
