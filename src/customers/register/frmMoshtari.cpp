@@ -54,8 +54,9 @@ QVector<ui::GridColumn> registerColumns()
             {s(u"NumberEshterak"), txt::kHeadNumber, 1000, numberText},
             {s(u"FirstName"), txt::kHeadFirstName, 1500},
             {s(u"LastName"), txt::kHeadLastName, 2000},
-            {s(u"TelMahal"), txt::kHeadTel, 1000},
-            {s(u"Mobeil"), txt::kHeadMobile, 1000},
+            // 1400 twips: 1000 cuts an eleven-digit number in the program's font.
+            {s(u"TelMahal"), txt::kHeadTel, 1400},
+            {s(u"Mobeil"), txt::kHeadMobile, 1400},
             {s(u"Address"), txt::kHeadAddress, 4000},
             {s(u"txtHazinehPeyk"), txt::kHeadCourier, 1000}};
 }
