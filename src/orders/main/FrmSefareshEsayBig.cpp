@@ -349,8 +349,10 @@ QWidget *FrmSefareshEsayBig::buildHeader()
     }
     add(texts::kCapAddress, txtAddress);
     add(texts::kHeadNote, DescSefaresh);
-    g->addWidget(chkCurV, row / 2 + 1, 0, 1, 2);
-    g->addLayout(buildCustomerButtons(frame), row / 2 + 2, 0, 1, 4);
+    // The price switch and the customer buttons share the last line.
+    const int last = (row + 1) / 2;
+    g->addWidget(chkCurV, last, 0, 1, 2);
+    g->addLayout(buildCustomerButtons(frame), last, 2, 1, 2);
     return frame;
 }
 
