@@ -8,6 +8,7 @@
 #include "common/calendar/Jalali.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
+#include "common/ui/GridHeight.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -46,6 +48,7 @@ QTableWidget *rowList(QWidget *parent, const char *name)
                                   QStringLiteral(u"تفصيلي"), QStringLiteral(u"رديف")});
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
+    ui::keepRowsInView(t);
     t->hide();
     return t;
 }
@@ -79,7 +82,7 @@ OperationsPanel::OperationsPanel(const Session &session, QWidget *parent) : QWid
     g->addWidget(frame2, 0, 1);
 
     auto *operation = new QGroupBox(QStringLiteral(u"نوع عمليات"), chosen);
-    auto *ol = new QVBoxLayout(operation);
+    auto *ol = new QHBoxLayout(operation); // one line: the chosen vouchers' rows keep the room
     optEdgham = named(new QRadioButton(QStringLiteral(u"ادغام سند"), operation), "optEdgham");
     optTajziyeh = named(new QRadioButton(QStringLiteral(u"تجزيه سند"), operation), "optTajziyeh");
     optMoveRadif = named(new QRadioButton(QStringLiteral(u"جابجايي رديف"), operation), "optMoveRadif");
@@ -136,10 +139,19 @@ OperationsPanel::OperationsPanel(const Session &session, QWidget *parent) : QWid
         ++c;
     }
     cmdAmaliyat = named(new QPushButton(QStringLiteral(u"انجام عمليات"), chosen), "cmdAmaliyat");
-    g->addWidget(operation, 1, 0);
-    g->addWidget(target, 1, 1);
-    g->addWidget(deletions, 2, 0);
-    g->addWidget(cmdAmaliyat, 2, 1);
+    // The operation over its deletions, the target over its button: two
+    // columns, so the rows of both vouchers stay readable above them.
+    auto *right = new QVBoxLayout;
+    right->addWidget(operation);
+    right->addWidget(deletions);
+    auto *left = new QVBoxLayout;
+    left->addWidget(target);
+    left->addWidget(cmdAmaliyat);
+    left->addStretch(1);
+    g->addLayout(right, 1, 0);
+    g->addLayout(left, 1, 1);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(1, 1);
     SSTab2->addTab(chosen, QStringLiteral(u"اسناد انتخابي براي عمليات"));
     SSTab2->addTab(new QWidget(SSTab2), QStringLiteral(u"نمايش سند مقصد"));
     SSTab2->setTabEnabled(1, false);

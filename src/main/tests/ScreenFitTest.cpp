@@ -187,6 +187,16 @@ protected:
     }
 
     // What is wrong with `w` as a window of a 1024x768 screen.
+    // Lists hidden while they have no rows are measured as they stand once
+    // they have some: shown in their place.
+    static void revealListsHiddenWhileEmpty(QWidget *w)
+    {
+        for (QTableView *t : w->findChildren<QTableView *>())
+            if (t->isHidden() && t->parentWidget() && t->parentWidget()->isVisible() && hiddenWhileEmpty(t))
+                t->show();
+        QApplication::processEvents();
+    }
+
     static Findings faults(QWidget *w, bool captioned = true, bool sized = true, const QString &shot = {})
     {
         Findings out;
@@ -195,12 +205,7 @@ protected:
             out.fit << QStringLiteral("needs %1x%2").arg(least.width()).arg(least.height());
         w->show();
         QApplication::processEvents();
-        // Lists hidden while they have no rows are measured as they stand
-        // once they have some: shown in their place.
-        for (QTableView *t : w->findChildren<QTableView *>())
-            if (t->isHidden() && t->parentWidget() && t->parentWidget()->isVisible() && hiddenWhileEmpty(t))
-                t->show();
-        QApplication::processEvents();
+        revealListsHiddenWhileEmpty(w);
         if (sized && (w->width() > kWidth || w->height() > kHeight))
             out.fit << QStringLiteral("shown %1x%2").arg(w->width()).arg(w->height());
         if (sized && (w->x() < 0 || w->y() < 0 || w->x() + w->width() > kWidth || w->y() + w->height() > kHeight))
@@ -209,6 +214,24 @@ protected:
             w->grab().save(shot);
         if (const QString g = shortGrid(w); !g.isEmpty())
             out.readable << g;
+        // Every other page a user can turn to, measured the same way.
+        for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
+            if (!tabs->isVisible())
+                continue;
+            const int shown = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == shown || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                    continue;
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                revealListsHiddenWhileEmpty(w);
+                if (!shot.isEmpty())
+                    w->grab().save(QString(shot).replace(QStringLiteral(".png"), QStringLiteral("_%1_%2.png").arg(tabs->objectName()).arg(i)));
+                if (const QString g = shortGrid(w); !g.isEmpty())
+                    out.readable << QStringLiteral("page \"%1\": %2").arg(tabs->tabText(i), g);
+            }
+            tabs->setCurrentIndex(shown);
+        }
         const QString title = w->windowTitle();
         const bool placeholder = title.trimmed().isEmpty() || title == QLatin1String("Tarvelo") || title == QLatin1String("Form1");
         if (captioned && placeholder)
