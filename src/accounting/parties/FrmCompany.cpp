@@ -3,7 +3,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/Twips.h"
 #include "common/ui/Guard.h"
-#include "common/ui/GridHeight.h"
+#include "common/ui/Grid.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"

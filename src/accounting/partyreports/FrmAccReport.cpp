@@ -11,7 +11,6 @@
 #include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/ui/Messages.h"
-#include "common/ui/GridHeight.h"
 #include "common/ui/ScreenRegistry.h"
 
 #include "common/calendar/DateCheck.h"

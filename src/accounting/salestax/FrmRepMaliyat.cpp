@@ -5,7 +5,6 @@
 #include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
-#include "common/ui/GridHeight.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"

@@ -1,5 +1,4 @@
 #include "common/ui/Grid.h"
-#include "common/ui/GridHeight.h"
 #include "common/core/Twips.h"
 
 #include <QHeaderView>

@@ -11,6 +11,13 @@ class QTableWidgetItem;
 
 namespace tarvelo::ui {
 
+// Rows a form's main grid shows at the least, on any screen the program
+// runs on: what a user reads without scrolling the list itself.
+inline constexpr int kMainGridRows = 8;
+
+// Makes `grid` never shorter than its heading and `rows` rows.
+void keepRowsInView(QTableView *grid, int rows = kMainGridRows);
+
 // One column of a list grid: the field it shows, its Persian heading and
 // its width in twips as the old screens gave it (0 hides the column).
 struct GridColumn {

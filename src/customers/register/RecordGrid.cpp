@@ -1,6 +1,6 @@
 #include "customers/register/RecordGrid.h"
 #include "common/core/Twips.h"
-#include "common/ui/GridHeight.h"
+#include "common/ui/Grid.h"
 
 #include <QCollator>
 #include <QHeaderView>

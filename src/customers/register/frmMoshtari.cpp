@@ -138,7 +138,7 @@ frmMoshtari::frmMoshtari(const db::Database &db, Options options, const AccessLe
 }
 
 QWidget *frmMoshtari::addBox(QWidget *parent, QFormLayout *form, const QString &column, const QString &objectName,
-                             const QString &caption, QWidget *box)
+                             const QString &caption, QWidget *box, QWidget *beside)
 {
     if (!box) {
         auto *line = new QLineEdit(parent);
@@ -150,6 +150,11 @@ QWidget *frmMoshtari::addBox(QWidget *parent, QFormLayout *form, const QString &
     if (auto *check = qobject_cast<QCheckBox *>(box)) {
         check->setText(caption);
         form->addRow(check);
+    } else if (beside) {
+        auto *line = new QHBoxLayout;
+        line->addWidget(box, 1);
+        line->addWidget(beside);
+        form->addRow(caption, line);
     } else {
         form->addRow(caption, box);
     }
@@ -157,27 +162,6 @@ QWidget *frmMoshtari::addBox(QWidget *parent, QFormLayout *form, const QString &
         m_boxes.insert(column, box);
     return box;
 }
-
-namespace {
-
-// Moves a "..." button from a row of its own to the right of the box it serves.
-void putBeside(QFormLayout *form, QWidget *box, QWidget *button)
-{
-    int row = -1;
-    QFormLayout::ItemRole role;
-    form->getWidgetPosition(box, &row, &role);
-    if (row < 0)
-        return;
-    const QFormLayout::TakeRowResult taken = form->takeRow(row);
-    auto *line = new QHBoxLayout;
-    line->addWidget(box, 1);
-    line->addWidget(button);
-    form->insertRow(row, taken.labelItem ? taken.labelItem->widget() : nullptr, line);
-    delete taken.labelItem;
-    delete taken.fieldItem;
-}
-
-} // namespace
 
 void frmMoshtari::buildEntryTab(QWidget *tab)
 {
@@ -255,17 +239,17 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
     auto *basicRow = new QHBoxLayout(basic);
     auto *f = new QFormLayout;
     basicRow->addLayout(f, 1);
-    txtCodeEshterak = static_cast<QLineEdit *>(addBox(basic, f, s(u"NumberEshterak"), s(u"txtCodeEshterak"), s(u"شماره اشتراک")));
+    // Each "..." button stands beside the box it fills.
     cmdEshterak = new QPushButton(QStringLiteral("..."), basic);
     cmdEshterak->setObjectName(QStringLiteral("cmdEshterak"));
     cmdEshterak->setToolTip(txt::kAutoNumberTip);
-    putBeside(f, txtCodeEshterak, cmdEshterak);
-    txtDateEsh = static_cast<QLineEdit *>(addBox(basic, f, s(u"DateStart"), s(u"txtDateEsh"), s(u"تاريخ اشتراک")));
-    ui::setDateInput(txtDateEsh);
+    txtCodeEshterak = static_cast<QLineEdit *>(
+        addBox(basic, f, s(u"NumberEshterak"), s(u"txtCodeEshterak"), s(u"شماره اشتراک"), nullptr, cmdEshterak));
     cmdDateEsh = new QPushButton(QStringLiteral("..."), basic);
     cmdDateEsh->setObjectName(QStringLiteral("cmdDateEsh"));
     cmdDateEsh->setToolTip(txt::kTodayTip);
-    putBeside(f, txtDateEsh, cmdDateEsh);
+    txtDateEsh = static_cast<QLineEdit *>(addBox(basic, f, s(u"DateStart"), s(u"txtDateEsh"), s(u"تاريخ اشتراک"), nullptr, cmdDateEsh));
+    ui::setDateInput(txtDateEsh);
     txtName = static_cast<QLineEdit *>(addBox(basic, f, s(u"FirstName"), s(u"txtName"), s(u"نام")));
     txtLastName = static_cast<QLineEdit *>(addBox(basic, f, s(u"LastName"), s(u"txtLastName"), s(u"نام خانوادگي")));
     txtTel = static_cast<QLineEdit *>(addBox(basic, f, s(u"TelMahal"), s(u"txtTel"), s(u"شماره تلفن")));
@@ -302,21 +286,18 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
     QWidget *jobAddress = addBox(more, g, s(u"AddressJob"), s(u"txtAddressJob"), s(u"آدرس محل کار"));
     txtType = new QComboBox(more);
     txtType->setEditable(true);
-    addBox(more, g2, s(u"TypeMoshtari"), s(u"txtType"), s(u"نوع مشتري"), txtType);
     cmdType = new QPushButton(QStringLiteral("..."), more);
     cmdType->setObjectName(QStringLiteral("cmdType"));
-    putBeside(g2, txtType, cmdType);
-    QWidget *credit = addBox(more, g2, s(u"EtebarTakhsisi"), s(u"txtEtebar"), s(u"اعتبار تخصيصي"));
+    addBox(more, g2, s(u"TypeMoshtari"), s(u"txtType"), s(u"نوع مشتري"), txtType, cmdType);
     cmdEtebar = new QPushButton(QStringLiteral("..."), more);
     cmdEtebar->setObjectName(QStringLiteral("cmdEtebar"));
-    putBeside(g2, credit, cmdEtebar);
+    QWidget *credit = addBox(more, g2, s(u"EtebarTakhsisi"), s(u"txtEtebar"), s(u"اعتبار تخصيصي"), nullptr, cmdEtebar);
     QWidget *companions = addBox(more, g2, s(u"Takafol"), s(u"txtHamrah"), s(u"افراد همراه"));
     QWidget *card = console ? addBox(more, g2, s(u"OtherCode"), s(u"txtCodeCompany"), s(u"كد سازماني"))
                             : addBox(more, g2, s(u"txtNumberKart"), s(u"txtCodeCompany"), s(u"شماره کارت"));
-    QWidget *account = addBox(more, g2, s(u"txtCodeAcc"), s(u"txtCodeAcc"), s(u"كد جز شناور"));
     cmdCodeAcc = new QPushButton(QStringLiteral("..."), more);
     cmdCodeAcc->setObjectName(QStringLiteral("cmdCodeAcc"));
-    putBeside(g2, account, cmdCodeAcc);
+    QWidget *account = addBox(more, g2, s(u"txtCodeAcc"), s(u"txtCodeAcc"), s(u"كد جز شناور"), nullptr, cmdCodeAcc);
     addBox(more, g2, s(u"CodeMelli"), s(u"CodeMelli"), s(u"كد ملي"));
     addBox(more, g2, s(u"ShomareSh"), s(u"ShomareSh"), s(u"شماره شناسنامه"));
     addBox(more, g3, s(u"SerialSh"), s(u"SerialSh"), s(u"سريال شناسنامه"));

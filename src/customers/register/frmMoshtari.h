@@ -123,7 +123,7 @@ private:
     void buildReportTab(QWidget *tab);
     void exportList();
     QWidget *addBox(QWidget *parent, QFormLayout *form, const QString &column, const QString &objectName,
-                    const QString &caption, QWidget *box = nullptr);
+                    const QString &caption, QWidget *box = nullptr, QWidget *beside = nullptr);
     void fillGrids(const QVector<QSqlRecord> &rows);
     void showRow(int row);
     void showRecord(const QSqlRecord &r);

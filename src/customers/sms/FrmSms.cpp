@@ -2,7 +2,7 @@
 #include "common/core/AppError.h"
 #include "common/report/FileDialogs.h"
 #include "common/ui/Guard.h"
-#include "common/ui/GridHeight.h"
+#include "common/ui/Grid.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "customers/sms/GroupSms.h"

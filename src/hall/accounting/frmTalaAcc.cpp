@@ -6,7 +6,7 @@
 #include "common/core/AppError.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
-#include "common/ui/GridHeight.h"
+#include "common/ui/Grid.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"

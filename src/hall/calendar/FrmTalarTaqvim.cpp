@@ -4,7 +4,6 @@
 #include "app/shell/ModeGlobals.h"
 #include "app/shell/ScreenPresenter.h"
 #include "common/ui/Grid.h"
-#include "common/ui/GridHeight.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/calendar/Jalali.h"
 #include "common/session/Session.h"

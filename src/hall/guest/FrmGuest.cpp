@@ -10,7 +10,6 @@
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
-#include "common/ui/GridHeight.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"

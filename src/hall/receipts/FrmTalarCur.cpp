@@ -4,7 +4,6 @@
 #include "hall/receipts/ReceiptLayouts.h"
 
 #include "common/ui/Grid.h"
-#include "common/ui/GridHeight.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"

@@ -3,7 +3,6 @@
 #include "hall/core/HallTexts.h"
 
 #include "common/ui/Grid.h"
-#include "common/ui/GridHeight.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"

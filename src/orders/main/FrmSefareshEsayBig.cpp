@@ -9,7 +9,7 @@
 #include "common/serial/SerialPort.h"
 #include "orders/core/ContractPrices.h"
 #include "orders/core/OrderFormStartup.h"
-#include "common/ui/GridHeight.h"
+#include "common/ui/Grid.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 

@@ -4,7 +4,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/ui/Guard.h"
-#include "common/ui/GridHeight.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Touch.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"

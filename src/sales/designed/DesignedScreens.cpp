@@ -4,7 +4,7 @@
 #include "common/report/FileDialogs.h"
 #include "common/report/Output.h"
 #include "common/ui/Guard.h"
-#include "common/ui/GridHeight.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Messages.h"
 #include "sales/core/ExcelExport.h"
 #include "sales/core/SalesTexts.h"

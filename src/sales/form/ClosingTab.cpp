@@ -3,7 +3,6 @@
 #include "common/calendar/DateCheck.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
-#include "common/ui/GridHeight.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"

@@ -1,7 +1,7 @@
 #include "stock/production/FrmAnaliz.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
-#include "common/ui/GridHeight.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "stock/core/Production.h"
