@@ -204,7 +204,6 @@ QVector<YearEnd::ClosingLine> YearEnd::closingLines() const
 
 YearEndResult YearEnd::close(const ClosingRequest &r) const
 {
-    const QString year = QString::number(m_year);
     if (r.date.trimmed().isEmpty())
         return refused(yt::kNoClosingDate, Focus::Date);
     if (r.openNext && r.nextDate.trimmed().isEmpty())
@@ -213,21 +212,22 @@ YearEndResult YearEnd::close(const ClosingRequest &r) const
         return refused(yt::kNoClosingDesc, Focus::Description);
     if (r.openNext && r.nextDescription.trimmed().isEmpty())
         return refused(yt::kNoOpeningDesc, Focus::NextDescription);
-    if (calendar::normalisedJalali(r.date).left(4) != year)
+    // Compared as stored: "1403/2/5" typed is the day 1403/02/05, not text after "1403/03/01".
+    const QString date = calendar::normalisedJalali(r.date);
+    if (!inYear(r.date, m_year))
         return refused(yt::kClosingDateYear, Focus::Date);
     if (r.openNext && !inYear(r.nextDate, m_year + 1))
         return refused(yt::kOpeningDateYear, Focus::NextDate);
     if (hasClosing(m_year))
         return refused(yt::kAlreadyClosed);
     const QString lastFinal = m_main.scalar(s("SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
-    if (!lastFinal.isEmpty() && r.date < lastFinal)
+    if (!lastFinal.isEmpty() && date < lastFinal)
         return refused(yt::kClosingDateLowStart + lastFinal + yt::kClosingDateLowEnd, Focus::Date);
     if (m_main.scalar(s("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = ? AND (Mahiyat IS NULL OR Mahiyat = '')"), {m_year}).toInt() > 0)
         return refused(yt::kNatureMissing);
     if (m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NoeSabt = ?"), {m_year, texts::kTemporary}).toInt() > 0)
         return refused(yt::kTemporaryLeft);
 
-    const QString date = calendar::normalisedJalali(r.date);
     const QString stamp = VoucherStore::stamp(m_writer.workingDate);
     try {
         db::inTransaction(m_main, [&] {

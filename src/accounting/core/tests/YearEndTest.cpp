@@ -179,6 +179,9 @@ TEST_F(YearEndTest, ClosingChecksRefuseInOrderWithNothingWritten)
         {"another year's date", [](ClosingRequest &r) { r.date = s("1402/12/28"); }, yt::kClosingDateYear, YearEndResult::Focus::Date},
         {"before the last final date", [](ClosingRequest &r) { r.date = s("1403/02/30"); },
          yt::kClosingDateLowStart + s("1403/03/01") + yt::kClosingDateLowEnd, YearEndResult::Focus::Date},
+        // Typed short, it still sorts as the day it names, not as its text.
+        {"before the last final date, typed short", [](ClosingRequest &r) { r.date = s("1403/2/5"); },
+         yt::kClosingDateLowStart + s("1403/03/01") + yt::kClosingDateLowEnd, YearEndResult::Focus::Date},
     };
     const QStringList before = snapshot();
     for (const auto &c : cases) {
