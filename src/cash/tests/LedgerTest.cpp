@@ -1,3 +1,4 @@
+#include "cash/core/CashBoxes.h"
 #include "cash/core/Deposits.h"
 #include "cash/core/Stamp.h"
 #include "cash/core/Ledger.h"
@@ -34,8 +35,6 @@ protected:
     {
         return *mainDb().row(QStringLiteral("SELECT * FROM Res_tblVariz WHERE IdCur = ?"), {id});
     }
-
-    int m_level = 0; // the level an operation runs at after its row is made
 };
 
 TEST_F(LedgerTest, SaveChecksInOrderAndStoresNothingOnFailure)
@@ -227,10 +226,10 @@ TEST_F(LedgerTest, LedgerListsAtViewLevelWritesAtEditLevelAndDeletesWithFullAcce
     const LedgerEntry e = entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("100"));
     const LedgerFilter all{QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"), QString()};
     auto newRow = [&] {
-        session.access.setLevel(3, 5);
-        const qint64 id = ledger.add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("5")));
-        return id;
+        session.access.setLevel(kCashBoxFeature, 5);
+        return ledger.add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("5")));
     };
+    int level = 0; // the level an operation runs at, once its row is made
     struct Op {
         const char *what;
         int needs;
@@ -239,14 +238,14 @@ TEST_F(LedgerTest, LedgerListsAtViewLevelWritesAtEditLevelAndDeletesWithFullAcce
     const Op ops[] = {
         {"list", 3, [&] { ledger.list(all); }},
         {"add", 4, [&] { ledger.add(e); }},
-        {"edit", 4, [&] { const qint64 id = newRow(); session.access.setLevel(3, m_level); ledger.update(id, e); }},
-        {"delete", 5, [&] { const qint64 id = newRow(); session.access.setLevel(3, m_level); ledger.markDeleted(id); }},
+        {"edit", 4, [&] { const qint64 id = newRow(); session.access.setLevel(kCashBoxFeature, level); ledger.update(id, e); }},
+        {"delete", 5, [&] { const qint64 id = newRow(); session.access.setLevel(kCashBoxFeature, level); ledger.markDeleted(id); }},
     };
     for (const Op &op : ops) {
-        for (int level : {0, 1, 3, 4, 5}) {
+        for (const int tried : {0, 1, 3, 4, 5}) {
+            level = tried;
             SCOPED_TRACE(std::string(op.what) + " at level " + std::to_string(level));
-            m_level = level;
-            session.access.setLevel(3, level);
+            session.access.setLevel(kCashBoxFeature, level);
             if (level < op.needs)
                 EXPECT_THROW(op.run(), UserRefusal);
             else
