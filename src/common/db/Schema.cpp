@@ -250,6 +250,18 @@ bool SchemaRegistry::isApplied(const Database &db, const QString &area, int numb
 }
 
 namespace {
+// The migrations a database has recorded, read once for a whole pass over
+// the declared ones.
+QSet<QPair<QString, int>> appliedSteps(const Database &db)
+{
+    QSet<QPair<QString, int>> out;
+    for (const QSqlRecord &r : db.rows(QStringLiteral("SELECT Area, Number FROM SchemaVersion")))
+        out.insert({r.value(0).toString(), r.value(1).toInt()});
+    return out;
+}
+
+bool isIn(const QSet<QPair<QString, int>> &applied, const Migration &m) { return applied.contains({m.area, m.number}); }
+
 void record(const Database &db, const Migration &m)
 {
     db.exec(QStringLiteral("INSERT INTO SchemaVersion (Area, Number, Name, AppliedAt) VALUES (?, ?, ?, ?)"),
@@ -289,8 +301,10 @@ void SchemaRegistry::createFresh(const Database &db) const
             if (s.role == db.role())
                 s.apply(db);
     }
+    const auto applied = appliedSteps(db);
+    const StatementReuse reuse(db); // one INSERT, run for each step
     for (const Migration &m : migrations(db.role()))
-        if (!isApplied(db, m.area, m.number))
+        if (!isIn(applied, m))
             record(db, m);
     tx.commit();
 }
@@ -298,9 +312,10 @@ void SchemaRegistry::createFresh(const Database &db) const
 QStringList SchemaRegistry::upgrade(const Database &db) const
 {
     ensureVersionTable(db);
+    const auto done = appliedSteps(db);
     QStringList applied;
     for (const Migration &m : migrations(db.role())) {
-        if (isApplied(db, m.area, m.number))
+        if (isIn(done, m))
             continue;
         Transaction tx(db);
         m.apply(db);
@@ -315,24 +330,22 @@ QStringList SchemaRegistry::upgrade(const Database &db) const
     return applied;
 }
 
-namespace {
-bool hasNoTable(const SchemaRegistry &r, const Database &db)
+bool SchemaRegistry::hasNoTable(const Database &db) const
 {
     const QSet<QString> present = db.tableNames();
     if (present.contains(QStringLiteral("schemaversion")))
         return false;
     // A database with tables but no version table is an old-shape database:
     // it gets the migrations; a truly empty one is created fresh.
-    for (const Table &t : r.tables(db.role()))
+    for (const Table &t : tables(db.role()))
         if (present.contains(t.name.toLower()))
             return false;
     return true;
 }
-} // namespace
 
 void SchemaRegistry::prepare(const Database &db) const
 {
-    if (hasNoTable(*this, db)) {
+    if (hasNoTable(db)) {
         createFresh(db);
         return;
     }
@@ -341,7 +354,7 @@ void SchemaRegistry::prepare(const Database &db) const
 
 QStringList SchemaRegistry::openForWork(const Database &db) const
 {
-    if (hasNoTable(*this, db)) {
+    if (hasNoTable(db)) {
         createFresh(db);
         return {};
     }
@@ -350,12 +363,13 @@ QStringList SchemaRegistry::openForWork(const Database &db) const
 
 QStringList SchemaRegistry::pending(const Database &db) const
 {
-    const bool versioned = !isBlank(db);
+    const QSet<QString> present = db.tableNames();
+    const bool versioned = present.contains(QStringLiteral("schemaversion"));
+    const auto applied = versioned ? appliedSteps(db) : QSet<QPair<QString, int>>{};
     QStringList out;
     for (const Migration &m : migrations(db.role()))
-        if (!versioned || !isApplied(db, m.area, m.number))
+        if (!isIn(applied, m))
             out << m.name;
-    const QSet<QString> present = db.tableNames();
     for (const Table &t : tables(db.role()))
         if (!present.contains(t.name.toLower()))
             out << t.name;

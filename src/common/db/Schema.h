@@ -109,6 +109,9 @@ public:
     QStringList upgrade(const Database &db) const;
     // True when `db` has no SchemaVersion table yet.
     static bool isBlank(const Database &db);
+    // True when `db` holds neither the version table nor any table declared
+    // for its role: nothing has been made there yet. One catalog read.
+    bool hasNoTable(const Database &db) const;
     static void ensureVersionTable(const Database &db);
     static bool isApplied(const Database &db, const QString &area, int number);
 

@@ -31,11 +31,8 @@ void createMainDatabase(const QString &where)
     db::Database database;
     try {
         database = db::Database::open(db::Role::Main, location);
-        if (!db::SchemaRegistry::isBlank(database))
+        if (!db::SchemaRegistry::instance().hasNoTable(database))
             throw AppError(kFileAlreadyExists, QStringLiteral("A main database already exists at %1").arg(database.location()));
-        for (const db::Table &t : db::SchemaRegistry::instance().tables(db::Role::Main))
-            if (database.tableExists(t.name))
-                throw AppError(kFileAlreadyExists, QStringLiteral("A main database already exists at %1").arg(database.location()));
         db::SchemaRegistry::instance().createFresh(database);
         database.close();
     } catch (...) {

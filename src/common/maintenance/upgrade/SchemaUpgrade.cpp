@@ -56,10 +56,7 @@ std::optional<db::Database> SchemaUpgrade::databaseFor(db::Role role)
         where.password = q.password();
         where.schema = schema.left(schema.size() - mainSchema.size()) + db::defaultSchemaName(role);
         db::Database opened = db::Database::open(role, where);
-        bool hasTables = !db::SchemaRegistry::isBlank(opened);
-        for (const db::Table &t : db::SchemaRegistry::instance().tables(role))
-            hasTables = hasTables || opened.tableExists(t.name);
-        if (!hasTables) {
+        if (db::SchemaRegistry::instance().hasNoTable(opened)) {
             opened.close();
             return std::nullopt;
         }
