@@ -376,31 +376,39 @@ int Database::update(const QString &table, const ColumnValues &values, const QSt
     return execAffected(sql, params);
 }
 
+namespace {
+// Where the tables of a connection are listed. On PostgreSQL the catalog
+// rather than information_schema: the view checks privileges on every table
+// of every schema, which is slow on a server holding many schemas.
+QString tableCatalog(Engine engine)
+{
+    return engine == Engine::Sqlite
+               ? QStringLiteral(" FROM sqlite_master WHERE type='table'")
+               : QStringLiteral(" FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                                "WHERE n.nspname = ? AND c.relkind IN ('r', 'p', 'v', 'f')");
+}
+
+QString tableNameColumn(Engine engine) { return engine == Engine::Sqlite ? QStringLiteral("name") : QStringLiteral("c.relname"); }
+} // namespace
+
 bool Database::tableExists(const QString &table) const
 {
-    if (d->engine == Engine::Sqlite) {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"), {table})
-                   .toInt() > 0;
-    }
-    // The catalog rather than information_schema: the view checks privileges on
-    // every table of every schema, which is slow on a server holding many schemas.
-    return scalar(QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
-                                 "WHERE n.nspname = ? AND c.relkind IN ('r', 'p', 'v', 'f') AND lower(c.relname) = lower(?)"),
-                  {d->schema, table})
+    QVariantList params;
+    if (d->engine == Engine::Postgres)
+        params << d->schema;
+    params << table;
+    return scalar(QStringLiteral("SELECT COUNT(*)") + tableCatalog(d->engine) + QStringLiteral(" AND lower(%1) = lower(?)").arg(tableNameColumn(d->engine)),
+                  params)
                .toInt() > 0;
 }
 
 QSet<QString> Database::tableNames() const
 {
+    QVariantList params;
+    if (d->engine == Engine::Postgres)
+        params << d->schema;
     QSet<QString> out;
-    if (d->engine == Engine::Sqlite) {
-        for (const QSqlRecord &r : rows(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type='table'")))
-            out.insert(r.value(0).toString());
-        return out;
-    }
-    for (const QSqlRecord &r : rows(QStringLiteral("SELECT lower(c.relname) FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n "
-                                                   "ON n.oid = c.relnamespace WHERE n.nspname = ? AND c.relkind IN ('r', 'p', 'v', 'f')"),
-                                    {d->schema}))
+    for (const QSqlRecord &r : rows(QStringLiteral("SELECT lower(%1)").arg(tableNameColumn(d->engine)) + tableCatalog(d->engine), params))
         out.insert(r.value(0).toString());
     return out;
 }

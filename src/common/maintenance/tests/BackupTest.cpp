@@ -91,6 +91,27 @@ protected:
         f.write(bytes);
         return file;
     }
+    // Restores `dump` into a fresh database on the test server with psql
+    // stopping at the first error, and answers what `countSql` reads there;
+    // the database is dropped again.
+    void restoreAndCount(const QByteArray &dump, const QString &name, const QString &countSql, QByteArray *answer)
+    {
+        const QString fresh = u"tarvelo_restore_%1_%2"_s.arg(name).arg(QCoreApplication::applicationPid());
+        mainDb().exec(u"DROP DATABASE IF EXISTS %1"_s.arg(fresh));
+        mainDb().exec(u"CREATE DATABASE %1"_s.arg(fresh));
+        QUrl target(qEnvironmentVariable("TARVELO_TEST_PG"));
+        target.setPath(u"/"_s + fresh);
+        target.setQuery(QString());
+        QProcess psql;
+        psql.start(u"psql"_s, {u"-v"_s, u"ON_ERROR_STOP=1"_s, u"--quiet"_s, u"--file"_s, saved(dump, u"dump.sql"_s), target.toString()});
+        ASSERT_TRUE(psql.waitForFinished(60000));
+        EXPECT_EQ(psql.exitCode(), 0) << psql.readAllStandardError().toStdString();
+        QProcess count;
+        count.start(u"psql"_s, {u"-At"_s, u"-c"_s, countSql, target.toString()});
+        ASSERT_TRUE(count.waitForFinished(30000));
+        *answer = count.readAllStandardOutput().trimmed();
+        mainDb().exec(u"DROP DATABASE %1"_s.arg(fresh));
+    }
     static QString scalar(const QSqlDatabase &db, const QString &sql)
     {
         QSqlQuery q(sql, db);
@@ -446,23 +467,9 @@ TEST_F(BackupTest, OnePostgresDumpHoldsEverySharedSchemaAndRestoresIntoAFreshDat
     if (QStandardPaths::findExecutable(u"psql"_s).isEmpty())
         GTEST_SKIP() << "no psql";
     // Into a fresh database with psql stopping at the first error.
-    const QUrl server(qEnvironmentVariable("TARVELO_TEST_PG"));
-    const QString fresh = u"tarvelo_restore_%1"_s.arg(QCoreApplication::applicationPid());
-    mainDb().exec(u"DROP DATABASE IF EXISTS %1"_s.arg(fresh));
-    mainDb().exec(u"CREATE DATABASE %1"_s.arg(fresh));
-    const QString file = saved(dump, u"dump.sql"_s);
-    QProcess psql;
-    QUrl target = server;
-    target.setPath(u"/"_s + fresh);
-    target.setQuery(QString());
-    psql.start(u"psql"_s, {u"-v"_s, u"ON_ERROR_STOP=1"_s, u"--quiet"_s, u"--file"_s, file, target.toString()});
-    ASSERT_TRUE(psql.waitForFinished(60000));
-    EXPECT_EQ(psql.exitCode(), 0) << psql.readAllStandardError().toStdString();
-    QProcess count;
-    count.start(u"psql"_s, {u"-At"_s, u"-c"_s, u"SELECT COUNT(*) FROM %1.res_tblghaza"_s.arg(mainDb().schema()), target.toString()});
-    ASSERT_TRUE(count.waitForFinished(30000));
-    EXPECT_EQ(count.readAllStandardOutput().trimmed(), QByteArray("1"));
-    mainDb().exec(u"DROP DATABASE %1"_s.arg(fresh));
+    QByteArray foods;
+    ASSERT_NO_FATAL_FAILURE(restoreAndCount(dump, u"main"_s, u"SELECT COUNT(*) FROM %1.res_tblghaza"_s.arg(mainDb().schema()), &foods));
+    EXPECT_EQ(foods, QByteArray("1"));
 }
 
 // A session that never opened the caller-ID data (a fresh login that made
@@ -490,24 +497,11 @@ TEST_F(BackupTest, APostgresBackupOfAFreshSessionHoldsTheCallerIdRowsAndNoStaleF
     EXPECT_FALSE(entries.contains(u"Restaurant.db"_s)) << entries.join(u' ').toStdString();
     EXPECT_TRUE(entries.contains(u"old/Restaurant.db"_s));
 
-    const QString file = saved(archive::zipEntry(archivePath, dumpEntry()), u"dump.sql"_s);
-    const QUrl server(qEnvironmentVariable("TARVELO_TEST_PG"));
-    const QString fresh = u"tarvelo_restore_cid_%1"_s.arg(QCoreApplication::applicationPid());
-    mainDb().exec(u"DROP DATABASE IF EXISTS %1"_s.arg(fresh));
-    mainDb().exec(u"CREATE DATABASE %1"_s.arg(fresh));
-    QUrl target = server;
-    target.setPath(u"/"_s + fresh);
-    target.setQuery(QString());
-    QProcess psql;
-    psql.start(u"psql"_s, {u"-v"_s, u"ON_ERROR_STOP=1"_s, u"--quiet"_s, u"--file"_s, file, target.toString()});
-    ASSERT_TRUE(psql.waitForFinished(60000));
-    EXPECT_EQ(psql.exitCode(), 0) << psql.readAllStandardError().toStdString();
-    QProcess count;
-    count.start(u"psql"_s, {u"-At"_s, u"-c"_s, u"SELECT COUNT(*) FROM %1.res_calleridsave"_s.arg(schemaPrefix + db::defaultSchemaName(db::Role::CallerId)),
-                            target.toString()});
-    ASSERT_TRUE(count.waitForFinished(30000));
-    EXPECT_EQ(count.readAllStandardOutput().trimmed(), QByteArray("2")) << count.readAllStandardError().toStdString();
-    mainDb().exec(u"DROP DATABASE %1"_s.arg(fresh));
+    QByteArray calls;
+    ASSERT_NO_FATAL_FAILURE(restoreAndCount(archive::zipEntry(archivePath, dumpEntry()), u"cid"_s,
+                                            u"SELECT COUNT(*) FROM %1.res_calleridsave"_s.arg(schemaPrefix + db::defaultSchemaName(db::Role::CallerId)),
+                                            &calls));
+    EXPECT_EQ(calls, QByteArray("2"));
 }
 
 TEST_F(BackupTest, APostgresBackupStopsPromptlyBehindATableLock)
