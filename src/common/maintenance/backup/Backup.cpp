@@ -195,7 +195,10 @@ struct Item {
 BackupSources backupSources(const Session &session)
 {
     BackupSources sources;
-    for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId, db::Role::Log, db::Role::Sms, db::Role::Path}) {
+    // The roles the path table places beside the main database; the path
+    // table itself stays a file of the data folder.
+    const QList<db::Role> shared{db::Role::Main, db::Role::Security, db::Role::CallerId, db::Role::Log, db::Role::Sms};
+    for (db::Role role : shared + QList<db::Role>{db::Role::Path}) {
         if (!session.connections.has(role))
             continue;
         const db::Database &database = session.connections.get(role);
@@ -223,9 +226,10 @@ BackupSources backupSources(const Session &session)
     // The roles the path table places beside the main schema, opened or not:
     // a backup from a session that never opened the caller-ID data still holds it.
     const db::Database &main = session.connections.main();
-    const QList<db::Role> shared{db::Role::Main, db::Role::Security, db::Role::CallerId, db::Role::Log, db::Role::Sms};
     const QString mainName = db::defaultSchemaName(db::Role::Main);
-    if (main.schema().endsWith(mainName)) {
+    auto server = std::find_if(sources.servers.begin(), sources.servers.end(),
+                               [&](const BackupSources::PostgresServer &s) { return s.schemas.contains(main.schema()); });
+    if (server != sources.servers.end() && main.schema().endsWith(mainName)) {
         const QString prefix = main.schema().chopped(mainName.size());
         QVariantList wanted;
         QStringList marks;
@@ -233,13 +237,10 @@ BackupSources backupSources(const Session &session)
             wanted << prefix + db::defaultSchemaName(role);
             marks << QStringLiteral("?");
         }
-        auto server = std::find_if(sources.servers.begin(), sources.servers.end(), [&](const BackupSources::PostgresServer &s) {
-            return s.schemas.contains(main.schema());
-        });
         for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT schema_name FROM information_schema.schemata WHERE schema_name IN (") +
                                                  marks.join(QLatin1Char(',')) + QStringLiteral(") ORDER BY schema_name"),
                                              wanted))
-            if (server != sources.servers.end() && !server->schemas.contains(r.value(0).toString()))
+            if (!server->schemas.contains(r.value(0).toString()))
                 server->schemas << r.value(0).toString();
     }
     for (db::Role role : shared) {
