@@ -5,9 +5,6 @@
 #include "RollInvoiceFixture.h"
 
 #include "common/report/Document.h"
-#include "common/report/Fonts.h"
-
-#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -88,12 +85,12 @@ double amountOf(const QString &printed)
 // Where an item's text is drawn: its lines inside its box, as aligned.
 QRectF inked(const report::Item &item)
 {
-    int flags = Qt::AlignTop;
-    flags |= item.align == report::Align::Left ? Qt::AlignLeft : item.align == report::Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
-    if (item.wordWrap)
-        flags |= Qt::TextWordWrap;
-    const QFontMetricsF metrics(report::makeFont(item.font));
-    return metrics.boundingRect(item.rect, flags, report::displayText(item.text)).intersected(item.rect);
+    const Qt::Alignment align = item.align == report::Align::Left     ? Qt::AlignLeft
+                                : item.align == report::Align::Center ? Qt::AlignHCenter
+                                                                      : Qt::AlignRight;
+    return report::neededRect(item.font, item.rect.width(), item.text, item.wordWrap, align)
+        .translated(item.rect.topLeft())
+        .intersected(item.rect);
 }
 
 QString where(const QString &layout, const report::Item &item)
