@@ -32,10 +32,15 @@ const QString kDate = QStringLiteral("1403/12/20");
 
 QString u8(const char *t) { return QString::fromUtf8(t); }
 
+// The date of the year's day `day` (0 the first), every month taken as 30 days.
+QString dateOfDay(int day)
+{
+    return QStringLiteral("1403/%1/%2").arg(day / 30 + 1, 2, 10, QLatin1Char('0')).arg(day % 30 + 1, 2, 10, QLatin1Char('0'));
+}
+
 QString dayOf(int i)
 {
-    const int day = (i - 1) * 349 / kHistory; // before the closed day
-    return QStringLiteral("1403/%1/%2").arg(day / 30 + 1, 2, 10, QLatin1Char('0')).arg(day % 30 + 1, 2, 10, QLatin1Char('0'));
+    return dateOfDay((i - 1) * 349 / kHistory); // before the closed day
 }
 
 void generate(const db::Database &d)
@@ -67,7 +72,7 @@ void generate(const db::Database &d)
         for (int g = 1; g <= kGoods + kStockDishes; ++g)
             for (int kind = 0; kind < 2; ++kind) {
                 stock.addBindValue(day + 1);
-                stock.addBindValue(QStringLiteral("1403/%1/%2").arg(day / 30 + 1, 2, 10, QLatin1Char('0')).arg(day % 30 + 1, 2, 10, QLatin1Char('0')));
+                stock.addBindValue(dateOfDay(day));
                 stock.addBindValue(g);
                 stock.addBindValue(kind ? 300.0 : 1000.0);
                 stock.addBindValue(kind ? 0.0 : 1000.0 * (g % 7 + 1) * 1000);

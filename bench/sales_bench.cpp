@@ -189,48 +189,32 @@ void BM_Statistic(benchmark::State &state)
 }
 BENCHMARK(BM_Statistic)->DenseRange(1, 4)->Arg(6)->Arg(7)->Arg(8)->Unit(benchmark::kMillisecond);
 
-void BM_GoodsSoldSummary(benchmark::State &state)
+// One printed layout's pages over a month (range 0) or the year (1), one line
+// per dish when `goodsSummary`: its row query, the layout and the pages up to
+// the preview's first.
+template <class Layout>
+void printout(benchmark::State &state, int range, bool goodsSummary)
 {
     Fixture &fx = Fixture::get();
     SalesLayoutInput in;
     in.session = &fx.session;
-    in.filter = filter(firstDay(int(state.range(0))), lastDay(int(state.range(0))));
-    in.goodsSummary = true;
+    in.filter = filter(firstDay(range), lastDay(range));
+    in.goodsSummary = goodsSummary;
     for (auto _ : state) {
-        RptForoshKalaHot layout(in);
+        Layout layout(in);
         benchmark::DoNotOptimize(report::run(layout).pages.size());
     }
 }
+
+void BM_GoodsSoldSummary(benchmark::State &state) { printout<RptForoshKalaHot>(state, int(state.range(0)), true); }
 BENCHMARK(BM_GoodsSoldSummary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The invoice list on pages as printed: its row query, the layout and the
-// pages up to the preview's first.
-void BM_InvoiceListPrintout(benchmark::State &state)
-{
-    Fixture &fx = Fixture::get();
-    SalesLayoutInput in;
-    in.session = &fx.session;
-    in.filter = filter(firstDay(int(state.range(0))), lastDay(int(state.range(0))));
-    for (auto _ : state) {
-        RptForosh layout(in);
-        benchmark::DoNotOptimize(report::run(layout).pages.size());
-    }
-}
+// The invoice list on pages as printed.
+void BM_InvoiceListPrintout(benchmark::State &state) { printout<RptForosh>(state, int(state.range(0)), false); }
 BENCHMARK(BM_InvoiceListPrintout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The goods sold on pages, one line per dish (1) or the lines grouped by dish (0), over the year.
-void BM_GoodsSoldPrintout(benchmark::State &state)
-{
-    Fixture &fx = Fixture::get();
-    SalesLayoutInput in;
-    in.session = &fx.session;
-    in.filter = filter(firstDay(1), lastDay(1));
-    in.goodsSummary = state.range(0) != 0;
-    for (auto _ : state) {
-        RptForoshKala layout(in);
-        benchmark::DoNotOptimize(report::run(layout).pages.size());
-    }
-}
+// The goods sold on pages over the year, one line per dish (1) or the lines grouped by dish (0).
+void BM_GoodsSoldPrintout(benchmark::State &state) { printout<RptForoshKala>(state, 1, state.range(0) != 0); }
 BENCHMARK(BM_GoodsSoldPrintout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_InvoiceListTotals(benchmark::State &state)

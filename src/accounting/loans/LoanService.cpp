@@ -55,9 +55,6 @@ Instalment toInstalment(const QSqlRecord &r)
     return i;
 }
 
-// The instalment count the plan divides by: whole(count), as the trial does.
-qint64 wholeCount(const Loan &l) { return qint64(roundHalfEven(double(l.count))); }
-
 // The instalment the plan itself gives: the trial's figure, with rate 0 for
 // an interest-free loan.
 double ownInstalment(const Loan &l)
@@ -146,7 +143,7 @@ double planInstalment(const Loan &l)
 
 double owedByPlan(const Loan &l)
 {
-    const qint64 n = wholeCount(l);
+    const qint64 n = l.count;
     if (n <= 0)
         return 0;
     if (!planOwnInstalment(l))
@@ -173,7 +170,7 @@ QString monthsAfter(const QString &firstDate, int months)
 QVector<Instalment> schedule(const Loan &loan, const QVector<Instalment> &received)
 {
     QVector<Instalment> out;
-    const qint64 n = wholeCount(loan);
+    const qint64 n = loan.count;
     const qint64 first = received.size() + 1; // the first instalment built
     if (n < first || planInstalment(loan) == 0 || calendar::normalisedJalali(loan.firstDate).isEmpty())
         return out;
@@ -340,8 +337,7 @@ qint64 LoanService::save(qint64 number, const LoanEntry &entry) const
         // The instalment box still shows the old plan's own figure: a
         // changed plan gets its own again.
         if (before->perInstalment == ownInstalment(*before) && loan.perInstalment == before->perInstalment) {
-            loan.perInstalment = 0;
-            loan.perInstalment = planInstalment(loan);
+            loan.perInstalment = ownInstalment(loan);
         }
         main.update(QStringLiteral("tblAghsat"), loanValues(loan), QStringLiteral("ValDorehGhest = ?"), {number});
         if (!samePlan(*before, loan))

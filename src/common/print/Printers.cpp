@@ -40,6 +40,13 @@ void paintAll(QPagedPaintDevice &device, QPainter &painter, const PageSource &so
     }
 }
 
+// `name` with every character a file name may not hold turned into "_".
+QString safeFileName(QString name)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[^\\w.-]"));
+    return name.replace(unsafe, QStringLiteral("_"));
+}
+
 } // namespace
 
 QPageSize pageSizeFromTwips(const QSizeF &twips)
@@ -71,13 +78,11 @@ QString previewDestination() { return QStringLiteral("پيش نمايش"); }
 
 QString pdfDestination() { return QStringLiteral("فايل PDF"); }
 
-bool isBuiltInDestination(const QString &name) { return name == previewDestination() || name == pdfDestination(); }
-
 QStringList builtInDestinations() { return {previewDestination(), pdfDestination()}; }
 
 bool destinationAvailable(const QString &name)
 {
-    if (isBuiltInDestination(name))
+    if (builtInDestinations().contains(name))
         return true;
     const Printers &printers = Printers::current();
     return name.isEmpty() ? !printers.defaultName().isEmpty() : printers.exists(name);
@@ -86,8 +91,7 @@ bool destinationAvailable(const QString &name)
 QString nextPdfFile(const QString &folder, const QString &base)
 {
     QDir().mkpath(folder);
-    QString safe = base;
-    safe.replace(QRegularExpression(QStringLiteral("[^\\w.-]")), QStringLiteral("_"));
+    const QString safe = safeFileName(base);
     for (int n = 1;; ++n) {
         const QString file = QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(safe).arg(n));
         if (!QFileInfo::exists(file))
@@ -155,9 +159,7 @@ void FakePrinters::print(const QString &printerName, const QString &jobTitle, co
     Job job;
     job.printer = name;
     job.title = jobTitle;
-    QString safe = name;
-    safe.replace(QRegularExpression(QStringLiteral("[^\\w.-]")), QStringLiteral("_"));
-    job.file = QDir(m_folder).filePath(QStringLiteral("%1-%2.pdf").arg(m_jobs.size() + 1).arg(safe));
+    job.file = QDir(m_folder).filePath(QStringLiteral("%1-%2.pdf").arg(m_jobs.size() + 1).arg(safeFileName(name)));
     job.pages = source.pageCount();
     for (int i = 0; i < job.pages; ++i)
         job.pageSizes << source.pageSizeTwips(i);

@@ -56,7 +56,6 @@ public:
 // window, and a PDF file in the data folder's "pdf" folder.
 QString previewDestination();
 QString pdfDestination();
-bool isBuiltInDestination(const QString &name);
 // The built-in destinations, listed before the system's queues.
 QStringList builtInDestinations();
 // Whether a job sent to `name` has somewhere to go: a built-in destination, an

@@ -84,23 +84,33 @@ QString displayText(QString text)
     return text;
 }
 
+QRectF neededRect(const FontSpec &font, double width, const QString &text, bool wrap, Qt::Alignment align)
+{
+    const QFontMetricsF metrics(makeFont(font));
+    int flags = int(align) | Qt::AlignTop;
+    if (wrap)
+        flags |= Qt::TextWordWrap;
+    return metrics.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e7), flags, displayText(text));
+}
+
 bool textFits(const Item &item)
+{
+    if (item.kind != Item::Kind::Text || item.text.isEmpty())
+        return true;
+    return textFits(item, neededRect(item.font, item.rect.width(), item.text, item.wordWrap));
+}
+
+bool textFits(const Item &item, const QRectF &needed)
 {
     if (item.kind != Item::Kind::Text || item.text.isEmpty())
         return true;
     // Half a point of slack: the box edges are whole twips, glyph extents are not.
     constexpr double slack = 10;
-    const QFontMetricsF metrics(makeFont(item.font));
-    int flags = Qt::AlignRight | Qt::AlignTop;
-    if (item.wordWrap)
-        flags |= Qt::TextWordWrap;
-    const double width = std::max(1.0, item.rect.width());
-    const QRectF needed = metrics.boundingRect(QRectF(0, 0, width, 1e7), flags, displayText(item.text));
-    if (needed.width() > width + slack)
+    if (needed.width() > std::max(1.0, item.rect.width()) + slack)
         return false;
     // One line shows whole in a box a little lower than the face's full line
     // spacing (its ink lies well inside it); more lines must fit the height.
-    const bool oneLine = needed.height() < 1.5 * metrics.lineSpacing();
+    const bool oneLine = needed.height() < 1.5 * QFontMetricsF(makeFont(item.font)).lineSpacing();
     return oneLine || needed.height() <= item.rect.height() + slack;
 }
 

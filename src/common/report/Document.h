@@ -38,10 +38,19 @@ struct Item {
 QTextOption textOption(const Item &item);
 // The item's text as drawn: line breaks of any convention become "\n".
 QString displayText(QString text);
+// Where `text` sets at `font` in a box `width` twips wide (at least one),
+// from the box's top left, aligned by `align` and broken into lines when
+// `wrap`; it may run past the box. Growing, shrinking and checking printed
+// text all measure by it, so they agree.
+QRectF neededRect(const FontSpec &font, double width, const QString &text, bool wrap,
+                  Qt::Alignment align = Qt::AlignRight);
 // Whether a printed text shows whole in its box at its font: unwrapped lines
 // no wider than the box, wrapped text with no word wider than the box, and
 // every line within the box's height. Nothing else (lines, pictures) can be cut.
 bool textFits(const Item &item);
+// The same, for a text already measured: `needed` is its neededRect at its
+// box's width.
+bool textFits(const Item &item, const QRectF &needed);
 // The smallest size the engine shrinks a text to before it gives up.
 inline constexpr double kSmallestPointSize = 4.0;
 

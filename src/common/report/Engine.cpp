@@ -2,23 +2,12 @@
 
 #include "common/report/Format.h"
 
-#include <QFontMetricsF>
-
 #include <cmath>
 #include <optional>
 
 namespace tarvelo::report {
 
 namespace {
-
-double measureHeight(const FontSpec &font, double width, const QString &text, bool wrap)
-{
-    const QFontMetricsF metrics(makeFont(font));
-    int flags = Qt::AlignRight | Qt::AlignTop;
-    if (wrap)
-        flags |= Qt::TextWordWrap;
-    return std::ceil(metrics.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e7), flags, displayText(text)).height());
-}
 
 bool hasContent(const Item &item)
 {
@@ -212,16 +201,24 @@ Document Engine::run(Report &report)
                 if (it.kind == Item::Kind::Text && pageKind == 0) {
                     if (c.canShrink && it.text.isEmpty())
                         continue;
+                    bool fits = true;
                     if (c.canGrow && !it.text.isEmpty()) {
-                        const double needed = measureHeight(it.font, it.rect.width(), it.text, it.wordWrap);
-                        if (needed > it.rect.height()) {
-                            it.rect.setHeight(needed);
+                        // One measure grows the box and then checks the text fits it.
+                        const QRectF needed = neededRect(it.font, it.rect.width(), it.text, it.wordWrap);
+                        const double grown = std::ceil(needed.height());
+                        if (grown > it.rect.height()) {
+                            it.rect.setHeight(grown);
                             height = std::max(height, it.rect.bottom());
                         }
+                        fits = textFits(it, needed);
+                    } else {
+                        fits = textFits(it);
                     }
                     // Nothing prints cut: a text its box cannot hold is set smaller.
-                    while (!textFits(it) && it.font.pointSize > kSmallestPointSize)
+                    while (!fits && it.font.pointSize > kSmallestPointSize) {
                         it.font.pointSize = std::max(kSmallestPointSize, it.font.pointSize - 0.5);
+                        fits = textFits(it);
+                    }
                 }
                 inst.items << it;
                 inst.pageKind << pageKind;

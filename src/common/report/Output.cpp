@@ -1,6 +1,7 @@
 #include "common/report/Output.h"
 
 #include "common/core/AppError.h"
+#include "common/core/Money.h"
 #include "common/export/Xlsx.h"
 #include "common/report/Engine.h"
 #include "common/report/PreviewWindow.h"
@@ -58,9 +59,7 @@ std::optional<double> groupedNumber(const QString &text)
     static const QRegularExpression pattern(QStringLiteral("^-?\\d{1,3}(,\\d{3})+(\\.\\d+)?$"));
     if (!pattern.match(text.trimmed()).hasMatch())
         return std::nullopt;
-    QString digits = text.trimmed();
-    digits.remove(QLatin1Char(','));
-    return digits.toDouble();
+    return parseAmount(text);
 }
 
 } // namespace

@@ -367,17 +367,18 @@ ContractRecord ContractService::lockForWrite(const db::Database &db, qint64 id, 
     return c;
 }
 
-double ContractService::signedVatPercent(const db::Database &db, const ContractRecord &stored)
+double ContractService::signedVatPercent(const db::Database &db, const ContractRecord &stored,
+                                         const AmountSettings &settings)
 {
     if (stored.amounts.vat == 0)
         return 0;
     // The tax base as the stored inputs give it: the tax at 100 %.
-    AmountSettings settings = readAmountSettings(db, 0);
-    settings.vatPercent = 100;
+    AmountSettings atFull = settings;
+    atFull.vatPercent = 100;
     ContractRecord taxed = stored;
     taxed.chargeVat = true;
     const double base =
-        computeContractAmounts(amountInputs(taxed, storedServiceAmounts(db, stored.id), stored.received, settings)).vat;
+        computeContractAmounts(amountInputs(taxed, storedServiceAmounts(db, stored.id), stored.received, atFull)).vat;
     if (base == 0)
         return 0;
     // Percents are typed with at most two decimals; the rounding of the
@@ -385,11 +386,9 @@ double ContractService::signedVatPercent(const db::Database &db, const ContractR
     return roundHalfEven(stored.amounts.vat * 100 / base, 2);
 }
 
-void ContractService::repriceStored(const db::Database &db, const ContractRecord &stored, double vatPercent)
+void ContractService::repriceStored(const db::Database &db, const ContractRecord &stored, const AmountSettings &settings)
 {
     ContractRecord c = stored;
-    AmountSettings settings = readAmountSettings(db, 0);
-    settings.vatPercent = vatPercent;
     c.received = storedReceived(db, c.id);
     c.amounts = computeContractAmounts(amountInputs(c, storedServiceAmounts(db, c.id), c.received, settings));
     if (c.amounts.payable < 0)
@@ -408,13 +407,15 @@ void ContractService::repriceStored(const db::Database &db, const ContractRecord
 
 void ContractService::storeReceived(const db::Database &db, qint64 id)
 {
-    const auto row = db.row(s("SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
-    if (!row)
-        return;
-    const ContractRecord c = fromRow(*row);
-    const double received = storedReceived(db, id);
-    db.update(s("Tal_Qarardad"), {{s("MablaghDaryafti"), received}, {s("MablaqMandeh"), remainingOf(c, received)}},
-              s("IDQarardad = ?"), {id});
+    if (const auto row = db.row(s("SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}))
+        storeReceived(db, fromRow(*row));
+}
+
+void ContractService::storeReceived(const db::Database &db, const ContractRecord &locked)
+{
+    const double received = storedReceived(db, locked.id);
+    db.update(s("Tal_Qarardad"), {{s("MablaghDaryafti"), received}, {s("MablaqMandeh"), remainingOf(locked, received)}},
+              s("IDQarardad = ?"), {locked.id});
 }
 
 void ContractService::remove(qint64 id) const

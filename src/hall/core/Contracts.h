@@ -83,6 +83,14 @@ struct SlotClash {
 // The question put before booking over `clashes`, naming each of them.
 QString slotClashQuestion(const QVector<SlotClash> &clashes);
 
+// The settings of the amounts, read from the database as they stand.
+struct AmountSettings {
+    bool hasOrderSettings = false;
+    double vatPercent = 0;
+    bool serviceOutsideVat = false;
+    bool discountAfterVat = false;
+};
+
 class ContractService {
 public:
     explicit ContractService(const Session &session);
@@ -127,27 +135,25 @@ public:
     // lock; refused when it is gone, or posted when `forPricing`.
     static ContractRecord lockForWrite(const db::Database &db, qint64 id, bool forPricing);
     // The VAT percent the stored amounts of `stored` were priced at, read
-    // back from them, so a later change of its services keeps the percent
-    // the contract was signed with, whoever records it.
-    static double signedVatPercent(const db::Database &db, const ContractRecord &stored);
-    // Prices `stored` again from its stored services and receipts at
-    // `vatPercent` and stores the amounts (a change of its services).
-    static void repriceStored(const db::Database &db, const ContractRecord &stored, double vatPercent);
+    // back from them under `settings` (readAmountSettings(db, 0)), so a later
+    // change of its services keeps the percent the contract was signed with,
+    // whoever records it.
+    static double signedVatPercent(const db::Database &db, const ContractRecord &stored,
+                                   const AmountSettings &settings);
+    // Prices `stored` again from its stored services and receipts under
+    // `settings`, their percent the signed one, and stores the amounts (a
+    // change of its services).
+    static void repriceStored(const db::Database &db, const ContractRecord &stored, const AmountSettings &settings);
     // Stores the receipts' sum and what remains of the stored payable: a
-    // payment changes nothing else of the contract.
+    // payment changes nothing else of the contract. The second form takes
+    // the contract as lockForWrite read it in the same transaction.
     static void storeReceived(const db::Database &db, qint64 id);
+    static void storeReceived(const db::Database &db, const ContractRecord &locked);
 
 private:
     const Session &m_session;
 };
 
-// The settings of the amounts, read from the database as they stand.
-struct AmountSettings {
-    bool hasOrderSettings = false;
-    double vatPercent = 0;
-    bool serviceOutsideVat = false;
-    bool discountAfterVat = false;
-};
 AmountSettings readAmountSettings(const db::Database &db, int userCode);
 // The contract's service lines joined with their catalogue entries.
 QVector<ServiceLineAmount> storedServiceAmounts(const db::Database &db, qint64 contractId);

@@ -67,8 +67,9 @@ qint64 ContractReceipts::save(Receipt &receipt) const
     r.stamp = stampNow(m_session);
     db::inTransaction(db, [&] {
         // Receipts of one contract are summed one writer at a time.
+        std::optional<ContractRecord> contract;
         if (r.id == 0)
-            ContractService::lockForWrite(db, r.contractId, false);
+            contract = ContractService::lockForWrite(db, r.contractId, false);
         else
             db::lockTable(db, s("Tal_Qarardad"));
         const db::ColumnValues values{{s("R_ID_QTalar"), r.contractId}, {s("CodeMoshtari"), r.partyCode},
@@ -99,7 +100,10 @@ qint64 ContractReceipts::save(Receipt &receipt) const
             if (r.cashRowId > 0)
                 cash::UpdateSandoqAmount(db, r.cashRowId, r.amount);
         }
-        ContractService::storeReceived(db, r.contractId);
+        if (contract)
+            ContractService::storeReceived(db, *contract);
+        else
+            ContractService::storeReceived(db, r.contractId);
     });
     receipt = r;
     return r.id;

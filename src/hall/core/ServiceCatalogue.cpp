@@ -166,7 +166,8 @@ qint64 ContractServices::save(ContractServiceLine &line) const
         }
         // The percent is the contract's, taken before its services change.
         const ContractRecord contract = ContractService::lockForWrite(db, x.contractId, true);
-        const double vatPercent = ContractService::signedVatPercent(db, contract);
+        AmountSettings settings = readAmountSettings(db, 0);
+        settings.vatPercent = ContractService::signedVatPercent(db, contract, settings);
         if (x.id > 0) {
             db.update(s("Tal_QararKh"), values, s("IDQarKh = ?"), {x.id});
         } else {
@@ -174,7 +175,7 @@ qint64 ContractServices::save(ContractServiceLine &line) const
             withContract.prepend({s("R_Qar"), x.contractId});
             x.id = db.insert(s("Tal_QararKh"), withContract, s("IDQarKh"));
         }
-        ContractService::repriceStored(db, contract, vatPercent);
+        ContractService::repriceStored(db, contract, settings);
     });
     line = x;
     return x.id;
@@ -188,9 +189,10 @@ void ContractServices::remove(qint64 id) const
         if (!contract.isValid())
             return;
         const ContractRecord stored = ContractService::lockForWrite(db, contract.toLongLong(), true);
-        const double vatPercent = ContractService::signedVatPercent(db, stored);
+        AmountSettings settings = readAmountSettings(db, 0);
+        settings.vatPercent = ContractService::signedVatPercent(db, stored, settings);
         db.exec(s("DELETE FROM Tal_QararKh WHERE IDQarKh = ?"), {id});
-        ContractService::repriceStored(db, stored, vatPercent);
+        ContractService::repriceStored(db, stored, settings);
     });
 }
 

@@ -93,7 +93,7 @@ void RptFactorA6::dataInitialize()
     // The design shows the items amount and the discount only: every other
     // part of the payable gets a row above it.
     addChargeRows(section(s("ReportFooter")), 780, 71, 2835, o,
-                  chargeRows({s("CurServies"), s("3Maliyat"), s("CurHamle"), s("CurSayer"), s("CurPakage")}));
+                  kOtherCharges);
     fill::loadLogo(control(s("imgArm")));
     setLines(fill::orderLines(db(), job().orderId));
     if (const std::optional<QSqlRecord> shop = fill::shopRow(db())) {

@@ -122,7 +122,7 @@ void RptFactorA5VF::dataInitialize()
     // The design shows the items amount and the discount only: every other
     // part of the payable gets a row above it.
     addChargeRows(section(s("ReportFooter")), 71 + 2 * 425, 0, kWidth, o,
-                  chargeRows({s("CurServies"), s("3Maliyat"), s("CurHamle"), s("CurSayer"), s("CurPakage")}), kWidth - 5102,
+                  kOtherCharges, kWidth - 5102,
                   425);
     setLines(fill::orderLines(db(), job().orderId));
 

@@ -358,7 +358,7 @@ void RptFactorHot8BigSade::afterLines(const QSqlRecord &order)
     // The plain design has boxes for the items and the discount only: every
     // other part of the payable gets a row above it.
     addChargeRows(section(s("ReportFooter")), 850, 71, 3898, order,
-                  chargeRows({s("CurServies"), s("3Maliyat"), s("CurHamle"), s("CurSayer"), s("CurPakage")}), 1772);
+                  kOtherCharges, 1772);
 }
 
 // --- kitchen ticket one -----------------------------------------------------------------

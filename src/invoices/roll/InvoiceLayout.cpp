@@ -2,6 +2,7 @@
 
 #include "common/report/Format.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace tarvelo::invoices {
@@ -10,18 +11,6 @@ InvoiceLayout::InvoiceLayout(const Session &session, const app::settings::PrintC
     : m_session(session), m_context(context), m_job(InvoiceJob::from(context)),
       m_switches(InvoiceSwitches::from(session.settings))
 {
-}
-
-QVector<ChargeRow> chargeRows(const QStringList &columns)
-{
-    static const QHash<QString, QString> captions{
-        {QStringLiteral("CurServies"), QStringLiteral(":سرويس")}, {QStringLiteral("CurHamle"), QStringLiteral(":حمل")},
-        {QStringLiteral("CurSayer"), QStringLiteral(":ساير")},    {QStringLiteral("CurPakage"), QStringLiteral("بسته بندي")},
-        {QStringLiteral("3Maliyat"), QStringLiteral(":ماليات")},  {QStringLiteral("CurTakhfif"), QStringLiteral(":تخفيف")}};
-    QVector<ChargeRow> rows;
-    for (const QString &column : columns)
-        rows << ChargeRow{column, captions.value(column)};
-    return rows;
 }
 
 void makeRoom(report::Section &band, int top, int height)
@@ -54,33 +43,36 @@ void InvoiceLayout::activate()
         QStringLiteral("CurServies"),  QStringLiteral("lblSefaresh"), QStringLiteral("lblSefaresh1"),
         QStringLiteral("lblNafar"),    QStringLiteral("lblMCur"),     QStringLiteral("txtCurCol"),
         QStringLiteral("txtCurVahed"), QStringLiteral("Field1"),      QStringLiteral("Field4"),
-        QStringLiteral("txtTedad"),    QStringLiteral("Field3")};
+        QStringLiteral("txtTedad"),    QStringLiteral("Field3"),
+        QStringLiteral("lblM1")}; // the balance sentence never breaks before its last word
     for (const auto &section : sections())
         for (const auto &c : section->controls())
-            if (oneLine.contains(c->name) || c->name.startsWith(QLatin1String("lblCharge")))
+            if (oneLine.contains(c->name))
                 c->wordWrap = false;
-            else if (c->name == QLatin1String("lblM1"))
-                c->wordWrap = false; // the balance sentence never breaks before its last word
             else if (c->name.startsWith(QLatin1String("lblAddress2")))
                 c->rightToLeft = true; // the shop's address reads from the right, its phone at the end
 }
 
 void InvoiceLayout::addChargeRows(report::Section &band, int top, int left, int right, const QSqlRecord &order,
-                                  const QVector<ChargeRow> &charges, int captionWidth, int rowHeight)
+                                  const QStringList &columns, int captionWidth, int rowHeight)
 {
-    QVector<ChargeRow> shown;
-    for (const ChargeRow &c : charges)
-        if (order.value(c.column).toDouble() != 0)
-            shown << c;
+    static const QHash<QString, QString> captions{
+        {QStringLiteral("CurServies"), QStringLiteral(":سرويس")}, {QStringLiteral("CurHamle"), QStringLiteral(":حمل")},
+        {QStringLiteral("CurSayer"), QStringLiteral(":ساير")},    {QStringLiteral("CurPakage"), QStringLiteral("بسته بندي")},
+        {QStringLiteral("3Maliyat"), QStringLiteral(":ماليات")},  {QStringLiteral("CurTakhfif"), QStringLiteral(":تخفيف")}};
+    QStringList shown;
+    for (const QString &column : columns)
+        if (order.value(column).toDouble() != 0)
+            shown << column;
     if (shown.isEmpty())
         return;
     makeRoom(band, top, int(shown.size()) * rowHeight);
     for (int i = 0; i < shown.size(); ++i) {
         const int rowTop = top + i * rowHeight;
-        band.label(QStringLiteral("lblCapCharge") + shown[i].column, {right - captionWidth, right, rowTop, rowHeight},
-                   shown[i].caption);
-        band.label(QStringLiteral("lblCharge") + shown[i].column, {left, right - captionWidth, rowTop, rowHeight},
-                   fill::plain(order, shown[i].column))
+        band.label(QStringLiteral("lblCapCharge") + shown[i], {right - captionWidth, right, rowTop, rowHeight},
+                   captions.value(shown[i]));
+        band.label(QStringLiteral("lblCharge") + shown[i], {left, right - captionWidth, rowTop, rowHeight},
+                   fill::plain(order, shown[i]))
             .setWordWrap(false);
     }
 }

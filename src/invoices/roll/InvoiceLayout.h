@@ -11,15 +11,11 @@
 
 namespace tarvelo::invoices {
 
-// A part of the payable that a design may have no box for: its column and caption.
-struct ChargeRow {
-    QString column;
-    QString caption;
-};
-
-// The rows of `columns` (CurServies, CurHamle, CurSayer, CurPakage, 3Maliyat,
-// CurTakhfif) with the captions the roll invoices print.
-QVector<ChargeRow> chargeRows(const QStringList &columns);
+// The parts of the payable besides the items and the discount, in the order
+// the invoices that have no box for them print their rows.
+inline const QStringList kOtherCharges{QStringLiteral("CurServies"), QStringLiteral("3Maliyat"),
+                                       QStringLiteral("CurHamle"), QStringLiteral("CurSayer"),
+                                       QStringLiteral("CurPakage")};
 
 // Moves every control of `band` at or below `top` down by `height`, and the band's end with them.
 void makeRoom(report::Section &band, int top, int height);
@@ -49,11 +45,12 @@ protected:
     // Number, table, customer name and code, time and date of the order, the
     // boxes every invoice layout heads with.
     void putOrderIdentity(const QSqlRecord &order);
-    // A caption and amount row at `top` of `band` for each of `charges` the
+    // A caption and amount row at `top` of `band` for each of the `columns`
+    // (CurServies, CurHamle, CurSayer, CurPakage, 3Maliyat, CurTakhfif) the
     // order holds (not zero), so every part of the payable prints; what lies at
     // or below `top` moves down. The amounts are named "lblCharge" + column.
     void addChargeRows(report::Section &band, int top, int left, int right, const QSqlRecord &order,
-                       const QVector<ChargeRow> &charges, int captionWidth = 1134, int rowHeight = 354);
+                       const QStringList &columns, int captionWidth = 1134, int rowHeight = 354);
     // Lines as the report's rows.
     void setLines(const QVector<QVariantMap> &lines);
     // The order's lines, or only the route's print group when it has one.

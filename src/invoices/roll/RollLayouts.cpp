@@ -155,7 +155,7 @@ void RptFactorHotNB::dataInitialize()
     put(QStringLiteral("lblNafar"), QString());
     put(QStringLiteral("Label31"), QString());
     // The design has no service box: the charge gets a row above the payable.
-    addChargeRows(section(QStringLiteral("ReportFooter")), 1417, 71, 2126, o, chargeRows({QStringLiteral("CurServies")}), 638);
+    addChargeRows(section(QStringLiteral("ReportFooter")), 1417, 71, 2126, o, {QStringLiteral("CurServies")}, 638);
     fill::loadLogo(control(QStringLiteral("imgArm")));
     setLines(routeLines());
     if (std::optional<QSqlRecord> shop = fill::shopRow(db())) {
@@ -190,7 +190,7 @@ void RptFactorHot6::dataInitialize()
     // The narrow design has boxes for the service and the tax only: the other
     // parts of the payable get rows above it.
     addChargeRows(section(QStringLiteral("ReportFooter")), 1205, 71, 1701, o,
-                  chargeRows({QStringLiteral("CurHamle"), QStringLiteral("CurSayer"), QStringLiteral("CurPakage")}), 638, 284);
+                  {QStringLiteral("CurHamle"), QStringLiteral("CurSayer"), QStringLiteral("CurPakage")}, 638, 284);
     fill::loadLogo(control(QStringLiteral("imgArm")));
     setLines(fill::orderLines(db(), job().orderId));
     // The 6 cm footer joins address and phone even when one is empty.
@@ -227,8 +227,8 @@ void RptFactorHot1::dataInitialize()
     // The design hides every part but the items and the other charges: those
     // the order holds get rows above the payable, so the paper adds up.
     addChargeRows(section(QStringLiteral("ReportFooter")), 850, 71, 2622, o,
-                  chargeRows({QStringLiteral("CurTakhfif"), QStringLiteral("CurServies"), QStringLiteral("3Maliyat"),
-                              QStringLiteral("CurHamle"), QStringLiteral("CurPakage")}),
+                  {QStringLiteral("CurTakhfif"), QStringLiteral("CurServies"), QStringLiteral("3Maliyat"),
+                   QStringLiteral("CurHamle"), QStringLiteral("CurPakage")},
                   921);
     setLines(fill::orderLines(db(), job().orderId));
     if (std::optional<QSqlRecord> shop = fill::shopRow(db())) {

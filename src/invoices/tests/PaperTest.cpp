@@ -4,10 +4,8 @@
 // up to the printed payable. A failure names the layout and the box.
 #include "RollInvoiceFixture.h"
 
+#include "common/core/Money.h"
 #include "common/report/Document.h"
-#include "common/report/Fonts.h"
-
-#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -77,23 +75,15 @@ QString letters(int count)
     return out.trimmed().leftJustified(count, s(u"ه").at(0));
 }
 
-// A printed amount as a number: grouped or plain digits; empty is zero.
-double amountOf(const QString &printed)
-{
-    QString digits = printed;
-    digits.remove(QLatin1Char(','));
-    return digits.trimmed().isEmpty() ? 0 : digits.toDouble();
-}
-
 // Where an item's text is drawn: its lines inside its box, as aligned.
 QRectF inked(const report::Item &item)
 {
-    int flags = Qt::AlignTop;
-    flags |= item.align == report::Align::Left ? Qt::AlignLeft : item.align == report::Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
-    if (item.wordWrap)
-        flags |= Qt::TextWordWrap;
-    const QFontMetricsF metrics(report::makeFont(item.font));
-    return metrics.boundingRect(item.rect, flags, report::displayText(item.text)).intersected(item.rect);
+    const Qt::Alignment align = item.align == report::Align::Left     ? Qt::AlignLeft
+                                : item.align == report::Align::Center ? Qt::AlignHCenter
+                                                                      : Qt::AlignRight;
+    return report::neededRect(item.font, item.rect.width(), item.text, item.wordWrap, align)
+        .translated(item.rect.topLeft())
+        .intersected(item.rect);
 }
 
 QString where(const QString &layout, const report::Item &item)
@@ -160,23 +150,23 @@ TEST_F(PaperTest, EveryLayoutShowsEveryTextWholeAndAddsUp)
             continue;
         const report::Item *payable = d.item(QString::fromLatin1(p.payable));
         ASSERT_NE(payable, nullptr) << "no payable " << p.payable;
-        EXPECT_EQ(amountOf(payable->text), kPayable) << "payable printed as " << payable->text.toStdString();
+        EXPECT_EQ(parseAmount(payable->text), kPayable) << "payable printed as " << payable->text.toStdString();
         if (!*p.items)
             continue;
-        double sum = amountOf(d.text(QString::fromLatin1(p.items)));
+        double sum = parseAmount(d.text(QString::fromLatin1(p.items)));
         if (*p.discount)
-            sum -= amountOf(d.text(QString::fromLatin1(p.discount)));
+            sum -= parseAmount(d.text(QString::fromLatin1(p.discount)));
         for (const QString &charge : p.charges) {
             const report::Item *printed = d.item(charge);
             EXPECT_NE(printed, nullptr) << "charge not printed: " << charge.toStdString();
             if (printed)
-                sum += amountOf(printed->text);
+                sum += parseAmount(printed->text);
         }
         // Rows a layout adds for charges its design has no box for.
         for (const report::Page &page : d.pages)
             for (const report::Item &item : page.items)
                 if (item.control.startsWith(QLatin1String("lblCharge")))
-                    sum += item.control == QLatin1String("lblChargeCurTakhfif") ? -amountOf(item.text) : amountOf(item.text);
+                    sum += item.control == QLatin1String("lblChargeCurTakhfif") ? -parseAmount(item.text) : parseAmount(item.text);
         EXPECT_EQ(sum, kPayable) << "the printed parts add up to " << QString::number(sum, 'f', 0).toStdString();
     }
     // Every registered layout is read.

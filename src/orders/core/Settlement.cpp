@@ -20,7 +20,8 @@ struct Stored {
     QString terminal; // ZamanSefaresh
 };
 
-Stored readForWrite(const db::Database &main, qint64 id, bool refuseFinal = true)
+Stored readForWrite(const db::Database &main, qint64 id, bool refuseFinal = true,
+                    const QString &gone = texts::kNothingToSettle)
 {
     QString sql = s("SELECT CurTotal, CurDaryafti, CurEtebari, CurBaghi, ChkTasvieh, NumberSefaresh, DateSefaresh, ZamanSefaresh, Ghatee "
                     "FROM Res_tblSefaresh WHERE IdSefaresh = ?");
@@ -28,7 +29,7 @@ Stored readForWrite(const db::Database &main, qint64 id, bool refuseFinal = true
         sql += s(" FOR UPDATE");
     const auto row = main.row(sql, {id});
     if (!row)
-        throw UserRefusal(texts::kNothingToSettle);
+        throw UserRefusal(gone);
     // A final invoice belongs to a closed cash box: its money no longer moves.
     if (refuseFinal && row->value(8).toInt() != 0)
         throw UserRefusal(texts::kFinalNoEdit);
@@ -67,6 +68,11 @@ void writeMoney(const db::Database &main, qint64 id, const InvoiceMoney &m, cons
 }
 
 } // namespace
+
+InvoiceMoney moneyForWrite(const db::Database &main, qint64 invoiceId, const QString &gone)
+{
+    return readForWrite(main, invoiceId, true, gone).money;
+}
 
 InvoiceMoney Settlement::fromParts(double payable, const QVector<PaymentPart> &parts)
 {

@@ -31,6 +31,11 @@ struct PaymentPart {
     double amount = 0;
 };
 
+// The invoice's money with its row locked for the caller's write, inside its
+// transaction; refused with `gone` when the invoice is not stored, and when
+// it is final: a final invoice belongs to a closed cash box.
+InvoiceMoney moneyForWrite(const db::Database &main, qint64 invoiceId, const QString &gone);
+
 class Settlement {
 public:
     explicit Settlement(const Session &session) : m_session(session) {}

@@ -42,17 +42,7 @@ orders::InvoiceMoney InvoiceManager::stored(qint64 invoiceId) const
 {
     if (invoiceId <= 0)
         throw UserRefusal(orders::texts::kNothingToSettle);
-    QString sql = s("SELECT CurTotal, CurDaryafti, CurEtebari, CurBaghi, ChkTasvieh, Ghatee FROM Res_tblSefaresh WHERE IdSefaresh = ?");
-    if (m_session.main().engine() == db::Engine::Postgres)
-        sql += s(" FOR UPDATE");
-    const auto row = m_session.main().row(sql, {invoiceId});
-    if (!row)
-        throw UserRefusal(orders::texts::kInvoiceNotFound);
-    // A closed cash box's figures stay as they were closed.
-    if (row->value(5).toInt() != 0)
-        throw UserRefusal(orders::texts::kFinalNoEdit);
-    return {row->value(0).toDouble(), row->value(1).toDouble(), row->value(2).toDouble(), row->value(3).toDouble(),
-            row->value(4).toInt() != 0};
+    return orders::moneyForWrite(m_session.main(), invoiceId, orders::texts::kInvoiceNotFound);
 }
 
 orders::InvoiceMoney InvoiceManager::settle(qint64 invoiceId) const

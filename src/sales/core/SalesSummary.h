@@ -42,18 +42,17 @@ struct SalesTotals {
     double remaining = 0; // CurBaghi: what the listed invoices still owe, every charge included
     double expenses = 0;  // expenses paid from the cash box in the date range, where a layout reads them
     double afterDiscount() const { return lines - discount; }
-    double unsettled() const { return remaining; }
     // The cash the box should hold: cash received and card deposits, less what was paid out of it.
     double inCashBox() const { return cash + deposits - expenses; }
 };
+
+// Credit deposits of the fiscal year in the filter's date range (0 without dates).
+double depositsOf(const db::Database &main, const SalesFilter &filter);
 
 // The headers' sums are over the invoices the filter lists (each once), the
 // line sum over their listed lines. A caller that has already summed those
 // same lines (same filter, clauses and grain) passes the sum as `knownLines`
 // so a year of lines is not read twice.
-// Credit deposits of the fiscal year in the filter's date range (0 without dates).
-double depositsOf(const db::Database &main, const SalesFilter &filter);
-
 SalesTotals salesTotals(const db::Database &main, const SalesFilter &filter, Clauses clauses,
                         std::optional<double> knownLines = std::nullopt);
 

@@ -328,7 +328,7 @@ void RptForoshKalaHot::dataInitialize()
         f.find(QStringLiteral("Field20"))->text = grouped(t.cash);
         f.find(QStringLiteral("Field33"))->text = grouped(t.card);
         f.find(QStringLiteral("Field34"))->text = grouped(t.deposits);
-        f.find(QStringLiteral("Field36"))->text = grouped(t.unsettled());
+        f.find(QStringLiteral("Field36"))->text = grouped(t.remaining);
         f.find(QStringLiteral("txtHazineh"))->text = grouped(t.expenses);
         f.find(QStringLiteral("Field35"))->text = grouped(t.inCashBox());
         fillCardSlots(f, cards);

@@ -268,8 +268,8 @@ TEST_F(SalesSummaryTest, UnsettledIsWhatTheInvoicesStillOweChargesIncluded)
                   {id2});
     const SalesFilter filter = SalesFilter::build(session, range());
     SalesTotals t = salesTotals(mainDb(), filter, clause::All);
-    EXPECT_DOUBLE_EQ(t.unsettled(), 55000);
-    EXPECT_DOUBLE_EQ(salesFooter(mainDb(), filter, clause::All).totals.unsettled(), 55000);
+    EXPECT_DOUBLE_EQ(t.remaining, 55000);
+    EXPECT_DOUBLE_EQ(salesFooter(mainDb(), filter, clause::All).totals.remaining, 55000);
     // The box holds the cash and the card deposits less what was paid out of it.
     t.expenses = 7000;
     EXPECT_DOUBLE_EQ(t.inCashBox(), 80000 + 15000 - 7000);
@@ -285,7 +285,7 @@ TEST_F(SalesSummaryTest, TotalsAddUpAsTheOrdersStoreTheirMoney)
     EXPECT_DOUBLE_EQ(t.deposits, 15000);
     EXPECT_DOUBLE_EQ(t.afterDiscount(), 215000);
     // Only invoice 2's 45,000 is owed.
-    EXPECT_DOUBLE_EQ(t.unsettled(), 45000);
+    EXPECT_DOUBLE_EQ(t.remaining, 45000);
     EXPECT_DOUBLE_EQ(t.inCashBox(), 95000);
 
     // A dish clause keeps each invoice once in the header sums.
