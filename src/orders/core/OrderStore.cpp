@@ -117,7 +117,7 @@ struct OrderStore::LogTarget {
 OrderStore::OrderStore(const Session &session) : m_session(session) {}
 
 OrderStore::OrderStore(const Session &session, ScreenPolicy screenPolicy)
-    : numbering(screenPolicy.numbering), policy(std::move(screenPolicy)), m_session(session)
+    : policy(std::move(screenPolicy)), m_session(session)
 {
 }
 
@@ -353,7 +353,7 @@ SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) con
     const OrderAmounts &a = record.amounts;
     return db::inTransaction(main, [&] {
         SaveResult r;
-        r.number = numbering == Numbering::AlwaysDaily
+        r.number = policy.numbering == Numbering::AlwaysDaily
             ? InvoiceNumbering::next(main, m_session.userCode, h.date, NumberPeriod::Daily)
             : InvoiceNumbering::next(main, m_session.userCode, h.date);
         step(s("numbered"));
@@ -400,8 +400,6 @@ SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) con
         step(s("header"));
         writeLines(r.id, record);
         CustomerLookup::markPaid(main, openEntries, h.date);
-        if (withinSave)
-            withinSave(main, r.id);
         step(s("lines"));
         return r;
     });
@@ -618,8 +616,6 @@ SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &reco
     main.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     writeLines(id, record, placements);
     CustomerLookup::markPaid(main, openEntries, h.date);
-    if (withinSave)
-        withinSave(main, id);
     step(s("lines"));
 
     r.id = id;
