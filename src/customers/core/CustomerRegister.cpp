@@ -5,6 +5,7 @@
 #include "common/core/Numbers.h"
 #include "common/core/PhoneDigits.h"
 #include "common/db/DbError.h"
+#include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "customers/core/CustomerTexts.h"
 
@@ -52,8 +53,8 @@ QString searchPattern(const QString &column, const QString &text)
 {
     if (column == kTel || column == kMobile)
         if (const auto digits = phoneDigits(text); digits && !digits->isEmpty())
-            return CustomerRegister::containsPattern(*digits);
-    return CustomerRegister::containsPattern(text);
+            return db::containsPattern(*digits);
+    return db::containsPattern(text);
 }
 
 } // namespace
@@ -135,15 +136,6 @@ QString CustomerRegister::containsCondition(const QString &column) const
                               ? QStringLiteral("CAST(CAST(NumberEshterak AS BIGINT) AS VARCHAR(40))")
                               : column;
     return QStringLiteral("REPLACE(REPLACE(%1, 'ي', 'ی'), 'ك', 'ک') LIKE ? ESCAPE '\\'").arg(value);
-}
-
-QString CustomerRegister::containsPattern(const QString &text)
-{
-    QString pattern = foldPersianLetters(text);
-    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + pattern + QLatin1Char('%');
 }
 
 QVector<QSqlRecord> CustomerRegister::where(const QString &condition, const QVariantList &params, const QString &order) const
