@@ -229,17 +229,15 @@ double CustomerRegister::nextNumber() const
 {
     // Above every number a row still carries, so a new customer never takes
     // over a deleted one's orders, entries or receipts.
-    QStringList sources{QStringLiteral("SELECT MAX(NumberEshterak) FROM Res_tblMoshtari")};
+    QStringList sources{QStringLiteral("SELECT MAX(NumberEshterak) AS m FROM Res_tblMoshtari")};
     if (m_kind == RegisterKind::Restaurant)
-        sources << QStringLiteral("SELECT MAX(CodeMoshtari) FROM Res_tblSefaresh")
-                << QStringLiteral("SELECT MAX(txtR_CodeMoshtari) FROM Res_tblBedBes")
-                << QStringLiteral("SELECT MAX(txtCodeTaraf) FROM Res_tblVariz");
-    double highest = 0;
-    for (const QString &sql : sources) {
-        const QVariant max = m_db.scalar(sql);
-        if (max.isValid() && !max.isNull())
-            highest = std::max(highest, max.toDouble());
-    }
+        sources << QStringLiteral("SELECT MAX(CodeMoshtari) AS m FROM Res_tblSefaresh")
+                << QStringLiteral("SELECT MAX(txtR_CodeMoshtari) AS m FROM Res_tblBedBes")
+                << QStringLiteral("SELECT MAX(txtCodeTaraf) AS m FROM Res_tblVariz");
+    // An empty table's MAX is NULL, which the outer MAX skips; nothing at all
+    // (or only numbers below 1) starts the register at 1.
+    const QVariant max = m_db.scalar(QStringLiteral("SELECT MAX(m) FROM (%1) t").arg(sources.join(QStringLiteral(" UNION ALL "))));
+    const double highest = max.isValid() && !max.isNull() ? std::max(0.0, max.toDouble()) : 0;
     return highest + 1;
 }
 
