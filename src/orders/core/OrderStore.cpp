@@ -2,6 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
+#include "common/core/Money.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "orders/core/CustomerLookup.h"
@@ -123,7 +124,8 @@ OrderStore::OrderStore(const Session &session, ScreenPolicy screenPolicy)
 
 std::optional<QString> refuseBadNumbers(const OrderRecord &record)
 {
-    const auto tooLarge = [](double v) { return !std::isfinite(v) || std::abs(v) > kLargestAmount; };
+    // Up to 15 digits: spelled out and shown in full, and exact in the double columns.
+    const auto tooLarge = [](double v) { return !std::isfinite(v) || std::abs(v) >= kLargestAmount; };
     for (const OrderLine &l : record.storedLines()) {
         if (!(l.quantity > 0))
             return texts::kWrongQuantity;
