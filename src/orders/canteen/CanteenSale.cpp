@@ -2,11 +2,9 @@
 #include "orders/canteen/CanteenSale.h"
 
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
 #include "orders/canteen/CanteenTexts.h"
 #include "orders/core/ContractPrices.h"
 #include "orders/core/CustomerLookup.h"
-#include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTotals.h"
 #include "orders/core/OrderTexts.h"
 
