@@ -79,7 +79,7 @@ QString normalisedJalali(const QString &typed)
         return {};
     for (const QString &part : parts)
         for (QChar c : part)
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            if (!isAsciiDigit(c))
                 return {};
     const int y = parts[0].toInt(), m = parts[1].toInt(), d = parts[2].toInt();
     if (y < 1 || d < 1 || d > jalaliMonthLength(y, m))

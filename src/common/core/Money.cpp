@@ -66,7 +66,7 @@ AmountCheck checkAmount(const QString &text, double *value)
     for (QChar c : digits) {
         if (c == QLatin1Char('.'))
             ++points;
-        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        else if (isAsciiDigit(c))
             ++count;
         else
             return AmountCheck::NotANumber;
