@@ -1,13 +1,13 @@
 #include "callerid/console/FormDemo.h"
 
 #include "callerid/console/CallerSettingsPanel.h"
+#include "callerid/console/ConsoleLog.h"
 #include "callerid/console/FrmCallerID.h"
 #include "callerid/console/FrmView.h"
 #include "callerid/console/frmPathData.h"
 #include "callerid/core/CallerIdParser.h"
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/ConsoleTexts.h"
-#include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/core/DataFolder.h"
 #include "common/device/CallerIdLibrary.h"
@@ -24,6 +24,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -42,8 +43,6 @@ void status(QLabel *label, const QString &text, const QColor &colour)
     p.setColor(QPalette::Window, colour);
     label->setPalette(p);
 }
-
-QString timeOf(const QDateTime &at) { return at.time().toString(QStringLiteral("HH:mm:ss")); }
 
 } // namespace
 
@@ -161,9 +160,7 @@ void FormDemo::CIDR_Event(int line, const QString &text)
         try {
             handle(event);
         } catch (const std::exception &error) {
-            const auto *app = dynamic_cast<const AppError *>(&error);
-            describe(event.line, ct::kEventFailed + (app ? app->description() : QString::fromLocal8Bit(error.what())),
-                     event.at);
+            describe(event.line, eventFailure(error), event.at);
         }
     }
     m_busy = false;
@@ -171,8 +168,7 @@ void FormDemo::CIDR_Event(int line, const QString &text)
 
 void FormDemo::describe(int line, const QString &description, const QDateTime &at)
 {
-    ListDescription->addItem(timeOf(at) + QLatin1Char(' ') + (line > 0 ? QStringLiteral("[%1] ").arg(line) : QString())
-                             + description);
+    ListDescription->addItem(stampedLine(at, (line > 0 ? QStringLiteral("[%1] ").arg(line) : QString()) + description));
 }
 
 void FormDemo::handle(const Arrived &event)
@@ -180,7 +176,7 @@ void FormDemo::handle(const Arrived &event)
     const int line = event.line;
     const QString &text = event.text;
     const auto describe = [&](int l, const QString &description) { FormDemo::describe(l, description, event.at); };
-    ListLog->addItem(timeOf(event.at) + QStringLiteral(": ") + QString::number(line) + QStringLiteral(" -> ") + text);
+    ListLog->addItem(logTime(event.at) + QStringLiteral(": ") + QString::number(line) + QStringLiteral(" -> ") + text);
     const LibraryEvent e = parseLibraryEvent(line, text);
     auto &library = device::CallerIdLibrary::instance();
     const auto stop = [&] { library.recordLine(line, QString(), QString()); };

@@ -1,6 +1,7 @@
 #include "callerid/console/FrmCallerID.h"
 
 #include "callerid/console/CallerSettingsPanel.h"
+#include "callerid/console/ConsoleLog.h"
 #include "callerid/console/FormDemo.h"
 #include "callerid/console/FrmView.h"
 #include "callerid/console/frmPathData.h"
@@ -276,14 +277,13 @@ void FrmCallerID::handleBoxEvent(CallSource source, const BoxEvent &e)
         else if (e.kind == BoxEvent::Kind::Dialed && index >= 0 && lines.addDialled(index + 1, e.digit, List1, List2))
             port.cutThenRelease(index + 1);
     } catch (const std::exception &error) {
-        const auto *app = dynamic_cast<const AppError *>(&error);
-        note(ct::kEventFailed + (app ? app->description() : QString::fromLocal8Bit(error.what())));
+        note(eventFailure(error));
     }
 }
 
 void FrmCallerID::note(const QString &text)
 {
-    ListStatus->addItem(Clock::current().now().time().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ') + text);
+    ListStatus->addItem(stampedLine(Clock::current().now(), text));
     ListStatus->scrollToBottom();
 }
 

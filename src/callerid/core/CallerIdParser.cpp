@@ -1,6 +1,7 @@
 #include "callerid/core/CallerIdParser.h"
 
 #include "callerid/core/CallerIdTexts.h"
+#include "common/core/Digits.h"
 
 namespace tarvelo::callerid {
 
@@ -72,8 +73,7 @@ QString FirstDigitRun(const QString &text)
 {
     QString run;
     for (const QChar c : text) {
-        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (digit)
+        if (isAsciiDigit(c))
             run += c;
         else if (!run.isEmpty())
             break;
@@ -107,7 +107,7 @@ bool isCallNumber(const QString &number)
     if (number.size() < 3 || number.size() > 20)
         return false;
     for (const QChar c : number)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+        if (!isAsciiDigit(c))
             return false;
     return true;
 }

@@ -106,8 +106,7 @@ QString readJalaliDate(const QString &typed, DateFault &fault, int &errorNumber)
     }
 
     fault = DateFault::None;
-    auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    return two(year) + QLatin1Char('/') + two(month) + QLatin1Char('/') + two(day);
+    return twoDigits(year) + QLatin1Char('/') + twoDigits(month) + QLatin1Char('/') + twoDigits(day);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "common/core/Digits.h"
 
 #include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/calendar/NumberText.h"
 #include "common/core/Clock.h"
 #include "common/core/Numbers.h"
@@ -32,11 +33,6 @@ qint64 newYearJdn(qint64 year)
 int monthOffset(int month)
 {
     return month <= 7 ? 31 * (month - 1) : 30 * (month - 1) + 6;
-}
-
-QString twoDigits(int v)
-{
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
 }
 
 // Month 12's last day when the year is known, 30 when it cannot be read.
@@ -72,19 +68,25 @@ bool isJalaliLeapYear(int year)
     return newYearJdn(year + 1) - newYearJdn(year) == 366;
 }
 
+QString twoDigits(int v)
+{
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
 QString normalisedJalali(const QString &typed)
 {
+    // Only the shape is stricter than the date boxes' reading (a four-digit
+    // year, never the two-digit short form); the date itself is judged by it.
     const QStringList parts = toAsciiDigits(typed).trimmed().split(QLatin1Char('/'));
     if (parts.size() != 3 || parts[0].size() != 4 || parts[1].isEmpty() || parts[1].size() > 2 || parts[2].isEmpty() || parts[2].size() > 2)
         return {};
     for (const QString &part : parts)
         for (QChar c : part)
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            if (!isAsciiDigit(c))
                 return {};
-    const int y = parts[0].toInt(), m = parts[1].toInt(), d = parts[2].toInt();
-    if (y < 1 || d < 1 || d > jalaliMonthLength(y, m))
-        return {};
-    return QStringLiteral("%1/%2/%3").arg(y, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')).arg(d, 2, 10, QLatin1Char('0'));
+    // The year as typed: one below 1000 keeps its leading zeros.
+    const QString date = parts[0] + QLatin1Char('/') + twoDigits(parts[1].toInt()) + QLatin1Char('/') + twoDigits(parts[2].toInt());
+    return storedJalaliDate(date).isEmpty() ? QString() : date;
 }
 
 QString jalaliYearEnd(int year)

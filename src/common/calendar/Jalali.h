@@ -43,6 +43,8 @@ QDate jalaliTextToDate(const QString &jalali);
 // Persian and Arabic-Indic digits read as digits. Empty when it is no real
 // date ("1403/13/01", "1405/12/30", "abc", ""). Shows nothing.
 QString normalisedJalali(const QString &typed);
+// A month, a day or a year part of a date text: at least two digits ("05").
+QString twoDigits(int v);
 // The last day of a Jalali year: 12/30 in a leap year, else 12/29.
 QString jalaliYearEnd(int year);
 

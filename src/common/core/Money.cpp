@@ -30,11 +30,20 @@ QString formatAmount(double amount)
 
 QString formatAmountOrBlank(double amount) { return amount == 0 ? QString() : formatAmount(amount); }
 
-double parseAmount(const QString &text, bool *ok)
+namespace {
+// A typed amount in ASCII digits, trimmed, without thousands separators.
+QString amountText(const QString &text)
 {
     QString t = toAsciiDigits(text).trimmed();
     t.remove(QLatin1Char(','));
     t.remove(QChar(0x066C)); // Arabic thousands separator
+    return t;
+}
+} // namespace
+
+double parseAmount(const QString &text, bool *ok)
+{
+    const QString t = amountText(text);
     if (t.isEmpty()) {
         if (ok)
             *ok = true;
@@ -45,9 +54,7 @@ double parseAmount(const QString &text, bool *ok)
 
 AmountCheck checkAmount(const QString &text, double *value)
 {
-    QString t = toAsciiDigits(text).trimmed();
-    t.remove(QLatin1Char(','));
-    t.remove(QChar(0x066C)); // Arabic thousands separator
+    QString t = amountText(text);
     t.replace(QChar(0x066B), QLatin1Char('.')); // Arabic decimal separator
     if (value)
         *value = 0;
@@ -59,7 +66,7 @@ AmountCheck checkAmount(const QString &text, double *value)
     for (QChar c : digits) {
         if (c == QLatin1Char('.'))
             ++points;
-        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        else if (isAsciiDigit(c))
             ++count;
         else
             return AmountCheck::NotANumber;

@@ -10,7 +10,6 @@ namespace {
 bool isBlank(QChar c) { return c.isSpace() || c == QChar(0x200C); }
 bool isGroupSeparator(QChar c) { return c == QLatin1Char(',') || c == QChar(0x066C); }
 bool isDecimalPoint(QChar c) { return c == QLatin1Char('.') || c == QChar(0x066B); }
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 double read(const QString &text, bool allowSign, bool *found)
 {

@@ -36,7 +36,7 @@ std::optional<QString> phoneDigits(const QString &text)
     QString out;
     out.reserve(ascii.size() + 1);
     for (const QChar c : ascii) {
-        if (c >= u'0' && c <= u'9')
+        if (isAsciiDigit(c))
             out += c;
         else if (c == u'+' && out.isEmpty()) // once, before any digit
             out += QStringLiteral("00");

@@ -5,6 +5,7 @@
 #include "common/core/Numbers.h"
 #include "common/core/PhoneDigits.h"
 #include "common/db/DbError.h"
+#include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "customers/core/CustomerTexts.h"
 
@@ -52,8 +53,8 @@ QString searchPattern(const QString &column, const QString &text)
 {
     if (column == kTel || column == kMobile)
         if (const auto digits = phoneDigits(text); digits && !digits->isEmpty())
-            return CustomerRegister::containsPattern(*digits);
-    return CustomerRegister::containsPattern(text);
+            return db::containsPattern(*digits);
+    return db::containsPattern(text);
 }
 
 } // namespace
@@ -135,15 +136,6 @@ QString CustomerRegister::containsCondition(const QString &column) const
                               ? QStringLiteral("CAST(CAST(NumberEshterak AS BIGINT) AS VARCHAR(40))")
                               : column;
     return QStringLiteral("REPLACE(REPLACE(%1, 'ي', 'ی'), 'ك', 'ک') LIKE ? ESCAPE '\\'").arg(value);
-}
-
-QString CustomerRegister::containsPattern(const QString &text)
-{
-    QString pattern = foldPersianLetters(text);
-    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + pattern + QLatin1Char('%');
 }
 
 QVector<QSqlRecord> CustomerRegister::where(const QString &condition, const QVariantList &params, const QString &order) const
@@ -237,17 +229,15 @@ double CustomerRegister::nextNumber() const
 {
     // Above every number a row still carries, so a new customer never takes
     // over a deleted one's orders, entries or receipts.
-    QStringList sources{QStringLiteral("SELECT MAX(NumberEshterak) FROM Res_tblMoshtari")};
+    QStringList sources{QStringLiteral("SELECT MAX(NumberEshterak) AS m FROM Res_tblMoshtari")};
     if (m_kind == RegisterKind::Restaurant)
-        sources << QStringLiteral("SELECT MAX(CodeMoshtari) FROM Res_tblSefaresh")
-                << QStringLiteral("SELECT MAX(txtR_CodeMoshtari) FROM Res_tblBedBes")
-                << QStringLiteral("SELECT MAX(txtCodeTaraf) FROM Res_tblVariz");
-    double highest = 0;
-    for (const QString &sql : sources) {
-        const QVariant max = m_db.scalar(sql);
-        if (max.isValid() && !max.isNull())
-            highest = std::max(highest, max.toDouble());
-    }
+        sources << QStringLiteral("SELECT MAX(CodeMoshtari) AS m FROM Res_tblSefaresh")
+                << QStringLiteral("SELECT MAX(txtR_CodeMoshtari) AS m FROM Res_tblBedBes")
+                << QStringLiteral("SELECT MAX(txtCodeTaraf) AS m FROM Res_tblVariz");
+    // An empty table's MAX is NULL, which the outer MAX skips; nothing at all
+    // (or only numbers below 1) starts the register at 1.
+    const QVariant max = m_db.scalar(QStringLiteral("SELECT MAX(m) FROM (%1) t").arg(sources.join(QStringLiteral(" UNION ALL "))));
+    const double highest = max.isValid() && !max.isNull() ? std::max(0.0, max.toDouble()) : 0;
     return highest + 1;
 }
 

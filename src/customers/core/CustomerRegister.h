@@ -84,8 +84,6 @@ public:
 
     // The subscription number a typed box holds; nullopt when it holds none.
     static std::optional<double> numberOf(const QString &typed);
-    // A bound LIKE pattern matching `text` anywhere: ي/ك folded, % and _ literal.
-    static QString containsPattern(const QString &text);
 
 private:
     QVector<QSqlRecord> where(const QString &condition, const QVariantList &params, const QString &order) const;

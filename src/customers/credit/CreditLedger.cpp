@@ -1,7 +1,7 @@
 #include "customers/credit/CreditLedger.h"
+#include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "common/serial/SerialPort.h"
-#include "customers/core/CustomerRegister.h"
 
 namespace tarvelo::customers {
 
@@ -30,7 +30,7 @@ QVector<QSqlRecord> CreditLedger::customers(const QString &name, bool cardHolder
         sql += QStringLiteral(" AND ChkKart = 1");
     if (!name.isEmpty()) {
         sql += QStringLiteral(" AND (") + folded(s(u"LastName")) + QStringLiteral(" OR ") + folded(s(u"FirstName")) + QLatin1Char(')');
-        const QString pattern = CustomerRegister::containsPattern(name);
+        const QString pattern = db::containsPattern(name);
         params << pattern << pattern;
     }
     return m_db.rows(sql + QStringLiteral(" ORDER BY NumberEshterak"), params);

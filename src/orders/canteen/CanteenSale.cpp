@@ -2,11 +2,9 @@
 #include "orders/canteen/CanteenSale.h"
 
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
 #include "orders/canteen/CanteenTexts.h"
 #include "orders/core/ContractPrices.h"
 #include "orders/core/CustomerLookup.h"
-#include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTotals.h"
 #include "orders/core/OrderTexts.h"
 
@@ -32,12 +30,16 @@ CanteenLookup CanteenSale::lookup(qint64 code, const QString &invoiceDate) const
 {
     const db::Database &main = m_session.main();
     CanteenLookup out;
-    const auto row = main.row(s("SELECT NumberEshterak, LastName, TypeMoshtari, chkCur FROM Res_tblMoshtari "
+    const auto row = main.row(s("SELECT NumberEshterak, LastName, TypeMoshtari, chkCur, ChkKart FROM Res_tblMoshtari "
                                 "WHERE NumberEshterak = ? ORDER BY IdMoshtari"),
                               {code});
     if (!row)
         return out;
-    if (creditControl() && CustomerLookup::hasOrderOn(main, code, invoiceDate, 0)) {
+    // The once-a-day rule as the save judges it, so the two cannot differ.
+    const ScreenPolicy policy = ScreenPolicy::canteen();
+    if (policy.onceADayCard != OnceADayCard::Off
+        && CustomerLookup::boughtToday(main, creditControl(), policy.onceADayScope, row->value(4).toInt() != 0, code,
+                                       invoiceDate)) {
         out.outcome = CanteenLookup::Outcome::BoughtToday;
         return out;
     }

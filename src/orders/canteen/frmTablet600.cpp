@@ -193,14 +193,19 @@ void frmTablet600::showMessage(const QString &text)
     lblMsg->setText(text);
 }
 
-void frmTablet600::newOrder()
+void frmTablet600::openOrder()
 {
     m_line = OrderLine{};
     GridMaster->clearContents();
     GridMaster->setRowCount(1);
     lblDate->setText(m_session.workingDate);
-    clearCustomer();
     m_orderOpen = true;
+}
+
+void frmTablet600::newOrder()
+{
+    openOrder();
+    clearCustomer();
 }
 
 void frmTablet600::clearCustomer()
@@ -260,20 +265,9 @@ void frmTablet600::addItemToOrder(qint32 code)
     // typed without Enter is looked up now.
     if (!customerLookedUp() && !lookUpCustomer())
         return;
-    if (!m_orderOpen) {
-        // The customer typed before the order was opened stays with it.
-        const QString typed = cmbSabtCode->text(), name = cmbSabtName->text(), group = txtType->text(),
-                      credit = lblEtebar->text();
-        const bool ownPrice = m_ownPrice;
-        const qint64 looked = m_customerCode;
-        newOrder();
-        cmbSabtCode->setText(typed);
-        cmbSabtName->setText(name);
-        txtType->setText(group);
-        lblEtebar->setText(credit);
-        m_ownPrice = ownPrice;
-        m_customerCode = looked;
-    }
+    // The customer typed before the order was opened stays with it.
+    if (!m_orderOpen)
+        openOrder();
     if (!m_line.isEmpty() || code == 0) {
         showMessage(canteen::kOneItemOnly);
         return;

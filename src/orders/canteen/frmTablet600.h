@@ -60,6 +60,8 @@ private:
     void clearItemButtons();
     void showMessage(const QString &text);
     void printSaved(qint64 id);
+    // An empty order of the working date; the customer on screen stays.
+    void openOrder();
     // A new order starts with no customer: none of the last one's state stays.
     void clearCustomer();
     // Whether the code on screen is the customer last looked up.

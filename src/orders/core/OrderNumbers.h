@@ -32,9 +32,6 @@ QString plainNumber(double value);
 // What the order tables store: whole rials (half to even).
 qint64 wholeRials(double amount);
 
-// The largest amount an invoice holds: amounts are spelled out and shown in
-// full up to 15 digits, and stay exact in the double columns.
-inline constexpr double kLargestAmount = 999'999'999'999'999.0;
 // The largest quantity of one line; a barcode scanned into a quantity box is
 // far above it.
 inline constexpr double kLargestQuantity = 99'999.0;

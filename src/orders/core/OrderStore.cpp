@@ -2,6 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
+#include "common/core/Money.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "orders/core/CustomerLookup.h"
@@ -117,13 +118,14 @@ struct OrderStore::LogTarget {
 OrderStore::OrderStore(const Session &session) : m_session(session) {}
 
 OrderStore::OrderStore(const Session &session, ScreenPolicy screenPolicy)
-    : numbering(screenPolicy.numbering), policy(std::move(screenPolicy)), m_session(session)
+    : policy(std::move(screenPolicy)), m_session(session)
 {
 }
 
 std::optional<QString> refuseBadNumbers(const OrderRecord &record)
 {
-    const auto tooLarge = [](double v) { return !std::isfinite(v) || std::abs(v) > kLargestAmount; };
+    // Up to 15 digits: spelled out and shown in full, and exact in the double columns.
+    const auto tooLarge = [](double v) { return !std::isfinite(v) || std::abs(v) >= kLargestAmount; };
     for (const OrderLine &l : record.storedLines()) {
         if (!(l.quantity > 0))
             return texts::kWrongQuantity;
@@ -353,7 +355,7 @@ SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) con
     const OrderAmounts &a = record.amounts;
     return db::inTransaction(main, [&] {
         SaveResult r;
-        r.number = numbering == Numbering::AlwaysDaily
+        r.number = policy.numbering == Numbering::AlwaysDaily
             ? InvoiceNumbering::next(main, m_session.userCode, h.date, NumberPeriod::Daily)
             : InvoiceNumbering::next(main, m_session.userCode, h.date);
         step(s("numbered"));
@@ -400,8 +402,6 @@ SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) con
         step(s("header"));
         writeLines(r.id, record);
         CustomerLookup::markPaid(main, openEntries, h.date);
-        if (withinSave)
-            withinSave(main, r.id);
         step(s("lines"));
         return r;
     });
@@ -618,8 +618,6 @@ SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &reco
     main.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     writeLines(id, record, placements);
     CustomerLookup::markPaid(main, openEntries, h.date);
-    if (withinSave)
-        withinSave(main, id);
     step(s("lines"));
 
     r.id = id;

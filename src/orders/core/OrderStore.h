@@ -72,10 +72,6 @@ public:
     std::optional<QString> editRefusal(const StoredOrder *loaded, bool invoiceShown) const;
     std::optional<QString> deleteRefusal(const StoredOrder *loaded, bool invoiceShown) const;
 
-    // The period a new order is numbered in: the user's setting, or every
-    // day afresh for the screens that always number daily.
-    Numbering numbering = Numbering::UserPeriod;
-
     // The screen's rules the save checks inside its transaction, after the
     // lock that numbers orders and leaving the edited invoice out: once a
     // day per customer, credit left, the customer must exist. The default
@@ -93,9 +89,6 @@ public:
     // Runs at the named steps inside a save's transaction (tests stop a
     // save there).
     std::function<void(const QString &step)> stepHook;
-    // Further writes that belong to the save (the customer's open entries it
-    // settles), run inside its transaction once the lines are written.
-    std::function<void(const db::Database &main, qint64 invoiceId)> withinSave;
     // The received amounts come from the record (typed by the cashier)
     // instead of the settle-on-save choice.
     bool typedReceipts = false;

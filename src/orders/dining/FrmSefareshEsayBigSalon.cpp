@@ -1,7 +1,6 @@
 #include "orders/dining/FrmSefareshEsayBigSalon.h"
 
 #include "callerid/calllist/FraCaller.h"
-#include "common/core/Numbers.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"

@@ -920,10 +920,11 @@ void FrmSefareshEsayBig::recalculate()
         showLines();
         const OrderAmounts &a = r.amounts;
         lblSabtMablaghCol->setText(formatGrouped(a.linesTotal));
-        // Amounts a percent gives are shown in whole rials, as they are stored.
-        CurPakage->setText(plainNumber(double(wholeRials(a.packaging))));
-        CurSayer->setText(plainNumber(double(wholeRials(a.other))));
-        txtSabtTakhfif->setText(plainNumber(double(wholeRials(a.discount))));
+        // The totals give these in whole rials, as they are stored, a
+        // percent's share included.
+        CurPakage->setText(plainNumber(a.packaging));
+        CurSayer->setText(plainNumber(a.other));
+        txtSabtTakhfif->setText(plainNumber(a.discount));
         CurServies->setText(formatGrouped(a.service));
         if (m_draft.settings.applyTax)
             lblMaliyat->setText(formatGrouped(a.tax));

@@ -315,7 +315,7 @@ protected:
     void showCustomerOfInvoice(const StoredOrder &o);
     bool mayPickInvoice();
     void listFoundNothing();
-    // The save's part of the customer: the open entries it carries become paid.
+    // What is kept of the customer looked up last, for the boxes and the save.
     OrderCustomerState m_customer;
     InvoiceListPanel *m_invoiceList = nullptr;
     CardReaderPort *m_cardReader = nullptr;

@@ -148,7 +148,7 @@ TEST_F(CustomerLookupTest, OpenEntriesArePaidOnlyBySavingTheOrder)
 
     // A save that fails after its lines leaves every entry open.
     OrderStore failing(session);
-    failing.withinSave = [&](const db::Database &main, qint64) { CustomerLookup::markPaid(main, pendingB.ids, u("1403/01/01")); };
+    failing.openEntries = pendingB.ids;
     failing.stepHook = [](const QString &step) {
         if (step == QLatin1String("lines"))
             throw std::runtime_error("power cut");
@@ -157,7 +157,7 @@ TEST_F(CustomerLookupTest, OpenEntriesArePaidOnlyBySavingTheOrder)
     EXPECT_EQ(openEntries(41), 1);
 
     OrderStore store(session);
-    store.withinSave = [&](const db::Database &main, qint64) { CustomerLookup::markPaid(main, pendingB.ids, u("1403/01/01")); };
+    store.openEntries = pendingB.ids;
     store.insert(orderOf(41), false);
     EXPECT_EQ(openEntries(41), 0);
     EXPECT_EQ(mainDb().scalar(u("SELECT DateFP FROM Res_tblBedBes WHERE txtR_CodeMoshtari = 41")).toString(), u("1403/01/01"));
@@ -165,10 +165,8 @@ TEST_F(CustomerLookupTest, OpenEntriesArePaidOnlyBySavingTheOrder)
     EXPECT_FALSE(CustomerLookup(session).find(41, u("1403/01/01"))->openEntries.size());
 }
 
-// Two workstations took the same open entry into an order: the second save
-// does not mark it again (its date stays the first order's).
-// A second order carrying an entry already paid is refused; the entry keeps
-// its first payment.
+// Two workstations took the same open entry into an order: the second one to
+// mark it paid is refused, and the entry keeps its first payment's date.
 TEST_F(CustomerLookupTest, AnEntrySettledMeanwhileKeepsItsFirstDate)
 {
     customer(50, u("ج"), QString(), QString());
