@@ -2,9 +2,46 @@
 // One generated fixture per benchmark program: built by the first benchmark
 // that needs it, and dropped (its server schemas with it) before the
 // application ends.
+#include "common/db/Database.h"
+#include "common/db/Role.h"
+#include "common/db/Schema.h"
+#include "common/session/Session.h"
+
+#include <QDateTime>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include <initializer_list>
 #include <memory>
 
 namespace tarvelo::bench {
+
+// Where a benchmark's generated data lives: files in a temporary folder, or
+// schemas of their own on the server TARVELO_BENCH_PG names.
+struct Store {
+    QTemporaryDir dir;
+    QString pg = qEnvironmentVariable("TARVELO_BENCH_PG");
+    QString prefix;
+
+    explicit Store(const QString &name) : prefix(QStringLiteral("%1%2_").arg(name).arg(QDateTime::currentMSecsSinceEpoch())) {}
+
+    // Opens each role of `session` there and gives it its tables.
+    void open(Session &session, std::initializer_list<db::Role> roles) const
+    {
+        for (db::Role role : roles)
+            db::SchemaRegistry::instance().prepare(session.connections.open(
+                role, pg.isEmpty() ? dir.filePath(db::defaultFileName(role)) : pg, pg.isEmpty() ? QString() : prefix));
+    }
+    // Drops every schema it made on the server, through any connection to it.
+    void dropSchemas(const db::Database &any) const
+    {
+        if (pg.isEmpty())
+            return;
+        for (const QSqlRecord &r :
+             any.rows(QStringLiteral("SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE ?"), {prefix + QLatin1Char('%')}))
+            any.exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(db::quoteIdent(r.value(0).toString())));
+    }
+};
 
 template <typename T>
 class Once {

@@ -107,28 +107,18 @@ void generate(const db::Database &d)
 }
 
 struct Fixture {
-    QTemporaryDir dir;
+    bench::Store store{QStringLiteral("booksbench")};
     Session session;
-    QString pg = qEnvironmentVariable("TARVELO_BENCH_PG");
-    QString prefix = QStringLiteral("booksbench%1_").arg(QDateTime::currentMSecsSinceEpoch());
     Fixture()
     {
         session.fiscalYear = QString::number(kFirstYear + 1);
         session.userName = s("admin");
         session.access = AccessLevels::all(AccessLevels::kFull);
-        db::SchemaRegistry::instance().prepare(session.connections.open(
-            db::Role::Main, pg.isEmpty() ? dir.filePath(s("Restaurant.db")) : pg, pg.isEmpty() ? QString() : prefix));
+        store.open(session, {db::Role::Main});
         generate(session.main());
     }
     // Leaves nothing on a shared server; run before the application ends.
-    void dropSchemas()
-    {
-        if (pg.isEmpty())
-            return;
-        for (const QSqlRecord &r :
-             session.main().rows(s("SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE ?"), {prefix + QLatin1Char('%')}))
-            session.main().exec(QStringLiteral("DROP SCHEMA \"%1\" CASCADE").arg(r.value(0).toString()));
-    }
+    void dropSchemas() const { store.dropSchemas(session.main()); }
     static Fixture &get() { return bench::Once<Fixture>::get(); }
     int year() const { return session.fiscalYear.toInt(); }
 };

@@ -111,19 +111,14 @@ void generate(const db::Database &d)
 }
 
 struct Fixture {
-    QTemporaryDir dir;
+    bench::Store store{QStringLiteral("closingbench")};
     Session session;
-    QString pg = qEnvironmentVariable("TARVELO_BENCH_PG");
-    QString prefix = QStringLiteral("closingbench%1_").arg(QDateTime::currentMSecsSinceEpoch());
     Fixture()
     {
         session.fiscalYear = QStringLiteral("1403");
         session.userName = u8("مدير");
         session.access = AccessLevels::all(AccessLevels::kFull);
-        for (db::Role role : {db::Role::Main, db::Role::Security}) {
-            const QString where = pg.isEmpty() ? dir.filePath(role == db::Role::Main ? u8("Restaurant.db") : u8("Security.db")) : pg;
-            db::SchemaRegistry::instance().prepare(session.connections.open(role, where, pg.isEmpty() ? QString() : prefix));
-        }
+        store.open(session, {db::Role::Main, db::Role::Security});
         generate(session.main());
     }
     // The day as it was before the closing: its orders temporary, no consumption document, the credit as allotted.
@@ -137,13 +132,7 @@ struct Fixture {
             d.exec(u8("UPDATE Res_tblMoshtari SET EtebarTakhsisi = 5000000"));
         });
     }
-    void dropSchemas() const
-    {
-        if (pg.isEmpty())
-            return;
-        for (const db::Database *d : {&session.main(), &session.security()})
-            d->exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(db::quoteIdent(d->schema())));
-    }
+    void dropSchemas() const { store.dropSchemas(session.main()); }
     static Fixture &get() { return bench::Once<Fixture>::get(); }
 };
 

@@ -2,6 +2,7 @@
 // SQLite by default; with TARVELO_BENCH_PG naming a server (a postgresql://
 // URL) the same data goes into schemas of that server. Built once per run.
 #include "BenchRatio.h"
+#include "BenchFixture.h"
 
 #include "common/db/Database.h"
 #include "common/db/Schema.h"
@@ -104,43 +105,27 @@ void generate(const db::Database &d)
 bool keepData() { return qEnvironmentVariableIsSet("TARVELO_BENCH_KEEP"); }
 
 struct Fixture {
-    QTemporaryDir dir;
+    bench::Store store{QStringLiteral("salesbench")};
     Session session;
     Fixture()
     {
         session.fiscalYear = QStringLiteral("1403");
         session.access = AccessLevels::all(AccessLevels::kFull);
-        const QString pg = qEnvironmentVariable("TARVELO_BENCH_PG");
-        const QString prefix = QStringLiteral("salesbench%1_").arg(QDateTime::currentMSecsSinceEpoch());
-        for (db::Role role : {db::Role::Main, db::Role::Security}) {
-            const QString where = pg.isEmpty() ? dir.filePath(db::Role::Main == role ? QStringLiteral("Restaurant.db") : QStringLiteral("Security.db")) : pg;
-            db::SchemaRegistry::instance().prepare(session.connections.open(role, where, pg.isEmpty() ? QString() : prefix));
-        }
+        store.open(session, {db::Role::Main, db::Role::Security});
         generate(session.main());
         if (keepData()) {
-            dir.setAutoRemove(false);
-            qInfo("Generated year kept in %s", qPrintable(pg.isEmpty() ? dir.path() : prefix));
+            store.dir.setAutoRemove(false);
+            qInfo("Generated year kept in %s", qPrintable(store.pg.isEmpty() ? store.dir.path() : store.prefix));
         }
     }
-    static Fixture &get()
+    // A year of orders is large: leave none of it on a shared server, unless asked to keep it.
+    void dropSchemas() const
     {
-        static Fixture f;
-        built = &f;
-        return f;
+        if (!keepData())
+            store.dropSchemas(session.main());
     }
-    static inline Fixture *built = nullptr;
+    static Fixture &get() { return bench::Once<Fixture>::get(); }
 };
-
-// A year of orders is large: leave none of it on a shared server.
-void dropServerData()
-{
-    if (!Fixture::built || Fixture::built->session.main().engine() != db::Engine::Postgres)
-        return;
-    if (keepData())
-        return;
-    for (const db::Database *d : {&Fixture::built->session.main(), &Fixture::built->session.security()})
-        d->exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(db::quoteIdent(d->schema())));
-}
 
 SalesFilter filter(const QString &from, const QString &to)
 {
@@ -239,6 +224,6 @@ int main(int argc, char **argv)
                            {"BM_GoodsSoldPrintout/0", "goods sold by dish of the year on pages to the preview", 1000},
                            {"BM_GoodsSoldSummary/1", "goods-sold summary of the year on roll paper to the preview", 1000},
                            {"BM_InvoiceListTotals/1", "invoice-list totals of the year", 1000}});
-    dropServerData();
+    bench::Once<Fixture>::drop();
     return 0;
 }
