@@ -28,4 +28,10 @@ bool isWholeNumber(const QString &text)
     return ok;
 }
 
+bool isStorableAmount(const QString &text)
+{
+    double value = 0;
+    return checkAmount(text, &value) == AmountCheck::Ok && value > 0;
+}
+
 } // namespace tarvelo::cash

@@ -5,7 +5,10 @@
 #include "cash/core/Stamp.h"
 #include "cash/core/Texts.h"
 #include "cash/core/StoredText.h"
+#include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -66,11 +69,14 @@ QString Ledger::validate(const LedgerEntry &e)
 {
     if (e.date.isEmpty())
         return txt::kMsgEnterDate;
+    // The service checks what it stores, whatever box the text came from.
+    if (calendar::storedJalaliDate(e.date).isEmpty())
+        return calendar::texts::kBadDateFormat;
     if (e.cashBox.isEmpty())
         return txt::kMsgPickSandoq;
     if (e.kind.isEmpty())
         return txt::kMsgPickKind;
-    if (leadingNumber(e.amountText) == 0)
+    if (!isStorableAmount(e.amountText))
         return txt::kMsgEnterAmount;
     return QString();
 }
@@ -83,7 +89,7 @@ struct Split {
 };
 Split splitOf(const LedgerEntry &e)
 {
-    const double amount = leadingNumber(e.amountText);
+    const double amount = parseAmount(e.amountText); // as validated: "1,500" is 1500
     if (e.kind == txt::kKindVariz)
         return {amount, 0.0, 0};
     return {0.0, amount, 1};

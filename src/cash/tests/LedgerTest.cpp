@@ -4,6 +4,7 @@
 #include "cash/core/Ledger.h"
 #include "cash/core/SandoqInsert.h"
 #include "cash/core/Texts.h"
+#include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
@@ -48,6 +49,10 @@ TEST_F(LedgerTest, SaveChecksInOrderAndStoresNothingOnFailure)
         {{QStringLiteral("1402/01/05"), QString(), QString(), {}, {}, {}, QStringLiteral("x")}, txt::kMsgPickKind},
         {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("0"), {}, {}, {}, QStringLiteral("x")}, txt::kMsgEnterAmount},
         {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("abc"), {}, {}, {}, QStringLiteral("x")}, txt::kMsgEnterAmount},
+        // What a key filter would have kept out is refused by the service too.
+        {{QStringLiteral("1402/13/40"), txt::kKindVariz, QStringLiteral("5"), {}, {}, {}, QStringLiteral("x")}, calendar::texts::kBadDateFormat},
+        {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("-5"), {}, {}, {}, QStringLiteral("x")}, txt::kMsgEnterAmount},
+        {{QStringLiteral("1402/01/05"), txt::kKindBardasht, QStringLiteral("12abc"), {}, {}, {}, QStringLiteral("x")}, txt::kMsgEnterAmount},
         {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("5"), {}, {}, {}, QStringLiteral("x")}, QString()},
     };
     Ledger ledger(session);
@@ -57,6 +62,9 @@ TEST_F(LedgerTest, SaveChecksInOrderAndStoresNothingOnFailure)
             EXPECT_THROW(ledger.add(c.e), UserRefusal);
     }
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz")).toInt(), 0);
+    // An amount typed with separators is stored whole.
+    const qint64 id = ledger.add({QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("1,500"), {}, {}, {}, QStringLiteral("x")});
+    EXPECT_EQ(rowOf(id).value("txtCurVariz").toDouble(), 1500);
 }
 
 TEST_F(LedgerTest, KindDecidesTheColumnAndNewRowsCarryTheScreensOrigin)
