@@ -258,8 +258,10 @@ TEST_F(ScreenFitTest, EveryRegisteredScreenFits1024x768ShowsEightRowsAndCarriesI
         std::unique_ptr<QWidget> w;
         try {
             w.reset(ui::ScreenRegistry::instance().create(form, session, nullptr, mode));
-        } catch (const std::exception &) {
-            continue; // a preview that opens only on its caller's request (a date range, a record)
+        } catch (const std::exception &e) {
+            // A preview that opens only on its caller's request (a date range, a record).
+            notOpened << name + QStringLiteral(": ") + QString::fromUtf8(e.what());
+            continue;
         }
         if (!w) {
             notOpened << name + QStringLiteral(": ") + messages.lastText();

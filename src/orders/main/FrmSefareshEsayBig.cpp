@@ -455,7 +455,10 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
     auto *page = new QFrame(this);
     page->setObjectName(s("SSFrame1"));
     auto *v = new QVBoxLayout(page);
+    // Panel 1 fills the right-hand column; panels 2 and 3 share the left one,
+    // so each list is half the tab wide and an item's name reads whole.
     auto *panels = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
     const QColor colours[3] = {{255, 255, 192}, {255, 224, 192}, {192, 255, 192}};
     for (int i = 0; i < 3; ++i) {
         auto *col = new QVBoxLayout;
@@ -484,8 +487,12 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
         });
         col->addWidget(cmbDaste[i]);
         col->addWidget(GridDaste[i], 1);
-        panels->addLayout(col);
+        if (i == 0)
+            panels->addLayout(col, 1);
+        else
+            left->addLayout(col, i == 1 ? 5 : 3);
     }
+    panels->addLayout(left, 1);
     v->addLayout(panels, 1);
 
     auto *entry = new QHBoxLayout;
