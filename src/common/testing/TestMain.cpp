@@ -2,29 +2,31 @@
 // right to left like the programs, then GoogleTest.
 #include <QApplication>
 #include <QDir>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 namespace {
-// The display screens are checked against: 1024x768 at 96 dpi.
-QByteArray smallDesktop()
+// The display screens are checked against: 1024x768 at 96 dpi. Each test
+// process writes its own file: the platform ends the process when the file it
+// is named is missing or half written, and ctest starts many at once.
+QByteArray smallDesktop(QTemporaryFile &file)
 {
-    const QString path = QDir::temp().filePath(QStringLiteral("tarvelo-offscreen-1024x768.json"));
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(R"({"screens":[{"name":"desk","x":0,"y":0,"width":1024,"height":768,)"
-                R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-        f.commit();
-    }
-    return "offscreen:configfile=" + path.toUtf8();
+    file.setFileTemplate(QDir::temp().filePath(QStringLiteral("tarvelo-offscreen-XXXXXX.json")));
+    if (!file.open())
+        return "offscreen";
+    file.write(R"({"screens":[{"name":"desk","x":0,"y":0,"width":1024,"height":768,)"
+               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    file.flush();
+    return "offscreen:configfile=" + file.fileName().toUtf8();
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
+    QTemporaryFile desktop; // read by the platform while the application starts
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen")
-        qputenv("QT_QPA_PLATFORM", smallDesktop());
+        qputenv("QT_QPA_PLATFORM", smallDesktop(desktop));
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     ::testing::InitGoogleTest(&argc, argv);
