@@ -120,6 +120,14 @@ QObject *typedBox(QObject *watched)
     return watched;
 }
 
+bool leavesTheBox(const QEvent *event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason why = static_cast<const QFocusEvent *>(event)->reason();
+    return why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason;
+}
+
 void selectAllOnFocus(QWidget *root)
 {
     auto *filter = new SelectAllFilter(root);

@@ -40,6 +40,10 @@ void watchTyping(QWidget *box, QObject *filter);
 // The box an event seen by such a filter belongs to: the combo box for its
 // line edit, else `watched` itself.
 QObject *typedBox(QObject *watched);
+// True for a focus-out that leaves the box: not one taken for a moment by a
+// message box over the window or a list popping up, after which the focus
+// comes back. Work run on leaving a box (a lookup that may warn) runs once.
+bool leavesTheBox(const QEvent *event);
 
 // Entering any line edit under `root` selects its whole text.
 void selectAllOnFocus(QWidget *root);

@@ -62,11 +62,31 @@ bool QtMessages::ask(const QString &text, const QString &title, bool defaultYes)
 ScriptedMessages::ScriptedMessages() : m_previous(&Messages::current()) { Messages::setCurrent(this); }
 ScriptedMessages::~ScriptedMessages() { Messages::setCurrent(m_previous == this ? nullptr : m_previous); }
 
-void ScriptedMessages::show(Kind kind, const QString &text, const QString &title) { m_shown.push_back({kind, text, title}); }
+namespace {
+// A box over the window takes the focus from the box being typed into while
+// it is up and gives it back when it closes, as a shown message does.
+void takeFocusAWhile()
+{
+    QWidget *typing = QApplication::focusWidget();
+    if (!typing)
+        return;
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(typing, &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(typing, &in);
+}
+} // namespace
+
+void ScriptedMessages::show(Kind kind, const QString &text, const QString &title)
+{
+    m_shown.push_back({kind, text, title});
+    takeFocusAWhile();
+}
 
 bool ScriptedMessages::ask(const QString &text, const QString &title, bool)
 {
     m_shown.push_back({Kind::Question, text, title});
+    takeFocusAWhile();
     if (m_answers.isEmpty())
         return true;
     return m_answers.takeFirst();

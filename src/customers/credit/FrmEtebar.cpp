@@ -265,7 +265,7 @@ int FrmEtebar::year() const
 
 bool FrmEtebar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == R_CodeMoshtari && event->type() == QEvent::FocusOut && !R_CodeMoshtari->text().isEmpty()
+    if (watched == R_CodeMoshtari && ui::leavesTheBox(event) && !R_CodeMoshtari->text().isEmpty()
         && m_state != State::Browse)
         ui::guarded(ui::kBlankLabel, [this] { lookupTyped(); });
     if (event->type() != QEvent::KeyPress)

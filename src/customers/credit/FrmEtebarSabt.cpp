@@ -158,7 +158,7 @@ FrmEtebarSabt::~FrmEtebarSabt()
 
 bool FrmEtebarSabt::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtCode && event->type() == QEvent::FocusOut)
+    if (watched == txtCode && ui::leavesTheBox(event))
         ui::guarded(ui::kBlankLabel, [this] { lookup(); });
     return QDialog::eventFilter(watched, event);
 }

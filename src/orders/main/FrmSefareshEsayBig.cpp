@@ -1180,7 +1180,10 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
         ui::guarded(s(" "), [&] { boxEntered(w); });
         break;
     case QEvent::FocusOut:
-        ui::guarded(s(" "), [&] { boxLeft(w); });
+        // A warning shown over the form does not leave the box: the lookup
+        // that showed it would run again and warn twice.
+        if (ui::leavesTheBox(event))
+            ui::guarded(s(" "), [&] { boxLeft(w); });
         break;
     case QEvent::MouseButtonPress:
         if (w == lblDescMaliyat)

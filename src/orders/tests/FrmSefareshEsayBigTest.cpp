@@ -488,7 +488,7 @@ TEST_F(FrmSefareshEsayBigTest, DiscountCaptionStandsBesideItsAmountInWholeRials)
 }
 
 // An invoice of the walk-in customer (code 0) is edited without being told
-// that its code is unknown; an unknown code still is.
+// that its code is unknown; an unknown code still is, once.
 TEST_F(FrmSefareshEsayBigTest, WalkInCodeZeroIsNoUnknownCustomer)
 {
     auto f = form();
@@ -503,6 +503,8 @@ TEST_F(FrmSefareshEsayBigTest, WalkInCodeZeroIsNoUnknownCustomer)
         code->setEditText(typed);
         QTest::keyClick(code, Qt::Key_Return);
         EXPECT_EQ(messages.lastText() == texts::kUnknownSubscription, warned);
+        // Once: the warning taking the focus for a while is no leaving of the box.
+        EXPECT_EQ(messages.count(), warned ? 1 : 0) << messages.texts().join(u("; ")).toStdString();
         EXPECT_EQ(code->currentText(), warned ? QString() : typed);
     }
 }

@@ -131,6 +131,25 @@ TEST(InputFilters, EnterMovesToTheNextFieldAndEnteringSelectsAll)
     EXPECT_EQ(second->selectedText(), QStringLiteral("xyz"));
 }
 
+// Only a focus move the user makes leaves a box; a box or a list opening over
+// the window hands the focus back afterwards.
+TEST(InputFilters, FocusTakenForAWhileIsNoLeavingOfTheBox)
+{
+    const struct {
+        QEvent::Type type;
+        Qt::FocusReason reason;
+        bool leaves;
+    } cases[] = {
+        {QEvent::FocusOut, Qt::TabFocusReason, true},          {QEvent::FocusOut, Qt::MouseFocusReason, true},
+        {QEvent::FocusOut, Qt::OtherFocusReason, true},        {QEvent::FocusOut, Qt::ActiveWindowFocusReason, false},
+        {QEvent::FocusOut, Qt::PopupFocusReason, false},       {QEvent::FocusIn, Qt::TabFocusReason, false},
+    };
+    for (const auto &c : cases) {
+        const QFocusEvent e(c.type, c.reason);
+        EXPECT_EQ(tarvelo::ui::leavesTheBox(&e), c.leaves) << int(c.type) << " " << int(c.reason);
+    }
+}
+
 TEST(Grid, HeadingsWidthsInTwipsAndStoredValues)
 {
     QTableWidget grid;
