@@ -23,8 +23,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvelo::hall {
 
@@ -77,11 +80,17 @@ FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *pare
     GridMaster->setColumnHidden(ColId, true);
     GridMaster->setColumnHidden(ColYear, true);
     GridMaster->setColumnHidden(ColWorking, !m_workingView);
-    GridMaster->setColumnWidth(ColDay, twips(800));
-    GridMaster->setColumnWidth(ColDate, twips(950));
-    GridMaster->setColumnWidth(ColSpecial, twips(700));
+    // Each short column as wide as its longest value or its heading, whichever is wider.
+    const auto fitWidest = [this](int column, int width, const QString &widest) {
+        const int margin = 2 * (GridMaster->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, GridMaster) + 1) + 6;
+        const int text = GridMaster->fontMetrics().horizontalAdvance(widest) + margin;
+        GridMaster->setColumnWidth(column, std::max({twips(width), text, GridMaster->horizontalHeader()->sectionSizeHint(column)}));
+    };
+    fitWidest(ColDay, 800, QStringLiteral("چهارشنبه"));
+    fitWidest(ColDate, 950, QStringLiteral("1403/01/01"));
+    fitWidest(ColSpecial, 700, kTicked);
     GridMaster->setColumnWidth(ColOccasion, twips(m_workingView ? 2000 : 2800));
-    GridMaster->setColumnWidth(ColWorking, twips(600));
+    fitWidest(ColWorking, 600, kTicked);
     GridMaster->horizontalHeader()->setStretchLastSection(true);
     GridMaster->installEventFilter(this);
 
@@ -90,6 +99,11 @@ FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *pare
     GridSub->setHorizontalHeaderLabels({QString(), QStringLiteral("از ساعت"), QStringLiteral("تا ساعت"), QStringLiteral("طرف قرارداد"),
                                         QStringLiteral("نام تالار")});
     GridSub->setColumnHidden(0, true);
+    // The two times as wide as their heading or a time; the party has room for a name.
+    const int time = GridSub->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + 20;
+    for (int c : {1, 2})
+        GridSub->setColumnWidth(c, std::max(GridSub->horizontalHeader()->sectionSizeHint(c), time));
+    GridSub->setColumnWidth(3, twips(2000));
     GridSub->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridSub->setSelectionMode(QAbstractItemView::SingleSelection);
     GridSub->horizontalHeader()->setStretchLastSection(true);
@@ -123,10 +137,14 @@ FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *pare
     filters->addWidget(optAll);
     filters->addWidget(optNoMarasem);
     filters->addWidget(optMarasem);
-    filters->addWidget(cmdResfresh);
-    filters->addWidget(cmdQarardad);
-    filters->addWidget(cmdRozKari);
-    filters->addWidget(hint);
+    filters->addStretch();
+    // The buttons and the hint on a row of their own: one row is wider than a small screen.
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(cmdResfresh);
+    actions->addWidget(cmdQarardad);
+    actions->addWidget(cmdRozKari);
+    actions->addWidget(hint);
+    actions->addStretch();
     auto *grids = new QHBoxLayout;
     grids->addWidget(GridMaster, 3);
     auto *side = new QVBoxLayout;
@@ -135,6 +153,7 @@ FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *pare
     grids->addLayout(side, 2);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
+    layout->addLayout(actions);
     layout->addLayout(grids);
 
     // The lists are chosen from, never typed into.
@@ -173,6 +192,9 @@ FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *pare
     });
 
     ui::guarded(kFormLoad, [this] { load(); });
+    // Both lists open with every column in view: the day list with its row numbers.
+    GridMaster->setMinimumWidth(ui::gridWidth(GridMaster) + GridMaster->verticalHeader()->sizeHint().width());
+    GridSub->setMinimumWidth(ui::gridWidth(GridSub) + GridSub->verticalHeader()->sizeHint().width());
 }
 
 void FrmTalarTaqvim::load()

@@ -9,6 +9,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
+#include "common/core/Twips.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -260,8 +261,19 @@ void FrmTalaQarardad::buildEntryTab(QWidget *tab)
     line(text(u("مبلغ ورودي")), MablaqInter);
     line(text(u("هزينه منوي انتخابي")), MablaqSrevice);
     line(cmdRadirada, MablaqSayer);
-    line(text(u("هزينه سرويس")), MablaqPazirayee, DarsadService);
-    line(text(u("پيش بيني تفاوت قيمت")), MablaghPishbini, DarsadPishbini);
+    // A percent box carries its "%", so it reads as the rate beside its amount.
+    auto percent = [this](QLineEdit *box) {
+        auto *holder = new QWidget(SSFrame6);
+        auto *h = new QHBoxLayout(holder);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        box->setParent(holder);
+        h->addWidget(box);
+        h->addWidget(new QLabel(u("%"), holder));
+        return holder;
+    };
+    line(text(u("هزينه سرويس")), MablaqPazirayee, percent(DarsadService));
+    line(text(u("پيش بيني تفاوت قيمت")), MablaghPishbini, percent(DarsadPishbini));
     line(text(u("تخفيف مشتري")), MablaqTakhfif);
     line(text(u("تخفيف پرسنلي")), MablaqTakhfifPer);
     line(text(u("تخفيف سازماني")), MablaqTakhfifCo);
@@ -278,7 +290,8 @@ void FrmTalaQarardad::buildEntryTab(QWidget *tab)
     g->addWidget(chkEslahiyeh, row, 2, 1, 2);
     g->addWidget(chkMaliyat3Calc, row++, 4, 1, 2);
     g->addWidget(tlbQarar, row++, 0, 1, 6);
-    g->addWidget(MatneQar, row++, 0, 1, 6);
+    g->addWidget(text(u("متن قرارداد")), row, 0);
+    g->addWidget(MatneQar, row++, 1, 1, 5);
     g->setVerticalSpacing(3);
 
     // Menu lines.
@@ -286,6 +299,9 @@ void FrmTalaQarardad::buildEntryTab(QWidget *tab)
     GridMenu = grid(SSFrame5, "GridMenu", {u(""), u("نام"), u("تعداد"), u("درصد"), u("توضيحات")});
     ui::keepRowsInView(GridMenu);
     GridMenu->setColumnHidden(0, true);
+    // The old widths (twips) leave the remarks, stretching last, room in the frame.
+    for (const auto &[column, width] : {std::pair{1, 2000}, {2, 900}, {3, 900}})
+        GridMenu->setColumnWidth(column, twipsToPixels(width, 96));
     auto lineEdit = [this](const char *name) { return named(new QLineEdit(SSFrame5), name); };
     txtName = lineEdit("txtName");
     txtName->setEnabled(false);

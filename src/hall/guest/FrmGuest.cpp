@@ -39,7 +39,14 @@ using ui::named;
 QString u(const char *text) { return QString::fromUtf8(text); }
 
 QLineEdit *box(QWidget *parent, const char *name) { return named(new QLineEdit(parent), name); }
-QPushButton *button(QWidget *parent, const char *name, const QString &caption) { return ui::namedButton(parent, QLatin1String(name), caption); }
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    QPushButton *b = ui::namedButton(parent, QLatin1String(name), caption);
+    // A "..." button beside a box is narrow: the box has the room.
+    if (caption == QLatin1String("..."))
+        b->setFixedWidth(30);
+    return b;
+}
 QComboBox *combo(QWidget *parent, const char *name, const QStringList &items, bool listOnly)
 {
     auto *c = named(new QComboBox(parent), name);
@@ -226,6 +233,9 @@ void FrmGuest::buildStaysPage(QWidget *page)
 
     for (QLineEdit *b : {txtDateInter, txtFilter1, txtFilter2})
         ui::setDateInput(b);
+    // The date boxes, and the filter value that may be a date, show a whole date.
+    for (QLineEdit *b : {txtDateInter, txtDateExit, txtFilter, txtFilter1, txtFilter2})
+        fitText(b);
     for (QLineEdit *b : {txtShab, txtHamrah})
         ui::setNumberInput(b);
     for (QLineEdit *b : {txtDateInter, txtDateExit, txtFilter1, txtFilter2})
@@ -320,8 +330,12 @@ void FrmGuest::buildChargesPage(QWidget *page)
     captionRow(panel, 0, t::kCodeAndLastName, txtHCode, cmdHName, txtHName);
     captionRow(panel, 1, t::kChargeDate, txtHDate, cmdHDate);
     captionRow(panel, 2, t::kChargeAmount, txtHCur);
-    captionRow(panel, 3, t::kChargeDesc, txtHDesc);
+    // The description has the whole row; the name and the kind keep room for their text.
+    panel->addWidget(new QLabel(t::kChargeDesc), 3, 0);
+    panel->addWidget(txtHDesc, 3, 1, 1, 3);
     captionRow(panel, 4, t::kChargeKind, cmbHType);
+    fitText(txtHName, t::kFullName);
+    cmbHType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     captionRow(panel, 5, t::kPlaceOfStay, cmbHMahal, cmdHMahal, txtHCodeMahal);
     panel->addWidget(chkHTasviyeh, 6, 1);
 
@@ -334,6 +348,8 @@ void FrmGuest::buildChargesPage(QWidget *page)
 
     for (QLineEdit *b : {txtFilterHaz1, txtFilterHaz2})
         ui::setDateInput(b);
+    for (QLineEdit *b : {txtHDate, txtFilterHaz, txtFilterHaz1, txtFilterHaz2})
+        fitText(b);
     for (QLineEdit *b : {txtHDate, txtFilterHaz1, txtFilterHaz2})
         calendar::attachDateCheck(b);
     txtHCodeMahal->setEnabled(false);

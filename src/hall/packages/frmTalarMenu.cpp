@@ -9,6 +9,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/record/RecordTextData.h"
 #include "menu/common/FoodPickPanel.h"
 
 #include <QComboBox>
@@ -41,7 +42,8 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent)
               {QStringLiteral("کد غذا"), QStringLiteral("نام غذا"), QStringLiteral("مقدار/تعداد"), QStringLiteral("شرح")});
     cmdAddGhaza = named(new QPushButton(QStringLiteral("نمايش ليست غذا"), this), "cmdAddGhaza");
     cmdMenu = named(new QPushButton(QStringLiteral("تعريف منو غذا"), this), "cmdMenu");
-    cmdRepReport = named(new QPushButton(this), "cmdRepReport");
+    // The print button, captioned as every record screen's print button.
+    cmdRepReport = named(new QPushButton(ui::recordtext::kPrint, this), "cmdRepReport");
     makeRecordButtons();
     makeFoodList(session.main());
     setEntryWidgets({NameMenu, NameTalar, MablaghHarNafar, MablaghCol, Tedad, MablaghVorodi, cmdAddGhaza});

@@ -4,7 +4,9 @@
 
 #include "cash/ui/Pickers.h"
 #include "common/core/Numbers.h"
+#include "common/core/Twips.h"
 #include "common/session/Session.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -14,19 +16,55 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvelo::hall {
 
 namespace {
 using ui::named;
 QString u(const char *text) { return QString::fromUtf8(text); }
+
+// The columns of a list from `first` on: each at its old width in twips,
+// never narrower than its heading or the widest of its values. The
+// `stretching` ones share the room that is left, so the rest read whole.
+struct Column {
+    int twips;
+    QStringList values;
+};
+void sizeColumns(QTableWidget *grid, int first, const QVector<Column> &columns, const QVector<int> &stretching)
+{
+    QHeaderView *header = grid->horizontalHeader();
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 6;
+    for (int c = 0; c < columns.size(); ++c) {
+        int width = std::max(twipsToPixels(columns[c].twips, 96), header->sectionSizeHint(first + c));
+        for (const QString &v : columns[c].values)
+            width = std::max(width, grid->fontMetrics().horizontalAdvance(v) + margin);
+        grid->setColumnWidth(first + c, width);
+    }
+    // Room for every column at its width, before the stretching ones take the rest.
+    grid->setMinimumWidth(ui::gridWidth(grid));
+    header->setStretchLastSection(false);
+    for (int c : stretching)
+        header->setSectionResizeMode(c, QHeaderView::Stretch);
+}
+
+QStringList items(const QComboBox *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->itemText(i);
+    return out;
+}
 } // namespace
 
 FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
@@ -61,6 +99,11 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
     txtCur = FraList->txtCur;
     ShiftHarGhaza = FraList->ShiftHarGhaza;
     cmbRoz = FraList->cmbRoz;
+    const QString date = u("1403/01/01"), amount = u("000,000,000");
+    sizeColumns(GridTolid, 1, {{1100, {date}}, {1100, {date}}, {2000, {}}, {1200, {}}}, {3});
+    // The remarks ask for no more than their heading: they stretch with the dish name.
+    sizeColumns(GridSub, 0,
+                {{800, {}}, {2000, {}}, {700, {}}, {1200, {amount}}, {1200, items(ShiftHarGhaza)}, {900, items(cmbRoz)}, {0, {}}}, {1, 6});
     setEntryWidgets({AzDateGharardad, TaDateGharardad, DescGharardad, ShiftGharardad, NameMoshtar, HourTahvil, cmdDateTolid, cmdTaDateGharardad,
                      cmdHourTahvil, cmdNameMoshtar, cmdAddGhaza, chkEndGh, cmbType});
 

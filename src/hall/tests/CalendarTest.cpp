@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -160,6 +161,27 @@ TEST_F(CalendarTest, F3MarksTheWorkingDayInEitherViewAndF2EditsASpecialDay)
     QTest::keyClick(screen.GridMaster, Qt::Key_F3);
     EXPECT_EQ(messages.lastText(), texts::kNoEditRight);
     EXPECT_EQ(WorkCalendar(session).workingDay(1403), QStringLiteral("1403/01/05"));
+}
+
+// The day, the date and the two tick columns are as wide as their heading
+// and their widest value (a Wednesday, a full date), in either view.
+TEST_F(CalendarTest, TheShortColumnsOfTheDayListShowTheirValuesWhole)
+{
+    WorkCalendar(session).createYear(1403);
+    for (const auto view : {FrmTalarTaqvim::Ordinary, FrmTalarTaqvim::WorkingDay}) {
+        SCOPED_TRACE(int(view));
+        FrmTalarTaqvim screen(session, view);
+        QTableWidget *grid = screen.GridMaster;
+        ASSERT_GT(grid->rowCount(), 300); // from the first day of the year
+        for (int column : {1, 2, 3, 6}) {
+            if (grid->isColumnHidden(column))
+                continue;
+            SCOPED_TRACE(grid->horizontalHeaderItem(column)->text().toStdString());
+            const int needed = std::max(static_cast<QAbstractItemView *>(grid)->sizeHintForColumn(column),
+                                        grid->horizontalHeader()->sectionSizeHint(column));
+            EXPECT_GE(grid->columnWidth(column), needed);
+        }
+    }
 }
 
 // What the manager does in the calendar while the login's date form waits for it.

@@ -8,12 +8,14 @@
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -187,6 +189,35 @@ TEST_F(GuestScreenTest, CommandsOpenTheScreenInTheirMode)
     }
     // An empty year opens its report without a message.
     EXPECT_EQ(messages.count(), 0);
+}
+
+// Each mode opens whole, without a scrolling frame, and every date box of its
+// page shows a full date.
+TEST_F(GuestScreenTest, EachModeOpensWholeWithItsDateBoxesWideEnoughForADate)
+{
+    hall::registerScreens();
+    for (int mode : {1, 2, 3, 4}) {
+        SCOPED_TRACE(mode);
+        const QVariantMap opening{{s("GuestFormMode"), mode}};
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("FrmGuest"), session, nullptr, opening));
+        auto *form = dynamic_cast<FrmGuest *>(w.get());
+        ASSERT_TRUE(form);
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->show();
+        QApplication::processEvents();
+        EXPECT_EQ(form->findChild<QScrollArea *>(), nullptr);
+        QList<QLineEdit *> dates{form->txtDateAzRep, form->txtDateTaRep};
+        if (mode == 1)
+            dates = {form->txtDateInter, form->txtDateExit, form->txtFilter, form->txtFilter1, form->txtFilter2};
+        if (mode == 2)
+            dates = {form->txtHDate, form->txtFilterHaz, form->txtFilterHaz1, form->txtFilterHaz2};
+        for (QLineEdit *box : dates) {
+            ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
+            // The frame and the inner margins of a line edit take a few pixels of its width.
+            EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(s("1403/01/01")) + 8) << box->objectName().toStdString();
+        }
+        form->hide();
+    }
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 
 #include "cash/ui/Pickers.h"
 #include "common/core/AppError.h"
+#include "common/ui/Screens.h"
 #include "menu/common/FoodPickPanel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -132,6 +135,29 @@ TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
     EXPECT_EQ(mainDb().scalar(s("SELECT GheymatGhaza FROM Res_tblGharardadSub")).toDouble(), 200000);
     EXPECT_EQ(mainDb().scalar(s("SELECT CodeMoshtari FROM Res_tblGharardad")).toInt(), 17);
     cash::setCustomerPicker({});
+}
+
+// The contracts and the lines keep every column in view, also beside the
+// food list, on a 1024x768 screen.
+TEST_F(SupplyContractsTest, ListsShowEveryColumnBesideTheFoodListOnASmallScreen)
+{
+    FrmGharardadNew form(session);
+    ui::fitToDesktop(&form);
+    form.QWidget::show(); // the form's own show() shows a contract
+    QApplication::processEvents();
+    for (const bool foodList : {false, true}) {
+        SCOPED_TRACE(foodList);
+        if (foodList) {
+            form.cmdNew->click();
+            form.cmdAddGhaza->click();
+            QApplication::processEvents();
+            ASSERT_TRUE(form.FraList->isVisible());
+        }
+        EXPECT_LE(form.minimumSizeHint().width(), 1024 - 8);
+        EXPECT_LE(form.width(), 1024 - 8);
+        for (QTableWidget *grid : {form.GridTolid, form.GridSub})
+            EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width()) << grid->objectName().toStdString();
+    }
 }
 
 TEST_F(SupplyContractsTest, PickListSearchFoldsLettersAndTakesWildcardsLiterally)
