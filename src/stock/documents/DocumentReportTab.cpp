@@ -109,9 +109,13 @@ DocumentReportTab::DocumentReportTab(Session &session, QWidget *parent) : QWidge
     auto *sums = new QHBoxLayout;
     sums->addWidget(cmdRepPrint);
     sums->addStretch();
-    sums->addWidget(lblSumMeghdar);
-    sums->addWidget(lblSumVahed);
-    sums->addWidget(lblSumCol);
+    // Each total named after the column it adds up.
+    const auto &columns = reportColumns();
+    for (const auto &[sum, column] : {std::pair{lblSumMeghdar, 6}, std::pair{lblSumVahed, 7}, std::pair{lblSumCol, 8}}) {
+        sums->addWidget(new QLabel(u(u"جمع ") + columns[column].heading));
+        sums->addWidget(sum);
+        sums->addSpacing(12);
+    }
     auto *outer = new QVBoxLayout(this);
     outer->addLayout(top);
     outer->addWidget(GridRep, 1);

@@ -44,6 +44,16 @@ void setHeaders(QTableWidget *g, const QStringList &headers)
     g->setRowCount(0);
 }
 
+// Every column as wide as its heading and values, but `stretching`, which
+// takes what is left: the numbers stay whole and the list fits its window.
+void fitToValues(QTableWidget *g, int stretching)
+{
+    QHeaderView *h = g->horizontalHeader();
+    h->setStretchLastSection(false);
+    for (int c = 0; c < g->columnCount(); ++c)
+        h->setSectionResizeMode(c, c == stretching ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+}
+
 void setRow(QTableWidget *g, int row, const QStringList &values)
 {
     if (g->rowCount() <= row)
@@ -122,6 +132,7 @@ FrmAnbarRep::FrmAnbarRep(Session &session, int mode, QWidget *parent) : QWidget(
 void FrmAnbarRep::fillList(int filter, const QString &value, bool roundSums)
 {
     setHeaders(GridKala, {u(u"رديف"), u(u"كد كالا"), u(u"شرح كالا"), u(u"واحد كالا"), u(u"وارده"), u(u"صادره"), u(u"موجودي")});
+    fitToValues(GridKala, 2);
     const auto rows = stockList(m_session.main(), GoodsFilter(filter), value);
     for (int r = 0; r < rows.size(); ++r) {
         const StockRow &s = rows[r];
@@ -162,6 +173,7 @@ void FrmAnbarRep::showCard(int row)
         const qint64 code = leadingInteger(GridKala->item(row, 1)->text());
         const auto rows = goodsCard(m_session.main(), code, m_session.fiscalYear.toInt());
         setHeaders(GridKalaSub, {u(u"رديف"), u(u"نوع سند"), u(u"تاريخ"), u(u"شماره سند"), u(u"وارده"), u(u"صادره"), u(u"موجودي")});
+        fitToValues(GridKalaSub, 1);
         lblCodeKala->setText(QString::number(code));
         lblDescKala->setText(GridKala->item(row, 2) ? GridKala->item(row, 2)->text() : QString());
         for (int r = 0; r < rows.size(); ++r) {

@@ -11,8 +11,10 @@
 #include "stock/tests/StockFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,6 +146,17 @@ TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
             ui::ScreenRegistry::instance().create(s(u"FrmAnbarRep"), session, nullptr, QVariantMap{{s(u"AnbarRepFormMode"), 1}})));
         ASSERT_EQ(rep->GridKala->rowCount(), 4);
         EXPECT_EQ(rep->GridKala->item(3, 6)->text(), QStringLiteral("1.5"));
+        // At the size it opens at, every column reads whole and none lies beyond the list.
+        rep->show();
+        QApplication::processEvents();
+        QTableWidget *list = rep->GridKala;
+        for (int c = 0; c < list->columnCount(); ++c) {
+            SCOPED_TRACE(list->horizontalHeaderItem(c)->text().toStdString());
+            EXPECT_GE(list->columnWidth(c), std::max(static_cast<QAbstractItemView *>(list)->sizeHintForColumn(c),
+                                                     list->horizontalHeader()->sectionSizeHint(c)));
+        }
+        EXPECT_LE(list->horizontalHeader()->length(), list->viewport()->width());
+        rep->hide();
         rep->GridKala->setCurrentCell(3, 1);
         rep->cmdRizHesab->click();
         ASSERT_EQ(rep->GridKalaSub->rowCount(), 3); // earlier years, purchase, consumption
