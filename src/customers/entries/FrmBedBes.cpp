@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarvelo::customers {
 
 namespace {
@@ -123,6 +125,9 @@ FrmBedBes::FrmBedBes(Session &session, QWidget *parent, Picker picker)
     connect(cmdDel, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" "), [&] { remove(); }); });
 
     ui::guarded(QStringLiteral(" "), [&] { load(); });
+    // Opens wide enough for every column of the entries; the desktop bounds it.
+    const QMargins m = v->contentsMargins();
+    resize(std::max(sizeHint().width(), ui::gridWidth(GridView) + m.left() + m.right()), sizeHint().height());
 }
 
 void FrmBedBes::setButtons(bool entering)

@@ -1,9 +1,12 @@
 #include "common/testing/TestDatabase.h"
+#include "common/ui/Screens.h"
 #include "common/ui/record/RecordTextData.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/core/CustomerTexts.h"
 #include "customers/entries/FrmBedBes.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,6 +102,21 @@ TEST_F(FrmBedBesTest, EditChangesTheShownEntryAndDeleteAsksFirst)
     EXPECT_EQ(messages.lastText(), ui::recordtext::kDeleteQuestion);
     ASSERT_EQ(entries.open().size(), 1);
     EXPECT_EQ(g->GridView->rowCount(), 1);
+}
+
+// The entries list opens with every column in view, the amount and the kind
+// (the last two) among them, and no sideways scrolling.
+TEST_F(FrmBedBesTest, OpensWithEveryColumnOfTheEntriesInView)
+{
+    DebitCreditEntries(mainDb()).save({0, s(u"7"), s(u"الف"), s(u"1403/01/01"), {}, s(u"125000000"), DebitCreditEntry::Credit});
+    auto f = form();
+    ui::fitToDesktop(f.get());
+    f->show();
+    QApplication::processEvents();
+    QHeaderView *header = f->GridView->horizontalHeader();
+    EXPECT_LE(header->length(), f->GridView->viewport()->width());
+    for (int c = 1; c < f->GridView->columnCount(); ++c)
+        EXPECT_GE(f->GridView->columnWidth(c), header->sectionSizeHint(c)) << c;
 }
 
 } // namespace
