@@ -125,6 +125,10 @@ void frmTablet600::buildUi()
         GridMaster->setColumnHidden(c, true);
     GridMaster->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridMaster->verticalHeader()->hide();
+    // The item's name takes the width the numbers leave.
+    GridMaster->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    for (int c : {int(ColQuantity), int(ColAmount)})
+        GridMaster->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     left->addWidget(GridMaster, 1);
 
     auto *totals = new QHBoxLayout;
@@ -176,6 +180,9 @@ void frmTablet600::load()
                                                       .arg(m_session.main().persianOrder(s("TypeMenu"))));
     for (int i = 0; i < 12 && i < categories.size(); ++i)
         cmdDaste[i]->setText(categories[i].value(0).toString());
+    // A button without a category keeps its place and colour but offers nothing to touch.
+    for (int i = 0; i < 12; ++i)
+        cmdDaste[i]->setEnabled(i < categories.size());
     cmbSetPrinterPaper->addItems(OrderFormStartup(m_session).workGroups());
     cmbSetPrinterPaper->setCurrentIndex(-1);
     // Card or wristband mode: the reader runs; a card shown while no order

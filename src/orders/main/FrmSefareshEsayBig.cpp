@@ -60,6 +60,31 @@ void resetBackground(QWidget *w)
     w->setPalette(QPalette());
 }
 
+// Shows and hides a header caption with its box, so a screen that hides a
+// box it does not use leaves no caption standing alone.
+class CaptionFollowsBox : public QObject {
+public:
+    CaptionFollowsBox(QLabel *caption, QWidget *box)
+        : QObject(caption)
+        , m_caption(caption)
+    {
+        caption->setBuddy(box);
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::HideToParent)
+            m_caption->hide();
+        else if (event->type() == QEvent::ShowToParent)
+            m_caption->show();
+        return false;
+    }
+
+private:
+    QLabel *m_caption;
+};
+
 // Grid columns of the order lines.
 enum Column { ColHidden = 0, ColCode = 1, ColName = 2, ColQuantity = 3, ColPrice = 4, ColAmount = 5, ColNote = 6 };
 
@@ -142,6 +167,12 @@ void FrmSefareshEsayBig::buildUi()
         GridMaster->setColumnHidden(c, true);
     GridMaster->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridMaster->verticalHeader()->hide();
+    // The dish name takes the width the numbers leave, so long names read whole;
+    // the quantity and amount are as wide as their widest value.
+    QHeaderView *heading = GridMaster->horizontalHeader();
+    heading->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    for (int c : {ColQuantity, ColAmount})
+        heading->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     ui::keepRowsInView(GridMaster); // the order's lines readable on a 768-pixel screen
     connect(GridMaster, &QTableWidget::cellPressed, this,
             [this](int r, int c) { ui::guarded(ui::kBlankLabel, [&] { gridPressed(r, c); }); });
@@ -330,7 +361,9 @@ QWidget *FrmSefareshEsayBig::buildHeader()
 
     int row = 0;
     auto add = [&](const QString &caption, QWidget *w) {
-        g->addWidget(new QLabel(caption, frame), row / 2, (row % 2) * 2);
+        auto *label = new QLabel(caption, frame);
+        new CaptionFollowsBox(label, w);
+        g->addWidget(label, row / 2, (row % 2) * 2);
         g->addWidget(w, row / 2, (row % 2) * 2 + 1);
         ++row;
     };
@@ -590,6 +623,9 @@ QWidget *FrmSefareshEsayBig::buildTouchTab()
         }
     items->addLayout(keypad, 8, 2, 4, 1);
     g->addLayout(items, 2, 0, 1, 6);
+    // The spare height stays below the buttons: the keypad keys stay together
+    // while the item buttons are hidden.
+    g->setRowStretch(3, 1);
     return page;
 }
 
@@ -603,6 +639,9 @@ void FrmSefareshEsayBig::loadCategories()
         cmdDaste[k]->setText(categories[k].name);
         m_categoryIds[k] = categories[k].id;
     }
+    // A button without a category keeps its place and colour but offers nothing to press.
+    for (int k = 0; k < 12; ++k)
+        cmdDaste[k]->setEnabled(k < categories.size());
     for (QComboBox *c : cmbDaste) {
         c->clear();
         c->addItem(QString()); // empty: every item of the menu

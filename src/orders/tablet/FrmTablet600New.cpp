@@ -330,15 +330,20 @@ void FrmTablet600New::buildUi()
 void FrmTablet600New::loadLists()
 {
     const QStringList groups = m_orders.workGroups();
-    for (int i = 0; i < 2; ++i)
+    // A button without a work group or category keeps its place but offers nothing to touch.
+    for (int i = 0; i < 2; ++i) {
         cmdGroup[i]->setText(i < groups.size() ? groups[i] : QString());
+        cmdGroup[i]->setEnabled(i < groups.size());
+    }
     cmbSetPrinterPaper->addItems(groups);
     cmbSetPrinterPaper->setCurrentIndex(-1);
     m_menu = std::make_unique<MenuLookup>(m_session.main());
     m_menu->refresh();
     const QStringList categories = m_orders.categories();
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 12; ++i) {
         cmdDaste[i]->setText(i < categories.size() ? categories[i] : QString());
+        cmdDaste[i]->setEnabled(i < categories.size());
+    }
     const QStringList tables = m_orders.tables();
     GridMiz->setRowCount(int(tables.size()));
     for (int i = 0; i < tables.size(); ++i)

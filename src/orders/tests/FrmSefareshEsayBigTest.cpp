@@ -109,6 +109,10 @@ TEST_F(FrmSefareshEsayBigTest, CategoryButtonsLayOutTheirItems)
     EXPECT_EQ(button(f.get(), u("cmdDaste01"))->text(), u("غذا"));
     EXPECT_EQ(button(f.get(), u("cmdDaste02"))->text(), u("نوشيدني"));
     EXPECT_TRUE(button(f.get(), u("cmdDaste03"))->text().isEmpty());
+    // A button without a category keeps its place but cannot be pressed.
+    EXPECT_TRUE(button(f.get(), u("cmdDaste02"))->isEnabled());
+    EXPECT_FALSE(button(f.get(), u("cmdDaste03"))->isEnabled());
+    EXPECT_FALSE(button(f.get(), u("cmdDaste03"))->isHidden());
     EXPECT_TRUE(button(f.get(), u("cmdKala01"))->isHidden());
 
     f->pressCategory(1);
@@ -522,3 +526,48 @@ TEST_F(FrmSefareshEsayBigTest, ItemGridsShowThePrice)
     EXPECT_EQ(priceOf.value(u("دوغ")), u("25,001"));
     EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), texts::kHeadPrice);
 }
+
+namespace {
+
+// On a 1024x768 screen the order's lines read whole: a long dish name takes
+// the width the quantity and amount leave, and nothing scrolls sideways.
+TEST_F(FrmSefareshEsayBigTest, OrderLinesShowLongNamesAndAmountsWhole)
+{
+    item(7, u("چلوكباب كوبيده مخصوص با برنج ايراني و گوجه"), u("غذا"), 999999999);
+    auto f = form(4);
+    f->resize(1024, 768);
+    f->show();
+    f->newOrder();
+    ASSERT_TRUE(f->addItemToOrder(7));
+    QApplication::processEvents();
+    auto *grid = child<QTableWidget>(f.get(), "GridMaster");
+    const QFontMetrics text = grid->fontMetrics();
+    int shown = 0;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        shown += grid->columnWidth(c);
+        SCOPED_TRACE(c);
+        EXPECT_GE(grid->columnWidth(c), text.horizontalAdvance(cell(f.get(), 0, c)));
+    }
+    EXPECT_LE(shown, grid->viewport()->width());
+    EXPECT_GT(grid->columnWidth(2), grid->columnWidth(3) + grid->columnWidth(5));
+}
+
+// With no item buttons shown yet the keypad's keys stay together, below the
+// category buttons, instead of spreading over the touch tab.
+TEST_F(FrmSefareshEsayBigTest, KeypadKeysStayTogether)
+{
+    auto f = form(2);
+    f->resize(1024, 768);
+    f->show();
+    QApplication::processEvents();
+    auto *seven = button(f.get(), u("cmdAdad7"));
+    auto *four = button(f.get(), u("cmdAdad4"));
+    auto *zero = button(f.get(), u("cmdAdad0"));
+    ASSERT_TRUE(seven->isVisible());
+    EXPECT_LT(four->geometry().top() - seven->geometry().bottom(), seven->height() / 2);
+    EXPECT_LT(zero->geometry().bottom() - seven->geometry().top(), 5 * seven->height());
+}
+
+} // namespace

@@ -158,6 +158,16 @@ TEST_F(FrmSefareshEsayTest, SalesCommandOpensTheLayoutOfTheUsersFormKind)
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         EXPECT_EQ(child<QTabWidget>(f, "SSTab1")->currentIndex(), c.tab);
         EXPECT_EQ(f->touchLayout(), c.kind == FrmSefareshEsay::kTouchKind);
+        // No count of persons: neither its box nor the box's caption shows.
+        auto *persons = child<QComboBox>(f, "TedadNafarServise");
+        EXPECT_FALSE(persons->isVisibleTo(f));
+        int captions = 0;
+        for (QLabel *l : f->findChildren<QLabel *>())
+            if (l->buddy() == persons || l->text() == texts::kCapPersons) {
+                ++captions;
+                EXPECT_FALSE(l->isVisibleTo(f));
+            }
+        EXPECT_EQ(captions, 1);
         // Ten category buttons; the eleventh and twelfth are not offered.
         EXPECT_FALSE(child<QPushButton>(f, "cmdDaste11")->isVisibleTo(f));
         EXPECT_EQ(child<QPushButton>(f, "cmdDaste01")->text(), u("غذا"));

@@ -484,3 +484,27 @@ TEST_F(TabletScreenTest, KeypadKeysAreFingerSized)
 }
 
 } // namespace
+
+namespace {
+
+// Buttons left without a category or a work group keep their place but take
+// no touch; those with one do.
+TEST_F(TabletScreenTest, ButtonsWithoutACategoryOrWorkGroupCannotBeTouched)
+{
+    auto f = screen();
+    ASSERT_TRUE(f->isReady());
+    struct Case {
+        const char *button;
+        bool filled;
+    };
+    for (const Case c : {Case{"cmdDaste01", true}, Case{"cmdDaste02", false}, Case{"cmdDaste12", false},
+                         Case{"cmdGroup1", true}, Case{"cmdGroup2", false}}) {
+        SCOPED_TRACE(c.button);
+        auto *b = child<QPushButton>(f.get(), c.button);
+        EXPECT_EQ(b->text().isEmpty(), !c.filled);
+        EXPECT_EQ(b->isEnabled(), c.filled);
+        EXPECT_FALSE(b->isHidden());
+    }
+}
+
+} // namespace

@@ -99,6 +99,10 @@ TEST_F(CanteenTest, OpensFromTheRegistryWithCategoriesAndWorkGroups)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(child<QPushButton>(f, "cmdDaste01")->text(), u("غذا"));
     EXPECT_EQ(child<QPushButton>(f, "cmdDaste02")->text(), QString());
+    // A button left without a category stays in its place but takes no touch.
+    EXPECT_TRUE(child<QPushButton>(f, "cmdDaste01")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(f, "cmdDaste02")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(f, "cmdDaste02")->isHidden());
     EXPECT_EQ(child<QComboBox>(f, "cmbSetPrinterPaper")->count(), 1);
     EXPECT_EQ(child<QLabel>(f, "lblDate")->text(), QString()); // no order until New
     EXPECT_FALSE(f->orderOpen());
