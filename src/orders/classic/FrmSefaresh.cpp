@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -44,6 +45,9 @@ namespace tarvelo::orders::classic {
 namespace {
 
 QString s(const char *t) { return QString::fromLatin1(t); }
+
+// Letters of a dish name the lines grid shows whole at its narrowest.
+constexpr int kNameLetters = 22;
 
 // The print source the layouts are told for this screen.
 constexpr int kClassicPrintSource = 1;
@@ -80,6 +84,18 @@ QLineEdit *box(QWidget *parent, const char *name)
 void digitsOnly(QComboBox *c, const QString &chars = ui::kNumberChars)
 {
     c->lineEdit()->setValidator(new ui::CharsetValidator(chars, c));
+}
+
+// The width a line-editor combo needs to show `widest` whole.
+int comboWidth(const QComboBox *c, const QString &widest)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    // An editable combo's box keeps a margin each side of its text and room for the cursor.
+    const int editMargins = c->isEditable() ? 6 : 0;
+    const QSize text(c->fontMetrics().horizontalAdvance(widest) + editMargins, c->fontMetrics().height());
+    return c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, text, c).width();
 }
 
 } // namespace
@@ -160,8 +176,8 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     };
     pair(texts::kCapCashBox, lblSabtSandogh);
     pair(texts::kCapTaker, lblSefareshGirandeh);
-    pair(QString(), lblDate);
-    pair(QString(), lblTime);
+    pair(texts::kCapDate, lblDate);
+    pair(texts::kCapClock, lblTime);
     pair(texts::kCapNumber, lblSabtNumSefaresh);
     pair(texts::kCapType, lblSabtType);
     pair(texts::kCapMeal, cmbZamanSefaresh);
@@ -264,7 +280,6 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
         GridMasterSub->setColumnHidden(col, true);
     GridMasterSub->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridMasterSub->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridMasterSub->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     connect(GridMasterSub, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (!isEntering() || row < 0 || row >= m_lines.size())
             return;
@@ -281,6 +296,29 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     for (int i = 1; i <= 20; ++i)
         cmbSabtGridTedad->addItem(QLatin1Char(' ') + QString::number(i));
     cmbSabtGridTedad->setCurrentIndex(-1);
+    // The lines are the form's main list and show whole: the row, code and
+    // quantity as narrow as their values and the editor over them allow, the
+    // amount wide enough for 999,999,999, the name taking the rest.
+    {
+        QHeaderView *heading = GridMasterSub->horizontalHeader();
+        const QFontMetrics text = GridMasterSub->fontMetrics();
+        const int margin = 2 * GridMasterSub->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heading) + 4;
+        const auto fit = [&](int column, int cell) {
+            const int caption = heading->fontMetrics().horizontalAdvance(GridMasterSub->horizontalHeaderItem(column)->text());
+            const int width = std::max(cell, caption + margin);
+            heading->setSectionResizeMode(column, QHeaderView::Fixed);
+            GridMasterSub->setColumnWidth(column, width);
+            return width;
+        };
+        int needed = fit(0, text.horizontalAdvance(s("999")) + margin);
+        needed += fit(1, comboWidth(cmbSabtGridCode, s("99999")));
+        needed += fit(3, comboWidth(cmbSabtGridTedad, s("999.5")));
+        needed += fit(5, text.horizontalAdvance(formatGrouped(999999999)) + margin);
+        heading->setSectionResizeMode(2, QHeaderView::Stretch);
+        needed += comboWidth(cmbSabtGridName, QString(kNameLetters, QChar(0x0647)));
+        GridMasterSub->setMinimumWidth(needed + GridMasterSub->verticalScrollBar()->sizeHint().width() +
+                                       2 * GridMasterSub->frameWidth());
+    }
     // Rows as tall as the editor, so a combo covers its cell.
     GridMasterSub->verticalHeader()->setMinimumSectionSize(cmbSabtGridCode->sizeHint().height());
     GridMasterSub->verticalHeader()->setDefaultSectionSize(cmbSabtGridCode->sizeHint().height());

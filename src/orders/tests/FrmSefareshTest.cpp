@@ -17,6 +17,7 @@
 #include "common/print/Printers.h"
 #include "common/ui/record/RecordController.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
 #include "customers/couriers/FrmPeyk.h"
 #include "customers/register/frmMoshtari.h"
 #include "invoices/fill/InvoiceJob.h"
@@ -26,6 +27,7 @@
 #include "orders/classic/FrmSefaresh.h"
 #include "orders/classic/FrmSelect.h"
 #include "orders/classic/OrderSettingsTab.h"
+#include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderSettings.h"
 #include "orders/core/OrderSettingsTexts.h"
 #include "orders/core/OrderTexts.h"
@@ -37,6 +39,9 @@
 #include <QTest>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -999,6 +1004,72 @@ TEST_F(FrmSefareshTest, EnterInTheHeaderBoxesMovesToTheNext)
         QTest::keyClick(box, Qt::Key_Return);
         box = child<QWidget>(&f, walk[i]);
         EXPECT_EQ(QApplication::focusWidget(), box);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every panel of the order header has its caption above it.
+TEST_F(FrmSefareshTest, EveryHeaderPanelHasItsCaption)
+{
+    FrmSefaresh f(session, 1);
+    auto *head = f.findChild<QWidget *>(u("SSFrame2"));
+    auto *grid = qobject_cast<QGridLayout *>(head->layout());
+    ASSERT_NE(grid, nullptr);
+    const struct {
+        const char *panel;
+        QString caption;
+    } cases[] = {{"lblSabtSandogh", ct::kCapCashBox}, {"lblSefareshGirandeh", ct::kCapTaker}, {"lblDate", ct::kCapDate},
+                 {"lblTime", ct::kCapClock},          {"lblSabtNumSefaresh", ct::kCapNumber}, {"lblSabtType", ct::kCapType},
+                 {"lblTimeSabt", ct::kCapRegTime}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.panel);
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(child<QLabel>(&f, c.panel)), &row, &column, &rows, &columns);
+        ASSERT_GT(row, 0);
+        auto *caption = qobject_cast<QLabel *>(grid->itemAtPosition(row - 1, column)->widget());
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), c.caption);
+    }
+}
+
+// The order lines are the form's main list: on a 1024x768 screen each shown
+// column holds its value whole, the amount up to 999,999,999, and the grid
+// never scrolls sideways.
+TEST_F(FrmSefareshTest, LinesGridShowsEveryColumnWholeOnA1024PixelScreen)
+{
+    addDish(77777, u("كباب كوبيده مخصوص"), 99999999);
+    FrmSefaresh f(session, 1);
+    ui::fitToDesktop(&f);
+    f.show();
+    f.pressNew();
+    typeLine(f, u("77777"), u("9"));
+    QApplication::processEvents();
+    EXPECT_LE(f.frameGeometry().width(), 1024);
+    auto *grid = child<QTableWidget>(&f, "GridMasterSub");
+    ASSERT_GE(grid->rowCount(), 1);
+    ASSERT_EQ(grid->item(0, 5)->text().toDouble(), 899999991.0);
+    const QFontMetrics text = grid->fontMetrics();
+    int shown = 0;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        shown += grid->columnWidth(c);
+        SCOPED_TRACE(c);
+        EXPECT_GE(grid->columnWidth(c), text.horizontalAdvance(grid->item(0, c)->text()));
+        EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                            grid->horizontalHeaderItem(c)->text()));
+    }
+    EXPECT_GE(grid->columnWidth(5), text.horizontalAdvance(formatGrouped(999999999)));
+    EXPECT_LE(shown, grid->viewport()->width());
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    // The editor's combos show what is typed in them.
+    for (const auto &[name, widest] : {std::pair{"cmbSabtGridCode", "99999"}, std::pair{"cmbSabtGridTedad", "999.5"}}) {
+        SCOPED_TRACE(name);
+        auto *box = child<QComboBox>(&f, name);
+        EXPECT_GE(box->lineEdit()->width(), box->fontMetrics().horizontalAdvance(u(widest)) + 4);
     }
 }
 
