@@ -3,7 +3,10 @@
 #include "common/report/Barcode.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
@@ -42,7 +45,7 @@ void paintText(QPainter &painter, const Item &item)
     painter.setPen(item.foreColor);
     painter.save();
     painter.setClipRect(item.rect.adjusted(-1, -1, 1, 1), Qt::IntersectClip);
-    painter.drawText(item.rect, text, option);
+    painter.drawText(textRect(item), text, option);
     painter.restore();
 }
 
@@ -77,6 +80,15 @@ QTextOption textOption(const Item &item)
     return option;
 }
 
+QRectF textRect(const Item &item)
+{
+    if (!item.border)
+        return item.rect;
+    // A box too narrow for the padding keeps at least a twip for its text.
+    const double padding = std::clamp((item.rect.width() - 1) / 2, 0.0, kBorderPadding);
+    return item.rect.adjusted(padding, 0, -padding, 0);
+}
+
 QString displayText(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -97,7 +109,7 @@ bool textFits(const Item &item)
 {
     if (item.kind != Item::Kind::Text || item.text.isEmpty())
         return true;
-    return textFits(item, neededRect(item.font, item.rect.width(), item.text, item.wordWrap));
+    return textFits(item, neededRect(item.font, textRect(item).width(), item.text, item.wordWrap));
 }
 
 bool textFits(const Item &item, const QRectF &needed)
@@ -106,12 +118,82 @@ bool textFits(const Item &item, const QRectF &needed)
         return true;
     // Half a point of slack: the box edges are whole twips, glyph extents are not.
     constexpr double slack = 10;
-    if (needed.width() > std::max(1.0, item.rect.width()) + slack)
+    if (needed.width() > std::max(1.0, textRect(item).width()) + slack)
         return false;
     // One line shows whole in a box a little lower than the face's full line
     // spacing (its ink lies well inside it); more lines must fit the height.
     const bool oneLine = needed.height() < 1.5 * QFontMetricsF(makeFont(item.font)).lineSpacing();
     return oneLine || needed.height() <= item.rect.height() + slack;
+}
+
+QRectF linesRect(const Item &item)
+{
+    const Qt::Alignment align = item.align == Align::Left     ? Qt::AlignLeft
+                                : item.align == Align::Center ? Qt::AlignHCenter
+                                                              : Qt::AlignRight;
+    const QRectF box = textRect(item);
+    return neededRect(item.font, box.width(), item.text, item.wordWrap, align).translated(box.topLeft()).intersected(box);
+}
+
+QVector<QRectF> glyphRects(const Item &item)
+{
+    const QRectF box = textRect(item);
+    QString text = displayText(item.text);
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, makeFont(item.font));
+    layout.setTextOption(textOption(item));
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1.0, box.width()));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    QVector<QRectF> ink;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF glyph = font.boundingRect(glyphs[i]).translated(positions[i] + box.topLeft()).intersected(item.rect);
+            if (!glyph.isEmpty())
+                ink << glyph;
+        }
+    }
+    return ink;
+}
+
+QStringList paperFaults(const Document &document, Spacing spacing)
+{
+    // Texts that only touch at an edge are fine.
+    auto overlap = [](const QRectF &a, const QRectF &b) {
+        const QRectF both = a.intersected(b);
+        return both.width() > 15 && both.height() > 15;
+    };
+    auto where = [](const Item &item) { return QStringLiteral("%1/%2 \"%3\"").arg(item.section, item.control, item.text); };
+    QStringList faults;
+    for (const Page &page : document.pages) {
+        QVector<const Item *> texts;
+        QVector<QVector<QRectF>> inked; // line boxes: one rectangle; glyphs: one per letter
+        for (const Item &item : page.items)
+            if (item.kind == Item::Kind::Text && !item.text.isEmpty()) {
+                texts << &item;
+                inked << (spacing == Spacing::Glyphs ? glyphRects(item) : QVector<QRectF>{linesRect(item)});
+            }
+        for (int i = 0; i < texts.size(); ++i) {
+            if (!textFits(*texts[i]))
+                faults << QStringLiteral("cut: ") + where(*texts[i]);
+            for (int j = i + 1; j < texts.size(); ++j) {
+                const bool over = std::any_of(inked[i].cbegin(), inked[i].cend(), [&](const QRectF &a) {
+                    return std::any_of(inked[j].cbegin(), inked[j].cend(), [&](const QRectF &b) { return overlap(a, b); });
+                });
+                if (over)
+                    faults << QStringLiteral("overlap: %1 and %2").arg(where(*texts[i]), where(*texts[j]));
+            }
+        }
+    }
+    return faults;
 }
 
 void Document::paintPage(QPainter &painter, int pageIndex) const

@@ -9,6 +9,8 @@
 
 namespace tarvelo::report {
 
+class Document;
+
 // One printed thing of a laid-out report: what the recording output holds
 // and what every output (screen, printer, PDF, spreadsheet) draws.
 struct Item {
@@ -36,6 +38,13 @@ struct Item {
 
 // How an item's text is laid out in its box (shaping, direction, alignment, wrap).
 QTextOption textOption(const Item &item);
+// What a bordered text keeps clear of its border at each side, so its first
+// and last letters never touch the line.
+inline constexpr double kBorderPadding = 40;
+// Where an item's text is set: its box, less the border's padding when it has
+// one. Painting, growing, shrinking and checking all use it, so a text that
+// passes the check paints whole.
+QRectF textRect(const Item &item);
 // The item's text as drawn: line breaks of any convention become "\n".
 QString displayText(QString text);
 // Where `text` sets at `font` in a box `width` twips wide (at least one),
@@ -48,9 +57,23 @@ QRectF neededRect(const FontSpec &font, double width, const QString &text, bool 
 // no wider than the box, wrapped text with no word wider than the box, and
 // every line within the box's height. Nothing else (lines, pictures) can be cut.
 bool textFits(const Item &item);
-// The same, for a text already measured: `needed` is its neededRect at its
-// box's width.
+// The same, for a text already measured: `needed` is its neededRect at the
+// width of its textRect.
 bool textFits(const Item &item, const QRectF &needed);
+// Where an item's text lines fall on the page: its neededRect, as aligned in
+// its textRect and within it.
+QRectF linesRect(const Item &item);
+// Where the ink of each of an item's letters falls on the page, within its
+// box: what its line boxes hold less the room around the glyphs.
+QVector<QRectF> glyphRects(const Item &item);
+// How near two texts may stand: their line boxes apart, or (for designs that
+// set rows one tight line apart, or write a name into a blank of a sentence)
+// only their letters apart.
+enum class Spacing { LineBoxes, Glyphs };
+// What would not read on the document's pages, one line each naming the section,
+// control and text: a text its box does not hold whole, and two texts drawn
+// over each other (texts that only touch at an edge are fine).
+QStringList paperFaults(const Document &document, Spacing spacing = Spacing::LineBoxes);
 // The smallest size the engine shrinks a text to before it gives up.
 inline constexpr double kSmallestPointSize = 4.0;
 

@@ -204,7 +204,7 @@ Document Engine::run(Report &report)
                     bool fits = true;
                     if (c.canGrow && !it.text.isEmpty()) {
                         // One measure grows the box and then checks the text fits it.
-                        const QRectF needed = neededRect(it.font, it.rect.width(), it.text, it.wordWrap);
+                        const QRectF needed = neededRect(it.font, textRect(it).width(), it.text, it.wordWrap);
                         const double grown = std::ceil(needed.height());
                         if (grown > it.rect.height()) {
                             it.rect.setHeight(grown);

@@ -75,22 +75,6 @@ QString letters(int count)
     return out.trimmed().leftJustified(count, s(u"ه").at(0));
 }
 
-// Where an item's text is drawn: its lines inside its box, as aligned.
-QRectF inked(const report::Item &item)
-{
-    const Qt::Alignment align = item.align == report::Align::Left     ? Qt::AlignLeft
-                                : item.align == report::Align::Center ? Qt::AlignHCenter
-                                                                      : Qt::AlignRight;
-    return report::neededRect(item.font, item.rect.width(), item.text, item.wordWrap, align)
-        .translated(item.rect.topLeft())
-        .intersected(item.rect);
-}
-
-QString where(const QString &layout, const report::Item &item)
-{
-    return QStringLiteral("%1: %2/%3 \"%4\"").arg(layout, item.section, item.control, item.text);
-}
-
 class PaperTest : public RollInvoiceTest {
 protected:
     // Every amount at its widest: the parts below add up to 999,999,999,999.
@@ -129,22 +113,8 @@ TEST_F(PaperTest, EveryLayoutShowsEveryTextWholeAndAddsUp)
         const report::Document d = run(layout, contextFor(layout));
         ASSERT_FALSE(d.cancelled);
 
-        for (const report::Page &page : d.pages) {
-            QVector<const report::Item *> texts;
-            for (const report::Item &item : page.items)
-                if (item.kind == report::Item::Kind::Text && !item.text.isEmpty())
-                    texts << &item;
-            for (int i = 0; i < texts.size(); ++i) {
-                EXPECT_TRUE(report::textFits(*texts[i])) << "cut: " << where(layout, *texts[i]).toStdString();
-                for (int j = i + 1; j < texts.size(); ++j) {
-                    const QRectF both = inked(*texts[i]).intersected(inked(*texts[j]));
-                    // Texts that only touch at an edge are fine.
-                    EXPECT_FALSE(both.width() > 15 && both.height() > 15)
-                        << "overlap: " << where(layout, *texts[i]).toStdString() << " and "
-                        << where(layout, *texts[j]).toStdString();
-                }
-            }
-        }
+        for (const QString &fault : report::paperFaults(d))
+            ADD_FAILURE() << layout.toStdString() << ": " << fault.toStdString();
 
         if (!*p.payable)
             continue;

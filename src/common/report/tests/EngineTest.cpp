@@ -1,11 +1,15 @@
 #include "common/core/AppError.h"
 #include "common/report/Engine.h"
+#include "common/report/Fonts.h"
 #include "common/report/Format.h"
 #include "common/report/samples/SampleReports.h"
 
 #include "common/core/DataFolder.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -320,6 +324,98 @@ TEST(ReportEngine, TextThatItsBoxCannotHoldIsSetSmallerNeverCut)
         EXPECT_TRUE(textFits(*item));
         EXPECT_EQ(item->font.pointSize < 10, c.shrinks);
         EXPECT_EQ(item->rect, QRectF(0, 0, c.width, 354)); // the box stays as designed
+    }
+}
+
+// A bordered text is set inside a padding off its border: the engine's fit
+// check measures that inner box, so a text filling the box to its border is
+// set smaller, and the painted letters stay clear of the border line.
+TEST(ReportEngine, BorderedTextIsMeasuredAndPaintedInsideItsPadding)
+{
+    const QString amount = QStringLiteral("999,999,999,999");
+    const FontSpec font = FontSpec::body(10);
+    // Wide enough for the text itself, not for the text and the padding.
+    const int width = int(std::ceil(neededRect(font, 1e6, amount, false).width())) + 20;
+    for (const bool border : {false, true}) {
+        SCOPED_TRACE(border ? "bordered" : "plain");
+        auto rows = rowsOf({QStringLiteral("V")}, {{amount}});
+        Probe probe(rows);
+        probe.detail(400).field(QStringLiteral("txtV"), QStringLiteral("V"), {100, 100 + width, 0, 400})
+            .setFont(font).setWordWrap(false).setBorder(border);
+        const Document d = run(probe);
+        const Item *item = d.item(QStringLiteral("txtV"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->font.pointSize < 10, border);
+        EXPECT_TRUE(textFits(*item));
+        const QRectF inner = textRect(*item);
+        EXPECT_EQ(inner, border ? item->rect.adjusted(kBorderPadding, 0, -kBorderPadding, 0) : item->rect);
+        for (const QRectF &glyph : glyphRects(*item)) {
+            EXPECT_GE(glyph.left(), inner.left() - 10);
+            EXPECT_LE(glyph.right(), inner.right() + 10);
+        }
+        if (!border)
+            continue;
+        // Painted at 5 twips a pixel: no ink between the border lines and the padding.
+        const QSizeF page = d.pageSizeTwips(0);
+        QImage image(int(page.width() / 5) + 1, int(page.height() / 5) + 1, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(0.2, 0.2);
+        d.paintPage(painter, 0);
+        painter.end();
+        auto inkIn = [&](double fromTwips, double toTwips) {
+            int dark = 0;
+            for (int x = int(std::ceil(fromTwips / 5)); x <= int(toTwips / 5); ++x)
+                for (int y = int((item->rect.top() + 30) / 5); y <= int((item->rect.bottom() - 30) / 5); ++y)
+                    dark += qGray(image.pixel(x, y)) < 160;
+            return dark;
+        };
+        EXPECT_GT(inkIn(inner.left(), inner.right()), 0); // the text printed
+        EXPECT_EQ(inkIn(item->rect.left() + 15, inner.left() - 10), 0);
+        EXPECT_EQ(inkIn(inner.right() + 10, item->rect.right() - 15), 0);
+    }
+}
+
+// The paper check names texts cut in their boxes and texts drawn over each
+// other; tight rows and a name written into a blank pass when only letters count.
+TEST(ReportEngine, PaperCheckNamesCutAndOverlappingTexts)
+{
+    auto text = [](const char *control, QRectF rect, const QString &value) {
+        Item item;
+        item.control = QString::fromLatin1(control);
+        item.section = QStringLiteral("S");
+        item.rect = rect;
+        item.text = value;
+        item.font = FontSpec::body(10);
+        item.wordWrap = false;
+        return item;
+    };
+    const double line = QFontMetricsF(makeFont(FontSpec::body(10))).lineSpacing();
+    const QString sentence = QStringLiteral("اينجانب") + QString(30, u' ') + QStringLiteral("موارد فوق را مطالعه نمودم");
+    const double gapRight = 4000 - neededRect(FontSpec::body(10), 4000, QStringLiteral("اينجانب"), false).width() - 150;
+    struct Case {
+        const char *name;
+        QVector<Item> items;
+        int lineBoxFaults;
+        int glyphFaults;
+    };
+    const Case cases[] = {
+        {"two lines apart", {text("a", {0, 0, 4000, line}, QStringLiteral("بسمه تعالي")),
+                             text("b", {0, line + 20, 4000, line}, QStringLiteral("مديريت پشتيباني"))}, 0, 0},
+        {"a line drawn a third over another", {text("a", {0, 0, 4000, line}, QStringLiteral("بسمه تعالي")),
+                                               text("b", {0, line / 3, 4000, line}, QStringLiteral("بسمه تعالي"))}, 1, 1},
+        {"rows closer than a line box", {text("a", {0, 0, 4000, line}, QStringLiteral("-7")),
+                                         text("b", {0, line - 40, 4000, line}, QStringLiteral("-8"))}, 1, 0},
+        {"a name in the blank of a sentence", {text("a", {0, 0, 4000, line}, sentence),
+                                               text("b", {gapRight - 900, 0, 900, line}, QStringLiteral("علي"))}, 1, 0},
+        {"a text wider than its box", {text("a", {0, 0, 300, line}, QStringLiteral("999,999,999,999"))}, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Document d;
+        d.pages << Page{QSizeF(5000, 5000), c.items};
+        EXPECT_EQ(paperFaults(d, Spacing::LineBoxes).size(), c.lineBoxFaults) << paperFaults(d).join(u'\n').toStdString();
+        EXPECT_EQ(paperFaults(d, Spacing::Glyphs).size(), c.glyphFaults) << paperFaults(d, Spacing::Glyphs).join(u'\n').toStdString();
     }
 }
 
