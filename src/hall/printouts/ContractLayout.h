@@ -26,6 +26,9 @@ public:
     // The page's band: 11340 twips, blocks from 71 to 11268.
     static constexpr int kLeft = 71;
     static constexpr int kRight = 11268;
+    // Lines inside a frame keep this clear of its edges, so no letter touches them.
+    static constexpr int kInnerLeft = kLeft + 71;
+    static constexpr int kInnerRight = kRight - 71;
 
 protected:
     struct Piece {
@@ -37,9 +40,10 @@ protected:
     static Piece filled(const char *name, int width = 0) { return {{}, QString::fromLatin1(name), width}; }
 
     void pageA4();
-    // One line of pieces from right to left; a filled piece without a width
-    // shares what the captions leave.
-    void line(report::Section &s, int top, std::initializer_list<Piece> pieces, int height = 355, int left = kLeft, int right = kRight);
+    // One line of pieces from right to left, inside a frame unless placed
+    // otherwise; a filled piece without a width shares what the captions leave.
+    void line(report::Section &s, int top, std::initializer_list<Piece> pieces, int height = 355, int left = kInnerLeft,
+              int right = kInnerRight);
     report::Control &title(report::Section &s, const char *name, int top, const QString &text, double size = 12, int height = 425);
     void logo(report::Section &s, int top = 0, int width = 2764, int height = 1346);
     // The services table: headings in `header` at `top`, the five fields in the detail band.

@@ -26,24 +26,26 @@ RepTalarQarar5::DrawnContract(const db::Database &db, QString restaurant, Contra
     pageA4();
     setMargins(200, 567, 100, 567); // the sheet fills one page
     m_services = false;
-    Section &rh = reportHeader(5130);
+    // The organisation's line stands below the greeting, and all under it a
+    // line lower; the page still holds the whole sheet.
+    Section &rh = reportHeader(5343);
     greeting(rh);
-    rh.label(u("Label171"), {kLeft, kRight, 142, 355}, terms::kBookingOrganisation).setAlign(Align::Center);
+    rh.label(u("Label171"), {kLeft, kRight, 355, 355}, terms::kBookingOrganisation).setAlign(Align::Center);
     logo(rh, 283, 2764, 1347);
     line(rh, 496, {fixed(u("شماره قرارداد")), filled("Label57", 1275)}, 355, kLeft, 3260);
-    rh.label(u("Label170"), {kLeft, kRight, 567, 355}, u("مديريت پشتيباني")).setAlign(Align::Center);
-    title(rh, "lblName", 992, QString(), 14.5, 496);
-    title(rh, "Label44", 1417, u("برگ رزرو مراسم"), 11);
-    rh.box(u("Shape1"), {kLeft, kRight, 1772, 3330});
-    line(rh, 1772, {fixed(u("اين قرارداد في مابين مديريت")), filled("lblTalar")});
-    line(rh, 2126, {fixed(u("به نشاني و تلفن")), filled("Label114")});
-    line(rh, 2622, {fixed(u("از يك طرف و متقاضي خانم/آقاي")), filled("lblTarafe"), fixed(u("محل خدمت")), filled("lblSh", 2400)});
-    addressLine(rh, 2976);
-    line(rh, 3331, {fixed(u("همراه")), filled("hamrah", 1560)}, 355, kLeft + 71, 2268);
-    line(rh, 3543, {fixed(u("در خصوص برگزاري مراسم با مشخصات زير منعقد و برگزار مي گردد"))});
-    ceremonyTimeLine(rh, 3898);
-    line(rh, 4323, {fixed(u("مكان قرارداد")), filled("lblTalar1", 3330), fixed(u("مي باشد"))});
-    guestCountLine(rh, 4677, u("منعقد گرديده است"));
+    rh.label(u("Label170"), {kLeft, kRight, 780, 355}, u("مديريت پشتيباني")).setAlign(Align::Center);
+    title(rh, "lblName", 1205, QString(), 14.5, 496);
+    title(rh, "Label44", 1630, u("برگ رزرو مراسم"), 11);
+    rh.box(u("Shape1"), {kLeft, kRight, 1985, 3330});
+    line(rh, 1985, {fixed(u("اين قرارداد في مابين مديريت")), filled("lblTalar")});
+    line(rh, 2339, {fixed(u("به نشاني و تلفن")), filled("Label114")});
+    line(rh, 2835, {fixed(u("از يك طرف و متقاضي خانم/آقاي")), filled("lblTarafe"), fixed(u("محل خدمت")), filled("lblSh", 2400)});
+    addressLine(rh, 3189);
+    line(rh, 3544, {fixed(u("همراه")), filled("hamrah", 1560)}, 355, kLeft + 71, 2268);
+    line(rh, 3756, {fixed(u("در خصوص برگزاري مراسم با مشخصات زير منعقد و برگزار مي گردد"))});
+    ceremonyTimeLine(rh, 4111);
+    line(rh, 4536, {fixed(u("مكان قرارداد")), filled("lblTalar1", 3330), fixed(u("مي باشد"))});
+    guestCountLine(rh, 4890, u("منعقد گرديده است"));
     pageHeader(0);
     detail(0).visible = false;
     pageFooter(0);
@@ -51,14 +53,16 @@ RepTalarQarar5::DrawnContract(const db::Database &db, QString restaurant, Contra
     rf.box(u("Shape2"), {kLeft, kRight, 0, 7299});
     const int tops[] = {142, 567, 992, 1417, 1984, 2409, 2906, 3402, 3827, 4394, 4819};
     const QStringList texts = terms::bookingSheet();
+    // The term numbers keep clear of the frame; the terms start left of them.
+    constexpr int kTermRight = kInnerRight - 284;
     for (int i = 0; i < 11; ++i) {
-        rf.label(u("lblTermNo") + QString::number(i + 1), {kRight - 284, kRight, tops[i], 355}, u("-") + QString::number(i + 1));
-        rf.label(u("lblTerm") + QString::number(i + 1), {kLeft + 71, kRight - 284, tops[i], 425}, texts.value(i)).setCanGrow();
+        rf.label(u("lblTermNo") + QString::number(i + 1), {kTermRight, kInnerRight, tops[i], 355}, u("-") + QString::number(i + 1));
+        rf.label(u("lblTerm") + QString::number(i + 1), {kInnerLeft, kTermRight, tops[i], 425}, texts.value(i)).setCanGrow();
     }
-    rf.label(u("lblTermNo12"), {kRight - 284, kRight, 5315, 355}, u("-12"));
+    rf.label(u("lblTermNo12"), {kTermRight, kInnerRight, 5315, 355}, u("-12"));
     line(rf, 5315, {fixed(u("اينجانب")), filled("Label178", 3400), fixed(u("بعنوان متقاضي مجلس، موارد فوق را دقيقا مطالعه نموده و ضمن"))}, 355,
-         kLeft + 71, kRight - 284);
-    line(rf, 5740, {fixed(u("قبول آن، خود را ملزم به اجرا دقيق آن ميدانم"))}, 355, kLeft + 71, kRight - 284);
+         kInnerLeft, kTermRight);
+    line(rf, 5740, {fixed(u("قبول آن، خود را ملزم به اجرا دقيق آن ميدانم"))}, 355, kInnerLeft, kTermRight);
     rf.label(u("Field28"), {kLeft, kRight, 7441, 1276}).setCanGrow();
     rf.box(u("Shape3"), {kLeft, kRight, 8858, 922});
     signatureTitles(rf, 8929, {u("امضا متقاضي"), u("مسئول تالار"), u("امضاء مدير تالار و رستوران"), QString()});

@@ -7,6 +7,7 @@
 #include "common/core/Numbers.h"
 
 #include "app/shell/ScreenPresenter.h"
+#include "common/report/Document.h"
 #include "common/report/Engine.h"
 #include "common/report/PreviewWindow.h"
 #include "common/ui/ScreenRegistry.h"
@@ -123,6 +124,47 @@ TEST_F(PrintoutsTest, EveryContractLayoutPrintsTheBoxesAsShownWithItsOwnDifferen
         EXPECT_EQ(pre.text(s("Label44")), s("پيش فاکتور برگزاري مراسم"));
         EXPECT_NE(doc.text(s("Label44")), pre.text(s("Label44")));
     }
+}
+
+// Every contract layout and the services invoice, with services and a full
+// menu grid, read whole on paper: no text cut in its box, none on a frame's
+// side and no two drawn over each other. The designs set rows one tight line
+// apart and write the party's name into a blank of a term, so only letters
+// count as drawn over.
+TEST_F(PrintoutsTest, EveryContractPrintoutShowsEveryTextWholeAndApart)
+{
+    service(10, "خدمات پذيرايي و دكوراسيون سالن اصلي", 2, 15000000);
+    service(20, "فيلمبرداري", 1, 2000000);
+    menuLines(16);
+    auto check = [](const QString &layout, const report::Document &doc) {
+        ASSERT_FALSE(doc.cancelled) << layout.toStdString();
+        for (const QString &fault : report::paperFaults(doc, report::Spacing::Glyphs))
+            ADD_FAILURE() << layout.toStdString() << ": " << fault.toStdString();
+        // Texts inside a frame keep clear of its sides (a bordered cell has its own padding).
+        for (const report::Page &page : doc.pages)
+            for (const report::Item &frame : page.items) {
+                if (frame.kind != report::Item::Kind::Box)
+                    continue;
+                for (const report::Item &item : page.items) {
+                    if (item.kind != report::Item::Kind::Text || item.text.isEmpty() || item.border
+                        || item.rect.top() < frame.rect.top() || item.rect.top() >= frame.rect.bottom())
+                        continue;
+                    const QRectF lines = report::linesRect(item);
+                    EXPECT_TRUE(lines.left() >= frame.rect.left() + 60 && lines.right() <= frame.rect.right() - 60)
+                        << layout.toStdString() << ": " << item.control.toStdString() << " \"" << item.text.toStdString()
+                        << "\" on the side of " << frame.control.toStdString();
+                }
+            }
+    };
+    for (const bool preContract : {false, true}) {
+        SCOPED_TRACE(preContract ? "pre-contract" : "contract");
+        for (const QString &layout : contractLayoutNames())
+            check(layout, printed(layout, print(preContract)));
+        RepTalarQarar2 invoice(mainDb(), session.restaurantName, session.userCode, print(preContract));
+        check(s("RepTalarQarar2"), report::run(invoice));
+    }
+    RepTalarQarar8_1 sheet;
+    check(s("RepTalarQarar8_1"), report::run(sheet));
 }
 
 // The received line is what the party paid, deposit included, whole and
