@@ -258,7 +258,11 @@ QWidget *FrmDaryaftany::buildPayable()
     form->addRow(texts::kLblBank, txtNameBank);
     form->addRow(texts::kLblAccount, txtNumHesab);
     form->addRow(texts::kLblChequeNumber, txtNumCheck);
-    form->addRow(texts::kLblPayDate, txtDatePardakht);
+    cmdDateP = ui::namedButton(frame, QStringLiteral("cmdDateP"), QStringLiteral("<<"));
+    auto *payDate = new QHBoxLayout;
+    payDate->addWidget(txtDatePardakht);
+    payDate->addWidget(cmdDateP);
+    form->addRow(texts::kLblPayDate, payDate);
     form2->addRow(texts::kLblAmount, txtMablaghPar);
     auto *payee = new QHBoxLayout;
     payee->addWidget(txtCodedaryaft);
@@ -268,8 +272,6 @@ QWidget *FrmDaryaftany::buildPayable()
     form2->addRow(texts::kLblBabat, txtBabatPardakht);
     form2->addRow(chkVosolShod);
     v->addWidget(frame);
-    cmdDateP = ui::namedButton(frame, QStringLiteral("cmdDateP"), QStringLiteral("<<"));
-    form->addRow(cmdDateP);
     connect(cmdDateP, &QPushButton::clicked, this, [this] { putWorkingDate(txtDatePardakht); });
     // A cancelled pick leaves both boxes as they were.
     connect(cmdTaraf, &QPushButton::clicked, this, [this] {

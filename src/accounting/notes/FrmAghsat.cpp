@@ -605,7 +605,8 @@ QWidget *FrmAghsat::buildLoans()
 
     GridAsnad = ui::named(new QTableWidget(page), "GridAsnad");
     ui::setupGrid(GridAsnad, {{QStringLiteral("cmbTypeVam"), loans::texts::kHeadKind, 1000},
-                              {QStringLiteral("txtTarafHesab"), loans::texts::kHeadParty, 3000},
+                              // Narrower than the old 3000 twips, so that every column fits beside the boxes.
+                              {QStringLiteral("txtTarafHesab"), loans::texts::kHeadParty, 2200},
                               {QStringLiteral("cmbMabna"), loans::texts::kHeadBasis, 1200},
                               {QStringLiteral("MablaghBalabod"), loans::texts::kHeadEntrance, 1100},
                               {QStringLiteral("MablagheHarGhest"), loans::texts::kHeadEach, 1100},
@@ -613,6 +614,7 @@ QWidget *FrmAghsat::buildLoans()
                               {QStringLiteral("txtDateAvalin"), loans::texts::kHeadStart, 1300}});
     // The loans list above gives way to their instalments, the list worked in.
     ui::keepRowsInView(GridAsnad, 5);
+    GridAsnad->setMinimumWidth(ui::gridWidth(GridAsnad));
     connect(GridAsnad, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (m_loanMode == Mode::Browse)
             ui::guarded(QStringLiteral(" "), [this, row] { showLoan(row); });

@@ -53,7 +53,9 @@ FrmAccReport::FrmAccReport(Session &session, int mode, QWidget *parent) : QDialo
     txtDateTa = ui::namedLineEdit(range, QStringLiteral("txtDateTa"));
     calendar::attachDateCheck(txtDateAz);
     calendar::attachDateCheck(txtDateTa);
+    rl->addWidget(new QLabel(texts::kDateFrom, range));
     rl->addWidget(txtDateAz);
+    rl->addWidget(new QLabel(texts::kDateTo, range));
     rl->addWidget(txtDateTa);
     cl->addWidget(range);
     chkBed = ui::namedCheckBox(choices, QStringLiteral("chkBed"), texts::kDebtors);
@@ -216,8 +218,10 @@ void FrmAccReport::buildStatementTab()
     cmdDateTarafTa = ui::namedButton(dates, QStringLiteral("cmdDateTarafTa"), QStringLiteral("<<"));
     for (QLineEdit *box : {txtDateTarafAz, txtDateTarafTa})
         calendar::attachDateCheck(box);
+    dl->addWidget(new QLabel(texts::kDateFrom, dates));
     dl->addWidget(txtDateTarafAz);
     dl->addWidget(cmdDateTarafAz);
+    dl->addWidget(new QLabel(texts::kDateTo, dates));
     dl->addWidget(txtDateTarafTa);
     dl->addWidget(cmdDateTarafTa);
     choices->addWidget(dates);

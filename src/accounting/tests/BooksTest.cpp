@@ -22,7 +22,9 @@
 #include "common/core/AppError.h"
 #include "common/session/AccessLevels.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -658,6 +660,33 @@ TEST_F(BooksTest, VoucherListScreenOffersOnlyAllowedActionsAndAsksForAChoice)
     form->chooseKind(voucherlist::ListKind::Final);
     EXPECT_EQ(form->rowCount(), 2);
     EXPECT_FALSE(form->optView->isEnabled());
+}
+
+// The list opens wide enough for all of its columns, the totals included,
+// in either kind: nothing of a number, date or amount behind a sideways scroll.
+TEST_F(BooksTest, VoucherListShowsEveryColumnWithoutScrollingSideways)
+{
+    textbook();
+    textbookExtra();
+    auto form = openScreen<voucherlist::FrmSelectSanad>("FrmSelectSanad", session, {{u("RequestCode"), 11}});
+    ASSERT_TRUE(form);
+    form->show();
+    QTableWidget *grid = form->GridSelectSanad;
+    for (const voucherlist::ListKind kind : {voucherlist::ListKind::Temporary, voucherlist::ListKind::Final}) {
+        form->chooseKind(kind);
+        for (const bool totals : {false, true}) {
+            form->chkBedBes->setChecked(totals);
+            form->FilterData();
+            QApplication::processEvents();
+            ASSERT_GT(form->rowCount(), 0);
+            const int shown = grid->horizontalHeader()->length();
+            EXPECT_LE(shown, grid->viewport()->width()) << "kind " << int(kind) << ", totals " << totals;
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (!grid->isColumnHidden(c))
+                    EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->sectionSizeHint(c)) << "heading of column " << c;
+        }
+    }
+    EXPECT_LE(form->width(), 1024);
 }
 
 TEST_F(BooksTest, VoucherListPrintoutPrintsTheListWithShadingTotalsAndRights)

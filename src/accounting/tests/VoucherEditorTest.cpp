@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -341,6 +342,13 @@ TEST_F(VoucherEditorTest, SignatureFormEditsAKindAndEnterSkipsTheFirstName)
 
     session.access.setLevel(21, 3);
     FrmEmzaAcc lookOnly(session);
+    lookOnly.show();
+    // Each box shows its default text whole: the text within the box less its frame and margins.
+    for (QLineEdit *box : {lookOnly.txtDesc1, lookOnly.txtEmza1, lookOnly.txtDesc2, lookOnly.txtEmza2, lookOnly.txtDesc3,
+                           lookOnly.txtEmza3, lookOnly.txtDesc4, lookOnly.txtEmza4}) {
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->width() - 2 * frame - 4) << box->objectName().toStdString();
+    }
     EXPECT_FALSE(lookOnly.cmdEdit->isEnabled());
 }
 

@@ -3,9 +3,11 @@
 #include "accounting/voucherlist/PrintTexts.h"
 #include "accounting/voucherlist/RepAsnad.h"
 #include "common/core/Numbers.h"
+#include "common/core/Twips.h"
 #include "common/report/Format.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -23,6 +25,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarvelo::accounting::voucherlist {
 
 namespace {
@@ -36,6 +40,25 @@ W *named(W *w, const char *name)
 }
 
 enum Column { ColRank, ColDate, ColNumber, ColDescription, ColUser, ColDebit, ColCredit, ColKind, ColumnCount };
+
+// Column widths in twips of the temporary and of the final list. Both add up
+// to the same, so the list needs the same room whichever kind it shows.
+constexpr int kTemporaryTwips[ColumnCount] = {450, 900, 800, 2800, 900, 1700, 1700, 600};
+constexpr int kFinalTwips[ColumnCount] = {450, 1000, 1000, 3000, 1000, 1700, 1700, 0};
+
+// Each shown column at its width, widened to its heading and its values.
+void sizeColumns(QTableWidget *grid, ListKind kind)
+{
+    const int *twips = kind == ListKind::Final ? kFinalTwips : kTemporaryTwips;
+    const double dpi = grid->logicalDpiX() > 0 ? grid->logicalDpiX() : 96.0;
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        const int content = std::max(static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(c),
+                                     grid->horizontalHeader()->sectionSizeHint(c));
+        grid->setColumnWidth(c, std::max(twipsToPixels(twips[c], dpi), content));
+    }
+}
 } // namespace
 
 FrmSelectSanad::FrmSelectSanad(Session &session, int requestCode, QWidget *parent)
@@ -106,6 +129,8 @@ void FrmSelectSanad::build()
     chkDateRepOk = named(new QCheckBox(texts::kDateRepOk, print), "chkDateRepOk");
     chkDateRepOk->setChecked(true);
     txtDateRep = named(new QLineEdit(print), "txtDateRep");
+    // The date whole also when the list beside it takes the dialog's width.
+    txtDateRep->setMinimumWidth(txtDateRep->sizeHint().width());
     chkPrint = named(new QCheckBox(texts::kDirectPrint, print), "chkPrint");
     cmbAzNumber = named(new QComboBox(print), "cmbAzNumber");
     cmbTaNumber = named(new QComboBox(print), "cmbTaNumber");
@@ -133,7 +158,11 @@ void FrmSelectSanad::build()
     GridSelectSanad->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridSelectSanad->setSelectionMode(QAbstractItemView::SingleSelection);
     GridSelectSanad->verticalHeader()->hide();
+    // Room for every column, the totals included, so no column needs a sideways scroll.
+    sizeColumns(GridSelectSanad, ListKind::Temporary);
+    GridSelectSanad->setMinimumWidth(ui::gridWidth(GridSelectSanad));
     root->addWidget(GridSelectSanad, 1, 0);
+    root->setColumnStretch(0, 1);
 
     auto *buttons = new QHBoxLayout;
     cmdOpenSanad = named(new QPushButton(texts::kOpenVouchers, this), "cmdOpenSanad");
@@ -261,6 +290,7 @@ void FrmSelectSanad::fillGrid(const QVector<ListedVoucher> &rows)
         if (!v.balanced)
             GridSelectSanad->item(i, ColKind)->setBackground(QColor(255, 192, 128));
     }
+    sizeColumns(GridSelectSanad, kind());
     lblCountSanad->setText(QString::number(rows.size()));
     GridSelectSanad->setVisible(!rows.isEmpty());
     if (!rows.isEmpty())

@@ -5,12 +5,15 @@
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+
+#include <algorithm>
 
 namespace tarvelo::accounting::vouchers {
 
@@ -41,6 +44,19 @@ FrmEmzaAcc::FrmEmzaAcc(const Session &session, QWidget *parent) : QDialog(parent
         g->addWidget(new QLabel(labels[i], this), 1 + i / 2, (i % 2) * 2);
         g->addWidget(*boxes[i], 1 + i / 2, (i % 2) * 2 + 1);
     }
+    // Every box wide enough for the longest default title or name.
+    const core::SignatureBlock defaults = core::SignatureBlock::defaults();
+    const QFontMetrics metrics = txtDesc1->fontMetrics();
+    int widest = 0;
+    for (const auto *list : {&defaults.titles, &defaults.names})
+        for (const QString &t : *list)
+            widest = std::max(widest, metrics.horizontalAdvance(t));
+    // A box's own margins are its size hint less the seventeen "x" it is
+    // sized for; one more letter's room keeps the last letter clear of the frame.
+    const int letter = metrics.horizontalAdvance(QLatin1Char('x'));
+    const int margins = txtDesc1->sizeHint().width() - 17 * letter;
+    for (QLineEdit **box : boxes)
+        (*box)->setMinimumWidth(widest + margins + letter);
     cmdEdit = new QPushButton(texts::kEdit, this);
     cmdEdit->setObjectName(s("cmdEdit"));
     cmdSabt = new QPushButton(texts::kSave, this);

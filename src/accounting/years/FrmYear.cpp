@@ -104,6 +104,8 @@ FrmYear::FrmYear(const Session &session, bool manager, QWidget *parent) : QDialo
     connect(CmdDelSanad, &QPushButton::clicked, this, [this] { ui::guarded(s(" CmdDelSanad_Click "), [&] { CmdDelSanad_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     ui::guarded(s(" Form_Load "), [&] { FillGrid(); });
+    // Every column of the years in view, as the list opens.
+    GridYear->setMinimumWidth(ui::gridWidth(GridYear));
     txtYear->setFocus();
 }
 
