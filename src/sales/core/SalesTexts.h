@@ -304,6 +304,7 @@ inline const QString kVfTable = QStringLiteral("ميز/تخت");
 inline const QString kVfCourier = QStringLiteral("پيك");
 inline const QString kVfShowAddress = QStringLiteral("نمايش آدرس");
 inline const QString kVfAmountRemaining = QStringLiteral("مبلغ فاکتور/مانده");
+inline const QString kVfTerminal = QStringLiteral("تعيين پوز");
 inline const QString kVfHeadInvoice = QStringLiteral("فاكتور");
 inline const QString kVfHeadTime = QStringLiteral("زمان");
 inline const QString kVfHeadCustomer = QStringLiteral("نام مشتري");

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarvelo::sales {
 
 namespace {
@@ -42,6 +44,14 @@ QTableWidget *grid(QWidget *parent, const QString &name, const QStringList &head
     g->verticalHeader()->hide();
     g->horizontalHeader()->setStretchLastSection(true);
     return g;
+}
+
+// Every column as wide as its heading and its cells, and the grid asking
+// for all of them (up to what a 1024-pixel screen holds beside the frames).
+void fitToContents(QTableWidget *g)
+{
+    g->resizeColumnsToContents();
+    g->setMinimumWidth(std::min(ui::gridWidth(g), 940));
 }
 
 QString cell(const QTableWidget *g, int row, int column)
@@ -223,6 +233,9 @@ frmCrateReport::frmCrateReport(const db::Database &main, QString restaurantName,
     GridColumns = grid(design, QStringLiteral("GridColumns"),
                        {QString(), QStringLiteral("field"), QStringLiteral("heading"), QStringLiteral("width"),
                         QStringLiteral("format"), QStringLiteral("sum")});
+    // Its columns take their contents' width: a stretched last one would
+    // keep a default width wider than the room the grid asks for.
+    GridColumns->horizontalHeader()->setStretchLastSection(false);
     GridConditions = grid(design, QStringLiteral("GridConditions"),
                           {QStringLiteral("field"), QStringLiteral("op"), QStringLiteral("value / :parameter")});
     GridConditions->setRowCount(6);
@@ -291,6 +304,7 @@ void frmCrateReport::fillColumns()
         setCell(GridColumns, r, 4, QString(), true);
         setTick(GridColumns, r, 5, false);
     }
+    fitToContents(GridColumns);
     cmbSort->clear();
     cmbSort->addItem(QString());
     cmbSort->addItems(fields);
@@ -350,6 +364,7 @@ void frmCrateReport::loadDocument(const DesignedReport &report)
                 GridColumns->item(row, 4)->setText(c.format);
                 setTick(GridColumns, row, 5, c.sum);
             }
+    fitToContents(GridColumns);
     GridConditions->clearContents();
     GridConditions->setRowCount(std::max<int>(6, int(report.conditions.size())));
     for (int i = 0; i < report.conditions.size(); ++i) {

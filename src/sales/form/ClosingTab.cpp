@@ -116,8 +116,6 @@ ClosingTab::ClosingTab(Session &session, QWidget *parent) : QWidget(parent), m_s
     customer->addWidget(cmdTasviyeh);
     g->addWidget(new QLabel(kHeadCustomerCode, frame), row, 0);
     g->addLayout(customer, row++, 1, 1, 3);
-    g->addWidget(chkGhGhatee, row, 1);
-    g->addWidget(chkGhMovaghat, row++, 3);
     auto *sortFrame = new QGroupBox(kSortFrame, frame);
     auto *sorts = new QHBoxLayout(sortFrame);
     auto *sortGroup = new QButtonGroup(sortFrame);
@@ -131,7 +129,12 @@ ClosingTab::ClosingTab(Session &session, QWidget *parent) : QWidget(parent), m_s
         sorts->addWidget(o);
     }
     optGhDateNum->setChecked(true);
-    g->addWidget(sortFrame, row++, 0, 1, 4);
+    // The two list kinds beside the sort order rather than on a row of their own.
+    auto *kinds = new QVBoxLayout;
+    kinds->addWidget(chkGhGhatee);
+    kinds->addWidget(chkGhMovaghat);
+    g->addWidget(sortFrame, row, 0, 1, 3);
+    g->addLayout(kinds, row++, 3);
     v->addWidget(frame);
 
     auto *bar = new QHBoxLayout;
@@ -160,15 +163,17 @@ ClosingTab::ClosingTab(Session &session, QWidget *parent) : QWidget(parent), m_s
     cmdCodeAmel = ui::namedButton(this, QStringLiteral("cmdCodeAmel"), QStringLiteral("..."));
     ui::requireScreen(cmdCodeAmel, QStringLiteral("FrmCompany"));
     cmdGhGhatee = ui::namedButton(this, QStringLiteral("cmdGhGhatee"), kFinaliseButton);
+    // Two rows under the list: with its list of eight rows the tab fits a
+    // 768-pixel screen.
     doc->addWidget(chkAnbar, 0, 0);
     doc->addWidget(chkAcc, 0, 1);
-    doc->addWidget(new QLabel(kWarehouseName, this), 1, 0);
-    doc->addWidget(cmbAnbarName, 1, 1);
-    doc->addWidget(new QLabel(kAgentCode, this), 2, 0);
-    doc->addWidget(txtCodeAmel, 2, 1);
-    doc->addWidget(cmdCodeAmel, 2, 2);
-    doc->addWidget(txtAmelSanad, 2, 3);
-    doc->addWidget(cmdGhGhatee, 3, 0, 1, 2);
+    doc->addWidget(new QLabel(kWarehouseName, this), 0, 2);
+    doc->addWidget(cmbAnbarName, 0, 3, 1, 2);
+    doc->addWidget(new QLabel(kAgentCode, this), 1, 0);
+    doc->addWidget(txtCodeAmel, 1, 1);
+    doc->addWidget(cmdCodeAmel, 1, 2);
+    doc->addWidget(txtAmelSanad, 1, 3);
+    doc->addWidget(cmdGhGhatee, 1, 4);
     v->addLayout(doc);
 
     // A changed filter field makes the shown list stale; the customer box does not.

@@ -2,6 +2,7 @@
 #include "sales/core/SalesFilter.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/NamedWidgets.h"
@@ -73,6 +74,8 @@ frmRepNew::frmRepNew(Session &session, QWidget *parent) : QDialog(parent), m_ses
             GridRep->setItem(r, c, item);
         }
     }
+    // The seven reports in view without scrolling the list.
+    ui::keepRowsInView(GridRep, GridRep->rowCount());
     v->addWidget(GridRep);
 
     SSFrame1 = ui::named(new QGroupBox(this), "SSFrame1");

@@ -168,11 +168,13 @@ FrmReportForosh::FrmReportForosh(Session &session, int mode, QWidget *parent)
         ui::guarded(QStringLiteral("  "), [&] { closing->load(); });
     } else if (tab == 1) {
         ui::guarded(QStringLiteral("  "), [&] { loadReportTab(); });
-        resize(1000, 680); // the range and the list side by side
     } else if (tab == 2) {
         txtDateAzAmar->setText(session.fiscalYear + QStringLiteral("/01/01"));
         txtDateTaAmar->setText(session.fiscalYear + QStringLiteral("/12/30"));
     }
+    // Room for the widest tab, the range and the list side by side, and for
+    // all three tab captions, whichever tab is the open one.
+    resize(1000, 680);
 }
 
 QWidget *FrmReportForosh::buildReportTab()

@@ -154,13 +154,19 @@ FrmViewFactor::FrmViewFactor(Session &session, QWidget *parent) : QDialog(parent
     ui::requireScreen(cmdNoeDaryaftCur, QStringLiteral("FrmInterItem"));
     lblCur = ui::namedLabel(SSFrame2, QStringLiteral("lblCur"), QString());
     lblMandeh = ui::namedLabel(SSFrame2, QStringLiteral("lblMandeh"), QString());
-    for (QLabel *l : {lblCur, lblMandeh})
+    for (QLabel *l : {lblCur, lblMandeh}) {
         l->setFrameShape(QFrame::Panel);
+        // Room for an amount in the hundreds of millions of rials.
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("999,999,999")) + 2 * l->frameWidth() + 4);
+    }
     a->addWidget(courier, 0, 0, 1, 3);
     a->addWidget(new QLabel(txt::kVfAmountRemaining, SSFrame2), 0, 3);
     a->addWidget(lblCur, 0, 4);
     a->addWidget(lblMandeh, 0, 5);
-    a->addWidget(cmbEtebari, 1, 0);
+    auto *terminal = new QHBoxLayout;
+    terminal->addWidget(new QLabel(txt::kVfTerminal, SSFrame2));
+    terminal->addWidget(cmbEtebari, 1);
+    a->addLayout(terminal, 1, 0);
     a->addWidget(cmdEtebari, 1, 1);
     a->addWidget(cmdNoeDaryaftCur, 1, 2);
     a->addWidget(cmdTasviyeh1, 1, 3, 1, 3);

@@ -3,7 +3,9 @@
 #include "sales/designed/DesignedScreens.h"
 #include "sales/tests/SalesFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +35,27 @@ TEST_F(DesignedScreensTest, AnEmptyRegisterSaysSoAndTheListDoesNotStay)
     frmViewRepPoya list(mainDb(), QString());
     EXPECT_TRUE(list.isEmptyList());
     EXPECT_EQ(messages.lastText(), txt::kNoDesignedReport);
+}
+
+// The design grid shows every field and heading whole, with the width,
+// format and sum columns beside them, for each dataset.
+TEST_F(DesignedScreensTest, TheDesignGridShowsEveryColumnWholeForEachDataset)
+{
+    frmCrateReport editor(mainDb(), QStringLiteral("R"));
+    editor.show();
+    QTableWidget *g = editor.GridColumns;
+    for (int d = 0; d < editor.cmbDataset->count(); ++d) {
+        editor.cmbDataset->setCurrentIndex(d);
+        QApplication::processEvents();
+        const QString dataset = editor.cmbDataset->currentText();
+        ASSERT_GT(g->rowCount(), 0) << dataset.toStdString();
+        EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width()) << dataset.toStdString();
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c : {1, 2})
+                EXPECT_GE(g->columnWidth(c), g->fontMetrics().horizontalAdvance(g->item(r, c)->text()))
+                    << dataset.toStdString() << " " << g->item(r, c)->text().toStdString();
+    }
+    EXPECT_LE(editor.width(), 1024);
 }
 
 TEST_F(DesignedScreensTest, TheEditorBuildsADocumentThatIsSavedListedViewedAndDeletedAlone)

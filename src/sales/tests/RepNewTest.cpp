@@ -235,6 +235,10 @@ TEST_F(FrmRepNewTest, ChooserShowsEachReportsBoxesAndOpensItsLayout)
     report::RecordingViewer viewer;
     frmRepNew form(session);
     form.show();
+    int rowsHeight = 0;
+    for (int r = 0; r < form.GridRep->rowCount(); ++r)
+        rowsHeight += form.GridRep->rowHeight(r);
+    EXPECT_GE(form.GridRep->viewport()->height(), rowsHeight) << "every report of the list in view";
     EXPECT_TRUE(form.txtRepDateAz->isHidden());
     EXPECT_TRUE(form.cmdView->isHidden());
     // Rows 2 to 5 have no layout; the reservation row waits for its own.

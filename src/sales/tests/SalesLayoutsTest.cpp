@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QApplication>
 #include <QScrollBar>
@@ -239,6 +240,28 @@ TEST_F(FrmReportForoshTest, ReportModeListsTheWorkingDayAndFilters)
     form.cmdUndoFillter->click();
     EXPECT_EQ(form.cmbRepSandogh->currentText(), QString());
     EXPECT_EQ(form.GridRepReport->model()->rowCount(), 3);
+}
+
+// Each mode opens whole on a 1024x768 screen less its title bar: every tab
+// caption in view, and once its lists show, nothing to scroll.
+TEST_F(FrmReportForoshTest, EveryModeOpensWholeWithItsListsShown)
+{
+    for (int mode : {1, 2, 3}) {
+        FrmReportForosh form(session, mode);
+        form.show();
+        QApplication::processEvents();
+        const QTabBar *tabs = form.SSTab1->tabBar();
+        for (int i = 0; i < tabs->count(); ++i)
+            EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << "mode " << mode << ": caption of tab " << i << " cut";
+        for (QTableView *t : form.findChildren<QTableView *>())
+            t->show();
+        QApplication::processEvents();
+        const QSize least = form.minimumSizeHint();
+        EXPECT_LE(least.width(), 1024) << "mode " << mode;
+        EXPECT_LE(least.height(), 728) << "mode " << mode;
+        EXPECT_LE(form.width(), 1024) << "mode " << mode;
+        EXPECT_LE(form.height(), 728) << "mode " << mode;
+    }
 }
 
 TEST_F(FrmReportForoshTest, LongListIsReadPageByPageAsTheGridScrolls)
