@@ -204,6 +204,10 @@ void FoodTab::build()
     second.add(texts::kGoodsCode, CodeKalaInAnbar, cmdCodeAnbar);
     second.add(texts::kPriorityShort, OlaviyatGhaza);
     second.add(texts::kPicture, PathPhoto, cmdPhoto);
+    // The second column's boxes are as wide as the largest amount, so a
+    // price never shows cut; the path and code boxes share that width.
+    for (QLineEdit *box : {txtGhazaMablagh, txtGhazaMablagh2, MablaghBaste})
+        keepWidestAmount(box);
     m->addWidget(imgPhoto, 2, 6, 4, 1);
     m->setColumnStretch(1, 1);
     m->setColumnStretch(4, 1);

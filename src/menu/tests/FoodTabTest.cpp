@@ -8,12 +8,14 @@
 #include "menu/older/FoodTab.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -100,6 +102,24 @@ TEST_F(FoodTabTest, MoneyUnitsFollowTheTomanSettingAndThePictureShowsItsPath)
     EXPECT_EQ(t.imgPhoto->toolTip(), s("/tmp/soup.jpg"));
     t.tlbGhaza_ButtonClick(s("New"));
     EXPECT_EQ(t.imgPhoto->toolTip(), QString());
+}
+
+// The base-data form gives the editor no less than its least width (it
+// scrolls only downwards): there every amount box of the item's second
+// column, and the boxes sharing that column, show the largest amount whole.
+TEST_F(FoodTabTest, SecondColumnBoxesShowTheLargestAmountWholeAtTheLeastWidth)
+{
+    addItem(7, s("كباب"));
+    FoodTab t(session);
+    t.resize(t.minimumSizeHint());
+    t.show();
+    QApplication::processEvents();
+    const QString widest = s("999,999,999,999");
+    for (QLineEdit *box : {t.txtGhazaMablagh, t.txtGhazaMablagh2, t.MablaghBaste, t.CodeKalaInAnbar, t.OlaviyatGhaza}) {
+        // Inside its frame a line box keeps two pixels clear on each side of the text.
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        EXPECT_GE(box->width() - 2 * (frame + 2), box->fontMetrics().horizontalAdvance(widest)) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(FoodTabTest, NewProposesACodeAndADuplicateIsRefusedByTheDatabase)
