@@ -9,6 +9,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
 #include "common/ui/forms/MouseCursor.h"
 #include "menu/common/EditorFields.h"
 #include "menu/core/MenuTexts.h"
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -73,10 +73,12 @@ FrmMenuNew::FrmMenuNew(const Session &session, QWidget *parent) : QDialog(parent
 
 void FrmMenuNew::fitHeight(int twips)
 {
-    // The old heights, but never taller than the screen the form is on.
+    // The old heights, but tall enough for the list and the item's boxes (and
+    // the recipe panel once open), and never taller than the screen the form is on.
     int h = twipsToPixels(twips, logicalDpiY());
-    if (const QScreen *sc = screen())
-        h = std::min(h, sc->availableGeometry().height() - (frameGeometry().height() - geometry().height()));
+    if (const auto *scroll = findChild<QScrollArea *>(s("scrollForm")); scroll && scroll->widget())
+        h = std::max(h, scroll->widget()->sizeHint().height());
+    h = std::min(h, ui::desktopRoom(this).height());
     resize(width(), h);
 }
 
@@ -269,26 +271,35 @@ void FrmMenuNew::build()
     OlaviyatGhaza = make.line("OlaviyatGhaza");
     CurTamam = make.line("CurTamam");
     chkNoMaliyat = make.check("chkNoMaliyat", texts::kNoVat);
+    // The item's boxes in two columns beside its picture and switches, so
+    // that the list and every box show together on a 768-line screen. The
+    // code box, its button and the priority button stay hidden, unlabelled.
     LabelledRows rows{rec, this};
-    rows.add(texts::kLblCode, txtGhazaCode, cmdAddNum);
     rows.add(texts::kCategory, cmbGhazaDasteh, cmdGhazaDasteh);
     rows.add(texts::kLblName, txtGhazaName);
-    rows.add(texts::kSalePrice, txtGhazaMablagh, FraCur);
+    const int priceRow = rows.row;
+    rows.add(texts::kSalePrice, txtGhazaMablagh);
     rows.add(texts::kEnglishName, NameEn);
+    rows.add(texts::kWhereSold, ResTalar);
     rows.add(texts::kLblBarcode, cmbGhazaZaman, cmdGhazaZaman);
     rows.add(texts::kPrintGroup, cmbGhazaVahed, cmdGhazaVahed);
-    rows.add(texts::kWhereSold, ResTalar);
-    rows.add(texts::kCostPrice, CurTamam);
-    rows.add(texts::kPackagingUnit, MablaghBaste, chkBasteBandi);
-    rows.add(texts::kGoodsCode, CodeKalaInAnbar, cmdCodeAnbar);
-    rows.add(texts::kPriority, OlaviyatGhaza, cmdOlaviyat);
-    rows.add(texts::kShortcut, cmbShort);
-    rows.add(texts::kPicture, PathPhoto, cmdPhoto);
-    rec->addWidget(imgPhoto, 0, 3, 4, 1);
-    rec->addWidget(chkGhazaRaked, 4, 3);
-    rec->addWidget(ChkInAnbar, 5, 3);
-    rec->addWidget(chkNoTakhfif, 6, 3);
-    rec->addWidget(chkNoMaliyat, 7, 3);
+    // The further prices beside the sale price, over the two rows below it.
+    cur->setContentsMargins(0, 0, 0, 0);
+    rec->addWidget(FraCur, priceRow, 2, 3, 1);
+    LabelledRows second{rec, this, 0, 3};
+    second.add(texts::kCostPrice, CurTamam);
+    second.add(texts::kPackagingUnit, MablaghBaste, chkBasteBandi);
+    second.add(texts::kGoodsCode, CodeKalaInAnbar, cmdCodeAnbar);
+    second.add(texts::kPriority, OlaviyatGhaza, cmdOlaviyat);
+    second.add(texts::kShortcut, cmbShort);
+    second.add(texts::kPicture, PathPhoto, cmdPhoto);
+    rec->addWidget(imgPhoto, 0, 6, 3, 1);
+    rec->addWidget(chkGhazaRaked, 3, 6);
+    rec->addWidget(ChkInAnbar, 4, 6);
+    rec->addWidget(chkNoTakhfif, 5, 6);
+    rec->addWidget(chkNoMaliyat, 6, 6);
+    rec->setColumnStretch(1, 1);
+    rec->setColumnStretch(4, 1);
     root->addLayout(rec);
     auto *buttons = new QHBoxLayout;
     cmdNew = make.button("cmdNew", texts::kNew, texts::kNewTip);

@@ -1,5 +1,6 @@
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
+#include "common/ui/Screens.h"
 #include "menu/core/MenuTexts.h"
 #include "menu/daily/FrmDateGhaza.h"
 #include "menu/editor/FrmMenuNew.h"
@@ -283,6 +284,25 @@ TEST_F(MenuScreensTest, EveryDetailBoxIsLockedWhileBrowsingAndPricesTakeCorrecti
     EXPECT_EQ(f.txtGhazaMablagh->text(), s("6000"));
     f.cmdSabt_Click();
     EXPECT_EQ(mainDb().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toDouble(), 6000);
+}
+
+// Opened on a 1024x768 desktop the register shows its list, every box of
+// the item and its record buttons without scrolling.
+TEST_F(MenuScreensTest, OpensWithTheListAndEveryItemBoxInView)
+{
+    addItem(1, s("سوپ"), s("پيش غذا"));
+    FrmMenuNew f(session);
+    ui::fitToDesktop(&f);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_LE(f.width(), 1024);
+    EXPECT_LE(f.height(), 768 - 40);
+    const QRect window = f.rect();
+    for (QWidget *w : std::initializer_list<QWidget *>{f.cmbGhazaDasteh, f.txtGhazaName, f.txtGhazaMablagh, f.txtGhazaMablagh4,
+                                                       f.cmbGhazaVahed, f.CurTamam, f.PathPhoto, f.cmbShort, f.chkNoMaliyat,
+                                                       f.cmdNew, f.CmdDel})
+        EXPECT_TRUE(window.contains(QRect(w->mapTo(&f, QPoint()), w->size()))) << w->objectName().toStdString();
+    EXPECT_GE(f.GridGhaza->height(), 8 * f.GridGhaza->verticalHeader()->defaultSectionSize());
 }
 
 TEST_F(MenuScreensTest, RecipePanelStaysInsideTheFormAt1024x768)
