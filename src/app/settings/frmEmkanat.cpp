@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarvelo::app::settings {
 
 using namespace texts;
@@ -25,6 +27,8 @@ using namespace texts;
 namespace {
 
 constexpr int kMaxSaying = 255;
+// The widest a grid asks to be: what a 1024-pixel screen leaves it inside the form.
+constexpr int kWidestGrid = 960;
 
 struct BoxSpec {
     const char *column;
@@ -221,6 +225,8 @@ void frmEmkanat::fillGrid()
         ui::fillGrid(grid(), columns, m_list);
         for (int r = 0; r < m_list.size(); ++r)
             grid()->item(r, 0)->setText(QString::number(r + 1));
+        // Every column in view, the form widening with the grid, up to the screen.
+        grid()->setMinimumWidth(std::min(ui::gridWidth(grid()), kWidestGrid));
         for (int r = 0; r < m_list.size(); ++r) {
             if (m_list.at(r).value(table.idColumn).toLongLong() == m_id) {
                 showRow(r);
