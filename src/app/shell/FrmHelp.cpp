@@ -1,4 +1,5 @@
 #include "app/shell/FrmHelp.h"
+#include "app/settings/SettingsTexts.h"
 #include "app/shell/ShellTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
@@ -6,6 +7,8 @@
 #include "common/ui/Guard.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,18 +46,34 @@ FrmHelp::FrmHelp(Session &session, int topic, QWidget *parent) : QDialog(parent)
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    // Each box beside its label: the number and title of the topic above its
+    // text, the search box below the buttons.
+    lblIdHelp = new QLabel(texts::kHelpNumberLabel, this);
+    lblIdHelp->setObjectName(QStringLiteral("lblIdHelp"));
+    lblTitr = new QLabel(texts::kHelpHeading, this);
+    lblTitr->setObjectName(QStringLiteral("lblTitr"));
+    auto *lblSearch = new QLabel(settings::texts::kWordSearchLbl, this);
+    lblSearch->setObjectName(QStringLiteral("lblSearch"));
+    auto *top = new QHBoxLayout;
+    top->addWidget(lblIdHelp);
+    top->addWidget(IdHelp, 1);
+    top->addWidget(lblTitr);
+    top->addWidget(txtTitr, 2);
+    auto *search = new QHBoxLayout;
+    search->addWidget(lblSearch);
+    search->addWidget(txtSearch, 1);
     g->addWidget(GridHelp, 0, 0, 4, 1);
-    g->addWidget(IdHelp, 0, 1);
-    g->addWidget(txtTitr, 0, 2);
+    g->addLayout(top, 0, 1, 1, 3);
     g->addWidget(txtHelp, 1, 1, 1, 3);
     g->addWidget(cmdNew, 2, 1);
     g->addWidget(cmdEdit, 2, 2);
     g->addWidget(cmdSave, 2, 3);
-    g->addWidget(txtSearch, 3, 1, 1, 3);
+    g->addLayout(search, 3, 1, 1, 3);
     resize(900, 600);
     // The editing row shows once the load has found its topic.
     for (QWidget *w : {static_cast<QWidget *>(cmdNew), static_cast<QWidget *>(cmdEdit), static_cast<QWidget *>(cmdSave),
-                       static_cast<QWidget *>(IdHelp), static_cast<QWidget *>(txtTitr)})
+                       static_cast<QWidget *>(IdHelp), static_cast<QWidget *>(txtTitr), static_cast<QWidget *>(lblIdHelp),
+                       static_cast<QWidget *>(lblTitr)})
         w->hide();
 
     connect(GridHelp, &QTableWidget::cellClicked, this,
@@ -92,7 +111,8 @@ void FrmHelp::load(int topic)
         txtHelp->setPlainText(shown.text);
     }
     for (QWidget *w : {static_cast<QWidget *>(cmdNew), static_cast<QWidget *>(cmdEdit), static_cast<QWidget *>(cmdSave),
-                       static_cast<QWidget *>(IdHelp), static_cast<QWidget *>(txtTitr)})
+                       static_cast<QWidget *>(IdHelp), static_cast<QWidget *>(txtTitr), static_cast<QWidget *>(lblIdHelp),
+                       static_cast<QWidget *>(lblTitr)})
         w->show();
 }
 

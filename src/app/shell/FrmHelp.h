@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -27,6 +28,8 @@ public:
     QTextEdit *txtHelp;
     QPushButton *cmdNew, *cmdEdit, *cmdSave;
     QLineEdit *txtSearch;
+    // The labels of the topic's number and title show and hide with their boxes.
+    QLabel *lblIdHelp, *lblTitr;
 
     void GridHelp_Click(int row);
     void cmdNew_Click();

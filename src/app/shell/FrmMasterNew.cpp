@@ -8,7 +8,9 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 
@@ -31,6 +33,16 @@ constexpr Pair kPairs[] = {
 };
 // Touch targets: a finger, not a mouse pointer.
 constexpr int kTargetSize = 128;
+
+// The picture drawn at the full size of its cell: an icon gives no larger
+// picture than it holds, so a small one is scaled up.
+QPixmap targetPicture(const QIcon &icon)
+{
+    const QPixmap p = icon.pixmap(kTargetSize, kTargetSize);
+    if (p.isNull() || (p.width() >= kTargetSize && p.height() >= kTargetSize))
+        return p;
+    return p.scaled(kTargetSize, kTargetSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
 } // namespace
 
 FrmMasterNew::FrmMasterNew(Session &session, bool standalone, QWidget *parent)
@@ -41,12 +53,13 @@ FrmMasterNew::FrmMasterNew(Session &session, bool standalone, QWidget *parent)
     setWindowFlag(Qt::Window, true);
     setWindowTitle(texts::kMasterNewCaption);
     auto *grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(kTargetSize / 4);
     int i = 0;
     for (const Pair &p : kPairs) {
         const Command *c = findCommand(Surface::Graphic, QString::fromLatin1(p.label).mid(3));
         auto *img = new QLabel(this);
         img->setObjectName(QLatin1String(p.picture));
-        img->setPixmap(style()->standardIcon(QStyle::SP_DesktopIcon).pixmap(kTargetSize, kTargetSize));
+        img->setPixmap(targetPicture(style()->standardIcon(QStyle::SP_DesktopIcon)));
         img->setAlignment(Qt::AlignCenter);
         img->setMinimumSize(kTargetSize, kTargetSize);
         auto *lbl = new QLabel(c ? c->caption : QString(), this);
@@ -56,6 +69,9 @@ FrmMasterNew::FrmMasterNew(Session &session, bool standalone, QWidget *parent)
         big.setPointSizeF(big.pointSizeF() * 1.6);
         lbl->setFont(big);
         lbl->setMinimumHeight(kTargetSize / 2);
+        // A caption longer than its cell wraps rather than running into the next.
+        lbl->setWordWrap(true);
+        lbl->setMinimumWidth(kTargetSize);
         for (QLabel *w : {img, lbl}) {
             w->setCursor(Qt::PointingHandCursor); // every picture and label shows the hand
             w->installEventFilter(this);

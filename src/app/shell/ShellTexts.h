@@ -71,6 +71,7 @@ inline const QString kCallerIdNotSet = QStringLiteral("تنظيمات بخش ك�
 inline const QString kCallerIdNotCalibrated = QStringLiteral("نرم افزار براي استفاده از كالر آي دي كاليبره نشده است");
 inline const QString kHelpCaption = QStringLiteral("راهنماي نرم افزار رستوران تارولو");
 inline const QString kHelpHeading = QStringLiteral("عنوان");
+inline const QString kHelpNumberLabel = QStringLiteral("شماره موضوع");
 inline const QString kHelpNew = QStringLiteral("جديد");
 inline const QString kHelpEdit = QStringLiteral("ويرايش");
 inline const QString kHelpSave = QStringLiteral("ثبت");

@@ -327,6 +327,27 @@ TEST_F(ScreensTest, WaitWindowBlinks)
     EXPECT_EQ(wait.textColour(), FrmWait::darkRed());
 }
 
+// The topic's number and title boxes and the search box each read with a
+// label on their row, at their right as the window runs right to left.
+TEST_F(ScreensTest, HelpWindowBoxesHaveTheirLabels)
+{
+    HelpTopics::save(mainDb(), {0, 1, QStringLiteral("یک"), QStringLiteral("text 1")});
+    FrmHelp help(session, 0);
+    help.show();
+    QApplication::processEvents();
+    for (QLineEdit *box : {help.IdHelp, help.txtTitr, help.txtSearch}) {
+        const QRect at(box->mapTo(&help, QPoint()), box->size());
+        QString label;
+        for (QLabel *l : help.findChildren<QLabel *>()) {
+            const QRect r(l->mapTo(&help, QPoint()), l->size());
+            if (l->isVisible() && !l->text().isEmpty() && r.center().y() >= at.top() && r.center().y() <= at.bottom()
+                && r.left() >= at.right() && r.left() - at.right() < 20)
+                label = l->text();
+        }
+        EXPECT_FALSE(label.isEmpty()) << box->objectName().toStdString();
+    }
+}
+
 TEST_F(ScreensTest, HelpWindowShowsAskedTopicAndSavesIntoIt)
 {
     HelpTopics::save(mainDb(), {0, 1, QStringLiteral("یک"), QStringLiteral("text 1")});
