@@ -125,6 +125,8 @@ QWidget *FrmManageData::buildRemoteTab()
     txtDataPath = new QLineEdit;
     txtDataPath->setObjectName(QStringLiteral("txtDataPath"));
     txtDataPath->setLayoutDirection(Qt::LeftToRight);
+    // Room for a folder path, not a few letters of it.
+    txtDataPath->setMinimumWidth(300);
     cmdPath = new QPushButton(texts::ChoosePath);
     cmdPath->setObjectName(QStringLiteral("cmdPath"));
     pathRow->addWidget(txtDataPath);

@@ -67,9 +67,12 @@ frmChange::frmChange(Session &session, QWidget *parent) : QDialog(parent), m_ses
             l90->addWidget(o);
     }
 
+    // The single changes of both year tabs run from one button, so it sits
+    // under the tabs, shown while either of them is open.
     cmdNewYear = new QPushButton(texts::ApplyChanges);
     cmdNewYear->setObjectName(QStringLiteral("cmdNewYear"));
-    l90->addWidget(cmdNewYear);
+    l89->addStretch(1);
+    l90->addStretch(1);
 
     cmbYear = new QComboBox;
     cmbYear->setObjectName(QStringLiteral("cmbYear"));
@@ -85,10 +88,16 @@ frmChange::frmChange(Session &session, QWidget *parent) : QDialog(parent), m_ses
         label->setWordWrap(true);
         l91->addWidget(label);
     }
+    // The warnings read as one block under the button, not spread down the tab.
+    l91->addStretch(1);
     SSTab1->setCurrentIndex(2);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
+    layout->addWidget(cmdNewYear);
+    const auto showYearButton = [this](int tab) { cmdNewYear->setVisible(tab == 0 || tab == 1); };
+    connect(SSTab1, &QTabWidget::currentChanged, this, showYearButton);
+    showYearButton(SSTab1->currentIndex());
 
     connect(cmdNewYear, &QPushButton::clicked, this, [this] { cmdNewYear_Click(); });
     connect(cmdNewChange, &QPushButton::clicked, this, [this] { cmdNewChange_Click(); });
