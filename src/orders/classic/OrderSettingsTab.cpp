@@ -7,6 +7,7 @@
 #include "common/ui/Grid.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "customers/core/CustomerTexts.h"
 #include "orders/classic/ClassicTexts.h"
 #include "orders/core/OrderTexts.h"
 
@@ -29,6 +30,7 @@ namespace tarvelo::orders::classic {
 
 namespace {
 QString s(const char *t) { return QString::fromLatin1(t); }
+const QString kSortByName = QStringLiteral("نام غذا براساس حروف الفبا مرتب شود");
 } // namespace
 
 OrderSettingsTab::OrderSettingsTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
@@ -215,7 +217,7 @@ void OrderSettingsTab::build()
     QCheckBox *curEdit = check(items, "chkCurEdit", "chkCurEdit", texts::kSetCurEdit, false);
     check(items, "chkCurViewTwo", "chkCurViewTwo", texts::kSetCurTwo, false);
     // One column behind two boxes: they always show the same tick.
-    chkSortNameGhaza = new QCheckBox(this);
+    chkSortNameGhaza = new QCheckBox(kSortByName, this);
     chkSortNameGhaza->setObjectName(s("chkSortNameGhaza"));
     items->addRow(chkSortNameGhaza);
     connect(curEdit, &QCheckBox::toggled, chkSortNameGhaza, &QCheckBox::setChecked);
@@ -229,7 +231,7 @@ void OrderSettingsTab::build()
         m_header.insert(s(column), e);
         m_lockSet << e;
     };
-    headerBox("txtMobile", QString());
+    headerBox("txtMobile", customers::txt::kHeadMobile + QLatin1Char(':'));
     headerBox("NameModir", texts::kAddrOwner);
     headerBox("CodeEqtesadi", texts::kAddrEconomic);
     headerBox("CodePosti", texts::kAddrPostal);
