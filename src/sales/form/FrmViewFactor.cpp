@@ -121,6 +121,9 @@ FrmViewFactor::FrmViewFactor(Session &session, QWidget *parent) : QDialog(parent
     GridViewFactor->verticalHeader()->hide();
     GridViewFactor->installEventFilter(this);
     setColumnWidths();
+    // The list opens as wide as its columns, the address among them, as far
+    // as a small desktop allows; without the address every column shows.
+    GridViewFactor->setMinimumWidth(std::min(ui::gridWidth(GridViewFactor), 960));
     v->addWidget(GridViewFactor, 1);
 
     // The actions on the current row.

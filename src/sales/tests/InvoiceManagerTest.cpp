@@ -1,6 +1,7 @@
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
@@ -9,7 +10,9 @@
 #include "sales/core/SalesTexts.h"
 #include "sales/form/FrmViewFactor.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,9 +156,18 @@ TEST_F(InvoiceManagerTest, ColumnsSumsAndAddressFollowTheSettings)
     EXPECT_TRUE(plain.lblCur->text().isEmpty());
     EXPECT_TRUE(plain.GridViewFactor->isColumnHidden(FrmViewFactor::ColId));
     EXPECT_FALSE(plain.GridViewFactor->isColumnHidden(FrmViewFactor::ColAddress));
+    // Opened on a 1024x768 desktop the list is as wide as the desktop lets it
+    // be; without the address every column is in view.
+    ui::fitToDesktop(&plain);
+    plain.show();
+    QApplication::processEvents();
+    EXPECT_GE(plain.GridViewFactor->width(), 900);
     plain.chkAddress->click();
     EXPECT_TRUE(plain.GridViewFactor->isColumnHidden(FrmViewFactor::ColAddress));
     EXPECT_TRUE(plain.GridViewFactor->isColumnHidden(FrmViewFactor::ColMobile));
+    QApplication::processEvents();
+    EXPECT_EQ(plain.GridViewFactor->horizontalScrollBar()->maximum(), 0);
+    plain.hide();
 
     session.settings.set(u("chkViewSum"), 1);
     FrmViewFactor sums(session);
