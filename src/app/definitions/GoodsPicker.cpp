@@ -24,9 +24,6 @@ namespace tarvelo::app::definitions {
 
 namespace {
 
-// The widest the list asks to be: what a 1024-pixel screen leaves it inside the picker.
-constexpr int kWidestGrid = 960;
-
 const QString kFoldedName = QStringLiteral("REPLACE(REPLACE(txtNameKala, 'ي', 'ی'), 'ك', 'ک')");
 const QString kColumns = QStringLiteral("SELECT idKala, txtCodeKala, txtNameKala, cmbVahedAsli, cmbTypeKala, txtTajdidSefaresh, chkKalaRaked FROM Res_tblKala");
 
@@ -127,7 +124,7 @@ void frmCode::fill(const QVector<QSqlRecord> &rows)
     ui::setupGrid(Grid, goodsColumns());
     ui::fillGrid(Grid, goodsColumns(), rows);
     // Both columns in view, however long the names, up to the screen's width.
-    Grid->setMinimumWidth(std::min(ui::gridWidth(Grid), kWidestGrid));
+    ui::keepColumnsInView(Grid);
     if (rows.isEmpty())
         return;
     Grid->setCurrentCell(0, 1);

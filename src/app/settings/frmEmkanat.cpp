@@ -27,8 +27,6 @@ using namespace texts;
 namespace {
 
 constexpr int kMaxSaying = 255;
-// The widest a grid asks to be: what a 1024-pixel screen leaves it inside the form.
-constexpr int kWidestGrid = 960;
 
 struct BoxSpec {
     const char *column;
@@ -226,7 +224,7 @@ void frmEmkanat::fillGrid()
         for (int r = 0; r < m_list.size(); ++r)
             grid()->item(r, 0)->setText(QString::number(r + 1));
         // Every column in view, the form widening with the grid, up to the screen.
-        grid()->setMinimumWidth(std::min(ui::gridWidth(grid()), kWidestGrid));
+        ui::keepColumnsInView(grid());
         for (int r = 0; r < m_list.size(); ++r) {
             if (m_list.at(r).value(table.idColumn).toLongLong() == m_id) {
                 showRow(r);

@@ -138,7 +138,7 @@ frmSandoq::frmSandoq(Session &session, QWidget *parent) : QDialog(parent), m_ses
                                {QStringLiteral("txtCurBardasht"), txt::kKindBardasht, 1500},
                                {QStringLiteral("txtDescVariz"), txt::kHdrDescSandoq, 4500}});
     // Every column in view: the amounts and the description are what the list is read for.
-    GridSandoq->setMinimumWidth(std::min(ui::gridWidth(GridSandoq), 960));
+    ui::keepColumnsInView(GridSandoq);
     g->addWidget(GridSandoq, row++, 0, 1, 4);
     g->addWidget(new QLabel(txt::kLblSumVariz), row, 0);
     g->addWidget(lblVariz, row, 1);

@@ -90,6 +90,12 @@ int gridWidth(const QTableWidget *grid)
     return grid->horizontalHeader()->length() + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
 }
 
+void keepColumnsInView(QTableWidget *grid)
+{
+    constexpr int kWidestGrid = 960;
+    grid->setMinimumWidth(std::min(gridWidth(grid), kWidestGrid));
+}
+
 void fillGrid(QTableWidget *grid, const QVector<GridColumn> &columns, const QVector<QSqlRecord> &rows)
 {
     grid->setRowCount(0);

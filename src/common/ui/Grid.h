@@ -40,6 +40,10 @@ void setupGridView(QTableView *grid, const QVector<GridColumn> &columns);
 void fitColumns(QTableView *grid, const QVector<GridColumn> &columns);
 // The width the grid needs to show every column without a scroll bar.
 int gridWidth(const QTableWidget *grid);
+// Asks for the width that shows every column, up to what a window on a
+// 1024-pixel desktop holds beside its frame and margins; call it once the
+// columns have their widths.
+void keepColumnsInView(QTableWidget *grid);
 // Replaces the rows of `grid` with `rows`, one cell per column; each row's
 // first item keeps the whole record's fields as data for the screen to read.
 void fillGrid(QTableWidget *grid, const QVector<GridColumn> &columns, const QVector<QSqlRecord> &rows);

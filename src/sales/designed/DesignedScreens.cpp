@@ -51,7 +51,7 @@ QTableWidget *grid(QWidget *parent, const QString &name, const QStringList &head
 void fitToContents(QTableWidget *g)
 {
     g->resizeColumnsToContents();
-    g->setMinimumWidth(std::min(ui::gridWidth(g), 940));
+    ui::keepColumnsInView(g);
 }
 
 QString cell(const QTableWidget *g, int row, int column)

@@ -123,7 +123,7 @@ FrmViewFactor::FrmViewFactor(Session &session, QWidget *parent) : QDialog(parent
     setColumnWidths();
     // The list opens as wide as its columns, the address among them, as far
     // as a small desktop allows; without the address every column shows.
-    GridViewFactor->setMinimumWidth(std::min(ui::gridWidth(GridViewFactor), 960));
+    ui::keepColumnsInView(GridViewFactor);
     v->addWidget(GridViewFactor, 1);
 
     // The actions on the current row.
