@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,26 @@ T *child(QWidget *form, const char *name)
     T *w = form->findChild<T *>(QString::fromLatin1(name));
     EXPECT_NE(w, nullptr) << name;
     return w;
+}
+
+// Checks that each shown column of `grid` is as wide as the text of `row` in
+// it and as its heading; gives back the width the shown columns take.
+inline int expectColumnsHoldRow(const QTableWidget *grid, int row)
+{
+    const QFontMetrics text = grid->fontMetrics();
+    const QFontMetrics heading = grid->horizontalHeader()->fontMetrics();
+    int shown = 0;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        shown += grid->columnWidth(c);
+        SCOPED_TRACE(c);
+        if (const QTableWidgetItem *item = grid->item(row, c))
+            EXPECT_GE(grid->columnWidth(c), text.horizontalAdvance(item->text()));
+        if (const QTableWidgetItem *head = grid->horizontalHeaderItem(c))
+            EXPECT_GE(grid->columnWidth(c), heading.horizontalAdvance(head->text()));
+    }
+    return shown;
 }
 
 inline void key(QWidget *w, int k, const QString &text = {})

@@ -541,16 +541,7 @@ TEST_F(FrmSefareshEsayBigTest, OrderLinesShowLongNamesAndAmountsWhole)
     ASSERT_TRUE(f->addItemToOrder(7));
     QApplication::processEvents();
     auto *grid = child<QTableWidget>(f.get(), "GridMaster");
-    const QFontMetrics text = grid->fontMetrics();
-    int shown = 0;
-    for (int c = 0; c < grid->columnCount(); ++c) {
-        if (grid->isColumnHidden(c))
-            continue;
-        shown += grid->columnWidth(c);
-        SCOPED_TRACE(c);
-        EXPECT_GE(grid->columnWidth(c), text.horizontalAdvance(cell(f.get(), 0, c)));
-    }
-    EXPECT_LE(shown, grid->viewport()->width());
+    EXPECT_LE(expectColumnsHoldRow(grid, 0), grid->viewport()->width());
     EXPECT_GT(grid->columnWidth(2), grid->columnWidth(3) + grid->columnWidth(5));
 }
 

@@ -30,6 +30,7 @@
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderSettings.h"
 #include "orders/core/OrderSettingsTexts.h"
+#include "orders/tests/FormInput.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/tests/OrderFormFixture.h"
 #include "orders/tests/LayoutRecorder.h"
@@ -1051,18 +1052,8 @@ TEST_F(FrmSefareshTest, LinesGridShowsEveryColumnWholeOnA1024PixelScreen)
     auto *grid = child<QTableWidget>(&f, "GridMasterSub");
     ASSERT_GE(grid->rowCount(), 1);
     ASSERT_EQ(grid->item(0, 5)->text().toDouble(), 899999991.0);
-    const QFontMetrics text = grid->fontMetrics();
-    int shown = 0;
-    for (int c = 0; c < grid->columnCount(); ++c) {
-        if (grid->isColumnHidden(c))
-            continue;
-        shown += grid->columnWidth(c);
-        SCOPED_TRACE(c);
-        EXPECT_GE(grid->columnWidth(c), text.horizontalAdvance(grid->item(0, c)->text()));
-        EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->fontMetrics().horizontalAdvance(
-                                            grid->horizontalHeaderItem(c)->text()));
-    }
-    EXPECT_GE(grid->columnWidth(5), text.horizontalAdvance(formatGrouped(999999999)));
+    const int shown = formtest::expectColumnsHoldRow(grid, 0);
+    EXPECT_GE(grid->columnWidth(5), grid->fontMetrics().horizontalAdvance(formatGrouped(999999999)));
     EXPECT_LE(shown, grid->viewport()->width());
     EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
     // The editor's combos show what is typed in them.
