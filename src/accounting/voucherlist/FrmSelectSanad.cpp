@@ -3,7 +3,6 @@
 #include "accounting/voucherlist/PrintTexts.h"
 #include "accounting/voucherlist/RepAsnad.h"
 #include "common/core/Numbers.h"
-#include "common/core/Twips.h"
 #include "common/report/Format.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
@@ -25,8 +24,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace tarvelo::accounting::voucherlist {
 
 namespace {
@@ -43,22 +40,11 @@ enum Column { ColRank, ColDate, ColNumber, ColDescription, ColUser, ColDebit, Co
 
 // Column widths in twips of the temporary and of the final list. Both add up
 // to the same, so the list needs the same room whichever kind it shows.
-constexpr int kTemporaryTwips[ColumnCount] = {450, 900, 800, 2800, 900, 1700, 1700, 600};
-constexpr int kFinalTwips[ColumnCount] = {450, 1000, 1000, 3000, 1000, 1700, 1700, 0};
+const QVector<int> kTemporaryTwips{450, 900, 800, 2800, 900, 1700, 1700, 600};
+const QVector<int> kFinalTwips{450, 1000, 1000, 3000, 1000, 1700, 1700, 0};
 
 // Each shown column at its width, widened to its heading and its values.
-void sizeColumns(QTableWidget *grid, ListKind kind)
-{
-    const int *twips = kind == ListKind::Final ? kFinalTwips : kTemporaryTwips;
-    const double dpi = grid->logicalDpiX() > 0 ? grid->logicalDpiX() : 96.0;
-    for (int c = 0; c < ColumnCount; ++c) {
-        if (grid->isColumnHidden(c))
-            continue;
-        const int content = std::max(static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(c),
-                                     grid->horizontalHeader()->sectionSizeHint(c));
-        grid->setColumnWidth(c, std::max(twipsToPixels(twips[c], dpi), content));
-    }
-}
+void sizeColumns(QTableWidget *grid, ListKind kind) { ui::fitColumns(grid, kind == ListKind::Final ? kFinalTwips : kTemporaryTwips); }
 } // namespace
 
 FrmSelectSanad::FrmSelectSanad(Session &session, int requestCode, QWidget *parent)

@@ -4,6 +4,7 @@
 #include "accounting/vouchers/VoucherTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
+#include "common/ui/NamedWidgets.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include <algorithm>
 
 namespace tarvelo::accounting::vouchers {
 
@@ -47,16 +47,13 @@ FrmEmzaAcc::FrmEmzaAcc(const Session &session, QWidget *parent) : QDialog(parent
     // Every box wide enough for the longest default title or name.
     const core::SignatureBlock defaults = core::SignatureBlock::defaults();
     const QFontMetrics metrics = txtDesc1->fontMetrics();
-    int widest = 0;
+    QString widest;
     for (const auto *list : {&defaults.titles, &defaults.names})
         for (const QString &t : *list)
-            widest = std::max(widest, metrics.horizontalAdvance(t));
-    // A box's own margins are its size hint less the seventeen "x" it is
-    // sized for; one more letter's room keeps the last letter clear of the frame.
-    const int letter = metrics.horizontalAdvance(QLatin1Char('x'));
-    const int margins = txtDesc1->sizeHint().width() - 17 * letter;
+            if (metrics.horizontalAdvance(t) > metrics.horizontalAdvance(widest))
+                widest = t;
     for (QLineEdit **box : boxes)
-        (*box)->setMinimumWidth(widest + margins + letter);
+        ui::keepTextInView(*box, widest);
     cmdEdit = new QPushButton(texts::kEdit, this);
     cmdEdit->setObjectName(s("cmdEdit"));
     cmdSabt = new QPushButton(texts::kSave, this);

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QSizePolicy>
 #include <QSqlField>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -14,11 +15,13 @@ namespace tarvelo::ui {
 namespace {
 constexpr int kRecordRole = Qt::UserRole + 1;
 
-int baseWidth(const QTableView *grid, const GridColumn &column)
+int pixels(const QTableView *grid, int twips)
 {
     const double dpi = grid->logicalDpiX() > 0 ? grid->logicalDpiX() : 96.0;
-    return twipsToPixels(column.twips, dpi);
+    return twipsToPixels(twips, dpi);
 }
+
+int baseWidth(const QTableView *grid, const GridColumn &column) { return pixels(grid, column.twips); }
 
 void styleGrid(QTableView *grid)
 {
@@ -74,15 +77,33 @@ void setupGridView(QTableView *grid, const QVector<GridColumn> &columns)
 
 void fitColumns(QTableView *grid, const QVector<GridColumn> &columns)
 {
+    QVector<int> twips;
+    for (const GridColumn &c : columns)
+        twips << c.twips;
+    fitColumns(grid, twips);
+}
+
+void fitColumns(QTableView *grid, const QVector<int> &twips)
+{
     QHeaderView *header = grid->horizontalHeader();
     const int shown = grid->model() ? grid->model()->columnCount() : 0;
-    for (int i = 0; i < columns.size() && i < shown; ++i) {
+    for (int i = 0; i < twips.size() && i < shown; ++i) {
         if (grid->isColumnHidden(i))
             continue;
         // Never narrower than the old width, wide enough for the heading and every value.
         const int content = std::max(static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(i), header->sectionSizeHint(i));
-        grid->setColumnWidth(i, std::max(baseWidth(grid, columns.at(i)), content));
+        grid->setColumnWidth(i, std::max(pixels(grid, twips.at(i)), content));
     }
+}
+
+void fitColumnTo(QTableView *grid, int column, int twips, const QStringList &widest)
+{
+    // A cell keeps the focus frame's margin and a little room each side of its text.
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 6;
+    int width = std::max(pixels(grid, twips), grid->horizontalHeader()->sectionSizeHint(column));
+    for (const QString &text : widest)
+        width = std::max(width, grid->fontMetrics().horizontalAdvance(text) + margin);
+    grid->setColumnWidth(column, width);
 }
 
 int gridWidth(const QTableWidget *grid)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -38,6 +39,11 @@ void setupGridView(QTableView *grid, const QVector<GridColumn> &columns);
 // Widens each shown column to its heading and values (never below its twips
 // width); setupGrid and fillGrid call it, screens that fill cells themselves too.
 void fitColumns(QTableView *grid, const QVector<GridColumn> &columns);
+// The same for a grid whose columns are given only by their twips widths.
+void fitColumns(QTableView *grid, const QVector<int> &twips);
+// Sets `column` to its twips width, widened to its heading and to each text
+// of `widest` (the longest values it will hold, before it holds them).
+void fitColumnTo(QTableView *grid, int column, int twips, const QStringList &widest = {});
 // The width the grid needs to show every column without a scroll bar.
 int gridWidth(const QTableWidget *grid);
 // Asks for the width that shows every column, up to what a window on a

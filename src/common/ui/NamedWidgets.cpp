@@ -4,6 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace tarvelo::ui {
 
@@ -35,5 +39,22 @@ QCheckBox *namedCheckBox(QWidget *parent, const QString &name, const QString &ca
     c->setObjectName(name);
     return c;
 }
+
+int boxWidthFor(const QLineEdit *box, const QString &text)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    const QMargins m = box->textMargins();
+    const QFontMetrics f = box->fontMetrics();
+    // As a line box lays its text out: two pixels clear on each side, one for
+    // the cursor, and room for letters that reach past their advance (the
+    // font's bearings); a text wider than that is scrolled, its first letters hidden.
+    const int bearings = std::max(0, -f.minLeftBearing()) + std::max(0, -f.minRightBearing());
+    const QSize contents(f.horizontalAdvance(text) + 2 * 2 + 1 + bearings + m.left() + m.right(), f.height());
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, contents, box).width();
+}
+
+void keepTextInView(QLineEdit *box, const QString &widest) { box->setMinimumWidth(boxWidthFor(box, widest)); }
 
 } // namespace tarvelo::ui

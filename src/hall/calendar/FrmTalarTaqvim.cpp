@@ -23,11 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace tarvelo::hall {
 
@@ -81,16 +78,11 @@ FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *pare
     GridMaster->setColumnHidden(ColYear, true);
     GridMaster->setColumnHidden(ColWorking, !m_workingView);
     // Each short column as wide as its longest value or its heading, whichever is wider.
-    const auto fitWidest = [this](int column, int width, const QString &widest) {
-        const int margin = 2 * (GridMaster->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, GridMaster) + 1) + 6;
-        const int text = GridMaster->fontMetrics().horizontalAdvance(widest) + margin;
-        GridMaster->setColumnWidth(column, std::max({twips(width), text, GridMaster->horizontalHeader()->sectionSizeHint(column)}));
-    };
-    fitWidest(ColDay, 800, QStringLiteral("چهارشنبه"));
-    fitWidest(ColDate, 950, QStringLiteral("1403/01/01"));
-    fitWidest(ColSpecial, 700, kTicked);
+    ui::fitColumnTo(GridMaster, ColDay, 800, {QStringLiteral("چهارشنبه")});
+    ui::fitColumnTo(GridMaster, ColDate, 950, {QStringLiteral("1403/01/01")});
+    ui::fitColumnTo(GridMaster, ColSpecial, 700, {kTicked});
     GridMaster->setColumnWidth(ColOccasion, twips(m_workingView ? 2000 : 2800));
-    fitWidest(ColWorking, 600, kTicked);
+    ui::fitColumnTo(GridMaster, ColWorking, 600, {kTicked});
     GridMaster->horizontalHeader()->setStretchLastSection(true);
     GridMaster->installEventFilter(this);
 
@@ -100,9 +92,8 @@ FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *pare
                                         QStringLiteral("نام تالار")});
     GridSub->setColumnHidden(0, true);
     // The two times as wide as their heading or a time; the party has room for a name.
-    const int time = GridSub->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + 20;
     for (int c : {1, 2})
-        GridSub->setColumnWidth(c, std::max(GridSub->horizontalHeader()->sectionSizeHint(c), time));
+        ui::fitColumnTo(GridSub, c, 0, {QStringLiteral("00:00")});
     GridSub->setColumnWidth(3, twips(2000));
     GridSub->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridSub->setSelectionMode(QAbstractItemView::SingleSelection);

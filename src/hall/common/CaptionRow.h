@@ -1,7 +1,6 @@
 #pragma once
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QString>
 
 namespace tarvelo::hall {
@@ -20,13 +19,5 @@ inline void captionRow(QGridLayout *panel, int row, const QString &caption, QWid
 // The widest value a date box holds.
 inline const QString kWidestDate = QStringLiteral("1403/01/01");
 
-// Keeps `box` wide enough to show `widest` whole, however its layout squeezes it.
-inline void fitText(QLineEdit *box, const QString &widest = kWidestDate)
-{
-    const QMargins m = box->textMargins();
-    // The frame and the inner margin a line edit draws around its text.
-    constexpr int kFrame = 2 * (2 + 2) + 6;
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(widest) + m.left() + m.right() + kFrame);
-}
 
 } // namespace tarvelo::hall

@@ -235,7 +235,7 @@ void FrmGuest::buildStaysPage(QWidget *page)
         ui::setDateInput(b);
     // The date boxes, and the filter value that may be a date, show a whole date.
     for (QLineEdit *b : {txtDateInter, txtDateExit, txtFilter, txtFilter1, txtFilter2})
-        fitText(b);
+        ui::keepTextInView(b, kWidestDate);
     for (QLineEdit *b : {txtShab, txtHamrah})
         ui::setNumberInput(b);
     for (QLineEdit *b : {txtDateInter, txtDateExit, txtFilter1, txtFilter2})
@@ -334,7 +334,7 @@ void FrmGuest::buildChargesPage(QWidget *page)
     panel->addWidget(new QLabel(t::kChargeDesc), 3, 0);
     panel->addWidget(txtHDesc, 3, 1, 1, 3);
     captionRow(panel, 4, t::kChargeKind, cmbHType);
-    fitText(txtHName, t::kFullName);
+    ui::keepTextInView(txtHName, t::kFullName);
     cmbHType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     captionRow(panel, 5, t::kPlaceOfStay, cmbHMahal, cmdHMahal, txtHCodeMahal);
     panel->addWidget(chkHTasviyeh, 6, 1);
@@ -349,7 +349,7 @@ void FrmGuest::buildChargesPage(QWidget *page)
     for (QLineEdit *b : {txtFilterHaz1, txtFilterHaz2})
         ui::setDateInput(b);
     for (QLineEdit *b : {txtHDate, txtFilterHaz, txtFilterHaz1, txtFilterHaz2})
-        fitText(b);
+        ui::keepTextInView(b, kWidestDate);
     for (QLineEdit *b : {txtHDate, txtFilterHaz1, txtFilterHaz2})
         calendar::attachDateCheck(b);
     txtHCodeMahal->setEnabled(false);

@@ -42,7 +42,7 @@ frmRezerv::frmRezerv(Session &session, QWidget *parent) : LineEntryScreen("frmRe
     CodeMoshtari->setReadOnly(true);
     HourTahvil = named(new QLineEdit(this), "HourTahvil");
     txtDateDay = named(new QLineEdit(this), "txtDateDay");
-    fitText(txtDateDay);
+    ui::keepTextInView(txtDateDay, kWidestDate);
     cmdDateTolid = named(new QPushButton(u("..."), this), "cmdDateTolid");
     cmdNameMoshtar = named(new QPushButton(u("..."), this), "cmdNameMoshtar");
     cmdHourTahvil = named(new QPushButton(u("..."), this), "cmdHourTahvil");

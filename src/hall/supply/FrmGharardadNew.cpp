@@ -4,7 +4,6 @@
 
 #include "cash/ui/Pickers.h"
 #include "common/core/Numbers.h"
-#include "common/core/Twips.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -22,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -44,13 +42,8 @@ struct Column {
 void sizeColumns(QTableWidget *grid, int first, const QVector<Column> &columns, const QVector<int> &stretching)
 {
     QHeaderView *header = grid->horizontalHeader();
-    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 6;
-    for (int c = 0; c < columns.size(); ++c) {
-        int width = std::max(twipsToPixels(columns[c].twips, 96), header->sectionSizeHint(first + c));
-        for (const QString &v : columns[c].values)
-            width = std::max(width, grid->fontMetrics().horizontalAdvance(v) + margin);
-        grid->setColumnWidth(first + c, width);
-    }
+    for (int c = 0; c < columns.size(); ++c)
+        ui::fitColumnTo(grid, first + c, columns[c].twips, columns[c].values);
     // Room for every column at its width, before the stretching ones take the rest.
     grid->setMinimumWidth(ui::gridWidth(grid));
     header->setStretchLastSection(false);

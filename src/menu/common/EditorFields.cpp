@@ -4,28 +4,12 @@
 #include "menu/core/MenuTexts.h"
 
 #include <QLabel>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <QRegularExpression>
 
 namespace tarvelo::menu {
 
 QString numText(double d) { return QString::number(d, 'f', 6).remove(QRegularExpression(QStringLiteral("\\.?0+$"))); }
-
-int boxWidthFor(const QLineEdit *box, const QString &text)
-{
-    QStyleOptionFrame opt;
-    opt.initFrom(box);
-    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
-    const QMargins m = box->textMargins();
-    // A line box keeps two pixels clear on each side of its text, and one for the cursor.
-    const QSize contents(box->fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 + m.left() + m.right(),
-                      box->fontMetrics().height());
-    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, contents, box).width();
-}
-
-void keepWidestAmount(QLineEdit *box) { box->setMinimumWidth(boxWidthFor(box, kWidestAmount)); }
 
 void LabelledRows::add(const QString &label, QWidget *a, QWidget *b)
 {

@@ -50,10 +50,6 @@ struct LabelledRows {
 
 // The widest amount a price box must show whole.
 inline const QString kWidestAmount = QStringLiteral("999,999,999,999");
-// The width a line box needs to show `text` whole inside its frame.
-int boxWidthFor(const QLineEdit *box, const QString &text);
-// Keeps `box` wide enough for kWidestAmount, whatever its column is given.
-void keepWidestAmount(QLineEdit *box);
 
 // A number without trailing zeros: 12.5, 3, 0.125.
 QString numText(double d);

@@ -8,6 +8,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
 #include "menu/common/EditorFields.h"
@@ -207,7 +208,7 @@ void FoodTab::build()
     // The second column's boxes are as wide as the largest amount, so a
     // price never shows cut; the path and code boxes share that width.
     for (QLineEdit *box : {txtGhazaMablagh, txtGhazaMablagh2, MablaghBaste})
-        keepWidestAmount(box);
+        ui::keepTextInView(box, kWidestAmount);
     m->addWidget(imgPhoto, 2, 6, 4, 1);
     m->setColumnStretch(1, 1);
     m->setColumnStretch(4, 1);
