@@ -86,6 +86,18 @@ std::optional<QString> Posting::check(const PostingRequest &r, const QList<int> 
 void Posting::postOne(int number, const PostingRequest &r, const QString &stamp, const Balances &balances) const
 {
     db::Transaction tx(m_db, s("AccGhateeMaster"));
+    // Held from here to the commit, which lets it go with the posted voucher.
+    const VoucherLocks locks(m_db, m_year);
+    if (!locks.take(number, m_writer.name)) {
+        std::optional<HeldVoucher> held;
+        try {
+            held = locks.holder(number);
+        } catch (const db::DbError &) {
+            // A race lost on the unique key ends a server's transaction: the name stays unsaid.
+        }
+        throw UserRefusal(texts::kFinalTakenStart + QString::number(number) + texts::kPostHeldBy + (held ? held->user : QString())
+                          + texts::kPostHeldEnd);
+    }
     // One read: the header, its lock, the highest final number (the final
     // headers are locked from here to the commit), and the lines, each
     // with its key's stored balance row.
@@ -184,51 +196,23 @@ PostingOutcome Posting::run(const PostingRequest &request) const
         out.message = *refusal;
         return out;
     }
-    const VoucherLocks locks(m_db, m_year);
-    bool locked = false;
-    {
-        // All locks or none, in one commit: many per statement, and one by
-        // one only when a voucher was taken meanwhile, to name it.
-        db::Transaction tx(m_db);
-        locked = locks.takeAll(numbers, m_writer.name);
-        if (locked)
-            tx.commit();
-    }
-    if (!locked) {
-        db::Transaction tx(m_db);
-        for (int n : numbers) {
-            if (!locks.take(n, m_writer.name)) {
-                tx.rollback();
-                const auto held = locks.holder(n);
-                out.message =
-                    texts::kFinalTakenStart + QString::number(n) + texts::kPostHeldBy + (held ? held->user : QString()) + texts::kPostHeldEnd;
-                return out;
-            }
-        }
-        tx.commit();
-    }
+    // Each voucher is held for the run inside its own posting transaction
+    // only: a run cut short (a lost connection, a killed program) leaves no
+    // lock row behind, and the server drops an unfinished one with it.
     const QString stamp = VoucherStore::stamp(m_writer.workingDate);
     const Balances balances(m_db, m_year);
-    for (int i = 0; i < numbers.size(); ++i) {
+    for (int n : numbers) {
         try {
-            postOne(numbers[i], request, stamp, balances);
-        } catch (...) {
-            // The refused voucher kept nothing; it and the ones after it are let go.
-            db::inTransaction(m_db, [&] {
-                for (int j = i; j < numbers.size(); ++j)
-                    locks.release(numbers[j], m_writer.name);
-            });
-            try {
+            db::retryOnConflict(m_db, [&] { postOne(n, request, stamp, balances); });
+        } catch (const UserRefusal &r) {
+            // The refused voucher kept nothing; it and the ones after it stay temporary.
+            out.message = r.text();
+            return out;
+        } catch (const db::DbError &e) {
+            if (!e.isUniqueViolation())
                 throw;
-            } catch (const UserRefusal &r) {
-                out.message = r.text();
-                return out;
-            } catch (const db::DbError &e) {
-                if (!e.isUniqueViolation())
-                    throw;
-                out.message = texts::kFinalNumberTaken;
-                return out;
-            }
+            out.message = texts::kFinalNumberTaken;
+            return out;
         }
         ++out.posted;
     }

@@ -24,6 +24,14 @@ namespace {
 
 QAtomicInt g_connectionCounter;
 int g_openWaitMs = 3000;
+int g_lockWaitMs = 5000;
+int g_idleInTransactionMs = 30000;
+// SQLite queues writers at BEGIN IMMEDIATE; a save waits behind the others'
+// commits, longer than a PostgreSQL row lock needs.
+int sqliteLockWaitMs() { return 2 * g_lockWaitMs; }
+// A write-ahead log cut back to this after each checkpoint that empties it,
+// so one long reader does not leave it large for good.
+constexpr qint64 kJournalSizeLimit = 4 * 1024 * 1024;
 
 int sqlitePersianCompare(void *, int lenA, const void *a, int lenB, const void *b)
 {
@@ -79,12 +87,65 @@ void preparePostgres(QSqlDatabase &db, const QString &schema)
                                        "LANGUAGE sql IMMUTABLE AS $f$ SELECT translate(t, '%1', '%2') $f$")
                             .arg(persianTranslateFrom(), persianTranslateTo()));
         }
-        execRaw(db, QStringLiteral("SET search_path TO %1, public").arg(quoteIdent(schema)));
     } catch (...) {
         execRaw(db, QStringLiteral("SELECT pg_advisory_unlock(7310211)"));
         throw;
     }
     execRaw(db, QStringLiteral("SELECT pg_advisory_unlock(7310211)"));
+}
+
+// What every PostgreSQL session of the program runs with, on its first
+// connection and on each one made again: its schema, and bounded waits (a
+// lock held by a frozen workstation, a transaction left idle, a peer whose
+// network went away).
+void applyPostgresSession(QSqlDatabase &db, const QString &schema)
+{
+    execRaw(db, QStringLiteral("SET client_min_messages TO warning; "
+                               "SET search_path TO %1, public; "
+                               "SET lock_timeout = %2; "
+                               "SET idle_in_transaction_session_timeout = %3; "
+                               "SET tcp_keepalives_idle = 10; SET tcp_keepalives_interval = 3; SET tcp_keepalives_count = 3; "
+                               "SET tcp_user_timeout = 15000")
+                    .arg(quoteIdent(schema))
+                    .arg(g_lockWaitMs)
+                    .arg(g_idleInTransactionMs));
+}
+
+// The client side of the same bounds: a server that does not answer is
+// given up after a few seconds, and a dead peer is noticed by keepalives.
+QString postgresConnectOptions()
+{
+    return QStringLiteral("connect_timeout=5;keepalives=1;keepalives_idle=10;keepalives_interval=3;keepalives_count=3;"
+                          "tcp_user_timeout=15000");
+}
+
+void applySqliteSession(QSqlDatabase &db)
+{
+    execRaw(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+    // FULL: with WAL, NORMAL can lose the last commits on a power cut, and a
+    // committed order or payment must survive one.
+    execRaw(db, QStringLiteral("PRAGMA synchronous=FULL"));
+    execRaw(db, QStringLiteral("PRAGMA busy_timeout=%1").arg(sqliteLockWaitMs()));
+    execRaw(db, QStringLiteral("PRAGMA journal_size_limit=%1").arg(kJournalSizeLimit));
+}
+
+// A connection that failed to open: the server named, in the user's words
+// as well as the engine's.
+DbError openFailure(const QSqlDatabase &db, const QString &where)
+{
+    DbError e(db.lastError(), QStringLiteral("open ") + where);
+    if (e.kind() == DbError::Kind::LostConnection || e.kind() == DbError::Kind::Other)
+        return DbError(e.number(), e.description(), DbError::Kind::Unreachable);
+    return e;
+}
+
+// Statements that may run again on a new connection when the old one was
+// found broken: they change nothing, or begin what has not begun yet.
+bool rerunnable(const QString &sql)
+{
+    const QString head = sql.trimmed().left(6).toUpper();
+    return head.startsWith(QLatin1String("SELECT")) || head.startsWith(QLatin1String("BEGIN")) || head.startsWith(QLatin1String("SET "))
+           || head.startsWith(QLatin1String("SHOW"));
 }
 
 void bindAll(QSqlQuery &q, const QVariantList &params)
@@ -161,6 +222,10 @@ QVariant toStored(const QVariant &value)
 
 int Database::openWaitMs() { return g_openWaitMs; }
 void Database::setOpenWaitMs(int ms) { g_openWaitMs = ms; }
+int Database::lockWaitMs() { return g_lockWaitMs; }
+void Database::setLockWaitMs(int ms) { g_lockWaitMs = ms; }
+int Database::idleInTransactionMs() { return g_idleInTransactionMs; }
+void Database::setIdleInTransactionMs(int ms) { g_idleInTransactionMs = ms; }
 
 Database Database::open(Role role, const Location &where, const QString &connectionName)
 {
@@ -184,11 +249,7 @@ Database Database::open(Role role, const Location &where, const QString &connect
         if (!db.open())
             throw DbError(db.lastError(), QStringLiteral("open ") + where.file);
         registerSqliteCollation(db);
-        execRaw(db, QStringLiteral("PRAGMA journal_mode=WAL"));
-        // FULL: with WAL, NORMAL can lose the last commits on a power cut, and a
-        // committed order or payment must survive one.
-        execRaw(db, QStringLiteral("PRAGMA synchronous=FULL"));
-        execRaw(db, QStringLiteral("PRAGMA busy_timeout=30000"));
+        applySqliteSession(db);
         state->display = fi.absoluteFilePath();
     } else {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), state->connectionName);
@@ -199,15 +260,94 @@ Database Database::open(Role role, const Location &where, const QString &connect
             db.setUserName(where.user);
         if (!where.password.isEmpty())
             db.setPassword(where.password);
+        db.setConnectOptions(postgresConnectOptions());
         if (!db.open())
-            throw DbError(db.lastError(), QStringLiteral("open postgresql://%1:%2/%3").arg(where.host).arg(where.port).arg(where.database));
+            throw openFailure(db, QStringLiteral("postgresql://%1:%2/%3").arg(where.host).arg(where.port).arg(where.database));
         state->schema = where.schema;
         preparePostgres(db, where.schema);
+        applyPostgresSession(db, where.schema);
         state->display = QStringLiteral("postgresql://%1:%2/%3?schema=%4").arg(where.host).arg(where.port).arg(where.database, where.schema);
     }
+    state->where = where;
     Database d;
     d.d = std::move(state);
     return d;
+}
+
+bool Database::connectionLost() const { return d && d->lost; }
+
+void Database::markLost() const
+{
+    d->lost = true;
+    // Statements prepared on the old connection die with it.
+    d->prepared.clear();
+}
+
+void Database::ensureConnected() const
+{
+    if (!d->lost)
+        return;
+    if (d->depth > 0)
+        throw DbError(3146, QStringLiteral("connection lost inside a transaction"), DbError::Kind::LostConnection);
+    QSqlDatabase db = qt();
+    db.close();
+    if (!db.open())
+        throw openFailure(db, d->display);
+    applyPostgresSession(db, d->schema);
+    d->lost = false;
+    d->doomed = false;
+}
+
+bool Database::truncateWal() const
+{
+    if (!d || d->engine != Engine::Sqlite || d->depth > 0)
+        return false;
+    // Waiting here would freeze the screen behind another process's reader.
+    QSqlDatabase db = qt();
+    execRaw(db, QStringLiteral("PRAGMA busy_timeout=0"));
+    bool emptied = false;
+    {
+        QSqlQuery q(db);
+        // One row: busy (0/1), frames in the log, frames checkpointed.
+        if (q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) && q.next())
+            emptied = q.value(0).toInt() == 0 && q.value(1).toInt() == 0;
+    }
+    execRaw(db, QStringLiteral("PRAGMA busy_timeout=%1").arg(sqliteLockWaitMs()));
+    return emptied;
+}
+
+QString Database::healthProblem() const
+{
+    if (!d || d->engine != Engine::Sqlite)
+        return {};
+    QSqlDatabase db = qt();
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")))
+            return DbError(q.lastError(), QStringLiteral("PRAGMA quick_check")).kind() == DbError::Kind::Damaged
+                       ? QStringLiteral("damaged")
+                       : q.lastError().text();
+        if (!q.next() || q.value(0).toString().compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+            return QStringLiteral("damaged");
+    }
+    // Writable: the file, its folder (the -wal and -shm live beside it) and
+    // the engine's own view of the connection.
+    const QFileInfo file(db.databaseName());
+    if ((file.exists() && !file.isWritable()) || !QFileInfo(file.absolutePath()).isWritable())
+        return QStringLiteral("readonly");
+    {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            q.exec(QStringLiteral("ROLLBACK"));
+        } else {
+            const DbError e(q.lastError(), QStringLiteral("BEGIN IMMEDIATE"));
+            if (e.kind() == DbError::Kind::ReadOnly)
+                return QStringLiteral("readonly");
+            if (e.kind() == DbError::Kind::Damaged)
+                return QStringLiteral("damaged");
+        }
+    }
+    return {};
 }
 
 bool Database::isOpen() const { return d && QSqlDatabase::database(d->connectionName, false).isOpen(); }
@@ -231,6 +371,27 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &params) const
 {
     if (!d)
         throw DbError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (d->engine != Engine::Postgres)
+        return run(sql, params);
+    ensureConnected();
+    try {
+        return run(sql, params);
+    } catch (const DbError &e) {
+        if (!e.isConnectionLost())
+            throw;
+        markLost();
+        // A read or a BEGIN outside a transaction found the connection
+        // broken (a server restart while the screen stood idle): the next
+        // connection answers it and the user sees nothing.
+        if (d->depth > 0 || !rerunnable(sql))
+            throw;
+        ensureConnected();
+        return run(sql, params);
+    }
+}
+
+QSqlQuery Database::run(const QString &sql, const QVariantList &params) const
+{
     const auto fresh = [this] {
         QSqlQuery q(qt());
         q.setForwardOnly(true);

@@ -56,6 +56,26 @@ public:
     // fails as busy (milliseconds; tests shorten it).
     static int openWaitMs();
     static void setOpenWaitMs(int ms);
+    // How long a statement waits for a row or table lock another
+    // workstation holds before it fails as busy (milliseconds).
+    static int lockWaitMs();
+    static void setLockWaitMs(int ms);
+    // How long PostgreSQL lets a workstation sit inside a transaction
+    // without sending anything before it ends that session, releasing its
+    // locks (a hung program, a sleeping laptop).
+    static int idleInTransactionMs();
+    static void setIdleInTransactionMs(int ms);
+
+    // SQLite: checkpoints the write-ahead log and cuts it to nothing when no
+    // other connection is reading or writing; does nothing (and waits for
+    // nothing) otherwise. Returns true when the log was emptied.
+    bool truncateWal() const;
+    // SQLite: the engine's own check of every page and whether the file
+    // takes writes. An empty text when both hold, else what is wrong.
+    QString healthProblem() const;
+    // True after the connection broke; the next statement outside a
+    // transaction connects again.
+    bool connectionLost() const;
 
     bool isValid() const { return d != nullptr; }
     bool isOpen() const;
@@ -104,6 +124,11 @@ public:
     struct State;
 
 private:
+    QSqlQuery run(const QString &sql, const QVariantList &params) const;
+    // Connects again when the connection broke and no transaction is open.
+    void ensureConnected() const;
+    void markLost() const;
+
     std::shared_ptr<State> d;
     friend class Transaction;
     friend class StatementReuse;

@@ -12,6 +12,8 @@ struct Database::State {
     QString connectionName;
     QString schema;
     QString display;
+    Location where;      // to connect again after the server went away
+    bool lost = false;   // the connection broke; the next action makes it again
     int depth = 0;       // nesting of Transaction objects
     bool doomed = false; // an inner transaction failed; the outer one must not commit
     int reuseDepth = 0;  // nesting of StatementReuse scopes

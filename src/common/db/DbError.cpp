@@ -1,4 +1,5 @@
 #include "common/db/DbError.h"
+#include "common/db/DbTexts.h"
 
 #include <QStringList>
 
@@ -10,30 +11,86 @@ int numberOf(const QSqlError &e)
     const int n = e.nativeErrorCode().toInt(&ok);
     return ok ? n : 3146; // the old "ODBC call failed" general database error
 }
+
+bool anyOf(const QString &text, std::initializer_list<const char *> parts)
+{
+    for (const char *p : parts)
+        if (text.contains(QLatin1String(p), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 } // namespace
 
-DbError::DbError(const QSqlError &error, const QString &statement)
-    : AppError(numberOf(error), error.text()), m_statement(statement)
+DbError::Kind classify(const QSqlError &error)
 {
     const QString code = error.nativeErrorCode();
     const QString text = error.text();
     // SQLite: 2067 SQLITE_CONSTRAINT_UNIQUE / 1555 PRIMARYKEY (extended codes),
     // or the plain message; PostgreSQL: SQLSTATE 23505.
-    m_unique = code == QLatin1String("23505") || code == QLatin1String("2067")
-               || code == QLatin1String("1555") || text.contains(QLatin1String("UNIQUE constraint"))
-               || text.contains(QLatin1String("duplicate key"));
+    if (code == QLatin1String("23505") || code == QLatin1String("2067") || code == QLatin1String("1555")
+        || anyOf(text, {"UNIQUE constraint", "duplicate key"}))
+        return DbError::Kind::Unique;
     // SQLite: SQLITE_BUSY / SQLITE_LOCKED and their extended codes;
     // PostgreSQL: 55P03 lock_not_available (lock_timeout ran out).
-    static const QStringList busyCodes{QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("261"), QStringLiteral("517"),
-                                       QStringLiteral("262"), QStringLiteral("55P03")};
-    m_busy = busyCodes.contains(code) || text.contains(QLatin1String("database is locked"));
+    static const QStringList busyCodes{QStringLiteral("5"),   QStringLiteral("6"),   QStringLiteral("261"),
+                                       QStringLiteral("517"), QStringLiteral("262"), QStringLiteral("55P03")};
+    if (busyCodes.contains(code) || anyOf(text, {"database is locked", "lock timeout"}))
+        return DbError::Kind::Busy;
+    // 40P01 deadlock_detected, 40001 serialization_failure.
+    if (code == QLatin1String("40P01") || code == QLatin1String("40001") || anyOf(text, {"deadlock detected"}))
+        return DbError::Kind::Conflict;
+    // The server ended the session (57P01..57P03 admin/crash shutdown, 25P03
+    // idle in transaction too long, class 08 connection exceptions), or the
+    // socket went away: libpq then gives no SQLSTATE, only its own words.
+    if (code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01") || code == QLatin1String("57P02")
+        || code == QLatin1String("57P03") || code == QLatin1String("25P03")
+        || anyOf(text, {"terminating connection", "server closed the connection", "no connection to the server",
+                        "could not send data to server", "could not receive data from server", "connection not open",
+                        "SSL SYSCALL error", "connection to server", "Connection refused", "Connection timed out",
+                        "could not connect to server", "timeout expired", "the database system is"}))
+        return error.type() == QSqlError::ConnectionError && !anyOf(text, {"terminating connection"})
+                       && anyOf(text, {"Connection refused", "could not connect", "timeout expired", "could not translate host",
+                                       "the database system is starting", "the database system is shutting"})
+                   ? DbError::Kind::Unreachable
+                   : DbError::Kind::LostConnection;
+    // SQLite: 8 SQLITE_READONLY (and its extended codes), 13 SQLITE_FULL,
+    // 11 SQLITE_CORRUPT, 26 SQLITE_NOTADB; PostgreSQL: 25006 read-only
+    // transaction, 53100 disk full.
+    if (code == QLatin1String("8") || code == QLatin1String("264") || code == QLatin1String("520") || code == QLatin1String("776")
+        || code == QLatin1String("1032") || code == QLatin1String("25006") || anyOf(text, {"readonly database", "read-only transaction"}))
+        return DbError::Kind::ReadOnly;
+    if (code == QLatin1String("13") || code == QLatin1String("53100") || anyOf(text, {"database or disk is full", "No space left"}))
+        return DbError::Kind::DiskFull;
+    if (code == QLatin1String("11") || code == QLatin1String("26") || code == QLatin1String("267") || code == QLatin1String("XX001")
+        || anyOf(text, {"malformed", "file is not a database"}))
+        return DbError::Kind::Damaged;
+    return DbError::Kind::Other;
 }
 
-DbError DbError::busy(const QString &description)
+DbError::DbError(const QSqlError &error, const QString &statement)
+    : AppError(numberOf(error), error.text()), m_statement(statement), m_kind(classify(error))
 {
-    DbError e(5, description);
-    e.m_busy = true;
-    return e;
 }
+
+QString DbError::userText() const
+{
+    if (m_outcomeUnknown)
+        return texts::kOutcomeUnknown;
+    QString what;
+    switch (m_kind) {
+    case Kind::Busy: what = texts::kBusy; break;
+    case Kind::Conflict: what = texts::kConflict; break;
+    case Kind::LostConnection: what = texts::kLost; break;
+    case Kind::Unreachable: what = texts::kUnreachable; break;
+    case Kind::ReadOnly: what = texts::kReadOnly; break;
+    case Kind::DiskFull: what = texts::kDiskFull; break;
+    case Kind::Damaged: what = texts::kDamaged; break;
+    case Kind::Unique:
+    case Kind::Other: what = texts::kOther; break;
+    }
+    return what + QStringLiteral("\n") + texts::kNothingSaved;
+}
+
+DbError DbError::busy(const QString &description) { return DbError(5, description, Kind::Busy); }
 
 } // namespace tarvelo::db

@@ -3,7 +3,9 @@
 #include "common/db/DbError.h"
 #include "common/db/Statements.h"
 
+#include <QRandomGenerator>
 #include <QSqlError>
+#include <QThread>
 
 namespace tarvelo::db {
 
@@ -27,22 +29,33 @@ Transaction::Transaction(const Database &db, const QString &lockedTable) : m_db(
         return;
     }
     const QString sql = QStringLiteral("BEGIN; ") + lockStatement(lockedTable);
-    QSqlQuery q(m_db.qt());
-    bool ok = q.exec(sql);
-    // Each statement reports on its own: a refused lock must not pass for
-    // a begun transaction.
-    while (ok && q.nextResult()) {
-    }
-    if (!ok || q.lastError().isValid()) {
-        const QSqlError error = q.lastError();
+    for (int attempt = 0;; ++attempt) {
+        m_db.ensureConnected();
+        QSqlQuery q(m_db.qt());
+        bool ok = q.exec(sql);
+        // Each statement reports on its own: a refused lock must not pass for
+        // a begun transaction.
+        while (ok && q.nextResult()) {
+        }
+        if (ok && !q.lastError().isValid()) {
+            q.finish();
+            break;
+        }
+        const DbError error(q.lastError(), sql);
         q.finish();
+        if (error.isConnectionLost()) {
+            m_db.markLost();
+            // Nothing had begun: on a new connection it begins as asked.
+            if (attempt == 0)
+                continue;
+            throw error;
+        }
         try {
             m_db.exec(QStringLiteral("ROLLBACK"));
         } catch (...) {
         }
-        throw DbError(error, sql);
+        throw error;
     }
-    q.finish();
     m_db.d->doomed = false;
     ++m_db.d->depth;
 }
@@ -85,6 +98,17 @@ void Transaction::commit()
     }
     try {
         m_db.exec(QStringLiteral("COMMIT"));
+    } catch (DbError &e) {
+        if (e.isConnectionLost()) {
+            // The server may have stored it before the answer was lost.
+            e.setOutcomeUnknown();
+            throw;
+        }
+        try {
+            m_db.exec(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
+        throw;
     } catch (...) {
         try {
             m_db.exec(QStringLiteral("ROLLBACK"));
@@ -106,7 +130,19 @@ void Transaction::rollback()
         return;
     }
     state.doomed = false;
+    // A broken connection took its transaction with it on the server.
+    if (state.lost)
+        return;
     m_db.exec(QStringLiteral("ROLLBACK"));
+}
+
+bool retryAfterConflict(const DbError &error, int attempt)
+{
+    if (!error.isConflict() || attempt >= kConflictRetries)
+        return false;
+    // Apart by a growing, uneven pause, so the two that met do not meet again.
+    QThread::msleep(20 * (attempt + 1) + QRandomGenerator::global()->bounded(30));
+    return true;
 }
 
 QString lockStatement(const QString &table)

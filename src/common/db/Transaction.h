@@ -1,5 +1,6 @@
 #pragma once
 #include "common/db/Database.h"
+#include "common/db/DbError.h"
 
 namespace tarvelo::db {
 
@@ -30,19 +31,47 @@ private:
     bool m_done = false;
 };
 
-// Runs `work` inside a transaction and commits when it returns.
+// How many times a write that met another in a deadlock or a serialization
+// failure runs again before the user hears of it.
+inline constexpr int kConflictRetries = 4;
+// True (after a short pause) when `error` is such a meeting and `attempt`
+// runs are not yet spent.
+bool retryAfterConflict(const DbError &error, int attempt);
+
+// Runs `work`, which opens its own outermost transaction, again when the
+// engine chose it as a deadlock's or a serialization failure's victim: the
+// engine rolled all of it back, so running it again is safe. Inside an open
+// transaction it runs once; the outermost one decides.
+template <typename F>
+auto retryOnConflict(const Database &db, F &&work)
+{
+    const bool outermost = !db.inTransaction();
+    for (int attempt = 0;; ++attempt) {
+        try {
+            return work();
+        } catch (const DbError &e) {
+            if (!outermost || !retryAfterConflict(e, attempt))
+                throw;
+        }
+    }
+}
+
+// Runs `work` inside a transaction and commits when it returns; a deadlock
+// or serialization failure runs it again (retryOnConflict).
 template <typename F>
 auto inTransaction(const Database &db, F &&work)
 {
-    Transaction t(db);
-    if constexpr (std::is_void_v<decltype(work())>) {
-        work();
-        t.commit();
-    } else {
-        auto result = work();
-        t.commit();
-        return result;
-    }
+    return retryOnConflict(db, [&] {
+        Transaction t(db);
+        if constexpr (std::is_void_v<decltype(work())>) {
+            work();
+            t.commit();
+        } else {
+            auto result = work();
+            t.commit();
+            return result;
+        }
+    });
 }
 
 // Keeps other writers of `table` out until the write transaction ends, so a

@@ -1,5 +1,6 @@
 #include "common/ui/Guard.h"
 #include "common/core/AppError.h"
+#include "common/db/DbError.h"
 #include "common/ui/Messages.h"
 
 namespace tarvelo::ui {
@@ -11,6 +12,11 @@ bool guarded(const QString &label, const std::function<void()> &handler)
         return true;
     } catch (const UserRefusal &r) {
         Messages::refuse(r.text());
+    } catch (const db::DbError &e) {
+        // The engine's words are for the log; the cashier reads what
+        // happened and whether the change was saved.
+        qWarning("%s: %s", qPrintable(label.trimmed()), qPrintable(e.description()));
+        Messages::error(e.number(), label, e.userText());
     } catch (const AppError &e) {
         Messages::error(e.number(), label, e.description());
     } catch (const std::exception &e) {

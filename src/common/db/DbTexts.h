@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+// What the user reads when the database refuses or goes away.
+namespace tarvelo::db::texts {
+inline const QString kNothingSaved = QStringLiteral("هيچ تغييري ثبت نشد");
+inline const QString kBusy = QStringLiteral("ايستگاه ديگري مشغول كار با اين ركورد است؛ لحظاتي بعد دوباره سعي نماييد");
+inline const QString kLost = QStringLiteral("ارتباط با سرور ديتابيس قطع شد؛ با عمل بعدي دوباره برقرار ميشود");
+inline const QString kOutcomeUnknown =
+    QStringLiteral("ارتباط با سرور ديتابيس هنگام ثبت قطع شد؛ معلوم نيست تغيير ثبت شده باشد. پيش از تكرار آن را بررسي نماييد");
+inline const QString kUnreachable = QStringLiteral("سرور ديتابيس در دسترس نيست");
+inline const QString kReadOnly = QStringLiteral("ديتابيس فقط خواندني است");
+inline const QString kDiskFull = QStringLiteral("فضاي ديسك پر است");
+inline const QString kDamaged = QStringLiteral("ديتابيس آسيب ديده است");
+inline const QString kConflict = QStringLiteral("ايستگاه ديگري همزمان همين ركورد را ثبت ميكرد؛ دوباره سعي نماييد");
+inline const QString kOther = QStringLiteral("خطا در ديتابيس");
+} // namespace tarvelo::db::texts
