@@ -18,12 +18,13 @@ void declare_tbl_PathDataBase(db::SchemaRegistry &r)
     r.addTable(t);
 
     // A new workstation starts with the data folder's own main database, so
-    // the first start needs no path to be chosen.
+    // the first start needs no path to be chosen. Named relative to the
+    // folder: a copy of the folder opens its own copy of the database.
     r.addSeed({db::Role::Path, QStringLiteral("app"), [](const db::Database &d) {
                    if (d.scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_PathDataBase")).toInt() > 0)
                        return;
                    d.insert(QStringLiteral("tbl_PathDataBase"),
-                            {{QStringLiteral("Path"), DataFolder::file(db::defaultFileName(db::Role::Main))},
+                            {{QStringLiteral("Path"), db::defaultFileName(db::Role::Main)},
                              {QStringLiteral("PhotoPath"), QString()},
                              {QStringLiteral("EmzaPath"), QString()},
                              {QStringLiteral("ExchangePath"), QString()}});

@@ -1,7 +1,11 @@
 #include "app/shell/FrmStart.h"
 #include "app/shell/ShellTexts.h"
+#include "app/shell/Workstation.h"
 #include "app/shell/frmPathData.h"
 #include "common/core/AppError.h"
+#include "common/core/DataFolder.h"
+#include "common/core/ProgramExit.h"
+#include "common/db/DbError.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
@@ -47,17 +51,52 @@ FrmStart::FrmStart(Session &session, QWidget *parent) : QWidget(parent), m_sessi
     ui::guarded(ui::kBlankLabel, [this] { load(); });
 }
 
+bool FrmStart::openDatabases()
+{
+    for (;;) {
+        QString where = DataFolder::file(db::defaultFileName(db::Role::Path));
+        try {
+            m_state = Splash::openPath(m_session);
+            if (!m_state.hasPathRow) {
+                frmPathData path(m_session, this);
+                path.exec();
+            }
+            where = locationOf(db::Role::Security, m_state.mainPath);
+            Splash::openSecurity(m_session, m_state.mainPath);
+            ensureFirstYear(m_session);
+            return true;
+        } catch (const db::DbError &e) {
+            const QString problem = startProblem(e, where);
+            // Without the workstation's own path table there is no path to change.
+            if (!m_session.connections.has(db::Role::Path)) {
+                ui::Messages::refuse(problem);
+                return false;
+            }
+            if (ui::Messages::question(problem + QStringLiteral("\n\n") + texts::kStartRetry, true))
+                continue;
+            const QString before = m_state.mainPath;
+            frmPathData path(m_session, this);
+            path.exec();
+            const auto row = PathStore::read(m_session.database(db::Role::Path));
+            // The form closed with the path unchanged: the user chose to stop.
+            if (!row || row->path == before)
+                return false;
+        }
+    }
+}
+
 void FrmStart::load()
 {
-    m_state = Splash::openPath(m_session);
-    if (!m_state.hasPathRow) {
-        frmPathData path(m_session, this);
-        path.exec();
+    if (!openDatabases()) {
+        // Nothing to work on: the program ends once its loop runs, rather
+        // than leaving a splash that nothing closes.
+        m_stopped = true;
+        hide();
+        QTimer::singleShot(0, [] { ProgramExit::request(1); });
+        return;
     }
     Timer1.setInterval(Splash::handOverMilliseconds());
     Timer1.start();
-    Splash::openSecurity(m_session, m_state.mainPath);
-    ensureFirstYear(m_session);
     const QString name = m_session.restaurantName;
     SSPanel3->setText(texts::kVersion);
     Label1->setText(name);

@@ -15,6 +15,8 @@ class FrmStart : public QWidget {
 public:
     explicit FrmStart(Session &session, QWidget *parent = nullptr);
     const SplashState &state() const { return m_state; }
+    // The start could not go on: the program is ending.
+    bool stopped() const { return m_stopped; }
 
     QLabel *SSPanel2;
     QLabel *SSPanel3;
@@ -29,8 +31,13 @@ signals:
 
 private:
     void load();
+    // Opens the path table and the security database; a database that
+    // cannot be opened or used is named, with a retry or the path form.
+    // False when the user stops there.
+    bool openDatabases();
     Session &m_session;
     SplashState m_state;
+    bool m_stopped = false;
 };
 
 } // namespace tarvelo::app::shell

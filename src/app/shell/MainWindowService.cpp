@@ -91,7 +91,9 @@ QStringList MainWindowService::noteTitles(const Session &session)
 
 QStringList MainWindowService::statusPanels(const Session &session)
 {
-    return {QString(),
+    // The first panel names the database this program works on: a copied
+    // data folder, or a server, is told apart at a glance.
+    return {session.connections.has(db::Role::Main) ? session.main().location() : QString(),
             texts::kPanelPayables,
             texts::kPanelYear + session.fiscalYear,
             texts::kPanelUser + QStringLiteral("  ") + session.userName,

@@ -42,6 +42,10 @@ void ShellFlow::start()
         if (m_splash)
             m_splash->close();
     });
+    if (splash->stopped()) {
+        splash->close();
+        return;
+    }
     splash->show();
 }
 
@@ -65,6 +69,11 @@ void ShellFlow::showWorkingDate()
 
 void ShellFlow::showMain(bool graphical)
 {
+    // Runs between two of the user's actions, so no transaction of this
+    // program is open; another process's reader makes it a no-op, never a wait.
+    m_quietCheckpoint.setInterval(120000);
+    connect(&m_quietCheckpoint, &QTimer::timeout, this, [this] { m_session.connections.truncateLogs(); }, Qt::UniqueConnection);
+    m_quietCheckpoint.start();
     if (graphical) {
         auto *menu = new FrmMasterNew(m_session, true);
         menu->setAttribute(Qt::WA_DeleteOnClose);

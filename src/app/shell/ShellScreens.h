@@ -4,6 +4,7 @@
 // main window.
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace tarvelo {
@@ -27,6 +28,8 @@ private:
     void showMain(bool graphical);
     Session &m_session;
     QPointer<QWidget> m_splash;
+    // While the program stands idle, the SQLite logs are cut back.
+    QTimer m_quietCheckpoint;
 };
 
 } // namespace tarvelo::app::shell

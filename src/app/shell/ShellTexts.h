@@ -37,6 +37,12 @@ inline const QString kSecurityProblem = QStringLiteral("اجراي برنامه 
 inline const QString kMainDbUnknown = QStringLiteral("ديتابيس شناسايي نشده است؛ پس از ورود به برنامه مسير آنرا تعيين نماييد");
 // Ours: the main database is held by another workstation (not missing).
 inline const QString kMainDbBusy = QStringLiteral("ديتابيس در حال استفاده ايستگاه ديگري است؛ لحظاتي بعد دوباره سعي نماييد");
+// Ours: a database the start could not open or use, and what it left alone.
+inline const QString kServerUnreachable = QStringLiteral("سرور ديتابيس %1 در دسترس نيست");
+inline const QString kFileDamaged = QStringLiteral("فايل ديتابيس %1 آسيب ديده است؛ برنامه هيچ تغييري در آن نداد");
+inline const QString kFileReadOnly = QStringLiteral("فايل ديتابيس %1 فقط خواندني است؛ برنامه هيچ تغييري در آن نداد");
+inline const QString kFileFull = QStringLiteral("فضاي ديسك ديتابيس %1 پر است؛ برنامه هيچ تغييري در آن نداد");
+inline const QString kStartRetry = QStringLiteral("دوباره سعي شود؟ (خير: تعيين مسير ديتابيس)");
 // Ours: the database has schema steps that only the upgrade screen runs.
 inline const QString kUpgradePending = QStringLiteral("ساختار ديتابيس به روز نيست؛ پس از تهيه پشتيبان، تغييرات را از «مديريت جداول» اعمال نماييد");
 inline const QString kAlreadyRunning = QStringLiteral("بر روي كامپيوتر شما برنامه رستوران در حال اجرا وجود دارد");

@@ -19,17 +19,52 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QUrl>
 
 #include <memory>
 
 namespace tarvelo::app::shell {
 
+void refuseUnsound(const db::Database &d)
+{
+    const QString problem = d.healthProblem();
+    if (problem.isEmpty())
+        return;
+    const db::DbError::Kind kind = problem == QLatin1String("readonly") ? db::DbError::Kind::ReadOnly
+                                   : problem == QLatin1String("damaged") ? db::DbError::Kind::Damaged
+                                                                         : db::DbError::Kind::Other;
+    throw db::DbError(3146, problem + QStringLiteral(": ") + d.location(), kind);
+}
+
+QString startProblem(const db::DbError &e, const QString &where)
+{
+    QString shown = db::urlWithoutPassword(where);
+    if (db::isPostgresUrl(where)) {
+        // Which server, in the words a technician types: host, port and database.
+        const QUrl url(where);
+        shown = QStringLiteral("%1:%2/%3").arg(url.host().isEmpty() ? QStringLiteral("localhost") : url.host())
+                    .arg(url.port(5432))
+                    .arg(url.path().mid(1));
+    }
+    switch (e.kind()) {
+    case db::DbError::Kind::Unreachable:
+    case db::DbError::Kind::LostConnection: return texts::kServerUnreachable.arg(shown);
+    case db::DbError::Kind::Damaged: return texts::kFileDamaged.arg(shown);
+    case db::DbError::Kind::ReadOnly: return texts::kFileReadOnly.arg(shown);
+    case db::DbError::Kind::DiskFull: return texts::kFileFull.arg(shown);
+    case db::DbError::Kind::Busy: return texts::kMainDbBusy;
+    default: return e.userText();
+    }
+}
+
 namespace {
 // The workstation's own databases (path, scratch): no other workstation
-// uses them, so they are brought up to date as they are opened.
+// uses them, so they are brought up to date as they are opened, once they
+// are found sound.
 db::Database &openPrepared(Session &session, db::Role role, const QString &where)
 {
     db::Database &d = session.connections.open(role, where);
+    refuseUnsound(d);
     db::SchemaRegistry::instance().prepare(d);
     return d;
 }
@@ -40,6 +75,7 @@ db::Database &openPrepared(Session &session, db::Role role, const QString &where
 QStringList openShared(Session &session, db::Role role, const QString &where)
 {
     db::Database &d = session.connections.open(role, where);
+    refuseUnsound(d);
     return db::SchemaRegistry::instance().openForWork(d);
 }
 } // namespace
@@ -51,6 +87,13 @@ SplashState Splash::openPath(Session &session)
     if (const auto row = PathStore::read(pathDb)) {
         s.hasPathRow = true;
         s.mainPath = row->path;
+        // Recorded by an older start by its absolute name inside this folder:
+        // named relative to it from now on, so a copy of the folder stays apart.
+        const QString recorded = recordedMainPath(row->path);
+        if (recorded != row->path.trimmed() && !QDir::isAbsolutePath(recorded)) {
+            PathStore::storePath(pathDb, recorded);
+            s.mainPath = recorded;
+        }
         s.background = row->photoPath;
     }
     return s;
@@ -96,8 +139,7 @@ QStringList LoginService::openMain(Session &session, const QString &recordedPath
     if (recordedPath.trimmed().isEmpty())
         throw db::DbError(3044, QStringLiteral("No main database has been chosen"));
     // A bare file name is read inside the data folder.
-    const QString mainPath = db::isPostgresUrl(recordedPath) ? recordedPath.trimmed()
-                                                             : QDir(DataFolder::path()).absoluteFilePath(recordedPath.trimmed());
+    const QString mainPath = resolvedMainPath(recordedPath);
     // SQLite would create a missing file empty; only the data folder's own
     // main database may be made new (a fresh installation).
     if (!db::isPostgresUrl(mainPath) && !QFileInfo::exists(mainPath)
@@ -129,6 +171,10 @@ LoginOutcome LoginService::login(Session &session, const QString &mainPath, cons
     } catch (const db::DbError &e) {
         if (e.isBusy())
             return refuse(texts::kMainDbBusy, QString());
+        // A server that does not answer, a damaged or read-only file: named,
+        // with what is wrong; the login may be tried again.
+        if (e.kind() != db::DbError::Kind::Other && e.kind() != db::DbError::Kind::Unique)
+            return refuse(startProblem(e, resolvedMainPath(mainPath)), QString());
         out.mainDbFailed = true;
         return refuse(texts::kMainDbUnknown, QString());
     } catch (const AppError &) {

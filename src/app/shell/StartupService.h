@@ -11,6 +11,10 @@
 namespace tarvelo {
 class Session;
 }
+namespace tarvelo::db {
+class Database;
+class DbError;
+}
 
 namespace tarvelo::app::shell {
 
@@ -31,6 +35,15 @@ public:
     static void openSecurity(Session &session, const QString &mainPath);
     static int handOverMilliseconds() { return 5000; }
 };
+
+// --- a database the start cannot use ------------------------------------
+// Refuses a SQLite database whose pages are damaged or that takes no
+// writes, before anything is written to it (DbError of that kind).
+void refuseUnsound(const db::Database &d);
+// What the user reads when the start could not open or use the database
+// at `where` (a file or a URL; a password is never shown): which one, what
+// is wrong, that nothing was changed.
+QString startProblem(const db::DbError &error, const QString &where);
 
 // --- login --------------------------------------------------------------
 struct LoginLists {

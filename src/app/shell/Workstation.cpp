@@ -2,6 +2,8 @@
 #include "common/core/DataFolder.h"
 #include "common/db/Transaction.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace tarvelo::app::shell {
@@ -27,6 +29,27 @@ void storeColumn(const db::Database &pathDb, const QString &column, const QStrin
 void PathStore::storePath(const db::Database &pathDb, const QString &path) { storeColumn(pathDb, QStringLiteral("Path"), path); }
 void PathStore::storePhotoPath(const db::Database &pathDb, const QString &p) { storeColumn(pathDb, QStringLiteral("PhotoPath"), p); }
 void PathStore::storeExchangePath(const db::Database &pathDb, const QString &f) { storeColumn(pathDb, QStringLiteral("ExchangePath"), f); }
+
+QString recordedMainPath(const QString &path)
+{
+    const QString trimmed = path.trimmed();
+    if (trimmed.isEmpty() || db::isPostgresUrl(trimmed))
+        return trimmed;
+    const QString folder = QFileInfo(DataFolder::path()).absoluteFilePath();
+    const QString file = QFileInfo(QDir(folder).absoluteFilePath(trimmed)).absoluteFilePath();
+    const QString relative = QDir(folder).relativeFilePath(file);
+    if (relative.startsWith(QLatin1String("../")) || relative == QLatin1String("..") || QDir::isAbsolutePath(relative))
+        return file;
+    return relative;
+}
+
+QString resolvedMainPath(const QString &recorded)
+{
+    const QString trimmed = recorded.trimmed();
+    if (trimmed.isEmpty() || db::isPostgresUrl(trimmed))
+        return trimmed;
+    return QDir(DataFolder::path()).absoluteFilePath(trimmed);
+}
 
 QString locationOf(db::Role role, const QString &mainPath)
 {

@@ -29,6 +29,14 @@ public:
     static void storeExchangePath(const db::Database &pathDb, const QString &folder);
 };
 
+// What the path table records for the main database at `path`: a file
+// inside the data folder by its name relative to the folder, so a data
+// folder copied or restored elsewhere opens its own database, never the
+// original's; any other file by its absolute name; a URL as it is.
+QString recordedMainPath(const QString &path);
+// The main database a recorded path names: relative names inside the data folder.
+QString resolvedMainPath(const QString &recorded);
+
 // The location of `role` for a main database at `mainPath`: the role's own
 // file in the data folder, or the same server when the main database is a URL.
 QString locationOf(db::Role role, const QString &mainPath);

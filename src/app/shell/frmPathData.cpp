@@ -69,13 +69,13 @@ void frmPathData::cmdPath_Click()
         return;
     if (!typed.isEmpty()) {
         txtDataBasePath->setText(*chosen);
-        PathStore::storePath(pathDb, *chosen);
+        PathStore::storePath(pathDb, recordedMainPath(*chosen));
         ui::Messages::info(texts::kRestartProgram);
         ProgramExit::request(0);
         return;
     }
     txtDataBasePath->setText(*chosen);
-    PathStore::storePath(pathDb, txtDataBasePath->text());
+    PathStore::storePath(pathDb, recordedMainPath(*chosen));
 }
 
 } // namespace tarvelo::app::shell

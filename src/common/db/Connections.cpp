@@ -40,8 +40,20 @@ void Connections::close(Role role)
     }
 }
 
+void Connections::truncateLogs() const
+{
+    for (const Database &db : m_open) {
+        try {
+            if (db.isValid() && db.isOpen())
+                db.truncateWal();
+        } catch (const DbError &) {
+        }
+    }
+}
+
 void Connections::closeAll()
 {
+    truncateLogs();
     for (auto &db : m_open)
         db.close();
     m_open.clear();

@@ -17,7 +17,12 @@ public:
     const Database &get(Role role) const;
     Database &get(Role role);
     void close(Role role);
+    // Closes every connection, the SQLite logs cut back first.
     void closeAll();
+    // Empties each SQLite connection's write-ahead log where no other
+    // connection reads or writes (Database::truncateWal); failures are left
+    // for the next time.
+    void truncateLogs() const;
 
     const Database &main() const { return get(Role::Main); }
     const Database &security() const { return get(Role::Security); }

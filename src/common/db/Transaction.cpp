@@ -158,6 +158,14 @@ void lockTable(const Database &db, const QString &table)
         db.exec(lockStatement(table));
 }
 
+void lockForRowWrites(const Database &db, const QString &table)
+{
+    if (!db.inTransaction())
+        throw DbError(3246, QStringLiteral("Tables are locked only inside a write transaction."));
+    if (db.engine() == Engine::Postgres)
+        db.exec(QStringLiteral("LOCK TABLE %1 IN ROW EXCLUSIVE MODE").arg(quoteIdent(table)));
+}
+
 qint64 nextNumber(const Database &db, const QString &table, const QString &column, const QString &where,
                   const QVariantList &params, qint64 start)
 {

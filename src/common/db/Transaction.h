@@ -79,6 +79,13 @@ auto inTransaction(const Database &db, F &&work)
 // held; PostgreSQL locks the table).
 void lockTable(const Database &db, const QString &table);
 
+// Takes, before any row of `table` is read for update, the table lock that
+// writing those rows needs anyway (PostgreSQL's ROW EXCLUSIVE; nothing on
+// SQLite, whose write lock is held). A writer that reads a row FOR UPDATE
+// and only then asks for the table lock can meet a numbering lock holder
+// that waits for that row: taken first, the two queue at the table instead.
+void lockForRowWrites(const Database &db, const QString &table);
+
 // "Highest plus one" of `column` in `table` among rows matching `where`
 // (bound `params`), or `start` when none match or the highest is below it.
 // Only callable inside a write transaction, which makes it safe across

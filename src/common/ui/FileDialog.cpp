@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QMimeDatabase>
 #include <QStyledItemDelegate>
 
 namespace tarvelo::ui {
@@ -23,8 +25,37 @@ protected:
     }
 };
 
+// Icons and type names from the file's name alone. Qt's own provider reads
+// a file whose name does not say its type (Restaurant.db, its -wal and
+// -shm), and closing that descriptor drops every POSIX lock this process
+// holds on the file: SQLite's locks, which keep another process from
+// checkpointing and removing a log this program still writes to.
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo &info) const override
+    {
+        if (info.isDir())
+            return QFileIconProvider::icon(QAbstractFileIconProvider::Folder);
+        return QFileIconProvider::icon(QAbstractFileIconProvider::File);
+    }
+    QString type(const QFileInfo &info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType mime = m_mimes.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+
+private:
+    QMimeDatabase m_mimes;
+};
+
 QString run(QFileDialog &dialog)
 {
+    // Outlives every dialog: the model's gatherer thread asks it until it stops.
+    static NameOnlyIconProvider icons;
+    dialog.setIconProvider(&icons);
     keepNumbersLeftToRight(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

@@ -18,8 +18,12 @@ QString s(const char *t) { return QString::fromLatin1(t); }
 QSqlRecord invoiceForWrite(const db::Database &main, qint64 id)
 {
     QString sql = s("SELECT txtNamePayek, PeykCode, TasviyehPeyk FROM Res_tblSefaresh WHERE IdSefaresh = ?");
-    if (main.engine() == db::Engine::Postgres)
+    if (main.engine() == db::Engine::Postgres) {
+        // The table lock before the row lock, as the numbering lock is taken.
+        if (main.inTransaction())
+            db::lockForRowWrites(main, s("Res_tblSefaresh"));
         sql += s(" FOR UPDATE");
+    }
     const auto row = main.row(sql, {id});
     if (!row)
         throw UserRefusal(texts::kInvoiceNotFound);

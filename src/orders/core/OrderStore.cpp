@@ -411,8 +411,12 @@ std::optional<QSqlRecord> OrderStore::readHeaderForWrite(qint64 id) const
 {
     const db::Database &main = m_session.main();
     QString sql = s("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?");
-    if (main.engine() == db::Engine::Postgres)
+    if (main.engine() == db::Engine::Postgres) {
+        // The table lock before the row lock, as the numbering lock is taken.
+        if (main.inTransaction())
+            db::lockForRowWrites(main, s("Res_tblSefaresh"));
         sql += s(" FOR UPDATE");
+    }
     return main.row(sql, {id});
 }
 
@@ -554,6 +558,16 @@ qint64 commitWithLog(db::Transaction &orderTx, const db::Database &logDb, bool s
 
 SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &record, bool settledOnSave, bool correction) const
 {
+    return db::retryOnConflict(m_session.main(), [&] { return updateOnce(loaded, record, settledOnSave, correction); });
+}
+
+void OrderStore::remove(const StoredOrder &loaded) const
+{
+    db::retryOnConflict(m_session.main(), [&] { removeOnce(loaded); });
+}
+
+SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &record, bool settledOnSave, bool correction) const
+{
     if (auto refusal = editRefusal(&loaded, true))
         throw UserRefusal(*refusal);
     if (record.storedLines().isEmpty())
@@ -640,7 +654,7 @@ SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &reco
     return r;
 }
 
-void OrderStore::remove(const StoredOrder &loaded) const
+void OrderStore::removeOnce(const StoredOrder &loaded) const
 {
     if (auto refusal = deleteRefusal(&loaded, true))
         throw UserRefusal(*refusal);

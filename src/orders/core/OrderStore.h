@@ -94,6 +94,9 @@ public:
     bool typedReceipts = false;
 
 private:
+    // One try of update() and remove(); a deadlock victim runs again.
+    SaveResult updateOnce(const StoredOrder &loaded, const OrderRecord &record, bool settledOnSave, bool correction) const;
+    void removeOnce(const StoredOrder &loaded) const;
     struct LogTarget;
     LogTarget logTarget() const;
     void step(const QString &name) const;

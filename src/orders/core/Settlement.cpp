@@ -25,8 +25,12 @@ Stored readForWrite(const db::Database &main, qint64 id, bool refuseFinal = true
 {
     QString sql = s("SELECT CurTotal, CurDaryafti, CurEtebari, CurBaghi, ChkTasvieh, NumberSefaresh, DateSefaresh, ZamanSefaresh, Ghatee "
                     "FROM Res_tblSefaresh WHERE IdSefaresh = ?");
-    if (main.engine() == db::Engine::Postgres)
+    if (main.engine() == db::Engine::Postgres) {
+        // The table lock before the row lock, as the numbering lock is taken.
+        if (main.inTransaction())
+            db::lockForRowWrites(main, s("Res_tblSefaresh"));
         sql += s(" FOR UPDATE");
+    }
     const auto row = main.row(sql, {id});
     if (!row)
         throw UserRefusal(gone);

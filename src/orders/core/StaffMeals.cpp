@@ -118,8 +118,12 @@ OrderRecord StaffMeals::calculate(qint64 invoiceId, bool withoutCard) const
     OrderRecord result = db::inTransaction(main, [&] {
         QString sql = s("SELECT CodeMoshtari, CalcKarmandi, CurDaryafti, CurEtebari, CurTakhfif, CurSayer, CurHamle, CurServies, \"3Maliyat\" "
                         "FROM Res_tblSefaresh WHERE IdSefaresh = ?");
-        if (main.engine() == db::Engine::Postgres)
+        if (main.engine() == db::Engine::Postgres) {
+            // The table lock before the row lock, as the numbering lock is taken.
+            if (main.inTransaction())
+                db::lockForRowWrites(main, s("Res_tblSefaresh"));
             sql += s(" FOR UPDATE");
+        }
         const auto header = main.row(sql, {invoiceId});
         if (!header)
             throw UserRefusal(texts::kStaffMealNoInvoice);

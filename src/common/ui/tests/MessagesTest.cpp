@@ -1,4 +1,6 @@
 #include "common/core/AppError.h"
+#include "common/db/DbError.h"
+#include "common/db/DbTexts.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/QtTranslation.h"
@@ -37,6 +39,14 @@ TEST(HandlerGuard, TurnsExceptionsIntoTheErrorBoxAndReportsFailure)
         {[] { throw UserRefusal(QStringLiteral("گزينه انتخابي براي كاربر جاري فعال نمي باشد")); }, false,
          QStringLiteral("گزينه انتخابي براي كاربر جاري فعال نمي باشد")},
         {[] { throw std::runtime_error("boom"); }, false, QStringLiteral("5 cmdSave_Click boom")},
+        // The engine's words stay out of the box: what happened, and that nothing was saved.
+        {[] { throw db::DbError(QSqlError(QString(), QStringLiteral("database is locked"), QSqlError::StatementError, QStringLiteral("5")),
+                                QStringLiteral("COMMIT")); },
+         false, QStringLiteral("5 cmdSave_Click ") + db::texts::kBusy + QStringLiteral("\n") + db::texts::kNothingSaved},
+        {[] { throw db::DbError(QSqlError(QString(), QStringLiteral("FATAL:  terminating connection due to administrator command"),
+                                          QSqlError::StatementError, QStringLiteral("57P01")),
+                                QStringLiteral("INSERT")); },
+         false, QStringLiteral("3146 cmdSave_Click ") + db::texts::kLost + QStringLiteral("\n") + db::texts::kNothingSaved},
     };
     for (const Case &c : cases) {
         ScriptedMessages shown;

@@ -2,6 +2,9 @@
 #include "OrderFixture.h"
 
 #include "common/core/AppError.h"
+#include "common/db/DbError.h"
+#include "common/db/DbTexts.h"
+#include "orders/core/Settlement.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -10,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -22,11 +26,11 @@ const char *kWorkerVariable = "TARVELO_ORDER_WORKER";
 // One workstation: its own session and connections, same user code as the others.
 struct Workstation {
     Session session;
-    Workstation(const QString &folder, const QString &prefix)
+    Workstation(const QString &folder, const QString &prefix, int userCode = 7)
     {
         for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::Log})
             session.connections.open(role, fixture::testLocation(role, folder, prefix));
-        session.userCode = 7;
+        session.userCode = userCode;
         session.userName = u("سفارش گير");
         session.cashBox = u("صندوق اصلي");
         session.fiscalYear = u("1403");
@@ -45,6 +49,43 @@ struct Workstation {
                 l.name = name;
             r.header.customerName = name;
             store.insert(r, false);
+        }
+    }
+    // A till's round: an order saved, then paid by card, as a cashier does
+    // it. What the user would have been shown is printed, one line each.
+    int till(int rounds)
+    {
+        OrderStore store(session);
+        const Settlement settlement(session);
+        int shown = 0;
+        for (int i = 0; i < rounds; ++i) {
+            OrderRecord r = order({line(1, 1, 100), line(2, 2, 50)});
+            for (OrderLine &l : r.lines)
+                l.name = r.header.customerName;
+            try {
+                const SaveResult saved = store.insert(r, false);
+                settlement.payByCard(saved.id, u("پوز 1"));
+            } catch (const db::DbError &e) {
+                ++shown;
+                std::printf("\nSHOWN:%s | %s\n", e.userText().toUtf8().constData(), e.description().toUtf8().constData());
+            } catch (const UserRefusal &e) {
+                ++shown;
+                std::printf("\nSHOWN:%s\n", e.text().toUtf8().constData());
+            }
+        }
+        std::fflush(stdout);
+        return shown;
+    }
+    // One save, and what it told the user.
+    QString saveOnce(const QString &tag)
+    {
+        try {
+            save(1, tag);
+            return u("saved");
+        } catch (const db::DbError &e) {
+            return e.userText();
+        } catch (const UserRefusal &e) {
+            return e.text();
         }
     }
     // One order under a screen rule that guards money, saved once: what the
@@ -189,6 +230,79 @@ TEST_F(OrderConcurrencyTest, TwoProcessesUnderOneMoneyRule)
     }
 }
 
+// Eight tills save orders and pay them by card at once, with one login on
+// every till and with eight logins: the numbering lock and the payments'
+// row locks never meet in a deadlock the cashier sees, and every order is
+// whole, numbered once without gaps and paid exactly.
+TEST_F(OrderConcurrencyTest, EightTillsSaveAndPayByCardWithNoErrorShown)
+{
+    constexpr int kTills = 8;
+    constexpr int kRounds = 15;
+    for (int user = 11; user < 11 + kTills; ++user)
+        numbering(user, texts::kPeriodDaily, 1);
+    for (const bool oneLogin : {true, false}) {
+        SCOPED_TRACE(oneLogin ? "one login" : "eight logins");
+        mainDb().exec(u("DELETE FROM Res_tblSefareshSub"));
+        mainDb().exec(u("DELETE FROM Res_tblPozFact"));
+        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        std::vector<std::unique_ptr<QProcess>> tills;
+        for (int i = 0; i < kTills; ++i)
+            tills.emplace_back(startWorker(u("till"), kRounds, QString::number(oneLogin ? 7 : 11 + i)));
+        for (auto &p : tills) {
+            ASSERT_TRUE(p->waitForFinished(300000));
+            const QString out = QString::fromUtf8(p->readAllStandardOutput());
+            EXPECT_EQ(p->exitCode(), 0) << out.toStdString();
+            EXPECT_FALSE(out.contains(u("SHOWN:"))) << out.toStdString();
+        }
+        const int orders = kTills * kRounds;
+        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")), orders);
+        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(DISTINCT NumberSefaresh) FROM Res_tblSefaresh")), orders);
+        EXPECT_EQ(count(mainDb(), u("SELECT MAX(NumberSefaresh) FROM Res_tblSefaresh")), orders);
+        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh h WHERE "
+                                    "(SELECT COUNT(*) FROM Res_tblSefareshSub l WHERE l.R_Sefaresh = h.IdSefaresh) <> 2")),
+                  0);
+        // Paid by card, all of it, once: the header and its split rows agree.
+        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CurEtebari <> CurTotal OR CurBaghi <> 0 "
+                                    "OR ChkTasvieh <> 1 OR CurDaryafti + CurEtebari + CurBaghi <> CurTotal")),
+                  0);
+        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh h WHERE "
+                                    "(SELECT COALESCE(SUM(Mablagh), 0) FROM Res_tblPozFact p WHERE p.R_IdFact = h.IdSefaresh) <> h.CurTotal")),
+                  0);
+    }
+}
+
+// A workstation frozen inside a save, holding the numbering lock: another
+// workstation's save gives up after a bounded wait with the Persian "busy"
+// and nothing saved; once the frozen one is gone (the server ends its idle
+// transaction, or the program is ended) saves go through again.
+TEST_F(OrderConcurrencyTest, AFrozenWorkstationMakesOthersWaitABoundedTime)
+{
+    std::unique_ptr<QProcess> frozen(startWorker(u("freeze"), 1, u("f")));
+    ASSERT_TRUE(frozen->waitForReadyRead(60000));
+    for (int i = 0; i < 600 && !frozen->readAllStandardOutput().contains("FROZEN"); ++i)
+        frozen->waitForReadyRead(100);
+
+    std::unique_ptr<QProcess> waiting(startWorker(u("once"), 1, u("w")));
+    ASSERT_TRUE(waiting->waitForFinished(120000));
+    const QString out = QString::fromUtf8(waiting->readAllStandardOutput());
+    EXPECT_TRUE(out.contains(u("OUTCOME:") + db::texts::kBusy)) << out.toStdString();
+    EXPECT_TRUE(out.contains(db::texts::kNothingSaved)) << out.toStdString();
+
+    if (fixture::onPostgres()) {
+        // The server ends the frozen session once it sat idle in its transaction.
+        QThread::msleep(2500);
+    } else {
+        ::kill(pid_t(frozen->processId()), SIGKILL);
+    }
+    std::unique_ptr<QProcess> later(startWorker(u("once"), 1, u("l")));
+    ASSERT_TRUE(later->waitForFinished(120000));
+    EXPECT_TRUE(QString::fromUtf8(later->readAllStandardOutput()).contains(u("OUTCOME:saved")));
+    ::kill(pid_t(frozen->processId()), SIGKILL);
+    frozen->waitForFinished(10000);
+    EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")), 1);
+    EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE NameMoshtari = ?"), {u("l-0")}), 1);
+}
+
 // The other workstation's process: runs only when started by the tests above.
 TEST(OrderWorkstation, Run)
 {
@@ -197,8 +311,30 @@ TEST(OrderWorkstation, Run)
         GTEST_SKIP() << "started by the concurrency tests";
     const QStringList p = job.split(QLatin1Char(';'));
     ASSERT_EQ(p.size(), 5);
-    Workstation w(p[1], p[2]);
     const int count = p[3].toInt();
+    if (p[0] == u("till")) {
+        Workstation w(p[1], p[2], p[4].toInt());
+        EXPECT_EQ(w.till(count), 0);
+        return;
+    }
+    // Short bounds, so the frozen workstation's test does not wait long.
+    db::Database::setLockWaitMs(400);
+    db::Database::setIdleInTransactionMs(1500);
+    Workstation w(p[1], p[2]);
+    if (p[0] == u("freeze")) {
+        w.save(1, p[4], [](const QString &step) {
+            if (step == u("numbered")) {
+                std::printf("\nFROZEN\n");
+                std::fflush(stdout);
+                std::raise(SIGSTOP);
+            }
+        });
+        return;
+    }
+    if (p[0] == u("once")) {
+        std::printf("\nOUTCOME:%s\n", w.saveOnce(p[4]).toUtf8().constData());
+        return;
+    }
     if (p[0] != u("save") && p[0] != u("kill")) {
         std::printf("\nOUTCOME:%s\n", w.saveUnderRule(p[0]).toUtf8().constData());
         return;
