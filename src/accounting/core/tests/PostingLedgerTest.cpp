@@ -3,6 +3,7 @@
 #include "accounting/core/VoucherLocks.h"
 #include "accounting/core/tests/VoucherFixture.h"
 #include "accounting/testsupport/RandomVouchers.h"
+#include "common/db/DbError.h"
 
 #include <QSet>
 
@@ -167,27 +168,72 @@ TEST_F(PostingLedgerTest, PostingAgainstAReversalOnAnotherWorkstation)
 
 namespace tarvelo::accounting::core::testing {
 
-// A manager pulls a lock while the run is under way: that voucher is
-// refused whole, the ones before it stay final.
-TEST_F(PostingLedgerTest, ALockPulledMidRunRefusesThatVoucherWhole)
+// An editor opens a voucher of the range while the run is under way: that
+// voucher is refused whole with the editor named, the ones before it stay
+// final, and only the editor's lock remains.
+TEST_F(PostingLedgerTest, AVoucherOpenedMidRunIsRefusedWhole)
 {
     QRandomGenerator random(3);
     savedRandom(random, 4);
     Posting posting(mainDb(), kYear, writer);
     posting.setAfterBalances([this](int number) {
         if (number == 2)
-            VoucherLocks(mainDb(), kYear).releaseAny(3);
+            VoucherLocks(mainDb(), kYear).take(3, QStringLiteral("حسابدار دوم"));
     });
     PostingRequest r;
     r.fromNumber = 1;
     r.toNumber = 4;
     const PostingOutcome out = posting.run(r);
     EXPECT_FALSE(out.done);
-    EXPECT_EQ(out.message, texts::kLockLost);
+    EXPECT_EQ(out.message, texts::kFinalTakenStart + QStringLiteral("3") + texts::kPostHeldBy + QStringLiteral("حسابدار دوم")
+                               + texts::kPostHeldEnd);
     EXPECT_EQ(store().finalNumbers(), (QList<int>{1, 2}));
     EXPECT_EQ(store().load(3)->header.kind, texts::kTemporary);
+    ASSERT_EQ(VoucherLocks(mainDb(), kYear).all().size(), 1);
+    EXPECT_EQ(VoucherLocks(mainDb(), kYear).all().first().user, QStringLiteral("حسابدار دوم"));
+    EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList());
+}
+
+// The server ends the poster's connection in the middle of a run of thirty:
+// the vouchers posted before it stay whole, the one in flight and the rest
+// stay temporary with no lock left in anyone's name, and the next run, on
+// the connection made again, posts them.
+TEST_F(PostingLedgerTest, AConnectionEndedMidRunLeavesNoLockAndTheNextRunPostsTheRest)
+{
+    if (!fixture::onPostgres())
+        GTEST_SKIP() << "a file has no connection to lose";
+    QRandomGenerator random(11);
+    savedRandom(random, 30);
+    db::Database poster = workstation();
+    Posting posting(poster, kYear, writer);
+    posting.setAfterBalances([&](int number) {
+        if (number != 10)
+            return;
+        const qint64 pid = poster.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+        mainDb().scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
+    });
+    PostingRequest r;
+    r.fromNumber = 1;
+    r.toNumber = 30;
+    try {
+        posting.run(r);
+        FAIL() << "the run passed over an ended connection";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.isConnectionLost()) << e.description().toStdString();
+    }
+    EXPECT_EQ(store().finalNumbers().size(), 9);
+    EXPECT_EQ(store().load(10)->header.kind, texts::kTemporary);
     EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
     EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList());
+
+    posting.setAfterBalances({});
+    r.fromNumber = 10;
+    const PostingOutcome again = posting.run(r);
+    ASSERT_TRUE(again.done) << again.message.toStdString();
+    EXPECT_EQ(store().finalNumbers().size(), 30);
+    EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
+    EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList());
+    expectUniqueFinalNumbers();
 }
 
 } // namespace tarvelo::accounting::core::testing

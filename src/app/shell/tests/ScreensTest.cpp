@@ -66,7 +66,7 @@ TEST_F(FirstRunTest, SplashLoginWorkingDateAndMainWindowOnAFreshDataFolder)
     RecordingPresenter presenter(&registry);
     FrmStart splash(session);
     ASSERT_TRUE(splash.state().hasPathRow);
-    EXPECT_EQ(splash.state().mainPath, DataFolder::file(QStringLiteral("Restaurant.db")));
+    EXPECT_EQ(splash.state().mainPath, QStringLiteral("Restaurant.db"));
     EXPECT_EQ(splash.Timer1.interval(), 5000);
     EXPECT_TRUE(splash.Timer1.isActive());
     EXPECT_EQ(splash.SSPanel4->text(), session.restaurantName + QLatin1Char(' '));
@@ -112,6 +112,7 @@ TEST_F(FirstRunTest, SplashLoginWorkingDateAndMainWindowOnAFreshDataFolder)
     EXPECT_EQ(main->SSListBar1->currentIndex(), 1);
     EXPECT_EQ(qobject_cast<QListWidget *>(main->SSListBar1->currentWidget())->count(), 7);
     EXPECT_EQ(main->panels[3]->text(), texts::kPanelUser + QStringLiteral("  ") + firstUser);
+    EXPECT_EQ(main->panels[0]->text(), DataFolder::file(QStringLiteral("Restaurant.db"))); // which database is open
     EXPECT_EQ(main->panels[6]->text(), QStringLiteral("1403/01/01"));
     // A fresh installation ships its SMS settings and makes its own queue: no error box at the first start.
     EXPECT_FALSE(messages.contains(texts::kSmsNotSet));

@@ -58,7 +58,9 @@ TEST_F(StartupTest, NewWorkstationNamesTheDataFoldersMainDatabase)
 {
     const SplashState s = Splash::openPath(session);
     ASSERT_TRUE(s.hasPathRow);
-    EXPECT_EQ(s.mainPath, DataFolder::file(QStringLiteral("Restaurant.db")));
+    // By its name inside the data folder: a copy of the folder opens its own.
+    EXPECT_EQ(s.mainPath, QStringLiteral("Restaurant.db"));
+    EXPECT_EQ(resolvedMainPath(s.mainPath), DataFolder::file(QStringLiteral("Restaurant.db")));
     EXPECT_TRUE(s.background.isEmpty());
 }
 

@@ -303,6 +303,44 @@ TEST_F(OrderConcurrencyTest, AFrozenWorkstationMakesOthersWaitABoundedTime)
     EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE NameMoshtari = ?"), {u("l-0")}), 1);
 }
 
+// The server ends a till's connection in the middle of saves and payments
+// (an administrator, a restart): the order in flight leaves nothing, the
+// cashier reads in Persian that it was not saved, and the next action works
+// on a connection made again, with no restart of the program.
+TEST_F(OrderConcurrencyTest, AConnectionEndedMidSaveLeavesNothingAndTheNextActionWorks)
+{
+    if (!fixture::onPostgres())
+        GTEST_SKIP() << "a file has no connection to lose";
+    Workstation w(dataDir.path(), schemaPrefix);
+    w.save(2, u("a"));
+    const auto endSession = [&] {
+        const qint64 pid = w.session.main().scalar(u("SELECT pg_backend_pid()")).toLongLong();
+        mainDb().scalar(u("SELECT pg_terminate_backend(?)"), {pid});
+    };
+    for (const char *step : {"numbered", "header", "lines"}) {
+        SCOPED_TRACE(step);
+        try {
+            w.save(1, u("lost"), [&](const QString &at) {
+                if (at == u(step))
+                    endSession();
+            });
+            FAIL() << "a save over an ended connection passed";
+        } catch (const db::DbError &e) {
+            EXPECT_TRUE(e.isConnectionLost()) << e.description().toStdString();
+            EXPECT_FALSE(e.userText().contains(u("FATAL")));
+        }
+        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE NameMoshtari LIKE 'lost%'")), 0);
+        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefareshSub l WHERE NOT EXISTS "
+                                    "(SELECT 1 FROM Res_tblSefaresh h WHERE h.IdSefaresh = l.R_Sefaresh)")),
+                  0);
+    }
+    // Ended while the till stood idle: the next save and payment just work.
+    endSession();
+    EXPECT_EQ(w.till(1), 0);
+    w.save(1, u("b"));
+    expectWholeOrdersNumberedWithoutGaps(4);
+}
+
 // The other workstation's process: runs only when started by the tests above.
 TEST(OrderWorkstation, Run)
 {
