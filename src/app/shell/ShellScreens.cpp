@@ -29,7 +29,10 @@ void registerScreens()
     r.add(QStringLiteral("FrmMasterNew"), [](QWidget *parent, const QVariant &, Session &session) { return new FrmMasterNew(session, false, parent); });
 }
 
-ShellFlow::ShellFlow(Session &session, QObject *parent) : QObject(parent), m_session(session) {}
+ShellFlow::ShellFlow(Session &session, QObject *parent) : QObject(parent), m_session(session)
+{
+    connect(&m_quietCheckpoint, &QTimer::timeout, this, [this] { m_session.connections.truncateLogs(); });
+}
 
 void ShellFlow::start()
 {
@@ -72,7 +75,6 @@ void ShellFlow::showMain(bool graphical)
     // Runs between two of the user's actions, so no transaction of this
     // program is open; another process's reader makes it a no-op, never a wait.
     m_quietCheckpoint.setInterval(120000);
-    connect(&m_quietCheckpoint, &QTimer::timeout, this, [this] { m_session.connections.truncateLogs(); }, Qt::UniqueConnection);
     m_quietCheckpoint.start();
     if (graphical) {
         auto *menu = new FrmMasterNew(m_session, true);

@@ -46,6 +46,8 @@ QString startProblem(const db::DbError &e, const QString &where)
                     .arg(url.port(5432))
                     .arg(url.path().mid(1));
     }
+    // Kept left to right inside the Persian sentence.
+    shown = QChar(0x2066) + shown + QChar(0x2069);
     switch (e.kind()) {
     case db::DbError::Kind::Unreachable:
     case db::DbError::Kind::LostConnection: return texts::kServerUnreachable.arg(shown);
@@ -212,8 +214,12 @@ LoginOutcome LoginService::login(Session &session, const QString &mainPath, cons
     } catch (const UserRefusal &r) {
         out.endProgram = true;
         return refuse(r.text(), QString());
-    } catch (const AppError &e) {
+    } catch (const db::DbError &e) {
         // Without its scratch database the program cannot work: it ends.
+        out.endProgram = true;
+        return refuse(ui::Messages::errorText(e.number(), QStringLiteral(" CreateDatabaseX "), startProblem(e, ScratchDatabase::fileName())),
+                      QString());
+    } catch (const AppError &e) {
         out.endProgram = true;
         return refuse(ui::Messages::errorText(e.number(), QStringLiteral(" CreateDatabaseX "), e.description()), QString());
     }

@@ -83,6 +83,9 @@ frmMaster::frmMaster(Session &session, QWidget *parent) : QMainWindow(parent), m
         panels[size_t(i)]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         statusBar()->addWidget(panels[size_t(i)], i == 0 ? 1 : 0);
     }
+    // The first panel names the open database: a path or a URL reads left to right.
+    panels[0]->setLayoutDirection(Qt::LeftToRight);
+    panels[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     buildMenus();
     buildListBar();
     buildNotesBoard();

@@ -95,7 +95,7 @@ TEST_F(StartSurroundings, AServerThatDoesNotAnswerIsNamedWithARetryOrThePathForm
     messages.answerNext(false); // the path form
     whenPathFormOpens([](frmPathData *) {});
     FrmStart splash(session);
-    const QString expected = texts::kServerUnreachable.arg(QStringLiteral("127.0.0.1:1/restaurant")) + QStringLiteral("\n\n") + texts::kStartRetry;
+    const QString expected = texts::kServerUnreachable.arg(QChar(0x2066) + QStringLiteral("127.0.0.1:1/restaurant") + QChar(0x2069)) + QStringLiteral("\n\n") + texts::kStartRetry;
     EXPECT_EQ(messages.texts().count(expected), 2) << messages.texts().join(QStringLiteral(" / ")).toStdString();
     EXPECT_TRUE(splash.stopped());
     EXPECT_FALSE(splash.Timer1.isActive());
@@ -152,7 +152,7 @@ TEST_F(StartSurroundings, ADamagedDatabaseIsFoundAtStartAndLeftUntouched)
     messages.answerNext(false);
     whenPathFormOpens([](frmPathData *) {});
     FrmStart splash(session);
-    EXPECT_TRUE(messages.contains(texts::kFileDamaged.arg(security) + QStringLiteral("\n\n") + texts::kStartRetry))
+    EXPECT_TRUE(messages.contains(texts::kFileDamaged.arg(QChar(0x2066) + security + QChar(0x2069)) + QStringLiteral("\n\n") + texts::kStartRetry))
         << messages.texts().join(QStringLiteral(" / ")).toStdString();
     EXPECT_TRUE(splash.stopped());
     EXPECT_EQ(fileHash(security), before);
@@ -254,7 +254,7 @@ TEST_F(StartSurroundings, TwoWorkstationsJoinOneServerByThePathForm)
         for (const QSqlRecord &r : s.main().rows(QStringLiteral("SELECT nspname FROM pg_namespace WHERE nspname LIKE ? ORDER BY nspname"),
                                                  {schemaPrefix + QLatin1Char('%')}))
             schemas << r.value(0).toString().mid(schemaPrefix.size());
-        for (const char *schema : {"restaurant", "security", "log"})
+        for (const char *schema : {"restaurant", "security", "changelog"})
             EXPECT_TRUE(schemas.contains(QLatin1String(schema))) << schemas.join(QLatin1Char(' ')).toStdString();
         // Only one first user, however many workstations started.
         EXPECT_EQ(s.security().scalar(QStringLiteral("SELECT COUNT(*) FROM UserMaster")).toInt(), 1);

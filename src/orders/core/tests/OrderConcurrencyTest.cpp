@@ -254,13 +254,7 @@ TEST_F(OrderConcurrencyTest, EightTillsSaveAndPayByCardWithNoErrorShown)
             EXPECT_EQ(p->exitCode(), 0) << out.toStdString();
             EXPECT_FALSE(out.contains(u("SHOWN:"))) << out.toStdString();
         }
-        const int orders = kTills * kRounds;
-        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")), orders);
-        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(DISTINCT NumberSefaresh) FROM Res_tblSefaresh")), orders);
-        EXPECT_EQ(count(mainDb(), u("SELECT MAX(NumberSefaresh) FROM Res_tblSefaresh")), orders);
-        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh h WHERE "
-                                    "(SELECT COUNT(*) FROM Res_tblSefareshSub l WHERE l.R_Sefaresh = h.IdSefaresh) <> 2")),
-                  0);
+        expectWholeOrdersNumberedWithoutGaps(kTills * kRounds);
         // Paid by card, all of it, once: the header and its split rows agree.
         EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CurEtebari <> CurTotal OR CurBaghi <> 0 "
                                     "OR ChkTasvieh <> 1 OR CurDaryafti + CurEtebari + CurBaghi <> CurTotal")),
