@@ -47,7 +47,7 @@ QString startProblem(const db::DbError &e, const QString &where)
                     .arg(url.path().mid(1));
     }
     // Kept left to right inside the Persian sentence.
-    shown = QChar(0x2066) + shown + QChar(0x2069);
+    shown = QChar(0x202A) + shown + QChar(0x202C);
     switch (e.kind()) {
     case db::DbError::Kind::Unreachable:
     case db::DbError::Kind::LostConnection: return texts::kServerUnreachable.arg(shown);

@@ -95,7 +95,7 @@ TEST_F(StartSurroundings, AServerThatDoesNotAnswerIsNamedWithARetryOrThePathForm
     messages.answerNext(false); // the path form
     whenPathFormOpens([](frmPathData *) {});
     FrmStart splash(session);
-    const QString expected = texts::kServerUnreachable.arg(QChar(0x2066) + QStringLiteral("127.0.0.1:1/restaurant") + QChar(0x2069)) + QStringLiteral("\n\n") + texts::kStartRetry;
+    const QString expected = texts::kServerUnreachable.arg(QChar(0x202A) + QStringLiteral("127.0.0.1:1/restaurant") + QChar(0x202C)) + QStringLiteral("\n\n") + texts::kStartRetry;
     EXPECT_EQ(messages.texts().count(expected), 2) << messages.texts().join(QStringLiteral(" / ")).toStdString();
     EXPECT_TRUE(splash.stopped());
     EXPECT_FALSE(splash.Timer1.isActive());
@@ -152,7 +152,7 @@ TEST_F(StartSurroundings, ADamagedDatabaseIsFoundAtStartAndLeftUntouched)
     messages.answerNext(false);
     whenPathFormOpens([](frmPathData *) {});
     FrmStart splash(session);
-    EXPECT_TRUE(messages.contains(texts::kFileDamaged.arg(QChar(0x2066) + security + QChar(0x2069)) + QStringLiteral("\n\n") + texts::kStartRetry))
+    EXPECT_TRUE(messages.contains(texts::kFileDamaged.arg(QChar(0x202A) + security + QChar(0x202C)) + QStringLiteral("\n\n") + texts::kStartRetry))
         << messages.texts().join(QStringLiteral(" / ")).toStdString();
     EXPECT_TRUE(splash.stopped());
     EXPECT_EQ(fileHash(security), before);

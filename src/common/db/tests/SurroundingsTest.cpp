@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -295,8 +298,10 @@ TEST_F(Surroundings, TheHealthCheckFindsDamagedAndReadOnlyFiles)
     Database damaged = Database::open(Role::Main, Location::sqliteFile(damagedFile));
     EXPECT_EQ(damaged.healthProblem(), QStringLiteral("damaged"));
 
-    // Read-only: the file and its folder.
-    const QString folder = dataDir.filePath(QStringLiteral("ro"));
+    // Read-only: the file and its folder; for a user every file is
+    // writable to, the file is made immutable instead (on a disk that can).
+    QTemporaryDir onDisk(QStringLiteral("/var/tmp/tarvelo-ro-XXXXXX"));
+    const QString folder = onDisk.isValid() ? onDisk.path() : dataDir.filePath(QStringLiteral("ro"));
     QDir().mkpath(folder);
     const QString roFile = folder + QStringLiteral("/ro.db");
     {
@@ -307,19 +312,23 @@ TEST_F(Surroundings, TheHealthCheckFindsDamagedAndReadOnlyFiles)
     }
     QFile::setPermissions(roFile, QFileDevice::ReadOwner);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(roFile).isWritable()) {
+    const bool immutable = QFileInfo(roFile).isWritable() && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), roFile}) == 0;
+    const auto restore = qScopeGuard([&] {
+        if (immutable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), roFile});
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "running as a user every file is writable to";
-    }
+        QFile::setPermissions(roFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    });
+    if (QFileInfo(roFile).isWritable() && !immutable)
+        GTEST_SKIP() << "running as a user every file is writable to, on a disk without immutable files";
     try {
         Database ro = Database::open(Role::Main, Location::sqliteFile(roFile));
         EXPECT_EQ(ro.healthProblem(), QStringLiteral("readonly"));
     } catch (const DbError &e) {
         // Opening itself may refuse: the log cannot be made beside the file.
-        EXPECT_TRUE(e.kind() == DbError::Kind::ReadOnly || e.kind() == DbError::Kind::Other) << e.description().toStdString();
+        EXPECT_EQ(int(e.kind()), int(DbError::Kind::ReadOnly)) << e.description().toStdString();
+        EXPECT_TRUE(e.userText().startsWith(texts::kReadOnly));
     }
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(roFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace
