@@ -542,13 +542,22 @@ qint64 commitWithLog(db::Transaction &orderTx, const db::Database &logDb, bool s
         entry = writeLog();
         logTx.commit();
     }
-    try {
-        orderTx.commit();
-    } catch (...) {
+    const auto takeBack = [&] {
         db::inTransaction(logDb, [&] {
             logDb.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {entry});
             logDb.exec(s("DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {entry});
         });
+    };
+    try {
+        orderTx.commit();
+    } catch (const db::DbError &e) {
+        // The connection went with the commit: the order may be stored, so
+        // its entry stays (an entry too many, never a change without one).
+        if (!e.outcomeUnknown())
+            takeBack();
+        throw;
+    } catch (...) {
+        takeBack();
         throw;
     }
     return entry;
