@@ -39,6 +39,7 @@ inline const QString kMainDbUnknown = QStringLiteral("ديتابيس شناسا�
 inline const QString kMainDbBusy = QStringLiteral("ديتابيس در حال استفاده ايستگاه ديگري است؛ لحظاتي بعد دوباره سعي نماييد");
 // Ours: a database the start could not open or use, and what it left alone.
 inline const QString kServerUnreachable = QStringLiteral("سرور ديتابيس %1 در دسترس نيست");
+inline const QString kServerRefused = QStringLiteral("سرور ديتابيس %1 اتصال را نپذيرفت؛ نام كاربر، كلمه عبور و نام ديتابيس را بررسي نماييد");
 inline const QString kFileDamaged = QStringLiteral("فايل ديتابيس %1 آسيب ديده است؛ برنامه هيچ تغييري در آن نداد");
 inline const QString kFileReadOnly = QStringLiteral("فايل ديتابيس %1 فقط خواندني است؛ برنامه هيچ تغييري در آن نداد");
 inline const QString kFileFull = QStringLiteral("فضاي ديسك ديتابيس %1 پر است؛ برنامه هيچ تغييري در آن نداد");

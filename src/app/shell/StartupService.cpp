@@ -55,6 +55,10 @@ QString startProblem(const db::DbError &e, const QString &where)
     case db::DbError::Kind::ReadOnly: return texts::kFileReadOnly.arg(shown);
     case db::DbError::Kind::DiskFull: return texts::kFileFull.arg(shown);
     case db::DbError::Kind::Busy: return texts::kMainDbBusy;
+    case db::DbError::Kind::Other:
+        if (db::isPostgresUrl(where))
+            return texts::kServerRefused.arg(shown);
+        return e.userText();
     default: return e.userText();
     }
 }

@@ -36,6 +36,11 @@ DbError::Kind classify(const QSqlError &error)
                                        QStringLiteral("517"), QStringLiteral("262"), QStringLiteral("55P03")};
     if (busyCodes.contains(code) || anyOf(text, {"database is locked", "lock timeout"}))
         return DbError::Kind::Busy;
+    // The server answered and refused the login (28P01/28000, a missing role
+    // or database): reachable, but not for these credentials.
+    if (code.startsWith(QLatin1String("28")) || code == QLatin1String("3D000")
+        || anyOf(text, {"password authentication failed", "no password supplied", "does not exist", "authentication failed"}))
+        return DbError::Kind::Other;
     // 40P01 deadlock_detected, 40001 serialization_failure.
     if (code == QLatin1String("40P01") || code == QLatin1String("40001") || anyOf(text, {"deadlock detected"}))
         return DbError::Kind::Conflict;

@@ -12,6 +12,7 @@
 #include "app/shell/frmPathData.h"
 #include "common/core/DataFolder.h"
 #include "common/core/ProgramExit.h"
+#include "common/db/DbError.h"
 #include "common/testing/TestDatabase.h"
 #include "schema/AllSchemas.h"
 
@@ -79,6 +80,34 @@ protected:
         return LoginService::login(s, splash.mainPath, a);
     }
 };
+
+// What the start says for each kind of trouble: the server or file named
+// (its password never), what is wrong, that nothing was changed.
+TEST(StartProblem, NamesTheServerOrFileAndWhatIsWrong)
+{
+    const QString url = QStringLiteral("postgresql://tarvelo:secret@db.local:5433/rest?schema=restaurant");
+    const QString server = QChar(0x202A) + QStringLiteral("db.local:5433/rest") + QChar(0x202C);
+    const QString file = QStringLiteral("/data/Security.db");
+    const QString named = QChar(0x202A) + file + QChar(0x202C);
+    struct Case {
+        db::DbError::Kind kind;
+        QString where;
+        QString shown;
+    } cases[] = {
+        {db::DbError::Kind::Unreachable, url, texts::kServerUnreachable.arg(server)},
+        {db::DbError::Kind::LostConnection, url, texts::kServerUnreachable.arg(server)},
+        {db::DbError::Kind::Other, url, texts::kServerRefused.arg(server)},
+        {db::DbError::Kind::Damaged, file, texts::kFileDamaged.arg(named)},
+        {db::DbError::Kind::ReadOnly, file, texts::kFileReadOnly.arg(named)},
+        {db::DbError::Kind::DiskFull, file, texts::kFileFull.arg(named)},
+        {db::DbError::Kind::Busy, file, texts::kMainDbBusy},
+    };
+    for (const Case &c : cases) {
+        const QString shown = startProblem(db::DbError(1, QStringLiteral("engine text"), c.kind), c.where);
+        EXPECT_EQ(shown, c.shown) << int(c.kind);
+        EXPECT_FALSE(shown.contains(QStringLiteral("secret")));
+    }
+}
 
 // A server that does not answer at start: named in Persian, tried again on
 // Yes; on No the path form opens, and closing it unchanged ends the program

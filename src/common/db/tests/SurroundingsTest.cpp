@@ -77,6 +77,7 @@ TEST(DbErrorText, EachFailureSaysInPersianWhetherTheChangeWasSaved)
         {"13", "database or disk is full", DbError::Kind::DiskFull},
         {"11", "database disk image is malformed", DbError::Kind::Damaged},
         {"23505", "duplicate key value violates unique constraint", DbError::Kind::Unique},
+        {"28P01", "FATAL:  password authentication failed for user \"tarvelo\"", DbError::Kind::Other},
         {"42601", "syntax error at or near", DbError::Kind::Other},
     };
     for (const Case &c : cases) {
