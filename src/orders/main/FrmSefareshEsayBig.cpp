@@ -712,6 +712,9 @@ void FrmSefareshEsayBig::newOrder()
     }
     m_recalculating = false;
     m_draft.pricing.subscriptionCode.clear();
+    // The last customer's own prices go with him: the next walk-in has none.
+    m_draft.customerOwnPrice = false;
+    m_draft.contractPrices.clear();
     showLines();
     if (!m_nextCustomerCode.isEmpty()) {
         cmbSabtCode->setEditText(m_nextCustomerCode);
@@ -975,6 +978,8 @@ void FrmSefareshEsayBig::recalculate()
         if (m_draft.settings.applyTax)
             lblMaliyat->setText(formatGrouped(a.tax));
         txtSabtBaghi->setText(formatGrouped(a.payable));
+        if (const auto notice = discountNotice(r))
+            ui::Messages::refuse(*notice);
     });
     m_recalculating = false;
 }

@@ -222,7 +222,8 @@ void FrmSefareshEsayBig::showInvoice(const StoredOrder &o)
     txtSabtBaghi->setText(plainNumber(a.remaining));
     cmbSabtCode->setEditText(h.subscriptionCode);
     txtAddress->setText(h.address);
-    cmbSetPrinterPaper->setEditText(h.servingPlace);
+    // The print work group stays the one chosen: the stored serving place
+    // is the invoice's, shown where a form has a box for it.
     cmbSabtName->setEditText(h.customerName);
     cmbSabtNumMiz->setCurrentText(h.table);
     lblSabtNumSefaresh->setText(QString::number(h.number));
@@ -304,6 +305,9 @@ void FrmSefareshEsayBig::undo()
         m_recalculating = true;
         clearOrderFields();
         m_recalculating = false;
+        // The grid is empty now: Edit, Print and the payment panel no longer
+        // act on the invoice shown before the order was begun.
+        m_shown.reset();
         m_controller.undoneNew();
     } else {
         m_controller.undoneIdle();

@@ -88,14 +88,14 @@ protected:
 
 TEST(SimpleTotals, PayableRoundsDownToWholeThousandsTowardZero)
 {
-    // A payable built from a delivery charge (positive) or a discount with no
-    // lines (negative); only the rounding is under test.
+    // A payable built from a delivery charge; a discount with no lines to
+    // take it from is cut to nothing and the payable never goes below 0.
     struct Case {
         double delivery, discount, payable;
     };
     const Case cases[] = {
-        {24750, 0, 24000}, {24000, 0, 24000}, {750, 0, 0},     {12345.5, 0, 12000},
-        {0, 50, 0},        {0, 1234, -1000},  {0, 1500, -1000}, {0, 2000, -2000},
+        {24750, 0, 24000}, {24000, 0, 24000}, {750, 0, 0}, {12345.5, 0, 12000},
+        {0, 50, 0},        {0, 1234, 0},      {0, 1500, 0}, {3000, 2000, 3000},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.delivery - c.discount);
@@ -108,7 +108,7 @@ TEST(SimpleTotals, PayableRoundsDownToWholeThousandsTowardZero)
         in.settings.roundPayable = false;
         // Each part is taken in whole rials before it is added.
         EXPECT_EQ(computeTotals(TotalsProfile::Simple, PriceMode::RereadAtRecalc, in).amounts.payable,
-                  tarvelo::roundHalfEven(c.delivery) - c.discount);
+                  tarvelo::roundHalfEven(c.delivery));
     }
 }
 
