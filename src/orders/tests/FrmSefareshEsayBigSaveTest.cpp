@@ -102,7 +102,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, LoadedPartlyPaidInvoiceKeepsItsPaymentWhenEdi
     EXPECT_EQ(stored("CurBaghi", id), 100000);
 }
 
-TEST_F(FrmSefareshEsayBigSaveTest, LevelThreeUserMayTakeOrdersButNotEditOrDelete)
+TEST_F(FrmSefareshEsayBigSaveTest, LevelThreeUserMayNeitherEditNorDelete)
 {
     auto f = form();
     f->newOrder();
@@ -117,6 +117,49 @@ TEST_F(FrmSefareshEsayBigSaveTest, LevelThreeUserMayTakeOrdersButNotEditOrDelete
     f->deleteInvoice();
     EXPECT_EQ(messages.lastText(), texts::kNoDeleteRight);
     EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 1);
+}
+
+// A discount above the order is cut to what it applies to, the cashier is
+// told, and the stored parts add up to a payable of 0, not below.
+TEST_F(FrmSefareshEsayBigSaveTest, ADiscountAboveTheOrderIsCutAndSaid)
+{
+    auto f = form();
+    f->newOrder();
+    f->addItemToOrder(2); // 180,000
+    auto *discount = child(f.get(), "txtSabtTakhfif");
+    enter(discount);
+    discount->setText(u("1,000,000"));
+    messages.clear();
+    leave(discount);
+    EXPECT_EQ(messages.lastText(), texts::kDiscountCapped.arg(u("180,000")));
+    EXPECT_EQ(discount->text(), u("180000"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), QString()); // 0 shows empty
+    f->saveOrder();
+    const qint64 id = lastId();
+    EXPECT_EQ(stored("CurTakhfif", id), 180000);
+    EXPECT_EQ(stored("CurTotal", id), 0);
+    EXPECT_EQ(stored("CurSefaresh", id) - stored("CurTakhfif", id), stored("CurTotal", id));
+}
+
+// Undo of an order begun by an item press leaves nothing for Edit or Print
+// to act on: not the invoice shown before.
+TEST_F(FrmSefareshEsayBigSaveTest, UndoOfAnOrderBegunByAnItemLeavesNoInvoiceBehind)
+{
+    auto f = form();
+    f->newOrder();
+    f->addItemToOrder(1);
+    f->saveOrder();
+    const qint64 id = lastId();
+    f->loadInvoice(id);
+    f->addItemToOrder(2); // begins a new order
+    ASSERT_TRUE(f->controller().isNew());
+    messages.answerNext(true);
+    f->undo();
+    EXPECT_FALSE(f->shownInvoice().has_value());
+    messages.clear();
+    f->editInvoice();
+    EXPECT_EQ(messages.lastText(), texts::kNothingToEdit);
+    EXPECT_FALSE(f->controller().isEdit());
 }
 
 TEST_F(FrmSefareshEsayBigSaveTest, RefusedCorrectionSaveLeavesCorrectionModeOff)

@@ -299,7 +299,7 @@ TEST_F(FrmSefareshEsayTest, DeleteLogsTheInvoiceThenRemovesItWithItsTripsAndCard
     EXPECT_EQ(database(db::Role::Log).scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 2);
 }
 
-TEST_F(FrmSefareshEsayTest, ViewLevelTakesOrdersButNeitherEditsDeletesNorSettles)
+TEST_F(FrmSefareshEsayTest, ViewLevelNeitherTakesOrdersNorEditsDeletesOrSettles)
 {
     auto f = form();
     const qint64 id = saved(*f, {1});
@@ -347,9 +347,43 @@ TEST_F(FrmSefareshEsayTest, ViewLevelTakesOrdersButNeitherEditsDeletesNorSettles
         EXPECT_EQ(stored("CurEtebari", id), 0);
         session.access.setLevel(c.feature, 5);
     }
-    // Level 3 still takes a new order.
+    // Level 3 only looks: a new order needs the edit level, at the save.
     session.access.setLevel(kOrderFeature, 3);
-    EXPECT_NE(saved(*f, {2}), 0);
+    const int before = count(u("SELECT COUNT(*) FROM Res_tblSefaresh"));
+    messages.clear();
+    saved(*f, {2});
+    EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh")), before);
+    session.access.setLevel(kOrderFeature, 4);
+    key(f.get(), Qt::Key_F4);
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh")), before + 1);
+}
+
+// Showing a saved invoice shows its serving place in its own box and
+// keeps the work group chosen for printing: F12 prints along that group.
+TEST_F(FrmSefareshEsayTest, ShowingAnInvoiceKeepsTheChosenWorkGroup)
+{
+    mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), u("آشپزخانه")}});
+    app::settings::PrintRoute r;
+    r.layoutName = st::kLayout09;
+    r.printerName = u("counter");
+    r.copies = 1;
+    r.workGroup = u("آشپزخانه");
+    r.userCode = 5;
+    app::settings::PrintRoutes::insert(mainDb(), r);
+    auto f = form();
+    auto *group = child<QComboBox>(f.get(), "cmbSetPrinterPaper");
+    group->setEditText(u("آشپزخانه"));
+    const qint64 id = saved(*f, {1});
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(mainDb().scalar(u("SELECT MahalServ FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), u("سالن"));
+    printed.layouts.clear();
+    f->loadInvoice(id);
+    EXPECT_EQ(group->currentText(), u("آشپزخانه"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtServ")->currentText(), u("سالن"));
+    messages.clear();
+    key(f.get(), Qt::Key_F12);
+    EXPECT_EQ(printed.layouts, QStringList({u("RptFactorHot")}));
 }
 
 TEST_F(FrmSefareshEsayTest, NewAndLoadReplaceEveryAmountTaxIncluded)
