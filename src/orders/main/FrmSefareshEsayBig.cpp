@@ -1,6 +1,7 @@
 #include "orders/main/FrmSefareshEsayBig.h"
 
 #include "common/ui/Guard.h"
+#include "common/ui/Touch.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -574,6 +575,9 @@ QWidget *FrmSefareshEsayBig::buildTouchTab()
     for (int k = 0; k < 12; ++k) {
         cmdDaste[k] = ui::namedButton(page, s("cmdDaste") + two(k + 1), QString());
         cmdDaste[k]->setFocusPolicy(Qt::NoFocus);
+        // A long category name never widens the page past the window.
+        cmdDaste[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        cmdDaste[k]->setMinimumSize(40, ui::kTouchTarget);
         setBackground(cmdDaste[k], kCategoryColours[k]);
         connect(cmdDaste[k], &QPushButton::clicked, this,
                 [this, k] { ui::guarded(ui::kBlankLabel, [this, k] { pressCategory(k + 1); }); });
@@ -583,7 +587,9 @@ QWidget *FrmSefareshEsayBig::buildTouchTab()
     for (int k = 0; k < 32; ++k) {
         cmdKala[k] = ui::namedButton(page, s("cmdKala") + two(k + 1), QString());
         cmdKala[k]->setFocusPolicy(Qt::NoFocus);
-        cmdKala[k]->setMinimumSize(153, 41);
+        // The column shares the page; a name too long for it wraps (itemCaption).
+        cmdKala[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        cmdKala[k]->setMinimumSize(80, ui::kTouchTarget);
         QFont f(s("Tahoma"), 9);
         f.setBold(true);
         cmdKala[k]->setFont(f);
@@ -617,7 +623,8 @@ QWidget *FrmSefareshEsayBig::buildTouchTab()
             // The key does not take the focus: the box being edited is left
             // explicitly before the key acts (leaveFocusedBox).
             key->setFocusPolicy(Qt::NoFocus);
-            key->setMinimumSize(49, 41);
+            key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            key->setMinimumSize(40, ui::kTouchTarget);
             m_entryFields << key;
             keypad->addWidget(key, r, c);
         }
@@ -730,6 +737,26 @@ void FrmSefareshEsayBig::newOrder()
 
 // ---------------------------------------------------------------- touch menu
 
+namespace {
+
+// The name as an item button shows it: whole on one line when it fits the
+// button, else broken at the blank nearest its middle onto two lines.
+QString itemCaption(const QPushButton *button, const QString &name)
+{
+    const int room = std::max(button->width(), button->minimumWidth()) - 12;
+    if (button->fontMetrics().horizontalAdvance(name) <= room)
+        return name;
+    int best = -1;
+    for (int i = 0; i < name.size(); ++i)
+        if (name[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - int(name.size()) / 2) < std::abs(best - int(name.size()) / 2)))
+            best = i;
+    if (best < 0)
+        return name;
+    return name.left(best) + QLatin1Char('\n') + name.mid(best + 1);
+}
+
+} // namespace
+
 void FrmSefareshEsayBig::clearItemButtons()
 {
     for (int k = 0; k < 32; ++k) {
@@ -757,7 +784,7 @@ void FrmSefareshEsayBig::pressCategory(int slot)
     clearItemButtons();
     const int shown = std::min(m_draft.policy().touchItemButtons, int(cmdKala.size()));
     for (int i = 0; i < items.size() && i < shown; ++i) {
-        cmdKala[i]->setText(items[i].name);
+        cmdKala[i]->setText(itemCaption(cmdKala[i], items[i].name));
         txtKala[i]->setText(QString::number(items[i].code));
         setBackground(cmdKala[i], kCategoryColours[k]);
         cmdKala[i]->show();
