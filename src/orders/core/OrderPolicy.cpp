@@ -37,6 +37,7 @@ ScreenPolicy ScreenPolicy::takeaway()
     p.cardReaderOnlyWhenPortNamed = true;
     p.settleToggleInAnyState = true;
     p.extraHeaderColumns = {QStringLiteral("txtMobile"), QStringLiteral("txtNameTwo")};
+    p.gridPressStartsOrder = false;
     return p;
 }
 

@@ -94,6 +94,9 @@ struct ScreenPolicy {
     bool subscriptionCodeRequired = false;
     // The save refuses a subscription code that is no customer's.
     bool customerMustExist = false;
+    // A press on a dish of an item grid with no order open starts one; the
+    // takeaway form's grid then does nothing.
+    bool gridPressStartsOrder = true;
     // The feature whose edit level (above the view level 3) a new order of
     // this screen needs, checked by the save: that of the command opening
     // the screen; -1 where the command asks no right.

@@ -507,14 +507,17 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
         GridDaste[i]->verticalHeader()->hide();
         // The name takes what the narrow panel leaves after the code and the price.
         GridDaste[i]->horizontalHeader()->setMinimumSectionSize(24);
-        GridDaste[i]->setColumnWidth(0, GridDaste[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
-        GridDaste[i]->setColumnWidth(2, GridDaste[i]->fontMetrics().horizontalAdvance(QStringLiteral("000,000")) + 8);
         GridDaste[i]->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+        // A wrapped name keeps every line as the panel's width changes.
+        connect(GridDaste[i]->horizontalHeader(), &QHeaderView::sectionResized, GridDaste[i],
+                [grid = GridDaste[i]] { QMetaObject::invokeMethod(grid, &QTableView::resizeRowsToContents, Qt::QueuedConnection); });
         setBackground(GridDaste[i], colours[i]);
         connect(cmbDaste[i], &QComboBox::activated, this,
                 [this, i] { ui::guarded(ui::kBlankLabel, [this, i] { fillCategoryPanel(i); }); });
         connect(GridDaste[i], &QTableWidget::cellPressed, this, [this, i](int r, int) {
             ui::guarded(ui::kBlankLabel, [this, i, r] {
+                if (!isEntering() && !m_draft.policy().gridPressStartsOrder)
+                    return;
                 if (auto code = itemCode(GridDaste[i]->item(r, 0)->text()))
                     addItemToOrder(*code);
             });
@@ -673,6 +676,25 @@ void FrmSefareshEsayBig::fillCategoryPanel(int panel)
     // A refilled panel shows its remaining quantities at once, not blank cells.
     if (m_showStock)
         refreshStock();
+    fitItemGrid(grid);
+}
+
+void FrmSefareshEsayBig::fitItemGrid(QTableWidget *grid)
+{
+    // The code, price and remaining columns are as wide as what they hold
+    // (an amount is never cut); the name takes the rest and wraps.
+    const QFontMetrics fm = grid->fontMetrics();
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (c == 1)
+            continue;
+        int width = grid->horizontalHeaderItem(c) ? fm.horizontalAdvance(grid->horizontalHeaderItem(c)->text()) : 0;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (const QTableWidgetItem *cell = grid->item(r, c))
+                width = std::max(width, fm.horizontalAdvance(cell->text()));
+        grid->setColumnWidth(c, width + 12);
+    }
+    grid->setWordWrap(true);
+    grid->resizeRowsToContents();
 }
 
 void FrmSefareshEsayBig::setEntryLocked(bool locked)
@@ -1034,14 +1056,14 @@ void FrmSefareshEsayBig::codeEntered()
     txtName->setText(item->name);
     if (barcode) {
         txtTedad->setText(s("1"));
-        quantityEntered();
+        quantityEntered(true);
     } else {
         txtTedad->setFocus();
         txtTedad->selectAll();
     }
 }
 
-void FrmSefareshEsayBig::quantityEntered()
+void FrmSefareshEsayBig::quantityEntered(bool scanned)
 {
     if (txtCode->text().isEmpty()) {
         txtCode->setFocus();
@@ -1061,8 +1083,9 @@ void FrmSefareshEsayBig::quantityEntered()
     }
     if (!addItemToOrder(*code))
         return;
-    // The typed quantity becomes the line's quantity, as the number it reads.
-    if (!m_session.settings.flag(s("chk14"))) {
+    // The typed quantity becomes the line's quantity, as the number it reads;
+    // a scan adds its one unit (a quantity typed after the name search counts).
+    if (!scanned) {
         txtGrid->setText(plainNumber(quantity));
         quantityEdited(txtGrid->text());
     }

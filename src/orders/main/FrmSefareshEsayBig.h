@@ -181,11 +181,14 @@ protected:
     void openQuantityEditor(int row);
     void quantityEdited(const QString &text);
     void codeEntered();
-    void quantityEntered();
+    // `scanned`: the code came from the barcode reader, which adds one unit a scan.
+    void quantityEntered(bool scanned = false);
     void gridPressed(int row, int column);
     void removeCurrentLine();
     void typeIntoTarget(const QString &digit);
     void openItemSearch();
+    // Fits an item grid's columns to what they hold, the name taking the rest.
+    void fitItemGrid(QTableWidget *grid);
     void searchItems(const QString &fragment);
     void pickSearchedItem();
 

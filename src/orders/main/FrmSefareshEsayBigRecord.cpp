@@ -515,6 +515,7 @@ void FrmSefareshEsayBig::refreshStock()
                 grid->setItem(r, kStockColumn, cell = new QTableWidgetItem);
             cell->setText(StockRemaining::text(left.value(*code)));
         }
+        fitItemGrid(grid);
     }
 }
 
