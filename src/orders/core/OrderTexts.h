@@ -119,6 +119,10 @@ inline const QString kCapSettleChosen = QStringLiteral("F10  تسويه نقدي
 inline const QString kCapPayByCard = QStringLiteral("دريافت با پوزبانکي");
 inline const QString kCapSplit = QStringLiteral("ورود انواع دريافتي براي فاکتور جاري");
 inline const QString kTipSettle = QStringLiteral("تسويه حساب فاكتور");
+// Opening a saved invoice from the invoice manager (the takeaway and dining-hall forms).
+inline const QString kCapViewInvoices = QStringLiteral("نمايش فاکتورها");
+inline const QString kFinishEntryFirst = QStringLiteral("شما يك ركورد در حال ايجاد و يا ويرايش داريد؛ ابتدا آنرا ثبت و يا لغو نموده و سپس فاكتور ديگر را انتخاب نماييد");
+
 // A card payment asked of an invoice that owes nothing.
 inline const QString kAlreadySettled = QStringLiteral("فاكتور انتخاب شده قبلاً تسويه شده است");
 inline const QString kCardAfterSave = QStringLiteral("لطفا پس از ثبت فاكتور نسبت به تعيين وجه دريافتي به صورت اعتباري اقدام نماييد");

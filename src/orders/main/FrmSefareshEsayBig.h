@@ -106,6 +106,10 @@ public:
     bool keypadAppend() const { return m_keypadAppend; }
     bool isEntering() const { return m_newMode || m_editMode; }
     const OrderDraft &draft() const { return m_draft; }
+    // The invoice manager, shown modally; the invoice chosen there is shown
+    // here unless an order with lines is being entered (the takeaway and
+    // dining-hall forms, which have no invoice tab of their own).
+    void openInvoiceManager();
     MenuLookup &menu() { return *m_menu; }
 
     // A call of the caller-ID list taken as an order.

@@ -8,6 +8,7 @@
 #include "common/core/AppError.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
 #include "orders/core/OrderFormStartup.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -263,6 +265,28 @@ void FrmSefareshEsayBig::loadInvoice(qint64 id)
     showLines();
     m_controller.loaded();
     applyState();
+}
+
+void FrmSefareshEsayBig::openInvoiceManager()
+{
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("frmViewFactor"), m_session, this, {}));
+    auto *dialog = qobject_cast<QDialog *>(w.get());
+    if (!dialog) {
+        ui::Messages::info(ui::kNotAvailable);
+        return;
+    }
+    dialog->exec();
+    const qint64 id = w->property("SelectedFactorId").toLongLong();
+    if (id <= 0)
+        return;
+    if (isEntering() && m_draft.hasItems()) {
+        ui::Messages::info(texts::kFinishEntryFirst);
+        return;
+    }
+    // An order begun with no line yet is dropped without a question.
+    if (isEntering())
+        m_controller.undoneNew();
+    loadInvoice(id);
 }
 
 void FrmSefareshEsayBig::editInvoice()
