@@ -213,6 +213,9 @@ void frmTablet600::newOrder()
 {
     openOrder();
     clearCustomer();
+    // Nothing of the order before stays on show: its total, its message.
+    txtSabtBaghi->setText(s("0"));
+    lblMsg->clear();
 }
 
 void frmTablet600::clearCustomer()

@@ -399,6 +399,21 @@ TEST_F(TabletScreenTest, ARouteWhosePrinterIsMissingIsSaid)
         << messages.texts().join(u(" | ")).toStdString();
 }
 
+// Closing the screen with a line entered asks first; No keeps the order.
+TEST_F(TabletScreenTest, ClosingWithALineEnteredAsksFirst)
+{
+    auto f = screen();
+    f->show();
+    enter(*f, {1});
+    messages.answerNext(false);
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(messages.lastText(), tt::kAskUndoNew);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->draft().hasItems());
+    messages.answerNext(true);
+    EXPECT_TRUE(f->close());
+}
+
 TEST_F(TabletScreenTest, TheQuantityEditorTakesNumbersOnly)
 {
     auto f = screen();

@@ -143,6 +143,11 @@ TEST_F(CanteenTest, OneItemPricedWhenAdded)
     f->newOrder();
     f->addItemToOrder(1);
     EXPECT_EQ(msg(f.get()), canteen::kNoCodeFirst);
+    // New shows nothing of what was on screen before.
+    sell(*f, u("62"), 1);
+    f->newOrder();
+    EXPECT_EQ(msg(f.get()), QString());
+    EXPECT_EQ(child<QLabel>(f.get(), "txtSabtBaghi")->text(), u("0"));
 }
 
 // The order is priced for the customer it is saved for: a customer looked
