@@ -945,6 +945,14 @@ void FrmSefareshEsayBig::quantityEdited(const QString &text)
 {
     if (m_currentColumn != ColQuantity || m_currentRow < 0 || m_currentRow >= m_draft.lines().size())
         return;
+    // What the save would refuse is refused as it is typed: the line and the
+    // payable never show a negative or impossible quantity.
+    const double quantity = readNumber(text);
+    if (quantity < 0 || quantity > kLargestQuantity) {
+        ui::Messages::refuse(quantity < 0 ? texts::kWrongQuantity : texts::kAmountTooLarge);
+        txtGrid->setText(plainNumber(m_draft.lines()[m_currentRow].quantity));
+        return;
+    }
     m_draft.setQuantity(m_currentRow, text);
     recalculate();
 }

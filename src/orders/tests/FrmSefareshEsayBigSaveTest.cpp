@@ -1,3 +1,4 @@
+#include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/tests/OrderFormFixture.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTableWidget>
 
 using namespace tarvelo;
@@ -139,6 +141,30 @@ TEST_F(FrmSefareshEsayBigSaveTest, ADiscountAboveTheOrderIsCutAndSaid)
     EXPECT_EQ(stored("CurTakhfif", id), 180000);
     EXPECT_EQ(stored("CurTotal", id), 0);
     EXPECT_EQ(stored("CurSefaresh", id) - stored("CurTakhfif", id), stored("CurTotal", id));
+}
+
+// A quantity the save would refuse is refused as it is typed.
+TEST_F(FrmSefareshEsayBigSaveTest, ANegativeOrHugeQuantityIsRefusedAsTyped)
+{
+    auto f = form();
+    f->newOrder();
+    f->addItemToOrder(2); // 180,000
+    auto *editor = child(f.get(), "txtGrid");
+    for (const char *typed : {"-2", "1000000000000000"}) {
+        SCOPED_TRACE(typed);
+        messages.clear();
+        editor->selectAll();
+        QTest::keyClicks(editor, u(typed));
+        EXPECT_FALSE(messages.lastText().isEmpty());
+        const double shown = f->draft().lines()[0].quantity;
+        EXPECT_GE(shown, 0);
+        EXPECT_LE(shown, kLargestQuantity);
+        EXPECT_EQ(readNumber(editor->text()), shown);
+        EXPECT_GE(f->draft().totals().amounts.payable, 0);
+    }
+    editor->selectAll();
+    QTest::keyClicks(editor, u("3"));
+    EXPECT_EQ(f->draft().lines()[0].quantity, 3);
 }
 
 // Undo of an order begun by an item press leaves nothing for Edit or Print
