@@ -41,10 +41,7 @@ FrmSefareshEsayBigSalon::FrmSefareshEsayBigSalon(Session &session, int orderForm
     // Invoices are opened from the invoice manager, not from a tab here.
     SSTab1->removeTab(kInvoiceTab);
     // One item grid by category.
-    for (int i = 1; i < int(cmbDaste.size()); ++i) {
-        cmbDaste[i]->hide();
-        GridDaste[i]->hide();
-    }
+    keepOneItemPanel();
     // The hall takes no calls, and a further window would be the main form.
     callerFrame()->hide();
     cmdNewForm->hide();

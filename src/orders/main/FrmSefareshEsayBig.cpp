@@ -530,6 +530,7 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
             left->addLayout(col, i == 1 ? 5 : 3);
     }
     panels->addLayout(left, 1);
+    m_itemPanels = panels;
     v->addLayout(panels, 1);
 
     auto *entry = new QHBoxLayout;
@@ -677,6 +678,16 @@ void FrmSefareshEsayBig::fillCategoryPanel(int panel)
     if (m_showStock)
         refreshStock();
     fitItemGrid(grid);
+}
+
+void FrmSefareshEsayBig::keepOneItemPanel()
+{
+    for (int i = 1; i < int(cmbDaste.size()); ++i) {
+        cmbDaste[i]->hide();
+        GridDaste[i]->hide();
+    }
+    // The one list takes the whole tab, so its names read whole.
+    m_itemPanels->setStretch(1, 0);
 }
 
 void FrmSefareshEsayBig::fitItemGrid(QTableWidget *grid)

@@ -26,6 +26,7 @@ class QLineEdit;
 class QPushButton;
 class QCheckBox;
 class QTabWidget;
+class QHBoxLayout;
 class QTableWidget;
 class QKeyEvent;
 class QCloseEvent;
@@ -193,6 +194,8 @@ protected:
     void openItemSearch();
     // Fits an item grid's columns to what they hold, the name taking the rest.
     void fitItemGrid(QTableWidget *grid);
+    // Shows only the first item grid of the grid tab, across its width.
+    void keepOneItemPanel();
     void searchItems(const QString &fragment);
     void pickSearchedItem();
 
@@ -246,6 +249,7 @@ protected:
     QLineEdit *txtSearchGhaza = nullptr;
     std::array<QComboBox *, 3> cmbDaste{};
     std::array<QTableWidget *, 3> GridDaste{};
+    QHBoxLayout *m_itemPanels = nullptr;
     // Columns of the item grids: code, name, price, and the stock remaining
     // when it is shown.
     static constexpr int kPriceColumn = 2;
