@@ -930,7 +930,7 @@ TEST_F(FrmSefareshTest, SettingsRowIsForAUserChosenFromTheList)
     const db::Database &security = database(db::Role::Security);
     security.insert(u("UserMaster"), {{u("MasterID"), 6}, {u("UserNameSecu"), u("دوم")}, {u("UserNameMaster"), u("دوم")}, {u("UserNameKey"), u("دوم")}});
     for (int user : {5, 6})
-        security.insert(u("UserMasterSub"), {{u("KeySub"), QStringLiteral("k%1").arg(user)}, {u("R_UserMaster"), user}, {u("CodeSoftWare"), 6}, {u("SortAccess"), 10},
+        security.insert(u("UserMasterSub"), {{u("KeySub"), 900 + user}, {u("R_UserMaster"), user}, {u("CodeSoftWare"), 6}, {u("SortAccess"), 10},
                                             {u("TypeSelect"), 1}, {u("TypeAccess"), 1}});
     FrmSefaresh f(session, 2);
     OrderSettingsTab *tab = f.settingsTab();
