@@ -77,6 +77,19 @@ protected:
         key(&f, Qt::Key_F4);
         return f.shownInvoice() ? f.shownInvoice()->record.header.id : 0;
     }
+    // The work group `group` and one roll route of it for user 5; returns the route.
+    app::settings::PrintRoute workGroupRoute(const QString &group)
+    {
+        mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), group}});
+        app::settings::PrintRoute r;
+        r.layoutName = st::kLayout09;
+        r.printerName = u("counter");
+        r.copies = 1;
+        r.workGroup = group;
+        r.userCode = 5;
+        app::settings::PrintRoutes::insert(mainDb(), r);
+        return r;
+    }
     double stored(const char *column, qint64 id)
     {
         return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id}).toDouble();
@@ -363,14 +376,7 @@ TEST_F(FrmSefareshEsayTest, ViewLevelNeitherTakesOrdersNorEditsDeletesOrSettles)
 // keeps the work group chosen for printing: F12 prints along that group.
 TEST_F(FrmSefareshEsayTest, ShowingAnInvoiceKeepsTheChosenWorkGroup)
 {
-    mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), u("آشپزخانه")}});
-    app::settings::PrintRoute r;
-    r.layoutName = st::kLayout09;
-    r.printerName = u("counter");
-    r.copies = 1;
-    r.workGroup = u("آشپزخانه");
-    r.userCode = 5;
-    app::settings::PrintRoutes::insert(mainDb(), r);
+    workGroupRoute(u("آشپزخانه"));
     auto f = form();
     auto *group = child<QComboBox>(f.get(), "cmbSetPrinterPaper");
     group->setEditText(u("آشپزخانه"));
@@ -449,14 +455,7 @@ TEST_F(FrmSefareshEsayTest, CodeEntryAddsOnlyCheckedItemsAndEachScanOneUnit)
 
 TEST_F(FrmSefareshEsayTest, SavePrintsAlongTheWorkGroupsRoutesUnlessNoPrintIsTicked)
 {
-    mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), u("سالن")}});
-    app::settings::PrintRoute r;
-    r.layoutName = st::kLayout09;
-    r.printerName = u("counter");
-    r.copies = 1;
-    r.workGroup = u("سالن");
-    r.userCode = 5;
-    app::settings::PrintRoutes::insert(mainDb(), r);
+    app::settings::PrintRoute r = workGroupRoute(u("سالن"));
     // The simple form prints its own layout set: a name only the main form
     // honours is passed over, one only the simple and classic forms know prints.
     r.layoutName = st::kLayout10;
