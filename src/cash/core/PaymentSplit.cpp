@@ -1,4 +1,5 @@
 #include "cash/core/PaymentSplit.h"
+#include "cash/core/Amounts.h"
 #include "cash/core/Texts.h"
 #include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
@@ -71,12 +72,42 @@ qint64 insertRow(const db::Database &d, const SplitInvoice &invoice, const QStri
                     QStringLiteral("IdPozFact"));
 }
 
+bool isFinal(const db::Database &d, qint64 invoiceId)
+{
+    return d.scalar(QStringLiteral("SELECT COALESCE(Ghatee, 0) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {invoiceId}).toInt() != 0;
+}
+
+void refuseNotPositive(double amount)
+{
+    if (!(amount > 0))
+        throw UserRefusal(txt::kMsgPartNotPositive);
+}
+
+// Run after the row is written, inside its transaction and under the
+// header's row lock: the rows together may reach what the invoice is to
+// be paid, never more (another workstation's rows included).
+void refuseAboveOwed(const db::Database &d, const SplitInvoice &invoice, double amount)
+{
+    const SplitTotals t = PaymentSplit::compute(payableOf(d, invoice), readRows(d, invoice.id));
+    if (t.entered > t.payable) {
+        const double owed = std::max(0.0, t.payable - (t.entered - amount));
+        throw UserRefusal(txt::kMsgPartAboveOwed + hashComma(owed));
+    }
+}
+
 // The first split row of an invoice starts from what it already received:
 // those payments are stored as rows first, so the recomputed header keeps them.
+// The header's row lock: two workstations changing one invoice's rows run
+// one after the other, each seeing the other's rows.
+void lockHeader(const db::Database &d, const SplitInvoice &invoice)
+{
+    d.exec(QStringLiteral("UPDATE Res_tblSefaresh SET ChkEtebari = ChkEtebari WHERE IdSefaresh = ?"), {invoice.id});
+}
+
 void storeEarlierPayments(const db::Database &d, const SplitInvoice &invoice)
 {
     // The header's row lock keeps two workstations from both storing them.
-    d.exec(QStringLiteral("UPDATE Res_tblSefaresh SET ChkEtebari = ChkEtebari WHERE IdSefaresh = ?"), {invoice.id});
+    lockHeader(d, invoice);
     if (!readRows(d, invoice.id).isEmpty())
         return;
     for (const PaymentRow &r : earlierPayments(d, invoice.id))
@@ -149,10 +180,12 @@ SplitTotals PaymentSplit::add(const SplitInvoice &invoice, const QString &kind, 
     const QString message = validate(kind, terminal);
     if (!message.isEmpty())
         throw UserRefusal(message);
+    refuseNotPositive(amount);
     const db::Database &d = m_session.main();
     return db::inTransaction(d, [&] {
         storeEarlierPayments(d, invoice);
         const qint64 id = insertRow(d, invoice, kind, terminal, amount);
+        refuseAboveOwed(d, invoice, amount);
         if (newRowId)
             *newRowId = id;
         return writeHeader(d, invoice);
@@ -165,13 +198,19 @@ SplitTotals PaymentSplit::edit(const SplitInvoice &invoice, qint64 rowId, const 
     const QString message = validate(kind, terminal);
     if (!message.isEmpty())
         throw UserRefusal(message);
+    refuseNotPositive(amount);
     const db::Database &d = m_session.main();
     return db::inTransaction(d, [&] {
+        lockHeader(d, invoice);
+        // A final invoice keeps what it received: a part is never lowered or moved.
+        if (isFinal(d, invoice.id))
+            throw UserRefusal(txt::kMsgFinalPartFixed);
         const int changed = d.execAffected(
             QStringLiteral("UPDATE Res_tblPozFact SET NamePoz = ?, TypeDaryaft = ?, Mablagh = ? WHERE IdPozFact = ? AND R_IdFact = ?"),
             storedParams({kind == txt::kKindCash ? QString() : terminal, kind, amount, rowId, invoice.id}));
         if (changed == 0)
             throw AppError(errors::NoCurrentRecord, QStringLiteral("The payment row no longer exists."));
+        refuseAboveOwed(d, invoice, amount);
         return writeHeader(d, invoice);
     });
 }
@@ -180,6 +219,9 @@ SplitTotals PaymentSplit::remove(const SplitInvoice &invoice, qint64 rowId) cons
 {
     const db::Database &d = m_session.main();
     return db::inTransaction(d, [&] {
+        lockHeader(d, invoice);
+        if (isFinal(d, invoice.id))
+            throw UserRefusal(txt::kMsgFinalPartFixed);
         d.exec(QStringLiteral("DELETE FROM Res_tblPozFact WHERE IdPozFact = ? AND R_IdFact = ?"), {rowId, invoice.id});
         return writeHeader(d, invoice);
     });

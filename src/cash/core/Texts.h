@@ -125,6 +125,12 @@ inline const QString kHdrKind = QStringLiteral("نوع دريافت");
 inline const QString kHdrPozName = QStringLiteral("نام پوز");
 inline const QString kMsgPickPayKind = QStringLiteral("ابتدا نوع پرداخت را تعيين كرده و سپس اطلاعات را ثبت نماييد");
 inline const QString kMsgPickPoz = QStringLiteral("ابتدا نوع پوز مورد استفاده را تعيين كرده و سپس اطلاعات را ثبت نماييد");
+// A split part of nothing or less, or more than the invoice still owes
+// (over-payment would be money of no invoice); the amount owed follows.
+inline const QString kMsgPartNotPositive = QStringLiteral("مبلغ دريافتي بايد بيشتر از صفر باشد");
+inline const QString kMsgPartAboveOwed = QStringLiteral("مبلغ دريافتي از مانده فاكتور بيشتر است؛ مانده فاكتور: ");
+// A final invoice may still receive what it owes, but what it received stays.
+inline const QString kMsgFinalPartFixed = QStringLiteral("فاكتور انتخاب شده قطعي مي باشد؛ امكان ويرايش آن وجود ندارد");
 inline const QString kMenuSandogh = QStringLiteral("تعريف صندوق");
 inline const QString kMenuPersonel = QStringLiteral("تعريف پرسنل");
 inline const QString kListManageSandoq = QStringLiteral("مديريت صندوق");

@@ -174,6 +174,15 @@ void FrmInterItem::readList()
     }
 }
 
+namespace {
+// What is still owed, or, when the rows paid more (rows kept from before
+// parts were capped), the change to hand back with its minus sign.
+QString remainingText(const SplitTotals &t)
+{
+    return hashComma(t.change > 0 ? -t.change : t.remaining);
+}
+} // namespace
+
 void FrmInterItem::FillGrid()
 {
     QVector<QStringList> cells;
@@ -194,7 +203,7 @@ void FrmInterItem::FillGrid()
         m_totals = PaymentSplit(m_session).totals(m_invoice);
         m_totalsShown = true;
         lblSumDaryaft->setText(plainAmount(m_totals.entered));
-        lblCurBaghi->setText(hashComma(m_totals.remaining));
+        lblCurBaghi->setText(remainingText(m_totals));
     }
     showCurrent();
 }
@@ -355,7 +364,7 @@ void FrmInterItem::cmdDel_Click()
         m_current = 0;
         if (m_mode == Split) {
             lblSumDaryaft->setText(QStringLiteral("0"));
-            lblCurBaghi->setText(hashComma(m_totals.remaining));
+            lblCurBaghi->setText(remainingText(m_totals));
         }
     } else {
         m_current = m_rows.first().id;

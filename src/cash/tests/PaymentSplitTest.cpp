@@ -58,6 +58,8 @@ struct Step {
     QString kind;
     double amount = 0;
     int index = 0;
+    // The part is refused and nothing of it is stored.
+    bool refused = false;
 };
 
 struct SplitCase {
@@ -77,16 +79,24 @@ TEST_F(PaymentSplitTest, EverySequenceKeepsCashPlusCardPlusRemainderEqualToPayab
         {"partial then reopen and finish", 500000,
          {{Step::Add, C, 200000}, {Step::Reopen}, {Step::Add, K, 300000}}, 300000, 200000, 0},
         {"reopen twice without change", 500000, {{Step::Add, K, 100000}, {Step::Reopen}, {Step::Reopen}}, 100000, 0, 400000},
-        {"cash overpay is change", 500000, {{Step::Add, C, 200000}, {Step::Add, K, 400000}}, 300000, 200000, 0},
-        {"single overpay", 500000, {{Step::Add, K, 600000}}, 500000, 0, 0},
-        {"card beyond payable", 500000, {{Step::Add, C, 700000}, {Step::Add, K, 1000}}, 0, 500000, 0},
+        {"a part above what is owed is refused", 500000,
+         {{Step::Add, C, 200000}, {Step::Add, K, 400000, 0, true}, {Step::Add, K, 300000}}, 300000, 200000, 0},
+        {"a single part above the invoice", 500000, {{Step::Add, K, 600000, 0, true}}, 0, 0, 500000},
+        {"two card parts above the invoice", 100000,
+         {{Step::Add, C, 60000}, {Step::Add, C, 60000, 0, true}, {Step::Add, C, 40000}}, 0, 100000, 0},
+        {"card far beyond the invoice", 701415, {{Step::Add, C, 999999999, 0, true}}, 0, 0, 701415},
+        {"nothing more once settled", 500000, {{Step::Add, C, 500000}, {Step::Add, K, 1, 0, true}}, 0, 500000, 0},
         {"edit lowers a row", 500000, {{Step::Add, K, 500000}, {Step::Edit, K, 100000, 0}}, 100000, 0, 400000},
+        {"edit raises a row up to the invoice", 500000,
+         {{Step::Add, K, 100000}, {Step::Add, C, 100000}, {Step::Edit, K, 400000, 0}, {Step::Edit, K, 400001, 0, true}},
+         400000, 100000, 0},
         {"edit changes kind", 500000, {{Step::Add, K, 200000}, {Step::Edit, C, 200000, 0}}, 0, 200000, 300000},
         {"delete the only row", 500000, {{Step::Add, C, 500000}, {Step::Delete, {}, 0, 0}}, 0, 0, 500000},
-        {"negative correction row", 500000, {{Step::Add, K, 300000}, {Step::Add, K, -100000}}, 200000, 0, 300000},
-        {"negative sum counts nothing", 500000, {{Step::Add, K, -100000}}, 0, 0, 500000},
+        {"a negative part is refused", 500000, {{Step::Add, K, 300000}, {Step::Add, K, -50000, 0, true}}, 300000, 0, 200000},
+        {"an edit to a negative part is refused", 500000, {{Step::Add, K, 300000}, {Step::Edit, K, -1, 0, true}}, 300000, 0, 200000},
         {"full precision", 12345678, {{Step::Add, C, 2345678}, {Step::Add, K, 9999999}}, 9999999, 2345678, 1},
-        {"zero amount row", 500000, {{Step::Add, K, 0}}, 0, 0, 500000},
+        {"a zero part is refused", 500000, {{Step::Add, K, 0, 0, true}}, 0, 0, 500000},
+        {"earlier money counts toward what is owed", 500000, {{Step::Add, C, 200001, 0, true}}, 300000, 0, 200000, 300000},
         {"cash received before the split is kept", 500000, {{Step::Add, C, 200000}}, 300000, 200000, 0, 300000},
         {"reopen without rows keeps earlier cash", 500000, {{Step::Reopen}, {Step::Add, K, 200000}}, 500000, 0, 0, 300000},
         {"earlier card part is kept", 500000, {{Step::Add, K, 100000}}, 100000, 300000, 100000, 0, 300000},
@@ -94,10 +104,22 @@ TEST_F(PaymentSplitTest, EverySequenceKeepsCashPlusCardPlusRemainderEqualToPayab
     };
     for (const SplitCase &c : cases) {
         SCOPED_TRACE(c.name);
+        // The rows always add up to the header: what they sum to is what it received.
         SplitInvoice inv = invoice(c.total, -1, c.paidCash, c.paidCard);
         QVector<qint64> ids;
         for (const Step &s : c.steps) {
             PaymentSplit split(session);
+            if (s.refused) {
+                const QSqlRecord before = header(inv.id);
+                const auto rowsBefore = split.rows(inv.id).size();
+                const QString terminal = s.kind == txt::kKindCard ? QStringLiteral("ملت") : QString();
+                EXPECT_THROW(s.op == Step::Add ? void(split.add(inv, s.kind, terminal, s.amount))
+                                               : void(split.edit(inv, ids.at(s.index), s.kind, terminal, s.amount)),
+                             UserRefusal);
+                EXPECT_EQ(split.rows(inv.id).size(), rowsBefore);
+                EXPECT_DOUBLE_EQ(header(inv.id).value("CurBaghi").toDouble(), before.value("CurBaghi").toDouble());
+                continue;
+            }
             switch (s.op) {
             case Step::Add: {
                 qint64 id = 0;
@@ -123,8 +145,55 @@ TEST_F(PaymentSplitTest, EverySequenceKeepsCashPlusCardPlusRemainderEqualToPayab
         EXPECT_DOUBLE_EQ(h.value("CurDaryafti").toDouble(), c.cash);
         EXPECT_DOUBLE_EQ(h.value("CurEtebari").toDouble(), c.card);
         EXPECT_DOUBLE_EQ(h.value("CurBaghi").toDouble(), c.remaining);
-        EXPECT_EQ(h.value("ChkEtebari").toInt(), 1);
+        const auto rows = PaymentSplit(session).rows(inv.id);
+        // A split whose every part was refused left the header as it was.
+        bool wrote = false;
+        for (const Step &s : c.steps)
+            wrote = wrote || !s.refused;
+        EXPECT_EQ(h.value("ChkEtebari").toInt(), wrote ? 1 : 0);
+        if (!rows.isEmpty()) {
+            double sum = 0;
+            for (const PaymentRow &r : rows)
+                sum += r.amount;
+            EXPECT_DOUBLE_EQ(sum, c.cash + c.card);
+        }
     }
+}
+
+TEST_F(PaymentSplitTest, RefusalSaysWhatIsStillOwed)
+{
+    const SplitInvoice inv = invoice(701415);
+    PaymentSplit split(session);
+    split.add(inv, txt::kKindCash, QString(), 1415);
+    try {
+        split.add(inv, txt::kKindCard, QStringLiteral("ملت"), 999999999);
+        ADD_FAILURE() << "a card part above the invoice was stored";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), txt::kMsgPartAboveOwed + QStringLiteral("700,000"));
+    }
+    try {
+        split.add(inv, txt::kKindCash, QString(), -50000);
+        ADD_FAILURE() << "a negative part was stored";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), txt::kMsgPartNotPositive);
+    }
+}
+
+// A closed day's invoice may still receive what it owes, and keeps what it received.
+TEST_F(PaymentSplitTest, FinalInvoiceTakesWhatItOwesAndKeepsItsParts)
+{
+    const SplitInvoice inv = invoice(100000);
+    PaymentSplit split(session);
+    qint64 first = 0;
+    split.add(inv, txt::kKindCash, QString(), 40000, &first);
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET Ghatee = 1 WHERE IdSefaresh = ?"), {inv.id});
+    EXPECT_THROW(split.add(inv, txt::kKindCard, QStringLiteral("ملت"), 60001), UserRefusal);
+    EXPECT_THROW(split.edit(inv, first, txt::kKindCash, QString(), 10000), UserRefusal);
+    EXPECT_THROW(split.remove(inv, first), UserRefusal);
+    const SplitTotals t = split.add(inv, txt::kKindCard, QStringLiteral("ملت"), 60000);
+    EXPECT_TRUE(t.settled);
+    EXPECT_EQ(header(inv.id).value("ChkTasvieh").toInt(), 1);
+    EXPECT_EQ(split.rows(inv.id).size(), 2);
 }
 
 TEST_F(PaymentSplitTest, RowsCarryTheInvoiceAndCashRowsNoTerminal)
@@ -198,6 +267,11 @@ TEST_F(PaymentSplitTest, TwoWorkstationsSplittingOneInvoiceLeaveAHeaderThatMatch
     EXPECT_DOUBLE_EQ(h.value("CurDaryafti").toDouble(), 300);
     EXPECT_DOUBLE_EQ(h.value("CurEtebari").toDouble(), 200);
     EXPECT_DOUBLE_EQ(h.value("CurBaghi").toDouble(), 500);
+    // Each workstation's dialog offered the whole 500 left; the second part
+    // to arrive finds the first and may take only what is still owed.
+    PaymentSplit(session).add(inv, txt::kKindCash, QString(), 400);
+    EXPECT_THROW(PaymentSplit(second).add(inv, txt::kKindCard, QStringLiteral("ملت"), 500), UserRefusal);
+    EXPECT_DOUBLE_EQ(header(inv.id).value("CurBaghi").toDouble(), 100);
 }
 
 } // namespace

@@ -455,6 +455,15 @@ TEST_F(CashScreensTest, TerminalRegisterAndSplitThroughTheRegistry)
     form->cmbPoz->setCurrentIndex(form->cmbPoz->findText(QStringLiteral("ملت")));
     form->cmdSave->click();
     EXPECT_TRUE(form->lblCurBaghi->text().isEmpty());
+    // Nothing is owed any more: a further part is refused, in Persian, and not stored.
+    form->cmdNew->click();
+    form->txtItem->setText(QStringLiteral("20000"));
+    form->cmbType->setCurrentIndex(1);
+    form->cmbPoz->setCurrentIndex(form->cmbPoz->findText(QStringLiteral("ملت")));
+    form->cmdSave->click();
+    EXPECT_TRUE(messages.lastText().startsWith(txt::kMsgPartAboveOwed)) << messages.lastText().toStdString();
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt(), 2);
+    EXPECT_TRUE(form->cmdSave->isEnabled()); // the typed part stays to be corrected
     form->close();
     form->done(QDialog::Rejected);
     const auto h = mainDb().row(QStringLiteral("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
@@ -463,6 +472,27 @@ TEST_F(CashScreensTest, TerminalRegisterAndSplitThroughTheRegistry)
     EXPECT_EQ(h->value("CurBaghi").toDouble(), 0);
     EXPECT_EQ(h->value("ChkTasvieh").toInt(), 1);
     EXPECT_EQ(h->value("ZamanSefaresh").toString(), QStringLiteral("ملت"));
+}
+
+// Rows that paid more than the invoice (kept from before parts were
+// capped) show the change to hand back as a negative remainder.
+TEST_F(CashScreensTest, SplitShowsTheChangeOfAnOverpaidInvoice)
+{
+    registerScreens();
+    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
+                                      {{QStringLiteral("NumberSefaresh"), 6}, {QStringLiteral("CurTotal"), 100000.0},
+                                       {QStringLiteral("CurDaryafti"), 100000.0}, {QStringLiteral("CurBaghi"), 0.0}},
+                                      QStringLiteral("IdSefaresh"));
+    mainDb().insert(QStringLiteral("Res_tblPozFact"), {{QStringLiteral("R_IdFact"), id}, {QStringLiteral("TypeDaryaft"), txt::kKindCash},
+                                                       {QStringLiteral("Mablagh"), 120000.0}});
+    const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2}, {QStringLiteral("SelectedFactorId"), id},
+                           {QStringLiteral("SplitInvoiceNumber"), 6}, {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
+                           {QStringLiteral("SplitInvoiceAmount"), 0}};
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
+    auto *form = qobject_cast<FrmInterItem *>(w.get());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->lblSumDaryaft->text(), QStringLiteral("120000"));
+    EXPECT_EQ(form->lblCurBaghi->text(), QStringLiteral("-20,000"));
 }
 
 // Types any text, Persian letters and digits included.

@@ -16,6 +16,7 @@
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
+#include "common/ui/Touch.h"
 #include "main/res/ProgramScreens.h"
 #include "customers/Screens.h"
 #include "hall/Screens.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
@@ -275,6 +277,76 @@ TEST_F(ScreenFitTest, EveryRegisteredScreenFits1024x768ShowsEightRowsAndCarriesI
     EXPECT_TRUE(unfit.isEmpty()) << unfit.join(QLatin1Char('\n')).toStdString();
     if (!notOpened.isEmpty())
         std::cout << "Opened only over records of their own:\n" << notOpened.join(QLatin1Char('\n')).toStdString() << std::endl;
+}
+
+// The order screens' touch pages still fit once a category is pressed: its
+// item buttons, the keypad and the category buttons lie whole inside the
+// window, which stays within the desktop, and each is a finger's height.
+TEST_F(ScreenFitTest, OrderTouchPagesFit1024x768AfterACategoryPress)
+{
+    const QString category = QStringLiteral("غذاهاي ايراني");
+    mainDb().insert(QStringLiteral("Res_tblTypeMenu"), {{QStringLiteral("TypeMenu"), category}, {QStringLiteral("OlaviyatDaste"), 1}});
+    const QStringList names{QStringLiteral("چلو كباب كوبيده مخصوص با گوجه كبابي"), QStringLiteral("جوجه كباب زعفراني با برنج ايراني"),
+                            QStringLiteral("خورش قورمه سبزي با گوشت گوسفندي")};
+    for (int i = 0; i < names.size(); ++i)
+        mainDb().insert(QStringLiteral("Res_tblGhaza"), {{QStringLiteral("CodeGhaza"), 11 + i},
+                                                         {QStringLiteral("NameGhaza"), names[i]},
+                                                         {QStringLiteral("DasteGhaza"), category},
+                                                         {QStringLiteral("MablaghGhaza"), 16100000},
+                                                         {QStringLiteral("ResTalar"), 1}});
+    const QVector<QPair<QString, QVariant>> screens{
+        {QStringLiteral("FrmSefareshEsayBig"), 2},    {QStringLiteral("FrmSefareshEsayBigBiron"), 2},
+        {QStringLiteral("FrmSefareshEsay"), 3},       {QStringLiteral("FrmSefareshEsayBigSalon"), 2},
+        {QStringLiteral("frmTablet600New"), QVariant()}, {QStringLiteral("frmTablet600"), QVariant()},
+    };
+    QStringList unfit;
+    for (const auto &[form, mode] : screens) {
+        const QString name = form + QLatin1Char(' ') + mode.toString();
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(form, session, nullptr, mode));
+        if (!w) {
+            unfit << name + QStringLiteral(": not opened: ") + messages.lastText();
+            continue;
+        }
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+        QApplication::processEvents();
+        QTest::keyClick(w.get(), Qt::Key_F2);
+        auto *press = w->findChild<QPushButton *>(QStringLiteral("cmdDaste01"));
+        if (!press || !press->isVisible()) {
+            unfit << name + QStringLiteral(": no category button");
+            continue;
+        }
+        press->click();
+        QApplication::processEvents();
+        if (const QString shot = shotPath(name + QStringLiteral(" category")); !shot.isEmpty())
+            w->grab().save(shot);
+        QStringList found;
+        if (w->width() > kWidth || w->height() > kHeight)
+            found << QStringLiteral("shown %1x%2").arg(w->width()).arg(w->height());
+        int items = 0;
+        for (QPushButton *b : w->findChildren<QPushButton *>()) {
+            const QString n = b->objectName();
+            const bool item = n.startsWith(QLatin1String("cmdKala"));
+            const bool touch = item || n.startsWith(QLatin1String("cmdDaste")) || n.startsWith(QLatin1String("cmdAdad"))
+                               || n == QLatin1String("cmdEnter");
+            if (!touch || !b->isVisibleTo(w.get()))
+                continue;
+            items += item ? 1 : 0;
+            const QRect at(b->mapTo(w.get(), QPoint(0, 0)), b->size());
+            if (seenHeight(b, w.get()) < b->height() || !w->rect().contains(at))
+                found << QStringLiteral("%1 out of view").arg(n);
+            if (b->height() < ui::kTouchTarget)
+                found << QStringLiteral("%1 %2 px high").arg(n).arg(b->height());
+        }
+        // The tablet lists a category's items in a grid, not on buttons.
+        const bool itemButtons = w->findChild<QPushButton *>(QStringLiteral("cmdKala01")) != nullptr;
+        if (itemButtons && items != names.size())
+            found << QStringLiteral("%1 item buttons shown").arg(items);
+        if (!found.isEmpty())
+            unfit << name + QStringLiteral(": ") + found.join(QStringLiteral("; "));
+        w->hide();
+    }
+    EXPECT_TRUE(unfit.isEmpty()) << unfit.join(QLatin1Char('\n')).toStdString();
 }
 
 // Opening a highlighted drop-down with the mouse moves the focus to its list

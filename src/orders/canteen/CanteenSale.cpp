@@ -5,6 +5,8 @@
 #include "orders/canteen/CanteenTexts.h"
 #include "orders/core/ContractPrices.h"
 #include "orders/core/CustomerLookup.h"
+#include "orders/core/MenuLookup.h"
+#include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTotals.h"
 #include "orders/core/OrderTexts.h"
 
@@ -54,18 +56,38 @@ CanteenLookup CanteenSale::lookup(qint64 code, const QString &invoiceDate) const
     return out;
 }
 
+namespace {
+
+// The one line priced by the order totals for a customer: a running
+// contract's price when the customer has own prices, else the fixed group
+// price, else the menu's.
+TotalsResult priced(const db::Database &main, const OrderLine &line, const MenuSnapshot &menu,
+                    const QString &subscriptionCode, bool ownPrice, const QString &group)
+{
+    const ContractPriceMap contract = ownPrice ? loadContractPrices(main, subscriptionCode) : ContractPriceMap{};
+    TotalsInput in;
+    in.lines = {line};
+    in.menu = &menu;
+    in.pricing.subscriptionCode = subscriptionCode;
+    in.pricing.contract = ownPrice ? &contract : nullptr;
+    // Compared letter for letter: another letter form is another group.
+    if (group == canteen::kFixedPriceGroup)
+        in.pricing.groupPrice = canteen::kFixedGroupPrice;
+    return computeTotals(ScreenPolicy::canteen().totals, PriceMode::RereadAtRecalc, in);
+}
+
+} // namespace
+
 double CanteenSale::unitPrice(const QString &subscriptionCode, bool ownPrice, const QString &group, qint32 item,
                               double menuPrice) const
 {
-    if (ownPrice) {
-        const ContractPriceMap contract = loadContractPrices(m_session.main(), subscriptionCode);
-        if (contract.contains(item))
-            return contract.value(item);
-    }
-    // Compared letter for letter: another letter form is another group.
-    if (group == canteen::kFixedPriceGroup)
-        return canteen::kFixedGroupPrice;
-    return menuPrice;
+    MenuItemRow row;
+    row.code = item;
+    row.salePrice = menuPrice;
+    OrderLine line;
+    line.code = item;
+    line.quantity = 1;
+    return priced(m_session.main(), line, MenuSnapshot({row}), subscriptionCode, ownPrice, group).lines.value(0).unitPrice;
 }
 
 std::optional<QString> CanteenSale::refusal(const CanteenOrder &order) const
@@ -98,12 +120,20 @@ SaveResult CanteenSale::save(const CanteenOrder &order) const
     record.header.subscriptionCode = order.subscriptionCode;
     record.header.customerName = order.customerName;
     record.header.mealTime = order.mealTime;
-    // The line keeps the price it was added at; the line-sum totals give its
-    // amount and the payable, as on the tablet.
+    // The line is priced here, for the customer the order is saved for as
+    // the customer table has him and from the menu as it is now: a price the
+    // screen showed for a customer looked up before counts for nothing.
     const ScreenPolicy policy = ScreenPolicy::canteen();
-    TotalsInput in;
-    in.lines = {order.line};
-    const TotalsResult totals = computeTotals(policy.totals, policy.price, in);
+    const db::Database &main = m_session.main();
+    const auto customer = main.row(s("SELECT TypeMoshtari, chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"),
+                                   {qint64(readNumber(order.subscriptionCode))});
+    if (!customer)
+        throw UserRefusal(texts::kUnknownSubscription);
+    const MenuSnapshot menu = MenuLookup(main).currentRows({order.line.code});
+    if (!menu.find(order.line.code))
+        throw UserRefusal(texts::kInvoiceLinesNotFound);
+    const TotalsResult totals = priced(main, order.line, menu, order.subscriptionCode, customer->value(1).toInt() != 0,
+                                       customer->isNull(0) ? QString() : customer->value(0).toString());
     record.lines = totals.lines;
     record.amounts = totals.amounts;
 

@@ -213,6 +213,9 @@ void frmTablet600::newOrder()
 {
     openOrder();
     clearCustomer();
+    // Nothing of the order before stays on show: its total, its message.
+    txtSabtBaghi->setText(s("0"));
+    lblMsg->clear();
 }
 
 void frmTablet600::clearCustomer()
@@ -282,14 +285,23 @@ void frmTablet600::addItemToOrder(qint32 code)
     const auto item = m_menu.constFind(code);
     if (item == m_menu.constEnd())
         throw UserRefusal(texts::kInvoiceLinesNotFound);
-    // Priced once, when added: a customer looked up later changes neither.
     m_line.code = code;
     m_line.name = item->name;
     m_line.quantity = 1;
-    m_line.unitPrice = m_sale.unitPrice(cmbSabtCode->text(), m_ownPrice, txtType->text(), code, item->price);
+    priceLine();
+}
+
+void frmTablet600::priceLine()
+{
+    // The price of the customer on screen, as the save will store it: a
+    // customer looked up after the item was added prices it again.
+    const auto item = m_menu.constFind(m_line.code);
+    if (m_line.isEmpty() || item == m_menu.constEnd())
+        return;
+    m_line.unitPrice = m_sale.unitPrice(cmbSabtCode->text(), m_ownPrice, txtType->text(), m_line.code, item->price);
     m_line.amount = static_cast<double>(wholeRials(m_line.quantity * m_line.unitPrice));
     auto set = [this](int column, const QString &text) { GridMaster->setItem(0, column, new QTableWidgetItem(text)); };
-    set(ColCode, QString::number(code));
+    set(ColCode, QString::number(m_line.code));
     set(ColName, m_line.name);
     set(ColQuantity, plainNumber(m_line.quantity));
     set(ColPrice, plainNumber(m_line.unitPrice));
@@ -332,6 +344,7 @@ bool frmTablet600::lookUpCustomer()
     m_ownPrice = found.customer.ownPrice;
     m_customerCode = code;
     lblEtebar->setText(plainNumber(found.customer.creditLeft));
+    priceLine();
     return true;
 }
 

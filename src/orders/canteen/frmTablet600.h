@@ -66,6 +66,8 @@ private:
     void clearCustomer();
     // Whether the code on screen is the customer last looked up.
     bool customerLookedUp() const;
+    // Prices the order's line for the customer on screen and shows it.
+    void priceLine();
 
     Session &m_session;
     CanteenSale m_sale;

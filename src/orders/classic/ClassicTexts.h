@@ -174,4 +174,7 @@ inline const QString kHeadNormal = QStringLiteral("قيمت عادي");
 inline const QString kHeadSpecial = QStringLiteral("قيمت ويژه");
 inline const QString kPickerCaption = QStringLiteral("انتخاب منو");
 
+// A picked price that is not a number above 0.
+inline const QString kWrongPrice = QStringLiteral("مبلغ وارد شده صحيح نمي باشد");
+
 } // namespace tarvelo::orders::classic::texts

@@ -806,6 +806,10 @@ void FrmSefaresh::writePickedLine(qint32 code, const QString &quantity, double u
     const MenuItemRow *item = m_menu.item(code);
     if (!item)
         return;
+    if (!(unitPrice > 0)) {
+        ui::Messages::warning(texts::kWrongPrice);
+        return;
+    }
     OrderLine &l = m_lines[m_row];
     l.code = item->code;
     l.name = item->name;
@@ -871,6 +875,10 @@ void FrmSefaresh::recalculate()
     txt3Maliyat->setText(plainNumber(a.tax));
     lblSabtMablaghCol->setText(formatGrouped(m_totals.grandTotal));
     txtSabtBaghi->setText(a.remaining > 0 ? formatGrouped(a.remaining) : s("0"));
+    if (const auto notice = discountNotice(m_totals)) {
+        txtSabtTakhfif->setText(plainNumber(a.discount));
+        ui::Messages::refuse(*notice);
+    }
     GridMasterSub->blockSignals(true);
     for (int i = 0; i < m_lines.size() && i < GridMasterSub->rowCount(); ++i)
         GridMasterSub->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));

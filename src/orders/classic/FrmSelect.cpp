@@ -177,6 +177,13 @@ void FrmSelect::writePick()
     // Only an order being entered or edited takes a pick.
     if (!m_orderForm || !m_orderForm->isEntering() || lblCode->text().isEmpty())
         return;
+    // "-5000" or a word would be a line at no price, stored and printed so.
+    if (!startsWithNumber(txtCur->text()) || !(leadingNumber(txtCur->text()) > 0)) {
+        ui::Messages::warning(texts::kWrongPrice);
+        txtCur->setFocus();
+        txtCur->selectAll();
+        return;
+    }
     m_orderForm->writePickedLine(qint32(leadingInteger(lblCode->text())), cmbTedad->currentText(), leadingNumber(txtCur->text()));
 }
 

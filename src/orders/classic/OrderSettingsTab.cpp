@@ -84,6 +84,9 @@ void OrderSettingsTab::build()
     cmdSetName = new QComboBox(this);
     cmdSetName->setObjectName(s("cmdSetName"));
     cmdSetName->setEditable(true);
+    // Choosing a user in one list shows the same user in the other.
+    connect(cmbSetCode, &QComboBox::activated, this, [this](int i) { cmdSetName->setCurrentIndex(i); });
+    connect(cmdSetName, &QComboBox::activated, this, [this](int i) { cmbSetCode->setCurrentIndex(i); });
     connect(cmbSetCode->lineEdit(), &QLineEdit::returnPressed, this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpPersonByCode(); }); });
     connect(cmdSetName->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { ui::guarded(s(" cmdSetName_KeyPress "), [&] { lookUpPersonByName(); }); });
@@ -251,12 +254,19 @@ void OrderSettingsTab::load()
           "AND UserMasterSub.SortAccess = 10 AND UserMasterSub.TypeSelect <> 0 AND UserMasterSub.TypeAccess = 1 "
           "ORDER BY UserMaster.MasterID"));
     GridSet->setRowCount(0);
+    // The user pair offers the same users, code beside name.
+    cmbSetCode->clear();
+    cmdSetName->clear();
     for (const QSqlRecord &u : users) {
         const int r = GridSet->rowCount();
         GridSet->insertRow(r);
         GridSet->setItem(r, 0, new QTableWidgetItem(u.value(0).toString()));
         GridSet->setItem(r, 1, new QTableWidgetItem(u.value(1).toString()));
+        cmbSetCode->addItem(u.value(0).toString());
+        cmdSetName->addItem(u.value(1).toString());
     }
+    cmbSetCode->setCurrentIndex(-1);
+    cmdSetName->setCurrentIndex(-1);
     const InvoiceHeaderBlock h = InvoiceHeaderBlock::read(m_session.main());
     m_header[s("txtAddress")]->setText(h.address);
     m_header[s("TelAdd")]->setText(h.phone);

@@ -1,5 +1,7 @@
 #include "orders/core/ContractPrices.h"
 
+#include "common/core/Digits.h"
+
 #include <QSqlRecord>
 
 namespace tarvelo::orders {
@@ -7,8 +9,9 @@ namespace tarvelo::orders {
 ContractPriceMap loadContractPrices(const db::Database &main, const QString &subscriptionCode)
 {
     ContractPriceMap prices;
+    // Persian and Arabic-Indic digits are the same code ("۸۲" is 82).
     bool isCode = false;
-    const qint64 code = subscriptionCode.trimmed().toLongLong(&isCode);
+    const qint64 code = toAsciiDigits(subscriptionCode.trimmed()).toLongLong(&isCode);
     if (!isCode)
         return prices;
     const auto rows = main.rows(QStringLiteral("SELECT s.CodeGhaza, s.GheymatGhaza FROM Res_tblGharardad g "

@@ -16,6 +16,7 @@ ScreenPolicy make(const char *form, TotalsProfile totals, PriceMode price)
 ScreenPolicy ScreenPolicy::mainForm()
 {
     ScreenPolicy p = make("FrmSefareshEsayBig", TotalsProfile::Full, PriceMode::RereadAtRecalc);
+    p.saveFeature = kOrderFeature;
     p.onceADayCard = OnceADayCard::Ask;
     p.creditAtSave = CreditAtSave::Refuse;
     return p;
@@ -24,6 +25,7 @@ ScreenPolicy ScreenPolicy::mainForm()
 ScreenPolicy ScreenPolicy::takeaway()
 {
     ScreenPolicy p = make("FrmSefareshEsayBigBiron", TotalsProfile::Full, PriceMode::RereadAtRecalc);
+    p.saveFeature = kOrderFeature;
     p.onceADayCard = OnceADayCard::Ask;
     p.onceADayScope = OnceADayScope::EveryCustomer;
     // A credit customer short of credit is still served: the order stays owed.
@@ -35,12 +37,14 @@ ScreenPolicy ScreenPolicy::takeaway()
     p.cardReaderOnlyWhenPortNamed = true;
     p.settleToggleInAnyState = true;
     p.extraHeaderColumns = {QStringLiteral("txtMobile"), QStringLiteral("txtNameTwo")};
+    p.gridPressStartsOrder = false;
     return p;
 }
 
 ScreenPolicy ScreenPolicy::classic()
 {
     ScreenPolicy p = make("frmSefaresh", TotalsProfile::Classic, PriceMode::FixedAtAdd);
+    p.saveFeature = kOrderFeature;
     p.extraHeaderColumns = {QStringLiteral("CodeMahaleSefaresh"), QStringLiteral("DescMahaleSefaresh"),
                             QStringLiteral("txtDescSayer"), QStringLiteral("TypeSabt")};
     return p;
@@ -60,6 +64,7 @@ ScreenPolicy ScreenPolicy::tablet()
 ScreenPolicy ScreenPolicy::simple()
 {
     ScreenPolicy p = make("FrmSefareshEsay", TotalsProfile::Simple, PriceMode::RereadAtRecalc);
+    p.saveFeature = kOrderFeature;
     p.settleToggleFollowsState = true;
     p.touchItemButtons = 26;
     p.touchItemsByCode = true;

@@ -11,6 +11,9 @@
 
 namespace tarvelo::orders {
 
+// Feature of the access rights that guards order taking.
+inline constexpr int kOrderFeature = 10;
+
 // How the screen turns lines into money.
 enum class TotalsProfile {
     // Lines re-priced by the price rules (contract, staff-guest tiers),
@@ -91,6 +94,13 @@ struct ScreenPolicy {
     bool subscriptionCodeRequired = false;
     // The save refuses a subscription code that is no customer's.
     bool customerMustExist = false;
+    // A press on a dish of an item grid with no order open starts one; the
+    // takeaway form's grid then does nothing.
+    bool gridPressStartsOrder = true;
+    // The feature whose edit level (above the view level 3) a new order of
+    // this screen needs, checked by the save: that of the command opening
+    // the screen; -1 where the command asks no right.
+    int saveFeature = -1;
     // Header columns only this screen writes (OrderHeader::extraColumns).
     QStringList extraHeaderColumns;
     // Layouts the screen may print, by layout name.

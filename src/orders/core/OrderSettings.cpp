@@ -149,7 +149,14 @@ void OrderSettings::save(const Session &session, std::optional<int> editedCode, 
     for (const char *c : {"SetServies", "SetPrinterPaper", "txtSetTop", "txtSetBottom"})
         stored.values[s(c)] = leadingNumber(row.value(s(c)).toString());
     stored.values[s("MRight")] = leadingInteger(row.value(s("MRight")).toString());
+    // The row belongs to a user of the program, named as his login is; a
+    // code or name typed for no one is refused.
     const int code = stored.userCode();
+    const auto user = code > 0 ? session.security().row(s("SELECT UserNameSecu FROM UserMaster WHERE MasterID = ?"), {code})
+                               : std::nullopt;
+    if (!user)
+        throw UserRefusal(texts::kSettingsUserFirst);
+    stored.values[s("R_Name")] = user->value(0).toString();
     const db::Database &main = session.main();
     db::inTransaction(main, [&] {
         db::lockTable(main, kTable);

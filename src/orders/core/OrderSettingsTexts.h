@@ -13,5 +13,7 @@ inline const QString kNoSettingsPeriod = QStringLiteral("تنظيمات بخش �
 inline const QString kPrintNoSettings = QStringLiteral("تنظيمات بخش سفارش براي كاربر انتخابي صورت نگرفته است");
 // Our own: a second settings row for one user is refused.
 inline const QString kUserHasSettings = QStringLiteral("براي اين كاربر تنظيمات سفارش قبلاً ثبت شده است");
+// Our own: a settings row names no user of the program (code or name unknown).
+inline const QString kSettingsUserFirst = QStringLiteral("ابتدا كاربر را از فهرست انتخاب نماييد");
 
 } // namespace tarvelo::orders::texts

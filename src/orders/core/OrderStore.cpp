@@ -129,6 +129,8 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
     for (const OrderLine &l : record.storedLines()) {
         if (!(l.quantity > 0))
             return texts::kWrongQuantity;
+        if (l.unitPrice < 0)
+            return texts::kNegativeAmount;
         if (l.quantity > kLargestQuantity || tooLarge(l.unitPrice) || tooLarge(l.amount))
             return texts::kAmountTooLarge;
     }
@@ -137,6 +139,11 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
                      a.cashReceived, a.creditReceived, a.remaining})
         if (tooLarge(v))
             return texts::kAmountTooLarge;
+    // Stored, the parts must add up to a payable not below 0.
+    if (a.discount < 0)
+        return texts::kNegativeAmount;
+    if (a.discount > a.linesTotal + a.service + a.delivery + a.packaging + a.other + a.tax)
+        return texts::kDiscountAboveOrder;
     return std::nullopt;
 }
 
@@ -345,6 +352,9 @@ qint64 OrderStore::cashBoxNumber() const
 
 SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) const
 {
+    // The screen's command opens it at the view level; saving needs more.
+    if (policy.saveFeature >= 0)
+        m_session.access.require(policy.saveFeature, 4);
     if (record.storedLines().isEmpty())
         throw UserRefusal(texts::kEmptyOrder);
     if (const auto bad = refuseBadNumbers(record))

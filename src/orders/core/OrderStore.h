@@ -15,9 +15,6 @@
 
 namespace tarvelo::orders {
 
-// Feature of the access rights that guards order taking.
-inline constexpr int kOrderFeature = 10;
-
 // An invoice as a load read it. Edit and delete judge by these values, and a
 // save compares them with the row as it is at that moment, so a change made
 // meanwhile by another workstation is not overwritten.

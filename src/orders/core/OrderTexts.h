@@ -119,6 +119,12 @@ inline const QString kCapSettleChosen = QStringLiteral("F10  تسويه نقدي
 inline const QString kCapPayByCard = QStringLiteral("دريافت با پوزبانکي");
 inline const QString kCapSplit = QStringLiteral("ورود انواع دريافتي براي فاکتور جاري");
 inline const QString kTipSettle = QStringLiteral("تسويه حساب فاكتور");
+// Opening a saved invoice from the invoice manager (the takeaway and dining-hall forms).
+inline const QString kCapViewInvoices = QStringLiteral("نمايش فاکتورها");
+inline const QString kFinishEntryFirst = QStringLiteral("شما يك ركورد در حال ايجاد و يا ويرايش داريد؛ ابتدا آنرا ثبت و يا لغو نموده و سپس فاكتور ديگر را انتخاب نماييد");
+
+// A card payment asked of an invoice that owes nothing.
+inline const QString kAlreadySettled = QStringLiteral("فاكتور انتخاب شده قبلاً تسويه شده است");
 inline const QString kCardAfterSave = QStringLiteral("لطفا پس از ثبت فاكتور نسبت به تعيين وجه دريافتي به صورت اعتباري اقدام نماييد");
 
 // Texts of this system's own (no old screen showed them).
@@ -128,6 +134,11 @@ inline const QString kItemsNotShown = QStringLiteral("%1 آيتم اين دست�
 inline const QString kCategoriesNotShown = QStringLiteral("%1 دسته بندي روي دكمه ها جا نشد؛ همه آيتم ها در برگه جدول اقلام هست");
 // A negative discount or charge.
 inline const QString kNegativeAmount = QStringLiteral("مبلغ منفي قابل قبول نمي باشد");
+
+// A discount above what it applies to, cut to that; %1 is the discount now.
+inline const QString kDiscountCapped = QStringLiteral("مبلغ تخفيف از مبلغ مشمول تخفيف بيشتر بود و به %1 ريال كاهش يافت");
+// An order whose discount would take more than the order (the payable below 0).
+inline const QString kDiscountAboveOrder = QStringLiteral("مبلغ تخفيف از مبلغ فاكتور بيشتر است");
 
 // A customer who already bought today, at a save no question allowed.
 inline const QString kBoughtToday = QStringLiteral("كارت كشيده شده براي امروز خريد داشته است، اين كارت نمي تواند دوباره خريد نمايد");

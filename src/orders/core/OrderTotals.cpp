@@ -128,6 +128,11 @@ void fullOrSimple(TotalsProfile profile, const TotalsInput &in, TotalsResult &r,
     r.discountBase = discountBase;
     a.discount =
         roundHalfEven(in.typed.discountPercent > 0 ? percentOf(discountBase, in.typed.discountPercent) : in.typed.discount);
+    // A discount takes at most what it applies to.
+    if (a.discount > discountBase) {
+        a.discount = std::max(0.0, discountBase);
+        r.discountCapped = true;
+    }
 
     double payable = total - a.discount + a.other + a.delivery + a.service + a.packaging;
     double taxBase = payable;
@@ -173,6 +178,11 @@ void classic(const TotalsInput &in, TotalsResult &r)
     a.tax = roundHalfAway(s.applyTax ? roundHalfEven(s.taxPercent / 100 * (order + charges)) : in.typed.tax);
     r.grandTotal = order + charges + a.tax;
     a.discount = roundHalfAway(in.typed.discount);
+    // The discount applies to the grand total and takes at most all of it.
+    if (a.discount > r.grandTotal) {
+        a.discount = std::max(0.0, r.grandTotal);
+        r.discountCapped = true;
+    }
     a.creditReceived = roundHalfAway(in.typed.creditReceived);
     a.cashReceived = roundHalfAway(in.typed.cashReceived);
     // CurTotal is what the customer pays: the grand total less the discount.
@@ -221,6 +231,13 @@ std::optional<QString> refuseNegativeAmounts(const TypedAmounts &t)
         if (v < 0)
             return texts::kNegativeAmount;
     return std::nullopt;
+}
+
+std::optional<QString> discountNotice(const TotalsResult &totals)
+{
+    if (!totals.discountCapped)
+        return std::nullopt;
+    return texts::kDiscountCapped.arg(formatGroupedZero(totals.amounts.discount));
 }
 
 } // namespace tarvelo::orders

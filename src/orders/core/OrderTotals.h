@@ -83,6 +83,9 @@ struct TotalsResult {
     double grandTotal = 0;    // classic form: the total before the discount (shown, not stored)
     // Lines whose item is not in the menu: priced as they stood, reported.
     QVector<qint32> unknownCodes;
+    // The typed discount was above what it applies to and was cut to it,
+    // so the payable never goes below 0 and the parts still add up.
+    bool discountCapped = false;
 };
 
 // The unit price of a line when its item is added (and raised by one).
@@ -93,5 +96,9 @@ TotalsResult computeTotals(TotalsProfile profile, PriceMode mode, const TotalsIn
 // A negative typed amount would show in the payable but not be stored;
 // the message refusing it, or nothing when the amounts are all right.
 std::optional<QString> refuseNegativeAmounts(const TypedAmounts &typed);
+
+// What the screen tells the cashier when the discount was cut to what it
+// applies to, or nothing.
+std::optional<QString> discountNotice(const TotalsResult &totals);
 
 } // namespace tarvelo::orders

@@ -20,7 +20,11 @@ struct Stored {
     QString terminal; // ZamanSefaresh
 };
 
-Stored readForWrite(const db::Database &main, qint64 id, bool refuseFinal = true,
+// What a final invoice (its day closed) still allows: receiving what it
+// owes, never giving back what it received.
+enum class Final { Refuse, MayReceive };
+
+Stored readForWrite(const db::Database &main, qint64 id, Final final = Final::Refuse,
                     const QString &gone = texts::kNothingToSettle)
 {
     QString sql = s("SELECT CurTotal, CurDaryafti, CurEtebari, CurBaghi, ChkTasvieh, NumberSefaresh, DateSefaresh, ZamanSefaresh, Ghatee "
@@ -34,8 +38,8 @@ Stored readForWrite(const db::Database &main, qint64 id, bool refuseFinal = true
     const auto row = main.row(sql, {id});
     if (!row)
         throw UserRefusal(gone);
-    // A final invoice belongs to a closed cash box: its money no longer moves.
-    if (refuseFinal && row->value(8).toInt() != 0)
+    // A final invoice belongs to a closed cash box: what it received stays.
+    if (final == Final::Refuse && row->value(8).toInt() != 0)
         throw UserRefusal(texts::kFinalNoEdit);
     Stored st;
     st.money = {row->value(0).toDouble(), row->value(1).toDouble(), row->value(2).toDouble(), row->value(3).toDouble(),
@@ -73,9 +77,9 @@ void writeMoney(const db::Database &main, qint64 id, const InvoiceMoney &m, cons
 
 } // namespace
 
-InvoiceMoney moneyForWrite(const db::Database &main, qint64 invoiceId, const QString &gone)
+InvoiceMoney moneyForWrite(const db::Database &main, qint64 invoiceId, const QString &gone, bool finalMayReceive)
 {
-    return readForWrite(main, invoiceId, true, gone).money;
+    return readForWrite(main, invoiceId, finalMayReceive ? Final::MayReceive : Final::Refuse, gone).money;
 }
 
 InvoiceMoney Settlement::fromParts(double payable, const QVector<PaymentPart> &parts)
@@ -98,15 +102,20 @@ void Settlement::checkRight() const
     m_session.access.require(kSettlementFeature, kSettleLevel, texts::kNoSettleRight);
 }
 
-InvoiceMoney Settlement::money(qint64 invoiceId) const { return readForWrite(m_session.main(), invoiceId, false).money; }
+InvoiceMoney Settlement::money(qint64 invoiceId) const
+{
+    return readForWrite(m_session.main(), invoiceId, Final::MayReceive).money;
+}
 
 InvoiceMoney Settlement::settle(qint64 invoiceId) const
 {
     checkRight();
     const db::Database &main = m_session.main();
     return db::inTransaction(main, [&] {
-        const Stored st = readForWrite(main, invoiceId);
+        const Stored st = readForWrite(main, invoiceId, Final::MayReceive);
         InvoiceMoney m = st.money;
+        if (m.remaining <= 0)
+            return m; // nothing owed: nothing is received
         if (!parts(main, invoiceId).isEmpty()) {
             addPart(main, invoiceId, st, texts::kKindCash, QString(), m.remaining);
             m = fromParts(m.payable, parts(main, invoiceId));
@@ -142,7 +151,10 @@ InvoiceMoney Settlement::payByCard(qint64 invoiceId, const QString &terminal) co
         throw UserRefusal(texts::kPickTerminal);
     const db::Database &main = m_session.main();
     return db::inTransaction(main, [&] {
-        const Stored st = readForWrite(main, invoiceId);
+        const Stored st = readForWrite(main, invoiceId, Final::MayReceive);
+        // A card payment of nothing would only move the terminal's name.
+        if (st.money.remaining <= 0)
+            throw UserRefusal(texts::kAlreadySettled);
         // The split rows carry every part, so earlier ones are written first.
         if (parts(main, invoiceId).isEmpty()) {
             if (st.money.cash > 0)
@@ -160,7 +172,7 @@ InvoiceMoney Settlement::payByCard(qint64 invoiceId, const QString &terminal) co
 InvoiceMoney Settlement::closeSplit(qint64 invoiceId, const QString &terminal) const
 {
     checkRight();
-    const Stored st = readForWrite(m_session.main(), invoiceId);
+    const Stored st = readForWrite(m_session.main(), invoiceId, Final::MayReceive);
     cash::PaymentSplit(m_session).closeSplit({invoiceId, st.number, st.date, st.money.payable}, terminal, false);
     return money(invoiceId);
 }

@@ -33,18 +33,23 @@ struct PaymentPart {
 
 // The invoice's money with its row locked for the caller's write, inside its
 // transaction; refused with `gone` when the invoice is not stored, and when
-// it is final: a final invoice belongs to a closed cash box.
-InvoiceMoney moneyForWrite(const db::Database &main, qint64 invoiceId, const QString &gone);
+// it is final: a final invoice belongs to a closed cash box. With
+// `finalMayReceive` a final invoice is read as well: it may still receive
+// what it owes (settle, card, split), never give back what it received.
+InvoiceMoney moneyForWrite(const db::Database &main, qint64 invoiceId, const QString &gone, bool finalMayReceive = false);
 
 class Settlement {
 public:
     explicit Settlement(const Session &session) : m_session(session) {}
 
-    // Pays in cash what the invoice still owes; earlier parts stay.
+    // Pays in cash what the invoice still owes; earlier parts stay. A final
+    // invoice may be settled too: its day closed for edits, not for money.
     InvoiceMoney settle(qint64 invoiceId) const;
-    // Nothing received any more: the parts and their split rows go.
+    // Nothing received any more: the parts and their split rows go. Refused
+    // for a final invoice.
     InvoiceMoney unsettle(qint64 invoiceId) const;
     // Pays on `terminal` what the invoice still owes; earlier parts stay.
+    // Refused when nothing is owed.
     InvoiceMoney payByCard(qint64 invoiceId, const QString &terminal) const;
 
     // After the payment split of the invoice closed: its header once more

@@ -2,6 +2,7 @@
 
 #include "callerid/calllist/FraCaller.h"
 #include "common/ui/Guard.h"
+#include "orders/core/OrderTexts.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
@@ -23,7 +24,6 @@ namespace {
 QString s(const char *t) { return QString::fromLatin1(t); }
 
 const QString kCaption = QStringLiteral("فرم سفارشگيري سالن");
-const QString kCapViewInvoices = QStringLiteral("نمايش فاکتورها");
 const QString kCapMobile = QStringLiteral("موبايل");
 const QString kCapSecondName = QStringLiteral("نام فرعي");
 
@@ -41,10 +41,7 @@ FrmSefareshEsayBigSalon::FrmSefareshEsayBigSalon(Session &session, int orderForm
     // Invoices are opened from the invoice manager, not from a tab here.
     SSTab1->removeTab(kInvoiceTab);
     // One item grid by category.
-    for (int i = 1; i < int(cmbDaste.size()); ++i) {
-        cmbDaste[i]->hide();
-        GridDaste[i]->hide();
-    }
+    keepOneItemPanel();
     // The hall takes no calls, and a further window would be the main form.
     callerFrame()->hide();
     cmdNewForm->hide();
@@ -58,7 +55,7 @@ void FrmSefareshEsayBigSalon::buildHallFields()
     m_contact.create(frame);
     QLineEdit *txtMobile = m_contact.mobile();
     QLineEdit *txtNameTwo = m_contact.secondName();
-    cmdViewFactor = ui::namedButton(frame, s("cmdViewFactor"), kCapViewInvoices);
+    cmdViewFactor = ui::namedButton(frame, s("cmdViewFactor"), texts::kCapViewInvoices);
     cmdViewFactor->setCursor(Qt::PointingHandCursor);
     m_entryFields << txtMobile << txtNameTwo;
 
@@ -70,20 +67,6 @@ void FrmSefareshEsayBigSalon::buildHallFields()
     m_headerGrid->addWidget(cmdViewFactor, row + 1, 0, 1, 2);
     connect(cmdViewFactor, &QPushButton::clicked, this,
             [this] { ui::guarded(s(" cmdViewFactor_Click "), [this] { openInvoiceManager(); }); });
-}
-
-void FrmSefareshEsayBigSalon::openInvoiceManager()
-{
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("frmViewFactor"), m_session, this, {}));
-    auto *dialog = qobject_cast<QDialog *>(w.get());
-    if (!dialog) {
-        ui::Messages::info(ui::kNotAvailable);
-        return;
-    }
-    dialog->exec();
-    const qint64 id = w->property("SelectedFactorId").toLongLong();
-    if (id > 0)
-        loadInvoice(id);
 }
 
 OrderHeader FrmSefareshEsayBigSalon::headerFromBoxes() const

@@ -15,9 +15,6 @@ class FrmSefareshEsayBigSalon : public FrmSefareshEsayBig {
 public:
     FrmSefareshEsayBigSalon(Session &session, int orderFormKind, QWidget *parent = nullptr);
 
-    // The invoice manager; the invoice chosen there is shown here.
-    void openInvoiceManager();
-
 protected:
     OrderHeader headerFromBoxes() const override;
     void customerFound(const FoundCustomer &customer) override;

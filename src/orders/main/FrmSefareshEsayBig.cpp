@@ -1,6 +1,7 @@
 #include "orders/main/FrmSefareshEsayBig.h"
 
 #include "common/ui/Guard.h"
+#include "common/ui/Touch.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -506,14 +507,17 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
         GridDaste[i]->verticalHeader()->hide();
         // The name takes what the narrow panel leaves after the code and the price.
         GridDaste[i]->horizontalHeader()->setMinimumSectionSize(24);
-        GridDaste[i]->setColumnWidth(0, GridDaste[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
-        GridDaste[i]->setColumnWidth(2, GridDaste[i]->fontMetrics().horizontalAdvance(QStringLiteral("000,000")) + 8);
         GridDaste[i]->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+        // A wrapped name keeps every line as the panel's width changes.
+        connect(GridDaste[i]->horizontalHeader(), &QHeaderView::sectionResized, GridDaste[i],
+                [grid = GridDaste[i]] { QMetaObject::invokeMethod(grid, &QTableView::resizeRowsToContents, Qt::QueuedConnection); });
         setBackground(GridDaste[i], colours[i]);
         connect(cmbDaste[i], &QComboBox::activated, this,
                 [this, i] { ui::guarded(ui::kBlankLabel, [this, i] { fillCategoryPanel(i); }); });
         connect(GridDaste[i], &QTableWidget::cellPressed, this, [this, i](int r, int) {
             ui::guarded(ui::kBlankLabel, [this, i, r] {
+                if (!isEntering() && !m_draft.policy().gridPressStartsOrder)
+                    return;
                 if (auto code = itemCode(GridDaste[i]->item(r, 0)->text()))
                     addItemToOrder(*code);
             });
@@ -526,6 +530,7 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
             left->addLayout(col, i == 1 ? 5 : 3);
     }
     panels->addLayout(left, 1);
+    m_itemPanels = panels;
     v->addLayout(panels, 1);
 
     auto *entry = new QHBoxLayout;
@@ -574,6 +579,9 @@ QWidget *FrmSefareshEsayBig::buildTouchTab()
     for (int k = 0; k < 12; ++k) {
         cmdDaste[k] = ui::namedButton(page, s("cmdDaste") + two(k + 1), QString());
         cmdDaste[k]->setFocusPolicy(Qt::NoFocus);
+        // A long category name never widens the page past the window.
+        cmdDaste[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        cmdDaste[k]->setMinimumSize(40, ui::kTouchTarget);
         setBackground(cmdDaste[k], kCategoryColours[k]);
         connect(cmdDaste[k], &QPushButton::clicked, this,
                 [this, k] { ui::guarded(ui::kBlankLabel, [this, k] { pressCategory(k + 1); }); });
@@ -583,7 +591,9 @@ QWidget *FrmSefareshEsayBig::buildTouchTab()
     for (int k = 0; k < 32; ++k) {
         cmdKala[k] = ui::namedButton(page, s("cmdKala") + two(k + 1), QString());
         cmdKala[k]->setFocusPolicy(Qt::NoFocus);
-        cmdKala[k]->setMinimumSize(153, 41);
+        // The column shares the page; a name too long for it wraps (itemCaption).
+        cmdKala[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        cmdKala[k]->setMinimumSize(80, ui::kTouchTarget);
         QFont f(s("Tahoma"), 9);
         f.setBold(true);
         cmdKala[k]->setFont(f);
@@ -617,7 +627,8 @@ QWidget *FrmSefareshEsayBig::buildTouchTab()
             // The key does not take the focus: the box being edited is left
             // explicitly before the key acts (leaveFocusedBox).
             key->setFocusPolicy(Qt::NoFocus);
-            key->setMinimumSize(49, 41);
+            key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            key->setMinimumSize(40, ui::kTouchTarget);
             m_entryFields << key;
             keypad->addWidget(key, r, c);
         }
@@ -666,6 +677,35 @@ void FrmSefareshEsayBig::fillCategoryPanel(int panel)
     // A refilled panel shows its remaining quantities at once, not blank cells.
     if (m_showStock)
         refreshStock();
+    fitItemGrid(grid);
+}
+
+void FrmSefareshEsayBig::keepOneItemPanel()
+{
+    for (int i = 1; i < int(cmbDaste.size()); ++i) {
+        cmbDaste[i]->hide();
+        GridDaste[i]->hide();
+    }
+    // The one list takes the whole tab, so its names read whole.
+    m_itemPanels->setStretch(1, 0);
+}
+
+void FrmSefareshEsayBig::fitItemGrid(QTableWidget *grid)
+{
+    // The code, price and remaining columns are as wide as what they hold
+    // (an amount is never cut); the name takes the rest and wraps.
+    const QFontMetrics fm = grid->fontMetrics();
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (c == 1)
+            continue;
+        int width = grid->horizontalHeaderItem(c) ? fm.horizontalAdvance(grid->horizontalHeaderItem(c)->text()) : 0;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (const QTableWidgetItem *cell = grid->item(r, c))
+                width = std::max(width, fm.horizontalAdvance(cell->text()));
+        grid->setColumnWidth(c, width + 12);
+    }
+    grid->setWordWrap(true);
+    grid->resizeRowsToContents();
 }
 
 void FrmSefareshEsayBig::setEntryLocked(bool locked)
@@ -712,6 +752,9 @@ void FrmSefareshEsayBig::newOrder()
     }
     m_recalculating = false;
     m_draft.pricing.subscriptionCode.clear();
+    // The last customer's own prices go with him: the next walk-in has none.
+    m_draft.customerOwnPrice = false;
+    m_draft.contractPrices.clear();
     showLines();
     if (!m_nextCustomerCode.isEmpty()) {
         cmbSabtCode->setEditText(m_nextCustomerCode);
@@ -726,6 +769,26 @@ void FrmSefareshEsayBig::newOrder()
 }
 
 // ---------------------------------------------------------------- touch menu
+
+namespace {
+
+// The name as an item button shows it: whole on one line when it fits the
+// button, else broken at the blank nearest its middle onto two lines.
+QString itemCaption(const QPushButton *button, const QString &name)
+{
+    const int room = std::max(button->width(), button->minimumWidth()) - 12;
+    if (button->fontMetrics().horizontalAdvance(name) <= room)
+        return name;
+    int best = -1;
+    for (int i = 0; i < name.size(); ++i)
+        if (name[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - int(name.size()) / 2) < std::abs(best - int(name.size()) / 2)))
+            best = i;
+    if (best < 0)
+        return name;
+    return name.left(best) + QLatin1Char('\n') + name.mid(best + 1);
+}
+
+} // namespace
 
 void FrmSefareshEsayBig::clearItemButtons()
 {
@@ -754,7 +817,7 @@ void FrmSefareshEsayBig::pressCategory(int slot)
     clearItemButtons();
     const int shown = std::min(m_draft.policy().touchItemButtons, int(cmdKala.size()));
     for (int i = 0; i < items.size() && i < shown; ++i) {
-        cmdKala[i]->setText(items[i].name);
+        cmdKala[i]->setText(itemCaption(cmdKala[i], items[i].name));
         txtKala[i]->setText(QString::number(items[i].code));
         setBackground(cmdKala[i], kCategoryColours[k]);
         cmdKala[i]->show();
@@ -893,6 +956,14 @@ void FrmSefareshEsayBig::quantityEdited(const QString &text)
 {
     if (m_currentColumn != ColQuantity || m_currentRow < 0 || m_currentRow >= m_draft.lines().size())
         return;
+    // What the save would refuse is refused as it is typed: the line and the
+    // payable never show a negative or impossible quantity.
+    const double quantity = readNumber(text);
+    if (quantity < 0 || quantity > kLargestQuantity) {
+        ui::Messages::refuse(quantity < 0 ? texts::kWrongQuantity : texts::kAmountTooLarge);
+        txtGrid->setText(plainNumber(m_draft.lines()[m_currentRow].quantity));
+        return;
+    }
     m_draft.setQuantity(m_currentRow, text);
     recalculate();
 }
@@ -975,6 +1046,8 @@ void FrmSefareshEsayBig::recalculate()
         if (m_draft.settings.applyTax)
             lblMaliyat->setText(formatGrouped(a.tax));
         txtSabtBaghi->setText(formatGrouped(a.payable));
+        if (const auto notice = discountNotice(r))
+            ui::Messages::refuse(*notice);
     });
     m_recalculating = false;
 }
@@ -1002,14 +1075,14 @@ void FrmSefareshEsayBig::codeEntered()
     txtName->setText(item->name);
     if (barcode) {
         txtTedad->setText(s("1"));
-        quantityEntered();
+        quantityEntered(true);
     } else {
         txtTedad->setFocus();
         txtTedad->selectAll();
     }
 }
 
-void FrmSefareshEsayBig::quantityEntered()
+void FrmSefareshEsayBig::quantityEntered(bool scanned)
 {
     if (txtCode->text().isEmpty()) {
         txtCode->setFocus();
@@ -1029,8 +1102,9 @@ void FrmSefareshEsayBig::quantityEntered()
     }
     if (!addItemToOrder(*code))
         return;
-    // The typed quantity becomes the line's quantity, as the number it reads.
-    if (!m_session.settings.flag(s("chk14"))) {
+    // The typed quantity becomes the line's quantity, as the number it reads;
+    // a scan adds its one unit (a quantity typed after the name search counts).
+    if (!scanned) {
         txtGrid->setText(plainNumber(quantity));
         quantityEdited(txtGrid->text());
     }

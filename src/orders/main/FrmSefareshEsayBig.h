@@ -26,6 +26,7 @@ class QLineEdit;
 class QPushButton;
 class QCheckBox;
 class QTabWidget;
+class QHBoxLayout;
 class QTableWidget;
 class QKeyEvent;
 class QCloseEvent;
@@ -106,6 +107,10 @@ public:
     bool keypadAppend() const { return m_keypadAppend; }
     bool isEntering() const { return m_newMode || m_editMode; }
     const OrderDraft &draft() const { return m_draft; }
+    // The invoice manager, shown modally; the invoice chosen there is shown
+    // here unless an order with lines is being entered (the takeaway and
+    // dining-hall forms, which have no invoice tab of their own).
+    void openInvoiceManager();
     MenuLookup &menu() { return *m_menu; }
 
     // A call of the caller-ID list taken as an order.
@@ -181,11 +186,16 @@ protected:
     void openQuantityEditor(int row);
     void quantityEdited(const QString &text);
     void codeEntered();
-    void quantityEntered();
+    // `scanned`: the code came from the barcode reader, which adds one unit a scan.
+    void quantityEntered(bool scanned = false);
     void gridPressed(int row, int column);
     void removeCurrentLine();
     void typeIntoTarget(const QString &digit);
     void openItemSearch();
+    // Fits an item grid's columns to what they hold, the name taking the rest.
+    void fitItemGrid(QTableWidget *grid);
+    // Shows only the first item grid of the grid tab, across its width.
+    void keepOneItemPanel();
     void searchItems(const QString &fragment);
     void pickSearchedItem();
 
@@ -239,6 +249,7 @@ protected:
     QLineEdit *txtSearchGhaza = nullptr;
     std::array<QComboBox *, 3> cmbDaste{};
     std::array<QTableWidget *, 3> GridDaste{};
+    QHBoxLayout *m_itemPanels = nullptr;
     // Columns of the item grids: code, name, price, and the stock remaining
     // when it is shown.
     static constexpr int kPriceColumn = 2;

@@ -8,6 +8,7 @@
 #include "common/core/AppError.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/ScreenRegistry.h"
 #include "orders/core/OrderFormStartup.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,7 +224,8 @@ void FrmSefareshEsayBig::showInvoice(const StoredOrder &o)
     txtSabtBaghi->setText(plainNumber(a.remaining));
     cmbSabtCode->setEditText(h.subscriptionCode);
     txtAddress->setText(h.address);
-    cmbSetPrinterPaper->setEditText(h.servingPlace);
+    // The print work group stays the one chosen: the stored serving place
+    // is the invoice's, shown where a form has a box for it.
     cmbSabtName->setEditText(h.customerName);
     cmbSabtNumMiz->setCurrentText(h.table);
     lblSabtNumSefaresh->setText(QString::number(h.number));
@@ -262,6 +265,28 @@ void FrmSefareshEsayBig::loadInvoice(qint64 id)
     showLines();
     m_controller.loaded();
     applyState();
+}
+
+void FrmSefareshEsayBig::openInvoiceManager()
+{
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("frmViewFactor"), m_session, this, {}));
+    auto *dialog = qobject_cast<QDialog *>(w.get());
+    if (!dialog) {
+        ui::Messages::info(ui::kNotAvailable);
+        return;
+    }
+    dialog->exec();
+    const qint64 id = w->property("SelectedFactorId").toLongLong();
+    if (id <= 0)
+        return;
+    if (isEntering() && m_draft.hasItems()) {
+        ui::Messages::info(texts::kFinishEntryFirst);
+        return;
+    }
+    // An order begun with no line yet is dropped without a question.
+    if (isEntering())
+        m_controller.undoneNew();
+    loadInvoice(id);
 }
 
 void FrmSefareshEsayBig::editInvoice()
@@ -304,6 +329,9 @@ void FrmSefareshEsayBig::undo()
         m_recalculating = true;
         clearOrderFields();
         m_recalculating = false;
+        // The grid is empty now: Edit, Print and the payment panel no longer
+        // act on the invoice shown before the order was begun.
+        m_shown.reset();
         m_controller.undoneNew();
     } else {
         m_controller.undoneIdle();
@@ -511,6 +539,7 @@ void FrmSefareshEsayBig::refreshStock()
                 grid->setItem(r, kStockColumn, cell = new QTableWidgetItem);
             cell->setText(StockRemaining::text(left.value(*code)));
         }
+        fitItemGrid(grid);
     }
 }
 

@@ -11,9 +11,11 @@
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/ContractPrices.h"
 #include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
 #include "orders/core/StockRemaining.h"
 #include "orders/tablet/TabletTexts.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
@@ -396,6 +398,18 @@ void FrmTablet600New::fillItemList(const QString &category)
     }
 }
 
+void FrmTablet600New::closeEvent(QCloseEvent *event)
+{
+    const QString *ask = m_mode == Mode::Edit                          ? &texts::kAskUndoEdit
+                         : m_mode == Mode::New && m_draft.hasItems() ? &texts::kAskUndoNew
+                                                                       : nullptr;
+    if (ask && !ui::Messages::question(*ask)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void FrmTablet600New::touchItem(int row)
 {
     if (row < 1 || row > GridDaste1->rowCount() || m_mode == Mode::None)
@@ -404,7 +418,7 @@ void FrmTablet600New::touchItem(int row)
         const qint32 code = qint32(leadingInteger(GridDaste1->item(row - 1, ItemCode)->text()));
         const MenuItemRow *item = m_menu->item(code);
         if (!item)
-            throw AppError(3021, s("The item is no longer on the menu."));
+            throw UserRefusal(orders::texts::kWrongCode); // taken off the menu since the list was read
         m_draft.pricing.subscriptionCode = cmbSabtCode->text();
         const int line = m_draft.addItem(*item);
         recalculate();

@@ -71,6 +71,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // An order with lines or an edit is not dropped without Undo's question.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildUi();

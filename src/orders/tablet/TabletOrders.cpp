@@ -155,13 +155,17 @@ QString TabletOrders::print(const InvoicePrint &what, app::settings::LayoutPrint
     using Outcome = app::settings::PrintWalkResult::Outcome;
     if (what.workGroup.isEmpty())
         return texts::kPrintNoWorkGroup;
-    const PrintOutcome out = PrintDispatch(m_session, layouts()).run(what, printer);
+    const PrintDispatch dispatch(m_session, layouts());
+    const PrintOutcome out = dispatch.run(what, printer);
     switch (out.walk.outcome) {
     case Outcome::NoWorkGroup: return texts::kPrintNoWorkGroup;
     case Outcome::NoOrderSettings: return texts::kPrintNoSettings;
     case Outcome::NoRoutes: return texts::kPrintNoRoutes;
     case Outcome::Walked: break;
     }
+    // A route whose printer is missing (or that printed nothing) is said,
+    // as on every order screen; the invoice stays saved.
+    PrintDispatch::report(dispatch.request(what), out);
     return {};
 }
 

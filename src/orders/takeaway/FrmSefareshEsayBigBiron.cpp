@@ -9,6 +9,7 @@
 #include "common/ui/ScreenRegistry.h"
 #include "customers/sms/SmsQueue.h"
 #include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -78,6 +79,12 @@ void FrmSefareshEsayBigBiron::buildTakeawayFields()
     m_headerGrid->addWidget(cmdSaveMobile, row, 2);
     m_headerGrid->addWidget(new QLabel(kCapSecondName, frame), row + 1, 0);
     m_headerGrid->addWidget(txtNameTwo, row + 1, 1);
+    // Saved invoices are opened from the invoice manager.
+    cmdViewFactor = ui::namedButton(frame, s("cmdViewFactor"), texts::kCapViewInvoices);
+    cmdViewFactor->setCursor(Qt::PointingHandCursor);
+    m_headerGrid->addWidget(cmdViewFactor, row + 2, 0, 1, 2);
+    connect(cmdViewFactor, &QPushButton::clicked, this,
+            [this] { ui::guarded(s(" cmdViewFactor_Click "), [this] { openInvoiceManager(); }); });
     m_headerGrid->addWidget(lblSMS, row + 1, 2, 1, 2);
 
     connect(cmdSaveMobile, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSaveMobile_Click "), [this] { saveMobile(); }); });

@@ -41,6 +41,7 @@ private:
     ContactBoxes m_contact;
     QPushButton *cmdSaveMobile = nullptr;
     QPushButton *lblSMS = nullptr;
+    QPushButton *cmdViewFactor = nullptr;
 };
 
 } // namespace tarvelo::orders

@@ -241,6 +241,61 @@ TEST_F(TakeawayEntryTest, GridTabShowsStockRemainingAndASaleLowersIt)
     }
     auto touch = takeaway(2);
     EXPECT_EQ(child<QTableWidget>(touch.get(), "GridDaste1")->columnCount(), 3); // no remaining column
+
+    // At 1024x768 the dish name keeps the width the other columns leave it,
+    // and a price of 16,100,000 shows whole.
+    addDish(3, u("چلو كباب كوبيده مخصوص"), 16100000);
+    auto grid = takeaway(4);
+    grid->resize(1024, 728);
+    grid->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    auto *g = child<QTableWidget>(grid.get(), "GridDaste1");
+    if (qEnvironmentVariableIsSet("TARVELO_SCREEN_SHOTS"))
+        grid->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + u("/takeaway_stock.png"));
+    // Every cell holds its text: the amounts whole, a name on one or two lines.
+    const QFontMetrics fm = g->fontMetrics();
+    for (int r = 0; r < g->rowCount(); ++r)
+        for (int c = 0; c < g->columnCount(); ++c) {
+            if (!g->item(r, c))
+                continue;
+            const QString text = g->item(r, c)->text();
+            const int lines = g->rowHeight(r) / fm.height();
+            EXPECT_GE(g->columnWidth(c) * std::max(1, c == 1 ? lines : 1), fm.horizontalAdvance(text) + 4) << r << "," << c << " " << text.toStdString();
+        }
+    EXPECT_GE(g->columnWidth(1), fm.horizontalAdvance(u("كباب"))) << g->columnWidth(1);
+}
+
+// The takeaway grid tab: a press on a dish with no order open does nothing;
+// with barcode orders on, a quantity typed after the name search counts.
+TEST_F(TakeawayEntryTest, GridPressAndTheNameSearch)
+{
+    session.settings.set(u("chk14"), 1);
+    auto f = takeaway(4);
+    auto *grid = child<QTableWidget>(f.get(), "GridDaste1");
+    ASSERT_GT(grid->rowCount(), 0);
+    emit grid->cellPressed(0, 1);
+    EXPECT_FALSE(f->controller().isNew());
+    EXPECT_FALSE(f->draft().hasItems());
+
+    f->newOrder();
+    emit grid->cellPressed(0, 1);
+    EXPECT_TRUE(f->draft().hasItems());
+    f->newOrder();
+    key(child(f.get(), "txtCode"), Qt::Key_Control); // the name search
+    child(f.get(), "txtSearchGhaza")->setText(u("جوجه"));
+    key(child<QTableWidget>(f.get(), "GridGhaza"), Qt::Key_Return);
+    EXPECT_EQ(child(f.get(), "txtName")->text(), u("جوجه"));
+    auto *qty = child(f.get(), "txtTedad");
+    qty->setText(u("3"));
+    key(qty, Qt::Key_Return);
+    ASSERT_EQ(f->draft().lines().size(), 1);
+    EXPECT_EQ(f->draft().lines()[0].quantity, 3);
+    // A scan still adds one unit a scan.
+    auto *code = child(f.get(), "txtCode");
+    code->setText(u("2"));
+    key(code, Qt::Key_Return);
+    EXPECT_EQ(f->draft().lines()[0].quantity, 4);
 }
 
 // The code box: locked while idle; a known code goes on to the quantity, an

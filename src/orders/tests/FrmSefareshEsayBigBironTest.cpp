@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTimer>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,6 +176,41 @@ TEST_F(TakeawayFormTest, LoadingAnInvoiceWithNullColumnsClearsTheBoxes)
     f->loadInvoice(second);
     EXPECT_EQ(child(f.get(), "txtMobile")->text(), QString());
     EXPECT_EQ(child(f.get(), "txtNameTwo")->text(), QString());
+}
+
+// A saved takeaway invoice is reopened in the takeaway form: "نمايش فاکتورها"
+// shows the invoice manager and the invoice chosen there is loaded, unless
+// an order with lines is being entered.
+TEST_F(TakeawayFormTest, TheInvoiceManagerReopensASavedInvoice)
+{
+    static qint64 chosen = 0;
+    ui::ScreenRegistry::instance().add(u("frmViewFactor"), [](QWidget *parent, const QVariant &, Session &) -> QWidget * {
+        auto *d = new QDialog(parent);
+        d->setProperty("SelectedFactorId", chosen);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    auto f = takeaway(4);
+    f->newOrder();
+    f->addItemToOrder(1);
+    f->saveOrder();
+    chosen = shownId(*f);
+    ASSERT_GT(chosen, 0);
+    f->newOrder();
+    f->addItemToOrder(2);
+    auto *open = child<QPushButton>(f.get(), "cmdViewFactor");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->text(), texts::kCapViewInvoices);
+    messages.clear();
+    open->click();
+    EXPECT_EQ(messages.lastText(), texts::kFinishEntryFirst);
+    EXPECT_TRUE(f->controller().isNew());
+    f->newOrder(); // no line yet: dropped without a question
+    open->click();
+    EXPECT_EQ(shownId(*f), chosen);
+    EXPECT_FALSE(f->controller().isNew());
+    EXPECT_EQ(f->draft().lines().value(0).code, 1);
+    chosen = 0; // the stand-in picks nothing for whatever opens it later
 }
 
 // Main: a credit customer short of credit is refused. Takeaway: saved owed,

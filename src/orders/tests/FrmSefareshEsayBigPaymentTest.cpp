@@ -1,3 +1,4 @@
+#include "common/core/AppError.h"
 #include "cash/core/PaymentSplit.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/OrderTexts.h"
@@ -27,6 +28,7 @@ class SplitStandIn : public QDialog {
 public:
     static inline QVector<QPair<QString, double>> parts;
     static inline qint64 openedFor = 0;
+    static inline int refused = 0;
     SplitStandIn(Session &session, const QVariantMap &mode) : m_session(session), m_mode(mode) {}
     int exec() override
     {
@@ -35,8 +37,15 @@ public:
                                          m_mode.value(u("SplitInvoiceDate")).toString(),
                                          m_mode.value(u("SplitInvoiceAmount")).toDouble()};
         openedFor = invoice.id;
-        for (const auto &p : parts)
-            cash::PaymentSplit(m_session).add(invoice, p.first, u("ملت"), p.second);
+        // As the dialog does: a refused part is said and the next one typed.
+        refused = 0;
+        for (const auto &p : parts) {
+            try {
+                cash::PaymentSplit(m_session).add(invoice, p.first, u("ملت"), p.second);
+            } catch (const UserRefusal &) {
+                ++refused;
+            }
+        }
         return Accepted;
     }
 
@@ -184,7 +193,7 @@ TEST_F(FrmSefareshEsayBigPaymentTest, SplitWritesTheHeaderFromItsPartsWithThisWi
     const Case cases[] = {
         {"cash and card", {{texts::kKindCash, 100000}, {texts::kKindCard, 150000}}, 100000, 150000, 0, true},
         {"short", {{texts::kKindCash, 60000}}, 60000, 0, 190000, false},
-        {"too much is change", {{texts::kKindCard, 300000}}, 0, 250000, 0, true},
+        {"a part above the invoice is refused", {{texts::kKindCard, 300000}, {texts::kKindCard, 250000}}, 0, 250000, 0, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,6 +203,12 @@ TEST_F(FrmSefareshEsayBigPaymentTest, SplitWritesTheHeaderFromItsPartsWithThisWi
         SplitStandIn::parts = c.parts;
         child<QPushButton>(f.get(), "cmdNoeDaryaftCur")->click();
         EXPECT_EQ(SplitStandIn::openedFor, id);
+        EXPECT_EQ(SplitStandIn::refused, c.cash + c.card < [&] {
+            double typed = 0;
+            for (const auto &p : c.parts)
+                typed += p.second;
+            return typed;
+        }() ? 1 : 0);
         EXPECT_EQ(money(id).cash, c.cash);
         EXPECT_EQ(money(id).card, c.card);
         EXPECT_EQ(money(id).remaining, c.remaining);

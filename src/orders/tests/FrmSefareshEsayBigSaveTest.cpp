@@ -1,3 +1,4 @@
+#include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/tests/OrderFormFixture.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTableWidget>
 
 using namespace tarvelo;
@@ -102,7 +104,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, LoadedPartlyPaidInvoiceKeepsItsPaymentWhenEdi
     EXPECT_EQ(stored("CurBaghi", id), 100000);
 }
 
-TEST_F(FrmSefareshEsayBigSaveTest, LevelThreeUserMayTakeOrdersButNotEditOrDelete)
+TEST_F(FrmSefareshEsayBigSaveTest, LevelThreeUserMayNeitherEditNorDelete)
 {
     auto f = form();
     f->newOrder();
@@ -117,6 +119,73 @@ TEST_F(FrmSefareshEsayBigSaveTest, LevelThreeUserMayTakeOrdersButNotEditOrDelete
     f->deleteInvoice();
     EXPECT_EQ(messages.lastText(), texts::kNoDeleteRight);
     EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 1);
+}
+
+// A discount above the order is cut to what it applies to, the cashier is
+// told, and the stored parts add up to a payable of 0, not below.
+TEST_F(FrmSefareshEsayBigSaveTest, ADiscountAboveTheOrderIsCutAndSaid)
+{
+    auto f = form();
+    f->newOrder();
+    f->addItemToOrder(2); // 180,000
+    auto *discount = child(f.get(), "txtSabtTakhfif");
+    enter(discount);
+    discount->setText(u("1,000,000"));
+    messages.clear();
+    leave(discount);
+    EXPECT_EQ(messages.lastText(), texts::kDiscountCapped.arg(u("180,000")));
+    EXPECT_EQ(discount->text(), u("180000"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), QString()); // 0 shows empty
+    f->saveOrder();
+    const qint64 id = lastId();
+    EXPECT_EQ(stored("CurTakhfif", id), 180000);
+    EXPECT_EQ(stored("CurTotal", id), 0);
+    EXPECT_EQ(stored("CurSefaresh", id) - stored("CurTakhfif", id), stored("CurTotal", id));
+}
+
+// A quantity the save would refuse is refused as it is typed.
+TEST_F(FrmSefareshEsayBigSaveTest, ANegativeOrHugeQuantityIsRefusedAsTyped)
+{
+    auto f = form();
+    f->newOrder();
+    f->addItemToOrder(2); // 180,000
+    auto *editor = child(f.get(), "txtGrid");
+    for (const char *typed : {"-2", "1000000000000000"}) {
+        SCOPED_TRACE(typed);
+        messages.clear();
+        editor->selectAll();
+        QTest::keyClicks(editor, u(typed));
+        EXPECT_FALSE(messages.lastText().isEmpty());
+        const double shown = f->draft().lines()[0].quantity;
+        EXPECT_GE(shown, 0);
+        EXPECT_LE(shown, kLargestQuantity);
+        EXPECT_EQ(readNumber(editor->text()), shown);
+        EXPECT_GE(f->draft().totals().amounts.payable, 0);
+    }
+    editor->selectAll();
+    QTest::keyClicks(editor, u("3"));
+    EXPECT_EQ(f->draft().lines()[0].quantity, 3);
+}
+
+// Undo of an order begun by an item press leaves nothing for Edit or Print
+// to act on: not the invoice shown before.
+TEST_F(FrmSefareshEsayBigSaveTest, UndoOfAnOrderBegunByAnItemLeavesNoInvoiceBehind)
+{
+    auto f = form();
+    f->newOrder();
+    f->addItemToOrder(1);
+    f->saveOrder();
+    const qint64 id = lastId();
+    f->loadInvoice(id);
+    f->addItemToOrder(2); // begins a new order
+    ASSERT_TRUE(f->controller().isNew());
+    messages.answerNext(true);
+    f->undo();
+    EXPECT_FALSE(f->shownInvoice().has_value());
+    messages.clear();
+    f->editInvoice();
+    EXPECT_EQ(messages.lastText(), texts::kNothingToEdit);
+    EXPECT_FALSE(f->controller().isEdit());
 }
 
 TEST_F(FrmSefareshEsayBigSaveTest, RefusedCorrectionSaveLeavesCorrectionModeOff)

@@ -255,6 +255,29 @@ TEST_F(FrmSefareshEsayBigTest, DedicatedPriceCustomerRefusesPressesOnlyInItsOwnW
     EXPECT_EQ(cell(b.get(), 0, 3), u("4"));
 }
 
+// An own-price customer served, the next walk-in (empty code box) takes
+// items at the menu's prices: New forgets the last customer's own prices.
+TEST_F(FrmSefareshEsayBigTest, AfterAnOwnPriceCustomerTheNextWalkInTakesItems)
+{
+    customer(6, true);
+    mainDb().insert(u("Res_tblGharardad"), {{u("NumGharardad"), 1}, {u("CodeMoshtari"), 6}, {u("chkEndGh"), 0}});
+    mainDb().insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), 1}, {u("CodeGhaza"), 1}, {u("GheymatGhaza"), 200000.0}});
+    auto f = form();
+    f->pressCategory(1);
+    f->newOrder();
+    auto *code = child<QComboBox>(f.get(), "cmbSabtCode");
+    enter(code->lineEdit());
+    code->setEditText(u("6"));
+    f->pressItem(1);
+    EXPECT_EQ(cell(f.get(), 0, 4), u("200000"));
+    f->newOrder();
+    EXPECT_TRUE(code->currentText().isEmpty());
+    messages.clear();
+    f->pressItem(1);
+    EXPECT_NE(messages.lastText(), texts::kSubscriptionFirst);
+    EXPECT_EQ(cell(f.get(), 0, 4), u("250000"));
+}
+
 TEST_F(FrmSefareshEsayBigTest, KeypadEnterLooksUpTheCustomerAndComputesTheChange)
 {
     customer(12, false);

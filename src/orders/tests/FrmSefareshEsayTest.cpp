@@ -77,6 +77,19 @@ protected:
         key(&f, Qt::Key_F4);
         return f.shownInvoice() ? f.shownInvoice()->record.header.id : 0;
     }
+    // The work group `group` and one roll route of it for user 5; returns the route.
+    app::settings::PrintRoute workGroupRoute(const QString &group)
+    {
+        mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), group}});
+        app::settings::PrintRoute r;
+        r.layoutName = st::kLayout09;
+        r.printerName = u("counter");
+        r.copies = 1;
+        r.workGroup = group;
+        r.userCode = 5;
+        app::settings::PrintRoutes::insert(mainDb(), r);
+        return r;
+    }
     double stored(const char *column, qint64 id)
     {
         return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id}).toDouble();
@@ -88,14 +101,14 @@ protected:
 
 TEST(SimpleTotals, PayableRoundsDownToWholeThousandsTowardZero)
 {
-    // A payable built from a delivery charge (positive) or a discount with no
-    // lines (negative); only the rounding is under test.
+    // A payable built from a delivery charge; a discount with no lines to
+    // take it from is cut to nothing and the payable never goes below 0.
     struct Case {
         double delivery, discount, payable;
     };
     const Case cases[] = {
-        {24750, 0, 24000}, {24000, 0, 24000}, {750, 0, 0},     {12345.5, 0, 12000},
-        {0, 50, 0},        {0, 1234, -1000},  {0, 1500, -1000}, {0, 2000, -2000},
+        {24750, 0, 24000}, {24000, 0, 24000}, {750, 0, 0}, {12345.5, 0, 12000},
+        {0, 50, 0},        {0, 1234, 0},      {0, 1500, 0}, {3000, 2000, 3000},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.delivery - c.discount);
@@ -108,7 +121,7 @@ TEST(SimpleTotals, PayableRoundsDownToWholeThousandsTowardZero)
         in.settings.roundPayable = false;
         // Each part is taken in whole rials before it is added.
         EXPECT_EQ(computeTotals(TotalsProfile::Simple, PriceMode::RereadAtRecalc, in).amounts.payable,
-                  tarvelo::roundHalfEven(c.delivery) - c.discount);
+                  tarvelo::roundHalfEven(c.delivery));
     }
 }
 
@@ -299,7 +312,7 @@ TEST_F(FrmSefareshEsayTest, DeleteLogsTheInvoiceThenRemovesItWithItsTripsAndCard
     EXPECT_EQ(database(db::Role::Log).scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 2);
 }
 
-TEST_F(FrmSefareshEsayTest, ViewLevelTakesOrdersButNeitherEditsDeletesNorSettles)
+TEST_F(FrmSefareshEsayTest, ViewLevelNeitherTakesOrdersNorEditsDeletesOrSettles)
 {
     auto f = form();
     const qint64 id = saved(*f, {1});
@@ -347,9 +360,36 @@ TEST_F(FrmSefareshEsayTest, ViewLevelTakesOrdersButNeitherEditsDeletesNorSettles
         EXPECT_EQ(stored("CurEtebari", id), 0);
         session.access.setLevel(c.feature, 5);
     }
-    // Level 3 still takes a new order.
+    // Level 3 only looks: a new order needs the edit level, at the save.
     session.access.setLevel(kOrderFeature, 3);
-    EXPECT_NE(saved(*f, {2}), 0);
+    const int before = count(u("SELECT COUNT(*) FROM Res_tblSefaresh"));
+    messages.clear();
+    saved(*f, {2});
+    EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh")), before);
+    session.access.setLevel(kOrderFeature, 4);
+    key(f.get(), Qt::Key_F4);
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh")), before + 1);
+}
+
+// Showing a saved invoice shows its serving place in its own box and
+// keeps the work group chosen for printing: F12 prints along that group.
+TEST_F(FrmSefareshEsayTest, ShowingAnInvoiceKeepsTheChosenWorkGroup)
+{
+    workGroupRoute(u("آشپزخانه"));
+    auto f = form();
+    auto *group = child<QComboBox>(f.get(), "cmbSetPrinterPaper");
+    group->setEditText(u("آشپزخانه"));
+    const qint64 id = saved(*f, {1});
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(mainDb().scalar(u("SELECT MahalServ FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), u("سالن"));
+    printed.layouts.clear();
+    f->loadInvoice(id);
+    EXPECT_EQ(group->currentText(), u("آشپزخانه"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtServ")->currentText(), u("سالن"));
+    messages.clear();
+    key(f.get(), Qt::Key_F12);
+    EXPECT_EQ(printed.layouts, QStringList({u("RptFactorHot")}));
 }
 
 TEST_F(FrmSefareshEsayTest, NewAndLoadReplaceEveryAmountTaxIncluded)
@@ -415,14 +455,7 @@ TEST_F(FrmSefareshEsayTest, CodeEntryAddsOnlyCheckedItemsAndEachScanOneUnit)
 
 TEST_F(FrmSefareshEsayTest, SavePrintsAlongTheWorkGroupsRoutesUnlessNoPrintIsTicked)
 {
-    mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), u("سالن")}});
-    app::settings::PrintRoute r;
-    r.layoutName = st::kLayout09;
-    r.printerName = u("counter");
-    r.copies = 1;
-    r.workGroup = u("سالن");
-    r.userCode = 5;
-    app::settings::PrintRoutes::insert(mainDb(), r);
+    app::settings::PrintRoute r = workGroupRoute(u("سالن"));
     // The simple form prints its own layout set: a name only the main form
     // honours is passed over, one only the simple and classic forms know prints.
     r.layoutName = st::kLayout10;

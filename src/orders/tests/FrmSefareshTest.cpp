@@ -459,6 +459,8 @@ TEST_F(ClassicTest, SettingsChecksTable)
 
 TEST_F(ClassicTest, SettingsSaveNeedsTheEditLevelAndKeepsOneRowPerUser)
 {
+    database(db::Role::Security).insert(u("UserMaster"), {{u("MasterID"), 8}, {u("UserNameSecu"), u("علي")},
+                                                          {u("UserNameMaster"), u("علي")}, {u("UserNameKey"), u("علي")}});
     OrderSettingsRow row = OrderSettingsRow::fresh(8, u("علي"));
     row.values[u("SetStartNum")] = u("12abc");
     InvoiceHeaderBlock h;
@@ -481,11 +483,26 @@ TEST_F(ClassicTest, SettingsSaveNeedsTheEditLevelAndKeepsOneRowPerUser)
     EXPECT_THROW(OrderSettings::save(session, std::nullopt, row, h), UserRefusal);
     EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, u("خيابان اول"));
     EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Code = 8")), 1);
-    // Editing the row keeps one row; readers find it by the code after a rename.
-    row.values[u("R_Name")] = u("علي رضا");
+    // Editing the row keeps one row; readers find it by the code after a
+    // rename, and the name stored is the user's login name, not a typed one.
+    database(db::Role::Security).exec(u("UPDATE UserMaster SET UserNameSecu = ? WHERE MasterID = 8"), {u("علي رضا")});
+    row.values[u("R_Name")] = u("تايپ شده");
     row.values[u("SetDorehNum")] = ot::kPeriodMonthly;
     OrderSettings::save(session, 8, row, h);
     EXPECT_EQ(OrderSettings::forUser(session, 8)->period(), ot::kPeriodMonthly);
+    EXPECT_EQ(OrderSettings::forUser(session, 8)->userName(), u("علي رضا"));
+    // A row for no user (the empty box, a code no user has) is refused.
+    for (int code : {0, 99}) {
+        OrderSettingsRow none = OrderSettingsRow::fresh(code, u("x"));
+        none.values[u("SetStartNum")] = u("1");
+        try {
+            OrderSettings::save(session, std::nullopt, none, h);
+            ADD_FAILURE() << "stored settings for user " << code;
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), ot::kSettingsUserFirst);
+        }
+    }
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Code IN (0, 99)")), 0);
     EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, u("خيابان دوم"));
     EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Code = 8")), 1);
     EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_Address")), 1);
@@ -905,6 +922,39 @@ TEST_F(FrmSefareshTest, PrintRouteButtonAndPrinterNames)
     tab->pressUpdate();
     EXPECT_FALSE(tab->isPending()) << messages.lastText().toStdString();
     EXPECT_EQ(mainDb().scalar(u("SELECT NamePrinterThree FROM Res_tblSefareshSet WHERE R_Code = 5")).toString(), u("kitchen"));
+}
+
+// The user pair offers the users who take orders; a row for no user is refused.
+TEST_F(FrmSefareshTest, SettingsRowIsForAUserChosenFromTheList)
+{
+    const db::Database &security = database(db::Role::Security);
+    security.insert(u("UserMaster"), {{u("MasterID"), 6}, {u("UserNameSecu"), u("دوم")}, {u("UserNameMaster"), u("دوم")}, {u("UserNameKey"), u("دوم")}});
+    for (int user : {5, 6})
+        security.insert(u("UserMasterSub"), {{u("KeySub"), 900 + user}, {u("R_UserMaster"), user}, {u("CodeSoftWare"), 6}, {u("SortAccess"), 10},
+                                            {u("TypeSelect"), 1}, {u("TypeAccess"), 1}});
+    FrmSefaresh f(session, 2);
+    OrderSettingsTab *tab = f.settingsTab();
+    auto *code = child<QComboBox>(tab, "cmbSetCode");
+    auto *name = child<QComboBox>(tab, "cmdSetName");
+    tab->pressNew();
+    const int second = code->findText(u("6"));
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(name->itemText(second), u("دوم"));
+    EXPECT_GE(code->findText(u("5")), 0);
+    child<QLineEdit>(tab, "txtSetStartNum")->setText(u("1"));
+    auto *update = tab->findChild<QAction *>(u("Update"));
+    ASSERT_NE(update, nullptr);
+    messages.clear();
+    update->trigger();
+    EXPECT_EQ(messages.lastText(), ot::kSettingsUserFirst);
+    EXPECT_TRUE(tab->isPending());
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Code = 0")), 0);
+    code->setCurrentIndex(second);
+    emit code->activated(second);
+    EXPECT_EQ(name->currentText(), u("دوم"));
+    update->trigger();
+    EXPECT_FALSE(tab->isPending()) << messages.lastText().toStdString();
+    EXPECT_EQ(mainDb().scalar(u("SELECT R_Name FROM Res_tblSefareshSet WHERE R_Code = 6")).toString(), u("دوم"));
 }
 
 TEST_F(FrmSefareshTest, OrderOfAnotherYearIsRefusedWithItsHelpTopic)

@@ -12,6 +12,9 @@
 #include <QFocusEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include "app/settings/SettingsTexts.h"
+#include "common/print/Printers.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -380,6 +383,35 @@ TEST_F(TabletScreenTest, ARefusedSaveSaysWhyInTheMessagePanelAndKeepsTheOrder)
     EXPECT_EQ(headers(), 0);
     EXPECT_EQ(f->draft().lines()[0].quantity, 1);
     EXPECT_TRUE(out.calls.isEmpty());
+}
+
+// A route whose printer is gone is said, as on the other order screens;
+// the order stays saved.
+TEST_F(TabletScreenTest, ARouteWhosePrinterIsMissingIsSaid)
+{
+    print::FakePrinters printers({u("Kitchen")}, dataDir.path());
+    auto f = std::make_unique<FrmTablet600New>(session); // the real layout printer
+    enter(*f, {1});
+    messages.clear();
+    f->save();
+    EXPECT_EQ(headers(), 1);
+    EXPECT_TRUE(messages.lastText().startsWith(app::settings::texts::kMsgRoutePrinterMissing))
+        << messages.texts().join(u(" | ")).toStdString();
+}
+
+// Closing the screen with a line entered asks first; No keeps the order.
+TEST_F(TabletScreenTest, ClosingWithALineEnteredAsksFirst)
+{
+    auto f = screen();
+    f->show();
+    enter(*f, {1});
+    messages.answerNext(false);
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(messages.lastText(), tt::kAskUndoNew);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->draft().hasItems());
+    messages.answerNext(true);
+    EXPECT_TRUE(f->close());
 }
 
 TEST_F(TabletScreenTest, TheQuantityEditorTakesNumbersOnly)

@@ -22,6 +22,10 @@ protected:
         session.cashBox = text("صندوق اصلي");
         session.fiscalYear = text("1403");
         session.workingDate = text("1403/01/01");
+        // The order taker is a user of the program.
+        if (!database(db::Role::Security).row(text("SELECT 1 FROM UserMaster WHERE MasterID = 5")))
+            database(db::Role::Security).insert(text("UserMaster"), {{text("MasterID"), 5}, {text("UserNameSecu"), userName},
+                                                                    {text("UserNameMaster"), userName}, {text("UserNameKey"), userName}});
         database(db::Role::Security).exec(text("DELETE FROM Res_tblSandogh"));
         database(db::Role::Security).insert(text("Res_tblSandogh"), {{text("NumSandogh"), 2}, {text("NameSandogh"), session.cashBox}});
         mainDb().insert(text("Res_tblSefareshSet"),

@@ -143,6 +143,61 @@ TEST_F(CanteenTest, OneItemPricedWhenAdded)
     f->newOrder();
     f->addItemToOrder(1);
     EXPECT_EQ(msg(f.get()), canteen::kNoCodeFirst);
+    // New shows nothing of what was on screen before.
+    sell(*f, u("62"), 1);
+    f->newOrder();
+    EXPECT_EQ(msg(f.get()), QString());
+    EXPECT_EQ(child<QLabel>(f.get(), "txtSabtBaghi")->text(), u("0"));
+}
+
+// The order is priced for the customer it is saved for: a customer looked
+// up after the item was added prices it again, on screen and in the save,
+// and a code typed in Persian digits keeps the customer's contract price.
+TEST_F(CanteenTest, TheLineTakesThePriceOfTheCustomerItIsSavedFor)
+{
+    customer(64, u("ديگري"), QString(), false);
+    customer(82, u("قراردادي"), QString(), true);
+    deposit(82, 200000);
+    mainDb().insert(u("Res_tblGharardad"), {{u("NumGharardad"), 9}, {u("CodeMoshtari"), 82}, {u("chkEndGh"), 0}});
+    mainDb().insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), 9}, {u("CodeGhaza"), 1}, {u("GheymatGhaza"), 50000}});
+    auto f = screen();
+    auto *grid = child<QTableWidget>(f.get(), "GridMaster");
+    sell(*f, u("61"), 1); // the fixed-price group: 30,000
+    EXPECT_EQ(grid->item(0, 4)->text().toDouble(), 30000);
+    child(f.get(), "cmbSabtCode")->setText(u("64"));
+    ASSERT_TRUE(f->lookUpCustomer());
+    EXPECT_EQ(grid->item(0, 4)->text().toDouble(), 120000);
+    EXPECT_EQ(child<QLabel>(f.get(), "txtSabtBaghi")->text(), u("120,000"));
+    f->saveOrder();
+    const qint64 first = f->lastSavedId();
+    ASSERT_GT(first, 0) << msg(f.get()).toStdString();
+    EXPECT_EQ(stored("CodeMoshtari", first).toLongLong(), 64);
+    EXPECT_EQ(stored("CurTotal", first).toDouble(), 120000);
+    EXPECT_EQ(mainDb().scalar(u("SELECT MablaghVahesd FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {first}).toDouble(), 120000);
+
+    sell(*f, u("۸۲"), 1);
+    EXPECT_EQ(grid->item(0, 4)->text().toDouble(), 50000);
+    f->saveOrder();
+    const qint64 second = f->lastSavedId();
+    ASSERT_NE(second, first) << msg(f.get()).toStdString();
+    EXPECT_EQ(stored("CodeMoshtari", second).toLongLong(), 82);
+    EXPECT_EQ(stored("CurTotal", second).toDouble(), 50000);
+    EXPECT_EQ(stored("CurDaryafti", second).toDouble(), 50000); // taken from his credit
+}
+
+// The core prices the sale whatever line the screen hands over.
+TEST_F(CanteenTest, TheSaveDoesNotTrustThePriceItIsGiven)
+{
+    CanteenOrder order;
+    order.subscriptionCode = u("62");
+    order.customerName = u("ساده");
+    order.mealTime = u("ناهار");
+    order.workGroup = u("سلف");
+    order.date = session.workingDate;
+    order.line = OrderLine{1, u("ناهار"), 1, 30000, 30000, {}, 0};
+    const SaveResult saved = CanteenSale(session).save(order);
+    EXPECT_EQ(stored("CurTotal", saved.id).toDouble(), 120000);
+    EXPECT_EQ(stored("CurSefaresh", saved.id).toDouble(), 120000);
 }
 
 // Before the first New: the lookup judges the working date, and the item

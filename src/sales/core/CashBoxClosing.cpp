@@ -133,8 +133,9 @@ QStringList CashBoxClosing::temporaryNumbers(const ClosingFilter &f) const
 
 CashBoxClosing::OpenOrders CashBoxClosing::openOrders(const QString &dateFrom, const QString &dateTo, const QString &customerCode) const
 {
+    // Final orders too: a closed day's order still open is settled like a temporary one.
     QString sql = QStringLiteral("SELECT IdSefaresh, CurBaghi FROM Res_tblSefaresh WHERE COALESCE(ChkTasvieh, 0) = 0 "
-                                 "AND COALESCE(Ghatee, 0) = 0 AND DateSefaresh BETWEEN ? AND ?");
+                                 "AND DateSefaresh BETWEEN ? AND ?");
     QVariantList params{dateFrom, dateTo};
     if (!customerCode.isEmpty()) {
         sql += QStringLiteral(" AND CodeMoshtari = ?");
@@ -162,7 +163,7 @@ int CashBoxClosing::settleOpen(const OpenOrders &asked) const
         params << id;
     int settled = 0;
     for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT IdSefaresh FROM Res_tblSefaresh WHERE COALESCE(ChkTasvieh, 0) = 0 "
-                                                        "AND COALESCE(Ghatee, 0) = 0 AND IdSefaresh IN (")
+                                                        "AND IdSefaresh IN (")
                                              + marks(asked.ids.size()) + QStringLiteral(") ORDER BY DateSefaresh, NumberSefaresh, IdSefaresh"),
                                          params)) {
         settlement.settle(r.value(0).toLongLong());

@@ -38,18 +38,19 @@ void InvoiceManager::checkSettleRight() const
         throw UserRefusal(orders::texts::kNoSettleRight);
 }
 
-orders::InvoiceMoney InvoiceManager::stored(qint64 invoiceId) const
+orders::InvoiceMoney InvoiceManager::stored(qint64 invoiceId, bool toReceive) const
 {
     if (invoiceId <= 0)
         throw UserRefusal(orders::texts::kNothingToSettle);
-    return orders::moneyForWrite(m_session.main(), invoiceId, orders::texts::kInvoiceNotFound);
+    // A final invoice may still receive what it owes; what it received stays.
+    return orders::moneyForWrite(m_session.main(), invoiceId, orders::texts::kInvoiceNotFound, toReceive);
 }
 
 orders::InvoiceMoney InvoiceManager::settle(qint64 invoiceId) const
 {
     checkSettleRight();
     return db::inTransaction(m_session.main(), [&] {
-        if (stored(invoiceId).remaining <= 0)
+        if (stored(invoiceId, true).remaining <= 0)
             throw UserRefusal(txt::kVfAlreadySettled);
         return orders::Settlement(m_session).settle(invoiceId);
     });
@@ -70,7 +71,7 @@ orders::InvoiceMoney InvoiceManager::payByCard(qint64 invoiceId, const QString &
     if (terminal.trimmed().isEmpty())
         throw UserRefusal(orders::texts::kPickTerminal);
     return db::inTransaction(m_session.main(), [&] {
-        if (stored(invoiceId).remaining <= 0)
+        if (stored(invoiceId, true).remaining <= 0)
             throw UserRefusal(txt::kVfAlreadySettled);
         return orders::Settlement(m_session).payByCard(invoiceId, terminal);
     });
@@ -79,7 +80,7 @@ orders::InvoiceMoney InvoiceManager::payByCard(qint64 invoiceId, const QString &
 void InvoiceManager::checkSplit(qint64 invoiceId) const
 {
     orders::Settlement(m_session).checkRight();
-    if (stored(invoiceId).remaining <= 0)
+    if (stored(invoiceId, true).remaining <= 0)
         throw UserRefusal(txt::kVfAlreadySettled);
 }
 

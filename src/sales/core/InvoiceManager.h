@@ -58,7 +58,8 @@ public:
 
 private:
     // The stored money of the invoice, read for a write.
-    orders::InvoiceMoney stored(qint64 invoiceId) const;
+    // `toReceive`: the action only receives money, which a final invoice still may.
+    orders::InvoiceMoney stored(qint64 invoiceId, bool toReceive = false) const;
     void checkSettleRight() const;
 
     const Session &m_session;

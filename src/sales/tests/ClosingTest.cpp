@@ -261,9 +261,10 @@ TEST_F(ClosingTest, EveryRefusalComesBeforeAnyWrite)
     }
 }
 
-TEST_F(ClosingTest, SettlingAddsTheRemainderToWhatWasReceivedAndLeavesFinalOrdersAlone)
+TEST_F(ClosingTest, SettlingAddsTheRemainderToWhatWasReceivedOnClosedDaysToo)
 {
-    // Part paid: 300 of 1,000 received, 700 open; a final order still open belongs to a closed cash box.
+    // Part paid: 300 of 1,000 received, 700 open; a final order still open
+    // (its day closed) is settled like a temporary one.
     const qint64 part = order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 700}, {s(u"CurTotal"), 1000},
                                {s(u"CurDaryafti"), 300}, {s(u"CurBaghi"), 700}},
                               {});
@@ -283,20 +284,22 @@ TEST_F(ClosingTest, SettlingAddsTheRemainderToWhatWasReceivedAndLeavesFinalOrder
     EXPECT_EQ(money(part), std::tuple(300.0, 700.0, 0));
     session.access.setLevel(kSalesFeature, 4);
     const CashBoxClosing::OpenOrders of700 = open(QStringLiteral("700"));
-    EXPECT_EQ(of700.ids, QVector<qint64>{part});
-    EXPECT_DOUBLE_EQ(of700.owed, 700);
-    EXPECT_EQ(CashBoxClosing(session).settleOpen(of700), 1);
+    EXPECT_EQ(of700.ids, (QVector<qint64>{part, closed}));
+    EXPECT_DOUBLE_EQ(of700.owed, 1200);
+    EXPECT_EQ(CashBoxClosing(session).settleOpen(of700), 2);
     EXPECT_EQ(money(part), std::tuple(1000.0, 0.0, 1));
-    EXPECT_EQ(money(closed), std::tuple(0.0, 500.0, 0));
+    EXPECT_EQ(money(closed), std::tuple(500.0, 0.0, 1));
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT Ghatee FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {closed}).toInt(), 1);
     EXPECT_EQ(money(id2), std::tuple(0.0, 45000.0, 0)); // another customer's order is left open
-    // Only what the question named is settled: an order closed since is left alone.
+    // Only what the question named is settled: an order another workstation
+    // settled since is left as it is.
     const CashBoxClosing::OpenOrders all = open(QString());
     EXPECT_EQ(all.ids, QVector<qint64>{id2});
     EXPECT_DOUBLE_EQ(all.owed, 45000);
-    mainDb().exec(s(u"UPDATE Res_tblSefaresh SET Ghatee = 1 WHERE IdSefaresh = ?"), {id2});
+    mainDb().exec(s(u"UPDATE Res_tblSefaresh SET ChkTasvieh = 1, CurEtebari = 45000, CurBaghi = 0 WHERE IdSefaresh = ?"), {id2});
     EXPECT_EQ(CashBoxClosing(session).settleOpen(all), 0);
-    EXPECT_EQ(money(id2), std::tuple(0.0, 45000.0, 0));
-    mainDb().exec(s(u"UPDATE Res_tblSefaresh SET Ghatee = 0 WHERE IdSefaresh = ?"), {id2});
+    EXPECT_EQ(money(id2), std::tuple(0.0, 0.0, 1));
+    mainDb().exec(s(u"UPDATE Res_tblSefaresh SET ChkTasvieh = 0, CurEtebari = 0, CurBaghi = 45000 WHERE IdSefaresh = ?"), {id2});
     EXPECT_EQ(CashBoxClosing(session).settleOpen(all), 1);
     EXPECT_EQ(money(id2), std::tuple(45000.0, 0.0, 1));
     EXPECT_TRUE(open(QString()).ids.isEmpty());
@@ -340,23 +343,29 @@ TEST_F(ClosingTest, ClosingTabWarnsWithoutAListAndFinalisesTheShownList)
     tab->cmbCodeG->setText(QStringLiteral("600"));
     tab->lookUpCustomer();
     EXPECT_EQ(tab->cmbNameG->text(), QString()); // customer 600 has no last name
-    // Customer 600's invoice 2 is final now: only a temporary order of the
-    // range is settled, after a question saying how many and how much.
-    tab->cmdTasviyeh->click();
-    EXPECT_EQ(messages.lastText(), txt::kClosingNothingFound);
-    const qint64 later = order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 600}, {s(u"CurTotal"), 1250000},
-                                {s(u"CurBaghi"), 1250000}},
-                               {});
+    // Customer 600's invoice 2 is final now and still owes 45,000: a closed
+    // day's order is settled like a temporary one, after a question saying
+    // how many and how much.
     auto owed = [&](qint64 id) { return mainDb().scalar(s(u"SELECT CurBaghi FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(); };
     messages.answerNext(false);
     tab->cmdTasviyeh->click();
-    EXPECT_EQ(messages.lastText(), txt::kSettleAskCount + QStringLiteral("1") + txt::kSettleAskAmount + QStringLiteral("1,250,000") +
+    EXPECT_EQ(messages.lastText(), txt::kSettleAskCount + QStringLiteral("1") + txt::kSettleAskAmount + QStringLiteral("45,000") +
+                                       txt::kSettleAskEnd);
+    EXPECT_EQ(owed(id2), 45000);
+    const qint64 later = order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 600}, {s(u"CurTotal"), 1250000},
+                                {s(u"CurBaghi"), 1250000}},
+                               {});
+    messages.answerNext(false);
+    tab->cmdTasviyeh->click();
+    EXPECT_EQ(messages.lastText(), txt::kSettleAskCount + QStringLiteral("2") + txt::kSettleAskAmount + QStringLiteral("1,295,000") +
                                        txt::kSettleAskEnd);
     EXPECT_EQ(owed(later), 1250000);
     tab->cmdTasviyeh->click();
     EXPECT_EQ(messages.lastText(), txt::kSettleDone);
     EXPECT_EQ(owed(later), 0);
-    EXPECT_EQ(owed(id2), 45000);
+    EXPECT_EQ(owed(id2), 0);
+    tab->cmdTasviyeh->click();
+    EXPECT_EQ(messages.lastText(), txt::kClosingNothingFound);
 
     // Finalising a list whose orders are all final already says nothing was finalised.
     mainDb().exec(s(u"UPDATE Res_tblSefaresh SET Ghatee = 1"));

@@ -1,3 +1,5 @@
+#include "cash/core/PaymentSplit.h"
+#include "cash/core/Texts.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
@@ -238,38 +240,61 @@ TEST_F(InvoiceManagerTest, SettlingAddsTheRemainderAndUndoingNeedsASettledInvoic
     EXPECT_DOUBLE_EQ(money("CurBaghi", id3), 30000);
 }
 
-// A final invoice belongs to a closed cash box: neither the manager nor the
-// order core moves its money, whichever way it is asked.
-TEST_F(InvoiceManagerTest, AFinalInvoiceIsNeitherSettledNorUndoneNorPaidByCard)
+// A final invoice (its day closed) may still receive what it owes, by every
+// route, and nothing more; what it received is never given back.
+TEST_F(InvoiceManagerTest, AFinalInvoiceReceivesWhatItOwesAndIsNeverUndone)
 {
-    mainDb().exec(u("UPDATE Res_tblSefaresh SET Ghatee = 1 WHERE IdSefaresh IN (?, ?)"), {id1, id2});
+    mainDb().exec(u("UPDATE Res_tblSefaresh SET Ghatee = 1 WHERE IdSefaresh = ?"), {id2});
     const InvoiceManager manager(session);
     const orders::Settlement core(session);
-    const struct {
-        const char *what;
-        std::function<void()> act;
-    } cases[] = {
-        {"manager settles an open one", [&] { manager.settle(id1); }},
-        {"manager pays an open one by card", [&] { manager.payByCard(id1, u("پوز ملت")); }},
-        {"manager opens the split", [&] { manager.checkSplit(id1); }},
-        {"manager undoes a settled one", [&] { manager.unsettle(id2); }},
-        {"core settles", [&] { core.settle(id1); }},
-        {"core pays by card", [&] { core.payByCard(id1, u("پوز ملت")); }},
-        {"core undoes", [&] { core.unsettle(id2); }},
-        {"core closes a split", [&] { core.closeSplit(id1, u("پوز ملت")); }},
-    };
-    for (const auto &c : cases) {
+    for (const auto &undo : {std::function<void()>([&] { manager.unsettle(id2); }), std::function<void()>([&] { core.unsettle(id2); })}) {
         try {
-            c.act();
-            ADD_FAILURE() << c.what;
+            undo();
+            ADD_FAILURE() << "a final invoice was unsettled";
         } catch (const UserRefusal &r) {
-            EXPECT_EQ(r.text(), ot::kFinalNoEdit) << c.what;
+            EXPECT_EQ(r.text(), ot::kFinalNoEdit);
         }
     }
-    EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 10000);
     EXPECT_DOUBLE_EQ(money("CurDaryafti", id2), 20000);
     EXPECT_EQ(money("ChkTasvieh", id2), 1);
-    EXPECT_EQ(splitRows(id1) + splitRows(id2), 0);
+
+    const struct {
+        const char *what;
+        std::function<void(qint64)> pay;
+    } routes[] = {
+        {"manager settles", [&](qint64 id) { manager.settle(id); }},
+        {"manager pays by card", [&](qint64 id) { manager.payByCard(id, u("پوز ملت")); }},
+        {"manager splits",
+         [&](qint64 id) {
+             manager.checkSplit(id);
+             cash::PaymentSplit(session).add({id, 20, u("1403/05/14"), 7000}, cash::txt::kKindCash, QString(), 3000);
+             cash::PaymentSplit(session).add({id, 20, u("1403/05/14"), 7000}, cash::txt::kKindCard, u("پوز ملت"), 4000);
+             manager.closeSplit(id, u("پوز ملت"));
+         }},
+        {"core settles", [&](qint64 id) { core.settle(id); }},
+        {"core pays by card", [&](qint64 id) { core.payByCard(id, u("پوز ملت")); }},
+        {"core closes a split",
+         [&](qint64 id) {
+             cash::PaymentSplit(session).add({id, 20, u("1403/05/14"), 7000}, cash::txt::kKindCard, u("پوز ملت"), 7000);
+             core.closeSplit(id, u("پوز ملت"));
+         }},
+    };
+    qint64 number = 20;
+    for (const auto &r : routes) {
+        SCOPED_TRACE(r.what);
+        const qint64 id = invoice(++number, u("1403/05/14"), 10000, 3000, 7, {{u("Ghatee"), 1}});
+        r.pay(id);
+        EXPECT_DOUBLE_EQ(money("CurBaghi", id), 0);
+        EXPECT_EQ(money("ChkTasvieh", id), 1);
+        EXPECT_DOUBLE_EQ(money("CurDaryafti", id) + money("CurEtebari", id), 10000);
+        EXPECT_EQ(money("Ghatee", id), 1);
+        // Nothing is owed any more: no route takes more.
+        EXPECT_THROW(manager.payByCard(id, u("پوز ملت")), UserRefusal);
+        EXPECT_THROW(core.payByCard(id, u("پوز ملت")), UserRefusal);
+        EXPECT_THROW(manager.checkSplit(id), UserRefusal);
+        EXPECT_THROW(cash::PaymentSplit(session).add({id, number, u("1403/05/14"), 0}, cash::txt::kKindCash, QString(), 1), UserRefusal);
+        EXPECT_DOUBLE_EQ(money("CurDaryafti", id) + money("CurEtebari", id), 10000);
+    }
 }
 
 TEST_F(InvoiceManagerTest, ViewLevelMayNotSettleOrUndo)

@@ -113,6 +113,9 @@ TEST_F(MenuLookupTest, ContractPricesOfRunningContractsOnly)
     const ContractPriceMap prices = loadContractPrices(mainDb(), u("17"));
     EXPECT_EQ(prices.size(), 1);
     EXPECT_EQ(prices.value(9), 47000); // the newest running contract prices the dish
+    // Typed with Persian digits it is the same customer.
+    EXPECT_EQ(loadContractPrices(mainDb(), u("۱۷")).value(9), 47000);
+    EXPECT_EQ(loadContractPrices(mainDb(), u(" 17 ")).value(9), 47000);
     EXPECT_TRUE(loadContractPrices(mainDb(), u("")).isEmpty());
     EXPECT_TRUE(loadContractPrices(mainDb(), u("17'; DROP TABLE x")).isEmpty());
 }

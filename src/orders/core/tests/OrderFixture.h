@@ -47,6 +47,7 @@ void otherWorkstation(const Session &session, Session &o, OpenAnother openAnothe
     o.fiscalYear = session.fiscalYear;
     o.workingDate = session.workingDate;
     o.settings = session.settings;
+    o.access = session.access; // the same user's rights
 }
 
 class OrderStoreFixture : public fixture::DatabaseTest {

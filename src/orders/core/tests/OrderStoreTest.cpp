@@ -82,6 +82,54 @@ TEST_F(OrderStoreTest, RefusalsWriteNothing)
     EXPECT_EQ(lines(), 0);
 }
 
+// The order forms open at the view level (3) of order taking; a new order
+// needs the edit level, checked by the save whatever the screen did.
+TEST_F(OrderStoreTest, ANewOrderNeedsTheEditLevelOfItsScreensCommand)
+{
+    const struct {
+        const char *screen;
+        ScreenPolicy policy;
+        bool guarded;
+    } screens[] = {
+        {"main", ScreenPolicy::mainForm(), true},     {"takeaway", ScreenPolicy::takeaway(), true},
+        {"classic", ScreenPolicy::classic(), true},   {"simple", ScreenPolicy::simple(), true},
+        {"dining hall", ScreenPolicy::diningHall(), false}, // its command asks no right
+    };
+    for (const auto &s : screens) {
+        SCOPED_TRACE(s.screen);
+        ScreenPolicy policy = s.policy;
+        policy.customerMustExist = false;
+        for (int level : {0, 3, 4, AccessLevels::kFull}) {
+            SCOPED_TRACE(level);
+            session.access.setLevel(kOrderFeature, level);
+            const int before = headers();
+            const QString said = refusal([&] { OrderStore(session, policy).insert(order({line(1, 1, 100)}), false); });
+            const bool refused = s.guarded && level < 4;
+            EXPECT_EQ(said, refused ? AccessLevels::defaultRefusal() : QString());
+            EXPECT_EQ(headers(), before + (refused ? 0 : 1));
+        }
+    }
+}
+
+// A discount may not take more than the order: the stored parts would not
+// add up to a payable of 0 or more.
+TEST_F(OrderStoreTest, ADiscountAboveTheOrderIsRefused)
+{
+    OrderRecord r = order({line(1, 1, 30000)});
+    r.amounts.delivery = 5000;
+    r.amounts.discount = 100000;
+    r.amounts.payable = 0;
+    EXPECT_EQ(refusal([&] { store().insert(r, true); }), texts::kDiscountAboveOrder);
+    r.amounts.discount = -1;
+    EXPECT_EQ(refusal([&] { store().insert(r, true); }), texts::kNegativeAmount);
+    EXPECT_EQ(headers(), 0);
+    r.amounts.discount = 35000;
+    const SaveResult saved = store().insert(r, true);
+    EXPECT_DOUBLE_EQ(value(u("CurTakhfif"), saved.id), 35000);
+    EXPECT_DOUBLE_EQ(value(u("CurTotal"), saved.id), 0);
+    EXPECT_EQ(value(u("ChkTasvieh"), saved.id), 1);
+}
+
 TEST_F(OrderStoreTest, FailureHalfWayLeavesNothingAndARetryDoesNotDuplicate)
 {
     for (const QString &at : {u("numbered"), u("header"), u("lines")}) {

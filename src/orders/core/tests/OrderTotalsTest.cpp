@@ -344,6 +344,48 @@ TEST(OrderTotals, NegativeTypedAmountsAreRefused)
     EXPECT_TRUE(refuseNegativeAmounts(t));
 }
 
+// A discount above what it applies to is cut to that, on every profile
+// that takes one: the payable never goes below 0 and the parts add up.
+TEST(OrderTotals, ADiscountTakesAtMostWhatItAppliesTo)
+{
+    const MenuSnapshot m = menu();
+    struct DiscountCase {
+        const char *name;
+        TotalsProfile profile;
+        QVector<OrderLine> lines;
+        double typedDiscount, service, delivery;
+        double discount, payable;
+        bool capped;
+    };
+    const DiscountCase cases[] = {
+        {"main form: 100,000 off 30,000", TotalsProfile::Full, {line(7, 1)}, 100000, 0, 0, 30000, 0, true},
+        {"delivery is not discounted", TotalsProfile::Full, {line(7, 1)}, 100000, 0, 5000, 30000, 5000, true},
+        {"only the items that take a discount", TotalsProfile::Full, {line(7, 1), line(3, 1)}, 50000, 0, 0, 30000, 40000, true},
+        {"exactly the base stands", TotalsProfile::Full, {line(7, 1)}, 30000, 0, 0, 30000, 0, false},
+        {"simple form: the whole total", TotalsProfile::Simple, {line(7, 1), line(3, 1)}, 100000, 0, 0, 70000, 0, true},
+        {"classic: the grand total", TotalsProfile::Classic, {line(7, 1, 30000)}, 100000, 2000, 3000, 35000, 0, true},
+        {"classic: below the grand total stands", TotalsProfile::Classic, {line(7, 1, 30000)}, 32000, 2000, 3000, 32000, 3000, false},
+    };
+    for (const DiscountCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        TotalsInput in;
+        in.menu = &m;
+        in.lines = c.lines;
+        in.typed.discount = c.typedDiscount;
+        in.typed.service = c.service;
+        in.typed.delivery = c.delivery;
+        const TotalsResult r = computeTotals(c.profile, c.profile == TotalsProfile::Classic ? PriceMode::FixedAtAdd
+                                                                                              : PriceMode::RereadAtRecalc, in);
+        const OrderAmounts &a = r.amounts;
+        EXPECT_DOUBLE_EQ(a.discount, c.discount);
+        EXPECT_DOUBLE_EQ(a.payable, c.payable);
+        EXPECT_GE(a.payable, 0);
+        EXPECT_DOUBLE_EQ(a.linesTotal - a.discount + a.other + a.delivery + a.service + a.packaging + a.tax, a.payable);
+        EXPECT_EQ(r.discountCapped, c.capped);
+        EXPECT_EQ(discountNotice(r).has_value(), c.capped);
+    }
+}
+
 TEST(OrderDraft, AddingItemsAndQuantities)
 {
     const MenuSnapshot m = menu();

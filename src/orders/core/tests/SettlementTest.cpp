@@ -135,7 +135,7 @@ TEST_F(SettlementTest, SplitThroughTheCashAreaKeepsEarlierMoneyAndNeverOwesBelow
     const Case cases[] = {
         {"cash and card, exact", 0, {{"نقدي", 60000}, {"اعتباري", 40000}}, 60000, 40000, 0, true},
         {"cash only, short", 0, {{"نقدي", 60000}}, 60000, 0, 40000, false},
-        {"over-payment is change", 0, {{"نقدي", 70000}, {"اعتباري", 50000}}, 50000, 50000, 0, true},
+        {"a part above what is owed is refused", 0, {{"نقدي", 70000}, {"اعتباري", 50000}}, 70000, 0, 30000, false},
         {"a part paid before stays", 30000, {{"اعتباري", 50000}}, 30000, 50000, 20000, false},
     };
     for (const Case &c : cases) {
@@ -145,8 +145,12 @@ TEST_F(SettlementTest, SplitThroughTheCashAreaKeepsEarlierMoneyAndNeverOwesBelow
             mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), c.paidBefore}, {u("CurBaghi"), 100000 - c.paidBefore}},
                             u("IdSefaresh = ?"), {id});
         const cash::SplitInvoice split{id, 1, u("1403/01/01"), 100000};
-        for (const Part &p : c.parts)
-            cash::PaymentSplit(session).add(split, u(p.kind), u("ملت"), p.amount);
+        for (const Part &p : c.parts) {
+            try {
+                cash::PaymentSplit(session).add(split, u(p.kind), u("ملت"), p.amount);
+            } catch (const UserRefusal &) {
+            }
+        }
         const InvoiceMoney m = Settlement(session).closeSplit(id, u("ملت"));
         EXPECT_EQ(m.cash, c.cash);
         EXPECT_EQ(m.card, c.card);
@@ -175,16 +179,29 @@ TEST_F(SettlementTest, MoneyAddsUpOverRandomSequences)
             SCOPED_TRACE(QStringLiteral("run %1 step %2").arg(run).arg(step).toStdString());
             switch (random.bounded(6)) {
             case 5: {
-                // A split closed on this screen.
+                // A split closed on this screen; a part above what is owed is refused.
                 const bool cashPart = random.bounded(2) == 0;
-                cash::PaymentSplit(session).add({id, 1, u("1403/01/01"), payable}, cashPart ? texts::kKindCash : texts::kKindCard,
-                                                u("ملت"), 5000 * random.bounded(1, 30));
+                const double part = 5000 * random.bounded(1, 30);
+                const double owed = Settlement(session).money(id).remaining;
+                const auto add = [&] {
+                    cash::PaymentSplit(session).add({id, 1, u("1403/01/01"), payable},
+                                                    cashPart ? texts::kKindCash : texts::kKindCard, u("ملت"), part);
+                };
+                if (part > owed)
+                    EXPECT_THROW(add(), UserRefusal);
+                else
+                    add();
                 Settlement(session).closeSplit(id, u("ملت"));
                 break;
             }
             case 0: Settlement(session).settle(id); break;
             case 1: Settlement(session).unsettle(id); break;
-            case 2: Settlement(session).payByCard(id, u("ملت")); break;
+            case 2:
+                if (Settlement(session).money(id).remaining > 0)
+                    Settlement(session).payByCard(id, u("ملت"));
+                else
+                    EXPECT_THROW(Settlement(session).payByCard(id, u("ملت")), UserRefusal);
+                break;
             case 3: splitRow(id, texts::kKindCash, 5000 * random.bounded(1, 30)); break;
             default: splitRow(id, texts::kKindCard, 5000 * random.bounded(1, 30)); break;
             }
