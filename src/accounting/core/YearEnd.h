@@ -66,6 +66,7 @@ public:
     QStringList codesMissingInNextYear() const;
 
 private:
+    bool mayWrite() const;
     // A closing line and its place among the year's balance rows.
     struct ClosingLine {
         VoucherLine line;

@@ -8,6 +8,7 @@
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "accounting/core/VoucherStore.h"
 
 #include <QSqlRecord>
 
@@ -208,6 +209,7 @@ double owedOf(const QVector<Instalment> &instalments)
     return owed;
 }
 
+
 LoanService::LoanService(const Session &session) : m_session(session) {}
 
 QVector<Loan> LoanService::openLoans() const
@@ -315,6 +317,8 @@ Loan LoanService::fromEntry(const LoanEntry &e)
 
 qint64 LoanService::save(qint64 number, const LoanEntry &entry) const
 {
+    // The screen opens without a right of its own; its writes need one.
+    core::requireAccountingWrite(m_session.access);
     if (const QString refusal = validate(entry); !refusal.isEmpty())
         throw UserRefusal(refusal);
     Loan loan = fromEntry(entry);
@@ -349,6 +353,8 @@ qint64 LoanService::save(qint64 number, const LoanEntry &entry) const
 
 void LoanService::receive(qint64 instalmentId, const QString &typedDate) const
 {
+    // The screen opens without a right of its own; its writes need one.
+    core::requireAccountingWrite(m_session.access);
     QString date;
     if (const QString bad = core::dateRefusal(typedDate, &date, texts::kNoReceiptDate); !bad.isEmpty())
         throw UserRefusal(bad);
@@ -381,6 +387,8 @@ QVector<ReportedInstalment> LoanService::report(ReceiptFilter filter) const
 
 void LoanService::remove(qint64 number) const
 {
+    // The screen opens without a right of its own; its writes need one.
+    core::requireAccountingWrite(m_session.access);
     const db::Database &main = m_session.main();
     db::Transaction tx(main);
     main.exec(QStringLiteral("DELETE FROM tblAghsatSub WHERE R_IDAghsat = ?"), {number});

@@ -52,7 +52,7 @@ core::PostingOutcome FrmProgressBar::run()
     lblDescP->setText(texts::kCheckingPhase);
     DPB->setValue(0);
     QApplication::processEvents();
-    const core::Writer writer{m_session.userName, m_session.userCode, m_session.workingDate};
+    const core::Writer writer = core::writerOf(m_session);
     lblDescP->setText(texts::kPostingPhase);
     m_outcome = core::Posting(m_session.main(), m_session.fiscalYear.toInt(), writer).run(m_request);
     DPB->setValue(100);

@@ -73,7 +73,7 @@ protected:
         r.voucher.header.description = s("سند");
         r.voucher.header.type = core::TypeNormal;
         r.voucher.lines = std::move(lines);
-        const core::SaveResult out = core::VoucherStore(mainDb(), 1403).save(r, {session.userName, 1, session.workingDate},
+        const core::SaveResult out = core::VoucherStore(mainDb(), 1403).save(r, core::writerOf(session),
                                                                             [](const QString &) { return true; });
         EXPECT_TRUE(out.saved) << out.refusal.toStdString();
         return out.number;

@@ -1388,8 +1388,17 @@ bool FrmSanad::saveVoucher()
 {
     core::SaveRequest request;
     request.mode = m_mode == Mode::New ? core::SaveMode::New : core::SaveMode::Edit;
-    request.voucher.header.number = int(leadingInteger(txtNumberSanad->text()));
     request.numberTyped = !txtNumberSanad->text().trimmed().isEmpty();
+    if (request.numberTyped) {
+        // Stored exactly as typed, or not at all: "4294967312" is no voucher 16.
+        const std::optional<int> typed = core::numbering::typedNumber(txtNumberSanad->text());
+        if (!typed) {
+            Messages::refuse(core::texts::kNumberInvalid);
+            txtNumberSanad->setFocus();
+            return false;
+        }
+        request.voucher.header.number = *typed;
+    }
     request.voucher.header.date = txtDateSanad->text();
     request.voucher.header.description = txtDescSanad->text();
     request.typeEmpty = cmbTypeSanad->currentText().isEmpty();

@@ -163,7 +163,7 @@ void FrmStartAndEnd::buildRemoveTab(QWidget *page)
 core::YearEnd FrmStartAndEnd::yearEnd() const
 {
     return core::YearEnd(m_session.main(), m_session.security(), m_year,
-                         core::Writer{m_session.userName, m_session.userCode, m_session.workingDate});
+                         core::writerOf(m_session));
 }
 
 void FrmStartAndEnd::load()

@@ -7,6 +7,7 @@
 #include "sales/form/ClosingTab.h"
 #include "sales/form/FrmReportForosh.h"
 #include "sales/tests/SalesFixture.h"
+#include "stock/core/StockDocuments.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <chrono>
+#include <thread>
 #include <tuple>
 
 using namespace tarvelo;
@@ -214,6 +217,58 @@ TEST_F(ClosingTest, ConsumptionDocumentTakesOutWhatTheDishesUsed)
     // The next consumption document of the year is 2; purchases do not count.
     mainDb().exec(s(u"UPDATE Res_tblSefaresh SET Ghatee = 0 WHERE IdSefaresh = ?"), {id2});
     EXPECT_EQ(*CashBoxClosing(session).finalise({id2}, s(u"1403/02/03"), request()).documentNumber, 2);
+}
+
+TEST_F(ClosingTest, AViewLevelUserListsButCannotClose)
+{
+    session.access.setLevel(kSalesFeature, 3);
+    const QVector<qint64> ids = listed(range());
+    ASSERT_EQ(ids.size(), 3);
+    for (const auto &consumption : {std::optional<ConsumptionRequest>(), std::optional<ConsumptionRequest>(request())})
+        EXPECT_THROW(CashBoxClosing(session).finalise(ids, s(u"1403/02/03"), consumption), UserRefusal);
+    EXPECT_EQ(finalCount(), 1);
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")).toInt(), 0);
+    session.access.setLevel(kSalesFeature, 4);
+    EXPECT_EQ(CashBoxClosing(session).finalise(ids, s(u"1403/02/03"), request()).finalised, 3);
+}
+
+// Another workstation's issue of the last units, saving while the closing
+// runs: the closing counts the stock only once that issue is in, and refuses.
+TEST_F(ClosingTest, ClosingCountsStockAfterAnotherWorkstationsIssue)
+{
+    // The listed kebabs need 0.094 of goods 2, of 4 in stock; the other
+    // workstation takes 3.95 of them.
+    const db::Database other = openAnother(db::Role::Main);
+    db::Transaction issue(other);
+    db::lockTable(other, s(u"Res_tblAnbarSanad"));
+    stock::DocumentHeader h;
+    h.kind = stock::DocumentKind::Consumption;
+    h.fiscalYear = 1403;
+    h.date = s(u"1403/02/02");
+    h.state = txt::kTemporary;
+    stock::DocumentLine l;
+    l.goodsCode = 2;
+    l.quantity = 3.95;
+    stock::StockDocuments::insert(other, h, {l});
+
+    std::optional<QString> refusal;
+    std::thread closing([&] {
+        Session second = session;
+        second.connections.set(db::Role::Main, openAnother(db::Role::Main));
+        try {
+            CashBoxClosing(second).finalise(CashBoxClosing(second).list(range()).ids(), s(u"1403/02/03"), request());
+        } catch (const UserRefusal &e) {
+            refusal = e.text();
+        }
+    });
+    // Let the closing reach the lock before the issue is committed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    issue.commit();
+    closing.join();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(*refusal, txt::kStockPrefix + QStringLiteral("2 ") + s(u"ماده") + txt::kStockShortSuffix);
+    EXPECT_EQ(finalCount(), 1);
+    EXPECT_GE(stock::stockOf(mainDb(), {2}).value(2), 0);
 }
 
 TEST_F(ClosingTest, EveryRefusalComesBeforeAnyWrite)

@@ -72,25 +72,20 @@ std::optional<EntryProblem> DocumentService::check(const DocumentEntry &e, qint6
 
     if (e.kind != DocumentKind::Consumption || !settings.stockNeeded)
         return std::nullopt;
-    // Enough stock at the document's date for all of its lines of one goods;
-    // an edited document's own stored lines are given back first.
+    // Enough stock for all of its lines of one goods on the document's date
+    // and on every later day, so a back-dated issue cannot take what a later
+    // one already used; an edited document's own stored lines are left out.
     const QString upTo = settings.autoDate || e.date.isEmpty() ? m_session.workingDate : e.date;
     const QVector<DocumentLine> lines = storedLines(e.lines);
     QVector<qint64> codes;
     for (const DocumentLine &l : lines)
         if (!codes.contains(l.goodsCode))
             codes << l.goodsCode;
-    QHash<qint64, double> available = stockOf(m_session.main(), codes, {upTo, std::nullopt});
-    if (editedId > 0) {
-        if (const auto s = StockDocuments::stored(m_session.main(), editedId)) {
-            for (const QSqlRecord &r : m_session.main().rows(
-                     QStringLiteral("SELECT CodeKala, SUM(Meghdar) FROM Res_tblAnbarSanadSub WHERE R_NumberSanad = ? AND "
-                                    "SaleMali = ? AND Masraf = 1 AND DateSanad <= ? GROUP BY CodeKala"),
-                     {s->number, s->fiscalYear, upTo}))
-                if (s->kind == DocumentKind::Consumption && available.contains(r.value(0).toLongLong()))
-                    available[r.value(0).toLongLong()] += r.value(1).toDouble();
-        }
-    }
+    std::optional<StoredDocument> leftOut;
+    if (editedId > 0)
+        if (const auto s = StockDocuments::stored(m_session.main(), editedId); s && s->kind == DocumentKind::Consumption)
+            leftOut = StoredDocument{s->fiscalYear, s->number};
+    const QHash<qint64, double> available = lowestStockFrom(m_session.main(), codes, upTo, leftOut);
     QHash<qint64, double> taken;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const qint64 code = lines[i].goodsCode;

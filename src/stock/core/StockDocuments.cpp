@@ -6,6 +6,9 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
+#include <limits>
+
 namespace tarvelo::stock {
 
 namespace {
@@ -226,6 +229,46 @@ QHash<qint64, double> stockOf(const db::Database &main, const QVector<qint64> &c
             stock[r.value(0).toLongLong()] = r.value(1).toDouble();
     });
     return stock;
+}
+
+QHash<qint64, double> lowestStockFrom(const db::Database &main, const QVector<qint64> &codes, const QString &fromDate,
+                                      const std::optional<StoredDocument> &leftOut)
+{
+    QHash<qint64, double> lowest;
+    for (qint64 c : codes)
+        lowest[c] = 0;
+    inChunks(codes, [&](const QVector<qint64> &chunk) {
+        // The day's movement per goods item: everything up to `fromDate` on
+        // one row dated `fromDate`, then each later day on its own.
+        QString sql = QStringLiteral("SELECT CodeKala, CASE WHEN DateSanad <= ? THEN ? ELSE DateSanad END AS Day, "
+                                     "SUM(CASE WHEN Kharid = 1 THEN Meghdar ELSE 0 END) - "
+                                     "SUM(CASE WHEN Masraf = 1 THEN Meghdar ELSE 0 END) FROM Res_tblAnbarSanadSub "
+                                     "WHERE (Kharid = 1 OR Masraf = 1) AND CodeKala IN (")
+                      + placeholders(chunk.size()) + u')';
+        QVariantList params{fromDate, fromDate};
+        params += codeValues(chunk);
+        if (leftOut) {
+            sql += QStringLiteral(" AND NOT (Masraf = 1 AND R_NumberSanad = ? AND SaleMali = ?)");
+            params << leftOut->number << leftOut->fiscalYear;
+        }
+        sql += QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2");
+        qint64 current = 0;
+        bool first = true;
+        double running = 0;
+        for (const QSqlRecord &r : main.rows(sql, params)) {
+            const qint64 code = r.value(0).toLongLong();
+            if (first || code != current) {
+                current = code;
+                first = false;
+                running = 0;
+                // No row dated up to `fromDate`: the stock on that day is 0.
+                lowest[code] = r.value(1).toString() == fromDate ? std::numeric_limits<double>::max() : 0;
+            }
+            running += r.value(2).toDouble();
+            lowest[code] = std::min(lowest[code], running);
+        }
+    });
+    return lowest;
 }
 
 QHash<qint64, double> averagePurchasePrice(const db::Database &main, const QVector<qint64> &codes, const QString &upToDate)

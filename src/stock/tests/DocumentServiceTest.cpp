@@ -208,6 +208,47 @@ TEST_F(DocumentServiceTest, ViewOnlyUsersCannotWriteAndEditorsCannotDelete)
     EXPECT_EQ(service.save(entry(DocumentKind::Consumption, {line("1", "1")}, "7")), 7);
 }
 
+// A back-dated issue may not take what a later issue already used: with the
+// rule on, no day from the document's date on is left below zero.
+TEST_F(DocumentServiceTest, BackDatedIssueLeavesNoLaterDayBelowZero)
+{
+    settings(false, false, true);
+    // Lettuce: 2 bought on 02/01, 1.5 used on 02/20, 3 more bought on 03/01.
+    stored(DocumentKind::Purchase, s(u"1403/02/01"), {{1, 2, 0}});
+    stored(DocumentKind::Consumption, s(u"1403/02/20"), {{1, 1.5, 0}});
+    stored(DocumentKind::Purchase, s(u"1403/03/01"), {{1, 3, 0}});
+    DocumentService service(session);
+    struct Case {
+        const char *date, *quantity;
+        bool refused;
+    } cases[] = {
+        {"1403/02/10", "0.5", false}, // 2 - 0.5 - 1.5 = 0 on 02/20
+        {"1403/02/10", "1", true},    // -0.5 on 02/20
+        {"1403/02/20", "1", true},    // the same day
+        {"1403/03/05", "3.5", false}, // after the later purchase
+        {"1403/01/15", "0.1", true},  // before any purchase
+    };
+    for (const Case &c : cases) {
+        DocumentEntry e = entry(DocumentKind::Consumption, {line("1", s(u"") + QString::fromLatin1(c.quantity))}, QStringLiteral("9"));
+        e.date = QString::fromLatin1(c.date);
+        const auto problem = service.check(e);
+        EXPECT_EQ(problem.has_value(), c.refused) << c.date << " " << c.quantity;
+        if (c.refused) {
+            EXPECT_THROW(service.save(e), UserRefusal) << c.date;
+            EXPECT_EQ(problem->message, texts::rowWithoutStock(1));
+        }
+    }
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Masraf = 1")), 1);
+
+    // An edit moving the later issue earlier counts it once, at its new date.
+    const qint64 later = idOf(DocumentKind::Consumption, 1);
+    DocumentEntry moved = entry(DocumentKind::Consumption, {line("1", "2")}, QStringLiteral("1"));
+    moved.date = s(u"1403/02/05");
+    EXPECT_FALSE(service.check(moved, later));
+    moved.lines = {line("1", "2.5")};
+    EXPECT_TRUE(service.check(moved, later));
+}
+
 TEST_F(DocumentServiceTest, TwoWorkstationsSavingTogetherGetDistinctNumbers)
 {
     settings(true, false, false);

@@ -122,7 +122,7 @@ TEST_F(PostingLedgerTest, TwoWorkstationsPostingOneRange)
     savedRandom(random, 30);
     auto post = [&](int id) {
         const db::Database conn = workstation();
-        postRange(conn, 1, 30, Writer{s("كاربر ") + QString::number(id), id, s("1403/02/10")});
+        postRange(conn, 1, 30, Writer{s("كاربر ") + QString::number(id), id, s("1403/02/10"), AccessLevels::all(4)});
     };
     std::thread a(post, 1), b(post, 2);
     a.join();
@@ -146,7 +146,7 @@ TEST_F(PostingLedgerTest, PostingAgainstAReversalOnAnotherWorkstation)
     ASSERT_TRUE(postRange(mainDb(), 1, 10, writer).done);
     std::thread poster([&] {
         const db::Database conn = workstation();
-        postRange(conn, 11, 30, Writer{s("كاربر 1"), 1, s("1403/02/10")});
+        postRange(conn, 11, 30, Writer{s("كاربر 1"), 1, s("1403/02/10"), AccessLevels::all(4)});
     });
     std::thread reverser([&] {
         const db::Database conn = workstation();
