@@ -10,6 +10,7 @@
 #include "common/session/Session.h"
 #include "accounting/core/VoucherStore.h"
 
+#include <QMap>
 #include <QSqlRecord>
 
 #include <cmath>
@@ -198,6 +199,25 @@ QVector<Instalment> schedule(const Loan &loan, const QVector<Instalment> &receiv
         out << in;
     }
     return out;
+}
+
+double regularInstalment(const QVector<Instalment> &instalments)
+{
+    QMap<double, int> counts;
+    for (const Instalment &i : instalments)
+        if (!i.received)
+            ++counts[i.amount];
+    if (counts.isEmpty())
+        for (const Instalment &i : instalments)
+            ++counts[i.amount];
+    double amount = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) // ascending: the smaller wins a tie
+        if (it.value() > most) {
+            most = it.value();
+            amount = it.key();
+        }
+    return amount;
 }
 
 double owedOf(const QVector<Instalment> &instalments)

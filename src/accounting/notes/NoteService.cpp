@@ -208,7 +208,7 @@ int NoteService::announceInstalments(const QVector<loans::Instalment> &instalmen
     int added = 0;
     db::Transaction tx(main);
     for (const loans::Instalment &i : instalments) {
-        if (i.received)
+        if (i.received || i.id <= 0)
             continue;
         NoteEntry e;
         e.note.type = loans::texts::kTabLoans;
@@ -218,12 +218,13 @@ int NoteService::announceInstalments(const QVector<loans::Instalment> &instalmen
         e.note.alarm = true;
         e.note.alarmDate = i.dueDate;
         e.note.board = true;
-        if (main.scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE TypeNote = ? AND TitrNote = ? AND DateAlarm = ?"),
-                        {e.note.type, e.note.title, e.note.alarmDate})
-                .toInt() > 0)
+        // Two loans of one party and first date have instalments of one
+        // title and date: each instalment is announced once, by its own key.
+        if (main.scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE R_IDAghsatSub = ?"), {i.id}).toInt() > 0)
             continue;
         db::ColumnValues v = values(e);
         v << qMakePair(QStringLiteral("PassAlarm"), QVariant(QString()));
+        v << qMakePair(QStringLiteral("R_IDAghsatSub"), QVariant(i.id));
         main.insert(QStringLiteral("tblNote"), v);
         ++added;
     }
