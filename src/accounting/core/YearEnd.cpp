@@ -145,6 +145,19 @@ YearEnd::YearEnd(const db::Database &main, const db::Database &security, int yea
 // level, whichever screen asks.
 bool YearEnd::mayWrite() const { return m_writer.access.allows(kAccountingFeature, kAccountingWriteLevel); }
 
+QString YearEnd::lastFinalDate() const
+{
+    return m_main.scalar(s("SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
+}
+
+QString YearEnd::proposedClosingDate() const
+{
+    // 12/28 unless a final voucher is dated later: the check refuses a date before it.
+    const QString usual = QString::number(m_year) + s("/12/28");
+    const QString lastFinal = lastFinalDate();
+    return lastFinal > usual ? lastFinal : usual;
+}
+
 bool YearEnd::hasClosing(int year) const { return VoucherStore(m_main, year).yearClosed(); }
 
 bool YearEnd::hasOpening(int year) const
@@ -226,7 +239,7 @@ YearEndResult YearEnd::close(const ClosingRequest &r) const
         return refused(yt::kOpeningDateYear, Focus::NextDate);
     if (hasClosing(m_year))
         return refused(yt::kAlreadyClosed);
-    const QString lastFinal = m_main.scalar(s("SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
+    const QString lastFinal = lastFinalDate();
     if (!lastFinal.isEmpty() && date < lastFinal)
         return refused(yt::kClosingDateLowStart + lastFinal + yt::kClosingDateLowEnd, Focus::Date);
     if (m_main.scalar(s("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = ? AND (Mahiyat IS NULL OR Mahiyat = '')"), {m_year}).toInt() > 0)

@@ -1,9 +1,11 @@
 #include "accounting/Screens.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/HeldOpen.h"
+#include "accounting/core/Posting.h"
 #include "accounting/core/VoucherLocks.h"
 #include "accounting/core/VoucherStore.h"
 #include "accounting/core/YearTexts.h"
+#include "accounting/posting/FrmProgressBar.h"
 #include "accounting/posting/FrmSanadClose.h"
 #include "accounting/posting/FrmSelectGhatee.h"
 #include "accounting/posting/PostingTexts.h"
@@ -20,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -275,6 +278,36 @@ TEST_F(PostingScreensTest, TheYearEndScreenKeepsToTheChosenJobAndShowsWhatTheVou
     EXPECT_FALSE(removal.chkTabdil->isChecked());
     EXPECT_TRUE(removal.txtNumber->isHidden());
     EXPECT_EQ(removal.CmdDelStart->text(), yt::kDelete);
+}
+
+TEST_F(PostingScreensTest, TheProgressBarMovesWithEachVoucherPosted)
+{
+    for (int i = 0; i < 4; ++i)
+        saved({line("101", 100, 0), line("201", 0, 100)});
+    core::PostingRequest p;
+    p.fromNumber = 1;
+    p.toNumber = 4;
+    posting::FrmProgressBar bar(session, p);
+    QList<int> shown;
+    QObject::connect(bar.DPB, &QProgressBar::valueChanged, [&](int v) { shown << v; });
+    ASSERT_TRUE(bar.run().done);
+    EXPECT_EQ(shown, (QList<int>{25, 50, 75, 100}));
+}
+
+// The closing date offered is one the closing accepts: never before the
+// latest final voucher.
+TEST_F(PostingScreensTest, TheYearEndScreenOffersAClosingDateItsCheckAccepts)
+{
+    const int number = saved({line("101", 100, 0), line("201", 0, 100)});
+    core::PostingRequest p;
+    p.fromNumber = p.toNumber = number;
+    p.finalDate = s("1403/12/29");
+    ASSERT_TRUE(core::Posting(mainDb(), 1403, core::writerOf(session)).run(p).done);
+    years::FrmStartAndEnd form(session);
+    form.show();
+    form.optEnd->setChecked(true);
+    form.optEnd_Click();
+    EXPECT_EQ(form.txtDate->text(), s("1403/12/29"));
 }
 
 // A year's round as a new user goes through it, screen by screen: the next

@@ -301,6 +301,15 @@ TEST_F(VoucherEditorTest, ClosingAnUnsavedVoucherAsksAndNoKeepsNothing)
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 0);
 }
 
+TEST_F(VoucherEditorTest, ClosingAnUntouchedNewVoucherAsksNothing)
+{
+    auto form = open();
+    form->close();
+    EXPECT_FALSE(messages.contains(texts::kCloseAsk));
+    EXPECT_TRUE(form->isHidden());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 0);
+}
+
 TEST_F(VoucherEditorTest, SettingsFormStoresWhatTheYearAllows)
 {
     session.access.setLevel(7, 3);

@@ -21,6 +21,8 @@
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -1736,7 +1738,10 @@ void FrmSanad::closeEvent(QCloseEvent *event)
         operationsPanel->dropChoices();
         return;
     }
-    const bool entering = m_mode == Mode::New || (m_mode == Mode::Edit && m_editing);
+    // A new voucher without a line typed has nothing a save could keep.
+    const bool untouchedNew = m_mode == Mode::New && editorText().trimmed().isEmpty() &&
+                              std::none_of(m_written.cbegin(), m_written.cend(), [](const auto &w) { return w.has_value(); });
+    const bool entering = (m_mode == Mode::New && !untouchedNew) || (m_mode == Mode::Edit && m_editing);
     if (entering) {
         const int answer = ui::Messages::current().ask(texts::kCloseAsk, ui::Messages::title(), false) ? 1 : 0;
         // Yes saves and closes on success; No closes without saving.

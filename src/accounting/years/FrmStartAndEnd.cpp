@@ -195,7 +195,7 @@ void FrmStartAndEnd::load()
             txtDesc->setText(yt::kOpeningDefaultDesc);
         } else {
             lblTitle->setText(yt::kOptClosing);
-            txtDate->setText(QString::number(m_year) + s("/12/28"));
+            txtDate->setText(yearEnd().proposedClosingDate());
             txtDesc->setText(yt::kClosingDefaultDesc);
         }
     }
