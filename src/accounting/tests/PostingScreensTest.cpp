@@ -17,6 +17,7 @@
 #include "common/core/ProgramExit.h"
 #include "common/report/Engine.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -278,6 +279,51 @@ TEST_F(PostingScreensTest, TheYearEndScreenKeepsToTheChosenJobAndShowsWhatTheVou
     EXPECT_FALSE(removal.chkTabdil->isChecked());
     EXPECT_TRUE(removal.txtNumber->isHidden());
     EXPECT_EQ(removal.CmdDelStart->text(), yt::kDelete);
+}
+
+// Every shown box of the year screens reads with a label on its row, at its
+// right as the window runs right to left.
+TEST_F(PostingScreensTest, TheYearScreensBoxesHaveTheirLabels)
+{
+    auto unlabelled = [](QWidget &screen) {
+        screen.resize(1024, 700);
+        screen.show();
+        QApplication::processEvents();
+        QStringList out;
+        for (QLineEdit *box : screen.findChildren<QLineEdit *>()) {
+            if (!box->isVisible() || qobject_cast<QComboBox *>(box->parentWidget()))
+                continue;
+            const QRect at(box->mapTo(&screen, QPoint()), box->size());
+            bool found = false;
+            for (QLabel *l : screen.findChildren<QLabel *>()) {
+                const QRect r(l->mapTo(&screen, QPoint()), l->size());
+                if (l->isVisible() && !l->text().isEmpty() && r.center().y() >= at.top() && r.center().y() <= at.bottom()
+                    && r.left() >= at.right() && r.left() - at.right() < 20)
+                    found = true;
+            }
+            if (!found)
+                out << box->objectName();
+        }
+        return out;
+    };
+    years::FrmYear register_(session, false);
+    EXPECT_EQ(unlabelled(register_), QStringList());
+    years::FrmYear manager(session, true);
+    EXPECT_EQ(unlabelled(manager), QStringList());
+    years::FrmStartAndEnd yearEnd(session);
+    yearEnd.optEnd->setChecked(true);
+    yearEnd.optEnd_Click();
+    yearEnd.chkStart->setChecked(true);
+    yearEnd.chkStart_Click();
+    EXPECT_EQ(unlabelled(yearEnd), QStringList());
+    // The code check's bar shows only while the check runs: idle it is an empty, unlabelled box.
+    EXPECT_FALSE(yearEnd.ProgressBar->isVisible());
+    yearEnd.cmdBaresiCode_Click();
+    EXPECT_FALSE(yearEnd.ProgressBar->isVisible());
+    yearEnd.SSTab1->setCurrentIndex(1);
+    yearEnd.chkTabdil->setChecked(true);
+    yearEnd.removalChecks_Click(yearEnd.chkTabdil);
+    EXPECT_EQ(unlabelled(yearEnd), QStringList());
 }
 
 TEST_F(PostingScreensTest, TheProgressBarMovesWithEachVoucherPosted)

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -87,6 +88,8 @@ void FrmStartAndEnd::buildCreateTab(QWidget *page)
 
     ProgressBar = ui::named(new QProgressBar(page), "ProgressBar");
     ProgressBar->setValue(0);
+    // Shown only while the code check runs: idle, it reads as an empty box without a label.
+    ProgressBar->hide();
     v->addWidget(ProgressBar);
     auto *buttons = new QHBoxLayout;
     cmdSabt = ui::namedButton(page, s("cmdSabt"), s("     ") + yt::kCreate);
@@ -270,6 +273,8 @@ void FrmStartAndEnd::cmdAutoSanadDate_Click() { txtDateSanad->setText(calendar::
 void FrmStartAndEnd::cmdBaresiCode_Click()
 {
     const QStringList missing = yearEnd().codesMissingInNextYear();
+    ProgressBar->show();
+    const auto hideProgress = qScopeGuard([this] { ProgressBar->hide(); });
     ProgressBar->setMinimum(0);
     ProgressBar->setValue(0);
     if (!missing.isEmpty())

@@ -265,6 +265,7 @@ inline const QString kGoodsCodePrefix = QStringLiteral("كد كالاي ");
 inline const QString kGoodsUnknownSuffix = QStringLiteral(" در مواد متشكله استفاده شده است اما در انبار تعريف نشده و يا حذف گرديده است");
 inline const QString kFinalisedWithDocument = QStringLiteral("قطعي کردن اسناد و صدور سند اتوماتيک انبار با موفقيت به پايان رسيد");
 inline const QString kFinalised = QStringLiteral("قطعي کردن اسناد با موفقيت به پايان رسيد");
+inline const QString kDocumentNumberIs = QStringLiteral("، شماره سند انبار: ");
 inline const QString kIssueVoucher = QStringLiteral("صدور سند حسابداري");
 inline const QString kSettleButton = QStringLiteral("تسويه كردن");
 inline const QString kSettleDone = QStringLiteral("عمليات تسويه به پايان رسيد");

@@ -357,6 +357,23 @@ TEST_F(ClosingTest, SettlingAddsTheRemainderToWhatWasReceivedAndLeavesFinalOrder
     EXPECT_TRUE(open(QString()).ids.isEmpty());
 }
 
+TEST_F(ClosingTest, TheClosingTabNamesTheConsumptionDocumentItWrote)
+{
+    FrmReportForosh form(session, 1);
+    ClosingTab *tab = form.closing;
+    ASSERT_NE(tab, nullptr);
+    tab->txtGhDateAz->setText(s(u"1403/02/01"));
+    tab->txtGhDateTa->setText(s(u"1403/02/03"));
+    tab->cmdFillter->click();
+    tab->chkAnbar->setChecked(true);
+    tab->cmbAnbarName->setCurrentText(s(u"انبار مرکزي"));
+    tab->txtCodeAmel->setText(QStringLiteral("1"));
+    tab->lookUpAgent();
+    tab->cmdGhGhatee->click();
+    EXPECT_EQ(messages.lastText(), txt::kFinalisedWithDocument + txt::kDocumentNumberIs + QStringLiteral("1"));
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE txtNumberSanad = 1 AND Masraf = 1")).toInt(), 1);
+}
+
 TEST_F(ClosingTest, ClosingTabWarnsWithoutAListAndFinalisesTheShownList)
 {
     mainDb().insert(s(u"Res_GroupWork"), {{s(u"GroupName"), s(u"سالن")}});
