@@ -179,6 +179,31 @@ inline const QString kStatementTotal = QStringLiteral(" جمع کل صورتحس
 inline const QString kDesignInvalid = QStringLiteral("گزارش طراحي شده معتبر نيست: ");
 inline const QString kDesignParameterMissing = QStringLiteral("مقدار پارامتر گزارش وارد نشده است: ");
 inline const QString kDesignFileUnreadable = QStringLiteral("فايل گزارش قابل خواندن نيست: ");
+// The report designer's own labels and the reasons a design is refused.
+inline const QString kDesignNotJson = QStringLiteral("فايل گزارش قالب درستي ندارد");
+inline const QString kDesignBadDataset = QStringLiteral("منبع اطلاعات ");
+inline const QString kDesignBadPage = QStringLiteral("اندازه صفحه ");
+inline const QString kDesignBadField = QStringLiteral("فيلد ");
+inline const QString kDesignParameterUnnamed = QStringLiteral("پارامتر بدون نام");
+inline const QString kDesignBadOperator = QStringLiteral("عملگر ");
+inline const QString kDesignBadParameter = QStringLiteral("پارامتر ");
+inline const QString kDesignConditionNoValueStart = QStringLiteral("شرط فيلد ");
+inline const QString kDesignConditionNoValueEnd = QStringLiteral(" بدون مقدار");
+inline const QString kDesignBadWidth = QStringLiteral("عرض ستون ");
+inline const QString kDesignNoColumns = QStringLiteral("هيچ ستوني انتخاب نشده است");
+inline const QString kLblTitle = QStringLiteral("عنوان گزارش");
+inline const QString kLblDataset = QStringLiteral("منبع اطلاعات");
+inline const QString kLblPage = QStringLiteral("اندازه صفحه");
+inline const QString kLblSort = QStringLiteral("مرتب سازي");
+inline const QString kSortDescending = QStringLiteral("نزولي");
+inline const QString kHeadField = QStringLiteral("فيلد");
+inline const QString kHeadHeading = QStringLiteral("عنوان ستون");
+inline const QString kHeadWidth = QStringLiteral("عرض");
+inline const QString kHeadFormat = QStringLiteral("قالب");
+inline const QString kHeadSum = QStringLiteral("جمع");
+inline const QString kHeadOperator = QStringLiteral("عملگر");
+inline const QString kHeadValue = QStringLiteral("مقدار يا :پارامتر");
+inline const QString kDesignFileFilter = QStringLiteral("گزارش (*.json)");
 
 // The reporting form, its layouts and the staff-meal layouts.
 inline const QString kRepNewCaption = QStringLiteral("گزارشگيري");
