@@ -440,7 +440,7 @@ TEST_F(BooksTest, FinalTrialBalanceEqualsTheYearlyBalancesAfterRandomPostingAndR
         saved(lines, "1403/02/01");
     }
     postUpTo(15);
-    const core::ReversalOutcome back = core::Reversal(mainDb(), kYear).reverseDownTo(9);
+    const core::ReversalOutcome back = core::Reversal(mainDb(), kYear, session.access).reverseDownTo(9);
     ASSERT_TRUE(back.done) << back.message.toStdString();
     postUpTo(11);
 

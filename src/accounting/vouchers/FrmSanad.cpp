@@ -22,6 +22,7 @@
 #include "common/ui/ScreenRegistry.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -1512,7 +1513,7 @@ void FrmSanad::cmdBarghasht_Click()
         return;
     if (!Messages::question(core::texts::kReverseAskStart + txtNumberSanad->text() + core::texts::kAskEnd, false))
         return;
-    const core::ReversalOutcome out = core::Reversal(m_session.main(), m_editing_service.year()).reverseLast(m_number);
+    const core::ReversalOutcome out = core::Reversal(m_session.main(), m_editing_service.year(), m_session.access).reverseLast(m_number);
     if (!out.done) {
         Messages::refuse(out.message);
         return;
@@ -1532,9 +1533,16 @@ void FrmSanad::cmdBarghashtGhatee_Click()
         cmbGhateeNumber->setFocus();
         return;
     }
+    // A number that does not fit would reverse down to another voucher.
+    const std::optional<int> lowest = core::numbering::typedNumber(typed);
+    if (!lowest) {
+        Messages::refuse(core::texts::kNumberInvalid);
+        cmbGhateeNumber->setFocus();
+        return;
+    }
     if (!Messages::question(core::texts::kRangeAskStart + typed + core::texts::kAskEnd, false))
         return;
-    const core::ReversalOutcome out = core::Reversal(m_session.main(), m_editing_service.year()).reverseDownTo(int(leadingInteger(typed)));
+    const core::ReversalOutcome out = core::Reversal(m_session.main(), m_editing_service.year(), m_session.access).reverseDownTo(*lowest);
     if (!out.done) {
         Messages::refuse(out.message);
         return;
@@ -1655,9 +1663,16 @@ void FrmSanad::cmdRun_Click()
         return;
     if (m_mode == Mode::New && !m_written.isEmpty() && m_written.first())
         return; // a voucher being typed is saved or dropped first
+    // Any stored number, the opening's -1 too, but never one that does not fit.
+    bool fits = false;
+    const qint64 number = toAsciiDigits(typed).toLongLong(&fits);
+    if (!fits || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        Messages::refuse(core::texts::kNumberInvalid);
+        return;
+    }
     if (m_mode == Mode::New)
         m_mode = m_session.access.allows(16, 4) ? Mode::Edit : Mode::View;
-    loadVoucher(int(leadingInteger(typed)), m_number);
+    loadVoucher(int(number), m_number);
 }
 
 void FrmSanad::cmdView_Click()

@@ -54,7 +54,7 @@ TEST_F(PostingLedgerTest, PostReverseAndRepostOverRandomVouchersKeepTheLedger)
     const QList<int> numbers = store().finalNumbers();
     for (int round = 0; round < 4; ++round) {
         const int lowest = 1 + int(random.bounded(40));
-        const ReversalOutcome back = Reversal(mainDb(), kYear).reverseDownTo(lowest);
+        const ReversalOutcome back = Reversal(mainDb(), kYear, session.access).reverseDownTo(lowest);
         ASSERT_TRUE(back.done) << back.message.toStdString();
         EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList()) << "after reversing down to " << lowest;
         ASSERT_TRUE(postRange(mainDb(), lowest, 40, writer).done);
@@ -150,7 +150,7 @@ TEST_F(PostingLedgerTest, PostingAgainstAReversalOnAnotherWorkstation)
     });
     std::thread reverser([&] {
         const db::Database conn = workstation();
-        Reversal(conn, kYear).reverseDownTo(5);
+        Reversal(conn, kYear, session.access).reverseDownTo(5);
     });
     poster.join();
     reverser.join();

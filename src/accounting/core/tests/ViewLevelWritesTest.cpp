@@ -1,3 +1,5 @@
+#include "accounting/core/Reversal.h"
+#include "accounting/core/VoucherMerge.h"
 #include "accounting/core/YearTexts.h"
 #include "accounting/core/tests/YearFixture.h"
 #include "common/core/AppError.h"
@@ -88,6 +90,29 @@ TEST_F(ViewLevelWritesTest, EveryWriteOfTheBooksNeedsTheEditLevel)
     EXPECT_TRUE(editors1403.removeYearEnd(false, true).done);
     EXPECT_TRUE(YearEnd(mainDb(), database(db::Role::Security), 1404, viewer).openCurrent(s("1404/01/01"), s("افتتاحيه")).done);
     FiscalYears(mainDb(), database(db::Role::Security), viewer.access).remove(1405);
+}
+
+// Reversal takes posting back and the merge writes a voucher: neither for a
+// view-level user.
+TEST_F(ViewLevelWritesTest, ReversalAndMergeNeedTheEditLevel)
+{
+    textbookYear();
+    const SaveResult a = save(newRequest(voucher({line("101", 5, 0), line("201", 0, 5)}, s("1403/04/01"))));
+    ASSERT_TRUE(a.saved) << a.refusal.toStdString();
+    const QStringList before = snapshot();
+    Writer viewer = writer;
+    viewer.access = AccessLevels::all(3);
+    const Reversal viewersReversal(mainDb(), kYear, viewer.access);
+    EXPECT_EQ(viewersReversal.reverseLast(3).message, AccessLevels::defaultRefusal());
+    EXPECT_EQ(viewersReversal.reverseDownTo(1).message, AccessLevels::defaultRefusal());
+    MergeRequest m;
+    m.number = s("50");
+    m.date = s("1403/04/02");
+    m.description = s("ادغام");
+    m.first = MergeSource{a.number, {1, 2}, true};
+    EXPECT_EQ(VoucherMerge(mainDb(), kYear).merge(m, viewer).message, AccessLevels::defaultRefusal());
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(Reversal(mainDb(), kYear, AccessLevels::all(4)).reverseLast(3).done);
 }
 
 // The voucher number box: only what fits a voucher number, from 1 on, is
