@@ -248,7 +248,7 @@ QHash<qint64, double> lowestStockFrom(const db::Database &main, const QVector<qi
         QVariantList params{fromDate, fromDate};
         params += codeValues(chunk);
         if (leftOut) {
-            sql += QStringLiteral(" AND NOT (Masraf = 1 AND R_NumberSanad = ? AND SaleMali = ?)");
+            sql += QStringLiteral(" AND NOT (") + kindColumn(leftOut->kind) + QStringLiteral(" = 1 AND R_NumberSanad = ? AND SaleMali = ?)");
             params << leftOut->number << leftOut->fiscalYear;
         }
         sql += QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2");

@@ -249,6 +249,48 @@ TEST_F(DocumentServiceTest, BackDatedIssueLeavesNoLaterDayBelowZero)
     EXPECT_TRUE(service.check(moved, later));
 }
 
+// The purchase a later issue used cannot be lowered, moved past it or
+// deleted while the rule is on; a change that leaves enough passes.
+TEST_F(DocumentServiceTest, APurchaseALaterIssueUsedKeepsEnoughStock)
+{
+    settings(false, false, true);
+    DocumentService service(session);
+    DocumentEntry bought = entry(DocumentKind::Purchase, {line("1", "2"), line("2", "5")}, QStringLiteral("1"));
+    bought.date = s(u"1403/02/01");
+    service.save(bought);
+    stored(DocumentKind::Consumption, s(u"1403/02/20"), {{1, 1.5, 0}});
+    const qint64 id = idOf(DocumentKind::Purchase, 1);
+    struct Case {
+        const char *what, *date, *quantity;
+        bool refused;
+    } cases[] = {
+        {"lowered below what was used", "1403/02/01", "1", true},
+        {"moved after the issue", "1403/02/25", "2", true},
+        {"lowered to what was used", "1403/02/01", "1.5", false},
+    };
+    for (const Case &c : cases) {
+        DocumentEntry e = entry(DocumentKind::Purchase, {line("1", QString::fromLatin1(c.quantity)), line("2", "5")}, QStringLiteral("1"));
+        e.date = QString::fromLatin1(c.date);
+        if (c.refused) {
+            try {
+                service.replace(id, e);
+                ADD_FAILURE() << c.what;
+            } catch (const UserRefusal &r) {
+                EXPECT_EQ(r.text(), texts::purchaseNeeded(1)) << c.what;
+            }
+        } else {
+            EXPECT_NO_THROW(service.replace(id, e)) << c.what;
+        }
+    }
+    EXPECT_DOUBLE_EQ(stockOf(mainDb(), {1}).value(1), 0);
+    EXPECT_THROW(service.remove(id, DocumentKind::Purchase), UserRefusal);
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Kharid = 1")), 1);
+    // Without the rule the purchase goes, and the stock with it.
+    settings(false, false, false);
+    service.remove(id, DocumentKind::Purchase);
+    EXPECT_DOUBLE_EQ(stockOf(mainDb(), {1}).value(1), -1.5);
+}
+
 TEST_F(DocumentServiceTest, TwoWorkstationsSavingTogetherGetDistinctNumbers)
 {
     settings(true, false, false);
