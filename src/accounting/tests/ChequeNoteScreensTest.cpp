@@ -213,13 +213,17 @@ namespace {
 TEST_F(ChequeNoteScreensTest, LoansRecordReceiptsListThemByTheTicksAnnounceThemAndFitTheScreen)
 {
     notes::FrmAghsat screen(session, 1);
+    // A loan of 1,000,000 to "Party" in three monthly instalments from 1390/1/5.
+    auto typeLoan = [&] {
+        screen.cmbTypeVam->setCurrentText(loans::texts::kPaid);
+        screen.txtTarafHesab->setText(QStringLiteral("Party"));
+        screen.txtBaghimandeh->setText(QStringLiteral("1000000"));
+        screen.TedadAghsat->setText(QStringLiteral("3"));
+        screen.txtDateAvalin->setText(QStringLiteral("1390/1/5"));
+        screen.cmbMabna->setCurrentText(loans::texts::kMonthly);
+    };
     screen.runLoanToolbar(QStringLiteral("New"));
-    screen.cmbTypeVam->setCurrentText(loans::texts::kPaid);
-    screen.txtTarafHesab->setText(QStringLiteral("Party"));
-    screen.txtBaghimandeh->setText(QStringLiteral("1000000"));
-    screen.TedadAghsat->setText(QStringLiteral("3"));
-    screen.txtDateAvalin->setText(QStringLiteral("1390/1/5"));
-    screen.cmbMabna->setCurrentText(loans::texts::kMonthly);
+    typeLoan();
     screen.chkNahamgon->setChecked(true);
     screen.runLoanToolbar(QStringLiteral("Update"));
     ASSERT_EQ(screen.GridAghsat->rowCount(), 3);
@@ -272,12 +276,7 @@ TEST_F(ChequeNoteScreensTest, LoansRecordReceiptsListThemByTheTicksAnnounceThemA
     screen.SSTab1->setCurrentIndex(0);
     screen.runLoanToolbar(QStringLiteral("New"));
     EXPECT_FALSE(screen.chkNahamgon->isChecked());
-    screen.cmbTypeVam->setCurrentText(loans::texts::kPaid);
-    screen.txtTarafHesab->setText(QStringLiteral("Party"));
-    screen.txtBaghimandeh->setText(QStringLiteral("1000000"));
-    screen.TedadAghsat->setText(QStringLiteral("3"));
-    screen.txtDateAvalin->setText(QStringLiteral("1390/1/5"));
-    screen.cmbMabna->setCurrentText(loans::texts::kMonthly);
+    typeLoan();
     screen.runLoanToolbar(QStringLiteral("Update"));
     ASSERT_EQ(screen.GridAghsat->rowCount(), 3);
     EXPECT_EQ(screen.GridAghsat->item(2, 1)->text(), QStringLiteral("333334")) << "the remainder on the last";

@@ -206,16 +206,20 @@ qint64 StockDocuments::insert(const db::Database &main, const DocumentHeader &h,
     return number;
 }
 
+namespace {
+// The stock rule's count: purchases less consumptions; the other kinds do not move stock.
+const QString kNetMovement = QStringLiteral("SUM(CASE WHEN Kharid = 1 THEN Meghdar ELSE 0 END) - "
+                                            "SUM(CASE WHEN Masraf = 1 THEN Meghdar ELSE 0 END)");
+const QString kMovingLines = QStringLiteral(" FROM Res_tblAnbarSanadSub WHERE (Kharid = 1 OR Masraf = 1) AND CodeKala IN (");
+} // namespace
+
 QHash<qint64, double> stockOf(const db::Database &main, const QVector<qint64> &codes, const StockBounds &bounds)
 {
     QHash<qint64, double> stock;
     for (qint64 c : codes)
         stock[c] = 0;
     inChunks(codes, [&](const QVector<qint64> &chunk) {
-        QString sql = QStringLiteral("SELECT CodeKala, SUM(CASE WHEN Kharid = 1 THEN Meghdar ELSE 0 END) - "
-                                     "SUM(CASE WHEN Masraf = 1 THEN Meghdar ELSE 0 END) FROM Res_tblAnbarSanadSub "
-                                     "WHERE (Kharid = 1 OR Masraf = 1) AND CodeKala IN (")
-                      + placeholders(chunk.size()) + u')';
+        QString sql = QStringLiteral("SELECT CodeKala, ") + kNetMovement + kMovingLines + placeholders(chunk.size()) + u')';
         QVariantList params = codeValues(chunk);
         if (bounds.upToDate) {
             sql += QStringLiteral(" AND DateSanad <= ?");
@@ -240,11 +244,8 @@ QHash<qint64, double> lowestStockFrom(const db::Database &main, const QVector<qi
     inChunks(codes, [&](const QVector<qint64> &chunk) {
         // The day's movement per goods item: everything up to `fromDate` on
         // one row dated `fromDate`, then each later day on its own.
-        QString sql = QStringLiteral("SELECT CodeKala, CASE WHEN DateSanad <= ? THEN ? ELSE DateSanad END AS Day, "
-                                     "SUM(CASE WHEN Kharid = 1 THEN Meghdar ELSE 0 END) - "
-                                     "SUM(CASE WHEN Masraf = 1 THEN Meghdar ELSE 0 END) FROM Res_tblAnbarSanadSub "
-                                     "WHERE (Kharid = 1 OR Masraf = 1) AND CodeKala IN (")
-                      + placeholders(chunk.size()) + u')';
+        QString sql = QStringLiteral("SELECT CodeKala, CASE WHEN DateSanad <= ? THEN ? ELSE DateSanad END AS Day, ") + kNetMovement
+                      + kMovingLines + placeholders(chunk.size()) + u')';
         QVariantList params{fromDate, fromDate};
         params += codeValues(chunk);
         if (leftOut) {
