@@ -2,6 +2,8 @@
 // 365 consumption documents of 40 lines and 1,500 purchases of 8 lines.
 // SQLite by default; with TARVELO_BENCH_PG naming a server (a postgresql://
 // URL) the same data goes into schemas of that server.
+#include "BenchRatio.h"
+
 #include "common/db/Database.h"
 #include "common/db/Schema.h"
 #include "common/db/Transaction.h"
@@ -135,6 +137,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     schema::registerAll();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    // What a storekeeper waits for: the report screen's list and card, and
+    // the requirements a busy evening's orders look up.
+    bench::runWithTargets({{"BM_StockList", "stock list of 500 goods over three years of documents", 1000},
+                           {"BM_BusyGoodsCard", "goods card of the busiest goods item, one year", 500},
+                           {"BM_RequirementsOf30Orders", "requirements of 30 orders", 100}});
     return 0;
 }

@@ -101,10 +101,10 @@ RepDaftar::RepDaftar(const LedgerResult &ledger, const BookHeading &heading) : m
     ph.label(s("txtDecCol"), {2000, 9500, 1488, 354}, heading.fromNames);
     ph.label(s("Label63"), {9500, kWidth, 1843, 354}, texts::kAccountCode);
     ph.label(s("txtCodeFrom"), {6500, 9500, 1843, 354}, heading.fromCodes);
-    ph.label(s("lblCentres"), {71, 6500, 1843, 354}, heading.centres);
+    ph.label(s("txtMarkazAz"), {71, 6500, 1843, 354}, heading.fromCentreFloating);
     ph.label(s("Label66"), {9500, kWidth, 2268, 354}, texts::kToAccountCode);
     ph.label(s("txtCodeTo"), {6500, 9500, 2268, 354}, heading.toCodes);
-    ph.label(s("lblFloating"), {71, 6500, 2268, 354}, heading.floating);
+    ph.label(s("txtMarkazTa"), {71, 6500, 2268, 354}, heading.toCentreFloating);
     ph.label(s("Label67"), {9500, kWidth, 2622, 354}, texts::kToAccountTitle);
     ph.label(s("txtDecColTa"), {2000, 9500, 2622, 354}, heading.toNames);
     columnHeadings(ph, {{"Label47", at(kLNumber, 2976, 426), texts::kHeadJournalNumber},

@@ -13,7 +13,9 @@ struct BookHeading {
     QString period;     // "دوره گزارش از تاريخ ..."
     QString numbers;    // "از سند شماره ..." for a number range
     QString fromCodes, fromNames, toCodes, toNames; // ledger: the ends of the account range
-    QString centres, floating;
+    // Ledger: the from ends of the centre and floating ranges on the code
+    // line, their to ends on the to-code line.
+    QString fromCentreFloating, toCentreFloating;
     Signatures signatures;
 };
 

@@ -51,8 +51,8 @@ BookHeading headingOf(const Session &session, const BookRequest &request, const 
     h.toCodes = joined({r.tafsili.to, r.moeen.to, r.col.to});
     h.fromNames = request.fromNames;
     h.toNames = request.toNames;
-    h.centres = joined({texts::kFromCentre, r.markaz.from, request.fromCentreName, texts::kToCentre, r.markaz.to, request.toCentreName});
-    h.floating = joined({texts::kFromFloating, r.joze.from, request.fromFloatingName, texts::kToFloating, r.joze.to, request.toFloatingName});
+    h.fromCentreFloating = joined({texts::kFromCentre, r.markaz.from, request.fromCentreName, texts::kFromFloating, r.joze.from, request.fromFloatingName});
+    h.toCentreFloating = joined({texts::kToCentre, r.markaz.to, request.toCentreName, texts::kToFloating, r.joze.to, request.toFloatingName});
     h.signatures = books.signatures(session.userName, request.book == Book::TrialBalance ? 3 : 5);
     return h;
 }

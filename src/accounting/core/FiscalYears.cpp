@@ -2,6 +2,7 @@
 #include "accounting/core/AccountingSettings.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/Voucher.h"
+#include "accounting/core/VoucherStore.h"
 #include "accounting/core/YearTexts.h"
 #include "accounting/schema/ChartYears.h"
 #include "common/core/AppError.h"
@@ -28,7 +29,10 @@ const YearUse kYearUses[] = {
 };
 } // namespace
 
-FiscalYears::FiscalYears(const db::Database &main, const db::Database &security) : m_main(main), m_security(security) {}
+FiscalYears::FiscalYears(const db::Database &main, const db::Database &security, const AccessLevels &access)
+    : m_main(main), m_security(security), m_access(access)
+{
+}
 
 bool FiscalYears::hasOpening(int year) const
 {
@@ -127,6 +131,7 @@ int FiscalYears::copyUsedChart(int from, int to) const
 
 void FiscalYears::create(const YearEntry &entry, ChartCarry carry) const
 {
+    requireAccountingWrite(m_access);
     if (const auto refusal = checkNew(entry))
         throw UserRefusal(refusal->text);
     const int year = entry.year.trimmed().toInt();
@@ -170,6 +175,7 @@ std::optional<QString> FiscalYears::checkRemove(int year) const
 
 void FiscalYears::remove(int year) const
 {
+    requireAccountingWrite(m_access);
     if (const auto refusal = checkRemove(year))
         throw UserRefusal(*refusal);
     m_security.exec(s("DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year});
@@ -195,6 +201,7 @@ int FiscalYears::temporaryCount(int year) const
 
 void FiscalYears::removeWithVouchers(int year) const
 {
+    requireAccountingWrite(m_access);
     db::inTransaction(m_main, [&] {
         db::lockTable(m_main, s("AccGhateeMaster"));
         // Checked again inside: a posting may have finished meanwhile.

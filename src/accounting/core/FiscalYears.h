@@ -1,4 +1,6 @@
 #pragma once
+#include "common/session/AccessLevels.h"
+
 #include <QString>
 #include <QVector>
 
@@ -43,7 +45,9 @@ struct YearRefusal {
 // year behind, and the main part is found and reused by the next try.
 class FiscalYears {
 public:
-    FiscalYears(const db::Database &main, const db::Database &security);
+    // `access`: the user's levels; creating and deleting a year need the
+    // accounting right at the edit level (reads need none).
+    FiscalYears(const db::Database &main, const db::Database &security, const AccessLevels &access = AccessLevels());
 
     QVector<FiscalYear> list() const;
     bool registered(int year) const;
@@ -83,6 +87,7 @@ private:
 
     const db::Database &m_main;
     const db::Database &m_security;
+    AccessLevels m_access;
 };
 
 } // namespace tarvelo::accounting::core

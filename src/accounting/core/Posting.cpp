@@ -191,6 +191,10 @@ PostingOutcome Posting::run(const PostingRequest &request) const
     // The run repeats the same few statements for every voucher.
     const db::StatementReuse reuse(m_db);
     PostingOutcome out;
+    if (!m_writer.access.allows(kAccountingFeature, kAccountingWriteLevel)) {
+        out.message = AccessLevels::defaultRefusal();
+        return out;
+    }
     const QList<int> numbers = chosen(request);
     if (const auto refusal = check(request, numbers)) {
         out.message = *refusal;

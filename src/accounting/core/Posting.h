@@ -38,6 +38,8 @@ class Posting {
 public:
     Posting(const db::Database &db, int year, const Writer &writer);
     PostingOutcome run(const PostingRequest &request) const;
+    // The temporary vouchers a run of `request` would post, ascending.
+    QList<int> chosenNumbers(const PostingRequest &request) const { return chosen(request); }
     // Runs inside each voucher's transaction after its writes (balances,
     // final header, marks, lock), just before its commit; a throw there
     // must leave nothing of that voucher.

@@ -11,7 +11,7 @@ namespace {
 QString s(const char *t) { return QString::fromLatin1(t); }
 }
 
-Reversal::Reversal(const db::Database &db, int year) : m_db(db), m_year(year) {}
+Reversal::Reversal(const db::Database &db, int year, const AccessLevels &access) : m_db(db), m_year(year), m_access(access) {}
 
 int Reversal::highestFinal() const
 {
@@ -49,6 +49,10 @@ void Reversal::reverseOne(int finalNumber) const
 ReversalOutcome Reversal::reverseLast(int shownFinalNumber) const
 {
     ReversalOutcome out;
+    if (!m_access.allows(kAccountingFeature, kAccountingWriteLevel)) {
+        out.message = AccessLevels::defaultRefusal();
+        return out;
+    }
     if (hasClosingVoucher()) {
         out.message = texts::kClosingNotReversed;
         return out;
@@ -68,6 +72,10 @@ ReversalOutcome Reversal::reverseLast(int shownFinalNumber) const
 ReversalOutcome Reversal::reverseDownTo(int lowest) const
 {
     ReversalOutcome out;
+    if (!m_access.allows(kAccountingFeature, kAccountingWriteLevel)) {
+        out.message = AccessLevels::defaultRefusal();
+        return out;
+    }
     if (hasClosingVoucher()) {
         out.message = texts::kRangeClosing;
         return out;

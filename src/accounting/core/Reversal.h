@@ -1,4 +1,6 @@
 #pragma once
+#include "common/session/AccessLevels.h"
+
 #include <QString>
 
 namespace tarvelo::db {
@@ -20,7 +22,9 @@ struct ReversalOutcome {
 // year and the opening voucher are refused by what the data says.
 class Reversal {
 public:
-    Reversal(const db::Database &db, int year);
+    // `access`: the user's levels; reversing needs the accounting right at
+    // the edit level, as posting does.
+    Reversal(const db::Database &db, int year, const AccessLevels &access);
 
     // The voucher on screen; only the year's last final voucher.
     ReversalOutcome reverseLast(int shownFinalNumber) const;
@@ -35,6 +39,7 @@ private:
 
     const db::Database &m_db;
     int m_year;
+    AccessLevels m_access;
 };
 
 } // namespace tarvelo::accounting::core

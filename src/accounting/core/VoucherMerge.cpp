@@ -85,9 +85,12 @@ MergeResult VoucherMerge::merge(const MergeRequest &request, const Writer &write
         result.focus = focus;
         return result;
     };
+    if (!writer.access.allows(kAccountingFeature, kAccountingWriteLevel))
+        return refuse(AccessLevels::defaultRefusal(), Field::None);
     if (request.number.trimmed().isEmpty())
         return refuse(texts::kNewNumberMissing, Field::Number);
-    const int number = isWholeNumber(request.number) ? int(leadingInteger(request.number)) : 0;
+    // Only a number that fits, as typed: "4294967312" is no voucher 16.
+    const int number = numbering::typedNumber(request.number).value_or(0);
     if (number < 1)
         return refuse(texts::kNumberInvalid, Field::Number);
     if (number == kClosingNumber)

@@ -3,7 +3,10 @@
 #include "accounting/core/Voucher.h"
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
+#include "common/core/Digits.h"
 #include "common/db/Database.h"
+
+#include <limits>
 
 namespace tarvelo::accounting::core::numbering {
 
@@ -54,6 +57,22 @@ int nextNumber(const db::Database &db, int year)
     // The closing number is the closing's alone.
     const int next = highest.toInt() + 1;
     return next == kClosingNumber ? next + 1 : next;
+}
+
+std::optional<int> typedNumber(const QString &text)
+{
+    const QString digits = toAsciiDigits(text.trimmed());
+    if (digits.isEmpty() || digits.size() > 10)
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        if (!isAsciiDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    if (value < 1 || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(value);
 }
 
 bool highestNumber(const db::Database &db, int year, int *number)

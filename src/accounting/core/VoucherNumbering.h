@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
 namespace tarvelo::db {
 class Database;
 }
@@ -25,6 +27,12 @@ int nextDailyNumber(const db::Database &db, int year, const QString &date);
 // One past the year's highest ordinary number; the opening (-1) and closing
 // (999999) vouchers are not ordinary numbers. 1 in a year without any.
 int nextNumber(const db::Database &db, int year);
+
+// A voucher number as typed in a number box: digits only (Persian and
+// Arabic-Indic too, blanks around them ignored), 1 up to the largest number
+// a voucher number holds. nullopt for anything else, so a number that does
+// not fit is never read as another one.
+std::optional<int> typedNumber(const QString &text);
 
 // The highest stored number of the year, any kind; false in a year without vouchers.
 bool highestNumber(const db::Database &db, int year, int *number);

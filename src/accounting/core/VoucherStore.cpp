@@ -7,6 +7,7 @@
 #include "common/core/Money.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
+#include "common/session/Session.h"
 
 #include <limits>
 
@@ -212,6 +213,11 @@ bool VoucherStore::yearClosed() const
                .toInt() > 0;
 }
 
+Writer writerOf(const Session &session)
+{
+    return {session.userName, session.userCode, session.workingDate, session.access};
+}
+
 SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, const Ask &ask) const
 {
     SaveResult result;
@@ -226,6 +232,7 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
         return result;
     };
 
+    requireAccountingWrite(writer.access);
     // Checks of the header, then the questions, before any transaction.
     if (isNew && request.voucher.lines.isEmpty())
         return refuse(texts::kNoLines, Focus::Lines);
@@ -266,6 +273,9 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
                 const QString last = numbering::highestNumber(m_db, m_year, &highest) ? QString::number(highest) : texts::kNoVoucherYet;
                 return refuse(texts::kNoNumberStart + last + texts::kNoNumberEnd, Focus::Number);
             }
+            // -1 is the opening's number; none below 1 is typed.
+            if (typedNumber < 1)
+                return refuse(texts::kNumberInvalid, Focus::Number);
             if (typedNumber == kClosingNumber)
                 return refuse(texts::kClosingNumberReserved, Focus::Number);
             if (const auto taken = load(typedNumber)) {
@@ -293,6 +303,8 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
                 return result;
             date = result.clashDate;
         }
+    } else if (request.numberTyped && typedNumber < 1) {
+        return refuse(texts::kNumberInvalid, Focus::Number);
     } else if (date.isEmpty()) {
         return refuse(texts::kNoDate, Focus::Date);
     }

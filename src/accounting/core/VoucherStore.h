@@ -2,6 +2,7 @@
 #include "accounting/core/AccountingSettings.h"
 #include "accounting/core/Voucher.h"
 #include "accounting/core/VoucherLocks.h"
+#include "common/session/AccessLevels.h"
 
 #include <QSqlRecord>
 
@@ -15,18 +16,34 @@
 #include <functional>
 #include <optional>
 
+namespace tarvelo {
+class Session;
+}
+
 namespace tarvelo::db {
 class Database;
 }
 
 namespace tarvelo::accounting::core {
 
-// Who writes, and on which working date (the time of day comes from the clock).
+// Who writes, on which working date (the time of day comes from the clock),
+// and with which rights: the store's own writes check them, so a writer
+// built without its user's levels writes nothing.
 struct Writer {
     QString name;
     int code = 0;
     QString workingDate;
+    AccessLevels access;
 };
+
+// The logged-in user as a writer: name, code, working date and levels.
+Writer writerOf(const Session &session);
+
+// The accounting right that voucher writes, posting and the year end need:
+// the edit level of the accounting feature.
+inline constexpr int kAccountingFeature = 16;
+inline constexpr int kAccountingWriteLevel = 4;
+inline void requireAccountingWrite(const AccessLevels &access) { access.require(kAccountingFeature, kAccountingWriteLevel); }
 
 // A question put to the user; true for Yes.
 using Ask = std::function<bool(const QString &question)>;
@@ -80,7 +97,9 @@ struct OpenResult {
 // The one way vouchers of a fiscal year are read and written: the editor,
 // the merge, and the automatic writers (expenses, hall contracts, year end).
 // Every write is one transaction; a refusal leaves the database as it was.
-// The store checks no access rights: its callers check theirs.
+// The editor's save checks the writer's accounting right; the writes inside
+// a caller's transaction (insertVoucher, insertFinalHeader) leave that to
+// the caller, which checks its own.
 class VoucherStore {
 public:
     VoucherStore(const db::Database &db, int year);

@@ -141,6 +141,23 @@ YearEnd::YearEnd(const db::Database &main, const db::Database &security, int yea
 {
 }
 
+// The year end writes the year's books: the accounting right at the edit
+// level, whichever screen asks.
+bool YearEnd::mayWrite() const { return m_writer.access.allows(kAccountingFeature, kAccountingWriteLevel); }
+
+QString YearEnd::lastFinalDate() const
+{
+    return m_main.scalar(s("SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
+}
+
+QString YearEnd::proposedClosingDate() const
+{
+    // 12/28 unless a final voucher is dated later: the check refuses a date before it.
+    const QString usual = QString::number(m_year) + s("/12/28");
+    const QString lastFinal = lastFinalDate();
+    return lastFinal > usual ? lastFinal : usual;
+}
+
 bool YearEnd::hasClosing(int year) const { return VoucherStore(m_main, year).yearClosed(); }
 
 bool YearEnd::hasOpening(int year) const
@@ -204,6 +221,8 @@ QVector<YearEnd::ClosingLine> YearEnd::closingLines() const
 
 YearEndResult YearEnd::close(const ClosingRequest &r) const
 {
+    if (!mayWrite())
+        return refused(AccessLevels::defaultRefusal());
     if (r.date.trimmed().isEmpty())
         return refused(yt::kNoClosingDate, Focus::Date);
     if (r.openNext && r.nextDate.trimmed().isEmpty())
@@ -220,7 +239,7 @@ YearEndResult YearEnd::close(const ClosingRequest &r) const
         return refused(yt::kOpeningDateYear, Focus::NextDate);
     if (hasClosing(m_year))
         return refused(yt::kAlreadyClosed);
-    const QString lastFinal = m_main.scalar(s("SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
+    const QString lastFinal = lastFinalDate();
     if (!lastFinal.isEmpty() && date < lastFinal)
         return refused(yt::kClosingDateLowStart + lastFinal + yt::kClosingDateLowEnd, Focus::Date);
     if (m_main.scalar(s("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = ? AND (Mahiyat IS NULL OR Mahiyat = '')"), {m_year}).toInt() > 0)
@@ -320,6 +339,8 @@ YearEndResult YearEnd::openAfterClosing(const QString &typedDate, const QString 
 
 YearEndResult YearEnd::openCurrent(const QString &date, const QString &description) const
 {
+    if (!mayWrite())
+        return refused(AccessLevels::defaultRefusal());
     const int previous = m_year - 1;
     const QString yearText = QString::number(m_year);
     if (m_main.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toInt() > 0)
@@ -419,6 +440,8 @@ void deleteOpening(const db::Database &db, int year)
 
 YearEndResult YearEnd::removeYearEnd(bool closing, bool nextOpening) const
 {
+    if (!mayWrite())
+        return refused(AccessLevels::defaultRefusal());
     const int next = m_year + 1;
     const QString yearText = QString::number(m_year), nextText = QString::number(next);
     if (!closing && !nextOpening)
@@ -460,6 +483,8 @@ YearEndResult YearEnd::removeYearEnd(bool closing, bool nextOpening) const
 
 YearEndResult YearEnd::removeOpening() const
 {
+    if (!mayWrite())
+        return refused(AccessLevels::defaultRefusal());
     try {
         db::inTransaction(m_main, [&] {
             db::lockTable(m_main, s("AccGhateeMaster"));
@@ -503,6 +528,8 @@ YearEndResult YearEnd::checkConversion(const QString &numberText, const QString 
 
 YearEndResult YearEnd::convertOpening(const QString &numberText, const QString &dateText) const
 {
+    if (!mayWrite())
+        return refused(AccessLevels::defaultRefusal());
     const YearEndResult entries = checkConversion(numberText, dateText);
     if (!entries.done)
         return entries;

@@ -59,6 +59,10 @@ public:
     // Turns the working year's opening voucher into temporary voucher `numberText`.
     YearEndResult convertOpening(const QString &numberText, const QString &date) const;
 
+    // The closing date the screen offers: the year's 12/28, or the latest
+    // final voucher's date when that is later.
+    QString proposedClosingDate() const;
+
     // The highest voucher number of the year plus one (1 for none).
     int nextFreeNumber() const;
     // The codes of year N's balances that year N+1's chart lacks, as
@@ -66,6 +70,8 @@ public:
     QStringList codesMissingInNextYear() const;
 
 private:
+    bool mayWrite() const;
+    QString lastFinalDate() const;
     // A closing line and its place among the year's balance rows.
     struct ClosingLine {
         VoucherLine line;

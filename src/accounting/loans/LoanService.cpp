@@ -8,7 +8,9 @@
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "accounting/core/VoucherStore.h"
 
+#include <QMap>
 #include <QSqlRecord>
 
 #include <cmath>
@@ -199,6 +201,25 @@ QVector<Instalment> schedule(const Loan &loan, const QVector<Instalment> &receiv
     return out;
 }
 
+double regularInstalment(const QVector<Instalment> &instalments)
+{
+    QMap<double, int> counts;
+    for (const Instalment &i : instalments)
+        if (!i.received)
+            ++counts[i.amount];
+    if (counts.isEmpty())
+        for (const Instalment &i : instalments)
+            ++counts[i.amount];
+    double amount = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) // ascending: the smaller wins a tie
+        if (it.value() > most) {
+            most = it.value();
+            amount = it.key();
+        }
+    return amount;
+}
+
 double owedOf(const QVector<Instalment> &instalments)
 {
     double owed = 0;
@@ -207,6 +228,7 @@ double owedOf(const QVector<Instalment> &instalments)
             owed += i.amount;
     return owed;
 }
+
 
 LoanService::LoanService(const Session &session) : m_session(session) {}
 
@@ -315,6 +337,8 @@ Loan LoanService::fromEntry(const LoanEntry &e)
 
 qint64 LoanService::save(qint64 number, const LoanEntry &entry) const
 {
+    // The screen opens without a right of its own; its writes need one.
+    core::requireAccountingWrite(m_session.access);
     if (const QString refusal = validate(entry); !refusal.isEmpty())
         throw UserRefusal(refusal);
     Loan loan = fromEntry(entry);
@@ -349,6 +373,8 @@ qint64 LoanService::save(qint64 number, const LoanEntry &entry) const
 
 void LoanService::receive(qint64 instalmentId, const QString &typedDate) const
 {
+    // The screen opens without a right of its own; its writes need one.
+    core::requireAccountingWrite(m_session.access);
     QString date;
     if (const QString bad = core::dateRefusal(typedDate, &date, texts::kNoReceiptDate); !bad.isEmpty())
         throw UserRefusal(bad);
@@ -381,6 +407,8 @@ QVector<ReportedInstalment> LoanService::report(ReceiptFilter filter) const
 
 void LoanService::remove(qint64 number) const
 {
+    // The screen opens without a right of its own; its writes need one.
+    core::requireAccountingWrite(m_session.access);
     const db::Database &main = m_session.main();
     db::Transaction tx(main);
     main.exec(QStringLiteral("DELETE FROM tblAghsatSub WHERE R_IDAghsat = ?"), {number});

@@ -88,6 +88,12 @@ double owedByPlan(const Loan &loan);
 // paid, only the later ones are built, sharing what those left owed.
 QVector<Instalment> schedule(const Loan &loan, const QVector<Instalment> &received = {});
 
+// The amount of each instalment as the schedule holds it, for the loan list:
+// of the instalments still to be received (all of them once every one is),
+// the amount most of them carry; of two as common, the smaller (the other
+// takes the division's remainder). 0 without instalments.
+double regularInstalment(const QVector<Instalment> &instalments);
+
 // What is still owed: the instalments not received.
 double owedOf(const QVector<Instalment> &instalments);
 

@@ -74,6 +74,7 @@ inline const QString kNoReceiptDate = QStringLiteral(u"تاريخ وصول قس�
 inline const QString kNoInstalment = QStringLiteral(u"قسطي براي اعلام وصول انتخاب نشده است");
 inline const QString kAlreadyReceived = QStringLiteral(u"وصول اين قسط قبلاً اعلام شده است");
 inline const QString kNothingDue = QStringLiteral(u"قسط وصول نشده اي براي اعلام وجود ندارد");
+inline const QString kAllAnnounced = QStringLiteral(u"اقساط وصول نشده اين وام قبلاً در فرم هشدار اعلام شده است");
 inline const QString kAlarmsSentStart = QStringLiteral(u"تعداد ");
 inline const QString kAlarmsSentEnd = QStringLiteral(u" قسط در فرم هشدار اعلام شد");
 

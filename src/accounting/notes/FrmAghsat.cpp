@@ -753,9 +753,11 @@ void FrmAghsat::cmdErsalToAlarm_Click()
 {
     if (m_loanRow < 0)
         return;
-    const int added = m_notes.announceInstalments(m_loans.instalments(m_loanList[m_loanRow].number), m_session.workingDate);
+    const QVector<loans::Instalment> instalments = m_loans.instalments(m_loanList[m_loanRow].number);
+    const int added = m_notes.announceInstalments(instalments, m_session.workingDate);
+    const bool unpaid = loans::owedOf(instalments) > 0;
     if (added == 0)
-        ui::Messages::info(loans::texts::kNothingDue);
+        ui::Messages::info(unpaid ? loans::texts::kAllAnnounced : loans::texts::kNothingDue);
     else
         ui::Messages::info(loans::texts::kAlarmsSentStart + QString::number(added) + loans::texts::kAlarmsSentEnd);
 }
@@ -770,7 +772,8 @@ void FrmAghsat::loadLoans(qint64 show)
                                    l.party,
                                    l.basis,
                                    QString::number(l.entrance, 'f', 0),
-                                   QString::number(l.perInstalment, 'f', 0),
+                                   // What the instalments are, not the plan's figure.
+                                   QString::number(loans::regularInstalment(m_loans.instalments(l.number)), 'f', 0),
                                    QString::number(l.count),
                                    l.firstDate};
         for (int c = 0; c < cells.size(); ++c)
@@ -826,6 +829,8 @@ void FrmAghsat::clearLoan()
         e->clear();
     chkMabna->setChecked(false);
     chkRavesh->setChecked(false);
+    // A new loan starts with the remainder on the last instalment, whatever the loan shown before had.
+    chkNahamgon->setChecked(false);
     optVamGh->setChecked(true);
     txtBahreh->setText(QStringLiteral("0"));
 }

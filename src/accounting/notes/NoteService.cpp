@@ -7,6 +7,7 @@
 #include "common/core/Secrets.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "accounting/core/VoucherStore.h"
 
 #include <QSqlRecord>
 
@@ -65,6 +66,7 @@ int levelOf(const QString &name)
 }
 
 QString levelName(int level) { return level >= 1 && level <= 4 ? texts::kLevels.at(level - 1) : QString(); }
+
 
 NoteService::NoteService(const Session &session) : m_session(session) {}
 
@@ -158,6 +160,8 @@ QString NoteService::validate(const NoteEntry &e, bool adding) const
 
 qint64 NoteService::add(const NoteEntry &entry) const
 {
+    // The screen opens without a right of its own; its writes need one.
+    core::requireAccountingWrite(m_session.access);
     NoteEntry e = entry;
     e.note.id = 0;
     if (const QString refusal = validate(e, true); !refusal.isEmpty())
@@ -169,6 +173,8 @@ qint64 NoteService::add(const NoteEntry &entry) const
 
 void NoteService::update(qint64 id, const NoteEntry &entry, const QString &givenPassword) const
 {
+    // The screen opens without a right of its own; its writes need one.
+    core::requireAccountingWrite(m_session.access);
     NoteEntry e = entry;
     e.note.id = id;
     if (const QString refusal = validate(e, false); !refusal.isEmpty())
@@ -186,6 +192,8 @@ void NoteService::update(qint64 id, const NoteEntry &entry, const QString &given
 
 void NoteService::remove(qint64 id, const QString &givenPassword) const
 {
+    // The screen opens without a right of its own; its writes need one.
+    core::requireAccountingWrite(m_session.access);
     const QString stored = m_session.main().scalar(QStringLiteral("SELECT PassAlarm FROM tblNote WHERE IdNote = ?"), {id}).toString();
     if (!stored.isEmpty() && !secretMatches(stored, givenPassword))
         throw UserRefusal(texts::kWrongPassword);
@@ -194,11 +202,13 @@ void NoteService::remove(qint64 id, const QString &givenPassword) const
 
 int NoteService::announceInstalments(const QVector<loans::Instalment> &instalments, const QString &today) const
 {
+    // The screen opens without a right of its own; its writes need one.
+    core::requireAccountingWrite(m_session.access);
     const db::Database &main = m_session.main();
     int added = 0;
     db::Transaction tx(main);
     for (const loans::Instalment &i : instalments) {
-        if (i.received)
+        if (i.received || i.id <= 0)
             continue;
         NoteEntry e;
         e.note.type = loans::texts::kTabLoans;
@@ -208,12 +218,13 @@ int NoteService::announceInstalments(const QVector<loans::Instalment> &instalmen
         e.note.alarm = true;
         e.note.alarmDate = i.dueDate;
         e.note.board = true;
-        if (main.scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE TypeNote = ? AND TitrNote = ? AND DateAlarm = ?"),
-                        {e.note.type, e.note.title, e.note.alarmDate})
-                .toInt() > 0)
+        // Two loans of one party and first date have instalments of one
+        // title and date: each instalment is announced once, by its own key.
+        if (main.scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE R_IDAghsatSub = ?"), {i.id}).toInt() > 0)
             continue;
         db::ColumnValues v = values(e);
         v << qMakePair(QStringLiteral("PassAlarm"), QVariant(QString()));
+        v << qMakePair(QStringLiteral("R_IDAghsatSub"), QVariant(i.id));
         main.insert(QStringLiteral("tblNote"), v);
         ++added;
     }

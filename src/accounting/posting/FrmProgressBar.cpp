@@ -52,9 +52,18 @@ core::PostingOutcome FrmProgressBar::run()
     lblDescP->setText(texts::kCheckingPhase);
     DPB->setValue(0);
     QApplication::processEvents();
-    const core::Writer writer{m_session.userName, m_session.userCode, m_session.workingDate};
     lblDescP->setText(texts::kPostingPhase);
-    m_outcome = core::Posting(m_session.main(), m_session.fiscalYear.toInt(), writer).run(m_request);
+    core::Posting posting(m_session.main(), m_session.fiscalYear.toInt(), core::writerOf(m_session));
+    // The bar follows the vouchers as each one is posted.
+    const qsizetype total = posting.chosenNumbers(m_request).size();
+    qsizetype done = 0;
+    posting.setAfterBalances([&](int) {
+        ++done;
+        if (total > 0)
+            DPB->setValue(int(100 * done / total));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    m_outcome = posting.run(m_request);
     DPB->setValue(100);
     if (m_outcome.done)
         Messages::info(m_outcome.message);

@@ -105,7 +105,9 @@ void declareNotes(db::SchemaRegistry &r)
         .text(QStringLiteral("PassAlarm"), 255)
         .yesNo(QStringLiteral("RakedNote"))
         .yesNo(QStringLiteral("ChkWindows"))
-        .yesNo(QStringLiteral("chkInCheck"));
+        .yesNo(QStringLiteral("chkInCheck"))
+        // The instalment a reminder announces (IdAghsatSub), 0 for a note of the user's.
+        .integer(QStringLiteral("R_IDAghsatSub"), 0);
     r.addTable(t);
 
     r.addTable(typeListTable(kNoteTypes));
@@ -171,6 +173,14 @@ void addLoanColumns(const db::Database &d)
             d.exec(db::addColumnStatement(d.engine(), s("tblAghsatSub"), c));
 }
 
+const db::Column kNoteInstalment{QStringLiteral("R_IDAghsatSub"), db::ColumnType::Integer, 0, true, QVariant(0)};
+
+void addNoteInstalment(const db::Database &d)
+{
+    if (d.tableExists(s("tblNote")) && !d.columnExists(s("tblNote"), kNoteInstalment.name))
+        d.exec(db::addColumnStatement(d.engine(), s("tblNote"), kNoteInstalment));
+}
+
 void declareProfitDefinition(db::SchemaRegistry &r)
 {
     db::Table t = mainTable("tblSodoZiyan");
@@ -207,6 +217,7 @@ void declare_cheque_note_loan_tables(db::SchemaRegistry &r)
     declareProfitDefinition(r);
     r.addMigration({db::Role::Main, s("accounting-types"), 1, s("group name lists: identity key"), &keyTypeLists});
     r.addMigration({db::Role::Main, s("accounting-loans"), 1, s("loans: remainder tick, instalment receipts"), &addLoanColumns});
+    r.addMigration({db::Role::Main, s("accounting-notes"), 1, s("reminders: the instalment announced"), &addNoteInstalment});
 }
 
 } // namespace tarvelo::schema

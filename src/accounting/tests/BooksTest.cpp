@@ -440,7 +440,7 @@ TEST_F(BooksTest, FinalTrialBalanceEqualsTheYearlyBalancesAfterRandomPostingAndR
         saved(lines, "1403/02/01");
     }
     postUpTo(15);
-    const core::ReversalOutcome back = core::Reversal(mainDb(), kYear).reverseDownTo(9);
+    const core::ReversalOutcome back = core::Reversal(mainDb(), kYear, session.access).reverseDownTo(9);
     ASSERT_TRUE(back.done) << back.message.toStdString();
     postUpTo(11);
 
@@ -579,6 +579,28 @@ TEST_F(BooksTest, CodeBoxesFillZerosAndRefuseUnknownOrLongCodes)
     form.cmbAzNumber->setEditText(u("1"));
     form.cmbTaNumber->setEditText(u("2"));
     EXPECT_EQ(form.request().range.from, u("1"));
+}
+
+// The ledger's heading: from-centre and from-floating code on the code line,
+// their to ends on the to-code line, as the range form lays them out.
+TEST_F(BooksTest, TheLedgerPrintsEachEndOfTheCentreRangeOnItsOwnLine)
+{
+    textbook();
+    BookRequest r;
+    r.book = Book::Ledger;
+    r.range = wholeYear();
+    r.range.markaz = {u("000001"), u("000009")};
+    r.fromCentreName = u("آشپزخانه");
+    r.toCentreName = u("سالن");
+    const BookOutcome out = buildBook(session, r);
+    ASSERT_TRUE(out.layout) << out.refusal.toStdString();
+    const report::Document paper = report::run(*out.layout);
+    const QString from = paper.text(u("txtMarkazAz")), to = paper.text(u("txtMarkazTa"));
+    EXPECT_TRUE(from.startsWith(texts::kFromCentre) && from.contains(u("000001 آشپزخانه"))) << from.toStdString();
+    EXPECT_FALSE(from.contains(texts::kToCentre)) << from.toStdString();
+    EXPECT_TRUE(to.startsWith(texts::kToCentre) && to.contains(u("000009 سالن"))) << to.toStdString();
+    EXPECT_TRUE(to.contains(texts::kToFloating));
+    EXPECT_FALSE(to.contains(texts::kFromCentre));
 }
 
 TEST_F(BooksTest, TheServiceChecksTheBookRightWhateverTheScreenDid)

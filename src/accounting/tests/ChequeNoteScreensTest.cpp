@@ -213,13 +213,17 @@ namespace {
 TEST_F(ChequeNoteScreensTest, LoansRecordReceiptsListThemByTheTicksAnnounceThemAndFitTheScreen)
 {
     notes::FrmAghsat screen(session, 1);
+    // A loan of 1,000,000 to "Party" in three monthly instalments from 1390/1/5.
+    auto typeLoan = [&] {
+        screen.cmbTypeVam->setCurrentText(loans::texts::kPaid);
+        screen.txtTarafHesab->setText(QStringLiteral("Party"));
+        screen.txtBaghimandeh->setText(QStringLiteral("1000000"));
+        screen.TedadAghsat->setText(QStringLiteral("3"));
+        screen.txtDateAvalin->setText(QStringLiteral("1390/1/5"));
+        screen.cmbMabna->setCurrentText(loans::texts::kMonthly);
+    };
     screen.runLoanToolbar(QStringLiteral("New"));
-    screen.cmbTypeVam->setCurrentText(loans::texts::kPaid);
-    screen.txtTarafHesab->setText(QStringLiteral("Party"));
-    screen.txtBaghimandeh->setText(QStringLiteral("1000000"));
-    screen.TedadAghsat->setText(QStringLiteral("3"));
-    screen.txtDateAvalin->setText(QStringLiteral("1390/1/5"));
-    screen.cmbMabna->setCurrentText(loans::texts::kMonthly);
+    typeLoan();
     screen.chkNahamgon->setChecked(true);
     screen.runLoanToolbar(QStringLiteral("Update"));
     ASSERT_EQ(screen.GridAghsat->rowCount(), 3);
@@ -264,8 +268,24 @@ TEST_F(ChequeNoteScreensTest, LoansRecordReceiptsListThemByTheTicksAnnounceThemA
     screen.cmdErsalToAlarm->click();
     EXPECT_EQ(messages.lastText(), loans::texts::kAlarmsSentStart + QStringLiteral("2") + loans::texts::kAlarmsSentEnd);
     screen.cmdErsalToAlarm->click();
-    EXPECT_EQ(messages.lastText(), loans::texts::kNothingDue);
+    EXPECT_EQ(messages.lastText(), loans::texts::kAllAnnounced) << "two instalments are still unpaid";
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE chkInCheck = 1")).toInt(), 2);
+
+    // A second loan of the same party from the same first date: a new loan
+    // starts unticked, and its instalments get reminders of their own.
+    screen.SSTab1->setCurrentIndex(0);
+    screen.runLoanToolbar(QStringLiteral("New"));
+    EXPECT_FALSE(screen.chkNahamgon->isChecked());
+    typeLoan();
+    screen.runLoanToolbar(QStringLiteral("Update"));
+    ASSERT_EQ(screen.GridAghsat->rowCount(), 3);
+    EXPECT_EQ(screen.GridAghsat->item(2, 1)->text(), QStringLiteral("333334")) << "the remainder on the last";
+    screen.cmdErsalToAlarm->click();
+    EXPECT_EQ(messages.lastText(), loans::texts::kAlarmsSentStart + QStringLiteral("3") + loans::texts::kAlarmsSentEnd);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE chkInCheck = 1")).toInt(), 5);
+    // The list's "each instalment" is what the instalments are.
+    ASSERT_EQ(screen.GridAsnad->rowCount(), 2);
+    EXPECT_EQ(screen.GridAsnad->item(1, 4)->text(), QStringLiteral("333333"));
 }
 
 TEST_F(ChequeNoteScreensTest, ANoteWithAPasswordIsDeletedOnlyWithItsPassword)

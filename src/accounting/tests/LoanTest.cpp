@@ -220,6 +220,8 @@ TEST_F(LoanServiceTest, AReceiptLowersWhatIsOwedAndAnEditRebuildsOnlyTheUnpaid)
     EXPECT_TRUE(rows[0].received);
     EXPECT_EQ(rows[0].amount, 250000);
     EXPECT_EQ(rows[1].amount, 350000);
+    // The loan list shows what is left to pay each month, not the plan's 250,000.
+    EXPECT_EQ(regularInstalment(rows), 350000);
     EXPECT_EQ(rows[3].amount, 350000);
     EXPECT_EQ(rows[3].dueDate, QStringLiteral("1391/02/15"));
     EXPECT_EQ(owedOf(rows), 1050000);
@@ -234,6 +236,71 @@ TEST_F(LoanServiceTest, AReceiptLowersWhatIsOwedAndAnEditRebuildsOnlyTheUnpaid)
     EXPECT_EQ(notes.announceInstalments(service().instalments(n), QStringLiteral("1390/10/01")), 3);
     EXPECT_EQ(notes.announceInstalments(service().instalments(n), QStringLiteral("1390/10/02")), 0);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE ChkAlarm = 1 AND chkInCheck = 1 AND DateAlarm = '1390/12/15'")).toInt(), 1);
+}
+
+TEST(LoanRulesTest, TheRegularInstalmentIsWhatMostInstalmentsLeftToPayCarry)
+{
+    auto of = [](std::initializer_list<std::pair<double, bool>> rows) {
+        QVector<Instalment> out;
+        for (const auto &[amount, received] : rows) {
+            Instalment i;
+            i.amount = amount;
+            i.received = received;
+            out << i;
+        }
+        return regularInstalment(out);
+    };
+    EXPECT_EQ(of({{333334, false}, {333333, false}, {333333, false}}), 333333);
+    EXPECT_EQ(of({{500001, false}, {500000, false}}), 500000);
+    EXPECT_EQ(of({{250000, true}, {350000, false}, {350000, false}}), 350000);
+    EXPECT_EQ(of({{250000, true}, {250000, true}, {350000, false}}), 350000);
+    EXPECT_EQ(of({{250000, true}, {250000, true}}), 250000);
+    EXPECT_EQ(of({}), 0);
+}
+
+// Two loans of one party and one first date have instalments of one title
+// and date; each instalment is announced once, neither loan's skipped.
+TEST_F(LoanServiceTest, TheAlarmAnnouncesEachInstalmentOfTwoLikeLoans)
+{
+    LoanEntry e = entry();
+    e.party = QStringLiteral("Bank Mellat");
+    const qint64 a = service().save(0, e), b = service().save(0, e);
+    const tarvelo::accounting::notes::NoteService notes(session);
+    EXPECT_EQ(notes.announceInstalments(service().instalments(a), QStringLiteral("1390/10/01")), 4);
+    EXPECT_EQ(notes.announceInstalments(service().instalments(b), QStringLiteral("1390/10/01")), 4);
+    EXPECT_EQ(notes.announceInstalments(service().instalments(a), QStringLiteral("1390/10/02")), 0);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE DateAlarm = '1390/11/15'")).toInt(), 2);
+}
+
+// Loans and notes are writes of the books: a view-level user reads them but
+// changes nothing.
+TEST_F(LoanServiceTest, AViewLevelUserChangesNoLoanOrNote)
+{
+    const qint64 n = service().save(0, entry());
+    const qint64 instalment = service().instalments(n).first().id;
+    tarvelo::accounting::notes::NoteEntry note;
+    note.note.type = QStringLiteral("x");
+    note.note.title = QStringLiteral("t");
+    const qint64 noteId = tarvelo::accounting::notes::NoteService(session).add(note);
+    session.access = AccessLevels::all(3);
+    const tarvelo::accounting::notes::NoteService notes(session);
+    const std::function<void()> writes[] = {
+        [&] { service().save(0, entry()); },
+        [&] { service().save(n, entry()); },
+        [&] { service().remove(n); },
+        [&] { service().receive(instalment, QStringLiteral("1390/11/20")); },
+        [&] { notes.add(note); },
+        [&] { notes.update(noteId, note, {}); },
+        [&] { notes.remove(noteId, {}); },
+        [&] { notes.announceInstalments(service().instalments(n), QStringLiteral("1390/10/01")); },
+    };
+    for (const auto &write : writes)
+        EXPECT_THROW(write(), UserRefusal);
+    EXPECT_EQ(service().openLoans().size(), 1);
+    EXPECT_EQ(service().instalments(n).size(), 4);
+    EXPECT_FALSE(service().instalments(n).first().received);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote")).toInt(), 1);
+    EXPECT_EQ(notes.current().size(), 1); // reading stays open
 }
 
 TEST_F(LoanServiceTest, NewLoanIsNumberedAndScheduledTogether)

@@ -1,9 +1,11 @@
 #include "accounting/Screens.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/HeldOpen.h"
+#include "accounting/core/Posting.h"
 #include "accounting/core/VoucherLocks.h"
 #include "accounting/core/VoucherStore.h"
 #include "accounting/core/YearTexts.h"
+#include "accounting/posting/FrmProgressBar.h"
 #include "accounting/posting/FrmSanadClose.h"
 #include "accounting/posting/FrmSelectGhatee.h"
 #include "accounting/posting/PostingTexts.h"
@@ -15,11 +17,13 @@
 #include "common/core/ProgramExit.h"
 #include "common/report/Engine.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -73,7 +77,7 @@ protected:
         r.voucher.header.description = s("سند");
         r.voucher.header.type = core::TypeNormal;
         r.voucher.lines = std::move(lines);
-        const core::SaveResult out = core::VoucherStore(mainDb(), 1403).save(r, {session.userName, 1, session.workingDate},
+        const core::SaveResult out = core::VoucherStore(mainDb(), 1403).save(r, core::writerOf(session),
                                                                             [](const QString &) { return true; });
         EXPECT_TRUE(out.saved) << out.refusal.toStdString();
         return out.number;
@@ -275,6 +279,81 @@ TEST_F(PostingScreensTest, TheYearEndScreenKeepsToTheChosenJobAndShowsWhatTheVou
     EXPECT_FALSE(removal.chkTabdil->isChecked());
     EXPECT_TRUE(removal.txtNumber->isHidden());
     EXPECT_EQ(removal.CmdDelStart->text(), yt::kDelete);
+}
+
+// Every shown box of the year screens reads with a label on its row, at its
+// right as the window runs right to left.
+TEST_F(PostingScreensTest, TheYearScreensBoxesHaveTheirLabels)
+{
+    auto unlabelled = [](QWidget &screen) {
+        screen.resize(1024, 700);
+        screen.show();
+        QApplication::processEvents();
+        QStringList out;
+        for (QLineEdit *box : screen.findChildren<QLineEdit *>()) {
+            if (!box->isVisible() || qobject_cast<QComboBox *>(box->parentWidget()))
+                continue;
+            const QRect at(box->mapTo(&screen, QPoint()), box->size());
+            bool found = false;
+            for (QLabel *l : screen.findChildren<QLabel *>()) {
+                const QRect r(l->mapTo(&screen, QPoint()), l->size());
+                if (l->isVisible() && !l->text().isEmpty() && r.center().y() >= at.top() && r.center().y() <= at.bottom()
+                    && r.left() >= at.right() && r.left() - at.right() < 20)
+                    found = true;
+            }
+            if (!found)
+                out << box->objectName();
+        }
+        return out;
+    };
+    years::FrmYear register_(session, false);
+    EXPECT_EQ(unlabelled(register_), QStringList());
+    years::FrmYear manager(session, true);
+    EXPECT_EQ(unlabelled(manager), QStringList());
+    years::FrmStartAndEnd yearEnd(session);
+    yearEnd.optEnd->setChecked(true);
+    yearEnd.optEnd_Click();
+    yearEnd.chkStart->setChecked(true);
+    yearEnd.chkStart_Click();
+    EXPECT_EQ(unlabelled(yearEnd), QStringList());
+    // The code check's bar shows only while the check runs: idle it is an empty, unlabelled box.
+    EXPECT_FALSE(yearEnd.ProgressBar->isVisible());
+    yearEnd.cmdBaresiCode_Click();
+    EXPECT_FALSE(yearEnd.ProgressBar->isVisible());
+    yearEnd.SSTab1->setCurrentIndex(1);
+    yearEnd.chkTabdil->setChecked(true);
+    yearEnd.removalChecks_Click(yearEnd.chkTabdil);
+    EXPECT_EQ(unlabelled(yearEnd), QStringList());
+}
+
+TEST_F(PostingScreensTest, TheProgressBarMovesWithEachVoucherPosted)
+{
+    for (int i = 0; i < 4; ++i)
+        saved({line("101", 100, 0), line("201", 0, 100)});
+    core::PostingRequest p;
+    p.fromNumber = 1;
+    p.toNumber = 4;
+    posting::FrmProgressBar bar(session, p);
+    QList<int> shown;
+    QObject::connect(bar.DPB, &QProgressBar::valueChanged, [&](int v) { shown << v; });
+    ASSERT_TRUE(bar.run().done);
+    EXPECT_EQ(shown, (QList<int>{25, 50, 75, 100}));
+}
+
+// The closing date offered is one the closing accepts: never before the
+// latest final voucher.
+TEST_F(PostingScreensTest, TheYearEndScreenOffersAClosingDateItsCheckAccepts)
+{
+    const int number = saved({line("101", 100, 0), line("201", 0, 100)});
+    core::PostingRequest p;
+    p.fromNumber = p.toNumber = number;
+    p.finalDate = s("1403/12/29");
+    ASSERT_TRUE(core::Posting(mainDb(), 1403, core::writerOf(session)).run(p).done);
+    years::FrmStartAndEnd form(session);
+    form.show();
+    form.optEnd->setChecked(true);
+    form.optEnd_Click();
+    EXPECT_EQ(form.txtDate->text(), s("1403/12/29"));
 }
 
 // A year's round as a new user goes through it, screen by screen: the next

@@ -111,6 +111,28 @@ TEST_F(VoucherEditorTest, ANewUserTypesABalancedVoucherAndSavesIt)
     EXPECT_EQ(form->workingLines().size(), 0);
 }
 
+// With numbers typed by hand, the voucher is stored under the number typed
+// or not at all: a number too large for the box is not read as another one.
+TEST_F(VoucherEditorTest, ATypedVoucherNumberIsStoredAsTypedOrRefused)
+{
+    mainDb().insert(s("AccSetting"), {{s("YearWork"), 1403}, {s("SanadNumber"), 0}, {s("NumMovDaily"), 0}, {s("SanadDate"), 0}});
+    auto form = open();
+    typeLine(*form, "101", "1500", "");
+    typeLine(*form, "201", "", "1500");
+    form->txtDescSanad->setText(s("خريد روزانه"));
+    form->txtDateSanad->setText(s("1403/02/10"));
+    for (const char *typo : {"4294967312", "4294967295", "0", "-7", "16x"}) {
+        form->txtNumberSanad->setText(s(typo));
+        form->cmdSabt->click();
+        EXPECT_EQ(messages.lastText(), core::texts::kNumberInvalid) << typo;
+        EXPECT_EQ(count(s("SELECT COUNT(*) FROM AccMaster")), 0) << typo;
+    }
+    form->txtNumberSanad->setText(s("16"));
+    form->cmdSabt->click();
+    EXPECT_TRUE(store().load(16)) << messages.lastText().toStdString();
+    EXPECT_EQ(count(s("SELECT COUNT(*) FROM AccMaster")), 1);
+}
+
 TEST_F(VoucherEditorTest, ATypoInAnAmountBoxAndAOneSidedRowAreCaught)
 {
     auto form = open();
@@ -298,6 +320,15 @@ TEST_F(VoucherEditorTest, ClosingAnUnsavedVoucherAsksAndNoKeepsNothing)
     messages.answerNext(false);
     form->close();
     EXPECT_TRUE(messages.contains(texts::kCloseAsk));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 0);
+}
+
+TEST_F(VoucherEditorTest, ClosingAnUntouchedNewVoucherAsksNothing)
+{
+    auto form = open();
+    form->close();
+    EXPECT_FALSE(messages.contains(texts::kCloseAsk));
+    EXPECT_TRUE(form->isHidden());
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 0);
 }
 

@@ -21,6 +21,9 @@
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -1388,8 +1391,17 @@ bool FrmSanad::saveVoucher()
 {
     core::SaveRequest request;
     request.mode = m_mode == Mode::New ? core::SaveMode::New : core::SaveMode::Edit;
-    request.voucher.header.number = int(leadingInteger(txtNumberSanad->text()));
     request.numberTyped = !txtNumberSanad->text().trimmed().isEmpty();
+    if (request.numberTyped) {
+        // Stored exactly as typed, or not at all: "4294967312" is no voucher 16.
+        const std::optional<int> typed = core::numbering::typedNumber(txtNumberSanad->text());
+        if (!typed) {
+            Messages::refuse(core::texts::kNumberInvalid);
+            txtNumberSanad->setFocus();
+            return false;
+        }
+        request.voucher.header.number = *typed;
+    }
     request.voucher.header.date = txtDateSanad->text();
     request.voucher.header.description = txtDescSanad->text();
     request.typeEmpty = cmbTypeSanad->currentText().isEmpty();
@@ -1501,7 +1513,7 @@ void FrmSanad::cmdBarghasht_Click()
         return;
     if (!Messages::question(core::texts::kReverseAskStart + txtNumberSanad->text() + core::texts::kAskEnd, false))
         return;
-    const core::ReversalOutcome out = core::Reversal(m_session.main(), m_editing_service.year()).reverseLast(m_number);
+    const core::ReversalOutcome out = core::Reversal(m_session.main(), m_editing_service.year(), m_session.access).reverseLast(m_number);
     if (!out.done) {
         Messages::refuse(out.message);
         return;
@@ -1521,9 +1533,16 @@ void FrmSanad::cmdBarghashtGhatee_Click()
         cmbGhateeNumber->setFocus();
         return;
     }
+    // A number that does not fit would reverse down to another voucher.
+    const std::optional<int> lowest = core::numbering::typedNumber(typed);
+    if (!lowest) {
+        Messages::refuse(core::texts::kNumberInvalid);
+        cmbGhateeNumber->setFocus();
+        return;
+    }
     if (!Messages::question(core::texts::kRangeAskStart + typed + core::texts::kAskEnd, false))
         return;
-    const core::ReversalOutcome out = core::Reversal(m_session.main(), m_editing_service.year()).reverseDownTo(int(leadingInteger(typed)));
+    const core::ReversalOutcome out = core::Reversal(m_session.main(), m_editing_service.year(), m_session.access).reverseDownTo(*lowest);
     if (!out.done) {
         Messages::refuse(out.message);
         return;
@@ -1644,9 +1663,16 @@ void FrmSanad::cmdRun_Click()
         return;
     if (m_mode == Mode::New && !m_written.isEmpty() && m_written.first())
         return; // a voucher being typed is saved or dropped first
+    // Any stored number, the opening's -1 too, but never one that does not fit.
+    bool fits = false;
+    const qint64 number = toAsciiDigits(typed).toLongLong(&fits);
+    if (!fits || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        Messages::refuse(core::texts::kNumberInvalid);
+        return;
+    }
     if (m_mode == Mode::New)
         m_mode = m_session.access.allows(16, 4) ? Mode::Edit : Mode::View;
-    loadVoucher(int(leadingInteger(typed)), m_number);
+    loadVoucher(int(number), m_number);
 }
 
 void FrmSanad::cmdView_Click()
@@ -1727,7 +1753,10 @@ void FrmSanad::closeEvent(QCloseEvent *event)
         operationsPanel->dropChoices();
         return;
     }
-    const bool entering = m_mode == Mode::New || (m_mode == Mode::Edit && m_editing);
+    // A new voucher without a line typed has nothing a save could keep.
+    const bool untouchedNew = m_mode == Mode::New && editorText().trimmed().isEmpty() &&
+                              std::none_of(m_written.cbegin(), m_written.cend(), [](const auto &w) { return w.has_value(); });
+    const bool entering = (m_mode == Mode::New && !untouchedNew) || (m_mode == Mode::Edit && m_editing);
     if (entering) {
         const int answer = ui::Messages::current().ask(texts::kCloseAsk, ui::Messages::title(), false) ? 1 : 0;
         // Yes saves and closes on success; No closes without saving.

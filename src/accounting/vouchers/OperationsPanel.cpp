@@ -285,7 +285,7 @@ void OperationsPanel::cmdAmaliyat_Click()
     request.description = txtDesc->text();
     request.first = source(m_first);
     request.second = source(m_second);
-    const core::Writer writer{m_session.userName, m_session.userCode, m_session.workingDate};
+    const core::Writer writer = core::writerOf(m_session);
     const MergeResult result = core::VoucherMerge(m_session.main(), year()).merge(request, writer);
     if (result.done) {
         ui::Messages::info(result.message);

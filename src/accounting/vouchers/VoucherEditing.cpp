@@ -15,7 +15,7 @@ int VoucherEditing::year() const { return m_session.fiscalYear.toInt(); }
 
 core::VoucherStore VoucherEditing::store() const { return core::VoucherStore(m_session.main(), year()); }
 
-core::Writer VoucherEditing::writer() const { return {m_session.userName, m_session.userCode, m_session.workingDate}; }
+core::Writer VoucherEditing::writer() const { return core::writerOf(m_session); }
 
 core::SaveResult VoucherEditing::save(const core::SaveRequest &request, const core::Ask &ask) const
 {

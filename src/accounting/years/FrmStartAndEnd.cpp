@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -87,6 +88,8 @@ void FrmStartAndEnd::buildCreateTab(QWidget *page)
 
     ProgressBar = ui::named(new QProgressBar(page), "ProgressBar");
     ProgressBar->setValue(0);
+    // Shown only while the code check runs: idle, it reads as an empty box without a label.
+    ProgressBar->hide();
     v->addWidget(ProgressBar);
     auto *buttons = new QHBoxLayout;
     cmdSabt = ui::namedButton(page, s("cmdSabt"), s("     ") + yt::kCreate);
@@ -163,7 +166,7 @@ void FrmStartAndEnd::buildRemoveTab(QWidget *page)
 core::YearEnd FrmStartAndEnd::yearEnd() const
 {
     return core::YearEnd(m_session.main(), m_session.security(), m_year,
-                         core::Writer{m_session.userName, m_session.userCode, m_session.workingDate});
+                         core::writerOf(m_session));
 }
 
 void FrmStartAndEnd::load()
@@ -195,7 +198,7 @@ void FrmStartAndEnd::load()
             txtDesc->setText(yt::kOpeningDefaultDesc);
         } else {
             lblTitle->setText(yt::kOptClosing);
-            txtDate->setText(QString::number(m_year) + s("/12/28"));
+            txtDate->setText(yearEnd().proposedClosingDate());
             txtDesc->setText(yt::kClosingDefaultDesc);
         }
     }
@@ -270,6 +273,8 @@ void FrmStartAndEnd::cmdAutoSanadDate_Click() { txtDateSanad->setText(calendar::
 void FrmStartAndEnd::cmdBaresiCode_Click()
 {
     const QStringList missing = yearEnd().codesMissingInNextYear();
+    ProgressBar->show();
+    const auto hideProgress = qScopeGuard([this] { ProgressBar->hide(); });
     ProgressBar->setMinimum(0);
     ProgressBar->setValue(0);
     if (!missing.isEmpty())

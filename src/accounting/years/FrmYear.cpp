@@ -144,7 +144,7 @@ void FrmYear::cmdSabt_Click()
     Progress->setValue(0);
     Progress->show();
     const auto hideProgress = qScopeGuard([this] { Progress->hide(); });
-    const core::FiscalYears years(m_session.main(), m_session.security());
+    const core::FiscalYears years(m_session.main(), m_session.security(), m_session.access);
     const core::YearEntry entry{txtYear->text(), txtDateStart->text(), txtDateEnd->text()};
     const auto ask = [&] { return Messages::question(yt::kCreateAskStart + entry.year + yt::kAskEnd, false); };
     // The manager asks before any check; the register once a year is typed.
@@ -192,7 +192,7 @@ void FrmYear::CmdDelSanad_Click()
     if (!Messages::question(yt::kDeleteAskStart + text + yt::kAskEnd, false))
         return;
     const int year = text.toInt();
-    const core::FiscalYears years(m_session.main(), m_session.security());
+    const core::FiscalYears years(m_session.main(), m_session.security(), m_session.access);
     const auto refusal = m_manager ? years.checkRemoveWithVouchers(year) : years.checkRemove(year);
     if (refusal) {
         Messages::refuse(*refusal);

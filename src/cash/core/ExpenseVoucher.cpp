@@ -126,7 +126,7 @@ IssuedVoucher issueExpenseVoucher(const db::Database &mainDb, const Session &ses
     credit.descRadif = description.left(100);
     credit.credit = amount;
     v.lines = {debit, credit};
-    store.insertVoucher(v, acc::Writer{session.userName, session.userCode, session.workingDate});
+    store.insertVoucher(v, acc::writerOf(session));
     return issued;
 }
 
@@ -160,7 +160,7 @@ QString followExpenseEdit(const db::Database &mainDb, const Session &session, in
     request.loadedNumber = number;
     request.editStartDate = stored->header.date;
     const acc::SaveResult saved =
-        store.save(request, acc::Writer{session.userName, session.userCode, session.workingDate}, [](const QString &) { return false; });
+        store.save(request, acc::writerOf(session), [](const QString &) { return false; });
     if (!saved.saved)
         throw UserRefusal(saved.refusal);
     return named + expensetxt::kVoucherFollowsEdit;

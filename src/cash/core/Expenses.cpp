@@ -6,7 +6,10 @@
 #include "cash/core/StoredText.h"
 #include "cash/core/Texts.h"
 #include "app/settings/SoftwareSettings.h"
+#include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/db/DbError.h"
@@ -24,9 +27,13 @@ int positionIn(const QStringList &list, const QString &text)
     return i < 0 ? 0 : i + 1;
 }
 
-// The party boxes agree: a name needs its code and a code its name.
-void makePartyConsistent(ExpenseEntry &e)
+// The entry as stored: dates in their stored form, and party boxes that
+// agree (a name needs its code and a code its name). Runs after validate().
+void prepareForStore(ExpenseEntry &e)
 {
+    e.date = calendar::storedJalaliDate(e.date);
+    if (!e.alarmDate.trimmed().isEmpty())
+        e.alarmDate = calendar::storedJalaliDate(e.alarmDate);
     if (e.partyCodeText.isEmpty())
         e.partyName.clear();
     if (e.partyName.isEmpty())
@@ -115,10 +122,16 @@ std::optional<ExpenseRefusal> Expenses::validate(const ExpenseEntry &e) const
     using Field = ExpenseRefusal::Field;
     if (e.date.isEmpty())
         return ExpenseRefusal{expensetxt::kDateMissing, Field::Date};
-    if (leadingInteger(e.date.left(4)) != fiscalYearOf(m_session))
+    const QString date = calendar::storedJalaliDate(e.date);
+    if (date.isEmpty())
+        return ExpenseRefusal{calendar::texts::kBadDateFormat, Field::Date};
+    if (leadingInteger(date.left(4)) != fiscalYearOf(m_session))
         return ExpenseRefusal{expensetxt::kDateNotInYear, Field::Date};
-    if (!(leadingNumber(e.amountText) > 0))
+    double amount = 0;
+    if (checkAmount(e.amountText, &amount) != AmountCheck::Ok || !(amount > 0))
         return ExpenseRefusal{expensetxt::kAmountWrong, Field::Amount};
+    if (!e.alarmDate.trimmed().isEmpty() && calendar::storedJalaliDate(e.alarmDate).isEmpty())
+        return ExpenseRefusal{calendar::texts::kBadDateFormat, Field::None};
     if (e.group.isEmpty())
         return ExpenseRefusal{expensetxt::kGroupMissing, Field::Group};
     return std::nullopt;
@@ -130,7 +143,7 @@ ExpenseResult Expenses::add(const ExpenseEntry &typed) const
     if (const auto refusal = validate(typed))
         throw UserRefusal(refusal->text);
     ExpenseEntry e = typed;
-    makePartyConsistent(e);
+    prepareForStore(e);
     const double amount = leadingNumber(e.amountText);
 
     // Whether a voucher is written is known before anything is.
@@ -190,7 +203,7 @@ ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed) const
     if (const auto refusal = validate(typed))
         throw UserRefusal(refusal->text);
     ExpenseEntry e = typed;
-    makePartyConsistent(e);
+    prepareForStore(e);
     const double amount = leadingNumber(e.amountText);
     const db::Database &db = m_session.main();
     ExpenseResult r;

@@ -1,6 +1,7 @@
 #include "cash/core/ExpenseVoucher.h"
 #include "cash/core/Texts.h"
 #include "cash/tests/ExpenseFixture.h"
+#include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
 
 #include <QRandomGenerator>
@@ -28,8 +29,16 @@ TEST_F(ExpensesTest, ChecksComeInTheScreensOrderAndWriteNothing)
         {"1403/05/01", "abc", "x", expensetxt::kAmountWrong, Field::Amount},
         {"1403/05/01", "", "x", expensetxt::kAmountWrong, Field::Amount},
         {"1403/05/01", "5000", "", expensetxt::kGroupMissing, Field::Group},
+        // What a date or amount box lets through when its filter is bypassed.
+        {"1403/13/01", "5000", "x", calendar::texts::kBadDateFormat, Field::Date},
+        {"1403-02-10", "5000", "x", calendar::texts::kBadDateFormat, Field::Date},
+        {"1403/07/31", "5000", "x", calendar::texts::kBadDateFormat, Field::Date},
+        {"1403/05/01", "5000abc", "x", expensetxt::kAmountWrong, Field::Amount},
+        {"1403/05/01", "-5000", "x", expensetxt::kAmountWrong, Field::Amount},
+        {"1403/05/01", "1e9", "x", expensetxt::kAmountWrong, Field::Amount},
     };
     Expenses expenses(session);
+    const qint64 stored = expenses.add(entry(u8s("1403/03/10"), u8s("1000"))).id;
     for (const Case &c : cases) {
         ExpenseEntry e = entry(u8s(c.date), u8s(c.amount));
         e.group = u8s(c.group);
@@ -38,10 +47,42 @@ TEST_F(ExpensesTest, ChecksComeInTheScreensOrderAndWriteNothing)
         EXPECT_EQ(refusal->text, c.message) << c.date << c.amount;
         EXPECT_EQ(refusal->field, c.field) << c.date << c.amount;
         EXPECT_THROW(expenses.add(e), UserRefusal);
+        EXPECT_THROW(expenses.update(stored, e), UserRefusal);
     }
+    // A bad reminder date is refused as well.
+    ExpenseEntry alarm = entry(u8s("1403/05/01"), u8s("5000"));
+    alarm.alarmDate = u8s("1403/02/31x");
+    EXPECT_THROW(expenses.add(alarm), UserRefusal);
+    const QSqlRecord kept = expense(stored);
+    EXPECT_EQ(kept.value("txtHazinehDate").toString(), u8s("1403/03/10"));
+    EXPECT_EQ(kept.value("txtHazinehCur").toDouble(), 1000);
+    EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblHazineh")), 1);
+    EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblVariz")), 1);
+    expenses.remove(stored);
+    mainDb().exec(u8s("DELETE FROM AccSubMaster"));
+    mainDb().exec(u8s("DELETE FROM AccMaster"));
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblHazineh")), 0);
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblVariz")), 0);
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM AccMaster")), 0);
+}
+
+TEST_F(ExpensesTest, DatesAreStoredInTheirStoredFormOnSaveAndEdit)
+{
+    Expenses expenses(session);
+    ExpenseEntry e = entry(u8s("1403/2/5"), u8s("۵٬۰۰۰"));
+    e.alarmDate = u8s("1403/3/1");
+    const qint64 id = expenses.add(e).id;
+    QSqlRecord r = expense(id);
+    EXPECT_EQ(r.value("txtHazinehDate").toString(), u8s("1403/02/05"));
+    EXPECT_EQ(r.value("txtDateAlarm").toString(), u8s("1403/03/01"));
+    EXPECT_EQ(r.value("txtHazinehCur").toDouble(), 5000);
+    EXPECT_EQ(ledgerRow(r.value("R_ID_Sandoq").toLongLong())->value("txtDateVariz").toString(), u8s("1403/02/05"));
+
+    e.date = u8s("1403/4/7");
+    expenses.update(id, e);
+    r = expense(id);
+    EXPECT_EQ(r.value("txtHazinehDate").toString(), u8s("1403/04/07"));
+    EXPECT_EQ(ledgerRow(r.value("R_ID_Sandoq").toLongLong())->value("txtDateVariz").toString(), u8s("1403/04/07"));
 }
 
 TEST_F(ExpensesTest, ListTextsStoreTheirCodes)

@@ -201,7 +201,7 @@ QStringList CashBoxClosing::warehouseNames() const
 ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString &endDate,
                                        const std::optional<ConsumptionRequest> &consumption) const
 {
-    requireSalesAccess(m_session);
+    m_session.access.require(kSalesFeature, kSalesWriteLevel);
     const db::Database &main = m_session.main();
     ClosingResult result;
     if (ids.isEmpty())
@@ -234,6 +234,9 @@ ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString
     const QString openIn = QStringLiteral(" IN (") + marks(open.size()) + u')';
 
     if (consumption) {
+        // The warehouse writers' lock before the stock is read: another
+        // workstation's issue waits, and cannot take the units counted here.
+        db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
         // --- every check first ------------------------------------------------
         QMap<qint64, Dish> dishes; // by dish code
         for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT R_CodeGhaza, SUM(TedadSefaresh) FROM Res_tblSefareshSub WHERE R_Sefaresh")

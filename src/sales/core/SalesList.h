@@ -13,6 +13,8 @@ namespace tarvelo::sales {
 // they only read).
 inline constexpr int kSalesFeature = 11;
 inline constexpr int kSalesLevel = 3;
+// Closing the cash box writes: it needs the edit level of the same right.
+inline constexpr int kSalesWriteLevel = 4;
 // Throws UserRefusal below feature 11 level 3.
 void requireSalesAccess(const Session &session);
 

@@ -85,6 +85,8 @@ QString columnOf(const Dataset &d, const QString &field)
 }
 
 [[noreturn]] void invalid(const QString &what) { throw UserRefusal(txt::kDesignInvalid + what); }
+// A name from the design file, set off from the Persian text around it.
+QString quoted(const QString &name) { return QStringLiteral("\u00ab") + name + QStringLiteral("\u00bb"); }
 
 const QStringList kOperators = {QStringLiteral("="), QStringLiteral("<>"), QStringLiteral("<"), QStringLiteral(">"),
                                 QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("like")};
@@ -113,7 +115,7 @@ DesignedReport DesignedReport::parse(const QByteArray &json)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
-        invalid(error.errorString());
+        invalid(txt::kDesignNotJson);
     const QJsonObject o = doc.object();
     DesignedReport r;
     r.title = o.value(QStringLiteral("title")).toString();
@@ -121,19 +123,19 @@ DesignedReport DesignedReport::parse(const QByteArray &json)
     r.page = o.value(QStringLiteral("page")).toString(QStringLiteral("A4"));
     const Dataset *set = findDataset(r.dataset);
     if (!set)
-        invalid(QStringLiteral("dataset \"%1\"").arg(r.dataset));
+        invalid(txt::kDesignBadDataset + quoted(r.dataset));
     if (!QStringList{QStringLiteral("A4"), QStringLiteral("A4Landscape"), QStringLiteral("roll")}.contains(r.page))
-        invalid(QStringLiteral("page \"%1\"").arg(r.page));
+        invalid(txt::kDesignBadPage + quoted(r.page));
     auto checkField = [set](const QString &field) {
         if (columnOf(*set, field).isEmpty())
-            invalid(QStringLiteral("field \"%1\"").arg(field));
+            invalid(txt::kDesignBadField + quoted(field));
     };
     for (const QJsonValue &v : o.value(QStringLiteral("parameters")).toArray()) {
         const QJsonObject p = v.toObject();
         DesignedParameter dp{p.value(QStringLiteral("name")).toString(), p.value(QStringLiteral("caption")).toString(),
                              p.value(QStringLiteral("type")).toString() == QStringLiteral("number")};
         if (dp.name.isEmpty())
-            invalid(QStringLiteral("parameter without a name"));
+            invalid(txt::kDesignParameterUnnamed);
         r.parameters << dp;
     }
     for (const QJsonValue &v : o.value(QStringLiteral("conditions")).toArray()) {
@@ -142,15 +144,15 @@ DesignedReport DesignedReport::parse(const QByteArray &json)
                              c.value(QStringLiteral("parameter")).toString(), c.value(QStringLiteral("value")).toVariant()};
         checkField(dc.field);
         if (!kOperators.contains(dc.op))
-            invalid(QStringLiteral("operator \"%1\"").arg(dc.op));
+            invalid(txt::kDesignBadOperator + quoted(dc.op));
         if (!dc.parameter.isEmpty()) {
             bool declared = false;
             for (const DesignedParameter &p : r.parameters)
                 declared = declared || p.name == dc.parameter;
             if (!declared)
-                invalid(QStringLiteral("parameter \"%1\"").arg(dc.parameter));
+                invalid(txt::kDesignBadParameter + quoted(dc.parameter));
         } else if (!c.contains(QStringLiteral("value"))) {
-            invalid(QStringLiteral("condition on \"%1\" without a value").arg(dc.field));
+            invalid(txt::kDesignConditionNoValueStart + quoted(dc.field) + txt::kDesignConditionNoValueEnd);
         }
         r.conditions << dc;
     }
@@ -169,11 +171,11 @@ DesignedReport DesignedReport::parse(const QByteArray &json)
         dc.sum = c.value(QStringLiteral("sum")).toBool();
         checkField(dc.field);
         if (dc.width <= 0 || dc.width > 20000)
-            invalid(QStringLiteral("width of \"%1\"").arg(dc.field));
+            invalid(txt::kDesignBadWidth + quoted(dc.field));
         r.columns << dc;
     }
     if (r.columns.isEmpty())
-        invalid(QStringLiteral("no columns"));
+        invalid(txt::kDesignNoColumns);
     return r;
 }
 
@@ -209,7 +211,7 @@ SqlQuery DesignedReport::query(const QVariantMap &values) const
 {
     const Dataset *set = findDataset(dataset);
     if (!set)
-        invalid(QStringLiteral("dataset \"%1\"").arg(dataset));
+        invalid(txt::kDesignBadDataset + quoted(dataset));
     QStringList selected, where, order;
     for (const DesignedColumn &c : columns)
         selected << columnOf(*set, c.field) + QStringLiteral(" AS ") + c.field;
@@ -217,7 +219,7 @@ SqlQuery DesignedReport::query(const QVariantMap &values) const
     for (const DesignedCondition &c : conditions) {
         const QString column = columnOf(*set, c.field);
         if (column.isEmpty())
-            invalid(QStringLiteral("field \"%1\"").arg(c.field));
+            invalid(txt::kDesignBadField + quoted(c.field));
         QVariant value = c.value;
         if (!c.parameter.isEmpty()) {
             value = values.value(c.parameter);

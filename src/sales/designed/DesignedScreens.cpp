@@ -221,23 +221,22 @@ frmCrateReport::frmCrateReport(const db::Database &main, QString restaurantName,
     cmbPage = named(new QComboBox(design), QStringLiteral("cmbPage"));
     cmbPage->addItems({QStringLiteral("A4"), QStringLiteral("A4Landscape"), QStringLiteral("roll")});
     cmbSort = named(new QComboBox(design), QStringLiteral("cmbSort"));
-    chkSortDesc = named(new QCheckBox(design), QStringLiteral("chkSortDesc"));
-    form->addRow(QStringLiteral("title"), txtTitle);
-    form->addRow(QStringLiteral("dataset"), cmbDataset);
-    form->addRow(QStringLiteral("page"), cmbPage);
+    chkSortDesc = named(new QCheckBox(txt::kSortDescending, design), QStringLiteral("chkSortDesc"));
+    form->addRow(txt::kLblTitle, txtTitle);
+    form->addRow(txt::kLblDataset, cmbDataset);
+    form->addRow(txt::kLblPage, cmbPage);
     auto *sort = new QHBoxLayout;
     sort->addWidget(cmbSort, 1);
     sort->addWidget(chkSortDesc);
-    form->addRow(QStringLiteral("sort"), sort);
+    form->addRow(txt::kLblSort, sort);
     dv->addLayout(form);
     GridColumns = grid(design, QStringLiteral("GridColumns"),
-                       {QString(), QStringLiteral("field"), QStringLiteral("heading"), QStringLiteral("width"),
-                        QStringLiteral("format"), QStringLiteral("sum")});
+                       {QString(), txt::kHeadField, txt::kHeadHeading, txt::kHeadWidth, txt::kHeadFormat, txt::kHeadSum});
     // Its columns take their contents' width: a stretched last one would
     // keep a default width wider than the room the grid asks for.
     GridColumns->horizontalHeader()->setStretchLastSection(false);
     GridConditions = grid(design, QStringLiteral("GridConditions"),
-                          {QStringLiteral("field"), QStringLiteral("op"), QStringLiteral("value / :parameter")});
+                          {txt::kHeadField, txt::kHeadOperator, txt::kHeadValue});
     GridConditions->setRowCount(6);
     dv->addWidget(GridColumns, 3);
     dv->addWidget(GridConditions, 1);
@@ -260,6 +259,8 @@ frmCrateReport::frmCrateReport(const db::Database &main, QString restaurantName,
     rv->addWidget(GridRepPoya, 1);
     auto *rf = new QFormLayout;
     txtPathAndName = named(new QLineEdit(reg), QStringLiteral("txtPathAndName"));
+    // The file comes from the open dialog of the add button, whole, never typed.
+    txtPathAndName->setReadOnly(true);
     txtNameFarsi = named(new QLineEdit(reg), QStringLiteral("txtNameFarsi"));
     rf->addRow(txt::kRegisterPath, txtPathAndName);
     rf->addRow(txt::kFarsiName, txtNameFarsi);
@@ -393,7 +394,7 @@ void frmCrateReport::loadRegister() { fillRegister(GridRepPoya, DesignedReportRe
 void frmCrateReport::addFromFile()
 {
     const QString file = report::FileDialogs::current().openFileName(this, txt::kRegisterTab, QString(),
-                                                                     QStringLiteral("Report (*.json)"));
+                                                                     txt::kDesignFileFilter);
     if (!file.isEmpty())
         txtPathAndName->setText(file);
 }

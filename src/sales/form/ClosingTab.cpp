@@ -307,7 +307,8 @@ void ClosingTab::finalise()
     if (r.finalised == 0)
         ui::Messages::warning(txt::kNothingFinalised);
     else
-        ui::Messages::info(request ? txt::kFinalisedWithDocument : txt::kFinalised);
+        ui::Messages::info(r.documentNumber ? txt::kFinalisedWithDocument + txt::kDocumentNumberIs + QString::number(*r.documentNumber)
+                                            : txt::kFinalised);
     runFilter(true);
 }
 

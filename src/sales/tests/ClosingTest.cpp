@@ -7,6 +7,7 @@
 #include "sales/form/ClosingTab.h"
 #include "sales/form/FrmReportForosh.h"
 #include "sales/tests/SalesFixture.h"
+#include "stock/core/StockDocuments.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <chrono>
+#include <thread>
 #include <tuple>
 
 using namespace tarvelo;
@@ -216,6 +219,58 @@ TEST_F(ClosingTest, ConsumptionDocumentTakesOutWhatTheDishesUsed)
     EXPECT_EQ(*CashBoxClosing(session).finalise({id2}, s(u"1403/02/03"), request()).documentNumber, 2);
 }
 
+TEST_F(ClosingTest, AViewLevelUserListsButCannotClose)
+{
+    session.access.setLevel(kSalesFeature, 3);
+    const QVector<qint64> ids = listed(range());
+    ASSERT_EQ(ids.size(), 3);
+    for (const auto &consumption : {std::optional<ConsumptionRequest>(), std::optional<ConsumptionRequest>(request())})
+        EXPECT_THROW(CashBoxClosing(session).finalise(ids, s(u"1403/02/03"), consumption), UserRefusal);
+    EXPECT_EQ(finalCount(), 1);
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")).toInt(), 0);
+    session.access.setLevel(kSalesFeature, 4);
+    EXPECT_EQ(CashBoxClosing(session).finalise(ids, s(u"1403/02/03"), request()).finalised, 3);
+}
+
+// Another workstation's issue of the last units, saving while the closing
+// runs: the closing counts the stock only once that issue is in, and refuses.
+TEST_F(ClosingTest, ClosingCountsStockAfterAnotherWorkstationsIssue)
+{
+    // The listed kebabs need 0.094 of goods 2, of 4 in stock; the other
+    // workstation takes 3.95 of them.
+    const db::Database other = openAnother(db::Role::Main);
+    db::Transaction issue(other);
+    db::lockTable(other, s(u"Res_tblAnbarSanad"));
+    stock::DocumentHeader h;
+    h.kind = stock::DocumentKind::Consumption;
+    h.fiscalYear = 1403;
+    h.date = s(u"1403/02/02");
+    h.state = txt::kTemporary;
+    stock::DocumentLine l;
+    l.goodsCode = 2;
+    l.quantity = 3.95;
+    stock::StockDocuments::insert(other, h, {l});
+
+    std::optional<QString> refusal;
+    std::thread closing([&] {
+        Session second = session;
+        second.connections.set(db::Role::Main, openAnother(db::Role::Main));
+        try {
+            CashBoxClosing(second).finalise(CashBoxClosing(second).list(range()).ids(), s(u"1403/02/03"), request());
+        } catch (const UserRefusal &e) {
+            refusal = e.text();
+        }
+    });
+    // Let the closing reach the lock before the issue is committed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    issue.commit();
+    closing.join();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(*refusal, txt::kStockPrefix + QStringLiteral("2 ") + s(u"ماده") + txt::kStockShortSuffix);
+    EXPECT_EQ(finalCount(), 1);
+    EXPECT_GE(stock::stockOf(mainDb(), {2}).value(2), 0);
+}
+
 TEST_F(ClosingTest, EveryRefusalComesBeforeAnyWrite)
 {
     struct Case {
@@ -303,6 +358,23 @@ TEST_F(ClosingTest, SettlingAddsTheRemainderToWhatWasReceivedOnClosedDaysToo)
     EXPECT_EQ(CashBoxClosing(session).settleOpen(all), 1);
     EXPECT_EQ(money(id2), std::tuple(45000.0, 0.0, 1));
     EXPECT_TRUE(open(QString()).ids.isEmpty());
+}
+
+TEST_F(ClosingTest, TheClosingTabNamesTheConsumptionDocumentItWrote)
+{
+    FrmReportForosh form(session, 1);
+    ClosingTab *tab = form.closing;
+    ASSERT_NE(tab, nullptr);
+    tab->txtGhDateAz->setText(s(u"1403/02/01"));
+    tab->txtGhDateTa->setText(s(u"1403/02/03"));
+    tab->cmdFillter->click();
+    tab->chkAnbar->setChecked(true);
+    tab->cmbAnbarName->setCurrentText(s(u"انبار مرکزي"));
+    tab->txtCodeAmel->setText(QStringLiteral("1"));
+    tab->lookUpAgent();
+    tab->cmdGhGhatee->click();
+    EXPECT_EQ(messages.lastText(), txt::kFinalisedWithDocument + txt::kDocumentNumberIs + QStringLiteral("1"));
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE txtNumberSanad = 1 AND Masraf = 1")).toInt(), 1);
 }
 
 TEST_F(ClosingTest, ClosingTabWarnsWithoutAListAndFinalisesTheShownList)

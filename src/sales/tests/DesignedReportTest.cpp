@@ -48,25 +48,39 @@ TEST_F(DesignedReportTest, RunsOnItsDatasetWithBoundParametersAndSums)
 
 TEST_F(DesignedReportTest, DocumentsThatNameAnythingOutsideTheirDatasetAreRefused)
 {
+    // Each refusal says in Persian what is wrong, naming what the file gave.
+    const QString open = QStringLiteral("\u00ab"), close = QStringLiteral("\u00bb");
     struct Case {
         const char *name;
         QByteArray json;
+        QString reason;
     };
     const QVector<Case> cases = {
-        {"not json", "{oops"},
-        {"unknown dataset", R"({"dataset": "UserMaster", "columns": [{"field": "PasswordSecu"}]})"},
-        {"column of another table", R"({"dataset": "orders", "columns": [{"field": "PasswordSecu"}]})"},
-        {"sql in a field", R"({"dataset": "orders", "columns": [{"field": "CurTotal; DROP TABLE Res_tblSefaresh"}]})"},
-        {"unknown operator", R"({"dataset": "orders", "conditions": [{"field": "CurTotal", "op": "OR 1=1 --", "value": 1}], "columns": [{"field": "CurTotal"}]})"},
-        {"undeclared parameter", R"({"dataset": "orders", "conditions": [{"field": "CurTotal", "op": "=", "parameter": "x"}], "columns": [{"field": "CurTotal"}]})"},
-        {"no columns", R"({"dataset": "orders"})"},
+        {"not json", "{oops", txt::kDesignNotJson},
+        {"unknown dataset", R"({"dataset": "UserMaster", "columns": [{"field": "PasswordSecu"}]})",
+         txt::kDesignBadDataset + open + QStringLiteral("UserMaster") + close},
+        {"column of another table", R"({"dataset": "orders", "columns": [{"field": "PasswordSecu"}]})",
+         txt::kDesignBadField + open + QStringLiteral("PasswordSecu") + close},
+        {"sql in a field", R"({"dataset": "orders", "columns": [{"field": "CurTotal; DROP TABLE Res_tblSefaresh"}]})",
+         txt::kDesignBadField + open + QStringLiteral("CurTotal; DROP TABLE Res_tblSefaresh") + close},
+        {"unknown operator", R"({"dataset": "orders", "conditions": [{"field": "CurTotal", "op": "OR 1=1 --", "value": 1}], "columns": [{"field": "CurTotal"}]})",
+         txt::kDesignBadOperator + open + QStringLiteral("OR 1=1 --") + close},
+        {"undeclared parameter", R"({"dataset": "orders", "conditions": [{"field": "CurTotal", "op": "=", "parameter": "x"}], "columns": [{"field": "CurTotal"}]})",
+         txt::kDesignBadParameter + open + QStringLiteral("x") + close},
+        {"condition without a value", R"({"dataset": "orders", "conditions": [{"field": "CurTotal", "op": "="}], "columns": [{"field": "CurTotal"}]})",
+         txt::kDesignConditionNoValueStart + open + QStringLiteral("CurTotal") + close + txt::kDesignConditionNoValueEnd},
+        {"bad page", R"({"dataset": "orders", "page": "A3", "columns": [{"field": "CurTotal"}]})",
+         txt::kDesignBadPage + open + QStringLiteral("A3") + close},
+        {"bad width", R"({"dataset": "orders", "columns": [{"field": "CurTotal", "width": 0}]})",
+         txt::kDesignBadWidth + open + QStringLiteral("CurTotal") + close},
+        {"no columns", R"({"dataset": "orders"})", txt::kDesignNoColumns},
     };
     for (const Case &c : cases) {
         try {
             DesignedReport::parse(c.json);
             ADD_FAILURE() << c.name << " was accepted";
         } catch (const UserRefusal &e) {
-            EXPECT_TRUE(e.text().startsWith(txt::kDesignInvalid)) << c.name;
+            EXPECT_EQ(e.text(), txt::kDesignInvalid + c.reason) << c.name;
         }
     }
 }

@@ -1,9 +1,13 @@
+#include "common/report/FileDialogs.h"
 #include "common/report/Output.h"
 #include "sales/core/SalesTexts.h"
 #include "sales/designed/DesignedScreens.h"
 #include "sales/tests/SalesFixture.h"
 
 #include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QComboBox>
@@ -115,6 +119,44 @@ TEST_F(DesignedScreensTest, TheEditorBuildsADocumentThatIsSavedListedViewedAndDe
     const auto left = DesignedReportRegister(mainDb()).list();
     ASSERT_EQ(left.size(), 1);
     EXPECT_EQ(left.first().farsiName, s(u"اول"));
+}
+
+// The designer reads in Persian, and a design file is registered as the
+// open dialog chose it: the path box takes no typing.
+TEST_F(DesignedScreensTest, TheDesignerSpeaksPersianAndRegistersTheChosenFile)
+{
+    frmCrateReport editor(mainDb(), QStringLiteral("R"));
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    for (QLabel *l : editor.findChildren<QLabel *>())
+        EXPECT_FALSE(l->text().contains(latin)) << l->text().toStdString();
+    for (QTableWidget *g : {editor.GridColumns, editor.GridConditions})
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (g->horizontalHeaderItem(c))
+                EXPECT_FALSE(g->horizontalHeaderItem(c)->text().contains(latin)) << g->horizontalHeaderItem(c)->text().toStdString();
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("daily.json"));
+    frmCrateReport source(mainDb(), QStringLiteral("R"));
+    tick(source.GridColumns, rowOf(source.GridColumns, QStringLiteral("NumberSefaresh")), 0);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(source.document().toJson());
+    f.close();
+
+    editor.SSTab1->setCurrentIndex(2);
+    EXPECT_TRUE(editor.txtPathAndName->isReadOnly());
+    report::ScriptedFileDialogs dialogs;
+    dialogs.answerNext(file);
+    editor.cmdAdd->click();
+    EXPECT_EQ(editor.txtPathAndName->text(), file);
+    editor.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), txt::kDesignNeedsName);
+    editor.txtNameFarsi->setText(s(u"روزانه"));
+    editor.cmdSabt->click();
+    ASSERT_EQ(editor.GridRepPoya->rowCount(), 1);
+    EXPECT_TRUE(editor.txtPathAndName->text().isEmpty());
+    ASSERT_EQ(DesignedReportRegister(mainDb()).list().size(), 1);
+    EXPECT_EQ(DesignedReportRegister(mainDb()).list().first().source, file);
 }
 
 } // namespace

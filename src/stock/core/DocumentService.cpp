@@ -15,6 +15,32 @@ namespace {
 
 bool incomplete(const EntryLine &l) { return l.code.isEmpty() || l.name.isEmpty(); }
 
+// A purchase edited or deleted while the rule is on: no goods item it
+// carried may end below zero on any day from its old or new date on,
+// unless that day was already as low before. `write` runs inside the
+// caller's transaction, under the writers' lock.
+template <typename Write>
+auto keepingStockOfPurchase(const db::Database &main, qint64 id, const QVector<DocumentLine> &newLines, const QString &newDate,
+                            Write &&write)
+{
+    const auto s = StockDocuments::stored(main, id);
+    if (!s || s->kind != DocumentKind::Purchase)
+        return write();
+    const QString oldDate = main.scalar(QStringLiteral("SELECT txtDateSanad FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id}).toString();
+    const QString from = newDate.isEmpty() || oldDate < newDate ? oldDate : newDate;
+    QVector<qint64> codes;
+    for (const DocumentLine &l : StockDocuments::lines(main, s->fiscalYear, s->kind, s->number) + newLines)
+        if (!codes.contains(l.goodsCode))
+            codes << l.goodsCode;
+    const QHash<qint64, double> before = lowestStockFrom(main, codes, from);
+    auto out = write();
+    const QHash<qint64, double> after = lowestStockFrom(main, codes, from);
+    for (qint64 code : codes)
+        if (roundHalfEven(after.value(code), 3) < 0 && after.value(code) < before.value(code))
+            throw UserRefusal(texts::purchaseNeeded(code));
+    return out;
+}
+
 } // namespace
 
 int DocumentService::feature(DocumentKind kind) { return kind == DocumentKind::Purchase ? 13 : 14; }
@@ -72,25 +98,20 @@ std::optional<EntryProblem> DocumentService::check(const DocumentEntry &e, qint6
 
     if (e.kind != DocumentKind::Consumption || !settings.stockNeeded)
         return std::nullopt;
-    // Enough stock at the document's date for all of its lines of one goods;
-    // an edited document's own stored lines are given back first.
+    // Enough stock for all of its lines of one goods on the document's date
+    // and on every later day, so a back-dated issue cannot take what a later
+    // one already used; an edited document's own stored lines are left out.
     const QString upTo = settings.autoDate || e.date.isEmpty() ? m_session.workingDate : e.date;
     const QVector<DocumentLine> lines = storedLines(e.lines);
     QVector<qint64> codes;
     for (const DocumentLine &l : lines)
         if (!codes.contains(l.goodsCode))
             codes << l.goodsCode;
-    QHash<qint64, double> available = stockOf(m_session.main(), codes, {upTo, std::nullopt});
-    if (editedId > 0) {
-        if (const auto s = StockDocuments::stored(m_session.main(), editedId)) {
-            for (const QSqlRecord &r : m_session.main().rows(
-                     QStringLiteral("SELECT CodeKala, SUM(Meghdar) FROM Res_tblAnbarSanadSub WHERE R_NumberSanad = ? AND "
-                                    "SaleMali = ? AND Masraf = 1 AND DateSanad <= ? GROUP BY CodeKala"),
-                     {s->number, s->fiscalYear, upTo}))
-                if (s->kind == DocumentKind::Consumption && available.contains(r.value(0).toLongLong()))
-                    available[r.value(0).toLongLong()] += r.value(1).toDouble();
-        }
-    }
+    std::optional<StoredDocument> leftOut;
+    if (editedId > 0)
+        if (const auto s = StockDocuments::stored(m_session.main(), editedId); s && s->kind == DocumentKind::Consumption)
+            leftOut = StoredDocument{s->fiscalYear, s->number, s->kind};
+    const QHash<qint64, double> available = lowestStockFrom(m_session.main(), codes, upTo, leftOut);
     QHash<qint64, double> taken;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const qint64 code = lines[i].goodsCode;
@@ -137,7 +158,9 @@ qint64 DocumentService::write(const DocumentEntry &e, qint64 id)
             h.number = leadingInteger(e.number);
             // Under AutoDate the date stays as shown on an edit.
             h.date = e.date.isEmpty() ? h.date : e.date;
-            return StockDocuments::replace(main, id, h, lines);
+            if (!warehouseSettings(main, h.fiscalYear).stockNeeded)
+                return StockDocuments::replace(main, id, h, lines);
+            return keepingStockOfPurchase(main, id, lines, h.date, [&] { return StockDocuments::replace(main, id, h, lines); });
         }
         return StockDocuments::insert(main, h, lines);
     });
@@ -195,7 +218,18 @@ qint64 DocumentService::replace(qint64 id, const DocumentEntry &entry) { return 
 void DocumentService::remove(qint64 id, DocumentKind kind)
 {
     m_session.access.require(feature(kind), 5);
-    db::inTransaction(m_session.main(), [&] { StockDocuments::remove(m_session.main(), id); });
+    const db::Database &main = m_session.main();
+    db::inTransaction(main, [&] {
+        db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
+        if (!warehouseSettings(main, m_session.fiscalYear.toInt()).stockNeeded) {
+            StockDocuments::remove(main, id);
+            return;
+        }
+        keepingStockOfPurchase(main, id, {}, QString(), [&] {
+            StockDocuments::remove(main, id);
+            return 0;
+        });
+    });
 }
 
 } // namespace tarvelo::stock

@@ -6,6 +6,9 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
+#include <limits>
+
 namespace tarvelo::stock {
 
 namespace {
@@ -203,16 +206,20 @@ qint64 StockDocuments::insert(const db::Database &main, const DocumentHeader &h,
     return number;
 }
 
+namespace {
+// The stock rule's count: purchases less consumptions; the other kinds do not move stock.
+const QString kNetMovement = QStringLiteral("SUM(CASE WHEN Kharid = 1 THEN Meghdar ELSE 0 END) - "
+                                            "SUM(CASE WHEN Masraf = 1 THEN Meghdar ELSE 0 END)");
+const QString kMovingLines = QStringLiteral(" FROM Res_tblAnbarSanadSub WHERE (Kharid = 1 OR Masraf = 1) AND CodeKala IN (");
+} // namespace
+
 QHash<qint64, double> stockOf(const db::Database &main, const QVector<qint64> &codes, const StockBounds &bounds)
 {
     QHash<qint64, double> stock;
     for (qint64 c : codes)
         stock[c] = 0;
     inChunks(codes, [&](const QVector<qint64> &chunk) {
-        QString sql = QStringLiteral("SELECT CodeKala, SUM(CASE WHEN Kharid = 1 THEN Meghdar ELSE 0 END) - "
-                                     "SUM(CASE WHEN Masraf = 1 THEN Meghdar ELSE 0 END) FROM Res_tblAnbarSanadSub "
-                                     "WHERE (Kharid = 1 OR Masraf = 1) AND CodeKala IN (")
-                      + placeholders(chunk.size()) + u')';
+        QString sql = QStringLiteral("SELECT CodeKala, ") + kNetMovement + kMovingLines + placeholders(chunk.size()) + u')';
         QVariantList params = codeValues(chunk);
         if (bounds.upToDate) {
             sql += QStringLiteral(" AND DateSanad <= ?");
@@ -226,6 +233,43 @@ QHash<qint64, double> stockOf(const db::Database &main, const QVector<qint64> &c
             stock[r.value(0).toLongLong()] = r.value(1).toDouble();
     });
     return stock;
+}
+
+QHash<qint64, double> lowestStockFrom(const db::Database &main, const QVector<qint64> &codes, const QString &fromDate,
+                                      const std::optional<StoredDocument> &leftOut)
+{
+    QHash<qint64, double> lowest;
+    for (qint64 c : codes)
+        lowest[c] = 0;
+    inChunks(codes, [&](const QVector<qint64> &chunk) {
+        // The day's movement per goods item: everything up to `fromDate` on
+        // one row dated `fromDate`, then each later day on its own.
+        QString sql = QStringLiteral("SELECT CodeKala, CASE WHEN DateSanad <= ? THEN ? ELSE DateSanad END AS Day, ") + kNetMovement
+                      + kMovingLines + placeholders(chunk.size()) + u')';
+        QVariantList params{fromDate, fromDate};
+        params += codeValues(chunk);
+        if (leftOut) {
+            sql += QStringLiteral(" AND NOT (") + kindColumn(leftOut->kind) + QStringLiteral(" = 1 AND R_NumberSanad = ? AND SaleMali = ?)");
+            params << leftOut->number << leftOut->fiscalYear;
+        }
+        sql += QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2");
+        qint64 current = 0;
+        bool first = true;
+        double running = 0;
+        for (const QSqlRecord &r : main.rows(sql, params)) {
+            const qint64 code = r.value(0).toLongLong();
+            if (first || code != current) {
+                current = code;
+                first = false;
+                running = 0;
+                // No row dated up to `fromDate`: the stock on that day is 0.
+                lowest[code] = r.value(1).toString() == fromDate ? std::numeric_limits<double>::max() : 0;
+            }
+            running += r.value(2).toDouble();
+            lowest[code] = std::min(lowest[code], running);
+        }
+    });
+    return lowest;
 }
 
 QHash<qint64, double> averagePurchasePrice(const db::Database &main, const QVector<qint64> &codes, const QString &upToDate)

@@ -15,6 +15,12 @@ inline QString noDate() { return u(u"تاريخ سند تعيين نشده اس�
 inline QString badPartyCode() { return u(u"كد وارد شده صحيح نمي باشد"); }
 inline QString rowWithoutGoods(int row) { return u(u"كد كالا در رديف ") + QString::number(row) + u(u" تعيين نشده است"); }
 inline QString rowBadQuantity(int row) { return u(u"مقدار كالا در رديف ") + QString::number(row) + u(u" درست وارد نشده است"); }
+// A purchase edit or deletion that would leave a later issue without stock.
+inline QString purchaseNeeded(qint64 code)
+{
+    return u(u"كالاي ") + QString::number(code) + u(u" اين سند در اسناد مصرف بعدي به كار رفته و موجودي آن منفي مي شود");
+}
+
 inline QString rowWithoutStock(int row)
 {
     return u(u"كالاي رديف ") + QString::number(row) + u(u" فاقد موجودي بوده و امكان ثبت سند وجود ندارد");

@@ -208,6 +208,89 @@ TEST_F(DocumentServiceTest, ViewOnlyUsersCannotWriteAndEditorsCannotDelete)
     EXPECT_EQ(service.save(entry(DocumentKind::Consumption, {line("1", "1")}, "7")), 7);
 }
 
+// A back-dated issue may not take what a later issue already used: with the
+// rule on, no day from the document's date on is left below zero.
+TEST_F(DocumentServiceTest, BackDatedIssueLeavesNoLaterDayBelowZero)
+{
+    settings(false, false, true);
+    // Lettuce: 2 bought on 02/01, 1.5 used on 02/20, 3 more bought on 03/01.
+    stored(DocumentKind::Purchase, s(u"1403/02/01"), {{1, 2, 0}});
+    stored(DocumentKind::Consumption, s(u"1403/02/20"), {{1, 1.5, 0}});
+    stored(DocumentKind::Purchase, s(u"1403/03/01"), {{1, 3, 0}});
+    DocumentService service(session);
+    struct Case {
+        const char *date, *quantity;
+        bool refused;
+    } cases[] = {
+        {"1403/02/10", "0.5", false}, // 2 - 0.5 - 1.5 = 0 on 02/20
+        {"1403/02/10", "1", true},    // -0.5 on 02/20
+        {"1403/02/20", "1", true},    // the same day
+        {"1403/03/05", "3.5", false}, // after the later purchase
+        {"1403/01/15", "0.1", true},  // before any purchase
+    };
+    for (const Case &c : cases) {
+        DocumentEntry e = entry(DocumentKind::Consumption, {line("1", s(u"") + QString::fromLatin1(c.quantity))}, QStringLiteral("9"));
+        e.date = QString::fromLatin1(c.date);
+        const auto problem = service.check(e);
+        EXPECT_EQ(problem.has_value(), c.refused) << c.date << " " << c.quantity;
+        if (c.refused) {
+            EXPECT_THROW(service.save(e), UserRefusal) << c.date;
+            EXPECT_EQ(problem->message, texts::rowWithoutStock(1));
+        }
+    }
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Masraf = 1")), 1);
+
+    // An edit moving the later issue earlier counts it once, at its new date.
+    const qint64 later = idOf(DocumentKind::Consumption, 1);
+    DocumentEntry moved = entry(DocumentKind::Consumption, {line("1", "2")}, QStringLiteral("1"));
+    moved.date = s(u"1403/02/05");
+    EXPECT_FALSE(service.check(moved, later));
+    moved.lines = {line("1", "2.5")};
+    EXPECT_TRUE(service.check(moved, later));
+}
+
+// The purchase a later issue used cannot be lowered, moved past it or
+// deleted while the rule is on; a change that leaves enough passes.
+TEST_F(DocumentServiceTest, APurchaseALaterIssueUsedKeepsEnoughStock)
+{
+    settings(false, false, true);
+    DocumentService service(session);
+    DocumentEntry bought = entry(DocumentKind::Purchase, {line("1", "2"), line("2", "5")}, QStringLiteral("1"));
+    bought.date = s(u"1403/02/01");
+    service.save(bought);
+    stored(DocumentKind::Consumption, s(u"1403/02/20"), {{1, 1.5, 0}});
+    const qint64 id = idOf(DocumentKind::Purchase, 1);
+    struct Case {
+        const char *what, *date, *quantity;
+        bool refused;
+    } cases[] = {
+        {"lowered below what was used", "1403/02/01", "1", true},
+        {"moved after the issue", "1403/02/25", "2", true},
+        {"lowered to what was used", "1403/02/01", "1.5", false},
+    };
+    for (const Case &c : cases) {
+        DocumentEntry e = entry(DocumentKind::Purchase, {line("1", QString::fromLatin1(c.quantity)), line("2", "5")}, QStringLiteral("1"));
+        e.date = QString::fromLatin1(c.date);
+        if (c.refused) {
+            try {
+                service.replace(id, e);
+                ADD_FAILURE() << c.what;
+            } catch (const UserRefusal &r) {
+                EXPECT_EQ(r.text(), texts::purchaseNeeded(1)) << c.what;
+            }
+        } else {
+            EXPECT_NO_THROW(service.replace(id, e)) << c.what;
+        }
+    }
+    EXPECT_DOUBLE_EQ(stockOf(mainDb(), {1}).value(1), 0);
+    EXPECT_THROW(service.remove(id, DocumentKind::Purchase), UserRefusal);
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Kharid = 1")), 1);
+    // Without the rule the purchase goes, and the stock with it.
+    settings(false, false, false);
+    service.remove(id, DocumentKind::Purchase);
+    EXPECT_DOUBLE_EQ(stockOf(mainDb(), {1}).value(1), -1.5);
+}
+
 TEST_F(DocumentServiceTest, TwoWorkstationsSavingTogetherGetDistinctNumbers)
 {
     settings(true, false, false);

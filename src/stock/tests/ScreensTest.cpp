@@ -165,7 +165,12 @@ TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
         rep->search(QStringLiteral("Fillter"));
         EXPECT_EQ(rep->GridKala->rowCount(), 1);
     }
-    // A purchase deleted from the form; the consumption keeps its lines.
+    // With the stock rule on, the purchase the consumption used stays.
+    purchase->press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), texts::purchaseNeeded(4));
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Kharid = 1")), 1);
+    // Without it the purchase is deleted from the form; the consumption keeps its lines.
+    settings(false, false, false, texts::ruleLast());
     purchase->press(QStringLiteral("Del"));
     EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Kharid = 1")), 0);
     EXPECT_EQ(purchase->state(), frmAnbarAsnad::State::Empty);

@@ -184,7 +184,7 @@ TEST_F(BalancesTest, AnAccountAddedDuringARunIsKnown)
 
 class ReversalTest : public VoucherFixture {
 protected:
-    Reversal reversal() const { return Reversal(mainDb(), kYear); }
+    Reversal reversal() const { return Reversal(mainDb(), kYear, session.access); }
     void postedVouchers(int n)
     {
         for (int i = 1; i <= n; ++i) {

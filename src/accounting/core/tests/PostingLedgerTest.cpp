@@ -55,7 +55,7 @@ TEST_F(PostingLedgerTest, PostReverseAndRepostOverRandomVouchersKeepTheLedger)
     const QList<int> numbers = store().finalNumbers();
     for (int round = 0; round < 4; ++round) {
         const int lowest = 1 + int(random.bounded(40));
-        const ReversalOutcome back = Reversal(mainDb(), kYear).reverseDownTo(lowest);
+        const ReversalOutcome back = Reversal(mainDb(), kYear, session.access).reverseDownTo(lowest);
         ASSERT_TRUE(back.done) << back.message.toStdString();
         EXPECT_EQ(ledgerMismatches(mainDb(), kYear), QStringList()) << "after reversing down to " << lowest;
         ASSERT_TRUE(postRange(mainDb(), lowest, 40, writer).done);
@@ -123,7 +123,7 @@ TEST_F(PostingLedgerTest, TwoWorkstationsPostingOneRange)
     savedRandom(random, 30);
     auto post = [&](int id) {
         const db::Database conn = workstation();
-        postRange(conn, 1, 30, Writer{s("كاربر ") + QString::number(id), id, s("1403/02/10")});
+        postRange(conn, 1, 30, Writer{s("كاربر ") + QString::number(id), id, s("1403/02/10"), AccessLevels::all(4)});
     };
     std::thread a(post, 1), b(post, 2);
     a.join();
@@ -147,11 +147,11 @@ TEST_F(PostingLedgerTest, PostingAgainstAReversalOnAnotherWorkstation)
     ASSERT_TRUE(postRange(mainDb(), 1, 10, writer).done);
     std::thread poster([&] {
         const db::Database conn = workstation();
-        postRange(conn, 11, 30, Writer{s("كاربر 1"), 1, s("1403/02/10")});
+        postRange(conn, 11, 30, Writer{s("كاربر 1"), 1, s("1403/02/10"), AccessLevels::all(4)});
     });
     std::thread reverser([&] {
         const db::Database conn = workstation();
-        Reversal(conn, kYear).reverseDownTo(5);
+        Reversal(conn, kYear, session.access).reverseDownTo(5);
     });
     poster.join();
     reverser.join();

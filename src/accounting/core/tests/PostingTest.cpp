@@ -238,7 +238,7 @@ TEST_F(PostingTest, PostReverseAndRepostKeepTheLedgerAndTheNumbers)
     ASSERT_TRUE(postRange(1, 12).done);
     expectBalancesMatchFinalLines();
     const QList<int> before = store().finalNumbers();
-    const ReversalOutcome back = Reversal(mainDb(), kYear).reverseDownTo(8);
+    const ReversalOutcome back = Reversal(mainDb(), kYear, session.access).reverseDownTo(8);
     ASSERT_TRUE(back.done) << back.message.toStdString();
     expectBalancesMatchFinalLines();
     ASSERT_TRUE(postRange(8, 12).done);

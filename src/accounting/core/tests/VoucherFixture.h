@@ -21,7 +21,7 @@ protected:
         open({db::Role::Main});
         session.workingDate = s("1403/02/10");
         // 1403/01/01 on the fixture's clock is 2024-03-20.
-        writer = {session.userName, 7, session.workingDate};
+        writer = {session.userName, 7, session.workingDate, session.access};
         account("101", s("بدهكار"));
         account("201", s("بستانكار"));
         account("301", s("خنثي"));

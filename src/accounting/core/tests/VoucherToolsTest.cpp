@@ -88,6 +88,8 @@ TEST_F(MergeTest, TheMergesChecksInTheirOrder)
     } cases[] = {
         {request("", "1403/01/10", {1}, {}), texts::kNewNumberMissing},
         {request("0", "1403/01/10", {1}, {}), texts::kNumberInvalid},
+        {request("4294967305", "1403/01/10", {1}, {}), texts::kNumberInvalid}, // would wrap to 9
+        {request("-5", "1403/01/10", {1}, {}), texts::kNumberInvalid},
         {request("999999", "1403/01/10", {1}, {}), texts::kClosingNumberReserved},
         {request("5", "", {1}, {}), texts::kNewDateMissing},
         {request("5", "1403/13/01", {1}, {}), texts::kBadVoucherDate},

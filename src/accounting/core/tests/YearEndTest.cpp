@@ -158,8 +158,8 @@ TEST_F(YearEndTest, AClosedYearTakesNoSavePostOrReversalAndNoSecondClosing)
     const SaveResult saved = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, s("1403/12/29"))));
     EXPECT_FALSE(saved.saved);
     EXPECT_EQ(saved.refusal, texts::kYearClosed);
-    EXPECT_FALSE(Reversal(mainDb(), kYear).reverseLast(5).done);
-    EXPECT_EQ(Reversal(mainDb(), kYear).reverseDownTo(1).reversed, 0);
+    EXPECT_FALSE(Reversal(mainDb(), kYear, session.access).reverseLast(5).done);
+    EXPECT_EQ(Reversal(mainDb(), kYear, session.access).reverseDownTo(1).reversed, 0);
 }
 
 TEST_F(YearEndTest, ClosingChecksRefuseInOrderWithNothingWritten)
@@ -272,7 +272,7 @@ TEST_F(YearEndTest, AnOpeningIsRemovedOrConvertedOnlyWhileItIsTheYearsOnlyFinalV
     EXPECT_EQ(firstText(next.removeOpening()), yt::kDelOpeningRefusedStart + s("1404") + yt::kInThatYearEnd);
     EXPECT_EQ(firstText(next.convertOpening(s("58"), s("1404/01/02"))), yt::kConvertRefusedStart + s("1404") + yt::kInThatYearEnd);
     EXPECT_EQ(snapshot(), posted) << "the closing of 1403 stays too";
-    EXPECT_TRUE(Reversal(mainDb(), 1404).reverseLast(2).done);
+    EXPECT_TRUE(Reversal(mainDb(), 1404, session.access).reverseLast(2).done);
 
     // The entries of the conversion, then a taken number, then the conversion itself.
     const struct {

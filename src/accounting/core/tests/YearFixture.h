@@ -36,7 +36,7 @@ protected:
                                             {s("DescriptionMoeen"), s("معين ") + s(col)}, {s("YearWork"), year}});
     }
 
-    FiscalYears years() const { return FiscalYears(mainDb(), database(db::Role::Security)); }
+    FiscalYears years() const { return FiscalYears(mainDb(), database(db::Role::Security), session.access); }
     YearEnd yearEnd(int year = kYear) const { return YearEnd(mainDb(), database(db::Role::Security), year, writer); }
 
     void savedAndPosted(QVector<VoucherLine> lines, const QString &date = s("1403/03/01"))
