@@ -1,4 +1,5 @@
 #include "customers/register/frmMoshtari.h"
+#include "callerid/core/CallerIdSettings.h"
 #include "customers/register/RecordGrid.h"
 #include "customers/reports/RepMoshtari.h"
 #include "app/definitions/FrmRizData.h"
@@ -806,7 +807,7 @@ void frmMoshtari::openDeposits()
 
 void frmMoshtari::switchCardReader(bool on)
 {
-    ui::switchCardReader(*com, on);
+    ui::switchCardReader(*com, on, on && callerid::callerIdUsesPort(m_db, 1));
 }
 
 void frmMoshtari::reject()
