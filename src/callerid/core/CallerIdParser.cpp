@@ -209,11 +209,12 @@ QVector<BoxEvent> CallerIdParser::feed(const QByteArray &bytes)
 int CallerIdParser::segalFrameStart(const QString &text)
 {
     // A short frame is a start letter, the line digit, the number's digits
-    // and an end character: the next frame starts at a letter and a digit
-    // right after a digit and the end character.
+    // and an end character. The next frame starts at a letter and a digit
+    // right after a number: after its end character, or straight after its
+    // digits when the frame before was cut.
+    const auto startsFrame = [&](int i) { return text.at(i).isLetter() && text.at(i).unicode() < 128 && isAsciiDigit(text.at(i + 1)); };
     for (int i = 2; i + 1 < text.size(); ++i)
-        if (isAsciiDigit(text.at(i - 2)) && !isAsciiDigit(text.at(i - 1)) && text.at(i).isLetter() && text.at(i).unicode() < 128
-            && isAsciiDigit(text.at(i + 1)))
+        if (startsFrame(i) && (isAsciiDigit(text.at(i - 1)) || (isAsciiDigit(text.at(i - 2)) && !isAsciiDigit(text.at(i - 1)))))
             return i;
     return -1;
 }

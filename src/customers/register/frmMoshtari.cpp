@@ -93,7 +93,8 @@ frmMoshtari::frmMoshtari(const db::Database &db, Options options, const AccessLe
 {
     setObjectName(QStringLiteral("frmMoshtari"));
     setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(m_options.mode == Mode::Console ? txt::kConsoleCaption : txt::kRegisterCaption);
+    // The console's build once carried a stray ";" as its caption: both builds are the register.
+    setWindowTitle(txt::kRegisterCaption);
     auto *v = new QVBoxLayout(this);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

@@ -195,6 +195,7 @@ TEST(CallerIdParser, ShortFramesReadTogetherAreEachOneCallAndCutFramesNone)
         {{"A36600002", ""}, {{K::Dropped, "3", "6600002"}}},
         {{"A366000025", ""}, {{K::Dropped, "3", "66000025"}}},
         {{"A3660", "00025", ""}, {{K::Dropped, "3", "66000025"}}},
+        {{"A36600A166000025B", ""}, {{K::Dropped, "3", "6600"}, {K::Call, "1", "66000025"}}}, // a cut frame, then a whole one
     };
     for (const auto &c : cases) {
         CallerIdParser p(BoxKind::Segal, 1200, NumberRules{});
