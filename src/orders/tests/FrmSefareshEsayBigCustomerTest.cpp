@@ -179,7 +179,6 @@ TEST_F(OrderFormCustomerTest, CardReaderFillsTheCodeOfTheSwipedCard)
 // cannot open is told once, in Persian, not at every opening of the form.
 TEST_F(OrderFormCustomerTest, TheCardReaderLeavesTheCallerIdPortAndReportsOnce)
 {
-    ui::forgetReportedReaders();
     fixture::PtyPair pty;
     ASSERT_TRUE(pty.isOpen());
     const QString before = serial::deviceForPort(1);
