@@ -19,6 +19,27 @@ double wholeNumber(const QString &text)
 }
 } // namespace
 
+bool CustomerCredit::yearCarried(const db::Database &db, int year)
+{
+    return db.row(QStringLiteral("SELECT IDVariz FROM Res_tblEtebar WHERE CodeVariz = ? AND SaleMali = ? LIMIT 1"),
+                  {kCarriedReceipt, year + 1})
+        .has_value();
+}
+
+void CustomerCredit::lockOpenYear(const db::Database &db, int year)
+{
+    db::lockTable(db, QStringLiteral("Res_tblEtebar"));
+    db::lockTable(db, QStringLiteral("Res_tblEtebarKasr"));
+    if (yearCarried(db, year))
+        throw UserRefusal(text::kYearCarried.arg(year));
+}
+
+void CustomerCredit::requireWrite() const
+{
+    if (m_access)
+        m_access->require(kFeature, kWriteLevel);
+}
+
 std::optional<CustomerName> CustomerCredit::customer(qint64 number) const
 {
     const auto r = m_db.row(QStringLiteral("SELECT FirstName, LastName FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {number});
@@ -37,6 +58,7 @@ QVector<QSqlRecord> CustomerCredit::deposits(qint64 customer, int year) const
 qint64 CustomerCredit::saveDeposit(qint64 id, const QString &customer, const QString &receipt, const QString &date,
                                    const QString &amount, int year) const
 {
+    requireWrite();
     if (customer.trimmed().isEmpty())
         throw UserRefusal(text::kNeedSubscriber);
     if (amount.trimmed().isEmpty())
@@ -49,18 +71,35 @@ qint64 CustomerCredit::saveDeposit(qint64 id, const QString &customer, const QSt
                                      {QStringLiteral("DateVariz"), date},
                                      {QStringLiteral("CurVariz"), cur},
                                      {QStringLiteral("SaleMali"), year}};
-    if (id == 0)
-        return m_db.insert(QStringLiteral("Res_tblEtebar"), values, QStringLiteral("IDVariz"));
+    db::Transaction t(m_db);
+    lockOpenYear(m_db, year);
+    if (id == 0) {
+        const qint64 newId = m_db.insert(QStringLiteral("Res_tblEtebar"), values, QStringLiteral("IDVariz"));
+        t.commit();
+        return newId;
+    }
+    // An edit moves money out of the row's own year as well.
+    if (const auto old = m_db.row(QStringLiteral("SELECT SaleMali FROM Res_tblEtebar WHERE IDVariz = ?"), {id}))
+        lockOpenYear(m_db, old->value(0).toInt());
     m_db.exec(QStringLiteral("UPDATE Res_tblEtebar SET R_CodeMoshtari = ?, CodeVariz = ?, DateVariz = ?, CurVariz = ?, SaleMali = ? "
                              "WHERE IDVariz = ?"),
               {code, receiptNo, date, cur, year, id});
+    t.commit();
     return id;
 }
 
 void CustomerCredit::removeDeposit(qint64 id) const
 {
-    if (id != 0)
+    requireWrite();
+    if (id == 0)
+        return;
+    db::inTransaction(m_db, [&] {
+        const auto row = m_db.row(QStringLiteral("SELECT SaleMali FROM Res_tblEtebar WHERE IDVariz = ?"), {id});
+        if (!row)
+            return;
+        lockOpenYear(m_db, row->value(0).toInt());
         m_db.exec(QStringLiteral("DELETE FROM Res_tblEtebar WHERE IDVariz = ?"), {id});
+    });
 }
 
 QVector<CreditBalance> CustomerCredit::balances(int year) const
@@ -90,15 +129,14 @@ QVector<CreditBalance> CustomerCredit::balances(int year) const
 
 int CustomerCredit::carryOver(int year) const
 {
+    requireWrite();
     const int next = year + 1;
     return db::inTransaction(m_db, [&] {
-        // Taking the table's allocation lock keeps a second workstation from
-        // passing the check below before this carry-over has committed.
-        db::nextNumber(m_db, QStringLiteral("Res_tblEtebar"), QStringLiteral("IDVariz"));
-        const qint64 done = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblEtebar WHERE CodeVariz = ? AND SaleMali = ?"),
-                                        {kCarriedReceipt, next})
-                                .toLongLong();
-        if (done > 0)
+        // Both credit tables are taken first, so a second workstation's
+        // carry-over, deposit or withdrawal waits and then sees the marker rows.
+        db::lockTable(m_db, QStringLiteral("Res_tblEtebar"));
+        db::lockTable(m_db, QStringLiteral("Res_tblEtebarKasr"));
+        if (yearCarried(m_db, year))
             throw UserRefusal(text::kCarryDone);
         const QString date = QString::number(next) + QStringLiteral("/01/01");
         const QVector<CreditBalance> all = balances(year);
@@ -113,6 +151,16 @@ int CustomerCredit::carryOver(int year) const
                          {QStringLiteral("SaleMali"), next}});
         return int(all.size());
     });
+}
+
+QVector<ShownOrder> CustomerAccount::unpaid(qint64 code) const
+{
+    QVector<ShownOrder> out;
+    for (const QSqlRecord &r : m_db.rows(QStringLiteral("SELECT IdSefaresh, CurBaghi FROM Res_tblSefaresh "
+                                                        "WHERE CodeMoshtari = ? AND CurDaryafti = 0 ORDER BY IdSefaresh"),
+                                         {code}))
+        out.push_back({r.value(0).toLongLong(), r.value(1).toDouble()});
+    return out;
 }
 
 int CustomerAccount::unpaidOrders(qint64 code) const
@@ -134,14 +182,21 @@ QVector<QSqlRecord> CustomerAccount::unpaidLines(qint64 code) const
                      {code});
 }
 
-int CustomerAccount::settle(std::optional<qint64> code) const
+int CustomerAccount::settle(std::optional<qint64> code, const QVector<ShownOrder> &shown) const
 {
     if (!code || *code <= 0)
         throw UserRefusal(text::kLabelCustomerCode + QStringLiteral(" را تعيين نماييد"));
     return db::inTransaction(m_db, [&] {
-        return m_db.execAffected(QStringLiteral("UPDATE Res_tblSefaresh SET CurDaryafti = CurBaghi, CurBaghi = 0 "
-                                                "WHERE CodeMoshtari = ? AND CurDaryafti = 0"),
-                                 {*code});
+        // Order saves take this lock too: what is read below holds until commit.
+        db::lockTable(m_db, QStringLiteral("Res_tblSefaresh"));
+        if (shown.isEmpty() || unpaid(*code) != shown)
+            throw UserRefusal(text::kAccountChanged);
+        int settled = 0;
+        for (const ShownOrder &o : shown)
+            settled += m_db.execAffected(QStringLiteral("UPDATE Res_tblSefaresh SET CurDaryafti = CurBaghi, CurBaghi = 0, ChkTasvieh = 1 "
+                                                        "WHERE IdSefaresh = ? AND CodeMoshtari = ? AND CurDaryafti = 0"),
+                                         {o.id, *code});
+        return settled;
     });
 }
 

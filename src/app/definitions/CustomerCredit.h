@@ -1,5 +1,6 @@
 #pragma once
 #include "common/db/Database.h"
+#include "common/session/AccessLevels.h"
 
 #include <QSqlRecord>
 #include <QString>
@@ -24,12 +25,24 @@ struct CustomerName {
 };
 
 // Deposits to customers' credit, the year's balances and the carry-over
-// into the next year. No widgets.
+// into the next year. No widgets. Writes need the customer register's save
+// level when the credit is given the user's levels.
 class CustomerCredit {
 public:
     static constexpr int kCarriedReceipt = 9999;
+    static constexpr int kFeature = 2;
+    static constexpr int kWriteLevel = 4;
 
-    explicit CustomerCredit(const db::Database &db) : m_db(db) {}
+    // `access` null: the caller has checked the rights.
+    explicit CustomerCredit(const db::Database &db, const AccessLevels *access = nullptr) : m_db(db), m_access(access) {}
+
+    // For every writer of deposits and withdrawals, inside its transaction:
+    // takes both credit tables (deposits first, always in this order), so a
+    // carry-over and a withdrawal or deposit of its year cannot pass each
+    // other; then refuses when `year`'s balance was already carried into the
+    // next year, since that money now lives in the carried row.
+    static void lockOpenYear(const db::Database &db, int year);
+    static bool yearCarried(const db::Database &db, int year);
 
     std::optional<CustomerName> customer(qint64 number) const;
     // One customer's deposits of a year, by date.
@@ -51,7 +64,17 @@ public:
     int carryOver(int year) const;
 
 private:
+    void requireWrite() const;
+
     db::Database m_db;
+    const AccessLevels *m_access;
+};
+
+// An unpaid order as the account view showed it.
+struct ShownOrder {
+    qint64 id = 0;
+    double left = 0; // CurBaghi when shown
+    bool operator==(const ShownOrder &) const = default;
 };
 
 // The unpaid orders of one customer code, over all years, and their settlement.
@@ -59,13 +82,18 @@ class CustomerAccount {
 public:
     explicit CustomerAccount(const db::Database &db) : m_db(db) {}
 
+    // The unpaid orders (CurDaryafti 0) of the code, by id.
+    QVector<ShownOrder> unpaid(qint64 code) const;
     int unpaidOrders(qint64 code) const;
     double unpaidTotal(qint64 code) const;
     // The lines of the unpaid orders: NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol.
     QVector<QSqlRecord> unpaidLines(qint64 code) const;
-    // Settles every unpaid order of the customer in one transaction; a code
-    // that names no customer (empty or 0) is refused. Returns the orders settled.
-    int settle(std::optional<qint64> code) const;
+    // Settles exactly the orders the cashier was shown, in one transaction:
+    // refused when the code names no customer (empty or 0), or when the
+    // code's unpaid orders are no longer those shown (another till added,
+    // paid or changed one meanwhile). Each becomes paid in full and settled.
+    // Returns the orders settled.
+    int settle(std::optional<qint64> code, const QVector<ShownOrder> &shown) const;
 
 private:
     db::Database m_db;

@@ -99,10 +99,14 @@ inline const QString kHeadUnitPrice = QStringLiteral("مبلغ واحد");
 inline const QString kCarryQuestion1 = QStringLiteral("آيا از انتقال مانده اعتبار به سال بعد اطمينان داريد؟");
 inline const QString kCarryQuestion2 = QStringLiteral("توجه كنيد كه اين انتقال فقط يكبار و آنهم در ابتداي هر سال بايد انجام شود");
 inline const QString kCarryDone = QStringLiteral("امكان انتقال مانده اعتبار وجود ندارد؛ قبلا انتقال انجام شده است");
+// Our word: a year whose balance was carried keeps its credit as it was carried.
+inline const QString kYearCarried = QStringLiteral("مانده اعتبار سال %1 به سال بعد منتقل شده است؛ تغيير اعتبار اين سال امكان پذير نيست");
 // A carry-over that found no credit to carry says so instead of the success text.
 inline const QString kCarryNothing = QStringLiteral("در اين سال اعتباري براي انتقال به سال بعد وجود ندارد");
 inline const QString kCarryOkPrefix = QStringLiteral("انتقال مانده اعتبار افراد به سال ");
 inline const QString kCarryOkSuffix = QStringLiteral(" با موفقيت به پايان رسيد");
+// Our word: the account changed on another till after it was shown.
+inline const QString kAccountChanged = QStringLiteral("حساب مشتري پس از نمايش تغيير كرده است؛ حساب را دوباره نمايش دهيد");
 inline const QString kSettled = QStringLiteral("تسويه انجام شد");
 inline const QString kCaptionTableManager = QStringLiteral("مديريت ميز - تخت - آلاچيق");
 inline const QString kLabelTime = QStringLiteral("زمان");

@@ -269,8 +269,10 @@ void frmRizData::showAccount()
         lblCur->setText(QStringLiteral("0"));
         cmdTasviyeh->setEnabled(false);
         gridJoze->setRowCount(0);
+        m_shownOrders.clear();
         return;
     }
+    m_shownOrders = account.unpaid(*code);
     lblCur->setText(formatAmount(account.unpaidTotal(*code)));
     ui::fillGrid(gridJoze, accountColumns(), account.unpaidLines(*code));
     cmdTasviyeh->setEnabled(true);
@@ -279,7 +281,14 @@ void frmRizData::showAccount()
 
 void frmRizData::settleAccount()
 {
-    CustomerAccount(m_session.main()).settle(DefinitionLists::number(txtMoch->text()));
+    try {
+        CustomerAccount(m_session.main()).settle(DefinitionLists::number(txtMoch->text()), m_shownOrders);
+    } catch (const UserRefusal &r) {
+        ui::Messages::warning(r.text());
+        showAccount(); // what is owed now, to be settled after a look
+        return;
+    }
+    m_shownOrders.clear();
     ui::Messages::info(kSettled);
     txtMoch->clear();
     lblCur->setText(QStringLiteral("0"));
@@ -366,7 +375,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
     h.save = [this] {
         const bool editing = m_deposit->state() == RecordState::Edit;
         try {
-            m_currentDeposit = CustomerCredit(m_session.main()).saveDeposit(editing ? m_currentDeposit : 0, R_CodeMoshtari->text(), CodeVariz->text(),
+            m_currentDeposit = CustomerCredit(m_session.main(), &m_session.access).saveDeposit(editing ? m_currentDeposit : 0, R_CodeMoshtari->text(), CodeVariz->text(),
                                                                     DateVariz->text(), CurVariz->text(), m_year);
         } catch (const UserRefusal &r) {
             ui::Messages::warning(r.text());
@@ -378,7 +387,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
     };
     h.reload = [this] { return reloadDeposits(m_deposit->state() == RecordState::Edit); };
     h.remove = [this] {
-        CustomerCredit(m_session.main()).removeDeposit(m_currentDeposit);
+        CustomerCredit(m_session.main(), &m_session.access).removeDeposit(m_currentDeposit);
         return reloadDeposits(false);
     };
     h.stateChanged = [this](RecordState s) { cmdRepDateYadAz->setEnabled(s == RecordState::New); };
@@ -553,7 +562,7 @@ void frmRizData::carryOver()
 {
     if (!ui::Messages::question(kCarryQuestion1 + QLatin1Char('\r') + kCarryQuestion2, false))
         return;
-    CustomerCredit(m_session.main()).carryOver(m_year);
+    CustomerCredit(m_session.main(), &m_session.access).carryOver(m_year);
     ui::Messages::info(kCarryOkPrefix + QString::number(m_year + 1) + kCarryOkSuffix);
 }
 

@@ -6,6 +6,7 @@
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
+#include "common/ui/CardReaderSwitch.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -184,7 +185,7 @@ void FraCaller::load()
         cmdCallerID->setEnabled(false);
         hide();
     } else {
-        startReader();
+        startReader(true);
     }
     if (m_reader && (m_session.settings.flag(kWristbandOrders)
                      || m_session.settings.flag(kCardOrders)))
@@ -193,7 +194,7 @@ void FraCaller::load()
 
 bool FraCaller::readerRunning() const { return m_reader && m_reader->isOpen(); }
 
-void FraCaller::startReader()
+void FraCaller::startReader(bool onOpening)
 {
     if (m_central) {
         ui::Messages::info(texts::kCentralModeActive);
@@ -224,7 +225,11 @@ void FraCaller::startReader()
         if (e.number() != 8002)
             throw;
         paint(cmdCallerID, kFailed);
-        ui::Messages::refuse(texts::kInvalidPort);
+        // Opening the form tells it once a run; the button every time.
+        if (onOpening)
+            ui::reportDeviceOnce(QStringLiteral("callerid:") + Text4->text(), texts::kInvalidPort);
+        else
+            ui::Messages::refuse(texts::kInvalidPort);
         return;
     }
     paint(cmdCallerID, kRunning);

@@ -47,7 +47,8 @@ public:
     // box of the main database's settings row is started when one is installed.
     void load();
     // The caller-ID button: starts the box reader (refused in central mode).
-    void startReader();
+    // `onOpening`: started by the form as it opens, not by the button.
+    void startReader(bool onOpening = false);
     void setScreenDate(const QString &date);
     // The takeaway counter's central poll: 10, 20 or 30 calls a tick as
     // chosen in cmdTedadCaller, listed without the purchase columns.

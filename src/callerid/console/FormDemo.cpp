@@ -15,6 +15,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/Screens.h"
 #include "customers/console/ConsoleRegister.h"
 
 #include <QCheckBox>
@@ -99,6 +100,7 @@ FormDemo::FormDemo(Session &session, QWidget *parent)
             [this](const CallerIdSettings &s) { ui::guarded(QStringLiteral("  "), [&] { openHost(s); }); });
     connect(panel, &CallerSettingsPanel::pathRequested, this, [this] {
         frmPathData form(panel->cmbSoft->currentText(), this, panel->txtPath->text());
+        ui::fitToDesktop(&form);
         if (form.exec() == QDialog::Accepted)
             panel->txtPath->setText(form.chosenPath());
     });

@@ -14,6 +14,7 @@
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
+#include "common/ui/Screens.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "customers/callerpanel/LineLamps.h"
@@ -128,12 +129,16 @@ FrmCallerID::FrmCallerID(Session &session, QWidget *parent)
     cmdView = ui::namedButton(central, QStringLiteral("cmdView"), ct::kViewCalls);
     cmdDemo = ui::namedButton(central, QStringLiteral("cmdDemo"), QStringLiteral("FormDemo"));
 
+    // The settings beside the calls, so the call grid, the status list and
+    // the buttons stay on a 1024x768 screen.
     auto *layout = new QGridLayout(central);
-    layout->addWidget(panel, 0, 1, 3, 1);
+    layout->addWidget(panel, 0, 1, 4, 1);
     layout->addWidget(lblVazeyat, 0, 0);
     layout->addWidget(lblVazeyat1, 1, 0);
     layout->addLayout(lines, 2, 0);
-    layout->addWidget(GridId, 3, 0, 1, 2);
+    layout->addWidget(GridId, 3, 0);
+    layout->setRowStretch(3, 1);
+    layout->setColumnStretch(0, 1);
     layout->addWidget(ListStatus, 4, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdView);
@@ -161,6 +166,7 @@ FrmCallerID::FrmCallerID(Session &session, QWidget *parent)
         ui::guarded(QStringLiteral("  "), [this] {
             if (!m_demo)
                 m_demo = new FormDemo(m_session);
+            ui::fitToDesktop(m_demo);
             m_demo->show();
             m_demo->raise();
         });
@@ -310,6 +316,7 @@ void FrmCallerID::openCallViewer()
         viewer->showNames = [this] { return panel->chkAshkhas->isChecked(); };
         m_viewer = viewer;
     }
+    ui::fitToDesktop(m_viewer);
     m_viewer->show();
     m_viewer->raise();
 }
@@ -317,6 +324,7 @@ void FrmCallerID::openCallViewer()
 void FrmCallerID::openPathForm()
 {
     frmPathData form(panel->cmbSoft->currentText(), this);
+    ui::fitToDesktop(&form);
     if (form.exec() == QDialog::Accepted)
         panel->txtPath->setText(form.chosenPath());
 }

@@ -177,7 +177,21 @@ QVector<BoxEvent> CallerIdParser::feed(const QByteArray &bytes)
     m_buffer += QString::fromLatin1(bytes);
     const bool quiet = bytes.isEmpty();
 
-    if (m_kind == BoxKind::Segal || m_kind == BoxKind::Danzheh) {
+    if (m_kind == BoxKind::Segal && m_bps == 1200) {
+        // Frames that arrived together (a burst, or a poll late behind a
+        // slow write) are each read on their own; the last one waits for
+        // the quiet poll, as it may not be whole yet.
+        for (int cut = segalFrameStart(m_buffer); cut > 0; cut = segalFrameStart(m_buffer)) {
+            const QString frame = m_buffer.left(cut);
+            m_buffer.remove(0, cut);
+            segalFrame(frame, out);
+        }
+        if (quiet && !m_buffer.isEmpty()) {
+            const QString frame = m_buffer;
+            m_buffer.clear();
+            segalFrame(frame, out);
+        }
+    } else if (m_kind == BoxKind::Segal || m_kind == BoxKind::Danzheh) {
         if (quiet && !m_buffer.isEmpty())
             frameEnded(out);
     } else {
@@ -192,18 +206,35 @@ QVector<BoxEvent> CallerIdParser::feed(const QByteArray &bytes)
     return out;
 }
 
-void CallerIdParser::frameEnded(QVector<BoxEvent> &out)
+int CallerIdParser::segalFrameStart(const QString &text)
 {
-    if (m_kind == BoxKind::Segal)
-        segalFrame(out);
-    else
-        danzhehFrame(out);
+    // A short frame is a start letter, the line digit, the number's digits
+    // and an end character. The next frame starts at a letter and a digit
+    // right after a number: after its end character, or straight after its
+    // digits when the frame before was cut.
+    const auto startsFrame = [&](int i) { return text.at(i).isLetter() && text.at(i).unicode() < 128 && isAsciiDigit(text.at(i + 1)); };
+    for (int i = 2; i + 1 < text.size(); ++i)
+        if (startsFrame(i) && (isAsciiDigit(text.at(i - 1)) || (isAsciiDigit(text.at(i - 2)) && !isAsciiDigit(text.at(i - 1)))))
+            return i;
+    return -1;
 }
 
-void CallerIdParser::segalFrame(QVector<BoxEvent> &out)
+void CallerIdParser::frameEnded(QVector<BoxEvent> &out)
 {
+    if (m_kind == BoxKind::Danzheh && m_bps != 1200 && m_bps != 115200) {
+        danzhehTextFrame(out); // may wait for the rest of its message
+        return;
+    }
     const QString text = m_buffer;
     m_buffer.clear();
+    if (m_kind == BoxKind::Segal)
+        segalFrame(text, out);
+    else
+        danzhehFrame(text, out);
+}
+
+void CallerIdParser::segalFrame(const QString &text, QVector<BoxEvent> &out)
+{
     if (contains(text, "HF@") || contains(text, "HND") || text.size() == 8)
         return;
     BoxEvent e;
@@ -211,6 +242,16 @@ void CallerIdParser::segalFrame(QVector<BoxEvent> &out)
     if (m_bps == 1200) {
         e.line = charAt(text, 2);
         number = text.size() > 2 ? text.mid(2, text.size() - 3) : QString();
+        // The number runs up to the end character: a frame cut before it
+        // (its last character a digit) is no call.
+        if (text.size() > 2 && isAsciiDigit(text.back())) {
+            e.number = text.mid(2);
+            e.kind = BoxEvent::Kind::Dropped;
+            e.frame = text.left(40);
+            e.number = e.number.left(40);
+            out << e;
+            return;
+        }
     } else if (m_bps == 115200) {
         e.line = charAt(text, 3);
         const QString rest = text.mid(4);
@@ -223,20 +264,16 @@ void CallerIdParser::segalFrame(QVector<BoxEvent> &out)
     pushCall(e, text, out);
 }
 
-void CallerIdParser::danzhehFrame(QVector<BoxEvent> &out)
+void CallerIdParser::danzhehFrame(const QString &text, QVector<BoxEvent> &out)
 {
     if (m_bps == 1200 || m_bps == 115200) {
-        const QString text = m_buffer;
-        m_buffer.clear();
         if (contains(text, "HF@") || contains(text, "HND") || text.size() == 8)
             return;
         BoxEvent e;
         e.line = charAt(text, 3);
         e.number = NormalizeTelNumber(withoutLast(text.mid(4), 2), m_rules);
         pushCall(e, text, out);
-        return;
     }
-    danzhehTextFrame(out);
 }
 
 bool CallerIdParser::danzhehTextFrame(QVector<BoxEvent> &out)

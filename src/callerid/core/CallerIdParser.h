@@ -70,9 +70,10 @@ struct BoxEvent {
 };
 
 // One box's receive buffer and grammar. Each poll hands over what the port
-// delivered (possibly nothing). A message ends at its end marker ("EEE"), or
-// at a poll that brings nothing more after some bytes, so a message split
-// over two polls is read once, whole. The buffer never grows without bound.
+// delivered (possibly nothing). A message ends at its end marker ("EEE"), at
+// the start of the next short frame, or at a poll that brings nothing more
+// after some bytes, so a message split over two polls is read once, whole,
+// and several read in one poll are each read. The buffer never grows without bound.
 class CallerIdParser {
 public:
     CallerIdParser(BoxKind kind, int bps, NumberRules rules);
@@ -85,9 +86,12 @@ public:
     static constexpr int kMaxBuffer = 2048;
 
 private:
+    // Where the second of several short frames in `text` starts; -1 when
+    // `text` holds at most one.
+    static int segalFrameStart(const QString &text);
     void frameEnded(QVector<BoxEvent> &out);
-    void segalFrame(QVector<BoxEvent> &out);
-    void danzhehFrame(QVector<BoxEvent> &out);
+    void segalFrame(const QString &text, QVector<BoxEvent> &out);
+    void danzhehFrame(const QString &text, QVector<BoxEvent> &out);
     bool danzhehTextFrame(QVector<BoxEvent> &out); // false: not complete yet
     void eeeMessages(QVector<BoxEvent> &out);
     void caspianMessage(const QString &message, QVector<BoxEvent> &out) const;

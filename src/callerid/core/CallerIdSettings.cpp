@@ -57,6 +57,24 @@ std::optional<CallerIdSettings> CallerIdSettings::load(const db::Database &db)
     return s;
 }
 
+bool CallerIdSettings::usesPort(int n) const
+{
+    // A row that marks no box installed (as a new database ships) names no port.
+    if (!haveCallerId || maker.isEmpty() || !isSerialBox(box()))
+        return false;
+    return port1 == n || (twoDevices && port2 == n);
+}
+
+bool callerIdUsesPort(const db::Database &db, int oldPortNumber)
+{
+    try {
+        const auto s = CallerIdSettings::load(db);
+        return s && s->usesPort(oldPortNumber);
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 void CallerIdSettings::save(const db::Database &db)
 {
     const db::ColumnValues values = {

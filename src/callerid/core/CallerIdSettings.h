@@ -31,6 +31,8 @@ struct CallerIdSettings {
     QString hostPath;
 
     NumberRules numberRules() const { return {countryCode, cityCode, localDigits}; }
+    // Whether a serial caller-ID box of these settings reads old port `n`.
+    bool usesPort(int oldPortNumber) const;
     BoxKind box() const { return boxKind(maker); }
 
     // The first row (lowest IdCaller), or nothing when the table is empty.
@@ -40,5 +42,10 @@ struct CallerIdSettings {
     // transaction. `id` then names the row written.
     void save(const db::Database &db);
 };
+
+// Whether the order screens' caller-ID box (the settings row of `db`) reads
+// old port `n`: such a port is never opened as a card reader. A settings row
+// that cannot be read names no port.
+bool callerIdUsesPort(const db::Database &db, int oldPortNumber);
 
 } // namespace tarvelo::callerid

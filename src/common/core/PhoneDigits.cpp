@@ -46,4 +46,14 @@ std::optional<QString> phoneDigits(const QString &text)
     return out;
 }
 
+QString mobileDigits(const QString &text)
+{
+    const auto digits = phoneDigits(text);
+    if (!digits)
+        return text;
+    if (digits->startsWith(QLatin1String("00989")))
+        return QLatin1Char('0') + digits->mid(4);
+    return *digits;
+}
+
 } // namespace tarvelo

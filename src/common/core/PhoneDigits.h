@@ -12,4 +12,10 @@ namespace tarvelo {
 // separators: such a text is not a number and is not guessed at.
 std::optional<QString> phoneDigits(const QString &text);
 
+// A mobile number in the form the register stores and SMS is sent to: as
+// phoneDigits gives it, an Iranian mobile written with the country code
+// ("+98 912 …", "0098912…") as "0912…". Text that is no number is returned
+// as it was.
+QString mobileDigits(const QString &text);
+
 } // namespace tarvelo

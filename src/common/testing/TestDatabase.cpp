@@ -1,6 +1,7 @@
 #include "common/testing/TestDatabase.h"
 #include "common/core/DataFolder.h"
 #include "common/db/Schema.h"
+#include "common/ui/CardReaderSwitch.h"
 #include "schema/AllSchemas.h"
 
 #include <QAtomicInt>
@@ -55,6 +56,8 @@ void dropSchemas(const QString &schemaPrefix)
 DatabaseTest::DatabaseTest()
 {
     Clock::setCurrent(&clock);
+    // Each test is a program run of its own: devices it reports are new to it.
+    ui::forgetReportedReaders();
     DataFolder::setPath(dataDir.path());
     DataFolder::setUserScratchFolder(dataDir.path() + QStringLiteral("/scratch"));
     schemaPrefix = uniqueSchemaPrefix();

@@ -1,5 +1,6 @@
 #include "customers/console/ConsoleRegister.h"
 #include "common/ui/Messages.h"
+#include "common/ui/Screens.h"
 #include "customers/core/CustomerTexts.h"
 #include "customers/register/frmMoshtari.h"
 
@@ -24,6 +25,7 @@ QPushButton *addConsoleRegisterButton(QMainWindow *window, const db::Database &d
             *form = new frmMoshtari(db, {frmMoshtari::Mode::Console}, nullptr, window);
             (*form)->setAttribute(Qt::WA_DeleteOnClose);
         }
+        ui::fitToDesktop(*form);
         (*form)->show();
         (*form)->raise();
         (*form)->activateWindow();

@@ -36,7 +36,8 @@ QVariant stored(const QString &column, const QVariant &typed)
         const auto digits = phoneDigits(typed.toString());
         if (!digits || digits->size() > kLongestPhone)
             throw UserRefusal(column == kTel ? txt::kBadTel : txt::kBadMobile);
-        return *digits;
+        // SMS goes to "09…": a mobile typed with the country code is kept so.
+        return column == kMobile ? mobileDigits(*digits) : *digits;
     }
     if (kYesNoColumns.contains(column))
         return typed.toBool() ? 1 : 0;
@@ -233,7 +234,9 @@ double CustomerRegister::nextNumber() const
     if (m_kind == RegisterKind::Restaurant)
         sources << QStringLiteral("SELECT MAX(CodeMoshtari) AS m FROM Res_tblSefaresh")
                 << QStringLiteral("SELECT MAX(txtR_CodeMoshtari) AS m FROM Res_tblBedBes")
-                << QStringLiteral("SELECT MAX(txtCodeTaraf) AS m FROM Res_tblVariz");
+                << QStringLiteral("SELECT MAX(txtCodeTaraf) AS m FROM Res_tblVariz")
+                << QStringLiteral("SELECT MAX(R_CodeMoshtari) AS m FROM Res_tblEtebarKasr");
+    sources << QStringLiteral("SELECT MAX(R_CodeMoshtari) AS m FROM Res_tblEtebar");
     // An empty table's MAX is NULL, which the outer MAX skips; nothing at all
     // (or only numbers below 1) starts the register at 1.
     const QVariant max = m_db.scalar(QStringLiteral("SELECT MAX(m) FROM (%1) t").arg(sources.join(QStringLiteral(" UNION ALL "))));
@@ -276,6 +279,19 @@ qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QStrin
     try {
         if (id == 0)
             return m_db.insert(kTable, columns, s(u"IdMoshtari"));
+        db::Transaction t(m_db);
+        // Orders, credit and receipts name the customer by number: a new
+        // number would leave them behind for whoever takes the old one.
+        if (const auto current = byId(id)) {
+            const qint64 was = current->value(s(u"NumberEshterak")).toLongLong();
+            if (qint64(*numberOf(values.value(s(u"NumberEshterak")).toString())) != was) {
+                db::lockTable(m_db, QStringLiteral("Res_tblEtebar"));
+                if (m_kind == RegisterKind::Restaurant)
+                    db::lockTable(m_db, QStringLiteral("Res_tblEtebarKasr"));
+                if (moneyNaming(was))
+                    throw UserRefusal(txt::kRenumberRefused);
+            }
+        }
         QStringList sets;
         QVariantList params;
         for (const auto &[column, value] : columns) {
@@ -287,12 +303,34 @@ qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QStrin
                                   + QStringLiteral(" WHERE IdMoshtari = ?"),
                               params) == 0)
             throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
+        t.commit();
         return id;
     } catch (const db::DbError &e) {
         if (e.isUniqueViolation())
             throw UserRefusal(txt::kDuplicateNumber);
         throw;
     }
+}
+
+std::optional<QString> CustomerRegister::moneyNaming(qint64 number) const
+{
+    if (hasOrders(number))
+        return txt::kHasOrders;
+    bool credit = m_db.row(QStringLiteral("SELECT IDVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = ? LIMIT 1"), {number})
+                      .has_value();
+    if (!credit && m_kind == RegisterKind::Restaurant)
+        credit = m_db.row(QStringLiteral("SELECT IdKasr FROM Res_tblEtebarKasr WHERE R_CodeMoshtari = ? LIMIT 1"), {number})
+                     .has_value();
+    if (credit)
+        return txt::kHasCredit;
+    if (m_kind == RegisterKind::Restaurant) {
+        if (m_db.row(QStringLiteral("SELECT IDBedBes FROM Res_tblBedBes WHERE txtR_CodeMoshtari = ? AND chkPardakhtShod = 0 LIMIT 1"),
+                     {number}))
+            return txt::kHasOpenEntries;
+        if (m_db.row(QStringLiteral("SELECT IdCur FROM Res_tblVariz WHERE txtCodeTaraf = ? AND DelItem = 0 LIMIT 1"), {number}))
+            return txt::kHasReceipts;
+    }
+    return std::nullopt;
 }
 
 void CustomerRegister::remove(qint64 id) const
@@ -303,23 +341,8 @@ void CustomerRegister::remove(qint64 id) const
     const auto customer = byId(id);
     if (!customer)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
-    const qint64 number = customer->value(s(u"NumberEshterak")).toLongLong();
-    if (hasOrders(number))
-        throw UserRefusal(txt::kHasOrders);
-    bool credit = m_db.row(QStringLiteral("SELECT IDVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = ? LIMIT 1"), {number})
-                      .has_value();
-    if (!credit && m_kind == RegisterKind::Restaurant)
-        credit = m_db.row(QStringLiteral("SELECT IdKasr FROM Res_tblEtebarKasr WHERE R_CodeMoshtari = ? LIMIT 1"), {number})
-                     .has_value();
-    if (credit)
-        throw UserRefusal(txt::kHasCredit);
-    if (m_kind == RegisterKind::Restaurant) {
-        if (m_db.row(QStringLiteral("SELECT IDBedBes FROM Res_tblBedBes WHERE txtR_CodeMoshtari = ? AND chkPardakhtShod = 0 LIMIT 1"),
-                     {number}))
-            throw UserRefusal(txt::kHasOpenEntries);
-        if (m_db.row(QStringLiteral("SELECT IdCur FROM Res_tblVariz WHERE txtCodeTaraf = ? AND DelItem = 0 LIMIT 1"), {number}))
-            throw UserRefusal(txt::kHasReceipts);
-    }
+    if (const auto refusal = moneyNaming(customer->value(s(u"NumberEshterak")).toLongLong()))
+        throw UserRefusal(*refusal);
     m_db.exec(QStringLiteral("DELETE FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id});
     t.commit();
 }

@@ -81,6 +81,9 @@ public:
     qint64 save(qint64 id, const QVariantMap &values, const QString &newPin = {}) const;
     // Deletes a customer that has neither orders nor credit rows.
     void remove(qint64 id) const;
+    // Why number `number` must stay with its customer (orders, credit,
+    // open entries, receipts name it): the delete's refusal; nullopt when nothing does.
+    std::optional<QString> moneyNaming(qint64 number) const;
 
     // The subscription number a typed box holds; nullopt when it holds none.
     static std::optional<double> numberOf(const QString &typed);

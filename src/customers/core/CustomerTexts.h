@@ -5,7 +5,6 @@
 namespace tarvelo::customers::txt {
 
 inline const QString kRegisterCaption = QStringLiteral("ثبت مشتري / اشتراک");
-inline const QString kConsoleCaption = QStringLiteral(";");
 inline const QString kConsoleTitle = QStringLiteral("برنامه مديريت كالر آي دي - گروه تارولو");
 inline const QString kConsoleButton = QStringLiteral("ثبت اشخاص و اشتراك");
 
@@ -29,6 +28,8 @@ inline const QString kHasCredit = QStringLiteral("براي مشترك مورد �
 // new customer given that number would take them over.
 inline const QString kHasOpenEntries = QStringLiteral("براي مشترك مورد نظر بدهي/بستانكاري تسويه نشده ثبت گرديده است؛ در صورت نياز ميتوانيد آن را غير فعال نمائيد");
 inline const QString kHasReceipts = QStringLiteral("براي مشترك مورد نظر دريافت صندوق ثبت گرديده است؛ در صورت نياز ميتوانيد آن را غير فعال نمائيد");
+// Our word: the same rows keep a customer's number from changing.
+inline const QString kRenumberRefused = QStringLiteral("براي مشترك مورد نظر سفارش، اعتبار يا سند مالي ثبت گرديده است؛ كد اشتراك آن قابل تغيير نيست");
 inline const QString kCountPrefix = QStringLiteral("تعداد اشتراك: ");
 inline const QString kCountSuffix = QStringLiteral(" مورد");
 inline const QString kSelect = QStringLiteral("انتخاب");

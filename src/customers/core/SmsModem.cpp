@@ -1,4 +1,5 @@
 #include "customers/core/SmsModem.h"
+#include "common/core/PhoneDigits.h"
 #include "common/serial/SerialPort.h"
 
 #include <QElapsedTimer>
@@ -14,7 +15,7 @@ void sendSms(const QString &device, const QString &number, const QString &text, 
     line.readWaiting();
     line.write(QByteArrayLiteral("AT+CMGF=1") + cr);
     line.readWaiting();
-    line.write(QByteArrayLiteral("AT+CMGS=") + number.toLatin1() + cr);
+    line.write(QByteArrayLiteral("AT+CMGS=") + mobileDigits(number).toLatin1() + cr);
     line.readWaiting();
     line.write(text.toUtf8() + cr);
     line.readWaiting();

@@ -8,6 +8,7 @@
 #include "common/session/Session.h"
 #include "customers/couriers/CourierTexts.h"
 #include "customers/sms/SmsQueue.h"
+#include "orders/core/CourierAssignment.h"
 
 #include <QRegularExpression>
 
@@ -74,12 +75,9 @@ DispatchResult CourierDispatch::dispatch(const Courier &courier, const QString &
     return db::inTransaction(d, [&] {
         DispatchResult r;
         if (withTrip) {
-            const auto trip = d.row(s("SELECT PerName FROM Res_tblPeyk WHERE Tasviyeh = 0 AND DateReyk = ? AND NumSefaresh = ? "
-                                      "ORDER BY IdPeyk LIMIT 1"),
-                                    {date, number});
-            if (trip) {
+            if (const QString other = orders::openTripCourier(d, date, number); !other.isEmpty()) {
                 r.outcome = DispatchResult::Outcome::AlreadyAssigned;
-                r.assignedTo = trip->value(0).toString();
+                r.assignedTo = other;
                 return r;
             }
         }
@@ -109,21 +107,7 @@ DispatchResult CourierDispatch::dispatch(const Courier &courier, const QString &
             return r;
         }
         if (withTrip)
-            d.insert(s("Res_tblPeyk"), {{s("R_PerCode"), courier.code},
-                                        {s("PerName"), courier.name},
-                                        {s("DateReyk"), date},
-                                        {s("StartTime"), now},
-                                        {s("EndTime"), QString()},
-                                        {s("Duration"), QString()},
-                                        {s("NumSefaresh"), i.number},
-                                        {s("CodeMoshtari"), i.customerCode},
-                                        {s("NameMoshtari"), i.customer},
-                                        {s("AddressMoshtari"), i.address},
-                                        {s("Mablagh"), i.remaining},
-                                        {s("MablaghDaryafti"), 0},
-                                        {s("Mandeh"), i.remaining},
-                                        {s("Tasviyeh"), false},
-                                        {s("R_IdSefaresh"), i.id}});
+            orders::insertOpenTrip(d, i.id, courier.code, courier.name, now);
         r.outcome = DispatchResult::Outcome::Dispatched;
         return r;
     });

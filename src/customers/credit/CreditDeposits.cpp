@@ -43,7 +43,13 @@ void CreditDeposits::removeDeposit(qint64 id) const
 void CreditDeposits::removeWithdrawal(qint64 id) const
 {
     requireWrite();
-    m_db.exec(QStringLiteral("DELETE FROM Res_tblEtebarKasr WHERE IdKasr = ?"), {id});
+    db::inTransaction(m_db, [&] {
+        const auto row = m_db.row(QStringLiteral("SELECT SaleMali FROM Res_tblEtebarKasr WHERE IdKasr = ?"), {id});
+        if (!row)
+            return;
+        CustomerCredit::lockOpenYear(m_db, row->value(0).toInt());
+        m_db.exec(QStringLiteral("DELETE FROM Res_tblEtebarKasr WHERE IdKasr = ?"), {id});
+    });
 }
 
 int CreditDeposits::carryOver(int year) const
@@ -51,10 +57,11 @@ int CreditDeposits::carryOver(int year) const
     requireWrite();
     const int next = year + 1;
     return db::inTransaction(m_db, [&] {
-        // Locked first, so a second workstation waits and then sees the marker rows.
+        // Both credit tables locked first, so a second workstation's carry-over
+        // or withdrawal waits and then sees the marker rows.
         db::lockTable(m_db, QStringLiteral("Res_tblEtebar"));
-        if (m_db.row(QStringLiteral("SELECT IDVariz FROM Res_tblEtebar WHERE CodeVariz = ? AND SaleMali = ? LIMIT 1"),
-                     {CustomerCredit::kCarriedReceipt, next}))
+        db::lockTable(m_db, QStringLiteral("Res_tblEtebarKasr"));
+        if (CustomerCredit::yearCarried(m_db, year))
             throw UserRefusal(app::definitions::text::kCarryDone);
         const QString date = QString::number(next) + QStringLiteral("/01/01");
         const CreditWithdrawal balances(m_db);

@@ -1,4 +1,5 @@
 #include "customers/credit/CreditWithdrawal.h"
+#include "app/definitions/CustomerCredit.h"
 #include "common/core/Secrets.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
@@ -46,7 +47,7 @@ double CreditWithdrawal::withdraw(const WithdrawalRequest &q) const
 
     // The write lock is taken first, then the balance and the PIN are read.
     db::Transaction t(m_db);
-    db::lockTable(m_db, QStringLiteral("Res_tblEtebarKasr"));
+    app::definitions::CustomerCredit::lockOpenYear(m_db, q.year);
     const auto customer = m_db.row(QStringLiteral("SELECT txtPassMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {code});
     if (!customer)
         throw UserRefusal(txt::kUnknownSubscriber);

@@ -1,4 +1,5 @@
 #include "customers/credit/FrmEtebar.h"
+#include "callerid/core/CallerIdSettings.h"
 #include "app/definitions/CustomerCredit.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
@@ -541,7 +542,7 @@ void FrmEtebar::cardRead(const QString &identifier)
 
 void FrmEtebar::switchReader(bool on)
 {
-    ui::switchCardReader(*com, on);
+    ui::switchCardReader(*com, on, on && callerid::callerIdUsesPort(m_session.main(), 1));
 }
 
 StatementOptions FrmEtebar::statementOptions(int button) const

@@ -1,4 +1,5 @@
 #include "customers/credit/FrmEtebarSabt.h"
+#include "callerid/core/CallerIdSettings.h"
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/PrintWalk.h"
 #include "app/settings/ReportLayoutPrinter.h"
@@ -148,7 +149,7 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     com = new serial::CardReader(this);
     connect(com, &serial::CardReader::identifierRead, this, [this](const QString &id) { cardRead(id); });
     if (startReader)
-        ui::openCardReader(*com);
+        ui::startReaderQuietly(1, callerid::callerIdUsesPort(m_session.main(), 1), [this] { com->open(1); });
 }
 
 FrmEtebarSabt::~FrmEtebarSabt()

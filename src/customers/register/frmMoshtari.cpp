@@ -1,4 +1,5 @@
 #include "customers/register/frmMoshtari.h"
+#include "callerid/core/CallerIdSettings.h"
 #include "customers/register/RecordGrid.h"
 #include "customers/reports/RepMoshtari.h"
 #include "app/definitions/FrmRizData.h"
@@ -92,7 +93,8 @@ frmMoshtari::frmMoshtari(const db::Database &db, Options options, const AccessLe
 {
     setObjectName(QStringLiteral("frmMoshtari"));
     setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(m_options.mode == Mode::Console ? txt::kConsoleCaption : txt::kRegisterCaption);
+    // The console's build once carried a stray ";" as its caption: both builds are the register.
+    setWindowTitle(txt::kRegisterCaption);
     auto *v = new QVBoxLayout(this);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -806,7 +808,7 @@ void frmMoshtari::openDeposits()
 
 void frmMoshtari::switchCardReader(bool on)
 {
-    ui::switchCardReader(*com, on);
+    ui::switchCardReader(*com, on, on && callerid::callerIdUsesPort(m_db, 1));
 }
 
 void frmMoshtari::reject()

@@ -1,5 +1,6 @@
 #include "customers/sms/GroupSms.h"
 #include "common/core/AppError.h"
+#include "common/core/PhoneDigits.h"
 #include "customers/sms/SmsQueue.h"
 #include "customers/sms/SmsTexts.h"
 
@@ -13,9 +14,10 @@ bool GroupSms::isMobile(const QString &number)
 QStringList GroupSms::mobilesOnly(const QStringList &numbers)
 {
     QStringList out;
+    // Numbers stored with the country code ("0098912…") are mobiles too.
     for (const QString &n : numbers)
-        if (isMobile(n))
-            out << n;
+        if (const QString m = mobileDigits(n); isMobile(m))
+            out << m;
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "customers/sms/SmsQueue.h"
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
+#include "common/core/PhoneDigits.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "customers/sms/SmsTexts.h"
@@ -42,7 +43,7 @@ void SmsQueue::append(const QVector<SmsMessage> &messages, const QString &source
     refusingInPersian([&] {
         db::inTransaction(m_db, [&] {
             for (const SmsMessage &m : messages)
-                m_db.insert(QStringLiteral("tbl_SMS_One"), {{QStringLiteral("NumberSMS"), m.number},
+                m_db.insert(QStringLiteral("tbl_SMS_One"), {{QStringLiteral("NumberSMS"), mobileDigits(m.number)},
                                                             {QStringLiteral("DescSMS"), m.text},
                                                             {QStringLiteral("DateSend"), date},
                                                             {QStringLiteral("TimeSend"), time},

@@ -19,7 +19,8 @@ struct SmsMessage {
 };
 
 // The SMS queue (tbl_SMS_One of the SMS database). Every writer appends
-// here; the outside sender takes the rows whose FlagSend is no, sends them,
+// here (mobiles as the register keeps them, "09…"); the outside sender takes
+// the rows whose FlagSend is no, sends them,
 // sets FlagSend and writes its time of sending into SendTime.
 class SmsQueue {
 public:

@@ -5,6 +5,7 @@
 #include "customers/couriers/CourierTrips.h"
 #include "customers/couriers/CourierWork.h"
 #include "customers/sms/SmsQueue.h"
+#include "orders/core/CourierAssignment.h"
 #include "orders/core/Settlement.h"
 
 using namespace tarvelo;
@@ -330,6 +331,60 @@ TEST_F(CouriersTest, SettlementPaysWhatCourierInvoicesOweAndKeepsCardParts)
     EXPECT_EQ(work.search(settled).size(), 2);
     EXPECT_EQ(work.openOfPeriod(QString(), kToday).size(), 0);
     EXPECT_EQ(work.openOfPeriod(QStringLiteral("1403/01/01"), kToday).size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// An invoice given its courier on an order screen or by a scan of the trips
+// form is a trip the trips form ("كاركرد پيك") lists, and taking the courier
+// off again removes it; a trip recorded there keeps a second courier off.
+TEST_F(CouriersTest, EveryWayOfGivingACourierIsTheTripTheTripsFormLists)
+{
+    struct Case {
+        const char *how;
+        std::function<void(qint64 id)> give;
+        std::function<void(qint64 id)> takeBack;
+    } cases[] = {
+        {"the order form's courier box", [&](qint64 id) { orders::CourierAssignment(session).assign(id, ali.code); },
+         [&](qint64 id) { orders::CourierAssignment(session).remove(id); }},
+        {"the trips form's barcode tab", [&](qint64) { CourierDispatch(session).dispatch(ali, kToday, 7, true); },
+         [&](qint64) { CourierDispatch(session).removeTrip(mainDb().scalar(QStringLiteral("SELECT IdPeyk FROM Res_tblPeyk")).toLongLong()); }},
+    };
+    CourierTrips trips(session);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefaresh"));
+        const qint64 id = invoice(7, 45000);
+        at("12:10");
+        c.give(id);
+        const auto listed = trips.trips(CourierTrips::View::Invoice, kToday, 7);
+        ASSERT_EQ(listed.size(), 1);
+        EXPECT_EQ(listed[0].value(QStringLiteral("PerName")).toString(), ali.name);
+        EXPECT_EQ(listed[0].value(QStringLiteral("R_IdSefaresh")).toLongLong(), id);
+        EXPECT_EQ(listed[0].value(QStringLiteral("StartTime")).toString(), QStringLiteral("12:10"));
+        EXPECT_EQ(listed[0].value(QStringLiteral("Mablagh")).toDouble(), 45000);
+        EXPECT_EQ(trips.trips(CourierTrips::View::Day, kToday, 0).size(), 1);
+        EXPECT_EQ(col(id, "txtNamePayek").toString(), ali.name);
+        c.takeBack(id);
+        EXPECT_EQ(tripCount(), 0);
+        EXPECT_EQ(col(id, "txtNamePayek").toString(), QString());
+    }
+
+    // A trip entered on the trips form for the invoice: the order form's box
+    // names that courier and gives the invoice no second one.
+    const qint64 id = invoice(8, 1000);
+    OpenerInvoice opener;
+    opener.id = id;
+    trips.save({0, reza.code, reza.name, kToday, QStringLiteral("12:00"), {}, {}, QStringLiteral("8"), QStringLiteral("1000"), {}}, opener);
+    try {
+        orders::CourierAssignment(session).assign(id, ali.code);
+        ADD_FAILURE() << "a second courier was given";
+    } catch (const UserRefusal &r) {
+        EXPECT_TRUE(r.text().contains(reza.name));
+    }
+    EXPECT_EQ(tripCount(), 1);
 }
 
 } // namespace

@@ -4,13 +4,35 @@
 #include "customers/core/CustomerRegister.h"
 #include "customers/credit/CreditDeposits.h"
 #include "customers/credit/CreditTexts.h"
+#include "app/definitions/DefinitionTexts.h"
+#include "common/core/Secrets.h"
+#include "customers/credit/CreditWithdrawal.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSqlRecord>
+#include <QThread>
+
+#include <cstdio>
 
 using namespace tarvelo;
 using namespace tarvelo::customers;
+using app::definitions::CustomerCredit;
 
 namespace {
 
 QString s(const char16_t *t) { return QString::fromUtf16(t); }
+
+// The refusal a write gave, or an empty text.
+QString refusal(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const UserRefusal &r) {
+        return r.text();
+    }
+    return {};
+}
 
 class CreditDepositsTest : public fixture::DatabaseTest {
 protected:
@@ -20,15 +42,6 @@ protected:
         for (int code : {1, 2, 3})
             CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), QString::number(code)}, {s(u"LastName"), s(u"الف")},
                                                 {s(u"Raked"), code == 3}});
-    }
-    QString refusal(const std::function<void()> &work)
-    {
-        try {
-            work();
-        } catch (const UserRefusal &r) {
-            return r.text();
-        }
-        return {};
     }
     double carried(qint64 code)
     {
@@ -74,6 +87,114 @@ TEST_F(CreditDepositsTest, TheDefinitionsCarryOverBlocksThisOne)
     deposits.saveDeposit(0, s(u"1"), s(u"1"), s(u"1403/02/01"), s(u"100"), 1403);
     app::definitions::CustomerCredit(mainDb()).carryOver(1403);
     EXPECT_FALSE(refusal([&] { deposits.carryOver(1403); }).isEmpty());
+}
+
+const char *kWorkerVariable = "TARVELO_CREDIT_WORKER";
+constexpr int kOldYear = 1405;
+
+WithdrawalRequest draw(const QString &amount, int year)
+{
+    return {s(u"1"), amount, txt::kPlaceShop, s(u"1234"), s(u"صندوقدار"), QString::number(year) + s(u"/06/01"), year};
+}
+
+// Credit carried into the next year is spent there only: the old year keeps
+// its balance as it was carried, whichever workstation writes.
+class CreditYearTest : public CreditDepositsTest {
+protected:
+    void SetUp() override
+    {
+        CreditDepositsTest::SetUp();
+        mainDb().exec(s(u"UPDATE Res_tblMoshtari SET txtPassMoshtari = ? WHERE NumberEshterak = 1"), {hashSecret(s(u"1234"))});
+        m_deposit = CustomerCredit(mainDb()).saveDeposit(0, s(u"1"), s(u"5"), s(u"1405/02/01"), s(u"50000"), kOldYear);
+    }
+    double sum(const char16_t *sql) { return mainDb().scalar(s(sql)).toDouble(); }
+    qint64 m_deposit = 0;
+};
+
+TEST_F(CreditYearTest, ACarriedYearTakesNoWithdrawalOrDepositFromAnyWorkstation)
+{
+    const qint64 drawn = mainDb().insert(s(u"Res_tblEtebarKasr"), {{s(u"R_CodeMoshtari"), 1}, {s(u"CurKasr"), 1000}, {s(u"SaleMali"), kOldYear}},
+                                         s(u"IdKasr"));
+    EXPECT_EQ(CreditDeposits(mainDb(), &session.access).carryOver(kOldYear), 2); // the active customers
+    EXPECT_EQ(sum(u"SELECT CurVariz FROM Res_tblEtebar WHERE SaleMali = 1406 AND R_CodeMoshtari = 1"), 49000);
+
+    // The second workstation is still logged into the old year.
+    const db::Database other = openAnother(db::Role::Main);
+    const QString closed = app::definitions::text::kYearCarried.arg(kOldYear);
+    struct Case {
+        const char *what;
+        std::function<void()> write;
+    } cases[] = {
+        {"withdrawal", [&] { CreditWithdrawal(other).withdraw(draw(s(u"49000"), kOldYear)); }},
+        {"deposit from the credit screen", [&] { CreditDeposits(other).saveDeposit(0, s(u"1"), s(u"6"), s(u"1405/12/01"), s(u"10"), kOldYear); }},
+        {"deposit from the definitions", [&] { CustomerCredit(other).saveDeposit(0, s(u"1"), s(u"6"), s(u"1405/12/01"), s(u"10"), kOldYear); }},
+        {"deposit edited", [&] { CustomerCredit(other).saveDeposit(m_deposit, s(u"1"), s(u"5"), s(u"1405/02/01"), s(u"90000"), kOldYear); }},
+        {"deposit moved out of the year", [&] { CustomerCredit(other).saveDeposit(m_deposit, s(u"1"), s(u"5"), s(u"1406/02/01"), s(u"50000"), 1406); }},
+        {"deposit deleted", [&] { CustomerCredit(other).removeDeposit(m_deposit); }},
+        {"withdrawal deleted", [&] { CreditDeposits(other).removeWithdrawal(drawn); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(refusal(c.write), closed);
+    }
+    EXPECT_EQ(sum(u"SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE SaleMali = 1405"), 50000);
+    EXPECT_EQ(sum(u"SELECT SUM(CurKasr) FROM Res_tblEtebarKasr"), 1000);
+
+    // The carried money is spent in the new year, once.
+    CreditWithdrawal(other).withdraw(draw(s(u"49000"), 1406));
+    EXPECT_EQ(refusal([&] { CreditWithdrawal(mainDb()).withdraw(draw(s(u"1"), 1406)); }), txt::kCreditShortfall);
+
+    // Deleting the carried rows reopens the old year.
+    for (const QSqlRecord &r : mainDb().rows(s(u"SELECT IDVariz FROM Res_tblEtebar WHERE CodeVariz = 9999")))
+        CustomerCredit(other).removeDeposit(r.value(0).toLongLong());
+    EXPECT_TRUE(refusal([&] { CreditWithdrawal(other).withdraw(draw(s(u"100"), kOldYear)); }).isEmpty());
+}
+
+// A second process draws from the old year's credit while this one carries
+// it over: whatever the order, what was carried is exactly what was left,
+// and the drawer is told in Persian once the year is carried.
+TEST_F(CreditYearTest, ACarryOverAndAnotherProcesssWithdrawalsNeverSpendTheSameMoneyTwice)
+{
+    auto *worker = new QProcess;
+    std::unique_ptr<QProcess> guard(worker);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kWorkerVariable), dataDir.path() + QLatin1Char(';') + schemaPrefix);
+    worker->setProcessEnvironment(env);
+    worker->start(QCoreApplication::applicationFilePath(), {s(u"--gtest_filter=CreditWorkstation.Run")});
+    ASSERT_TRUE(worker->waitForStarted());
+    // Carry over once the other process is drawing.
+    while (mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebarKasr")).toInt() < 3 && worker->state() == QProcess::Running)
+        QThread::msleep(5);
+    CreditDeposits(mainDb()).carryOver(kOldYear);
+    ASSERT_TRUE(worker->waitForFinished(120000));
+    const QString out = QString::fromUtf8(worker->readAllStandardOutput());
+    const qsizetype at = out.indexOf(s(u"OUTCOME:"));
+    ASSERT_GE(at, 0) << out.toStdString();
+    EXPECT_EQ(out.mid(at + 8).section(QLatin1Char('\n'), 0, 0), app::definitions::text::kYearCarried.arg(kOldYear));
+
+    const double drawn = sum(u"SELECT SUM(CurKasr) FROM Res_tblEtebarKasr WHERE SaleMali = 1405");
+    EXPECT_GE(drawn, 3 * 10);
+    EXPECT_EQ(sum(u"SELECT CurVariz FROM Res_tblEtebar WHERE SaleMali = 1406 AND CodeVariz = 9999 AND R_CodeMoshtari = 1"), 50000 - drawn);
+}
+
+// The other workstation's process: runs only when started by the test above.
+// Draws 10 at a time from the old year until it is refused.
+TEST(CreditWorkstation, Run)
+{
+    const QString job = qEnvironmentVariable(kWorkerVariable);
+    if (job.isEmpty())
+        GTEST_SKIP() << "started by the carry-over test";
+    const QStringList p = job.split(QLatin1Char(';'));
+    ASSERT_EQ(p.size(), 2);
+    const db::Database main = db::Database::open(db::Role::Main,
+                                                 db::Location::parse(fixture::testLocation(db::Role::Main, p[0], p[1]), db::Role::Main));
+    const CreditWithdrawal credit(main);
+    QString outcome;
+    for (int i = 0; i < 5000 && outcome.isEmpty(); ++i) {
+        outcome = refusal([&] { credit.withdraw(draw(s(u"10"), kOldYear)); });
+        QThread::msleep(10); // a till, not a tight loop: others get their turn at the lock
+    }
+    std::printf("\nOUTCOME:%s\n", outcome.toUtf8().constData());
 }
 
 } // namespace

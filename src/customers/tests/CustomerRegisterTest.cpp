@@ -140,6 +140,49 @@ TEST_F(CustomerRegisterTest, DeleteRefusesOpenEntriesAndReceiptsAndNumbersSkipTh
     EXPECT_EQ(reg.nextNumber(), 10);
 }
 
+// A customer's number is where his money is kept: while an order, a deposit,
+// a withdrawal, an open entry or a receipt names it, the number stays; New
+// never proposes a number a credit row still carries.
+TEST_F(CustomerRegisterTest, RenumberingIsRefusedWhileMoneyNamesTheCustomer)
+{
+    struct Case {
+        const char *what;
+        const char *table;
+        const char *column;
+        db::ColumnValues more;
+    } cases[] = {
+        {"order", "Res_tblSefaresh", "CodeMoshtari", {}},
+        {"deposit", "Res_tblEtebar", "R_CodeMoshtari", {{s(u"CurVariz"), 1000000}, {s(u"SaleMali"), 1403}}},
+        {"withdrawal", "Res_tblEtebarKasr", "R_CodeMoshtari", {{s(u"CurKasr"), 10}, {s(u"SaleMali"), 1403}}},
+        {"open entry", "Res_tblBedBes", "txtR_CodeMoshtari", {{s(u"txtCurFactor"), 1000}, {s(u"OptNoe"), 1}, {s(u"chkPardakhtShod"), 0}}},
+        {"receipt", "Res_tblVariz", "txtCodeTaraf", {{s(u"txtCurVariz"), 5000}, {s(u"DelItem"), 0}}},
+    };
+    CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
+    const db::Database second = openAnother(db::Role::Main);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint64 id = add(3, s(u"الف"));
+        db::ColumnValues row = c.more;
+        row.append({QString::fromLatin1(c.column), 3});
+        second.insert(QString::fromLatin1(c.table), row);
+        EXPECT_EQ(refusal([&] { reg.save(id, {{s(u"NumberEshterak"), s(u"30")}, {s(u"LastName"), s(u"الف")}}); }), txt::kRenumberRefused);
+        EXPECT_EQ(mainDb().scalar(s(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toInt(), 3);
+        // Other changes of the same customer still save.
+        EXPECT_NO_THROW(reg.save(id, {{s(u"NumberEshterak"), s(u"3")}, {s(u"LastName"), s(u"ب")}}));
+        EXPECT_GE(reg.nextNumber(), 4);
+        second.exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
+        mainDb().exec(s(u"DELETE FROM Res_tblMoshtari"));
+    }
+    const qint64 id = add(3, s(u"الف"));
+    reg.save(id, {{s(u"NumberEshterak"), s(u"30")}, {s(u"LastName"), s(u"الف")}});
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toInt(), 30);
+
+    // A deposit left by a deleted customer keeps its number from being handed out.
+    mainDb().insert(s(u"Res_tblEtebar"), {{s(u"R_CodeMoshtari"), 41}, {s(u"CurVariz"), 10}, {s(u"SaleMali"), 1403}});
+    mainDb().insert(s(u"Res_tblEtebarKasr"), {{s(u"R_CodeMoshtari"), 45}, {s(u"CurKasr"), 10}, {s(u"SaleMali"), 1403}});
+    EXPECT_EQ(reg.nextNumber(), 46);
+}
+
 TEST_F(CustomerRegisterTest, SearchesMatchLiterallyWithBothLetterForms)
 {
     CustomerRegister reg(mainDb());
@@ -185,7 +228,7 @@ TEST_F(CustomerRegisterTest, PhonesAreStoredAsDigitsAndTextIsRefused)
                                    {s(u"TelJob"), s(u"021-1 ext 2")}});
     auto row = reg.byId(id);
     EXPECT_EQ(row->value(s(u"TelMahal")).toString(), s(u"02166000025"));
-    EXPECT_EQ(row->value(s(u"Mobeil")).toString(), s(u"00989121234568"));
+    EXPECT_EQ(row->value(s(u"Mobeil")).toString(), s(u"09121234568"));
     EXPECT_EQ(row->value(s(u"TelJob")).toString(), s(u"021-1 ext 2")); // not a box calls are matched on
 
     const struct {

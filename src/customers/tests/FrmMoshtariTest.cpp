@@ -247,7 +247,7 @@ TEST_F(FrmMoshtariTest, ConsoleBuildHasNoCallInAndWritesTheOrganisationCode)
 {
     open({db::Role::CallerId});
     frmMoshtari f(database(db::Role::CallerId), {frmMoshtari::Mode::Console});
-    EXPECT_EQ(f.windowTitle(), txt::kConsoleCaption);
+    EXPECT_EQ(f.windowTitle(), txt::kRegisterCaption);
     EXPECT_EQ(f.txtPassMoshtari, nullptr);
     EXPECT_EQ(f.boxFor(s(u"Alaghemandi")), nullptr);
     f.triggerKey(s(u"New"));

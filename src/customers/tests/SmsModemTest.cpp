@@ -23,9 +23,12 @@ TEST(SmsModem, SendsTheTextModeCommandsExactly)
 {
     PtyPair pty;
     ASSERT_FALSE(pty.slave.isEmpty());
-    customers::sendSms(pty.slave, QStringLiteral("09121234567"), QStringLiteral("hello"), 0);
     const QByteArray expected = QByteArrayLiteral("AT+CMGF=1\rAT+CMGS=09121234567\rhello\r\x1A");
-    EXPECT_EQ(pty.readAll(), expected);
+    // A mobile written with the country code goes out as the register keeps it.
+    for (const char *number : {"09121234567", "+98 912 123 4567"}) {
+        customers::sendSms(pty.slave, QString::fromLatin1(number), QStringLiteral("hello"), 0);
+        EXPECT_EQ(pty.readAll(), expected) << number;
+    }
 }
 
 TEST(SmsModem, ModemPortComesFromThePortMap)

@@ -105,6 +105,7 @@ TEST_F(SmsQueueTest, ViewerListsUnsentFirstAndDeletesWithoutAQuestion)
 
 #include "customers/core/CustomerRegister.h"
 #include "customers/sms/GroupSms.h"
+#include "customers/sms/LapsedCustomers.h"
 #include "customers/sms/SmsTexts.h"
 
 namespace {
@@ -145,6 +146,45 @@ TEST_F(SmsQueueTest, GroupSmsListsOnlyMobileNumbersAndQueuesOneRowEach)
     const auto rows = SmsQueue(sms()).list(SmsQueue::Filter::All);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].value(s(u"SoftWareName")).toString(), SmsQueue::kGroupSms);
+}
+
+// A mobile typed with the country code is kept as "09…", and every way a
+// text leaves (group SMS by mobile, by day's orders, the lapsed customers'
+// screen, any queued text) sends to "09…", rows stored before included.
+TEST_F(SmsQueueTest, AMobileWithTheCountryCodeIsKeptAndTextedAs09)
+{
+    const struct {
+        const char16_t *typed;
+        const char16_t *stored;
+    } cases[] = {
+        {u"+98 912 555 6677", u"09125556677"},
+        {u"0098 912 555 6677", u"09125556677"},
+        {u"+98-912-555-6677", u"09125556677"},
+        {u"۰۰۹۸۹۱۲۵۵۵۶۶۷۷", u"09125556677"},
+        {u"0912 555 6677", u"09125556677"},
+        {u"+98 21 6600 0025", u"00982166000025"}, // a landline stays as typed
+        {u"+44 7700 900123", u"00447700900123"},
+    };
+    int number = 1;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+        const qint64 id = CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), QString::number(number++)}, {s(u"LastName"), s(u"x")},
+                                                              {s(u"Mobeil"), s(c.typed)}});
+        EXPECT_EQ(mainDb().scalar(s(u"SELECT Mobeil FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toString(), s(c.stored));
+    }
+    mainDb().exec(s(u"DELETE FROM Res_tblMoshtari WHERE NumberEshterak > 1"));
+    // A row stored the old way, and an order's mobile typed with the code.
+    mainDb().insert(s(u"Res_tblMoshtari"), {{s(u"NumberEshterak"), 2}, {s(u"LastName"), s(u"y")}, {s(u"Mobeil"), s(u"00989126667788")}, {s(u"Raked"), 0}});
+    mainDb().insert(s(u"Res_tblSefaresh"), {{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"txtMobile"), s(u"+989127778899")}, {s(u"SaleMali"), 1403}});
+    GroupSms group(mainDb());
+    EXPECT_EQ(group.customerMobiles(), (QStringList{s(u"09125556677"), s(u"09126667788")}));
+    EXPECT_EQ(group.buyersOf(s(u"1403/02/02")), QStringList{s(u"09127778899")});
+    LapsedCustomers::send(sms(), {s(u"00989126667788")}, s(u"سلام"), s(u"admin"), s(u"1403/02/02"));
+    SmsQueue(sms()).append({{s(u"+98 912 999 0000"), s(u"سفارش")}}, SmsQueue::kOrder, s(u"admin"), s(u"1403/02/02"));
+    QStringList queued;
+    for (const QSqlRecord &r : sms().rows(s(u"SELECT NumberSMS FROM tbl_SMS_One ORDER BY IdSmsSend")))
+        queued << r.value(0).toString();
+    EXPECT_EQ(queued, (QStringList{s(u"09126667788"), s(u"09129990000")}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "common/session/Session.h"
 #include "common/ui/Messages.h"
 #include "common/ui/QtTranslation.h"
+#include "common/ui/Screens.h"
 #include "schema/AllSchemas.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     }
 
     callerid::FrmCallerID window(session);
+    ui::fitToDesktop(&window);
     window.show();
     window.startUp();
     const int rc = app.exec();

@@ -32,6 +32,41 @@ QSqlRecord invoiceForWrite(const db::Database &main, qint64 id)
 
 } // namespace
 
+qint64 insertOpenTrip(const db::Database &main, qint64 invoiceId, qint64 courierCode, const QString &courierName,
+                      const QString &startTime)
+{
+    const auto inv = main.row(s("SELECT DateSefaresh, NumberSefaresh, CodeMoshtari, NameMoshtari, AddressMoshtari, CurBaghi "
+                                "FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
+                              {invoiceId});
+    if (!inv)
+        throw UserRefusal(texts::kInvoiceNotFound);
+    const double owed = inv->value(5).toDouble();
+    return main.insert(s("Res_tblPeyk"), {{s("R_PerCode"), courierCode},
+                                          {s("PerName"), courierName},
+                                          {s("DateReyk"), inv->value(0).toString()},
+                                          {s("StartTime"), startTime},
+                                          {s("EndTime"), QString()},
+                                          {s("Duration"), QString()},
+                                          {s("NumSefaresh"), inv->value(1).toLongLong()},
+                                          {s("CodeMoshtari"), inv->value(2).toDouble()},
+                                          {s("NameMoshtari"), inv->value(3).toString()},
+                                          {s("AddressMoshtari"), inv->value(4).toString()},
+                                          {s("Mablagh"), owed},
+                                          {s("MablaghDaryafti"), 0},
+                                          {s("Mandeh"), owed},
+                                          {s("Tasviyeh"), false},
+                                          {s("R_IdSefaresh"), invoiceId}},
+                       s("IdPeyk"));
+}
+
+QString openTripCourier(const db::Database &main, const QString &date, qint64 number)
+{
+    const auto trip = main.row(s("SELECT PerName FROM Res_tblPeyk WHERE Tasviyeh = 0 AND DateReyk = ? AND NumSefaresh = ? "
+                                 "ORDER BY IdPeyk LIMIT 1"),
+                               {date, number});
+    return trip ? trip->value(0).toString() : QString();
+}
+
 void CourierAssignment::checkRight() const
 {
     m_session.access.require(kSettlementFeature, kSettleLevel, texts::kNoSettleRight);
@@ -60,6 +95,11 @@ CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode)
         if (!courier)
             throw UserRefusal(texts::kCourierUnknown);
         CourierOnInvoice on{courier->value(0).toString(), Clock::current().now().toString(s("HH:mm"))};
+        // A trip entered on the trips form names the invoice's courier too.
+        const auto numbered = main.row(s("SELECT DateSefaresh, NumberSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {invoiceId});
+        if (const QString other = openTripCourier(main, numbered->value(0).toString(), numbered->value(1).toLongLong()); !other.isEmpty())
+            throw UserRefusal(texts::kCourierNamed + other + texts::kCourierAlreadyAssigned);
+        insertOpenTrip(main, invoiceId, courierCode, on.name, on.dispatchTime);
         main.update(s("Res_tblSefaresh"),
                     {{s("txtNamePayek"), on.name},
                      {s("txtTimePeyk"), on.dispatchTime},
@@ -83,6 +123,7 @@ void CourierAssignment::remove(qint64 invoiceId) const
             || main.scalar(s("SELECT COUNT(*) FROM Res_tblPeyk WHERE R_IdSefaresh = ? AND Tasviyeh <> 0"), {invoiceId}).toInt() > 0;
         if (settled)
             throw UserRefusal(texts::kCourierSettledNoRemove);
+        main.exec(s("DELETE FROM Res_tblPeyk WHERE R_IdSefaresh = ? AND Tasviyeh = 0"), {invoiceId});
         main.update(s("Res_tblSefaresh"),
                     {{s("txtNamePayek"), QString()},
                      {s("txtTimePeyk"), QString()},

@@ -1,5 +1,6 @@
 #pragma once
-// The delivery courier of an invoice, kept in the invoice row: assigned by
+// The delivery courier of an invoice, kept in the invoice row and as the
+// invoice's open trip (Res_tblPeyk), which the trips form lists: assigned by
 // the courier's personnel code, removed again, one courier at a time. Both
 // are one transaction that judges the invoice as it is at that moment, so two
 // workstations cannot give one invoice two couriers.
@@ -18,6 +19,15 @@ struct CourierOnInvoice {
     QString name;         // txtNamePayek
     QString dispatchTime; // txtTimePeyk, "HH:MM"
 };
+
+// The invoice's open trip, as every screen that gives an invoice a courier
+// writes it: the courier, the start time, the invoice's date, number,
+// customer and what it still owes. Inside the caller's transaction.
+qint64 insertOpenTrip(const db::Database &main, qint64 invoiceId, qint64 courierCode, const QString &courierName,
+                      const QString &startTime);
+// The courier of the invoice's open (unsettled) trip, found by the invoice's
+// date and number; empty when it has none.
+QString openTripCourier(const db::Database &main, const QString &date, qint64 number);
 
 class CourierAssignment {
 public:

@@ -5,8 +5,10 @@
 // InvoiceList, CourierAssignment, StaffMeals); this file shows their results.
 #include "orders/main/FrmSefareshEsayBig.h"
 
+#include "callerid/core/CallerIdSettings.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/ui/CardReaderSwitch.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -211,8 +213,9 @@ void FrmSefareshEsayBig::startCardReader()
     m_cardReader = new CardReaderPort(this);
     m_cardReader->orderOpen = [this] { return isEntering(); };
     m_cardReader->swiped = [this](const QString &id) { ui::guarded(s(" Timer2_Timer "), [this, &id] { cardSwiped(id); }); };
-    // A reader that cannot be opened is reported; the form works without it.
-    ui::guarded(s(" Form_Load "), [this] { m_cardReader->open(); });
+    // The caller-ID box's port is never taken; a reader that cannot be
+    // opened is reported once per run, and the form works without it.
+    ui::startReaderQuietly(1, callerid::callerIdUsesPort(m_session.main(), 1), [this] { m_cardReader->open(); });
 }
 
 // ---------------------------------------------------------------- customer

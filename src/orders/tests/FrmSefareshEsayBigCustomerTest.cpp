@@ -1,4 +1,6 @@
+#include "callerid/core/CallerIdTexts.h"
 #include "common/serial/SerialPort.h"
+#include "common/ui/CardReaderSwitch.h"
 #include "common/testing/PtyPair.h"
 #include "common/ui/ScreenRegistry.h"
 #include "customers/couriers/FrmPeyk.h"
@@ -170,6 +172,52 @@ TEST_F(OrderFormCustomerTest, CardReaderFillsTheCodeOfTheSwipedCard)
     pty.send("\x02" "NOPE\x03");
     reader->poll();
     EXPECT_EQ(messages.lastText(), texts::kCardNotRecognised);
+    serial::setDeviceForPort(1, before);
+}
+
+// The card reader keeps off the caller-ID box's port, and a reader that
+// cannot open is told once, in Persian, not at every opening of the form.
+TEST_F(OrderFormCustomerTest, TheCardReaderLeavesTheCallerIdPortAndReportsOnce)
+{
+    fixture::PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    const QString before = serial::deviceForPort(1);
+    serial::setDeviceForPort(1, pty.slave);
+    session.settings.set(u("chk15"), 1);
+    // The shipped settings row marks no box installed: it takes no port.
+    EXPECT_TRUE(form()->findChild<CardReaderPort *>()->isOpen());
+    EXPECT_EQ(messages.count(), 0);
+    mainDb().exec(u("UPDATE Res_CallerID SET ChkHaveCallerID = 1, cmbCompanyCallerID = ?, Text4 = 1"), {callerid::texts::kMakerSegal});
+    for (int opening = 0; opening < 2; ++opening) {
+        auto f = form();
+        auto *reader = f->findChild<CardReaderPort *>();
+        ASSERT_NE(reader, nullptr);
+        EXPECT_FALSE(reader->isOpen());
+    }
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.lastText().contains(u("COM1")));
+    EXPECT_FALSE(messages.lastText().contains(u("Invalid")));
+
+    // The box reads port 2 (not mapped here): the reader takes port 1, which
+    // will not open either. Each device is told once, as a warning.
+    mainDb().exec(u("UPDATE Res_CallerID SET Text4 = 2"));
+    serial::setDeviceForPort(1, u("/dev/tarvelo-no-such-port"));
+    ui::forgetReportedReaders();
+    messages.clear();
+    for (int opening = 0; opening < 3; ++opening)
+        EXPECT_FALSE(form()->findChild<CardReaderPort *>()->isOpen());
+    QStringList shown;
+    for (const auto &m : messages.shown()) {
+        EXPECT_EQ(m.kind, ui::Messages::Kind::Warning) << m.text.toStdString();
+        shown << m.text;
+    }
+    ASSERT_EQ(shown.size(), 2) << shown.join(u(" | ")).toStdString();
+    EXPECT_EQ(shown.filter(u("کارت خوان")).size(), 1);
+    EXPECT_FALSE(shown.join(QString()).contains(u("8002")));
+    EXPECT_FALSE(shown.join(QString()).contains(u("Form_Load")));
+
+    serial::setDeviceForPort(1, pty.slave);
+    EXPECT_TRUE(form()->findChild<CardReaderPort *>()->isOpen());
     serial::setDeviceForPort(1, before);
 }
 

@@ -1,5 +1,7 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/FrmRizData.h"
+#include "common/core/AppError.h"
+#include "common/core/Money.h"
 #include "common/serial/SerialPort.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
@@ -636,4 +638,105 @@ TEST_F(FrmRizDataTest, APriceWithAFractionIsShownAndSavedWhole)
     press(s->tlbCur, "Edit");
     press(s->tlbCur, "Update");
     EXPECT_DOUBLE_EQ(mainDb().scalar(QStringLiteral("SELECT CurMahal FROM Res_tblMahalCur WHERE R_CodeMahal = 4")).toDouble(), 1234.5678);
+}
+
+// A till that sees 40,000 owed settles 40,000: an order that another
+// workstation adds, pays or changes after the account was shown is not
+// settled with it, and nothing is recorded until the account is shown again.
+TEST_F(FrmRizDataTest, SettlementTakesOnlyTheOrdersTheCashierWasShown)
+{
+    const db::Database till2 = openAnother(db::Role::Main);
+    auto order = [&](const db::Database &db, double left) {
+        return db.insert(QStringLiteral("Res_tblSefaresh"),
+                         {{QStringLiteral("CodeMoshtari"), 7}, {QStringLiteral("CurTotal"), left}, {QStringLiteral("CurBaghi"), left},
+                          {QStringLiteral("CurDaryafti"), 0}, {QStringLiteral("ChkTasvieh"), 0}, {QStringLiteral("SaleMali"), 1403}},
+                         QStringLiteral("IdSefaresh"));
+    };
+    const qint64 shown = order(mainDb(), 40000);
+    struct Case {
+        const char *what;
+        std::function<void()> meanwhile;
+    } cases[] = {
+        {"a new order from the other till", [&] { order(till2, 99000); }},
+        {"the shown order paid there", [&] { till2.exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurDaryafti = CurBaghi, CurBaghi = 0 WHERE IdSefaresh = ?"), {shown}); }},
+        {"the shown order changed there", [&] { till2.exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurBaghi = 45000, CurTotal = 45000 WHERE IdSefaresh = ?"), {shown}); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefaresh WHERE IdSefaresh <> ?"), {shown});
+        mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurTotal = 40000, CurBaghi = 40000, CurDaryafti = 0, ChkTasvieh = 0"));
+        auto s = screen(ListMode::CustomerAccount);
+        type(s->txtMoch, QStringLiteral("7"));
+        s->cmdAcc->click();
+        ASSERT_EQ(s->lblCur->text(), QStringLiteral("40,000"));
+        const QString before = mainDb().scalar(QStringLiteral("SELECT SUM(CurDaryafti) || '/' || SUM(CurBaghi) FROM Res_tblSefaresh")).toString();
+        c.meanwhile();
+        const QString changed = mainDb().scalar(QStringLiteral("SELECT SUM(CurDaryafti) || '/' || SUM(CurBaghi) FROM Res_tblSefaresh")).toString();
+        s->cmdTasviyeh->click();
+        EXPECT_EQ(messages.lastText(), text::kAccountChanged);
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT SUM(CurDaryafti) || '/' || SUM(CurBaghi) FROM Res_tblSefaresh")).toString(), changed);
+        EXPECT_NE(changed, before);
+        // The account is shown again as it now stands; settling that is what is recorded.
+        EXPECT_EQ(s->lblCur->text(), formatAmount(mainDb().scalar(QStringLiteral("SELECT SUM(CurBaghi) FROM Res_tblSefaresh WHERE CurDaryafti = 0")).toDouble()));
+        if (s->cmdTasviyeh->isEnabled()) {
+            const double owed = mainDb().scalar(QStringLiteral("SELECT SUM(CurBaghi) FROM Res_tblSefaresh WHERE CurDaryafti = 0")).toDouble();
+            const double paid = mainDb().scalar(QStringLiteral("SELECT SUM(CurDaryafti) FROM Res_tblSefaresh")).toDouble();
+            s->cmdTasviyeh->click();
+            EXPECT_EQ(messages.lastText(), text::kSettled);
+            EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT SUM(CurDaryafti) FROM Res_tblSefaresh")).toDouble(), paid + owed);
+            // Settled orders owe nothing and say so.
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CurBaghi <> 0 OR ChkTasvieh <> 1"), 0);
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CurDaryafti + CurBaghi <> CurTotal"), 0);
+    }
+    EXPECT_EQ(count("SELECT ChkTasvieh FROM Res_tblSefaresh WHERE IdSefaresh = ?", {shown}), 1);
+}
+
+// Credit is money: a user who may only view customers (feature 2 at level 3)
+// adds, edits, deletes and carries no deposit from the definitions screen;
+// the register's save level (4) may.
+TEST_F(FrmRizDataTest, CreditWritesNeedTheRegistersSaveLevel)
+{
+    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 15}, {QStringLiteral("LastName"), QStringLiteral("رضايي")}});
+    const qint64 id = mainDb().insert(QStringLiteral("Res_tblEtebar"), {{QStringLiteral("R_CodeMoshtari"), 15}, {QStringLiteral("CurVariz"), 1000000},
+                                                                      {QStringLiteral("DateVariz"), QStringLiteral("1403/01/05")}, {QStringLiteral("SaleMali"), 1403}},
+                                      QStringLiteral("IDVariz"));
+    const QString rows = QStringLiteral("SELECT COUNT(*) || '/' || CAST(SUM(CurVariz) AS BIGINT) FROM Res_tblEtebar");
+    const QString start = mainDb().scalar(rows).toString();
+    session.access.setLevel(CustomerCredit::kFeature, 3);
+    RizDataContext ctx;
+    ctx.registerCustomer = [] { return QStringList{QStringLiteral("15"), {}, {}}; };
+    {
+        auto s = screen(ListMode::CreditDeposits, ctx);
+        press(s->Toolbar1, "New");
+        type(s->CurVariz, QStringLiteral("500000"));
+        press(s->Toolbar1, "Update");
+        EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+        press(s->Toolbar1, "Undo");
+        s->GridEtebar->cellClicked(0, 2);
+        press(s->Toolbar1, "Edit");
+        type(s->CurVariz, QStringLiteral("1"));
+        press(s->Toolbar1, "Update");
+        EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+        press(s->Toolbar1, "Undo");
+        messages.clear();
+        s->GridEtebar->cellClicked(0, 2);
+        press(s->Toolbar1, "Del");
+        EXPECT_TRUE(messages.contains(AccessLevels::defaultRefusal()));
+    }
+    {
+        auto s = screen(ListMode::CreditBalances);
+        messages.clear();
+        s->cmdEnteghal->click();
+        EXPECT_TRUE(messages.contains(AccessLevels::defaultRefusal()));
+    }
+    EXPECT_EQ(mainDb().scalar(rows).toString(), start);
+
+    const CustomerCredit viewer(mainDb(), &session.access);
+    EXPECT_THROW(viewer.removeDeposit(id), UserRefusal);
+    session.access.setLevel(CustomerCredit::kFeature, 4);
+    const CustomerCredit editor(mainDb(), &session.access);
+    editor.saveDeposit(0, QStringLiteral("15"), QStringLiteral("2"), QStringLiteral("1403/02/01"), QStringLiteral("500000"), 1403);
+    editor.removeDeposit(id);
+    EXPECT_EQ(mainDb().scalar(rows).toString(), QStringLiteral("1/500000"));
 }

@@ -178,6 +178,50 @@ TEST(CallerIdParser, MessagesCutAtEveryPositionAreOneCall)
     }
 }
 
+// Short frames read in one poll (a burst, or a poll late behind a slow
+// write) are each a call; a frame cut before its end character is none.
+TEST(CallerIdParser, ShortFramesReadTogetherAreEachOneCallAndCutFramesNone)
+{
+    const struct {
+        QList<QByteArray> polls;
+        std::vector<Expected> events;
+    } cases[] = {
+        {{"A166000025BA266000026B", ""}, {{K::Call, "1", "66000025"}, {K::Call, "2", "66000026"}}},
+        {{"A166000025B", "A266000026B", ""}, {{K::Call, "1", "66000025"}, {K::Call, "2", "66000026"}}},
+        {{"A166000025BA2660", "00026B", ""}, {{K::Call, "1", "66000025"}, {K::Call, "2", "66000026"}}},
+        {{"A166000025BA312345678BA4091212345", ""}, {{K::Call, "1", "66000025"}, {K::Call, "3", "12345678"}, {K::Dropped, "4", "091212345"}}},
+        {{"A36600", ""}, {{K::Dropped, "3", "6600"}}},
+        {{"A366000", ""}, {{K::Dropped, "3", "66000"}}},
+        {{"A36600002", ""}, {{K::Dropped, "3", "6600002"}}},
+        {{"A366000025", ""}, {{K::Dropped, "3", "66000025"}}},
+        {{"A3660", "00025", ""}, {{K::Dropped, "3", "66000025"}}},
+        {{"A36600A166000025B", ""}, {{K::Dropped, "3", "6600"}, {K::Call, "1", "66000025"}}}, // a cut frame, then a whole one
+    };
+    for (const auto &c : cases) {
+        CallerIdParser p(BoxKind::Segal, 1200, NumberRules{});
+        expectEvents(run(p, c.polls), c.events, c.polls.first().toStdString());
+        EXPECT_FALSE(p.pending());
+    }
+
+    // Two hundred calls in one burst: every one, in order, and the buffer
+    // never holds more than the frame still coming.
+    QByteArray burst;
+    std::vector<Expected> want;
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 200; ++i)
+        numbers.push_back(std::to_string(66000000 + i));
+    static const char *lines[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    for (int i = 0; i < 200; ++i) {
+        burst += "A" + QByteArray(lines[i % 8]) + QByteArray::fromStdString(numbers[size_t(i)]) + "B";
+        want.push_back({K::Call, lines[i % 8], numbers[size_t(i)].c_str()});
+    }
+    CallerIdParser p(BoxKind::Segal, 1200, NumberRules{});
+    QVector<BoxEvent> got = p.feed(burst);
+    EXPECT_LE(p.buffer().size(), 11);
+    got += p.feed({});
+    expectEvents(got, want, "burst of 200");
+}
+
 TEST(CallerIdParser, BufferStaysBounded)
 {
     CallerIdParser caspian(BoxKind::Caspian, 115200, NumberRules{});

@@ -60,6 +60,46 @@ TEST(SerialCallerIdReader, ReadsABoxOverAPseudoTerminal)
     EXPECT_FALSE(reader.sendRelay(1, true));
 }
 
+// What a poll reads of a real line: two calls 100 ms apart, a burst of a
+// hundred, and frames cut before their end character.
+TEST(SerialCallerIdReader, EveryWholeFrameOfAReadIsACallAndCutFramesAreNone)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    SerialCallerIdReader reader;
+    reader.startDevice(pty.slave, QStringLiteral("1200,n,8,1"), BoxKind::Segal, 1200, NumberRules{}, 60000);
+    const auto calls = [](const QVector<BoxEvent> &events) {
+        QStringList out;
+        for (const BoxEvent &e : events)
+            out << (e.kind == BoxEvent::Kind::Call ? QStringLiteral("call ") : QStringLiteral("dropped ")) + e.line + QLatin1Char(' ') + e.number;
+        return out;
+    };
+
+    // Two calls read by one poll (a poll late behind a slow write reads the same).
+    EXPECT_TRUE(pty.send("A166000025B"));
+    QTest::qWait(100);
+    auto events = pollAfter(reader, pty, "A266000026B");
+    events += pollAfter(reader, pty, {});
+    EXPECT_EQ(calls(events), (QStringList{QStringLiteral("call 1 66000025"), QStringLiteral("call 2 66000026")}));
+
+    QByteArray burst;
+    QStringList want;
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray number = QByteArray::number(66000100 + i);
+        burst += 'A' + QByteArray::number(i % 8 + 1) + number + 'B';
+        want << QStringLiteral("call %1 %2").arg(i % 8 + 1).arg(QString::fromLatin1(number));
+    }
+    events = pollAfter(reader, pty, burst);
+    events += pollAfter(reader, pty, {});
+    EXPECT_EQ(calls(events), want);
+
+    for (const QByteArray cut : {"A36600", "A366000", "A36600002", "A366000025"}) {
+        events = pollAfter(reader, pty, cut);
+        events += pollAfter(reader, pty, {});
+        EXPECT_EQ(calls(events), QStringList{QStringLiteral("dropped 3 ") + QString::fromLatin1(cut.mid(2))}) << cut.constData();
+    }
+}
+
 TEST(SerialCallerIdReader, InvalidPortLeavesTheReaderStopped)
 {
     SerialCallerIdReader reader;
