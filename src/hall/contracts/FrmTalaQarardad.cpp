@@ -648,8 +648,10 @@ void FrmTalaQarardad::load(int mode, qint64 contractId)
     const QString year = m_session.fiscalYear;
     txtDateAz->setText(year + u("/01/01"));
     txtDateEmzaAz->setText(year + u("/01/01"));
-    txtDateTa->setText(year + u("/12/30"));
-    txtDateEmzaTa->setText(year + u("/12/30"));
+    // The year's last day: Esfand has 30 days only in a leap year.
+    const QString yearEnd = calendar::jalaliYearEnd(year.toInt());
+    txtDateTa->setText(yearEnd);
+    txtDateEmzaTa->setText(yearEnd);
     const auto halls = m_session.main().rows(u("SELECT MahalSefaresh FROM Tal_TalarName ORDER BY MahalSefaresh"));
     const auto menus = m_session.main().rows(u("SELECT NameMenu FROM Tal_Menu ORDER BY NameMenu"));
     for (QComboBox *c : {NameTalar, cmdTalar}) {
@@ -1022,7 +1024,7 @@ void FrmTalaQarardad::pickParty()
 {
     const auto picked = cash::pickCustomer(m_session, this);
     R_CodeTaraf->setText(picked ? plain(picked->code) : u("0"));
-    TarafQar->setText(picked ? picked->name : QString());
+    TarafQar->setText(picked ? m_contracts.partyName(picked->code, picked->name) : QString());
     Tedad->setFocus();
 }
 
@@ -1030,7 +1032,7 @@ void FrmTalaQarardad::pickListParty()
 {
     const auto picked = cash::pickCustomer(m_session, this);
     R_Tarafe->setText(picked ? plain(picked->code) : u("0"));
-    txtTarraf->setText(picked ? picked->name : QString());
+    txtTarraf->setText(picked ? m_contracts.partyName(picked->code, picked->name) : QString());
     cmdTalar->setFocus();
 }
 

@@ -53,7 +53,7 @@ TEST_F(SupplyContractsTest, SaveNumbersInsideTheTransactionAndRewritesLines)
     const auto lines = service.lines(1);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].name, s("جوجه"));
-    EXPECT_EQ(lines[1].price, s("1500000")); // the grouped text reads whole
+    EXPECT_EQ(lines[1].price, s("1,500,000")); // the grouped text reads whole, and shows grouped
     // Two workstations get two numbers.
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
@@ -108,7 +108,8 @@ TEST_F(SupplyContractsTest, RefusalsInOrderWriteNothing)
 
 TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
 {
-    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو كباب")}, {s("MablaghGhaza"), 250000}});
+    // A price whose shortest text is an exponent ("9e+05").
+    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("جوجه كباب")}, {s("MablaghGhaza"), 900000}});
     cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{17, s("شركت نمونه")}; });
     FrmGharardadNew form(session);
     EXPECT_TRUE(form.cmdNew->isEnabled());
@@ -122,17 +123,22 @@ TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
     ASSERT_GE(form.FraList->GridView->rowCount(), 1);
     form.FraList->GridView->setCurrentCell(0, 1);
     emit form.FraList->GridView->cellClicked(0, 1);
-    EXPECT_EQ(form.txtCur->text(), s("250000"));
+    EXPECT_EQ(form.FraList->GridView->item(0, 2)->text(), s("900,000"));
+    EXPECT_EQ(form.txtCur->text(), s("900,000"));
     form.txtCur->clear();
     form.FraList->cmdAddItem->click();
     EXPECT_EQ(messages.lastText(), s("قيمت تعيين نشده است"));
     form.txtCur->setText(s("200000"));
     form.FraList->cmdAddItem->click();
     ASSERT_EQ(form.GridSub->rowCount(), 1);
+    // The offered price taken as it stands.
+    emit form.FraList->GridView->cellClicked(0, 1);
+    form.FraList->cmdAddItem->click();
+    ASSERT_EQ(form.GridSub->rowCount(), 2);
     form.cmdSave->click();
     EXPECT_FALSE(form.editing());
     EXPECT_EQ(form.shownNumber(), 1);
-    EXPECT_EQ(mainDb().scalar(s("SELECT GheymatGhaza FROM Res_tblGharardadSub")).toDouble(), 200000);
+    EXPECT_EQ(mainDb().scalar(s("SELECT SUM(GheymatGhaza) FROM Res_tblGharardadSub")).toDouble(), 200000 + 900000);
     EXPECT_EQ(mainDb().scalar(s("SELECT CodeMoshtari FROM Res_tblGharardad")).toInt(), 17);
     cash::setCustomerPicker({});
 }
