@@ -369,6 +369,29 @@ TEST_F(ContractsTest, ServiceLineChangesStoreTheContractAmountsAgain)
     stored = *contracts.load(c.id);
     EXPECT_EQ(stored.amounts.servicesTotal, 0);
     EXPECT_EQ(stored.amounts.serviceCharge, 120000);
+
+    // A line the boxes never let through is refused by the service, and the
+    // contract keeps its amounts.
+    struct Case {
+        const char *what;
+        std::function<void(ContractServiceLine &)> change;
+        QString refusal;
+    } cases[] = {
+        {"-3 x 1,000,000", [](ContractServiceLine &l) { l.count = -3; l.unitPrice = 1000000; l.total = -3000000; },
+         checks::wrong(texts::kLineCountBox)},
+        {"a negative price", [](ContractServiceLine &l) { l.unitPrice = -1000000; }, checks::wrong(texts::kLinePriceBox)},
+        {"a negative total", [](ContractServiceLine &l) { l.total = -1; }, checks::wrong(texts::kLineTotalBox)},
+        {"a count beyond the column", [](ContractServiceLine &l) { l.count = 1e300; }, checks::wrong(texts::kLineCountBox)},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        ContractServiceLine bad = line;
+        bad.id = 0;
+        k.change(bad);
+        EXPECT_EQ(refusalOf([&] { services.save(bad); }), k.refusal);
+    }
+    EXPECT_EQ(count(QStringLiteral("Tal_QararKh")), 0);
+    EXPECT_EQ(contracts.load(c.id)->amounts.servicesTotal, 0);
 }
 
 TEST_F(ContractsTest, ListFiltersAndDayBookings)

@@ -1,4 +1,5 @@
 #include "hall/core/SupplyContracts.h"
+#include "hall/reservations/frmRezerv.h"
 #include "hall/supply/FrmGharardadNew.h"
 #include "hall/tests/HallTestBase.h"
 
@@ -21,6 +22,20 @@ using namespace tarvelo::hall;
 namespace {
 
 QString s(const char *t) { return QString::fromUtf8(t); }
+
+// The pick panel, its list, its boxes and its add button lie inside the
+// form's window, shown.
+void expectInsideWindow(const QWidget &form, const menu::FoodPickPanel &panel)
+{
+    const std::initializer_list<const QWidget *> parts = {&panel, panel.GridView, panel.txtNumber, panel.txtDesc, panel.cmdAddItem, panel.cmdClose};
+    for (const QWidget *w : parts) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->isVisible());
+        const QRect at(w->mapTo(&form, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(form.rect().contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+        EXPECT_GT(at.width(), 0);
+    }
+}
 
 class SupplyContractsTest : public tests::HallTest {
 protected:
@@ -85,6 +100,11 @@ TEST_F(SupplyContractsTest, RefusalsInOrderWriteNothing)
         {[](SupplyContract &c) { c.name.clear(); }, "شرکت و يا نوع مشتري مورد نظر را تعيين نماييد"},
         {[](SupplyContract &c) { c.hour = s("12:60"); }, "فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"},
         {[](SupplyContract &c) { c.lines[0].price = s("abc"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
+        // Digits before a typo are no number either, nor is a sign.
+        {[](SupplyContract &c) { c.lines[0].count = s("12ab"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
+        {[](SupplyContract &c) { c.lines[1].price = s("250000abc"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
+        {[](SupplyContract &c) { c.lines[1].price = s("-250000"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
+        {[](SupplyContract &c) { c.lines[1].count = s("9e+05"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
         {[](SupplyContract &c) { c.lines.clear(); }, "هيچ غذايي براي قرارداد انتخاب نشده است"},
     };
     for (const auto &[change, text] : cases) {
@@ -147,6 +167,7 @@ TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
 // food list, on a 1024x768 screen.
 TEST_F(SupplyContractsTest, ListsShowEveryColumnBesideTheFoodListOnASmallScreen)
 {
+    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("جوجه كباب")}, {s("MablaghGhaza"), 900000}});
     FrmGharardadNew form(session);
     ui::fitToDesktop(&form);
     form.QWidget::show(); // the form's own show() shows a contract
@@ -162,8 +183,38 @@ TEST_F(SupplyContractsTest, ListsShowEveryColumnBesideTheFoodListOnASmallScreen)
         EXPECT_LE(form.minimumSizeHint().width(), 1024 - 8);
         EXPECT_LE(form.width(), 1024 - 8);
         for (QTableWidget *grid : {form.GridTolid, form.GridSub})
-            EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width()) << grid->objectName().toStdString();
+            if (grid->isVisible())
+                EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width()) << grid->objectName().toStdString();
+        if (foodList)
+            expectInsideWindow(form, *form.FraList);
     }
+}
+
+// The reservation screen's pick list, too, is reached without scrolling.
+TEST_F(SupplyContractsTest, TheReservationPickListStaysInsideTheWindowOnASmallScreen)
+{
+    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("جوجه كباب")}, {s("MablaghGhaza"), 900000}});
+    frmRezerv form(session);
+    ui::fitToDesktop(&form);
+    form.QWidget::show();
+    form.cmdNew->click();
+    form.cmdAddGhaza->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(form.FraList->isVisible());
+    EXPECT_LE(form.minimumSizeHint().width(), 1024 - 8);
+    EXPECT_LE(form.width(), 1024 - 8);
+    expectInsideWindow(form, *form.FraList);
+    // A dish is picked and added from there, and the list gives the records their place back.
+    form.FraList->GridView->setCurrentCell(0, 1);
+    emit form.FraList->GridView->cellClicked(0, 1);
+    form.FraList->cmdAddItem->click();
+    EXPECT_EQ(form.GridSub->rowCount(), 1);
+    form.FraList->cmdClose->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(form.FraList->isVisible());
+    EXPECT_TRUE(form.GridTolid->isVisible());
+    // The picked customer's number is kept, not shown.
+    EXPECT_FALSE(form.CodeMoshtari->isVisible());
 }
 
 TEST_F(SupplyContractsTest, PickListSearchFoldsLettersAndTakesWildcardsLiterally)
