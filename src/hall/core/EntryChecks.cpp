@@ -6,6 +6,7 @@
 #include "common/core/Digits.h"
 #include "common/core/Money.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvelo::hall::checks {
@@ -29,6 +30,8 @@ QString optionalTime(const QString &text, const QString &what)
         return t;
     if (t.size() == 4 && t[1] == QLatin1Char(':'))
         t.prepend(QLatin1Char('0')); // "9:30" is "09:30"
+    else if (t.size() == 4 && std::all_of(t.begin(), t.end(), isAsciiDigit))
+        t.insert(2, QLatin1Char(':')); // "1800" is "18:00"
     const auto digits = [](const QString &part) {
         return part.size() == 2 && isAsciiDigit(part[0]) && isAsciiDigit(part[1]);
     };

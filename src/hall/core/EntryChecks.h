@@ -11,7 +11,7 @@ namespace tarvelo::hall::checks {
 QString date(const QString &text);
 // The same for a date that may be left empty (which stays empty).
 QString optionalDate(const QString &text);
-// "HH:MM" of a day (24:00 its end; "9:30" is "09:30"), or empty.
+// "HH:MM" of a day (24:00 its end; "9:30" and "0930" are "09:30"), or empty.
 QString optionalTime(const QString &text, const QString &what);
 
 // A count or an amount already read as a number: finite, not negative and

@@ -17,6 +17,9 @@ inline const QString kPackageCaption = QStringLiteral("منوي تالار");
 inline const QString kPackageNameMissing = QStringLiteral("نام منو مورد نظر را تعيين نماييد");
 inline const QString kPackageNoDish = QStringLiteral("هيچ غذايي براي منو انتخاب نشده است");
 inline const QString kPortionMissing = QStringLiteral("تعداد تعيين نشده است");
+// ours: a reservation's entries named in its refusals.
+inline const QString kDishCountBox = QStringLiteral("تعداد غذا");
+inline const QString kCustomerCodeBox = QStringLiteral("كد مشتري");
 // ours: a package line needs a dish.
 inline const QString kPackageLineNoDish = QStringLiteral("غذاي رديف انتخاب نشده است");
 

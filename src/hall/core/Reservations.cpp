@@ -1,5 +1,6 @@
 #include "hall/core/Reservations.h"
 #include "hall/core/EntryChecks.h"
+#include "hall/core/HallTexts.h"
 
 #include "common/calendar/DateCheck.h"
 
@@ -90,10 +91,10 @@ qint64 ReservationService::save(Reservation &r, const QString &viewDate) const
         throw UserRefusal(check.text);
     // The day's list and the kitchen's report select by the stored date.
     r.date = checks::date(r.date);
-    checks::number(r.customerCode, u("كد مشتري")); // ours
+    checks::number(r.customerCode, texts::kCustomerCodeBox);
     for (const ReservationLine &l : r.lines)
         if (!l.name.isEmpty())
-            checks::positive(l.count, u("تعداد غذا")); // ours
+            checks::positive(l.count, texts::kDishCountBox);
     const db::Database &db = m_session.main();
     const int year = m_session.fiscalYear.toInt();
     db::inTransaction(db, [&] {

@@ -294,11 +294,13 @@ TEST_F(ContractsTest, SaveRefusesImpossibleDatesTimesAndNegativeNumbers)
     r.signDate = QStringLiteral("1403/2/1");
     r.runDate = QStringLiteral("۱۴۰۳/۳/۱۵");
     r.timeFrom = QStringLiteral("9:30");
+    r.timeTo = QStringLiteral("1330");
     contracts.save(r);
     const ContractRecord stored = *contracts.load(r.id);
     EXPECT_EQ(stored.signDate, QStringLiteral("1403/02/01"));
     EXPECT_EQ(stored.runDate, QStringLiteral("1403/03/15"));
     EXPECT_EQ(stored.timeFrom, QStringLiteral("09:30"));
+    EXPECT_EQ(stored.timeTo, QStringLiteral("13:30"));
 }
 
 // A contract signed at 9 % keeps that percent when a user whose VAT setting
