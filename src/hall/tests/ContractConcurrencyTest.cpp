@@ -59,6 +59,21 @@ Session workstation(const QStringList &job)
     return session;
 }
 
+// A worker process's job (data folder, schema, party), empty when the test
+// binary runs on its own.
+QStringList workerJob()
+{
+    const QString job = qEnvironmentVariable(kWorkerVariable);
+    return job.isEmpty() ? QStringList() : job.split(QLatin1Char(';'));
+}
+
+// The workers start their rounds together, once the test says go.
+void waitForGo(const QString &dir)
+{
+    while (!QFile::exists(QDir(dir).filePath(QStringLiteral("go"))))
+        QThread::msleep(5);
+}
+
 // Both workstations reach round `round` before either goes on, so each
 // round's two writes meet.
 void meet(const QString &dir, const QString &me, const QString &other, int round)
@@ -154,14 +169,12 @@ TEST_F(ContractConcurrencyTest, APostedContractAndItsVoucherAgreeWhileAnotherWor
 // The other workstation's process: runs only when started by the test above.
 TEST(HallWorkstation, Run)
 {
-    const QString job = qEnvironmentVariable(kWorkerVariable);
-    if (job.isEmpty())
+    const QStringList p = workerJob();
+    if (p.isEmpty())
         GTEST_SKIP() << "started by the concurrency test";
-    const QStringList p = job.split(QLatin1Char(';'));
     ASSERT_EQ(p.size(), 3);
     Session session = workstation(p);
-    while (!QFile::exists(QDir(p[0]).filePath(QStringLiteral("go"))))
-        QThread::msleep(5);
+    waitForGo(p[0]);
     const ContractService contracts(session);
     for (int round = 0; round < kRounds; ++round) {
         ContractRecord c;
@@ -186,14 +199,12 @@ TEST(HallWorkstation, Run)
 // The posting workstation: posts each contract in run-date order.
 TEST(HallWorkstation, Post)
 {
-    const QString job = qEnvironmentVariable(kWorkerVariable);
-    if (job.isEmpty())
+    const QStringList p = workerJob();
+    if (p.isEmpty())
         GTEST_SKIP() << "started by the concurrency test";
-    const QStringList p = job.split(QLatin1Char(';'));
     ASSERT_EQ(p.size(), 3);
     Session session = workstation(p);
-    while (!QFile::exists(QDir(p[0]).filePath(QStringLiteral("go"))))
-        QThread::msleep(5);
+    waitForGo(p[0]);
     const QVector<ContractRecord> contracts = ContractService(session).list({});
     for (int round = 0; round < contracts.size(); ++round) {
         meet(p[0], QStringLiteral("post"), QStringLiteral("raise"), round);
@@ -205,14 +216,12 @@ TEST(HallWorkstation, Post)
 // The editing workstation: raises each contract's menu amount by a tenth.
 TEST(HallWorkstation, Raise)
 {
-    const QString job = qEnvironmentVariable(kWorkerVariable);
-    if (job.isEmpty())
+    const QStringList p = workerJob();
+    if (p.isEmpty())
         GTEST_SKIP() << "started by the concurrency test";
-    const QStringList p = job.split(QLatin1Char(';'));
     ASSERT_EQ(p.size(), 3);
     Session session = workstation(p);
-    while (!QFile::exists(QDir(p[0]).filePath(QStringLiteral("go"))))
-        QThread::msleep(5);
+    waitForGo(p[0]);
     const ContractService service(session);
     const QVector<ContractRecord> contracts = service.list({});
     for (int round = 0; round < contracts.size(); ++round) {
