@@ -30,13 +30,15 @@ QString dayOf(int round) { return QStringLiteral("1403/04/%1").arg(round + 1, 2,
 
 class ContractConcurrencyTest : public tests::HallTest {
 protected:
-    QProcess *startWorker(const QString &party, const char *test = "HallWorkstation.Run")
+    // Another workstation's process doing `role` (book, post or raise) as `party`.
+    QProcess *startWorker(const QString &party, const char *role = "book")
     {
         auto *p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kWorkerVariable), QStringList({dataDir.path(), schemaPrefix, party}).join(QLatin1Char(';')));
+        env.insert(QString::fromLatin1(kWorkerVariable),
+                   QStringList({dataDir.path(), schemaPrefix, party, QString::fromLatin1(role)}).join(QLatin1Char(';')));
         p->setProcessEnvironment(env);
-        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=HallWorkstation.Run")});
         return p;
     }
     void go()
@@ -140,8 +142,8 @@ TEST_F(ContractConcurrencyTest, APostedContractAndItsVoucherAgreeWhileAnotherWor
         c.chargeVat = true;
         ContractService(session).save(c);
     }
-    std::unique_ptr<QProcess> poster(startWorker(QString::number(party), "HallWorkstation.Post")),
-        editor(startWorker(QStringLiteral("ويرايش"), "HallWorkstation.Raise"));
+    std::unique_ptr<QProcess> poster(startWorker(QString::number(party), "post")),
+        editor(startWorker(QStringLiteral("ويرايش"), "raise"));
     for (QProcess *p : {poster.get(), editor.get()})
         ASSERT_TRUE(p->waitForStarted(30000));
     go();
@@ -166,28 +168,21 @@ TEST_F(ContractConcurrencyTest, APostedContractAndItsVoucherAgreeWhileAnotherWor
     EXPECT_EQ(posted, kPostingRounds);
 }
 
-// The other workstation's process: runs only when started by the test above.
-TEST(HallWorkstation, Run)
+// Books one slot a round, as the user who keeps the slot free when asked.
+void bookRounds(const Session &session, const QString &party)
 {
-    const QStringList p = workerJob();
-    if (p.isEmpty())
-        GTEST_SKIP() << "started by the concurrency test";
-    ASSERT_EQ(p.size(), 3);
-    Session session = workstation(p);
-    waitForGo(p[0]);
     const ContractService contracts(session);
     for (int round = 0; round < kRounds; ++round) {
         ContractRecord c;
         c.signDate = QStringLiteral("1403/02/01");
         c.runDate = dayOf(round);
-        c.party = p[2];
+        c.party = party;
         c.partyCode = 12;
         c.hall = QStringLiteral("تالار يك");
         c.menu = QStringLiteral("منوي طلايي");
         c.slotName = QStringLiteral("شام");
         c.menuAmount = 1000000;
         try {
-            // The user keeps the slot free when asked.
             if (contracts.save(c, [](const QVector<SlotClash> &) { return false; }) > 0)
                 fprintf(stderr, "won\n");
         } catch (const UserRefusal &) {
@@ -196,44 +191,50 @@ TEST(HallWorkstation, Run)
     }
 }
 
-// The posting workstation: posts each contract in run-date order.
-TEST(HallWorkstation, Post)
+// Posts each contract in run-date order.
+void postRounds(const Session &session, const QString &dir, qint64 party)
 {
-    const QStringList p = workerJob();
-    if (p.isEmpty())
-        GTEST_SKIP() << "started by the concurrency test";
-    ASSERT_EQ(p.size(), 3);
-    Session session = workstation(p);
-    waitForGo(p[0]);
     const QVector<ContractRecord> contracts = ContractService(session).list({});
     for (int round = 0; round < contracts.size(); ++round) {
-        meet(p[0], QStringLiteral("post"), QStringLiteral("raise"), round);
-        ContractPosting(session).post({contracts[round].id, p[2].toLongLong(), QStringLiteral("1"), QStringLiteral("1403/03/15"),
+        meet(dir, QStringLiteral("post"), QStringLiteral("raise"), round);
+        ContractPosting(session).post({contracts[round].id, party, QStringLiteral("1"), QStringLiteral("1403/03/15"),
                                        QStringLiteral("صدور سند اتوماتيك قرارداد")});
     }
 }
 
-// The editing workstation: raises each contract's menu amount by a tenth.
-TEST(HallWorkstation, Raise)
+// Raises each contract's menu amount by a tenth, from the contract as the
+// form showed it before the posting.
+void raiseRounds(const Session &session, const QString &dir)
 {
-    const QStringList p = workerJob();
-    if (p.isEmpty())
-        GTEST_SKIP() << "started by the concurrency test";
-    ASSERT_EQ(p.size(), 3);
-    Session session = workstation(p);
-    waitForGo(p[0]);
     const ContractService service(session);
     const QVector<ContractRecord> contracts = service.list({});
     for (int round = 0; round < contracts.size(); ++round) {
-        ContractRecord c = contracts[round]; // as the form showed it before the posting
+        ContractRecord c = contracts[round];
         c.menuAmount = 110000000;
-        meet(p[0], QStringLiteral("raise"), QStringLiteral("post"), round);
+        meet(dir, QStringLiteral("raise"), QStringLiteral("post"), round);
         try {
             service.save(c);
         } catch (const UserRefusal &) {
             // Posted meanwhile: its amounts stay as the voucher has them.
         }
     }
+}
+
+// The other workstations' process: runs only when started by a test above.
+TEST(HallWorkstation, Run)
+{
+    const QStringList p = workerJob();
+    if (p.isEmpty())
+        GTEST_SKIP() << "started by the concurrency tests";
+    ASSERT_EQ(p.size(), 4);
+    const Session session = workstation(p);
+    waitForGo(p[0]);
+    if (p[3] == QStringLiteral("post"))
+        postRounds(session, p[0], p[2].toLongLong());
+    else if (p[3] == QStringLiteral("raise"))
+        raiseRounds(session, p[0]);
+    else
+        bookRounds(session, p[2]);
 }
 
 } // namespace
