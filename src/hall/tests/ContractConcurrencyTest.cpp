@@ -118,13 +118,7 @@ TEST_F(ContractConcurrencyTest, APostedContractAndItsVoucherAgreeWhileAnotherWor
     acc::AccountingSettings settings = acc::AccountingSettingsStore(mainDb(), 1403).read();
     settings.automaticNumber = true;
     acc::AccountingSettingsStore(mainDb(), 1403).save(settings, session.access);
-    HallAccountCodes codes;
-    codes.codes[6] = QStringLiteral("2050001");
-    codes.codes[8] = QStringLiteral("4010001");
-    codes.codes[9] = QStringLiteral("1010002");
-    codes.codes[10] = QStringLiteral("1030001");
-    codes.codes[11] = QStringLiteral("1040001");
-    HallAccountCodeStore(session).save(codes);
+    hallAccountCodes();
     const qint64 party = mainDb().insert(QStringLiteral("Res_Company"),
                                          {{QStringLiteral("FlagAshkhas"), 1}, {QStringLiteral("FirstName"), QStringLiteral("علي")},
                                           {QStringLiteral("LastName"), QStringLiteral("رضايي")},

@@ -93,13 +93,7 @@ protected:
     void accountingSetup()
     {
         accounting::core::AccountingSettingsStore(mainDb(), 1403).save(accounting::core::AccountingSettings::defaults(), session.access);
-        HallAccountCodes codes;
-        codes.codes[6] = s("2050001");
-        codes.codes[8] = s("4010001");
-        codes.codes[9] = s("1010001");
-        codes.codes[10] = s("1030001");
-        codes.codes[11] = s("1040001");
-        HallAccountCodeStore(session).save(codes);
+        hallAccountCodes();
         mainDb().insert(s("Res_Company"), {{s("FlagAshkhas"), 1}, {s("FirstName"), s("علي")}, {s("LastName"), s("رضايي")},
                                            {s("CodeHesabdari"), s("000077")}, {s("FlagRaked"), 0}});
     }
