@@ -225,16 +225,6 @@ ContractCheck ContractService::validate(const ContractRecord &c)
     return {};
 }
 
-std::optional<ContractAmountResult> ContractService::price(const ContractRecord &record) const
-{
-    const db::Database &db = m_session.main();
-    const AmountSettings settings = readAmountSettings(db, m_session.userCode);
-    if (!settings.hasOrderSettings)
-        return std::nullopt;
-    return computeContractAmounts(
-        amountInputs(record, storedServiceAmounts(db, record.id), storedReceived(db, record.id), settings));
-}
-
 namespace {
 
 // Minutes from midnight of "HH:MM"; nothing for an empty or unreadable time.
@@ -306,6 +296,18 @@ bool pricedFieldsDiffer(const ContractRecord &a, const ContractRecord &b)
            a.deposit != b.deposit || a.chargeVat != b.chargeVat;
 }
 
+// The settings a contract is priced under: the user's, except that a signed
+// contract keeps the percent it was priced at until a priced entry of it
+// changes, whoever prices it.
+AmountSettings pricingSettings(const db::Database &db, int userCode, const ContractRecord &c,
+                               const std::optional<ContractRecord> &stored)
+{
+    AmountSettings settings = readAmountSettings(db, userCode);
+    if (settings.hasOrderSettings && stored && stored->chargeVat && c.chargeVat && !pricedFieldsDiffer(c, *stored))
+        settings.vatPercent = ContractService::signedVatPercent(db, *stored, readAmountSettings(db, 0));
+    return settings;
+}
+
 // Every number of the record within what its column holds, none negative.
 void checkNumbers(const ContractRecord &c)
 {
@@ -326,6 +328,16 @@ void checkNumbers(const ContractRecord &c)
 }
 
 } // namespace
+
+std::optional<ContractAmountResult> ContractService::price(const ContractRecord &record) const
+{
+    const db::Database &db = m_session.main();
+    const AmountSettings settings = pricingSettings(db, m_session.userCode, record, record.id > 0 ? load(record.id) : std::nullopt);
+    if (!settings.hasOrderSettings)
+        return std::nullopt;
+    return computeContractAmounts(
+        amountInputs(record, storedServiceAmounts(db, record.id), storedReceived(db, record.id), settings));
+}
 
 QString slotClashQuestion(const QVector<SlotClash> &clashes)
 {
@@ -388,13 +400,9 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool(co
             c.amounts = stored->amounts;
             c.amounts.remaining = remainingOf(*stored, c.received);
         } else {
-            AmountSettings settings = readAmountSettings(db, m_session.userCode);
+            const AmountSettings settings = pricingSettings(db, m_session.userCode, c, stored);
             if (!settings.hasOrderSettings)
                 throw noOrderSettings();
-            // A signed contract keeps the percent it was priced at until a
-            // priced entry of it changes, whoever saves it.
-            if (stored && stored->chargeVat && c.chargeVat && !pricedFieldsDiffer(c, *stored))
-                settings.vatPercent = signedVatPercent(db, *stored, readAmountSettings(db, 0));
             c.amounts = computeContractAmounts(amountInputs(c, storedServiceAmounts(db, c.id), c.received, settings));
             if (c.amounts.payable < 0)
                 throw UserRefusal(texts::kNegativePayable);

@@ -316,10 +316,13 @@ TEST_F(ContractsTest, ARemarksOnlyEditKeepsTheSignedPercent)
     orderSettings(10, true);
     ContractRecord edited = *contracts.load(c.id);
     edited.remarks = QStringLiteral("اصلاح شرح");
+    // What the form shows while it is edited is what the save will store.
+    EXPECT_EQ(contracts.price(edited)->payable, 109000000);
     contracts.save(edited);
     EXPECT_EQ(contracts.load(c.id)->amounts.vat, 9000000);
     EXPECT_EQ(contracts.load(c.id)->amounts.payable, 109000000);
     edited.menuAmount = 110000000;
+    EXPECT_EQ(contracts.price(edited)->payable, 121000000);
     contracts.save(edited);
     EXPECT_EQ(contracts.load(c.id)->amounts.payable, 121000000);
 }
