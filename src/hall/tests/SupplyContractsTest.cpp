@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTableWidget>
 
 using namespace tarvelo;
@@ -215,6 +216,36 @@ TEST_F(SupplyContractsTest, TheReservationPickListStaysInsideTheWindowOnASmallSc
     EXPECT_TRUE(form.GridTolid->isVisible());
     // The picked customer's number is kept, not shown.
     EXPECT_FALSE(form.CodeMoshtari->isVisible());
+}
+
+// Prices whose shortest text is an exponent show and carry as whole rials.
+TEST_F(SupplyContractsTest, PickListPricesShowAndCarryAsWholeRials)
+{
+    const std::pair<double, const char *> prices[] = {{200000, "200,000"}, {900000, "900,000"}, {2000000, "2,000,000"}, {1250000, "1,250,000"}};
+    int code = 1;
+    for (const auto &[price, shown] : prices)
+        mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), code++}, {s("NameGhaza"), s(shown)}, {s("MablaghGhaza"), price}});
+    FrmGharardadNew form(session);
+    form.cmdNew->click();
+    form.cmdAddGhaza->click();
+    ASSERT_EQ(form.FraList->GridView->rowCount(), 4);
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(prices[row].second);
+        EXPECT_EQ(form.FraList->GridView->item(row, 2)->text(), s(prices[row].second));
+        form.FraList->GridView->setCurrentCell(row, 1);
+        emit form.FraList->GridView->cellClicked(row, 1);
+        EXPECT_EQ(form.txtCur->text(), s(prices[row].second));
+        form.FraList->cmdAddItem->click();
+    }
+    form.cmdDateTolid->click();
+    form.cmdTaDateGharardad->click();
+    form.NameMoshtar->setText(s("شركت نمونه"));
+    form.cmdSave->click();
+    ASSERT_FALSE(form.editing()) << messages.lastText().toStdString();
+    QVector<double> stored;
+    for (const QSqlRecord &r : mainDb().rows(s("SELECT GheymatGhaza FROM Res_tblGharardadSub ORDER BY CodeGhaza")))
+        stored << r.value(0).toDouble();
+    EXPECT_EQ(stored, (QVector<double>{200000, 900000, 2000000, 1250000}));
 }
 
 TEST_F(SupplyContractsTest, PickListSearchFoldsLettersAndTakesWildcardsLiterally)
