@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QTableWidget>
 #include <QTime>
 
@@ -108,7 +109,7 @@ void LineEntryScreen::browse(const QVector<QStringList> &rows, qint64 current, c
 {
     setRows(GridTolid, rows);
     setMode(Mode::Browse);
-    FraList->hide();
+    hideFoodList();
     lockEntry(true);
     if (rows.isEmpty()) {
         none();
@@ -179,11 +180,36 @@ void LineEntryScreen::stampTime(QPushButton *button, QLineEdit *box)
 void LineEntryScreen::toggleFoodList()
 {
     if (FraList->isVisible()) {
-        FraList->hide();
+        hideFoodList();
         return;
     }
     FraList->fill();
+    if (m_listPlace)
+        m_listPlace->setCurrentWidget(FraList);
     FraList->show();
+}
+
+void LineEntryScreen::hideFoodList()
+{
+    FraList->hide();
+    if (m_listPlace)
+        m_listPlace->setCurrentIndex(0);
+}
+
+QWidget *LineEntryScreen::listOrFoodList(QLayout *list)
+{
+    auto *place = new QWidget(this);
+    auto *records = new QWidget(place);
+    records->setLayout(list);
+    list->setContentsMargins(0, 0, 0, 0);
+    m_listPlace = new QStackedLayout(place);
+    m_listPlace->setContentsMargins(0, 0, 0, 0);
+    m_listPlace->addWidget(records);
+    m_listPlace->addWidget(FraList);
+    m_listPlace->setCurrentIndex(0);
+    // The panel's own close button gives the list its place back.
+    connect(FraList->cmdClose, &QPushButton::clicked, this, [this] { hideFoodList(); });
+    return place;
 }
 
 void LineEntryScreen::removeLine()

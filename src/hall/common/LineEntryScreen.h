@@ -6,6 +6,8 @@
 #include <initializer_list>
 
 class QHBoxLayout;
+class QLayout;
+class QStackedLayout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -82,6 +84,12 @@ protected:
     void stampTime(QPushButton *button, QLineEdit *box);
     // Shows the dish pick panel filled afresh, or hides it.
     void toggleFoodList();
+    // The place of the record list (what `list` lays out), which the dish
+    // pick panel takes while it is shown: the form keeps its width and the
+    // panel stays inside the window on a small screen. Call it once, after
+    // makeFoodList, and lay the returned widget out in the list's place.
+    QWidget *listOrFoodList(QLayout *list);
+    void hideFoodList();
 
     static QString cell(const QTableWidget *grid, int row, int column);
     static void appendRow(QTableWidget *grid, const QStringList &values);
@@ -91,6 +99,7 @@ protected:
 
 private:
     Mode m_mode = Mode::Browse;
+    QStackedLayout *m_listPlace = nullptr;
     QVector<QWidget *> m_entryWidgets;
     bool m_lineQuestionDefaultYes = true;
 };

@@ -1,4 +1,5 @@
 #include "hall/contracts/FrmTalaQarardad.h"
+#include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 
 #include "app/shell/ModeGlobals.h"
@@ -648,8 +649,10 @@ void FrmTalaQarardad::load(int mode, qint64 contractId)
     const QString year = m_session.fiscalYear;
     txtDateAz->setText(year + u("/01/01"));
     txtDateEmzaAz->setText(year + u("/01/01"));
-    txtDateTa->setText(year + u("/12/30"));
-    txtDateEmzaTa->setText(year + u("/12/30"));
+    // The year's last day: Esfand has 30 days only in a leap year.
+    const QString yearEnd = calendar::jalaliYearEnd(year.toInt());
+    txtDateTa->setText(yearEnd);
+    txtDateEmzaTa->setText(yearEnd);
     const auto halls = m_session.main().rows(u("SELECT MahalSefaresh FROM Tal_TalarName ORDER BY MahalSefaresh"));
     const auto menus = m_session.main().rows(u("SELECT NameMenu FROM Tal_Menu ORDER BY NameMenu"));
     for (QComboBox *c : {NameTalar, cmdTalar}) {
@@ -796,7 +799,7 @@ void FrmTalaQarardad::showContract(const ContractRecord &c)
     chkMaliyat3Calc->setChecked(c.amounts.vat > 0);
     MablaqGhbelP->setText(formatAmountOrBlank(c.amounts.payable));
     MablaqPish->setText(formatAmountOrBlank(c.deposit));
-    MablaghDaryafti->setText(plain(c.received));
+    MablaghDaryafti->setText(formatAmount(c.received));
     MablaqMandeh->setText(formatAmountOrBlank(c.amounts.remaining));
     DescQar->setPlainText(c.remarks);
     if (c.status == Pending)
@@ -830,18 +833,19 @@ ContractRecord FrmTalaQarardad::recordFromBoxes() const
     c.menu = SelectMenu->currentText();
     c.ceremonyType = NoeMarasem->currentText();
     c.slotName = NameMarasem->currentText();
-    c.guests = leadingNumber(Tedad->text());
-    c.entrance = parseAmount(MablaqInter->text());
-    c.menuAmount = parseAmount(MablaqSrevice->text());
-    c.servicePercent = leadingNumber(DarsadService->text());
-    c.serviceCharge = parseAmount(MablaqPazirayee->text());
-    c.forecastPercent = leadingNumber(DarsadPishbini->text());
-    c.forecast = parseAmount(MablaghPishbini->text());
-    c.customerDiscount = parseAmount(MablaqTakhfif->text());
-    c.staffDiscount = parseAmount(MablaqTakhfifPer->text());
-    c.organisationDiscount = parseAmount(MablaqTakhfifCo->text());
-    c.refund = parseAmount(MablaghMarjoee->text());
-    c.deposit = parseAmount(MablaqPish->text());
+    // A typo in a number box is said, not read as 0 or as the digits before it.
+    c.guests = checks::typed(Tedad->text(), texts::kGuestsBox);
+    c.entrance = checks::typed(MablaqInter->text(), texts::kEntranceBox);
+    c.menuAmount = checks::typed(MablaqSrevice->text(), texts::kMenuAmountBox);
+    c.servicePercent = checks::typed(DarsadService->text(), texts::kServicePercentBox);
+    c.serviceCharge = checks::typed(MablaqPazirayee->text(), texts::kServiceChargeBox);
+    c.forecastPercent = checks::typed(DarsadPishbini->text(), texts::kForecastPercentBox);
+    c.forecast = checks::typed(MablaghPishbini->text(), texts::kForecastBox);
+    c.customerDiscount = checks::typed(MablaqTakhfif->text(), texts::kDiscountBox);
+    c.staffDiscount = checks::typed(MablaqTakhfifPer->text(), texts::kDiscountBox);
+    c.organisationDiscount = checks::typed(MablaqTakhfifCo->text(), texts::kDiscountBox);
+    c.refund = checks::typed(MablaghMarjoee->text(), texts::kRefundBox);
+    c.deposit = checks::typed(MablaqPish->text(), texts::kDepositBox);
     c.received = parseAmount(MablaghDaryafti->text());
     c.chargeVat = chkMaliyat3Calc->isChecked();
     c.remarks = DescQar->toPlainText();
@@ -1022,7 +1026,7 @@ void FrmTalaQarardad::pickParty()
 {
     const auto picked = cash::pickCustomer(m_session, this);
     R_CodeTaraf->setText(picked ? plain(picked->code) : u("0"));
-    TarafQar->setText(picked ? picked->name : QString());
+    TarafQar->setText(picked ? m_contracts.partyName(picked->code, picked->name) : QString());
     Tedad->setFocus();
 }
 
@@ -1030,7 +1034,7 @@ void FrmTalaQarardad::pickListParty()
 {
     const auto picked = cash::pickCustomer(m_session, this);
     R_Tarafe->setText(picked ? plain(picked->code) : u("0"));
-    txtTarraf->setText(picked ? picked->name : QString());
+    txtTarraf->setText(picked ? m_contracts.partyName(picked->code, picked->name) : QString());
     cmdTalar->setFocus();
 }
 

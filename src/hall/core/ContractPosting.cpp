@@ -197,11 +197,12 @@ int ContractPosting::post(const PostingRequest &request) const
     const acc::VoucherStore store(db, year);
     const acc::Writer writer{m_session.userName, m_session.userCode, m_session.workingDate};
     return db::inTransaction(db, [&] {
+        // The contract as stored now, and held so: another workstation may
+        // have posted it or changed its amounts, and none may until the
+        // voucher written from them is stored. Contracts first, as every
+        // writer of a contract takes them, then the vouchers.
+        const std::optional<ContractRecord> contract = ContractService::lockForWrite(db, request.contractId, false);
         db::lockTable(db, s("AccMaster"));
-        // The contract as stored now: another workstation may have posted it.
-        const auto contract = ContractService(m_session).load(request.contractId);
-        if (!contract)
-            throw UserRefusal(texts::kContractGone);
         if (contract->posted)
             throw UserRefusal(texts::kAlreadyPosted);
         if (contract->status == Cancelled)

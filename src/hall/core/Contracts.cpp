@@ -1,4 +1,5 @@
 #include "hall/core/Contracts.h"
+#include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 
 #include "common/core/AppError.h"
@@ -224,27 +225,51 @@ ContractCheck ContractService::validate(const ContractRecord &c)
     return {};
 }
 
-std::optional<ContractAmountResult> ContractService::price(const ContractRecord &record) const
+namespace {
+
+// Minutes from midnight of "HH:MM"; nothing for an empty or unreadable time.
+std::optional<int> minutesOf(const QString &time)
 {
-    const db::Database &db = m_session.main();
-    const AmountSettings settings = readAmountSettings(db, m_session.userCode);
-    if (!settings.hasOrderSettings)
+    if (time.size() != 5 || time[2] != QLatin1Char(':'))
         return std::nullopt;
-    return computeContractAmounts(
-        amountInputs(record, storedServiceAmounts(db, record.id), storedReceived(db, record.id), settings));
+    bool hoursOk = false, minutesOk = false;
+    const int hours = time.left(2).toInt(&hoursOk), minutes = time.mid(3).toInt(&minutesOk);
+    if (!hoursOk || !minutesOk)
+        return std::nullopt;
+    return hours * 60 + minutes;
 }
 
-namespace {
+// The hours a booking holds, [start, end) in minutes of its day; an end at or
+// before the start runs past midnight. Nothing when either time is missing.
+std::optional<std::pair<int, int>> hoursOf(const QString &from, const QString &to)
+{
+    const auto start = minutesOf(from), end = minutesOf(to);
+    if (!start || !end)
+        return std::nullopt;
+    return std::make_pair(*start, *end > *start ? *end : *end + 24 * 60);
+}
+
+// Two bookings of one hall and day clash when their hours overlap; a
+// booking without hours is told apart from another by its slot's name only.
+bool bookingsClash(const ContractRecord &c, const QString &from, const QString &to, const QString &slotName)
+{
+    const auto mine = hoursOf(c.timeFrom, c.timeTo), theirs = hoursOf(from, to);
+    if (mine && theirs)
+        return mine->first < theirs->second && theirs->first < mine->second;
+    return c.slotName.trimmed() == slotName.trimmed();
+}
 
 QVector<SlotClash> slotClashes(const db::Database &db, const ContractRecord &c)
 {
     QVector<SlotClash> out;
     if (c.status != Pending)
         return out;
-    for (const QSqlRecord &r : db.rows(s("SELECT IDQarardad, NumQar, TarafQar FROM Tal_Qarardad WHERE NameTalar = ? AND DateQar = ? "
-                                         "AND NameMarasem = ? AND VazeyatQaradad = 1 AND IDQarardad <> ? ORDER BY IDQarardad"),
-                                       {c.hall, c.runDate, c.slotName, c.id}))
-        out.push_back({r.value(0).toLongLong(), r.value(1).toLongLong(), r.value(2).toString()});
+    for (const QSqlRecord &r : db.rows(s("SELECT IDQarardad, NumQar, TarafQar, TimeAz, TimeTa, NameMarasem FROM Tal_Qarardad "
+                                         "WHERE NameTalar = ? AND DateQar = ? AND VazeyatQaradad = 1 AND IDQarardad <> ? "
+                                         "ORDER BY IDQarardad"),
+                                       {c.hall, c.runDate, c.id}))
+        if (bookingsClash(c, r.value(3).toString(), r.value(4).toString(), r.value(5).toString()))
+            out.push_back({r.value(0).toLongLong(), r.value(1).toLongLong(), r.value(2).toString()});
     return out;
 }
 
@@ -271,7 +296,48 @@ bool pricedFieldsDiffer(const ContractRecord &a, const ContractRecord &b)
            a.deposit != b.deposit || a.chargeVat != b.chargeVat;
 }
 
+// The settings a contract is priced under: the user's, except that a signed
+// contract keeps the percent it was priced at until a priced entry of it
+// changes, whoever prices it.
+AmountSettings pricingSettings(const db::Database &db, int userCode, const ContractRecord &c,
+                               const std::optional<ContractRecord> &stored)
+{
+    AmountSettings settings = readAmountSettings(db, userCode);
+    if (settings.hasOrderSettings && stored && stored->chargeVat && c.chargeVat && !pricedFieldsDiffer(c, *stored))
+        settings.vatPercent = ContractService::signedVatPercent(db, *stored, readAmountSettings(db, 0));
+    return settings;
+}
+
+// Every number of the record within what its column holds, none negative.
+void checkNumbers(const ContractRecord &c)
+{
+    checks::number(double(c.number), texts::kNumberBox);
+    checks::number(c.partyCode, texts::kPartyCodeBox);
+    checks::number(c.guests, texts::kGuestsBox);
+    const std::pair<double, const QString &> amounts[] = {
+        {c.entrance, texts::kEntranceBox},          {c.menuAmount, texts::kMenuAmountBox},
+        {c.servicePercent, texts::kServicePercentBox}, {c.serviceCharge, texts::kServiceChargeBox},
+        {c.forecastPercent, texts::kForecastPercentBox}, {c.forecast, texts::kForecastBox},
+        {c.customerDiscount, texts::kDiscountBox}, {c.staffDiscount, texts::kDiscountBox},
+        {c.organisationDiscount, texts::kDiscountBox}, {c.refund, texts::kRefundBox},
+        {c.deposit, texts::kDepositBox}};
+    for (const auto &[value, what] : amounts)
+        checks::number(value, what);
+    if (c.status < 0 || c.status > Cancelled)
+        throw UserRefusal(checks::wrong(texts::kStatusBox));
+}
+
 } // namespace
+
+std::optional<ContractAmountResult> ContractService::price(const ContractRecord &record) const
+{
+    const db::Database &db = m_session.main();
+    const AmountSettings settings = pricingSettings(db, m_session.userCode, record, record.id > 0 ? load(record.id) : std::nullopt);
+    if (!settings.hasOrderSettings)
+        return std::nullopt;
+    return computeContractAmounts(
+        amountInputs(record, storedServiceAmounts(db, record.id), storedReceived(db, record.id), settings));
+}
 
 QString slotClashQuestion(const QVector<SlotClash> &clashes)
 {
@@ -285,6 +351,12 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool(co
     m_session.access.require(kContractFeature, 4, texts::kNoEditRight);
     if (const ContractCheck check = validate(record))
         throw UserRefusal(check.text);
+    // The clash check and the lists compare these as stored texts.
+    record.signDate = checks::date(record.signDate);
+    record.runDate = checks::date(record.runDate);
+    record.timeFrom = checks::optionalTime(record.timeFrom, texts::kTimeFrom);
+    record.timeTo = checks::optionalTime(record.timeTo, texts::kTimeTo);
+    checkNumbers(record);
     const db::Database &db = m_session.main();
     // Asked before the transaction so no lock is held while the box is up;
     // the answer covers these contracts and no others.
@@ -328,7 +400,7 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool(co
             c.amounts = stored->amounts;
             c.amounts.remaining = remainingOf(*stored, c.received);
         } else {
-            const AmountSettings settings = readAmountSettings(db, m_session.userCode);
+            const AmountSettings settings = pricingSettings(db, m_session.userCode, c, stored);
             if (!settings.hasOrderSettings)
                 throw noOrderSettings();
             c.amounts = computeContractAmounts(amountInputs(c, storedServiceAmounts(db, c.id), c.received, settings));
@@ -457,6 +529,16 @@ std::optional<PackagePrices> ContractService::packagePrices(const QString &name)
     if (!row)
         return std::nullopt;
     return PackagePrices{row->value(0).toDouble(), row->value(1).toDouble(), row->value(2).toDouble(), row->value(3).toDouble()};
+}
+
+QString ContractService::partyName(double customerCode, const QString &picked) const
+{
+    const auto row =
+        m_session.main().row(s("SELECT FirstName, LastName FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {customerCode});
+    if (!row)
+        return picked;
+    const QString name = (row->value(0).toString().trimmed() + QLatin1Char(' ') + row->value(1).toString().trimmed()).trimmed();
+    return name.isEmpty() ? picked : name;
 }
 
 std::optional<bool> ContractService::vatByDefault() const

@@ -127,6 +127,10 @@ public:
     QVector<QSqlRecord> dayBookings(const QString &date) const;
     // The package's prices by its name.
     std::optional<PackagePrices> packagePrices(const QString &name) const;
+    // The party's name as a contract carries it: the customer's first and
+    // last name, as the companies and persons register writes a person, so
+    // the posting finds the same entry; `picked` when the register has none.
+    QString partyName(double customerCode, const QString &picked) const;
     // The user's order settings: whether a new contract charges VAT.
     std::optional<bool> vatByDefault() const;
 

@@ -4,6 +4,7 @@
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Digits.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
@@ -21,6 +22,13 @@ namespace t = guesttexts;
 
 namespace {
 QString u(const char *text) { return QString::fromUtf8(text); }
+
+// Every character a digit (Persian and Arabic-Indic ones too), at least one.
+bool isCount(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return !trimmed.isEmpty() && trimmed.size() < 16 && std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); });
+}
 
 // A code box or code filter holds a whole number or nothing; anything else is
 // refused here instead of reaching the database.
@@ -225,6 +233,11 @@ GuestCheck GuestHouseService::validate(const GuestStay &s)
         return {GuestField::Place, t::kPlaceMissing};
     if (s.kind.isEmpty())
         return {GuestField::Kind, t::kStayKindMissing};
+    // Counts of nights and companions are whole numbers: "abc" or "-3" is no count.
+    if (!isCount(s.nights))
+        return {GuestField::Nights, t::kNotANumber};
+    if (!s.companions.trimmed().isEmpty() && !isCount(s.companions))
+        return {GuestField::Companions, t::kNotANumber};
     const QString in = calendar::storedJalaliDate(s.dateIn);
     if (in.isEmpty())
         return {GuestField::DateIn, calendar::texts::kBadDateFormat};
@@ -278,7 +291,7 @@ qint64 GuestHouseService::saveStay(GuestStay &typed, const std::function<bool(co
                          {u("txtName"), s.name},
                          {u("txtDateInter"), s.dateIn},
                          {u("txtDateExit"), s.dateOut},
-                         {u("txtShab"), s.nights},
+                         {u("txtShab"), toAsciiDigits(s.nights.trimmed())},
                          {u("txtHamrah"), leadingNumber(s.companions)},
                          {u("chkTasviyeh"), s.settled ? 1 : 0},
                          {u("txtCodeMahal"), s.placeName},

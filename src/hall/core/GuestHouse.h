@@ -75,7 +75,7 @@ struct GuestReportFilter {
 };
 
 // Which box a refusal is about, so the screen can move the focus there.
-enum class GuestField { None, Name, Code, DateIn, DateOut, Nights, Place, Kind, Date, Amount, NationalCode, Relation };
+enum class GuestField { None, Name, Code, DateIn, DateOut, Nights, Companions, Place, Kind, Date, Amount, NationalCode, Relation };
 struct GuestCheck {
     GuestField field = GuestField::None;
     QString text;

@@ -17,6 +17,9 @@ inline const QString kPackageCaption = QStringLiteral("منوي تالار");
 inline const QString kPackageNameMissing = QStringLiteral("نام منو مورد نظر را تعيين نماييد");
 inline const QString kPackageNoDish = QStringLiteral("هيچ غذايي براي منو انتخاب نشده است");
 inline const QString kPortionMissing = QStringLiteral("تعداد تعيين نشده است");
+// ours: a reservation's entries named in its refusals.
+inline const QString kDishCountBox = QStringLiteral("تعداد غذا");
+inline const QString kCustomerCodeBox = QStringLiteral("كد مشتري");
 // ours: a package line needs a dish.
 inline const QString kPackageLineNoDish = QStringLiteral("غذاي رديف انتخاب نشده است");
 
@@ -28,6 +31,11 @@ inline const QString kLinePriceMissing = QStringLiteral("مبلغ واحد را 
 inline const QString kLineCountMissing = QStringLiteral("تعداد خدمات را تعيين نماييد");
 inline const QString kLineTotalMissing = QStringLiteral("مبلغ كل خدمات را تعيين نماييد");
 inline const QString kCatalogueEmpty = QStringLiteral("ابتدا خدمات مورد نظر را تعريف نموده و سپس از گزينه فوق استفاده نماييد");
+// ours: a service line's entries named in its refusals.
+inline const QString kServiceCodeBox = QStringLiteral("كد خدمات");
+inline const QString kLineCountBox = QStringLiteral("تعداد خدمات");
+inline const QString kLinePriceBox = QStringLiteral("مبلغ واحد");
+inline const QString kLineTotalBox = QStringLiteral("مبلغ كل خدمات");
 // ours: service codes are unique, and a code in use by contract lines stays.
 inline const QString kServiceCodeTaken = QStringLiteral("كد وارد شده براي خدمت ديگري ثبت شده است");
 inline const QString kServiceCodeInUse = QStringLiteral("اين خدمت در قراردادها استفاده شده است و كد آن قابل تغيير يا حذف نمي باشد");
@@ -73,6 +81,22 @@ inline const QString kPostedNoCancel = QStringLiteral("براي اين قرار�
 inline const QString kDeleteHasReceipts = QStringLiteral("براي اين قرارداد مبلغ دريافتي ثبت شده است و قابل حذف نمي باشد");
 inline const QString kDeleteHasVoucher = QStringLiteral("براي اين قرارداد سند حسابداري صادر شده است و قابل حذف نمي باشد");
 inline const QString kContractGone = QStringLiteral("قرارداد مورد نظر يافت نشد");
+// ours: the entries a contract's save checks, named in its refusals.
+inline const QString kTimeFrom = QStringLiteral("ساعت شروع");
+inline const QString kTimeTo = QStringLiteral("ساعت پايان");
+inline const QString kNumberBox = QStringLiteral("شماره قرارداد");
+inline const QString kPartyCodeBox = QStringLiteral("كد طرف قرارداد");
+inline const QString kGuestsBox = QStringLiteral("تعداد نفرات");
+inline const QString kEntranceBox = QStringLiteral("مبلغ ورودي");
+inline const QString kMenuAmountBox = QStringLiteral("مبلغ منو");
+inline const QString kServicePercentBox = QStringLiteral("درصد پذيرايي");
+inline const QString kServiceChargeBox = QStringLiteral("مبلغ پذيرايي");
+inline const QString kForecastPercentBox = QStringLiteral("درصد پيش بيني");
+inline const QString kForecastBox = QStringLiteral("مبلغ پيش بيني");
+inline const QString kDiscountBox = QStringLiteral("مبلغ تخفيف");
+inline const QString kRefundBox = QStringLiteral("مبلغ مرجوعي");
+inline const QString kDepositBox = QStringLiteral("مبلغ پيش پرداخت");
+inline const QString kStatusBox = QStringLiteral("وضعيت قرارداد");
 
 // --- contract menu lines --------------------------------------------------------
 inline const QString kNoMenuToShow = QStringLiteral("هيچ منوي براي نمايش در قرارداد مشخص نشده است");
@@ -97,6 +121,9 @@ inline const QString kReceiptAmountMissing = QStringLiteral("مبلغ را تع�
 inline const QString kReceiptNameMissing = QStringLiteral("نام مشتري را تعيين نماييد");
 inline const QString kAskDeleteReceipt = QStringLiteral("آيا از حذف رکورد انتخابي اطمينان داريد");
 inline const QString kCash = QStringLiteral("نقد");
+// ours: the receipt's entries named in its refusals.
+inline const QString kReceiptAmountBox = QStringLiteral("مبلغ دريافتي");
+inline const QString kReceiptPartyCodeBox = QStringLiteral("كد طرف قرارداد");
 
 // --- hall accounting -------------------------------------------------------------
 inline const QString kAccountingCaption = QStringLiteral("مديريت حسابداري در تالار");

@@ -1,5 +1,6 @@
 #include "hall/core/Receipts.h"
 #include "hall/core/Contracts.h"
+#include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 
 #include "cash/core/SandoqInsert.h"
@@ -58,11 +59,17 @@ QString ContractReceipts::validate(const Receipt &r)
 
 qint64 ContractReceipts::save(Receipt &receipt) const
 {
-    m_session.access.require(kContractFeature, 4, texts::kNoEditRight);
+    // Taking a payment needs no level of its own; correcting one does.
+    if (receipt.id != 0)
+        m_session.access.require(kContractFeature, 4, texts::kNoEditRight);
     if (const QString refusal = validate(receipt); !refusal.isEmpty())
         throw UserRefusal(refusal);
     const db::Database &db = m_session.main();
     Receipt r = receipt;
+    // The cash box is dated and summed from these.
+    r.date = checks::date(r.date);
+    checks::positive(r.amount, texts::kReceiptAmountBox);
+    checks::number(r.partyCode, texts::kReceiptPartyCodeBox);
     r.userName = m_session.userName;
     r.stamp = stampNow(m_session);
     db::inTransaction(db, [&] {

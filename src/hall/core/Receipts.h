@@ -37,7 +37,8 @@ public:
 
     // The first failing check's message, or an empty text.
     static QString validate(const Receipt &receipt);
-    // Adds (id 0) or corrects a receipt; returns its id. Needs feature 10 above 3.
+    // Adds (id 0) or corrects a receipt; returns its id. Adding needs no
+    // level; correcting needs feature 10 above 3.
     qint64 save(Receipt &receipt) const;
     // Needs feature 10 at 5.
     void remove(qint64 id) const;

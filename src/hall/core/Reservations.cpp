@@ -1,4 +1,8 @@
 #include "hall/core/Reservations.h"
+#include "hall/core/EntryChecks.h"
+#include "hall/core/HallTexts.h"
+
+#include "common/calendar/DateCheck.h"
 
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
@@ -63,7 +67,9 @@ QVector<ReservationLine> ReservationService::lines(qint64 number) const
 
 ReservationCheck ReservationService::validate(const Reservation &r, const QString &viewDate)
 {
-    if (r.date != viewDate)
+    // "1403/3/16" and "1403/03/16" are one day.
+    const QString date = calendar::storedJalaliDate(r.date), shown = calendar::storedJalaliDate(viewDate);
+    if ((date.isEmpty() ? r.date : date) != (shown.isEmpty() ? viewDate : shown))
         return {ReservationField::ViewDate, u("تاريخ توليد و تاريخ نمايش توليدات بايد يکسان انتخاب شود")};
     if (r.date.isEmpty())
         return {ReservationField::Date, u("تاريخ توليد مورد نظر را تعيين نماييد")};
@@ -83,6 +89,12 @@ qint64 ReservationService::save(Reservation &r, const QString &viewDate) const
 {
     if (const ReservationCheck check = validate(r, viewDate))
         throw UserRefusal(check.text);
+    // The day's list and the kitchen's report select by the stored date.
+    r.date = checks::date(r.date);
+    checks::number(r.customerCode, texts::kCustomerCodeBox);
+    for (const ReservationLine &l : r.lines)
+        if (!l.name.isEmpty())
+            checks::positive(l.count, texts::kDishCountBox);
     const db::Database &db = m_session.main();
     const int year = m_session.fiscalYear.toInt();
     db::inTransaction(db, [&] {

@@ -1,5 +1,6 @@
 #include "hall/core/ServiceCatalogue.h"
 #include "hall/core/Contracts.h"
+#include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 
 #include "common/core/AppError.h"
@@ -81,6 +82,8 @@ qint64 ServiceCatalogue::save(HallService &service) const
 {
     if (service.name.trimmed().isEmpty())
         throw UserRefusal(texts::kServiceNameMissing);
+    checks::number(double(service.code), texts::kServiceCodeBox);
+    checks::number(service.price, texts::kLinePriceBox);
     const db::Database &db = m_session.main();
     HallService x = service;
     db::inTransaction(db, [&] {
@@ -152,6 +155,9 @@ QString ContractServices::validate(const QString &code, const QString &name, con
 
 qint64 ContractServices::save(ContractServiceLine &line) const
 {
+    checks::number(line.count, texts::kLineCountBox);
+    checks::number(line.unitPrice, texts::kLinePriceBox);
+    checks::number(line.total, texts::kLineTotalBox);
     const db::Database &db = m_session.main();
     ContractServiceLine x = line;
     db::inTransaction(db, [&] {

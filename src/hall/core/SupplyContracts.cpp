@@ -3,6 +3,7 @@
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/db/Transaction.h"
@@ -54,7 +55,7 @@ QVector<SupplyLine> SupplyContractService::lines(qint64 number) const
     for (const QSqlRecord &r : m_session.main().rows(
              u("SELECT * FROM Res_tblGharardadSub WHERE R_Num_Gharardad = ? ORDER BY CodeGhaza, IdSubGharardad"), {number}))
         out << SupplyLine{r.value(u("CodeGhaza")).toLongLong(), text(r, "NameGhaza"),      QString::number(r.value(u("TedadGhaza")).toDouble(), 'g', 15),
-                          QString::number(r.value(u("GheymatGhaza")).toDouble(), 'g', 15), text(r, "ShiftHarGhaza"), text(r, "RozeHafteh"),
+                          formatAmount(r.value(u("GheymatGhaza")).toDouble()), text(r, "ShiftHarGhaza"), text(r, "RozeHafteh"),
                           text(r, "DescRadif")};
     return out;
 }
@@ -83,10 +84,13 @@ SupplyCheck SupplyContractService::validate(const SupplyContract &c)
         if (l.name.isEmpty())
             continue;
         anyDish = true;
-        // The count and price are stored as numbers: a typo is said, not stored as 0.
-        for (const QString &n : {l.count, l.price})
-            if (!n.trimmed().isEmpty() && !startsWithNumber(n))
+        // The count and price are stored as numbers: a typo is said, not
+        // stored as the digits before it ("12ab", "250000abc").
+        for (const QString &n : {l.count, l.price}) {
+            const AmountCheck check = checkAmount(n);
+            if (check != AmountCheck::Ok && check != AmountCheck::Empty)
                 return {SupplyField::Lines, kNotANumber};
+        }
     }
     // An edited contract left without dishes is refused like a new one.
     if (!anyDish)
@@ -123,7 +127,7 @@ qint64 SupplyContractService::save(SupplyContract &c) const
             if (l.name.isEmpty())
                 continue;
             db.insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), c.number}, {u("CodeGhaza"), l.code}, {u("NameGhaza"), l.name},
-                                                 {u("TedadGhaza"), leadingNumber(l.count)}, {u("GheymatGhaza"), leadingNumber(l.price)},
+                                                 {u("TedadGhaza"), parseAmount(l.count)}, {u("GheymatGhaza"), parseAmount(l.price)},
                                                  {u("ShiftHarGhaza"), l.meal}, {u("RozeHafteh"), l.weekday}, {u("DescRadif"), l.note},
                                                  {u("SaleMali"), year}});
         }

@@ -681,6 +681,7 @@ void FrmGuest::showStays(const QVector<GuestStay> &list, qint64 wanted, bool fir
         rows << QStringList{QString::number(s.id), s.name, s.dateIn, s.dateOut, s.nights, s.companions, s.place};
     }
     fillRows(GridGuest, rows);
+    ui::fitColumns(GridGuest, kStayColumns); // dates and names read whole
     if (firstOnly && !list.isEmpty())
         current = 0;
     if (list.isEmpty()) {
@@ -778,6 +779,7 @@ void FrmGuest::focusField(GuestField field, bool charge)
     case GuestField::DateIn: target = txtDateInter; break;
     case GuestField::DateOut: target = txtDateExit; break;
     case GuestField::Nights: target = txtShab; break;
+    case GuestField::Companions: target = txtHamrah; break;
     case GuestField::Place: target = charge ? static_cast<QWidget *>(cmbHMahal) : cmbMahal; break;
     case GuestField::Kind: target = cmbTypeEghamat; break;
     case GuestField::Date: target = txtHDate; break;
@@ -866,6 +868,7 @@ void FrmGuest::showCharges(const QVector<GuestCharge> &list, qint64 wanted, bool
         rows << QStringList{QString::number(c.id), c.name, c.date, money(c.amount), c.description, c.kind};
     }
     fillRows(GridHazineh, rows);
+    ui::fitColumns(GridHazineh, kChargeColumns);
     if (firstOnly && !list.isEmpty())
         current = 0;
     lblCountH->setText(list.isEmpty() ? QString() : QString::number(list.size()));

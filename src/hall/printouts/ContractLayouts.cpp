@@ -264,19 +264,26 @@ RepTalarQarar1::DrawnContract(const db::Database &db, QString restaurant, Contra
     servicesTable(ph, 5386, u("شرح خدمات"));
     section(u("Detail")).height = 585;
     pageFooter(0);
-    Section &rf = reportFooter(5925);
-    rf.box(u("Shape2"), {kLeft, kRight, 0, 2700});
+    // The menu's cost is a part of the contract amount: without its row the
+    // printed parts would not add up to it.
+    Section &rf = reportFooter(6280);
+    rf.box(u("Shape2"), {kLeft, kRight, 0, 3055});
     rf.label(u("Field28"), {4819, kRight - 71, 71, 2055}).setCanGrow();
     servicesTotalRow(rf, 71, "Label89");
     amounts(rf, 426,
-            {{u("حق سرويس"), "Field24"}, {u("ماليات برارزش افزوده"), "Field23"}, {u("تخفيف"), "Field22"}, {u("مبلغ قرارداد"), "Field25"}}, 355);
-    line(rf, 1846, {fixed(u("مبلغ")), filled("Label95", 1984),
+            {{u("مبلغ منوي انتخابي"), "lblMenu"},
+             {u("حق سرويس"), "Field24"},
+             {u("ماليات برارزش افزوده"), "Field23"},
+             {u("تخفيف"), "Field22"},
+             {u("مبلغ قرارداد"), "Field25"}},
+            355);
+    line(rf, 2201, {fixed(u("مبلغ")), filled("Label95", 1984),
                     fixed(u("ريال دريافت شد و باقيمانده مبلغ 15 روز قبل از اجراي مراسم تسويه خواهد شد"))},
          355, kLeft + 71, kRight - 71);
-    remainderRow(rf, 2201, 355, "Label100");
-    numberedTerms(rf, 2800, terms::standardConditions(), 500, 425);
-    rf.label(u("Label97"), {kRight - 3000, kRight, 5500, 355}, u("امضاء مديريت")).setAlign(Align::Center);
-    rf.label(u("Label98"), {kLeft, kLeft + 3000, 5500, 355}, u("امضاء طرف قرارداد")).setAlign(Align::Center);
+    remainderRow(rf, 2556, 355, "Label100");
+    numberedTerms(rf, 3155, terms::standardConditions(), 500, 425);
+    rf.label(u("Label97"), {kRight - 3000, kRight, 5855, 355}, u("امضاء مديريت")).setAlign(Align::Center);
+    rf.label(u("Label98"), {kLeft, kLeft + 3000, 5855, 355}, u("امضاء طرف قرارداد")).setAlign(Align::Center);
 }
 
 // ----------------------------------------------------------- contract 2-1
@@ -357,10 +364,36 @@ RepTalarQarar4::DrawnContract(const db::Database &db, QString restaurant, Contra
     pageHeader(0);
     servicesDetail();
     pageFooter(0);
-    Section &rf = reportFooter(8040);
+    // Two rows join the drawn amounts, so the printed parts add up to the
+    // contract amount and show what was paid of it: the menu's cost under the
+    // services total, and the amount received above the remainder.
+    constexpr int kRow = 355, kAmountsEnd = 2764;
+    Section &rf = reportFooter(8040 + 2 * kRow);
     placed::addTo(rf, placed::kCustom2Footer);
+    for (const auto &control : rf.controls()) {
+        report::Place &at = control->place;
+        if (control->name == u("Shape2"))
+            at.height += 2 * kRow;
+        else if (at.top >= kAmountsEnd)
+            at.top += 2 * kRow;
+        else if (control->name == u("Field26") || control->name == u("Label100"))
+            at.top += 2 * kRow;
+        else if (at.top >= 496 && at.right <= 4819)
+            at.top += kRow;
+    }
+    // Drawn as the service-charge row beside them.
+    const report::Control &field = *rf.find(u("Field24")), &caption = *rf.find(u("Label93"));
+    const auto row = [&](const char *name, int top, const QString &text) {
+        rf.label(u(name), {field.place.left, field.place.right, top, kRow}).setFont(field.font).setBorder(true);
+        rf.label(u(name) + u("Caption"), {caption.place.left, caption.place.right, top, kRow}, text)
+            .setFont(caption.font)
+            .setBold(true)
+            .setAlign(Align::Left);
+    };
+    row("lblMenu", 496, u("مبلغ منوي انتخابي"));
+    row("Label95", rf.find(u("Field26"))->place.top - kRow, u("مبلغ دريافتي"));
     // The party's name over the blanks of the last term.
-    rf.label(u("Label178"), {6449, 10276, 6307, 355}).setBold();
+    rf.label(u("Label178"), {6449, 10276, 6307 + 2 * kRow, 355}).setBold();
 }
 
 RepTalarQarar10::RepTalarQarar10(const db::Database &db, QString restaurant, ContractPrint print)

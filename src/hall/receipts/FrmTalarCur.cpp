@@ -1,5 +1,6 @@
 #include "hall/receipts/FrmTalarCur.h"
 #include "hall/core/Contracts.h"
+#include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 #include "hall/receipts/ReceiptLayouts.h"
 
@@ -164,7 +165,7 @@ void FrmTalarCur::show(const Receipt &r)
     CodeMoshtari->setText(QString::number(r.partyCode, 'f', 0));
     NameMoshtari->setText(r.partyName);
     DateCurTalar->setText(r.date);
-    CurTalar->setText(QString::number(r.amount, 'f', 0));
+    CurTalar->setText(formatAmountOrBlank(r.amount));
     TypeDaryaft->setCurrentText(r.kind);
     DescDaryaft->setPlainText(r.description);
     lblDateUser->setText(r.userName + QStringLiteral(" - ") + r.stamp);
@@ -226,7 +227,8 @@ void FrmTalarCur::saveReceipt()
     r.partyCode = leadingNumber(CodeMoshtari->text());
     r.partyName = NameMoshtari->text();
     r.date = DateCurTalar->text();
-    r.amount = leadingNumber(CurTalar->text());
+    // A typo is said, not read as the digits before it.
+    r.amount = checks::typed(CurTalar->text(), texts::kReceiptAmountBox);
     r.kind = TypeDaryaft->currentText();
     r.description = DescDaryaft->toPlainText();
     if (const QString refusal = ContractReceipts::validate(r); !refusal.isEmpty()) {

@@ -40,6 +40,7 @@ frmRezerv::frmRezerv(Session &session, QWidget *parent) : LineEntryScreen("frmRe
     NameMoshtar = named(new QLineEdit(this), "NameMoshtar");
     CodeMoshtari = named(new QLineEdit(u("0"), this), "CodeMoshtari");
     CodeMoshtari->setReadOnly(true);
+    CodeMoshtari->hide(); // the picked customer's number, kept for the save
     HourTahvil = named(new QLineEdit(this), "HourTahvil");
     txtDateDay = named(new QLineEdit(this), "txtDateDay");
     ui::keepTextInView(txtDateDay, kWidestDate);
@@ -63,7 +64,6 @@ frmRezerv::frmRezerv(Session &session, QWidget *parent) : LineEntryScreen("frmRe
     captionRow(fields, 1, u("شرح رزرو"), DescTolid);
     captionRow(fields, 2, u("زمان رزرو"), ShiftTolid);
     captionRow(fields, 3, u("محل/شخص رزرو کننده"), NameMoshtar, cmdNameMoshtar);
-    fields->addWidget(CodeMoshtari, 3, 3);
     captionRow(fields, 4, u("ساعت رزرو"), HourTahvil, cmdHourTahvil);
     fields->addWidget(named(new QLabel(u("HH:MM - 08:13"), this), "SSPanel1"), 4, 3);
     fields->addWidget(cmdAddGhaza, 5, 1);
@@ -80,8 +80,7 @@ frmRezerv::frmRezerv(Session &session, QWidget *parent) : LineEntryScreen("frmRe
     right->addWidget(GridSub);
     auto *body = new QHBoxLayout;
     body->addLayout(right, 2);
-    body->addLayout(left, 1);
-    body->addWidget(FraList);
+    body->addWidget(listOrFoodList(left), 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(toolbar);
     layout->addLayout(body);

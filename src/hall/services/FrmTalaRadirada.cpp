@@ -1,9 +1,11 @@
 #include "hall/services/FrmTalaRadirada.h"
 #include "hall/common/LineEntryScreen.h"
+#include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 
 #include "common/ui/Grid.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
@@ -31,7 +33,9 @@ namespace tarvelo::hall {
 
 namespace {
 using ui::named;
-QString plain(double value) { return QString::number(value, 'f', 0); }
+// Amounts in whole rials with their separators; counts as they are, fractions kept.
+QString amount(double value) { return formatAmount(value); }
+QString countText(double value) { return QString::number(value, 'g', 15); }
 
 AccountPicker &installedPicker()
 {
@@ -173,9 +177,9 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, qint64 contractId, 
             GridKhS->setRowCount(int(services.size()));
             for (int row = 0; row < services.size(); ++row) {
                 GridKhS->setItem(row, 0, ui::readOnlyCell(QString::number(services[row].code)));
-                GridKhS->setItem(row, 1, ui::readOnlyCell(plain(services[row].price)));
+                GridKhS->setItem(row, 1, ui::readOnlyCell(amount(services[row].price)));
                 GridKhS->setItem(row, 2, ui::readOnlyCell(services[row].name));
-                GridKhS->setItem(row, 3, ui::readOnlyCell(plain(services[row].price)));
+                GridKhS->setItem(row, 3, ui::readOnlyCell(amount(services[row].price)));
             }
             SSTab1->setTabEnabled(0, false);
             SSTab1->setCurrentIndex(1);
@@ -221,7 +225,7 @@ void FrmTalaRadirada::loadCatalogue(bool byId)
         GridKh->setItem(row, 0, ui::readOnlyCell(QString::number(s.id)));
         GridKh->setItem(row, 1, ui::readOnlyCell(QString::number(s.code)));
         GridKh->setItem(row, 2, ui::readOnlyCell(s.name));
-        GridKh->setItem(row, 3, ui::readOnlyCell(plain(s.price)));
+        GridKh->setItem(row, 3, ui::readOnlyCell(amount(s.price)));
         if (s.id == m_currentId) {
             showService(s);
             GridKh->selectRow(row);
@@ -247,8 +251,8 @@ void FrmTalaRadirada::loadLines()
         const ContractServiceLine &l = lines[row];
         GridKhSub->setItem(row, 0, ui::readOnlyCell(QString::number(l.id)));
         GridKhSub->setItem(row, 1, ui::readOnlyCell(l.name));
-        GridKhSub->setItem(row, 2, ui::readOnlyCell(plain(l.count)));
-        GridKhSub->setItem(row, 3, ui::readOnlyCell(plain(l.total)));
+        GridKhSub->setItem(row, 2, ui::readOnlyCell(countText(l.count)));
+        GridKhSub->setItem(row, 3, ui::readOnlyCell(amount(l.total)));
         if (l.id == m_currentId) {
             showLine(l);
             shown = true;
@@ -267,7 +271,7 @@ void FrmTalaRadirada::showService(const HallService &s)
 {
     CodeRadirada->setText(QString::number(s.code));
     NameKhQar->setText(s.name);
-    MablaqRadirada->setText(plain(s.price));
+    MablaqRadirada->setText(amount(s.price));
     RakedKh->setChecked(s.inactive);
     ShameleService->setChecked(s.inServiceBase);
     ShameleMaliat->setChecked(s.vatable);
@@ -279,9 +283,9 @@ void FrmTalaRadirada::showLine(const ContractServiceLine &l)
 {
     CodeKhQar->setText(QString::number(l.code));
     NameKhQarSub->setText(l.name);
-    MablaqKhQar->setText(plain(l.unitPrice));
-    TedadKhQar->setText(plain(l.count));
-    MablaqKhColQar->setText(plain(l.total));
+    MablaqKhQar->setText(amount(l.unitPrice));
+    TedadKhQar->setText(countText(l.count));
+    MablaqKhColQar->setText(amount(l.total));
     DescKhQar->setText(l.description);
 }
 
@@ -327,7 +331,7 @@ void FrmTalaRadirada::countLeft()
 {
     if (!m_new && !m_edit)
         return;
-    MablaqKhColQar->setText(plain(ContractServices::lineTotal(leadingNumber(MablaqKhQar->text()), leadingNumber(TedadKhQar->text()))));
+    MablaqKhColQar->setText(amount(ContractServices::lineTotal(leadingNumber(MablaqKhQar->text()), leadingNumber(TedadKhQar->text()))));
 }
 
 void FrmTalaRadirada::newRecord()
@@ -362,7 +366,7 @@ void FrmTalaRadirada::saveRecord()
         s.id = m_new ? 0 : m_currentId;
         s.code = leadingInteger(CodeRadirada->text());
         s.name = NameKhQar->text();
-        s.price = leadingNumber(MablaqRadirada->text());
+        s.price = checks::typed(MablaqRadirada->text(), texts::kLinePriceBox);
         s.inactive = RakedKh->isChecked();
         s.inServiceBase = ShameleService->isChecked();
         s.vatable = ShameleMaliat->isChecked();
@@ -383,9 +387,10 @@ void FrmTalaRadirada::saveRecord()
         l.contractId = m_contractId;
         l.code = leadingInteger(CodeKhQar->text());
         l.name = NameKhQarSub->text();
-        l.unitPrice = leadingNumber(MablaqKhQar->text());
-        l.count = leadingNumber(TedadKhQar->text());
-        l.total = leadingNumber(MablaqKhColQar->text());
+        // A typo is said, not read as the digits before it.
+        l.unitPrice = checks::typed(MablaqKhQar->text(), texts::kLinePriceBox);
+        l.count = checks::typed(TedadKhQar->text(), texts::kLineCountBox);
+        l.total = checks::typed(MablaqKhColQar->text(), texts::kLineTotalBox);
         l.description = DescKhQar->text();
         m_currentId = m_lines.save(l);
         m_new = m_edit = false;

@@ -117,8 +117,9 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
     right->addWidget(GridSub);
     auto *body = new QHBoxLayout;
     body->addLayout(right, 2);
-    body->addWidget(GridTolid, 1);
-    body->addWidget(FraList);
+    auto *list = new QVBoxLayout;
+    list->addWidget(GridTolid);
+    body->addWidget(listOrFoodList(list), 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(toolbar);
     layout->addLayout(body);

@@ -1,6 +1,11 @@
-// Two workstations booking the same hall, date and slot at the same moment.
+// Two workstations booking the same hall, date and slot at the same moment,
+// and one posting a contract while the other changes its amounts.
+#include "hall/core/ContractPosting.h"
 #include "hall/core/Contracts.h"
+#include "hall/core/TimeSlots.h"
 #include "hall/tests/HallTestBase.h"
+
+#include "accounting/core/AccountingSettings.h"
 
 #include "common/core/AppError.h"
 
@@ -14,6 +19,7 @@
 
 using namespace tarvelo;
 using namespace tarvelo::hall;
+namespace acc = tarvelo::accounting::core;
 
 namespace {
 
@@ -24,16 +30,62 @@ QString dayOf(int round) { return QStringLiteral("1403/04/%1").arg(round + 1, 2,
 
 class ContractConcurrencyTest : public tests::HallTest {
 protected:
-    QProcess *startWorker(const QString &party)
+    // Another workstation's process doing `role` (book, post or raise) as `party`.
+    QProcess *startWorker(const QString &party, const char *role = "book")
     {
         auto *p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kWorkerVariable), QStringList({dataDir.path(), schemaPrefix, party}).join(QLatin1Char(';')));
+        env.insert(QString::fromLatin1(kWorkerVariable),
+                   QStringList({dataDir.path(), schemaPrefix, party, QString::fromLatin1(role)}).join(QLatin1Char(';')));
         p->setProcessEnvironment(env);
         p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=HallWorkstation.Run")});
         return p;
     }
+    void go()
+    {
+        QFile go(QDir(dataDir.path()).filePath(QStringLiteral("go")));
+        ASSERT_TRUE(go.open(QIODevice::WriteOnly)); // the workers start their rounds now
+    }
 };
+
+// The other workstations' session, opened on the test's database.
+Session workstation(const QStringList &job)
+{
+    Session session;
+    session.connections.open(db::Role::Main, fixture::testLocation(db::Role::Main, job[0], job[1]));
+    session.userCode = 7;
+    session.userName = job[2];
+    session.fiscalYear = QStringLiteral("1403");
+    session.workingDate = QStringLiteral("1403/02/10");
+    session.access = AccessLevels::all(5);
+    return session;
+}
+
+// A worker process's job (data folder, schema, party), empty when the test
+// binary runs on its own.
+QStringList workerJob()
+{
+    const QString job = qEnvironmentVariable(kWorkerVariable);
+    return job.isEmpty() ? QStringList() : job.split(QLatin1Char(';'));
+}
+
+// The workers start their rounds together, once the test says go.
+void waitForGo(const QString &dir)
+{
+    while (!QFile::exists(QDir(dir).filePath(QStringLiteral("go"))))
+        QThread::msleep(5);
+}
+
+// Both workstations reach round `round` before either goes on, so each
+// round's two writes meet.
+void meet(const QString &dir, const QString &me, const QString &other, int round)
+{
+    QFile mine(QDir(dir).filePath(me + QString::number(round)));
+    mine.open(QIODevice::WriteOnly);
+    mine.close();
+    for (int waited = 0; waited < 60000 && !QFile::exists(QDir(dir).filePath(other + QString::number(round))); waited += 1)
+        QThread::msleep(1);
+}
 
 TEST_F(ContractConcurrencyTest, OfTwoProcessesBookingOneSlotExactlyOneWinsEachRound)
 {
@@ -56,42 +108,127 @@ TEST_F(ContractConcurrencyTest, OfTwoProcessesBookingOneSlotExactlyOneWinsEachRo
             << dayOf(round).toStdString();
 }
 
-// The other workstation's process: runs only when started by the test above.
-TEST(HallWorkstation, Run)
+constexpr int kPostingRounds = 12;
+
+// One workstation posts each contract while the other raises its menu amount
+// at the same moment: whichever comes first, a posted contract and its
+// voucher agree, and a contract changed after its posting keeps its amounts.
+TEST_F(ContractConcurrencyTest, APostedContractAndItsVoucherAgreeWhileAnotherWorkstationEditsIt)
 {
-    const QString job = qEnvironmentVariable(kWorkerVariable);
-    if (job.isEmpty())
-        GTEST_SKIP() << "started by the concurrency test";
-    const QStringList p = job.split(QLatin1Char(';'));
-    ASSERT_EQ(p.size(), 3);
-    Session session;
-    session.connections.open(db::Role::Main, fixture::testLocation(db::Role::Main, p[0], p[1]));
-    session.userCode = 7;
-    session.userName = p[2];
-    session.fiscalYear = QStringLiteral("1403");
-    session.workingDate = QStringLiteral("1403/02/10");
-    session.access = AccessLevels::all(5);
-    while (!QFile::exists(QDir(p[0]).filePath(QStringLiteral("go"))))
-        QThread::msleep(5);
+    acc::AccountingSettings settings = acc::AccountingSettingsStore(mainDb(), 1403).read();
+    settings.automaticNumber = true;
+    acc::AccountingSettingsStore(mainDb(), 1403).save(settings, session.access);
+    hallAccountCodes();
+    const qint64 party = mainDb().insert(QStringLiteral("Res_Company"),
+                                         {{QStringLiteral("FlagAshkhas"), 1}, {QStringLiteral("FirstName"), QStringLiteral("علي")},
+                                          {QStringLiteral("LastName"), QStringLiteral("رضايي")},
+                                          {QStringLiteral("CodeHesabdari"), QStringLiteral("000077")}, {QStringLiteral("FlagRaked"), 0}},
+                                         QStringLiteral("IdCompany"));
+    for (int round = 0; round < kPostingRounds; ++round) {
+        ContractRecord c;
+        c.signDate = QStringLiteral("1403/02/01");
+        c.runDate = dayOf(round);
+        c.party = QStringLiteral("علي رضايي");
+        c.partyCode = 12;
+        c.hall = QStringLiteral("تالار يك");
+        c.menu = QStringLiteral("منوي طلايي");
+        c.menuAmount = 100000000;
+        c.chargeVat = true;
+        ContractService(session).save(c);
+    }
+    std::unique_ptr<QProcess> poster(startWorker(QString::number(party), "post")),
+        editor(startWorker(QStringLiteral("ويرايش"), "raise"));
+    for (QProcess *p : {poster.get(), editor.get()})
+        ASSERT_TRUE(p->waitForStarted(30000));
+    go();
+    for (QProcess *p : {poster.get(), editor.get()}) {
+        ASSERT_TRUE(p->waitForFinished(300000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardOutput().toStdString();
+    }
+    const ContractService contracts(session);
+    int posted = 0;
+    for (const ContractRecord &c : contracts.list({})) {
+        SCOPED_TRACE(c.runDate.toStdString());
+        ASSERT_TRUE(c.posted);
+        ++posted;
+        const auto voucher = mainDb().row(QStringLiteral("SELECT SUM(Bedehkar), SUM(Bestankar) FROM AccSubMaster "
+                                                         "WHERE YearWork = 1403 AND R_NumberSanad = ?"),
+                                          {c.voucherNumber});
+        ASSERT_TRUE(voucher);
+        EXPECT_EQ(voucher->value(1).toDouble(), c.amounts.payable);
+        EXPECT_EQ(voucher->value(0).toDouble(), c.amounts.payable);
+        EXPECT_TRUE(c.amounts.payable == 109000000 || c.amounts.payable == 119900000) << c.amounts.payable;
+    }
+    EXPECT_EQ(posted, kPostingRounds);
+}
+
+// Books one slot a round, as the user who keeps the slot free when asked.
+void bookRounds(const Session &session, const QString &party)
+{
     const ContractService contracts(session);
     for (int round = 0; round < kRounds; ++round) {
         ContractRecord c;
         c.signDate = QStringLiteral("1403/02/01");
         c.runDate = dayOf(round);
-        c.party = p[2];
+        c.party = party;
         c.partyCode = 12;
         c.hall = QStringLiteral("تالار يك");
         c.menu = QStringLiteral("منوي طلايي");
         c.slotName = QStringLiteral("شام");
         c.menuAmount = 1000000;
         try {
-            // The user keeps the slot free when asked.
             if (contracts.save(c, [](const QVector<SlotClash> &) { return false; }) > 0)
                 fprintf(stderr, "won\n");
         } catch (const UserRefusal &) {
             // Told the slot was taken meanwhile.
         }
     }
+}
+
+// Posts each contract in run-date order.
+void postRounds(const Session &session, const QString &dir, qint64 party)
+{
+    const QVector<ContractRecord> contracts = ContractService(session).list({});
+    for (int round = 0; round < contracts.size(); ++round) {
+        meet(dir, QStringLiteral("post"), QStringLiteral("raise"), round);
+        ContractPosting(session).post({contracts[round].id, party, QStringLiteral("1"), QStringLiteral("1403/03/15"),
+                                       QStringLiteral("صدور سند اتوماتيك قرارداد")});
+    }
+}
+
+// Raises each contract's menu amount by a tenth, from the contract as the
+// form showed it before the posting.
+void raiseRounds(const Session &session, const QString &dir)
+{
+    const ContractService service(session);
+    const QVector<ContractRecord> contracts = service.list({});
+    for (int round = 0; round < contracts.size(); ++round) {
+        ContractRecord c = contracts[round];
+        c.menuAmount = 110000000;
+        meet(dir, QStringLiteral("raise"), QStringLiteral("post"), round);
+        try {
+            service.save(c);
+        } catch (const UserRefusal &) {
+            // Posted meanwhile: its amounts stay as the voucher has them.
+        }
+    }
+}
+
+// The other workstations' process: runs only when started by a test above.
+TEST(HallWorkstation, Run)
+{
+    const QStringList p = workerJob();
+    if (p.isEmpty())
+        GTEST_SKIP() << "started by the concurrency tests";
+    ASSERT_EQ(p.size(), 4);
+    const Session session = workstation(p);
+    waitForGo(p[0]);
+    if (p[3] == QStringLiteral("post"))
+        postRounds(session, p[0], p[2].toLongLong());
+    else if (p[3] == QStringLiteral("raise"))
+        raiseRounds(session, p[0]);
+    else
+        bookRounds(session, p[2]);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "hall/Screens.h"
 #include "hall/accounting/frmTalaAcc.h"
 #include "hall/contracts/FrmTalaQarardad.h"
+#include "hall/core/ContractPosting.h"
+#include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 #include "hall/core/Receipts.h"
 #include "hall/core/ServiceCatalogue.h"
@@ -91,13 +93,7 @@ protected:
     void accountingSetup()
     {
         accounting::core::AccountingSettingsStore(mainDb(), 1403).save(accounting::core::AccountingSettings::defaults(), session.access);
-        HallAccountCodes codes;
-        codes.codes[6] = s("2050001");
-        codes.codes[8] = s("4010001");
-        codes.codes[9] = s("1010001");
-        codes.codes[10] = s("1030001");
-        codes.codes[11] = s("1040001");
-        HallAccountCodeStore(session).save(codes);
+        hallAccountCodes();
         mainDb().insert(s("Res_Company"), {{s("FlagAshkhas"), 1}, {s("FirstName"), s("علي")}, {s("LastName"), s("رضايي")},
                                            {s("CodeHesabdari"), s("000077")}, {s("FlagRaked"), 0}});
     }
@@ -181,7 +177,7 @@ TEST_F(ContractFormTest, AContractIsPricedSavedPaidTwiceReopenedAndPosted)
     form.cmdMabalegh->click();
     EXPECT_EQ(presenter.forms().last(), s("FrmTalarCur"));
     EXPECT_EQ(presenter.opened().last().mode.value(s("HallPaymentPartyName")).toString(), s("علي رضايي"));
-    EXPECT_EQ(form.MablaghDaryafti->text(), s("5000000"));
+    EXPECT_EQ(form.MablaghDaryafti->text(), s("5,000,000"));
     EXPECT_EQ(form.MablaqMandeh->text(), s("13,838,000"));
 
     // Opened again from the calendar's day list.
@@ -215,6 +211,41 @@ TEST_F(ContractFormTest, AContractIsPricedSavedPaidTwiceReopenedAndPosted)
     EXPECT_EQ(sums->value(1).toDouble(), 19838000);
     EXPECT_EQ(sums->value(2).toInt(), 4); // cash, income, deposit, what remains
     EXPECT_TRUE(ContractService(session).load(id)->posted);
+}
+
+// The register's picker gives the last name only: the contract carries the
+// customer's whole name, so the posting proposes the same person; the list's
+// range ends on the year's real last day; a typo in an amount box is said.
+TEST_F(ContractFormTest, ThePartyIsNamedWholeTheListEndsOnARealDayAndATypoIsSaid)
+{
+    mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 12}, {s("FirstName"), s("علي")}, {s("LastName"), s("رضايي")}});
+    cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{12, s("رضايي")}; });
+    session.fiscalYear = s("1405"); // not a leap year
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    EXPECT_EQ(form.txtDateTa->text(), s("1405/12/29"));
+    EXPECT_EQ(form.txtDateEmzaTa->text(), s("1405/12/29"));
+    session.fiscalYear = s("1403");
+    form.cmdTaraf->click(); // the list's party filter
+    EXPECT_EQ(form.txtTarraf->text(), s("علي رضايي"));
+    typeContract(form);
+    EXPECT_EQ(form.TarafQar->text(), s("علي رضايي"));
+
+    form.MablaqPish->setText(s("1000000abc")); // pasted past the key filter
+    messages.clear();
+    form.pressToolbar(s("Update"));
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(messages.lastText(), checks::wrong(texts::kDepositBox));
+    form.MablaqPish->setText(s("1,000,000"));
+    form.pressToolbar(s("Update"));
+    ASSERT_EQ(stored(), 1);
+    const ContractRecord saved = *ContractService(session).load(form.openContractId());
+    EXPECT_EQ(saved.party, s("علي رضايي"));
+    EXPECT_EQ(saved.deposit, 1000000);
+    accountingSetup();
+    const ContractPosting posting(session);
+    const auto proposed = ContractPosting::proposedParty(posting.parties(), saved.party);
+    ASSERT_TRUE(proposed.has_value());
+    EXPECT_EQ(mainDb().scalar(s("SELECT LastName FROM Res_Company WHERE IdCompany = ?"), {*proposed}).toString(), s("رضايي"));
 }
 
 TEST_F(ContractFormTest, SaveChecksComeInOrderAndAViewerCannotSave)

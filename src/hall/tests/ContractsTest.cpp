@@ -1,9 +1,13 @@
 #include "hall/core/Contracts.h"
+#include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 #include "hall/core/ServiceCatalogue.h"
 #include "hall/tests/HallTestBase.h"
 
+#include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
+
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::hall;
@@ -196,6 +200,133 @@ TEST_F(ContractsTest, ABookedSlotIsAskedAboutByNameAndOnlyTheConfirmedClashIsBoo
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Qarardad WHERE NameMarasem = ?"), {third.slotName}).toInt(), 2);
 }
 
+// One hall is sold once for any hour: a booking clashes with a pending one
+// of the same hall and day whose hours overlap, whatever either slot is
+// called; a date typed short is the same day.
+TEST_F(ContractsTest, ABookingClashesByHallDayAndOverlappingHours)
+{
+    ContractService contracts(session);
+    ContractRecord dinner = draft();
+    dinner.timeFrom = QStringLiteral("19:30");
+    dinner.timeTo = QStringLiteral("23:30");
+    contracts.save(dinner);
+    ContractRecord cancelled = draft();
+    cancelled.timeFrom = QStringLiteral("08:00");
+    cancelled.timeTo = QStringLiteral("11:00");
+    cancelled.status = Cancelled;
+    contracts.save(cancelled);
+    struct Case {
+        const char *what;
+        const char *slot, *from, *to, *date, *hall;
+        bool clash;
+    } cases[] = {
+        {"another slot name, overlapping hours", "عصرانه", "18:00", "21:00", "1403/03/15", "تالار يك", true},
+        {"no slot name, overlapping hours", "", "22:00", "23:00", "1403/03/15", "تالار يك", true},
+        {"the date typed short", "عصرانه", "18:00", "21:00", "1403/3/15", "تالار يك", true},
+        {"past midnight", "", "23:00", "01:00", "1403/03/15", "تالار يك", true},
+        {"ending as the other starts", "عصرانه", "16:00", "19:30", "1403/03/15", "تالار يك", false},
+        {"the same slot name at other hours", "شام", "12:00", "15:00", "1403/03/15", "تالار يك", false},
+        {"the hours of a cancelled contract", "", "08:30", "10:00", "1403/03/15", "تالار يك", false},
+        {"another hall", "شام", "19:30", "23:30", "1403/03/15", "تالار دو", false},
+        {"another day", "شام", "19:30", "23:30", "1403/03/16", "تالار يك", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ContractRecord r = draft();
+        r.slotName = QString::fromUtf8(c.slot);
+        r.timeFrom = QString::fromLatin1(c.from);
+        r.timeTo = QString::fromLatin1(c.to);
+        r.runDate = QString::fromLatin1(c.date);
+        r.hall = QString::fromUtf8(c.hall);
+        QVector<SlotClash> asked;
+        const qint64 id = contracts.save(r, [&](const QVector<SlotClash> &clashes) {
+            asked = clashes;
+            return false;
+        });
+        if (c.clash) {
+            EXPECT_EQ(id, 0);
+            EXPECT_EQ(asked, (QVector<SlotClash>{{dinner.id, dinner.number, dinner.party}}));
+        } else {
+            EXPECT_GT(id, 0);
+            EXPECT_TRUE(asked.isEmpty());
+            contracts.remove(id);
+        }
+    }
+    // Without a question to ask, a clash is refused, not booked.
+    ContractRecord tea = draft();
+    tea.slotName = QStringLiteral("عصرانه");
+    tea.timeFrom = QStringLiteral("18:00");
+    tea.timeTo = QStringLiteral("21:00");
+    EXPECT_TRUE(refusalOf([&] { contracts.save(tea); }).startsWith(texts::kSlotTakenStart));
+    EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 2);
+}
+
+// What the boxes never let through is refused by the save itself, naming the
+// entry, and nothing is stored; dates are stored in their whole form.
+TEST_F(ContractsTest, SaveRefusesImpossibleDatesTimesAndNegativeNumbers)
+{
+    ContractService contracts(session);
+    const QString badDate = calendar::texts::kBadDateFormat;
+    struct Case {
+        const char *what;
+        std::function<void(ContractRecord &)> change;
+        QString refusal;
+    } cases[] = {
+        {"signing date 1403/13/45", [](ContractRecord &c) { c.signDate = QStringLiteral("1403/13/45"); }, badDate},
+        {"run date abc", [](ContractRecord &c) { c.runDate = QStringLiteral("abc"); }, badDate},
+        {"Esfand 30 of a common year", [](ContractRecord &c) { c.runDate = QStringLiteral("1405/12/30"); }, badDate},
+        {"start 25:00", [](ContractRecord &c) { c.timeFrom = QStringLiteral("25:00"); }, checks::wrong(texts::kTimeFrom)},
+        {"end 19:7x", [](ContractRecord &c) { c.timeTo = QStringLiteral("19:7x"); }, checks::wrong(texts::kTimeTo)},
+        {"-3 guests", [](ContractRecord &c) { c.guests = -3; }, checks::wrong(texts::kGuestsBox)},
+        {"-3 menu amount", [](ContractRecord &c) { c.menuAmount = -3; }, checks::wrong(texts::kMenuAmountBox)},
+        {"-20,000,000 deposit", [](ContractRecord &c) { c.deposit = -20000000; }, checks::wrong(texts::kDepositBox)},
+        {"a discount beyond the column", [](ContractRecord &c) { c.staffDiscount = 1e300; }, checks::wrong(texts::kDiscountBox)},
+        {"-10 service percent", [](ContractRecord &c) { c.servicePercent = -10; }, checks::wrong(texts::kServicePercentBox)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ContractRecord r = draft();
+        c.change(r);
+        EXPECT_EQ(refusalOf([&] { contracts.save(r); }), c.refusal);
+    }
+    EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 0);
+    ContractRecord r = draft();
+    r.signDate = QStringLiteral("1403/2/1");
+    r.runDate = QStringLiteral("۱۴۰۳/۳/۱۵");
+    r.timeFrom = QStringLiteral("9:30");
+    r.timeTo = QStringLiteral("1330");
+    contracts.save(r);
+    const ContractRecord stored = *contracts.load(r.id);
+    EXPECT_EQ(stored.signDate, QStringLiteral("1403/02/01"));
+    EXPECT_EQ(stored.runDate, QStringLiteral("1403/03/15"));
+    EXPECT_EQ(stored.timeFrom, QStringLiteral("09:30"));
+    EXPECT_EQ(stored.timeTo, QStringLiteral("13:30"));
+}
+
+// A contract signed at 9 % keeps that percent when a user whose VAT setting
+// is 10 % corrects its remarks; a change of a priced entry prices it anew.
+TEST_F(ContractsTest, ARemarksOnlyEditKeepsTheSignedPercent)
+{
+    ContractService contracts(session);
+    ContractRecord c = draft();
+    c.menuAmount = 100000000;
+    c.entrance = 0;
+    contracts.save(c);
+    EXPECT_EQ(contracts.load(c.id)->amounts.payable, 109000000);
+    orderSettings(10, true);
+    ContractRecord edited = *contracts.load(c.id);
+    edited.remarks = QStringLiteral("اصلاح شرح");
+    // What the form shows while it is edited is what the save will store.
+    EXPECT_EQ(contracts.price(edited)->payable, 109000000);
+    contracts.save(edited);
+    EXPECT_EQ(contracts.load(c.id)->amounts.vat, 9000000);
+    EXPECT_EQ(contracts.load(c.id)->amounts.payable, 109000000);
+    edited.menuAmount = 110000000;
+    EXPECT_EQ(contracts.price(edited)->payable, 121000000);
+    contracts.save(edited);
+    EXPECT_EQ(contracts.load(c.id)->amounts.payable, 121000000);
+}
+
 TEST_F(ContractsTest, DeleteTakesServicesAndMenuLinesAndIsRefusedWithReceiptsOrAVoucher)
 {
     ContractService contracts(session);
@@ -243,6 +374,29 @@ TEST_F(ContractsTest, ServiceLineChangesStoreTheContractAmountsAgain)
     stored = *contracts.load(c.id);
     EXPECT_EQ(stored.amounts.servicesTotal, 0);
     EXPECT_EQ(stored.amounts.serviceCharge, 120000);
+
+    // A line the boxes never let through is refused by the service, and the
+    // contract keeps its amounts.
+    struct Case {
+        const char *what;
+        std::function<void(ContractServiceLine &)> change;
+        QString refusal;
+    } cases[] = {
+        {"-3 x 1,000,000", [](ContractServiceLine &l) { l.count = -3; l.unitPrice = 1000000; l.total = -3000000; },
+         checks::wrong(texts::kLineCountBox)},
+        {"a negative price", [](ContractServiceLine &l) { l.unitPrice = -1000000; }, checks::wrong(texts::kLinePriceBox)},
+        {"a negative total", [](ContractServiceLine &l) { l.total = -1; }, checks::wrong(texts::kLineTotalBox)},
+        {"a count beyond the column", [](ContractServiceLine &l) { l.count = 1e300; }, checks::wrong(texts::kLineCountBox)},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        ContractServiceLine bad = line;
+        bad.id = 0;
+        k.change(bad);
+        EXPECT_EQ(refusalOf([&] { services.save(bad); }), k.refusal);
+    }
+    EXPECT_EQ(count(QStringLiteral("Tal_QararKh")), 0);
+    EXPECT_EQ(contracts.load(c.id)->amounts.servicesTotal, 0);
 }
 
 TEST_F(ContractsTest, ListFiltersAndDayBookings)

@@ -3,6 +3,7 @@
 #include "hall/printouts/GuestLayouts.h"
 #include "hall/tests/HallTestBase.h"
 
+#include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
 #include "common/report/Engine.h"
 
@@ -87,6 +88,12 @@ TEST_F(GuestHouseTest, StaySaveRefusesEachMissingBoxInOrder)
         {[](GuestStay &g) { g.nights.clear(); }, GuestField::Nights, t::kNightsMissing},
         {[](GuestStay &g) { g.place.clear(); }, GuestField::Place, t::kPlaceMissing},
         {[](GuestStay &g) { g.kind.clear(); }, GuestField::Kind, t::kStayKindMissing},
+        // What the boxes never let through.
+        {[](GuestStay &g) { g.nights = s("abc"); }, GuestField::Nights, t::kNotANumber},
+        {[](GuestStay &g) { g.nights = s("-3"); }, GuestField::Nights, t::kNotANumber},
+        {[](GuestStay &g) { g.companions = s("abc"); }, GuestField::Companions, t::kNotANumber},
+        {[](GuestStay &g) { g.companions = s("-3"); }, GuestField::Companions, t::kNotANumber},
+        {[](GuestStay &g) { g.dateIn = s("1403/13/45"); }, GuestField::DateIn, calendar::texts::kBadDateFormat},
         // An exit on or after the entry, and no companions, are fine.
         {[](GuestStay &g) { g.dateOut = s("1403/02/10"); g.companions.clear(); }, GuestField::None, {}},
     };
@@ -108,7 +115,7 @@ TEST_F(GuestHouseTest, StaySaveTakesItsIdentityAndEditKeepsItsYear)
     GuestHouseService service(session);
     GuestStay first = stay("101", "كريمي علي", "1403/02/10");
     GuestStay second = stay("102", "احمدی مريم", "1403/02/11", "9");
-    second.companions = s("3 نفر");
+    second.companions = s("۳");
     const qint64 a = service.saveStay(first);
     const qint64 b = service.saveStay(second);
     EXPECT_NE(a, b);

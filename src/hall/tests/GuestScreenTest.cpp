@@ -75,6 +75,12 @@ TEST_F(GuestScreenTest, StayIsEnteredWithItsCompanionAsAUserDoes)
     form.tlbCur.Update->click();
     EXPECT_FALSE(form.entering());
     ASSERT_EQ(form.GridGuest->rowCount(), 1);
+    // Every shown cell reads whole: the dates are not cut.
+    for (int column = 1; column < form.GridGuest->columnCount(); ++column)
+        if (!form.GridGuest->isColumnHidden(column) && form.GridGuest->item(0, column))
+            EXPECT_GE(form.GridGuest->columnWidth(column),
+                      form.GridGuest->fontMetrics().horizontalAdvance(form.GridGuest->item(0, column)->text()) + 6)
+                << column;
     EXPECT_EQ(form.lblRecCount->text(), s("1"));
     EXPECT_TRUE(form.tlbCur.Del->isEnabled());
     EXPECT_TRUE(form.cmdHamrah->isEnabled());

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/db/Database.h"
+#include "hall/core/TimeSlots.h"
 #include "common/testing/TestDatabase.h"
 #include "schema/AllSchemas.h"
 
@@ -27,6 +28,17 @@ protected:
         mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefareshSet WHERE R_Code = ?"), {session.userCode});
         mainDb().insert(QStringLiteral("Res_tblSefareshSet"),
                         {{QStringLiteral("R_Code"), session.userCode}, {QStringLiteral("txtDarsadMaliyat"), vat}, {QStringLiteral("chkMaliyat"), charge ? 1 : 0}});
+    }
+    // The year's hall account slots as an accountant sets them for posting.
+    void hallAccountCodes()
+    {
+        HallAccountCodes codes;
+        codes.codes[6] = QStringLiteral("2050001");
+        codes.codes[8] = QStringLiteral("4010001");
+        codes.codes[9] = QStringLiteral("1010001");
+        codes.codes[10] = QStringLiteral("1030001");
+        codes.codes[11] = QStringLiteral("1040001");
+        HallAccountCodeStore(session).save(codes);
     }
     int count(const QString &table) const { return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
 };

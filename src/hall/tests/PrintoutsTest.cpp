@@ -190,6 +190,37 @@ TEST_F(PrintoutsTest, TheReceivedLineCountsTheDepositSoThePrintedAmountsAddUp)
     EXPECT_GT(checked, 0);
 }
 
+// The standard contract and layout 2 print every part of the contract
+// amount, the menu's cost included, and what was received of it: the
+// printed parts add up to the printed amount, and it less the received to
+// the printed remainder.
+TEST_F(PrintoutsTest, TheStandardContractAndLayoutTwoAddUpToTheirContractAmount)
+{
+    service(10, "فيلمبرداري", 1, 5000000);
+    service(20, "گل آرايي", 2, 3000000);
+    ContractPrint p = print();
+    p.boxes[s("MablaqSrevice")] = s("225,000,000");
+    p.boxes[s("MablaqPazirayee")] = QString();
+    p.boxes[s("MablaqTakhfif")] = QString();
+    p.boxes[s("Maliyat3")] = s("20,700,000");
+    p.boxes[s("MablaqGhbelP")] = s("256,700,000");
+    p.boxes[s("MablaghDaryafti")] = s("100,000,000");
+    p.boxes[s("MablaqMandeh")] = s("156,700,000");
+    for (const char *layout : {"RepTalarQarar1", "RepTalarQarar4"}) {
+        SCOPED_TRACE(layout);
+        const auto doc = printed(s(layout), p);
+        const auto amount = [&](const char *name) { return leadingNumber(doc.text(s(name))); };
+        EXPECT_EQ(amount("Field20"), 11000000);
+        EXPECT_EQ(amount("lblMenu"), 225000000);
+        EXPECT_EQ(amount("Field20") + amount("lblMenu") + amount("Field24") + amount("Field23") - amount("Field22"), amount("Field25"));
+        EXPECT_EQ(doc.text(s("Label95")), s("100,000,000"));
+        EXPECT_EQ(amount("Field25") - amount("Label95"), amount("Field26"));
+        for (const char *caption : {"lblMenuCaption", "Label95Caption"})
+            if (doc.printed(s(caption)))
+                EXPECT_FALSE(doc.text(s(caption)).isEmpty());
+    }
+}
+
 TEST_F(PrintoutsTest, ServiceLinesAreNumberedInCodeOrderAndTotalledByThePlatform)
 {
     service(30, "گل آرايي", 1, 4000000);

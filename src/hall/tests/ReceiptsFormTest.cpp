@@ -1,4 +1,5 @@
 #include "hall/core/Contracts.h"
+#include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 #include "hall/receipts/FrmTalarCur.h"
 #include "hall/tests/HallTestBase.h"
@@ -58,6 +59,24 @@ TEST_F(ReceiptsFormTest, PaidTwiceTheContractAndTheCashBoxAgree)
     form.cmdSabt->click();
     EXPECT_EQ(messages.lastText(), texts::kReceiptAmountMissing);
     EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 2);
+    // A typo is said, not stored as the digits before it.
+    form.CurTalar->setText(QStringLiteral("5000abc"));
+    form.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), checks::wrong(texts::kReceiptAmountBox));
+    EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 2);
+    form.cmdUndo->click();
+
+    // A cashier at view level takes a payment, and a chosen one shows grouped.
+    session.access.setLevel(kContractFeature, 3);
+    form.cmdNew->click();
+    form.CurTalar->setText(QStringLiteral("130000000"));
+    form.cmdSabt->click();
+    EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 3);
+    EXPECT_EQ(form.CurTalar->text(), QStringLiteral("130,000,000"));
+    form.GridCur->cellClicked(0, 1);
+    EXPECT_EQ(form.CurTalar->text(), QStringLiteral("1,500,000"));
+    form.cmdEdit->click();
+    EXPECT_EQ(messages.lastText(), texts::kNoEditRight);
 }
 
 // The receipt prints the boxes as they stand and the user who prints it;

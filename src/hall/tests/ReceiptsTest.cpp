@@ -1,13 +1,18 @@
 #include "hall/core/Contracts.h"
+#include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 #include "hall/core/Receipts.h"
 #include "hall/core/ServiceCatalogue.h"
 #include "hall/tests/HallTestBase.h"
 
 #include "cash/core/Texts.h"
+#include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
 
 #include <QRandomGenerator>
+
+#include <cmath>
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::hall;
@@ -56,6 +61,15 @@ protected:
         return mainDb()
             .scalar(QStringLiteral("SELECT COALESCE(SUM(txtCurVariz), 0) FROM Res_tblVariz WHERE AzKodamSystem = ?"), {cash::txt::kSourceTalar})
             .toDouble();
+    }
+    static QString refusalOf(const std::function<void()> &work)
+    {
+        try {
+            work();
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+        return {};
     }
     qint64 contractId = 0;
 };
@@ -108,16 +122,62 @@ TEST_F(ReceiptsTest, ChecksAndRights)
         EXPECT_EQ(ContractReceipts::validate(r), c.refusal);
         EXPECT_THROW(receipts.save(r), UserRefusal);
     }
+    // A cashier at view level takes a payment; correcting it needs 4,
+    // deleting 5.
     session.access.setLevel(kContractFeature, 3);
-    Receipt r = receipt(100);
-    EXPECT_THROW(receipts.save(r), UserRefusal); // adding is saving
+    Receipt r = receipt(20000000);
+    EXPECT_GT(receipts.save(r), 0);
+    EXPECT_EQ(contractReceived(), 20000000);
+    Receipt corrected = r;
+    corrected.amount = 200;
+    EXPECT_EQ(refusalOf([&] { receipts.save(corrected); }), texts::kNoEditRight);
+    EXPECT_EQ(refusalOf([&] { receipts.remove(r.id); }), texts::kNoDeleteRight);
     session.access.setLevel(kContractFeature, 4);
-    receipts.save(r);
-    r.amount = 200;
-    EXPECT_NO_THROW(receipts.save(r));
-    EXPECT_THROW(receipts.remove(r.id), UserRefusal);
+    EXPECT_NO_THROW(receipts.save(corrected));
+    EXPECT_EQ(refusalOf([&] { receipts.remove(r.id); }), texts::kNoDeleteRight);
     EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 1);
     EXPECT_EQ(count(QStringLiteral("Res_tblVariz")), 1);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT txtCurVariz FROM Res_tblVariz")).toDouble(), 200);
+}
+
+// What the boxes never let through is refused by the service too, before a
+// receipt or its cash-box row is written; a date typed short is stored whole.
+TEST_F(ReceiptsTest, TheServiceRefusesBadAmountsAndDatesItself)
+{
+    ContractReceipts receipts(session);
+    session.access.setLevel(kContractFeature, 3);
+    const QString badDate = calendar::texts::kBadDateFormat, badAmount = checks::wrong(texts::kReceiptAmountBox);
+    struct Case {
+        const char *what;
+        std::function<void(Receipt &)> change;
+        QString refusal;
+    } cases[] = {
+        {"-3", [](Receipt &r) { r.amount = -3; }, badAmount},
+        {"-20,000,000", [](Receipt &r) { r.amount = -20000000; }, badAmount},
+        {"beyond the column", [](Receipt &r) { r.amount = 1e300; }, badAmount},
+        {"not a number", [](Receipt &r) { r.amount = std::nan(""); }, badAmount},
+        {"1403/13/45", [](Receipt &r) { r.date = QStringLiteral("1403/13/45"); }, badDate},
+        {"abc", [](Receipt &r) { r.date = QStringLiteral("abc"); }, badDate},
+        {"Esfand 30 of a common year", [](Receipt &r) { r.date = QStringLiteral("1405/12/30"); }, badDate},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Receipt r = receipt(1000000);
+        c.change(r);
+        EXPECT_EQ(refusalOf([&] { receipts.save(r); }), c.refusal);
+    }
+    EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 0);
+    EXPECT_EQ(count(QStringLiteral("Res_tblVariz")), 0);
+    // A correction is checked the same way.
+    Receipt r = receipt(1000000);
+    r.date = QStringLiteral("1403/2/9");
+    receipts.save(r);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DateCurTalar FROM Tal_CurQTalar")).toString(), QStringLiteral("1403/02/09"));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT txtDateVariz FROM Res_tblVariz")).toString(), QStringLiteral("1403/02/09"));
+    session.access.setLevel(kContractFeature, 4);
+    r.amount = -3;
+    EXPECT_EQ(refusalOf([&] { receipts.save(r); }), badAmount);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT txtCurVariz FROM Res_tblVariz")).toDouble(), 1000000);
 }
 
 // A payment is not a new price: a cashier with another VAT percent, or with

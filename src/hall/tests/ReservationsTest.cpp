@@ -105,6 +105,11 @@ TEST_F(ReservationsTest, RefusalsComeInOrderAndWriteNothing)
         {[](Reservation &r) { r.shift.clear(); }, "1403/02/10", "شيفت توليد مورد نظر را تعيين نماييد"},
         {[](Reservation &r) { r.hour = s("ab:cd"); }, "1403/02/10", "فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"},
         {[](Reservation &r) { r.lines = {{0, {}, 0, {}}}; }, "1403/02/10", "هيچ غذايي براي توليد انتخاب نشده است"},
+        // What the boxes never let through: the service refuses it itself.
+        {[](Reservation &r) { r.date = s("1403/13/45"); }, "1403/13/45", "فرمت تاريخ وارد شده اشتباه مي\u200Cباشد"},
+        {[](Reservation &r) { r.date = s("abc"); }, "abc", "فرمت تاريخ وارد شده اشتباه مي\u200Cباشد"},
+        {[](Reservation &r) { r.lines[1].count = -3; }, "1403/02/10", "تعداد غذا وارد شده صحيح نمي باشد"},
+        {[](Reservation &r) { r.lines[0].count = 0; }, "1403/02/10", "تعداد غذا وارد شده صحيح نمي باشد"},
     };
     for (const Case &c : cases) {
         Reservation r = draft();
@@ -113,6 +118,11 @@ TEST_F(ReservationsTest, RefusalsComeInOrderAndWriteNothing)
     }
     EXPECT_EQ(count(s("Res_tblRezerv")), 0);
     EXPECT_EQ(count(s("Res_tblRezervSub")), 0);
+    // A day typed short is the day shown, and is stored whole.
+    Reservation r = draft("1403/2/10");
+    service.save(r, s("1403/02/10"));
+    EXPECT_EQ(mainDb().scalar(s("SELECT DateTolid FROM Res_tblRezerv")).toString(), s("1403/02/10"));
+    EXPECT_EQ(service.day(s("1403/02/10")).size(), 1);
 }
 
 TEST_F(ReservationsTest, TwoWorkstationsGetTwoNumbers)

@@ -60,10 +60,10 @@ TEST_F(ServicesFormTest, CatalogueEntryWithTheAccountPickerAndContractLinesThatP
     lines.cmdNew->click();
     lines.GridKhS->cellClicked(0, 2);
     EXPECT_EQ(lines.NameKhQarSub->text(), QStringLiteral("موسيقي"));
-    EXPECT_EQ(lines.MablaqKhQar->text(), QStringLiteral("300000"));
+    EXPECT_EQ(lines.MablaqKhQar->text(), QStringLiteral("300,000"));
     lines.TedadKhQar->setText(QStringLiteral("2"));
     emit lines.TedadKhQar->editingFinished();
-    EXPECT_EQ(lines.MablaqKhColQar->text(), QStringLiteral("600000"));
+    EXPECT_EQ(lines.MablaqKhColQar->text(), QStringLiteral("600,000"));
     lines.cmdSave->click();
     EXPECT_EQ(lines.GridKhSub->rowCount(), 1);
     const ContractRecord stored = *ContractService(session).load(c.id);

@@ -46,7 +46,8 @@ protected:
         c.hall = QStringLiteral("تالار يك");
         c.menu = menu;
         c.guests = guests;
-        return ContractService(session).save(c);
+        // Contracts of one day in one hall: the manager books them all.
+        return ContractService(session).save(c, [](const QVector<SlotClash> &) { return true; });
     }
 };
 

@@ -1,4 +1,5 @@
 #include "hall/core/SupplyContracts.h"
+#include "hall/reservations/frmRezerv.h"
 #include "hall/supply/FrmGharardadNew.h"
 #include "hall/tests/HallTestBase.h"
 
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTableWidget>
 
 using namespace tarvelo;
@@ -21,6 +23,20 @@ using namespace tarvelo::hall;
 namespace {
 
 QString s(const char *t) { return QString::fromUtf8(t); }
+
+// The pick panel, its list, its boxes and its add button lie inside the
+// form's window, shown.
+void expectInsideWindow(const QWidget &form, const menu::FoodPickPanel &panel)
+{
+    const std::initializer_list<const QWidget *> parts = {&panel, panel.GridView, panel.txtNumber, panel.txtDesc, panel.cmdAddItem, panel.cmdClose};
+    for (const QWidget *w : parts) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->isVisible());
+        const QRect at(w->mapTo(&form, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(form.rect().contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+        EXPECT_GT(at.width(), 0);
+    }
+}
 
 class SupplyContractsTest : public tests::HallTest {
 protected:
@@ -53,7 +69,7 @@ TEST_F(SupplyContractsTest, SaveNumbersInsideTheTransactionAndRewritesLines)
     const auto lines = service.lines(1);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].name, s("جوجه"));
-    EXPECT_EQ(lines[1].price, s("1500000")); // the grouped text reads whole
+    EXPECT_EQ(lines[1].price, s("1,500,000")); // the grouped text reads whole, and shows grouped
     // Two workstations get two numbers.
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
@@ -85,6 +101,11 @@ TEST_F(SupplyContractsTest, RefusalsInOrderWriteNothing)
         {[](SupplyContract &c) { c.name.clear(); }, "شرکت و يا نوع مشتري مورد نظر را تعيين نماييد"},
         {[](SupplyContract &c) { c.hour = s("12:60"); }, "فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"},
         {[](SupplyContract &c) { c.lines[0].price = s("abc"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
+        // Digits before a typo are no number either, nor is a sign.
+        {[](SupplyContract &c) { c.lines[0].count = s("12ab"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
+        {[](SupplyContract &c) { c.lines[1].price = s("250000abc"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
+        {[](SupplyContract &c) { c.lines[1].price = s("-250000"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
+        {[](SupplyContract &c) { c.lines[1].count = s("9e+05"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
         {[](SupplyContract &c) { c.lines.clear(); }, "هيچ غذايي براي قرارداد انتخاب نشده است"},
     };
     for (const auto &[change, text] : cases) {
@@ -108,7 +129,8 @@ TEST_F(SupplyContractsTest, RefusalsInOrderWriteNothing)
 
 TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
 {
-    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو كباب")}, {s("MablaghGhaza"), 250000}});
+    // A price whose shortest text is an exponent ("9e+05").
+    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("جوجه كباب")}, {s("MablaghGhaza"), 900000}});
     cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{17, s("شركت نمونه")}; });
     FrmGharardadNew form(session);
     EXPECT_TRUE(form.cmdNew->isEnabled());
@@ -122,17 +144,22 @@ TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
     ASSERT_GE(form.FraList->GridView->rowCount(), 1);
     form.FraList->GridView->setCurrentCell(0, 1);
     emit form.FraList->GridView->cellClicked(0, 1);
-    EXPECT_EQ(form.txtCur->text(), s("250000"));
+    EXPECT_EQ(form.FraList->GridView->item(0, 2)->text(), s("900,000"));
+    EXPECT_EQ(form.txtCur->text(), s("900,000"));
     form.txtCur->clear();
     form.FraList->cmdAddItem->click();
     EXPECT_EQ(messages.lastText(), s("قيمت تعيين نشده است"));
     form.txtCur->setText(s("200000"));
     form.FraList->cmdAddItem->click();
     ASSERT_EQ(form.GridSub->rowCount(), 1);
+    // The offered price taken as it stands.
+    emit form.FraList->GridView->cellClicked(0, 1);
+    form.FraList->cmdAddItem->click();
+    ASSERT_EQ(form.GridSub->rowCount(), 2);
     form.cmdSave->click();
     EXPECT_FALSE(form.editing());
     EXPECT_EQ(form.shownNumber(), 1);
-    EXPECT_EQ(mainDb().scalar(s("SELECT GheymatGhaza FROM Res_tblGharardadSub")).toDouble(), 200000);
+    EXPECT_EQ(mainDb().scalar(s("SELECT SUM(GheymatGhaza) FROM Res_tblGharardadSub")).toDouble(), 200000 + 900000);
     EXPECT_EQ(mainDb().scalar(s("SELECT CodeMoshtari FROM Res_tblGharardad")).toInt(), 17);
     cash::setCustomerPicker({});
 }
@@ -141,6 +168,7 @@ TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
 // food list, on a 1024x768 screen.
 TEST_F(SupplyContractsTest, ListsShowEveryColumnBesideTheFoodListOnASmallScreen)
 {
+    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("جوجه كباب")}, {s("MablaghGhaza"), 900000}});
     FrmGharardadNew form(session);
     ui::fitToDesktop(&form);
     form.QWidget::show(); // the form's own show() shows a contract
@@ -156,8 +184,68 @@ TEST_F(SupplyContractsTest, ListsShowEveryColumnBesideTheFoodListOnASmallScreen)
         EXPECT_LE(form.minimumSizeHint().width(), 1024 - 8);
         EXPECT_LE(form.width(), 1024 - 8);
         for (QTableWidget *grid : {form.GridTolid, form.GridSub})
-            EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width()) << grid->objectName().toStdString();
+            if (grid->isVisible())
+                EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width()) << grid->objectName().toStdString();
+        if (foodList)
+            expectInsideWindow(form, *form.FraList);
     }
+}
+
+// The reservation screen's pick list, too, is reached without scrolling.
+TEST_F(SupplyContractsTest, TheReservationPickListStaysInsideTheWindowOnASmallScreen)
+{
+    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("جوجه كباب")}, {s("MablaghGhaza"), 900000}});
+    frmRezerv form(session);
+    ui::fitToDesktop(&form);
+    form.QWidget::show();
+    form.cmdNew->click();
+    form.cmdAddGhaza->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(form.FraList->isVisible());
+    EXPECT_LE(form.minimumSizeHint().width(), 1024 - 8);
+    EXPECT_LE(form.width(), 1024 - 8);
+    expectInsideWindow(form, *form.FraList);
+    // A dish is picked and added from there, and the list gives the records their place back.
+    form.FraList->GridView->setCurrentCell(0, 1);
+    emit form.FraList->GridView->cellClicked(0, 1);
+    form.FraList->cmdAddItem->click();
+    EXPECT_EQ(form.GridSub->rowCount(), 1);
+    form.FraList->cmdClose->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(form.FraList->isVisible());
+    EXPECT_TRUE(form.GridTolid->isVisible());
+    // The picked customer's number is kept, not shown.
+    EXPECT_FALSE(form.CodeMoshtari->isVisible());
+}
+
+// Prices whose shortest text is an exponent show and carry as whole rials.
+TEST_F(SupplyContractsTest, PickListPricesShowAndCarryAsWholeRials)
+{
+    const std::pair<double, const char *> prices[] = {{200000, "200,000"}, {900000, "900,000"}, {2000000, "2,000,000"}, {1250000, "1,250,000"}};
+    int code = 1;
+    for (const auto &[price, shown] : prices)
+        mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), code++}, {s("NameGhaza"), s(shown)}, {s("MablaghGhaza"), price}});
+    FrmGharardadNew form(session);
+    form.cmdNew->click();
+    form.cmdAddGhaza->click();
+    ASSERT_EQ(form.FraList->GridView->rowCount(), 4);
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(prices[row].second);
+        EXPECT_EQ(form.FraList->GridView->item(row, 2)->text(), s(prices[row].second));
+        form.FraList->GridView->setCurrentCell(row, 1);
+        emit form.FraList->GridView->cellClicked(row, 1);
+        EXPECT_EQ(form.txtCur->text(), s(prices[row].second));
+        form.FraList->cmdAddItem->click();
+    }
+    form.cmdDateTolid->click();
+    form.cmdTaDateGharardad->click();
+    form.NameMoshtar->setText(s("شركت نمونه"));
+    form.cmdSave->click();
+    ASSERT_FALSE(form.editing()) << messages.lastText().toStdString();
+    QVector<double> stored;
+    for (const QSqlRecord &r : mainDb().rows(s("SELECT GheymatGhaza FROM Res_tblGharardadSub ORDER BY CodeGhaza")))
+        stored << r.value(0).toDouble();
+    EXPECT_EQ(stored, (QVector<double>{200000, 900000, 2000000, 1250000}));
 }
 
 TEST_F(SupplyContractsTest, PickListSearchFoldsLettersAndTakesWildcardsLiterally)

@@ -1,6 +1,7 @@
 #include "menu/common/FoodPickPanel.h"
 
 #include "common/ui/NamedWidgets.h"
+#include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/db/TextMatch.h"
@@ -149,9 +150,14 @@ void FoodPickPanel::fill()
         return;
     }
     GridView->setRowCount(int(rows.size()));
-    for (int row = 0; row < rows.size(); ++row)
-        for (int col = 0; col < 4; ++col)
-            GridView->setItem(row, col, new QTableWidgetItem(rows[row].value(col).toString()));
+    for (int row = 0; row < rows.size(); ++row) {
+        GridView->setItem(row, 0, new QTableWidgetItem(QString::number(rows[row].value(0).toLongLong())));
+        GridView->setItem(row, 1, new QTableWidgetItem(rows[row].value(1).toString()));
+        // Prices in whole rials with their separators: a double's own text
+        // turns 900000 into "9e+05", which a price box would read as 9.
+        for (int col = 2; col < 4; ++col)
+            GridView->setItem(row, col, new QTableWidgetItem(formatAmount(rows[row].value(col).toDouble())));
+    }
     GridView->setCurrentCell(-1, -1);
     GridView->show();
 }

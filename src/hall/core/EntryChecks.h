@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+
+// What the hall's write services check before they store a date, a count or
+// an amount, whoever calls them: the boxes' key filters are a convenience.
+// Each refusal is a UserRefusal with a Persian message naming the entry.
+namespace tarvelo::hall::checks {
+
+// A real Jalali date in its stored form "yyyy/mm/dd" ("1403/3/16" is
+// "1403/03/16"); anything else is refused with the date-format message.
+QString date(const QString &text);
+// The same for a date that may be left empty (which stays empty).
+QString optionalDate(const QString &text);
+// "HH:MM" of a day (24:00 its end; "9:30" and "0930" are "09:30"), or empty.
+QString optionalTime(const QString &text, const QString &what);
+
+// A count or an amount already read as a number: finite, not negative and
+// small enough for its column to keep every rial.
+double number(double value, const QString &what);
+// The same, above zero.
+double positive(double value, const QString &what);
+// A count or amount as typed: digits (Persian ones too), thousands
+// separators and one decimal point, nothing after them ("12ab" and
+// "250000abc" are refused); an empty text is 0.
+double typed(const QString &text, const QString &what);
+
+// The refusal text for a wrong `what`.
+QString wrong(const QString &what);
+
+} // namespace tarvelo::hall::checks
