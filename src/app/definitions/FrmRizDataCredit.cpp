@@ -149,7 +149,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
     h.save = [this] {
         const bool editing = m_price->state() == RecordState::Edit;
         try {
-            m_currentPrice = PlacePrices(m_session.main()).save(editing ? m_currentPrice : 0, m_pricePlace, DescCur->currentText(), CurMahal->text());
+            m_currentPrice = PlacePrices(m_session, m_desc->accessFeature).save(editing ? m_currentPrice : 0, m_pricePlace, DescCur->currentText(), CurMahal->text());
         } catch (const UserRefusal &r) {
             ui::Messages::warning(r.text());
             (r.text() == kNeedPriceDesc ? static_cast<QWidget *>(DescCur) : CurMahal)->setFocus();
@@ -160,7 +160,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
     };
     h.reload = [this] { return reloadPrices(m_price->state() == RecordState::Edit); };
     h.remove = [this] {
-        PlacePrices(m_session.main()).remove(m_currentPrice);
+        PlacePrices(m_session, m_desc->accessFeature).remove(m_currentPrice);
         return reloadPrices(false);
     };
     h.stateChanged = [this](RecordState) { cmdGoBack->setEnabled(!m_price->isEntering()); };
@@ -200,7 +200,7 @@ const QSqlRecord &rowToShow(const QVector<QSqlRecord> &rows, const QString &idFi
 
 bool frmRizData::reloadPrices(bool keepCurrent)
 {
-    m_prices = PlacePrices(m_session.main()).lines(m_pricePlace);
+    m_prices = PlacePrices(m_session, m_desc->accessFeature).lines(m_pricePlace);
     ui::setupGrid(GridCur, priceColumns());
     ui::fillGrid(GridCur, priceColumns(), m_prices);
     if (m_prices.isEmpty()) {

@@ -267,7 +267,7 @@ SoftwareValues FrmSetting::valuesFromBoxes() const
     SoftwareValues v = SoftwareValues::proposals();
     for (const SwitchColumn &c : switchColumns())
         v.flags[c.column] = boxes.value(c.box)->isChecked();
-    v.txt01 = leadingNumber(txt01->text(), true);
+    v.txt01Typed = txt01->text();
     v.callerIdSeconds = leadingNumber(cmbZamanCaller->currentText(), true);
     v.formMaster = cmbFormMaster->currentText();
     return v;

@@ -20,10 +20,14 @@ QVector<QSqlRecord> Deposits::all() const
     return m_session.main().rows(QStringLiteral("SELECT * FROM Res_tblVariz ORDER BY txtDateVariz, IdCur"));
 }
 
-QVector<QSqlRecord> Deposits::filtered(const DepositFilter &f) const
+QVector<QSqlRecord> Deposits::filtered(const DepositFilter &f) const { return select(f, false); }
+
+QVector<QSqlRecord> Deposits::select(const DepositFilter &f, bool leaveOutDeleted) const
 {
     QStringList where;
     QVariantList params;
+    if (leaveOutDeleted)
+        where << QStringLiteral("COALESCE(DelItem, 0) = 0");
     if (!f.fromDate.isEmpty() && f.toDate.isEmpty()) {
         where << QStringLiteral("txtDateVariz = ?");
         params << f.fromDate;
@@ -44,7 +48,9 @@ QVector<QSqlRecord> Deposits::filtered(const DepositFilter &f) const
 
 QVector<QSqlRecord> Deposits::reportRows(const DepositFilter &filter) const
 {
-    return filtered(filter);
+    // A row the ledger deleted (by mark) is no money in the box: the report
+    // totals what the ledger shows.
+    return select(filter, true);
 }
 
 QString Deposits::validate(const DepositEntry &e)
@@ -99,7 +105,7 @@ void Deposits::update(qint64 idCur, const DepositEntry &e) const
         const auto r = d.row(QStringLiteral("SELECT AzKodamSystem, FlagBardasht, txtCurBardasht FROM Res_tblVariz WHERE IdCur = ?"),
                              {idCur});
         if (!r)
-            throw AppError(errors::NoCurrentRecord, QStringLiteral("The ledger row no longer exists."));
+            throw UserRefusal(txt::kMsgRowChangedElsewhere);
         // Only deposit rows of their own are written here: a withdrawal row
         // would end up carrying both amounts, an owner's row would disagree with its owner.
         const QString source = r->value(0).toString();
@@ -119,7 +125,7 @@ void Deposits::remove(qint64 idCur) const
     m_session.access.require(kCashBoxFeature, 5);
     const auto r = m_session.main().row(QStringLiteral("SELECT AzKodamSystem FROM Res_tblVariz WHERE IdCur = ?"), {idCur});
     if (!r)
-        throw AppError(errors::NoCurrentRecord, QStringLiteral("The ledger row no longer exists."));
+        throw UserRefusal(txt::kMsgRowChangedElsewhereDelete);
     const QString source = r->value(0).toString();
     if (isOwnedSource(source))
         throw UserRefusal(ownedRowRefusal(source));

@@ -313,6 +313,25 @@ TEST_F(LedgerTest, DepositFrameRowsAreLedgerRowsAndFilterByDayRangeAndParty)
 
 namespace {
 
+// The deposit report totals what the ledger holds: a row the ledger deleted
+// by mark is left out, on the day and for a party alike.
+TEST_F(LedgerTest, DepositReportLeavesOutRowsTheLedgerDeleted)
+{
+    Ledger ledger(session);
+    ledger.add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("5000"), QStringLiteral("9")));
+    const qint64 wrong = ledger.add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("999999"), QStringLiteral("9")));
+    ledger.markDeleted(wrong, ledger.row(wrong));
+    Deposits deposits(session);
+    for (const DepositFilter &f : {DepositFilter{QStringLiteral("1402/01/05"), QString(), QString()},
+                                   DepositFilter{QString(), QString(), QStringLiteral("9")}, DepositFilter{}}) {
+        double total = 0;
+        for (const QSqlRecord &r : deposits.reportRows(f))
+            total += r.value("txtCurVariz").toDouble();
+        EXPECT_EQ(total, 5000);
+        EXPECT_EQ(total, ledger.list({QStringLiteral("1402/01/05"), QStringLiteral("1402/01/05"), QString()}).deposits);
+    }
+}
+
 TEST_F(LedgerTest, EditOfARowChangedElsewhereSinceItWasShownIsRefused)
 {
     Ledger ledger(session);
@@ -321,7 +340,7 @@ TEST_F(LedgerTest, EditOfARowChangedElsewhereSinceItWasShownIsRefused)
     ledger.update(id, entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("150")), shown);
     EXPECT_EQ(rowOf(id).value("txtCurVariz").toDouble(), 150);
     // The screen still shows the row as it first read it.
-    EXPECT_THROW(ledger.update(id, entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("300")), shown), AppError);
+    EXPECT_THROW(ledger.update(id, entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("300")), shown), UserRefusal);
     EXPECT_EQ(rowOf(id).value("txtCurVariz").toDouble(), 150);
 }
 

@@ -147,6 +147,11 @@ void fitToDesktop(QWidget *w)
     if (!w || !w->isWindow() || w->property(kFitted).toBool())
         return;
     w->setProperty(kFitted, true);
+    // A maximised or full-screen window takes the desktop's size itself; a
+    // resize to what its content asks for would shrink it (a window without
+    // a layout to nothing, and a 0x0 window is never shown).
+    if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     w->ensurePolished(); // sizes as they will be shown
     const QSize room = desktopRoom(w);
     if (QLayout *l = w->layout())
