@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QScopeGuard>
 
 using namespace tarvelo;
 using namespace tarvelo::app::shell;
@@ -123,9 +124,18 @@ TEST_F(ScreenLockTest, TheMenuCommandCoversTheDesktopUntilThePasswordIsTyped)
     master.show();
     bool looked = false;
     QTimer::singleShot(0, [&] {
-        auto *lock = qobject_cast<app::security::FrmSecuPas *>(QApplication::activeModalWidget());
+        app::security::FrmSecuPas *lock = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *l = qobject_cast<app::security::FrmSecuPas *>(w))
+                lock = l;
         looked = true;
         ASSERT_NE(lock, nullptr);
+        // Whatever the checks find, the test does not stay waiting on it.
+        const auto release = qScopeGuard([lock] {
+            if (lock->isVisible())
+                lock->done(0);
+        });
+        EXPECT_EQ(QApplication::activeModalWidget(), lock);
         const QRect desk = lock->screen()->availableGeometry();
         EXPECT_TRUE(lock->isVisible());
         EXPECT_TRUE(lock->isMaximized());
@@ -151,8 +161,6 @@ TEST_F(ScreenLockTest, TheMenuCommandCoversTheDesktopUntilThePasswordIsTyped)
         lock->txtPassword->setText(QStringLiteral("Pass1"));
         QTest::keyClick(lock->txtPassword, Qt::Key_Return);
         EXPECT_FALSE(lock->isVisible());
-        if (lock->isVisible())
-            lock->done(0); // never leave the test waiting on it
     });
     runner.run(Surface::Menu, QStringLiteral("Lock"), &master);
     EXPECT_TRUE(looked);
