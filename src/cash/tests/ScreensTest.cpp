@@ -200,6 +200,12 @@ TEST_F(CashScreensTest, DepositFrameSavesFiltersAndKeepsWithdrawalsFromEdit)
     ASSERT_EQ(form.GridCur->rowCount(), 2);
     EXPECT_EQ(form.txtCurVariz->text(), QStringLiteral("12345678"));
     EXPECT_TRUE(form.tlbDesc->byKey(QStringLiteral("Edit"))->isEnabled());
+    // Every date and amount of the list reads whole in its column.
+    for (int r = 0; r < form.GridCur->rowCount(); ++r)
+        for (int c : {1, 3}) {
+            const QString text = form.GridCur->item(r, c)->text();
+            EXPECT_LE(form.GridCur->fontMetrics().horizontalAdvance(text) + 6, form.GridCur->columnWidth(c)) << text.toStdString();
+        }
 
     form.txtRepDateAz->setText(QStringLiteral("1396/01/01"));
     form.FillterVariz();
