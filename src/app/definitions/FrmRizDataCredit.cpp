@@ -138,6 +138,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
     connect(cmdGoBack, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdGoBack_Click "), [this] { closePrices(); }); });
 
     m_price = new RecordController(QStringLiteral(" tlbCur_ButtonClick "), this);
+    m_price->setQuestionLook(ui::Messages::Kind::Error, true);
     m_price->bindToolbar(tlbCur);
     m_price->addFields({DescCur, CurMahal});
     RecordController::Handlers h;
@@ -335,6 +336,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
     connect(GridEtebar, &QTableWidget::cellClicked, this, [this](int r, int) { depositClicked(r); });
 
     m_deposit = new RecordController(QStringLiteral(" Toolbar1_ButtonClick "), this);
+    m_deposit->setQuestionLook(ui::Messages::Kind::Error, true);
     m_deposit->bindToolbar(Toolbar1);
     m_deposit->addFields({R_CodeMoshtari, CodeVariz, DateVariz, CurVariz});
     RecordController::Handlers h;
@@ -551,7 +553,7 @@ void frmRizData::balanceClicked(int row)
 
 void frmRizData::carryOver()
 {
-    if (!ui::Messages::question(kCarryQuestion1 + QLatin1Char('\r') + kCarryQuestion2, false))
+    if (!ui::Messages::question(kCarryQuestion1 + QLatin1Char('\r') + kCarryQuestion2, false, ui::Messages::Kind::Error))
         return;
     CustomerCredit(m_session.main()).carryOver(m_year);
     ui::Messages::info(kCarryOkPrefix + QString::number(m_year + 1) + kCarryOkSuffix);

@@ -347,11 +347,14 @@ TEST_F(FrmRizDataTest, PricesOfAPlace)
     EXPECT_EQ(s->GridCur->rowCount(), 2);
     EXPECT_TRUE(s->cmdGoBack->isEnabled());
 
-    // Editing then undoing shows the stored line again.
+    // Editing then undoing shows the stored line again; the question is an
+    // OK/Cancel box under the error icon.
     press(s->tlbCur, "Edit");
     type(s->CurMahal, QStringLiteral("1"));
     press(s->tlbCur, "Undo");
     EXPECT_EQ(s->CurMahal->text(), QStringLiteral("150000"));
+    EXPECT_EQ(messages.shown().last().icon, ui::Messages::Kind::Error);
+    EXPECT_TRUE(messages.shown().last().okCancel);
     press(s->tlbCur, "Del");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur WHERE R_CodeMahal = 4"), 1);
     press(s->tlbCur, "Del");
