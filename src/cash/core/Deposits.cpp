@@ -6,7 +6,10 @@
 #include "cash/core/Stamp.h"
 #include "cash/core/Texts.h"
 #include "cash/core/StoredText.h"
+#include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -59,6 +62,12 @@ QString Deposits::validate(const DepositEntry &e)
         return txt::kMsgDateNotSet;
     if (e.amountText.isEmpty())
         return txt::kMsgAmountNotEntered;
+    // What is stored is checked here, whatever box it came from: a real day,
+    // and an amount of whole digits (zero allowed).
+    if (calendar::storedJalaliDate(e.date).isEmpty())
+        return calendar::texts::kBadDateFormat;
+    if (checkAmount(e.amountText) != AmountCheck::Ok)
+        return txt::kMsgEnterAmount;
     return QString();
 }
 
@@ -71,9 +80,9 @@ qint64 Deposits::add(const DepositEntry &e) const
     const db::Database &d = m_session.main();
     return db::inTransaction(d, [&] {
         return d.insert(QStringLiteral("Res_tblVariz"),
-                        storedValues({{QStringLiteral("txtDateVariz"), e.date},
+                        storedValues({{QStringLiteral("txtDateVariz"), calendar::storedJalaliDate(e.date)},
                          {QStringLiteral("txtDescVariz"), e.description},
-                         {QStringLiteral("txtCurVariz"), leadingNumber(e.amountText)},
+                         {QStringLiteral("txtCurVariz"), parseAmount(e.amountText)},
                          {QStringLiteral("txtCodeTaraf"), qint64(leadingNumber(e.partyCodeText))},
                          {QStringLiteral("txtNameTaraf"), e.partyName},
                          // As a row entered on the ledger screen, so that screen lists it too.
@@ -115,7 +124,7 @@ void Deposits::update(qint64 idCur, const DepositEntry &e) const
             throw UserRefusal(txt::kMsgWithdrawalEditedInLedger);
         d.exec(QStringLiteral("UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
                               "txtNameTaraf = ? WHERE IdCur = ?"),
-               storedParams({e.date, e.description, leadingNumber(e.amountText), qint64(leadingNumber(e.partyCodeText)),
+               storedParams({calendar::storedJalaliDate(e.date), e.description, parseAmount(e.amountText), qint64(leadingNumber(e.partyCodeText)),
                              e.partyName, idCur}));
     });
 }

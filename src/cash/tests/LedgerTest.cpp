@@ -271,6 +271,12 @@ TEST_F(LedgerTest, DepositFrameRowsAreLedgerRowsAndFilterByDayRangeAndParty)
     Deposits deposits(session);
     EXPECT_EQ(Deposits::validate({QString(), {}, QString(), {}, {}}), txt::kMsgDateNotSet);
     EXPECT_EQ(Deposits::validate({QStringLiteral("1395/01/10"), {}, QString(), {}, {}}), txt::kMsgAmountNotEntered);
+    // A typo is refused, not stored as the number it starts with.
+    EXPECT_EQ(Deposits::validate({QStringLiteral("1395/01/10"), {}, QStringLiteral("12x"), {}, {}}), txt::kMsgEnterAmount);
+    EXPECT_EQ(Deposits::validate({QStringLiteral("1395/01/10"), {}, QStringLiteral("-5"), {}, {}}), txt::kMsgEnterAmount);
+    EXPECT_EQ(Deposits::validate({QStringLiteral("1395/13/40"), {}, QStringLiteral("5"), {}, {}}), calendar::texts::kBadDateFormat);
+    EXPECT_THROW(deposits.add({QStringLiteral("1395/01/10"), {}, QStringLiteral("12x"), {}, {}}), UserRefusal);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz")).toInt(), 0);
     const qint64 a = deposits.add({QStringLiteral("1395/01/10"), QStringLiteral("الف"), QStringLiteral("100"), QString(),
                                    QStringLiteral("x"), QStringLiteral("صندوق 1")});
     deposits.add({QStringLiteral("1395/01/11"), QStringLiteral("ب"), QStringLiteral("200"), QStringLiteral("9"), QStringLiteral("y")});
