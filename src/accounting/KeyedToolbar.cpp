@@ -16,6 +16,9 @@ QToolBar *keyedToolbar(QWidget *parent, const char *name, const QVector<KeyedBut
     auto *bar = new QToolBar(parent);
     bar->setObjectName(QLatin1String(name));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The buttons stand in their designed places, the first on the left, so
+    // that New comes first to a right-to-left reader, as on every record toolbar.
+    bar->setLayoutDirection(Qt::LeftToRight);
     for (const KeyedButton &b : buttons) {
         const QString key = QLatin1String(b.key);
         QAction *a = bar->addAction(b.caption.isEmpty() ? b.tip : b.caption);

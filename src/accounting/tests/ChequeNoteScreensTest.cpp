@@ -116,6 +116,15 @@ TEST_F(ChequeNoteScreensTest, NotesModeAddsAndArchives)
     notes::FrmAghsat screen(session, 2);
     EXPECT_EQ(screen.windowTitle(), notes::texts::kCaption);
     EXPECT_FALSE(screen.SSTab1->isTabVisible(0));
+    // The record buttons read right to left: New right of Delete.
+    screen.show();
+    QApplication::processEvents();
+    for (QToolBar *bar : screen.findChildren<QToolBar *>()) {
+        QAction *n = bar->findChild<QAction *>(QStringLiteral("New"));
+        QAction *d = bar->findChild<QAction *>(QStringLiteral("Del"));
+        if (n && d && bar->isVisible())
+            EXPECT_GT(bar->widgetForAction(n)->x(), bar->widgetForAction(d)->x()) << bar->objectName().toStdString();
+    }
     screen.runNoteToolbar(QStringLiteral("New"));
     screen.TypeNote->setCurrentText(QStringLiteral("Work"));
     screen.TitrNote->setText(QStringLiteral("Call the supplier"));

@@ -278,6 +278,8 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
                                                              DasteMiz->currentText(), ZamanMin->currentText()});
             } catch (const UserRefusal &r) {
                 ui::Messages::warning(r.text());
+                if (r.text() == kTableCodeNotANumber)
+                    NumberMiz->setFocus();
                 return false;
             }
             reloadTables();

@@ -197,6 +197,7 @@ void frmRizData::buildListTab(QWidget *tab)
     });
 
     m_list = new RecordController(QStringLiteral(" tlbRize_ButtonClick "), this);
+    m_list->setQuestionLook(ui::Messages::Kind::Error, true);
     m_list->bindToolbar(tlbRize);
     m_list->addFields({txtCode, txtDesc, txtTedad, txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeSh, txtCodeMarkazS});
     RecordController::Handlers h;

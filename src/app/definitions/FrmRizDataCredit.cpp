@@ -138,6 +138,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
     connect(cmdGoBack, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdGoBack_Click "), [this] { closePrices(); }); });
 
     m_price = new RecordController(QStringLiteral(" tlbCur_ButtonClick "), this);
+    m_price->setQuestionLook(ui::Messages::Kind::Error, true);
     m_price->bindToolbar(tlbCur);
     m_price->addFields({DescCur, CurMahal});
     RecordController::Handlers h;
@@ -149,7 +150,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
     h.save = [this] {
         const bool editing = m_price->state() == RecordState::Edit;
         try {
-            m_currentPrice = PlacePrices(m_session.main()).save(editing ? m_currentPrice : 0, m_pricePlace, DescCur->currentText(), CurMahal->text());
+            m_currentPrice = PlacePrices(m_session, m_desc->accessFeature).save(editing ? m_currentPrice : 0, m_pricePlace, DescCur->currentText(), CurMahal->text());
         } catch (const UserRefusal &r) {
             ui::Messages::warning(r.text());
             (r.text() == kNeedPriceDesc ? static_cast<QWidget *>(DescCur) : CurMahal)->setFocus();
@@ -160,7 +161,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
     };
     h.reload = [this] { return reloadPrices(m_price->state() == RecordState::Edit); };
     h.remove = [this] {
-        PlacePrices(m_session.main()).remove(m_currentPrice);
+        PlacePrices(m_session, m_desc->accessFeature).remove(m_currentPrice);
         return reloadPrices(false);
     };
     h.stateChanged = [this](RecordState) { cmdGoBack->setEnabled(!m_price->isEntering()); };
@@ -200,7 +201,7 @@ const QSqlRecord &rowToShow(const QVector<QSqlRecord> &rows, const QString &idFi
 
 bool frmRizData::reloadPrices(bool keepCurrent)
 {
-    m_prices = PlacePrices(m_session.main()).lines(m_pricePlace);
+    m_prices = PlacePrices(m_session, m_desc->accessFeature).lines(m_pricePlace);
     ui::setupGrid(GridCur, priceColumns());
     ui::fillGrid(GridCur, priceColumns(), m_prices);
     if (m_prices.isEmpty()) {
@@ -344,6 +345,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
     connect(GridEtebar, &QTableWidget::cellClicked, this, [this](int r, int) { depositClicked(r); });
 
     m_deposit = new RecordController(QStringLiteral(" Toolbar1_ButtonClick "), this);
+    m_deposit->setQuestionLook(ui::Messages::Kind::Error, true);
     m_deposit->bindToolbar(Toolbar1);
     m_deposit->addFields({R_CodeMoshtari, CodeVariz, DateVariz, CurVariz});
     RecordController::Handlers h;
@@ -560,7 +562,7 @@ void frmRizData::balanceClicked(int row)
 
 void frmRizData::carryOver()
 {
-    if (!ui::Messages::question(kCarryQuestion1 + QLatin1Char('\r') + kCarryQuestion2, false))
+    if (!ui::Messages::question(kCarryQuestion1 + QLatin1Char('\r') + kCarryQuestion2, false, ui::Messages::Kind::Error))
         return;
     CustomerCredit(m_session.main(), &m_session.access).carryOver(m_year);
     ui::Messages::info(kCarryOkPrefix + QString::number(m_year + 1) + kCarryOkSuffix);

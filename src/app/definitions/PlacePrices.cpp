@@ -2,8 +2,18 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
+#include "common/session/Session.h"
+#include "app/security/Features.h"
 
 namespace tarvelo::app::definitions {
+
+PlacePrices::PlacePrices(const Session &session, int feature) : m_session(session), m_feature(feature), m_db(session.main()) {}
+
+void PlacePrices::requireWrite() const
+{
+    if (m_feature > 0 && m_session.access.level(m_feature) < security::level::Edit)
+        throw UserRefusal(text::kNoAccess);
+}
 
 QStringList PlacePrices::categories()
 {
@@ -19,14 +29,14 @@ QVector<QSqlRecord> PlacePrices::lines(qint64 placeCode) const
 
 qint64 PlacePrices::save(qint64 id, qint64 placeCode, const QString &category, const QString &price) const
 {
+    requireWrite();
     if (category.isEmpty())
         throw UserRefusal(text::kNeedPriceDesc);
     if (price.trimmed().isEmpty())
         throw UserRefusal(text::kNeedPrice);
-    bool ok = false;
-    const double amount = parseAmount(price, &ok);
-    if (!ok)
-        throw AppError(13, QStringLiteral("Type mismatch"));
+    double amount = 0;
+    if (checkAmount(price, &amount) != AmountCheck::Ok)
+        throw UserRefusal(text::kPriceNotANumber);
     if (id == 0)
         return m_db.insert(QStringLiteral("Res_tblMahalCur"),
                            {{QStringLiteral("R_CodeMahal"), placeCode}, {QStringLiteral("DescCur"), category}, {QStringLiteral("CurMahal"), amount}},
@@ -38,6 +48,7 @@ qint64 PlacePrices::save(qint64 id, qint64 placeCode, const QString &category, c
 
 void PlacePrices::remove(qint64 id) const
 {
+    requireWrite();
     m_db.exec(QStringLiteral("DELETE FROM Res_tblMahalCur WHERE IdCurMahal = ?"), {id});
 }
 

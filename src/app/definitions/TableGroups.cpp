@@ -9,17 +9,20 @@
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
+#include <limits>
+
 namespace tarvelo::app::definitions {
 
 namespace {
 constexpr int kTablesFeature = 7;
 
-qint64 wholeNumber(const QString &typed)
+// A code box's text as the whole number the column holds; `refusal` when it is not one.
+qint64 wholeNumber(const QString &typed, const QString &refusal)
 {
     bool ok = false;
     const qint64 v = toAsciiDigits(typed).trimmed().toLongLong(&ok);
-    if (!ok)
-        throw AppError(13, QStringLiteral("Type mismatch"));
+    if (!ok || v < 0 || v > std::numeric_limits<qint32>::max())
+        throw UserRefusal(refusal);
     return v;
 }
 } // namespace
@@ -49,7 +52,7 @@ qint64 TableGroups::saveGroup(qint64 id, const QString &code, const QString &nam
         throw UserRefusal(text::kNeedGroupCode);
     if (name.isEmpty())
         throw UserRefusal(text::kNeedGroupName);
-    const qint64 c = wholeNumber(code);
+    const qint64 c = wholeNumber(code, text::kGroupCodeNotANumber);
     return db::inTransaction(m_db, [&] {
         if (id == 0)
             return m_db.insert(QStringLiteral("Res_tblMizGroup"),
@@ -99,7 +102,7 @@ qint64 TableGroups::saveTable(qint64 id, const TableValues &v) const
         throw UserRefusal(text::kNeedTableName);
     if (v.group.isEmpty())
         throw UserRefusal(text::kNeedTableGroup);
-    const qint64 number = wholeNumber(v.number);
+    const qint64 number = wholeNumber(v.number, text::kTableCodeNotANumber);
     const db::ColumnValues cols = {{QStringLiteral("NumberMiz"), number},
                                    {QStringLiteral("DescMiz"), v.description},
                                    {QStringLiteral("NumSandali"), leadingInteger(v.seats, true)},

@@ -8,11 +8,13 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace tarvelo::app::security {
@@ -22,6 +24,9 @@ FrmSecuPas::FrmSecuPas(Session &session, QWidget *parent) : QDialog(parent), m_s
     setObjectName(QStringLiteral("FrmSecuPas"));
     setWindowTitle(texts::kLockCaption);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The whole desktop also where no window manager maximises the window.
+    if (const QScreen *sc = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen())
+        setGeometry(sc->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     setLayoutDirection(Qt::RightToLeft);
     setAutoFillBackground(true);

@@ -155,7 +155,7 @@ void frmPassChange::Toolbar7_ButtonClick(const QString &key)
         if (m_editing)
             save();
     } else if (key == QLatin1String("Undo")) {
-        if (!m_editing || !ui::Messages::question(texts::kAskUndoChanges, false))
+        if (!m_editing || !ui::Messages::question(texts::kAskUndoChanges, false, ui::Messages::Kind::Error))
             return;
         setButtons(false, false, true);
         m_editing = false;

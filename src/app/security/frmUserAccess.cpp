@@ -735,4 +735,14 @@ void frmUserAccess::cmdCode_Click()
     ui::Messages::info(texts::kMsgCodingDone);
 }
 
+void frmUserAccess::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+        && (m_users->isEntering() || m_groups->isEntering()) && !ui::Messages::question(texts::kAskUndo, false)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 } // namespace tarvelo::app::security

@@ -75,6 +75,10 @@ public:
     // The tree node of entry `key` (node key "A" + key), or nullptr.
     QTreeWidgetItem *node(int key) const;
 
+protected:
+    // Escape while a user or a group is being typed asks before the entry is dropped.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     Session &m_session;
     void buildUserTab(QWidget *tab);

@@ -454,7 +454,7 @@ void FrmPrinter::onSave()
 
 void FrmPrinter::onUndo()
 {
-    if (!ui::Messages::question(kAskUndoOperations, false))
+    if (!ui::Messages::confirm(kAskUndoOperations))
         return;
     m_new = m_edit = false;
     fillGrid();
@@ -465,7 +465,7 @@ void FrmPrinter::onUndo()
 
 void FrmPrinter::onDelete()
 {
-    if (!ui::Messages::question(kAskDeleteCurrent, false))
+    if (!ui::Messages::confirm(kAskDeleteCurrent))
         return;
     PrintRoutes::remove(m_session.main(), m_id);
     fillGrid();

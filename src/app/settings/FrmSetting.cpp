@@ -267,7 +267,7 @@ SoftwareValues FrmSetting::valuesFromBoxes() const
     SoftwareValues v = SoftwareValues::proposals();
     for (const SwitchColumn &c : switchColumns())
         v.flags[c.column] = boxes.value(c.box)->isChecked();
-    v.txt01 = leadingNumber(txt01->text(), true);
+    v.txt01Typed = txt01->text();
     v.callerIdSeconds = leadingNumber(cmbZamanCaller->currentText(), true);
     v.formMaster = cmbFormMaster->currentText();
     return v;
@@ -302,7 +302,7 @@ void FrmSetting::softwareSave()
 
 void FrmSetting::softwareUndo()
 {
-    if (!ui::Messages::question(kAskUndoOperations, false))
+    if (!ui::Messages::confirm(kAskUndoOperations))
         return;
     if (m_new) {
         showValues(SoftwareValues::proposals());
@@ -452,7 +452,7 @@ void FrmSetting::warehouseSave()
 
 void FrmSetting::warehouseUndo()
 {
-    if (!ui::Messages::question(kAskUndoOperations, false))
+    if (!ui::Messages::confirm(kAskUndoOperations))
         return;
     const bool wasEdit = m_edit;
     m_rows = WarehouseSettings::list(m_session.main());
@@ -470,7 +470,7 @@ void FrmSetting::warehouseUndo()
 
 void FrmSetting::warehouseDelete()
 {
-    if (!ui::Messages::question(kAskDeleteCurrent, false))
+    if (!ui::Messages::confirm(kAskDeleteCurrent))
         return;
     WarehouseSettings::remove(m_session.main(), m_id);
     m_rows = WarehouseSettings::list(m_session.main());

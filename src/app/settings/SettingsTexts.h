@@ -211,5 +211,7 @@ inline const QString kRestaurantNameLabel = kRowTitle;
 inline const QString kRestaurantNameEmpty = QStringLiteral("نام رستوران را وارد نماييد");
 inline const QString kOk = QStringLiteral("تاييد");
 inline const QString kCancel = QStringLiteral("انصراف");
+// A number box of the software settings holding a text that is not a number.
+inline const QString kNotANumber = QStringLiteral("مقدار وارد شده عدد نمي باشد");
 
 } // namespace tarvelo::app::settings::texts

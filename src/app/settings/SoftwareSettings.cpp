@@ -2,6 +2,10 @@
 #include "app/schema/SettingsTables.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/db/Transaction.h"
+#include "common/core/AppError.h"
+#include "common/core/Digits.h"
+
+#include <QRegularExpression>
 
 namespace tarvelo::app::settings {
 
@@ -121,9 +125,20 @@ qint64 SoftwareSettings::rowId(const db::Database &main)
     return main.scalar(QStringLiteral("SELECT IdSetSoft FROM Res_tblSetSoft ORDER BY IdSetSoft LIMIT 1")).toLongLong();
 }
 
-void SoftwareSettings::save(Session &session, const SoftwareValues &values)
+void SoftwareSettings::save(Session &session, const SoftwareValues &typed)
 {
     session.access.require(kSettingsFeature, 4);
+    SoftwareValues values = typed;
+    if (typed.txt01Typed) {
+        const QString t = toAsciiDigits(*typed.txt01Typed).trimmed();
+        bool ok = t.isEmpty();
+        const double v = ok ? 0.0 : t.toDouble(&ok);
+        // Plain digits with a sign and a point only: no exponent, no "inf".
+        static const QRegularExpression plain(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
+        if (!ok || (!t.isEmpty() && !plain.match(t).hasMatch()))
+            throw UserRefusal(texts::kNotANumber);
+        values.txt01 = v;
+    }
     const db::Database &main = session.main();
     db::ColumnValues columns;
     for (const SwitchColumn &c : switchColumns())

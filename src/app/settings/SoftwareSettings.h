@@ -73,6 +73,9 @@ struct SoftwareValues {
     double txt01 = 0;
     double callerIdSeconds = 1;
     QString formMaster;
+    // The number box as typed, when the values come from the screen: save()
+    // stores its value (0 when empty) and refuses a text that is not a number.
+    std::optional<QString> txt01Typed;
 
     bool flag(const QString &column) const { return flags.value(column, false); }
     // What a new row is given: every switch off, txt01 0, one second, the
@@ -92,7 +95,8 @@ public:
     static qint64 rowId(const db::Database &main);
     // Writes the row (updating the one row, or adding it when the table is
     // empty), then refreshes this workstation's cache. Needs the edit level
-    // for feature 9.
+    // for feature 9; a typed number that is not one is refused (UserRefusal)
+    // and nothing is written.
     static void save(Session &session, const SoftwareValues &values);
     // Copies `values` into `cache` (the cached entries only).
     static void toCache(const SoftwareValues &values, SettingsCache &cache);

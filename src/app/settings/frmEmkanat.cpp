@@ -73,6 +73,7 @@ void frmEmkanat::bindRecord()
     const QString label = m_kind == InvoiceTextKind::Verses ? QStringLiteral(" tlbQarar_ButtonClick ")
                                                             : QStringLiteral(" Toolbar1_ButtonClick ");
     m_record = new ui::RecordController(label, this);
+    m_record->setQuestionLook(ui::Messages::Kind::Error, false);
     m_record->bind(ui::RecordAction::New, toolAction(toolbar(), QStringLiteral("New")));
     m_record->bind(ui::RecordAction::Edit, toolAction(toolbar(), QStringLiteral("Edit")));
     m_record->bind(ui::RecordAction::Save, toolAction(toolbar(), QStringLiteral("Update")));

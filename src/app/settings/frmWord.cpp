@@ -340,7 +340,7 @@ void frmWord::onSave()
 
 void frmWord::onDelete()
 {
-    const bool yes = ui::Messages::question(kAskDeleteRow, false);
+    const bool yes = ui::Messages::question(kAskDeleteRow, false, ui::Messages::Kind::Error);
     if (yes) {
         if (m_current < 0)
             return;
@@ -362,7 +362,7 @@ void frmWord::onDelete()
 void frmWord::onUndo()
 {
     if (m_state == Editing) {
-        if (!ui::Messages::question(kAskUndoChanges, false))
+        if (!ui::Messages::question(kAskUndoChanges, false, ui::Messages::Kind::Error))
             return;
         rsToText();
         toolbarBrowsing();
@@ -371,7 +371,7 @@ void frmWord::onUndo()
         txtWord->setFocus();
         return;
     }
-    if (!ui::Messages::question(kAskUndoNew, false))
+    if (!ui::Messages::question(kAskUndoNew, false, ui::Messages::Kind::Error))
         return;
     m_list = m_query ? m_query() : QVector<Phrase>{};
     m_current = m_list.isEmpty() ? -1 : 0;

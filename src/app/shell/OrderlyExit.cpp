@@ -20,7 +20,7 @@ bool OrderlyExit::run(Session &session, Ask ask, QWidget *closing)
 {
     if (g_inProgress)
         return true;
-    if (ask == Ask::Yes && !ui::Messages::question(texts::kExitQuestion, false))
+    if (ask == Ask::Yes && !ui::Messages::question(texts::kExitQuestion, false, ui::Messages::Kind::Error))
         return false;
     g_inProgress = true;
     QList<QPointer<QWidget>> open;

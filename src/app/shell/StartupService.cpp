@@ -292,7 +292,7 @@ std::optional<QString> WorkingDate::enter(Session &session, const WorkingDateSta
             return std::nullopt;
         session.workingDate = s.today;
     } else if (s.managerMode) {
-        if (s.today != s.managerDay && !ui::Messages::question(texts::kDateMismatch, false))
+        if (s.today != s.managerDay && !ui::Messages::question(texts::kDateMismatch, false, ui::Messages::Kind::Error))
             return std::nullopt;
         session.workingDate = s.managerDay;
     } else {

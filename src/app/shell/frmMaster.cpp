@@ -129,9 +129,14 @@ void frmMaster::buildListBar()
         auto *list = new QListWidget(SSListBar1);
         list->setObjectName(QStringLiteral("SSListBar1_Group%1").arg(g.number));
         list->setIconSize(QSize(32, 32));
+        // A long caption wraps onto a second line instead of running under a scroll bar.
+        list->setWordWrap(true);
+        list->setResizeMode(QListView::Adjust);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         for (const Command *c : commandsAt(Surface::ListBar, g.number)) {
             auto *item = new QListWidgetItem(captionIcon(c->caption, g.number.toInt()), c->caption, list);
             item->setData(Qt::UserRole, c->id);
+            item->setToolTip(c->caption);
         }
         // The handler compares the clicked item's key exactly with the command keys.
         connect(list, &QListWidget::itemClicked, this,

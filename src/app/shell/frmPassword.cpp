@@ -114,10 +114,14 @@ void frmPassword::showAnimation(int number)
     ui::ucAniGIF *a = animations[size_t(number - 1)];
     const Place &p = kPlaces[number - 1];
     a->setStretch(2); // fill the given size
-    a->LoadAnimatedGIF_File(DataFolder::path() + QStringLiteral("/Pictures/login%1.gif").arg(number));
+    const bool loaded = a->LoadAnimatedGIF_File(DataFolder::path() + QStringLiteral("/Pictures/login%1.gif").arg(number));
     a->setGeometry(twipsToPixels(p.left, logicalDpiX()), twipsToPixels(p.top, logicalDpiY()),
                    twipsToPixels(p.width, logicalDpiX()), twipsToPixels(p.height, logicalDpiY()));
     a->show();
+    // A data folder without the pictures: the window is the fields alone,
+    // not the fields beside an empty half.
+    if (QWidget *frame = findChild<QWidget *>(QStringLiteral("fraPictures")))
+        frame->setVisible(loaded);
 }
 
 void frmPassword::load()

@@ -6,7 +6,10 @@
 #include "cash/core/Stamp.h"
 #include "cash/core/Texts.h"
 #include "cash/core/StoredText.h"
+#include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -20,10 +23,14 @@ QVector<QSqlRecord> Deposits::all() const
     return m_session.main().rows(QStringLiteral("SELECT * FROM Res_tblVariz ORDER BY txtDateVariz, IdCur"));
 }
 
-QVector<QSqlRecord> Deposits::filtered(const DepositFilter &f) const
+QVector<QSqlRecord> Deposits::filtered(const DepositFilter &f) const { return select(f, false); }
+
+QVector<QSqlRecord> Deposits::select(const DepositFilter &f, bool leaveOutDeleted) const
 {
     QStringList where;
     QVariantList params;
+    if (leaveOutDeleted)
+        where << QStringLiteral("COALESCE(DelItem, 0) = 0");
     if (!f.fromDate.isEmpty() && f.toDate.isEmpty()) {
         where << QStringLiteral("txtDateVariz = ?");
         params << f.fromDate;
@@ -44,7 +51,9 @@ QVector<QSqlRecord> Deposits::filtered(const DepositFilter &f) const
 
 QVector<QSqlRecord> Deposits::reportRows(const DepositFilter &filter) const
 {
-    return filtered(filter);
+    // A row the ledger deleted (by mark) is no money in the box: the report
+    // totals what the ledger shows.
+    return select(filter, true);
 }
 
 QString Deposits::validate(const DepositEntry &e)
@@ -53,6 +62,12 @@ QString Deposits::validate(const DepositEntry &e)
         return txt::kMsgDateNotSet;
     if (e.amountText.isEmpty())
         return txt::kMsgAmountNotEntered;
+    // What is stored is checked here, whatever box it came from: a real day,
+    // and an amount of whole digits (zero allowed).
+    if (calendar::storedJalaliDate(e.date).isEmpty())
+        return calendar::texts::kBadDateFormat;
+    if (checkAmount(e.amountText) != AmountCheck::Ok)
+        return txt::kMsgEnterAmount;
     return QString();
 }
 
@@ -65,9 +80,9 @@ qint64 Deposits::add(const DepositEntry &e) const
     const db::Database &d = m_session.main();
     return db::inTransaction(d, [&] {
         return d.insert(QStringLiteral("Res_tblVariz"),
-                        storedValues({{QStringLiteral("txtDateVariz"), e.date},
+                        storedValues({{QStringLiteral("txtDateVariz"), calendar::storedJalaliDate(e.date)},
                          {QStringLiteral("txtDescVariz"), e.description},
-                         {QStringLiteral("txtCurVariz"), leadingNumber(e.amountText)},
+                         {QStringLiteral("txtCurVariz"), parseAmount(e.amountText)},
                          {QStringLiteral("txtCodeTaraf"), qint64(leadingNumber(e.partyCodeText))},
                          {QStringLiteral("txtNameTaraf"), e.partyName},
                          // As a row entered on the ledger screen, so that screen lists it too.
@@ -99,7 +114,7 @@ void Deposits::update(qint64 idCur, const DepositEntry &e) const
         const auto r = d.row(QStringLiteral("SELECT AzKodamSystem, FlagBardasht, txtCurBardasht FROM Res_tblVariz WHERE IdCur = ?"),
                              {idCur});
         if (!r)
-            throw AppError(errors::NoCurrentRecord, QStringLiteral("The ledger row no longer exists."));
+            throw UserRefusal(txt::kMsgRowChangedElsewhere);
         // Only deposit rows of their own are written here: a withdrawal row
         // would end up carrying both amounts, an owner's row would disagree with its owner.
         const QString source = r->value(0).toString();
@@ -109,7 +124,7 @@ void Deposits::update(qint64 idCur, const DepositEntry &e) const
             throw UserRefusal(txt::kMsgWithdrawalEditedInLedger);
         d.exec(QStringLiteral("UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
                               "txtNameTaraf = ? WHERE IdCur = ?"),
-               storedParams({e.date, e.description, leadingNumber(e.amountText), qint64(leadingNumber(e.partyCodeText)),
+               storedParams({calendar::storedJalaliDate(e.date), e.description, parseAmount(e.amountText), qint64(leadingNumber(e.partyCodeText)),
                              e.partyName, idCur}));
     });
 }
@@ -119,7 +134,7 @@ void Deposits::remove(qint64 idCur) const
     m_session.access.require(kCashBoxFeature, 5);
     const auto r = m_session.main().row(QStringLiteral("SELECT AzKodamSystem FROM Res_tblVariz WHERE IdCur = ?"), {idCur});
     if (!r)
-        throw AppError(errors::NoCurrentRecord, QStringLiteral("The ledger row no longer exists."));
+        throw UserRefusal(txt::kMsgRowChangedElsewhereDelete);
     const QString source = r->value(0).toString();
     if (isOwnedSource(source))
         throw UserRefusal(ownedRowRefusal(source));

@@ -36,7 +36,8 @@ public:
     // Whole rows, ordered by date (then IdCur, so rows of one day keep their order).
     QVector<QSqlRecord> all() const;
     QVector<QSqlRecord> filtered(const DepositFilter &filter) const;
-    // The deposit report's rows: the same filter, by date then IdCur.
+    // The deposit report's rows: the same filter, by date then IdCur, less
+    // the rows the ledger deleted by mark.
     QVector<QSqlRecord> reportRows(const DepositFilter &filter) const;
 
     static QString validate(const DepositEntry &entry);
@@ -48,6 +49,8 @@ public:
     void remove(qint64 idCur) const;
 
 private:
+    QVector<QSqlRecord> select(const DepositFilter &filter, bool leaveOutDeleted) const;
+
     const Session &m_session;
 };
 

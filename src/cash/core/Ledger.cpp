@@ -144,35 +144,45 @@ void Ledger::update(qint64 idCur, const LedgerEntry &e, const std::optional<QSql
         "txtNameTaraf = ?, txtCurBardasht = ?, FlagBardasht = ?, CodeSandgh = 0, NameSandoq = ? WHERE IdCur = ?");
     QVariantList params{e.date, e.description, s.deposit, qint64(leadingNumber(e.partyCodeText)), e.partyName, s.withdrawal,
                         s.flag, e.cashBox, idCur};
-    if (shown) {
-        // Optimistic check: the columns this screen writes still hold what it read.
-        for (const char *column : {"txtDateVariz", "txtDescVariz", "txtNameTaraf", "NameSandoq"}) {
-            sql += QStringLiteral(" AND COALESCE(%1, '') = ?").arg(QLatin1String(column));
-            params << shown->value(QLatin1String(column)).toString();
-        }
-        for (const char *column : {"txtCurVariz", "txtCurBardasht", "txtCodeTaraf", "FlagBardasht"}) {
-            sql += QStringLiteral(" AND COALESCE(%1, 0) = ?").arg(QLatin1String(column));
-            params << shown->value(QLatin1String(column)).toDouble();
-        }
-    }
+    if (shown)
+        unchangedSince(*shown, sql, params);
     const int changed = m_session.main().execAffected(sql, storedParams(params));
     if (changed == 0)
-        throw AppError(errors::NoCurrentRecord,
-                       QStringLiteral("The ledger row was changed or deleted by another user; the change was not stored."));
+        throw UserRefusal(txt::kMsgRowChangedElsewhere);
 }
 
-void Ledger::markDeleted(qint64 idCur) const
+void Ledger::unchangedSince(const QSqlRecord &shown, QString &sql, QVariantList &params)
+{
+    // Optimistic check: the columns this screen shows and writes, and the
+    // deletion mark, still hold what it read.
+    for (const char *column : {"txtDateVariz", "txtDescVariz", "txtNameTaraf", "NameSandoq"}) {
+        sql += QStringLiteral(" AND COALESCE(%1, '') = ?").arg(QLatin1String(column));
+        params << shown.value(QLatin1String(column)).toString();
+    }
+    for (const char *column : {"txtCurVariz", "txtCurBardasht", "txtCodeTaraf", "FlagBardasht", "DelItem"}) {
+        sql += QStringLiteral(" AND COALESCE(%1, 0) = ?").arg(QLatin1String(column));
+        params << shown.value(QLatin1String(column)).toDouble();
+    }
+}
+
+void Ledger::markDeleted(qint64 idCur, const std::optional<QSqlRecord> &shown) const
 {
     m_session.access.require(kCashBoxFeature, 5);
     const db::Database &d = m_session.main();
-    const auto r = row(idCur);
-    if (!r)
-        throw AppError(errors::NoCurrentRecord, QStringLiteral("The ledger row no longer exists."));
-    const QString source = r->value(QStringLiteral("AzKodamSystem")).toString();
-    if (isOwnedSource(source))
-        throw UserRefusal(ownedRowRefusal(source));
-    d.exec(QStringLiteral("UPDATE Res_tblVariz SET DelItem = 1, NameUserDel = ?, DateTimeDel = ? WHERE IdCur = ?"),
-           storedParams({m_session.userName, entryStamp(m_session), idCur}));
+    db::inTransaction(d, [&] {
+        const auto r = row(idCur);
+        if (!r)
+            throw UserRefusal(txt::kMsgRowChangedElsewhereDelete);
+        const QString source = r->value(QStringLiteral("AzKodamSystem")).toString();
+        if (isOwnedSource(source))
+            throw UserRefusal(ownedRowRefusal(source));
+        QString sql = QStringLiteral("UPDATE Res_tblVariz SET DelItem = 1, NameUserDel = ?, DateTimeDel = ? WHERE IdCur = ?");
+        QVariantList params{m_session.userName, entryStamp(m_session), idCur};
+        if (shown)
+            unchangedSince(*shown, sql, params);
+        if (d.execAffected(sql, storedParams(params)) == 0)
+            throw UserRefusal(txt::kMsgRowChangedElsewhereDelete);
+    });
 }
 
 } // namespace tarvelo::cash

@@ -51,13 +51,17 @@ public:
     qint64 add(const LedgerEntry &entry) const;
     // Rewrites the typed columns of a row; its origin and entering user stay.
     // With `shown` (the row as it was read for the screen) the write is
-    // refused with AppError when another workstation changed the row since.
+    // refused (UserRefusal) when another workstation changed the row since.
     void update(qint64 idCur, const LedgerEntry &entry, const std::optional<QSqlRecord> &shown = std::nullopt) const;
     // Marks a row deleted with the user and stamp. Rows made by an expense
     // or a hall payment are refused: they are deleted through their owner.
-    void markDeleted(qint64 idCur) const;
+    // With `shown`, a row another workstation changed or deleted since is refused.
+    void markDeleted(qint64 idCur, const std::optional<QSqlRecord> &shown = std::nullopt) const;
 
 private:
+    // Adds to an UPDATE's WHERE the conditions that the row is still as `shown`.
+    static void unchangedSince(const QSqlRecord &shown, QString &sql, QVariantList &params);
+
     const Session &m_session;
 };
 

@@ -97,6 +97,11 @@ inline const QString kKindBardasht = QStringLiteral("برداشت");
 // The deposit frame writes deposit amounts only; a withdrawal row is edited on the ledger form.
 inline const QString kMsgWithdrawalEditedInLedger =
     QStringLiteral("اين رديف برداشت از صندوق است و ويرايش آن فقط از فرم مديريت صندوق امكان پذير است");
+// Another workstation changed or deleted the ledger row since this one read it.
+inline const QString kMsgRowChangedElsewhere =
+    QStringLiteral("اين رديف از زمان نمايش توسط كاربر ديگري تغيير يافته يا حذف شده است و تغييرات ثبت نشد");
+inline const QString kMsgRowChangedElsewhereDelete =
+    QStringLiteral("اين رديف از زمان نمايش توسط كاربر ديگري تغيير يافته يا حذف شده است و حذف انجام نشد");
 inline const QString kCmdNew = QStringLiteral("ايجاد");
 inline const QString kTipNew = QStringLiteral("ايجاد رکورد");
 inline const QString kTipEdit = QStringLiteral("ويرايش رکورد جاري");

@@ -211,6 +211,7 @@ void frmInterData::GridPer_Click()
 void frmInterData::wirePersonnelRecord()
 {
     m_perRecord = new ui::RecordController(QStringLiteral(" tlbPer_ButtonClick "), this);
+    m_perRecord->setQuestionLook(ui::Messages::Kind::Error, true);
     m_perRecord->bindToolbar(tlbPer);
     m_perRecord->setUndoQuestion(txt::kAskUndo);
     m_perRecord->setDeleteQuestion(txt::kAskDeleteCurrent);

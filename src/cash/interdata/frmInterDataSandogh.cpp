@@ -200,6 +200,7 @@ void frmInterData::GridSandogh_Click()
 void frmInterData::wireSandoghRecord()
 {
     m_boxRecord = new ui::RecordController(QStringLiteral(" tlbInfo_ButtonClick "), this);
+    m_boxRecord->setQuestionLook(ui::Messages::Kind::Error, true);
     m_boxRecord->bindToolbar(tlbInfo);
     m_boxRecord->setUndoQuestion(txt::kAskUndo);
     m_boxRecord->setDeleteQuestion(txt::kAskDeleteCurrent);

@@ -8,6 +8,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/session/Session.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -24,6 +25,17 @@
 #include <QTableWidget>
 
 namespace tarvelo::cash {
+
+namespace {
+QVector<ui::GridColumn> depositColumns()
+{
+    return {{QStringLiteral("IdCur"), QString(), 0},
+            {QStringLiteral("txtDateVariz"), txt::kHdrDate, 1000},
+            {QStringLiteral("txtDescVariz"), txt::kHdrDesc, 3000},
+            {QStringLiteral("txtCurVariz"), txt::kHdrMablagh, 1200},
+            {QStringLiteral("txtNameTaraf"), txt::kLblTaraf, 1500}};
+}
+} // namespace
 
 namespace {
 const auto box = &ui::namedLineEdit;
@@ -86,11 +98,9 @@ void frmInterData::buildDepositFrame(QWidget *page)
 
     GridCur = new QTableWidget(SSFrame8);
     GridCur->setObjectName(QStringLiteral("GridCur"));
-    ui::setupGrid(GridCur, {{QStringLiteral("IdCur"), QString(), 0},
-                            {QStringLiteral("txtDateVariz"), txt::kHdrDate, 1000},
-                            {QStringLiteral("txtDescVariz"), txt::kHdrDesc, 3000},
-                            {QStringLiteral("txtCurVariz"), txt::kHdrMablagh, 1200},
-                            {QStringLiteral("txtNameTaraf"), txt::kLblTaraf, 1500}});
+    ui::setupGrid(GridCur, depositColumns());
+    // A whole date from the start, before the grid holds one.
+    ui::fitColumnTo(GridCur, 1, 1000, {QStringLiteral("1400/12/29")});
     g->addWidget(GridCur, 7, 0, 1, 4);
     SSFrame8->setVisible(false);
 
@@ -169,6 +179,7 @@ void frmInterData::SetGridCurHeader()
     }
     const QSignalBlocker block(GridCur);
     fillRows(GridCur, cells, ids);
+    ui::fitColumns(GridCur, depositColumns());
     selectId(GridCur, m_depositCurrent);
 }
 

@@ -330,7 +330,7 @@ void frmSandoq::wireRecord()
         return false;
     };
     h.remove = [this] {
-        Ledger(m_session).markDeleted(m_current);
+        Ledger(m_session).markDeleted(m_current, m_shown);
         FillGridSandoq();
         ClearObjectSandoq();
         return false;

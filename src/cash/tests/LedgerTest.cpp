@@ -271,6 +271,12 @@ TEST_F(LedgerTest, DepositFrameRowsAreLedgerRowsAndFilterByDayRangeAndParty)
     Deposits deposits(session);
     EXPECT_EQ(Deposits::validate({QString(), {}, QString(), {}, {}}), txt::kMsgDateNotSet);
     EXPECT_EQ(Deposits::validate({QStringLiteral("1395/01/10"), {}, QString(), {}, {}}), txt::kMsgAmountNotEntered);
+    // A typo is refused, not stored as the number it starts with.
+    EXPECT_EQ(Deposits::validate({QStringLiteral("1395/01/10"), {}, QStringLiteral("12x"), {}, {}}), txt::kMsgEnterAmount);
+    EXPECT_EQ(Deposits::validate({QStringLiteral("1395/01/10"), {}, QStringLiteral("-5"), {}, {}}), txt::kMsgEnterAmount);
+    EXPECT_EQ(Deposits::validate({QStringLiteral("1395/13/40"), {}, QStringLiteral("5"), {}, {}}), calendar::texts::kBadDateFormat);
+    EXPECT_THROW(deposits.add({QStringLiteral("1395/01/10"), {}, QStringLiteral("12x"), {}, {}}), UserRefusal);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz")).toInt(), 0);
     const qint64 a = deposits.add({QStringLiteral("1395/01/10"), QStringLiteral("الف"), QStringLiteral("100"), QString(),
                                    QStringLiteral("x"), QStringLiteral("صندوق 1")});
     deposits.add({QStringLiteral("1395/01/11"), QStringLiteral("ب"), QStringLiteral("200"), QStringLiteral("9"), QStringLiteral("y")});
@@ -313,6 +319,25 @@ TEST_F(LedgerTest, DepositFrameRowsAreLedgerRowsAndFilterByDayRangeAndParty)
 
 namespace {
 
+// The deposit report totals what the ledger holds: a row the ledger deleted
+// by mark is left out, on the day and for a party alike.
+TEST_F(LedgerTest, DepositReportLeavesOutRowsTheLedgerDeleted)
+{
+    Ledger ledger(session);
+    ledger.add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("5000"), QStringLiteral("9")));
+    const qint64 wrong = ledger.add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("999999"), QStringLiteral("9")));
+    ledger.markDeleted(wrong, ledger.row(wrong));
+    Deposits deposits(session);
+    for (const DepositFilter &f : {DepositFilter{QStringLiteral("1402/01/05"), QString(), QString()},
+                                   DepositFilter{QString(), QString(), QStringLiteral("9")}, DepositFilter{}}) {
+        double total = 0;
+        for (const QSqlRecord &r : deposits.reportRows(f))
+            total += r.value("txtCurVariz").toDouble();
+        EXPECT_EQ(total, 5000);
+        EXPECT_EQ(total, ledger.list({QStringLiteral("1402/01/05"), QStringLiteral("1402/01/05"), QString()}).deposits);
+    }
+}
+
 TEST_F(LedgerTest, EditOfARowChangedElsewhereSinceItWasShownIsRefused)
 {
     Ledger ledger(session);
@@ -321,7 +346,7 @@ TEST_F(LedgerTest, EditOfARowChangedElsewhereSinceItWasShownIsRefused)
     ledger.update(id, entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("150")), shown);
     EXPECT_EQ(rowOf(id).value("txtCurVariz").toDouble(), 150);
     // The screen still shows the row as it first read it.
-    EXPECT_THROW(ledger.update(id, entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("300")), shown), AppError);
+    EXPECT_THROW(ledger.update(id, entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("300")), shown), UserRefusal);
     EXPECT_EQ(rowOf(id).value("txtCurVariz").toDouble(), 150);
 }
 

@@ -200,6 +200,12 @@ TEST_F(CashScreensTest, DepositFrameSavesFiltersAndKeepsWithdrawalsFromEdit)
     ASSERT_EQ(form.GridCur->rowCount(), 2);
     EXPECT_EQ(form.txtCurVariz->text(), QStringLiteral("12345678"));
     EXPECT_TRUE(form.tlbDesc->byKey(QStringLiteral("Edit"))->isEnabled());
+    // Every date and amount of the list reads whole in its column.
+    for (int r = 0; r < form.GridCur->rowCount(); ++r)
+        for (int c : {1, 3}) {
+            const QString text = form.GridCur->item(r, c)->text();
+            EXPECT_LE(form.GridCur->fontMetrics().horizontalAdvance(text) + 6, form.GridCur->columnWidth(c)) << text.toStdString();
+        }
 
     form.txtRepDateAz->setText(QStringLiteral("1396/01/01"));
     form.FillterVariz();
@@ -378,6 +384,50 @@ TEST_F(CashScreensTest, LedgerScreenListsTodayAndKeepsTotalsAndBalance)
     form.CmdDel->click();
     EXPECT_EQ(form.GridSandoq->rowCount(), 1);
     EXPECT_EQ(form.lblMandeh->text(), QStringLiteral("1,500,000"));
+}
+
+// Two workstations on one ledger row: a save or a delete from a screen that
+// shows the row as it was before the other workstation changed it is refused
+// in Persian and writes nothing; what the other one stored stays.
+TEST_F(CashScreensTest, LedgerRowChangedOnAnotherWorkstationIsNeitherOverwrittenNorDeleted)
+{
+    const qint64 id = Ledger(session).add({QStringLiteral("1403/01/05"), txt::kKindVariz, QStringLiteral("5000"), {}, {}, {}, session.cashBox});
+    Session second = session;
+    second.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    frmSandoq here(session);
+    frmSandoq there(second);
+    ASSERT_EQ(here.GridSandoq->rowCount(), 1);
+    ASSERT_EQ(there.GridSandoq->rowCount(), 1);
+    click(here.GridSandoq, 0);
+    click(there.GridSandoq, 0);
+
+    // The second workstation changes the amount.
+    there.cmdEdit->click();
+    there.txtCurVariz->setText(QStringLiteral("7000"));
+    there.cmdSabt->click();
+    const auto amount = [&] { return mainDb().scalar(QStringLiteral("SELECT txtCurVariz FROM Res_tblVariz WHERE IdCur = ?"), {id}).toDouble(); };
+    ASSERT_EQ(amount(), 7000);
+
+    // This one still shows 5,000: its delete and its save are refused.
+    messages.clear();
+    messages.answerNext(true);
+    here.CmdDel->click();
+    EXPECT_EQ(messages.lastText(), txt::kMsgRowChangedElsewhereDelete);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DelItem FROM Res_tblVariz WHERE IdCur = ?"), {id}).toInt(), 0);
+
+    click(here.GridSandoq, 0); // shown afresh: 7,000
+    click(there.GridSandoq, 0);
+    here.cmdEdit->click();
+    here.txtCurVariz->setText(QStringLiteral("9000"));
+    messages.answerNext(true);
+    there.CmdDel->click(); // deleted elsewhere while being edited here
+    messages.clear();
+    here.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), txt::kMsgRowChangedElsewhere);
+    EXPECT_EQ(amount(), 7000);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DelItem FROM Res_tblVariz WHERE IdCur = ?"), {id}).toInt(), 1);
+    for (const auto &m : messages.shown())
+        EXPECT_FALSE(m.text.contains(QStringLiteral("ledger"))) << m.text.toStdString();
 }
 
 // A cashier with view level of the cash boxes reads the ledger; his typed

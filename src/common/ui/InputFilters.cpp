@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -76,10 +77,19 @@ public:
 class TypingFilter : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::InputMethod || event->type() == QEvent::Drop)
             return true;
+        // Its text cannot be typed into, so a click on it opens the list, as
+        // a click anywhere on a plain drop-down does.
+        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            if (auto *edit = qobject_cast<QLineEdit *>(watched))
+                if (auto *box = qobject_cast<QComboBox *>(edit->parentWidget()); box && box->lineEdit() == edit && box->isEnabled()) {
+                    box->setFocus(Qt::MouseFocusReason);
+                    box->showPopup();
+                    return true;
+                }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);

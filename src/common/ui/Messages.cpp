@@ -42,7 +42,10 @@ void Messages::error(int number, const QString &label, const QString &descriptio
 void Messages::info(const QString &text) { current().show(Kind::Information, text, title()); }
 void Messages::warning(const QString &text) { current().show(Kind::Warning, text, title()); }
 void Messages::refuse(const QString &text) { current().show(Kind::Error, text, title()); }
-bool Messages::question(const QString &text, bool defaultYes) { return current().ask(text, title(), defaultYes); }
+bool Messages::question(const QString &text, bool defaultYes, Kind icon, bool okCancel)
+{
+    return current().ask(text, title(), defaultYes, icon, okCancel);
+}
 
 void QtMessages::show(Kind kind, const QString &text, const QString &title)
 {
@@ -51,12 +54,14 @@ void QtMessages::show(Kind kind, const QString &text, const QString &title)
     box.exec();
 }
 
-bool QtMessages::ask(const QString &text, const QString &title, bool defaultYes)
+bool QtMessages::ask(const QString &text, const QString &title, bool defaultYes, Kind icon, bool okCancel)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    const QMessageBox::StandardButton yes = okCancel ? QMessageBox::Ok : QMessageBox::Yes;
+    const QMessageBox::StandardButton no = okCancel ? QMessageBox::Cancel : QMessageBox::No;
+    QMessageBox box(iconOf(icon), title, text, yes | no, QApplication::activeWindow());
     box.setLayoutDirection(Qt::RightToLeft);
-    box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    box.setDefaultButton(defaultYes ? yes : no);
+    return box.exec() == yes;
 }
 
 ScriptedMessages::ScriptedMessages() : m_previous(&Messages::current()) { Messages::setCurrent(this); }
@@ -83,9 +88,9 @@ void ScriptedMessages::show(Kind kind, const QString &text, const QString &title
     takeFocusAWhile();
 }
 
-bool ScriptedMessages::ask(const QString &text, const QString &title, bool)
+bool ScriptedMessages::ask(const QString &text, const QString &title, bool, Kind icon, bool okCancel)
 {
-    m_shown.push_back({Kind::Question, text, title});
+    m_shown.push_back({Kind::Question, text, title, icon, okCancel});
     takeFocusAWhile();
     if (m_answers.isEmpty())
         return true;

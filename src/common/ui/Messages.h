@@ -15,8 +15,10 @@ public:
 
     virtual ~Messages() = default;
     virtual void show(Kind kind, const QString &text, const QString &title) = 0;
-    // Yes/No question; true for Yes.
-    virtual bool ask(const QString &text, const QString &title, bool defaultYes) = 0;
+    // A question with `icon` and Yes/No (or OK/Cancel) buttons; true for Yes (OK).
+    virtual bool ask(const QString &text, const QString &title, bool defaultYes, Kind icon, bool okCancel) = 0;
+    // Yes/No under the question icon.
+    bool ask(const QString &text, const QString &title, bool defaultYes) { return ask(text, title, defaultYes, Kind::Question, false); }
 
     // The program's title in every box: the main program's or the caller-ID console's.
     static QString title();
@@ -33,13 +35,17 @@ public:
     static void warning(const QString &text);
     // A validation or refusal message: the same error-icon box with plain text.
     static void refuse(const QString &text);
-    static bool question(const QString &text, bool defaultYes = false);
+    static bool question(const QString &text, bool defaultYes = false, Kind icon = Kind::Question, bool okCancel = false);
+    // The confirmation most record screens ask before an undo or a delete:
+    // OK and Cancel, Cancel the default, the error icon.
+    static bool confirm(const QString &text) { return question(text, false, Kind::Error, true); }
 };
 
 class QtMessages : public Messages {
 public:
+    using Messages::ask;
     void show(Kind kind, const QString &text, const QString &title) override;
-    bool ask(const QString &text, const QString &title, bool defaultYes) override;
+    bool ask(const QString &text, const QString &title, bool defaultYes, Kind icon, bool okCancel) override;
 };
 
 // Records every box; answers questions from a queue (Yes when it is empty).
@@ -50,13 +56,16 @@ public:
         Kind kind;
         QString text;
         QString title;
+        Kind icon = Kind::Question; // of a question: the icon it showed
+        bool okCancel = false;      // of a question: OK and Cancel rather than Yes and No
     };
 
     ScriptedMessages();
     ~ScriptedMessages() override;
 
+    using Messages::ask;
     void show(Kind kind, const QString &text, const QString &title) override;
-    bool ask(const QString &text, const QString &title, bool defaultYes) override;
+    bool ask(const QString &text, const QString &title, bool defaultYes, Kind icon, bool okCancel) override;
 
     void answerNext(bool yes) { m_answers << yes; }
     const QVector<Shown> &shown() const { return m_shown; }

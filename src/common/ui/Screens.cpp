@@ -104,11 +104,36 @@ protected:
                 },
                 Qt::QueuedConnection);
         }
+        // Once the window manager has framed and placed it: its title bar
+        // stays on the desktop, where it can be grabbed and closed.
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && w->isVisible() && !m_framePending) {
+            m_framePending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this, w] {
+                    m_framePending = false;
+                    if (w->isVisible() && !w->isMaximized() && !w->isFullScreen())
+                        keepTitleBarInside(w);
+                },
+                Qt::QueuedConnection);
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     bool m_checkPending = false;
+    bool m_framePending = false;
+
+    static void keepTitleBarInside(QWidget *w)
+    {
+        const QRect area = desktopOf(w);
+        const QRect frame = w->frameGeometry();
+        QPoint at = frame.topLeft();
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+        if (at != frame.topLeft())
+            w->move(at); // a window's position is its frame's
+    }
 
     static bool grewPastRoom(const QWidget *w)
     {
@@ -147,6 +172,11 @@ void fitToDesktop(QWidget *w)
     if (!w || !w->isWindow() || w->property(kFitted).toBool())
         return;
     w->setProperty(kFitted, true);
+    // A maximised or full-screen window takes the desktop's size itself; a
+    // resize to what its content asks for would shrink it (a window without
+    // a layout to nothing, and a 0x0 window is never shown).
+    if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     w->ensurePolished(); // sizes as they will be shown
     const QSize room = desktopRoom(w);
     if (QLayout *l = w->layout())

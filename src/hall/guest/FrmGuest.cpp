@@ -65,7 +65,8 @@ FrmGuest::Toolbar toolbar(QWidget *parent, QHBoxLayout *row)
     tb.Undo->setToolTip(t::kUndoTip);
     for (QPushButton *b : {tb.Del, tb.Update, tb.Edit, tb.New})
         b->setToolTip(b->text());
-    for (QPushButton *b : {tb.Del, tb.Undo, tb.Update, tb.Edit, tb.New})
+    // Right to left: New first, at the right, Delete last, as on every record toolbar.
+    for (QPushButton *b : {tb.New, tb.Edit, tb.Update, tb.Undo, tb.Del})
         row->addWidget(b);
     return tb;
 }

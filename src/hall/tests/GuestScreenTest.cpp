@@ -217,6 +217,14 @@ TEST_F(GuestScreenTest, EachModeOpensWholeWithItsDateBoxesWideEnoughForADate)
             dates = {form->txtDateInter, form->txtDateExit, form->txtFilter, form->txtFilter1, form->txtFilter2};
         if (mode == 2)
             dates = {form->txtHDate, form->txtFilterHaz, form->txtFilterHaz1, form->txtFilterHaz2};
+        // Its record buttons read right to left: New at the right, Delete at the left.
+        for (QPushButton *newButton : form->findChildren<QPushButton *>(s("New"))) {
+            if (!newButton->isVisible())
+                continue;
+            auto *del = newButton->parentWidget()->findChild<QPushButton *>(s("Del"), Qt::FindDirectChildrenOnly);
+            ASSERT_TRUE(del);
+            EXPECT_GT(newButton->mapTo(form, QPoint()).x(), del->mapTo(form, QPoint()).x());
+        }
         for (QLineEdit *box : dates) {
             ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
             // The frame and the inner margins of a line edit take a few pixels of its width.

@@ -199,7 +199,7 @@ protected:
         QApplication::processEvents();
     }
 
-    static Findings faults(QWidget *w, bool captioned = true, bool sized = true, const QString &shot = {})
+    Findings faults(QWidget *w, bool captioned = true, bool sized = true, const QString &shot = {})
     {
         Findings out;
         const QSize least = w->minimumSize().expandedTo(w->minimumSizeHint());
@@ -207,6 +207,19 @@ protected:
             out.fit << QStringLiteral("needs %1x%2").arg(least.width()).arg(least.height());
         w->show();
         QApplication::processEvents();
+        // Shown at all: a window of no size is never mapped, so it neither
+        // shows nor blocks anything (a modal one least of all). A window with
+        // nothing to show may close itself once it has said why.
+        if (w->width() <= 0 || w->height() <= 0 || (!w->isVisible() && messages.count() == 0))
+            out.fit << QStringLiteral("not shown (%1x%2)").arg(w->width()).arg(w->height());
+        // Its title bar on the desktop, where it can be grabbed and its close
+        // button reached; a window covering the screen covers all of it.
+        const QRect desk = w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+        const QRect frame = w->frameGeometry();
+        if (frame.top() < desk.top() || frame.left() < desk.left() || frame.right() > desk.right() || frame.top() > desk.bottom() - 40)
+            out.fit << QStringLiteral("title bar at %1,%2 outside the desktop").arg(frame.left()).arg(frame.top());
+        if (!sized && w->geometry() != desk)
+            out.fit << QStringLiteral("covers %1,%2 %3x%4, not the desktop").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
         revealListsHiddenWhileEmpty(w);
         if (sized && (w->width() > kWidth || w->height() > kHeight))
             out.fit << QStringLiteral("shown %1x%2").arg(w->width()).arg(w->height());
@@ -258,6 +271,7 @@ TEST_F(ScreenFitTest, EveryRegisteredScreenFits1024x768ShowsEightRowsAndCarriesI
     for (const auto &[form, mode] : all) {
         const QString name = form + QLatin1Char(' ') + mode.toString();
         std::unique_ptr<QWidget> w;
+        messages.clear();
         try {
             w.reset(ui::ScreenRegistry::instance().create(form, session, nullptr, mode));
         } catch (const std::exception &e) {

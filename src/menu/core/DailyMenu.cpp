@@ -1,5 +1,7 @@
 #include "menu/core/DailyMenu.h"
 
+#include "common/calendar/CalendarTexts.h"
+#include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/session/Session.h"
 #include "menu/core/MenuTexts.h"
@@ -28,16 +30,20 @@ std::optional<Refusal> DailyMenuService::save(const DailyRow &row, qint64 rowId,
         return Refusal{texts::kChooseFoodFirst};
     if (row.date.isEmpty())
         return Refusal{texts::kDateMissing};
+    // A real Jalali day, stored as yyyy/mm/dd so the list sorts by it.
+    const QString date = calendar::normalisedJalali(row.date);
+    if (date.isEmpty())
+        return Refusal{calendar::texts::kBadDateFormat};
     if (rowId == 0) {
         const qint64 id = m_db.insert(s("Res_tblGhazaDate"),
-                                      {{s("txtDateGhaza"), row.date}, {s("lblCode"), row.code}, {s("lblName"), row.name}},
+                                      {{s("txtDateGhaza"), date}, {s("lblCode"), row.code}, {s("lblName"), row.name}},
                                       s("idDateGhaza"));
         if (savedId)
             *savedId = id;
         return std::nullopt;
     }
     const int n = m_db.execAffected(s("UPDATE Res_tblGhazaDate SET txtDateGhaza = ?, lblCode = ?, lblName = ? WHERE idDateGhaza = ?"),
-                                    {row.date, row.code, row.name, rowId});
+                                    {date, row.code, row.name, rowId});
     if (n == 0)
         throw AppError(errors::NoCurrentRecord, texts::kNoRecord);
     if (savedId)

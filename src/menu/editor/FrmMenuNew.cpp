@@ -94,6 +94,7 @@ FrmMenuNew::State FrmMenuNew::itemState() const
 void FrmMenuNew::bindRecord()
 {
     m_record = new ui::RecordController(s(" cmdSabt_Click "), this);
+    m_record->setQuestionLook(ui::Messages::Kind::Error, true);
     m_record->bind(ui::RecordAction::New, cmdNew);
     m_record->bind(ui::RecordAction::Edit, cmdEdit);
     m_record->bind(ui::RecordAction::Save, cmdSabt);
@@ -669,7 +670,7 @@ void FrmMenuNew::cmdRSabt_Click()
 void FrmMenuNew::cmdRUndo_Click()
 {
     ui::guarded(s(" cmdRUndo_Click "), [&] {
-        if (!ui::Messages::question(texts::kAskUndo, false))
+        if (!ui::Messages::confirm(texts::kAskUndo))
             return;
         LockObjectSubGhaza(false);
         m_lineState = LineState::Idle;
@@ -682,7 +683,7 @@ void FrmMenuNew::cmdRUndo_Click()
 void FrmMenuNew::cmdRDel_Click()
 {
     ui::guarded(s(" cmdRDel_Click "), [&] {
-        if (m_currentLine == 0 || !ui::Messages::question(texts::kAskDelete, false))
+        if (m_currentLine == 0 || !ui::Messages::confirm(texts::kAskDelete))
             return;
         RecipeService(m_session).remove(m_currentLine);
         m_currentLine = 0;

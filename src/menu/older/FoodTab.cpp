@@ -465,6 +465,7 @@ void bindKeys(ui::RecordController *record, QToolBar *bar, bool withPrint)
 void FoodTab::wireItemRecord()
 {
     m_itemRecord = new ui::RecordController(s(" tlbGhaza_ButtonClick "), this);
+    m_itemRecord->setQuestionLook(ui::Messages::Kind::Error, true);
     bindKeys(m_itemRecord, tlbGhaza, true);
     m_itemRecord->setUndoQuestion(texts::kAskUndo);
     m_itemRecord->setDeleteQuestion(texts::kAskDelete);
@@ -661,6 +662,7 @@ void FoodTab::GridSubGhaza_Click(int row)
 void FoodTab::wireRecipeRecord()
 {
     m_recipeRecord = new ui::RecordController(s(" tlbSubGhaza_ButtonClick "), this);
+    m_recipeRecord->setQuestionLook(ui::Messages::Kind::Error, true);
     bindKeys(m_recipeRecord, tlbSubGhaza, false);
     // The recipe lines have no printout.
     button(tlbSubGhaza, s("Print"))->setEnabled(false);

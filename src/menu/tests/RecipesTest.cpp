@@ -1,3 +1,4 @@
+#include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
 #include "common/report/Engine.h"
 #include "common/testing/TestDatabase.h"
@@ -146,6 +147,17 @@ TEST_F(RecipesTest, DailyMenuInsertsAndEditsOrSaysWhyNot)
     EXPECT_EQ(column("SELECT txtDateGhaza || ' ' || lblCode FROM Res_tblGhazaDate ORDER BY idDateGhaza"),
               (QStringList{s("1403/01/05 4"), s("1403/01/02 3")}));
     EXPECT_THROW(daily.save({s("4"), s("جوجه"), s("1403/01/05")}, id + 100), AppError);
+
+    // Only a real day is stored, and as yyyy/mm/dd.
+    for (const char *bad : {"1405/13/40", "1403/12/31", "1403/1", "abc", "1405/0/10"}) {
+        const auto r = daily.save({s("3"), s("كباب"), s(bad)}, 0);
+        ASSERT_TRUE(r) << bad;
+        EXPECT_EQ(r->text, calendar::texts::kBadDateFormat) << bad;
+        EXPECT_TRUE(daily.save({s("3"), s("كباب"), s(bad)}, id)) << bad;
+    }
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhazaDate")).toInt(), 2);
+    ASSERT_FALSE(daily.save({s("3"), s("كباب"), s("1403/2/5")}, id));
+    EXPECT_EQ(mainDb().scalar(s("SELECT txtDateGhaza FROM Res_tblGhazaDate WHERE idDateGhaza = ?"), {id}).toString(), s("1403/02/05"));
 }
 
 class PriceListTest : public RecipesTest {

@@ -146,9 +146,10 @@ void OrderSettingsTab::build()
     check(saving, "SetCodeMahalIsSure", "chkSetCodeMahalIsSure", texts::kSetPlaceSure);
     check(saving, "SetNafaratIsSure", "chkSetNafaratIsSure", texts::kSetPersonsSure);
     check(saving, "SetZamnSefaresh", "chkSetZamnSefaresh", texts::kSetMealSure);
-    check(saving, "SetTypeSabt", "chkSetTypeSabt", texts::kSetTypeSabt, false);
-    check(saving, "SetPikIsSure", "chkSetPikIsSure", texts::kSetPikSure, false);
-    ui::setNumberInput(text(saving, "MRight", "Text1", texts::kSetMRight, false));
+    // Stored with the row like the rest of the frame, so locked with it while browsing.
+    check(saving, "SetTypeSabt", "chkSetTypeSabt", texts::kSetTypeSabt);
+    check(saving, "SetPikIsSure", "chkSetPikIsSure", texts::kSetPikSure);
+    ui::setNumberInput(text(saving, "MRight", "Text1", texts::kSetMRight));
 
     QFormLayout *money = frame(texts::kFrameMoney, 1, 0);
     ui::setQuantityInput(text(money, "SetServies", "txtSetServies", texts::kSetService + QLatin1Char(' ') + texts::kPercent));

@@ -906,8 +906,13 @@ TEST_F(FrmSefareshTest, PrintRouteButtonAndPrinterNames)
     auto *third = child<QLineEdit>(tab, "NamePrinterThree");
     auto *index = child<QLineEdit>(tab, "txtIndexPrinter");
     EXPECT_FALSE(child<QPushButton>(tab, "cmdAddP2")->isEnabled());
+    // The saving frame's boxes are stored with the row: locked while browsing.
+    for (QWidget *w : std::initializer_list<QWidget *>{child<QCheckBox>(tab, "chkSetTypeSabt"), child<QCheckBox>(tab, "chkSetPikIsSure"),
+                                                       child<QLineEdit>(tab, "Text1")})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_EQ(index->text(), u("0"));
     tab->pressEdit();
+    EXPECT_TRUE(child<QCheckBox>(tab, "chkSetTypeSabt")->isEnabled());
     // One list walked by both buttons; past its end nothing changes.
     child<QPushButton>(tab, "cmdAddP2")->click();
     child<QPushButton>(tab, "cmdAddP3")->click();

@@ -161,6 +161,38 @@ TEST_F(FrmMizManageTest, TablePanelSavesTablesWithTheirGroupAndTime)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz")).toInt(), 2);
 }
 
+// A typo in a number box is refused in Persian, with nothing stored and the
+// entry still open; the number column never receives a text.
+TEST_F(FrmMizManageTest, ANumberBoxHoldingTextIsRefusedInPersian)
+{
+    group(1, QStringLiteral("سالن"));
+    FrmMizManage f(session);
+    f.cmdMizNew->click();
+    for (const char *typed : {"12a", "a12", "1.5", "-3"}) {
+        SCOPED_TRACE(typed);
+        f.cmdNewM->click();
+        f.NumberMiz->setText(QString::fromLatin1(typed));
+        f.DescMiz->setText(QStringLiteral("ميز"));
+        f.DasteMiz->setCurrentText(QStringLiteral("سالن"));
+        messages.clear();
+        f.cmdSabtM->click();
+        EXPECT_EQ(messages.lastText(), text::kTableCodeNotANumber);
+        EXPECT_TRUE(f.cmdSabtM->isEnabled()); // still entering
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz")).toInt(), 0);
+    }
+    // Persian digits are a number.
+    f.NumberMiz->setText(QStringLiteral("۱۲"));
+    f.cmdSabtM->click();
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT NumberMiz FROM Res_tblMiz")).toInt(), 12);
+
+    EXPECT_THROW(groups().saveGroup(0, QStringLiteral("2x"), QStringLiteral("باغ")), UserRefusal);
+    try {
+        groups().saveGroup(0, QStringLiteral("2x"), QStringLiteral("باغ"));
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), text::kGroupCodeNotANumber);
+    }
+}
+
 TEST_F(FrmMizManageTest, WritesNeedTheTablesAccessLevel)
 {
     session.access.setLevel(7, 2);

@@ -349,11 +349,14 @@ TEST_F(FrmRizDataTest, PricesOfAPlace)
     EXPECT_EQ(s->GridCur->rowCount(), 2);
     EXPECT_TRUE(s->cmdGoBack->isEnabled());
 
-    // Editing then undoing shows the stored line again.
+    // Editing then undoing shows the stored line again; the question is an
+    // OK/Cancel box under the error icon.
     press(s->tlbCur, "Edit");
     type(s->CurMahal, QStringLiteral("1"));
     press(s->tlbCur, "Undo");
     EXPECT_EQ(s->CurMahal->text(), QStringLiteral("150000"));
+    EXPECT_EQ(messages.shown().last().icon, ui::Messages::Kind::Error);
+    EXPECT_TRUE(messages.shown().last().okCancel);
     press(s->tlbCur, "Del");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur WHERE R_CodeMahal = 4"), 1);
     press(s->tlbCur, "Del");
@@ -618,6 +621,70 @@ TEST_F(FrmRizDataTest, EnterMovesThroughTheBoxesTheModeShows)
         QTest::keyClick(from, Qt::Key_Return);
         QWidget *expected = c.to ? s->findChild<QLineEdit *>(QString::fromLatin1(c.to)) : from;
         EXPECT_EQ(QApplication::focusWidget(), expected) << int(c.mode) << c.from;
+    }
+}
+
+// Place prices are written with the places' edit right: a view-level user
+// sees the lines but neither adds, changes nor deletes one.
+TEST_F(FrmRizDataTest, PlacePricesNeedTheEditLevelOfThePlaces)
+{
+    addPlace(4, QStringLiteral("ويلا"));
+    mainDb().insert(QStringLiteral("Res_tblMahalCur"), {{QStringLiteral("R_CodeMahal"), 4}, {QStringLiteral("DescCur"), text::kGuestStaff}, {QStringLiteral("CurMahal"), 1000}});
+    for (ListMode mode : {ListMode::Places, ListMode::GuestPlaces}) {
+        SCOPED_TRACE(int(mode));
+        session.access.setLevel(6, 3);
+        auto s = screen(mode);
+        s->show();
+        s->cmdCur->click();
+        ASSERT_EQ(s->GridCur->rowCount(), 1);
+        press(s->tlbCur, "New");
+        s->DescCur->setCurrentText(text::kGuestWalkIn);
+        type(s->CurMahal, QStringLiteral("5000"));
+        messages.clear();
+        press(s->tlbCur, "Update");
+        EXPECT_EQ(messages.lastText(), text::kNoAccess);
+        press(s->tlbCur, "Undo");
+        press(s->tlbCur, "Edit");
+        type(s->CurMahal, QStringLiteral("2"));
+        messages.clear();
+        press(s->tlbCur, "Update");
+        EXPECT_EQ(messages.lastText(), text::kNoAccess);
+        press(s->tlbCur, "Undo");
+        messages.clear();
+        press(s->tlbCur, "Del");
+        EXPECT_EQ(messages.lastText(), text::kNoAccess);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur WHERE R_CodeMahal = 4 AND CurMahal = 1000"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur"), 1);
+
+        // The edit level writes.
+        session.access.setLevel(6, 4);
+        press(s->tlbCur, "New");
+        s->DescCur->setCurrentText(text::kGuestWalkIn);
+        type(s->CurMahal, QStringLiteral("5000"));
+        press(s->tlbCur, "Update");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur WHERE R_CodeMahal = 4"), 2);
+        press(s->tlbCur, "Del");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur WHERE R_CodeMahal = 4"), 1);
+    }
+}
+
+// A price that is not a number of rials is refused in Persian and nothing is stored.
+TEST_F(FrmRizDataTest, APlacePriceThatIsNotANumberIsRefused)
+{
+    addPlace(4, QStringLiteral("ويلا"));
+    auto s = screen(ListMode::Places);
+    s->show();
+    s->cmdCur->click();
+    for (const char *typed : {"12x", "-5000", "x", "1e5"}) {
+        SCOPED_TRACE(typed);
+        press(s->tlbCur, "New");
+        s->DescCur->setCurrentText(text::kGuestWalkIn);
+        type(s->CurMahal, QString::fromLatin1(typed));
+        messages.clear();
+        press(s->tlbCur, "Update");
+        EXPECT_EQ(messages.lastText(), text::kPriceNotANumber);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur"), 0);
+        press(s->tlbCur, "Undo");
     }
 }
 

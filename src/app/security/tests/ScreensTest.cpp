@@ -12,6 +12,8 @@
 #include "common/ui/ScreenRegistry.h"
 
 #include <QAction>
+#include <QRegularExpression>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -80,6 +82,52 @@ TEST_F(Screens, UsersOpenOnTheFirstUserWithoutShowingAnyPassword)
     // Clicking the programmer shows him.
     f.GridList->cellClicked(1, 2);
     EXPECT_EQ(f.txtUserName->text(), UserService::reservedName());
+}
+
+// Escape in the middle of typing a new user asks before the entry is lost;
+// outside an entry it closes the screen as before.
+TEST_F(Screens, EscapeWhileAddingAUserAsksFirst)
+{
+    frmUserAccess f(session);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    trigger(f.Toolbar7, QStringLiteral("New"));
+    f.txtUserName->setFocus();
+    QTest::keyClicks(f.txtUserName, QStringLiteral("maryam"));
+    messages.answerNext(false);
+    QTest::keyClick(f.txtUserName, Qt::Key_Escape);
+    EXPECT_EQ(messages.lastText(), texts::kAskUndo);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.users().state(), ui::RecordState::New);
+    EXPECT_EQ(f.txtUserName->text(), QStringLiteral("maryam"));
+
+    messages.answerNext(true);
+    QTest::keyClick(f.txtUserName, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(UserService::findByLoginName(sec(), QStringLiteral("maryam")));
+
+    frmUserAccess browsing(session);
+    browsing.show();
+    messages.clear();
+    QTest::keyClick(&browsing, Qt::Key_Escape);
+    EXPECT_FALSE(browsing.isVisible());
+    EXPECT_EQ(messages.count(), 0);
+}
+
+// The group box takes no typing; a click on its text opens its list, and
+// every caption of the user frame is Persian.
+TEST_F(Screens, GroupBoxOpensItsListFromItsTextAndCaptionsArePersian)
+{
+    frmUserAccess f(session);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    trigger(f.Toolbar7, QStringLiteral("New"));
+    ASSERT_TRUE(f.cmbGroup->isEnabled());
+    QTest::mouseClick(f.cmbGroup->lineEdit(), Qt::LeftButton);
+    EXPECT_TRUE(f.cmbGroup->view()->isVisible());
+    f.cmbGroup->hidePopup();
+    for (QAbstractButton *b : f.findChildren<QAbstractButton *>())
+        EXPECT_FALSE(b->text().contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << b->objectName().toStdString();
 }
 
 TEST_F(Screens, AddingAUserChecksThenSavesAndShowsIt)

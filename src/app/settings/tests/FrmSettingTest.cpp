@@ -45,8 +45,20 @@ TEST_F(FrmSettingTest, SoftwareTabEditsTheRowAndRefreshesTheCacheAtOnce)
     EXPECT_EQ(enabledKeys(f), (Keys{QStringLiteral("Undo"), QStringLiteral("Update")}));
     f.boxes[QStringLiteral("chk06")]->setChecked(true);
     f.boxes[QStringLiteral("chk11")]->setChecked(true);
-    f.txt01->setText(QStringLiteral("12abc"));
     f.cmbZamanCaller->setCurrentText(QStringLiteral("0.6"));
+    // A typo in the number box is refused in Persian; nothing is stored and
+    // the entry stays open.
+    for (const char *typo : {"12abc", "12x", "x", "1e3", "1.2.3"}) {
+        SCOPED_TRACE(typo);
+        f.txt01->setText(QString::fromLatin1(typo));
+        messages.clear();
+        f.press(QStringLiteral("Update"));
+        EXPECT_EQ(messages.lastText(), texts::kNotANumber);
+        EXPECT_EQ(enabledKeys(f), (Keys{QStringLiteral("Undo"), QStringLiteral("Update")}));
+        EXPECT_DOUBLE_EQ(mainDb().scalar(QStringLiteral("SELECT txt01 FROM Res_tblSetSoft")).toDouble(), 0);
+        EXPECT_FALSE(session.settings.flag(keys::PrintSayings));
+    }
+    f.txt01->setText(QStringLiteral("۱۲"));
     f.press(QStringLiteral("Update"));
 
     EXPECT_EQ(enabledKeys(f), Keys{QStringLiteral("Edit")});

@@ -1,4 +1,9 @@
 #include "app/schema/SecurityPasswords.h"
+#include "app/security/FrmSecuPas.h"
+#include "app/security/Screens.h"
+#include "app/security/SecurityTexts.h"
+#include "app/security/UserService.h"
+#include "app/security/GroupService.h"
 #include "app/shell/CommandRunner.h"
 #include "app/shell/ModeGlobals.h"
 #include "app/shell/ScreenPresenter.h"
@@ -13,7 +18,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QApplication>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QScopeGuard>
 
 using namespace tarvelo;
 using namespace tarvelo::app::shell;
@@ -84,6 +93,78 @@ TEST_F(CommandActionsTest, TableManagerClosesTheOtherScreensFirst)
     EXPECT_TRUE(master.isVisible());
     ASSERT_EQ(presenter.opened().size(), 1);
     EXPECT_EQ(presenter.opened().first().form, QStringLiteral("frmChange"));
+}
+
+// The screen lock opened from its menu command, through the program's own
+// registry and presenter: it is shown over the whole desktop, modal, and
+// only the user's password takes it away.
+class ScreenLockTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security});
+        app::security::registerScreens();
+        const QString group = QStringLiteral("صندوقداران");
+        app::security::GroupService::save(database(db::Role::Security), session.access, group, std::nullopt);
+        app::security::UserInput in;
+        in.fullName = QStringLiteral("علي");
+        in.loginName = QStringLiteral("ali");
+        in.groupName = group;
+        in.password = in.passwordRepeat = QStringLiteral("Pass1");
+        session.userCode = app::security::UserService::save(database(db::Role::Security), session.access, in, std::nullopt, session.userName);
+        session.userName = QStringLiteral("ali");
+    }
+    CommandRunner runner{session};
+};
+
+TEST_F(ScreenLockTest, TheMenuCommandCoversTheDesktopUntilThePasswordIsTyped)
+{
+    QWidget master;
+    master.setObjectName(QStringLiteral("frmMaster"));
+    master.show();
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        app::security::FrmSecuPas *lock = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *l = qobject_cast<app::security::FrmSecuPas *>(w))
+                lock = l;
+        looked = true;
+        ASSERT_NE(lock, nullptr);
+        // Whatever the checks find, the test does not stay waiting on it.
+        const auto release = qScopeGuard([lock] {
+            if (lock->isVisible())
+                lock->done(0);
+        });
+        EXPECT_EQ(QApplication::activeModalWidget(), lock);
+        const QRect desk = lock->screen()->availableGeometry();
+        EXPECT_TRUE(lock->isVisible());
+        EXPECT_TRUE(lock->isMaximized());
+        EXPECT_EQ(lock->geometry(), desk);
+        EXPECT_EQ(lock->windowModality(), Qt::ApplicationModal);
+        EXPECT_TRUE(lock->ss1->isVisible());
+        EXPECT_GE(lock->ss1->width(), desk.width() - 1);
+        EXPECT_FALSE(lock->txtPassword->isVisible());
+
+        // Neither Escape nor a close request lets the user past it.
+        QTest::keyClick(lock, Qt::Key_Escape);
+        lock->close();
+        EXPECT_TRUE(lock->isVisible());
+
+        // A key wakes the prompt; a wrong password (another letter case) keeps it.
+        QTest::keyClick(lock, Qt::Key_A);
+        EXPECT_TRUE(lock->txtPassword->isVisible());
+        QTest::keyClicks(lock->txtPassword, QStringLiteral("pass1"));
+        QTest::keyClick(lock->txtPassword, Qt::Key_Return);
+        EXPECT_EQ(messages.lastText(), app::security::texts::kLockWrong);
+        EXPECT_TRUE(lock->isVisible());
+
+        lock->txtPassword->setText(QStringLiteral("Pass1"));
+        QTest::keyClick(lock->txtPassword, Qt::Key_Return);
+        EXPECT_FALSE(lock->isVisible());
+    });
+    runner.run(Surface::Menu, QStringLiteral("Lock"), &master);
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 class LoginFormTest : public fixture::DatabaseTest {

@@ -24,12 +24,15 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QToolBox>
@@ -80,10 +83,8 @@ TEST_F(FirstRunTest, SplashLoginWorkingDateAndMainWindowOnAFreshDataFolder)
     EXPECT_GE(login.txtUserName->findText(firstUser), 0);
     EXPECT_GT(login.cmbSandoq->count(), 0);
     EXPECT_EQ(login.cmbSalMali->currentText(), QStringLiteral("1403")); // the year made for the first start
-    int visible = 0;
-    for (auto *a : login.animations)
-        visible += a->isVisibleTo(&login) ? 1 : 0;
-    EXPECT_EQ(visible, 1);
+    // A fresh data folder has none of the six pictures: no empty place is kept for them.
+    EXPECT_FALSE(login.findChild<QWidget *>(QStringLiteral("fraPictures"))->isVisibleTo(&login));
     login.txtUserName->setEditText(firstUser);
     login.txtPassword->setText(schema::kDefaultFirstUserPassword);
     QSignalSpy loggedIn(&login, &frmPassword::loggedIn);
@@ -275,6 +276,19 @@ TEST_F(ScreensTest, MainWindowFitsA1024x768ScreenWithTheListBarInView)
     QCoreApplication::processEvents();
     const QRect bar(main.SSListBar1->mapTo(&main, QPoint(0, 0)), main.SSListBar1->size());
     EXPECT_TRUE(main.rect().contains(bar));
+    // Every caption of every group reads whole within the bar's width.
+    for (int g = 0; g < main.SSListBar1->count(); ++g) {
+        main.SSListBar1->setCurrentIndex(g);
+        QCoreApplication::processEvents();
+        auto *list = qobject_cast<QListWidget *>(main.SSListBar1->widget(g));
+        ASSERT_TRUE(list);
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect r = list->visualItemRect(list->item(i));
+            EXPECT_LE(r.right(), list->viewport()->width()) << list->item(i)->text().toStdString();
+            EXPECT_GE(r.left(), 0) << list->item(i)->text().toStdString();
+        }
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << g;
+    }
     // The background picture fills its area from the first showing.
     EXPECT_EQ(main.imgBack1->size(), main.imgBack1->parentWidget()->size());
 }
@@ -470,13 +484,34 @@ namespace {
 // The login window uses its whole height for its fields and opens the user
 // list from a touch on the box; the working-date window is wide enough that
 // no row caption breaks.
+// With the pictures in the data folder exactly one of the six is shown.
+TEST_F(FirstRunTest, LoginShowsOneOfItsPicturesWhenTheDataFolderHasThem)
+{
+    // The smallest GIF: one transparent pixel.
+    static const unsigned char gif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00,
+                                        0x00, 0xff, 0xff, 0xff, 0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00,
+                                        0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b};
+    QDir().mkpath(DataFolder::path() + QStringLiteral("/Pictures"));
+    for (int i = 1; i <= 6; ++i) {
+        QFile f(DataFolder::path() + QStringLiteral("/Pictures/login%1.gif").arg(i));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char *>(gif), sizeof gif);
+    }
+    FrmStart splash(session);
+    frmPassword login(session, splash.state().mainPath);
+    int visible = 0;
+    for (auto *a : login.animations)
+        visible += a->isVisibleTo(&login) ? 1 : 0;
+    EXPECT_EQ(visible, 1);
+}
+
 TEST_F(FirstRunTest, LoginAndWorkingDateWindowsShowTheirFieldsWhole)
 {
     FrmStart splash(session);
     frmPassword login(session, splash.state().mainPath);
     login.show();
     QApplication::processEvents();
-    const QRect fields = login.txtUserName->geometry().united(login.cmdOk->geometry());
+    const QRect fields = login.cmbSalMali->geometry().united(login.cmdOk->geometry());
     EXPECT_LT(std::abs(fields.center().y() - login.height() / 2), login.height() / 6);
     ASSERT_GT(login.txtUserName->count(), 0);
     QTest::mouseClick(login.txtUserName->lineEdit(), Qt::LeftButton);

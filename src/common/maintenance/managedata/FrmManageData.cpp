@@ -181,7 +181,7 @@ void FrmManageData::cmdAmaliyat_Click()
         // With nothing chosen there is nothing to ask about.
         if (chosen.isEmpty())
             return;
-        if (!ui::Messages::question(texts::DeleteQuestion1 + QLatin1Char('\r') + texts::DeleteQuestion2, false))
+        if (!ui::Messages::question(texts::DeleteQuestion1 + QLatin1Char('\r') + texts::DeleteQuestion2, false, ui::Messages::Kind::Error))
             return;
         const int deleted = DataDeletion(m_session).run(chosen, int(leadingInteger(cmbYear->currentText())));
         // Only a deletion that removed something is reported as done; one

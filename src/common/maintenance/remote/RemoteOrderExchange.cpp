@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSysInfo>
@@ -199,6 +200,9 @@ RemoteOrderExchange::ImportResult RemoteOrderExchange::importNext(const QString 
         }
         if (from != QDir(folder).filePath(name))
             continue;
+        // An empty file holds no order yet (a handheld may be writing it): it waits for a later tick.
+        if (QFileInfo(from).size() == 0)
+            continue;
         if (QFile::rename(from, to)) {
             original = name;
             claimed = to;
@@ -217,6 +221,11 @@ RemoteOrderExchange::ImportResult RemoteOrderExchange::importNext(const QString 
     }
     const QStringList lines = splitLines(decodeCp1256(in.readAll()));
     in.close();
+    if (lines.isEmpty()) {
+        // Emptied since it was looked at: still no order, so it goes back to wait.
+        QFile::rename(claimed, DataFolder::childPath(folder, original));
+        return {};
+    }
 
     try {
         const db::Database &db = m_session.main();

@@ -176,6 +176,32 @@ TEST_F(RemoteOrderExchangeTest, BadFileIsSetAsideWithoutStoringAnything)
     EXPECT_TRUE(tickets.isEmpty());
 }
 
+// A file with nothing in it holds no order: it is neither stored nor
+// deleted, it does not hold up the files after it, and once the handheld has
+// written its lines it is imported.
+TEST_F(RemoteOrderExchangeTest, EmptyFileWaitsAndDoesNotBecomeAnOrder)
+{
+    writeOrder(u"N12.txt"_s, "");
+    EXPECT_EQ(importNext().status, Status::NoFile);
+    EXPECT_EQ(orders(), 0);
+    EXPECT_TRUE(QFile::exists(folder + u"/N12.txt"_s));
+
+    writeOrder(u"N3.txt"_s, "5-1\r\n"); // after N12 by name
+    const auto r = importNext();
+    EXPECT_EQ(r.status, Status::Imported);
+    EXPECT_EQ(r.tableNumber, u"3"_s);
+    EXPECT_EQ(importNext().status, Status::NoFile);
+    EXPECT_EQ(orders(), 1);
+    EXPECT_TRUE(QFile::exists(folder + u"/N12.txt"_s));
+
+    writeOrder(u"N12.txt"_s, "7-2\r\n");
+    const auto late = importNext();
+    EXPECT_EQ(late.status, Status::Imported);
+    EXPECT_EQ(late.tableNumber, u"12"_s);
+    EXPECT_EQ(mainDb().scalar(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"_s, {late.orderId}).toInt(), 1);
+    EXPECT_FALSE(QFile::exists(folder + u"/N12.txt"_s));
+}
+
 TEST_F(RemoteOrderExchangeTest, NamesThatDoNotStayInsideTheFolderAreNeverTaken)
 {
     writeOrder(u"N\\..\\x.txt"_s, "5-1\r\n");

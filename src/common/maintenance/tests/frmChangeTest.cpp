@@ -80,8 +80,9 @@ TEST_F(frmChangeTest, YearBox)
     const Case cases[] = {
         {u"1396"_s, 0, {}, {}},
         {u"abc"_s, 1, ui::Messages::Kind::Error, u"13  Type mismatch"_s},
-        {u"1394"_s, 2, ui::Messages::Kind::Information, texts::ChangesDone},
-        {u"1395"_s, 2, ui::Messages::Kind::Information, texts::ChangesDone},
+        // A database made at the current shape: every step of both sets is there.
+        {u"1394"_s, 2, ui::Messages::Kind::Information, texts::AlreadyApplied},
+        {u"1395"_s, 2, ui::Messages::Kind::Information, texts::AlreadyApplied},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.year.toStdString());
@@ -95,6 +96,25 @@ TEST_F(frmChangeTest, YearBox)
             EXPECT_EQ(messages.shown().last().text, c.text);
         }
     }
+}
+
+// An old database gets the set's steps and the success text; run again it
+// is told that the changes were already there.
+TEST_F(frmChangeTest, YearSetReportsSuccessOnlyWhenItChangedSomething)
+{
+    // A database from before one step of the 1394 set.
+    mainDb().exec(u"DELETE FROM SchemaVersion WHERE Area = ? AND Number = 101"_s, {kMigrationArea});
+    mainDb().exec(u"ALTER TABLE Tal_Qarardad DROP COLUMN ShomareAsliGH"_s);
+    frmChange form(session);
+    form.cmbYear->setEditText(u"1394"_s);
+    form.cmdNewChange->click();
+    EXPECT_EQ(messages.lastText(), texts::ChangesDone);
+    EXPECT_EQ(messages.shown().last().kind, ui::Messages::Kind::Information);
+    EXPECT_TRUE(mainDb().columnExists(u"Tal_Qarardad"_s, u"ShomareAsliGH"_s));
+    messages.clear();
+    form.cmdNewChange->click();
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.lastText(), texts::AlreadyApplied);
 }
 
 TEST_F(frmChangeTest, YearSetWithAFailedStepShowsNoSuccess)

@@ -110,16 +110,17 @@ SchemaUpgrade::StepOutcome SchemaUpgrade::runStep(int number)
 
 QVector<SchemaUpgrade::StepOutcome> SchemaUpgrade::runPending()
 {
-    QVector<StepOutcome> failed;
+    QVector<StepOutcome> out;
     for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::Log, db::Role::CallerId}) {
         try {
             if (const std::optional<db::Database> found = databaseFor(role))
-                db::SchemaRegistry::instance().upgrade(*found);
+                if (!db::SchemaRegistry::instance().upgrade(*found).isEmpty())
+                    out << StepOutcome{0, Outcome::Applied, 0, {}};
         } catch (const AppError &e) {
-            failed << StepOutcome{0, Outcome::Failed, e.number(), e.description()};
+            out << StepOutcome{0, Outcome::Failed, e.number(), e.description()};
         }
     }
-    return failed;
+    return out;
 }
 
 QVector<SchemaUpgrade::StepOutcome> SchemaUpgrade::runYearSet(int year)

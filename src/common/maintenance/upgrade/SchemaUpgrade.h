@@ -29,8 +29,9 @@ public:
     QVector<StepOutcome> runYearSet(int year);
     static QVector<int> yearSetSteps(int year);
     // Every step the shared databases (main, security, log, caller ID) still
-    // wait for: the login only reads them, so they run here. Failed steps
-    // are returned; each was rolled back on its own.
+    // wait for: the login only reads them, so they run here. Returned: each
+    // failure (rolled back on its own) and, per database that had steps
+    // run, one Applied outcome; nothing when nothing waited.
     QVector<StepOutcome> runPending();
 
     // The names of the single changes' option buttons, in step order (1-41).

@@ -144,14 +144,18 @@ void frmChange::cmdNewChange_Click()
         outcomes += upgrade.runPending();
         QApplication::restoreOverrideCursor();
         bool failed = false;
+        bool changed = false;
         for (const SchemaUpgrade::StepOutcome &o : outcomes) {
+            changed = changed || o.outcome == SchemaUpgrade::Outcome::Applied;
             if (o.outcome != SchemaUpgrade::Outcome::Failed)
                 continue;
             failed = true;
             ui::Messages::error(o.errorNumber, QStringLiteral(" %1/%2 ").arg(year).arg(o.number % 100), o.error);
         }
+        // Success only for a set that changed something; a database already
+        // at this shape is told so, as a single change is.
         if (!failed)
-            ui::Messages::info(texts::ChangesDone);
+            ui::Messages::info(changed ? texts::ChangesDone : texts::AlreadyApplied);
     });
 }
 

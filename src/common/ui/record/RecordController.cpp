@@ -259,12 +259,17 @@ void RecordController::triggerSave()
     });
 }
 
+bool RecordController::ask(const QString &question) const
+{
+    return Messages::question(question, false, m_questionIcon, m_okCancel);
+}
+
 void RecordController::triggerUndo()
 {
     if (!isEntering())
         return;
     guarded(m_label, [&] {
-        if (m_askUndo && !Messages::question(m_undoQuestion, false))
+        if (m_askUndo && !ask(m_undoQuestion))
             return;
         const bool rows = m_h.reload ? m_h.reload() : m_state == RecordState::Edit;
         browse(rows);
@@ -278,7 +283,7 @@ void RecordController::triggerDelete()
     guarded(m_label, [&] {
         if (m_h.canDelete && !m_h.canDelete())
             return;
-        if (m_askDelete && !Messages::question(m_deleteQuestion, false))
+        if (m_askDelete && !ask(m_deleteQuestion))
             return;
         const bool rows = m_h.remove ? m_h.remove() : false;
         browse(rows);

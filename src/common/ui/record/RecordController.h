@@ -1,4 +1,6 @@
 #pragma once
+#include "common/ui/Messages.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -86,6 +88,13 @@ public:
     void setAskBeforeDelete(bool ask) { m_askDelete = ask; }
     void setDeleteQuestion(const QString &text) { m_deleteQuestion = text; }
     void setUndoQuestion(const QString &text) { m_undoQuestion = text; }
+    // How the undo and delete questions look: their icon, and OK and Cancel
+    // rather than Yes and No (the negative answer is the default either way).
+    void setQuestionLook(Messages::Kind icon, bool okCancel)
+    {
+        m_questionIcon = icon;
+        m_okCancel = okCancel;
+    }
     // Screens that enter one record after another: a good save starts New again.
     void setNewAfterSave(bool again) { m_newAfterSave = again; }
 
@@ -117,6 +126,8 @@ private:
     void setState(RecordState state);
     void enable(RecordAction action, bool on);
 
+    bool ask(const QString &question) const;
+
     QString m_label;
     Handlers m_h;
     RecordState m_state = RecordState::BrowseEmpty;
@@ -125,6 +136,8 @@ private:
     bool m_askUndo = true;
     bool m_askDelete = true;
     bool m_newAfterSave = false;
+    bool m_okCancel = false;
+    Messages::Kind m_questionIcon = Messages::Kind::Question;
     QString m_deleteQuestion;
     QString m_undoQuestion;
 };

@@ -111,6 +111,32 @@ TEST(DesktopFit, AShownWindowStaysInsideTheDesktopAndIsFittedOnce)
     EXPECT_EQ(page->minimumSize(), area.size() * 2);
 }
 
+// A window placed with its title bar above the desktop (as a window manager
+// may frame a window positioned by its content) is brought back down, and
+// one pushed past a side comes back inside; one lying inside stays put.
+TEST(DesktopFit, AWindowPlacedWithItsTitleBarOffTheDesktopComesBack)
+{
+    auto w = formNeeding({300, 200});
+    fitToDesktop(w.get());
+    w->show();
+    QApplication::processEvents();
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        QPoint placed, expected;
+    } cases[] = {
+        {{100, -22}, {100, area.top()}},
+        {{-40, 50}, {area.left(), 50}},
+        {{area.right() - 100, 60}, {area.right() + 1 - w->frameGeometry().width(), 60}},
+        {{120, 80}, {120, 80}},
+    };
+    for (const Case &c : cases) {
+        w->move(c.placed);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(w->frameGeometry().topLeft(), c.expected) << c.placed.x() << "," << c.placed.y();
+    }
+}
+
 // A list hidden while empty appears once it has rows: a window that fitted
 // when it opened must not then grow past the desktop, and what it holds
 // stays on screen.

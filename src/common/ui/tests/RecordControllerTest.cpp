@@ -185,6 +185,43 @@ TEST(RecordPattern, UndoAndDeleteAskFirstAndCancelChangesNothing)
     EXPECT_EQ(s.enabled(), QStringLiteral("00001"));
 }
 
+// The undo and delete questions take the look the screen asks for: Yes and
+// No under the question icon by default, OK and Cancel under the error icon
+// where the screen's record pattern has them.
+TEST(RecordPattern, QuestionsTakeTheScreensLook)
+{
+    struct Case {
+        bool set;
+        Messages::Kind icon;
+        bool okCancel;
+    } cases[] = {{false, Messages::Kind::Question, false}, {true, Messages::Kind::Error, true}, {true, Messages::Kind::Error, false}};
+    for (const Case &c : cases) {
+        ScriptedMessages msgs;
+        MiniScreen s;
+        if (c.set)
+            s.controller.setQuestionLook(c.icon, c.okCancel);
+        s.rows = {QStringLiteral("a")};
+        s.shown = 0;
+        s.controller.browse(true);
+        s.press("Edit");
+        msgs.answerNext(false);
+        s.press("Undo");
+        msgs.answerNext(false);
+        s.press("Undo");
+        msgs.answerNext(true);
+        s.press("Undo");
+        msgs.answerNext(false);
+        s.press("Del");
+        ASSERT_EQ(msgs.count(), 4);
+        for (const auto &m : msgs.shown()) {
+            EXPECT_EQ(m.kind, Messages::Kind::Question);
+            EXPECT_EQ(m.icon, c.icon);
+            EXPECT_EQ(m.okCancel, c.okCancel);
+        }
+        EXPECT_EQ(s.rows.size(), 1);
+    }
+}
+
 TEST(RecordPattern, PushButtonsWithoutUndoWorkTheSameWay)
 {
     ScriptedMessages msgs;
