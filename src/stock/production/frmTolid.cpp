@@ -164,7 +164,7 @@ void frmTolid::setMode(Mode mode)
     enable("Del", !entering && hasOrders);
     enable("Update", entering);
     enable("Undo", entering);
-    for (QWidget *w : std::initializer_list<QWidget *>{DateTolid, DescTolid, ShiftTolid, NameMoshtar, HourTahvil, cmdDateTolid,
+    for (QWidget *w : std::initializer_list<QWidget *>{DateTolid, DescTolid, ShiftTolid, NameMoshtar, CodeMoshtari, HourTahvil, cmdDateTolid,
                                                        cmdHourTahvil, cmdAddGhaza})
         w->setEnabled(entering);
     cmdRefresh->setEnabled(!entering);
