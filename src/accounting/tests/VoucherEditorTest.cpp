@@ -270,6 +270,9 @@ TEST_F(VoucherEditorTest, EditingAStoredVoucherHoldsItsLockUntilTheSave)
         auto form = open(EditorOpening::Mode::Edit, 1);
         EXPECT_EQ(messages.lastText(), s("سند شماره 1 توسط كاربر ديگري در حال ويرايش ميباشد"));
         EXPECT_EQ(form->shownNumber(), 0);
+        // No blank editor stays behind the refusal with its commands.
+        EXPECT_TRUE(form->openRefused());
+        EXPECT_EQ(form->exec(), QDialog::Rejected);
     }
     core::VoucherLocks(mainDb(), 1403).releaseAny(1);
     auto form = open(EditorOpening::Mode::Edit, 1);
