@@ -177,11 +177,13 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
         });
     });
     connect(cmdAccSanad, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdAccSanad_Click "), [this] { issueVoucher(); }); });
-    lv->addWidget(GridView);
+    lv->addWidget(GridView, 1);
     auto *accButtons = new QHBoxLayout;
     accButtons->addWidget(cmdAccRefresh);
     accButtons->addWidget(cmdAccSanad);
     lv->addLayout(accButtons);
+    // With the list hidden the choices stay at the top.
+    lv->addStretch(0);
     SSTab1->addTab(list, u(u"انتخاب اسناد"));
     ui::setupGrid(GridView, listColumns());
     GridView->hide();
