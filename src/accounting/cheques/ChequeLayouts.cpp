@@ -229,10 +229,10 @@ RptPardakhtani::RptPardakhtani(const Session &session, PayableQuery query) : m_s
     report::Section &f = reportFooter(3 * kLine + 200);
     totals(f, W, "txtMablaghPar", {{"Label12", "txtVosol", u"وصول شده ها"}, {"Label13", "txtNoVosol", u"وصول نشده ها"}});
     signatures(f, 100 + kLine);
-    // "#,#" leaves a sum of nothing empty.
+    // A sum of nothing prints 0: a caption with no figure reads as a figure lost.
     f.onFormat = [this](report::Section &) {
-        control(QStringLiteral("txtNoVosol")).text = report::formatNumber(m_unpaid, QStringLiteral("#,#"));
-        control(QStringLiteral("txtVosol")).text = report::formatNumber(m_paid, QStringLiteral("#,#"));
+        control(QStringLiteral("txtNoVosol")).text = report::formatNumber(m_unpaid, QStringLiteral("#,##0"));
+        control(QStringLiteral("txtVosol")).text = report::formatNumber(m_paid, QStringLiteral("#,##0"));
     };
 }
 

@@ -3,6 +3,8 @@
 #include "common/db/Database.h"
 #include "common/db/DbError.h"
 
+#include <QUuid>
+
 #include <algorithm>
 
 namespace tarvelo::accounting::core {
@@ -12,15 +14,33 @@ QString s(const char *t) { return QString::fromLatin1(t); }
 
 HeldVoucher heldRow(const QSqlRecord &r)
 {
-    return {r.value(s("NumberSanadOpen")).toInt(), r.value(s("UserNameOpen")).toString()};
+    return {r.value(s("NumberSanadOpen")).toInt(), r.value(s("UserNameOpen")).toString(), r.value(s("SessionOpen")).toString()};
 }
+
+const QString kHolderColumns = QStringLiteral("NumberSanadOpen, UserNameOpen, SessionOpen");
 } // namespace
 
-VoucherLocks::VoucherLocks(const db::Database &db, int year) : m_db(db), m_year(QString::number(year)) {}
+VoucherLocks::VoucherLocks(const db::Database &db, int year) : VoucherLocks(db, year, processSession()) {}
+
+VoucherLocks::VoucherLocks(const db::Database &db, int year, QString session)
+    : m_db(db), m_year(QString::number(year)), m_session(std::move(session))
+{
+}
+
+QString VoucherLocks::processSession()
+{
+    static const QString session = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return session;
+}
+
+bool VoucherLocks::heldBy(const HeldVoucher &held, const QString &user) const
+{
+    return held.user == user && (held.session.isEmpty() || held.session == m_session);
+}
 
 std::optional<HeldVoucher> VoucherLocks::holder(int number) const
 {
-    const auto r = m_db.row(s("SELECT NumberSanadOpen, UserNameOpen FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ?"),
+    const auto r = m_db.row(s("SELECT ") + kHolderColumns + s(" FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ?"),
                             {m_year, number});
     if (!r)
         return std::nullopt;
@@ -31,9 +51,9 @@ bool VoucherLocks::take(int number, const QString &user) const
 {
     // The common case is settled without an error; the unique key settles a race.
     try {
-        return m_db.execAffected(s("INSERT INTO AccOpenSanad (YearOpen, NumberSanadOpen, UserNameOpen) SELECT ?, ?, ? WHERE NOT EXISTS "
-                                   "(SELECT 1 FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ?)"),
-                                 {m_year, number, user, m_year, number}) == 1;
+        return m_db.execAffected(s("INSERT INTO AccOpenSanad (YearOpen, NumberSanadOpen, UserNameOpen, SessionOpen) SELECT ?, ?, ?, ? "
+                                   "WHERE NOT EXISTS (SELECT 1 FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ?)"),
+                                 {m_year, number, user, m_session, m_year, number}) == 1;
     } catch (const db::DbError &e) {
         if (e.isUniqueViolation())
             return false;
@@ -49,10 +69,11 @@ bool VoucherLocks::takeAll(const QList<int> &numbers, const QString &user) const
             QStringList marks;
             QVariantList params;
             for (qsizetype i = first; i < std::min(numbers.size(), first + kLocksPerStatement); ++i) {
-                marks << s("(?, ?, ?)");
-                params << m_year << numbers[i] << user;
+                marks << s("(?, ?, ?, ?)");
+                params << m_year << numbers[i] << user << m_session;
             }
-            m_db.exec(s("INSERT INTO AccOpenSanad (YearOpen, NumberSanadOpen, UserNameOpen) VALUES ") + marks.join(s(", ")), params);
+            m_db.exec(s("INSERT INTO AccOpenSanad (YearOpen, NumberSanadOpen, UserNameOpen, SessionOpen) VALUES ") + marks.join(s(", ")),
+                      params);
         }
     } catch (const db::DbError &e) {
         if (e.isUniqueViolation())
@@ -70,7 +91,9 @@ void VoucherLocks::release(int number, const QString &user) const
 
 QPair<QString, QVariantList> VoucherLocks::releaseStatement(int number, const QString &user) const
 {
-    return {s("DELETE FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ? AND UserNameOpen = ?"), {m_year, number, user}};
+    return {s("DELETE FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ? AND UserNameOpen = ? "
+              "AND (SessionOpen = ? OR SessionOpen IS NULL OR SessionOpen = '')"),
+            {m_year, number, user, m_session}};
 }
 
 void VoucherLocks::releaseAny(int number) const
@@ -81,7 +104,7 @@ void VoucherLocks::releaseAny(int number) const
 QVector<HeldVoucher> VoucherLocks::heldFrom(int number) const
 {
     QVector<HeldVoucher> out;
-    for (const QSqlRecord &r : m_db.rows(s("SELECT NumberSanadOpen, UserNameOpen FROM AccOpenSanad WHERE YearOpen = ? "
+    for (const QSqlRecord &r : m_db.rows(s("SELECT ") + kHolderColumns + s(" FROM AccOpenSanad WHERE YearOpen = ? "
                                            "AND NumberSanadOpen >= ? ORDER BY NumberSanadOpen"),
                                          {m_year, number}))
         out << heldRow(r);
@@ -92,7 +115,7 @@ QVector<HeldVoucher> VoucherLocks::all() const
 {
     QVector<HeldVoucher> out;
     for (const QSqlRecord &r :
-         m_db.rows(s("SELECT NumberSanadOpen, UserNameOpen FROM AccOpenSanad WHERE YearOpen = ? ORDER BY NumberSanadOpen"), {m_year}))
+         m_db.rows(s("SELECT ") + kHolderColumns + s(" FROM AccOpenSanad WHERE YearOpen = ? ORDER BY NumberSanadOpen"), {m_year}))
         out << heldRow(r);
     return out;
 }

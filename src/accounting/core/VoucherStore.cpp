@@ -242,8 +242,9 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
         return refuse(texts::kNoType, Focus::Type);
     if (!isNew) {
         // A manager may have taken the voucher out of editing meanwhile.
-        const auto holder = VoucherLocks(m_db, m_year).holder(request.loadedNumber);
-        if (!holder || holder->user != writer.name)
+        const VoucherLocks locks(m_db, m_year);
+        const auto holder = locks.holder(request.loadedNumber);
+        if (!holder || !locks.heldBy(*holder, writer.name))
             return refuse(texts::kLockLost, Focus::None);
     }
     if (yearClosed())
@@ -333,7 +334,7 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
                 stop = Refusal{texts::kVoucherMissing};
             else if (before->header.kind == texts::kFinal)
                 stop = Refusal{texts::kFinalNotEdited};
-            else if (const auto holder = locks.holder(request.loadedNumber); !holder || holder->user != writer.name)
+            else if (const auto holder = locks.holder(request.loadedNumber); !holder || !locks.heldBy(*holder, writer.name))
                 stop = Refusal{texts::kLockLost};
         }
         bool shift = false;
@@ -507,7 +508,7 @@ void VoucherStore::deleteTemporary(int number, const QString &user) const
             throw UserRefusal(texts::kFinalNotDeleted);
         const VoucherLocks locks(m_db, m_year);
         const auto holder = locks.holder(number);
-        if (!holder || holder->user != user)
+        if (!holder || !locks.heldBy(*holder, user))
             throw UserRefusal(texts::kNotHeldByUser);
         m_db.exec(s("DELETE FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ?"), {m_year, number});
         m_db.exec(s("DELETE FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number});

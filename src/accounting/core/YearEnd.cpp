@@ -1,10 +1,12 @@
 #include "accounting/core/YearEnd.h"
 #include "accounting/core/Balances.h"
 #include "accounting/core/CoreTexts.h"
+#include "accounting/core/EntryChecks.h"
 #include "accounting/core/FiscalYears.h"
 #include "accounting/core/YearTexts.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
+#include "common/core/Digits.h"
 #include "common/db/Transaction.h"
 
 namespace tarvelo::accounting::core {
@@ -504,7 +506,7 @@ namespace {
 std::optional<int> wholeNumber(const QString &text)
 {
     bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
+    const int n = toAsciiDigits(text).trimmed().toInt(&ok);
     if (!ok || n <= 0 || n == kClosingNumber)
         return std::nullopt;
     return n;
@@ -519,7 +521,11 @@ YearEndResult YearEnd::checkConversion(const QString &numberText, const QString 
         return refused(yt::kConvertNoDate, Focus::Date);
     if (!wholeNumber(numberText))
         return refused(yt::kConvertNumberInvalid, Focus::Number);
-    if (date.trimmed().left(4) != QString::number(m_year))
+    // The voucher takes a real date of its year, stored in its ten-letter form.
+    QString stored;
+    if (!dateRefusal(date, &stored, yt::kConvertNoDate).isEmpty())
+        return refused(texts::kBadDate, Focus::Date);
+    if (stored.left(4) != QString::number(m_year))
         return refused(texts::kYearMismatch, Focus::Date);
     YearEndResult ok;
     ok.done = true;
@@ -534,7 +540,8 @@ YearEndResult YearEnd::convertOpening(const QString &numberText, const QString &
     if (!entries.done)
         return entries;
     const int number = *wholeNumber(numberText);
-    const QString date = dateText.trimmed();
+    QString date;
+    dateRefusal(dateText, &date, yt::kConvertNoDate);
     try {
         db::inTransaction(m_main, [&] {
             db::lockTable(m_main, s("AccGhateeMaster"));

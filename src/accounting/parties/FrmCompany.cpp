@@ -576,6 +576,11 @@ void FrmCompany::doDelete()
     if (!party)
         return;
     const PartyService parties(m_session);
+    // A party that may not go is refused before the question.
+    if (const QString refusal = parties.deletionRefusal(party->id); !refusal.isEmpty()) {
+        ui::Messages::refuse(refusal);
+        return;
+    }
     if (ui::Messages::question(txt::kDeleteAsk, false))
         parties.remove(party->id);
     m_browse = parties.activeById(personsTab());

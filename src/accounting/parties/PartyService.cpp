@@ -1,5 +1,7 @@
 #include "accounting/parties/PartyService.h"
 #include "accounting/parties/PartyTexts.h"
+#include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
@@ -70,10 +72,18 @@ db::ColumnValues valuesOf(const Party &p)
             {s("FlagRaked"), p.inactive ? 1 : 0}};
 }
 
+// The party as stored: credits read as numbers, a birth date as a real
+// date in its ten-letter form (the box's own check runs only when it is
+// left, and a save may come first).
 Party withCredits(PartyEntry entry)
 {
     entry.party.creditOut = leadingInteger(entry.creditOutText);
     entry.party.creditIn = leadingInteger(entry.creditInText);
+    if (const QString typed = entry.party.birthDate.trimmed(); !typed.isEmpty()) {
+        entry.party.birthDate = calendar::storedJalaliDate(toAsciiDigits(typed));
+        if (entry.party.birthDate.isEmpty())
+            throw UserRefusal(calendar::texts::kBadDateFormat);
+    }
     return entry.party;
 }
 
@@ -211,19 +221,31 @@ void PartyService::update(qint64 id, PartyEntry entry) const
     m_session.main().exec(s("UPDATE Res_Company SET ") + sets.join(s(", ")) + s(" WHERE IdCompany = ?"), params);
 }
 
+QString PartyService::deletionRefusal(qint64 id) const
+{
+    if (!m_session.access.allows(kPartyFeature, 5))
+        return AccessLevels::defaultRefusal();
+    // The user link lives in the security database.
+    if (m_session.connections.has(db::Role::Security)
+        && m_session.security().scalar(s("SELECT COUNT(*) FROM UserMaster WHERE R_CompanyId = ?"), {id}).toInt() > 0)
+        return txt::kUsedByUser;
+    const db::Database &db = m_session.main();
+    if (db.scalar(s("SELECT COUNT(*) FROM Res_tblHazineh WHERE CodeHazinehTaraf = ?"), {id}).toInt() > 0)
+        return txt::kUsedByExpense;
+    if (db.scalar(s("SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE txtCodeAmel = ?"), {id}).toInt() > 0)
+        return txt::kUsedByWarehouse;
+    return {};
+}
+
 void PartyService::remove(qint64 id) const
 {
     m_session.access.require(kPartyFeature, 5);
-    // The user link lives in the security database: read before the delete.
-    if (m_session.connections.has(db::Role::Security)
-        && m_session.security().scalar(s("SELECT COUNT(*) FROM UserMaster WHERE R_CompanyId = ?"), {id}).toInt() > 0)
-        throw UserRefusal(txt::kUsedByUser);
+    // The screen asks only after these guards; they run again here, inside
+    // the delete, since another workstation may have used the party since.
     const db::Database &db = m_session.main();
     db::Transaction tx(db);
-    if (db.scalar(s("SELECT COUNT(*) FROM Res_tblHazineh WHERE CodeHazinehTaraf = ?"), {id}).toInt() > 0)
-        throw UserRefusal(txt::kUsedByExpense);
-    if (db.scalar(s("SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE txtCodeAmel = ?"), {id}).toInt() > 0)
-        throw UserRefusal(txt::kUsedByWarehouse);
+    if (const QString refusal = deletionRefusal(id); !refusal.isEmpty())
+        throw UserRefusal(refusal);
     db.exec(s("DELETE FROM Res_Company WHERE IdCompany = ?"), {id});
     tx.commit();
 }

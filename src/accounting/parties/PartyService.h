@@ -67,6 +67,9 @@ public:
     qint64 add(PartyEntry entry, bool floatingCode) const;
     void update(qint64 id, PartyEntry entry) const;
     // Refused while an expense, a warehouse document or a user names the party.
+    // Why the party may not be deleted (the right, a user, an expense or a
+    // warehouse document naming it), or an empty text.
+    QString deletionRefusal(qint64 id) const;
     void remove(qint64 id) const;
 
 private:

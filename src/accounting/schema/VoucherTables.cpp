@@ -109,8 +109,22 @@ void declare_voucher_tables(db::SchemaRegistry &r)
         t.text(s("YearOpen"), 4).notNull()
             .integer(s("NumberSanadOpen")).notNull()
             .text(s("UserNameOpen"), 70)
+            .text(s("SessionOpen"), 40)
             .unique(s("UX_AccOpenSanad"), {s("YearOpen"), s("NumberSanadOpen")});
         r.addTable(t);
+
+        // A lock names the workstation's session as well as the user, so one
+        // user on two workstations is kept apart.
+        db::Migration m;
+        m.role = db::Role::Main;
+        m.area = s("accounting-locks");
+        m.number = 1;
+        m.name = s("AccOpenSanad: the holding session");
+        m.apply = [](const db::Database &d) {
+            if (!d.columnExists(s("AccOpenSanad"), s("SessionOpen")))
+                d.exec(db::addColumnStatement(d.engine(), s("AccOpenSanad"), db::Column{s("SessionOpen"), db::ColumnType::Text, 40}));
+        };
+        r.addMigration(m);
     }
     {
         db::Table t;

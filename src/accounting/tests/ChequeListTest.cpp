@@ -302,12 +302,13 @@ TEST_F(ChequeListTest, PayableFilterAndPrintoutByDateAndPayee)
     EXPECT_EQ(d.texts(QStringLiteral("Field3")), (QStringList{QStringLiteral("200")}));
     EXPECT_EQ(d.texts(QStringLiteral("txtVaze")), (QStringList{QStringLiteral(u"پرداخت نشده")}));
     EXPECT_EQ(d.text(QStringLiteral("txtNoVosol")), QStringLiteral("200"));
-    EXPECT_EQ(d.text(QStringLiteral("txtVosol")), QString());
+    // Each caption of the footer has its figure, 0 where no cheque is in that state.
+    EXPECT_EQ(d.text(QStringLiteral("txtVosol")), QStringLiteral("0"));
 
     screen.optYes->click();
     screen.cmdPrintP->click();
     EXPECT_EQ(viewer.shown.last().text(QStringLiteral("txtVosol")), QStringLiteral("800"));
-    EXPECT_EQ(viewer.shown.last().text(QStringLiteral("txtNoVosol")), QString());
+    EXPECT_EQ(viewer.shown.last().text(QStringLiteral("txtNoVosol")), QStringLiteral("0"));
 
     // The filter does nothing while a cheque is typed.
     screen.runPayableToolbar(QStringLiteral("New"));

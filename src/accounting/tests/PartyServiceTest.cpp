@@ -126,6 +126,32 @@ TEST_F(PartyServiceTest, ListsAndFiltersShowActivePartiesOnly)
     EXPECT_EQ(ref->name, QStringLiteral(u"مينا احمدي"));
 }
 
+TEST_F(PartyServiceTest, BirthDateIsARealDateStoredInItsTenLetterForm)
+{
+    struct Case {
+        const char16_t *typed;
+        const char16_t *stored; // nullptr: refused
+    } cases[] = {{u"1370/5/20", u"1370/05/20"}, {u"۱۳۷۰/۰۵/۲۰", u"1370/05/20"}, {u"1370/05/20", u"1370/05/20"},
+                 {u"", u""},                    {u"1370/13/40", nullptr},        {u"abc", nullptr},
+                 {u"1371/12/30", nullptr}};
+    const qint64 id = parties().add(person(QStringLiteral("علي"), QStringLiteral("رضايي")), false);
+    for (const Case &c : cases) {
+        PartyEntry e = person(QStringLiteral("علي"), QStringLiteral("رضايي"));
+        e.party.birthDate = QString::fromUtf16(c.typed);
+        const QString added = refusal([&] { parties().add(e, false); });
+        const QString edited = refusal([&] { parties().update(id, e); });
+        if (!c.stored) {
+            EXPECT_FALSE(added.isEmpty()) << e.party.birthDate.toStdString();
+            EXPECT_FALSE(edited.isEmpty()) << e.party.birthDate.toStdString();
+            EXPECT_NE(parties().byId(id)->birthDate, e.party.birthDate);
+        } else {
+            EXPECT_EQ(added + edited, QString()) << e.party.birthDate.toStdString();
+            EXPECT_EQ(parties().byId(id)->birthDate, QString::fromUtf16(c.stored));
+        }
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_Company WHERE BirthDate NOT IN ('', '1370/05/20')"), 0);
+}
+
 TEST_F(PartyServiceTest, DeleteGuardsRunInsideTheDelete)
 {
     const qint64 a = parties().add(institution(QStringLiteral("الف")), true);

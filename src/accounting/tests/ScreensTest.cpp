@@ -290,4 +290,37 @@ TEST_F(ScreensTest, PartyRegisterPicksAndOffersTheFloatingCode)
     EXPECT_EQ(plain.GridAshkhas->rowCount(), 1);
 }
 
+TEST_F(ScreensTest, PartyDeleteRefusesBeforeItAsksAndBirthDateIsCheckedAtTheSave)
+{
+    registerScreens();
+    parties::FrmCompany form(session, 0);
+    form.runToolbar(QStringLiteral("New"));
+    form.txtAshkhasLName->setText(QStringLiteral(u"رضايي"));
+    // Typed and saved without leaving the box: the save checks it itself.
+    form.txtAshkhasBDate->setText(QStringLiteral("1370/13/40"));
+    messages.answerNext(false);
+    form.runToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM Res_Company"), 0);
+    EXPECT_NE(form.state(), parties::FrmCompany::State::Browse);
+    form.txtAshkhasBDate->setText(QStringLiteral("1370/5/20"));
+    messages.answerNext(false);
+    form.runToolbar(QStringLiteral("Update"));
+    ASSERT_EQ(form.state(), parties::FrmCompany::State::Browse);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM Res_Company WHERE BirthDate = '1370/05/20'"), 1);
+
+    // A party named by a warehouse document is refused without a question.
+    mainDb().insert(QStringLiteral("Res_tblAnbarSanad"), {{QStringLiteral("txtCodeAmel"), form.currentParty()->id}, {QStringLiteral("txtNumberSanad"), 1}});
+    messages.clear();
+    form.runToolbar(QStringLiteral("Del"));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.lastText(), parties::txt::kUsedByWarehouse);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM Res_Company"), 1);
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblAnbarSanad"));
+    messages.clear();
+    messages.answerNext(true);
+    form.runToolbar(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), parties::txt::kDeleteAsk);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM Res_Company"), 0);
+}
+
 } // namespace

@@ -20,7 +20,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
+#include <QApplication>
 
 namespace tarvelo::accounting::search {
 namespace {
@@ -305,6 +307,43 @@ TEST_F(SearchFormTest, RefusalsBeforeAndAfterTheTick)
     tick();
     EXPECT_TRUE(form->GridView->isHidden());
     EXPECT_FALSE(form->cmdPrintCode->isEnabled());
+}
+
+TEST_F(SearchFormTest, CentreAndFloatingBoxesFillZerosFindTheNameAndHoldABadCode)
+{
+    mainDb().insert(u("AccCodeJoze"), {{u("Joze"), u("000007")}, {u("DescriptionJoze"), u("علي")}});
+    form->show();
+    struct Case {
+        const char *box;
+        const char *typed;
+        const char *text;     // the box's text afterwards
+        const char16_t *shown; // a message shown, or nullptr
+        const char16_t *name;  // the label's name when found
+    } cases[] = {{"cmbMarkazAz", "1", "000001", nullptr, u"آشپزخانه"},
+                 {"cmbMarkazAz", "1a-", "000001", nullptr, u"آشپزخانه"}, // letters and signs are dropped
+                 {"cmbMarkazTa", "1234567", "1234567", u" كد مركز هزينه نميتواند بيش از شش رقم داشته باشد", nullptr},
+                 {"cmbMarkazTa", "9", "000009", u" مركز هزينه انتخاب شده وجود ندارد", nullptr},
+                 {"cmbShAz", "7", "000007", nullptr, u"علي"},
+                 {"cmbShTa", "8", "000008", u" شناور انتخاب شده وجود ندارد", nullptr}};
+    for (const Case &c : cases) {
+        auto *box = form->findChild<QComboBox *>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr) << c.box;
+        form->SSTab2->setCurrentWidget(box->parentWidget());
+        box->setFocus();
+        box->lineEdit()->clear();
+        messages.clear();
+        QTest::keyClicks(box->lineEdit(), QString::fromLatin1(c.typed));
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(box->currentText(), QString::fromLatin1(c.text)) << c.box << " " << c.typed;
+        auto *label = form->findChild<QLabel *>(u("lbl") + QString::fromLatin1(c.box).mid(3));
+        if (c.shown) {
+            EXPECT_EQ(messages.lastText(), QString::fromUtf16(c.shown)) << c.box << " " << c.typed;
+            EXPECT_TRUE(box->hasFocus() || !QApplication::focusWidget()) << "a bad code keeps the focus";
+        } else {
+            EXPECT_EQ(messages.count(), 0) << c.box << " " << messages.lastText().toStdString();
+            EXPECT_EQ(label->text(), QString::fromUtf16(c.name)) << c.box;
+        }
+    }
 }
 
 TEST_F(SearchFormTest, TheRefreshReadsTheChosenYearAndOpensNothingOfIt)

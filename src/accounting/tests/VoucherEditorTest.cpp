@@ -292,6 +292,9 @@ TEST_F(VoucherEditorTest, EditingAStoredVoucherHoldsItsLockUntilTheSave)
         auto form = open(EditorOpening::Mode::Edit, 1);
         EXPECT_EQ(messages.lastText(), s("سند شماره 1 توسط كاربر ديگري در حال ويرايش ميباشد"));
         EXPECT_EQ(form->shownNumber(), 0);
+        // No blank editor stays behind the refusal with its commands.
+        EXPECT_TRUE(form->openRefused());
+        EXPECT_EQ(form->exec(), QDialog::Rejected);
     }
     core::VoucherLocks(mainDb(), 1403).releaseAny(1);
     auto form = open(EditorOpening::Mode::Edit, 1);
@@ -311,6 +314,42 @@ TEST_F(VoucherEditorTest, EditingAStoredVoucherHoldsItsLockUntilTheSave)
     EXPECT_TRUE(messages.contains(s("تغييرات سند شماره  1  ثبت شد"))) << messages.lastText().toStdString();
     EXPECT_EQ(store().load(1)->lines[0].debit, 250);
     EXPECT_FALSE(core::VoucherLocks(mainDb(), 1403).holder(1)) << "the save released the lock";
+}
+
+TEST_F(VoucherEditorTest, TheSameUserOnTwoWorkstationsIsKeptApart)
+{
+    {
+        auto form = open();
+        typeLine(*form, "101", "100", "");
+        typeLine(*form, "201", "", "100");
+        form->txtDescSanad->setText(s("شرح"));
+        form->cmdSabt->click();
+    }
+    ASSERT_TRUE(store().exists(1));
+    // The same login edits voucher 1 on another workstation.
+    const db::Database &other = openAnother(db::Role::Main);
+    const core::VoucherLocks there(other, 1403, s("other-workstation"));
+    ASSERT_TRUE(there.take(1, session.userName));
+    {
+        auto form = open(EditorOpening::Mode::Edit, 1);
+        EXPECT_EQ(messages.lastText(), s("سند شماره 1 توسط كاربر ") + session.userName + s(" در حال ويرايش ميباشد"));
+        EXPECT_TRUE(form->openRefused());
+    }
+    // Looking at it here and leaving it never takes the other workstation's lock away.
+    {
+        messages.answerNext(true);
+        auto form = open(EditorOpening::Mode::View, 1);
+        ASSERT_EQ(form->shownNumber(), 1);
+        form->close();
+    }
+    core::VoucherLocks(mainDb(), 1403).release(1, session.userName);
+    ASSERT_TRUE(there.holder(1));
+    EXPECT_EQ(there.holder(1)->session, s("other-workstation"));
+    EXPECT_FALSE(core::VoucherLocks(mainDb(), 1403).heldBy(*there.holder(1), session.userName));
+    EXPECT_TRUE(there.heldBy(*there.holder(1), session.userName));
+    // Its own release frees it.
+    there.release(1, session.userName);
+    EXPECT_FALSE(there.holder(1));
 }
 
 TEST_F(VoucherEditorTest, ClosingAnUnsavedVoucherAsksAndNoKeepsNothing)

@@ -157,11 +157,25 @@ FrmSanad::FrmSanad(Session &session, const EditorOpening &opening, QWidget *pare
     };
     buildForm();
     ui::guarded(s(" Form_Load "), [&] {
-        if (opening.mode != Mode::New)
-            loadVoucher(opening.number, std::nullopt);
-        else
+        if (opening.mode != Mode::New) {
+            m_openRefused = true; // stays so when the load throws
+            m_openRefused = !loadVoucher(opening.number, std::nullopt);
+        } else
             Form_Load();
     });
+}
+
+int FrmSanad::exec()
+{
+    if (m_openRefused)
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+void FrmSanad::open()
+{
+    if (!m_openRefused)
+        QDialog::open();
 }
 
 FrmSanad::~FrmSanad() = default;
@@ -1561,7 +1575,7 @@ void FrmSanad::releaseShown()
     m_locked = false;
 }
 
-void FrmSanad::loadVoucher(int number, std::optional<int> leftNumber)
+bool FrmSanad::loadVoucher(int number, std::optional<int> leftNumber)
 {
     core::OpenRequest request;
     request.number = number;
@@ -1574,7 +1588,7 @@ void FrmSanad::loadVoucher(int number, std::optional<int> leftNumber)
     if (!result.loaded) {
         if (!result.refusal.isEmpty())
             Messages::refuse(result.refusal);
-        return;
+        return false;
     }
     if (request.leftNumber)
         m_locked = false;
@@ -1582,6 +1596,7 @@ void FrmSanad::loadVoucher(int number, std::optional<int> leftNumber)
     m_locked = result.locked;
     Form_Load();
     ShowSanad(result.voucher);
+    return true;
 }
 
 void FrmSanad::cmdFirst_Click()

@@ -57,6 +57,12 @@ public:
     Mode mode() const { return m_mode; }
     bool editing() const { return m_editing; }
     int shownNumber() const { return m_number; }
+    // The voucher asked for could not be opened (held by another
+    // workstation, gone, refused): the editor is not shown at all, so no
+    // blank editor waits with its commands enabled.
+    bool openRefused() const { return m_openRefused; }
+    int exec() override;
+    void open() override;
     // The rows written so far (the working copy), in order.
     QVector<core::VoucherLine> workingLines() const;
     const QList<qint64> &removedLines() const { return m_removed; }
@@ -151,7 +157,7 @@ private:
     void pickFromCodeList();
     void openByName(const QString &form);
     void openPicker();
-    void loadVoucher(int number, std::optional<int> leftNumber);
+    bool loadVoucher(int number, std::optional<int> leftNumber);
     void releaseShown();
     bool saveVoucher();
     void setButtons();
@@ -170,6 +176,7 @@ private:
     bool m_finalVoucher = false;
     bool m_editing = false;  // edit mode after the Edit command
     bool m_locked = false;   // this user holds the shown voucher's lock
+    bool m_openRefused = false;
     int m_number = 0;        // the voucher shown (CurrentSanadNumber)
     QString m_editStartDate;
     QString m_clashDate;

@@ -66,6 +66,7 @@ inline const QString kHdrAutoNumber = QStringLiteral("ش س اتوماتيك");
 inline const QString kHdrAutoDate = QStringLiteral("ت س اتوماتيك");
 inline const QString kHdrMojodi = QStringLiteral("انبار داراي موجودي");
 inline const QString kMsgYearMissing = QStringLiteral("سال مالي مورد نظر را تعيين نماييد");
+inline const QString kMsgPricingNotListed = QStringLiteral("روش قيمت گذاري كالاهاي مصرفي را از فهرست انتخاب نماييد");
 inline const QString kMsgYearTaken = QStringLiteral("براي سال مالي مورد نظر قبلاً تنظيمات ثبت گرديده است");
 inline const QString kAskDeleteCurrent = QStringLiteral("آيا از حذف ركورد جاري اطمينان داريد؟");
 inline const QString kMsgWarehouseMissing = QStringLiteral("تنظيمات بخش انبار تعيين نشده است؛ لطفاً نسبت به تنظيم آن اقدام نمائيد");

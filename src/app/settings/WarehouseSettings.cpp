@@ -56,6 +56,14 @@ auto refusingDuplicates(F &&write)
     }
 }
 
+// The pricing of consumed goods is read by its exact text: any other text
+// would leave every consumption unpriced without a word.
+void checkPricing(const WarehouseRow &row)
+{
+    if (!row.pricing.isEmpty() && !WarehouseSettings::pricingChoices().contains(row.pricing))
+        throw UserRefusal(kMsgPricingNotListed);
+}
+
 } // namespace
 
 QStringList WarehouseSettings::fiscalYears(const db::Database &security)
@@ -106,6 +114,7 @@ int WarehouseSettings::parseYear(const QString &text)
 
 qint64 WarehouseSettings::insert(const db::Database &main, const WarehouseRow &row)
 {
+    checkPricing(row);
     return refusingDuplicates([&] {
         return db::inTransaction(main, [&] {
             if (yearTakenByOther(main, row.year, 0))
@@ -117,6 +126,7 @@ qint64 WarehouseSettings::insert(const db::Database &main, const WarehouseRow &r
 
 void WarehouseSettings::update(const db::Database &main, const WarehouseRow &row)
 {
+    checkPricing(row);
     refusingDuplicates([&] {
         db::inTransaction(main, [&] {
             if (yearTakenByOther(main, row.year, row.id))

@@ -1,7 +1,9 @@
 #include "stock/core/DocumentService.h"
 #include "cash/core/Expenses.h"
 #include "common/core/AppError.h"
+#include "common/core/Digits.h"
 #include "common/core/Numbers.h"
+#include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "stock/core/StockTexts.h"
@@ -172,6 +174,58 @@ QVector<QSqlRecord> DocumentService::documents(DocumentKind kind) const
                                                 "txtDescSanad, txtTypeSabt FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ")
                                      + kindColumn(kind) + QStringLiteral(" = 1 ORDER BY txtNumberSanad"),
                                  {m_session.fiscalYear.toInt()});
+}
+
+QVector<QSqlRecord> DocumentService::documentList(const DocumentListChoice &choice) const
+{
+    const db::Database &main = m_session.main();
+    QString sql = QStringLiteral("SELECT IdSanad, cmbAnbarName, txtNumberSanad, txtDateSanad, txtAmelSanad, txtDescSanad, "
+                                 "txtTypeSabt FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ")
+                  + kindColumn(choice.kind) + QStringLiteral(" = 1");
+    QVariantList params{m_session.fiscalYear.toInt()};
+    const QString value = choice.value.trimmed();
+    if (!value.isEmpty()) {
+        switch (choice.filter) {
+        case ListFilter::Number:
+            sql += QStringLiteral(" AND ") + db::containsCondition(db::digitsText(main, QStringLiteral("txtNumberSanad")));
+            params << db::containsPattern(toAsciiDigits(value));
+            break;
+        case ListFilter::Description:
+            sql += QStringLiteral(" AND ") + db::containsCondition(QStringLiteral("txtDescSanad"));
+            params << db::containsPattern(value);
+            break;
+        case ListFilter::Party:
+            sql += QStringLiteral(" AND ") + db::containsCondition(QStringLiteral("txtAmelSanad"));
+            params << db::containsPattern(value);
+            break;
+        case ListFilter::Warehouse:
+            sql += QStringLiteral(" AND cmbAnbarName = ?");
+            params << choice.value;
+            break;
+        case ListFilter::Date:
+            // A whole yyyy/mm/dd date, compared as stored.
+            sql += QStringLiteral(" AND txtDateSanad = ?");
+            params << toAsciiDigits(value);
+            break;
+        case ListFilter::None:
+            break;
+        }
+    }
+    switch (choice.sort) {
+    case ListSort::Number: sql += QStringLiteral(" ORDER BY txtNumberSanad"); break;
+    case ListSort::Description: sql += QStringLiteral(" ORDER BY txtDescSanad, txtNumberSanad"); break;
+    case ListSort::Warehouse: sql += QStringLiteral(" ORDER BY cmbAnbarName, txtNumberSanad"); break;
+    case ListSort::Party: sql += QStringLiteral(" ORDER BY txtAmelSanad, txtNumberSanad"); break;
+    case ListSort::Date: sql += QStringLiteral(" ORDER BY txtDateSanad, txtNumberSanad"); break;
+    }
+    return main.rows(sql, params);
+}
+
+std::optional<DocumentKind> DocumentService::kindOf(qint64 id) const
+{
+    if (const auto h = StockDocuments::stored(m_session.main(), id))
+        return h->kind;
+    return std::nullopt;
 }
 
 std::optional<QSqlRecord> DocumentService::document(qint64 id) const

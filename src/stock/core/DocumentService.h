@@ -43,6 +43,17 @@ struct EntryProblem {
     int row = -1;
 };
 
+// The document list's choice: one kind, one field filtered on (its value
+// as typed, or the warehouse name) and the order.
+enum class ListFilter { None, Number, Description, Warehouse, Party, Date };
+enum class ListSort { Number, Description, Warehouse, Party, Date };
+struct DocumentListChoice {
+    DocumentKind kind = DocumentKind::Purchase;
+    ListFilter filter = ListFilter::None;
+    QString value;
+    ListSort sort = ListSort::Number;
+};
+
 class DocumentService {
 public:
     explicit DocumentService(Session &session) : m_session(session) {}
@@ -68,6 +79,12 @@ public:
 
     // The year's documents of `kind` in number order (headers only).
     QVector<QSqlRecord> documents(DocumentKind kind) const;
+    // The year's documents of one kind that meet the list's filter, in its
+    // order: IdSanad first, then the columns the list shows. An empty filter
+    // value sets no condition; "contains" takes the typed text literally.
+    QVector<QSqlRecord> documentList(const DocumentListChoice &choice) const;
+    // The kind of a stored document, or nullopt when it is gone.
+    std::optional<DocumentKind> kindOf(qint64 id) const;
     // One stored header with all its columns.
     std::optional<QSqlRecord> document(qint64 id) const;
     // The warehouses (IdAnbar, AnbarName) by name.

@@ -4,6 +4,7 @@
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "stock/core/CodeChunks.h"
+#include "stock/core/DocumentService.h"
 #include "stock/core/StockTexts.h"
 #include "stock/core/WarehouseSettings.h"
 
@@ -51,9 +52,12 @@ std::optional<T> fromText(const QString &text, std::initializer_list<std::pair<Q
 
 // One operation on a range: its documents' headers locked, inside one
 // transaction; `body` gets the range's condition (alias h) and its values.
+// Finalising, taking back and pricing change documents, so they need the
+// write level of the documents' own feature whatever screen calls them.
 template <typename F>
 auto inRange(const Session &session, const DocumentRange &range, F &&body)
 {
+    session.access.require(DocumentService::feature(range.kind), 4);
     requireRange(range);
     const db::Database &main = session.main();
     const int year = session.fiscalYear.toInt();
@@ -214,6 +218,7 @@ int DocumentStates::undoFinal(const DocumentRange &range)
 
 PricingResult DocumentStates::price(const DocumentRange &range)
 {
+    m_session.access.require(DocumentService::feature(range.kind), 4);
     requireRange(range);
     const int year = m_session.fiscalYear.toInt();
     const WarehouseSettings settings = warehouseSettings(m_session.main(), year);

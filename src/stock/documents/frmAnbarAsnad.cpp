@@ -54,7 +54,7 @@ const QVector<ui::GridColumn> &listColumns()
 } // namespace
 
 frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *parent)
-    : QDialog(parent), m_session(session), m_kind(kind)
+    : QDialog(parent), m_session(session), m_kind(kind), m_shownKind(kind)
 {
     setObjectName(QStringLiteral("frmAnbarAsnad"));
     setWindowTitle(u(u"اسناد انبار"));
@@ -132,13 +132,43 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
 
     auto *list = new QWidget;
     auto *lv = new QVBoxLayout(list);
+    auto *choices = new QGridLayout;
+    const QStringList fields{u(u"شماره سند"), u(u"شرح سند"), u(u"انبار"), u(u"عامل سند"), u(u"تاريخ سند")};
+    cmbViewType = named(new QComboBox, "cmbViewType");
+    cmbViewType->addItems({texts::kindPurchase(), texts::kindPurchaseReturn(), texts::kindConsumption(), texts::kindConsumptionReturn()});
+    cmbViewType->setCurrentText(kind == DocumentKind::Purchase ? texts::kindPurchase() : texts::kindConsumption());
+    cmbViewFilter = named(new QComboBox, "cmbViewFilter");
+    cmbViewFilter->addItems(fields);
+    cmbViewFilter->setCurrentIndex(-1);
+    txtViewFilter = named(new QLineEdit, "txtViewFilter");
+    cmbViewAnbar = named(new QComboBox, "cmbViewAnbar");
+    cmbViewAnbar->hide();
+    cmbViewSort = named(new QComboBox, "cmbViewSort");
+    cmbViewSort->addItems(fields);
+    for (QComboBox *c : {cmbViewType, cmbViewFilter, cmbViewAnbar, cmbViewSort})
+        ui::chooseFromListOnly(c);
+    Toolbar1 = filterToolbar("Toolbar1", this, [this](const QString &k) { listButtonClick(k); });
+    lblCountView = named(new QLabel, "lblCountView");
+    cmdView = named(new QPushButton(u(u"ديدن سند")), "cmdView");
+    cmdGoBack = named(new QPushButton(u(u"بازگشت")), "cmdGoBack");
+    addLabelled(choices, 0, 0, u(u"نوع سند"), cmbViewType);
+    addLabelled(choices, 0, 2, u(u"فيلتر براساس"), cmbViewFilter);
+    choices->addWidget(txtViewFilter, 0, 4);
+    choices->addWidget(cmbViewAnbar, 0, 5);
+    addLabelled(choices, 1, 0, u(u"مرتب براساس"), cmbViewSort);
+    choices->addWidget(Toolbar1, 1, 2);
+    choices->addWidget(lblCountView, 1, 3, 1, 2);
+    choices->addWidget(cmdView, 1, 5);
+    choices->addWidget(cmdGoBack, 1, 6);
+    lv->addLayout(choices);
     GridView = named(new QTableWidget, "GridView");
+    ui::keepRowsInView(GridView);
+    GridView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cmdAccRefresh = named(new QPushButton(u(u"بررسي وضعيت حسابداري")), "cmdAccRefresh");
     cmdAccSanad = named(new QPushButton(u(u"صدور سند حسابداري")), "cmdAccSanad");
-    // No voucher is defined for a warehouse document yet.
-    cmdAccSanad->setEnabled(false);
     connect(cmdAccRefresh, &QPushButton::clicked, this, [this] {
-        ui::guarded(QStringLiteral("  "), [this] {
+        ui::guarded(QStringLiteral(" cmdAccRefresh_Click "), [this] {
             const auto [text, warning] = DocumentService(m_session).accountingNumbering();
             if (warning)
                 ui::Messages::warning(text);
@@ -146,13 +176,32 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
                 ui::Messages::info(text);
         });
     });
-    lv->addWidget(GridView);
+    connect(cmdAccSanad, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdAccSanad_Click "), [this] { issueVoucher(); }); });
+    lv->addWidget(GridView, 1);
     auto *accButtons = new QHBoxLayout;
     accButtons->addWidget(cmdAccRefresh);
     accButtons->addWidget(cmdAccSanad);
     lv->addLayout(accButtons);
+    // With the list hidden the choices stay at the top.
+    lv->addStretch(0);
     SSTab1->addTab(list, u(u"انتخاب اسناد"));
     ui::setupGrid(GridView, listColumns());
+    GridView->hide();
+    cmdView->hide();
+
+    connect(cmbViewFilter, &QComboBox::activated, this, [this](int) {
+        const bool byWarehouse = cmbViewFilter->currentText() == u(u"انبار");
+        cmbViewAnbar->setVisible(byWarehouse);
+        txtViewFilter->setVisible(!byWarehouse);
+    });
+    connect(cmbViewType, &QComboBox::activated, this, [this](int) {
+        // The shown list belongs to the former kind until the next filter.
+        GridView->hide();
+        cmdView->hide();
+    });
+    connect(cmbViewSort, &QComboBox::activated, this, [this](int) { ui::guarded(QStringLiteral(" cmbViewSort_Click "), [this] { fillList(); }); });
+    connect(cmdView, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdView_Click "), [this] { openListRow(); }); });
+    connect(cmdGoBack, &QPushButton::clicked, this, [this] { SSTab1->setCurrentIndex(EntryTab); });
 
     GridSanad->setColumnCount(ColCount);
     GridSanad->setHorizontalHeaderLabels({u(u"رديف"), u(u"كد كالا"), u(u"شرح كالا"), u(u"واحد"), u(u"مقدار/تعداد"),
@@ -164,7 +213,8 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
             ui::guarded(QStringLiteral("  "), [this] { fillList(); });
     });
     connect(GridView, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        ui::guarded(QStringLiteral("  "), [&] { openDocument(ui::gridValue(GridView, row, QStringLiteral("IdSanad")).toLongLong()); });
+        GridView->setCurrentCell(row, 0);
+        ui::guarded(QStringLiteral(" GridView_DblClick "), [this] { openListRow(); });
     });
     connect(GridSanad, &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (m_filling)
@@ -239,9 +289,12 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
 
     ui::guarded(QStringLiteral(" Form_Load "), [this] {
         lblTypeSanad->setText(m_kind == DocumentKind::Purchase ? texts::purchaseTitle() : texts::consumptionTitle());
-        for (const QSqlRecord &w : DocumentService(m_session).warehouses())
+        for (const QSqlRecord &w : DocumentService(m_session).warehouses()) {
             cmbAnbarName->addItem(w.value(1).toString(), w.value(0));
+            cmbViewAnbar->addItem(w.value(1).toString());
+        }
         cmbAnbarName->setCurrentIndex(-1);
+        cmbViewAnbar->setCurrentIndex(-1);
         resetLines();
         m_settingsFound = warehouseSettings(m_session.main(), m_session.fiscalYear.toInt()).exists;
         setState(State::Empty);
@@ -264,12 +317,16 @@ void frmAnbarAsnad::buttonClick(const QString &key)
             // The printout shows the header as it stands on screen.
             printouts::showRptSanad(m_session,
                                     {cmbAnbarName->currentText(), txtAmelSanad->text(), txtDateSanad->text(),
-                                     txtNumberSanad->text(), txtTypeSabt->text(), txtDescSanad->text(), m_kind},
+                                     txtNumberSanad->text(), txtTypeSabt->text(), txtDescSanad->text(), m_shownKind},
                                     this);
         } else if (key == QStringLiteral("View")) {
-            SSTab1->setCurrentIndex(ListTab);
-            fillList();
+            // Showing the list tab fills it; a press while it is shown refills.
+            if (SSTab1->currentIndex() == ListTab)
+                fillList();
+            else
+                SSTab1->setCurrentIndex(ListTab);
         } else if (key == QStringLiteral("New")) {
+            m_shownKind = m_kind;
             resetLines();
             clearHeader();
             lblNewSanad->setText(m_session.userName);
@@ -336,6 +393,8 @@ bool frmAnbarAsnad::save()
                              cellText(GridSanad, r, Quantity), cellText(GridSanad, r, Price), cellText(GridSanad, r, Desc)};
     DocumentService service(m_session);
     const qint64 editedId = m_state == State::Edit ? m_shownId : 0;
+    if (editedId && m_shownKind != m_kind)
+        throw UserRefusal(texts::documentGone());
     if (const auto problem = service.check(e, editedId)) {
         ui::Messages::warning(problem->message);
         if (problem->row >= 0) {
@@ -351,6 +410,7 @@ bool frmAnbarAsnad::save()
                                                    + kindColumn(m_kind) + QStringLiteral(" = 1 AND txtNumberSanad = ?"),
                                                {m_session.fiscalYear.toInt(), number});
     m_shownId = saved.toLongLong();
+    m_shownKind = m_kind;
     showDocument();
     setState(State::View);
     ui::Messages::info(texts::saved(number));
@@ -359,7 +419,11 @@ bool frmAnbarAsnad::save()
 
 void frmAnbarAsnad::openDocument(qint64 id)
 {
+    const auto kind = DocumentService(m_session).kindOf(id);
+    if (!kind)
+        throw UserRefusal(texts::documentGone());
     m_shownId = id;
+    m_shownKind = *kind;
     showDocument();
     setState(State::View);
     SSTab1->setCurrentIndex(0);
@@ -384,7 +448,7 @@ void frmAnbarAsnad::showDocument()
     lblNewSanad->setText(h->value(QStringLiteral("UserNew")).toString());
     lblEditSanad->setText(h->value(QStringLiteral("UserEdit")).toString());
     lblGhateeSanad->setText(h->value(QStringLiteral("UserGhatee")).toString());
-    const auto lines = StockDocuments::lines(m_session.main(), h->value(QStringLiteral("SaleMali")).toInt(), m_kind, number);
+    const auto lines = StockDocuments::lines(m_session.main(), h->value(QStringLiteral("SaleMali")).toInt(), m_shownKind, number);
     m_filling = true;
     GridSanad->setRowCount(int(lines.size()));
     double sum = 0;
@@ -403,16 +467,89 @@ void frmAnbarAsnad::showDocument()
         showStock(0);
 }
 
-void frmAnbarAsnad::fillList() { ui::fillGrid(GridView, listColumns(), DocumentService(m_session).documents(m_kind)); }
+DocumentListChoice frmAnbarAsnad::listChoice() const
+{
+    DocumentListChoice c;
+    const QString kind = cmbViewType->currentText();
+    c.kind = kind == texts::kindPurchaseReturn()      ? DocumentKind::PurchaseReturn
+             : kind == texts::kindConsumption()       ? DocumentKind::Consumption
+             : kind == texts::kindConsumptionReturn() ? DocumentKind::ConsumptionReturn
+                                                      : DocumentKind::Purchase;
+    static const ListFilter filters[] = {ListFilter::Number, ListFilter::Description, ListFilter::Warehouse, ListFilter::Party,
+                                         ListFilter::Date};
+    static const ListSort sorts[] = {ListSort::Number, ListSort::Description, ListSort::Warehouse, ListSort::Party, ListSort::Date};
+    if (const int f = cmbViewFilter->currentIndex(); f >= 0) {
+        c.filter = filters[f];
+        c.value = c.filter == ListFilter::Warehouse ? cmbViewAnbar->currentText() : txtViewFilter->text();
+    }
+    if (const int o = cmbViewSort->currentIndex(); o >= 0)
+        c.sort = sorts[o];
+    return c;
+}
+
+void frmAnbarAsnad::fillList()
+{
+    const auto rows = DocumentService(m_session).documentList(listChoice());
+    if (rows.isEmpty()) {
+        GridView->setRowCount(0);
+        ui::Messages::info(u(u"براي انتخابهاي مورد نظر ركوردي يافت نشد"));
+        lblCountView->clear();
+        GridView->hide();
+        cmdView->hide();
+        return;
+    }
+    ui::fillGrid(GridView, listColumns(), rows);
+    lblCountView->setText(u(u"تعداد اسناد ثبت شده:  ") + QString::number(rows.size()) + u(u" سند"));
+    GridView->show();
+    cmdView->show();
+}
+
+void frmAnbarAsnad::listButtonClick(const QString &key)
+{
+    ui::guarded(QStringLiteral(" Toolbar1_ButtonClick "), [&] {
+        if (key == QStringLiteral("UndoFillter")) {
+            cmbViewFilter->setCurrentIndex(-1);
+            cmbViewAnbar->setCurrentIndex(-1);
+            txtViewFilter->clear();
+            cmbViewSort->setCurrentIndex(-1);
+        }
+        fillList();
+    });
+}
+
+void frmAnbarAsnad::openListRow()
+{
+    const int row = GridView->currentRow();
+    if (GridView->isHidden() || row < 0)
+        return;
+    openDocument(ui::gridValue(GridView, row, QStringLiteral("IdSanad")).toLongLong());
+}
+
+void frmAnbarAsnad::issueVoucher()
+{
+    if (!ui::Messages::question(u(u"پس از صدور سند؛ امكان حذف سند و تغيير بر روي سند مورد نظر وجود نخواهد داشت") + QLatin1Char('\n')
+                                + u(u"آيا از صدور سند حسابداري اطمينان داريد؟")))
+        return;
+    const int row = GridView->currentRow();
+    if (GridView->isHidden() || row < 0 || ui::gridValue(GridView, row, QStringLiteral("txtNumberSanad")).toString().isEmpty()) {
+        ui::Messages::info(u(u"سند انبار براي صدور سند حسابداري تعيين نشده است"));
+        return;
+    }
+    // Which accounts a warehouse document posts to is not defined for this
+    // system: the accountant enters its voucher in the voucher editor.
+    ui::Messages::info(u(u"براي اسناد انبار سند حسابداري خودكار تعريف نشده است؛ سند را در فرم ثبت اسناد حسابداري وارد نماييد"));
+}
 
 void frmAnbarAsnad::setState(State state)
 {
     m_state = state;
     const bool entering = state == State::New || state == State::Edit;
     auto enable = [&](const char *key, bool on) { tlbInfo->findChild<QAction *>(QString::fromLatin1(key))->setEnabled(on); };
+    // A document of another kind, opened from the list, is only viewed.
+    const bool ownKind = m_shownKind == m_kind;
     enable("Print", state == State::View);
-    enable("Del", state == State::View);
-    enable("Edit", state == State::View);
+    enable("Del", state == State::View && ownKind);
+    enable("Edit", state == State::View && ownKind);
     enable("New", !entering && m_settingsFound);
     enable("View", !entering);
     enable("Undo", entering);

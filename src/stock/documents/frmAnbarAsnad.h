@@ -1,5 +1,5 @@
 #pragma once
-#include "stock/core/StockDocuments.h"
+#include "stock/core/DocumentService.h"
 
 #include <QDialog>
 
@@ -36,6 +36,12 @@ public:
     QPushButton *cmdAccRefresh, *cmdAccSanad;
     QLabel *txtAmelSanad, *lblTypeSanad, *txtTypeSabt, *lblNewSanad, *lblEditSanad, *lblGhateeSanad, *lblSumSanad, *lblMojodi;
     QTableWidget *GridSanad, *GridView;
+    // The list tab's choices and buttons.
+    QComboBox *cmbViewType, *cmbViewFilter, *cmbViewAnbar, *cmbViewSort;
+    QLineEdit *txtViewFilter;
+    QToolBar *Toolbar1;
+    QLabel *lblCountView;
+    QPushButton *cmdView, *cmdGoBack;
     DocumentReportTab *reportTab;
 
     // Presses a toolbar key as the user would.
@@ -54,6 +60,10 @@ private:
     void ensureEmptyLastRow();
     void showDocument();
     void fillList();
+    void listButtonClick(const QString &key);
+    void openListRow();
+    void issueVoucher();
+    DocumentListChoice listChoice() const;
     void updateAmount(int row);
     void showStock(int row);
     void lookUpGoods(int row);
@@ -62,6 +72,9 @@ private:
 
     Session &m_session;
     DocumentKind m_kind;
+    // The kind of the document on the entry tab: the list may open one of
+    // another kind, which is then only viewed and printed.
+    DocumentKind m_shownKind;
     State m_state = State::Empty;
     qint64 m_shownId = 0;
     bool m_settingsFound = false;

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,7 +86,12 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     addLabelled(g, 5, 3, u(u"ساعت تحويل"), HourTahvil);
     g->addWidget(cmdHourTahvil, 5, 5);
     g->addWidget(cmdAddGhaza, 6, 0);
-    g->addWidget(GridSub, 7, 0, 1, 6);
+    // The pick list stands beside the lines it adds to, so the form keeps to
+    // the height of a small screen when it is open.
+    auto *lines = new QHBoxLayout;
+    lines->addWidget(GridSub, 3);
+    lines->addWidget(FraList, 2);
+    g->addLayout(lines, 7, 0, 1, 6);
     auto *f = new QGridLayout(FraList);
     addLabelled(f, 0, 0, u(u"دسته بندي"), cmbGhazaDasteh);
     addLabelled(f, 0, 2, u(u"جستجو "), txtSearch);
@@ -94,7 +100,6 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     addLabelled(f, 2, 2, u(u"شرح توليد"), txtDesc);
     f->addWidget(cmdAddItem, 3, 0);
     f->addWidget(cmdClose, 3, 1);
-    g->addWidget(FraList, 8, 0, 1, 6);
     FraList->hide();
 
     for (QTableWidget *t : {GridTolid, GridView}) {
@@ -164,7 +169,7 @@ void frmTolid::setMode(Mode mode)
     enable("Del", !entering && hasOrders);
     enable("Update", entering);
     enable("Undo", entering);
-    for (QWidget *w : std::initializer_list<QWidget *>{DateTolid, DescTolid, ShiftTolid, NameMoshtar, HourTahvil, cmdDateTolid,
+    for (QWidget *w : std::initializer_list<QWidget *>{DateTolid, DescTolid, ShiftTolid, NameMoshtar, CodeMoshtari, HourTahvil, cmdDateTolid,
                                                        cmdHourTahvil, cmdAddGhaza})
         w->setEnabled(entering);
     cmdRefresh->setEnabled(!entering);

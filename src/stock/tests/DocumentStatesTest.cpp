@@ -170,6 +170,41 @@ TEST_F(DocumentStatesTest, PricingPricesFinalConsumptionLinesAndCountsTheUnprice
     EXPECT_EQ(state(DocumentKind::Consumption, 1, "RialiShode").toInt(), 1);
 }
 
+TEST_F(DocumentStatesTest, FinalisingUndoingAndPricingNeedTheDocumentsWriteLevel)
+{
+    settings(false, false, false, texts::ruleLast());
+    stored(DocumentKind::Purchase, s(u"1403/01/01"), {{1, 2, 1000}});
+    stored(DocumentKind::Consumption, s(u"1403/01/02"), {{1, 1, 0}});
+    DocumentStates states(session);
+    auto refused = [](auto &&call) {
+        try {
+            call();
+        } catch (const UserRefusal &e) {
+            return e.text() == AccessLevels::defaultRefusal();
+        }
+        return false;
+    };
+    // A view-level storekeeper of consumption documents may not change them.
+    session.access.setLevel(14, 3);
+    EXPECT_TRUE(refused([&] { states.finalise(numbers(DocumentKind::Consumption, 1, 1)); }));
+    EXPECT_EQ(state(DocumentKind::Consumption, 1), s(u"موقت"));
+    // His purchase right is whole: purchases still become final.
+    EXPECT_EQ(states.finalise(numbers(DocumentKind::Purchase, 1, 1)), 1);
+    session.access.setLevel(14, 4);
+    EXPECT_EQ(states.finalise(numbers(DocumentKind::Consumption, 1, 1)), 1);
+    session.access.setLevel(14, 3);
+    EXPECT_TRUE(refused([&] { states.price(numbers(DocumentKind::Consumption, 1, 1)); }));
+    EXPECT_EQ(unitPrice(1, 1), 0);
+    EXPECT_TRUE(refused([&] { states.undoFinal(numbers(DocumentKind::Consumption, 1, 1)); }));
+    EXPECT_EQ(state(DocumentKind::Consumption, 1), s(u"قطعي"));
+    session.access.setLevel(13, 3);
+    EXPECT_TRUE(refused([&] { states.undoFinal(numbers(DocumentKind::Purchase, 1, 1)); }));
+    EXPECT_EQ(state(DocumentKind::Purchase, 1), s(u"قطعي"));
+    session.access.setLevel(14, 5);
+    EXPECT_EQ(states.price(numbers(DocumentKind::Consumption, 1, 1)).pricedLines, 1);
+    EXPECT_EQ(unitPrice(1, 1), 1000);
+}
+
 } // namespace
 
 } // namespace tarvelo::stock::testing

@@ -77,6 +77,24 @@ TEST_F(ProductionScreensTest, AnOrderIsEnteredPlannedAndCosted)
     EXPECT_EQ(cost->GridSubMaster->item(0, 2)->text(), QStringLiteral("1,000"));
 }
 
+TEST_F(ProductionScreensTest, TheOrderFormFitsTheSmallestScreenWithItsPickListOpenAndBrowsingLocksEveryBox)
+{
+    auto tolid = open<frmTolid>("frmTolid");
+    ASSERT_TRUE(tolid);
+    tolid->show();
+    EXPECT_FALSE(tolid->CodeMoshtari->isEnabled());
+    EXPECT_FALSE(tolid->NameMoshtar->isEnabled());
+    tolid->press(QStringLiteral("New"));
+    EXPECT_TRUE(tolid->CodeMoshtari->isEnabled());
+    tolid->cmdAddGhaza->click();
+    ASSERT_TRUE(tolid->FraList->isVisible());
+    // 1024x768 less a title bar and a task bar.
+    const QSize needed = tolid->minimumSizeHint().expandedTo(tolid->minimumSize());
+    EXPECT_LE(needed.height(), 728) << needed.width() << "x" << needed.height();
+    EXPECT_LE(needed.width(), 1024) << needed.width() << "x" << needed.height();
+    std::cerr << "frmTolid least size " << needed.width() << "x" << needed.height() << " hint " << tolid->sizeHint().width() << "x" << tolid->sizeHint().height() << "\n";
+}
+
 } // namespace
 
 } // namespace tarvelo::stock::testing

@@ -1,4 +1,5 @@
 #include "common/report/Output.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Messages.h"
 #include "common/ui/record/RecordController.h"
 #include "common/ui/ScreenRegistry.h"
@@ -181,7 +182,6 @@ TEST_F(StockScreensTest, AccountingButtonTellsTheNumberingOfTheYear)
 {
     settings(false, false, false);
     auto form = open<frmAnbarAsnad>("frmAnbarAsnad", {{s(u"AnbarDocIsPurchase"), -1}});
-    EXPECT_FALSE(form->cmdAccSanad->isEnabled());
     form->cmdAccRefresh->click();
     EXPECT_EQ(messages.lastText(), s(u"تنظيمات بخش حسابداري براي سال مالي جاري تعيين نشده است"));
     struct Case {
@@ -208,6 +208,138 @@ TEST_F(StockScreensTest, ViewOnlyUserCannotSaveFromTheForm)
     EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
     EXPECT_EQ(purchase->state(), frmAnbarAsnad::State::New);
     EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 0);
+}
+
+TEST_F(StockScreensTest, DocumentListFiltersSortsCountsAndOpens)
+{
+    settings(false, false, false);
+    mainDb().insert(s(u"Res_tblAnbarName"), {{s(u"AnbarName"), s(u"انبار فرعي")}}, s(u"IdAnbar"));
+    // Purchases 1, 2 and 10, one of them final and in the second warehouse, and one consumption.
+    struct Doc {
+        const char16_t *date, *desc, *warehouse, *party;
+        bool final;
+    };
+    const Doc docs[] = {{u"1403/02/05", u"خريد نان", u"انبار مركزي", u"شركت نان", false},
+                        {u"1403/01/10", u"خريد o'brien", u"انبار فرعي", u"پخش ميهن", true},
+                        {u"1403/03/01", u"آرد", u"انبار مركزي", u"شركت نان", false}};
+    for (int i = 0; i < 3; ++i) {
+        const qint64 n = stored(DocumentKind::Purchase, s(docs[i].date), {{1, 1, 1000}});
+        mainDb().exec(s(u"UPDATE Res_tblAnbarSanad SET txtNumberSanad = ?, txtDescSanad = ?, cmbAnbarName = ?, txtAmelSanad = ?, "
+                        u"txtTypeSabt = ? WHERE Kharid = 1 AND txtNumberSanad = ?"),
+                      {i == 2 ? 10 : i + 1, s(docs[i].desc), s(docs[i].warehouse), s(docs[i].party),
+                       docs[i].final ? s(u"قطعي") : s(u"موقت"), n});
+        mainDb().exec(s(u"UPDATE Res_tblAnbarSanadSub SET R_NumberSanad = ? WHERE Kharid = 1 AND R_NumberSanad = ?"), {i == 2 ? 10 : i + 1, n});
+    }
+    stored(DocumentKind::Consumption, s(u"1403/02/06"), {{1, 1, 0}});
+
+    auto form = open<frmAnbarAsnad>("frmAnbarAsnad", {{s(u"AnbarDocIsPurchase"), -1}});
+    auto numbers = [&] {
+        QStringList n;
+        for (int r = 0; r < form->GridView->rowCount(); ++r)
+            n << ui::gridValue(form->GridView, r, s(u"txtNumberSanad")).toString();
+        return form->GridView->isHidden() ? QStringList{} : n;
+    };
+    auto filter = [&](const QString &field, const QString &value) {
+        form->cmbViewFilter->setCurrentText(field);
+        emit form->cmbViewFilter->activated(form->cmbViewFilter->currentIndex());
+        if (field == s(u"انبار"))
+            form->cmbViewAnbar->setCurrentIndex(form->cmbViewAnbar->findText(value));
+        else
+            form->txtViewFilter->setText(value);
+        form->Toolbar1->findChild<QAction *>(s(u"Fillter"))->trigger();
+    };
+    form->SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(form->cmbViewType->currentText(), s(u"خريد"));
+    EXPECT_EQ(numbers(), (QStringList{s(u"1"), s(u"2"), s(u"10")}));
+    EXPECT_EQ(form->lblCountView->text(), s(u"تعداد اسناد ثبت شده:  3 سند"));
+    EXPECT_EQ(ui::gridValue(form->GridView, 1, s(u"txtTypeSabt")).toString(), s(u"قطعي"));
+    EXPECT_TRUE(form->cmdView->isVisible() || !form->isVisible());
+
+    struct Case {
+        const char16_t *field, *value;
+        QStringList expected;
+    };
+    const Case cases[] = {{u"شماره سند", u"1", {s(u"1"), s(u"10")}},
+                          {u"شماره سند", u"۱۰", {s(u"10")}},
+                          {u"شرح سند", u"نان", {s(u"1")}},
+                          {u"شرح سند", u"o'brien", {s(u"2")}},
+                          {u"شرح سند", u"%", {}},
+                          {u"انبار", u"انبار فرعي", {s(u"2")}},
+                          {u"انبار", u"", {s(u"1"), s(u"2"), s(u"10")}},
+                          {u"عامل سند", u"ميهن", {s(u"2")}},
+                          {u"تاريخ سند", u"1403/03/01", {s(u"10")}},
+                          {u"تاريخ سند", u"1403/3/1", {}}};
+    for (const Case &c : cases) {
+        messages.clear();
+        filter(s(c.field), s(c.value));
+        EXPECT_EQ(numbers(), c.expected) << QString::fromUtf16(c.field).toStdString() << " " << QString::fromUtf16(c.value).toStdString();
+        if (c.expected.isEmpty()) {
+            EXPECT_EQ(messages.lastText(), s(u"براي انتخابهاي مورد نظر ركوردي يافت نشد"));
+            EXPECT_TRUE(form->lblCountView->text().isEmpty());
+            EXPECT_TRUE(form->cmdView->isHidden());
+        }
+    }
+    // The warehouse filter swaps the text box for the warehouse list.
+    filter(s(u"انبار"), s(u"انبار فرعي"));
+    EXPECT_TRUE(form->txtViewFilter->isHidden());
+    EXPECT_FALSE(form->cmbViewAnbar->isHidden());
+
+    // Sorting by date, then undoing the filter: every purchase by number.
+    form->Toolbar1->findChild<QAction *>(s(u"UndoFillter"))->trigger();
+    form->cmbViewSort->setCurrentText(s(u"تاريخ سند"));
+    emit form->cmbViewSort->activated(form->cmbViewSort->currentIndex());
+    EXPECT_EQ(numbers(), (QStringList{s(u"2"), s(u"1"), s(u"10")}));
+    form->Toolbar1->findChild<QAction *>(s(u"UndoFillter"))->trigger();
+    EXPECT_EQ(numbers(), (QStringList{s(u"1"), s(u"2"), s(u"10")}));
+    EXPECT_TRUE(form->cmbViewFilter->currentText().isEmpty());
+
+    // Opening a row shows it on the entry tab, read-only, with its lines.
+    form->GridView->setCurrentCell(2, 1);
+    form->cmdView->click();
+    EXPECT_EQ(form->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(form->state(), frmAnbarAsnad::State::View);
+    EXPECT_EQ(form->txtNumberSanad->text(), s(u"10"));
+    EXPECT_EQ(form->txtDescSanad->text(), s(u"آرد"));
+    EXPECT_FALSE(form->txtDescSanad->isEnabled());
+    EXPECT_TRUE(form->tlbInfo->findChild<QAction *>(s(u"Edit"))->isEnabled());
+
+    // Another kind is listed after a filter; its document is viewed, never edited or deleted here.
+    form->SSTab1->setCurrentIndex(2);
+    form->cmbViewType->setCurrentText(s(u"مصرف"));
+    emit form->cmbViewType->activated(form->cmbViewType->currentIndex());
+    EXPECT_TRUE(form->GridView->isHidden());
+    form->Toolbar1->findChild<QAction *>(s(u"Fillter"))->trigger();
+    ASSERT_EQ(numbers(), QStringList{s(u"1")});
+    emit form->GridView->cellDoubleClicked(0, 1);
+    EXPECT_EQ(form->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(form->txtDateSanad->text(), s(u"1403/02/06"));
+    EXPECT_EQ(form->GridSanad->item(0, 1)->text(), s(u"1"));
+    EXPECT_FALSE(form->tlbInfo->findChild<QAction *>(s(u"Edit"))->isEnabled());
+    EXPECT_FALSE(form->tlbInfo->findChild<QAction *>(s(u"Del"))->isEnabled());
+    EXPECT_TRUE(form->tlbInfo->findChild<QAction *>(s(u"Print"))->isEnabled());
+
+    // Back to the entry tab without opening anything.
+    form->SSTab1->setCurrentIndex(2);
+    form->cmdGoBack->click();
+    EXPECT_EQ(form->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(form->txtDateSanad->text(), s(u"1403/02/06"));
+}
+
+TEST_F(StockScreensTest, VoucherButtonAsksFirstAndNeedsAChosenDocument)
+{
+    settings(false, false, false);
+    auto form = open<frmAnbarAsnad>("frmAnbarAsnad", {{s(u"AnbarDocIsPurchase"), -1}});
+    ASSERT_TRUE(form->cmdAccSanad->isEnabled());
+    const int before = count(s(u"SELECT COUNT(*) FROM AccMaster"));
+    messages.answerNext(false);
+    form->cmdAccSanad->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.lastText(), s(u"پس از صدور سند؛ امكان حذف سند و تغيير بر روي سند مورد نظر وجود نخواهد داشت") + QLatin1Char('\n')
+                                       + s(u"آيا از صدور سند حسابداري اطمينان داريد؟"));
+    messages.answerNext(true);
+    form->cmdAccSanad->click();
+    EXPECT_EQ(messages.lastText(), s(u"سند انبار براي صدور سند حسابداري تعيين نشده است"));
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM AccMaster")), before);
 }
 
 } // namespace

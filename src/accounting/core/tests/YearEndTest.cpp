@@ -283,10 +283,13 @@ TEST_F(YearEndTest, AnOpeningIsRemovedOrConvertedOnlyWhileItIsTheYearsOnlyFinalV
                    {"5x", "1404/01/02", yt::kConvertNumberInvalid},
                    {"0", "1404/01/02", yt::kConvertNumberInvalid},
                    {"58", "1403/01/02", texts::kYearMismatch},
+                   {"58", "1404/13/45", texts::kBadDate},
+                   {"58", "1404/abc", texts::kBadDate},
                    {"1", "1404/01/02", yt::kConvertNumberTaken}};
     for (const auto &e : entries)
         EXPECT_EQ(firstText(next.convertOpening(s(e.number), s(e.date))), e.text) << e.number << " " << e.date;
-    const YearEndResult r = next.convertOpening(s("58"), s("1404/01/02"));
+    // Typed short and in Persian digits, stored in full.
+    const YearEndResult r = next.convertOpening(s("۵۸"), s("1404/1/2"));
     ASSERT_TRUE(r.done) << firstText(r).toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1404 AND NumberSanad = 58 AND NoeSabt = 'موقت' AND TypeSanad = 1 "
                     "AND NumberGhatee = 0 AND DateSanad = '1404/01/02'"),

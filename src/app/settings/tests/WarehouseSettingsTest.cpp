@@ -27,7 +27,7 @@ protected:
 TEST_F(WarehouseSettingsTest, RowsAreListedByYearAndReadBack)
 {
     const qint64 id95 = WarehouseSettings::insert(mainDb(), row(1395));
-    WarehouseRow r94 = row(1394, QStringLiteral("دستي"));
+    WarehouseRow r94 = row(1394, texts::kPriceAverage);
     r94.autoDate = true;
     const qint64 id94 = WarehouseSettings::insert(mainDb(), r94);
     EXPECT_NE(id94, id95);
@@ -38,11 +38,35 @@ TEST_F(WarehouseSettingsTest, RowsAreListedByYearAndReadBack)
     EXPECT_EQ(rows[0].id, id94);
     EXPECT_TRUE(rows[0].autoDate);
     EXPECT_FALSE(rows[0].separateNumbers);
-    EXPECT_EQ(rows[0].pricing, QStringLiteral("دستي")); // a typed rule is kept as typed
+    EXPECT_EQ(rows[0].pricing, texts::kPriceAverage);
     EXPECT_EQ(WarehouseSettings::forYear(mainDb(), 1395)->id, id95);
     EXPECT_FALSE(WarehouseSettings::forYear(mainDb(), 1396).has_value());
     // Flags are stored 0/1.
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT AutoNumber FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id95}).toInt(), 1);
+}
+
+TEST_F(WarehouseSettingsTest, OnlyAListedPricingRuleOrNoneIsStored)
+{
+    // A rule the warehouse cannot read would leave every consumption unpriced.
+    for (const QString &typed : {QStringLiteral("دستي"), QStringLiteral("آخرين قيمت خريد "), QStringLiteral("x")}) {
+        try {
+            WarehouseSettings::insert(mainDb(), row(1395, typed));
+            ADD_FAILURE() << typed.toStdString();
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), texts::kMsgPricingNotListed);
+        }
+    }
+    EXPECT_TRUE(WarehouseSettings::list(mainDb()).isEmpty());
+    const qint64 id = WarehouseSettings::insert(mainDb(), row(1395, QString()));
+    WarehouseRow edited = row(1395, QStringLiteral("دستي"));
+    edited.id = id;
+    EXPECT_THROW(WarehouseSettings::update(mainDb(), edited), UserRefusal);
+    EXPECT_TRUE(WarehouseSettings::find(mainDb(), id)->pricing.isEmpty());
+    for (const QString &rule : WarehouseSettings::pricingChoices()) {
+        edited.pricing = rule;
+        WarehouseSettings::update(mainDb(), edited);
+        EXPECT_EQ(WarehouseSettings::find(mainDb(), id)->pricing, rule);
+    }
 }
 
 TEST_F(WarehouseSettingsTest, OneRowPerYear)
