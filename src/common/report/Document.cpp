@@ -68,6 +68,34 @@ void paintBarcode(QPainter &painter, const Item &item)
     }
 }
 
+// Where the letters of a one-line text fall, from the top of its line: the
+// glyphs' own extents, not the face's line box.
+QRectF lineInk(const FontSpec &font, const QString &text)
+{
+    QTextLayout layout(displayText(text), makeFont(font));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return {};
+    }
+    line.setLineWidth(1e7);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    QRectF ink;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF glyph = raw.boundingRect(glyphs[i]).translated(positions[i]);
+            if (!glyph.isEmpty())
+                ink = ink.isNull() ? glyph : ink.united(glyph);
+        }
+    }
+    return ink;
+}
+
 } // namespace
 
 QTextOption textOption(const Item &item)
@@ -120,10 +148,14 @@ bool textFits(const Item &item, const QRectF &needed)
     constexpr double slack = 10;
     if (needed.width() > std::max(1.0, textRect(item).width()) + slack)
         return false;
-    // One line shows whole in a box a little lower than the face's full line
-    // spacing (its ink lies well inside it); more lines must fit the height.
+    // One line may stand in a box lower than the face's full line spacing as
+    // long as its letters do, descenders included; more lines must fit the height.
     const bool oneLine = needed.height() < 1.5 * QFontMetricsF(makeFont(item.font)).lineSpacing();
-    return oneLine || needed.height() <= item.rect.height() + slack;
+    if (!oneLine)
+        return needed.height() <= item.rect.height() + slack;
+    const QRectF ink = lineInk(item.font, item.text);
+    constexpr double clip = 3; // painting clips a twip outside the box
+    return ink.isNull() || (ink.top() >= -clip && ink.bottom() <= item.rect.height() + clip);
 }
 
 QRectF linesRect(const Item &item)

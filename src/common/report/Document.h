@@ -74,8 +74,10 @@ enum class Spacing { LineBoxes, Glyphs };
 // control and text: a text its box does not hold whole, and two texts drawn
 // over each other (texts that only touch at an edge are fine).
 QStringList paperFaults(const Document &document, Spacing spacing = Spacing::LineBoxes);
-// The smallest size the engine shrinks a text to before it gives up.
-inline constexpr double kSmallestPointSize = 4.0;
+// The smallest size the engine shrinks a text to before it gives up: below
+// it a printout no longer reads (a box too small for its text at this size is
+// a fault of the layout).
+inline constexpr double kSmallestPointSize = 6.0;
 
 struct Band {
     QString section;

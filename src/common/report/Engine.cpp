@@ -214,7 +214,8 @@ Document Engine::run(Report &report)
                     } else {
                         fits = textFits(it);
                     }
-                    // Nothing prints cut: a text its box cannot hold is set smaller.
+                    // Nothing prints cut: a text its box cannot hold is set smaller,
+                    // but never below what still reads.
                     while (!fits && it.font.pointSize > kSmallestPointSize) {
                         it.font.pointSize = std::max(kSmallestPointSize, it.font.pointSize - 0.5);
                         fits = textFits(it);
@@ -223,6 +224,12 @@ Document Engine::run(Report &report)
                 inst.items << it;
                 inst.pageKind << pageKind;
             }
+            // A row grown by a wrapped text: its framed cells that reach the
+            // row's bottom grow with it, so the row stays one row.
+            if (height > s.height)
+                for (Item &it : inst.items)
+                    if ((it.border || it.kind == Item::Kind::Box) && it.rect.bottom() >= s.height - 1 && it.rect.top() < s.height)
+                        it.rect.setBottom(height);
             if (s.canShrink) {
                 double bottom = 0;
                 for (int i = 0; i < inst.items.size(); ++i) {
