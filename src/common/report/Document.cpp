@@ -215,7 +215,8 @@ QStringList paperFaults(const Document &document, Spacing spacing)
             }
         for (int i = 0; i < texts.size(); ++i) {
             if (!textFits(*texts[i]))
-                faults << QStringLiteral("cut: ") + where(*texts[i]);
+                faults << QStringLiteral("cut: ") + where(*texts[i])
+                              + QStringLiteral(" in %1x%2 at %3 pt").arg(texts[i]->rect.width()).arg(texts[i]->rect.height()).arg(texts[i]->font.pointSize);
             for (int j = i + 1; j < texts.size(); ++j) {
                 const bool over = std::any_of(inked[i].cbegin(), inked[i].cend(), [&](const QRectF &a) {
                     return std::any_of(inked[j].cbegin(), inked[j].cend(), [&](const QRectF &b) { return overlap(a, b); });

@@ -9,6 +9,8 @@
 #include "app/shell/ScreenPresenter.h"
 #include "common/report/Document.h"
 #include "common/report/Engine.h"
+#include "common/report/Format.h"
+#include "common/report/PaperCheck.h"
 #include "common/report/PreviewWindow.h"
 #include "common/ui/ScreenRegistry.h"
 
@@ -116,7 +118,7 @@ TEST_F(PrintoutsTest, EveryContractLayoutPrintsTheBoxesAsShownWithItsOwnDifferen
             EXPECT_EQ(doc.text(s("Field26")), s(c.remaining));
         EXPECT_EQ(doc.printed(s("Label114")), c.address);
         if (c.address)
-            EXPECT_EQ(doc.text(s("Label114")), s("خيابان اول - 021-555"));
+            EXPECT_EQ(doc.text(s("Label114")), s("خيابان اول - ") + report::ltrRun(s("021-555")));
         EXPECT_EQ(doc.printed(s("hamrah")), c.mobile);
         EXPECT_EQ(doc.text(s("Label44")).isEmpty(), false);
         // A pre-contract changes the title and nothing else.
@@ -138,7 +140,7 @@ TEST_F(PrintoutsTest, EveryContractPrintoutShowsEveryTextWholeAndApart)
     menuLines(16);
     auto check = [](const QString &layout, const report::Document &doc) {
         ASSERT_FALSE(doc.cancelled) << layout.toStdString();
-        for (const QString &fault : report::paperFaults(doc, report::Spacing::Glyphs))
+        for (const QString &fault : report::readPaper(doc, {report::Spacing::Glyphs}))
             ADD_FAILURE() << layout.toStdString() << ": " << fault.toStdString();
         // Texts inside a frame keep clear of its sides (a bordered cell has its own padding).
         for (const report::Page &page : doc.pages)

@@ -1,3 +1,4 @@
+#include "common/report/Format.h"
 #include "RollInvoiceFixture.h"
 
 #include "app/settings/InvoiceTexts.h"
@@ -150,7 +151,7 @@ TEST_F(RollLayoutsTest, NullColumnsPrintAsEmptyTextAndTheFillGoesOn)
         EXPECT_EQ(d.texts(QStringLiteral("txtName")).size(), 3);
     }
     // A null address joins as empty text.
-    EXPECT_EQ(run(QStringLiteral("RptFactorHotNB")).text(QStringLiteral("lblAddress1")), QStringLiteral(" - 0912"));
+    EXPECT_EQ(run(QStringLiteral("RptFactorHotNB")).text(QStringLiteral("lblAddress1")), (QStringLiteral(" - ") + report::ltrRun(QStringLiteral("0912"))));
     EXPECT_EQ(run(QStringLiteral("RptFactorHot")).text(QStringLiteral("lblAddress1")), kWordAddress);
 }
 

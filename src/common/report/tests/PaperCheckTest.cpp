@@ -143,15 +143,25 @@ TEST(PaperCheck, TheEngineKeepsLettersInTheirBoxAndRowsWhole)
     Section &d = low.detail(400);
     d.field(QStringLiteral("txtLow"), QStringLiteral("N"), {0, 2000, 0, int(letters * 0.8)}).setFont(FontSpec::body(10));
     d.field(QStringLiteral("txtTiny"), QStringLiteral("N"), {2000, 4000, 0, 40}).setFont(FontSpec::body(10));
+    d.field(QStringLiteral("txtWide"), QStringLiteral("A"), {0, 300, 500, 300}, QStringLiteral("#,##0")).setWordWrap(false);
     const Document doc = run(low);
     const Item *shrunk = doc.item(QStringLiteral("txtLow"));
     ASSERT_NE(shrunk, nullptr);
     EXPECT_LT(shrunk->font.pointSize, 10);
     EXPECT_GE(shrunk->font.pointSize, kSmallestPointSize);
     EXPECT_TRUE(textFits(*shrunk));
-    // A box no size can fill stops at the readable size, and the check says it is cut.
-    EXPECT_EQ(doc.item(QStringLiteral("txtTiny"))->font.pointSize, kSmallestPointSize);
-    EXPECT_TRUE(readPaper(doc).join(u'\n').contains(QStringLiteral("cut: Detail/txtTiny")));
+    // A box too low for the text at a readable size grows, and what lay below moves down.
+    const Item *tiny = doc.item(QStringLiteral("txtTiny"));
+    EXPECT_GE(tiny->font.pointSize, kSmallestPointSize);
+    EXPECT_GT(tiny->rect.height(), 40);
+    EXPECT_TRUE(textFits(*tiny));
+    const Item *wide = doc.item(QStringLiteral("txtWide"));
+    EXPECT_GE(wide->rect.top(), 500 + tiny->rect.height() - 40);
+    // An amount no readable size fits stops there, and the check says it is cut.
+    EXPECT_EQ(wide->font.pointSize, kSmallestPointSize);
+    const QStringList faults = readPaper(doc);
+    ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.first().startsWith(QStringLiteral("cut: Detail/txtWide")));
 
     Row grid(std::make_shared<MemorySource>(QStringList{QStringLiteral("N"), QStringLiteral("A")},
                                             QVector<QVariantList>{{QStringLiteral("چلوكباب برگ مخصوص با گوجه و ريحان تازه"), 1500000}}));
