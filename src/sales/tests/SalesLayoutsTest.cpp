@@ -379,3 +379,84 @@ TEST_F(FrmReportForoshTest, RegisteredUnderItsFormNameWithTheCommandMode)
 }
 
 } // namespace
+
+#include "common/report/PaperCheck.h"
+#include "sales/layouts/RepNewLayouts.h"
+
+namespace {
+
+// Every sales printout read as paper over invoices that carry charges, none
+// of them cancelling another or the discount: the roll's footer reconciles
+// (after discount + charges = cash + card + unsettled), each caption stands
+// beside its figure, and the columns add up to their totals.
+TEST_F(SalesLayoutTest, EverySalesPrintoutReadsWholeAndAddsUp)
+{
+    struct Charges {
+        qint64 id;
+        double service, tax, delivery, packaging, other;
+    };
+    for (const Charges &c : {Charges{id1, 7000, 9300, 0, 0, 0}, Charges{id2, 0, 0, 3100, 1700, 0}, Charges{id3, 0, 0, 0, 0, 2900}}) {
+        const double charges = c.service + c.tax + c.delivery + c.packaging + c.other;
+        mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurServies = ?, \"3Maliyat\" = ?, CurHamle = ?, CurPakage = ?, "
+                                     "CurSayer = ?, CurTotal = CurTotal + ?, CurBaghi = COALESCE(CurBaghi, 0) + ?, ChkTasvieh = 0 "
+                                     "WHERE IdSefaresh = ?"),
+                      {c.service, c.tax, c.delivery, c.packaging, c.other, charges, charges, c.id});
+    }
+    // A banquet line of 120 at 2,500,000: the widest figures side by side.
+    order({{s(u"NumberSefaresh"), 6}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"NumSandogh"), 1}, {s(u"CurSefaresh"), 300000000},
+           {s(u"CurServies"), 12500000}, {s(u"3Maliyat"), 27000000}, {s(u"CurTotal"), 339500000}, {s(u"CurDaryafti"), 100000000},
+           {s(u"CurEtebari"), 200000000}, {s(u"CurBaghi"), 39500000}},
+          {{101, 120, 2500000}});
+    SalesFilterFields f;
+    f.sort = SortBy::Goods;
+    const auto roll = [](report::PaperRules rules, const char *lines) {
+        rules.captions = {{QStringLiteral("Label55"), QStringLiteral("Field30")}, {QStringLiteral("Label61"), QStringLiteral("txttakhfif")},
+                          {QStringLiteral("Label62"), QStringLiteral("Field37")}, {QStringLiteral("Label65"), QStringLiteral("txtCharges")},
+                          {QStringLiteral("Label56"), QStringLiteral("Field20")}, {QStringLiteral("Label57"), QStringLiteral("Field33")},
+                          {QStringLiteral("Label60"), QStringLiteral("Field36")}, {QStringLiteral("Label59"), QStringLiteral("Field35")}};
+        rules.sums = {{QStringLiteral("Field30"), {QString::fromLatin1(lines)}},
+                      {QStringLiteral("Field37"), {QStringLiteral("Field30"), QStringLiteral("-txttakhfif")}},
+                      {QStringLiteral("Field36"), {QStringLiteral("Field37"), QStringLiteral("txtCharges"), QStringLiteral("-Field20"),
+                                                   QStringLiteral("-Field33")}}};
+        return rules;
+    };
+    struct Case {
+        const char *name;
+        std::function<std::unique_ptr<report::Report>()> make;
+        report::PaperRules rules;
+    };
+    SalesLayoutInput lines = input(f), dishes = input(f);
+    dishes.goodsSummary = true;
+    const QVector<Case> cases = {
+        {"roll, lines", [&] { return std::make_unique<RptForoshKalaHot>(lines); }, roll({}, "Field5")},
+        {"roll, one line per dish", [&] { return std::make_unique<RptForoshKalaHot>(dishes); }, roll({}, "Field24")},
+        {"goods on pages, lines", [&] { return std::make_unique<RptForoshKala>(lines); },
+         {report::Spacing::LineBoxes, report::kSmallestPointSize, {}, {{QStringLiteral("SumMablagh"), {QStringLiteral("txtMablaghCol")}}}}},
+        {"goods on pages, one line per dish", [&] { return std::make_unique<RptForoshKala>(dishes); },
+         {report::Spacing::LineBoxes, report::kSmallestPointSize, {}, {{QStringLiteral("SumMablagh"), {QStringLiteral("Field24")}}}}},
+        {"goods for the spreadsheet", [&] { return std::make_unique<RptForoshKala>(lines, true); }, {}},
+        {"invoice list", [&] { return std::make_unique<RptForosh>(input()); },
+         {report::Spacing::LineBoxes, report::kSmallestPointSize, {},
+          {{QStringLiteral("sumCurTotal"), {QStringLiteral("sumCurSefaresh"), QStringLiteral("-sumCurTakhfif"), QStringLiteral("sumCurServies"),
+                                            QStringLiteral("sumCurHamle"), QStringLiteral("sumCurPakage"), QStringLiteral("sumCurSayer"),
+                                            QStringLiteral("sum3Maliyat")}},
+           {QStringLiteral("sumCurTotal"), {QStringLiteral("sumCurDaryafti"), QStringLiteral("sumCurEtebari"), QStringLiteral("sumCurBaghi")}},
+           {QStringLiteral("sumCurSefaresh"), {QStringLiteral("txtCurSefaresh")}}}}},
+        {"invoice list for the spreadsheet", [&] { return std::make_unique<RptForosh>(input(), true); }, {}},
+        {"statement 1", [&] { return std::make_unique<RptForoshSorat>(input(), 1); }, {}},
+        {"statement 2", [&] { return std::make_unique<RptForoshSorat>(input(), 2); }, {}},
+        {"statement 3", [&] { return std::make_unique<RptForoshSorat>(input(), 3); }, {}},
+        {"sales activity", [&] { return std::make_unique<RepNew01>(input()); }, {}},
+        {"profit by cost", [&] { return std::make_unique<RepNew07>(session, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03")); }, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<report::Report> layout = c.make();
+        const report::Document d = report::run(*layout);
+        ASSERT_FALSE(d.cancelled);
+        for (const QString &fault : report::readPaper(d, c.rules))
+            ADD_FAILURE() << c.name << ": " << fault.toStdString();
+    }
+}
+
+} // namespace
