@@ -5,6 +5,7 @@
 
 #include "common/core/AppError.h"
 #include "common/report/Engine.h"
+#include "common/report/PaperCheck.h"
 
 #include <functional>
 #include <tuple>
@@ -436,6 +437,11 @@ TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
     EXPECT_EQ(doc.texts(s("chkAll")).value(0), GuestReportLayout::checkMark(true, t::kAllBox));
     EXPECT_EQ(doc.texts(s("chkNoT")).value(0), GuestReportLayout::checkMark(false, t::kUnsettledOnes));
     EXPECT_EQ(doc.texts(s("lblSort")).value(0), GuestHouseService::reportSorts()[0]);
+    // Read as paper: the name's descenders inside its box, the lines adding up to the total.
+    report::PaperRules rules;
+    rules.sums = {{s("txtSum"), {s("txtCur")}}};
+    for (const QString &fault : report::readPaper(doc, rules))
+        ADD_FAILURE() << fault.toStdString();
 
     GuestStay g1 = stay("101", "كريمي علي", "1403/02/10");
     GuestStay g2 = stay("102", "احمدی مريم", "1403/02/11", "9", true);
@@ -449,6 +455,8 @@ TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
     EXPECT_EQ(sd.texts(s("chkNoT")).value(0), GuestReportLayout::checkMark(true, t::kUnsettledOnes));
     EXPECT_EQ(sd.texts(s("chkAll")).value(0), GuestReportLayout::checkMark(false, t::kAllBox));
     EXPECT_EQ(sd.texts(s("txtDateAz")).value(0), QString());
+    for (const QString &fault : report::readPaper(sd))
+        ADD_FAILURE() << fault.toStdString();
 }
 
 TEST_F(GuestHouseTest, NameOrdersFollowThePersianAlphabet)

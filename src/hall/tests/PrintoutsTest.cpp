@@ -2,6 +2,7 @@
 #include "hall/core/Contracts.h"
 #include "hall/printouts/ContractLayouts.h"
 #include "hall/printouts/HallLayouts.h"
+#include "hall/receipts/ReceiptLayouts.h"
 #include "hall/tests/HallTestBase.h"
 
 #include "common/core/Numbers.h"
@@ -158,12 +159,22 @@ TEST_F(PrintoutsTest, EveryContractPrintoutShowsEveryTextWholeAndApart)
                 }
             }
     };
-    for (const bool preContract : {false, true}) {
-        SCOPED_TRACE(preContract ? "pre-contract" : "contract");
-        for (const QString &layout : contractLayoutNames())
-            check(layout, printed(layout, print(preContract)));
-        RepTalarQarar2 invoice(mainDb(), session.restaurantName, session.userCode, print(preContract));
-        check(s("RepTalarQarar2"), report::run(invoice));
+    // A hall whose name fills its line, as a long business name does.
+    const QString longHall = s("تالار پذيرايي و رستوران بزرگ باغ گلستان شعبه مركزي");
+    for (const bool longNames : {false, true}) {
+        SCOPED_TRACE(longNames ? "long hall name" : "short names");
+        if (longNames)
+            session.restaurantName = longHall;
+        for (const bool preContract : {false, true}) {
+            SCOPED_TRACE(preContract ? "pre-contract" : "contract");
+            ContractPrint p = print(preContract);
+            if (longNames)
+                p.boxes[s("NameTalar")] = longHall;
+            for (const QString &layout : contractLayoutNames())
+                check(layout, printed(layout, p));
+            RepTalarQarar2 invoice(mainDb(), session.restaurantName, session.userCode, p);
+            check(s("RepTalarQarar2"), report::run(invoice));
+        }
     }
     RepTalarQarar8_1 sheet;
     check(s("RepTalarQarar8_1"), report::run(sheet));
@@ -444,6 +455,30 @@ TEST_F(PrintoutsTest, PrintoutsOpenByNameFromTheRegistry)
         ASSERT_TRUE(preview);
         EXPECT_GE(preview->document().pageCount(), 1);
     }
+}
+
+// The receipt and the payments sheet read as paper, with a hall name and a
+// payer's name that fill their lines.
+TEST_F(PrintoutsTest, ReceiptsReadWhole)
+{
+    ReceiptSlip slip;
+    slip.restaurant = s("تالار پذيرايي و رستوران بزرگ باغ گلستان شعبه مركزي شهر");
+    slip.contract = s("قرارداد شماره 1234567 - 1403/03/15");
+    slip.date = s("1403/03/15");
+    slip.amount = s("999,999,999");
+    slip.kind = s("چك");
+    slip.description = s("پيش پرداخت مراسم عروسي و شام براي سيصد نفر مهمان در سالن اصلي");
+    slip.payer = s("شركت بازرگاني و خدمات پذيرايي ياسمن پريزاد گلستاني");
+    slip.receiver = s("مدير");
+    slip.savedBy = s("مدير - 1403/03/15 19:30");
+    RepTalarGhabz receipt(slip);
+    const report::Document doc = report::run(receipt);
+    ASSERT_FALSE(doc.cancelled);
+    for (const QString &fault : report::readPaper(doc, {report::Spacing::Glyphs}))
+        ADD_FAILURE() << "RepTalarGhabz: " << fault.toStdString();
+    RepTalarMablagh sheet;
+    for (const QString &fault : report::readPaper(report::run(sheet), {report::Spacing::Glyphs}))
+        ADD_FAILURE() << "RepTalarMablagh: " << fault.toStdString();
 }
 
 } // namespace
