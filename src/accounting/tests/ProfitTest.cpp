@@ -1,4 +1,5 @@
 #include "accounting/core/CoreTexts.h"
+#include "common/testing/Paper.h"
 #include "accounting/profit/ProfitService.h"
 #include "accounting/profit/ProfitTexts.h"
 #include "common/core/AppError.h"
@@ -181,6 +182,7 @@ TEST_F(ProfitTest, StatementPrintsItsOwnRowsAndTheNetResult)
     session.scratch().insert(QStringLiteral("SodoZiyan"), {{QStringLiteral("txtDescRadif"), QStringLiteral("stale")}});
     RepSodNew statement(rows, {QStringLiteral("R"), QStringLiteral("1402/05/05"), QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")});
     const report::Document doc = report::run(statement);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(QStringLiteral("Field37")), (QStringList{QStringLiteral("row 610"), QStringLiteral("row 810")}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("-500")});
     EXPECT_EQ(doc.texts(QStringLiteral("lblDateDoreh")).front(),
@@ -205,6 +207,7 @@ TEST_F(ProfitTest, AGroupTotalTakesOffTheRowsOfTheOtherSide)
                                      row(2, "expenses", 1, 2, 12000000), row(2, "expenses", 2, 2, 33567)};
     RepSodNew statement(rows, {QStringLiteral("R"), QStringLiteral("1402/05/05"), QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")});
     const report::Document doc = report::run(statement);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(QStringLiteral("Field38")), (QStringList{QStringLiteral("212,033,567"), QStringLiteral("12,033,567")}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("200,000,000")});
 }
@@ -230,6 +233,7 @@ TEST_F(ProfitTest, AGroupTotalKeepsItsSideWhateverItsRowsOrder)
         const QVector<StatementRow> rows{discount, row(2, 2, 6000000000.0), row(discountFirst ? 3 : 1, 2, 500000000)};
         RepSodNew statement(rows, {QStringLiteral("R"), QStringLiteral("1402/05/05"), QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")});
         const report::Document doc = report::run(statement);
+        tarvelo::fixture::expectReadsOnPaper(doc);
         EXPECT_EQ(doc.texts(QStringLiteral("Field38")), QStringList{QStringLiteral("6,475,000,000")});
         EXPECT_TRUE(doc.texts(QStringLiteral("txtCur")).contains(QStringLiteral("(25,000,000)")));
         EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("-6,475,000,000")});
@@ -253,6 +257,7 @@ TEST_F(ProfitTest, SecondPrintKeepsToTheWorkingYearAndNamesNoCodeTwice)
     line(QStringLiteral("610"), 0, 999, QStringLiteral("1402/02/01"), 1, false, 0, 1401);
     RepSod listing(session, dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")), {});
     const report::Document doc = report::run(listing);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(QStringLiteral("txtCol")), (QStringList{QStringLiteral("610"), QStringLiteral("810")}));
     EXPECT_EQ(doc.texts(QStringLiteral("lblDesc")), (QStringList{QStringLiteral("Sales"), QString()}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), (QStringList{QStringLiteral("(1,500,000)"), QStringLiteral("200")}));

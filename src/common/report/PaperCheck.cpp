@@ -185,7 +185,8 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
             if (item.kind != Item::Kind::Text || item.text.trimmed().isEmpty())
                 continue;
             texts << Text{&item, unite(glyphRects(item))};
-            if (!paper.adjusted(-1, -1, 1, 1).contains(item.rect))
+            // The letters, not the box: a box may run past the edge where it holds no ink.
+            if (!texts.last().ink.isNull() && !paper.adjusted(-1, -1, 1, 1).contains(texts.last().ink))
                 faults << QStringLiteral("off the paper: ") + where(item);
             if (item.font.pointSize < rules.smallestPointSize - 0.01)
                 faults << QStringLiteral("too small (%1 pt): ").arg(item.font.pointSize) + where(item);
