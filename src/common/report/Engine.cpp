@@ -153,6 +153,7 @@ Document Engine::run(Report &report)
                 double by;
             };
             QVector<Growth> growths;
+            QVector<int> designedBottom; // per item
             for (const auto &cp : s.controls()) {
                 const Control &c = *cp;
                 if (!c.visible)
@@ -232,6 +233,7 @@ Document Engine::run(Report &report)
                 }
                 inst.items << it;
                 inst.pageKind << pageKind;
+                designedBottom << c.place.bottom();
             }
             // What lies below a grown text moves down with it; texts side by
             // side in one row grow together, so the tallest growth counts.
@@ -248,6 +250,13 @@ Document Engine::run(Report &report)
                             by += grown;
                     return by;
                 };
+                // The framed cells of a grown row grow with it, so the row stays one row.
+                for (int i = 0; i < inst.items.size(); ++i) {
+                    Item &it = inst.items[i];
+                    const auto row = rowsGrown.find(designedBottom[i]);
+                    if ((it.border || it.kind == Item::Kind::Box) && row != rowsGrown.end())
+                        it.rect.setBottom(std::max(it.rect.bottom(), designedBottom[i] + row->second));
+                }
                 double lowest = 0;
                 for (Item &it : inst.items) {
                     const double top = it.kind == Item::Kind::Line ? std::min(it.line.y1(), it.line.y2()) : it.rect.top();

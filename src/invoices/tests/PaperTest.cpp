@@ -8,6 +8,7 @@
 #include "common/report/Document.h"
 #include "common/report/PaperCheck.h"
 
+#include <QMap>
 #include <QSet>
 
 #include <cmath>
@@ -156,6 +157,15 @@ TEST_F(PaperTest, EveryLayoutReadsWholeAndAddsUp)
             }
             for (const QString &fault : report::readPaper(d, rules))
                 ADD_FAILURE() << layout.toStdString() << ": " << fault.toStdString();
+            // A line whose name wrapped stays one row: its framed cells end together.
+            QMap<int, double> rowBottom;
+            for (const report::Page &page : d.pages)
+                for (const report::Item &item : page.items)
+                    if (item.section == QLatin1String("Detail") && item.border && item.kind == report::Item::Kind::Text) {
+                        const double bottom = rowBottom.value(item.band, item.rect.bottom());
+                        EXPECT_EQ(item.rect.bottom(), bottom) << layout.toStdString() << ": ragged row at " << item.control.toStdString();
+                        rowBottom[item.band] = bottom;
+                    }
 
             if (!*p.payable)
                 continue;

@@ -140,7 +140,7 @@ TEST(PaperCheck, TheEngineKeepsLettersInTheirBoxAndRowsWhole)
                                                QVector<QVariantList>{{name, 1500000}});
     Row low(rows);
     const double letters = QFontMetricsF(makeFont(FontSpec::body(10))).height();
-    Section &d = low.detail(400);
+    Section &d = low.detail(900);
     d.field(QStringLiteral("txtLow"), QStringLiteral("N"), {0, 2000, 0, int(letters * 0.8)}).setFont(FontSpec::body(10));
     d.field(QStringLiteral("txtTiny"), QStringLiteral("N"), {2000, 4000, 0, 40}).setFont(FontSpec::body(10));
     d.field(QStringLiteral("txtWide"), QStringLiteral("A"), {0, 300, 500, 300}, QStringLiteral("#,##0")).setWordWrap(false);
@@ -152,10 +152,12 @@ TEST(PaperCheck, TheEngineKeepsLettersInTheirBoxAndRowsWhole)
     EXPECT_TRUE(textFits(*shrunk));
     // A box too low for the text at a readable size grows, and what lay below moves down.
     const Item *tiny = doc.item(QStringLiteral("txtTiny"));
+    ASSERT_NE(tiny, nullptr);
     EXPECT_GE(tiny->font.pointSize, kSmallestPointSize);
     EXPECT_GT(tiny->rect.height(), 40);
     EXPECT_TRUE(textFits(*tiny));
     const Item *wide = doc.item(QStringLiteral("txtWide"));
+    ASSERT_NE(wide, nullptr);
     EXPECT_GE(wide->rect.top(), 500 + tiny->rect.height() - 40);
     // An amount no readable size fits stops there, and the check says it is cut.
     EXPECT_EQ(wide->font.pointSize, kSmallestPointSize);
@@ -166,11 +168,13 @@ TEST(PaperCheck, TheEngineKeepsLettersInTheirBoxAndRowsWhole)
     Row grid(std::make_shared<MemorySource>(QStringList{QStringLiteral("N"), QStringLiteral("A")},
                                             QVector<QVariantList>{{QStringLiteral("چلوكباب برگ مخصوص با گوجه و ريحان تازه"), 1500000}}));
     Section &g = grid.detail(300);
-    g.field(QStringLiteral("txtName"), QStringLiteral("N"), {2000, 4000, 0, 300}).setCanGrow().setBorder();
-    g.field(QStringLiteral("txtAmount"), QStringLiteral("A"), {0, 2000, 0, 300}, QStringLiteral("#,##0")).setBorder();
+    // Cells a little lower than their band, as the A5 invoices draw them.
+    g.field(QStringLiteral("txtName"), QStringLiteral("N"), {2000, 4000, 0, 270}).setCanGrow().setBorder();
+    g.field(QStringLiteral("txtAmount"), QStringLiteral("A"), {0, 2000, 0, 270}, QStringLiteral("#,##0")).setBorder().setCanGrow();
     const Document table = run(grid);
     const Item *wrapped = table.item(QStringLiteral("txtName"));
-    ASSERT_GT(wrapped->rect.height(), 300);
+    ASSERT_NE(wrapped, nullptr);
+    ASSERT_GT(wrapped->rect.height(), 270);
     EXPECT_EQ(wrapped->font.pointSize, 8); // wrapped, not shrunk
     EXPECT_EQ(table.item(QStringLiteral("txtAmount"))->rect.bottom(), wrapped->rect.bottom());
 }
