@@ -136,6 +136,18 @@ TEST_F(PaperTest, EveryLayoutReadsWholeAndAddsUp)
             ASSERT_FALSE(d.cancelled);
 
             report::PaperRules rules;
+            // The large designs set each charge beside its own caption.
+            if (kLargeCharges == p.charges)
+                rules.captions = {{QStringLiteral("Label41"), QStringLiteral("CurServies")}, {QStringLiteral("Label28"), QStringLiteral("lblTotal")},
+                                  {QStringLiteral("Label31"), QStringLiteral("lblNafar")},   {QStringLiteral("Label30"), QStringLiteral("lblTakhfif")},
+                                  {QStringLiteral("Label39"), QStringLiteral("lblMaliyat")}, {QStringLiteral("Label37"), QStringLiteral("lblHamle")}};
+            if (kLargeCharges == p.charges) {
+                // ... and each caption's value is its own charge: no two charges here are equal.
+                const std::pair<const char *, double> own[] = {{"CurServies", f.service}, {"lblNafar", f.other}, {"lblMaliyat", f.tax},
+                                                               {"lblHamle", f.delivery}, {"lblBaste", f.packaging}, {"lblTakhfif", f.discount}};
+                for (const auto &[control, amount] : own)
+                    EXPECT_EQ(report::printedAmount(d.text(QString::fromLatin1(control))), amount) << control;
+            }
             if (*p.items && d.printed(QStringLiteral("txtCurCol")))
                 rules.sums << report::PaperRules::Sum{QString::fromLatin1(p.items), {QStringLiteral("txtCurCol")}};
             if (*p.items) {
