@@ -167,21 +167,29 @@ QRectF linesRect(const Item &item)
     return neededRect(item.font, box.width(), item.text, item.wordWrap, align).translated(box.topLeft()).intersected(box);
 }
 
-QVector<QRectF> glyphRects(const Item &item)
+void layOutText(QTextLayout &layout, const Item &item)
 {
-    const QRectF box = textRect(item);
     QString text = displayText(item.text);
     text.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(text, makeFont(item.font));
+    layout.setText(text);
+    layout.setFont(makeFont(item.font));
     layout.setTextOption(textOption(item));
     layout.beginLayout();
     double y = 0;
+    const double width = std::max(1.0, textRect(item).width());
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max(1.0, box.width()));
+        line.setLineWidth(width);
         line.setPosition(QPointF(0, y));
         y += line.height();
     }
     layout.endLayout();
+}
+
+QVector<QRectF> glyphRects(const Item &item)
+{
+    const QRectF box = textRect(item);
+    QTextLayout layout;
+    layOutText(layout, item);
     QVector<QRectF> ink;
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QRawFont font = run.rawFont();

@@ -5,6 +5,8 @@
 #include <QLineF>
 #include <QRectF>
 #include <QTextOption>
+
+class QTextLayout;
 #include <QVector>
 
 namespace tarvelo::report {
@@ -63,6 +65,8 @@ bool textFits(const Item &item, const QRectF &needed);
 // Where an item's text lines fall on the page: its neededRect, as aligned in
 // its textRect and within it.
 QRectF linesRect(const Item &item);
+// Lays an item's text out in lines as painting does, from the top left of its textRect.
+void layOutText(QTextLayout &layout, const Item &item);
 // Where the ink of each of an item's letters falls on the page, within its
 // box: what its line boxes hold less the room around the glyphs.
 QVector<QRectF> glyphRects(const Item &item);

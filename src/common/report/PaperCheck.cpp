@@ -62,19 +62,9 @@ struct Placed {
 
 QVector<Placed> placeCharacters(const Item &item)
 {
-    QString text = displayText(item.text);
-    text.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(text, makeFont(item.font));
-    layout.setTextOption(textOption(item));
-    layout.beginLayout();
-    double y = 0;
-    const double width = std::max(1.0, textRect(item).width());
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout.endLayout();
+    QTextLayout layout;
+    layOutText(layout, item);
+    const QString text = layout.text();
     QVector<Placed> placed(text.size());
     for (int i = 0; i < text.size(); ++i) {
         if (!isDigit(text[i]))
