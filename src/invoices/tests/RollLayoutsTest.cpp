@@ -87,6 +87,15 @@ TEST_F(RollLayoutsTest, AReprintCarriesItsMark)
         else
             EXPECT_EQ(d.text(QStringLiteral("lblName")), session.restaurantName); // the stub marks no reprint
     }
+    // Without a restaurant name the title is the mark alone, not a dangling " - ".
+    session.restaurantName.clear();
+    for (const LayoutCase &c : kLayouts) {
+        if (!c.reprintInTitle)
+            continue;
+        SCOPED_TRACE(c.layout);
+        const QString layout = QString::fromLatin1(c.layout);
+        EXPECT_EQ(run(layout, contextFor(layout, false)).text(QStringLiteral("lblName")), kReprint);
+    }
 }
 
 TEST_F(RollLayoutsTest, TheCourierBarcodeFollowsItsSwitch)
