@@ -397,7 +397,9 @@ RptForoshKala::RptForoshKala(SalesLayoutInput input, bool forExport) : m_in(std:
                                 QStringLiteral("MablaghCol")};
     for (int i = 0; i < fields.size(); ++i) {
         const bool number = i == 3 || i >= 5;
-        d.field(QStringLiteral("txt") + fields[i], fields[i], {col(i + 2).first, col(i + 2).second, 0, 300}, number ? kMoney : QString());
+        report::Control &cell = d.field(QStringLiteral("txt") + fields[i], fields[i], {col(i + 2).first, col(i + 2).second, 0, 300},
+                                        number ? kMoney : QString());
+        cell.setCanGrow(fields[i] == QLatin1String("NameGhaza")); // a long name wraps before it shrinks
     }
     g.footer.field(QStringLiteral("Field21"), QStringLiteral("NameGhaza"), {w - 4000, w, 0, 300});
     g.footer.summary(QStringLiteral("Field22"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group, {w - 6000, w - 4000, 0, 300}, kMoney);
