@@ -1,4 +1,5 @@
 #include "hall/core/GuestHouse.h"
+#include "common/testing/Paper.h"
 #include "hall/core/GuestTexts.h"
 #include "hall/printouts/GuestLayouts.h"
 #include "hall/tests/HallTestBase.h"
@@ -428,6 +429,7 @@ TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
                         GuestHouseService::reportSorts()[0]};
     GuestReportLayout charges(session, GuestReportFilter::fromValue(f.toValue()));
     const report::Document doc = report::run(charges);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(s("txtCode")), (QStringList{s("1"), s("2")}));
     EXPECT_EQ(doc.texts(s("Field2")), (QStringList{s("1403/02/01"), s("1403/02/10")}));
     EXPECT_EQ(doc.texts(s("txtCur")), (QStringList{s("250,000"), s("1,500,000")}));
@@ -450,6 +452,7 @@ TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
     GuestReportFilter sf{false, {}, {}, {}, {}, {}, {}, GuestReportFilter::Settled::Unsettled, GuestHouseService::reportSorts()[5]};
     GuestReportLayout stays(session, sf);
     const report::Document sd = report::run(stays);
+    tarvelo::fixture::expectReadsOnPaper(sd);
     EXPECT_EQ(sd.texts(s("txtKharid")), QStringList{s("كريمي علي")});
     EXPECT_EQ(sd.texts(s("txtCode")), QStringList{s("1")});
     EXPECT_EQ(sd.texts(s("chkNoT")).value(0), GuestReportLayout::checkMark(true, t::kUnsettledOnes));

@@ -1,4 +1,5 @@
 #include "hall/Screens.h"
+#include "common/testing/Paper.h"
 #include "hall/core/Contracts.h"
 #include "hall/printouts/ContractLayouts.h"
 #include "hall/printouts/HallLayouts.h"
@@ -308,6 +309,7 @@ TEST_F(PrintoutsTest, CustomFourAddsTheMenuLineAndTheRefundOnlyWhenThereIsOne)
 
     RepTalarQarar8_1 sheet;
     const auto attached = report::run(sheet);
+    tarvelo::fixture::expectReadsOnPaper(attached);
     EXPECT_EQ(attached.title, s("پيوست قرارداد"));
     EXPECT_EQ(attached.texts(s("lblHead1")), QStringList{s("نحوه پرداخت مبلغ قرارداد")});
     EXPECT_TRUE(attached.printed(s("lblRule15")));
@@ -345,6 +347,7 @@ TEST_F(PrintoutsTest, ServicesInvoiceTakesTheDiscountOffAndAddsTaxAndDuties)
     mainDb().exec(s("UPDATE Res_tblSefareshSet SET txtDarsadMaliyat = 9, SetPrinterPaper = 3 WHERE R_Code = ?"), {session.userCode});
     RepTalarQarar2 invoice(mainDb(), session.restaurantName, session.userCode, print());
     const auto doc = report::run(invoice);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.text(s("Field20")), s("14,000,000"));
     EXPECT_EQ(doc.text(s("Field22")), s("1,500,000"));
     EXPECT_EQ(doc.text(s("Field25")), s("12,500,000"));
@@ -364,6 +367,7 @@ TEST_F(PrintoutsTest, ServicesInvoiceTakesTheDiscountOffAndAddsTaxAndDuties)
     mainDb().exec(s("UPDATE Res_tblSefareshSet SET txtDarsadMaliyat = 20, SetPrinterPaper = 10 WHERE R_Code = ?"), {session.userCode});
     RepTalarQarar2 halves(mainDb(), session.restaurantName, session.userCode, p);
     const auto h = report::run(halves);
+    tarvelo::fixture::expectReadsOnPaper(h);
     EXPECT_EQ(h.text(s("Label44")), s("پيش فاکتور برگزاري مراسم"));
     EXPECT_EQ(h.text(s("Field22")), QString());
     EXPECT_EQ(h.text(s("Field23")), s("2")); // 2.5 to 2
@@ -373,6 +377,7 @@ TEST_F(PrintoutsTest, ServicesInvoiceTakesTheDiscountOffAndAddsTaxAndDuties)
     mainDb().exec(s("DELETE FROM Res_tblSefareshSet"));
     RepTalarQarar2 bare(mainDb(), session.restaurantName, session.userCode, print());
     const auto b = report::run(bare);
+    tarvelo::fixture::expectReadsOnPaper(b);
     ASSERT_EQ(bare.warnings().size(), 1);
     EXPECT_TRUE(bare.warnings().first().startsWith(s("براي كاربر جاري تنظيمات سفارش ايجاد نشده است")));
     EXPECT_FALSE(b.printed(s("Field11")));
@@ -422,6 +427,7 @@ TEST_F(PrintoutsTest, ContractListsPrintTheRowsTheTabListsForTheSameFilter)
         SCOPED_TRACE(full);
         RepTalarQararList list(session, ContractListFilter::fromValue(filter.toValue()), full);
         const auto doc = report::run(list);
+        tarvelo::fixture::expectReadsOnPaper(doc);
         EXPECT_EQ(doc.texts(s("fld2")), (QStringList{s("1"), s("2")})); // date, then number
         EXPECT_EQ(doc.texts(s("fld1")), (QStringList{s("1"), s("2")}));
         const QString received = full ? s("fld13") : s("fld11");
@@ -434,6 +440,7 @@ TEST_F(PrintoutsTest, ContractListsPrintTheRowsTheTabListsForTheSameFilter)
     filter.depositLeftOut = true;
     RepTalarQararList narrowed(session, ContractListFilter::fromValue(filter.toValue()), false);
     const auto doc = report::run(narrowed);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(s("fld2")), QStringList{s("1")});
     EXPECT_EQ(doc.texts(s("fld11")), QStringList{s("20")});
     EXPECT_EQ(doc.text(s("fld8Sum")), s("1,000"));

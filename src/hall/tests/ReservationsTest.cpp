@@ -1,4 +1,5 @@
 #include "hall/Screens.h"
+#include "common/testing/Paper.h"
 #include "hall/core/Reservations.h"
 #include "hall/printouts/ReservationReport.h"
 #include "hall/reservations/frmRezerv.h"
@@ -247,6 +248,7 @@ TEST_F(ReservationReportTest, EveryGroupingReadsWholeAndAddsUp)
         RepNewRezerv01 layout(mainDb(), s("تالار پذيرايي و رستوران بزرگ باغ گلستان شعبه مركزي شهر"), session.workingDate,
                               {s("1403/02/01"), s("1403/02/15"), QString(), QString(), s(grouping), s("تاريخ - نام کالا")});
         const report::Document doc = report::run(layout);
+        tarvelo::fixture::expectReadsOnPaper(doc);
         EXPECT_TRUE(doc.texts(s("Field46")).contains(s("4,850,000")));
         report::PaperRules rules;
         rules.sums = {{s("txtTotalCol"), {s("txtTotal")}}};

@@ -1,4 +1,5 @@
 #include "common/archive/Zip.h"
+#include "common/testing/Paper.h"
 #include "common/export/Desktop.h"
 #include "common/report/Engine.h"
 #include "common/report/FileDialogs.h"
@@ -59,6 +60,7 @@ TEST_F(SalesLayoutTest, RollReportFooterAddsUpAsTheOrdersStoreTheirMoney)
                                           {s(u"txtHazinehCur"), 5000}});
     RptForoshKalaHot layout(input(f));
     const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     // Fiscal year 1403 only: invoices 1, 2 and 3, six lines in two dish groups.
     EXPECT_EQ(d.texts(QStringLiteral("Field25")).size(), 2);
     EXPECT_EQ(d.texts(QStringLiteral("Field5")).size(), 6);
@@ -87,6 +89,7 @@ TEST_F(SalesLayoutTest, RollReportSummaryModeAndCategoryFooter)
     in.goodsSummary = true;
     RptForoshKalaHot layout(in);
     const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts(QStringLiteral("Field21")), QStringList{s(u"نوشابه")});
     EXPECT_EQ(d.texts(QStringLiteral("Field24")), QStringList{QStringLiteral("55,000")});
     EXPECT_TRUE(d.texts(QStringLiteral("Field5")).isEmpty());
@@ -118,9 +121,11 @@ TEST_F(SalesLayoutTest, RollSummaryFooterMatchesTheLineByLineRoll)
         SalesLayoutInput in = input(f);
         RptForoshKalaHot lines(in);
         const report::Document byLine = report::run(lines);
+        tarvelo::fixture::expectReadsOnPaper(byLine);
         in.goodsSummary = true;
         RptForoshKalaHot dishes(in);
         const report::Document summary = report::run(dishes);
+        tarvelo::fixture::expectReadsOnPaper(summary);
         EXPECT_EQ(first(summary, "Field30"), c.lineTotal);
         for (const char *footer : {"txttakhfif", "Field37", "Field20", "Field33", "Field34", "Field36", "Field35"})
             EXPECT_EQ(first(summary, footer), first(byLine, footer)) << footer;
@@ -131,6 +136,7 @@ TEST_F(SalesLayoutTest, InvoiceListTotalsAndCardSummaryOfItsOwnInvoices)
 {
     RptForosh layout(input());
     const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts(QStringLiteral("txtNumberSefaresh")), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(first(d, "sumCurTotal"), QStringLiteral("215,000"));
     EXPECT_EQ(first(d, "sumCurDaryafti"), QStringLiteral("80,000"));
@@ -141,6 +147,7 @@ TEST_F(SalesLayoutTest, InvoiceListTotalsAndCardSummaryOfItsOwnInvoices)
     f.customerType = QStringLiteral("VIP");
     RptForosh typed(input(f));
     const report::Document t = report::run(typed);
+    tarvelo::fixture::expectReadsOnPaper(t);
     EXPECT_EQ(t.texts(QStringLiteral("txtNumberSefaresh")), QStringList{QStringLiteral("1")});
     EXPECT_TRUE(first(t, "Label44").endsWith(QStringLiteral(" - VIP")));
 }
@@ -158,6 +165,7 @@ TEST_F(SalesLayoutTest, InvoiceListExportTakesTheFilteredCashBoxsExpenses)
     f.cashBoxName = s(u"صندوق 1");
     RptForosh layout(input(f), true);
     const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(first(d, "txtHazineh"), QStringLiteral("7,000"));
     EXPECT_EQ(first(d, "txtVariz"), QStringLiteral("15,000"));
     // One meaning with the roll report: 60,000 + 20,000 cash and 15,000 card deposits, less 7,000.
@@ -176,6 +184,7 @@ TEST_F(SalesLayoutTest, GoodsOnPagesGroupByDishAndItsExportLeavesTheFrameOut)
     f.payment = PaymentKind::Debtors; // the goods layouts take no payment kind
     RptForoshKala layout(input(f));
     const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     // No fiscal year either: invoice 4 of 1402 is in the range.
     EXPECT_EQ(d.texts(QStringLiteral("Field29")), (QStringList{QStringLiteral("165,000"), QStringLiteral("75,000")}));
     EXPECT_EQ(d.texts(QStringLiteral("SumMablagh")), QStringList{QStringLiteral("240,000")});
@@ -183,6 +192,7 @@ TEST_F(SalesLayoutTest, GoodsOnPagesGroupByDishAndItsExportLeavesTheFrameOut)
 
     RptForoshKala plain(input(f), true);
     const report::Document x = report::run(plain);
+    tarvelo::fixture::expectReadsOnPaper(x);
     EXPECT_EQ(x.texts(QStringLiteral("txtMablaghCol")).size(), 7);
     EXPECT_TRUE(x.texts(QStringLiteral("Label54")).isEmpty());
     EXPECT_TRUE(x.items(QStringLiteral("imgArm")).isEmpty());
@@ -193,6 +203,7 @@ TEST_F(SalesLayoutTest, StatementsTotalEachInvoiceAndTheReport)
     for (int statement = 1; statement <= 3; ++statement) {
         RptForoshSorat layout(input(), statement);
         const report::Document d = report::run(layout);
+        tarvelo::fixture::expectReadsOnPaper(d);
         EXPECT_EQ(d.texts(QStringLiteral("sumMablagh")),
                   (QStringList{QStringLiteral("100,000"), QStringLiteral("50,000"), QStringLiteral("70,000")}))
             << statement;
