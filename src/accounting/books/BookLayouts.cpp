@@ -44,6 +44,22 @@ void signatureLines(Section &pf, const Signatures &sig)
 
 QString money(double v, const char *pattern) { return formatNumber(v, s(pattern)); }
 
+// A footer total: its text, and its value for the spreadsheet (a zero too).
+void putTotal(Control &total, double v, const char *pattern)
+{
+    total.text = money(v, pattern);
+    total.value = v;
+}
+
+// A voucher number as a number, so a spreadsheet of the book sorts and sums it;
+// anything else a number box may hold stays text.
+QVariant numberCell(const QString &number)
+{
+    bool ok = false;
+    const qlonglong n = number.toLongLong(&ok);
+    return ok && QString::number(n) == number ? QVariant(n) : QVariant(number);
+}
+
 // Every book is an A4 page whose page header starts with the common top.
 Section &bookPage(Report &report, const BookHeading &h, int pageHeaderHeight)
 {
@@ -128,7 +144,7 @@ RepDaftar::RepDaftar(const LedgerResult &ledger, const BookHeading &heading) : m
     d.field(s("txtDescSanad"), s("Description"), at(kLDesc, 0, 495)).setBorder();
     d.field(s("txtBedehkar"), s("Debit"), at(kLDebit, 0, 495), s("#,#")).setBorder();
     d.field(s("txtBestankar"), s("Credit"), at(kLCredit, 0, 495), s("#,#")).setBorder();
-    d.field(s("txtBaghi"), s("Balance"), at(kLBalance, 0, 495)).setBorder();
+    d.field(s("txtBaghi"), s("Balance"), at(kLBalance, 0, 495), s("#,##0")).setBorder();
     d.field(s("lblTashkhis"), s("Side"), at(kLSide, 0, 495)).setAlign(Align::Center).setBorder();
 
     signatureLines(pageFooter(825), heading.signatures);
@@ -149,9 +165,9 @@ void RepDaftar::dataInitialize()
 {
     auto rows = std::make_shared<MemorySource>(QStringList{s("Number"), s("Date"), s("Description"), s("Debit"), s("Credit"), s("Balance"), s("Side")});
     for (const LedgerRow &r : m_ledger.rows)
-        rows->append({r.number, r.headerDate.right(5), r.description, r.debitRow ? QVariant(r.debit) : QVariant(),
+        rows->append({numberCell(r.number), r.headerDate.right(5), r.description, r.debitRow ? QVariant(r.debit) : QVariant(),
                       r.debitRow ? QVariant() : QVariant(r.credit),
-                      r.running.side.isEmpty() ? s("0") : money(r.running.amount, "###,#"), r.running.side});
+                      r.running.side.isEmpty() ? 0.0 : r.running.amount, r.running.side});
     setData(rows);
 
     Section &bf = section(s("GroupHeader1"));
@@ -165,8 +181,8 @@ void RepDaftar::dataInitialize()
         control(s("lblTashBefor")).text = bal.side;
     }
     const Amounts &p = m_ledger.period;
-    control(s("txtSubTotalBed")).text = money(p.debit, "###,#0");
-    control(s("txtSubTotalBes")).text = money(p.credit, "###,#0");
+    putTotal(control(s("txtSubTotalBed")), p.debit, "###,#0");
+    putTotal(control(s("txtSubTotalBes")), p.credit, "###,#0");
     const Balance pb = p.balance();
     control(s("txtSubBaghi")).text = pb.side.isEmpty() ? s("0") : money(pb.amount, "###,#0");
     control(s("lblTashkhisSum")).text = pb.side;
@@ -221,12 +237,12 @@ void RepDayDaftarNew::dataInitialize()
     int voucher = 0;
     for (const JournalRow &r : m_journal.rows) {
         voucher += r.firstOfVoucher;
-        rows->append({voucher, r.number, r.date, r.voucherDescription, r.col, r.colName, r.showDebit ? QVariant(r.debit) : QVariant(),
+        rows->append({voucher, numberCell(r.number), r.date, r.voucherDescription, r.col, r.colName, r.showDebit ? QVariant(r.debit) : QVariant(),
                       r.showCredit ? QVariant(r.credit) : QVariant()});
     }
     setData(rows);
-    control(s("txtSubTotalBed")).text = money(m_journal.total.debit, "#,##0");
-    control(s("txtSubTotalBes")).text = money(m_journal.total.credit, "#,##0");
+    putTotal(control(s("txtSubTotalBed")), m_journal.total.debit, "#,##0");
+    putTotal(control(s("txtSubTotalBes")), m_journal.total.credit, "#,##0");
 }
 
 // ---------------------------------------------------------------- trial balance
@@ -258,8 +274,8 @@ RepTestTaraz::RepTestTaraz(const TrialBalance &trial, const BookHeading &heading
     d.field(s("txtDec"), s("Name"), at(kTDesc, 0, 360)).setBorder();
     d.field(s("txtBedehkar"), s("Debit"), at(kTDebit, 0, 360), s("#,##0")).setBorder();
     d.field(s("txtBestankar"), s("Credit"), at(kTCredit, 0, 360), s("#,##0")).setBorder();
-    d.field(s("txtMandehBed"), s("BalanceDebit"), at(kTBalDebit, 0, 360)).setBorder();
-    d.field(s("txtMandehBes"), s("BalanceCredit"), at(kTBalCredit, 0, 360)).setBorder();
+    d.field(s("txtMandehBed"), s("BalanceDebit"), at(kTBalDebit, 0, 360), s("#,##0")).setBorder();
+    d.field(s("txtMandehBes"), s("BalanceCredit"), at(kTBalCredit, 0, 360), s("#,##0")).setBorder();
     d.onFormat = [this](Section &section) {
         // Headings of the levels above the chosen one stand out.
         const bool heading = value(s("Counted")).toInt() == 0;
@@ -288,14 +304,14 @@ void RepTestTaraz::dataInitialize()
         // An account missing from the chart prints without a name, and still counts.
         const Balance b = r.amounts.balance();
         rows->append({r.rank ? QVariant(r.rank) : QVariant(), code, r.name, r.amounts.debit, r.amounts.credit,
-                      b.side == texts::kDebitSide ? money(b.amount, "###,#0") : s("0"),
-                      b.side == texts::kCreditSide ? money(b.amount, "###,#0") : s("0"), r.counted ? 1 : 0});
+                      b.side == texts::kDebitSide ? b.amount : 0.0, b.side == texts::kCreditSide ? b.amount : 0.0,
+                      r.counted ? 1 : 0});
     }
     setData(rows);
-    control(s("txtSubTotalBed")).text = money(m_trial.total.debit, "#,##0");
-    control(s("txtSubTotalBes")).text = money(m_trial.total.credit, "#,##0");
-    control(s("txtSubTotalMandehBed")).text = money(m_trial.debitBalances, "#,##0");
-    control(s("txtSubTotalMandehBes")).text = money(m_trial.creditBalances, "#,##0");
+    putTotal(control(s("txtSubTotalBed")), m_trial.total.debit, "#,##0");
+    putTotal(control(s("txtSubTotalBes")), m_trial.total.credit, "#,##0");
+    putTotal(control(s("txtSubTotalMandehBed")), m_trial.debitBalances, "#,##0");
+    putTotal(control(s("txtSubTotalMandehBes")), m_trial.creditBalances, "#,##0");
 }
 
 } // namespace tarvelo::accounting::books

@@ -7,6 +7,8 @@
 #include "common/session/Session.h"
 
 #include <QSqlField>
+
+#include <cmath>
 #include <QSqlRecord>
 
 namespace tarvelo::accounting::profit {
@@ -57,21 +59,23 @@ RepSodNew::RepSodNew(QVector<StatementRow> rows, StatementHeading heading)
     d.field(QStringLiteral("txtCur"), QStringLiteral("CurCodeBed"), {3260, 5598, 0, 350}, QStringLiteral("#,##0"));
     d.label(QStringLiteral("Label4"), {2700, 3260, 0, 350}, texts::kRial);
     g.footer.label(QStringLiteral("lblEnd"), {3331, 6236, 0, 350});
-    // The group's own side is its first row's: rows of the other side (sales
-    // returns under the sales) are taken off its total, not added to it.
-    g.header.field(QStringLiteral("Field35"), QStringLiteral("cmbTasir"), {0, 0, 0, 0}).setVisible(false);
-    g.footer.summary(QStringLiteral("Field38"), QString(), report::Summary::Sum, report::SummaryScope::Group,
-                     {992, 3331, 0, 350}, QStringLiteral("#,##0"))
-        .setExpression([](const report::RowView &row) {
-            const double amount = row[QStringLiteral("CurCodeBed")].toDouble();
-            return QVariant(row[QStringLiteral("cmbTasir")].toInt() == 2 ? -amount : amount);
-        });
+    // A group stands on the side most of its amount is on, whatever order its
+    // rows come in; its total is what it adds or takes off on that side, and
+    // a row of the other side (a purchase discount under the costs) is taken
+    // off it and printed in brackets.
+    g.footer.summary(QStringLiteral("Field38"), QStringLiteral("CurCodeBed"), report::Summary::Sum, report::SummaryScope::Group,
+                     {992, 3331, 0, 350}, QStringLiteral("#,##0"));
     g.footer.label(QStringLiteral("Label5"), {500, 992, 0, 350}, texts::kRial);
+    d.onFormat = [this](report::Section &band) {
+        report::Control &amount = *band.find(QStringLiteral("txtCur"));
+        const bool against = value(QStringLiteral("cmbTasir")).toInt() != m_groupSide.value(value(QStringLiteral("txtCodeGroup")).toLongLong(), 1);
+        amount.text = report::formatNumber(amount.value.toDouble(), against ? QStringLiteral("(#,##0)") : QStringLiteral("#,##0"));
+    };
     g.footer.onFormat = [this](report::Section &footer) {
         control(QStringLiteral("lblEnd")).text = QStringLiteral(":") + texts::kGroupTotal + control(QStringLiteral("txtGroup")).text;
         report::Control &total = *footer.find(QStringLiteral("Field38"));
-        if (control(QStringLiteral("Field35")).value.toInt() == 2)
-            total.value = -total.value.toDouble();
+        const qint64 code = control(QStringLiteral("Field34")).value.toLongLong();
+        total.value = m_groupTotal.value(code);
         total.text = report::formatNumber(total.value.toDouble(), total.format);
     };
     pageFooter(0);
@@ -96,6 +100,15 @@ void RepSodNew::dataInitialize()
         return a.groupCode != b.groupCode ? a.groupCode < b.groupCode : a.place < b.place;
     });
     QVector<QSqlRecord> records;
+    QHash<qint64, double> signedSum; // added less deducted, per group
+    for (const StatementRow &r : ordered)
+        signedSum[r.groupCode] += r.effect == 1 ? r.amount : -r.amount;
+    m_groupSide.clear();
+    m_groupTotal.clear();
+    for (auto it = signedSum.cbegin(); it != signedSum.cend(); ++it) {
+        m_groupSide.insert(it.key(), it.value() < 0 ? 2 : 1);
+        m_groupTotal.insert(it.key(), std::fabs(it.value()));
+    }
     for (const StatementRow &r : ordered) {
         (r.effect == 1 ? added : deducted) += r.amount;
         records << record({{QStringLiteral("cmbGroup"), r.group},

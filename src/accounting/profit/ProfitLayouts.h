@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include "accounting/profit/ProfitService.h"
 #include "common/db/Database.h"
 #include "common/report/Layout.h"
@@ -20,6 +21,8 @@ public:
 private:
     QVector<StatementRow> m_rows;
     StatementHeading m_heading;
+    QHash<qint64, int> m_groupSide;     // per group code: 1 added, 2 deducted
+    QHash<qint64, double> m_groupTotal; // per group code, on its side
 };
 
 // The second print of the same range: one line per profit-and-loss account of

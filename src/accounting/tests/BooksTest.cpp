@@ -1,4 +1,7 @@
 #include "accounting/Screens.h"
+#include "common/testing/Paper.h"
+#include <QTemporaryDir>
+#include "common/archive/Zip.h"
 #include "accounting/books/BookLayouts.h"
 #include "accounting/books/BookRun.h"
 #include "accounting/books/Books.h"
@@ -223,6 +226,7 @@ TEST_F(BooksTest, LedgerRunsOneBalanceOverTheRangeAndEveryLineCounts)
     // On paper too: the last balance printed is the one beside "جمع كل", the period total stays its own.
     RepDaftar printed(later, BookHeading{});
     const report::Document paper = report::run(printed);
+    tarvelo::fixture::expectReadsOnPaper(paper);
     EXPECT_EQ(paper.texts(u("txtBaghi")).last(), paper.text(u("SumTotalMandeh")));
     EXPECT_EQ(paper.text(u("SumTotalMandeh")), u("1,400"));
     EXPECT_EQ(paper.text(u("txtSubBaghi")), u("400"));
@@ -547,6 +551,47 @@ TEST_F(BooksTest, RangeFormOpensEachBookInAPreviewAndStaysOpen)
     session.fiscalYear = u("1405");
     FrmSelectRep later(session, 21, false, Opener::MainWindow);
     EXPECT_EQ(later.txtTaDate->text(), u("1405/12/29"));
+
+    // Every book reads as paper: the trial balance's and the journal's columns
+    // add up to their totals.
+    for (int i = 0; i < viewer.shown.size(); ++i) {
+        SCOPED_TRACE(i);
+        report::PaperRules rules;
+        if (i < 3)
+            rules.sums = {{u("txtSubTotalBed"), {u("txtBedehkar")}}};
+        tarvelo::fixture::expectReadsOnPaper(viewer.shown[i], rules);
+    }
+}
+
+// A book sent to a spreadsheet holds its figures as numbers, zeros and
+// voucher numbers included.
+TEST_F(BooksTest, BooksGoToTheSpreadsheetWithNumbersAsNumbers)
+{
+    textbook();
+    report::RecordingViewer viewer;
+    FrmSelectRep trial(session, 14, false, Opener::MainWindow);
+    trial.chooseKind(VoucherKind::Both);
+    trial.cmdSabt_Click();
+    FrmSelectRep ledger(session, 21, false, Opener::MainWindow);
+    ledger.chooseKind(VoucherKind::Both);
+    ledger.cmbCol->setEditText(u("101"));
+    ASSERT_TRUE(ledger.checkCodeBox(ledger.cmbCol));
+    ledger.cmdSabt_Click();
+    ASSERT_EQ(viewer.shown.size(), 2);
+    QTemporaryDir dir;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QString file = dir.filePath(QStringLiteral("book%1.xlsx").arg(i));
+        report::exportXlsx(viewer.shown[i], file);
+        const QString strings = QString::fromUtf8(archive::zipEntry(file, u("xl/sharedStrings.xml")));
+        // No cell holds an amount as text, a zero included.
+        for (const QString &text : QStringList{u("<t>0</t>"), u("<t>1,000</t>"), u("<t>2,000</t>")})
+            EXPECT_FALSE(strings.contains(text)) << text.toStdString();
+        EXPECT_TRUE(archive::zipEntry(file, u("xl/worksheets/sheet1.xml")).contains("<v>0</v>"));
+    }
+    // The ledger's voucher numbers go as numbers.
+    for (const report::Item *number : viewer.shown[1].items(u("txtSanadNumber")))
+        EXPECT_EQ(number->value.typeId(), QMetaType::LongLong) << number->text.toStdString();
 }
 
 TEST_F(BooksTest, CodeBoxesFillZerosAndRefuseUnknownOrLongCodes)
@@ -736,6 +781,7 @@ TEST_F(BooksTest, VoucherListPrintoutPrintsTheListWithShadingTotalsAndRights)
     ASSERT_EQ(viewer.shown.size(), 1);
     {
         const report::Document &d = viewer.shown.last();
+        tarvelo::fixture::expectReadsOnPaper(d);
         EXPECT_EQ(d.text(u("lblTitle")), voucherlist::texts::kTitleTemporary);
         EXPECT_EQ(d.text(u("txtDateRep")), session.workingDate);
         EXPECT_EQ(d.texts(u("txtNumber")), (QStringList{u("12"), u("13")})) << "the number search of the list, 7 left out";
@@ -757,6 +803,7 @@ TEST_F(BooksTest, VoucherListPrintoutPrintsTheListWithShadingTotalsAndRights)
     ASSERT_EQ(viewer.shown.size(), 2);
     {
         const report::Document &d = viewer.shown.last();
+        tarvelo::fixture::expectReadsOnPaper(d);
         EXPECT_EQ(d.text(u("lblTitle")), voucherlist::texts::kTitleUnbalanced);
         EXPECT_EQ(d.texts(u("txtNumber")), QStringList{u("12")});
         EXPECT_FALSE(d.item(u("txtNumber"))->opaque);

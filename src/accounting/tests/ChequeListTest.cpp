@@ -1,4 +1,5 @@
 #include "accounting/cheques/ChequeLayouts.h"
+#include "common/testing/Paper.h"
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/cheques/FrmDaryaftany.h"
 #include "accounting/cheques/FrmDaryaftySearch.h"
@@ -225,6 +226,7 @@ TEST_F(ChequeListTest, SearchScreenChecksRangesAndPrintsItsSelectionWithStateTot
     search.cmdPrintDaryaft->click();
     ASSERT_EQ(viewer.shown.size(), 1);
     const report::Document &d = viewer.shown[0];
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts(QStringLiteral("txtVaze")),
               (QStringList{QStringLiteral(u"وصول نشده"), QStringLiteral(u"وصول شده"), QStringLiteral(u"وصول شده"),
                            QStringLiteral(u"برگشت شده"), QStringLiteral(u"وصول نشده"), QStringLiteral(u"وصول نشده")}));
@@ -299,6 +301,7 @@ TEST_F(ChequeListTest, PayableFilterAndPrintoutByDateAndPayee)
     screen.cmdPrintP->click();
     ASSERT_EQ(viewer.shown.size(), 1);
     const report::Document &d = viewer.shown[0];
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts(QStringLiteral("Field3")), (QStringList{QStringLiteral("200")}));
     EXPECT_EQ(d.texts(QStringLiteral("txtVaze")), (QStringList{QStringLiteral(u"پرداخت نشده")}));
     EXPECT_EQ(d.text(QStringLiteral("txtNoVosol")), QStringLiteral("200"));

@@ -1,4 +1,5 @@
 #include "accounting/expenselayouts/ExpenseLayouts.h"
+#include "common/testing/Paper.h"
 #include "common/report/Engine.h"
 #include "common/testing/TestDatabase.h"
 
@@ -33,10 +34,12 @@ TEST_F(ExpenseLayoutsTest, ListsPrintTheFilterGivenAndTheSpareOneIgnoresTheClass
     f.category = QStringLiteral("A");
     RptAccHazineh list(session, f);
     const report::Document doc = report::run(list);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(QStringLiteral("txtName")), QStringList{QStringLiteral("rent")});
     EXPECT_EQ(doc.texts(QStringLiteral("Field7")), QStringList{QStringLiteral("5,000")});
     RptAccHazineh spare(session, f, true);
     const report::Document all = report::run(spare);
+    tarvelo::fixture::expectReadsOnPaper(all);
     EXPECT_EQ(all.texts(QStringLiteral("txtCode")), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(all.texts(QStringLiteral("Field7")), QStringList{QStringLiteral("6,200")});
 }
@@ -47,6 +50,7 @@ TEST_F(ExpenseLayoutsTest, SummaryPrintsTheSixFiguresAsShown)
                              QStringLiteral("1,980")};
     RepSodSadeh summary(session, six);
     const report::Document doc = report::run(summary);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(doc.texts(QStringLiteral("lbl%1").arg(i + 1)), QStringList{six[i]}) << i;
 }

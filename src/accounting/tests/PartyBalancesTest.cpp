@@ -1,4 +1,5 @@
 #include "accounting/partyreports/PartyBalances.h"
+#include "common/testing/Paper.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
 
@@ -163,6 +164,7 @@ TEST_F(PartyBalancesTest, ListPrintoutPrintsWhatTheListShowedWithBalancesAndTitl
         screen.cmdPrintDar->click();
         ASSERT_FALSE(viewer.shown.isEmpty());
         const report::Document &d = viewer.shown.last();
+        tarvelo::fixture::expectReadsOnPaper(d);
         SCOPED_TRACE(c.title.toStdString());
         EXPECT_EQ(d.text(QStringLiteral("lblDesc")), c.title);
         EXPECT_EQ(d.texts(QStringLiteral("Field6")), c.codes);
@@ -173,6 +175,7 @@ TEST_F(PartyBalancesTest, ListPrintoutPrintsWhatTheListShowedWithBalancesAndTitl
     }
     // A found name prints after one blank; a code without a name prints none.
     const report::Document &all = viewer.shown.first();
+    tarvelo::fixture::expectReadsOnPaper(all);
     EXPECT_EQ(all.texts(QStringLiteral("txtDesc")), (QStringList{QStringLiteral(" Debtor"), QString(), QString()}));
     EXPECT_EQ(all.texts(QStringLiteral("Field8")), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(all.text(QStringLiteral("txtSumBed")), QStringLiteral("600"));
@@ -189,6 +192,7 @@ TEST_F(PartyBalancesTest, PageSumsCarryOverPagesAndNeverCountALineOfTheNextPage)
         line(QStringLiteral("1%1").arg(i, 5, 10, QLatin1Char('0')), 10 + i, 1, QStringLiteral("1402/04/01"), 100 + i);
     RptAcc printout(session, {}, true);
     const report::Document d = report::run(printout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     ASSERT_GE(d.pages.size(), 2);
     double debitSoFar = 0;
     for (int page = 0; page < d.pages.size(); ++page) {
@@ -216,6 +220,7 @@ TEST_F(PartyBalancesTest, DetailPrintoutRunsTheBalanceOverTheShownPartysLinesOfT
     screen.cmdRepRiz->click();
     ASSERT_EQ(viewer.shown.size(), 1);
     const report::Document &d = viewer.shown[0];
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.text(QStringLiteral("lblDescRiz")), QStringLiteral("000001 --- Debtor"));
     // The other year's 7,000 is not listed, so the lines add up to the party's row.
     EXPECT_EQ(d.texts(QStringLiteral("Field6")), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
@@ -227,6 +232,7 @@ TEST_F(PartyBalancesTest, DetailPrintoutRunsTheBalanceOverTheShownPartysLinesOfT
     // No lines: the page still prints, with a zero balance and no side.
     RptAccRiz none(session, QStringLiteral("999999"), QString(), {});
     const report::Document empty = report::run(none);
+    tarvelo::fixture::expectReadsOnPaper(empty);
     EXPECT_FALSE(empty.cancelled);
     EXPECT_TRUE(empty.texts(QStringLiteral("Field6")).isEmpty());
     EXPECT_EQ(empty.text(QStringLiteral("txtSumMandeh")), QStringLiteral("0"));

@@ -1,4 +1,5 @@
 #include "accounting/Screens.h"
+#include "common/testing/Paper.h"
 #include "accounting/partyreports/FrmAccReport.h"
 #include "accounting/partyreports/PartyStatement.h"
 #include "accounting/partyreports/RptAccTaraf.h"
@@ -258,6 +259,7 @@ TEST_F(PartyStatementTest, PrintoutShowsTheListsRowsTotalsAndBalance)
     statement.computeIntoScratch(everything(true));
     RptAccTaraf printout(session, true);
     const report::Document doc = report::run(printout);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     QStringList dates;
     for (const StatementRow &x : statement.rows(true))
         dates << x.date;
@@ -276,6 +278,7 @@ TEST_F(PartyStatementTest, PrintoutShowsTheListsRowsTotalsAndBalance)
     statement.computeIntoScratch(r);
     RptAccTaraf balanced(session, false);
     const report::Document even = report::run(balanced);
+    tarvelo::fixture::expectReadsOnPaper(even);
     EXPECT_EQ(even.texts(QStringLiteral("Label47")), QStringList{texts::kBalance});
     EXPECT_EQ(even.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(even.texts(QStringLiteral("Field2")), (QStringList{QString(), QString()}));

@@ -1,4 +1,5 @@
 #include "accounting/Screens.h"
+#include "common/testing/Paper.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/HeldOpen.h"
 #include "accounting/core/Posting.h"
@@ -418,6 +419,7 @@ TEST_F(PostingScreensTest, TheVoucherPrintoutGroupsByAccountAndPrintsCompactlyFo
     r.reportDate = s("1403/01/02");
     vouchers::RepSanadRozaneh first(session, r);
     const report::Document d = report::run(first);
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts(s("Label1")), QStringList{vouchers::printout::kTitleTemporary});
     EXPECT_EQ(d.texts(s("lblCompany")), QStringList{s("رستوران")});
     EXPECT_EQ(d.texts(s("lblRank")), (QStringList{s("1"), s("2")}));
@@ -433,6 +435,7 @@ TEST_F(PostingScreensTest, TheVoucherPrintoutGroupsByAccountAndPrintsCompactlyFo
     r.number = 2;
     vouchers::RepSanadRozaneh compact(session, r);
     const report::Document c = report::run(compact);
+    tarvelo::fixture::expectReadsOnPaper(c);
     EXPECT_EQ(c.texts(s("lblRank1")), (QStringList{s("1"), s("2")}));
     EXPECT_EQ(c.texts(s("txtBedehkar3")), (QStringList{s("80"), QString()}));
     EXPECT_FALSE(c.printed(s("lblRank")));

@@ -1,4 +1,5 @@
 #include "accounting/core/CoreTexts.h"
+#include "common/testing/Paper.h"
 #include "accounting/profit/ProfitService.h"
 #include "accounting/profit/ProfitTexts.h"
 #include "common/core/AppError.h"
@@ -166,6 +167,7 @@ TEST_F(ProfitTest, DefinitionChecksAndNumberListsOfTheWorkingYear)
 
 #include "accounting/profit/ProfitLayouts.h"
 #include "common/report/Engine.h"
+#include "common/report/PaperCheck.h"
 
 namespace {
 
@@ -180,6 +182,7 @@ TEST_F(ProfitTest, StatementPrintsItsOwnRowsAndTheNetResult)
     session.scratch().insert(QStringLiteral("SodoZiyan"), {{QStringLiteral("txtDescRadif"), QStringLiteral("stale")}});
     RepSodNew statement(rows, {QStringLiteral("R"), QStringLiteral("1402/05/05"), QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")});
     const report::Document doc = report::run(statement);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(QStringLiteral("Field37")), (QStringList{QStringLiteral("row 610"), QStringLiteral("row 810")}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("-500")});
     EXPECT_EQ(doc.texts(QStringLiteral("lblDateDoreh")).front(),
@@ -204,8 +207,42 @@ TEST_F(ProfitTest, AGroupTotalTakesOffTheRowsOfTheOtherSide)
                                      row(2, "expenses", 1, 2, 12000000), row(2, "expenses", 2, 2, 33567)};
     RepSodNew statement(rows, {QStringLiteral("R"), QStringLiteral("1402/05/05"), QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")});
     const report::Document doc = report::run(statement);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(QStringLiteral("Field38")), (QStringList{QStringLiteral("212,033,567"), QStringLiteral("12,033,567")}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("200,000,000")});
+}
+
+// A costs group with a purchase discount prints the same total in either
+// order of its rows, the discount marked as taken off, and the printed rows
+// add up to the printed total.
+TEST_F(ProfitTest, AGroupTotalKeepsItsSideWhateverItsRowsOrder)
+{
+    auto row = [](qint64 place, int effect, double amount) {
+        StatementRow r;
+        r.group = QStringLiteral("costs");
+        r.groupCode = 3;
+        r.text = QStringLiteral("row %1").arg(place);
+        r.place = place;
+        r.effect = effect;
+        r.amount = amount;
+        return r;
+    };
+    for (const bool discountFirst : {true, false}) {
+        SCOPED_TRACE(discountFirst ? "discount first" : "discount last");
+        const StatementRow discount = row(discountFirst ? 1 : 3, 1, 25000000);
+        const QVector<StatementRow> rows{discount, row(2, 2, 6000000000.0), row(discountFirst ? 3 : 1, 2, 500000000)};
+        RepSodNew statement(rows, {QStringLiteral("R"), QStringLiteral("1402/05/05"), QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")});
+        const report::Document doc = report::run(statement);
+        tarvelo::fixture::expectReadsOnPaper(doc);
+        EXPECT_EQ(doc.texts(QStringLiteral("Field38")), QStringList{QStringLiteral("6,475,000,000")});
+        EXPECT_TRUE(doc.texts(QStringLiteral("txtCur")).contains(QStringLiteral("(25,000,000)")));
+        EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("-6,475,000,000")});
+        report::PaperRules rules;
+        rules.sums = {{QStringLiteral("Field38"), {QStringLiteral("txtCur")}}};
+        rules.captions = {{QStringLiteral("Label62"), QStringLiteral("txtMandeh")}};
+        for (const QString &fault : report::readPaper(doc, rules))
+            ADD_FAILURE() << fault.toStdString();
+    }
 }
 
 TEST_F(ProfitTest, SecondPrintKeepsToTheWorkingYearAndNamesNoCodeTwice)
@@ -220,6 +257,7 @@ TEST_F(ProfitTest, SecondPrintKeepsToTheWorkingYearAndNamesNoCodeTwice)
     line(QStringLiteral("610"), 0, 999, QStringLiteral("1402/02/01"), 1, false, 0, 1401);
     RepSod listing(session, dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")), {});
     const report::Document doc = report::run(listing);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(QStringLiteral("txtCol")), (QStringList{QStringLiteral("610"), QStringLiteral("810")}));
     EXPECT_EQ(doc.texts(QStringLiteral("lblDesc")), (QStringList{QStringLiteral("Sales"), QString()}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), (QStringList{QStringLiteral("(1,500,000)"), QStringLiteral("200")}));

@@ -1,4 +1,5 @@
 #include "accounting/Screens.h"
+#include "common/testing/Paper.h"
 #include "accounting/chart/ChartTexts.h"
 #include "accounting/chart/FormTexts.h"
 #include "accounting/chart/FrmAccCode.h"
@@ -207,6 +208,7 @@ TEST_F(ScreensTest, ChartPrintoutPrintsTheAskedDepthOfTheTickedCodes)
     for (const Case &c : cases) {
         RepCode layout(mainDb(), 1403, c.request, "رستوران", "1403/02/10");
         const report::Document d = report::run(layout);
+        tarvelo::fixture::expectReadsOnPaper(d);
         EXPECT_EQ(d.texts("Field1"), c.cols);
         EXPECT_EQ(d.texts("Field8"), c.moeens);
         EXPECT_EQ(d.texts("Field9"), c.tafsilis);
@@ -214,6 +216,7 @@ TEST_F(ScreensTest, ChartPrintoutPrintsTheAskedDepthOfTheTickedCodes)
     }
     RepCode centres(mainDb(), 1403, request([](auto &r) { r.costCentres = true; }), "رستوران", "1403/02/10");
     const report::Document d = report::run(centres);
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts("Field5"), QStringList{"000001"});
     EXPECT_EQ(d.texts("Field4"), QStringList{"آشپزخانه"});
     EXPECT_EQ(d.texts("Label47"), QStringList{"كد مركز هزينه"});

@@ -1,4 +1,5 @@
 #include "accounting/Screens.h"
+#include "common/testing/Paper.h"
 #include "accounting/core/tests/VoucherFixture.h"
 #include "accounting/search/FrmAccSearch.h"
 #include "accounting/search/SearchLayouts.h"
@@ -376,6 +377,7 @@ TEST(SearchLayoutTest, TheTurnoverPrintoutGroupsByCentreWithBalancesPerGroup)
               {u("201"), {}, {}, u("000001"), {}, u("سرمايه"), false, 0, 40}};
     RptSearch layout(p);
     const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts(u("lblDescMarkaz")), (QStringList{u("آشپزخانه"), u("سالن")}));
     EXPECT_EQ(d.texts(u("txtMandehGroup")), (QStringList{u("60"), u("30")}));
     EXPECT_EQ(d.texts(u("lblTashkhisGroup")), (QStringList{u("بد"), u("بس")}));

@@ -68,6 +68,34 @@ void paintBarcode(QPainter &painter, const Item &item)
     }
 }
 
+// Where the letters of a one-line text fall, from the top of its line: the
+// glyphs' own extents, not the face's line box.
+QRectF lineInk(const FontSpec &font, const QString &text)
+{
+    QTextLayout layout(displayText(text), makeFont(font));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return {};
+    }
+    line.setLineWidth(1e7);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    QRectF ink;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF glyph = raw.boundingRect(glyphs[i]).translated(positions[i]);
+            if (!glyph.isEmpty())
+                ink = ink.isNull() ? glyph : ink.united(glyph);
+        }
+    }
+    return ink;
+}
+
 } // namespace
 
 QTextOption textOption(const Item &item)
@@ -120,10 +148,14 @@ bool textFits(const Item &item, const QRectF &needed)
     constexpr double slack = 10;
     if (needed.width() > std::max(1.0, textRect(item).width()) + slack)
         return false;
-    // One line shows whole in a box a little lower than the face's full line
-    // spacing (its ink lies well inside it); more lines must fit the height.
+    // One line may stand in a box lower than the face's full line spacing as
+    // long as its letters do, descenders included; more lines must fit the height.
     const bool oneLine = needed.height() < 1.5 * QFontMetricsF(makeFont(item.font)).lineSpacing();
-    return oneLine || needed.height() <= item.rect.height() + slack;
+    if (!oneLine)
+        return needed.height() <= item.rect.height() + slack;
+    const QRectF ink = lineInk(item.font, item.text);
+    constexpr double clip = 3; // painting clips a twip outside the box
+    return ink.isNull() || (ink.top() >= -clip && ink.bottom() <= item.rect.height() + clip);
 }
 
 QRectF linesRect(const Item &item)
@@ -135,21 +167,29 @@ QRectF linesRect(const Item &item)
     return neededRect(item.font, box.width(), item.text, item.wordWrap, align).translated(box.topLeft()).intersected(box);
 }
 
-QVector<QRectF> glyphRects(const Item &item)
+void layOutText(QTextLayout &layout, const Item &item)
 {
-    const QRectF box = textRect(item);
     QString text = displayText(item.text);
     text.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(text, makeFont(item.font));
+    layout.setText(text);
+    layout.setFont(makeFont(item.font));
     layout.setTextOption(textOption(item));
     layout.beginLayout();
     double y = 0;
+    const double width = std::max(1.0, textRect(item).width());
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max(1.0, box.width()));
+        line.setLineWidth(width);
         line.setPosition(QPointF(0, y));
         y += line.height();
     }
     layout.endLayout();
+}
+
+QVector<QRectF> glyphRects(const Item &item)
+{
+    const QRectF box = textRect(item);
+    QTextLayout layout;
+    layOutText(layout, item);
     QVector<QRectF> ink;
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QRawFont font = run.rawFont();
@@ -183,7 +223,8 @@ QStringList paperFaults(const Document &document, Spacing spacing)
             }
         for (int i = 0; i < texts.size(); ++i) {
             if (!textFits(*texts[i]))
-                faults << QStringLiteral("cut: ") + where(*texts[i]);
+                faults << QStringLiteral("cut: ") + where(*texts[i])
+                              + QStringLiteral(" in %1x%2 at %3 pt").arg(texts[i]->rect.width()).arg(texts[i]->rect.height()).arg(texts[i]->font.pointSize);
             for (int j = i + 1; j < texts.size(); ++j) {
                 const bool over = std::any_of(inked[i].cbegin(), inked[i].cend(), [&](const QRectF &a) {
                     return std::any_of(inked[j].cbegin(), inked[j].cend(), [&](const QRectF &b) { return overlap(a, b); });

@@ -5,6 +5,8 @@
 #include <QLineF>
 #include <QRectF>
 #include <QTextOption>
+
+class QTextLayout;
 #include <QVector>
 
 namespace tarvelo::report {
@@ -63,6 +65,8 @@ bool textFits(const Item &item, const QRectF &needed);
 // Where an item's text lines fall on the page: its neededRect, as aligned in
 // its textRect and within it.
 QRectF linesRect(const Item &item);
+// Lays an item's text out in lines as painting does, from the top left of its textRect.
+void layOutText(QTextLayout &layout, const Item &item);
 // Where the ink of each of an item's letters falls on the page, within its
 // box: what its line boxes hold less the room around the glyphs.
 QVector<QRectF> glyphRects(const Item &item);
@@ -74,8 +78,10 @@ enum class Spacing { LineBoxes, Glyphs };
 // control and text: a text its box does not hold whole, and two texts drawn
 // over each other (texts that only touch at an edge are fine).
 QStringList paperFaults(const Document &document, Spacing spacing = Spacing::LineBoxes);
-// The smallest size the engine shrinks a text to before it gives up.
-inline constexpr double kSmallestPointSize = 4.0;
+// The smallest size the engine shrinks a text to before it gives up: below
+// it a printout no longer reads (a box too small for its text at this size is
+// a fault of the layout).
+inline constexpr double kSmallestPointSize = 6.0;
 
 struct Band {
     QString section;

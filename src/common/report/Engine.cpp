@@ -2,7 +2,9 @@
 
 #include "common/report/Format.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace tarvelo::report {
@@ -146,6 +148,12 @@ Document Engine::run(Report &report)
             inst.kind = s.kind;
             inst.newPage = s.newPageBefore;
             double height = s.height;
+            struct Growth {
+                double bottom; // the grown text's bottom as designed
+                double by;
+            };
+            QVector<Growth> growths;
+            QVector<int> designedBottom; // per item
             for (const auto &cp : s.controls()) {
                 const Control &c = *cp;
                 if (!c.visible)
@@ -167,6 +175,7 @@ Document Engine::run(Report &report)
                 switch (c.kind) {
                 case ControlKind::Label:
                     it.text = c.text;
+                    it.value = c.value; // a fill may give a printed figure its number
                     break;
                 case ControlKind::Field:
                     it.value = c.value.isValid() ? c.value : QVariant(c.text);
@@ -201,28 +210,70 @@ Document Engine::run(Report &report)
                 if (it.kind == Item::Kind::Text && pageKind == 0) {
                     if (c.canShrink && it.text.isEmpty())
                         continue;
-                    bool fits = true;
-                    if (c.canGrow && !it.text.isEmpty()) {
-                        // One measure grows the box and then checks the text fits it.
-                        const QRectF needed = neededRect(it.font, textRect(it).width(), it.text, it.wordWrap);
+                    // One measure grows the box and then checks the text fits it.
+                    auto grow = [&](Item &text) {
+                        const QRectF needed = neededRect(text.font, textRect(text).width(), text.text, text.wordWrap);
                         const double grown = std::ceil(needed.height());
-                        if (grown > it.rect.height()) {
-                            it.rect.setHeight(grown);
-                            height = std::max(height, it.rect.bottom());
+                        if (grown > text.rect.height()) {
+                            growths << Growth{text.rect.bottom(), grown - text.rect.height()};
+                            text.rect.setHeight(grown);
                         }
-                        fits = textFits(it, needed);
-                    } else {
-                        fits = textFits(it);
-                    }
-                    // Nothing prints cut: a text its box cannot hold is set smaller.
+                        return textFits(text, needed);
+                    };
+                    bool fits = c.canGrow && !it.text.isEmpty() ? grow(it) : textFits(it);
+                    // Nothing prints cut: a text its box cannot hold is set smaller,
+                    // but never below what still reads; what still does not fit
+                    // then wraps onto more lines and its row grows.
                     while (!fits && it.font.pointSize > kSmallestPointSize) {
                         it.font.pointSize = std::max(kSmallestPointSize, it.font.pointSize - 0.5);
                         fits = textFits(it);
                     }
+                    if (!fits && it.wordWrap && !c.canGrow)
+                        grow(it);
                 }
                 inst.items << it;
                 inst.pageKind << pageKind;
+                designedBottom << c.place.bottom();
             }
+            // What lies below a grown text moves down with it; texts side by
+            // side in one row grow together, so the tallest growth counts.
+            if (!growths.isEmpty()) {
+                std::map<long, double> rowsGrown; // original bottom -> growth
+                for (const Growth &g : growths) {
+                    double &by = rowsGrown[std::lround(g.bottom)];
+                    by = std::max(by, g.by);
+                }
+                auto shiftAt = [&rowsGrown](double top) {
+                    double by = 0;
+                    for (const auto &[bottom, grown] : rowsGrown)
+                        if (bottom <= top + 1)
+                            by += grown;
+                    return by;
+                };
+                // The framed cells of a grown row grow with it, so the row stays one row.
+                for (int i = 0; i < inst.items.size(); ++i) {
+                    Item &it = inst.items[i];
+                    const auto row = rowsGrown.find(designedBottom[i]);
+                    if ((it.border || it.kind == Item::Kind::Box) && row != rowsGrown.end())
+                        it.rect.setBottom(std::max(it.rect.bottom(), designedBottom[i] + row->second));
+                }
+                double lowest = 0;
+                for (Item &it : inst.items) {
+                    const double top = it.kind == Item::Kind::Line ? std::min(it.line.y1(), it.line.y2()) : it.rect.top();
+                    const double by = shiftAt(top);
+                    it.rect.translate(0, by);
+                    it.line.translate(0, by);
+                    if (top < height)
+                        lowest = std::max(lowest, it.kind == Item::Kind::Line ? std::max(it.line.y1(), it.line.y2()) : it.rect.bottom());
+                }
+                height = std::max({height, lowest, height + shiftAt(height - 1)});
+            }
+            // A row grown by a wrapped text: its framed cells that reach the
+            // row's bottom grow with it, so the row stays one row.
+            if (height > s.height)
+                for (Item &it : inst.items)
+                    if ((it.border || it.kind == Item::Kind::Box) && it.rect.bottom() >= s.height - 1 && it.rect.top() < s.height)
+                        it.rect.setBottom(height);
             if (s.canShrink) {
                 double bottom = 0;
                 for (int i = 0; i < inst.items.size(); ++i) {

@@ -208,4 +208,12 @@ QString formatValue(const QVariant &value, const QString &format)
     return plainText(value);
 }
 
+QString ltrRun(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    const QChar mark(0x200E); // left-to-right mark: the digits take its direction
+    return mark + text + mark;
+}
+
 } // namespace tarvelo::report

@@ -20,4 +20,8 @@ QString plainText(const QVariant &value);
 QString formatValue(const QVariant &value, const QString &format);
 QString formatNumber(double value, const QString &pattern);
 
+// A telephone, code or number as its own left-to-right run, so that inside a
+// Persian line "021-44556677" does not print as "44556677-021".
+QString ltrRun(const QString &text);
+
 } // namespace tarvelo::report

@@ -31,6 +31,11 @@ struct Place {
     int bottom() const { return top + height; }
 };
 
+// What two neighbouring figure boxes of a row keep between them: a blank of
+// the body face, so a quantity and a price never read as one number however
+// small either is set.
+inline constexpr int kFigureGap = 60;
+
 enum class ControlKind { Label, Field, Line, Box, Picture, Barcode, PageNumber, PageCount };
 enum class Align { Right, Center, Left };
 enum class Summary { None, Sum, Count };

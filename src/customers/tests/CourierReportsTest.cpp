@@ -1,4 +1,5 @@
 #include "common/report/Engine.h"
+#include "common/testing/Paper.h"
 #include "common/testing/TestDatabase.h"
 #include "customers/couriers/CourierReports.h"
 #include "customers/couriers/CourierTexts.h"
@@ -41,6 +42,7 @@ TEST_F(CourierReportsTest, RollGroupsByCourierWithItsOwnRowNumbersAndTotals)
     invoice(4, QString(), 400, 0, QStringLiteral("")); // no courier: first, under an empty name
     RptPeyk8 roll(searched());
     const report::Document d = report::run(roll);
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts(QStringLiteral("lblTasviyeh")), QStringList{t::kReportOpen});
     EXPECT_EQ(d.texts(QStringLiteral("txtNamePayek")), (QStringList{QString(), s(u"احمدي"), s(u"رضايي")}));
     EXPECT_EQ(d.texts(QStringLiteral("txtRow")), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
@@ -51,6 +53,7 @@ TEST_F(CourierReportsTest, RollGroupsByCourierWithItsOwnRowNumbersAndTotals)
 
     RptPeyk8 totalsOnly(searched(true));
     const report::Document brief = report::run(totalsOnly);
+    tarvelo::fixture::expectReadsOnPaper(brief);
     EXPECT_TRUE(brief.texts(QStringLiteral("txtRow")).isEmpty());
     EXPECT_EQ(brief.texts(QStringLiteral("txtCourierTotal")).size(), 3);
 }
@@ -62,6 +65,7 @@ TEST_F(CourierReportsTest, PageLeavesAZeroDeliverySumBlankAndTheDurationEmpty)
     in.settled = true;
     RptPeyk page(in);
     const report::Document d = report::run(page);
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts(QStringLiteral("lblTasviyeh")), QStringList{t::kReportSettled});
     EXPECT_EQ(d.texts(QStringLiteral("txtSumDelivery")), QStringList{QString()});
     EXPECT_EQ(d.texts(QStringLiteral("txtDuration")), QStringList{QString()});

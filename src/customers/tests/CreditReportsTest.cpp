@@ -1,4 +1,5 @@
 #include "common/report/Engine.h"
+#include "common/testing/Paper.h"
 #include "common/testing/TestDatabase.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/credit/CreditLedger.h"
@@ -144,6 +145,7 @@ TEST_F(CreditReportsTest, WithdrawalListByPlaceKeepsWithdrawalsOfDeletedCustomer
     RepEtebarList::Request r{s(u"رستوران"), s(u"1403/02/01"), s(u"1403/02/30"), 1403, false};
     RepEtebarList detail(mainDb(), r);
     const auto doc = report::run(detail);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(s(u"txtPlace")), (QStringList{s(u"غرفه پوشاک"), s(u"غرفه فروشگاه")}));
     EXPECT_EQ(doc.texts(s(u"txtDateKasr")), (QStringList{s(u"1403/02/01"), s(u"1403/02/02"), s(u"1403/02/01")}));
     EXPECT_EQ(doc.texts(s(u"txtName")), (QStringList{QString(), s(u"علي رضايي"), s(u"علي رضايي")}));
@@ -154,6 +156,7 @@ TEST_F(CreditReportsTest, WithdrawalListByPlaceKeepsWithdrawalsOfDeletedCustomer
     r.totalsOnly = true;
     RepEtebarList totals(mainDb(), r);
     const auto t = report::run(totals);
+    tarvelo::fixture::expectReadsOnPaper(t);
     EXPECT_FALSE(t.printed(s(u"txtCurKasr")));
     EXPECT_EQ(t.texts(s(u"txtPlaceTotal")), (QStringList{s(u"1,500,005"), s(u"20")}));
 }
@@ -166,6 +169,7 @@ TEST_F(CreditReportsTest, ReceiptPrintsTheJobsValues)
                           {RepKasrEtebar::kBalance, 0}};
     RepKasrEtebar receipt(job, s(u"Cashier"), 200, 300);
     const auto doc = report::run(receipt);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.text(s(u"txtAmount")), s(u"1,500,000"));
     EXPECT_EQ(doc.text(s(u"txtBalance")), QString());
     EXPECT_EQ(doc.text(s(u"lblPlace")), s(u"غرفه پوشاک"));
@@ -179,6 +183,7 @@ TEST_F(CreditReportsTest, CustomerListEveryCustomerByLastName)
     customer(3, s(u"سارا"), s(u"بهرامي"), false, s(u"0912"));
     RepMoshtari list(mainDb(), s(u"رستوران"), s(u"1403/02/02"));
     const auto doc = report::run(list);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(s(u"Field36")), (QStringList{s(u"احمدي"), s(u"بهرامي"), s(u"رضايي")}));
     EXPECT_EQ(doc.texts(s(u"Field34")), (QStringList{s(u"2"), s(u"3"), s(u"1")}));
     EXPECT_EQ(doc.text(s(u"lblCompany")), s(u"رستوران"));

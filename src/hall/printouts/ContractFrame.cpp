@@ -71,7 +71,7 @@ QMap<QString, QString> contractFrameTexts(const ContractPrint &print, const Cont
     t[u("lblTalar")] = restaurant;
     t[u("lblTalar1")] = restaurant;
     if (sources.hasAddress)
-        t[u("Label114")] = sources.shopAddress + u(" - ") + sources.shopPhone;
+        t[u("Label114")] = sources.shopAddress + u(" - ") + report::ltrRun(sources.shopPhone); // the telephone reads left to right
     t[u("lblName")] = restaurant;
     if (print.preContract)
         t[u("Label44")] = u("پيش فاکتور برگزاري مراسم");

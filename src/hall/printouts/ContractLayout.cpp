@@ -61,7 +61,11 @@ void ContractLayout::line(Section &s, int top, std::initializer_list<Piece> piec
 
 Control &ContractLayout::title(Section &s, const char *name, int top, const QString &text, double size, int height)
 {
-    return s.label(QString::fromLatin1(name), {kLeft, kRight, top, height}, text).setFont(FontSpec::title(size)).setAlign(Align::Center);
+    // A title keeps to its line: a long hall name is set smaller, never wrapped into the lines under it.
+    return s.label(QString::fromLatin1(name), {kLeft, kRight, top, height}, text)
+        .setFont(FontSpec::title(size))
+        .setAlign(Align::Center)
+        .setWordWrap(false);
 }
 
 void ContractLayout::logo(Section &s, int top, int width, int height)
@@ -224,7 +228,8 @@ void ContractLayout::threeNumberHeader(Section &rh, const QString &secondCaption
 {
     logo(rh, 0, 2764, 1346);
     greeting(rh);
-    title(rh, "lblName", 425, QString(), 14.5, 496);
+    // The name stands between the numbers at the left and the logo, centred on the page.
+    title(rh, "lblName", 425, QString(), 14.5, 496).place = {3118 + 71, kRight + kLeft - 3118 - 71, 425, 496};
     line(rh, 425, {fixed(u("شماره قرارداد")), filled("Label57", 1275)}, 355, kLeft, 3118);
     line(rh, 780, {fixed(secondCaption), filled("Label111", 1275)}, 355, kLeft, 3118);
     title(rh, "Label44", 921, u("قرارداد برگزاري مراسم"), 11);

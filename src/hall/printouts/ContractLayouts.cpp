@@ -248,7 +248,8 @@ RepTalarQarar1::DrawnContract(const db::Database &db, QString restaurant, Contra
     logo(ph, 0, 1347, 1346);
     ph.label(u("Label56"), {kLeft, kRight, 0, 355}, u("به نام خدا")).setAlign(Align::Center);
     line(ph, 71, {fixed(u("تاريخ عقد قرارداد")), filled("lblDate", 1275)}, 355, kLeft, 3260);
-    title(ph, "lblName", 425, QString(), 14.5, 496);
+    // The name stands clear of the dates and numbers at the left, centred on the page.
+    title(ph, "lblName", 425, QString(), 14.5, 496).place = {3260 + 71, kRight + kLeft - 3260 - 71, 425, 496};
     line(ph, 496, {fixed(u("شماره قرارداد")), filled("Label57", 1275)}, 355, kLeft, 3118);
     title(ph, "Label44", 992, u("قرارداد برگزاري مراسم"), 11);
     ph.box(u("Shape1"), {kLeft, kRight, 1488, 3780});

@@ -41,7 +41,8 @@ GuestReportLayout::GuestReportLayout(const Session &session, GuestReportFilter f
     ph.label(u("lblName"), {71, 71 + 11126, 0, 496}).setFont(FontSpec::title(14.5)).setAlign(Align::Center);
     ph.label(u("lblDate"), {71, 71 + 1630, 71, 354}).setFontSize(9).setAlign(Align::Left);
     ph.label(u("Label45"), {1701, 1701 + 1346, 71, 354}, t::kReportDate).setFontSize(8.5).setAlign(Align::Left);
-    ph.label(u("Label44"), {71, 71 + 11197, 425, 425}, charges ? t::kChargeReportTitle : t::kStayReportTitle)
+    // The title stands under the name, not over its descenders.
+    ph.label(u("Label44"), {71, 71 + 11197, 496, 425}, charges ? t::kChargeReportTitle : t::kStayReportTitle)
         .setFont(FontSpec::title(14))
         .setAlign(Align::Center);
     auto grey = [&ph](const char *name, report::Place place, const QString &text, double size) -> report::Control & {

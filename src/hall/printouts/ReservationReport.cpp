@@ -84,7 +84,7 @@ RepNewRezerv01::RepNewRezerv01(const db::Database &db, QString restaurant, QStri
     d.field(u("Field42"), u("NameMoshtar"), {6449, 9354, 0, 425}).setFont(koodak(11.5, true)).setBorder();
     d.field(u("Field35"), u("NameGhaza"), {3685, 6449, 0, 425}).setFont(koodak(11.5, true)).setBorder();
     d.field(u("Field43"), u("SumOfTedadTolid"), {2764, 3685, 0, 425}).setFont(koodak(11.5, true)).setAlign(Align::Center).setBorder();
-    d.field(u("Field46"), u("MablaghGhaza"), {1701, 2764, 0, 425}).setFont(koodak(11.5, true)).setAlign(Align::Center).setBorder();
+    d.field(u("Field46"), u("MablaghGhaza"), {1701, 2764, 0, 425}, u("#,##0")).setFont(koodak(11.5, true)).setAlign(Align::Center).setBorder();
     d.field(u("txtTotal"), u("Amount"), {71, 1701, 0, 425}, u("#,##0")).setFont(koodak(11.5, true)).setAlign(Align::Center).setBorder();
     pageFooter(0).visible = false;
     Section &rf = reportFooter(480);

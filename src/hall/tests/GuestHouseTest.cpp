@@ -1,4 +1,5 @@
 #include "hall/core/GuestHouse.h"
+#include "common/testing/Paper.h"
 #include "hall/core/GuestTexts.h"
 #include "hall/printouts/GuestLayouts.h"
 #include "hall/tests/HallTestBase.h"
@@ -6,6 +7,7 @@
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
 #include "common/report/Engine.h"
+#include "common/report/PaperCheck.h"
 
 #include <functional>
 #include <tuple>
@@ -434,6 +436,7 @@ TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
                         GuestHouseService::reportSorts()[0]};
     GuestReportLayout charges(session, GuestReportFilter::fromValue(f.toValue()));
     const report::Document doc = report::run(charges);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(s("txtCode")), (QStringList{s("1"), s("2")}));
     EXPECT_EQ(doc.texts(s("Field2")), (QStringList{s("1403/02/01"), s("1403/02/10")}));
     EXPECT_EQ(doc.texts(s("txtCur")), (QStringList{s("250,000"), s("1,500,000")}));
@@ -443,6 +446,11 @@ TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
     EXPECT_EQ(doc.texts(s("chkAll")).value(0), GuestReportLayout::checkMark(true, t::kAllBox));
     EXPECT_EQ(doc.texts(s("chkNoT")).value(0), GuestReportLayout::checkMark(false, t::kUnsettledOnes));
     EXPECT_EQ(doc.texts(s("lblSort")).value(0), GuestHouseService::reportSorts()[0]);
+    // Read as paper: the name's descenders inside its box, the lines adding up to the total.
+    report::PaperRules rules;
+    rules.sums = {{s("txtSum"), {s("txtCur")}}};
+    for (const QString &fault : report::readPaper(doc, rules))
+        ADD_FAILURE() << fault.toStdString();
 
     GuestStay g1 = stay("101", "كريمي علي", "1403/02/10");
     GuestStay g2 = stay("102", "احمدی مريم", "1403/02/11", "9", true);
@@ -451,11 +459,14 @@ TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
     GuestReportFilter sf{false, {}, {}, {}, {}, {}, {}, GuestReportFilter::Settled::Unsettled, GuestHouseService::reportSorts()[5]};
     GuestReportLayout stays(session, sf);
     const report::Document sd = report::run(stays);
+    tarvelo::fixture::expectReadsOnPaper(sd);
     EXPECT_EQ(sd.texts(s("txtKharid")), QStringList{s("كريمي علي")});
     EXPECT_EQ(sd.texts(s("txtCode")), QStringList{s("1")});
     EXPECT_EQ(sd.texts(s("chkNoT")).value(0), GuestReportLayout::checkMark(true, t::kUnsettledOnes));
     EXPECT_EQ(sd.texts(s("chkAll")).value(0), GuestReportLayout::checkMark(false, t::kAllBox));
     EXPECT_EQ(sd.texts(s("txtDateAz")).value(0), QString());
+    for (const QString &fault : report::readPaper(sd))
+        ADD_FAILURE() << fault.toStdString();
 }
 
 TEST_F(GuestHouseTest, NameOrdersFollowThePersianAlphabet)

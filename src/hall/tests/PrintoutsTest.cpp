@@ -1,7 +1,9 @@
 #include "hall/Screens.h"
+#include "common/testing/Paper.h"
 #include "hall/core/Contracts.h"
 #include "hall/printouts/ContractLayouts.h"
 #include "hall/printouts/HallLayouts.h"
+#include "hall/receipts/ReceiptLayouts.h"
 #include "hall/tests/HallTestBase.h"
 
 #include "common/core/Numbers.h"
@@ -9,6 +11,8 @@
 #include "app/shell/ScreenPresenter.h"
 #include "common/report/Document.h"
 #include "common/report/Engine.h"
+#include "common/report/Format.h"
+#include "common/report/PaperCheck.h"
 #include "common/report/PreviewWindow.h"
 #include "common/ui/ScreenRegistry.h"
 
@@ -116,7 +120,7 @@ TEST_F(PrintoutsTest, EveryContractLayoutPrintsTheBoxesAsShownWithItsOwnDifferen
             EXPECT_EQ(doc.text(s("Field26")), s(c.remaining));
         EXPECT_EQ(doc.printed(s("Label114")), c.address);
         if (c.address)
-            EXPECT_EQ(doc.text(s("Label114")), s("خيابان اول - 021-555"));
+            EXPECT_EQ(doc.text(s("Label114")), s("خيابان اول - ") + report::ltrRun(s("021-555")));
         EXPECT_EQ(doc.printed(s("hamrah")), c.mobile);
         EXPECT_EQ(doc.text(s("Label44")).isEmpty(), false);
         // A pre-contract changes the title and nothing else.
@@ -138,7 +142,7 @@ TEST_F(PrintoutsTest, EveryContractPrintoutShowsEveryTextWholeAndApart)
     menuLines(16);
     auto check = [](const QString &layout, const report::Document &doc) {
         ASSERT_FALSE(doc.cancelled) << layout.toStdString();
-        for (const QString &fault : report::paperFaults(doc, report::Spacing::Glyphs))
+        for (const QString &fault : report::readPaper(doc, {report::Spacing::Glyphs}))
             ADD_FAILURE() << layout.toStdString() << ": " << fault.toStdString();
         // Texts inside a frame keep clear of its sides (a bordered cell has its own padding).
         for (const report::Page &page : doc.pages)
@@ -156,12 +160,22 @@ TEST_F(PrintoutsTest, EveryContractPrintoutShowsEveryTextWholeAndApart)
                 }
             }
     };
-    for (const bool preContract : {false, true}) {
-        SCOPED_TRACE(preContract ? "pre-contract" : "contract");
-        for (const QString &layout : contractLayoutNames())
-            check(layout, printed(layout, print(preContract)));
-        RepTalarQarar2 invoice(mainDb(), session.restaurantName, session.userCode, print(preContract));
-        check(s("RepTalarQarar2"), report::run(invoice));
+    // A hall whose name fills its line, as a long business name does.
+    const QString longHall = s("تالار پذيرايي و رستوران بزرگ باغ گلستان شعبه مركزي");
+    for (const bool longNames : {false, true}) {
+        SCOPED_TRACE(longNames ? "long hall name" : "short names");
+        if (longNames)
+            session.restaurantName = longHall;
+        for (const bool preContract : {false, true}) {
+            SCOPED_TRACE(preContract ? "pre-contract" : "contract");
+            ContractPrint p = print(preContract);
+            if (longNames)
+                p.boxes[s("NameTalar")] = longHall;
+            for (const QString &layout : contractLayoutNames())
+                check(layout, printed(layout, p));
+            RepTalarQarar2 invoice(mainDb(), session.restaurantName, session.userCode, p);
+            check(s("RepTalarQarar2"), report::run(invoice));
+        }
     }
     RepTalarQarar8_1 sheet;
     check(s("RepTalarQarar8_1"), report::run(sheet));
@@ -326,6 +340,7 @@ TEST_F(PrintoutsTest, CustomFourAddsTheMenuLineAndTheRefundOnlyWhenThereIsOne)
 
     RepTalarQarar8_1 sheet;
     const auto attached = report::run(sheet);
+    tarvelo::fixture::expectReadsOnPaper(attached);
     EXPECT_EQ(attached.title, s("پيوست قرارداد"));
     EXPECT_EQ(attached.texts(s("lblHead1")), QStringList{s("نحوه پرداخت مبلغ قرارداد")});
     EXPECT_TRUE(attached.printed(s("lblRule15")));
@@ -363,6 +378,7 @@ TEST_F(PrintoutsTest, ServicesInvoiceTakesTheDiscountOffAndAddsTaxAndDuties)
     mainDb().exec(s("UPDATE Res_tblSefareshSet SET txtDarsadMaliyat = 9, SetPrinterPaper = 3 WHERE R_Code = ?"), {session.userCode});
     RepTalarQarar2 invoice(mainDb(), session.restaurantName, session.userCode, print());
     const auto doc = report::run(invoice);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.text(s("Field20")), s("14,000,000"));
     EXPECT_EQ(doc.text(s("Field22")), s("1,500,000"));
     EXPECT_EQ(doc.text(s("Field25")), s("12,500,000"));
@@ -382,6 +398,7 @@ TEST_F(PrintoutsTest, ServicesInvoiceTakesTheDiscountOffAndAddsTaxAndDuties)
     mainDb().exec(s("UPDATE Res_tblSefareshSet SET txtDarsadMaliyat = 20, SetPrinterPaper = 10 WHERE R_Code = ?"), {session.userCode});
     RepTalarQarar2 halves(mainDb(), session.restaurantName, session.userCode, p);
     const auto h = report::run(halves);
+    tarvelo::fixture::expectReadsOnPaper(h);
     EXPECT_EQ(h.text(s("Label44")), s("پيش فاکتور برگزاري مراسم"));
     EXPECT_EQ(h.text(s("Field22")), QString());
     EXPECT_EQ(h.text(s("Field23")), s("2")); // 2.5 to 2
@@ -391,6 +408,7 @@ TEST_F(PrintoutsTest, ServicesInvoiceTakesTheDiscountOffAndAddsTaxAndDuties)
     mainDb().exec(s("DELETE FROM Res_tblSefareshSet"));
     RepTalarQarar2 bare(mainDb(), session.restaurantName, session.userCode, print());
     const auto b = report::run(bare);
+    tarvelo::fixture::expectReadsOnPaper(b);
     ASSERT_EQ(bare.warnings().size(), 1);
     EXPECT_TRUE(bare.warnings().first().startsWith(s("براي كاربر جاري تنظيمات سفارش ايجاد نشده است")));
     EXPECT_FALSE(b.printed(s("Field11")));
@@ -440,6 +458,7 @@ TEST_F(PrintoutsTest, ContractListsPrintTheRowsTheTabListsForTheSameFilter)
         SCOPED_TRACE(full);
         RepTalarQararList list(session, ContractListFilter::fromValue(filter.toValue()), full);
         const auto doc = report::run(list);
+        tarvelo::fixture::expectReadsOnPaper(doc);
         EXPECT_EQ(doc.texts(s("fld2")), (QStringList{s("1"), s("2")})); // date, then number
         EXPECT_EQ(doc.texts(s("fld1")), (QStringList{s("1"), s("2")}));
         const QString received = full ? s("fld13") : s("fld11");
@@ -452,6 +471,7 @@ TEST_F(PrintoutsTest, ContractListsPrintTheRowsTheTabListsForTheSameFilter)
     filter.depositLeftOut = true;
     RepTalarQararList narrowed(session, ContractListFilter::fromValue(filter.toValue()), false);
     const auto doc = report::run(narrowed);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(s("fld2")), QStringList{s("1")});
     EXPECT_EQ(doc.texts(s("fld11")), QStringList{s("20")});
     EXPECT_EQ(doc.text(s("fld8Sum")), s("1,000"));
@@ -473,6 +493,30 @@ TEST_F(PrintoutsTest, PrintoutsOpenByNameFromTheRegistry)
         ASSERT_TRUE(preview);
         EXPECT_GE(preview->document().pageCount(), 1);
     }
+}
+
+// The receipt and the payments sheet read as paper, with a hall name and a
+// payer's name that fill their lines.
+TEST_F(PrintoutsTest, ReceiptsReadWhole)
+{
+    ReceiptSlip slip;
+    slip.restaurant = s("تالار پذيرايي و رستوران بزرگ باغ گلستان شعبه مركزي شهر");
+    slip.contract = s("قرارداد شماره 1234567 - 1403/03/15");
+    slip.date = s("1403/03/15");
+    slip.amount = s("999,999,999");
+    slip.kind = s("چك");
+    slip.description = s("پيش پرداخت مراسم عروسي و شام براي سيصد نفر مهمان در سالن اصلي");
+    slip.payer = s("شركت بازرگاني و خدمات پذيرايي ياسمن پريزاد گلستاني");
+    slip.receiver = s("مدير");
+    slip.savedBy = s("مدير - 1403/03/15 19:30");
+    RepTalarGhabz receipt(slip);
+    const report::Document doc = report::run(receipt);
+    ASSERT_FALSE(doc.cancelled);
+    for (const QString &fault : report::readPaper(doc, {report::Spacing::Glyphs}))
+        ADD_FAILURE() << "RepTalarGhabz: " << fault.toStdString();
+    RepTalarMablagh sheet;
+    for (const QString &fault : report::readPaper(report::run(sheet), {report::Spacing::Glyphs}))
+        ADD_FAILURE() << "RepTalarMablagh: " << fault.toStdString();
 }
 
 } // namespace

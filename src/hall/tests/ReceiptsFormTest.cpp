@@ -1,4 +1,5 @@
 #include "hall/core/Contracts.h"
+#include "common/testing/Paper.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 #include "hall/receipts/FrmTalarCur.h"
@@ -101,6 +102,7 @@ TEST_F(ReceiptsFormTest, TheReceiptAndThePaymentsSheet)
     form.cmdGhabz->click(); // not saved yet: printed as typed
     ASSERT_EQ(viewer.shown.size(), 1);
     const report::Document &receipt = viewer.shown.last();
+    tarvelo::fixture::expectReadsOnPaper(receipt);
     EXPECT_EQ(receipt.texts(QStringLiteral("lblCur")), QStringList{QStringLiteral("2,500,000")});
     EXPECT_EQ(receipt.texts(QStringLiteral("lblName")), QStringList{session.restaurantName});
     EXPECT_EQ(receipt.texts(QStringLiteral("lblDescQ")), QStringList{form.lblDesc->text()});
@@ -112,6 +114,7 @@ TEST_F(ReceiptsFormTest, TheReceiptAndThePaymentsSheet)
     form.cmdPrint->click();
     ASSERT_EQ(viewer.shown.size(), 2);
     const report::Document &sheet = viewer.shown.last();
+    tarvelo::fixture::expectReadsOnPaper(sheet);
     EXPECT_EQ(sheet.texts(QStringLiteral("lblHead1")), QStringList{QStringLiteral("تاريخ دريافت")});
     EXPECT_EQ(sheet.texts(QStringLiteral("lblCell6_8")), QStringList{QString()});
 }

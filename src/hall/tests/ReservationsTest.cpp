@@ -1,4 +1,5 @@
 #include "hall/Screens.h"
+#include "common/testing/Paper.h"
 #include "hall/core/Reservations.h"
 #include "hall/printouts/ReservationReport.h"
 #include "hall/reservations/frmRezerv.h"
@@ -7,6 +8,7 @@
 #include "cash/ui/Pickers.h"
 #include "common/core/AppError.h"
 #include "common/report/Engine.h"
+#include "common/report/PaperCheck.h"
 #include "common/report/PreviewWindow.h"
 #include "common/ui/ScreenRegistry.h"
 #include "menu/common/FoodPickPanel.h"
@@ -244,6 +246,25 @@ TEST_F(ReservationReportTest, EveryGroupingPricesFromTheMenuWithKnownSums)
     }
     // Descending counts within a date.
     EXPECT_EQ(run("براساس کالاي رزرو شده", "", "", "تاريخ - تعداد نزولي").texts(s("Field43")), (QStringList{s("6"), s("4")}));
+}
+
+// Every grouping read as paper with a hall name that fills the title's line
+// and a price of millions: the price grouped, the lines adding up to the total.
+TEST_F(ReservationReportTest, EveryGroupingReadsWholeAndAddsUp)
+{
+    mainDb().exec(s("UPDATE Res_tblGhaza SET MablaghGhaza = 4850000 WHERE CodeGhaza = 1"));
+    for (const char *grouping : {"براساس کالاي رزرو شده", "براساس نوع مشتري", "براساس نوع و نام مشتري", "براساس مشتري"}) {
+        SCOPED_TRACE(grouping);
+        RepNewRezerv01 layout(mainDb(), s("تالار پذيرايي و رستوران بزرگ باغ گلستان شعبه مركزي شهر"), session.workingDate,
+                              {s("1403/02/01"), s("1403/02/15"), QString(), QString(), s(grouping), s("تاريخ - نام کالا")});
+        const report::Document doc = report::run(layout);
+        tarvelo::fixture::expectReadsOnPaper(doc);
+        EXPECT_TRUE(doc.texts(s("Field46")).contains(s("4,850,000")));
+        report::PaperRules rules;
+        rules.sums = {{s("txtTotalCol"), {s("txtTotal")}}};
+        for (const QString &fault : report::readPaper(doc, rules))
+            ADD_FAILURE() << fault.toStdString();
+    }
 }
 
 TEST_F(ReservationReportTest, OpensByNameWithTheChoosersValues)

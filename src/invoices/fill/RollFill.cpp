@@ -39,7 +39,10 @@ QString grouped(double amount) { return report::formatNumber(amount, QStringLite
 
 QString title(const QString &restaurantName, bool printedFromSave)
 {
-    return printedFromSave ? restaurantName : restaurantName + QStringLiteral(" - ") + kReprint;
+    if (printedFromSave)
+        return restaurantName;
+    // Without a restaurant name the reprint says only that.
+    return restaurantName.trimmed().isEmpty() ? kReprint : restaurantName + QStringLiteral(" - ") + kReprint;
 }
 
 QString customerAddress(const QSqlRecord &order, bool wordWhenEmpty)
@@ -47,7 +50,7 @@ QString customerAddress(const QSqlRecord &order, bool wordWhenEmpty)
     const QString address = plain(order, QStringLiteral("AddressMoshtari"));
     if (wordWhenEmpty && address.isEmpty())
         return kWordAddress;
-    return address + QStringLiteral(" - ") + plain(order, QStringLiteral("txtMobile"));
+    return address + QStringLiteral(" - ") + report::ltrRun(plain(order, QStringLiteral("txtMobile")));
 }
 
 QString shopAddress(const QSqlRecord &shop)

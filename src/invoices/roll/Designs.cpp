@@ -163,7 +163,7 @@ void declareSixCm(report::Report &r)
     s->picture(QStringLiteral("imgArm"), {1772, 2409, 0, 567});
     s->label(QStringLiteral("lblName"), {71, 2409, 0, 354});
     s->label(QStringLiteral("lblAddress1"), {0, 2409, 850, 426});
-    s->label(QStringLiteral("lblNumFact"), {1488, 1913, 283, 284});
+    s->label(QStringLiteral("lblNumFact"), {1000, 1913, 283, 284}); // room for a seven-digit number
     s->label(QStringLiteral("lblMize"), {1134, 1843, 0, 213}).setVisible(false);
     s->label(QStringLiteral("lblTime"), {71, 921, 213, 212});
     s->label(QStringLiteral("lblDate"), {71, 921, 0, 213});
@@ -176,7 +176,7 @@ void declareSixCm(report::Report &r)
     s->label(QStringLiteral("lblCodeMoshtari"), {1630, 2126, 638, 212});
     s = &section(r, QStringLiteral("Detail"), 360);
     s->field(QStringLiteral("txtCurCol"), QStringLiteral("MablaghCol"), {71, 780, 0, 354}, QStringLiteral("#,##0"));
-    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1134, 2409, 0, 354});
+    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1134, 2409, 0, 354}).setCanGrow(); // a long name wraps
     s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {780, 1134, 0, 354});
     s = &section(r, QStringLiteral("ReportFooter"), 2205);
     s->label(QStringLiteral("lblMahal"), {1701, 2409, 638, 283}, QStringLiteral("محل سرو"));
@@ -285,8 +285,9 @@ void declareOffice(report::Report &r)
     s->label(QStringLiteral("Label35"), {71, 921, 5173, 355}, QStringLiteral("قيمت"));
     s = &section(r, QStringLiteral("Detail"), 585);
     s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {2126, 3898, 0, 567});
-    s->field(QStringLiteral("txtCurVahed"), QStringLiteral("MablaghVahesd"), {1417, 2126, 0, 567}, QStringLiteral("#,##0"));
-    s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {1063, 1417, 0, 567});
+    // Each figure keeps a blank from its neighbour at whatever size it is set.
+    s->field(QStringLiteral("txtCurVahed"), QStringLiteral("MablaghVahesd"), {1417 + report::kFigureGap, 2126, 0, 567}, QStringLiteral("#,##0"));
+    s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {1063 + report::kFigureGap, 1417, 0, 567});
     s->field(QStringLiteral("txtCurCol"), QStringLiteral("MablaghCol"), {142, 1063, 0, 567}, QStringLiteral("#,##0"));
     s = &section(r, QStringLiteral("ReportFooter"), 4440);
     s->line(QStringLiteral("Line3"), {71, 71}, {3898, 71});

@@ -11,6 +11,7 @@ namespace tarvelo::invoices {
 namespace {
 
 const QColor kGrey(0xE0, 0xE0, 0xE0);
+using report::kFigureGap;
 
 QString col(const QSqlRecord &r, const char *column) { return fill::plain(r, QString::fromLatin1(column)); }
 QString s(const char *latin) { return QString::fromLatin1(latin); }
@@ -99,9 +100,11 @@ void largeHead(report::Section &h, int width)
 
 void largeDetail(report::Section &d, int width)
 {
+    // Each figure keeps a blank from its neighbour at whatever size it is set:
+    // "1" beside "1,500,000" never reads "11,500,000".
     d.field(s("txtName"), s("NameGhaza"), {2126, width, 0, 400}).setCanGrow();
-    d.field(s("txtCurVahed"), s("MablaghVahesd"), {1417, 2126, 0, 400}, s("#,##0"));
-    d.field(s("txtTedad"), s("TedadSefaresh"), {1063, 1417, 0, 400});
+    d.field(s("txtCurVahed"), s("MablaghVahesd"), {1417 + kFigureGap, 2126, 0, 400}, s("#,##0"));
+    d.field(s("txtTedad"), s("TedadSefaresh"), {1063 + kFigureGap, 1417, 0, 400});
     d.field(s("txtCurCol"), s("MablaghCol"), {71, 1063, 0, 400}, s("#,##0"));
 }
 
@@ -287,7 +290,7 @@ RptFactorHot8BigE::RptFactorHot8BigE(const Session &session, const app::settings
     h.find(s("lblDesc"))->visible = false;
     report::Section &d = detail(780);
     largeDetail(d, width);
-    d.find(s("txtName"))->setCanGrow(false); // the Latin name's row lies under it: a long name is set smaller
+    // A long name wraps; the Latin name's row under it moves down.
     report::Control &latin = d.label(s("txtNameE"), {1417, 3756, 400, 380});
     latin.font = report::FontSpec::fromRoute(s("Calibri"), 12, s("Bold"));
     d.field(s("txtItemCode"), s("R_CodeGhaza"), {0, 0, 0, 0}).setVisible(false);
@@ -334,8 +337,8 @@ RptFactorHot8BigSade::RptFactorHot8BigSade(const Session &session, const app::se
     h.label(s("Label33"), {921, 1630, 2835, 354}, QStringLiteral("في"));
     h.label(s("Label35"), {71, 921, 2835, 354}, QStringLiteral("قيمت"));
     d.field(s("txtName"), s("NameGhaza"), {2126, width, 0, 400}).setCanGrow();
-    d.field(s("txtTedad"), s("TedadSefaresh"), {1630, 2126, 0, 400});
-    d.field(s("txtCurVahed"), s("MablaghVahesd"), {921, 1630, 0, 400}, s("#,##0"));
+    d.field(s("txtTedad"), s("TedadSefaresh"), {1630 + kFigureGap, 2126, 0, 400});
+    d.field(s("txtCurVahed"), s("MablaghVahesd"), {921 + kFigureGap, 1630, 0, 400}, s("#,##0"));
     d.field(s("txtCurCol"), s("MablaghCol"), {71, 921, 0, 400}, s("#,##0"));
     pageFooter(0);
     report::Section &f = reportFooter(2835);
@@ -470,7 +473,7 @@ RptFacTahFish::RptFacTahFish(const Session &session, const app::settings::PrintC
     pageHeader(0);
     report::Section &d = detail(354);
     d.field(s("txtCode"), s("R_CodeGhaza"), at(3685, 0, 284, 354)).setFontSize(7);
-    d.field(s("txtName"), s("NameGhaza"), at(1630, 0, 2055, 354)).setFontSize(8.5);
+    d.field(s("txtName"), s("NameGhaza"), at(1630, 0, 2055, 354)).setFontSize(8.5).setCanGrow(); // a long name wraps
     d.field(s("txtTedad"), s("TedadSefaresh"), at(1134, 0, 496, 354)).setFontSize(8.5);
     d.field(s("txtCurCol"), s("MablaghCol"), at(71, 0, 1063, 354), s("#,##0")).setFontSize(8.5);
     pageFooter(0);

@@ -1,3 +1,4 @@
+#include "common/report/Format.h"
 #include "RollInvoiceFixture.h"
 
 #include "common/print/Printers.h"
@@ -32,7 +33,7 @@ TEST_F(PageLayoutsTest, A5InvoicesPrintTheStoredPayableAndPlainHeaderAmounts)
                   (QStringList{QStringLiteral("90,000"), QStringLiteral("1,250,000"), QStringLiteral("0")}));
         EXPECT_EQ(d.texts(QStringLiteral("txtCurVahed")),
                   (QStringList{QStringLiteral("45,000"), QStringLiteral("1,250,000"), QStringLiteral("0")}));
-        EXPECT_EQ(d.text(QStringLiteral("lblAddress1")), s(u"كوچه دوم") + QStringLiteral(" - 0912"));
+        EXPECT_EQ(d.text(QStringLiteral("lblAddress1")), s(u"كوچه دوم") + (QStringLiteral(" - ") + report::ltrRun(QStringLiteral("0912"))));
     }
     // The full layout's other charges and the plain one's delivery charge.
     EXPECT_EQ(run(QStringLiteral("RptFactorA5V")).text(QStringLiteral("lblHamle")), QStringLiteral("3000"));
@@ -180,7 +181,7 @@ TEST_F(PageLayoutsTest, TwoColumnA5PrintsEachLineInBothHalves)
         EXPECT_EQ(d.item(QStringLiteral("txtName"), i)->rect.top(), d.item(QStringLiteral("Field2"), i)->rect.top());
     EXPECT_EQ(d.text(QStringLiteral("lblName")), session.restaurantName);
     EXPECT_EQ(d.text(QStringLiteral("lblName1")), session.restaurantName);
-    EXPECT_EQ(d.text(QStringLiteral("lblAddress1")), s(u"كوچه دوم") + QStringLiteral(" - 0912"));
+    EXPECT_EQ(d.text(QStringLiteral("lblAddress1")), s(u"كوچه دوم") + (QStringLiteral(" - ") + report::ltrRun(QStringLiteral("0912"))));
     EXPECT_EQ(d.text(QStringLiteral("lblAddress11")), s(u"كوچه دوم"));
     EXPECT_EQ(d.text(QStringLiteral("lblTotal")), QStringLiteral("12345678")); // the order amount again
     EXPECT_EQ(d.text(QStringLiteral("lblKarbar")), session.userName);

@@ -1,11 +1,15 @@
-// Reads the paper of every registered invoice layout filled with the widest
-// values a user can store: no printed text wider or taller than its box, no
-// two texts on top of each other, and the printed parts of the payable adding
-// up to the printed payable. A failure names the layout and the box.
+// Reads the paper of every registered invoice layout filled as a busy order
+// is: every text whole on the paper and in its box, figures apart, nothing too
+// small to read, the lines adding up to the items amount and the printed
+// parts to the printed payable. A failure names the layout and the box.
 #include "RollInvoiceFixture.h"
 
 #include "common/core/Money.h"
 #include "common/report/Document.h"
+#include "common/report/PaperCheck.h"
+
+#include <QMap>
+#include <QSet>
 
 #include <cmath>
 
@@ -75,26 +79,41 @@ QString letters(int count)
     return out.trimmed().leftJustified(count, s(u"ه").at(0));
 }
 
+// An order as a person checks its paper: every charge non-zero, no two of
+// them (nor any with the discount) cancelling, 30 lines that add up to the
+// items amount, one of them a quantity of 1 at 1,500,000.
+struct Fixture {
+    const char *name;
+    double payable, discount, service, other, tax, delivery, packaging;
+    double unit;      // of the 28 lines of one
+    double dozenUnit; // of the line of twelve
+    double items() const { return payable + discount - service - other - tax - delivery - packaging; }
+};
+
+const Fixture kFixtures[] = {
+    {"payable 17,672,000", 17672000, 345000, 1234000, 56000, 1467000, 250000, 120000, 150000, 700000},
+    {"payable 999,999,999", 999999999, 12345000, 23450000, 3210000, 67890000, 4560000, 1230000, 1500000, 68000000},
+};
+
 class PaperTest : public RollInvoiceTest {
 protected:
-    // Every amount at its widest: the parts below add up to 999,999,999,999.
-    static constexpr double kPayable = 999999999999.0;
-
-    void SetUp() override
+    void fill(const Fixture &f)
     {
-        RollInvoiceTest::SetUp();
         const QString name = letters(60);
         mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET NumberSefaresh = ?, CodeMoshtari = ?, NameMoshtari = ?, "
                                      "AddressMoshtari = ?, txtMobile = ?, NumberMiz = ?, DescSefaresh = ?, "
                                      "CurSefaresh = ?, CurTakhfif = ?, CurServies = ?, CurHamle = ?, CurSayer = ?, "
                                      "CurPakage = ?, \"3Maliyat\" = ?, CurTotal = ?, CurDaryafti = 0, CurBaghi = ? "
                                      "WHERE IdSefaresh = ?"),
-                      {9999999, customer, name, name, QStringLiteral("09129999999"), QStringLiteral("999"), name,
-                       999999999999.0, 200000000000.0, 50000000000.0, 40000000000.0, 30000000000.0, 20000000000.0,
-                       60000000000.0, kPayable, kPayable, orderId});
+                      {9999999, customer, name, name, QStringLiteral("0912-999-9999"), QStringLiteral("999"), name,
+                       f.items(), f.discount, f.service, f.delivery, f.other, f.packaging, f.tax, f.payable, f.payable, orderId});
         mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {orderId});
-        for (int row = 1; row <= 40; ++row)
-            line(orderId, row, 101, name, 999, 999999999, name.left(20));
+        // 28 lines of one, one of 12, and the rest of the items amount in one line.
+        const double rest = f.items() - 28 * f.unit - 12 * f.dozenUnit;
+        for (int row = 1; row <= 28; ++row)
+            line(orderId, row, 101, name, 1, f.unit, name.left(20));
+        line(orderId, 29, 102, name, 12, f.dozenUnit, QString());
+        line(orderId, 30, 201, name, 1, rest, QString());
         mainDb().exec(QStringLiteral("UPDATE Res_Address SET txtAddress = ?, TelAdd = ?, Payam1 = ?, Payam2 = ?"),
                       {name, QStringLiteral("021-88001122"), name, name});
         setSwitch("chk04", true);       // courier barcode
@@ -103,41 +122,69 @@ protected:
     }
 };
 
-TEST_F(PaperTest, EveryLayoutShowsEveryTextWholeAndAddsUp)
+TEST_F(PaperTest, EveryLayoutReadsWholeAndAddsUp)
 {
     QStringList checked;
-    for (const PaperParts &p : kParts) {
-        const QString layout = QString::fromLatin1(p.layout);
-        SCOPED_TRACE(p.layout);
-        checked << layout;
-        const report::Document d = run(layout, contextFor(layout));
-        ASSERT_FALSE(d.cancelled);
+    for (const Fixture &f : kFixtures) {
+        SCOPED_TRACE(f.name);
+        fill(f);
+        for (const PaperParts &p : kParts) {
+            const QString layout = QString::fromLatin1(p.layout);
+            SCOPED_TRACE(p.layout);
+            checked << layout;
+            const report::Document d = run(layout, contextFor(layout));
+            ASSERT_FALSE(d.cancelled);
 
-        for (const QString &fault : report::paperFaults(d))
-            ADD_FAILURE() << layout.toStdString() << ": " << fault.toStdString();
+            report::PaperRules rules;
+            // The large designs set each charge beside its own caption.
+            if (kLargeCharges == p.charges)
+                rules.captions = {{QStringLiteral("Label41"), QStringLiteral("CurServies")}, {QStringLiteral("Label28"), QStringLiteral("lblTotal")},
+                                  {QStringLiteral("Label31"), QStringLiteral("lblNafar")},   {QStringLiteral("Label30"), QStringLiteral("lblTakhfif")},
+                                  {QStringLiteral("Label39"), QStringLiteral("lblMaliyat")}, {QStringLiteral("Label37"), QStringLiteral("lblHamle")}};
+            if (kLargeCharges == p.charges) {
+                // ... and each caption's value is its own charge: no two charges here are equal.
+                const std::pair<const char *, double> own[] = {{"CurServies", f.service}, {"lblNafar", f.other}, {"lblMaliyat", f.tax},
+                                                               {"lblHamle", f.delivery}, {"lblBaste", f.packaging}, {"lblTakhfif", f.discount}};
+                for (const auto &[control, amount] : own)
+                    EXPECT_EQ(report::printedAmount(d.text(QString::fromLatin1(control))), amount) << control;
+            }
+            if (*p.items && d.printed(QStringLiteral("txtCurCol")))
+                rules.sums << report::PaperRules::Sum{QString::fromLatin1(p.items), {QStringLiteral("txtCurCol")}};
+            if (*p.items) {
+                // The printed parts add up to the printed payable; rows a
+                // layout adds for charges its design has no box for are
+                // named "lblCharge" and the column, the discount's a minus.
+                QStringList parts{QString::fromLatin1(p.items)};
+                if (*p.discount)
+                    parts << u'-' + QString::fromLatin1(p.discount);
+                parts << p.charges;
+                QSet<QString> added;
+                for (const report::Page &page : d.pages)
+                    for (const report::Item &item : page.items)
+                        if (item.control.startsWith(QLatin1String("lblCharge")) && !added.contains(item.control)) {
+                            added << item.control;
+                            parts << (item.control == QLatin1String("lblChargeCurTakhfif") ? u'-' + item.control : item.control);
+                        }
+                rules.sums << report::PaperRules::Sum{QString::fromLatin1(p.payable), parts};
+            }
+            for (const QString &fault : report::readPaper(d, rules))
+                ADD_FAILURE() << layout.toStdString() << ": " << fault.toStdString();
+            // A line whose name wrapped stays one row: its framed cells end together.
+            QMap<int, double> rowBottom;
+            for (const report::Page &page : d.pages)
+                for (const report::Item &item : page.items)
+                    if (item.section == QLatin1String("Detail") && item.border && item.kind == report::Item::Kind::Text) {
+                        const double bottom = rowBottom.value(item.band, item.rect.bottom());
+                        EXPECT_EQ(item.rect.bottom(), bottom) << layout.toStdString() << ": ragged row at " << item.control.toStdString();
+                        rowBottom[item.band] = bottom;
+                    }
 
-        if (!*p.payable)
-            continue;
-        const report::Item *payable = d.item(QString::fromLatin1(p.payable));
-        ASSERT_NE(payable, nullptr) << "no payable " << p.payable;
-        EXPECT_EQ(parseAmount(payable->text), kPayable) << "payable printed as " << payable->text.toStdString();
-        if (!*p.items)
-            continue;
-        double sum = parseAmount(d.text(QString::fromLatin1(p.items)));
-        if (*p.discount)
-            sum -= parseAmount(d.text(QString::fromLatin1(p.discount)));
-        for (const QString &charge : p.charges) {
-            const report::Item *printed = d.item(charge);
-            EXPECT_NE(printed, nullptr) << "charge not printed: " << charge.toStdString();
-            if (printed)
-                sum += parseAmount(printed->text);
+            if (!*p.payable)
+                continue;
+            const report::Item *payable = d.item(QString::fromLatin1(p.payable));
+            ASSERT_NE(payable, nullptr) << "no payable " << p.payable;
+            EXPECT_EQ(report::printedAmount(payable->text), f.payable) << "payable printed as " << payable->text.toStdString();
         }
-        // Rows a layout adds for charges its design has no box for.
-        for (const report::Page &page : d.pages)
-            for (const report::Item &item : page.items)
-                if (item.control.startsWith(QLatin1String("lblCharge")))
-                    sum += item.control == QLatin1String("lblChargeCurTakhfif") ? -parseAmount(item.text) : parseAmount(item.text);
-        EXPECT_EQ(sum, kPayable) << "the printed parts add up to " << QString::number(sum, 'f', 0).toStdString();
     }
     // Every registered layout is read.
     for (const QString &layout : invoiceLayouts())

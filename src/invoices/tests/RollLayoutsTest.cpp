@@ -1,3 +1,4 @@
+#include "common/report/Format.h"
 #include "RollInvoiceFixture.h"
 
 #include "app/settings/InvoiceTexts.h"
@@ -86,6 +87,15 @@ TEST_F(RollLayoutsTest, AReprintCarriesItsMark)
         else
             EXPECT_EQ(d.text(QStringLiteral("lblName")), session.restaurantName); // the stub marks no reprint
     }
+    // Without a restaurant name the title is the mark alone, not a dangling " - ".
+    session.restaurantName.clear();
+    for (const LayoutCase &c : kLayouts) {
+        if (!c.reprintInTitle)
+            continue;
+        SCOPED_TRACE(c.layout);
+        const QString layout = QString::fromLatin1(c.layout);
+        EXPECT_EQ(run(layout, contextFor(layout, false)).text(QStringLiteral("lblName")), kReprint);
+    }
 }
 
 TEST_F(RollLayoutsTest, TheCourierBarcodeFollowsItsSwitch)
@@ -150,7 +160,7 @@ TEST_F(RollLayoutsTest, NullColumnsPrintAsEmptyTextAndTheFillGoesOn)
         EXPECT_EQ(d.texts(QStringLiteral("txtName")).size(), 3);
     }
     // A null address joins as empty text.
-    EXPECT_EQ(run(QStringLiteral("RptFactorHotNB")).text(QStringLiteral("lblAddress1")), QStringLiteral(" - 0912"));
+    EXPECT_EQ(run(QStringLiteral("RptFactorHotNB")).text(QStringLiteral("lblAddress1")), (QStringLiteral(" - ") + report::ltrRun(QStringLiteral("0912"))));
     EXPECT_EQ(run(QStringLiteral("RptFactorHot")).text(QStringLiteral("lblAddress1")), kWordAddress);
 }
 

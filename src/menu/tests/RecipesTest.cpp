@@ -1,5 +1,6 @@
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
+#include "common/testing/Paper.h"
 #include "common/report/Engine.h"
 #include "common/testing/TestDatabase.h"
 #include "menu/core/DailyMenu.h"
@@ -185,6 +186,7 @@ TEST_F(PriceListTest, ItemsGroupedByCategoryThenCode)
 {
     RptMenu layout(session, MenuPrintMode::Items, {});
     const auto doc = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.text(s("lblName")), s("رستوران نمونه"));
     EXPECT_EQ(doc.text(s("Label44")), texts::kMenuTitle);
     EXPECT_EQ(doc.texts(s("Field3")), (QStringList{s("پيش غذا"), s("غذاي اصلي")}));
@@ -197,6 +199,7 @@ TEST_F(PriceListTest, RecipeModeListsOnlyItemsWithLinesAndFollowsTheFilters)
 {
     RptMenu layout(session, MenuPrintMode::ItemsWithRecipes, {});
     const auto doc = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(s("Field1")), QStringList{s("كباب")});
     EXPECT_EQ(doc.texts(s("Field4")), (QStringList{s("پياز"), s("گوشت")}));
     EXPECT_EQ(doc.texts(s("Field5")), (QStringList{s("0.05"), s("0.25")}));
@@ -211,6 +214,7 @@ TEST_F(PriceListTest, A4ShowsAllFourPrices)
 {
     RptMenuA4 layout(session, {});
     const auto doc = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(s("Field8")), (QStringList{s("50,000"), s("200,000"), s("250,000")}));
     EXPECT_EQ(doc.texts(s("Field6")).first(), s("100,000"));
     EXPECT_EQ(doc.texts(s("Field7")).first(), s("0"));

@@ -19,6 +19,7 @@ using report::SummaryScope;
 namespace {
 
 const QString kMoney = QStringLiteral("#,##0");
+const QString kFooterCharges = QStringLiteral("سرويس، ماليات و ساير");
 
 QString grouped(double v) { return report::formatNumber(v, QStringLiteral("#,#")); }
 
@@ -234,10 +235,12 @@ RptForoshKalaHot::RptForoshKalaHot(SalesLayoutInput input) : m_in(std::move(inpu
         g.header.label(QString::fromLatin1(heads[i].first), {w - (i + 1) * cw, w - i * cw, 350, 300}, heads[i].second).setFontSize(7);
     report::Section &d = detail(300);
     d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); }, {w - cw, w, 0, 300});
-    d.field(QStringLiteral("txtName"), QStringLiteral("NumberSefaresh"), {w - 2 * cw, w - cw, 0, 300});
-    d.field(QStringLiteral("Field1"), QStringLiteral("DateSefaresh"), {w - 3 * cw, w - 2 * cw, 0, 300}).setFontSize(7);
-    d.field(QStringLiteral("Field2"), QStringLiteral("TedadSefaresh"), {w - 4 * cw, w - 3 * cw, 0, 300}, kMoney);
-    d.field(QStringLiteral("Field3"), QStringLiteral("MablaghVahesd"), {w - 5 * cw, w - 4 * cw, 0, 300}, kMoney);
+    // Every figure of a line keeps a blank from the next one at whatever size it is set.
+    const int gap = report::kFigureGap;
+    d.field(QStringLiteral("txtName"), QStringLiteral("NumberSefaresh"), {w - 2 * cw + gap, w - cw, 0, 300});
+    d.field(QStringLiteral("Field1"), QStringLiteral("DateSefaresh"), {w - 3 * cw + gap, w - 2 * cw, 0, 300}).setFontSize(7);
+    d.field(QStringLiteral("Field2"), QStringLiteral("TedadSefaresh"), {w - 4 * cw + gap, w - 3 * cw, 0, 300}, kMoney);
+    d.field(QStringLiteral("Field3"), QStringLiteral("MablaghVahesd"), {w - 5 * cw + gap, w - 4 * cw, 0, 300}, kMoney);
     d.field(QStringLiteral("Field5"), QStringLiteral("MablaghCol"), {0, w - 5 * cw, 0, 300}, kMoney);
 
     g.footer.field(QStringLiteral("Field21"), QStringLiteral("NameGhaza"), {2600, w, 0, 300});
@@ -249,11 +252,15 @@ RptForoshKalaHot::RptForoshKalaHot(SalesLayoutInput input) : m_in(std::move(inpu
     g.footer.summary(QStringLiteral("Field29"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Group, {0, 1400, 0, 300}, kMoney);
     pageFooter(0);
 
-    report::Section &f = reportFooter(4600);
+    report::Section &f = reportFooter(4900);
     struct Row { const char *caption; QString text; const char *value; };
     // The cash left in the box is stated with its parts: cash, card deposits and the box's expenses.
+    // The charges of the invoices (service, tax, delivery, packaging, other)
+    // stand between the sales and what was received, so the paper adds up:
+    // after discount + charges = cash + card + unsettled.
     const QVector<Row> rows = {{"Label55", kFooterSales, "Field30"}, {"Label61", kHeadDiscount, "txttakhfif"},
-                               {"Label62", kFooterAfterDiscount, "Field37"}, {"Label56", kFooterCash, "Field20"},
+                               {"Label62", kFooterAfterDiscount, "Field37"}, {"Label65", kFooterCharges, "txtCharges"},
+                               {"Label56", kFooterCash, "Field20"},
                                {"Label57", kFooterCard, "Field33"}, {"Label58", kFooterDeposits, "Field34"},
                                {"Label60", kFooterUnsettled, "Field36"}, {"Label64", kExpenses, "txtHazineh"},
                                {"Label59", kFooterInBox, "Field35"}};
@@ -262,8 +269,8 @@ RptForoshKalaHot::RptForoshKalaHot(SalesLayoutInput input) : m_in(std::move(inpu
         f.label(QString::fromLatin1(rows[i].value), {0, 2200, i * 300, 300});
     }
     declareSlots(f, int(rows.size()) * 300, 0, w);
-    f.label(QStringLiteral("Label54"), {w - 2000, w, 4000, 300}, kSignUser);
-    f.label(QStringLiteral("Label47"), {0, 2000, 4000, 300}, kSignManager);
+    f.label(QStringLiteral("Label54"), {w - 2000, w, 4300, 300}, kSignUser);
+    f.label(QStringLiteral("Label47"), {0, 2000, 4300, 300}, kSignManager);
 }
 
 void RptForoshKalaHot::dataInitialize()
@@ -305,7 +312,6 @@ void RptForoshKalaHot::dataInitialize()
         control(QString::fromLatin1(name)).visible = summary;
     for (const char *name : {"lbl1", "lbl2", "Field28", "Field29"})
         control(QString::fromLatin1(name)).visible = !summary;
-    control(QStringLiteral("Field30")).visible = summary;
 
     // The footer's figures: with a menu category the headers' sums would
     // cover dishes the list leaves out, so only the line total is shown.
@@ -315,16 +321,26 @@ void RptForoshKalaHot::dataInitialize()
         footer.totals.lines = lineTotal ? *lineTotal : salesTotals(session.main(), m_in.filter, kClauses).lines;
     else
         footer = salesFooter(session.main(), m_in.filter, kClauses, lineTotal);
-    if (!byCategory)
+    double charges = 0;
+    if (!byCategory) {
         footer.totals.expenses = chosenBoxExpenses(m_in);
+        // What the invoices charge besides their lines, as stored on them.
+        const SqlQuery orders = m_in.filter.from(Grain::Order, kClauses);
+        charges = session.main()
+                      .scalar(QStringLiteral("SELECT SUM(COALESCE(o.CurTotal, 0) - COALESCE(o.CurSefaresh, 0) + COALESCE(o.CurTakhfif, 0)) ")
+                                  + orders.sql,
+                              orders.params)
+                      .toDouble();
+    }
     const SalesTotals t = footer.totals;
     const QVector<CardSlot> cards = footer.cards;
-    section(QStringLiteral("ReportFooter")).onFormat = [t, byCategory, cards](report::Section &f) {
+    section(QStringLiteral("ReportFooter")).onFormat = [t, byCategory, cards, charges](report::Section &f) {
         f.find(QStringLiteral("Field30"))->text = report::formatNumber(t.lines, kMoney);
         if (byCategory)
             return;
         f.find(QStringLiteral("txttakhfif"))->text = grouped(t.discount);
         f.find(QStringLiteral("Field37"))->text = grouped(t.afterDiscount());
+        f.find(QStringLiteral("txtCharges"))->text = grouped(charges);
         f.find(QStringLiteral("Field20"))->text = grouped(t.cash);
         f.find(QStringLiteral("Field33"))->text = grouped(t.card);
         f.find(QStringLiteral("Field34"))->text = grouped(t.deposits);
@@ -381,7 +397,9 @@ RptForoshKala::RptForoshKala(SalesLayoutInput input, bool forExport) : m_in(std:
                                 QStringLiteral("MablaghCol")};
     for (int i = 0; i < fields.size(); ++i) {
         const bool number = i == 3 || i >= 5;
-        d.field(QStringLiteral("txt") + fields[i], fields[i], {col(i + 2).first, col(i + 2).second, 0, 300}, number ? kMoney : QString());
+        report::Control &cell = d.field(QStringLiteral("txt") + fields[i], fields[i], {col(i + 2).first, col(i + 2).second, 0, 300},
+                                        number ? kMoney : QString());
+        cell.setCanGrow(fields[i] == QLatin1String("NameGhaza")); // a long name wraps before it shrinks
     }
     g.footer.field(QStringLiteral("Field21"), QStringLiteral("NameGhaza"), {w - 4000, w, 0, 300});
     g.footer.summary(QStringLiteral("Field22"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group, {w - 6000, w - 4000, 0, 300}, kMoney);
@@ -425,7 +443,9 @@ void RptForoshKala::dataInitialize()
     const bool summary = m_in.goodsSummary;
     section(QStringLiteral("GroupHeader1")).visible = !summary;
     section(QStringLiteral("Detail")).visible = !summary;
-    for (const char *name : {"Label45", "Label46", "Label49", "Field21", "Field22", "Field24"})
+    // The unit price column belongs to the one line per dish; in detail mode
+    // each line prints its own and the group footer's amount stands there.
+    for (const char *name : {"Label45", "Label46", "Label49", "Label48", "Field21", "Field22", "Field24", "FieldPrice"})
         control(QString::fromLatin1(name)).visible = summary;
     if (!m_export)
         for (const char *name : {"lbl1", "lbl2", "Field28", "Field29"})

@@ -1,4 +1,5 @@
 #include "common/core/AppError.h"
+#include "common/testing/Paper.h"
 #include "common/report/Engine.h"
 #include "sales/core/SalesTexts.h"
 #include "sales/designed/DesignedReport.h"
@@ -31,6 +32,7 @@ TEST_F(DesignedReportTest, RunsOnItsDatasetWithBoundParametersAndSums)
     DesignedLayout layout(mainDb(), r, {{QStringLiteral("from"), QStringLiteral("1403/02/01")}, {QStringLiteral("to"), QStringLiteral("1403/02/03")}},
                           QStringLiteral("R"));
     const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts(QStringLiteral("txtNumberSefaresh")), (QStringList{QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")}));
     EXPECT_EQ(d.texts(QStringLiteral("sumCurTotal")), QStringList{QStringLiteral("215,000")});
 

@@ -1,4 +1,5 @@
 #include "common/archive/Zip.h"
+#include "common/testing/Paper.h"
 #include "common/core/AppError.h"
 #include "common/export/Desktop.h"
 #include "common/report/Engine.h"
@@ -80,6 +81,7 @@ TEST_F(RepNewTest, ActivityReportSplitsEachInvoicesCardMoneyByTerminal)
 {
     RepNew01 layout(input());
     const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     // Invoices 1, 2, 3, 6, 7 of the year; 4 is of 1402, 5 outside the range.
     EXPECT_EQ(d.texts(QStringLiteral("txtNumberSefaresh")),
               (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6"), QStringLiteral("7")}));
@@ -105,12 +107,14 @@ TEST_F(RepNewTest, ActivityReportWithACustomerTypeAndItsExport)
     f.customerType = QStringLiteral("VIP");
     RepNew01 typed(input(f));
     const report::Document d = report::run(typed);
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts(QStringLiteral("txtNumberSefaresh")), QStringList{QStringLiteral("1")});
     EXPECT_EQ(first(d, "Label44"), s(u" گزارش فروش  - VIP"));
 
     // The export lays the preview's rows out one line each, seventeen columns.
     RepNew01 exported(input(f), true);
     const report::Document x = report::run(exported);
+    tarvelo::fixture::expectReadsOnPaper(x);
     EXPECT_EQ(x.texts(QStringLiteral("txtNumberSefaresh")), QStringList{QStringLiteral("1")});
     EXPECT_EQ(first(x, "Label44"), txt::kRepNew1);
     EXPECT_EQ(x.texts(QStringLiteral("Field18")), QStringList{});
@@ -149,6 +153,7 @@ TEST_F(RepNewTest, ProfitReportPerItemByCostPrice)
     for (const Case &c : cases) {
         RepNew07 layout(session, QString::fromLatin1(c.from), QString::fromLatin1(c.to));
         const report::Document d = report::run(layout);
+        tarvelo::fixture::expectReadsOnPaper(d);
         const QStringList names = d.texts(QStringLiteral("Field21"));
         ASSERT_EQ(names.size(), 2) << c.to;
         // Items come by name; the order of two Persian names is the database's collation.
@@ -177,6 +182,7 @@ TEST_F(RepNewTest, StaffMealReportSidesAndTotals)
     const auto rows = StaffMealTable(session).fill(QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"));
     RptForoshKarmandi layout(session, rows, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"));
     const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts(QStringLiteral("Field4")), (QStringList{s(u"کباب"), s(u"پنهان"), s(u"نوشابه")}));
     EXPECT_EQ(d.texts(QStringLiteral("txtTK")), (QStringList{QString(), QStringLiteral("2"), QString()}));
     EXPECT_EQ(d.texts(QStringLiteral("txtTT")), (QStringList{QString(), QStringLiteral("7"), QString()}));
@@ -195,6 +201,7 @@ TEST_F(RepNewTest, StaffMealReportSidesAndTotals)
 
     RptForoshKarmandi empty(session, {}, QStringLiteral("1400/01/01"), QStringLiteral("1400/01/01"));
     const report::Document e = report::run(empty);
+    tarvelo::fixture::expectReadsOnPaper(e);
     EXPECT_EQ(first(e, "txtRKSum"), QString());
     EXPECT_EQ(first(e, "txtTTTSum"), QStringLiteral("0"));
     EXPECT_EQ(first(e, "txtCurTTSum"), QStringLiteral("0"));
@@ -213,6 +220,7 @@ TEST_F(RepNewTest, StaffMealTotalsByCustomerGroup)
     order({{s(u"NumberSefaresh"), 12}, {s(u"DateSefaresh"), s(u"1403/02/02")}}, {{103, 50, 1000, 1}});
     RepKarmandiTotal layout(session, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"));
     const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     // Restaurant (customers other than 1 and 10, none included): staff price 8 kebabs and 9.5 drinks.
     EXPECT_EQ(first(d, "Label6"), QStringLiteral("17.5"));
     EXPECT_EQ(first(d, "Label7"), QStringLiteral("1"));

@@ -1,4 +1,5 @@
 #include "common/archive/Zip.h"
+#include "common/testing/Paper.h"
 #include "common/export/Desktop.h"
 #include "common/report/Engine.h"
 #include "common/report/FileDialogs.h"
@@ -59,6 +60,7 @@ TEST_F(SalesLayoutTest, RollReportFooterAddsUpAsTheOrdersStoreTheirMoney)
                                           {s(u"txtHazinehCur"), 5000}});
     RptForoshKalaHot layout(input(f));
     const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     // Fiscal year 1403 only: invoices 1, 2 and 3, six lines in two dish groups.
     EXPECT_EQ(d.texts(QStringLiteral("Field25")).size(), 2);
     EXPECT_EQ(d.texts(QStringLiteral("Field5")).size(), 6);
@@ -87,6 +89,7 @@ TEST_F(SalesLayoutTest, RollReportSummaryModeAndCategoryFooter)
     in.goodsSummary = true;
     RptForoshKalaHot layout(in);
     const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts(QStringLiteral("Field21")), QStringList{s(u"نوشابه")});
     EXPECT_EQ(d.texts(QStringLiteral("Field24")), QStringList{QStringLiteral("55,000")});
     EXPECT_TRUE(d.texts(QStringLiteral("Field5")).isEmpty());
@@ -118,9 +121,11 @@ TEST_F(SalesLayoutTest, RollSummaryFooterMatchesTheLineByLineRoll)
         SalesLayoutInput in = input(f);
         RptForoshKalaHot lines(in);
         const report::Document byLine = report::run(lines);
+        tarvelo::fixture::expectReadsOnPaper(byLine);
         in.goodsSummary = true;
         RptForoshKalaHot dishes(in);
         const report::Document summary = report::run(dishes);
+        tarvelo::fixture::expectReadsOnPaper(summary);
         EXPECT_EQ(first(summary, "Field30"), c.lineTotal);
         for (const char *footer : {"txttakhfif", "Field37", "Field20", "Field33", "Field34", "Field36", "Field35"})
             EXPECT_EQ(first(summary, footer), first(byLine, footer)) << footer;
@@ -131,6 +136,7 @@ TEST_F(SalesLayoutTest, InvoiceListTotalsAndCardSummaryOfItsOwnInvoices)
 {
     RptForosh layout(input());
     const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts(QStringLiteral("txtNumberSefaresh")), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(first(d, "sumCurTotal"), QStringLiteral("215,000"));
     EXPECT_EQ(first(d, "sumCurDaryafti"), QStringLiteral("80,000"));
@@ -141,6 +147,7 @@ TEST_F(SalesLayoutTest, InvoiceListTotalsAndCardSummaryOfItsOwnInvoices)
     f.customerType = QStringLiteral("VIP");
     RptForosh typed(input(f));
     const report::Document t = report::run(typed);
+    tarvelo::fixture::expectReadsOnPaper(t);
     EXPECT_EQ(t.texts(QStringLiteral("txtNumberSefaresh")), QStringList{QStringLiteral("1")});
     EXPECT_TRUE(first(t, "Label44").endsWith(QStringLiteral(" - VIP")));
 }
@@ -158,6 +165,7 @@ TEST_F(SalesLayoutTest, InvoiceListExportTakesTheFilteredCashBoxsExpenses)
     f.cashBoxName = s(u"صندوق 1");
     RptForosh layout(input(f), true);
     const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(first(d, "txtHazineh"), QStringLiteral("7,000"));
     EXPECT_EQ(first(d, "txtVariz"), QStringLiteral("15,000"));
     // One meaning with the roll report: 60,000 + 20,000 cash and 15,000 card deposits, less 7,000.
@@ -176,6 +184,7 @@ TEST_F(SalesLayoutTest, GoodsOnPagesGroupByDishAndItsExportLeavesTheFrameOut)
     f.payment = PaymentKind::Debtors; // the goods layouts take no payment kind
     RptForoshKala layout(input(f));
     const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     // No fiscal year either: invoice 4 of 1402 is in the range.
     EXPECT_EQ(d.texts(QStringLiteral("Field29")), (QStringList{QStringLiteral("165,000"), QStringLiteral("75,000")}));
     EXPECT_EQ(d.texts(QStringLiteral("SumMablagh")), QStringList{QStringLiteral("240,000")});
@@ -183,6 +192,7 @@ TEST_F(SalesLayoutTest, GoodsOnPagesGroupByDishAndItsExportLeavesTheFrameOut)
 
     RptForoshKala plain(input(f), true);
     const report::Document x = report::run(plain);
+    tarvelo::fixture::expectReadsOnPaper(x);
     EXPECT_EQ(x.texts(QStringLiteral("txtMablaghCol")).size(), 7);
     EXPECT_TRUE(x.texts(QStringLiteral("Label54")).isEmpty());
     EXPECT_TRUE(x.items(QStringLiteral("imgArm")).isEmpty());
@@ -193,6 +203,7 @@ TEST_F(SalesLayoutTest, StatementsTotalEachInvoiceAndTheReport)
     for (int statement = 1; statement <= 3; ++statement) {
         RptForoshSorat layout(input(), statement);
         const report::Document d = report::run(layout);
+        tarvelo::fixture::expectReadsOnPaper(d);
         EXPECT_EQ(d.texts(QStringLiteral("sumMablagh")),
                   (QStringList{QStringLiteral("100,000"), QStringLiteral("50,000"), QStringLiteral("70,000")}))
             << statement;
@@ -376,6 +387,87 @@ TEST_F(FrmReportForoshTest, RegisteredUnderItsFormNameWithTheCommandMode)
     auto *form = dynamic_cast<FrmReportForosh *>(w.get());
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->SSTab1->currentIndex(), 2);
+}
+
+} // namespace
+
+#include "common/report/PaperCheck.h"
+#include "sales/layouts/RepNewLayouts.h"
+
+namespace {
+
+// Every sales printout read as paper over invoices that carry charges, none
+// of them cancelling another or the discount: the roll's footer reconciles
+// (after discount + charges = cash + card + unsettled), each caption stands
+// beside its figure, and the columns add up to their totals.
+TEST_F(SalesLayoutTest, EverySalesPrintoutReadsWholeAndAddsUp)
+{
+    struct Charges {
+        qint64 id;
+        double service, tax, delivery, packaging, other;
+    };
+    for (const Charges &c : {Charges{id1, 7000, 9300, 0, 0, 0}, Charges{id2, 0, 0, 3100, 1700, 0}, Charges{id3, 0, 0, 0, 0, 2900}}) {
+        const double charges = c.service + c.tax + c.delivery + c.packaging + c.other;
+        mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurServies = ?, \"3Maliyat\" = ?, CurHamle = ?, CurPakage = ?, "
+                                     "CurSayer = ?, CurTotal = CurTotal + ?, CurBaghi = COALESCE(CurBaghi, 0) + ?, ChkTasvieh = 0 "
+                                     "WHERE IdSefaresh = ?"),
+                      {c.service, c.tax, c.delivery, c.packaging, c.other, charges, charges, c.id});
+    }
+    // A banquet line of 120 at 2,500,000: the widest figures side by side.
+    order({{s(u"NumberSefaresh"), 6}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"NumSandogh"), 1}, {s(u"CurSefaresh"), 300000000},
+           {s(u"CurServies"), 12500000}, {s(u"3Maliyat"), 27000000}, {s(u"CurTotal"), 339500000}, {s(u"CurDaryafti"), 100000000},
+           {s(u"CurEtebari"), 200000000}, {s(u"CurBaghi"), 39500000}},
+          {{101, 120, 2500000}});
+    SalesFilterFields f;
+    f.sort = SortBy::Goods;
+    const auto roll = [](report::PaperRules rules, const char *lines) {
+        rules.captions = {{QStringLiteral("Label55"), QStringLiteral("Field30")}, {QStringLiteral("Label61"), QStringLiteral("txttakhfif")},
+                          {QStringLiteral("Label62"), QStringLiteral("Field37")}, {QStringLiteral("Label65"), QStringLiteral("txtCharges")},
+                          {QStringLiteral("Label56"), QStringLiteral("Field20")}, {QStringLiteral("Label57"), QStringLiteral("Field33")},
+                          {QStringLiteral("Label60"), QStringLiteral("Field36")}, {QStringLiteral("Label59"), QStringLiteral("Field35")}};
+        rules.sums = {{QStringLiteral("Field30"), {QString::fromLatin1(lines)}},
+                      {QStringLiteral("Field37"), {QStringLiteral("Field30"), QStringLiteral("-txttakhfif")}},
+                      {QStringLiteral("Field36"), {QStringLiteral("Field37"), QStringLiteral("txtCharges"), QStringLiteral("-Field20"),
+                                                   QStringLiteral("-Field33")}}};
+        return rules;
+    };
+    struct Case {
+        const char *name;
+        std::function<std::unique_ptr<report::Report>()> make;
+        report::PaperRules rules;
+    };
+    SalesLayoutInput lines = input(f), dishes = input(f);
+    dishes.goodsSummary = true;
+    const QVector<Case> cases = {
+        {"roll, lines", [&] { return std::make_unique<RptForoshKalaHot>(lines); }, roll({}, "Field5")},
+        {"roll, one line per dish", [&] { return std::make_unique<RptForoshKalaHot>(dishes); }, roll({}, "Field24")},
+        {"goods on pages, lines", [&] { return std::make_unique<RptForoshKala>(lines); },
+         {report::Spacing::LineBoxes, report::kSmallestPointSize, {}, {{QStringLiteral("SumMablagh"), {QStringLiteral("txtMablaghCol")}}}}},
+        {"goods on pages, one line per dish", [&] { return std::make_unique<RptForoshKala>(dishes); },
+         {report::Spacing::LineBoxes, report::kSmallestPointSize, {}, {{QStringLiteral("SumMablagh"), {QStringLiteral("Field24")}}}}},
+        {"goods for the spreadsheet", [&] { return std::make_unique<RptForoshKala>(lines, true); }, {}},
+        {"invoice list", [&] { return std::make_unique<RptForosh>(input()); },
+         {report::Spacing::LineBoxes, report::kSmallestPointSize, {},
+          {{QStringLiteral("sumCurTotal"), {QStringLiteral("sumCurSefaresh"), QStringLiteral("-sumCurTakhfif"), QStringLiteral("sumCurServies"),
+                                            QStringLiteral("sumCurHamle"), QStringLiteral("sumCurPakage"), QStringLiteral("sumCurSayer"),
+                                            QStringLiteral("sum3Maliyat")}},
+           {QStringLiteral("sumCurTotal"), {QStringLiteral("sumCurDaryafti"), QStringLiteral("sumCurEtebari"), QStringLiteral("sumCurBaghi")}},
+           {QStringLiteral("sumCurSefaresh"), {QStringLiteral("txtCurSefaresh")}}}}},
+        {"invoice list for the spreadsheet", [&] { return std::make_unique<RptForosh>(input(), true); }, {}},
+        {"statement 1", [&] { return std::make_unique<RptForoshSorat>(input(), 1); }, {}},
+        {"statement 2", [&] { return std::make_unique<RptForoshSorat>(input(), 2); }, {}},
+        {"statement 3", [&] { return std::make_unique<RptForoshSorat>(input(), 3); }, {}},
+        {"sales activity", [&] { return std::make_unique<RepNew01>(input()); }, {}},
+        {"profit by cost", [&] { return std::make_unique<RepNew07>(session, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03")); }, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<report::Report> layout = c.make();
+        const report::Document d = report::run(*layout);
+        ASSERT_FALSE(d.cancelled);
+        for (const QString &fault : report::readPaper(d, c.rules))
+            ADD_FAILURE() << c.name << ": " << fault.toStdString();
+    }
 }
 
 } // namespace

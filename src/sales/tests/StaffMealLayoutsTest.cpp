@@ -1,4 +1,5 @@
 #include "common/report/Engine.h"
+#include "common/testing/Paper.h"
 #include "common/report/PreviewWindow.h"
 #include "common/ui/ScreenRegistry.h"
 #include "sales/Screens.h"
@@ -46,6 +47,7 @@ TEST_F(StaffMealLayoutsTest, LinesSplitByPlaceWithRunningAmountsPerSide)
                                         row(4, 1, 0, 0, 100, 3)};
     RptForoshKarmandi layout(session, rows, QStringLiteral("1403/01/01"), QStringLiteral("1403/01/31"));
     const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts(QStringLiteral("txtRK")), (QStringList{QStringLiteral("2"), QString(), QStringLiteral("0"), QStringLiteral("1")}));
     EXPECT_EQ(d.texts(QStringLiteral("txtTK")), (QStringList{QString(), QStringLiteral("1"), QString(), QString()}));
     EXPECT_EQ(d.texts(QStringLiteral("txtTT")), (QStringList{QString(), QStringLiteral("3"), QString(), QString()}));
@@ -79,6 +81,7 @@ TEST_F(StaffMealLayoutsTest, OpenedByNameWithThePeriod)
     const report::Document lines = open("RptForoshKarmandi");
     RptForoshKarmandi direct(session, StaffMealTable(session).compute(from, to), from, to);
     const report::Document expected = report::run(direct);
+    tarvelo::fixture::expectReadsOnPaper(expected);
     EXPECT_FALSE(lines.texts(QStringLiteral("Field4")).isEmpty());
     for (const char *cell : {"Field4", "txtTTT", "txtCurTT", "txtTTTSum", "txtCurTTSum", "Field31", "Field32"})
         EXPECT_EQ(lines.texts(QString::fromLatin1(cell)), expected.texts(QString::fromLatin1(cell))) << cell;
@@ -88,6 +91,7 @@ TEST_F(StaffMealLayoutsTest, OpenedByNameWithThePeriod)
     const report::Document totals = open("RepKarmandiTotal");
     RepKarmandiTotal directTotals(session, from, to);
     const report::Document expectedTotals = report::run(directTotals);
+    tarvelo::fixture::expectReadsOnPaper(expectedTotals);
     for (const char *cell : {"Label6", "Label7", "Label9", "Label11", "Label17", "Label18", "Label19"})
         EXPECT_EQ(totals.texts(QString::fromLatin1(cell)), expectedTotals.texts(QString::fromLatin1(cell))) << cell;
 }

@@ -1,4 +1,5 @@
 #include "common/report/Engine.h"
+#include "common/testing/Paper.h"
 #include "common/report/Output.h"
 #include "stock/core/LineReport.h"
 #include "stock/documents/DocumentReportTab.h"
@@ -144,6 +145,7 @@ TEST_F(DocumentReportTest, TabShowsOnlyACurrentResultAndPrintsTheSameLines)
     tab.cmdRepPrint->click();
     ASSERT_EQ(viewer.shown.size(), 1);
     const report::Document &doc = viewer.shown[0];
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(QStringLiteral("Field4")), (QStringList{"n3", "n2", "n8", "n1", "n7"}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtName")), (QStringList{s(u"شركت نان"), s(u"شركت نان"), s(u"شركت نان"), s(u"Co"), QString()}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtCode")), (QStringList{"1", "2", "3", "4", "5"}));

@@ -1,4 +1,5 @@
 #include "stock/printouts/RptSanad.h"
+#include "common/testing/Paper.h"
 #include "common/report/Engine.h"
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
@@ -36,6 +37,7 @@ TEST_F(RptSanadTest, HeaderAsGivenLinesOfThatNumberYearAndKind)
                                   QStringLiteral("12"), QStringLiteral("temp"), QStringLiteral("note"), stock::DocumentKind::Purchase};
     RptSanad receipt(session, header);
     const report::Document doc = report::run(receipt);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(QStringLiteral("Field9")), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     EXPECT_EQ(doc.texts(QStringLiteral("Label4")).front(), QStringLiteral(u"رسيد انبار"));
     EXPECT_EQ(doc.texts(QStringLiteral("txtAnbar")).front(), QStringLiteral("Main store"));
@@ -47,6 +49,7 @@ TEST_F(RptSanadTest, HeaderAsGivenLinesOfThatNumberYearAndKind)
     header.kind = stock::DocumentKind::Consumption;
     RptSanad issue(session, header);
     const report::Document issued = report::run(issue);
+    tarvelo::fixture::expectReadsOnPaper(issued);
     EXPECT_EQ(issued.texts(QStringLiteral("Label4")).front(), QStringLiteral(u"حواله انبار"));
     EXPECT_EQ(issued.texts(QStringLiteral("Field9")), QStringList{QStringLiteral("issued")});
 }

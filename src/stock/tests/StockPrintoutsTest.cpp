@@ -1,4 +1,5 @@
 #include "common/report/Engine.h"
+#include "common/testing/Paper.h"
 #include "common/report/Output.h"
 #include "stock/core/GoodsLists.h"
 #include "stock/core/Production.h"
@@ -65,6 +66,7 @@ TEST_F(StockPrintoutsTest, StockPrintoutListsEveryActiveGoodsWithItsBalance)
     stored(DocumentKind::Consumption, s(u"1403/01/01"), {{1, 5, 0}, {2, 0.25, 0}});
     RptAnbarKardeks printout(session);
     const report::Document doc = report::run(printout);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(QStringLiteral("txtCodeKala")), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtKharid")), (QStringList{"2", "0", "0"}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtMasraf")), (QStringList{"5", "0.25", "0"}));
@@ -220,6 +222,7 @@ TEST_F(StockPrintoutsTest, ContractRequirementsAndTheirPrintout)
     screen.cmdPrint->click();
     ASSERT_EQ(viewer.shown.size(), 1);
     const report::Document &doc = viewer.shown[0];
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(QStringLiteral("txtCodeKala")), (QStringList{"1", "2"}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtMojodi")), (QStringList{"40", "60"}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtKasr")), (QStringList{"0", "0"}));
@@ -229,6 +232,7 @@ TEST_F(StockPrintoutsTest, ContractRequirementsAndTheirPrintout)
     stored(DocumentKind::Consumption, s(u"1403/02/01"), {{1, 37, 0}});
     RepAnaliz only(session, {true, {second}, QString()});
     const report::Document short_ = report::run(only);
+    tarvelo::fixture::expectReadsOnPaper(short_);
     EXPECT_EQ(short_.texts(QStringLiteral("txtMojodi")).value(0), QStringLiteral("3"));
     EXPECT_EQ(short_.texts(QStringLiteral("txtKasr")).value(0), QStringLiteral("-2"));
 }

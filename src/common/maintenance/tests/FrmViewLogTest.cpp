@@ -1,4 +1,5 @@
 #include "common/maintenance/Texts.h"
+#include "common/testing/Paper.h"
 #include "common/maintenance/changelog/FrmViewLog.h"
 #include "common/maintenance/schema/UpgradeSteps.h"
 #include "common/report/Output.h"
@@ -110,6 +111,7 @@ TEST_F(FrmViewLogTest, PrintoutUsesTheBoxesAsTheyStandWithOneGroupPerCopy)
     form.cmdPrint->click();
     ASSERT_EQ(viewer.shown.size(), 1);
     const report::Document &doc = viewer.shown[0];
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.text(u"lblName"_s), u"رستوران نمونه"_s);
     EXPECT_EQ(doc.bandsOf(u"GroupHeader1"_s).size(), 2);
     EXPECT_EQ(doc.texts(u"lblNumFact"_s), (QStringList{u"12"_s, u"12"_s}));

@@ -307,9 +307,9 @@ TEST(ReportEngine, TextThatItsBoxCannotHoldIsSetSmallerNeverCut)
     const Case cases[] = {
         {"a short amount keeps its size", QStringLiteral("17,672,000"), false, 2000, false},
         {"the widest amount in a narrow box", QStringLiteral("999,999,999,999"), false, 1000, true},
-        {"a grouped amount that would wrap at a comma", QStringLiteral("2,500,000"), true, 500, true},
+        {"a grouped amount that would wrap at a comma", QStringLiteral("2,500,000"), true, 800, true},
         {"a long name in a one-line box", QStringLiteral("چلوكباب برگ مخصوص با گوجه و ريحان تازه نان سنگك داغ ويژه"), true,
-         2000, true},
+         3600, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,41 @@
+#pragma once
+// Reads a laid-out printout as a person reads the paper: every text on the
+// paper and whole in its box, figures standing apart, nothing too small to
+// read, numbers and telephones in reading order, captions beside their own
+// values and the printed figures adding up. Every area's printout tests run
+// their layouts through it.
+#include "common/report/Document.h"
+
+#include <QPair>
+#include <QStringList>
+#include <QVector>
+
+namespace tarvelo::report {
+
+struct PaperRules {
+    Spacing spacing = Spacing::LineBoxes;
+    double smallestPointSize = kSmallestPointSize; // what still reads on an 8 cm roll
+    // A caption and the value it names: on one line, with no other text between.
+    QVector<QPair<QString, QString>> captions;
+    // A printed figure and the printed figures that add up to it; a control
+    // printed more than once (a column) counts every printing. A minus sign
+    // takes the part off ("-lblTakhfif").
+    struct Sum {
+        QString total;
+        QStringList parts;
+    };
+    QVector<Sum> sums;
+};
+
+// One line per fault, naming the section, control and text.
+QStringList readPaper(const Document &document, const PaperRules &rules = {});
+
+// The amount a printed figure reads as: grouping commas, Persian digits and a
+// leading or trailing minus understood; 0 for a text with no digits.
+double printedAmount(const QString &text);
+// Whether a text is a figure: digits with their separators and signs only.
+bool isFigure(const QString &text);
+// The sum of every printing of a control.
+double printedSum(const Document &document, const QString &control);
+
+} // namespace tarvelo::report

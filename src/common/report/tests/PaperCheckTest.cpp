@@ -1,0 +1,182 @@
+// The paper check reads a page as a person does: each case below is a page a
+// person rejects (or accepts), and the check must say the same.
+#include "common/report/Engine.h"
+#include "common/report/Format.h"
+#include "common/report/PaperCheck.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace tarvelo::report;
+
+namespace {
+
+Item text(const char *control, QRectF rect, const QString &value, double points = 8, bool rightToLeft = false)
+{
+    Item item;
+    item.control = QString::fromLatin1(control);
+    item.section = QStringLiteral("S");
+    item.rect = rect;
+    item.text = value;
+    item.font = FontSpec::body(points);
+    item.wordWrap = false;
+    item.rightToLeft = rightToLeft;
+    return item;
+}
+
+TEST(PaperCheck, NamesWhatAPersonCannotReadAndPassesWhatReads)
+{
+    const double line = QFontMetricsF(makeFont(FontSpec::body(8))).lineSpacing();
+    const QString address = QStringLiteral("خيابان اول - 021-44556677");
+    // A price filling its box, the quantity's box to its left as the large roll draws them.
+    const double price = std::ceil(neededRect(FontSpec::body(8), 1e6, QStringLiteral("1,500,000"), false).width()) + 4;
+    struct Case {
+        const char *name;
+        QVector<Item> items;
+        const char *fault; // the start of the one fault expected; empty: none
+    };
+    const Case cases[] = {
+        {"a quantity and a price a figure gap apart",
+         {text("q", {1000 - kFigureGap - 400, 0, 400, line}, QStringLiteral("1")), text("p", {1000, 0, price, line}, QStringLiteral("1,500,000"))},
+         ""},
+        {"a quantity touching a price",
+         {text("q", {600, 0, 400, line}, QStringLiteral("1")), text("p", {1000, 0, price, line}, QStringLiteral("1,500,000"))},
+         "figures read as one"},
+        {"a text past the paper's edge", {text("a", {4700, 0, 900, line}, QStringLiteral("تلفن"))}, "off the paper"},
+        {"an amount at 4.5 pt", {text("a", {0, 0, 3000, line}, QStringLiteral("17,672,000"), 4.5)}, "too small"},
+        {"a one-line text in a box lower than its letters",
+         {text("a", {0, 0, 3000, line * 0.45}, QStringLiteral("ياسمن پريزاد"))}, "cut"},
+        {"a telephone joined to a Persian address", {text("a", {0, 0, 4000, line}, address)}, "reads reversed"},
+        {"a telephone in its own run", {text("a", {0, 0, 4000, line}, QStringLiteral("خيابان اول - ") + ltrRun(QStringLiteral("021-44556677")))}, ""},
+        {"a date and an amount in a right-to-left line",
+         {text("a", {0, 0, 4000, line}, QStringLiteral("تاريخ 1403/03/15 مبلغ 1,500,000"), 8, true)}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Document d;
+        d.pages << Page{QSizeF(5000, 5000), c.items};
+        const QStringList faults = readPaper(d);
+        if (!*c.fault) {
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+        EXPECT_TRUE(faults.first().startsWith(QString::fromLatin1(c.fault))) << faults.first().toStdString();
+    }
+}
+
+// A caption reads with the value beside it; a figure between the two, or a
+// value on another line, is read as the caption's.
+TEST(PaperCheck, EachCaptionStandsBesideItsOwnValue)
+{
+    const double line = QFontMetricsF(makeFont(FontSpec::body(8))).lineSpacing();
+    const QRectF caption(3000, 0, 1000, line);
+    struct Case {
+        const char *name;
+        QVector<Item> items;
+        int faults;
+    };
+    const Case cases[] = {
+        {"beside", {text("cap", caption, QStringLiteral("سرويس")), text("val", {1500, 0, 1400, line}, QStringLiteral("50,000"))}, 0},
+        {"another figure between",
+         {text("cap", caption, QStringLiteral("سرويس")), text("tax", {2000, 0, 900, line}, QStringLiteral("60,000")),
+          text("val", {0, 0, 1400, line}, QStringLiteral("50,000"))},
+         1},
+        {"the value a row lower",
+         {text("cap", caption, QStringLiteral("سرويس")), text("val", {1500, line + 40, 1400, line}, QStringLiteral("50,000"))}, 1},
+        {"no value", {text("cap", caption, QStringLiteral("سرويس"))}, 1},
+    };
+    PaperRules rules;
+    rules.captions = {{QStringLiteral("cap"), QStringLiteral("val")}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Document d;
+        d.pages << Page{QSizeF(5000, 5000), c.items};
+        EXPECT_EQ(readPaper(d, rules).size(), c.faults) << readPaper(d, rules).join(u'\n').toStdString();
+    }
+}
+
+// The printed lines add up to the printed total, a column counting each of its
+// printings and a minus part taking off.
+TEST(PaperCheck, PrintedPartsAddUpToThePrintedTotal)
+{
+    Document d;
+    d.pages << Page{QSizeF(9000, 9000),
+                    {text("line", {0, 0, 2000, 300}, QStringLiteral("1,500,000")), text("line", {0, 400, 2000, 300}, QStringLiteral("۲٬۵۰۰٬۰۰۰")),
+                     text("disc", {0, 800, 2000, 300}, QStringLiteral("300,000")), text("tax", {0, 1200, 2000, 300}, QStringLiteral("-")),
+                     text("total", {0, 1600, 2000, 300}, QStringLiteral("3,700,000"))}};
+    PaperRules rules;
+    rules.sums = {{QStringLiteral("total"), {QStringLiteral("line"), QStringLiteral("-disc")}}};
+    EXPECT_TRUE(readPaper(d, rules).isEmpty()) << readPaper(d, rules).join(u'\n').toStdString();
+    rules.sums = {{QStringLiteral("total"), {QStringLiteral("line")}}};
+    ASSERT_EQ(readPaper(d, rules).size(), 1);
+    EXPECT_TRUE(readPaper(d, rules).first().contains(QStringLiteral("4000000")));
+    rules.sums = {{QStringLiteral("total"), {QStringLiteral("line"), QStringLiteral("-disc"), QStringLiteral("service")}}};
+    EXPECT_TRUE(readPaper(d, rules).first().startsWith(QStringLiteral("part of total not printed")));
+    EXPECT_EQ(printedAmount(QStringLiteral("(6,475,000)")), -6475000);
+    EXPECT_EQ(printedAmount(QStringLiteral("−6,475,000,000")), -6475000000.0);
+    EXPECT_TRUE(isFigure(QStringLiteral("1403/03/15")));
+    EXPECT_FALSE(isFigure(QStringLiteral("12 نفر")));
+}
+
+class Row : public Report {
+public:
+    Row(std::shared_ptr<DataSource> rows) : m_rows(std::move(rows)) { setRoll(4000); }
+    void dataInitialize() override { setData(m_rows); }
+
+private:
+    std::shared_ptr<DataSource> m_rows;
+};
+
+// The engine sets a one-line text smaller until its letters, descenders
+// included, stand inside a low box, and no smaller than what reads; a name
+// that wraps grows its row, and the row's framed cells grow with it.
+TEST(PaperCheck, TheEngineKeepsLettersInTheirBoxAndRowsWhole)
+{
+    const QString name = QStringLiteral("ياسمن پريزاد");
+    auto rows = std::make_shared<MemorySource>(QStringList{QStringLiteral("N"), QStringLiteral("A")},
+                                               QVector<QVariantList>{{name, 1500000}});
+    Row low(rows);
+    const double letters = QFontMetricsF(makeFont(FontSpec::body(10))).height();
+    Section &d = low.detail(900);
+    d.field(QStringLiteral("txtLow"), QStringLiteral("N"), {0, 2000, 0, int(letters * 0.8)}).setFont(FontSpec::body(10));
+    d.field(QStringLiteral("txtTiny"), QStringLiteral("N"), {2000, 4000, 0, 40}).setFont(FontSpec::body(10));
+    d.field(QStringLiteral("txtWide"), QStringLiteral("A"), {0, 300, 500, 300}, QStringLiteral("#,##0")).setWordWrap(false);
+    const Document doc = run(low);
+    const Item *shrunk = doc.item(QStringLiteral("txtLow"));
+    ASSERT_NE(shrunk, nullptr);
+    EXPECT_LT(shrunk->font.pointSize, 10);
+    EXPECT_GE(shrunk->font.pointSize, kSmallestPointSize);
+    EXPECT_TRUE(textFits(*shrunk));
+    // A box too low for the text at a readable size grows, and what lay below moves down.
+    const Item *tiny = doc.item(QStringLiteral("txtTiny"));
+    ASSERT_NE(tiny, nullptr);
+    EXPECT_GE(tiny->font.pointSize, kSmallestPointSize);
+    EXPECT_GT(tiny->rect.height(), 40);
+    EXPECT_TRUE(textFits(*tiny));
+    const Item *wide = doc.item(QStringLiteral("txtWide"));
+    ASSERT_NE(wide, nullptr);
+    EXPECT_GE(wide->rect.top(), 500 + tiny->rect.height() - 40);
+    // An amount no readable size fits stops there, and the check says it is cut.
+    EXPECT_EQ(wide->font.pointSize, kSmallestPointSize);
+    const QStringList faults = readPaper(doc);
+    ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.first().startsWith(QStringLiteral("cut: Detail/txtWide")));
+
+    Row grid(std::make_shared<MemorySource>(QStringList{QStringLiteral("N"), QStringLiteral("A")},
+                                            QVector<QVariantList>{{QStringLiteral("چلوكباب برگ مخصوص با گوجه و ريحان تازه"), 1500000}}));
+    Section &g = grid.detail(300);
+    // Cells a little lower than their band, as the A5 invoices draw them.
+    g.field(QStringLiteral("txtName"), QStringLiteral("N"), {2000, 4000, 0, 270}).setCanGrow().setBorder();
+    g.field(QStringLiteral("txtAmount"), QStringLiteral("A"), {0, 2000, 0, 270}, QStringLiteral("#,##0")).setBorder().setCanGrow();
+    const Document table = run(grid);
+    const Item *wrapped = table.item(QStringLiteral("txtName"));
+    ASSERT_NE(wrapped, nullptr);
+    ASSERT_GT(wrapped->rect.height(), 270);
+    EXPECT_EQ(wrapped->font.pointSize, 8); // wrapped, not shrunk
+    EXPECT_EQ(table.item(QStringLiteral("txtAmount"))->rect.bottom(), wrapped->rect.bottom());
+}
+
+} // namespace
