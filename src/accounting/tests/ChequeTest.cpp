@@ -97,15 +97,6 @@ protected:
         e.endorseeCodeText = QStringLiteral("0");
         return e;
     }
-    QString refusal(const std::function<void()> &work)
-    {
-        try {
-            work();
-        } catch (const UserRefusal &r) {
-            return r.text();
-        }
-        return {};
-    }
 };
 
 TEST_F(ChequeServiceTest, SaveChecksDateAmountAndPairsInOrder)

@@ -23,15 +23,6 @@ protected:
         e.levelText = texts::kLevels.at(0);
         return e;
     }
-    QString refusal(const std::function<void()> &work)
-    {
-        try {
-            work();
-        } catch (const UserRefusal &r) {
-            return r.text();
-        }
-        return {};
-    }
 };
 
 TEST_F(NoteServiceTest, SaveChecksInOrder)

@@ -28,15 +28,6 @@ protected:
         e.creditOutText = QStringLiteral("12,500 rial");
         return e;
     }
-    QString refusal(const std::function<void()> &work)
-    {
-        try {
-            work();
-        } catch (const UserRefusal &r) {
-            return r.text();
-        }
-        return QString();
-    }
     PartyService parties() const { return PartyService(session); }
 };
 

@@ -53,15 +53,6 @@ protected:
         r.kind = kind;
         return r;
     }
-    QString refusal(const std::function<void()> &work)
-    {
-        try {
-            work();
-        } catch (const UserRefusal &r) {
-            return r.text();
-        }
-        return {};
-    }
 };
 
 TEST_F(ProfitTest, RowAmountsStandOnTheAccountsOwnSide)

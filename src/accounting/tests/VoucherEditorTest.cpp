@@ -75,6 +75,16 @@ protected:
         QTest::keyClick(e, Qt::Key_Return);
     }
 
+    // Voucher 1 as a user types and saves it: 100 from 101 to 201.
+    void saveVoucherOne()
+    {
+        auto form = open();
+        typeLine(*form, "101", "100", "");
+        typeLine(*form, "201", "", "100");
+        form->txtDescSanad->setText(s("شرح"));
+        form->cmdSabt->click();
+    }
+
     // One line as a user types it, column by column from the general code.
     static void typeLine(FrmSanad &form, const char *col, const char *debit, const char *credit, const char *description = "شرح")
     {
@@ -278,13 +288,7 @@ TEST_F(VoucherEditorTest, AViewLevelUserCannotSaveNorStartFromTheTools)
 
 TEST_F(VoucherEditorTest, EditingAStoredVoucherHoldsItsLockUntilTheSave)
 {
-    {
-        auto form = open();
-        typeLine(*form, "101", "100", "");
-        typeLine(*form, "201", "", "100");
-        form->txtDescSanad->setText(s("شرح"));
-        form->cmdSabt->click();
-    }
+    saveVoucherOne();
     ASSERT_TRUE(store().exists(1));
     // A second workstation holds it: editing is refused with the holder's name.
     core::VoucherLocks(openAnother(db::Role::Main), 1403).take(1, s("ديگري"));
@@ -318,13 +322,7 @@ TEST_F(VoucherEditorTest, EditingAStoredVoucherHoldsItsLockUntilTheSave)
 
 TEST_F(VoucherEditorTest, TheSameUserOnTwoWorkstationsIsKeptApart)
 {
-    {
-        auto form = open();
-        typeLine(*form, "101", "100", "");
-        typeLine(*form, "201", "", "100");
-        form->txtDescSanad->setText(s("شرح"));
-        form->cmdSabt->click();
-    }
+    saveVoucherOne();
     ASSERT_TRUE(store().exists(1));
     // The same login edits voucher 1 on another workstation.
     const db::Database &other = openAnother(db::Role::Main);

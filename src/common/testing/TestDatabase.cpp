@@ -1,4 +1,5 @@
 #include "common/testing/TestDatabase.h"
+#include "common/core/AppError.h"
 #include "common/core/DataFolder.h"
 #include "common/db/Schema.h"
 #include "common/ui/CardReaderSwitch.h"
@@ -91,6 +92,16 @@ db::Database DatabaseTest::openAnother(db::Role role) const
 {
     const QString folder = role == db::Role::Scratch ? DataFolder::userScratchFolder() : dataDir.path();
     return db::Database::open(role, db::Location::parse(testLocation(role, folder, schemaPrefix), role));
+}
+
+QString DatabaseTest::refusal(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const UserRefusal &r) {
+        return r.text();
+    }
+    return {};
 }
 
 } // namespace tarvelo::fixture

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "common/core/Clock.h"
 #include "common/db/Connections.h"
 #include "common/session/Session.h"
@@ -25,6 +26,10 @@ void dropSchemas(const QString &schemaPrefix);
 // whose databases are opened fresh from the schema registry on the engine of
 // this run. Subclasses register the schema areas they need before open().
 class DatabaseTest : public ::testing::Test {
+public:
+    // The refusal a write gave (its Persian text), or an empty text when it went through.
+    static QString refusal(const std::function<void()> &work);
+
 protected:
     DatabaseTest();
     ~DatabaseTest() override;

@@ -23,16 +23,6 @@ namespace {
 
 QString s(const char16_t *t) { return QString::fromUtf16(t); }
 
-// The refusal a write gave, or an empty text.
-QString refusal(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (const UserRefusal &r) {
-        return r.text();
-    }
-    return {};
-}
 
 class CreditDepositsTest : public fixture::DatabaseTest {
 protected:
@@ -191,7 +181,7 @@ TEST(CreditWorkstation, Run)
     const CreditWithdrawal credit(main);
     QString outcome;
     for (int i = 0; i < 5000 && outcome.isEmpty(); ++i) {
-        outcome = refusal([&] { credit.withdraw(draw(s(u"10"), kOldYear)); });
+        outcome = fixture::DatabaseTest::refusal([&] { credit.withdraw(draw(s(u"10"), kOldYear)); });
         QThread::msleep(10); // a till, not a tight loop: others get their turn at the lock
     }
     std::printf("\nOUTCOME:%s\n", outcome.toUtf8().constData());

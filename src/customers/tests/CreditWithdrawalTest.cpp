@@ -30,15 +30,6 @@ protected:
     {
         return {code, amount, txt::kPlaceShop, pin, s(u"user"), s(u"1403/02/02"), 1403};
     }
-    QString refusal(const std::function<void()> &work)
-    {
-        try {
-            work();
-        } catch (const UserRefusal &r) {
-            return r.text();
-        }
-        return {};
-    }
 };
 
 TEST_F(CreditWithdrawalTest, ChecksRunInOrderAndTheWholeBalanceCanBeDrawn)

@@ -27,15 +27,6 @@ protected:
     {
         mainDb().insert(s(u"Res_tblVariz"), {{s(u"txtCodeTaraf"), code}, {s(u"txtDateVariz"), date}, {s(u"txtCurVariz"), amount}, {s(u"DelItem"), deleted ? 1 : 0}});
     }
-    QString refusal(const std::function<void()> &work)
-    {
-        try {
-            work();
-        } catch (const UserRefusal &r) {
-            return r.text();
-        }
-        return {};
-    }
 };
 
 TEST_F(CustomerBalanceTest, BalanceIsTheYearsUnpaidOrdersLessTheYearsLedgerDeposits)

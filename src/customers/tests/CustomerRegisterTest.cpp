@@ -32,15 +32,6 @@ protected:
             out << r.value(s(u"LastName")).toString();
         return out;
     }
-    QString refusal(const std::function<void()> &work)
-    {
-        try {
-            work();
-        } catch (const UserRefusal &r) {
-            return r.text();
-        }
-        return {};
-    }
 };
 
 TEST_F(CustomerRegisterTest, NextNumberCountsInactiveCustomersAndStartsAtOne)

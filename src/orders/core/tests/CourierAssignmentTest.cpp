@@ -31,15 +31,6 @@ protected:
     {
         return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QString::fromLatin1(name)), {id}).toString();
     }
-    QString refusal(const std::function<void()> &work)
-    {
-        try {
-            work();
-        } catch (const UserRefusal &r) {
-            return r.text();
-        }
-        return QString();
-    }
     qint64 id = 0;
 };
 

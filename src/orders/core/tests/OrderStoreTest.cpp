@@ -19,15 +19,6 @@ protected:
         EXPECT_TRUE(o.has_value());
         return *o;
     }
-    QString refusal(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const UserRefusal &r) {
-            return r.text();
-        }
-        return {};
-    }
     int headers() const { return count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")); }
     int lines() const { return count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefareshSub")); }
     int logEntries() const { return count(logDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")); }
