@@ -495,6 +495,14 @@ void FrmTablet600New::quantityTyped(const QString &text)
 {
     if (m_currentColumn != ColQuantity || m_currentRow < 1 || m_currentRow > m_draft.lines().size())
         return;
+    // A quantity the save would refuse is refused as it is typed, so the line
+    // and the payable never show an impossible figure.
+    const double quantity = readNumber(text);
+    if (quantity < 0 || quantity > kLargestQuantity) {
+        ui::Messages::refuse(quantity < 0 ? orders::texts::kWrongQuantity : orders::texts::kAmountTooLarge);
+        txtGrid->setText(plainNumber(m_draft.lines()[m_currentRow - 1].quantity));
+        return;
+    }
     m_draft.setQuantity(m_currentRow - 1, text);
     recalculate();
 }

@@ -2,6 +2,7 @@
 #include "common/core/AppError.h"
 #include "common/ui/Messages.h"
 #include "orders/core/StockRemaining.h"
+#include "orders/core/OrderTexts.h"
 #include "orders/tablet/FrmTablet600New.h"
 #include "orders/tablet/TabletOrders.h"
 #include "orders/tablet/TabletTexts.h"
@@ -428,6 +429,22 @@ TEST_F(TabletScreenTest, TheQuantityEditorTakesNumbersOnly)
         EXPECT_EQ(editor->text(), QString::fromUtf8(typed) == u("2") ? u("32") : u("3"));
     }
     EXPECT_EQ(f->draft().lines()[0].quantity, 32);
+}
+
+// A quantity the save would refuse never reaches the line or the payable.
+TEST_F(TabletScreenTest, AHugeQuantityIsRefusedAsItIsTyped)
+{
+    auto f = screen();
+    enter(*f, {1});
+    auto *editor = child<QLineEdit>(f.get(), "txtGrid");
+    messages.clear();
+    editor->setText(u("1000000000000000"));
+    EXPECT_EQ(messages.lastText(), orders::texts::kAmountTooLarge);
+    EXPECT_EQ(f->draft().lines()[0].quantity, 1);
+    EXPECT_EQ(editor->text(), u("1"));
+    EXPECT_GE(f->draft().totals().amounts.payable, 0);
+    editor->setText(u("4"));
+    EXPECT_EQ(f->draft().lines()[0].quantity, 4);
 }
 
 TEST_F(TabletScreenTest, TheRemainingColumnShowsWhatTheStockReckons)
