@@ -224,6 +224,8 @@ void FrmSefareshEsayBig::lookUpCustomer()
 {
     m_draft.customerOwnPrice = false;
     m_draft.contractPrices.clear();
+    // The credit shown is the customer's being looked up, never the one before.
+    lblEtebar->clear();
     const QString typed = cmbSabtCode->currentText();
     if (m_draft.policy().lookupOnEmptyCode && leadingInteger(typed) == 0) {
         // No customer: the order is one without a subscription; what an
@@ -313,6 +315,7 @@ void FrmSefareshEsayBig::cardSwiped(const QString &identifier)
 void FrmSefareshEsayBig::clearCustomerState()
 {
     m_customer.pending = {};
+    lblEtebar->clear();
     m_customer.cardQuestionFor = -1;
     NoKart->setChecked(false);
     colourNoCard(NoKart);

@@ -246,6 +246,15 @@ TEST_F(TakeawayFormTest, CreditShortIsRefusedOnTheMainFormButSavedOwedHere)
     EXPECT_EQ(stored("CurDaryafti", id).toDouble(), 0);
     EXPECT_EQ(stored("CurBaghi", id).toDouble(), 250000);
     EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), u("-50000"));
+    // The next order's walk-in shows no credit of the customer before.
+    f->newOrder();
+    EXPECT_TRUE(child<QLabel>(f.get(), "lblEtebar")->text().isEmpty());
+    f->addItemToOrder(1);
+    typeCode(f.get(), u("60"));
+    EXPECT_FALSE(child<QLabel>(f.get(), "lblEtebar")->text().isEmpty());
+    typeCode(f.get(), u("0"));
+    EXPECT_TRUE(child<QLabel>(f.get(), "lblEtebar")->text().isEmpty());
+    f->undo();
 
     // Credit that covers the order: paid from it.
     mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), 60}, {u("CurVariz"), 500000}, {u("SaleMali"), 1403}});
