@@ -1,4 +1,5 @@
 #include "orders/classic/FrmSelect.h"
+#include "common/core/Money.h"
 
 #include "common/core/Numbers.h"
 #include "common/db/TextMatch.h"
@@ -177,14 +178,16 @@ void FrmSelect::writePick()
     // Only an order being entered or edited takes a pick.
     if (!m_orderForm || !m_orderForm->isEntering() || lblCode->text().isEmpty())
         return;
-    // "-5000" or a word would be a line at no price, stored and printed so.
-    if (!startsWithNumber(txtCur->text()) || !(leadingNumber(txtCur->text()) > 0)) {
+    // "-5000", "12abc" or a word would be a line at a price nobody typed,
+    // stored and printed so: only a whole number above 0 is a price.
+    double price = 0;
+    if (checkAmount(txtCur->text(), &price) != AmountCheck::Ok || !(price > 0)) {
         ui::Messages::warning(texts::kWrongPrice);
         txtCur->setFocus();
         txtCur->selectAll();
         return;
     }
-    m_orderForm->writePickedLine(qint32(leadingInteger(lblCode->text())), cmbTedad->currentText(), leadingNumber(txtCur->text()));
+    m_orderForm->writePickedLine(qint32(leadingInteger(lblCode->text())), cmbTedad->currentText(), price);
 }
 
 } // namespace tarvelo::orders::classic

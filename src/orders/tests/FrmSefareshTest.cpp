@@ -667,6 +667,29 @@ TEST_F(FrmSefareshTest, PickerWritesOnlyIntoAnOpenOrderWithTheFormsOwnTotals)
     EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghCol")->text(), u("77,000"));
 }
 
+// A price that is not a number above 0 never becomes a line.
+TEST_F(FrmSefareshTest, PickerRefusesAPriceThatIsNotANumberAboveZero)
+{
+    FrmSefaresh f(session, 1);
+    f.openPicker();
+    auto *picker = static_cast<FrmSelect *>(f.findChild<QWidget *>(u("FrmSelect")));
+    ASSERT_TRUE(picker);
+    f.pressNew();
+    picker->chooseRow(0);
+    child<QComboBox>(picker, "cmbTedad")->setEditText(u("2"));
+    for (const char *typed : {"-5000", "abc", "12abc", "0", "", "1e5"}) {
+        SCOPED_TRACE(typed);
+        messages.clear();
+        child<QLineEdit>(picker, "txtCur")->setText(u(typed));
+        picker->writePick();
+        EXPECT_EQ(messages.lastText(), ct::kWrongPrice);
+        EXPECT_FALSE(f.lines().first().code);
+    }
+    child<QLineEdit>(picker, "txtCur")->setText(u("۳۵,۰۰۰"));
+    picker->writePick();
+    EXPECT_EQ(f.lines()[0].unitPrice, 35000);
+}
+
 TEST_F(FrmSefareshTest, SalesAndOrderSettingsCommandsOpenTheClassicForm)
 {
     registerScreens();
