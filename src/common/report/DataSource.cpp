@@ -3,6 +3,9 @@
 #include "common/db/Database.h"
 
 #include <QSqlField>
+#include <QSqlQuery>
+
+#include <deque>
 
 namespace tarvelo::report {
 
@@ -48,6 +51,84 @@ QVariant MemorySource::value(int row, const QString &column) const
         return {};
     const int c = m_index.value(column.toLower(), -1);
     return c < 0 ? QVariant() : m_rows[row].value(c);
+}
+
+namespace {
+
+class CursorSource : public DataSource {
+public:
+    CursorSource(QSqlQuery query) : m_query(std::move(query))
+    {
+        const QSqlRecord record = m_query.record();
+        for (int i = 0; i < record.count(); ++i) {
+            m_columns << record.fieldName(i);
+            m_index.insert(record.fieldName(i).toLower(), i); // the first of two same names, as QSqlRecord finds
+        }
+    }
+    int rowCount() const override
+    {
+        while (fetch()) {
+        }
+        return m_first + int(m_window.size());
+    }
+    bool hasRow(int row) const override
+    {
+        if (row < 0)
+            return false;
+        while (row >= m_first + int(m_window.size()))
+            if (!fetch())
+                return false;
+        return true;
+    }
+    QVariant value(int row, const QString &column) const override
+    {
+        if (row < m_first || !hasRow(row))
+            return {};
+        const int c = m_index.value(column.toLower(), -1);
+        return c < 0 ? QVariant() : m_window[size_t(row - m_first)].value(c);
+    }
+    QStringList columns() const override { return m_columns; }
+    void release(int row) const override
+    {
+        while (m_first < row && !m_window.empty()) {
+            m_window.pop_front();
+            ++m_first;
+        }
+    }
+
+private:
+    bool fetch() const
+    {
+        if (m_atEnd)
+            return false;
+        if (!m_query.next()) {
+            m_atEnd = true;
+            m_query.finish();
+            return false;
+        }
+        QVector<QVariant> row(m_columns.size());
+        for (int c = 0; c < row.size(); ++c)
+            row[c] = m_query.value(c);
+        m_window.push_back(std::move(row));
+        return true;
+    }
+
+    mutable QSqlQuery m_query;
+    QStringList m_columns;
+    QHash<QString, int> m_index;
+    mutable std::deque<QVector<QVariant>> m_window;
+    mutable int m_first = 0; // the row index of the window's front
+    mutable bool m_atEnd = false;
+};
+
+} // namespace
+
+std::shared_ptr<DataSource> cursorSource(const db::Database &database, const QString &sql, const QVariantList &params)
+{
+    auto source = std::make_shared<CursorSource>(database.exec(sql, params));
+    if (database.engine() == db::Engine::Postgres)
+        source->rowCount(); // read now: the connection stays free for the fill's own statements
+    return source;
 }
 
 std::shared_ptr<DataSource> querySource(const db::Database &database, const QString &sql, const QVariantList &params)

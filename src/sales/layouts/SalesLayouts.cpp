@@ -531,10 +531,8 @@ QVector<report::PreviewButton> previewButtons(std::function<std::unique_ptr<repo
         if (file.isEmpty())
             return;
         std::unique_ptr<report::Report> layout = make();
-        const report::Document document = report::run(*layout);
-        if (document.pages.isEmpty())
+        if (!report::exportXlsx(*layout, file))
             return;
-        report::exportXlsx(document, file);
         offerToOpen(file);
     };
     return {excel};
