@@ -23,6 +23,22 @@ bool hasContent(const Item &item)
     }
 }
 
+// What a text's measure depends on: its font, box, text and how it is set.
+struct MeasureKey {
+    FontSpec font;
+    double width = 0;
+    double height = 0;
+    QString text;
+    int flags = 0;
+    bool operator==(const MeasureKey &) const = default;
+};
+
+size_t qHash(const MeasureKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font.family, k.font.pointSize, k.font.bold, k.font.italic, k.font.underline, k.width, k.height,
+                      k.text, k.flags);
+}
+
 } // namespace
 
 void setPageCount(LaidOutPage &page, int total)
@@ -66,8 +82,9 @@ struct PageStream::Impl {
     bool keepRows = false; // some band sums rows from the first one: none may be let go
 
     // Texts repeat (dates, amounts, captions): each is measured once per font and box.
-    QHash<QString, QRectF> neededMemo;
-    QHash<QString, bool> fitsMemo;
+    static constexpr qsizetype kMemoSize = 200000;
+    QHash<MeasureKey, QRectF> neededMemo;
+    QHash<MeasureKey, bool> fitsMemo;
 
     struct Instance {
         QString section;
@@ -200,30 +217,28 @@ struct PageStream::Impl {
 
     QRectF measured(const FontSpec &font, double width, const QString &text, bool wrap)
     {
-        const QString key = font.key() + QLatin1Char('|') + QString::number(width) + (wrap ? u'w' : u'n') + text;
+        const MeasureKey key{font, width, 0, text, wrap ? 1 : 0};
         auto it = neededMemo.constFind(key);
         if (it == neededMemo.constEnd()) {
-            if (neededMemo.size() > 200000)
+            if (neededMemo.size() > kMemoSize)
                 neededMemo.clear();
             it = neededMemo.insert(key, neededRect(font, width, text, wrap));
         }
         return *it;
     }
 
-    QString fitKey(const Item &it, QChar kind) const
+    static MeasureKey fitKey(const Item &it)
     {
-        return it.font.key() + QLatin1Char('|') + QString::number(it.rect.width()) + QLatin1Char('x')
-               + QString::number(it.rect.height()) + kind + QChar(u'0' + int(it.wordWrap) + 2 * int(it.border)
-                                                                  + 4 * int(it.align) + 16 * int(it.rightToLeft))
-               + it.text;
+        return MeasureKey{it.font, it.rect.width(), it.rect.height(), it.text,
+                          2 + int(it.wordWrap) + 4 * int(it.border) + 8 * int(it.align) + 32 * int(it.rightToLeft)};
     }
 
     bool fits_(const Item &it)
     {
-        const QString key = fitKey(it, u'f');
+        const MeasureKey key = fitKey(it);
         auto found = fitsMemo.constFind(key);
         if (found == fitsMemo.constEnd()) {
-            if (fitsMemo.size() > 200000)
+            if (fitsMemo.size() > kMemoSize)
                 fitsMemo.clear();
             found = fitsMemo.insert(key, textFits(it));
         }
@@ -232,11 +247,12 @@ struct PageStream::Impl {
 
     bool fitsMeasured(const Item &it, const QRectF &needed)
     {
-        const QString key = fitKey(it, u'g') + QLatin1Char('|') + QString::number(needed.width()) + QLatin1Char('x')
-                            + QString::number(needed.height());
+        // The measure is the key's own (same font, width, text): only the box's height differs.
+        MeasureKey key = fitKey(it);
+        key.flags += 64;
         auto found = fitsMemo.constFind(key);
         if (found == fitsMemo.constEnd()) {
-            if (fitsMemo.size() > 200000)
+            if (fitsMemo.size() > kMemoSize)
                 fitsMemo.clear();
             found = fitsMemo.insert(key, textFits(it, needed));
         }
