@@ -417,12 +417,35 @@ void RptForoshKala::dataInitialize()
         control(QStringLiteral("Field33")).text = m_in.customerName;
     }
     control(QStringLiteral("Label44")).text = titleWithType(txt::kRollTitle, v.customerType);
-    const SqlQuery q = m_in.filter.select(session.main(),
-                                          QStringLiteral("o.DateSefaresh, o.NumberSefaresh, l.R_CodeGhaza, l.NameGhaza, l.TedadSefaresh, "
-                                                         "l.MablaghVahesd, l.MablaghCol, l.VahedSefaresh"),
-                                          Grain::Line, kClauses);
-    setQuery(session.main(), q.sql, q.params);
     const bool summary = m_in.goodsSummary;
+    const QString order = m_in.filter.orderBy(session.main(), Grain::Line);
+    if (summary && !order.isEmpty()) {
+        // One row per printed group, summed by the database: a group is a run
+        // of consecutive lines of one dish in the chosen order, so each run is
+        // numbered by the gap between a line's place in the list and its place
+        // among its dish's lines; the run's last line gives the name and unit
+        // price its footer prints.
+        const QString sorted = order + QStringLiteral(", l.IdSefareshSub");
+        SqlQuery lines = m_in.filter.from(Grain::Line, kClauses);
+        const QString sql =
+            QStringLiteral("SELECT R_CodeGhaza, NameGhaza, MablaghVahesd, VahedSefaresh, TedadSefaresh, MablaghCol FROM ("
+                           "SELECT R_CodeGhaza, NameGhaza, MablaghVahesd, VahedSefaresh, seq, "
+                           "COALESCE(SUM(TedadSefaresh) OVER (PARTITION BY R_CodeGhaza, run), 0) AS TedadSefaresh, "
+                           "COALESCE(SUM(MablaghCol) OVER (PARTITION BY R_CodeGhaza, run), 0) AS MablaghCol, "
+                           "ROW_NUMBER() OVER (PARTITION BY R_CodeGhaza, run ORDER BY seq DESC) AS fromLast FROM ("
+                           "SELECT l.R_CodeGhaza, l.NameGhaza, l.MablaghVahesd, l.VahedSefaresh, l.TedadSefaresh, l.MablaghCol, "
+                           "ROW_NUMBER() OVER (ORDER BY %1) AS seq, "
+                           "ROW_NUMBER() OVER (ORDER BY %1) - ROW_NUMBER() OVER (PARTITION BY l.R_CodeGhaza ORDER BY %1) AS run ")
+                .arg(sorted)
+            + lines.sql + QStringLiteral(") x) y WHERE fromLast = 1 ORDER BY seq");
+        setQuery(session.main(), sql, lines.params);
+    } else {
+        const SqlQuery q = m_in.filter.select(session.main(),
+                                              QStringLiteral("o.DateSefaresh, o.NumberSefaresh, l.R_CodeGhaza, l.NameGhaza, l.TedadSefaresh, "
+                                                             "l.MablaghVahesd, l.MablaghCol, l.VahedSefaresh"),
+                                              Grain::Line, kClauses);
+        setQuery(session.main(), q.sql, q.params);
+    }
     section(QStringLiteral("GroupHeader1")).visible = !summary;
     section(QStringLiteral("Detail")).visible = !summary;
     for (const char *name : {"Label45", "Label46", "Label49", "Field21", "Field22", "Field24"})
