@@ -99,6 +99,10 @@ void PreviewWindow::build()
     m_previous->setText(QStringLiteral(">"));
     m_next->setText(QStringLiteral("<"));
     m_last->setText(QStringLiteral("|<"));
+    // The arrows need little room: the whole bar, with a layout's own buttons
+    // and the progress while pages are laid out, fits a 1024-pixel screen.
+    for (QPushButton *arrow : {m_first, m_previous, m_next, m_last})
+        arrow->setMaximumWidth(arrow->fontMetrics().horizontalAdvance(QStringLiteral("|<")) * 3 + 12);
     m_pageLabel = new QLabel(this);
     m_pageLabel->setObjectName(QStringLiteral("lblPage"));
     m_zoomBox = new QComboBox(this);
