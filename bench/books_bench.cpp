@@ -166,7 +166,7 @@ books::BookRequest bookRequest(int which)
         request.ledgerLevel = books::Level::Moeen;
         request.range.col = {s("105"), {}};
         request.range.moeen = {s("0002"), {}};
-        if (state.range(0) == 1)
+        if (which == 1)
             request.range.from = QString::number(fx.year()) + s("/07/01");
         break;
     case 2:

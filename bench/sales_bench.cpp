@@ -224,10 +224,18 @@ const char *const kYearPrintouts[] = {"the invoice-list printout of the year", "
                                       "the goods sold by dish of the year on pages",
                                       "the goods-sold summary of the year on roll paper"};
 
-void BM_YearFirstPage(benchmark::State &state) { bench::firstPage(state, yearPrintout(int(state.range(0)))); }
+void BM_YearFirstPage(benchmark::State &state)
+{
+    Fixture::get(); // the year is generated before the clock starts
+    bench::firstPage(state, yearPrintout(int(state.range(0))));
+}
 BENCHMARK(BM_YearFirstPage)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-void BM_YearWholeLaidOut(benchmark::State &state) { bench::wholeLaidOut(state, yearPrintout(int(state.range(0)))); }
+void BM_YearWholeLaidOut(benchmark::State &state)
+{
+    Fixture::get(); // the year is generated before the clock starts
+    bench::wholeLaidOut(state, yearPrintout(int(state.range(0))));
+}
 BENCHMARK(BM_YearWholeLaidOut)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_YearPeakMemory(benchmark::State &state)

@@ -264,6 +264,9 @@ struct PageStream::Impl {
         {
             if (row >= 0)
                 r.m_row = row;
+            // A hidden band without a hook cannot show: nothing of it is bound or measured.
+            if (!s.visible && !s.onFormat)
+                return std::nullopt;
             // Bound fields take their values first, so the band's hook can
             // read them and change what prints.
             const RowView bound(data, r.m_row);

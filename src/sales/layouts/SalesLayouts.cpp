@@ -419,12 +419,16 @@ void RptForoshKala::dataInitialize()
     control(QStringLiteral("Label44")).text = titleWithType(txt::kRollTitle, v.customerType);
     const bool summary = m_in.goodsSummary;
     const QString order = m_in.filter.orderBy(session.main(), Grain::Line);
-    if (summary && !order.isEmpty()) {
+    if (summary && v.sort == SortBy::Goods) {
         // One row per printed group, summed by the database: a group is a run
         // of consecutive lines of one dish in the chosen order, so each run is
         // numbered by the gap between a line's place in the list and its place
         // among its dish's lines; the run's last line gives the name and unit
-        // price its footer prints.
+        // price its footer prints. Sorted by dish, a run is a whole dish and a
+        // year of lines gives a few rows. In another order the runs are about
+        // as many as the lines, and the lines read as the pages need them (the
+        // engine sums each run as it goes) reach the first page sooner than a
+        // query that must number every line first.
         const QString sorted = order + QStringLiteral(", l.IdSefareshSub");
         SqlQuery lines = m_in.filter.from(Grain::Line, kClauses);
         const QString sql =
