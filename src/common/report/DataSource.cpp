@@ -3,6 +3,8 @@
 #include "common/db/Database.h"
 
 #include <QSqlField>
+#include <QAtomicInt>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <deque>
@@ -57,7 +59,7 @@ namespace {
 
 class CursorSource : public DataSource {
 public:
-    CursorSource(QSqlQuery query) : m_query(std::move(query))
+    CursorSource(QSqlQuery query, db::Database reader = {}) : m_reader(std::move(reader)), m_query(std::move(query))
     {
         const QSqlRecord record = m_query.record();
         for (int i = 0; i < record.count(); ++i) {
@@ -88,6 +90,17 @@ public:
         return c < 0 ? QVariant() : m_window[size_t(row - m_first)].value(c);
     }
     QStringList columns() const override { return m_columns; }
+    ~CursorSource() override
+    {
+        m_query.finish();
+        m_query = QSqlQuery();
+        if (m_reader.isValid()) {
+            const QString name = m_reader.connectionName();
+            m_reader.close();
+            m_reader = db::Database();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
     void release(int row) const override
     {
         while (m_first < row && !m_window.empty()) {
@@ -113,6 +126,7 @@ private:
         return true;
     }
 
+    db::Database m_reader; // the source's own connection, when it has one
     mutable QSqlQuery m_query;
     QStringList m_columns;
     QHash<QString, int> m_index;
@@ -125,9 +139,20 @@ private:
 
 std::shared_ptr<DataSource> cursorSource(const db::Database &database, const QString &sql, const QVariantList &params)
 {
+    // A statement left stepping holds its read snapshot on its connection, and a
+    // connection whose snapshot is older than another workstation's last commit
+    // cannot start a write: the rows are read on a connection of their own, so
+    // the workstation saves as usual while a preview waits half laid out. Inside
+    // an open transaction the rows are the transaction's own: read them at once.
+    if (database.engine() == db::Engine::Sqlite && !database.inTransaction()) {
+        static QAtomicInt readers;
+        db::Database reader = db::Database::open(database.role(), db::Location::sqliteFile(database.location()),
+                                                 QStringLiteral("tarvelo_report_rows_%1").arg(readers.fetchAndAddRelaxed(1)));
+        QSqlQuery query = reader.exec(sql, params);
+        return std::make_shared<CursorSource>(std::move(query), std::move(reader));
+    }
     auto source = std::make_shared<CursorSource>(database.exec(sql, params));
-    if (database.engine() == db::Engine::Postgres)
-        source->rowCount(); // read now: the connection stays free for the fill's own statements
+    source->rowCount(); // read now: the connection stays free for the fill's own statements
     return source;
 }
 

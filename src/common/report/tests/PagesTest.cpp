@@ -259,6 +259,39 @@ TEST_F(PageByPageQuery, RowsReadAsThePagesNeedThemGiveTheSamePagesAsRowsReadFirs
     EXPECT_EQ(expected.texts(QStringLiteral("txtPages")).first(), QString::number(expected.pageCount()));
 }
 
+TEST_F(PageByPageQuery, AWorkstationSavesWhileItsPreviewWaitsHalfLaidOut)
+{
+    open({db::Role::Main});
+    mainDb().exec(QStringLiteral("CREATE TABLE RptLines (Id INTEGER PRIMARY KEY, Kind VARCHAR(20), Amount DOUBLE PRECISION)"));
+    {
+        db::Transaction t(mainDb());
+        for (int i = 1; i <= 1500; ++i)
+            mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"),
+                          {i, QStringLiteral("غذا %1").arg(i / 100), 1000.0});
+        t.commit();
+    }
+    KindLines report(mainDb(), false);
+    PageStream stream(report);
+    ASSERT_TRUE(stream.next());
+    ASSERT_FALSE(stream.atEnd());
+
+    // Another workstation saves, then this one does, the preview still open.
+    const db::Database other = openAnother(db::Role::Main);
+    other.exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {5001, QStringLiteral("دسر"), 7.0});
+    {
+        db::Transaction t(mainDb());
+        mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {5002, QStringLiteral("دسر"), 9.0});
+        t.commit();
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), 1502);
+
+    // The pages go on as the fill read them.
+    int pages = 1;
+    while (stream.next())
+        ++pages;
+    EXPECT_GT(pages, 20);
+}
+
 // --- the preview --------------------------------------------------------
 
 TEST(PageByPagePreview, ShowsTheFirstPageAtOnceAndLaysOutOnlyAsFarAsTurnedTo)
