@@ -223,10 +223,18 @@ const char *bookName(int which)
     return which == 2 ? "the ledger of a general account" : which == 3 ? "the journal of a month" : "the journal of the year's final vouchers";
 }
 
-void BM_BookFirstPage(benchmark::State &state) { bench::firstPage(state, bookLayout(int(state.range(0)))); }
+void BM_BookFirstPage(benchmark::State &state)
+{
+    Fixture::get(); // the books are generated before the clock starts
+    bench::firstPage(state, bookLayout(int(state.range(0))));
+}
 BENCHMARK(BM_BookFirstPage)->DenseRange(2, 4)->Unit(benchmark::kMillisecond);
 
-void BM_BookWholeLaidOut(benchmark::State &state) { bench::wholeLaidOut(state, bookLayout(int(state.range(0)))); }
+void BM_BookWholeLaidOut(benchmark::State &state)
+{
+    Fixture::get();
+    bench::wholeLaidOut(state, bookLayout(int(state.range(0))));
+}
 BENCHMARK(BM_BookWholeLaidOut)->DenseRange(2, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_BookPeakMemory(benchmark::State &state) { bench::peakToPdf(state, bookLayout(int(state.range(0))), bookName(int(state.range(0)))); }
