@@ -6,6 +6,7 @@
 // debit flag, credit lines not, as the voucher editor stores them.
 #include "BenchFixture.h"
 #include "BenchRatio.h"
+#include "ReportFigures.h"
 
 #include "accounting/books/BookRun.h"
 #include "accounting/books/Books.h"
@@ -150,21 +151,22 @@ double finalDebitOfCol(int col, int lastDay)
 // 0: the ledger of one subsidiary account over the year (about 5,000 rows);
 // 1: the same from mid-year, with the brought-forward line;
 // 2: the ledger of one general account, final vouchers only (about 12,500 rows);
-// 3: the journal of a month; 4: the journal of the year's final vouchers.
-void BM_BookToPreview(benchmark::State &state)
+// 3: the journal of a month; 4: the journal of the year's final vouchers (these
+// three also page by page, below).
+books::BookRequest bookRequest(int which)
 {
     Fixture &fx = Fixture::get();
     books::BookRequest request;
     request.range = wholeYear(fx.year());
-    request.book = state.range(0) <= 2 ? books::Book::Ledger : books::Book::Journal;
+    request.book = which <= 2 ? books::Book::Ledger : books::Book::Journal;
     request.reportDate = request.range.to;
-    switch (state.range(0)) {
+    switch (which) {
     case 0:
     case 1:
         request.ledgerLevel = books::Level::Moeen;
         request.range.col = {s("105"), {}};
         request.range.moeen = {s("0002"), {}};
-        if (state.range(0) == 1)
+        if (which == 1)
             request.range.from = QString::number(fx.year()) + s("/07/01");
         break;
     case 2:
@@ -179,6 +181,13 @@ void BM_BookToPreview(benchmark::State &state)
         request.range.kind = books::VoucherKind::Final;
         break;
     }
+    return request;
+}
+
+void BM_BookToPreview(benchmark::State &state)
+{
+    Fixture &fx = Fixture::get();
+    const books::BookRequest request = bookRequest(int(state.range(0)));
     size_t pages = 0;
     for (auto _ : state) {
         books::BookOutcome out = books::buildBook(fx.session, request);
@@ -197,7 +206,39 @@ void BM_BookToPreview(benchmark::State &state)
     }
     state.counters["pages"] = double(pages);
 }
-BENCHMARK(BM_BookToPreview)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BookToPreview)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The long books page by page: 2 the ledger of a general account, 3 the
+// journal of a month, 4 the journal of the year's final vouchers.
+bench::LayoutMaker bookLayout(int which)
+{
+    return [which]() -> std::unique_ptr<report::Report> {
+        books::BookOutcome out = books::buildBook(Fixture::get().session, bookRequest(which));
+        return std::move(out.layout);
+    };
+}
+
+const char *bookName(int which)
+{
+    return which == 2 ? "the ledger of a general account" : which == 3 ? "the journal of a month" : "the journal of the year's final vouchers";
+}
+
+void BM_BookFirstPage(benchmark::State &state)
+{
+    Fixture::get(); // the books are generated before the clock starts
+    bench::firstPage(state, bookLayout(int(state.range(0))));
+}
+BENCHMARK(BM_BookFirstPage)->DenseRange(2, 4)->Unit(benchmark::kMillisecond);
+
+void BM_BookWholeLaidOut(benchmark::State &state)
+{
+    Fixture::get();
+    bench::wholeLaidOut(state, bookLayout(int(state.range(0))));
+}
+BENCHMARK(BM_BookWholeLaidOut)->DenseRange(2, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_BookPeakMemory(benchmark::State &state) { bench::peakToPdf(state, bookLayout(int(state.range(0))), bookName(int(state.range(0)))); }
+BENCHMARK(BM_BookPeakMemory)->DenseRange(2, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LedgerOfOneAccount(benchmark::State &state)
 {
@@ -261,11 +302,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     schema::registerAll();
     benchmark::Initialize(&argc, argv);
-    bench::runWithTargets({{"BM_BookToPreview/0", "ledger of one account, the year, to the preview", 2000},
-                           {"BM_BookToPreview/1", "ledger of one account from mid-year (brought forward) to the preview", 2000},
-                           {"BM_BookToPreview/2", "ledger of a general account, final vouchers, to the preview", 2000},
-                           {"BM_BookToPreview/3", "journal of a month to the preview", 2000},
-                           {"BM_BookToPreview/4", "journal of the year's final vouchers to the preview", 2000}});
+    std::vector<bench::Target> targets = {{"BM_BookToPreview/0", "ledger of one account, the year, laid out whole", 2000},
+                                          {"BM_BookToPreview/1", "ledger of one account from mid-year (brought forward) laid out whole", 2000}};
+    for (int i = 2; i <= 4; ++i) {
+        targets.push_back({"BM_BookFirstPage/" + std::to_string(i), std::string("first page of ") + bookName(i), 1000});
+        targets.push_back({"BM_BookWholeLaidOut/" + std::to_string(i), std::string("whole ") + bookName(i) + " laid out", 10000});
+    }
+    bench::runWithTargets(targets);
+    bench::printMemoryFigures();
     bench::Once<Fixture>::drop();
     return 0;
 }

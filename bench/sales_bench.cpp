@@ -3,6 +3,7 @@
 // URL) the same data goes into schemas of that server. Built once per run.
 #include "BenchRatio.h"
 #include "BenchFixture.h"
+#include "ReportFigures.h"
 
 #include "common/db/Database.h"
 #include "common/db/Schema.h"
@@ -175,8 +176,7 @@ void BM_Statistic(benchmark::State &state)
 BENCHMARK(BM_Statistic)->DenseRange(1, 4)->Arg(6)->Arg(7)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // One printed layout's pages over a month (range 0) or the year (1), one line
-// per dish when `goodsSummary`: its row query, the layout and the pages up to
-// the preview's first.
+// per dish when `goodsSummary`: its row query and every page, held in memory.
 template <class Layout>
 void printout(benchmark::State &state, int range, bool goodsSummary)
 {
@@ -192,15 +192,57 @@ void printout(benchmark::State &state, int range, bool goodsSummary)
 }
 
 void BM_GoodsSoldSummary(benchmark::State &state) { printout<RptForoshKalaHot>(state, int(state.range(0)), true); }
-BENCHMARK(BM_GoodsSoldSummary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoodsSoldSummary)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// The invoice list on pages as printed.
+// The invoice list of a month on pages, laid out whole as the recording output holds it.
 void BM_InvoiceListPrintout(benchmark::State &state) { printout<RptForosh>(state, int(state.range(0)), false); }
-BENCHMARK(BM_InvoiceListPrintout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InvoiceListPrintout)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// The goods sold on pages over the year, one line per dish (1) or the lines grouped by dish (0).
-void BM_GoodsSoldPrintout(benchmark::State &state) { printout<RptForoshKala>(state, 1, state.range(0) != 0); }
-BENCHMARK(BM_GoodsSoldPrintout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// The year's long printouts, page by page: 0 the invoice list, 1 the
+// goods-sold summary on pages, 2 the goods sold by dish on pages, 3 the
+// goods-sold summary on roll paper.
+bench::LayoutMaker yearPrintout(int which)
+{
+    return [which]() -> std::unique_ptr<report::Report> {
+        Fixture &fx = Fixture::get();
+        SalesLayoutInput in;
+        in.session = &fx.session;
+        in.filter = filter(firstDay(1), lastDay(1));
+        in.goodsSummary = which == 1 || which == 3;
+        switch (which) {
+        case 0:
+            return std::make_unique<RptForosh>(in);
+        case 3:
+            return std::make_unique<RptForoshKalaHot>(in);
+        default:
+            return std::make_unique<RptForoshKala>(in);
+        }
+    };
+}
+
+const char *const kYearPrintouts[] = {"the invoice-list printout of the year", "the goods-sold summary of the year on pages",
+                                      "the goods sold by dish of the year on pages",
+                                      "the goods-sold summary of the year on roll paper"};
+
+void BM_YearFirstPage(benchmark::State &state)
+{
+    Fixture::get(); // the year is generated before the clock starts
+    bench::firstPage(state, yearPrintout(int(state.range(0))));
+}
+BENCHMARK(BM_YearFirstPage)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_YearWholeLaidOut(benchmark::State &state)
+{
+    Fixture::get(); // the year is generated before the clock starts
+    bench::wholeLaidOut(state, yearPrintout(int(state.range(0))));
+}
+BENCHMARK(BM_YearWholeLaidOut)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_YearPeakMemory(benchmark::State &state)
+{
+    bench::peakToPdf(state, yearPrintout(int(state.range(0))), kYearPrintouts[state.range(0)]);
+}
+BENCHMARK(BM_YearPeakMemory)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_InvoiceListTotals(benchmark::State &state)
 {
@@ -219,11 +261,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     schema::registerAll();
     benchmark::Initialize(&argc, argv);
-    bench::runWithTargets({{"BM_InvoiceListPrintout/1", "invoice-list printout of the year to the preview", 1000},
-                           {"BM_GoodsSoldPrintout/1", "goods-sold summary of the year on pages to the preview", 1000},
-                           {"BM_GoodsSoldPrintout/0", "goods sold by dish of the year on pages to the preview", 1000},
-                           {"BM_GoodsSoldSummary/1", "goods-sold summary of the year on roll paper to the preview", 1000},
-                           {"BM_InvoiceListTotals/1", "invoice-list totals of the year", 1000}});
+    std::vector<bench::Target> targets;
+    for (int i = 0; i < 4; ++i) {
+        targets.push_back({"BM_YearFirstPage/" + std::to_string(i), std::string("first page of ") + kYearPrintouts[i], 1000});
+        targets.push_back({"BM_YearWholeLaidOut/" + std::to_string(i), std::string("whole ") + kYearPrintouts[i] + " laid out", 10000});
+    }
+    targets.push_back({"BM_InvoiceListTotals/1", "invoice-list totals of the year", 1000});
+    bench::runWithTargets(targets);
+    bench::printMemoryFigures();
     bench::Once<Fixture>::drop();
     return 0;
 }

@@ -60,8 +60,7 @@ QWidget *creditStatement(QWidget *parent, const QVariant &mode, Session &session
     options.dateTo = request.value(QStringLiteral("DateTo")).toString();
     options.year = session.fiscalYear.toInt();
     CreditLedger(session.main()).fillStatement(session.scratch(), options);
-    RepEtebari statement(session.scratch(), options);
-    return new report::PreviewWindow(report::run(statement), parent);
+    return new report::PreviewWindow(std::make_unique<RepEtebari>(session.scratch(), options), parent);
 }
 
 } // namespace

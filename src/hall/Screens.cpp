@@ -35,13 +35,16 @@ QVariant modeValue(const QVariant &mode, const QString &name)
 }
 
 // A filled layout in its preview window, after the warnings its fill raised.
-QWidget *previewOf(report::Report &layout, const std::function<QStringList()> &warnings, QWidget *parent)
+// The window lays the layout out page by page; its fill has run once the window exists.
+template <class Layout>
+QWidget *previewOf(std::unique_ptr<Layout> layout, bool warn, QWidget *parent)
 {
-    report::Document document = report::run(layout);
-    for (const QString &w : warnings ? warnings() : QStringList())
-        ui::Messages::warning(w);
-    auto *preview = new report::PreviewWindow(std::move(document), parent);
-    preview->setWindowTitle(layout.caption());
+    Layout *filled = layout.get();
+    auto *preview = new report::PreviewWindow(std::move(layout), parent);
+    if constexpr (requires { filled->warnings(); })
+        if (warn)
+            for (const QString &w : filled->warnings())
+                ui::Messages::warning(w);
     return preview;
 }
 } // namespace
@@ -81,16 +84,14 @@ void registerScreens()
     // The contract printouts take the contract form's print value.
     for (const QString &name : contractLayoutNames())
         registry.add(name, [name](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-            auto layout = makeContractLayout(name, session.main(), session.restaurantName, ContractPrint::fromValue(mode));
-            return previewOf(*layout, [&layout] { return layout->warnings(); }, parent);
+            return previewOf(makeContractLayout(name, session.main(), session.restaurantName, ContractPrint::fromValue(mode)), true, parent);
         });
     registry.add(QStringLiteral("RepTalarQarar8_1"), [](QWidget *parent, const QVariant &, Session &) -> QWidget * {
-        RepTalarQarar8_1 sheet;
-        return previewOf(sheet, {}, parent);
+        return previewOf(std::make_unique<RepTalarQarar8_1>(), false, parent);
     });
     registry.add(QStringLiteral("RepTalarQarar2"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        RepTalarQarar2 invoice(session.main(), session.restaurantName, session.userCode, ContractPrint::fromValue(mode));
-        return previewOf(invoice, [&invoice] { return invoice.warnings(); }, parent);
+        return previewOf(std::make_unique<RepTalarQarar2>(session.main(), session.restaurantName, session.userCode, ContractPrint::fromValue(mode)),
+                         true, parent);
     });
     // The contract's menu lines (from the contract form) or a package's dishes (from the packages form).
     registry.add(QStringLiteral("RepTalarMenu"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
@@ -99,8 +100,7 @@ void registerScreens()
                                       ? MenuPrintout::ofPackage(session.main(), m.value(QStringLiteral("IdMenu")).toLongLong())
                                       : MenuPrintout::ofContract(session.main(), m.value(QStringLiteral("CurrentHallContractId")).toLongLong(),
                                                                  m.value(QStringLiteral("SelectMenu")).toString());
-        RepTalarMenu layout(session.restaurantName, menu);
-        return previewOf(layout, {}, parent);
+        return previewOf(std::make_unique<RepTalarMenu>(session.restaurantName, menu), false, parent);
     });
     registry.add(QStringLiteral("FrmGharardadNew"),
                  [](QWidget *parent, const QVariant &, Session &session) -> QWidget * { return new FrmGharardadNew(session, parent); });
@@ -108,8 +108,9 @@ void registerScreens()
                  [](QWidget *parent, const QVariant &, Session &session) -> QWidget * { return new frmRezerv(session, parent); });
     // Opened by the sales report chooser with its boxes' values.
     registry.add(QStringLiteral("RepNewRezerv01"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        RepNewRezerv01 layout(session.main(), session.restaurantName, session.workingDate, ReservationReportChoice::fromValue(mode));
-        return previewOf(layout, {}, parent);
+        return previewOf(std::make_unique<RepNewRezerv01>(session.main(), session.restaurantName, session.workingDate,
+                                                          ReservationReportChoice::fromValue(mode)),
+                         false, parent);
     });
     // The guest house: the mode comes from the command that opens it.
     registry.add(QStringLiteral("FrmGuest"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
@@ -120,14 +121,13 @@ void registerScreens()
         registry.add(name, [name](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
             GuestReportFilter filter = GuestReportFilter::fromValue(mode);
             filter.charges = name == QStringLiteral("RptGuestHazineh");
-            GuestReportLayout layout(session, filter);
-            return previewOf(layout, {}, parent);
+            return previewOf(std::make_unique<GuestReportLayout>(session, filter), false, parent);
         });
     for (const bool full : {true, false})
         registry.add(full ? QStringLiteral("RepTalarQarar") : QStringLiteral("RepTalarQararKh"),
                      [full](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-                         RepTalarQararList list(session, ContractListFilter::fromValue(mode), full);
-                         return previewOf(list, {}, parent);
+                         return previewOf(std::make_unique<RepTalarQararList>(session, ContractListFilter::fromValue(mode), full), false,
+                                          parent);
                      });
 }
 

@@ -88,14 +88,12 @@ void registerScreens()
     registry.add(s("RptMenu"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         const int asked = mode.typeId() == QMetaType::QVariantMap ? mode.toMap().value(s("MenuPrintMode"), 1).toInt() : mode.toInt();
         const auto printMode = asked == 2 ? MenuPrintMode::ItemsWithRecipes : MenuPrintMode::Items;
-        RptMenu layout(session, printMode, filterFrom(mode));
-        auto *preview = new report::PreviewWindow(report::run(layout), parent);
+        auto *preview = new report::PreviewWindow(std::make_unique<RptMenu>(session, printMode, filterFrom(mode)), parent);
         preview->setWindowTitle(texts::kPrintMenu);
         return preview;
     });
     registry.add(s("RptMenuA4"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        RptMenuA4 layout(session, filterFrom(mode));
-        auto *preview = new report::PreviewWindow(report::run(layout), parent);
+        auto *preview = new report::PreviewWindow(std::make_unique<RptMenuA4>(session, filterFrom(mode)), parent);
         preview->setWindowTitle(texts::kPrintMenuA4);
         return preview;
     });

@@ -41,12 +41,12 @@ void registerScreens()
     // The staff-meal layouts by name, for the period given, as the sales report form shows them.
     registry.add(QStringLiteral("RptForoshKarmandi"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         const QString from = dateOf(mode, "DateFrom"), to = dateOf(mode, "DateTo");
-        RptForoshKarmandi layout(session, StaffMealTable(session).fill(from, to), from, to);
-        return new report::PreviewWindow(report::run(layout), parent);
+        return new report::PreviewWindow(std::make_unique<RptForoshKarmandi>(session, StaffMealTable(session).fill(from, to), from, to),
+                                         parent);
     });
     registry.add(QStringLiteral("RepKarmandiTotal"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        RepKarmandiTotal layout(session, dateOf(mode, "DateFrom"), dateOf(mode, "DateTo"));
-        return new report::PreviewWindow(report::run(layout), parent);
+        return new report::PreviewWindow(std::make_unique<RepKarmandiTotal>(session, dateOf(mode, "DateFrom"), dateOf(mode, "DateTo")),
+                                         parent);
     });
     // Designed reports stay open to every user, as their commands are.
     registry.add(QStringLiteral("frmViewRepPoya"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {

@@ -7,6 +7,7 @@
 #include "common/export/Desktop.h"
 #include "common/report/Engine.h"
 #include "common/report/Output.h"
+#include "common/report/Spool.h"
 #include "common/session/Session.h"
 #include "common/ui/FileDialog.h"
 #include "common/ui/Guard.h"
@@ -544,13 +545,15 @@ void FrmSelectRep::cmdExport_Click()
     BookOutcome outcome = runBook();
     if (!outcome.layout)
         return;
-    const report::Document document = report::run(*outcome.layout);
-    if (document.cancelled)
+    // The fill runs first: a book with nothing to show asks for no file.
+    report::PageStream stream(*outcome.layout);
+    report::PageSpool pages(stream);
+    if (pages.cancelled())
         return;
     const QString file = ui::saveFileName(this, windowTitle(), s("EXLExport.xlsx"), s("Excel (*.xlsx)"));
     if (file.isEmpty())
         return;
-    report::exportXlsx(document, file);
+    report::exportXlsx(pages, file);
     xlsx::openWithDesktop(file);
 }
 

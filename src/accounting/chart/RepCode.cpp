@@ -115,14 +115,14 @@ void RepCode::dataInitialize()
 
 QWidget *openChartPrintout(Session &session, const QVariantMap &mode, QWidget *parent)
 {
-    RepCode layout(session.main(), session.fiscalYear.toInt(), ChartReportRequest::fromMap(mode), session.restaurantName, session.workingDate);
-    const Document document = run(layout);
-    if (layout.cancelled()) {
+    auto *window = new PreviewWindow(std::make_unique<RepCode>(session.main(), session.fiscalYear.toInt(), ChartReportRequest::fromMap(mode),
+                                                               session.restaurantName, session.workingDate),
+                                     parent);
+    if (window->cancelled()) {
+        delete window;
         ui::Messages::refuse(u(u"انتخاب شما فاقد ركورد در ديتا بيس ميباشد"));
         return nullptr;
     }
-    auto *window = new PreviewWindow(document, parent);
-    window->setWindowTitle(layout.caption());
     return window;
 }
 

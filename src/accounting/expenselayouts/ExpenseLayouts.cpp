@@ -100,21 +100,20 @@ void RepSodSadeh::dataInitialize()
 }
 
 namespace {
-QWidget *previewOf(report::Report &layout, QWidget *parent)
+QWidget *previewOf(std::unique_ptr<report::Report> layout, QWidget *parent)
 {
-    const report::Document document = report::run(layout);
-    if (layout.cancelled())
+    auto *window = new report::PreviewWindow(std::move(layout), parent);
+    if (window->cancelled()) {
+        delete window;
         return nullptr;
-    auto *window = new report::PreviewWindow(document, parent);
-    window->setWindowTitle(layout.caption());
+    }
     return window;
 }
 } // namespace
 
 QWidget *openExpenseList(Session &session, const QVariantMap &filter, bool ignoreCategory, QWidget *parent)
 {
-    RptAccHazineh layout(session, cash::ExpenseReportFilter::fromMap(filter), ignoreCategory);
-    return previewOf(layout, parent);
+    return previewOf(std::make_unique<RptAccHazineh>(session, cash::ExpenseReportFilter::fromMap(filter), ignoreCategory), parent);
 }
 
 QWidget *openProfitSummary(Session &session, const QVariantMap &amounts, QWidget *parent)
@@ -122,8 +121,7 @@ QWidget *openProfitSummary(Session &session, const QVariantMap &amounts, QWidget
     QStringList six;
     for (int i = 0; i < 6; ++i)
         six << amounts.value(QStringLiteral("lbl%1").arg(i + 1)).toString();
-    RepSodSadeh layout(session, six);
-    return previewOf(layout, parent);
+    return previewOf(std::make_unique<RepSodSadeh>(session, six), parent);
 }
 
 } // namespace tarvelo::accounting::expenselayouts

@@ -284,12 +284,11 @@ QWidget *openVoucherPrintout(Session &session, const QVariantMap &mode, QWidget 
         printCopies([&] { return std::make_unique<RepSanadRozaneh>(session, request); }, QString(), 1);
         return nullptr;
     }
-    RepSanadRozaneh layout(session, request);
-    const Document document = run(layout);
-    if (layout.cancelled())
+    auto *window = new PreviewWindow(std::make_unique<RepSanadRozaneh>(session, request), parent);
+    if (window->cancelled()) {
+        delete window;
         return nullptr;
-    auto *window = new PreviewWindow(document, parent);
-    window->setWindowTitle(layout.caption());
+    }
     return window;
 }
 

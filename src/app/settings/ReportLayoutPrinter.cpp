@@ -46,9 +46,7 @@ void ReportLayoutPrinter::print(const QString &layout, const PrintContext &conte
     }
     if (context.printerName == print::pdfDestination()) {
         std::unique_ptr<report::Report> r = make(context);
-        const report::Document document = report::run(*r);
-        if (!document.cancelled)
-            report::writePdf(document, print::nextPdfFile(DataFolder::file(QStringLiteral("pdf")), layout));
+        report::writePdf(*r, print::nextPdfFile(DataFolder::file(QStringLiteral("pdf")), layout));
         return;
     }
     report::printCopies([&] { return make(context); }, context.printerName, 1);

@@ -60,14 +60,16 @@ bool isNumber(const QVariant &value)
 
 } // namespace
 
-Workbook::Workbook(const QString &file) : d(std::make_unique<Impl>())
+Workbook::Workbook(const QString &file, bool rowByRow) : d(std::make_unique<Impl>())
 {
     d->file = file;
     QFileInfo info(file);
     if (!info.absoluteDir().exists())
         throw AppError(errors::PathNotFound, QStringLiteral("Path not found: ") + info.absolutePath());
     const QByteArray path = QFile::encodeName(file);
-    d->book = workbook_new(path.constData());
+    lxw_workbook_options options = {};
+    options.constant_memory = rowByRow ? LXW_TRUE : LXW_FALSE;
+    d->book = workbook_new_opt(path.constData(), &options);
     if (!d->book)
         throw AppError(errors::BadFileName, QStringLiteral("Cannot create the workbook ") + file);
     d->bold = workbook_add_format(d->book);

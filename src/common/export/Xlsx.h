@@ -13,7 +13,9 @@ namespace tarvelo::xlsx {
 // spreadsheet can sum them, everything else as text. Errors throw AppError.
 class Workbook {
 public:
-    explicit Workbook(const QString &file);
+    // `rowByRow`: rows are written in order and each goes to disk once the
+    // next one starts, so a sheet of any length holds little memory.
+    explicit Workbook(const QString &file, bool rowByRow = false);
     ~Workbook();
     Workbook(const Workbook &) = delete;
     Workbook &operator=(const Workbook &) = delete;

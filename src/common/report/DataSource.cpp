@@ -3,6 +3,11 @@
 #include "common/db/Database.h"
 
 #include <QSqlField>
+#include <QAtomicInt>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <deque>
 
 namespace tarvelo::report {
 
@@ -48,6 +53,107 @@ QVariant MemorySource::value(int row, const QString &column) const
         return {};
     const int c = m_index.value(column.toLower(), -1);
     return c < 0 ? QVariant() : m_rows[row].value(c);
+}
+
+namespace {
+
+class CursorSource : public DataSource {
+public:
+    CursorSource(QSqlQuery query, db::Database reader = {}) : m_reader(std::move(reader)), m_query(std::move(query))
+    {
+        const QSqlRecord record = m_query.record();
+        for (int i = 0; i < record.count(); ++i) {
+            m_columns << record.fieldName(i);
+            m_index.insert(record.fieldName(i).toLower(), i); // the first of two same names, as QSqlRecord finds
+        }
+    }
+    int rowCount() const override
+    {
+        while (fetch()) {
+        }
+        return m_first + int(m_window.size());
+    }
+    bool hasRow(int row) const override
+    {
+        if (row < 0)
+            return false;
+        while (row >= m_first + int(m_window.size()))
+            if (!fetch())
+                return false;
+        return true;
+    }
+    QVariant value(int row, const QString &column) const override
+    {
+        if (row < m_first || !hasRow(row))
+            return {};
+        const int c = m_index.value(column.toLower(), -1);
+        return c < 0 ? QVariant() : m_window[size_t(row - m_first)].value(c);
+    }
+    QStringList columns() const override { return m_columns; }
+    ~CursorSource() override
+    {
+        m_query.finish();
+        m_query = QSqlQuery();
+        if (m_reader.isValid()) {
+            const QString name = m_reader.connectionName();
+            m_reader.close();
+            m_reader = db::Database();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+    void release(int row) const override
+    {
+        while (m_first < row && !m_window.empty()) {
+            m_window.pop_front();
+            ++m_first;
+        }
+    }
+
+private:
+    bool fetch() const
+    {
+        if (m_atEnd)
+            return false;
+        if (!m_query.next()) {
+            m_atEnd = true;
+            m_query.finish();
+            return false;
+        }
+        QVector<QVariant> row(m_columns.size());
+        for (int c = 0; c < row.size(); ++c)
+            row[c] = m_query.value(c);
+        m_window.push_back(std::move(row));
+        return true;
+    }
+
+    db::Database m_reader; // the source's own connection, when it has one
+    mutable QSqlQuery m_query;
+    QStringList m_columns;
+    QHash<QString, int> m_index;
+    mutable std::deque<QVector<QVariant>> m_window;
+    mutable int m_first = 0; // the row index of the window's front
+    mutable bool m_atEnd = false;
+};
+
+} // namespace
+
+std::shared_ptr<DataSource> cursorSource(const db::Database &database, const QString &sql, const QVariantList &params)
+{
+    // A statement left stepping holds its read snapshot on its connection, and a
+    // connection whose snapshot is older than another workstation's last commit
+    // cannot start a write: the rows are read on a connection of their own, so
+    // the workstation saves as usual while a preview waits half laid out. Inside
+    // an open transaction the rows are the transaction's own: read them at once.
+    if (database.engine() == db::Engine::Sqlite && !database.inTransaction()) {
+        static QAtomicInt readers;
+        db::Database reader = db::Database::open(database.role(), db::Location::sqliteFile(database.location()),
+                                                 QStringLiteral("tarvelo_report_rows_%1").arg(readers.fetchAndAddRelaxed(1)));
+        QSqlQuery query = reader.exec(sql, params);
+        return std::make_shared<CursorSource>(std::move(query), std::move(reader));
+    }
+    auto source = std::make_shared<CursorSource>(database.exec(sql, params));
+    source->rowCount(); // read now: the connection stays free for the fill's own statements
+    return source;
 }
 
 std::shared_ptr<DataSource> querySource(const db::Database &database, const QString &sql, const QVariantList &params)

@@ -18,9 +18,15 @@ namespace tarvelo::report {
 class DataSource {
 public:
     virtual ~DataSource() = default;
+    // Every row; a source that reads as it goes reads to its end first.
     virtual int rowCount() const = 0;
     virtual QVariant value(int row, const QString &column) const = 0;
     virtual QStringList columns() const = 0;
+    // Whether the row exists, reading no further than it.
+    virtual bool hasRow(int row) const { return row >= 0 && row < rowCount(); }
+    // The engine needs no row before `row` any more: a source that reads as
+    // it goes may let them go (their values then read as null).
+    virtual void release(int row) const { Q_UNUSED(row); }
 };
 
 // Rows already read, e.g. Database::rows().
@@ -54,5 +60,12 @@ private:
 // Runs a bound query now and keeps its rows.
 std::shared_ptr<DataSource> querySource(const db::Database &database, const QString &sql,
                                         const QVariantList &params = {});
+// Runs a bound query and reads its rows as the engine asks for them, keeping
+// only those it may still read: a year of lines never sits in memory at once.
+// On SQLite the statement steps on; PostgreSQL hands the client the whole
+// result at once (a pending row-by-row read would block the connection for
+// every other statement), so there only the client's copy is held.
+std::shared_ptr<DataSource> cursorSource(const db::Database &database, const QString &sql,
+                                         const QVariantList &params = {});
 
 } // namespace tarvelo::report

@@ -2,10 +2,13 @@
 
 #include "common/report/Format.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace tarvelo::report {
 
@@ -22,103 +25,250 @@ bool hasContent(const Item &item)
     }
 }
 
+// What a text's measure depends on: its font, box, text and how it is set.
+struct MeasureKey {
+    FontSpec font;
+    double width = 0;
+    double height = 0;
+    QString text;
+    int flags = 0;
+    bool operator==(const MeasureKey &) const = default;
+};
+
+size_t qHash(const MeasureKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font.family, k.font.pointSize, k.font.bold, k.font.italic, k.font.underline, k.width, k.height,
+                      k.text, k.flags);
+}
+
 } // namespace
 
-Document Engine::run(Report &report)
+void setPageCount(LaidOutPage &page, int total)
 {
-    // A local class has the engine's access to the report's run state.
-    struct Layouter {
-        Report &r;
-        Document doc;
-        Paper paper;
-        const DataSource *data = nullptr;
-        int rows = 0;
-        std::vector<Group> groups;
-        Section *reportHeader = nullptr, *pageHeader = nullptr, *detail = nullptr, *pageFooter = nullptr,
-                *reportFooter = nullptr;
-        double y = 0;
-        bool pageHasBody = false;
-        int band = 0;
-        struct PageField {
-            int page;
-            int index;
-            bool count;
-        };
-        QVector<PageField> pageFields;
+    const QString text = QString::number(total);
+    for (int i : page.pageCountItems)
+        if (i >= 0 && i < page.page.items.size())
+            page.page.items[i].text = text;
+}
 
-        struct Instance {
-            QString section;
-            SectionKind kind = SectionKind::Detail;
-            bool newPage = false;
-            double height = 0;
-            QVector<Item> items;
-            QVector<int> pageKind; // per item: 1 page number, 2 page count
-        };
+struct PageStream::Impl {
+    Report &r;
+    Paper paper;
+    const DataSource *data = nullptr;
+    std::vector<Group> groups;
+    Section *reportHeader = nullptr, *pageHeader = nullptr, *detail = nullptr, *pageFooter = nullptr,
+            *reportFooter = nullptr;
+    double y = 0;
+    bool pageHasBody = false;
+    int band = 0;
 
-        explicit Layouter(Report &report) : r(report) {}
+    // Pages being laid out: all but the last are done and wait to be taken.
+    QVector<LaidOutPage> pages;
+    int pagesStarted = 0;
+    int pagesTaken = 0;
+    enum class Phase { New, Rows, End, Done };
+    Phase phase = Phase::New;
+    bool cancelled = false;
+    bool countPrinted = false;
+    int row = 0;
+    std::vector<int> start;
 
-        Section *first(SectionKind kind) const
-        {
-            for (const auto &s : r.sections())
-                if (s->kind == kind)
-                    return s.get();
-            return nullptr;
+    // Footer sums run along with the rows, so no row has to be read twice
+    // and rows already printed can be let go.
+    struct Running {
+        int resetLevel = -1; // the group whose start clears it; -1: the whole report
+        double sum = 0;
+        int count = 0;
+    };
+    std::unordered_map<const Control *, Running> running;
+    bool keepRows = false; // some band sums rows from the first one: none may be let go
+
+    // Texts repeat (dates, amounts, captions): each is measured once per font and box.
+    static constexpr qsizetype kMemoSize = 200000;
+    QHash<MeasureKey, QRectF> neededMemo;
+    QHash<MeasureKey, bool> fitsMemo;
+
+    struct Instance {
+        QString section;
+        SectionKind kind = SectionKind::Detail;
+        bool newPage = false;
+        double height = 0;
+        QVector<Item> items;
+        QVector<int> pageKind; // per item: 1 page number, 2 page count
+    };
+
+    explicit Impl(Report &report) : r(report) {}
+
+    Section *first(SectionKind kind) const
+    {
+        for (const auto &s : r.sections())
+            if (s->kind == kind)
+                return s.get();
+        return nullptr;
+    }
+
+    bool hasRow(int i) const { return data && data->hasRow(i); }
+    int lastRow() const { return data ? data->rowCount() - 1 : -1; }
+
+    QVariant key(const Section &header, int row) const
+    {
+        if (header.groupExpression)
+            return header.groupExpression(RowView(data, row));
+        if (header.groupField.isEmpty())
+            return {};
+        return data->value(row, header.groupField);
+    }
+
+    // The outermost group level whose key differs between two rows; the
+    // number of groups when none does.
+    int firstChange(int a, int b) const
+    {
+        for (int g = 0; g < int(groups.size()); ++g)
+            if (key(groups[g].header, a) != key(groups[g].header, b))
+                return g;
+        return int(groups.size());
+    }
+
+    int groupEnd(int g, int start) const
+    {
+        int j = start;
+        while (hasRow(j + 1) && firstChange(j, j + 1) > g)
+            ++j;
+        return j;
+    }
+
+    QVariant rowValue(const Control &c, int i) const
+    {
+        if (c.expression)
+            return c.expression(RowView(data, i));
+        if (!c.dataField.isEmpty())
+            return data->value(i, c.dataField);
+        return 1;
+    }
+
+    QVariant summaryValue(const Control &c, int from, int to) const
+    {
+        double sum = 0;
+        int count = 0;
+        for (int i = std::max(0, from); i <= to && hasRow(i); ++i) {
+            const QVariant v = rowValue(c, i);
+            if (v.isNull() || !v.isValid())
+                continue;
+            ++count;
+            sum += v.toDouble();
         }
+        if (c.summary == Summary::Count)
+            return count;
+        return sum;
+    }
 
-        QVariant key(const Section &header, int row) const
-        {
-            if (header.groupExpression)
-                return header.groupExpression(RowView(data, row));
-            if (header.groupField.isEmpty())
-                return {};
-            return data->value(row, header.groupField);
+    QVariant summary(const Control &c, int from, int to) const
+    {
+        const auto it = running.find(&c);
+        if (it != running.end())
+            return c.summary == Summary::Count ? QVariant(it->second.count) : QVariant(it->second.sum);
+        if (c.summaryScope == SummaryScope::Report)
+            return summaryValue(c, 0, lastRow());
+        return summaryValue(c, from, to < 0 ? lastRow() : to);
+    }
+
+    static bool hasSummary(const Section &s)
+    {
+        for (const auto &c : s.controls())
+            if (c->kind == ControlKind::Field && c->summary != Summary::None)
+                return true;
+        return false;
+    }
+
+    void setUpSums()
+    {
+        for (int g = 0; g < int(groups.size()); ++g)
+            for (const auto &c : groups[g].footer.controls())
+                if (c->kind == ControlKind::Field && c->summary != Summary::None)
+                    running[c.get()] = Running{c->summaryScope == SummaryScope::Group ? g : -1};
+        if (reportFooter)
+            for (const auto &c : reportFooter->controls())
+                if (c->kind == ControlKind::Field && c->summary != Summary::None)
+                    running[c.get()] = Running{-1};
+        // Any other band that sums from the first row needs every row kept.
+        for (const auto &s : r.sections()) {
+            if (s->kind == SectionKind::GroupFooter || s->kind == SectionKind::ReportFooter)
+                continue;
+            for (const auto &c : s->controls())
+                if (c->kind == ControlKind::Field && c->summary != Summary::None
+                    && (c->summaryScope == SummaryScope::Report || s->kind == SectionKind::ReportHeader
+                        || s->kind == SectionKind::PageHeader || s->kind == SectionKind::PageFooter))
+                    keepRows = true;
         }
+    }
 
-        // The outermost group level whose key differs between two rows; the
-        // number of groups when none does.
-        int firstChange(int a, int b) const
-        {
-            for (int g = 0; g < int(groups.size()); ++g)
-                if (key(groups[g].header, a) != key(groups[g].header, b))
-                    return g;
-            return int(groups.size());
-        }
-
-        int groupEnd(int g, int start) const
-        {
-            int j = start;
-            while (j + 1 < rows && firstChange(j, j + 1) > g)
-                ++j;
-            return j;
-        }
-
-        QVariant summaryValue(const Control &c, int from, int to) const
-        {
-            double sum = 0;
-            int count = 0;
-            for (int i = from; i <= to && i >= 0 && i < rows; ++i) {
-                QVariant v;
-                if (c.expression)
-                    v = c.expression(RowView(data, i));
-                else if (!c.dataField.isEmpty())
-                    v = data->value(i, c.dataField);
-                else
-                    v = 1;
-                if (v.isNull() || !v.isValid())
-                    continue;
-                ++count;
-                sum += v.toDouble();
+    void addRow(int i, int level)
+    {
+        for (auto &[control, sum] : running) {
+            if (sum.resetLevel >= level) {
+                sum.sum = 0;
+                sum.count = 0;
             }
-            if (c.summary == Summary::Count)
-                return count;
-            return sum;
+            const QVariant v = rowValue(*control, i);
+            if (v.isNull() || !v.isValid())
+                continue;
+            ++sum.count;
+            sum.sum += v.toDouble();
         }
+    }
+
+    QRectF measured(const FontSpec &font, double width, const QString &text, bool wrap)
+    {
+        const MeasureKey key{font, width, 0, text, wrap ? 1 : 0};
+        auto it = neededMemo.constFind(key);
+        if (it == neededMemo.constEnd()) {
+            if (neededMemo.size() > kMemoSize)
+                neededMemo.clear();
+            it = neededMemo.insert(key, neededRect(font, width, text, wrap));
+        }
+        return *it;
+    }
+
+    static MeasureKey fitKey(const Item &it)
+    {
+        return MeasureKey{it.font, it.rect.width(), it.rect.height(), it.text,
+                          2 + int(it.wordWrap) + 4 * int(it.border) + 8 * int(it.align) + 32 * int(it.rightToLeft)};
+    }
+
+    bool fits_(const Item &it)
+    {
+        const MeasureKey key = fitKey(it);
+        auto found = fitsMemo.constFind(key);
+        if (found == fitsMemo.constEnd()) {
+            if (fitsMemo.size() > kMemoSize)
+                fitsMemo.clear();
+            found = fitsMemo.insert(key, textFits(it));
+        }
+        return *found;
+    }
+
+    bool fitsMeasured(const Item &it, const QRectF &needed)
+    {
+        // The measure is the key's own (same font, width, text): only the box's height differs.
+        MeasureKey key = fitKey(it);
+        key.flags += 64;
+        auto found = fitsMemo.constFind(key);
+        if (found == fitsMemo.constEnd()) {
+            if (fitsMemo.size() > kMemoSize)
+                fitsMemo.clear();
+            found = fitsMemo.insert(key, textFits(it, needed));
+        }
+        return *found;
+    }
 
         // Runs the section's hook and builds its printed items, relative to its top.
         std::optional<Instance> build(Section &s, int row, int from, int to)
         {
             if (row >= 0)
                 r.m_row = row;
+            // A hidden band without a hook cannot show: nothing of it is bound or measured.
+            if (!s.visible && !s.onFormat)
+                return std::nullopt;
             // Bound fields take their values first, so the band's hook can
             // read them and change what prints.
             const RowView bound(data, r.m_row);
@@ -127,8 +277,7 @@ Document Engine::run(Report &report)
                 if (c.kind != ControlKind::Field)
                     continue;
                 if (c.summary != Summary::None)
-                    c.value = c.summaryScope == SummaryScope::Report ? summaryValue(c, 0, rows - 1)
-                                                                     : summaryValue(c, from, to);
+                    c.value = summary(c, from, to);
                 else if (!bound.valid())
                     continue; // no row: the field keeps what it shows
                 else if (c.expression)
@@ -212,21 +361,21 @@ Document Engine::run(Report &report)
                         continue;
                     // One measure grows the box and then checks the text fits it.
                     auto grow = [&](Item &text) {
-                        const QRectF needed = neededRect(text.font, textRect(text).width(), text.text, text.wordWrap);
+                        const QRectF needed = measured(text.font, textRect(text).width(), text.text, text.wordWrap);
                         const double grown = std::ceil(needed.height());
                         if (grown > text.rect.height()) {
                             growths << Growth{text.rect.bottom(), grown - text.rect.height()};
                             text.rect.setHeight(grown);
                         }
-                        return textFits(text, needed);
+                        return fitsMeasured(text, needed);
                     };
-                    bool fits = c.canGrow && !it.text.isEmpty() ? grow(it) : textFits(it);
+                    bool fits = c.canGrow && !it.text.isEmpty() ? grow(it) : fits_(it);
                     // Nothing prints cut: a text its box cannot hold is set smaller,
                     // but never below what still reads; what still does not fit
                     // then wraps onto more lines and its row grows.
                     while (!fits && it.font.pointSize > kSmallestPointSize) {
                         it.font.pointSize = std::max(kSmallestPointSize, it.font.pointSize - 0.5);
-                        fits = textFits(it);
+                        fits = fits_(it);
                     }
                     if (!fits && it.wordWrap && !c.canGrow)
                         grow(it);
@@ -298,171 +447,263 @@ Document Engine::run(Report &report)
             return inst;
         }
 
-        double bodyBottom() const
-        {
-            const double footer = pageFooter && pageFooter->visible ? pageFooter->height : 0;
-            return doc.pages.last().size.height() - paper.bottomMargin - footer;
-        }
+    Page &currentPage() { return pages.last().page; }
+    int currentIndex() const { return pagesStarted - 1; }
 
-        void put(Instance &inst, double top)
-        {
-            const int page = int(doc.pages.size()) - 1;
-            Band b;
-            b.section = inst.section;
-            b.kind = inst.kind;
-            b.page = page;
-            b.top = top;
-            b.height = inst.height;
-            doc.bands << b;
-            Page &p = doc.pages.last();
-            for (int i = 0; i < inst.items.size(); ++i) {
-                Item &it = inst.items[i];
-                it.page = page;
-                it.band = band;
-                it.rect.translate(paper.leftMargin, top);
-                it.line.translate(paper.leftMargin, top);
-                if (inst.pageKind[i])
-                    pageFields << PageField{page, int(p.items.size()), inst.pageKind[i] == 2};
-                p.items << std::move(it);
+    double bodyBottom()
+    {
+        const double footer = pageFooter && pageFooter->visible ? pageFooter->height : 0;
+        return currentPage().size.height() - paper.bottomMargin - footer;
+    }
+
+    void put(Instance &inst, double top)
+    {
+        const int page = currentIndex();
+        LaidOutPage &out = pages.last();
+        Band b;
+        b.section = inst.section;
+        b.kind = inst.kind;
+        b.page = page;
+        b.top = top;
+        b.height = inst.height;
+        out.bands << b;
+        Page &p = out.page;
+        for (int i = 0; i < inst.items.size(); ++i) {
+            Item &it = inst.items[i];
+            it.page = page;
+            it.band = band;
+            it.rect.translate(paper.leftMargin, top);
+            it.line.translate(paper.leftMargin, top);
+            if (inst.pageKind[i] == 1) {
+                it.text = QString::number(page + 1);
+            } else if (inst.pageKind[i] == 2) {
+                out.pageCountItems << int(p.items.size());
+                countPrinted = true;
             }
-            ++band;
+            p.items << std::move(it);
         }
+        ++band;
+    }
 
-        // `keep` is room the band needs below it on the same page: a group
-        // header keeps at least one row of its group with it.
-        void place(std::optional<Instance> &inst, double keep = 0)
-        {
-            if (!inst || (inst->height <= 0 && inst->items.isEmpty()))
-                return;
-            if (!paper.roll && pageHasBody && (inst->newPage || y + inst->height + keep > bodyBottom())) {
-                finishPage();
-                startPage(false);
+    // `keep` is room the band needs below it on the same page: a group
+    // header keeps at least one row of its group with it.
+    void place(std::optional<Instance> &inst, double keep = 0)
+    {
+        if (!inst || (inst->height <= 0 && inst->items.isEmpty()))
+            return;
+        if (!paper.roll && pageHasBody && (inst->newPage || y + inst->height + keep > bodyBottom())) {
+            finishPage();
+            startPage(false);
+        }
+        put(*inst, y);
+        y += inst->height;
+        pageHasBody = true;
+    }
+
+    void startPage(bool firstPage)
+    {
+        LaidOutPage p;
+        p.index = pagesStarted++;
+        p.page.size = paper.roll ? QSizeF(paper.leftMargin + paper.rollWidth + paper.rightMargin, 0)
+                                 : paper.pageSizeTwips();
+        pages << p;
+        r.m_page = pagesStarted;
+        y = paper.topMargin;
+        pageHasBody = false;
+        if (firstPage && reportHeader) {
+            auto inst = build(*reportHeader, hasRow(0) ? 0 : -1, 0, -1);
+            if (inst) {
+                put(*inst, y);
+                y += inst->height;
             }
-            put(*inst, y);
-            y += inst->height;
-            pageHasBody = true;
         }
+        if (pageHeader && !r.m_cancelled) {
+            auto inst = build(*pageHeader, -1, 0, -1);
+            if (inst) {
+                put(*inst, y);
+                y += inst->height;
+            }
+        }
+    }
 
-        void startPage(bool firstPage)
-        {
-            Page p;
-            p.size = paper.roll ? QSizeF(paper.leftMargin + paper.rollWidth + paper.rightMargin, 0)
-                                : paper.pageSizeTwips();
-            doc.pages << p;
-            r.m_page = int(doc.pages.size());
-            y = paper.topMargin;
-            pageHasBody = false;
-            if (firstPage && reportHeader) {
-                auto inst = build(*reportHeader, rows > 0 ? 0 : -1, 0, rows - 1);
-                if (inst) {
-                    put(*inst, y);
+    void finishPage()
+    {
+        if (pageFooter && !r.m_cancelled) {
+            auto inst = build(*pageFooter, -1, 0, -1);
+            if (inst) {
+                const double top = paper.roll ? y : currentPage().size.height() - paper.bottomMargin - inst->height;
+                put(*inst, top);
+                if (paper.roll)
                     y += inst->height;
-                }
-            }
-            if (pageHeader && !r.m_cancelled) {
-                auto inst = build(*pageHeader, -1, 0, rows - 1);
-                if (inst) {
-                    put(*inst, y);
-                    y += inst->height;
-                }
             }
         }
+        if (paper.roll)
+            currentPage().size.setHeight(y + paper.bottomMargin);
+    }
 
-        void finishPage()
-        {
-            if (pageFooter && !r.m_cancelled) {
-                auto inst = build(*pageFooter, -1, 0, rows - 1);
-                if (inst) {
-                    const double top = paper.roll ? y : doc.pages.last().size.height() - paper.bottomMargin - inst->height;
-                    put(*inst, top);
-                    if (paper.roll)
-                        y += inst->height;
-                }
-            }
-            if (paper.roll)
-                doc.pages.last().size.setHeight(y + paper.bottomMargin);
-        }
+    void section(Section &s, int row, int from, int to)
+    {
+        auto inst = build(s, row, from, to);
+        const bool header = s.kind == SectionKind::GroupHeader && hasRow(0);
+        place(inst, header && detail && detail->visible ? detail->height : 0);
+    }
 
-        void section(Section &s, int row, int from, int to)
-        {
-            auto inst = build(s, row, from, to);
-            const bool header = s.kind == SectionKind::GroupHeader && rows > 0;
-            place(inst, header && detail && detail->visible ? detail->height : 0);
-        }
-
-        Document run()
-        {
-            r.m_cancelled = false;
-            r.m_row = -1;
-            r.m_page = 0;
-            r.activate();
-            if (!r.m_cancelled)
-                r.dataInitialize();
-            data = r.data();
-            rows = data ? data->rowCount() : 0;
-            if (!r.m_cancelled && rows == 0)
-                r.noData();
-            if (r.m_cancelled)
-                return cancelledDocument();
-            paper = r.paper();
-            doc.title = r.caption();
-            doc.printerName = r.printerName();
-            groups = r.groups();
-            reportHeader = first(SectionKind::ReportHeader);
-            pageHeader = first(SectionKind::PageHeader);
-            detail = first(SectionKind::Detail);
-            pageFooter = first(SectionKind::PageFooter);
-            reportFooter = first(SectionKind::ReportFooter);
-
-            startPage(true);
+    bool open()
+    {
+        if (phase != Phase::New)
+            return !cancelled;
+        phase = Phase::Rows;
+        r.m_cancelled = false;
+        r.m_row = -1;
+        r.m_page = 0;
+        r.activate();
+        if (!r.m_cancelled)
+            r.dataInitialize();
+        data = r.data();
+        if (!r.m_cancelled && !hasRow(0))
+            r.noData();
+        if (r.m_cancelled)
+            return stop();
+        paper = r.paper();
+        groups = r.groups();
+        reportHeader = first(SectionKind::ReportHeader);
+        pageHeader = first(SectionKind::PageHeader);
+        detail = first(SectionKind::Detail);
+        pageFooter = first(SectionKind::PageFooter);
+        reportFooter = first(SectionKind::ReportFooter);
+        setUpSums();
+        start.assign(groups.size(), 0);
+        startPage(true);
+        if (!hasRow(0)) {
+            // Bands without a group field only order the blocks: they print once even without rows.
             const int G = int(groups.size());
-            if (rows == 0) {
-                // Bands without a group field only order the blocks: they print once even without rows.
-                for (int g = 0; g < G && !r.m_cancelled; ++g)
-                    if (groups[g].header.groupField.isEmpty() && !groups[g].header.groupExpression)
-                        section(groups[g].header, -1, 0, -1);
-                for (int g = G - 1; g >= 0 && !r.m_cancelled; --g)
-                    if (groups[g].header.groupField.isEmpty() && !groups[g].header.groupExpression)
-                        section(groups[g].footer, -1, 0, -1);
-            } else {
-                std::vector<int> start(G, 0);
-                for (int i = 0; i < rows && !r.m_cancelled; ++i) {
-                    const int level = i == 0 ? 0 : firstChange(i - 1, i);
-                    for (int g = level; g < G && !r.m_cancelled; ++g) {
-                        start[g] = i;
-                        section(groups[g].header, i, i, groupEnd(g, i));
-                    }
-                    if (detail && !r.m_cancelled)
-                        section(*detail, i, i, i);
-                    const int next = i == rows - 1 ? 0 : firstChange(i, i + 1);
-                    for (int g = G - 1; g >= next && !r.m_cancelled; --g)
-                        section(groups[g].footer, i, start[g], i);
-                }
-            }
-            if (reportFooter && !r.m_cancelled)
-                section(*reportFooter, rows > 0 ? rows - 1 : -1, 0, rows - 1);
-            if (!r.m_cancelled)
-                finishPage();
+            for (int g = 0; g < G && !r.m_cancelled; ++g)
+                if (groups[g].header.groupField.isEmpty() && !groups[g].header.groupExpression)
+                    section(groups[g].header, -1, 0, -1);
+            for (int g = G - 1; g >= 0 && !r.m_cancelled; --g)
+                if (groups[g].header.groupField.isEmpty() && !groups[g].header.groupExpression)
+                    section(groups[g].footer, -1, 0, -1);
+            phase = Phase::End;
+        }
+        return r.m_cancelled ? stop() : true;
+    }
+
+    bool stop()
+    {
+        cancelled = true;
+        phase = Phase::Done;
+        pages.clear();
+        return false;
+    }
+
+    // Lays out one row with the group bands around it.
+    void step()
+    {
+        const int i = row;
+        if (!hasRow(i)) {
+            phase = Phase::End;
+            return;
+        }
+        const int G = int(groups.size());
+        const int level = i == 0 ? 0 : firstChange(i - 1, i);
+        addRow(i, level);
+        for (int g = level; g < G && !r.m_cancelled; ++g) {
+            start[g] = i;
+            section(groups[g].header, i, i, hasSummary(groups[g].header) ? groupEnd(g, i) : i);
+        }
+        if (detail && !r.m_cancelled)
+            section(*detail, i, i, i);
+        const int next = !hasRow(i + 1) ? 0 : firstChange(i, i + 1);
+        for (int g = G - 1; g >= next && !r.m_cancelled; --g)
+            section(groups[g].footer, i, start[g], i);
+        if (!keepRows && data)
+            data->release(i);
+        ++row;
+    }
+
+    void end()
+    {
+        if (reportFooter && !r.m_cancelled)
+            section(*reportFooter, row > 0 ? row - 1 : -1, 0, row - 1);
+        if (!r.m_cancelled)
+            finishPage();
+        phase = Phase::Done;
+    }
+
+    std::optional<LaidOutPage> next()
+    {
+        if (phase == Phase::New && !open())
+            return std::nullopt;
+        while (!cancelled && pages.size() < 2 && phase != Phase::Done) {
+            if (phase == Phase::Rows)
+                step();
+            else if (phase == Phase::End)
+                end();
             if (r.m_cancelled)
-                return cancelledDocument();
-            const QString total = QString::number(doc.pages.size());
-            for (const PageField &f : pageFields)
-                doc.pages[f.page].items[f.index].text = f.count ? total : QString::number(f.page + 1);
-            return std::move(doc);
+                stop();
         }
+        if (cancelled || pages.isEmpty())
+            return std::nullopt;
+        LaidOutPage page = std::move(pages.first());
+        pages.removeFirst();
+        ++pagesTaken;
+        return page;
+    }
+};
 
-        Document cancelledDocument() const
-        {
-            Document d;
-            d.cancelled = true;
-            d.title = r.caption();
-            d.printerName = r.printerName();
-            return d;
+PageStream::PageStream(Report &report) : d(std::make_unique<Impl>(report)) {}
+
+PageStream::~PageStream() = default;
+
+bool PageStream::open() { return d->open(); }
+
+std::optional<LaidOutPage> PageStream::next() { return d->next(); }
+
+bool PageStream::atEnd() const { return d->phase == Impl::Phase::Done && d->pages.isEmpty(); }
+
+bool PageStream::cancelled() const { return d->cancelled; }
+
+int PageStream::pagesLaidOut() const { return d->pagesTaken; }
+
+bool PageStream::printsPageCount() const
+{
+    for (const auto &s : d->r.sections())
+        for (const auto &c : s->controls())
+            if (c->kind == ControlKind::PageCount && c->visible && s->visible)
+                return true;
+    return d->countPrinted;
+}
+
+QString PageStream::title() const { return d->r.caption(); }
+
+QString PageStream::printerName() const { return d->r.printerName(); }
+
+Document Engine::run(Report &report)
+{
+    PageStream stream(report);
+    Document doc;
+    QVector<LaidOutPage> counted;
+    while (std::optional<LaidOutPage> page = stream.next()) {
+        doc.bands += page->bands;
+        doc.pages << std::move(page->page);
+        if (!page->pageCountItems.isEmpty()) {
+            page->page = {};
+            counted << std::move(*page);
         }
-    };
-
-    Layouter layouter(report);
-    return layouter.run();
+    }
+    doc.title = report.caption();
+    doc.printerName = report.printerName();
+    if (stream.cancelled()) {
+        doc.pages.clear();
+        doc.bands.clear();
+        doc.cancelled = true;
+        return doc;
+    }
+    const QString total = QString::number(doc.pages.size());
+    for (const LaidOutPage &p : counted)
+        for (int i : p.pageCountItems)
+            doc.pages[p.index].items[i].text = total;
+    return doc;
 }
 
 } // namespace tarvelo::report

@@ -191,7 +191,7 @@ void Report::setRows(QVector<QSqlRecord> records)
 
 void Report::setQuery(const db::Database &database, const QString &sql, const QVariantList &params)
 {
-    m_data = querySource(database, sql, params);
+    m_data = cursorSource(database, sql, params);
 }
 
 Control *Report::findControl(const QString &name) const

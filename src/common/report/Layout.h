@@ -48,7 +48,7 @@ public:
     QVariant value(const QString &column) const;
     QVariant operator[](const QString &column) const { return value(column); }
     int index() const { return m_row; }
-    bool valid() const { return m_source && m_row >= 0 && m_row < m_source->rowCount(); }
+    bool valid() const { return m_source && m_source->hasRow(m_row); }
 
 private:
     const DataSource *m_source;
@@ -255,6 +255,7 @@ public:
 
 private:
     friend class Engine;
+    friend class PageStream;
     Section &addSection(SectionKind kind, const QString &name, int height);
 
     Paper m_paper;

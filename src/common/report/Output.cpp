@@ -5,7 +5,9 @@
 #include "common/export/Xlsx.h"
 #include "common/report/Engine.h"
 #include "common/report/PreviewWindow.h"
+#include "common/report/Spool.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMap>
@@ -39,6 +41,53 @@ public:
         }
         window.exec();
     }
+
+    bool showReport(Report &report, const QVector<PreviewButton> &buttons, QWidget *parent) override
+    {
+        PreviewWindow window(report, parent);
+        if (window.cancelled())
+            return false;
+        for (const PreviewButton &b : buttons)
+            window.addButton(b.objectName, b.caption, b.onClick);
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            window.show();
+            window.close();
+            return true;
+        }
+        window.exec();
+        return true;
+    }
+};
+
+// A report's pages as a printer or PDF file takes them, one at a time and
+// never turned back: only the page being painted is held. The page count
+// grows by one while another page follows.
+class ForwardSource : public print::PageSource {
+public:
+    explicit ForwardSource(PageStream &stream) : m_stream(stream) { advance(); }
+    int pageCount() const override
+    {
+        // Asked before each page: the page after the one painted last is laid out now.
+        if (m_page && m_page->index < m_painted)
+            const_cast<ForwardSource *>(this)->advance();
+        return m_page ? m_page->index + 1 : m_painted;
+    }
+    QSizeF pageSizeTwips(int page) const override { return m_page && m_page->index == page ? m_page->page.size : QSizeF(); }
+    void paintPage(QPainter &painter, int page) const override
+    {
+        if (!m_page || m_page->index != page)
+            return;
+        Document one;
+        one.pages << m_page->page;
+        one.paintPage(painter, 0);
+        m_painted = page + 1;
+    }
+
+private:
+    void advance() { m_page = m_stream.next(); }
+    PageStream &m_stream;
+    std::optional<LaidOutPage> m_page;
+    mutable int m_painted = 0;
 };
 
 bool isNumber(const QVariant &value)
@@ -73,6 +122,18 @@ void printDocument(const Document &document, const QString &printerName)
         g_recorder->printed << PrintRecorder::Printed{printerName, document};
 }
 
+void printSpool(PageSpool &spool, const QString &printerName)
+{
+    // Laid out to the end before the job starts: a layout that cancels itself
+    // half-way sends nothing, and the page count is known.
+    spool.layoutAll();
+    if (spool.cancelled() || spool.laidOut() == 0)
+        return;
+    print::Printers::current().print(printerName, spool.title(), spool);
+    if (g_recorder)
+        g_recorder->printed << PrintRecorder::Printed{printerName, spool.document()};
+}
+
 int printCopies(const ReportFactory &make, const QString &printerName, int copies)
 {
     int printed = 0;
@@ -80,11 +141,13 @@ int printCopies(const ReportFactory &make, const QString &printerName, int copie
         std::unique_ptr<Report> report = make();
         if (!report)
             continue;
-        const Document document = run(*report);
-        if (document.cancelled)
+        PageStream stream(*report);
+        PageSpool spool(stream);
+        spool.layoutAll();
+        if (spool.cancelled())
             continue;
         const QString printer = printerName.isEmpty() ? report->printerName() : printerName;
-        printDocument(document, printer);
+        printSpool(spool, printer);
         ++printed;
     }
     return printed;
@@ -95,35 +158,69 @@ void writePdf(const Document &document, const QString &file)
     print::writePdf(document, file, document.title);
 }
 
-void exportXlsx(const Document &document, const QString &file, const QString &sheetName)
+bool writePdf(Report &report, const QString &file)
+{
+    PageStream stream(report);
+    if (!stream.open())
+        return false;
+    if (stream.printsPageCount()) {
+        // "page n of m" needs m on page 1: lay out to the end first, on disk.
+        PageSpool spool(stream);
+        spool.layoutAll();
+        if (spool.cancelled())
+            return false;
+        print::writePdf(spool, file, spool.title());
+        return true;
+    }
+    ForwardSource pages(stream);
+    print::writePdf(pages, file, stream.title());
+    if (stream.cancelled()) {
+        QFile::remove(file);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The sheet of a report's pages, read twice (columns first, then rows) one
+// page at a time.
+void writeSheet(int pageCount, const std::function<Page(int)> &pageAt, const std::function<QVector<Band>(int)> &bandsAt,
+                const QString &title, const QString &file, const QString &sheetName)
 {
     // Columns: the distinct right edges of the printed texts, right to left.
     QSet<int> edges;
     auto edgeOf = [](const Item &item) { return int(item.rect.right() + 5) / 10 * 10; };
-    for (const Page &page : document.pages)
+    // Page headers and footers repeat on every page; the sheet takes them once.
+    QSet<int> skipBands;
+    QSet<QString> seenPageBands;
+    int bandNumber = 0;
+    for (int p = 0; p < pageCount; ++p) {
+        const Page page = pageAt(p);
         for (const Item &item : page.items)
             if (item.kind == Item::Kind::Text && !item.text.isEmpty())
                 edges.insert(edgeOf(item));
+        for (const Band &band : bandsAt(p)) {
+            if (band.kind == SectionKind::PageHeader || band.kind == SectionKind::PageFooter) {
+                if (seenPageBands.contains(band.section))
+                    skipBands.insert(bandNumber);
+                seenPageBands.insert(band.section);
+            }
+            ++bandNumber;
+        }
+    }
     QList<int> sorted = edges.values();
     std::sort(sorted.begin(), sorted.end(), std::greater<int>());
     QHash<int, int> column;
     for (int i = 0; i < sorted.size(); ++i)
         column.insert(sorted[i], i);
 
-    // Page headers and footers repeat on every page; the sheet takes them once.
-    QSet<int> skipBands;
-    QSet<QString> seenPageBands;
-    for (int b = 0; b < document.bands.size(); ++b) {
-        const Band &band = document.bands[b];
-        if (band.kind == SectionKind::PageHeader || band.kind == SectionKind::PageFooter) {
-            if (seenPageBands.contains(band.section))
-                skipBands.insert(b);
-            seenPageBands.insert(band.section);
-        }
-    }
-
-    xlsx::Workbook book(file);
-    book.addSheet(sheetName.isEmpty() ? (document.title.isEmpty() ? QStringLiteral("Report") : document.title) : sheetName);
+    // A long report goes to the sheet row by row (texts inline); a short one keeps the usual shared texts.
+    constexpr int kRowByRowPages = 48;
+    xlsx::Workbook book(file, pageCount > kRowByRowPages);
+    book.addSheet(sheetName.isEmpty() ? (title.isEmpty() ? QStringLiteral("Report") : title) : sheetName);
+    for (int c = 0; c < sorted.size(); ++c)
+        book.setColumnWidth(c, 16);
     int row = 0;
     int currentBand = -1;
     std::map<int, std::map<int, QVector<const Item *>>> lines; // top -> column -> items
@@ -147,7 +244,8 @@ void exportXlsx(const Document &document, const QString &file, const QString &sh
         }
         lines.clear();
     };
-    for (const Page &page : document.pages) {
+    for (int p = 0; p < pageCount; ++p) {
+        const Page page = pageAt(p);
         for (const Item &item : page.items) {
             if (item.kind != Item::Kind::Text || item.text.isEmpty() || skipBands.contains(item.band))
                 continue;
@@ -157,11 +255,39 @@ void exportXlsx(const Document &document, const QString &file, const QString &sh
             }
             lines[int(item.rect.top() + 25) / 50][column.value(edgeOf(item))] << &item;
         }
+        flush(); // a band never runs over a page: nothing of this page is read after it
     }
-    flush();
-    for (int c = 0; c < sorted.size(); ++c)
-        book.setColumnWidth(c, 16);
     book.close();
+}
+
+} // namespace
+
+void exportXlsx(const Document &document, const QString &file, const QString &sheetName)
+{
+    QVector<QVector<Band>> bands(document.pages.size());
+    for (const Band &b : document.bands)
+        if (b.page >= 0 && b.page < bands.size())
+            bands[b.page] << b;
+    writeSheet(int(document.pages.size()), [&](int p) { return document.pages[p]; }, [&](int p) { return bands[p]; },
+               document.title, file, sheetName);
+}
+
+void exportXlsx(PageSpool &spool, const QString &file, const QString &sheetName)
+{
+    spool.layoutAll();
+    writeSheet(spool.laidOut(), [&](int p) { return spool.page(p); }, [&](int p) { return spool.bands(p); }, spool.title(),
+               file, sheetName);
+}
+
+bool exportXlsx(Report &report, const QString &file, const QString &sheetName)
+{
+    PageStream stream(report);
+    PageSpool spool(stream);
+    spool.layoutAll();
+    if (spool.cancelled())
+        return false;
+    exportXlsx(spool, file, sheetName);
+    return true;
 }
 
 Viewer &Viewer::current()
@@ -191,13 +317,18 @@ void RecordingViewer::show(const Document &document, const QVector<PreviewButton
     buttons << b;
 }
 
-bool preview(Report &report, const QVector<PreviewButton> &buttons, QWidget *parent)
+bool Viewer::showReport(Report &report, const QVector<PreviewButton> &buttons, QWidget *parent)
 {
     const Document document = run(report);
     if (document.cancelled)
         return false;
-    Viewer::current().show(document, buttons, parent);
+    show(document, buttons, parent);
     return true;
+}
+
+bool preview(Report &report, const QVector<PreviewButton> &buttons, QWidget *parent)
+{
+    return Viewer::current().showReport(report, buttons, parent);
 }
 
 PrintRecorder::PrintRecorder() : m_previous(g_recorder)

@@ -10,19 +10,28 @@ namespace tarvelo::report {
 
 using ReportFactory = std::function<std::unique_ptr<Report>()>;
 
+class PageSpool;
+
 // Prints `copies` copies to the named printer (empty: the default printer)
-// without a dialog, each copy a fresh layout filled anew. A cancelled copy
-// prints nothing. Returns the number of copies printed. Throws AppError when
-// the printer does not exist.
+// without a dialog, each copy a fresh layout filled anew and sent page by
+// page. A cancelled copy prints nothing. Returns the number of copies
+// printed. Throws AppError when the printer does not exist.
 int printCopies(const ReportFactory &make, const QString &printerName, int copies);
 // Prints an already laid-out document once.
 void printDocument(const Document &document, const QString &printerName);
+// Prints the pages of a spool once (laying out what is left as it goes).
+void printSpool(PageSpool &spool, const QString &printerName);
 
 void writePdf(const Document &document, const QString &file);
+// Lays out and writes a report page by page; false (and no file) when it cancelled itself.
+bool writePdf(Report &report, const QString &file);
 // Writes the printed texts as a right-to-left sheet: one row per printed band,
 // one column per distinct right edge; bound numbers stay numbers. Page
 // headers and footers are written once.
 void exportXlsx(const Document &document, const QString &file, const QString &sheetName = {});
+void exportXlsx(PageSpool &spool, const QString &file, const QString &sheetName = {});
+// Lays out and writes a report row by row; false (and no file) when it cancelled itself.
+bool exportXlsx(Report &report, const QString &file, const QString &sheetName = {});
 
 // A button a layout adds to its preview window.
 struct PreviewButton {
@@ -37,6 +46,9 @@ class Viewer {
 public:
     virtual ~Viewer() = default;
     virtual void show(const Document &document, const QVector<PreviewButton> &buttons, QWidget *parent) = 0;
+    // Shows a report as it is laid out; false when it cancelled itself. The
+    // recording viewer lays it out whole and records the document.
+    virtual bool showReport(Report &report, const QVector<PreviewButton> &buttons, QWidget *parent);
     static Viewer &current();
     static void setCurrent(Viewer *viewer);
 };

@@ -1,17 +1,26 @@
 #include "common/report/PreviewWindow.h"
 
+#include "common/print/Printers.h"
+#include "common/report/Engine.h"
 #include "common/report/FileDialogs.h"
 #include "common/report/Output.h"
+#include "common/report/Spool.h"
 #include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <climits>
 
 namespace tarvelo::report {
 
@@ -19,6 +28,15 @@ namespace {
 
 constexpr double kScreenDpi = 96.0;
 const double kZooms[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0};
+// How long one turn of background layout may hold the window.
+constexpr int kLayoutSliceMs = 40;
+
+const QString kPreviewPageOf = QStringLiteral("صفحه %1 از %2");
+const QString kPreviewPagesReady = QStringLiteral("%1 صفحه آماده شد");
+const QString kStopLayout = QStringLiteral("توقف");
+const QString kPreviewNoPrinter = QStringLiteral("هيچ پرينتري نصب نشده است. گزارش به صورت فايل PDF ذخيره شود؟");
+const QString kPreviewNoDefaultPrinter = QStringLiteral("پرينتر پيش فرض تعيين نشده است. گزارش به صورت فايل PDF ذخيره شود؟");
+const QString kPreviewPrinterMissing = QStringLiteral("پرينتر «%1» پيدا نشد. گزارش به صورت فايل PDF ذخيره شود؟");
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption)
 {
@@ -30,11 +48,40 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 
 } // namespace
 
-PreviewWindow::PreviewWindow(Document document, QWidget *parent) : QDialog(parent), m_document(std::move(document))
+PreviewWindow::PreviewWindow(Document document, QWidget *parent)
+    : QDialog(parent), m_spool(std::make_unique<PageSpool>(std::move(document)))
+{
+    build();
+}
+
+PreviewWindow::PreviewWindow(Report &report, QWidget *parent)
+    : QDialog(parent), m_stream(std::make_unique<PageStream>(report)), m_spool(std::make_unique<PageSpool>(*m_stream))
+{
+    build();
+}
+
+PreviewWindow::PreviewWindow(std::unique_ptr<Report> report, QWidget *parent)
+    : QDialog(parent), m_report(std::move(report)), m_stream(std::make_unique<PageStream>(*m_report)),
+      m_spool(std::make_unique<PageSpool>(*m_stream))
+{
+    build();
+}
+
+PreviewWindow::~PreviewWindow() = default;
+
+bool PreviewWindow::cancelled() const { return m_spool->cancelled(); }
+
+bool PreviewWindow::complete() const { return m_spool->complete(); }
+
+int PreviewWindow::pagesLaidOut() const { return m_spool->laidOut(); }
+
+Document PreviewWindow::document() const { return m_spool->document(); }
+
+void PreviewWindow::build()
 {
     setObjectName(QStringLiteral("frmPreview"));
     setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(m_document.title);
+    setWindowTitle(m_spool->title());
     resize(900, 700);
 
     auto *layout = new QVBoxLayout(this);
@@ -52,6 +99,10 @@ PreviewWindow::PreviewWindow(Document document, QWidget *parent) : QDialog(paren
     m_previous->setText(QStringLiteral(">"));
     m_next->setText(QStringLiteral("<"));
     m_last->setText(QStringLiteral("|<"));
+    // The arrows need little room: the whole bar, with a layout's own buttons
+    // and the progress while pages are laid out, fits a 1024-pixel screen.
+    for (QPushButton *arrow : {m_first, m_previous, m_next, m_last})
+        arrow->setMaximumWidth(arrow->fontMetrics().horizontalAdvance(QStringLiteral("|<")) * 3 + 12);
     m_pageLabel = new QLabel(this);
     m_pageLabel->setObjectName(QStringLiteral("lblPage"));
     m_zoomBox = new QComboBox(this);
@@ -60,11 +111,15 @@ PreviewWindow::PreviewWindow(Document document, QWidget *parent) : QDialog(paren
         m_zoomBox->addItem(QStringLiteral("%1%").arg(int(z * 100)), z);
     m_zoomBox->setCurrentIndex(2);
     auto *close = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("بستن"));
+    m_progress = new QLabel(this);
+    m_progress->setObjectName(QStringLiteral("lblProgress"));
+    m_stop = makeButton(this, QStringLiteral("cmdStop"), kStopLayout);
 
     for (QWidget *w : {static_cast<QWidget *>(print), static_cast<QWidget *>(save), static_cast<QWidget *>(m_first),
                        static_cast<QWidget *>(m_previous), static_cast<QWidget *>(m_pageLabel),
                        static_cast<QWidget *>(m_next), static_cast<QWidget *>(m_last),
-                       static_cast<QWidget *>(m_zoomBox)})
+                       static_cast<QWidget *>(m_zoomBox), static_cast<QWidget *>(m_progress),
+                       static_cast<QWidget *>(m_stop)})
         m_buttons->addWidget(w);
     m_buttons->addStretch();
     m_buttons->addWidget(close);
@@ -83,13 +138,71 @@ PreviewWindow::PreviewWindow(Document document, QWidget *parent) : QDialog(paren
     connect(m_first, &QPushButton::clicked, this, [this] { setPage(0); });
     connect(m_previous, &QPushButton::clicked, this, [this] { setPage(m_page - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { setPage(m_page + 1); });
-    connect(m_last, &QPushButton::clicked, this, [this] { setPage(m_document.pageCount() - 1); });
+    connect(m_last, &QPushButton::clicked, this, [this] { setPage(INT_MAX); });
+    connect(m_stop, &QPushButton::clicked, this, [this] { stopLayout(); });
     connect(m_zoomBox, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0)
             setZoom(m_zoomBox->itemData(i).toDouble());
     });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    m_timer = new QTimer(this);
+    m_timer->setInterval(0);
+    connect(m_timer, &QTimer::timeout, this, [this] { layoutSome(); });
+    // The first page is there before the window shows; the rest follows while the user reads.
+    if (!m_spool->cancelled())
+        m_spool->layoutTo(0);
+    resumeLayout();
     refresh();
+}
+
+void PreviewWindow::resumeLayout()
+{
+    m_stopRequested = false;
+    if (!m_spool->complete())
+        m_timer->start();
+}
+
+void PreviewWindow::stopLayout()
+{
+    m_stopRequested = true;
+    m_timer->stop();
+    refresh();
+}
+
+void PreviewWindow::layoutSome()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int before = m_spool->laidOut();
+    while (clock.elapsed() < kLayoutSliceMs && m_spool->layoutNext()) {
+    }
+    if (m_spool->complete())
+        m_timer->stop();
+    // The shown page is redrawn only when it changes: it gets its page count at the end.
+    if (m_spool->complete() || before == 0)
+        refresh();
+    else
+        refreshLabels();
+}
+
+bool PreviewWindow::layoutUpTo(int page)
+{
+    m_stopRequested = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (m_spool->laidOut() <= page && !m_spool->complete()) {
+        if (!m_spool->layoutNext())
+            break;
+        if (clock.elapsed() > kLayoutSliceMs) {
+            // Keep answering (and let Stop be pressed) while a far page is laid out.
+            refreshLabels();
+            QCoreApplication::processEvents();
+            if (m_stopRequested)
+                return false;
+            clock.restart();
+        }
+    }
+    return true;
 }
 
 QPushButton *PreviewWindow::addButton(const QString &objectName, const QString &caption, std::function<void()> onClick)
@@ -106,7 +219,9 @@ QPushButton *PreviewWindow::addButton(const QString &objectName, const QString &
 
 void PreviewWindow::setPage(int page)
 {
-    const int last = std::max(0, m_document.pageCount() - 1);
+    if (page >= m_spool->laidOut())
+        layoutUpTo(page);
+    const int last = std::max(0, m_spool->laidOut() - 1);
     m_page = std::clamp(page, 0, last);
     refresh();
 }
@@ -119,27 +234,40 @@ void PreviewWindow::setZoom(double zoom)
 
 QImage PreviewWindow::renderPage(int page, double zoom) const
 {
-    if (page < 0 || page >= m_document.pageCount())
+    if (page < 0 || page >= m_spool->laidOut())
         return {};
     const double scale = zoom * kScreenDpi / 1440.0;
-    const QSizeF twips = m_document.pageSizeTwips(page);
+    Document one;
+    one.pages << m_spool->page(page);
+    const QSizeF twips = one.pages.first().size;
     QImage image(QSize(std::max(1, int(twips.width() * scale + 0.5)), std::max(1, int(twips.height() * scale + 0.5))),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(scale, scale);
-    m_document.paintPage(painter, page);
+    one.paintPage(painter, 0);
     return image;
+}
+
+void PreviewWindow::refreshLabels()
+{
+    const int count = m_spool->laidOut();
+    const bool complete = m_spool->complete();
+    // The number of pages shows once the last one is laid out.
+    m_pageLabel->setText(kPreviewPageOf.arg(count ? m_page + 1 : 0).arg(complete ? QString::number(count) : QStringLiteral("…")));
+    m_progress->setText(kPreviewPagesReady.arg(count));
+    m_progress->setVisible(!complete);
+    m_stop->setVisible(!complete);
+    m_stop->setEnabled(m_timer && m_timer->isActive());
+    m_first->setEnabled(m_page > 0);
+    m_previous->setEnabled(m_page > 0);
+    m_next->setEnabled(m_page + 1 < count || !complete);
+    m_last->setEnabled(m_page + 1 < count || !complete);
 }
 
 void PreviewWindow::refresh()
 {
-    const int count = m_document.pageCount();
-    m_pageLabel->setText(QStringLiteral("صفحه %1 از %2").arg(count ? m_page + 1 : 0).arg(count));
-    m_first->setEnabled(m_page > 0);
-    m_previous->setEnabled(m_page > 0);
-    m_next->setEnabled(m_page + 1 < count);
-    m_last->setEnabled(m_page + 1 < count);
+    refreshLabels();
     const QImage image = renderPage(m_page, m_zoom);
     m_view->setPixmap(QPixmap::fromImage(image));
     m_view->resize(image.size());
@@ -158,7 +286,7 @@ void PreviewWindow::keyPressEvent(QKeyEvent *event)
         setPage(0);
         return;
     case Qt::Key_End:
-        setPage(m_document.pageCount() - 1);
+        setPage(INT_MAX);
         return;
     default:
         QDialog::keyPressEvent(event);
@@ -167,24 +295,59 @@ void PreviewWindow::keyPressEvent(QKeyEvent *event)
 
 void PreviewWindow::printDocument()
 {
-    report::printDocument(m_document, m_document.printerName);
+    // A route to the preview or the PDF folder prints from here on the default printer.
+    QString name = m_spool->printerName();
+    if (print::builtInDestinations().contains(name))
+        name.clear();
+    const print::Printers &printers = print::Printers::current();
+    const bool available = name.isEmpty() ? !printers.defaultName().isEmpty() : printers.exists(name);
+    if (!available) {
+        // No queue to take the job: say so, and offer the same pages as a PDF file.
+        const QString text = printers.names().isEmpty() ? kPreviewNoPrinter
+                             : name.isEmpty()           ? kPreviewNoDefaultPrinter
+                                                        : kPreviewPrinterMissing.arg(name);
+        if (ui::Messages::question(text, true))
+            savePdf();
+        return;
+    }
+    if (!layoutUpTo(INT_MAX))
+        return;
+    printSpool(*m_spool, name);
+    refresh();
+}
+
+void PreviewWindow::savePdf()
+{
+    const QString suggested = (m_spool->title().isEmpty() ? QStringLiteral("report") : m_spool->title()) + QStringLiteral(".pdf");
+    QString file = FileDialogs::current().saveFileName(this, windowTitle(), suggested, QStringLiteral("PDF (*.pdf)"));
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        file += QStringLiteral(".pdf");
+    if (!layoutUpTo(INT_MAX))
+        return;
+    print::writePdf(*m_spool, file, m_spool->title());
+    refresh();
 }
 
 void PreviewWindow::exportDocument()
 {
-    const QString suggested = (m_document.title.isEmpty() ? QStringLiteral("report") : m_document.title)
+    const QString suggested = (m_spool->title().isEmpty() ? QStringLiteral("report") : m_spool->title())
                               + QStringLiteral(".xlsx");
     QString file = FileDialogs::current().saveFileName(this, windowTitle(), suggested,
                                                       QStringLiteral("Excel (*.xlsx);;PDF (*.pdf)"));
     if (file.isEmpty())
         return;
+    if (!layoutUpTo(INT_MAX))
+        return;
+    refresh();
     if (file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        writePdf(m_document, file);
+        print::writePdf(*m_spool, file, m_spool->title());
         return;
     }
     if (!file.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
         file += QStringLiteral(".xlsx");
-    exportXlsx(m_document, file);
+    exportXlsx(*m_spool, file);
 }
 
 } // namespace tarvelo::report

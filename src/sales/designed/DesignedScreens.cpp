@@ -196,8 +196,8 @@ void frmViewRepPoya::exportChosen()
     const QString file = askWorkbookName(this, txt::kPreviewExcelTip);
     if (file.isEmpty())
         return;
-    report::exportXlsx(report::run(*layout), file);
-    offerToOpen(file);
+    if (report::exportXlsx(*layout, file))
+        offerToOpen(file);
 }
 
 // --- workbench -----------------------------------------------------------------

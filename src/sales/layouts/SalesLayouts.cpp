@@ -435,12 +435,39 @@ void RptForoshKala::dataInitialize()
         control(QStringLiteral("Field33")).text = m_in.customerName;
     }
     control(QStringLiteral("Label44")).text = titleWithType(txt::kRollTitle, v.customerType);
-    const SqlQuery q = m_in.filter.select(session.main(),
-                                          QStringLiteral("o.DateSefaresh, o.NumberSefaresh, l.R_CodeGhaza, l.NameGhaza, l.TedadSefaresh, "
-                                                         "l.MablaghVahesd, l.MablaghCol, l.VahedSefaresh"),
-                                          Grain::Line, kClauses);
-    setQuery(session.main(), q.sql, q.params);
     const bool summary = m_in.goodsSummary;
+    const QString order = m_in.filter.orderBy(session.main(), Grain::Line);
+    if (summary && v.sort == SortBy::Goods) {
+        // One row per printed group, summed by the database: a group is a run
+        // of consecutive lines of one dish in the chosen order, so each run is
+        // numbered by the gap between a line's place in the list and its place
+        // among its dish's lines; the run's last line gives the name and unit
+        // price its footer prints. Sorted by dish, a run is a whole dish and a
+        // year of lines gives a few rows. In another order the runs are about
+        // as many as the lines, and the lines read as the pages need them (the
+        // engine sums each run as it goes) reach the first page sooner than a
+        // query that must number every line first.
+        const QString sorted = order + QStringLiteral(", l.IdSefareshSub");
+        SqlQuery lines = m_in.filter.from(Grain::Line, kClauses);
+        const QString sql =
+            QStringLiteral("SELECT R_CodeGhaza, NameGhaza, MablaghVahesd, VahedSefaresh, TedadSefaresh, MablaghCol FROM ("
+                           "SELECT R_CodeGhaza, NameGhaza, MablaghVahesd, VahedSefaresh, seq, "
+                           "COALESCE(SUM(TedadSefaresh) OVER (PARTITION BY R_CodeGhaza, run), 0) AS TedadSefaresh, "
+                           "COALESCE(SUM(MablaghCol) OVER (PARTITION BY R_CodeGhaza, run), 0) AS MablaghCol, "
+                           "ROW_NUMBER() OVER (PARTITION BY R_CodeGhaza, run ORDER BY seq DESC) AS fromLast FROM ("
+                           "SELECT l.R_CodeGhaza, l.NameGhaza, l.MablaghVahesd, l.VahedSefaresh, l.TedadSefaresh, l.MablaghCol, "
+                           "ROW_NUMBER() OVER (ORDER BY %1) AS seq, "
+                           "ROW_NUMBER() OVER (ORDER BY %1) - ROW_NUMBER() OVER (PARTITION BY l.R_CodeGhaza ORDER BY %1) AS run ")
+                .arg(sorted)
+            + lines.sql + QStringLiteral(") x) y WHERE fromLast = 1 ORDER BY seq");
+        setQuery(session.main(), sql, lines.params);
+    } else {
+        const SqlQuery q = m_in.filter.select(session.main(),
+                                              QStringLiteral("o.DateSefaresh, o.NumberSefaresh, l.R_CodeGhaza, l.NameGhaza, l.TedadSefaresh, "
+                                                             "l.MablaghVahesd, l.MablaghCol, l.VahedSefaresh"),
+                                              Grain::Line, kClauses);
+        setQuery(session.main(), q.sql, q.params);
+    }
     section(QStringLiteral("GroupHeader1")).visible = !summary;
     section(QStringLiteral("Detail")).visible = !summary;
     // The unit price column belongs to the one line per dish; in detail mode
@@ -551,10 +578,8 @@ QVector<report::PreviewButton> previewButtons(std::function<std::unique_ptr<repo
         if (file.isEmpty())
             return;
         std::unique_ptr<report::Report> layout = make();
-        const report::Document document = report::run(*layout);
-        if (document.pages.isEmpty())
+        if (!report::exportXlsx(*layout, file))
             return;
-        report::exportXlsx(document, file);
         offerToOpen(file);
     };
     return {excel};

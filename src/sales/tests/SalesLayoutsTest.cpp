@@ -3,6 +3,7 @@
 #include "common/export/Desktop.h"
 #include "common/report/Engine.h"
 #include "common/report/FileDialogs.h"
+#include "common/report/Format.h"
 #include "common/report/Output.h"
 #include "common/ui/ScreenRegistry.h"
 #include "sales/Screens.h"
@@ -196,6 +197,57 @@ TEST_F(SalesLayoutTest, GoodsOnPagesGroupByDishAndItsExportLeavesTheFrameOut)
     EXPECT_EQ(x.texts(QStringLiteral("txtMablaghCol")).size(), 7);
     EXPECT_TRUE(x.texts(QStringLiteral("Label54")).isEmpty());
     EXPECT_TRUE(x.items(QStringLiteral("imgArm")).isEmpty());
+}
+
+TEST_F(SalesLayoutTest, GoodsSummaryOnPagesPrintsEachRunOfADishAsItsLinesAddUp)
+{
+    // Runs longer than one line, and a dish coming back after another one.
+    order({{s(u"NumberSefaresh"), 6}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"NumSandogh"), 1}, {s(u"CodeMoshtari"), 500},
+           {s(u"NameMoshtari"), s(u"رضايي")}, {s(u"CurTotal"), 1}},
+          {{101, 3, 41000}, {101, 1, 43000}, {102, 2, 21000}});
+    order({{s(u"NumberSefaresh"), 7}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"NumSandogh"), 2}, {s(u"CodeMoshtari"), 600},
+           {s(u"NameMoshtari"), s(u"مريم")}, {s(u"CurTotal"), 1}},
+          {{102, 1, 22000}, {102, 4, 23000}, {101, 1, 44000}});
+    for (const SortBy sort : {SortBy::Date, SortBy::Goods, SortBy::Customer, SortBy::CashBox}) {
+        SCOPED_TRACE(int(sort));
+        SalesFilterFields f;
+        f.sort = sort;
+        SalesLayoutInput in = input(f);
+        // The reference: the listed lines in the layout's order, runs of one dish summed here.
+        const SqlQuery q = in.filter.select(mainDb(), s(u"l.R_CodeGhaza, l.NameGhaza, l.TedadSefaresh, l.MablaghVahesd, l.MablaghCol"),
+                                            Grain::Line, RptForoshKala::kClauses);
+        QStringList names, quantities, amounts, prices;
+        double quantity = 0, amount = 0, allQuantity = 0, allAmount = 0;
+        const QVector<QSqlRecord> lines = mainDb().rows(q.sql, q.params);
+        ASSERT_GE(lines.size(), 12);
+        for (int i = 0; i < lines.size(); ++i) {
+            quantity += lines[i].value(2).toDouble();
+            amount += lines[i].value(4).toDouble();
+            if (i + 1 < lines.size() && lines[i + 1].value(0) == lines[i].value(0))
+                continue;
+            names << lines[i].value(1).toString();
+            quantities << report::formatNumber(quantity, s(u"#,##0"));
+            amounts << report::formatNumber(amount, s(u"#,##0"));
+            prices << report::formatValue(lines[i].value(3), s(u"#,##0"));
+            allQuantity += quantity;
+            allAmount += amount;
+            quantity = amount = 0;
+        }
+        in.goodsSummary = true;
+        for (const bool forExport : {false, true}) {
+            RptForoshKala layout(in, forExport);
+            const report::Document d = report::run(layout);
+            EXPECT_EQ(d.texts(s(u"Field21")), names);
+            EXPECT_EQ(d.texts(s(u"Field22")), quantities);
+            EXPECT_EQ(d.texts(s(u"Field24")), amounts);
+            EXPECT_EQ(d.texts(s(u"FieldPrice")), prices);
+            EXPECT_TRUE(d.texts(s(u"txtMablaghCol")).isEmpty());
+            if (!forExport) {
+                EXPECT_EQ(d.texts(s(u"SumTedad")), QStringList{report::formatNumber(allQuantity, s(u"#,##0"))});
+                EXPECT_EQ(d.texts(s(u"SumMablagh")), QStringList{report::formatNumber(allAmount, s(u"#,##0"))});
+            }
+        }
+    }
 }
 
 TEST_F(SalesLayoutTest, StatementsTotalEachInvoiceAndTheReport)

@@ -1,0 +1,404 @@
+// Reports laid out one page after another: the pages, texts and totals are
+// those of a whole run, whatever output pulls them and wherever the rows
+// come from; the preview shows the first page before the rest is laid out.
+#include "common/print/Printers.h"
+#include "common/report/Engine.h"
+#include "common/report/FileDialogs.h"
+#include "common/report/Output.h"
+#include "common/report/PreviewWindow.h"
+#include "common/report/Spool.h"
+#include "common/report/samples/SampleReports.h"
+#include "common/archive/Zip.h"
+#include "common/db/Transaction.h"
+#include "common/testing/TestDatabase.h"
+#include "common/ui/Messages.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace tarvelo;
+using namespace tarvelo::report;
+using namespace tarvelo::report::samples;
+
+namespace {
+
+// Every item and band of a document, in order, as one text to compare.
+QString everything(const Document &d)
+{
+    QString out = d.dump();
+    for (const Band &b : d.bands)
+        out += QStringLiteral("band %1 %2 p%3 %4+%5\n").arg(b.section).arg(int(b.kind)).arg(b.page).arg(b.top).arg(b.height);
+    return out;
+}
+
+Document pulledPageByPage(Report &report)
+{
+    PageStream stream(report);
+    Document d;
+    QVector<LaidOutPage> pages;
+    while (std::optional<LaidOutPage> page = stream.next())
+        pages << std::move(*page);
+    for (LaidOutPage &p : pages) {
+        setPageCount(p, int(pages.size()));
+        d.pages << p.page;
+        d.bands += p.bands;
+    }
+    return d;
+}
+
+TEST(PageByPage, PagesPulledOneByOneAndReadBackFromDiskAreTheWholeRun)
+{
+    // Enough rows that most pages of the spool go to its file.
+    const auto rows = salesRows(6000, 12);
+    SalesByCategory whole(rows, QStringLiteral("فروش"));
+    const Document run = report::run(whole);
+    ASSERT_GT(run.pageCount(), 100);
+
+    SalesByCategory pulled(rows, QStringLiteral("فروش"));
+    EXPECT_EQ(everything(pulledPageByPage(pulled)), everything(run));
+
+    SalesByCategory spooled(rows, QStringLiteral("فروش"));
+    PageStream stream(spooled);
+    PageSpool spool(stream);
+    // Pages read back before the count is known carry no count yet; afterwards they do.
+    ASSERT_TRUE(spool.layoutTo(80));
+    EXPECT_FALSE(spool.complete());
+    EXPECT_EQ(spool.laidOut(), 81);
+    spool.layoutAll();
+    EXPECT_EQ(spool.pageCount(), run.pageCount());
+    EXPECT_EQ(everything(spool.document()), everything(run));
+    // Turning back and forth through the file gives the same page each time.
+    for (int page : {run.pageCount() - 1, 0, 97, 60, 97})
+        EXPECT_EQ(spool.page(page).items.size(), run.pages[page].items.size()) << page;
+    EXPECT_EQ(spool.page(97).items.last().text, run.pages[97].items.last().text);
+
+    // The totals printed are the rows' own, summed here independently.
+    QStringList categories;
+    std::map<QString, double> byCategory;
+    double grand = 0;
+    for (int i = 0; i < rows->rowCount(); ++i) {
+        const QString category = rows->value(i, QStringLiteral("Category")).toString();
+        if (!categories.contains(category))
+            categories << category;
+        byCategory[category] += rows->value(i, QStringLiteral("Amount")).toDouble();
+        grand += rows->value(i, QStringLiteral("Amount")).toDouble();
+    }
+    QStringList sums;
+    for (const QString &category : categories)
+        sums << QString::number(byCategory[category], 'f', 0);
+    QStringList printed = run.texts(QStringLiteral("txtGroupSum"));
+    for (QString &p : printed)
+        p.remove(u',');
+    EXPECT_EQ(printed, sums);
+    EXPECT_EQ(run.text(QStringLiteral("txtTotal")).remove(u','), QString::number(grand, 'f', 0));
+}
+
+// A layout that stops itself once its fill has laid out a given row.
+class StopsAtRow : public SalesByCategory {
+public:
+    StopsAtRow(std::shared_ptr<DataSource> rows, int row) : SalesByCategory(std::move(rows), QStringLiteral("x")), m_row(row) {}
+    void dataInitialize() override
+    {
+        SalesByCategory::dataInitialize();
+        auto previous = section(QStringLiteral("Detail")).onFormat;
+        section(QStringLiteral("Detail")).onFormat = [this, previous](Section &s) {
+            if (previous)
+                previous(s);
+            if (rowIndex() == m_row)
+                cancel();
+        };
+    }
+
+private:
+    int m_row;
+};
+
+class PageByPageOutputs : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const QString &name) const { return dir.filePath(name); }
+};
+
+TEST_F(PageByPageOutputs, PdfSheetAndPrinterGetTheWholeRunsPages)
+{
+    const auto rows = salesRows(2500, 12);
+    SalesByCategory forRun(rows, QStringLiteral("فروش"));
+    const Document run = report::run(forRun);
+
+    SalesByCategory forPdf(rows, QStringLiteral("فروش"));
+    ASSERT_TRUE(writePdf(forPdf, path("streamed.pdf")));
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(path("streamed.pdf")), QPdfDocument::Error::None);
+    EXPECT_EQ(pdf.pageCount(), run.pageCount());
+    // "page n of m" reads the real m on the first page.
+    EXPECT_TRUE(pdf.getAllText(0).text().contains(QStringLiteral("%1").arg(run.pageCount())));
+
+    exportXlsx(run, path("whole.xlsx"));
+    SalesByCategory forSheet(rows, QStringLiteral("فروش"));
+    ASSERT_TRUE(exportXlsx(forSheet, path("streamed.xlsx")));
+    EXPECT_EQ(archive::zipEntry(path("streamed.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml")),
+              archive::zipEntry(path("whole.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml")));
+
+    print::FakePrinters printers({QStringLiteral("A4")}, path("jobs"));
+    PrintRecorder recorder;
+    EXPECT_EQ(printCopies([&] { return std::make_unique<SalesByCategory>(rows, QStringLiteral("فروش")); }, {}, 2), 2);
+    ASSERT_EQ(printers.jobs().size(), 2);
+    EXPECT_EQ(printers.jobs()[1].pages, run.pageCount());
+    ASSERT_EQ(recorder.printed.size(), 2);
+    EXPECT_EQ(everything(recorder.printed[0].document), everything(run));
+}
+
+TEST_F(PageByPageOutputs, ALayoutThatStopsItselfHalfWayWritesAndPrintsNothing)
+{
+    const auto rows = salesRows(2500, 12);
+    StopsAtRow pdfReport(rows, 2000);
+    EXPECT_FALSE(writePdf(pdfReport, path("stopped.pdf")));
+    EXPECT_FALSE(QFile::exists(path("stopped.pdf")));
+    StopsAtRow sheetReport(rows, 2000);
+    EXPECT_FALSE(exportXlsx(sheetReport, path("stopped.xlsx")));
+    EXPECT_FALSE(QFile::exists(path("stopped.xlsx")));
+    print::FakePrinters printers({QStringLiteral("A4")}, path("jobs"));
+    EXPECT_EQ(printCopies([&] { return std::make_unique<StopsAtRow>(rows, 2000); }, {}, 1), 0);
+    EXPECT_TRUE(printers.jobs().isEmpty());
+    StopsAtRow whole(rows, 2000);
+    EXPECT_TRUE(report::run(whole).cancelled);
+}
+
+// --- rows read from the database as the pages need them ------------------
+
+class PageByPageQuery : public fixture::DatabaseTest {};
+
+// Lines grouped by kind on A5 pages: a count in each group's header (read
+// ahead), the group's sum, count and last amount in its footer, the report's
+// sum and count at the end and "page n of m" on every page.
+class KindLines : public Report {
+public:
+    KindLines(const db::Database &database, bool readAllFirst) : m_database(database), m_readAllFirst(readAllFirst)
+    {
+        setPage(QPageSize::A5);
+        setMargins(400, 400, 400, 400);
+        const int w = paper().printWidth();
+        Section &ph = pageHeader(400);
+        ph.pageNumber(QStringLiteral("txtPage"), {0, 1000, 0, 300});
+        ph.pageCount(QStringLiteral("txtPages"), {1000, 2000, 0, 300});
+        auto g = group(QStringLiteral("gh"), 300, QStringLiteral("gf"), 600, QStringLiteral("Kind"));
+        g.header.field(QStringLiteral("txtKind"), QStringLiteral("Kind"), {w - 3000, w, 0, 300});
+        g.header.summary(QStringLiteral("txtAhead"), QStringLiteral("Amount"), Summary::Count, SummaryScope::Group, {0, 2000, 0, 300});
+        detail(300).field(QStringLiteral("txtAmount"), QStringLiteral("Amount"), {0, 3000, 0, 300}, QStringLiteral("#,##0"));
+        g.footer.summary(QStringLiteral("txtSum"), QStringLiteral("Amount"), Summary::Sum, SummaryScope::Group, {0, 3000, 0, 300},
+                         QStringLiteral("#,##0"));
+        g.footer.summary(QStringLiteral("txtCount"), QStringLiteral("Amount"), Summary::Count, SummaryScope::Group,
+                         {3000, 5000, 0, 300});
+        g.footer.field(QStringLiteral("txtLast"), QStringLiteral("Amount"), {0, 3000, 300, 300}, QStringLiteral("#,##0"));
+        Section &f = reportFooter(600);
+        f.summary(QStringLiteral("txtTotal"), QStringLiteral("Amount"), Summary::Sum, SummaryScope::Report, {0, 3000, 0, 300},
+                  QStringLiteral("#,##0"));
+        f.summary(QStringLiteral("txtLines"), QStringLiteral("Amount"), Summary::Count, SummaryScope::Report, {3000, 5000, 0, 300});
+    }
+    void dataInitialize() override
+    {
+        const QString sql = QStringLiteral("SELECT Kind, Amount FROM RptLines WHERE Amount >= ? OR Amount IS NULL ORDER BY Kind, Id");
+        if (m_readAllFirst)
+            setRows(m_database.rows(sql, {0}));
+        else
+            setQuery(m_database, sql, {0});
+    }
+
+private:
+    db::Database m_database;
+    bool m_readAllFirst;
+};
+
+TEST_F(PageByPageQuery, RowsReadAsThePagesNeedThemGiveTheSamePagesAsRowsReadFirst)
+{
+    open({db::Role::Main});
+    mainDb().exec(QStringLiteral("CREATE TABLE RptLines (Id INTEGER PRIMARY KEY, Kind VARCHAR(20), Amount DOUBLE PRECISION)"));
+    const QStringList kinds = {QStringLiteral("غذا"), QStringLiteral("نوشيدني"), QStringLiteral("دسر")};
+    double total = 0;
+    std::map<QString, double> sums;
+    {
+        const db::Database &d = mainDb();
+        db::Transaction t(d);
+        for (int i = 1; i <= 1500; ++i) {
+            // A null amount is printed blank and counted by no count.
+            const QVariant amount = i % 97 == 0 ? QVariant(QMetaType::fromType<double>()) : QVariant(double(i % 13) * 12500 + i % 5);
+            d.exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"),
+                   {i, kinds[(i * 7) % 3], amount});
+        }
+        t.commit();
+    }
+    for (const QSqlRecord &r : mainDb().rows(QStringLiteral("SELECT Kind, Amount FROM RptLines"))) {
+        total += r.value(1).toDouble();
+        sums[r.value(0).toString()] += r.value(1).toDouble();
+    }
+
+    KindLines first(mainDb(), true);
+    const Document expected = report::run(first);
+    ASSERT_GT(expected.pageCount(), 20);
+    KindLines streamed(mainDb(), false);
+    EXPECT_EQ(everything(report::run(streamed)), everything(expected));
+    KindLines pulled(mainDb(), false);
+    EXPECT_EQ(everything(pulledPageByPage(pulled)), everything(expected));
+
+    QString printedTotal = expected.text(QStringLiteral("txtTotal"));
+    EXPECT_EQ(printedTotal.remove(u','), QString::number(total, 'f', 0));
+    QStringList printedSums = expected.texts(QStringLiteral("txtSum"));
+    QStringList wanted;
+    for (const QString &kind : expected.texts(QStringLiteral("txtKind")))
+        wanted << QString::number(sums[kind], 'f', 0);
+    for (QString &s : printedSums)
+        s.remove(u',');
+    EXPECT_EQ(printedSums, wanted);
+    EXPECT_EQ(expected.texts(QStringLiteral("txtPages")).first(), QString::number(expected.pageCount()));
+}
+
+TEST_F(PageByPageQuery, AWorkstationSavesWhileItsPreviewWaitsHalfLaidOut)
+{
+    open({db::Role::Main});
+    mainDb().exec(QStringLiteral("CREATE TABLE RptLines (Id INTEGER PRIMARY KEY, Kind VARCHAR(20), Amount DOUBLE PRECISION)"));
+    {
+        db::Transaction t(mainDb());
+        for (int i = 1; i <= 1500; ++i)
+            mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"),
+                          {i, QStringLiteral("غذا %1").arg(i / 100), 1000.0});
+        t.commit();
+    }
+    KindLines report(mainDb(), false);
+    PageStream stream(report);
+    ASSERT_TRUE(stream.next());
+    ASSERT_FALSE(stream.atEnd());
+
+    // Another workstation saves, then this one does, the preview still open.
+    const db::Database other = openAnother(db::Role::Main);
+    other.exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {5001, QStringLiteral("دسر"), 7.0});
+    {
+        db::Transaction t(mainDb());
+        mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {5002, QStringLiteral("دسر"), 9.0});
+        t.commit();
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), 1502);
+
+    // The pages go on as the fill read them.
+    int pages = 1;
+    while (stream.next())
+        ++pages;
+    EXPECT_GT(pages, 20);
+}
+
+// --- the preview --------------------------------------------------------
+
+TEST(PageByPagePreview, ShowsTheFirstPageAtOnceAndLaysOutOnlyAsFarAsTurnedTo)
+{
+    const auto rows = salesRows(6000, 12);
+    SalesByCategory whole(rows, QStringLiteral("فروش"));
+    const int pages = report::run(whole).pageCount();
+
+    SalesByCategory report(rows, QStringLiteral("فروش"));
+    PreviewWindow window(report);
+    auto *label = window.findChild<QLabel *>(QStringLiteral("lblPage"));
+    auto *progress = window.findChild<QLabel *>(QStringLiteral("lblProgress"));
+    auto *stop = window.findChild<QPushButton *>(QStringLiteral("cmdStop"));
+    auto *next = window.findChild<QPushButton *>(QStringLiteral("cmdNext"));
+    ASSERT_TRUE(label && progress && stop && next);
+    EXPECT_EQ(window.pagesLaidOut(), 1);
+    EXPECT_FALSE(window.complete());
+    EXPECT_EQ(label->text(), QStringLiteral("صفحه 1 از …"));
+    EXPECT_TRUE(next->isEnabled());
+    EXPECT_FALSE(window.renderPage(0, 0.5).isNull());
+
+    // Stopped, the window does no more work while it waits for the user;
+    // turning to a page lays out as far as that page and no further.
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.pagesLaidOut(), 1);
+    window.setPage(9);
+    EXPECT_EQ(window.currentPage(), 9);
+    EXPECT_EQ(window.pagesLaidOut(), 10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.pagesLaidOut(), 10);
+    EXPECT_EQ(label->text(), QStringLiteral("صفحه 10 از …"));
+
+    // Left to itself it finishes while the user reads, and the count completes.
+    window.resumeLayout();
+    for (int turn = 0; turn < 100000 && !window.complete(); ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(window.complete());
+    EXPECT_EQ(window.pagesLaidOut(), pages);
+    EXPECT_EQ(window.currentPage(), 9);
+    EXPECT_EQ(label->text(), QStringLiteral("صفحه 10 از %1").arg(pages));
+    EXPECT_TRUE(progress->isHidden());
+    EXPECT_EQ(window.document().pageCount(), pages);
+}
+
+TEST(PageByPagePreview, PrintWithoutAPrinterSaysSoInPersianAndOffersThePdf)
+{
+    QTemporaryDir dir;
+    ui::ScriptedMessages messages;
+    ScriptedFileDialogs dialogs;
+    const auto rows = salesRows(300, 4);
+
+    struct Case {
+        QStringList printers;
+        QString route; // the layout's printer
+        QString says;
+    };
+    const QVector<Case> cases = {
+        {{}, {}, QStringLiteral("هيچ پرينتري نصب نشده است")},
+        {{}, print::previewDestination(), QStringLiteral("هيچ پرينتري نصب نشده است")},
+        {{QStringLiteral("Kitchen")}, QStringLiteral("Cashier"), QStringLiteral("پرينتر «Cashier» پيدا نشد")},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.says.toStdString());
+        print::FakePrinters printers(c.printers, dir.filePath(QStringLiteral("jobs")));
+        SalesByCategory report(rows, QStringLiteral("فروش"));
+        report.setPrinterName(c.route);
+        PreviewWindow window(report);
+        auto *print = window.findChild<QPushButton *>(QStringLiteral("cmdPrint"));
+
+        // Yes: the pages go to the PDF file chosen.
+        messages.clear();
+        messages.answerNext(true);
+        const QString file = dir.filePath(QStringLiteral("saved%1").arg(++n));
+        dialogs.answerNext(file);
+        QTest::mouseClick(print, Qt::LeftButton);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.lastText().startsWith(c.says)) << messages.lastText().toStdString();
+        EXPECT_TRUE(messages.lastText().contains(QStringLiteral("PDF")));
+        EXPECT_FALSE(messages.lastText().contains(QStringLiteral("not found")));
+        QPdfDocument pdf;
+        ASSERT_EQ(pdf.load(file + QStringLiteral(".pdf")), QPdfDocument::Error::None);
+        EXPECT_EQ(pdf.pageCount(), window.pagesLaidOut());
+        EXPECT_TRUE(window.complete());
+        EXPECT_TRUE(printers.jobs().isEmpty());
+
+        // No: nothing is written and nothing else is shown.
+        messages.clear();
+        messages.answerNext(false);
+        const int asked = int(dialogs.asked.size());
+        QTest::mouseClick(print, Qt::LeftButton);
+        EXPECT_EQ(messages.count(), 1);
+        EXPECT_EQ(dialogs.asked.size(), asked);
+    }
+
+    // With the route's printer present the job goes to it and nothing is asked.
+    print::FakePrinters printers({QStringLiteral("Kitchen"), QStringLiteral("Cashier")}, dir.filePath(QStringLiteral("jobs2")));
+    SalesByCategory report(rows, QStringLiteral("فروش"));
+    report.setPrinterName(QStringLiteral("Cashier"));
+    PreviewWindow window(report);
+    messages.clear();
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    EXPECT_EQ(messages.count(), 0);
+    ASSERT_EQ(printers.jobs().size(), 1);
+    EXPECT_EQ(printers.jobs()[0].printer, QStringLiteral("Cashier"));
+    EXPECT_EQ(printers.jobs()[0].pages, window.pagesLaidOut());
+}
+
+} // namespace
