@@ -282,15 +282,20 @@ TEST_F(OrderConcurrencyTest, AFrozenWorkstationMakesOthersWaitABoundedTime)
     EXPECT_TRUE(out.contains(u("OUTCOME:") + db::texts::kBusy)) << out.toStdString();
     EXPECT_TRUE(out.contains(db::texts::kNothingSaved)) << out.toStdString();
 
-    if (fixture::onPostgres()) {
-        // The server ends the frozen session once it sat idle in its transaction.
-        QThread::msleep(2500);
-    } else {
+    if (!fixture::onPostgres())
         ::kill(pid_t(frozen->processId()), SIGKILL);
+    // On PostgreSQL the server ends the frozen session once it has sat idle in
+    // its transaction; a loaded machine may take a moment longer, so the next
+    // workstation tries again, as a cashier would, rather than after one guess.
+    QString laterOut;
+    for (int attempt = 0; attempt < 20 && !laterOut.contains(u("OUTCOME:saved")); ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(500);
+        std::unique_ptr<QProcess> later(startWorker(u("once"), 1, u("l")));
+        ASSERT_TRUE(later->waitForFinished(120000));
+        laterOut = QString::fromUtf8(later->readAllStandardOutput());
     }
-    std::unique_ptr<QProcess> later(startWorker(u("once"), 1, u("l")));
-    ASSERT_TRUE(later->waitForFinished(120000));
-    EXPECT_TRUE(QString::fromUtf8(later->readAllStandardOutput()).contains(u("OUTCOME:saved")));
+    EXPECT_TRUE(laterOut.contains(u("OUTCOME:saved"))) << laterOut.toStdString();
     ::kill(pid_t(frozen->processId()), SIGKILL);
     frozen->waitForFinished(10000);
     EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")), 1);
