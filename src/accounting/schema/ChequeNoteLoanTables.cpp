@@ -4,6 +4,8 @@
 #include "common/db/Database.h"
 #include "common/db/Schema.h"
 
+#include <iterator>
+
 namespace tarvelo::schema {
 
 namespace {
@@ -165,20 +167,13 @@ const db::Column kInstalmentColumns[] = {
 
 void addLoanColumns(const db::Database &d)
 {
-    for (const db::Column &c : kLoanColumns)
-        if (d.tableExists(s("tblAghsat")) && !d.columnExists(s("tblAghsat"), c.name))
-            d.exec(db::addColumnStatement(d.engine(), s("tblAghsat"), c));
-    for (const db::Column &c : kInstalmentColumns)
-        if (d.tableExists(s("tblAghsatSub")) && !d.columnExists(s("tblAghsatSub"), c.name))
-            d.exec(db::addColumnStatement(d.engine(), s("tblAghsatSub"), c));
+    db::addMissingColumns(d, s("tblAghsat"), QVector<db::Column>(std::begin(kLoanColumns), std::end(kLoanColumns)));
+    db::addMissingColumns(d, s("tblAghsatSub"), QVector<db::Column>(std::begin(kInstalmentColumns), std::end(kInstalmentColumns)));
 }
-
-const db::Column kNoteInstalment{QStringLiteral("R_IDAghsatSub"), db::ColumnType::Integer, 0, true, QVariant(0)};
 
 void addNoteInstalment(const db::Database &d)
 {
-    if (d.tableExists(s("tblNote")) && !d.columnExists(s("tblNote"), kNoteInstalment.name))
-        d.exec(db::addColumnStatement(d.engine(), s("tblNote"), kNoteInstalment));
+    db::addMissingColumns(d, s("tblNote"), {db::Column{QStringLiteral("R_IDAghsatSub"), db::ColumnType::Integer, 0, true, QVariant(0)}});
 }
 
 void declareProfitDefinition(db::SchemaRegistry &r)

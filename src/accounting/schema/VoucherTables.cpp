@@ -121,8 +121,7 @@ void declare_voucher_tables(db::SchemaRegistry &r)
         m.number = 1;
         m.name = s("AccOpenSanad: the holding session");
         m.apply = [](const db::Database &d) {
-            if (!d.columnExists(s("AccOpenSanad"), s("SessionOpen")))
-                d.exec(db::addColumnStatement(d.engine(), s("AccOpenSanad"), db::Column{s("SessionOpen"), db::ColumnType::Text, 40}));
+            db::addMissingColumns(d, s("AccOpenSanad"), {db::Column{s("SessionOpen"), db::ColumnType::Text, 40}});
         };
         r.addMigration(m);
     }

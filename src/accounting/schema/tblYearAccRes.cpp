@@ -4,6 +4,8 @@
 // read from its vouchers.
 #include "common/db/Schema.h"
 
+#include <iterator>
+
 namespace tarvelo::schema {
 
 namespace {
@@ -32,11 +34,7 @@ void declare_tblYearAccRes(db::SchemaRegistry &r)
     m.number = 1;
     m.name = s("tblYearAccRes: year-end flags and dates");
     m.apply = [](const db::Database &d) {
-        if (!d.tableExists(s("tblYearAccRes")))
-            return;
-        for (const db::Column &c : kLaterColumns)
-            if (!d.columnExists(s("tblYearAccRes"), c.name))
-                d.exec(db::addColumnStatement(d.engine(), s("tblYearAccRes"), c));
+        db::addMissingColumns(d, s("tblYearAccRes"), QVector<db::Column>(std::begin(kLaterColumns), std::end(kLaterColumns)));
     };
     r.addMigration(m);
 }

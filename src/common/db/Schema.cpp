@@ -169,6 +169,15 @@ QString addColumnStatement(Engine engine, const QString &table, const Column &co
     return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteIdent(table), columnDefinition(engine, c));
 }
 
+void addMissingColumns(const Database &db, const QString &table, const QVector<Column> &columns)
+{
+    if (!db.tableExists(table))
+        return;
+    for (const Column &c : columns)
+        if (!db.columnExists(table, c.name))
+            db.exec(addColumnStatement(db.engine(), table, c));
+}
+
 SchemaRegistry &SchemaRegistry::instance()
 {
     static SchemaRegistry registry;

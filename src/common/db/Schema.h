@@ -79,6 +79,9 @@ QString columnDefinition(Engine engine, const Column &column);
 QStringList createTableStatements(Engine engine, const Table &table);
 // ALTER TABLE ... ADD COLUMN for one column of `table`.
 QString addColumnStatement(Engine engine, const QString &table, const Column &column);
+// A migration's common step: gives an existing `table` each of `columns` it
+// lacks; nothing when the table is not there (it is then made whole).
+void addMissingColumns(const Database &db, const QString &table, const QVector<Column> &columns);
 
 // Every table, migration and seed of the system, registered by the area that
 // owns it. A fresh database is created at the current schema with every
