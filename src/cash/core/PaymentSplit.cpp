@@ -95,8 +95,6 @@ void refuseAboveOwed(const db::Database &d, const SplitInvoice &invoice, double 
     }
 }
 
-// The first split row of an invoice starts from what it already received:
-// those payments are stored as rows first, so the recomputed header keeps them.
 // The header's row lock: two workstations changing one invoice's rows run
 // one after the other, each seeing the other's rows.
 void lockHeader(const db::Database &d, const SplitInvoice &invoice)
@@ -104,6 +102,8 @@ void lockHeader(const db::Database &d, const SplitInvoice &invoice)
     d.exec(QStringLiteral("UPDATE Res_tblSefaresh SET ChkEtebari = ChkEtebari WHERE IdSefaresh = ?"), {invoice.id});
 }
 
+// The first split row of an invoice starts from what it already received:
+// those payments are stored as rows first, so the recomputed header keeps them.
 void storeEarlierPayments(const db::Database &d, const SplitInvoice &invoice)
 {
     // The header's row lock keeps two workstations from both storing them.

@@ -35,9 +35,7 @@ QVector<ui::GridColumn> depositColumns()
             {QStringLiteral("txtCurVariz"), txt::kHdrMablagh, 1200},
             {QStringLiteral("txtNameTaraf"), txt::kLblTaraf, 1500}};
 }
-} // namespace
 
-namespace {
 const auto box = &ui::namedLineEdit;
 const auto button = &ui::namedButton;
 QString cell(const QSqlRecord &r, const char *field)

@@ -3,6 +3,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/db/Transaction.h"
+#include "orders/core/InvoiceRowLock.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/core/Settlement.h"
@@ -17,13 +18,8 @@ QString s(const char *t) { return QString::fromLatin1(t); }
 
 QSqlRecord invoiceForWrite(const db::Database &main, qint64 id)
 {
-    QString sql = s("SELECT txtNamePayek, PeykCode, TasviyehPeyk FROM Res_tblSefaresh WHERE IdSefaresh = ?");
-    if (main.engine() == db::Engine::Postgres) {
-        // The table lock before the row lock, as the numbering lock is taken.
-        if (main.inTransaction())
-            db::lockForRowWrites(main, s("Res_tblSefaresh"));
-        sql += s(" FOR UPDATE");
-    }
+    const QString sql = forInvoiceWrite(
+        main, s("SELECT txtNamePayek, PeykCode, TasviyehPeyk, DateSefaresh, NumberSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"));
     const auto row = main.row(sql, {id});
     if (!row)
         throw UserRefusal(texts::kInvoiceNotFound);
@@ -96,8 +92,7 @@ CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode)
             throw UserRefusal(texts::kCourierUnknown);
         CourierOnInvoice on{courier->value(0).toString(), Clock::current().now().toString(s("HH:mm"))};
         // A trip entered on the trips form names the invoice's courier too.
-        const auto numbered = main.row(s("SELECT DateSefaresh, NumberSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {invoiceId});
-        if (const QString other = openTripCourier(main, numbered->value(0).toString(), numbered->value(1).toLongLong()); !other.isEmpty())
+        if (const QString other = openTripCourier(main, invoice.value(3).toString(), invoice.value(4).toLongLong()); !other.isEmpty())
             throw UserRefusal(texts::kCourierNamed + other + texts::kCourierAlreadyAssigned);
         insertOpenTrip(main, invoiceId, courierCode, on.name, on.dispatchTime);
         main.update(s("Res_tblSefaresh"),

@@ -7,6 +7,7 @@
 #include "common/db/Transaction.h"
 #include "orders/core/CustomerLookup.h"
 #include "orders/core/InvoiceNumbering.h"
+#include "orders/core/InvoiceRowLock.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 
@@ -420,13 +421,7 @@ SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) con
 std::optional<QSqlRecord> OrderStore::readHeaderForWrite(qint64 id) const
 {
     const db::Database &main = m_session.main();
-    QString sql = s("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?");
-    if (main.engine() == db::Engine::Postgres) {
-        // The table lock before the row lock, as the numbering lock is taken.
-        if (main.inTransaction())
-            db::lockForRowWrites(main, s("Res_tblSefaresh"));
-        sql += s(" FOR UPDATE");
-    }
+    const QString sql = forInvoiceWrite(main, s("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"));
     return main.row(sql, {id});
 }
 

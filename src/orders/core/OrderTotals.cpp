@@ -233,6 +233,15 @@ std::optional<QString> refuseNegativeAmounts(const TypedAmounts &t)
     return std::nullopt;
 }
 
+std::optional<QString> refuseTypedQuantity(double quantity)
+{
+    if (quantity < 0)
+        return texts::kWrongQuantity;
+    if (quantity > kLargestQuantity)
+        return texts::kAmountTooLarge;
+    return std::nullopt;
+}
+
 std::optional<QString> discountNotice(const TotalsResult &totals)
 {
     if (!totals.discountCapped)

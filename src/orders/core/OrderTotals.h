@@ -97,6 +97,10 @@ TotalsResult computeTotals(TotalsProfile profile, PriceMode mode, const TotalsIn
 // the message refusing it, or nothing when the amounts are all right.
 std::optional<QString> refuseNegativeAmounts(const TypedAmounts &typed);
 
+// A quantity as it is typed into a line: the message refusing it (below 0,
+// or above the largest quantity of a line), or nothing.
+std::optional<QString> refuseTypedQuantity(double quantity);
+
 // What the screen tells the cashier when the discount was cut to what it
 // applies to, or nothing.
 std::optional<QString> discountNotice(const TotalsResult &totals);

@@ -3,6 +3,7 @@
 #include "cash/core/PaymentSplit.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
+#include "orders/core/InvoiceRowLock.h"
 #include "orders/core/OrderTexts.h"
 
 #include <algorithm>
@@ -27,14 +28,9 @@ enum class Final { Refuse, MayReceive };
 Stored readForWrite(const db::Database &main, qint64 id, Final final = Final::Refuse,
                     const QString &gone = texts::kNothingToSettle)
 {
-    QString sql = s("SELECT CurTotal, CurDaryafti, CurEtebari, CurBaghi, ChkTasvieh, NumberSefaresh, DateSefaresh, ZamanSefaresh, Ghatee "
-                    "FROM Res_tblSefaresh WHERE IdSefaresh = ?");
-    if (main.engine() == db::Engine::Postgres) {
-        // The table lock before the row lock, as the numbering lock is taken.
-        if (main.inTransaction())
-            db::lockForRowWrites(main, s("Res_tblSefaresh"));
-        sql += s(" FOR UPDATE");
-    }
+    const QString sql = forInvoiceWrite(
+        main, s("SELECT CurTotal, CurDaryafti, CurEtebari, CurBaghi, ChkTasvieh, NumberSefaresh, DateSefaresh, ZamanSefaresh, Ghatee "
+                "FROM Res_tblSefaresh WHERE IdSefaresh = ?"));
     const auto row = main.row(sql, {id});
     if (!row)
         throw UserRefusal(gone);

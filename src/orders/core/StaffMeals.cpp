@@ -2,6 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
+#include "orders/core/InvoiceRowLock.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderStore.h"
@@ -116,14 +117,9 @@ OrderRecord StaffMeals::calculate(qint64 invoiceId, bool withoutCard) const
 
     QVector<OrderLine> before, split;
     OrderRecord result = db::inTransaction(main, [&] {
-        QString sql = s("SELECT CodeMoshtari, CalcKarmandi, CurDaryafti, CurEtebari, CurTakhfif, CurSayer, CurHamle, CurServies, \"3Maliyat\" "
-                        "FROM Res_tblSefaresh WHERE IdSefaresh = ?");
-        if (main.engine() == db::Engine::Postgres) {
-            // The table lock before the row lock, as the numbering lock is taken.
-            if (main.inTransaction())
-                db::lockForRowWrites(main, s("Res_tblSefaresh"));
-            sql += s(" FOR UPDATE");
-        }
+        const QString sql = forInvoiceWrite(
+            main, s("SELECT CodeMoshtari, CalcKarmandi, CurDaryafti, CurEtebari, CurTakhfif, CurSayer, CurHamle, CurServies, \"3Maliyat\" "
+                    "FROM Res_tblSefaresh WHERE IdSefaresh = ?"));
         const auto header = main.row(sql, {invoiceId});
         if (!header)
             throw UserRefusal(texts::kStaffMealNoInvoice);

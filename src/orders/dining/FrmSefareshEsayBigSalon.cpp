@@ -2,14 +2,11 @@
 
 #include "callerid/calllist/FraCaller.h"
 #include "common/ui/Guard.h"
-#include "orders/core/OrderTexts.h"
-#include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
-#include "common/ui/ScreenRegistry.h"
 #include "customers/sms/SmsQueue.h"
+#include "orders/core/OrderTexts.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -958,9 +958,8 @@ void FrmSefareshEsayBig::quantityEdited(const QString &text)
         return;
     // What the save would refuse is refused as it is typed: the line and the
     // payable never show a negative or impossible quantity.
-    const double quantity = readNumber(text);
-    if (quantity < 0 || quantity > kLargestQuantity) {
-        ui::Messages::refuse(quantity < 0 ? texts::kWrongQuantity : texts::kAmountTooLarge);
+    if (const auto refusal = refuseTypedQuantity(readNumber(text))) {
+        ui::Messages::refuse(*refusal);
         txtGrid->setText(plainNumber(m_draft.lines()[m_currentRow].quantity));
         return;
     }

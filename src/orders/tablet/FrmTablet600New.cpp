@@ -497,9 +497,8 @@ void FrmTablet600New::quantityTyped(const QString &text)
         return;
     // A quantity the save would refuse is refused as it is typed, so the line
     // and the payable never show an impossible figure.
-    const double quantity = readNumber(text);
-    if (quantity < 0 || quantity > kLargestQuantity) {
-        ui::Messages::refuse(quantity < 0 ? orders::texts::kWrongQuantity : orders::texts::kAmountTooLarge);
+    if (const auto refusal = refuseTypedQuantity(readNumber(text))) {
+        ui::Messages::refuse(*refusal);
         txtGrid->setText(plainNumber(m_draft.lines()[m_currentRow - 1].quantity));
         return;
     }
