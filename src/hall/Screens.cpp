@@ -34,17 +34,17 @@ QVariant modeValue(const QVariant &mode, const QString &name)
     return mode;
 }
 
-// A filled layout in its preview window, after the warnings its fill raised.
-// The window lays the layout out page by page; its fill has run once the window exists.
+// A filled layout in its preview window, after the warnings its fill raised
+// (for the layouts that raise any). The window lays the layout out page by
+// page; its fill has run once the window exists.
 template <class Layout>
-QWidget *previewOf(std::unique_ptr<Layout> layout, bool warn, QWidget *parent)
+QWidget *previewOf(std::unique_ptr<Layout> layout, QWidget *parent)
 {
     Layout *filled = layout.get();
     auto *preview = new report::PreviewWindow(std::move(layout), parent);
     if constexpr (requires { filled->warnings(); })
-        if (warn)
-            for (const QString &w : filled->warnings())
-                ui::Messages::warning(w);
+        for (const QString &w : filled->warnings())
+            ui::Messages::warning(w);
     return preview;
 }
 } // namespace
@@ -84,14 +84,14 @@ void registerScreens()
     // The contract printouts take the contract form's print value.
     for (const QString &name : contractLayoutNames())
         registry.add(name, [name](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-            return previewOf(makeContractLayout(name, session.main(), session.restaurantName, ContractPrint::fromValue(mode)), true, parent);
+            return previewOf(makeContractLayout(name, session.main(), session.restaurantName, ContractPrint::fromValue(mode)), parent);
         });
     registry.add(QStringLiteral("RepTalarQarar8_1"), [](QWidget *parent, const QVariant &, Session &) -> QWidget * {
-        return previewOf(std::make_unique<RepTalarQarar8_1>(), false, parent);
+        return previewOf(std::make_unique<RepTalarQarar8_1>(), parent);
     });
     registry.add(QStringLiteral("RepTalarQarar2"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return previewOf(std::make_unique<RepTalarQarar2>(session.main(), session.restaurantName, session.userCode, ContractPrint::fromValue(mode)),
-                         true, parent);
+                         parent);
     });
     // The contract's menu lines (from the contract form) or a package's dishes (from the packages form).
     registry.add(QStringLiteral("RepTalarMenu"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
@@ -100,7 +100,7 @@ void registerScreens()
                                       ? MenuPrintout::ofPackage(session.main(), m.value(QStringLiteral("IdMenu")).toLongLong())
                                       : MenuPrintout::ofContract(session.main(), m.value(QStringLiteral("CurrentHallContractId")).toLongLong(),
                                                                  m.value(QStringLiteral("SelectMenu")).toString());
-        return previewOf(std::make_unique<RepTalarMenu>(session.restaurantName, menu), false, parent);
+        return previewOf(std::make_unique<RepTalarMenu>(session.restaurantName, menu), parent);
     });
     registry.add(QStringLiteral("FrmGharardadNew"),
                  [](QWidget *parent, const QVariant &, Session &session) -> QWidget * { return new FrmGharardadNew(session, parent); });
@@ -110,7 +110,7 @@ void registerScreens()
     registry.add(QStringLiteral("RepNewRezerv01"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return previewOf(std::make_unique<RepNewRezerv01>(session.main(), session.restaurantName, session.workingDate,
                                                           ReservationReportChoice::fromValue(mode)),
-                         false, parent);
+                         parent);
     });
     // The guest house: the mode comes from the command that opens it.
     registry.add(QStringLiteral("FrmGuest"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
@@ -121,13 +121,12 @@ void registerScreens()
         registry.add(name, [name](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
             GuestReportFilter filter = GuestReportFilter::fromValue(mode);
             filter.charges = name == QStringLiteral("RptGuestHazineh");
-            return previewOf(std::make_unique<GuestReportLayout>(session, filter), false, parent);
+            return previewOf(std::make_unique<GuestReportLayout>(session, filter), parent);
         });
     for (const bool full : {true, false})
         registry.add(full ? QStringLiteral("RepTalarQarar") : QStringLiteral("RepTalarQararKh"),
                      [full](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-                         return previewOf(std::make_unique<RepTalarQararList>(session, ContractListFilter::fromValue(mode), full), false,
-                                          parent);
+                         return previewOf(std::make_unique<RepTalarQararList>(session, ContractListFilter::fromValue(mode), full), parent);
                      });
 }
 

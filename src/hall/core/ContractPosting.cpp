@@ -201,14 +201,14 @@ int ContractPosting::post(const PostingRequest &request) const
         // have posted it or changed its amounts, and none may until the
         // voucher written from them is stored. Contracts first, as every
         // writer of a contract takes them, then the vouchers.
-        const std::optional<ContractRecord> contract = ContractService::lockForWrite(db, request.contractId, false);
+        const ContractRecord contract = ContractService::lockForWrite(db, request.contractId, false);
         db::lockTable(db, s("AccMaster"));
-        if (contract->posted)
+        if (contract.posted)
             throw UserRefusal(texts::kAlreadyPosted);
-        if (contract->status == Cancelled)
+        if (contract.status == Cancelled)
             throw UserRefusal(texts::kPostCancelled);
         // The deposit never passed through the cash box: it has an account of its own.
-        const bool withDeposit = acc::wholeRials(contract->deposit) != 0;
+        const bool withDeposit = acc::wholeRials(contract.deposit) != 0;
         if (withDeposit && codes.codes[kDepositSlot - 1].trimmed().isEmpty())
             throw UserRefusal(texts::kPostSlotsMissing);
         if (store.yearClosed())
@@ -229,8 +229,8 @@ int ContractPosting::post(const PostingRequest &request) const
         checkPlace(db, year, number, date);
 
         // The cash box holds what the receipts brought in, now.
-        const double received = storedReceived(db, contract->id);
-        const double remaining = remainingOf(*contract, received);
+        const double received = storedReceived(db, contract.id);
+        const double remaining = remainingOf(contract, received);
         acc::Voucher v;
         v.header.number = number;
         v.header.date = date;
@@ -239,15 +239,15 @@ int ContractPosting::post(const PostingRequest &request) const
         // Row numbers follow the order: cash 1, income 2, then what remains.
         acc::VoucherLine cashLine = lineOn(cash, received, 0);
         cashLine.etf = floating;
-        acc::VoucherLine incomeLine = lineOn(income, 0, contract->amounts.payable);
+        acc::VoucherLine incomeLine = lineOn(income, 0, contract.amounts.payable);
         incomeLine.markaz = db.scalar(s("SELECT CodeMarkaz FROM Tal_TalarName WHERE MahalSefaresh = ? ORDER BY idMahalSefaresh"),
-                                      {contract->hall})
+                                      {contract.hall})
                                 .toString();
         for (acc::VoucherLine *l : {&cashLine, &incomeLine})
             l->descRadif = request.description;
         v.lines = {cashLine, incomeLine};
         if (withDeposit) {
-            acc::VoucherLine deposit = lineOn(slotCode(codes, kDepositSlot), contract->deposit, 0);
+            acc::VoucherLine deposit = lineOn(slotCode(codes, kDepositSlot), contract.deposit, 0);
             deposit.etf = floating;
             deposit.descRadif = request.description;
             v.lines.push_back(deposit);

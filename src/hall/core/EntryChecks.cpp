@@ -21,8 +21,6 @@ QString date(const QString &text)
     return stored;
 }
 
-QString optionalDate(const QString &text) { return text.trimmed().isEmpty() ? QString() : date(text); }
-
 QString optionalTime(const QString &text, const QString &what)
 {
     QString t = toAsciiDigits(text).trimmed();

@@ -9,8 +9,6 @@ namespace tarvelo::hall::checks {
 // A real Jalali date in its stored form "yyyy/mm/dd" ("1403/3/16" is
 // "1403/03/16"); anything else is refused with the date-format message.
 QString date(const QString &text);
-// The same for a date that may be left empty (which stays empty).
-QString optionalDate(const QString &text);
 // "HH:MM" of a day (24:00 its end; "9:30" and "0930" are "09:30"), or empty.
 QString optionalTime(const QString &text, const QString &what);
 

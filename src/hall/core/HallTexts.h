@@ -121,9 +121,8 @@ inline const QString kReceiptAmountMissing = QStringLiteral("مبلغ را تع�
 inline const QString kReceiptNameMissing = QStringLiteral("نام مشتري را تعيين نماييد");
 inline const QString kAskDeleteReceipt = QStringLiteral("آيا از حذف رکورد انتخابي اطمينان داريد");
 inline const QString kCash = QStringLiteral("نقد");
-// ours: the receipt's entries named in its refusals.
+// ours: the receipt's amount named in its refusals.
 inline const QString kReceiptAmountBox = QStringLiteral("مبلغ دريافتي");
-inline const QString kReceiptPartyCodeBox = QStringLiteral("كد طرف قرارداد");
 
 // --- hall accounting -------------------------------------------------------------
 inline const QString kAccountingCaption = QStringLiteral("مديريت حسابداري در تالار");

@@ -69,7 +69,7 @@ qint64 ContractReceipts::save(Receipt &receipt) const
     // The cash box is dated and summed from these.
     r.date = checks::date(r.date);
     checks::positive(r.amount, texts::kReceiptAmountBox);
-    checks::number(r.partyCode, texts::kReceiptPartyCodeBox);
+    checks::number(r.partyCode, texts::kPartyCodeBox);
     r.userName = m_session.userName;
     r.stamp = stampNow(m_session);
     db::inTransaction(db, [&] {

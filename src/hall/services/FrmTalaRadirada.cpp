@@ -33,8 +33,7 @@ namespace tarvelo::hall {
 
 namespace {
 using ui::named;
-// Amounts in whole rials with their separators; counts as they are, fractions kept.
-QString amount(double value) { return formatAmount(value); }
+// Counts as they are, fractions kept (amounts show with their separators).
 QString countText(double value) { return QString::number(value, 'g', 15); }
 
 AccountPicker &installedPicker()
@@ -177,9 +176,9 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, qint64 contractId, 
             GridKhS->setRowCount(int(services.size()));
             for (int row = 0; row < services.size(); ++row) {
                 GridKhS->setItem(row, 0, ui::readOnlyCell(QString::number(services[row].code)));
-                GridKhS->setItem(row, 1, ui::readOnlyCell(amount(services[row].price)));
+                GridKhS->setItem(row, 1, ui::readOnlyCell(formatAmount(services[row].price)));
                 GridKhS->setItem(row, 2, ui::readOnlyCell(services[row].name));
-                GridKhS->setItem(row, 3, ui::readOnlyCell(amount(services[row].price)));
+                GridKhS->setItem(row, 3, ui::readOnlyCell(formatAmount(services[row].price)));
             }
             SSTab1->setTabEnabled(0, false);
             SSTab1->setCurrentIndex(1);
@@ -225,7 +224,7 @@ void FrmTalaRadirada::loadCatalogue(bool byId)
         GridKh->setItem(row, 0, ui::readOnlyCell(QString::number(s.id)));
         GridKh->setItem(row, 1, ui::readOnlyCell(QString::number(s.code)));
         GridKh->setItem(row, 2, ui::readOnlyCell(s.name));
-        GridKh->setItem(row, 3, ui::readOnlyCell(amount(s.price)));
+        GridKh->setItem(row, 3, ui::readOnlyCell(formatAmount(s.price)));
         if (s.id == m_currentId) {
             showService(s);
             GridKh->selectRow(row);
@@ -252,7 +251,7 @@ void FrmTalaRadirada::loadLines()
         GridKhSub->setItem(row, 0, ui::readOnlyCell(QString::number(l.id)));
         GridKhSub->setItem(row, 1, ui::readOnlyCell(l.name));
         GridKhSub->setItem(row, 2, ui::readOnlyCell(countText(l.count)));
-        GridKhSub->setItem(row, 3, ui::readOnlyCell(amount(l.total)));
+        GridKhSub->setItem(row, 3, ui::readOnlyCell(formatAmount(l.total)));
         if (l.id == m_currentId) {
             showLine(l);
             shown = true;
@@ -271,7 +270,7 @@ void FrmTalaRadirada::showService(const HallService &s)
 {
     CodeRadirada->setText(QString::number(s.code));
     NameKhQar->setText(s.name);
-    MablaqRadirada->setText(amount(s.price));
+    MablaqRadirada->setText(formatAmount(s.price));
     RakedKh->setChecked(s.inactive);
     ShameleService->setChecked(s.inServiceBase);
     ShameleMaliat->setChecked(s.vatable);
@@ -283,9 +282,9 @@ void FrmTalaRadirada::showLine(const ContractServiceLine &l)
 {
     CodeKhQar->setText(QString::number(l.code));
     NameKhQarSub->setText(l.name);
-    MablaqKhQar->setText(amount(l.unitPrice));
+    MablaqKhQar->setText(formatAmount(l.unitPrice));
     TedadKhQar->setText(countText(l.count));
-    MablaqKhColQar->setText(amount(l.total));
+    MablaqKhColQar->setText(formatAmount(l.total));
     DescKhQar->setText(l.description);
 }
 
@@ -331,7 +330,7 @@ void FrmTalaRadirada::countLeft()
 {
     if (!m_new && !m_edit)
         return;
-    MablaqKhColQar->setText(amount(ContractServices::lineTotal(leadingNumber(MablaqKhQar->text()), leadingNumber(TedadKhQar->text()))));
+    MablaqKhColQar->setText(formatAmount(ContractServices::lineTotal(leadingNumber(MablaqKhQar->text()), leadingNumber(TedadKhQar->text()))));
 }
 
 void FrmTalaRadirada::newRecord()
