@@ -2,13 +2,13 @@
 #include "accounting/loans/LoanTexts.h"
 
 #include "accounting/core/EntryChecks.h"
+#include "accounting/core/VoucherStore.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
-#include "accounting/core/VoucherStore.h"
 
 #include <QMap>
 #include <QSqlRecord>
@@ -228,7 +228,6 @@ double owedOf(const QVector<Instalment> &instalments)
             owed += i.amount;
     return owed;
 }
-
 
 LoanService::LoanService(const Session &session) : m_session(session) {}
 

@@ -1,13 +1,13 @@
 #include "accounting/notes/NoteService.h"
 #include "accounting/notes/NoteTexts.h"
 
+#include "accounting/core/VoucherStore.h"
 #include "accounting/loans/LoanTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Secrets.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
-#include "accounting/core/VoucherStore.h"
 
 #include <QSqlRecord>
 
@@ -66,7 +66,6 @@ int levelOf(const QString &name)
 }
 
 QString levelName(int level) { return level >= 1 && level <= 4 ? texts::kLevels.at(level - 1) : QString(); }
-
 
 NoteService::NoteService(const Session &session) : m_session(session) {}
 

@@ -66,10 +66,10 @@ public:
     // transaction. Returns IdCompany. Throws UserRefusal.
     qint64 add(PartyEntry entry, bool floatingCode) const;
     void update(qint64 id, PartyEntry entry) const;
-    // Refused while an expense, a warehouse document or a user names the party.
     // Why the party may not be deleted (the right, a user, an expense or a
     // warehouse document naming it), or an empty text.
     QString deletionRefusal(qint64 id) const;
+    // Refused for any of deletionRefusal's reasons, checked again inside the delete.
     void remove(qint64 id) const;
 
 private:

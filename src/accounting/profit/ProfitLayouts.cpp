@@ -7,9 +7,9 @@
 #include "common/session/Session.h"
 
 #include <QSqlField>
+#include <QSqlRecord>
 
 #include <cmath>
-#include <QSqlRecord>
 
 namespace tarvelo::accounting::profit {
 
@@ -68,14 +68,15 @@ RepSodNew::RepSodNew(QVector<StatementRow> rows, StatementHeading heading)
     g.footer.label(QStringLiteral("Label5"), {500, 992, 0, 350}, texts::kRial);
     d.onFormat = [this](report::Section &band) {
         report::Control &amount = *band.find(QStringLiteral("txtCur"));
-        const bool against = value(QStringLiteral("cmbTasir")).toInt() != m_groupSide.value(value(QStringLiteral("txtCodeGroup")).toLongLong(), 1);
+        const int groupSide = m_groupSum.value(value(QStringLiteral("txtCodeGroup")).toLongLong()) < 0 ? 2 : 1;
+        const bool against = value(QStringLiteral("cmbTasir")).toInt() != groupSide;
         amount.text = report::formatNumber(amount.value.toDouble(), against ? QStringLiteral("(#,##0)") : QStringLiteral("#,##0"));
     };
     g.footer.onFormat = [this](report::Section &footer) {
         control(QStringLiteral("lblEnd")).text = QStringLiteral(":") + texts::kGroupTotal + control(QStringLiteral("txtGroup")).text;
         report::Control &total = *footer.find(QStringLiteral("Field38"));
         const qint64 code = control(QStringLiteral("Field34")).value.toLongLong();
-        total.value = m_groupTotal.value(code);
+        total.value = std::fabs(m_groupSum.value(code));
         total.text = report::formatNumber(total.value.toDouble(), total.format);
     };
     pageFooter(0);
@@ -100,15 +101,9 @@ void RepSodNew::dataInitialize()
         return a.groupCode != b.groupCode ? a.groupCode < b.groupCode : a.place < b.place;
     });
     QVector<QSqlRecord> records;
-    QHash<qint64, double> signedSum; // added less deducted, per group
+    m_groupSum.clear();
     for (const StatementRow &r : ordered)
-        signedSum[r.groupCode] += r.effect == 1 ? r.amount : -r.amount;
-    m_groupSide.clear();
-    m_groupTotal.clear();
-    for (auto it = signedSum.cbegin(); it != signedSum.cend(); ++it) {
-        m_groupSide.insert(it.key(), it.value() < 0 ? 2 : 1);
-        m_groupTotal.insert(it.key(), std::fabs(it.value()));
-    }
+        m_groupSum[r.groupCode] += r.effect == 1 ? r.amount : -r.amount;
     for (const StatementRow &r : ordered) {
         (r.effect == 1 ? added : deducted) += r.amount;
         records << record({{QStringLiteral("cmbGroup"), r.group},

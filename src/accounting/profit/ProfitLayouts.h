@@ -1,8 +1,9 @@
 #pragma once
-#include <QHash>
 #include "accounting/profit/ProfitService.h"
 #include "common/db/Database.h"
 #include "common/report/Layout.h"
+
+#include <QHash>
 
 namespace tarvelo::accounting::profit {
 
@@ -21,8 +22,9 @@ public:
 private:
     QVector<StatementRow> m_rows;
     StatementHeading m_heading;
-    QHash<qint64, int> m_groupSide;     // per group code: 1 added, 2 deducted
-    QHash<qint64, double> m_groupTotal; // per group code, on its side
+    // Per group code: added less deducted. Its sign gives the group's side
+    // (below zero: deducted), its size the group's total on that side.
+    QHash<qint64, double> m_groupSum;
 };
 
 // The second print of the same range: one line per profit-and-loss account of

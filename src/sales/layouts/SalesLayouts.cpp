@@ -436,7 +436,6 @@ void RptForoshKala::dataInitialize()
     }
     control(QStringLiteral("Label44")).text = titleWithType(txt::kRollTitle, v.customerType);
     const bool summary = m_in.goodsSummary;
-    const QString order = m_in.filter.orderBy(session.main(), Grain::Line);
     if (summary && v.sort == SortBy::Goods) {
         // One row per printed group, summed by the database: a group is a run
         // of consecutive lines of one dish in the chosen order, so each run is
@@ -447,7 +446,7 @@ void RptForoshKala::dataInitialize()
         // as many as the lines, and the lines read as the pages need them (the
         // engine sums each run as it goes) reach the first page sooner than a
         // query that must number every line first.
-        const QString sorted = order + QStringLiteral(", l.IdSefareshSub");
+        const QString sorted = m_in.filter.orderBy(session.main(), Grain::Line) + QStringLiteral(", l.IdSefareshSub");
         SqlQuery lines = m_in.filter.from(Grain::Line, kClauses);
         const QString sql =
             QStringLiteral("SELECT R_CodeGhaza, NameGhaza, MablaghVahesd, VahedSefaresh, TedadSefaresh, MablaghCol FROM ("

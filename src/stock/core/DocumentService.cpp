@@ -109,10 +109,10 @@ std::optional<EntryProblem> DocumentService::check(const DocumentEntry &e, qint6
     for (const DocumentLine &l : lines)
         if (!codes.contains(l.goodsCode))
             codes << l.goodsCode;
-    std::optional<StoredDocument> leftOut;
+    std::optional<StoredHeader> leftOut;
     if (editedId > 0)
         if (const auto s = StockDocuments::stored(m_session.main(), editedId); s && s->kind == DocumentKind::Consumption)
-            leftOut = StoredDocument{s->fiscalYear, s->number, s->kind};
+            leftOut = s;
     const QHash<qint64, double> available = lowestStockFrom(m_session.main(), codes, upTo, leftOut);
     QHash<qint64, double> taken;
     for (qsizetype i = 0; i < lines.size(); ++i) {

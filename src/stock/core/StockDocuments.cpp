@@ -236,7 +236,7 @@ QHash<qint64, double> stockOf(const db::Database &main, const QVector<qint64> &c
 }
 
 QHash<qint64, double> lowestStockFrom(const db::Database &main, const QVector<qint64> &codes, const QString &fromDate,
-                                      const std::optional<StoredDocument> &leftOut)
+                                      const std::optional<StoredHeader> &leftOut)
 {
     QHash<qint64, double> lowest;
     for (qint64 c : codes)

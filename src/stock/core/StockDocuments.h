@@ -87,15 +87,10 @@ QHash<qint64, double> stockOf(const db::Database &main, const QVector<qint64> &c
 // The lowest stock each goods item has on `fromDate` or on any later date
 // (the stock rule's count up to each day), so an issue dated `fromDate`
 // may take at most that much without leaving any later day below zero.
-// `leftOut`, a stored document (fiscal year, number and kind), is counted
-// as if it were not stored: the edit that replaces it.
-struct StoredDocument {
-    int fiscalYear = 0;
-    qint64 number = 0;
-    DocumentKind kind = DocumentKind::Consumption;
-};
+// `leftOut`, a stored document (its fiscal year, number and kind), is
+// counted as if it were not stored: the edit that replaces it.
 QHash<qint64, double> lowestStockFrom(const db::Database &main, const QVector<qint64> &codes, const QString &fromDate,
-                                      const std::optional<StoredDocument> &leftOut = std::nullopt);
+                                      const std::optional<StoredHeader> &leftOut = std::nullopt);
 
 // The average purchase price of goods items up to a date (any year): the
 // purchase lines' amounts over their quantities; 0 without purchases, and 0

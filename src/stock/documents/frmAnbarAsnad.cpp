@@ -14,6 +14,7 @@
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 #include "stock/core/DocumentService.h"
+#include "stock/core/DocumentStates.h"
 #include "stock/core/StockTexts.h"
 #include "stock/core/WarehouseSettings.h"
 #include "stock/documents/DocumentReportTab.h"
@@ -470,11 +471,7 @@ void frmAnbarAsnad::showDocument()
 DocumentListChoice frmAnbarAsnad::listChoice() const
 {
     DocumentListChoice c;
-    const QString kind = cmbViewType->currentText();
-    c.kind = kind == texts::kindPurchaseReturn()      ? DocumentKind::PurchaseReturn
-             : kind == texts::kindConsumption()       ? DocumentKind::Consumption
-             : kind == texts::kindConsumptionReturn() ? DocumentKind::ConsumptionReturn
-                                                      : DocumentKind::Purchase;
+    c.kind = kindFromText(cmbViewType->currentText()).value_or(DocumentKind::Purchase);
     static const ListFilter filters[] = {ListFilter::Number, ListFilter::Description, ListFilter::Warehouse, ListFilter::Party,
                                          ListFilter::Date};
     static const ListSort sorts[] = {ListSort::Number, ListSort::Description, ListSort::Warehouse, ListSort::Party, ListSort::Date};
