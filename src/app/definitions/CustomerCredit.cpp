@@ -26,10 +26,15 @@ bool CustomerCredit::yearCarried(const db::Database &db, int year)
         .has_value();
 }
 
-void CustomerCredit::lockOpenYear(const db::Database &db, int year)
+void CustomerCredit::lockCreditTables(const db::Database &db)
 {
     db::lockTable(db, QStringLiteral("Res_tblEtebar"));
     db::lockTable(db, QStringLiteral("Res_tblEtebarKasr"));
+}
+
+void CustomerCredit::lockOpenYear(const db::Database &db, int year)
+{
+    lockCreditTables(db);
     if (yearCarried(db, year))
         throw UserRefusal(text::kYearCarried.arg(year));
 }
@@ -134,8 +139,7 @@ int CustomerCredit::carryOver(int year) const
     return db::inTransaction(m_db, [&] {
         // Both credit tables are taken first, so a second workstation's
         // carry-over, deposit or withdrawal waits and then sees the marker rows.
-        db::lockTable(m_db, QStringLiteral("Res_tblEtebar"));
-        db::lockTable(m_db, QStringLiteral("Res_tblEtebarKasr"));
+        lockCreditTables(m_db);
         if (yearCarried(m_db, year))
             throw UserRefusal(text::kCarryDone);
         const QString date = QString::number(next) + QStringLiteral("/01/01");
@@ -161,17 +165,6 @@ QVector<ShownOrder> CustomerAccount::unpaid(qint64 code) const
                                          {code}))
         out.push_back({r.value(0).toLongLong(), r.value(1).toDouble()});
     return out;
-}
-
-int CustomerAccount::unpaidOrders(qint64 code) const
-{
-    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = ? AND CurDaryafti = 0"), {code}).toInt();
-}
-
-double CustomerAccount::unpaidTotal(qint64 code) const
-{
-    return m_db.scalar(QStringLiteral("SELECT COALESCE(SUM(CurBaghi), 0) FROM Res_tblSefaresh WHERE CodeMoshtari = ? AND CurDaryafti = 0"), {code})
-        .toDouble();
 }
 
 QVector<QSqlRecord> CustomerAccount::unpaidLines(qint64 code) const

@@ -42,6 +42,8 @@ public:
     // other; then refuses when `year`'s balance was already carried into the
     // next year, since that money now lives in the carried row.
     static void lockOpenYear(const db::Database &db, int year);
+    // Both credit tables, in that same order (the carry-over's first step).
+    static void lockCreditTables(const db::Database &db);
     static bool yearCarried(const db::Database &db, int year);
 
     std::optional<CustomerName> customer(qint64 number) const;
@@ -84,8 +86,6 @@ public:
 
     // The unpaid orders (CurDaryafti 0) of the code, by id.
     QVector<ShownOrder> unpaid(qint64 code) const;
-    int unpaidOrders(qint64 code) const;
-    double unpaidTotal(qint64 code) const;
     // The lines of the unpaid orders: NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol.
     QVector<QSqlRecord> unpaidLines(qint64 code) const;
     // Settles exactly the orders the cashier was shown, in one transaction:

@@ -264,17 +264,19 @@ void frmRizData::showAccount()
     const CustomerAccount account(m_session.main());
     // Without a customer code nothing is shown: the orders saved without a
     // customer are nobody's account.
-    const bool any = code && *code > 0 && account.unpaidOrders(*code) > 0;
+    m_shownOrders = code && *code > 0 ? account.unpaid(*code) : QVector<ShownOrder>{};
     ui::setupGrid(gridJoze, accountColumns());
-    if (!any) {
+    if (m_shownOrders.isEmpty()) {
         lblCur->setText(QStringLiteral("0"));
         cmdTasviyeh->setEnabled(false);
         gridJoze->setRowCount(0);
-        m_shownOrders.clear();
         return;
     }
-    m_shownOrders = account.unpaid(*code);
-    lblCur->setText(formatAmount(account.unpaidTotal(*code)));
+    // The total of the very orders a settlement will take.
+    double total = 0;
+    for (const ShownOrder &o : m_shownOrders)
+        total += o.left;
+    lblCur->setText(formatAmount(total));
     ui::fillGrid(gridJoze, accountColumns(), account.unpaidLines(*code));
     cmdTasviyeh->setEnabled(true);
     cmdTasviyeh->setFocus();

@@ -11,8 +11,8 @@ PlacePrices::PlacePrices(const Session &session, int feature) : m_session(sessio
 
 void PlacePrices::requireWrite() const
 {
-    if (m_feature > 0 && m_session.access.level(m_feature) < security::level::Edit)
-        throw UserRefusal(text::kNoAccess);
+    if (m_feature > 0)
+        m_session.access.require(m_feature, security::level::Edit, text::kNoAccess);
 }
 
 QStringList PlacePrices::categories()

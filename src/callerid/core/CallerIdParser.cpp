@@ -24,18 +24,25 @@ bool contains(const QString &text, const char *marker)
     return text.contains(QLatin1String(marker), Qt::CaseInsensitive);
 }
 
-// A call whose number or line is not one is handed on as dropped, for the
-// console's log; an empty number is nothing at all.
+// Handed on for the console's log, cut to what the log shows.
+void pushDropped(BoxEvent e, const QString &frame, QVector<BoxEvent> &out)
+{
+    e.kind = BoxEvent::Kind::Dropped;
+    e.frame = frame.left(40);
+    e.number = e.number.left(40);
+    out << e;
+}
+
+// A call whose number or line is not one is handed on as dropped; an empty
+// number is nothing at all.
 void pushCall(BoxEvent e, const QString &frame, QVector<BoxEvent> &out)
 {
     if (e.number.isEmpty())
         return;
-    if (!isCallNumber(e.number) || !isCallLine(e.line)) {
-        e.kind = BoxEvent::Kind::Dropped;
-        e.frame = frame.left(40);
-        e.number = e.number.left(40);
-    }
-    out << e;
+    if (!isCallNumber(e.number) || !isCallLine(e.line))
+        pushDropped(e, frame, out);
+    else
+        out << e;
 }
 
 QString wordFor(const QString &line, int offset)
@@ -246,10 +253,7 @@ void CallerIdParser::segalFrame(const QString &text, QVector<BoxEvent> &out)
         // (its last character a digit) is no call.
         if (text.size() > 2 && isAsciiDigit(text.back())) {
             e.number = text.mid(2);
-            e.kind = BoxEvent::Kind::Dropped;
-            e.frame = text.left(40);
-            e.number = e.number.left(40);
-            out << e;
+            pushDropped(e, text, out);
             return;
         }
     } else if (m_bps == 115200) {
@@ -264,16 +268,15 @@ void CallerIdParser::segalFrame(const QString &text, QVector<BoxEvent> &out)
     pushCall(e, text, out);
 }
 
+// The short frame of 1200 and 115200 bps; other speeds send text messages.
 void CallerIdParser::danzhehFrame(const QString &text, QVector<BoxEvent> &out)
 {
-    if (m_bps == 1200 || m_bps == 115200) {
-        if (contains(text, "HF@") || contains(text, "HND") || text.size() == 8)
-            return;
-        BoxEvent e;
-        e.line = charAt(text, 3);
-        e.number = NormalizeTelNumber(withoutLast(text.mid(4), 2), m_rules);
-        pushCall(e, text, out);
-    }
+    if (contains(text, "HF@") || contains(text, "HND") || text.size() == 8)
+        return;
+    BoxEvent e;
+    e.line = charAt(text, 3);
+    e.number = NormalizeTelNumber(withoutLast(text.mid(4), 2), m_rules);
+    pushCall(e, text, out);
 }
 
 bool CallerIdParser::danzhehTextFrame(QVector<BoxEvent> &out)

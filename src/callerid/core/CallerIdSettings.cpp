@@ -65,11 +65,11 @@ bool CallerIdSettings::usesPort(int n) const
     return port1 == n || (twoDevices && port2 == n);
 }
 
-bool callerIdUsesPort(const db::Database &db, int oldPortNumber)
+bool callerIdUsesPort(const db::Database &db, int n)
 {
     try {
         const auto s = CallerIdSettings::load(db);
-        return s && s->usesPort(oldPortNumber);
+        return s && s->usesPort(n);
     } catch (const std::exception &) {
         return false;
     }

@@ -32,7 +32,7 @@ struct CallerIdSettings {
 
     NumberRules numberRules() const { return {countryCode, cityCode, localDigits}; }
     // Whether a serial caller-ID box of these settings reads old port `n`.
-    bool usesPort(int oldPortNumber) const;
+    bool usesPort(int n) const;
     BoxKind box() const { return boxKind(maker); }
 
     // The first row (lowest IdCaller), or nothing when the table is empty.
@@ -46,6 +46,6 @@ struct CallerIdSettings {
 // Whether the order screens' caller-ID box (the settings row of `db`) reads
 // old port `n`: such a port is never opened as a card reader. A settings row
 // that cannot be read names no port.
-bool callerIdUsesPort(const db::Database &db, int oldPortNumber);
+bool callerIdUsesPort(const db::Database &db, int n);
 
 } // namespace tarvelo::callerid

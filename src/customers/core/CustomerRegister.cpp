@@ -264,7 +264,8 @@ qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QStrin
 {
     if (m_access)
         m_access->require(kFeature, kSaveLevel);
-    if (!numberOf(values.value(s(u"NumberEshterak")).toString()))
+    const auto number = numberOf(values.value(s(u"NumberEshterak")).toString());
+    if (!number)
         throw UserRefusal(txt::kNumberMissing);
     if (values.value(s(u"LastName")).toString().trimmed().isEmpty())
         throw UserRefusal(txt::kLastNameMissing);
@@ -284,7 +285,7 @@ qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QStrin
         // number would leave them behind for whoever takes the old one.
         if (const auto current = byId(id)) {
             const qint64 was = current->value(s(u"NumberEshterak")).toLongLong();
-            if (qint64(*numberOf(values.value(s(u"NumberEshterak")).toString())) != was) {
+            if (qint64(*number) != was) {
                 db::lockTable(m_db, QStringLiteral("Res_tblEtebar"));
                 if (m_kind == RegisterKind::Restaurant)
                     db::lockTable(m_db, QStringLiteral("Res_tblEtebarKasr"));

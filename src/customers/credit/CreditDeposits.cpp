@@ -59,8 +59,7 @@ int CreditDeposits::carryOver(int year) const
     return db::inTransaction(m_db, [&] {
         // Both credit tables locked first, so a second workstation's carry-over
         // or withdrawal waits and then sees the marker rows.
-        db::lockTable(m_db, QStringLiteral("Res_tblEtebar"));
-        db::lockTable(m_db, QStringLiteral("Res_tblEtebarKasr"));
+        CustomerCredit::lockCreditTables(m_db);
         if (CustomerCredit::yearCarried(m_db, year))
             throw UserRefusal(app::definitions::text::kCarryDone);
         const QString date = QString::number(next) + QStringLiteral("/01/01");

@@ -333,10 +333,6 @@ TEST_F(CouriersTest, SettlementPaysWhatCourierInvoicesOweAndKeepsCardParts)
     EXPECT_EQ(work.openOfPeriod(QStringLiteral("1403/01/01"), kToday).size(), 2);
 }
 
-} // namespace
-
-namespace {
-
 // An invoice given its courier on an order screen or by a scan of the trips
 // form is a trip the trips form ("كاركرد پيك") lists, and taking the courier
 // off again removes it; a trip recorded there keeps a second courier off.

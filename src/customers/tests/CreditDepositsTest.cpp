@@ -23,7 +23,6 @@ namespace {
 
 QString s(const char16_t *t) { return QString::fromUtf16(t); }
 
-
 class CreditDepositsTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override

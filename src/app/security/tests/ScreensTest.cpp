@@ -11,9 +11,8 @@
 #include "common/core/AppError.h"
 #include "common/ui/ScreenRegistry.h"
 
-#include <QAction>
-#include <QRegularExpression>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,6 +22,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
