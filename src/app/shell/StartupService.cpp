@@ -58,7 +58,7 @@ QString startProblem(const db::DbError &e, const QString &where)
     case db::DbError::Kind::Other:
         if (db::isPostgresUrl(where))
             return texts::kServerRefused.arg(shown);
-        return e.userText();
+        [[fallthrough]];
     default: return e.userText();
     }
 }
