@@ -31,6 +31,7 @@ void registerScreens()
 
 ShellFlow::ShellFlow(Session &session, QObject *parent) : QObject(parent), m_session(session)
 {
+    m_quietCheckpoint.setInterval(120000);
     connect(&m_quietCheckpoint, &QTimer::timeout, this, [this] { m_session.connections.truncateLogs(); });
 }
 
@@ -74,7 +75,6 @@ void ShellFlow::showMain(bool graphical)
 {
     // Runs between two of the user's actions, so no transaction of this
     // program is open; another process's reader makes it a no-op, never a wait.
-    m_quietCheckpoint.setInterval(120000);
     m_quietCheckpoint.start();
     if (graphical) {
         auto *menu = new FrmMasterNew(m_session, true);

@@ -25,17 +25,6 @@
 
 namespace tarvelo::app::shell {
 
-void refuseUnsound(const db::Database &d)
-{
-    const QString problem = d.healthProblem();
-    if (problem.isEmpty())
-        return;
-    const db::DbError::Kind kind = problem == QLatin1String("readonly") ? db::DbError::Kind::ReadOnly
-                                   : problem == QLatin1String("damaged") ? db::DbError::Kind::Damaged
-                                                                         : db::DbError::Kind::Other;
-    throw db::DbError(3146, problem + QStringLiteral(": ") + d.location(), kind);
-}
-
 QString startProblem(const db::DbError &e, const QString &where)
 {
     QString shown = db::urlWithoutPassword(where);
@@ -58,12 +47,25 @@ QString startProblem(const db::DbError &e, const QString &where)
     case db::DbError::Kind::Other:
         if (db::isPostgresUrl(where))
             return texts::kServerRefused.arg(shown);
-        return e.userText();
+        [[fallthrough]];
     default: return e.userText();
     }
 }
 
 namespace {
+// Refuses a SQLite database whose pages are damaged or that takes no
+// writes, before anything is written to it (DbError of that kind).
+void refuseUnsound(const db::Database &d)
+{
+    const QString problem = d.healthProblem();
+    if (problem.isEmpty())
+        return;
+    const db::DbError::Kind kind = problem == QLatin1String("readonly") ? db::DbError::Kind::ReadOnly
+                                   : problem == QLatin1String("damaged") ? db::DbError::Kind::Damaged
+                                                                         : db::DbError::Kind::Other;
+    throw db::DbError(3146, problem + QStringLiteral(": ") + d.location(), kind);
+}
+
 // The workstation's own databases (path, scratch): no other workstation
 // uses them, so they are brought up to date as they are opened, once they
 // are found sound.

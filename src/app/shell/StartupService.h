@@ -12,7 +12,6 @@ namespace tarvelo {
 class Session;
 }
 namespace tarvelo::db {
-class Database;
 class DbError;
 }
 
@@ -37,9 +36,6 @@ public:
 };
 
 // --- a database the start cannot use ------------------------------------
-// Refuses a SQLite database whose pages are damaged or that takes no
-// writes, before anything is written to it (DbError of that kind).
-void refuseUnsound(const db::Database &d);
 // What the user reads when the start could not open or use the database
 // at `where` (a file or a URL; a password is never shown): which one, what
 // is wrong, that nothing was changed.

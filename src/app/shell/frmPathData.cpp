@@ -67,15 +67,12 @@ void frmPathData::cmdPath_Click()
     // A cancelled (or refused) choice writes nothing into the box and stores nothing.
     if (!chosen)
         return;
-    if (!typed.isEmpty()) {
-        txtDataBasePath->setText(*chosen);
-        PathStore::storePath(pathDb, recordedMainPath(*chosen));
-        ui::Messages::info(texts::kRestartProgram);
-        ProgramExit::request(0);
-        return;
-    }
     txtDataBasePath->setText(*chosen);
     PathStore::storePath(pathDb, recordedMainPath(*chosen));
+    if (!typed.isEmpty()) {
+        ui::Messages::info(texts::kRestartProgram);
+        ProgramExit::request(0);
+    }
 }
 
 } // namespace tarvelo::app::shell

@@ -268,7 +268,6 @@ Database Database::open(Role role, const Location &where, const QString &connect
         applyPostgresSession(db, where.schema);
         state->display = QStringLiteral("postgresql://%1:%2/%3?schema=%4").arg(where.host).arg(where.port).arg(where.database, where.schema);
     }
-    state->where = where;
     Database d;
     d.d = std::move(state);
     return d;

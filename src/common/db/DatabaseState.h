@@ -12,7 +12,6 @@ struct Database::State {
     QString connectionName;
     QString schema;
     QString display;
-    Location where;      // to connect again after the server went away
     bool lost = false;   // the connection broke; the next action makes it again
     int depth = 0;       // nesting of Transaction objects
     bool doomed = false; // an inner transaction failed; the outer one must not commit
