@@ -5,9 +5,9 @@
 #include <QLineF>
 #include <QRectF>
 #include <QTextOption>
+#include <QVector>
 
 class QTextLayout;
-#include <QVector>
 
 namespace tarvelo::report {
 
