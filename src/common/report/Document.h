@@ -96,6 +96,9 @@ struct Page {
     QVector<Item> items;
 };
 
+// Paints one laid-out page, in twips: what every output draws.
+void paintPage(QPainter &painter, const Page &page);
+
 // A laid-out report. Tests read it as the recording output: every control's
 // page, place and text.
 class Document : public print::PageSource {

@@ -77,9 +77,7 @@ public:
     {
         if (!m_page || m_page->index != page)
             return;
-        Document one;
-        one.pages << m_page->page;
-        one.paintPage(painter, 0);
+        report::paintPage(painter, m_page->page);
         m_painted = page + 1;
     }
 
