@@ -65,7 +65,6 @@ struct PageStream::Impl {
     // Pages being laid out: all but the last are done and wait to be taken.
     QVector<LaidOutPage> pages;
     int pagesStarted = 0;
-    int pagesTaken = 0;
     enum class Phase { New, Rows, End, Done };
     Phase phase = Phase::New;
     bool cancelled = false;
@@ -640,7 +639,6 @@ struct PageStream::Impl {
             return std::nullopt;
         LaidOutPage page = std::move(pages.first());
         pages.removeFirst();
-        ++pagesTaken;
         return page;
     }
 };
@@ -656,8 +654,6 @@ std::optional<LaidOutPage> PageStream::next() { return d->next(); }
 bool PageStream::atEnd() const { return d->phase == Impl::Phase::Done && d->pages.isEmpty(); }
 
 bool PageStream::cancelled() const { return d->cancelled; }
-
-int PageStream::pagesLaidOut() const { return d->pagesTaken; }
 
 bool PageStream::printsPageCount() const
 {
