@@ -239,12 +239,16 @@ QStringList paperFaults(const Document &document, Spacing spacing)
 
 void Document::paintPage(QPainter &painter, int pageIndex) const
 {
-    if (pageIndex < 0 || pageIndex >= pages.size())
-        return;
+    if (pageIndex >= 0 && pageIndex < pages.size())
+        report::paintPage(painter, pages[pageIndex]);
+}
+
+void paintPage(QPainter &painter, const Page &page)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    for (const Item &item : pages[pageIndex].items) {
+    for (const Item &item : page.items) {
         switch (item.kind) {
         case Item::Kind::Text:
             paintText(painter, item);

@@ -5,9 +5,9 @@
 #include <QLineF>
 #include <QRectF>
 #include <QTextOption>
+#include <QVector>
 
 class QTextLayout;
-#include <QVector>
 
 namespace tarvelo::report {
 
@@ -95,6 +95,9 @@ struct Page {
     QSizeF size; // twips
     QVector<Item> items;
 };
+
+// Paints one laid-out page, in twips: what every output draws.
+void paintPage(QPainter &painter, const Page &page);
 
 // A laid-out report. Tests read it as the recording output: every control's
 // page, place and text.

@@ -65,7 +65,6 @@ struct PageStream::Impl {
     // Pages being laid out: all but the last are done and wait to be taken.
     QVector<LaidOutPage> pages;
     int pagesStarted = 0;
-    int pagesTaken = 0;
     enum class Phase { New, Rows, End, Done };
     Phase phase = Phase::New;
     bool cancelled = false;
@@ -217,16 +216,23 @@ struct PageStream::Impl {
         }
     }
 
-    QRectF measured(const FontSpec &font, double width, const QString &text, bool wrap)
+    // The memo's value for `key`, worked out by `make` the first time.
+    template <class Value, class Make>
+    static Value remembered(QHash<MeasureKey, Value> &memo, const MeasureKey &key, Make make)
     {
-        const MeasureKey key{font, width, 0, text, wrap ? 1 : 0};
-        auto it = neededMemo.constFind(key);
-        if (it == neededMemo.constEnd()) {
-            if (neededMemo.size() > kMemoSize)
-                neededMemo.clear();
-            it = neededMemo.insert(key, neededRect(font, width, text, wrap));
+        auto it = memo.constFind(key);
+        if (it == memo.constEnd()) {
+            if (memo.size() > kMemoSize)
+                memo.clear();
+            it = memo.insert(key, make());
         }
         return *it;
+    }
+
+    QRectF measured(const FontSpec &font, double width, const QString &text, bool wrap)
+    {
+        return remembered(neededMemo, MeasureKey{font, width, 0, text, wrap ? 1 : 0},
+                          [&] { return neededRect(font, width, text, wrap); });
     }
 
     static MeasureKey fitKey(const Item &it)
@@ -237,14 +243,7 @@ struct PageStream::Impl {
 
     bool fits_(const Item &it)
     {
-        const MeasureKey key = fitKey(it);
-        auto found = fitsMemo.constFind(key);
-        if (found == fitsMemo.constEnd()) {
-            if (fitsMemo.size() > kMemoSize)
-                fitsMemo.clear();
-            found = fitsMemo.insert(key, textFits(it));
-        }
-        return *found;
+        return remembered(fitsMemo, fitKey(it), [&] { return textFits(it); });
     }
 
     bool fitsMeasured(const Item &it, const QRectF &needed)
@@ -252,13 +251,7 @@ struct PageStream::Impl {
         // The measure is the key's own (same font, width, text): only the box's height differs.
         MeasureKey key = fitKey(it);
         key.flags += 64;
-        auto found = fitsMemo.constFind(key);
-        if (found == fitsMemo.constEnd()) {
-            if (fitsMemo.size() > kMemoSize)
-                fitsMemo.clear();
-            found = fitsMemo.insert(key, textFits(it, needed));
-        }
-        return *found;
+        return remembered(fitsMemo, key, [&] { return textFits(it, needed); });
     }
 
         // Runs the section's hook and builds its printed items, relative to its top.
@@ -646,7 +639,6 @@ struct PageStream::Impl {
             return std::nullopt;
         LaidOutPage page = std::move(pages.first());
         pages.removeFirst();
-        ++pagesTaken;
         return page;
     }
 };
@@ -662,8 +654,6 @@ std::optional<LaidOutPage> PageStream::next() { return d->next(); }
 bool PageStream::atEnd() const { return d->phase == Impl::Phase::Done && d->pages.isEmpty(); }
 
 bool PageStream::cancelled() const { return d->cancelled; }
-
-int PageStream::pagesLaidOut() const { return d->pagesTaken; }
 
 bool PageStream::printsPageCount() const
 {
@@ -681,28 +671,21 @@ QString PageStream::printerName() const { return d->r.printerName(); }
 Document Engine::run(Report &report)
 {
     PageStream stream(report);
+    QVector<LaidOutPage> pages;
+    while (std::optional<LaidOutPage> page = stream.next())
+        pages << std::move(*page);
     Document doc;
-    QVector<LaidOutPage> counted;
-    while (std::optional<LaidOutPage> page = stream.next()) {
-        doc.bands += page->bands;
-        doc.pages << std::move(page->page);
-        if (!page->pageCountItems.isEmpty()) {
-            page->page = {};
-            counted << std::move(*page);
-        }
-    }
     doc.title = report.caption();
     doc.printerName = report.printerName();
     if (stream.cancelled()) {
-        doc.pages.clear();
-        doc.bands.clear();
         doc.cancelled = true;
         return doc;
     }
-    const QString total = QString::number(doc.pages.size());
-    for (const LaidOutPage &p : counted)
-        for (int i : p.pageCountItems)
-            doc.pages[p.index].items[i].text = total;
+    for (LaidOutPage &p : pages) {
+        setPageCount(p, int(pages.size()));
+        doc.bands += p.bands;
+        doc.pages << std::move(p.page);
+    }
     return doc;
 }
 

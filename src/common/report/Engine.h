@@ -35,7 +35,6 @@ public:
     std::optional<LaidOutPage> next();
     bool atEnd() const;
     bool cancelled() const;
-    int pagesLaidOut() const; // pages given out so far
     // Whether some page prints the number of pages (known only at the end).
     bool printsPageCount() const;
     QString title() const;

@@ -77,9 +77,7 @@ public:
     {
         if (!m_page || m_page->index != page)
             return;
-        Document one;
-        one.pages << m_page->page;
-        one.paintPage(painter, 0);
+        report::paintPage(painter, m_page->page);
         m_painted = page + 1;
     }
 
@@ -181,13 +179,19 @@ bool writePdf(Report &report, const QString &file)
     return true;
 }
 
-namespace {
+void exportXlsx(const Document &document, const QString &file, const QString &sheetName)
+{
+    PageSpool spool(document);
+    exportXlsx(spool, file, sheetName);
+}
 
 // The sheet of a report's pages, read twice (columns first, then rows) one
 // page at a time.
-void writeSheet(int pageCount, const std::function<Page(int)> &pageAt, const std::function<QVector<Band>(int)> &bandsAt,
-                const QString &title, const QString &file, const QString &sheetName)
+void exportXlsx(PageSpool &spool, const QString &file, const QString &sheetName)
 {
+    spool.layoutAll();
+    const int pageCount = spool.laidOut();
+    const QString title = spool.title();
     // Columns: the distinct right edges of the printed texts, right to left.
     QSet<int> edges;
     auto edgeOf = [](const Item &item) { return int(item.rect.right() + 5) / 10 * 10; };
@@ -196,11 +200,11 @@ void writeSheet(int pageCount, const std::function<Page(int)> &pageAt, const std
     QSet<QString> seenPageBands;
     int bandNumber = 0;
     for (int p = 0; p < pageCount; ++p) {
-        const Page page = pageAt(p);
+        const Page page = spool.page(p);
         for (const Item &item : page.items)
             if (item.kind == Item::Kind::Text && !item.text.isEmpty())
                 edges.insert(edgeOf(item));
-        for (const Band &band : bandsAt(p)) {
+        for (const Band &band : spool.bands(p)) {
             if (band.kind == SectionKind::PageHeader || band.kind == SectionKind::PageFooter) {
                 if (seenPageBands.contains(band.section))
                     skipBands.insert(bandNumber);
@@ -245,7 +249,7 @@ void writeSheet(int pageCount, const std::function<Page(int)> &pageAt, const std
         lines.clear();
     };
     for (int p = 0; p < pageCount; ++p) {
-        const Page page = pageAt(p);
+        const Page page = spool.page(p);
         for (const Item &item : page.items) {
             if (item.kind != Item::Kind::Text || item.text.isEmpty() || skipBands.contains(item.band))
                 continue;
@@ -258,25 +262,6 @@ void writeSheet(int pageCount, const std::function<Page(int)> &pageAt, const std
         flush(); // a band never runs over a page: nothing of this page is read after it
     }
     book.close();
-}
-
-} // namespace
-
-void exportXlsx(const Document &document, const QString &file, const QString &sheetName)
-{
-    QVector<QVector<Band>> bands(document.pages.size());
-    for (const Band &b : document.bands)
-        if (b.page >= 0 && b.page < bands.size())
-            bands[b.page] << b;
-    writeSheet(int(document.pages.size()), [&](int p) { return document.pages[p]; }, [&](int p) { return bands[p]; },
-               document.title, file, sheetName);
-}
-
-void exportXlsx(PageSpool &spool, const QString &file, const QString &sheetName)
-{
-    spool.layoutAll();
-    writeSheet(spool.laidOut(), [&](int p) { return spool.page(p); }, [&](int p) { return spool.bands(p); }, spool.title(),
-               file, sheetName);
 }
 
 bool exportXlsx(Report &report, const QString &file, const QString &sheetName)

@@ -46,6 +46,12 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     return b;
 }
 
+// The file name a save dialog offers: the report's title, else "report".
+QString suggestedFile(const QString &title, const char *extension)
+{
+    return (title.isEmpty() ? QStringLiteral("report") : title) + QLatin1String(extension);
+}
+
 } // namespace
 
 PreviewWindow::PreviewWindow(Document document, QWidget *parent)
@@ -237,15 +243,13 @@ QImage PreviewWindow::renderPage(int page, double zoom) const
     if (page < 0 || page >= m_spool->laidOut())
         return {};
     const double scale = zoom * kScreenDpi / 1440.0;
-    Document one;
-    one.pages << m_spool->page(page);
-    const QSizeF twips = one.pages.first().size;
+    const QSizeF twips = m_spool->pageSizeTwips(page);
     QImage image(QSize(std::max(1, int(twips.width() * scale + 0.5)), std::max(1, int(twips.height() * scale + 0.5))),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(scale, scale);
-    one.paintPage(painter, 0);
+    m_spool->paintPage(painter, page);
     return image;
 }
 
@@ -318,8 +322,8 @@ void PreviewWindow::printDocument()
 
 void PreviewWindow::savePdf()
 {
-    const QString suggested = (m_spool->title().isEmpty() ? QStringLiteral("report") : m_spool->title()) + QStringLiteral(".pdf");
-    QString file = FileDialogs::current().saveFileName(this, windowTitle(), suggested, QStringLiteral("PDF (*.pdf)"));
+    QString file = FileDialogs::current().saveFileName(this, windowTitle(), suggestedFile(m_spool->title(), ".pdf"),
+                                                      QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty())
         return;
     if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -332,9 +336,7 @@ void PreviewWindow::savePdf()
 
 void PreviewWindow::exportDocument()
 {
-    const QString suggested = (m_spool->title().isEmpty() ? QStringLiteral("report") : m_spool->title())
-                              + QStringLiteral(".xlsx");
-    QString file = FileDialogs::current().saveFileName(this, windowTitle(), suggested,
+    QString file = FileDialogs::current().saveFileName(this, windowTitle(), suggestedFile(m_spool->title(), ".xlsx"),
                                                       QStringLiteral("Excel (*.xlsx);;PDF (*.pdf)"));
     if (file.isEmpty())
         return;

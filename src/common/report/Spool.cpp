@@ -223,10 +223,8 @@ void PageSpool::paintPage(QPainter &painter, int index) const
 {
     if (index < 0 || index >= laidOut())
         return;
-    // One page at a time through a document of one page: what is painted is what the recording holds.
-    Document one;
-    one.pages << page(index);
-    one.paintPage(painter, 0);
+    // What is painted is what the recording holds: the page with its page count.
+    report::paintPage(painter, page(index));
 }
 
 } // namespace tarvelo::report
