@@ -10,6 +10,12 @@
 namespace tarvelo::report {
 
 namespace {
+// The pages kept on disk could not be written (a full or read-only temporary
+// folder): said in the user's words, with the file it concerns.
+QString spoolNotWritten(const QString &file)
+{
+    return QStringLiteral("صفحات گزارش در فايل موقت نوشته نشد؛ فضاي ديسك را بررسي نماييد: ") + file;
+}
 
 // Pages kept in memory before the rest go to the file: a day's report never touches the disk.
 constexpr int kMemoryPages = 48;
@@ -120,7 +126,7 @@ void PageSpool::keep(LaidOutPage page)
     if (!m_file) {
         m_file = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("tarvelo-pages-XXXXXX")));
         if (!m_file->open())
-            throw AppError(errors::BadFileName, QStringLiteral("Cannot write the file ") + m_file->fileTemplate());
+            throw AppError(errors::BadFileName, spoolNotWritten(m_file->fileTemplate()));
     }
     m_file->seek(m_file->size());
     m_offsets << m_file->pos();
@@ -138,7 +144,7 @@ void PageSpool::keep(LaidOutPage page)
         out << b.section << qint8(b.kind) << qint32(b.page) << b.top << b.height;
     out << page.pageCountItems;
     if (out.status() != QDataStream::Ok)
-        throw AppError(errors::BadFileName, QStringLiteral("Cannot write the file ") + m_file->fileName());
+        throw AppError(errors::BadFileName, spoolNotWritten(m_file->fileName()));
 }
 
 const LaidOutPage &PageSpool::load(int index) const
