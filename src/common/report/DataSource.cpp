@@ -11,12 +11,30 @@
 
 namespace tarvelo::report {
 
+void ColumnIndex::add(const QString &name, int index)
+{
+    const QString lower = name.toLower();
+    if (!m_lower.contains(lower))
+        m_lower.insert(lower, index);
+    m_asked.clear();
+}
+
+int ColumnIndex::find(const QString &name) const
+{
+    if (auto it = m_asked.constFind(name); it != m_asked.constEnd())
+        return *it;
+    const int index = m_lower.value(name.toLower(), -1);
+    if (m_asked.size() < 1000) // names built on the fly must not grow it without end
+        m_asked.insert(name, index);
+    return index;
+}
+
 RecordSource::RecordSource(QVector<QSqlRecord> records) : m_records(std::move(records))
 {
     if (!m_records.isEmpty()) {
         const QSqlRecord &first = m_records.first();
         for (int i = 0; i < first.count(); ++i)
-            m_index.insert(first.fieldName(i).toLower(), i);
+            m_index.add(first.fieldName(i), i);
     }
 }
 
@@ -25,9 +43,9 @@ QVariant RecordSource::value(int row, const QString &column) const
     if (row < 0 || row >= m_records.size())
         return {};
     const QSqlRecord &record = m_records[row];
-    auto it = m_index.constFind(column.toLower());
-    if (it != m_index.constEnd() && *it < record.count() && record.fieldName(*it).compare(column, Qt::CaseInsensitive) == 0)
-        return record.value(*it);
+    const int c = m_index.find(column);
+    if (c >= 0 && c < record.count() && record.fieldName(c).compare(column, Qt::CaseInsensitive) == 0)
+        return record.value(c);
     return record.value(column);
 }
 
@@ -44,14 +62,14 @@ MemorySource::MemorySource(QStringList columns, QVector<QVariantList> rows)
     : m_columns(std::move(columns)), m_rows(std::move(rows))
 {
     for (int i = 0; i < m_columns.size(); ++i)
-        m_index.insert(m_columns[i].toLower(), i);
+        m_index.add(m_columns[i], i);
 }
 
 QVariant MemorySource::value(int row, const QString &column) const
 {
     if (row < 0 || row >= m_rows.size())
         return {};
-    const int c = m_index.value(column.toLower(), -1);
+    const int c = m_index.find(column);
     return c < 0 ? QVariant() : m_rows[row].value(c);
 }
 
@@ -64,7 +82,7 @@ public:
         const QSqlRecord record = m_query.record();
         for (int i = 0; i < record.count(); ++i) {
             m_columns << record.fieldName(i);
-            m_index.insert(record.fieldName(i).toLower(), i); // the first of two same names, as QSqlRecord finds
+            m_index.add(record.fieldName(i), i); // the first of two same names, as QSqlRecord finds
         }
     }
     int rowCount() const override
@@ -86,7 +104,7 @@ public:
     {
         if (row < m_first || !hasRow(row))
             return {};
-        const int c = m_index.value(column.toLower(), -1);
+        const int c = m_index.find(column);
         return c < 0 ? QVariant() : m_window[size_t(row - m_first)].value(c);
     }
     QStringList columns() const override { return m_columns; }
@@ -129,7 +147,7 @@ private:
     db::Database m_reader; // the source's own connection, when it has one
     mutable QSqlQuery m_query;
     QStringList m_columns;
-    QHash<QString, int> m_index;
+    ColumnIndex m_index;
     mutable std::deque<QVector<QVariant>> m_window;
     mutable int m_first = 0; // the row index of the window's front
     mutable bool m_atEnd = false;

@@ -29,6 +29,19 @@ public:
     virtual void release(int row) const { Q_UNUSED(row); }
 };
 
+// Column names to their place, matched case-insensitively: the engine asks
+// for the same few names on every row, so each spelling is looked up once.
+class ColumnIndex {
+public:
+    void add(const QString &name, int index); // the first of two same names counts
+    int find(const QString &name) const;       // -1 when there is none
+    bool isEmpty() const { return m_lower.isEmpty(); }
+
+private:
+    QHash<QString, int> m_lower;
+    mutable QHash<QString, int> m_asked;
+};
+
 // Rows already read, e.g. Database::rows().
 class RecordSource : public DataSource {
 public:
@@ -39,7 +52,7 @@ public:
 
 private:
     QVector<QSqlRecord> m_records;
-    mutable QHash<QString, int> m_index; // lower-case name -> field index
+    ColumnIndex m_index;
 };
 
 // Rows built in memory (work tables, computed lists, tests).
@@ -54,7 +67,7 @@ public:
 private:
     QStringList m_columns;
     QVector<QVariantList> m_rows;
-    QHash<QString, int> m_index;
+    ColumnIndex m_index;
 };
 
 // Runs a bound query now and keeps its rows.

@@ -9,7 +9,11 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <QHash>
+
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace tarvelo::report {
 
@@ -96,7 +100,111 @@ QRectF lineInk(const FontSpec &font, const QString &text)
     return ink;
 }
 
+// What a face gives each letter of a figure, measured once per face.
+struct FigureFace {
+    struct Letter {
+        bool known = false;
+        double width = 0;
+        double inkTop = 0;
+        double inkBottom = 0;
+    };
+    bool simple = false;
+    bool oneLine = false; // a line's height reads as one line, not two
+    double lineHeight = 0;
+    std::array<Letter, 128> letters{};
+};
+
+constexpr std::u16string_view kFigureLetters = u"0123456789,./-:";
+
+bool isFigureLetter(char16_t c) { return kFigureLetters.find(c) != std::u16string_view::npos; }
+
+// A figure's letters are measured one by one and then checked against whole
+// figures set the usual way: any pair that kerns, or a letter that takes
+// another face's line, keeps the face on the full measure.
+FigureFace measureFigureFace(const FontSpec &font)
+{
+    FigureFace face;
+    const QString all = QString::fromUtf16(kFigureLetters.data(), qsizetype(kFigureLetters.size()));
+    face.lineHeight = neededRect(font, 1e7, all, false).height();
+    constexpr double tolerance = 0.01;
+    for (char16_t c : kFigureLetters) {
+        const QString one(QChar{c});
+        const QRectF rect = neededRect(font, 1e7, one, false);
+        const QRectF ink = lineInk(font, one);
+        if (std::abs(rect.height() - face.lineHeight) > tolerance || ink.isNull())
+            return face;
+        face.letters[c] = {true, rect.width(), ink.top(), ink.bottom()};
+    }
+    for (char16_t a : kFigureLetters)
+        for (char16_t b : kFigureLetters) {
+            const double pair = neededRect(font, 1e7, QString(QChar{a}) + QChar{b}, false).width();
+            if (std::abs(pair - face.letters[a].width - face.letters[b].width) > tolerance)
+                return face;
+        }
+    for (const char *figure : {"1234567890", "12,345,678", "1403/05/01", "-12:30.5"}) {
+        const QString text = QString::fromLatin1(figure);
+        double width = 0;
+        for (QChar c : text)
+            width += face.letters[c.unicode()].width;
+        const QRectF whole = neededRect(font, 1e7, text, false);
+        if (std::abs(whole.height() - face.lineHeight) > tolerance || std::abs(whole.width() - width) > 10 * tolerance)
+            return face;
+    }
+    face.oneLine = face.lineHeight < 1.5 * QFontMetricsF(makeFont(font)).lineSpacing();
+    face.simple = true;
+    return face;
+}
+
+const FigureFace *figureFace(const FontSpec &font, const QString &text)
+{
+    if (text.isEmpty() || text.size() > 64)
+        return nullptr;
+    for (QChar c : text)
+        if (!isFigureLetter(c.unicode()))
+            return nullptr;
+    thread_local QHash<FontSpec, FigureFace> faces;
+    thread_local int generation = -1;
+    if (generation != fontGeneration()) {
+        faces.clear();
+        generation = fontGeneration();
+    }
+    auto it = faces.constFind(font);
+    if (it == faces.constEnd())
+        it = faces.insert(font, measureFigureFace(font));
+    return it->simple ? &*it : nullptr;
+}
+
+// Where the letters of a one-line text fall: from each letter's ink for a figure.
+QRectF textInk(const FontSpec &font, const QString &text)
+{
+    const FigureFace *face = figureFace(font, text);
+    if (!face)
+        return lineInk(font, text);
+    double width = 0, top = 1e9, bottom = -1e9;
+    for (QChar c : text) {
+        const FigureFace::Letter &l = face->letters[c.unicode()];
+        width += l.width;
+        top = std::min(top, l.inkTop);
+        bottom = std::max(bottom, l.inkBottom);
+    }
+    return QRectF(0, top, width, bottom - top);
+}
+
 } // namespace
+
+std::optional<QSizeF> figureSize(const FontSpec &font, const QString &text, double width, bool wrap)
+{
+    const FigureFace *face = figureFace(font, text);
+    if (!face)
+        return std::nullopt;
+    double natural = 0;
+    for (QChar c : text)
+        natural += face->letters[c.unicode()].width;
+    // A twip of room: a line as wide as its box may or may not break.
+    if (wrap && natural > std::max(1.0, width) - 1)
+        return std::nullopt;
+    return QSizeF(natural, face->lineHeight);
+}
 
 QTextOption textOption(const Item &item)
 {
@@ -137,6 +245,8 @@ bool textFits(const Item &item)
 {
     if (item.kind != Item::Kind::Text || item.text.isEmpty())
         return true;
+    if (const std::optional<QSizeF> figure = figureSize(item.font, item.text, textRect(item).width(), item.wordWrap))
+        return textFits(item, QRectF(QPointF(0, 0), *figure));
     return textFits(item, neededRect(item.font, textRect(item).width(), item.text, item.wordWrap));
 }
 
@@ -150,10 +260,13 @@ bool textFits(const Item &item, const QRectF &needed)
         return false;
     // One line may stand in a box lower than the face's full line spacing as
     // long as its letters do, descenders included; more lines must fit the height.
-    const bool oneLine = needed.height() < 1.5 * QFontMetricsF(makeFont(item.font)).lineSpacing();
+    const FigureFace *figure = figureFace(item.font, item.text);
+    const bool oneLine = figure && needed.height() <= figure->lineHeight + 0.01
+                             ? figure->oneLine
+                             : needed.height() < 1.5 * QFontMetricsF(makeFont(item.font)).lineSpacing();
     if (!oneLine)
         return needed.height() <= item.rect.height() + slack;
-    const QRectF ink = lineInk(item.font, item.text);
+    const QRectF ink = textInk(item.font, item.text);
     constexpr double clip = 3; // painting clips a twip outside the box
     return ink.isNull() || (ink.top() >= -clip && ink.bottom() <= item.rect.height() + clip);
 }

@@ -7,6 +7,8 @@
 #include <QTextOption>
 #include <QVector>
 
+#include <optional>
+
 class QTextLayout;
 
 namespace tarvelo::report {
@@ -55,6 +57,13 @@ QString displayText(QString text);
 // text all measure by it, so they agree.
 QRectF neededRect(const FontSpec &font, double width, const QString &text, bool wrap,
                   Qt::Alignment align = Qt::AlignRight);
+// The size a figure (digits and the signs of numbers, dates and times: , . /
+// - :) needs at `font` in a box `width` twips wide, from each letter's
+// measure, which is what setting it gives: its letters neither kern nor join,
+// and on one line it is its letters' widths. Nullopt for any other text, for
+// a face where that was found not to hold, and for a wrapped figure wider than
+// its box (it may break).
+std::optional<QSizeF> figureSize(const FontSpec &font, const QString &text, double width = 1e7, bool wrap = false);
 // Whether a printed text shows whole in its box at its font: unwrapped lines
 // no wider than the box, wrapped text with no word wider than the box, and
 // every line within the box's height. Nothing else (lines, pictures) can be cut.

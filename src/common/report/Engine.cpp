@@ -65,6 +65,7 @@ struct PageStream::Impl {
     // Pages being laid out: all but the last are done and wait to be taken.
     QVector<LaidOutPage> pages;
     int pagesStarted = 0;
+    qsizetype itemsPerPage = 0;
     enum class Phase { New, Rows, End, Done };
     Phase phase = Phase::New;
     bool cancelled = false;
@@ -231,6 +232,10 @@ struct PageStream::Impl {
 
     QRectF measured(const FontSpec &font, double width, const QString &text, bool wrap)
     {
+        // Figures are measured by their letters: a year's row numbers and
+        // amounts would fill the memo and push the captions out of it.
+        if (const std::optional<QSizeF> figure = figureSize(font, text, width, wrap))
+            return QRectF(QPointF(0, 0), *figure);
         return remembered(neededMemo, MeasureKey{font, width, 0, text, wrap ? 1 : 0},
                           [&] { return neededRect(font, width, text, wrap); });
     }
@@ -243,11 +248,15 @@ struct PageStream::Impl {
 
     bool fits_(const Item &it)
     {
+        if (figureSize(it.font, it.text))
+            return textFits(it);
         return remembered(fitsMemo, fitKey(it), [&] { return textFits(it); });
     }
 
     bool fitsMeasured(const Item &it, const QRectF &needed)
     {
+        if (figureSize(it.font, it.text))
+            return textFits(it, needed);
         // The measure is the key's own (same font, width, text): only the box's height differs.
         MeasureKey key = fitKey(it);
         key.flags += 64;
@@ -286,6 +295,8 @@ struct PageStream::Impl {
             if (r.m_cancelled || !s.visible)
                 return std::nullopt;
             Instance inst;
+            inst.items.reserve(qsizetype(s.controls().size()));
+            inst.pageKind.reserve(qsizetype(s.controls().size()));
             inst.section = s.name;
             inst.kind = s.kind;
             inst.newPage = s.newPageBefore;
@@ -296,6 +307,7 @@ struct PageStream::Impl {
             };
             QVector<Growth> growths;
             QVector<int> designedBottom; // per item
+            designedBottom.reserve(qsizetype(s.controls().size()));
             for (const auto &cp : s.controls()) {
                 const Control &c = *cp;
                 if (!c.visible)
@@ -373,7 +385,7 @@ struct PageStream::Impl {
                     if (!fits && it.wordWrap && !c.canGrow)
                         grow(it);
                 }
-                inst.items << it;
+                inst.items << std::move(it);
                 inst.pageKind << pageKind;
                 designedBottom << c.place.bottom();
             }
@@ -496,6 +508,10 @@ struct PageStream::Impl {
     void startPage(bool firstPage)
     {
         LaidOutPage p;
+        // Pages of a report hold about as many items as the last one did.
+        if (!pages.isEmpty())
+            itemsPerPage = std::max(itemsPerPage, pages.last().page.items.size());
+        p.page.items.reserve(itemsPerPage);
         p.index = pagesStarted++;
         p.page.size = paper.roll ? QSizeF(paper.leftMargin + paper.rollWidth + paper.rightMargin, 0)
                                  : paper.pageSizeTwips();

@@ -1,5 +1,6 @@
 #include "common/report/Fonts.h"
 
+#include <QAtomicInt>
 #include <QFontDatabase>
 #include <QHash>
 #include <QMutex>
@@ -15,6 +16,7 @@ struct FontState {
     bool loaded = false;
     QHash<QString, QString> substitutes; // lower-case requested -> installed
     QHash<QString, QString> resolved;    // lower-case requested -> installed
+    QAtomicInt generation;               // bumped when a substitution changes
 };
 
 FontState &state()
@@ -111,18 +113,41 @@ void setFamilySubstitute(const QString &family, const QString &installed)
     QMutexLocker lock(&s.mutex);
     s.substitutes.insert(family.trimmed().toLower(), installed);
     s.resolved.clear();
+    s.generation.fetchAndAddRelaxed(1);
+}
+
+int fontGeneration() { return state().generation.loadRelaxed(); }
+
+size_t qHash(const FontSpec &f, size_t seed)
+{
+    return qHashMulti(seed, f.family, f.pointSize, f.bold, f.italic, f.underline);
 }
 
 QFont makeFont(const FontSpec &wanted)
 {
-    static QHash<QString, QFont> cache;
+    // Every measure and every painted text asks for its font: the fonts made
+    // are kept by what was asked, and forgotten when a substitution changes.
+    struct Made {
+        QFont font;
+        int generation = 0;
+    };
+    static QHash<FontSpec, Made> made;
     static QMutex mutex;
+    const int generation = state().generation.loadRelaxed();
+    {
+        QMutexLocker lock(&mutex);
+        if (auto it = made.constFind(wanted); it != made.constEnd() && it->generation == generation)
+            return it->font;
+    }
+    static QHash<QString, QFont> cache;
     const QString family = resolveFamily(wanted.family);
     const QString key = family + u'#' + wanted.key();
     {
         QMutexLocker lock(&mutex);
-        if (auto it = cache.constFind(key); it != cache.constEnd())
+        if (auto it = cache.constFind(key); it != cache.constEnd()) {
+            made.insert(wanted, Made{*it, generation});
             return *it;
+        }
     }
     QFont font(family);
     font.setPixelSize(std::max(1, qRound(wanted.pointSize * 20.0)));
@@ -133,6 +158,7 @@ QFont makeFont(const FontSpec &wanted)
     font.setHintingPreference(QFont::PreferNoHinting);
     QMutexLocker lock(&mutex);
     cache.insert(key, font);
+    made.insert(wanted, Made{font, generation});
     return font;
 }
 

@@ -24,12 +24,16 @@ struct FontSpec {
     bool operator==(const FontSpec &) const = default;
 };
 
+size_t qHash(const FontSpec &font, size_t seed = 0);
+
 // The installed family used for `family`: the family itself when installed,
 // else a Persian-capable face of its role (display faces such as Titr or
 // Koodak fall back to a display face, everything else to a text face).
 QString resolveFamily(const QString &family);
 // Adds or replaces a substitution (e.g. from a setting): `family` -> `installed`.
 void setFamilySubstitute(const QString &family, const QString &installed);
+// Changes whenever a substitution does: what was measured of a face before is stale.
+int fontGeneration();
 
 // A QFont whose pixel size is the point size in twips (1 pt = 20 twips), so
 // text drawn in twip coordinates has the right size on any device.

@@ -4,7 +4,10 @@
 #include <QLocale>
 #include <QTime>
 
+#include <QHash>
+
 #include <cmath>
+#include <optional>
 
 namespace tarvelo::report {
 
@@ -79,15 +82,64 @@ QString groupThousands(const QString &digits)
     return out;
 }
 
+// Rounds half away from zero. A decimal stored in binary may fall a hair
+// below its half (1.005 * 100 is 100.4999...): a few units of the last place
+// are added first. Past 1e14 those units are whole rials, and the value is
+// already as exact as it can be.
+double roundHalfUp(double scaled)
+{
+    return std::floor(scaled + 0.5 + (scaled < 1e14 ? scaled * 1e-15 : 0));
+}
+
+// A whole number's digits, grouped in threes when asked: the common case of
+// amounts in rials, without building and trimming a decimal text.
+QString wholeDigits(qint64 n, bool grouping)
+{
+    char16_t buffer[32];
+    int at = 32;
+    int written = 0;
+    do {
+        if (grouping && written > 0 && written % 3 == 0)
+            buffer[--at] = u',';
+        buffer[--at] = char16_t(u'0' + n % 10);
+        n /= 10;
+        ++written;
+    } while (n > 0);
+    return QString(reinterpret_cast<const QChar *>(buffer + at), 32 - at);
+}
+
+// Where the pattern shows no decimals and the value is well inside the range
+// of exact whole numbers, the rounded value as a whole number.
+std::optional<qint64> roundedWhole(double value, const NumberPattern &p)
+{
+    if (p.maxDec != 0 || p.percent)
+        return std::nullopt;
+    const double v = std::fabs(value);
+    if (!(v < 9e15))
+        return std::nullopt;
+    return qint64(roundHalfUp(v));
+}
+
 QString applyPattern(double value, const NumberPattern &p)
 {
+    if (const std::optional<qint64> whole = roundedWhole(value, p)) {
+        // Leading zeros only as many as the "0" placeholders ask for.
+        QString intDigits = *whole == 0 ? QString() : wholeDigits(*whole, false);
+        while (intDigits.size() < p.minInt)
+            intDigits.prepend(u'0');
+        if (p.grouping && intDigits.size() > 3)
+            intDigits = groupThousands(intDigits);
+        if (p.prefix.isEmpty() && p.suffix.isEmpty())
+            return intDigits;
+        return p.prefix + intDigits + p.suffix;
+    }
     double v = std::fabs(value);
     if (p.percent)
         v *= 100.0;
     // Round half away from zero at the shown decimals.
     const double scale = std::pow(10.0, p.maxDec);
     const double scaled = v * scale;
-    const double rounded = std::floor(scaled + 0.5 + scaled * 1e-14) / scale;
+    const double rounded = roundHalfUp(scaled) / scale;
     QString text = QString::number(rounded, 'f', p.maxDec);
     QString intDigits = text, decDigits;
     const int point = int(text.indexOf(u'.'));
@@ -163,20 +215,54 @@ QString plainText(const QVariant &value)
     }
 }
 
+namespace {
+
+// A format string as the engine uses it, worked out once: a long report
+// formats every figure of every row with the same few patterns.
+struct ParsedFormat {
+    QStringList sections;
+    NumberPattern p, neg, zero;
+    QString qtTime;
+};
+
+const ParsedFormat &parsedFormat(const QString &format)
+{
+    thread_local QHash<QString, ParsedFormat> cache;
+    auto it = cache.constFind(format);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() > 1000)
+        cache.clear();
+    ParsedFormat f;
+    f.sections = format.split(u';');
+    f.p = parsePattern(f.sections.value(0));
+    f.neg = f.sections.size() > 1 ? parsePattern(f.sections[1]) : NumberPattern{};
+    f.zero = f.sections.size() > 2 ? parsePattern(f.sections[2]) : NumberPattern{};
+    f.qtTime = timeFormat(format);
+    return *cache.insert(format, f);
+}
+
+} // namespace
+
 QString formatNumber(double value, const QString &pattern)
 {
-    const QStringList sections = pattern.split(u';');
-    NumberPattern p = parsePattern(sections.value(0));
+    const ParsedFormat &parsed = parsedFormat(pattern);
+    const QStringList &sections = parsed.sections;
+    const NumberPattern &p = parsed.p;
     if (!p.valid)
         return pattern;
-    const NumberPattern neg = sections.size() > 1 ? parsePattern(sections[1]) : NumberPattern{};
-    const NumberPattern zero = sections.size() > 2 ? parsePattern(sections[2]) : NumberPattern{};
+    const NumberPattern &neg = parsed.neg;
+    const NumberPattern &zero = parsed.zero;
     // Whether the value shows as zero at the pattern's decimals decides the sign.
-    const QString magnitude = applyPattern(value, NumberPattern{{}, {}, 1, 0, p.maxDec, false, p.percent, true});
     bool showsZero = true;
-    for (QChar c : magnitude)
-        if (c.isDigit() && c != u'0')
-            showsZero = false;
+    if (const std::optional<qint64> whole = roundedWhole(value, p)) {
+        showsZero = *whole == 0;
+    } else {
+        const QString magnitude = applyPattern(value, NumberPattern{{}, {}, 1, 0, p.maxDec, false, p.percent, true});
+        for (QChar c : magnitude)
+            if (c.isDigit() && c != u'0')
+                showsZero = false;
+    }
     if (showsZero) {
         if (sections.size() > 2)
             return zero.valid ? applyPattern(0, zero) : sections[2];
@@ -194,7 +280,8 @@ QString formatValue(const QVariant &value, const QString &format)
 {
     if (format.isEmpty() || !value.isValid() || value.isNull())
         return plainText(value);
-    const QString qtTime = timeFormat(format);
+    const ParsedFormat &parsed = parsedFormat(format);
+    const QString &qtTime = parsed.qtTime;
     if (!qtTime.isEmpty()) {
         const QTime t = toTime(value);
         return t.isValid() ? t.toString(qtTime) : plainText(value);
@@ -203,7 +290,7 @@ QString formatValue(const QVariant &value, const QString &format)
         return formatNumber(value.toDouble(), format);
     bool ok = false;
     const double d = value.toString().trimmed().toDouble(&ok);
-    if (ok && parsePattern(format).valid)
+    if (ok && parsed.p.valid)
         return formatNumber(d, format);
     return plainText(value);
 }

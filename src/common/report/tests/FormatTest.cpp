@@ -37,9 +37,21 @@ TEST(ReportFormat, NumberPatternsOfTheLayouts)
         {-5, "#,##0;(#,##0)", "(5)"},
         {0, "#,##0;(#,##0);\"-\"", "\"-\""},
         {1e12, "#,##0", "1,000,000,000,000"},
+        {-999.5, "#,##0;(#,##0)", "(1,000)"},
+        {2.5e15, "#,##0", "2,500,000,000,000,000"},
+        {5e13, "#,##0", "50,000,000,000,000"},          // a large whole amount is not nudged up
+        {123456789012.5, "#,##0", "123,456,789,013"},
+        {2.675, "0.00", "2.68"},
+        {1234, "0000000", "0001234"},
+        {123, "#,##0", "123"},
+        {1234567, "#,##0 ريال", "1,234,567 ريال"},
+        {-7, "#,##0 ريال", "-7 ريال"},
+        {0.5, "#,##0", "1"},
+        {-0.5, "#,#;(#,#);", "(1)"},
+        {-0.4, "#,#;(#,#);", ""},
     };
     for (const NumberCase &c : cases)
-        EXPECT_EQ(formatNumber(c.value, QString::fromLatin1(c.pattern)), QString::fromUtf8(c.expected))
+        EXPECT_EQ(formatNumber(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.expected))
             << c.value << " " << c.pattern;
 }
 

@@ -8,6 +8,8 @@
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace tarvelo::report;
 
 namespace {
@@ -91,6 +93,78 @@ TEST(ReportFonts, LeadingColonOfACaptionShowsAtItsLeftEnd)
     EXPECT_NEAR(colonX, extent.left(), 1.0);
     const auto [rtlColonX, rtlExtent] = xOfColon(true);
     EXPECT_GT(rtlColonX, rtlExtent.center().x()); // a right-to-left paragraph puts it at the right end
+}
+
+// Where a one-line text's letters fall, set whole as printing sets it: the
+// reference the figure measure must agree with.
+QRectF inkSetWhole(const FontSpec &font, const QString &text)
+{
+    QTextLayout layout(text, makeFont(font));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e7);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    QRectF ink;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        for (int i = 0; i < run.glyphIndexes().size(); ++i) {
+            const QRectF glyph = run.rawFont().boundingRect(run.glyphIndexes()[i]).translated(run.positions()[i]);
+            if (!glyph.isEmpty())
+                ink = ink.isNull() ? glyph : ink.united(glyph);
+        }
+    return ink;
+}
+
+// Row numbers, amounts, dates and times are measured letter by letter (a
+// year's report prints millions of them); that must give what setting the
+// whole figure gives, or a figure would be shrunk that fits, or print cut.
+TEST(ReportFigures, AFigureMeasuredByItsLettersMeasuresAsSetWhole)
+{
+    const FontSpec fonts[] = {FontSpec::body(8), FontSpec::body(10, true), FontSpec::body(6.5), FontSpec::title(12),
+                              FontSpec::fromRoute(QStringLiteral("B Nazanin"), 9, QStringLiteral("Bold"))};
+    const char *const figures[] = {"0", "7", "1,234,567", "1403/05/01", "-12,500", "12:30", "3.14", "999,999,999,999",
+                                   "0000118"};
+    int compared = 0;
+    for (const FontSpec &font : fonts)
+        for (const char *figure : figures) {
+            const QString text = QString::fromLatin1(figure);
+            const std::optional<QSizeF> size = figureSize(font, text);
+            if (!size)
+                continue; // a face where letters do not simply add up keeps the full measure
+            ++compared;
+            const QRectF whole = neededRect(font, 1e7, text, false);
+            EXPECT_NEAR(size->width(), whole.width(), 0.05) << figure << " " << font.family.toStdString();
+            EXPECT_NEAR(size->height(), whole.height(), 0.01) << figure;
+            // Wrapped, it is measured by its letters only where it does not break.
+            for (double width : {40.0, whole.width() - 2, whole.width() + 2, whole.width() + 100}) {
+                const std::optional<QSizeF> wrapped = figureSize(font, text, width, true);
+                const QRectF set = neededRect(font, width, text, true);
+                if (wrapped)
+                    EXPECT_NEAR(wrapped->height(), set.height(), 0.01) << figure << " in " << width;
+                else
+                    EXPECT_LT(width, whole.width() + 1) << figure;
+            }
+            // Whether it fits a box, at the edges of its width and of its letters' height.
+            const QRectF ink = inkSetWhole(font, text);
+            for (double dw : {-11.0, -9.0, 0.0, 9.0, 11.0})
+                for (double h = std::floor(ink.bottom()) - 6; h <= std::ceil(ink.bottom()) + 6; h += 1) {
+                    Item item;
+                    item.font = font;
+                    item.text = text;
+                    item.wordWrap = false;
+                    item.rect = QRectF(0, 0, whole.width() + dw, h);
+                    const bool expected = whole.width() <= std::max(1.0, item.rect.width()) + 10 && ink.top() >= -3
+                                          && ink.bottom() <= h + 3;
+                    EXPECT_EQ(textFits(item), expected) << figure << " width " << item.rect.width() << " height " << h;
+                }
+        }
+    if (compared == 0)
+        GTEST_SKIP() << "no installed face measures figures by their letters";
+    // Anything else is no figure: words, spaces, other digits, a line break.
+    for (const char *other : {"12 500", "1403/05/01 12:30", "abc", "12\n5", ""})
+        EXPECT_FALSE(figureSize(FontSpec::body(8), QString::fromLatin1(other))) << other;
+    EXPECT_FALSE(figureSize(FontSpec::body(8), QStringLiteral("۱۲۳")));
+    EXPECT_FALSE(figureSize(FontSpec::body(8), QStringLiteral("12 ريال")));
 }
 
 TEST(ReportBarcode, Code128RoundTripsAndRejectsOtherCharacters)
