@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string_view>
 
 namespace tarvelo::report {
@@ -100,6 +101,10 @@ QRectF lineInk(const FontSpec &font, const QString &text)
     return ink;
 }
 
+// Half a point of slack: the box edges are whole twips, glyph extents are not.
+constexpr double kFitSlack = 10;
+constexpr double kPaintClip = 3; // painting clips a twip outside the box
+
 // What a face gives each letter of a figure, measured once per face.
 struct FigureFace {
     struct Letter {
@@ -162,16 +167,24 @@ const FigureFace *figureFace(const FontSpec &font, const QString &text)
     for (QChar c : text)
         if (!isFigureLetter(c.unicode()))
             return nullptr;
-    thread_local QHash<FontSpec, FigureFace> faces;
+    thread_local QHash<FontSpec, std::shared_ptr<const FigureFace>> faces;
     thread_local int generation = -1;
+    // A row's figures mostly share one face: the last one is at hand.
+    thread_local FontSpec lastFont;
+    thread_local std::shared_ptr<const FigureFace> last;
     if (generation != fontGeneration()) {
         faces.clear();
+        last.reset();
         generation = fontGeneration();
     }
-    auto it = faces.constFind(font);
-    if (it == faces.constEnd())
-        it = faces.insert(font, measureFigureFace(font));
-    return it->simple ? &*it : nullptr;
+    if (!last || !(lastFont == font)) {
+        auto it = faces.constFind(font);
+        if (it == faces.constEnd())
+            it = faces.insert(font, std::make_shared<const FigureFace>(measureFigureFace(font)));
+        last = *it;
+        lastFont = font;
+    }
+    return last->simple ? last.get() : nullptr;
 }
 
 // Where the letters of a one-line text fall: from each letter's ink for a figure.
@@ -241,10 +254,37 @@ QRectF neededRect(const FontSpec &font, double width, const QString &text, bool 
     return metrics.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e7), flags, displayText(text));
 }
 
+std::optional<bool> figureFits(const Item &item)
+{
+    if (item.kind != Item::Kind::Text)
+        return std::nullopt;
+    const FigureFace *face = figureFace(item.font, item.text);
+    if (!face)
+        return std::nullopt;
+    double width = 0, top = 1e9, bottom = -1e9;
+    for (QChar c : item.text) {
+        const FigureFace::Letter &l = face->letters[c.unicode()];
+        width += l.width;
+        top = std::min(top, l.inkTop);
+        bottom = std::max(bottom, l.inkBottom);
+    }
+    const double boxWidth = std::max(1.0, textRect(item).width());
+    if (item.wordWrap && width > boxWidth - 1)
+        return std::nullopt;
+    // As textFits() below: the slack across, the letters' ink within the box's height.
+    if (width > boxWidth + kFitSlack)
+        return false;
+    if (!face->oneLine)
+        return face->lineHeight <= item.rect.height() + kFitSlack;
+    return top >= -kPaintClip && bottom <= item.rect.height() + kPaintClip;
+}
+
 bool textFits(const Item &item)
 {
     if (item.kind != Item::Kind::Text || item.text.isEmpty())
         return true;
+    if (const std::optional<bool> figure = figureFits(item))
+        return *figure;
     if (const std::optional<QSizeF> figure = figureSize(item.font, item.text, textRect(item).width(), item.wordWrap))
         return textFits(item, QRectF(QPointF(0, 0), *figure));
     return textFits(item, neededRect(item.font, textRect(item).width(), item.text, item.wordWrap));
@@ -254,9 +294,7 @@ bool textFits(const Item &item, const QRectF &needed)
 {
     if (item.kind != Item::Kind::Text || item.text.isEmpty())
         return true;
-    // Half a point of slack: the box edges are whole twips, glyph extents are not.
-    constexpr double slack = 10;
-    if (needed.width() > std::max(1.0, textRect(item).width()) + slack)
+    if (needed.width() > std::max(1.0, textRect(item).width()) + kFitSlack)
         return false;
     // One line may stand in a box lower than the face's full line spacing as
     // long as its letters do, descenders included; more lines must fit the height.
@@ -265,10 +303,9 @@ bool textFits(const Item &item, const QRectF &needed)
                              ? figure->oneLine
                              : needed.height() < 1.5 * QFontMetricsF(makeFont(item.font)).lineSpacing();
     if (!oneLine)
-        return needed.height() <= item.rect.height() + slack;
+        return needed.height() <= item.rect.height() + kFitSlack;
     const QRectF ink = textInk(item.font, item.text);
-    constexpr double clip = 3; // painting clips a twip outside the box
-    return ink.isNull() || (ink.top() >= -clip && ink.bottom() <= item.rect.height() + clip);
+    return ink.isNull() || (ink.top() >= -kPaintClip && ink.bottom() <= item.rect.height() + kPaintClip);
 }
 
 QRectF linesRect(const Item &item)
@@ -377,10 +414,12 @@ void paintPage(QPainter &painter, const Page &page)
             painter.setBrush(Qt::NoBrush);
             break;
         case Item::Kind::Picture: {
-            const QSizeF fitted = QSizeF(item.image.size()).scaled(item.rect.size(), Qt::KeepAspectRatio);
+            if (!item.image)
+                break;
+            const QSizeF fitted = QSizeF(item.image->size()).scaled(item.rect.size(), Qt::KeepAspectRatio);
             const QRectF target(item.rect.center().x() - fitted.width() / 2, item.rect.center().y() - fitted.height() / 2,
                                 fitted.width(), fitted.height());
-            painter.drawImage(target, item.image);
+            painter.drawImage(target, *item.image);
             break;
         }
         case Item::Kind::Barcode:

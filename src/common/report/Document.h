@@ -7,6 +7,7 @@
 #include <QTextOption>
 #include <QVector>
 
+#include <memory>
 #include <optional>
 
 class QTextLayout;
@@ -33,11 +34,12 @@ struct Item {
     bool wordWrap = true;
     bool opaque = false;
     bool border = false;
-    QColor foreColor = Qt::black;
-    QColor backColor = Qt::white;
+    QColor foreColor = QColor(0, 0, 0);
+    QColor backColor = QColor(255, 255, 255);
     QLineF line;      // lines, on the page
     double penTwips = 15;
-    QImage image;
+    // Pictures only; shared, so the many items without one cost nothing to make or copy.
+    std::shared_ptr<const QImage> image;
 };
 
 // How an item's text is laid out in its box (shaping, direction, alignment, wrap).
@@ -64,6 +66,9 @@ QRectF neededRect(const FontSpec &font, double width, const QString &text, bool 
 // a face where that was found not to hold, and for a wrapped figure wider than
 // its box (it may break).
 std::optional<QSizeF> figureSize(const FontSpec &font, const QString &text, double width = 1e7, bool wrap = false);
+// textFits() of a figure, worked out from its letters in one pass; nullopt
+// when the text is no figure or may break (see figureSize).
+std::optional<bool> figureFits(const Item &item);
 // Whether a printed text shows whole in its box at its font: unwrapped lines
 // no wider than the box, wrapped text with no word wider than the box, and
 // every line within the box's height. Nothing else (lines, pictures) can be cut.

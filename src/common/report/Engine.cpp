@@ -248,20 +248,93 @@ struct PageStream::Impl {
 
     bool fits_(const Item &it)
     {
-        if (figureSize(it.font, it.text))
-            return textFits(it);
+        if (const std::optional<bool> figure = figureFits(it))
+            return *figure;
         return remembered(fitsMemo, fitKey(it), [&] { return textFits(it); });
     }
 
     bool fitsMeasured(const Item &it, const QRectF &needed)
     {
-        if (figureSize(it.font, it.text))
-            return textFits(it, needed);
+        if (const std::optional<bool> figure = figureFits(it))
+            return *figure;
         // The measure is the key's own (same font, width, text): only the box's height differs.
         MeasureKey key = fitKey(it);
         key.flags += 64;
         return remembered(fitsMemo, key, [&] { return textFits(it, needed); });
     }
+
+    struct Growth {
+        double bottom; // the grown text's bottom as designed
+        double by;
+    };
+
+    // How a control's text was last set: what it was given and what fitting made of it.
+    struct Fitted {
+        bool valid = false;
+        QString text;
+        FontSpec designedFont;
+        QRectF designedRect;
+        bool canGrow = false, wordWrap = false, border = false, rightToLeft = false;
+        Align align = Align::Right;
+        FontSpec font;
+        QRectF rect;
+        bool grew = false;
+        Growth growth{0, 0};
+
+        bool sameAs(const Item &it, bool grows) const
+        {
+            return it.text == text && it.rect == designedRect && it.font == designedFont && grows == canGrow
+                   && it.wordWrap == wordWrap && it.border == border && it.align == align && it.rightToLeft == rightToLeft;
+        }
+        void remember(const Item &it, bool grows)
+        {
+            valid = true;
+            text = it.text;
+            designedFont = it.font;
+            designedRect = it.rect;
+            canGrow = grows;
+            wordWrap = it.wordWrap;
+            border = it.border;
+            align = it.align;
+            rightToLeft = it.rightToLeft;
+        }
+    };
+    // What a control printed last: a value formatted as before gives the same text.
+    struct Formatted {
+        bool valid = false;
+        QVariant value;
+        QString format;
+        QString text;
+    };
+    struct ControlMemo {
+        Formatted formatted;
+        Fitted fitted;
+    };
+    std::unordered_map<const Section *, std::vector<ControlMemo>> memos; // per control, in the section's order
+
+    std::vector<ControlMemo> &memosOf(const Section &s)
+    {
+        std::vector<ControlMemo> &m = memos[&s];
+        m.resize(s.controls().size());
+        return m;
+    }
+
+    static QString formatted(Formatted &last, const QVariant &value, const QString &format)
+    {
+        // A null of a type equals its zero, but prints as nothing.
+        if (last.valid && last.value.typeId() == value.typeId() && last.value.isNull() == value.isNull() && last.value == value
+            && last.format == format)
+            return last.text;
+        last.valid = true;
+        last.value = value;
+        last.format = format;
+        last.text = formatValue(value, format);
+        return last.text;
+    }
+    bool anyHook = false; // some band has a hook, which may read any control
+    std::vector<Instance> spare; // emptied bands whose lists are used again
+    QVector<Growth> growthsScratch;
+    QVector<int> designedBottomScratch;
 
         // Runs the section's hook and builds its printed items, relative to its top.
         std::optional<Instance> build(Section &s, int row, int from, int to)
@@ -274,9 +347,13 @@ struct PageStream::Impl {
             // Bound fields take their values first, so the band's hook can
             // read them and change what prints.
             const RowView bound(data, r.m_row);
+            std::vector<ControlMemo> &memo = memosOf(s);
             for (const auto &cp : s.controls()) {
                 Control &c = *cp;
                 if (c.kind != ControlKind::Field)
+                    continue;
+                // Only a hook can read a hidden field: with none in the report, it is left alone.
+                if (!c.visible && !anyHook)
                     continue;
                 if (c.summary != Summary::None)
                     c.value = summary(c, from, to);
@@ -288,31 +365,37 @@ struct PageStream::Impl {
                     c.value = data->value(r.m_row, c.dataField);
                 else
                     continue;
-                c.text = formatValue(c.value, c.format);
+                c.text = formatted(memo[size_t(&cp - s.controls().data())].formatted, c.value, c.format);
             }
             if (s.onFormat)
                 s.onFormat(s);
             if (r.m_cancelled || !s.visible)
                 return std::nullopt;
             Instance inst;
+            // The item lists of bands already placed are used again: a year's
+            // rows make no allocation of their own for them.
+            if (!spare.empty()) {
+                inst.items = std::move(spare.back().items);
+                inst.pageKind = std::move(spare.back().pageKind);
+                spare.pop_back();
+            }
             inst.items.reserve(qsizetype(s.controls().size()));
             inst.pageKind.reserve(qsizetype(s.controls().size()));
             inst.section = s.name;
             inst.kind = s.kind;
             inst.newPage = s.newPageBefore;
             double height = s.height;
-            struct Growth {
-                double bottom; // the grown text's bottom as designed
-                double by;
-            };
-            QVector<Growth> growths;
-            QVector<int> designedBottom; // per item
+            QVector<Growth> &growths = growthsScratch;
+            growths.clear();
+            QVector<int> &designedBottom = designedBottomScratch; // per item
+            designedBottom.clear();
             designedBottom.reserve(qsizetype(s.controls().size()));
             for (const auto &cp : s.controls()) {
                 const Control &c = *cp;
                 if (!c.visible)
                     continue;
-                Item it;
+                // Set in place: the item is made once and moved only onto its page.
+                Item &it = inst.items.emplace_back();
                 it.control = c.name;
                 it.section = s.name;
                 it.rect = QRectF(c.place.left, c.place.top, c.place.width(), c.place.height);
@@ -349,21 +432,27 @@ struct PageStream::Impl {
                     it.kind = Item::Kind::Box;
                     break;
                 case ControlKind::Picture:
-                    if (c.picture.isNull())
+                    if (c.picture.isNull()) {
+                        inst.items.removeLast();
                         continue;
+                    }
                     it.kind = Item::Kind::Picture;
-                    it.image = c.picture;
+                    it.image = std::make_shared<const QImage>(c.picture);
                     break;
                 case ControlKind::Barcode:
                     it.kind = Item::Kind::Barcode;
                     it.text = c.text;
-                    if (it.text.isEmpty())
+                    if (it.text.isEmpty()) {
+                        inst.items.removeLast();
                         continue;
+                    }
                     break;
                 }
                 if (it.kind == Item::Kind::Text && pageKind == 0) {
-                    if (c.canShrink && it.text.isEmpty())
+                    if (c.canShrink && it.text.isEmpty()) {
+                        inst.items.removeLast();
                         continue;
+                    }
                     // One measure grows the box and then checks the text fits it.
                     auto grow = [&](Item &text) {
                         const QRectF needed = measured(text.font, textRect(text).width(), text.text, text.wordWrap);
@@ -374,18 +463,34 @@ struct PageStream::Impl {
                         }
                         return fitsMeasured(text, needed);
                     };
-                    bool fits = c.canGrow && !it.text.isEmpty() ? grow(it) : fits_(it);
-                    // Nothing prints cut: a text its box cannot hold is set smaller,
-                    // but never below what still reads; what still does not fit
-                    // then wraps onto more lines and its row grows.
-                    while (!fits && it.font.pointSize > kSmallestPointSize) {
-                        it.font.pointSize = std::max(kSmallestPointSize, it.font.pointSize - 0.5);
-                        fits = fits_(it);
+                    // A control printing what it printed last time is set as it was then:
+                    // captions and repeated values are fitted once.
+                    Fitted &last = memo[size_t(&cp - s.controls().data())].fitted;
+                    if (last.valid && last.sameAs(it, c.canGrow)) {
+                        it.font = last.font;
+                        it.rect = last.rect;
+                        if (last.grew)
+                            growths << last.growth;
+                    } else {
+                        last.remember(it, c.canGrow);
+                        const qsizetype grownBefore = growths.size();
+                        bool fits = c.canGrow && !it.text.isEmpty() ? grow(it) : fits_(it);
+                        // Nothing prints cut: a text its box cannot hold is set smaller,
+                        // but never below what still reads; what still does not fit
+                        // then wraps onto more lines and its row grows.
+                        while (!fits && it.font.pointSize > kSmallestPointSize) {
+                            it.font.pointSize = std::max(kSmallestPointSize, it.font.pointSize - 0.5);
+                            fits = fits_(it);
+                        }
+                        if (!fits && it.wordWrap && !c.canGrow)
+                            grow(it);
+                        last.font = it.font;
+                        last.rect = it.rect;
+                        last.grew = growths.size() > grownBefore;
+                        if (last.grew)
+                            last.growth = growths.last();
                     }
-                    if (!fits && it.wordWrap && !c.canGrow)
-                        grow(it);
                 }
-                inst.items << std::move(it);
                 inst.pageKind << pageKind;
                 designedBottom << c.place.bottom();
             }
@@ -488,6 +593,14 @@ struct PageStream::Impl {
             p.items << std::move(it);
         }
         ++band;
+        if (spare.size() < 8) {
+            Instance emptied;
+            emptied.items = std::move(inst.items);
+            emptied.pageKind = std::move(inst.pageKind);
+            emptied.items.clear();
+            emptied.pageKind.clear();
+            spare.push_back(std::move(emptied));
+        }
     }
 
     // `keep` is room the band needs below it on the same page: a group
@@ -581,6 +694,8 @@ struct PageStream::Impl {
         pageFooter = first(SectionKind::PageFooter);
         reportFooter = first(SectionKind::ReportFooter);
         setUpSums();
+        for (const auto &sec : r.sections())
+            anyHook = anyHook || bool(sec->onFormat);
         start.assign(groups.size(), 0);
         startPage(true);
         if (!hasRow(0)) {

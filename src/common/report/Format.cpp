@@ -124,11 +124,15 @@ QString applyPattern(double value, const NumberPattern &p)
 {
     if (const std::optional<qint64> whole = roundedWhole(value, p)) {
         // Leading zeros only as many as the "0" placeholders ask for.
-        QString intDigits = *whole == 0 ? QString() : wholeDigits(*whole, false);
-        while (intDigits.size() < p.minInt)
-            intDigits.prepend(u'0');
-        if (p.grouping && intDigits.size() > 3)
-            intDigits = groupThousands(intDigits);
+        QString intDigits = *whole == 0 ? QString() : wholeDigits(*whole, p.grouping);
+        if (intDigits.size() < p.minInt) {
+            // Leading zeros are grouped with the digits they stand before.
+            intDigits = *whole == 0 ? QString() : wholeDigits(*whole, false);
+            while (intDigits.size() < p.minInt)
+                intDigits.prepend(u'0');
+            if (p.grouping)
+                intDigits = groupThousands(intDigits);
+        }
         if (p.prefix.isEmpty() && p.suffix.isEmpty())
             return intDigits;
         return p.prefix + intDigits + p.suffix;

@@ -26,7 +26,7 @@ void writeItem(QDataStream &out, const Item &it)
     out << qint8(it.kind) << it.control << it.section << qint32(it.band) << qint32(it.page) << it.rect << it.text
         << it.value << it.font.family << it.font.pointSize << it.font.bold << it.font.italic << it.font.underline
         << qint8(it.align) << it.rightToLeft << it.wordWrap << it.opaque << it.border << it.foreColor << it.backColor
-        << it.line << it.penTwips << (it.image.isNull() ? qint64(0) : it.image.cacheKey());
+        << it.line << it.penTwips << (!it.image || it.image->isNull() ? qint64(0) : it.image->cacheKey());
 }
 
 Item readItem(QDataStream &in, const QHash<qint64, QImage> &images)
@@ -43,7 +43,7 @@ Item readItem(QDataStream &in, const QHash<qint64, QImage> &images)
     it.band = band;
     it.page = page;
     if (image)
-        it.image = images.value(image);
+        it.image = std::make_shared<const QImage>(images.value(image));
     return it;
 }
 
@@ -134,8 +134,8 @@ void PageSpool::keep(LaidOutPage page)
     out.setVersion(QDataStream::Qt_6_0);
     // A picture (the logo on every page) is one shared image: the file holds its key only.
     for (const Item &it : std::as_const(page.page.items))
-        if (!it.image.isNull() && !m_images.contains(it.image.cacheKey()))
-            m_images.insert(it.image.cacheKey(), it.image);
+        if (it.image && !it.image->isNull() && !m_images.contains(it.image->cacheKey()))
+            m_images.insert(it.image->cacheKey(), *it.image);
     out << qint32(page.index) << page.page.size << qint32(page.page.items.size());
     for (const Item &it : std::as_const(page.page.items))
         writeItem(out, it);

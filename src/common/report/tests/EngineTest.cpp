@@ -327,6 +327,54 @@ TEST(ReportEngine, TextThatItsBoxCannotHoldIsSetSmallerNeverCut)
     }
 }
 
+// Each band remembers how its controls were set last time; a text that
+// changes from row to row (a value, a hook's caption, a name that wraps) is
+// set anew, and one that returns to an earlier text is set as it was then.
+TEST(ReportEngine, TextsThatChangeFromRowToRowAreEachSetForThemselves)
+{
+    const QString longName = QStringLiteral("چلوكباب برگ مخصوص با گوجه و ريحان تازه نان سنگك داغ ويژه");
+    const QVector<QVariant> amounts = {1234.0, 999999999999.0, 1234.0, QVariant(QMetaType(QMetaType::Double)), 0.0, 1234.0};
+    const QVector<QString> names = {QStringLiteral("ماست"), longName, QStringLiteral("ماست"), longName, QStringLiteral("دوغ"), longName};
+    QVector<QVariantList> rows;
+    for (int i = 0; i < amounts.size(); ++i)
+        rows.append({amounts[i], names[i]});
+    Probe probe(rowsOf({QStringLiteral("A"), QStringLiteral("N")}, rows));
+    Section &d = probe.detail(354);
+    d.field(QStringLiteral("txtA"), QStringLiteral("A"), {0, 1000, 0, 354}, QStringLiteral("#,##0")).setFont(FontSpec::body(10));
+    d.field(QStringLiteral("txtN"), QStringLiteral("N"), {0, 2000, 354, 354}).setFont(FontSpec::body(10)).setCanGrow();
+    d.label(QStringLiteral("lblNote"), {1000, 2000, 0, 354}).setFont(FontSpec::body(10));
+    d.height = 708;
+    d.onFormat = [&probe](Section &band) {
+        // Every other row the note is too long for its box.
+        band.find(QStringLiteral("lblNote"))->text = probe.rowIndex() % 2 ? QStringLiteral("999,999,999,999") : QStringLiteral("12");
+    };
+    const Document doc = run(probe);
+    EXPECT_EQ(doc.texts(QStringLiteral("txtA")),
+              (QStringList{"1,234", "999,999,999,999", "1,234", QString(), "0", "1,234"}));
+    const QVector<const Item *> a = doc.items(QStringLiteral("txtA"));
+    const QVector<const Item *> note = doc.items(QStringLiteral("lblNote"));
+    const QVector<const Item *> name = doc.items(QStringLiteral("txtN"));
+    const QVector<const Band *> bands = doc.bandsOf(QStringLiteral("Detail"));
+    ASSERT_EQ(a.size(), 6);
+    ASSERT_EQ(note.size(), 6);
+    ASSERT_EQ(name.size(), 6);
+    ASSERT_EQ(bands.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a[i]->font.pointSize < 10, i == 1);
+        EXPECT_EQ(note[i]->font.pointSize < 10, i % 2 == 1);
+        EXPECT_TRUE(textFits(*a[i]));
+        EXPECT_TRUE(textFits(*note[i]));
+        // The long name wraps onto more lines and its band grows with it; a
+        // short one takes one line, as the first row's did.
+        const int like = names[i] == longName ? 1 : 0;
+        EXPECT_EQ(name[i]->rect.height(), name[like]->rect.height());
+        EXPECT_EQ(bands[i]->height, bands[like]->height);
+    }
+    EXPECT_GT(name[1]->rect.height(), 1.5 * name[0]->rect.height());
+    EXPECT_GT(bands[1]->height, bands[0]->height);
+}
+
 // A bordered text is set inside a padding off its border: the engine's fit
 // check measures that inner box, so a text filling the box to its border is
 // set smaller, and the painted letters stay clear of the border line.
@@ -607,7 +655,8 @@ TEST(ReportEngine, PicturesComeFromTheDataFolderWhenPresent)
     const Document document = run(withLogo);
     const Item *arm = document.item(QStringLiteral("imgArm"));
     ASSERT_NE(arm, nullptr);
-    EXPECT_EQ(arm->image.size(), QSize(40, 20));
+    ASSERT_TRUE(arm->image);
+    EXPECT_EQ(arm->image->size(), QSize(40, 20));
 
     QFile::remove(dir.filePath(QStringLiteral("logo.jpg")));
     WithLogo without;
