@@ -5,9 +5,13 @@
 #include <QSqlField>
 #include <QAtomicInt>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlResult>
 
 #include <deque>
+
+#include <sqlite3.h>
 
 namespace tarvelo::report {
 
@@ -77,7 +81,8 @@ namespace {
 
 class CursorSource : public DataSource {
 public:
-    CursorSource(QSqlQuery query, db::Database reader = {}) : m_reader(std::move(reader)), m_query(std::move(query))
+    CursorSource(QSqlQuery query, db::Database reader = {})
+        : m_reader(std::move(reader)), m_query(std::move(query)), m_direct(m_query.isForwardOnly() ? statementOf(m_query) : nullptr)
     {
         const QSqlRecord record = m_query.record();
         for (int i = 0; i < record.count(); ++i) {
@@ -122,6 +127,7 @@ public:
     void release(int row) const override
     {
         while (m_first < row && !m_window.empty()) {
+            m_spare = std::move(m_window.front()); // its storage takes the next row
             m_window.pop_front();
             ++m_first;
         }
@@ -132,16 +138,65 @@ private:
     {
         if (m_atEnd)
             return false;
-        if (!m_query.next()) {
-            m_atEnd = true;
-            m_query.finish();
-            return false;
+        QVector<QVariant> row = std::move(m_spare);
+        row.resize(m_columns.size());
+        if (m_stepping) {
+            const int rc = sqlite3_step(m_stepping);
+            if (rc != SQLITE_ROW)
+                return end(rc == SQLITE_DONE);
+            for (int c = 0; c < row.size(); ++c)
+                row[c] = sqliteValue(m_stepping, c);
+        } else {
+            if (!m_query.next())
+                return end(true);
+            for (int c = 0; c < row.size(); ++c)
+                row[c] = m_query.value(c);
+            // The first row came through the driver, which steps a statement
+            // once as it runs it; the rest are stepped here, without the
+            // driver's copy of every value.
+            m_stepping = m_direct;
         }
-        QVector<QVariant> row(m_columns.size());
-        for (int c = 0; c < row.size(); ++c)
-            row[c] = m_query.value(c);
         m_window.push_back(std::move(row));
         return true;
+    }
+
+    bool end(bool done) const
+    {
+        if (!done && m_stepping)
+            qWarning("report rows: %s", sqlite3_errmsg(sqlite3_db_handle(m_stepping)));
+        m_atEnd = true;
+        m_stepping = nullptr;
+        m_query.finish();
+        return false;
+    }
+
+    // A column as the SQLite driver gives it: whole numbers as qint64, reals
+    // as double, text as QString, blobs as bytes, null as a null text.
+    static QVariant sqliteValue(sqlite3_stmt *statement, int c)
+    {
+        switch (sqlite3_column_type(statement, c)) {
+        case SQLITE_INTEGER:
+            return QVariant(qint64(sqlite3_column_int64(statement, c)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(statement, c));
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, c)), sqlite3_column_bytes(statement, c)));
+        default:
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, c)),
+                                              sqlite3_column_bytes(statement, c)));
+        }
+    }
+
+    static sqlite3_stmt *statementOf(const QSqlQuery &query)
+    {
+        if (!query.result() || query.driver() == nullptr || query.driver()->dbmsType() != QSqlDriver::SQLite)
+            return nullptr;
+        const QVariant handle = query.result()->handle();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+            return nullptr;
+        return *static_cast<sqlite3_stmt *const *>(handle.constData());
     }
 
     db::Database m_reader; // the source's own connection, when it has one
@@ -149,8 +204,11 @@ private:
     QStringList m_columns;
     ColumnIndex m_index;
     mutable std::deque<QVector<QVariant>> m_window;
+    mutable QVector<QVariant> m_spare;
     mutable int m_first = 0; // the row index of the window's front
     mutable bool m_atEnd = false;
+    sqlite3_stmt *m_direct = nullptr;           // the statement, when it is SQLite's own
+    mutable sqlite3_stmt *m_stepping = nullptr; // set once the driver has given the first row
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // come from; the preview shows the first page before the rest is laid out.
 #include "common/print/Printers.h"
 #include "common/report/Engine.h"
+#include "common/report/Format.h"
 #include "common/report/FileDialogs.h"
 #include "common/report/Output.h"
 #include "common/report/PreviewWindow.h"
@@ -257,6 +258,43 @@ TEST_F(PageByPageQuery, RowsReadAsThePagesNeedThemGiveTheSamePagesAsRowsReadFirs
         s.remove(u',');
     EXPECT_EQ(printedSums, wanted);
     EXPECT_EQ(expected.texts(QStringLiteral("txtPages")).first(), QString::number(expected.pageCount()));
+}
+
+// Rows read as the pages need them hold the values the driver gives for the
+// same statement, of every kind a column may hold, on every row.
+TEST_F(PageByPageQuery, RowsReadOneByOneHoldWhatTheDriverGives)
+{
+    open({db::Role::Main});
+    const db::Database &d = mainDb();
+    d.exec(QStringLiteral("CREATE TABLE RptKinds (Id INTEGER PRIMARY KEY, Whole INTEGER, Amount DOUBLE PRECISION, Name VARCHAR(50), "
+                          "Code VARCHAR(20))"));
+    const QVector<QVariantList> rows = {
+        {1, 7, 1250000.5, QStringLiteral("چلوكباب ويژه"), QStringLiteral("0012")},
+        {2, QVariant(QMetaType::fromType<int>()), 0.0, QString(), QVariant(QMetaType::fromType<QString>())},
+        {3, -1000000, QVariant(QMetaType::fromType<double>()), QStringLiteral("x' OR '1'='1"), QStringLiteral("12abc")},
+        {4, 0, -3.25, QStringLiteral("ماست و خيار"), QStringLiteral("")},
+    };
+    for (const QVariantList &r : rows)
+        d.exec(QStringLiteral("INSERT INTO RptKinds (Id, Whole, Amount, Name, Code) VALUES (?, ?, ?, ?, ?)"), r);
+    const QString sql = QStringLiteral("SELECT Id, Whole, Amount, Name, Code, Whole * 2 AS Twice, Name || '!' AS Said "
+                                       "FROM RptKinds WHERE Id >= ? ORDER BY Id");
+    const QVector<QSqlRecord> expected = d.rows(sql, {1});
+    ASSERT_EQ(expected.size(), rows.size());
+    const std::shared_ptr<DataSource> source = cursorSource(d, sql, {1});
+    const QStringList columns = {QStringLiteral("Id"), QStringLiteral("Whole"), QStringLiteral("Amount"), QStringLiteral("Name"),
+                                 QStringLiteral("Code"), QStringLiteral("Twice"), QStringLiteral("Said")};
+    for (int row = 0; row < expected.size(); ++row)
+        for (const QString &column : columns) {
+            SCOPED_TRACE(QStringLiteral("row %1 %2").arg(row).arg(column).toStdString());
+            ASSERT_TRUE(source->hasRow(row));
+            const QVariant got = source->value(row, column);
+            const QVariant want = expected[row].value(column);
+            EXPECT_EQ(got.isNull(), want.isNull());
+            EXPECT_EQ(got.typeId(), want.typeId());
+            EXPECT_EQ(got, want);
+            EXPECT_EQ(formatValue(got, QStringLiteral("#,##0")), formatValue(want, QStringLiteral("#,##0")));
+        }
+    EXPECT_FALSE(source->hasRow(int(expected.size())));
 }
 
 TEST_F(PageByPageQuery, AWorkstationSavesWhileItsPreviewWaitsHalfLaidOut)
