@@ -105,12 +105,13 @@ public:
                 return false;
         return true;
     }
-    QVariant value(int row, const QString &column) const override
+    QVariant value(int row, const QString &column) const override { return valueAt(row, m_index.find(column)); }
+    int columnIndex(const QString &column) const override { return m_index.find(column); }
+    QVariant valueAt(int row, int column) const override
     {
-        if (row < m_first || !hasRow(row))
+        if (column < 0 || row < m_first || !hasRow(row))
             return {};
-        const int c = m_index.find(column);
-        return c < 0 ? QVariant() : m_window[size_t(row - m_first)].value(c);
+        return m_window[size_t(row - m_first)].value(column);
     }
     QStringList columns() const override { return m_columns; }
     ~CursorSource() override

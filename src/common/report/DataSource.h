@@ -27,6 +27,19 @@ public:
     // The engine needs no row before `row` any more: a source that reads as
     // it goes may let them go (their values then read as null).
     virtual void release(int row) const { Q_UNUSED(row); }
+    // A column's place, for reading it by place on every row; -1 when the
+    // source has no such column or reads only by name.
+    virtual int columnIndex(const QString &column) const
+    {
+        Q_UNUSED(column);
+        return -1;
+    }
+    virtual QVariant valueAt(int row, int column) const
+    {
+        Q_UNUSED(row);
+        Q_UNUSED(column);
+        return {};
+    }
 };
 
 // Column names to their place, matched case-insensitively: the engine asks
@@ -63,6 +76,11 @@ public:
     int rowCount() const override { return int(m_rows.size()); }
     QVariant value(int row, const QString &column) const override;
     QStringList columns() const override { return m_columns; }
+    int columnIndex(const QString &column) const override { return m_index.find(column); }
+    QVariant valueAt(int row, int column) const override
+    {
+        return row < 0 || row >= m_rows.size() ? QVariant() : m_rows[row].value(column);
+    }
 
 private:
     QStringList m_columns;

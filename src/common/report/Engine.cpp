@@ -73,12 +73,18 @@ struct PageStream::Impl {
     int row = 0;
     std::vector<int> start;
 
+    // A column read on every row is found once: its place, or -1 to read it by name.
+    struct Column {
+        int index = -2; // -2: not looked up yet
+    };
+
     // Footer sums run along with the rows, so no row has to be read twice
     // and rows already printed can be let go.
     struct Running {
         int resetLevel = -1; // the group whose start clears it; -1: the whole report
         double sum = 0;
         int count = 0;
+        Column column;
     };
     std::unordered_map<const Control *, Running> running;
     bool keepRows = false; // some band sums rows from the first one: none may be let go
@@ -110,13 +116,22 @@ struct PageStream::Impl {
     bool hasRow(int i) const { return data && data->hasRow(i); }
     int lastRow() const { return data ? data->rowCount() - 1 : -1; }
 
-    QVariant key(const Section &header, int row) const
+    QVariant columnValue(int row, const QString &name, Column &column) const
     {
+        if (column.index == -2)
+            column.index = data->columnIndex(name);
+        return column.index >= 0 ? data->valueAt(row, column.index) : data->value(row, name);
+    }
+    mutable std::vector<Column> keyColumns; // per group
+
+    QVariant key(int g, int row) const
+    {
+        const Section &header = groups[size_t(g)].header;
         if (header.groupExpression)
             return header.groupExpression(RowView(data, row));
         if (header.groupField.isEmpty())
             return {};
-        return data->value(row, header.groupField);
+        return columnValue(row, header.groupField, keyColumns[size_t(g)]);
     }
 
     // The outermost group level whose key differs between two rows; the
@@ -124,7 +139,7 @@ struct PageStream::Impl {
     int firstChange(int a, int b) const
     {
         for (int g = 0; g < int(groups.size()); ++g)
-            if (key(groups[g].header, a) != key(groups[g].header, b))
+            if (key(g, a) != key(g, b))
                 return g;
         return int(groups.size());
     }
@@ -137,12 +152,15 @@ struct PageStream::Impl {
         return j;
     }
 
-    QVariant rowValue(const Control &c, int i) const
+    QVariant rowValue(const Control &c, int i, Column *column = nullptr) const
     {
         if (c.expression)
             return c.expression(RowView(data, i));
-        if (!c.dataField.isEmpty())
+        if (!c.dataField.isEmpty()) {
+            if (column)
+                return columnValue(i, c.dataField, *column);
             return data->value(i, c.dataField);
+        }
         return 1;
     }
 
@@ -209,7 +227,7 @@ struct PageStream::Impl {
                 sum.sum = 0;
                 sum.count = 0;
             }
-            const QVariant v = rowValue(*control, i);
+            const QVariant v = rowValue(*control, i, &sum.column);
             if (v.isNull() || !v.isValid())
                 continue;
             ++sum.count;
@@ -307,6 +325,7 @@ struct PageStream::Impl {
         QString text;
     };
     struct ControlMemo {
+        Column column;
         Formatted formatted;
         Fitted fitted;
     };
@@ -362,7 +381,7 @@ struct PageStream::Impl {
                 else if (c.expression)
                     c.value = c.expression(bound);
                 else if (!c.dataField.isEmpty())
-                    c.value = data->value(r.m_row, c.dataField);
+                    c.value = columnValue(r.m_row, c.dataField, memo[size_t(&cp - s.controls().data())].column);
                 else
                     continue;
                 c.text = formatted(memo[size_t(&cp - s.controls().data())].formatted, c.value, c.format);
@@ -697,6 +716,7 @@ struct PageStream::Impl {
         for (const auto &sec : r.sections())
             anyHook = anyHook || bool(sec->onFormat);
         start.assign(groups.size(), 0);
+        keyColumns.assign(groups.size(), Column{});
         startPage(true);
         if (!hasRow(0)) {
             // Bands without a group field only order the blocks: they print once even without rows.
