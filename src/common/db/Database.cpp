@@ -17,6 +17,9 @@
 
 #include <sqlite3.h>
 
+#include <string>
+#include <string_view>
+
 namespace tarvelo::db {
 
 
@@ -40,13 +43,73 @@ int sqlitePersianCompare(void *, int lenA, const void *a, int lenB, const void *
     return comparePersian(sa, sb);
 }
 
-void registerSqliteCollation(QSqlDatabase &db)
+// UTF-8 text as a user's search reads it, into `out` (same length): ASCII
+// letters in small case, as LIKE compares them, and Arabic yeh (D9 8A) and
+// kaf (D9 83) as Persian yeh (DB 8C) and keheh (DA A9), two bytes each.
+void foldForSearch(const unsigned char *text, int n, unsigned char *out)
+{
+    for (int i = 0; i < n; ++i) {
+        const unsigned char c = text[i];
+        if (c == 0xD9 && i + 1 < n && (text[i + 1] == 0x8A || text[i + 1] == 0x83)) {
+            const bool yeh = text[i + 1] == 0x8A;
+            out[i] = yeh ? 0xDB : 0xDA;
+            out[++i] = yeh ? 0x8C : 0xA9;
+        } else {
+            out[i] = c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+        }
+    }
+}
+
+// tarvelo_contains(text, typed): whether `text` holds `typed`, both read as
+// foldForSearch reads them; NULL when either is NULL. What
+// REPLACE(REPLACE(text, 'ي', 'ی'), 'ك', 'ک') LIKE '%typed%' answers with the
+// wildcards escaped, without the two copies of every row's text and the
+// character-by-character pattern walk: a keystroke's search scans every row.
+void sqliteContains(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *text = sqlite3_value_text(argv[0]);
+    const int textBytes = sqlite3_value_bytes(argv[0]);
+    const auto *typed = sqlite3_value_text(argv[1]);
+    const int typedBytes = sqlite3_value_bytes(argv[1]);
+    if (!text || !typed) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    if (typedBytes > textBytes) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    // Names, phones and addresses fit the stack; a longer text takes the heap.
+    char small[512];
+    std::string large;
+    char *buffer = small;
+    if (textBytes + typedBytes > int(sizeof small)) {
+        large.resize(size_t(textBytes) + size_t(typedBytes));
+        buffer = large.data();
+    }
+    foldForSearch(text, textBytes, reinterpret_cast<unsigned char *>(buffer));
+    foldForSearch(typed, typedBytes, reinterpret_cast<unsigned char *>(buffer) + textBytes);
+    // Valid UTF-8 text can only match at a character's first byte.
+    const std::string_view haystack(buffer, size_t(textBytes));
+    const bool found = haystack.find(std::string_view(buffer + textBytes, size_t(typedBytes))) != std::string_view::npos;
+    sqlite3_result_int(ctx, found ? 1 : 0);
+}
+
+void registerSqliteHelpers(QSqlDatabase &db)
 {
     QVariant v = db.driver()->handle();
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
         throw DbError(3146, QStringLiteral("SQLite handle not available"));
     sqlite3 *handle = *static_cast<sqlite3 **>(v.data());
     sqlite3_create_collation(handle, "persian", SQLITE_UTF8, nullptr, sqlitePersianCompare);
+    if (sqlite3_create_function(handle, "tarvelo_contains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                sqliteContains, nullptr, nullptr)
+        != SQLITE_OK)
+        throw DbError(3146, QStringLiteral("SQLite search function not available"));
 }
 
 void execRaw(QSqlDatabase &db, const QString &sql)
@@ -248,7 +311,7 @@ Database Database::open(Role role, const Location &where, const QString &connect
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(openWaitMs()));
         if (!db.open())
             throw DbError(db.lastError(), QStringLiteral("open ") + where.file);
-        registerSqliteCollation(db);
+        registerSqliteHelpers(db);
         applySqliteSession(db);
         state->display = fi.absoluteFilePath();
     } else {

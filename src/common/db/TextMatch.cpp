@@ -15,6 +15,14 @@ QString containsPattern(const QString &typed)
     return QLatin1Char('%') + p + QLatin1Char('%');
 }
 
+ContainsSearch containsSearch(const Database &db, const QString &expression, const QString &typed)
+{
+    if (db.engine() == Engine::Postgres)
+        return {QStringLiteral(u"translate(%1, 'يك', 'یک') LIKE ? ESCAPE '\\'").arg(expression), containsPattern(typed)};
+    // Registered on every SQLite connection the program opens.
+    return {QStringLiteral("tarvelo_contains(%1, ?)").arg(expression), foldPersianLetters(typed)};
+}
+
 QString digitsText(const Database &db, const QString &column)
 {
     // SQLite turns a REAL 1500.0 into "1500.0" when cast to text; casting to

@@ -50,12 +50,12 @@ QVariant stored(const QString &column, const QVariant &typed)
 
 // A search in a phone column looks for the digits of what was typed, as the
 // column stores them ("0912 123" finds 09121234568).
-QString searchPattern(const QString &column, const QString &text)
+QString searchText(const QString &column, const QString &text)
 {
     if (column == kTel || column == kMobile)
         if (const auto digits = phoneDigits(text); digits && !digits->isEmpty())
-            return db::containsPattern(*digits);
-    return db::containsPattern(text);
+            return *digits;
+    return text;
 }
 
 } // namespace
@@ -130,13 +130,13 @@ QString CustomerRegister::orderBy(const QString &column) const
     return QStringLiteral(" ORDER BY ") + m_db.persianOrder(column);
 }
 
-QString CustomerRegister::containsCondition(const QString &column) const
+db::ContainsSearch CustomerRegister::contains(const QString &column, const QString &text) const
 {
     // Numbers are matched on their digits, as the box shows them.
     const QString value = column == QLatin1String("NumberEshterak")
                               ? QStringLiteral("CAST(CAST(NumberEshterak AS BIGINT) AS VARCHAR(40))")
                               : column;
-    return QStringLiteral("REPLACE(REPLACE(%1, 'ي', 'ی'), 'ك', 'ک') LIKE ? ESCAPE '\\'").arg(value);
+    return db::containsSearch(m_db, value, searchText(column, text));
 }
 
 QVector<QSqlRecord> CustomerRegister::where(const QString &condition, const QVariantList &params, const QString &order) const
@@ -158,8 +158,9 @@ QVector<QSqlRecord> CustomerRegister::search(const RegisterSearch &search) const
     QString condition = search.inactive ? QStringLiteral("Raked = 1") : QStringLiteral("Raked = 0");
     QVariantList params;
     if (const SearchItem *item = findItem(registerSearchItems(), search.columnCaption)) {
-        condition += QStringLiteral(" AND ") + containsCondition(item->column);
-        params << searchPattern(item->column, search.text);
+        const db::ContainsSearch match = contains(item->column, search.text);
+        condition += QStringLiteral(" AND ") + match.condition;
+        params << match.value;
     }
     return where(condition, params, sort ? orderBy(sort->column) : QString());
 }
@@ -169,8 +170,8 @@ QVector<QSqlRecord> CustomerRegister::pickerSearch(const QString &itemCaption, c
     const SearchItem *item = findItem(pickerSearchItems(), itemCaption);
     if (!item)
         return where({}, {}, {});
-    return where(QStringLiteral("Raked = 0 AND ") + containsCondition(item->column), {searchPattern(item->column, text)},
-                 orderBy(item->order));
+    const db::ContainsSearch match = contains(item->column, text);
+    return where(QStringLiteral("Raked = 0 AND ") + match.condition, {match.value}, orderBy(item->order));
 }
 
 QStringList CustomerRegister::hintColumns(HintBox box)
@@ -202,10 +203,10 @@ QVector<QSqlRecord> CustomerRegister::duplicateHints(HintBox box, const QString 
         order = m_db.persianOrder(s(u"LastName")) + QStringLiteral(", ") + m_db.persianOrder(s(u"FirstName"));
         break;
     }
+    const db::ContainsSearch match = contains(column, text);
     return m_db.rows(QStringLiteral("SELECT ") + hintColumns(box).join(QStringLiteral(", "))
-                         + QStringLiteral(" FROM Res_tblMoshtari WHERE ") + containsCondition(column)
-                         + QStringLiteral(" ORDER BY ") + order,
-                     {searchPattern(column, text)});
+                         + QStringLiteral(" FROM Res_tblMoshtari WHERE ") + match.condition + QStringLiteral(" ORDER BY ") + order,
+                     {match.value});
 }
 
 std::optional<QSqlRecord> CustomerRegister::byId(qint64 id) const

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/db/Database.h"
+#include "common/db/TextMatch.h"
 #include "common/session/AccessLevels.h"
 
 #include <QSqlRecord>
@@ -90,7 +91,8 @@ public:
 
 private:
     QVector<QSqlRecord> where(const QString &condition, const QVariantList &params, const QString &order) const;
-    QString containsCondition(const QString &column) const;
+    // Rows whose `column` holds `text`, as the searches match it.
+    db::ContainsSearch contains(const QString &column, const QString &text) const;
     QString orderBy(const QString &column) const;
 
     db::Database m_db;

@@ -1,6 +1,8 @@
 #include "common/core/Secrets.h"
 #include "common/core/AppError.h"
+#include "common/core/PhoneDigits.h"
 #include "common/db/Schema.h"
+#include "common/db/TextMatch.h"
 #include "common/testing/TestDatabase.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/core/CustomerTexts.h"
@@ -206,6 +208,81 @@ TEST_F(CustomerRegisterTest, SearchesMatchLiterallyWithBothLetterForms)
     const auto hints = reg.duplicateHints(HintBox::LastName, s(u"off"));
     ASSERT_EQ(hints.size(), 2);
     EXPECT_EQ(hints[0].count(), 4);
+}
+
+// Every search finds the customers the REPLACE ... LIKE form found, in the
+// same order: each search item, both letter forms, Persian and ASCII digits,
+// ASCII case, wildcards, empty boxes and stored NULLs.
+TEST_F(CustomerRegisterTest, SearchesFindTheCustomersTheLikeFormFound)
+{
+    const struct {
+        int number;
+        const char16_t *last, *first, *address, *tel, *mobile, *code;
+        bool inactive;
+    } customers[] = {
+        {1, u"كريمي12", u"علي", u"خيابان كارگر ۱۲", u"02166000012", u"09121234567", u"ORG-12", false},
+        {2, u"کریمی120", u"علیرضا", u"خیابان کارگر 12", u"02166000120", nullptr, nullptr, false},
+        {3, u"كريمى", nullptr, u"", nullptr, u"09351200000", u"org-7", false},
+        {12, u"Karimi", u"Ali", nullptr, u"66000025", nullptr, u"", false},
+        {120, u"KARIMI ۱۲", u"كاظم", u"50%_off", nullptr, nullptr, nullptr, false},
+        {1200, u"رضايي", u"کاظم", u"a\\b", u"0912", u"09120000012", u"ك-12", true},
+        {21, u"رضایی21", u"يك", u"كوچه ي", u"021", nullptr, nullptr, false},
+    };
+    const auto text = [](const char16_t *t) { return t ? QVariant(s(t)) : QVariant(QMetaType(QMetaType::QString)); };
+    for (const auto &c : customers)
+        mainDb().insert(s(u"Res_tblMoshtari"),
+                        {{s(u"NumberEshterak"), c.number}, {s(u"LastName"), text(c.last)}, {s(u"FirstName"), text(c.first)},
+                         {s(u"Address"), text(c.address)}, {s(u"TelMahal"), text(c.tel)}, {s(u"Mobeil"), text(c.mobile)},
+                         {s(u"OtherCode"), text(c.code)}, {s(u"Raked"), c.inactive ? 1 : 0}});
+    const QString typed[] = {s(u"كريمي"), s(u"کریمی"), s(u"ي"), s(u"ی"), s(u"ك"), s(u"ک"), s(u"12"), s(u"۱۲"), s(u"karimi"),
+                             s(u"%"), s(u"_"), s(u"\\"), QString(), s(u"0912 1"), s(u"۰۲۱"), s(u"org"), s(u"كاظم")};
+
+    // The statements as they were, the typed text bound as a LIKE pattern.
+    const auto before = [&](const QString &column, const QString &t, const QString &conditionHead, const QString &order) {
+        QString pattern = t;
+        if (column == s(u"TelMahal") || column == s(u"Mobeil"))
+            if (const auto digits = phoneDigits(t); digits && !digits->isEmpty())
+                pattern = *digits;
+        const QString value = column == s(u"NumberEshterak") ? s(u"CAST(CAST(NumberEshterak AS BIGINT) AS VARCHAR(40))") : column;
+        QList<qint64> ids;
+        for (const QSqlRecord &r : mainDb().rows(s(u"SELECT IdMoshtari FROM Res_tblMoshtari WHERE ") + conditionHead
+                                                     + s(u"REPLACE(REPLACE(%1, 'ي', 'ی'), 'ك', 'ک') LIKE ? ESCAPE '\\'").arg(value)
+                                                     + order,
+                                                 {db::containsPattern(pattern)}))
+            ids << r.value(0).toLongLong();
+        return ids;
+    };
+    const auto ids = [](const QVector<QSqlRecord> &rows) {
+        QList<qint64> out;
+        for (const auto &r : rows)
+            out << r.value(s(u"IdMoshtari")).toLongLong();
+        return out;
+    };
+
+    CustomerRegister reg(mainDb());
+    int found = 0;
+    for (const QString &t : typed) {
+        for (const SearchItem &item : registerSearchItems()) {
+            for (const bool inactive : {false, true}) {
+                const auto now = ids(reg.search({item.caption, t, s(u"شماره اشتراک"), inactive}));
+                EXPECT_EQ(now, before(item.column, t, inactive ? s(u"Raked = 1 AND ") : s(u"Raked = 0 AND "),
+                                      s(u" ORDER BY NumberEshterak")))
+                    << item.column.toStdString() << " / " << t.toStdString() << (inactive ? " inactive" : "");
+                found += now.size();
+            }
+        }
+        for (const SearchItem &item : pickerSearchItems()) {
+            const QString order = item.order == s(u"NumberEshterak") ? s(u" ORDER BY NumberEshterak")
+                                                                      : s(u" ORDER BY ") + mainDb().persianOrder(item.order);
+            EXPECT_EQ(ids(reg.pickerSearch(item.caption, t)), before(item.column, t, s(u"Raked = 0 AND "), order))
+                << "picker " << item.column.toStdString() << " / " << t.toStdString();
+        }
+        const QString lastThenFirst =
+            s(u" ORDER BY ") + mainDb().persianOrder(s(u"LastName")) + s(u", ") + mainDb().persianOrder(s(u"FirstName"));
+        EXPECT_EQ(reg.duplicateHints(HintBox::LastName, t).size(), before(s(u"LastName"), t, {}, lastThenFirst).size());
+        EXPECT_EQ(reg.duplicateHints(HintBox::Tel, t).size(), before(s(u"TelMahal"), t, {}, lastThenFirst).size());
+    }
+    EXPECT_GT(found, 50) << "the searches find something";
 }
 
 // Phones are typed as people write them and stored as the digits calls carry.

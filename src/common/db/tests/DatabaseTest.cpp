@@ -395,6 +395,47 @@ TEST_F(DbLayer, ContainsSearchesFoldLettersTakeWildcardsLiterallyAndSeeWholeNumb
     EXPECT_EQ(prices(QStringLiteral("50")), (QList<int>{150, 1500}));
 }
 
+// The scan-friendly search must find exactly what the REPLACE ... LIKE form
+// found, for every pair of stored and typed text: letter forms, ASCII case,
+// wildcards and the escape, digits of both scripts, NULL, empty and long text.
+TEST_F(DbLayer, ContainsSearchFindsWhatTheLikeFormFound)
+{
+    const QString longText = QString(300, QChar(u'ب')) + QStringLiteral(u"كريم");
+    const QVariant stored[] = {
+        QStringLiteral(u"علي"),       QStringLiteral(u"علی"),        QStringLiteral(u"كاظم"),   QStringLiteral(u"کاظم"),
+        QStringLiteral(u"على"),       QStringLiteral(u"Ali علي ۱۲"), QStringLiteral("KaBaB"),  QStringLiteral("50%_off"),
+        QStringLiteral("a\\b"),       QStringLiteral("12 021"),      QString(""),              QVariant(QMetaType(QMetaType::QString)),
+        longText,                      QStringLiteral(u"يك"),        QStringLiteral(u"ی")};
+    const QString typed[] = {QStringLiteral(u"علي"), QStringLiteral(u"علی"), QStringLiteral(u"ي"),  QStringLiteral(u"ی"),
+                             QStringLiteral(u"ك"),   QStringLiteral(u"ک"),   QStringLiteral(u"على"), QStringLiteral("kab"),
+                             QStringLiteral("BAB"),  QStringLiteral("%"),    QStringLiteral("_"),   QStringLiteral("0%_"),
+                             QStringLiteral("\\"),   QStringLiteral("a\\b"), QString(),             QStringLiteral("12"),
+                             QStringLiteral(u"۱۲"),  QStringLiteral(u"li عل"), QStringLiteral(u"بکریم"), longText,
+                             longText + QStringLiteral("x"), QStringLiteral(u"یک"), QStringLiteral(u"کاظمی")};
+    const auto old = QStringLiteral(u"SELECT CASE WHEN REPLACE(REPLACE(CAST(? AS TEXT), 'ي', 'ی'), 'ك', 'ک') LIKE ? ESCAPE '\\' "
+                                    u"THEN 1 ELSE 0 END");
+    int found = 0;
+    for (const QVariant &s : stored) {
+        for (const QString &t : typed) {
+            const ContainsSearch search = containsSearch(mainDb(), QStringLiteral("CAST(? AS TEXT)"), t);
+            const bool now = mainDb().scalar(QStringLiteral("SELECT CASE WHEN %1 THEN 1 ELSE 0 END").arg(search.condition),
+                                             {s, search.value}).toBool();
+            const bool before = mainDb().scalar(old, {s, containsPattern(t)}).toBool();
+            EXPECT_EQ(now, before) << s.toString().left(20).toStdString() << " / " << t.left(20).toStdString();
+            found += now;
+        }
+    }
+    EXPECT_GT(found, 20) << "the pairs find something";
+    // In a real statement, against a column, with its NULLs.
+    mainDb().insert(QStringLiteral("T_Line"), {{QStringLiteral("IdHeader"), 1}, {QStringLiteral("Name"), QStringLiteral(u"كباب")}});
+    mainDb().insert(QStringLiteral("T_Line"), {{QStringLiteral("IdHeader"), 2}});
+    const ContainsSearch search = containsSearch(mainDb(), QStringLiteral("Name"), QString());
+    EXPECT_EQ(mainDb().rows(QStringLiteral("SELECT IdHeader FROM T_Line WHERE ") + search.condition, {search.value}).size(), 1)
+        << "an empty text lists every row with a value";
+    const ContainsSearch kebab = containsSearch(mainDb(), QStringLiteral("Name"), QStringLiteral(u"کباب"));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT IdHeader FROM T_Line WHERE ") + kebab.condition, {kebab.value}).toInt(), 1);
+}
+
 } // namespace
 
 // A committed write must survive a power cut: WAL with a full sync at commit.
