@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QThread>
@@ -16,6 +15,8 @@
 #include <QUrlQuery>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace tarvelo::db {
 
@@ -204,12 +205,13 @@ Location Location::parse(const QString &pathOrUrl, Role role, const QString &sch
 
 QString quoteIdent(const QString &name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9_]+$"));
-    if (plain.match(name).hasMatch())
-        return name;
-    if (!allowed.match(name).hasMatch())
+    // Every statement's column names pass here: a plain loop, not a pattern match.
+    const auto letter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; };
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (name.isEmpty() || !std::all_of(name.cbegin(), name.cend(), [&](QChar c) { return letter(c) || digit(c); }))
         throw DbError(3146, QStringLiteral("Invalid identifier: %1").arg(name));
+    if (letter(name.front()))
+        return name;
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 

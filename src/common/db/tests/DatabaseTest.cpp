@@ -280,7 +280,15 @@ TEST_F(DbLayer, OddTableNamesAreQuoted)
 {
     mainDb().insert(QStringLiteral("3Maliyat"), {{QStringLiteral("Code"), 1}, {QStringLiteral("3Percent"), 9.0}});
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT \"3Percent\" FROM \"3Maliyat\" WHERE Code = ?"), {1}).toDouble(), 9.0);
-    EXPECT_THROW(quoteIdent(QStringLiteral("x; DROP TABLE y")), DbError);
+    // Plain names as they are, a leading digit quoted, anything else refused.
+    const QVector<QPair<QString, QString>> names = {{QStringLiteral("Res_tblSefaresh"), QStringLiteral("Res_tblSefaresh")},
+                                                     {QStringLiteral("_x9"), QStringLiteral("_x9")},
+                                                     {QStringLiteral("3Maliyat"), QStringLiteral("\"3Maliyat\"")}};
+    for (const auto &[name, quoted] : names)
+        EXPECT_EQ(quoteIdent(name), quoted);
+    for (const QString &bad : {QStringLiteral("x; DROP TABLE y"), QString(), QStringLiteral("a b"), QStringLiteral("Name\n"),
+                               QStringLiteral("x\"y"), QStringLiteral("نام")})
+        EXPECT_THROW(quoteIdent(bad), DbError) << bad.toStdString();
 }
 
 TEST_F(DbLayer, TextLengthIsEnforcedOnBothEngines)
