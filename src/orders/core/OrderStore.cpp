@@ -107,10 +107,10 @@ Money moneyOfReceipts(double payable, double credit, double cash)
 // change log's. Every helper a save calls reads its results through.
 class SaveStatements {
 public:
-    explicit SaveStatements(const Session &session) : m_main(session.main())
+    explicit SaveStatements(const Session &session) : m_main(session.main(), true)
     {
         if (session.connections.has(db::Role::Log))
-            m_log.emplace(session.database(db::Role::Log));
+            m_log.emplace(session.database(db::Role::Log), true);
     }
 
 private:

@@ -330,6 +330,37 @@ TEST_F(DbLayer, ReusedStatementsRunAgainWithNewValues)
     EXPECT_EQ(db.scalar(byNumber, {QStringLiteral("1403"), 4}).toString(), QStringLiteral("چهارم"));
 }
 
+// Writes kept prepared between scopes hold nothing on the connection: their
+// table can gain a column on another workstation, be dropped and made again
+// with its columns in another order, and the same statement then writes
+// what it names; the write-ahead log empties meanwhile.
+TEST_F(DbLayer, KeptWritesFollowTheirTableAndHoldNothingBetweenScopes)
+{
+    const Database &db = mainDb();
+    const QString insert = QStringLiteral("INSERT INTO T_Kept (Code, Title) VALUES (?, ?)");
+    // Returns the columns a SELECT * of the row finds; a read is never kept.
+    const auto keptInsert = [&](int code, const QString &title) {
+        const StatementReuse keep(db, true);
+        db.exec(insert, {code, title});
+        const auto row = db.row(QStringLiteral("SELECT * FROM T_Kept WHERE Code = ?"), {code});
+        return row ? row->count() : 0;
+    };
+    db.exec(QStringLiteral("CREATE TABLE T_Kept (Code INTEGER, Title VARCHAR(20))"));
+    EXPECT_EQ(keptInsert(1, QStringLiteral("یک")), 2);
+    const Database other = openAnother(Role::Main);
+    other.exec(QStringLiteral("ALTER TABLE T_Kept ADD COLUMN Extra INTEGER"));
+    EXPECT_EQ(keptInsert(2, QStringLiteral("دو")), 3);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM T_Kept WHERE Title IS NOT NULL")).toInt(), 2);
+    if (db.engine() == Engine::Sqlite)
+        EXPECT_TRUE(db.truncateWal());
+
+    db.exec(QStringLiteral("DROP TABLE T_Kept"));
+    db.exec(QStringLiteral("CREATE TABLE T_Kept (Title VARCHAR(20), Note VARCHAR(5), Code INTEGER)"));
+    EXPECT_EQ(keptInsert(3, QStringLiteral("سه")), 3);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Title FROM T_Kept WHERE Code = ?"), {3}).toString(), QStringLiteral("سه"));
+    db.exec(QStringLiteral("DROP TABLE T_Kept"));
+}
+
 // Migrations: recorded once, a failing one rolls back and stays pending.
 class Migrations : public fixture::DatabaseTest {};
 
