@@ -173,8 +173,10 @@ void BM_RawSqliteEditSave(benchmark::State &state)
     sqlite3_close(main);
 }
 
-BENCHMARK(BM_OrderStoreEditSave)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawSqliteEditSave)->Unit(benchmark::kMicrosecond);
+// Both lean on the disk's flushes, which other work on the machine delays now
+// and then: the ratio compares the medians of five runs.
+BENCHMARK(BM_OrderStoreEditSave)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawSqliteEditSave)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
