@@ -17,6 +17,10 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &r : runs) {
+            // With repetitions the median stands for them (the runs come first,
+            // so it is the value kept); the other aggregates are no times.
+            if (r.error_occurred || (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median"))
+                continue;
             const double t = r.GetAdjustedRealTime();
             if (r.benchmark_name().find(m_oursName) != std::string::npos)
                 ours = t;

@@ -134,9 +134,11 @@ void BM_RawSqliteEditSave(benchmark::State &state)
         run(security, "SELECT NumSandogh FROM Res_tblSandogh WHERE NameSandogh = ?", {s("صندوق اصلي")});
         check(sqlite3_exec(main, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), main);
         run(main, "SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?", {id});
-        for (int pass = 0; pass < 2; ++pass)
-            run(main, "SELECT R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, DescSefareshSub, ValNoeCur "
-                      "FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub", {id});
+        // The stored lines with their items' kinds and placements, and the customer the rules judge.
+        run(main, "SELECT R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, DescSefareshSub, "
+                  "(SELECT MAX(ResTalar) FROM Res_tblGhaza WHERE CodeGhaza = R_CodeGhaza), VahedSefaresh, NumMiz, NumSandali "
+                  "FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub", {id});
+        run(main, "SELECT chkCur, ChkKart FROM Res_tblMoshtari WHERE NumberEshterak = ?", {qint64(0)});
         const double total = (quantity + 18) * 125000.0;
         run(main, "UPDATE Res_tblSefaresh SET CodeMoshtari = ?, NameMoshtari = ?, NumberMiz = ?, MahalServ = ?, CurSefaresh = ?, "
                   "CurSayer = ?, CurServies = ?, CurHamle = ?, CurPakage = ?, CurTakhfif = ?, CurTotal = ?, CurDaryafti = ?, "
@@ -171,8 +173,10 @@ void BM_RawSqliteEditSave(benchmark::State &state)
     sqlite3_close(main);
 }
 
-BENCHMARK(BM_OrderStoreEditSave)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawSqliteEditSave)->Unit(benchmark::kMicrosecond);
+// Both lean on the disk's flushes, which other work on the machine delays now
+// and then: the ratio compares the medians of five runs.
+BENCHMARK(BM_OrderStoreEditSave)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawSqliteEditSave)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QThread>
@@ -17,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -211,6 +211,20 @@ bool rerunnable(const QString &sql)
            || head.startsWith(QLatin1String("SHOW"));
 }
 
+// How many kept statements a connection holds at most; past it they are
+// all dropped and prepared again as they come.
+constexpr int kKeptStatements = 32;
+
+// A write whose prepared form a connection may keep between scopes: it
+// returns no row, so a table that gained a column meanwhile changes nothing
+// the driver has read of it.
+bool returnsNoRow(const QString &sql)
+{
+    const QString head = sql.trimmed().left(6).toUpper();
+    return (head == QLatin1String("INSERT") || head == QLatin1String("UPDATE") || head == QLatin1String("DELETE"))
+           && !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive);
+}
+
 void bindAll(QSqlQuery &q, const QVariantList &params)
 {
     for (int i = 0; i < params.size(); ++i)
@@ -267,12 +281,13 @@ Location Location::parse(const QString &pathOrUrl, Role role, const QString &sch
 
 QString quoteIdent(const QString &name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9_]+$"));
-    if (plain.match(name).hasMatch())
-        return name;
-    if (!allowed.match(name).hasMatch())
+    // Every statement's column names pass here: a plain loop, not a pattern match.
+    const auto letter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; };
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (name.isEmpty() || !std::all_of(name.cbegin(), name.cend(), [&](QChar c) { return letter(c) || digit(c); }))
         throw DbError(3146, QStringLiteral("Invalid identifier: %1").arg(name));
+    if (letter(name.front()))
+        return name;
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
@@ -343,6 +358,7 @@ void Database::markLost() const
     d->lost = true;
     // Statements prepared on the old connection die with it.
     d->prepared.clear();
+    d->kept.clear();
 }
 
 void Database::ensureConnected() const
@@ -417,6 +433,8 @@ bool Database::isOpen() const { return d && QSqlDatabase::database(d->connection
 void Database::close()
 {
     if (d) {
+        d->prepared.clear();
+        d->kept.clear();
         QSqlDatabase db = QSqlDatabase::database(d->connectionName, false);
         db.close();
     }
@@ -467,12 +485,15 @@ QSqlQuery Database::run(const QString &sql, const QVariantList &params) const
         return q;
     }
     if (d->reuseDepth > 0) {
-        auto it = d->prepared.find(sql);
-        if (it == d->prepared.end()) {
+        QHash<QString, QSqlQuery> &cache = d->keepDepth > 0 && d->engine == Engine::Sqlite && returnsNoRow(sql) ? d->kept : d->prepared;
+        auto it = cache.find(sql);
+        if (it == cache.end()) {
             QSqlQuery q = fresh();
             if (!q.prepare(sql))
                 throw DbError(q.lastError(), sql);
-            it = d->prepared.insert(sql, q);
+            if (cache.size() >= kKeptStatements && &cache == &d->kept)
+                cache.clear();
+            it = cache.insert(sql, q);
         }
         QSqlQuery &reused = *it;
         bindAll(reused, params);
@@ -489,15 +510,22 @@ QSqlQuery Database::run(const QString &sql, const QVariantList &params) const
     return q;
 }
 
-StatementReuse::StatementReuse(const Database &db) : m_db(db)
+StatementReuse::StatementReuse(const Database &db, bool keepWrites) : m_db(db), m_keep(keepWrites)
 {
     if (!db.isValid())
         throw DbError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
     ++m_db.d->reuseDepth;
+    if (m_keep)
+        ++m_db.d->keepDepth;
 }
 
 StatementReuse::~StatementReuse()
 {
+    if (m_keep && --m_db.d->keepDepth == 0) {
+        // Between scopes a kept statement is reset, holding no read of the file.
+        for (QSqlQuery &q : m_db.d->kept)
+            q.finish();
+    }
     if (--m_db.d->reuseDepth == 0)
         m_db.d->prepared.clear();
 }

@@ -142,13 +142,19 @@ private:
 // insert, update).
 class StatementReuse {
 public:
-    explicit StatementReuse(const Database &db);
+    // `keepWrites`: on SQLite, the INSERT, UPDATE and DELETE statements
+    // (none returns a row) stay prepared on the connection after the
+    // scope, for the next scope that keeps them: a save runs the same ones
+    // every time. The engine prepares a kept statement again by itself when
+    // a table changed meanwhile.
+    explicit StatementReuse(const Database &db, bool keepWrites = false);
     ~StatementReuse();
     StatementReuse(const StatementReuse &) = delete;
     StatementReuse &operator=(const StatementReuse &) = delete;
 
 private:
     Database m_db;
+    bool m_keep = false;
 };
 
 // Quotes a table or column name when it needs it ("3Maliyat"); names are

@@ -16,10 +16,13 @@ struct Database::State {
     int depth = 0;       // nesting of Transaction objects
     bool doomed = false; // an inner transaction failed; the outer one must not commit
     int reuseDepth = 0;  // nesting of StatementReuse scopes
+    int keepDepth = 0;   // of those, the ones that keep their writes
     QHash<QString, QSqlQuery> prepared; // by statement text, while a scope is open
+    QHash<QString, QSqlQuery> kept;     // writes kept for the next scope that keeps them
     ~State()
     {
         prepared.clear();
+        kept.clear();
         if (!connectionName.isEmpty() && QSqlDatabase::contains(connectionName)) {
             {
                 QSqlDatabase db = QSqlDatabase::database(connectionName, false);

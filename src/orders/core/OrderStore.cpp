@@ -102,6 +102,22 @@ Money moneyOfReceipts(double payable, double credit, double cash)
     return m;
 }
 
+// A save runs the same few statements, the line inserts once per line:
+// each is prepared once per save, on the order's connection and on the
+// change log's. Every helper a save calls reads its results through.
+class SaveStatements {
+public:
+    explicit SaveStatements(const Session &session) : m_main(session.main(), true)
+    {
+        if (session.connections.has(db::Role::Log))
+            m_log.emplace(session.database(db::Role::Log), true);
+    }
+
+private:
+    db::StatementReuse m_main;
+    std::optional<db::StatementReuse> m_log;
+};
+
 } // namespace
 
 double storedAmount(double amount)
@@ -256,27 +272,6 @@ std::optional<StoredOrder> OrderStore::load(qint64 id) const
     return o;
 }
 
-QVector<OrderLine> OrderStore::readLines(qint64 id) const
-{
-    QVector<OrderLine> out;
-    // A line carries its item's kind, as a line the screen adds does; the
-    // stored price tier is decided from it again when the order is saved.
-    const auto rows = m_session.main().rows(
-        s("SELECT R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, DescSefareshSub, "
-          "(SELECT MAX(ResTalar) FROM Res_tblGhaza WHERE CodeGhaza = R_CodeGhaza) "
-          "FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
-        {id});
-    for (const QSqlRecord &r : rows)
-        out << OrderLine{qint32(r.value(0).toLongLong()), r.value(1).toString(), r.value(2).toDouble(), r.value(3).toDouble(),
-                         r.value(4).toDouble(), r.value(5).toString(), r.value(6).toInt()};
-    return out;
-}
-
-int priceTier(int itemKind, bool staffGuestPrices, const QString &subscriptionCode)
-{
-    return staffGuestPrices && itemKind == 2 && readNumber(subscriptionCode) != 1 ? 1 : 3;
-}
-
 // The order screens write these empty, but an order an older program saved
 // may hold them.
 struct LinePlacement {
@@ -285,17 +280,33 @@ struct LinePlacement {
     bool taken = false;
 };
 
-namespace {
-
-QVector<LinePlacement> readPlacements(const db::Database &main, qint64 id)
+QVector<OrderLine> OrderStore::readLines(qint64 id, QVector<LinePlacement> *placements) const
 {
-    QVector<LinePlacement> out;
-    for (const QSqlRecord &r : main.rows(s("SELECT R_CodeGhaza, VahedSefaresh, NumMiz, NumSandali FROM Res_tblSefareshSub "
-                                           "WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
-                                         {id}))
-        out << LinePlacement{qint32(r.value(0).toLongLong()), r.value(1), r.value(2), r.value(3)};
+    QVector<OrderLine> out;
+    // A line carries its item's kind, as a line the screen adds does; the
+    // stored price tier is decided from it again when the order is saved.
+    // The placement comes in the same read, so a save reads its lines once.
+    const auto rows = m_session.main().rows(
+        s("SELECT R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, DescSefareshSub, "
+          "(SELECT MAX(ResTalar) FROM Res_tblGhaza WHERE CodeGhaza = R_CodeGhaza), VahedSefaresh, NumMiz, NumSandali "
+          "FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
+        {id});
+    for (const QSqlRecord &r : rows) {
+        const qint32 code = qint32(r.value(0).toLongLong());
+        out << OrderLine{code, r.value(1).toString(), r.value(2).toDouble(), r.value(3).toDouble(),
+                         r.value(4).toDouble(), r.value(5).toString(), r.value(6).toInt()};
+        if (placements)
+            *placements << LinePlacement{code, r.value(7), r.value(8), r.value(9)};
+    }
     return out;
 }
+
+int priceTier(int itemKind, bool staffGuestPrices, const QString &subscriptionCode)
+{
+    return staffGuestPrices && itemKind == 2 && readNumber(subscriptionCode) != 1 ? 1 : 3;
+}
+
+namespace {
 
 // The placement an edited line keeps: that of the first stored line of the
 // same item not yet given to another line.
@@ -364,6 +375,7 @@ SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) con
     const db::Database &main = m_session.main();
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
+    const SaveStatements prepared(m_session);
     return db::inTransaction(main, [&] {
         SaveResult r;
         r.number = policy.numbering == Numbering::AlwaysDaily
@@ -425,17 +437,17 @@ std::optional<QSqlRecord> OrderStore::readHeaderForWrite(qint64 id) const
     return main.row(sql, {id});
 }
 
-void OrderStore::refuseChangedElsewhere(const StoredOrder &loaded, const QSqlRecord &now) const
+void OrderStore::refuseChangedElsewhere(const StoredOrder &loaded, const QSqlRecord &now, const QVector<OrderLine> &lines) const
 {
     for (int i = 0; i < now.count(); ++i) {
         const QString column = now.fieldName(i);
         if (column.compare(s("FindRec"), Qt::CaseInsensitive) == 0)
             continue; // the insert marker moves with every new order of the user
-        const int j = loaded.row.indexOf(column);
+        // Both rows come from the same SELECT *: the column is mostly at the same place.
+        const int j = i < loaded.row.count() && loaded.row.fieldName(i) == column ? i : loaded.row.indexOf(column);
         if (j < 0 || !sameValue(loaded.row.value(j), now.value(i)))
             throw UserRefusal(texts::kChangedElsewhere);
     }
-    const QVector<OrderLine> lines = readLines(loaded.record.header.id);
     const QVector<OrderLine> &was = loaded.record.lines;
     if (lines.size() != was.size())
         throw UserRefusal(texts::kChangedElsewhere);
@@ -572,11 +584,13 @@ qint64 commitWithLog(db::Transaction &orderTx, const db::Database &logDb, bool s
 
 SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &record, bool settledOnSave, bool correction) const
 {
+    const SaveStatements prepared(m_session);
     return db::retryOnConflict(m_session.main(), [&] { return updateOnce(loaded, record, settledOnSave, correction); });
 }
 
 void OrderStore::remove(const StoredOrder &loaded) const
 {
+    const SaveStatements prepared(m_session);
     db::retryOnConflict(m_session.main(), [&] { removeOnce(loaded); });
 }
 
@@ -600,8 +614,9 @@ SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &
     const auto now = readHeaderForWrite(id);
     if (!now)
         throw UserRefusal(texts::kInvoiceNotFound);
-    refuseChangedElsewhere(loaded, *now);
-    const QVector<OrderLine> stored = readLines(id);
+    QVector<LinePlacement> placements;
+    const QVector<OrderLine> stored = readLines(id, &placements);
+    refuseChangedElsewhere(loaded, *now, stored);
 
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
@@ -642,7 +657,6 @@ SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &
                                           {s("NamePoz"), QString()},
                                           {s("Mablagh"), cashTaken}});
     step(s("header"));
-    QVector<LinePlacement> placements = readPlacements(main, id);
     main.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     writeLines(id, record, placements);
     CustomerLookup::markPaid(main, openEntries, h.date);

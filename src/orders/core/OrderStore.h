@@ -97,11 +97,13 @@ private:
     struct LogTarget;
     LogTarget logTarget() const;
     void step(const QString &name) const;
-    QVector<OrderLine> readLines(qint64 id) const;
+    // The stored lines in order; `placements`, when given, gets each one's placement.
+    QVector<OrderLine> readLines(qint64 id, QVector<LinePlacement> *placements = nullptr) const;
     void writeLines(qint64 id, const OrderRecord &record) const;
     void writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept) const;
     std::optional<QSqlRecord> readHeaderForWrite(qint64 id) const;
-    void refuseChangedElsewhere(const StoredOrder &loaded, const QSqlRecord &now) const;
+    // `lines`: the stored lines as read under the write lock.
+    void refuseChangedElsewhere(const StoredOrder &loaded, const QSqlRecord &now, const QVector<OrderLine> &lines) const;
     qint64 writeLogEntry(const LogTarget &log, const db::ColumnValues &header, const QVector<ChangedLine> &lines) const;
     db::ColumnValues logHeader(const OrderRecord &record, qint64 cashBox, qint64 number, const QString &date) const;
     bool checkCustomer(const db::Database &main, const OrderRecord &record, const QSqlRecord *edited, bool settled,

@@ -280,7 +280,15 @@ TEST_F(DbLayer, OddTableNamesAreQuoted)
 {
     mainDb().insert(QStringLiteral("3Maliyat"), {{QStringLiteral("Code"), 1}, {QStringLiteral("3Percent"), 9.0}});
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT \"3Percent\" FROM \"3Maliyat\" WHERE Code = ?"), {1}).toDouble(), 9.0);
-    EXPECT_THROW(quoteIdent(QStringLiteral("x; DROP TABLE y")), DbError);
+    // Plain names as they are, a leading digit quoted, anything else refused.
+    const QVector<QPair<QString, QString>> names = {{QStringLiteral("Res_tblSefaresh"), QStringLiteral("Res_tblSefaresh")},
+                                                     {QStringLiteral("_x9"), QStringLiteral("_x9")},
+                                                     {QStringLiteral("3Maliyat"), QStringLiteral("\"3Maliyat\"")}};
+    for (const auto &[name, quoted] : names)
+        EXPECT_EQ(quoteIdent(name), quoted);
+    for (const QString &bad : {QStringLiteral("x; DROP TABLE y"), QString(), QStringLiteral("a b"), QStringLiteral("Name\n"),
+                               QStringLiteral("x\"y"), QStringLiteral("نام")})
+        EXPECT_THROW(quoteIdent(bad), DbError) << bad.toStdString();
 }
 
 TEST_F(DbLayer, TextLengthIsEnforcedOnBothEngines)
@@ -320,6 +328,37 @@ TEST_F(DbLayer, ReusedStatementsRunAgainWithNewValues)
         EXPECT_EQ(db.rows(QStringLiteral("SELECT NumberHeader FROM T_Header WHERE YearWork = ? ORDER BY NumberHeader"), {QStringLiteral("1403")}).size(), 4);
     }
     EXPECT_EQ(db.scalar(byNumber, {QStringLiteral("1403"), 4}).toString(), QStringLiteral("چهارم"));
+}
+
+// Writes kept prepared between scopes hold nothing on the connection: their
+// table can gain a column on another workstation, be dropped and made again
+// with its columns in another order, and the same statement then writes
+// what it names; the write-ahead log empties meanwhile.
+TEST_F(DbLayer, KeptWritesFollowTheirTableAndHoldNothingBetweenScopes)
+{
+    const Database &db = mainDb();
+    const QString insert = QStringLiteral("INSERT INTO T_Kept (Code, Title) VALUES (?, ?)");
+    // Returns the columns a SELECT * of the row finds; a read is never kept.
+    const auto keptInsert = [&](int code, const QString &title) {
+        const StatementReuse keep(db, true);
+        db.exec(insert, {code, title});
+        const auto row = db.row(QStringLiteral("SELECT * FROM T_Kept WHERE Code = ?"), {code});
+        return row ? row->count() : 0;
+    };
+    db.exec(QStringLiteral("CREATE TABLE T_Kept (Code INTEGER, Title VARCHAR(20))"));
+    EXPECT_EQ(keptInsert(1, QStringLiteral("یک")), 2);
+    const Database other = openAnother(Role::Main);
+    other.exec(QStringLiteral("ALTER TABLE T_Kept ADD COLUMN Extra INTEGER"));
+    EXPECT_EQ(keptInsert(2, QStringLiteral("دو")), 3);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM T_Kept WHERE Title IS NOT NULL")).toInt(), 2);
+    if (db.engine() == Engine::Sqlite)
+        EXPECT_TRUE(db.truncateWal());
+
+    db.exec(QStringLiteral("DROP TABLE T_Kept"));
+    db.exec(QStringLiteral("CREATE TABLE T_Kept (Title VARCHAR(20), Note VARCHAR(5), Code INTEGER)"));
+    EXPECT_EQ(keptInsert(3, QStringLiteral("سه")), 3);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Title FROM T_Kept WHERE Code = ?"), {3}).toString(), QStringLiteral("سه"));
+    db.exec(QStringLiteral("DROP TABLE T_Kept"));
 }
 
 // Migrations: recorded once, a failing one rolls back and stays pending.

@@ -200,6 +200,38 @@ TEST_F(OrderStoreTest, ChangeLogAndCorrectionTicketOfAnEdit)
     EXPECT_EQ(logEntries(), 1);
 }
 
+// An edit the engine picks as a deadlock victim after it wrote its lines
+// runs again from the start, with the statements it prepared the first
+// time: the invoice ends with the edit's lines once and one log entry.
+TEST_F(OrderStoreTest, AnEditPickedAsADeadlockVictimRunsAgainWhole)
+{
+    const SaveResult saved = store().insert(order({line(1, 2, 100), line(2, 1, 50)}), false);
+    OrderStore victim(session);
+    int runs = 0;
+    victim.stepHook = [&](const QString &step) {
+        if (step != u("lines") || ++runs > 1)
+            return;
+        // On PostgreSQL the server's own error, which also ends the transaction there.
+        if (fixture::onPostgres())
+            mainDb().exec(u("DO $$ BEGIN RAISE EXCEPTION 'deadlock detected' USING ERRCODE = '40P01'; END $$"));
+        throw db::DbError(5, u("deadlock detected"), db::DbError::Kind::Conflict);
+    };
+    const SaveResult r = victim.update(loaded(saved.id), order({line(1, 3, 100), line(3, 1, 70)}), false, false);
+
+    EXPECT_EQ(runs, 2);
+    QStringList stored;
+    for (const QSqlRecord &row : mainDb().rows(u("SELECT R_CodeGhaza, TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ? "
+                                                 "ORDER BY RadifSefaresh"),
+                                               {saved.id}))
+        stored << QStringLiteral("%1 x%2").arg(row.value(0).toInt()).arg(row.value(1).toDouble());
+    EXPECT_EQ(stored, QStringList({u("1 x3"), u("3 x1")}));
+    EXPECT_EQ(value(u("CurTotal"), saved.id), 370);
+    EXPECT_NE(r.logEntryId, 0);
+    EXPECT_EQ(logEntries(), 1);
+    EXPECT_EQ(logNotes(), QStringList({u("1 x2 @1") + texts::kLogQuantityUp, u("3 x1 @2") + texts::kLogItemAdded,
+                                       u("2 x1 @3") + texts::kLogItemRemoved}));
+}
+
 TEST_F(OrderStoreTest, TwoLinesOfOneItemCompareByTheirTotal)
 {
     const SaveResult saved = store().insert(order({line(1, 1, 100), line(1, 2, 100)}), false);
