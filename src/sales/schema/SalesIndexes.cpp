@@ -43,6 +43,20 @@ void widenSumsIndex(const db::Database &d)
     d.exec(QStringLiteral("DROP INDEX IF EXISTS IX_Res_tblSefaresh_DateSums"));
 }
 
+// The roll report's footer reads what each invoice charges besides its
+// lines (CurTotal - CurSefaresh + CurTakhfif) in the same pass as its cash
+// and card sums: the sums index holds CurSefaresh too and replaces the one
+// that is its prefix.
+void addOrderAmountToSumsIndex(const db::Database &d)
+{
+    if (!d.tableExists(QStringLiteral("Res_tblSefaresh")))
+        return;
+    d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Res_tblSefaresh_DateAmounts ON Res_tblSefaresh (DateSefaresh, SaleMali, "
+                          "ZamanSefaresh, Ghatee, CurTakhfif, CurDaryafti, CurEtebari, CurBaghi, CurTotal, NumberSefaresh, "
+                          "CodeMoshtari, NameMoshtari, CurSefaresh)"));
+    d.exec(QStringLiteral("DROP INDEX IF EXISTS IX_Res_tblSefaresh_DateTotals"));
+}
+
 } // namespace
 
 void declare_salesIndexes(db::SchemaRegistry &r)
@@ -73,6 +87,15 @@ void declare_salesIndexes(db::SchemaRegistry &r)
     statistics.name = QStringLiteral("Res_tblSefaresh: the year's sums index holds the statistics' columns");
     statistics.apply = widenSumsIndex;
     r.addMigration(statistics);
+
+    r.addSeed({db::Role::Main, QStringLiteral("sales"), addOrderAmountToSumsIndex});
+    db::Migration charges;
+    charges.role = db::Role::Main;
+    charges.area = QStringLiteral("sales");
+    charges.number = 5;
+    charges.name = QStringLiteral("Res_tblSefaresh: the year's sums index holds the order amount");
+    charges.apply = addOrderAmountToSumsIndex;
+    r.addMigration(charges);
 }
 
 } // namespace tarvelo::schema
