@@ -1,6 +1,7 @@
 #include "common/db/Database.h"
 #include "common/db/DbError.h"
 #include "common/db/DatabaseState.h"
+#include "common/db/GroupedRead.h"
 #include "common/db/PersianCollation.h"
 #include "common/db/Statements.h"
 
@@ -47,6 +48,7 @@ void registerSqliteCollation(QSqlDatabase &db)
         throw DbError(3146, QStringLiteral("SQLite handle not available"));
     sqlite3 *handle = *static_cast<sqlite3 **>(v.data());
     sqlite3_create_collation(handle, "persian", SQLITE_UTF8, nullptr, sqlitePersianCompare);
+    registerFolding(handle);
 }
 
 void execRaw(QSqlDatabase &db, const QString &sql)

@@ -56,11 +56,14 @@ struct FoldedGroup {
 
 class RawStatement {
 public:
+    // A text the engine does not take leaves get() empty.
     RawStatement(sqlite3 *handle, const QString &sql) : m_handle(handle), m_sql(sql)
     {
         const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK)
-            fail();
+        if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+        }
     }
     ~RawStatement() { sqlite3_finalize(m_stmt); }
     RawStatement(const RawStatement &) = delete;
@@ -79,12 +82,13 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-// Binds as the Qt driver binds the kinds the program passes; false for any other kind.
-bool bindRaw(sqlite3_stmt *stmt, const QVariantList &params)
+// Binds as the Qt driver binds the kinds the program passes, from parameter
+// `first` on; false for any other kind.
+bool bindRaw(sqlite3_stmt *stmt, const QVariantList &params, int first)
 {
     for (int i = 0; i < params.size(); ++i) {
         const QVariant v = toStored(params.at(i));
-        const int n = i + 1;
+        const int n = first + i;
         int rc = SQLITE_OK;
         if (v.isNull()) {
             rc = sqlite3_bind_null(stmt, n);
@@ -118,37 +122,37 @@ bool bindRaw(sqlite3_stmt *stmt, const QVariantList &params)
     return true;
 }
 
-QByteArray rawColumnBytes(sqlite3_stmt *stmt, int column)
+QByteArray valueBytes(sqlite3_value *v)
 {
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
-    return QByteArray(text, sqlite3_column_bytes(stmt, column));
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return QByteArray::fromRawData(text, sqlite3_value_bytes(v));
 }
 
 // Folds one value into a figure; false where SQLite's own answer could differ.
-bool foldSum(FoldedFigure &f, sqlite3_stmt *stmt, int column)
+bool foldSum(FoldedFigure &f, sqlite3_value *v)
 {
-    switch (sqlite3_column_type(stmt, column)) {
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
         return true;
     case SQLITE_INTEGER: {
-        const qint64 v = sqlite3_column_int64(stmt, column);
+        const qint64 n = sqlite3_value_int64(v);
         f.given = true;
-        f.total += double(v);
+        f.total += double(n);
         // SQLite refuses an integer sum that overflows: its own query says so.
-        return f.real || !__builtin_add_overflow(f.whole, v, &f.whole);
+        return f.real || !__builtin_add_overflow(f.whole, n, &f.whole);
     }
     case SQLITE_FLOAT:
         f.given = f.real = true;
-        f.total += sqlite3_column_double(stmt, column);
+        f.total += sqlite3_value_double(v);
         return true;
     default:
         return false;
     }
 }
 
-bool foldMin(FoldedFigure &f, sqlite3_stmt *stmt, int column)
+bool foldMin(FoldedFigure &f, sqlite3_value *v)
 {
-    const int kind = sqlite3_column_type(stmt, column);
+    const int kind = sqlite3_value_type(v);
     if (kind == SQLITE_NULL)
         return true;
     if (kind == SQLITE_BLOB)
@@ -157,30 +161,119 @@ bool foldMin(FoldedFigure &f, sqlite3_stmt *stmt, int column)
     if (f.minKind != SQLITE_NULL && (f.minKind == SQLITE_TEXT) != text)
         return false;
     if (text) {
-        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
-        const QByteArray value = QByteArray::fromRawData(bytes, sqlite3_column_bytes(stmt, column));
+        const QByteArray value = valueBytes(v);
         if (f.minKind == SQLITE_NULL || compareBytes(value, f.minText) < 0)
             f.minText = QByteArray(value.constData(), value.size());
         f.minKind = SQLITE_TEXT;
         return true;
     }
     if (kind == SQLITE_INTEGER) {
-        const qint64 v = sqlite3_column_int64(stmt, column);
-        const bool less = f.minKind == SQLITE_NULL || (f.minKind == SQLITE_INTEGER ? v < f.minWhole : double(v) < f.minReal);
+        const qint64 n = sqlite3_value_int64(v);
+        const bool less = f.minKind == SQLITE_NULL || (f.minKind == SQLITE_INTEGER ? n < f.minWhole : double(n) < f.minReal);
         if (less) {
             f.minKind = SQLITE_INTEGER;
-            f.minWhole = v;
+            f.minWhole = n;
         }
         return true;
     }
-    const double v = sqlite3_column_double(stmt, column);
-    const bool less = f.minKind == SQLITE_NULL || (f.minKind == SQLITE_INTEGER ? v < double(f.minWhole) : v < f.minReal);
+    const double d = sqlite3_value_double(v);
+    const bool less = f.minKind == SQLITE_NULL || (f.minKind == SQLITE_INTEGER ? d < double(f.minWhole) : d < f.minReal);
     if (less) {
         f.minKind = SQLITE_FLOAT;
-        f.minReal = v;
+        f.minReal = d;
     }
     return true;
 }
+
+// The groups met so far. The engine hands each row to add() from inside the
+// query (tarvelo_fold), so no row is copied out of it one by one.
+class Folding {
+public:
+    explicit Folding(const QVector<Aggregate> &aggregates) : m_aggregates(aggregates) {}
+
+    void add(sqlite3_value **values)
+    {
+        if (m_refused)
+            return;
+        FoldedGroup *g = groupOf(values[0]);
+        if (!g) {
+            m_refused = true;
+            return;
+        }
+        for (int i = 0; i < m_aggregates.size(); ++i) {
+            FoldedFigure &f = g->figures[i];
+            sqlite3_value *v = values[i + 1];
+            if (!(m_aggregates[i].kind == Aggregate::Kind::Sum ? foldSum(f, v) : foldMin(f, v))) {
+                m_refused = true;
+                return;
+            }
+        }
+    }
+    bool refused() const { return m_refused; }
+    int keyKind() const { return m_keyKind; }
+    QVector<FoldedGroup> &groups() { return m_groups; }
+
+private:
+    FoldedGroup *groupOf(sqlite3_value *key)
+    {
+        const int kind = sqlite3_value_type(key);
+        if (kind == SQLITE_NULL) {
+            if (m_nullGroup < 0) {
+                m_nullGroup = newGroup();
+                m_groups[m_nullGroup].null = true;
+            }
+            return &m_groups[m_nullGroup];
+        }
+        if ((kind != SQLITE_INTEGER && kind != SQLITE_TEXT) || (m_keyKind != SQLITE_NULL && kind != m_keyKind))
+            return nullptr;
+        m_keyKind = kind;
+        if (kind == SQLITE_INTEGER) {
+            const qint64 n = sqlite3_value_int64(key);
+            if (const auto it = m_byWhole.constFind(n); it != m_byWhole.cend())
+                return &m_groups[*it];
+            const int at = newGroup();
+            m_groups[at].whole = n;
+            m_byWhole.insert(n, at);
+            return &m_groups[at];
+        }
+        const QByteArray probe = valueBytes(key);
+        if (const auto it = m_byText.constFind(probe); it != m_byText.cend())
+            return &m_groups[*it];
+        const int at = newGroup();
+        m_groups[at].text = QByteArray(probe.constData(), probe.size());
+        m_byText.insert(m_groups[at].text, at);
+        return &m_groups[at];
+    }
+    int newGroup()
+    {
+        FoldedGroup g;
+        g.figures.resize(m_aggregates.size());
+        m_groups.push_back(std::move(g));
+        return int(m_groups.size()) - 1;
+    }
+
+    const QVector<Aggregate> &m_aggregates;
+    QVector<FoldedGroup> m_groups;
+    QHash<qint64, int> m_byWhole;
+    QHash<QByteArray, int> m_byText;
+    int m_nullGroup = -1;
+    int m_keyKind = SQLITE_NULL;
+    bool m_refused = false;
+};
+
+const char *const kFoldingType = "tarvelo_folding";
+
+// tarvelo_fold(folding, key, value...): hands each row to the Folding bound
+// as its first argument; the query's one result is NULL.
+void foldStep(sqlite3_context *, int count, sqlite3_value **values)
+{
+    if (count < 2)
+        return;
+    if (auto *folding = static_cast<Folding *>(sqlite3_value_pointer(values[0], kFoldingType)))
+        folding->add(values + 1);
+}
+
+void foldFinal(sqlite3_context *context) { sqlite3_result_null(context); }
 
 // A NULL as the Qt driver gives one.
 QVariant nullValue() { return QVariant(QMetaType::fromType<QString>()); }
@@ -215,74 +308,29 @@ std::optional<QVector<QSqlRecord>> foldOnSqlite(const Database &db, const QStrin
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return std::nullopt;
     sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
-    QString sql = QStringLiteral("SELECT ") + key;
+    // The folding is bound first; the filter's own values follow it.
+    QString sql = QStringLiteral("SELECT tarvelo_fold(?, ") + key;
     for (const Aggregate &a : aggregates)
         sql += QStringLiteral(", ") + a.expression;
-    sql += u' ' + from;
+    sql += QStringLiteral(") ") + from;
+    // A statement the engine refuses is left to its own query, which says why.
     RawStatement stmt(connection, sql);
-    if (!bindRaw(stmt.get(), params))
+    if (!stmt.get())
         return std::nullopt;
-
-    QVector<FoldedGroup> groups;
-    QHash<qint64, int> byWhole;
-    QHash<QByteArray, int> byText;
-    int nullGroup = -1;
-    int keyKind = SQLITE_NULL;
-    const auto newGroup = [&] {
-        FoldedGroup g;
-        g.figures.resize(aggregates.size());
-        groups.push_back(std::move(g));
-        return int(groups.size()) - 1;
-    };
+    Folding folding(aggregates);
+    if (sqlite3_bind_pointer(stmt.get(), 1, &folding, kFoldingType, nullptr) != SQLITE_OK || !bindRaw(stmt.get(), params, 2))
+        return std::nullopt;
     for (;;) {
         const int rc = sqlite3_step(stmt.get());
         if (rc == SQLITE_DONE)
             break;
         if (rc != SQLITE_ROW)
             stmt.fail();
-        const int kind = sqlite3_column_type(stmt.get(), 0);
-        int at = -1;
-        if (kind == SQLITE_NULL) {
-            if (nullGroup < 0) {
-                nullGroup = newGroup();
-                groups[nullGroup].null = true;
-            }
-            at = nullGroup;
-        } else {
-            if ((kind != SQLITE_INTEGER && kind != SQLITE_TEXT) || (keyKind != SQLITE_NULL && kind != keyKind))
-                return std::nullopt;
-            keyKind = kind;
-            if (kind == SQLITE_INTEGER) {
-                const qint64 v = sqlite3_column_int64(stmt.get(), 0);
-                const auto it = byWhole.constFind(v);
-                if (it != byWhole.cend()) {
-                    at = *it;
-                } else {
-                    at = newGroup();
-                    groups[at].whole = v;
-                    byWhole.insert(v, at);
-                }
-            } else {
-                const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(stmt.get(), 0));
-                const QByteArray probe = QByteArray::fromRawData(bytes, sqlite3_column_bytes(stmt.get(), 0));
-                const auto it = byText.constFind(probe);
-                if (it != byText.cend()) {
-                    at = *it;
-                } else {
-                    at = newGroup();
-                    groups[at].text = rawColumnBytes(stmt.get(), 0);
-                    byText.insert(groups[at].text, at);
-                }
-            }
-        }
-        FoldedGroup &g = groups[at];
-        for (int i = 0; i < aggregates.size(); ++i) {
-            const bool folded = aggregates[i].kind == Aggregate::Kind::Sum ? foldSum(g.figures[i], stmt.get(), i + 1)
-                                                                           : foldMin(g.figures[i], stmt.get(), i + 1);
-            if (!folded)
-                return std::nullopt;
-        }
     }
+    if (folding.refused())
+        return std::nullopt;
+    QVector<FoldedGroup> &groups = folding.groups();
+    const int keyKind = folding.keyKind();
     // NULL first, then ascending, as ORDER BY puts them.
     const bool texts = keyKind == SQLITE_TEXT;
     std::sort(groups.begin(), groups.end(), [texts](const FoldedGroup &a, const FoldedGroup &b) {
@@ -307,6 +355,11 @@ std::optional<QVector<QSqlRecord>> foldOnSqlite(const Database &db, const QStrin
 }
 
 } // namespace
+
+void registerFolding(sqlite3 *handle)
+{
+    sqlite3_create_function_v2(handle, "tarvelo_fold", -1, SQLITE_UTF8, nullptr, nullptr, foldStep, foldFinal, nullptr);
+}
 
 QVector<QSqlRecord> groupedRows(const Database &db, const QString &key, const QString &keyName,
                                 const QVector<Aggregate> &aggregates, const QString &from, const QVariantList &params)
