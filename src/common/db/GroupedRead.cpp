@@ -358,7 +358,9 @@ std::optional<QVector<QSqlRecord>> foldOnSqlite(const Database &db, const QStrin
 
 void registerFolding(sqlite3 *handle)
 {
-    sqlite3_create_function_v2(handle, "tarvelo_fold", -1, SQLITE_UTF8, nullptr, nullptr, foldStep, foldFinal, nullptr);
+    // Only for statements the program prepares itself, never from a view or trigger.
+    sqlite3_create_function_v2(handle, "tarvelo_fold", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, nullptr, foldStep, foldFinal,
+                               nullptr);
 }
 
 QVector<QSqlRecord> groupedRows(const Database &db, const QString &key, const QString &keyName,
