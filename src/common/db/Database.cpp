@@ -1,6 +1,7 @@
 #include "common/db/Database.h"
 #include "common/db/DbError.h"
 #include "common/db/DatabaseState.h"
+#include "common/db/GroupedRead.h"
 #include "common/db/PersianCollation.h"
 #include "common/db/Statements.h"
 
@@ -110,6 +111,7 @@ void registerSqliteHelpers(QSqlDatabase &db)
                                 sqliteContains, nullptr, nullptr)
         != SQLITE_OK)
         throw DbError(3146, QStringLiteral("SQLite search function not available"));
+    registerFolding(handle);
 }
 
 void execRaw(QSqlDatabase &db, const QString &sql)

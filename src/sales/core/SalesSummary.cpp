@@ -1,5 +1,6 @@
 #include "sales/core/SalesSummary.h"
 #include "common/db/Database.h"
+#include "common/db/GroupedRead.h"
 #include "sales/core/SalesTexts.h"
 
 #include <QSqlRecord>
@@ -34,7 +35,7 @@ private:
 };
 
 struct HeaderSums {
-    double discount = 0, cash = 0, card = 0, remaining = 0;
+    double discount = 0, cash = 0, card = 0, remaining = 0, charges = 0;
 };
 
 // One read of the listed invoices, grouped by meal label: the groups add up
@@ -45,20 +46,31 @@ struct HeaderSums {
 // ids, where an EXISTS per invoice could walk the split rows once per
 // invoice. An id the split rows do not hold is never in the set, so a NULL
 // among them leaves the invoice without split rows, as EXISTS would.
-HeaderSums readHeaders(const db::Database &main, const SalesFilter &filter, Clauses clauses, CardSlots &cards)
+// `withCharges` adds what the invoices charge besides their lines to the same read.
+HeaderSums readHeaders(const db::Database &main, const SalesFilter &filter, Clauses clauses, CardSlots &cards,
+                       bool withCharges = false)
 {
     HeaderSums sums;
     const SqlQuery q = filter.from(Grain::Order, clauses);
-    for (const QSqlRecord &r : main.rows(
-             QStringLiteral("SELECT o.ZamanSefaresh, SUM(o.CurTakhfif), SUM(o.CurDaryafti), SUM(o.CurEtebari), "
-                            "SUM(CASE WHEN o.IdSefaresh IN (SELECT p.R_IdFact FROM Res_tblPozFact p) THEN NULL "
-                            "ELSE COALESCE(o.CurEtebari, 0) END), SUM(o.CurBaghi) ")
-                 + q.sql + QStringLiteral(" GROUP BY o.ZamanSefaresh ORDER BY o.ZamanSefaresh"),
-             q.params)) {
+    using Sum = db::Aggregate;
+    const auto sum = [](const char *expression, const char *name) {
+        return Sum{Sum::Kind::Sum, QString::fromLatin1(expression), QString::fromLatin1(name)};
+    };
+    QVector<Sum> figures = {
+        sum("o.CurTakhfif", "discount"), sum("o.CurDaryafti", "cash"), sum("o.CurEtebari", "card"),
+        sum("CASE WHEN o.IdSefaresh IN (SELECT p.R_IdFact FROM Res_tblPozFact p) THEN NULL ELSE COALESCE(o.CurEtebari, 0) END",
+            "unsplitCard"),
+        sum("o.CurBaghi", "remaining")};
+    if (withCharges)
+        figures << sum("COALESCE(o.CurTotal, 0) - COALESCE(o.CurSefaresh, 0) + COALESCE(o.CurTakhfif, 0)", "charges");
+    for (const QSqlRecord &r : db::groupedRows(main, QStringLiteral("o.ZamanSefaresh"), QStringLiteral("ZamanSefaresh"), figures,
+                                               q.sql, q.params)) {
         sums.discount += r.value(1).toDouble();
         sums.cash += r.value(2).toDouble();
         sums.card += r.value(3).toDouble();
         sums.remaining += r.value(5).toDouble();
+        if (withCharges)
+            sums.charges += r.value(6).toDouble();
         const QString label = r.value(0).toString();
         if (!label.isEmpty() && !r.value(4).isNull())
             cards.add(label, r.value(4).toDouble());
@@ -147,7 +159,7 @@ SalesFooter salesFooter(const db::Database &main, const SalesFilter &filter, Cla
 {
     SalesFooter f;
     CardSlots cards;
-    const HeaderSums sums = readHeaders(main, filter, clauses, cards);
+    const HeaderSums sums = readHeaders(main, filter, clauses, cards, true);
     readSplitCards(main, filter, clauses, cards);
     f.cards = cards.first(maxCards);
     f.totals.lines = knownLines ? *knownLines : lineSum(main, filter, clauses);
@@ -155,6 +167,7 @@ SalesFooter salesFooter(const db::Database &main, const SalesFilter &filter, Cla
     f.totals.cash = sums.cash;
     f.totals.card = sums.card;
     f.totals.remaining = sums.remaining;
+    f.charges = sums.charges;
     f.totals.deposits = depositsOf(main, filter);
     return f;
 }

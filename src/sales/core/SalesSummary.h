@@ -57,10 +57,14 @@ SalesTotals salesTotals(const db::Database &main, const SalesFilter &filter, Cla
                         std::optional<double> knownLines = std::nullopt);
 
 // A footer's cash and card summaries of the same invoices, as salesTotals and
-// cardSummary give them, with one read of the invoices' headers for both.
+// cardSummary give them, with one read of the invoices' headers for both;
+// that read also gives what the invoices charge besides their lines
+// (service, tax, delivery, packaging, other) as stored on them:
+// CurTotal - CurSefaresh + CurTakhfif.
 struct SalesFooter {
     SalesTotals totals;
     QVector<CardSlot> cards;
+    double charges = 0;
 };
 SalesFooter salesFooter(const db::Database &main, const SalesFilter &filter, Clauses clauses,
                         std::optional<double> knownLines = std::nullopt, int maxCards = 4);

@@ -1,6 +1,7 @@
 #include "sales/layouts/SalesLayouts.h"
 #include "common/core/Clock.h"
 #include "common/db/Database.h"
+#include "common/db/GroupedRead.h"
 #include "common/report/Engine.h"
 #include "common/report/Format.h"
 #include "common/session/Session.h"
@@ -288,11 +289,12 @@ void RptForoshKalaHot::dataInitialize()
     if (summary) {
         // One line per dish: the database sums, so a year of lines is not read row by row.
         // The dishes hold every listed line, so their sums add up to the footer's line total.
-        SqlQuery q = m_in.filter.from(Grain::Line, kClauses);
-        q.sql = QStringLiteral("SELECT l.R_CodeGhaza, MIN(l.NameGhaza) AS NameGhaza, SUM(l.TedadSefaresh) AS TedadSefaresh, "
-                               "SUM(l.MablaghCol) AS MablaghCol ")
-                + q.sql + QStringLiteral(" GROUP BY l.R_CodeGhaza ORDER BY l.R_CodeGhaza");
-        QVector<QSqlRecord> dishes = session.main().rows(q.sql, q.params);
+        const SqlQuery q = m_in.filter.from(Grain::Line, kClauses);
+        QVector<QSqlRecord> dishes = db::groupedRows(session.main(), QStringLiteral("l.R_CodeGhaza"), QStringLiteral("R_CodeGhaza"),
+                                                     {{db::Aggregate::Kind::Min, QStringLiteral("l.NameGhaza"), QStringLiteral("NameGhaza")},
+                                                      {db::Aggregate::Kind::Sum, QStringLiteral("l.TedadSefaresh"), QStringLiteral("TedadSefaresh")},
+                                                      {db::Aggregate::Kind::Sum, QStringLiteral("l.MablaghCol"), QStringLiteral("MablaghCol")}},
+                                                     q.sql, q.params);
         double lines = 0;
         for (const QSqlRecord &r : dishes)
             lines += r.value(3).toDouble();
@@ -321,17 +323,9 @@ void RptForoshKalaHot::dataInitialize()
         footer.totals.lines = lineTotal ? *lineTotal : salesTotals(session.main(), m_in.filter, kClauses).lines;
     else
         footer = salesFooter(session.main(), m_in.filter, kClauses, lineTotal);
-    double charges = 0;
-    if (!byCategory) {
+    if (!byCategory)
         footer.totals.expenses = chosenBoxExpenses(m_in);
-        // What the invoices charge besides their lines, as stored on them.
-        const SqlQuery orders = m_in.filter.from(Grain::Order, kClauses);
-        charges = session.main()
-                      .scalar(QStringLiteral("SELECT SUM(COALESCE(o.CurTotal, 0) - COALESCE(o.CurSefaresh, 0) + COALESCE(o.CurTakhfif, 0)) ")
-                                  + orders.sql,
-                              orders.params)
-                      .toDouble();
-    }
+    const double charges = footer.charges;
     const SalesTotals t = footer.totals;
     const QVector<CardSlot> cards = footer.cards;
     section(QStringLiteral("ReportFooter")).onFormat = [t, byCategory, cards, charges](report::Section &f) {

@@ -3,6 +3,8 @@
 // indexes come here, for new databases and by migration for older ones.
 #include "common/db/Schema.h"
 
+#include <functional>
+
 namespace tarvelo::schema {
 
 namespace {
@@ -30,49 +32,57 @@ void createReportIndexes(const db::Database &d)
                               "R_CodeGhaza, TedadSefaresh, MablaghCol, NameGhaza)"));
 }
 
-// The statistics read the customer, number and total of a date range's
-// orders too: the header sums index grows to hold them (the narrower one it
-// replaces is its prefix), so no statistic visits the order rows either.
-void widenSumsIndex(const db::Database &d)
+// The header sums index of a date range, a wider one replacing the one that
+// is its prefix.
+void replaceSumsIndex(const db::Database &d, const QString &name, const QString &columns, const QString &replaced)
 {
     if (!d.tableExists(QStringLiteral("Res_tblSefaresh")))
         return;
-    d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Res_tblSefaresh_DateTotals ON Res_tblSefaresh (DateSefaresh, SaleMali, "
-                          "ZamanSefaresh, Ghatee, CurTakhfif, CurDaryafti, CurEtebari, CurBaghi, CurTotal, NumberSefaresh, "
-                          "CodeMoshtari, NameMoshtari)"));
-    d.exec(QStringLiteral("DROP INDEX IF EXISTS IX_Res_tblSefaresh_DateSums"));
+    d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON Res_tblSefaresh (%2)").arg(name, columns));
+    d.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(replaced));
+}
+
+const QString kTotalsColumns = QStringLiteral("DateSefaresh, SaleMali, ZamanSefaresh, Ghatee, CurTakhfif, CurDaryafti, CurEtebari, "
+                                              "CurBaghi, CurTotal, NumberSefaresh, CodeMoshtari, NameMoshtari");
+
+// The statistics read the customer, number and total of a date range's
+// orders too: the header sums index grows to hold them, so no statistic
+// visits the order rows either.
+void widenSumsIndex(const db::Database &d)
+{
+    replaceSumsIndex(d, QStringLiteral("IX_Res_tblSefaresh_DateTotals"), kTotalsColumns, QStringLiteral("IX_Res_tblSefaresh_DateSums"));
+}
+
+// The roll report's footer reads what each invoice charges besides its
+// lines (CurTotal - CurSefaresh + CurTakhfif) in the same pass as its cash
+// and card sums: the sums index holds CurSefaresh too.
+void addOrderAmountToSumsIndex(const db::Database &d)
+{
+    replaceSumsIndex(d, QStringLiteral("IX_Res_tblSefaresh_DateAmounts"), kTotalsColumns + QStringLiteral(", CurSefaresh"),
+                     QStringLiteral("IX_Res_tblSefaresh_DateTotals"));
+}
+
+// A new database gets each step as it is created, an older one by migration.
+void addStep(db::SchemaRegistry &r, int number, const QString &name, const std::function<void(const db::Database &)> &apply)
+{
+    r.addSeed({db::Role::Main, QStringLiteral("sales"), apply});
+    db::Migration m;
+    m.role = db::Role::Main;
+    m.area = QStringLiteral("sales");
+    m.number = number;
+    m.name = name;
+    m.apply = apply;
+    r.addMigration(m);
 }
 
 } // namespace
 
 void declare_salesIndexes(db::SchemaRegistry &r)
 {
-    r.addSeed({db::Role::Main, QStringLiteral("sales"), createLineIndexes});
-    db::Migration m;
-    m.role = db::Role::Main;
-    m.area = QStringLiteral("sales");
-    m.number = 2;
-    m.name = QStringLiteral("Res_tblSefareshSub: indexes by order and dish");
-    m.apply = createLineIndexes;
-    r.addMigration(m);
-
-    r.addSeed({db::Role::Main, QStringLiteral("sales"), createReportIndexes});
-    db::Migration reports;
-    reports.role = db::Role::Main;
-    reports.area = QStringLiteral("sales");
-    reports.number = 3;
-    reports.name = QStringLiteral("Res_tblSefaresh, Res_tblSefareshSub: indexes of the year's sales reports");
-    reports.apply = createReportIndexes;
-    r.addMigration(reports);
-
-    r.addSeed({db::Role::Main, QStringLiteral("sales"), widenSumsIndex});
-    db::Migration statistics;
-    statistics.role = db::Role::Main;
-    statistics.area = QStringLiteral("sales");
-    statistics.number = 4;
-    statistics.name = QStringLiteral("Res_tblSefaresh: the year's sums index holds the statistics' columns");
-    statistics.apply = widenSumsIndex;
-    r.addMigration(statistics);
+    addStep(r, 2, QStringLiteral("Res_tblSefareshSub: indexes by order and dish"), createLineIndexes);
+    addStep(r, 3, QStringLiteral("Res_tblSefaresh, Res_tblSefareshSub: indexes of the year's sales reports"), createReportIndexes);
+    addStep(r, 4, QStringLiteral("Res_tblSefaresh: the year's sums index holds the statistics' columns"), widenSumsIndex);
+    addStep(r, 5, QStringLiteral("Res_tblSefaresh: the year's sums index holds the order amount"), addOrderAmountToSumsIndex);
 }
 
 } // namespace tarvelo::schema

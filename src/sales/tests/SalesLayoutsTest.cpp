@@ -98,6 +98,61 @@ TEST_F(SalesLayoutTest, RollReportSummaryModeAndCategoryFooter)
     EXPECT_EQ(first(d, "Field20"), QString()); // a category shows the line total only
 }
 
+// One line per dish holds the sums of that dish's listed lines, in dish code
+// order; a menu dish without listed lines (103) prints nothing.
+TEST_F(SalesLayoutTest, RollSummaryGivesEachDishTheSumsOfItsListedLines)
+{
+    const auto qty = [](double q) { return report::formatNumber(q, QStringLiteral("#,##0")); };
+    struct Case {
+        const char *name;
+        std::function<void(SalesFilterFields &)> set;
+        QStringList names, quantities, amounts;
+    };
+    const QVector<Case> cases = {
+        {"every line", [](SalesFilterFields &) {}, {s(u"کباب"), s(u"نوشابه")}, {qty(4), qty(2.5)},
+         {QStringLiteral("165,000"), QStringLiteral("55,000")}},
+        {"one customer", [](SalesFilterFields &f) { f.customerCode = QStringLiteral("500"); }, {s(u"کباب"), s(u"نوشابه")},
+         {qty(2), qty(1)}, {QStringLiteral("80,000"), QStringLiteral("20,000")}},
+        {"one category", [](SalesFilterFields &f) { f.category = s(u"نوشيدني"); }, {s(u"نوشابه")}, {qty(2.5)},
+         {QStringLiteral("55,000")}},
+        {"one day", [](SalesFilterFields &f) { f.dateFrom = f.dateTo = QStringLiteral("1403/02/02"); }, {s(u"کباب"), s(u"نوشابه")},
+         {qty(2), qty(1.5)}, {QStringLiteral("85,000"), QStringLiteral("35,000")}},
+        {"nothing listed", [](SalesFilterFields &f) { f.goodsCode = QStringLiteral("999"); }, {}, {}, {}},
+    };
+    const auto run = [&](const std::function<void(SalesFilterFields &)> &set) {
+        SalesFilterFields f;
+        f.dateFrom = QStringLiteral("1403/02/01");
+        f.dateTo = QStringLiteral("1403/02/03");
+        set(f);
+        SalesLayoutInput in = input(f);
+        in.goodsSummary = true;
+        RptForoshKalaHot layout(in);
+        return report::run(layout);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const report::Document d = run(c.set);
+        tarvelo::fixture::expectReadsOnPaper(d);
+        EXPECT_EQ(d.texts(QStringLiteral("Field21")), c.names);
+        EXPECT_EQ(d.texts(QStringLiteral("Field22")), c.quantities);
+        EXPECT_EQ(d.texts(QStringLiteral("Field24")), c.amounts);
+    }
+
+    // A line that kept an older name of its dish: the dish prints once, under
+    // the least of its names, with every line summed.
+    const qint64 id = order({{s(u"NumberSefaresh"), 6}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"CurSefaresh"), 1000},
+                             {s(u"CurTotal"), 1000}, {s(u"CurDaryafti"), 1000}},
+                            {});
+    mainDb().insert(s(u"Res_tblSefareshSub"), {{s(u"R_Sefaresh"), id}, {s(u"RadifSefaresh"), 1}, {s(u"R_CodeGhaza"), 101},
+                                               {s(u"NameGhaza"), s(u"آش")}, {s(u"TedadSefaresh"), 1}, {s(u"MablaghVahesd"), 1000},
+                                               {s(u"MablaghCol"), 1000}});
+    const report::Document renamed = run([](SalesFilterFields &) {});
+    EXPECT_EQ(renamed.texts(QStringLiteral("Field21")), (QStringList{s(u"آش"), s(u"نوشابه")}));
+    EXPECT_EQ(renamed.texts(QStringLiteral("Field22")), (QStringList{qty(5), qty(2.5)}));
+    EXPECT_EQ(renamed.texts(QStringLiteral("Field24")), (QStringList{QStringLiteral("166,000"), QStringLiteral("55,000")}));
+    EXPECT_EQ(first(renamed, "Field30"), QStringLiteral("221,000"));
+}
+
 // The dish summary's footer takes its line total from the dish rows; the
 // footer must read as the line-by-line roll's does, whatever the filter.
 TEST_F(SalesLayoutTest, RollSummaryFooterMatchesTheLineByLineRoll)

@@ -1,0 +1,41 @@
+#pragma once
+#include "common/db/Database.h"
+
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+struct sqlite3;
+
+namespace tarvelo::db {
+
+// One figure of a grouped read: the SUM or the MIN of an expression, under a name.
+struct Aggregate {
+    enum class Kind { Sum, Min };
+    Kind kind = Kind::Sum;
+    QString expression;
+    QString name;
+};
+
+// The rows of "SELECT <key> AS <keyName>, <aggregates> <from> GROUP BY <key>
+// ORDER BY <key>", `from` being "FROM ... [WHERE ...]" with `params` bound in
+// order; the expressions carry no parameters of their own.
+//
+// SQLite sorts every row it reads before it sums a group, which over a year
+// of order lines costs twice what reading them does. There the rows are
+// summed by key as the engine reads them, unsorted, the way SQLite sums: SUM
+// is an integer while every value is one, else a real, and NULL when no value
+// is given; MIN and the key's order compare texts by their bytes (so neither
+// expression may carry a collation of its own). A result this folding could
+// give otherwise (a real or blob key, keys of two kinds, a text under SUM, a
+// blob or numbers and texts together under MIN, an integer sum that
+// overflows, a value bound of an unusual kind) is left to the engine's own
+// grouped query, which answers instead. PostgreSQL runs that query always.
+QVector<QSqlRecord> groupedRows(const Database &db, const QString &key, const QString &keyName,
+                                const QVector<Aggregate> &aggregates, const QString &from, const QVariantList &params);
+
+// Gives a SQLite connection the aggregate the folding runs inside the query
+// (tarvelo_fold); Database::open calls it on each one.
+void registerFolding(sqlite3 *handle);
+
+} // namespace tarvelo::db
