@@ -19,6 +19,10 @@ class Document;
 // One printed thing of a laid-out report: what the recording output holds
 // and what every output (screen, printer, PDF, spreadsheet) draws.
 struct Item {
+    // Members take their initial values below; a year's report makes tens of
+    // millions of items, so they are not first cleared as a whole.
+    Item() noexcept {}
+
     enum class Kind { Text, Line, Box, Picture, Barcode };
     Kind kind = Kind::Text;
     QString control;  // the control's name
