@@ -71,6 +71,7 @@ struct PageStream::Impl {
     bool cancelled = false;
     bool countPrinted = false;
     int row = 0;
+    int nextLevel = -1; // the first group level that changes at `row`, when known
     std::vector<int> start;
 
     // A column read on every row is found once: its place, or -1 to read it by name.
@@ -200,13 +201,15 @@ struct PageStream::Impl {
 
     void setUpSums()
     {
+        // A hidden sum only a hook could read.
+        auto unread = [this](const Control &c) { return !c.visible && !anyHook; };
         for (int g = 0; g < int(groups.size()); ++g)
             for (const auto &c : groups[g].footer.controls())
-                if (c->kind == ControlKind::Field && c->summary != Summary::None)
+                if (c->kind == ControlKind::Field && c->summary != Summary::None && !unread(*c))
                     running[c.get()] = Running{c->summaryScope == SummaryScope::Group ? g : -1};
         if (reportFooter)
             for (const auto &c : reportFooter->controls())
-                if (c->kind == ControlKind::Field && c->summary != Summary::None)
+                if (c->kind == ControlKind::Field && c->summary != Summary::None && !unread(*c))
                     running[c.get()] = Running{-1};
         // Any other band that sums from the first row needs every row kept.
         for (const auto &s : r.sections()) {
@@ -328,6 +331,8 @@ struct PageStream::Impl {
         Column column;
         Formatted formatted;
         Fitted fitted;
+        // A caption in a report with no hook prints the same item on every band.
+        std::optional<Item> caption;
     };
     std::unordered_map<const Section *, std::vector<ControlMemo>> memos; // per control, in the section's order
 
@@ -413,6 +418,15 @@ struct PageStream::Impl {
                 const Control &c = *cp;
                 if (!c.visible)
                     continue;
+                ControlMemo &controlMemo = memo[size_t(&cp - s.controls().data())];
+                if (controlMemo.caption) {
+                    inst.items << *controlMemo.caption;
+                    if (controlMemo.fitted.grew)
+                        growths << controlMemo.fitted.growth;
+                    inst.pageKind << 0;
+                    designedBottom << c.place.bottom();
+                    continue;
+                }
                 // Set in place: the item is made once and moved only onto its page.
                 Item &it = inst.items.emplace_back();
                 it.control = c.name;
@@ -484,7 +498,7 @@ struct PageStream::Impl {
                     };
                     // A control printing what it printed last time is set as it was then:
                     // captions and repeated values are fitted once.
-                    Fitted &last = memo[size_t(&cp - s.controls().data())].fitted;
+                    Fitted &last = controlMemo.fitted;
                     if (last.valid && last.sameAs(it, c.canGrow)) {
                         it.font = last.font;
                         it.rect = last.rect;
@@ -512,6 +526,9 @@ struct PageStream::Impl {
                 }
                 inst.pageKind << pageKind;
                 designedBottom << c.place.bottom();
+                // With no hook nothing changes a caption while the report is laid out.
+                if (!anyHook && c.kind == ControlKind::Label && it.kind == Item::Kind::Text && controlMemo.fitted.valid)
+                    controlMemo.caption = it;
             }
             // What lies below a grown text moves down with it; texts side by
             // side in one row grow together, so the tallest growth counts.
@@ -712,9 +729,9 @@ struct PageStream::Impl {
         detail = first(SectionKind::Detail);
         pageFooter = first(SectionKind::PageFooter);
         reportFooter = first(SectionKind::ReportFooter);
-        setUpSums();
         for (const auto &sec : r.sections())
             anyHook = anyHook || bool(sec->onFormat);
+        setUpSums();
         start.assign(groups.size(), 0);
         keyColumns.assign(groups.size(), Column{});
         startPage(true);
@@ -749,7 +766,8 @@ struct PageStream::Impl {
             return;
         }
         const int G = int(groups.size());
-        const int level = i == 0 ? 0 : firstChange(i - 1, i);
+        // The row before already compared its keys with this one's.
+        const int level = i == 0 ? 0 : nextLevel >= 0 ? nextLevel : firstChange(i - 1, i);
         addRow(i, level);
         for (int g = level; g < G && !r.m_cancelled; ++g) {
             start[g] = i;
@@ -758,6 +776,7 @@ struct PageStream::Impl {
         if (detail && !r.m_cancelled)
             section(*detail, i, i, i);
         const int next = !hasRow(i + 1) ? 0 : firstChange(i, i + 1);
+        nextLevel = hasRow(i + 1) ? next : -1;
         for (int g = G - 1; g >= next && !r.m_cancelled; --g)
             section(groups[g].footer, i, start[g], i);
         if (!keepRows && data)
