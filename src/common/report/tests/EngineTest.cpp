@@ -375,6 +375,47 @@ TEST(ReportEngine, TextsThatChangeFromRowToRowAreEachSetForThemselves)
     EXPECT_GT(bands[1]->height, bands[0]->height);
 }
 
+// Without a hook nothing can change a caption or read a hidden field while
+// the report is laid out: every group prints the same caption, grown the
+// same way, and the shown sums are right with a hidden one beside them.
+TEST(ReportEngine, AReportWithNoHookPrintsTheSameCaptionsAndRightSumsOnEveryGroup)
+{
+    QVector<QVariantList> rows;
+    for (int i = 0; i < 90; ++i)
+        rows.append({i / 30, 1000.0 * (i % 7 + 1)});
+    Probe probe(rowsOf({QStringLiteral("G"), QStringLiteral("A")}, rows));
+    auto g = probe.group(QStringLiteral("gh"), 708, QStringLiteral("gf"), 354, QStringLiteral("G"));
+    g.header.label(QStringLiteral("lblCaption"), {0, 900, 0, 354}, QStringLiteral("چلوكباب برگ مخصوص با گوجه و ريحان"))
+        .setFont(FontSpec::body(10))
+        .setCanGrow();
+    g.header.field(QStringLiteral("txtG"), QStringLiteral("G"), {0, 900, 354, 354}).setFont(FontSpec::body(10));
+    probe.detail(354).field(QStringLiteral("txtA"), QStringLiteral("A"), {0, 2000, 0, 354}, QStringLiteral("#,##0"));
+    g.footer.summary(QStringLiteral("txtSum"), QStringLiteral("A"), Summary::Sum, SummaryScope::Group, {0, 2000, 0, 354},
+                     QStringLiteral("#,##0"));
+    g.footer.summary(QStringLiteral("txtHidden"), QStringLiteral("A"), Summary::Count, SummaryScope::Group, {0, 2000, 0, 354})
+        .setVisible(false);
+    const Document doc = run(probe);
+    const QVector<const Item *> captions = doc.items(QStringLiteral("lblCaption"));
+    const QVector<const Item *> keys = doc.items(QStringLiteral("txtG"));
+    const QVector<const Band *> headers = doc.bandsOf(QStringLiteral("gh"));
+    ASSERT_EQ(captions.size(), 3);
+    ASSERT_EQ(keys.size(), 3);
+    EXPECT_GT(captions[0]->rect.height(), 354); // it wraps and grows its band
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(captions[i]->text, captions[0]->text);
+        EXPECT_EQ(captions[i]->font, captions[0]->font);
+        EXPECT_EQ(captions[i]->rect.height(), captions[0]->rect.height());
+        EXPECT_EQ(captions[i]->rect.top() - headers[i]->top, captions[0]->rect.top() - headers[0]->top);
+        EXPECT_EQ(keys[i]->rect.top() - headers[i]->top, keys[0]->rect.top() - headers[0]->top); // moved below the grown caption
+        EXPECT_GE(keys[i]->rect.top(), captions[i]->rect.bottom());
+        EXPECT_EQ(keys[i]->text, QString::number(i));
+    }
+    // Each group of 30 rows holds amounts 1,000 to 7,000 in turn, from where the last group left off.
+    EXPECT_EQ(doc.texts(QStringLiteral("txtSum")), (QStringList{"115,000", "119,000", "123,000"}));
+    EXPECT_FALSE(doc.printed(QStringLiteral("txtHidden")));
+}
+
 // A bordered text is set inside a padding off its border: the engine's fit
 // check measures that inner box, so a text filling the box to its border is
 // set smaller, and the painted letters stay clear of the border line.
