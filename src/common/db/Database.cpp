@@ -273,6 +273,42 @@ Database Database::open(Role role, const Location &where, const QString &connect
     return d;
 }
 
+Database Database::openReader(const QString &connectionName) const
+{
+    if (!d)
+        throw DbError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (d->engine == Engine::Sqlite)
+        return open(d->role, Location::sqliteFile(d->display), connectionName);
+    auto state = std::make_shared<State>();
+    state->role = d->role;
+    state->engine = d->engine;
+    state->schema = d->schema;
+    state->display = d->display;
+    state->connectionName = connectionName.isEmpty()
+                                ? QStringLiteral("tarvelo_%1_%2").arg(roleName(d->role)).arg(g_connectionCounter.fetchAndAddRelaxed(1))
+                                : connectionName;
+    if (QSqlDatabase::contains(state->connectionName))
+        QSqlDatabase::removeDatabase(state->connectionName);
+    // The clone carries the password this connection was opened with, which
+    // the shown location leaves out; the schema exists already.
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(d->connectionName, state->connectionName);
+    if (!db.open()) {
+        const DbError failure = openFailure(db, d->display);
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(state->connectionName);
+        state->connectionName.clear();
+        throw failure;
+    }
+    applyPostgresSession(db, d->schema);
+    // Rows the reader has not taken yet fill the socket, and the server would
+    // end a session whose sent data waits longer than the user timeout; a dead
+    // workstation is still found by the system's own retransmission limit.
+    execRaw(db, QStringLiteral("SET tcp_user_timeout = 0"));
+    Database reader;
+    reader.d = std::move(state);
+    return reader;
+}
+
 bool Database::connectionLost() const { return d && d->lost; }
 
 void Database::markLost() const

@@ -52,6 +52,10 @@ public:
 
     // Opens (and for SQLite creates) the database of `role` at `where`.
     static Database open(Role role, const Location &where, const QString &connectionName = {});
+    // One more connection to the same database (and schema), with this one's
+    // credentials, for a long read that must leave this connection free: its
+    // rows may wait unread while a user reads the pages before them.
+    Database openReader(const QString &connectionName = {}) const;
     // How long opening waits for a lock another connection holds before it
     // fails as busy (milliseconds; tests shorten it).
     static int openWaitMs();

@@ -1,13 +1,16 @@
 #include "common/report/DataSource.h"
 
 #include "common/db/Database.h"
+#include "common/db/DbError.h"
 
 #include <QSqlField>
 #include <QAtomicInt>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <deque>
+#include <optional>
 
 namespace tarvelo::report {
 
@@ -93,13 +96,7 @@ public:
     ~CursorSource() override
     {
         m_query.finish();
-        m_query = QSqlQuery();
-        if (m_reader.isValid()) {
-            const QString name = m_reader.connectionName();
-            m_reader.close();
-            m_reader = db::Database();
-            QSqlDatabase::removeDatabase(name);
-        }
+        closeReader();
     }
     void release(int row) const override
     {
@@ -110,13 +107,38 @@ public:
     }
 
 private:
+    // The own connection goes as soon as the last row is read: a preview left
+    // open holds no connection (nor its snapshot) on the server.
+    void closeReader() const
+    {
+        if (!m_reader.isValid())
+            return;
+        m_query = QSqlQuery();
+        const QString name = m_reader.connectionName();
+        m_reader.close();
+        m_reader = db::Database();
+        QSqlDatabase::removeDatabase(name);
+    }
+
     bool fetch() const
     {
+        // Once broken off, the rows stay broken: no later page may read as the last.
+        if (m_failure)
+            throw *m_failure;
         if (m_atEnd)
             return false;
         if (!m_query.next()) {
             m_atEnd = true;
+            // A read that broke off (a lost server, a damaged file) is no
+            // shorter report: the rest of the pages would print wrong totals.
+            const QSqlError error = m_query.lastError();
+            const QString statement = m_query.lastQuery();
             m_query.finish();
+            closeReader();
+            if (error.type() != QSqlError::NoError) {
+                m_failure = db::DbError(error, statement);
+                throw *m_failure;
+            }
             return false;
         }
         QVector<QVariant> row(m_columns.size());
@@ -126,30 +148,41 @@ private:
         return true;
     }
 
-    db::Database m_reader; // the source's own connection, when it has one
+    mutable db::Database m_reader; // the source's own connection, when it has one
     mutable QSqlQuery m_query;
     QStringList m_columns;
     QHash<QString, int> m_index;
     mutable std::deque<QVector<QVariant>> m_window;
     mutable int m_first = 0; // the row index of the window's front
     mutable bool m_atEnd = false;
+    mutable std::optional<db::DbError> m_failure;
 };
 
 } // namespace
 
 std::shared_ptr<DataSource> cursorSource(const db::Database &database, const QString &sql, const QVariantList &params)
 {
-    // A statement left stepping holds its read snapshot on its connection, and a
-    // connection whose snapshot is older than another workstation's last commit
-    // cannot start a write: the rows are read on a connection of their own, so
-    // the workstation saves as usual while a preview waits half laid out. Inside
-    // an open transaction the rows are the transaction's own: read them at once.
-    if (database.engine() == db::Engine::Sqlite && !database.inTransaction()) {
+    // A pending read holds its connection: on SQLite its snapshot, older than
+    // another workstation's last commit, keeps that connection from writing;
+    // PostgreSQL streams a forward-only result on its connection, and the next
+    // statement there drops what was not read yet. The rows are read on a
+    // connection of their own, so the workstation saves as usual while a
+    // preview waits half laid out. Inside an open transaction the rows are
+    // the transaction's own: read them at once.
+    if (!database.inTransaction()) {
         static QAtomicInt readers;
-        db::Database reader = db::Database::open(database.role(), db::Location::sqliteFile(database.location()),
-                                                 QStringLiteral("tarvelo_report_rows_%1").arg(readers.fetchAndAddRelaxed(1)));
-        QSqlQuery query = reader.exec(sql, params);
-        return std::make_shared<CursorSource>(std::move(query), std::move(reader));
+        std::optional<db::Database> reader;
+        try {
+            reader = database.openReader(QStringLiteral("tarvelo_report_rows_%1").arg(readers.fetchAndAddRelaxed(1)));
+        } catch (const db::DbError &e) {
+            // No second connection (a server at its connection limit): the
+            // report is read at once on this one, as inside a transaction.
+            qWarning("report rows read at once: %s", qPrintable(e.description()));
+        }
+        if (reader) {
+            QSqlQuery query = reader->exec(sql, params);
+            return std::make_shared<CursorSource>(std::move(query), std::move(*reader));
+        }
     }
     auto source = std::make_shared<CursorSource>(database.exec(sql, params));
     source->rowCount(); // read now: the connection stays free for the fill's own statements
