@@ -107,6 +107,10 @@ void generate(const db::Database &d)
     d.exec(s("ANALYZE"));
 }
 
+// TARVELO_BENCH_KEEP set: the generated books stay (file or schemas) for a
+// look at the plans; whoever set it removes them.
+bool keepData() { return qEnvironmentVariableIsSet("TARVELO_BENCH_KEEP"); }
+
 struct Fixture {
     bench::Store store{QStringLiteral("booksbench")};
     Session session;
@@ -117,9 +121,17 @@ struct Fixture {
         session.access = AccessLevels::all(AccessLevels::kFull);
         store.open(session, {db::Role::Main});
         generate(session.main());
+        if (keepData()) {
+            store.dir.setAutoRemove(false);
+            qInfo("Generated books kept in %s", qPrintable(store.pg.isEmpty() ? store.dir.path() : store.prefix));
+        }
     }
-    // Leaves nothing on a shared server; run before the application ends.
-    void dropSchemas() const { store.dropSchemas(session.main()); }
+    // Leaves nothing on a shared server, unless asked to keep it; run before the application ends.
+    void dropSchemas() const
+    {
+        if (!keepData())
+            store.dropSchemas(session.main());
+    }
     static Fixture &get() { return bench::Once<Fixture>::get(); }
     int year() const { return session.fiscalYear.toInt(); }
 };

@@ -149,16 +149,20 @@ JournalQuery Books::journalQuery(const ReportRange &range) const
     else
         order = finalOnly ? s("g.DateAsnad, g.R_NumberGhatee") : s("g.DateAsnad, g.R_NumberGhatee, g.R_NumberSanad");
     QVariantList params = where.params;
-    params << r.year << r.year << r.year;
-    return {s("SELECT g.TemporaryNumber, g.R_NumberGhatee, g.Final, g.TypeData, g.CodeColSanad, g.Debit, g.Credit, "
-              "h.DateSanad, h.DescriptionSanad, f.DateSanadGhatee, f.DescriptionSanadGhatee, c.DescriptionCol "
-              "FROM (SELECT ") + temporaryNumber + s(" AS TemporaryNumber, R_NumberGhatee, ") + finalFlag +
+    // Final vouchers print their final headers only: the temporary ones are not read.
+    if (!finalOnly)
+        params << r.year;
+    params << r.year << r.year;
+    return {s("SELECT g.TemporaryNumber, g.R_NumberGhatee, g.Final, g.TypeData, g.CodeColSanad, g.Debit, g.Credit, ") +
+                (finalOnly ? s("NULL AS DateSanad, NULL AS DescriptionSanad, ") : s("h.DateSanad, h.DescriptionSanad, ")) +
+                s("f.DateSanadGhatee, f.DescriptionSanadGhatee, c.DescriptionCol "
+                  "FROM (SELECT ") + temporaryNumber + s(" AS TemporaryNumber, R_NumberGhatee, ") + finalFlag +
                 s(" AS Final, TypeData, CodeColSanad, MIN(DateAsnad) AS DateAsnad, SUM(Bedehkar) AS Debit, SUM(Bestankar) AS Credit "
-                  "FROM AccSubMaster WHERE ") + where.sql + s(" GROUP BY ") + voucherKey + s(", TypeData, CodeColSanad) g "
-                "LEFT JOIN AccMaster h ON h.YearWork = ? AND h.NumberSanad = g.TemporaryNumber "
-                "LEFT JOIN AccGhateeMaster f ON f.YearWork = ? AND f.NumberSanadGhatee = g.R_NumberGhatee "
-                "LEFT JOIN AccCodeCol c ON c.YearWork = ? AND c.Col = g.CodeColSanad "
-                "ORDER BY ") + order.replace(s("g.R_NumberSanad"), s("g.TemporaryNumber")) +
+                  "FROM AccSubMaster WHERE ") + where.sql + s(" GROUP BY ") + voucherKey + s(", TypeData, CodeColSanad) g ") +
+                (finalOnly ? QString() : s("LEFT JOIN AccMaster h ON h.YearWork = ? AND h.NumberSanad = g.TemporaryNumber ")) +
+                s("LEFT JOIN AccGhateeMaster f ON f.YearWork = ? AND f.NumberSanadGhatee = g.R_NumberGhatee "
+                  "LEFT JOIN AccCodeCol c ON c.YearWork = ? AND c.Col = g.CodeColSanad "
+                  "ORDER BY ") + order.replace(s("g.R_NumberSanad"), s("g.TemporaryNumber")) +
                 s(", g.TemporaryNumber, g.R_NumberGhatee, g.TypeData DESC, g.CodeColSanad"),
             params};
 }
