@@ -60,9 +60,14 @@ QVariant MemorySource::value(int row, const QString &column) const
 
 namespace {
 
+// On PostgreSQL the rows come from a cursor, this many at a time.
+constexpr int kBatchRows = 1000;
+const QString kCursor = QStringLiteral("tarvelo_report_rows");
+
 class CursorSource : public DataSource {
 public:
-    CursorSource(QSqlQuery query, db::Database reader = {}) : m_reader(std::move(reader)), m_query(std::move(query))
+    CursorSource(QSqlQuery query, db::Database reader = {}, QString cursor = {})
+        : m_reader(std::move(reader)), m_query(std::move(query)), m_cursor(std::move(cursor))
     {
         const QSqlRecord record = m_query.record();
         for (int i = 0; i < record.count(); ++i) {
@@ -127,11 +132,23 @@ private:
             throw *m_failure;
         if (m_atEnd)
             return false;
-        if (!m_query.next()) {
-            m_atEnd = true;
+        while (!m_query.next()) {
             // A read that broke off (a lost server, a damaged file) is no
             // shorter report: the rest of the pages would print wrong totals.
             const QSqlError error = m_query.lastError();
+            if (error.type() == QSqlError::NoError && !m_cursor.isEmpty() && m_batchRows == kBatchRows) {
+                try {
+                    m_query = m_reader.fetchCursor(m_cursor, kBatchRows);
+                } catch (const db::DbError &e) {
+                    m_failure = e;
+                    m_atEnd = true;
+                    closeReader();
+                    throw;
+                }
+                m_batchRows = 0;
+                continue;
+            }
+            m_atEnd = true;
             const QString statement = m_query.lastQuery();
             m_query.finish();
             closeReader();
@@ -141,6 +158,7 @@ private:
             }
             return false;
         }
+        ++m_batchRows;
         QVector<QVariant> row(m_columns.size());
         for (int c = 0; c < row.size(); ++c)
             row[c] = m_query.value(c);
@@ -150,6 +168,8 @@ private:
 
     mutable db::Database m_reader; // the source's own connection, when it has one
     mutable QSqlQuery m_query;
+    QString m_cursor;                // the reader's cursor, read in batches, when it has one
+    mutable int m_batchRows = 0;     // rows read of the current batch
     QStringList m_columns;
     QHash<QString, int> m_index;
     mutable std::deque<QVector<QVariant>> m_window;
@@ -164,11 +184,12 @@ std::shared_ptr<DataSource> cursorSource(const db::Database &database, const QSt
 {
     // A pending read holds its connection: on SQLite its snapshot, older than
     // another workstation's last commit, keeps that connection from writing;
-    // PostgreSQL streams a forward-only result on its connection, and the next
-    // statement there drops what was not read yet. The rows are read on a
-    // connection of their own, so the workstation saves as usual while a
-    // preview waits half laid out. Inside an open transaction the rows are
-    // the transaction's own: read them at once.
+    // on PostgreSQL a cursor's transaction, or a streamed result the next
+    // statement would drop. The rows are read on a connection of their own,
+    // so the workstation saves as usual while a preview waits half laid out;
+    // PostgreSQL reads them through a cursor, whose plan gives the first
+    // page's rows without sorting the year first. Inside an open transaction
+    // the rows are the transaction's own: read them at once.
     if (!database.inTransaction()) {
         static QAtomicInt readers;
         std::optional<db::Database> reader;
@@ -180,6 +201,8 @@ std::shared_ptr<DataSource> cursorSource(const db::Database &database, const QSt
             qWarning("report rows read at once: %s", qPrintable(e.description()));
         }
         if (reader) {
+            if (reader->declareCursor(kCursor, sql, params))
+                return std::make_shared<CursorSource>(reader->fetchCursor(kCursor, kBatchRows), std::move(*reader), kCursor);
             QSqlQuery query = reader->exec(sql, params);
             return std::make_shared<CursorSource>(std::move(query), std::move(*reader));
         }

@@ -319,6 +319,41 @@ TEST_F(PageByPageQuery, InsideATransactionTheReportReadsTheTransactionsOwnRows)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), 401);
 }
 
+// Values of each kind reach the rows' query bound, whichever way the engine
+// reads it; a quoted question mark is text, not a value's place.
+TEST_F(PageByPageQuery, BoundValuesOfEveryKindSelectTheRows)
+{
+    open({db::Role::Main});
+    mainDb().exec(QStringLiteral("CREATE TABLE RptLines (Id INTEGER PRIMARY KEY, Kind VARCHAR(20), Amount DOUBLE PRECISION)"));
+    const QString odd = QStringLiteral("غذا's ?");
+    mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {1, odd, 1000.5});
+    mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {2, QStringLiteral("x"), 2000.0});
+    mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id) VALUES (?)"), {3});
+    struct Case {
+        QString where;
+        QVariantList params;
+        QList<int> ids;
+    };
+    const QVector<Case> cases = {
+        {QStringLiteral("Kind = ?"), {odd}, {1}},
+        {QStringLiteral("Amount > ?"), {1000.25}, {1, 2}},
+        {QStringLiteral("Id >= ? AND Id <= ?"), {2, qint64(3)}, {2, 3}},
+        {QStringLiteral("Kind = '?' OR Id = ?"), {3}, {3}},
+        {QStringLiteral("COALESCE(Kind, ?) = ?"), {QVariant(QMetaType::fromType<QString>()), QStringLiteral("x")}, {2}},
+        {QStringLiteral("Kind = ?"), {QStringLiteral("'; DROP TABLE RptLines; --")}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.where.toStdString());
+        const auto rows = cursorSource(mainDb(), QStringLiteral("SELECT Id FROM RptLines WHERE ") + c.where + QStringLiteral(" ORDER BY Id"),
+                                       c.params);
+        QList<int> ids;
+        for (int i = 0; rows->hasRow(i); ++i)
+            ids << rows->value(i, QStringLiteral("Id")).toInt();
+        EXPECT_EQ(ids, c.ids);
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), 3);
+}
+
 // The server ends the report's own connection while rows are still to come
 // (a restart, a dropped network): the read fails, and keeps failing, rather
 // than ending early as if the rows were all there.
@@ -327,14 +362,14 @@ TEST_F(PageByPageQuery, ARowReadThatBreaksOffIsAnErrorNotAShorterReport)
     if (!fixture::onPostgres())
         GTEST_SKIP() << "a file has no connection to lose";
     open({db::Role::Main});
-    // Rows large enough to outgrow what the network holds before they are read.
-    const QString sql = QStringLiteral("SELECT g AS Id, repeat('x', 2000) AS Kind FROM generate_series(1, 200000) g");
-    const auto rows = cursorSource(mainDb(), sql);
+    mainDb().exec(QStringLiteral("CREATE TABLE RptBig (Id INTEGER PRIMARY KEY)"));
+    mainDb().exec(QStringLiteral("INSERT INTO RptBig (Id) SELECT g FROM generate_series(1, 200000) g"));
+    const auto rows = cursorSource(mainDb(), QStringLiteral("SELECT Id FROM RptBig WHERE Id >= ? ORDER BY Id"), {1});
     ASSERT_TRUE(rows->hasRow(0));
+    // The report's session is the one reading the table.
     const int ended = mainDb()
-                          .scalar(QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity "
-                                                 "WHERE query = ? AND pid <> pg_backend_pid()"),
-                                  {sql})
+                          .scalar(QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) FROM (SELECT DISTINCT pid FROM pg_locks "
+                                                 "WHERE relation = 'rptbig'::regclass AND pid <> pg_backend_pid()) r"))
                           .toInt();
     ASSERT_EQ(ended, 1);
     int read = 0;
