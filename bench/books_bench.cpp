@@ -107,10 +107,6 @@ void generate(const db::Database &d)
     d.exec(s("ANALYZE"));
 }
 
-// TARVELO_BENCH_KEEP set: the generated books stay (file or schemas) for a
-// look at the plans; whoever set it removes them.
-bool keepData() { return qEnvironmentVariableIsSet("TARVELO_BENCH_KEEP"); }
-
 struct Fixture {
     bench::Store store{QStringLiteral("booksbench")};
     Session session;
@@ -121,17 +117,10 @@ struct Fixture {
         session.access = AccessLevels::all(AccessLevels::kFull);
         store.open(session, {db::Role::Main});
         generate(session.main());
-        if (keepData()) {
-            store.dir.setAutoRemove(false);
-            qInfo("Generated books kept in %s", qPrintable(store.pg.isEmpty() ? store.dir.path() : store.prefix));
-        }
+        store.keepIfAsked();
     }
     // Leaves nothing on a shared server, unless asked to keep it; run before the application ends.
-    void dropSchemas() const
-    {
-        if (!keepData())
-            store.dropSchemas(session.main());
-    }
+    void dropSchemas() const { store.dropSchemas(session.main()); }
     static Fixture &get() { return bench::Once<Fixture>::get(); }
     int year() const { return session.fiscalYear.toInt(); }
 };
