@@ -32,10 +32,23 @@ struct Store {
             db::SchemaRegistry::instance().prepare(session.connections.open(
                 role, pg.isEmpty() ? dir.filePath(db::defaultFileName(role)) : pg, pg.isEmpty() ? QString() : prefix));
     }
-    // Drops every schema it made on the server, through any connection to it.
+    // TARVELO_BENCH_KEEP set: the generated data stays (file or schemas) for a
+    // look at the plans; whoever set it removes it.
+    static bool kept() { return qEnvironmentVariableIsSet("TARVELO_BENCH_KEEP"); }
+    // Says where the data stays when it is kept.
+    void keepIfAsked()
+    {
+        if (!kept())
+            return;
+        dir.setAutoRemove(false);
+        qInfo("Generated data kept in %s", qPrintable(pg.isEmpty() ? dir.path() : prefix));
+    }
+
+    // Drops every schema it made on the server, through any connection to it,
+    // unless the data is kept.
     void dropSchemas(const db::Database &any) const
     {
-        if (pg.isEmpty())
+        if (pg.isEmpty() || kept())
             return;
         for (const QSqlRecord &r :
              any.rows(QStringLiteral("SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE ?"), {prefix + QLatin1Char('%')}))

@@ -117,8 +117,9 @@ struct Fixture {
         session.access = AccessLevels::all(AccessLevels::kFull);
         store.open(session, {db::Role::Main});
         generate(session.main());
+        store.keepIfAsked();
     }
-    // Leaves nothing on a shared server; run before the application ends.
+    // Leaves nothing on a shared server, unless asked to keep it; run before the application ends.
     void dropSchemas() const { store.dropSchemas(session.main()); }
     static Fixture &get() { return bench::Once<Fixture>::get(); }
     int year() const { return session.fiscalYear.toInt(); }

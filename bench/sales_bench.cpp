@@ -101,10 +101,6 @@ void generate(const db::Database &d)
     d.exec(QStringLiteral("ANALYZE"));
 }
 
-// TARVELO_BENCH_KEEP set: the generated year stays (file or schemas) for a
-// look at the plans; whoever set it removes it.
-bool keepData() { return qEnvironmentVariableIsSet("TARVELO_BENCH_KEEP"); }
-
 struct Fixture {
     bench::Store store{QStringLiteral("salesbench")};
     Session session;
@@ -114,17 +110,10 @@ struct Fixture {
         session.access = AccessLevels::all(AccessLevels::kFull);
         store.open(session, {db::Role::Main, db::Role::Security});
         generate(session.main());
-        if (keepData()) {
-            store.dir.setAutoRemove(false);
-            qInfo("Generated year kept in %s", qPrintable(store.pg.isEmpty() ? store.dir.path() : store.prefix));
-        }
+        store.keepIfAsked();
     }
     // A year of orders is large: leave none of it on a shared server, unless asked to keep it.
-    void dropSchemas() const
-    {
-        if (!keepData())
-            store.dropSchemas(session.main());
-    }
+    void dropSchemas() const { store.dropSchemas(session.main()); }
     static Fixture &get() { return bench::Once<Fixture>::get(); }
 };
 

@@ -2,6 +2,10 @@
 #include "accounting/books/BooksTexts.h"
 #include "common/report/Format.h"
 
+#include <QHash>
+
+#include <deque>
+
 namespace tarvelo::accounting::books {
 
 using namespace report;
@@ -201,7 +205,8 @@ const Edges kJNumber{10559, 11409}, kJDate{9425, 10559}, kJAccount{8787, 9425}, 
     kJCredit{71, 1772};
 }
 
-RepDayDaftarNew::RepDayDaftarNew(const JournalResult &journal, const BookHeading &heading) : m_journal(journal), m_heading(heading)
+RepDayDaftarNew::RepDayDaftarNew(const db::Database &db, JournalQuery query, const BookHeading &heading)
+    : m_db(db), m_query(std::move(query)), m_heading(heading)
 {
     Section &ph = bookPage(*this, heading, 2130);
     centredLine(ph, "lblDorehRep", 1063, 283, heading.period);
@@ -230,19 +235,85 @@ RepDayDaftarNew::RepDayDaftarNew(const JournalResult &journal, const BookHeading
     rf.label(s("txtSubTotalBes"), at(kJCredit, 0, 354));
 }
 
+// The journal query's rows as the layout prints them, made one after another
+// as the engine asks for them and let go with the query's own.
+class JournalSource : public DataSource {
+public:
+    explicit JournalSource(std::shared_ptr<DataSource> rows) : m_rows(std::move(rows)), m_queryColumns(m_rows->columns())
+    {
+        for (int i = 0; i < kColumns.size(); ++i)
+            m_index.insert(kColumns[i].toLower(), i);
+    }
+    int rowCount() const override
+    {
+        while (make()) {
+        }
+        return m_first + int(m_window.size());
+    }
+    bool hasRow(int row) const override
+    {
+        if (row < 0)
+            return false;
+        while (row >= m_first + int(m_window.size()))
+            if (!make())
+                return false;
+        return true;
+    }
+    QVariant value(int row, const QString &column) const override
+    {
+        if (row < m_first || !hasRow(row))
+            return {};
+        const int c = m_index.value(column.toLower(), -1);
+        return c < 0 ? QVariant() : m_window[size_t(row - m_first)].value(c);
+    }
+    QStringList columns() const override { return kColumns; }
+    void release(int row) const override
+    {
+        while (m_first < row && !m_window.empty()) {
+            m_window.pop_front();
+            ++m_first;
+        }
+    }
+    // The book's totals once its last row was made.
+    const Amounts &total() const { return m_maker.sums().total; }
+
+private:
+    inline static const QStringList kColumns = {s("Voucher"), s("Number"), s("Date"), s("VoucherDescription"),
+                                                s("Col"), s("ColName"), s("Debit"), s("Credit")};
+
+    bool make() const
+    {
+        const int at = m_first + int(m_window.size());
+        if (!m_rows->hasRow(at))
+            return false;
+        const JournalRow r = m_maker.next([&](int c) { return m_rows->value(at, m_queryColumns.value(c)); });
+        m_voucher += r.firstOfVoucher;
+        m_window.push_back({m_voucher, numberCell(r.number), r.date, r.voucherDescription, r.col, r.colName,
+                            r.showDebit ? QVariant(r.debit) : QVariant(), r.showCredit ? QVariant(r.credit) : QVariant()});
+        m_rows->release(at + 1);
+        return true;
+    }
+
+    std::shared_ptr<DataSource> m_rows;
+    QStringList m_queryColumns;
+    QHash<QString, int> m_index;
+    mutable JournalRows m_maker;
+    mutable std::deque<QVariantList> m_window;
+    mutable int m_first = 0;
+    mutable int m_voucher = 0;
+};
+
+RepDayDaftarNew::~RepDayDaftarNew() = default;
+
 void RepDayDaftarNew::dataInitialize()
 {
-    auto rows = std::make_shared<MemorySource>(
-        QStringList{s("Voucher"), s("Number"), s("Date"), s("VoucherDescription"), s("Col"), s("ColName"), s("Debit"), s("Credit")});
-    int voucher = 0;
-    for (const JournalRow &r : m_journal.rows) {
-        voucher += r.firstOfVoucher;
-        rows->append({voucher, numberCell(r.number), r.date, r.voucherDescription, r.col, r.colName, r.showDebit ? QVariant(r.debit) : QVariant(),
-                      r.showCredit ? QVariant(r.credit) : QVariant()});
-    }
-    setData(rows);
-    putTotal(control(s("txtSubTotalBed")), m_journal.total.debit, "#,##0");
-    putTotal(control(s("txtSubTotalBes")), m_journal.total.credit, "#,##0");
+    m_rows = std::make_shared<JournalSource>(cursorSource(m_db, m_query.sql, m_query.params));
+    setData(m_rows);
+    // Printed after the last row, when every row has entered the totals.
+    section(s("ReportFooter")).onFormat = [this](Section &) {
+        putTotal(control(s("txtSubTotalBed")), m_rows->total().debit, "#,##0");
+        putTotal(control(s("txtSubTotalBes")), m_rows->total().credit, "#,##0");
+    };
 }
 
 // ---------------------------------------------------------------- trial balance

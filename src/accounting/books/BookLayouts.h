@@ -1,5 +1,6 @@
 #pragma once
 #include "accounting/books/Books.h"
+#include "common/db/Database.h"
 #include "common/report/Layout.h"
 
 namespace tarvelo::accounting::books {
@@ -35,17 +36,23 @@ private:
     BookHeading m_heading;
 };
 
+class JournalSource;
+
 // The journal: per voucher its number and date, one row per general account
-// and side, its description, and the grand totals.
+// and side, its description, and the grand totals. Its rows are read as the
+// pages need them; the totals are carried along and print after the last.
 class RepDayDaftarNew : public report::Report {
 public:
-    RepDayDaftarNew(const JournalResult &journal, const BookHeading &heading);
+    RepDayDaftarNew(const db::Database &db, JournalQuery query, const BookHeading &heading);
+    ~RepDayDaftarNew() override;
     void dataInitialize() override;
     void noData() override { cancel(); }
 
 private:
-    JournalResult m_journal;
+    db::Database m_db;
+    JournalQuery m_query;
     BookHeading m_heading;
+    std::shared_ptr<JournalSource> m_rows;
 };
 
 // The trial balance: the shown rows of every level down to the chosen one,

@@ -84,12 +84,12 @@ BookOutcome buildBook(const Session &session, const BookRequest &typed)
         break;
     }
     case Book::Journal: {
-        const JournalResult journal = books.journal(request.range);
-        if (journal.rows.isEmpty())
+        // A year's journal is long: its rows are read as the pages need them.
+        if (!books.journalHasRows(request.range))
             break;
         const BookHeading h = headingOf(session, request, books, {}, {});
         out.noSignatures = !h.signatures.found;
-        out.layout = std::make_unique<RepDayDaftarNew>(journal, h);
+        out.layout = std::make_unique<RepDayDaftarNew>(session.main(), books.journalQuery(request.range), h);
         break;
     }
     case Book::TrialBalance: {

@@ -2,9 +2,12 @@
 #include "accounting/books/BooksTexts.h"
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
+#include "common/db/DbError.h"
 #include "common/session/AccessLevels.h"
 
 #include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace tarvelo::accounting::books {
 
@@ -122,11 +125,19 @@ LedgerResult Books::ledger(const ReportRange &range, const LedgerOptions &option
     return result;
 }
 
-JournalResult Books::journal(const ReportRange &range) const
+namespace {
+// The journal reads neither the code nor the centre ranges.
+ReportRange journalRange(const ReportRange &range)
 {
-    // The journal reads neither the code nor the centre ranges.
     ReportRange r = range;
     r.col = r.moeen = r.tafsili = r.markaz = r.joze = CodeRange{};
+    return r;
+}
+} // namespace
+
+JournalQuery Books::journalQuery(const ReportRange &range) const
+{
+    ReportRange r = journalRange(range);
     const SqlCondition where = lineCondition(r);
     const bool finalOnly = r.kind == VoucherKind::Final;
     const QString voucherKey = finalOnly ? s("R_NumberGhatee") : s("R_NumberSanad, FlagGhatee, R_NumberGhatee");
@@ -138,55 +149,78 @@ JournalResult Books::journal(const ReportRange &range) const
     else
         order = finalOnly ? s("g.DateAsnad, g.R_NumberGhatee") : s("g.DateAsnad, g.R_NumberGhatee, g.R_NumberSanad");
     QVariantList params = where.params;
-    params << r.year << r.year << r.year;
-    const auto rows = m_db.rows(
-        s("SELECT g.TemporaryNumber, g.R_NumberGhatee, g.Final, g.TypeData, g.CodeColSanad, g.Debit, g.Credit, "
-          "h.DateSanad, h.DescriptionSanad, f.DateSanadGhatee, f.DescriptionSanadGhatee, c.DescriptionCol "
-          "FROM (SELECT ") + temporaryNumber + s(" AS TemporaryNumber, R_NumberGhatee, ") + finalFlag +
-            s(" AS Final, TypeData, CodeColSanad, MIN(DateAsnad) AS DateAsnad, SUM(Bedehkar) AS Debit, SUM(Bestankar) AS Credit "
-              "FROM AccSubMaster WHERE ") + where.sql + s(" GROUP BY ") + voucherKey + s(", TypeData, CodeColSanad) g "
-            "LEFT JOIN AccMaster h ON h.YearWork = ? AND h.NumberSanad = g.TemporaryNumber "
-            "LEFT JOIN AccGhateeMaster f ON f.YearWork = ? AND f.NumberSanadGhatee = g.R_NumberGhatee "
-            "LEFT JOIN AccCodeCol c ON c.YearWork = ? AND c.Col = g.CodeColSanad "
-            "ORDER BY ") + order.replace(s("g.R_NumberSanad"), s("g.TemporaryNumber")) +
-            s(", g.TemporaryNumber, g.R_NumberGhatee, g.TypeData DESC, g.CodeColSanad"),
-        params);
-    JournalResult result;
-    QString lastVoucher;
-    bool marker = false;
-    for (const QSqlRecord &q : rows) {
-        JournalRow row;
-        const bool final = q.value(2).toInt() != 0;
-        const QString voucher = q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() + QLatin1Char('/') + q.value(2).toString();
-        const QString date = final ? q.value(9).toString() : q.value(7).toString();
-        row.number = final ? q.value(1).toString() : q.value(0).toString();
-        row.date = date.right(5);
-        row.voucherDescription = final ? q.value(10).toString() : q.value(8).toString();
-        row.debitSide = q.value(3).toInt() != 0;
-        row.col = q.value(4).toString();
-        row.colName = q.value(11).toString();
-        row.debit = amount(q.value(5));
-        row.credit = amount(q.value(6));
-        if (voucher != lastVoucher) {
-            row.firstOfVoucher = true;
-            marker = false;
-            lastVoucher = voucher;
-        }
-        if (row.debit > 0 && row.credit > 0) {
-            if (!marker) {
-                row.showCredit = false;
-                marker = true;
-            } else {
-                row.showDebit = false;
-            }
-        }
-        result.total.debit += row.debit;
-        result.total.credit += row.credit;
-        if (result.firstDate.isEmpty())
-            result.firstDate = date;
-        result.lastDate = date;
-        result.rows << row;
+    // Final vouchers print their final headers only: the temporary ones are not read.
+    if (!finalOnly)
+        params << r.year;
+    params << r.year << r.year;
+    return {s("SELECT g.TemporaryNumber, g.R_NumberGhatee, g.Final, g.TypeData, g.CodeColSanad, g.Debit, g.Credit, ") +
+                (finalOnly ? s("NULL AS DateSanad, NULL AS DescriptionSanad, ") : s("h.DateSanad, h.DescriptionSanad, ")) +
+                s("f.DateSanadGhatee, f.DescriptionSanadGhatee, c.DescriptionCol "
+                  "FROM (SELECT ") + temporaryNumber + s(" AS TemporaryNumber, R_NumberGhatee, ") + finalFlag +
+                s(" AS Final, TypeData, CodeColSanad, MIN(DateAsnad) AS DateAsnad, SUM(Bedehkar) AS Debit, SUM(Bestankar) AS Credit "
+                  "FROM AccSubMaster WHERE ") + where.sql + s(" GROUP BY ") + voucherKey + s(", TypeData, CodeColSanad) g ") +
+                (finalOnly ? QString() : s("LEFT JOIN AccMaster h ON h.YearWork = ? AND h.NumberSanad = g.TemporaryNumber ")) +
+                s("LEFT JOIN AccGhateeMaster f ON f.YearWork = ? AND f.NumberSanadGhatee = g.R_NumberGhatee "
+                  "LEFT JOIN AccCodeCol c ON c.YearWork = ? AND c.Col = g.CodeColSanad "
+                  "ORDER BY ") + order.replace(s("g.R_NumberSanad"), s("g.TemporaryNumber")) +
+                s(", g.TemporaryNumber, g.R_NumberGhatee, g.TypeData DESC, g.CodeColSanad"),
+            params};
+}
+
+bool Books::journalHasRows(const ReportRange &range) const
+{
+    // Every selected line makes or joins a row of the grouped query.
+    const SqlCondition where = lineCondition(journalRange(range));
+    return m_db.row(s("SELECT 1 FROM AccSubMaster WHERE ") + where.sql + s(" LIMIT 1"), where.params).has_value();
+}
+
+JournalRow JournalRows::next(const std::function<QVariant(int)> &column)
+{
+    JournalRow row;
+    const bool final = column(2).toInt() != 0;
+    const QString voucher = column(0).toString() + QLatin1Char('/') + column(1).toString() + QLatin1Char('/') + column(2).toString();
+    const QString date = final ? column(9).toString() : column(7).toString();
+    row.number = final ? column(1).toString() : column(0).toString();
+    row.date = date.right(5);
+    row.voucherDescription = final ? column(10).toString() : column(8).toString();
+    row.debitSide = column(3).toInt() != 0;
+    row.col = column(4).toString();
+    row.colName = column(11).toString();
+    row.debit = amount(column(5));
+    row.credit = amount(column(6));
+    if (voucher != m_lastVoucher) {
+        row.firstOfVoucher = true;
+        m_marker = false;
+        m_lastVoucher = voucher;
     }
+    if (row.debit > 0 && row.credit > 0) {
+        if (!m_marker) {
+            row.showCredit = false;
+            m_marker = true;
+        } else {
+            row.showDebit = false;
+        }
+    }
+    m_sums.total.debit += row.debit;
+    m_sums.total.credit += row.credit;
+    if (m_sums.firstDate.isEmpty())
+        m_sums.firstDate = date;
+    m_sums.lastDate = date;
+    return row;
+}
+
+JournalResult Books::journal(const ReportRange &range) const
+{
+    const JournalQuery query = journalQuery(range);
+    QSqlQuery q = m_db.exec(query.sql, query.params);
+    JournalRows maker;
+    QVector<JournalRow> rows;
+    while (q.next())
+        rows << maker.next([&q](int c) { return q.value(c); });
+    if (q.lastError().isValid())
+        throw db::DbError(q.lastError(), query.sql);
+    JournalResult result = maker.sums();
+    result.rows = std::move(rows);
     return result;
 }
 

@@ -2,9 +2,11 @@
 #include "accounting/books/ReportRange.h"
 
 #include <QPair>
+#include <QVariant>
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 namespace tarvelo {
@@ -78,6 +80,28 @@ struct JournalResult {
     QString firstDate, lastDate; // of the first and last voucher with lines, for a number range
 };
 
+// The journal's grouped query: one row per voucher, side and general account,
+// in print order. journal() reads it whole; the journal's layout reads it as
+// its pages need it.
+struct JournalQuery {
+    QString sql;
+    QVariantList params;
+};
+
+// Turns the journal query's rows, taken in order, into journal rows: which
+// row starts a voucher, which of a row's two sums it shows, and the totals.
+class JournalRows {
+public:
+    // The next query row, its columns given by position.
+    JournalRow next(const std::function<QVariant(int)> &column);
+    const JournalResult &sums() const { return m_sums; } // totals and dates so far; no rows
+
+private:
+    JournalResult m_sums;
+    QString m_lastVoucher;
+    bool m_marker = false;
+};
+
 struct TrialOptions {
     Level level = Level::Col;
     bool hideZeroBalance = false;  // accounts of the chosen level whose totals are level
@@ -115,6 +139,9 @@ public:
 
     LedgerResult ledger(const ReportRange &range, const LedgerOptions &options = {}) const;
     JournalResult journal(const ReportRange &range) const;
+    JournalQuery journalQuery(const ReportRange &range) const;
+    // Whether the journal of the range has a row, without reading its rows.
+    bool journalHasRows(const ReportRange &range) const;
     TrialBalance trialBalance(const ReportRange &range, const TrialOptions &options) const;
     // The header dates of the lowest and highest voucher with lines in a
     // number range ("" when none): a number range's period.

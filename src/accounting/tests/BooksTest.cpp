@@ -15,6 +15,7 @@
 #include "accounting/voucherlist/VoucherList.h"
 #include "common/print/Printers.h"
 #include "common/report/Engine.h"
+#include "common/report/Format.h"
 #include "common/report/Output.h"
 #include "common/ui/ScreenRegistry.h"
 #include "accounting/books/BooksTexts.h"
@@ -299,6 +300,75 @@ TEST_F(BooksTest, JournalSumsEachGeneralAccountPerSideOfEachVoucher)
     const JournalResult second = books().journal(finals);
     EXPECT_EQ(second.total.debit, 300);
     EXPECT_EQ(second.firstDate, u("1403/02/01"));
+}
+
+// The journal's layout reads its rows as the pages need them: its pages
+// print the rows, voucher numbers and totals of the journal read whole.
+TEST_F(BooksTest, TheJournalLaidOutAsItReadsPrintsWhatTheWholeJournalHolds)
+{
+    QRandomGenerator random(59);
+    for (int v = 0; v < 120; ++v) {
+        const QString date = QStringLiteral("1403/%1/%2").arg(v / 12 + 1, 2, 10, QLatin1Char('0')).arg(v % 28 + 1, 2, 10, QLatin1Char('0'));
+        saved(testsupport::randomBalancedLines(random), date.toLatin1().constData());
+    }
+    postUpTo(60);
+    // An imported voucher whose debit lines also carry credits: two rows of
+    // it hold both sums, the first showing its debit, the second its credit.
+    mainDb().insert(u("AccMaster"), {{u("YearWork"), kYear}, {u("NumberSanad"), 121}, {u("DateSanad"), u("1403/12/20")},
+                                     {u("DescriptionSanad"), u("وارد شده")}, {u("NoeSabt"), u("موقت")}});
+    int radif = 0;
+    for (const auto &[col, debit, credit] : {std::tuple{"101", 70.0, 30.0}, std::tuple{"301", 15.0, 5.0}, std::tuple{"201", 0.0, 50.0}})
+        mainDb().insert(u("AccSubMaster"), {{u("YearWork"), kYear}, {u("R_NumberSanad"), 121}, {u("NumberRadif"), ++radif},
+                                            {u("CodeColSanad"), u(col)}, {u("CodeMoeenSanad"), u("0001")}, {u("CodeTafsiliSanad"), u("000000")},
+                                            {u("Bedehkar"), debit}, {u("Bestankar"), credit}, {u("TypeData"), credit == 50.0 ? 0 : 1},
+                                            {u("DateAsnad"), u("1403/12/20")}, {u("FlagGhatee"), 0}});
+
+    ReportRange numbers = wholeYear(VoucherKind::Temporary);
+    numbers.by = RangeBy::Number;
+    numbers.from = u("70");
+    numbers.to = u("121");
+    for (const ReportRange &range : {wholeYear(), wholeYear(VoucherKind::Final), numbers}) {
+        SCOPED_TRACE(int(range.kind));
+        const JournalResult whole = books().journal(range);
+        QStringList voucherNumbers, cols, names, debits, credits;
+        for (const JournalRow &r : whole.rows) {
+            if (r.firstOfVoucher)
+                voucherNumbers << r.number;
+            cols << r.col;
+            names << r.colName;
+            debits << (r.showDebit ? report::formatNumber(r.debit, u("###,#")) : QString());
+            credits << (r.showCredit ? report::formatNumber(r.credit, u("###,#")) : QString());
+        }
+
+        BookRequest request;
+        request.book = Book::Journal;
+        request.range = range;
+        BookOutcome out = buildBook(session, request);
+        ASSERT_TRUE(out.layout) << out.refusal.toStdString();
+        const report::Document d = report::run(*out.layout);
+        EXPECT_GT(d.pageCount(), 2);
+        EXPECT_EQ(d.texts(u("txtSanadNumber")), voucherNumbers);
+        EXPECT_EQ(d.texts(u("txtCodeCol")), cols);
+        EXPECT_EQ(d.texts(u("txtDecCol")), names);
+        EXPECT_EQ(d.texts(u("txtBedehkar")), debits);
+        EXPECT_EQ(d.texts(u("txtBestankar")), credits);
+        EXPECT_EQ(d.text(u("txtSubTotalBed")), report::formatNumber(whole.total.debit, u("#,##0")));
+        EXPECT_EQ(d.text(u("txtSubTotalBes")), report::formatNumber(whole.total.credit, u("#,##0")));
+        ASSERT_EQ(d.items(u("txtSubTotalBed")).size(), 1);
+        EXPECT_EQ(d.items(u("txtSubTotalBed"))[0]->value.toDouble(), whole.total.debit);
+        EXPECT_EQ(d.texts(u("Field32")).value(0), QString::number(d.pageCount()));
+    }
+    EXPECT_TRUE(books().journal(numbers).rows.last().showCredit);
+
+    // A range without lines is refused before any layout.
+    ReportRange empty = wholeYear();
+    empty.from = u("1403/12/25");
+    BookRequest request;
+    request.book = Book::Journal;
+    request.range = empty;
+    const BookOutcome none = buildBook(session, request);
+    EXPECT_FALSE(none.layout);
+    EXPECT_EQ(none.refusal, texts::kNoData);
 }
 
 TEST_F(BooksTest, TrialBalanceAtThreeLevelsMatchesTheHandFigures)

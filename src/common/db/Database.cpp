@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <string>
 #include <string_view>
 
@@ -351,6 +352,168 @@ Database Database::open(Role role, const Location &where, const QString &connect
     Database d;
     d.d = std::move(state);
     return d;
+}
+
+Database Database::openReader(const QString &connectionName) const
+{
+    if (!d)
+        throw DbError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (d->engine == Engine::Sqlite)
+        return open(d->role, Location::sqliteFile(d->display), connectionName);
+    auto state = std::make_shared<State>();
+    state->role = d->role;
+    state->engine = d->engine;
+    state->schema = d->schema;
+    state->display = d->display;
+    state->connectionName = connectionName.isEmpty()
+                                ? QStringLiteral("tarvelo_%1_%2").arg(roleName(d->role)).arg(g_connectionCounter.fetchAndAddRelaxed(1))
+                                : connectionName;
+    if (QSqlDatabase::contains(state->connectionName))
+        QSqlDatabase::removeDatabase(state->connectionName);
+    // The clone carries the password this connection was opened with, which
+    // the shown location leaves out; the schema exists already.
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(d->connectionName, state->connectionName);
+    if (!db.open()) {
+        const DbError failure = openFailure(db, d->display);
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(state->connectionName);
+        state->connectionName.clear();
+        throw failure;
+    }
+    applyPostgresSession(db, d->schema);
+    // Rows the reader has not taken yet fill the socket, and the server would
+    // end a session whose sent data waits longer than the user timeout; a dead
+    // workstation is still found by the system's own retransmission limit.
+    // Between two batches of a cursor the session waits inside its read-only
+    // transaction for as long as the user reads; it holds no row lock.
+    execRaw(db, QStringLiteral("SET tcp_user_timeout = 0; SET idle_in_transaction_session_timeout = 0"));
+    Database reader;
+    reader.d = std::move(state);
+    return reader;
+}
+
+namespace {
+
+// The few libpq calls a cursor with bound values takes, from the libpq the
+// Qt driver has loaded: the driver binds values only into PREPARE, which
+// cannot hold a DECLARE.
+struct LibPq {
+    using ExecParams = void *(*)(void *conn, const char *command, int nParams, const unsigned *paramTypes,
+                                 const char *const *paramValues, const int *paramLengths, const int *paramFormats, int resultFormat);
+    using ResultStatus = int (*)(const void *result);
+    using Clear = void (*)(void *result);
+    ExecParams execParams = nullptr;
+    ResultStatus resultStatus = nullptr;
+    Clear clear = nullptr;
+    static constexpr int kCommandOk = 1; // PGRES_COMMAND_OK
+
+    static const LibPq &get()
+    {
+        static const LibPq lib = [] {
+            LibPq l;
+            if (void *handle = dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD)) {
+                l.execParams = reinterpret_cast<ExecParams>(dlsym(handle, "PQexecParams"));
+                l.resultStatus = reinterpret_cast<ResultStatus>(dlsym(handle, "PQresultStatus"));
+                l.clear = reinterpret_cast<Clear>(dlsym(handle, "PQclear"));
+            }
+            return l;
+        }();
+        return lib;
+    }
+    bool loaded() const { return execParams && resultStatus && clear; }
+};
+
+// `?` placeholders as $1, $2, ..., quoted texts and names left alone.
+QString numberedPlaceholders(const QString &sql)
+{
+    QString out;
+    out.reserve(sql.size() + 16);
+    QChar quote;
+    int n = 0;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            out += c;
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+            out += c;
+        } else if (c == u'?') {
+            out += QLatin1Char('$') + QString::number(++n);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A value as the server reads a parameter's text: numbers typed as the
+// driver's literals would be, the rest left for the statement to type.
+void parameterText(const QVariant &stored, QByteArray &text, unsigned &type)
+{
+    type = 0;
+    switch (stored.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        type = 20; // int8
+        text = stored.toString().toLatin1();
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        type = 701; // float8
+        text = QByteArray::number(stored.toDouble(), 'g', 17);
+        break;
+    case QMetaType::QDate: text = stored.toDate().toString(Qt::ISODate).toLatin1(); break;
+    case QMetaType::QTime: text = stored.toTime().toString(Qt::ISODateWithMs).toLatin1(); break;
+    case QMetaType::QDateTime: text = stored.toDateTime().toString(Qt::ISODateWithMs).toLatin1(); break;
+    default: text = stored.toString().toUtf8(); break;
+    }
+}
+
+} // namespace
+
+bool Database::declareCursor(const QString &name, const QString &sql, const QVariantList &params) const
+{
+    if (!d || d->engine != Engine::Postgres || d->depth > 0)
+        return false;
+    const LibPq &pq = LibPq::get();
+    const QVariant handle = qt().driver()->handle();
+    if (!pq.loaded() || !handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return false;
+    void *conn = *static_cast<void *const *>(handle.constData());
+    QSqlDatabase db = qt();
+    execRaw(db, QStringLiteral("BEGIN READ ONLY"));
+    QVector<QByteArray> texts(params.size());
+    QVector<const char *> values(params.size());
+    QVector<unsigned> types(params.size());
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant stored = toStored(params.at(i));
+        if (stored.isNull()) {
+            values[i] = nullptr;
+            types[i] = 0;
+            continue;
+        }
+        parameterText(stored, texts[i], types[i]);
+        values[i] = texts[i].constData();
+    }
+    const QByteArray command =
+        (QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR ").arg(quoteIdent(name)) + numberedPlaceholders(sql)).toUtf8();
+    void *result = pq.execParams(conn, command.constData(), int(params.size()), types.constData(), values.constData(), nullptr, nullptr, 0);
+    const bool declared = result && pq.resultStatus(result) == LibPq::kCommandOk;
+    if (result)
+        pq.clear(result);
+    if (!declared)
+        execRaw(db, QStringLiteral("ROLLBACK"));
+    return declared;
+}
+
+QSqlQuery Database::fetchCursor(const QString &name, int rows) const
+{
+    return exec(QStringLiteral("FETCH %1 FROM %2").arg(rows).arg(quoteIdent(name)));
 }
 
 bool Database::connectionLost() const { return d && d->lost; }

@@ -52,6 +52,18 @@ public:
 
     // Opens (and for SQLite creates) the database of `role` at `where`.
     static Database open(Role role, const Location &where, const QString &connectionName = {});
+    // One more connection to the same database (and schema), with this one's
+    // credentials, for a long read that must leave this connection free: its
+    // rows may wait unread while a user reads the pages before them.
+    Database openReader(const QString &connectionName = {}) const;
+    // PostgreSQL, on a reader: a read-only transaction holding a forward-only
+    // cursor `name` over `sql`, its `?` bound to `params`. A plain query is
+    // planned for its last row, a cursor for its first ones: a year's lines
+    // are not sorted whole before the first page. False on SQLite, or when
+    // the cursor could not be declared (nothing is left open then).
+    bool declareCursor(const QString &name, const QString &sql, const QVariantList &params) const;
+    // The next `rows` rows of a declared cursor; fewer once it is at its end.
+    QSqlQuery fetchCursor(const QString &name, int rows) const;
     // How long opening waits for a lock another connection holds before it
     // fails as busy (milliseconds; tests shorten it).
     static int openWaitMs();

@@ -1,15 +1,18 @@
 #include "common/report/DataSource.h"
 
 #include "common/db/Database.h"
+#include "common/db/DbError.h"
 
 #include <QSqlField>
 #include <QAtomicInt>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlResult>
 
 #include <deque>
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -79,10 +82,15 @@ QVariant MemorySource::value(int row, const QString &column) const
 
 namespace {
 
+// On PostgreSQL the rows come from a cursor, this many at a time.
+constexpr int kBatchRows = 1000;
+const QString kCursor = QStringLiteral("tarvelo_report_rows");
+
 class CursorSource : public DataSource {
 public:
-    CursorSource(QSqlQuery query, db::Database reader = {})
-        : m_reader(std::move(reader)), m_query(std::move(query)), m_direct(m_query.isForwardOnly() ? statementOf(m_query) : nullptr)
+    CursorSource(QSqlQuery query, db::Database reader = {}, QString cursor = {})
+        : m_reader(std::move(reader)), m_query(std::move(query)), m_cursor(std::move(cursor)),
+          m_direct(m_query.isForwardOnly() ? statementOf(m_query) : nullptr)
     {
         const QSqlRecord record = m_query.record();
         for (int i = 0; i < record.count(); ++i) {
@@ -117,13 +125,7 @@ public:
     ~CursorSource() override
     {
         m_query.finish();
-        m_query = QSqlQuery();
-        if (m_reader.isValid()) {
-            const QString name = m_reader.connectionName();
-            m_reader.close();
-            m_reader = db::Database();
-            QSqlDatabase::removeDatabase(name);
-        }
+        closeReader();
     }
     void release(int row) const override
     {
@@ -135,8 +137,24 @@ public:
     }
 
 private:
+    // The own connection goes as soon as the last row is read: a preview left
+    // open holds no connection (nor its snapshot) on the server.
+    void closeReader() const
+    {
+        if (!m_reader.isValid())
+            return;
+        m_query = QSqlQuery();
+        const QString name = m_reader.connectionName();
+        m_reader.close();
+        m_reader = db::Database();
+        QSqlDatabase::removeDatabase(name);
+    }
+
     bool fetch() const
     {
+        // Once broken off, the rows stay broken: no later page may read as the last.
+        if (m_failure)
+            throw *m_failure;
         if (m_atEnd)
             return false;
         QVector<QVariant> row = std::move(m_spare);
@@ -144,30 +162,62 @@ private:
         if (m_stepping) {
             const int rc = sqlite3_step(m_stepping);
             if (rc != SQLITE_ROW)
-                return end(rc == SQLITE_DONE);
+                return steppedToEnd(rc);
             for (int c = 0; c < row.size(); ++c)
                 row[c] = sqliteValue(m_stepping, c);
-        } else {
-            if (!m_query.next())
-                return end(true);
-            for (int c = 0; c < row.size(); ++c)
-                row[c] = m_query.value(c);
-            // The first row came through the driver, which steps a statement
-            // once as it runs it; the rest are stepped here, without the
-            // driver's copy of every value.
-            m_stepping = m_direct;
+            m_window.push_back(std::move(row));
+            return true;
         }
+        while (!m_query.next()) {
+            // A read that broke off (a lost server, a damaged file) is no
+            // shorter report: the rest of the pages would print wrong totals.
+            const QSqlError error = m_query.lastError();
+            if (error.type() == QSqlError::NoError && !m_cursor.isEmpty() && m_batchRows == kBatchRows) {
+                try {
+                    m_query = m_reader.fetchCursor(m_cursor, kBatchRows);
+                } catch (const db::DbError &e) {
+                    m_failure = e;
+                    m_atEnd = true;
+                    closeReader();
+                    throw;
+                }
+                m_batchRows = 0;
+                continue;
+            }
+            m_atEnd = true;
+            const QString statement = m_query.lastQuery();
+            m_query.finish();
+            closeReader();
+            if (error.type() != QSqlError::NoError) {
+                m_failure = db::DbError(error, statement);
+                throw *m_failure;
+            }
+            return false;
+        }
+        ++m_batchRows;
+        for (int c = 0; c < row.size(); ++c)
+            row[c] = m_query.value(c);
+        // On SQLite the first row came through the driver, which steps a
+        // statement once as it runs it; the rest are stepped here, without
+        // the driver's copy of every value.
+        m_stepping = m_direct;
         m_window.push_back(std::move(row));
         return true;
     }
 
-    bool end(bool done) const
+    // The statement stepped here came to its end, or broke off as the driver's reads do.
+    bool steppedToEnd(int rc) const
     {
-        if (!done && m_stepping)
-            qWarning("report rows: %s", sqlite3_errmsg(sqlite3_db_handle(m_stepping)));
-        m_atEnd = true;
+        const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_stepping)));
         m_stepping = nullptr;
+        m_atEnd = true;
+        const QString statement = m_query.lastQuery();
         m_query.finish();
+        closeReader();
+        if (rc != SQLITE_DONE) {
+            m_failure = db::DbError(QSqlError(message, message, QSqlError::StatementError, QString::number(rc)), statement);
+            throw *m_failure;
+        }
         return false;
     }
 
@@ -200,14 +250,17 @@ private:
         return *static_cast<sqlite3_stmt *const *>(handle.constData());
     }
 
-    db::Database m_reader; // the source's own connection, when it has one
+    mutable db::Database m_reader; // the source's own connection, when it has one
     mutable QSqlQuery m_query;
+    QString m_cursor;                // the reader's cursor, read in batches, when it has one
+    mutable int m_batchRows = 0;     // rows read of the current batch
     QStringList m_columns;
     ColumnIndex m_index;
     mutable std::deque<QVector<QVariant>> m_window;
     mutable QVector<QVariant> m_spare;
     mutable int m_first = 0; // the row index of the window's front
     mutable bool m_atEnd = false;
+    mutable std::optional<db::DbError> m_failure;
     sqlite3_stmt *m_direct = nullptr;           // the statement, when it is SQLite's own
     mutable sqlite3_stmt *m_stepping = nullptr; // set once the driver has given the first row
 };
@@ -216,17 +269,30 @@ private:
 
 std::shared_ptr<DataSource> cursorSource(const db::Database &database, const QString &sql, const QVariantList &params)
 {
-    // A statement left stepping holds its read snapshot on its connection, and a
-    // connection whose snapshot is older than another workstation's last commit
-    // cannot start a write: the rows are read on a connection of their own, so
-    // the workstation saves as usual while a preview waits half laid out. Inside
-    // an open transaction the rows are the transaction's own: read them at once.
-    if (database.engine() == db::Engine::Sqlite && !database.inTransaction()) {
+    // A pending read holds its connection: on SQLite its snapshot, older than
+    // another workstation's last commit, keeps that connection from writing;
+    // on PostgreSQL a cursor's transaction, or a streamed result the next
+    // statement would drop. The rows are read on a connection of their own,
+    // so the workstation saves as usual while a preview waits half laid out;
+    // PostgreSQL reads them through a cursor, whose plan gives the first
+    // page's rows without sorting the year first. Inside an open transaction
+    // the rows are the transaction's own: read them at once.
+    if (!database.inTransaction()) {
         static QAtomicInt readers;
-        db::Database reader = db::Database::open(database.role(), db::Location::sqliteFile(database.location()),
-                                                 QStringLiteral("tarvelo_report_rows_%1").arg(readers.fetchAndAddRelaxed(1)));
-        QSqlQuery query = reader.exec(sql, params);
-        return std::make_shared<CursorSource>(std::move(query), std::move(reader));
+        std::optional<db::Database> reader;
+        try {
+            reader = database.openReader(QStringLiteral("tarvelo_report_rows_%1").arg(readers.fetchAndAddRelaxed(1)));
+        } catch (const db::DbError &e) {
+            // No second connection (a server at its connection limit): the
+            // report is read at once on this one, as inside a transaction.
+            qWarning("report rows read at once: %s", qPrintable(e.description()));
+        }
+        if (reader) {
+            if (reader->declareCursor(kCursor, sql, params))
+                return std::make_shared<CursorSource>(reader->fetchCursor(kCursor, kBatchRows), std::move(*reader), kCursor);
+            QSqlQuery query = reader->exec(sql, params);
+            return std::make_shared<CursorSource>(std::move(query), std::move(*reader));
+        }
     }
     auto source = std::make_shared<CursorSource>(database.exec(sql, params));
     source->rowCount(); // read now: the connection stays free for the fill's own statements

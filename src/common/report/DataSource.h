@@ -93,9 +93,9 @@ std::shared_ptr<DataSource> querySource(const db::Database &database, const QStr
                                         const QVariantList &params = {});
 // Runs a bound query and reads its rows as the engine asks for them, keeping
 // only those it may still read: a year of lines never sits in memory at once.
-// On SQLite the statement steps on; PostgreSQL hands the client the whole
-// result at once (a pending row-by-row read would block the connection for
-// every other statement), so there only the client's copy is held.
+// The rows come on a connection of their own (on PostgreSQL through a cursor,
+// a batch at a time), so the workstation's connection stays free; inside an
+// open transaction they are read at once on the transaction's connection.
 std::shared_ptr<DataSource> cursorSource(const db::Database &database, const QString &sql,
                                          const QVariantList &params = {});
 

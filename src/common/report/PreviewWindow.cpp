@@ -175,13 +175,37 @@ void PreviewWindow::stopLayout()
     refresh();
 }
 
+bool PreviewWindow::laidOut(const std::function<void()> &step)
+{
+    const auto shown = [this] { ui::guarded(QStringLiteral(" Preview_Layout "), [this] { std::rethrow_exception(m_failure); }); };
+    if (m_failure) {
+        m_timer->stop();
+        shown();
+        return false;
+    }
+    try {
+        step();
+        return true;
+    } catch (...) {
+        m_failure = std::current_exception();
+        // Stopped before the message shows: its loop must not run another turn.
+        m_timer->stop();
+        shown();
+        refreshLabels();
+        return false;
+    }
+}
+
 void PreviewWindow::layoutSome()
 {
     QElapsedTimer clock;
     clock.start();
     const int before = m_spool->laidOut();
-    while (clock.elapsed() < kLayoutSliceMs && m_spool->layoutNext()) {
-    }
+    if (!laidOut([&] {
+            while (clock.elapsed() < kLayoutSliceMs && m_spool->layoutNext()) {
+            }
+        }))
+        return;
     if (m_spool->complete())
         m_timer->stop();
     // The shown page is redrawn only when it changes: it gets its page count at the end.
@@ -197,7 +221,10 @@ bool PreviewWindow::layoutUpTo(int page)
     QElapsedTimer clock;
     clock.start();
     while (m_spool->laidOut() <= page && !m_spool->complete()) {
-        if (!m_spool->layoutNext())
+        bool more = false;
+        if (!laidOut([&] { more = m_spool->layoutNext(); }))
+            return false;
+        if (!more)
             break;
         if (clock.elapsed() > kLayoutSliceMs) {
             // Keep answering (and let Stop be pressed) while a far page is laid out.

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -66,8 +67,12 @@ private:
     void refresh();
     void refreshLabels();
     void layoutSome();
-    // Lays out up to `page`, keeping the window answering; false when stopped first.
+    // Lays out up to `page`, keeping the window answering; false when stopped
+    // first or when the layout failed.
     bool layoutUpTo(int page);
+    // Runs a step of layout; a failure (rows whose read broke off) stops the
+    // layout for good and is shown, now and at every later try to go on.
+    bool laidOut(const std::function<void()> &step);
     void savePdf();
 
     std::unique_ptr<Report> m_report;
@@ -76,6 +81,7 @@ private:
     int m_page = 0;
     double m_zoom = 1.0;
     bool m_stopRequested = false;
+    std::exception_ptr m_failure;
     QScrollArea *m_scroll = nullptr;
     QLabel *m_view = nullptr;
     QLabel *m_pageLabel = nullptr;

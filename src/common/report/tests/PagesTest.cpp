@@ -10,6 +10,8 @@
 #include "common/report/Spool.h"
 #include "common/report/samples/SampleReports.h"
 #include "common/archive/Zip.h"
+#include "common/db/DbError.h"
+#include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Messages.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QPdfDocument>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -308,14 +311,19 @@ TEST_F(PageByPageQuery, AWorkstationSavesWhileItsPreviewWaitsHalfLaidOut)
                           {i, QStringLiteral("غذا %1").arg(i / 100), 1000.0});
         t.commit();
     }
+    const qsizetype connections = QSqlDatabase::connectionNames().size();
     KindLines report(mainDb(), false);
     PageStream stream(report);
     ASSERT_TRUE(stream.next());
     ASSERT_FALSE(stream.atEnd());
+    // The rows still to come wait on a connection of their own.
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), connections + 1);
 
     // Another workstation saves, then this one does, the preview still open.
-    const db::Database other = openAnother(db::Role::Main);
-    other.exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {5001, QStringLiteral("دسر"), 7.0});
+    {
+        const db::Database other = openAnother(db::Role::Main);
+        other.exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {5001, QStringLiteral("دسر"), 7.0});
+    }
     {
         db::Transaction t(mainDb());
         mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {5002, QStringLiteral("دسر"), 9.0});
@@ -328,6 +336,95 @@ TEST_F(PageByPageQuery, AWorkstationSavesWhileItsPreviewWaitsHalfLaidOut)
     while (stream.next())
         ++pages;
     EXPECT_GT(pages, 20);
+    // With the last row read the report's connection goes, though the report stays.
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), connections);
+}
+
+TEST_F(PageByPageQuery, InsideATransactionTheReportReadsTheTransactionsOwnRows)
+{
+    open({db::Role::Main});
+    mainDb().exec(QStringLiteral("CREATE TABLE RptLines (Id INTEGER PRIMARY KEY, Kind VARCHAR(20), Amount DOUBLE PRECISION)"));
+    db::Transaction t(mainDb());
+    for (int i = 1; i <= 400; ++i)
+        mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"),
+                      {i, QStringLiteral("غذا %1").arg(i / 100), 1000.0});
+    // Not committed: only this connection sees the lines, and it keeps working after the report.
+    KindLines report(mainDb(), false);
+    const Document d = report::run(report);
+    EXPECT_EQ(d.text(QStringLiteral("txtLines")), QStringLiteral("400"));
+    mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {401, QStringLiteral("دسر"), 5.0});
+    t.commit();
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), 401);
+}
+
+// Values of each kind reach the rows' query bound, whichever way the engine
+// reads it; a quoted question mark is text, not a value's place.
+TEST_F(PageByPageQuery, BoundValuesOfEveryKindSelectTheRows)
+{
+    open({db::Role::Main});
+    mainDb().exec(QStringLiteral("CREATE TABLE RptLines (Id INTEGER PRIMARY KEY, Kind VARCHAR(20), Amount DOUBLE PRECISION)"));
+    const QString odd = QStringLiteral("غذا's ?");
+    mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {1, odd, 1000.5});
+    mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {2, QStringLiteral("x"), 2000.0});
+    mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id) VALUES (?)"), {3});
+    struct Case {
+        QString where;
+        QVariantList params;
+        QList<int> ids;
+    };
+    const QVector<Case> cases = {
+        {QStringLiteral("Kind = ?"), {odd}, {1}},
+        {QStringLiteral("Amount > ?"), {1000.25}, {1, 2}},
+        {QStringLiteral("Id >= ? AND Id <= ?"), {2, qint64(3)}, {2, 3}},
+        {QStringLiteral("Kind = '?' OR Id = ?"), {3}, {3}},
+        {QStringLiteral("COALESCE(Kind, ?) = ?"), {QVariant(QMetaType::fromType<QString>()), QStringLiteral("x")}, {2}},
+        {QStringLiteral("Kind = ?"), {QStringLiteral("'; DROP TABLE RptLines; --")}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.where.toStdString());
+        const auto rows = cursorSource(mainDb(), QStringLiteral("SELECT Id FROM RptLines WHERE ") + c.where + QStringLiteral(" ORDER BY Id"),
+                                       c.params);
+        QList<int> ids;
+        for (int i = 0; rows->hasRow(i); ++i)
+            ids << rows->value(i, QStringLiteral("Id")).toInt();
+        EXPECT_EQ(ids, c.ids);
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), 3);
+}
+
+// The server ends the report's own connection while rows are still to come
+// (a restart, a dropped network): the read fails, and keeps failing, rather
+// than ending early as if the rows were all there.
+TEST_F(PageByPageQuery, ARowReadThatBreaksOffIsAnErrorNotAShorterReport)
+{
+    if (!fixture::onPostgres())
+        GTEST_SKIP() << "a file has no connection to lose";
+    open({db::Role::Main});
+    mainDb().exec(QStringLiteral("CREATE TABLE RptBig (Id INTEGER PRIMARY KEY)"));
+    mainDb().exec(QStringLiteral("INSERT INTO RptBig (Id) SELECT g FROM generate_series(1, 200000) g"));
+    const auto rows = cursorSource(mainDb(), QStringLiteral("SELECT Id FROM RptBig WHERE Id >= ? ORDER BY Id"), {1});
+    ASSERT_TRUE(rows->hasRow(0));
+    // The report's session is the one reading the table.
+    const int ended = mainDb()
+                          .scalar(QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) FROM (SELECT DISTINCT pid FROM pg_locks "
+                                                 "WHERE relation = 'rptbig'::regclass AND pid <> pg_backend_pid()) r"))
+                          .toInt();
+    ASSERT_EQ(ended, 1);
+    int read = 0;
+    try {
+        while (rows->hasRow(read)) {
+            rows->release(read);
+            ++read;
+        }
+        FAIL() << "the read ended quietly after " << read << " rows";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.isConnectionLost()) << e.description().toStdString();
+    }
+    EXPECT_LT(read, 200000);
+    EXPECT_THROW(rows->hasRow(read), db::DbError);
+    EXPECT_THROW(rows->rowCount(), db::DbError);
+    // The workstation's own connection was never the report's.
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT 1")).toInt(), 1);
 }
 
 // --- the preview --------------------------------------------------------
@@ -373,6 +470,65 @@ TEST(PageByPagePreview, ShowsTheFirstPageAtOnceAndLaysOutOnlyAsFarAsTurnedTo)
     EXPECT_EQ(label->text(), QStringLiteral("صفحه 10 از %1").arg(pages));
     EXPECT_TRUE(progress->isHidden());
     EXPECT_EQ(window.document().pageCount(), pages);
+}
+
+// Rows whose read breaks off at a given row, as a lost server leaves them.
+class BrokenRows : public DataSource {
+public:
+    BrokenRows(std::shared_ptr<DataSource> rows, int brokenFrom) : m_rows(std::move(rows)), m_brokenFrom(brokenFrom) {}
+    int rowCount() const override { return check(m_rows->rowCount()); }
+    bool hasRow(int row) const override { return check(row + 1) && m_rows->hasRow(row); }
+    QVariant value(int row, const QString &column) const override
+    {
+        check(row + 1);
+        return m_rows->value(row, column);
+    }
+    QStringList columns() const override { return m_rows->columns(); }
+
+private:
+    int check(int rows) const
+    {
+        if (rows > m_brokenFrom)
+            throw db::DbError(3146, QStringLiteral("server closed the connection"), db::DbError::Kind::LostConnection);
+        return rows;
+    }
+    std::shared_ptr<DataSource> m_rows;
+    int m_brokenFrom;
+};
+
+TEST(PageByPagePreview, ARowReadThatBreaksOffStopsTheLayoutAndSaysSoAtEveryTry)
+{
+    QTemporaryDir dir;
+    ui::ScriptedMessages messages;
+    ScriptedFileDialogs dialogs;
+    print::FakePrinters printers({QStringLiteral("A4")}, dir.filePath(QStringLiteral("jobs")));
+    SalesByCategory report(std::make_shared<BrokenRows>(salesRows(6000, 12), 3000), QStringLiteral("فروش"));
+    PreviewWindow window(report);
+    for (int turn = 0; turn < 100000 && messages.count() == 0 && !window.complete(); ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.lastText().contains(db::texts::kLost)) << messages.lastText().toStdString();
+    EXPECT_FALSE(window.complete());
+    // The window waits: no more turns of layout, no message after message.
+    const int pages = window.pagesLaidOut();
+    EXPECT_GT(pages, 1);
+    for (int turn = 0; turn < 50; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_EQ(window.pagesLaidOut(), pages);
+    EXPECT_FALSE(window.renderPage(0, 0.5).isNull());
+
+    // Going on, printing or saving says it again and prints or writes nothing short.
+    window.setPage(pages + 5);
+    EXPECT_EQ(messages.count(), 2);
+    EXPECT_EQ(window.currentPage(), pages - 1);
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    EXPECT_EQ(messages.count(), 3);
+    EXPECT_TRUE(printers.jobs().isEmpty());
+    dialogs.answerNext(dir.filePath(QStringLiteral("short.pdf")));
+    window.exportDocument();
+    EXPECT_EQ(messages.count(), 4);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("short.pdf"))));
 }
 
 TEST(PageByPagePreview, PrintWithoutAPrinterSaysSoInPersianAndOffersThePdf)
