@@ -72,6 +72,7 @@ struct PageStream::Impl {
     bool countPrinted = false;
     int row = 0;
     int nextLevel = -1; // the first group level that changes at `row`, when known
+    std::vector<char> headerSums; // per group: its header sums the group's rows ahead
     std::vector<int> start;
 
     // A column read on every row is found once: its place, or -1 to read it by name.
@@ -101,7 +102,16 @@ struct PageStream::Impl {
         bool newPage = false;
         double height = 0;
         QVector<Item> items;
-        QVector<int> pageKind; // per item: 1 page number, 2 page count
+        // The items that print the page number (1) or the page count (2), by
+        // place among the band's items; most bands have none.
+        QVector<std::pair<int, int>> pageKind;
+        int pageKindOf(int item) const
+        {
+            for (const auto &[at, kind] : pageKind)
+                if (at == item)
+                    return kind;
+            return 0;
+        }
     };
 
     explicit Impl(Report &report) : r(report) {}
@@ -404,7 +414,6 @@ struct PageStream::Impl {
                 spare.pop_back();
             }
             inst.items.reserve(qsizetype(s.controls().size()));
-            inst.pageKind.reserve(qsizetype(s.controls().size()));
             inst.section = s.name;
             inst.kind = s.kind;
             inst.newPage = s.newPageBefore;
@@ -423,7 +432,6 @@ struct PageStream::Impl {
                     inst.items << *controlMemo.caption;
                     if (controlMemo.fitted.grew)
                         growths << controlMemo.fitted.growth;
-                    inst.pageKind << 0;
                     designedBottom << c.place.bottom();
                     continue;
                 }
@@ -524,7 +532,8 @@ struct PageStream::Impl {
                             last.growth = growths.last();
                     }
                 }
-                inst.pageKind << pageKind;
+                if (pageKind)
+                    inst.pageKind.append({int(inst.items.size()) - 1, pageKind});
                 designedBottom << c.place.bottom();
                 // With no hook nothing changes a caption while the report is laid out.
                 if (!anyHook && c.kind == ControlKind::Label && it.kind == Item::Kind::Text && controlMemo.fitted.valid)
@@ -573,7 +582,7 @@ struct PageStream::Impl {
                 double bottom = 0;
                 for (int i = 0; i < inst.items.size(); ++i) {
                     const Item &it = inst.items[i];
-                    if (hasContent(it) || inst.pageKind[i])
+                    if (hasContent(it) || inst.pageKindOf(i))
                         bottom = std::max(bottom, it.kind == Item::Kind::Line ? std::max(it.line.y1(), it.line.y2())
                                                                              : it.rect.bottom());
                 }
@@ -586,7 +595,12 @@ struct PageStream::Impl {
                 const double top = it.kind == Item::Kind::Line ? std::min(it.line.y1(), it.line.y2()) : it.rect.top();
                 if (top >= height) {
                     inst.items.remove(i);
-                    inst.pageKind.remove(i);
+                    for (qsizetype k = inst.pageKind.size() - 1; k >= 0; --k) {
+                        if (inst.pageKind[k].first == i)
+                            inst.pageKind.remove(k);
+                        else if (inst.pageKind[k].first > i)
+                            --inst.pageKind[k].first;
+                    }
                 }
             }
             inst.height = std::max(0.0, height);
@@ -614,19 +628,22 @@ struct PageStream::Impl {
         b.height = inst.height;
         out.bands << b;
         Page &p = out.page;
+        const qsizetype base = p.items.size();
         for (int i = 0; i < inst.items.size(); ++i) {
             Item &it = inst.items[i];
             it.page = page;
             it.band = band;
             it.rect.translate(paper.leftMargin, top);
             it.line.translate(paper.leftMargin, top);
-            if (inst.pageKind[i] == 1) {
-                it.text = QString::number(page + 1);
-            } else if (inst.pageKind[i] == 2) {
-                out.pageCountItems << int(p.items.size());
+            p.items << std::move(it);
+        }
+        for (const auto &[at, kind] : inst.pageKind) {
+            if (kind == 1) {
+                p.items[base + at].text = QString::number(page + 1);
+            } else {
+                out.pageCountItems << int(base + at);
                 countPrinted = true;
             }
-            p.items << std::move(it);
         }
         ++band;
         if (spare.size() < 8) {
@@ -734,6 +751,9 @@ struct PageStream::Impl {
         setUpSums();
         start.assign(groups.size(), 0);
         keyColumns.assign(groups.size(), Column{});
+        headerSums.clear();
+        for (const Group &g : groups)
+            headerSums.push_back(hasSummary(g.header));
         startPage(true);
         if (!hasRow(0)) {
             // Bands without a group field only order the blocks: they print once even without rows.
@@ -771,7 +791,7 @@ struct PageStream::Impl {
         addRow(i, level);
         for (int g = level; g < G && !r.m_cancelled; ++g) {
             start[g] = i;
-            section(groups[g].header, i, i, hasSummary(groups[g].header) ? groupEnd(g, i) : i);
+            section(groups[g].header, i, i, headerSums[size_t(g)] ? groupEnd(g, i) : i);
         }
         if (detail && !r.m_cancelled)
             section(*detail, i, i, i);
