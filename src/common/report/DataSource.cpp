@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlResult>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -82,8 +83,10 @@ QVariant MemorySource::value(int row, const QString &column) const
 
 namespace {
 
-// On PostgreSQL the rows come from a cursor, this many at a time.
+// On PostgreSQL the rows come from a cursor: the first page's worth at once,
+// then in batches growing to the most, so a year is not a thousand round trips.
 constexpr int kBatchRows = 1000;
+constexpr int kMostBatchRows = 16000;
 const QString kCursor = QStringLiteral("tarvelo_report_rows");
 
 class CursorSource : public DataSource {
@@ -172,9 +175,10 @@ private:
             // A read that broke off (a lost server, a damaged file) is no
             // shorter report: the rest of the pages would print wrong totals.
             const QSqlError error = m_query.lastError();
-            if (error.type() == QSqlError::NoError && !m_cursor.isEmpty() && m_batchRows == kBatchRows) {
+            if (error.type() == QSqlError::NoError && !m_cursor.isEmpty() && m_batchRows == m_batchSize) {
                 try {
-                    m_query = m_reader.fetchCursor(m_cursor, kBatchRows);
+                    m_batchSize = std::min(kMostBatchRows, m_batchSize * 2);
+                    m_query = m_reader.fetchCursor(m_cursor, m_batchSize);
                 } catch (const db::DbError &e) {
                     m_failure = e;
                     m_atEnd = true;
@@ -254,6 +258,7 @@ private:
     mutable QSqlQuery m_query;
     QString m_cursor;                // the reader's cursor, read in batches, when it has one
     mutable int m_batchRows = 0;     // rows read of the current batch
+    mutable int m_batchSize = kBatchRows; // rows the current batch asked for
     QStringList m_columns;
     ColumnIndex m_index;
     mutable std::deque<QVector<QVariant>> m_window;
