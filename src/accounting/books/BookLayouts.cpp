@@ -2,9 +2,6 @@
 #include "accounting/books/BooksTexts.h"
 #include "common/report/Format.h"
 
-#include <QHash>
-
-#include <deque>
 
 namespace tarvelo::accounting::books {
 
@@ -237,69 +234,33 @@ RepDayDaftarNew::RepDayDaftarNew(const db::Database &db, JournalQuery query, con
 
 // The journal query's rows as the layout prints them, made one after another
 // as the engine asks for them and let go with the query's own.
-class JournalSource : public DataSource {
+class JournalSource : public StreamedSource {
 public:
     explicit JournalSource(std::shared_ptr<DataSource> rows) : m_rows(std::move(rows)), m_queryColumns(m_rows->columns())
     {
-        for (int i = 0; i < kColumns.size(); ++i)
-            m_index.insert(kColumns[i].toLower(), i);
-    }
-    int rowCount() const override
-    {
-        while (make()) {
-        }
-        return m_first + int(m_window.size());
-    }
-    bool hasRow(int row) const override
-    {
-        if (row < 0)
-            return false;
-        while (row >= m_first + int(m_window.size()))
-            if (!make())
-                return false;
-        return true;
-    }
-    QVariant value(int row, const QString &column) const override
-    {
-        if (row < m_first || !hasRow(row))
-            return {};
-        const int c = m_index.value(column.toLower(), -1);
-        return c < 0 ? QVariant() : m_window[size_t(row - m_first)].value(c);
-    }
-    QStringList columns() const override { return kColumns; }
-    void release(int row) const override
-    {
-        while (m_first < row && !m_window.empty()) {
-            m_window.pop_front();
-            ++m_first;
-        }
+        setColumns({s("Voucher"), s("Number"), s("Date"), s("VoucherDescription"), s("Col"), s("ColName"), s("Debit"),
+                    s("Credit")});
     }
     // The book's totals once its last row was made.
     const Amounts &total() const { return m_maker.sums().total; }
 
 private:
-    inline static const QStringList kColumns = {s("Voucher"), s("Number"), s("Date"), s("VoucherDescription"),
-                                                s("Col"), s("ColName"), s("Debit"), s("Credit")};
-
-    bool make() const
+    bool makeRow(QVector<QVariant> &row) const override
     {
-        const int at = m_first + int(m_window.size());
+        const int at = nextRow();
         if (!m_rows->hasRow(at))
             return false;
         const JournalRow r = m_maker.next([&](int c) { return m_rows->value(at, m_queryColumns.value(c)); });
         m_voucher += r.firstOfVoucher;
-        m_window.push_back({m_voucher, numberCell(r.number), r.date, r.voucherDescription, r.col, r.colName,
-                            r.showDebit ? QVariant(r.debit) : QVariant(), r.showCredit ? QVariant(r.credit) : QVariant()});
+        row = {m_voucher, numberCell(r.number), r.date, r.voucherDescription, r.col, r.colName,
+               r.showDebit ? QVariant(r.debit) : QVariant(), r.showCredit ? QVariant(r.credit) : QVariant()};
         m_rows->release(at + 1);
         return true;
     }
 
     std::shared_ptr<DataSource> m_rows;
     QStringList m_queryColumns;
-    QHash<QString, int> m_index;
     mutable JournalRows m_maker;
-    mutable std::deque<QVariantList> m_window;
-    mutable int m_first = 0;
     mutable int m_voucher = 0;
 };
 

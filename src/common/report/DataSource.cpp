@@ -81,6 +81,60 @@ QVariant MemorySource::value(int row, const QString &column) const
     return c < 0 ? QVariant() : m_rows[row].value(c);
 }
 
+void StreamedSource::setColumns(const QStringList &columns)
+{
+    m_columns = columns;
+    for (int i = 0; i < columns.size(); ++i)
+        m_index.add(columns[i], i); // the first of two same names, as QSqlRecord finds
+}
+
+bool StreamedSource::makeNext() const
+{
+    if (m_atEnd)
+        return false;
+    QVector<QVariant> row = std::move(m_spare);
+    row.resize(m_columns.size());
+    if (!makeRow(row)) {
+        m_atEnd = true;
+        return false;
+    }
+    m_window.push_back(std::move(row));
+    return true;
+}
+
+int StreamedSource::rowCount() const
+{
+    while (makeNext()) {
+    }
+    return nextRow();
+}
+
+bool StreamedSource::hasRow(int row) const
+{
+    if (row < 0)
+        return false;
+    while (row >= nextRow())
+        if (!makeNext())
+            return false;
+    return true;
+}
+
+QVariant StreamedSource::valueAt(int row, int column) const
+{
+    if (column < 0 || row < m_first || !hasRow(row))
+        return {};
+    return m_window[size_t(row - m_first)].value(column);
+}
+
+void StreamedSource::release(int row) const
+{
+    while (m_first < row && !m_window.empty()) {
+        m_spare = std::move(m_window.front());
+        m_window.pop_front();
+        ++m_first;
+    }
+}
+
 namespace {
 
 // On PostgreSQL the rows come from a cursor: the first page's worth at once,
@@ -89,54 +143,22 @@ constexpr int kBatchRows = 1000;
 constexpr int kMostBatchRows = 16000;
 const QString kCursor = QStringLiteral("tarvelo_report_rows");
 
-class CursorSource : public DataSource {
+class CursorSource : public StreamedSource {
 public:
     CursorSource(QSqlQuery query, db::Database reader = {}, QString cursor = {})
         : m_reader(std::move(reader)), m_query(std::move(query)), m_cursor(std::move(cursor)),
           m_direct(m_query.isForwardOnly() ? statementOf(m_query) : nullptr)
     {
         const QSqlRecord record = m_query.record();
-        for (int i = 0; i < record.count(); ++i) {
-            m_columns << record.fieldName(i);
-            m_index.add(record.fieldName(i), i); // the first of two same names, as QSqlRecord finds
-        }
+        QStringList names;
+        for (int i = 0; i < record.count(); ++i)
+            names << record.fieldName(i);
+        setColumns(names);
     }
-    int rowCount() const override
-    {
-        while (fetch()) {
-        }
-        return m_first + int(m_window.size());
-    }
-    bool hasRow(int row) const override
-    {
-        if (row < 0)
-            return false;
-        while (row >= m_first + int(m_window.size()))
-            if (!fetch())
-                return false;
-        return true;
-    }
-    QVariant value(int row, const QString &column) const override { return valueAt(row, m_index.find(column)); }
-    int columnIndex(const QString &column) const override { return m_index.find(column); }
-    QVariant valueAt(int row, int column) const override
-    {
-        if (column < 0 || row < m_first || !hasRow(row))
-            return {};
-        return m_window[size_t(row - m_first)].value(column);
-    }
-    QStringList columns() const override { return m_columns; }
     ~CursorSource() override
     {
         m_query.finish();
         closeReader();
-    }
-    void release(int row) const override
-    {
-        while (m_first < row && !m_window.empty()) {
-            m_spare = std::move(m_window.front()); // its storage takes the next row
-            m_window.pop_front();
-            ++m_first;
-        }
     }
 
 private:
@@ -153,22 +175,17 @@ private:
         QSqlDatabase::removeDatabase(name);
     }
 
-    bool fetch() const
+    bool makeRow(QVector<QVariant> &row) const override
     {
         // Once broken off, the rows stay broken: no later page may read as the last.
         if (m_failure)
             throw *m_failure;
-        if (m_atEnd)
-            return false;
-        QVector<QVariant> row = std::move(m_spare);
-        row.resize(m_columns.size());
         if (m_stepping) {
             const int rc = sqlite3_step(m_stepping);
             if (rc != SQLITE_ROW)
                 return steppedToEnd(rc);
             for (int c = 0; c < row.size(); ++c)
                 row[c] = sqliteValue(m_stepping, c);
-            m_window.push_back(std::move(row));
             return true;
         }
         while (!m_query.next()) {
@@ -181,14 +198,12 @@ private:
                     m_query = m_reader.fetchCursor(m_cursor, m_batchSize);
                 } catch (const db::DbError &e) {
                     m_failure = e;
-                    m_atEnd = true;
                     closeReader();
                     throw;
                 }
                 m_batchRows = 0;
                 continue;
             }
-            m_atEnd = true;
             const QString statement = m_query.lastQuery();
             m_query.finish();
             closeReader();
@@ -205,7 +220,6 @@ private:
         // statement once as it runs it; the rest are stepped here, without
         // the driver's copy of every value.
         m_stepping = m_direct;
-        m_window.push_back(std::move(row));
         return true;
     }
 
@@ -214,7 +228,6 @@ private:
     {
         const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_stepping)));
         m_stepping = nullptr;
-        m_atEnd = true;
         const QString statement = m_query.lastQuery();
         m_query.finish();
         closeReader();
@@ -259,12 +272,6 @@ private:
     QString m_cursor;                // the reader's cursor, read in batches, when it has one
     mutable int m_batchRows = 0;     // rows read of the current batch
     mutable int m_batchSize = kBatchRows; // rows the current batch asked for
-    QStringList m_columns;
-    ColumnIndex m_index;
-    mutable std::deque<QVector<QVariant>> m_window;
-    mutable QVector<QVariant> m_spare;
-    mutable int m_first = 0; // the row index of the window's front
-    mutable bool m_atEnd = false;
     mutable std::optional<db::DbError> m_failure;
     sqlite3_stmt *m_direct = nullptr;           // the statement, when it is SQLite's own
     mutable sqlite3_stmt *m_stepping = nullptr; // set once the driver has given the first row

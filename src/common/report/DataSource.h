@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <deque>
 #include <memory>
 
 namespace tarvelo::db {
@@ -86,6 +87,37 @@ private:
     QStringList m_columns;
     QVector<QVariantList> m_rows;
     ColumnIndex m_index;
+};
+
+// Rows made one after another as the engine asks for them (a query stepping
+// on, rows worked out from another source's), keeping only those the engine
+// may still read: a year of lines never sits in memory at once.
+class StreamedSource : public DataSource {
+public:
+    int rowCount() const override;
+    bool hasRow(int row) const override;
+    QVariant value(int row, const QString &column) const override { return valueAt(row, m_index.find(column)); }
+    int columnIndex(const QString &column) const override { return m_index.find(column); }
+    QVariant valueAt(int row, int column) const override;
+    QStringList columns() const override { return m_columns; }
+    void release(int row) const override;
+
+protected:
+    void setColumns(const QStringList &columns);
+    // Fills `row` (as many values as columns) with the next row; false after the last one.
+    virtual bool makeRow(QVector<QVariant> &row) const = 0;
+    // The index of the row makeRow() makes next.
+    int nextRow() const { return m_first + int(m_window.size()); }
+
+private:
+    bool makeNext() const;
+
+    QStringList m_columns;
+    ColumnIndex m_index;
+    mutable std::deque<QVector<QVariant>> m_window;
+    mutable QVector<QVariant> m_spare; // a let-go row whose storage takes the next one
+    mutable int m_first = 0;           // the row index of the window's front
+    mutable bool m_atEnd = false;
 };
 
 // Runs a bound query now and keeps its rows.

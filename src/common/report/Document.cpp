@@ -117,7 +117,24 @@ struct FigureFace {
     bool oneLine = false; // a line's height reads as one line, not two
     double lineHeight = 0;
     std::array<Letter, 128> letters{};
+
+    // Where a figure's letters fall, side by side from the line's start.
+    QRectF ink(const QString &text) const
+    {
+        double width = 0, top = 1e9, bottom = -1e9;
+        for (QChar c : text) {
+            const Letter &l = letters[c.unicode()];
+            width += l.width;
+            top = std::min(top, l.inkTop);
+            bottom = std::max(bottom, l.inkBottom);
+        }
+        return QRectF(0, top, width, bottom - top);
+    }
 };
+
+// A wrapped figure wider than its box may break (a twip of room: a line as
+// wide as its box may or may not); the letters' measure no longer holds.
+bool mayBreak(double natural, double width, bool wrap) { return wrap && natural > std::max(1.0, width) - 1; }
 
 constexpr std::u16string_view kFigureLetters = u"0123456789,./-:";
 
@@ -148,9 +165,7 @@ FigureFace measureFigureFace(const FontSpec &font)
         }
     for (const char *figure : {"1234567890", "12,345,678", "1403/05/01", "-12:30.5"}) {
         const QString text = QString::fromLatin1(figure);
-        double width = 0;
-        for (QChar c : text)
-            width += face.letters[c.unicode()].width;
+        const double width = face.ink(text).width();
         const QRectF whole = neededRect(font, 1e7, text, false);
         if (std::abs(whole.height() - face.lineHeight) > tolerance || std::abs(whole.width() - width) > 10 * tolerance)
             return face;
@@ -191,16 +206,7 @@ const FigureFace *figureFace(const FontSpec &font, const QString &text)
 QRectF textInk(const FontSpec &font, const QString &text)
 {
     const FigureFace *face = figureFace(font, text);
-    if (!face)
-        return lineInk(font, text);
-    double width = 0, top = 1e9, bottom = -1e9;
-    for (QChar c : text) {
-        const FigureFace::Letter &l = face->letters[c.unicode()];
-        width += l.width;
-        top = std::min(top, l.inkTop);
-        bottom = std::max(bottom, l.inkBottom);
-    }
-    return QRectF(0, top, width, bottom - top);
+    return face ? face->ink(text) : lineInk(font, text);
 }
 
 } // namespace
@@ -210,11 +216,8 @@ std::optional<QSizeF> figureSize(const FontSpec &font, const QString &text, doub
     const FigureFace *face = figureFace(font, text);
     if (!face)
         return std::nullopt;
-    double natural = 0;
-    for (QChar c : text)
-        natural += face->letters[c.unicode()].width;
-    // A twip of room: a line as wide as its box may or may not break.
-    if (wrap && natural > std::max(1.0, width) - 1)
+    const double natural = face->ink(text).width();
+    if (mayBreak(natural, width, wrap))
         return std::nullopt;
     return QSizeF(natural, face->lineHeight);
 }
@@ -261,22 +264,16 @@ std::optional<bool> figureFits(const Item &item)
     const FigureFace *face = figureFace(item.font, item.text);
     if (!face)
         return std::nullopt;
-    double width = 0, top = 1e9, bottom = -1e9;
-    for (QChar c : item.text) {
-        const FigureFace::Letter &l = face->letters[c.unicode()];
-        width += l.width;
-        top = std::min(top, l.inkTop);
-        bottom = std::max(bottom, l.inkBottom);
-    }
-    const double boxWidth = std::max(1.0, textRect(item).width());
-    if (item.wordWrap && width > boxWidth - 1)
+    const QRectF ink = face->ink(item.text);
+    const double boxWidth = textRect(item).width();
+    if (mayBreak(ink.width(), boxWidth, item.wordWrap))
         return std::nullopt;
     // As textFits() below: the slack across, the letters' ink within the box's height.
-    if (width > boxWidth + kFitSlack)
+    if (ink.width() > std::max(1.0, boxWidth) + kFitSlack)
         return false;
     if (!face->oneLine)
         return face->lineHeight <= item.rect.height() + kFitSlack;
-    return top >= -kPaintClip && bottom <= item.rect.height() + kPaintClip;
+    return ink.top() >= -kPaintClip && ink.bottom() <= item.rect.height() + kPaintClip;
 }
 
 bool textFits(const Item &item)

@@ -79,11 +79,6 @@ FontSpec FontSpec::fromRoute(const QString &family, double size, const QString &
     return f;
 }
 
-QString FontSpec::key() const
-{
-    return QStringLiteral("%1|%2|%3%4%5").arg(family).arg(pointSize).arg(int(bold)).arg(int(italic)).arg(int(underline));
-}
-
 QString resolveFamily(const QString &family)
 {
     FontState &s = state();
@@ -139,16 +134,7 @@ QFont makeFont(const FontSpec &wanted)
         if (auto it = made.constFind(wanted); it != made.constEnd() && it->generation == generation)
             return it->font;
     }
-    static QHash<QString, QFont> cache;
     const QString family = resolveFamily(wanted.family);
-    const QString key = family + u'#' + wanted.key();
-    {
-        QMutexLocker lock(&mutex);
-        if (auto it = cache.constFind(key); it != cache.constEnd()) {
-            made.insert(wanted, Made{*it, generation});
-            return *it;
-        }
-    }
     QFont font(family);
     font.setPixelSize(std::max(1, qRound(wanted.pointSize * 20.0)));
     font.setBold(wanted.bold);
@@ -157,7 +143,6 @@ QFont makeFont(const FontSpec &wanted)
     // Glyph outlines at exact sizes: no hinting, so measurements do not depend on the device.
     font.setHintingPreference(QFont::PreferNoHinting);
     QMutexLocker lock(&mutex);
-    cache.insert(key, font);
     made.insert(wanted, Made{font, generation});
     return font;
 }

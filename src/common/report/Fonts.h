@@ -20,7 +20,6 @@ struct FontSpec {
     // From a print route's three columns; the style is bold exactly when it is "Bold".
     static FontSpec fromRoute(const QString &family, double size, const QString &style);
 
-    QString key() const;
     bool operator==(const FontSpec &) const = default;
 };
 
