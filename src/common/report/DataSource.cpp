@@ -2,9 +2,9 @@
 
 #include "common/db/Database.h"
 #include "common/db/DbError.h"
+#include "common/db/ReadBeside.h"
 
 #include <QSqlField>
-#include <QAtomicInt>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -12,8 +12,11 @@
 #include <QSqlResult>
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -143,39 +146,34 @@ constexpr int kBatchRows = 1000;
 constexpr int kMostBatchRows = 16000;
 const QString kCursor = QStringLiteral("tarvelo_report_rows");
 
-class CursorSource : public StreamedSource {
+// A query's rows one after another, on the thread that ran it: the driver's
+// rows, a cursor's batches on PostgreSQL, SQLite's statement stepped directly.
+// A read that broke off throws, then and at every later read.
+class RowReader {
 public:
-    CursorSource(QSqlQuery query, db::Database reader = {}, QString cursor = {})
+    RowReader(QSqlQuery query, db::Database reader = {}, QString cursor = {})
         : m_reader(std::move(reader)), m_query(std::move(query)), m_cursor(std::move(cursor)),
           m_direct(m_query.isForwardOnly() ? statementOf(m_query) : nullptr)
     {
-        const QSqlRecord record = m_query.record();
-        QStringList names;
-        for (int i = 0; i < record.count(); ++i)
-            names << record.fieldName(i);
-        setColumns(names);
     }
-    ~CursorSource() override
+    RowReader(const RowReader &) = delete;
+    RowReader &operator=(const RowReader &) = delete;
+    ~RowReader()
     {
         m_query.finish();
         closeReader();
     }
 
-private:
-    // The own connection goes as soon as the last row is read: a preview left
-    // open holds no connection (nor its snapshot) on the server.
-    void closeReader() const
+    QStringList columns() const
     {
-        if (!m_reader.isValid())
-            return;
-        m_query = QSqlQuery();
-        const QString name = m_reader.connectionName();
-        m_reader.close();
-        m_reader = db::Database();
-        QSqlDatabase::removeDatabase(name);
+        const QSqlRecord record = m_query.record();
+        QStringList names;
+        for (int i = 0; i < record.count(); ++i)
+            names << record.fieldName(i);
+        return names;
     }
 
-    bool makeRow(QVector<QVariant> &row) const override
+    bool next(QVector<QVariant> &row)
     {
         // Once broken off, the rows stay broken: no later page may read as the last.
         if (m_failure)
@@ -223,8 +221,22 @@ private:
         return true;
     }
 
+private:
+    // The own connection goes as soon as the last row is read: a preview left
+    // open holds no connection (nor its snapshot) on the server.
+    void closeReader()
+    {
+        if (!m_reader.isValid())
+            return;
+        m_query = QSqlQuery();
+        const QString name = m_reader.connectionName();
+        m_reader.close();
+        m_reader = db::Database();
+        QSqlDatabase::removeDatabase(name);
+    }
+
     // The statement stepped here came to its end, or broke off as the driver's reads do.
-    bool steppedToEnd(int rc) const
+    bool steppedToEnd(int rc)
     {
         const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_stepping)));
         m_stepping = nullptr;
@@ -267,14 +279,224 @@ private:
         return *static_cast<sqlite3_stmt *const *>(handle.constData());
     }
 
-    mutable db::Database m_reader; // the source's own connection, when it has one
-    mutable QSqlQuery m_query;
-    QString m_cursor;                // the reader's cursor, read in batches, when it has one
-    mutable int m_batchRows = 0;     // rows read of the current batch
-    mutable int m_batchSize = kBatchRows; // rows the current batch asked for
-    mutable std::optional<db::DbError> m_failure;
-    sqlite3_stmt *m_direct = nullptr;           // the statement, when it is SQLite's own
-    mutable sqlite3_stmt *m_stepping = nullptr; // set once the driver has given the first row
+    db::Database m_reader; // the reader's own connection, when it has one
+    QSqlQuery m_query;
+    QString m_cursor;                 // the reader's cursor, read in batches, when it has one
+    int m_batchRows = 0;              // rows read of the current batch
+    int m_batchSize = kBatchRows;     // rows the current batch asked for
+    std::optional<db::DbError> m_failure;
+    sqlite3_stmt *m_direct = nullptr;   // the statement, when it is SQLite's own
+    sqlite3_stmt *m_stepping = nullptr; // set once the driver has given the first row
+};
+
+// Rows read on the calling thread's connection, inside its open transaction.
+class CursorSource : public StreamedSource {
+public:
+    explicit CursorSource(QSqlQuery query) : m_rows(std::move(query)) { setColumns(m_rows.columns()); }
+
+private:
+    bool makeRow(QVector<QVariant> &row) const override { return m_rows.next(row); }
+    mutable RowReader m_rows;
+};
+
+// Rows read on a thread and a connection of their own, a few chunks ahead of
+// the pages: the server's work and the making of the values go on beside the
+// layout instead of between its pages. The thread waits when it is far enough
+// ahead, so memory stays bounded whatever the report's length.
+class AheadSource : public StreamedSource {
+public:
+    using Row = QVector<QVariant>;
+    using Chunk = std::vector<Row>;
+
+    // Null when no second connection could be opened; throws the query's own error.
+    static std::shared_ptr<AheadSource> start(const db::Database &database, const QString &sql, const QVariantList &params)
+    {
+        auto feed = std::make_shared<Feed>();
+        std::thread thread(&AheadSource::read, feed, database, sql, params);
+        std::unique_lock lock(feed->mutex);
+        feed->changed.wait(lock, [&] { return feed->state != State::Opening; });
+        if (feed->state == State::NoReader) {
+            lock.unlock();
+            thread.join();
+            return nullptr;
+        }
+        if (!feed->opened) {
+            const db::DbError failure = *feed->failure;
+            lock.unlock();
+            thread.join();
+            throw failure;
+        }
+        const QStringList columns = feed->columns;
+        lock.unlock();
+        return std::shared_ptr<AheadSource>(new AheadSource(std::move(feed), std::move(thread), columns));
+    }
+
+    ~AheadSource() override
+    {
+        {
+            std::lock_guard lock(m_feed->mutex);
+            m_feed->stop = true;
+        }
+        m_feed->changed.notify_all();
+        m_thread.join();
+    }
+
+private:
+    enum class State { Opening, NoReader, Reading, Done, Failed };
+    static constexpr size_t kFirstChunkRows = 64; // the first page starts before a batch is read whole
+    static constexpr size_t kChunkRows = 1024;
+    static constexpr size_t kChunksAhead = 4;
+
+    struct Feed {
+        std::mutex mutex;
+        std::condition_variable changed;
+        State state = State::Opening;
+        bool opened = false; // the query ran and its columns are known
+        QStringList columns;
+        std::optional<db::DbError> failure;
+        std::deque<Chunk> ready;   // read, not yet taken
+        std::vector<Chunk> spare;  // taken and let go: their rows' storage is filled again
+        bool stop = false;         // the report is let go
+    };
+
+    AheadSource(std::shared_ptr<Feed> feed, std::thread thread, const QStringList &columns)
+        : m_feed(std::move(feed)), m_thread(std::move(thread))
+    {
+        setColumns(columns);
+    }
+
+    bool makeRow(Row &row) const override
+    {
+        if (m_next == m_chunk.size() && !takeChunk())
+            return false;
+        row.swap(m_chunk[m_next++]);
+        return true;
+    }
+
+    bool takeChunk() const
+    {
+        std::unique_lock lock(m_feed->mutex);
+        if (!m_chunk.empty()) {
+            m_feed->spare.push_back(std::move(m_chunk));
+            m_chunk = Chunk();
+        }
+        m_next = 0;
+        m_feed->changed.wait(lock, [&] { return !m_feed->ready.empty() || m_feed->state != State::Reading; });
+        if (m_feed->ready.empty()) {
+            if (m_feed->state == State::Failed)
+                throw *m_feed->failure;
+            return false;
+        }
+        m_chunk = std::move(m_feed->ready.front());
+        m_feed->ready.pop_front();
+        lock.unlock();
+        m_feed->changed.notify_all(); // room for the next chunk
+        return !m_chunk.empty() || takeChunk();
+    }
+
+    static void publish(Feed &feed, State state)
+    {
+        {
+            std::lock_guard lock(feed.mutex);
+            feed.state = state;
+        }
+        feed.changed.notify_all();
+    }
+
+    // The thread's work: the connection is made, used and closed here, as a
+    // connection belongs to the thread that opened it.
+    static void read(std::shared_ptr<Feed> feed, db::Database database, QString sql, QVariantList params)
+    {
+        // Without a second connection the report is read at once on the
+        // workstation's, as inside a transaction.
+        std::optional<db::Database> reader = db::openBesideReader(database);
+        database = db::Database(); // the workstation's connection is its own thread's
+        if (!reader) {
+            publish(*feed, State::NoReader);
+            return;
+        }
+        std::optional<RowReader> rows;
+        try {
+            if (reader->declareCursor(kCursor, sql, params))
+                rows.emplace(reader->fetchCursor(kCursor, kBatchRows), std::move(*reader), kCursor);
+            else
+                rows.emplace(reader->exec(sql, params), std::move(*reader));
+        } catch (const db::DbError &e) {
+            reader.reset();
+            {
+                std::lock_guard lock(feed->mutex);
+                feed->failure = e;
+            }
+            publish(*feed, State::Failed);
+            return;
+        }
+        reader.reset();
+        const int width = int(rows->columns().size());
+        {
+            std::lock_guard lock(feed->mutex);
+            feed->columns = rows->columns();
+            feed->opened = true;
+            feed->state = State::Reading;
+        }
+        feed->changed.notify_all();
+
+        size_t target = kFirstChunkRows;
+        for (;;) {
+            Chunk chunk;
+            {
+                std::unique_lock lock(feed->mutex);
+                feed->changed.wait(lock, [&] { return feed->stop || feed->ready.size() < kChunksAhead; });
+                if (feed->stop)
+                    break;
+                if (!feed->spare.empty()) {
+                    chunk = std::move(feed->spare.back());
+                    feed->spare.pop_back();
+                }
+            }
+            // A spare chunk's rows hold let-go values: each is overwritten in place.
+            size_t filled = 0;
+            bool end = false;
+            std::optional<db::DbError> failure;
+            try {
+                for (; filled < target; ++filled) {
+                    if (filled == chunk.size())
+                        chunk.emplace_back(width);
+                    chunk[filled].resize(width);
+                    if (!rows->next(chunk[filled])) {
+                        end = true;
+                        break;
+                    }
+                }
+            } catch (const db::DbError &e) {
+                failure = e;
+                end = true;
+            }
+            chunk.resize(filled);
+            if (end)
+                rows.reset(); // the connection goes before the last row is taken
+            {
+                std::lock_guard lock(feed->mutex);
+                if (filled > 0)
+                    feed->ready.push_back(std::move(chunk));
+                if (failure) {
+                    feed->failure = failure;
+                    feed->state = State::Failed;
+                } else if (end) {
+                    feed->state = State::Done;
+                }
+            }
+            feed->changed.notify_all();
+            if (end)
+                return;
+            target = std::min(kChunkRows, target * 2);
+        }
+        rows.reset();
+    }
+
+    std::shared_ptr<Feed> m_feed;
+    std::thread m_thread;
+    mutable Chunk m_chunk;  // the chunk being taken row by row
+    mutable size_t m_next = 0;
 };
 
 } // namespace
@@ -289,23 +511,9 @@ std::shared_ptr<DataSource> cursorSource(const db::Database &database, const QSt
     // PostgreSQL reads them through a cursor, whose plan gives the first
     // page's rows without sorting the year first. Inside an open transaction
     // the rows are the transaction's own: read them at once.
-    if (!database.inTransaction()) {
-        static QAtomicInt readers;
-        std::optional<db::Database> reader;
-        try {
-            reader = database.openReader(QStringLiteral("tarvelo_report_rows_%1").arg(readers.fetchAndAddRelaxed(1)));
-        } catch (const db::DbError &e) {
-            // No second connection (a server at its connection limit): the
-            // report is read at once on this one, as inside a transaction.
-            qWarning("report rows read at once: %s", qPrintable(e.description()));
-        }
-        if (reader) {
-            if (reader->declareCursor(kCursor, sql, params))
-                return std::make_shared<CursorSource>(reader->fetchCursor(kCursor, kBatchRows), std::move(*reader), kCursor);
-            QSqlQuery query = reader->exec(sql, params);
-            return std::make_shared<CursorSource>(std::move(query), std::move(*reader));
-        }
-    }
+    if (!database.inTransaction())
+        if (std::shared_ptr<AheadSource> ahead = AheadSource::start(database, sql, params))
+            return ahead;
     auto source = std::make_shared<CursorSource>(database.exec(sql, params));
     source->rowCount(); // read now: the connection stays free for the fill's own statements
     return source;

@@ -1,6 +1,7 @@
 #include "sales/layouts/SalesLayouts.h"
 #include "common/core/Clock.h"
 #include "common/db/Database.h"
+#include "common/db/ReadBeside.h"
 #include "common/db/GroupedRead.h"
 #include "common/report/Engine.h"
 #include "common/report/Format.h"
@@ -285,6 +286,16 @@ void RptForoshKalaHot::dataInitialize()
     control(QStringLiteral("Label44")).text = titleWithType(txt::kRollTitle, v.customerType);
 
     const bool summary = m_in.goodsSummary;
+    // With a menu category the headers' sums would cover dishes the list
+    // leaves out, so only the line total is shown in the footer. Its other
+    // figures read the year's invoices while the dishes' lines are summed.
+    const bool byCategory = !v.category.isEmpty();
+    std::optional<db::ReadBeside<SalesFooter>> footerRead;
+    if (!byCategory)
+        footerRead.emplace(session.main(), [filter = m_in.filter, summary](const db::Database &d) {
+            // The dishes' sums give the line total of a summary.
+            return salesFooter(d, filter, kClauses, summary ? std::optional<double>(0) : std::nullopt);
+        });
     std::optional<double> lineTotal;
     if (summary) {
         // One line per dish: the database sums, so a year of lines is not read row by row.
@@ -315,14 +326,14 @@ void RptForoshKalaHot::dataInitialize()
     for (const char *name : {"lbl1", "lbl2", "Field28", "Field29"})
         control(QString::fromLatin1(name)).visible = !summary;
 
-    // The footer's figures: with a menu category the headers' sums would
-    // cover dishes the list leaves out, so only the line total is shown.
-    const bool byCategory = !v.category.isEmpty();
     SalesFooter footer;
-    if (byCategory)
+    if (byCategory) {
         footer.totals.lines = lineTotal ? *lineTotal : salesTotals(session.main(), m_in.filter, kClauses).lines;
-    else
-        footer = salesFooter(session.main(), m_in.filter, kClauses, lineTotal);
+    } else {
+        footer = footerRead->get();
+        if (lineTotal)
+            footer.totals.lines = *lineTotal;
+    }
     if (!byCategory)
         footer.totals.expenses = chosenBoxExpenses(m_in);
     const double charges = footer.charges;

@@ -306,7 +306,7 @@ TEST_F(PageByPageQuery, AWorkstationSavesWhileItsPreviewWaitsHalfLaidOut)
     mainDb().exec(QStringLiteral("CREATE TABLE RptLines (Id INTEGER PRIMARY KEY, Kind VARCHAR(20), Amount DOUBLE PRECISION)"));
     {
         db::Transaction t(mainDb());
-        for (int i = 1; i <= 1500; ++i)
+        for (int i = 1; i <= 12000; ++i) // more than the rows read ahead of the pages
             mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"),
                           {i, QStringLiteral("غذا %1").arg(i / 100), 1000.0});
         t.commit();
@@ -322,14 +322,14 @@ TEST_F(PageByPageQuery, AWorkstationSavesWhileItsPreviewWaitsHalfLaidOut)
     // Another workstation saves, then this one does, the preview still open.
     {
         const db::Database other = openAnother(db::Role::Main);
-        other.exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {5001, QStringLiteral("دسر"), 7.0});
+        other.exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {50001, QStringLiteral("دسر"), 7.0});
     }
     {
         db::Transaction t(mainDb());
-        mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {5002, QStringLiteral("دسر"), 9.0});
+        mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {50002, QStringLiteral("دسر"), 9.0});
         t.commit();
     }
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), 1502);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), 12002);
 
     // The pages go on as the fill read them.
     int pages = 1;
@@ -338,6 +338,39 @@ TEST_F(PageByPageQuery, AWorkstationSavesWhileItsPreviewWaitsHalfLaidOut)
     EXPECT_GT(pages, 20);
     // With the last row read the report's connection goes, though the report stays.
     EXPECT_EQ(QSqlDatabase::connectionNames().size(), connections);
+}
+
+// A preview closed half-way lets the rows read ahead of it go with their
+// connection; a query that cannot run fails where it is asked for, and
+// leaves no connection behind.
+TEST_F(PageByPageQuery, AReportLetGoHalfWayOrFailingAtOnceLeavesNoConnection)
+{
+    open({db::Role::Main});
+    mainDb().exec(QStringLiteral("CREATE TABLE RptLines (Id INTEGER PRIMARY KEY, Kind VARCHAR(20), Amount DOUBLE PRECISION)"));
+    {
+        db::Transaction t(mainDb());
+        for (int i = 1; i <= 12000; ++i)
+            mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {i, QStringLiteral("غذا"), 1.0 * i});
+        t.commit();
+    }
+    const qsizetype connections = QSqlDatabase::connectionNames().size();
+    {
+        const auto rows = cursorSource(mainDb(), QStringLiteral("SELECT Id, Amount FROM RptLines WHERE Id >= ? ORDER BY Id"), {1});
+        for (int row = 0; row < 300; ++row) {
+            ASSERT_TRUE(rows->hasRow(row));
+            ASSERT_EQ(rows->value(row, QStringLiteral("Id")).toInt(), row + 1);
+            rows->release(row);
+        }
+        EXPECT_EQ(QSqlDatabase::connectionNames().size(), connections + 1);
+    }
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), connections);
+    EXPECT_THROW(cursorSource(mainDb(), QStringLiteral("SELECT NoSuchColumn FROM RptLines WHERE Id >= ?"), {1}), db::DbError);
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), connections);
+    // The workstation's connection keeps working, and saves beside nothing left open.
+    db::Transaction t(mainDb());
+    mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {20000, QStringLiteral("دسر"), 2.0});
+    t.commit();
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), 12001);
 }
 
 TEST_F(PageByPageQuery, InsideATransactionTheReportReadsTheTransactionsOwnRows)
