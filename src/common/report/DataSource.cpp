@@ -345,7 +345,9 @@ private:
     enum class State { Opening, NoReader, Reading, Done, Failed };
     static constexpr size_t kFirstChunkRows = 64; // the first page starts before a batch is read whole
     static constexpr size_t kChunkRows = 1024;
-    static constexpr size_t kChunksAhead = 4;
+    // More than a cursor's largest batch: the pages go on from what was read
+    // while the server makes the next one.
+    static constexpr size_t kChunksAhead = 20;
 
     struct Feed {
         std::mutex mutex;

@@ -300,17 +300,22 @@ TEST_F(PageByPageQuery, RowsReadOneByOneHoldWhatTheDriverGives)
     EXPECT_FALSE(source->hasRow(int(expected.size())));
 }
 
+// More lines than are read ahead of the pages, in kinds of 100: a report
+// laid out part way still has rows to read.
+constexpr int kManyLines = 40000;
+void manyLines(const db::Database &d, double amount)
+{
+    d.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                          "INSERT INTO RptLines (Id, Kind, Amount) SELECT i, 'k' || CAST(i / 100 AS VARCHAR(10)), ? FROM n")
+               .arg(kManyLines),
+           {amount});
+}
+
 TEST_F(PageByPageQuery, AWorkstationSavesWhileItsPreviewWaitsHalfLaidOut)
 {
     open({db::Role::Main});
     mainDb().exec(QStringLiteral("CREATE TABLE RptLines (Id INTEGER PRIMARY KEY, Kind VARCHAR(20), Amount DOUBLE PRECISION)"));
-    {
-        db::Transaction t(mainDb());
-        for (int i = 1; i <= 12000; ++i) // more than the rows read ahead of the pages
-            mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"),
-                          {i, QStringLiteral("غذا %1").arg(i / 100), 1000.0});
-        t.commit();
-    }
+    manyLines(mainDb(), 1000.0);
     const qsizetype connections = QSqlDatabase::connectionNames().size();
     KindLines report(mainDb(), false);
     PageStream stream(report);
@@ -322,14 +327,14 @@ TEST_F(PageByPageQuery, AWorkstationSavesWhileItsPreviewWaitsHalfLaidOut)
     // Another workstation saves, then this one does, the preview still open.
     {
         const db::Database other = openAnother(db::Role::Main);
-        other.exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {50001, QStringLiteral("دسر"), 7.0});
+        other.exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {kManyLines + 1, QStringLiteral("دسر"), 7.0});
     }
     {
         db::Transaction t(mainDb());
-        mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {50002, QStringLiteral("دسر"), 9.0});
+        mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {kManyLines + 2, QStringLiteral("دسر"), 9.0});
         t.commit();
     }
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), 12002);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), kManyLines + 2);
 
     // The pages go on as the fill read them.
     int pages = 1;
@@ -347,12 +352,7 @@ TEST_F(PageByPageQuery, AReportLetGoHalfWayOrFailingAtOnceLeavesNoConnection)
 {
     open({db::Role::Main});
     mainDb().exec(QStringLiteral("CREATE TABLE RptLines (Id INTEGER PRIMARY KEY, Kind VARCHAR(20), Amount DOUBLE PRECISION)"));
-    {
-        db::Transaction t(mainDb());
-        for (int i = 1; i <= 12000; ++i)
-            mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {i, QStringLiteral("غذا"), 1.0 * i});
-        t.commit();
-    }
+    manyLines(mainDb(), 1.0);
     const qsizetype connections = QSqlDatabase::connectionNames().size();
     {
         const auto rows = cursorSource(mainDb(), QStringLiteral("SELECT Id, Amount FROM RptLines WHERE Id >= ? ORDER BY Id"), {1});
@@ -368,9 +368,9 @@ TEST_F(PageByPageQuery, AReportLetGoHalfWayOrFailingAtOnceLeavesNoConnection)
     EXPECT_EQ(QSqlDatabase::connectionNames().size(), connections);
     // The workstation's connection keeps working, and saves beside nothing left open.
     db::Transaction t(mainDb());
-    mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {20000, QStringLiteral("دسر"), 2.0});
+    mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {kManyLines + 1, QStringLiteral("دسر"), 2.0});
     t.commit();
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), 12001);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), kManyLines + 1);
 }
 
 TEST_F(PageByPageQuery, InsideATransactionTheReportReadsTheTransactionsOwnRows)
