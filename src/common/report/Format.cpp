@@ -231,26 +231,33 @@ struct ParsedFormat {
 
 const ParsedFormat &parsedFormat(const QString &format)
 {
+    // A layout formats row after row with one format text, most often the
+    // very same string: that one is found without hashing it.
+    thread_local QString lastFormat;
+    thread_local const ParsedFormat *lastParsed = nullptr;
+    if (lastParsed && format.constData() == lastFormat.constData() && format.size() == lastFormat.size())
+        return *lastParsed;
     thread_local QHash<QString, ParsedFormat> cache;
     auto it = cache.constFind(format);
-    if (it != cache.constEnd())
-        return *it;
-    if (cache.size() > 1000)
-        cache.clear();
-    ParsedFormat f;
-    f.sections = format.split(u';');
-    f.p = parsePattern(f.sections.value(0));
-    f.neg = f.sections.size() > 1 ? parsePattern(f.sections[1]) : NumberPattern{};
-    f.zero = f.sections.size() > 2 ? parsePattern(f.sections[2]) : NumberPattern{};
-    f.qtTime = timeFormat(format);
-    return *cache.insert(format, f);
+    if (it == cache.constEnd()) {
+        if (cache.size() > 1000)
+            cache.clear();
+        ParsedFormat f;
+        f.sections = format.split(u';');
+        f.p = parsePattern(f.sections.value(0));
+        f.neg = f.sections.size() > 1 ? parsePattern(f.sections[1]) : NumberPattern{};
+        f.zero = f.sections.size() > 2 ? parsePattern(f.sections[2]) : NumberPattern{};
+        f.qtTime = timeFormat(format);
+        it = cache.insert(format, f); // may move the others: the last one is this
+    }
+    // Held here, the text cannot change under the same letters.
+    lastFormat = format;
+    lastParsed = &*it;
+    return *lastParsed;
 }
 
-} // namespace
-
-QString formatNumber(double value, const QString &pattern)
+QString formatParsed(double value, const QString &pattern, const ParsedFormat &parsed)
 {
-    const ParsedFormat &parsed = parsedFormat(pattern);
     const QStringList &sections = parsed.sections;
     const NumberPattern &p = parsed.p;
     if (!p.valid)
@@ -280,6 +287,10 @@ QString formatNumber(double value, const QString &pattern)
     return applyPattern(value, p);
 }
 
+} // namespace
+
+QString formatNumber(double value, const QString &pattern) { return formatParsed(value, pattern, parsedFormat(pattern)); }
+
 QString formatValue(const QVariant &value, const QString &format)
 {
     if (format.isEmpty() || !value.isValid() || value.isNull())
@@ -291,11 +302,11 @@ QString formatValue(const QVariant &value, const QString &format)
         return t.isValid() ? t.toString(qtTime) : plainText(value);
     }
     if (isNumeric(value))
-        return formatNumber(value.toDouble(), format);
+        return formatParsed(value.toDouble(), format, parsed);
     bool ok = false;
     const double d = value.toString().trimmed().toDouble(&ok);
     if (ok && parsed.p.valid)
-        return formatNumber(d, format);
+        return formatParsed(d, format, parsed);
     return plainText(value);
 }
 

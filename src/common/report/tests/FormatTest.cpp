@@ -55,6 +55,24 @@ TEST(ReportFormat, NumberPatternsOfTheLayouts)
             << c.value << " " << c.pattern;
 }
 
+// The last format is remembered by its text's storage: a text changed in
+// place, or another text with the same letters, formats by what it says now.
+TEST(ReportFormat, AFormatTextChangedInPlaceFormatsByItsNewLetters)
+{
+    QString format = QStringLiteral("#,##0.00");
+    format.detach(); // its own storage, as a format built while the program runs
+    EXPECT_EQ(formatValue(1234.5, format), "1,234.50");
+    format[format.size() - 1] = u'#';
+    EXPECT_EQ(formatValue(1234.5, format), "1,234.5");
+    format.chop(3);
+    EXPECT_EQ(formatValue(1234.5, format), "1,235");
+    EXPECT_EQ(formatNumber(-2.5, format), "-3");
+    format = QStringLiteral("0.0;(0.0)");
+    EXPECT_EQ(formatNumber(-2.25, format), "(2.3)");
+    EXPECT_EQ(formatValue(QVariant(7), QString(format).replace(u'(', u'[').replace(u')', u']')), "7.0");
+    EXPECT_EQ(formatNumber(-7, QString(format).replace(u'(', u'[').replace(u')', u']')), "[7.0]");
+}
+
 TEST(ReportFormat, PlainConversionKeepsFullPrecisionAndNoGrouping)
 {
     EXPECT_EQ(plainText(QVariant(12345.0)), "12345");
