@@ -43,19 +43,24 @@ public:
             m_result.wait(); // the thread must not outlive what it reads for
     }
 
-    // The read's result, or its error (a DbError) thrown here.
-    T get()
+    // The read's result, or its error (a DbError) thrown here; asked again,
+    // the same result.
+    const T &get()
     {
-        if (m_result.valid())
-            if (std::optional<T> done = m_result.get())
-                return std::move(*done);
-        return m_read(m_database);
+        if (!m_value) {
+            if (m_result.valid())
+                m_value = m_result.get();
+            if (!m_value)
+                m_value = m_read(m_database);
+        }
+        return *m_value;
     }
 
 private:
     Database m_database;
     Read m_read;
     std::future<std::optional<T>> m_result;
+    std::optional<T> m_value;
 };
 
 } // namespace tarvelo::db

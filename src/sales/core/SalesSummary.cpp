@@ -1,6 +1,7 @@
 #include "sales/core/SalesSummary.h"
 #include "common/db/Database.h"
 #include "common/db/GroupedRead.h"
+#include "common/db/ReadBeside.h"
 #include "sales/core/SalesTexts.h"
 
 #include <QSqlRecord>
@@ -81,17 +82,33 @@ HeaderSums readHeaders(const db::Database &main, const SalesFilter &filter, Clau
 // Invoices with split rows: their card rows by terminal. A join on the
 // invoice id (unique) counts each row as IN would, and lets the database
 // start from whichever side is smaller instead of listing a year of ids.
-void readSplitCards(const db::Database &main, const SalesFilter &filter, Clauses clauses, CardSlots &cards)
+QVector<CardSlot> splitCards(const db::Database &main, const SalesFilter &filter, Clauses clauses)
 {
     SqlQuery listed = filter.from(Grain::Order, clauses);
     QVariantList params = listed.params;
     params << txt::kCashKind;
+    QVector<CardSlot> split;
     for (const QSqlRecord &r : main.rows(
              QStringLiteral("SELECT p.NamePoz, SUM(p.Mablagh) FROM Res_tblPozFact p JOIN (SELECT o.IdSefaresh ") + listed.sql
                  + QStringLiteral(") f ON f.IdSefaresh = p.R_IdFact WHERE p.NamePoz <> '' AND p.TypeDaryaft <> ? "
                                   "GROUP BY p.NamePoz ORDER BY p.NamePoz"),
              params))
-        cards.add(r.value(0).toString(), r.value(1).toDouble());
+        split.append({r.value(0).toString(), r.value(1).toDouble()});
+    return split;
+}
+
+// The split rows' card money, read beside the headers' sums on a connection
+// of its own; added after the headers' labels, so the slots keep their order.
+db::ReadBeside<QVector<CardSlot>> splitCardsBeside(const db::Database &main, const SalesFilter &filter, Clauses clauses)
+{
+    return db::ReadBeside<QVector<CardSlot>>(
+        main, [filter, clauses](const db::Database &d) { return splitCards(d, filter, clauses); });
+}
+
+void addSplitCards(CardSlots &cards, const QVector<CardSlot> &split)
+{
+    for (const CardSlot &s : split)
+        cards.add(s.name, s.amount);
 }
 
 
@@ -102,6 +119,12 @@ double lineSum(const db::Database &main, const SalesFilter &filter, Clauses clau
 }
 
 } // namespace
+
+CardSummaryRead cardSummaryBeside(const db::Database &main, const SalesFilter &filter, Clauses clauses, int maxCards)
+{
+    return std::make_shared<db::ReadBeside<QVector<CardSlot>>>(
+        main, [filter, clauses, maxCards](const db::Database &d) { return cardSummary(d, filter, clauses, maxCards); });
+}
 
 double depositsOf(const db::Database &main, const SalesFilter &filter)
 {
@@ -114,9 +137,10 @@ double depositsOf(const db::Database &main, const SalesFilter &filter)
 
 QVector<CardSlot> cardSummary(const db::Database &main, const SalesFilter &filter, Clauses clauses, int maxCards)
 {
+    db::ReadBeside<QVector<CardSlot>> split = splitCardsBeside(main, filter, clauses);
     CardSlots cards;
     readHeaders(main, filter, clauses, cards);
-    readSplitCards(main, filter, clauses, cards);
+    addSplitCards(cards, split.get());
     return cards.first(maxCards);
 }
 
@@ -158,11 +182,16 @@ SalesFooter salesFooter(const db::Database &main, const SalesFilter &filter, Cla
                         int maxCards)
 {
     SalesFooter f;
+    // The year's lines and split rows are read beside its invoices.
+    db::ReadBeside<QVector<CardSlot>> split = splitCardsBeside(main, filter, clauses);
+    std::optional<db::ReadBeside<double>> lines;
+    if (!knownLines)
+        lines.emplace(main, [filter, clauses](const db::Database &d) { return lineSum(d, filter, clauses); });
     CardSlots cards;
     const HeaderSums sums = readHeaders(main, filter, clauses, cards, true);
-    readSplitCards(main, filter, clauses, cards);
+    addSplitCards(cards, split.get());
     f.cards = cards.first(maxCards);
-    f.totals.lines = knownLines ? *knownLines : lineSum(main, filter, clauses);
+    f.totals.lines = knownLines ? *knownLines : lines->get();
     f.totals.discount = sums.discount;
     f.totals.cash = sums.cash;
     f.totals.card = sums.card;

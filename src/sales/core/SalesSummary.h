@@ -1,8 +1,10 @@
 #pragma once
 #include "sales/core/SalesFilter.h"
+#include "common/db/ReadBeside.h"
 
 #include <QVector>
 
+#include <memory>
 #include <optional>
 
 namespace tarvelo::sales {
@@ -21,6 +23,10 @@ struct CardSlot {
 // terminals known only from split rows, each in name order; a name whose
 // total is 0 takes no slot; at most `maxCards` lines.
 QVector<CardSlot> cardSummary(const db::Database &main, const SalesFilter &filter, Clauses clauses, int maxCards = 4);
+// The same, read beside the caller on a connection of its own: a layout
+// starts it with its rows and takes it when its footer prints.
+using CardSummaryRead = std::shared_ptr<db::ReadBeside<QVector<CardSlot>>>;
+CardSummaryRead cardSummaryBeside(const db::Database &main, const SalesFilter &filter, Clauses clauses, int maxCards = 4);
 
 // Two columns of an order-grain query splitting each invoice's card money:
 // `welfare` (the terminal "رفاهي") and `other` (every other terminal). The

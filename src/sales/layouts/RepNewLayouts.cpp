@@ -133,8 +133,8 @@ void RepNew01::dataInitialize()
              params);
     if (m_export)
         return;
-    const QVector<CardSlot> cards = cardSummary(session.main(), m_in.filter, kClauses);
-    section(QStringLiteral("ReportFooter")).onFormat = [cards](report::Section &footer) { fillCardSlots(footer, cards); };
+    const CardSummaryRead cards = cardSummaryBeside(session.main(), m_in.filter, kClauses);
+    section(QStringLiteral("ReportFooter")).onFormat = [cards](report::Section &footer) { fillCardSlots(footer, cards->get()); };
 }
 
 // --- RepNew07 ------------------------------------------------------------------

@@ -181,7 +181,7 @@ void RptForosh::dataInitialize()
 
     const SqlQuery q = m_in.filter.select(session.main(), QStringLiteral("o.*"), Grain::Order, kClauses);
     setQuery(session.main(), q.sql, q.params);
-    const QVector<CardSlot> cards = cardSummary(session.main(), m_in.filter, kClauses);
+    const CardSummaryRead cards = cardSummaryBeside(session.main(), m_in.filter, kClauses);
     SalesTotals cashBox;
     if (m_export) {
         cashBox.expenses = chosenBoxExpenses(m_in);
@@ -189,7 +189,7 @@ void RptForosh::dataInitialize()
     }
     const bool exporting = m_export;
     section(QStringLiteral("ReportFooter")).onFormat = [cards, exporting, cashBox](report::Section &footer) {
-        fillCardSlots(footer, cards);
+        fillCardSlots(footer, cards->get());
         if (exporting) {
             // The listed invoices' cash is the footer's own sum of their
             // CurDaryafti: no second read of the invoices.
