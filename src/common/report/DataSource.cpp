@@ -12,6 +12,7 @@
 #include <QSqlResult>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -333,12 +334,20 @@ public:
 
     ~AheadSource() override
     {
-        {
-            std::lock_guard lock(m_feed->mutex);
-            m_feed->stop = true;
-        }
+        std::unique_lock lock(m_feed->mutex);
+        m_feed->stop = true;
+        lock.unlock();
         m_feed->changed.notify_all();
-        m_thread.join();
+        lock.lock();
+        // A batch asked of a server that went away is waited for until the
+        // connection's own timeouts end it; the window closing the report
+        // does not wait that long: the thread then finishes by itself.
+        const bool finished = m_feed->changed.wait_for(lock, std::chrono::seconds(2), [&] { return m_feed->finished; });
+        lock.unlock();
+        if (finished)
+            m_thread.join();
+        else
+            m_thread.detach();
     }
 
 private:
@@ -359,6 +368,7 @@ private:
         std::deque<Chunk> ready;   // read, not yet taken
         std::vector<Chunk> spare;  // taken and let go: their rows' storage is filled again
         bool stop = false;         // the report is let go
+        bool finished = false;     // the thread is done with its connection
     };
 
     AheadSource(std::shared_ptr<Feed> feed, std::thread thread, const QStringList &columns)
@@ -408,6 +418,16 @@ private:
     // The thread's work: the connection is made, used and closed here, as a
     // connection belongs to the thread that opened it.
     static void read(std::shared_ptr<Feed> feed, db::Database database, QString sql, QVariantList params)
+    {
+        readRows(feed, std::move(database), sql, params);
+        {
+            std::lock_guard lock(feed->mutex);
+            feed->finished = true;
+        }
+        feed->changed.notify_all();
+    }
+
+    static void readRows(const std::shared_ptr<Feed> &feed, db::Database database, const QString &sql, const QVariantList &params)
     {
         // Without a second connection the report is read at once on the
         // workstation's, as inside a transaction.
