@@ -125,9 +125,11 @@ std::shared_ptr<DataSource> querySource(const db::Database &database, const QStr
                                         const QVariantList &params = {});
 // Runs a bound query and reads its rows as the engine asks for them, keeping
 // only those it may still read: a year of lines never sits in memory at once.
-// The rows come on a connection of their own (on PostgreSQL through a cursor,
-// a batch at a time), so the workstation's connection stays free; inside an
-// open transaction they are read at once on the transaction's connection.
+// The rows come on a connection and a thread of their own (on PostgreSQL
+// through a cursor, a batch at a time), a bounded number ahead of the pages,
+// so the workstation's connection stays free and the layout does not wait on
+// the server; inside an open transaction they are read at once on the
+// transaction's connection. A query that cannot run throws DbError here.
 std::shared_ptr<DataSource> cursorSource(const db::Database &database, const QString &sql,
                                          const QVariantList &params = {});
 
