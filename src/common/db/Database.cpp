@@ -727,7 +727,12 @@ QVector<QSqlRecord> Database::rows(const QString &sql, const QVariantList &param
     QVector<QSqlRecord> out;
     while (q.next())
         out.push_back(q.record());
+    // A statement that fails after its first rows (a damaged file, a value
+    // it cannot work out) is no shorter list: totals made of it would be wrong.
+    const QSqlError error = q.lastError();
     q.finish();
+    if (error.type() != QSqlError::NoError)
+        throw DbError(error, sql);
     return out;
 }
 

@@ -308,6 +308,24 @@ TEST_F(DbLayer, UniqueViolationIsRecognised)
     }
 }
 
+// A statement that fails on a later row gives no list of the rows before it.
+TEST_F(DbLayer, ARowsReadThatFailsPartWayIsAnErrorNotAShorterList)
+{
+    for (int i = 1; i <= 5; ++i)
+        mainDb().insert(QStringLiteral("T_Header"), {{QStringLiteral("YearWork"), QStringLiteral("1403")}, {QStringLiteral("NumberHeader"), i}});
+    // The third row's value cannot be worked out; SQLite finds it only as it
+    // steps to that row, PostgreSQL before the first.
+    const QString failsOnThird =
+        fixture::onPostgres()
+            ? QStringLiteral("SELECT NumberHeader, CAST(CASE WHEN NumberHeader < 3 THEN '1' ELSE 'x' END AS INTEGER) "
+                             "FROM T_Header WHERE YearWork = ? ORDER BY NumberHeader")
+            : QStringLiteral("SELECT NumberHeader, json(CASE WHEN NumberHeader < 3 THEN '1' ELSE '{' END) "
+                             "FROM T_Header WHERE YearWork = ? ORDER BY NumberHeader");
+    EXPECT_THROW(mainDb().rows(failsOnThird, {QStringLiteral("1403")}), DbError);
+    // The connection goes on working.
+    EXPECT_EQ(mainDb().rows(QStringLiteral("SELECT NumberHeader FROM T_Header WHERE YearWork = ?"), {QStringLiteral("1403")}).size(), 5);
+}
+
 // Reused statements: each run takes its own values, a failed run leaves the
 // statement usable, and the scope's end drops them with the connection still usable.
 TEST_F(DbLayer, ReusedStatementsRunAgainWithNewValues)
