@@ -126,9 +126,11 @@ TEST_F(GroupedRead, SqliteLeavesWhatItCannotFoldToTheEngine)
             {"numbers and texts under MIN", QStringLiteral("Code"),
              {{K::Min, QStringLiteral("CASE WHEN Code = 1 THEN Name ELSE Qty END"), QStringLiteral("m")}}, all, {}},
             {"a date bound", QStringLiteral("Code"), kFigures, QStringLiteral("FROM T_Sale WHERE Code > ?"), {QDate(2024, 1, 1)}},
-            {"an integer sum that overflows", QStringLiteral("Code"),
-             {{K::Sum, QStringLiteral("9223372036854775807"), QStringLiteral("big")}}, all, {}},
         });
+    // SQLite refuses an integer sum that overflows, and so does the read: no wrapped or shorter answer.
+    EXPECT_THROW(groupedRows(mainDb(), QStringLiteral("Code"), QStringLiteral("k"),
+                             {{K::Sum, QStringLiteral("9223372036854775807"), QStringLiteral("big")}}, all, {}),
+                 DbError);
     EXPECT_THROW(groupedRows(mainDb(), QStringLiteral("Code"), QStringLiteral("k"), kFigures, QStringLiteral("FROM T_Missing"), {}),
                  DbError);
 }
