@@ -2,7 +2,6 @@
 #include "accounting/books/BooksTexts.h"
 #include "common/report/Format.h"
 
-
 namespace tarvelo::accounting::books {
 
 using namespace report;

@@ -406,11 +406,13 @@ private:
         return !m_chunk.empty() || takeChunk();
     }
 
-    static void publish(Feed &feed, State state)
+    static void publish(Feed &feed, State state, std::optional<db::DbError> failure = std::nullopt)
     {
         {
             std::lock_guard lock(feed.mutex);
             feed.state = state;
+            if (failure)
+                feed.failure = std::move(failure);
         }
         feed.changed.notify_all();
     }
@@ -445,22 +447,18 @@ private:
                 rows.emplace(reader->exec(sql, params), std::move(*reader));
         } catch (const db::DbError &e) {
             reader.reset();
-            {
-                std::lock_guard lock(feed->mutex);
-                feed->failure = e;
-            }
-            publish(*feed, State::Failed);
+            publish(*feed, State::Failed, e);
             return;
         }
         reader.reset();
-        const int width = int(rows->columns().size());
+        const QStringList columns = rows->columns();
+        const int width = int(columns.size());
         {
             std::lock_guard lock(feed->mutex);
-            feed->columns = rows->columns();
+            feed->columns = columns;
             feed->opened = true;
-            feed->state = State::Reading;
         }
-        feed->changed.notify_all();
+        publish(*feed, State::Reading);
 
         size_t target = kFirstChunkRows;
         for (;;) {

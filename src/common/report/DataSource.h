@@ -49,7 +49,6 @@ class ColumnIndex {
 public:
     void add(const QString &name, int index); // the first of two same names counts
     int find(const QString &name) const;       // -1 when there is none
-    bool isEmpty() const { return m_lower.isEmpty(); }
 
 private:
     QHash<QString, int> m_lower;

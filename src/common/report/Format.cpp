@@ -1,10 +1,9 @@
 #include "common/report/Format.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QTime>
-
-#include <QHash>
 
 #include <cmath>
 #include <optional>
