@@ -9,6 +9,16 @@
 
 namespace tarvelo::bench {
 
+// A benchmark that met an error measured nothing: it is named with its
+// message, and the program ends with a failure instead of printing figures of
+// work that was not done.
+inline int reportFailures(const std::vector<std::string> &failures)
+{
+    for (const std::string &f : failures)
+        std::fprintf(stderr, "FAILED %s\n", f.c_str());
+    return failures.empty() ? 0 : 1;
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter(std::string ours, std::string raw) : m_oursName(std::move(ours)), m_rawName(std::move(raw)) {}
@@ -17,6 +27,8 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &r : runs) {
+            if (r.error_occurred)
+                failures.push_back(r.benchmark_name() + ": " + r.error_message);
             // With repetitions the median stands for them (the runs come first,
             // so it is the value kept); the other aggregates are no times.
             if (r.error_occurred || (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median"))
@@ -30,6 +42,7 @@ public:
     }
     double ours = 0;
     double raw = 0;
+    std::vector<std::string> failures;
 
 private:
     std::string m_oursName;
@@ -44,9 +57,10 @@ inline int runWithRatio(int argc, char **argv, const char *ours, const char *raw
     RatioReporter reporter(ours, raw);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.raw > 0)
-        std::printf("%s = %.2f (target <= %.1f)\n", label, reporter.ours / reporter.raw, target);
+        std::printf("%s = %.2f (target <= %.1f)%s\n", label, reporter.ours / reporter.raw, target,
+                    reporter.ours / reporter.raw <= target ? "" : " MISSED");
     benchmark::Shutdown();
-    return 0;
+    return reportFailures(reporter.failures);
 }
 
 } // namespace tarvelo::bench
@@ -68,6 +82,9 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &r : runs)
+            if (r.error_occurred)
+                failures.push_back(r.benchmark_name() + ": " + r.error_message);
+        for (const Run &r : runs)
             for (size_t i = 0; i < m_targets.size(); ++i)
                 if (r.run_type == Run::RT_Iteration && !r.error_occurred && nameWithArgs(r) == m_targets[i].benchmark)
                     m_ms[i] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1000.0;
@@ -87,6 +104,7 @@ public:
                             m_ms[i] < m_targets[i].targetMs ? "" : " MISSED");
         std::printf("load average: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
     }
+    std::vector<std::string> failures;
 
 private:
     // The function and its arguments, without suffixes such as "/real_time".
@@ -99,12 +117,13 @@ private:
 };
 
 // Runs the registered benchmarks (Initialize already called) and prints each
-// target's figure beside it.
-inline void runWithTargets(std::vector<Target> targets)
+// target's figure beside it; non-zero when a benchmark met an error.
+[[nodiscard]] inline int runWithTargets(std::vector<Target> targets)
 {
     TargetReporter reporter(std::move(targets));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printTargets();
+    return reportFailures(reporter.failures);
 }
 
 } // namespace tarvelo::bench

@@ -306,11 +306,11 @@ int main(int argc, char **argv)
     std::vector<bench::Target> targets = {{"BM_BookToPreview/0", "ledger of one account, the year, laid out whole", 2000},
                                           {"BM_BookToPreview/1", "ledger of one account from mid-year (brought forward) laid out whole", 2000}};
     for (int i = 2; i <= 4; ++i) {
-        targets.push_back({"BM_BookFirstPage/" + std::to_string(i), std::string("first page of ") + bookName(i), 1000});
+        targets.push_back({"BM_BookFirstPage/" + std::to_string(i), std::string("first page of ") + bookName(i), 500});
         targets.push_back({"BM_BookWholeLaidOut/" + std::to_string(i), std::string("whole ") + bookName(i) + " laid out", 10000});
     }
-    bench::runWithTargets(targets);
+    const int failed = bench::runWithTargets(targets);
     bench::printMemoryFigures();
     bench::Once<Fixture>::drop();
-    return 0;
+    return failed;
 }

@@ -155,16 +155,22 @@ void BM_CloseTheDay(benchmark::State &state)
         state.PauseTiming();
         fx.reset();
         const QVector<qint64> ids = closing.list(theDay()).ids();
-        if (ids.size() != kDay)
+        if (ids.size() != kDay) {
             state.SkipWithError("the day lists the wrong number of orders");
+            break;
+        }
         state.ResumeTiming();
         const ClosingResult r = closing.finalise(ids, kDate, request);
-        if (r.finalised != kDay || !r.documentNumber || !r.unknownGoods.isEmpty())
+        if (r.finalised != kDay || !r.documentNumber || !r.unknownGoods.isEmpty()) {
             state.SkipWithError("the closing did not finalise the day with its document");
+            break;
+        }
         if (state.range(0)) {
             benchmark::DoNotOptimize(closing.temporaryNumbers(theDay()).size());
-            if (!closing.list(theDay()).orders.isEmpty())
+            if (!closing.list(theDay()).orders.isEmpty()) {
                 state.SkipWithError("finalised orders are still listed");
+                break;
+            }
         }
     }
     state.SetLabel(fx.session.main().engine() == db::Engine::Postgres ? "PostgreSQL" : "SQLite");
@@ -178,7 +184,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     schema::registerAll();
     benchmark::Initialize(&argc, argv);
-    bench::runWithTargets({{"BM_CloseTheDay/1", "closing 1,000 orders with their document, list refreshed", 1000}});
+    const int failed = bench::runWithTargets({{"BM_CloseTheDay/1", "closing 1,000 orders with their document, list refreshed", 1000}});
     bench::Once<Fixture>::drop();
-    return 0;
+    return failed;
 }

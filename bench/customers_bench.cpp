@@ -62,7 +62,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     schema::registerAll();
     benchmark::Initialize(&argc, argv);
-    bench::runWithTargets({{"BM_RegisterSearchKeystroke/0", "register search keystroke, narrow text, grid redrawn", 30},
-                           {"BM_RegisterSearchKeystroke/1", "register search keystroke, wide text, grid redrawn", 30}});
-    return 0;
+    return bench::runWithTargets({{"BM_RegisterSearchKeystroke/0", "register search keystroke, narrow text, grid redrawn", 20},
+                                  {"BM_RegisterSearchKeystroke/1", "register search keystroke, wide text, grid redrawn", 20}});
 }

@@ -183,5 +183,5 @@ BENCHMARK(BM_RawSqliteEditSave)->Unit(benchmark::kMicrosecond)->Repetitions(5)->
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return tarvelo::bench::runWithRatio(argc, argv, "OrderStore", "RawSqlite", "OrderStore / raw sqlite3", 1.5);
+    return tarvelo::bench::runWithRatio(argc, argv, "OrderStore", "RawSqlite", "OrderStore / raw sqlite3", 1.3);
 }

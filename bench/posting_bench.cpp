@@ -32,7 +32,8 @@ QString u(const char *text) { return QString::fromUtf8(text); }
 struct Fixture {
     QTemporaryDir dir;
     db::Database main;
-    Writer writer{u("مدير"), 1, u("1403/02/10")};
+    // A manager with every right: posting needs the accounting write level.
+    Writer writer{u("مدير"), 1, u("1403/02/10"), AccessLevels::all(AccessLevels::kFull)};
 
     Fixture()
     {
@@ -114,8 +115,10 @@ void BM_PostThousandVouchers(benchmark::State &state)
         request.fromNumber = 1;
         request.toNumber = kVouchers;
         const PostingOutcome out = Posting(fx.main, kYear, fx.writer).run(request);
-        if (!out.done || out.posted != kVouchers)
+        if (!out.done || out.posted != kVouchers) {
             state.SkipWithError(out.message.toStdString().c_str());
+            break;
+        }
     }
     state.SetLabel(fx.main.engine() == db::Engine::Postgres ? "PostgreSQL" : "SQLite");
 }
@@ -128,9 +131,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     schema::registerAll();
     benchmark::Initialize(&argc, argv);
-    bench::runWithTargets({{"BM_PostThousandVouchers", "posting 1,000 vouchers of 10 lines, durable commits", 2000}});
+    const int failed = bench::runWithTargets({{"BM_PostThousandVouchers", "posting 1,000 vouchers of 10 lines, durable commits", 2000}});
     if (fixture && fixture->main.engine() == db::Engine::Postgres)
         fixture->main.exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(db::quoteIdent(fixture->main.schema())));
     delete fixture;
-    return 0;
+    return failed;
 }

@@ -252,12 +252,18 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     std::vector<bench::Target> targets;
     for (int i = 0; i < 4; ++i) {
-        targets.push_back({"BM_YearFirstPage/" + std::to_string(i), std::string("first page of ") + kYearPrintouts[i], 1000});
-        targets.push_back({"BM_YearWholeLaidOut/" + std::to_string(i), std::string("whole ") + kYearPrintouts[i] + " laid out", 10000});
+        targets.push_back({"BM_YearFirstPage/" + std::to_string(i), std::string("first page of ") + kYearPrintouts[i], 500});
+        // The goods sold by dish is the longest of the four (120,001 pages).
+        targets.push_back({"BM_YearWholeLaidOut/" + std::to_string(i), std::string("whole ") + kYearPrintouts[i] + " laid out",
+                           i == 2 ? 5000.0 : 10000.0});
     }
+    targets.push_back({"BM_YearPeakMemory/0", "the invoice-list printout of the year written to PDF", 30000});
+    targets.push_back({"BM_YearPeakMemory/2", "the goods sold by dish of the year written to PDF", 180000});
+    for (int i : {3, 4})
+        targets.push_back({"BM_Statistic/" + std::to_string(i), "sales statistic " + std::to_string(i) + " of a year", 500});
     targets.push_back({"BM_InvoiceListTotals/1", "invoice-list totals of the year", 1000});
-    bench::runWithTargets(targets);
+    const int failed = bench::runWithTargets(targets);
     bench::printMemoryFigures();
     bench::Once<Fixture>::drop();
-    return 0;
+    return failed;
 }

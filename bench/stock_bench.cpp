@@ -139,8 +139,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     // What a storekeeper waits for: the report screen's list and card, and
     // the requirements a busy evening's orders look up.
-    bench::runWithTargets({{"BM_StockList", "stock list of 500 goods over three years of documents", 1000},
-                           {"BM_BusyGoodsCard", "goods card of the busiest goods item, one year", 500},
-                           {"BM_RequirementsOf30Orders", "requirements of 30 orders", 100}});
-    return 0;
+    return bench::runWithTargets({{"BM_StockList", "stock list of 500 goods over three years of documents", 1000},
+                                  {"BM_BusyGoodsCard", "goods card of the busiest goods item, one year", 500},
+                                  {"BM_RequirementsOf30Orders", "requirements of 30 orders", 100}});
 }
