@@ -5,6 +5,7 @@
 #include "app/schema/SecurityTables.h"
 #include "common/core/AppSettings.h"
 #include "common/core/Secrets.h"
+#include "common/db/Statements.h"
 
 #include <utility>
 #include <vector>
@@ -67,6 +68,23 @@ const std::vector<std::pair<QString, int>> &levels()
     return list;
 }
 
+// Rows of one table, all with the same columns in the same order, sent as one
+// statement: on a server each row alone costs its round trips, and a fresh
+// security database ships about two hundred and fifty.
+void insertRows(const db::Database &d, const QString &table, const QVector<db::ColumnValues> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    auto [sql, params] = db::insertStatement(table, rows.first());
+    const QString marks = sql.mid(sql.lastIndexOf(QLatin1String(" VALUES ")) + 8);
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        sql += QLatin1String(", ") + marks;
+        for (const auto &column : rows[i])
+            params << column.second;
+    }
+    d.exec(sql, params);
+}
+
 QString codPath(int key, int parent) { return parent ? QStringLiteral("A%1A%2").arg(key).arg(parent) : QStringLiteral("A%1").arg(key); }
 
 struct Entry {
@@ -95,17 +113,18 @@ void seedTemplate(const db::Database &d)
 {
     if (d.scalar(QStringLiteral("SELECT COUNT(*) FROM MasterSub WHERE CodeSoftWare = ?"), {kSoftware}).toInt() > 0)
         return;
+    QVector<db::ColumnValues> rows;
     for (const Entry &e : templateEntries()) {
-        d.insert(QStringLiteral("MasterSub"),
-                 {{QStringLiteral("Key"), e.key},
-                  {QStringLiteral("relative"), e.parent ? QVariant(QString::number(e.parent)) : QVariant(QMetaType(QMetaType::QString))},
-                  {QStringLiteral("relativen"), e.parent ? QVariant(e.parent) : QVariant(QMetaType(QMetaType::Int))},
-                  {QStringLiteral("Text"), e.text},
-                  {QStringLiteral("CodPath"), codPath(e.key, e.parent)},
-                  {QStringLiteral("TypeAccess"), e.typeAccess},
-                  {QStringLiteral("SortAccess"), e.feature},
-                  {QStringLiteral("CodeSoftWare"), kSoftware}});
+        rows.append({{QStringLiteral("Key"), e.key},
+                     {QStringLiteral("relative"), e.parent ? QVariant(QString::number(e.parent)) : QVariant(QMetaType(QMetaType::QString))},
+                     {QStringLiteral("relativen"), e.parent ? QVariant(e.parent) : QVariant(QMetaType(QMetaType::Int))},
+                     {QStringLiteral("Text"), e.text},
+                     {QStringLiteral("CodPath"), codPath(e.key, e.parent)},
+                     {QStringLiteral("TypeAccess"), e.typeAccess},
+                     {QStringLiteral("SortAccess"), e.feature},
+                     {QStringLiteral("CodeSoftWare"), kSoftware}});
     }
+    insertRows(d, QStringLiteral("MasterSub"), rows);
 }
 
 void seedFirstUser(const db::Database &d)
@@ -130,21 +149,22 @@ void seedFirstUser(const db::Database &d)
     const auto rows = d.rows(QStringLiteral("SELECT Key, relativen, Text, CodPath, TypeAccess, SortAccess FROM MasterSub "
                                             "WHERE CodeSoftWare = ? ORDER BY SortAccess, Key"),
                              {kSoftware});
+    QVector<db::ColumnValues> ticks;
     for (const QSqlRecord &m : rows) {
         const bool top = m.value(1).isNull();
         const bool featureEntry = !top && m.value(1).toInt() == kTopKey;
         const bool ticked = featureEntry || (!top && m.value(2).toString() == full);
-        d.insert(QStringLiteral("UserMasterSub"),
-                 {{QStringLiteral("KeySub"), m.value(0)},
-                  {QStringLiteral("relativenSub"), top ? 0 : m.value(1).toInt()},
-                  {QStringLiteral("TextSub"), m.value(2)},
-                  {QStringLiteral("CodPath"), m.value(3)},
-                  {QStringLiteral("TypeAccess"), top ? 0 : m.value(4).toInt()},
-                  {QStringLiteral("R_UserMaster"), code},
-                  {QStringLiteral("CodeSoftWare"), kSoftware},
-                  {QStringLiteral("SortAccess"), m.value(5)},
-                  {QStringLiteral("TypeSelect"), ticked ? 1 : 0}});
+        ticks.append({{QStringLiteral("KeySub"), m.value(0)},
+                      {QStringLiteral("relativenSub"), top ? 0 : m.value(1).toInt()},
+                      {QStringLiteral("TextSub"), m.value(2)},
+                      {QStringLiteral("CodPath"), m.value(3)},
+                      {QStringLiteral("TypeAccess"), top ? 0 : m.value(4).toInt()},
+                      {QStringLiteral("R_UserMaster"), code},
+                      {QStringLiteral("CodeSoftWare"), kSoftware},
+                      {QStringLiteral("SortAccess"), m.value(5)},
+                      {QStringLiteral("TypeSelect"), ticked ? 1 : 0}});
     }
+    insertRows(d, QStringLiteral("UserMasterSub"), ticks);
 }
 
 } // namespace
