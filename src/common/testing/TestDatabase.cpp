@@ -7,15 +7,136 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace tarvelo::fixture {
 
 namespace {
 QAtomicInt g_counter;
+
+// On a server each test works in a database of its own, cloned from a
+// template that already holds every shared role's tables and shipped rows:
+// creating and dropping them for each test was most of a server test's time.
+// The clone is what TARVELO_TEST_PG names while the test runs, so its second
+// workstations and worker processes reach it as they reach any server.
+constexpr const char *kServerVariable = "TARVELO_TEST_PG";
+// The fixture's own schemas in a cloned database. The template keeps its
+// schemas under another prefix, and a test's first open() of a role takes
+// that role's schema under the fixture's name: a role the test never opens
+// is not there, as on a server where it was never created.
+const QString kClonedPrefix = QStringLiteral("t_");
+const QString kTemplatePrefix = QStringLiteral("tpl_");
+const db::Role kTemplateRoles[] = {db::Role::Security, db::Role::Main, db::Role::CallerId, db::Role::Log, db::Role::Sms};
+
+QString withDatabase(const QString &serverUrl, const QString &database)
+{
+    QUrl url(serverUrl);
+    url.setPath(QLatin1Char('/') + database);
+    return url.toString();
 }
+
+// A plain connection to the server's maintenance database, for what runs
+// outside every schema (creating, cloning and dropping databases).
+class ServerAdmin {
+public:
+    explicit ServerAdmin(const QString &serverUrl)
+        : m_name(QStringLiteral("test-admin-%1").arg(g_counter.fetchAndAddRelaxed(1)))
+    {
+        const db::Location where = db::Location::parse(serverUrl, db::Role::Main);
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+        c.setHostName(where.host);
+        c.setPort(where.port);
+        c.setDatabaseName(where.database);
+        c.setUserName(where.user);
+        c.setPassword(where.password);
+        if (!c.open())
+            throw std::runtime_error("cannot reach the test server: " + c.lastError().text().toStdString());
+    }
+    ~ServerAdmin()
+    {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QSqlQuery exec(const QString &sql) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name, false));
+        if (!q.exec(sql))
+            throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
+        return q;
+    }
+    bool has(const QString &catalogQuery, const QString &name) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name, false));
+        q.prepare(catalogQuery);
+        q.addBindValue(name);
+        return q.exec() && q.next();
+    }
+    bool hasDatabase(const QString &name) const { return has(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), name); }
+    bool hasSchema(const QString &name) const { return has(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), name); }
+
+private:
+    QString m_name;
+};
+
+// The template's name: what the registry declares and the test program that
+// fills it (its shipped rows are code, so a rebuilt program gets a new one).
+QString templateName()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const auto &registry = db::SchemaRegistry::instance();
+    for (db::Role role : kTemplateRoles) {
+        hash.addData(db::defaultSchemaName(role).toUtf8());
+        for (const db::Table &t : registry.tables(role))
+            hash.addData(db::createTableStatements(db::Engine::Postgres, t).join(QLatin1Char(';')).toUtf8());
+        for (const db::Migration &m : registry.migrations(role))
+            hash.addData(QStringLiteral("%1/%2").arg(m.area).arg(m.number).toUtf8());
+    }
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    hash.addData(program.fileName().toUtf8());
+    hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
+    return QStringLiteral("tarvelo_tpl_") + QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+// Makes the template once per server, whichever test program's test comes
+// first; the others wait on the server's lock for it.
+void ensureTemplate(const ServerAdmin &admin, const QString &serverUrl, const QString &name)
+{
+    const qint64 key = name.mid(name.size() - 15).toLongLong(nullptr, 16);
+    admin.exec(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(key));
+    const auto unlock = qScopeGuard([&] {
+        try {
+            admin.exec(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(key));
+        } catch (...) {
+            // The lock goes with the connection.
+        }
+    });
+    if (admin.hasDatabase(name))
+        return;
+    const QString building = name + QStringLiteral("_b");
+    admin.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(building));
+    admin.exec(QStringLiteral("CREATE DATABASE \"%1\"").arg(building));
+    for (db::Role role : kTemplateRoles) {
+        db::Database d = db::Database::open(
+            role, db::Location::parse(withDatabase(serverUrl, building) + QStringLiteral("?schema=") + kTemplatePrefix + db::defaultSchemaName(role), role));
+        db::SchemaRegistry::instance().prepare(d);
+        d.close();
+    }
+    // Seen under its name only once it is whole.
+    admin.exec(QStringLiteral("ALTER DATABASE \"%1\" RENAME TO \"%2\"").arg(building, name));
+}
+} // namespace
 
 bool onPostgres() { return !qEnvironmentVariableIsEmpty("TARVELO_TEST_PG"); }
 
@@ -62,6 +183,18 @@ DatabaseTest::DatabaseTest()
     DataFolder::setPath(dataDir.path());
     DataFolder::setUserScratchFolder(dataDir.path() + QStringLiteral("/scratch"));
     schemaPrefix = uniqueSchemaPrefix();
+    if (onPostgres()) {
+        schema::registerAll();
+        m_server = qEnvironmentVariable(kServerVariable);
+        const ServerAdmin admin(m_server);
+        const QString source = templateName();
+        ensureTemplate(admin, m_server, source);
+        m_template = source;
+        m_clone = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(g_counter.fetchAndAddRelaxed(1));
+        admin.exec(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(m_clone, source));
+        qputenv(kServerVariable, withDatabase(m_server, m_clone).toUtf8());
+        schemaPrefix = kClonedPrefix;
+    }
     session.dataFolder = dataDir.path();
     session.userCode = 1;
     session.userName = QStringLiteral("مدير");
@@ -75,12 +208,31 @@ DatabaseTest::~DatabaseTest()
 {
     session.connections.closeAll();
     Clock::setCurrent(nullptr);
-    dropSchemas(schemaPrefix);
+    if (m_clone.isEmpty())
+        return;
+    qputenv(kServerVariable, m_server.toUtf8());
+    try {
+        // FORCE: a connection a test let go of without closing goes with it.
+        ServerAdmin(m_server).exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(m_clone));
+    } catch (...) {
+        // A leftover database dies with the temporary cluster.
+    }
 }
 
 void DatabaseTest::open(std::initializer_list<db::Role> roles)
 {
     schema::registerAll();
+    // A test that declared tables of its own since the clone gets fresh
+    // schemas made from the registry, as without a template.
+    if (!m_clone.isEmpty() && templateName() == m_template) {
+        const ServerAdmin clone(withDatabase(m_server, m_clone));
+        for (db::Role role : roles) {
+            const QString name = db::defaultSchemaName(role);
+            if (std::find(std::begin(kTemplateRoles), std::end(kTemplateRoles), role) != std::end(kTemplateRoles)
+                && clone.hasSchema(kTemplatePrefix + name) && !clone.hasSchema(schemaPrefix + name))
+                clone.exec(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(kTemplatePrefix + name, schemaPrefix + name));
+        }
+    }
     for (db::Role role : roles) {
         const QString folder = role == db::Role::Scratch ? DataFolder::userScratchFolder() : dataDir.path();
         db::Database &d = session.connections.open(role, testLocation(role, folder, schemaPrefix));

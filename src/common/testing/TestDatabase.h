@@ -47,6 +47,11 @@ protected:
     ui::ScriptedMessages messages;
     Session session;
     QString schemaPrefix;
+
+private:
+    QString m_server; // the server the run names, when it names one
+    QString m_clone;  // this test's own database on it
+    QString m_template; // what it was cloned from
 };
 
 } // namespace tarvelo::fixture
