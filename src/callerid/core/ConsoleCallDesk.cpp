@@ -23,6 +23,17 @@ QString secondBoxLine(const QString &line)
 
 ConsoleCall ConsoleCallDesk::handle(const QString &line, const QString &number, CallSource source, const QDateTime &at) const
 {
+    ConsoleCall call = prepare(line, number, source, at);
+    try {
+        call.id = logCall(m_callerId, call.row);
+    } catch (const AppError &e) {
+        call.saveError = QString::number(e.number()) + QStringLiteral("  ") + e.description();
+    }
+    return call;
+}
+
+ConsoleCall ConsoleCallDesk::prepare(const QString &line, const QString &number, CallSource source, const QDateTime &at) const
+{
     ConsoleCall call;
     call.number = number;
     const BoxKind box = m_settings.box();
@@ -53,7 +64,7 @@ ConsoleCall ConsoleCallDesk::handle(const QString &line, const QString &number, 
         }
     }
 
-    LoggedCall row;
+    LoggedCall &row = call.row;
     row.date = date;
     row.hour = call.time;
     row.line = call.line;
@@ -64,11 +75,6 @@ ConsoleCall ConsoleCallDesk::handle(const QString &line, const QString &number, 
     }
     row.purchaseSum = call.purchaseSum;
     row.lastPurchase = call.lastPurchase;
-    try {
-        call.id = logCall(m_callerId, row);
-    } catch (const AppError &e) {
-        call.saveError = QString::number(e.number()) + QStringLiteral("  ") + e.description();
-    }
     return call;
 }
 

@@ -23,6 +23,7 @@ struct ConsoleCall {
     QString lookupError; // the lookup failed; the call was logged all the same
     QString saveError;   // the insert failed: the call is not in the log
     qint64 id = 0;       // IdSaveCaller when logged
+    LoggedCall row;      // what the log stores, stamped when the call came
 };
 
 enum class CallSource {
@@ -44,6 +45,9 @@ public:
     // `at`: when the call came (the clock's now when not given); it is the
     // call's time on the grid and in the log, however late it is handled.
     ConsoleCall handle(const QString &line, const QString &number, CallSource source, const QDateTime &at = {}) const;
+    // The same without the insert: the call looked up and its row ready for
+    // the log, which the console's writer stores off the window's thread.
+    ConsoleCall prepare(const QString &line, const QString &number, CallSource source, const QDateTime &at = {}) const;
 
 private:
     db::Database m_callerId;

@@ -5,6 +5,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 namespace tarvelo::fixture {
 
 PtyPair::PtyPair()
@@ -24,6 +27,19 @@ PtyPair::~PtyPair()
 bool PtyPair::send(const QByteArray &bytes) const
 {
     return ::write(master, bytes.constData(), size_t(bytes.size())) == bytes.size();
+}
+
+bool PtyPair::sendAtSpeed(const QByteArray &bytes, int bitsPerSecond) const
+{
+    const auto perCharacter = std::chrono::nanoseconds(10'000'000'000LL / bitsPerSecond);
+    auto due = std::chrono::steady_clock::now();
+    for (const char c : bytes) {
+        due += perCharacter;
+        std::this_thread::sleep_until(due);
+        if (::write(master, &c, 1) != 1)
+            return false;
+    }
+    return true;
 }
 
 QByteArray PtyPair::readAll() const

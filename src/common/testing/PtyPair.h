@@ -17,6 +17,9 @@ public:
     bool isOpen() const { return master >= 0 && !slave.isEmpty(); }
     // Writes every byte to the port's other end; false when it could not.
     bool send(const QByteArray &bytes) const;
+    // Writes the bytes one by one as fast as a line at `bitsPerSecond`
+    // carries them (ten bits a character); blocks until the last is written.
+    bool sendAtSpeed(const QByteArray &bytes, int bitsPerSecond) const;
     // What the program wrote so far, waiting up to 100 ms for each next chunk.
     QByteArray readAll() const;
 
