@@ -29,8 +29,6 @@
 #include <QTimer>
 #include <QApplication>
 
-#include <thread>
-
 using namespace tarvelo;
 using namespace tarvelo::callerid;
 namespace ct = tarvelo::callerid::console_texts;
@@ -52,26 +50,16 @@ protected:
     {
         return grid->item(row, column) ? grid->item(row, column)->text() : QString();
     }
-    // A box on a line at its own speed: the pieces, each followed by its
-    // pause (ms), while the console polls on its own timer; then two quiet polls.
-    struct Piece {
-        QByteArray bytes;
-        int pauseMs = 0;
-    };
-    void play(const fixture::PtyPair &pty, int bps, const QVector<Piece> &pieces)
+    // A Segal box at 1200 on `port`, played through `pty`.
+    void segalOn(int port, const fixture::PtyPair &pty)
     {
-        std::atomic<bool> done{false};
-        std::thread box([&] {
-            for (const Piece &p : pieces) {
-                pty.sendAtSpeed(p.bytes, bps);
-                std::this_thread::sleep_for(std::chrono::milliseconds(p.pauseMs));
-            }
-            done = true;
-        });
-        while (!done)
-            QTest::qWait(20);
-        box.join();
-        QTest::qWait(800);
+        ASSERT_TRUE(pty.isOpen());
+        serial::setDeviceForPort(port, pty.slave);
+        CallerIdSettings settings;
+        settings.maker = texts::kMakerSegal;
+        settings.bps = 1200;
+        settings.port1 = port;
+        settings.save(callerDb());
     }
     QStringList loggedCalls() const
     {
@@ -227,22 +215,16 @@ TEST_F(ConsoleTest, TwoSerialBoxesEachWithItsOwnBufferAndLines)
 TEST_F(ConsoleTest, OnlyWholeFramesOnTheLineAreCallsAtTheLinesSpeed)
 {
     fixture::PtyPair one;
-    ASSERT_TRUE(one.isOpen());
-    serial::setDeviceForPort(16, one.slave);
-    CallerIdSettings settings;
-    settings.maker = texts::kMakerSegal;
-    settings.bps = 1200;
-    settings.port1 = 16;
-    settings.save(callerDb());
+    segalOn(16, one);
     FrmCallerID window(session);
     window.startUp();
     ASSERT_TRUE(window.deviceOne().isPolling());
 
-    play(one, 1200, {{"A3", 1000}, {"66000025B", 0}});
-    play(one, 1200, {{"366000025B", 0}});
-    play(one, 1200, {{QByteArray("\xFF\x00", 2), 0}, {"A466000027B", 0}});
-    play(one, 1200, {{"A566000028B", 0}, {"\r\n", 0}});
-    play(one, 1200, {{"A366000051B", 0}, {"7", 0}});
+    one.play(1200, {{"A3", 1000}, {"66000025B", 0}});
+    one.play(1200, {{"366000025B", 0}});
+    one.play(1200, {{QByteArray("\xFF\x00", 2), 0}, {"A466000027B", 0}});
+    one.play(1200, {{"A566000028B", 0}, {"\r\n", 0}});
+    one.play(1200, {{"A366000051B", 0}, {"7", 0}});
     ASSERT_TRUE(window.callLog().waitUntilStored(5000));
     EXPECT_EQ(loggedCalls(), (QStringList{s("4 66000027 10:30:00"), s("5 66000028 10:30:00"), s("3 66000051 10:30:00")}));
     ASSERT_EQ(window.GridId->rowCount(), 3);
@@ -257,7 +239,7 @@ TEST_F(ConsoleTest, OnlyWholeFramesOnTheLineAreCallsAtTheLinesSpeed)
     window.panel->BPS->setCurrentText(s("115200"));
     window.panel->cmdSabt->click();
     ASSERT_TRUE(window.deviceOne().isPolling());
-    play(one, 115200, {{"AB3C66000033@ZZAB4C66000034@ZZ", 0}});
+    one.play(115200, {{"AB3C66000033@ZZAB4C66000034@ZZ", 0}});
     ASSERT_TRUE(window.callLog().waitUntilStored(5000));
     EXPECT_EQ(loggedCalls().mid(3), (QStringList{s("3 66000033 10:30:00"), s("4 66000034 10:30:00")}));
     EXPECT_EQ(window.GridId->rowCount(), 5);
@@ -273,13 +255,7 @@ TEST_F(ConsoleTest, CallsWhileTheLogIsLockedWaitAndKeepTheTimeTheyRang)
     const int retry = CallLogWriter::retryMs();
     CallLogWriter::setRetryMs(100);
     fixture::PtyPair one;
-    ASSERT_TRUE(one.isOpen());
-    serial::setDeviceForPort(17, one.slave);
-    CallerIdSettings settings;
-    settings.maker = texts::kMakerSegal;
-    settings.bps = 1200;
-    settings.port1 = 17;
-    settings.save(callerDb());
+    segalOn(17, one);
     {
         FrmCallerID window(session);
         window.startUp();
@@ -290,7 +266,7 @@ TEST_F(ConsoleTest, CallsWhileTheLogIsLockedWaitAndKeepTheTimeTheyRang)
         const QStringList times = {s("10:31:00"), s("10:31:20"), s("10:31:40")};
         for (int i = 0; i < 3; ++i) {
             clock.set(QDateTime(clock.today(), QTime::fromString(times[i], s("HH:mm:ss"))));
-            play(one, 1200, {{"A" + QByteArray::number(i + 1) + QByteArray::number(66000061 + i) + "B", 0}});
+            one.play(1200, {{"A" + QByteArray::number(i + 1) + QByteArray::number(66000061 + i) + "B", 0}});
             ASSERT_EQ(window.GridId->rowCount(), i + 1);
             EXPECT_EQ(cell(window.GridId, 0, 3), times[i]); // shown as it rang
         }

@@ -5,6 +5,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <QTest>
+
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -40,6 +43,22 @@ bool PtyPair::sendAtSpeed(const QByteArray &bytes, int bitsPerSecond) const
             return false;
     }
     return true;
+}
+
+void PtyPair::play(int bitsPerSecond, const QVector<Piece> &pieces, int settleMs) const
+{
+    std::atomic<bool> done{false};
+    std::thread device([&] {
+        for (const Piece &p : pieces) {
+            sendAtSpeed(p.bytes, bitsPerSecond);
+            std::this_thread::sleep_for(std::chrono::milliseconds(p.pauseMs));
+        }
+        done = true;
+    });
+    while (!done)
+        QTest::qWait(20);
+    device.join();
+    QTest::qWait(settleMs);
 }
 
 QByteArray PtyPair::readAll() const

@@ -6,8 +6,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <thread>
-
 using namespace tarvelo;
 using namespace tarvelo::callerid;
 using fixture::PtyPair;
@@ -101,32 +99,15 @@ TEST(SerialCallerIdReader, EveryWholeFrameOfAReadIsACallAndCutFramesAreNone)
     }
 }
 
-// What a box sends, piece by piece, at the line's own speed, with the pause
-// (ms) after each piece; the reader polls on its own 300 ms timer meanwhile.
-struct Piece {
-    QByteArray bytes;
-    int pauseMs = 0;
-};
-
-QStringList playLine(SerialCallerIdReader &reader, const PtyPair &pty, int bps, const QVector<Piece> &pieces)
+// What the reader reported while the line played `pieces` at `bps`.
+QStringList playLine(SerialCallerIdReader &reader, const PtyPair &pty, int bps, const QVector<PtyPair::Piece> &pieces)
 {
     QStringList out;
     auto c = QObject::connect(&reader, &SerialCallerIdReader::boxEvent, [&](const BoxEvent &e) {
         out << (e.kind == BoxEvent::Kind::Call ? QStringLiteral("call ") : QStringLiteral("dropped ")) + e.line
                    + QLatin1Char(' ') + e.number;
     });
-    std::atomic<bool> done{false};
-    std::thread box([&] {
-        for (const Piece &p : pieces) {
-            pty.sendAtSpeed(p.bytes, bps);
-            std::this_thread::sleep_for(std::chrono::milliseconds(p.pauseMs));
-        }
-        done = true;
-    });
-    while (!done)
-        QTest::qWait(20);
-    box.join();
-    QTest::qWait(800); // two quiet polls after the last piece
+    pty.play(bps, pieces);
     QObject::disconnect(c);
     return out;
 }
@@ -142,7 +123,7 @@ TEST(SerialCallerIdReader, NoiseAndHeadlessFramesAtTheLinesSpeed)
     reader.startDevice(pty.slave, QStringLiteral("1200,n,8,1"), BoxKind::Segal, 1200, NumberRules{});
     ASSERT_TRUE(reader.isPolling());
     const struct {
-        QVector<Piece> pieces;
+        QVector<PtyPair::Piece> pieces;
         QStringList want;
     } slow[] = {
         {{{"A3", 1000}, {"66000025B", 0}}, {QStringLiteral("dropped  66000025")}},
