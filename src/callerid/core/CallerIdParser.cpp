@@ -28,7 +28,11 @@ bool contains(const QString &text, const char *marker)
 void pushDropped(BoxEvent e, const QString &frame, QVector<BoxEvent> &out)
 {
     e.kind = BoxEvent::Kind::Dropped;
+    // Line noise shows as dots in the log, not as stray characters.
     e.frame = frame.left(40);
+    for (QChar &c : e.frame)
+        if (c.unicode() < 32 || c.unicode() >= 127)
+            c = QLatin1Char('.');
     e.number = e.number.left(40);
     out << e;
 }

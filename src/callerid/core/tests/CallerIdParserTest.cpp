@@ -1,6 +1,7 @@
 #include "callerid/core/CallerIdParser.h"
 #include "callerid/core/CallerIdTexts.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -234,6 +235,7 @@ TEST(CallerIdParser, NoiseAroundFramesAndFramesWithoutTheirStart)
     } cases[] = {
         {1200, {"A3", "", "66000025B", ""}, {{K::Dropped, "", "66000025"}}},
         {1200, {"366000025B", ""}, {{K::Dropped, "", "366000025"}}},
+        {1200, {QByteArray("\x00" "3660\xFF" "00025B\r\n", 14), ""}, {{K::Dropped, "", "00025"}}},
         {1200, {"66000025B"}, {}}, // waits: its start may still be somewhere
         {1200, {QByteArray("\xFF\x00", 2), "A466000027B", ""}, {{K::Call, "4", "66000027"}}},
         {1200, {QByteArray("\xFF\x00" "A466000027B", 13), ""}, {{K::Call, "4", "66000027"}}},
@@ -258,7 +260,10 @@ TEST(CallerIdParser, NoiseAroundFramesAndFramesWithoutTheirStart)
         std::string label = std::to_string(c.bps);
         for (const QByteArray &poll : c.polls)
             label += " [" + poll.toStdString() + "]";
-        expectEvents(run(p, c.polls), c.events, label);
+        const auto got = run(p, c.polls);
+        expectEvents(got, c.events, label);
+        for (const BoxEvent &e : got)
+            EXPECT_FALSE(e.frame.contains(QRegularExpression(QStringLiteral("[^\\x20-\\x7e]")))) << label;
     }
 
     // A hundred calls at 115200 read in one go: every one, in order.
