@@ -21,17 +21,6 @@ QString secondBoxLine(const QString &line)
 
 } // namespace
 
-ConsoleCall ConsoleCallDesk::handle(const QString &line, const QString &number, CallSource source, const QDateTime &at) const
-{
-    ConsoleCall call = prepare(line, number, source, at);
-    try {
-        call.id = logCall(m_callerId, call.row);
-    } catch (const AppError &e) {
-        call.saveError = QString::number(e.number()) + QStringLiteral("  ") + e.description();
-    }
-    return call;
-}
-
 ConsoleCall ConsoleCallDesk::prepare(const QString &line, const QString &number, CallSource source, const QDateTime &at) const
 {
     ConsoleCall call;

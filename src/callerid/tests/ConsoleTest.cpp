@@ -301,15 +301,21 @@ TEST_F(ConsoleTest, CallDeskLooksUpByHostKindAndLogsEveryCall)
                                            {s("CurTotal"), 1234567.6}});
     mainDb().insert(s("Res_tblSefaresh"), {{s("CodeMoshtari"), 5}, {s("SaleMali"), 1402}, {s("DateSefaresh"), s("1402/05/01")},
                                            {s("CurTotal"), 99}});
+    // Looked up and logged, as the console's writer logs it.
+    const auto handle = [&](const ConsoleCallDesk &desk, const char *line, const char *number, CallSource source) {
+        const ConsoleCall call = desk.prepare(s(line), s(number), source);
+        logCall(callerDb(), call.row);
+        return call;
+    };
     CallerIdSettings restaurant;
     restaurant.linkCustomers = true;
     restaurant.hostKind = ct::kHostRestaurant;
-    const ConsoleCall found = ConsoleCallDesk(callerDb(), mainDb(), restaurant).handle(s("1"), s("12345678"), CallSource::DeviceOne);
+    const ConsoleCall found = handle(ConsoleCallDesk(callerDb(), mainDb(), restaurant), "1", "12345678", CallSource::DeviceOne);
     ASSERT_TRUE(found.customer);
     EXPECT_EQ(found.customer->fullName(), s("Ali Rad"));
     EXPECT_EQ(found.lastPurchase, s("1402/05/01")); // the highest IdSefaresh
     EXPECT_EQ(found.purchaseSum, 1234568);          // the call's year only, whole rials
-    const ConsoleCall unknown = ConsoleCallDesk(callerDb(), mainDb(), restaurant).handle(s("1"), s("99999999"), CallSource::DeviceOne);
+    const ConsoleCall unknown = handle(ConsoleCallDesk(callerDb(), mainDb(), restaurant), "1", "99999999", CallSource::DeviceOne);
     EXPECT_FALSE(unknown.customer);
     EXPECT_EQ(unknown.purchaseSum, 0);
     const auto rows = callerDb().rows(s("SELECT NameMoshtark, CodeEshterak, SumKharid, LastKharid FROM Res_CallerIDSave ORDER BY IdSaveCaller"));
@@ -327,18 +333,18 @@ TEST_F(ConsoleTest, CallDeskLooksUpByHostKindAndLogsEveryCall)
     mainDb().exec(s("INSERT INTO ComCompany VALUES (3, 'x', 'y', 'Tarvelo Co', 'a', '22223333', '', 0)"));
     CallerIdSettings store = restaurant;
     store.hostKind = ct::kHostStore;
-    EXPECT_EQ(ConsoleCallDesk(callerDb(), mainDb(), store).handle(s("2"), s("22223333"), CallSource::DeviceOne).customer->fullName(),
+    EXPECT_EQ(handle(ConsoleCallDesk(callerDb(), mainDb(), store), "2", "22223333", CallSource::DeviceOne).customer->fullName(),
               s("Tarvelo Co"));
 
     // Any other kind: the console's own register.
     callerDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 8}, {s("LastName"), s("Own")}, {s("TelMahal"), s("44445555")}});
     CallerIdSettings own = restaurant;
     own.hostKind = ct::kHostLaundry;
-    EXPECT_EQ(ConsoleCallDesk(callerDb(), std::nullopt, own).handle(s("2"), s("44445555"), CallSource::Library).customer->code, 8);
+    EXPECT_EQ(handle(ConsoleCallDesk(callerDb(), std::nullopt, own), "2", "44445555", CallSource::Library).customer->code, 8);
 
     // A failed insert is reported, not swallowed.
     callerDb().exec(s("DROP TABLE Res_CallerIDSave"));
-    EXPECT_FALSE(ConsoleCallDesk(callerDb(), mainDb(), restaurant).handle(s("1"), s("12345678"), CallSource::DeviceOne).saveError.isEmpty());
+    EXPECT_THROW(handle(ConsoleCallDesk(callerDb(), mainDb(), restaurant), "1", "12345678", CallSource::DeviceOne), AppError);
 }
 
 TEST_F(ConsoleTest, DialledNumbersOnABarredPrefixCutTheLineOnItsOwnBox)
