@@ -55,6 +55,14 @@ FormDemo::FormDemo(Session &session, QWidget *parent)
     auto *central = new QWidget(this);
     setCentralWidget(central);
     panel = new CallerSettingsPanel(m_callerId, CallerSettingsPanel::Variant::Library, central);
+    m_writer = std::make_unique<CallLogWriter>(m_callerId);
+    connect(m_writer.get(), &CallLogWriter::failed, this, [this](quint64, const QString &number, const QString &error) {
+        describe(0, ct::kCallNotSaved + number + QStringLiteral(" (") + error + QLatin1Char(')'), Clock::current().now());
+    });
+    connect(m_writer.get(), &CallLogWriter::stored, this, [this](quint64, const QString &number, qint64, int attempts) {
+        if (attempts > 1)
+            describe(0, ct::kCallSavedLate + number, Clock::current().now());
+    });
     lblVazeyat = ui::namedLabel(central, QStringLiteral("lblVazeyat"), QString());
     GridId = new QTableWidget(central);
     GridId->setObjectName(QStringLiteral("GridId"));
@@ -203,11 +211,10 @@ void FormDemo::handle(const Arrived &event)
             return;
         const CallerIdSettings s = panel->stored().value_or(panel->values());
         const ConsoleCall call =
-            ConsoleCallDesk(m_callerId, m_host, s).handle(QString::number(line), number, CallSource::Library, event.at);
+            ConsoleCallDesk(m_callerId, m_host, s).prepare(QString::number(line), number, CallSource::Library, event.at);
         putConsoleCall(GridId, call, s.showAddress);
-        if (!call.saveError.isEmpty())
-            describe(line, ct::kCallNotSaved + number + QStringLiteral(" (") + call.saveError + QLatin1Char(')'));
-        else if (!call.lookupError.isEmpty())
+        m_writer->enqueue(call.row);
+        if (!call.lookupError.isEmpty())
             describe(line, ct::kLookupFailed + number + QStringLiteral(" (") + call.lookupError + QLatin1Char(')'));
         return;
     }

@@ -3,6 +3,7 @@
 // words, its calls on the call grid and in the call log, each taken line
 // recorded to a file in the data folder's Calls, a line played, the device's
 // information shown. One hidden instance takes the events even while closed.
+#include "callerid/core/CallLogWriter.h"
 #include "callerid/core/ConsoleCallDesk.h"
 
 #include <QDateTime>
@@ -35,6 +36,8 @@ public:
     void startLibrary();
     // The recording file of `line` taken now: <data>/Calls/MM-dd-yyyy-HH-mm-ss[line].mp3.
     QString GenerateFileName(int line) const;
+    // Stores the calls in the log, off this window's thread.
+    CallLogWriter &callLog() { return *m_writer; }
 
     CallerSettingsPanel *panel = nullptr;
     QLabel *lblVazeyat = nullptr;
@@ -73,6 +76,7 @@ private:
     QQueue<Arrived> m_waiting;
     bool m_busy = false;
     bool m_connected = false;
+    std::unique_ptr<CallLogWriter> m_writer;
 };
 
 } // namespace tarvelo::callerid

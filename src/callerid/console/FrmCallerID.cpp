@@ -20,6 +20,7 @@
 #include "customers/callerpanel/LineLamps.h"
 #include "customers/console/ConsoleRegister.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -147,6 +148,20 @@ FrmCallerID::FrmCallerID(Session &session, QWidget *parent)
     cmdAshkhas = customers::addConsoleRegisterButton(this, m_callerId);
     ui::Messages::setTitle(ct::kTitle);
     setupConsoleGrid(GridId);
+
+    // A call the log cannot take yet waits in the writer's queue with the
+    // time it rang; the status bar says so until every call is stored.
+    m_writer = std::make_unique<CallLogWriter>(m_callerId);
+    connect(m_writer.get(), &CallLogWriter::failed, this, [this](quint64, const QString &number, const QString &error) {
+        status(lblSaveStatus, ct::kCallWaiting + number, kError);
+        note(ct::kCallNotSaved + number + QStringLiteral(" (") + error + QLatin1Char(')'));
+    });
+    connect(m_writer.get(), &CallLogWriter::stored, this, [this](quint64, const QString &number, qint64, int attempts) {
+        if (attempts > 1)
+            note(ct::kCallSavedLate + number);
+        if (m_writer->pending() == 0 && lblSaveStatus->text().startsWith(ct::kCallWaiting))
+            status(lblSaveStatus, QString(), palette().color(QPalette::Window));
+    });
 
     connect(&m_one, &SerialCallerIdReader::boxEvent, this,
             [this](const BoxEvent &e) { handleBoxEvent(CallSource::DeviceOne, e); });
@@ -277,8 +292,12 @@ void FrmCallerID::handleBoxEvent(CallSource source, const BoxEvent &e)
             return;
         SerialCallerIdReader &port = source == CallSource::DeviceTwo ? m_two : m_one;
         const int index = customers::LineLamps::indexOf(e.line);
-        if (e.kind == BoxEvent::Kind::Call)
-            showCall(desk().handle(e.line, e.number, source));
+        if (e.kind == BoxEvent::Kind::Call) {
+            // Stamped now, as it rings: the log may take it only later.
+            const ConsoleCall call = desk().prepare(e.line, e.number, source, Clock::current().now());
+            showCall(call);
+            m_writer->enqueue(call.row);
+        }
         // The cut and its release go to the box whose line it is.
         else if (e.kind == BoxEvent::Kind::Dialed && index >= 0 && lines.addDialled(index + 1, e.digit, List1, List2))
             port.cutThenRelease(index + 1);
@@ -298,13 +317,10 @@ void FrmCallerID::showCall(const ConsoleCall &call)
     const CallerIdSettings s = panel->stored().value_or(panel->values());
     putConsoleCall(GridId, call, s.showAddress);
     // The status bar says what happened; the list keeps the details.
-    if (!call.saveError.isEmpty()) {
-        status(lblSaveStatus, ct::kCallNotSaved + call.number, kError);
-        note(ct::kCallNotSaved + call.number + QStringLiteral(" (") + call.saveError + QLatin1Char(')'));
-    } else if (!call.lookupError.isEmpty()) {
+    if (!call.lookupError.isEmpty()) {
         status(lblSaveStatus, ct::kLookupFailed + call.number, kError);
         note(ct::kLookupFailed + call.number + QStringLiteral(" (") + call.lookupError + QLatin1Char(')'));
-    } else {
+    } else if (m_writer->pending() == 0) {
         status(lblSaveStatus, QString(), palette().color(QPalette::Window));
     }
 }
@@ -323,7 +339,7 @@ void FrmCallerID::openCallViewer()
 
 void FrmCallerID::openPathForm()
 {
-    frmPathData form(panel->cmbSoft->currentText(), this);
+    frmPathData form(panel->cmbSoft->currentText(), this, panel->txtPath->text());
     ui::fitToDesktop(&form);
     if (form.exec() == QDialog::Accepted)
         panel->txtPath->setText(form.chosenPath());
@@ -333,6 +349,13 @@ void FrmCallerID::closeEvent(QCloseEvent *event)
 {
     m_one.stop();
     m_two.stop();
+    // The calls still waiting get the time a lock of another workstation
+    // may take to pass.
+    if (m_writer->pending() > 0) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_writer->waitUntilStored(2 * db::Database::lockWaitMs() + 5000);
+        QApplication::restoreOverrideCursor();
+    }
     QMainWindow::closeEvent(event);
 }
 

@@ -3,6 +3,7 @@
 // line lamps and dialled numbers, the status panels of the two serial boxes,
 // and the entries to the customer register, the call viewer, the host path
 // form and the device-library window.
+#include "callerid/core/CallLogWriter.h"
 #include "callerid/core/ConsoleCallDesk.h"
 #include "callerid/console/FormDemo.h"
 #include "callerid/core/SerialCallerIdReader.h"
@@ -53,6 +54,8 @@ public:
     FormDemo *demo() const { return m_demo; }
     // The host customer database (read only), when one is configured and open.
     const std::optional<db::Database> &host() const { return m_host; }
+    // Stores the calls in the log, off this window's thread.
+    CallLogWriter &callLog() { return *m_writer; }
 
     CallerSettingsPanel *panel = nullptr;
     QTableWidget *GridId = nullptr;
@@ -91,6 +94,7 @@ private:
     SerialCallerIdReader m_two;
     QPointer<FormDemo> m_demo;
     QPointer<QWidget> m_viewer;
+    std::unique_ptr<CallLogWriter> m_writer;
 };
 
 } // namespace tarvelo::callerid

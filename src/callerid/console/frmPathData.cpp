@@ -39,6 +39,8 @@ frmPathData::frmPathData(const QString &hostKind, QWidget *parent, const QString
     txtDataBasePath = ui::namedLineEdit(page, QStringLiteral("txtDataBasePath"));
     txtDataBasePath->setEnabled(false);
     txtDataBasePath->setText(currentPath);
+    // Wide enough to show a whole path, not only its last folder.
+    txtDataBasePath->setMinimumWidth(txtDataBasePath->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
     cmdPath = ui::namedButton(page, QStringLiteral("cmdPath"), ct::kPathChoose);
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(txtDataBasePath);

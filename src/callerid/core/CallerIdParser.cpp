@@ -28,7 +28,11 @@ bool contains(const QString &text, const char *marker)
 void pushDropped(BoxEvent e, const QString &frame, QVector<BoxEvent> &out)
 {
     e.kind = BoxEvent::Kind::Dropped;
+    // Line noise shows as dots in the log, not as stray characters.
     e.frame = frame.left(40);
+    for (QChar &c : e.frame)
+        if (c.unicode() < 32 || c.unicode() >= 127)
+            c = QLatin1Char('.');
     e.number = e.number.left(40);
     out << e;
 }
@@ -184,20 +188,8 @@ QVector<BoxEvent> CallerIdParser::feed(const QByteArray &bytes)
     m_buffer += QString::fromLatin1(bytes);
     const bool quiet = bytes.isEmpty();
 
-    if (m_kind == BoxKind::Segal && m_bps == 1200) {
-        // Frames that arrived together (a burst, or a poll late behind a
-        // slow write) are each read on their own; the last one waits for
-        // the quiet poll, as it may not be whole yet.
-        for (int cut = segalFrameStart(m_buffer); cut > 0; cut = segalFrameStart(m_buffer)) {
-            const QString frame = m_buffer.left(cut);
-            m_buffer.remove(0, cut);
-            segalFrame(frame, out);
-        }
-        if (quiet && !m_buffer.isEmpty()) {
-            const QString frame = m_buffer;
-            m_buffer.clear();
-            segalFrame(frame, out);
-        }
+    if (m_kind == BoxKind::Segal && (m_bps == 1200 || m_bps == 115200)) {
+        segalFrames(quiet, out);
     } else if (m_kind == BoxKind::Segal || m_kind == BoxKind::Danzheh) {
         if (quiet && !m_buffer.isEmpty())
             frameEnded(out);
@@ -213,17 +205,119 @@ QVector<BoxEvent> CallerIdParser::feed(const QByteArray &bytes)
     return out;
 }
 
-int CallerIdParser::segalFrameStart(const QString &text)
+namespace {
+
+bool isAsciiLetter(QChar c) { return c.unicode() < 128 && c.isLetter(); }
+// What a box sends as a frame's end character: a visible character, not a
+// digit. Control characters and bytes above ASCII are line noise.
+bool isEndCharacter(QChar c) { return c.unicode() > 32 && c.unicode() < 127 && !isAsciiDigit(c); }
+
+} // namespace
+
+int CallerIdParser::segalFrameStart(const QString &text, int from) const
 {
-    // A short frame is a start letter, the line digit, the number's digits
-    // and an end character. The next frame starts at a letter and a digit
-    // right after a number: after its end character, or straight after its
-    // digits when the frame before was cut.
-    const auto startsFrame = [&](int i) { return text.at(i).isLetter() && text.at(i).unicode() < 128 && isAsciiDigit(text.at(i + 1)); };
-    for (int i = 2; i + 1 < text.size(); ++i)
-        if (startsFrame(i) && (isAsciiDigit(text.at(i - 1)) || (isAsciiDigit(text.at(i - 2)) && !isAsciiDigit(text.at(i - 1)))))
+    const auto at = [&](int i) { return i >= 0 && i < text.size() ? text.at(i) : QChar(); };
+    for (int i = from; i < text.size(); ++i) {
+        if (!isAsciiLetter(text.at(i)))
+            continue;
+        if (m_bps == 115200) {
+            // "A", one character, the line digit, "C".
+            if (isAsciiDigit(at(i + 2)) && isAsciiLetter(at(i + 3)))
+                return i;
+            continue;
+        }
+        // A letter and the line digit; a letter inside a word ("HND4") is
+        // none, but the end character of the frame before may be glued to it.
+        if (isAsciiDigit(at(i + 1)) && (i == 0 || !isAsciiLetter(at(i - 1)) || isAsciiDigit(at(i - 2))))
             return i;
+    }
     return -1;
+}
+
+int CallerIdParser::segalFrameLength(const QString &text, bool quiet) const
+{
+    const int size = int(text.size());
+    if (m_bps == 115200) {
+        // The number ends at the first "@"; without one it runs to the next
+        // frame, or to the end of what came once the line is quiet.
+        const int at = int(text.indexOf(QLatin1Char('@'), 4));
+        const int next = segalFrameStart(text, 4);
+        if (at >= 0 && (next < 0 || at < next))
+            return at + 1;
+        if (next >= 0)
+            return next;
+        return quiet ? size : 0;
+    }
+    int j = 2;
+    while (j < size && isAsciiDigit(text.at(j)))
+        ++j;
+    if (j == 2) {
+        // No digit after the line: not a frame of ours; read whole up to the
+        // next frame, as the grammar reads it.
+        const int next = segalFrameStart(text, 2);
+        return next >= 0 ? next : (quiet ? size : 0);
+    }
+    if (j == size)
+        return quiet ? size : 0; // the end character may still come
+    const QChar end = text.at(j);
+    // The frame's own start letter and a digit: the frame was cut and the
+    // next one starts here.
+    if (end == text.at(0) && j + 1 == size && !quiet)
+        return 0;
+    if (end == text.at(0) && j + 1 < size && isAsciiDigit(text.at(j + 1)))
+        return j;
+    // Noise in place of the end character: the frame was cut there.
+    return isEndCharacter(end) ? j + 1 : j;
+}
+
+void CallerIdParser::segalFrames(bool quiet, QVector<BoxEvent> &out)
+{
+    // Each frame of a read is taken on its own, from its start letter: text
+    // before it is noise, or a frame whose start was lost, and never a call.
+    for (;;) {
+        const int start = segalFrameStart(m_buffer, 0);
+        if (start < 0) {
+            if (quiet) {
+                segalNoise(m_buffer, out);
+                m_buffer.clear();
+            }
+            return; // a frame's start letter may be on its way
+        }
+        if (start > 0) {
+            segalNoise(m_buffer.left(start), out);
+            m_buffer.remove(0, start);
+        }
+        const int length = segalFrameLength(m_buffer, quiet);
+        if (length <= 0)
+            return; // the rest of the frame is still to come
+        const QString frame = m_buffer.left(length);
+        m_buffer.remove(0, length);
+        segalFrame(frame, out);
+    }
+}
+
+void CallerIdParser::segalNoise(const QString &text, QVector<BoxEvent> &out) const
+{
+    if (contains(text, "HF@") || contains(text, "HND"))
+        return; // a status text
+    // Digits that read like a number are a frame that lost its start: noted,
+    // never a call. Stray characters are dropped without a word.
+    QString longest;
+    QString run;
+    for (const QChar c : text + QLatin1Char(' ')) {
+        if (isAsciiDigit(c)) {
+            run += c;
+            continue;
+        }
+        if (run.size() > longest.size())
+            longest = run;
+        run.clear();
+    }
+    if (longest.size() < 3)
+        return;
+    BoxEvent e;
+    e.number = longest;
+    pushDropped(e, text, out);
 }
 
 void CallerIdParser::frameEnded(QVector<BoxEvent> &out)

@@ -86,9 +86,13 @@ public:
     static constexpr int kMaxBuffer = 2048;
 
 private:
-    // Where the second of several short frames in `text` starts; -1 when
-    // `text` holds at most one.
-    static int segalFrameStart(const QString &text);
+    // Where the first short frame at or after `from` starts; -1 when none does.
+    int segalFrameStart(const QString &text, int from) const;
+    // How much of `text`, which starts with a frame, that frame takes; 0
+    // while its end may still come.
+    int segalFrameLength(const QString &text, bool quiet) const;
+    void segalFrames(bool quiet, QVector<BoxEvent> &out);
+    void segalNoise(const QString &text, QVector<BoxEvent> &out) const;
     void frameEnded(QVector<BoxEvent> &out);
     void segalFrame(const QString &text, QVector<BoxEvent> &out);
     void danzhehFrame(const QString &text, QVector<BoxEvent> &out);

@@ -21,7 +21,7 @@ QString secondBoxLine(const QString &line)
 
 } // namespace
 
-ConsoleCall ConsoleCallDesk::handle(const QString &line, const QString &number, CallSource source, const QDateTime &at) const
+ConsoleCall ConsoleCallDesk::prepare(const QString &line, const QString &number, CallSource source, const QDateTime &at) const
 {
     ConsoleCall call;
     call.number = number;
@@ -53,7 +53,7 @@ ConsoleCall ConsoleCallDesk::handle(const QString &line, const QString &number, 
         }
     }
 
-    LoggedCall row;
+    LoggedCall &row = call.row;
     row.date = date;
     row.hour = call.time;
     row.line = call.line;
@@ -64,11 +64,6 @@ ConsoleCall ConsoleCallDesk::handle(const QString &line, const QString &number, 
     }
     row.purchaseSum = call.purchaseSum;
     row.lastPurchase = call.lastPurchase;
-    try {
-        call.id = logCall(m_callerId, row);
-    } catch (const AppError &e) {
-        call.saveError = QString::number(e.number()) + QStringLiteral("  ") + e.description();
-    }
     return call;
 }
 

@@ -21,8 +21,7 @@ struct ConsoleCall {
     QString lastPurchase;
     double purchaseSum = 0;
     QString lookupError; // the lookup failed; the call was logged all the same
-    QString saveError;   // the insert failed: the call is not in the log
-    qint64 id = 0;       // IdSaveCaller when logged
+    LoggedCall row;      // what the log stores, stamped when the call came
 };
 
 enum class CallSource {
@@ -41,9 +40,11 @@ public:
     }
     const CallerIdSettings &settings() const { return m_settings; }
 
-    // `at`: when the call came (the clock's now when not given); it is the
-    // call's time on the grid and in the log, however late it is handled.
-    ConsoleCall handle(const QString &line, const QString &number, CallSource source, const QDateTime &at = {}) const;
+    // The call looked up and its row ready for the log, which the console's
+    // writer stores off the window's thread. `at`: when the call came (the
+    // clock's now when not given); it is the call's time on the grid and in
+    // the log, however late it is stored.
+    ConsoleCall prepare(const QString &line, const QString &number, CallSource source, const QDateTime &at = {}) const;
 
 private:
     db::Database m_callerId;

@@ -67,6 +67,8 @@ inline const QString kViewSeconds = u"ثانيه"_s;
 // is noted there, never in a box that would hold up the next call.
 inline const QString kDroppedFrame = u"پيام نامعتبر دستگاه کنار گذاشته شد: "_s;
 inline const QString kCallNotSaved = u"تماس در بانک اطلاعات ثبت نشد: "_s;
+inline const QString kCallWaiting = u"تماس در انتظار ثبت در بانک اطلاعات است و دوباره ثبت مي شود: "_s;
+inline const QString kCallSavedLate = u"تماس پس از انتظار در بانک اطلاعات ثبت شد: "_s;
 inline const QString kLookupFailed = u"جستجوي مشترک انجام نشد: "_s;
 inline const QString kEventFailed = u"پيام دستگاه پردازش نشد: "_s;
 

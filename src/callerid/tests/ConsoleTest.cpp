@@ -12,6 +12,7 @@
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
 #include "common/testing/TestDatabase.h"
+#include "common/db/Transaction.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,8 +23,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlRecord>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 
 using namespace tarvelo;
 using namespace tarvelo::callerid;
@@ -45,6 +49,24 @@ protected:
     QString cell(QTableWidget *grid, int row, int column) const
     {
         return grid->item(row, column) ? grid->item(row, column)->text() : QString();
+    }
+    // A Segal box at 1200 on `port`, played through `pty`.
+    void segalOn(int port, const fixture::PtyPair &pty)
+    {
+        ASSERT_TRUE(pty.isOpen());
+        serial::setDeviceForPort(port, pty.slave);
+        CallerIdSettings settings;
+        settings.maker = texts::kMakerSegal;
+        settings.bps = 1200;
+        settings.port1 = port;
+        settings.save(callerDb());
+    }
+    QStringList loggedCalls() const
+    {
+        QStringList out;
+        for (const QSqlRecord &r : callerDb().rows(s("SELECT R_Line, TelNumber, R_FactorHour FROM Res_CallerIDSave ORDER BY IdSaveCaller")))
+            out << r.value(0).toString() + QLatin1Char(' ') + r.value(1).toString() + QLatin1Char(' ') + r.value(2).toString();
+        return out;
     }
     void feed(SerialCallerIdReader &reader, const fixture::PtyPair &pty, const QByteArray &bytes)
     {
@@ -150,6 +172,7 @@ TEST_F(ConsoleTest, TwoSerialBoxesEachWithItsOwnBufferAndLines)
     ASSERT_EQ(window.GridId->rowCount(), 1);
     EXPECT_EQ(cell(window.GridId, 0, 1), s("دو"));
     EXPECT_FALSE(window.lblSaveStatus->text().isEmpty());
+    ASSERT_TRUE(window.callLog().waitUntilStored(5000));
     EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 1);
 
     // Half a frame on box two and a whole frame on box one: neither spoils the other.
@@ -162,6 +185,7 @@ TEST_F(ConsoleTest, TwoSerialBoxesEachWithItsOwnBufferAndLines)
     EXPECT_EQ(cell(window.GridId, 0, 1), s("شش")); // box two's line 2 is shown as 6
     EXPECT_EQ(cell(window.GridId, 0, 2), s("12345678"));
     EXPECT_EQ(cell(window.GridId, 1, 2), s("87654321"));
+    ASSERT_TRUE(window.callLog().waitUntilStored(5000));
     const auto rows = callerDb().rows(s("SELECT R_Line, TelNumber, R_FactorDate FROM Res_CallerIDSave ORDER BY IdSaveCaller"));
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[1].value(0).toString(), s("1"));
@@ -178,10 +202,95 @@ TEST_F(ConsoleTest, TwoSerialBoxesEachWithItsOwnBufferAndLines)
     const int boxes = messages.count();
     feed(window.deviceOne(), one, "A9zz+!B");
     EXPECT_EQ(window.GridId->rowCount(), 3);
+    ASSERT_TRUE(window.callLog().waitUntilStored(5000));
     EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 3);
     ASSERT_GT(window.ListStatus->count(), 0);
     EXPECT_TRUE(window.ListStatus->item(window.ListStatus->count() - 1)->text().contains(ct::kDroppedFrame));
     EXPECT_EQ(messages.count(), boxes);
+}
+
+// The faults a real line showed, played at 1200 and 115200 bps to the
+// console's own poll: only the calls the box really sent reach the grid and
+// the call log, each once.
+TEST_F(ConsoleTest, OnlyWholeFramesOnTheLineAreCallsAtTheLinesSpeed)
+{
+    fixture::PtyPair one;
+    segalOn(16, one);
+    FrmCallerID window(session);
+    window.startUp();
+    ASSERT_TRUE(window.deviceOne().isPolling());
+
+    one.play(1200, {{"A3", 1000}, {"66000025B", 0}});
+    one.play(1200, {{"366000025B", 0}});
+    one.play(1200, {{QByteArray("\xFF\x00", 2), 0}, {"A466000027B", 0}});
+    one.play(1200, {{"A566000028B", 0}, {"\r\n", 0}});
+    one.play(1200, {{"A366000051B", 0}, {"7", 0}});
+    ASSERT_TRUE(window.callLog().waitUntilStored(5000));
+    EXPECT_EQ(loggedCalls(), (QStringList{s("4 66000027 10:30:00"), s("5 66000028 10:30:00"), s("3 66000051 10:30:00")}));
+    ASSERT_EQ(window.GridId->rowCount(), 3);
+    EXPECT_EQ(cell(window.GridId, 0, 2), s("66000051"));
+    // The frames without their start are noted in the console's list.
+    int noted = 0;
+    for (int i = 0; i < window.ListStatus->count(); ++i)
+        noted += window.ListStatus->item(i)->text().contains(ct::kDroppedFrame) ? 1 : 0;
+    EXPECT_EQ(noted, 2);
+
+    window.panel->cmdEdit->click();
+    window.panel->BPS->setCurrentText(s("115200"));
+    window.panel->cmdSabt->click();
+    ASSERT_TRUE(window.deviceOne().isPolling());
+    one.play(115200, {{"AB3C66000033@ZZAB4C66000034@ZZ", 0}});
+    ASSERT_TRUE(window.callLog().waitUntilStored(5000));
+    EXPECT_EQ(loggedCalls().mid(3), (QStringList{s("3 66000033 10:30:00"), s("4 66000034 10:30:00")}));
+    EXPECT_EQ(window.GridId->rowCount(), 5);
+}
+
+// The call log locked by another workstation for longer than a write waits:
+// the calls are shown as they ring, wait in order with the time they rang,
+// and are all stored once the lock is gone.
+TEST_F(ConsoleTest, CallsWhileTheLogIsLockedWaitAndKeepTheTimeTheyRang)
+{
+    const int lockWait = db::Database::lockWaitMs();
+    db::Database::setLockWaitMs(300);
+    const int retry = CallLogWriter::retryMs();
+    CallLogWriter::setRetryMs(100);
+    fixture::PtyPair one;
+    segalOn(17, one);
+    {
+        FrmCallerID window(session);
+        window.startUp();
+        ASSERT_TRUE(window.deviceOne().isPolling());
+
+        db::Database other = openAnother(db::Role::CallerId);
+        auto hold = std::make_unique<db::Transaction>(other, s("Res_CallerIDSave"));
+        const QStringList times = {s("10:31:00"), s("10:31:20"), s("10:31:40")};
+        for (int i = 0; i < 3; ++i) {
+            clock.set(QDateTime(clock.today(), QTime::fromString(times[i], s("HH:mm:ss"))));
+            one.play(1200, {{"A" + QByteArray::number(i + 1) + QByteArray::number(66000061 + i) + "B", 0}});
+            ASSERT_EQ(window.GridId->rowCount(), i + 1);
+            EXPECT_EQ(cell(window.GridId, 0, 3), times[i]); // shown as it rang
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(window.lblSaveStatus->text().startsWith(ct::kCallWaiting), 5000);
+        EXPECT_GT(window.callLog().pending(), 0);
+        EXPECT_EQ(messages.count(), 0); // no box on the call path
+
+        clock.set(QDateTime(clock.today(), QTime(10, 45, 0)));
+        hold->rollback();
+        hold.reset();
+        ASSERT_TRUE(window.callLog().waitUntilStored(10000));
+        EXPECT_EQ(loggedCalls(), (QStringList{s("1 66000061 10:31:00"), s("2 66000062 10:31:20"), s("3 66000063 10:31:40")}));
+        EXPECT_TRUE(window.lblSaveStatus->text().isEmpty());
+        bool late = false;
+        for (int i = 0; i < window.ListStatus->count(); ++i)
+            late = late || window.ListStatus->item(i)->text().contains(ct::kCallSavedLate);
+        EXPECT_TRUE(late);
+
+        // The viewer and another workstation's order screen see all three.
+        FrmView viewer(callerDb());
+        EXPECT_EQ(viewer.GridView->rowCount(), 3);
+    }
+    db::Database::setLockWaitMs(lockWait);
+    CallLogWriter::setRetryMs(retry);
 }
 
 TEST_F(ConsoleTest, CallDeskLooksUpByHostKindAndLogsEveryCall)
@@ -192,15 +301,21 @@ TEST_F(ConsoleTest, CallDeskLooksUpByHostKindAndLogsEveryCall)
                                            {s("CurTotal"), 1234567.6}});
     mainDb().insert(s("Res_tblSefaresh"), {{s("CodeMoshtari"), 5}, {s("SaleMali"), 1402}, {s("DateSefaresh"), s("1402/05/01")},
                                            {s("CurTotal"), 99}});
+    // Looked up and logged, as the console's writer logs it.
+    const auto handle = [&](const ConsoleCallDesk &desk, const char *line, const char *number, CallSource source) {
+        const ConsoleCall call = desk.prepare(s(line), s(number), source);
+        logCall(callerDb(), call.row);
+        return call;
+    };
     CallerIdSettings restaurant;
     restaurant.linkCustomers = true;
     restaurant.hostKind = ct::kHostRestaurant;
-    const ConsoleCall found = ConsoleCallDesk(callerDb(), mainDb(), restaurant).handle(s("1"), s("12345678"), CallSource::DeviceOne);
+    const ConsoleCall found = handle(ConsoleCallDesk(callerDb(), mainDb(), restaurant), "1", "12345678", CallSource::DeviceOne);
     ASSERT_TRUE(found.customer);
     EXPECT_EQ(found.customer->fullName(), s("Ali Rad"));
     EXPECT_EQ(found.lastPurchase, s("1402/05/01")); // the highest IdSefaresh
     EXPECT_EQ(found.purchaseSum, 1234568);          // the call's year only, whole rials
-    const ConsoleCall unknown = ConsoleCallDesk(callerDb(), mainDb(), restaurant).handle(s("1"), s("99999999"), CallSource::DeviceOne);
+    const ConsoleCall unknown = handle(ConsoleCallDesk(callerDb(), mainDb(), restaurant), "1", "99999999", CallSource::DeviceOne);
     EXPECT_FALSE(unknown.customer);
     EXPECT_EQ(unknown.purchaseSum, 0);
     const auto rows = callerDb().rows(s("SELECT NameMoshtark, CodeEshterak, SumKharid, LastKharid FROM Res_CallerIDSave ORDER BY IdSaveCaller"));
@@ -218,18 +333,18 @@ TEST_F(ConsoleTest, CallDeskLooksUpByHostKindAndLogsEveryCall)
     mainDb().exec(s("INSERT INTO ComCompany VALUES (3, 'x', 'y', 'Tarvelo Co', 'a', '22223333', '', 0)"));
     CallerIdSettings store = restaurant;
     store.hostKind = ct::kHostStore;
-    EXPECT_EQ(ConsoleCallDesk(callerDb(), mainDb(), store).handle(s("2"), s("22223333"), CallSource::DeviceOne).customer->fullName(),
+    EXPECT_EQ(handle(ConsoleCallDesk(callerDb(), mainDb(), store), "2", "22223333", CallSource::DeviceOne).customer->fullName(),
               s("Tarvelo Co"));
 
     // Any other kind: the console's own register.
     callerDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 8}, {s("LastName"), s("Own")}, {s("TelMahal"), s("44445555")}});
     CallerIdSettings own = restaurant;
     own.hostKind = ct::kHostLaundry;
-    EXPECT_EQ(ConsoleCallDesk(callerDb(), std::nullopt, own).handle(s("2"), s("44445555"), CallSource::Library).customer->code, 8);
+    EXPECT_EQ(handle(ConsoleCallDesk(callerDb(), std::nullopt, own), "2", "44445555", CallSource::Library).customer->code, 8);
 
     // A failed insert is reported, not swallowed.
     callerDb().exec(s("DROP TABLE Res_CallerIDSave"));
-    EXPECT_FALSE(ConsoleCallDesk(callerDb(), mainDb(), restaurant).handle(s("1"), s("12345678"), CallSource::DeviceOne).saveError.isEmpty());
+    EXPECT_THROW(handle(ConsoleCallDesk(callerDb(), mainDb(), restaurant), "1", "12345678", CallSource::DeviceOne), AppError);
 }
 
 TEST_F(ConsoleTest, DialledNumbersOnABarredPrefixCutTheLineOnItsOwnBox)
@@ -306,6 +421,7 @@ TEST_F(ConsoleTest, LibraryEventsReachTheHiddenLibraryWindow)
     emitEvent(3, u"F");
     QTRY_COMPARE_WITH_TIMEOUT(demo->ListLog->count(), 4, 2000);
     EXPECT_EQ(demo->GridId->rowCount(), 1);
+    ASSERT_TRUE(demo->callLog().waitUntilStored(5000));
     EXPECT_EQ(cell(demo->GridId, 0, 2), s("12345678")); // the city code is cut
     EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 1);
     EXPECT_EQ(callerDb().scalar(s("SELECT R_Line FROM Res_CallerIDSave")).toString(), s("2"));
@@ -352,6 +468,7 @@ TEST_F(ConsoleTest, BadLibraryEventsShowNoBoxAndCallsKeepTheirTime)
     demo.CIDR_Event(1, s("C12345678,11271405"));
     ASSERT_EQ(demo.GridId->rowCount(), 2);
     EXPECT_EQ(cell(demo.GridId, 0, 3), s("10:30:05"));
+    ASSERT_TRUE(demo.callLog().waitUntilStored(5000));
     const auto rows = callerDb().rows(s("SELECT TelNumber, R_FactorHour FROM Res_CallerIDSave ORDER BY IdSaveCaller"));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].value(1).toString(), s("10:30:00"));
@@ -362,7 +479,7 @@ TEST_F(ConsoleTest, BadLibraryEventsShowNoBoxAndCallsKeepTheirTime)
     callerDb().exec(s("DROP TABLE Res_CallerIDSave"));
     demo.CIDR_Event(4, s("C44444444,11271405"));
     EXPECT_EQ(demo.GridId->rowCount(), 3);
-    EXPECT_TRUE(demo.ListDescription->item(demo.ListDescription->count() - 1)->text().contains(ct::kCallNotSaved));
+    QTRY_VERIFY_WITH_TIMEOUT(demo.ListDescription->item(demo.ListDescription->count() - 1)->text().contains(ct::kCallNotSaved), 5000);
     EXPECT_EQ(messages.count(), 0);
 }
 
@@ -428,6 +545,28 @@ TEST_F(ConsoleTest, PathFormFiltersByHostKind)
     EXPECT_TRUE(asked.contains(s("Restaurant.db")));
     EXPECT_EQ(form.chosenPath(), QString());
     EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+// Both console windows open the path form on the path already chosen.
+TEST_F(ConsoleTest, PathFormOpensOnThePanelsPath)
+{
+    FrmCallerID window(session);
+    FormDemo demo(session);
+    for (CallerSettingsPanel *p : {window.panel, demo.panel}) {
+        p->cmbSoft->setCurrentText(ct::kHostRestaurant);
+        p->txtPath->setText(s("/data/Restaurant.db"));
+        p->cmdPath->setEnabled(true);
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto *form = qobject_cast<frmPathData *>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            shown = form->txtDataBasePath->text();
+            form->reject(); // closed without a choice: the path stays
+        });
+        p->cmdPath->click();
+        EXPECT_EQ(shown, s("/data/Restaurant.db"));
+        EXPECT_EQ(p->txtPath->text(), s("/data/Restaurant.db"));
+    }
 }
 
 } // namespace

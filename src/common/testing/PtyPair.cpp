@@ -5,6 +5,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace tarvelo::fixture {
 
 PtyPair::PtyPair()
@@ -24,6 +30,35 @@ PtyPair::~PtyPair()
 bool PtyPair::send(const QByteArray &bytes) const
 {
     return ::write(master, bytes.constData(), size_t(bytes.size())) == bytes.size();
+}
+
+bool PtyPair::sendAtSpeed(const QByteArray &bytes, int bitsPerSecond) const
+{
+    const auto perCharacter = std::chrono::nanoseconds(10'000'000'000LL / bitsPerSecond);
+    auto due = std::chrono::steady_clock::now();
+    for (const char c : bytes) {
+        due += perCharacter;
+        std::this_thread::sleep_until(due);
+        if (::write(master, &c, 1) != 1)
+            return false;
+    }
+    return true;
+}
+
+void PtyPair::play(int bitsPerSecond, const QVector<Piece> &pieces, int settleMs) const
+{
+    std::atomic<bool> done{false};
+    std::thread device([&] {
+        for (const Piece &p : pieces) {
+            sendAtSpeed(p.bytes, bitsPerSecond);
+            std::this_thread::sleep_for(std::chrono::milliseconds(p.pauseMs));
+        }
+        done = true;
+    });
+    while (!done)
+        QTest::qWait(20);
+    device.join();
+    QTest::qWait(settleMs);
 }
 
 QByteArray PtyPair::readAll() const

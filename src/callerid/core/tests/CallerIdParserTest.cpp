@@ -1,6 +1,7 @@
 #include "callerid/core/CallerIdParser.h"
 #include "callerid/core/CallerIdTexts.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -222,6 +223,65 @@ TEST(CallerIdParser, ShortFramesReadTogetherAreEachOneCallAndCutFramesNone)
     expectEvents(got, want, "burst of 200");
 }
 
+// What a line adds around the frames: noise before and after a whole frame
+// is dropped and the frame kept; a frame whose start letter was lost is noted,
+// never a call; at 115200 each frame of a read is one call.
+TEST(CallerIdParser, NoiseAroundFramesAndFramesWithoutTheirStart)
+{
+    const struct {
+        int bps;
+        QList<QByteArray> polls;
+        std::vector<Expected> events;
+    } cases[] = {
+        {1200, {"A3", "", "66000025B", ""}, {{K::Dropped, "", "66000025"}}},
+        {1200, {"366000025B", ""}, {{K::Dropped, "", "366000025"}}},
+        {1200, {QByteArray("\x00" "3660\xFF" "00025B\r\n", 14), ""}, {{K::Dropped, "", "00025"}}},
+        {1200, {"66000025B"}, {}}, // waits: its start may still be somewhere
+        {1200, {QByteArray("\xFF\x00", 2), "A466000027B", ""}, {{K::Call, "4", "66000027"}}},
+        {1200, {QByteArray("\xFF\x00" "A466000027B", 13), ""}, {{K::Call, "4", "66000027"}}},
+        {1200, {"A566000028B", "\r\n", ""}, {{K::Call, "5", "66000028"}}},
+        {1200, {"A566000028B\r\n", ""}, {{K::Call, "5", "66000028"}}},
+        {1200, {"A366000051B", "7", ""}, {{K::Call, "3", "66000051"}}},
+        {1200, {"A366000051B7", ""}, {{K::Call, "3", "66000051"}}},
+        {1200, {"A366000051B", "", "7", ""}, {{K::Call, "3", "66000051"}}},
+        {1200, {"\r\nA166000025B\r\nA266000026B\r\n", ""}, {{K::Call, "1", "66000025"}, {K::Call, "2", "66000026"}}},
+        {1200, {"A36600\r\nA166000025B", ""}, {{K::Dropped, "3", "6600"}, {K::Call, "1", "66000025"}}},
+        {1200, {"HND A166000025B", ""}, {{K::Call, "1", "66000025"}}},
+        {115200, {"AB3C66000033@ZZAB4C66000034@ZZ", ""}, {{K::Call, "3", "66000033"}, {K::Call, "4", "66000034"}}},
+        {115200, {"AB3C66000033@ZZAB4C660", "00034@ZZ", ""}, {{K::Call, "3", "66000033"}, {K::Call, "4", "66000034"}}},
+        {115200, {"AB3C66000033AB4C66000034@ZZ", ""}, {{K::Call, "3", "66000033"}, {K::Call, "4", "66000034"}}},
+        {115200, {"\r\nAB3C66000033@ZZ\r\n", ""}, {{K::Call, "3", "66000033"}}},
+        {115200, {"C66000033@ZZ", ""}, {{K::Dropped, "", "66000033"}}},
+        {115200, {"AB", "3C66000033@ZZ", ""}, {{K::Call, "3", "66000033"}}},
+        {115200, {"ZZHF@AB3C66000033@ZZ", ""}, {{K::Call, "3", "66000033"}}},
+    };
+    for (const auto &c : cases) {
+        CallerIdParser p(BoxKind::Segal, c.bps, NumberRules{});
+        std::string label = std::to_string(c.bps);
+        for (const QByteArray &poll : c.polls)
+            label += " [" + poll.toStdString() + "]";
+        const auto got = run(p, c.polls);
+        expectEvents(got, c.events, label);
+        for (const BoxEvent &e : got)
+            EXPECT_FALSE(e.frame.contains(QRegularExpression(QStringLiteral("[^\\x20-\\x7e]")))) << label;
+    }
+
+    // A hundred calls at 115200 read in one go: every one, in order.
+    QByteArray burst;
+    std::vector<std::string> numbers;
+    std::vector<Expected> want;
+    for (int i = 0; i < 100; ++i)
+        numbers.push_back(std::to_string(66000100 + i));
+    static const char *lines[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    for (int i = 0; i < 100; ++i) {
+        burst += "AB" + QByteArray(lines[i % 8]) + "C" + QByteArray::fromStdString(numbers[size_t(i)]) + "@ZZ";
+        want.push_back({K::Call, lines[i % 8], numbers[size_t(i)].c_str()});
+    }
+    CallerIdParser p(BoxKind::Segal, 115200, NumberRules{});
+    expectEvents(run(p, {burst, ""}), want, "115200 burst of 100");
+    EXPECT_FALSE(p.pending());
+}
+
 TEST(CallerIdParser, BufferStaysBounded)
 {
     CallerIdParser caspian(BoxKind::Caspian, 115200, NumberRules{});
@@ -253,7 +313,7 @@ TEST(CallerIdParser, MalformedFramesAreDroppedNotCalls)
     } cases[] = {
         {BoxKind::Segal, 1200, "A3abc+def!B", "3"},      // not digits
         {BoxKind::Segal, 1200, "A912345678B", "9"},      // line 9
-        {BoxKind::Segal, 1200, "Ax12345678B", "x"},      // no line at all
+        {BoxKind::Segal, 1200, "Ax12345678B", ""},       // no line at all: no frame start either
         {BoxKind::Segal, 1200, "A312B", "3"},            // two digits
         {BoxKind::Segal, 1200, burst, "3"},              // far too long
         {BoxKind::Segal, 115200, "AB0C12345678@ZZ", "0"},

@@ -33,10 +33,9 @@ TEST(SerialCallerIdReader, ReadsABoxOverAPseudoTerminal)
     EXPECT_TRUE(reader.isOpen());
     EXPECT_TRUE(reader.isPolling());
 
-    // A frame split over two polls: one call, after the quiet poll.
+    // A frame split over two polls: one call, once its end character came.
     EXPECT_TRUE(pollAfter(reader, pty, "A31234").isEmpty());
-    EXPECT_TRUE(pollAfter(reader, pty, "5678B").isEmpty());
-    const auto events = pollAfter(reader, pty, {});
+    const auto events = pollAfter(reader, pty, "5678B");
     ASSERT_EQ(events.size(), 1);
     EXPECT_EQ(events[0].line, QStringLiteral("3"));
     EXPECT_EQ(events[0].number, QStringLiteral("12345678"));
@@ -98,6 +97,52 @@ TEST(SerialCallerIdReader, EveryWholeFrameOfAReadIsACallAndCutFramesAreNone)
         events += pollAfter(reader, pty, {});
         EXPECT_EQ(calls(events), QStringList{QStringLiteral("dropped 3 ") + QString::fromLatin1(cut.mid(2))}) << cut.constData();
     }
+}
+
+// What the reader reported while the line played `pieces` at `bps`.
+QStringList playLine(SerialCallerIdReader &reader, const PtyPair &pty, int bps, const QVector<PtyPair::Piece> &pieces)
+{
+    QStringList out;
+    auto c = QObject::connect(&reader, &SerialCallerIdReader::boxEvent, [&](const BoxEvent &e) {
+        out << (e.kind == BoxEvent::Kind::Call ? QStringLiteral("call ") : QStringLiteral("dropped ")) + e.line
+                   + QLatin1Char(' ') + e.number;
+    });
+    pty.play(bps, pieces);
+    QObject::disconnect(c);
+    return out;
+}
+
+// The faults a real line showed, played at 1200 and 115200 bps: a frame that
+// lost its start is no call, noise around a whole frame leaves the call, and
+// two 115200 frames read by one poll are two calls.
+TEST(SerialCallerIdReader, NoiseAndHeadlessFramesAtTheLinesSpeed)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    SerialCallerIdReader reader;
+    reader.startDevice(pty.slave, QStringLiteral("1200,n,8,1"), BoxKind::Segal, 1200, NumberRules{});
+    ASSERT_TRUE(reader.isPolling());
+    const struct {
+        QVector<PtyPair::Piece> pieces;
+        QStringList want;
+    } slow[] = {
+        {{{"A3", 1000}, {"66000025B", 0}}, {QStringLiteral("dropped  66000025")}},
+        {{{"366000025B", 0}}, {QStringLiteral("dropped  366000025")}},
+        {{{QByteArray("\xFF\x00", 2), 0}, {"A466000027B", 0}}, {QStringLiteral("call 4 66000027")}},
+        {{{"A566000028B", 0}, {"\r\n", 0}}, {QStringLiteral("call 5 66000028")}},
+        {{{"A366000051B", 0}, {"7", 0}}, {QStringLiteral("call 3 66000051")}},
+        {{{"A366000051B", 400}, {"7", 0}}, {QStringLiteral("call 3 66000051")}},
+        {{{"A166000025B", 100}, {"A266000026B", 0}}, {QStringLiteral("call 1 66000025"), QStringLiteral("call 2 66000026")}},
+    };
+    for (const auto &c : slow)
+        EXPECT_EQ(playLine(reader, pty, 1200, c.pieces), c.want) << c.pieces.first().bytes.constData();
+
+    reader.startDevice(pty.slave, QStringLiteral("115200,n,8,1"), BoxKind::Segal, 115200, NumberRules{});
+    EXPECT_EQ(playLine(reader, pty, 115200, {{"AB3C66000033@ZZAB4C66000034@ZZ", 0}}),
+              (QStringList{QStringLiteral("call 3 66000033"), QStringLiteral("call 4 66000034")}));
+    EXPECT_EQ(playLine(reader, pty, 115200, {{"AB3C66000033@ZZ\r\n", 50}, {"AB4C66000034@ZZ", 0}}),
+              (QStringList{QStringLiteral("call 3 66000033"), QStringLiteral("call 4 66000034")}));
+    EXPECT_EQ(playLine(reader, pty, 115200, {{"C66000035@ZZ", 0}}), QStringList{QStringLiteral("dropped  66000035")});
 }
 
 TEST(SerialCallerIdReader, InvalidPortLeavesTheReaderStopped)

@@ -1,0 +1,127 @@
+#include "callerid/core/CallLogWriter.h"
+
+#include "common/core/AppError.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
+#include <optional>
+
+namespace tarvelo::callerid {
+
+namespace {
+
+std::atomic<int> g_retryMs{1000};
+std::atomic<quint64> g_writerCount{0};
+
+QString failureText(const std::exception &e)
+{
+    if (const auto *app = dynamic_cast<const AppError *>(&e))
+        return QString::number(app->number()) + QStringLiteral("  ") + app->description();
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+int CallLogWriter::retryMs() { return g_retryMs; }
+void CallLogWriter::setRetryMs(int ms) { g_retryMs = ms; }
+
+CallLogWriter::CallLogWriter(db::Database log, QObject *parent) : QObject(parent), m_log(std::move(log))
+{
+    m_thread = QThread::create([this] { run(); });
+    m_thread->setObjectName(QStringLiteral("call log writer"));
+    m_thread->start();
+}
+
+CallLogWriter::~CallLogWriter()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stopping = true;
+        m_wake.wakeAll();
+    }
+    m_thread->wait();
+    delete m_thread;
+}
+
+quint64 CallLogWriter::enqueue(const LoggedCall &call)
+{
+    QMutexLocker lock(&m_mutex);
+    const quint64 ticket = m_nextTicket++;
+    m_queue.enqueue({ticket, call});
+    m_wake.wakeAll();
+    return ticket;
+}
+
+int CallLogWriter::pending() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_queue.size());
+}
+
+bool CallLogWriter::waitUntilStored(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (pending() > 0 && timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    // The last stored() signals are delivered before this returns.
+    QCoreApplication::processEvents();
+    return pending() == 0;
+}
+
+void CallLogWriter::run()
+{
+    // The connection belongs to this thread: opened, used and closed here.
+    std::optional<db::Database> log;
+    const QString name = QStringLiteral("callerid-log-writer-%1").arg(g_writerCount.fetch_add(1));
+    int attempts = 0;
+    QString lastFailure;
+    for (;;) {
+        Waiting next;
+        {
+            QMutexLocker lock(&m_mutex);
+            while (m_queue.isEmpty() && !m_stopping)
+                m_wake.wait(&m_mutex);
+            if (m_queue.isEmpty())
+                break;
+            next = m_queue.head();
+        }
+        ++attempts;
+        try {
+            if (!log)
+                log = m_log.openReader(name);
+            const qint64 id = logCall(*log, next.call);
+            {
+                QMutexLocker lock(&m_mutex);
+                m_queue.dequeue();
+            }
+            emit stored(next.ticket, next.call.number, id, attempts);
+            attempts = 0;
+            lastFailure.clear();
+            continue;
+        } catch (const std::exception &e) {
+            const QString text = failureText(e);
+            if (text != lastFailure)
+                emit failed(next.ticket, next.call.number, text);
+            lastFailure = text;
+            // A connection that could not be opened is opened again next time.
+            if (log && !log->isOpen())
+                log.reset();
+        }
+        QMutexLocker lock(&m_mutex);
+        if (m_stopping)
+            break;
+        m_wake.wait(&m_mutex, QDeadlineTimer(g_retryMs.load()));
+        if (m_stopping)
+            break;
+    }
+    log.reset();
+}
+
+} // namespace tarvelo::callerid

@@ -1,0 +1,64 @@
+#pragma once
+// The console's call log writes, off the window's thread. Every call waits,
+// in the order it came and with the time it rang, until the log takes it: a
+// log locked by another workstation, a lost server or a full disk delays a
+// call, and it is tried again until it is stored.
+#include "callerid/core/CallLog.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QQueue>
+#include <QWaitCondition>
+
+#include <memory>
+
+class QThread;
+
+namespace tarvelo::callerid {
+
+class CallLogWriter : public QObject {
+    Q_OBJECT
+public:
+    // `log`: the console's connection; the writer opens one of its own to
+    // the same database on its thread.
+    explicit CallLogWriter(db::Database log, QObject *parent = nullptr);
+    // Ends after the attempt in progress; calls still waiting are dropped
+    // (the window waits for them before it closes).
+    ~CallLogWriter() override;
+
+    // Queues one call; the ticket comes back with stored() or failed().
+    quint64 enqueue(const LoggedCall &call);
+    // Calls not stored yet.
+    int pending() const;
+    // Keeps the events loop turning until every call is stored, at most `ms`;
+    // true when none waits.
+    bool waitUntilStored(int ms);
+
+    // How long a failed attempt waits before the next (tests shorten it).
+    static int retryMs();
+    static void setRetryMs(int ms);
+
+signals:
+    // On the thread that owns the writer.
+    void stored(quint64 ticket, const QString &number, qint64 id, int attempts);
+    // An attempt failed; the call stays queued and is tried again. Once per
+    // call and failure text.
+    void failed(quint64 ticket, const QString &number, const QString &error);
+
+private:
+    struct Waiting {
+        quint64 ticket;
+        LoggedCall call;
+    };
+    void run();
+
+    db::Database m_log;
+    mutable QMutex m_mutex;
+    QWaitCondition m_wake;
+    QQueue<Waiting> m_queue;
+    quint64 m_nextTicket = 1;
+    bool m_stopping = false;
+    QThread *m_thread = nullptr;
+};
+
+} // namespace tarvelo::callerid
