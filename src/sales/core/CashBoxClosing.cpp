@@ -8,6 +8,7 @@
 #include "sales/core/SalesTexts.h"
 #include "orders/core/Settlement.h"
 #include "stock/core/StockDocuments.h"
+#include "stock/core/WarehouseSettings.h"
 
 #include <QHash>
 #include <QMap>
@@ -144,6 +145,7 @@ CashBoxClosing::OpenOrders CashBoxClosing::openOrders(const QString &dateFrom, c
     OpenOrders out;
     for (const QSqlRecord &r : m_session.main().rows(sql + QStringLiteral(" ORDER BY DateSefaresh, NumberSefaresh, IdSefaresh"), params)) {
         out.ids << r.value(0).toLongLong();
+        out.owedEach << r.value(1).toDouble();
         out.owed += r.value(1).toDouble();
     }
     return out;
@@ -153,24 +155,31 @@ int CashBoxClosing::settleOpen(const OpenOrders &asked) const
 {
     if (asked.ids.isEmpty())
         return 0;
+    if (asked.owedEach.size() != asked.ids.size())
+        throw UserRefusal(txt::kSettleChanged);
     const db::Database &main = m_session.main();
     const orders::Settlement settlement(m_session);
     db::Transaction t(main);
-    // Read under the lock: an order settled or closed meanwhile is left alone.
+    // Order saves take this lock too: what is read here holds until commit.
     db::lockTable(main, QStringLiteral("Res_tblSefaresh"));
     QVariantList params;
     for (qint64 id : asked.ids)
         params << id;
-    int settled = 0;
-    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT IdSefaresh FROM Res_tblSefaresh WHERE COALESCE(ChkTasvieh, 0) = 0 "
+    QHash<qint64, double> owedNow;
+    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT IdSefaresh, CurBaghi FROM Res_tblSefaresh WHERE COALESCE(ChkTasvieh, 0) = 0 "
                                                         "AND IdSefaresh IN (")
-                                             + marks(asked.ids.size()) + QStringLiteral(") ORDER BY DateSefaresh, NumberSefaresh, IdSefaresh"),
-                                         params)) {
-        settlement.settle(r.value(0).toLongLong());
-        ++settled;
+                                             + marks(asked.ids.size()) + u')',
+                                         params))
+        owedNow.insert(r.value(0).toLongLong(), r.value(1).toDouble());
+    for (qsizetype i = 0; i < asked.ids.size(); ++i) {
+        const auto now = owedNow.constFind(asked.ids[i]);
+        if (now == owedNow.cend() || *now != asked.owedEach[i])
+            throw UserRefusal(txt::kSettleChanged);
     }
+    for (qint64 id : asked.ids)
+        settlement.settle(id);
     t.commit();
-    return settled;
+    return int(asked.ids.size());
 }
 
 std::optional<QString> CashBoxClosing::agentName(const QString &code) const
@@ -283,8 +292,13 @@ ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString
                     needNames.insert(l.goods, l.name);
             }
         }
+        // The stock as at the closing's own date: a purchase dated later is
+        // not there yet. With the stock rule on, the document also leaves no
+        // later day below zero, as any other issue dated that day.
         const QVector<qint64> needed = needs.keys();
-        const QHash<qint64, double> stock = stock::stockOf(main, needed);
+        const QHash<qint64, double> stock = stock::warehouseSettings(main, m_session.fiscalYear.toInt()).stockNeeded
+            ? stock::lowestStockFrom(main, needed, endDate)
+            : stock::stockOf(main, needed, {endDate, std::nullopt});
         for (auto it = needs.cbegin(); it != needs.cend(); ++it) {
             const double have = stock.value(it.key());
             const QString code = QString::number(it.key());

@@ -72,7 +72,9 @@ public:
     // `ids` that are still temporary when the run starts (re-read inside it),
     // so a second run never counts an order twice. With a request, the
     // consumption document of their dishes is written first, dated
-    // `endDate`; every check that can refuse runs before the first write.
+    // `endDate`, taking only the stock there is on that date (and, with the
+    // stock rule on, leaving no later day below zero); every check that can
+    // refuse runs before the first write.
     // Lowers each customer's allotted credit by what the orders left owing.
     ClosingResult finalise(const QVector<qint64> &ids, const QString &endDate,
                            const std::optional<ConsumptionRequest> &consumption) const;
@@ -82,13 +84,16 @@ public:
     // settle button asks about. Final orders belong to a closed cash box.
     struct OpenOrders {
         QVector<qint64> ids;
+        QVector<double> owedEach; // what each of `ids` owed when read
         double owed = 0;
     };
     OpenOrders openOrders(const QString &dateFrom, const QString &dateTo, const QString &customerCode) const;
     // Settles in cash, through the order core and in one transaction, the
-    // orders of `asked` that are still open and temporary under the lock:
-    // each order's remainder is added to what it had received. Returns how
-    // many orders were settled.
+    // orders of `asked`: each order's remainder is added to what it had
+    // received. What the question named is what is booked: when, under the
+    // lock, an order of `asked` is no longer open or owes another amount
+    // (another till added a dish, took a payment or settled it), nothing is
+    // settled and the refusal says so. Returns how many orders were settled.
     int settleOpen(const OpenOrders &asked) const;
 
     // The agent typed in the agent box: the active party's shown name.

@@ -298,6 +298,10 @@ inline const QString kSettleDone = QStringLiteral("عمليات تسويه به 
 inline const QString kSettleAskCount = QStringLiteral("تعداد ");
 inline const QString kSettleAskAmount = QStringLiteral(" سفارش موقت تسويه نشده به مبلغ ");
 inline const QString kSettleAskEnd = QStringLiteral(" ريال به صورت نقدي تسويه مي شود. آيا اطمينان داريد؟");
+// ours: the open orders owe other amounts than the question named (another
+// till added to, paid or settled one of them meanwhile): nothing is settled.
+inline const QString kSettleChanged =
+    QStringLiteral("مبلغ سفارش هاي تسويه نشده پس از پرسش تغيير كرده است و تسويه انجام نشد؛ دوباره تسويه كنيد");
 // ours: a finalising run that found every listed order final already.
 inline const QString kNothingFinalised = QStringLiteral("همه اسناد انتخاب شده قبلا قطعي شده اند؛ هيچ سندي قطعي نشد");
 inline const QString kCleanupCaption = QStringLiteral("مديريت فاکتورها");

@@ -347,12 +347,12 @@ TEST_F(ClosingTest, SettlingAddsTheRemainderToWhatWasReceivedOnClosedDaysToo)
     EXPECT_EQ(mainDb().scalar(s(u"SELECT Ghatee FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {closed}).toInt(), 1);
     EXPECT_EQ(money(id2), std::tuple(0.0, 45000.0, 0)); // another customer's order is left open
     // Only what the question named is settled: an order another workstation
-    // settled since is left as it is.
+    // settled since is refused and left as it is.
     const CashBoxClosing::OpenOrders all = open(QString());
     EXPECT_EQ(all.ids, QVector<qint64>{id2});
     EXPECT_DOUBLE_EQ(all.owed, 45000);
     mainDb().exec(s(u"UPDATE Res_tblSefaresh SET ChkTasvieh = 1, CurEtebari = 45000, CurBaghi = 0 WHERE IdSefaresh = ?"), {id2});
-    EXPECT_EQ(CashBoxClosing(session).settleOpen(all), 0);
+    EXPECT_EQ(refusal([&] { CashBoxClosing(session).settleOpen(all); }), txt::kSettleChanged);
     EXPECT_EQ(money(id2), std::tuple(0.0, 0.0, 1));
     mainDb().exec(s(u"UPDATE Res_tblSefaresh SET ChkTasvieh = 0, CurEtebari = 0, CurBaghi = 45000 WHERE IdSefaresh = ?"), {id2});
     EXPECT_EQ(CashBoxClosing(session).settleOpen(all), 1);
@@ -453,6 +453,144 @@ TEST_F(ClosingTest, ClosingTabWarnsWithoutAListAndFinalisesTheShownList)
     tab->cmbGhServ->setCurrentIndex(hall);
     tab->cmdFillter->click();
     EXPECT_EQ(tab->shownList().ids(), QVector<qint64>{id2});
+}
+
+// Meat bought on 1403/09/29 is not in stock on 1403/09/28: the closing of
+// that day that uses 1.2 kg of it is refused (it would stand at -1.2 and be
+// costed at 0); bought the day before, it is issued at its purchase price.
+TEST_F(ClosingTest, ClosingTakesOnlyTheStockThereIsOnItsOwnDate)
+{
+    const db::Database &m = mainDb();
+    goods(5, s(u"گوشت گوسفندي"));
+    menu(104, s(u"خورش"), s(u"غذا"), false, 1);
+    recipe(104, 5, 0.3);
+    const qint64 day = order({{s(u"DateSefaresh"), s(u"1403/09/28")}, {s(u"CurTotal"), 4000000}, {s(u"CurDaryafti"), 4000000},
+                              {s(u"ChkTasvieh"), 1}},
+                             {{104, 4, 1000000}}); // 4 x 0.3 = 1.2 kg
+    auto closeDay = [&] { return CashBoxClosing(session).finalise({day}, s(u"1403/09/28"), request()); };
+    auto stockRule = [&](bool on) {
+        m.exec(s(u"DELETE FROM Res_tblAnbarSet"));
+        m.insert(s(u"Res_tblAnbarSet"), {{s(u"SaleMali"), 1403}, {s(u"MojodiTrue"), on ? 1 : 0}, {s(u"AutoNumber"), 0}, {s(u"AutoDate"), 0}});
+    };
+    const QString none = txt::kStockPrefix + QStringLiteral("5") + txt::kStockNamed + s(u"ماده") + txt::kStockNoneSuffix;
+    const QString shortOf = txt::kStockPrefix + QStringLiteral("5 ") + s(u"ماده") + txt::kStockShortSuffix;
+    purchase(5, 2, 9000000, s(u"1403/09/29"));
+    for (bool on : {true, false}) {
+        stockRule(on);
+        EXPECT_EQ(refusal(closeDay), none) << on;
+    }
+    EXPECT_EQ(m.scalar(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")).toInt(), 0);
+    EXPECT_EQ(m.scalar(s(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ? AND Ghatee = 1"), {day}).toInt(), 0);
+
+    // Bought on 09/27; a back-dated closing must not take what a later issue
+    // (09/30, 1.5 of the 2 kg) already used: refused under the stock rule,
+    // which keeps every later day at or above zero; without it the stock of
+    // the day (2 kg) is enough.
+    m.exec(s(u"UPDATE Res_tblAnbarSanadSub SET DateSanad = ? WHERE CodeKala = 5"), {s(u"1403/09/27")});
+    stock::DocumentHeader later;
+    later.kind = stock::DocumentKind::Consumption;
+    later.fiscalYear = 1403;
+    later.date = s(u"1403/09/30");
+    later.state = txt::kTemporary;
+    stock::DocumentLine used;
+    used.goodsCode = 5;
+    used.quantity = 1.5;
+    {
+        db::Transaction t(m);
+        stock::StockDocuments::insert(m, later, {used});
+        t.commit();
+    }
+    stockRule(true);
+    EXPECT_EQ(refusal(closeDay), shortOf);
+    m.exec(s(u"DELETE FROM Res_tblAnbarSanadSub WHERE Masraf = 1"));
+    m.exec(s(u"DELETE FROM Res_tblAnbarSanad"));
+
+    // Enough on 09/28: the 1.2 kg go out at 4,500,000 a kilo, 5,400,000 in all.
+    const ClosingResult r = closeDay();
+    EXPECT_EQ(r.finalised, 1);
+    const auto line = m.row(s(u"SELECT Meghdar, MablaghVahed, MablaghCol, DateSanad FROM Res_tblAnbarSanadSub WHERE Masraf = 1 AND CodeKala = 5"));
+    ASSERT_TRUE(line);
+    EXPECT_DOUBLE_EQ(line->value(0).toDouble(), 1.2);
+    EXPECT_DOUBLE_EQ(line->value(1).toDouble(), 4500000);
+    EXPECT_DOUBLE_EQ(line->value(2).toDouble(), 5400000);
+    EXPECT_EQ(line->value(3).toString(), s(u"1403/09/28"));
+    EXPECT_GE(stock::stockOf(m, {5}, {s(u"1403/09/28"), std::nullopt}).value(5), 0);
+}
+
+// What the settle question names is what "بله" books: another till adds a
+// dish to one of the orders between the question and the answer, and the
+// settlement is refused with nothing written; asked again, it settles the
+// new amount.
+TEST_F(ClosingTest, SettlingRefusesWhenAnotherTillChangedWhatTheQuestionNamed)
+{
+    class AnotherTillMeanwhile : public ui::Messages {
+    public:
+        std::function<void()> meanwhile;
+        QStringList questions;
+        void show(Kind, const QString &text, const QString &) override { shown << text; }
+        bool ask(const QString &text, const QString &, bool, Kind, bool) override
+        {
+            questions << text;
+            if (meanwhile)
+                std::exchange(meanwhile, nullptr)();
+            return true;
+        }
+        QStringList shown;
+    } till;
+    ui::Messages::setCurrent(&till);
+    const std::shared_ptr<void> restore(nullptr, [this](void *) { ui::Messages::setCurrent(&messages); });
+    const qint64 a = order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 700}, {s(u"CurTotal"), 8700000},
+                            {s(u"CurBaghi"), 8700000}},
+                           {{101, 1, 8700000}});
+    const qint64 b = order({{s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"CodeMoshtari"), 700}, {s(u"CurTotal"), 5000000},
+                            {s(u"CurBaghi"), 5000000}},
+                           {{101, 1, 5000000}});
+    const db::Database second = openAnother(db::Role::Main);
+    till.meanwhile = [&] {
+        // The other workstation saves the order with one more dish: 2,500,000 more.
+        db::Transaction t(second);
+        db::lockTable(second, s(u"Res_tblSefaresh"));
+        second.insert(s(u"Res_tblSefareshSub"), {{s(u"R_Sefaresh"), b}, {s(u"RadifSefaresh"), 2}, {s(u"R_CodeGhaza"), 102},
+                                                 {s(u"TedadSefaresh"), 1}, {s(u"MablaghVahesd"), 2500000}, {s(u"MablaghCol"), 2500000}});
+        second.exec(s(u"UPDATE Res_tblSefaresh SET CurTotal = 7500000, CurBaghi = 7500000 WHERE IdSefaresh = ?"), {b});
+        t.commit();
+    };
+    auto money = [&](qint64 id) {
+        const auto r = mainDb().row(s(u"SELECT CurDaryafti, CurBaghi, ChkTasvieh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+        return std::tuple{r->value(0).toDouble(), r->value(1).toDouble(), r->value(2).toInt()};
+    };
+    {
+        FrmReportForosh form(session, 1);
+        ClosingTab *tab = form.closing;
+        ASSERT_NE(tab, nullptr);
+        tab->txtGhDateAz->setText(s(u"1403/02/01"));
+        tab->txtGhDateTa->setText(s(u"1403/02/03"));
+        tab->cmbCodeG->setText(QStringLiteral("700"));
+        tab->cmdTasviyeh->click();
+        ASSERT_EQ(till.questions.size(), 1);
+        EXPECT_EQ(till.questions.last(), txt::kSettleAskCount + QStringLiteral("2") + txt::kSettleAskAmount + QStringLiteral("13,700,000") +
+                                             txt::kSettleAskEnd);
+        EXPECT_EQ(till.shown.last(), txt::kSettleChanged);
+        EXPECT_EQ(money(a), std::tuple(0.0, 8700000.0, 0));
+        EXPECT_EQ(money(b), std::tuple(0.0, 7500000.0, 0));
+        // Asked again, the question names what is owed now, and that is booked.
+        tab->cmdTasviyeh->click();
+        EXPECT_EQ(till.questions.last(), txt::kSettleAskCount + QStringLiteral("2") + txt::kSettleAskAmount + QStringLiteral("16,200,000") +
+                                             txt::kSettleAskEnd);
+        EXPECT_EQ(till.shown.last(), txt::kSettleDone);
+    }
+    EXPECT_EQ(money(a), std::tuple(8700000.0, 0.0, 1));
+    EXPECT_EQ(money(b), std::tuple(7500000.0, 0.0, 1));
+
+    // The same under the service alone: a payment taken on the other till
+    // since the question also refuses.
+    const qint64 c = order({{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 800}, {s(u"CurTotal"), 900000},
+                            {s(u"CurBaghi"), 900000}},
+                           {});
+    const CashBoxClosing::OpenOrders asked = CashBoxClosing(session).openOrders(s(u"1403/02/01"), s(u"1403/02/03"), QStringLiteral("800"));
+    second.exec(s(u"UPDATE Res_tblSefaresh SET CurDaryafti = 400000, CurBaghi = 500000 WHERE IdSefaresh = ?"), {c});
+    EXPECT_EQ(refusal([&] { CashBoxClosing(session).settleOpen(asked); }), txt::kSettleChanged);
+    EXPECT_EQ(money(c), std::tuple(400000.0, 500000.0, 0));
 }
 
 } // namespace
