@@ -4,6 +4,8 @@
 #include "accounting/profit/ProfitTexts.h"
 
 #include "accounting/core/CoreTexts.h"
+#include "accounting/core/VoucherStore.h"
+#include "common/core/Digits.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
@@ -29,12 +31,15 @@ DefinitionRow toRow(const QSqlRecord &r)
     return d;
 }
 
+// The general-account code as stored: typed Persian digits read as ASCII.
+QString storedCode(const QString &typed) { return toAsciiDigits(typed.trimmed()); }
+
 db::ColumnValues rowValues(const DefinitionEntry &e)
 {
     return {{QStringLiteral("cmbGroup"), e.row.group},
             {QStringLiteral("txtCodeGroup"), leadingInteger(e.groupCodeText)},
             {QStringLiteral("txtDescRadif"), e.row.text},
-            {QStringLiteral("txtCode"), e.row.code},
+            {QStringLiteral("txtCode"), storedCode(e.row.code)},
             {QStringLiteral("txtDescCode"), e.row.codeDescription},
             {QStringLiteral("txtNumRadif"), leadingInteger(e.placeText)},
             {QStringLiteral("cmbTasir"), e.row.effect}};
@@ -78,10 +83,25 @@ QString ProfitService::validate(const DefinitionEntry &e)
     return {};
 }
 
+void ProfitService::checkWrite(const DefinitionEntry *e) const
+{
+    // The definition decides the statement's result: rewriting it needs the
+    // accounting edit level, as the other writes of the books.
+    core::requireAccountingWrite(m_session.access);
+    if (!e)
+        return;
+    if (const QString refusal = validate(*e); !refusal.isEmpty())
+        throw UserRefusal(refusal);
+    if (!m_session.main()
+             .row(QStringLiteral("SELECT Col FROM AccCodeCol WHERE YearWork = ? AND Col = ?"),
+                  {m_session.fiscalYear.toInt(), storedCode(e->row.code)})
+             .has_value())
+        throw UserRefusal(texts::kCodeNotInChart);
+}
+
 qint64 ProfitService::addRow(const DefinitionEntry &e) const
 {
-    if (const QString refusal = validate(e); !refusal.isEmpty())
-        throw UserRefusal(refusal);
+    checkWrite(&e);
     db::ColumnValues v = rowValues(e);
     v << qMakePair(QStringLiteral("AlphaGroup"), QVariant(QString())) << qMakePair(QStringLiteral("AlphaRadif"), QVariant(QString()));
     return m_session.main().insert(QStringLiteral("tblSodoZiyan"), v, QStringLiteral("IdSod"));
@@ -89,13 +109,13 @@ qint64 ProfitService::addRow(const DefinitionEntry &e) const
 
 void ProfitService::updateRow(qint64 id, const DefinitionEntry &e) const
 {
-    if (const QString refusal = validate(e); !refusal.isEmpty())
-        throw UserRefusal(refusal);
+    checkWrite(&e);
     m_session.main().update(QStringLiteral("tblSodoZiyan"), rowValues(e), QStringLiteral("IdSod = ?"), {id});
 }
 
 void ProfitService::removeRow(qint64 id) const
 {
+    checkWrite(nullptr);
     m_session.main().exec(QStringLiteral("DELETE FROM tblSodoZiyan WHERE IdSod = ?"), {id});
 }
 

@@ -54,7 +54,10 @@ public:
     QStringList groupNames() const;
     // By group code, then place in the group.
     QVector<DefinitionRow> definition() const;
+    // The first empty box of an entry, or empty.
     static QString validate(const DefinitionEntry &entry);
+    // The writes need the accounting edit level; a row is stored only with
+    // every box filled and a general account of the working year's chart.
     qint64 addRow(const DefinitionEntry &entry) const;
     void updateRow(qint64 id, const DefinitionEntry &entry) const;
     void removeRow(qint64 id) const;
@@ -75,6 +78,10 @@ public:
     QVector<StatementRow> computeIntoScratch(const VoucherRange &range) const;
 
 private:
+    // Refuses (UserRefusal) a user below the write level, and an entry that
+    // may not be stored.
+    void checkWrite(const DefinitionEntry *entry) const;
+
     const Session &m_session;
 };
 

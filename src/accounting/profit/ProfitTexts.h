@@ -13,6 +13,8 @@ inline const QString kNoRowText = QStringLiteral(u"شرح رديف وارد نش
 inline const QString kNoCode = QStringLiteral(u"كدينگ حسابداري وارد نشده است");
 inline const QString kNoPlace = QStringLiteral(u"رديف قرارگيري وارد نشده است");
 inline const QString kNoEffect = QStringLiteral(u"نوع تاثيرگذاري تعيين نشده است");
+// ours: a row whose general account the working year's chart lacks would always print 0.
+inline const QString kCodeNotInChart = QStringLiteral(u"كد كل وارد شده در كدينگ حسابداري سال جاري تعريف نشده است");
 
 inline const QString kBadNumbers = QStringLiteral(u"شماره اسناد به صورت صحيح انتخاب نشده است");
 inline const QString kNumbersOrder = QStringLiteral(u"انتخاب شماره اسناد از كوچك به بزرگ انجام گيرد");

@@ -4,6 +4,7 @@
 #include "accounting/profit/ProfitTexts.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
+#include "common/session/AccessLevels.h"
 
 using namespace tarvelo;
 using namespace tarvelo::accounting::profit;
@@ -60,7 +61,11 @@ TEST_F(ProfitTest, RowAmountsStandOnTheAccountsOwnSide)
     define(QStringLiteral("810"), texts::kDeducted, 2, 1);
     define(QStringLiteral("610"), texts::kAdded, 1, 1);
     define(QStringLiteral("910"), texts::kAdded, 3, 1);
-    define(QStringLiteral("999"), texts::kAdded, 3, 2); // no line: 0, still listed
+    // A row stored before its code had to be in the chart: no line, 0, still listed.
+    mainDb().insert(QStringLiteral("tblSodoZiyan"), {{QStringLiteral("cmbGroup"), QStringLiteral(u"درآمدها")},
+                                                     {QStringLiteral("txtCodeGroup"), 3}, {QStringLiteral("txtDescRadif"), QStringLiteral("row 999")},
+                                                     {QStringLiteral("txtCode"), QStringLiteral("999")}, {QStringLiteral("txtNumRadif"), 2},
+                                                     {QStringLiteral("cmbTasir"), texts::kAdded}});
     line(QStringLiteral("610"), 0, 1000, QStringLiteral("1402/02/01"), 1);
     line(QStringLiteral("610"), 150, 0, QStringLiteral("1402/02/03"), 2); // a return lowers the sales
     line(QStringLiteral("810"), 300, 0, QStringLiteral("1402/02/01"), 1);
@@ -152,6 +157,68 @@ TEST_F(ProfitTest, DefinitionChecksAndNumberListsOfTheWorkingYear)
     ProfitService(session).removeRow(id);
     EXPECT_TRUE(ProfitService(session).definition().isEmpty());
     EXPECT_EQ(ProfitService(session).groupNames(), (QStringList{QStringLiteral(u"درآمدها"), QStringLiteral(u"هزينه ها و كسورات")}));
+}
+
+// The definition decides the statement's result: a view-level user (3) may
+// compute the statement but not add, edit or delete a row; the edit level (4)
+// and full access (5) may.
+TEST_F(ProfitTest, OnlyTheAccountingEditLevelRewritesTheDefinition)
+{
+    DefinitionEntry e;
+    e.row.group = QStringLiteral(u"درآمدها");
+    e.row.text = QStringLiteral(u"فروش");
+    e.row.code = QStringLiteral("610");
+    e.row.effect = texts::kAdded;
+    e.groupCodeText = QStringLiteral("1");
+    e.placeText = QStringLiteral("1");
+    const qint64 stored = ProfitService(session).addRow(e);
+    DefinitionEntry changed = e;
+    changed.row.effect = texts::kDeducted;
+    constexpr int kAccounting = 16;
+    for (int level : {0, 2, 3}) {
+        session.access.setLevel(kAccounting, level);
+        const ProfitService service(session);
+        EXPECT_EQ(refusal([&] { service.addRow(e); }), AccessLevels::defaultRefusal()) << level;
+        EXPECT_EQ(refusal([&] { service.updateRow(stored, changed); }), AccessLevels::defaultRefusal()) << level;
+        EXPECT_EQ(refusal([&] { service.removeRow(stored); }), AccessLevels::defaultRefusal()) << level;
+        ASSERT_EQ(service.definition().size(), 1) << level;
+        EXPECT_EQ(service.definition().front().effect, texts::kAdded) << level;
+    }
+    session.access.setLevel(kAccounting, 3);
+    EXPECT_TRUE(refusal([&] { ProfitService(session).compute(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"))); }).isEmpty());
+    for (int level : {4, 5}) {
+        session.access.setLevel(kAccounting, level);
+        const ProfitService service(session);
+        const qint64 id = service.addRow(e);
+        service.updateRow(id, changed);
+        EXPECT_EQ(service.definition().size(), 2) << level;
+        service.removeRow(id);
+        EXPECT_EQ(service.definition().size(), 1) << level;
+    }
+}
+
+// A row's general account must be in the working year's chart; a code of
+// another year, a typo or a moeen-length code would always print 0.
+TEST_F(ProfitTest, ADefinitionRowNamesAGeneralAccountOfTheWorkingYearsChart)
+{
+    chart(QStringLiteral("720"), QStringLiteral(u"بدهكار"), 1401); // last year's chart only
+    DefinitionEntry e;
+    e.row.group = QStringLiteral(u"درآمدها");
+    e.row.text = QStringLiteral(u"فروش");
+    e.row.effect = texts::kAdded;
+    e.groupCodeText = QStringLiteral("1");
+    e.placeText = QStringLiteral("1");
+    for (const char16_t *typed : {u"999", u"720", u"61", u"6100", u"61a", u"abc"}) {
+        e.row.code = QString::fromUtf16(typed);
+        EXPECT_EQ(refusal([&] { ProfitService(session).addRow(e); }), texts::kCodeNotInChart) << e.row.code.toStdString();
+    }
+    EXPECT_TRUE(ProfitService(session).definition().isEmpty());
+    e.row.code = QStringLiteral(u"۶۱۰"); // Persian digits
+    const qint64 id = ProfitService(session).addRow(e);
+    EXPECT_EQ(ProfitService(session).definition().front().code, QStringLiteral("610"));
+    e.row.code = QStringLiteral("999");
+    EXPECT_EQ(refusal([&] { ProfitService(session).updateRow(id, e); }), texts::kCodeNotInChart);
+    EXPECT_EQ(ProfitService(session).definition().front().code, QStringLiteral("610"));
 }
 
 } // namespace
@@ -262,6 +329,7 @@ TEST_F(ProfitTest, SecondPrintKeepsToTheWorkingYearAndNamesNoCodeTwice)
 #include "common/ui/ScreenRegistry.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -308,6 +376,51 @@ TEST_F(ProfitTest, CodeButtonFillsCodeAndDescriptionOnlyOnAChoice)
     EXPECT_EQ(screen.txtCode->text(), QStringLiteral("610"));
     EXPECT_EQ(screen.txtDescCode->text(), QStringLiteral("Sales"));
     accounting::registerScreens(); // the real picker again
+}
+
+} // namespace
+
+namespace {
+
+void press(FrmSelectSod &screen, const char *key)
+{
+    for (QAction *a : screen.Toolbar7->actions())
+        if (a->objectName() == QLatin1String(key))
+            a->trigger();
+}
+
+// Through the screen as a view-level user types a row: refused in Persian,
+// nothing stored; a code the chart lacks is refused the same way.
+TEST_F(ProfitTest, TheSettingsTabRefusesAViewLevelUserAndACodeOutsideTheChart)
+{
+    mainDb().insert(QStringLiteral("tblSodeType"), {{QStringLiteral("TypeSode"), QStringLiteral(u"درآمدها")}});
+    auto typeRow = [](FrmSelectSod &screen, const QString &code) {
+        press(screen, "New");
+        screen.cmbGroup->setCurrentIndex(0);
+        screen.txtCodeGroup->setText(QStringLiteral("1"));
+        screen.txtDescRadif->setText(QStringLiteral(u"فروش"));
+        screen.txtCode->setText(code);
+        screen.txtNumRadif->setText(QStringLiteral("1"));
+        screen.cmbTasir->setCurrentText(texts::kAdded);
+        press(screen, "Update");
+    };
+    session.access.setLevel(16, 3);
+    {
+        FrmSelectSod screen(session);
+        screen.SSTab1->setCurrentIndex(1);
+        typeRow(screen, QStringLiteral("610"));
+        EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+    }
+    session.access.setLevel(16, 4);
+    FrmSelectSod screen(session);
+    screen.SSTab1->setCurrentIndex(1);
+    typeRow(screen, QStringLiteral("611"));
+    EXPECT_EQ(messages.lastText(), texts::kCodeNotInChart);
+    EXPECT_TRUE(ProfitService(session).definition().isEmpty());
+    screen.txtCode->setText(QStringLiteral("610"));
+    press(screen, "Update");
+    ASSERT_EQ(ProfitService(session).definition().size(), 1);
+    EXPECT_EQ(ProfitService(session).definition().front().code, QStringLiteral("610"));
 }
 
 } // namespace
