@@ -7,6 +7,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/db/TextMatch.h"
+#include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
 #include <QSqlRecord>
@@ -67,6 +68,18 @@ double wholeAmount(const QString &text)
     double amount = 0;
     checkAmount(text, &amount);
     return roundHalfEven(amount);
+}
+
+// A stored cheque is rewritten or deleted only while it is as the screen
+// read it; the caller reads `now` under the table's lock, so no other save
+// comes between the check and its write.
+template <typename Cheque>
+void refuseStale(const std::optional<Cheque> &now, const std::optional<Cheque> &shown, const QString &gone, const QString &changed)
+{
+    if (!now)
+        throw StaleCheque(gone);
+    if (shown && *now != *shown)
+        throw StaleCheque(changed);
 }
 
 } // namespace
@@ -195,14 +208,21 @@ qint64 ChequeService::saveReceivable(const ReceivedEntry &e) const
     const db::Database &main = m_session.main();
     if (c.id == 0)
         return main.insert(QStringLiteral("tbl_Daryaftany"), values, QStringLiteral("IdDaryaftany"));
+    db::Transaction t(main, QStringLiteral("tbl_Daryaftany"));
+    refuseStale(receivable(c.id), e.shown, texts::kDeletedElsewhere, texts::kChangedElsewhere);
     main.update(QStringLiteral("tbl_Daryaftany"), values, QStringLiteral("IdDaryaftany = ?"), {c.id});
+    t.commit();
     return c.id;
 }
 
-void ChequeService::deleteReceivable(qint64 id) const
+void ChequeService::deleteReceivable(qint64 id, const std::optional<ReceivedCheque> &shown) const
 {
     m_session.access.require(kChequeFeature, kDeleteLevel);
-    m_session.main().exec(QStringLiteral("DELETE FROM tbl_Daryaftany WHERE IdDaryaftany = ?"), {id});
+    const db::Database &main = m_session.main();
+    db::Transaction t(main, QStringLiteral("tbl_Daryaftany"));
+    refuseStale(receivable(id), shown, texts::kDeletedElsewhereDelete, texts::kChangedElsewhereDelete);
+    main.exec(QStringLiteral("DELETE FROM tbl_Daryaftany WHERE IdDaryaftany = ?"), {id});
+    t.commit();
 }
 
 QVector<IssuedCheque> ChequeService::issued(bool paid) const
@@ -272,14 +292,21 @@ qint64 ChequeService::saveIssued(const IssuedEntry &e) const
     const db::Database &main = m_session.main();
     if (c.id == 0)
         return main.insert(QStringLiteral("Res_Pardakhti"), values, QStringLiteral("IdPardakhti"));
+    db::Transaction t(main, QStringLiteral("Res_Pardakhti"));
+    refuseStale(issuedCheque(c.id), e.shown, texts::kDeletedElsewhere, texts::kChangedElsewhere);
     main.update(QStringLiteral("Res_Pardakhti"), values, QStringLiteral("IdPardakhti = ?"), {c.id});
+    t.commit();
     return c.id;
 }
 
-void ChequeService::deleteIssued(qint64 id) const
+void ChequeService::deleteIssued(qint64 id, const std::optional<IssuedCheque> &shown) const
 {
     m_session.access.require(kChequeFeature, kDeleteLevel);
-    m_session.main().exec(QStringLiteral("DELETE FROM Res_Pardakhti WHERE IdPardakhti = ?"), {id});
+    const db::Database &main = m_session.main();
+    db::Transaction t(main, QStringLiteral("Res_Pardakhti"));
+    refuseStale(issuedCheque(id), shown, texts::kDeletedElsewhereDelete, texts::kChangedElsewhereDelete);
+    main.exec(QStringLiteral("DELETE FROM Res_Pardakhti WHERE IdPardakhti = ?"), {id});
+    t.commit();
 }
 
 } // namespace tarvelo::accounting::cheques

@@ -1,5 +1,6 @@
 #pragma once
 #include "accounting/cheques/ChequeRules.h"
+#include "common/core/AppError.h"
 
 #include <QString>
 #include <QVector>
@@ -28,12 +29,22 @@ struct ReceivedCheque {
     QString endorseeName;
     qint64 endorseeCode = 0;
     qint64 payerCode = 0;
+    bool operator==(const ReceivedCheque &) const = default;
 };
 
-// The receivable entry as typed: the amount and codes are boxes.
+// The receivable entry as typed: the amount and codes are boxes. An edit
+// carries the cheque as the screen read it (`shown`).
 struct ReceivedEntry {
     ReceivedCheque cheque;
     QString amountText, endorseeCodeText, payerCodeText;
+    std::optional<ReceivedCheque> shown;
+};
+
+// A save or delete refused because another workstation changed or deleted
+// the cheque since this one read it: the screen shows the stored state again.
+class StaleCheque : public UserRefusal {
+public:
+    using UserRefusal::UserRefusal;
 };
 
 // The list filter: collected or not; bounced only or not bounced.
@@ -76,6 +87,7 @@ struct IssuedCheque {
     qint64 payeeCode = 0;
     QString payeeName, babat;
     bool paid = false;
+    bool operator==(const IssuedCheque &) const = default;
 };
 
 // The payable report frame: a payment date or range and a payee, on the paid
@@ -89,6 +101,7 @@ struct PayableQuery {
 struct IssuedEntry {
     IssuedCheque cheque;
     QString amountText, payeeCodeText;
+    std::optional<IssuedCheque> shown; // an edit: the cheque as the screen read it
 };
 
 // The cheque register: received and issued cheques. Every list spans all
@@ -107,16 +120,20 @@ public:
     std::optional<ReceivedCheque> receivable(qint64 id) const;
     // The refusal of a save (due date, amount, a forbidden pair), or empty.
     static QString validate(const ReceivedEntry &entry);
-    // Inserts (id 0) or rewrites the cheque, payer code included; returns its key.
+    // Inserts (id 0) or rewrites the cheque, payer code included; returns its
+    // key. A rewrite is refused (StaleCheque) when the cheque is gone, or no
+    // longer as `shown`: another workstation's save is never silently undone.
     qint64 saveReceivable(const ReceivedEntry &entry) const;
-    void deleteReceivable(qint64 id) const;
+    // Refused (StaleCheque) as a rewrite is.
+    void deleteReceivable(qint64 id, const std::optional<ReceivedCheque> &shown = std::nullopt) const;
 
     QVector<IssuedCheque> issued(bool paid) const;
     QVector<IssuedCheque> issued(const PayableQuery &query) const;
     std::optional<IssuedCheque> issuedCheque(qint64 id) const;
     static QString validate(const IssuedEntry &entry);
+    // As saveReceivable and deleteReceivable.
     qint64 saveIssued(const IssuedEntry &entry) const;
-    void deleteIssued(qint64 id) const;
+    void deleteIssued(qint64 id, const std::optional<IssuedCheque> &shown = std::nullopt) const;
 
 private:
     const Session &m_session;

@@ -17,6 +17,11 @@ inline const QString kNoAmount = QStringLiteral(u"مبلغ وارد نشده ا�
 inline const QString kUndoEdit = QStringLiteral(u"آيا نسبت به لغو تغييرات انجام شده اطمينان داريد؟");
 inline const QString kUndoNew = QStringLiteral(u"آيا نسبت به لغو ركورد ايجاد شده اطمينان داريد؟");
 inline const QString kDeleteQuestion = QStringLiteral(u"آيا نسبت به حذف ركورد ايجاد شده اطمينان داريد؟");
+// ours: another workstation saved or deleted the cheque since this one read it.
+inline const QString kChangedElsewhere = QStringLiteral(u"اين سند از زمان نمايش توسط كاربر ديگري تغيير يافته است و تغييرات ثبت نشد");
+inline const QString kDeletedElsewhere = QStringLiteral(u"اين سند از زمان نمايش توسط كاربر ديگري حذف شده است و تغييرات ثبت نشد");
+inline const QString kChangedElsewhereDelete = QStringLiteral(u"اين سند از زمان نمايش توسط كاربر ديگري تغيير يافته است و حذف انجام نشد");
+inline const QString kDeletedElsewhereDelete = QStringLiteral(u"اين سند از زمان نمايش توسط كاربر ديگري حذف شده است");
 
 inline const QString kCaption = QStringLiteral(u"فرم اسناد دريافتني و پرداختني");
 inline const QString kTabReceivable = QStringLiteral(u"اسناد دريافتني");

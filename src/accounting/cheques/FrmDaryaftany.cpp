@@ -439,6 +439,8 @@ ReceivedEntry FrmDaryaftany::receivedEntry() const
     ReceivedEntry e;
     ReceivedCheque &c = e.cheque;
     c.id = m_mode == Mode::Edit && m_row >= 0 ? m_received[m_row].id : 0;
+    if (c.id != 0)
+        e.shown = m_received[m_row];
     c.dateReceived = txtDate->text();
     c.dateDue = txtDateVosol->text();
     c.kind = cmbNoeDaryaft->currentText();
@@ -480,7 +482,15 @@ void FrmDaryaftany::runToolbar7(const QString &key)
                 (e.cheque.dateDue.isEmpty() ? txtDateVosol : txtMablagh)->setFocus();
                 return;
             }
-            const qint64 id = m_service.saveReceivable(e);
+            qint64 id = 0;
+            try {
+                id = m_service.saveReceivable(e);
+            } catch (const StaleCheque &) {
+                // Saved or deleted elsewhere meanwhile: show what is stored now.
+                setReceivableMode(Mode::Browse);
+                reloadReceivables(e.cheque.id);
+                throw;
+            }
             setReceivableMode(Mode::Browse);
             reloadReceivables(id);
         } else if (key == QLatin1String("Undo") && m_mode != Mode::Browse) {
@@ -493,8 +503,15 @@ void FrmDaryaftany::runToolbar7(const QString &key)
                 clearReceivable();
             setReceivableMode(Mode::Browse);
         } else if (key == QLatin1String("Del") && m_row >= 0) {
-            if (ui::Messages::question(texts::kDeleteQuestion))
-                m_service.deleteReceivable(m_received[m_row].id);
+            const ReceivedCheque shown = m_received[m_row];
+            if (ui::Messages::question(texts::kDeleteQuestion)) {
+                try {
+                    m_service.deleteReceivable(shown.id, shown);
+                } catch (const StaleCheque &) {
+                    reloadReceivables(0);
+                    throw;
+                }
+            }
             reloadReceivables(0);
         } else if ((key == QLatin1String("Next") || key == QLatin1String("End")) && m_row >= 0) {
             showReceivable(key == QLatin1String("End") ? int(m_received.size()) - 1 : qMin(m_row + 1, int(m_received.size()) - 1));
@@ -617,6 +634,8 @@ void FrmDaryaftany::runPayableToolbar(const QString &key)
         } else if (key == QLatin1String("Update") && m_payMode != Mode::Browse) {
             IssuedEntry e;
             e.cheque.id = m_payMode == Mode::Edit && m_payRow >= 0 ? m_issued[m_payRow].id : 0;
+            if (e.cheque.id != 0)
+                e.shown = m_issued[m_payRow];
             e.cheque.bank = txtNameBank->text();
             e.cheque.account = txtNumHesab->text();
             e.cheque.chequeNumber = txtNumCheck->text();
@@ -631,7 +650,13 @@ void FrmDaryaftany::runPayableToolbar(const QString &key)
                 (e.cheque.datePaid.isEmpty() ? txtDatePardakht : txtMablaghPar)->setFocus();
                 return;
             }
-            m_service.saveIssued(e);
+            try {
+                m_service.saveIssued(e);
+            } catch (const StaleCheque &) {
+                setPayableMode(Mode::Browse);
+                reloadPayables(e.cheque.id);
+                throw;
+            }
             setPayableMode(Mode::Browse);
             reloadPayables(0);
         } else if (key == QLatin1String("Undo") && m_payMode != Mode::Browse) {
@@ -643,8 +668,15 @@ void FrmDaryaftany::runPayableToolbar(const QString &key)
                 clearPayable();
             setPayableMode(Mode::Browse);
         } else if (key == QLatin1String("Del") && m_payRow >= 0) {
-            if (ui::Messages::question(texts::kDeleteQuestion))
-                m_service.deleteIssued(m_issued[m_payRow].id);
+            const IssuedCheque shown = m_issued[m_payRow];
+            if (ui::Messages::question(texts::kDeleteQuestion)) {
+                try {
+                    m_service.deleteIssued(shown.id, shown);
+                } catch (const StaleCheque &) {
+                    reloadPayables(0);
+                    throw;
+                }
+            }
             reloadPayables(0);
         } else if (key == QLatin1String("Next") && m_payRow >= 0) {
             showPayable(qMin(m_payRow + 1, int(m_issued.size()) - 1));

@@ -1,4 +1,5 @@
 #include "accounting/Screens.h"
+#include "accounting/cheques/ChequeService.h"
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/cheques/FrmDaryaftany.h"
 #include "accounting/core/CoreTexts.h"
@@ -109,6 +110,101 @@ TEST_F(ChequeNoteScreensTest, PayableTabSavesAndListsByPaidState)
     EXPECT_EQ(screen.GridPardakhtani->rowCount(), 0);
     EXPECT_TRUE(key(screen.tblPardakhti, "New")->isEnabled());
     EXPECT_FALSE(key(screen.tblPardakhti, "Del")->isEnabled());
+}
+
+// Two workstations with the same cheque open: the second ticks "وصول شد"
+// (or "پرداخت شد") and saves; the first, still editing, then saves a bank
+// name. The first save is refused in Persian and the collected flag stays;
+// an edit or delete of a cheque the other workstation deleted is refused too.
+TEST_F(ChequeNoteScreensTest, AStaleEditNeverUndoesAnotherWorkstationsSave)
+{
+    using cheques::FrmDaryaftany;
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    cheques::ReceivedEntry entry;
+    entry.cheque.dateDue = QStringLiteral("1390/02/01");
+    entry.cheque.kind = cheques::texts::kKindCheque;
+    entry.amountText = QStringLiteral("2500000");
+    const qint64 id = cheques::ChequeService(session).saveReceivable(entry);
+    auto stored = [&] { return cheques::ChequeService(session).receivable(id); };
+
+    FrmDaryaftany first(session), second(other);
+    first.runToolbar7(QStringLiteral("Edit"));
+    second.runToolbar7(QStringLiteral("Edit"));
+    second.chkVosol->click();
+    second.runToolbar7(QStringLiteral("Update"));
+    ASSERT_TRUE(stored() && stored()->flags.collected);
+    first.txtTozihat->setText(QStringLiteral(u"ملت مركزي"));
+    first.runToolbar7(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), cheques::texts::kChangedElsewhere);
+    EXPECT_TRUE(stored()->flags.collected);
+    EXPECT_TRUE(stored()->drawee.isEmpty());
+    // The first workstation shows what is stored now: the cheque left the outstanding list.
+    EXPECT_EQ(first.receivableMode(), FrmDaryaftany::Mode::Browse);
+    EXPECT_EQ(first.Grid->rowCount(), 0);
+
+    // Read again, the bank name is saved over the collected cheque.
+    first.CheckVosol->click();
+    ASSERT_EQ(first.Grid->rowCount(), 1);
+    first.runToolbar7(QStringLiteral("Edit"));
+    first.txtTozihat->setText(QStringLiteral(u"ملت مركزي"));
+    first.runToolbar7(QStringLiteral("Update"));
+    EXPECT_EQ(stored()->drawee, QStringLiteral(u"ملت مركزي"));
+    EXPECT_TRUE(stored()->flags.collected);
+
+    // Deleted on the other workstation: the edit is not answered as saved,
+    // and nothing is written.
+    second.CheckVosol->click();
+    first.runToolbar7(QStringLiteral("Edit"));
+    messages.answerNext(true);
+    second.runToolbar7(QStringLiteral("Del"));
+    ASSERT_FALSE(stored());
+    first.txtTozihat->setText(QStringLiteral(u"تجارت"));
+    first.runToolbar7(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), cheques::texts::kDeletedElsewhere);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_Daryaftany")).toInt(), 0);
+    EXPECT_EQ(first.Grid->rowCount(), 0);
+
+    // Issued cheques: "پرداخت شد" saved on the other workstation stays.
+    cheques::IssuedEntry issued;
+    issued.cheque.datePaid = QStringLiteral("1390/03/01");
+    issued.amountText = QStringLiteral("700000");
+    const qint64 paidId = cheques::ChequeService(session).saveIssued(issued);
+    auto paid = [&] { return cheques::ChequeService(session).issuedCheque(paidId); };
+    first.SSTab1->setCurrentIndex(1);
+    second.SSTab1->setCurrentIndex(1);
+    first.runPayableToolbar(QStringLiteral("Edit"));
+    second.runPayableToolbar(QStringLiteral("Edit"));
+    second.chkVosolShod->click();
+    second.runPayableToolbar(QStringLiteral("Update"));
+    ASSERT_TRUE(paid() && paid()->paid);
+    first.txtNameBank->setText(QStringLiteral(u"صادرات"));
+    first.runPayableToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), cheques::texts::kChangedElsewhere);
+    EXPECT_TRUE(paid()->paid);
+    EXPECT_TRUE(paid()->bank.isEmpty());
+    EXPECT_EQ(first.payableMode(), FrmDaryaftany::Mode::Browse);
+    // A delete of what the other workstation changed is refused as well.
+    first.optYes->click();
+    messages.answerNext(true);
+    const int before = messages.shown().size();
+    second.optYes->click();
+    second.runPayableToolbar(QStringLiteral("Edit"));
+    second.txtNameBank->setText(QStringLiteral(u"ملي"));
+    second.runPayableToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(messages.shown().size(), before); // saved without a word
+    first.runPayableToolbar(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), cheques::texts::kChangedElsewhereDelete);
+    ASSERT_TRUE(paid());
+    EXPECT_EQ(paid()->bank, QStringLiteral(u"ملي"));
+    // Deleted there, edited here.
+    first.runPayableToolbar(QStringLiteral("Edit"));
+    messages.answerNext(true);
+    second.runPayableToolbar(QStringLiteral("Del"));
+    ASSERT_FALSE(paid());
+    first.runPayableToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), cheques::texts::kDeletedElsewhere);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_Pardakhti")).toInt(), 0);
 }
 
 TEST_F(ChequeNoteScreensTest, NotesModeAddsAndArchives)
