@@ -38,6 +38,8 @@
 
 #include <array>
 #include <QScopeGuard>
+
+#include <algorithm>
 #include <QStyle>
 
 namespace tarvelo::accounting::search {
@@ -71,6 +73,15 @@ void setHeaders(QTableWidget *grid, const QStringList &headers)
 }
 
 void put(QTableWidget *grid, int row, int column, const QString &text) { grid->setItem(row, column, new QTableWidgetItem(text)); }
+
+// The old widths of a filled grid's columns (twips, 0 for a hidden one),
+// widened to what they hold, and a form wide enough to show them all: the
+// amounts at the far side of a turnover stay in view.
+void layOut(QTableWidget *grid, const QVector<int> &twips)
+{
+    ui::fitColumns(grid, twips);
+    ui::keepColumnsInView(grid);
+}
 
 QTableWidget *makeGrid(QWidget *parent, const char *name)
 {
@@ -584,8 +595,11 @@ void FrmAccSearch::runTurnover()
 
 void FrmAccSearch::fillTurnoverGrid()
 {
-    setHeaders(GridView, {u(u"رديف"), u(u"تفصيلي"), u(u"معين"), u(u"كل"), QString(), QString(), u(u"شرح كد"), u(u"بدهكار"),
-                          u(u"بستانكار"), u(u"مانده")});
+    // The centre or floating code is shown when the search split the
+    // accounts by it: without it one account's rows could not be told apart.
+    const bool byCentre = std::any_of(m_turnover.cbegin(), m_turnover.cend(), [](const turnover::TurnoverRow &t) { return !t.markaz.isEmpty(); });
+    setHeaders(GridView, {u(u"رديف"), u(u"تفصيلي"), u(u"معين"), u(u"كل"), byCentre ? u(u"مركز") : QString(),
+                          m_turnoverByFloating ? u(u"شناور") : QString(), u(u"شرح كد"), u(u"بدهكار"), u(u"بستانكار"), u(u"مانده")});
     GridView->setRowCount(int(m_turnover.size()));
     for (int i = 0; i < m_turnover.size(); ++i) {
         const turnover::TurnoverRow &t = m_turnover[i];
@@ -602,6 +616,7 @@ void FrmAccSearch::fillTurnoverGrid()
             put(GridView, i, 9, sidedAmount(t.balance(), texts::kDebitSide, texts::kCreditSide));
         }
     }
+    layOut(GridView, {500, 700, 600, 400, 700, 700, 3000, 1700, 1700, 2000});
     GridView->show();
     GridSanad->hide();
 }
@@ -677,6 +692,12 @@ void FrmAccSearch::fillFoundGrid()
         if (kind != SearchKind::LineDescription)
             put(GridView, i, c, f.centre);
     }
+    if (kind == SearchKind::Description)
+        layOut(GridView, {500, 800, 4800, 1000, 800});
+    else if (kind == SearchKind::LineDescription)
+        layOut(GridView, {500, 0, 4800, 1500, 1500, 0});
+    else
+        layOut(GridView, {500, 0, 3500, 1300, 1500, 1500, 0, 0});
     GridView->show();
     if (!m_found.isEmpty())
         GridView->setCurrentCell(0, 2);
@@ -745,6 +766,7 @@ void FrmAccSearch::fillDrillGrid()
         put(GridSanad, i, 5, sidedAmount(d.balance(), texts::kCreditSide, texts::kDebitSide));
         put(GridSanad, i, 6, d.final ? texts::kFinal : texts::kTemporary);
     }
+    layOut(GridSanad, {500, 700, 3000, 1700, 1700, 2000, 600});
     GridSanad->show();
     if (!m_drill.rows.isEmpty())
         GridSanad->setCurrentCell(0, 2);

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -233,6 +234,52 @@ TEST_F(SearchFormTest, TurnoverDrillDownOpenAndBack)
     EXPECT_FALSE(form->GridView->isHidden());
     EXPECT_TRUE(form->GridSanad->isHidden());
     EXPECT_TRUE(form->optToCol->isEnabled());
+}
+
+// Searched by a cost-centre range, one account's turnover comes in a row per
+// centre: the grid shows the centre beside each, and every column, the
+// amounts at the far side included, without a scroll bar.
+TEST_F(SearchFormTest, TheTurnoverGridShowsEachCentresRowAndItsAmountsInView)
+{
+    mainDb().insert(u("AccCodeMarkaz"), {{u("Markaz"), u("000002")}, {u("DescriptionMarkaz"), u("سالن")}});
+    saved({line("101", 70, 0, {}, u("000002")), line("201", 0, 70, {}, u("000002"))}, "1403/03/05", u("هزينه سالن"));
+    auto allInView = [](QTableWidget *grid) {
+        EXPECT_GE(grid->minimumWidth(), grid->horizontalHeader()->length()) << grid->objectName().toStdString();
+    };
+    form->cmdSearch_Click();
+    tick();
+    ASSERT_EQ(form->GridView->rowCount(), 3);
+    EXPECT_TRUE(form->GridView->isColumnHidden(4)) << "no centre range: one row per account";
+    for (int c : {7, 8, 9})
+        EXPECT_FALSE(form->GridView->isColumnHidden(c));
+    allInView(form->GridView);
+
+    form->cmbMarkazAz->setEditText(u("000001"));
+    form->cmbMarkazTa->setEditText(u("000002"));
+    form->cmdSearch_Click();
+    tick();
+    ASSERT_EQ(form->GridView->rowCount(), 3);
+    EXPECT_FALSE(form->GridView->isColumnHidden(4));
+    EXPECT_EQ(form->GridView->horizontalHeaderItem(4)->text(), u("مركز"));
+    QStringList rows;
+    for (int r = 0; r < form->GridView->rowCount(); ++r)
+        rows << form->GridView->item(r, 3)->text() + u(" ") + form->GridView->item(r, 4)->text() + u(" ") + form->GridView->item(r, 9)->text();
+    EXPECT_EQ(rows, (QStringList{u("101 000001 100 بد "), u("101 000002 70 بد "), u("201 000002 70 بس ")}));
+    allInView(form->GridView);
+
+    form->GridView->setCurrentCell(0, 6);
+    form->GridView_DblClick();
+    tick();
+    allInView(form->GridSanad);
+    form->cmdCancelCode_Click();
+    form->SSTab1->setCurrentIndex(1);
+    for (QRadioButton *kind : {form->optDescSanad, form->optItemSanad, form->optAtf}) {
+        kind->click();
+        form->txtSearchSanad->clear();
+        form->cmdSearchSanad_Click();
+        tick();
+        allInView(form->GridView);
+    }
 }
 
 TEST_F(SearchFormTest, TwoRequestsBeforeTheTickRunTheLaterOnce)
