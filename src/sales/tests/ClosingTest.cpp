@@ -455,6 +455,19 @@ TEST_F(ClosingTest, ClosingTabWarnsWithoutAListAndFinalisesTheShownList)
     EXPECT_EQ(tab->shownList().ids(), QVector<qint64>{id2});
 }
 
+// The list shows each amount as stored, every digit.
+TEST_F(ClosingTest, TheClosingListShowsAmountsWhole)
+{
+    order({{s(u"NumberSefaresh"), 6}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CurTotal"), 5000000.0}, {s(u"CurBaghi"), 5000000.0}}, {});
+    FrmReportForosh form(session, 1);
+    ClosingTab *tab = form.closing;
+    ASSERT_NE(tab, nullptr);
+    QStringList amounts;
+    for (int r = 0; r < tab->GridGhGhatee->rowCount(); ++r)
+        amounts << tab->GridGhGhatee->item(r, 3)->text();
+    EXPECT_EQ(amounts, (QStringList{QStringLiteral("45000"), QStringLiteral("5000000")}));
+}
+
 // Meat bought on 1403/09/29 is not in stock on 1403/09/28: the closing of
 // that day that uses 1.2 kg of it is refused (it would stand at -1.2 and be
 // costed at 0); bought the day before, it is issued at its purchase price.
