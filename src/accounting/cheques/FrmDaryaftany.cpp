@@ -42,6 +42,20 @@ namespace tarvelo::accounting::cheques {
 
 namespace {
 
+// Runs a save or delete of a stored cheque; when another workstation changed
+// or deleted it meanwhile, `showStored` shows what is stored now before the
+// refusal reaches the user.
+template <typename Write, typename Show>
+auto showingStoredWhenStale(Write &&write, Show &&showStored)
+{
+    try {
+        return write();
+    } catch (const StaleCheque &) {
+        showStored();
+        throw;
+    }
+}
+
 QString s(const char16_t *text) { return QString::fromUtf16(text); }
 
 std::optional<std::pair<qint64, QString>> pickCustomer(Session &session, QWidget *parent)
@@ -482,15 +496,11 @@ void FrmDaryaftany::runToolbar7(const QString &key)
                 (e.cheque.dateDue.isEmpty() ? txtDateVosol : txtMablagh)->setFocus();
                 return;
             }
-            qint64 id = 0;
-            try {
-                id = m_service.saveReceivable(e);
-            } catch (const StaleCheque &) {
-                // Saved or deleted elsewhere meanwhile: show what is stored now.
-                setReceivableMode(Mode::Browse);
-                reloadReceivables(e.cheque.id);
-                throw;
-            }
+            const qint64 id = showingStoredWhenStale([&] { return m_service.saveReceivable(e); },
+                                                     [&] {
+                                                         setReceivableMode(Mode::Browse);
+                                                         reloadReceivables(e.cheque.id);
+                                                     });
             setReceivableMode(Mode::Browse);
             reloadReceivables(id);
         } else if (key == QLatin1String("Undo") && m_mode != Mode::Browse) {
@@ -504,14 +514,8 @@ void FrmDaryaftany::runToolbar7(const QString &key)
             setReceivableMode(Mode::Browse);
         } else if (key == QLatin1String("Del") && m_row >= 0) {
             const ReceivedCheque shown = m_received[m_row];
-            if (ui::Messages::question(texts::kDeleteQuestion)) {
-                try {
-                    m_service.deleteReceivable(shown.id, shown);
-                } catch (const StaleCheque &) {
-                    reloadReceivables(0);
-                    throw;
-                }
-            }
+            if (ui::Messages::question(texts::kDeleteQuestion))
+                showingStoredWhenStale([&] { m_service.deleteReceivable(shown.id, shown); }, [&] { reloadReceivables(0); });
             reloadReceivables(0);
         } else if ((key == QLatin1String("Next") || key == QLatin1String("End")) && m_row >= 0) {
             showReceivable(key == QLatin1String("End") ? int(m_received.size()) - 1 : qMin(m_row + 1, int(m_received.size()) - 1));
@@ -650,13 +654,11 @@ void FrmDaryaftany::runPayableToolbar(const QString &key)
                 (e.cheque.datePaid.isEmpty() ? txtDatePardakht : txtMablaghPar)->setFocus();
                 return;
             }
-            try {
-                m_service.saveIssued(e);
-            } catch (const StaleCheque &) {
-                setPayableMode(Mode::Browse);
-                reloadPayables(e.cheque.id);
-                throw;
-            }
+            showingStoredWhenStale([&] { return m_service.saveIssued(e); },
+                                   [&] {
+                                       setPayableMode(Mode::Browse);
+                                       reloadPayables(e.cheque.id);
+                                   });
             setPayableMode(Mode::Browse);
             reloadPayables(0);
         } else if (key == QLatin1String("Undo") && m_payMode != Mode::Browse) {
@@ -669,14 +671,8 @@ void FrmDaryaftany::runPayableToolbar(const QString &key)
             setPayableMode(Mode::Browse);
         } else if (key == QLatin1String("Del") && m_payRow >= 0) {
             const IssuedCheque shown = m_issued[m_payRow];
-            if (ui::Messages::question(texts::kDeleteQuestion)) {
-                try {
-                    m_service.deleteIssued(shown.id, shown);
-                } catch (const StaleCheque &) {
-                    reloadPayables(0);
-                    throw;
-                }
-            }
+            if (ui::Messages::question(texts::kDeleteQuestion))
+                showingStoredWhenStale([&] { m_service.deleteIssued(shown.id, shown); }, [&] { reloadPayables(0); });
             reloadPayables(0);
         } else if (key == QLatin1String("Next") && m_payRow >= 0) {
             showPayable(qMin(m_payRow + 1, int(m_issued.size()) - 1));

@@ -66,6 +66,19 @@ protected:
         mainDb().insert(s(u"Res_tblGhazaSub"), {{s(u"R_Ghaza"), dish}, {s(u"CodeMadeh"), QString::number(goodsCode)},
                                                 {s(u"NameMadeh"), s(u"ماده")}, {s(u"MeghdarMadeh"), perDish}});
     }
+    // A consumption document of one line, inside the caller's transaction.
+    static void consume(const db::Database &db, qint64 goodsCode, double quantity, const QString &date)
+    {
+        stock::DocumentHeader h;
+        h.kind = stock::DocumentKind::Consumption;
+        h.fiscalYear = 1403;
+        h.date = date;
+        h.state = txt::kTemporary;
+        stock::DocumentLine l;
+        l.goodsCode = goodsCode;
+        l.quantity = quantity;
+        stock::StockDocuments::insert(db, h, {l});
+    }
     ClosingFilter range()
     {
         ClosingFilter f;
@@ -241,15 +254,7 @@ TEST_F(ClosingTest, ClosingCountsStockAfterAnotherWorkstationsIssue)
     const db::Database other = openAnother(db::Role::Main);
     db::Transaction issue(other);
     db::lockTable(other, s(u"Res_tblAnbarSanad"));
-    stock::DocumentHeader h;
-    h.kind = stock::DocumentKind::Consumption;
-    h.fiscalYear = 1403;
-    h.date = s(u"1403/02/02");
-    h.state = txt::kTemporary;
-    stock::DocumentLine l;
-    l.goodsCode = 2;
-    l.quantity = 3.95;
-    stock::StockDocuments::insert(other, h, {l});
+    consume(other, 2, 3.95, s(u"1403/02/02"));
 
     std::optional<QString> refusal;
     std::thread closing([&] {
@@ -500,23 +505,21 @@ TEST_F(ClosingTest, ClosingTakesOnlyTheStockThereIsOnItsOwnDate)
     // which keeps every later day at or above zero; without it the stock of
     // the day (2 kg) is enough.
     m.exec(s(u"UPDATE Res_tblAnbarSanadSub SET DateSanad = ? WHERE CodeKala = 5"), {s(u"1403/09/27")});
-    stock::DocumentHeader later;
-    later.kind = stock::DocumentKind::Consumption;
-    later.fiscalYear = 1403;
-    later.date = s(u"1403/09/30");
-    later.state = txt::kTemporary;
-    stock::DocumentLine used;
-    used.goodsCode = 5;
-    used.quantity = 1.5;
     {
         db::Transaction t(m);
-        stock::StockDocuments::insert(m, later, {used});
+        consume(m, 5, 1.5, s(u"1403/09/30"));
         t.commit();
     }
     stockRule(true);
     EXPECT_EQ(refusal(closeDay), shortOf);
+    stockRule(false);
+    {
+        db::Transaction scope(m); // rolled back: the closing is tried again below
+        EXPECT_EQ(closeDay().finalised, 1);
+    }
     m.exec(s(u"DELETE FROM Res_tblAnbarSanadSub WHERE Masraf = 1"));
     m.exec(s(u"DELETE FROM Res_tblAnbarSanad"));
+    stockRule(true);
 
     // Enough on 09/28: the 1.2 kg go out at 4,500,000 a kilo, 5,400,000 in all.
     const ClosingResult r = closeDay();
