@@ -607,8 +607,9 @@ void FrmAccSearch::fillTurnoverGrid()
         put(GridView, i, 1, t.tafsili);
         put(GridView, i, 2, t.moeen);
         put(GridView, i, 3, t.col);
-        put(GridView, i, 4, t.markaz);
-        put(GridView, i, 5, t.etf);
+        // A heading stands above the rows of every centre of its account.
+        put(GridView, i, 4, t.heading ? QString() : t.markaz);
+        put(GridView, i, 5, t.heading ? QString() : t.etf);
         put(GridView, i, 6, t.name);
         if (!t.heading) {
             put(GridView, i, 7, amountText(t.debit));

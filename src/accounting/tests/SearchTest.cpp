@@ -266,6 +266,18 @@ TEST_F(SearchFormTest, TheTurnoverGridShowsEachCentresRowAndItsAmountsInView)
         rows << form->GridView->item(r, 3)->text() + u(" ") + form->GridView->item(r, 4)->text() + u(" ") + form->GridView->item(r, 9)->text();
     EXPECT_EQ(rows, (QStringList{u("101 000001 100 بد "), u("101 000002 70 بد "), u("201 000002 70 بس ")}));
     allInView(form->GridView);
+    // At the subsidiary level an account's heading names no centre of its own.
+    form->optToMoeen->click();
+    form->cmdSearch_Click();
+    tick();
+    ASSERT_EQ(form->GridView->rowCount(), 5);
+    EXPECT_EQ(form->GridView->item(0, 3)->text(), u("101"));
+    EXPECT_TRUE(form->GridView->item(0, 4)->text().isEmpty());
+    EXPECT_EQ(form->GridView->item(1, 4)->text(), u("000001"));
+    EXPECT_EQ(form->GridView->item(2, 4)->text(), u("000002"));
+    form->optToCol->click();
+    form->cmdSearch_Click();
+    tick();
 
     form->GridView->setCurrentCell(0, 6);
     form->GridView_DblClick();
@@ -331,6 +343,40 @@ TEST_F(SearchFormTest, FoundVouchersOpenByTheirOwnKindAndPrintWhatTheGridShows)
     ASSERT_EQ(viewer.shown.size(), 2);
     EXPECT_EQ(viewer.shown[1].texts(u("txtNoe")), (QStringList{texts::kFinal, texts::kFinal}));
     EXPECT_EQ(viewer.shown[1].texts(u("txtSumTotalBedehkar")), QStringList{u("300")});
+}
+
+// The found-vouchers printout of the description search, for each voucher
+// kind: its description line names the kind, each voucher prints its number
+// (a final one its final number) and kind, and the texts read on paper.
+TEST_F(SearchFormTest, TheFoundVouchersPrintoutNamesTheKindAndPrintsEachVoucher)
+{
+    form->SSTab1->setCurrentIndex(1);
+    form->optDescSanad->click();
+    form->txtDateRep->setText(u("1403/04/01"));
+    struct Case {
+        QRadioButton *kind;
+        QString phrase;
+        QStringList numbers, kinds;
+    } cases[] = {
+        {form->optBoth, texts::kKindBoth, {u("3"), u("1"), u("1")}, {texts::kTemporary, texts::kTemporary, texts::kFinal}},
+        {form->optMovaghat, texts::kKindTemporary, {u("3"), u("1")}, {texts::kTemporary, texts::kTemporary}},
+        {form->optGhatee, texts::kKindFinal, {u("1")}, {texts::kFinal}},
+    };
+    for (const Case &c : cases) {
+        c.kind->click();
+        form->txtSearchSanad->clear();
+        form->cmdSearchSanad_Click();
+        tick();
+        form->cmdPrint_Click();
+        ASSERT_FALSE(viewer.shown.isEmpty());
+        const report::Document &d = viewer.shown.last();
+        tarvelo::fixture::expectReadsOnPaper(d);
+        EXPECT_EQ(d.texts(u("lblDesc")), QStringList{c.phrase + texts::kRepByDescription}) << c.phrase.toStdString();
+        EXPECT_EQ(d.texts(u("Field1")), c.numbers) << c.phrase.toStdString();
+        EXPECT_EQ(d.texts(u("txtNoe")), c.kinds) << c.phrase.toStdString();
+        EXPECT_EQ(d.texts(u("txtDateRep")), QStringList{u("1403/04/01")});
+        EXPECT_EQ(d.texts(u("txtSalMali")), QStringList{u("1403")});
+    }
 }
 
 TEST_F(SearchFormTest, RefusalsBeforeAndAfterTheTick)
