@@ -25,6 +25,21 @@ struct PaperRules {
         QStringList parts;
     };
     QVector<Sum> sums;
+    // What each charge is called and what it is: a caption holding one of
+    // `words` reads with the figure beside it, which must read `amount`.
+    struct Named {
+        QStringList words;
+        double amount = 0;
+    };
+    QVector<Named> named;
+    // The lines a printout must print, in order: each printed band of the
+    // detail shows one line's name (`name` holds it, a note may follow) and
+    // its quantity; none left out, none added.
+    struct Lines {
+        QString nameControl, quantityControl;
+        QVector<QPair<QString, double>> lines;
+    };
+    QVector<Lines> lines;
 };
 
 // One line per fault, naming the section, control and text.

@@ -34,8 +34,9 @@ RepTalarQarar5::DrawnContract(const db::Database &db, QString restaurant, Contra
     logo(rh, 283, 2764, 1347);
     line(rh, 496, {fixed(u("شماره قرارداد")), filled("Label57", 1275)}, 355, kLeft, 3260);
     rh.label(u("Label170"), {kLeft, kRight, 780, 355}, u("مديريت پشتيباني")).setAlign(Align::Center);
-    title(rh, "lblName", 1205, QString(), 14.5, 496);
-    title(rh, "Label44", 1630, u("برگ رزرو مراسم"), 11);
+    // The title clear of the name's descenders and of the frame under it.
+    title(rh, "lblName", 1150, QString(), 14.5, 496);
+    title(rh, "Label44", 1590, u("برگ رزرو مراسم"), 11);
     rh.box(u("Shape1"), {kLeft, kRight, 1985, 3330});
     line(rh, 1985, {fixed(u("اين قرارداد في مابين مديريت")), filled("lblTalar")});
     line(rh, 2339, {fixed(u("به نشاني و تلفن")), filled("Label114")});
@@ -298,8 +299,10 @@ RepTalarQarar4_1::DrawnContract(const db::Database &db, QString restaurant, Cont
     greeting(rh);
     logo(rh, 283, 2764, 1347);
     line(rh, 496, {fixed(u("شماره قرارداد")), filled("Label57", 1275)}, 355, kLeft, 3118);
-    title(rh, "lblName", 992, QString(), 14.5, 496);
-    title(rh, "Label44", 1346, u("قرارداد برگزاري مراسم"), 11);
+    // The name stands between the number at the left and the logo, and with
+    // the title under it clear of the name's descenders and of the frame.
+    title(rh, "lblName", 850, QString(), 14.5, 496).place = {3118 + 71, kRight - 2764 - 71, 850, 496};
+    title(rh, "Label44", 1300, u("قرارداد برگزاري مراسم"), 11);
     rh.box(u("Shape1"), {kLeft, kRight, 1701, 3189});
     line(rh, 1772, {fixed(u("اين قرارداد في مابين مديريت")), filled("lblTalar")});
     line(rh, 2126, {fixed(u("به نشاني و تلفن")), filled("Label114")});
@@ -361,7 +364,9 @@ RepTalarQarar4::DrawnContract(const db::Database &db, QString restaurant, Contra
     : ContractLayout(db, std::move(restaurant), std::move(print), {CeremonyOrder::KindThenSlot, true, false, false, false})
 {
     pageA4();
-    placed::addTo(reportHeader(5280), placed::kCustom2Header);
+    Section &rh = reportHeader(5280);
+    placed::addTo(rh, placed::kCustom2Header);
+    rh.find(u("lblName"))->setWordWrap(false); // a long name is set smaller, never wrapped into the title
     pageHeader(0);
     servicesDetail();
     pageFooter(0);

@@ -160,10 +160,11 @@ TEST_F(PrintoutsTest, EveryContractPrintoutShowsEveryTextWholeAndApart)
                 }
             }
     };
-    // A hall whose name fills its line, as a long business name does.
-    const QString longHall = s("تالار پذيرايي و رستوران بزرگ باغ گلستان شعبه مركزي");
-    for (const bool longNames : {false, true}) {
-        SCOPED_TRACE(longNames ? "long hall name" : "short names");
+    // Halls whose names fill their line, as long business names do.
+    for (const QString &longHall : {QString(), s("تالار پذيرايي و رستوران بزرگ باغ گلستان شعبه مركزي"),
+                                    s("تالار پذيرايي بزرگ باغ بهشت شعبه مركزي")}) {
+        const bool longNames = !longHall.isEmpty();
+        SCOPED_TRACE(longNames ? longHall.toStdString() : "short names");
         if (longNames)
             session.restaurantName = longHall;
         for (const bool preContract : {false, true}) {
@@ -520,3 +521,18 @@ TEST_F(PrintoutsTest, ReceiptsReadWhole)
 }
 
 } // namespace
+namespace {
+TEST_F(PrintoutsTest, ZZDebug)
+{
+    session.restaurantName = s("تالار پذيرايي بزرگ باغ بهشت شعبه مركزي");
+    for (const char *l : {"RepTalarQarar4_1", "RepTalarQarar4"}) {
+        const auto doc = printed(s(l), print());
+        for (const char *c : {"lblName", "Label44", "Shape1"}) {
+            const report::Item *it = doc.item(s(c));
+            QRectF ink;
+            for (const QRectF &g : report::glyphRects(*it)) ink = ink.isNull() ? g : ink.united(g);
+            printf("%s %s rect %.0f %.0f %.0f %.0f pt %.1f ink %.0f %.0f %.0f %.0f family %s\n", l, c, it->rect.left(), it->rect.top(), it->rect.right(), it->rect.bottom(), it->font.pointSize, ink.left(), ink.top(), ink.right(), ink.bottom(), qPrintable(it->font.family));
+        }
+    }
+}
+}

@@ -159,8 +159,10 @@ RptFactorA5H::RptFactorA5H(const Session &session, const app::settings::PrintCon
         p.label(s(c.headL), {c.leftL, c.leftL + c.widthL, 71, 354}, caption).setOpaque(kGrey).setBorder();
         // A long name wraps and its row grows, in both halves alike.
         const bool name = QLatin1String(c.column) == QLatin1String("NameGhaza");
-        d.field(s(c.fieldR), s(c.column), {c.leftR, c.leftR + c.widthR, 0, 380}, s(c.format)).setCanGrow(name);
-        d.field(s(c.fieldL), s(c.column), {c.leftL, c.leftL + c.widthL, 0, 380}, s(c.format)).setCanGrow(name);
+        // A wrapped name keeps a blank from the quantity beside it.
+        const int gap = name ? report::kFigureGap : 0;
+        d.field(s(c.fieldR), s(c.column), {c.leftR + gap, c.leftR + c.widthR, 0, 380}, s(c.format)).setCanGrow(name);
+        d.field(s(c.fieldL), s(c.column), {c.leftL + gap, c.leftL + c.widthL, 0, 380}, s(c.format)).setCanGrow(name);
     }
     pageFooter(0);
     // The amounts in two columns per half: the parts on the right, the totals

@@ -271,7 +271,7 @@ RptFactorHot8Big::RptFactorHot8Big(const Session &session, const app::settings::
     // The balance line shares the band of the first message.
     f.label(s("lblM1"), {1984, width, 2268, 567}, kBalanceLine).setVisible(false);
     f.label(s("lblMCur"), {1134, 1984, 2268, 567}).setVisible(false);
-    f.label(s("lblM2"), {71, 1134, 2268, 567}, kBalanceIs).setVisible(false);
+    f.label(s("lblM2"), {71, 1134 - kFigureGap, 2268, 567}, kBalanceIs).setVisible(false); // a blank from the balance
     m_otherCharges = s("lblNafar");
     m_serviceBox = s("CurServies");
     m_balanceLine = true;
@@ -399,7 +399,7 @@ RptFactorHotNoCur::RptFactorHotNoCur(const Session &session, const app::settings
     section(s("GroupFooter1")).visible = false;
     report::Section &d = detail(585);
     d.field(s("txtCode"), s("R_CodeGhaza"), {3402, width, 0, 567});
-    d.label(s("txtName"), {709, 3402, 0, 567}).setCanGrow();
+    d.label(s("txtName"), {709 + kFigureGap, 3402, 0, 567}).setCanGrow(); // a blank from the quantity when it wraps
     d.field(s("txtTedad"), s("TedadSefaresh"), {71, 709, 0, 567});
     nameWithNote(d);
     pageFooter(0);
@@ -473,7 +473,7 @@ RptFacTahFish::RptFacTahFish(const Session &session, const app::settings::PrintC
     pageHeader(0);
     report::Section &d = detail(354);
     d.field(s("txtCode"), s("R_CodeGhaza"), at(3685, 0, 284, 354)).setFontSize(7);
-    d.field(s("txtName"), s("NameGhaza"), at(1630, 0, 2055, 354)).setFontSize(8.5).setCanGrow(); // a long name wraps
+    d.field(s("txtName"), s("NameGhaza"), at(1630 + kFigureGap, 0, 2055 - kFigureGap, 354)).setFontSize(8.5).setCanGrow(); // a long name wraps, a blank from the quantity
     d.field(s("txtTedad"), s("TedadSefaresh"), at(1134, 0, 496, 354)).setFontSize(8.5);
     d.field(s("txtCurCol"), s("MablaghCol"), at(71, 0, 1063, 354), s("#,##0")).setFontSize(8.5);
     pageFooter(0);

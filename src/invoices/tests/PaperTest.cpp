@@ -110,8 +110,9 @@ protected:
         mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {orderId});
         // 28 lines of one, one of 12, and the rest of the items amount in one line.
         const double rest = f.items() - 28 * f.unit - 12 * f.dozenUnit;
+        // Names of every length, so that each wraps at another word.
         for (int row = 1; row <= 28; ++row)
-            line(orderId, row, 101, name, 1, f.unit, name.left(20));
+            line(orderId, row, 101, letters(18 + 2 * row), 1, f.unit, name.left(20));
         line(orderId, 29, 102, name, 12, f.dozenUnit, QString());
         line(orderId, 30, 201, name, 1, rest, QString());
         mainDb().exec(QStringLiteral("UPDATE Res_Address SET txtAddress = ?, TelAdd = ?, Payam1 = ?, Payam2 = ?"),
