@@ -69,7 +69,7 @@ QMap<QString, QString> contractFrameTexts(const ContractPrint &print, const Cont
     const auto box = [&print](const char *name) { return print.box(QString::fromLatin1(name)); };
     // Hall lines, shop header, restaurant name.
     t[u("lblTalar")] = restaurant;
-    t[u("lblTalar1")] = restaurant;
+    t[u("lblTalar1")] = style.hallAsPlace && restaurant.trimmed().isEmpty() ? box("NameTalar") : restaurant;
     if (sources.hasAddress)
         t[u("Label114")] = sources.shopAddress + u(" - ") + report::ltrRun(sources.shopPhone); // the telephone reads left to right
     t[u("lblName")] = restaurant;

@@ -292,7 +292,7 @@ RepTalarQarar1::DrawnContract(const db::Database &db, QString restaurant, Contra
 
 template <>
 RepTalarQarar4_1::DrawnContract(const db::Database &db, QString restaurant, ContractPrint print)
-    : ContractLayout(db, std::move(restaurant), std::move(print), {CeremonyOrder::KindThenSlot, true, false, false, false})
+    : ContractLayout(db, std::move(restaurant), std::move(print), {CeremonyOrder::KindThenSlot, true, false, false, false, true})
 {
     pageA4();
     Section &rh = reportHeader(5265);
@@ -316,23 +316,29 @@ RepTalarQarar4_1::DrawnContract(const db::Database &db, QString restaurant, Cont
     servicesTable(rh, 4910, u("شرح خدمات"));
     pageHeader(0);
     pageFooter(0);
-    Section &rf = reportFooter(3795);
-    rf.box(u("Shape2"), {kLeft, kRight, 71, 2600});
-    rf.label(u("Field28"), {4819, kRight - 142, 142, 2480}).setCanGrow();
+    // Two rows join the drawn amounts, so the printed parts add up to the
+    // contract amount and show what was paid of it: the menu's cost under the
+    // services total, and the amount received above the remainder.
+    constexpr int kRow = 355, kAdded = 2 * kRow;
+    Section &rf = reportFooter(3795 + kAdded);
+    rf.box(u("Shape2"), {kLeft, kRight, 71, 2600 + kAdded});
+    rf.label(u("Field28"), {4819, kRight - 142, 142, 2480 + kAdded}).setCanGrow();
     servicesTotalRow(rf, 142, "Label89");
-    amounts(rf, 497,
-            {{u("حق سرويس"), "Field24"},
+    amounts(rf, 142 + kRow,
+            {{u("مبلغ منوي انتخابي"), "lblMenu"},
+             {u("حق سرويس"), "Field24"},
              {u("مبلغ پيش بيني"), "Field29"},
              {u("ماليات برارزش افزوده"), "Field23"},
              {u("تخفيف"), "Field22"},
              {u("مبلغ قرارداد"), "Field25"},
+             {u("مبلغ دريافتي"), "Label95"},
              {u("مبلغ باقيمانده"), "Field26"}},
-            355);
+            kRow);
     const int width = 2480;
     for (int i = 0; i < 4; ++i) {
         const int right = kRight - i * (width + 350);
-        rf.label(u("lblTitle") + QString::number(i + 1), {right - width, right, 2800, 355}).setAlign(Align::Center);
-        rf.label(u("lblEmza") + QString::number(i + 1), {right - width, right, 3200, 355}).setAlign(Align::Center);
+        rf.label(u("lblTitle") + QString::number(i + 1), {right - width, right, 2800 + kAdded, 355}).setAlign(Align::Center);
+        rf.label(u("lblEmza") + QString::number(i + 1), {right - width, right, 3200 + kAdded, 355}).setAlign(Align::Center);
     }
 }
 

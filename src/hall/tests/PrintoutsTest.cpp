@@ -192,7 +192,7 @@ TEST_F(PrintoutsTest, TheReceivedLineCountsTheDepositSoThePrintedAmountsAddUp)
     p.boxes[s("MablaghDaryafti")] = s("130000000"); // as the form shows a stored receipt total
     p.boxes[s("MablaqMandeh")] = s("18,000,000");
     int checked = 0;
-    for (const char *layout : {"RepTalarQarar8", "RepTalarQarar9", "RepTalarQarar1", "RepTalarQarar3", "RepTalarQarar4", "RepTalarQarar7"}) {
+    for (const char *layout : {"RepTalarQarar8", "RepTalarQarar9", "RepTalarQarar1", "RepTalarQarar3", "RepTalarQarar4", "RepTalarQarar4_1", "RepTalarQarar7"}) {
         SCOPED_TRACE(layout);
         const auto doc = printed(s(layout), p);
         if (!doc.printed(s("Label95")))
@@ -234,6 +234,37 @@ TEST_F(PrintoutsTest, TheStandardContractAndLayoutTwoAddUpToTheirContractAmount)
             if (doc.printed(s(caption)))
                 EXPECT_FALSE(doc.text(s(caption)).isEmpty());
     }
+}
+
+// Layout 2-1 prints every part of the contract amount, the menu's cost
+// included, and what was received of it, each beside its own caption; with
+// no restaurant name set the place line names the hall.
+TEST_F(PrintoutsTest, LayoutTwoOneAddsUpToItsContractAmountAndNamesThePlace)
+{
+    service(10, "فيلمبرداري", 1, 5000000);
+    ContractPrint p = print();
+    p.boxes[s("MablaqSrevice")] = s("225,000,000");
+    p.boxes[s("MablaqPazirayee")] = QString();
+    p.boxes[s("MablaqTakhfif")] = QString();
+    p.boxes[s("Maliyat3")] = s("20,700,000");
+    p.boxes[s("MablaqGhbelP")] = s("250,700,000");
+    p.boxes[s("MablaghDaryafti")] = s("150,000,000");
+    p.boxes[s("MablaqMandeh")] = s("100,700,000");
+    const auto doc = printed(s("RepTalarQarar4_1"), p);
+    EXPECT_EQ(doc.text(s("lblMenu")), s("225,000,000"));
+    EXPECT_EQ(doc.text(s("Label95")), s("150,000,000"));
+    report::PaperRules rules{report::Spacing::Glyphs};
+    // No service charge, forecast or discount: those boxes print nothing.
+    rules.sums = {{s("Field25"), {s("Field20"), s("lblMenu"), s("Field23")}},
+                  {s("Field26"), {s("Field25"), s("-Label95")}}};
+    rules.named = {{{s("مبلغ كل خدمات")}, 5000000}, {{s("منوي انتخابي")}, 225000000}, {{s("ماليات")}, 20700000},
+                   {{s("مبلغ قرارداد")}, 250700000}, {{s("دريافتي")}, 150000000}, {{s("باقيمانده")}, 100700000}};
+    for (const QString &fault : report::readPaper(doc, rules))
+        ADD_FAILURE() << fault.toStdString();
+
+    EXPECT_EQ(doc.text(s("lblTalar1")), s("رستوران نمونه"));
+    session.restaurantName.clear();
+    EXPECT_EQ(printed(s("RepTalarQarar4_1"), p).text(s("lblTalar1")), s("تالار يك"));
 }
 
 TEST_F(PrintoutsTest, ServiceLinesAreNumberedInCodeOrderAndTotalledByThePlatform)
@@ -521,18 +552,3 @@ TEST_F(PrintoutsTest, ReceiptsReadWhole)
 }
 
 } // namespace
-namespace {
-TEST_F(PrintoutsTest, ZZDebug)
-{
-    session.restaurantName = s("تالار پذيرايي بزرگ باغ بهشت شعبه مركزي");
-    for (const char *l : {"RepTalarQarar4_1", "RepTalarQarar4"}) {
-        const auto doc = printed(s(l), print());
-        for (const char *c : {"lblName", "Label44", "Shape1"}) {
-            const report::Item *it = doc.item(s(c));
-            QRectF ink;
-            for (const QRectF &g : report::glyphRects(*it)) ink = ink.isNull() ? g : ink.united(g);
-            printf("%s %s rect %.0f %.0f %.0f %.0f pt %.1f ink %.0f %.0f %.0f %.0f family %s\n", l, c, it->rect.left(), it->rect.top(), it->rect.right(), it->rect.bottom(), it->font.pointSize, ink.left(), ink.top(), ink.right(), ink.bottom(), qPrintable(it->font.family));
-        }
-    }
-}
-}
