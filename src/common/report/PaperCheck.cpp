@@ -276,25 +276,31 @@ QStringList namedFaults(const QVector<Text> &texts, const QVector<PaperRules::Na
     for (const Text &c : texts) {
         if (c.ink.isNull() || isFigure(c.item->text))
             continue;
+        // The charges the caption names by its longest word; a word that names
+        // two ("مبلغ کل": the items on one design, the whole on another) lets
+        // the value be either.
         const QString caption = folded(c.item->text);
-        const PaperRules::Named *own = nullptr;
+        QVector<double> own;
         qsizetype longest = 0;
         for (const PaperRules::Named &n : named)
             for (const QString &word : n.words)
-                if (word.size() > longest && caption.contains(folded(word))) {
-                    own = &n;
+                if (word.size() >= longest && caption.contains(folded(word))) {
+                    if (word.size() > longest)
+                        own.clear();
+                    own << n.amount;
                     longest = word.size();
                 }
-        if (!own)
+        if (own.isEmpty())
             continue;
         const Text *value = besideOf(texts, c, true);
         if (!value || !isFigure(value->item->text))
             value = besideOf(texts, c, false);
         if (!value || !isFigure(value->item->text))
             continue;
-        if (std::fabs(printedAmount(value->item->text) - own->amount) > 0.5)
+        const double printed = printedAmount(value->item->text);
+        if (std::none_of(own.cbegin(), own.cend(), [printed](double amount) { return std::fabs(printed - amount) < 0.5; }))
             faults << QStringLiteral("caption beside another value: %1 reads with %2, its own value is %3")
-                          .arg(where(*c.item), where(*value->item), QString::number(own->amount, 'f', 0));
+                          .arg(where(*c.item), where(*value->item), QString::number(own.first(), 'f', 0));
     }
     return faults;
 }

@@ -94,7 +94,7 @@ void declareAdjustable(report::Report &r)
     s = &section(r, QStringLiteral("GroupAddressRes"), 435);
     s->label(QStringLiteral("lblAddress2"), {0, 3898, 0, 425});
     s = &section(r, QStringLiteral("GroupBarCode"), 1605);
-    s->line(QStringLiteral("Line2"), {0, 71}, {3898, 71});
+    s->line(QStringLiteral("Line2"), {0, 0}, {3898, 0}); // over the caption beside it, not through it
     s->barcode(QStringLiteral("Barcode1"), {71, 2764, 213, 637});
     s->label(QStringLiteral("Label43"), {2835, 3898, 0, 354}, QStringLiteral(":شماره فاكتور"));
     s->label(QStringLiteral("lblNumFactor"), {2835, 3898, 354, 709});

@@ -95,6 +95,15 @@ const Fixture kFixtures[] = {
     {"payable 999,999,999", 999999999, 12345000, 23450000, 3210000, 67890000, 4560000, 1230000, 1500000, 68000000},
 };
 
+// What the captions call each charge of the fixture.
+QVector<report::PaperRules::Named> named(const Fixture &f)
+{
+    return {{{s(u"مبلغ کل"), s(u"مبلغ سفارش")}, f.items()}, {{s(u"تخفيف")}, f.discount},
+            {{s(u"سرويس")}, f.service},                   {{s(u"ساير")}, f.other},
+            {{s(u"ماليات"), s(u"ارزش افزوده")}, f.tax},   {{s(u"حمل")}, f.delivery},
+            {{s(u"بسته بندي")}, f.packaging},              {{s(u"قابل پرداخت"), s(u"پرداختي"), s(u"مبلغ کل")}, f.payable}};
+}
+
 class PaperTest : public RollInvoiceTest {
 protected:
     void fill(const Fixture &f)
@@ -105,7 +114,7 @@ protected:
                                      "CurSefaresh = ?, CurTakhfif = ?, CurServies = ?, CurHamle = ?, CurSayer = ?, "
                                      "CurPakage = ?, \"3Maliyat\" = ?, CurTotal = ?, CurDaryafti = 0, CurBaghi = ? "
                                      "WHERE IdSefaresh = ?"),
-                      {9999999, customer, name, name, QStringLiteral("0912-999-9999"), QStringLiteral("999"), name,
+                      {9999999, customer, name, name, QStringLiteral("0912 999 9999"), QStringLiteral("999"), name,
                        f.items(), f.discount, f.service, f.delivery, f.other, f.packaging, f.tax, f.payable, f.payable, orderId});
         mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {orderId});
         // 28 lines of one, one of 12, and the rest of the items amount in one line.
@@ -115,8 +124,9 @@ protected:
             line(orderId, row, 101, letters(18 + 2 * row), 1, f.unit, name.left(20));
         line(orderId, 29, 102, name, 12, f.dozenUnit, QString());
         line(orderId, 30, 201, name, 1, rest, QString());
+        // Telephones as people type them, with blanks.
         mainDb().exec(QStringLiteral("UPDATE Res_Address SET txtAddress = ?, TelAdd = ?, Payam1 = ?, Payam2 = ?"),
-                      {name, QStringLiteral("021-88001122"), name, name});
+                      {name, QStringLiteral("021 88001122"), name, name});
         setSwitch("chk04", true);       // courier barcode
         setSwitch("chkAccTaraf", true); // the balance line of a book-account customer
         setSwitch("chk16", true);       // the credit invoice's credit left
@@ -149,6 +159,8 @@ TEST_F(PaperTest, EveryLayoutReadsWholeAndAddsUp)
                 for (const auto &[control, amount] : own)
                     EXPECT_EQ(report::printedAmount(d.text(QString::fromLatin1(control))), amount) << control;
             }
+            // Every layout: a caption naming a charge reads with that charge.
+            rules.named = named(f);
             if (*p.items && d.printed(QStringLiteral("txtCurCol")))
                 rules.sums << report::PaperRules::Sum{QString::fromLatin1(p.items), {QStringLiteral("txtCurCol")}};
             if (*p.items) {
@@ -190,6 +202,69 @@ TEST_F(PaperTest, EveryLayoutReadsWholeAndAddsUp)
     // Every registered layout is read.
     for (const QString &layout : invoiceLayouts())
         EXPECT_TRUE(checked.contains(layout)) << layout.toStdString() << " has no paper check";
+}
+
+} // namespace
+
+namespace {
+
+// Layouts broken as a person would reject them: each is read as paper and
+// the check names the fault; the layout as designed passes.
+TEST_F(PaperTest, TheCheckRejectsWhatAPersonCannotRead)
+{
+    fill(kFixtures[0]);
+    struct Case {
+        const char *name;
+        const char *layout;
+        std::function<void(report::Report &)> breakIt;
+        std::function<void(report::Document &)> breakPaper; // a fill that printed it otherwise
+        const char *fault;
+    };
+    const auto place = [](report::Report &r, const char *control) { return r.findControl(QString::fromLatin1(control))->place; };
+    const Case cases[] = {
+        {"a rule through the payable", "RptFactorHot8Big1",
+         [&](report::Report &r) {
+             const report::Place at = place(r, "lblCol");
+             const double y = at.top + at.height / 2.0;
+             r.section(QStringLiteral("GroupCur")).line(QStringLiteral("lineBroken"), {double(at.left), y}, {double(at.right), y});
+         },
+         {}, "ruled through by lineBroken"},
+        {"a filled box over the payable", "RptFactorHot8Big1",
+         [&](report::Report &r) { r.section(QStringLiteral("GroupCur")).box(QStringLiteral("boxBroken"), place(r, "lblCol")).setOpaque(Qt::white); },
+         {}, "hidden under boxBroken"},
+        {"the white payable without its black ground", "RptFactorHotNoCur",
+         [](report::Report &r) { r.findControl(QStringLiteral("lblCol"))->opaque = false; }, {}, "cannot be seen"},
+        {"the delivery and packaging amounts swapped", "RptFactorHotNB",
+         [&](report::Report &r) { std::swap(r.findControl(QStringLiteral("lblHamle"))->place, r.findControl(QStringLiteral("lblBaste"))->place); },
+         {}, "caption beside another value"},
+        {"a telephone with blanks joined without its mark", "RptFactorHot6", {},
+         [](report::Document &d) {
+             for (report::Page &page : d.pages)
+                 for (report::Item &item : page.items)
+                     if (item.control == QLatin1String("lblAddress2"))
+                         item.text = s(u"خيابان اول تلفن: ") + QStringLiteral("021 88001122");
+         },
+         "reads reversed"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString layout = QString::fromLatin1(c.layout);
+        const app::settings::PrintContext context = contextFor(layout);
+        report::PaperRules rules;
+        rules.named = named(kFixtures[0]);
+        std::unique_ptr<report::Report> r = app::settings::LayoutRegistry::find(layout)(context);
+        const QStringList designed = report::readPaper(report::run(*r), rules);
+        EXPECT_TRUE(designed.isEmpty()) << designed.join(u'\n').toStdString();
+        r = app::settings::LayoutRegistry::find(layout)(context);
+        if (c.breakIt)
+            c.breakIt(*r);
+        report::Document d = report::run(*r);
+        if (c.breakPaper)
+            c.breakPaper(d);
+        const QStringList faults = report::readPaper(d, rules);
+        EXPECT_TRUE(std::any_of(faults.cbegin(), faults.cend(), [&](const QString &f) { return f.startsWith(QString::fromLatin1(c.fault)); }))
+            << faults.join(u'\n').toStdString();
+    }
 }
 
 } // namespace
