@@ -268,3 +268,54 @@ TEST_F(PaperTest, TheCheckRejectsWhatAPersonCannotRead)
 }
 
 } // namespace
+
+namespace {
+
+// A kitchen ticket prints the order's lines of its station, each once, in
+// line order, with its quantity: none left out, none added, on every ticket
+// design and with the whole order on a route without a group.
+TEST_F(PaperTest, KitchenTicketsPrintTheOrdersLinesOfTheirStation)
+{
+    fill(kFixtures[0]);
+    const auto wanted = [&](const QString &group) {
+        report::PaperRules::Lines lines{QStringLiteral("txtName"), QStringLiteral("txtTedad"), {}};
+        for (const QSqlRecord &r : mainDb().rows(QStringLiteral("SELECT s.NameGhaza, s.TedadSefaresh FROM Res_tblSefareshSub s "
+                                                                "JOIN Res_tblGhaza g ON g.CodeGhaza = s.R_CodeGhaza "
+                                                                "WHERE s.R_Sefaresh = ? AND (? = 1 OR g.VahedGhaza = ?) ORDER BY s.RadifSefaresh"),
+                                                 {orderId, group.isEmpty() ? 1 : 0, group}))
+            lines.lines << qMakePair(r.value(0).toString(), r.value(1).toDouble());
+        return lines;
+    };
+    const auto routeOf = [&](const QString &group) {
+        app::settings::PrintContext c = context();
+        c.byPrintGroup = !group.isEmpty();
+        c.printGroup = group;
+        return c;
+    };
+    for (const char *ticket : {"RptFactorHotNoCur", "RptFactorHotNoCurNB", "RptFactorHotNoCurS"})
+        for (const QString &group : {QString(), s(u"آشپزخانه"), s(u"بار")}) {
+            SCOPED_TRACE(std::string(ticket) + " " + group.toStdString());
+            report::PaperRules rules;
+            rules.lines = {wanted(group)};
+            ASSERT_FALSE(rules.lines.first().lines.isEmpty());
+            for (const QString &fault : report::readPaper(run(QString::fromLatin1(ticket), routeOf(group)), rules))
+                ADD_FAILURE() << fault.toStdString();
+        }
+
+    // A ticket whose detail drops a line is caught, naming the line.
+    std::unique_ptr<report::Report> r = app::settings::LayoutRegistry::find(QStringLiteral("RptFactorHotNoCurNB"))(routeOf(s(u"آشپزخانه")));
+    report::Section &detail = r->section(QStringLiteral("Detail"));
+    const auto format = detail.onFormat;
+    detail.onFormat = [format](report::Section &band) {
+        format(band);
+        band.visible = band.find(QStringLiteral("txtTedad"))->value.toDouble() != 12; // the dozen's line goes missing
+    };
+    report::PaperRules rules;
+    rules.lines = {wanted(s(u"آشپزخانه"))};
+    const QStringList faults = report::readPaper(report::run(*r), rules);
+    ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.first().startsWith(QStringLiteral("a line left out: "))) << faults.first().toStdString();
+    EXPECT_TRUE(faults.first().endsWith(QStringLiteral(" x 12"))) << faults.first().toStdString();
+}
+
+} // namespace
