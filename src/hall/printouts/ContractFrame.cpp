@@ -80,7 +80,8 @@ QMap<QString, QString> contractFrameTexts(const ContractPrint &print, const Cont
     t[u("Label178")] = box("TarafQar");
     t[u("lblDate")] = box("DateEmza");
     if (sources.hasCustomer) {
-        t[u("Label63")] = style.mobileInAddress ? sources.customerAddress + u(" ") + sources.customerMobile : sources.customerAddress;
+        // The mobile after the address reads left to right, blanks and all.
+        t[u("Label63")] = style.mobileInAddress ? sources.customerAddress + u(" ") + report::ltrRun(sources.customerMobile) : sources.customerAddress;
         t[u("Label64")] = sources.customerPhone;
         t[u("hamrah")] = sources.customerMobile;
         t[u("lblSh")] = sources.customerNationalCode;

@@ -29,11 +29,12 @@ protected:
     {
         HallTest::SetUp();
         session.restaurantName = s("رستوران نمونه");
+        // Telephones as people type them, with blanks.
         mainDb().exec(s("DELETE FROM Res_Address"));
-        mainDb().insert(s("Res_Address"), {{s("txtAddress"), s("خيابان اول")}, {s("TelAdd"), s("021-555")}, {s("CodePosti"), s("12345")},
+        mainDb().insert(s("Res_Address"), {{s("txtAddress"), s("خيابان اول")}, {s("TelAdd"), s("021 555 1234")}, {s("CodePosti"), s("12345")},
                                            {s("CodeEqtesadi"), s("E-99")}});
         mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 12}, {s("FirstName"), s("علي")}, {s("LastName"), s("رضايي")},
-                                               {s("Address"), s("كوچه دوم")}, {s("TelMahal"), s("021-777")}, {s("Mobeil"), s("0912")},
+                                               {s("Address"), s("كوچه دوم")}, {s("TelMahal"), s("021 777 8899")}, {s("Mobeil"), s("0912 345 6789")},
                                                {s("CodeMelli"), s("0012345678")}});
         mainDb().insert(s("Tal_Menu"), {{s("NameMenu"), s("منوي طلايي")}, {s("MablaghHarNafar"), 150000}, {s("Tedad"), 100}});
         contractId = mainDb().insert(s("Tal_Qarardad"), {{s("NumQar"), 7}, {s("DateQar"), s("1403/03/15")}, {s("TarafQar"), s("علي رضايي")},
@@ -109,7 +110,7 @@ TEST_F(PrintoutsTest, EveryContractLayoutPrintsTheBoxesAsShownWithItsOwnDifferen
         EXPECT_EQ(doc.text(s("lblTarafe")), s("علي رضايي"));
         EXPECT_EQ(doc.text(s("lblDate")), s("1403/02/10"));
         EXPECT_EQ(doc.text(s("Label63")).left(8), s("كوچه دوم"));
-        EXPECT_EQ(doc.text(s("Label64")), s("021-777"));
+        EXPECT_EQ(doc.text(s("Label64")), s("021 777 8899"));
         EXPECT_EQ(doc.text(s("Label70")), s("1403/03/15"));
         EXPECT_EQ(doc.text(s("lblName")), s("رستوران نمونه"));
         if (c.ceremony)
@@ -120,7 +121,7 @@ TEST_F(PrintoutsTest, EveryContractLayoutPrintsTheBoxesAsShownWithItsOwnDifferen
             EXPECT_EQ(doc.text(s("Field26")), s(c.remaining));
         EXPECT_EQ(doc.printed(s("Label114")), c.address);
         if (c.address)
-            EXPECT_EQ(doc.text(s("Label114")), s("خيابان اول - ") + report::ltrRun(s("021-555")));
+            EXPECT_EQ(doc.text(s("Label114")), s("خيابان اول - ") + report::ltrRun(s("021 555 1234")));
         EXPECT_EQ(doc.printed(s("hamrah")), c.mobile);
         EXPECT_EQ(doc.text(s("Label44")).isEmpty(), false);
         // A pre-contract changes the title and nothing else.
@@ -356,7 +357,7 @@ TEST_F(PrintoutsTest, CustomFourAddsTheMenuLineAndTheRefundOnlyWhenThereIsOne)
     EXPECT_EQ(doc.text(s("CurVahedMenu")), s("150,000"));
     EXPECT_EQ(doc.text(s("CurTotalMenu")), s("18,000,000"));
     EXPECT_EQ(doc.text(s("Label111")), s("1403/03/15"));
-    EXPECT_EQ(doc.text(s("Label63")), s("كوچه دوم 0912"));
+    EXPECT_EQ(doc.text(s("Label63")), s("كوچه دوم ") + report::ltrRun(s("0912 345 6789")));
     EXPECT_FALSE(doc.printed(s("Field32")));
     EXPECT_FALSE(doc.printed(s("Label155")));
 
