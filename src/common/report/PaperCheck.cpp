@@ -273,8 +273,10 @@ QStringList namedFaults(const QVector<Text> &texts, const QVector<PaperRules::Na
     QStringList faults;
     if (named.isEmpty())
         return faults;
+    // A longer text is a sentence (a term, a note), not a caption.
+    constexpr qsizetype kLongestCaption = 40;
     for (const Text &c : texts) {
-        if (c.ink.isNull() || isFigure(c.item->text))
+        if (c.ink.isNull() || isFigure(c.item->text) || c.item->text.trimmed().size() > kLongestCaption)
             continue;
         // The charges the caption names by its longest word; a word that names
         // two ("مبلغ کل": the items on one design, the whole on another) lets

@@ -141,9 +141,18 @@ TEST_F(PrintoutsTest, EveryContractPrintoutShowsEveryTextWholeAndApart)
     service(10, "خدمات پذيرايي و دكوراسيون سالن اصلي", 2, 15000000);
     service(20, "فيلمبرداري", 1, 2000000);
     menuLines(16);
-    auto check = [](const QString &layout, const report::Document &doc) {
+    // Each caption naming an amount reads with that amount (the booking
+    // sheet's remainder is the whole contract amount).
+    report::PaperRules rules{report::Spacing::Glyphs};
+    rules.named = {{{s("مبلغ كل خدمات")}, 32000000}, {{s("منوي انتخابي")}, 18000000}, {{s("حق سرويس")}, 1800000},
+                   {{s("ماليات")}, 1782000},         {{s("تخفيف")}, 1500000},         {{s("مبلغ قرارداد")}, 21582000},
+                   {{s("باقيمانده")}, 16582000},     {{s("باقيمانده")}, 21582000},    {{s("دريافتي")}, 5000000}};
+    auto check = [&rules](const QString &layout, const report::Document &doc, bool contractFigures = true) {
         ASSERT_FALSE(doc.cancelled) << layout.toStdString();
-        for (const QString &fault : report::readPaper(doc, {report::Spacing::Glyphs}))
+        report::PaperRules these = rules;
+        if (!contractFigures)
+            these.named.clear();
+        for (const QString &fault : report::readPaper(doc, these))
             ADD_FAILURE() << layout.toStdString() << ": " << fault.toStdString();
         // Texts inside a frame keep clear of its sides (a bordered cell has its own padding).
         for (const report::Page &page : doc.pages)
@@ -176,7 +185,7 @@ TEST_F(PrintoutsTest, EveryContractPrintoutShowsEveryTextWholeAndApart)
             for (const QString &layout : contractLayoutNames())
                 check(layout, printed(layout, p));
             RepTalarQarar2 invoice(mainDb(), session.restaurantName, session.userCode, p);
-            check(s("RepTalarQarar2"), report::run(invoice));
+            check(s("RepTalarQarar2"), report::run(invoice), false); // its own figures, from the service lines
         }
     }
     RepTalarQarar8_1 sheet;
