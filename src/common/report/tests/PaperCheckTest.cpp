@@ -26,6 +26,21 @@ Item text(const char *control, QRectF rect, const QString &value, double points 
     return item;
 }
 
+// The items on one page read as paper: the one fault starting with `fault`,
+// or none for an empty one.
+void expectOneFault(const QVector<Item> &items, const char *fault)
+{
+    Document d;
+    d.pages << Page{QSizeF(5000, 5000), items};
+    const QStringList faults = readPaper(d);
+    if (!*fault) {
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        return;
+    }
+    ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.first().startsWith(QString::fromLatin1(fault))) << faults.first().toStdString();
+}
+
 TEST(PaperCheck, NamesWhatAPersonCannotReadAndPassesWhatReads)
 {
     const double line = QFontMetricsF(makeFont(FontSpec::body(8))).lineSpacing();
@@ -55,15 +70,7 @@ TEST(PaperCheck, NamesWhatAPersonCannotReadAndPassesWhatReads)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Document d;
-        d.pages << Page{QSizeF(5000, 5000), c.items};
-        const QStringList faults = readPaper(d);
-        if (!*c.fault) {
-            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-            continue;
-        }
-        ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
-        EXPECT_TRUE(faults.first().startsWith(QString::fromLatin1(c.fault))) << faults.first().toStdString();
+        expectOneFault(c.items, c.fault);
     }
 }
 
@@ -144,15 +151,7 @@ TEST(PaperCheck, SeesWhatIsHiddenAndWhatRunsTogether)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Document d;
-        d.pages << Page{QSizeF(5000, 5000), c.items};
-        const QStringList faults = readPaper(d);
-        if (!*c.fault) {
-            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-            continue;
-        }
-        ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
-        EXPECT_TRUE(faults.first().startsWith(QString::fromLatin1(c.fault))) << faults.first().toStdString();
+        expectOneFault(c.items, c.fault);
     }
 }
 
