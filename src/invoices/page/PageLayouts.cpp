@@ -51,7 +51,7 @@ RptFactorA6::RptFactorA6(const Session &session, const app::settings::PrintConte
     h.label(s("Label34"), {921, 921 + 638, 1984, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
     h.label(s("Label35"), {71, 71 + 850, 1984, 354}, QStringLiteral("قيمت")).setOpaque(kGrey);
     report::Section &d = detail(425);
-    d.field(s("txtName"), s("NameGhaza"), {2480, 2480 + 2551, 0, 425}).setCanGrow();
+    d.field(s("txtName"), s("NameGhaza"), {2480 + report::kFigureGap, 2480 + 2551, 0, 425}).setCanGrow(); // a blank from the price
     d.field(s("txtCurVahed"), s("MablaghVahesd"), {1417, 1417 + 1063, 0, 425}, s("#,##0"));
     d.field(s("txtTedad"), s("TedadSefaresh"), {992, 992 + 425, 0, 425});
     d.field(s("txtCurCol"), s("MablaghCol"), {71, 71 + 921, 0, 425}, s("#,##0"));

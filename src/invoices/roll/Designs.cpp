@@ -58,7 +58,7 @@ void declareAdjustable(report::Report &r)
     s->label(QStringLiteral("Label34"), {921, 1488, 71, 354}, QStringLiteral("تعداد"));
     s->label(QStringLiteral("Label35"), {71, 921, 71, 354}, QStringLiteral("قيمت"));
     s = &section(r, QStringLiteral("Detail"), 425);
-    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1417, 3898, 0, 425}).setCanGrow();
+    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1417 + report::kFigureGap, 3898, 0, 425}).setCanGrow();
     s->field(QStringLiteral("txtCurCol"), QStringLiteral("MablaghCol"), {71, 1063, 0, 425}, QStringLiteral("#,##0"));
     s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {1063, 1417, 0, 425});
     s->field(QStringLiteral("txtCurVahed"), QStringLiteral("MablaghVahesd"), {425, 1134, 0, 425}, QStringLiteral("#,##0")).setVisible(false);

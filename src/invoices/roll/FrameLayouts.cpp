@@ -101,8 +101,9 @@ void largeHead(report::Section &h, int width)
 void largeDetail(report::Section &d, int width)
 {
     // Each figure keeps a blank from its neighbour at whatever size it is set:
-    // "1" beside "1,500,000" never reads "11,500,000".
-    d.field(s("txtName"), s("NameGhaza"), {2126, width, 0, 400}).setCanGrow();
+    // "1" beside "1,500,000" never reads "11,500,000", nor a wrapped name's
+    // last word and the price "زرشك150,000".
+    d.field(s("txtName"), s("NameGhaza"), {2126 + kFigureGap, width, 0, 400}).setCanGrow();
     d.field(s("txtCurVahed"), s("MablaghVahesd"), {1417 + kFigureGap, 2126, 0, 400}, s("#,##0"));
     d.field(s("txtTedad"), s("TedadSefaresh"), {1063 + kFigureGap, 1417, 0, 400});
     d.field(s("txtCurCol"), s("MablaghCol"), {71, 1063, 0, 400}, s("#,##0"));
@@ -221,7 +222,7 @@ RptFactorHot::RptFactorHot(const Session &session, const app::settings::PrintCon
     if (design == Design::WithoutCode) {
         h.label(s("Label6"), {1630, 3827, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
         h.label(s("Label7"), {1134, 1630, headings, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
-        d.field(s("txtName"), s("NameGhaza"), {1630, 3827, 0, 360}).setCanGrow();
+        d.field(s("txtName"), s("NameGhaza"), {1630 + kFigureGap, 3827, 0, 360}).setCanGrow(); // a blank from the quantity
         d.field(s("txtTedad"), s("TedadSefaresh"), {1134, 1630, 0, 360});
     } else {
         const int right = standard ? 3827 - 284 : 3827;
@@ -232,7 +233,7 @@ RptFactorHot::RptFactorHot(const Session &session, const app::settings::PrintCon
         h.label(s("Label7"), {right - 496, right, headings, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
         h.label(s("Label6"), {1134, right - 496, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
         d.field(s("txtTedad"), s("TedadSefaresh"), {right - 496, right, 0, 360}).setAlign(report::Align::Center);
-        d.field(s("txtName"), s("NameGhaza"), {1134, right - 496, 0, 360}).setCanGrow();
+        d.field(s("txtName"), s("NameGhaza"), {1134 + kFigureGap, right - 496, 0, 360}).setCanGrow(); // a blank from the amount
     }
     h.label(s("Label9"), {71, 1134, headings, 354}, QStringLiteral("مبلغ کل")).setOpaque(kGrey);
     d.field(s("txtCurCol"), s("MablaghCol"), {71, 1134, 0, 360}, s("#,##0"));
@@ -336,7 +337,7 @@ RptFactorHot8BigSade::RptFactorHot8BigSade(const Session &session, const app::se
     h.label(s("Label34"), {1630, 2126, 2835, 354}, QStringLiteral("تعداد"));
     h.label(s("Label33"), {921, 1630, 2835, 354}, QStringLiteral("في"));
     h.label(s("Label35"), {71, 921, 2835, 354}, QStringLiteral("قيمت"));
-    d.field(s("txtName"), s("NameGhaza"), {2126, width, 0, 400}).setCanGrow();
+    d.field(s("txtName"), s("NameGhaza"), {2126 + kFigureGap, width, 0, 400}).setCanGrow();
     d.field(s("txtTedad"), s("TedadSefaresh"), {1630 + kFigureGap, 2126, 0, 400});
     d.field(s("txtCurVahed"), s("MablaghVahesd"), {921 + kFigureGap, 1630, 0, 400}, s("#,##0"));
     d.field(s("txtCurCol"), s("MablaghCol"), {71, 921, 0, 400}, s("#,##0"));

@@ -68,10 +68,12 @@ const PaperParts kParts[] = {
     {"RptFactorA5VFS", "lblTotal", "lblTakhfif", "lblCol", {}},
 };
 
-// `count` letters of Persian words, as a name or address a user types.
-QString letters(int count)
+// `count` letters of Persian words, as a name or address a user types,
+// starting `from` letters into the words (another first word, another break).
+QString letters(int count, int from = 0)
 {
-    const QString words = s(u"چلوكباب برگ مخصوص با گوجه و ريحان تازه نان سنگك داغ ويژه سرآشپز ");
+    QString words = s(u"چلوكباب برگ مخصوص با گوجه و ريحان تازه نان سنگك داغ ويژه سرآشپز زرشك ");
+    words = words.mid(from % words.size()) + words.left(from % words.size());
     QString out;
     while (out.size() < count)
         out += words;
@@ -119,9 +121,9 @@ protected:
         mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {orderId});
         // 28 lines of one, one of 12, and the rest of the items amount in one line.
         const double rest = f.items() - 28 * f.unit - 12 * f.dozenUnit;
-        // Names of every length, so that each wraps at another word.
+        // Names of every length and first word, so that each wraps at another word.
         for (int row = 1; row <= 28; ++row)
-            line(orderId, row, 101, letters(18 + 2 * row), 1, f.unit, name.left(20));
+            line(orderId, row, 101, letters(18 + 2 * row, (&f == kFixtures ? 3 : 5) * row), 1, f.unit, name.left(20));
         line(orderId, 29, 102, name, 12, f.dozenUnit, QString());
         line(orderId, 30, 201, name, 1, rest, QString());
         // Telephones as people type them, with blanks.
