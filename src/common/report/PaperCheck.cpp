@@ -164,7 +164,7 @@ QVector<QLineF> rulesOf(const Item &item)
 }
 
 // A figure and a word need no blank where something else parts them: a
-// frame or rule between them, or a colon or dash at the end that meets.
+// frame or rule between them, a caption's colon, a term number's dash.
 bool standApart(const Page &page, const Text &a, const Text &b)
 {
     const Text &right = a.ink.center().x() > b.ink.center().x() ? a : b, &left = &right == &a ? b : a;
