@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -78,8 +80,23 @@ QVector<Placed> placeCharacters(const Item &item)
     return placed;
 }
 
+// A blank between two groups of digits keeps a telephone or code going
+// ("021 44556677"), unless a group belongs to an amount, date or time.
+bool joinsCode(const QString &text, int i, int previous)
+{
+    if (text[i] != u' ' || previous != i - 1 || i + 1 >= text.size() || !isDigit(text[i + 1]))
+        return false;
+    const auto plainGroup = [&text](int from, int step) {
+        for (int k = from; k >= 0 && k < text.size(); k += step)
+            if (!isDigit(text[k]) && text[k] != u'-')
+                return !isInnerSeparator(text[k]);
+        return true;
+    };
+    return plainGroup(i - 1, -1) && plainGroup(i + 1, 1);
+}
+
 // A number, date or telephone whose digits do not run left to right as
-// written: "021-555" printed as "555-021".
+// written: "021-555" printed as "555-021", "021 555" as "555 021".
 bool readsReversed(const Item &item)
 {
     const QString text = displayText(item.text);
@@ -96,11 +113,240 @@ bool readsReversed(const Item &item)
             continue;
         }
         // One separator between digits keeps the number going; anything else ends it.
-        const bool inner = isInnerSeparator(text[i]) && i + 1 < text.size() && isDigit(text[i + 1]) && previous == i - 1;
+        const bool inner = (isInnerSeparator(text[i]) && i + 1 < text.size() && isDigit(text[i + 1]) && previous == i - 1)
+                           || joinsCode(text, i, previous);
         if (!inner && !isMark(text[i]))
             previous = -1;
     }
     return false;
+}
+
+// A printed text and where its letters fall.
+struct Text {
+    const Item *item;
+    QVector<QRectF> glyphs;
+    QRectF ink;
+};
+
+// --- figures no one can see -------------------------------------------------
+
+double luminance(const QColor &color)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+// How far ink stands out from its ground: 1 for none, 21 for black on white.
+double contrast(const QColor &ink, const QColor &ground)
+{
+    const double a = luminance(ink), b = luminance(ground);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// Ink that reads on paper stands out at least this much from what is under it.
+constexpr double kLeastContrast = 3;
+
+bool fillsItsBox(const Item &item)
+{
+    return (item.kind == Item::Kind::Text || item.kind == Item::Kind::Box) && item.opaque;
+}
+
+// The rules an item draws: a line, a box's sides, a bordered text's frame.
+QVector<QLineF> rulesOf(const Item &item)
+{
+    if (item.kind == Item::Kind::Line)
+        return {item.line};
+    if (item.kind == Item::Kind::Box || (item.kind == Item::Kind::Text && item.border)) {
+        const QRectF &r = item.rect;
+        return {{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()}, {r.bottomRight(), r.bottomLeft()}, {r.bottomLeft(), r.topLeft()}};
+    }
+    return {};
+}
+
+// A figure and a word need no blank where something else parts them: a
+// frame or rule between them, a caption's colon, a term number's dash.
+bool standApart(const Page &page, const Text &a, const Text &b)
+{
+    const Text &right = a.ink.center().x() > b.ink.center().x() ? a : b, &left = &right == &a ? b : a;
+    if (a.item->border || b.item->border)
+        return true;
+    for (const Text *t : {&a, &b}) {
+        const QString text = t->item->text.trimmed();
+        if (!text.isEmpty() && (text.front() == u':' || text.back() == u':' || (isFigure(text) && (text.front() == u'-' || text.back() == u'-'))))
+            return true;
+    }
+    const double from = left.ink.right() - 1, to = right.ink.left() + 1;
+    const double top = std::max(a.ink.top(), b.ink.top()), bottom = std::min(a.ink.bottom(), b.ink.bottom());
+    for (const Item &item : page.items)
+        for (const QLineF &rule : rulesOf(item))
+            if (std::abs(rule.dx()) < 1 && rule.x1() >= from && rule.x1() <= to && std::min(rule.y1(), rule.y2()) <= top
+                && std::max(rule.y1(), rule.y2()) >= bottom)
+                return true;
+    return false;
+}
+
+bool crosses(const QLineF &rule, double pen, const QRectF &letter)
+{
+    // A letter's outer edge may touch a rule; a rule through its body hides it.
+    const QRectF body = letter.adjusted(3, 3, -3, -3);
+    if (body.isEmpty())
+        return false;
+    QPainterPath path(rule.p1());
+    path.lineTo(rule.p2());
+    QPainterPathStroker stroke;
+    stroke.setWidth(std::max(pen, 1.0));
+    stroke.setCapStyle(Qt::FlatCap);
+    return stroke.createStroke(path).intersects(body);
+}
+
+// What hides letters: a rule or frame drawn through them, a filled box, a
+// ground, picture or barcode painted over them, and ink no brighter or darker
+// than the ground under it (white on white).
+QStringList hiddenFaults(const Page &page, const QVector<Text> &texts)
+{
+    QStringList faults;
+    for (const Text &t : texts) {
+        if (t.glyphs.isEmpty())
+            continue;
+        const qsizetype at = t.item - page.items.data();
+        QColor ground = Qt::white;
+        for (qsizetype k = at; k >= 0; --k)
+            if (fillsItsBox(page.items[k]) && page.items[k].rect.contains(t.ink.center())) {
+                ground = page.items[k].backColor;
+                break;
+            }
+        if (contrast(t.item->foreColor, ground) < kLeastContrast)
+            faults << QStringLiteral("cannot be seen, %1 ink on %2: ").arg(t.item->foreColor.name(), ground.name()) + where(*t.item);
+        for (qsizetype k = 0; k < page.items.size(); ++k) {
+            const Item &other = page.items[k];
+            if (k == at || !other.rect.normalized().adjusted(-other.penTwips, -other.penTwips, other.penTwips, other.penTwips).intersects(t.ink))
+                continue;
+            const bool over = k > at && (fillsItsBox(other) || other.kind == Item::Kind::Picture || other.kind == Item::Kind::Barcode);
+            const QVector<QLineF> rules = rulesOf(other);
+            for (const QRectF &letter : t.glyphs) {
+                if (over && other.rect.intersected(letter).width() > 15 && other.rect.intersected(letter).height() > 15) {
+                    faults << QStringLiteral("hidden under %1: ").arg(other.control) + where(*t.item);
+                    break;
+                }
+                const bool ruled = std::any_of(rules.cbegin(), rules.cend(), [&](const QLineF &rule) {
+                    return crosses(rule, other.penTwips, letter);
+                });
+                if (ruled) {
+                    faults << QStringLiteral("ruled through by %1: ").arg(other.control) + where(*t.item);
+                    break;
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+// --- captions beside their own values ------------------------------------------
+
+// Arabic and Persian forms of kaf and yeh read alike.
+QString folded(QString text)
+{
+    text.replace(QChar(0x0643), QChar(0x06A9));
+    text.replace(QChar(0x064A), QChar(0x06CC));
+    text.replace(QChar(0x200C), u' ');
+    return text;
+}
+
+// The nearest text on `caption`'s line at its left (`left`) or right.
+const Text *besideOf(const QVector<Text> &texts, const Text &caption, bool left)
+{
+    const Text *nearest = nullptr;
+    for (const Text &t : texts) {
+        if (&t == &caption || t.ink.isNull() || !sameLine(t.ink, caption.ink))
+            continue;
+        const bool onSide = left ? t.ink.center().x() < caption.ink.left() : t.ink.center().x() > caption.ink.right();
+        if (onSide && (!nearest || (left ? t.ink.right() > nearest->ink.right() : t.ink.left() < nearest->ink.left())))
+            nearest = &t;
+    }
+    return nearest;
+}
+
+// A caption naming a charge reads with the figure beside it (at its left, as
+// a line reads from the right; else at its right): that figure is the charge.
+QStringList namedFaults(const QVector<Text> &texts, const QVector<PaperRules::Named> &named)
+{
+    QStringList faults;
+    if (named.isEmpty())
+        return faults;
+    // A longer text is a sentence (a term, a note), not a caption.
+    constexpr qsizetype kLongestCaption = 40;
+    for (const Text &c : texts) {
+        if (c.ink.isNull() || isFigure(c.item->text) || c.item->text.trimmed().size() > kLongestCaption)
+            continue;
+        // The charges the caption names by its longest word; a word that names
+        // two ("مبلغ کل": the items on one design, the whole on another) lets
+        // the value be either.
+        const QString caption = folded(c.item->text);
+        QVector<double> own;
+        qsizetype longest = 0;
+        for (const PaperRules::Named &n : named)
+            for (const QString &word : n.words)
+                if (word.size() >= longest && caption.contains(folded(word))) {
+                    if (word.size() > longest)
+                        own.clear();
+                    own << n.amount;
+                    longest = word.size();
+                }
+        if (own.isEmpty())
+            continue;
+        const Text *value = besideOf(texts, c, true);
+        if (!value || !isFigure(value->item->text))
+            value = besideOf(texts, c, false);
+        if (!value || !isFigure(value->item->text))
+            continue;
+        const double printed = printedAmount(value->item->text);
+        if (std::none_of(own.cbegin(), own.cend(), [printed](double amount) { return std::fabs(printed - amount) < 0.5; }))
+            faults << QStringLiteral("caption beside another value: %1 reads with %2, its own value is %3")
+                          .arg(where(*c.item), where(*value->item), QString::number(own.first(), 'f', 0));
+    }
+    return faults;
+}
+
+// --- the lines a printout must print --------------------------------------------
+
+QStringList lineFaults(const Document &document, const QVector<PaperRules::Lines> &wanted)
+{
+    QStringList faults;
+    for (const PaperRules::Lines &rule : wanted) {
+        QMap<int, QString> names;
+        QMap<int, double> quantities;
+        for (const Page &page : document.pages)
+            for (const Item &item : page.items) {
+                if (item.kind != Item::Kind::Text)
+                    continue;
+                if (item.control == rule.nameControl)
+                    names[item.band] = item.text;
+                else if (item.control == rule.quantityControl)
+                    quantities[item.band] = printedAmount(item.text);
+            }
+        QVector<QPair<QString, double>> printed;
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
+            printed << qMakePair(it.value(), quantities.value(it.key(), std::nan("")));
+        const auto same = [](const QPair<QString, double> &p, const QPair<QString, double> &w) {
+            return p.first.startsWith(w.first) && std::fabs(p.second - w.second) < 1e-6;
+        };
+        const auto line = [](const QPair<QString, double> &l) { return QStringLiteral("\"%1\" x %2").arg(l.first, QString::number(l.second)); };
+        qsizetype i = 0, j = 0;
+        while (i < rule.lines.size() || j < printed.size()) {
+            if (i < rule.lines.size() && j < printed.size() && same(printed[j], rule.lines[i])) {
+                ++i;
+                ++j;
+                continue;
+            }
+            const bool comesLater = i < rule.lines.size()
+                                    && std::any_of(printed.cbegin() + j, printed.cend(), [&](const auto &p) { return same(p, rule.lines[i]); });
+            if (j < printed.size() && (comesLater || i >= rule.lines.size()))
+                faults << QStringLiteral("a line printed that is not one of its lines: ") + line(printed[j++]);
+            else
+                faults << QStringLiteral("a line left out: ") + line(rule.lines[i++]);
+        }
+    }
+    return faults;
 }
 
 const Item *firstPrinting(const Document &document, const QString &control)
@@ -166,15 +412,12 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
     QStringList faults = paperFaults(document, rules.spacing);
     for (const Page &page : document.pages) {
         const QRectF paper(QPointF(0, 0), page.size);
-        struct Text {
-            const Item *item;
-            QRectF ink;
-        };
         QVector<Text> texts;
         for (const Item &item : page.items) {
             if (item.kind != Item::Kind::Text || item.text.trimmed().isEmpty())
                 continue;
-            texts << Text{&item, unite(glyphRects(item))};
+            const QVector<QRectF> glyphs = glyphRects(item);
+            texts << Text{&item, glyphs, unite(glyphs)};
             // The letters, not the box: a box may run past the edge where it holds no ink.
             if (!texts.last().ink.isNull() && !paper.adjusted(-1, -1, 1, 1).contains(texts.last().ink))
                 faults << QStringLiteral("off the paper: ") + where(item);
@@ -183,12 +426,17 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
             if (readsReversed(item))
                 faults << QStringLiteral("reads reversed: ") + where(item);
         }
-        // Two figures on one line read as one unless a blank stands between them.
+        // Two figures on one line read as one unless a blank stands between
+        // them, and so does a figure with the word beside it ("زرشك1").
+        QVector<bool> figure;
+        for (const Text &t : texts)
+            figure << isFigure(t.item->text);
         for (int i = 0; i < texts.size(); ++i) {
-            if (!isFigure(texts[i].item->text) || texts[i].ink.isNull())
+            if (texts[i].ink.isNull())
                 continue;
             for (int j = i + 1; j < texts.size(); ++j) {
-                if (!isFigure(texts[j].item->text) || texts[j].ink.isNull() || !sameLine(texts[i].ink, texts[j].ink))
+                if (!(figure[i] || figure[j]) || texts[j].ink.isNull() || !sameLine(texts[i].ink, texts[j].ink)
+                    || (!(figure[i] && figure[j]) && standApart(page, texts[i], texts[j])))
                     continue;
                 const QRectF &a = texts[i].ink, &b = texts[j].ink;
                 const double gap = std::max(b.left() - a.right(), a.left() - b.right());
@@ -196,9 +444,12 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
                                                                                                      : texts[j].item->font;
                 const double blank = QFontMetricsF(makeFont(font)).horizontalAdvance(u' ');
                 if (gap < blank)
-                    faults << QStringLiteral("figures read as one: %1 and %2").arg(where(*texts[i].item), where(*texts[j].item));
+                    faults << QString::fromLatin1(figure[i] && figure[j] ? "figures read as one: %1 and %2" : "a figure reads into its word: %1 and %2")
+                                  .arg(where(*texts[i].item), where(*texts[j].item));
             }
         }
+        faults << hiddenFaults(page, texts);
+        faults << namedFaults(texts, rules.named);
         // A caption stands beside its own value, on its line with nothing between.
         for (const auto &[caption, value] : rules.captions) {
             for (const Text &c : texts) {
@@ -246,6 +497,7 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
             faults << QStringLiteral("%1 prints %2, its parts add up to %3")
                           .arg(where(*total), QString::number(printed, 'f', 0), QString::number(parts, 'f', 0));
     }
+    faults << lineFaults(document, rules.lines);
     return faults;
 }
 

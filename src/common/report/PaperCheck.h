@@ -2,8 +2,9 @@
 // Reads a laid-out printout as a person reads the paper: every text on the
 // paper and whole in its box, figures standing apart, nothing too small to
 // read, numbers and telephones in reading order, captions beside their own
-// values and the printed figures adding up. Every area's printout tests run
-// their layouts through it.
+// values and the printed figures adding up, nothing hidden under a rule, a box
+// or ink the colour of its ground, and the lines a printout must print. Every
+// area's printout tests run their layouts through it.
 #include "common/report/Document.h"
 
 #include <QPair>
@@ -25,6 +26,21 @@ struct PaperRules {
         QStringList parts;
     };
     QVector<Sum> sums;
+    // What each charge is called and what it is: a caption holding one of
+    // `words` reads with the figure beside it, which must read `amount`.
+    struct Named {
+        QStringList words;
+        double amount = 0;
+    };
+    QVector<Named> named;
+    // The lines a printout must print, in order: each printed band of the
+    // detail shows one line's name (`name` holds it, a note may follow) and
+    // its quantity; none left out, none added.
+    struct Lines {
+        QString nameControl, quantityControl;
+        QVector<QPair<QString, double>> lines;
+    };
+    QVector<Lines> lines;
 };
 
 // One line per fault, naming the section, control and text.

@@ -69,7 +69,7 @@ QMap<QString, QString> contractFrameTexts(const ContractPrint &print, const Cont
     const auto box = [&print](const char *name) { return print.box(QString::fromLatin1(name)); };
     // Hall lines, shop header, restaurant name.
     t[u("lblTalar")] = restaurant;
-    t[u("lblTalar1")] = restaurant;
+    t[u("lblTalar1")] = style.hallAsPlace && restaurant.trimmed().isEmpty() ? box("NameTalar") : restaurant;
     if (sources.hasAddress)
         t[u("Label114")] = sources.shopAddress + u(" - ") + report::ltrRun(sources.shopPhone); // the telephone reads left to right
     t[u("lblName")] = restaurant;
@@ -80,7 +80,8 @@ QMap<QString, QString> contractFrameTexts(const ContractPrint &print, const Cont
     t[u("Label178")] = box("TarafQar");
     t[u("lblDate")] = box("DateEmza");
     if (sources.hasCustomer) {
-        t[u("Label63")] = style.mobileInAddress ? sources.customerAddress + u(" ") + sources.customerMobile : sources.customerAddress;
+        // The mobile after the address reads left to right, blanks and all.
+        t[u("Label63")] = style.mobileInAddress ? sources.customerAddress + u(" ") + report::ltrRun(sources.customerMobile) : sources.customerAddress;
         t[u("Label64")] = sources.customerPhone;
         t[u("hamrah")] = sources.customerMobile;
         t[u("lblSh")] = sources.customerNationalCode;

@@ -48,6 +48,7 @@ struct FrameStyle {
     bool mobileInAddress = false;  // the address line ends with the mobile
     bool ceremonyDateTwice = false;// the header's ceremony date beside the number
     bool payableAsRemaining = false; // the remaining field repeats the payable amount
+    bool hallAsPlace = false;      // without a restaurant name the place line names the hall
 };
 
 // The texts of the common fill, by control name. A missing customer row, an

@@ -34,8 +34,9 @@ RepTalarQarar5::DrawnContract(const db::Database &db, QString restaurant, Contra
     logo(rh, 283, 2764, 1347);
     line(rh, 496, {fixed(u("شماره قرارداد")), filled("Label57", 1275)}, 355, kLeft, 3260);
     rh.label(u("Label170"), {kLeft, kRight, 780, 355}, u("مديريت پشتيباني")).setAlign(Align::Center);
-    title(rh, "lblName", 1205, QString(), 14.5, 496);
-    title(rh, "Label44", 1630, u("برگ رزرو مراسم"), 11);
+    // The title clear of the name's descenders and of the frame under it.
+    title(rh, "lblName", 1150, QString(), 14.5, 496);
+    title(rh, "Label44", 1590, u("برگ رزرو مراسم"), 11);
     rh.box(u("Shape1"), {kLeft, kRight, 1985, 3330});
     line(rh, 1985, {fixed(u("اين قرارداد في مابين مديريت")), filled("lblTalar")});
     line(rh, 2339, {fixed(u("به نشاني و تلفن")), filled("Label114")});
@@ -291,15 +292,17 @@ RepTalarQarar1::DrawnContract(const db::Database &db, QString restaurant, Contra
 
 template <>
 RepTalarQarar4_1::DrawnContract(const db::Database &db, QString restaurant, ContractPrint print)
-    : ContractLayout(db, std::move(restaurant), std::move(print), {CeremonyOrder::KindThenSlot, true, false, false, false})
+    : ContractLayout(db, std::move(restaurant), std::move(print), {CeremonyOrder::KindThenSlot, true, false, false, false, true})
 {
     pageA4();
     Section &rh = reportHeader(5265);
     greeting(rh);
     logo(rh, 283, 2764, 1347);
     line(rh, 496, {fixed(u("شماره قرارداد")), filled("Label57", 1275)}, 355, kLeft, 3118);
-    title(rh, "lblName", 992, QString(), 14.5, 496);
-    title(rh, "Label44", 1346, u("قرارداد برگزاري مراسم"), 11);
+    // The name stands between the number at the left and the logo, and with
+    // the title under it clear of the name's descenders and of the frame.
+    title(rh, "lblName", 850, QString(), 14.5, 496).place = {3118 + 71, kRight - 2764 - 71, 850, 496};
+    title(rh, "Label44", 1300, u("قرارداد برگزاري مراسم"), 11);
     rh.box(u("Shape1"), {kLeft, kRight, 1701, 3189});
     line(rh, 1772, {fixed(u("اين قرارداد في مابين مديريت")), filled("lblTalar")});
     line(rh, 2126, {fixed(u("به نشاني و تلفن")), filled("Label114")});
@@ -313,23 +316,29 @@ RepTalarQarar4_1::DrawnContract(const db::Database &db, QString restaurant, Cont
     servicesTable(rh, 4910, u("شرح خدمات"));
     pageHeader(0);
     pageFooter(0);
-    Section &rf = reportFooter(3795);
-    rf.box(u("Shape2"), {kLeft, kRight, 71, 2600});
-    rf.label(u("Field28"), {4819, kRight - 142, 142, 2480}).setCanGrow();
+    // Two rows join the drawn amounts, so the printed parts add up to the
+    // contract amount and show what was paid of it: the menu's cost under the
+    // services total, and the amount received above the remainder.
+    constexpr int kRow = 355, kAdded = 2 * kRow;
+    Section &rf = reportFooter(3795 + kAdded);
+    rf.box(u("Shape2"), {kLeft, kRight, 71, 2600 + kAdded});
+    rf.label(u("Field28"), {4819, kRight - 142, 142, 2480 + kAdded}).setCanGrow();
     servicesTotalRow(rf, 142, "Label89");
-    amounts(rf, 497,
-            {{u("حق سرويس"), "Field24"},
+    amounts(rf, 142 + kRow,
+            {{u("مبلغ منوي انتخابي"), "lblMenu"},
+             {u("حق سرويس"), "Field24"},
              {u("مبلغ پيش بيني"), "Field29"},
              {u("ماليات برارزش افزوده"), "Field23"},
              {u("تخفيف"), "Field22"},
              {u("مبلغ قرارداد"), "Field25"},
+             {u("مبلغ دريافتي"), "Label95"},
              {u("مبلغ باقيمانده"), "Field26"}},
-            355);
+            kRow);
     const int width = 2480;
     for (int i = 0; i < 4; ++i) {
         const int right = kRight - i * (width + 350);
-        rf.label(u("lblTitle") + QString::number(i + 1), {right - width, right, 2800, 355}).setAlign(Align::Center);
-        rf.label(u("lblEmza") + QString::number(i + 1), {right - width, right, 3200, 355}).setAlign(Align::Center);
+        rf.label(u("lblTitle") + QString::number(i + 1), {right - width, right, 2800 + kAdded, 355}).setAlign(Align::Center);
+        rf.label(u("lblEmza") + QString::number(i + 1), {right - width, right, 3200 + kAdded, 355}).setAlign(Align::Center);
     }
 }
 
@@ -361,7 +370,9 @@ RepTalarQarar4::DrawnContract(const db::Database &db, QString restaurant, Contra
     : ContractLayout(db, std::move(restaurant), std::move(print), {CeremonyOrder::KindThenSlot, true, false, false, false})
 {
     pageA4();
-    placed::addTo(reportHeader(5280), placed::kCustom2Header);
+    Section &rh = reportHeader(5280);
+    placed::addTo(rh, placed::kCustom2Header);
+    rh.find(u("lblName"))->setWordWrap(false); // a long name is set smaller, never wrapped into the title
     pageHeader(0);
     servicesDetail();
     pageFooter(0);

@@ -11,7 +11,10 @@ void addTo(report::Section &section, const PlacedTable &table, int fromTop, int 
         if (p.top < fromTop || p.top >= toTop)
             continue;
         const QString name = QString::fromLatin1(p.name);
-        const report::Place place{p.left, p.right, p.top - fromTop, p.height};
+        report::Place place{p.left, p.right, p.top - fromTop, p.height};
+        // A caption set against the value at its left keeps a blank from it.
+        if ((p.flags & LeftAlign) && !(p.flags & Filled))
+            place.left += report::kFigureGap;
         if (p.flags & Box) {
             section.box(name, place);
             continue;

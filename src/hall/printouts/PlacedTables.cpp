@@ -207,8 +207,9 @@ constexpr auto kCustom2Top = std::to_array<PlacedItem>({
     {"imgArm", 8504, 11268, 283, 1347, nullptr, nullptr, 0, Picture, 0x000000},
     {"Label58", 1346, 3118, 496, 355, "شماره قرارداد", nullptr, 0, LeftAlign, 0x000000},
     {"Label57", 71, 1346, 496, 355, nullptr, "B Traffic", 10.0, Filled, 0x000000},
-    {"lblName", 71, 11268, 992, 496, nullptr, "B Titr", 14.5, Bold|Centre|Filled, 0x000000},
-    {"Label44", 71, 11268, 1346, 426, "قرارداد برگزاري مراسم", "B Titr", 11.0, Bold|Centre|Filled, 0x000000},
+    // The name between the number and the logo, the title clear of its descenders and of the frame.
+    {"lblName", 3189, 8433, 850, 496, nullptr, "B Titr", 14.5, Bold|Centre|Filled, 0x000000},
+    {"Label44", 71, 11268, 1300, 426, "قرارداد برگزاري مراسم", "B Titr", 11.0, Bold|Centre|Filled, 0x000000},
     {"Shape1", 71, 11268, 1701, 3189, nullptr, nullptr, 0, Box, 0x000000},
     {"Label59", 8504, 11197, 1772, 355, "اين قرارداد في مابين مديريت", nullptr, 0, 0, 0x000000},
     {"lblTalar", 142, 8504, 1772, 355, nullptr, nullptr, 0, Bold|Filled, 0x000000},

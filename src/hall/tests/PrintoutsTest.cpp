@@ -29,11 +29,12 @@ protected:
     {
         HallTest::SetUp();
         session.restaurantName = s("رستوران نمونه");
+        // Telephones as people type them, with blanks.
         mainDb().exec(s("DELETE FROM Res_Address"));
-        mainDb().insert(s("Res_Address"), {{s("txtAddress"), s("خيابان اول")}, {s("TelAdd"), s("021-555")}, {s("CodePosti"), s("12345")},
+        mainDb().insert(s("Res_Address"), {{s("txtAddress"), s("خيابان اول")}, {s("TelAdd"), s("021 555 1234")}, {s("CodePosti"), s("12345")},
                                            {s("CodeEqtesadi"), s("E-99")}});
         mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 12}, {s("FirstName"), s("علي")}, {s("LastName"), s("رضايي")},
-                                               {s("Address"), s("كوچه دوم")}, {s("TelMahal"), s("021-777")}, {s("Mobeil"), s("0912")},
+                                               {s("Address"), s("كوچه دوم")}, {s("TelMahal"), s("021 777 8899")}, {s("Mobeil"), s("0912 345 6789")},
                                                {s("CodeMelli"), s("0012345678")}});
         mainDb().insert(s("Tal_Menu"), {{s("NameMenu"), s("منوي طلايي")}, {s("MablaghHarNafar"), 150000}, {s("Tedad"), 100}});
         contractId = mainDb().insert(s("Tal_Qarardad"), {{s("NumQar"), 7}, {s("DateQar"), s("1403/03/15")}, {s("TarafQar"), s("علي رضايي")},
@@ -109,7 +110,7 @@ TEST_F(PrintoutsTest, EveryContractLayoutPrintsTheBoxesAsShownWithItsOwnDifferen
         EXPECT_EQ(doc.text(s("lblTarafe")), s("علي رضايي"));
         EXPECT_EQ(doc.text(s("lblDate")), s("1403/02/10"));
         EXPECT_EQ(doc.text(s("Label63")).left(8), s("كوچه دوم"));
-        EXPECT_EQ(doc.text(s("Label64")), s("021-777"));
+        EXPECT_EQ(doc.text(s("Label64")), s("021 777 8899"));
         EXPECT_EQ(doc.text(s("Label70")), s("1403/03/15"));
         EXPECT_EQ(doc.text(s("lblName")), s("رستوران نمونه"));
         if (c.ceremony)
@@ -120,7 +121,7 @@ TEST_F(PrintoutsTest, EveryContractLayoutPrintsTheBoxesAsShownWithItsOwnDifferen
             EXPECT_EQ(doc.text(s("Field26")), s(c.remaining));
         EXPECT_EQ(doc.printed(s("Label114")), c.address);
         if (c.address)
-            EXPECT_EQ(doc.text(s("Label114")), s("خيابان اول - ") + report::ltrRun(s("021-555")));
+            EXPECT_EQ(doc.text(s("Label114")), s("خيابان اول - ") + report::ltrRun(s("021 555 1234")));
         EXPECT_EQ(doc.printed(s("hamrah")), c.mobile);
         EXPECT_EQ(doc.text(s("Label44")).isEmpty(), false);
         // A pre-contract changes the title and nothing else.
@@ -140,9 +141,18 @@ TEST_F(PrintoutsTest, EveryContractPrintoutShowsEveryTextWholeAndApart)
     service(10, "خدمات پذيرايي و دكوراسيون سالن اصلي", 2, 15000000);
     service(20, "فيلمبرداري", 1, 2000000);
     menuLines(16);
-    auto check = [](const QString &layout, const report::Document &doc) {
+    // Each caption naming an amount reads with that amount (the booking
+    // sheet's remainder is the whole contract amount).
+    report::PaperRules rules{report::Spacing::Glyphs};
+    rules.named = {{{s("مبلغ كل خدمات")}, 32000000}, {{s("منوي انتخابي")}, 18000000}, {{s("حق سرويس")}, 1800000},
+                   {{s("ماليات")}, 1782000},         {{s("تخفيف")}, 1500000},         {{s("مبلغ قرارداد")}, 21582000},
+                   {{s("باقيمانده")}, 16582000},     {{s("باقيمانده")}, 21582000},    {{s("دريافتي")}, 5000000}};
+    auto check = [&rules](const QString &layout, const report::Document &doc, bool contractFigures = true) {
         ASSERT_FALSE(doc.cancelled) << layout.toStdString();
-        for (const QString &fault : report::readPaper(doc, {report::Spacing::Glyphs}))
+        report::PaperRules these = rules;
+        if (!contractFigures)
+            these.named.clear();
+        for (const QString &fault : report::readPaper(doc, these))
             ADD_FAILURE() << layout.toStdString() << ": " << fault.toStdString();
         // Texts inside a frame keep clear of its sides (a bordered cell has its own padding).
         for (const report::Page &page : doc.pages)
@@ -160,10 +170,11 @@ TEST_F(PrintoutsTest, EveryContractPrintoutShowsEveryTextWholeAndApart)
                 }
             }
     };
-    // A hall whose name fills its line, as a long business name does.
-    const QString longHall = s("تالار پذيرايي و رستوران بزرگ باغ گلستان شعبه مركزي");
-    for (const bool longNames : {false, true}) {
-        SCOPED_TRACE(longNames ? "long hall name" : "short names");
+    // Halls whose names fill their line, as long business names do.
+    for (const QString &longHall : {QString(), s("تالار پذيرايي و رستوران بزرگ باغ گلستان شعبه مركزي"),
+                                    s("تالار پذيرايي بزرگ باغ بهشت شعبه مركزي")}) {
+        const bool longNames = !longHall.isEmpty();
+        SCOPED_TRACE(longNames ? longHall.toStdString() : "short names");
         if (longNames)
             session.restaurantName = longHall;
         for (const bool preContract : {false, true}) {
@@ -174,7 +185,7 @@ TEST_F(PrintoutsTest, EveryContractPrintoutShowsEveryTextWholeAndApart)
             for (const QString &layout : contractLayoutNames())
                 check(layout, printed(layout, p));
             RepTalarQarar2 invoice(mainDb(), session.restaurantName, session.userCode, p);
-            check(s("RepTalarQarar2"), report::run(invoice));
+            check(s("RepTalarQarar2"), report::run(invoice), false); // its own figures, from the service lines
         }
     }
     RepTalarQarar8_1 sheet;
@@ -191,7 +202,7 @@ TEST_F(PrintoutsTest, TheReceivedLineCountsTheDepositSoThePrintedAmountsAddUp)
     p.boxes[s("MablaghDaryafti")] = s("130000000"); // as the form shows a stored receipt total
     p.boxes[s("MablaqMandeh")] = s("18,000,000");
     int checked = 0;
-    for (const char *layout : {"RepTalarQarar8", "RepTalarQarar9", "RepTalarQarar1", "RepTalarQarar3", "RepTalarQarar4", "RepTalarQarar7"}) {
+    for (const char *layout : {"RepTalarQarar8", "RepTalarQarar9", "RepTalarQarar1", "RepTalarQarar3", "RepTalarQarar4", "RepTalarQarar4_1", "RepTalarQarar7"}) {
         SCOPED_TRACE(layout);
         const auto doc = printed(s(layout), p);
         if (!doc.printed(s("Label95")))
@@ -233,6 +244,37 @@ TEST_F(PrintoutsTest, TheStandardContractAndLayoutTwoAddUpToTheirContractAmount)
             if (doc.printed(s(caption)))
                 EXPECT_FALSE(doc.text(s(caption)).isEmpty());
     }
+}
+
+// Layout 2-1 prints every part of the contract amount, the menu's cost
+// included, and what was received of it, each beside its own caption; with
+// no restaurant name set the place line names the hall.
+TEST_F(PrintoutsTest, LayoutTwoOneAddsUpToItsContractAmountAndNamesThePlace)
+{
+    service(10, "فيلمبرداري", 1, 5000000);
+    ContractPrint p = print();
+    p.boxes[s("MablaqSrevice")] = s("225,000,000");
+    p.boxes[s("MablaqPazirayee")] = QString();
+    p.boxes[s("MablaqTakhfif")] = QString();
+    p.boxes[s("Maliyat3")] = s("20,700,000");
+    p.boxes[s("MablaqGhbelP")] = s("250,700,000");
+    p.boxes[s("MablaghDaryafti")] = s("150,000,000");
+    p.boxes[s("MablaqMandeh")] = s("100,700,000");
+    const auto doc = printed(s("RepTalarQarar4_1"), p);
+    EXPECT_EQ(doc.text(s("lblMenu")), s("225,000,000"));
+    EXPECT_EQ(doc.text(s("Label95")), s("150,000,000"));
+    report::PaperRules rules{report::Spacing::Glyphs};
+    // No service charge, forecast or discount: those boxes print nothing.
+    rules.sums = {{s("Field25"), {s("Field20"), s("lblMenu"), s("Field23")}},
+                  {s("Field26"), {s("Field25"), s("-Label95")}}};
+    rules.named = {{{s("مبلغ كل خدمات")}, 5000000}, {{s("منوي انتخابي")}, 225000000}, {{s("ماليات")}, 20700000},
+                   {{s("مبلغ قرارداد")}, 250700000}, {{s("دريافتي")}, 150000000}, {{s("باقيمانده")}, 100700000}};
+    for (const QString &fault : report::readPaper(doc, rules))
+        ADD_FAILURE() << fault.toStdString();
+
+    EXPECT_EQ(doc.text(s("lblTalar1")), s("رستوران نمونه"));
+    session.restaurantName.clear();
+    EXPECT_EQ(printed(s("RepTalarQarar4_1"), p).text(s("lblTalar1")), s("تالار يك"));
 }
 
 TEST_F(PrintoutsTest, ServiceLinesAreNumberedInCodeOrderAndTotalledByThePlatform)
@@ -324,7 +366,7 @@ TEST_F(PrintoutsTest, CustomFourAddsTheMenuLineAndTheRefundOnlyWhenThereIsOne)
     EXPECT_EQ(doc.text(s("CurVahedMenu")), s("150,000"));
     EXPECT_EQ(doc.text(s("CurTotalMenu")), s("18,000,000"));
     EXPECT_EQ(doc.text(s("Label111")), s("1403/03/15"));
-    EXPECT_EQ(doc.text(s("Label63")), s("كوچه دوم 0912"));
+    EXPECT_EQ(doc.text(s("Label63")), s("كوچه دوم ") + report::ltrRun(s("0912 345 6789")));
     EXPECT_FALSE(doc.printed(s("Field32")));
     EXPECT_FALSE(doc.printed(s("Label155")));
 

@@ -51,7 +51,7 @@ RptFactorA6::RptFactorA6(const Session &session, const app::settings::PrintConte
     h.label(s("Label34"), {921, 921 + 638, 1984, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
     h.label(s("Label35"), {71, 71 + 850, 1984, 354}, QStringLiteral("قيمت")).setOpaque(kGrey);
     report::Section &d = detail(425);
-    d.field(s("txtName"), s("NameGhaza"), {2480, 2480 + 2551, 0, 425}).setCanGrow();
+    d.field(s("txtName"), s("NameGhaza"), {2480 + report::kFigureGap, 2480 + 2551, 0, 425}).setCanGrow(); // a blank from the price
     d.field(s("txtCurVahed"), s("MablaghVahesd"), {1417, 1417 + 1063, 0, 425}, s("#,##0"));
     d.field(s("txtTedad"), s("TedadSefaresh"), {992, 992 + 425, 0, 425});
     d.field(s("txtCurCol"), s("MablaghCol"), {71, 71 + 921, 0, 425}, s("#,##0"));
@@ -159,8 +159,10 @@ RptFactorA5H::RptFactorA5H(const Session &session, const app::settings::PrintCon
         p.label(s(c.headL), {c.leftL, c.leftL + c.widthL, 71, 354}, caption).setOpaque(kGrey).setBorder();
         // A long name wraps and its row grows, in both halves alike.
         const bool name = QLatin1String(c.column) == QLatin1String("NameGhaza");
-        d.field(s(c.fieldR), s(c.column), {c.leftR, c.leftR + c.widthR, 0, 380}, s(c.format)).setCanGrow(name);
-        d.field(s(c.fieldL), s(c.column), {c.leftL, c.leftL + c.widthL, 0, 380}, s(c.format)).setCanGrow(name);
+        // A wrapped name keeps a blank from the quantity beside it.
+        const int gap = name ? report::kFigureGap : 0;
+        d.field(s(c.fieldR), s(c.column), {c.leftR + gap, c.leftR + c.widthR, 0, 380}, s(c.format)).setCanGrow(name);
+        d.field(s(c.fieldL), s(c.column), {c.leftL + gap, c.leftL + c.widthL, 0, 380}, s(c.format)).setCanGrow(name);
     }
     pageFooter(0);
     // The amounts in two columns per half: the parts on the right, the totals

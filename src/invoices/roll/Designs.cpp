@@ -58,7 +58,7 @@ void declareAdjustable(report::Report &r)
     s->label(QStringLiteral("Label34"), {921, 1488, 71, 354}, QStringLiteral("تعداد"));
     s->label(QStringLiteral("Label35"), {71, 921, 71, 354}, QStringLiteral("قيمت"));
     s = &section(r, QStringLiteral("Detail"), 425);
-    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1417, 3898, 0, 425}).setCanGrow();
+    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1417 + report::kFigureGap, 3898, 0, 425}).setCanGrow();
     s->field(QStringLiteral("txtCurCol"), QStringLiteral("MablaghCol"), {71, 1063, 0, 425}, QStringLiteral("#,##0"));
     s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {1063, 1417, 0, 425});
     s->field(QStringLiteral("txtCurVahed"), QStringLiteral("MablaghVahesd"), {425, 1134, 0, 425}, QStringLiteral("#,##0")).setVisible(false);
@@ -94,7 +94,7 @@ void declareAdjustable(report::Report &r)
     s = &section(r, QStringLiteral("GroupAddressRes"), 435);
     s->label(QStringLiteral("lblAddress2"), {0, 3898, 0, 425});
     s = &section(r, QStringLiteral("GroupBarCode"), 1605);
-    s->line(QStringLiteral("Line2"), {0, 71}, {3898, 71});
+    s->line(QStringLiteral("Line2"), {0, 0}, {3898, 0}); // over the caption beside it, not through it
     s->barcode(QStringLiteral("Barcode1"), {71, 2764, 213, 637});
     s->label(QStringLiteral("Label43"), {2835, 3898, 0, 354}, QStringLiteral(":شماره فاكتور"));
     s->label(QStringLiteral("lblNumFactor"), {2835, 3898, 354, 709});
@@ -176,7 +176,7 @@ void declareSixCm(report::Report &r)
     s->label(QStringLiteral("lblCodeMoshtari"), {1630, 2126, 638, 212});
     s = &section(r, QStringLiteral("Detail"), 360);
     s->field(QStringLiteral("txtCurCol"), QStringLiteral("MablaghCol"), {71, 780, 0, 354}, QStringLiteral("#,##0"));
-    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1134, 2409, 0, 354}).setCanGrow(); // a long name wraps
+    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1134 + report::kFigureGap, 2409, 0, 354}).setCanGrow(); // a long name wraps, a blank from the quantity
     s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {780, 1134, 0, 354});
     s = &section(r, QStringLiteral("ReportFooter"), 2205);
     s->label(QStringLiteral("lblMahal"), {1701, 2409, 638, 283}, QStringLiteral("محل سرو"));
@@ -221,7 +221,7 @@ void declareCredit(report::Report &r)
     s->label(QStringLiteral("lblDesc"), {567, 780, 1205, 425}).setVisible(false);
     s = &section(r, QStringLiteral("Detail"), 585);
     s->field(QStringLiteral("txtCurCol"), QStringLiteral("MablaghCol"), {71, 1134, 0, 567}, QStringLiteral("#,##0"));
-    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1772, 3827, 0, 567});
+    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1772 + report::kFigureGap, 3827, 0, 567}); // a blank from the quantity when it wraps
     s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {1134, 1772, 0, 567});
     s->field(QStringLiteral("txtCode"), QStringLiteral("R_CodeGhaza"), {2622, 2906, 71, 354}).setVisible(false);
     s = &section(r, QStringLiteral("PageFooter"), 0);
@@ -284,7 +284,7 @@ void declareOffice(report::Report &r)
     s->label(QStringLiteral("Label34"), {921, 1488, 5173, 355}, QStringLiteral("تعداد"));
     s->label(QStringLiteral("Label35"), {71, 921, 5173, 355}, QStringLiteral("قيمت"));
     s = &section(r, QStringLiteral("Detail"), 585);
-    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {2126, 3898, 0, 567});
+    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {2126 + report::kFigureGap, 3898, 0, 567});
     // Each figure keeps a blank from its neighbour at whatever size it is set.
     s->field(QStringLiteral("txtCurVahed"), QStringLiteral("MablaghVahesd"), {1417 + report::kFigureGap, 2126, 0, 567}, QStringLiteral("#,##0"));
     s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {1063 + report::kFigureGap, 1417, 0, 567});
@@ -340,7 +340,7 @@ void declareTicketTwo(report::Report &r)
     s->label(QStringLiteral("Label7"), {71, 709, 1772, 283}, QStringLiteral("تعداد"));
     s->label(QStringLiteral("lblCode"), {2551, 2906, 1772, 283}, QStringLiteral("کد")).setVisible(false);
     s = &section(r, QStringLiteral("Detail"), 840);
-    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {709, 3827, 0, 780});
+    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {709 + report::kFigureGap, 3827, 0, 780}); // a blank from the quantity when it wraps
     s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {71, 709, 0, 780});
     s->field(QStringLiteral("txtCode"), QStringLiteral("R_CodeGhaza"), {2268, 2622, 0, 780}).setVisible(false);
     s = &section(r, QStringLiteral("PageFooter"), 0);
@@ -370,7 +370,7 @@ void declareTicketThree(report::Report &r)
     s->label(QStringLiteral("Label6"), {709, 3827, 1559, 284}, QStringLiteral("نام کالا"));
     s->label(QStringLiteral("Label7"), {71, 709, 1559, 284}, QStringLiteral("تعداد"));
     s = &section(r, QStringLiteral("Detail"), 585);
-    s->label(QStringLiteral("txtName"), {709, 3827, 0, 567});
+    s->label(QStringLiteral("txtName"), {709 + report::kFigureGap, 3827, 0, 567}); // a blank from the quantity when it wraps
     s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {71, 709, 0, 567});
     s->field(QStringLiteral("txtCode"), QStringLiteral("R_CodeGhaza"), {2693, 3047, 0, 567}).setVisible(false);
     s = &section(r, QStringLiteral("PageFooter"), 870);

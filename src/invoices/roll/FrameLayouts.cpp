@@ -101,8 +101,9 @@ void largeHead(report::Section &h, int width)
 void largeDetail(report::Section &d, int width)
 {
     // Each figure keeps a blank from its neighbour at whatever size it is set:
-    // "1" beside "1,500,000" never reads "11,500,000".
-    d.field(s("txtName"), s("NameGhaza"), {2126, width, 0, 400}).setCanGrow();
+    // "1" beside "1,500,000" never reads "11,500,000", nor a wrapped name's
+    // last word and the price "زرشك150,000".
+    d.field(s("txtName"), s("NameGhaza"), {2126 + kFigureGap, width, 0, 400}).setCanGrow();
     d.field(s("txtCurVahed"), s("MablaghVahesd"), {1417 + kFigureGap, 2126, 0, 400}, s("#,##0"));
     d.field(s("txtTedad"), s("TedadSefaresh"), {1063 + kFigureGap, 1417, 0, 400});
     d.field(s("txtCurCol"), s("MablaghCol"), {71, 1063, 0, 400}, s("#,##0"));
@@ -221,7 +222,7 @@ RptFactorHot::RptFactorHot(const Session &session, const app::settings::PrintCon
     if (design == Design::WithoutCode) {
         h.label(s("Label6"), {1630, 3827, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
         h.label(s("Label7"), {1134, 1630, headings, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
-        d.field(s("txtName"), s("NameGhaza"), {1630, 3827, 0, 360}).setCanGrow();
+        d.field(s("txtName"), s("NameGhaza"), {1630 + kFigureGap, 3827, 0, 360}).setCanGrow(); // a blank from the quantity
         d.field(s("txtTedad"), s("TedadSefaresh"), {1134, 1630, 0, 360});
     } else {
         const int right = standard ? 3827 - 284 : 3827;
@@ -232,7 +233,7 @@ RptFactorHot::RptFactorHot(const Session &session, const app::settings::PrintCon
         h.label(s("Label7"), {right - 496, right, headings, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
         h.label(s("Label6"), {1134, right - 496, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
         d.field(s("txtTedad"), s("TedadSefaresh"), {right - 496, right, 0, 360}).setAlign(report::Align::Center);
-        d.field(s("txtName"), s("NameGhaza"), {1134, right - 496, 0, 360}).setCanGrow();
+        d.field(s("txtName"), s("NameGhaza"), {1134 + kFigureGap, right - 496, 0, 360}).setCanGrow(); // a blank from the amount
     }
     h.label(s("Label9"), {71, 1134, headings, 354}, QStringLiteral("مبلغ کل")).setOpaque(kGrey);
     d.field(s("txtCurCol"), s("MablaghCol"), {71, 1134, 0, 360}, s("#,##0"));
@@ -271,7 +272,7 @@ RptFactorHot8Big::RptFactorHot8Big(const Session &session, const app::settings::
     // The balance line shares the band of the first message.
     f.label(s("lblM1"), {1984, width, 2268, 567}, kBalanceLine).setVisible(false);
     f.label(s("lblMCur"), {1134, 1984, 2268, 567}).setVisible(false);
-    f.label(s("lblM2"), {71, 1134, 2268, 567}, kBalanceIs).setVisible(false);
+    f.label(s("lblM2"), {71, 1134 - kFigureGap, 2268, 567}, kBalanceIs).setVisible(false); // a blank from the balance
     m_otherCharges = s("lblNafar");
     m_serviceBox = s("CurServies");
     m_balanceLine = true;
@@ -336,7 +337,7 @@ RptFactorHot8BigSade::RptFactorHot8BigSade(const Session &session, const app::se
     h.label(s("Label34"), {1630, 2126, 2835, 354}, QStringLiteral("تعداد"));
     h.label(s("Label33"), {921, 1630, 2835, 354}, QStringLiteral("في"));
     h.label(s("Label35"), {71, 921, 2835, 354}, QStringLiteral("قيمت"));
-    d.field(s("txtName"), s("NameGhaza"), {2126, width, 0, 400}).setCanGrow();
+    d.field(s("txtName"), s("NameGhaza"), {2126 + kFigureGap, width, 0, 400}).setCanGrow();
     d.field(s("txtTedad"), s("TedadSefaresh"), {1630 + kFigureGap, 2126, 0, 400});
     d.field(s("txtCurVahed"), s("MablaghVahesd"), {921 + kFigureGap, 1630, 0, 400}, s("#,##0"));
     d.field(s("txtCurCol"), s("MablaghCol"), {71, 921, 0, 400}, s("#,##0"));
@@ -399,7 +400,7 @@ RptFactorHotNoCur::RptFactorHotNoCur(const Session &session, const app::settings
     section(s("GroupFooter1")).visible = false;
     report::Section &d = detail(585);
     d.field(s("txtCode"), s("R_CodeGhaza"), {3402, width, 0, 567});
-    d.label(s("txtName"), {709, 3402, 0, 567}).setCanGrow();
+    d.label(s("txtName"), {709 + kFigureGap, 3402, 0, 567}).setCanGrow(); // a blank from the quantity when it wraps
     d.field(s("txtTedad"), s("TedadSefaresh"), {71, 709, 0, 567});
     nameWithNote(d);
     pageFooter(0);
@@ -473,7 +474,7 @@ RptFacTahFish::RptFacTahFish(const Session &session, const app::settings::PrintC
     pageHeader(0);
     report::Section &d = detail(354);
     d.field(s("txtCode"), s("R_CodeGhaza"), at(3685, 0, 284, 354)).setFontSize(7);
-    d.field(s("txtName"), s("NameGhaza"), at(1630, 0, 2055, 354)).setFontSize(8.5).setCanGrow(); // a long name wraps
+    d.field(s("txtName"), s("NameGhaza"), at(1630 + kFigureGap, 0, 2055 - kFigureGap, 354)).setFontSize(8.5).setCanGrow(); // a long name wraps, a blank from the quantity
     d.field(s("txtTedad"), s("TedadSefaresh"), at(1134, 0, 496, 354)).setFontSize(8.5);
     d.field(s("txtCurCol"), s("MablaghCol"), at(71, 0, 1063, 354), s("#,##0")).setFontSize(8.5);
     pageFooter(0);

@@ -68,10 +68,12 @@ const PaperParts kParts[] = {
     {"RptFactorA5VFS", "lblTotal", "lblTakhfif", "lblCol", {}},
 };
 
-// `count` letters of Persian words, as a name or address a user types.
-QString letters(int count)
+// `count` letters of Persian words, as a name or address a user types,
+// starting `from` letters into the words (another first word, another break).
+QString letters(int count, int from = 0)
 {
-    const QString words = s(u"چلوكباب برگ مخصوص با گوجه و ريحان تازه نان سنگك داغ ويژه سرآشپز ");
+    QString words = s(u"چلوكباب برگ مخصوص با گوجه و ريحان تازه نان سنگك داغ ويژه سرآشپز زرشك ");
+    words = words.mid(from % words.size()) + words.left(from % words.size());
     QString out;
     while (out.size() < count)
         out += words;
@@ -95,6 +97,15 @@ const Fixture kFixtures[] = {
     {"payable 999,999,999", 999999999, 12345000, 23450000, 3210000, 67890000, 4560000, 1230000, 1500000, 68000000},
 };
 
+// What the captions call each charge of the fixture.
+QVector<report::PaperRules::Named> named(const Fixture &f)
+{
+    return {{{s(u"مبلغ کل"), s(u"مبلغ سفارش")}, f.items()}, {{s(u"تخفيف")}, f.discount},
+            {{s(u"سرويس")}, f.service},                   {{s(u"ساير")}, f.other},
+            {{s(u"ماليات"), s(u"ارزش افزوده")}, f.tax},   {{s(u"حمل")}, f.delivery},
+            {{s(u"بسته بندي")}, f.packaging},              {{s(u"قابل پرداخت"), s(u"پرداختي"), s(u"مبلغ کل")}, f.payable}};
+}
+
 class PaperTest : public RollInvoiceTest {
 protected:
     void fill(const Fixture &f)
@@ -105,17 +116,19 @@ protected:
                                      "CurSefaresh = ?, CurTakhfif = ?, CurServies = ?, CurHamle = ?, CurSayer = ?, "
                                      "CurPakage = ?, \"3Maliyat\" = ?, CurTotal = ?, CurDaryafti = 0, CurBaghi = ? "
                                      "WHERE IdSefaresh = ?"),
-                      {9999999, customer, name, name, QStringLiteral("0912-999-9999"), QStringLiteral("999"), name,
+                      {9999999, customer, name, name, QStringLiteral("0912 999 9999"), QStringLiteral("999"), name,
                        f.items(), f.discount, f.service, f.delivery, f.other, f.packaging, f.tax, f.payable, f.payable, orderId});
         mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {orderId});
         // 28 lines of one, one of 12, and the rest of the items amount in one line.
         const double rest = f.items() - 28 * f.unit - 12 * f.dozenUnit;
+        // Names of every length and first word, so that each wraps at another word.
         for (int row = 1; row <= 28; ++row)
-            line(orderId, row, 101, name, 1, f.unit, name.left(20));
+            line(orderId, row, 101, letters(18 + 2 * row, (&f == kFixtures ? 3 : 5) * row), 1, f.unit, name.left(20));
         line(orderId, 29, 102, name, 12, f.dozenUnit, QString());
         line(orderId, 30, 201, name, 1, rest, QString());
+        // Telephones as people type them, with blanks.
         mainDb().exec(QStringLiteral("UPDATE Res_Address SET txtAddress = ?, TelAdd = ?, Payam1 = ?, Payam2 = ?"),
-                      {name, QStringLiteral("021-88001122"), name, name});
+                      {name, QStringLiteral("021 88001122"), name, name});
         setSwitch("chk04", true);       // courier barcode
         setSwitch("chkAccTaraf", true); // the balance line of a book-account customer
         setSwitch("chk16", true);       // the credit invoice's credit left
@@ -148,6 +161,8 @@ TEST_F(PaperTest, EveryLayoutReadsWholeAndAddsUp)
                 for (const auto &[control, amount] : own)
                     EXPECT_EQ(report::printedAmount(d.text(QString::fromLatin1(control))), amount) << control;
             }
+            // Every layout: a caption naming a charge reads with that charge.
+            rules.named = named(f);
             if (*p.items && d.printed(QStringLiteral("txtCurCol")))
                 rules.sums << report::PaperRules::Sum{QString::fromLatin1(p.items), {QStringLiteral("txtCurCol")}};
             if (*p.items) {
@@ -189,6 +204,120 @@ TEST_F(PaperTest, EveryLayoutReadsWholeAndAddsUp)
     // Every registered layout is read.
     for (const QString &layout : invoiceLayouts())
         EXPECT_TRUE(checked.contains(layout)) << layout.toStdString() << " has no paper check";
+}
+
+} // namespace
+
+namespace {
+
+// Layouts broken as a person would reject them: each is read as paper and
+// the check names the fault; the layout as designed passes.
+TEST_F(PaperTest, TheCheckRejectsWhatAPersonCannotRead)
+{
+    fill(kFixtures[0]);
+    struct Case {
+        const char *name;
+        const char *layout;
+        std::function<void(report::Report &)> breakIt;
+        std::function<void(report::Document &)> breakPaper; // a fill that printed it otherwise
+        const char *fault;
+    };
+    const auto place = [](report::Report &r, const char *control) { return r.findControl(QString::fromLatin1(control))->place; };
+    const Case cases[] = {
+        {"a rule through the payable", "RptFactorHot8Big1",
+         [&](report::Report &r) {
+             const report::Place at = place(r, "lblCol");
+             const double y = at.top + at.height / 2.0;
+             r.section(QStringLiteral("GroupCur")).line(QStringLiteral("lineBroken"), {double(at.left), y}, {double(at.right), y});
+         },
+         {}, "ruled through by lineBroken"},
+        {"a filled box over the payable", "RptFactorHot8Big1",
+         [&](report::Report &r) { r.section(QStringLiteral("GroupCur")).box(QStringLiteral("boxBroken"), place(r, "lblCol")).setOpaque(Qt::white); },
+         {}, "hidden under boxBroken"},
+        {"the white payable without its black ground", "RptFactorHotNoCur",
+         [](report::Report &r) { r.findControl(QStringLiteral("lblCol"))->opaque = false; }, {}, "cannot be seen"},
+        {"the delivery and packaging amounts swapped", "RptFactorHotNB",
+         [&](report::Report &r) { std::swap(r.findControl(QStringLiteral("lblHamle"))->place, r.findControl(QStringLiteral("lblBaste"))->place); },
+         {}, "caption beside another value"},
+        {"a telephone with blanks joined without its mark", "RptFactorHot6", {},
+         [](report::Document &d) {
+             for (report::Page &page : d.pages)
+                 for (report::Item &item : page.items)
+                     if (item.control == QLatin1String("lblAddress2"))
+                         item.text = s(u"خيابان اول تلفن: ") + QStringLiteral("021 88001122");
+         },
+         "reads reversed"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString layout = QString::fromLatin1(c.layout);
+        const app::settings::PrintContext context = contextFor(layout);
+        report::PaperRules rules;
+        rules.named = named(kFixtures[0]);
+        std::unique_ptr<report::Report> r = app::settings::LayoutRegistry::find(layout)(context);
+        const QStringList designed = report::readPaper(report::run(*r), rules);
+        EXPECT_TRUE(designed.isEmpty()) << designed.join(u'\n').toStdString();
+        r = app::settings::LayoutRegistry::find(layout)(context);
+        if (c.breakIt)
+            c.breakIt(*r);
+        report::Document d = report::run(*r);
+        if (c.breakPaper)
+            c.breakPaper(d);
+        const QStringList faults = report::readPaper(d, rules);
+        EXPECT_TRUE(std::any_of(faults.cbegin(), faults.cend(), [&](const QString &f) { return f.startsWith(QString::fromLatin1(c.fault)); }))
+            << faults.join(u'\n').toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A kitchen ticket prints the order's lines of its station, each once, in
+// line order, with its quantity: none left out, none added, on every ticket
+// design and with the whole order on a route without a group.
+TEST_F(PaperTest, KitchenTicketsPrintTheOrdersLinesOfTheirStation)
+{
+    fill(kFixtures[0]);
+    const auto wanted = [&](const QString &group) {
+        report::PaperRules::Lines lines{QStringLiteral("txtName"), QStringLiteral("txtTedad"), {}};
+        for (const QSqlRecord &r : mainDb().rows(QStringLiteral("SELECT s.NameGhaza, s.TedadSefaresh FROM Res_tblSefareshSub s "
+                                                                "JOIN Res_tblGhaza g ON g.CodeGhaza = s.R_CodeGhaza "
+                                                                "WHERE s.R_Sefaresh = ? AND (? = 1 OR g.VahedGhaza = ?) ORDER BY s.RadifSefaresh"),
+                                                 {orderId, group.isEmpty() ? 1 : 0, group}))
+            lines.lines << qMakePair(r.value(0).toString(), r.value(1).toDouble());
+        return lines;
+    };
+    const auto routeOf = [&](const QString &group) {
+        app::settings::PrintContext c = context();
+        c.byPrintGroup = !group.isEmpty();
+        c.printGroup = group;
+        return c;
+    };
+    for (const char *ticket : {"RptFactorHotNoCur", "RptFactorHotNoCurNB", "RptFactorHotNoCurS"})
+        for (const QString &group : {QString(), s(u"آشپزخانه"), s(u"بار")}) {
+            SCOPED_TRACE(std::string(ticket) + " " + group.toStdString());
+            report::PaperRules rules;
+            rules.lines = {wanted(group)};
+            ASSERT_FALSE(rules.lines.first().lines.isEmpty());
+            for (const QString &fault : report::readPaper(run(QString::fromLatin1(ticket), routeOf(group)), rules))
+                ADD_FAILURE() << fault.toStdString();
+        }
+
+    // A ticket whose detail drops a line is caught, naming the line.
+    std::unique_ptr<report::Report> r = app::settings::LayoutRegistry::find(QStringLiteral("RptFactorHotNoCurNB"))(routeOf(s(u"آشپزخانه")));
+    report::Section &detail = r->section(QStringLiteral("Detail"));
+    const auto format = detail.onFormat;
+    detail.onFormat = [format](report::Section &band) {
+        format(band);
+        band.visible = band.find(QStringLiteral("txtTedad"))->value.toDouble() != 12; // the dozen's line goes missing
+    };
+    report::PaperRules rules;
+    rules.lines = {wanted(s(u"آشپزخانه"))};
+    const QStringList faults = report::readPaper(report::run(*r), rules);
+    ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.first().startsWith(QStringLiteral("a line left out: "))) << faults.first().toStdString();
+    EXPECT_TRUE(faults.first().endsWith(QStringLiteral(" x 12"))) << faults.first().toStdString();
 }
 
 } // namespace

@@ -26,6 +26,21 @@ Item text(const char *control, QRectF rect, const QString &value, double points 
     return item;
 }
 
+// The items on one page read as paper: the one fault starting with `fault`,
+// or none for an empty one.
+void expectOneFault(const QVector<Item> &items, const char *fault)
+{
+    Document d;
+    d.pages << Page{QSizeF(5000, 5000), items};
+    const QStringList faults = readPaper(d);
+    if (!*fault) {
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        return;
+    }
+    ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.first().startsWith(QString::fromLatin1(fault))) << faults.first().toStdString();
+}
+
 TEST(PaperCheck, NamesWhatAPersonCannotReadAndPassesWhatReads)
 {
     const double line = QFontMetricsF(makeFont(FontSpec::body(8))).lineSpacing();
@@ -55,15 +70,125 @@ TEST(PaperCheck, NamesWhatAPersonCannotReadAndPassesWhatReads)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        expectOneFault(c.items, c.fault);
+    }
+}
+
+Item rule(const char *control, QLineF at)
+{
+    Item item;
+    item.kind = Item::Kind::Line;
+    item.control = QString::fromLatin1(control);
+    item.section = QStringLiteral("S");
+    item.line = at;
+    item.rect = QRectF(at.p1(), at.p2()).normalized();
+    return item;
+}
+
+Item filledBox(const char *control, QRectF rect, QColor ground)
+{
+    Item item;
+    item.kind = Item::Kind::Box;
+    item.control = QString::fromLatin1(control);
+    item.section = QStringLiteral("S");
+    item.rect = rect;
+    item.opaque = true;
+    item.backColor = ground;
+    return item;
+}
+
+// What a person cannot see or reads run together: a rule through the
+// letters, a box over them, ink the colour of its ground, a telephone typed
+// with blanks after Persian words, a quantity against the name beside it.
+TEST(PaperCheck, SeesWhatIsHiddenAndWhatRunsTogether)
+{
+    const double line = QFontMetricsF(makeFont(FontSpec::body(8))).lineSpacing();
+    const QRectF payable(1000, 1000, 2000, line);
+    const double middle = payable.center().y();
+    Item white = text("pay", payable, QStringLiteral("17,672,000"));
+    white.foreColor = Qt::white;
+    Item onBlack = white;
+    onBlack.opaque = true;
+    onBlack.backColor = Qt::black;
+    // A name filling its box, as a wrapped name's first line does.
+    const QString dish = QStringLiteral("چلوكباب با زرشك");
+    const Item name = text("name", {1000, 3000, std::ceil(neededRect(FontSpec::body(8), 1e6, dish, false).width()) + 2, line}, dish);
+    struct Case {
+        const char *name;
+        QVector<Item> items;
+        const char *fault; // the start of the one fault expected; empty: none
+    };
+    const Case cases[] = {
+        {"a rule through the payable", {text("pay", payable, QStringLiteral("17,672,000")), rule("rule", {0, middle, 4000, middle})},
+         "ruled through by rule"},
+        {"a rule above the payable", {text("pay", payable, QStringLiteral("17,672,000")), rule("rule", {0, 990, 4000, 990})}, ""},
+        {"a rule drawn first, under the letters, is still through them",
+         {rule("rule", {0, middle, 4000, middle}), text("pay", payable, QStringLiteral("17,672,000"))}, "ruled through by rule"},
+        {"a frame's side through the payable",
+         {text("pay", payable, QStringLiteral("17,672,000")), [&] {
+              Item frame = filledBox("frame", {2700, 500, 2000, 1500}, Qt::white); // its left side through the right-aligned figure
+              frame.opaque = false;
+              return frame;
+          }()},
+         "ruled through by frame"},
+        {"a filled box painted over the payable",
+         {text("pay", payable, QStringLiteral("17,672,000")), filledBox("box", payable.adjusted(-20, -20, 20, 20), Qt::white)},
+         "hidden under box"},
+        {"a grey ground painted under the payable",
+         {filledBox("box", payable.adjusted(-20, -20, 20, 20), QColor(0xE0, 0xE0, 0xE0)), text("pay", payable, QStringLiteral("17,672,000"))}, ""},
+        {"white ink on the paper", {white}, "cannot be seen"},
+        {"white ink on its black ground", {onBlack}, ""},
+        {"white ink on a black box under it", {filledBox("box", payable.adjusted(-40, -40, 40, 40), Qt::black), white}, ""},
+        {"a telephone typed with blanks after Persian words",
+         {text("tel", {0, 0, 4000, line}, QStringLiteral("خيابان اول - 021 44556677"))}, "reads reversed"},
+        {"the same telephone in its own run",
+         {text("tel", {0, 0, 4000, line}, QStringLiteral("خيابان اول - ") + ltrRun(QStringLiteral("021 44556677")))}, ""},
+        {"a date and a time after Persian words", {text("at", {0, 0, 4000, line}, QStringLiteral("تاريخ 1403/03/15 12:30"), 8, true)}, ""},
+        {"a quantity against the name beside it", {name, text("qty", {600, 3000, 400, line}, QStringLiteral("1"))}, "a figure reads into its word"},
+        {"a quantity a blank from the name", {name, text("qty", {1000 - kFigureGap - 400, 3000, 400, line}, QStringLiteral("1"))}, ""},
+        {"a caption's colon against its value",
+         {text("cap", {2000, 3000, 1000, line}, QStringLiteral(":تعداد")), text("qty", {1600, 3000, 400, line}, QStringLiteral("12"))}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        expectOneFault(c.items, c.fault);
+    }
+}
+
+// A caption naming a charge reads with that charge beside it, wherever the
+// design puts the pair; a word two designs use for different totals lets the
+// value be either.
+TEST(PaperCheck, ACaptionNamingAChargeReadsWithThatCharge)
+{
+    const double line = QFontMetricsF(makeFont(FontSpec::body(8))).lineSpacing();
+    PaperRules rules;
+    rules.named = {{{QStringLiteral("حمل")}, 250000},
+                   {{QStringLiteral("بسته بندي")}, 120000},
+                   {{QStringLiteral("مبلغ کل")}, 15000000},
+                   {{QStringLiteral("مبلغ کل"), QStringLiteral("قابل پرداخت")}, 17672000}};
+    struct Case {
+        const char *name;
+        QVector<Item> items;
+        int faults;
+    };
+    const auto row = [&](const char *caption, const char *value, double top = 0) {
+        return QVector<Item>{text("cap", {3000, top, 1000, line}, QString::fromUtf8(caption)),
+                             text("val", {1500, top, 1400, line}, QString::fromUtf8(value))};
+    };
+    const Case cases[] = {
+        {"delivery beside its amount", row(":حمل", "250,000"), 0},
+        {"delivery beside the packaging", row(":حمل", "120,000"), 1},
+        {"packaging in Arabic letters beside its amount", row("بسته بندي", "120,000"), 0},
+        {"a total word beside either total", row(":مبلغ كل", "17,672,000") + row(":مبلغ کل", "15,000,000", 1000), 0},
+        {"a total word beside neither", row(":مبلغ کل", "250,000"), 1},
+        {"a caption no charge is named by", row("صندوق", "17,672,000"), 0},
+        {"a heading with no figure beside it", {text("cap", {3000, 0, 1000, line}, QStringLiteral("مبلغ کل"))}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         Document d;
         d.pages << Page{QSizeF(5000, 5000), c.items};
-        const QStringList faults = readPaper(d);
-        if (!*c.fault) {
-            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-            continue;
-        }
-        ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
-        EXPECT_TRUE(faults.first().startsWith(QString::fromLatin1(c.fault))) << faults.first().toStdString();
+        EXPECT_EQ(readPaper(d, rules).size(), c.faults) << readPaper(d, rules).join(u'\n').toStdString();
     }
 }
 
