@@ -796,7 +796,7 @@ void FrmTalaQarardad::showContract(const ContractRecord &c)
     MablaqTakhfifCo->setText(formatAmountOrBlank(c.organisationDiscount));
     MablaqCol->setText(formatAmountOrBlank(c.amounts.total));
     Maliyat3->setText(formatAmountOrBlank(c.amounts.vat));
-    chkMaliyat3Calc->setChecked(c.amounts.vat > 0);
+    chkMaliyat3Calc->setChecked(c.chargeVat);
     MablaqGhbelP->setText(formatAmountOrBlank(c.amounts.payable));
     MablaqPish->setText(formatAmountOrBlank(c.deposit));
     MablaghDaryafti->setText(formatAmount(c.received));

@@ -49,7 +49,9 @@ ContractRecord fromRow(const QSqlRecord &r)
     c.amounts.vat = r.value(s("Maliyat3")).toDouble();
     c.amounts.payable = r.value(s("MablaqGhbelP")).toDouble();
     c.amounts.remaining = r.value(s("MablaqMandeh")).toDouble();
-    c.chargeVat = c.amounts.vat > 0;
+    if (const QVariant percent = r.value(s("DarsadMaliyat")); !percent.isNull())
+        c.vatPercent = percent.toDouble();
+    c.chargeVat = c.vatPercent ? *c.vatPercent > 0 : c.amounts.vat > 0;
     c.received = r.value(s("MablaghDaryafti")).toDouble();
     c.remarks = r.value(s("DescQar")).toString();
     c.text = r.value(s("MatneQar")).toString();
@@ -131,8 +133,10 @@ QVector<ServiceLineAmount> storedServiceAmounts(const db::Database &db, qint64 c
     QVector<ServiceLineAmount> lines;
     if (contractId <= 0)
         return lines;
-    // Lines whose service left the catalogue count in no total.
-    const auto rows = db.rows(s("SELECT k.MablaqKhColQar, r.ShameleService, r.ShameleMaliat FROM Tal_QararKh k "
+    // Lines whose service left the catalogue count in no total. A line keeps
+    // the ticks its service had when it was stored.
+    const auto rows = db.rows(s("SELECT k.MablaqKhColQar, COALESCE(k.ShameleServiceKhQar, r.ShameleService), "
+                                "COALESCE(k.ShameleMaliatKhQar, r.ShameleMaliat) FROM Tal_QararKh k "
                                 "INNER JOIN Tal_Radirada r ON r.CodeRadirada = k.CodeKhQar "
                                 "INNER JOIN Tal_Qarardad q ON q.IDQarardad = k.R_Qar WHERE k.R_Qar = ?"),
                               {contractId});
@@ -399,6 +403,7 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool(co
                 throw UserRefusal(texts::kPostedPriceFixed);
             c.amounts = stored->amounts;
             c.amounts.remaining = remainingOf(*stored, c.received);
+            c.vatPercent = stored->vatPercent;
         } else {
             const AmountSettings settings = pricingSettings(db, m_session.userCode, c, stored);
             if (!settings.hasOrderSettings)
@@ -406,10 +411,13 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool(co
             c.amounts = computeContractAmounts(amountInputs(c, storedServiceAmounts(db, c.id), c.received, settings));
             if (c.amounts.payable < 0)
                 throw UserRefusal(texts::kNegativePayable);
+            c.vatPercent = c.chargeVat ? settings.vatPercent : 0;
         }
         c.serviceCharge = c.amounts.serviceCharge;
         c.forecast = c.amounts.forecast;
         db::ColumnValues values = columnsOf(c);
+        if (c.vatPercent)
+            values << qMakePair(s("DarsadMaliyat"), QVariant(*c.vatPercent));
         const QString stamp = stampNow(m_session);
         values << qMakePair(s("UserEditQ"), QVariant(m_session.userName)) << qMakePair(s("EditDateTime"), QVariant(stamp));
         if (c.id > 0) {
@@ -442,6 +450,8 @@ ContractRecord ContractService::lockForWrite(const db::Database &db, qint64 id, 
 double ContractService::signedVatPercent(const db::Database &db, const ContractRecord &stored,
                                          const AmountSettings &settings)
 {
+    if (stored.vatPercent)
+        return stored.chargeVat ? *stored.vatPercent : 0;
     if (stored.amounts.vat == 0)
         return 0;
     // The tax base as the stored inputs give it: the tax at 100 %.
@@ -473,7 +483,8 @@ void ContractService::repriceStored(const db::Database &db, const ContractRecord
                {s("Maliyat3"), c.amounts.vat},
                {s("MablaqGhbelP"), c.amounts.payable},
                {s("MablaghDaryafti"), c.received},
-               {s("MablaqMandeh"), c.amounts.remaining}},
+               {s("MablaqMandeh"), c.amounts.remaining},
+               {s("DarsadMaliyat"), c.chargeVat ? settings.vatPercent : 0}},
               s("IDQarardad = ?"), {c.id});
 }
 

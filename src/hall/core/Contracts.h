@@ -41,7 +41,10 @@ struct ContractRecord {
     double servicePercent = 0, serviceCharge = 0, forecastPercent = 0, forecast = 0;
     double customerDiscount = 0, staffDiscount = 0, organisationDiscount = 0;
     double refund = 0, deposit = 0;
-    bool chargeVat = false; // not stored: a stored tax above 0 means it was charged
+    bool chargeVat = false; // a stored percent above 0 (or, before it was kept, a tax above 0)
+    // DarsadMaliyat: the VAT percent the stored amounts were priced at, 0
+    // when no VAT was charged; none for a contract stored before it was kept.
+    std::optional<double> vatPercent;
     // Computed by every save; shown as stored.
     ContractAmountResult amounts;
     double received = 0;   // MablaghDaryafti: the receipts' sum, never typed
@@ -138,10 +141,11 @@ public:
     // transaction on `db`: the contract as stored, read under the contracts'
     // lock; refused when it is gone, or posted when `forPricing`.
     static ContractRecord lockForWrite(const db::Database &db, qint64 id, bool forPricing);
-    // The VAT percent the stored amounts of `stored` were priced at, read
-    // back from them under `settings` (readAmountSettings(db, 0)), so a later
-    // change of its services keeps the percent the contract was signed with,
-    // whoever records it.
+    // The VAT percent the stored amounts of `stored` were priced at: the one
+    // kept with it, or, for a contract stored before it was kept, read back
+    // from its amounts under `settings` (readAmountSettings(db, 0)). So a
+    // later change of its services keeps the percent the contract was signed
+    // with, whoever records it.
     static double signedVatPercent(const db::Database &db, const ContractRecord &stored,
                                    const AmountSettings &settings);
     // Prices `stored` again from its stored services and receipts under

@@ -161,14 +161,23 @@ qint64 ContractServices::save(ContractServiceLine &line) const
     const db::Database &db = m_session.main();
     ContractServiceLine x = line;
     db::inTransaction(db, [&] {
-        const db::ColumnValues values{{s("CodeKhQar"), x.code},       {s("NameKhQarSub"), x.name},
-                                      {s("TedadKhQar"), x.count},     {s("MablaqKhQar"), x.unitPrice},
-                                      {s("MablaqKhColQar"), x.total}, {s("DescKhQar"), x.description}};
+        db::ColumnValues values{{s("CodeKhQar"), x.code},       {s("NameKhQarSub"), x.name},
+                                {s("TedadKhQar"), x.count},     {s("MablaqKhQar"), x.unitPrice},
+                                {s("MablaqKhColQar"), x.total}, {s("DescKhQar"), x.description}};
+        bool newService = x.id <= 0;
         if (x.id > 0) {
-            const QVariant contract = db.scalar(s("SELECT R_Qar FROM Tal_QararKh WHERE IDQarKh = ?"), {x.id});
-            if (!contract.isValid())
+            const auto stored = db.row(s("SELECT R_Qar, CodeKhQar FROM Tal_QararKh WHERE IDQarKh = ?"), {x.id});
+            if (!stored)
                 throw UserRefusal(texts::kContractGone);
-            x.contractId = contract.toLongLong();
+            x.contractId = stored->value(0).toLongLong();
+            newService = stored->value(1).toLongLong() != x.code;
+        }
+        // Like its name and price, a line keeps the ticks its service had
+        // when it was sold: a later change in the catalogue leaves it alone.
+        if (newService) {
+            const auto ticks = db.row(s("SELECT ShameleService, ShameleMaliat FROM Tal_Radirada WHERE CodeRadirada = ?"), {x.code});
+            values << qMakePair(s("ShameleServiceKhQar"), ticks ? ticks->value(0) : QVariant(QMetaType(QMetaType::Int)))
+                   << qMakePair(s("ShameleMaliatKhQar"), ticks ? ticks->value(1) : QVariant(QMetaType(QMetaType::Int)));
         }
         // The percent is the contract's, taken before its services change.
         const ContractRecord contract = ContractService::lockForWrite(db, x.contractId, true);

@@ -16,6 +16,11 @@ void declare_Tal_QararKh(db::SchemaRegistry &r)
         .number(QStringLiteral("MablaqKhQar"), 0)
         .number(QStringLiteral("MablaqKhColQar"), 0)
         .text(QStringLiteral("DescKhQar"), 255, QString())
+        // The catalogue entry's two ticks when the line was stored, so a later
+        // change in the catalogue does not reprice a signed contract. Empty
+        // for a line whose code named no service: it counts in no total.
+        .integer(QStringLiteral("ShameleServiceKhQar"))
+        .integer(QStringLiteral("ShameleMaliatKhQar"))
         .index(QStringLiteral("IX_Tal_QararKh_Contract"), {QStringLiteral("R_Qar")})
         .index(QStringLiteral("IX_Tal_QararKh_Code"), {QStringLiteral("CodeKhQar")});
     r.addTable(t);

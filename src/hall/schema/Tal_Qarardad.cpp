@@ -50,10 +50,38 @@ void declare_Tal_Qarardad(db::SchemaRegistry &r)
         .text(QStringLiteral("EditDateTime"), 100, QString())
         .yesNo(QStringLiteral("ChkSodorAccSanad"))
         .number(QStringLiteral("NumberAccSanad"), 0)
+        // The VAT percent the stored amounts were priced at (0: no VAT), so a
+        // later change of the user's setting or of the catalogue does not
+        // reprice a signed contract. Empty for contracts stored before it was kept.
+        .number(QStringLiteral("DarsadMaliyat"))
         // Contracts and pre-contracts are numbered apart; a number is taken once per kind.
         .unique(QStringLiteral("UX_Tal_Qarardad_Number"), {QStringLiteral("chkPishF"), QStringLiteral("NumQar")})
         .index(QStringLiteral("IX_Tal_Qarardad_DateQar"), {QStringLiteral("DateQar")});
     r.addTable(t);
+
+    // Contracts and their service lines keep what they were priced with. A
+    // line stored before takes its catalogue entry's ticks as they stand at
+    // the upgrade; a contract's percent is then read back from its amounts.
+    db::Migration m;
+    m.role = db::Role::Main;
+    m.area = QStringLiteral("hall");
+    m.number = 2;
+    m.name = QStringLiteral("Tal_Qarardad, Tal_QararKh: the signed VAT percent and each service line's ticks");
+    m.apply = [](const db::Database &d) {
+        db::addMissingColumns(d, QStringLiteral("Tal_Qarardad"), {db::Column{QStringLiteral("DarsadMaliyat"), db::ColumnType::Double}});
+        if (!d.tableExists(QStringLiteral("Tal_QararKh")))
+            return;
+        db::addMissingColumns(d, QStringLiteral("Tal_QararKh"),
+                              {db::Column{QStringLiteral("ShameleServiceKhQar"), db::ColumnType::Integer},
+                               db::Column{QStringLiteral("ShameleMaliatKhQar"), db::ColumnType::Integer}});
+        if (!d.tableExists(QStringLiteral("Tal_Radirada")))
+            return;
+        d.exec(QStringLiteral("UPDATE Tal_QararKh SET "
+                              "ShameleServiceKhQar = (SELECT MAX(r.ShameleService) FROM Tal_Radirada r WHERE r.CodeRadirada = Tal_QararKh.CodeKhQar), "
+                              "ShameleMaliatKhQar = (SELECT MAX(r.ShameleMaliat) FROM Tal_Radirada r WHERE r.CodeRadirada = Tal_QararKh.CodeKhQar) "
+                              "WHERE ShameleMaliatKhQar IS NULL"));
+    };
+    r.addMigration(m);
 }
 
 } // namespace tarvelo::schema

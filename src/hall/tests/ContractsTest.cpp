@@ -6,6 +6,7 @@
 
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
+#include "common/db/Schema.h"
 
 #include <functional>
 
@@ -325,6 +326,118 @@ TEST_F(ContractsTest, ARemarksOnlyEditKeepsTheSignedPercent)
     EXPECT_EQ(contracts.price(edited)->payable, 121000000);
     contracts.save(edited);
     EXPECT_EQ(contracts.load(c.id)->amounts.payable, 121000000);
+}
+
+// The catalogue's ticks and the user's setting are read when a contract is
+// priced; once signed, the contract keeps its percent and each line its ticks.
+class SignedVatTest : public ContractsTest {
+protected:
+    void SetUp() override
+    {
+        ContractsTest::SetUp();
+        ServiceCatalogue catalogue(session);
+        for (HallService &x : services) catalogue.save(x);
+        signedContract = draft();
+        signedContract.menuAmount = 100000000;
+        signedContract.entrance = 0;
+        ContractService(session).save(signedContract);
+        addLine(services[0], 10000000);
+    }
+    void addLine(const HallService &service, double amount)
+    {
+        ContractServiceLine line;
+        line.contractId = signedContract.id;
+        line.code = service.code;
+        line.name = service.name;
+        line.count = 1;
+        line.unitPrice = amount;
+        line.total = amount;
+        ContractServices(session).save(line);
+    }
+    void clearVatTick(HallService &service)
+    {
+        service.vatable = false;
+        ServiceCatalogue(session).save(service);
+    }
+    ContractRecord stored() const { return *ContractService(session).load(signedContract.id); }
+
+    HallService services[2] = {{0, 5, QStringLiteral("موسيقي"), 10000000, false, false, true},
+                               {0, 6, QStringLiteral("گل آرايي"), 1000000, false, false, true}};
+    ContractRecord signedContract;
+};
+
+TEST_F(SignedVatTest, ACatalogueTickClearedLaterLeavesTheSignedPercentAndTheLineAlone)
+{
+    ASSERT_EQ(stored().amounts.vat, 9900000); // 9 % of 110,000,000
+    clearVatTick(services[0]);
+    orderSettings(10, true); // and the user's own percent moves on
+    addLine(services[1], 1000000);
+    EXPECT_EQ(stored().amounts.vat, 9990000); // 9 % of 111,000,000, both lines taxed
+    EXPECT_EQ(stored().amounts.payable, 120990000);
+    EXPECT_EQ(stored().vatPercent, 9);
+    // What the form shows of the contract is what is stored.
+    EXPECT_EQ(ContractService(session).price(stored())->vat, 9990000);
+    // A line sold after the tick was cleared is sold without the tax.
+    addLine(services[0], 2000000);
+    EXPECT_EQ(stored().amounts.vat, 9990000);
+    // A priced entry changed on the form prices the contract at the user's
+    // percent, with each line's own ticks.
+    ContractRecord edited = stored();
+    edited.menuAmount = 200000000;
+    ContractService(session).save(edited);
+    EXPECT_EQ(stored().amounts.vat, 21100000); // 10 % of 211,000,000; the 2,000,000 untaxed
+    EXPECT_EQ(stored().vatPercent, 10);
+}
+
+TEST_F(SignedVatTest, AContractWithoutVatKeepsNoneAndATickedOneWithANilBaseKeepsItsPercent)
+{
+    ContractRecord untaxed = stored();
+    untaxed.chargeVat = false;
+    ContractService(session).save(untaxed);
+    EXPECT_EQ(stored().vatPercent, 0);
+    EXPECT_FALSE(stored().chargeVat);
+    addLine(services[1], 1000000);
+    EXPECT_EQ(stored().amounts.vat, 0);
+
+    // Ticked with nothing yet to tax: the tax comes with the first service.
+    ContractRecord empty = draft();
+    empty.menuAmount = 0;
+    empty.entrance = 0;
+    empty.runDate = QStringLiteral("1403/04/01");
+    ContractService(session).save(empty);
+    ASSERT_EQ(ContractService(session).load(empty.id)->amounts.vat, 0);
+    EXPECT_TRUE(ContractService(session).load(empty.id)->chargeVat);
+    orderSettings(10, true);
+    ContractServiceLine line;
+    line.contractId = empty.id;
+    line.code = services[1].code;
+    line.name = services[1].name;
+    line.count = 1;
+    line.unitPrice = line.total = 1000000;
+    ContractServices(session).save(line);
+    EXPECT_EQ(ContractService(session).load(empty.id)->amounts.vat, 90000);
+}
+
+// A database from before the percent and the ticks were kept: its lines take
+// the catalogue's ticks at the upgrade, its contracts read their percent back
+// from their amounts, and from then on the catalogue no longer reprices them.
+TEST_F(SignedVatTest, AnUpgradedDatabaseKeepsWhatItsContractsWereSignedWith)
+{
+    const db::Database &d = mainDb();
+    d.exec(QStringLiteral("ALTER TABLE Tal_QararKh DROP COLUMN ShameleServiceKhQar"));
+    d.exec(QStringLiteral("ALTER TABLE Tal_QararKh DROP COLUMN ShameleMaliatKhQar"));
+    d.exec(QStringLiteral("ALTER TABLE Tal_Qarardad DROP COLUMN DarsadMaliyat"));
+    d.exec(QStringLiteral("DELETE FROM SchemaVersion WHERE Area = 'hall' AND Number = 2"));
+    EXPECT_EQ(db::SchemaRegistry::instance().upgrade(d).size(), 1);
+    EXPECT_EQ(d.scalar(QStringLiteral("SELECT ShameleMaliatKhQar FROM Tal_QararKh")).toInt(), 1);
+    EXPECT_FALSE(stored().vatPercent.has_value());
+    EXPECT_TRUE(stored().chargeVat);
+
+    clearVatTick(services[0]);
+    orderSettings(10, true);
+    addLine(services[1], 1000000);
+    EXPECT_EQ(stored().amounts.vat, 9990000);
+    EXPECT_EQ(stored().vatPercent, 9);
 }
 
 TEST_F(ContractsTest, DeleteTakesServicesAndMenuLinesAndIsRefusedWithReceiptsOrAVoucher)
