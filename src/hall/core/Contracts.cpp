@@ -2,6 +2,7 @@
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 
+#include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/core/Numbers.h"
@@ -243,8 +244,9 @@ std::optional<int> minutesOf(const QString &time)
     return hours * 60 + minutes;
 }
 
-// The hours a booking holds, [start, end) in minutes of its day; an end at or
-// before the start runs past midnight. Nothing when either time is missing.
+// The hours a booking holds, [start, end) in minutes from the midnight that
+// begins its date; an end at or before the start runs past midnight into the
+// next date. Nothing when either time is missing.
 std::optional<std::pair<int, int>> hoursOf(const QString &from, const QString &to)
 {
     const auto start = minutesOf(from), end = minutesOf(to);
@@ -253,27 +255,42 @@ std::optional<std::pair<int, int>> hoursOf(const QString &from, const QString &t
     return std::make_pair(*start, *end > *start ? *end : *end + 24 * 60);
 }
 
-// Two bookings of one hall and day clash when their hours overlap; a
-// booking without hours is told apart from another by its slot's name only.
-bool bookingsClash(const ContractRecord &c, const QString &from, const QString &to, const QString &slotName)
+constexpr int kMinutesPerDay = 24 * 60;
+
+// Two bookings of one hall clash when their hours overlap, on their date or
+// across the midnight between two dates (`daysAfter`: the other's date less
+// this one's). A booking without hours is told apart from another of its
+// date by its slot's name only.
+bool bookingsClash(const ContractRecord &c, int daysAfter, const QString &from, const QString &to, const QString &slotName)
 {
     const auto mine = hoursOf(c.timeFrom, c.timeTo), theirs = hoursOf(from, to);
-    if (mine && theirs)
-        return mine->first < theirs->second && theirs->first < mine->second;
-    return c.slotName.trimmed() == slotName.trimmed();
+    if (mine && theirs) {
+        const int shift = daysAfter * kMinutesPerDay;
+        return mine->first < theirs->second + shift && theirs->first + shift < mine->second;
+    }
+    return daysAfter == 0 && c.slotName.trimmed() == slotName.trimmed();
 }
 
+// The other pending bookings of the hall that the booking `c` would overlap:
+// those of its date and of the dates either side, since a ceremony may run
+// past midnight into the next date.
 QVector<SlotClash> slotClashes(const db::Database &db, const ContractRecord &c)
 {
     QVector<SlotClash> out;
     if (c.status != Pending)
         return out;
-    for (const QSqlRecord &r : db.rows(s("SELECT IDQarardad, NumQar, TarafQar, TimeAz, TimeTa, NameMarasem FROM Tal_Qarardad "
-                                         "WHERE NameTalar = ? AND DateQar = ? AND VazeyatQaradad = 1 AND IDQarardad <> ? "
-                                         "ORDER BY IDQarardad"),
-                                       {c.hall, c.runDate, c.id}))
-        if (bookingsClash(c, r.value(3).toString(), r.value(4).toString(), r.value(5).toString()))
+    const QDate day = calendar::jalaliTextToDate(c.runDate);
+    const QString before = day.isValid() ? calendar::dateToJalali(day.addDays(-1)) : c.runDate;
+    const QString after = day.isValid() ? calendar::dateToJalali(day.addDays(1)) : c.runDate;
+    for (const QSqlRecord &r : db.rows(s("SELECT IDQarardad, NumQar, TarafQar, TimeAz, TimeTa, NameMarasem, DateQar FROM Tal_Qarardad "
+                                         "WHERE NameTalar = ? AND DateQar IN (?, ?, ?) AND VazeyatQaradad = 1 AND IDQarardad <> ? "
+                                         "ORDER BY DateQar, IDQarardad"),
+                                       {c.hall, before, c.runDate, after, c.id})) {
+        const QString date = r.value(6).toString();
+        const int daysAfter = date == c.runDate ? 0 : date == after ? 1 : -1;
+        if (bookingsClash(c, daysAfter, r.value(3).toString(), r.value(4).toString(), r.value(5).toString()))
             out.push_back({r.value(0).toLongLong(), r.value(1).toLongLong(), r.value(2).toString()});
+    }
     return out;
 }
 

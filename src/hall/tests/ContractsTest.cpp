@@ -262,6 +262,80 @@ TEST_F(ContractsTest, ABookingClashesByHallDayAndOverlappingHours)
     EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 2);
 }
 
+// A ceremony that runs past midnight holds the hall into the next date: it
+// clashes with the next morning's booking, across a month's and a year's end
+// too, whichever of the two is booked first.
+TEST_F(ContractsTest, ABookingPastMidnightHoldsTheHallIntoTheNextDate)
+{
+    ContractService contracts(session);
+    struct Case {
+        const char *what;
+        const char *firstDate, *firstFrom, *firstTo, *secondDate, *secondFrom, *secondTo;
+        bool clash;
+    } cases[] = {
+        {"the next morning", "1403/05/05", "22:00", "02:00", "1403/05/06", "00:30", "03:00", true},
+        {"the evening before, booked second", "1403/05/06", "00:30", "03:00", "1403/05/05", "22:00", "02:00", true},
+        {"the next morning after it ends", "1403/05/05", "22:00", "02:00", "1403/05/06", "02:00", "05:00", false},
+        {"the next evening", "1403/05/05", "22:00", "02:00", "1403/05/06", "22:00", "23:00", false},
+        {"across a month's end", "1403/06/31", "23:00", "01:30", "1403/07/01", "01:00", "04:00", true},
+        {"across a year's end", "1403/12/30", "21:00", "03:00", "1404/01/01", "00:00", "01:00", true},
+        {"a day that does not run past midnight", "1403/05/05", "18:00", "23:00", "1403/05/06", "00:30", "03:00", false},
+        {"two days apart", "1403/05/04", "22:00", "02:00", "1403/05/06", "00:30", "03:00", false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        ContractRecord first = draft(), second = draft();
+        first.slotName = second.slotName = QString();
+        first.runDate = QString::fromLatin1(k.firstDate);
+        first.timeFrom = QString::fromLatin1(k.firstFrom);
+        first.timeTo = QString::fromLatin1(k.firstTo);
+        second.runDate = QString::fromLatin1(k.secondDate);
+        second.timeFrom = QString::fromLatin1(k.secondFrom);
+        second.timeTo = QString::fromLatin1(k.secondTo);
+        second.party = QStringLiteral("مريم احمدي");
+        contracts.save(first);
+        QVector<SlotClash> asked;
+        const qint64 id = contracts.save(second, [&](const QVector<SlotClash> &clashes) {
+            asked = clashes;
+            return false;
+        });
+        if (k.clash) {
+            EXPECT_EQ(id, 0);
+            EXPECT_EQ(asked, (QVector<SlotClash>{{first.id, first.number, first.party}}));
+            EXPECT_TRUE(refusalOf([&] { contracts.save(second); }).startsWith(texts::kSlotTakenStart));
+        } else {
+            EXPECT_GT(id, 0);
+            EXPECT_TRUE(asked.isEmpty());
+        }
+        mainDb().exec(QStringLiteral("DELETE FROM Tal_Qarardad"));
+    }
+
+    // Checked again under the lock: the next morning booked by another
+    // workstation while this evening's question was up refuses the save.
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    ContractRecord lunch = draft(), evening = draft(), morning = draft();
+    lunch.runDate = evening.runDate = QStringLiteral("1403/05/05");
+    morning.runDate = QStringLiteral("1403/05/06");
+    lunch.slotName = evening.slotName = morning.slotName = QString();
+    lunch.timeFrom = QStringLiteral("12:00");
+    lunch.timeTo = QStringLiteral("23:00");
+    evening.timeFrom = QStringLiteral("22:00");
+    evening.timeTo = QStringLiteral("02:00");
+    morning.timeFrom = QStringLiteral("00:30");
+    morning.timeTo = QStringLiteral("03:00");
+    morning.party = QStringLiteral("حسن كريمي");
+    contracts.save(lunch);
+    const QString refusal = refusalOf([&] {
+        contracts.save(evening, [&](const QVector<SlotClash> &) {
+            ContractService(other).save(morning);
+            return true;
+        });
+    });
+    EXPECT_TRUE(refusal.contains(morning.party)) << refusal.toStdString();
+    EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 2);
+}
+
 // What the boxes never let through is refused by the save itself, naming the
 // entry, and nothing is stored; dates are stored in their whole form.
 TEST_F(ContractsTest, SaveRefusesImpossibleDatesTimesAndNegativeNumbers)
