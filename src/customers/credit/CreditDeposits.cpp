@@ -8,6 +8,8 @@
 #include "customers/credit/CreditTexts.h"
 #include "customers/credit/CreditWithdrawal.h"
 
+#include <optional>
+
 namespace tarvelo::customers {
 
 using app::definitions::CustomerCredit;
@@ -64,16 +66,32 @@ int CreditDeposits::carryOver(int year) const
             throw UserRefusal(app::definitions::text::kCarryDone);
         const QString date = QString::number(next) + QStringLiteral("/01/01");
         const CreditWithdrawal balances(m_db);
-        const auto customers = m_db.rows(QStringLiteral("SELECT NumberEshterak FROM Res_tblMoshtari WHERE Raked = 0 ORDER BY NumberEshterak"));
-        for (const QSqlRecord &c : customers) {
+        // Every customer, inactive ones too: what a customer paid in stays
+        // his after the year. A code the register no longer holds keeps
+        // what it still has as well, rather than the money vanishing.
+        const auto codes = m_db.rows(QStringLiteral(
+            "SELECT CAST(NumberEshterak AS BIGINT), 1 FROM Res_tblMoshtari "
+            "UNION SELECT CAST(R_CodeMoshtari AS BIGINT), 0 FROM Res_tblEtebar WHERE SaleMali = ? "
+            "UNION SELECT CAST(R_CodeMoshtari AS BIGINT), 0 FROM Res_tblEtebarKasr WHERE SaleMali = ? ORDER BY 1, 2 DESC"),
+            {year, year});
+        int carried = 0;
+        std::optional<qint64> previous;
+        for (const QSqlRecord &c : codes) {
             const qint64 code = c.value(0).toLongLong();
+            if (code == previous)
+                continue; // a customer's code, as his register row gave it
+            previous = code;
+            const double balance = balances.balance(code, year);
+            if (c.value(1).toInt() == 0 && balance == 0)
+                continue;
             m_db.insert(QStringLiteral("Res_tblEtebar"), {{QStringLiteral("R_CodeMoshtari"), code},
                                                           {QStringLiteral("CodeVariz"), CustomerCredit::kCarriedReceipt},
                                                           {QStringLiteral("DateVariz"), date},
-                                                          {QStringLiteral("CurVariz"), balances.balance(code, year)},
+                                                          {QStringLiteral("CurVariz"), balance},
                                                           {QStringLiteral("SaleMali"), next}});
+            ++carried;
         }
-        return int(customers.size());
+        return carried;
     });
 }
 

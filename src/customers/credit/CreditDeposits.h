@@ -24,8 +24,9 @@ public:
     void removeDeposit(qint64 id) const;
     void removeWithdrawal(qint64 id) const;
 
-    // Carries every active customer's balance of `year` (deposits minus
-    // withdrawals) into `year` + 1 as a 9999 row dated "<year+1>/01/01".
+    // Carries every customer's balance of `year` (deposits minus
+    // withdrawals), inactive customers' too, and any other code's that is
+    // not nil, into `year` + 1 as a 9999 row dated "<year+1>/01/01".
     // Once per target year, whichever screen ran first; one transaction.
     // Returns the number of customers carried.
     int carryOver(int year) const;

@@ -22,10 +22,12 @@ QString joinedName(const QVariant &first, const QVariant &last)
 
 } // namespace
 
-QVector<QSqlRecord> CreditLedger::customers(const QString &name, bool cardHoldersOnly) const
+QVector<QSqlRecord> CreditLedger::customers(const QString &name, bool cardHoldersOnly, int year) const
 {
-    QString sql = QStringLiteral("SELECT NumberEshterak, LastName, FirstName, txtNumberKart FROM Res_tblMoshtari WHERE Raked = 0");
-    QVariantList params;
+    QString sql = QStringLiteral("SELECT NumberEshterak, LastName, FirstName, txtNumberKart FROM Res_tblMoshtari WHERE (Raked = 0 OR "
+                                 "(SELECT COALESCE(SUM(CurVariz), 0) FROM Res_tblEtebar WHERE R_CodeMoshtari = NumberEshterak AND SaleMali = ?) <> "
+                                 "(SELECT COALESCE(SUM(CurKasr), 0) FROM Res_tblEtebarKasr WHERE R_CodeMoshtari = NumberEshterak AND SaleMali = ?))");
+    QVariantList params{year, year};
     if (cardHoldersOnly)
         sql += QStringLiteral(" AND ChkKart = 1");
     if (!name.isEmpty()) {

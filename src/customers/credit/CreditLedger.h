@@ -33,9 +33,11 @@ class CreditLedger {
 public:
     explicit CreditLedger(const db::Database &main) : m_db(main) {}
 
-    // Active customers by number: NumberEshterak, LastName, FirstName,
-    // txtNumberKart. `name` matches either name anywhere (ي/ی, ك/ک alike).
-    QVector<QSqlRecord> customers(const QString &name, bool cardHoldersOnly) const;
+    // Active customers by number, and inactive ones whose credit of `year`
+    // is not nil (their money is still theirs): NumberEshterak, LastName,
+    // FirstName, txtNumberKart. `name` matches either name anywhere (ي/ی,
+    // ك/ک alike).
+    QVector<QSqlRecord> customers(const QString &name, bool cardHoldersOnly, int year) const;
     // IDVariz, R_CodeMoshtari, CodeVariz, DateVariz, CurVariz; newest first.
     QVector<QSqlRecord> deposits(qint64 code, int year) const;
     // IdKasr, DateKasr, CurKasr, TypeMahalKasr; newest first.

@@ -302,7 +302,7 @@ bool FrmEtebar::eventFilter(QObject *watched, QEvent *event)
 
 void FrmEtebar::fillCustomers()
 {
-    ui::fillGrid(GridVajed, customerColumns(), m_ledger.customers(txtName->text(), optVajed->isChecked()));
+    ui::fillGrid(GridVajed, customerColumns(), m_ledger.customers(txtName->text(), optVajed->isChecked(), year()));
 }
 
 void FrmEtebar::customerClicked(int row)

@@ -3,6 +3,7 @@
 #include "common/testing/TestDatabase.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/credit/CreditDeposits.h"
+#include "customers/credit/CreditLedger.h"
 #include "customers/credit/CreditTexts.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/Secrets.h"
@@ -50,7 +51,7 @@ TEST_F(CreditDepositsTest, TypedReceipt9999AndViewLevelAreRefused)
     EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 1);
 }
 
-TEST_F(CreditDepositsTest, CarryOverMovesDepositsLessWithdrawalsOnceForEveryActiveCustomer)
+TEST_F(CreditDepositsTest, CarryOverMovesDepositsLessWithdrawalsOnceForEveryCustomer)
 {
     CreditDeposits deposits(mainDb());
     deposits.saveDeposit(0, s(u"1"), s(u"1"), s(u"1403/02/01"), s(u"100"), 1403);
@@ -58,16 +59,48 @@ TEST_F(CreditDepositsTest, CarryOverMovesDepositsLessWithdrawalsOnceForEveryActi
     deposits.saveDeposit(0, s(u"2"), s(u"3"), s(u"1403/02/01"), s(u"10"), 1403);
     mainDb().insert(s(u"Res_tblEtebarKasr"), {{s(u"R_CodeMoshtari"), 1}, {s(u"CurKasr"), 30}, {s(u"SaleMali"), 1403}});
     mainDb().insert(s(u"Res_tblEtebarKasr"), {{s(u"R_CodeMoshtari"), 2}, {s(u"CurKasr"), 25}, {s(u"SaleMali"), 1403}});
-    EXPECT_EQ(deposits.carryOver(1403), 2);
+    EXPECT_EQ(deposits.carryOver(1403), 3);
     EXPECT_EQ(carried(1), 70);
     EXPECT_EQ(carried(2), -15);
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE R_CodeMoshtari = 3")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE R_CodeMoshtari = 3 AND SaleMali = 1404")).toInt(), 1);
     EXPECT_EQ(mainDb().scalar(s(u"SELECT DateVariz FROM Res_tblEtebar WHERE SaleMali = 1404 AND R_CodeMoshtari = 1")).toString(), s(u"1404/01/01"));
     // A second run, from here or from the definitions form, is refused.
     CreditDeposits other(openAnother(db::Role::Main));
     EXPECT_FALSE(refusal([&] { other.carryOver(1403); }).isEmpty());
     EXPECT_FALSE(refusal([&] { app::definitions::CustomerCredit(mainDb()).carryOver(1403); }).isEmpty());
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE SaleMali = 1404")).toInt(), 2);
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE SaleMali = 1404")).toInt(), 3);
+}
+
+// An inactive customer's prepaid credit is his after the year end: it is
+// carried, spent in the new year, and the credit screen lists him while he
+// has money in the year it shows. A code the register lost keeps its money too.
+TEST_F(CreditDepositsTest, AnInactiveCustomersCreditIsCarriedListedAndSpent)
+{
+    mainDb().exec(s(u"UPDATE Res_tblMoshtari SET txtPassMoshtari = ? WHERE NumberEshterak = 3"), {hashSecret(s(u"1234"))});
+    CreditDeposits deposits(mainDb());
+    const CreditLedger ledger(mainDb());
+    const auto listed = [&](int year) {
+        QList<qint64> codes;
+        for (const QSqlRecord &r : ledger.customers({}, false, year))
+            codes << r.value(0).toLongLong();
+        return codes;
+    };
+    EXPECT_EQ(listed(1403), (QList<qint64>{1, 2})); // nothing of his in the year
+    mainDb().insert(s(u"Res_tblEtebar"), {{s(u"R_CodeMoshtari"), 3}, {s(u"CodeVariz"), 7}, {s(u"DateVariz"), s(u"1403/02/01")},
+                                          {s(u"CurVariz"), 100000}, {s(u"SaleMali"), 1403}});
+    mainDb().insert(s(u"Res_tblEtebar"), {{s(u"R_CodeMoshtari"), 40}, {s(u"CodeVariz"), 8}, {s(u"DateVariz"), s(u"1403/02/01")},
+                                          {s(u"CurVariz"), 5000}, {s(u"SaleMali"), 1403}});
+    EXPECT_EQ(listed(1403), (QList<qint64>{1, 2, 3}));
+    EXPECT_EQ(ledger.customers(s(u"الف"), false, 1403).size(), 3);
+
+    EXPECT_EQ(deposits.carryOver(1403), 4);
+    EXPECT_EQ(carried(3), 100000);
+    EXPECT_EQ(carried(40), 5000);
+    EXPECT_EQ(listed(1404), (QList<qint64>{1, 2, 3}));
+    WithdrawalRequest spend{s(u"3"), s(u"100000"), txt::kPlaceShop, s(u"1234"), s(u"صندوقدار"), s(u"1404/01/05"), 1404};
+    EXPECT_EQ(CreditWithdrawal(mainDb()).withdraw(spend), 0);
+    // Spent: the new year's list no longer shows him.
+    EXPECT_EQ(listed(1404), (QList<qint64>{1, 2}));
 }
 
 TEST_F(CreditDepositsTest, TheDefinitionsCarryOverBlocksThisOne)
@@ -104,7 +137,7 @@ TEST_F(CreditYearTest, ACarriedYearTakesNoWithdrawalOrDepositFromAnyWorkstation)
 {
     const qint64 drawn = mainDb().insert(s(u"Res_tblEtebarKasr"), {{s(u"R_CodeMoshtari"), 1}, {s(u"CurKasr"), 1000}, {s(u"SaleMali"), kOldYear}},
                                          s(u"IdKasr"));
-    EXPECT_EQ(CreditDeposits(mainDb(), &session.access).carryOver(kOldYear), 2); // the active customers
+    EXPECT_EQ(CreditDeposits(mainDb(), &session.access).carryOver(kOldYear), 3); // every customer
     EXPECT_EQ(sum(u"SELECT CurVariz FROM Res_tblEtebar WHERE SaleMali = 1406 AND R_CodeMoshtari = 1"), 49000);
 
     // The second workstation is still logged into the old year.

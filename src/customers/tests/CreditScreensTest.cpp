@@ -298,6 +298,12 @@ TEST_F(CreditScreensTest, WithdrawalsListedAndDeletedOneByOne)
 TEST_F(CreditScreensTest, CustomerFilterCardAndCarryOver)
 {
     FrmEtebar f(session);
+    f.fillCustomers();
+    EXPECT_EQ(column(f.GridVajed, s(u"NumberEshterak")), (QStringList{s(u"7"), s(u"8")}));
+    // An inactive customer is listed while he has money in the year.
+    deposit(9, 500);
+    f.fillCustomers();
+    EXPECT_EQ(column(f.GridVajed, s(u"NumberEshterak")), (QStringList{s(u"7"), s(u"8"), s(u"9")}));
     f.txtName->setText(s(u"رضاي")); // ي typed: ی in storage matches alike
     f.fillCustomers();
     EXPECT_EQ(column(f.GridVajed, s(u"NumberEshterak")), QStringList{s(u"7")});
@@ -316,8 +322,8 @@ TEST_F(CreditScreensTest, CustomerFilterCardAndCarryOver)
     EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE SaleMali = 1404")).toInt(), 0);
     f.carryOver();
     EXPECT_EQ(messages.lastText(), txt::credit::kCarryOkPrefix + s(u"1404") + txt::credit::kCarryOkSuffix);
-    // Every active customer, not only the filtered list.
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE SaleMali = 1404")).toInt(), 2);
+    // Every customer, inactive ones too, not only the filtered list.
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE SaleMali = 1404")).toInt(), 3);
     f.carryOver();
     EXPECT_EQ(messages.lastText(), txt::credit::kCarryDone);
 }
