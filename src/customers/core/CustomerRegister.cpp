@@ -1,4 +1,5 @@
 #include "customers/core/CustomerRegister.h"
+#include "app/definitions/CustomerCredit.h"
 #include "common/core/Secrets.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
@@ -12,6 +13,8 @@
 #include <algorithm>
 
 namespace tarvelo::customers {
+
+using app::definitions::CustomerCredit;
 
 namespace {
 
@@ -58,7 +61,18 @@ QString searchText(const QString &column, const QString &text)
     return text;
 }
 
+// A year-end carry-over row of no money (its receipt number bound after it).
+const QString kNilCarryOver = QStringLiteral("CodeVariz = ? AND CurVariz = 0");
+
 } // namespace
+
+void CustomerRegister::lockCredit() const
+{
+    if (m_kind == RegisterKind::Restaurant)
+        CustomerCredit::lockCreditTables(m_db);
+    else
+        db::lockTable(m_db, QStringLiteral("Res_tblEtebar")); // the console keeps no withdrawals
+}
 
 const QVector<SearchItem> &registerSearchItems()
 {
@@ -287,11 +301,13 @@ qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QStrin
         if (const auto current = byId(id)) {
             const qint64 was = current->value(s(u"NumberEshterak")).toLongLong();
             if (qint64(*number) != was) {
-                db::lockTable(m_db, QStringLiteral("Res_tblEtebar"));
-                if (m_kind == RegisterKind::Restaurant)
-                    db::lockTable(m_db, QStringLiteral("Res_tblEtebarKasr"));
+                lockCredit();
                 if (moneyNaming(was))
                     throw UserRefusal(txt::kRenumberRefused);
+                // Nil carry-overs hold no money: they go with him.
+                m_db.exec(QStringLiteral("UPDATE Res_tblEtebar SET R_CodeMoshtari = ? WHERE R_CodeMoshtari = ? AND ")
+                              + kNilCarryOver,
+                          {qint64(*number), was, CustomerCredit::kCarriedReceipt});
             }
         }
         QStringList sets;
@@ -318,7 +334,11 @@ std::optional<QString> CustomerRegister::moneyNaming(qint64 number) const
 {
     if (hasOrders(number))
         return txt::kHasOrders;
-    bool credit = m_db.row(QStringLiteral("SELECT IDVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = ? LIMIT 1"), {number})
+    // The year end writes a carry-over row for every customer, nil ones
+    // too; only rows that hold money keep his number.
+    bool credit = m_db.row(QStringLiteral("SELECT IDVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND NOT (") + kNilCarryOver
+                               + QStringLiteral(") LIMIT 1"),
+                           {number, CustomerCredit::kCarriedReceipt})
                       .has_value();
     if (!credit && m_kind == RegisterKind::Restaurant)
         credit = m_db.row(QStringLiteral("SELECT IdKasr FROM Res_tblEtebarKasr WHERE R_CodeMoshtari = ? LIMIT 1"), {number})
@@ -340,11 +360,16 @@ void CustomerRegister::remove(qint64 id) const
     if (m_access)
         m_access->require(kFeature, kDeleteLevel);
     db::Transaction t(m_db);
+    // Taken before the check, so no deposit or withdrawal comes in between.
+    lockCredit();
     const auto customer = byId(id);
     if (!customer)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
-    if (const auto refusal = moneyNaming(customer->value(s(u"NumberEshterak")).toLongLong()))
+    const qint64 number = customer->value(s(u"NumberEshterak")).toLongLong();
+    if (const auto refusal = moneyNaming(number))
         throw UserRefusal(*refusal);
+    m_db.exec(QStringLiteral("DELETE FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND ") + kNilCarryOver,
+              {number, CustomerCredit::kCarriedReceipt});
     m_db.exec(QStringLiteral("DELETE FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id});
     t.commit();
 }

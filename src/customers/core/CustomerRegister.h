@@ -80,7 +80,8 @@ public:
     // back. Refuses an empty number or last name and a number another customer
     // has. Returns the customer's id.
     qint64 save(qint64 id, const QVariantMap &values, const QString &newPin = {}) const;
-    // Deletes a customer that has neither orders nor credit rows.
+    // Deletes a customer that has neither orders nor credit rows, with his
+    // nil year-end carry-over rows.
     void remove(qint64 id) const;
     // Why number `number` must stay with its customer (orders, credit,
     // open entries, receipts name it): the delete's refusal; nullopt when nothing does.
@@ -90,6 +91,8 @@ public:
     static std::optional<double> numberOf(const QString &typed);
 
 private:
+    // The credit tables, in the order every credit writer takes them.
+    void lockCredit() const;
     QVector<QSqlRecord> where(const QString &condition, const QVariantList &params, const QString &order) const;
     // Rows whose `column` holds `text`, as the searches match it.
     db::ContainsSearch contains(const QString &column, const QString &text) const;

@@ -6,6 +6,8 @@
 #include "common/testing/TestDatabase.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/core/CustomerTexts.h"
+#include "customers/credit/CreditDeposits.h"
+#include "app/definitions/CustomerCredit.h"
 
 using namespace tarvelo;
 using namespace tarvelo::customers;
@@ -174,6 +176,41 @@ TEST_F(CustomerRegisterTest, RenumberingIsRefusedWhileMoneyNamesTheCustomer)
     mainDb().insert(s(u"Res_tblEtebar"), {{s(u"R_CodeMoshtari"), 41}, {s(u"CurVariz"), 10}, {s(u"SaleMali"), 1403}});
     mainDb().insert(s(u"Res_tblEtebarKasr"), {{s(u"R_CodeMoshtari"), 45}, {s(u"CurKasr"), 10}, {s(u"SaleMali"), 1403}});
     EXPECT_EQ(reg.nextNumber(), 46);
+}
+
+// The year end writes a row for every customer, nil ones too: a customer
+// whose only credit rows are nil carry-overs is deleted with them and
+// renumbered with them; one whose carry-over holds money keeps his number.
+TEST_F(CustomerRegisterTest, NilYearEndCarryOversNameNoMoney)
+{
+    CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
+    const qint64 renumbered = add(1, s(u"الف")), deleted = add(2, s(u"ب")), withMoney = add(3, s(u"ج"));
+    CreditDeposits(mainDb()).saveDeposit(0, s(u"3"), s(u"1"), s(u"1402/05/01"), s(u"100000"), 1402);
+    CreditDeposits(mainDb()).carryOver(1402);
+    CreditDeposits(mainDb()).carryOver(1403);
+    const auto rowsOf = [&](int code) {
+        return mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE R_CodeMoshtari = ?"), {code}).toInt();
+    };
+    ASSERT_EQ(rowsOf(1), 2);
+    ASSERT_EQ(rowsOf(2), 2);
+
+    EXPECT_EQ(reg.moneyNaming(1), std::nullopt);
+    reg.save(renumbered, {{s(u"NumberEshterak"), s(u"10")}, {s(u"LastName"), s(u"الف")}});
+    EXPECT_EQ(reg.byId(renumbered)->value(s(u"NumberEshterak")).toInt(), 10);
+    EXPECT_EQ(rowsOf(1), 0);
+    EXPECT_EQ(rowsOf(10), 2);
+
+    reg.remove(deleted);
+    EXPECT_FALSE(reg.byId(deleted).has_value());
+    EXPECT_EQ(rowsOf(2), 0);
+
+    EXPECT_EQ(refusal([&] { reg.remove(withMoney); }), txt::kHasCredit);
+    EXPECT_EQ(refusal([&] { reg.save(withMoney, {{s(u"NumberEshterak"), s(u"30")}, {s(u"LastName"), s(u"ج")}}); }),
+              txt::kRenumberRefused);
+    EXPECT_EQ(rowsOf(3), 3);
+    // The years stay carried: the others' markers remain.
+    EXPECT_TRUE(app::definitions::CustomerCredit::yearCarried(mainDb(), 1402));
+    EXPECT_TRUE(app::definitions::CustomerCredit::yearCarried(mainDb(), 1403));
 }
 
 TEST_F(CustomerRegisterTest, SearchesMatchLiterallyWithBothLetterForms)
