@@ -1,23 +1,41 @@
 #include "app/definitions/CustomerCredit.h"
 #include "app/definitions/DefinitionTexts.h"
+#include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 
+#include <cmath>
+#include <limits>
+
 namespace tarvelo::app::definitions {
 
 namespace {
-// A whole text that must be a number, or the type-mismatch error.
-double wholeNumber(const QString &text)
+
+// A typed number as the amount reader reads it, a leading minus allowed
+// where `signedOk`; nothing when it is none, or not whole where `whole`.
+std::optional<double> typedNumber(const QString &text, bool signedOk, bool whole)
 {
-    bool ok = false;
-    const double v = parseAmount(text, &ok);
-    if (!ok || text.trimmed().isEmpty())
-        throw AppError(13, QStringLiteral("Type mismatch"));
-    return v;
+    QString digits = text.trimmed();
+    const bool negative = signedOk && digits.startsWith(QLatin1Char('-'));
+    if (negative)
+        digits = digits.mid(1);
+    double value = 0;
+    if (checkAmount(digits, &value) != AmountCheck::Ok)
+        return std::nullopt;
+    if (whole && value != std::floor(value))
+        return std::nullopt;
+    return negative ? -value : value;
 }
+
 } // namespace
+
+DepositTexts definitionDepositTexts()
+{
+    return {text::kNeedSubscriber, text::kUnknownSubscriber, text::kNeedDepositDate, text::kNeedAmount};
+}
 
 bool CustomerCredit::yearCarried(const db::Database &db, int year)
 {
@@ -61,36 +79,52 @@ QVector<QSqlRecord> CustomerCredit::deposits(qint64 customer, int year) const
 }
 
 qint64 CustomerCredit::saveDeposit(qint64 id, const QString &customer, const QString &receipt, const QString &date,
-                                   const QString &amount, int year) const
+                                   const QString &amount, int year, const DepositTexts &texts) const
 {
     requireWrite();
     if (customer.trimmed().isEmpty())
-        throw UserRefusal(text::kNeedSubscriber);
+        throw UserRefusal(texts.needCustomer);
+    if (date.trimmed().isEmpty())
+        throw UserRefusal(texts.needDate);
     if (amount.trimmed().isEmpty())
-        throw UserRefusal(text::kNeedAmount);
-    const qint64 code = qint64(wholeNumber(customer));
-    const double cur = wholeNumber(amount);
-    const qint64 receiptNo = leadingInteger(receipt, true);
-    const db::ColumnValues values = {{QStringLiteral("R_CodeMoshtari"), code},
-                                     {QStringLiteral("CodeVariz"), receiptNo},
-                                     {QStringLiteral("DateVariz"), date},
-                                     {QStringLiteral("CurVariz"), cur},
+        throw UserRefusal(texts.needAmount);
+    const auto code = typedNumber(customer, false, true);
+    if (!code || *code <= 0)
+        throw UserRefusal(texts.unknownCustomer);
+    const QString day = calendar::storedJalaliDate(date);
+    if (day.isEmpty())
+        throw UserRefusal(calendar::texts::kBadDateFormat);
+    const auto cur = typedNumber(amount, true, false);
+    if (!cur)
+        throw UserRefusal(text::kBadDepositAmount);
+    if (*cur == 0)
+        throw UserRefusal(texts.needAmount);
+    // The receipt number column is a long.
+    const auto receiptNo = receipt.trimmed().isEmpty() ? std::optional<double>(0) : typedNumber(receipt, false, true);
+    if (!receiptNo || *receiptNo > std::numeric_limits<qint32>::max())
+        throw UserRefusal(text::kBadReceiptNo);
+    if (*receiptNo == kCarriedReceipt)
+        throw UserRefusal(text::kReceiptReserved);
+    const db::ColumnValues values = {{QStringLiteral("R_CodeMoshtari"), qint64(*code)},
+                                     {QStringLiteral("CodeVariz"), qint64(*receiptNo)},
+                                     {QStringLiteral("DateVariz"), day},
+                                     {QStringLiteral("CurVariz"), *cur},
                                      {QStringLiteral("SaleMali"), year}};
-    db::Transaction t(m_db);
-    lockOpenYear(m_db, year);
-    if (id == 0) {
-        const qint64 newId = m_db.insert(QStringLiteral("Res_tblEtebar"), values, QStringLiteral("IDVariz"));
-        t.commit();
-        return newId;
-    }
-    // An edit moves money out of the row's own year as well.
-    if (const auto old = m_db.row(QStringLiteral("SELECT SaleMali FROM Res_tblEtebar WHERE IDVariz = ?"), {id}))
+    return db::inTransaction(m_db, [&] {
+        lockOpenYear(m_db, year);
+        // Read under the credit tables' lock, which the register's delete takes too.
+        if (!this->customer(qint64(*code)))
+            throw UserRefusal(texts.unknownCustomer);
+        if (id == 0)
+            return m_db.insert(QStringLiteral("Res_tblEtebar"), values, QStringLiteral("IDVariz"));
+        // An edit moves money out of the row's own year as well.
+        const auto old = m_db.row(QStringLiteral("SELECT SaleMali FROM Res_tblEtebar WHERE IDVariz = ?"), {id});
+        if (!old)
+            throw UserRefusal(text::kDepositGone);
         lockOpenYear(m_db, old->value(0).toInt());
-    m_db.exec(QStringLiteral("UPDATE Res_tblEtebar SET R_CodeMoshtari = ?, CodeVariz = ?, DateVariz = ?, CurVariz = ?, SaleMali = ? "
-                             "WHERE IDVariz = ?"),
-              {code, receiptNo, date, cur, year, id});
-    t.commit();
-    return id;
+        m_db.update(QStringLiteral("Res_tblEtebar"), values, QStringLiteral("IDVariz = ?"), {id});
+        return id;
+    });
 }
 
 void CustomerCredit::removeDeposit(qint64 id) const

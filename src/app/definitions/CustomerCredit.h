@@ -24,6 +24,17 @@ struct CustomerName {
     QString lastName;
 };
 
+// The warnings of a deposit's missing entries, in the words of the screen
+// that writes it; the rules and every other refusal are the same for both.
+struct DepositTexts {
+    QString needCustomer;
+    QString unknownCustomer;
+    QString needDate;
+    QString needAmount;
+};
+// The definitions form's words.
+DepositTexts definitionDepositTexts();
+
 // Deposits to customers' credit, the year's balances and the carry-over
 // into the next year. No widgets. Writes need the customer register's save
 // level when the credit is given the user's levels.
@@ -50,10 +61,14 @@ public:
     // One customer's deposits of a year, by date.
     QVector<QSqlRecord> deposits(qint64 customer, int year) const;
 
-    // Saves a new deposit (id 0) or deposit `id`. Throws UserRefusal for a
-    // missing customer or amount; a number that is not one is an error.
+    // Saves a new deposit (id 0) or deposit `id` of `year` from what was
+    // typed, for every screen that records deposits. Refused (UserRefusal)
+    // unless the customer is one of the register, the date a real one
+    // (stored "yyyy/mm/dd"), the amount a number other than 0 (a negative
+    // one corrects) within what the column keeps, and the receipt number
+    // empty (0) or a whole number other than 9999, which marks a carry-over.
     qint64 saveDeposit(qint64 id, const QString &customer, const QString &receipt, const QString &date,
-                       const QString &amount, int year) const;
+                       const QString &amount, int year, const DepositTexts &texts = definitionDepositTexts()) const;
     void removeDeposit(qint64 id) const;
 
     // Every customer of the register with a deposit in the year, by code.

@@ -91,6 +91,12 @@ inline const QString kHeadCodeAr = QStringLiteral("كد");
 inline const QString kUnknownSubscriber = QStringLiteral("اشتراك وارد شده صحيح نمي باشد");
 inline const QString kNeedSubscriber = QStringLiteral("كد مشترك تعيين نشده است، پس از تعيين آن اطلاعات را ثبت نمائيد");
 inline const QString kNeedAmount = QStringLiteral("مبلغ را تعيين نموده و سپس اطلاعات را ثبت نمائيد");
+// Our words: what a deposit's write refuses, from either credit screen.
+inline const QString kReceiptReserved = QStringLiteral("شماره فيش 9999 مخصوص انتقال مانده به سال بعد مي باشد");
+inline const QString kBadReceiptNo = QStringLiteral("شماره فيش وارد شده صحيح نمي باشد");
+inline const QString kBadDepositAmount = QStringLiteral("مبلغ واريزي وارد شده صحيح نمي باشد");
+inline const QString kDepositGone = QStringLiteral("فيش انتخابي توسط كاربر ديگري حذف شده است");
+inline const QString kNeedDepositDate = QStringLiteral("تاريخ فيش را تعيين نموده و سپس اطلاعات را ثبت نمائيد");
 inline const QString kShowAccount = QStringLiteral("نمايش حساب ");
 inline const QString kSettle = QStringLiteral("تسويه حساب");
 inline const QString kLabelCustomerCode = QStringLiteral("كد مشتري");

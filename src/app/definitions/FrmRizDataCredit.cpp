@@ -2,6 +2,7 @@
 // credit deposits and the credit report, and what a card read hands over.
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/FrmRizData.h"
+#include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
@@ -383,7 +384,15 @@ void frmRizData::buildCreditTab(QWidget *tab)
                                                                     DateVariz->text(), CurVariz->text(), m_year);
         } catch (const UserRefusal &r) {
             ui::Messages::warning(r.text());
-            (r.text() == kNeedSubscriber ? R_CodeMoshtari : CurVariz)->setFocus();
+            const QString &why = r.text();
+            QLineEdit *box = CurVariz;
+            if (why == kNeedSubscriber || why == kUnknownSubscriber)
+                box = R_CodeMoshtari;
+            else if (why == kReceiptReserved || why == kBadReceiptNo)
+                box = CodeVariz;
+            else if (why == kNeedDepositDate || why == calendar::texts::kBadDateFormat)
+                box = DateVariz;
+            box->setFocus();
             return false;
         }
         reloadDeposits(true);

@@ -24,16 +24,9 @@ qint64 CreditDeposits::saveDeposit(qint64 id, const QString &customer, const QSt
                                    const QString &amount, int year) const
 {
     requireWrite();
-    const qint64 code = leadingInteger(customer);
-    if (code == 0 || !CustomerCredit(m_db).customer(code))
-        throw UserRefusal(txt::credit::kNeedCustomer);
-    if (date.trimmed().isEmpty())
-        throw UserRefusal(txt::credit::kNeedDate);
-    if (leadingNumber(amount, true) == 0)
-        throw UserRefusal(txt::credit::kNeedAmount);
-    if (leadingInteger(receipt) == CustomerCredit::kCarriedReceipt)
-        throw UserRefusal(txt::kReceiptReserved);
-    return CustomerCredit(m_db).saveDeposit(id, customer, receipt, date, amount, year);
+    // The definitions form records deposits too: one set of rules, this screen's words.
+    return CustomerCredit(m_db).saveDeposit(id, customer, receipt, date, amount, year,
+                                            {txt::credit::kNeedCustomer, txt::credit::kNeedCustomer, txt::credit::kNeedDate, txt::credit::kNeedAmount});
 }
 
 void CreditDeposits::removeDeposit(qint64 id) const

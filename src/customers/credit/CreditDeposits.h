@@ -16,9 +16,9 @@ public:
     // `access` null: no rights check.
     CreditDeposits(const db::Database &db, const AccessLevels *access = nullptr) : m_db(db), m_access(access) {}
 
-    // Saves a new deposit (id 0) or deposit `id` of the year, on edits too
-    // after the screen's checks: a customer of the register, a date, an
-    // amount not 0. Receipt 9999 marks a carry-over and is refused when typed.
+    // Saves a new deposit (id 0) or deposit `id` of the year through the
+    // one deposit writer (CustomerCredit::saveDeposit and its rules), with
+    // this screen's warnings for a missing customer, date or amount.
     qint64 saveDeposit(qint64 id, const QString &customer, const QString &receipt, const QString &date,
                        const QString &amount, int year) const;
     void removeDeposit(qint64 id) const;

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/definitions/DefinitionTexts.h"
+
 #include <QString>
 
 // Texts of the credit withdrawal.
@@ -21,6 +23,6 @@ inline const QString kPlaceClothes = QStringLiteral("غرفه پوشاک");
 inline const QString kPlaceHousehold = QStringLiteral("غرفه لوازم خانگي");
 
 // Our word: 9999 is the carry-over's marker and cannot be typed as a receipt.
-inline const QString kReceiptReserved = QStringLiteral("شماره فيش 9999 مخصوص انتقال مانده به سال بعد مي باشد");
+inline const QString kReceiptReserved = app::definitions::text::kReceiptReserved;
 
 } // namespace tarvelo::customers::txt

@@ -1,15 +1,18 @@
 #include "app/definitions/CustomerCredit.h"
+#include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/credit/CreditDeposits.h"
 #include "customers/credit/CreditLedger.h"
+#include "customers/credit/CreditScreenTexts.h"
 #include "customers/credit/CreditTexts.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/Secrets.h"
 #include "customers/credit/CreditWithdrawal.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QProcess>
 #include <QSqlRecord>
 #include <QThread>
@@ -49,6 +52,72 @@ TEST_F(CreditDepositsTest, TypedReceipt9999AndViewLevelAreRefused)
     EXPECT_FALSE(refusal([&] { deposits.saveDeposit(0, s(u"1"), s(u"13"), s(u"1403/01/01"), s(u"10"), 1403); }).isEmpty());
     EXPECT_FALSE(refusal([&] { deposits.carryOver(1403); }).isEmpty());
     EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 1);
+}
+
+// Both deposit writers, the credit screen's and the register's credit tab,
+// keep one set of rules; each names a missing entry in its screen's words.
+TEST_F(CreditDepositsTest, BothDepositWritersRefuseTheSameInputs)
+{
+    using app::definitions::DepositTexts;
+    namespace dt = app::definitions::text;
+    struct Writer {
+        const char *name;
+        std::function<qint64(qint64, const QString &, const QString &, const QString &, const QString &)> save;
+        DepositTexts texts;
+    } writers[] = {
+        {"credit screen",
+         [&](qint64 id, const QString &c, const QString &r, const QString &d, const QString &a) {
+             return CreditDeposits(mainDb(), &session.access).saveDeposit(id, c, r, d, a, 1403);
+         },
+         {txt::credit::kNeedCustomer, txt::credit::kNeedCustomer, txt::credit::kNeedDate, txt::credit::kNeedAmount}},
+        {"register's credit tab",
+         [&](qint64 id, const QString &c, const QString &r, const QString &d, const QString &a) {
+             return CustomerCredit(mainDb(), &session.access).saveDeposit(id, c, r, d, a, 1403);
+         },
+         app::definitions::definitionDepositTexts()},
+    };
+    for (const Writer &w : writers) {
+        SCOPED_TRACE(w.name);
+        mainDb().exec(s(u"DELETE FROM Res_tblEtebar"));
+        const qint64 id = w.save(0, s(u"1"), s(u"12"), s(u"1403/1/5"), s(u"۱۰٬۰۰۰"));
+        const struct Case {
+            const char *what;
+            const char16_t *customer, *receipt, *date, *amount;
+            QString refusal;
+        } cases[] = {
+            {"no customer", u"", u"1", u"1403/02/01", u"10", w.texts.needCustomer},
+            {"a code the register lacks", u"55", u"1", u"1403/02/01", u"10", w.texts.unknownCustomer},
+            {"a code that is no number", u"1x", u"1", u"1403/02/01", u"10", w.texts.unknownCustomer},
+            {"no date", u"1", u"1", u"", u"10", w.texts.needDate},
+            {"month 13, day 40", u"1", u"1", u"1405/13/40", u"10", calendar::texts::kBadDateFormat},
+            {"Esfand 30 of a common year", u"1", u"1", u"1404/12/30", u"10", calendar::texts::kBadDateFormat},
+            {"no amount", u"1", u"1", u"1403/02/01", u"", w.texts.needAmount},
+            {"a nil amount", u"1", u"1", u"1403/02/01", u"0", w.texts.needAmount},
+            {"an amount that is no number", u"1", u"1", u"1403/02/01", u"10abc", dt::kBadDepositAmount},
+            {"an amount beyond the column", u"1", u"1", u"1403/02/01", u"99999999999999999", dt::kBadDepositAmount},
+            {"the carry-over's receipt", u"1", u"9999", u"1403/02/01", u"10", dt::kReceiptReserved},
+            {"a receipt that is no number", u"1", u"12ab", u"1403/02/01", u"10", dt::kBadReceiptNo},
+            {"a negative receipt", u"1", u"-3", u"1403/02/01", u"10", dt::kBadReceiptNo},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            for (const qint64 target : {qint64(0), id})
+                EXPECT_EQ(refusal([&] { w.save(target, s(c.customer), s(c.receipt), s(c.date), s(c.amount)); }), c.refusal);
+        }
+        const auto row = mainDb().row(s(u"SELECT COUNT(*), MAX(DateVariz), MAX(CurVariz), MAX(CodeVariz) FROM Res_tblEtebar"));
+        EXPECT_EQ(row->value(0).toInt(), 1);
+        EXPECT_EQ(row->value(1).toString(), s(u"1403/01/05"));
+        EXPECT_EQ(row->value(2).toDouble(), 10000);
+        EXPECT_EQ(row->value(3).toInt(), 12);
+        EXPECT_FALSE(CustomerCredit::yearCarried(mainDb(), 1402));
+        // A negative amount corrects; an empty receipt is 0.
+        w.save(id, s(u"2"), QString(), s(u"1403/02/01"), s(u"-25"));
+        EXPECT_EQ(mainDb().scalar(s(u"SELECT CurVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = 2")).toDouble(), -25);
+        // A deposit another workstation deleted is not "saved".
+        mainDb().exec(s(u"DELETE FROM Res_tblEtebar"));
+        EXPECT_EQ(refusal([&] { w.save(id, s(u"1"), s(u"12"), s(u"1403/02/01"), s(u"10")); }), dt::kDepositGone);
+        EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 0);
+    }
 }
 
 TEST_F(CreditDepositsTest, CarryOverMovesDepositsLessWithdrawalsOnceForEveryCustomer)

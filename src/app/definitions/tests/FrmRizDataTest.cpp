@@ -1,5 +1,7 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/FrmRizData.h"
+#include "app/definitions/CustomerCredit.h"
+#include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/serial/SerialPort.h"
@@ -407,6 +409,62 @@ TEST_F(FrmRizDataTest, CreditDepositsOfTheRegistersCustomer)
     EXPECT_EQ(s->GridRepSub->rowCount(), 1);
 }
 
+// The register's credit tab keeps the credit screen's rules: a code the
+// register does not hold, the carry-over's receipt number and a date that is
+// none are refused, naming the box, and nothing is written.
+TEST_F(FrmRizDataTest, TheRegistersCreditTabRefusesWhatTheCreditScreenRefuses)
+{
+    session.workingDate = QStringLiteral("1403/02/10");
+    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 15}, {QStringLiteral("LastName"), QStringLiteral("رضايي")}});
+    RizDataContext ctx;
+    ctx.registerCustomer = [] { return QStringList{QStringLiteral("16"), {}, {}}; };
+    auto s = screen(ListMode::CreditDeposits, ctx);
+    s->show();
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.get()));
+    press(s->Toolbar1, "New");
+    struct Case {
+        const char *what;
+        QString code, receipt, date, amount;
+        QString message;
+        QLineEdit *focus;
+    } cases[] = {
+        {"a code the register lacks", QStringLiteral("16"), QStringLiteral("1"), QStringLiteral("1403/02/10"), QStringLiteral("500000"),
+         text::kUnknownSubscriber, s->R_CodeMoshtari},
+        {"the carry-over's receipt", QStringLiteral("15"), QStringLiteral("9999"), QStringLiteral("1403/02/10"), QStringLiteral("500000"),
+         text::kReceiptReserved, s->CodeVariz},
+        {"a receipt that is no number", QStringLiteral("15"), QStringLiteral("12ab"), QStringLiteral("1403/02/10"), QStringLiteral("500000"),
+         text::kBadReceiptNo, s->CodeVariz},
+        {"month 13, day 40", QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("1405/13/40"), QStringLiteral("500000"),
+         calendar::texts::kBadDateFormat, s->DateVariz},
+        {"an amount that is no number", QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("1403/02/10"), QStringLiteral("500abc"),
+         text::kBadDepositAmount, s->CurVariz},
+        {"a nil amount", QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("1403/02/10"), QStringLiteral("0"), text::kNeedAmount,
+         s->CurVariz},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        s->R_CodeMoshtari->setText(c.code);
+        s->CodeVariz->setText(c.receipt);
+        s->DateVariz->setText(c.date);
+        s->CurVariz->setText(c.amount);
+        press(s->Toolbar1, "Update");
+        EXPECT_EQ(messages.lastText(), c.message);
+        EXPECT_EQ(QApplication::focusWidget(), c.focus);
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 0);
+    }
+    // Once right, it saves, the date in its stored form.
+    s->R_CodeMoshtari->setText(QStringLiteral("15"));
+    s->CodeVariz->setText(QStringLiteral("1"));
+    s->DateVariz->setText(QStringLiteral("1403/2/10"));
+    s->CurVariz->setText(QStringLiteral("500,000"));
+    press(s->Toolbar1, "Update");
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DateVariz FROM Res_tblEtebar")).toString(), QStringLiteral("1403/02/10"));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CurVariz FROM Res_tblEtebar")).toDouble(), 500000);
+    // The year was not marked carried by a typed 9999: its carry-over runs.
+    EXPECT_EQ(CustomerCredit(mainDb()).carryOver(1403), 1);
+}
+
 TEST_F(FrmRizDataTest, CarryOverOfAYearWithoutCreditSaysSoAndMarksNothing)
 {
     auto s = screen(ListMode::CreditBalances);
@@ -568,6 +626,7 @@ TEST(FrmRizDataHex, Hex2DecConvertsUntilTheFirstOtherCharacter)
 
 TEST_F(FrmRizDataTest, DepositEditAndDeleteRightAfterOpening)
 {
+    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 3}, {QStringLiteral("LastName"), QStringLiteral("رضايي")}});
     for (auto [date, amount] : {std::pair{"1403/01/05", 100}, std::pair{"1403/02/01", 200}})
         mainDb().insert(QStringLiteral("Res_tblEtebar"), {{QStringLiteral("R_CodeMoshtari"), 3}, {QStringLiteral("DateVariz"), QString::fromLatin1(date)},
                                                           {QStringLiteral("CurVariz"), amount}, {QStringLiteral("SaleMali"), 1403}});
