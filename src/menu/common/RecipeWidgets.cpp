@@ -200,21 +200,29 @@ void IngredientSwapFrame::apply()
     });
 }
 
-// The picker fills the old (108) or new (109) ingredient's boxes on the asking form.
+// The picker asks for the old (108) or new (109) ingredient. Its choice is
+// shown here from what it answers: the name boxes are drop-downs nobody types
+// into, so each holds the one name picked.
 void IngredientSwapFrame::pickOld()
 {
-    ui::guarded(s(" cmdCodeB_Click "), [this] {
-        if (m_pick && *m_pick)
-            (*m_pick)(108, m_asker);
-    });
+    ui::guarded(s(" cmdCodeB_Click "), [this] { pick(108, txtCodeB, DescCodeB); });
 }
 
 void IngredientSwapFrame::pickNew()
 {
-    ui::guarded(s(" cmdCodeNew_Click "), [this] {
-        if (m_pick && *m_pick)
-            (*m_pick)(109, m_asker);
-    });
+    ui::guarded(s(" cmdCodeNew_Click "), [this] { pick(109, txtCodeNew, DescCodeNew); });
+}
+
+void IngredientSwapFrame::pick(int request, QLineEdit *code, QComboBox *name)
+{
+    if (!m_pick || !*m_pick)
+        return;
+    const auto picked = (*m_pick)(request, m_asker);
+    if (!picked)
+        return; // closed without a choice: the boxes keep what they held
+    code->setText(picked->value(0));
+    name->clear();
+    name->addItem(picked->value(1));
 }
 
 } // namespace tarvelo::menu

@@ -81,6 +81,8 @@ public:
     void pickNew();
 
 private:
+    void pick(int request, QLineEdit *code, QComboBox *name);
+
     const Session &m_session;
     const GoodsPicker *m_pick;
     QWidget *m_asker;

@@ -90,14 +90,16 @@ std::optional<Refusal> RecipeService::replaceIngredient(const QString &oldCode, 
     db::inTransaction(m_db, [&] {
         bool isCode = false;
         const qint64 code = toAsciiDigits(newCode).toLongLong(&isCode);
-        QVariant unit;
+        std::optional<QSqlRecord> goods;
         if (isCode && m_db.tableExists(s("Res_tblKala")))
-            unit = m_db.scalar(s("SELECT cmbVahedAsli FROM Res_tblKala WHERE txtCodeKala = ?"), {code});
+            goods = m_db.row(s("SELECT cmbVahedAsli, txtNameKala FROM Res_tblKala WHERE txtCodeKala = ?"), {code});
         int n = 0;
-        if (unit.isValid())
+        if (goods)
+            // The goods' own name, as a recipe line picked from the register gets it.
             n = m_db.execAffected(s("UPDATE Res_tblGhazaSub SET CodeMadeh = ?, NameMadeh = ?, MeghdarMadeh = ?, VahedMeghdar = ? "
                                     "WHERE CodeMadeh = ?"),
-                                  {newCode, newName, quantity, unit.toString(), oldCode});
+                                  {newCode, goods->value(1).toString().isEmpty() ? newName : goods->value(1).toString(), quantity,
+                                   goods->value(0).toString(), oldCode});
         else
             n = m_db.execAffected(s("UPDATE Res_tblGhazaSub SET CodeMadeh = ?, NameMadeh = ?, MeghdarMadeh = ? WHERE CodeMadeh = ?"),
                                   {newCode, newName, quantity, oldCode});

@@ -1,13 +1,23 @@
+#include "common/report/Engine.h"
 #include "common/testing/TestDatabase.h"
+#include "common/ui/Grid.h"
+#include "common/ui/ScreenRegistry.h"
+#include "menu/Screens.h"
 #include "menu/common/RecipeWidgets.h"
+#include "menu/core/MenuTexts.h"
+#include "menu/pricelist/PriceLists.h"
 #include "menu/editor/FrmMenuNew.h"
 #include "menu/older/FoodTab.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QApplication>
+#include <QDialog>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -127,6 +137,69 @@ TEST_F(SharedRecipeControlsTest, SwapFrameOpensEmptyAndToggles)
         EXPECT_FALSE(frame->isHidden());
         EXPECT_TRUE(qty->text().isEmpty());
         EXPECT_EQ(oldName->count(), 0);
+    }
+}
+
+// The swap as a user runs it: both editors as the program builds them, the
+// goods picker itself choosing each goods, the names landing in the frame's
+// drop-downs nobody types into, the recipes rewritten with the replacement's
+// name, and the menu-with-ingredients list printing it.
+TEST_F(SharedRecipeControlsTest, TheSwapStoresThePickedNameFromTheRealPicker)
+{
+    registerScreens();
+    mainDb().insert(s("Res_tblKala"), {{s("txtCodeKala"), 12}, {s("txtNameKala"), s("گوشت گوسفندي")}, {s("cmbVahedAsli"), s("كيلو")}});
+    mainDb().insert(s("Res_tblKala"), {{s("txtCodeKala"), 30}, {s("txtNameKala"), s("گوشت گوساله")}, {s("cmbVahedAsli"), s("كيلو")}});
+    // Chooses the goods of `code` in the picker the button opened, as a double-click does.
+    const auto chooseInPicker = [](qint64 code) {
+        QTimer::singleShot(0, [code] {
+            auto *picker = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(picker, nullptr);
+            auto *grid = picker->findChild<QTableWidget *>(s("Grid"));
+            for (int row = 0; row < grid->rowCount(); ++row)
+                if (ui::gridValue(grid, row, s("txtCodeKala")).toLongLong() == code) {
+                    grid->setCurrentCell(row, 1);
+                    emit grid->cellDoubleClicked(row, 1);
+                    return;
+                }
+            picker->reject();
+        });
+    };
+    for (const char *name : {"FrmMenuNew", "frmInterData.FoodTab"}) {
+        SCOPED_TRACE(name);
+        mainDb().exec(s("DELETE FROM Res_tblGhazaSub"));
+        mainDb().insert(s("Res_tblGhazaSub"), {{s("R_Ghaza"), 5}, {s("CodeMadeh"), s("12")}, {s("NameMadeh"), s("گوشت گوسفندي")},
+                                               {s("MeghdarMadeh"), 0.25}, {s("VahedMeghdar"), s("كيلو")}});
+        std::unique_ptr<QWidget> form(ui::ScreenRegistry::instance().create(QString::fromLatin1(name), session));
+        ASSERT_NE(form, nullptr);
+        form->show();
+        form->findChild<QPushButton *>(s("cmdChange"))->click();
+        auto *oldName = form->findChild<QComboBox *>(s("DescCodeB"));
+        auto *newName = form->findChild<QComboBox *>(s("DescCodeNew"));
+        ASSERT_FALSE(newName->isEditable()) << "the name boxes are not typed into";
+        chooseInPicker(12);
+        form->findChild<QPushButton *>(s("cmdCodeB"))->click();
+        chooseInPicker(30);
+        form->findChild<QPushButton *>(s("cmdCodeNew"))->click();
+        EXPECT_EQ(form->findChild<QLineEdit *>(s("txtCodeB"))->text(), s("12"));
+        EXPECT_EQ(oldName->currentText(), s("گوشت گوسفندي"));
+        EXPECT_EQ(form->findChild<QLineEdit *>(s("txtCodeNew"))->text(), s("30"));
+        EXPECT_EQ(newName->currentText(), s("گوشت گوساله"));
+        EXPECT_EQ(newName->count(), 1);
+        // A picker closed without a choice leaves the boxes as they were.
+        chooseInPicker(-1);
+        form->findChild<QPushButton *>(s("cmdCodeNew"))->click();
+        EXPECT_EQ(newName->currentText(), s("گوشت گوساله"));
+
+        form->findChild<QLineEdit *>(s("txtMeghdarN"))->setText(s("0.3"));
+        form->findChild<QPushButton *>(s("cmdCalc"))->click();
+        EXPECT_EQ(messages.lastText(), texts::kChangesDone);
+        const auto line = mainDb().row(s("SELECT CodeMadeh, NameMadeh, MeghdarMadeh FROM Res_tblGhazaSub"));
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->value(0).toString(), s("30"));
+        EXPECT_EQ(line->value(1).toString(), s("گوشت گوساله"));
+        EXPECT_EQ(line->value(2).toDouble(), 0.3);
+        RptMenu list(session, MenuPrintMode::ItemsWithRecipes, {});
+        EXPECT_EQ(report::run(list).texts(s("Field4")), QStringList{s("گوشت گوساله")});
     }
 }
 
