@@ -164,6 +164,9 @@ IngredientSwapFrame::IngredientSwapFrame(const Session &session, const GoodsPick
     ch->addWidget(new QLabel(texts::kReplaceQtyLabel, this), 2, 0);
     ch->addWidget(txtMeghdarN, 2, 1);
     ch->addWidget(cmdCalc, 2, 2);
+    // The names are what the user reads: they get the room, the codes are short.
+    ch->setColumnStretch(1, 1);
+    ch->setColumnStretch(2, 2);
     setVisible(false);
     connect(cmdCalc, &QPushButton::clicked, this, &IngredientSwapFrame::apply);
     connect(cmdCodeB, &QPushButton::clicked, this, &IngredientSwapFrame::pickOld);
