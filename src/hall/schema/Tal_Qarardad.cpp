@@ -1,6 +1,8 @@
 // A banquet-hall contract: amounts, payments, audit names.
 #include "common/db/Schema.h"
 
+#include <utility>
+
 namespace tarvelo::schema {
 
 void declare_Tal_Qarardad(db::SchemaRegistry &r)
@@ -74,12 +76,16 @@ void declare_Tal_Qarardad(db::SchemaRegistry &r)
         db::addMissingColumns(d, QStringLiteral("Tal_QararKh"),
                               {db::Column{QStringLiteral("ShameleServiceKhQar"), db::ColumnType::Integer},
                                db::Column{QStringLiteral("ShameleMaliatKhQar"), db::ColumnType::Integer}});
-        if (!d.tableExists(QStringLiteral("Tal_Radirada")))
-            return;
-        d.exec(QStringLiteral("UPDATE Tal_QararKh SET "
-                              "ShameleServiceKhQar = (SELECT MAX(r.ShameleService) FROM Tal_Radirada r WHERE r.CodeRadirada = Tal_QararKh.CodeKhQar), "
-                              "ShameleMaliatKhQar = (SELECT MAX(r.ShameleMaliat) FROM Tal_Radirada r WHERE r.CodeRadirada = Tal_QararKh.CodeKhQar) "
-                              "WHERE ShameleMaliatKhQar IS NULL"));
+        // A catalogue from before its ticks existed leaves the lines reading
+        // them from it, as they did.
+        for (const auto &[line, catalogue] : {std::pair{QStringLiteral("ShameleServiceKhQar"), QStringLiteral("ShameleService")},
+                                              std::pair{QStringLiteral("ShameleMaliatKhQar"), QStringLiteral("ShameleMaliat")}}) {
+            if (!d.tableExists(QStringLiteral("Tal_Radirada")) || !d.columnExists(QStringLiteral("Tal_Radirada"), catalogue))
+                continue;
+            d.exec(QStringLiteral("UPDATE Tal_QararKh SET %1 = (SELECT MAX(r.%2) FROM Tal_Radirada r WHERE r.CodeRadirada = "
+                                  "Tal_QararKh.CodeKhQar) WHERE %1 IS NULL")
+                       .arg(line, catalogue));
+        }
     };
     r.addMigration(m);
 }
