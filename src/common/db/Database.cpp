@@ -196,6 +196,16 @@ void applySqliteSession(QSqlDatabase &db)
     execRaw(db, QStringLiteral("PRAGMA journal_size_limit=%1").arg(kJournalSizeLimit));
 }
 
+// A SQLite file that could not be opened or set up: a folder that takes no
+// writes is why, whatever words the engine found for it (it cannot make the
+// file, or its -wal and -shm beside it).
+DbError sqliteOpenFailure(const QSqlError &error, const QString &file, const QString &statement)
+{
+    if (!unwritableFolder(file).isEmpty())
+        return DbError(error, statement, DbError::Kind::ReadOnly);
+    return DbError(error, statement);
+}
+
 // A connection that failed to open: the server named, in the user's words
 // as well as the engine's.
 DbError openFailure(const QSqlDatabase &db, const QString &where)
@@ -241,6 +251,15 @@ bool isPostgresUrl(const QString &text)
 {
     return text.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
            || text.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+}
+
+QString unwritableFolder(const QString &file)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    QFileInfo existing(folder);
+    while (!existing.exists() && !existing.isRoot() && existing.absolutePath() != existing.absoluteFilePath())
+        existing = QFileInfo(existing.absolutePath());
+    return existing.isDir() && existing.isWritable() ? QString() : folder;
 }
 
 QString urlWithoutPassword(const QString &text)
@@ -329,9 +348,15 @@ Database Database::open(Role role, const Location &where, const QString &connect
         // login can say the database is busy; work afterwards waits longer.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(openWaitMs()));
         if (!db.open())
-            throw DbError(db.lastError(), QStringLiteral("open ") + where.file);
+            throw sqliteOpenFailure(db.lastError(), where.file, QStringLiteral("open ") + where.file);
         registerSqliteHelpers(db);
-        applySqliteSession(db);
+        try {
+            applySqliteSession(db);
+        } catch (const DbError &e) {
+            if (e.kind() != DbError::Kind::Other || unwritableFolder(where.file).isEmpty())
+                throw;
+            throw DbError(e.number(), e.description(), DbError::Kind::ReadOnly);
+        }
         state->display = fi.absoluteFilePath();
     } else {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), state->connectionName);

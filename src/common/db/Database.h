@@ -39,6 +39,10 @@ struct Location {
 };
 
 bool isPostgresUrl(const QString &text);
+// The folder of the SQLite file `file` when that folder takes no writes (the
+// engine makes its -wal and -shm there; a folder still to be made counts as
+// the one it would be made in), else an empty text.
+QString unwritableFolder(const QString &file);
 // A postgresql:// URL without its password (the password file or the
 // environment gives it); any other text as it is.
 QString urlWithoutPassword(const QString &text);

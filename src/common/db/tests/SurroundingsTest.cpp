@@ -5,6 +5,7 @@
 #include "common/db/DbTexts.h"
 #include "common/db/Schema.h"
 #include "common/db/Transaction.h"
+#include "common/testing/ReadOnlyFolder.h"
 #include "common/testing/TestDatabase.h"
 
 #include <QFile>
@@ -389,6 +390,37 @@ TEST_F(Surroundings, TheHealthCheckFindsDamagedAndReadOnlyFiles)
         EXPECT_EQ(int(e.kind()), int(DbError::Kind::ReadOnly)) << e.description().toStdString();
         EXPECT_TRUE(e.userText().startsWith(texts::kReadOnly));
     }
+}
+
+// A data folder that takes no writes is told as read-only, and by its
+// folder: empty (the file cannot be made there), or holding a sound file
+// (its -wal and -shm cannot be), or one to be made inside it.
+TEST_F(Surroundings, AFolderThatTakesNoWritesIsToldAsReadOnly)
+{
+    if (fixture::onPostgres())
+        GTEST_SKIP() << "a file check";
+    fixture::ReadOnlyFolder empty, holding;
+    const QString sound = holding.filePath(QStringLiteral("sound.db"));
+    {
+        Database d = Database::open(Role::Main, Location::sqliteFile(sound));
+        d.exec(QStringLiteral("CREATE TABLE t (a TEXT)"));
+        d.close();
+    }
+    EXPECT_EQ(unwritableFolder(sound), QString());
+    if (!empty.makeReadOnly() || !holding.makeReadOnly())
+        GTEST_SKIP() << "running as a user every folder is writable to, on a disk without immutable files";
+    for (const QString &file : {empty.filePath(QStringLiteral("new.db")), sound, empty.filePath(QStringLiteral("sub/new.db"))}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EQ(unwritableFolder(file), QFileInfo(file).absolutePath());
+        try {
+            Database d = Database::open(Role::Main, Location::sqliteFile(file));
+            EXPECT_EQ(d.healthProblem(), QStringLiteral("readonly"));
+        } catch (const DbError &e) {
+            EXPECT_EQ(int(e.kind()), int(DbError::Kind::ReadOnly)) << e.description().toStdString();
+            EXPECT_TRUE(e.userText().startsWith(texts::kReadOnly));
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(empty.filePath(QStringLiteral("new.db"))));
 }
 
 } // namespace
