@@ -204,6 +204,19 @@ TEST_F(Surroundings, AConnectionEndedInsideASaveLeavesNothingAndTheNextSaveWorks
     }
     EXPECT_FALSE(db.inTransaction());
     EXPECT_EQ(count(), 2);
+    // Ended after its last statement, before its commit: the commit never
+    // goes to a connection made again, where it would pass for stored.
+    try {
+        inTransaction(db, [&] {
+            db.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 60}});
+            endOnServer(db);
+        });
+        FAIL() << "a commit on an ended connection passed";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.isConnectionLost());
+        EXPECT_TRUE(e.userText().endsWith(texts::kNothingSaved));
+    }
+    EXPECT_EQ(count(), 2);
     inTransaction(db, [&] { db.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 52}}); });
     EXPECT_EQ(count(), 3);
     // A transaction that begins with a table lock connects again as well.
