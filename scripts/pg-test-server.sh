@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts or stops a throw-away PostgreSQL cluster on loopback for the tests.
 #   pg-test-server.sh start DIR PORT   prints the URL to use as TARVELO_TEST_PG
+#   pg-test-server.sh restart DIR   (as a server restart ends every session)
 #   pg-test-server.sh stop DIR
 set -euo pipefail
 action="$1"; dir="$2"; port="${3:-55432}"
@@ -21,6 +22,9 @@ case "$action" in
       cat "$dir/pg_ctl.log" "$dir/server.log" >&2 2>/dev/null; exit 1
     fi
     echo "postgresql://postgres@127.0.0.1:$port/postgres"
+    ;;
+  restart)
+    as_pg "$bindir/pg_ctl" -D "$dir/data" -m fast -w restart >/dev/null 2>&1
     ;;
   stop)
     as_pg "$bindir/pg_ctl" -D "$dir/data" -m immediate stop >/dev/null 2>&1 || true

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace tarvelo::app::shell {
 
 namespace {
@@ -27,6 +29,28 @@ QLabel *panel(QWidget *parent, const char *name, const QString &text, int pointS
     return l;
 }
 } // namespace
+
+bool askToTryAgain(Session &session, const db::DbError &e, const QString &where, QWidget *parent)
+{
+    const QString problem = startProblem(e, where);
+    // Without the workstation's own path table there is no path to change.
+    if (!session.connections.has(db::Role::Path)) {
+        ui::Messages::refuse(problem);
+        return false;
+    }
+    if (ui::Messages::question(problem + QStringLiteral("\n\n") + texts::kStartRetry, true))
+        return true;
+    const auto pathOf = [&] {
+        const auto row = PathStore::read(session.database(db::Role::Path));
+        return row ? std::optional<QString>(row->path) : std::nullopt;
+    };
+    const std::optional<QString> before = pathOf();
+    frmPathData path(session, parent);
+    path.exec();
+    const std::optional<QString> after = pathOf();
+    // The form closed with the path unchanged: the user chose to stop.
+    return after && after != before;
+}
 
 FrmStart::FrmStart(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
 {
@@ -66,20 +90,7 @@ bool FrmStart::openDatabases()
             ensureFirstYear(m_session);
             return true;
         } catch (const db::DbError &e) {
-            const QString problem = startProblem(e, where);
-            // Without the workstation's own path table there is no path to change.
-            if (!m_session.connections.has(db::Role::Path)) {
-                ui::Messages::refuse(problem);
-                return false;
-            }
-            if (ui::Messages::question(problem + QStringLiteral("\n\n") + texts::kStartRetry, true))
-                continue;
-            const QString before = m_state.mainPath;
-            frmPathData path(m_session, this);
-            path.exec();
-            const auto row = PathStore::read(m_session.database(db::Role::Path));
-            // The form closed with the path unchanged: the user chose to stop.
-            if (!row || row->path == before)
+            if (!askToTryAgain(m_session, e, where, this))
                 return false;
         }
     }

@@ -6,7 +6,19 @@
 
 class QLabel;
 
+namespace tarvelo::db {
+class DbError;
+}
+
 namespace tarvelo::app::shell {
+
+// A database a program's start needs could not be opened or used (`e`, at
+// `where`): names it with what is wrong and asks whether to try again; on
+// No the path form opens. True to try again (so answered, or the path
+// changed in the form), false when the user stops there. Without the
+// workstation's path table open in `session` there is no path to change:
+// the problem is told, and false. Both programs' starts ask this.
+bool askToTryAgain(Session &session, const db::DbError &e, const QString &where, QWidget *parent = nullptr);
 
 // The splash: opens the workstation's path table and the security database,
 // shows the restaurant name and hands over to the login after five seconds.

@@ -42,6 +42,8 @@ inline const QString kServerUnreachable = QStringLiteral("سرور ديتابي�
 inline const QString kServerRefused = QStringLiteral("سرور ديتابيس %1 اتصال را نپذيرفت؛ نام كاربر، كلمه عبور و نام ديتابيس را بررسي نماييد");
 inline const QString kFileDamaged = QStringLiteral("فايل ديتابيس %1 آسيب ديده است؛ برنامه هيچ تغييري در آن نداد");
 inline const QString kFileReadOnly = QStringLiteral("فايل ديتابيس %1 فقط خواندني است؛ برنامه هيچ تغييري در آن نداد");
+// Ours: the data folder itself takes no writes (the file may be sound).
+inline const QString kFolderReadOnly = QStringLiteral("پوشه ديتابيس %1 فقط خواندني است و نوشتن در آن ممكن نيست؛ برنامه هيچ تغييري در آن نداد");
 inline const QString kFileFull = QStringLiteral("فضاي ديسك ديتابيس %1 پر است؛ برنامه هيچ تغييري در آن نداد");
 inline const QString kStartRetry = QStringLiteral("دوباره سعي شود؟ (خير: تعيين مسير ديتابيس)");
 // Ours: the database has schema steps that only the upgrade screen runs.

@@ -41,7 +41,13 @@ QString startProblem(const db::DbError &e, const QString &where)
     case db::DbError::Kind::Unreachable:
     case db::DbError::Kind::LostConnection: return texts::kServerUnreachable.arg(shown);
     case db::DbError::Kind::Damaged: return texts::kFileDamaged.arg(shown);
-    case db::DbError::Kind::ReadOnly: return texts::kFileReadOnly.arg(shown);
+    case db::DbError::Kind::ReadOnly: {
+        // A sound file in a folder that takes no writes: the folder is what to mend.
+        const QString folder = db::isPostgresUrl(where) ? QString() : db::unwritableFolder(where);
+        if (!folder.isEmpty())
+            return texts::kFolderReadOnly.arg(QChar(0x202A) + folder + QChar(0x202C));
+        return texts::kFileReadOnly.arg(shown);
+    }
     case db::DbError::Kind::DiskFull: return texts::kFileFull.arg(shown);
     case db::DbError::Kind::Busy: return texts::kMainDbBusy;
     case db::DbError::Kind::Other:

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <dlfcn.h>
+#include <poll.h>
 #include <string>
 #include <string_view>
 
@@ -195,6 +196,16 @@ void applySqliteSession(QSqlDatabase &db)
     execRaw(db, QStringLiteral("PRAGMA journal_size_limit=%1").arg(kJournalSizeLimit));
 }
 
+// A SQLite file that could not be opened or set up: a folder that takes no
+// writes is why, whatever words the engine found for it (it cannot make the
+// file, or its -wal and -shm beside it).
+DbError sqliteOpenFailure(const QSqlError &error, const QString &file, const QString &statement)
+{
+    if (!unwritableFolder(file).isEmpty())
+        return DbError(error, statement, DbError::Kind::ReadOnly);
+    return DbError(error, statement);
+}
+
 // A connection that failed to open: the server named, in the user's words
 // as well as the engine's.
 DbError openFailure(const QSqlDatabase &db, const QString &where)
@@ -240,6 +251,15 @@ bool isPostgresUrl(const QString &text)
 {
     return text.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
            || text.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+}
+
+QString unwritableFolder(const QString &file)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    QFileInfo existing(folder);
+    while (!existing.exists() && !existing.isRoot() && existing.absolutePath() != existing.absoluteFilePath())
+        existing = QFileInfo(existing.absolutePath());
+    return existing.isDir() && existing.isWritable() ? QString() : folder;
 }
 
 QString urlWithoutPassword(const QString &text)
@@ -328,9 +348,15 @@ Database Database::open(Role role, const Location &where, const QString &connect
         // login can say the database is busy; work afterwards waits longer.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(openWaitMs()));
         if (!db.open())
-            throw DbError(db.lastError(), QStringLiteral("open ") + where.file);
+            throw sqliteOpenFailure(db.lastError(), where.file, QStringLiteral("open ") + where.file);
         registerSqliteHelpers(db);
-        applySqliteSession(db);
+        try {
+            applySqliteSession(db);
+        } catch (const DbError &e) {
+            if (e.kind() != DbError::Kind::Other || unwritableFolder(where.file).isEmpty())
+                throw;
+            throw DbError(e.number(), e.description(), DbError::Kind::ReadOnly);
+        }
         state->display = fi.absoluteFilePath();
     } else {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), state->connectionName);
@@ -402,10 +428,18 @@ struct LibPq {
                                  const char *const *paramValues, const int *paramLengths, const int *paramFormats, int resultFormat);
     using ResultStatus = int (*)(const void *result);
     using Clear = void (*)(void *result);
+    using ConnInt = int (*)(const void *conn);
+    using ConsumeInput = int (*)(void *conn);
     ExecParams execParams = nullptr;
     ResultStatus resultStatus = nullptr;
     Clear clear = nullptr;
-    static constexpr int kCommandOk = 1; // PGRES_COMMAND_OK
+    ConnInt status = nullptr;
+    ConnInt transactionStatus = nullptr;
+    ConnInt socket = nullptr;
+    ConsumeInput consumeInput = nullptr;
+    static constexpr int kCommandOk = 1;    // PGRES_COMMAND_OK
+    static constexpr int kConnectionOk = 0; // CONNECTION_OK
+    static constexpr int kTransActive = 1;  // PQTRANS_ACTIVE: a command is in progress
 
     static const LibPq &get()
     {
@@ -415,13 +449,55 @@ struct LibPq {
                 l.execParams = reinterpret_cast<ExecParams>(dlsym(handle, "PQexecParams"));
                 l.resultStatus = reinterpret_cast<ResultStatus>(dlsym(handle, "PQresultStatus"));
                 l.clear = reinterpret_cast<Clear>(dlsym(handle, "PQclear"));
+                l.status = reinterpret_cast<ConnInt>(dlsym(handle, "PQstatus"));
+                l.transactionStatus = reinterpret_cast<ConnInt>(dlsym(handle, "PQtransactionStatus"));
+                l.socket = reinterpret_cast<ConnInt>(dlsym(handle, "PQsocket"));
+                l.consumeInput = reinterpret_cast<ConsumeInput>(dlsym(handle, "PQconsumeInput"));
             }
             return l;
         }();
         return lib;
     }
     bool loaded() const { return execParams && resultStatus && clear; }
+    bool watches() const { return status && transactionStatus && socket && consumeInput; }
 };
+
+// The libpq connection under a Qt connection, or null.
+void *pgConnection(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<void *const *>(handle.constData());
+}
+
+// True when the server has ended this session (a restart, an administrator,
+// an idle limit): it sent its last words and closed the socket, which the
+// connection learns of only when it next reads. Looked at before a
+// statement is sent, so that no write goes to a session already gone. A
+// live idle session has nothing waiting to be read: the look costs one poll.
+bool serverEndedSession(const QSqlDatabase &db)
+{
+    const LibPq &pq = LibPq::get();
+    void *conn = pgConnection(db);
+    if (!pq.watches() || !conn)
+        return false;
+    if (pq.status(conn) != LibPq::kConnectionOk)
+        return true;
+    // A statement's rows still coming are what waits then.
+    if (pq.transactionStatus(conn) == LibPq::kTransActive)
+        return false;
+    const int fd = pq.socket(conn);
+    if (fd < 0)
+        return true;
+    // The farewell comes first, the end of the stream right after it.
+    for (int look = 0; look < 3; ++look) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, look == 0 ? 0 : 50) <= 0 || !pq.consumeInput(conn) || pq.status(conn) != LibPq::kConnectionOk)
+            break;
+    }
+    return pq.status(conn) != LibPq::kConnectionOk;
+}
 
 // `?` placeholders as $1, $2, ..., quoted texts and names left alone.
 QString numberedPlaceholders(const QString &sql)
@@ -481,10 +557,9 @@ bool Database::declareCursor(const QString &name, const QString &sql, const QVar
     if (!d || d->engine != Engine::Postgres || d->depth > 0)
         return false;
     const LibPq &pq = LibPq::get();
-    const QVariant handle = qt().driver()->handle();
-    if (!pq.loaded() || !handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+    void *conn = pgConnection(qt());
+    if (!pq.loaded() || !conn)
         return false;
-    void *conn = *static_cast<void *const *>(handle.constData());
     QSqlDatabase db = qt();
     execRaw(db, QStringLiteral("BEGIN READ ONLY"));
     QVector<QByteArray> texts(params.size());
@@ -513,6 +588,11 @@ bool Database::declareCursor(const QString &name, const QString &sql, const QVar
 
 QSqlQuery Database::fetchCursor(const QString &name, int rows) const
 {
+    // The cursor lived in the session's transaction: a session made again has none.
+    if (d && d->engine == Engine::Postgres && (d->lost || foundBroken())) {
+        markLost();
+        throw DbError(3146, QStringLiteral("connection lost while a cursor was read"), DbError::Kind::LostConnection);
+    }
     return exec(QStringLiteral("FETCH %1 FROM %2").arg(rows).arg(quoteIdent(name)));
 }
 
@@ -526,8 +606,34 @@ void Database::markLost() const
     d->kept.clear();
 }
 
+bool Database::foundBroken() const
+{
+    if (d->engine != Engine::Postgres || d->closed)
+        return false;
+    const QSqlDatabase db = qt();
+    return !db.isOpen() || serverEndedSession(db);
+}
+
+DbError Database::failure(const QSqlError &error, const QString &sql) const
+{
+    DbError e(error, sql);
+    if (e.kind() == DbError::Kind::Other && d->engine == Engine::Postgres && !d->closed && !qt().isOpen())
+        return DbError(error, sql, DbError::Kind::LostConnection);
+    return e;
+}
+
+void Database::readFailed(const QSqlError &error, const QString &sql) const
+{
+    const DbError e = failure(error, sql);
+    if (e.isConnectionLost())
+        markLost();
+    throw e;
+}
+
 void Database::ensureConnected() const
 {
+    if (!d->lost && foundBroken())
+        markLost();
     if (!d->lost)
         return;
     if (d->depth > 0)
@@ -598,6 +704,7 @@ bool Database::isOpen() const { return d && QSqlDatabase::database(d->connection
 void Database::close()
 {
     if (d) {
+        d->closed = true;
         d->prepared.clear();
         d->kept.clear();
         QSqlDatabase db = QSqlDatabase::database(d->connectionName, false);
@@ -619,24 +726,32 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &params) const
     if (d->engine != Engine::Postgres)
         return run(sql, params);
     ensureConnected();
+    bool reachedServer = false;
     try {
-        return run(sql, params);
+        return run(sql, params, &reachedServer);
     } catch (const DbError &e) {
         if (!e.isConnectionLost())
             throw;
         markLost();
         // A read or a BEGIN outside a transaction found the connection
         // broken (a server restart while the screen stood idle): the next
-        // connection answers it and the user sees nothing.
-        if (d->depth > 0 || !rerunnable(sql))
+        // connection answers it and the user sees nothing. So does a write
+        // that never got to the server; one that did may have run there.
+        const bool notSent = !reachedServer || e.description().contains(QLatin1String("no connection to the server"));
+        if (d->depth > 0 || !(rerunnable(sql) || notSent))
             throw;
         ensureConnected();
         return run(sql, params);
     }
 }
 
-QSqlQuery Database::run(const QString &sql, const QVariantList &params) const
+QSqlQuery Database::run(const QString &sql, const QVariantList &params, bool *reachedServer) const
 {
+    // A driver that closed itself refuses before sending anything.
+    const auto sending = [&] {
+        if (reachedServer)
+            *reachedServer = d->engine != Engine::Postgres || qt().isOpen();
+    };
     const auto fresh = [this] {
         QSqlQuery q(qt());
         q.setForwardOnly(true);
@@ -645,8 +760,9 @@ QSqlQuery Database::run(const QString &sql, const QVariantList &params) const
     if (params.isEmpty()) {
         QSqlQuery q = fresh();
         // PostgreSQL cannot PREPARE transaction control or DDL; nothing to bind anyway.
+        sending();
         if (!q.exec(sql))
-            throw DbError(q.lastError(), sql);
+            throw failure(q.lastError(), sql);
         return q;
     }
     if (d->reuseDepth > 0) {
@@ -654,24 +770,27 @@ QSqlQuery Database::run(const QString &sql, const QVariantList &params) const
         auto it = cache.find(sql);
         if (it == cache.end()) {
             QSqlQuery q = fresh();
+            // Preparing sends the text alone: what fails there ran nothing.
             if (!q.prepare(sql))
-                throw DbError(q.lastError(), sql);
+                throw failure(q.lastError(), sql);
             if (cache.size() >= kKeptStatements && &cache == &d->kept)
                 cache.clear();
             it = cache.insert(sql, q);
         }
         QSqlQuery &reused = *it;
         bindAll(reused, params);
+        sending();
         if (!reused.exec())
-            throw DbError(reused.lastError(), sql);
+            throw failure(reused.lastError(), sql);
         return reused;
     }
     QSqlQuery q = fresh();
     if (!q.prepare(sql))
-        throw DbError(q.lastError(), sql);
+        throw failure(q.lastError(), sql);
     bindAll(q, params);
+    sending();
     if (!q.exec())
-        throw DbError(q.lastError(), sql);
+        throw failure(q.lastError(), sql);
     return q;
 }
 
@@ -707,6 +826,8 @@ QVariant Database::scalar(const QString &sql, const QVariantList &params) const
     QVariant v;
     if (q.next())
         v = q.value(0);
+    else if (q.lastError().type() != QSqlError::NoError)
+        readFailed(q.lastError(), sql);
     q.finish();
     return v;
 }
@@ -717,6 +838,8 @@ std::optional<QSqlRecord> Database::row(const QString &sql, const QVariantList &
     std::optional<QSqlRecord> r;
     if (q.next())
         r = q.record();
+    else if (q.lastError().type() != QSqlError::NoError)
+        readFailed(q.lastError(), sql);
     q.finish();
     return r;
 }
@@ -732,7 +855,7 @@ QVector<QSqlRecord> Database::rows(const QString &sql, const QVariantList &param
     const QSqlError error = q.lastError();
     q.finish();
     if (error.type() != QSqlError::NoError)
-        throw DbError(error, sql);
+        readFailed(error, sql);
     return out;
 }
 

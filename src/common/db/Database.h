@@ -15,6 +15,8 @@
 
 namespace tarvelo::db {
 
+class DbError;
+
 enum class Engine { Sqlite, Postgres };
 
 // Where one role's data lives: a SQLite file, or a schema of a PostgreSQL
@@ -37,6 +39,10 @@ struct Location {
 };
 
 bool isPostgresUrl(const QString &text);
+// The folder of the SQLite file `file` when that folder takes no writes (the
+// engine makes its -wal and -shm there; a folder still to be made counts as
+// the one it would be made in), else an empty text.
+QString unwritableFolder(const QString &file);
 // A postgresql:// URL without its password (the password file or the
 // environment gives it); any other text as it is.
 QString urlWithoutPassword(const QString &text);
@@ -136,10 +142,23 @@ public:
     struct State;
 
 private:
-    QSqlQuery run(const QString &sql, const QVariantList &params) const;
-    // Connects again when the connection broke and no transaction is open.
+    // `reachedServer`, when given, is left false while the failure came
+    // before the statement itself was sent.
+    QSqlQuery run(const QString &sql, const QVariantList &params, bool *reachedServer = nullptr) const;
+    // Connects again when the connection broke and no transaction is open;
+    // a session the server ended, or a driver that closed itself, counts
+    // as broken before anything is sent on it.
     void ensureConnected() const;
+    // True when the connection can take no statement: the driver closed
+    // itself, or the server ended the session.
+    bool foundBroken() const;
     void markLost() const;
+    // What a failed statement or read throws: a driver that closed itself
+    // refuses with no word of its own, which is a lost connection too.
+    DbError failure(const QSqlError &error, const QString &sql) const;
+    // Throws the failure of reading a statement's rows, marking the
+    // connection lost when that is why.
+    [[noreturn]] void readFailed(const QSqlError &error, const QString &sql) const;
 
     std::shared_ptr<State> d;
     friend class Transaction;

@@ -13,6 +13,7 @@ struct Database::State {
     QString schema;
     QString display;
     bool lost = false;   // the connection broke; the next action makes it again
+    bool closed = false; // closed on purpose: it stays closed
     int depth = 0;       // nesting of Transaction objects
     bool doomed = false; // an inner transaction failed; the outer one must not commit
     int reuseDepth = 0;  // nesting of StatementReuse scopes

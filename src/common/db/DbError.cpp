@@ -77,6 +77,11 @@ DbError::DbError(const QSqlError &error, const QString &statement)
 {
 }
 
+DbError::DbError(const QSqlError &error, const QString &statement, Kind kind)
+    : AppError(numberOf(error), error.text()), m_statement(statement), m_kind(kind)
+{
+}
+
 QString DbError::userText() const
 {
     if (m_outcomeUnknown)

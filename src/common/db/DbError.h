@@ -24,6 +24,7 @@ public:
     };
 
     DbError(const QSqlError &error, const QString &statement);
+    DbError(const QSqlError &error, const QString &statement, Kind kind);
     DbError(int number, const QString &description) : AppError(number, description) {}
     DbError(int number, const QString &description, Kind kind) : AppError(number, description), m_kind(kind) {}
     const QString &statement() const { return m_statement; }

@@ -96,6 +96,12 @@ void Transaction::commit()
         m_db.exec(QStringLiteral("ROLLBACK"));
         throw DbError(3246, QStringLiteral("Operation was rolled back: an inner step failed."));
     }
+    // A session the server ended took the transaction with it: a COMMIT on
+    // the connection made again would report stored what never was.
+    if (state.lost || m_db.foundBroken()) {
+        m_db.markLost();
+        throw DbError(3146, QStringLiteral("connection lost before commit"), DbError::Kind::LostConnection);
+    }
     try {
         m_db.exec(QStringLiteral("COMMIT"));
     } catch (DbError &e) {

@@ -1,14 +1,13 @@
 // TarveloCallerID: the caller-ID console.
-#include "callerid/console/ConsoleStart.h"
 #include "callerid/console/FrmCallerID.h"
 #include "callerid/core/ConsoleTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/DataFolder.h"
-#include "common/db/Schema.h"
 #include "common/session/Session.h"
 #include "common/ui/Messages.h"
 #include "common/ui/QtTranslation.h"
 #include "common/ui/Screens.h"
+#include "main/callerid/ConsoleDatabase.h"
 #include "schema/AllSchemas.h"
 
 #include <QApplication>
@@ -28,9 +27,8 @@ int main(int argc, char **argv)
     session.dataFolder = DataFolder::path();
     schema::registerAll();
     try {
-        const QString where = callerid::consoleDatabaseLocation(callerid::mainPathOfWorkstation());
-        db::Database &d = session.connections.open(db::Role::CallerId, where);
-        db::SchemaRegistry::instance().openForWork(d);
+        if (!callerid::openConsoleDatabase(session))
+            return 1;
     } catch (const AppError &e) {
         ui::Messages::error(e.number(), QStringLiteral("  "), e.description());
         return 1;

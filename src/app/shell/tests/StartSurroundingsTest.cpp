@@ -13,6 +13,7 @@
 #include "common/core/DataFolder.h"
 #include "common/core/ProgramExit.h"
 #include "common/db/DbError.h"
+#include "common/testing/ReadOnlyFolder.h"
 #include "common/testing/TestDatabase.h"
 #include "schema/AllSchemas.h"
 
@@ -185,6 +186,43 @@ TEST_F(StartSurroundings, ADamagedDatabaseIsFoundAtStartAndLeftUntouched)
         << messages.texts().join(QStringLiteral(" / ")).toStdString();
     EXPECT_TRUE(splash.stopped());
     EXPECT_EQ(fileHash(security), before);
+}
+
+// A data folder that takes no writes, fresh or started before: the folder
+// is named and said to take no writes, nothing is made in it, and the
+// program ends, as it has nothing to work on.
+TEST_F(StartSurroundings, AReadOnlyDataFolderIsNamedAtStart)
+{
+    if (fixture::onPostgres())
+        GTEST_SKIP() << "the file checks run once, on SQLite";
+    fixture::ReadOnlyFolder fresh, started;
+    DataFolder::setPath(started.path());
+    {
+        Session first;
+        ASSERT_TRUE(startAndLogIn(first).ok);
+        first.connections.closeAll();
+    }
+    ScratchDatabase::releaseLock();
+    if (!fresh.makeReadOnly() || !started.makeReadOnly())
+        GTEST_SKIP() << "running as a user every folder is writable to, on a disk without immutable files";
+    for (const fixture::ReadOnlyFolder *folder : {&fresh, &started}) {
+        SCOPED_TRACE(folder->path().toStdString());
+        DataFolder::setPath(folder->path());
+        const QStringList before = QDir(folder->path()).entryList(QDir::Files);
+        Session s;
+        s.dataFolder = folder->path();
+        messages.clear();
+        messages.answerNext(false);
+        whenPathFormOpens([](frmPathData *) {});
+        RecordingExit exit;
+        FrmStart splash(s);
+        const QString told = texts::kFolderReadOnly.arg(QChar(0x202A) + folder->path() + QChar(0x202C));
+        EXPECT_TRUE(messages.texts().value(0).startsWith(told)) << messages.texts().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_TRUE(splash.stopped());
+        EXPECT_EQ(QDir(folder->path()).entryList(QDir::Files), before);
+        s.connections.closeAll();
+        ScratchDatabase::releaseLock();
+    }
 }
 
 // A data folder copied elsewhere opens its own database, never the

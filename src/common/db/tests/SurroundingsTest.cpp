@@ -5,6 +5,7 @@
 #include "common/db/DbTexts.h"
 #include "common/db/Schema.h"
 #include "common/db/Transaction.h"
+#include "common/testing/ReadOnlyFolder.h"
 #include "common/testing/TestDatabase.h"
 
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::db;
@@ -110,17 +112,75 @@ TEST_F(Surroundings, AnEndedConnectionIsMadeAgainByTheNextAction)
     // The bounds hold on the new connection too.
     EXPECT_EQ(db.scalar(QStringLiteral("SHOW lock_timeout")).toString(), QStringLiteral("5s"));
 
-    // The same after a write outside a transaction found it broken: that
-    // one fails (it may not run twice), the next one works.
-    endOnServer(db);
-    try {
-        db.exec(QStringLiteral("UPDATE T_Counter SET Value = Value + 10"));
-        FAIL() << "a write on an ended connection passed";
-    } catch (const DbError &e) {
-        EXPECT_TRUE(e.isConnectionLost()) << e.description().toStdString();
+    // A one-statement write after the server ended the idle session (the
+    // phrase form's save after a restart) never got there: it goes on the
+    // new connection, once. The text alone and a prepared one, again and
+    // again.
+    for (int round = 0; round < 20; ++round) {
+        endOnServer(db);
+        if (round % 2 == 0)
+            db.exec(QStringLiteral("UPDATE T_Counter SET Value = Value + 10"));
+        else
+            db.exec(QStringLiteral("UPDATE T_Counter SET Value = Value + ?"), {10});
     }
-    db.exec(QStringLiteral("UPDATE T_Counter SET Value = Value + 10"));
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT MIN(Value) FROM T_Counter")).toInt(), 11);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT MIN(Value) FROM T_Counter")).toInt(), 1 + 20 * 10);
+    endOnServer(db);
+    db.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 4}});
+    EXPECT_EQ(count(), 4);
+
+    // One that reached the server and lost its session there may have run:
+    // it is told as lost and not sent again, and the next one works.
+    try {
+        db.exec(QStringLiteral("UPDATE T_Counter SET Value = Value + 1000 WHERE pg_terminate_backend(pg_backend_pid())"));
+        FAIL() << "a write whose session ended passed";
+    } catch (const DbError &e) {
+        EXPECT_EQ(int(e.kind()), int(DbError::Kind::LostConnection)) << e.description().toStdString();
+        EXPECT_TRUE(e.userText().startsWith(texts::kLost));
+    }
+    EXPECT_LT(db.scalar(QStringLiteral("SELECT MAX(Value) FROM T_Counter")).toInt(), 1000);
+}
+
+// The server ends the session while the program still takes the rows of a
+// read: that read says the connection was lost, and the saves after it
+// connect again. Run again and again: the session can end at any point of
+// the read, and one point in many may leave the driver closed.
+TEST_F(Surroundings, ASessionEndedWhileItsRowsAreReadComesBackAtTheNextSave)
+{
+    if (!fixture::onPostgres())
+        GTEST_SKIP() << "a file has no connection to lose";
+    const Database &db = mainDb();
+    const QString cut = QStringLiteral("SELECT 1 UNION ALL SELECT CASE WHEN pg_terminate_backend(pg_backend_pid()) THEN 2 ELSE 3 END");
+    int saved = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        // Each way a screen takes its rows: all of them, the first one, its own loop.
+        const std::function<void()> reads[] = {
+            [&] { db.rows(cut); },
+            [&] { db.row(cut); },
+            [&] { db.scalar(cut); },
+            [&] {
+                QSqlQuery q = db.exec(cut);
+                while (q.next()) {
+                }
+            },
+        };
+        try {
+            reads[round % 4]();
+        } catch (const DbError &e) {
+            EXPECT_EQ(int(e.kind()), int(DbError::Kind::LostConnection)) << e.description().toStdString();
+            EXPECT_TRUE(e.userText().startsWith(texts::kLost)) << e.userText().toStdString();
+        }
+        for (int save = 0; save < 3; ++save) {
+            try {
+                inTransaction(db, [&] { db.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 100 + round}}); });
+                ++saved;
+            } catch (const DbError &e) {
+                ADD_FAILURE() << "save " << save << ": " << e.description().toStdString() << " / " << e.userText().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(saved, 60);
+    EXPECT_EQ(count(), 2 + 60);
 }
 
 // The connection ended in the middle of a save: nothing of it stays, the
@@ -143,6 +203,19 @@ TEST_F(Surroundings, AConnectionEndedInsideASaveLeavesNothingAndTheNextSaveWorks
         EXPECT_TRUE(e.userText().endsWith(texts::kNothingSaved));
     }
     EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(count(), 2);
+    // Ended after its last statement, before its commit: the commit never
+    // goes to a connection made again, where it would pass for stored.
+    try {
+        inTransaction(db, [&] {
+            db.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 60}});
+            endOnServer(db);
+        });
+        FAIL() << "a commit on an ended connection passed";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.isConnectionLost());
+        EXPECT_TRUE(e.userText().endsWith(texts::kNothingSaved));
+    }
     EXPECT_EQ(count(), 2);
     inTransaction(db, [&] { db.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 52}}); });
     EXPECT_EQ(count(), 3);
@@ -330,6 +403,37 @@ TEST_F(Surroundings, TheHealthCheckFindsDamagedAndReadOnlyFiles)
         EXPECT_EQ(int(e.kind()), int(DbError::Kind::ReadOnly)) << e.description().toStdString();
         EXPECT_TRUE(e.userText().startsWith(texts::kReadOnly));
     }
+}
+
+// A data folder that takes no writes is told as read-only, and by its
+// folder: empty (the file cannot be made there), or holding a sound file
+// (its -wal and -shm cannot be), or one to be made inside it.
+TEST_F(Surroundings, AFolderThatTakesNoWritesIsToldAsReadOnly)
+{
+    if (fixture::onPostgres())
+        GTEST_SKIP() << "a file check";
+    fixture::ReadOnlyFolder empty, holding;
+    const QString sound = holding.filePath(QStringLiteral("sound.db"));
+    {
+        Database d = Database::open(Role::Main, Location::sqliteFile(sound));
+        d.exec(QStringLiteral("CREATE TABLE t (a TEXT)"));
+        d.close();
+    }
+    EXPECT_EQ(unwritableFolder(sound), QString());
+    if (!empty.makeReadOnly() || !holding.makeReadOnly())
+        GTEST_SKIP() << "running as a user every folder is writable to, on a disk without immutable files";
+    for (const QString &file : {empty.filePath(QStringLiteral("new.db")), sound, empty.filePath(QStringLiteral("sub/new.db"))}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EQ(unwritableFolder(file), QFileInfo(file).absolutePath());
+        try {
+            Database d = Database::open(Role::Main, Location::sqliteFile(file));
+            EXPECT_EQ(d.healthProblem(), QStringLiteral("readonly"));
+        } catch (const DbError &e) {
+            EXPECT_EQ(int(e.kind()), int(DbError::Kind::ReadOnly)) << e.description().toStdString();
+            EXPECT_TRUE(e.userText().startsWith(texts::kReadOnly));
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(empty.filePath(QStringLiteral("new.db"))));
 }
 
 } // namespace
