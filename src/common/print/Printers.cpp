@@ -11,6 +11,9 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <functional>
+
 namespace tarvelo::print {
 
 namespace {
@@ -23,9 +26,11 @@ SystemPrinters &systemPrinters()
     return printers;
 }
 
+using PageFit = std::function<QTransform(int page)>;
+
 // Paints every page of `source` on a paged device whose resolution is `dpi`,
-// in twip coordinates.
-void paintAll(QPagedPaintDevice &device, QPainter &painter, const PageSource &source, int dpi)
+// in twip coordinates, each page placed by `fit` when given.
+void paintAll(QPagedPaintDevice &device, QPainter &painter, const PageSource &source, int dpi, const PageFit &fit = {})
 {
     const double scale = dpi / kTwipsPerInch;
     for (int i = 0; i < source.pageCount(); ++i) {
@@ -35,9 +40,35 @@ void paintAll(QPagedPaintDevice &device, QPainter &painter, const PageSource &so
         }
         painter.save();
         painter.scale(scale, scale);
+        if (fit)
+            painter.setTransform(fit(i), true);
         source.paintPage(painter, i);
         painter.restore();
     }
+}
+
+void writePdfFitted(const PageSource &source, const QString &file, const QString &title, const PageFit &fit)
+{
+    QFileInfo info(file);
+    if (!info.absoluteDir().exists())
+        throw AppError(errors::PathNotFound, QStringLiteral("Path not found: ") + info.absolutePath());
+    QPdfWriter writer(file);
+    writer.setTitle(title);
+    writer.setResolution(1200);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    if (source.pageCount() > 0)
+        writer.setPageSize(pageSizeFromTwips(source.pageSizeTwips(0)));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw AppError(errors::BadFileName, QStringLiteral("Cannot write the file ") + file);
+    paintAll(writer, painter, source, writer.resolution(), fit);
+    painter.end();
+}
+
+// A page's area less the margins a printer reports it cannot print (twips).
+QRectF printerArea(const QSizeF &page, const QMarginsF &minimum)
+{
+    return QRectF(QPointF(0, 0), page).marginsRemoved(minimum);
 }
 
 // `name` with every character a file name may not hold turned into "_".
@@ -56,22 +87,49 @@ QPageSize pageSizeFromTwips(const QSizeF &twips)
                      QPageSize::FuzzyMatch);
 }
 
+double rollWidthFor(double designWidth)
+{
+    return designWidth <= kRoll58Twips + 1 ? kRoll58Twips : kRoll80Twips;
+}
+
+QRectF printableArea(const QSizeF &page, bool roll)
+{
+    if (roll) {
+        // A page narrower than its roll starts at the roll's edge.
+        const double width = rollWidthFor(page.width());
+        const double side = (width - (width == kRoll58Twips ? kRoll58PrintableTwips : kRoll80PrintableTwips)) / 2;
+        return QRectF(side, 0, std::max(0.0, std::min(page.width(), width - side) - side), page.height());
+    }
+    const double m = kSheetMarginTwips;
+    return QRectF(m, m, std::max(0.0, page.width() - 2 * m), std::max(0.0, page.height() - 2 * m));
+}
+
+QTransform fitToPrinter(const QSizeF &page, bool roll, const QRectF &printer)
+{
+    QRectF ours = printableArea(page, roll);
+    QRectF theirs = printer;
+    if (roll) {
+        // Down the roll nothing is cut: only the sides count.
+        theirs.setTop(ours.top());
+        theirs.setBottom(ours.bottom());
+    }
+    if (ours.isEmpty() || theirs.isEmpty() || theirs.contains(ours.adjusted(1, 1, -1, -1)))
+        return {};
+    const double scale = std::min({1.0, theirs.width() / ours.width(), theirs.height() / ours.height()});
+    // Kept where it was as far as it can be: moved only by what it must.
+    const double width = ours.width() * scale, height = ours.height() * scale;
+    const double left = std::clamp(ours.left(), theirs.left(), theirs.right() - width);
+    const double top = roll ? ours.top() : std::clamp(ours.top(), theirs.top(), theirs.bottom() - height);
+    QTransform t;
+    t.translate(left, top);
+    t.scale(scale, scale);
+    t.translate(-ours.left(), -ours.top());
+    return t;
+}
+
 void writePdf(const PageSource &source, const QString &file, const QString &title)
 {
-    QFileInfo info(file);
-    if (!info.absoluteDir().exists())
-        throw AppError(errors::PathNotFound, QStringLiteral("Path not found: ") + info.absolutePath());
-    QPdfWriter writer(file);
-    writer.setTitle(title);
-    writer.setResolution(1200);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (source.pageCount() > 0)
-        writer.setPageSize(pageSizeFromTwips(source.pageSizeTwips(0)));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw AppError(errors::BadFileName, QStringLiteral("Cannot write the file ") + file);
-    paintAll(writer, painter, source, writer.resolution());
-    painter.end();
+    writePdfFitted(source, file, title, {});
 }
 
 QString previewDestination() { return QStringLiteral("پيش نمايش"); }
@@ -134,7 +192,17 @@ void SystemPrinters::print(const QString &printerName, const QString &jobTitle, 
     QPainter painter;
     if (!painter.begin(&printer))
         throw AppError(errors::General, QStringLiteral("Cannot print to ") + name);
-    paintAll(printer, painter, source, printer.resolution());
+    // A printer that cannot print as near the edge as the pages keep gets
+    // each page moved and scaled into what it can print.
+    const PageFit fit = [&](int page) {
+        QPageLayout layout = printer.pageLayout();
+        layout.setUnits(QPageLayout::Point);
+        const QMarginsF points = layout.minimumMargins();
+        const QMarginsF twips(points.left() * 20, points.top() * 20, points.right() * 20, points.bottom() * 20);
+        const QSizeF size = source.pageSizeTwips(page);
+        return fitToPrinter(size, source.isRoll(page), printerArea(size, twips));
+    };
+    paintAll(printer, painter, source, printer.resolution(), fit);
     painter.end();
 }
 
@@ -161,9 +229,11 @@ void FakePrinters::print(const QString &printerName, const QString &jobTitle, co
     job.title = jobTitle;
     job.file = QDir(m_folder).filePath(QStringLiteral("%1-%2.pdf").arg(m_jobs.size() + 1).arg(safeFileName(name)));
     job.pages = source.pageCount();
-    for (int i = 0; i < job.pages; ++i)
+    for (int i = 0; i < job.pages; ++i) {
         job.pageSizes << source.pageSizeTwips(i);
-    writePdf(source, job.file, jobTitle);
+        job.fits << fitToPrinter(job.pageSizes.last(), source.isRoll(i), printerArea(job.pageSizes.last(), m_minimumMargins));
+    }
+    writePdfFitted(source, job.file, jobTitle, [&job](int page) { return job.fits.value(page); });
     m_jobs << job;
 }
 

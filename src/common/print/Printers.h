@@ -1,6 +1,9 @@
 #pragma once
+#include <QMarginsF>
 #include <QPageSize>
+#include <QRectF>
 #include <QString>
+#include <QTransform>
 #include <QStringList>
 #include <QVector>
 
@@ -19,7 +22,32 @@ public:
     virtual int pageCount() const = 0;
     virtual QSizeF pageSizeTwips(int page) const = 0;
     virtual void paintPage(QPainter &painter, int page) const = 0;
+    // A roll page is as wide as its roll; its ink stays within the roll's
+    // printable width (printableArea below).
+    virtual bool isRoll(int page) const { Q_UNUSED(page); return false; }
 };
+
+// Where a printer can put ink. A sheet keeps 5 mm clear at each edge, which
+// office printers leave unprinted (a printer that reports larger margins is
+// met when the job is sent); a thermal roll prints its middle: 72 mm of an
+// 80 mm roll, 48 mm of a 58 mm one.
+inline constexpr double kSheetMarginTwips = 5 * 1440 / 25.4;
+inline constexpr double kRoll80Twips = 80 * 1440 / 25.4;
+inline constexpr double kRoll58Twips = 58 * 1440 / 25.4;
+inline constexpr double kRoll80PrintableTwips = 72 * 1440 / 25.4;
+inline constexpr double kRoll58PrintableTwips = 48 * 1440 / 25.4;
+// The roll a design `designWidth` twips wide (margins included) is printed
+// on: a 58 mm roll when it is no wider than that, else an 80 mm one.
+double rollWidthFor(double designWidth);
+// The printable area of a page, in twips from its top-left corner. A roll's
+// runs the whole length of the page; a roll page narrower than its roll
+// starts at the roll's edge.
+QRectF printableArea(const QSizeF &pageTwips, bool roll);
+// How a page is painted on a printer whose printable area (twips on the
+// page) is `printer`: unchanged when the page's own printable area lies
+// inside it, else moved and scaled as a whole into it. A roll is fitted
+// across only: it has no top or bottom edge.
+QTransform fitToPrinter(const QSizeF &pageTwips, bool roll, const QRectF &printer);
 
 // QPageSize of a page given in twips (portrait as given).
 QPageSize pageSizeFromTwips(const QSizeF &twips);
@@ -75,6 +103,7 @@ public:
         QString file;
         int pages = 0;
         QVector<QSizeF> pageSizes; // twips
+        QVector<QTransform> fits;  // how each page was fitted to the printer's printable area
     };
 
     FakePrinters(const QStringList &names, const QString &folder, const QString &defaultName = {});
@@ -87,8 +116,11 @@ public:
     const QVector<Job> &jobs() const { return m_jobs; }
     QVector<Job> jobsFor(const QString &printer) const;
     void clear() { m_jobs.clear(); }
+    // The margins (twips) the printers report they cannot print; none by default.
+    void setMinimumMargins(const QMarginsF &twips) { m_minimumMargins = twips; }
 
 private:
+    QMarginsF m_minimumMargins;
     QStringList m_names;
     QString m_folder;
     QString m_default;

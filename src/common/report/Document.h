@@ -112,6 +112,7 @@ struct Band {
 struct Page {
     QSizeF size; // twips
     QVector<Item> items;
+    bool roll = false; // as wide as its roll (print::printableArea)
 };
 
 // Paints one laid-out page, in twips: what every output draws.
@@ -129,6 +130,7 @@ public:
 
     int pageCount() const override { return int(pages.size()); }
     QSizeF pageSizeTwips(int page) const override { return pages.value(page).size; }
+    bool isRoll(int page) const override { return pages.value(page).roll; }
     void paintPage(QPainter &painter, int page) const override;
 
     // Recording queries.

@@ -53,7 +53,15 @@ void setPageCount(LaidOutPage &page, int total)
 
 struct PageStream::Impl {
     Report &r;
-    Paper paper;
+    Paper paper; // as designed, with a sheet's top and bottom margins kept clear of its edges
+    // Where the design lands on the paper: the printable area holds its
+    // ink, moved and (where its width does not fit) scaled as a whole.
+    // Bands are laid out in design twips and mapped onto the paper as they
+    // are put on a page.
+    double fitScale = 1;
+    double fitLeft = 0;    // added to every mapped x
+    QSizeF sheet;          // the paper as printed; a roll's height grows
+    double pageHeight = 0; // a sheet's height in design twips
     const DataSource *data = nullptr;
     std::vector<Group> groups;
     Section *reportHeader = nullptr, *pageHeader = nullptr, *detail = nullptr, *pageFooter = nullptr,
@@ -519,8 +527,10 @@ struct PageStream::Impl {
                         // Nothing prints cut: a text its box cannot hold is set smaller,
                         // but never below what still reads; what still does not fit
                         // then wraps onto more lines and its row grows.
-                        while (!fits && it.font.pointSize > kSmallestPointSize) {
-                            it.font.pointSize = std::max(kSmallestPointSize, it.font.pointSize - 0.5);
+                        // A design scaled onto its paper reads at its scaled size.
+                        const double smallest = kSmallestPointSize / fitScale;
+                        while (!fits && it.font.pointSize > smallest) {
+                            it.font.pointSize = std::max(smallest, it.font.pointSize - 0.5);
                             fits = fits_(it);
                         }
                         if (!fits && it.wordWrap && !c.canGrow)
@@ -613,7 +623,68 @@ struct PageStream::Impl {
     double bodyBottom()
     {
         const double footer = pageFooter && pageFooter->visible ? pageFooter->height : 0;
-        return currentPage().size.height() - paper.bottomMargin - footer;
+        return pageHeight - paper.bottomMargin - footer;
+    }
+
+    // The design's place and scale on the paper, from where its controls
+    // may put ink.
+    void fitToPaper()
+    {
+        double left = 1e12, right = -1e12, top = 0, below = 0; // below: ink past a band's bottom
+        for (const auto &sec : r.sections())
+            for (const auto &c : sec->controls()) {
+                const double pen = c->kind == ControlKind::Line || c->kind == ControlKind::Box || c->border ? c->penTwips / 2 : 0;
+                if (c->kind == ControlKind::Line) {
+                    left = std::min({left, c->lineFrom.x() - pen, c->lineTo.x() - pen});
+                    right = std::max({right, c->lineFrom.x() + pen, c->lineTo.x() + pen});
+                    top = std::min({top, c->lineFrom.y() - pen, c->lineTo.y() - pen});
+                    below = std::max({below, c->lineFrom.y() + pen - sec->height, c->lineTo.y() + pen - sec->height});
+                } else if (c->place.width() > 0) {
+                    left = std::min(left, c->place.left - pen);
+                    right = std::max(right, c->place.right + pen);
+                    top = std::min(top, c->place.top - pen);
+                    below = std::max(below, c->place.bottom() + pen - sec->height);
+                }
+            }
+        sheet = paper.roll ? QSizeF(print::rollWidthFor(paper.leftMargin + paper.rollWidth + paper.rightMargin), 0)
+                           : paper.pageSizeTwips();
+        const QRectF area = print::printableArea(sheet, paper.roll);
+        if (right > left) {
+            left += paper.leftMargin;
+            right += paper.leftMargin;
+            if (right - left > area.width()) {
+                fitScale = area.width() / (right - left);
+                fitLeft = area.left() - fitScale * left;
+            } else if (left < area.left()) {
+                fitLeft = area.left() - left;
+            } else if (right > area.right()) {
+                fitLeft = area.right() - right;
+            }
+        }
+        pageHeight = sheet.height() / fitScale;
+        if (!paper.roll) {
+            // Ink a pen's width above or below its band counts; a control
+            // set far below its band's height is cut and does not.
+            const double clear = print::kSheetMarginTwips / fitScale;
+            paper.topMargin = int(std::ceil(std::max(double(paper.topMargin), clear - top)));
+            paper.bottomMargin = int(std::ceil(std::max(double(paper.bottomMargin), clear + std::min(below, clear))));
+        }
+    }
+
+    // An item laid out in design twips, put where it prints on the paper.
+    void onPaper(Item &it) const
+    {
+        if (fitScale == 1) {
+            it.rect.translate(fitLeft, 0);
+            it.line.translate(fitLeft, 0);
+            return;
+        }
+        const double k = fitScale;
+        it.rect = QRectF(fitLeft + k * it.rect.left(), k * it.rect.top(), k * it.rect.width(), k * it.rect.height());
+        it.line = QLineF(fitLeft + k * it.line.x1(), k * it.line.y1(), fitLeft + k * it.line.x2(), k * it.line.y2());
+        it.penTwips *= k;
+        // Scaled with the rest, but never below what still reads.
+        it.font.pointSize = std::max(std::min(it.font.pointSize, kSmallestPointSize), it.font.pointSize * k);
     }
 
     void put(Instance &inst, double top)
@@ -624,8 +695,8 @@ struct PageStream::Impl {
         b.section = inst.section;
         b.kind = inst.kind;
         b.page = page;
-        b.top = top;
-        b.height = inst.height;
+        b.top = top * fitScale;
+        b.height = inst.height * fitScale;
         out.bands << b;
         Page &p = out.page;
         const qsizetype base = p.items.size();
@@ -635,6 +706,7 @@ struct PageStream::Impl {
             it.band = band;
             it.rect.translate(paper.leftMargin, top);
             it.line.translate(paper.leftMargin, top);
+            onPaper(it);
             p.items << std::move(it);
         }
         for (const auto &[at, kind] : inst.pageKind) {
@@ -679,8 +751,8 @@ struct PageStream::Impl {
             itemsPerPage = std::max(itemsPerPage, pages.last().page.items.size());
         p.page.items.reserve(itemsPerPage);
         p.index = pagesStarted++;
-        p.page.size = paper.roll ? QSizeF(paper.leftMargin + paper.rollWidth + paper.rightMargin, 0)
-                                 : paper.pageSizeTwips();
+        p.page.size = sheet;
+        p.page.roll = paper.roll;
         pages << p;
         r.m_page = pagesStarted;
         y = paper.topMargin;
@@ -706,14 +778,14 @@ struct PageStream::Impl {
         if (pageFooter && !r.m_cancelled) {
             auto inst = build(*pageFooter, -1, 0, -1);
             if (inst) {
-                const double top = paper.roll ? y : currentPage().size.height() - paper.bottomMargin - inst->height;
+                const double top = paper.roll ? y : pageHeight - paper.bottomMargin - inst->height;
                 put(*inst, top);
                 if (paper.roll)
                     y += inst->height;
             }
         }
         if (paper.roll)
-            currentPage().size.setHeight(y + paper.bottomMargin);
+            currentPage().size.setHeight((y + paper.bottomMargin) * fitScale);
     }
 
     void section(Section &s, int row, int from, int to)
@@ -740,6 +812,7 @@ struct PageStream::Impl {
         if (r.m_cancelled)
             return stop();
         paper = r.paper();
+        fitToPaper();
         groups = r.groups();
         reportHeader = first(SectionKind::ReportHeader);
         pageHeader = first(SectionKind::PageHeader);

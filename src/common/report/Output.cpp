@@ -73,6 +73,7 @@ public:
         return m_page ? m_page->index + 1 : m_painted;
     }
     QSizeF pageSizeTwips(int page) const override { return m_page && m_page->index == page ? m_page->page.size : QSizeF(); }
+    bool isRoll(int page) const override { return m_page && m_page->index == page && m_page->page.roll; }
     void paintPage(QPainter &painter, int page) const override
     {
         if (!m_page || m_page->index != page)

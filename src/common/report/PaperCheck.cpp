@@ -358,6 +358,61 @@ const Item *firstPrinting(const Document &document, const QString &control)
     return nullptr;
 }
 
+// Where an item puts ink on its page; null for an item that puts none.
+QRectF inkOf(const Item &item)
+{
+    const double pen = item.penTwips / 2;
+    switch (item.kind) {
+    case Item::Kind::Line:
+        return QRectF(item.line.p1(), item.line.p2()).normalized().adjusted(-pen, -pen, pen, pen);
+    case Item::Kind::Box:
+        return item.rect.adjusted(-pen, -pen, pen, pen);
+    case Item::Kind::Picture:
+        return item.image && !item.image->isNull() ? item.rect : QRectF();
+    case Item::Kind::Barcode:
+        return item.text.isEmpty() ? QRectF() : item.rect;
+    case Item::Kind::Text:
+        break;
+    }
+    QRectF ink;
+    if (item.border)
+        ink = item.rect.adjusted(-pen, -pen, pen, pen);
+    if (item.opaque && item.backColor != QColor(Qt::white))
+        ink = ink.isNull() ? item.rect : ink.united(item.rect);
+    if (!item.text.trimmed().isEmpty()) {
+        const QRectF letters = unite(glyphRects(item));
+        ink = ink.isNull() ? letters : letters.isNull() ? ink : ink.united(letters);
+    }
+    return ink;
+}
+
+// Ink where a printer cannot print: a sheet's 5 mm at each edge, a roll's
+// sides beyond its printable width.
+QStringList outsidePrintableArea(const Document &document)
+{
+    QStringList faults;
+    for (const Page &page : document.pages) {
+        const QRectF area = print::printableArea(page.size, page.roll).adjusted(-1, -1, 1, 1);
+        for (const Item &item : page.items) {
+            // Letters lie within their box: a box inside needs no closer look.
+            const double pen = item.penTwips / 2;
+            if (item.kind != Item::Kind::Line && area.contains(item.rect.adjusted(-pen, -pen, pen, pen)))
+                continue;
+            const QRectF ink = inkOf(item);
+            // A text off the paper is named as such.
+            const bool offPaper = item.kind == Item::Kind::Text && !QRectF(QPointF(0, 0), page.size).adjusted(-1, -1, 1, 1).contains(ink);
+            if (ink.isNull() || area.contains(ink) || offPaper)
+                continue;
+            const double mm = 25.4 / 1440;
+            const double nearest = std::min({ink.left(), ink.top(), page.size.width() - ink.right(),
+                                             page.roll ? 1e9 : page.size.height() - ink.bottom()});
+            faults << QStringLiteral("outside the printable area (%1 mm from the edge): ").arg(nearest * mm, 0, 'f', 1)
+                          + where(item);
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 double printedAmount(const QString &text)
@@ -410,6 +465,7 @@ double printedSum(const Document &document, const QString &control)
 QStringList readPaper(const Document &document, const PaperRules &rules)
 {
     QStringList faults = paperFaults(document, rules.spacing);
+    faults << outsidePrintableArea(document);
     for (const Page &page : document.pages) {
         const QRectF paper(QPointF(0, 0), page.size);
         QVector<Text> texts;

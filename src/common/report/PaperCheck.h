@@ -1,5 +1,6 @@
 #pragma once
-// Reads a laid-out printout as a person reads the paper: every text on the
+// Reads a laid-out printout as a person reads the paper: all ink inside the
+// printable area (print::printableArea), every text on the
 // paper and whole in its box, figures standing apart, nothing too small to
 // read, numbers and telephones in reading order, captions beside their own
 // values and the printed figures adding up, nothing hidden under a rule, a box

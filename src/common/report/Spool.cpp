@@ -71,6 +71,7 @@ PageSpool::PageSpool(Document document) : m_title(document.title), m_printerName
         p.page = std::move(document.pages[i]);
         p.bands = std::move(bands[i]);
         m_sizes << p.page.size;
+        m_roll = p.page.roll;
         m_memory << std::move(p);
     }
 }
@@ -119,6 +120,7 @@ void PageSpool::layoutAll()
 void PageSpool::keep(LaidOutPage page)
 {
     m_sizes << page.page.size;
+    m_roll = page.page.roll;
     if (m_memory.size() < kMemoryPages) {
         m_memory << std::move(page);
         return;
@@ -162,6 +164,7 @@ const LaidOutPage &PageSpool::load(int index) const
     qint32 stored = 0, items = 0, bands = 0;
     in >> stored >> p.page.size >> items;
     p.index = stored;
+    p.page.roll = m_roll;
     p.page.items.reserve(items);
     for (int i = 0; i < items; ++i)
         p.page.items << readItem(in, m_images);
@@ -223,6 +226,12 @@ QSizeF PageSpool::pageSizeTwips(int page) const
 {
     const_cast<PageSpool *>(this)->layoutTo(page);
     return m_sizes.value(page);
+}
+
+bool PageSpool::isRoll(int page) const
+{
+    const_cast<PageSpool *>(this)->layoutTo(page);
+    return m_roll;
 }
 
 void PageSpool::paintPage(QPainter &painter, int index) const

@@ -46,6 +46,7 @@ public:
     // print::PageSource: the number of pages lays out the rest first.
     int pageCount() const override;
     QSizeF pageSizeTwips(int page) const override;
+    bool isRoll(int page) const override;
     void paintPage(QPainter &painter, int page) const override;
 
 private:
@@ -58,6 +59,7 @@ private:
     bool m_complete = false;
     bool m_cancelled = false;
     QVector<QSizeF> m_sizes;
+    bool m_roll = false; // every page of a report is on the same paper
     QVector<LaidOutPage> m_memory;        // the first pages
     std::unique_ptr<QTemporaryFile> m_file; // later pages
     QVector<qint64> m_offsets;            // per spilled page, from the first spilled one

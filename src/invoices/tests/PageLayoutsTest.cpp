@@ -3,6 +3,7 @@
 
 #include "common/print/Printers.h"
 #include "common/report/Output.h"
+#include "common/report/PaperCheck.h"
 #include "invoices/fill/RollFill.h"
 #include "invoices/fill/RollTexts.h"
 #include "common/text/AmountWords.h"
@@ -175,7 +176,9 @@ TEST_F(PageLayoutsTest, OfficeA5PrintsTheStaffBoxes)
 
 TEST_F(PageLayoutsTest, TwoColumnA5PrintsEachLineInBothHalves)
 {
-    const report::Document d = run(QStringLiteral("RptFactorA5H"));
+    app::settings::PrintContext c = context();
+    c.leftMargin = 300; // inside the printable area: the design stays where the route puts it
+    const report::Document d = run(QStringLiteral("RptFactorA5H"), c);
     EXPECT_EQ(d.texts(QStringLiteral("txtName")), d.texts(QStringLiteral("Field2")));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(d.item(QStringLiteral("txtName"), i)->rect.top(), d.item(QStringLiteral("Field2"), i)->rect.top());
@@ -186,7 +189,7 @@ TEST_F(PageLayoutsTest, TwoColumnA5PrintsEachLineInBothHalves)
     EXPECT_EQ(d.text(QStringLiteral("lblTotal")), QStringLiteral("12345678")); // the order amount again
     EXPECT_EQ(d.text(QStringLiteral("lblKarbar")), session.userName);
     EXPECT_EQ(d.pages.first().size.width(), 11906); // A5 across its long side
-    EXPECT_EQ(d.item(QStringLiteral("txtCode"))->rect.right(), 120 + 11055); // the route's left margin
+    EXPECT_EQ(d.item(QStringLiteral("txtCode"))->rect.right(), 300 + 11055); // the route's left margin
 }
 
 TEST_F(PageLayoutsTest, TwoColumnA5TakesOneSheetForAShortOrderWithEveryPartOnBothHalves)
@@ -202,14 +205,21 @@ TEST_F(PageLayoutsTest, TwoColumnA5TakesOneSheetForAShortOrderWithEveryPartOnBot
 TEST_F(PageLayoutsTest, A6PrintsThePersonsAndTakesTheRouteMargins)
 {
     app::settings::PrintContext c = context();
-    c.leftMargin = 200;
+    c.leftMargin = 400;
     c.topMargin = 300;
     const report::Document d = run(QStringLiteral("RptFactorA6"), c);
     EXPECT_EQ(d.text(QStringLiteral("lblNafar")), QStringLiteral("3"));
     EXPECT_FALSE(d.printed(QStringLiteral("lblMize")));
     EXPECT_EQ(d.item(QStringLiteral("lblName"))->rect.top(), 300);
     EXPECT_EQ(d.item(QStringLiteral("imgArm")) == nullptr, true); // no logo file in the data folder
-    EXPECT_EQ(d.item(QStringLiteral("Label35"))->rect.left(), 200 + 71);
+    EXPECT_EQ(d.item(QStringLiteral("Label35"))->rect.left(), 400 + 71);
+    // A margin that would put ink where the printer cannot print moves the design back inside.
+    c.leftMargin = 0;
+    c.topMargin = 0;
+    const report::Document corner = run(QStringLiteral("RptFactorA6"), c);
+    EXPECT_GE(corner.item(QStringLiteral("Label35"))->rect.left(), print::kSheetMarginTwips);
+    EXPECT_GE(corner.item(QStringLiteral("lblName"))->rect.top(), print::kSheetMarginTwips);
+    EXPECT_TRUE(report::readPaper(corner).filter(QStringLiteral("printable area")).isEmpty());
 }
 
 } // namespace

@@ -232,18 +232,21 @@ RptForoshKalaHot::RptForoshKalaHot(SalesLayoutInput input) : m_in(std::move(inpu
     const QVector<std::pair<const char *, QString>> heads = {{"lblCode", kRowNo}, {"Label6", kHeadInvoiceNoK},
                                                              {"Label33", kHeadInvoiceDateK}, {"Label34", kHeadQuantity},
                                                              {"Label35", kHeadUnitPrice}, {"Label36", kHeadLineAmount}};
-    const int cw = w / 6;
+    // The roll prints 72 of its 80 mm, so the design is set nine tenths its
+    // size: each column is as wide as its largest figure needs at that size
+    // (a row number least, the amounts most). Edges from the right.
+    const int edge[] = {w, w - 440, w - 1140, w - 2000, w - 2560, w - 3510, 0};
     for (int i = 0; i < heads.size(); ++i)
-        g.header.label(QString::fromLatin1(heads[i].first), {w - (i + 1) * cw, w - i * cw, 350, 300}, heads[i].second).setFontSize(7);
+        g.header.label(QString::fromLatin1(heads[i].first), {edge[i + 1], edge[i], 350, 300}, heads[i].second).setFontSize(7);
     report::Section &d = detail(300);
-    d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); }, {w - cw, w, 0, 300});
+    d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); }, {edge[1], edge[0], 0, 300});
     // Every figure of a line keeps a blank from the next one at whatever size it is set.
     const int gap = report::kFigureGap;
-    d.field(QStringLiteral("txtName"), QStringLiteral("NumberSefaresh"), {w - 2 * cw + gap, w - cw, 0, 300});
-    d.field(QStringLiteral("Field1"), QStringLiteral("DateSefaresh"), {w - 3 * cw + gap, w - 2 * cw, 0, 300}).setFontSize(7);
-    d.field(QStringLiteral("Field2"), QStringLiteral("TedadSefaresh"), {w - 4 * cw + gap, w - 3 * cw, 0, 300}, kMoney);
-    d.field(QStringLiteral("Field3"), QStringLiteral("MablaghVahesd"), {w - 5 * cw + gap, w - 4 * cw, 0, 300}, kMoney);
-    d.field(QStringLiteral("Field5"), QStringLiteral("MablaghCol"), {0, w - 5 * cw, 0, 300}, kMoney);
+    d.field(QStringLiteral("txtName"), QStringLiteral("NumberSefaresh"), {edge[2] + gap, edge[1], 0, 300});
+    d.field(QStringLiteral("Field1"), QStringLiteral("DateSefaresh"), {edge[3] + gap, edge[2], 0, 300}).setFontSize(7);
+    d.field(QStringLiteral("Field2"), QStringLiteral("TedadSefaresh"), {edge[4] + gap, edge[3], 0, 300}, kMoney);
+    d.field(QStringLiteral("Field3"), QStringLiteral("MablaghVahesd"), {edge[5] + gap, edge[4], 0, 300}, kMoney);
+    d.field(QStringLiteral("Field5"), QStringLiteral("MablaghCol"), {edge[6], edge[5], 0, 300}, kMoney);
 
     g.footer.field(QStringLiteral("Field21"), QStringLiteral("NameGhaza"), {2600, w, 0, 300});
     g.footer.summary(QStringLiteral("Field22"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group, {1600, 2600, 0, 300}, kMoney);

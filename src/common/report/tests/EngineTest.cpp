@@ -213,7 +213,7 @@ TEST(RollTicketLayout, HeightGrowsByOneDetailBandPerLine)
         RollTicket ticket(ticketWith(c.lines));
         const Document document = run(ticket);
         ASSERT_EQ(document.pageCount(), 1) << c.lines;
-        EXPECT_EQ(document.pages[0].size.width(), 3898);
+        EXPECT_DOUBLE_EQ(document.pages[0].size.width(), tarvelo::print::kRoll80Twips); // printed on an 8 cm roll
         const double height = document.pages[0].size.height();
         if (previous >= 0)
             EXPECT_DOUBLE_EQ(height - previous, 425.0 * (c.lines - previousLines)) << c.lines;
@@ -233,12 +233,14 @@ TEST(RollTicketLayout, LinesTotalAndPlacesFollowTheDesign)
     EXPECT_EQ(document.text(QStringLiteral("lblCol")), "225,000");
     EXPECT_EQ(document.text(QStringLiteral("lblNumFact")), "1234");
     EXPECT_EQ(document.item(QStringLiteral("Barcode1"))->text, "1234");
-    // Title band at the top; the number block right under it when there is no subtitle.
+    // Title band at the top; the number block right under it when there is no
+    // subtitle; the design starts where the 8 cm roll starts printing.
+    const double left = tarvelo::print::printableArea(document.pages[0].size, true).left();
     const Item *title = document.item(QStringLiteral("lblName"));
-    EXPECT_EQ(title->rect, QRectF(0, 0, 3898, 425));
+    EXPECT_EQ(title->rect, QRectF(left, 0, 3898, 425));
     const Item *caption = document.item(QStringLiteral("Label16"));
     EXPECT_EQ(caption->rect.top(), 435 + 71);
-    EXPECT_EQ(caption->rect.left(), 2835);
+    EXPECT_EQ(caption->rect.left(), left + 2835);
     // Detail rows follow each other at the band height.
     const auto names = document.items(QStringLiteral("txtName"));
     EXPECT_EQ(names[1]->rect.top() - names[0]->rect.top(), 425);
@@ -315,6 +317,7 @@ TEST(ReportEngine, TextThatItsBoxCannotHoldIsSetSmallerNeverCut)
         SCOPED_TRACE(c.name);
         auto rows = rowsOf({QStringLiteral("V")}, {{c.text}});
         Probe probe(rows);
+        probe.setRoll(3898); // an 8 cm roll's design: as printed, never scaled
         Control &field = probe.detail(354).field(QStringLiteral("txtV"), QStringLiteral("V"), {0, c.width, 0, 354});
         field.setFont(FontSpec::body(10)).setWordWrap(c.wrap);
         const Document d = run(probe);
@@ -323,7 +326,7 @@ TEST(ReportEngine, TextThatItsBoxCannotHoldIsSetSmallerNeverCut)
         EXPECT_EQ(item->text, c.text); // every letter prints
         EXPECT_TRUE(textFits(*item));
         EXPECT_EQ(item->font.pointSize < 10, c.shrinks);
-        EXPECT_EQ(item->rect, QRectF(0, 0, c.width, 354)); // the box stays as designed
+        EXPECT_EQ(item->rect.size(), QSizeF(c.width, 354)); // the box stays as designed
     }
 }
 
@@ -585,8 +588,9 @@ TEST(ReportEngine, FillSetsTextsMarginsAndUnknownNamesFail)
     const Document document = run(fill);
     const Item *name = document.item(QStringLiteral("lblName"));
     EXPECT_EQ(name->text, QStringLiteral("رستوران - چاپ مجدد"));
-    EXPECT_EQ(name->rect.topLeft(), QPointF(171, 200));
-    EXPECT_EQ(document.pages[0].size, QSizeF(100 + 3827, 200 + 300));
+    // The margins move the design; an 8 cm roll then starts printing 4 mm in.
+    EXPECT_EQ(name->rect.topLeft(), QPointF(tarvelo::print::printableArea(document.pages[0].size, true).left(), 200));
+    EXPECT_EQ(document.pages[0].size, QSizeF(tarvelo::print::kRoll80Twips, 200 + 300));
     EXPECT_THROW(fill.control(QStringLiteral("lblMissing")), tarvelo::AppError);
 }
 
@@ -714,8 +718,8 @@ namespace {
 
 TEST(ReportEngine, GroupHeaderMovesToTheNextPageWithItsFirstRow)
 {
-    // A6 holds 13 header-and-row pairs of 600 twips and 591 twips more:
-    // room for the 14th header but not for its row.
+    // A6 less 5 mm at the top and bottom holds 13 header-and-row pairs of
+    // 570 twips and 413 twips more: room for the 14th header but not for its row.
     auto rows = std::make_shared<MemorySource>(QStringList{QStringLiteral("g")});
     for (int i = 0; i < 20; ++i)
         rows->append({i});
@@ -725,15 +729,15 @@ TEST(ReportEngine, GroupHeaderMovesToTheNextPageWithItsFirstRow)
     } report;
     report.rows = rows;
     report.setPage(QPageSize::A6);
-    auto g = report.group(QStringLiteral("gh"), 300, QStringLiteral("gf"), 0, QStringLiteral("g"));
-    g.header.field(QStringLiteral("head"), QStringLiteral("g"), {0, 1000, 0, 300});
-    report.detail(300).field(QStringLiteral("row"), QStringLiteral("g"), {0, 1000, 0, 300});
+    auto g = report.group(QStringLiteral("gh"), 285, QStringLiteral("gf"), 0, QStringLiteral("g"));
+    g.header.field(QStringLiteral("head"), QStringLiteral("g"), {0, 1000, 0, 285});
+    report.detail(285).field(QStringLiteral("row"), QStringLiteral("g"), {0, 1000, 0, 285});
     const Document document = run(report);
     const Item *header = document.item(QStringLiteral("head"), 13);
     const Item *row = document.item(QStringLiteral("row"), 13);
     EXPECT_EQ(header->page, 1);
     EXPECT_EQ(row->page, 1);
-    EXPECT_EQ(header->rect.top(), 0);
+    EXPECT_EQ(header->rect.top(), std::ceil(tarvelo::print::kSheetMarginTwips));
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST_F(ReportOutput, PdfHasOnePageForARollAndAsManyPagesAsLaidOut)
     ASSERT_EQ(pdf.load(path("roll.pdf")), QPdfDocument::Error::None);
     ASSERT_EQ(pdf.pageCount(), 1);
     const QSizeF points = pdf.pagePointSize(0);
-    EXPECT_NEAR(points.width(), 3898 / 20.0, 0.5);
+    EXPECT_NEAR(points.width(), tarvelo::print::kRoll80Twips / 20.0, 0.5); // an 8 cm roll
     EXPECT_NEAR(points.height(), roll.pages[0].size.height() / 20.0, 0.5);
     // The Persian title is in the PDF as text a reader can search.
     EXPECT_TRUE(pdf.getAllText(0).text().contains(QStringLiteral("نمونه")));

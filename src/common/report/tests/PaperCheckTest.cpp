@@ -13,12 +13,15 @@ using namespace tarvelo::report;
 
 namespace {
 
+// What the cases' places are measured from: inside the printable area.
+constexpr double kInside = 300;
+
 Item text(const char *control, QRectF rect, const QString &value, double points = 8, bool rightToLeft = false)
 {
     Item item;
     item.control = QString::fromLatin1(control);
     item.section = QStringLiteral("S");
-    item.rect = rect;
+    item.rect = rect.translated(kInside, kInside);
     item.text = value;
     item.font = FontSpec::body(points);
     item.wordWrap = false;
