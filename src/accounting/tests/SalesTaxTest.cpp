@@ -3,6 +3,7 @@
 #include "accounting/salestax/SalesTaxTexts.h"
 #include "common/report/Engine.h"
 #include "common/report/Output.h"
+#include "common/testing/Paper.h"
 #include "common/testing/TestDatabase.h"
 
 #include <QComboBox>
@@ -106,6 +107,42 @@ TEST_F(SalesTaxTest, PrintoutWithoutRowsSaysSo)
     report::run(empty);
     EXPECT_TRUE(empty.cancelled());
     EXPECT_EQ(messages.lastText(), texts::kNoRows);
+}
+
+} // namespace
+
+namespace {
+
+// The sales-tax printout read as paper in each of its views, at amounts as
+// large as a year gives: every text whole and inside the printable area, and
+// each total the sum of its printed column.
+TEST_F(SalesTaxTest, PrintoutReadsWholeOnPaperAndItsTotalsAddUp)
+{
+    const QString name = QStringLiteral("شركت پخش مواد غذايي ستاره درخشان شعبه مركزي تهران");
+    QVector<SalesTaxRow> rows;
+    for (int i = 0; i < 70; ++i) {
+        SalesTaxRow row;
+        row.date = QStringLiteral("1395/12/%1").arg(i % 29 + 1, 2, 10, QLatin1Char('0'));
+        row.customer = name;
+        row.amount = i % 2 ? 999999999 : 17672000;
+        row.tax = i % 2 ? 89999999 : 1590480;
+        rows << row;
+    }
+    const struct {
+        const char *what;
+        SalesTaxView view;
+    } views[] = {{"invoice by invoice", SalesTaxView::Daily}, {"by day", SalesTaxView::ByDay}, {"by customer", SalesTaxView::ByCustomer}};
+    for (const auto &v : views) {
+        SCOPED_TRACE(v.what);
+        RepMaliyat01 layout(rows, v.view, QStringLiteral("تالار پذيرايي بزرگ باغ بهشت شعبه مركزي"), QStringLiteral("1395/12/30"));
+        const report::Document d = report::run(layout);
+        ASSERT_FALSE(d.cancelled);
+        ASSERT_GT(d.pageCount(), 1); // the page header and numbering repeat
+        EXPECT_EQ(d.texts(QStringLiteral("txtDate")).size(), rows.size());
+        report::PaperRules rules;
+        rules.sums = {{QStringLiteral("Field35"), {QStringLiteral("txtDate")}}, {QStringLiteral("Field36"), {QStringLiteral("Field34")}}};
+        fixture::expectReadsOnPaper(d, rules);
+    }
 }
 
 } // namespace
