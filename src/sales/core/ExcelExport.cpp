@@ -60,9 +60,16 @@ void writeStatistics(const StatisticTable &table, Statistic chosen, const QStrin
     for (int c = 0; c < captions.size(); ++c)
         book.write(0, c, captions[c]);
     const int columns = exportedColumns(chosen);
+    // Amounts and counts go in as the numbers they are, grouped by the cell's
+    // format, so the sheet can sum them; the other cells as the grid shows them.
     for (int i = 0; i < table.rows.size(); ++i)
-        for (int c = 1; c <= columns; ++c)
-            book.write(i + 1, c - 1, c < table.rows[i].size() ? table.rows[i][c] : QString());
+        for (int c = 1; c <= columns; ++c) {
+            const QVariant figure = table.figures.value(i).value(c);
+            if (figure.isValid())
+                book.write(i + 1, c - 1, figure, false, true);
+            else
+                book.write(i + 1, c - 1, c < table.rows[i].size() ? table.rows[i][c] : QString());
+        }
     book.close();
 }
 

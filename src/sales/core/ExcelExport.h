@@ -16,7 +16,8 @@ void offerToOpen(const QString &file);
 
 // The statistics grid as shown into the first sheet: row 1 the export's
 // own captions of the chosen statistic (none when none is chosen), then one
-// row per grid row, without the row numbers.
+// row per grid row, without the row numbers; amounts and counts are numbers
+// with a grouping format.
 void writeStatistics(const StatisticTable &table, Statistic chosen, const QString &file);
 
 } // namespace tarvelo::sales

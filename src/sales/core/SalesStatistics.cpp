@@ -110,9 +110,13 @@ StatisticTable SalesStatistics::run(Statistic statistic, const QString &from, co
         int i = 0;
         for (const QSqlRecord &r : m_session.main().rows(d.sql, {from, to})) {
             QStringList row{QString::number(++i)};
-            for (const Column &c : d.columns)
+            QVariantList figures{QVariant()};
+            for (const Column &c : d.columns) {
                 row << (c.grouped ? grouped(r.value(c.field)) : report::plainText(r.value(c.field)));
+                figures << (c.grouped && !r.value(c.field).isNull() ? QVariant(r.value(c.field).toDouble()) : QVariant());
+            }
             t.rows << row;
+            t.figures << figures;
         }
         return t;
     }
@@ -136,6 +140,7 @@ StatisticTable SalesStatistics::monthly() const
         const QVariant sum = r->value(1);
         t.rows << QStringList{QString(), names[m], r->value(0).toString(),
                               sum.isNull() ? QStringLiteral("0") : grouped(sum)};
+        t.figures << QVariantList{QVariant(), QVariant(), r->value(0).toDouble(), sum.toDouble()};
     }
     return t;
 }

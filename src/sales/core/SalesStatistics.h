@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 namespace tarvelo {
@@ -20,6 +21,9 @@ struct StatisticTable {
     QStringList captions;       // columns 1..n
     QVector<int> widths;        // columns 0..n, twips
     QVector<QStringList> rows;  // each columns 0..n
+    // The stored figure behind each amount and count of `rows`, cell for
+    // cell; invalid where the cell is a text (codes, names, dates).
+    QVector<QVariantList> figures;
 };
 
 // Sales statistics over the stored orders of a date range (every state,

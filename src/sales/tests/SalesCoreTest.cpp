@@ -10,6 +10,7 @@
 #include "sales/core/StaffMealTable.h"
 #include "sales/tests/SalesFixture.h"
 
+#include <QRegularExpression>
 #include <QSqlRecord>
 
 using namespace tarvelo;
@@ -442,10 +443,21 @@ TEST_F(StatisticsTest, ExportWritesTheGridUnderItsOwnCaptionsAndOpensOnYes)
     const QString strings = QString::fromUtf8(archive::zipEntry(file, QStringLiteral("xl/sharedStrings.xml")));
     EXPECT_TRUE(strings.contains(txt::kXDishCode));     // the export's own spelling
     EXPECT_FALSE(strings.contains(txt::kColDishCode));
-    EXPECT_TRUE(strings.contains(QStringLiteral("75,000")));
     const QByteArray sheet = archive::zipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml"));
     EXPECT_EQ(sheet.count("<row "), 3);
     EXPECT_FALSE(sheet.contains("<c r=\"E"));         // four columns, no row numbers
+    // The amounts and counts are numbers a sheet can sum, shown grouped by their format.
+    EXPECT_FALSE(strings.contains(QStringLiteral("75,000")));
+    EXPECT_FALSE(strings.contains(QStringLiteral("165,000")));
+    const QString cells = QString::fromUtf8(sheet);
+    for (const char *cell : {"D2", "D3", "A2"}) {
+        const QRegularExpression number(QStringLiteral("<c r=\"%1\" s=\"(\\d+)\"><v>([0-9.]+)</v></c>").arg(QLatin1String(cell)));
+        EXPECT_TRUE(number.match(cells).hasMatch()) << cell << " is no number cell";
+    }
+    EXPECT_TRUE(cells.contains(QStringLiteral("<c r=\"D2\" s=")) && cells.contains(QStringLiteral("<v>165000</v>")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("<v>75000</v>")));
+    const QString styles = QString::fromUtf8(archive::zipEntry(file, QStringLiteral("xl/styles.xml")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("formatCode=\"#,##0\"")));
 
     report::ScriptedFileDialogs dialogs;
     xlsx::RecordingOpener opener;
