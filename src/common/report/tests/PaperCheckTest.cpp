@@ -308,3 +308,69 @@ TEST(PaperCheck, TheEngineKeepsLettersInTheirBoxAndRowsWhole)
 }
 
 } // namespace
+
+namespace {
+
+// Ink a printer cannot print is named: 5 mm at each edge of a sheet, a roll's
+// sides beyond its printable width. The letters count, not their box.
+TEST(PaperCheck, InkOutsideThePrintableAreaIsNamed)
+{
+    const double line = QFontMetricsF(makeFont(FontSpec::body(8))).lineSpacing();
+    auto at = [line](QRectF rect, const QString &value, Align align = Align::Right) {
+        Item item;
+        item.control = QStringLiteral("t");
+        item.section = QStringLiteral("S");
+        item.rect = QRectF(rect.topLeft(), QSizeF(rect.width(), line));
+        item.text = value;
+        item.font = FontSpec::body(8);
+        item.wordWrap = false;
+        item.align = align;
+        return item;
+    };
+    auto rule = [](QPointF from, QPointF to) {
+        Item item;
+        item.kind = Item::Kind::Line;
+        item.control = QStringLiteral("l");
+        item.section = QStringLiteral("S");
+        item.line = QLineF(from, to);
+        return item;
+    };
+    const QSizeF a4(11906, 16838);
+    const QString company = QStringLiteral("رستوران نمونه");
+    struct Case {
+        const char *name;
+        QSizeF page;
+        bool roll;
+        Item item;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"a header 1.2 mm from the top", a4, false, at({4000, 70, 3000, 0}, company), true},
+        {"a header 5 mm in", a4, false, at({4000, 300, 3000, 0}, company), false},
+        {"a column 1.3 mm from the right edge", a4, false, at({10000, 5000, 1830, 0}, QStringLiteral("1,234")), true},
+        {"a box from the edge with its letters well inside", a4, false, at({0, 5000, 6000, 0}, company), false},
+        {"a footer 0.9 mm above the bottom", a4, false, at({4000, 16838 - 51 - line, 3000, 0}, company), true},
+        {"a frame on the left edge", a4, false, rule({20, 300}, {20, 9000}), true},
+        {"a rule 5 mm in", a4, false, rule({300, 300}, {11600, 300}), false},
+        {"ink across an 80 mm roll", QSizeF(print::kRoll80Twips, 3000), true, at({0, 0, 4535, 0}, company, Align::Center), false},
+        {"a caption at an 80 mm roll's edge", QSizeF(print::kRoll80Twips, 3000), true, at({0, 0, 2000, 0}, company, Align::Left), true},
+        {"a figure at an 80 mm roll's right edge", QSizeF(print::kRoll80Twips, 3000), true,
+         at({3400, 0, 1135, 0}, QStringLiteral("17,672,000")), true},
+        {"an invoice roll page with no right margin", QSizeF(3898, 3000), true, at({2800, 0, 1098, 0}, QStringLiteral("17,672,000")), false},
+        {"an invoice roll page starting at the roll's edge", QSizeF(3898, 3000), true, at({0, 0, 1500, 0}, QStringLiteral("17,672,000"), Align::Left), true},
+        {"a 58 mm roll 4.5 mm in", QSizeF(print::kRoll58Twips, 3000), true, at({255, 0, 1500, 0}, company, Align::Left), true},
+        {"a 58 mm roll 5 mm in", QSizeF(print::kRoll58Twips, 3000), true, at({290, 0, 1500, 0}, company, Align::Left), false},
+        {"a 58 mm roll's whole length", QSizeF(print::kRoll58Twips, 3000), true, at({1000, 0, 1500, 0}, company), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Document d;
+        Page page{c.page, {c.item}};
+        page.roll = c.roll;
+        d.pages << page;
+        const QStringList faults = readPaper(d).filter(QStringLiteral("printable area"));
+        EXPECT_EQ(faults.size(), c.fault ? 1 : 0) << faults.join(u'\n').toStdString();
+    }
+}
+
+} // namespace
