@@ -49,7 +49,9 @@ protected:
         o.year = 1403;
         CreditLedger(mainDb()).fillStatement(database(db::Role::Scratch), o);
         RepEtebari layout(database(db::Role::Scratch), o);
-        return report::run(layout);
+        report::Document doc = report::run(layout);
+        tarvelo::fixture::expectReadsOnPaper(doc);
+        return doc;
     }
 };
 

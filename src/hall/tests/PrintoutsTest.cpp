@@ -462,6 +462,7 @@ TEST_F(PrintoutsTest, MenuPrintoutListsTheContractsLinesOrThePackagesDishes)
     menuLines(3);
     RepTalarMenu contract(session.restaurantName, MenuPrintout::ofContract(mainDb(), contractId, s("منوي طلايي")));
     auto doc = report::run(contract);
+    tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.title, s("گزارش از منوي انتخابي"));
     EXPECT_EQ(doc.text(s("Label44")), s("منوي طلايي"));
     EXPECT_EQ(doc.texts(s("Field11")), (QStringList{s("غذا 1"), s("غذا 2"), s("غذا 3")}));

@@ -134,6 +134,7 @@ TEST_F(StockPrintoutsTest, GoodsReportTabAndItsPrintoutFollowTheConditions)
     report::RecordingViewer viewer;
     tab.cmdPrint->click();
     ASSERT_EQ(viewer.shown.size(), 1);
+    tarvelo::fixture::expectReadsOnPaper(viewer.shown[0]);
     // The printout takes the code whole, where the tab finds every code containing it.
     EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtCodeKala")), QStringList{QStringLiteral("12")});
     EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtRaked")), QStringList{s(u"غيرفعال")});
