@@ -4,9 +4,12 @@
 #include "cash/core/Ledger.h"
 #include "cash/core/SandoqInsert.h"
 #include "cash/core/Texts.h"
+#include "cash/interdata/RptAccVariz.h"
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
+#include "common/report/Engine.h"
+#include "common/testing/Paper.h"
 #include "common/testing/TestDatabase.h"
 
 #include <functional>
@@ -348,6 +351,53 @@ TEST_F(LedgerTest, EditOfARowChangedElsewhereSinceItWasShownIsRefused)
     // The screen still shows the row as it first read it.
     EXPECT_THROW(ledger.update(id, entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("300")), shown), UserRefusal);
     EXPECT_EQ(rowOf(id).value("txtCurVariz").toDouble(), 150);
+}
+
+} // namespace
+
+namespace {
+
+// The deposit report and the personnel barcode card read as paper: every
+// text whole, inside what a printer prints, and the report's total the sum of
+// its printed deposits.
+TEST_F(LedgerTest, DepositReportReadsWholeOnPaperAndItsTotalIsItsDeposits)
+{
+    const QString longText = QStringLiteral("واريز نقدي فروش روزانه صندوق اصلي به حساب جاري بانك ملي شعبه مركزي بابت فاكتورهاي شب");
+    const QString party = QStringLiteral("شركت پخش مواد غذايي ستاره درخشان");
+    struct Case {
+        const char *what;
+        QStringList amounts;
+    };
+    const Case cases[] = {
+        {"one day's deposits", {QStringLiteral("17672000"), QStringLiteral("1500000"), QStringLiteral("250000")}},
+        {"the largest amounts", {QStringLiteral("999999999"), QStringLiteral("999999999"), QStringLiteral("888888888")}},
+    };
+    session.restaurantName = QStringLiteral("تالار پذيرايي بزرگ باغ بهشت شعبه مركزي");
+    Deposits deposits(session);
+    int day = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString date = QStringLiteral("1402/01/%1").arg(day++, 2, 10, QLatin1Char('0'));
+        for (const QString &amount : c.amounts)
+            deposits.add({date, longText, amount, QStringLiteral("9"), party, session.cashBox});
+        RptAccVariz layout(session, DepositFilter{date, QString(), QString()});
+        const report::Document d = report::run(layout);
+        ASSERT_FALSE(d.cancelled);
+        EXPECT_EQ(d.texts(QStringLiteral("txtCurVariz")).size(), c.amounts.size());
+        report::PaperRules rules;
+        rules.sums = {{QStringLiteral("txtTotal"), {QStringLiteral("txtCurVariz")}}};
+        fixture::expectReadsOnPaper(d, rules);
+    }
+}
+
+TEST_F(LedgerTest, PersonnelBarcodeCardReadsWholeOnItsRoll)
+{
+    RepBarCode card(QStringLiteral("123456789"), QStringLiteral("حسين زاده اصفهاني"));
+    const report::Document d = report::run(card);
+    ASSERT_EQ(d.pageCount(), 1);
+    EXPECT_TRUE(d.pages[0].roll);
+    EXPECT_EQ(d.item(QStringLiteral("Barcode1"))->text, QStringLiteral("123456789"));
+    fixture::expectReadsOnPaper(d);
 }
 
 } // namespace
