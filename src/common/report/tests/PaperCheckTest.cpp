@@ -34,7 +34,7 @@ Item text(const char *control, QRectF rect, const QString &value, double points 
 void expectOneFault(const QVector<Item> &items, const char *fault)
 {
     Document d;
-    d.pages << Page{QSizeF(5000, 5000), items};
+    d.pages << Page{QSizeF(5000 + 2 * kInside, 5000 + 2 * kInside), items};
     const QStringList faults = readPaper(d);
     if (!*fault) {
         EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
@@ -83,8 +83,8 @@ Item rule(const char *control, QLineF at)
     item.kind = Item::Kind::Line;
     item.control = QString::fromLatin1(control);
     item.section = QStringLiteral("S");
-    item.line = at;
-    item.rect = QRectF(at.p1(), at.p2()).normalized();
+    item.line = at.translated(kInside, kInside);
+    item.rect = QRectF(item.line.p1(), item.line.p2()).normalized();
     return item;
 }
 
@@ -94,7 +94,7 @@ Item filledBox(const char *control, QRectF rect, QColor ground)
     item.kind = Item::Kind::Box;
     item.control = QString::fromLatin1(control);
     item.section = QStringLiteral("S");
-    item.rect = rect;
+    item.rect = rect.translated(kInside, kInside);
     item.opaque = true;
     item.backColor = ground;
     return item;
