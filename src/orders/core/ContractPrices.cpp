@@ -28,4 +28,18 @@ ContractPriceMap loadContractPrices(const db::Database &main, const QString &sub
     return prices;
 }
 
+CustomerPrices customerPrices(const db::Database &main, const QString &subscriptionCode)
+{
+    CustomerPrices out;
+    bool isCode = false;
+    const qint64 code = toAsciiDigits(subscriptionCode.trimmed()).toLongLong(&isCode);
+    if (!isCode)
+        return out;
+    const auto row = main.row(QStringLiteral("SELECT chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {code});
+    out.ownPrice = row && row->value(0).toInt() != 0;
+    if (out.ownPrice)
+        out.contract = loadContractPrices(main, subscriptionCode);
+    return out;
+}
+
 } // namespace tarvelo::orders

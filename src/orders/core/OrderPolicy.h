@@ -59,6 +59,9 @@ struct ScreenPolicy {
     QString form;
     TotalsProfile totals = TotalsProfile::Full;
     PriceMode price = PriceMode::RereadAtRecalc;
+    // The user picks a line's price among the item's prices (classic form):
+    // the line keeps it; on every other screen the core prices each line.
+    bool typedLinePrices = false;
     Numbering numbering = Numbering::UserPeriod;
     // Checked when the customer is chosen and again inside the save.
     OnceADayCard onceADayCard = OnceADayCard::Off;

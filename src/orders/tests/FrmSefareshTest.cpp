@@ -207,6 +207,7 @@ TEST_F(ClassicTest, TwoConnectionsSavingAtOnceGetDistinctNumbersAndTheirOwnLines
                 const QVector<OrderLine> lines{line(code, 1, 1000)};
                 OrderAmounts a;
                 a.linesTotal = a.payable = 1000;
+                a.remaining = a.payable; // nothing received yet
                 service.save(ClassicOrderService::record(h, lines, a, s.workingDate), h, nullptr);
             }
         } catch (...) {
@@ -326,6 +327,7 @@ TEST_F(ClassicTest, EditRemovesDroppedAndMergedAwayLinesAndKeepsTheFirstSavesFie
     const QVector<OrderLine> lines{line(12, 1, 50000), line(13, 1, 30000)};
     OrderAmounts a;
     a.linesTotal = a.payable = 80000;
+    a.remaining = a.payable; // nothing received yet
     ClassicHeader h = header();
     h.mealTime = ot::kMealLunch;
     const SaveResult r = service.save(ClassicOrderService::record(h, lines, a, session.workingDate), h, nullptr);
@@ -337,6 +339,7 @@ TEST_F(ClassicTest, EditRemovesDroppedAndMergedAwayLinesAndKeepsTheFirstSavesFie
     h.table = u("9");
     const QVector<OrderLine> edited{line(12, 1, 50000), line(12, 2, 50000)};
     a.linesTotal = a.payable = 150000;
+    a.remaining = a.payable; // nothing received yet
     service.save(ClassicOrderService::record(h, edited, a, session.workingDate), h, &*loaded);
     const auto rows = mainDb().rows(u("SELECT R_CodeGhaza, TedadSefaresh, MablaghCol FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {r.id});
     ASSERT_EQ(rows.size(), 1);
@@ -357,6 +360,7 @@ TEST_F(ClassicTest, EditAndDeleteFollowTheOrderRightsAndGuards)
     const QVector<OrderLine> lines{line(12, 1, 50000)};
     OrderAmounts a;
     a.linesTotal = a.payable = 50000;
+    a.remaining = a.payable; // nothing received yet
     const SaveResult r = service.save(ClassicOrderService::record(header(), lines, a, session.workingDate), header(), nullptr);
     const auto loaded = service.load(r.id);
     ASSERT_TRUE(loaded);
@@ -368,7 +372,9 @@ TEST_F(ClassicTest, EditAndDeleteFollowTheOrderRightsAndGuards)
     for (const Case &c : {Case{3, false, false}, Case{4, true, false}, Case{5, true, true}}) {
         SCOPED_TRACE(c.level);
         session.access = AccessLevels::all(c.level);
-        const OrderRecord changed = ClassicOrderService::record(header(), {line(12, 2, 50000)}, a, session.workingDate);
+        // As the form hands it: the store prices the doubled line itself.
+        OrderRecord changed = ClassicOrderService::record(header(), {line(12, 2, 50000)}, {}, session.workingDate);
+        changed.typed = TypedEntry{};
         if (c.editAllowed) {
             const auto fresh = service.load(r.id);
             EXPECT_NO_THROW(service.save(changed, header(), &*fresh));

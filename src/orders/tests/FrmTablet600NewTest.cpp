@@ -233,6 +233,7 @@ TEST_F(TabletTest, ACorrectionSaveFillsTheWorkstationsCorrectionBuffer)
     const StoredOrder loaded = std::get<StoredOrder>(orders.openForEdit(id));
     TabletSave edit = order(2);
     edit.record.lines << OrderLine{2, u("دوغ"), 1, 30000, 30000, {}, 1};
+    edit.record.amounts.linesTotal = edit.record.amounts.payable = 2 * 250000 + 30000;
     edit.editing = &loaded;
     edit.correction = true;
     const TabletSaved saved = orders.save(edit);
