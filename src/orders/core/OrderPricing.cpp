@@ -65,14 +65,12 @@ std::optional<QString> refuseUnbalanced(TotalsProfile profile, bool roundPayable
     const double charges = a.service + a.delivery + a.packaging + a.other + a.tax;
     double parts = a.linesTotal;
     switch (profile) {
-    case TotalsProfile::Full:
-    case TotalsProfile::Simple:
-        parts += charges - a.discount;
-        break;
     case TotalsProfile::Classic:
         parts = std::max(0.0, parts + charges - a.discount);
         break;
-    case TotalsProfile::LineSum:
+    default:
+        // A screen that adds nothing to its lines has no charges either.
+        parts += charges - a.discount;
         break;
     }
     // The payable cut to whole thousands lies less than a thousand off its parts.

@@ -198,9 +198,12 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
                      a.cashReceived, a.creditReceived, a.remaining})
         if (tooLarge(v))
             return texts::kAmountTooLarge;
-    // Stored, the parts must add up to a payable not below 0.
-    if (a.discount < 0)
-        return texts::kNegativeAmount;
+    // Stored, the parts must add up to a payable not below 0; a part below 0
+    // would be stored as 0 and the parts would no longer add up.
+    for (double v : {a.linesTotal, a.service, a.delivery, a.packaging, a.discount, a.other, a.tax, a.cashReceived,
+                     a.creditReceived, a.remaining})
+        if (v < 0)
+            return texts::kNegativeAmount;
     if (a.discount > a.linesTotal + a.service + a.delivery + a.packaging + a.other + a.tax)
         return texts::kDiscountAboveOrder;
     return std::nullopt;
