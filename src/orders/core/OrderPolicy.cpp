@@ -68,6 +68,7 @@ ScreenPolicy ScreenPolicy::simple()
     p.saveFeature = kOrderFeature;
     p.settleToggleFollowsState = true;
     p.touchItemButtons = 26;
+    p.busyCallWarns = true;
     p.touchItemsByCode = true;
     return p;
 }

@@ -87,6 +87,9 @@ struct ScreenPolicy {
     // after a settled save; otherwise the caption leads, as the main form's
     // users know it.
     bool settleToggleFollowsState = false;
+    // A call taken while a new order with a code is being entered is
+    // refused with a warning instead of opening another order window.
+    bool busyCallWarns = false;
     // How many item buttons the touch panel shows for a category.
     int touchItemButtons = 32;
     // The touch panel lists a category's items by code instead of by their

@@ -106,6 +106,11 @@ void FrmSefareshEsayBig::takeCall(const callerid::ListedCall &call)
 {
     switch (callerid::takeCallAction(m_newMode, readNumber(cmbSabtCode->currentText()), m_draft.hasItems())) {
     case callerid::TakeCallAction::OpenAnotherForm:
+        // The simple form has one order window: the call waits in the list.
+        if (m_draft.policy().busyCallWarns) {
+            ui::Messages::warning(texts::kOrderInProgress);
+            return;
+        }
         // The call waits in the list for the new window.
         openNewForm();
         return;
