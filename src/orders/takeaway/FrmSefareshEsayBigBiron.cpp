@@ -123,9 +123,9 @@ void FrmSefareshEsayBigBiron::saveMobile()
     const qint64 code = leadingInteger(cmbSabtCode->currentText());
     if (code == 0)
         return;
-    // The register keeps phones as digits, so calls from this mobile find the customer.
+    // The register keeps a mobile as "09…" digits, so calls and SMS from this mobile find the customer.
     const QString typed = m_contact.mobile()->text();
-    m_session.main().update(s("Res_tblMoshtari"), {{s("Mobeil"), phoneDigits(typed).value_or(typed)}}, s("NumberEshterak = ?"),
+    m_session.main().update(s("Res_tblMoshtari"), {{s("Mobeil"), mobileDigits(typed)}}, s("NumberEshterak = ?"),
                             {code});
 }
 

@@ -313,6 +313,13 @@ TEST_F(TakeawayFormTest, SaveMobileWritesTheRegisterOfTheCodeShownOnly)
     child(f.get(), "txtMobile")->setText(u("0915"));
     child<QPushButton>(f.get(), "cmdSaveMobile")->click();
     EXPECT_EQ(mainDb().scalar(u("SELECT Mobeil FROM Res_tblMoshtari WHERE NumberEshterak = 71")).toString(), u("0915"));
+    // With the country code, as the register keeps a mobile: "09…".
+    for (const char *typed : {"+98 912 765 4321", "0098 912 765 4321", "۰۹۱۲-۷۶۵-۴۳۲۱"}) {
+        SCOPED_TRACE(typed);
+        child(f.get(), "txtMobile")->setText(u(typed));
+        child<QPushButton>(f.get(), "cmdSaveMobile")->click();
+        EXPECT_EQ(mainDb().scalar(u("SELECT Mobeil FROM Res_tblMoshtari WHERE NumberEshterak = 71")).toString(), u("09127654321"));
+    }
     typeCode(f.get(), QString());
     child(f.get(), "txtMobile")->setText(u("0999"));
     child<QPushButton>(f.get(), "cmdSaveMobile")->click();
