@@ -145,6 +145,9 @@ protected:
     // A header box the screen requires is empty: the screen has said so and
     // the save stops before anything is written.
     virtual bool headerRefused() { return false; }
+    // The once-a-day question of a code the save finds not yet asked about;
+    // false when the user answered no.
+    bool secondPurchaseAnswered();
     // The order's transaction has committed; a failure here never undoes it.
     virtual void orderWritten(const SaveResult &, bool wasEdit) { Q_UNUSED(wasEdit) }
     // The call list's register button; `knownCode` is the caller's code when

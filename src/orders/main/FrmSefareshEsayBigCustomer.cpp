@@ -288,6 +288,27 @@ void FrmSefareshEsayBig::lookUpCustomer()
     recalculate();
 }
 
+bool FrmSefareshEsayBig::secondPurchaseAnswered()
+{
+    // A code typed and saved without Enter was never looked up: the
+    // once-a-day question comes before the save, and its answer goes into it.
+    if (m_draft.policy().onceADayCard != OnceADayCard::Ask)
+        return true;
+    const QString typed = cmbSabtCode->currentText();
+    if (!startsWithNumber(typed) || leadingInteger(typed) <= 0 || m_customer.cardQuestionFor == leadingInteger(typed))
+        return true;
+    const auto found = CustomerLookup(m_session).find(leadingInteger(typed), lblDate->text(), m_draft.policy().onceADayScope,
+                                                      m_controller.isEdit() && m_shown ? m_shown->record.header.id : 0);
+    if (!found || !found->boughtToday)
+        return true;
+    if (!ui::Messages::question(texts::kAskSecondPurchase)) {
+        cmbSabtCode->setFocus();
+        return false;
+    }
+    m_customer.cardQuestionFor = found->code;
+    return true;
+}
+
 void FrmSefareshEsayBig::pickCustomer()
 {
     // Closed without a choice, the picker changes nothing.

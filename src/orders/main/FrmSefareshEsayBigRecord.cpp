@@ -411,6 +411,8 @@ void FrmSefareshEsayBig::saveOrder()
             app::shell::showHelpTopic(m_session, kWrongYearHelpTopic, this);
             return;
         }
+        if (!secondPurchaseAnswered())
+            return;
         // The stored amounts are what the totals compute from the lines and
         // the typed amounts, never what a box happens to show.
         recalculate();
