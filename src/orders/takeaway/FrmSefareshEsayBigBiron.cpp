@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,16 +74,21 @@ void FrmSefareshEsayBigBiron::buildTakeawayFields()
     lblSMS->setCursor(Qt::PointingHandCursor);
     m_entryFields << txtMobile << txtNameTwo;
 
+    // Two rows, two pairs to a row as above, so the totals stay in view on
+    // a 768-pixel screen.
     const int row = m_headerGrid->rowCount();
+    auto *mobile = new QHBoxLayout;
+    mobile->setContentsMargins(0, 0, 0, 0);
+    mobile->addWidget(txtMobile, 1);
+    mobile->addWidget(cmdSaveMobile);
     m_headerGrid->addWidget(new QLabel(kCapMobile, frame), row, 0);
-    m_headerGrid->addWidget(txtMobile, row, 1);
-    m_headerGrid->addWidget(cmdSaveMobile, row, 2);
-    m_headerGrid->addWidget(new QLabel(kCapSecondName, frame), row + 1, 0);
-    m_headerGrid->addWidget(txtNameTwo, row + 1, 1);
+    m_headerGrid->addLayout(mobile, row, 1);
+    m_headerGrid->addWidget(new QLabel(kCapSecondName, frame), row, 2);
+    m_headerGrid->addWidget(txtNameTwo, row, 3);
     // Saved invoices are opened from the invoice manager.
     cmdViewFactor = ui::namedButton(frame, s("cmdViewFactor"), texts::kCapViewInvoices);
     cmdViewFactor->setCursor(Qt::PointingHandCursor);
-    m_headerGrid->addWidget(cmdViewFactor, row + 2, 0, 1, 2);
+    m_headerGrid->addWidget(cmdViewFactor, row + 1, 0, 1, 2);
     connect(cmdViewFactor, &QPushButton::clicked, this,
             [this] { ui::guarded(s(" cmdViewFactor_Click "), [this] { openInvoiceManager(); }); });
     m_headerGrid->addWidget(lblSMS, row + 1, 2, 1, 2);
