@@ -145,6 +145,9 @@ protected:
     // A header box the screen requires is empty: the screen has said so and
     // the save stops before anything is written.
     virtual bool headerRefused() { return false; }
+    // The caption of a form that keeps its own whatever the customer; empty:
+    // the order form's caption with the customer's name.
+    QString m_ownCaption;
     // The once-a-day question of a code the save finds not yet asked about;
     // false when the user answered no.
     bool secondPurchaseAnswered();

@@ -167,7 +167,9 @@ QLayout *FrmSefareshEsayBig::buildCustomerButtons(QWidget *frame)
         },
         [this] { ui::guarded(s(" cmbSabtCode_KeyDown "), [this] { pickCustomer(); }); }));
     connect(cmbSabtName, &QComboBox::editTextChanged, this, [this](const QString &name) {
-        setWindowTitle(name.isEmpty() ? texts::kOrderFormCaption : texts::kOrderFormCaption + s("--") + name);
+        // A form with a caption of its own (takeaway, dining hall) keeps it.
+        if (m_ownCaption.isEmpty())
+            setWindowTitle(name.isEmpty() ? texts::kOrderFormCaption : texts::kOrderFormCaption + s("--") + name);
     });
     return row;
 }
@@ -248,6 +250,8 @@ void FrmSefareshEsayBig::lookUpCustomer()
     }
     if (!found) {
         ui::Messages::warning(texts::kUnknownSubscription);
+        // Nothing of the customer before stays with the cleared code.
+        cmbSabtName->setEditText(QString());
         cmbSabtCode->setEditText(QString());
         cmbSabtCode->setFocus();
         return;

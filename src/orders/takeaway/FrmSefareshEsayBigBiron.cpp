@@ -52,6 +52,7 @@ FrmSefareshEsayBigBiron::FrmSefareshEsayBigBiron(Session &session, int orderForm
     cmbSabtCode->clear();
     if (!isReady())
         return;
+    m_ownCaption = kCaption;
     setWindowTitle(kCaption);
     buildTakeawayFields();
     // Invoices are opened from the invoice manager, not from a tab here.

@@ -107,6 +107,9 @@ TEST_F(TakeawayFormTest, OpensFromTheRegistryWithoutTableOrPersonsOrInvoiceTab)
     auto *f = qobject_cast<FrmSefareshEsayBigBiron *>(w.get());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري بيرون بر"));
+    // A customer's name does not turn it into the main form's caption.
+    child<QComboBox>(f, "cmbSabtName")->setEditText(u("نيكو"));
+    EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري بيرون بر"));
     EXPECT_EQ(f->objectName(), u("FrmSefareshEsayBigBiron"));
     auto *tabs = child<QTabWidget>(f, "SSTab1");
     EXPECT_EQ(tabs->count(), 2);

@@ -636,6 +636,15 @@ TEST_F(DiningHallFormTest, TheCardReaderIsArmed)
     reader->poll();
     EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), u("41"));
     EXPECT_EQ(child(f.get(), "txtMobile")->text(), u("0912"));
+    EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري سالن")); // the hall's own, whoever the customer
+
+    // A card whose code names no customer leaves nothing of the one before.
+    mainDb().insert(u("ComMaqdar"), {{u("CodeMaqdar"), 77}, {u("NameMeqdar"), u("CARD77")}});
+    pty.send("\x02" "CARD77\x03");
+    reader->poll();
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), QString());
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), QString());
+    EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري سالن"));
     serial::setDeviceForPort(1, before);
 }
 
