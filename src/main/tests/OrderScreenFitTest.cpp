@@ -5,11 +5,13 @@
 #include "callerid/core/CallerIdTexts.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
+#include "common/ui/Touch.h"
 #include "main/res/ProgramScreens.h"
 #include "orders/tests/FormInput.h"
 #include "orders/tests/OrderFormFixture.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -99,6 +101,43 @@ TEST_F(OrderScreenFitTest, DISABLED_EveryOrderFormKindShowsItsTotalsAndCodeEntry
             if (code && code->isVisibleTo(f.get()))
                 expectInView(f.get(), "txtCode");
         }
+    }
+}
+
+// After a category press the keypad keys stay a finger wide and high on the
+// simple and the dining-hall forms, inside the window.
+TEST_F(OrderScreenFitTest, KeypadKeysStayAFingerWideAfterACategoryPress)
+{
+    registerProgramScreens(session);
+    mainDb().insert(text("Res_tblTypeMenu"), {{text("TypeMenu"), text("غذا")}, {text("OlaviyatDaste"), 1}});
+    for (int i = 0; i < 3; ++i)
+        addDish(11 + i, text("چلو كباب كوبيده مخصوص با گوجه كبابي %1").arg(i), 16100000);
+    for (const auto &[form, kind] : QVector<QPair<const char *, int>>{{"FrmSefareshEsay", 3}, {"FrmSefareshEsayBigSalon", 2},
+                                                                     {"FrmSefareshEsayBig", 2}}) {
+        SCOPED_TRACE(form);
+        std::unique_ptr<QWidget> f(ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session, nullptr, kind));
+        ASSERT_TRUE(f);
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        ui::fitToDesktop(f.get());
+        f->show();
+        QApplication::processEvents();
+        formtest::key(f.get(), Qt::Key_F2);
+        auto *press = f->findChild<QPushButton *>(text("cmdDaste01"));
+        ASSERT_TRUE(press && press->isVisible());
+        press->click();
+        QApplication::processEvents();
+        int keys = 0;
+        for (QPushButton *b : f->findChildren<QPushButton *>()) {
+            if (!b->objectName().startsWith(text("cmdAdad")) || !b->isVisibleTo(f.get()))
+                continue;
+            ++keys;
+            SCOPED_TRACE(b->objectName().toStdString());
+            EXPECT_GE(b->width(), ui::kTouchTarget);
+            EXPECT_GE(b->height(), ui::kTouchTarget);
+            EXPECT_EQ(seen(b, f.get()).size(), b->size());
+        }
+        EXPECT_GE(keys, 10);
+        EXPECT_LE(f->width(), kFitWidth);
     }
 }
 

@@ -628,7 +628,7 @@ QWidget *FrmSefareshEsayBig::buildTouchTab()
             // explicitly before the key acts (leaveFocusedBox).
             key->setFocusPolicy(Qt::NoFocus);
             key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-            key->setMinimumSize(40, ui::kTouchTarget);
+            key->setMinimumSize(ui::kTouchTarget, ui::kTouchTarget); // a finger wide as well as high
             m_entryFields << key;
             keypad->addWidget(key, r, c);
         }
