@@ -457,7 +457,9 @@ QWidget *FrmSefareshEsayBig::buildTotals()
     captioned(1, texts::kCapOther, CurSayer);
     captioned(2, texts::kCapDelivery, txtSabtHamle);
     captioned(3, texts::kCapPackaging, CurPakage);
-    g->addWidget(lblRound, 2, 0, 1, 2);
+    // Four rows of figures, so the payable stays in view on a 768-pixel
+    // screen; the rounding note has a row of its own only when it shows.
+    g->addWidget(lblRound, 4, 0, 1, 2);
     g->addWidget(new QLabel(texts::kCapTotal, frame), 0, 4);
     g->addWidget(lblSabtMablaghCol, 0, 5);
     g->addWidget(new QLabel(texts::kCapService, frame), 1, 4);
@@ -466,10 +468,10 @@ QWidget *FrmSefareshEsayBig::buildTotals()
     g->addWidget(txtSabtBaghi, 2, 5);
     g->addWidget(Label18, 3, 4);
     g->addWidget(lblFactorBefor, 3, 5);
-    g->addWidget(lblDescMaliyat, 4, 0);
-    g->addWidget(lblMaliyat, 4, 1);
-    g->addWidget(new QLabel(texts::kCapCredit, frame), 4, 2);
-    g->addWidget(lblEtebar, 4, 3);
+    g->addWidget(lblDescMaliyat, 3, 0);
+    g->addWidget(lblMaliyat, 3, 1);
+    g->addWidget(new QLabel(texts::kCapCredit, frame), 2, 0);
+    g->addWidget(lblEtebar, 2, 1);
 
     FraDaryaft = new QFrame(frame);
     FraDaryaft->setObjectName(s("FraDaryaft"));

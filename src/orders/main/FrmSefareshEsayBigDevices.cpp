@@ -7,6 +7,7 @@
 #include "callerid/core/CallList.h"
 #include "common/core/AppError.h"
 #include "common/serial/SerialPort.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
@@ -95,6 +96,10 @@ void FrmSefareshEsayBig::startCallerId()
     if (central && !centralReady)
         ui::Messages::refuse(texts::kCallerIdNotSet);
     FraCaller->load();
+    // With the call list shown above the order, the lines give up rows so
+    // the totals stay in view on a 768-pixel screen.
+    if (!FraCaller->isHidden())
+        ui::keepRowsInView(GridMaster, 4);
     // A further window for calls that arrive during an order: in central
     // mode, or when this workstation has no caller-ID box (its frame gives
     // its room to the order lines).
