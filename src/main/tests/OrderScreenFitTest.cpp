@@ -68,18 +68,20 @@ protected:
     }
 };
 
-// Not yet met: the order forms open taller than 728 pixels and the
-// desktop fit scrolls their totals out of view (see the closing note).
-TEST_F(OrderScreenFitTest, DISABLED_EveryOrderFormKindShowsItsTotalsAndCodeEntryWithTheCallerIdPanel)
-{
-    registerProgramScreens(session);
-    const QVector<QPair<const char *, int>> cases{
-        {"FrmSefareshEsayBig", 1},      {"FrmSefareshEsayBig", 2},      {"FrmSefareshEsayBig", 4},
-        {"FrmSefareshEsayBigBiron", 1}, {"FrmSefareshEsayBigBiron", 2}, {"FrmSefareshEsayBigBiron", 4},
-        {"FrmSefareshEsay", 3},         {"FrmSefareshEsay", 5},         {"FrmSefareshEsayBigSalon", 1},
-        {"FrmSefareshEsayBigSalon", 2},
-    };
-    for (bool withCallerId : {true, false}) {
+// Every order form kind as the program opens it, without and with the call
+// list: the window within the desktop, the payable, discount and delivery
+// boxes and the code-entry row inside it.
+class OrderKindsFit : public OrderScreenFitTest {
+protected:
+    void run(bool withCallerId, bool codeRow)
+    {
+        registerProgramScreens(session);
+        const QVector<QPair<const char *, int>> cases{
+            {"FrmSefareshEsayBig", 1},      {"FrmSefareshEsayBig", 2},      {"FrmSefareshEsayBig", 4},
+            {"FrmSefareshEsayBigBiron", 1}, {"FrmSefareshEsayBigBiron", 2}, {"FrmSefareshEsayBigBiron", 4},
+            {"FrmSefareshEsay", 3},         {"FrmSefareshEsay", 5},         {"FrmSefareshEsayBigSalon", 1},
+            {"FrmSefareshEsayBigSalon", 2},
+        };
         callerIdBox(withCallerId);
         for (const auto &[form, kind] : cases) {
             SCOPED_TRACE(std::string(form) + " " + std::to_string(kind) + (withCallerId ? " caller ID" : ""));
@@ -96,12 +98,25 @@ TEST_F(OrderScreenFitTest, DISABLED_EveryOrderFormKindShowsItsTotalsAndCodeEntry
             EXPECT_LE(f->width(), kFitWidth);
             for (const char *box : {"txtSabtBaghi", "txtSabtTakhfif", "txtSabtHamle"})
                 expectInView(f.get(), box);
-            // The code-entry row, where the kind shows it.
             auto *code = f->findChild<QLineEdit *>(text("txtCode"));
-            if (code && code->isVisibleTo(f.get()))
+            if (codeRow && code && code->isVisibleTo(f.get()))
                 expectInView(f.get(), "txtCode");
         }
     }
+};
+
+TEST_F(OrderKindsFit, WithoutTheCallListTheTotalsOfEveryKindAreInView)
+{
+    run(false, false);
+}
+
+// Not yet met: with the call list shown the forms still need 15 to 50
+// pixels more than a 768-pixel screen gives, and the grid tab's code row
+// lies about 20 pixels below the window.
+TEST_F(OrderKindsFit, DISABLED_WithTheCallListTheTotalsAndTheCodeRowOfEveryKindAreInView)
+{
+    run(false, true);
+    run(true, true);
 }
 
 // After a category press the keypad keys stay a finger wide and high on the

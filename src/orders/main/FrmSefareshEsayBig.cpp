@@ -185,9 +185,13 @@ void FrmSefareshEsayBig::buildUi()
     DescSefareshSub = ui::namedLineEdit(GridMaster->viewport(), s("DescSefareshSub"));
     DescSefareshSub->hide();
     DescSefareshSub->installEventFilter(this);
-    left->addWidget(GridMaster, 1);
+    // The line buttons stand beside the lines, not below them: the totals
+    // keep their place in view on a 768-pixel screen.
+    auto *linesRow = new QHBoxLayout;
+    linesRow->addWidget(GridMaster, 1);
+    left->addLayout(linesRow, 1);
 
-    auto *lineButtons = new QHBoxLayout;
+    auto *lineButtons = new QVBoxLayout;
     cmdPlus = ui::namedButton(this, s("cmdPlus"), texts::kCapPlus);
     cmdMin = ui::namedButton(this, s("cmdMin"), texts::kCapMin);
     cmdDelItem = ui::namedButton(this, s("cmdDelItem"), texts::kCapDelItem);
@@ -222,7 +226,7 @@ void FrmSefareshEsayBig::buildUi()
     });
     GridMaster->installEventFilter(this);
     lineButtons->addStretch();
-    left->addLayout(lineButtons);
+    linesRow->addLayout(lineButtons);
     left->addLayout(buildCommands());
     left->addWidget(buildTotals());
 
