@@ -110,10 +110,8 @@ TEST_F(OrderKindsFit, WithoutTheCallListTheTotalsOfEveryKindAreInView)
     run(false, false);
 }
 
-// Not yet met: with the call list shown the forms still need 15 to 50
-// pixels more than a 768-pixel screen gives, and the grid tab's code row
-// lies about 20 pixels below the window.
-TEST_F(OrderKindsFit, DISABLED_WithTheCallListTheTotalsAndTheCodeRowOfEveryKindAreInView)
+// With the call list shown as well, and the grid tab's code-entry row too.
+TEST_F(OrderKindsFit, WithTheCallListTheTotalsAndTheCodeRowOfEveryKindAreInView)
 {
     run(false, true);
     run(true, true);

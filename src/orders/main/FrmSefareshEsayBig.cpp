@@ -228,7 +228,9 @@ void FrmSefareshEsayBig::buildUi()
     lineButtons->addStretch();
     linesRow->addLayout(lineButtons);
     left->addLayout(buildCommands());
-    left->addWidget(buildTotals());
+    m_totalsFrame = buildTotals();
+    m_totalsColumn = left;
+    left->addWidget(m_totalsFrame);
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(s("SSTab1"));
@@ -237,7 +239,22 @@ void FrmSefareshEsayBig::buildUi()
     SSTab1->addTab(buildInvoiceTab(), QStringLiteral("فاكتورها"));
 
     root->addLayout(left, 1);
-    root->addWidget(SSTab1);
+    m_tabsColumn = new QVBoxLayout;
+    m_tabsColumn->addWidget(SSTab1, 1);
+    root->addLayout(m_tabsColumn);
+    totalsBesideTheTabs();
+}
+
+void FrmSefareshEsayBig::totalsBesideTheTabs()
+{
+    // The totals stand under the tabs, not under the lines: with the header,
+    // the lines (and the call list) above them they fell below a 768-pixel
+    // screen; there they stay in view whatever the order's column holds.
+    if (!m_totalsColumn)
+        return;
+    m_totalsColumn->removeWidget(m_totalsFrame);
+    m_tabsColumn->addWidget(m_totalsFrame);
+    m_totalsColumn = nullptr;
 }
 
 QLayout *FrmSefareshEsayBig::buildCommands()

@@ -27,6 +27,7 @@ class QPushButton;
 class QCheckBox;
 class QTabWidget;
 class QHBoxLayout;
+class QVBoxLayout;
 class QTableWidget;
 class QKeyEvent;
 class QCloseEvent;
@@ -256,6 +257,12 @@ protected:
     std::array<QComboBox *, 3> cmbDaste{};
     std::array<QTableWidget *, 3> GridDaste{};
     QHBoxLayout *m_itemPanels = nullptr;
+    // The totals block, moved from the order's column (m_totalsColumn while
+    // it is there) to the tabs' column as the form is built.
+    QWidget *m_totalsFrame = nullptr;
+    QVBoxLayout *m_totalsColumn = nullptr;
+    QVBoxLayout *m_tabsColumn = nullptr;
+    void totalsBesideTheTabs();
     // Columns of the item grids: code, name, price, and the stock remaining
     // when it is shown.
     static constexpr int kPriceColumn = 2;

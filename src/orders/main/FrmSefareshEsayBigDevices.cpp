@@ -97,7 +97,7 @@ void FrmSefareshEsayBig::startCallerId()
         ui::Messages::refuse(texts::kCallerIdNotSet);
     FraCaller->load();
     // With the call list shown above the order, the lines give up rows so
-    // the totals stay in view on a 768-pixel screen.
+    // the order's column stays within a 768-pixel screen.
     if (!FraCaller->isHidden())
         ui::keepRowsInView(GridMaster, 4);
     // A further window for calls that arrive during an order: in central
