@@ -49,6 +49,9 @@ const QString kCallerIdSeconds = QStringLiteral("cmbZamanCaller"); // poll perio
 const QString kWristbandOrders = QStringLiteral("chk13");
 const QString kCardOrders = QStringLiteral("chk15");
 
+// The caption of the reader's button while card orders hold its port.
+const QString kReaderPausedForCards = QStringLiteral("كالر آي دي خاموش است (سفارش با كارت)");
+
 const QColor kRunning(128, 255, 128);
 const QColor kFailed(255, 128, 128);
 
@@ -188,8 +191,14 @@ void FraCaller::load()
         startReader(true);
     }
     if (m_reader && (m_session.settings.flag(kWristbandOrders)
-                     || m_session.settings.flag(kCardOrders)))
+                     || m_session.settings.flag(kCardOrders))) {
         m_reader->pause();
+        // Paused, nothing reads calls: the button says so instead of
+        // showing the reader's green.
+        cmdCallerID->setPalette(QPalette());
+        cmdCallerID->setAutoFillBackground(false);
+        cmdCallerID->setText(kReaderPausedForCards);
+    }
 }
 
 bool FraCaller::readerRunning() const { return m_reader && m_reader->isOpen(); }

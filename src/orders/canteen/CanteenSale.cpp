@@ -9,6 +9,7 @@
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTotals.h"
 #include "orders/core/OrderTexts.h"
+#include "orders/core/SaveRefusals.h"
 
 #include <QSqlRecord>
 
@@ -92,22 +93,26 @@ double CanteenSale::unitPrice(const QString &subscriptionCode, bool ownPrice, co
 
 std::optional<QString> CanteenSale::refusal(const CanteenOrder &order) const
 {
-    const auto settings = OrderSettings::forUser(m_session, m_session.userCode);
-    if (!settings)
-        return texts::kNoOrderSettings1 + QChar(13) + texts::kNoOrderSettings2;
-    // The meal time is always needed; the setting only puts its message first.
-    if (settings->mealTimeRequired() && order.mealTime.isEmpty())
-        return texts::kMealTimeFirst;
-    if (order.subscriptionCode.isEmpty())
-        return texts::kSubscriptionCodeFirst;
-    if (order.workGroup.isEmpty())
-        return canteen::kWorkGroupFirst;
-    if (order.mealTime.isEmpty())
-        return texts::kMealTimeFirst;
-    if (order.line.isEmpty())
-        return texts::kEmptyOrder;
-    if (order.date.left(4) != m_session.fiscalYear)
-        return texts::kWrongYear;
+    // The screen's checks in its order, with its messages; the core checks
+    // them. The meal time is always needed; the setting only puts its
+    // message first.
+    static const QVector<SaveRule> rules{
+        {SaveCheck::OrderSettings, texts::kNoOrderSettings1 + QChar(13) + texts::kNoOrderSettings2},
+        {SaveCheck::MealTimeBySetting, texts::kMealTimeFirst},
+        {SaveCheck::SubscriptionCode, texts::kSubscriptionCodeFirst},
+        {SaveCheck::WorkGroup, canteen::kWorkGroupFirst},
+        {SaveCheck::MealTime, texts::kMealTimeFirst},
+        {SaveCheck::Lines, texts::kEmptyOrder},
+        {SaveCheck::FiscalYear, texts::kWrongYear},
+    };
+    SaveFacts f;
+    f.code = order.subscriptionCode;
+    f.mealTime = order.mealTime;
+    f.workGroup = order.workGroup;
+    f.date = order.date;
+    f.hasLines = !order.line.isEmpty();
+    if (const auto problem = saveRefusal(rules, OrderSettings::forUser(m_session, m_session.userCode), f, m_session.fiscalYear))
+        return problem->message;
     return std::nullopt;
 }
 

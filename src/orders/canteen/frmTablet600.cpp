@@ -375,11 +375,15 @@ void frmTablet600::saveOrder()
             showMessage(*r);
         return;
     }
-    // The sale is for a customer looked up for this order, never for a code
-    // typed over the one the item was priced for.
+    // The sale is for the customer of the code on screen: a code typed over
+    // the one the item was priced for, without Enter, is looked up now (its
+    // own refusal speaks when it is no customer) and the line priced for him.
     if (!order.line.isEmpty() && !customerLookedUp()) {
-        showMessage(texts::kUnknownSubscription);
-        return;
+        if (!lookUpCustomer())
+            return;
+        order.customerName = cmbSabtName->text();
+        order.ownPrice = m_ownPrice;
+        order.line = m_line;
     }
     m_sale.stepHook = m_stepHook;
     SaveResult saved;

@@ -36,26 +36,28 @@ std::optional<SaveProblem> checkSave(const OrderSettingsRow &settings, const Cla
                                      const QString &fiscalYear)
 {
     const QString code = s("cmbSabtCode");
-    if (settings.codeRequired() && h.code.isEmpty())
-        return SaveProblem{texts::kCodeRequired, code};
-    if (settings.nameRequired() && h.name.isEmpty())
-        return SaveProblem{texts::kNameRequired, code};
-    if (settings.placeRequired() && h.placeCode.isEmpty())
-        return SaveProblem{texts::kPlaceRequired, s("cmbSabtCodeMahal")};
-    if (settings.personsRequired() && h.persons.isEmpty())
-        return SaveProblem{texts::kPersonsRequired, s("txtSabtTedad")};
-    if (settings.mealTimeRequired() && h.mealTime.isEmpty())
-        return SaveProblem{texts::kMealRequired, s("cmbZamanSefaresh")};
-    if (h.code.isEmpty() && h.name.isEmpty())
-        return SaveProblem{texts::kCodeOrName, code};
-    if (h.servingPlace.isEmpty())
-        return SaveProblem{texts::kServeRequired, s("cmbSabtServ")};
-    const bool anyLine = std::any_of(lines.begin(), lines.end(), [](const OrderLine &l) { return !l.isEmpty(); });
-    if (!anyLine)
-        return SaveProblem{orders::texts::kEmptyOrder, s("cmbSabtGridCode")};
-    if (leadingInteger(orderDate.left(4)) != leadingInteger(fiscalYear))
-        return SaveProblem{orders::texts::kWrongYear, QString(), kWrongYearHelpTopic};
-    return std::nullopt;
+    // The form's checks in its order, with its messages; the core checks them.
+    static const QVector<SaveRule> rules{
+        {SaveCheck::CodeBySetting, texts::kCodeRequired, code},
+        {SaveCheck::NameBySetting, texts::kNameRequired, code},
+        {SaveCheck::PlaceBySetting, texts::kPlaceRequired, s("cmbSabtCodeMahal")},
+        {SaveCheck::PersonsBySetting, texts::kPersonsRequired, s("txtSabtTedad")},
+        {SaveCheck::MealTimeBySetting, texts::kMealRequired, s("cmbZamanSefaresh")},
+        {SaveCheck::CodeOrName, texts::kCodeOrName, code},
+        {SaveCheck::ServingPlace, texts::kServeRequired, s("cmbSabtServ")},
+        {SaveCheck::Lines, orders::texts::kEmptyOrder, s("cmbSabtGridCode")},
+        {SaveCheck::FiscalYear, orders::texts::kWrongYear, QString(), kWrongYearHelpTopic},
+    };
+    SaveFacts f;
+    f.code = h.code;
+    f.name = h.name;
+    f.placeCode = h.placeCode;
+    f.persons = h.persons;
+    f.mealTime = h.mealTime;
+    f.servingPlace = h.servingPlace;
+    f.date = orderDate;
+    f.hasLines = std::any_of(lines.begin(), lines.end(), [](const OrderLine &l) { return !l.isEmpty(); });
+    return saveRefusal(rules, settings, f, fiscalYear);
 }
 
 QVector<OrderLine> mergeEqualLines(const QVector<OrderLine> &lines)

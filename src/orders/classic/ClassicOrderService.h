@@ -6,6 +6,7 @@
 #include "orders/core/InvoiceNumbering.h"
 #include "orders/core/OrderSettings.h"
 #include "orders/core/OrderStore.h"
+#include "orders/core/SaveRefusals.h"
 
 #include <QSqlRecord>
 #include <QVector>
@@ -39,14 +40,6 @@ struct ClassicHeader {
     QString mealTime;      // cmbZamanSefaresh
     QString registration;  // lblSabtType: "موقت" or "قطعي"
     QString otherNote;     // txtDescSayer
-};
-
-// The first check a save fails, the box that takes the focus (empty: none)
-// and the help topic shown after the message (0: none).
-struct SaveProblem {
-    QString message;
-    QString focus;
-    int helpTopic = 0;
 };
 
 // The checks of the save, in the form's order. `lines`: the grid's rows,

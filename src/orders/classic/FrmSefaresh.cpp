@@ -14,6 +14,7 @@
 #include "orders/classic/OrderSettingsTab.h"
 #include "orders/core/CustomerLookup.h"
 #include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderPricing.h"
 #include "orders/core/OrderSettingsTexts.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/print/PrintDispatch.h"
@@ -770,10 +771,19 @@ void FrmSefaresh::writeLine(double unitPrice)
     const MenuItemRow *item = m_menu.visibleItem(qint32(leadingInteger(cmbSabtGridCode->currentText())));
     if (!item)
         return;
+    const double quantity = leadingNumber(cmbSabtGridTedad->currentText());
+    // A quantity no line can hold is refused in its box: the line and the
+    // totals never show it.
+    if (const auto refusal = refuseTypedQuantity(quantity)) {
+        ui::Messages::refuse(*refusal);
+        cmbSabtGridTedad->setFocus();
+        cmbSabtGridTedad->lineEdit()->selectAll();
+        return;
+    }
     OrderLine &l = m_lines[m_row];
     l.code = item->code;
     l.name = item->name;
-    l.quantity = leadingNumber(cmbSabtGridTedad->currentText());
+    l.quantity = quantity;
     l.unitPrice = unitPrice;
     l.amount = l.quantity * unitPrice;
     l.saleKind = item->saleKind;
@@ -808,6 +818,10 @@ void FrmSefaresh::writePickedLine(qint32 code, const QString &quantity, double u
         return;
     if (!(unitPrice > 0)) {
         ui::Messages::warning(texts::kWrongPrice);
+        return;
+    }
+    if (const auto refusal = refuseTypedQuantity(leadingNumber(quantity))) {
+        ui::Messages::refuse(*refusal);
         return;
     }
     OrderLine &l = m_lines[m_row];
@@ -849,26 +863,29 @@ double FrmSefaresh::wholeOf(const QLineEdit *b) const
 
 void FrmSefaresh::recalculate()
 {
-    TotalsInput in;
-    in.lines = m_lines;
+    PricingBasis basis;
     const MenuSnapshot &menu = m_menu.snapshot();
-    in.menu = &menu;
-    in.pricing.subscriptionCode = cmbSabtCode->currentText();
-    in.settings = TotalsSettings::fromCache(m_session.settings);
+    basis.menu = &menu;
+    basis.pricing.subscriptionCode = cmbSabtCode->currentText();
+    basis.settings = TotalsSettings::fromCache(m_session.settings);
     if (m_settings) {
-        in.settings.servicePercent = m_settings->servicePercent();
-        in.settings.applyTax = m_settings->applyTax();
-        in.settings.taxPercent = m_settings->taxPercent();
+        basis.settings.servicePercent = m_settings->servicePercent();
+        basis.settings.applyTax = m_settings->applyTax();
+        basis.settings.taxPercent = m_settings->taxPercent();
     }
-    in.typed.service = wholeOf(txtSabtServis);
-    in.typed.delivery = wholeOf(txtSabtHamle);
-    in.typed.packaging = wholeOf(txtSabtBastehBandi);
-    in.typed.other = wholeOf(CurSayer);
-    in.typed.tax = wholeOf(txt3Maliyat);
-    in.typed.discount = wholeOf(txtSabtTakhfif);
-    in.typed.creditReceived = wholeOf(txtSabtEtebari);
-    in.typed.cashReceived = wholeOf(txtSabtDaryafti);
-    m_totals = computeTotals(TotalsProfile::Classic, PriceMode::FixedAtAdd, in);
+    TypedAmounts &typed = m_typed;
+    typed = {};
+    typed.service = wholeOf(txtSabtServis);
+    typed.delivery = wholeOf(txtSabtHamle);
+    typed.packaging = wholeOf(txtSabtBastehBandi);
+    typed.other = wholeOf(CurSayer);
+    typed.tax = wholeOf(txt3Maliyat);
+    typed.discount = wholeOf(txtSabtTakhfif);
+    typed.creditReceived = wholeOf(txtSabtEtebari);
+    typed.cashReceived = wholeOf(txtSabtDaryafti);
+    // The store prices the order again the same way at the save.
+    m_totals = priceOrder(ScreenPolicy::classic(), m_lines, typed, basis);
+    m_lines = m_totals.lines;
     const OrderAmounts &a = m_totals.amounts;
     lblSabtMablaghSefaresh->setText(formatGrouped(a.linesTotal));
     txtSabtServis->setText(plainNumber(a.service));
@@ -1171,7 +1188,8 @@ void FrmSefaresh::pressUpdate()
             app::shell::showHelpTopic(m_session, problem->helpTopic, this);
         return;
     }
-    const OrderRecord record = ClassicOrderService::record(header(), m_lines, m_totals.amounts, m_session.workingDate);
+    OrderRecord record = ClassicOrderService::record(header(), m_lines, m_totals.amounts, m_session.workingDate);
+    record.typed = TypedEntry{m_typed, false};
     const SaveResult saved = m_service.save(record, header(), m_edit ? &*m_shown : nullptr);
     const bool wasNew = m_new;
     m_new = m_edit = false;

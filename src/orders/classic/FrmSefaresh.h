@@ -148,6 +148,7 @@ private:
     double m_pendingPrice = 0;
     bool m_secondPrice = false;
     TotalsResult m_totals;
+    TypedAmounts m_typed; // the amount boxes as the last recalculation read them
     app::settings::LayoutPrinter *m_printOutput = nullptr;
     QHash<QObject *, QPair<KeyZone, bool>> m_forwarding;
     bool m_callerIdPresent = false; // the caller-ID box recorded in the settings

@@ -4,28 +4,54 @@
 
 #include <QSqlRecord>
 
+#include <optional>
+
 namespace tarvelo::orders {
+
+namespace {
+
+// The code box's text as a subscription code; Persian and Arabic-Indic
+// digits are the same code ("۸۲" is 82).
+std::optional<qint64> codeOf(const QString &subscriptionCode)
+{
+    bool isCode = false;
+    const qint64 code = toAsciiDigits(subscriptionCode.trimmed()).toLongLong(&isCode);
+    return isCode ? std::optional<qint64>(code) : std::nullopt;
+}
+
+} // namespace
 
 ContractPriceMap loadContractPrices(const db::Database &main, const QString &subscriptionCode)
 {
     ContractPriceMap prices;
-    // Persian and Arabic-Indic digits are the same code ("۸۲" is 82).
-    bool isCode = false;
-    const qint64 code = toAsciiDigits(subscriptionCode.trimmed()).toLongLong(&isCode);
-    if (!isCode)
+    const auto code = codeOf(subscriptionCode);
+    if (!code)
         return prices;
     const auto rows = main.rows(QStringLiteral("SELECT s.CodeGhaza, s.GheymatGhaza FROM Res_tblGharardad g "
                                                "INNER JOIN Res_tblGharardadSub s ON g.NumGharardad = s.R_Num_Gharardad "
                                                "WHERE g.CodeMoshtari = ? AND COALESCE(g.chkEndGh, 0) = 0 "
                                                // Several running contracts: the newest one, then its first line.
                                                "ORDER BY g.NumGharardad DESC, s.IdSubGharardad"),
-                                {code});
+                                {*code});
     for (const QSqlRecord &r : rows) {
         const qint32 item = r.value(0).toInt();
         if (!prices.contains(item) && !r.value(1).isNull())
             prices.insert(item, r.value(1).toDouble());
     }
     return prices;
+}
+
+CustomerPrices customerPrices(const db::Database &main, const QString &subscriptionCode)
+{
+    CustomerPrices out;
+    const auto code = codeOf(subscriptionCode);
+    if (!code)
+        return out;
+    const auto row = main.row(QStringLiteral("SELECT chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {*code});
+    out.ownPrice = row && row->value(0).toInt() != 0;
+    if (out.ownPrice)
+        out.contract = loadContractPrices(main, subscriptionCode);
+    return out;
 }
 
 } // namespace tarvelo::orders

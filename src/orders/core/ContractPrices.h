@@ -15,4 +15,12 @@ using ContractPriceMap = QHash<qint32, double>;
 // several running contracts list an item, the lowest contract number wins.
 ContractPriceMap loadContractPrices(const db::Database &main, const QString &subscriptionCode);
 
+// What a customer's own prices are: whether he buys at his contracts' prices
+// (chkCur) and those prices; nothing of either for a text that is no customer.
+struct CustomerPrices {
+    bool ownPrice = false;
+    ContractPriceMap contract;
+};
+CustomerPrices customerPrices(const db::Database &main, const QString &subscriptionCode);
+
 } // namespace tarvelo::orders

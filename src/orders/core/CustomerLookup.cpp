@@ -72,6 +72,15 @@ std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &or
 
 double CustomerLookup::creditLeft(const db::Database &main, qint64 code, int year, qint64 exceptOrderId)
 {
+    // Once the year's balances were carried into the next year (its 9999
+    // rows), that money is spent from there: the old year pays nothing more
+    // from credit.
+    if (main.scalar(s("SELECT CASE WHEN EXISTS (SELECT 1 FROM Res_tblEtebar WHERE CodeVariz = 9999 AND SaleMali = ?) "
+                      "THEN 1 ELSE 0 END"),
+                    {year + 1})
+            .toInt()
+        != 0)
+        return 0;
     const double deposits =
         main.scalar(s("SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND SaleMali = ?"), {code, year}).toDouble();
     // "+SaleMali" keeps the year's index out of the plan: the customer's index

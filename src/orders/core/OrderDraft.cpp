@@ -1,6 +1,7 @@
 #include "orders/core/OrderDraft.h"
 
 #include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderPricing.h"
 
 namespace tarvelo::orders {
 
@@ -77,15 +78,14 @@ bool OrderDraft::hasItems() const
 
 const TotalsResult &OrderDraft::recalculate(const MenuSnapshot &menu, bool dropTaxOnce)
 {
-    TotalsInput in;
-    in.lines = m_lines;
-    in.menu = &menu;
-    in.pricing = pricing;
-    in.pricing.contract = customerOwnPrice ? &contractPrices : nullptr;
-    in.settings = settings;
-    in.typed = typed;
-    in.dropTaxOnce = dropTaxOnce;
-    m_totals = computeTotals(m_policy.totals, m_policy.price, in);
+    // The pricing the store runs again at the save.
+    PricingBasis basis;
+    basis.menu = &menu;
+    basis.pricing = pricing;
+    basis.pricing.contract = customerOwnPrice ? &contractPrices : nullptr;
+    basis.settings = settings;
+    basis.dropTaxOnce = dropTaxOnce;
+    m_totals = priceOrder(m_policy, m_lines, typed, basis);
     m_lines = m_totals.lines;
     return m_totals;
 }
@@ -106,6 +106,8 @@ OrderRecord OrderDraft::record(const OrderHeader &header) const
     r.header = header;
     r.lines = m_lines;
     r.amounts = m_totals.amounts;
+    // The store prices the order again from what was typed.
+    r.typed = TypedEntry{typed, pricing.specialPriceBase};
     return r;
 }
 

@@ -44,6 +44,7 @@ ScreenPolicy ScreenPolicy::takeaway()
 ScreenPolicy ScreenPolicy::classic()
 {
     ScreenPolicy p = make("frmSefaresh", TotalsProfile::Classic, PriceMode::FixedAtAdd);
+    p.typedLinePrices = true;
     p.saveFeature = kOrderFeature;
     p.extraHeaderColumns = {QStringLiteral("CodeMahaleSefaresh"), QStringLiteral("DescMahaleSefaresh"),
                             QStringLiteral("txtDescSayer"), QStringLiteral("TypeSabt")};
@@ -67,6 +68,7 @@ ScreenPolicy ScreenPolicy::simple()
     p.saveFeature = kOrderFeature;
     p.settleToggleFollowsState = true;
     p.touchItemButtons = 26;
+    p.busyCallWarns = true;
     p.touchItemsByCode = true;
     return p;
 }

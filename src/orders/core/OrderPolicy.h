@@ -59,6 +59,9 @@ struct ScreenPolicy {
     QString form;
     TotalsProfile totals = TotalsProfile::Full;
     PriceMode price = PriceMode::RereadAtRecalc;
+    // The user picks a line's price among the item's prices (classic form):
+    // the line keeps it; on every other screen the core prices each line.
+    bool typedLinePrices = false;
     Numbering numbering = Numbering::UserPeriod;
     // Checked when the customer is chosen and again inside the save.
     OnceADayCard onceADayCard = OnceADayCard::Off;
@@ -84,6 +87,9 @@ struct ScreenPolicy {
     // after a settled save; otherwise the caption leads, as the main form's
     // users know it.
     bool settleToggleFollowsState = false;
+    // A call taken while a new order with a code is being entered is
+    // refused with a warning instead of opening another order window.
+    bool busyCallWarns = false;
     // How many item buttons the touch panel shows for a category.
     int touchItemButtons = 32;
     // The touch panel lists a category's items by code instead of by their

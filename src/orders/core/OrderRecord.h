@@ -6,6 +6,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <optional>
+
 namespace tarvelo::orders {
 
 struct OrderLine {
@@ -33,6 +35,28 @@ struct OrderAmounts {
     double cashReceived = 0;   // CurDaryafti
     double creditReceived = 0; // CurEtebari
     double remaining = 0;      // CurBaghi
+};
+
+// What the user typed into the amount boxes, already read as numbers.
+struct TypedAmounts {
+    double discountPercent = 0; // txtTakhfif
+    double discount = 0;        // txtSabtTakhfif
+    double otherPercent = 0;    // txtSayerAdd
+    double other = 0;           // CurSayer
+    double delivery = 0;        // txtSabtHamle / CurHamle
+    double service = 0;         // CurServies
+    double packaging = 0;       // typed packaging (classic form only)
+    double tax = 0;             // typed tax (classic form, tax switch off)
+    double creditReceived = 0;  // classic form
+    double cashReceived = 0;    // classic form
+};
+
+// What the user typed beyond the lines. A record that carries it is priced by
+// the store: every line the screen lets no one price from the menu and the
+// customer it is saved for, the totals by the screen's profile.
+struct TypedEntry {
+    TypedAmounts amounts;
+    bool specialPriceBase = false; // chkCurV
 };
 
 struct OrderHeader {
@@ -63,6 +87,9 @@ struct OrderRecord {
     OrderHeader header;
     QVector<OrderLine> lines;
     OrderAmounts amounts;
+    // Set: the store prices the order from what was typed (lines, amounts);
+    // not set: the figures above are the caller's and must add up.
+    std::optional<TypedEntry> typed;
 
     // The lines that are stored: every row with an item.
     QVector<OrderLine> storedLines() const

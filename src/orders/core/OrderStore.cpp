@@ -5,11 +5,15 @@
 #include "common/core/Money.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
+#include "orders/core/ContractPrices.h"
 #include "orders/core/CustomerLookup.h"
 #include "orders/core/InvoiceNumbering.h"
 #include "orders/core/InvoiceRowLock.h"
+#include "orders/core/MenuLookup.h"
 #include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderPricing.h"
 #include "orders/core/OrderTexts.h"
+#include "orders/core/Settlement.h"
 
 #include <QSqlField>
 
@@ -118,6 +122,44 @@ private:
     std::optional<db::StatementReuse> m_log;
 };
 
+// The payment rows of an invoice paid in parts always hold what its header
+// counts as cash and card: money typed beyond the rows becomes one more row
+// (card on the terminal the invoice's card rows name), and money typed below
+// what the rows hold is refused, since the rows would count money the header
+// no longer does. An invoice without rows has its header alone.
+void followSplitRows(const db::Database &main, qint64 id, const QSqlRecord &header, double total, double cash, double card)
+{
+    const QVector<QSqlRecord> rows =
+        main.rows(s("SELECT TypeDaryaft, Mablagh, NamePoz FROM Res_tblPozFact WHERE R_IdFact = ? ORDER BY IdPozFact"), {id});
+    if (rows.isEmpty())
+        return;
+    QVector<PaymentPart> parts;
+    QString terminal;
+    for (const QSqlRecord &r : rows) {
+        parts << PaymentPart{r.value(0).toString(), r.value(1).toDouble()};
+        if (r.value(0).toString() != texts::kKindCash && !r.value(2).toString().trimmed().isEmpty())
+            terminal = r.value(2).toString();
+    }
+    const InvoiceMoney now = Settlement::fromParts(total, parts);
+    if (cash < now.cash || card < now.card)
+        throw UserRefusal(texts::kBelowSplitRows);
+    const auto add = [&](const QString &kind, const QString &poz, double amount) {
+        main.insert(s("Res_tblPozFact"), {{s("R_IdFact"), id},
+                                          {s("R_NumFact"), header.value(s("NumberSefaresh"))},
+                                          {s("DateFact"), header.value(s("DateSefaresh"))},
+                                          {s("TypeDaryaft"), kind},
+                                          {s("NamePoz"), poz},
+                                          {s("Mablagh"), amount}});
+    };
+    if (card > now.card) {
+        if (terminal.isEmpty())
+            throw UserRefusal(texts::kCardNeedsTerminal);
+        add(texts::kKindCard, terminal, card - now.card);
+    }
+    if (cash > now.cash)
+        add(texts::kKindCash, QString(), cash - now.cash);
+}
+
 } // namespace
 
 double storedAmount(double amount)
@@ -156,9 +198,12 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
                      a.cashReceived, a.creditReceived, a.remaining})
         if (tooLarge(v))
             return texts::kAmountTooLarge;
-    // Stored, the parts must add up to a payable not below 0.
-    if (a.discount < 0)
-        return texts::kNegativeAmount;
+    // Stored, the parts must add up to a payable not below 0; a part below 0
+    // would be stored as 0 and the parts would no longer add up.
+    for (double v : {a.linesTotal, a.service, a.delivery, a.packaging, a.discount, a.other, a.tax, a.cashReceived,
+                     a.creditReceived, a.remaining})
+        if (v < 0)
+            return texts::kNegativeAmount;
     if (a.discount > a.linesTotal + a.service + a.delivery + a.packaging + a.other + a.tax)
         return texts::kDiscountAboveOrder;
     return std::nullopt;
@@ -189,6 +234,9 @@ bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &reco
     const bool creditCustomer = row->value(0).toInt() != 0;
     if (policy.creditAtSave == CreditAtSave::NotChecked || !creditControl || !creditCustomer)
         return settled;
+    // The credit tables as a carry-over or a deposit leaves them: one running
+    // meanwhile waits, so a year's credit is not spent while it is carried.
+    db::lockTable(main, s("Res_tblEtebar"));
     const double left = CustomerLookup::creditLeft(main, code, m_session.fiscalYear.toInt(), editedId);
     const CreditOutcome credit =
         creditAtSave(policy.creditAtSave, creditControl, creditCustomer, left, storedAmount(record.amounts.payable));
@@ -196,6 +244,52 @@ bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &reco
         throw UserRefusal(texts::kNoCredit);
     result.creditLeft = credit.creditShown;
     return credit.settled;
+}
+
+OrderRecord OrderStore::priced(const db::Database &main, const OrderRecord &record, const QVector<OrderLine> *stored) const
+{
+    if (!record.typed) {
+        if (const auto bad = refuseBadNumbers(record))
+            throw UserRefusal(*bad);
+        if (const auto bad = refuseUnbalanced(policy.totals, m_session.settings.flag(s("chk05")), typedReceipts, record))
+            throw UserRefusal(*bad);
+        return record;
+    }
+    if (const auto negative = refuseNegativeTyped(record.typed->amounts))
+        throw UserRefusal(*negative);
+    QVector<qint32> codes;
+    for (const OrderLine &l : record.lines)
+        if (!l.isEmpty())
+            codes << l.code;
+    const MenuSnapshot menu = MenuLookup(main).currentRows(codes);
+    for (const OrderLine &l : record.lines) {
+        if (l.isEmpty() || menu.find(l.code))
+            continue;
+        // An item taken off the menu since: a line the invoice already held
+        // keeps its stored price; a new one cannot be priced.
+        const bool kept = stored && std::any_of(stored->cbegin(), stored->cend(), [&](const OrderLine &was) {
+                              return was.code == l.code && was.unitPrice == l.unitPrice;
+                          });
+        if (!kept)
+            throw UserRefusal(texts::kInvoiceLinesNotFound);
+    }
+    // Priced for the customer the order is saved for, as the customer table
+    // has him now: a price the screen showed for another counts for nothing.
+    PricingBasis basis;
+    basis.menu = &menu;
+    basis.pricing.subscriptionCode = record.header.subscriptionCode;
+    basis.pricing.specialPriceBase = record.typed->specialPriceBase;
+    // A screen whose user picks the line's price keeps it; elsewhere the
+    // customer's running contract prices the lines it lists.
+    const CustomerPrices customer = customerPrices(main, record.header.subscriptionCode);
+    if (!policy.typedLinePrices && customer.ownPrice)
+        basis.pricing.contract = &customer.contract;
+    basis.settings = totalsSettingsOf(m_session, m_session.userCode);
+    const TotalsResult totals = priceOrder(policy, record.lines, record.typed->amounts, basis);
+    OrderRecord out = record;
+    out.lines = totals.lines;
+    out.amounts = totals.amounts;
+    return out;
 }
 
 void OrderStore::step(const QString &name) const
@@ -362,21 +456,22 @@ qint64 OrderStore::cashBoxNumber() const
     return n.toLongLong();
 }
 
-SaveResult OrderStore::insert(const OrderRecord &record, bool settledOnSave) const
+SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) const
 {
     // The screen's command opens it at the view level; saving needs more.
     if (policy.saveFeature >= 0)
         m_session.access.require(policy.saveFeature, 4);
-    if (record.storedLines().isEmpty())
+    if (input.storedLines().isEmpty())
         throw UserRefusal(texts::kEmptyOrder);
-    if (const auto bad = refuseBadNumbers(record))
-        throw UserRefusal(*bad);
     const qint64 cashBox = cashBoxNumber();
     const db::Database &main = m_session.main();
-    const OrderHeader &h = record.header;
-    const OrderAmounts &a = record.amounts;
     const SaveStatements prepared(m_session);
     return db::inTransaction(main, [&] {
+        const OrderRecord record = priced(main, input, nullptr);
+        if (const auto bad = refuseBadNumbers(record))
+            throw UserRefusal(*bad);
+        const OrderHeader &h = record.header;
+        const OrderAmounts &a = record.amounts;
         SaveResult r;
         r.number = policy.numbering == Numbering::AlwaysDaily
             ? InvoiceNumbering::next(main, m_session.userCode, h.date, NumberPeriod::Daily)
@@ -594,14 +689,12 @@ void OrderStore::remove(const StoredOrder &loaded) const
     db::retryOnConflict(m_session.main(), [&] { removeOnce(loaded); });
 }
 
-SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &record, bool settledOnSave, bool correction) const
+SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &input, bool settledOnSave, bool correction) const
 {
     if (auto refusal = editRefusal(&loaded, true))
         throw UserRefusal(*refusal);
-    if (record.storedLines().isEmpty())
+    if (input.storedLines().isEmpty())
         throw UserRefusal(texts::kEmptyOrder);
-    if (const auto bad = refuseBadNumbers(record))
-        throw UserRefusal(*bad);
     const qint64 cashBox = cashBoxNumber();
     const db::Database &main = m_session.main();
     const qint64 id = loaded.record.header.id;
@@ -617,6 +710,9 @@ SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &
     QVector<LinePlacement> placements;
     const QVector<OrderLine> stored = readLines(id, &placements);
     refuseChangedElsewhere(loaded, *now, stored);
+    const OrderRecord record = priced(main, input, &stored);
+    if (const auto bad = refuseBadNumbers(record))
+        throw UserRefusal(*bad);
 
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
@@ -646,16 +742,7 @@ SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &
                  {s("TedadNafarServise"), h.persons}};
     addExtraColumns(values, h);
     main.update(kHeader, values, s("IdSefaresh = ?"), {id});
-    // An invoice paid in parts keeps one split row per part: cash taken by
-    // this save is one more, so the rows still add up to the header.
-    const double cashTaken = money.cash - now->value(s("CurDaryafti")).toDouble();
-    if (cashTaken > 0 && main.scalar(s("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt() > 0)
-        main.insert(s("Res_tblPozFact"), {{s("R_IdFact"), id},
-                                          {s("R_NumFact"), now->value(s("NumberSefaresh"))},
-                                          {s("DateFact"), now->value(s("DateSefaresh"))},
-                                          {s("TypeDaryaft"), texts::kKindCash},
-                                          {s("NamePoz"), QString()},
-                                          {s("Mablagh"), cashTaken}});
+    followSplitRows(main, id, *now, money.total, money.cash, money.credit);
     step(s("header"));
     main.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     writeLines(id, record, placements);

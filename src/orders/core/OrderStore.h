@@ -108,6 +108,9 @@ private:
     db::ColumnValues logHeader(const OrderRecord &record, qint64 cashBox, qint64 number, const QString &date) const;
     bool checkCustomer(const db::Database &main, const OrderRecord &record, const QSqlRecord *edited, bool settled,
                        SaveResult &result) const;
+    // The record as it is stored: priced here when it carries what was typed
+    // (`stored`: the edited invoice's lines), else refused unless it adds up.
+    OrderRecord priced(const db::Database &main, const OrderRecord &record, const QVector<OrderLine> *stored) const;
 
     const Session &m_session;
 };

@@ -158,4 +158,25 @@ inline const QString kChangedElsewhere = QStringLiteral("اين فاكتور پ�
 // The on-screen keyboard program named in the settings could not be started; %1 is its name.
 inline const QString kOskNotStarted = QStringLiteral("برنامه صفحه كليد مجازي (%1) اجرا نشد");
 
+// The receipt boxes of the classic form, named by a refusal.
+inline const QString kCapCreditReceived = QStringLiteral("دريافت اعتباري");
+inline const QString kCapCashReceived = QStringLiteral("دريافت نقدي");
+// A call taken while a new order with a code is being entered (simple form).
+inline const QString kOrderInProgress = QStringLiteral("يك سفارش در حال ثبت وجود داشته؛ امكان ايجاد سفارش جديد وجود ندارد");
+// A negative amount left in a box at the save; %1 is the box's caption.
+inline const QString kNegativeInBox = QStringLiteral("مبلغ منفي در كادر «%1» قابل قبول نمي باشد");
+// A quantity too large for a line, refused in its box.
+inline const QString kQuantityTooLarge = QStringLiteral("تعداد وارد شده بيش از حد مجاز مي باشد (حداكثر 99999)");
+// A caller-priced order whose figures do not add up; %1 names the figure.
+inline const QString kDoesNotAddUp = QStringLiteral("مبالغ فاكتور با هم جمع نمي شوند (%1)؛ فاكتور ثبت نشد");
+inline const QString kFigureLine = QStringLiteral("مبلغ رديف با تعداد ضرب در في برابر نيست");
+inline const QString kFigureOrder = QStringLiteral("مبلغ سفارش با جمع رديف ها برابر نيست");
+inline const QString kFigurePayable = QStringLiteral("مبلغ قابل پرداخت با اجزاي آن برابر نيست");
+inline const QString kFigureReceived = QStringLiteral("دريافتي و مانده با مبلغ قابل پرداخت برابر نيست");
+// A typed receipt that would leave the payment parts of a split invoice
+// holding more than the header counts.
+inline const QString kBelowSplitRows = QStringLiteral("دريافتي اين فاكتور در چند بخش ثبت شده و كمتر از آن بخش ها نمي شود؛ بخش ها را در فرم تفكيك پرداخت اصلاح نماييد");
+// Card money typed for a split invoice that names no card terminal.
+inline const QString kCardNeedsTerminal = QStringLiteral("دريافتي اين فاكتور در چند بخش ثبت شده است؛ دريافت اعتباري را با انتخاب پوز در فرم تفكيك پرداخت ثبت نماييد");
+
 } // namespace tarvelo::orders::texts

@@ -39,20 +39,6 @@ struct TotalsSettings {
     static TotalsSettings fromCache(const SettingsCache &cache);
 };
 
-// What the user typed into the amount boxes, already read as numbers.
-struct TypedAmounts {
-    double discountPercent = 0; // txtTakhfif
-    double discount = 0;        // txtSabtTakhfif
-    double otherPercent = 0;    // txtSayerAdd
-    double other = 0;           // CurSayer
-    double delivery = 0;        // txtSabtHamle / CurHamle
-    double service = 0;         // CurServies
-    double packaging = 0;       // typed packaging (classic form only)
-    double tax = 0;             // typed tax (classic form, tax switch off)
-    double creditReceived = 0;  // classic form
-    double cashReceived = 0;    // classic form
-};
-
 // The customer side of pricing.
 struct PricingContext {
     QString subscriptionCode;     // the code box's text

@@ -33,6 +33,7 @@ FrmSefareshEsayBigSalon::FrmSefareshEsayBigSalon(Session &session, int orderForm
 {
     if (!isReady())
         return;
+    m_ownCaption = kCaption;
     setWindowTitle(kCaption);
     buildHallFields();
     // Invoices are opened from the invoice manager, not from a tab here.

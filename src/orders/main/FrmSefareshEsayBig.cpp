@@ -185,9 +185,13 @@ void FrmSefareshEsayBig::buildUi()
     DescSefareshSub = ui::namedLineEdit(GridMaster->viewport(), s("DescSefareshSub"));
     DescSefareshSub->hide();
     DescSefareshSub->installEventFilter(this);
-    left->addWidget(GridMaster, 1);
+    // The line buttons stand beside the lines, not below them: the totals
+    // keep their place in view on a 768-pixel screen.
+    auto *linesRow = new QHBoxLayout;
+    linesRow->addWidget(GridMaster, 1);
+    left->addLayout(linesRow, 1);
 
-    auto *lineButtons = new QHBoxLayout;
+    auto *lineButtons = new QVBoxLayout;
     cmdPlus = ui::namedButton(this, s("cmdPlus"), texts::kCapPlus);
     cmdMin = ui::namedButton(this, s("cmdMin"), texts::kCapMin);
     cmdDelItem = ui::namedButton(this, s("cmdDelItem"), texts::kCapDelItem);
@@ -222,9 +226,11 @@ void FrmSefareshEsayBig::buildUi()
     });
     GridMaster->installEventFilter(this);
     lineButtons->addStretch();
-    left->addLayout(lineButtons);
+    linesRow->addLayout(lineButtons);
     left->addLayout(buildCommands());
-    left->addWidget(buildTotals());
+    m_totalsFrame = buildTotals();
+    m_totalsColumn = left;
+    left->addWidget(m_totalsFrame);
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(s("SSTab1"));
@@ -233,7 +239,22 @@ void FrmSefareshEsayBig::buildUi()
     SSTab1->addTab(buildInvoiceTab(), QStringLiteral("فاكتورها"));
 
     root->addLayout(left, 1);
-    root->addWidget(SSTab1);
+    m_tabsColumn = new QVBoxLayout;
+    m_tabsColumn->addWidget(SSTab1, 1);
+    root->addLayout(m_tabsColumn);
+    totalsBesideTheTabs();
+}
+
+void FrmSefareshEsayBig::totalsBesideTheTabs()
+{
+    // The totals stand under the tabs, not under the lines: with the header,
+    // the lines (and the call list) above them they fell below a 768-pixel
+    // screen; there they stay in view whatever the order's column holds.
+    if (!m_totalsColumn)
+        return;
+    m_totalsColumn->removeWidget(m_totalsFrame);
+    m_tabsColumn->addWidget(m_totalsFrame);
+    m_totalsColumn = nullptr;
 }
 
 QLayout *FrmSefareshEsayBig::buildCommands()
@@ -457,7 +478,9 @@ QWidget *FrmSefareshEsayBig::buildTotals()
     captioned(1, texts::kCapOther, CurSayer);
     captioned(2, texts::kCapDelivery, txtSabtHamle);
     captioned(3, texts::kCapPackaging, CurPakage);
-    g->addWidget(lblRound, 2, 0, 1, 2);
+    // Four rows of figures, so the payable stays in view on a 768-pixel
+    // screen; the rounding note has a row of its own only when it shows.
+    g->addWidget(lblRound, 4, 0, 1, 2);
     g->addWidget(new QLabel(texts::kCapTotal, frame), 0, 4);
     g->addWidget(lblSabtMablaghCol, 0, 5);
     g->addWidget(new QLabel(texts::kCapService, frame), 1, 4);
@@ -466,10 +489,10 @@ QWidget *FrmSefareshEsayBig::buildTotals()
     g->addWidget(txtSabtBaghi, 2, 5);
     g->addWidget(Label18, 3, 4);
     g->addWidget(lblFactorBefor, 3, 5);
-    g->addWidget(lblDescMaliyat, 4, 0);
-    g->addWidget(lblMaliyat, 4, 1);
-    g->addWidget(new QLabel(texts::kCapCredit, frame), 4, 2);
-    g->addWidget(lblEtebar, 4, 3);
+    g->addWidget(lblDescMaliyat, 3, 0);
+    g->addWidget(lblMaliyat, 3, 1);
+    g->addWidget(new QLabel(texts::kCapCredit, frame), 2, 0);
+    g->addWidget(lblEtebar, 2, 1);
 
     FraDaryaft = new QFrame(frame);
     FraDaryaft->setObjectName(s("FraDaryaft"));
@@ -628,7 +651,7 @@ QWidget *FrmSefareshEsayBig::buildTouchTab()
             // explicitly before the key acts (leaveFocusedBox).
             key->setFocusPolicy(Qt::NoFocus);
             key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-            key->setMinimumSize(40, ui::kTouchTarget);
+            key->setMinimumSize(ui::kTouchTarget, ui::kTouchTarget); // a finger wide as well as high
             m_entryFields << key;
             keypad->addWidget(key, r, c);
         }

@@ -27,6 +27,7 @@ class QPushButton;
 class QCheckBox;
 class QTabWidget;
 class QHBoxLayout;
+class QVBoxLayout;
 class QTableWidget;
 class QKeyEvent;
 class QCloseEvent;
@@ -145,6 +146,12 @@ protected:
     // A header box the screen requires is empty: the screen has said so and
     // the save stops before anything is written.
     virtual bool headerRefused() { return false; }
+    // The caption of a form that keeps its own whatever the customer; empty:
+    // the order form's caption with the customer's name.
+    QString m_ownCaption;
+    // The once-a-day question of a code the save finds not yet asked about;
+    // false when the user answered no.
+    bool secondPurchaseAnswered();
     // The order's transaction has committed; a failure here never undoes it.
     virtual void orderWritten(const SaveResult &, bool wasEdit) { Q_UNUSED(wasEdit) }
     // The call list's register button; `knownCode` is the caller's code when
@@ -250,6 +257,12 @@ protected:
     std::array<QComboBox *, 3> cmbDaste{};
     std::array<QTableWidget *, 3> GridDaste{};
     QHBoxLayout *m_itemPanels = nullptr;
+    // The totals block, moved from the order's column (m_totalsColumn while
+    // it is there) to the tabs' column as the form is built.
+    QWidget *m_totalsFrame = nullptr;
+    QVBoxLayout *m_totalsColumn = nullptr;
+    QVBoxLayout *m_tabsColumn = nullptr;
+    void totalsBesideTheTabs();
     // Columns of the item grids: code, name, price, and the stock remaining
     // when it is shown.
     static constexpr int kPriceColumn = 2;

@@ -167,7 +167,9 @@ QLayout *FrmSefareshEsayBig::buildCustomerButtons(QWidget *frame)
         },
         [this] { ui::guarded(s(" cmbSabtCode_KeyDown "), [this] { pickCustomer(); }); }));
     connect(cmbSabtName, &QComboBox::editTextChanged, this, [this](const QString &name) {
-        setWindowTitle(name.isEmpty() ? texts::kOrderFormCaption : texts::kOrderFormCaption + s("--") + name);
+        // A form with a caption of its own (takeaway, dining hall) keeps it.
+        if (m_ownCaption.isEmpty())
+            setWindowTitle(name.isEmpty() ? texts::kOrderFormCaption : texts::kOrderFormCaption + s("--") + name);
     });
     return row;
 }
@@ -248,6 +250,8 @@ void FrmSefareshEsayBig::lookUpCustomer()
     }
     if (!found) {
         ui::Messages::warning(texts::kUnknownSubscription);
+        // Nothing of the customer before stays with the cleared code.
+        cmbSabtName->setEditText(QString());
         cmbSabtCode->setEditText(QString());
         cmbSabtCode->setFocus();
         return;
@@ -286,6 +290,27 @@ void FrmSefareshEsayBig::lookUpCustomer()
     m_customer.pending = next;
     customerFound(*found);
     recalculate();
+}
+
+bool FrmSefareshEsayBig::secondPurchaseAnswered()
+{
+    // A code typed and saved without Enter was never looked up: the
+    // once-a-day question comes before the save, and its answer goes into it.
+    if (m_draft.policy().onceADayCard != OnceADayCard::Ask)
+        return true;
+    const QString typed = cmbSabtCode->currentText();
+    if (!startsWithNumber(typed) || leadingInteger(typed) <= 0 || m_customer.cardQuestionFor == leadingInteger(typed))
+        return true;
+    const auto found = CustomerLookup(m_session).find(leadingInteger(typed), lblDate->text(), m_draft.policy().onceADayScope,
+                                                      m_controller.isEdit() && m_shown ? m_shown->record.header.id : 0);
+    if (!found || !found->boughtToday)
+        return true;
+    if (!ui::Messages::question(texts::kAskSecondPurchase)) {
+        cmbSabtCode->setFocus();
+        return false;
+    }
+    m_customer.cardQuestionFor = found->code;
+    return true;
 }
 
 void FrmSefareshEsayBig::pickCustomer()

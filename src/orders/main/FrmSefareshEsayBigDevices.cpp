@@ -7,6 +7,7 @@
 #include "callerid/core/CallList.h"
 #include "common/core/AppError.h"
 #include "common/serial/SerialPort.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
@@ -95,6 +96,10 @@ void FrmSefareshEsayBig::startCallerId()
     if (central && !centralReady)
         ui::Messages::refuse(texts::kCallerIdNotSet);
     FraCaller->load();
+    // With the call list shown above the order, the lines give up rows so
+    // the order's column stays within a 768-pixel screen.
+    if (!FraCaller->isHidden())
+        ui::keepRowsInView(GridMaster, 4);
     // A further window for calls that arrive during an order: in central
     // mode, or when this workstation has no caller-ID box (its frame gives
     // its room to the order lines).
@@ -106,6 +111,11 @@ void FrmSefareshEsayBig::takeCall(const callerid::ListedCall &call)
 {
     switch (callerid::takeCallAction(m_newMode, readNumber(cmbSabtCode->currentText()), m_draft.hasItems())) {
     case callerid::TakeCallAction::OpenAnotherForm:
+        // The simple form has one order window: the call waits in the list.
+        if (m_draft.policy().busyCallWarns) {
+            ui::Messages::warning(texts::kOrderInProgress);
+            return;
+        }
         // The call waits in the list for the new window.
         openNewForm();
         return;

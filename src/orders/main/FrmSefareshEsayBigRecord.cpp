@@ -10,6 +10,8 @@
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/OrderFormStartup.h"
+#include "orders/core/OrderSettings.h"
+#include "orders/core/SaveRefusals.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/core/Settlement.h"
@@ -375,25 +377,34 @@ void FrmSefareshEsayBig::saveOrder()
     const bool correction = m_correctionMode;
     // A refused save leaves correction mode off: the next plain save is plain.
     m_correctionMode = false;
-    const auto settings = m_session.main().row(s("SELECT SetZamnSefaresh, SetNewRec FROM Res_tblSefareshSet WHERE R_Code = ?"),
-                                               {m_session.userCode});
-    if (!settings) {
-        ui::Messages::warning(texts::kNoOrderSettings1 + QChar(13) + texts::kNoOrderSettings2);
+    const auto settings = OrderSettings::forUser(m_session, m_session.userCode);
+    // The form's checks in its order, with its messages; the core checks them.
+    SaveFacts facts;
+    facts.code = cmbSabtCode->currentText();
+    facts.mealTime = cmbZamanSefaresh->currentText();
+    facts.hasLines = m_draft.hasItems();
+    facts.date = lblDate->text();
+    const auto refused = [&](const QVector<SaveRule> &rules) {
+        const auto problem = saveRefusal(rules, settings, facts, m_session.fiscalYear);
+        if (!problem)
+            return false;
+        ui::Messages::warning(problem->message);
+        if (QWidget *w = problem->focus.isEmpty() ? nullptr : findChild<QWidget *>(problem->focus))
+            w->setFocus();
+        if (problem->helpTopic > 0)
+            app::shell::showHelpTopic(m_session, problem->helpTopic, this);
+        return true;
+    };
+    if (refused({{SaveCheck::OrderSettings, texts::kNoOrderSettings1 + QChar(13) + texts::kNoOrderSettings2}}))
         return;
-    }
-    const bool newAfterSave = settings->value(1).toInt() != 0;
+    const bool newAfterSave = settings->newOrderAfterSave();
     SaveResult saved;
     if (isEntering()) {
-        if (settings->value(0).toInt() != 0 && cmbZamanSefaresh->currentText().isEmpty()) {
-            ui::Messages::warning(texts::kMealTimeFirst);
-            cmbZamanSefaresh->setFocus();
+        QVector<SaveRule> header{{SaveCheck::MealTimeBySetting, texts::kMealTimeFirst, s("cmbZamanSefaresh")}};
+        if (m_draft.policy().subscriptionCodeRequired)
+            header << SaveRule{SaveCheck::SubscriptionCode, texts::kSubscriptionCodeFirst, s("cmbSabtCode")};
+        if (refused(header))
             return;
-        }
-        if (cmbSabtCode->currentText().trimmed().isEmpty() && m_draft.policy().subscriptionCodeRequired) {
-            ui::Messages::warning(texts::kSubscriptionCodeFirst);
-            cmbSabtCode->setFocus();
-            return;
-        }
         if (headerRefused())
             return;
         if (cmbSabtCode->currentText().trimmed().isEmpty()) {
@@ -402,15 +413,11 @@ void FrmSefareshEsayBig::saveOrder()
         }
         if (m_session.settings.flag(s("chk03")))
             m_nextCustomerCode = s("1");
-        if (!m_draft.hasItems()) {
-            ui::Messages::warning(texts::kEmptyOrder);
+        if (refused({{SaveCheck::Lines, texts::kEmptyOrder},
+                     {SaveCheck::FiscalYear, texts::kWrongYear, QString(), kWrongYearHelpTopic}}))
             return;
-        }
-        if (lblDate->text().left(4) != m_session.fiscalYear) {
-            ui::Messages::warning(texts::kWrongYear);
-            app::shell::showHelpTopic(m_session, kWrongYearHelpTopic, this);
+        if (!secondPurchaseAnswered())
             return;
-        }
         // The stored amounts are what the totals compute from the lines and
         // the typed amounts, never what a box happens to show.
         recalculate();

@@ -431,9 +431,12 @@ void FrmTablet600New::touchItem(int row)
 void FrmTablet600New::recalculate()
 {
     m_draft.pricing.subscriptionCode = cmbSabtCode->text();
-    // Contract prices are read at every recalculation, so a contract closed
-    // meanwhile stops pricing the next change.
-    m_draft.contractPrices = m_draft.customerOwnPrice ? loadContractPrices(m_session.main(), cmbSabtCode->text()) : ContractPriceMap{};
+    // The customer in the code box and his contract are read at every
+    // recalculation, as the save prices them: a code changed since the last
+    // lookup, or a contract closed meanwhile, prices the next change.
+    CustomerPrices customer = customerPrices(m_session.main(), cmbSabtCode->text());
+    m_draft.customerOwnPrice = customer.ownPrice;
+    m_draft.contractPrices = std::move(customer.contract);
     m_draft.recalculate(m_menu ? m_menu->snapshot() : MenuSnapshot{});
     showLines();
 }

@@ -1,6 +1,8 @@
 #include "orders/core/OrderSettings.h"
 #include "orders/tablet/TabletOrders.h"
 
+#include "orders/core/SaveRefusals.h"
+
 #include "app/settings/PrintRoutes.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
@@ -96,21 +98,21 @@ TabletCustomer TabletOrders::lookUpCustomer(const QString &codeText, const QStri
 std::optional<QString> TabletOrders::refusal(const TabletSave &save) const
 {
     const OrderHeader &h = save.record.header;
-    const auto settings = OrderSettings::forUser(m_session, m_session.userCode);
-    if (!settings)
-        return texts::kNoSettings;
-    if (settings->mealTimeRequired() && h.mealTime.isEmpty())
-        return texts::kMealTimeFirst;
-    if (h.subscriptionCode.trimmed().isEmpty())
-        return texts::kCustomerRequired;
-    if (save.workGroup.isEmpty())
-        return texts::kWorkGroupRequired;
-    if (h.mealTime.isEmpty())
-        return texts::kMealTimeRequired;
-    if (save.record.storedLines().isEmpty())
-        return texts::kNoLines;
-    if (leadingInteger(h.date.left(4)) != m_session.fiscalYear.toInt())
-        return texts::kWrongYear;
+    // The screen's checks in its order, with its messages; the core checks them.
+    static const QVector<SaveRule> rules{
+        {SaveCheck::OrderSettings, texts::kNoSettings},       {SaveCheck::MealTimeBySetting, texts::kMealTimeFirst},
+        {SaveCheck::SubscriptionCode, texts::kCustomerRequired}, {SaveCheck::WorkGroup, texts::kWorkGroupRequired},
+        {SaveCheck::MealTime, texts::kMealTimeRequired},     {SaveCheck::Lines, texts::kNoLines},
+        {SaveCheck::FiscalYear, texts::kWrongYear},
+    };
+    SaveFacts f;
+    f.code = h.subscriptionCode;
+    f.mealTime = h.mealTime;
+    f.workGroup = save.workGroup;
+    f.date = h.date;
+    f.hasLines = !save.record.storedLines().isEmpty();
+    if (const auto problem = saveRefusal(rules, OrderSettings::forUser(m_session, m_session.userCode), f, m_session.fiscalYear))
+        return problem->message;
     try {
         store().cashBoxNumber();
     } catch (const UserRefusal &refusal) {

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,6 +52,7 @@ FrmSefareshEsayBigBiron::FrmSefareshEsayBigBiron(Session &session, int orderForm
     cmbSabtCode->clear();
     if (!isReady())
         return;
+    m_ownCaption = kCaption;
     setWindowTitle(kCaption);
     buildTakeawayFields();
     // Invoices are opened from the invoice manager, not from a tab here.
@@ -73,16 +75,21 @@ void FrmSefareshEsayBigBiron::buildTakeawayFields()
     lblSMS->setCursor(Qt::PointingHandCursor);
     m_entryFields << txtMobile << txtNameTwo;
 
+    // Two rows, two pairs to a row as above, so the totals stay in view on
+    // a 768-pixel screen.
     const int row = m_headerGrid->rowCount();
+    auto *mobile = new QHBoxLayout;
+    mobile->setContentsMargins(0, 0, 0, 0);
+    mobile->addWidget(txtMobile, 1);
+    mobile->addWidget(cmdSaveMobile);
     m_headerGrid->addWidget(new QLabel(kCapMobile, frame), row, 0);
-    m_headerGrid->addWidget(txtMobile, row, 1);
-    m_headerGrid->addWidget(cmdSaveMobile, row, 2);
-    m_headerGrid->addWidget(new QLabel(kCapSecondName, frame), row + 1, 0);
-    m_headerGrid->addWidget(txtNameTwo, row + 1, 1);
+    m_headerGrid->addLayout(mobile, row, 1);
+    m_headerGrid->addWidget(new QLabel(kCapSecondName, frame), row, 2);
+    m_headerGrid->addWidget(txtNameTwo, row, 3);
     // Saved invoices are opened from the invoice manager.
     cmdViewFactor = ui::namedButton(frame, s("cmdViewFactor"), texts::kCapViewInvoices);
     cmdViewFactor->setCursor(Qt::PointingHandCursor);
-    m_headerGrid->addWidget(cmdViewFactor, row + 2, 0, 1, 2);
+    m_headerGrid->addWidget(cmdViewFactor, row + 1, 0, 1, 2);
     connect(cmdViewFactor, &QPushButton::clicked, this,
             [this] { ui::guarded(s(" cmdViewFactor_Click "), [this] { openInvoiceManager(); }); });
     m_headerGrid->addWidget(lblSMS, row + 1, 2, 1, 2);
@@ -123,9 +130,9 @@ void FrmSefareshEsayBigBiron::saveMobile()
     const qint64 code = leadingInteger(cmbSabtCode->currentText());
     if (code == 0)
         return;
-    // The register keeps phones as digits, so calls from this mobile find the customer.
+    // The register keeps a mobile as "09…" digits, so calls and SMS from this mobile find the customer.
     const QString typed = m_contact.mobile()->text();
-    m_session.main().update(s("Res_tblMoshtari"), {{s("Mobeil"), phoneDigits(typed).value_or(typed)}}, s("NumberEshterak = ?"),
+    m_session.main().update(s("Res_tblMoshtari"), {{s("Mobeil"), mobileDigits(typed)}}, s("NumberEshterak = ?"),
                             {code});
 }
 

@@ -107,6 +107,9 @@ TEST_F(TakeawayFormTest, OpensFromTheRegistryWithoutTableOrPersonsOrInvoiceTab)
     auto *f = qobject_cast<FrmSefareshEsayBigBiron *>(w.get());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري بيرون بر"));
+    // A customer's name does not turn it into the main form's caption.
+    child<QComboBox>(f, "cmbSabtName")->setEditText(u("نيكو"));
+    EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري بيرون بر"));
     EXPECT_EQ(f->objectName(), u("FrmSefareshEsayBigBiron"));
     auto *tabs = child<QTabWidget>(f, "SSTab1");
     EXPECT_EQ(tabs->count(), 2);
@@ -313,6 +316,13 @@ TEST_F(TakeawayFormTest, SaveMobileWritesTheRegisterOfTheCodeShownOnly)
     child(f.get(), "txtMobile")->setText(u("0915"));
     child<QPushButton>(f.get(), "cmdSaveMobile")->click();
     EXPECT_EQ(mainDb().scalar(u("SELECT Mobeil FROM Res_tblMoshtari WHERE NumberEshterak = 71")).toString(), u("0915"));
+    // With the country code, as the register keeps a mobile: "09…".
+    for (const char *typed : {"+98 912 765 4321", "0098 912 765 4321", "۰۹۱۲-۷۶۵-۴۳۲۱"}) {
+        SCOPED_TRACE(typed);
+        child(f.get(), "txtMobile")->setText(u(typed));
+        child<QPushButton>(f.get(), "cmdSaveMobile")->click();
+        EXPECT_EQ(mainDb().scalar(u("SELECT Mobeil FROM Res_tblMoshtari WHERE NumberEshterak = 71")).toString(), u("09127654321"));
+    }
     typeCode(f.get(), QString());
     child(f.get(), "txtMobile")->setText(u("0999"));
     child<QPushButton>(f.get(), "cmdSaveMobile")->click();

@@ -9,6 +9,7 @@
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/simple/FrmSefareshEsay.h"
 #include "orders/tests/OrderFormFixture.h"
 #include "orders/tests/FormInput.h"
 
@@ -272,6 +273,31 @@ TEST_F(FrmSefareshEsayBigDevicesTest, EnterAndF7TypedIntoTheCodeBoxReachIt)
     });
     QTest::keyClick(box, Qt::Key_F7);
     EXPECT_EQ(opened, u("frmMoshtari"));
+}
+
+// The simple form has one order window: a call taken while a new order with
+// a code is being entered is refused with the warning, and nothing opens.
+TEST_F(FrmSefareshEsayBigDevicesTest, TheSimpleFormWarnsOfTheOrderInProgressInsteadOfOpeningAnotherWindow)
+{
+    centralMode(true);
+    call(u("88776655"));
+    call(u("44556677"));
+    auto f = std::make_unique<FrmSefareshEsay>(session, FrmSefareshEsay::kGridKind);
+    callerid::FraCaller *calls = f->callerFrame();
+    calls->pollCallLog();
+    ASSERT_EQ(calls->callCount(), 2);
+    calls->GridId->setCurrentCell(1, 2);
+    calls->cmdSefaresh->click();
+    ASSERT_EQ(code(f.get()), u("7"));
+    const int before = int(QApplication::topLevelWidgets().size());
+    messages.clear();
+    calls->GridId->setCurrentCell(0, 2);
+    calls->cmdSefaresh->click();
+    EXPECT_EQ(messages.texts(), QStringList({texts::kOrderInProgress}));
+    EXPECT_EQ(code(f.get()), u("7"));
+    EXPECT_EQ(int(QApplication::topLevelWidgets().size()), before);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<FrmSefareshEsayBig *>(w) && w != f.get());
 }
 
 } // namespace

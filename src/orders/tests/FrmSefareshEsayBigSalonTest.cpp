@@ -460,6 +460,31 @@ TEST_F(DiningHallFormTest, ASecondPurchaseThatDayIsAskedOnce)
     EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("مشتري"));
 }
 
+// A code typed and saved with F4 without Enter: the question comes first,
+// alone, and its answer travels into the save; no refuses and saves nothing.
+TEST_F(DiningHallFormTest, ASecondPurchaseTypedWithoutEnterIsAskedBeforeTheSave)
+{
+    session.settings.set(u("chk16"), 1);
+    customer(50, u("مشتري"));
+    mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 50}, {u("DateSefaresh"), session.workingDate}});
+    const auto stored = [&] { return mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 50")).toInt(); };
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        auto f = hall();
+        f->newOrder();
+        ASSERT_TRUE(f->addItemToOrder(1));
+        child<QComboBox>(f.get(), "cmbSabtCode")->setEditText(u("50")); // no Enter
+        messages.clear();
+        messages.answerNext(yes);
+        key(f.get(), Qt::Key_F4);
+        ASSERT_FALSE(messages.shown().isEmpty());
+        EXPECT_EQ(messages.shown().first().text, texts::kAskSecondPurchase);
+        EXPECT_EQ(questions(), 1);
+        EXPECT_FALSE(messages.contains(texts::kBoughtToday));
+        EXPECT_EQ(stored(), yes ? 2 : 1) << messages.texts().join(u(" | ")).toStdString();
+    }
+}
+
 // The credit left is read again at save: what another workstation sold to
 // the customer meanwhile counts; short of it, the order is saved owed.
 TEST_F(DiningHallFormTest, CreditReadAtSaveDecidesWhetherTheOrderIsPaid)
@@ -611,6 +636,15 @@ TEST_F(DiningHallFormTest, TheCardReaderIsArmed)
     reader->poll();
     EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), u("41"));
     EXPECT_EQ(child(f.get(), "txtMobile")->text(), u("0912"));
+    EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري سالن")); // the hall's own, whoever the customer
+
+    // A card whose code names no customer leaves nothing of the one before.
+    mainDb().insert(u("ComMaqdar"), {{u("CodeMaqdar"), 77}, {u("NameMeqdar"), u("CARD77")}});
+    pty.send("\x02" "CARD77\x03");
+    reader->poll();
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), QString());
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), QString());
+    EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري سالن"));
     serial::setDeviceForPort(1, before);
 }
 

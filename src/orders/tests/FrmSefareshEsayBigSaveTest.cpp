@@ -1,6 +1,8 @@
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
+#include "customers/credit/CreditDeposits.h"
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 #include "orders/tests/OrderFormFixture.h"
 #include "orders/tests/FormInput.h"
 
@@ -296,6 +298,68 @@ TEST_F(FrmSefareshEsayBigSaveTest, FunctionKeysReachTheFormFromAnyBox)
     key(child<QComboBox>(f.get(), "cmbSabtName"), Qt::Key_F4);
     EXPECT_FALSE(f->controller().orderOpen());
     EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 1);
+}
+
+// A negative amount still in its box when F4 is pressed is refused naming
+// the box, on the main and the takeaway form; nothing is stored.
+TEST_F(FrmSefareshEsayBigSaveTest, ANegativeAmountLeftInItsBoxAtF4IsRefusedNamingTheBox)
+{
+    struct Case {
+        const char *box;
+        QString caption;
+    } cases[] = {{"txtSabtHamle", texts::kCapDelivery}, {"CurSayer", texts::kCapOther.trimmed()}};
+    for (bool takeaway : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE((QString::fromLatin1(c.box) + (takeaway ? u(" takeaway") : QString())).toStdString());
+            std::unique_ptr<FrmSefareshEsayBig> f = takeaway ? std::make_unique<FrmSefareshEsayBigBiron>(session, 2) : form();
+            key(f.get(), Qt::Key_F2);
+            ASSERT_TRUE(f->addItemToOrder(2));
+            messages.clear();
+            child(f.get(), c.box)->setText(u("-10000"));
+            key(f.get(), Qt::Key_F4);
+            EXPECT_EQ(messages.lastText(), texts::kNegativeInBox.arg(c.caption));
+            EXPECT_EQ(lastId(), 0);
+            // Mended in the box, the order is stored with the parts adding up.
+            child(f.get(), c.box)->setText(u("10000"));
+            key(f.get(), Qt::Key_F4);
+            const qint64 id = lastId();
+            ASSERT_NE(id, 0) << messages.lastText().toStdString();
+            EXPECT_EQ(stored("CurTotal", id), 190000);
+            EXPECT_EQ(stored(c.box == std::string("CurSayer") ? "CurSayer" : "CurHamle", id), 10000);
+            mainDb().exec(u("DELETE FROM Res_tblSefareshSub"));
+            mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        }
+    }
+}
+
+// A credit year carried over on another workstation pays nothing more from
+// credit: the carried money is spent from the new year only.
+TEST_F(FrmSefareshEsayBigSaveTest, ACreditYearCarriedOverElsewherePaysNothingFromCredit)
+{
+    session.settings.set(u("chk16"), 1);
+    addDish(3, u("ماست"), 80000);
+    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 90}, {u("LastName"), u("اعتباري")}, {u("chkCur"), 1}, {u("Raked"), 0}});
+    mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), 90}, {u("CodeVariz"), 1}, {u("DateVariz"), u("1403/01/01")},
+                                         {u("CurVariz"), 100000}, {u("SaleMali"), 1403}});
+    auto f = form();
+    key(f.get(), Qt::Key_F2);
+    ASSERT_TRUE(f->addItemToOrder(3));
+    typeCode(f.get(), u("90"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), u("100000"));
+
+    Session other;
+    otherWorkstation(other);
+    other.access = AccessLevels::all(AccessLevels::kFull);
+    customers::CreditDeposits(other.main(), &other.access).carryOver(1403);
+    ASSERT_EQ(mainDb().scalar(u("SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE SaleMali = 1404")).toDouble(), 100000);
+
+    messages.clear();
+    key(f.get(), Qt::Key_F4);
+    EXPECT_EQ(messages.lastText(), texts::kNoCredit);
+    EXPECT_EQ(lastId(), 0);
+    // Looked up again, the old year shows no credit left.
+    typeCode(f.get(), u("90"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), u("0"));
 }
 
 } // namespace

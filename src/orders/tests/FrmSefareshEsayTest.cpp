@@ -576,4 +576,28 @@ TEST_F(FrmSefareshEsayTest, ClosingAnOrderBeingEnteredAsksFirst)
     EXPECT_EQ(int(messages.shown().size()), quiet);
 }
 
+// With card orders on, the reader is paused at opening: the caller-ID button
+// says it is off instead of showing the reader's green.
+TEST_F(FrmSefareshEsayTest, WithCardOrdersTheCallerIdButtonSaysTheReaderIsOff)
+{
+    fixture::PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    serial::setDeviceForPort(7, pty.slave);
+    mainDb().exec(u("DELETE FROM Res_CallerID"));
+    callerid::CallerIdSettings settings;
+    settings.haveCallerId = true;
+    settings.maker = callerid::texts::kMakerSegal;
+    settings.port1 = 7;
+    settings.save(mainDb());
+    for (bool cardOrders : {false, true}) {
+        SCOPED_TRACE(cardOrders);
+        session.settings.set(u("chk15"), cardOrders ? 1 : 0);
+        auto f = form();
+        auto *button = child<QPushButton>(f.get(), "cmdCallerID");
+        const bool green = button->autoFillBackground() && button->palette().color(QPalette::Button) == QColor(128, 255, 128);
+        EXPECT_EQ(green, !cardOrders);
+        EXPECT_EQ(button->text() == callerid::texts::kStartReader, !cardOrders);
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "app/shell/HelpTopics.h"
 #include "app/shell/CommandRunner.h"
 #include "app/shell/ShellTexts.h"
+#include "cash/core/PaymentSplit.h"
 #include "orders/Screens.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
@@ -207,6 +208,7 @@ TEST_F(ClassicTest, TwoConnectionsSavingAtOnceGetDistinctNumbersAndTheirOwnLines
                 const QVector<OrderLine> lines{line(code, 1, 1000)};
                 OrderAmounts a;
                 a.linesTotal = a.payable = 1000;
+                a.remaining = a.payable; // nothing received yet
                 service.save(ClassicOrderService::record(h, lines, a, s.workingDate), h, nullptr);
             }
         } catch (...) {
@@ -326,6 +328,7 @@ TEST_F(ClassicTest, EditRemovesDroppedAndMergedAwayLinesAndKeepsTheFirstSavesFie
     const QVector<OrderLine> lines{line(12, 1, 50000), line(13, 1, 30000)};
     OrderAmounts a;
     a.linesTotal = a.payable = 80000;
+    a.remaining = a.payable; // nothing received yet
     ClassicHeader h = header();
     h.mealTime = ot::kMealLunch;
     const SaveResult r = service.save(ClassicOrderService::record(h, lines, a, session.workingDate), h, nullptr);
@@ -337,6 +340,7 @@ TEST_F(ClassicTest, EditRemovesDroppedAndMergedAwayLinesAndKeepsTheFirstSavesFie
     h.table = u("9");
     const QVector<OrderLine> edited{line(12, 1, 50000), line(12, 2, 50000)};
     a.linesTotal = a.payable = 150000;
+    a.remaining = a.payable; // nothing received yet
     service.save(ClassicOrderService::record(h, edited, a, session.workingDate), h, &*loaded);
     const auto rows = mainDb().rows(u("SELECT R_CodeGhaza, TedadSefaresh, MablaghCol FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {r.id});
     ASSERT_EQ(rows.size(), 1);
@@ -357,6 +361,7 @@ TEST_F(ClassicTest, EditAndDeleteFollowTheOrderRightsAndGuards)
     const QVector<OrderLine> lines{line(12, 1, 50000)};
     OrderAmounts a;
     a.linesTotal = a.payable = 50000;
+    a.remaining = a.payable; // nothing received yet
     const SaveResult r = service.save(ClassicOrderService::record(header(), lines, a, session.workingDate), header(), nullptr);
     const auto loaded = service.load(r.id);
     ASSERT_TRUE(loaded);
@@ -368,7 +373,9 @@ TEST_F(ClassicTest, EditAndDeleteFollowTheOrderRightsAndGuards)
     for (const Case &c : {Case{3, false, false}, Case{4, true, false}, Case{5, true, true}}) {
         SCOPED_TRACE(c.level);
         session.access = AccessLevels::all(c.level);
-        const OrderRecord changed = ClassicOrderService::record(header(), {line(12, 2, 50000)}, a, session.workingDate);
+        // As the form hands it: the store prices the doubled line itself.
+        OrderRecord changed = ClassicOrderService::record(header(), {line(12, 2, 50000)}, {}, session.workingDate);
+        changed.typed = TypedEntry{};
         if (c.editAllowed) {
             const auto fresh = service.load(r.id);
             EXPECT_NO_THROW(service.save(changed, header(), &*fresh));
@@ -1140,6 +1147,92 @@ TEST_F(FrmSefareshTest, LinesGridShowsEveryColumnWholeOnA1024PixelScreen)
         auto *box = child<QComboBox>(&f, name);
         EXPECT_GE(box->lineEdit()->width(), box->fontMetrics().horizontalAdvance(u(widest)) + 4);
     }
+}
+
+// The payment rows of an invoice paid in parts on another workstation follow
+// what the classic form types as received: more becomes one more row, card
+// money on the terminal the invoice's card rows name; less, or card money
+// with no terminal to put it on, is refused and leaves rows and header as
+// they were.
+TEST_F(FrmSefareshTest, TypedReceiptsOfASplitInvoiceKeepItsRowsEqualToTheHeader)
+{
+    FrmSefaresh f(session, 1);
+    f.pressNew();
+    auto *code = child<QComboBox>(&f, "cmbSabtCode");
+    code->setCurrentIndex(code->findText(u("21")));
+    emit code->activated(code->currentIndex());
+    child<QLineEdit>(&f, "txtSabtHamle")->setText(u("0"));
+    typeLine(f, u("12"), u("3")); // 150,000 and 10 % service: 165,000
+    f.action(u("Update"))->trigger();
+    ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+    const qint64 id = count(u("SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
+    ASSERT_EQ(col(id, "CurTotal"), 165000);
+
+    // The second workstation takes 150,000 in cash through the split.
+    Session other;
+    otherWorkstation(other);
+    const cash::SplitInvoice invoice{id, qint64(col(id, "NumberSefaresh")), session.workingDate, 0};
+    cash::PaymentSplit(other).add(invoice, ot::kKindCash, QString(), 150000);
+    ASSERT_EQ(col(id, "CurDaryafti"), 150000);
+    const auto rows = [&](const QString &kind) {
+        return mainDb().scalar(u("SELECT COALESCE(SUM(Mablagh), 0) FROM Res_tblPozFact WHERE R_IdFact = ? AND TypeDaryaft = ?"),
+                               {id, kind}).toDouble();
+    };
+
+    struct Case {
+        const char *cash;
+        const char *card;
+        QString refusal;
+    } refused[] = {{"150000", "15000", ot::kCardNeedsTerminal}, {"100000", "0", ot::kBelowSplitRows}};
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.cash);
+        messages.clear();
+        f.action(u("Edit"))->trigger();
+        ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
+        child<QLineEdit>(&f, "txtSabtDaryafti")->setText(u(c.cash));
+        child<QLineEdit>(&f, "txtSabtEtebari")->setText(u(c.card));
+        f.action(u("Update"))->trigger();
+        EXPECT_EQ(messages.lastText(), c.refusal);
+        EXPECT_EQ(col(id, "CurDaryafti"), 150000);
+        EXPECT_EQ(col(id, "CurEtebari"), 0);
+        EXPECT_EQ(rows(ot::kKindCash), 150000);
+        EXPECT_EQ(rows(ot::kKindCard), 0);
+        messages.answerNext(true);
+        f.action(u("Undo"))->trigger();
+    }
+
+    // A card part on a terminal, then the rest typed as card on the form.
+    cash::PaymentSplit(other).add(invoice, ot::kKindCard, u("ملت"), 10000);
+    f.action(u("Edit"))->trigger();
+    ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
+    child<QLineEdit>(&f, "txtSabtDaryafti")->setText(u("150000"));
+    child<QLineEdit>(&f, "txtSabtEtebari")->setText(u("15000"));
+    f.action(u("Update"))->trigger();
+    ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+    EXPECT_EQ(col(id, "CurEtebari"), 15000);
+    EXPECT_EQ(col(id, "CurDaryafti"), 150000);
+    EXPECT_EQ(col(id, "ChkTasvieh"), 1);
+    EXPECT_EQ(rows(ot::kKindCard), 15000);
+    EXPECT_EQ(rows(ot::kKindCash), 150000);
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ? AND TypeDaryaft = ? AND NamePoz = ?"),
+                    {id, ot::kKindCard, u("ملت")}),
+              2);
+}
+
+// A quantity no line can hold is refused in its box: the line is not
+// written and the totals never show it.
+TEST_F(FrmSefareshTest, AQuantityBeyondWhatALineHoldsIsRefusedInItsBox)
+{
+    FrmSefaresh f(session, 1);
+    f.pressNew();
+    typeLine(f, u("12"), u("1000000000000000"));
+    EXPECT_EQ(messages.lastText(), ot::kAmountTooLarge);
+    EXPECT_FALSE(f.lines().first().code);
+    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), QString());
+    EXPECT_TRUE(child<QComboBox>(&f, "cmbSabtGridTedad")->hasFocus() || !f.isVisible());
+    typeLine(f, u("12"), u("2"));
+    EXPECT_EQ(f.lines().first().quantity, 2);
+    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), u("100,000"));
 }
 
 } // namespace

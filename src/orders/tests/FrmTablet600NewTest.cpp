@@ -6,6 +6,7 @@
 #include "orders/tablet/FrmTablet600New.h"
 #include "orders/tablet/TabletOrders.h"
 #include "orders/tablet/TabletTexts.h"
+#include "orders/tests/FormInput.h"
 #include "orders/tests/OrderFormFixture.h"
 #include "orders/tests/LayoutRecorder.h"
 
@@ -233,6 +234,7 @@ TEST_F(TabletTest, ACorrectionSaveFillsTheWorkstationsCorrectionBuffer)
     const StoredOrder loaded = std::get<StoredOrder>(orders.openForEdit(id));
     TabletSave edit = order(2);
     edit.record.lines << OrderLine{2, u("دوغ"), 1, 30000, 30000, {}, 1};
+    edit.record.amounts.linesTotal = edit.record.amounts.payable = 2 * 250000 + 30000;
     edit.editing = &loaded;
     edit.correction = true;
     const TabletSaved saved = orders.save(edit);
@@ -554,6 +556,50 @@ TEST_F(TabletScreenTest, ButtonsWithoutACategoryOrWorkGroupCannotBeTouched)
         EXPECT_EQ(b->isEnabled(), c.filled);
         EXPECT_FALSE(b->isHidden());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The order is priced for the customer it is saved for: a code changed after
+// a contract customer's line was entered, without the lookup, stores and
+// edits at the new customer's price.
+TEST_F(TabletScreenTest, TheSavePricesForTheCustomerInTheCodeBoxNotTheOneLookedUpBefore)
+{
+    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 83}, {u("LastName"), u("قراردادي")}, {u("chkCur"), 1}});
+    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 71}, {u("LastName"), u("ديگري")}});
+    mainDb().insert(u("Res_tblGharardad"), {{u("NumGharardad"), 9}, {u("CodeMoshtari"), 83}, {u("chkEndGh"), 0}});
+    mainDb().insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), 9}, {u("CodeGhaza"), 1}, {u("GheymatGhaza"), 50000}});
+    auto f = screen();
+    f->newOrder();
+    auto *code = child<QLineEdit>(f.get(), "cmbSabtCode");
+    code->setText(u("83"));
+    formtest::leave(code);
+    f->pickMealTime(2);
+    child<QComboBox>(f.get(), "cmbSetPrinterPaper")->setCurrentIndex(0);
+    f->pressCategory(1);
+    f->touchItem(1);
+    EXPECT_EQ(f->draft().lines()[0].unitPrice, 50000);
+    code->setText(u("71")); // typed over, no lookup
+    f->save();
+    ASSERT_EQ(headers(), 1) << text(f.get(), "lblMsg").toStdString();
+    const qint64 id = f->currentInvoiceId();
+    const auto stored = [&](const char *sql) { return mainDb().scalar(QString::fromLatin1(sql), {id}).toDouble(); };
+    EXPECT_EQ(stored("SELECT CodeMoshtari FROM Res_tblSefaresh WHERE IdSefaresh = ?"), 71);
+    EXPECT_EQ(stored("SELECT MablaghVahesd FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), 250000);
+    EXPECT_EQ(stored("SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), 250000);
+
+    // Opened again, the screen shows what is stored, and an edit keeps it.
+    f->undo();
+    f->chooseInvoice(id);
+    f->edit();
+    ASSERT_EQ(f->mode(), FrmTablet600New::Mode::Edit);
+    EXPECT_EQ(f->draft().lines()[0].unitPrice, 250000);
+    f->touchItem(1);
+    f->save();
+    EXPECT_EQ(stored("SELECT MablaghVahesd FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), 250000);
+    EXPECT_EQ(stored("SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), 500000);
 }
 
 } // namespace

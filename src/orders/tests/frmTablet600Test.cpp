@@ -248,6 +248,20 @@ TEST_F(CanteenTest, TheSaleIsForACustomerLookedUpForThisOrder)
     child(f.get(), "cmbSabtCode")->setText(u("۶۱"));
     EXPECT_TRUE(f->lookUpCustomer());
     EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), u("نيرو"));
+
+    // An existing code typed over the priced one without Enter, then the
+    // save: the sale is his, at his price, and not called unknown.
+    f->newOrder();
+    child(f.get(), "cmbSabtCode")->setText(u("60"));
+    f->lookUpCustomer();
+    f->addItemToOrder(1);
+    child(f.get(), "cmbSabtCode")->setText(u("61")); // the fixed-price group
+    const qint64 before = f->lastSavedId();
+    f->saveOrder();
+    EXPECT_NE(msg(f.get()), texts::kUnknownSubscription);
+    ASSERT_NE(f->lastSavedId(), before) << msg(f.get()).toStdString();
+    EXPECT_EQ(stored("CodeMoshtari", f->lastSavedId()).toLongLong(), 61);
+    EXPECT_EQ(stored("CurTotal", f->lastSavedId()).toDouble(), 30000);
 }
 
 // The save: daily number, credit charged or owed, checks in their order, and

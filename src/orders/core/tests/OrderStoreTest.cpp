@@ -3,6 +3,9 @@
 #include "common/core/AppError.h"
 #include "common/db/Schema.h"
 #include "schema/AllSchemas.h"
+#include "orders/core/OrderPricing.h"
+
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -119,6 +122,80 @@ TEST_F(OrderStoreTest, ADiscountAboveTheOrderIsRefused)
     EXPECT_DOUBLE_EQ(value(u("CurTakhfif"), saved.id), 35000);
     EXPECT_DOUBLE_EQ(value(u("CurTotal"), saved.id), 0);
     EXPECT_EQ(value(u("ChkTasvieh"), saved.id), 1);
+}
+
+// A caller that hands the store its own figures gets them stored only when
+// they add up; each case is refused naming the figure and writes nothing.
+TEST_F(OrderStoreTest, CallerFiguresThatDoNotAddUpAreRefused)
+{
+    struct Case {
+        const char *what;
+        std::function<void(OrderRecord &)> change;
+        QString figure; // empty: stored
+        TotalsProfile profile = TotalsProfile::Full;
+    } cases[] = {
+        {"line amount half its price", [](OrderRecord &r) { r.lines[0].amount = 50000; r.amounts.linesTotal = r.amounts.payable = 50000; },
+         texts::kFigureLine},
+        {"payable below its parts", [](OrderRecord &r) { r.amounts.payable = 40000; }, texts::kFigurePayable},
+        {"order amount other than the lines", [](OrderRecord &r) { r.amounts.linesTotal = 90000; r.amounts.payable = 90000; },
+         texts::kFigureOrder},
+        {"a charge left out of the payable", [](OrderRecord &r) { r.amounts.delivery = 5000; }, texts::kFigurePayable},
+        {"discount and tax in", [](OrderRecord &r) { r.amounts.discount = 10000; r.amounts.tax = 9000; r.amounts.payable = 99000; },
+         QString()},
+        {"classic receipts that leave too little owed",
+         [](OrderRecord &r) { r.amounts.cashReceived = 30000; r.amounts.remaining = 20000; }, texts::kFigureReceived,
+         TotalsProfile::Classic},
+        {"classic receipts", [](OrderRecord &r) { r.amounts.cashReceived = 30000; r.amounts.remaining = 70000; }, QString(),
+         TotalsProfile::Classic},
+        {"a line sum screen with a charge", [](OrderRecord &r) { r.amounts.service = 1000; }, texts::kFigurePayable,
+         TotalsProfile::LineSum},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        OrderRecord r = order({line(1, 1, 100000)});
+        c.change(r);
+        ScreenPolicy policy = ScreenPolicy::mainForm();
+        policy.totals = c.profile;
+        policy.saveFeature = -1;
+        OrderStore st(session, policy);
+        st.typedReceipts = c.profile == TotalsProfile::Classic;
+        const int before = headers();
+        const QString said = refusal([&] { st.insert(r, false); });
+        EXPECT_EQ(said, c.figure.isEmpty() ? QString() : texts::kDoesNotAddUp.arg(c.figure));
+        EXPECT_EQ(headers(), before + (c.figure.isEmpty() ? 1 : 0));
+    }
+}
+
+// What a screen typed is priced by the store from the menu as it is now and
+// the customer the order is saved for, whatever figures came with it.
+TEST_F(OrderStoreTest, ATypedOrderIsPricedByTheStore)
+{
+    mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), 1}, {u("NameGhaza"), u("كباب")}, {u("MablaghGhaza"), 120000}, {u("ResTalar"), 1}});
+    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 83}, {u("LastName"), u("قراردادي")}, {u("chkCur"), 1}});
+    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 71}, {u("LastName"), u("ديگري")}});
+    mainDb().insert(u("Res_tblGharardad"), {{u("NumGharardad"), 9}, {u("CodeMoshtari"), 83}, {u("chkEndGh"), 0}});
+    mainDb().insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), 9}, {u("CodeGhaza"), 1}, {u("GheymatGhaza"), 50000}});
+    for (const char *code : {"71", "83"}) {
+        SCOPED_TRACE(code);
+        OrderRecord r = order({line(1, 2, 50000)});
+        r.amounts.payable = 1; // what the screen showed counts for nothing
+        r.header.subscriptionCode = u(code);
+        r.typed = TypedEntry{};
+        r.typed->amounts.delivery = 7000;
+        const SaveResult saved = OrderStore(session, ScreenPolicy::diningHall()).insert(r, false);
+        const double price = QString::fromLatin1(code) == u("83") ? 50000 : 120000;
+        EXPECT_EQ(mainDb().scalar(u("SELECT MablaghVahesd FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {saved.id}).toDouble(), price);
+        EXPECT_EQ(value(u("CurSefaresh"), saved.id), 2 * price);
+        EXPECT_EQ(value(u("CurHamle"), saved.id), 7000);
+        EXPECT_EQ(value(u("CurTotal"), saved.id), 2 * price + 7000);
+    }
+    // A negative typed amount is refused naming its box.
+    OrderRecord r = order({line(1, 1, 0)});
+    r.header.subscriptionCode = u("71");
+    r.typed = TypedEntry{};
+    r.typed->amounts.other = -10000;
+    EXPECT_EQ(refusal([&] { OrderStore(session, ScreenPolicy::diningHall()).insert(r, false); }),
+              texts::kNegativeInBox.arg(texts::kCapOther.trimmed()));
 }
 
 TEST_F(OrderStoreTest, FailureHalfWayLeavesNothingAndARetryDoesNotDuplicate)

@@ -1,0 +1,157 @@
+// Every order form kind at 1024x768 with the caller-ID panel shown: the
+// payable, discount and delivery boxes and the code-entry row lie inside the
+// window, so a cashier never scrolls or resizes to read what is owed.
+#include "callerid/core/CallerIdSettings.h"
+#include "callerid/core/CallerIdTexts.h"
+#include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
+#include "common/ui/Touch.h"
+#include "main/res/ProgramScreens.h"
+#include "orders/tests/FormInput.h"
+#include "orders/tests/OrderFormFixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <functional>
+#include <memory>
+
+using namespace tarvelo;
+using namespace tarvelo::orders;
+
+namespace {
+
+
+// A 1024x768 screen less a title bar.
+constexpr int kFitWidth = 1024;
+constexpr int kFitHeight = 768 - 40;
+
+class OrderScreenFitTest : public formtest::OrderFormFixture {
+protected:
+    // As the program's screen-fit test opens the order screens.
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security, db::Role::Path, db::Role::CallerId, db::Role::Log, db::Role::Sms,
+              db::Role::Scratch});
+        session.cashBox = text("صندوق اصلي");
+        session.userCode = 5;
+        mainDb().insert(text("Res_tblSefareshSet"), {{text("R_Code"), 5}});
+        addDish(1, text("چلوکباب"), 850000);
+        database(db::Role::Security).insert(text("Res_tblSandogh"), {{text("NumSandogh"), 1}, {text("NameSandogh"), session.cashBox}});
+    }
+    void callerIdBox(bool present)
+    {
+        mainDb().exec(text("DELETE FROM Res_CallerID"));
+        callerid::CallerIdSettings settings;
+        settings.haveCallerId = present;
+        settings.maker = callerid::texts::kMakerSegal;
+        settings.port1 = 63; // no such port: the panel shows, the reader fails quietly
+        settings.save(mainDb());
+    }
+    // The part of `w` its window shows.
+    static QRect seen(QWidget *w, QWidget *window)
+    {
+        QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        return r & window->rect();
+    }
+    static void expectInView(QWidget *window, const char *name)
+    {
+        SCOPED_TRACE(name);
+        auto *w = window->findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(w->isVisibleTo(window));
+        EXPECT_EQ(seen(w, window).size(), w->size()) << "at " << w->mapTo(window, QPoint(0, 0)).y() << " of " << window->height();
+    }
+};
+
+// Every order form kind as the program opens it, without and with the call
+// list: the window within the desktop, the payable, discount and delivery
+// boxes and the code-entry row inside it.
+class OrderKindsFit : public OrderScreenFitTest {
+protected:
+    void run(bool withCallerId, bool codeRow)
+    {
+        registerProgramScreens(session);
+        const QVector<QPair<const char *, int>> cases{
+            {"FrmSefareshEsayBig", 1},      {"FrmSefareshEsayBig", 2},      {"FrmSefareshEsayBig", 4},
+            {"FrmSefareshEsayBigBiron", 1}, {"FrmSefareshEsayBigBiron", 2}, {"FrmSefareshEsayBigBiron", 4},
+            {"FrmSefareshEsay", 3},         {"FrmSefareshEsay", 5},         {"FrmSefareshEsayBigSalon", 1},
+            {"FrmSefareshEsayBigSalon", 2},
+        };
+        callerIdBox(withCallerId);
+        for (const auto &[form, kind] : cases) {
+            SCOPED_TRACE(std::string(form) + " " + std::to_string(kind) + (withCallerId ? " caller ID" : ""));
+            std::unique_ptr<QWidget> f(ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session, nullptr, kind));
+            ASSERT_TRUE(f);
+            f->setAttribute(Qt::WA_DeleteOnClose, false);
+            ui::fitToDesktop(f.get());
+            f->show();
+            QApplication::processEvents();
+            if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
+                f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS")
+                               + QStringLiteral("/order_%1_%2_%3.png").arg(QString::fromLatin1(form)).arg(kind).arg(withCallerId));
+            EXPECT_LE(f->height(), kFitHeight);
+            EXPECT_LE(f->width(), kFitWidth);
+            for (const char *box : {"txtSabtBaghi", "txtSabtTakhfif", "txtSabtHamle"})
+                expectInView(f.get(), box);
+            auto *code = f->findChild<QLineEdit *>(text("txtCode"));
+            if (codeRow && code && code->isVisibleTo(f.get()))
+                expectInView(f.get(), "txtCode");
+        }
+    }
+};
+
+TEST_F(OrderKindsFit, WithoutTheCallListTheTotalsOfEveryKindAreInView)
+{
+    run(false, false);
+}
+
+// With the call list shown as well, and the grid tab's code-entry row too.
+TEST_F(OrderKindsFit, WithTheCallListTheTotalsAndTheCodeRowOfEveryKindAreInView)
+{
+    run(false, true);
+    run(true, true);
+}
+
+// After a category press the keypad keys stay a finger wide and high on the
+// simple and the dining-hall forms, inside the window.
+TEST_F(OrderScreenFitTest, KeypadKeysStayAFingerWideAfterACategoryPress)
+{
+    registerProgramScreens(session);
+    mainDb().insert(text("Res_tblTypeMenu"), {{text("TypeMenu"), text("غذا")}, {text("OlaviyatDaste"), 1}});
+    for (int i = 0; i < 3; ++i)
+        addDish(11 + i, text("چلو كباب كوبيده مخصوص با گوجه كبابي %1").arg(i), 16100000);
+    for (const auto &[form, kind] : QVector<QPair<const char *, int>>{{"FrmSefareshEsay", 3}, {"FrmSefareshEsayBigSalon", 2},
+                                                                     {"FrmSefareshEsayBig", 2}}) {
+        SCOPED_TRACE(form);
+        std::unique_ptr<QWidget> f(ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session, nullptr, kind));
+        ASSERT_TRUE(f);
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        ui::fitToDesktop(f.get());
+        f->show();
+        QApplication::processEvents();
+        formtest::key(f.get(), Qt::Key_F2);
+        auto *press = f->findChild<QPushButton *>(text("cmdDaste01"));
+        ASSERT_TRUE(press && press->isVisible());
+        press->click();
+        QApplication::processEvents();
+        int keys = 0;
+        for (QPushButton *b : f->findChildren<QPushButton *>()) {
+            if (!b->objectName().startsWith(text("cmdAdad")) || !b->isVisibleTo(f.get()))
+                continue;
+            ++keys;
+            SCOPED_TRACE(b->objectName().toStdString());
+            EXPECT_GE(b->width(), ui::kTouchTarget);
+            EXPECT_GE(b->height(), ui::kTouchTarget);
+            EXPECT_EQ(seen(b, f.get()).size(), b->size());
+        }
+        EXPECT_GE(keys, 10);
+        EXPECT_LE(f->width(), kFitWidth);
+    }
+}
+
+} // namespace

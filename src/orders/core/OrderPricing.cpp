@@ -1,0 +1,98 @@
+#include "orders/core/OrderPricing.h"
+
+#include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
+
+#include <QSqlRecord>
+
+#include <cmath>
+
+namespace tarvelo::orders {
+
+TotalsResult priceOrder(const ScreenPolicy &policy, const QVector<OrderLine> &lines, const TypedAmounts &typed,
+                        const PricingBasis &basis)
+{
+    TotalsInput in;
+    in.lines = lines;
+    in.menu = basis.menu;
+    in.pricing = basis.pricing;
+    in.settings = basis.settings;
+    in.typed = typed;
+    in.dropTaxOnce = basis.dropTaxOnce;
+    // A line starts from the price its item has for this customer now; the
+    // totals then put a running contract's price in its place. Only a screen
+    // whose user picks the price keeps the line's own.
+    if (!policy.typedLinePrices && basis.menu)
+        for (OrderLine &l : in.lines)
+            if (!l.isEmpty())
+                if (const MenuItemRow *item = basis.menu->find(l.code))
+                    l.unitPrice = priceAtAdd(*item, in.pricing, in.settings);
+    return computeTotals(policy.totals, policy.price, in);
+}
+
+TotalsSettings totalsSettingsOf(const Session &session, qint64 userCode)
+{
+    TotalsSettings s = TotalsSettings::fromCache(session.settings);
+    const auto row = session.main().row(
+        QStringLiteral("SELECT chkMaliyat, txtDarsadMaliyat, SetServies FROM Res_tblSefareshSet WHERE R_Code = ?"), {userCode});
+    if (row) {
+        s.applyTax = row->value(0).toInt() != 0;
+        s.taxPercent = row->value(1).toDouble();
+        s.servicePercent = row->value(2).toDouble();
+    }
+    return s;
+}
+
+namespace {
+
+// Whole rials on both sides: a difference below one rial is rounding.
+bool differs(double a, double b) { return std::abs(a - b) >= 1; }
+
+} // namespace
+
+std::optional<QString> refuseUnbalanced(TotalsProfile profile, bool roundPayable, bool typedReceipts,
+                                        const OrderRecord &record)
+{
+    double sum = 0;
+    for (const OrderLine &l : record.storedLines()) {
+        if (differs(l.amount, roundHalfEven(l.quantity * l.unitPrice)))
+            return texts::kDoesNotAddUp.arg(texts::kFigureLine);
+        sum += l.amount;
+    }
+    const OrderAmounts &a = record.amounts;
+    if (differs(a.linesTotal, sum))
+        return texts::kDoesNotAddUp.arg(texts::kFigureOrder);
+    const double charges = a.service + a.delivery + a.packaging + a.other + a.tax;
+    double parts = a.linesTotal;
+    switch (profile) {
+    case TotalsProfile::Classic:
+        parts = std::max(0.0, parts + charges - a.discount);
+        break;
+    default:
+        // A screen that adds nothing to its lines has no charges either.
+        parts += charges - a.discount;
+        break;
+    }
+    // The payable cut to whole thousands lies less than a thousand off its parts.
+    const bool cut = roundPayable && (profile == TotalsProfile::Full || profile == TotalsProfile::Simple);
+    if (cut ? std::abs(parts - a.payable) >= 1000 || std::abs(std::fmod(a.payable, 1000.0)) >= 1 : differs(parts, a.payable))
+        return texts::kDoesNotAddUp.arg(texts::kFigurePayable);
+    if (typedReceipts && differs(a.remaining, std::max(0.0, a.payable - a.cashReceived - a.creditReceived)))
+        return texts::kDoesNotAddUp.arg(texts::kFigureReceived);
+    return std::nullopt;
+}
+
+std::optional<QString> refuseNegativeTyped(const TypedAmounts &t)
+{
+    const std::pair<double, const QString *> boxes[] = {
+        {t.discountPercent, &texts::kCapDiscount}, {t.discount, &texts::kCapDiscount}, {t.otherPercent, &texts::kCapOther},
+        {t.other, &texts::kCapOther},              {t.delivery, &texts::kCapDelivery}, {t.service, &texts::kCapService},
+        {t.packaging, &texts::kCapPackaging},      {t.tax, &texts::kCapTax},           {t.creditReceived, &texts::kCapCreditReceived},
+        {t.cashReceived, &texts::kCapCashReceived}};
+    for (const auto &[value, caption] : boxes)
+        if (value < 0)
+            return texts::kNegativeInBox.arg(caption->trimmed());
+    return std::nullopt;
+}
+
+} // namespace tarvelo::orders
