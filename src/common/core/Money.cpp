@@ -1,5 +1,6 @@
 #include "common/core/Money.h"
 #include "common/core/Digits.h"
+#include "common/core/Reader.h"
 
 #include <cmath>
 
@@ -54,33 +55,20 @@ double parseAmount(const QString &text, bool *ok)
 
 AmountCheck checkAmount(const QString &text, double *value)
 {
-    QString t = amountText(text);
-    t.replace(QChar(0x066B), QLatin1Char('.')); // Arabic decimal separator
+    // The shared reader, with its faults in this older shape.
+    const reader::Reading r = reader::amount(text, reader::Field{});
     if (value)
-        *value = 0;
-    if (t.isEmpty())
-        return AmountCheck::Empty;
-    const bool negative = t.startsWith(QLatin1Char('-'));
-    const QString digits = negative ? t.mid(1).trimmed() : t;
-    int points = 0, count = 0;
-    for (QChar c : digits) {
-        if (c == QLatin1Char('.'))
-            ++points;
-        else if (isAsciiDigit(c))
-            ++count;
-        else
-            return AmountCheck::NotANumber;
+        *value = r.ok() ? r.value : 0;
+    switch (r.fault) {
+    case reader::Fault::None: return AmountCheck::Ok;
+    case reader::Fault::Empty: return AmountCheck::Empty;
+    case reader::Fault::Negative: return AmountCheck::Negative;
+    case reader::Fault::TooLarge:
+    case reader::Fault::OutOfRange: return AmountCheck::TooLarge;
+    case reader::Fault::NotANumber:
+    case reader::Fault::Fraction: return AmountCheck::NotANumber;
     }
-    if (count == 0 || points > 1)
-        return AmountCheck::NotANumber;
-    const double amount = digits.toDouble();
-    if (negative && amount != 0)
-        return AmountCheck::Negative;
-    if (amount >= kLargestAmount)
-        return AmountCheck::TooLarge;
-    if (value)
-        *value = amount;
-    return AmountCheck::Ok;
+    return AmountCheck::NotANumber;
 }
 
 } // namespace tarvelo
