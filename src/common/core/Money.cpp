@@ -31,26 +31,22 @@ QString formatAmount(double amount)
 
 QString formatAmountOrBlank(double amount) { return amount == 0 ? QString() : formatAmount(amount); }
 
-namespace {
-// A typed amount in ASCII digits, trimmed, without thousands separators.
-QString amountText(const QString &text)
-{
-    QString t = toAsciiDigits(text).trimmed();
-    t.remove(QLatin1Char(','));
-    t.remove(QChar(0x066C)); // Arabic thousands separator
-    return t;
-}
-} // namespace
 
 double parseAmount(const QString &text, bool *ok)
 {
-    const QString t = amountText(text);
-    if (t.isEmpty()) {
-        if (ok)
-            *ok = true;
-        return 0;
+    // The shared reader: an amount as the boxes read it ("1.500.000" is
+    // 1500000), else a number with its fraction ("1234.5", a stored figure).
+    reader::Field field;
+    field.required = false;
+    field.negative = true;
+    reader::Reading r = reader::amount(text, field);
+    if (r.fault == reader::Fault::Fraction) {
+        field.decimals = 6;
+        r = reader::quantity(text, field);
     }
-    return t.toDouble(ok);
+    if (ok)
+        *ok = r.ok();
+    return r.ok() ? r.value : 0;
 }
 
 AmountCheck checkAmount(const QString &text, double *value)

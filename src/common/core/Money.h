@@ -10,7 +10,8 @@ QString formatAmount(double amount);
 // The display format "#,#" of the screens and layouts: like formatAmount,
 // but an amount of 0 shows as an empty text.
 QString formatAmountOrBlank(double amount);
-// Parses a typed amount: separators and Persian digits allowed; 0 when empty.
+// A typed or shown amount as the shared reader reads it (a sign and a
+// fraction allowed); 0 when empty, and 0 with `ok` false when refused.
 double parseAmount(const QString &text, bool *ok = nullptr);
 
 // A typed amount checked before a service stores it, as reader::amount

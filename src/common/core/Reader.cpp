@@ -3,6 +3,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvelo::reader {
@@ -196,6 +197,36 @@ Reading read(const QString &text, const Field &field, bool isQuantity)
 Reading amount(const QString &text, const Field &field) { return read(text, field, false); }
 
 Reading quantity(const QString &text, const Field &field) { return read(text, field, field.decimals > 0); }
+
+Reading stored(double value, const Field &field)
+{
+    Reading r;
+    const QString &name = field.name;
+    if (!std::isfinite(value)) {
+        refuse(r, Fault::NotANumber, texts::notANumber(name));
+        return r;
+    }
+    const double scale = std::pow(10.0, std::max(0, field.decimals));
+    if (std::fabs(value * scale - std::round(value * scale)) > 1e-6 * std::max(1.0, std::fabs(value * scale))) {
+        refuse(r, Fault::Fraction, field.decimals == 0 ? texts::fraction(name) : texts::tooManyDecimals(name, field.decimals));
+        return r;
+    }
+    if (value < 0 && !field.negative) {
+        refuse(r, Fault::Negative, texts::negative(name));
+        return r;
+    }
+    const bool defaultMost = field.most == kLargestAmount - 1;
+    if (value > field.most || (field.negative && value < -field.most)) {
+        refuse(r, defaultMost ? Fault::TooLarge : Fault::OutOfRange, defaultMost ? texts::tooLarge(name) : texts::above(name, field.most));
+        return r;
+    }
+    if (!field.negative && value < field.least) {
+        refuse(r, Fault::OutOfRange, texts::below(name, field.least));
+        return r;
+    }
+    r.value = value == 0 ? 0.0 : value;
+    return r;
+}
 
 TimeReading timeOfDay(const QString &text, const QString &name, bool required)
 {

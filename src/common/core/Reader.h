@@ -43,6 +43,11 @@ Reading amount(const QString &text, const Field &field);
 // With no decimals taken, it reads as amount() does.
 Reading quantity(const QString &text, const Field &field);
 
+// The check a write service makes on a number it is handed already read (a
+// caller may not have read it through a box): finite, whole unless the field
+// takes decimals (to its places), the right sign and within the field's range.
+Reading stored(double value, const Field &field);
+
 // A time of day "HH:MM" ("9:30", "0930" and "۹:۳۰" are "09:30"; 24:00 is the
 // day's end): the stored form, or the refusal.
 struct TimeReading {
