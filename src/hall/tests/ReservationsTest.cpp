@@ -13,6 +13,7 @@
 #include "common/ui/ScreenRegistry.h"
 #include "menu/common/FoodPickPanel.h"
 
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>

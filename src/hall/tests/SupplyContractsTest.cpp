@@ -8,6 +8,7 @@
 #include "common/ui/Screens.h"
 #include "menu/common/FoodPickPanel.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
