@@ -108,6 +108,24 @@ void refuse(Reading &r, Fault fault, const QString &text)
     r.refusal = text;
 }
 
+// A value read so far, held against the field's range.
+Reading withinRange(double value, const Field &field)
+{
+    Reading r;
+    const bool defaultMost = field.most == kLargestAmount - 1;
+    if (value > field.most || (field.negative && value < -field.most)) {
+        refuse(r, defaultMost ? Fault::TooLarge : Fault::OutOfRange,
+               defaultMost ? texts::tooLarge(field.name) : texts::above(field.name, field.most));
+        return r;
+    }
+    if (!field.negative && value < field.least) {
+        refuse(r, Fault::OutOfRange, texts::below(field.name, field.least));
+        return r;
+    }
+    r.value = value == 0 ? 0.0 : value; // no "-0"
+    return r;
+}
+
 Reading read(const QString &text, const Field &field, bool isQuantity)
 {
     Reading r;
@@ -179,17 +197,7 @@ Reading read(const QString &text, const Field &field, bool isQuantity)
         }
         value = -value;
     }
-    const bool defaultMost = field.most == kLargestAmount - 1;
-    if (value > field.most || (field.negative && value < -field.most)) {
-        refuse(r, defaultMost ? Fault::TooLarge : Fault::OutOfRange, defaultMost ? texts::tooLarge(name) : texts::above(name, field.most));
-        return r;
-    }
-    if (!field.negative && value < field.least) {
-        refuse(r, Fault::OutOfRange, texts::below(name, field.least));
-        return r;
-    }
-    r.value = value == 0 ? 0.0 : value; // no "-0"
-    return r;
+    return withinRange(value, field);
 }
 
 } // namespace
@@ -215,17 +223,7 @@ Reading stored(double value, const Field &field)
         refuse(r, Fault::Negative, texts::negative(name));
         return r;
     }
-    const bool defaultMost = field.most == kLargestAmount - 1;
-    if (value > field.most || (field.negative && value < -field.most)) {
-        refuse(r, defaultMost ? Fault::TooLarge : Fault::OutOfRange, defaultMost ? texts::tooLarge(name) : texts::above(name, field.most));
-        return r;
-    }
-    if (!field.negative && value < field.least) {
-        refuse(r, Fault::OutOfRange, texts::below(name, field.least));
-        return r;
-    }
-    r.value = value == 0 ? 0.0 : value;
-    return r;
+    return withinRange(value, field);
 }
 
 TimeReading timeOfDay(const QString &text, const QString &name, bool required)

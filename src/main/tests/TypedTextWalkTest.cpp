@@ -8,11 +8,10 @@
 #include "app/shell/Commands.h"
 #include "app/shell/ScreenPresenter.h"
 #include "common/core/Reader.h"
-#include "common/testing/TestDatabase.h"
+#include "main/tests/ProgramScreensFixture.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
-#include "main/res/ProgramScreens.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -138,25 +137,13 @@ void enterNew(QPointer<QWidget> w)
         key(w, Qt::Key_F2);
 }
 
-class TypedTextWalkTest : public fixture::DatabaseTest {
+class TypedTextWalkTest : public tests::ProgramScreensTest {
 protected:
     void SetUp() override
     {
-        open({db::Role::Main, db::Role::Security, db::Role::Path, db::Role::CallerId, db::Role::Log, db::Role::Sms,
-              db::Role::Scratch});
-        session.cashBox = QStringLiteral("صندوق اصلي");
-        session.userCode = 5;
+        ProgramScreensTest::SetUp();
         session.fiscalYear = QStringLiteral("1403");
         session.workingDate = QStringLiteral("1403/01/05");
-        mainDb().insert(QStringLiteral("Res_tblSefareshSet"), {{QStringLiteral("R_Code"), 5}});
-        mainDb().insert(QStringLiteral("Res_tblGhaza"), {{QStringLiteral("CodeGhaza"), 1},
-                                                         {QStringLiteral("NameGhaza"), QStringLiteral("چلوکباب")},
-                                                         {QStringLiteral("DasteGhaza"), QStringLiteral("غذا")},
-                                                         {QStringLiteral("MablaghGhaza"), 850000},
-                                                         {QStringLiteral("ResTalar"), 1}});
-        database(db::Role::Security)
-            .insert(QStringLiteral("Res_tblSandogh"), {{QStringLiteral("NumSandogh"), 1}, {QStringLiteral("NameSandogh"), session.cashBox}});
-        registerProgramScreens(session);
     }
 
     // Every (form, mode) the command table opens, and each registered form without a mode.
