@@ -64,8 +64,9 @@ bool routeCodeBoxEvent(QObject *watched, QEvent *event, const CodeBoxActions &ac
             return true;
         }
     }
-    if (event->type() == QEvent::FocusOut && ui::typedBox(watched) == box &&
-        static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+    // Leaving the box, not a message box over the window taking the focus a
+    // while: the refusal of a code would otherwise call itself up again.
+    if (ui::leavesTheBox(event) && ui::typedBox(watched) == box)
         ui::guarded(name + s("_LostFocus "), [&] { actions.leave(box); });
     return false;
 }

@@ -4,6 +4,7 @@
 #include "accounting/core/EntryChecks.h"
 #include "accounting/core/VoucherStore.h"
 #include "common/calendar/Jalali.h"
+#include "common/core/Money.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
@@ -313,10 +314,10 @@ Loan LoanService::fromEntry(const LoanEntry &e)
     l.documentDate = e.documentDate;
     l.party = e.party;
     l.partyCode = leadingInteger(e.partyCodeText);
-    l.total = leadingNumber(e.totalText);
-    l.remaining = leadingNumber(e.remainingText);
-    l.entrance = leadingNumber(e.entranceText);
-    l.perInstalment = leadingNumber(e.perInstalmentText);
+    l.total = parseAmount(e.totalText);
+    l.remaining = parseAmount(e.remainingText);
+    l.entrance = parseAmount(e.entranceText);
+    l.perInstalment = parseAmount(e.perInstalmentText);
     const QString first = calendar::normalisedJalali(e.firstDate);
     l.firstDate = first.isEmpty() ? e.firstDate : first;
     const QString documentDate = calendar::normalisedJalali(e.documentDate);

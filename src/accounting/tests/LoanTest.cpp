@@ -117,6 +117,7 @@ TEST_F(LoanServiceTest, TheServiceRefusesOrNormalisesEveryNumberAndDateItStores)
         {"remaining", QStringLiteral("100000000000000000000"), ct::kAmountTooLarge},
         {"remaining", QString(), texts::kNoRemaining},
         {"remaining", QStringLiteral("۱۲,۵۰۰"), {}},
+        {"remaining", QStringLiteral("0.5"), ct::kAmountNotANumber},
         {"each", QStringLiteral("abc"), ct::kAmountNotANumber},
         {"each", QStringLiteral("-500"), ct::kNegativeAmount},
         {"total", QStringLiteral("100000000000000000000"), ct::kAmountTooLarge},
@@ -146,12 +147,19 @@ TEST_F(LoanServiceTest, TheServiceRefusesOrNormalisesEveryNumberAndDateItStores)
         EXPECT_EQ(refusal(e), c.refusal) << c.box << " " << c.typed.toStdString();
     }
     // Only the three accepted entries were stored, each in its one form.
-    const auto loans = service().openLoans();
+    auto loans = service().openLoans();
     ASSERT_EQ(loans.size(), 3);
     EXPECT_EQ(loans[0].remaining, 12500);
     EXPECT_EQ(loans[1].firstDate, QStringLiteral("1403/02/05"));
     EXPECT_EQ(service().instalments(loans[1].number).size(), 4);
     EXPECT_EQ(loans[2].documentDate, QStringLiteral("1403/02/05"));
+    // An amount grouped by points is stored as the amount it shows.
+    LoanEntry dotted = entry();
+    dotted.remainingText = QStringLiteral("1.500.000");
+    EXPECT_EQ(refusal(dotted), QString());
+    loans = service().openLoans();
+    ASSERT_EQ(loans.size(), 4);
+    EXPECT_EQ(loans[3].remaining, 1500000);
 }
 
 TEST_F(LoanServiceTest, AScheduleAddsUpToWhatIsOwedWithTheRemainderWhereTicked)

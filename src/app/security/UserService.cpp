@@ -3,6 +3,7 @@
 #include "app/security/Passwords.h"
 #include "app/security/SecurityTexts.h"
 #include "app/schema/SecurityTables.h"
+#include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/db/DbError.h"
@@ -62,14 +63,13 @@ std::optional<int> groupCodeByName(const db::Database &security, const QString &
 
 QVariant companyValue(const QString &typed)
 {
-    const QString t = toAsciiDigits(typed.trimmed());
-    if (t.isEmpty())
+    // The company code as its box reads it; an empty box stores no code.
+    reader::Field company{QStringLiteral("كد شركت")};
+    company.required = false;
+    const reader::Reading r = reader::amount(typed, company);
+    if (r.empty)
         return QVariant(QMetaType(QMetaType::LongLong));
-    bool ok = false;
-    const qlonglong v = t.toLongLong(&ok);
-    if (!ok)
-        throw AppError(13, QStringLiteral("Type mismatch"));
-    return v;
+    return qlonglong(r.orRefuse());
 }
 
 // The unique key index decides between two workstations that both found a

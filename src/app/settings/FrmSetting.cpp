@@ -422,7 +422,13 @@ void FrmSetting::warehouseSave()
         return;
     }
     WarehouseRow row;
-    row.year = WarehouseSettings::parseYear(SaleMali->currentText());
+    try {
+        row.year = WarehouseSettings::parseYear(SaleMali->currentText());
+    } catch (const UserRefusal &r) {
+        ui::Messages::warning(r.text());
+        SaleMali->setFocus();
+        return;
+    }
     row.separateNumbers = NumAsnadTafkik->isChecked();
     row.autoNumber = AutoNumber->isChecked();
     row.autoDate = AutoDate->isChecked();
@@ -430,10 +436,10 @@ void FrmSetting::warehouseSave()
     row.pricing = NoeMasraf->currentText();
     try {
         if (m_new) {
-            m_id = WarehouseSettings::insert(m_session.main(), row);
+            m_id = WarehouseSettings::insert(m_session.main(), row, &m_session.security());
         } else {
             row.id = m_id;
-            WarehouseSettings::update(m_session.main(), row);
+            WarehouseSettings::update(m_session.main(), row, &m_session.security());
         }
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());

@@ -1,5 +1,6 @@
 #include "app/settings/WarehouseSettings.h"
 #include "app/settings/SettingsTexts.h"
+#include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/db/DbError.h"
@@ -102,19 +103,26 @@ std::optional<WarehouseRow> WarehouseSettings::forYear(const db::Database &main,
 
 int WarehouseSettings::parseYear(const QString &text)
 {
-    const QString t = toAsciiDigits(text).trimmed();
-    if (text.isEmpty())
+    if (text.trimmed().isEmpty())
         throw UserRefusal(kMsgYearMissing);
-    bool ok = false;
-    const int year = t.toInt(&ok);
-    if (!ok)
-        throw AppError(13, QStringLiteral("Type mismatch"));
-    return year;
+    reader::Field year{kLblYear};
+    year.most = 9999;
+    return int(reader::amount(text, year).orRefuse());
 }
 
-qint64 WarehouseSettings::insert(const db::Database &main, const WarehouseRow &row)
+namespace {
+// A year of the fiscal-year register, not any number.
+void refuseUnknownYear(const db::Database *security, int year)
+{
+    if (security && !WarehouseSettings::fiscalYears(*security).contains(QString::number(year)))
+        throw UserRefusal(kLblYear + QStringLiteral(" %1 تعريف نشده است").arg(year));
+}
+} // namespace
+
+qint64 WarehouseSettings::insert(const db::Database &main, const WarehouseRow &row, const db::Database *security)
 {
     checkPricing(row);
+    refuseUnknownYear(security, row.year);
     return refusingDuplicates([&] {
         return db::inTransaction(main, [&] {
             if (yearTakenByOther(main, row.year, 0))
@@ -124,9 +132,10 @@ qint64 WarehouseSettings::insert(const db::Database &main, const WarehouseRow &r
     });
 }
 
-void WarehouseSettings::update(const db::Database &main, const WarehouseRow &row)
+void WarehouseSettings::update(const db::Database &main, const WarehouseRow &row, const db::Database *security)
 {
     checkPricing(row);
+    refuseUnknownYear(security, row.year);
     refusingDuplicates([&] {
         db::inTransaction(main, [&] {
             if (yearTakenByOther(main, row.year, row.id))

@@ -39,10 +39,11 @@ public:
 
     // Adds the row of a year that has none and returns its identity; a year
     // that already has its row is refused with the message users know.
-    static qint64 insert(const db::Database &main, const WarehouseRow &row);
+    // With `security`, the row's year must be one of its fiscal years.
+    static qint64 insert(const db::Database &main, const WarehouseRow &row, const db::Database *security = nullptr);
     // Rewrites the row `row.id`; moving it onto a year that has its own row
     // is refused the same way.
-    static void update(const db::Database &main, const WarehouseRow &row);
+    static void update(const db::Database &main, const WarehouseRow &row, const db::Database *security = nullptr);
     static void remove(const db::Database &main, qint64 id);
 };
 

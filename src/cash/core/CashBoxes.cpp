@@ -1,4 +1,5 @@
 #include "cash/core/CashBoxes.h"
+#include "common/core/Reader.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/Texts.h"
 #include "cash/core/StoredText.h"
@@ -13,6 +14,14 @@
 namespace tarvelo::cash {
 
 namespace {
+
+// The cash box's number as its box names it; the column keeps whole numbers.
+reader::Field numberField()
+{
+    reader::Field f{txt::kLblSandoghNum};
+    f.most = 2147483647;
+    return f;
+}
 CashBox fromRecord(const QSqlRecord &r)
 {
     CashBox c;
@@ -97,6 +106,8 @@ QString CashBoxes::validate(const CashBoxEntry &e)
 {
     if (e.numberText.isEmpty())
         return txt::kMsgSandoghNumEmpty;
+    if (const reader::Reading number = reader::amount(e.numberText, numberField()); !number.ok())
+        return number.refusal;
     if (e.name.isEmpty())
         return txt::kMsgSandoghNameEmpty;
     return QString();
@@ -109,7 +120,7 @@ qint64 CashBoxes::add(const CashBoxEntry &e) const
     if (!message.isEmpty())
         throw UserRefusal(message);
     db::ColumnValues values = valuesOf(e);
-    values.prepend({QStringLiteral("NumSandogh"), qint64(leadingNumber(e.numberText))});
+    values.prepend({QStringLiteral("NumSandogh"), qint64(reader::amount(e.numberText, numberField()).orRefuse())});
     const db::Database &d = m_session.security();
     return db::inTransaction(d, [&] { return d.insert(QStringLiteral("Res_tblSandogh"), storedValues(values), QStringLiteral("IDSandogh")); });
 }
@@ -120,9 +131,7 @@ void CashBoxes::update(qint64 id, const CashBoxEntry &e) const
     const QString message = validate(e);
     if (!message.isEmpty())
         throw UserRefusal(message);
-    if (!isWholeNumber(e.numberText))
-        throw AppError(13, QStringLiteral("Type mismatch: the cash-box number is not a number."));
-    const qint64 number = qint64(toAsciiDigits(e.numberText).trimmed().toDouble());
+    const qint64 number = qint64(reader::amount(e.numberText, numberField()).orRefuse());
     const auto stored = byId(id);
     if (!stored)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("The cash box no longer exists."));

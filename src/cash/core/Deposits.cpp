@@ -10,6 +10,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
+#include "common/core/Reader.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -66,8 +67,8 @@ QString Deposits::validate(const DepositEntry &e)
     // and an amount of whole digits (zero allowed).
     if (calendar::storedJalaliDate(e.date).isEmpty())
         return calendar::texts::kBadDateFormat;
-    if (checkAmount(e.amountText) != AmountCheck::Ok)
-        return txt::kMsgEnterAmount;
+    if (const reader::Reading amount = reader::amount(e.amountText, reader::Field{txt::kLblCurVariz}); !amount.ok())
+        return amount.refusal;
     return QString();
 }
 

@@ -44,7 +44,7 @@ void prepareForStore(ExpenseEntry &e)
 QVector<QPair<QString, QVariant>> typedColumns(const ExpenseEntry &e)
 {
     return storedValues({{s(u"txtHazinehDate"), e.date},
-                         {s(u"txtHazinehCur"), leadingNumber(e.amountText)},
+                         {s(u"txtHazinehCur"), parseAmount(e.amountText)},
                          {s(u"txtHazinehDesc"), e.description},
                          {s(u"cmbHazinehGroup"), e.group},
                          {s(u"CodeGroupH"), groupCode(e.group)},
@@ -144,7 +144,7 @@ ExpenseResult Expenses::add(const ExpenseEntry &typed) const
         throw UserRefusal(refusal->text);
     ExpenseEntry e = typed;
     prepareForStore(e);
-    const double amount = leadingNumber(e.amountText);
+    const double amount = parseAmount(e.amountText); // as validated: "1.500.000" is 1500000
 
     // Whether a voucher is written is known before anything is.
     std::optional<ExpenseVoucherPlan> plan;
@@ -204,7 +204,7 @@ ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed) const
         throw UserRefusal(refusal->text);
     ExpenseEntry e = typed;
     prepareForStore(e);
-    const double amount = leadingNumber(e.amountText);
+    const double amount = parseAmount(e.amountText); // as validated: "1.500.000" is 1500000
     const db::Database &db = m_session.main();
     ExpenseResult r;
     r.id = id;

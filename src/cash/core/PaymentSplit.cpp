@@ -1,5 +1,6 @@
 #include "cash/core/PaymentSplit.h"
 #include "cash/core/Amounts.h"
+#include "common/core/Reader.h"
 #include "cash/core/Texts.h"
 #include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
@@ -77,10 +78,13 @@ bool isFinal(const db::Database &d, qint64 invoiceId)
     return d.scalar(QStringLiteral("SELECT COALESCE(Ghatee, 0) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {invoiceId}).toInt() != 0;
 }
 
+// What a row stores is read as the box reads it: whole rials above zero,
+// whoever hands it over.
 void refuseNotPositive(double amount)
 {
     if (!(amount > 0))
         throw UserRefusal(txt::kMsgPartNotPositive);
+    reader::stored(amount, reader::Field{txt::kLblAmountReceived}).orRefuse();
 }
 
 // Run after the row is written, inside its transaction and under the

@@ -1,4 +1,6 @@
 #include "cash/core/Personnel.h"
+#include "common/calendar/DateCheck.h"
+#include "common/core/Reader.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/Texts.h"
 #include "cash/core/StoredText.h"
@@ -38,12 +40,10 @@ Person fromRecord(const QSqlRecord &r)
     return p;
 }
 
-// The code column is a number: a text the database would refuse is refused here.
+// The code column is a whole number, read as its box reads it.
 double codeValue(const QString &text)
 {
-    if (!isWholeNumber(text))
-        throw AppError(13, QStringLiteral("Type mismatch: the personnel code is not a number."));
-    return toAsciiDigits(text).trimmed().toDouble();
+    return reader::amount(text, reader::Field{txt::kLblPerCode.trimmed()}).orRefuse();
 }
 
 db::ColumnValues valuesOf(const Person &p)
@@ -176,10 +176,14 @@ QString Personnel::validate(const Person &p)
 {
     if (p.codeText.isEmpty())
         return txt::kMsgPerCodeEmpty;
+    if (const reader::Reading code = reader::amount(p.codeText, reader::Field{txt::kLblPerCode.trimmed()}); !code.ok())
+        return code.refusal;
     if (p.lastName.isEmpty())
         return txt::kMsgPerLastNameEmpty;
     if (p.dateStart.isEmpty())
         return txt::kMsgPerDateEmpty;
+    if (const calendar::DateReading date = calendar::readDate(p.dateStart, txt::kLblPerDateStart.trimmed()); !date.ok())
+        return date.refusal;
     if (p.position.isEmpty())
         return txt::kMsgPerSematEmpty;
     return QString();

@@ -1,5 +1,6 @@
 // The personnel tab of the base-data form.
 #include "cash/core/Texts.h"
+#include "common/ui/InputFilters.h"
 #include "cash/interdata/RptAccVariz.h"
 #include "cash/interdata/frmInterData.h"
 #include "cash/ui/GridRows.h"
@@ -57,6 +58,7 @@ void frmInterData::buildPersonnelTab(QWidget *page)
     };
     // Tab order follows the order added.
     add(txtPerCode, "txtPerCode", txt::kLblPerCode);
+    ui::amountBox(txtPerCode, reader::Field{txt::kLblPerCode.trimmed()});
     add(txtPerName, "txtPerName", txt::kLblPerName);
     add(txtPerLastName, "txtPerLastName", txt::kLblPerLastName);
     add(txtPerFather, "txtPerFather", txt::kLblPerFather);

@@ -1,5 +1,6 @@
 // The deposit frame of the base-data form's cash-box tab.
 #include "cash/core/Deposits.h"
+#include "common/core/Money.h"
 #include "cash/core/Texts.h"
 #include "cash/interdata/frmInterData.h"
 #include "cash/interdata/RptAccVariz.h"
@@ -103,7 +104,7 @@ void frmInterData::buildDepositFrame(QWidget *page)
     SSFrame8->setVisible(false);
 
     ui::setDateInput(txtDateVariz);
-    ui::setNumberInput(txtCurVariz);
+    ui::amountBox(txtCurVariz, reader::Field{txt::kLblCurVariz});
     ui::setDateInput(txtRepDateAz);
     ui::setDateInput(txtRepDateTa);
     // The filter party comes only from the picker.
@@ -171,7 +172,9 @@ void frmInterData::SetGridCurHeader()
     QVector<QStringList> cells;
     QVector<qint64> ids;
     for (const QSqlRecord &r : m_deposits) {
-        cells << QStringList{cell(r, "IdCur"), cell(r, "txtDateVariz"), cell(r, "txtDescVariz"), cell(r, "txtCurVariz"),
+        // The amount whole, as stored ("500,000", never "5e+05").
+        cells << QStringList{cell(r, "IdCur"), cell(r, "txtDateVariz"), cell(r, "txtDescVariz"),
+                             formatAmount(r.value(QStringLiteral("txtCurVariz")).toDouble()),
                              cell(r, "txtNameTaraf")};
         ids << r.value(QStringLiteral("IdCur")).toLongLong();
     }

@@ -5,6 +5,7 @@
 #include "cash/ui/GridRows.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/ui/InputFilters.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
@@ -141,6 +142,8 @@ void FrmInterItem::load()
         w->setVisible(split);
     if (split) {
         lblItem->setText(txt::kLblAmountReceived);
+        // The box takes an amount here, a terminal's name otherwise.
+        ui::amountBox(txtItem, reader::Field{txt::kLblAmountReceived});
         PaymentSplit service(m_session);
         // What is to be settled is the invoice's payable amount, whatever
         // part of it the opener still showed as open.
@@ -298,7 +301,7 @@ void FrmInterItem::cmdSave_Click()
             ui::Messages::warning(message);
             return;
         }
-        const double amount = leadingNumber(txtItem->text(), true);
+        const double amount = ui::readBox(txtItem);
         PaymentSplit split(m_session);
         if (m_new)
             m_totals = split.add(m_invoice, kind, terminal, amount, &m_current);

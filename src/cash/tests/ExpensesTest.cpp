@@ -292,6 +292,13 @@ TEST_F(ExpensesTest, AnEditReachesTheWithdrawalAndATemporaryVoucherButNotAFinalO
     EXPECT_EQ(ledger->value("txtCodeTaraf").toLongLong(), 44);
     EXPECT_EQ(lines(1)[0].value("DescRadif").toString(), u8s("شرح تازه"));
 
+    // Grouped by points, as typed in a hurry: stored whole, in the row, the ledger and the voucher.
+    e.amountText = u8s("1.500.000");
+    expenses.update(made.id, e);
+    EXPECT_EQ(expense(made.id).value("txtHazinehCur").toDouble(), 1500000);
+    EXPECT_EQ(ledgerRow(idCur)->value("txtCurBardasht").toDouble(), 1500000);
+    EXPECT_EQ(lines(1)[0].value("Bedehkar").toDouble(), 1500000);
+
     e.amountText = u8s("2500");
     out = expenses.update(made.id, e);
     EXPECT_EQ(out.note, expensetxt::kVoucherStaysStart + QStringLiteral("1") + expensetxt::kVoucherFollowsEdit);

@@ -5,6 +5,7 @@
 #include "cash/core/SandoqInsert.h"
 #include "cash/core/Texts.h"
 #include "cash/interdata/RptAccVariz.h"
+#include "common/core/Reader.h"
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
@@ -275,8 +276,9 @@ TEST_F(LedgerTest, DepositFrameRowsAreLedgerRowsAndFilterByDayRangeAndParty)
     EXPECT_EQ(Deposits::validate({QString(), {}, QString(), {}, {}}), txt::kMsgDateNotSet);
     EXPECT_EQ(Deposits::validate({QStringLiteral("1395/01/10"), {}, QString(), {}, {}}), txt::kMsgAmountNotEntered);
     // A typo is refused, not stored as the number it starts with.
-    EXPECT_EQ(Deposits::validate({QStringLiteral("1395/01/10"), {}, QStringLiteral("12x"), {}, {}}), txt::kMsgEnterAmount);
-    EXPECT_EQ(Deposits::validate({QStringLiteral("1395/01/10"), {}, QStringLiteral("-5"), {}, {}}), txt::kMsgEnterAmount);
+    EXPECT_EQ(Deposits::validate({QStringLiteral("1395/01/10"), {}, QStringLiteral("12x"), {}, {}}),
+              reader::texts::notANumber(txt::kLblCurVariz));
+    EXPECT_EQ(Deposits::validate({QStringLiteral("1395/01/10"), {}, QStringLiteral("-5"), {}, {}}), reader::texts::negative(txt::kLblCurVariz));
     EXPECT_EQ(Deposits::validate({QStringLiteral("1395/13/40"), {}, QStringLiteral("5"), {}, {}}), calendar::texts::kBadDateFormat);
     EXPECT_THROW(deposits.add({QStringLiteral("1395/01/10"), {}, QStringLiteral("12x"), {}, {}}), UserRefusal);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz")).toInt(), 0);

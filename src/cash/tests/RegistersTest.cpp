@@ -3,6 +3,8 @@
 #include "cash/core/CashBoxes.h"
 #include "cash/core/Personnel.h"
 #include "cash/core/Texts.h"
+#include "common/calendar/DateCheck.h"
+#include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/testing/TestDatabase.h"
@@ -52,8 +54,12 @@ TEST_F(RegistersTest, CashBoxesSaveInNumberOrderAndGuardNumbersOnOrders)
     CashBoxes boxes(session);
     EXPECT_EQ(CashBoxes::validate({QString(), QString()}), txt::kMsgSandoghNumEmpty);
     EXPECT_EQ(CashBoxes::validate({QStringLiteral("2"), QString()}), txt::kMsgSandoghNameEmpty);
-    const qint64 twelve = boxes.add({QStringLiteral("12abc"), QStringLiteral("صندوق 'بار'")});
-    const qint64 zero = boxes.add({QStringLiteral("abc"), QStringLiteral("صفر")});
+    // A number that is no number is refused in Persian, not stored as the digits it starts with.
+    EXPECT_THROW(boxes.add({QStringLiteral("12abc"), QStringLiteral("صندوق 'بار'")}), UserRefusal);
+    EXPECT_EQ(CashBoxes::validate({QStringLiteral("abc"), QStringLiteral("صفر")}),
+              reader::texts::notANumber(txt::kLblSandoghNum));
+    const qint64 twelve = boxes.add({QStringLiteral("۱۲"), QStringLiteral("صندوق 'بار'")});
+    const qint64 zero = boxes.add({QStringLiteral("0"), QStringLiteral("صفر")});
     boxes.add({QStringLiteral("12"), QStringLiteral("صفر")}); // duplicates are allowed
     EXPECT_EQ(boxes.byId(twelve)->number, 12);
     EXPECT_EQ(boxes.byId(twelve)->name, QStringLiteral("صندوق 'بار'"));
@@ -62,7 +68,7 @@ TEST_F(RegistersTest, CashBoxesSaveInNumberOrderAndGuardNumbersOnOrders)
     EXPECT_EQ(boxes.byName(QStringLiteral("صفر"))->id, zero);
 
     // An edited number must be a number.
-    EXPECT_THROW(boxes.update(twelve, {QStringLiteral("12abc"), QStringLiteral("x")}), AppError);
+    EXPECT_THROW(boxes.update(twelve, {QStringLiteral("12abc"), QStringLiteral("x")}), UserRefusal);
     CashBoxEntry edited{QStringLiteral("14"), QStringLiteral("بار"), QStringLiteral("1402/01/01"), true, QStringLiteral("000001"),
                         QStringLiteral("0002"), QStringLiteral("003"), QString(), QString()};
     boxes.update(twelve, edited);
@@ -110,7 +116,14 @@ TEST_F(RegistersTest, PersonnelChecksSaveFieldsInOrder)
         {{0, QStringLiteral("5"), {}, QString(), {}, {}, {}, QString(), QString()}, txt::kMsgPerLastNameEmpty},
         {{0, QStringLiteral("5"), {}, QStringLiteral("ب"), {}, {}, {}, QString(), QString()}, txt::kMsgPerDateEmpty},
         {{0, QStringLiteral("5"), {}, QStringLiteral("ب"), {}, {}, {}, QStringLiteral("1400/01/01"), QString()}, txt::kMsgPerSematEmpty},
-        {{0, QStringLiteral(" "), {}, QStringLiteral(" "), {}, {}, {}, QStringLiteral(" "), QStringLiteral(" ")}, QString()},
+        {{0, QStringLiteral("5"), {}, QStringLiteral("ب"), {}, {}, {}, QStringLiteral("1400/01/01"), QStringLiteral(" ")}, QString()},
+        // A code or a date that the reader refuses, named as its box is.
+        {{0, QStringLiteral(" "), {}, QStringLiteral(" "), {}, {}, {}, QStringLiteral(" "), QStringLiteral(" ")},
+         reader::texts::empty(txt::kLblPerCode)},
+        {{0, QStringLiteral("5x"), {}, QStringLiteral("ب"), {}, {}, {}, QStringLiteral("1400/01/01"), QStringLiteral(" ")},
+         reader::texts::notANumber(txt::kLblPerCode)},
+        {{0, QStringLiteral("5"), {}, QStringLiteral("ب"), {}, {}, {}, QStringLiteral("1400/12/31"), QStringLiteral(" ")},
+         calendar::badDateRefusal(txt::kLblPerDateStart.trimmed())},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Personnel::validate(c.p), c.message);
@@ -156,7 +169,7 @@ TEST_F(RegistersTest, PersonnelOrderCouriersBarcodeAndDeleteGuards)
     EXPECT_EQ(staff.byBarcode(QStringLiteral("10"))->lastName, QStringLiteral("ثابتي"));
     EXPECT_EQ(staff.byLastName(QStringLiteral("بهرامي"))->codeText, QStringLiteral("20"));
     EXPECT_EQ(staff.byCode(20)->id, b);
-    EXPECT_THROW(staff.add(person(QStringLiteral("x1"), QStringLiteral("خ"), txt::kSematCourier, QString())), AppError);
+    EXPECT_THROW(staff.add(person(QStringLiteral("x1"), QStringLiteral("خ"), txt::kSematCourier, QString())), UserRefusal);
 
     // Delete guards, order settings first.
     mainDb().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS Res_tblPeyk (R_PerCode DOUBLE PRECISION)"));

@@ -3,7 +3,9 @@
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/Jalali.h"
 #include "common/calendar/NumberText.h"
+#include "common/core/AppError.h"
 #include "common/core/Digits.h"
+#include "common/core/Reader.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -133,6 +135,32 @@ QString storedJalaliDate(const QString &typed)
     DateFault fault = DateFault::None;
     int errorNumber = 0;
     return readJalaliDate(typed.trimmed(), fault, errorNumber);
+}
+
+QString badDateRefusal(const QString &name)
+{
+    return name + QStringLiteral(" وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد");
+}
+
+DateReading readDate(const QString &text, const QString &name, bool required)
+{
+    DateReading r;
+    if (text.trimmed().isEmpty()) {
+        if (required)
+            r.refusal = reader::texts::empty(name);
+        return r;
+    }
+    r.stored = storedJalaliDate(text);
+    if (r.stored.isEmpty())
+        r.refusal = badDateRefusal(name);
+    return r;
+}
+
+QString DateReading::orRefuse() const
+{
+    if (!ok())
+        throw UserRefusal(refusal);
+    return stored;
 }
 
 bool CheckedDateValid() { return g_lastValid; }

@@ -18,6 +18,19 @@ QString CheckJalaliDate(const QString &text);
 // "yyyy/mm/dd" of a real Jalali date, or an empty text.
 QString storedJalaliDate(const QString &text);
 
+// The date reader of the boxes and write services: a real Jalali date in
+// its stored form, or a Persian refusal naming the box. An empty text is
+// refused when the date is required, else read as no date.
+struct DateReading {
+    QString stored;
+    QString refusal;
+    bool ok() const { return refusal.isEmpty(); }
+    // The stored form, or a UserRefusal with the refusal.
+    QString orRefuse() const;
+};
+DateReading readDate(const QString &text, const QString &name, bool required = true);
+QString badDateRefusal(const QString &name);
+
 // The outcome of the last check, as callers of the old module read it:
 // whether it accepted, and the last accepted date (a rejection keeps it).
 bool CheckedDateValid();

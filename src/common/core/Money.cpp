@@ -1,5 +1,6 @@
 #include "common/core/Money.h"
 #include "common/core/Digits.h"
+#include "common/core/Reader.h"
 
 #include <cmath>
 
@@ -30,57 +31,40 @@ QString formatAmount(double amount)
 
 QString formatAmountOrBlank(double amount) { return amount == 0 ? QString() : formatAmount(amount); }
 
-namespace {
-// A typed amount in ASCII digits, trimmed, without thousands separators.
-QString amountText(const QString &text)
-{
-    QString t = toAsciiDigits(text).trimmed();
-    t.remove(QLatin1Char(','));
-    t.remove(QChar(0x066C)); // Arabic thousands separator
-    return t;
-}
-} // namespace
 
 double parseAmount(const QString &text, bool *ok)
 {
-    const QString t = amountText(text);
-    if (t.isEmpty()) {
-        if (ok)
-            *ok = true;
-        return 0;
+    // The shared reader: an amount as the boxes read it ("1.500.000" is
+    // 1500000), else a number with its fraction ("1234.5", a stored figure).
+    reader::Field field;
+    field.required = false;
+    field.negative = true;
+    reader::Reading r = reader::amount(text, field);
+    if (r.fault == reader::Fault::Fraction) {
+        field.decimals = 6;
+        r = reader::quantity(text, field);
     }
-    return t.toDouble(ok);
+    if (ok)
+        *ok = r.ok();
+    return r.ok() ? r.value : 0;
 }
 
 AmountCheck checkAmount(const QString &text, double *value)
 {
-    QString t = amountText(text);
-    t.replace(QChar(0x066B), QLatin1Char('.')); // Arabic decimal separator
+    // The shared reader, with its faults in this older shape.
+    const reader::Reading r = reader::amount(text, reader::Field{});
     if (value)
-        *value = 0;
-    if (t.isEmpty())
-        return AmountCheck::Empty;
-    const bool negative = t.startsWith(QLatin1Char('-'));
-    const QString digits = negative ? t.mid(1).trimmed() : t;
-    int points = 0, count = 0;
-    for (QChar c : digits) {
-        if (c == QLatin1Char('.'))
-            ++points;
-        else if (isAsciiDigit(c))
-            ++count;
-        else
-            return AmountCheck::NotANumber;
+        *value = r.ok() ? r.value : 0;
+    switch (r.fault) {
+    case reader::Fault::None: return AmountCheck::Ok;
+    case reader::Fault::Empty: return AmountCheck::Empty;
+    case reader::Fault::Negative: return AmountCheck::Negative;
+    case reader::Fault::TooLarge:
+    case reader::Fault::OutOfRange: return AmountCheck::TooLarge;
+    case reader::Fault::NotANumber:
+    case reader::Fault::Fraction: return AmountCheck::NotANumber;
     }
-    if (count == 0 || points > 1)
-        return AmountCheck::NotANumber;
-    const double amount = digits.toDouble();
-    if (negative && amount != 0)
-        return AmountCheck::Negative;
-    if (amount >= kLargestAmount)
-        return AmountCheck::TooLarge;
-    if (value)
-        *value = amount;
-    return AmountCheck::Ok;
+    return AmountCheck::NotANumber;
 }
 
 } // namespace tarvelo

@@ -10,12 +10,13 @@ QString formatAmount(double amount);
 // The display format "#,#" of the screens and layouts: like formatAmount,
 // but an amount of 0 shows as an empty text.
 QString formatAmountOrBlank(double amount);
-// Parses a typed amount: separators and Persian digits allowed; 0 when empty.
+// A typed or shown amount as the shared reader reads it (a sign and a
+// fraction allowed); 0 when empty, and 0 with `ok` false when refused.
 double parseAmount(const QString &text, bool *ok = nullptr);
 
-// A typed amount checked before a service stores it: digits (Persian and
-// Arabic-Indic too), thousands separators and one decimal point; no sign,
-// no exponent, and below kLargestAmount so the stored double keeps every rial.
+// A typed amount checked before a service stores it, as reader::amount
+// reads it (whole rials, "1.500.000" is 1500000; no sign, no fraction, no
+// exponent), below kLargestAmount so the stored double keeps every rial.
 inline constexpr double kLargestAmount = 1e15;
 enum class AmountCheck { Ok, Empty, NotANumber, Negative, TooLarge };
 AmountCheck checkAmount(const QString &text, double *value = nullptr);

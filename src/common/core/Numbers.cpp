@@ -47,6 +47,13 @@ double read(const QString &text, bool allowSign, bool *found)
         return 0;
     if (number.endsWith(QLatin1Char('.')))
         number.chop(1);
+    // A pasted run of thousands of digits is beyond any column: read as
+    // that huge, without handing the conversion a text it cannot take.
+    const qsizetype point = number.indexOf(QLatin1Char('.'));
+    if ((point < 0 ? number.size() : point) > 300)
+        return number.startsWith(QLatin1Char('-')) ? -1e300 : 1e300;
+    if (number.size() > 300)
+        number.truncate(300);
     return number.toDouble();
 }
 } // namespace

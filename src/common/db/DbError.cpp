@@ -1,6 +1,9 @@
 #include "common/db/DbError.h"
 #include "common/db/DbTexts.h"
 
+#include "common/core/Reader.h"
+
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace tarvelo::db {
@@ -66,6 +69,11 @@ DbError::Kind classify(const QSqlError &error)
         return DbError::Kind::ReadOnly;
     if (code == QLatin1String("13") || code == QLatin1String("53100") || anyOf(text, {"database or disk is full", "No space left"}))
         return DbError::Kind::DiskFull;
+    // PostgreSQL 22001 string_data_right_truncation ("value too long for type
+    // character varying(50)"); SQLite a failed length CHECK of the column.
+    if (code == QLatin1String("22001") || anyOf(text, {"value too long for type"})
+        || (anyOf(text, {"CHECK constraint failed"}) && anyOf(text, {"length("})))
+        return DbError::Kind::TooLong;
     if (code == QLatin1String("11") || code == QLatin1String("26") || code == QLatin1String("267") || code == QLatin1String("XX001")
         || anyOf(text, {"malformed", "file is not a database"}))
         return DbError::Kind::Damaged;
@@ -75,6 +83,11 @@ DbError::Kind classify(const QSqlError &error)
 DbError::DbError(const QSqlError &error, const QString &statement)
     : AppError(numberOf(error), error.text()), m_statement(statement), m_kind(classify(error))
 {
+    if (m_kind == Kind::TooLong) {
+        static const QRegularExpression length(QStringLiteral("(?:character varying\\(|length\\([^)]*\\)\\s*<=\\s*)(\\d+)"));
+        if (const QRegularExpressionMatch m = length.match(error.text()); m.hasMatch())
+            m_maxLength = m.captured(1).toInt();
+    }
 }
 
 DbError::DbError(const QSqlError &error, const QString &statement, Kind kind)
@@ -95,10 +108,16 @@ QString DbError::userText() const
     case Kind::ReadOnly: what = texts::kReadOnly; break;
     case Kind::DiskFull: what = texts::kDiskFull; break;
     case Kind::Damaged: what = texts::kDamaged; break;
+    case Kind::TooLong: what = tooLongText(); break;
     case Kind::Unique:
     case Kind::Other: what = texts::kOther; break;
     }
     return what + QStringLiteral("\n") + texts::kNothingSaved;
+}
+
+QString DbError::tooLongText() const
+{
+    return m_maxLength > 0 ? reader::texts::tooLong(texts::kTypedText, m_maxLength) : texts::kTypedText + texts::kTooLongNoLimit;
 }
 
 DbError DbError::busy(const QString &description) { return DbError(5, description, Kind::Busy); }

@@ -21,6 +21,7 @@ public:
         ReadOnly,       // the file or the server refuses writes
         DiskFull,
         Damaged,        // the database file is malformed
+        TooLong,        // a text longer than its column holds
     };
 
     DbError(const QSqlError &error, const QString &statement);
@@ -29,6 +30,10 @@ public:
     DbError(int number, const QString &description, Kind kind) : AppError(number, description), m_kind(kind) {}
     const QString &statement() const { return m_statement; }
     Kind kind() const { return m_kind; }
+    // For TooLong: how many letters the column holds (0 when the engine did not say).
+    int maxLength() const { return m_maxLength; }
+    // For TooLong: the refusal, saying how long the text may be.
+    QString tooLongText() const;
     // True when the engine refused a duplicate key or a unique constraint.
     bool isUniqueViolation() const { return m_kind == Kind::Unique; }
     // True when another connection held a lock past the wait: the database
@@ -47,6 +52,7 @@ public:
 private:
     QString m_statement;
     Kind m_kind = Kind::Other;
+    int m_maxLength = 0;
     bool m_outcomeUnknown = false;
 };
 

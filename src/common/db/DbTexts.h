@@ -14,4 +14,7 @@ inline const QString kDiskFull = QStringLiteral("فضاي ديسك پر است")
 inline const QString kDamaged = QStringLiteral("ديتابيس آسيب ديده است");
 inline const QString kConflict = QStringLiteral("ايستگاه ديگري همزمان همين ركورد را ثبت ميكرد؛ دوباره سعي نماييد");
 inline const QString kOther = QStringLiteral("خطا در ديتابيس");
+// A text longer than its column: the refusal names it so.
+inline const QString kTypedText = QStringLiteral("متن وارد شده");
+inline const QString kTooLongNoLimit = QStringLiteral(" بيش از حد مجاز طولاني است");
 } // namespace tarvelo::db::texts

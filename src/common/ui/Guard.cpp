@@ -13,6 +13,12 @@ bool guarded(const QString &label, const std::function<void()> &handler)
     } catch (const UserRefusal &r) {
         Messages::refuse(r.text());
     } catch (const db::DbError &e) {
+        // A text too long for its column is the user's to shorten: a refusal
+        // saying how long it may be, not a database error with a number.
+        if (e.kind() == db::DbError::Kind::TooLong) {
+            Messages::refuse(e.tooLongText());
+            return false;
+        }
         // The engine's words are for the log; the cashier reads what
         // happened and whether the change was saved.
         qWarning("%s: %s", qPrintable(label.trimmed()), qPrintable(e.description()));

@@ -1,4 +1,5 @@
 #include "common/ui/InputFilters.h"
+#include "common/core/AppError.h"
 #include "common/core/Digits.h"
 
 #include <QAbstractItemView>
@@ -23,6 +24,58 @@ QValidator::State CharsetValidator::validate(QString &input, int &) const
         if (!m_allowed.contains(c))
             return Invalid;
     return Acceptable;
+}
+
+namespace {
+
+// The key filter of a reader box, carrying its field.
+class ReaderValidator : public CharsetValidator {
+public:
+    ReaderValidator(const reader::Field &field, bool isQuantity, QObject *parent)
+        : CharsetValidator(isQuantity ? reader::quantityChars(field) : reader::amountChars(field), parent),
+          field(field), quantity(isQuantity)
+    {
+    }
+    reader::Field field;
+    bool quantity;
+};
+
+const ReaderValidator *readerOf(const QWidget *box)
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(box);
+    return edit ? dynamic_cast<const ReaderValidator *>(edit->validator()) : nullptr;
+}
+
+} // namespace
+
+void amountBox(QLineEdit *box, const reader::Field &field) { box->setValidator(new ReaderValidator(field, false, box)); }
+
+void quantityBox(QLineEdit *box, const reader::Field &field) { box->setValidator(new ReaderValidator(field, true, box)); }
+
+const reader::Field *readerField(const QWidget *box)
+{
+    const ReaderValidator *v = readerOf(box);
+    return v ? &v->field : nullptr;
+}
+
+double readBox(QLineEdit *box, const reader::Field &field, bool isQuantity)
+{
+    const reader::Reading r = isQuantity ? reader::quantity(box->text(), field) : reader::amount(box->text(), field);
+    if (!r.ok()) {
+        if (box->isVisible() && box->isEnabled()) {
+            box->setFocus();
+            box->selectAll();
+        }
+        throw UserRefusal(r.refusal);
+    }
+    return r.value;
+}
+
+double readBox(QLineEdit *box)
+{
+    if (const ReaderValidator *v = readerOf(box))
+        return readBox(box, v->field, v->quantity);
+    return readBox(box, reader::Field{box->objectName()});
 }
 
 void setNumberInput(QLineEdit *box) { box->setValidator(new CharsetValidator(kNumberChars, box)); }

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/core/Reader.h"
+
 #include <QString>
 #include <QValidator>
 
@@ -24,6 +26,20 @@ private:
 inline const QString kNumberChars = QStringLiteral("0123456789");
 inline const QString kQuantityChars = QStringLiteral("0123456789.");
 inline const QString kDateChars = QStringLiteral("0123456789/");
+
+// A box read by the shared reader: as it is typed (characters the reader
+// never takes are dropped, digits of any script become ASCII ones) and at
+// the save through readBox. The field travels with the box.
+void amountBox(QLineEdit *box, const reader::Field &field);
+void quantityBox(QLineEdit *box, const reader::Field &field);
+// The field of a box made by amountBox/quantityBox, or nullptr.
+const reader::Field *readerField(const QWidget *box);
+// What the box holds, as the reader reads it at the save (a value still in
+// the box counts); a refusal puts the focus back in the box, its text
+// selected, and throws the Persian refusal (a UserRefusal).
+double readBox(QLineEdit *box);
+// The same for a box the reader does not know yet, with its field given here.
+double readBox(QLineEdit *box, const reader::Field &field, bool isQuantity = false);
 
 void setNumberInput(QLineEdit *box);
 void setQuantityInput(QLineEdit *box);

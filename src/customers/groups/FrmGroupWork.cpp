@@ -1,6 +1,7 @@
 #include "customers/groups/FrmGroupWork.h"
 #include "common/session/Session.h"
 #include "common/core/AppError.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
@@ -55,6 +56,12 @@ FrmGroupWork::FrmGroupWork(Session &session, QWidget *parent, Picker picker)
     chkService = named(new QCheckBox(t::kServiceCharge, this), "chkService");
     txtDarsad = named(new QLineEdit(this), "txtDarsad");
     txtDarsad->setMaxLength(2);
+    {
+        reader::Field percent{t::kPercent};
+        percent.required = false;
+        percent.most = 100;
+        ui::amountBox(txtDarsad, percent);
+    }
     chkNoEshterak = named(new QCheckBox(t::kNoSubscription, this), "chkNoEshterak");
     CodeEshterak = named(new QLineEdit(this), "CodeEshterak");
     CodeEshterak->setReadOnly(true);

@@ -1,5 +1,6 @@
 #include "customers/groups/WorkGroups.h"
 #include "app/definitions/DefinitionTexts.h"
+#include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
@@ -49,12 +50,20 @@ qint64 WorkGroups::save(const WorkGroup &g) const
 {
     if (g.name.isEmpty())
         throw UserRefusal(txt::groups::kNeedGroupName);
+    // The percentage as its box reads it: "-5" or "12abc" is refused, not stored as 0 or 12.
+    reader::Field percentField{txt::groups::kPercent};
+    percentField.required = false;
+    percentField.most = 100;
+    const double percent = reader::amount(g.percent, percentField).orRefuse();
+    reader::Field customerField{txt::groups::kPercent};
+    customerField.required = false;
+    const double customer = reader::amount(g.defaultCustomer, customerField).value; // set by the picker only
     const db::ColumnValues values = {{s(u"GroupName"), g.name},
                                      {s(u"chkMaliyat"), g.tax},
                                      {s(u"chkService"), g.serviceCharge},
-                                     {s(u"txtDarsad"), leadingNumber(g.percent)},
+                                     {s(u"txtDarsad"), percent},
                                      {s(u"chkNoEshterak"), g.noSubscription},
-                                     {s(u"CodeEshterak"), leadingNumber(g.defaultCustomer)},
+                                     {s(u"CodeEshterak"), customer},
                                      {s(u"lblEshterak"), g.customerName}};
     return db::inTransaction(m_db, [&]() -> qint64 {
         if (g.id == 0)
@@ -65,7 +74,7 @@ qint64 WorkGroups::save(const WorkGroup &g) const
             throw UserRefusal(app::definitions::text::kWorkGroupInUseEdit);
         m_db.exec(QStringLiteral("UPDATE Res_GroupWork SET GroupName = ?, chkMaliyat = ?, chkService = ?, txtDarsad = ?, "
                                  "chkNoEshterak = ?, CodeEshterak = ?, lblEshterak = ? WHERE IdGroup = ?"),
-                  {g.name, g.tax, g.serviceCharge, leadingNumber(g.percent), g.noSubscription, leadingNumber(g.defaultCustomer),
+                  {g.name, g.tax, g.serviceCharge, percent, g.noSubscription, customer,
                    g.customerName, g.id});
         return g.id;
     });

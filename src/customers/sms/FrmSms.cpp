@@ -73,6 +73,7 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
         }
         case Kind::Days: {
             auto *e = new QLineEdit(settings);
+            ui::amountBox(e, reader::Field{QStringLiteral("تعداد روز")});
             w = e;
             auto *row = new QHBoxLayout;
             row->addWidget(new QLabel(t::kNoServiceBefore, settings));

@@ -1,8 +1,11 @@
 #include "customers/sms/SmsSettings.h"
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/db/Transaction.h"
 #include "common/session/SettingsCache.h"
 #include "customers/sms/SmsTexts.h"
+
+#include <algorithm>
 
 namespace tarvelo::customers {
 
@@ -27,12 +30,32 @@ QSqlRecord SmsSettings::loadOrCreate() const
     });
 }
 
-void SmsSettings::save(const QVariantMap &values, SettingsCache &cache) const
+void SmsSettings::save(const QVariantMap &typed, SettingsCache &cache) const
 {
-    bool whole = false;
-    values.value(QStringLiteral("txtDayNoService")).toString().trimmed().toInt(&whole);
-    if (!whole)
-        throw UserRefusal(txt::sms::kDaysNotWhole);
+    // The day count and the sending hours as the shared reader reads them:
+    // "-3" days or "25:99" is refused, and each is stored in its read form.
+    QVariantMap values = typed;
+    if (values.contains(QStringLiteral("txtDayNoService"))) {
+        reader::Field days{QStringLiteral("تعداد روز")};
+        days.most = 36500;
+        const reader::Reading r = reader::amount(values.value(QStringLiteral("txtDayNoService")).toString(), days);
+        if (!r.ok())
+            throw UserRefusal(r.fault == reader::Fault::Empty || r.fault == reader::Fault::NotANumber || r.fault == reader::Fault::Fraction
+                                  ? txt::sms::kDaysNotWhole
+                                  : r.refusal);
+        values.insert(QStringLiteral("txtDayNoService"), QString::number(qint64(r.value)));
+    }
+    for (const char *column : {"txtHourAz", "txtHourTa"}) {
+        const QString key = QString::fromLatin1(column);
+        if (!values.contains(key))
+            continue;
+        const auto field = std::find_if(smsSettingFields().begin(), smsSettingFields().end(),
+                                        [&](const SmsSettingField &f) { return f.column == key; });
+        const reader::TimeReading t = reader::timeOfDay(values.value(key).toString(), field->caption, false);
+        if (!t.ok())
+            throw UserRefusal(t.refusal);
+        values.insert(key, t.stored);
+    }
     // Sending goes on only with somewhere to send through: a panel address,
     // or the GSM device.
     const bool gsm = values.value(QStringLiteral("cmbSystem")).toString().trimmed() == txt::sms::kSystemGsm;

@@ -56,12 +56,24 @@ TEST_F(SmsSettingsTest, FirstOpeningCreatesTheRowAndSaveRefreshesTheCache)
     EXPECT_EQ(mainDb().scalar(s(u"SELECT txtDayNoService FROM tbl_SetSMS")).toString(), s(u"30"));
     EXPECT_TRUE(f.cmdSabt->isEnabled());
 
+    // A negative day count or an hour no clock shows is refused in Persian, naming the box.
+    box(f, u"txtDayNoService")->setText(s(u"-3"));
+    f.save();
+    EXPECT_TRUE(messages.lastText().contains(s(u"منفي"))) << messages.lastText().toStdString();
+    box(f, u"txtDayNoService")->setText(s(u"15"));
+    box(f, u"txtHourAz")->setText(s(u"25:99"));
+    f.save();
+    EXPECT_TRUE(messages.lastText().startsWith(s(u"بازه زماني ارسال پيامک از ساعت"))) << messages.lastText().toStdString();
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT txtHourAz FROM tbl_SetSMS")).toString(), s(u"08:00"));
+    box(f, u"txtHourAz")->setText(s(u"۹:۳۰"));
+
     box(f, u"txtDayNoService")->setText(s(u"15"));
     qobject_cast<QCheckBox *>(f.field(s(u"chkOnSMS")))->setChecked(false);
     f.save();
     EXPECT_EQ(mainDb().scalar(s(u"SELECT txtDayNoService FROM tbl_SetSMS")).toString(), s(u"15"));
     EXPECT_EQ(mainDb().scalar(s(u"SELECT txtSet2 FROM tbl_SetSMS")).toString(), s(u"0012")); // the sender presents it as typed
     EXPECT_EQ(session.settings.text(s(u"txtDayNoService")), s(u"15"));
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT txtHourAz FROM tbl_SetSMS")).toString(), s(u"09:30"));
     EXPECT_FALSE(session.settings.flag(s(u"chkOnSMS")));
     EXPECT_FALSE(f.cmdSabt->isEnabled());
     EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM tbl_SetSMS")).toInt(), 1);

@@ -54,8 +54,16 @@ TEST_F(WorkGroupsTest, AGroupInUseKeepsItsNameButItsSettingsChange)
     f.startEdit();
     EXPECT_FALSE(f.GroupName->isEnabled());
     f.chkService->setChecked(true);
-    f.txtDarsad->setText(s(u"9x"));
     f.pickCustomer();
+    // A percentage the reader refuses is refused naming the box, never stored as 0 or 9.
+    for (const char16_t *bad : {u"-5", u"9x", u"0.5"}) {
+        messages.clear();
+        f.txtDarsad->setText(QString::fromUtf16(bad));
+        f.save();
+        EXPECT_TRUE(messages.lastText().startsWith(txt::groups::kPercent)) << messages.lastText().toStdString();
+        EXPECT_EQ(mainDb().scalar(s(u"SELECT COALESCE(txtDarsad, 0) FROM Res_GroupWork WHERE IdGroup = ?"), {used}).toDouble(), 0);
+    }
+    f.txtDarsad->setText(s(u"۹"));
     f.save();
     const auto g = WorkGroups(mainDb()).find(used);
     ASSERT_TRUE(g);

@@ -55,7 +55,8 @@ const QStringList kCeremonyKinds{u("عروسي"), u("جشن عقد كنان"), u
 QString plain(double v) { return QString::number(v, 'f', 0); }
 
 // Amount boxes take digits; the separators in them come from the recompute.
-void amountInput(QLineEdit *box) { box->setValidator(new ui::CharsetValidator(ui::kNumberChars + QLatin1Char(','), box)); }
+// Amount boxes let through what the shared reader takes ("1.500.000", "۱٬۵۰۰").
+void amountInput(QLineEdit *box) { box->setValidator(new ui::CharsetValidator(reader::amountChars({}), box)); }
 
 QTableWidget *grid(QWidget *parent, const char *name, const QStringList &headers)
 {
@@ -313,8 +314,15 @@ void FrmTalaQarardad::buildEntryTab(QWidget *tab)
     txtId = lineEdit("txtId");
     txtCode->setVisible(false);
     txtId->setVisible(false);
-    ui::setNumberInput(txtTedad);
-    ui::setNumberInput(txtDarsad);
+    {
+        reader::Field count{texts::kMenuLineCount};
+        count.required = false;
+        reader::Field percent{texts::kMenuLinePercent};
+        percent.required = false;
+        percent.most = 100;
+        ui::amountBox(txtTedad, count);
+        ui::amountBox(txtDarsad, percent);
+    }
     auto menuButton = [this](const char *name, const QString &caption) {
         auto *b = named(new QPushButton(caption, SSFrame5), name);
         b->setCursor(Qt::PointingHandCursor);

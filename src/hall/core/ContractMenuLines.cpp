@@ -5,6 +5,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -89,8 +90,14 @@ QVector<Dish> ContractMenuLines::pickList() const
 MenuLine ContractMenuLines::save(MenuLine line, const QString &countText, const QString &percentText, double guests) const
 {
     m_session.access.require(kContractFeature, 4, texts::kNoEditRight);
-    const double count = leadingNumber(countText);
-    const double percent = leadingNumber(percentText);
+    // Read as the boxes read them: "12abc" or "0.5" is refused, not stored as 12 or 0.
+    reader::Field countField{texts::kMenuLineCount};
+    countField.required = false;
+    reader::Field percentField{texts::kMenuLinePercent};
+    percentField.required = false;
+    percentField.most = 100;
+    const double count = reader::amount(countText, countField).orRefuse();
+    const double percent = reader::amount(percentText, percentField).orRefuse();
     if (count > 0 && percent > 0)
         throw UserRefusal(texts::kCountAndPercent);
     if (count <= 0 && percent <= 0)

@@ -3,6 +3,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -13,9 +14,35 @@ namespace {
 QString s(const char *text) { return QString::fromLatin1(text); }
 } // namespace
 
+namespace {
+// The boxes as the screen labels them.
+reader::Field priceField(const QString &name)
+{
+    reader::Field f{name};
+    f.required = false;
+    return f;
+}
+QVector<reader::Reading> readPrices(const HallPackage &p)
+{
+    return {reader::amount(p.perPersonText, priceField(QStringLiteral("مبلغ منو هر نفر"))),
+            reader::amount(p.forGroupText, priceField(QStringLiteral("مبلغ منو به ازاي"))),
+            reader::amount(p.groupSizeText, priceField(QStringLiteral("تعداد نفر"))),
+            reader::amount(p.entranceText, priceField(QStringLiteral("مبلغ ورودي")))};
+}
+} // namespace
+
 PackagePrices HallPackage::prices() const
 {
-    return {leadingNumber(perPersonText), leadingNumber(forGroupText), leadingNumber(groupSizeText), leadingNumber(entranceText)};
+    const QVector<reader::Reading> r = readPrices(*this);
+    return {r[0].orRefuse(), r[1].orRefuse(), r[2].orRefuse(), r[3].orRefuse()};
+}
+
+QString HallPackage::pricesRefusal() const
+{
+    for (const reader::Reading &r : readPrices(*this))
+        if (!r.ok())
+            return r.refusal;
+    return {};
 }
 
 HallPackages::HallPackages(const Session &session) : m_session(session) {}
@@ -78,6 +105,8 @@ QString HallPackages::validate(const HallPackage &p)
 {
     if (p.name.trimmed().isEmpty())
         return texts::kPackageNameMissing;
+    if (const QString refusal = p.pricesRefusal(); !refusal.isEmpty())
+        return refusal;
     bool anyDish = false;
     for (const PackageLine &line : p.lines)
         anyDish = anyDish || !line.dishName.isEmpty();

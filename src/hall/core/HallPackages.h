@@ -30,7 +30,12 @@ struct HallPackage {
     QString perPersonText, forGroupText, groupSizeText, entranceText;
     QVector<PackageLine> lines;
 
+    // The four boxes as the shared reader reads them ("1.500.000" is
+    // 1,500,000 rials; an empty box is 0); a text it refuses throws the
+    // Persian refusal naming the box.
     PackagePrices prices() const;
+    // The first refusal of the four boxes, or an empty text.
+    QString pricesRefusal() const;
 };
 
 // The hall menu packages. Opening needs no right; a package and its lines

@@ -151,4 +151,8 @@ inline const QString kPostCancelled = QStringLiteral("قرارداد فسخ شد
 inline const QString kPostingPartyCaption = QStringLiteral("طرف قرارداد در موسسات و اشخاص");
 inline const QString kSlotCodeInvalid = QStringLiteral("كد حساب تعيين شده در تنظيمات حسابداري تالار معتبر نمي باشد");
 
+// The contract menu line's boxes, as its screen labels them.
+inline const QString kMenuLineCount = QStringLiteral("تعداد");
+inline const QString kMenuLinePercent = QStringLiteral("درصد");
+
 } // namespace tarvelo::hall::texts

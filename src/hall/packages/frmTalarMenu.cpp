@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include "common/ui/InputFilters.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +39,12 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent)
     MablaghCol = named(new QLineEdit(this), "MablaghCol");
     Tedad = named(new QLineEdit(this), "Tedad");
     MablaghVorodi = named(new QLineEdit(this), "MablaghVorodi");
+    for (const auto &[box, name] : {std::pair{MablaghHarNafar, "مبلغ منو هر نفر"}, std::pair{MablaghCol, "مبلغ منو به ازاي"},
+                                    std::pair{Tedad, "تعداد نفر"}, std::pair{MablaghVorodi, "مبلغ ورودي"}}) {
+        reader::Field f{QString::fromUtf8(name)};
+        f.required = false;
+        ui::amountBox(box, f);
+    }
     lblSumMenu = named(new QLabel(this), "lblSumMenu");
     makeGrids({QString(), QStringLiteral("نام منو"), QStringLiteral("نام تالار")},
               {QStringLiteral("کد غذا"), QStringLiteral("نام غذا"), QStringLiteral("مقدار/تعداد"), QStringLiteral("شرح")});
@@ -203,7 +211,7 @@ void frmTalarMenu::editPackage()
 
 void frmTalarMenu::addDish(qint64 code, const QString &name, const QString &numberText, const QString &note)
 {
-    appendRow(GridSub, {QString::number(code), name, QString::number(leadingNumber(numberText)), note});
+    appendRow(GridSub, {QString::number(code), name, QString::number(parseAmount(numberText)), note});
 }
 
 void frmTalarMenu::savePackage()

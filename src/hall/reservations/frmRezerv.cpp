@@ -6,6 +6,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
+#include "common/core/Money.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -55,6 +56,7 @@ frmRezerv::frmRezerv(Session &session, QWidget *parent) : LineEntryScreen("frmRe
         b->setToolTip(b->text());
     makeGrids({QString(), u("تاريخ"), u("شرح"), u("شيفت"), u("محل/شخص")}, {u("کد غذا"), u("نام غذا"), u("تعداد"), u("شرح")});
     makeFoodList(session.main());
+    FraList->setLineCaptions(u("تعداد رزرو"), u("شرح رزرو"));
     setEntryWidgets({DateTolid, DescTolid, ShiftTolid, NameMoshtar, HourTahvil, cmdDateTolid, cmdNameMoshtar, cmdHourTahvil, cmdAddGhaza});
 
     auto *toolbar = recordButtonRow();
@@ -232,7 +234,7 @@ void frmRezerv::deleteReservation()
 
 void frmRezerv::addDish(qint64 code, const QString &name, const QString &numberText, const QString &note)
 {
-    appendRow(GridSub, {QString::number(code), name, plainNumber(leadingNumber(numberText)), note});
+    appendRow(GridSub, {QString::number(code), name, plainNumber(parseAmount(numberText)), note});
 }
 
 void frmRezerv::pickCustomer()

@@ -330,7 +330,7 @@ void FrmTalaRadirada::countLeft()
 {
     if (!m_new && !m_edit)
         return;
-    MablaqKhColQar->setText(formatAmount(ContractServices::lineTotal(leadingNumber(MablaqKhQar->text()), leadingNumber(TedadKhQar->text()))));
+    MablaqKhColQar->setText(formatAmount(ContractServices::lineTotal(parseAmount(MablaqKhQar->text()), parseAmount(TedadKhQar->text()))));
 }
 
 void FrmTalaRadirada::newRecord()

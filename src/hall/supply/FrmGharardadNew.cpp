@@ -89,6 +89,7 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
               {u("کد غذا"), u("نام غذا"), u("تعداد"), u("قيمت"), u("شيفت"), u("روز"), u("شرح")});
     makeFoodList(session.main());
     FraList->addContractLineBoxes();
+    FraList->setLineCaptions(u("تعداد"), u("شرح "));
     txtCur = FraList->txtCur;
     ShiftHarGhaza = FraList->ShiftHarGhaza;
     cmbRoz = FraList->cmbRoz;

@@ -74,4 +74,51 @@ TEST_F(PackagesFormTest, ANewPackagePickedFromTheSharedPanelAndItsEstimate)
     EXPECT_EQ(messages.lastText(), texts::kFeatureOff);
 }
 
+// What a hurried manager types into the package's price boxes: "1.500.000"
+// is the price it shows, never 1.5 rials a guest; a text that is no amount is
+// refused naming its box and nothing is stored.
+TEST_F(PackagesFormTest, PriceBoxesReadTypedAmountsAsShownOrRefuseThem)
+{
+    frmTalarMenu form(session);
+    form.show();
+    EXPECT_EQ(form.FraList->lblNumber->text(), QStringLiteral("درصد"));
+    const struct {
+        const char16_t *typed;
+        double stored; // -1: refused
+    } cases[] = {{u"abc", -1}, {u"12abc", -1}, {u"0.5", -1}, {u"-10000", -1}, {u"1000000000000000", -1},
+                 {u"1.500.000", 1500000}, {u"۲٬۰۰۰٬۰۰۰", 2000000}, {u"٣٠٠٠", 3000}};
+    int saved = 0;
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        messages.clear();
+        form.cmdNew->click();
+        form.NameMenu->setText(QStringLiteral("منو %1").arg(saved));
+        form.MablaghHarNafar->setText(typed); // left in the box as pasted
+        form.cmdAddGhaza->click();
+        form.FraList->GridView->setCurrentCell(0, 0);
+        form.FraList->GridView->cellClicked(0, 0);
+        form.FraList->cmdAddItem->click();
+        form.cmdSave->click();
+        if (c.stored < 0) {
+            EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("مبلغ منو هر نفر"))) << messages.lastText().toStdString();
+            EXPECT_EQ(count(QStringLiteral("Tal_Menu")), saved);
+            messages.answerNext(true);
+            form.cmdUndo->click();
+        } else {
+            ++saved;
+            EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT MablaghHarNafar FROM Tal_Menu ORDER BY IdMenu DESC")).toDouble(), c.stored);
+        }
+    }
+    // The portion box refuses a text that is no number, naming it.
+    form.cmdNew->click();
+    form.cmdAddGhaza->click();
+    form.FraList->GridView->setCurrentCell(0, 0);
+    form.FraList->GridView->cellClicked(0, 0);
+    form.FraList->txtNumber->setText(QStringLiteral("1.2.3"));
+    messages.clear();
+    form.FraList->cmdAddItem->click();
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("درصد"))) << messages.lastText().toStdString();
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "common/ui/ScreenRegistry.h"
 #include "menu/common/FoodPickPanel.h"
 
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -142,6 +143,9 @@ TEST_F(ReservationsTest, ScreenRecordsAReservationOfTheDayAsAUserDoes)
     mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو كباب")}, {s("MablaghGhaza"), 250000}});
     cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{12, s("شركت نمونه")}; });
     frmRezerv form(session);
+    // The shared dish panel names its boxes as this screen does.
+    EXPECT_EQ(form.FraList->lblNumber->text(), QStringLiteral("تعداد رزرو"));
+    EXPECT_EQ(form.FraList->lblDesc->text(), QStringLiteral("شرح رزرو"));
     EXPECT_TRUE(form.cmdNew->isEnabled());
     EXPECT_FALSE(form.cmdEdit->isEnabled());
     EXPECT_FALSE(form.DateTolid->isEnabled());

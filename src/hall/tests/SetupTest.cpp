@@ -29,7 +29,7 @@ protected:
         p.hall = QStringLiteral("تالار يك");
         p.perPersonText = QStringLiteral("1,500,000");
         p.forGroupText = QStringLiteral("۲۰۰۰");
-        p.groupSizeText = QStringLiteral("12 نفر");
+        p.groupSizeText = QStringLiteral("12");
         p.entranceText = QString();
         p.lines = {{1, QStringLiteral("چلو كباب"), 100, {}},
                    {2, QStringLiteral("سالاد"), 50, {}},
@@ -63,6 +63,21 @@ TEST_F(SetupTest, APackageAndItsLinesAreStoredTogetherWithTypedAmountsReadWhole)
     EXPECT_EQ(row->value(2).toDouble(), 12);
     EXPECT_EQ(row->value(3).toDouble(), 0);
     EXPECT_EQ(packages.load(p.id)->lines.size(), 4);
+    // A price typed with points between its thousands is the price it shows,
+    // never 1.5 rials a guest; a text that is no amount is refused naming its box.
+    HallPackage dotted = package(QStringLiteral("منوي برنزي"));
+    dotted.perPersonText = QStringLiteral("1.500.000");
+    packages.save(dotted);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT MablaghHarNafar FROM Tal_Menu WHERE IdMenu = ?"), {dotted.id}).toDouble(), 1500000);
+    for (const char *bad : {"abc", "1.5", "-10000", "12 نفر", "1000000000000000"}) {
+        HallPackage refused = package(QStringLiteral("رد شده"));
+        refused.perPersonText = QString::fromUtf8(bad);
+        EXPECT_TRUE(HallPackages::validate(refused).startsWith(QStringLiteral("مبلغ منو هر نفر"))) << bad;
+        EXPECT_THROW(packages.save(refused), UserRefusal) << bad;
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Menu")).toInt(), 2);
+    mainDb().exec(QStringLiteral("DELETE FROM Tal_MenuSub WHERE R_Num_Tolid = ?"), {dotted.id});
+    mainDb().exec(QStringLiteral("DELETE FROM Tal_Menu WHERE IdMenu = ?"), {dotted.id});
     HallPackage second = package(QStringLiteral("منوي نقره اي"));
     packages.save(second);
     EXPECT_EQ(second.number, 2);
@@ -157,6 +172,16 @@ TEST_F(SetupTest, MenuLinesCopyThePackageOnceAndKeepATypedCount)
     EXPECT_EQ(byPercent.count, 120);
     EXPECT_EQ(byPercent.row, 2);
     EXPECT_THROW(lines.save(line, QStringLiteral("5"), QStringLiteral("50"), 120), UserRefusal);
+    // A typed count or percent that is no whole number is refused naming its box, not stored as 12 or 0.
+    for (const auto &[count, percent, box] : {std::tuple{"12abc", "", texts::kMenuLineCount}, std::tuple{"0.5", "", texts::kMenuLineCount},
+                                              std::tuple{"", "abc", texts::kMenuLinePercent}, std::tuple{"", "150", texts::kMenuLinePercent}}) {
+        try {
+            lines.save(line, QString::fromUtf8(count), QString::fromUtf8(percent), 120);
+            ADD_FAILURE() << count << percent;
+        } catch (const UserRefusal &r) {
+            EXPECT_TRUE(r.text().startsWith(box)) << r.text().toStdString();
+        }
+    }
     EXPECT_THROW(lines.save(line, QString(), QString(), 120), UserRefusal);
     EXPECT_THROW(lines.save(line, QStringLiteral("5"), QString(), 0), UserRefusal);
     EXPECT_EQ(lines.save(line, QString(), QStringLiteral("50"), 0).count, 0);

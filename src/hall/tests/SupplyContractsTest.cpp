@@ -8,6 +8,7 @@
 #include "common/ui/Screens.h"
 #include "menu/common/FoodPickPanel.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,6 +134,7 @@ TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
     mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("جوجه كباب")}, {s("MablaghGhaza"), 900000}});
     cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{17, s("شركت نمونه")}; });
     FrmGharardadNew form(session);
+    EXPECT_EQ(form.FraList->lblNumber->text(), QStringLiteral("تعداد"));
     EXPECT_TRUE(form.cmdNew->isEnabled());
     EXPECT_FALSE(form.cmdEdit->isEnabled());
     form.cmdNew->click();

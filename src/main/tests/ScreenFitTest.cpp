@@ -14,6 +14,7 @@
 #include "cash/Screens.h"
 #include "common/maintenance/Screens.h"
 #include "common/testing/TestDatabase.h"
+#include "main/tests/ProgramScreensFixture.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
 #include "common/ui/Touch.h"
@@ -84,27 +85,8 @@ bool hasNoCaption(const QString &form)
            || form == QLatin1String("frmTablet600New");
 }
 
-class ScreenFitTest : public fixture::DatabaseTest {
+class ScreenFitTest : public tests::ProgramScreensTest {
 protected:
-    void SetUp() override
-    {
-        open({db::Role::Main, db::Role::Security, db::Role::Path, db::Role::CallerId, db::Role::Log, db::Role::Sms,
-              db::Role::Scratch});
-        session.cashBox = QStringLiteral("صندوق اصلي");
-        // An order taker with order settings, so that the order screens open.
-        session.userCode = 5;
-        mainDb().insert(QStringLiteral("Res_tblSefareshSet"), {{QStringLiteral("R_Code"), 5}});
-        // The cash box and one item on the menu: the classic order form opens only with both.
-        mainDb().insert(QStringLiteral("Res_tblGhaza"), {{QStringLiteral("CodeGhaza"), 1},
-                                                         {QStringLiteral("NameGhaza"), QStringLiteral("چلوکباب")},
-                                                         {QStringLiteral("DasteGhaza"), QStringLiteral("غذا")},
-                                                         {QStringLiteral("MablaghGhaza"), 850000},
-                                                         {QStringLiteral("ResTalar"), 1}});
-        database(db::Role::Security)
-            .insert(QStringLiteral("Res_tblSandogh"), {{QStringLiteral("NumSandogh"), 1}, {QStringLiteral("NameSandogh"), session.cashBox}});
-        registerProgramScreens(session);
-    }
-
     // Every (form, mode) the program opens: the command table's, the listed
     // modes, and each registered form without a mode.
     static QVector<QPair<QString, QVariant>> openings()

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -82,9 +83,11 @@ FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(p
     g->addWidget(new QLabel(QStringLiteral("جستجو "), this), 1, 0);
     g->addWidget(txtSearch, 1, 1, 1, 4);
     g->addWidget(GridView, 2, 0, 1, 5);
-    g->addWidget(new QLabel(QStringLiteral("درصد"), this), 3, 0);
+    lblNumber = named(new QLabel(QStringLiteral("درصد"), this), "lblNumber");
+    lblDesc = named(new QLabel(QStringLiteral("شرح "), this), "lblDesc");
+    g->addWidget(lblNumber, 3, 0);
     g->addWidget(txtNumber, 3, 1);
-    g->addWidget(new QLabel(QStringLiteral("شرح "), this), 3, 2);
+    g->addWidget(lblDesc, 3, 2);
     g->addWidget(txtDesc, 3, 3);
     g->addWidget(cmdAddItem, 3, 4);
 
@@ -98,7 +101,13 @@ FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(p
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
     connect(cmdAddItem, &QPushButton::clicked, this, [this, label] {
         ui::guarded(label, [this] {
-            if (leadingNumber(txtNumber->text()) == 0) {
+            // Read as every number box is: a text that is no number is refused
+            // naming the box, not taken as the digits it starts with.
+            reader::Field field{lblNumber->text().trimmed()};
+            field.required = false;
+            field.decimals = 2;
+            const double number = ui::readBox(txtNumber, field, true);
+            if (number == 0) {
                 ui::Messages::warning(kNumberMissing);
                 txtNumber->setFocus();
                 return;
@@ -106,9 +115,16 @@ FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(p
             // A dish must be chosen: the list starts on no row.
             if (currentCode() == 0)
                 return;
-            emit addRequested(currentCode(), currentName(), txtNumber->text(), txtDesc->text());
+            emit addRequested(currentCode(), currentName(), QString::number(number, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))),
+                              txtDesc->text());
         });
     });
+}
+
+void FoodPickPanel::setLineCaptions(const QString &number, const QString &note)
+{
+    lblNumber->setText(number);
+    lblDesc->setText(note);
 }
 
 void FoodPickPanel::addContractLineBoxes()

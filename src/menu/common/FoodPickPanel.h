@@ -4,6 +4,7 @@
 #include <QVector>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -42,6 +43,12 @@ public:
     void addContractLineBoxes();
     QLineEdit *txtCur = nullptr;
     QComboBox *ShiftHarGhaza = nullptr, *cmbRoz = nullptr;
+
+    // The captions of the number and note boxes, as the holder's screen
+    // names them ("درصد" of a package's portion, "تعداد" of a supply line,
+    // "تعداد رزرو" of a reservation).
+    void setLineCaptions(const QString &number, const QString &note);
+    QLabel *lblNumber, *lblDesc;
 
     // The dish on the list's current row, or code 0.
     qint64 currentCode() const;

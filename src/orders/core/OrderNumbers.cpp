@@ -10,7 +10,40 @@ namespace tarvelo::orders {
 
 double readNumber(const QString &text)
 {
-    return leadingNumber(text, true);
+    reader::Field field;
+    field.required = false;
+    field.negative = true;
+    const reader::Reading whole = reader::amount(text, field);
+    if (whole.ok())
+        return whole.value;
+    // Too many digits for any column (a barcode in a quantity box): still
+    // that large, so the box's limit refuses it.
+    if (whole.fault == reader::Fault::TooLarge)
+        return leadingNumber(text, true);
+    field.decimals = 6;
+    const reader::Reading part = reader::quantity(text, field);
+    return part.ok() ? part.value : 0;
+}
+
+reader::Reading typedAmount(const QString &text, const QString &box, bool negative, bool required)
+{
+    reader::Field field{box};
+    field.negative = negative;
+    field.required = required;
+    return reader::amount(text, field);
+}
+
+reader::Reading typedQuantity(const QString &text, const QString &box)
+{
+    reader::Field field{box};
+    field.decimals = 3;
+    field.most = kLargestQuantity;
+    reader::Reading r = reader::quantity(text, field);
+    if (r.ok() && !(r.value > 0)) {
+        r.fault = reader::Fault::OutOfRange;
+        r.refusal = reader::texts::below(box, 0);
+    }
+    return r;
 }
 
 double roundHalfAway(double value)
@@ -21,15 +54,19 @@ double roundHalfAway(double value)
 QString formatWhole(double value)
 {
     const double v = roundHalfAway(value);
-    if (v == 0)
+    if (v == 0 || !std::isfinite(v))
         return {};
-    return QString::number(qint64(v));
+    return QString::number(v, 'f', 0);
 }
 
 QString formatGroupedZero(double value)
 {
-    const qint64 v = qint64(roundHalfAway(value));
-    QString digits = QString::number(v < 0 ? -v : v);
+    // Digits of the double itself: a value beyond what a 64-bit integer
+    // holds still shows whole, with one sign.
+    const double v = roundHalfAway(value);
+    if (!std::isfinite(v))
+        return {};
+    QString digits = QString::number(std::fabs(v), 'f', 0);
     for (int i = int(digits.size()) - 3; i > 0; i -= 3)
         digits.insert(i, QLatin1Char(','));
     return v < 0 ? QLatin1Char('-') + digits : digits;

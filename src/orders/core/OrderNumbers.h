@@ -3,6 +3,7 @@
 // or cell text reads as a number, how line amounts round, how amounts show
 // and how they are stored.
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 
 #include <QString>
 
@@ -10,10 +11,19 @@
 
 namespace tarvelo::orders {
 
-// A box's or cell's text as a number: its leading number (blanks skipped,
-// thousands separators and Persian digits read whole, a sign allowed,
-// stops at the first other character); no leading number gives 0.
+// A box's or cell's text as a number, read by the shared reader: an amount
+// when it reads as one ("1.500.000", "۲۵۰۰۰", a sign allowed), else a
+// quantity with its fraction ("1.5", "۱/۵"); a text the reader refuses
+// ("12abc", "") gives 0. What a screen saves it reads again through
+// typedAmount/typedQuantity, which refuse such a text naming the box.
 double readNumber(const QString &text);
+
+// A typed amount of whole rials (a sign only where `negative`), as the
+// shared reader reads it; an empty box reads as 0 unless `required`.
+reader::Reading typedAmount(const QString &text, const QString &box, bool negative = false, bool required = false);
+// A typed quantity of one line: up to three decimal places, above zero and
+// at most kLargestQuantity.
+reader::Reading typedQuantity(const QString &text, const QString &box);
 
 // Rounded to a whole number, a half going away from zero: what the display
 // formats do.

@@ -57,8 +57,8 @@ TEST_F(FrmSefareshEsayBigSaveTest, NewOrderSavedWithF4ThenEditedAndDeleted)
     EXPECT_EQ(enabled(f.get()), QStringList({u("cmdSabt"), u("cmdEslahi"), u("cmdUndo")}));
     ASSERT_TRUE(f->addItemToOrder(1));
     ASSERT_TRUE(f->addItemToOrder(1));
-    // A typo in a number box: "12,000x" reads as its leading number.
-    child(f.get(), "txtSabtHamle")->setText(u("12,000x"));
+    // Grouped by points, as a hurried cashier types it: "12.000" is 12,000.
+    child(f.get(), "txtSabtHamle")->setText(u("12.000"));
     key(f.get(), Qt::Key_F4);
 
     const qint64 id = lastId();

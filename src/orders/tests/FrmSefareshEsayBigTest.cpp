@@ -321,7 +321,7 @@ TEST_F(FrmSefareshEsayBigTest, CodeAndQuantityEntry)
     code->setText(u("1"));
     key(code, Qt::Key_Return);
     EXPECT_EQ(child(f.get(), "txtName")->text(), u("كباب"));
-    qty->setText(u("2x"));
+    qty->setText(u("۲"));
     key(qty, Qt::Key_Return);
     EXPECT_EQ(cell(f.get(), 0, 3), u("2"));
     EXPECT_TRUE(code->text().isEmpty());

@@ -1,5 +1,6 @@
 #include "stock/core/DocumentService.h"
 #include "cash/core/Expenses.h"
+#include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
@@ -47,6 +48,24 @@ auto keepingStockOfPurchase(const db::Database &main, qint64 id, const QVector<D
 
 int DocumentService::feature(DocumentKind kind) { return kind == DocumentKind::Purchase ? 13 : 14; }
 
+namespace {
+// A line's quantity and unit price as the shared reader reads them (a
+// quantity, stored to three places; "1.500.000" rials whole); 0 for a text it refuses,
+// which the checks refuse before anything is stored.
+reader::Reading lineQuantity(const QString &text, int row)
+{
+    reader::Field f{texts::rowBadQuantity(row)};
+    f.decimals = 9;
+    return reader::quantity(text, f);
+}
+reader::Reading linePrice(const QString &text, int row)
+{
+    reader::Field f{QStringLiteral("في كالا در رديف %1").arg(row)};
+    f.required = false;
+    return reader::amount(text, f);
+}
+} // namespace
+
 QVector<DocumentLine> DocumentService::storedLines(const QVector<EntryLine> &lines)
 {
     QVector<DocumentLine> out;
@@ -58,10 +77,11 @@ QVector<DocumentLine> DocumentService::storedLines(const QVector<EntryLine> &lin
         l.goodsCode = leadingInteger(e.code);
         l.goodsName = e.name;
         l.unit = e.unit;
-        l.quantity = roundHalfEven(leadingNumber(e.quantity), 3);
-        l.unitPrice = leadingNumber(e.unitPrice);
+        const double quantity = lineQuantity(e.quantity, int(i) + 1).value;
+        l.quantity = roundHalfEven(quantity, 3);
+        l.unitPrice = linePrice(e.unitPrice, int(i) + 1).value;
         // The amount of the quantity as typed, as the form shows it.
-        l.amount = roundHalfEven(leadingNumber(e.quantity) * l.unitPrice, 0);
+        l.amount = roundHalfEven(quantity * l.unitPrice, 0);
         l.description = e.description;
         out << l;
     }
@@ -92,8 +112,11 @@ std::optional<EntryProblem> DocumentService::check(const DocumentEntry &e, qint6
                 return EntryProblem{texts::noCompleteLine(), QStringLiteral("GridSanad"), 0};
             break;
         }
-        if (leadingNumber(l.quantity) <= 0)
+        // "12abc" or "0.5.1" is refused, not stored as the digits it starts with.
+        if (const reader::Reading q = lineQuantity(l.quantity, int(i) + 1); !q.ok() || q.value <= 0)
             return EntryProblem{texts::rowBadQuantity(int(i) + 1), QStringLiteral("GridSanad"), int(i)};
+        if (const reader::Reading price = linePrice(l.unitPrice, int(i) + 1); !price.ok())
+            return EntryProblem{price.refusal, QStringLiteral("GridSanad"), int(i)};
     }
     if (e.lines.isEmpty())
         return EntryProblem{texts::noCompleteLine(), QStringLiteral("GridSanad"), 0};

@@ -70,6 +70,25 @@ TEST_F(DocumentServiceTest, ChecksRunInTheFormsOrder)
     EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 0);
 }
 
+// A line's quantity and price as a hurried storekeeper types them: refused
+// in Persian, or stored as they show ("1.500.000" rials, "۲/۵" units).
+TEST_F(DocumentServiceTest, TypedQuantitiesAndPricesAreRefusedOrStoredAsShown)
+{
+    settings(false, false, false);
+    DocumentService service(session);
+    for (const auto &[quantity, price] : {std::pair{"12abc", "3"}, std::pair{"0", "3"}, std::pair{"1.5.5", "3"}, std::pair{"2", "0.5"},
+                                          std::pair{"2", "12abc"}, std::pair{"2", "-10000"}}) {
+        SCOPED_TRACE(std::string(quantity) + " " + price);
+        EXPECT_THROW(service.save(entry(DocumentKind::Purchase, {line("1", quantity, price)})), UserRefusal);
+    }
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 0);
+    service.save(entry(DocumentKind::Purchase, {line("1", "۲/۵", "1.500.000")}));
+    const auto row = mainDb().row(s(u"SELECT Meghdar, MablaghCol FROM Res_tblAnbarSanadSub"));
+    ASSERT_TRUE(row);
+    EXPECT_DOUBLE_EQ(row->value(0).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(row->value(1).toDouble(), 3750000);
+}
+
 TEST_F(DocumentServiceTest, SaveStoresRoundedLinesAndDropsTheEmptyLastRow)
 {
     settings(false, false, false);

@@ -230,10 +230,10 @@ TEST_F(Users, EditKeepsThePasswordUnlessANewOneIsTypedAndNeverStoresItPlain)
     EXPECT_TRUE(UserService::verifyLogin(sec(), QStringLiteral("ali2"), QStringLiteral("new")));
     EXPECT_EQ(sec().scalar(QStringLiteral("SELECT COUNT(*) FROM UserMaster WHERE PasswordSecu = ?"), {QStringLiteral("new")}).toInt(), 0);
 
-    // A person code that is not a number is an error and nothing changes.
+    // A person code that is not a number is refused in Persian and nothing changes.
     in.companyId = QStringLiteral("abc");
     in.loginName = QStringLiteral("ali3");
-    EXPECT_THROW(UserService::save(sec(), session.access, in, ali, session.userName), AppError);
+    EXPECT_THROW(UserService::save(sec(), session.access, in, ali, session.userName), UserRefusal);
     EXPECT_EQ(UserService::find(sec(), ali)->loginName, QStringLiteral("ali2"));
 }
 

@@ -167,6 +167,20 @@ TEST_F(FrmSettingTest, WarehouseTabKeepsOneRowPerYear)
     messages.answerNext(true);
     f.press(QStringLiteral("Undo"));
 
+    // A year that is no number, or no fiscal year, is refused in Persian
+    // naming the box, never "13 tlbPeyk_ButtonClick Type mismatch".
+    for (const char *typed : {"abcd", "1499", "13.95"}) {
+        messages.clear();
+        f.press(QStringLiteral("New"));
+        f.SaleMali->setEditText(QString::fromLatin1(typed));
+        f.press(QStringLiteral("Update"));
+        EXPECT_TRUE(messages.lastText().startsWith(texts::kLblYear)) << typed << messages.lastText().toStdString();
+        EXPECT_TRUE(f.isNew()) << typed;
+        messages.answerNext(true);
+        f.press(QStringLiteral("Undo"));
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblAnbarSet")).toInt(), 2);
+
     // Editing the 1395 row: a click on the grid meanwhile does nothing; saved, the earliest year shows.
     f.GridSetAnbar->cellClicked(1, 0);
     EXPECT_EQ(f.SaleMali->currentText(), QStringLiteral("1395"));

@@ -106,7 +106,8 @@ TEST_F(WarehouseSettingsTest, YearTextIsCheckedBeforeAnythingIsWritten)
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), texts::kMsgYearMissing);
     }
-    EXPECT_THROW(WarehouseSettings::parseYear(QStringLiteral("سال")), AppError);
+    EXPECT_THROW(WarehouseSettings::parseYear(QStringLiteral("سال")), UserRefusal);
+    EXPECT_THROW(WarehouseSettings::parseYear(QStringLiteral("1394.5")), UserRefusal);
     EXPECT_EQ(WarehouseSettings::parseYear(QStringLiteral("۱۳۹۵")), 1395);
 }
 

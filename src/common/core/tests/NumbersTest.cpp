@@ -41,6 +41,13 @@ TEST(Numbers, LeadingNumberReadsWhatTheBoxesAreTyped)
     }
 }
 
+TEST(Numbers, AThousandsOfDigitsLongTextReadsAsHugeNotACrash)
+{
+    EXPECT_GE(leadingNumber(QString(10000, QLatin1Char('9'))), 1e300);
+    EXPECT_LE(leadingNumber(QLatin1Char('-') + QString(10000, QLatin1Char('9')), true), -1e300);
+    EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("1.") + QString(10000, QLatin1Char('5'))), 1.5555555555555556);
+}
+
 TEST(Numbers, StartsWithNumberTellsATypedZeroFromNoNumber)
 {
     EXPECT_TRUE(startsWithNumber(QStringLiteral("0")));

@@ -1,4 +1,6 @@
+#include "common/core/Reader.h"
 #include "common/db/DbError.h"
+#include "common/db/DbTexts.h"
 #include "common/db/Schema.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
@@ -502,4 +504,36 @@ TEST_F(DbLayer, SqliteCommitsAreFullySynced)
         GTEST_SKIP() << "PostgreSQL keeps its own durability settings";
     EXPECT_EQ(mainDb().scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     EXPECT_EQ(mainDb().scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2); // FULL
+}
+
+// A text longer than its column is refused saying how long it may be, on
+// both engines, through a plain insert and a statement of its own alike;
+// nothing of the write is kept.
+TEST_F(DbLayer, ATextLongerThanItsColumnIsRefusedSayingHowLongItMayBe)
+{
+    const QString phrase(10000, QChar(0x0627));
+    const auto refusal = [&](const std::function<void()> &write) -> QString {
+        try {
+            db::inTransaction(mainDb(), write);
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.kind(), DbError::Kind::TooLong) << e.description().toStdString();
+            EXPECT_EQ(e.maxLength(), 100);
+            return e.tooLongText();
+        }
+        ADD_FAILURE() << "stored";
+        return {};
+    };
+    const QString byInsert = refusal([&] { mainDb().insert(QStringLiteral("T_Header"), {{QStringLiteral("Title"), phrase}}); });
+    const QString byStatement = refusal([&] {
+        mainDb().insert(QStringLiteral("T_Header"), {{QStringLiteral("Title"), QStringLiteral("كوتاه")}});
+        mainDb().exec(QStringLiteral("UPDATE T_Header SET Title = ?"), {phrase});
+    });
+    EXPECT_EQ(byInsert, reader::texts::tooLong(texts::kTypedText, 100));
+    EXPECT_EQ(byStatement, byInsert);
+    EXPECT_TRUE(byInsert.contains(QStringLiteral("100")));
+    EXPECT_FALSE(DbError(3146, QString(), DbError::Kind::TooLong).userText().contains(texts::kOther));
+    EXPECT_EQ(count(QStringLiteral("T_Header")), 0);
+    // Exactly as long as the column holds is stored.
+    mainDb().insert(QStringLiteral("T_Header"), {{QStringLiteral("Title"), QString(100, QChar(0x0627))}});
+    EXPECT_EQ(count(QStringLiteral("T_Header")), 1);
 }

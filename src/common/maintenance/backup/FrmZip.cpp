@@ -1,6 +1,8 @@
 #include "common/maintenance/backup/FrmZip.h"
 #include "common/archive/Zip.h"
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
+#include "common/ui/InputFilters.h"
 #include "common/core/DataFolder.h"
 #include "common/maintenance/Texts.h"
 #include "common/maintenance/backup/Backup.h"
@@ -36,16 +38,23 @@ QLineEdit *box(const QString &name, const QString &text = {})
     return e;
 }
 
-// A box's text as a 16-bit integer, as the old conversion demanded.
-int toInt16(const QString &text)
+// The packer's two numbers as their boxes name them.
+reader::Field packerField(const QString &name, int least, int most)
 {
-    bool ok = false;
-    const qlonglong v = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw AppError(13, QStringLiteral("Type mismatch"));
-    if (v < -32768 || v > 32767)
-        throw AppError(6, QStringLiteral("Overflow"));
-    return int(v);
+    reader::Field field{name};
+    field.least = least;
+    field.most = most;
+    return field;
+}
+const reader::Field &levelField()
+{
+    static const reader::Field f = packerField(QStringLiteral("درجه فشرده سازي"), 0, 9);
+    return f;
+}
+const reader::Field &methodField()
+{
+    static const reader::Field f = packerField(QStringLiteral("روش فشرده سازي"), 1, 3);
+    return f;
 }
 
 } // namespace
@@ -62,6 +71,8 @@ FrmZip::FrmZip(Session &session, QWidget *parent) : QDialog(parent), m_session(s
     Text3 = box(QStringLiteral("Text3"), QStringLiteral("9"));
     Text4 = box(QStringLiteral("Text4"), QStringLiteral("3"));
     Text5 = box(QStringLiteral("Text5"));
+    ui::amountBox(Text3, levelField());
+    ui::amountBox(Text4, methodField());
     // The two paths are read whole: wide boxes that grow with the form.
     for (QLineEdit *e : {Text1, Text2}) {
         e->setLayoutDirection(Qt::LeftToRight);
@@ -139,8 +150,8 @@ void FrmZip::Command1_Click()
         BackupRequest r;
         r.archive = QDir::fromNativeSeparators(Text1->text());
         r.input = QDir::fromNativeSeparators(Text2->text());
-        r.zip.level = toInt16(Text3->text());
-        r.zip.method = toInt16(Text4->text());
+        r.zip.level = int(ui::readBox(Text3));
+        r.zip.method = int(ui::readBox(Text4));
         r.recurse = Check1->isChecked();
         r.savePaths = Check2->isChecked();
         r.includeHidden = Check3->isChecked();

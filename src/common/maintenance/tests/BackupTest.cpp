@@ -180,16 +180,21 @@ TEST_F(BackupTest, ScreenDefaultsAndItsFailures)
     EXPECT_TRUE(form.Check1->isChecked() && form.Check2->isChecked() && form.Check3->isChecked());
 
     form.Text1->setText(archivePath);
-    struct Case { QString level; QString method; QString prefix; };
-    const Case bad[] = {{u"x"_s, u"3"_s, u"13 "_s}, {u"70000"_s, u"3"_s, u"6 "_s}, {u"9"_s, u"7"_s, u"5 "_s}};
+    // A level or method that is no number, or outside what the packer takes,
+    // is refused in Persian naming its box (never "Type mismatch").
+    struct Case { QString level; QString method; QString box; };
+    const Case bad[] = {{u"x"_s, u"3"_s, u"درجه فشرده سازي"_s},
+                        {u"70000"_s, u"3"_s, u"درجه فشرده سازي"_s},
+                        {u"9"_s, u"7"_s, u"روش فشرده سازي"_s},
+                        {u"0.5"_s, u"3"_s, u"درجه فشرده سازي"_s}};
     for (const Case &c : bad) {
         messages.clear();
         form.Text3->setText(c.level);
         form.Text4->setText(c.method);
         form.Command1->click();
         ASSERT_EQ(messages.count(), 1);
-        EXPECT_EQ(messages.shown()[0].kind, ui::Messages::Kind::Error);
-        EXPECT_TRUE(messages.lastText().startsWith(c.prefix + u"Command1_Click "_s)) << messages.lastText().toStdString();
+        EXPECT_TRUE(messages.lastText().startsWith(c.box)) << messages.lastText().toStdString();
+        EXPECT_FALSE(messages.lastText().contains(u"mismatch"_s));
         EXPECT_FALSE(QFile::exists(archivePath));
     }
     messages.clear();

@@ -1,4 +1,5 @@
 #include "UpgradeTestSupport.h"
+#include "common/core/Reader.h"
 #include "common/maintenance/Texts.h"
 #include "common/maintenance/upgrade/frmChange.h"
 
@@ -79,7 +80,8 @@ TEST_F(frmChangeTest, YearBox)
     };
     const Case cases[] = {
         {u"1396"_s, 0, {}, {}},
-        {u"abc"_s, 1, ui::Messages::Kind::Error, u"13  Type mismatch"_s},
+        // Refused in Persian naming the box, not "13 Type mismatch".
+        {u"abc"_s, 1, ui::Messages::Kind::Error, reader::texts::notANumber(u"سال مالي"_s)},
         // A database made at the current shape: every step of both sets is there.
         {u"1394"_s, 2, ui::Messages::Kind::Information, texts::AlreadyApplied},
         {u"1395"_s, 2, ui::Messages::Kind::Information, texts::AlreadyApplied},

@@ -1,4 +1,5 @@
 #include "common/maintenance/upgrade/frmChange.h"
+#include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/maintenance/Texts.h"
 #include "common/maintenance/upgrade/SchemaUpgrade.h"
@@ -129,10 +130,9 @@ void frmChange::cmdNewYear_Click()
 void frmChange::cmdNewChange_Click()
 {
     ui::guarded(QStringLiteral("  "), [this] {
-        bool ok = false;
-        const int year = cmbYear->currentText().trimmed().toInt(&ok);
-        if (!ok)
-            throw AppError(13, QStringLiteral("Type mismatch"));
+        reader::Field yearField{QStringLiteral("سال مالي")};
+        yearField.most = 9999;
+        const int year = int(reader::amount(cmbYear->currentText(), yearField).orRefuse());
         if (SchemaUpgrade::yearSetSteps(year).isEmpty())
             return;
         if (!ui::Messages::question(texts::BackupTaken, false))

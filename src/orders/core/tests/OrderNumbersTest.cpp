@@ -9,18 +9,40 @@ namespace {
 QString u(const char *t) { return QString::fromUtf8(t); }
 } // namespace
 
-TEST(OrderNumbers, ReadsTheLeadingNumberOfATypedText)
+TEST(OrderNumbers, ReadsATextAsTheSharedReaderDoes)
 {
     struct Case {
         const char *text;
         double value;
     } cases[] = {
-        {"", 0},          {"abc", 0},      {"12", 12},         {"  12", 12},   {"1 2", 12},
-        {"12abc", 12},    {"2x", 2},       {"0.5", 0.5},       {"-500", -500}, {"12,500", 12500},
-        {"۱۲٬۵۰۰", 12500}, {"1..5", 1},    {"2.5.1", 2.5},
+        {"", 0},          {"abc", 0},        {"12", 12},          {"  12", 12},   {"1 2", 0},
+        {"12abc", 0},     {"2x", 0},         {"0.5", 0.5},        {"-500", -500}, {"12,500", 12500},
+        {"۱۲٬۵۰۰", 12500}, {"1..5", 0},      {"2.5.1", 0},        {"1.500.000", 1500000}, {"۱/۵", 1.5},
     };
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(readNumber(u(c.text)), c.value) << c.text;
+}
+
+// What a box of an order screen saves is refused in Persian naming the box,
+// or read as it shows.
+TEST(OrderNumbers, TypedAmountsAndQuantitiesAreReadOrRefusedNamingTheBox)
+{
+    const QString box = u("حمل");
+    EXPECT_EQ(typedAmount(u("1.500.000"), box).value, 1500000);
+    EXPECT_EQ(typedAmount(u(""), box).value, 0);
+    for (const char *bad : {"-10000", "12abc", "0.5", "abc", "1000000000000000"}) {
+        const tarvelo::reader::Reading r = typedAmount(u(bad), box);
+        EXPECT_FALSE(r.ok()) << bad;
+        EXPECT_TRUE(r.refusal.startsWith(box)) << bad;
+    }
+    EXPECT_EQ(typedAmount(u("-10000"), box, true).value, -10000);
+    EXPECT_FALSE(typedAmount(u(""), box, false, true).ok());
+
+    const QString qty = u("تعداد");
+    EXPECT_DOUBLE_EQ(typedQuantity(u("1.5"), qty).value, 1.5);
+    EXPECT_DOUBLE_EQ(typedQuantity(u("۲"), qty).value, 2);
+    for (const char *bad : {"0", "-1", "1000000000000000", "99999.5", "12abc", ""})
+        EXPECT_FALSE(typedQuantity(u(bad), qty).ok()) << bad;
 }
 
 TEST(OrderNumbers, LineAmountsRoundHalfToEvenAndFormatsHalfAway)
@@ -61,6 +83,12 @@ TEST(OrderNumbers, DisplayFormats)
     EXPECT_EQ(plainNumber(12500), u("12500"));
     EXPECT_EQ(plainNumber(0), u("0"));
     EXPECT_EQ(plainNumber(-5000), u("-5000"));
+    // Every amount a column holds shows whole and with one sign, beyond
+    // what a 64-bit integer holds too.
+    EXPECT_EQ(formatGrouped(1e19), u("10,000,000,000,000,000,000"));
+    EXPECT_EQ(formatGroupedZero(-1e19), u("-10,000,000,000,000,000,000"));
+    EXPECT_EQ(formatGroupedZero(9223372036854775808.0), u("9,223,372,036,854,775,808"));
+    EXPECT_EQ(formatWhole(1e19), u("10000000000000000000"));
     // A formatted amount reads back as the number it shows.
     EXPECT_EQ(readNumber(formatGrouped(1234567)), 1234567);
 }

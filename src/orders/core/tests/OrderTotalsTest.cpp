@@ -396,8 +396,10 @@ TEST(OrderDraft, AddingItemsAndQuantities)
     EXPECT_EQ(d.addItem(*m.find(1)), 1);
     EXPECT_EQ(d.lines().size(), 2);
     EXPECT_EQ(d.lines()[0].quantity, 2);
-    // A typed "2x" is quantity 2.
+    // A typed "۲" is quantity 2; "2x" is no quantity.
     d.setQuantity(1, u("2x"));
+    EXPECT_EQ(d.lines()[1].quantity, 0);
+    d.setQuantity(1, u("۲"));
     EXPECT_EQ(d.lines()[1].quantity, 2);
     d.recalculate(m);
     EXPECT_EQ(d.totals().amounts.payable, 2 * 250000 + 2 * 25001);
