@@ -1,6 +1,7 @@
 // Every order form kind at 1024x768 with the caller-ID panel shown: the
 // payable, discount and delivery boxes and the code-entry row lie inside the
 // window, so a cashier never scrolls or resizes to read what is owed.
+#include "app/shell/ScreenPresenter.h"
 #include "callerid/core/CallerIdSettings.h"
 #include "callerid/core/CallerIdTexts.h"
 #include "common/ui/ScreenRegistry.h"
@@ -11,6 +12,10 @@
 #include "orders/tests/OrderFormFixture.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -151,6 +156,112 @@ TEST_F(OrderScreenFitTest, KeypadKeysStayAFingerWideAfterACategoryPress)
         }
         EXPECT_GE(keys, 10);
         EXPECT_LE(f->width(), kFitWidth);
+    }
+}
+
+// A screen opened through the program's presenter, as its command opens it
+// (modeless here, so that the test goes on while it shows).
+QPointer<QWidget> openAsTheProgram(const QString &form, Session &on)
+{
+    QPointer<QWidget> f = app::shell::ScreenPresenter::current().open(form, on, {}, app::shell::Show::Modeless);
+    QApplication::processEvents();
+    return f;
+}
+
+void closeAsTheUser(QPointer<QWidget> &f)
+{
+    f->close(); // deletes itself on close, as the presenter asks
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The tablet's order lines at its first and second opening, with lines of a
+// long name and a large price: every shown column, the line total among
+// them, lies inside the grid, and no sideways scroll bar shows.
+TEST_F(OrderScreenFitTest, TabletLineColumnsStayInViewAtEveryOpening)
+{
+    registerProgramScreens(session);
+    mainDb().insert(text("Res_tblTypeMenu"), {{text("TypeMenu"), text("غذا")}, {text("OlaviyatDaste"), 1}});
+    addDish(11, text("چلو كباب كوبيده مخصوص با گوجه كبابي و كره"), 16100000);
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        QPointer<QWidget> f = openAsTheProgram(text("frmTablet600New"), session);
+        ASSERT_TRUE(f);
+        EXPECT_LE(f->width(), kFitWidth);
+        EXPECT_LE(f->height(), kFitHeight);
+        formtest::key(f.get(), Qt::Key_F2);
+        f->findChild<QPushButton *>(text("cmdDaste01"))->click();
+        auto *items = f->findChild<QTableWidget *>(text("GridDaste1"));
+        ASSERT_GE(items->rowCount(), 2);
+        for (int row = 0; row < items->rowCount(); ++row)
+            for (int touch = 0; touch < 3; ++touch)
+                emit items->cellPressed(row, 1);
+        QApplication::processEvents();
+        auto *lines = f->findChild<QTableWidget *>(text("GridMaster"));
+        ASSERT_TRUE(lines);
+        expectInView(f.get(), "GridMaster");
+        EXPECT_FALSE(lines->horizontalScrollBar()->isVisible());
+        EXPECT_LE(lines->horizontalHeader()->length(), lines->viewport()->width());
+        int shown = 0;
+        for (int c = 0; c < lines->columnCount(); ++c) {
+            if (lines->isColumnHidden(c))
+                continue;
+            ++shown;
+            SCOPED_TRACE(lines->horizontalHeaderItem(c)->text().toStdString());
+            const int x = lines->columnViewportPosition(c);
+            EXPECT_GE(x, 0);
+            EXPECT_LE(x + lines->columnWidth(c), lines->viewport()->width());
+            // The widest figure of the column reads whole.
+            for (int r = 0; r < lines->rowCount(); ++r)
+                if (lines->item(r, c) && c != 2) // the name may be elided
+                    EXPECT_GE(lines->columnWidth(c), lines->fontMetrics().horizontalAdvance(lines->item(r, c)->text()));
+        }
+        EXPECT_EQ(shown, 4);
+        EXPECT_EQ(lines->item(1, 5)->text(), text("48300000"));
+        formtest::key(f.get(), Qt::Key_F5); // undo, answered yes
+        closeAsTheUser(f);
+    }
+}
+
+// The canteen as a second workstation opens it, after the first sold to a
+// customer today and each workstation pressed a category of many items: the
+// window fits the desktop at every opening, its save and exit buttons and
+// its message inside it.
+TEST_F(OrderScreenFitTest, CanteenOfASecondWorkstationFitsAtEveryOpening)
+{
+    registerProgramScreens(session);
+    session.workingDate = text("1403/01/01");
+    session.fiscalYear = text("1403");
+    mainDb().insert(text("Res_tblTypeMenu"), {{text("TypeMenu"), text("غذا")}, {text("OlaviyatDaste"), 1}});
+    for (int i = 0; i < 40; ++i)
+        addDish(100 + i, text("چلو كباب كوبيده مخصوص با گوجه كبابي %1").arg(i), 16100000);
+    mainDb().insert(text("Res_tblMoshtari"), {{text("NumberEshterak"), 60}, {text("LastName"), text("كارمند")}});
+    Session second;
+    otherWorkstation(second);
+    for (Session *on : {&session, &second, &second}) {
+        SCOPED_TRACE(on == &session ? "first workstation" : "second workstation");
+        QPointer<QWidget> f = openAsTheProgram(text("frmTablet600"), *on);
+        ASSERT_TRUE(f);
+        const auto fits = [&](const char *when) {
+            SCOPED_TRACE(when);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_LE(f->height(), kFitHeight);
+            EXPECT_LE(f->width(), kFitWidth);
+            EXPECT_LE(f->y() + f->height(), kFitHeight);
+            for (const char *name : {"cmdSabt", "cmdExit", "txtSabtBaghi", "cmbSabtCode"})
+                expectInView(f.get(), name);
+        };
+        fits("opened");
+        f->findChild<QPushButton *>(text("cmdDaste01"))->click();
+        fits("a category pressed");
+        f->findChild<QPushButton *>(text("cmdNew"))->click();
+        f->findChild<QLineEdit *>(text("cmbSabtCode"))->setText(text("60"));
+        emit f->findChild<QLineEdit *>(text("cmbSabtCode"))->returnPressed();
+        f->findChild<QPushButton *>(text("cmdKala01"))->click();
+        f->findChild<QPushButton *>(text("cmdSabt"))->click();
+        fits("sold");
+        closeAsTheUser(f);
     }
 }
 

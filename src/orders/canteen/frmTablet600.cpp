@@ -9,6 +9,7 @@
 #include "common/ui/Grid.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/Screens.h"
 #include "common/ui/Touch.h"
 #include "orders/canteen/CanteenTexts.h"
 #include "orders/core/CardReaderInput.h"
@@ -66,6 +67,10 @@ frmTablet600::frmTablet600(Session &session, QWidget *parent)
     setLayoutDirection(Qt::RightToLeft);
     buildUi();
     ui::guarded(s(" Form_Activate "), [this] { load(); });
+    // A window of its own, which the presenter leaves as it is: it fits the
+    // desktop itself, and stays inside it when what it shows grows.
+    if (m_ready)
+        ui::fitToDesktop(this);
 }
 
 void frmTablet600::buildUi()
@@ -88,6 +93,11 @@ void frmTablet600::buildUi()
     for (int k = 0; k < 32; ++k) {
         cmdKala[k] = ui::namedButton(this, s("cmdKala%1").arg(two(k + 1)), QString());
         cmdKala[k]->setMinimumHeight(ui::kTouchTarget);
+        // A long item name neither widens the window past the desktop nor
+        // pushes the order and its save out of it: the four columns share
+        // the room the order leaves.
+        cmdKala[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        cmdKala[k]->setMinimumWidth(2 * ui::kTouchTarget);
         cmdKala[k]->hide();
         items->addWidget(cmdKala[k], k % 8, k / 8);
         connect(cmdKala[k], &QPushButton::clicked, this, [this, k] { pressItem(k + 1); });

@@ -43,6 +43,8 @@ QString s(const char *t) { return QString::fromLatin1(t); }
 enum ItemColumn { ItemCode, ItemName, ItemPrice, ItemRemaining, ItemColumns };
 // Order grid columns, as the lines are numbered in the stored rows.
 enum LineColumn { ColBlank, ColCode, ColName, ColQuantity, ColUnitPrice, ColTotal, ColNote, ColCount };
+// Their widths in twips, as the old screen gave them (0 hidden).
+const QVector<int> kLineTwips{0, 0, 3500, 600, 0, 1000, 2200};
 
 QTableWidget *touchGrid(const char *name, int columns)
 {
@@ -197,7 +199,16 @@ void FrmTablet600New::buildUi()
     GridMaster->setColumnHidden(ColBlank, true);
     GridMaster->setColumnHidden(ColCode, true);
     GridMaster->setColumnHidden(ColUnitPrice, true);
+    // Each column as wide as its heading and the longest figure it will show,
+    // and the grid never narrower than its columns: the line total stays in
+    // view beside the name at every opening, without a sideways scroll bar.
+    ui::fitColumns(GridMaster, kLineTwips);
+    ui::fitColumnTo(GridMaster, ColQuantity, kLineTwips[ColQuantity], {s("9999.99")});
+    ui::fitColumnTo(GridMaster, ColTotal, kLineTwips[ColTotal], {s("9999999999")});
+    ui::keepColumnsInView(GridMaster);
+    // The name takes what the figures leave, never less than its own width.
     GridMaster->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    GridMaster->horizontalHeader()->setStretchLastSection(false);
     GridMaster->installEventFilter(this);
     connect(GridMaster, &QTableWidget::cellPressed, this, &FrmTablet600New::touchLine);
     txtGrid = new QLineEdit(GridMaster->viewport());
