@@ -93,11 +93,9 @@ void frmTablet600::buildUi()
     for (int k = 0; k < 32; ++k) {
         cmdKala[k] = ui::namedButton(this, s("cmdKala%1").arg(two(k + 1)), QString());
         cmdKala[k]->setMinimumHeight(ui::kTouchTarget);
-        // A long item name neither widens the window past the desktop nor
-        // pushes the order and its save out of it: the four columns share
-        // the room the order leaves.
-        cmdKala[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        cmdKala[k]->setMinimumWidth(2 * ui::kTouchTarget);
+        // A long item name does not widen the window past the desktop and
+        // push the order and its save out of it.
+        cmdKala[k]->setMaximumWidth(100);
         cmdKala[k]->hide();
         items->addWidget(cmdKala[k], k % 8, k / 8);
         connect(cmdKala[k], &QPushButton::clicked, this, [this, k] { pressItem(k + 1); });
