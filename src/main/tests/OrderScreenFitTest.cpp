@@ -175,7 +175,7 @@ void closeAsTheUser(QPointer<QWidget> &f)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The tablet's order lines at its first and second opening, with lines of a
+// The tablet's order lines at its first, second and third opening, with lines of a
 // long name and a large price: every shown column, the line total among
 // them, lies inside the grid, and no sideways scroll bar shows.
 TEST_F(OrderScreenFitTest, TabletLineColumnsStayInViewAtEveryOpening)
@@ -183,8 +183,11 @@ TEST_F(OrderScreenFitTest, TabletLineColumnsStayInViewAtEveryOpening)
     registerProgramScreens(session);
     mainDb().insert(text("Res_tblTypeMenu"), {{text("TypeMenu"), text("غذا")}, {text("OlaviyatDaste"), 1}});
     addDish(11, text("چلو كباب كوبيده مخصوص با گوجه كبابي و كره"), 16100000);
-    for (int opening = 1; opening <= 2; ++opening) {
+    for (int opening = 1; opening <= 3; ++opening) {
         SCOPED_TRACE("opening " + std::to_string(opening));
+        // The third with the stock column of the item list shown too, which
+        // leaves the lines less room.
+        session.settings.set(text("chk01"), opening == 3 ? 1 : 0);
         QPointer<QWidget> f = openAsTheProgram(text("frmTablet600New"), session);
         ASSERT_TRUE(f);
         EXPECT_LE(f->width(), kFitWidth);
