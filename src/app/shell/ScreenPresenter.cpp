@@ -36,8 +36,11 @@ QWidget *ScreenPresenter::open(const QString &form, Session &session, const QVar
     }
     QWidget *screen = registry().create(form, session, parent, modeArgument(mode));
     if (!screen) {
-        // No area of this build provides the screen: say so rather than do nothing.
-        ui::Messages::info(texts::kScreenMissing);
+        // No area of this build provides the screen: say so rather than do
+        // nothing. A screen that is there but declined to open (its user has
+        // no order settings, say) has told the user why itself.
+        if (!registry().has(form))
+            ui::Messages::info(texts::kScreenMissing);
         return nullptr;
     }
     if (screen->objectName().isEmpty())

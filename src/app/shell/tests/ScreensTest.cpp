@@ -477,6 +477,20 @@ TEST_F(ScreensTest, WorkingDayButtonIsDisabledWithoutTheHallCalendarAndOpeningAM
     EXPECT_EQ(messages.lastText(), texts::kScreenMissing);
 }
 
+// A screen that is built but declines to open (it told its user why while it
+// loaded) is not reported as missing from the build as well.
+TEST_F(ScreensTest, AScreenThatDeclinesToOpenIsNotCalledMissing)
+{
+    ui::ScreenRegistry registry;
+    registry.add(QStringLiteral("FrmDeclines"), [](QWidget *, const QVariant &, Session &) -> QWidget * {
+        ui::Messages::info(QStringLiteral("بخش سفارش فاقد تنظيمات براي كاربر جاري مي باشد"));
+        return nullptr;
+    });
+    ScreenPresenter presenter(&registry);
+    EXPECT_EQ(presenter.open(QStringLiteral("FrmDeclines"), session, {}, Show::Modal), nullptr);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("بخش سفارش فاقد تنظيمات براي كاربر جاري مي باشد")});
+}
+
 } // namespace
 
 namespace {
