@@ -238,7 +238,11 @@ void BM_BookWholeLaidOut(benchmark::State &state)
 }
 BENCHMARK(BM_BookWholeLaidOut)->DenseRange(2, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_BookPeakMemory(benchmark::State &state) { bench::peakToPdf(state, bookLayout(int(state.range(0))), bookName(int(state.range(0)))); }
+void BM_BookPeakMemory(benchmark::State &state)
+{
+    Fixture::get(); // the books are generated before the clock starts
+    bench::peakToPdf(state, bookLayout(int(state.range(0))), bookName(int(state.range(0))));
+}
 BENCHMARK(BM_BookPeakMemory)->DenseRange(2, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LedgerOfOneAccount(benchmark::State &state)

@@ -229,6 +229,7 @@ BENCHMARK(BM_YearWholeLaidOut)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)-
 
 void BM_YearPeakMemory(benchmark::State &state)
 {
+    Fixture::get(); // the year is generated before the clock starts
     bench::peakToPdf(state, yearPrintout(int(state.range(0))), kYearPrintouts[state.range(0)]);
 }
 BENCHMARK(BM_YearPeakMemory)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -2,6 +2,7 @@
 
 #include "common/report/Barcode.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
@@ -33,8 +34,160 @@ Qt::Alignment horizontal(Align align)
     }
 }
 
-void paintText(QPainter &painter, const Item &item)
+// A text set in its box as QPainter::drawText sets it (lines of the box's
+// width, each aligned on its own, none after the one that fills the box),
+// shaped once: a page repeats its captions, column heads and most values.
+struct SetText {
+    QList<QGlyphRun> runs; // from the box's top left
+    QRectF ink;            // where the glyphs' outlines may fall, from the box's top left
+    bool clipsToBox = false; // drawText clips the lines to the box when they run past it
+    // A line ending in blanks is placed by how the direction treats them: drawText sets it.
+    bool plain = true;
+};
+
+struct SetTextKey {
+    FontSpec font;
+    QString text;
+    double width = 0;
+    double height = 0;
+    int flags = 0;
+    bool operator==(const SetTextKey &) const = default;
+};
+
+size_t qHash(const SetTextKey &k, size_t seed = 0) { return qHashMulti(seed, k.font, k.text, k.width, k.height, k.flags); }
+
+SetText setText(const FontSpec &spec, const QString &displayed, const QSizeF &box, const QTextOption &option)
 {
+    SetText set;
+    QString text = displayed;
+    for (QChar &c : text)
+        if (c == u'\n')
+            c = QChar::LineSeparator;
+        else if (c == u'\t')
+            c = u' ';
+    const QFont font = makeFont(spec);
+    const QFontMetricsF metrics(font);
+    QTextOption lines(option);
+    lines.setAlignment(Qt::AlignLeft); // each line is placed below, as drawText does
+    QTextLayout layout(text, font);
+    layout.setTextOption(lines);
+    layout.setCacheEnabled(true);
+    const bool wrap = option.wrapMode() != QTextOption::NoWrap;
+    const double lineWidth = wrap ? std::max(0.0, box.width()) : double(0x01000000);
+    const double leading = metrics.leading();
+    double height = -leading, width = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        height += leading;
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        width = std::max(width, line.naturalTextWidth());
+        if (height >= box.height())
+            break;
+    }
+    layout.endLayout();
+    const Qt::Alignment align = option.alignment();
+    const double boundsLeft = align & Qt::AlignRight ? box.width() - width : align & Qt::AlignHCenter ? (box.width() - width) / 2 : 0;
+    // A face without a bold style is thickened when drawn bold: its letters are given room.
+    bool boldStyle = false;
+    if (spec.bold) {
+        const QString family = font.family();
+        for (const QString &style : QFontDatabase::styles(family))
+            boldStyle = boldStyle || QFontDatabase::weight(family, style) >= QFont::DemiBold;
+    }
+    const double room = spec.bold && !boldStyle ? font.pixelSize() / 8.0 : 0;
+    set.clipsToBox = !QRectF(QPointF(0, 0), box).contains(QRectF(boundsLeft, 0, width, height));
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (line.textLength() > 0 && text.at(line.textStart() + line.textLength() - 1).isSpace())
+            set.plain = false;
+        double x = 0;
+        if (align & Qt::AlignRight)
+            x = box.width() - line.horizontalAdvance();
+        else if (align & Qt::AlignHCenter)
+            x = (box.width() - line.horizontalAdvance()) / 2;
+        for (QGlyphRun run : line.glyphRuns()) {
+            QVector<QPointF> positions = run.positions();
+            for (QPointF &p : positions)
+                p.rx() += x;
+            run.setPositions(positions);
+            const QRawFont raw = run.rawFont();
+            const QVector<quint32> glyphs = run.glyphIndexes();
+            for (int g = 0; g < glyphs.size() && g < positions.size(); ++g) {
+                const QRectF glyph = raw.boundingRect(glyphs[g]).translated(positions[g]);
+                if (!glyph.isEmpty())
+                    set.ink = set.ink.isNull() ? glyph : set.ink.united(glyph);
+            }
+            set.runs << run;
+        }
+    }
+    set.ink.adjust(-room, 0, room, 0);
+    return set;
+}
+
+// The texts set lately, by font, text, box and setting.
+const SetText &setTextOf(const Item &item, const QString &text, const QRectF &box, const QTextOption &option)
+{
+    thread_local QHash<SetTextKey, SetText> set;
+    thread_local int generation = -1;
+    constexpr qsizetype kKept = 20000;
+    if (generation != fontGeneration() || set.size() > kKept) {
+        set.clear();
+        generation = fontGeneration();
+    }
+    SetTextKey key{item.font, text, box.width(), box.height(),
+                   int(option.alignment()) | int(option.textDirection()) << 16 | int(option.wrapMode()) << 20};
+    auto it = set.constFind(key);
+    if (it == set.constEnd())
+        it = set.insert(key, setText(item.font, text, box.size(), option));
+    return *it;
+}
+
+// The letters of consecutive texts in one face and colour, drawn as one run:
+// a page's rows share their face, and each run costs the printer a text
+// object of its own. Anything else drawn flushes them first, so what lies
+// over what stays as the page orders it.
+class Letters {
+public:
+    explicit Letters(QPainter &painter) : m_painter(painter) {}
+    void add(const QGlyphRun &run, const QPointF &at, const QColor &color)
+    {
+        const QRawFont font = run.rawFont();
+        if (!m_glyphs.isEmpty() && (color != m_color || !(font == m_font)))
+            flush();
+        m_font = font;
+        m_color = color;
+        m_glyphs += run.glyphIndexes();
+        for (const QPointF &p : run.positions())
+            m_positions << p + at;
+    }
+    void flush()
+    {
+        if (m_glyphs.isEmpty())
+            return;
+        QGlyphRun run;
+        run.setRawFont(m_font);
+        run.setGlyphIndexes(m_glyphs);
+        run.setPositions(m_positions);
+        m_painter.setPen(m_color);
+        m_painter.drawGlyphRun(QPointF(0, 0), run);
+        m_glyphs.clear();
+        m_positions.clear();
+    }
+
+private:
+    QPainter &m_painter;
+    QRawFont m_font;
+    QColor m_color;
+    QVector<quint32> m_glyphs;
+    QVector<QPointF> m_positions;
+};
+
+void paintText(QPainter &painter, const Item &item, Letters &letters)
+{
+    if (item.opaque || item.border)
+        letters.flush();
     if (item.opaque)
         painter.fillRect(item.rect, item.backColor);
     if (item.border) {
@@ -45,6 +198,19 @@ void paintText(QPainter &painter, const Item &item)
     if (item.text.isEmpty())
         return;
     const QString text = displayText(item.text);
+    const QRectF box = textRect(item);
+    const QRectF clip = item.rect.adjusted(-1, -1, 1, 1);
+    if (!item.font.underline && !text.contains(QChar(0x9c))) {
+        const SetText &set = setTextOf(item, text, box, textOption(item));
+        const QRectF ink = set.ink.translated(box.topLeft());
+        // What lies wholly inside the clip is drawn the same without it.
+        if (set.plain && (set.ink.isNull() || (clip.contains(ink) && (!set.clipsToBox || box.contains(ink))))) {
+            for (const QGlyphRun &run : set.runs)
+                letters.add(run, box.topLeft(), item.foreColor);
+            return;
+        }
+    }
+    letters.flush();
     const QTextOption option = textOption(item);
     painter.setFont(makeFont(item.font));
     painter.setPen(item.foreColor);
@@ -395,10 +561,13 @@ void paintPage(QPainter &painter, const Page &page)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    Letters letters(painter);
     for (const Item &item : page.items) {
+        if (item.kind != Item::Kind::Text)
+            letters.flush();
         switch (item.kind) {
         case Item::Kind::Text:
-            paintText(painter, item);
+            paintText(painter, item, letters);
             break;
         case Item::Kind::Line:
             painter.setPen(QPen(item.foreColor, item.penTwips));
@@ -424,6 +593,7 @@ void paintPage(QPainter &painter, const Page &page)
             break;
         }
     }
+    letters.flush();
     painter.restore();
 }
 

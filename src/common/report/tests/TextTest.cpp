@@ -3,6 +3,8 @@
 #include "common/report/Fonts.h"
 
 #include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
@@ -189,3 +191,88 @@ TEST(ReportBarcode, Code128RoundTripsAndRejectsOtherCharacters)
 }
 
 } // namespace
+
+// Texts are painted from shapes kept between pages; what they show must be
+// what setting each text anew in its clipped box shows, for every way a
+// layout sets a text: aligned, wrapped, bordered, bold, cut by its box.
+TEST(ReportPainting, KeptShapesPaintWhatSettingTheTextAnewPaints)
+{
+    struct Case {
+        const char *text;
+        QRectF rect;
+        Align align;
+        bool rtl, wrap, border, bold;
+    };
+    const QRectF row(200, 100, 2400, 300);
+    const Case cases[] = {
+        {"فروش کالا به تفکيک غذا", row, Align::Right, true, true, false, false},
+        {"فروش کالا به تفکيک غذا", row, Align::Center, true, false, false, true},
+        {"فروش کالا به تفکيک غذا", row, Align::Left, true, false, true, false},
+        {"1,234,567", row, Align::Right, false, true, false, false},
+        {"1403/05/01", row, Align::Center, false, false, true, false},
+        {"مبلغ: 12,500 ريال (نقد)", row, Align::Left, false, true, false, false},
+        // Cut across, cut below, and wrapped onto lines the box does not hold.
+        {"نام مشتري بسيار طولاني", QRectF(200, 100, 600, 300), Align::Right, true, false, false, false},
+        {"نام مشتري", QRectF(200, 100, 1400, 90), Align::Right, true, true, false, false},
+        {"کباب کوبيده با برنج ايراني و گوجه", QRectF(200, 100, 1000, 700), Align::Right, true, true, true, false},
+        {"کباب کوبيده با برنج ايراني و گوجه", QRectF(200, 100, 1000, 350), Align::Center, true, true, false, true},
+        {"سطر اول\r\nسطر دوم", QRectF(200, 100, 1400, 700), Align::Right, true, true, false, false},
+        {"جمع کل ", row, Align::Right, true, false, false, false},
+        {"Total", row, Align::Left, false, false, false, true},
+    };
+    auto paint = [](const QVector<Item> &items, bool anew) {
+        QImage image(700, int(items.last().rect.bottom() / 4) + 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.scale(0.25, 0.25);
+        if (anew) {
+            for (const Item &item : items) {
+                if (item.border) {
+                    painter.setPen(QPen(Qt::black, 15));
+                    painter.drawRect(item.rect);
+                }
+                painter.save();
+                painter.setFont(makeFont(item.font));
+                painter.setPen(item.foreColor);
+                painter.setClipRect(item.rect.adjusted(-1, -1, 1, 1), Qt::IntersectClip);
+                painter.drawText(textRect(item), displayText(item.text), textOption(item));
+                painter.restore();
+            }
+        } else {
+            Page page;
+            page.items = items;
+            paintPage(painter, page);
+        }
+        painter.end();
+        return image;
+    };
+    auto differing = [](const QImage &a, const QImage &b) {
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                differ += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 8;
+        return differ;
+    };
+    QVector<Item> page; // every case, one below the other
+    for (const Case &c : cases) {
+        Item item;
+        item.text = QString::fromUtf8(c.text);
+        item.rect = c.rect;
+        item.align = c.align;
+        item.rightToLeft = c.rtl;
+        item.wordWrap = c.wrap;
+        item.border = c.border;
+        item.font = FontSpec::body(9, c.bold);
+        // Twice: the second paints from the kept shape.
+        for (int pass = 0; pass < 2; ++pass)
+            EXPECT_EQ(differing(paint({item}, false), paint({item}, true)), 0) << c.text << " pass " << pass;
+        item.rect.translate(0, page.size() * 800);
+        if (page.size() % 3 == 1)
+            item.foreColor = QColor(200, 0, 0);
+        page << item;
+    }
+    // A page's texts in one face are drawn together; colours and borders keep their order.
+    EXPECT_EQ(differing(paint(page, false), paint(page, true)), 0);
+}
