@@ -162,6 +162,19 @@ public:
         for (const QPointF &p : run.positions())
             m_positions << p + at;
     }
+    // Makes the next glyphs of `font` in `color` follow the ones held.
+    void use(const QRawFont &font, const QColor &color)
+    {
+        if (!m_glyphs.isEmpty() && (color != m_color || !(font == m_font)))
+            flush();
+        m_font = font;
+        m_color = color;
+    }
+    void glyph(quint32 index, const QPointF &at)
+    {
+        m_glyphs << index;
+        m_positions << at;
+    }
     void flush()
     {
         if (m_glyphs.isEmpty())
@@ -184,6 +197,8 @@ private:
     QVector<QPointF> m_positions;
 };
 
+bool paintFigure(const Item &item, const QString &text, const QRectF &box, const QRectF &clip, Letters &letters);
+
 void paintText(QPainter &painter, const Item &item, Letters &letters)
 {
     if (item.opaque || item.border)
@@ -200,6 +215,8 @@ void paintText(QPainter &painter, const Item &item, Letters &letters)
     const QString text = displayText(item.text);
     const QRectF box = textRect(item);
     const QRectF clip = item.rect.adjusted(-1, -1, 1, 1);
+    if (!item.font.underline && paintFigure(item, text, box, clip, letters))
+        return;
     if (!item.font.underline && !text.contains(QChar(0x9c))) {
         const SetText &set = setTextOf(item, text, box, textOption(item));
         const QRectF ink = set.ink.translated(box.topLeft());
@@ -375,6 +392,165 @@ QRectF textInk(const FontSpec &font, const QString &text)
     return face ? face->ink(text) : lineInk(font, text);
 }
 
+// A face's figure letters as setting gives them: each one glyph of one font,
+// on one baseline, side by side by their advances. Measured once per face and
+// checked against whole figures set the usual way.
+struct FigureGlyphs {
+    struct Letter {
+        quint32 glyph = 0;
+        double advance = 0;
+        QRectF ink; // from the letter's origin on the baseline
+    };
+    bool simple = false;
+    QRawFont font;
+    double baseline = 0;
+    double lineHeight = 0;
+    std::array<Letter, 128> letters{};
+};
+
+FigureGlyphs measureFigureGlyphs(const FontSpec &spec)
+{
+    FigureGlyphs face;
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    const QSizeF wide(1e6, 1e4);
+    for (char16_t c : kFigureLetters) {
+        const SetText one = setText(spec, QString(QChar{c}), wide, option);
+        if (one.runs.size() != 1 || one.runs[0].glyphIndexes().size() != 1)
+            return face;
+        const QGlyphRun &run = one.runs[0];
+        const QPointF at = run.positions().value(0);
+        if (c == kFigureLetters.front()) {
+            face.font = run.rawFont();
+            face.baseline = at.y();
+        } else if (!(run.rawFont() == face.font) || at.y() != face.baseline || at.x() != 0) {
+            return face;
+        }
+        QTextLayout line(QString(QChar{c}), makeFont(spec));
+        line.setTextOption(option);
+        line.beginLayout();
+        QTextLine l = line.createLine();
+        l.setLineWidth(1e6);
+        line.endLayout();
+        if (c == kFigureLetters.front())
+            face.lineHeight = l.height();
+        else if (l.height() != face.lineHeight)
+            return face;
+        face.letters[c] = {run.glyphIndexes()[0], l.horizontalAdvance(), face.font.boundingRect(run.glyphIndexes()[0])};
+    }
+    face.simple = true;
+    // Whole figures, set the usual way, left and right aligned, in either direction.
+    for (const char *figure : {"1234567890", "12,345,678", "1403/05/01", "-12:30.5", "0.9/8-7:6,5"}) {
+        const QString text = QString::fromLatin1(figure);
+        for (const bool rtl : {false, true}) {
+            if (rtl && !text.front().isDigit())
+                continue; // set right to left, a leading sign goes to the other end
+            QTextOption set(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+            set.setTextDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+            set.setWrapMode(rtl ? QTextOption::WordWrap : QTextOption::NoWrap);
+            const QSizeF box(3000, 400);
+            const SetText whole = setText(spec, text, box, set);
+            double width = 0;
+            for (QChar c : text)
+                width += face.letters[c.unicode()].advance;
+            double x = box.width() - width;
+            qsizetype n = 0;
+            bool same = whole.runs.size() == 1 && whole.runs[0].rawFont() == face.font;
+            if (same) {
+                const QVector<quint32> glyphs = whole.runs[0].glyphIndexes();
+                const QVector<QPointF> positions = whole.runs[0].positions();
+                same = glyphs.size() == text.size() && positions.size() == text.size();
+                for (QChar c : text) {
+                    if (!same)
+                        break;
+                    const FigureGlyphs::Letter &l = face.letters[c.unicode()];
+                    same = glyphs[n] == l.glyph && std::abs(positions[n].x() - x) < 1e-6
+                           && std::abs(positions[n].y() - face.baseline) < 1e-6;
+                    x += l.advance;
+                    ++n;
+                }
+            }
+            if (!same) {
+                face.simple = false;
+                return face;
+            }
+        }
+    }
+    return face;
+}
+
+const FigureGlyphs *figureGlyphs(const FontSpec &font)
+{
+    thread_local QHash<FontSpec, std::shared_ptr<const FigureGlyphs>> faces;
+    thread_local int generation = -1;
+    thread_local FontSpec lastFont;
+    thread_local std::shared_ptr<const FigureGlyphs> last;
+    if (generation != fontGeneration()) {
+        faces.clear();
+        last.reset();
+        generation = fontGeneration();
+    }
+    if (!last || !(lastFont == font)) {
+        auto it = faces.constFind(font);
+        if (it == faces.constEnd())
+            it = faces.insert(font, std::make_shared<const FigureGlyphs>(measureFigureGlyphs(font)));
+        last = *it;
+        lastFont = font;
+    }
+    return last->simple ? last.get() : nullptr;
+}
+
+// A figure is set from its letters when it is one run left to right: in a
+// right-to-left paragraph that holds while it starts and ends with a digit and
+// no two signs stand together (a lone sign between digits reads with them).
+bool paintFigure(const Item &item, const QString &text, const QRectF &box, const QRectF &clip, Letters &letters)
+{
+    if (text.isEmpty() || text.size() > 64)
+        return false;
+    bool lastSign = false;
+    for (QChar c : text) {
+        if (!isFigureLetter(c.unicode()))
+            return false;
+        const bool sign = !c.isDigit();
+        if (item.rightToLeft && sign && lastSign)
+            return false;
+        lastSign = sign;
+    }
+    if (item.rightToLeft && (!text.front().isDigit() || !text.back().isDigit()))
+        return false;
+    const FigureGlyphs *face = figureGlyphs(item.font);
+    if (!face)
+        return false;
+    double width = 0;
+    QRectF ink;
+    for (QChar c : text) {
+        const FigureGlyphs::Letter &l = face->letters[c.unicode()];
+        if (!l.ink.isEmpty()) {
+            const QRectF at = l.ink.translated(width, face->baseline);
+            ink = ink.isNull() ? at : ink.united(at);
+        }
+        width += l.advance;
+    }
+    // A figure wider than its box is clipped or may break: it is set the usual way.
+    if (width > box.width())
+        return false;
+    const double x = item.align == Align::Left ? 0 : item.align == Align::Center ? (box.width() - width) / 2 : box.width() - width;
+    const QPointF origin = box.topLeft() + QPointF(x, 0);
+    // A line taller than the box is clipped to it: what shows whole needs no clip.
+    const QRectF placed = ink.translated(origin);
+    if (!ink.isNull() && (!clip.contains(placed) || (face->lineHeight > box.height() && !box.contains(placed))))
+        return false;
+    letters.use(face->font, item.foreColor);
+    double at = 0;
+    for (QChar c : text) {
+        const FigureGlyphs::Letter &l = face->letters[c.unicode()];
+        letters.glyph(l.glyph, origin + QPointF(at, face->baseline));
+        at += l.advance;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<QSizeF> figureSize(const FontSpec &font, const QString &text, double width, bool wrap)
@@ -409,6 +585,8 @@ QRectF textRect(const Item &item)
 
 QString displayText(QString text)
 {
+    if (!text.contains(u'\r'))
+        return text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;

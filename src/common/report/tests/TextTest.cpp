@@ -219,6 +219,13 @@ TEST(ReportPainting, KeptShapesPaintWhatSettingTheTextAnewPaints)
         {"سطر اول\r\nسطر دوم", QRectF(200, 100, 1400, 700), Align::Right, true, true, false, false},
         {"جمع کل ", row, Align::Right, true, false, false, false},
         {"Total", row, Align::Left, false, false, false, true},
+        // Figures are set from their letters.
+        {"247,033,567", row, Align::Right, true, true, false, false},
+        {"1403/12/30", QRectF(200, 100, 900, 200), Align::Center, true, false, true, false},
+        {"-1,500", row, Align::Right, true, false, false, false},
+        {"12:30", row, Align::Left, false, true, false, true},
+        {"300001", QRectF(200, 100, 500, 300), Align::Right, true, false, false, false},
+        {"9,999,999,999", QRectF(200, 100, 500, 300), Align::Right, true, true, false, false},
     };
     auto paint = [](const QVector<Item> &items, bool anew) {
         QImage image(700, int(items.last().rect.bottom() / 4) + 20, QImage::Format_RGB32);
