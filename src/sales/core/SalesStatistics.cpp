@@ -1,12 +1,19 @@
 #include "sales/core/SalesStatistics.h"
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
+#include "common/db/ReadBeside.h"
 #include "common/report/Format.h"
 #include "common/session/Session.h"
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesTexts.h"
 
+#include <QMap>
+#include <QRegularExpression>
 #include <QSqlRecord>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace tarvelo::sales {
 
@@ -64,6 +71,92 @@ QVector<Definition> definitions()
     };
 }
 
+// The months of a range after its first: where it is cut into parts read side by side.
+QStringList monthStarts(const QString &from, const QString &to)
+{
+    static const QRegularExpression date(QStringLiteral("^(\\d{4})/(\\d{2})/\\d{2}$"));
+    const QRegularExpressionMatch a = date.match(from), b = date.match(to);
+    QStringList starts;
+    if (!a.hasMatch() || !b.hasMatch())
+        return starts;
+    for (int y = a.captured(1).toInt(); y <= b.captured(1).toInt(); ++y)
+        for (int m = 1; m <= 12; ++m) {
+            const QString start = QStringLiteral("%1/%2/01").arg(y, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
+            if (start > from && start <= to)
+                starts << start;
+        }
+    return starts;
+}
+
+// A dish statistic over a long range: a year's lines are grouped in parts of
+// a few months each, on connections of their own at once, and the parts'
+// sums added up here. Sums of whole rials add up exactly in any order.
+QVector<QSqlRecord> dishRows(const db::Database &main, Statistic statistic, const QString &from, const QString &to)
+{
+    const QStringList starts = monthStarts(from, to);
+    constexpr int kParts = 4;
+    const bool byCount = statistic == Statistic::DishCount;
+    const QString columns = byCount ? QStringLiteral("SELECT SUM(l.TedadSefaresh) AS q, l.R_CodeGhaza, l.NameGhaza, SUM(l.MablaghCol) AS s")
+                                    : QStringLiteral("SELECT l.R_CodeGhaza, l.NameGhaza, SUM(l.MablaghCol) AS s");
+    const QString group = QStringLiteral("GROUP BY l.R_CodeGhaza, l.NameGhaza");
+    if (starts.size() < kParts - 1)
+        return main.rows(columns + kLineRange + group + (byCount ? QStringLiteral(" ORDER BY q DESC, l.R_CodeGhaza")
+                                                                   : QStringLiteral(" ORDER BY s DESC, l.R_CodeGhaza")),
+                         {from, to});
+    // Part i runs from its first day up to the next part's; the last to the range's end.
+    QStringList bounds{from};
+    for (int i = 1; i < kParts; ++i)
+        bounds << starts[i * starts.size() / kParts];
+    const QString partSql = columns
+                            + QStringLiteral(" FROM Res_tblSefaresh o JOIN Res_tblSefareshSub l ON l.R_Sefaresh = o.IdSefaresh "
+                                             "WHERE o.DateSefaresh >= ? AND o.DateSefaresh < ? ")
+                            + group;
+    using Rows = QVector<QSqlRecord>;
+    std::vector<db::ReadBeside<Rows>> beside;
+    for (int i = 0; i + 1 < kParts; ++i)
+        beside.emplace_back(main, [partSql, a = bounds[i], b = bounds[i + 1]](const db::Database &d) { return d.rows(partSql, {a, b}); });
+    const Rows last = main.rows(columns + kLineRange + group, {bounds.last(), to});
+    const int code = byCount ? 1 : 0;
+    struct Dish {
+        QSqlRecord record;
+        QVector<double> sums;
+    };
+    QMap<std::pair<QString, QString>, Dish> dishes;
+    const QVector<int> summed = byCount ? QVector<int>{0, 3} : QVector<int>{2};
+    auto add = [&](const Rows &rows) {
+        for (const QSqlRecord &r : rows) {
+            Dish &dish = dishes[{r.value(code).toString(), r.value(code + 1).toString()}];
+            if (dish.sums.isEmpty()) {
+                dish.record = r;
+                dish.sums.fill(0, summed.size());
+            }
+            for (int k = 0; k < summed.size(); ++k)
+                dish.sums[k] += r.value(summed[k]).toDouble();
+        }
+    };
+    for (db::ReadBeside<Rows> &part : beside)
+        add(part.get());
+    add(last);
+    Rows out;
+    for (Dish &dish : dishes) {
+        for (int k = 0; k < summed.size(); ++k) {
+            const int type = dish.record.value(summed[k]).typeId();
+            const bool whole = type == QMetaType::LongLong || type == QMetaType::Int;
+            dish.record.setValue(summed[k], whole ? QVariant(qlonglong(std::llround(dish.sums[k]))) : QVariant(dish.sums[k]));
+        }
+        out << dish.record;
+    }
+    // As the single query orders them: the larger figure first, ties by the dish's code.
+    const int key = byCount ? 0 : 2;
+    std::stable_sort(out.begin(), out.end(), [&](const QSqlRecord &a, const QSqlRecord &b) {
+        const double x = a.value(key).toDouble(), y = b.value(key).toDouble();
+        if (x != y)
+            return x > y;
+        return a.value(code).toLongLong() < b.value(code).toLongLong();
+    });
+    return out;
+}
+
 } // namespace
 
 SalesStatistics::SalesStatistics(const Session &session) : m_session(session) { requireSalesAccess(session); }
@@ -108,7 +201,8 @@ StatisticTable SalesStatistics::run(Statistic statistic, const QString &from, co
         t.captions = d.captions;
         t.widths = d.widths;
         int i = 0;
-        for (const QSqlRecord &r : m_session.main().rows(d.sql, {from, to})) {
+        const bool dishes = statistic == Statistic::DishAmount || statistic == Statistic::DishCount;
+        for (const QSqlRecord &r : dishes ? dishRows(m_session.main(), statistic, from, to) : m_session.main().rows(d.sql, {from, to})) {
             QStringList row{QString::number(++i)};
             QVariantList figures{QVariant()};
             for (const Column &c : d.columns) {

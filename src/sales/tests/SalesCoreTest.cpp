@@ -2,6 +2,7 @@
 #include "common/core/AppError.h"
 #include "common/export/Desktop.h"
 #include "common/report/FileDialogs.h"
+#include "common/report/Format.h"
 #include "sales/core/ExcelExport.h"
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesStatistics.h"
@@ -421,6 +422,32 @@ TEST_F(StatisticsTest, RangeStatisticsGroupSortAndFormat)
     }
     // A typo in a date box is compared as typed: nothing matches, nothing breaks.
     EXPECT_TRUE(stats.run(Statistic::DailyCount, QStringLiteral("14o3/02/01"), QStringLiteral("1403/02/03")).rows.size() <= 3);
+}
+
+// A year's dish statistics are read in parts of a few months at once: the
+// parts' sums add up to the year's, a tie keeps the code order, and a dish
+// sold in several parts is one row.
+TEST_F(StatisticsTest, AYearsDishStatisticsAddUpTheirPartsAndKeepTheOrder)
+{
+    order({{s(u"DateSefaresh"), s(u"1403/07/10")}, {s(u"NumberSefaresh"), 6}, {s(u"CurTotal"), 99000}}, {{102, 2, 49500}});
+    order({{s(u"DateSefaresh"), s(u"1403/12/30")}, {s(u"NumberSefaresh"), 7}, {s(u"CurTotal"), 1000}}, {{103, 1, 1000}});
+    SalesStatistics stats(session);
+    const auto amounts = stats.run(Statistic::DishAmount, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"));
+    ASSERT_EQ(amounts.rows.size(), 3);
+    // 101: 80,000 + 40,000 + 45,000 + 9,000; 102: 20,000 + 10,000 + 25,000 + 20,000 + 99,000: a tie.
+    EXPECT_EQ(amounts.rows[0], (QStringList{QStringLiteral("1"), QStringLiteral("101"), s(u"کباب"), QStringLiteral("174,000")}));
+    EXPECT_EQ(amounts.rows[1], (QStringList{QStringLiteral("2"), QStringLiteral("102"), s(u"نوشابه"), QStringLiteral("174,000")}));
+    EXPECT_EQ(amounts.rows[2].mid(1), (QStringList{QStringLiteral("103"), s(u"پنهان"), QStringLiteral("1,000")}));
+
+    const auto counts = stats.run(Statistic::DishCount, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"));
+    ASSERT_EQ(counts.rows.size(), 3);
+    EXPECT_EQ(counts.rows[0].mid(1), (QStringList{report::formatValue(5.5, QStringLiteral("#,#")), QStringLiteral("102"), s(u"نوشابه"),
+                                                  QStringLiteral("174,000")}));
+    EXPECT_EQ(counts.rows[1].mid(1, 2), (QStringList{QStringLiteral("5"), QStringLiteral("101")}));
+    // The same rows as a short range read at once gives for its part.
+    const auto spring = stats.run(Statistic::DishCount, QStringLiteral("1403/01/01"), QStringLiteral("1403/03/31"));
+    const auto springParts = stats.run(Statistic::DishCount, QStringLiteral("1403/01/01"), QStringLiteral("1403/06/31"));
+    EXPECT_EQ(spring.rows, springParts.rows);
 }
 
 TEST_F(StatisticsTest, MonthlyCoversTheFiscalYearWithDay31OnlyInTheFirstHalf)
