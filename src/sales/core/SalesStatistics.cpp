@@ -94,7 +94,7 @@ QStringList monthStarts(const QString &from, const QString &to)
 QVector<QSqlRecord> dishRows(const db::Database &main, Statistic statistic, const QString &from, const QString &to)
 {
     const QStringList starts = monthStarts(from, to);
-    constexpr int kParts = 4;
+    constexpr int kParts = 6;
     const bool byCount = statistic == Statistic::DishCount;
     const QString columns = byCount ? QStringLiteral("SELECT SUM(l.TedadSefaresh) AS q, l.R_CodeGhaza, l.NameGhaza, SUM(l.MablaghCol) AS s")
                                     : QStringLiteral("SELECT l.R_CodeGhaza, l.NameGhaza, SUM(l.MablaghCol) AS s");
