@@ -146,13 +146,15 @@ const SetText &setTextOf(const Item &item, const QString &text, const QRectF &bo
 
 // The letters of consecutive texts in one face and colour, drawn as one run:
 // a page's rows share their face, and each run costs the printer a text
-// object of its own. Anything else drawn flushes them first, so what lies
-// over what stays as the page orders it.
+// object of its own. Anything drawn where held letters lie (or any text set
+// the usual way) flushes them first, so what lies over what stays as the page
+// orders it; a cell's border beside them does not.
 class Letters {
 public:
     explicit Letters(QPainter &painter) : m_painter(painter) {}
-    void add(const QGlyphRun &run, const QPointF &at, const QColor &color)
+    void add(const QGlyphRun &run, const QPointF &at, const QColor &color, const QRectF &ink)
     {
+        hold(ink);
         const QRawFont font = run.rawFont();
         if (!m_glyphs.isEmpty() && (color != m_color || !(font == m_font)))
             flush();
@@ -163,8 +165,9 @@ public:
             m_positions << p + at;
     }
     // Makes the next glyphs of `font` in `color` follow the ones held.
-    void use(const QRawFont &font, const QColor &color)
+    void use(const QRawFont &font, const QColor &color, const QRectF &ink)
     {
+        hold(ink);
         if (!m_glyphs.isEmpty() && (color != m_color || !(font == m_font)))
             flush();
         m_font = font;
@@ -175,8 +178,15 @@ public:
         m_glyphs << index;
         m_positions << at;
     }
+    // Flushes the held letters when something is to be drawn over them.
+    void under(const QRectF &area)
+    {
+        if (!m_glyphs.isEmpty() && m_ink.intersects(area))
+            flush();
+    }
     void flush()
     {
+        m_ink = QRectF();
         if (m_glyphs.isEmpty())
             return;
         QGlyphRun run;
@@ -190,7 +200,13 @@ public:
     }
 
 private:
+    void hold(const QRectF &ink)
+    {
+        if (!ink.isEmpty())
+            m_ink = m_ink.isNull() ? ink : m_ink.united(ink);
+    }
     QPainter &m_painter;
+    QRectF m_ink; // where the held letters may fall
     QRawFont m_font;
     QColor m_color;
     QVector<quint32> m_glyphs;
@@ -202,7 +218,7 @@ bool paintFigure(const Item &item, const QString &text, const QRectF &box, const
 void paintText(QPainter &painter, const Item &item, Letters &letters)
 {
     if (item.opaque || item.border)
-        letters.flush();
+        letters.under(item.rect.adjusted(-10, -10, 10, 10)); // a border's pen is 15 twips
     if (item.opaque)
         painter.fillRect(item.rect, item.backColor);
     if (item.border) {
@@ -223,7 +239,7 @@ void paintText(QPainter &painter, const Item &item, Letters &letters)
         // What lies wholly inside the clip is drawn the same without it.
         if (set.plain && (set.ink.isNull() || (clip.contains(ink) && (!set.clipsToBox || box.contains(ink))))) {
             for (const QGlyphRun &run : set.runs)
-                letters.add(run, box.topLeft(), item.foreColor);
+                letters.add(run, box.topLeft(), item.foreColor, ink);
             return;
         }
     }
@@ -541,7 +557,7 @@ bool paintFigure(const Item &item, const QString &text, const QRectF &box, const
     const QRectF placed = ink.translated(origin);
     if (!ink.isNull() && (!clip.contains(placed) || (face->lineHeight > box.height() && !box.contains(placed))))
         return false;
-    letters.use(face->font, item.foreColor);
+    letters.use(face->font, item.foreColor, placed);
     double at = 0;
     for (QChar c : text) {
         const FigureGlyphs::Letter &l = face->letters[c.unicode()];
@@ -741,8 +757,11 @@ void paintPage(QPainter &painter, const Page &page)
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     Letters letters(painter);
     for (const Item &item : page.items) {
-        if (item.kind != Item::Kind::Text)
-            letters.flush();
+        const double pen = std::max(15.0, item.penTwips);
+        if (item.kind == Item::Kind::Line)
+            letters.under(QRectF(item.line.p1(), item.line.p2()).normalized().adjusted(-pen, -pen, pen, pen));
+        else if (item.kind != Item::Kind::Text)
+            letters.under(item.rect.adjusted(-pen, -pen, pen, pen));
         switch (item.kind) {
         case Item::Kind::Text:
             paintText(painter, item, letters);

@@ -236,6 +236,13 @@ TEST(ReportPainting, KeptShapesPaintWhatSettingTheTextAnewPaints)
         painter.scale(0.25, 0.25);
         if (anew) {
             for (const Item &item : items) {
+                if (item.kind == Item::Kind::Box) {
+                    painter.setPen(QPen(item.foreColor, item.penTwips));
+                    painter.setBrush(QBrush(item.backColor));
+                    painter.drawRect(item.rect);
+                    painter.setBrush(Qt::NoBrush);
+                    continue;
+                }
                 if (item.border) {
                     painter.setPen(QPen(Qt::black, 15));
                     painter.drawRect(item.rect);
@@ -280,6 +287,16 @@ TEST(ReportPainting, KeptShapesPaintWhatSettingTheTextAnewPaints)
             item.foreColor = QColor(200, 0, 0);
         page << item;
     }
-    // A page's texts in one face are drawn together; colours and borders keep their order.
+    // A page's texts in one face are drawn together; colours and borders keep their
+    // order, and a box filled over a text hides it as it did.
+    Item cover;
+    cover.kind = Item::Kind::Box;
+    cover.rect = QRectF(300, 120, 800, 150);
+    cover.opaque = true;
+    cover.backColor = QColor(0, 120, 0);
+    Item after = page.first();
+    after.rect.translate(0, 60);
+    page.insert(1, cover);
+    page.insert(2, after);
     EXPECT_EQ(differing(paint(page, false), paint(page, true)), 0);
 }
