@@ -374,18 +374,16 @@ FigureFace measureFigureFace(const FontSpec &font)
     return face;
 }
 
-const FigureFace *figureFace(const FontSpec &font, const QString &text)
+// What is measured of a face once per thread, until a substitution changes;
+// a row's figures mostly share one face, so the last one is at hand. Null
+// when the face was found not simple.
+template <class Face>
+const Face *measuredFace(const FontSpec &font, Face (*measure)(const FontSpec &))
 {
-    if (text.isEmpty() || text.size() > 64)
-        return nullptr;
-    for (QChar c : text)
-        if (!isFigureLetter(c.unicode()))
-            return nullptr;
-    thread_local QHash<FontSpec, std::shared_ptr<const FigureFace>> faces;
+    thread_local QHash<FontSpec, std::shared_ptr<const Face>> faces;
     thread_local int generation = -1;
-    // A row's figures mostly share one face: the last one is at hand.
     thread_local FontSpec lastFont;
-    thread_local std::shared_ptr<const FigureFace> last;
+    thread_local std::shared_ptr<const Face> last;
     if (generation != fontGeneration()) {
         faces.clear();
         last.reset();
@@ -394,11 +392,21 @@ const FigureFace *figureFace(const FontSpec &font, const QString &text)
     if (!last || !(lastFont == font)) {
         auto it = faces.constFind(font);
         if (it == faces.constEnd())
-            it = faces.insert(font, std::make_shared<const FigureFace>(measureFigureFace(font)));
+            it = faces.insert(font, std::make_shared<const Face>(measure(font)));
         last = *it;
         lastFont = font;
     }
     return last->simple ? last.get() : nullptr;
+}
+
+const FigureFace *figureFace(const FontSpec &font, const QString &text)
+{
+    if (text.isEmpty() || text.size() > 64)
+        return nullptr;
+    for (QChar c : text)
+        if (!isFigureLetter(c.unicode()))
+            return nullptr;
+    return measuredFace<FigureFace>(font, measureFigureFace);
 }
 
 // Where the letters of a one-line text fall: from each letter's ink for a figure.
@@ -496,26 +504,7 @@ FigureGlyphs measureFigureGlyphs(const FontSpec &spec)
     return face;
 }
 
-const FigureGlyphs *figureGlyphs(const FontSpec &font)
-{
-    thread_local QHash<FontSpec, std::shared_ptr<const FigureGlyphs>> faces;
-    thread_local int generation = -1;
-    thread_local FontSpec lastFont;
-    thread_local std::shared_ptr<const FigureGlyphs> last;
-    if (generation != fontGeneration()) {
-        faces.clear();
-        last.reset();
-        generation = fontGeneration();
-    }
-    if (!last || !(lastFont == font)) {
-        auto it = faces.constFind(font);
-        if (it == faces.constEnd())
-            it = faces.insert(font, std::make_shared<const FigureGlyphs>(measureFigureGlyphs(font)));
-        last = *it;
-        lastFont = font;
-    }
-    return last->simple ? last.get() : nullptr;
-}
+const FigureGlyphs *figureGlyphs(const FontSpec &font) { return measuredFace<FigureGlyphs>(font, measureFigureGlyphs); }
 
 // A figure is set from its letters when it is one run left to right: in a
 // right-to-left paragraph that holds while it starts and ends with a digit and
