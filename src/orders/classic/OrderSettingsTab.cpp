@@ -81,6 +81,12 @@ void OrderSettingsTab::build()
     cmbSetCode = new QComboBox(this);
     cmbSetCode->setObjectName(s("cmbSetCode"));
     cmbSetCode->setEditable(true);
+    {
+        reader::Field code{texts::kCapSettingsUser};
+        code.required = false;
+        code.most = 2'147'483'647;
+        ui::amountBox(cmbSetCode->lineEdit(), code);
+    }
     cmdSetName = new QComboBox(this);
     cmdSetName->setObjectName(s("cmdSetName"));
     cmdSetName->setEditable(true);
@@ -133,7 +139,7 @@ void OrderSettingsTab::build()
     };
 
     QFormLayout *defaults = frame(texts::kFrameDefaults, 0, 0);
-    ui::setNumberInput(text(defaults, "SetStartNum", "txtSetStartNum", texts::kSetStartNum));
+    text(defaults, "SetStartNum", "txtSetStartNum", texts::kSetStartNum);
     combo(defaults, "SetDorehNum", "cmbSetDorehNum", texts::kSetPeriod,
           {orders::texts::kPeriodDaily, orders::texts::kPeriodMonthly, orders::texts::kPeriodYearly});
     combo(defaults, "SetServ", "cmbSetServ", texts::kSetServ, {});
@@ -149,13 +155,13 @@ void OrderSettingsTab::build()
     // Stored with the row like the rest of the frame, so locked with it while browsing.
     check(saving, "SetTypeSabt", "chkSetTypeSabt", texts::kSetTypeSabt);
     check(saving, "SetPikIsSure", "chkSetPikIsSure", texts::kSetPikSure);
-    ui::setNumberInput(text(saving, "MRight", "Text1", texts::kSetMRight));
+    text(saving, "MRight", "Text1", texts::kSetMRight);
 
     QFormLayout *money = frame(texts::kFrameMoney, 1, 0);
-    ui::setQuantityInput(text(money, "SetServies", "txtSetServies", texts::kSetService + QLatin1Char(' ') + texts::kPercent));
+    text(money, "SetServies", "txtSetServies", texts::kSetService + QLatin1Char(' ') + texts::kPercent);
     check(money, "chkMaliyat", "chkMaliyat", texts::kSetTax);
-    ui::setNumberInput(text(money, "txtDarsadMaliyat", "txtDarsadMaliyat", texts::kPercent));
-    ui::setQuantityInput(text(money, "SetPrinterPaper", "txtSetCopyPrint", texts::kSetDuties + QLatin1Char(' ') + texts::kPercent));
+    text(money, "txtDarsadMaliyat", "txtDarsadMaliyat", texts::kPercent);
+    text(money, "SetPrinterPaper", "txtSetCopyPrint", texts::kSetDuties + QLatin1Char(' ') + texts::kPercent);
 
     QFormLayout *printing = frame(texts::kFramePrint, 1, 1);
     QCheckBox *send = check(printing, "SetErsalToPrinter", "chkSetErsalToPrinter", texts::kSetSendPrinter);
@@ -203,12 +209,21 @@ void OrderSettingsTab::build()
     third->setObjectName(s("chkPrintManger"));
     txtIndexPrinter = new QLineEdit(s("0"), this);
     txtIndexPrinter->setObjectName(s("txtIndexPrinter"));
-    ui::setNumberInput(txtIndexPrinter);
+    reader::Field index{texts::kSetPrintThird};
+    index.required = false;
+    ui::amountBox(txtIndexPrinter, index);
     printing->addRow(third, txtIndexPrinter);
     printing->addRow(printerRow("NamePrinterThree", "cmdAddP3", &NamePrinterThree, &cmdAddP3));
     m_texts.insert(s("NamePrinterThree"), NamePrinterThree);
-    ui::setQuantityInput(text(printing, "txtSetTop", "txtSetTop", texts::kSetTop, false));
-    ui::setQuantityInput(text(printing, "txtSetBottom", "txtSetBottom", texts::kSetBottom, false));
+    text(printing, "txtSetTop", "txtSetTop", texts::kSetTop, false);
+    text(printing, "txtSetBottom", "txtSetBottom", texts::kSetBottom, false);
+    // The number boxes read as the service reads what it stores.
+    for (const auto &[column, field] : OrderSettings::numberFields()) {
+        if (OrderSettings::isQuantity(column))
+            ui::quantityBox(m_texts[column], field);
+        else
+            ui::amountBox(m_texts[column], field);
+    }
 
     QFormLayout *items = frame(texts::kFrameItems, 2, 0);
     combo(items, "SetNoeSefaresh", "cmbSetNoeSefaresh", texts::kSetKind,
@@ -292,7 +307,7 @@ void OrderSettingsTab::addPrinterName(QLineEdit *target)
 {
     // Both buttons walk one list of the workstation's printers, one step a press.
     const QStringList printers = print::Printers::current().names();
-    const qint64 index = leadingInteger(txtIndexPrinter->text());
+    const qint64 index = qint64(ui::readBox(txtIndexPrinter));
     if (index >= printers.size()) {
         ui::Messages::refuse(texts::kNoMorePrinters);
         return;
@@ -344,7 +359,9 @@ void OrderSettingsTab::showRow(const OrderSettingsRow &row)
 
 OrderSettingsRow OrderSettingsTab::shownRow() const
 {
-    OrderSettingsRow row = OrderSettingsRow::fresh(int(leadingInteger(cmbSetCode->currentText())), cmdSetName->currentText());
+    // A code the reader refuses names no user: the save refuses it so.
+    const reader::Reading code = reader::amount(cmbSetCode->currentText(), *ui::readerField(cmbSetCode->lineEdit()));
+    OrderSettingsRow row = OrderSettingsRow::fresh(code.ok() ? int(code.value) : 0, cmdSetName->currentText());
     for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it)
         row.values[it.key()] = it.value()->text();
     for (auto it = m_combos.cbegin(); it != m_combos.cend(); ++it)
@@ -453,7 +470,7 @@ void OrderSettingsTab::lookUpPersonByCode()
     const QString t = cmbSetCode->currentText();
     if (t.isEmpty())
         return;
-    const auto r = m_session.main().row(s("SELECT LastNamePer FROM Res_tblPersonel WHERE CodePer = ?"), {leadingInteger(t)});
+    const auto r = m_session.main().row(s("SELECT LastNamePer FROM Res_tblPersonel WHERE CodePer = ?"), {qint64(ui::readBox(cmbSetCode->lineEdit()))});
     if (!r) {
         ui::Messages::warning(texts::kWrongCashBox);
         cmbSetCode->setFocus();

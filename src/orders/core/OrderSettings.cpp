@@ -123,14 +123,63 @@ QVector<OrderSettingsRow> OrderSettings::all(const db::Database &main)
     return out;
 }
 
+const QVector<QPair<QString, reader::Field>> &OrderSettings::numberFields()
+{
+    static const QVector<QPair<QString, reader::Field>> fields = [] {
+        const auto field = [](const QString &name, int decimals, double most) {
+            reader::Field f{name};
+            f.required = false;
+            f.decimals = decimals;
+            f.most = most;
+            return f;
+        };
+        reader::Field start{texts::kBoxStartNum};
+        start.least = 1;
+        start.most = 999'999'999;
+        return QVector<QPair<QString, reader::Field>>{
+            {s("SetStartNum"), start},
+            {s("MRight"), field(texts::kBoxMRight, 0, 999'999'999)},
+            {s("SetServies"), field(texts::kBoxService, 2, 100)},
+            {s("txtDarsadMaliyat"), field(texts::kBoxTax, 0, 100)},
+            {s("SetPrinterPaper"), field(texts::kBoxDuties, 2, 100)},
+            {s("txtSetTop"), field(texts::kBoxTop, 2, 1000)},
+            {s("txtSetBottom"), field(texts::kBoxBottom, 2, 1000)},
+        };
+    }();
+    return fields;
+}
+
+bool OrderSettings::isQuantity(const QString &column)
+{
+    for (const auto &[c, f] : numberFields())
+        if (c == column)
+            return f.decimals > 0;
+    return false;
+}
+
+namespace {
+
+// A number column as the reader reads its text (a stored number reads as itself).
+reader::Reading readColumn(const OrderSettingsRow &row, const QString &column, const reader::Field &field)
+{
+    const QVariant v = row.value(column);
+    const QString text = v.typeId() == QMetaType::QString || !v.isValid() || v.isNull() ? v.toString()
+                                                                                        : QString::number(v.toDouble(), 'f', field.decimals);
+    return field.decimals > 0 ? reader::quantity(text, field) : reader::amount(text, field);
+}
+
+} // namespace
+
 std::optional<SettingsProblem> OrderSettings::check(const OrderSettingsRow &row)
 {
-    const QString start = row.value(s("SetStartNum")).toString();
-    if (start.isEmpty() || leadingNumber(start) < 1)
-        return SettingsProblem{texts::kBadStartNum, s("SetStartNum")};
+    for (const auto &[column, field] : numberFields()) {
+        const reader::Reading r = readColumn(row, column, field);
+        if (!r.ok())
+            return SettingsProblem{column == s("SetStartNum") ? texts::kBadStartNum : r.refusal, column};
+    }
     if (row.period().isEmpty())
         return SettingsProblem{texts::kBadPeriod, s("SetDorehNum")};
-    if (row.applyTax() && leadingNumber(row.value(s("txtDarsadMaliyat")).toString()) == 0)
+    if (row.applyTax() && readColumn(row, s("txtDarsadMaliyat"), numberFields().at(3).second).value == 0)
         return SettingsProblem{texts::kBadTaxPercent, s("txtDarsadMaliyat")};
     return std::nullopt;
 }
@@ -143,12 +192,11 @@ void OrderSettings::save(const Session &session, std::optional<int> editedCode, 
     if (const auto problem = check(row))
         throw UserRefusal(problem->message);
     OrderSettingsRow stored = row;
-    // Numbers typed into the boxes are stored as their leading numbers.
-    stored.values[s("SetStartNum")] = leadingInteger(row.value(s("SetStartNum")).toString());
-    stored.values[s("txtDarsadMaliyat")] = leadingInteger(row.value(s("txtDarsadMaliyat")).toString());
-    for (const char *c : {"SetServies", "SetPrinterPaper", "txtSetTop", "txtSetBottom"})
-        stored.values[s(c)] = leadingNumber(row.value(s(c)).toString());
-    stored.values[s("MRight")] = leadingInteger(row.value(s("MRight")).toString());
+    // Numbers typed into the boxes are stored as the reader read them.
+    for (const auto &[column, field] : numberFields()) {
+        const double v = readColumn(row, column, field).value;
+        stored.values[column] = field.decimals > 0 ? QVariant(v) : QVariant(qint64(v));
+    }
     // The row belongs to a user of the program, named as his login is; a
     // code or name typed for no one is refused.
     const int code = stored.userCode();

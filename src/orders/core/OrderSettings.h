@@ -3,6 +3,7 @@
 // the user's code) and the shop's invoice header block (Res_Address). Every
 // order screen reads its user's row through forUser(); the settings tab is
 // the one writer, through save().
+#include "common/core/Reader.h"
 #include "common/session/Session.h"
 
 #include <QString>
@@ -69,7 +70,13 @@ public:
     // Every row, by user name (the settings tab's list).
     static QVector<OrderSettingsRow> all(const db::Database &main);
 
-    // The checks of the tab's Update, in its order.
+    // The number columns a user types into, and how the shared reader reads
+    // each (the tab's boxes and save() read them alike).
+    static const QVector<QPair<QString, reader::Field>> &numberFields();
+    static bool isQuantity(const QString &column);
+
+    // The checks of the tab's Update, in its order: each number box as the
+    // reader reads it, then the order's own rules.
     static std::optional<SettingsProblem> check(const OrderSettingsRow &row);
 
     // Stores `row` and the header block in one transaction. `editedCode`: the

@@ -446,7 +446,18 @@ TEST_F(ClassicTest, SettingsChecksTable)
         {u("0"), ot::kPeriodDaily, false, u("3"), ot::kBadStartNum},
         {u(""), ot::kPeriodDaily, false, u("3"), ot::kBadStartNum},
         {u("abc"), ot::kPeriodDaily, false, u("3"), ot::kBadStartNum},
-        {u("12abc"), ot::kPeriodDaily, false, u("3"), {}},
+        // Each number box as the shared reader reads it: a letter or a
+        // fraction is refused naming the box, never stored as its digits.
+        {u("12abc"), ot::kPeriodDaily, false, u("3"), ot::kBadStartNum},
+        {u("1.500.000"), ot::kPeriodDaily, false, u("3"), {}},
+        {u("۱۲"), ot::kPeriodDaily, false, u("3"), {}},
+        {u("-10000"), ot::kPeriodDaily, false, u("3"), ot::kBadStartNum},
+        {u("1000000000000000"), ot::kPeriodDaily, false, u("3"), ot::kBadStartNum},
+        {u("1"), ot::kPeriodDaily, true, u("12abc"), reader::texts::notANumber(ot::kBoxTax)},
+        {u("1"), ot::kPeriodDaily, true, u("0.5"), reader::texts::fraction(ot::kBoxTax)},
+        {u("1"), ot::kPeriodDaily, true, u("-9"), reader::texts::negative(ot::kBoxTax)},
+        {u("1"), ot::kPeriodDaily, true, u(""), ot::kBadTaxPercent},
+        {u("1"), ot::kPeriodDaily, true, u("۹"), {}},
         {u("1"), u(""), false, u("3"), ot::kBadPeriod},
         {u("1"), ot::kPeriodDaily, true, u("0"), ot::kBadTaxPercent},
         {u("1"), ot::kPeriodDaily, false, u("0"), {}},
@@ -470,6 +481,7 @@ TEST_F(ClassicTest, SettingsSaveNeedsTheEditLevelAndKeepsOneRowPerUser)
                                                           {u("UserNameMaster"), u("علي")}, {u("UserNameKey"), u("علي")}});
     OrderSettingsRow row = OrderSettingsRow::fresh(8, u("علي"));
     row.values[u("SetStartNum")] = u("12abc");
+    row.values[u("SetServies")] = u("12.5");
     InvoiceHeaderBlock h;
     h.address = u("خيابان اول");
     h.message1 = u("خوش آمديد");
@@ -478,10 +490,15 @@ TEST_F(ClassicTest, SettingsSaveNeedsTheEditLevelAndKeepsOneRowPerUser)
     EXPECT_THROW(OrderSettings::save(session, std::nullopt, row, h), UserRefusal);
     EXPECT_FALSE(OrderSettings::forUser(session, 8));
     session.access = AccessLevels::all(4);
+    // A start number with letters is refused, not stored as its digits.
+    EXPECT_THROW(OrderSettings::save(session, std::nullopt, row, h), UserRefusal);
+    EXPECT_FALSE(OrderSettings::forUser(session, 8));
+    row.values[u("SetStartNum")] = u("1.200");
     OrderSettings::save(session, std::nullopt, row, h);
     const auto stored = OrderSettings::forUser(session, 8);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->startNumber(), 12);
+    EXPECT_EQ(stored->startNumber(), 1200);
+    EXPECT_DOUBLE_EQ(stored->servicePercent(), 12.5);
     EXPECT_EQ(stored->userName(), u("علي"));
     // The header block is added when the table has no row.
     EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, u("خيابان اول"));
