@@ -1,7 +1,9 @@
 #include "app/definitions/DefinitionScreens.h"
+#include "app/definitions/DefinitionModes.h"
 #include "app/definitions/FrmMizManage.h"
 #include "app/definitions/FrmRizData.h"
 #include "app/definitions/GoodsPicker.h"
+#include "common/core/AppError.h"
 #include "common/ui/ScreenRegistry.h"
 
 namespace tarvelo::app::definitions {
@@ -10,6 +12,9 @@ void registerScreens()
 {
     auto &r = ui::ScreenRegistry::instance();
     r.add(QStringLiteral("frmRizData"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        // Each list opens under its mode; without one there is no list to show.
+        if (!modeDescriptor(mode.toInt()))
+            throw AppError(errors::General, QStringLiteral("frmRizData without a list mode"));
         return new frmRizData(session, mode.toInt(), parent);
     });
     r.add(QStringLiteral("frmCode"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {

@@ -495,7 +495,8 @@ bool frmRizData::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (event->type() == QEvent::FocusOut && watched == R_CodeMoshtari && chkMabna->isChecked())
+    // Leaving the box, not a message box (its own refusal) taking the focus a while.
+    if (ui::leavesTheBox(event) && watched == R_CodeMoshtari && chkMabna->isChecked())
         ui::guarded(QStringLiteral(" R_CodeMoshtari_LostFocus "), [this] { lookUpCustomer(); });
     return QDialog::eventFilter(watched, event);
 }

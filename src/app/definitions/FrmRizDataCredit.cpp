@@ -471,7 +471,7 @@ void frmRizData::lookUpCustomer()
     if (!who) {
         ui::Messages::warning(kUnknownSubscriber);
         lblName->clear();
-        R_CodeMoshtari->setFocus();
+        ui::focusBackAfterRefusal(R_CodeMoshtari, false);
         return;
     }
     lblName->setText(who->firstName + QLatin1Char(' ') + who->lastName);

@@ -178,7 +178,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_box && event->type() == QEvent::FocusOut && !m_busy && !m_box->text().isEmpty()) {
+        // Leaving the box: not a message box over the window taking the focus
+        // a while, nor another refused box taking it back.
+        if (watched == m_box && ui::leavesTheBox(event) && !m_busy && !m_box->text().isEmpty()) {
             m_busy = true;
             ui::guarded(QStringLiteral(" %1_LostFocus ").arg(m_box->objectName()), [this] { check(); });
             m_busy = false;
@@ -192,11 +194,7 @@ private:
         const QString stored = CheckJalaliDate(m_box->text());
         if (stored.isEmpty()) {
             // After the box's own focus-out handling, which would drop a selection.
-            QTimer::singleShot(0, m_box, [box = m_box, selectAll = m_selectAll] {
-                box->setFocus();
-                if (selectAll)
-                    box->selectAll();
-            });
+            QTimer::singleShot(0, m_box, [box = m_box, selectAll = m_selectAll] { ui::focusBackAfterRefusal(box, selectAll); });
             return;
         }
         m_box->setText(stored);

@@ -183,13 +183,64 @@ QObject *typedBox(QObject *watched)
     return watched;
 }
 
+namespace {
+bool g_refocusing = false;
+}
+
 bool leavesTheBox(const QEvent *event)
 {
-    if (event->type() != QEvent::FocusOut)
+    if (event->type() != QEvent::FocusOut || g_refocusing)
         return false;
     const Qt::FocusReason why = static_cast<const QFocusEvent *>(event)->reason();
     return why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason;
 }
+
+void focusBackAfterRefusal(QWidget *box, bool selectAll)
+{
+    if (!box || !box->isVisible() || !box->isEnabled())
+        return;
+    g_refocusing = true;
+    box->setFocus(Qt::OtherFocusReason);
+    g_refocusing = false;
+    if (!selectAll)
+        return;
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        edit->selectAll();
+    else if (auto *c = qobject_cast<QComboBox *>(box); c && c->lineEdit())
+        c->lineEdit()->selectAll();
+}
+
+namespace {
+
+class LeavingFilter : public QObject {
+public:
+    LeavingFilter(QWidget *box, std::function<void()> work) : QObject(box), m_box(box), m_work(std::move(work)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (typedBox(watched) == m_box && leavesTheBox(event))
+            run();
+        return false;
+    }
+
+private:
+    void run()
+    {
+        static bool running = false;
+        if (running)
+            return;
+        running = true;
+        struct Done {
+            ~Done() { running = false; }
+        } done;
+        m_work();
+    }
+    QWidget *m_box;
+    std::function<void()> m_work;
+};
+
+} // namespace
+
+void onLeavingBox(QWidget *box, std::function<void()> work) { watchTyping(box, new LeavingFilter(box, std::move(work))); }
 
 void selectAllOnFocus(QWidget *root)
 {

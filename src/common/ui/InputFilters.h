@@ -4,6 +4,8 @@
 #include <QString>
 #include <QValidator>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 class QObject;
@@ -60,6 +62,18 @@ QObject *typedBox(QObject *watched);
 // message box over the window or a list popping up, after which the focus
 // comes back. Work run on leaving a box (a lookup that may warn) runs once.
 bool leavesTheBox(const QEvent *event);
+// Puts the focus back in a box whose text was just refused (its text
+// selected when `selectAll`). The box the focus leaves for it is not left by
+// the user (leavesTheBox is false for that focus-out): two refused boxes
+// would otherwise hand the focus and their refusals back and forth.
+void focusBackAfterRefusal(QWidget *box, bool selectAll = true);
+// Runs `work` when the user leaves the box, as leavesTheBox tells (not when
+// a message box over the window takes the focus a while; Enter moves on and
+// so leaves it too). While one such check runs, no other box's check starts:
+// a refusal that puts the focus back in its box is shown once, not called up
+// again by the box the focus left. `box` is a line edit or an editable combo
+// box.
+void onLeavingBox(QWidget *box, std::function<void()> work);
 
 // Entering any line edit under `root` selects its whole text.
 void selectAllOnFocus(QWidget *root);

@@ -614,11 +614,11 @@ void FrmTalaQarardad::wire()
     // Leaving an amount box recomputes; leaving the guest count prices the menu first.
     for (QLineEdit *e : {MablaqInter, MablaqSrevice, MablaqSayer, MablaqPazirayee, MablaghPishbini, MablaqTakhfif, MablaqTakhfifPer,
                          MablaqTakhfifCo, MablaqCol, Maliyat3, MablaqGhbelP, MablaqPish, MablaghMarjoee, DarsadService, DarsadPishbini})
-        connect(e, &QLineEdit::editingFinished, this, [this] {
+        ui::onLeavingBox(e, [this] {
             if (m_newMode || m_editMode)
                 ui::guarded(kBlank, [this] { calcContractAmounts(); });
         });
-    connect(Tedad, &QLineEdit::editingFinished, this, [this] {
+    ui::onLeavingBox(Tedad, [this] {
         if (m_newMode || m_editMode)
             ui::guarded(kBlank, [this] { priceGuests(); });
     });

@@ -274,7 +274,7 @@ void FrmGuest::buildStaysPage(QWidget *page)
     onClick(cmdAshkhas, [this] { cash::runScreenModal(u("frmMoshtari"), m_session, this); });
     onClick(cmdRepGuest, [this] { switchMode(3); });
     connect(GridGuest, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded(ui::kBlankLabel, [this, r] { chooseStay(r); }); });
-    connect(txtCode, &QLineEdit::editingFinished, this, [this] {
+    ui::onLeavingBox(txtCode, [this] {
         if (!txtCode->text().isEmpty())
             ui::guarded(ui::kBlankLabel, [this] { lookUpCode(txtCode, txtName); });
     });
@@ -382,14 +382,14 @@ void FrmGuest::buildChargesPage(QWidget *page)
     onClick(cmdHMahal, [this] { pickPlace(cmbHMahal, txtHCodeMahal, false); });
     onClick(cmdRepHazineh, [this] { switchMode(4); });
     connect(GridHazineh, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded(ui::kBlankLabel, [this, r] { chooseCharge(r); }); });
-    connect(txtHCode, &QLineEdit::editingFinished, this, [this] {
+    ui::onLeavingBox(txtHCode, [this] {
         if (txtHCode->text().isEmpty())
             txtHName->clear();
         else
             ui::guarded(ui::kBlankLabel, [this] { lookUpCode(txtHCode, txtHName); });
     });
     connect(cmbHMahal, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [this] { lookUpPlace(cmbHMahal, txtHCodeMahal); }); });
-    connect(cmbHMahal->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+    ui::onLeavingBox(cmbHMahal, [this] {
         if (cmbHMahal->currentText().isEmpty())
             txtHCodeMahal->clear();
         else
@@ -462,7 +462,7 @@ void FrmGuest::buildReportPage(QWidget *page)
     onClick(cmdRepUndoFillter, [this] { reportFilter(true); });
     onClick(cmdPrint, [this] { printReport(); });
     onClick(cmdGoBack, [this] { switchMode(m_mode == 3 ? 1 : m_mode == 4 ? 2 : m_mode); });
-    connect(txtCodeRep, &QLineEdit::editingFinished, this, [this] {
+    ui::onLeavingBox(txtCodeRep, [this] {
         if (!txtCodeRep->text().isEmpty())
             ui::guarded(ui::kBlankLabel, [this] { lookUpCode(txtCodeRep, txtNameRep); });
     });
@@ -473,7 +473,7 @@ void FrmGuest::buildReportPage(QWidget *page)
             ui::guarded(ui::kBlankLabel, [this] { lookUpPlace(cmbMahalRep, txtMahalRep); });
     };
     connect(cmbMahalRep, &QComboBox::activated, this, placeRep);
-    connect(cmbMahalRep->lineEdit(), &QLineEdit::editingFinished, this, placeRep);
+    ui::onLeavingBox(cmbMahalRep, placeRep);
 }
 
 void FrmGuest::buildSettlementPage(QWidget *page)
@@ -972,7 +972,7 @@ bool FrmGuest::lookUpCode(QLineEdit *code, QLineEdit *name)
         return true;
     }
     ui::Messages::refuse(t::kCodeNotFound);
-    code->setFocus();
+    ui::focusBackAfterRefusal(code, false);
     return false;
 }
 
@@ -985,7 +985,7 @@ bool FrmGuest::lookUpPlace(QComboBox *place, QLineEdit *name)
         return true;
     }
     ui::Messages::info(t::kPlaceNotFound);
-    place->setFocus();
+    ui::focusBackAfterRefusal(place, false);
     return false;
 }
 

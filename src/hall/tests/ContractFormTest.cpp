@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -75,7 +76,8 @@ protected:
     {
         box->clear();
         box->insert(typed); // as typed: through the box's character filter
-        emit box->editingFinished();
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
     }
     // A new contract typed as a user does, up to the save.
     void typeContract(FrmTalaQarardad &form)

@@ -118,11 +118,20 @@ TEST_F(GuestScreenTest, ChargeIsEnteredAndReportedAsAUserDoes)
     EXPECT_TRUE(form.SSTab1->isTabVisible(1));
     EXPECT_FALSE(form.SSTab1->isTabVisible(0));
     form.tlbHazineh.New->click();
+    const auto leave = [](QWidget *box, Qt::FocusReason why = Qt::TabFocusReason) {
+        QFocusEvent out(QEvent::FocusOut, why);
+        QApplication::sendEvent(box, &out);
+    };
     form.txtHCode->setText(s("999"));
-    emit form.txtHCode->editingFinished();
+    leave(form.txtHCode);
     EXPECT_EQ(messages.lastText(), t::kCodeNotFound);
+    // The refusal's message box over the window takes the focus a while: the
+    // code is not checked again (the refusal would call itself up without end).
+    const int shown = int(messages.texts().size());
+    leave(form.txtHCode, Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(int(messages.texts().size()), shown);
     form.txtHCode->setText(s("101"));
-    emit form.txtHCode->editingFinished();
+    leave(form.txtHCode);
     EXPECT_EQ(form.txtHName->text(), s("كريمي علي"));
     // Enter in the code box looks the number up as well.
     form.txtHName->clear();

@@ -31,14 +31,10 @@ using namespace tarvelo;
 
 namespace {
 
-// Embedded pages and windows that take no typed entry of their own; and the
-// screens whose boxes check what was typed on finishing the edit, which a
-// message box over them finishes once more: the scripted message box calls
-// such a check up without end (these are walked by their own tests).
+// Embedded pages and windows that take no typed entry of their own.
 bool skipped(const QString &form)
 {
-    static const QStringList forms{QStringLiteral("frmInterData.FoodTab"), QStringLiteral("FrmSecuPas"),
-                                   QStringLiteral("FrmGuest"), QStringLiteral("FrmTalaQarardad"), QStringLiteral("frmRizData")};
+    static const QStringList forms{QStringLiteral("frmInterData.FoodTab"), QStringLiteral("FrmSecuPas")};
     return forms.contains(form);
 }
 
