@@ -319,7 +319,7 @@ void frmTablet600::priceLine()
 
 bool frmTablet600::customerLookedUp() const
 {
-    return m_customerCode >= 0 && startsWithNumber(cmbSabtCode->text()) && leadingInteger(cmbSabtCode->text()) == m_customerCode;
+    return m_customerCode >= 0 && typedCode(cmbSabtCode->text()).has_value() && typedCode(cmbSabtCode->text()) == m_customerCode;
 }
 
 bool frmTablet600::lookUpCustomer()
@@ -327,11 +327,11 @@ bool frmTablet600::lookUpCustomer()
     m_ownPrice = false;
     m_customerCode = -1;
     // The text goes to the lookup as a number (Persian digits read too), never into the query.
-    if (!startsWithNumber(cmbSabtCode->text())) {
+    if (!typedCode(cmbSabtCode->text()).has_value()) {
         ui::Messages::refuse(texts::kUnknownSubscription);
         return false;
     }
-    const qint64 code = leadingInteger(cmbSabtCode->text());
+    const qint64 code = typedCode(cmbSabtCode->text()).value_or(0);
     // Before the first order the invoice date is the working date all the same.
     const QString date = lblDate->text().isEmpty() ? m_session.workingDate : lblDate->text();
     const CanteenLookup found = m_sale.lookup(code, date);

@@ -94,6 +94,8 @@ std::optional<qint64> ClassicOrderService::proposedNumber(const ClassicPeriod &p
     return InvoiceNumbering::proposed(m_session.main(), m_session.userCode, m_session.workingDate, period.period);
 }
 
+reader::Field ClassicOrderService::personsField() { return orders::personsField(); }
+
 OrderRecord ClassicOrderService::record(const ClassicHeader &h, const QVector<OrderLine> &lines,
                                         const OrderAmounts &amounts, const QString &date)
 {
@@ -103,7 +105,7 @@ OrderRecord ClassicOrderService::record(const ClassicHeader &h, const QVector<Or
     r.header.customerName = h.name;
     r.header.note = h.note;
     r.header.table = h.table;
-    r.header.persons = leadingNumber(h.persons);
+    r.header.persons = reader::amount(h.persons, personsField()).orRefuse();
     r.header.servingPlace = h.servingPlace;
     r.header.mealTime = h.mealTime;
     r.header.otherNote = h.otherNote;

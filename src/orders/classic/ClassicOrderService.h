@@ -2,6 +2,7 @@
 // The classic order form's rules without widgets: its numbering period, the
 // checks before a save, the merge of equal lines, and the save, load and
 // delete of an order through the order core.
+#include "common/core/Reader.h"
 #include "common/session/Session.h"
 #include "orders/core/InvoiceNumbering.h"
 #include "orders/core/OrderSettings.h"
@@ -72,7 +73,11 @@ public:
     QVector<QSqlRecord> periodOrders(qint64 cashBox, const PeriodScope &scope, bool ascending = false) const;
     QVector<QSqlRecord> yearOrders(qint64 cashBox) const;
 
-    // The record the store writes from the screen's header and computed lines.
+    // The persons box as the shared reader reads it (a whole count, may be empty).
+    static reader::Field personsField();
+
+    // The record the store writes from the screen's header and computed lines;
+    // a persons count the reader refuses is refused (a UserRefusal naming the box).
     static OrderRecord record(const ClassicHeader &header, const QVector<OrderLine> &lines, const OrderAmounts &amounts,
                               const QString &date);
 

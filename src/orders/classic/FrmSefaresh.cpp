@@ -232,7 +232,7 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     cmbSabtNumMiz = combo(customer, "cmbSabtNumMiz");
     digitsOnly(cmbSabtNumMiz);
     txtSabtTedad = box(customer, "txtSabtTedad");
-    ui::setQuantityInput(txtSabtTedad);
+    ui::amountBox(txtSabtTedad, ClassicOrderService::personsField());
     lblSabtAddress = box(customer, "lblSabtAddress");
     lblSabtAddress->setReadOnly(true);
     txtVarNumRecSefaresh = box(customer, "txtVarNumRecSefaresh");
@@ -688,7 +688,7 @@ void FrmSefaresh::lookUpItemCode()
         cmbSabtGridName->setFocus();
         return;
     }
-    const MenuItemRow *item = m_menu.visibleItem(qint32(leadingInteger(code)));
+    const MenuItemRow *item = m_menu.visibleItem(itemCode(code).value_or(0));
     if (!item) {
         ui::Messages::warning(texts::kUnknownItemCode);
         cmbSabtGridCode->setFocus();
@@ -731,13 +731,13 @@ void FrmSefaresh::commitLine()
         return;
     }
     const QString qty = cmbSabtGridTedad->currentText();
-    if (qty.trimmed().isEmpty() || leadingNumber(qty) <= 0) {
+    if (qty.trimmed().isEmpty() || readNumber(qty) <= 0) {
         ui::Messages::warning(texts::kBadQuantity);
         cmbSabtGridTedad->setFocus();
         return;
     }
     // The code box may have been typed without its lookup: look it up now.
-    const MenuItemRow *item = m_menu.visibleItem(qint32(leadingInteger(cmbSabtGridCode->currentText())));
+    const MenuItemRow *item = m_menu.visibleItem(itemCode(cmbSabtGridCode->currentText()).value_or(0));
     if (!item) {
         ui::Messages::warning(texts::kUnknownItemCode);
         cmbSabtGridCode->setFocus();
@@ -761,17 +761,17 @@ void FrmSefaresh::choosePrice(int row)
 {
     if (!isEntering() || !GridPrice->isVisible())
         return;
-    const double price = leadingNumber(GridPrice->item(row == 1 ? 1 : 0, 1) ? GridPrice->item(row == 1 ? 1 : 0, 1)->text() : QString());
+    const double price = readNumber(GridPrice->item(row == 1 ? 1 : 0, 1) ? GridPrice->item(row == 1 ? 1 : 0, 1)->text() : QString());
     GridPrice->hide();
     writeLine(price);
 }
 
 void FrmSefaresh::writeLine(double unitPrice)
 {
-    const MenuItemRow *item = m_menu.visibleItem(qint32(leadingInteger(cmbSabtGridCode->currentText())));
+    const MenuItemRow *item = m_menu.visibleItem(itemCode(cmbSabtGridCode->currentText()).value_or(0));
     if (!item)
         return;
-    const double quantity = leadingNumber(cmbSabtGridTedad->currentText());
+    const double quantity = readNumber(cmbSabtGridTedad->currentText());
     // A quantity no line can hold is refused in its box: the line and the
     // totals never show it.
     if (const auto refusal = refuseTypedQuantity(quantity)) {
@@ -820,14 +820,18 @@ void FrmSefaresh::writePickedLine(qint32 code, const QString &quantity, double u
         ui::Messages::warning(texts::kWrongPrice);
         return;
     }
-    if (const auto refusal = refuseTypedQuantity(leadingNumber(quantity))) {
+    if (!(readNumber(quantity) > 0)) {
+        ui::Messages::warning(texts::kBadQuantity);
+        return;
+    }
+    if (const auto refusal = refuseTypedQuantity(readNumber(quantity))) {
         ui::Messages::refuse(*refusal);
         return;
     }
     OrderLine &l = m_lines[m_row];
     l.code = item->code;
     l.name = item->name;
-    l.quantity = leadingNumber(quantity);
+    l.quantity = readNumber(quantity);
     l.unitPrice = unitPrice;
     l.amount = l.quantity * unitPrice;
     l.saleKind = item->saleKind;
@@ -925,14 +929,14 @@ void FrmSefaresh::lookUpCustomerByCode(bool fromList)
     const QString code = cmbSabtCode->currentText().trimmed();
     if (code.isEmpty())
         return;
-    const auto found = CustomerLookup(m_session).find(leadingInteger(code), m_session.workingDate);
+    const auto found = CustomerLookup(m_session).find(typedCode(code).value_or(0), m_session.workingDate);
     if (!found) {
         ui::Messages::warning(orders::texts::kUnknownSubscription);
         cmbSabtCode->setFocus();
         return;
     }
     const auto names = m_session.main().row(s("SELECT FirstName, LastName, EtebarTakhsisi FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
-                                            {leadingInteger(code)});
+                                            {typedCode(code).value_or(0)});
     QString name = names ? names->value(1).toString() : found->name;
     if (!fromList && name.isEmpty() && names)
         name = names->value(0).toString();
@@ -956,7 +960,7 @@ void FrmSefaresh::lookUpCustomerByName()
         return;
     const QString code = plainNumber(r->value(0).toDouble());
     cmbSabtCode->setEditText(code);
-    if (const auto found = CustomerLookup(m_session).find(leadingInteger(code), m_session.workingDate))
+    if (const auto found = CustomerLookup(m_session).find(typedCode(code).value_or(0), m_session.workingDate))
         lblSabtAddress->setText(found->address);
     const QVariant credit = m_session.main().scalar(s("SELECT EtebarTakhsisi FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {r->value(0)});
     txtEtebar->setText(formatGrouped(credit.toDouble()));
@@ -967,7 +971,7 @@ void FrmSefaresh::lookUpPlace()
     const QString code = cmbSabtCodeMahal->currentText().trimmed();
     if (code.isEmpty())
         return;
-    const auto r = m_session.main().row(s("SELECT MahalSefaresh FROM Res_tblMahalSefaresh WHERE CodeMahal = ?"), {leadingInteger(code)});
+    const auto r = m_session.main().row(s("SELECT MahalSefaresh FROM Res_tblMahalSefaresh WHERE CodeMahal = ?"), {typedCode(code).value_or(0)});
     if (!r) {
         ui::Messages::warning(texts::kUnknownPlace);
         txtSabtNameMahal->clear();
@@ -982,7 +986,7 @@ bool FrmSefaresh::checkTable()
     const QString t = cmbSabtNumMiz->currentText().trimmed();
     if (t.isEmpty())
         return true;
-    if (m_session.main().row(s("SELECT 1 FROM Res_tblMiz WHERE NumberMiz = ?"), {leadingInteger(t)}))
+    if (m_session.main().row(s("SELECT 1 FROM Res_tblMiz WHERE NumberMiz = ?"), {typedCode(t).value_or(0)}))
         return true;
     ui::Messages::warning(texts::kUnknownTable);
     cmbSabtNumMiz->setFocus();
@@ -1180,6 +1184,8 @@ void FrmSefaresh::pressUpdate()
     if (!isEntering() || !m_settings)
         return;
     recalculate();
+    // A count still in its box counts: refused here, in the box.
+    ui::readBox(txtSabtTedad);
     if (const auto problem = checkSave(*m_settings, header(), m_lines, m_session.workingDate, m_session.fiscalYear)) {
         ui::Messages::warning(problem->message);
         if (QWidget *w = findChild<QWidget *>(problem->focus))
@@ -1244,9 +1250,9 @@ void FrmSefaresh::showOrder(qint64 id, bool fromYearList)
     txtDescSayer->setText(row.value(s("txtDescSayer")).toString());
     lblTimeSabt->setText(h.time);
     cmbZamanSefaresh->setCurrentText(h.mealTime);
-    if (const auto found = CustomerLookup(m_session).find(leadingInteger(h.subscriptionCode), h.date))
+    if (const auto found = CustomerLookup(m_session).find(typedCode(h.subscriptionCode).value_or(0), h.date))
         lblSabtAddress->setText(found->address);
-    else if (!fromYearList && leadingInteger(h.subscriptionCode) != 0)
+    else if (!fromYearList && typedCode(h.subscriptionCode).value_or(0) != 0)
         ui::Messages::refuse(texts::kCustomerRemoved); // an order by name only has no customer row
     lblSabtType->setText(row.value(s("TypeSabt")).toString());
     txtVarNumRecSefaresh->setText(QString::number(h.id));

@@ -187,7 +187,7 @@ void FrmSelect::writePick()
         txtCur->selectAll();
         return;
     }
-    m_orderForm->writePickedLine(qint32(leadingInteger(lblCode->text())), cmbTedad->currentText(), price);
+    m_orderForm->writePickedLine(itemCode(lblCode->text()).value_or(0), cmbTedad->currentText(), price);
 }
 
 } // namespace tarvelo::orders::classic

@@ -1,4 +1,5 @@
 #include "orders/core/InvoiceList.h"
+#include "orders/core/OrderNumbers.h"
 
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
@@ -28,11 +29,14 @@ QString likePattern(const QString &text)
     return QLatin1Char('%') + p + QLatin1Char('%');
 }
 
+// A code or number typed into the filter box, as the shared reader reads it:
+// "13ب" or "0.5" is refused, not searched as 13 or 0.
 double typedNumber(const QString &text)
 {
-    if (!startsWithNumber(text))
+    const reader::Reading r = typedAmount(text, texts::kFilterCustomerCode, false, true);
+    if (!r.ok())
         throw UserRefusal(texts::kWrongCode);
-    return leadingNumber(text);
+    return r.value;
 }
 
 void addTyped(const TypedInvoiceFilter &filter, QStringList &where, QVariantList &params)

@@ -1,6 +1,7 @@
 #include "orders/core/OrderNumbers.h"
 
 #include "common/core/Numbers.h"
+#include "orders/core/OrderTexts.h"
 
 #include <QLocale>
 #include <cmath>
@@ -44,6 +45,24 @@ reader::Reading typedQuantity(const QString &text, const QString &box)
         r.refusal = reader::texts::below(box, 0);
     }
     return r;
+}
+
+std::optional<qint64> typedCode(const QString &text)
+{
+    reader::Field field{QStringLiteral("كد")};
+    field.most = 999'999'999'999'999.0;
+    const reader::Reading r = reader::amount(text, field);
+    if (!r.ok())
+        return std::nullopt;
+    return qint64(r.value);
+}
+
+reader::Field personsField()
+{
+    reader::Field f{texts::kCapPersons};
+    f.required = false;
+    f.most = 99'999;
+    return f;
 }
 
 double roundHalfAway(double value)

@@ -25,6 +25,15 @@ reader::Reading typedAmount(const QString &text, const QString &box, bool negati
 // at most kLargestQuantity.
 reader::Reading typedQuantity(const QString &text, const QString &box);
 
+// A customer, place or table code typed into a box, as the shared reader
+// reads it: a whole number, digits of any script; nothing for an empty box or
+// a text the reader refuses ("12abc", "0.5", "-3"), so such a text is never
+// looked up as its leading digits.
+std::optional<qint64> typedCode(const QString &text);
+
+// The persons box of an order (a whole count; empty is none).
+reader::Field personsField();
+
 // Rounded to a whole number, a half going away from zero: what the display
 // formats do.
 double roundHalfAway(double value);

@@ -229,7 +229,7 @@ void FrmSefareshEsayBig::lookUpCustomer()
     // The credit shown is the customer's being looked up, never the one before.
     lblEtebar->clear();
     const QString typed = cmbSabtCode->currentText();
-    if (m_draft.policy().lookupOnEmptyCode && leadingInteger(typed) == 0) {
+    if (m_draft.policy().lookupOnEmptyCode && (typed.trimmed().isEmpty() || typedCode(typed) == 0)) {
         // No customer: the order is one without a subscription; what an
         // earlier customer filled in stays.
         cmbSabtCode->setEditText(s("0"));
@@ -238,11 +238,11 @@ void FrmSefareshEsayBig::lookUpCustomer()
         return;
     }
     const std::optional<FoundCustomer> found =
-        startsWithNumber(typed)
-        ? CustomerLookup(m_session).find(leadingInteger(typed), lblDate->text(), m_draft.policy().onceADayScope,
+        typedCode(typed).has_value()
+        ? CustomerLookup(m_session).find(typedCode(typed).value_or(0), lblDate->text(), m_draft.policy().onceADayScope,
                                          m_controller.isEdit() && m_shown ? m_shown->record.header.id : 0)
         : std::nullopt;
-    if (!found && startsWithNumber(typed) && leadingInteger(typed) == 0) {
+    if (!found && typedCode(typed).has_value() && typedCode(typed) == 0) {
         // Code 0 is the walk-in customer of an invoice without a subscription:
         // nothing to look up and nothing wrong.
         recalculate();
@@ -299,9 +299,9 @@ bool FrmSefareshEsayBig::secondPurchaseAnswered()
     if (m_draft.policy().onceADayCard != OnceADayCard::Ask)
         return true;
     const QString typed = cmbSabtCode->currentText();
-    if (!startsWithNumber(typed) || leadingInteger(typed) <= 0 || m_customer.cardQuestionFor == leadingInteger(typed))
+    if (!typedCode(typed).has_value() || typedCode(typed).value_or(0) <= 0 || m_customer.cardQuestionFor == typedCode(typed).value_or(0))
         return true;
-    const auto found = CustomerLookup(m_session).find(leadingInteger(typed), lblDate->text(), m_draft.policy().onceADayScope,
+    const auto found = CustomerLookup(m_session).find(typedCode(typed).value_or(0), lblDate->text(), m_draft.policy().onceADayScope,
                                                       m_controller.isEdit() && m_shown ? m_shown->record.header.id : 0);
     if (!found || !found->boughtToday)
         return true;

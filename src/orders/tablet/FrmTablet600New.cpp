@@ -144,7 +144,7 @@ void FrmTablet600New::buildUi()
     for (int n = 1; n <= 20; ++n)
         TedadNafarServise->addItem(QString::number(n));
     TedadNafarServise->setCurrentText({});
-    ui::setNumberInput(TedadNafarServise->lineEdit());
+    ui::amountBox(TedadNafarServise->lineEdit(), personsField());
     TedadNafarServise->setStyleSheet(yellow);
     cmbSabtNumMiz = new QComboBox;
     cmbSabtNumMiz->setObjectName(s("cmbSabtNumMiz"));
@@ -426,7 +426,7 @@ void FrmTablet600New::touchItem(int row)
     if (row < 1 || row > GridDaste1->rowCount() || m_mode == Mode::None)
         return;
     ui::guarded(ui::kBlankLabel, [&] {
-        const qint32 code = qint32(leadingInteger(GridDaste1->item(row - 1, ItemCode)->text()));
+        const qint32 code = itemCode(GridDaste1->item(row - 1, ItemCode)->text()).value_or(0);
         const MenuItemRow *item = m_menu->item(code);
         if (!item)
             throw UserRefusal(orders::texts::kWrongCode); // taken off the menu since the list was read
@@ -537,14 +537,14 @@ void FrmTablet600New::plusOne()
 {
     if (m_keypadTarget != LineQuantity)
         return;
-    txtGrid->setText(plainNumber(leadingNumber(txtGrid->text()) + 1));
+    txtGrid->setText(plainNumber(readNumber(txtGrid->text()) + 1));
 }
 
 void FrmTablet600New::minusOne()
 {
     if (m_keypadTarget != LineQuantity)
         return;
-    const double n = leadingNumber(txtGrid->text());
+    const double n = readNumber(txtGrid->text());
     if (n > 1)
         txtGrid->setText(plainNumber(n - 1));
 }
@@ -641,7 +641,8 @@ OrderHeader FrmTablet600New::headerFromBoxes() const
     h.customerName = cmbSabtName->text();
     h.table = cmbSabtNumMiz->currentText();
     h.mealTime = cmbZamanSefaresh->currentText();
-    h.persons = double(leadingInteger(TedadNafarServise->currentText()));
+    // A count still in its box counts: refused at the save, in the box.
+    h.persons = ui::readBox(TedadNafarServise->lineEdit());
     return h;
 }
 

@@ -1,5 +1,6 @@
 #include "orders/core/OrderSettings.h"
 #include "orders/tablet/TabletOrders.h"
+#include "orders/core/OrderNumbers.h"
 
 #include "orders/core/SaveRefusals.h"
 
@@ -82,7 +83,7 @@ TabletCustomer TabletOrders::lookUpCustomer(const QString &codeText, const QStri
     TabletCustomer out;
     if (codeText.trimmed().isEmpty())
         return out;
-    const auto found = CustomerLookup(m_session).find(leadingInteger(codeText), orderDate, policy().onceADayScope, editedId);
+    const auto found = CustomerLookup(m_session).find(typedCode(codeText).value_or(0), orderDate, policy().onceADayScope, editedId);
     if (!found) {
         out.message = texts::kCodeNotFound;
         return out;

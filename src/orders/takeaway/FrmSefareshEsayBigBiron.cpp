@@ -127,7 +127,7 @@ void FrmSefareshEsayBigBiron::openSmsQueue()
 void FrmSefareshEsayBigBiron::saveMobile()
 {
     // No customer behind the code: nothing to store, nothing to say.
-    const qint64 code = leadingInteger(cmbSabtCode->currentText());
+    const qint64 code = typedCode(cmbSabtCode->currentText()).value_or(0);
     if (code == 0)
         return;
     // The register keeps a mobile as "09…" digits, so calls and SMS from this mobile find the customer.

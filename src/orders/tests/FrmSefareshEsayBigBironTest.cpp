@@ -297,13 +297,23 @@ TEST_F(TakeawayFormTest, LookupRunsOnAnEmptyCodeFillsTheMobileAndAsksEveryCustom
 
     // No customer: "0" and the no-subscription name, nothing said; what the
     // earlier customer filled stays.
-    for (const QString &typed : {QString(), u("0"), u("abc")}) {
+    for (const QString &typed : {QString(), u("0")}) {
         const int before = int(messages.shown().size());
         typeCode(f.get(), typed);
         EXPECT_EQ(combo(f.get(), "cmbSabtCode"), u("0")) << typed.toStdString();
         EXPECT_EQ(combo(f.get(), "cmbSabtName"), texts::kNoSubscription);
         EXPECT_EQ(int(messages.shown().size()), before);
         EXPECT_EQ(child(f.get(), "txtMobile")->text(), u("09127777777"));
+    }
+    // A code the shared reader refuses is no customer of that number nor the
+    // walk-in one's silently: it is refused in Persian.
+    for (const QString &typed : {u("abc"), u("70abc"), u("0.5"), u("-70")}) {
+        SCOPED_TRACE(typed.toStdString());
+        const int before = int(messages.shown().size());
+        typeCode(f.get(), typed);
+        EXPECT_EQ(int(messages.shown().size()), before + 1);
+        EXPECT_EQ(messages.lastText(), texts::kUnknownSubscription);
+        EXPECT_NE(combo(f.get(), "cmbSabtName"), u("رضايي"));
     }
 }
 

@@ -137,7 +137,8 @@ TEST_F(InvoiceListTest, TypedFiltersAreValuesNotStatements)
         {InvoiceFilterKind::CustomerName, u("' OR '1'='1"), {}},
         {InvoiceFilterKind::CustomerCode, u("121"), {12}},
         {InvoiceFilterKind::InvoiceNumber, u("13"), {13}},
-        {InvoiceFilterKind::InvoiceNumber, u("13ب"), {13}}, // a typo after the number
+        {InvoiceFilterKind::InvoiceNumber, u("۱۳"), {13}},
+        {InvoiceFilterKind::CustomerCode, u("١٢١"), {12}},
         {InvoiceFilterKind::InvoiceDate, u("1403/01/05"), {13}},
         {InvoiceFilterKind::InvoiceDate, u("1403/1/5"), {}}, // typed exactly as stored
         {InvoiceFilterKind::InvoiceDate, u("۱۴۰۳/۰۵/۱۵"), {11}},
@@ -153,10 +154,13 @@ TEST_F(InvoiceListTest, TypedFiltersAreValuesNotStatements)
     mine.currentUserOnly = true;
     EXPECT_EQ(numbers(mine), (QList<qint64>{11, 13}));
 
-    for (InvoiceFilterKind kind : {InvoiceFilterKind::CustomerCode, InvoiceFilterKind::InvoiceNumber}) {
+    // What the shared reader refuses is refused, not searched as its digits.
+    for (InvoiceFilterKind kind : {InvoiceFilterKind::CustomerCode, InvoiceFilterKind::InvoiceNumber})
+        for (const QString &typed : {u("ab"), u("13ب"), u("12abc"), u("0.5"), u("-13"), u("1000000000000000000000")}) {
+        SCOPED_TRACE(typed.toStdString());
         InvoiceListFilter f = all();
         f.kind = kind;
-        f.text = u("ab");
+        f.text = typed;
         try {
             InvoiceList(session).fill(f);
             ADD_FAILURE() << "a code that is no number was searched";

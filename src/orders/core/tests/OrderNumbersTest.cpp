@@ -101,3 +101,27 @@ TEST(OrderNumbers, ItemCodesStayInThe32BitRange)
     EXPECT_FALSE(itemCode(u("2147483648")).has_value());
     EXPECT_EQ(itemCode(u("2.5")), 2);
 }
+
+// A code typed into a customer, place or table box is looked up only as the
+// shared reader reads it; the persons box reads a whole count.
+TEST(OrderNumbers, TypedCodesAndPersonsAsTheReaderReadsThem)
+{
+    const struct {
+        QString typed;
+        std::optional<qint64> code;
+    } codes[] = {
+        {u("70"), 70},          {u("۷۰"), 70},     {u("٧٠"), 70},  {u(" 70 "), 70}, {u("0"), 0},
+        {u("1.500.000"), 1500000},
+        {u("12abc"), std::nullopt}, {u("abc"), std::nullopt}, {u("0.5"), std::nullopt}, {u("-10000"), std::nullopt},
+        {u(""), std::nullopt},  {u("1000000000000000000000"), std::nullopt},
+    };
+    for (const auto &c : codes)
+        EXPECT_EQ(typedCode(c.typed), c.code) << c.typed.toStdString();
+
+    const tarvelo::reader::Field persons = personsField();
+    for (const QString &refused : {u("12abc"), u("0.5"), u("-3"), u("1000000000000000")})
+        EXPECT_FALSE(tarvelo::reader::amount(refused, persons).ok()) << refused.toStdString();
+    EXPECT_EQ(tarvelo::reader::amount(u("۱۲"), persons).value, 12);
+    EXPECT_TRUE(tarvelo::reader::amount(u(""), persons).ok());
+    EXPECT_NE(tarvelo::reader::amount(u("12abc"), persons).refusal.indexOf(persons.name), -1);
+}
