@@ -82,9 +82,13 @@ QLineEdit *box(QWidget *parent, const char *name)
     return e;
 }
 
-void digitsOnly(QComboBox *c, const QString &chars = ui::kNumberChars)
+// A code box read by the shared reader as it is typed; the lookups read it
+// again through typedCode/itemCode.
+void digitsOnly(QComboBox *c, const QString &name)
 {
-    c->lineEdit()->setValidator(new ui::CharsetValidator(chars, c));
+    reader::Field f{name};
+    f.required = false;
+    ui::amountBox(c->lineEdit(), f);
 }
 
 // The width a line-editor combo needs to show `widest` whole.
@@ -221,16 +225,16 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     customer->setObjectName(s("SSFrame1"));
     auto *cf = new QFormLayout(customer);
     cmbSabtCode = combo(customer, "cmbSabtCode");
-    digitsOnly(cmbSabtCode);
+    digitsOnly(cmbSabtCode, texts::kCapCode);
     cmbSabtName = combo(customer, "cmbSabtName");
     txtSabtDesc = box(customer, "txtSabtDesc");
     cmbSabtServ = combo(customer, "cmbSabtServ");
     cmbSabtCodeMahal = combo(customer, "cmbSabtCodeMahal");
-    digitsOnly(cmbSabtCodeMahal);
+    digitsOnly(cmbSabtCodeMahal, texts::kCapPlace);
     txtSabtNameMahal = box(customer, "txtSabtNameMahal");
     txtSabtNameMahal->setReadOnly(true);
     cmbSabtNumMiz = combo(customer, "cmbSabtNumMiz");
-    digitsOnly(cmbSabtNumMiz);
+    digitsOnly(cmbSabtNumMiz, texts::kCapTable);
     txtSabtTedad = box(customer, "txtSabtTedad");
     ui::amountBox(txtSabtTedad, ClassicOrderService::personsField());
     lblSabtAddress = box(customer, "lblSabtAddress");
@@ -290,10 +294,16 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     lf->addWidget(GridMasterSub);
     QWidget *cells = GridMasterSub->viewport();
     cmbSabtGridCode = combo(cells, "cmbSabtGridCode");
-    digitsOnly(cmbSabtGridCode);
+    digitsOnly(cmbSabtGridCode, texts::kHeadCode);
     cmbSabtGridName = combo(cells, "cmbSabtGridName", false);
     cmbSabtGridTedad = combo(cells, "cmbSabtGridTedad");
-    digitsOnly(cmbSabtGridTedad, ui::kQuantityChars);
+    {
+        reader::Field qty{texts::kHeadQty};
+        qty.required = false;
+        qty.decimals = 3;
+        qty.most = kLargestQuantity;
+        ui::quantityBox(cmbSabtGridTedad->lineEdit(), qty);
+    }
     for (int i = 1; i <= 20; ++i)
         cmbSabtGridTedad->addItem(QLatin1Char(' ') + QString::number(i));
     cmbSabtGridTedad->setCurrentIndex(-1);
@@ -396,10 +406,23 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     // The amount boxes: digits only; leaving one recomputes; Enter walks the chain.
     const QVector<QLineEdit *> chain{txtSabtServis,  txtSabtHamle,   txtSabtBastehBandi, CurSayer,    txtDescSayer,
                                      txtSabtTakhfif, txtSabtEtebari, txtSabtDaryafti,   txtSabtBaghi};
+    const auto amountName = [&](const QLineEdit *box) {
+        const QList<QPair<const QLineEdit *, QString>> names{
+            {txtSabtServis, texts::kCapService},   {txtSabtHamle, texts::kCapDelivery},   {txtSabtBastehBandi, texts::kCapPackaging},
+            {CurSayer, texts::kCapOther},          {txtSabtTakhfif, texts::kCapDiscount}, {txtSabtEtebari, texts::kCapCredit},
+            {txtSabtDaryafti, texts::kCapCash},    {txtSabtBaghi, texts::kCapRemaining}};
+        for (const auto &[b, name] : names)
+            if (b == box)
+                return name;
+        return box->objectName();
+    };
     for (int i = 0; i < chain.size(); ++i) {
         QLineEdit *b = chain[i];
-        if (b != txtDescSayer)
-            ui::setNumberInput(b);
+        if (b != txtDescSayer) {
+            reader::Field f{amountName(b)};
+            f.required = false;
+            ui::amountBox(b, f);
+        }
         QLineEdit *next = chain[(i + 1) % chain.size()];
         connect(b, &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
         connect(b, &QLineEdit::editingFinished, this, [this] { ui::guarded(s(" SumMasterSub "), [&] { if (isEntering()) recalculate(); }); });
@@ -1184,8 +1207,11 @@ void FrmSefaresh::pressUpdate()
     if (!isEntering() || !m_settings)
         return;
     recalculate();
-    // A count still in its box counts: refused here, in the box.
+    // What is still in a box counts: refused here, in the box, naming it.
     ui::readBox(txtSabtTedad);
+    for (QLineEdit *b : {txtSabtServis, txtSabtHamle, txtSabtBastehBandi, CurSayer, txtSabtTakhfif, txtSabtEtebari,
+                         txtSabtDaryafti, txtSabtBaghi})
+        ui::readBox(b);
     if (const auto problem = checkSave(*m_settings, header(), m_lines, m_session.workingDate, m_session.fiscalYear)) {
         ui::Messages::warning(problem->message);
         if (QWidget *w = findChild<QWidget *>(problem->focus))

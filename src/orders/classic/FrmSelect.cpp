@@ -73,7 +73,13 @@ FrmSelect::FrmSelect(Session &session, FrmSefaresh *orderForm, QWidget *parent)
     cmbTedad = new QComboBox(this);
     cmbTedad->setObjectName(s("cmbTedad"));
     cmbTedad->setEditable(true);
-    cmbTedad->lineEdit()->setValidator(new ui::CharsetValidator(ui::kQuantityChars, cmbTedad));
+    {
+        reader::Field qty{texts::kHeadQty};
+        qty.required = false;
+        qty.decimals = 3;
+        qty.most = kLargestQuantity;
+        ui::quantityBox(cmbTedad->lineEdit(), qty);
+    }
     for (int i = 1; i <= 20; ++i)
         cmbTedad->addItem(QLatin1Char(' ') + QString::number(i));
     cmdSabt = new QPushButton(texts::kCaption, this);

@@ -627,6 +627,37 @@ TEST_F(FrmSefareshTest, NewOrderSavedPrintedAndEdited)
     EXPECT_EQ(count(u("SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND R_CodeGhaza = 12"), {id}), 3);
 }
 
+// What is still in an amount or persons box at the save is read by the shared
+// reader: a text it refuses is refused naming the box, and nothing is stored.
+TEST_F(FrmSefareshTest, ATextStillInItsBoxAtTheSaveIsRefusedNamingTheBox)
+{
+    FrmSefaresh f(session, 1);
+    ASSERT_TRUE(f.isReady());
+    key(child<QTableWidget>(&f, "GridMaster"), Qt::Key_F2);
+    ASSERT_TRUE(f.isEntering());
+    typeLine(f, u("12"), u("2"));
+    const struct {
+        const char *box;
+        QString pasted;
+        QString refusal;
+    } cases[] = {
+        {"txtSabtHamle", u("-10000"), reader::texts::negative(ct::kCapDelivery)},
+        {"CurSayer", u("0.5"), reader::texts::fraction(ct::kCapOther)},
+        {"txtSabtTakhfif", u("12abc"), reader::texts::notANumber(ct::kCapDiscount)},
+        {"txtSabtTedad", u("12abc"), reader::texts::notANumber(ot::kCapPersons)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        auto *box = child<QLineEdit>(&f, c.box);
+        box->setText(c.pasted); // pasted past the box's key filter
+        key(child<QComboBox>(&f, "cmbSabtGridCode")->lineEdit(), Qt::Key_S, Qt::ControlModifier, u("s"));
+        EXPECT_TRUE(f.isEntering());
+        EXPECT_EQ(messages.lastText(), c.refusal);
+        EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
+        box->setText(u("1.500"));
+    }
+}
+
 TEST_F(FrmSefareshTest, LoadedOrderShowsItsStoredAmounts)
 {
     const QVector<OrderLine> lines{line(12, 1, 50000)};
