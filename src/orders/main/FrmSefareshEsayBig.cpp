@@ -351,7 +351,11 @@ QWidget *FrmSefareshEsayBig::buildHeader()
         return c;
     };
     cmbSabtCode = combo("cmbSabtCode", true);
-    ui::setNumberInput(cmbSabtCode->lineEdit());
+    {
+        reader::Field code{QStringLiteral("كد اشتراك")};
+        code.required = false;
+        ui::amountBox(cmbSabtCode->lineEdit(), code);
+    }
     cmbSabtCode->lineEdit()->installEventFilter(this);
     cmbSabtName = combo("cmbSabtName", true);
     cmbSabtNumMiz = combo("cmbSabtNumMiz", false);
@@ -368,7 +372,7 @@ QWidget *FrmSefareshEsayBig::buildHeader()
     TedadNafarServise = combo("TedadNafarServise", true);
     for (int i = 1; i <= 20; ++i)
         TedadNafarServise->addItem(QString::number(i));
-    ui::setNumberInput(TedadNafarServise->lineEdit());
+    ui::amountBox(TedadNafarServise->lineEdit(), personsField());
     txtAddress = ui::namedLineEdit(frame, s("txtAddress"));
     txtAddress->installEventFilter(this);
     m_entryFields << txtAddress;

@@ -7,6 +7,7 @@
 #include "app/shell/FrmHelp.h"
 #include "common/core/AppError.h"
 #include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/OrderFormStartup.h"
@@ -353,7 +354,7 @@ OrderHeader FrmSefareshEsayBig::headerFromBoxes() const
     h.customerName = cmbSabtName->currentText();
     h.table = cmbSabtNumMiz->currentText();
     h.mealTime = cmbZamanSefaresh->currentText();
-    h.persons = readNumber(TedadNafarServise->currentText());
+    h.persons = reader::amount(TedadNafarServise->currentText(), personsField()).value;
     h.address = txtAddress->text();
     h.note = DescSefaresh->currentText();
     h.servingPlace = cmbSetPrinterPaper->currentText();
@@ -421,6 +422,8 @@ void FrmSefareshEsayBig::saveOrder()
         // The stored amounts are what the totals compute from the lines and
         // the typed amounts, never what a box happens to show.
         recalculate();
+        // A persons count still in its box counts: refused here, in the box.
+        ui::readBox(TedadNafarServise->lineEdit());
         const OrderRecord record = m_draft.record(headerFromBoxes());
         // Credit, once a day and the open entries are judged inside the save,
         // from the stored rows: the credit label only shows what was looked up.

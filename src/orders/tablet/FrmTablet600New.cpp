@@ -133,7 +133,11 @@ void FrmTablet600New::buildUi()
     cmbSabtCode = new QLineEdit;
     cmbSabtCode->setObjectName(s("cmbSabtCode"));
     cmbSabtCode->setStyleSheet(yellow);
-    ui::setNumberInput(cmbSabtCode);
+    {
+        reader::Field code{texts::kCapCode};
+        code.required = false;
+        ui::amountBox(cmbSabtCode, code);
+    }
     cmdMoshtarek = button(s(">>"), "cmdMoshtarek");
     cmbSabtName = new QLineEdit;
     cmbSabtName->setObjectName(s("cmbSabtName"));
@@ -215,7 +219,13 @@ void FrmTablet600New::buildUi()
     txtGrid->setObjectName(s("txtGrid"));
     txtGrid->setStyleSheet(s("background:#ffe1ff"));
     // A quantity is a number: letters never reach the line or the save.
-    ui::setQuantityInput(txtGrid);
+    {
+        reader::Field qty{texts::kCapPersons};
+        qty.required = false;
+        qty.decimals = 3;
+        qty.most = kLargestQuantity;
+        ui::quantityBox(txtGrid, qty);
+    }
     txtGrid->hide();
     txtGrid->installEventFilter(this);
     connect(txtGrid, &QLineEdit::textChanged, this, &FrmTablet600New::quantityTyped);
