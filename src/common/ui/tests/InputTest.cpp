@@ -150,6 +150,41 @@ TEST(InputFilters, FocusTakenForAWhileIsNoLeavingOfTheBox)
     }
 }
 
+// Two boxes that each refuse what they hold on being left and take the focus
+// back: each refusal is shown once, not handed back and forth without end.
+TEST(InputFilters, TwoRefusingBoxesRefuseOnceEach)
+{
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *first = new QLineEdit;
+    auto *second = new QLineEdit;
+    auto *third = new QLineEdit;
+    for (QLineEdit *e : {first, second, third})
+        layout->addWidget(e);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    int refusals = 0;
+    for (QLineEdit *e : {first, second})
+        onLeavingBox(e, [e, &refusals] {
+            ++refusals;
+            focusBackAfterRefusal(e);
+        });
+    first->setFocus();
+    second->setFocus(Qt::TabFocusReason); // the user leaves the first box
+    QCoreApplication::processEvents();
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(first->hasFocus());
+    // A message box over the window is no leaving.
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(first, &away);
+    EXPECT_EQ(refusals, 1);
+    // A box without a check takes the focus: the first box refuses once more.
+    third->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(refusals, 2);
+    EXPECT_TRUE(first->hasFocus());
+}
+
 TEST(Grid, HeadingsWidthsInTwipsAndStoredValues)
 {
     QTableWidget grid;
