@@ -17,6 +17,10 @@
 
 namespace tarvelo::cash {
 
+namespace {
+const QString kDepositPartyBox = QStringLiteral("كد طرف حساب");
+} // namespace
+
 Deposits::Deposits(const Session &session) : m_session(session) {}
 
 QVector<QSqlRecord> Deposits::all() const
@@ -41,7 +45,7 @@ QVector<QSqlRecord> Deposits::select(const DepositFilter &f, bool leaveOutDelete
     }
     if (!f.partyCodeText.isEmpty()) {
         where << QStringLiteral("txtCodeTaraf = ?");
-        params << qint64(leadingNumber(f.partyCodeText));
+        params << reader::code(f.partyCodeText, kDepositPartyBox).orRefuse();
     }
     QString sql = QStringLiteral("SELECT * FROM Res_tblVariz");
     if (!where.isEmpty())
@@ -69,6 +73,8 @@ QString Deposits::validate(const DepositEntry &e)
         return calendar::texts::kBadDateFormat;
     if (const reader::Reading amount = reader::amount(e.amountText, reader::Field{txt::kLblCurVariz}); !amount.ok())
         return amount.refusal;
+    if (const reader::CodeReading party = reader::code(e.partyCodeText, kDepositPartyBox); !party.ok())
+        return party.refusal;
     return QString();
 }
 
@@ -84,7 +90,7 @@ qint64 Deposits::add(const DepositEntry &e) const
                         storedValues({{QStringLiteral("txtDateVariz"), calendar::storedJalaliDate(e.date)},
                          {QStringLiteral("txtDescVariz"), e.description},
                          {QStringLiteral("txtCurVariz"), parseAmount(e.amountText)},
-                         {QStringLiteral("txtCodeTaraf"), qint64(leadingNumber(e.partyCodeText))},
+                         {QStringLiteral("txtCodeTaraf"), reader::code(e.partyCodeText, kDepositPartyBox).orRefuse()},
                          {QStringLiteral("txtNameTaraf"), e.partyName},
                          // As a row entered on the ledger screen, so that screen lists it too.
                          {QStringLiteral("txtCurBardasht"), 0},
@@ -125,7 +131,7 @@ void Deposits::update(qint64 idCur, const DepositEntry &e) const
             throw UserRefusal(txt::kMsgWithdrawalEditedInLedger);
         d.exec(QStringLiteral("UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
                               "txtNameTaraf = ? WHERE IdCur = ?"),
-               storedParams({calendar::storedJalaliDate(e.date), e.description, parseAmount(e.amountText), qint64(leadingNumber(e.partyCodeText)),
+               storedParams({calendar::storedJalaliDate(e.date), e.description, parseAmount(e.amountText), reader::code(e.partyCodeText, kDepositPartyBox).orRefuse(),
                              e.partyName, idCur}));
     });
 }

@@ -1,4 +1,7 @@
 #include "cash/core/Expenses.h"
+#include "common/core/Reader.h"
+
+#include <utility>
 #include "cash/core/ExpenseTexts.h"
 #include "cash/core/ExpenseVoucher.h"
 #include "cash/core/SandoqInsert.h"
@@ -17,6 +20,11 @@
 #include "common/session/Session.h"
 
 namespace tarvelo::cash {
+
+namespace {
+const QString kExpensePartyBox = QStringLiteral("كد طرف حساب");
+const QString kHallPartyCodeBox = QStringLiteral("كد طرف حساب تالار");
+} // namespace
 
 namespace {
 QString s(const char16_t *text) { return QString::fromUtf16(text); }
@@ -51,12 +59,12 @@ QVector<QPair<QString, QVariant>> typedColumns(const ExpenseEntry &e)
                          {s(u"cmbHazinehCalc"), e.period},
                          {s(u"CodeHazinehCalc"), periodCode(e.period)},
                          {s(u"cmbHazinehTaraf"), e.partyName},
-                         {s(u"CodeHazinehTaraf"), leadingInteger(e.partyCodeText)},
+                         {s(u"CodeHazinehTaraf"), reader::code(e.partyCodeText, kExpensePartyBox).orRefuse()},
                          {s(u"cmbTypePardakht"), e.paymentKind},
                          {s(u"CodeTypePardakht"), paymentCode(e.paymentKind)},
                          {s(u"txtDateAlarm"), e.alarmDate},
                          {s(u"cmbDasteBandi"), e.category},
-                         {s(u"txtCodeTalar"), leadingInteger(e.hallPartyCodeText)},
+                         {s(u"txtCodeTalar"), reader::code(e.hallPartyCodeText, kHallPartyCodeBox).orRefuse()},
                          {s(u"txtNameTalar"), e.hallPartyName}});
 }
 
@@ -125,7 +133,7 @@ std::optional<ExpenseRefusal> Expenses::validate(const ExpenseEntry &e) const
     const QString date = calendar::storedJalaliDate(e.date);
     if (date.isEmpty())
         return ExpenseRefusal{calendar::texts::kBadDateFormat, Field::Date};
-    if (leadingInteger(date.left(4)) != fiscalYearOf(m_session))
+    if (date.left(4).toInt() != fiscalYearOf(m_session)) // the stored form "yyyy/mm/dd" read above
         return ExpenseRefusal{expensetxt::kDateNotInYear, Field::Date};
     double amount = 0;
     if (checkAmount(e.amountText, &amount) != AmountCheck::Ok || !(amount > 0))
@@ -134,6 +142,9 @@ std::optional<ExpenseRefusal> Expenses::validate(const ExpenseEntry &e) const
         return ExpenseRefusal{calendar::texts::kBadDateFormat, Field::None};
     if (e.group.isEmpty())
         return ExpenseRefusal{expensetxt::kGroupMissing, Field::Group};
+    for (const auto &[text, box] : {std::pair{e.partyCodeText, kExpensePartyBox}, std::pair{e.hallPartyCodeText, kHallPartyCodeBox}})
+        if (const reader::CodeReading party = reader::code(text, box); !party.ok())
+            return ExpenseRefusal{party.refusal, Field::None};
     return std::nullopt;
 }
 
@@ -174,7 +185,7 @@ ExpenseResult Expenses::add(const ExpenseEntry &typed) const
 
         // Credit and cheque expenses leave the cash box as well.
         const qint64 idCur = InsertSandoqRow(db, m_session,
-                                             {e.date, e.description, amount, double(leadingInteger(e.partyCodeText)),
+                                             {e.date, e.description, amount, double(reader::code(e.partyCodeText, kExpensePartyBox).orRefuse()),
                                               e.partyName, true, r.id, txt::kSourceHazineh});
         db.exec(s(u"UPDATE Res_tblHazineh SET R_ID_Sandoq = ? WHERE IdHazineh = ?"), {idCur, r.id});
 
@@ -215,7 +226,7 @@ ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed) const
         db.update(s(u"Res_tblHazineh"), typedColumns(e), s(u"IdHazineh = ?"), {id});
         // The withdrawal is the expense's own ledger row: it follows every edit.
         UpdateSandoqMovement(db, stored->value(s(u"R_ID_Sandoq")).toLongLong(),
-                             {e.date, e.description, amount, double(leadingInteger(e.partyCodeText)), e.partyName, true, id,
+                             {e.date, e.description, amount, double(reader::code(e.partyCodeText, kExpensePartyBox).orRefuse()), e.partyName, true, id,
                               txt::kSourceHazineh});
         const int voucher = stored->value(s(u"NumberAccSanad")).toInt();
         const bool voucherChanges = stored->value(s(u"txtHazinehCur")).toDouble() != amount ||

@@ -1,4 +1,5 @@
 #include "cash/core/Ledger.h"
+#include "common/core/Reader.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/CashBoxes.h"
 #include "cash/core/SandoqInsert.h"
@@ -14,6 +15,10 @@
 #include "common/session/Session.h"
 
 namespace tarvelo::cash {
+
+namespace {
+const QString kLedgerPartyBox = QStringLiteral("كد طرف حساب");
+} // namespace
 
 QString LedgerList::balanceText() const
 {
@@ -45,7 +50,7 @@ LedgerList Ledger::list(const LedgerFilter &f) const
         "SELECT IdCur, txtDateVariz, txtCodeTaraf, txtNameTaraf, txtCurVariz, txtCurBardasht, txtDescVariz "
         "FROM Res_tblVariz WHERE SaleMali = ? AND DelItem = 0 AND txtDateVariz >= ? AND txtDateVariz <= ?");
     QVariantList params{fiscalYearOf(m_session), f.fromDate, f.toDate};
-    const double party = leadingNumber(f.partyCodeText);
+    const qint64 party = reader::code(f.partyCodeText, kLedgerPartyBox).orRefuse();
     if (party != 0) {
         sql += QStringLiteral(" AND txtCodeTaraf = ?");
         params << qint64(party);
@@ -78,6 +83,8 @@ QString Ledger::validate(const LedgerEntry &e)
         return txt::kMsgPickKind;
     if (!isStorableAmount(e.amountText))
         return txt::kMsgEnterAmount;
+    if (const reader::CodeReading party = reader::code(e.partyCodeText, kLedgerPartyBox); !party.ok())
+        return party.refusal;
     return QString();
 }
 
@@ -115,7 +122,7 @@ qint64 Ledger::add(const LedgerEntry &e) const
                         storedValues({{QStringLiteral("txtDateVariz"), e.date},
                          {QStringLiteral("txtDescVariz"), e.description},
                          {QStringLiteral("txtCurVariz"), s.deposit},
-                         {QStringLiteral("txtCodeTaraf"), qint64(leadingNumber(e.partyCodeText))},
+                         {QStringLiteral("txtCodeTaraf"), reader::code(e.partyCodeText, kLedgerPartyBox).orRefuse()},
                          {QStringLiteral("txtNameTaraf"), e.partyName},
                          {QStringLiteral("txtCurBardasht"), s.withdrawal},
                          {QStringLiteral("FlagBardasht"), s.flag},
@@ -142,7 +149,7 @@ void Ledger::update(qint64 idCur, const LedgerEntry &e, const std::optional<QSql
     QString sql = QStringLiteral(
         "UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
         "txtNameTaraf = ?, txtCurBardasht = ?, FlagBardasht = ?, CodeSandgh = 0, NameSandoq = ? WHERE IdCur = ?");
-    QVariantList params{e.date, e.description, s.deposit, qint64(leadingNumber(e.partyCodeText)), e.partyName, s.withdrawal,
+    QVariantList params{e.date, e.description, s.deposit, reader::code(e.partyCodeText, kLedgerPartyBox).orRefuse(), e.partyName, s.withdrawal,
                         s.flag, e.cashBox, idCur};
     if (shown)
         unchangedSince(*shown, sql, params);

@@ -225,7 +225,7 @@ QString Personnel::removalRefusal(qint64 id) const
     const auto p = byId(id);
     if (!p)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("The person no longer exists."));
-    const double code = leadingNumber(p->codeText, true);
+    const double code = p->codeText.toDouble(); // the stored code, as the list shows it
     if (referenced(d, QStringLiteral("Res_tblSefareshSet"), QStringLiteral("R_Code"), code))
         return txt::kMsgPerHasSettings;
     if (referenced(d, QStringLiteral("Res_tblPeyk"), QStringLiteral("R_PerCode"), code))

@@ -1,4 +1,5 @@
 #include "cash/expenses/ExpenseEntryTab.h"
+#include "common/core/Reader.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/CashBoxes.h"
 #include "cash/core/ExpenseCategories.h"
@@ -555,7 +556,9 @@ void ExpenseEntryTab::showLookedUpName(QLineEdit *codeBox, QLineEdit *nameBox, Q
         picker->setFocus();
         return;
     }
-    const auto name = nameOf(leadingInteger(codeBox->text()));
+    // A code that is no code names no party.
+    const reader::CodeReading code = reader::code(codeBox->text(), QString());
+    const auto name = code.ok() ? nameOf(code.value) : std::nullopt;
     if (!name) {
         ui::Messages::warning(txt::kCodeWrong);
         codeBox->setFocus();

@@ -1,4 +1,5 @@
 #include "cash/expenses/ExpenseReportTab.h"
+#include "common/core/Reader.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/ExpenseCategories.h"
 #include "cash/core/ExpenseTexts.h"
@@ -284,7 +285,8 @@ void ExpenseReportTab::lookupParty()
         cmdRepTaraf->setFocus();
         return;
     }
-    const auto name = activePartyName(m_session, leadingInteger(txtRepCodeTaraf->text()));
+    const reader::CodeReading code = reader::code(txtRepCodeTaraf->text(), QString());
+    const auto name = code.ok() ? activePartyName(m_session, code.value) : std::nullopt;
     if (!name) {
         ui::Messages::warning(txt::kCodeWrong);
         txtRepCodeTaraf->setFocus();

@@ -59,6 +59,12 @@ TEST_F(LedgerTest, SaveChecksInOrderAndStoresNothingOnFailure)
         {{QStringLiteral("1402/01/05"), txt::kKindBardasht, QStringLiteral("12abc"), {}, {}, {}, QStringLiteral("x")}, txt::kMsgEnterAmount},
         {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("5"), {}, {}, {}, QStringLiteral("x")}, QString()},
     };
+    // A party code with a typo is refused, not stored as its leading digits.
+    for (const char *code : {"12abc", "-12", "1.500.000", "0.5"}) {
+        LedgerEntry e = entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("5"), QString::fromLatin1(code));
+        EXPECT_EQ(Ledger::validate(e), reader::texts::badCode(QStringLiteral("كد طرف حساب"))) << code;
+        EXPECT_THROW(Ledger(session).add(e), UserRefusal) << code;
+    }
     Ledger ledger(session);
     for (const Case &c : cases) {
         EXPECT_EQ(Ledger::validate(c.e), c.message);

@@ -33,7 +33,7 @@ QString rejectWithError(int number)
 {
     reject(texts::kBadDateFormat);
     ui::Messages::current().show(ui::Messages::Kind::Information,
-                                 QString::number(number) + QLatin1Char(' ') + detail::runtimeErrorDescription(number),
+                                 detail::runtimeErrorDescription(number),
                                  ui::Messages::title());
     return {};
 }

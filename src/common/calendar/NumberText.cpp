@@ -36,10 +36,11 @@ ReadError readInt16(const QString &text, int *value)
 QString runtimeErrorDescription(int number)
 {
     switch (number) {
-    case 5: return QStringLiteral("Invalid procedure call or argument");
-    case 6: return QStringLiteral("Overflow");
-    case 13: return QStringLiteral("Type mismatch");
-    default: return QStringLiteral("Application-defined or object-defined error");
+    // What a cashier reads: Persian, without the old run-time error's number.
+    case 5: return QStringLiteral("تاريخ وارد شده صحيح نمي باشد");
+    case 6: return QStringLiteral("عدد وارد شده در تاريخ بيش از حد مجاز مي باشد");
+    case 13: return QStringLiteral("بخشي از تاريخ وارد شده عدد نمي باشد");
+    default: return QStringLiteral("تاريخ وارد شده صحيح نمي باشد");
     }
 }
 

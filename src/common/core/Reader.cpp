@@ -27,6 +27,7 @@ QString above(const QString &name, double most)
     return name + QStringLiteral(" نبايد بيشتر از %1 باشد").arg(formatAmount(most));
 }
 QString badTime(const QString &name) { return name + QStringLiteral(" وارد شده ساعت صحيح (ساعت:دقيقه) نمي باشد"); }
+QString badCode(const QString &name) { return name + QStringLiteral(" وارد شده كد صحيح (فقط رقم) نمي باشد"); }
 QString tooLong(const QString &name, int maxLength)
 {
     return name + QStringLiteral(" حداكثر %1 حرف مي تواند باشد").arg(maxLength);
@@ -224,6 +225,39 @@ Reading stored(double value, const Field &field)
         return r;
     }
     return withinRange(value, field);
+}
+
+qint64 CodeReading::orRefuse() const
+{
+    if (!ok())
+        throw UserRefusal(refusal);
+    return value;
+}
+
+CodeReading code(const QString &text, const QString &name, bool required)
+{
+    CodeReading r;
+    const QString t = cleaned(text);
+    if (t.isEmpty()) {
+        r.empty = true;
+        if (required)
+            r.refusal = texts::empty(name);
+        return r;
+    }
+    if (!allDigits(t)) {
+        r.refusal = texts::badCode(name);
+        return r;
+    }
+    QString digits = t;
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    // No code column holds more than 18 digits; a longer run is no code.
+    if (digits.size() > 18) {
+        r.refusal = texts::tooLarge(name);
+        return r;
+    }
+    r.value = digits.toLongLong();
+    return r;
 }
 
 TimeReading timeOfDay(const QString &text, const QString &name, bool required)

@@ -48,6 +48,21 @@ Reading quantity(const QString &text, const Field &field);
 // takes decimals (to its places), the right sign and within the field's range.
 Reading stored(double value, const Field &field);
 
+// A code typed into a box, a filter or a lookup (a party, a customer, a
+// good, a document's number): digits in any of the three scripts, blanks
+// around them, nothing else ("12abc", "1,200" and "-3" are refused, not read
+// as 12, 1200 or 3). An empty text is refused when the code is required,
+// else read as no code (`empty`, value 0).
+struct CodeReading {
+    qint64 value = 0;
+    bool empty = false;
+    QString refusal;
+    bool ok() const { return refusal.isEmpty(); }
+    // The code, or a UserRefusal with the refusal.
+    qint64 orRefuse() const;
+};
+CodeReading code(const QString &text, const QString &name, bool required = false);
+
 // A time of day "HH:MM" ("9:30", "0930" and "۹:۳۰" are "09:30"; 24:00 is the
 // day's end): the stored form, or the refusal.
 struct TimeReading {
@@ -77,6 +92,7 @@ QString tooLarge(const QString &name);
 QString below(const QString &name, double least);
 QString above(const QString &name, double most);
 QString badTime(const QString &name);
+QString badCode(const QString &name);
 QString tooLong(const QString &name, int maxLength);
 } // namespace texts
 

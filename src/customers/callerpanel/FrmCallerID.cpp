@@ -1,4 +1,5 @@
 #include "customers/callerpanel/FrmCallerID.h"
+#include "common/core/Reader.h"
 
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
@@ -252,9 +253,9 @@ void FrmCallerID::openDevice()
 {
     const PanelLine line = panelLine(cmbCompanyCallerID->currentText());
     const callerid::NumberRules rules{Text1->text().trimmed(), Text2->text().trimmed(),
-                                      int(leadingInteger(Text3->text()))};
+                                      int(reader::code(Text3->text(), QString()).value)};
     try {
-        m_reader.start(int(leadingInteger(Text4->text())), line.portSettings(), line.kind, line.bps, rules);
+        m_reader.start(int(reader::code(Text4->text(), QString()).value), line.portSettings(), line.kind, line.bps, rules);
     } catch (const AppError &e) {
         // An invalid port number shows only on the status caption.
         if (e.number() == 8015)
@@ -292,7 +293,7 @@ void FrmCallerID::handleBoxEvent(const BoxEvent &e)
     const int index = LineLamps::indexOf(e.line);
     if (e.kind == BoxEvent::Kind::Call) {
         const callerid::NumberRules rules{Text1->text().trimmed(), Text2->text().trimmed(),
-                                          int(leadingInteger(Text3->text()))};
+                                          int(reader::code(Text3->text(), QString()).value)};
         listCall(listCaller(m_session.main(), e.line, e.number, rules));
     } else if (e.kind == BoxEvent::Kind::Dialed && index >= 0 && lines.addDialled(index + 1, e.digit, List1, List2)) {
         m_reader.cutThenRelease(index + 1, relayReleaseMs);

@@ -1,4 +1,5 @@
 #include "customers/core/CustomerBalance.h"
+#include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "customers/core/CustomerTexts.h"
@@ -32,18 +33,20 @@ QVector<QSqlRecord> DebitCreditEntries::open() const
 
 qint64 DebitCreditEntries::save(const DebitCreditEntry &e) const
 {
-    const qint64 code = leadingInteger(e.code);
+    const qint64 code = reader::code(e.code, QStringLiteral("كد مشتري")).orRefuse();
     if (e.code.trimmed().isEmpty()
         || !m_db.row(QStringLiteral("SELECT IdMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {code}))
         throw UserRefusal(txt::kPickCustomerFirst);
     // A negative amount is kept as typed: it is how an entry is reversed.
-    const double amount = leadingNumber(e.amount, true);
+    reader::Field amountField{QStringLiteral("مبلغ"), false};
+    amountField.negative = true;
+    const double amount = reader::amount(e.amount, amountField).orRefuse();
     if (amount == 0)
         throw UserRefusal(txt::kAmountMissing);
     const db::ColumnValues values = {{QStringLiteral("txtR_CodeMoshtari"), code},
                                      {QStringLiteral("txtR_NameMoshtari"), e.name},
                                      {QStringLiteral("txtDateFactor"), e.date},
-                                     {QStringLiteral("txtNumFactor"), leadingInteger(e.invoice)},
+                                     {QStringLiteral("txtNumFactor"), reader::code(e.invoice, QStringLiteral("شماره فاكتور")).orRefuse()},
                                      {QStringLiteral("txtCurFactor"), amount},
                                      {QStringLiteral("OptNoe"), int(e.kind)}};
     if (e.id == 0) {

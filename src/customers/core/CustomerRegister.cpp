@@ -1,4 +1,5 @@
 #include "customers/core/CustomerRegister.h"
+#include "common/core/Reader.h"
 #include "app/definitions/CustomerCredit.h"
 #include "common/core/Secrets.h"
 #include "common/core/AppError.h"
@@ -33,6 +34,15 @@ const QString kTel = QStringLiteral("TelMahal");
 const QString kMobile = QStringLiteral("Mobeil");
 constexpr int kLongestPhone = 20;
 
+QString amountBoxName(const QString &column)
+{
+    if (column == QStringLiteral("EtebarTakhsisi"))
+        return QStringLiteral("اعتبار تخصيصي");
+    if (column == QStringLiteral("txtHazinehPeyk"))
+        return QStringLiteral("هزينه پيك");
+    return QStringLiteral("تكفل");
+}
+
 QVariant stored(const QString &column, const QVariant &typed)
 {
     if ((column == kTel || column == kMobile) && !typed.toString().isEmpty()) {
@@ -44,10 +54,10 @@ QVariant stored(const QString &column, const QVariant &typed)
     }
     if (kYesNoColumns.contains(column))
         return typed.toBool() ? 1 : 0;
-    if (kNumberColumns.contains(column))
-        return leadingNumber(typed.toString());
-    if (kWholeColumns.contains(column))
-        return leadingInteger(typed.toString());
+    if (column == QStringLiteral("NumberEshterak"))
+        return reader::code(typed.toString(), QStringLiteral("شماره اشتراك")).orRefuse();
+    if (kNumberColumns.contains(column) || kWholeColumns.contains(column))
+        return reader::amount(typed.toString(), reader::Field{amountBoxName(column), false}).orRefuse();
     return typed.toString();
 }
 
@@ -269,10 +279,10 @@ bool CustomerRegister::hasOrders(double number) const
 
 std::optional<double> CustomerRegister::numberOf(const QString &typed)
 {
-    const QString digits = toAsciiDigits(typed).trimmed();
-    if (digits.isEmpty() || !digits.at(0).isDigit())
+    const reader::CodeReading code = reader::code(typed, QString());
+    if (!code.ok() || code.empty)
         return std::nullopt;
-    return leadingNumber(digits);
+    return double(code.value);
 }
 
 qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QString &newPin) const

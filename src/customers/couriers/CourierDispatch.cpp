@@ -22,7 +22,7 @@ QString s(const char *text) { return QString::fromLatin1(text); }
 
 Courier fromPerson(const cash::Person &p)
 {
-    return Courier{leadingInteger(p.codeText), p.lastName, p.mobile};
+    return Courier{p.codeText.toLongLong(), p.lastName, p.mobile}; // the stored code
 }
 
 // Minutes since midnight of an "HH:MM" text, or -1.

@@ -1,4 +1,5 @@
 #include "customers/couriers/CourierTrips.h"
+#include "common/core/Reader.h"
 #include "cash/core/Personnel.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
@@ -105,15 +106,15 @@ SavedTrip CourierTrips::save(const TripEntry &e, const OpenerInvoice &o) const
         person = personnel.byLastName(e.courierName);
     if (!person)
         throw UserRefusal(t::kNeedCourier);
-    const double amount = std::round(leadingNumber(e.amount));
-    const double received = std::round(leadingNumber(e.received));
+    const double amount = reader::amount(e.amount, reader::Field{QStringLiteral("مبلغ"), false}).orRefuse();
+    const double received = reader::amount(e.received, reader::Field{QStringLiteral("مبلغ دريافتي"), false}).orRefuse();
     const double difference = std::fabs(received - amount);
     db::ColumnValues values{{s("R_PerCode"), double(leadingInteger(person->codeText))},
                             {s("PerName"), e.courierName},
                             {s("StartTime"), e.start},
                             {s("EndTime"), e.end},
                             {s("Duration"), e.duration},
-                            {s("NumSefaresh"), leadingInteger(e.number)},
+                            {s("NumSefaresh"), reader::code(e.number, QStringLiteral("شماره فاكتور")).orRefuse()},
                             {s("Mablagh"), amount},
                             {s("MablaghDaryafti"), received},
                             {s("Mandeh"), difference}};

@@ -1,4 +1,5 @@
 #include "customers/credit/CreditWithdrawal.h"
+#include "common/core/Reader.h"
 #include "app/definitions/CustomerCredit.h"
 #include "common/core/Secrets.h"
 #include "common/core/AppError.h"
@@ -32,18 +33,22 @@ std::optional<CreditHolder> CreditWithdrawal::lookup(qint64 code, int year) cons
     return h;
 }
 
+namespace {
+const QString kCustomerCodeBox = QStringLiteral("كد مشتري");
+} // namespace
+
 double CreditWithdrawal::withdraw(const WithdrawalRequest &q) const
 {
     if (q.code.trimmed().isEmpty())
         throw UserRefusal(txt::kCodeMissing);
-    const double amount = leadingNumber(q.amount);
+    const double amount = reader::amount(q.amount, reader::Field{QStringLiteral("مبلغ خريد"), false}).orRefuse();
     if (amount == 0)
         throw UserRefusal(txt::kPurchaseMissing);
     if (q.place.isEmpty())
         throw UserRefusal(txt::kPlaceMissing);
     if (q.pin.isEmpty())
         throw UserRefusal(txt::kPinMissing);
-    const qint64 code = leadingInteger(q.code);
+    const qint64 code = reader::code(q.code, kCustomerCodeBox).orRefuse();
 
     // The write lock is taken first, then the balance and the PIN are read.
     db::Transaction t(m_db);
@@ -72,7 +77,7 @@ void CreditWithdrawal::changePin(const QString &code, const QString &current, co
     if (code.trimmed().isEmpty())
         throw UserRefusal(txt::kPinChangeCodeMissing);
     const auto customer = m_db.row(QStringLiteral("SELECT txtPassMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
-                                   {leadingInteger(code)});
+                                   {reader::code(code, kCustomerCodeBox).orRefuse()});
     const QString stored = customer ? customer->value(0).toString() : QString();
     if (stored.isEmpty() || !secretMatches(stored, current))
         throw UserRefusal(txt::kCurrentPinWrong);
@@ -81,7 +86,7 @@ void CreditWithdrawal::changePin(const QString &code, const QString &current, co
     if (newPin.isEmpty())
         throw UserRefusal(txt::kPinMissing);
     m_db.exec(QStringLiteral("UPDATE Res_tblMoshtari SET txtPassMoshtari = ? WHERE NumberEshterak = ?"),
-              {hashSecret(newPin), leadingInteger(code)});
+              {hashSecret(newPin), reader::code(code, kCustomerCodeBox).orRefuse()});
 }
 
 } // namespace tarvelo::customers

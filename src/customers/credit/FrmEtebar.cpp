@@ -1,4 +1,5 @@
 #include "customers/credit/FrmEtebar.h"
+#include "common/core/Reader.h"
 #include "callerid/core/CallerIdSettings.h"
 #include "app/definitions/CustomerCredit.h"
 #include "common/calendar/DateCheck.h"
@@ -337,7 +338,7 @@ void FrmEtebar::fillCredits(bool zeroTotalShown)
 
 void FrmEtebar::lookupTyped()
 {
-    const qint64 code = leadingInteger(R_CodeMoshtari->text());
+    const qint64 code = reader::code(R_CodeMoshtari->text(), QString()).value;
     const auto customer = app::definitions::CustomerCredit(m_session.main()).customer(code);
     if (!customer) {
         ui::Messages::warning(txt::kUnknownSubscriber);
@@ -421,7 +422,7 @@ void FrmEtebar::save()
     m_currentIsDeposit = true;
     m_state = State::Browse;
     // The list shows the saved deposit's customer.
-    m_customer = leadingInteger(R_CodeMoshtari->text());
+    m_customer = reader::code(R_CodeMoshtari->text(), QString()).value;
     fillCredits();
     lockEntry(true);
     browseButtons(true, false);

@@ -1,4 +1,5 @@
 #include "customers/credit/FrmEtebarSabt.h"
+#include "common/core/Reader.h"
 #include "callerid/core/CallerIdSettings.h"
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/PrintWalk.h"
@@ -177,7 +178,7 @@ void FrmEtebarSabt::lookup()
 {
     if (txtCode->text().isEmpty())
         return; // whatever was loaded stays
-    const auto holder = m_withdrawal.lookup(leadingInteger(txtCode->text()), m_session.fiscalYear.toInt());
+    const auto holder = m_withdrawal.lookup(reader::code(txtCode->text(), QString()).value, m_session.fiscalYear.toInt());
     clearCustomer();
     if (!holder) {
         ui::Messages::warning(txt::kUnknownSubscriber);
@@ -239,7 +240,7 @@ void FrmEtebarSabt::withdraw()
                     {RepKasrEtebar::kPlace, q.place},
                     {RepKasrEtebar::kName, lblName->text()},
                     {RepKasrEtebar::kDate, q.date},
-                    {RepKasrEtebar::kAmount, leadingNumber(q.amount)},
+                    {RepKasrEtebar::kAmount, reader::amount(q.amount, reader::Field{QString(), false}).value} /* read by the withdrawal above */,
                     {RepKasrEtebar::kUser, q.user},
                     {RepKasrEtebar::kBalance, after}};
         ReportLayoutPrinter printer;

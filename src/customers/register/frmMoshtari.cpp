@@ -1,4 +1,5 @@
 #include "customers/register/frmMoshtari.h"
+#include "common/core/Reader.h"
 #include "callerid/core/CallerIdSettings.h"
 #include "customers/register/RecordGrid.h"
 #include "customers/reports/RepMoshtari.h"
@@ -399,7 +400,7 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
     };
     h.startEdit = [this] {
         // A customer with orders keeps its number.
-        m_numberLocked = m_register.hasOrders(leadingNumber(txtCodeEshterak->text()));
+        m_numberLocked = m_register.hasOrders(double(reader::code(txtCodeEshterak->text(), QString()).value));
         return true;
     };
     h.save = [this] { return saveRecord(); };
@@ -643,7 +644,7 @@ bool frmMoshtari::saveRecord()
     const qint64 id = m_register.save(m_record->state() == ui::RecordState::New ? 0 : m_shownId, typedValues(),
                                       txtPassMoshtari ? txtPassMoshtari->text() : QString());
     // Handed back only once the customer is really stored.
-    m_savedCode = leadingInteger(txtCodeEshterak->text());
+    m_savedCode = reader::code(txtCodeEshterak->text(), QString()).value;
     setProperty("CallerCustomerCode", *m_savedCode);
     m_shownId = id;
     fillGrids(m_query());
@@ -723,7 +724,7 @@ void frmMoshtari::startCallIn()
         for (int i = 0; i < m_rows.size(); ++i)
             if (m_rows[i].value(QStringLiteral("NumberEshterak")).toLongLong() == m_options.callerCode)
                 showRow(i);
-        if (m_shownId == 0 || leadingInteger(txtCodeEshterak->text()) != m_options.callerCode) {
+        if (m_shownId == 0 || reader::code(txtCodeEshterak->text(), QString()).value != m_options.callerCode) {
             // An inactive customer is not in the list: show it all the same.
             if (auto r = m_register.byNumber(double(m_options.callerCode)))
                 showRecord(*r);

@@ -1,4 +1,5 @@
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/testing/TestDatabase.h"
 #include "customers/couriers/CourierDispatch.h"
 #include "customers/couriers/CourierTexts.h"
@@ -243,9 +244,15 @@ TEST_F(CouriersTest, TripsKeepWhatWasCollectedAndTheDifferenceWithoutSign)
         double stored;
         const char *difference;
         double mandeh;
-    } cases[] = {{"50,000", 50000, "", 0}, {"", 0, "50,000", 50000}, {"60000", 60000, "10,000", 10000}, {"12ab", 12, "49,988", 49988}};
+    } cases[] = {{"50,000", 50000, "", 0}, {"", 0, "50,000", 50000}, {"60000", 60000, "10,000", 10000}, {"۱.۵۰۰", 1500, "48,500", 48500}};
+    {
+        // A typed amount with a typo is refused, not stored as its leading digits.
+        TripEntry typo = e;
+        typo.received = QStringLiteral("12ab");
+        EXPECT_THROW(trips.save(typo, main), UserRefusal);
+    }
     for (const auto &c : cases) {
-        e.received = QLatin1String(c.received);
+        e.received = QString::fromUtf8(c.received);
         const SavedTrip saved = trips.save(e, main);
         EXPECT_EQ(saved.difference, QLatin1String(c.difference)) << c.received;
         const auto row = trips.trip(saved.id);

@@ -1,4 +1,5 @@
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/testing/TestDatabase.h"
 #include "customers/core/CustomerBalance.h"
 #include "customers/core/CustomerRegister.h"
@@ -53,12 +54,17 @@ TEST_F(CustomerBalanceTest, EntriesNeedACustomerAndAnAmountAndStayOpenUntilSettl
 {
     DebitCreditEntries entries(mainDb());
     const auto save = [&](QString code, QString amount) {
-        return entries.save({0, code, s(u"الف"), s(u"1403/01/02"), s(u"12x"), amount, DebitCreditEntry::Credit});
+        return entries.save({0, code, s(u"الف"), s(u"1403/01/02"), s(u"۱۲"), amount, DebitCreditEntry::Credit});
     };
     EXPECT_EQ(refusal([&] { save({}, s(u"100")); }), txt::kPickCustomerFirst);
     EXPECT_EQ(refusal([&] { save(s(u"0"), s(u"100")); }), txt::kPickCustomerFirst); // picker closed
-    for (const QString &amount : {QString(), s(u"0"), s(u"abc")})
+    for (const QString &amount : {QString(), s(u"0")})
         EXPECT_EQ(refusal([&] { save(s(u"7"), amount); }), txt::kAmountMissing) << amount.toStdString();
+    // What the reader refuses is refused in Persian naming the box, not stored as its leading digits.
+    for (const QString &amount : {s(u"abc"), s(u"12abc"), s(u"0.5"), s(u"1000000000000000")})
+        EXPECT_NE(refusal([&] { save(s(u"7"), amount); }), txt::kAmountMissing) << amount.toStdString();
+    EXPECT_EQ(refusal([&] { save(s(u"7"), s(u"12abc")); }), reader::texts::notANumber(s(u"مبلغ")));
+    EXPECT_EQ(refusal([&] { save(s(u"7x"), s(u"100")); }), reader::texts::badCode(s(u"كد مشتري")));
     const qint64 id = save(s(u"7"), s(u"-2,500"));
     auto open = entries.open();
     ASSERT_EQ(open.size(), 1);

@@ -1,4 +1,5 @@
 #include "common/testing/TestDatabase.h"
+#include "common/core/Reader.h"
 #include "common/ui/Screens.h"
 #include "common/ui/record/RecordTextData.h"
 #include "customers/core/CustomerRegister.h"
@@ -51,7 +52,7 @@ TEST_F(FrmBedBesTest, NewEntryPicksTheCustomerAndSavesItOpen)
     EXPECT_EQ(f->txtR_CodeMoshtari->text(), s(u"7"));
     f->txtCurFactor->setText(s(u"abc"));
     f->cmdSabt->click();
-    EXPECT_EQ(messages.lastText(), txt::kAmountMissing);
+    EXPECT_EQ(messages.lastText(), reader::texts::notANumber(s(u"مبلغ")));
     f->txtCurFactor->setText(s(u"25000"));
     f->optBes->setChecked(true);
     f->cmdSabt->click();

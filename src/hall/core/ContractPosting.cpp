@@ -1,4 +1,5 @@
 #include "hall/core/ContractPosting.h"
+#include "common/core/Reader.h"
 #include "hall/core/HallTexts.h"
 #include "hall/core/TimeSlots.h"
 
@@ -220,7 +221,7 @@ int ContractPosting::post(const PostingRequest &request) const
         } else if (settings.automaticNumber) {
             number = acc::numbering::nextNumber(db, year);
         } else {
-            number = int(leadingInteger(numberText));
+            number = int(reader::code(numberText, QStringLiteral("شماره سند")).orRefuse());
             if (number <= 0)
                 throw UserRefusal(texts::kPostNoNumber);
             if (store.exists(number))

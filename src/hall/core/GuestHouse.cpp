@@ -1,4 +1,5 @@
 #include "hall/core/GuestHouse.h"
+#include "common/core/Reader.h"
 #include "hall/core/GuestTexts.h"
 
 #include "common/calendar/CalendarTexts.h"
@@ -34,13 +35,11 @@ bool isCount(const QString &text)
 // refused here instead of reaching the database.
 double codeNumber(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return 0;
     // Every character a digit (Persian and Arabic-Indic ones too): "1O1" is no code 1.
-    if (!std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); }))
+    const reader::CodeReading code = reader::code(text, QString());
+    if (!code.ok())
         throw UserRefusal(t::kNotANumber);
-    return leadingNumber(trimmed);
+    return double(code.value);
 }
 
 struct Where {
@@ -174,10 +173,11 @@ QStringList GuestHouseService::reportSorts() { return {t::kDate, t::kSubscriptio
 
 std::optional<QString> GuestHouseService::customerName(const QString &code) const
 {
-    const QString trimmed = code.trimmed();
-    if (!startsWithNumber(trimmed))
+    // A lookup as the code is typed: what is no code matches nothing.
+    const reader::CodeReading typed = reader::code(code, QString());
+    if (!typed.ok() || typed.empty)
         return std::nullopt;
-    const auto r = m_session.main().row(u("SELECT LastName, FirstName FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {leadingNumber(trimmed)});
+    const auto r = m_session.main().row(u("SELECT LastName, FirstName FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {typed.value});
     if (!r)
         return std::nullopt;
     return r->value(0).toString() + u(" ") + r->value(1).toString();
@@ -185,10 +185,10 @@ std::optional<QString> GuestHouseService::customerName(const QString &code) cons
 
 std::optional<QString> GuestHouseService::placeName(const QString &code) const
 {
-    const QString trimmed = code.trimmed();
-    if (!startsWithNumber(trimmed))
+    const reader::CodeReading typed = reader::code(code, QString());
+    if (!typed.ok() || typed.empty)
         return std::nullopt;
-    const auto r = m_session.main().row(u("SELECT MahalSefaresh FROM Res_tblMahalSefaresh WHERE CodeMahal = ?"), {leadingNumber(trimmed)});
+    const auto r = m_session.main().row(u("SELECT MahalSefaresh FROM Res_tblMahalSefaresh WHERE CodeMahal = ?"), {typed.value});
     if (!r)
         return std::nullopt;
     return r->value(0).toString();
@@ -292,7 +292,7 @@ qint64 GuestHouseService::saveStay(GuestStay &typed, const std::function<bool(co
                          {u("txtDateInter"), s.dateIn},
                          {u("txtDateExit"), s.dateOut},
                          {u("txtShab"), toAsciiDigits(s.nights.trimmed())},
-                         {u("txtHamrah"), leadingNumber(s.companions)},
+                         {u("txtHamrah"), reader::amount(s.companions, reader::Field{u("تعداد همراه"), false}).orRefuse()},
                          {u("chkTasviyeh"), s.settled ? 1 : 0},
                          {u("txtCodeMahal"), s.placeName},
                          {u("cmbMahal"), place},

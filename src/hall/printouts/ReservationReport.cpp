@@ -1,4 +1,5 @@
 #include "hall/printouts/ReservationReport.h"
+#include "common/core/Reader.h"
 
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
@@ -126,7 +127,7 @@ void RepNewRezerv01::dataInitialize()
     QVariantList params{m_choice.dateFrom, m_choice.dateTo};
     if (!m_choice.customerCode.trimmed().isEmpty()) {
         where += u(" AND h.CodeMoshtari = ?");
-        params << leadingNumber(m_choice.customerCode);
+        params << reader::code(m_choice.customerCode, u("كد مشتري")).orRefuse();
     }
     if (typeFilter) {
         where += u(" AND c.TypeMoshtari = ?");

@@ -244,7 +244,9 @@ TEST_F(ReservationReportTest, EveryGroupingPricesFromTheMenuWithKnownSums)
     // Customer and type conditions hold in every grouping.
     for (const char *grouping : {"براساس کالاي رزرو شده", "براساس مشتري", "براساس نوع مشتري"}) {
         SCOPED_TRACE(grouping);
-        EXPECT_EQ(run(grouping, "13ab").text(s("Field41")), s("3"));
+        EXPECT_EQ(run(grouping, "۱۳").text(s("Field41")), s("3"));
+        // A code with a typo is refused, not read as customer 13.
+        EXPECT_THROW(run(grouping, "13ab"), UserRefusal);
         EXPECT_EQ(run(grouping, "", "اداري").text(s("Field41")), s("9"));
         EXPECT_EQ(run(grouping, "", "خانگي").texts(s("Field35")), QStringList());
     }

@@ -1,4 +1,5 @@
 #include "menu/core/Recipes.h"
+#include "common/core/Reader.h"
 
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
@@ -10,6 +11,14 @@
 namespace tarvelo::menu {
 
 namespace {
+// A recipe's quantity of one goods per dish ("0.25" kg), as finely as stock lines take it.
+reader::Field recipeQuantity(bool negative)
+{
+    reader::Field f{QStringLiteral("مقدار")};
+    f.decimals = 9;
+    f.negative = negative;
+    return f;
+}
 QString s(const char *text) { return QString::fromLatin1(text); }
 } // namespace
 
@@ -40,10 +49,10 @@ RecipeOutcome RecipeService::save(qint64 itemCode, qint64 lineId, const RecipeLi
         return refuse(texts::kCodeMissing, F::Picker);
     if (line.warehouse.isEmpty())
         return refuse(texts::kWarehouseMissing, F::Warehouse);
-    bool numeric = false;
-    const double quantity = qty.toDouble(&numeric);
-    if (!numeric) // the old table refused such a text as a type mismatch
-        throw AppError(13, QStringLiteral("Type mismatch"));
+    const reader::Reading read = reader::quantity(qty, recipeQuantity(false));
+    if (!read.ok())
+        return refuse(read.refusal, F::Quantity);
+    const double quantity = read.value;
 
     return db::inTransaction(m_db, [&]() -> RecipeOutcome {
         const QVariant warehouseId = m_db.scalar(s("SELECT IdAnbar FROM Res_tblAnbarName WHERE AnbarName = ?"), {line.warehouse});
@@ -83,10 +92,11 @@ std::optional<Refusal> RecipeService::replaceIngredient(const QString &oldCode, 
         return Refusal{texts::kReplaceNoNew, Refusal::Field::None, true};
     if (quantityText.trimmed().isEmpty())
         return Refusal{texts::kReplaceNoQty, Refusal::Field::None, true};
-    // A text that does not begin with a number would write 0 into every recipe of the goods.
-    if (!startsWithNumber(quantityText, true))
-        return Refusal{texts::kReplaceNoQty, Refusal::Field::None, true};
-    const double quantity = leadingNumber(quantityText, true);
+    // A text that is no number would write 0 into every recipe of the goods.
+    const reader::Reading read = reader::quantity(quantityText, recipeQuantity(true));
+    if (!read.ok())
+        return Refusal{read.refusal, Refusal::Field::None, true};
+    const double quantity = read.value;
     db::inTransaction(m_db, [&] {
         bool isCode = false;
         const qint64 code = toAsciiDigits(newCode).toLongLong(&isCode);

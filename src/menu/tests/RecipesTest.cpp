@@ -1,3 +1,4 @@
+#include "common/core/Reader.h"
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
 #include "common/testing/Paper.h"
@@ -85,8 +86,15 @@ TEST_F(RecipesTest, SaveChecksInOrderAndWritesUnderTheGivenItem)
     EXPECT_EQ(column("SELECT R_Ghaza FROM Res_tblGhazaSub WHERE IdGhazaSub = ?", {added.lineId}), QStringList{s("5")});
 
     RecipeLine text = full;
+    // Refused in Persian naming the box, never "Type mismatch".
+    for (const char *typed : {"abc", "12abc", "0.5.1", "-1"}) {
+        text.quantity = s(typed);
+        const auto out = svc().save(5, 0, text);
+        ASSERT_FALSE(out.saved()) << typed;
+        EXPECT_EQ(out.focus, RecipeOutcome::Focus::Quantity) << typed;
+    }
     text.quantity = s("abc");
-    EXPECT_THROW(svc().save(5, 0, text), AppError);
+    EXPECT_EQ(svc().save(5, 0, text).refusal->text, reader::texts::notANumber(QStringLiteral("مقدار")));
 
     // No item has code 6: its line would pass to whichever item takes that code later.
     const auto orphan = svc().save(6, 0, full);
@@ -109,9 +117,9 @@ TEST_F(RecipesTest, ReplacementSetsOneQuantityAndTheNewGoodsUnitEverywhere)
     // A quantity that is not a number would write 0 into every recipe of the goods.
     for (const Refused &r : {Refused{{}, s("20"), s("2"), texts::kReplaceNoOld}, Refused{s("12"), {}, s("2"), texts::kReplaceNoNew},
                              Refused{s("12"), s("20"), {}, texts::kReplaceNoQty},
-                             Refused{s("12"), s("20"), s("abc"), texts::kReplaceNoQty},
-                             Refused{s("12"), s("20"), s("kg"), texts::kReplaceNoQty},
-                             Refused{s("12"), s("20"), s(" . "), texts::kReplaceNoQty}}) {
+                             Refused{s("12"), s("20"), s("abc"), reader::texts::notANumber(QStringLiteral("مقدار"))},
+                             Refused{s("12"), s("20"), s("2kg"), reader::texts::notANumber(QStringLiteral("مقدار"))},
+                             Refused{s("12"), s("20"), s(" . "), reader::texts::notANumber(QStringLiteral("مقدار"))}}) {
         const auto refusal = svc().replaceIngredient(r.oldCode, r.newCode, s("برنج هاشمي"), r.qty);
         ASSERT_TRUE(refusal) << r.qty.toStdString();
         EXPECT_EQ(refusal->text, r.text);
@@ -120,7 +128,7 @@ TEST_F(RecipesTest, ReplacementSetsOneQuantityAndTheNewGoodsUnitEverywhere)
               (QStringList{s("0.5"), s("3")}));
 
     int changed = -1;
-    EXPECT_FALSE(svc().replaceIngredient(s("12"), s("20"), s("برنج هاشمي"), s("2kg"), &changed));
+    EXPECT_FALSE(svc().replaceIngredient(s("12"), s("20"), s("برنج هاشمي"), QStringLiteral("۲"), &changed));
     EXPECT_EQ(changed, 2);
     EXPECT_EQ(column("SELECT MeghdarMadeh FROM Res_tblGhazaSub WHERE CodeMadeh = '20' ORDER BY IdGhazaSub"),
               (QStringList{s("2"), s("2"), s("1")}));
@@ -129,7 +137,7 @@ TEST_F(RecipesTest, ReplacementSetsOneQuantityAndTheNewGoodsUnitEverywhere)
     EXPECT_EQ(column("SELECT CodeMadeh FROM Res_tblGhazaSub WHERE R_Ghaza = 3"), QStringList{s("14")});
 
     // Unknown replacement goods keep the lines' unit; a code nobody uses still succeeds.
-    EXPECT_FALSE(svc().replaceIngredient(s("14"), s("77"), s("روغن جامد"), s("۰٫۲۵ kg"), &changed));
+    EXPECT_FALSE(svc().replaceIngredient(s("14"), s("77"), s("روغن جامد"), s("۰٫۲۵"), &changed));
     EXPECT_EQ(column("SELECT VahedMeghdar FROM Res_tblGhazaSub WHERE R_Ghaza = 3"), QStringList{s("ليتر")});
     EXPECT_EQ(mainDb().scalar(s("SELECT MeghdarMadeh FROM Res_tblGhazaSub WHERE R_Ghaza = 3")).toDouble(), 0.25);
     EXPECT_FALSE(svc().replaceIngredient(s("999"), s("20"), s("x"), s("1"), &changed));

@@ -1,6 +1,7 @@
 #include "sales/core/CashBoxClosing.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -83,9 +84,16 @@ std::optional<ClosingRefusal> CashBoxClosing::check(const ClosingFilter &f)
         return ClosingRefusal{txt::kClosingNeedDates, f.dateTo.isEmpty() ? ClosingBox::DateTo : ClosingBox::DateFrom};
     if (f.dateFrom > f.dateTo)
         return ClosingRefusal{txt::kClosingBadDates, ClosingBox::DateFrom};
-    const bool from = !f.numberFrom.isEmpty(), to = !f.numberTo.isEmpty();
-    if (from != to || (from && leadingNumber(f.numberFrom) > leadingNumber(f.numberTo)))
+    const reader::CodeReading from = reader::code(f.numberFrom, txt::kFromInvoice);
+    const reader::CodeReading to = reader::code(f.numberTo, txt::kToInvoice);
+    if (!from.ok())
+        return ClosingRefusal{from.refusal, ClosingBox::NumberFrom};
+    if (!to.ok())
+        return ClosingRefusal{to.refusal, ClosingBox::NumberFrom};
+    if (from.empty != to.empty || (!from.empty && from.value > to.value))
         return ClosingRefusal{txt::kClosingBadNumbers, ClosingBox::NumberFrom};
+    if (const reader::CodeReading c = reader::code(f.customerCode, txt::kHeadCustomerCode); !c.ok())
+        return ClosingRefusal{c.refusal, ClosingBox::Customer};
     return std::nullopt;
 }
 
@@ -96,7 +104,7 @@ ClosingList CashBoxClosing::list(const ClosingFilter &f) const
     w.params << f.dateFrom << f.dateTo;
     if (!f.numberFrom.isEmpty() && !f.numberTo.isEmpty()) {
         w.conditions << QStringLiteral("NumberSefaresh BETWEEN ? AND ?");
-        w.params << leadingNumber(f.numberFrom) << leadingNumber(f.numberTo);
+        w.params << reader::code(f.numberFrom, txt::kFromInvoice).orRefuse() << reader::code(f.numberTo, txt::kToInvoice).orRefuse();
     }
     if (!f.cashBoxName.isEmpty()) {
         const QVariant n = m_session.security().scalar(
@@ -114,7 +122,7 @@ ClosingList CashBoxClosing::list(const ClosingFilter &f) const
         w.conditions << (f.showFinal ? QStringLiteral("Ghatee = 1") : QStringLiteral("COALESCE(Ghatee, 0) = 0"));
     if (!f.customerCode.isEmpty()) {
         w.conditions << QStringLiteral("CodeMoshtari = ?");
-        w.params << leadingNumber(f.customerCode);
+        w.params << reader::code(f.customerCode, txt::kHeadCustomerCode).orRefuse();
     }
     ClosingList out;
     out.orders = m_session.main().rows(QStringLiteral("SELECT * FROM Res_tblSefaresh") + w.sql() + orderBy(f.sort), w.params);
@@ -140,7 +148,7 @@ CashBoxClosing::OpenOrders CashBoxClosing::openOrders(const QString &dateFrom, c
     QVariantList params{dateFrom, dateTo};
     if (!customerCode.isEmpty()) {
         sql += QStringLiteral(" AND CodeMoshtari = ?");
-        params << leadingNumber(customerCode);
+        params << reader::code(customerCode, txt::kHeadCustomerCode).orRefuse();
     }
     OpenOrders out;
     for (const QSqlRecord &r : m_session.main().rows(sql + QStringLiteral(" ORDER BY DateSefaresh, NumberSefaresh, IdSefaresh"), params)) {
@@ -186,7 +194,7 @@ std::optional<QString> CashBoxClosing::agentName(const QString &code) const
 {
     const auto r = m_session.main().row(
         QStringLiteral("SELECT CompanyName, FirstName, LastName, FlagAshkhas FROM Res_Company WHERE IdCompany = ? AND COALESCE(FlagRaked, 0) = 0"),
-        {leadingInteger(code)});
+        {reader::code(code, txt::kAgentCode).orRefuse()});
     if (!r)
         return std::nullopt;
     if (r->value(3).toInt() == 0)
@@ -273,7 +281,8 @@ ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString
                                                      + marks(codes.size()) + QStringLiteral(") ORDER BY R_Ghaza, IdGhazaSub"),
                                                  codeParams))
                 dishes[r.value(0).toLongLong()].recipe.append(
-                    {leadingInteger(r.value(1).toString()), r.value(2).toString(), r.value(3).toDouble()});
+                    // A stored goods code: the recipe screen writes digits only.
+                    {r.value(1).toLongLong(), r.value(2).toString(), r.value(3).toDouble()});
         }
         // Needs per goods over all dishes: two dishes needing 6 each of a stock of 10 are refused.
         QMap<qint64, double> needs;
@@ -311,8 +320,9 @@ ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString
                                         {consumption->warehouseName});
         if (!warehouse)
             throw UserRefusal(txt::kWarehouseUnknown);
-        if (!startsWithNumber(consumption->agentCode))
-            throw UserRefusal(txt::kAgentCodeInvalid);
+        const reader::CodeReading agentCode = reader::code(consumption->agentCode, txt::kAgentCode);
+        if (!agentCode.ok() || agentCode.empty)
+            throw UserRefusal(agentCode.ok() ? txt::kAgentCodeInvalid : agentCode.refusal);
 
         // --- the goods the dishes take out of stock ---------------------------
         QMap<qint64, double> issued; // ascending goods code
@@ -359,7 +369,7 @@ ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString
         h.warehouseName = consumption->warehouseName;
         h.warehouseCode = warehouse->value(0).toLongLong();
         h.partyName = consumption->agentName;
-        h.partyCode = leadingInteger(consumption->agentCode);
+        h.partyCode = agentCode.value;
         h.description = txt::kAutoDocumentDescription;
         h.state = txt::kTemporary;
         h.user = m_session.userName;

@@ -30,7 +30,7 @@ struct ClosingFilter {
 };
 
 // Which filter box a refusal concerns, so the screen can put the focus there.
-enum class ClosingBox { DateFrom, DateTo, NumberFrom };
+enum class ClosingBox { DateFrom, DateTo, NumberFrom, Customer };
 struct ClosingRefusal {
     QString text;
     ClosingBox box;

@@ -1,4 +1,5 @@
 #include "sales/core/InvoiceCleanup.h"
+#include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
@@ -35,7 +36,7 @@ QVector<CleanupRow> InvoiceCleanup::list(const QString &day, const QString &cust
     QVariantList params{day};
     if (!customerCode.isEmpty()) {
         sql += QStringLiteral(" AND CodeMoshtari = ?");
-        params << leadingNumber(customerCode);
+        params << reader::code(customerCode, txt::kHeadCustomerCode).orRefuse();
     }
     QVector<CleanupRow> rows;
     for (const QSqlRecord &r : m_session.main().rows(sql + QStringLiteral(" ORDER BY NumberSefaresh, IdSefaresh"), params)) {

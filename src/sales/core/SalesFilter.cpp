@@ -1,4 +1,5 @@
 #include "sales/core/SalesFilter.h"
+#include "common/core/Reader.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/session/Session.h"
@@ -69,7 +70,7 @@ SqlQuery SalesFilter::from(Grain grain, Clauses clauses, bool joinMenu, const QS
     if ((clauses & clause::Place) && !v.placeCode.isEmpty())
         c.append({QStringLiteral("o.CodeMahaleSefaresh = ?"), {v.placeCode}});
     if ((clauses & clause::Customer) && !v.customerCode.isEmpty())
-        c.append({QStringLiteral("o.CodeMoshtari = ?"), {leadingNumber(v.customerCode)}});
+        c.append({QStringLiteral("o.CodeMoshtari = ?"), {reader::code(v.customerCode, txt::kHeadCustomerCode).orRefuse()}});
 
     // Goods and category test one line together: the order has a line of
     // that dish in that category. On the order grain that is one EXISTS, so
@@ -79,7 +80,7 @@ SqlQuery SalesFilter::from(Grain grain, Clauses clauses, bool joinMenu, const QS
         QVariantList params;
         if (goods) {
             tests << QStringLiteral("l.R_CodeGhaza = ?");
-            params << leadingInteger(v.goodsCode);
+            params << reader::code(v.goodsCode, txt::kXDishCode).orRefuse();
         }
         if (category) {
             tests << QStringLiteral("g.DasteGhaza = ?");
@@ -104,7 +105,7 @@ SqlQuery SalesFilter::from(Grain grain, Clauses clauses, bool joinMenu, const QS
         else if (v.personsComparison == txt::kMore)
             op = QStringLiteral(">");
         if (!op.isEmpty())
-            c.append({QStringLiteral("o.TedadNafarServise ") + op + QStringLiteral(" ?"), {leadingNumber(v.personsNumber)}});
+            c.append({QStringLiteral("o.TedadNafarServise ") + op + QStringLiteral(" ?"), {reader::amount(v.personsNumber, reader::Field{txt::kCaptionPersons}).orRefuse()}});
     }
     if ((clauses & clause::TemporaryOnly) && !v.includeTemporary)
         c.append({QStringLiteral("o.Ghatee = 0"), {}});

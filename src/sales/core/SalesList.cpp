@@ -1,4 +1,5 @@
 #include "sales/core/SalesList.h"
+#include "common/core/Reader.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/session/Session.h"
@@ -139,11 +140,13 @@ SalesListRows SalesList::filtered(const SalesFilter &filter, bool itemMode) cons
 
 std::optional<QString> SalesList::menuItemName(const QString &code) const
 {
-    if (!startsWithNumber(code))
+    // A lookup as the code is typed: what is no code matches nothing.
+    const reader::CodeReading c = reader::code(code, QString());
+    if (!c.ok() || c.empty)
         return std::nullopt;
     const auto r = m_session.main().row(
         QStringLiteral("SELECT NameGhaza FROM Res_tblGhaza WHERE NamayeshMenu = 0 AND CodeGhaza = ? ORDER BY IdGhaza"),
-        {leadingInteger(code)});
+        {c.value});
     if (!r)
         return std::nullopt;
     return r->value(0).toString();
@@ -151,10 +154,11 @@ std::optional<QString> SalesList::menuItemName(const QString &code) const
 
 std::optional<QString> SalesList::placeName(const QString &code) const
 {
-    if (!startsWithNumber(code))
+    const reader::CodeReading c = reader::code(code, QString());
+    if (!c.ok() || c.empty)
         return std::nullopt;
     const auto r = m_session.main().row(QStringLiteral("SELECT MahalSefaresh FROM Res_tblMahalSefaresh WHERE CodeMahal = ?"),
-                                        {leadingInteger(code)});
+                                        {c.value});
     if (!r)
         return std::nullopt;
     return r->value(0).toString();
@@ -162,11 +166,12 @@ std::optional<QString> SalesList::placeName(const QString &code) const
 
 std::optional<CustomerMatch> SalesList::customerByCode(const QString &code) const
 {
-    if (!startsWithNumber(code))
+    const reader::CodeReading c = reader::code(code, QString());
+    if (!c.ok() || c.empty)
         return std::nullopt;
     const auto r = m_session.main().row(
         QStringLiteral("SELECT NumberEshterak, LastName FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"),
-        {leadingNumber(code)});
+        {c.value});
     if (!r)
         return std::nullopt;
     return CustomerMatch{r->value(0).toLongLong(), r->value(1).toString()};

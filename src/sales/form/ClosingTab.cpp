@@ -250,6 +250,8 @@ void ClosingTab::runFilterButton()
         ui::Messages::warning(refusal->text);
         if (refusal->box == ClosingBox::NumberFrom)
             cmbGhNumAz->setFocus();
+        else if (refusal->box == ClosingBox::Customer)
+            cmbCodeG->setFocus();
         else if (refusal->text == txt::kClosingNeedDates)
             (txtGhDateTa->text().isEmpty() ? txtGhDateTa : txtGhDateAz)->setFocus();
         else

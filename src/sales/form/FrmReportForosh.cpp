@@ -1,4 +1,5 @@
 #include "sales/form/FrmReportForosh.h"
+#include "common/core/Reader.h"
 #include "sales/form/ClosingTab.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
@@ -471,7 +472,7 @@ void FrmReportForosh::switchListMode(bool itemMode)
 bool FrmReportForosh::showList(const SalesListing &listing, bool itemMode)
 {
     const auto columns = itemMode ? lineColumns()
-                                  : orderColumns(!cmbRepCodeMahal->currentText().isEmpty(), leadingNumber(txtRepTedad->text()) > 0,
+                                  : orderColumns(!cmbRepCodeMahal->currentText().isEmpty(), reader::amount(txtRepTedad->text(), reader::Field{txt::kCaptionPersons, false}).value > 0,
                                                  !cmbRepServ->currentText().isEmpty());
     m_list->show(SalesList(m_session), listing, columns);
     if (m_list->total() == 0)

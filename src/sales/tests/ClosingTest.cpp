@@ -1,3 +1,4 @@
+#include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
 #include "common/ui/Messages.h"
@@ -303,7 +304,7 @@ TEST_F(ClosingTest, EveryRefusalComesBeforeAnyWrite)
          [&] { mainDb().exec(s(u"DELETE FROM Res_tblGhaza WHERE CodeGhaza = 102")); },
          txt::kDishCodePrefix + QStringLiteral("102") + txt::kDishNotOnMenu, good},
         {"unknown warehouse", [] {}, txt::kWarehouseUnknown, {s(u"انبار ديگر"), s(u"1"), QString()}},
-        {"agent code with a typo", [] {}, txt::kAgentCodeInvalid, {s(u"انبار مرکزي"), s(u"x1"), QString()}},
+        {"agent code with a typo", [] {}, reader::texts::badCode(txt::kAgentCode), {s(u"انبار مرکزي"), s(u"x1"), QString()}},
     };
     for (const Case &c : cases) {
         // Each case on the fixture as it was: its changes are rolled back after it.

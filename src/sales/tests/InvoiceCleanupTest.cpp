@@ -1,3 +1,4 @@
+#include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/ui/Messages.h"
 #include "sales/core/InvoiceCleanup.h"
@@ -62,7 +63,14 @@ TEST_F(InvoiceCleanupTest, ListsOneDayByNumberWithItsMarksAndSums)
     EXPECT_DOUBLE_EQ(sums.total, 45000 + 70000 + 300 + 1000);
     EXPECT_DOUBLE_EQ(sums.selected, 1000);
     EXPECT_DOUBLE_EQ(sums.remaining, 115300);
-    EXPECT_EQ(InvoiceCleanup(session).list(s(u"1403/02/02"), QStringLiteral("600x")).size(), 1);
+    EXPECT_EQ(InvoiceCleanup(session).list(s(u"1403/02/02"), s(u"۶۰۰")).size(), 1);
+    // A code with a typo is refused, not read as its leading digits.
+    try {
+        InvoiceCleanup(session).list(s(u"1403/02/02"), QStringLiteral("600x"));
+        ADD_FAILURE() << "600x";
+    } catch (const UserRefusal &e) {
+        EXPECT_EQ(e.text(), reader::texts::badCode(txt::kHeadCustomerCode));
+    }
     session.access.setLevel(kInvoiceAdminFeature, 2);
     EXPECT_THROW(InvoiceCleanup cleanup(session), UserRefusal);
 }

@@ -269,12 +269,12 @@ TEST_F(FrmRepNewTest, ChooserShowsEachReportsBoxesAndOpensItsLayout)
     ASSERT_EQ(viewer.shown.size(), 1);
     EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("Field21")).size(), 2);
 
-    // Row "1": the dates already typed stay; a customer number with letters after it.
+    // Row "1": the dates already typed stay; a customer number in Persian digits.
     form.txtRepDateTa->setText(QStringLiteral("1403/02/03"));
     form.chooseReport(0);
     EXPECT_EQ(form.txtRepDateAz->text(), QStringLiteral("1403/02/01"));
     EXPECT_FALSE(form.cmbRepCodeMoshtari->isHidden());
-    form.cmbRepCodeMoshtari->setText(QStringLiteral("500x"));
+    form.cmbRepCodeMoshtari->setText(QStringLiteral("۵۰۰"));
     form.cmdView->click();
     form.cmdRepReport->click();
     ASSERT_EQ(viewer.shown.size(), 2);

@@ -1,3 +1,4 @@
+#include "common/core/Reader.h"
 #include "common/archive/Zip.h"
 #include "common/core/AppError.h"
 #include "common/export/Desktop.h"
@@ -62,7 +63,7 @@ TEST_F(SalesListTest, EachFieldSelectsTheOrdersItNames)
         {"work group", [](SalesFilterFields &f) { f.workGroup = s(u"سالن"); }, {2}},
         {"customer type", [](SalesFilterFields &f) { f.customerType = QStringLiteral("VIP"); }, {1}},
         {"order place as text", [](SalesFilterFields &f) { f.placeCode = QStringLiteral("7"); }, {1}},
-        {"customer, typo after the digits", [](SalesFilterFields &f) { f.customerCode = QStringLiteral("600x"); }, {2}},
+        {"customer, in Persian digits", [](SalesFilterFields &f) { f.customerCode = QStringLiteral("۶۰۰"); }, {2}},
         {"dish lists its orders once", [](SalesFilterFields &f) { f.goodsCode = QStringLiteral("101"); }, {1, 2, 3}},
         {"category lists each order once", [](SalesFilterFields &f) { f.category = s(u"نوشيدني"); }, {1, 2, 3, 4}},
         {"category with customer type", [](SalesFilterFields &f) { f.category = s(u"غذا"); f.customerType = s(u"عادي"); }, {2}},
@@ -81,6 +82,30 @@ TEST_F(SalesListTest, EachFieldSelectsTheOrdersItNames)
         c.set(f);
         const SalesFilter filter = SalesFilter::build(session, f);
         EXPECT_EQ(numbers(list.filtered(filter, false)), c.expected) << c.name;
+    }
+    // A typed code or count that is no number is refused, not read as its leading digits.
+    struct Refused {
+        void (*set)(SalesFilterFields &);
+        QString refusal;
+    };
+    const Refused refused[] = {
+        {[](SalesFilterFields &f) { f.customerCode = QStringLiteral("600x"); }, reader::texts::badCode(txt::kHeadCustomerCode)},
+        {[](SalesFilterFields &f) { f.customerCode = QStringLiteral("-600"); }, reader::texts::badCode(txt::kHeadCustomerCode)},
+        {[](SalesFilterFields &f) {
+             f.personsComparison = txt::kEqual;
+             f.personsNumber = QStringLiteral("0.5");
+         },
+         reader::texts::fraction(txt::kCaptionPersons)},
+    };
+    for (const Refused &r : refused) {
+        SalesFilterFields f = range();
+        r.set(f);
+        try {
+            list.filtered(SalesFilter::build(session, f), false);
+            ADD_FAILURE() << r.refusal.toStdString();
+        } catch (const UserRefusal &e) {
+            EXPECT_EQ(e.text(), r.refusal);
+        }
     }
 }
 

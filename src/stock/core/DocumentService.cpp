@@ -58,6 +58,10 @@ reader::Reading lineQuantity(const QString &text, int row)
     f.decimals = 9;
     return reader::quantity(text, f);
 }
+const QString kPartyCodeBox = QStringLiteral("كد عامل");
+const QString kNumberBox = QStringLiteral("شماره سند");
+QString lineCodeBox(int row) { return QStringLiteral("كد كالا در رديف %1").arg(row); }
+
 reader::Reading linePrice(const QString &text, int row)
 {
     reader::Field f{QStringLiteral("في كالا در رديف %1").arg(row)};
@@ -74,7 +78,7 @@ QVector<DocumentLine> DocumentService::storedLines(const QVector<EntryLine> &lin
         if (incomplete(e) && i == lines.size() - 1)
             break;
         DocumentLine l;
-        l.goodsCode = leadingInteger(e.code);
+        l.goodsCode = reader::code(e.code, lineCodeBox(int(i) + 1)).orRefuse();
         l.goodsName = e.name;
         l.unit = e.unit;
         const double quantity = lineQuantity(e.quantity, int(i) + 1).value;
@@ -100,7 +104,11 @@ std::optional<EntryProblem> DocumentService::check(const DocumentEntry &e, qint6
         return EntryProblem{texts::noNumber(), QStringLiteral("txtNumberSanad")};
     if (e.date.isEmpty() && !settings.autoDate)
         return EntryProblem{texts::noDate(), QStringLiteral("txtDateSanad")};
-    if (!cash::activePartyName(m_session, leadingInteger(e.partyCode)))
+    if (const reader::CodeReading party = reader::code(e.partyCode, kPartyCodeBox); !party.ok())
+        return EntryProblem{party.refusal, QStringLiteral("txtCodeAmel")};
+    if (const reader::CodeReading number = reader::code(e.number, kNumberBox); !number.ok())
+        return EntryProblem{number.refusal, QStringLiteral("txtNumberSanad")};
+    if (!cash::activePartyName(m_session, reader::code(e.partyCode, kPartyCodeBox).value))
         return EntryProblem{texts::badPartyCode(), QStringLiteral("txtCodeAmel")};
 
     for (qsizetype i = 0; i < e.lines.size(); ++i) {
@@ -112,6 +120,8 @@ std::optional<EntryProblem> DocumentService::check(const DocumentEntry &e, qint6
                 return EntryProblem{texts::noCompleteLine(), QStringLiteral("GridSanad"), 0};
             break;
         }
+        if (const reader::CodeReading code = reader::code(l.code, lineCodeBox(int(i) + 1)); !code.ok())
+            return EntryProblem{code.refusal, QStringLiteral("GridSanad"), int(i)};
         // "12abc" or "0.5.1" is refused, not stored as the digits it starts with.
         if (const reader::Reading q = lineQuantity(l.quantity, int(i) + 1); !q.ok() || q.value <= 0)
             return EntryProblem{texts::rowBadQuantity(int(i) + 1), QStringLiteral("GridSanad"), int(i)};
@@ -155,10 +165,10 @@ DocumentHeader DocumentService::header(const DocumentEntry &e) const
     h.kind = e.kind;
     h.fiscalYear = m_session.fiscalYear.toInt();
     h.date = settings.autoDate ? m_session.workingDate : e.date;
-    h.number = settings.autoNumber ? 0 : leadingInteger(e.number);
+    h.number = settings.autoNumber ? 0 : reader::code(e.number, kNumberBox).orRefuse();
     h.warehouseName = e.warehouseName;
     h.warehouseCode = e.warehouseCode;
-    h.partyCode = leadingInteger(e.partyCode);
+    h.partyCode = reader::code(e.partyCode, kPartyCodeBox).orRefuse();
     h.partyName = cash::activePartyName(m_session, h.partyCode).value_or(QString());
     h.description = e.description;
     h.state = texts::temporary();
@@ -180,7 +190,7 @@ qint64 DocumentService::write(const DocumentEntry &e, qint64 id)
         const QVector<DocumentLine> lines = storedLines(e.lines);
         if (id > 0) {
             // An edit stores the number as shown; AutoNumber does not renew it.
-            h.number = leadingInteger(e.number);
+            h.number = reader::code(e.number, kNumberBox).orRefuse();
             // Under AutoDate the date stays as shown on an edit.
             h.date = e.date.isEmpty() ? h.date : e.date;
             if (!warehouseSettings(main, h.fiscalYear).stockNeeded)

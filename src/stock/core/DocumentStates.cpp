@@ -1,4 +1,5 @@
 #include "stock/core/DocumentStates.h"
+#include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
@@ -26,7 +27,8 @@ QString rangeWhere(const DocumentRange &r, int year, QVariantList &params)
     params << year;
     if (!r.numberFrom.isEmpty() && !r.numberTo.isEmpty()) {
         where += QStringLiteral(" AND h.txtNumberSanad BETWEEN ? AND ?");
-        params << leadingNumber(r.numberFrom) << leadingNumber(r.numberTo);
+        params << reader::code(r.numberFrom, QStringLiteral("از شماره")).orRefuse()
+               << reader::code(r.numberTo, QStringLiteral("تا شماره")).orRefuse();
     } else {
         where += QStringLiteral(" AND h.txtDateSanad BETWEEN ? AND ?");
         params << r.dateFrom << r.dateTo;

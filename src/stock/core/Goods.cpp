@@ -1,4 +1,5 @@
 #include "stock/core/Goods.h"
+#include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
@@ -64,6 +65,19 @@ qint64 GoodsService::nextCode() const
     return max.isNull() ? 1 : max.toLongLong() + 1;
 }
 
+namespace {
+const QString kCodeBox = QStringLiteral("كد كالا");
+// The reorder level may be left empty (no reorder warning) or set below zero.
+reader::Field reorderField()
+{
+    reader::Field f{QStringLiteral("نقطه سفارش")};
+    f.required = false;
+    f.negative = true;
+    f.decimals = 3;
+    return f;
+}
+} // namespace
+
 std::optional<GoodsProblem> GoodsService::check(const GoodsEntry &e, qint64 id) const
 {
     if (e.code.isEmpty())
@@ -74,8 +88,13 @@ std::optional<GoodsProblem> GoodsService::check(const GoodsEntry &e, qint64 id) 
         return GoodsProblem{texts::noUnit(), QStringLiteral("cmbVahedAsli")};
     if (e.category.isEmpty())
         return GoodsProblem{texts::noCategory(), QStringLiteral("cmbTypeKala")};
+    if (const reader::CodeReading code = reader::code(e.code, kCodeBox); !code.ok())
+        return GoodsProblem{code.refusal, QStringLiteral("txtCodeKala")};
+    if (const reader::Reading level = reader::quantity(e.reorderLevel, reorderField()); !level.ok())
+        return GoodsProblem{level.refusal, QStringLiteral("txtTajdidSefaresh")};
     if (m_session.main()
-            .row(QStringLiteral("SELECT 1 FROM Res_tblKala WHERE txtCodeKala = ? AND idKala <> ?"), {leadingInteger(e.code), id})
+            .row(QStringLiteral("SELECT 1 FROM Res_tblKala WHERE txtCodeKala = ? AND idKala <> ?"),
+                 {reader::code(e.code, kCodeBox).value, id})
             .has_value())
         return GoodsProblem{texts::duplicateCode(), QString()};
     return std::nullopt;
@@ -89,12 +108,12 @@ qint64 GoodsService::save(const GoodsEntry &e, qint64 id)
         db::lockTable(main, QStringLiteral("Res_tblKala"));
         if (const auto problem = check(e, id))
             throw UserRefusal(problem->message);
-        const qint64 code = leadingInteger(e.code);
+        const qint64 code = reader::code(e.code, kCodeBox).orRefuse();
         const db::ColumnValues values = {{QStringLiteral("txtCodeKala"), code},
                                          {QStringLiteral("txtNameKala"), e.name},
                                          {QStringLiteral("cmbVahedAsli"), e.unit},
                                          {QStringLiteral("cmbTypeKala"), e.category},
-                                         {QStringLiteral("txtTajdidSefaresh"), leadingNumber(e.reorderLevel, true)},
+                                         {QStringLiteral("txtTajdidSefaresh"), reader::quantity(e.reorderLevel, reorderField()).orRefuse()},
                                          {QStringLiteral("chkKalaRaked"), e.inactive ? 1 : 0}};
         if (id == 0)
             return main.insert(QStringLiteral("Res_tblKala"), values, QStringLiteral("idKala"));

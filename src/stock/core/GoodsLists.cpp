@@ -1,4 +1,5 @@
 #include "stock/core/GoodsLists.h"
+#include "common/core/Reader.h"
 #include "common/core/Numbers.h"
 #include "common/db/TextMatch.h"
 #include "stock/core/StockTexts.h"
@@ -52,7 +53,7 @@ QVector<QSqlRecord> searchGoods(const db::Database &main, const GoodsSearch &sea
     if (!search.code.isEmpty()) {
         if (search.wholeCode) {
             where << QStringLiteral("txtCodeKala = ?");
-            params << leadingInteger(search.code);
+            params << reader::code(search.code, QStringLiteral("كد كالا")).orRefuse();
         } else {
             where << db::containsCondition(db::digitsText(main, QStringLiteral("txtCodeKala")));
             params << db::containsPattern(search.code);

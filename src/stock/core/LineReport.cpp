@@ -1,4 +1,5 @@
 #include "stock/core/LineReport.h"
+#include "common/core/Reader.h"
 #include "common/core/Numbers.h"
 
 namespace tarvelo::stock {
@@ -13,11 +14,11 @@ QVector<QSqlRecord> reportLines(const db::Database &main, int year, const LineRe
     }
     if (!filter.partyCode.isEmpty()) {
         sql += QStringLiteral(" AND CodeAmel = ?");
-        params << leadingInteger(filter.partyCode);
+        params << reader::code(filter.partyCode, QStringLiteral("كد عامل")).orRefuse();
     }
     if (!filter.goodsCode.isEmpty()) {
         sql += QStringLiteral(" AND CodeKala = ?");
-        params << leadingInteger(filter.goodsCode);
+        params << reader::code(filter.goodsCode, QStringLiteral("كد كالا")).orRefuse();
     }
     sql += filter.purchases ? QStringLiteral(" AND Kharid = 1") : QStringLiteral(" AND Masraf = 1");
     sql += filter.byParty ? QStringLiteral(" ORDER BY CodeAmel") : QStringLiteral(" ORDER BY DescKala");

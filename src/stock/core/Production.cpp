@@ -1,4 +1,5 @@
 #include "stock/core/Production.h"
+#include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
@@ -12,6 +13,14 @@
 namespace tarvelo::stock {
 
 namespace {
+const QString kCustomerBox = QStringLiteral("كد مشتري");
+// A count below zero corrects an earlier order's count.
+reader::Field productionCount()
+{
+    reader::Field f{QStringLiteral("تعداد توليد")};
+    f.negative = true;
+    return f;
+}
 
 using texts::u;
 
@@ -25,7 +34,8 @@ bool validDeliveryHour(const QString &hour)
         return true;
     if (hour.size() != 5 || hour[2] != QLatin1Char(':'))
         return false;
-    return leadingNumber(hour.right(2)) <= 59 && leadingNumber(hour.left(2)) <= 24;
+    const reader::CodeReading hours = reader::code(hour.left(2), QString()), minutes = reader::code(hour.right(2), QString());
+    return hours.ok() && minutes.ok() && minutes.value <= 59 && hours.value <= 24;
 }
 
 QVector<QSqlRecord> ProductionOrders::ofDay(const QString &day) const
@@ -56,6 +66,14 @@ std::optional<ProductionProblem> ProductionOrders::check(const ProductionOrder &
     const bool noDish = o.lines.isEmpty() || (o.lines.size() == 1 && emptyLine(o.lines.first()));
     if (noDish)
         return ProductionProblem{u(u"هيچ غذايي براي توليد انتخاب نشده است"), QString(), true};
+    if (const reader::CodeReading c = reader::code(o.customerCode, kCustomerBox); !c.ok())
+        return ProductionProblem{c.refusal, QStringLiteral("CodeMoshtari")};
+    for (qsizetype i = 0; i < o.lines.size(); ++i) {
+        if (i == o.lines.size() - 1 && emptyLine(o.lines[i]))
+            break;
+        if (const reader::Reading q = reader::amount(o.lines[i].quantity, productionCount()); !q.ok())
+            return ProductionProblem{q.refusal, QString()};
+    }
     return std::nullopt;
 }
 
@@ -69,7 +87,7 @@ qint64 ProductionOrders::save(const ProductionOrder &o, const QString &shownDay,
                                          {QStringLiteral("DescTolid"), o.description},
                                          {QStringLiteral("ShiftTolid"), o.shift},
                                          {QStringLiteral("NameMoshtar"), o.orderer},
-                                         {QStringLiteral("CodeMoshtari"), leadingNumber(o.customerCode)},
+                                         {QStringLiteral("CodeMoshtari"), reader::code(o.customerCode, kCustomerBox).orRefuse()},
                                          {QStringLiteral("HourTahvil"), o.deliveryHour}};
         if (number == 0) {
             // Numbers run over all days and years; taken under the table's lock.
@@ -89,9 +107,9 @@ qint64 ProductionOrders::save(const ProductionOrder &o, const QString &shownDay,
             if (i == o.lines.size() - 1 && emptyLine(l))
                 break;
             main.insert(QStringLiteral("Res_tblTolidSub"), {{QStringLiteral("R_Num_Tolid"), number},
-                                                            {QStringLiteral("CodeGhaza"), leadingInteger(l.code)},
+                                                            {QStringLiteral("CodeGhaza"), reader::code(l.code, QStringLiteral("كد غذا")).orRefuse()},
                                                             {QStringLiteral("NameGhaza"), l.name},
-                                                            {QStringLiteral("TedadTolid"), leadingNumber(l.quantity, true)},
+                                                            {QStringLiteral("TedadTolid"), reader::amount(l.quantity, productionCount()).orRefuse()},
                                                             {QStringLiteral("DescTolid"), l.description},
                                                             {QStringLiteral("DateTolid"), o.date},
                                                             {QStringLiteral("SaleMali"), m_session.fiscalYear.toInt()}},

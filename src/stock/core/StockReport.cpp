@@ -1,4 +1,5 @@
 #include "stock/core/StockReport.h"
+#include "common/core/Reader.h"
 #include "common/core/Numbers.h"
 #include "stock/core/StockTexts.h"
 
@@ -35,7 +36,7 @@ QVector<StockRow> stockList(const db::Database &main, GoodsFilter filter, const 
     QVariantList params;
     if (filter == GoodsFilter::Code) {
         sql += QStringLiteral(" AND k.txtCodeKala = ?");
-        params << leadingInteger(value);
+        params << reader::code(value, QStringLiteral("كد كالا")).orRefuse();
     } else if (filter == GoodsFilter::Name) {
         sql += QStringLiteral(" AND k.txtNameKala LIKE ?");
         params << QStringLiteral("%") + value + QStringLiteral("%");

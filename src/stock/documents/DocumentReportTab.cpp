@@ -1,4 +1,5 @@
 #include "stock/documents/DocumentReportTab.h"
+#include "common/core/Reader.h"
 #include "app/definitions/GoodsPicker.h"
 #include "cash/core/Expenses.h"
 #include "cash/expenses/FieldKeys.h"
@@ -272,7 +273,9 @@ void DocumentReportTab::lookUpParty()
         cmdRepAmel->setFocus();
         return;
     }
-    const auto name = cash::activePartyName(m_session, leadingInteger(txtRepCodeAmel->text()));
+    // A code that is no code names no party.
+    const reader::CodeReading code = reader::code(txtRepCodeAmel->text(), QString());
+    const auto name = code.ok() ? cash::activePartyName(m_session, code.value) : std::nullopt;
     if (!name) {
         ui::Messages::warning(texts::badPartyCode());
         txtRepCodeAmel->setFocus();
@@ -286,7 +289,8 @@ void DocumentReportTab::lookUpParty()
 void DocumentReportTab::lookUpGoods()
 {
     if (!txtRepCodeKala->text().isEmpty()) {
-        const auto goods = DocumentService(m_session).activeGoods(leadingInteger(txtRepCodeKala->text()));
+        const reader::CodeReading code = reader::code(txtRepCodeKala->text(), QString());
+        const auto goods = code.ok() ? DocumentService(m_session).activeGoods(code.value) : std::nullopt;
         if (!goods) {
             ui::Messages::warning(u(u"كد وارد شده معتبر نمي باشد"));
             txtRepCodeKala->setFocus();

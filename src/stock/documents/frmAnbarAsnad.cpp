@@ -1,4 +1,5 @@
 #include "stock/documents/frmAnbarAsnad.h"
+#include "common/core/Reader.h"
 #include "app/definitions/GoodsPicker.h"
 #include "cash/core/Expenses.h"
 #include "cash/ui/Pickers.h"
@@ -384,7 +385,8 @@ bool frmAnbarAsnad::save()
     DocumentEntry e;
     e.kind = m_kind;
     e.warehouseName = cmbAnbarName->currentText();
-    e.warehouseCode = leadingInteger(txtCodeAnbar->text());
+    // The warehouse's code is set from the chosen warehouse, not typed.
+    e.warehouseCode = txtCodeAnbar->text().toLongLong();
     e.partyCode = txtCodeAmel->text();
     e.number = txtNumberSanad->text();
     e.date = txtDateSanad->text();
@@ -604,13 +606,19 @@ void frmAnbarAsnad::ensureEmptyLastRow()
 
 void frmAnbarAsnad::updateAmount(int row)
 {
-    const double amount = roundHalfEven(leadingNumber(cellText(GridSanad, row, Quantity)) * leadingNumber(cellText(GridSanad, row, Price)), 0);
+    // What the cells hold as the save reads them; a refused text counts 0
+    // here and is refused, naming its row, when the document is saved.
+    reader::Field quantity{QString(), false};
+    quantity.decimals = 9;
+    const double amount = roundHalfEven(reader::quantity(cellText(GridSanad, row, Quantity), quantity).value
+                                            * reader::amount(cellText(GridSanad, row, Price), reader::Field{QString(), false}).value,
+                                        0);
     m_filling = true;
     GridSanad->setItem(row, Amount, ui::readOnlyCell(QString::number(qint64(amount))));
     m_filling = false;
     double sum = 0;
     for (int r = 0; r < GridSanad->rowCount(); ++r)
-        sum += leadingNumber(cellText(GridSanad, r, Amount));
+        sum += cellText(GridSanad, r, Amount).toDouble(); // written just above as a whole number
     lblSumSanad->setText(formatAmount(sum));
 }
 
@@ -618,7 +626,10 @@ void frmAnbarAsnad::showStock(int row)
 {
     if (row < 0 || cellText(GridSanad, row, Code).isEmpty())
         return;
-    const double stock = DocumentService(m_session).stockAt(leadingInteger(cellText(GridSanad, row, Code)), txtDateSanad->text());
+    const reader::CodeReading code = reader::code(cellText(GridSanad, row, Code), QString());
+    if (!code.ok())
+        return;
+    const double stock = DocumentService(m_session).stockAt(code.value, txtDateSanad->text());
     lblMojodi->setText(QString::number(stock, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
 }
 
@@ -627,7 +638,9 @@ void frmAnbarAsnad::lookUpGoods(int row)
     const QString code = cellText(GridSanad, row, Code);
     if (code.isEmpty())
         return;
-    const auto goods = DocumentService(m_session).activeGoods(leadingInteger(code));
+    // A code that is no code names no goods.
+    const reader::CodeReading read = reader::code(code, QString());
+    const auto goods = read.ok() ? DocumentService(m_session).activeGoods(read.value) : std::nullopt;
     m_filling = true;
     GridSanad->setItem(row, Name, new QTableWidgetItem(goods ? goods->value(0).toString() : QString()));
     GridSanad->setItem(row, Unit, new QTableWidgetItem(goods ? goods->value(1).toString() : QString()));
@@ -638,7 +651,8 @@ void frmAnbarAsnad::lookUpGoods(int row)
 
 void frmAnbarAsnad::lookUpParty()
 {
-    const auto name = cash::activePartyName(m_session, leadingInteger(txtCodeAmel->text()));
+    const reader::CodeReading code = reader::code(txtCodeAmel->text(), QString());
+    const auto name = code.ok() ? cash::activePartyName(m_session, code.value) : std::nullopt;
     if (!name) {
         ui::Messages::warning(texts::badPartyCode());
         txtCodeAmel->setFocus();

@@ -1,4 +1,5 @@
 #include "stock/printouts/RptSanad.h"
+#include "common/core/Reader.h"
 
 #include "common/core/Numbers.h"
 #include "common/report/Output.h"
@@ -96,13 +97,13 @@ void RptSanad::dataInitialize()
     setQuery(m_db,
              QStringLiteral("SELECT * FROM Res_tblAnbarSanadSub WHERE R_NumberSanad = ? AND SaleMali = ? AND %1 = 1 ORDER BY Radif")
                  .arg(kindColumn(m_header.kind)),
-             {leadingInteger(m_header.number), m_year});
+             {reader::code(m_header.number, QString()).value, m_year});
 }
 
 bool showRptSanad(const Session &session, const WarehouseVoucherHeader &header, QWidget *parent)
 {
     // An unsaved document has no number to find its lines by.
-    if (!startsWithNumber(header.number.trimmed())) {
+    if (const reader::CodeReading n = reader::code(header.number, QString()); !n.ok() || n.empty) {
         ui::Messages::refuse(kChooseFirst);
         return false;
     }

@@ -169,7 +169,8 @@ QVector<qint64> FrmAnaliz::chosenKeys() const
     const int keyColumn = optTalar->isChecked() ? 5 : 1;
     QVector<qint64> keys;
     for (int r : chosenRows())
-        keys << leadingInteger(GridMaster->item(r, keyColumn) ? GridMaster->item(r, keyColumn)->text() : QString());
+        // The list's own cells, filled from stored numbers.
+        keys << (GridMaster->item(r, keyColumn) ? GridMaster->item(r, keyColumn)->text().toLongLong() : 0);
     return keys;
 }
 

@@ -1,4 +1,5 @@
 #include "stock/production/frmTolid.h"
+#include "common/core/Reader.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
@@ -67,6 +68,9 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     txtSearch = named(new QLineEdit, "txtSearch");
     GridView = named(new QTableWidget, "GridView");
     txtNumber = named(new QLineEdit, "txtNumber");
+    reader::Field count{u(u"تعداد توليد")};
+    count.negative = true; // a correction of an earlier order's count
+    ui::amountBox(txtNumber, count);
     txtDesc = named(new QLineEdit, "txtDesc");
     cmdAddItem = named(new QPushButton(QStringLiteral("+")), "cmdAddItem");
     cmdClose = named(new QPushButton(QStringLiteral("x")), "cmdClose");
@@ -302,7 +306,7 @@ void frmTolid::fillPickList()
 void frmTolid::addItem()
 {
     ui::guarded(QStringLiteral("  "), [this] {
-        if (leadingNumber(txtNumber->text(), true) == 0) {
+        if (ui::readBox(txtNumber) == 0) {
             ui::Messages::warning(u(u"تعداد توليد تعيين نشده است"));
             txtNumber->setFocus();
             return;

@@ -170,7 +170,7 @@ void FrmAnbarRep::showCard(int row)
     ui::guarded(QStringLiteral(" "), [&] {
         if (row < 0 || !GridKala->item(row, 1))
             return;
-        const qint64 code = leadingInteger(GridKala->item(row, 1)->text());
+        const qint64 code = GridKala->item(row, 1)->text().toLongLong(); // the list's cell, a stored code
         const auto rows = goodsCard(m_session.main(), code, m_session.fiscalYear.toInt());
         setHeaders(GridKalaSub, {u(u"رديف"), u(u"نوع سند"), u(u"تاريخ"), u(u"شماره سند"), u(u"وارده"), u(u"صادره"), u(u"موجودي")});
         fitToValues(GridKalaSub, 1);

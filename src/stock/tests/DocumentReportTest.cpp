@@ -1,3 +1,4 @@
+#include "common/core/Reader.h"
 #include "common/report/Engine.h"
 #include "common/testing/Paper.h"
 #include "common/report/Output.h"
@@ -94,7 +95,12 @@ TEST_F(DocumentReportTest, LinesOfTheYearKindRangePartyAndGoodsInTheChosenOrder)
         {"one goods item", [](LineReportFilter &f) { f.goodsCode = QStringLiteral("1"); }, {"n3", "n1"}},
         {"a single day", [](LineReportFilter &f) { f.dateFrom = f.dateTo = s(u"1403/03/01"); }, {"n2"}},
         {"no dates: the whole year", [](LineReportFilter &f) { f.dateFrom = f.dateTo = QString(); }, {"n3", "n2", "n1", "n7"}},
-        {"a typed code is a value", [this](LineReportFilter &f) { f.partyCode = QString::number(party) + s(u" OR 1=1"); },
+        {"a code in Persian digits", [this](LineReportFilter &f) {
+             QString t = QString::number(party);
+             for (QChar &c : t)
+                 c = QChar(0x06F0 + c.digitValue());
+             f.partyCode = t;
+         },
          {"n3", "n2"}},
         {"nothing matches", [](LineReportFilter &f) { f.goodsCode = QStringLiteral("55"); }, {}},
     };
@@ -103,6 +109,10 @@ TEST_F(DocumentReportTest, LinesOfTheYearKindRangePartyAndGoodsInTheChosenOrder)
         c.change(f);
         EXPECT_EQ(descs(reportLines(mainDb(), 1403, f)), c.expected) << c.name;
     }
+    // A typed code with more after it is refused, not read as its digits.
+    LineReportFilter f = whole();
+    f.partyCode = QString::number(party) + s(u" OR 1=1");
+    EXPECT_THROW(reportLines(mainDb(), 1403, f), UserRefusal);
 }
 
 TEST_F(DocumentReportTest, GridNamesByThePersonFlagPrintoutByAnEmptyCompanyName)

@@ -1,3 +1,4 @@
+#include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "stock/core/Goods.h"
 #include "stock/core/StockTexts.h"
@@ -11,7 +12,7 @@ class GoodsTest : public StockTest {
 protected:
     static GoodsEntry goods(const QString &code, const QString &name = QStringLiteral("x"))
     {
-        return {code, name, s(u"كيلو"), s(u"مواد"), QStringLiteral("12.5kg"), false};
+        return {code, name, s(u"كيلو"), s(u"مواد"), QStringLiteral("12.5"), false};
     }
     qint64 idOfCode(qint64 code) { return mainDb().scalar(s(u"SELECT idKala FROM Res_tblKala WHERE txtCodeKala = ?"), {code}).toLongLong(); }
 };
@@ -30,10 +31,15 @@ TEST_F(GoodsTest, CodesAreCheckedAndProposed)
     GoodsEntry noName = goods("9", ""), noUnit = goods("9"), noCategory = goods("9");
     noUnit.unit.clear();
     noCategory.category.clear();
+    GoodsEntry badLevel = goods("9");
+    badLevel.reorderLevel = QStringLiteral("12.5kg");
+    GoodsEntry badCode = goods("9abc");
     const QVector<Case> cases = {{goods(""), 0, texts::noGoodsCode()},
                                  {noName, 0, texts::noGoodsName()},
                                  {noUnit, 0, texts::noUnit()},
                                  {noCategory, 0, texts::noCategory()},
+                                 {badCode, 0, reader::texts::badCode(s(u"كد كالا"))},
+                                 {badLevel, 0, reader::texts::notANumber(s(u"نقطه سفارش"))},
                                  {goods("7"), 0, texts::duplicateCode()}, // inactive goods count
                                  {goods("2"), idOfCode(1), texts::duplicateCode()}};
     for (const Case &c : cases) {

@@ -57,16 +57,16 @@ TEST_F(RptSanadTest, HeaderAsGivenLinesOfThatNumberYearAndKind)
 TEST_F(RptSanadTest, UnsavedDocumentIsRefusedWithAMessage)
 {
     report::RecordingViewer viewer;
-    for (const QString &number : {QString(), QStringLiteral("  "), QStringLiteral("12 OR 1=1")}) {
+    for (const QString &number : {QString(), QStringLiteral("  "), QStringLiteral("12 OR 1=1"), QStringLiteral(u"۱۲")}) {
         messages.clear();
         WarehouseVoucherHeader header;
         header.number = number;
         const bool shown = showRptSanad(session, header, nullptr);
-        EXPECT_EQ(shown, number.startsWith(QLatin1Char('1'))) << number.toStdString();
+        EXPECT_EQ(shown, number == QStringLiteral(u"۱۲")) << number.toStdString();
         if (!shown)
             EXPECT_EQ(messages.lastText(), QStringLiteral(u"ابتدا سند مورد نظر را انتخاب نمائيد"));
     }
-    // "12 OR 1=1" reads as document 12: its two purchase lines, nothing more.
+    // "12 OR 1=1" is no document number; "۱۲" is document 12: its two purchase lines.
     ASSERT_EQ(viewer.shown.size(), 1);
     EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("Field9")).size(), 2);
 }

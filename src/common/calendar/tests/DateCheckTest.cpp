@@ -49,8 +49,8 @@ TEST(DateCheck, AcceptsAndRejectsTypedDates)
         {"1402/00/10", BelowOne, {}},
         {"1402/01/00", BelowOne, {}},
         {"0099/01/01", Accept, "99/01/01"}, // the long form does not count the year's digits
-        {"1402/01-01", FormatAndError, {}, "5 Invalid procedure call or argument"},
-        {"99999/1/1", FormatAndError, {}, "6 Overflow"},
+        {"1402/01-01", FormatAndError, {}, "تاريخ وارد شده صحيح نمي باشد"},
+        {"99999/1/1", FormatAndError, {}, "عدد وارد شده در تاريخ بيش از حد مجاز مي باشد"},
         {"1402/ab/01", Format, {}},
         {"1402//0101", Format, {}},
         {"1402/01/011", Format, {}}, // 11 characters

@@ -133,12 +133,12 @@ TEST(Jalali, JalaliToGregorianReadsShortPartsAndReportsUnreadableTexts)
         {"02/1/5", "1923/03/26", {}}, // year 1302; the real calendar, not the old tables' 03/25
         {"1402/07/31", "2023/10/23", {}}, // a day past the month runs on, like 1402/08/01
         {"1402/12/30", "2024/03/20", {}}, // Esfand 30 of a common year is the next new year's day
-        {"14020105", {}, "Invalid procedure call or argument"},
-        {"1402/0105", {}, "Invalid procedure call or argument"},
-        {"1402/ab/05", {}, "Type mismatch"},
-        {"1402//05", {}, "Type mismatch"},
-        {"99999/01/05", {}, "Overflow"},
-        {"1402/13/05", {}, "Invalid procedure call or argument"},
+        {"14020105", {}, QString::fromUtf8("تاريخ وارد شده صحيح نمي باشد")},
+        {"1402/0105", {}, QString::fromUtf8("تاريخ وارد شده صحيح نمي باشد")},
+        {"1402/ab/05", {}, QString::fromUtf8("بخشي از تاريخ وارد شده عدد نمي باشد")},
+        {"1402//05", {}, QString::fromUtf8("بخشي از تاريخ وارد شده عدد نمي باشد")},
+        {"99999/01/05", {}, QString::fromUtf8("عدد وارد شده در تاريخ بيش از حد مجاز مي باشد")},
+        {"1402/13/05", {}, QString::fromUtf8("تاريخ وارد شده صحيح نمي باشد")},
     };
     for (const Case &c : cases) {
         ui::ScriptedMessages messages;

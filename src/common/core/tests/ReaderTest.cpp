@@ -1,3 +1,4 @@
+#include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
 
@@ -142,6 +143,25 @@ TEST(Reader, TimesAndTextLengths)
 
     EXPECT_TRUE(reader::textRefusal(QString(50, QLatin1Char('x')), box, 50).isEmpty());
     EXPECT_EQ(reader::textRefusal(QString(10000, QLatin1Char('x')), box, 50), reader::texts::tooLong(box, 50));
+}
+
+// A code typed into a filter or a lookup is digits only: what the old
+// reading took as its leading number is refused.
+TEST(Reader, CodesAreDigitsOnly)
+{
+    const QString box = QStringLiteral("كد طرف حساب");
+    EXPECT_EQ(reader::code(QStringLiteral(" 0125 "), box).value, 125);
+    EXPECT_EQ(reader::code(QStringLiteral("۱۲۵"), box).value, 125);
+    EXPECT_EQ(reader::code(QStringLiteral("١٢٥"), box).value, 125);
+    for (const char *bad : {"12abc", "1.500.000", "0.5", "-10000", "1,200", "abc"})
+        EXPECT_EQ(reader::code(QString::fromLatin1(bad), box).refusal, reader::texts::badCode(box)) << bad;
+    EXPECT_EQ(reader::code(QStringLiteral("1000000000000000000"), box).refusal, reader::texts::tooLarge(box));
+    EXPECT_EQ(reader::code(QStringLiteral("1000000000000000"), box).value, 1000000000000000LL);
+    const reader::CodeReading none = reader::code(QString(), box);
+    EXPECT_TRUE(none.ok());
+    EXPECT_TRUE(none.empty);
+    EXPECT_EQ(reader::code(QString(), box, true).refusal, reader::texts::empty(box));
+    EXPECT_THROW(reader::code(QStringLiteral("12abc"), box).orRefuse(), UserRefusal);
 }
 
 // The older check of typed amounts reads through the same reader.
