@@ -10,6 +10,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/core/Twips.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -830,13 +831,14 @@ ContractRecord FrmTalaQarardad::recordFromBoxes() const
 {
     ContractRecord c;
     c.id = m_newMode ? 0 : m_openId;
-    c.number = leadingInteger(NumQar->text());
+    c.number = reader::code(NumQar->text(), texts::kNumberBox).orRefuse();
     c.signDate = DateEmza->text();
     c.runDate = DateQar->text();
     c.timeFrom = TimeAz->text();
     c.timeTo = TimeTa->text();
     c.party = TarafQar->text();
-    c.partyCode = leadingNumber(R_CodeTaraf->text());
+    // The hidden party box holds a code the picker or a loaded contract wrote.
+    c.partyCode = R_CodeTaraf->text().toDouble();
     c.hall = NameTalar->currentText();
     c.menu = SelectMenu->currentText();
     c.ceremonyType = NoeMarasem->currentText();
@@ -898,7 +900,7 @@ void FrmTalaQarardad::calcContractAmounts()
 
 void FrmTalaQarardad::priceGuests()
 {
-    const double guests = leadingNumber(Tedad->text());
+    const double guests = checks::typed(Tedad->text(), texts::kGuestsBox);
     if (guests <= 0)
         return;
     if (!SelectMenu->currentText().isEmpty()) {
@@ -1084,7 +1086,7 @@ void FrmTalaQarardad::openReceipts()
     }
     app::shell::ScreenPresenter::current().open(u("FrmTalarCur"), m_session,
                                                 {{u("CurrentHallContractId"), m_openId},
-                                                 {u("HallPaymentPartyCode"), std::round(leadingNumber(R_CodeTaraf->text()))},
+                                                 {u("HallPaymentPartyCode"), std::round(R_CodeTaraf->text().toDouble())}, // written by the picker
                                                  {u("HallPaymentPartyName"), TarafQar->text()},
                                                  {u("NumQar"), NumQar->text()},
                                                  {u("DateQar"), DateQar->text()}},
@@ -1180,7 +1182,7 @@ void FrmTalaQarardad::showMenuLines()
 {
     m_lineNew = m_lineEdit = false;
     const QVector<MenuLine> lines =
-        m_menuLines.show(m_openId, SelectMenu->currentText(), NumQar->text(), leadingNumber(Tedad->text()));
+        m_menuLines.show(m_openId, SelectMenu->currentText(), NumQar->text(), checks::typed(Tedad->text(), texts::kGuestsBox));
     fillMenuGrid(lines);
     if (!lines.isEmpty())
         cmdNew->setEnabled(true);
@@ -1254,11 +1256,12 @@ void FrmTalaQarardad::saveMenuLine()
 {
     if (m_lineNew || m_lineEdit) {
         MenuLine line;
-        line.id = m_lineEdit ? leadingInteger(txtId->text()) : 0;
+        // The hidden id and dish boxes hold what the grids wrote, not typing.
+        line.id = m_lineEdit ? txtId->text().toLongLong() : 0;
         line.contractId = m_openId;
-        line.dishCode = leadingInteger(txtCode->text());
+        line.dishCode = txtCode->text().toLongLong();
         line.dishName = txtName->text();
-        const MenuLine saved = m_menuLines.save(line, txtTedad->text(), txtDarsad->text(), leadingNumber(Tedad->text()));
+        const MenuLine saved = m_menuLines.save(line, txtTedad->text(), txtDarsad->text(), checks::typed(Tedad->text(), texts::kGuestsBox));
         txtTedad->setText(plain(saved.count));
         txtDarsad->setText(plain(saved.percent));
     }
@@ -1288,7 +1291,7 @@ void FrmTalaQarardad::deleteMenuLine()
     }
     if (!ui::Messages::question(texts::kAskDeleteLine, false))
         return;
-    m_menuLines.remove(leadingInteger(txtId->text()));
+    m_menuLines.remove(txtId->text().toLongLong()); // the id the grid wrote
     showMenuLines();
 }
 
@@ -1445,7 +1448,7 @@ ContractFilter FrmTalaQarardad::listFilter() const
         f.signTo = txtDateEmzaTa->text();
     }
     if (!R_Tarafe->text().isEmpty())
-        f.partyCode = leadingNumber(R_Tarafe->text());
+        f.partyCode = R_Tarafe->text().toDouble(); // hidden: the picker wrote the code
     f.hall = cmdTalar->currentText();
     f.menu = cmbMenu->currentText();
     f.ceremonyType = cmbMarasem->currentText();

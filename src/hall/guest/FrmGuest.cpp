@@ -6,6 +6,7 @@
 #include "app/definitions/FrmRizData.h"
 #include "cash/expenses/FieldKeys.h"
 #include "cash/ui/Pickers.h"
+#include "common/core/Money.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
@@ -109,7 +110,7 @@ void arrangeRegister(QWidget *page, QGridLayout *panel, QGridLayout *filter, QTa
 
 QString money(const QString &amount)
 {
-    return QLocale(QLocale::English).toString(leadingNumber(amount), 'f', 0);
+    return QLocale(QLocale::English).toString(parseAmount(amount), 'f', 0);
 }
 
 const QVector<ui::GridColumn> kStayColumns{{u("IdGuest"), {}, 0},       {u("txtName"), t::kFullName, 2500},  {u("txtDateInter"), t::kIn, 1000},

@@ -185,7 +185,8 @@ QVector<PackageLine> frmTalarMenu::gridLines() const
 {
     QVector<PackageLine> lines;
     for (int row = 0; row < GridSub->rowCount(); ++row)
-        lines.push_back({leadingInteger(cell(GridSub, row, 0)), cell(GridSub, row, 1), leadingNumber(cell(GridSub, row, 2)), cell(GridSub, row, 3)});
+        // The grid holds what addDish and a loaded package wrote, already read.
+        lines.push_back({cell(GridSub, row, 0).toLongLong(), cell(GridSub, row, 1), cell(GridSub, row, 2).toDouble(), cell(GridSub, row, 3)});
     return lines;
 }
 

@@ -1,5 +1,7 @@
 #include "hall/printouts/ContractFrame.h"
 
+#include "common/core/Reader.h"
+#include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/report/Format.h"
@@ -39,10 +41,11 @@ ContractSources ContractSources::read(const db::Database &db, const ContractPrin
         s.postCode = textOf(*a, "CodePosti");
         s.economicCode = textOf(*a, "CodeEqtesadi");
     }
-    const QString party = print.box(u("R_CodeTaraf")).trimmed();
-    if (!party.isEmpty() && startsWithNumber(party)) {
+    // A lookup: a party box with no code in it finds no customer.
+    const reader::CodeReading party = reader::code(print.box(u("R_CodeTaraf")), QString());
+    if (party.ok() && !party.empty) {
         if (const auto c = db.row(u("SELECT Address, TelMahal, Mobeil, CodeMelli FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
-                                  {leadingNumber(party)})) {
+                                  {double(party.value)})) {
             s.hasCustomer = true;
             s.customerAddress = textOf(*c, "Address");
             s.customerPhone = textOf(*c, "TelMahal");
@@ -107,7 +110,7 @@ QMap<QString, QString> contractFrameTexts(const ContractPrint &print, const Cont
     t[u("Field23")] = box("Maliyat3");
     // What the party has paid: the deposit and the receipts, so the printed
     // payable less it is the printed remainder.
-    t[u("Label95")] = report::formatNumber(leadingNumber(box("MablaqPish")) + leadingNumber(box("MablaghDaryafti")), u("#,#"));
+    t[u("Label95")] = report::formatNumber(parseAmount(box("MablaqPish")) + parseAmount(box("MablaghDaryafti")), u("#,#"));
     t[u("Field25")] = box("MablaqGhbelP");
     t[u("Field26")] = style.payableAsRemaining ? box("MablaqGhbelP") : box("MablaqMandeh");
     t[u("Field29")] = box("MablaghPishbini");

@@ -1,5 +1,6 @@
 #include "hall/printouts/ContractLayouts.h"
 
+#include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/report/Format.h"
@@ -152,7 +153,7 @@ RepTalarQarar8::RepTalarQarar8(const db::Database &db, QString restaurant, Contr
         // The menu line takes the number after the last service line.
         const int lines = data() ? data()->rowCount() : 0;
         footer.find(u("Field31"))->text = QString::number(lines + 1);
-        const double refund = leadingNumber(m_print.box(u("MablaghMarjoee")));
+        const double refund = parseAmount(m_print.box(u("MablaghMarjoee")));
         const bool show = refund > 0;
         footer.find(u("Field32"))->visible = show;
         footer.find(u("Label155"))->visible = show;

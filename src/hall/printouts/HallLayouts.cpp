@@ -1,5 +1,6 @@
 #include "hall/printouts/HallLayouts.h"
 
+#include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/report/DataSource.h"
@@ -125,7 +126,7 @@ void RepTalarQarar2::footer(Section &s)
 {
     report::Control &discountField = *s.find(u("Field22"));
     // The discount reads as the form shows it, thousands separators and all.
-    const double discount = leadingNumber(discountField.text);
+    const double discount = parseAmount(discountField.text);
     const double total = s.find(u("Field20"))->value.toDouble();
     const double afterDiscount = total - discount;
     const double tax = roundHalfEven((m_vatRate - m_dutiesRate) / 100.0 * afterDiscount);

@@ -224,7 +224,7 @@ void FrmTalarCur::saveReceipt()
         return;
     Receipt r = m_working;
     r.contractId = m_context.contractId;
-    r.partyCode = leadingNumber(CodeMoshtari->text());
+    r.partyCode = CodeMoshtari->text().toDouble(); // read-only: the contract's party
     r.partyName = NameMoshtari->text();
     r.date = DateCurTalar->text();
     // A typo is said, not read as the digits before it.

@@ -187,7 +187,8 @@ QVector<ReservationLine> frmRezerv::gridLines() const
 {
     QVector<ReservationLine> lines;
     for (int r = 0; r < GridSub->rowCount(); ++r)
-        lines << ReservationLine{leadingInteger(cell(GridSub, r, 0)), cell(GridSub, r, 1), leadingNumber(cell(GridSub, r, 2)), cell(GridSub, r, 3)};
+        // The grid holds what addDish wrote, already read.
+        lines << ReservationLine{cell(GridSub, r, 0).toLongLong(), cell(GridSub, r, 1), cell(GridSub, r, 2).toDouble(), cell(GridSub, r, 3)};
     return lines;
 }
 
@@ -199,7 +200,7 @@ void frmRezerv::saveReservation()
     r.description = DescTolid->text();
     r.shift = ShiftTolid->currentText();
     r.name = NameMoshtar->text();
-    r.customerCode = leadingNumber(CodeMoshtari->text());
+    r.customerCode = CodeMoshtari->text().toDouble(); // read-only: the picker wrote it
     r.hour = HourTahvil->text();
     r.lines = gridLines();
     if (const ReservationCheck check = ReservationService::validate(r, txtDateDay->text())) {

@@ -3,6 +3,7 @@
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 
+#include "common/core/Reader.h"
 #include "common/ui/Grid.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/core/Money.h"
@@ -363,7 +364,7 @@ void FrmTalaRadirada::saveRecord()
         }
         HallService s;
         s.id = m_new ? 0 : m_currentId;
-        s.code = leadingInteger(CodeRadirada->text());
+        s.code = reader::code(CodeRadirada->text(), texts::kServiceCodeBox, true).orRefuse();
         s.name = NameKhQar->text();
         s.price = checks::typed(MablaqRadirada->text(), texts::kLinePriceBox);
         s.inactive = RakedKh->isChecked();
@@ -384,7 +385,7 @@ void FrmTalaRadirada::saveRecord()
         ContractServiceLine l;
         l.id = m_new ? 0 : m_currentId;
         l.contractId = m_contractId;
-        l.code = leadingInteger(CodeKhQar->text());
+        l.code = CodeKhQar->text().toLongLong(); // a label the picked service wrote
         l.name = NameKhQarSub->text();
         // A typo is said, not read as the digits before it.
         l.unitPrice = checks::typed(MablaqKhQar->text(), texts::kLinePriceBox);

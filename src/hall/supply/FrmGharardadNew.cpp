@@ -3,6 +3,7 @@
 #include "hall/core/HallTexts.h"
 
 #include "cash/ui/Pickers.h"
+#include "common/core/Reader.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -226,12 +227,13 @@ void FrmGharardadNew::saveContract()
     c.description = DescGharardad->text();
     c.shift = ShiftGharardad->currentText();
     c.name = NameMoshtar->text();
-    c.customerCode = leadingNumber(CodeMoshtari->text());
+    c.customerCode = CodeMoshtari->text().toDouble(); // hidden: the picker wrote it
     c.hour = HourTahvil->text();
     c.closed = chkEndGh->isChecked();
     c.customerType = cmbType->currentText();
     for (int r = 0; r < GridSub->rowCount(); ++r)
-        c.lines << SupplyLine{leadingInteger(cell(GridSub, r, 0)), cell(GridSub, r, 1), cell(GridSub, r, 2), cell(GridSub, r, 3),
+        c.lines << SupplyLine{cell(GridSub, r, 0).toLongLong(), // the dish code addDish wrote
+                              cell(GridSub, r, 1), cell(GridSub, r, 2), cell(GridSub, r, 3),
                               cell(GridSub, r, 4),               cell(GridSub, r, 5), cell(GridSub, r, 6)};
     if (const SupplyCheck check = SupplyContractService::validate(c)) {
         QWidget *box = check.field == SupplyField::Lines    ? nullptr
@@ -266,7 +268,9 @@ void FrmGharardadNew::deleteContract()
 
 void FrmGharardadNew::addDish(qint64 code, const QString &name, const QString &countText, const QString &note)
 {
-    if (leadingNumber(txtCur->text(), true) == 0) {
+    reader::Field price{u("قيمت")};
+    price.required = false;
+    if (reader::amount(txtCur->text(), price).orRefuse() == 0) {
         ui::Messages::warning(u("قيمت تعيين نشده است"));
         txtCur->setFocus();
         return;

@@ -6,6 +6,7 @@
 #include "hall/receipts/ReceiptLayouts.h"
 #include "hall/tests/HallTestBase.h"
 
+#include "common/core/Money.h"
 #include "common/core/Numbers.h"
 
 #include "app/shell/ScreenPresenter.h"
@@ -210,7 +211,7 @@ TEST_F(PrintoutsTest, TheReceivedLineCountsTheDepositSoThePrintedAmountsAddUp)
         ++checked;
         EXPECT_EQ(doc.text(s("Label95")), s("132,000,000"));
         if (doc.printed(s("Field25")) && doc.printed(s("Field26")))
-            EXPECT_EQ(leadingNumber(doc.text(s("Field25"))) - leadingNumber(doc.text(s("Label95"))), leadingNumber(doc.text(s("Field26"))));
+            EXPECT_EQ(parseAmount(doc.text(s("Field25"))) - parseAmount(doc.text(s("Label95"))), parseAmount(doc.text(s("Field26"))));
     }
     EXPECT_GT(checked, 0);
 }
@@ -234,7 +235,7 @@ TEST_F(PrintoutsTest, TheStandardContractAndLayoutTwoAddUpToTheirContractAmount)
     for (const char *layout : {"RepTalarQarar1", "RepTalarQarar4"}) {
         SCOPED_TRACE(layout);
         const auto doc = printed(s(layout), p);
-        const auto amount = [&](const char *name) { return leadingNumber(doc.text(s(name))); };
+        const auto amount = [&](const char *name) { return parseAmount(doc.text(s(name))); };
         EXPECT_EQ(amount("Field20"), 11000000);
         EXPECT_EQ(amount("lblMenu"), 225000000);
         EXPECT_EQ(amount("Field20") + amount("lblMenu") + amount("Field24") + amount("Field23") - amount("Field22"), amount("Field25"));
