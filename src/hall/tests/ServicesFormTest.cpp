@@ -2,6 +2,7 @@
 #include "hall/core/HallTexts.h"
 #include "hall/services/FrmTalaRadirada.h"
 #include "hall/tests/HallTestBase.h"
+#include "common/core/Reader.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -69,6 +70,21 @@ TEST_F(ServicesFormTest, CatalogueEntryWithTheAccountPickerAndContractLinesThatP
     const ContractRecord stored = *ContractService(session).load(c.id);
     EXPECT_EQ(stored.amounts.servicesTotal, 600000);
     EXPECT_EQ(stored.amounts.serviceCharge, 160000);
+}
+
+TEST_F(ServicesFormTest, ACatalogueCodeWithAnythingButDigitsIsRefusedNamingTheBox)
+{
+    // "12abc" was stored as service 12, "1,200" as 1.
+    for (const QString typed : {QStringLiteral("12abc"), QStringLiteral("1,200"), QStringLiteral("-3"), QStringLiteral("abc")}) {
+        FrmTalaRadirada catalogue(session, FrmTalaRadirada::Catalogue);
+        catalogue.cmdNew->click();
+        catalogue.CodeRadirada->setText(typed);
+        catalogue.NameKhQar->setText(QStringLiteral("موسيقي"));
+        catalogue.MablaqRadirada->setText(QStringLiteral("300000"));
+        catalogue.cmdSave->click();
+        EXPECT_EQ(messages.lastText(), reader::texts::badCode(texts::kServiceCodeBox)) << typed.toStdString();
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Radirada")).toInt(), 0);
 }
 
 TEST_F(ServicesFormTest, TheContractModeWithAnEmptyCatalogueSaysSoAndDoesNotOpen)

@@ -5,6 +5,7 @@
 
 #include "cash/ui/Pickers.h"
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/ui/Screens.h"
 #include "menu/common/FoodPickPanel.h"
 
@@ -151,6 +152,11 @@ TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
     form.txtCur->clear();
     form.FraList->cmdAddItem->click();
     EXPECT_EQ(messages.lastText(), s("قيمت تعيين نشده است"));
+    // A typo in the price is said, not added as the digits before it.
+    form.txtCur->setText(s("12abc"));
+    form.FraList->cmdAddItem->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::notANumber(s("قيمت")));
+    EXPECT_EQ(form.GridSub->rowCount(), 0);
     form.txtCur->setText(s("200000"));
     form.FraList->cmdAddItem->click();
     ASSERT_EQ(form.GridSub->rowCount(), 1);
