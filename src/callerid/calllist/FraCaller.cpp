@@ -119,7 +119,7 @@ FraCaller::FraCaller(Session &session, QWidget *parent) : QFrame(parent), m_sess
     connect(cmdEshterak, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral(" cmdEshterak_Click "), [this] {
             if (const auto call = selectedCall())
-                emit registerCallerRequested(call->number, leadingInteger(call->code));
+                emit registerCallerRequested(call->number, call->code.toLongLong()); // the code the list looked up
             else if (m_registerWithoutCall)
                 emit registerCallerRequested(QString(), 0);
         });
@@ -151,11 +151,13 @@ void FraCaller::setPagedPoll(bool on)
         cmdTedadCaller->addItems({QStringLiteral("20"), QStringLiteral("30")});
 }
 
-int FraCaller::fiscalYear() const { return int(leadingInteger(m_session.fiscalYear)); }
+// The year the session opened with, never typed here.
+int FraCaller::fiscalYear() const { return m_session.fiscalYear.toInt(); }
 
 CallIntake FraCaller::intake() const
 {
-    const NumberRules rules{Text1->text().trimmed(), Text2->text().trimmed(), int(leadingInteger(Text3->text()))};
+    // The hidden rule boxes hold what the stored settings wrote.
+    const NumberRules rules{Text1->text().trimmed(), Text2->text().trimmed(), Text3->text().toInt()};
     return CallIntake(m_session.main(), rules, fiscalYear(), m_screenDate);
 }
 
@@ -228,8 +230,9 @@ void FraCaller::startReader(bool onOpening)
     m_reader = std::make_unique<SerialCallerIdReader>();
     connect(m_reader.get(), &SerialCallerIdReader::boxEvent, this, &FraCaller::onBoxEvent);
     try {
-        m_reader->start(int(leadingInteger(Text4->text())), portSettings, kind, m_settings->bps,
-                        NumberRules{Text1->text(), Text2->text(), int(leadingInteger(Text3->text()))});
+        // The hidden boxes hold what the stored settings wrote.
+        m_reader->start(Text4->text().toInt(), portSettings, kind, m_settings->bps,
+                        NumberRules{Text1->text(), Text2->text(), Text3->text().toInt()});
     } catch (const AppError &e) {
         if (e.number() != 8002)
             throw;
@@ -276,7 +279,7 @@ void FraCaller::pollCallLog()
         return;
     try {
         const CallIntake in = intake();
-        const int page = m_paged ? int(leadingInteger(cmdTedadCaller->currentText())) : 0;
+        const int page = m_paged ? cmdTedadCaller->currentText().toInt() : 0; // a fixed list, not typed
         m_poller->pollOnce(
             [&](const LoggedCall &logged) {
                 ListedCall call = in.recognise(logged.line, logged.number);

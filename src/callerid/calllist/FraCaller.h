@@ -8,7 +8,7 @@
 //   calls->setScreenDate(lblDate->text());
 //   calls->load();                                   // the form's load
 //   connect(calls, &FraCaller::takeCallRequested, this, [=](const callerid::ListedCall &c) {
-//       switch (callerid::takeCallAction(newMode, leadingNumber(cmbSabtCode->currentText()), hasLines)) { ... }
+//       switch (callerid::takeCallAction(newMode, reader::code(cmbSabtCode->currentText(), {}).value, hasLines)) { ... }
 //       // recognised: cmbSabtCode = c.code and look up; else "1", look up and
 //       // txtAddress = callerid::addressWithCaller(txtAddress, c.number)
 //       calls->callTaken();                           // leaves the list when the settings say so

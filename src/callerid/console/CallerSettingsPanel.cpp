@@ -3,6 +3,7 @@
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/ConsoleTexts.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -21,6 +22,28 @@ namespace tarvelo::callerid {
 namespace ct = console_texts;
 
 namespace {
+
+// A whole number typed into a settings box (a digit count, a port, a speed);
+// an empty box is 0.
+reader::Reading readSetting(const QString &text, const QString &name)
+{
+    reader::Field field{name};
+    field.required = false;
+    field.most = 10'000'000;
+    return reader::amount(text, field);
+}
+
+// What the box holds as a number for showing columns or a call desk before
+// any save; a refused text counts as 0 here and is refused at the save.
+int settingValue(const QString &text, const QString &name)
+{
+    const reader::Reading r = readSetting(text, name);
+    return r.ok() ? int(r.value) : 0;
+}
+
+const QString kDeviceOnePort = ct::kCaptionDeviceOne + QStringLiteral(" COM Number");
+const QString kDeviceTwoPort = ct::kCaptionDeviceTwo + QStringLiteral(" COM Number");
+const QString kSpeedBox = QStringLiteral("Bits per second");
 
 // A box whose text changes only by choosing an entry (typed keys are refused),
 // yet shows whatever text a stored row brings.
@@ -95,9 +118,9 @@ CallerSettingsPanel::CallerSettingsPanel(db::Database callerId, Variant variant,
     form->addRow(ct::kCaptionCountry, Text1);
     form->addRow(ct::kCaptionCity, Text2);
     form->addRow(ct::kCaptionLocalDigits, Text3);
-    form->addRow(ct::kCaptionDeviceOne + QStringLiteral(" COM Number"), Text4);
-    form->addRow(ct::kCaptionDeviceTwo + QStringLiteral(" COM Number"), Text5);
-    form->addRow(QStringLiteral("Bits per second"), BPS);
+    form->addRow(kDeviceOnePort, Text4);
+    form->addRow(kDeviceTwoPort, Text5);
+    form->addRow(kSpeedBox, BPS);
     form->addRow(ct::kCaptionHostKind, cmbSoft);
     auto *path = new QHBoxLayout;
     path->addWidget(txtPath);
@@ -226,7 +249,7 @@ CallerIdSettings CallerSettingsPanel::values() const
     CallerIdSettings s = m_stored.value_or(CallerIdSettings{});
     s.cashBoxCode = 0;
     s.haveCallerId = false;
-    s.telLong = int(leadingInteger(txtTelLong->currentText()));
+    s.telLong = settingValue(txtTelLong->currentText(), ct::kCaptionTelLong);
     s.autoRecordNew = chkAutoRecNew->isChecked();
     s.saveCalls = chkSaveCall->isChecked();
     s.maker = cmbCompanyCallerID->currentText();
@@ -235,10 +258,10 @@ CallerIdSettings CallerSettingsPanel::values() const
     s.cityCode = Text2->text().trimmed();
     // An update takes the local digits from the city-number box; a first
     // save from the hidden box.
-    s.localDigits = m_stored ? s.telLong : int(leadingInteger(Text3->text()));
-    s.port1 = int(leadingInteger(Text4->text()));
-    s.port2 = int(leadingInteger(Text5->text()));
-    s.bps = int(leadingInteger(BPS->currentText()));
+    s.localDigits = m_stored ? s.telLong : settingValue(Text3->text(), ct::kCaptionLocalDigits);
+    s.port1 = settingValue(Text4->text(), kDeviceOnePort);
+    s.port2 = settingValue(Text5->text(), kDeviceTwoPort);
+    s.bps = settingValue(BPS->currentText(), kSpeedBox);
     s.linkCustomers = chkAshkhas->isChecked();
     s.showLastCall = chkEndTamas->isChecked();
     s.showAddress = chkAddress->isChecked();
@@ -267,6 +290,12 @@ bool CallerSettingsPanel::save()
         cmbCompanyCallerID->setFocus();
         return false;
     }
+    // A typo in a number box is said, not stored as the digits before it.
+    readSetting(txtTelLong->currentText(), ct::kCaptionTelLong).orRefuse();
+    readSetting(Text3->text(), ct::kCaptionLocalDigits).orRefuse();
+    readSetting(Text4->text(), kDeviceOnePort).orRefuse();
+    readSetting(Text5->text(), kDeviceTwoPort).orRefuse();
+    readSetting(BPS->currentText(), kSpeedBox).orRefuse();
     CallerIdSettings s = values();
     s.save(m_db);
     loadStored();

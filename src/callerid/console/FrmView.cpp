@@ -97,7 +97,7 @@ QString FrmView::today() const { return calendar::dateToJalali(Clock::current().
 
 void FrmView::setPeriod()
 {
-    const qint64 seconds = leadingInteger(cmbZaman->currentText());
+    const qint64 seconds = cmbZaman->currentText().toLongLong(); // chosen from a fixed list
     if (seconds <= 0)
         Timer1.stop();
     else
