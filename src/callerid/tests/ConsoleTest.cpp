@@ -8,6 +8,7 @@
 #include "callerid/core/MakerDevice.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/DataFolder.h"
+#include "common/core/Reader.h"
 #include "common/device/CallerIdLibrary.h"
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
@@ -103,6 +104,16 @@ TEST_F(ConsoleTest, SettingsPanelSavesTheOneRow)
     emit p->cmbCompanyCallerID->activated(1);
     EXPECT_EQ(p->BPS->currentText(), s("1200"));
     p->Text2->setText(s("021"));
+    // A typo in a number box is said, not stored as the digits before it.
+    p->Text4->setText(s("1a"));
+    p->cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::notANumber(ct::kCaptionDeviceOne + s(" COM Number")));
+    p->Text4->setText(s("1"));
+    p->BPS->setCurrentText(s("1200abc"));
+    p->cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::notANumber(s("Bits per second")));
+    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerID")).toInt(), 0);
+    p->BPS->setCurrentText(s("1200"));
     p->Text4->setText(s("0")); // no such port
     p->txtPath->setText(s("C:\\it's here\\Restaurant.db"));
     p->cmdSabt->click();
