@@ -13,6 +13,7 @@
 #include "accounting/core/AccountingSettings.h"
 #include "app/shell/ScreenPresenter.h"
 #include "cash/ui/Pickers.h"
+#include "common/core/Reader.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
 
@@ -238,6 +239,13 @@ TEST_F(ContractFormTest, ThePartyIsNamedWholeTheListEndsOnARealDayAndATypoIsSaid
     EXPECT_EQ(stored(), 0);
     EXPECT_EQ(messages.lastText(), checks::wrong(texts::kDepositBox));
     form.MablaqPish->setText(s("1,000,000"));
+    // A contract number with a letter was saved as the digits before it.
+    const QString number = form.NumQar->text();
+    form.NumQar->setText(s("12abc"));
+    form.pressToolbar(s("Update"));
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(messages.lastText(), reader::texts::badCode(texts::kNumberBox));
+    form.NumQar->setText(number);
     form.pressToolbar(s("Update"));
     ASSERT_EQ(stored(), 1);
     const ContractRecord saved = *ContractService(session).load(form.openContractId());
