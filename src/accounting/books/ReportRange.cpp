@@ -2,7 +2,7 @@
 #include "accounting/books/BooksTexts.h"
 #include "accounting/core/EntryChecks.h"
 #include "common/calendar/Jalali.h"
-#include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 
 namespace tarvelo::accounting::books {
 
@@ -20,8 +20,14 @@ std::optional<RangeRefusal> checkRange(ReportRange &range)
             return RangeRefusal{texts::kNumbersMissing, Field::From};
         if (range.to.trimmed().isEmpty())
             return RangeRefusal{texts::kNumbersMissing, Field::To};
+        const reader::CodeReading from = reader::code(range.from, texts::kFromVoucher.trimmed(), true);
+        if (!from.ok())
+            return RangeRefusal{from.refusal, Field::From};
+        const reader::CodeReading to = reader::code(range.to, texts::kToVoucher.trimmed(), true);
+        if (!to.ok())
+            return RangeRefusal{to.refusal, Field::To};
         // As numbers, so 9 comes before 10.
-        if (leadingNumber(range.from) > leadingNumber(range.to))
+        if (from.value > to.value)
             return RangeRefusal{texts::kNumbersOrder, Field::None};
         return std::nullopt;
     }
@@ -83,7 +89,8 @@ SqlCondition lineCondition(const ReportRange &range, int parts, const QString &a
     if ((parts & NumberPart) && range.by == RangeBy::Number) {
         // A number range always comes with one kind; both kinds have no
         // common numbering, so they are read by date only.
-        const QVariantList ends{leadingInteger(range.from), leadingInteger(range.to)};
+        // checkRange has refused a range that does not read.
+        const QVariantList ends{reader::code(range.from, QString()).value, reader::code(range.to, QString()).value};
         if (range.kind == VoucherKind::Final)
             c.add(p + s("R_NumberGhatee BETWEEN ? AND ?"), ends);
         else if (range.kind == VoucherKind::Temporary)

@@ -2,7 +2,7 @@
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherStore.h"
 #include "common/core/Digits.h"
-#include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 #include "common/db/TextMatch.h"
 
@@ -26,16 +26,6 @@ QString orderBy(Kind kind, int order)
     }
 }
 
-bool isWholeNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    for (QChar c : t)
-        if (!c.isDigit())
-            return false;
-    return true;
-}
 } // namespace
 
 std::optional<Subject> LineFilter::subjectOf(const QString &caption)
@@ -81,11 +71,14 @@ LineSearchResult LineSearch::run(const LineSearchRequest &request) const
     const QString year = QString::number(m_year);
     const bool byNumber = request.byNumber && request.kind != Kind::Both;
     if (byNumber) {
-        if (!isWholeNumber(from))
+        // A number that does not read ("12abc") is a wrong range, as an empty one is.
+        const reader::CodeReading fromNumber = reader::code(from, QString(), true);
+        if (!fromNumber.ok())
             return refuse(texts::kBadNumberRange, Field::From);
-        if (!isWholeNumber(to))
+        const reader::CodeReading toNumber = reader::code(to, QString(), true);
+        if (!toNumber.ok())
             return refuse(texts::kBadNumberRange, Field::To);
-        if (leadingInteger(from) > leadingInteger(to))
+        if (fromNumber.value > toNumber.value)
             return refuse(texts::kBadNumberRange, Field::From);
     } else {
         if (from.isEmpty())
@@ -104,7 +97,7 @@ LineSearchResult LineSearch::run(const LineSearchRequest &request) const
     QVariantList params{m_year};
     if (byNumber) {
         where += request.kind == Kind::Temporary ? s(" AND R_NumberSanad BETWEEN ? AND ?") : s(" AND R_NumberGhatee BETWEEN ? AND ?");
-        params << leadingInteger(from) << leadingInteger(to);
+        params << reader::code(from, QString()).value << reader::code(to, QString()).value;
     } else {
         where += s(" AND DateAsnad BETWEEN ? AND ?");
         params << from << to;

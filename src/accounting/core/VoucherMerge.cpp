@@ -6,6 +6,7 @@
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 
@@ -14,16 +15,6 @@ namespace tarvelo::accounting::core {
 namespace {
 QString s(const char *t) { return QString::fromLatin1(t); }
 using Field = MergeResult::Field;
-
-bool isWholeNumber(const QString &text)
-{
-    if (text.trimmed().isEmpty())
-        return false;
-    for (QChar c : text.trimmed())
-        if (!c.isDigit())
-            return false;
-    return true;
-}
 } // namespace
 
 VoucherMerge::VoucherMerge(const db::Database &db, int year) : m_db(db), m_year(year) {}
@@ -49,8 +40,10 @@ QVector<NumberedLine> VoucherMerge::choose(const QString &numberText, const QStr
         throw UserRefusal(texts::kChooseFirst);
     if (secondSlot && typed == firstSlotText.trimmed())
         throw UserRefusal(texts::kSameNumberBoth);
-    const int number = int(leadingInteger(typed));
-    const bool temporary = isWholeNumber(typed) &&
+    // A number that does not read ("12abc") names no temporary voucher.
+    const reader::CodeReading typedNumber = reader::code(typed, QString(), true);
+    const int number = int(typedNumber.value);
+    const bool temporary = typedNumber.ok() &&
                            m_db.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? AND NumberSanad = ?"),
                                        {m_year, texts::kTemporary, number})
                                    .toInt() > 0;

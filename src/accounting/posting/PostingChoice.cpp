@@ -4,7 +4,7 @@
 #include "common/calendar/Jalali.h"
 #include "accounting/core/VoucherStore.h"
 #include "accounting/posting/PostingTexts.h"
-#include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 
 namespace tarvelo::accounting::posting {
@@ -17,8 +17,9 @@ core::PostingRequest PostingChoice::request() const
 {
     core::PostingRequest r;
     r.byNumber = byNumber;
-    r.fromNumber = int(leadingInteger(fromNumber));
-    r.toNumber = int(leadingInteger(toNumber));
+    // checkRange refuses numbers that do not read; until then they list nothing.
+    r.fromNumber = int(reader::code(fromNumber, texts::kFromNumber).value);
+    r.toNumber = int(reader::code(toNumber, texts::kToNumber).value);
     // Dates in their stored form ("1403/1/20" is 1403/01/20); checkRange
     // refuses the ones that are no dates.
     const auto stored = [](const QString &typed) {
@@ -43,7 +44,13 @@ std::optional<RangeRefusal> checkRange(const PostingChoice &c)
             return RangeRefusal{texts::kNumberEmpty, Focus::FromNumber};
         if (c.toNumber.trimmed().isEmpty())
             return RangeRefusal{texts::kNumberEmpty, Focus::ToNumber};
-        if (leadingInteger(c.fromNumber) > leadingInteger(c.toNumber))
+        const reader::CodeReading from = reader::code(c.fromNumber, texts::kFromNumber, true);
+        if (!from.ok())
+            return RangeRefusal{from.refusal, Focus::FromNumber};
+        const reader::CodeReading to = reader::code(c.toNumber, texts::kToNumber, true);
+        if (!to.ok())
+            return RangeRefusal{to.refusal, Focus::ToNumber};
+        if (from.value > to.value)
             return RangeRefusal{texts::kNumberOrder, Focus::None};
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/report/Format.h"
 #include "common/session/Session.h"
 
@@ -165,7 +166,8 @@ void RepSod::dataInitialize()
     if (m_range.byNumber) {
         where += m_range.kind == VoucherKind::Final ? QStringLiteral(" AND l.R_NumberGhatee BETWEEN ? AND ?")
                                                     : QStringLiteral(" AND l.R_NumberSanad BETWEEN ? AND ?");
-        params << leadingInteger(m_range.fromNumber) << leadingInteger(m_range.toNumber);
+        // The service refused a range whose numbers do not read before the report was made.
+        params << reader::code(m_range.fromNumber, QString()).value << reader::code(m_range.toNumber, QString()).value;
     } else {
         where += QStringLiteral(" AND l.DateAsnad >= ? AND l.DateAsnad <= ?");
         params << m_range.fromDate << m_range.toDate;

@@ -8,6 +8,7 @@
 #include "common/core/Digits.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -37,11 +38,11 @@ QString storedCode(const QString &typed) { return toAsciiDigits(typed.trimmed())
 db::ColumnValues rowValues(const DefinitionEntry &e)
 {
     return {{QStringLiteral("cmbGroup"), e.row.group},
-            {QStringLiteral("txtCodeGroup"), leadingInteger(e.groupCodeText)},
+            {QStringLiteral("txtCodeGroup"), reader::code(e.groupCodeText, texts::kLblGroupCode, true).orRefuse()},
             {QStringLiteral("txtDescRadif"), e.row.text},
             {QStringLiteral("txtCode"), storedCode(e.row.code)},
             {QStringLiteral("txtDescCode"), e.row.codeDescription},
-            {QStringLiteral("txtNumRadif"), leadingInteger(e.placeText)},
+            {QStringLiteral("txtNumRadif"), reader::code(e.placeText, texts::kLblPlace, true).orRefuse()},
             {QStringLiteral("cmbTasir"), e.row.effect}};
 }
 
@@ -72,12 +73,16 @@ QString ProfitService::validate(const DefinitionEntry &e)
         return texts::kNoGroup;
     if (e.groupCodeText.isEmpty())
         return texts::kNoGroupCode;
+    if (const reader::CodeReading c = reader::code(e.groupCodeText, texts::kLblGroupCode, true); !c.ok())
+        return c.refusal;
     if (e.row.text.isEmpty())
         return texts::kNoRowText;
     if (e.row.code.isEmpty())
         return texts::kNoCode;
     if (e.placeText.isEmpty())
         return texts::kNoPlace;
+    if (const reader::CodeReading c = reader::code(e.placeText, texts::kLblPlace, true); !c.ok())
+        return c.refusal;
     if (e.row.effect.isEmpty())
         return texts::kNoEffect;
     return {};
@@ -146,7 +151,13 @@ QString ProfitService::validate(const VoucherRange &r)
     if (r.byNumber) {
         if (r.fromNumber.isEmpty() || r.toNumber.isEmpty())
             return texts::kBadNumbers;
-        if (leadingNumber(r.fromNumber) > leadingNumber(r.toNumber))
+        const reader::CodeReading from = reader::code(r.fromNumber, texts::kLblFromNumber, true);
+        if (!from.ok())
+            return from.refusal;
+        const reader::CodeReading to = reader::code(r.toNumber, texts::kLblToNumber, true);
+        if (!to.ok())
+            return to.refusal;
+        if (from.value > to.value)
             return texts::kNumbersOrder;
         return {};
     }
@@ -177,7 +188,8 @@ QVector<StatementRow> ProfitService::compute(const VoucherRange &typed) const
     if (range.byNumber) {
         where += range.kind == VoucherKind::Final ? QStringLiteral(" AND l.R_NumberGhatee BETWEEN ? AND ?")
                                                   : QStringLiteral(" AND l.R_NumberSanad BETWEEN ? AND ?");
-        params << leadingInteger(range.fromNumber) << leadingInteger(range.toNumber);
+        // validate() has refused numbers that do not read.
+        params << reader::code(range.fromNumber, QString()).value << reader::code(range.toNumber, QString()).value;
     } else {
         where += QStringLiteral(" AND l.DateAsnad >= ? AND l.DateAsnad <= ?");
         params << range.fromDate << range.toDate;

@@ -8,6 +8,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 #include "common/report/Format.h"
 #include "common/report/Output.h"
@@ -523,7 +524,12 @@ void FrmAccSearch::SSTab1_Click()
 
 void FrmAccSearch::cmdRefresh_Click()
 {
-    const int chosen = int(leadingInteger(cmbYear->currentText()));
+    const reader::CodeReading year = reader::code(cmbYear->currentText(), texts::kRepYear.mid(1), true);
+    if (!year.ok()) {
+        Messages::refuse(year.refusal);
+        return;
+    }
+    const int chosen = int(year.value);
     // The main database holds every year; only a registered year is read.
     if (!core::FiscalYears(m_session.main(), m_session.security()).registered(chosen)) {
         Messages::refuse(core::texts::years::kNoYear);

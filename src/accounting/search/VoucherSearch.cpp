@@ -1,6 +1,7 @@
 #include "accounting/search/VoucherSearch.h"
 #include "accounting/search/SearchTexts.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 #include "common/db/TextMatch.h"
 #include "common/report/Format.h"
@@ -12,6 +13,14 @@ namespace tarvelo::accounting::search {
 using books::SqlCondition;
 
 namespace {
+// The amount looked for, read as an amount box reads it ("12abc" is refused).
+reader::Reading searchedAmount(const QString &text)
+{
+    reader::Field field;
+    field.name = QStringLiteral(u"مبلغ");
+    field.required = false;
+    return reader::amount(text, field);
+}
 QString s(const char *t) { return QString::fromLatin1(t); }
 
 // Final lines are the posted ones; both marks are set and cleared together.
@@ -38,9 +47,14 @@ SearchResult VoucherSearch::search(const SearchRequest &request) const
     SearchResult out;
     // An amount of 0 (or no number) is no amount to look for: every line
     // has a 0 on one side, so it would list the whole year.
-    if (request.kind == SearchKind::Amount && leadingNumber(request.text) == 0) {
-        out.refusal = texts::kAmountMissing;
-        return out;
+    if (request.kind == SearchKind::Amount) {
+        if (const reader::Reading amount = searchedAmount(request.text); !amount.ok()) {
+            out.refusal = amount.refusal;
+            return out;
+        } else if (amount.value == 0) {
+            out.refusal = texts::kAmountMissing;
+            return out;
+        }
     }
     out.rows = request.kind == SearchKind::Description ? byDescription(request) : lines(request);
     if (out.rows.isEmpty())
@@ -95,7 +109,8 @@ QVector<FoundRow> VoucherSearch::lines(const SearchRequest &r) const
         order = s("l.Etf, l.R_NumberSanad, l.IdSanad");
         break;
     case SearchKind::Amount: {
-        const double amount = leadingNumber(r.text);
+        // search() refused an amount that does not read.
+        const double amount = searchedAmount(r.text).value;
         where.add(s("(l.Bedehkar = ? OR l.Bestankar = ?)"), {amount, amount});
         break;
     }

@@ -324,8 +324,9 @@ void FrmSelectSanad::printRange()
         ui::Messages::refuse(texts::kChooseVoucher);
         return;
     }
-    const int from = int(leadingInteger(cmbAzNumber->currentText()));
-    const int to = int(leadingInteger(cmbTaNumber->currentText()));
+    // The lists take no typing: they hold the numbers the program listed.
+    const int from = cmbAzNumber->currentText().toInt();
+    const int to = cmbTaNumber->currentText().toInt();
     // One print job per voucher, through the voucher printout.
     for (int number : m_list.numbers(kind())) {
         if (number < from || number > to)

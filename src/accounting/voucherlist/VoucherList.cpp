@@ -1,6 +1,7 @@
 #include "accounting/voucherlist/VoucherList.h"
 #include "accounting/voucherlist/ListTexts.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 #include "common/db/TextMatch.h"
 #include "common/session/AccessLevels.h"
@@ -36,8 +37,14 @@ QVector<ListedVoucher> VoucherList::list(const ListQuery &query) const
     switch (query.field) {
     case SearchField::Number:
         if (!query.text.trimmed().isEmpty()) {
+            // Searched as it is typed: a number that does not read ("12abc") matches nothing.
+            const reader::CodeReading typed = reader::code(query.text, QString());
+            if (!typed.ok()) {
+                sql += s(" AND 1 = 0");
+                break;
+            }
             sql += s(" AND ") + db::digitsText(m_db, number) + s(" LIKE ? ESCAPE '\\'");
-            params << db::containsPattern(QString::number(leadingInteger(query.text)));
+            params << db::containsPattern(QString::number(typed.value));
         }
         break;
     case SearchField::Date:
