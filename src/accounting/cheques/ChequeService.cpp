@@ -6,6 +6,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -201,9 +202,10 @@ qint64 ChequeService::saveReceivable(const ReceivedEntry &e) const
         {QStringLiteral("chkVagozar"), c.flags.endorsed ? 1 : 0},
         {QStringLiteral("DarHalVosol"), c.flags.inCollection ? 1 : 0},
         {QStringLiteral("NameVagozar"), c.endorseeName},
-        {QStringLiteral("IdNameVagozar"), leadingInteger(e.endorseeCodeText)},
+        {QStringLiteral("IdNameVagozar"), reader::code(e.endorseeCodeText, texts::kFraEndorsee).orRefuse()},
         // A payer picked while editing is saved with its code, so name and code agree.
-        {QStringLiteral("IdCompany"), leadingInteger(e.payerCodeText)},
+        // Its hidden box holds the code the payer picker wrote, not a typed one.
+        {QStringLiteral("IdCompany"), e.payerCodeText.trimmed().toLongLong()},
     };
     const db::Database &main = m_session.main();
     if (c.id == 0)
@@ -248,7 +250,7 @@ QVector<IssuedCheque> ChequeService::issued(const PayableQuery &q) const
     }
     if (!q.payeeCode.isEmpty()) {
         sql += QStringLiteral(" AND txtCodedaryaft = ?");
-        params << leadingInteger(q.payeeCode);
+        params << reader::code(q.payeeCode, texts::kLblPayee).orRefuse();
     }
     sql += QStringLiteral(" ORDER BY txtDatePardakht, IdPardakhti");
     QVector<IssuedCheque> out;
@@ -284,7 +286,7 @@ qint64 ChequeService::saveIssued(const IssuedEntry &e) const
         {QStringLiteral("txtNumCheck"), c.chequeNumber},
         {QStringLiteral("txtDatePardakht"), calendar::normalisedJalali(c.datePaid)},
         {QStringLiteral("txtMablaghPar"), wholeAmount(e.amountText)},
-        {QStringLiteral("txtCodedaryaft"), leadingInteger(e.payeeCodeText)},
+        {QStringLiteral("txtCodedaryaft"), reader::code(e.payeeCodeText, texts::kLblPayee).orRefuse()},
         {QStringLiteral("txtNameDaryaft"), c.payeeName},
         {QStringLiteral("txtBabatPardakht"), c.babat},
         {QStringLiteral("chkVosolShod"), c.paid ? 1 : 0},

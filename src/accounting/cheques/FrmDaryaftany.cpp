@@ -10,6 +10,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/report/Output.h"
 #include "common/core/Digits.h"
 #include "common/ui/InputFilters.h"
@@ -563,8 +564,9 @@ void FrmDaryaftany::reloadPayables(qint64 show)
 
 void FrmDaryaftany::showPayables(const PayableQuery &query, qint64 show)
 {
-    m_shownPayable = query;
+    // A filter refused (a payee code that does not read) leaves the list and its printout as they were.
     m_issued = m_service.issued(query);
+    m_shownPayable = query;
     GridPardakhtani->setRowCount(int(m_issued.size()));
     for (int i = 0; i < m_issued.size(); ++i) {
         const IssuedCheque &c = m_issued[i];
@@ -910,8 +912,11 @@ void FrmDaryaftany::wireFieldKeys()
     txtCodedaryaft->installEventFilter(this);
     // The amount shows its thousands once the box is left.
     connect(txtMablagh, &QLineEdit::editingFinished, this, [this] {
-        if (!txtMablagh->text().isEmpty())
-            txtMablagh->setText(formatAmount(leadingNumber(txtMablagh->text())));
+        // One that does not read is left as typed, for the save to refuse by name.
+        reader::Field field;
+        field.name = texts::kLblAmount;
+        if (const reader::Reading r = reader::amount(txtMablagh->text(), field); r.ok())
+            txtMablagh->setText(formatAmount(r.value));
     });
 }
 

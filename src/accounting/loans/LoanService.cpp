@@ -313,7 +313,8 @@ Loan LoanService::fromEntry(const LoanEntry &e)
     l.kind = e.kind;
     l.documentDate = e.documentDate;
     l.party = e.party;
-    l.partyCode = leadingInteger(e.partyCodeText);
+    // The code the party picker wrote into its hidden box, not typed.
+    l.partyCode = e.partyCodeText.trimmed().toLongLong();
     l.total = parseAmount(e.totalText);
     l.remaining = parseAmount(e.remainingText);
     l.entrance = parseAmount(e.entranceText);
@@ -322,10 +323,11 @@ Loan LoanService::fromEntry(const LoanEntry &e)
     l.firstDate = first.isEmpty() ? e.firstDate : first;
     const QString documentDate = calendar::normalisedJalali(e.documentDate);
     l.documentDate = documentDate.isEmpty() ? e.documentDate : documentDate;
-    l.count = leadingInteger(e.countText);
+    // validate() has read the count and the days as whole numbers.
+    l.count = qint64(parseAmount(e.countText));
     l.basis = e.basis;
     l.everyDays = e.everyDays;
-    l.days = leadingInteger(e.daysText);
+    l.days = qint64(parseAmount(e.daysText));
     l.interestFree = e.interestFree;
     l.rate = leadingNumber(e.rateText);
     l.interestOnTotal = e.interestOnTotal;

@@ -8,6 +8,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/InputFilters.h"
@@ -877,9 +878,27 @@ loans::LoanEntry FrmAghsat::loanEntry() const
 void FrmAghsat::cmdCalc_Click()
 {
     lblTedad->setText(TedadAghsat->text());
-    const loans::Trial t = loans::trialCalculation(leadingNumber(txtBaghimandeh->text()), leadingNumber(MablaghBalabod->text()),
-                                                   leadingNumber(txtBahreh->text()), leadingInteger(TedadAghsat->text()),
-                                                   leadingNumber(MablagheHarGhest->text()), optVamBeh->isChecked());
+    // The boxes are read as the save reads them; one that does not read is refused by name.
+    double figures[4] = {};
+    const std::pair<QLineEdit *, QString> boxes[4] = {{txtBaghimandeh, loans::texts::kLblRemaining},
+                                                      {MablaghBalabod, loans::texts::kLblEntrance},
+                                                      {TedadAghsat, loans::texts::kLblCount},
+                                                      {MablagheHarGhest, loans::texts::kLblEach}};
+    for (int i = 0; i < 4; ++i) {
+        reader::Field field;
+        field.name = boxes[i].second.trimmed();
+        field.required = false;
+        const reader::Reading r = reader::amount(boxes[i].first->text(), field);
+        if (!r.ok()) {
+            ui::Messages::refuse(r.refusal);
+            boxes[i].first->setFocus();
+            return;
+        }
+        figures[i] = r.value;
+    }
+    // A rate is read from its start ("2/5" is 2), as the save reads it.
+    const loans::Trial t = loans::trialCalculation(figures[0], figures[1], leadingNumber(txtBahreh->text()), qint64(figures[2]),
+                                                   figures[3], optVamBeh->isChecked());
     if (t.computed) {
         lblSodeHarGhest->setText(formatAmountOrBlank(std::round(t.interestPerInstalment)));
         lblColeSode->setText(formatAmountOrBlank(std::round(t.totalInterest)));

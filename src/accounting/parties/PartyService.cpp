@@ -5,6 +5,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -77,8 +78,14 @@ db::ColumnValues valuesOf(const Party &p)
 // left, and a save may come first).
 Party withCredits(PartyEntry entry)
 {
-    entry.party.creditOut = leadingInteger(entry.creditOutText);
-    entry.party.creditIn = leadingInteger(entry.creditInText);
+    const auto credit = [](const QString &text, const QString &box) {
+        reader::Field field;
+        field.name = box;
+        field.required = false;
+        return qint64(reader::amount(text, field).orRefuse());
+    };
+    entry.party.creditOut = credit(entry.creditOutText, txt::kCreditOut);
+    entry.party.creditIn = credit(entry.creditInText, txt::kCreditIn);
     if (const QString typed = entry.party.birthDate.trimmed(); !typed.isEmpty()) {
         entry.party.birthDate = calendar::storedJalaliDate(toAsciiDigits(typed));
         if (entry.party.birthDate.isEmpty())

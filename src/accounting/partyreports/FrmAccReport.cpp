@@ -8,6 +8,7 @@
 #include "accounting/parties/PartyService.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/ui/Messages.h"
@@ -369,7 +370,9 @@ void FrmAccReport::lookUpParty()
 {
     if (txtRepCodeTaraf->text().isEmpty())
         return;
-    const auto party = parties::PartyService(m_session).byId(leadingInteger(txtRepCodeTaraf->text()));
+    // Looked up as it is left: a code that does not read names no party.
+    const reader::CodeReading code = reader::code(txtRepCodeTaraf->text(), texts::kPartyCode);
+    const auto party = code.ok() ? parties::PartyService(m_session).byId(code.value) : std::nullopt;
     if (!party || party->inactive) {
         ui::Messages::warning(texts::kBadCode);
         txtRepCodeTaraf->setFocus();

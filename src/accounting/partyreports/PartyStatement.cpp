@@ -4,6 +4,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -89,7 +90,7 @@ QVector<StatementRow> PartyStatement::compute(const StatementRequest &typed) con
     for (const Source &s : sources()) {
         if (!ticked(r, s.number))
             continue;
-        const qint64 party = leadingInteger(partyOf(r, s.number));
+        const qint64 party = reader::code(partyOf(r, s.number), s.number == 1 || s.number == 4 ? texts::kCustomerCode : texts::kPartyCode).orRefuse();
         QVariantList bound;
         if (s.number != 3)
             bound << year;

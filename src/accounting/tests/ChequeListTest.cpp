@@ -4,6 +4,7 @@
 #include "accounting/cheques/FrmDaryaftany.h"
 #include "accounting/cheques/FrmDaryaftySearch.h"
 #include "common/calendar/CalendarTexts.h"
+#include "common/core/Reader.h"
 #include "common/report/Engine.h"
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
@@ -275,13 +276,15 @@ TEST_F(ChequeListTest, PayableFilterAndPrintoutByDateAndPayee)
         const char *name;
         QString from, to, code;
         QList<double> amounts;
+        QString refusal;
     } cases[] = {
-        {"everything unpaid", {}, {}, {}, {100, 200, 400}},
-        {"to alone: no date condition", {}, QStringLiteral("1399/02/01"), {}, {100, 200, 400}},
-        {"from alone: that day", QStringLiteral("1399/02/05"), {}, {}, {200}},
-        {"range", QStringLiteral("1399/02/01"), QStringLiteral("1399/02/05"), {}, {100, 200}},
-        {"payee", {}, {}, QStringLiteral("7"), {100, 400}},
-        {"a code that is no number reads 0", {}, {}, QStringLiteral("x"), {200}},
+        {"everything unpaid", {}, {}, {}, {100, 200, 400}, {}},
+        {"to alone: no date condition", {}, QStringLiteral("1399/02/01"), {}, {100, 200, 400}, {}},
+        {"range", QStringLiteral("1399/02/01"), QStringLiteral("1399/02/05"), {}, {100, 200}, {}},
+        {"payee", {}, {}, QStringLiteral("7"), {100, 400}, {}},
+        // Not read as 7: refused by the box's name, the list kept.
+        {"a code with letters", {}, {}, QStringLiteral("7x"), {100, 400}, reader::texts::badCode(texts::kLblPayee)},
+        {"from alone: that day", QStringLiteral("1399/02/05"), {}, {}, {200}, {}},
     };
     report::RecordingViewer viewer;
     FrmDaryaftany screen(session);
@@ -295,6 +298,8 @@ TEST_F(ChequeListTest, PayableFilterAndPrintoutByDateAndPayee)
         for (int r = 0; r < screen.GridPardakhtani->rowCount(); ++r)
             shown << screen.GridPardakhtani->item(r, 2)->text().remove(QLatin1Char(',')).toDouble();
         EXPECT_EQ(shown, c.amounts) << c.name;
+        if (!c.refusal.isEmpty())
+            EXPECT_EQ(messages.lastText(), c.refusal) << c.name;
     }
     // The printout is the list shown; a box changed since does not count.
     screen.txtCodeRep->clear();

@@ -2,6 +2,7 @@
 #include "accounting/parties/PartyTexts.h"
 #include "accounting/tests/ChartFixture.h"
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 
 using namespace tarvelo;
 using namespace tarvelo::accounting::parties;
@@ -25,7 +26,7 @@ protected:
         e.party.companyName = name;
         e.party.latinTitle = QStringLiteral("Alpha Co");
         e.party.shortName = QStringLiteral("AC");
-        e.creditOutText = QStringLiteral("12,500 rial");
+        e.creditOutText = QStringLiteral("12,500");
         return e;
     }
     PartyService parties() const { return PartyService(session); }
@@ -84,6 +85,11 @@ TEST_F(PartyServiceTest, SaveKeepsTheStoredColumnPairingAndCredits)
                     "AND SaghfeEtebarIn = 0 AND CodeHesabdari = ''"),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeJoze"), 0);
+    // A credit with letters is refused by the box's name, not read as 12500.
+    PartyEntry typo = institution(QStringLiteral("شركت بتا"));
+    typo.creditOutText = QStringLiteral("12,500 rial");
+    EXPECT_EQ(refusal([&] { parties().add(typo, false); }), reader::texts::notANumber(txt::kCreditOut));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_Company"), 1);
     // An edit saved inactive leaves the lists.
     PartyEntry edit{*parties().byId(id), QStringLiteral("0"), QString()};
     edit.party.inactive = true;

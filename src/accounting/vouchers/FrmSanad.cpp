@@ -14,6 +14,7 @@
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Grid.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <limits>
 
+#include <cmath>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -98,7 +100,7 @@ public:
     {
         auto *e = static_cast<QLineEdit *>(editor);
         QString text = index.data().toString();
-        if ((index.column() == ColDebit || index.column() == ColCredit) && !text.isEmpty())
+        if ((index.column() == ColDebit || index.column() == ColCredit) && LineEntry::readAmount(text, index.column()).ok() && !text.isEmpty())
             text = LineEntry::formatAmount(double(LineEntry::amount(text)));
         e->setText(text);
         e->selectAll();
@@ -752,7 +754,8 @@ void FrmSanad::placeEditor()
     GridSanad->edit(index);
     if (QLineEdit *e = txtEditSanad()) {
         e->setText(index.data().toString());
-        if ((index.column() == ColDebit || index.column() == ColCredit) && !e->text().isEmpty())
+        if ((index.column() == ColDebit || index.column() == ColCredit) && !e->text().isEmpty() &&
+            LineEntry::readAmount(e->text(), index.column()).ok())
             e->setText(LineEntry::formatAmount(double(LineEntry::amount(e->text()))));
         e->selectAll();
         e->setFocus();
@@ -1205,7 +1208,8 @@ void FrmSanad::multiplyAmount(int factor)
 {
     const int column = currentColumn();
     if (column == ColDebit || column == ColCredit)
-        setEditorText(QString::number(qint64(leadingNumber(editorText()) * factor)));
+        if (const reader::Reading r = LineEntry::readAmount(editorText(), column); r.ok())
+            setEditorText(QString::number(qint64(std::llround(r.value)) * factor));
     if (QLineEdit *e = txtEditSanad())
         e->end(false);
 }

@@ -2,6 +2,7 @@
 #include "accounting/core/CoreTexts.h"
 #include "accounting/vouchers/VoucherTexts.h"
 #include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 
 #include <QLocale>
@@ -37,7 +38,21 @@ bool LineEntry::acceptsCharacter(int column, QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-qint64 LineEntry::amount(const QString &cell) { return std::llround(leadingNumber(cell)); }
+reader::Reading LineEntry::readAmount(const QString &cell, int column)
+{
+    reader::Field field;
+    field.name = column == ColCredit ? texts::kColCredit : texts::kColDebit;
+    field.required = false;
+    return reader::amount(cell, field);
+}
+
+// A cell that does not read counts as 0 here; oneSideMessage refuses it by
+// name before its row is kept.
+qint64 LineEntry::amount(const QString &cell)
+{
+    const reader::Reading r = readAmount(cell, ColDebit);
+    return r.ok() ? std::llround(r.value) : 0;
+}
 
 QString LineEntry::formatAmount(double value)
 {
@@ -211,6 +226,9 @@ CellCommit LineEntry::commit(int column, const QString &typed, bool changed, Row
 
 QString LineEntry::oneSideMessage(const RowCells &row)
 {
+    for (int column : {int(ColDebit), int(ColCredit)})
+        if (const reader::Reading r = readAmount(row[size_t(column)], column); !r.ok())
+            return r.refusal;
     const bool debit = amount(row[ColDebit]) != 0, credit = amount(row[ColCredit]) != 0;
     if (!debit && !credit)
         return core::texts::kBothZero;

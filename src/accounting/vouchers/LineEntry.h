@@ -1,6 +1,7 @@
 #pragma once
 #include "accounting/core/AccountingSettings.h"
 #include "accounting/core/Voucher.h"
+#include "common/core/Reader.h"
 
 #include <QPair>
 #include <QString>
@@ -58,8 +59,11 @@ public:
     LineEntry(const db::Database &db, int year, const core::AccountingSettings &settings);
 
     static bool acceptsCharacter(int column, QChar c);
-    // An amount cell as whole rials: separators skipped, rounded, 0 when no number.
+    // An amount cell as whole rials, read as an amount box reads it; 0 when
+    // empty or when it does not read.
     static qint64 amount(const QString &cell);
+    // The reading of an amount cell of the column, refused by the column's name.
+    static reader::Reading readAmount(const QString &cell, int column);
     static QString formatAmount(double value); // "#,##0"
 
     // Enter in `column` with the editor's text; `changed` is whether the
