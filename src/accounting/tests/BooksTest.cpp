@@ -19,6 +19,7 @@
 #include "common/report/Output.h"
 #include "common/ui/ScreenRegistry.h"
 #include "accounting/books/BooksTexts.h"
+#include "common/core/Reader.h"
 #include "accounting/core/Posting.h"
 #include "accounting/core/Reversal.h"
 #include "accounting/core/tests/VoucherFixture.h"
@@ -138,6 +139,10 @@ TEST(ReportRangeTest, TheCheckRefusesEmptyAndReversedEndsOfTheChosenKindOnly)
         {RangeBy::Number, "5", "5", {}, F::None},
         {RangeBy::Number, "", "5", texts::kNumbersMissing, F::From},
         {RangeBy::Number, "5", "", texts::kNumbersMissing, F::To},
+        // A number with letters is refused by its box's name, not read as 12.
+        {RangeBy::Number, "12abc", "20", tarvelo::reader::texts::badCode(texts::kFromVoucher.trimmed()), F::From},
+        {RangeBy::Number, "1", "2 0", tarvelo::reader::texts::badCode(texts::kToVoucher.trimmed()), F::To},
+        {RangeBy::Number, "۹", "۱۰", {}, F::None},
         {RangeBy::Date, "1402/05/01", "1402/04/30", texts::kDatesOrder, F::None},
         {RangeBy::Date, "1402/05/01", "1402/05/01", {}, F::None},
         {RangeBy::Date, "", "1402/05/01", texts::kDatesMissing, F::From},

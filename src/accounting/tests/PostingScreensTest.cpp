@@ -10,6 +10,7 @@
 #include "accounting/posting/FrmSanadClose.h"
 #include "accounting/posting/FrmSelectGhatee.h"
 #include "accounting/posting/PostingTexts.h"
+#include "common/core/Reader.h"
 #include "accounting/tests/ChartFixture.h"
 #include "accounting/vouchers/PrintoutTexts.h"
 #include "accounting/vouchers/RepSanadRozaneh.h"
@@ -111,6 +112,7 @@ TEST_F(PostingScreensTest, TheChoiceFormOpensOnADateRangeAndItsOptionsSwitchAsTh
         QString text;
     } cases[] = {{true, "", "3", pt::kNumberEmpty},         {true, "1", "", pt::kNumberEmpty},
                  {true, "5", "3", pt::kNumberOrder},        {true, "3", "3", {}},
+                 {true, "12abc", "20", tarvelo::reader::texts::badCode(pt::kFromNumber)}, {true, "1", "3x", tarvelo::reader::texts::badCode(pt::kToNumber)},
                  {false, "", "1403/01/05", pt::kDateEmpty}, {false, "1403/01/05", "1403/01/04", pt::kDateOrder},
                  {false, "1403/01/05", "1403/01/05", {}}};
     for (const auto &c : cases) {

@@ -2,6 +2,7 @@
 #include "common/testing/Paper.h"
 #include "accounting/profit/ProfitService.h"
 #include "accounting/profit/ProfitTexts.h"
+#include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
 #include "common/session/AccessLevels.h"
@@ -119,6 +120,8 @@ TEST_F(ProfitTest, RefusalsWriteNothing)
     numbers.byNumber = true;
     numbers.fromNumber = QStringLiteral("12");
     numbers.toNumber = QStringLiteral("9");
+    VoucherRange typo = numbers;
+    typo.fromNumber = QStringLiteral("1x");
     struct Case {
         VoucherRange range;
         QString expected;
@@ -128,6 +131,7 @@ TEST_F(ProfitTest, RefusalsWriteNothing)
         {dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")), tarvelo::accounting::core::texts::kBadDate}, // 1402 is not a leap year
         {dates(QStringLiteral("1402/13/01"), QStringLiteral("1402/12/01")), tarvelo::accounting::core::texts::kBadDate},
         {numbers, texts::kNumbersOrder}, // compared as numbers
+        {typo, tarvelo::reader::texts::badCode(texts::kLblFromNumber)}, // not read as 1
     };
     for (const Case &c : cases)
         EXPECT_EQ(refusal([&] { service.computeIntoScratch(c.range); }), c.expected);

@@ -4,6 +4,7 @@
 #include "accounting/search/FrmAccSearch.h"
 #include "accounting/search/SearchLayouts.h"
 #include "accounting/search/SearchTexts.h"
+#include "common/core/Reader.h"
 #include "accounting/search/VoucherSearch.h"
 #include "accounting/turnover/Turnover.h"
 #include "accounting/turnover/TurnoverTexts.h"
@@ -104,6 +105,8 @@ TEST_F(SearchTest, EachSearchKindReadsTheChosenVoucherKindOfTheYearOnly)
         {SearchKind::Amount, VoucherKind::Final, "300", {"2F", "2F"}, {}},
         {SearchKind::Amount, VoucherKind::Both, "", {}, texts::kAmountMissing},
         {SearchKind::Amount, VoucherKind::Both, "0", {}, texts::kAmountMissing},
+        // Not read as 100.
+        {SearchKind::Amount, VoucherKind::Both, "100abc", {}, tarvelo::reader::texts::notANumber(QStringLiteral(u"مبلغ"))},
         {SearchKind::Amount, VoucherKind::Both, "۱۰۰", {"1"}, {}},
         {SearchKind::Centre, VoucherKind::Both, "", {"1"}, {}},
         {SearchKind::Centre, VoucherKind::Both, "000002", {}, texts::kNothingFound},

@@ -46,6 +46,7 @@ TEST_F(MergeTest, ChoosingHoldsTheVoucherAndRefusesWhatCannotBeChosen)
         {"1", "1", true, texts::kSameNumberBoth},
         {"9", "", false, texts::kNotTemporaryNumber},
         {"77", "", false, texts::kNotTemporaryNumber},
+        {"1abc", "", false, texts::kNotTemporaryNumber}, // not read as voucher 1
         {"2", "", false, s("سند شماره 2 توسط كاربر ") + writer.name + s(" در حال ويرايش مي باشد")},
     };
     for (const auto &c : cases) {
@@ -157,6 +158,8 @@ TEST_F(LineSearchTest, RangeChecksAndFilters)
     r.byNumber = true;
     r.from = s("5");
     r.to = s("2");
+    EXPECT_EQ(LineSearch(mainDb(), kYear).run(r).refusal, texts::kBadNumberRange);
+    r.from = s("1abc"); // not read as 1
     EXPECT_EQ(LineSearch(mainDb(), kYear).run(r).refusal, texts::kBadNumberRange);
 
     using Subject = LineFilter::Subject;
