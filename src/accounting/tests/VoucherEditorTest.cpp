@@ -10,6 +10,8 @@
 #include "accounting/vouchers/OperationsPanel.h"
 #include "accounting/vouchers/VoucherTexts.h"
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
+#include "accounting/vouchers/LineEntry.h"
 #include "common/ui/ScreenRegistry.h"
 
 #include <QCheckBox>
@@ -161,6 +163,27 @@ TEST_F(VoucherEditorTest, ATypoInAnAmountBoxAndAOneSidedRowAreCaught)
     EXPECT_EQ(messages.lastText(), core::texts::kBothFilled);
     EXPECT_EQ(form->workingLines().size(), 0) << "nothing is written";
     EXPECT_EQ(form->currentColumn(), ColMarkaz);
+}
+
+TEST(VoucherLineAmountTest, AnAmountCellThatDoesNotReadIsRefusedByItsColumn)
+{
+    // A pasted cell is not read by its leading digits ("12abc" is not 12).
+    const struct {
+        const char *debit, *credit;
+        QString refusal;
+    } cases[] = {
+        {"1,500", "", {}},
+        {"12abc", "", tarvelo::reader::texts::notANumber(texts::kColDebit)},
+        {"", "5x", tarvelo::reader::texts::notANumber(texts::kColCredit)},
+        {"0", "", core::texts::kBothZero},
+    };
+    for (const auto &c : cases) {
+        RowCells row;
+        row[ColDebit] = QString::fromUtf8(c.debit);
+        row[ColCredit] = QString::fromUtf8(c.credit);
+        EXPECT_EQ(LineEntry::oneSideMessage(row), c.refusal) << c.debit << c.credit;
+    }
+    EXPECT_EQ(LineEntry::amount(QStringLiteral("1,500")), 1500);
 }
 
 TEST_F(VoucherEditorTest, CodesAreCheckedWhenTheCellIsCommitted)
