@@ -56,7 +56,7 @@ struct SetTextKey {
 
 size_t qHash(const SetTextKey &k, size_t seed = 0) { return qHashMulti(seed, k.font, k.text, k.width, k.height, k.flags); }
 
-SetText setText(const FontSpec &spec, const QString &displayed, const QSizeF &box, const QTextOption &option)
+SetText setText(const FontSpec &fontSpec, const QString &displayed, const QSizeF &box, const QTextOption &option)
 {
     SetText set;
     QString text = displayed;
@@ -65,7 +65,7 @@ SetText setText(const FontSpec &spec, const QString &displayed, const QSizeF &bo
             c = QChar::LineSeparator;
         else if (c == u'\t')
             c = u' ';
-    const QFont font = makeFont(spec);
+    const QFont font = makeFont(fontSpec);
     const QFontMetricsF metrics(font);
     QTextOption lines(option);
     lines.setAlignment(Qt::AlignLeft); // each line is placed below, as drawText does
@@ -91,12 +91,12 @@ SetText setText(const FontSpec &spec, const QString &displayed, const QSizeF &bo
     const double boundsLeft = align & Qt::AlignRight ? box.width() - width : align & Qt::AlignHCenter ? (box.width() - width) / 2 : 0;
     // A face without a bold style is thickened when drawn bold: its letters are given room.
     bool boldStyle = false;
-    if (spec.bold) {
+    if (fontSpec.bold) {
         const QString family = font.family();
         for (const QString &style : QFontDatabase::styles(family))
             boldStyle = boldStyle || QFontDatabase::weight(family, style) >= QFont::DemiBold;
     }
-    const double room = spec.bold && !boldStyle ? font.pixelSize() / 8.0 : 0;
+    const double room = fontSpec.bold && !boldStyle ? font.pixelSize() / 8.0 : 0;
     set.clipsToBox = !QRectF(QPointF(0, 0), box).contains(QRectF(boundsLeft, 0, width, height));
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
@@ -432,7 +432,7 @@ struct FigureGlyphs {
     std::array<Letter, 128> letters{};
 };
 
-FigureGlyphs measureFigureGlyphs(const FontSpec &spec)
+FigureGlyphs measureFigureGlyphs(const FontSpec &fontSpec)
 {
     FigureGlyphs face;
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
@@ -440,7 +440,7 @@ FigureGlyphs measureFigureGlyphs(const FontSpec &spec)
     option.setTextDirection(Qt::LeftToRight);
     const QSizeF wide(1e6, 1e4);
     for (char16_t c : kFigureLetters) {
-        const SetText one = setText(spec, QString(QChar{c}), wide, option);
+        const SetText one = setText(fontSpec, QString(QChar{c}), wide, option);
         if (one.runs.size() != 1 || one.runs[0].glyphIndexes().size() != 1)
             return face;
         const QGlyphRun &run = one.runs[0];
@@ -451,7 +451,7 @@ FigureGlyphs measureFigureGlyphs(const FontSpec &spec)
         } else if (!(run.rawFont() == face.font) || at.y() != face.baseline || at.x() != 0) {
             return face;
         }
-        QTextLayout line(QString(QChar{c}), makeFont(spec));
+        QTextLayout line(QString(QChar{c}), makeFont(fontSpec));
         line.setTextOption(option);
         line.beginLayout();
         QTextLine l = line.createLine();
@@ -474,7 +474,7 @@ FigureGlyphs measureFigureGlyphs(const FontSpec &spec)
             set.setTextDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
             set.setWrapMode(rtl ? QTextOption::WordWrap : QTextOption::NoWrap);
             const QSizeF box(3000, 400);
-            const SetText whole = setText(spec, text, box, set);
+            const SetText whole = setText(fontSpec, text, box, set);
             double width = 0;
             for (QChar c : text)
                 width += face.letters[c.unicode()].advance;
