@@ -3,6 +3,11 @@
 
 namespace tarvelo {
 
+// What a user types is read by the one reader (common/core/Reader.h), which
+// refuses "12ab" instead of reading 12. These older routines remain only for
+// the few places that take a leading figure on purpose (a scanned label, a
+// loan rate typed as "2/5"); new code does not call them.
+
 // The number a typed text starts with, read the way the old screens read
 // every number box: blanks anywhere are skipped, Persian and Arabic-Indic
 // digits count as digits, thousands separators (",", "٬") between digits are
@@ -15,7 +20,7 @@ double leadingNumber(const QString &text, bool allowSign = false);
 // 0 it returns was typed and not the default for "no number".
 bool startsWithNumber(const QString &text, bool allowSign = false);
 
-// leadingNumber as a whole number (the fraction dropped), for codes and counts.
+// leadingNumber as a whole number (the fraction dropped).
 qint64 leadingInteger(const QString &text, bool allowSign = false);
 
 // Rounded to `decimals` places, a half going to the even neighbour
