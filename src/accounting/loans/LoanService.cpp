@@ -6,7 +6,6 @@
 #include "common/calendar/Jalali.h"
 #include "common/core/Money.h"
 #include "common/core/AppError.h"
-#include "common/core/Digits.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -135,6 +134,15 @@ Trial trialCalculation(double remaining, double entrance, double rate, qint64 co
     t.instalment = n > 0 ? double(whole / n) : 0;
     t.totalReceived = t.instalment * double(count);
     return t;
+}
+
+reader::Field rateField(bool withInterest)
+{
+    reader::Field f;
+    f.name = texts::kLblRate;
+    f.required = withInterest;
+    f.decimals = 2;
+    return f;
 }
 
 double planInstalment(const Loan &l)
@@ -299,9 +307,8 @@ QString LoanService::validate(const LoanEntry &e)
     for (const QString *amount : {&e.totalText, &e.entranceText})
         if (const QString bad = core::amountRefusal(*amount, nullptr, {}, true); !bad.isEmpty())
             return bad;
-    // A rate typed as 2/5 counts as 2: only its start is read.
-    if (!e.rateText.trimmed().isEmpty() && !startsWithNumber(toAsciiDigits(e.rateText)))
-        return texts::kBadRate;
+    if (const reader::Reading rate = reader::quantity(e.rateText, rateField(!e.interestFree)); !rate.ok())
+        return rate.refusal;
     if (!wholeNumberBox(e.daysText, kMostDays, &days))
         return texts::kBadDays;
     return {};
@@ -329,7 +336,7 @@ Loan LoanService::fromEntry(const LoanEntry &e)
     l.everyDays = e.everyDays;
     l.days = qint64(parseAmount(e.daysText));
     l.interestFree = e.interestFree;
-    l.rate = leadingNumber(e.rateText);
+    l.rate = reader::quantity(e.rateText, rateField(!e.interestFree)).value;
     l.interestOnTotal = e.interestOnTotal;
     l.closed = e.closed;
     l.remainderFirst = e.remainderFirst;

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/core/Reader.h"
+
 #include <QString>
 #include <QVector>
 
@@ -28,7 +30,7 @@ struct Loan {
     bool remainderFirst = false; // chkNahamgon: the division's remainder goes to the first instalment, else the last
 };
 
-// The loan boxes as typed: number boxes read their leading number, empty is 0.
+// The loan boxes as typed, read by the shared reader: an empty amount is 0.
 struct LoanEntry {
     QString kind, documentDate, party, partyCodeText;
     QString totalText, remainingText, entranceText, perInstalmentText;
@@ -68,6 +70,11 @@ struct Trial {
     double instalment = 0, totalReceived = 0;
 };
 Trial trialCalculation(double remaining, double entrance, double rate, qint64 count, double perInstalment, bool withInterest);
+
+// The rate box, a percent: a decimal part after ".", "/" or "٫" ("2/5" is
+// 2.5) of up to two places. A loan with interest needs one; for an
+// interest-free loan an empty box is 0.
+reader::Field rateField(bool withInterest);
 
 // The instalment amount a plan gets when none was typed: the trial's
 // figure, with rate 0 for an interest-free loan.

@@ -68,7 +68,6 @@ inline const QString kLblOwed = QStringLiteral(u"مانده اقساط وصول 
 inline const QString kHeadReceived = QStringLiteral(u"تاريخ وصول");
 inline const QString kHeadLoan = QStringLiteral(u"شماره وام");
 inline const QString kBadCount = QStringLiteral(u"تعداد اقساط معتبر نمي باشد");
-inline const QString kBadRate = QStringLiteral(u"درصد كارمزد/سود معتبر نمي باشد");
 inline const QString kBadDays = QStringLiteral(u"تعداد روز معتبر نمي باشد");
 inline const QString kNoReceiptDate = QStringLiteral(u"تاريخ وصول قسط وارد نشده است");
 inline const QString kNoInstalment = QStringLiteral(u"قسطي براي اعلام وصول انتخاب نشده است");

@@ -7,7 +7,6 @@
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
-#include "common/core/Numbers.h"
 #include "common/core/Reader.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -533,6 +532,17 @@ QWidget *FrmAghsat::buildLoans()
     chkMabna = ui::namedCheckBox(frame, QStringLiteral("chkMabna"), loans::texts::kChkEvery);
     txtMabna = ui::namedLineEdit(frame, QStringLiteral("txtMabna"));
     txtBahreh = ui::namedLineEdit(frame, QStringLiteral("txtBahreh"));
+    // The number boxes drop as they are typed what the reader never takes;
+    // the save reads each again.
+    for (const auto &[box, name] : {std::pair{txtTotalMablagh, loans::texts::kLblTotal}, {txtBaghimandeh, loans::texts::kLblRemaining},
+                                    {MablaghBalabod, loans::texts::kLblEntrance}, {MablagheHarGhest, loans::texts::kLblEach},
+                                    {TedadAghsat, loans::texts::kLblCount}, {txtMabna, loans::texts::kDays}}) {
+        reader::Field field;
+        field.name = name.trimmed();
+        field.required = false;
+        ui::amountBox(box, field);
+    }
+    ui::quantityBox(txtBahreh, loans::rateField(true));
     chkRavesh = ui::namedCheckBox(frame, QStringLiteral("chkRavesh"), loans::texts::kChkMethod);
     FlagEndAghsat = ui::namedCheckBox(frame, QStringLiteral("FlagEndAghsat"), loans::texts::kChkClosed);
     chkNahamgon = ui::namedCheckBox(frame, QStringLiteral("chkNahamgon"), loans::texts::kChkRemainderFirst);
@@ -896,9 +906,15 @@ void FrmAghsat::cmdCalc_Click()
         }
         figures[i] = r.value;
     }
-    // A rate is read from its start ("2/5" is 2), as the save reads it.
-    const loans::Trial t = loans::trialCalculation(figures[0], figures[1], leadingNumber(txtBahreh->text()), qint64(figures[2]),
-                                                   figures[3], optVamBeh->isChecked());
+    // The rate as the save reads it: "2/5" is 2.5.
+    const reader::Reading rate = reader::quantity(txtBahreh->text(), loans::rateField(optVamBeh->isChecked()));
+    if (!rate.ok()) {
+        ui::Messages::refuse(rate.refusal);
+        txtBahreh->setFocus();
+        txtBahreh->selectAll();
+        return;
+    }
+    const loans::Trial t = loans::trialCalculation(figures[0], figures[1], rate.value, qint64(figures[2]), figures[3], optVamBeh->isChecked());
     if (t.computed) {
         lblSodeHarGhest->setText(formatAmountOrBlank(std::round(t.interestPerInstalment)));
         lblColeSode->setText(formatAmountOrBlank(std::round(t.totalInterest)));

@@ -8,6 +8,7 @@
 #include "accounting/notes/NoteTexts.h"
 #include "app/shell/ScreenPresenter.h"
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 
@@ -281,6 +282,69 @@ TEST_F(ChequeNoteScreensTest, LoansModeSavesAScheduleAndTheTrialFillsItsPanels)
     ASSERT_EQ(screen.GridAghsat->rowCount(), 12);
     EXPECT_EQ(screen.GridAghsat->item(1, 0)->text(), QStringLiteral("1390/07/30"));
     EXPECT_FALSE(screen.fraCalc->isVisibleTo(&screen));
+}
+
+// The rate box as a Persian user types it ("۲/۵" is 2.5), or pasted with
+// what is no rate: the trial and the save read it alike, or refuse it
+// naming the box.
+TEST_F(ChequeNoteScreensTest, TheLoanRateIsReadWithItsDecimalMarkByTheTrialAndTheSave)
+{
+    notes::FrmAghsat screen(session, 1);
+    const QString name = loans::texts::kLblRate;
+    const struct {
+        const char16_t *text;
+        bool typed; // key by key, else pasted
+        QString shown, refusal, instalment;
+        double stored; // -1: nothing stored
+    } cases[] = {
+        {u"۲/۵", true, QStringLiteral("2/5"), {}, QStringLiteral("108,333"), 2.5},
+        {u"2٫5", true, QStringLiteral("2٫5"), {}, QStringLiteral("108,333"), 2.5},
+        {u"2abc", true, QStringLiteral("2"), {}, QStringLiteral("103,333"), 2},
+        {u"12abc", false, QStringLiteral("12abc"), reader::texts::notANumber(name), {}, -1},
+        {u"-2", false, QStringLiteral("-2"), reader::texts::negative(name), {}, -1},
+        {u"", false, QString(), reader::texts::empty(name), {}, -1},
+        {u"2.125", false, QStringLiteral("2.125"), reader::texts::tooManyDecimals(name, 2), {}, -1},
+    };
+    int stored = 0;
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        messages.clear();
+        screen.runLoanToolbar(QStringLiteral("New"));
+        screen.cmbTypeVam->setCurrentText(loans::texts::kReceived);
+        screen.txtTarafHesab->setText(QStringLiteral("Party"));
+        screen.txtBaghimandeh->setText(QStringLiteral("1000000"));
+        screen.TedadAghsat->setText(QStringLiteral("12"));
+        screen.txtDateAvalin->setText(QStringLiteral("1390/06/31"));
+        screen.cmbMabna->setCurrentText(loans::texts::kMonthly);
+        screen.optVamBeh->setChecked(true);
+        screen.txtBahreh->clear();
+        if (c.typed)
+            for (const QChar ch : text)
+                QTest::sendKeyEvent(QTest::Click, screen.txtBahreh, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        else
+            screen.txtBahreh->setText(text);
+        EXPECT_EQ(screen.txtBahreh->text(), c.shown);
+        screen.cmdCalc_Click();
+        if (c.refusal.isEmpty())
+            EXPECT_EQ(screen.lblHarGhast->text(), c.instalment);
+        EXPECT_EQ(messages.lastText(), c.refusal);
+        messages.clear();
+        screen.runLoanToolbar(QStringLiteral("Update"));
+        EXPECT_EQ(messages.lastText(), c.refusal);
+        if (c.stored >= 0) {
+            ++stored;
+            EXPECT_EQ(screen.loanMode(), notes::FrmAghsat::Mode::Browse);
+            EXPECT_DOUBLE_EQ(mainDb().scalar(QStringLiteral("SELECT txtBahreh FROM tblAghsat ORDER BY ValDorehGhest DESC")).toDouble(),
+                             c.stored);
+            EXPECT_EQ(screen.txtBahreh->text(), QString::number(c.stored)); // shown as stored
+        } else {
+            EXPECT_EQ(screen.loanMode(), notes::FrmAghsat::Mode::New);
+            messages.answerNext(true);
+            screen.runLoanToolbar(QStringLiteral("Undo"));
+        }
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblAghsat")).toInt(), stored);
+    }
 }
 
 } // namespace

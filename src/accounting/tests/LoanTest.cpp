@@ -3,6 +3,7 @@
 #include "accounting/core/CoreTexts.h"
 #include "accounting/notes/NoteService.h"
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/testing/TestDatabase.h"
 
 using namespace tarvelo;
@@ -131,7 +132,7 @@ TEST_F(LoanServiceTest, TheServiceRefusesOrNormalisesEveryNumberAndDateItStores)
         {"first", QStringLiteral("1403/2/5"), {}},
         {"document", QStringLiteral("1403/13/01"), ct::kBadDate},
         {"document", QStringLiteral("۱۴۰۳/۲/۵"), {}},
-        {"rate", QStringLiteral("abc"), texts::kBadRate},
+        {"rate", QStringLiteral("abc"), reader::texts::notANumber(texts::kLblRate)},
     };
     for (const Case &c : cases) {
         LoanEntry e = entry();
@@ -339,18 +340,64 @@ TEST_F(LoanServiceTest, MissingInstalmentAmountTakesTheTrialFigure)
     e.remainingText = QStringLiteral("1000000");
     e.countText = QStringLiteral("12");
     e.interestFree = false;
-    e.rateText = QStringLiteral("2/5"); // read as 2
+    e.rateText = QStringLiteral("2/5"); // a Persian user's 2.5
     const qint64 n = service().save(0, e);
-    EXPECT_EQ(service().loan(n)->perInstalment, 103333);
+    // 1,000,000 + 12 x 25,000 over 12.
+    EXPECT_EQ(service().loan(n)->perInstalment, 108333);
     EXPECT_EQ(service().instalments(n).size(), 12);
-    EXPECT_EQ(service().instalments(n).front().amount, 103333);
+    EXPECT_EQ(service().instalments(n).front().amount, 108333);
 
     // Interest-free: the base divided by the count.
     e.interestFree = true;
     e.countText = QStringLiteral("4");
     const qint64 free = service().save(0, e);
     EXPECT_EQ(service().instalments(free).front().amount, 250000);
-    EXPECT_EQ(service().loan(free)->rate, 2);
+    EXPECT_EQ(service().loan(free)->rate, 2.5);
+}
+
+// The rate takes a decimal part after ".", "/" or "٫"; what is no rate is
+// refused naming the box, and a loan with interest needs one.
+TEST_F(LoanServiceTest, TheRateIsReadWithItsDecimalMarkOrRefused)
+{
+    const QString name = texts::kLblRate;
+    const struct {
+        const char16_t *typed;
+        bool withInterest;
+        QString refusal;
+        double stored;
+    } cases[] = {
+        {u"2/5", true, {}, 2.5},
+        {u"۲٫۵", true, {}, 2.5},
+        {u"1.75", true, {}, 1.75},
+        {u"١٢", true, {}, 12},
+        {u"0.5", true, {}, 0.5},
+        {u"", false, {}, 0},
+        {u"", true, reader::texts::empty(name), 0},
+        {u"12abc", true, reader::texts::notANumber(name), 0},
+        {u"12abc", false, reader::texts::notANumber(name), 0},
+        {u"abc", true, reader::texts::notANumber(name), 0},
+        {u"-10000", true, reader::texts::negative(name), 0},
+        {u"2/5/1", true, reader::texts::notANumber(name), 0},
+        {u"1.255", true, reader::texts::tooManyDecimals(name, 2), 0},
+        {u"1000000000000000000", true, reader::texts::tooLarge(name), 0},
+    };
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        LoanEntry e = entry();
+        e.interestFree = !c.withInterest;
+        e.rateText = typed;
+        const qint64 before = mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblAghsat")).toLongLong();
+        EXPECT_EQ(refusal(e), c.refusal);
+        const qint64 after = mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblAghsat")).toLongLong();
+        if (c.refusal.isEmpty()) {
+            ASSERT_EQ(after, before + 1);
+            EXPECT_DOUBLE_EQ(mainDb().scalar(QStringLiteral("SELECT txtBahreh FROM tblAghsat ORDER BY ValDorehGhest DESC")).toDouble(),
+                             c.stored);
+        } else {
+            EXPECT_EQ(after, before);
+        }
+    }
 }
 
 TEST_F(LoanServiceTest, EditRebuildsAChangedPlanAndDeleteTakesTheInstalments)
