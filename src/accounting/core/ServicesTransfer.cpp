@@ -1,5 +1,6 @@
 #include "accounting/core/ServicesTransfer.h"
 #include "accounting/core/CoreTexts.h"
+#include "accounting/core/VoucherNumbering.h"
 #include "common/core/AppError.h"
 #include "common/core/AppSettings.h"
 #include "common/db/DbError.h"
@@ -56,10 +57,9 @@ TransferResult ServicesTransfer::send(const QString &numberText, const QString &
         result.focus = TransferResult::Field::Number;
         return result;
     }
-    bool whole = false;
-    const int number = typed.toInt(&whole);
-    const auto header = whole ? m_source.row(s("SELECT * FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number})
-                              : std::nullopt;
+    const std::optional<int> number = numbering::typedStoredNumber(typed);
+    const auto header = number ? m_source.row(s("SELECT * FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, *number})
+                               : std::nullopt;
     if (!header) {
         result.message = texts::kNumberInvalid;
         result.focus = TransferResult::Field::Button;
@@ -77,7 +77,7 @@ TransferResult ServicesTransfer::send(const QString &numberText, const QString &
         head.push_back({s("YearWork"), m_year});
         target.insert(s("AccMaster"), head);
         for (const QSqlRecord &line : m_source.rows(s("SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"),
-                                                    {m_year, number})) {
+                                                    {m_year, *number})) {
             db::ColumnValues values;
             for (const char *c : kLineColumns)
                 values.push_back({s(c), line.value(s(c))});

@@ -3,7 +3,7 @@
 #include "accounting/core/Voucher.h"
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
-#include "common/core/Digits.h"
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 
 #include <limits>
@@ -61,18 +61,20 @@ int nextNumber(const db::Database &db, int year)
 
 std::optional<int> typedNumber(const QString &text)
 {
-    const QString digits = toAsciiDigits(text.trimmed());
-    if (digits.isEmpty() || digits.size() > 10)
+    const reader::CodeReading r = reader::code(text, QString(), true);
+    if (!r.ok() || r.value < 1 || r.value > std::numeric_limits<int>::max())
         return std::nullopt;
-    qint64 value = 0;
-    for (const QChar c : digits) {
-        if (!isAsciiDigit(c))
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    if (value < 1 || value > std::numeric_limits<int>::max())
+    return int(r.value);
+}
+
+std::optional<int> typedStoredNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    const bool below = t.startsWith(QLatin1Char('-'));
+    const reader::CodeReading r = reader::code(below ? t.mid(1) : t, QString(), true);
+    if (!r.ok() || r.value > std::numeric_limits<int>::max())
         return std::nullopt;
-    return int(value);
+    return int(below ? -r.value : r.value);
 }
 
 bool highestNumber(const db::Database &db, int year, int *number)

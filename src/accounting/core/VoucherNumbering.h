@@ -33,6 +33,9 @@ int nextNumber(const db::Database &db, int year);
 // a voucher number holds. nullopt for anything else, so a number that does
 // not fit is never read as another one.
 std::optional<int> typedNumber(const QString &text);
+// The same for a box that names any stored voucher, the opening's -1 too:
+// one leading "-" is taken.
+std::optional<int> typedStoredNumber(const QString &text);
 
 // The highest stored number of the year, any kind; false in a year without vouchers.
 bool highestNumber(const db::Database &db, int year, int *number);

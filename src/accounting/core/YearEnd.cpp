@@ -6,7 +6,7 @@
 #include "accounting/core/YearTexts.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
-#include "common/core/Digits.h"
+#include "accounting/core/VoucherNumbering.h"
 #include "common/db/Transaction.h"
 
 namespace tarvelo::accounting::core {
@@ -505,9 +505,8 @@ YearEndResult YearEnd::removeOpening() const
 namespace {
 std::optional<int> wholeNumber(const QString &text)
 {
-    bool ok = false;
-    const int n = toAsciiDigits(text).trimmed().toInt(&ok);
-    if (!ok || n <= 0 || n == kClosingNumber)
+    const std::optional<int> n = numbering::typedNumber(text);
+    if (!n || *n == kClosingNumber)
         return std::nullopt;
     return n;
 }

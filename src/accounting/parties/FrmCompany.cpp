@@ -429,7 +429,7 @@ void FrmCompany::gridClicked()
     const int row = grid->currentRow();
     if (row < 0 || !grid->item(row, 0))
         return;
-    const qint64 id = grid->item(row, 0)->text().toLongLong();
+    const qint64 id = grid->item(row, 0)->text().toLongLong(); // the id the list was filled with; it takes no typing
     for (int i = 0; i < m_browse.size(); ++i)
         if (m_browse[i].id == id) {
             m_current = i;

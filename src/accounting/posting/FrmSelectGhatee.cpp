@@ -332,6 +332,7 @@ void FrmSelectGhatee::GridSelected_DblClick()
     if (row < 0 || !GridSelected->item(row, 2))
         return;
     // Read-only: the editor asks when someone holds the voucher and takes no lock.
+    // The number is the read-only cell showList() wrote.
     const QVariantMap mode{{s("IsViewMode"), 1}, {s("RequestCode"), 11}, {s("CurrentSanadNumber"), GridSelected->item(row, 2)->text().toInt()}};
     if (QWidget *w = ui::ScreenRegistry::instance().create(s("frmSanad"), m_session, this, mode)) {
         if (auto *d = qobject_cast<QDialog *>(w))

@@ -23,7 +23,6 @@
 #include "common/ui/ScreenRegistry.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <cmath>
 #include <QCheckBox>
@@ -1513,7 +1512,14 @@ void FrmSanad::cmdDel_Click()
 
 void FrmSanad::cmdPrint_Click()
 {
-    QVariantMap mode{{s("CurrentSanadNumber"), txtNumberSanad->text().toInt()},
+    // The voucher the number box names, the opening's -1 too.
+    const std::optional<int> number = core::numbering::typedStoredNumber(txtNumberSanad->text());
+    if (!number) {
+        Messages::refuse(core::texts::kNumberInvalid);
+        txtNumberSanad->setFocus();
+        return;
+    }
+    QVariantMap mode{{s("CurrentSanadNumber"), *number},
                      {s("CurrentSanadDesc"), txtDescSanad->text()},
                      {s("CurrentSanadDate"), txtDateSanad->text()},
                      {s("RequestCode"), m_finalVoucher ? 15 : 10},
@@ -1683,15 +1689,14 @@ void FrmSanad::cmdRun_Click()
     if (m_mode == Mode::New && !m_written.isEmpty() && m_written.first())
         return; // a voucher being typed is saved or dropped first
     // Any stored number, the opening's -1 too, but never one that does not fit.
-    bool fits = false;
-    const qint64 number = toAsciiDigits(typed).toLongLong(&fits);
-    if (!fits || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+    const std::optional<int> number = core::numbering::typedStoredNumber(typed);
+    if (!number) {
         Messages::refuse(core::texts::kNumberInvalid);
         return;
     }
     if (m_mode == Mode::New)
         m_mode = m_session.access.allows(16, 4) ? Mode::Edit : Mode::View;
-    loadVoucher(int(number), m_number);
+    loadVoucher(*number, m_number);
 }
 
 void FrmSanad::cmdView_Click()

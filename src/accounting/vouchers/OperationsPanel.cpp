@@ -5,6 +5,7 @@
 #include "accounting/vouchers/LineEntry.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/calendar/Jalali.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
@@ -225,7 +226,7 @@ void OperationsPanel::toggle(Slot &slot, bool second)
         slot.number->setFocus();
         return;
     }
-    slot.chosen = slot.number->currentText().trimmed().toInt();
+    slot.chosen = int(reader::code(slot.number->currentText(), QString(), true).value); // choose() has read it
     slot.list->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const core::VoucherLine &l = rows[r].line;
@@ -271,7 +272,7 @@ std::optional<core::MergeSource> OperationsPanel::source(const Slot &slot) const
     out.hasRows = slot.list->rowCount() > 0;
     for (int r = 0; r < slot.list->rowCount(); ++r)
         if (slot.list->item(r, 0)->checkState() == Qt::Checked)
-            out.tickedRows << slot.list->item(r, 8)->text().toInt();
+            out.tickedRows << slot.list->item(r, 8)->text().toInt(); // the row number toggle() wrote; the list takes no typing
     return out;
 }
 

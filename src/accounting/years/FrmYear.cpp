@@ -191,7 +191,9 @@ void FrmYear::CmdDelSanad_Click()
     }
     if (!Messages::question(yt::kDeleteAskStart + text + yt::kAskEnd, false))
         return;
-    const int year = text.toInt();
+    // A text that reads as no year of four digits names no registered year.
+    const reader::CodeReading typed = reader::code(text, QString(), true);
+    const int year = typed.ok() && typed.value <= 9999 ? int(typed.value) : 0;
     const core::FiscalYears years(m_session.main(), m_session.security(), m_session.access);
     const auto refusal = m_manager ? years.checkRemoveWithVouchers(year) : years.checkRemove(year);
     if (refusal) {

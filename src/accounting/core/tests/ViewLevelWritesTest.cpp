@@ -116,17 +116,24 @@ TEST_F(ViewLevelWritesTest, ReversalAndMergeNeedTheEditLevel)
 }
 
 // The voucher number box: only what fits a voucher number, from 1 on, is
-// read; the store itself refuses a number below 1.
+// read; the store itself refuses a number below 1. A box that names any
+// stored voucher (the browse box, the print, the transfer) takes the
+// opening's -1 too, and nothing else that the first refuses.
 TEST_F(ViewLevelWritesTest, VoucherNumbersAreStoredAsTypedOrRefused)
 {
+    const auto none = std::nullopt;
     const struct {
         const char *typed;
-        std::optional<int> number;
-    } cases[] = {{"16", 16},           {" ۱۶ ", 16},          {"2147483647", 2147483647}, {"4294967312", std::nullopt},
-                 {"4294967295", std::nullopt}, {"2147483648", std::nullopt}, {"0", std::nullopt},   {"-1", std::nullopt},
-                 {"-7", std::nullopt}, {"12a", std::nullopt}, {"1.5", std::nullopt},  {"", std::nullopt}};
-    for (const auto &c : cases)
+        std::optional<int> number, stored;
+    } cases[] = {{"16", 16, 16},          {" ۱۶ ", 16, 16},         {"٠٠١٦", 16, 16},      {"2147483647", 2147483647, 2147483647},
+                 {"4294967312", none, none}, {"4294967295", none, none}, {"2147483648", none, none}, {"0", none, 0},
+                 {"-1", none, -1},         {"-7", none, -7},           {"--1", none, none},       {"+5", none, none},
+                 {"12a", none, none},      {"12abc", none, none},      {"1.5", none, none},       {"1,200", none, none},
+                 {"abc", none, none},      {"", none, none}};
+    for (const auto &c : cases) {
         EXPECT_EQ(numbering::typedNumber(QString::fromUtf8(c.typed)), c.number) << c.typed;
+        EXPECT_EQ(numbering::typedStoredNumber(QString::fromUtf8(c.typed)), c.stored) << c.typed;
+    }
 
     settings([](AccountingSettings &a) {
         a.dailyNumbers = false;
