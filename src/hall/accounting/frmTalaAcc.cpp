@@ -210,7 +210,7 @@ void frmTalaAcc::chooseContract(int row)
     if (!key)
         return;
     for (const ContractRecord &c : m_unposted) {
-        if (c.id != key->text().toLongLong())
+        if (c.id != key->text().toLongLong()) // the id the list wrote in a read-only cell
             continue;
         m_contractId = c.id;
         lblnumGh->setText(QString::number(c.number));

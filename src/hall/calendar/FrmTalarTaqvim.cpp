@@ -252,7 +252,7 @@ void FrmTalarTaqvim::fillDays(const QVector<CalendarDay> &days)
 
 void FrmTalarTaqvim::applyFilter()
 {
-    const int year = cmbYear->currentText().toInt();
+    const int year = cmbYear->currentText().toInt(); // a year the list holds: it takes no typing
     const int month = cmbMonth->currentIndex(); // 0 is the empty text: the whole year
     const WorkCalendar::Show show = optMarasem->isChecked()     ? WorkCalendar::Show::WithCeremony
                                     : optNoMarasem->isChecked() ? WorkCalendar::Show::WithoutCeremony
@@ -267,7 +267,7 @@ qint64 FrmTalarTaqvim::selectedDayId() const
     const int row = GridMaster->currentRow();
     if (row < 0 || !GridMaster->item(row, ColId))
         return 0;
-    return GridMaster->item(row, ColId)->text().toLongLong();
+    return GridMaster->item(row, ColId)->text().toLongLong(); // the ids fillDays() wrote in read-only cells
 }
 
 void FrmTalarTaqvim::chooseWorkingDay()
@@ -296,7 +296,7 @@ void FrmTalarTaqvim::editSpecialDay()
 
 void FrmTalarTaqvim::saveSpecialDay()
 {
-    const qint64 id = IDTaqvim->text().toLongLong();
+    const qint64 id = IDTaqvim->text().toLongLong(); // hidden: editSpecialDay() copied the id there
     if (id == 0)
         return;
     m_calendar.setSpecialDay(id, AyamKhas->isChecked(), DescAyam->text());
@@ -342,7 +342,7 @@ void FrmTalarTaqvim::openContract(int row)
 {
     if (row < 0 || !GridSub->item(row, 0))
         return;
-    const qint64 id = GridSub->item(row, 0)->text().toLongLong();
+    const qint64 id = GridSub->item(row, 0)->text().toLongLong(); // the id the list wrote in a read-only cell
     app::shell::ModeGlobals::set(QStringLiteral("HallContractFormMode"), 2);
     app::shell::ScreenPresenter::current().open(
         kContractForm, m_session, {{QStringLiteral("HallContractFormMode"), 2}, {QStringLiteral("ContractId"), id}}, app::shell::Show::Modeless);

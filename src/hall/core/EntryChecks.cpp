@@ -3,10 +3,9 @@
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
-#include "common/core/Digits.h"
 #include "common/core/Money.h"
+#include "common/core/Reader.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tarvelo::hall::checks {
@@ -23,20 +22,10 @@ QString date(const QString &text)
 
 QString optionalTime(const QString &text, const QString &what)
 {
-    QString t = toAsciiDigits(text).trimmed();
-    if (t.isEmpty())
-        return t;
-    if (t.size() == 4 && t[1] == QLatin1Char(':'))
-        t.prepend(QLatin1Char('0')); // "9:30" is "09:30"
-    else if (t.size() == 4 && std::all_of(t.begin(), t.end(), isAsciiDigit))
-        t.insert(2, QLatin1Char(':')); // "1800" is "18:00"
-    const auto digits = [](const QString &part) {
-        return part.size() == 2 && isAsciiDigit(part[0]) && isAsciiDigit(part[1]);
-    };
-    if (t.size() != 5 || t[2] != QLatin1Char(':') || !digits(t.left(2)) || !digits(t.mid(3)) || t.left(2).toInt() > 24
-        || t.mid(3).toInt() > 59 || (t.left(2).toInt() == 24 && t.mid(3).toInt() > 0))
+    const reader::TimeReading t = reader::timeOfDay(text, what, false);
+    if (!t.ok())
         throw UserRefusal(wrong(what));
-    return t;
+    return t.stored;
 }
 
 double number(double value, const QString &what)

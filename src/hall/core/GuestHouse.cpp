@@ -7,7 +7,6 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Money.h"
-#include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
@@ -15,7 +14,6 @@
 
 #include <QVariantMap>
 
-#include <algorithm>
 
 namespace tarvelo::hall {
 
@@ -27,8 +25,17 @@ QString u(const char *text) { return QString::fromUtf8(text); }
 // Every character a digit (Persian and Arabic-Indic ones too), at least one.
 bool isCount(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    return !trimmed.isEmpty() && trimmed.size() < 16 && std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); });
+    const reader::CodeReading count = reader::code(text, QString(), true);
+    return count.ok() && count.value < qint64(kLargestAmount);
+}
+
+// A charge's amount: whole rials above 0 ("1.500.000" is 1500000; "0.5" no amount).
+std::optional<double> chargeAmount(const QString &text)
+{
+    const reader::Reading r = reader::amount(text, reader::Field{t::kChargeAmount});
+    if (!r.ok() || !(r.value > 0))
+        return std::nullopt;
+    return r.value;
 }
 
 // A code box or code filter holds a whole number or nothing; anything else is
@@ -370,9 +377,7 @@ GuestCheck GuestHouseService::validate(const GuestCharge &c) const
         return {GuestField::Place, t::kPlaceMissing};
     if (calendar::storedJalaliDate(c.date).isEmpty())
         return {GuestField::Date, calendar::texts::kBadDateFormat};
-    bool number = false;
-    const double amount = parseAmount(c.amount, &number);
-    if (!number || !(amount > 0))
+    if (!chargeAmount(c.amount))
         return {GuestField::Amount, t::kChargeAmountWrong};
     return {};
 }
@@ -385,7 +390,7 @@ qint64 GuestHouseService::saveCharge(GuestCharge &c) const
                                {u("txtHName"), c.name},
                                {u("txtHDate"), calendar::storedJalaliDate(c.date)},
                                {u("txtHDesc"), c.description},
-                               {u("txtHCur"), parseAmount(c.amount)},
+                               {u("txtHCur"), *chargeAmount(c.amount)}, // validate() has read it
                                {u("cmbHType"), c.kind},
                                {u("cmbHMahal"), codeNumber(c.place)},
                                {u("chkHTasviyeh"), c.settled ? 1 : 0},

@@ -320,6 +320,7 @@ void FrmGuest::buildChargesPage(QWidget *page)
     txtHName = box(page, "txtHName");
     txtHDate = box(page, "txtHDate");
     txtHCur = box(page, "txtHCur");
+    ui::amountBox(txtHCur, reader::Field{t::kChargeAmount});
     txtHDesc = box(page, "txtHDesc");
     txtHCodeMahal = box(page, "txtHCodeMahal");
     cmbHType = combo(page, "cmbHType", GuestHouseService::chargeKinds(), false);
@@ -628,7 +629,7 @@ void FrmGuest::chooseEntry(const Register &r, int row)
 {
     if (entering())
         return;
-    const qint64 id = r.grid->item(row, 0) ? r.grid->item(row, 0)->text().toLongLong() : 0;
+    const qint64 id = r.grid->item(row, 0) ? r.grid->item(row, 0)->text().toLongLong() : 0; // the id the list wrote in a read-only cell
     if (r.showListed(id)) {
         m_currentId = id;
         setButtons(*r.toolbar, false, true);

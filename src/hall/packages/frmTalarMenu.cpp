@@ -194,7 +194,7 @@ void frmTalarMenu::choosePackage(int row)
 {
     if (editing() || row < 0 || !GridTolid->item(row, 0))
         return;
-    m_currentId = GridTolid->item(row, 0)->text().toLongLong();
+    m_currentId = GridTolid->item(row, 0)->text().toLongLong(); // the id the list wrote in a read-only cell
     if (const auto p = m_packages.load(m_currentId))
         showPackage(*p);
 }

@@ -175,7 +175,7 @@ void FrmTalarCur::chooseRow(int row)
 {
     if (m_entry != Entry::None || row < 0 || !GridCur->item(row, 0))
         return;
-    const qint64 id = GridCur->item(row, 0)->text().toLongLong();
+    const qint64 id = GridCur->item(row, 0)->text().toLongLong(); // the id the list wrote in a read-only cell
     for (const Receipt &r : m_receipts.list(m_context.contractId)) {
         if (r.id != id)
             continue;

@@ -307,7 +307,7 @@ void FrmTalaRadirada::chooseRow(int row)
     QTableWidget *grid = m_mode == Catalogue ? GridKh : GridKhSub;
     if (row < 0 || !grid->item(row, 0))
         return;
-    m_currentId = grid->item(row, 0)->text().toLongLong();
+    m_currentId = grid->item(row, 0)->text().toLongLong(); // the id the list wrote in a read-only cell
     if (m_mode == Catalogue) {
         if (const auto s = m_catalogue.find(m_currentId))
             showService(*s);

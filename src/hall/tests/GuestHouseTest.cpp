@@ -273,7 +273,7 @@ TEST_F(GuestHouseTest, ChargeSaveChecksYearFirstAndReadsAmountsWhole)
     }
     EXPECT_EQ(count(s("Res_tblGuestHaz")), 0);
 
-    const std::pair<const char *, double> amounts[] = {{"1,500,000", 1500000}, {"۲۵۰۰", 2500}};
+    const std::pair<const char *, double> amounts[] = {{"1,500,000", 1500000}, {"۲۵۰۰", 2500}, {"1.500.000", 1500000}};
     for (const auto &[typed, stored] : amounts) {
         GuestCharge c = charge("1403/02/10", typed);
         c.kind.clear(); // kind and description may stay empty
@@ -287,6 +287,8 @@ TEST_F(GuestHouseTest, ChargeSaveChecksYearFirstAndReadsAmountsWhole)
         {"1403/02/10", "-500000", GuestField::Amount, t::kChargeAmountWrong},
         {"1403/02/10", "0", GuestField::Amount, t::kChargeAmountWrong},
         {"1403/02/10", "12ab", GuestField::Amount, t::kChargeAmountWrong},
+        {"1403/02/10", "0.5", GuestField::Amount, t::kChargeAmountWrong}, // no half rial
+        {"1403/02/10", "1500.5", GuestField::Amount, t::kChargeAmountWrong},
         {"1403/13/01", "1000", GuestField::Date, s("فرمت تاريخ وارد شده اشتباه مي\u200Cباشد")},
     };
     for (const auto &[date, amount, field, text] : bad) {
@@ -294,7 +296,7 @@ TEST_F(GuestHouseTest, ChargeSaveChecksYearFirstAndReadsAmountsWhole)
         EXPECT_EQ(service.validate(c).field, field) << amount;
         EXPECT_EQ(refusalOf([&] { service.saveCharge(c); }), text) << amount;
     }
-    EXPECT_EQ(count(s("Res_tblGuestHaz")), 2);
+    EXPECT_EQ(count(s("Res_tblGuestHaz")), 3);
 }
 
 TEST_F(GuestHouseTest, StayDatesAreRealAndAPlaceIsSharedOnlyWhenTheUserSaysSo)

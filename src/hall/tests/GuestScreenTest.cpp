@@ -191,6 +191,56 @@ TEST_F(GuestScreenTest, ChargeIsEnteredAndReportedAsAUserDoes)
     EXPECT_TRUE(form.SSTab1->isTabVisible(1));
 }
 
+// What a hurried user leaves in the charge's amount box at the save: stored
+// as the list then shows it, or refused, never read as part of itself.
+TEST_F(GuestScreenTest, AChargeAmountIsStoredAsShownOrRefused)
+{
+    FrmGuest form(session, 2);
+    const struct {
+        const char16_t *typed;
+        QString refusal;
+        double stored;
+        const char *shown;
+    } cases[] = {
+        {u"12abc", t::kChargeAmountWrong, 0, ""},    {u"0.5", t::kChargeAmountWrong, 0, ""},
+        {u"-10000", t::kChargeAmountWrong, 0, ""},   {u"abc", t::kChargeAmountWrong, 0, ""},
+        {u"1000000000000000", t::kChargeAmountWrong, 0, ""}, {u"", t::kChargeAmountMissing, 0, ""},
+        {u"1.500.000", {}, 1500000, "1,500,000"},    {u"۱۲۳", {}, 123, "123"},
+    };
+    int stored = 0;
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        messages.clear();
+        form.tlbHazineh.New->click();
+        form.txtHCode->setText(s("101"));
+        form.cmdHDate->click();
+        form.cmbHMahal->setCurrentText(s("7"));
+        form.txtHCur->setText(typed); // left in the box as pasted
+        form.tlbHazineh.Update->click();
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(messages.lastText(), c.refusal);
+            EXPECT_EQ(count(s("Res_tblGuestHaz")), stored);
+            messages.answerNext(true);
+            form.tlbHazineh.Undo->click();
+            continue;
+        }
+        ++stored;
+        ASSERT_EQ(count(s("Res_tblGuestHaz")), stored) << messages.lastText().toStdString();
+        EXPECT_EQ(mainDb().scalar(s("SELECT txtHCur FROM Res_tblGuestHaz ORDER BY IdHazGuest DESC")).toDouble(), c.stored);
+        bool listed = false;
+        for (int r = 0; r < form.GridHazineh->rowCount(); ++r)
+            listed = listed || form.GridHazineh->item(r, 3)->text() == s(c.shown);
+        EXPECT_TRUE(listed);
+    }
+    // Typed key by key, the box keeps only what an amount may hold.
+    form.tlbHazineh.New->click();
+    form.txtHCur->clear();
+    for (const QChar ch : s("۱۲ab٣"))
+        QTest::sendKeyEvent(QTest::Click, form.txtHCur, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    EXPECT_EQ(form.txtHCur->text(), s("123"));
+}
+
 TEST_F(GuestScreenTest, CommandsOpenTheScreenInTheirMode)
 {
     hall::registerScreens();
