@@ -184,8 +184,10 @@ TEST_F(TransferTest, AVoucherIsCopiedOnceUnderItsOwnNumber)
         made.exec(s("CREATE TABLE Other (Id INTEGER)"));
     }
     EXPECT_EQ(ServicesTransfer(mainDb(), kYear).send(s(""), target).message, texts::kChooseFirst);
-    EXPECT_EQ(ServicesTransfer(mainDb(), kYear).send(s("8"), target).message, texts::kNumberInvalid);
-    TransferResult r = ServicesTransfer(mainDb(), kYear).send(s("1"), target);
+    // A number of no voucher, or a text that is no number ("1abc" is not voucher 1).
+    for (const char *typed : {"8", "1abc", "1.0", "+1", "4294967297"})
+        EXPECT_EQ(ServicesTransfer(mainDb(), kYear).send(s(typed), target).message, texts::kNumberInvalid) << typed;
+    TransferResult r = ServicesTransfer(mainDb(), kYear).send(s(" ۱ "), target);
     ASSERT_TRUE(r.done);
     EXPECT_EQ(r.message, texts::kSendDone);
     r = ServicesTransfer(mainDb(), kYear).send(s("1"), target);
