@@ -260,6 +260,20 @@ CodeReading code(const QString &text, const QString &name, bool required)
     return r;
 }
 
+CodeReading scannedNumber(const QString &text, const QString &name)
+{
+    const QString t = cleaned(text);
+    int digits = 0;
+    while (digits < t.size() && isAsciiDigit(t[digits]))
+        ++digits;
+    // The label's tail is ignored only where it starts with a letter.
+    if (t.isEmpty() || (digits > 0 && (digits == t.size() || t[digits].isLetter())))
+        return code(t.left(digits), name, false);
+    CodeReading r;
+    r.refusal = texts::badCode(name);
+    return r;
+}
+
 TimeReading timeOfDay(const QString &text, const QString &name, bool required)
 {
     TimeReading r;

@@ -63,6 +63,13 @@ struct CodeReading {
 };
 CodeReading code(const QString &text, const QString &name, bool required = false);
 
+// A number read off a scanned label: the digits it starts with, in any of
+// the three scripts, and after them nothing, or a tail that begins with a
+// letter, which the label carries and the number ignores ("0012" and
+// "0012x" are 12). Anything else ("abc", "-12", "12.5", "12 34") is refused
+// as a code is, and an empty text as no code.
+CodeReading scannedNumber(const QString &text, const QString &name);
+
 // A time of day "HH:MM" ("9:30", "0930" and "۹:۳۰" are "09:30"; 24:00 is the
 // day's end): the stored form, or the refusal.
 struct TimeReading {

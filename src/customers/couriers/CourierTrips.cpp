@@ -3,7 +3,6 @@
 #include "cash/core/Personnel.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
-#include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "customers/couriers/CourierDispatch.h"
 #include "customers/couriers/CourierTexts.h"
@@ -41,9 +40,11 @@ OpenerInvoice CourierTrips::opener(const QVariantMap &request) const
             apply(request.value(s(key)));
     };
     take("DateSefaresh", [&](const QVariant &v) { o.date = v.toString(); });
-    take("NumberSefaresh", [&](const QVariant &v) { o.number = leadingInteger(v.toString()); });
+    // The opener's invoice number is the one it shows, written by the program.
+    take("NumberSefaresh", [&](const QVariant &v) { o.number = v.toString().trimmed().toLongLong(); });
     take("NameMoshtari", [&](const QVariant &v) { o.customer = v.toString(); });
-    take("CodeMoshtari", [&](const QVariant &v) { o.customerCode = leadingNumber(v.toString()); });
+    // The opener's customer box takes digits only; a code that does not read is no customer.
+    take("CodeMoshtari", [&](const QVariant &v) { o.customerCode = double(reader::code(v.toString(), QString()).value); });
     take("Mablagh", [&](const QVariant &v) { o.amount = v.toString(); });
     if (o.mode == 1) {
         take("AddressMoshtari", [&](const QVariant &v) { o.address = v.toString(); });
@@ -109,7 +110,7 @@ SavedTrip CourierTrips::save(const TripEntry &e, const OpenerInvoice &o) const
     const double amount = reader::amount(e.amount, reader::Field{QStringLiteral("مبلغ"), false}).orRefuse();
     const double received = reader::amount(e.received, reader::Field{QStringLiteral("مبلغ دريافتي"), false}).orRefuse();
     const double difference = std::fabs(received - amount);
-    db::ColumnValues values{{s("R_PerCode"), double(leadingInteger(person->codeText))},
+    db::ColumnValues values{{s("R_PerCode"), double(person->codeText.toLongLong()) /* the stored code */},
                             {s("PerName"), e.courierName},
                             {s("StartTime"), e.start},
                             {s("EndTime"), e.end},

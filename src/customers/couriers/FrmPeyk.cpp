@@ -1,6 +1,6 @@
 #include "customers/couriers/FrmPeyk.h"
 #include "common/core/Money.h"
-#include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -819,9 +819,17 @@ void FrmPeyk::scan()
         txtPeykBar->setFocus();
         return;
     }
+    // An invoice label's number; a text that is none records nothing and the courier stays.
+    const reader::CodeReading scanned = reader::scannedNumber(text, t::kInvoiceNo);
+    if (!scanned.ok()) {
+        lblMsg->setText(scanned.refusal);
+        txtPeykBar->clear();
+        txtPeykBar->setFocus();
+        return;
+    }
     const QString date = lblDate->text();
     m_desk.closeOpenTrips(m_heldCourier->code, date);
-    const qint64 number = leadingInteger(text);
+    const qint64 number = scanned.value;
     txtFactorBar->setText(QString::number(number));
     lblFactorBar->setText(QString::number(number));
     const DispatchResult r = m_desk.dispatch(*m_heldCourier, date, number, true);

@@ -1,5 +1,5 @@
 #include "customers/couriers/FrmPeykBarCodeNew.h"
-#include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -186,7 +186,15 @@ void FrmPeykBarCodeNew::scan()
         txtPeykBar->setFocus();
         return;
     }
-    const qint64 number = leadingInteger(text);
+    // An invoice label's number; a text that is none is said and the courier stays.
+    const reader::CodeReading scanned = reader::scannedNumber(text, t::kInvoiceNo);
+    if (!scanned.ok()) {
+        lblMsg->setText(scanned.refusal);
+        txtPeykBar->clear();
+        txtPeykBar->setFocus();
+        return;
+    }
+    const qint64 number = scanned.value;
     txtFactorBar->setText(QString::number(number));
     lblFactorBar->setText(QString::number(number));
     const DispatchResult r = m_desk.dispatch(*m_courier, lblDate->text(), number, false);
@@ -223,7 +231,7 @@ void FrmPeykBarCodeNew::scan()
 void FrmPeykBarCodeNew::fillGridPeykBar()
 {
     const auto rows = optFactor->isChecked() ? m_desk.dayInvoices(lblDate->text(), std::nullopt)
-                                             : m_desk.dayInvoices(lblDate->text(), leadingInteger(txtCode->text()));
+                                             : m_desk.dayInvoices(lblDate->text(), txtCode->text().toLongLong()); // the code the scan wrote
     ui::fillGrid(GridPeykBar, listColumns(), rows);
 }
 

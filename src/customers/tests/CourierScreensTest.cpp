@@ -1,3 +1,4 @@
+#include "common/core/Reader.h"
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
@@ -109,6 +110,53 @@ TEST_F(CourierScreensTest, BarcodeDeskDispatchesReturnsAndUnassigns)
     EXPECT_EQ(courierOf(a), QString());
     EXPECT_EQ(desk.GridPeykBar->rowCount(), 0);
     EXPECT_EQ(courierOf(b), QString());
+}
+
+// What a scanner or a hurried dispatcher types after the courier's card: a
+// label's leading digits find the invoice; any other text is refused by the
+// invoice box's name, records nothing and keeps the courier.
+TEST_F(CourierScreensTest, BothBarcodeDesksReadAnInvoiceScanAsALabelOrRefuseIt)
+{
+    const QString refusal = reader::texts::badCode(t::kInvoiceNo);
+    const struct {
+        const char16_t *scanned;
+        qint64 number; // 0: refused
+    } cases[] = {{u"12abc", 12}, {u"۱۲", 12}, {u"1.500.000", 0}, {u"0.5", 0}, {u"-10000", 0}, {u"abc", 0}, {u"12 34", 0}};
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf16(c.scanned);
+        SCOPED_TRACE(text.toStdString());
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefaresh"));
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblPeyk"));
+        const qint64 id = invoice(12, 1000);
+        for (const qint64 other : {1LL, 5LL, 10000LL, 1500000LL})
+            invoice(other, 1000);
+
+        FrmPeykBarCodeNew desk(session);
+        enter(desk.txtPeykBar, QStringLiteral("B11"));
+        enter(desk.txtPeykBar, text);
+        const QString deskCourier = courierOf(id);
+        mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET txtNamePayek = '', PeykCode = 0"));
+        FrmPeyk bar(session, {{QStringLiteral("PeykFormMode"), 5}});
+        enter(bar.txtPeykBar, QStringLiteral("B12"));
+        enter(bar.txtPeykBar, text);
+        const int trips = mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPeyk")).toInt();
+        const int dispatched = mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSefaresh WHERE txtNamePayek <> ''")).toInt();
+        EXPECT_EQ(deskCourier, c.number == 0 ? QString() : s(u"احمدي"));
+        if (c.number == 0) {
+            EXPECT_EQ(desk.lblMsg->text(), refusal);
+            EXPECT_EQ(bar.lblMsg->text(), refusal);
+            EXPECT_EQ(desk.txtCode->text(), QStringLiteral("11"));
+            EXPECT_EQ(bar.txtCode->text(), QStringLiteral("12"));
+            EXPECT_TRUE(desk.txtPeykBar->text().isEmpty());
+            EXPECT_EQ(trips, 0);
+            EXPECT_EQ(dispatched, 0);
+        } else {
+            EXPECT_EQ(desk.lblFactorBar->text(), QString::number(c.number));
+            EXPECT_EQ(bar.lblFactorBar->text(), QString::number(c.number));
+            EXPECT_EQ(trips, 1);
+            EXPECT_EQ(dispatched, 1);
+        }
+    }
 }
 
 TEST_F(CourierScreensTest, TripsFormFromTheMainOrderFormStartsATripOfItsInvoice)

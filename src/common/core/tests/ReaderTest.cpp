@@ -164,6 +164,26 @@ TEST(Reader, CodesAreDigitsOnly)
     EXPECT_THROW(reader::code(QStringLiteral("12abc"), box).orRefuse(), UserRefusal);
 }
 
+// A scanned label gives the digits it starts with when a letter ends them;
+// every other shape is refused as a code is.
+TEST(Reader, ScannedNumbersAreTheLeadingDigitsOfALabel)
+{
+    const QString box = QStringLiteral("شماره فاكتور");
+    const struct {
+        const char16_t *text;
+        qint64 value;
+    } read[] = {{u"0012", 12}, {u"0012x", 12}, {u" 12AB-3 ", 12}, {u"۱۲ب", 12}, {u"١٢", 12}};
+    for (const auto &c : read) {
+        const reader::CodeReading r = reader::scannedNumber(QString::fromUtf16(c.text), box);
+        EXPECT_TRUE(r.ok()) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(r.value, c.value) << QString::fromUtf16(c.text).toStdString();
+    }
+    for (const char *bad : {"abc", "x12", "-12", "12.5", "1,200", "12 34", "12-3", "+12"})
+        EXPECT_EQ(reader::scannedNumber(QString::fromLatin1(bad), box).refusal, reader::texts::badCode(box)) << bad;
+    EXPECT_EQ(reader::scannedNumber(QStringLiteral("1000000000000000000x"), box).refusal, reader::texts::tooLarge(box));
+    EXPECT_TRUE(reader::scannedNumber(QString(), box).empty);
+}
+
 // The older check of typed amounts reads through the same reader.
 TEST(Reader, CheckAmountAgreesWithTheReader)
 {
