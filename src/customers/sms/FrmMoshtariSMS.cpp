@@ -2,6 +2,7 @@
 #include "common/core/AppError.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "customers/sms/LapsedCustomers.h"
 #include "customers/sms/SmsQueue.h"
@@ -46,6 +47,7 @@ FrmMoshtariSMS::FrmMoshtariSMS(const Session &session, QWidget *parent) : QDialo
     auto *v = new QVBoxLayout(this);
     auto *days = new QHBoxLayout;
     txtDay = named(new QLineEdit(this), "txtDay");
+    ui::amountBox(txtDay, LapsedCustomers::daysField());
     days->addWidget(new QLabel(t::kDaysBefore, this));
     days->addWidget(txtDay);
     days->addWidget(new QLabel(t::kDaysAfter, this), 1);
@@ -69,6 +71,7 @@ FrmMoshtariSMS::FrmMoshtariSMS(const Session &session, QWidget *parent) : QDialo
 
 void FrmMoshtariSMS::showList()
 {
+    ui::readBox(txtDay); // a text that is no number of days is refused in its box
     const auto rows = LapsedCustomers(m_session.main(), m_session.scratch()).find(m_session.workingDate, txtDay->text());
     if (rows.isEmpty()) {
         ui::Messages::warning(t::kNoRecords); // the previous list stays

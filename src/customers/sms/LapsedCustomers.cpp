@@ -1,7 +1,6 @@
 #include "customers/sms/LapsedCustomers.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "customers/sms/SmsQueue.h"
 #include "customers/sms/SmsTexts.h"
@@ -10,9 +9,20 @@
 
 namespace tarvelo::customers {
 
+const reader::Field &LapsedCustomers::daysField()
+{
+    static const reader::Field field = [] {
+        reader::Field f{txt::sms::kDaysBox, false};
+        f.most = 36500; // as the no-service setting takes it
+        return f;
+    }();
+    return field;
+}
+
 QString LapsedCustomers::cutoff(const QString &today, const QString &days)
 {
-    return calendar::dateToJalali(calendar::jalaliTextToDate(today).addDays(-leadingInteger(days)));
+    const qint64 back = qint64(reader::amount(days, daysField()).orRefuse());
+    return calendar::dateToJalali(calendar::jalaliTextToDate(today).addDays(-back));
 }
 
 void LapsedCustomers::fill(const QString &table, const QString &suffix, const QString &comparison, const QString &cutoff) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 
 #include <QSqlRecord>
@@ -15,8 +16,11 @@ class LapsedCustomers {
 public:
     LapsedCustomers(const db::Database &main, const db::Database &scratch) : m_main(main), m_scratch(scratch) {}
 
-    // The cutoff as a Jalali "yyyy/mm/dd" text; days are the typed text's
-    // leading number (none: 0).
+    // The days box as the reader reads it: a whole number of days, an empty
+    // box 0.
+    static const reader::Field &daysField();
+    // The cutoff as a Jalali "yyyy/mm/dd" text; days as typed, a text that
+    // is no number of days refused (UserRefusal).
     static QString cutoff(const QString &today, const QString &days);
     // Fills the two work tables and returns CodeMoshtarek, FirstName,
     // LastName, Mobeil of the customers who stopped, by number.

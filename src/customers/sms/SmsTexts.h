@@ -60,6 +60,7 @@ inline const QString kNoPanel = QStringLiteral("براي فعال کردن ار�
 // Customers who stopped ordering.
 inline const QString kLapsedCaption = QStringLiteral("فرم ليست مشترياني که در يک بازه زماني خاص تماس نگرفته اند");
 inline const QString kDaysBefore = QStringLiteral("ليست مشترياني که بيش از ");
+inline const QString kDaysBox = QStringLiteral("تعداد روز");
 inline const QString kDaysAfter = QStringLiteral("روز از آخرين تماس آنها گذشته و ديگر تماس نگرفته اند");
 inline const QString kShowList = QStringLiteral("نمايش افراد");
 inline const QString kSendGroup2 = QStringLiteral("ارسال پيامک");

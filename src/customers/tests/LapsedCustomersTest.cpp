@@ -1,4 +1,5 @@
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
 #include "customers/core/CustomerRegister.h"
@@ -9,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 using namespace tarvelo;
@@ -56,14 +58,54 @@ protected:
 TEST_F(LapsedCustomersTest, TheCutoffDayCountsAndLaterOrdersDoNot)
 {
     EXPECT_EQ(LapsedCustomers::cutoff(s(u"1403/02/02"), s(u"30")), s(u"1403/01/03"));
-    EXPECT_EQ(LapsedCustomers::cutoff(s(u"1403/02/02"), s(u"30روز")), s(u"1403/01/03"));
+    EXPECT_THROW(LapsedCustomers::cutoff(s(u"1403/02/02"), s(u"30روز")), UserRefusal);
     EXPECT_EQ(LapsedCustomers::cutoff(s(u"1403/02/02"), QString()), s(u"1403/02/02"));
     LapsedCustomers lapsed(mainDb(), database(db::Role::Scratch));
     EXPECT_EQ(codes(lapsed.find(s(u"1403/02/02"), s(u"30"))), (QStringList{s(u"1"), s(u"5")}));
     // Again on the same workstation: the work tables are reused, the list is the same.
     EXPECT_EQ(codes(lapsed.find(s(u"1403/02/02"), s(u"30"))), (QStringList{s(u"1"), s(u"5")}));
     // No days: every customer whose orders are all on or before today.
-    EXPECT_EQ(codes(lapsed.find(s(u"1403/02/02"), s(u"x"))), (QStringList{s(u"1"), s(u"2"), s(u"3"), s(u"5")}));
+    EXPECT_EQ(codes(lapsed.find(s(u"1403/02/02"), QString())), (QStringList{s(u"1"), s(u"2"), s(u"3"), s(u"5")}));
+}
+
+// The days box as a hurried user fills it: a count that does not read is
+// refused by the box's name and the list shown stays; one that reads lists
+// the customers of that many days.
+TEST_F(LapsedCustomersTest, TheDaysBoxReadsThroughTheSharedReader)
+{
+    const QString box = txt::sms::kDaysBox;
+    const struct {
+        const char16_t *typed;
+        QString refusal; // empty: listed
+        int listed;
+    } cases[] = {
+        {u"12abc", reader::texts::notANumber(box), 0},
+        {u"1.500.000", reader::texts::above(box, 36500), 0},
+        {u"0.5", reader::texts::fraction(box), 0},
+        {u"-10000", reader::texts::negative(box), 0},
+        {u"abc", reader::texts::notANumber(box), 0},
+        {u"", {}, 4},
+        {u"۳۰", {}, 2},
+        {u"30", {}, 2},
+    };
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        FrmMoshtariSMS f(session);
+        f.txtDay->setText(typed);
+        messages.clear();
+        f.cmdView->click();
+        LapsedCustomers lapsed(mainDb(), database(db::Role::Scratch));
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(messages.count(), 0);
+            EXPECT_EQ(f.GridView->rowCount(), c.listed);
+            EXPECT_EQ(lapsed.find(session.workingDate, typed).size(), c.listed);
+        } else {
+            EXPECT_EQ(messages.lastText(), c.refusal);
+            EXPECT_EQ(f.GridView->rowCount(), 0);
+            EXPECT_THROW(lapsed.find(session.workingDate, typed), UserRefusal); // below the screen too
+        }
+    }
 }
 
 TEST_F(LapsedCustomersTest, ScreenListsAndQueuesTheText)
