@@ -2,8 +2,9 @@
 
 #include "callerid/core/CallerLookup.h"
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
 #include "customers/callerpanel/CallerPanelTexts.h"
+
+#include <limits>
 
 namespace tarvelo::customers {
 
@@ -88,6 +89,26 @@ SettingsCheck checkSettings(const PanelSettingsInput &input)
     return SettingsCheck::Ok;
 }
 
+reader::CodeReading readPanelNumber(PanelNumber box, const QString &text)
+{
+    const QString name = [box] {
+        switch (box) {
+        case PanelNumber::Country: return pt::kCaptionCountry;
+        case PanelNumber::City: return pt::kCaptionCity;
+        case PanelNumber::LocalDigits: return pt::kCaptionLocalDigits;
+        case PanelNumber::Port: break;
+        }
+        return pt::kCaptionPort;
+    }().trimmed();
+    reader::CodeReading r = reader::code(text, name);
+    // The columns are whole numbers of 32 bits.
+    if (r.ok() && r.value > std::numeric_limits<qint32>::max()) {
+        r.value = 0;
+        r.refusal = reader::texts::tooLarge(name);
+    }
+    return r;
+}
+
 callerid::CallerIdSettings savePanelSettings(const db::Database &main, const AccessLevels &access,
                                              callerid::CallerIdSettings row, const PanelSettingsInput &input)
 {
@@ -100,17 +121,24 @@ callerid::CallerIdSettings savePanelSettings(const db::Database &main, const Acc
     case SettingsCheck::Ok:
         break;
     }
-    const auto number = [](const QString &text) { return qint64(leadingInteger(text)); };
+    const qint64 country = readPanelNumber(PanelNumber::Country, input.countryCode).orRefuse();
+    const qint64 city = readPanelNumber(PanelNumber::City, input.cityCode).orRefuse();
+    const qint64 localDigits = readPanelNumber(PanelNumber::LocalDigits, input.localDigits).orRefuse();
+    const qint64 port = readPanelNumber(PanelNumber::Port, input.port).orRefuse();
+    // The digit count is a choice from its list ("4" to "9"); anything else is no count.
+    const reader::CodeReading telLong = reader::code(input.telLong, pt::kCaptionTelLong.trimmed(), true);
+    if (!telLong.ok() || telLong.value > 99)
+        throw UserRefusal(pt::kNoTelLong);
     row.haveCallerId = input.haveCallerId;
     row.autoRecordNew = input.autoRecordNew;
     row.deleteTaken = input.deleteTaken;
     row.saveCalls = input.saveCalls;
-    row.telLong = int(number(input.telLong));
+    row.telLong = int(telLong.value);
     row.maker = input.maker;
-    row.countryCode = QString::number(number(input.countryCode));
-    row.cityCode = QString::number(number(input.cityCode));
-    row.localDigits = int(number(input.localDigits));
-    row.port1 = int(number(input.port));
+    row.countryCode = QString::number(country);
+    row.cityCode = QString::number(city);
+    row.localDigits = int(localDigits);
+    row.port1 = int(port);
     row.save(main);
     return row;
 }

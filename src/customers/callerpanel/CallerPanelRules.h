@@ -4,6 +4,7 @@
 // be handed to the order form, and how the settings row is checked and saved.
 #include "callerid/core/CallerIdParser.h"
 #include "callerid/core/CallerIdSettings.h"
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 #include "common/session/AccessLevels.h"
 
@@ -69,9 +70,15 @@ struct PanelSettingsInput {
 enum class SettingsCheck { Ok, NoTelLong, NoMaker };
 SettingsCheck checkSettings(const PanelSettingsInput &input);
 
+// The number boxes of the settings tab (`Text1` to `Text4`) as the shared
+// reader reads them: digits only, an empty box 0 ("021" is 21); "98x" or
+// "COM3" is refused by the box's caption.
+enum class PanelNumber { Country, City, LocalDigits, Port };
+reader::CodeReading readPanelNumber(PanelNumber box, const QString &text);
+
 // Saving the row changes the installation's settings: the panel opens at
-// level 3 of feature 9, saving needs 4. Codes and counts are stored as the
-// number each box begins with ("021" becomes 21); the columns the panel does
+// level 3 of feature 9, saving needs 4. Codes and counts are stored as
+// readPanelNumber reads them ("021" becomes 21); the columns the panel does
 // not show keep the loaded row's values. With no row loaded, the first row
 // is updated when another workstation created one meanwhile, else inserted.
 // Throws UserRefusal (level, or a check that failed) and AppError.

@@ -2,7 +2,7 @@
 #include "common/core/Reader.h"
 
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
+#include "common/ui/InputFilters.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -459,6 +459,15 @@ bool FrmCallerID::saveSettings()
         return false;
     case SettingsCheck::Ok:
         break;
+    }
+    // A typo in a number box is said in its box, not stored as the digits before it.
+    for (const auto &[box, number] : {std::pair{Text1, PanelNumber::Country}, std::pair{Text2, PanelNumber::City},
+                                      std::pair{Text3, PanelNumber::LocalDigits}, std::pair{Text4, PanelNumber::Port}}) {
+        if (const reader::CodeReading r = readPanelNumber(number, box->text()); !r.ok()) {
+            ui::Messages::warning(r.refusal);
+            ui::focusBackAfterRefusal(box);
+            return false;
+        }
     }
     m_row = savePanelSettings(m_session.main(), m_session.access, m_row.value_or(callerid::CallerIdSettings{}), in);
     reloadSettings();

@@ -1,4 +1,6 @@
 #include "callerid/core/CallerIdTexts.h"
+#include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
 #include "common/testing/TestDatabase.h"
@@ -239,7 +241,13 @@ TEST_F(CallerPanelTest, SettingsRowShippedCheckedAndSavedAsNumbers)
     } cases[] = {
         {-1, 1, "98", "021", "3", pt::kNoTelLong},
         {0, -1, "98", "021", "3", pt::kNoMaker},
-        {4, 0, "98x", "021", "COM3", QString()}, // a typo after the number, a leading zero
+        // A typo after the number or before it is refused by the box's caption.
+        {4, 0, "98x", "021", "3", reader::texts::badCode(pt::kCaptionCountry)},
+        {4, 0, "98", "021", "COM3", reader::texts::badCode(pt::kCaptionPort.trimmed())},
+        {4, 0, "98", "-21", "3", reader::texts::badCode(pt::kCaptionCity)},
+        {4, 0, "98", "2.1", "3", reader::texts::badCode(pt::kCaptionCity)},
+        {4, 0, "98", "021", "99999999999", reader::texts::tooLarge(pt::kCaptionPort.trimmed())},
+        {4, 0, "۹۸", "021", "", QString()}, // Persian digits, a leading zero, an empty port
     };
     for (const auto &c : cases) {
         messages.clear();
@@ -255,7 +263,14 @@ TEST_F(CallerPanelTest, SettingsRowShippedCheckedAndSavedAsNumbers)
     const auto saved = CallerIdSettings::load(mainDb());
     EXPECT_EQ(saved->countryCode, s("98"));
     EXPECT_EQ(saved->cityCode, s("21"));
-    EXPECT_EQ(saved->port1, 0); // "COM3" begins with no number
+    EXPECT_EQ(saved->port1, 0); // the empty box
+    // The service reads the boxes again: a caller that skips the panel is refused the same way.
+    PanelSettingsInput typo{false, false, false, false, s("8"), pt::kMakerAria, s("98"), s("21"), s("8"), s("1x")};
+    EXPECT_THROW(savePanelSettings(mainDb(), session.access, *saved, typo), UserRefusal);
+    typo.port = s("1");
+    typo.telLong = s("8x");
+    EXPECT_THROW(savePanelSettings(mainDb(), session.access, *saved, typo), UserRefusal);
+    EXPECT_EQ(CallerIdSettings::load(mainDb())->port1, 0);
     EXPECT_EQ(saved->telLong, 8);
     EXPECT_EQ(saved->maker, pt::kMakerAria);
     EXPECT_EQ(panel.Text2->text(), s("21")); // the panel shows the row as read again
