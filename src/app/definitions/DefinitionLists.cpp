@@ -1,4 +1,5 @@
 #include "app/definitions/DefinitionLists.h"
+#include "common/core/Reader.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "app/security/Features.h"
 #include "common/core/AppError.h"
@@ -7,6 +8,8 @@
 #include "common/db/Transaction.h"
 #include "common/serial/SerialPort.h"
 #include "common/session/Session.h"
+
+#include <limits>
 
 namespace tarvelo::app::definitions {
 
@@ -32,14 +35,10 @@ QVector<QSqlRecord> DefinitionLists::rows(bool afterChange) const
 
 std::optional<qint64> DefinitionLists::number(const QString &text)
 {
-    const QString t = toAsciiDigits(text).trimmed();
-    if (t.isEmpty())
+    const reader::CodeReading r = reader::code(text, QString());
+    if (!r.ok() || r.empty)
         return std::nullopt;
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
+    return r.value;
 }
 
 bool DefinitionLists::inUse(const UseGuard &g, const DefinitionValues &shown) const
@@ -87,8 +86,12 @@ SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::opti
     db::ColumnValues cols;
     std::optional<qint64> code;
     if (!d.codeColumn.isEmpty()) {
-        code = number(v.code);
-        if (!code && (d.codeRequired || !v.code.trimmed().isEmpty()))
+        const reader::CodeReading typed = reader::code(v.code, d.codeLabel.trimmed());
+        if (!typed.ok())
+            return {0, typed.refusal, SaveResult::Focus::Code};
+        if (!typed.empty)
+            code = typed.value;
+        if (!code && d.codeRequired)
             return {0, text::kNeedCode, SaveResult::Focus::Code};
         cols.append({d.codeColumn, code ? QVariant(*code) : QVariant(0)});
     }
@@ -100,8 +103,12 @@ SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::opti
     cols.append({d.nameColumn, name});
     if (!d.thirdColumn.isEmpty()) {
         if (d.thirdNumeric) {
-            const auto n = number(v.third);
-            cols.append({d.thirdColumn, n ? *n : 0});
+            reader::Field third{d.thirdLabel.trimmed(), false};
+            third.most = std::numeric_limits<qint32>::max();
+            const reader::Reading n = reader::amount(v.third, third);
+            if (!n.ok())
+                return {0, n.refusal, SaveResult::Focus::Third};
+            cols.append({d.thirdColumn, qint64(n.value)});
         } else {
             cols.append({d.thirdColumn, v.third});
         }

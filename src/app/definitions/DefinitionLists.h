@@ -23,7 +23,7 @@ struct DefinitionValues {
 
 // Why a save stopped, and which box the user must fix.
 struct SaveResult {
-    enum class Focus { None, Code, Name };
+    enum class Focus { None, Code, Name, Third };
     qint64 id = 0;          // the saved row's identity
     QString refusal;        // empty when saved
     Focus focus = Focus::None;
@@ -55,7 +55,8 @@ public:
     // list's delete message), checked inside the delete's transaction.
     void remove(qint64 id) const;
 
-    // The code box read as a whole number the way the save reads it.
+    // The code box read as a code the way the save reads it: nullopt when
+    // empty or no code ("12abc", "-3").
     static std::optional<qint64> number(const QString &text);
 
 private:

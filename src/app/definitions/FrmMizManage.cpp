@@ -133,6 +133,7 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
         NumberMiz = named(new QLineEdit(FraMiz), QStringLiteral("NumberMiz"));
         DescMiz = named(new QLineEdit(FraMiz), QStringLiteral("DescMiz"));
         NumSandali = named(new QLineEdit(FraMiz), QStringLiteral("NumSandali"));
+        ui::amountBox(NumSandali, TableGroups::countField(kLabelSeats));
         DasteMiz = named(new QComboBox(FraMiz), QStringLiteral("DasteMiz"));
         DasteMiz->setEditable(true);
         ZamanMin = named(new QComboBox(FraMiz), QStringLiteral("ZamanMin"));
@@ -273,6 +274,9 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
         };
         h.save = [this] {
             try {
+                // What is still in a count box is read there, and refused with the focus back in it.
+                ui::readBox(NumSandali);
+                ui::readBox(ZamanMin->lineEdit(), TableGroups::countField(kLabelTime));
                 m_tableId = TableGroups(m_session).saveTable(m_table->state() == RecordState::New ? 0 : m_tableId,
                                                             {NumberMiz->text(), DescMiz->text(), NumSandali->text(),
                                                              DasteMiz->currentText(), ZamanMin->currentText()});

@@ -2,7 +2,7 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/serial/SerialPort.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -222,7 +222,10 @@ void frmRizData::buildListTab(QWidget *tab)
                                            editing ? m_codeAtEditStart : std::nullopt);
         if (!r.ok()) {
             ui::Messages::warning(r.refusal);
-            (r.focus == SaveResult::Focus::Code && txtCode->isVisible() ? txtCode : txtDesc)->setFocus();
+            QLineEdit *box = r.focus == SaveResult::Focus::Third ? txtTedad
+                             : r.focus == SaveResult::Focus::Code && txtCode->isVisible() ? txtCode : txtDesc;
+            box->setFocus();
+            box->selectAll();
             return false;
         }
         m_currentId = r.id;
@@ -326,7 +329,8 @@ void frmRizData::load()
         SSTab1->setTabVisible(TabCreditReport, true);
         SSTab1->setCurrentIndex(TabCredit);
         const QStringList c = m_ctx.registerCustomer ? m_ctx.registerCustomer() : QStringList();
-        openDeposits(c.isEmpty() ? 0 : leadingInteger(c.value(0), true));
+        // The register's code box: a code that does not read lists no customer's deposits.
+        openDeposits(c.isEmpty() ? 0 : reader::code(c.value(0), QString()).value);
     } else if (m == int(ListMode::CreditBalances)) {
         SSTab1->setTabVisible(TabCreditReport, true);
         SSTab1->setCurrentIndex(TabCreditReport);

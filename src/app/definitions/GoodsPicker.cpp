@@ -1,4 +1,5 @@
 #include "app/definitions/GoodsPicker.h"
+#include "common/core/Reader.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/Digits.h"
 #include "common/session/Session.h"
@@ -59,11 +60,11 @@ QVector<QSqlRecord> GoodsCatalogue::filtered(const QString &typed, bool byCode) 
     if (typed.isEmpty())
         return m_db.rows(kColumns + QStringLiteral(" ORDER BY ") + order);
     if (byCode) {
-        bool ok = false;
-        const qint64 code = toAsciiDigits(typed).toLongLong(&ok);
-        if (!ok)
+        // A lookup as the user types: a code that does not read matches nothing.
+        const reader::CodeReading code = reader::code(typed, QString());
+        if (!code.ok() || code.empty)
             return {};
-        return m_db.rows(kColumns + QStringLiteral(" WHERE txtCodeKala = ? ORDER BY ") + order, {code});
+        return m_db.rows(kColumns + QStringLiteral(" WHERE txtCodeKala = ? ORDER BY ") + order, {code.value});
     }
     // The typed text is matched literally: LIKE's wildcards are escaped.
     QString pattern = foldPersianLetters(typed);

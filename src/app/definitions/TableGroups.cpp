@@ -4,7 +4,7 @@
 #include "app/security/Features.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
-#include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -19,13 +19,24 @@ constexpr int kTablesFeature = 7;
 // A code box's text as the whole number the column holds; `refusal` when it is not one.
 qint64 wholeNumber(const QString &typed, const QString &refusal)
 {
-    bool ok = false;
-    const qint64 v = toAsciiDigits(typed).trimmed().toLongLong(&ok);
-    if (!ok || v < 0 || v > std::numeric_limits<qint32>::max())
+    const reader::CodeReading r = reader::code(typed, QString());
+    if (!r.ok() || r.value > std::numeric_limits<qint32>::max())
         throw UserRefusal(refusal);
-    return v;
+    return r.value;
+}
+
+qint64 count(const QString &typed, const QString &name)
+{
+    return qint64(reader::amount(typed, TableGroups::countField(name)).orRefuse());
 }
 } // namespace
+
+reader::Field TableGroups::countField(const QString &name)
+{
+    reader::Field field{name, false};
+    field.most = std::numeric_limits<qint32>::max();
+    return field;
+}
 
 TableGroups::TableGroups(const Session &session) : m_session(session), m_db(session.main()) {}
 
@@ -105,9 +116,9 @@ qint64 TableGroups::saveTable(qint64 id, const TableValues &v) const
     const qint64 number = wholeNumber(v.number, text::kTableCodeNotANumber);
     const db::ColumnValues cols = {{QStringLiteral("NumberMiz"), number},
                                    {QStringLiteral("DescMiz"), v.description},
-                                   {QStringLiteral("NumSandali"), leadingInteger(v.seats, true)},
+                                   {QStringLiteral("NumSandali"), count(v.seats, text::kLabelSeats)},
                                    {QStringLiteral("DasteMiz"), v.group},
-                                   {QStringLiteral("ZamanMin"), leadingInteger(v.minutes, true)}};
+                                   {QStringLiteral("ZamanMin"), count(v.minutes, text::kLabelTime)}};
     try {
         return db::inTransaction(m_db, [&] {
             // Orders name a table by its number, so two tables never share one.

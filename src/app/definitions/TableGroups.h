@@ -9,6 +9,8 @@ namespace tarvelo {
 class Session;
 }
 
+#include "common/core/Reader.h"
+
 namespace tarvelo::app::definitions {
 
 // What the table boxes of FrmMizManage hold when a table is saved.
@@ -38,7 +40,11 @@ public:
     // All tables, or those of the group named `group`, by number.
     QVector<QSqlRecord> tables(const std::optional<QString> &group = std::nullopt) const;
     qint64 nextTableNumber() const;
+    // The seats and minutes are read as countField reads them: a text that
+    // is no whole number is refused by the box's name.
     qint64 saveTable(qint64 id, const TableValues &values) const;
+    // A count box (seats, minutes): a whole number, an empty box 0.
+    static reader::Field countField(const QString &name);
     // Refuses while an order names the table's number.
     void removeTable(qint64 id) const;
 

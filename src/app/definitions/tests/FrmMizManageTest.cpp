@@ -1,6 +1,7 @@
 #include "app/definitions/DefinitionScreens.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/FrmMizManage.h"
+#include "common/core/Reader.h"
 #include "app/definitions/FrmRizData.h"
 #include "app/definitions/TableGroups.h"
 #include "common/core/AppError.h"
@@ -133,13 +134,13 @@ TEST_F(FrmMizManageTest, TablePanelSavesTablesWithTheirGroupAndTime)
     f.cmdSabtM->click();
     EXPECT_EQ(messages.lastText(), text::kNeedTableGroup);
     f.DasteMiz->setCurrentText(QStringLiteral("باغ")); // a typed group is saved as typed
-    f.ZamanMin->setCurrentText(QStringLiteral("ربع"));
-    f.NumSandali->setText(QStringLiteral("6 نفر"));
+    f.ZamanMin->setCurrentText(QStringLiteral("15"));
+    f.NumSandali->setText(QStringLiteral("6"));
     f.cmdSabtM->click();
     const auto row = mainDb().row(QStringLiteral("SELECT * FROM Res_tblMiz WHERE NumberMiz = 8"));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->value("DasteMiz").toString(), QStringLiteral("باغ"));
-    EXPECT_EQ(row->value("ZamanMin").toInt(), 0);
+    EXPECT_EQ(row->value("ZamanMin").toInt(), 15);
     EXPECT_EQ(row->value("NumSandali").toInt(), 6);
     EXPECT_EQ(f.GridMiz->rowCount(), 2);
 
@@ -184,6 +185,50 @@ TEST_F(FrmMizManageTest, ANumberBoxHoldingTextIsRefusedInPersian)
     f.NumberMiz->setText(QStringLiteral("۱۲"));
     f.cmdSabtM->click();
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT NumberMiz FROM Res_tblMiz")).toInt(), 12);
+
+    // The seats and minutes boxes as a hurried user fills them: refused by
+    // the box's name with the focus back in it, or stored as shown.
+    const struct {
+        const char16_t *seats, *minutes;
+        QString refusal; // empty: saved
+        int storedSeats, storedMinutes;
+    } counts[] = {
+        {u"6 نفر", u"15", reader::texts::notANumber(text::kLabelSeats), 0, 0},
+        {u"4", u"ربع", reader::texts::notANumber(text::kLabelTime), 0, 0},
+        {u"0.5", u"15", reader::texts::fraction(text::kLabelSeats), 0, 0},
+        {u"-10000", u"15", reader::texts::negative(text::kLabelSeats), 0, 0},
+        {u"4", u"abc", reader::texts::notANumber(text::kLabelTime), 0, 0},
+        {u"1.500.000", u"۹۰", {}, 1500000, 90},
+        {u"", u"", {}, 0, 0},
+    };
+    for (const auto &c : counts) {
+        SCOPED_TRACE(QString::fromUtf16(c.seats).toStdString() + " / " + QString::fromUtf16(c.minutes).toStdString());
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblMiz WHERE NumberMiz = 13"));
+        f.cmdNewM->click();
+        f.NumberMiz->setText(QStringLiteral("13"));
+        f.DescMiz->setText(QStringLiteral("ميز"));
+        f.DasteMiz->setCurrentText(QStringLiteral("سالن"));
+        f.NumSandali->setText(QString::fromUtf16(c.seats));
+        f.ZamanMin->setCurrentText(QString::fromUtf16(c.minutes));
+        messages.clear();
+        f.cmdSabtM->click();
+        const auto saved = mainDb().row(QStringLiteral("SELECT NumSandali, ZamanMin FROM Res_tblMiz WHERE NumberMiz = 13"));
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(messages.count(), 0);
+            ASSERT_TRUE(saved);
+            EXPECT_EQ(saved->value(0).toLongLong(), c.storedSeats);
+            EXPECT_EQ(saved->value(1).toLongLong(), c.storedMinutes);
+        } else {
+            EXPECT_EQ(messages.lastText(), c.refusal);
+            EXPECT_FALSE(saved);
+            EXPECT_TRUE(f.cmdSabtM->isEnabled()); // still entering
+            f.cmdMizNew->click(); // leaving the panel drops the entry
+            f.cmdMizNew->click();
+        }
+    }
+    // The service reads them again for a caller that skips the screen.
+    EXPECT_THROW(groups().saveTable(0, {QStringLiteral("14"), QStringLiteral("ميز"), QStringLiteral("6x"), QStringLiteral("سالن"), {}}),
+                 UserRefusal);
 
     EXPECT_THROW(groups().saveGroup(0, QStringLiteral("2x"), QStringLiteral("باغ")), UserRefusal);
     try {

@@ -1,5 +1,6 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/FrmRizData.h"
+#include "common/core/Reader.h"
 #include "app/definitions/CustomerCredit.h"
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
@@ -193,6 +194,50 @@ TEST_F(FrmRizDataTest, AddEditUndoAndDeleteAnOrderPlace)
     EXPECT_TRUE(s->txtCode->text().isEmpty());
     EXPECT_EQ(s->Grid->rowCount(), 0);
     EXPECT_FALSE(s->cmdCur->isEnabled());
+}
+
+// The code and seats boxes of the tables list as a hurried user fills them:
+// refused by the box's name, with nothing stored and the entry still open,
+// or stored as the screen shows them.
+TEST_F(FrmRizDataTest, TypedCodesAndSeatsAreReadByTheSharedReader)
+{
+    auto s = screen(ListMode::Tables);
+    s->show();
+    const QString code = text::kLabelCode.trimmed(), seats = text::kLabelSeats;
+    const struct {
+        const char16_t *code, *seats;
+        QString refusal; // empty: saved
+        qint64 storedCode, storedSeats;
+    } cases[] = {
+        {u"12abc", u"4", reader::texts::badCode(code), 0, 0},
+        {u"-10000", u"4", reader::texts::badCode(code), 0, 0},
+        {u"1.500.000", u"4", reader::texts::badCode(code), 0, 0},
+        {u"5", u"12abc", reader::texts::notANumber(seats), 0, 0},
+        {u"5", u"0.5", reader::texts::fraction(seats), 0, 0},
+        {u"5", u"-10000", reader::texts::negative(seats), 0, 0},
+        {u"5", u"abc", reader::texts::notANumber(seats), 0, 0},
+        {u"۱۲", u"1.500", {}, 12, 1500},
+        {u"13", u"", {}, 13, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.code).toStdString() + " / " + QString::fromUtf16(c.seats).toStdString());
+        press(s->tlbRize, "New");
+        type(s->txtCode, QString::fromUtf16(c.code));
+        type(s->txtDesc, QStringLiteral("ميز"));
+        type(s->txtTedad, QString::fromUtf16(c.seats));
+        messages.clear();
+        press(s->tlbRize, "Update");
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMiz WHERE NumberMiz = ? AND NumSandali = ?", {c.storedCode, c.storedSeats}), 1);
+        } else {
+            EXPECT_EQ(messages.lastText(), c.refusal);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMiz"), 0);
+            EXPECT_TRUE(s->tlbRize->byKey(QStringLiteral("Update"))->isEnabled()); // still entering
+            messages.answerNext(true);
+            press(s->tlbRize, "Undo");
+        }
+    }
 }
 
 TEST_F(FrmRizDataTest, UndoAfterEditingACategoryShowsTheFirstCategory)
