@@ -2,9 +2,9 @@
 #include "app/settings/SettingsTexts.h"
 #include "app/shell/ShellTexts.h"
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,6 +34,7 @@ FrmHelp::FrmHelp(Session &session, int topic, QWidget *parent) : QDialog(parent)
     GridHelp->setColumnWidth(2, 200);
     IdHelp = new QLineEdit(this);
     IdHelp->setObjectName(QStringLiteral("IdHelp"));
+    ui::amountBox(IdHelp, HelpTopics::numberField());
     txtTitr = new QLineEdit(this);
     txtTitr->setObjectName(QStringLiteral("txtTitr"));
     txtHelp = new QTextEdit(this);
@@ -141,7 +142,8 @@ void FrmHelp::cmdSave_Click()
 {
     // The boxes are saved into the topic they show; after the save they keep
     // showing it, so a second save changes it again and never another topic.
-    m_current = HelpTopics::save(m_session.main(), {m_current, int(leadingInteger(IdHelp->text())), txtTitr->text(), txtHelp->toPlainText()});
+    const int number = int(ui::readBox(IdHelp)); // a number that does not read is refused in its box
+    m_current = HelpTopics::save(m_session.main(), {m_current, number, txtTitr->text(), txtHelp->toPlainText()});
     fillList();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <limits>
+
 namespace tarvelo::app::shell {
 
 namespace {
@@ -31,8 +33,19 @@ std::optional<HelpTopic> HelpTopics::find(const db::Database &main, int number)
     return fromRecord(*r);
 }
 
+const reader::Field &HelpTopics::numberField()
+{
+    static const reader::Field field = [] {
+        reader::Field f{texts::kHelpNumberLabel, false};
+        f.most = std::numeric_limits<qint32>::max();
+        return f;
+    }();
+    return field;
+}
+
 qint64 HelpTopics::save(const db::Database &main, const HelpTopic &t)
 {
+    reader::stored(t.number, numberField()).orRefuse();
     if (t.row == 0)
         return main.insert(QStringLiteral("tblHelp"),
                            {{QStringLiteral("IdHelp"), t.number}, {QStringLiteral("txtTitr"), t.title}, {QStringLiteral("txtHelp"), t.text}},

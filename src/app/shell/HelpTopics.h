@@ -1,5 +1,6 @@
 #pragma once
 // Help topics of the main database, asked for by number.
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 
 #include <QString>
@@ -22,7 +23,10 @@ public:
     // The first topic of `number`.
     static std::optional<HelpTopic> find(const db::Database &main, int number);
     // Stores `topic`: a new row when its row is 0, else that row. Returns the row.
+    // A topic number below 0 is refused (UserRefusal).
     static qint64 save(const db::Database &main, const HelpTopic &topic);
+    // The topic-number box as the reader reads it: a whole number, an empty box 0.
+    static const reader::Field &numberField();
 };
 
 // The PDF manuals of the help viewer: title, key and file in the data folder's Help folder.

@@ -10,7 +10,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/core/DataFolder.h"
-#include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/db/DbError.h"
 #include "common/db/Schema.h"
 #include "common/session/Session.h"
@@ -175,7 +175,11 @@ LoginOutcome LoginService::login(Session &session, const QString &mainPath, cons
     };
     if (a.year.trimmed().isEmpty())
         return refuse(texts::kNoYear, QStringLiteral("cmbSalMali"));
-    const int year = int(leadingInteger(a.year));
+    // The year box takes digits; a text that is no year is refused by its name.
+    const reader::CodeReading typedYear = reader::code(a.year, texts::kLblYear.mid(1));
+    if (!typedYear.ok())
+        return refuse(typedYear.refusal, QStringLiteral("cmbSalMali"));
+    const qint64 year = typedYear.value;
     if (session.security().scalar(QStringLiteral("SELECT COUNT(*) FROM tblYearAccRes WHERE YearAccount = ?"), {year}).toInt() == 0)
         return refuse(texts::kYearNotCreated, QStringLiteral("cmbSalMali"));
 

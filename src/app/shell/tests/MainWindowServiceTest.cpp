@@ -3,7 +3,7 @@
 #include "app/shell/ShellTexts.h"
 #include "app/shell/Workstation.h"
 #include "common/core/DataFolder.h"
-#include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/testing/TestDatabase.h"
 #include "ShellTestSupport.h"
 
@@ -129,9 +129,12 @@ TEST_F(MainWindowServiceTest, HelpTopicsFirstOfANumberAndSavesIntoTheRowShown)
     EXPECT_EQ(HelpTopics::list(m).size(), 3);
     EXPECT_EQ(HelpTopics::list(m).first().row, one);
 
-    const std::pair<const char *, int> typed[] = {{"12ab", 12}, {"", 0}, {"abc", 0}, {" 7", 7}, {"۴۰", 40}};
+    // The topic-number box reads what the reader reads: an empty box is topic 0.
+    const std::pair<const char *, int> typed[] = {{"", 0}, {" 7", 7}, {"۴۰", 40}};
     for (const auto &[text, n] : typed)
-        EXPECT_EQ(leadingInteger(QString::fromUtf8(text)), n) << text;
+        EXPECT_EQ(reader::amount(QString::fromUtf8(text), HelpTopics::numberField()).orRefuse(), n) << text;
+    for (const char *bad : {"12ab", "abc"})
+        EXPECT_FALSE(reader::amount(QString::fromUtf8(bad), HelpTopics::numberField()).ok()) << bad;
     EXPECT_TRUE(helpManualFile(QStringLiteral("1000")).endsWith(QStringLiteral("/Help/TarveloResHelp.pdf")));
     EXPECT_TRUE(helpManualFile(QStringLiteral("9")).isEmpty());
 }

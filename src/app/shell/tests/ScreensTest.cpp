@@ -2,6 +2,8 @@
 #include "app/shell/FileDialogs.h"
 #include "app/shell/FrmDateTime.h"
 #include "app/shell/FrmHelp.h"
+#include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "app/shell/FrmHelpPDF.h"
 #include "common/ui/ScreenRegistry.h"
 #include "app/shell/FrmMasterNew.h"
@@ -389,12 +391,34 @@ TEST_F(ScreensTest, HelpWindowShowsAskedTopicAndSavesIntoIt)
     EXPECT_EQ(HelpTopics::find(mainDb(), 1)->text, QStringLiteral("text 1"));
     EXPECT_EQ(HelpTopics::find(mainDb(), 220)->text, QStringLiteral("edited twice"));
 
-    help.cmdNew->click();
-    help.IdHelp->setText(QStringLiteral("12ab"));
-    help.txtTitr->setText(QStringLiteral("new"));
-    help.cmdSave->click();
-    EXPECT_EQ(HelpTopics::find(mainDb(), 12)->title, QStringLiteral("new"));
+    // A topic number as a hurried user types it: refused by the box's name
+    // with nothing stored, or stored as it reads.
+    const QString box = texts::kHelpNumberLabel;
+    const struct {
+        const char16_t *typed;
+        QString refusal; // empty: saved as `number`
+        int number;
+    } numbers[] = {
+        {u"12ab", reader::texts::notANumber(box), 0}, {u"0.5", reader::texts::fraction(box), 0},
+        {u"-10000", reader::texts::negative(box), 0}, {u"abc", reader::texts::notANumber(box), 0},
+        {u"۱۲", {}, 12},
+    };
+    for (const auto &c : numbers) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+        help.cmdNew->click();
+        help.IdHelp->setText(QString::fromUtf16(c.typed));
+        help.txtTitr->setText(QStringLiteral("new"));
+        messages.clear();
+        help.cmdSave->click();
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(messages.count(), 0);
+            EXPECT_EQ(HelpTopics::find(mainDb(), c.number)->title, QStringLiteral("new"));
+        } else {
+            EXPECT_EQ(messages.lastText(), c.refusal);
+        }
+    }
     EXPECT_EQ(help.GridHelp->rowCount(), 3);
+    EXPECT_THROW(HelpTopics::save(mainDb(), {0, -1, QStringLiteral("x"), QStringLiteral("y")}), UserRefusal);
 
     messages.clear();
     FrmHelp missing(session, 999);

@@ -1,3 +1,4 @@
+#include "common/core/Reader.h"
 #include "app/schema/SecurityPasswords.h"
 #include "app/shell/ShellTexts.h"
 #include "app/shell/StartupService.h"
@@ -93,6 +94,9 @@ TEST_F(StartupTest, LoginRefusesInItsOrderAndSucceedsWithEverythingSet)
     const Case cases[] = {
         {{QString(), box, ali, QStringLiteral("Secret")}, texts::kNoYear, QStringLiteral("cmbSalMali")},
         {{QStringLiteral("1399"), box, ali, QStringLiteral("Secret")}, texts::kYearNotCreated, QStringLiteral("cmbSalMali")},
+        // a year with a typo is refused by the box's name, not read as its digits
+        {{QStringLiteral("1403x"), box, ali, QStringLiteral("Secret")}, reader::texts::badCode(QStringLiteral("سال مالي")), QStringLiteral("cmbSalMali")},
+        {{QStringLiteral("1.403"), box, ali, QStringLiteral("Secret")}, reader::texts::badCode(QStringLiteral("سال مالي")), QStringLiteral("cmbSalMali")},
         {{QStringLiteral("1403"), QString(), ali, QStringLiteral("Secret")}, texts::kNoCashBox, QStringLiteral("cmbSandoq")},
         // a cash box is chosen from the list, never typed
         {{QStringLiteral("1403"), QStringLiteral("صندوق جعلي"), ali, QStringLiteral("Secret")}, texts::kNoCashBox, QStringLiteral("cmbSandoq")},
@@ -111,7 +115,7 @@ TEST_F(StartupTest, LoginRefusesInItsOrderAndSucceedsWithEverythingSet)
     }
     EXPECT_FALSE(WorkstationFiles::exists(WorkstationFiles::lastUser()));
 
-    const LoginOutcome ok = LoginService::login(session, mainPath, {QStringLiteral("01403"), box, ali, QStringLiteral("Secret")});
+    const LoginOutcome ok = LoginService::login(session, mainPath, {QStringLiteral("۰۱۴۰۳"), box, ali, QStringLiteral("Secret")});
     ASSERT_TRUE(ok.ok) << ok.message.toStdString();
     EXPECT_EQ(session.fiscalYear, QStringLiteral("1403"));
     EXPECT_EQ(session.cashBox, box);
