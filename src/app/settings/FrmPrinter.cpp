@@ -371,6 +371,7 @@ void FrmPrinter::showFont(const FontSpec &font, QLabel *name, QLabel *size, QLab
 
 FontSpec FrmPrinter::fontOf(QLabel *name, QLabel *size, QLabel *style) const
 {
+    // The labels show what the program wrote (a stored or a picked font).
     return {name->text(), size->text().toDouble(), style->text()};
 }
 
@@ -485,7 +486,7 @@ void FrmPrinter::onGridClick(int row)
 
 void FrmPrinter::pickFont(QLabel *name, QLabel *size, QLabel *style, bool items)
 {
-    QFont initial;
+    QFont initial; // the size label holds what showFont wrote, never typed text
     if (items) {
         initial.setFamily(name->text().isEmpty() ? kDialogFont : name->text());
         if (!name->text().isEmpty() && size->text().toDouble() > 0)

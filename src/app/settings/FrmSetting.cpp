@@ -2,10 +2,10 @@
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 
 #include <QAction>
@@ -96,6 +96,7 @@ QWidget *FrmSetting::buildSoftwareTab()
             txt01 = new QLineEdit(tab);
             txt01->setObjectName(QStringLiteral("txt01"));
             txt01->setMaximumWidth(80);
+            ui::quantityBox(txt01, SoftwareSettings::txt01Field());
             rowBox->addWidget(txt01);
             m_fields << txt01;
             grid->addLayout(rowBox, row, col);
@@ -268,7 +269,7 @@ SoftwareValues FrmSetting::valuesFromBoxes() const
     for (const SwitchColumn &c : switchColumns())
         v.flags[c.column] = boxes.value(c.box)->isChecked();
     v.txt01Typed = txt01->text();
-    v.callerIdSeconds = leadingNumber(cmbZamanCaller->currentText(), true);
+    v.callerIdSeconds = cmbZamanCaller->currentText().toDouble(); // chosen from a fixed list
     v.formMaster = cmbFormMaster->currentText();
     return v;
 }
@@ -293,6 +294,7 @@ void FrmSetting::softwareEdit()
 
 void FrmSetting::softwareSave()
 {
+    ui::readBox(txt01); // a value that does not read is refused with the focus back in its box
     SoftwareSettings::save(m_session, valuesFromBoxes());
     m_id = SoftwareSettings::rowId(m_session.main());
     m_new = m_edit = false;

@@ -1,9 +1,12 @@
 #include "app/settings/PrintRoutes.h"
+#include "common/core/Reader.h"
 #include "app/settings/SettingsTexts.h"
 #include "app/settings/SoftwareSettings.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/db/Transaction.h"
+
+#include <limits>
 
 namespace tarvelo::app::settings {
 
@@ -237,17 +240,17 @@ void PrintRoutes::remove(const db::Database &main, qint64 id)
 
 namespace {
 
-// A margin or copy count as typed: digits only; nullopt when empty or not a number.
+// A margin or copy count as the shared reader reads a whole number (a sign
+// is read so that the route's own message refuses it); nullopt when empty or
+// not a number.
 std::optional<int> typedNumber(const QString &text)
 {
-    const QString t = toAsciiDigits(text).trimmed();
-    if (t.isEmpty())
+    reader::Field field{QString(), true, true};
+    field.most = std::numeric_limits<qint32>::max();
+    const reader::Reading r = reader::amount(text, field);
+    if (!r.ok())
         return std::nullopt;
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    return n;
+    return int(r.value);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/settings/SoftwareSettings.h"
+#include "common/core/Reader.h"
 #include "app/schema/SettingsTables.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/db/Transaction.h"
@@ -125,20 +126,22 @@ qint64 SoftwareSettings::rowId(const db::Database &main)
     return main.scalar(QStringLiteral("SELECT IdSetSoft FROM Res_tblSetSoft ORDER BY IdSetSoft LIMIT 1")).toLongLong();
 }
 
+const reader::Field &SoftwareSettings::txt01Field()
+{
+    // The box has no caption: its refusal speaks of the value typed.
+    static const reader::Field field = [] {
+        reader::Field f{texts::kTxt01Name, false, true, 6};
+        return f;
+    }();
+    return field;
+}
+
 void SoftwareSettings::save(Session &session, const SoftwareValues &typed)
 {
     session.access.require(kSettingsFeature, 4);
     SoftwareValues values = typed;
-    if (typed.txt01Typed) {
-        const QString t = toAsciiDigits(*typed.txt01Typed).trimmed();
-        bool ok = t.isEmpty();
-        const double v = ok ? 0.0 : t.toDouble(&ok);
-        // Plain digits with a sign and a point only: no exponent, no "inf".
-        static const QRegularExpression plain(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
-        if (!ok || (!t.isEmpty() && !plain.match(t).hasMatch()))
-            throw UserRefusal(texts::kNotANumber);
-        values.txt01 = v;
-    }
+    if (typed.txt01Typed)
+        values.txt01 = reader::quantity(*typed.txt01Typed, txt01Field()).orRefuse();
     const db::Database &main = session.main();
     db::ColumnValues columns;
     for (const SwitchColumn &c : switchColumns())

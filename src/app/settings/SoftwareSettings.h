@@ -1,6 +1,7 @@
 #pragma once
 // The restaurant's software switches: the one row of Res_tblSetSoft and the
 // workstation's copy of it in Session::settings.
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 #include "common/session/Session.h"
 
@@ -98,6 +99,9 @@ public:
     // for feature 9; a typed number that is not one is refused (UserRefusal)
     // and nothing is written.
     static void save(Session &session, const SoftwareValues &values);
+    // The number box as the shared reader reads it: a sign and up to six
+    // decimal places, an empty box 0.
+    static const reader::Field &txt01Field();
     // Copies `values` into `cache` (the cached entries only).
     static void toCache(const SoftwareValues &values, SettingsCache &cache);
     // Whether the standard main window or the graphical menu starts (txt05

@@ -48,7 +48,7 @@ TEST_F(FrmSettingTest, SoftwareTabEditsTheRowAndRefreshesTheCacheAtOnce)
     f.cmbZamanCaller->setCurrentText(QStringLiteral("0.6"));
     // A typo in the number box is refused in Persian; nothing is stored and
     // the entry stays open.
-    for (const char *typo : {"12abc", "12x", "x", "1e3", "1.2.3"}) {
+    for (const char *typo : {"12abc", "12x", "x", "1e3", "1.2.3", "1.500.000", "--5"}) {
         SCOPED_TRACE(typo);
         f.txt01->setText(QString::fromLatin1(typo));
         messages.clear();
@@ -57,6 +57,16 @@ TEST_F(FrmSettingTest, SoftwareTabEditsTheRowAndRefreshesTheCacheAtOnce)
         EXPECT_EQ(enabledKeys(f), (Keys{QStringLiteral("Undo"), QStringLiteral("Update")}));
         EXPECT_DOUBLE_EQ(mainDb().scalar(QStringLiteral("SELECT txt01 FROM Res_tblSetSoft")).toDouble(), 0);
         EXPECT_FALSE(session.settings.flag(keys::PrintSayings));
+    }
+    // What reads is stored as the box shows it.
+    for (const auto &[typed, stored] : {std::pair{"0.5", 0.5}, std::pair{"-10000", -10000.0}, std::pair{"", 0.0}}) {
+        SCOPED_TRACE(typed);
+        f.txt01->setText(QString::fromLatin1(typed));
+        messages.clear();
+        f.press(QStringLiteral("Update"));
+        EXPECT_EQ(messages.count(), 0);
+        EXPECT_DOUBLE_EQ(mainDb().scalar(QStringLiteral("SELECT txt01 FROM Res_tblSetSoft")).toDouble(), stored);
+        f.press(QStringLiteral("Edit"));
     }
     f.txt01->setText(QStringLiteral("۱۲"));
     f.press(QStringLiteral("Update"));

@@ -143,6 +143,10 @@ TEST_F(PrintRoutesTest, EditorChecksInItsOrder)
         {"empty left margin", [](RouteDraft &d) { d.leftMargin.clear(); }, texts::kPMsg07, "LeftM"},
         {"negative left margin", [](RouteDraft &d) { d.leftMargin = QStringLiteral("-1"); }, texts::kPMsg07, "LeftM"},
         {"empty top margin", [](RouteDraft &d) { d.topMargin.clear(); }, texts::kPMsg08, "TopM"},
+        {"letters after the left margin", [](RouteDraft &d) { d.leftMargin = QStringLiteral("12abc"); }, texts::kPMsg07, "LeftM"},
+        {"a fraction of a top margin", [](RouteDraft &d) { d.topMargin = QStringLiteral("0.5"); }, texts::kPMsg08, "TopM"},
+        {"copies that are no number", [](RouteDraft &d) { d.copies = QStringLiteral("abc"); }, texts::kPMsg09, "txtNumberCopy"},
+        {"negative copies", [](RouteDraft &d) { d.copies = QStringLiteral("-10000"); }, texts::kPMsg09, "txtNumberCopy"},
         {"no copies", [](RouteDraft &d) { d.copies = QStringLiteral("0"); }, texts::kPMsg09, "txtNumberCopy"},
         {"empty copies", [](RouteDraft &d) { d.copies.clear(); }, texts::kPMsg09, "txtNumberCopy"},
         {"print group missing", [](RouteDraft &d) { d.byPrintGroup = true; }, texts::kPMsg10, "TypeDasteBandi"},
@@ -160,6 +164,7 @@ TEST_F(PrintRoutesTest, EditorChecksInItsOrder)
     RouteDraft d = draft();
     d.leftMargin = QStringLiteral("0");
     d.topMargin = QStringLiteral("0");
+    d.copies = QStringLiteral("۲");
     d.printGroup = QStringLiteral("كباب");
     d.userName = QStringLiteral("O'Neil");
     qint64 user = 0;

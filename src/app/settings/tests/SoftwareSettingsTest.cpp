@@ -1,7 +1,6 @@
 #include "app/settings/SettingsTexts.h"
 #include "app/settings/SoftwareSettings.h"
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
 #include "common/testing/TestDatabase.h"
 
 using namespace tarvelo;
@@ -130,15 +129,5 @@ TEST_F(SoftwareSettingsTest, SaveNeedsTheEditLevel)
     EXPECT_NO_THROW(SoftwareSettings::save(session, v));
 }
 
-TEST(LeadingNumber, TakesTheNumberATextStartsWith)
-{
-    const struct {
-        const char *text;
-        double value;
-    } cases[] = {{"12abc", 12}, {"abc", 0}, {"", 0}, {"0.8", 0.8}, {" 7", 7}, {"-3x", -3}, {"1.5.2", 1.5}, {".5", 0.5}};
-    for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text), true), c.value) << c.text;
-    EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("۱۲")), 12);
-}
 
 } // namespace
