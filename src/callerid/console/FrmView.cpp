@@ -5,8 +5,9 @@
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
-#include "common/core/Numbers.h"
+#include "common/calendar/DateCheck.h"
 #include "common/ui/Grid.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 
@@ -22,18 +23,6 @@
 namespace tarvelo::callerid {
 
 namespace ct = console_texts;
-
-QString normaliseJalaliDate(const QString &text)
-{
-    const QStringList parts = text.trimmed().split(QLatin1Char('/'));
-    if (parts.size() != 3)
-        return text.trimmed();
-    bool ok1 = false, ok2 = false, ok3 = false;
-    const int y = parts[0].toInt(&ok1), m = parts[1].toInt(&ok2), d = parts[2].toInt(&ok3);
-    if (!ok1 || !ok2 || !ok3)
-        return text.trimmed();
-    return QStringLiteral("%1/%2/%3").arg(y, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')).arg(d, 2, 10, QLatin1Char('0'));
-}
 
 FrmView::FrmView(db::Database callerId, QWidget *parent) : QWidget(parent), m_db(std::move(callerId))
 {
@@ -88,7 +77,7 @@ FrmView::FrmView(db::Database callerId, QWidget *parent) : QWidget(parent), m_db
     });
     connect(cmbZaman, &QComboBox::activated, this, [this] { setPeriod(); });
     connect(cmdFilter, &QPushButton::clicked, this, &FrmView::LoadCallGrid);
-    connect(&Timer1, &QTimer::timeout, this, &FrmView::LoadCallGrid);
+    connect(&Timer1, &QTimer::timeout, this, [this] { loadCallGrid(true); });
     setPeriod();
     LoadCallGrid();
 }
@@ -104,15 +93,26 @@ void FrmView::setPeriod()
         Timer1.start(int(seconds * 1000));
 }
 
-void FrmView::LoadCallGrid()
+void FrmView::LoadCallGrid() { loadCallGrid(false); }
+
+void FrmView::loadCallGrid(bool byTimer)
 {
     GridView->hide();
     // The live view follows the clock past midnight; a typed date is read
-    // in its stored form.
-    if (optLahzeh->isChecked())
+    // by the date reader and shown in its stored form.
+    if (optLahzeh->isChecked()) {
         txtDate->setText(today());
-    else
-        txtDate->setText(normaliseJalaliDate(txtDate->text()));
+    } else {
+        const calendar::DateReading typed = calendar::readDate(txtDate->text(), ct::kViewDate);
+        if (!typed.ok()) {
+            if (!byTimer) {
+                ui::Messages::refuse(typed.refusal);
+                ui::focusBackAfterRefusal(txtDate);
+            }
+            return;
+        }
+        txtDate->setText(typed.stored);
+    }
     QString sql = QStringLiteral("SELECT R_Line, TelNumber, R_FactorHour, NameMoshtark FROM Res_CallerIDSave "
                                  "WHERE R_FactorDate = ?");
     QVariantList params{txtDate->text()};

@@ -17,9 +17,6 @@ class QTableWidget;
 
 namespace tarvelo::callerid {
 
-// "1395/1/5" → "1395/01/05"; a text that is not three numbers stays as typed.
-QString normaliseJalaliDate(const QString &text);
-
 class FrmView : public QWidget {
     Q_OBJECT
 public:
@@ -38,9 +35,13 @@ public:
     QTimer Timer1;
 
 public slots:
+    // The filter button's refresh: a typed date that is no date is refused
+    // by the box's name and the grid hidden. The timer's ticks refresh the
+    // same way without repeating the refusal.
     void LoadCallGrid();
 
 private:
+    void loadCallGrid(bool byTimer);
     void setPeriod();
     QString today() const;
 

@@ -1,3 +1,4 @@
+#include "common/calendar/DateCheck.h"
 #include "callerid/console/CallerSettingsPanel.h"
 #include "callerid/console/FormDemo.h"
 #include "callerid/console/FrmCallerID.h"
@@ -496,10 +497,6 @@ TEST_F(ConsoleTest, BadLibraryEventsShowNoBoxAndCallsKeepTheirTime)
 
 TEST_F(ConsoleTest, CallViewerFollowsTheClockAndNormalisesTypedDates)
 {
-    EXPECT_EQ(normaliseJalaliDate(s("1395/1/5")), s("1395/01/05"));
-    EXPECT_EQ(normaliseJalaliDate(s(" 1403/12/30 ")), s("1403/12/30"));
-    EXPECT_EQ(normaliseJalaliDate(s("abc")), s("abc"));
-
     const auto log = [&](const QString &date, const char *hour, const char *number) {
         LoggedCall c;
         c.date = date;
@@ -529,6 +526,24 @@ TEST_F(ConsoleTest, CallViewerFollowsTheClockAndNormalisesTypedDates)
     viewer.cmdFilter->click();
     ASSERT_EQ(viewer.GridView->rowCount(), 1);
     EXPECT_EQ(viewer.GridView->item(0, 1)->text(), s("44444444"));
+    EXPECT_EQ(viewer.txtDate->text(), s("1395/01/05")); // shown in its stored form
+
+    // A date typed with a typo is refused by the box's name, once, and no
+    // calls are shown; a timer tick refreshes without repeating it.
+    for (const char *typo : {"1395/01/05x", "abc", "1395/13/01", ""}) {
+        SCOPED_TRACE(typo);
+        viewer.txtDate->setText(s(typo));
+        messages.clear();
+        viewer.cmdFilter->click();
+        EXPECT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.lastText(), calendar::readDate(s(typo), ct::kViewDate).refusal);
+        EXPECT_FALSE(viewer.GridView->isVisibleTo(&viewer));
+        EXPECT_TRUE(QMetaObject::invokeMethod(&viewer.Timer1, "timeout", Qt::DirectConnection)); // a tick
+        EXPECT_EQ(messages.count(), 1);
+    }
+    viewer.txtDate->setText(s("۱۳۹۵/۱/۵"));
+    viewer.cmdFilter->click();
+    EXPECT_EQ(viewer.GridView->rowCount(), 1);
 
     callerDb().exec(s("DROP TABLE Res_CallerIDSave"));
     messages.clear();

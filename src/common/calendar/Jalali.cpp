@@ -5,7 +5,6 @@
 #include "common/calendar/DateCheck.h"
 #include "common/calendar/NumberText.h"
 #include "common/core/Clock.h"
-#include "common/core/Numbers.h"
 #include "common/ui/Messages.h"
 
 #include <algorithm>
@@ -164,10 +163,15 @@ int readJalali(const QString &jalali, QDate *date)
     return 0;
 }
 
-// A part of a Gregorian date text: its leading digits, kept within int.
+// A part of a Gregorian date text the program wrote: the digits it starts
+// with (after blanks), kept within int; a part that starts with none is 0.
 int dateNumber(const QString &part)
 {
-    return int(std::min<qint64>(leadingInteger(part), 1000000000));
+    const QString t = toAsciiDigits(part).trimmed();
+    qint64 value = 0;
+    for (int i = 0; i < t.size() && isAsciiDigit(t[i]) && value < 1000000000; ++i)
+        value = value * 10 + (t[i].unicode() - '0');
+    return int(std::min<qint64>(value, 1000000000));
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "common/maintenance/managedata/FrmManageData.h"
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/maintenance/Texts.h"
 #include "common/maintenance/managedata/DataDeletion.h"
 #include "common/maintenance/remote/RemoteOrderExchange.h"
@@ -8,6 +8,7 @@
 #include "common/report/FileDialogs.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/Screens.h"
 
@@ -181,9 +182,22 @@ void FrmManageData::cmdAmaliyat_Click()
         // With nothing chosen there is nothing to ask about.
         if (chosen.isEmpty())
             return;
+        // The year is read before the question: a typo is refused, never asked about.
+        int year = 0;
+        if (chosen.contains(DeletionOption::DelYear)) {
+            reader::Field yearField{QStringLiteral("سال مالي"), false};
+            yearField.most = 9999;
+            const reader::Reading typed = reader::amount(cmbYear->currentText(), yearField);
+            if (!typed.ok()) {
+                ui::Messages::refuse(typed.refusal);
+                ui::focusBackAfterRefusal(cmbYear);
+                return;
+            }
+            year = int(typed.value);
+        }
         if (!ui::Messages::question(texts::DeleteQuestion1 + QLatin1Char('\r') + texts::DeleteQuestion2, false, ui::Messages::Kind::Error))
             return;
-        const int deleted = DataDeletion(m_session).run(chosen, int(leadingInteger(cmbYear->currentText())));
+        const int deleted = DataDeletion(m_session).run(chosen, year);
         // Only a deletion that removed something is reported as done; one
         // that found nothing says so rather than nothing.
         ui::Messages::info(deleted > 0 ? texts::DeleteDone : texts::DeleteNothing);

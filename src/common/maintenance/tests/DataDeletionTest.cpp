@@ -1,5 +1,5 @@
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
+#include "common/core/Reader.h"
 #include "common/maintenance/Texts.h"
 #include "common/maintenance/managedata/DataDeletion.h"
 #include "common/maintenance/managedata/FrmManageData.h"
@@ -91,11 +91,47 @@ TEST_F(DataDeletionTest, NeedsFullAccessToTheManageDataFeature)
     EXPECT_EQ(count(u"Res_tblSefaresh"_s), 0);
 }
 
-TEST_F(DataDeletionTest, LeadingNumber)
+// The year box as a hurried user fills it: a year that does not read is
+// refused by the box's name before any question, and nothing is deleted; one
+// that reads deletes that year's orders.
+TEST_F(DataDeletionTest, TheYearBoxIsReadBeforeTheQuestion)
 {
-    const std::pair<QString, int> cases[] = {{u"1394"_s, 1394}, {u" 1394abc"_s, 1394}, {u""_s, 0}, {u"abc"_s, 0}};
-    for (const auto &[text, n] : cases)
-        EXPECT_EQ(leadingInteger(text), n) << text.toStdString();
+    const QString box = u"سال مالي"_s;
+    const struct {
+        QString typed;
+        QString refusal; // empty: asked, then deleted
+        int left;        // orders left afterwards
+    } cases[] = {
+        {u" 1394abc"_s, reader::texts::notANumber(box), 3},
+        {u"1.394"_s, {}, 1}, // a point between groups of three, as an amount reads it
+        {u"0.5"_s, reader::texts::fraction(box), 3},
+        {u"-10000"_s, reader::texts::negative(box), 3},
+        {u"abc"_s, reader::texts::notANumber(box), 3},
+        {u"10000"_s, reader::texts::above(box, 9999), 3},
+        {u""_s, {}, 3}, // no year: nothing of a year 0 to delete
+        {u"۱۳۹۳"_s, {}, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        FrmManageData form(session, FrmManageData::Deletion);
+        form.optDelYear->setChecked(true);
+        form.cmbYear->setEditText(c.typed);
+        messages.clear();
+        messages.answerNext(true);
+        form.cmdAmaliyat->click();
+        if (c.refusal.isEmpty()) {
+            ASSERT_EQ(messages.count(), 2);
+            EXPECT_EQ(messages.shown()[0].kind, ui::Messages::Kind::Question);
+        } else {
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.lastText(), c.refusal);
+        }
+        EXPECT_EQ(count(u"Res_tblSefaresh"_s), c.left);
+        // The orders again for the next case.
+        mainDb().exec(u"DELETE FROM Res_tblSefaresh"_s);
+        for (const auto &[number, year] : {std::pair{1, 1394}, std::pair{2, 1394}, std::pair{3, 1393}})
+            mainDb().insert(u"Res_tblSefaresh"_s, {{u"NumberSefaresh"_s, number}, {u"SaleMali"_s, year}});
+    }
 }
 
 TEST_F(DataDeletionTest, ScreenAsksFirstAndReportsOnlyARealDeletion)
