@@ -4,7 +4,6 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
-#include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 
 #include <cmath>

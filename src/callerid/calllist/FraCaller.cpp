@@ -3,7 +3,6 @@
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/SerialCallerIdReader.h"
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/CardReaderSwitch.h"

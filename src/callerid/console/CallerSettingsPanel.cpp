@@ -2,7 +2,6 @@
 
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/ConsoleTexts.h"
-#include "common/core/Numbers.h"
 #include "common/core/Reader.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"

@@ -1,7 +1,6 @@
 #include "customers/core/CustomerBalance.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
 #include "customers/core/CustomerTexts.h"
 
 #include <QLocale>

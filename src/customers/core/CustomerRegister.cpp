@@ -4,7 +4,6 @@
 #include "common/core/Secrets.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
-#include "common/core/Numbers.h"
 #include "common/core/PhoneDigits.h"
 #include "common/db/DbError.h"
 #include "common/db/TextMatch.h"

@@ -3,7 +3,6 @@
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/core/Money.h"
-#include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "customers/couriers/CourierTexts.h"

@@ -3,7 +3,6 @@
 #include "app/definitions/CustomerCredit.h"
 #include "common/core/Secrets.h"
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "customers/credit/CreditTexts.h"
 

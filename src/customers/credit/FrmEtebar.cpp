@@ -5,7 +5,6 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
-#include "common/core/Numbers.h"
 #include "common/serial/SerialPort.h"
 #include "common/ui/CardReaderSwitch.h"
 #include "common/ui/Grid.h"

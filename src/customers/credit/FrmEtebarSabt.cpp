@@ -5,7 +5,6 @@
 #include "app/settings/PrintWalk.h"
 #include "app/settings/ReportLayoutPrinter.h"
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
 #include "common/report/Output.h"
 #include "common/serial/SerialPort.h"
 #include "common/ui/CardReaderSwitch.h"

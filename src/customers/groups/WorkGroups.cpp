@@ -2,7 +2,6 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "customers/groups/GroupTexts.h"
 

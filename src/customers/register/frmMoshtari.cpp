@@ -13,7 +13,6 @@
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
-#include "common/core/Numbers.h"
 #include "common/serial/SerialPort.h"
 #include "common/ui/CardReaderSwitch.h"
 #include "common/ui/Grid.h"
