@@ -1,4 +1,5 @@
 #include "customers/couriers/CourierDispatch.h"
+#include "common/core/Reader.h"
 #include "cash/core/Personnel.h"
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
@@ -51,6 +52,14 @@ QString tripDuration(const QString &start, const QString &end)
         return {};
     const int span = (to - from + 24 * 60) % (24 * 60);
     return QStringLiteral("%1:%2").arg(span / 60, 2, 10, QLatin1Char('0')).arg(span % 60, 2, 10, QLatin1Char('0'));
+}
+
+CourierDispatch::InvoiceScan CourierDispatch::readInvoiceScan(const QString &scanned, bool courierHeld)
+{
+    if (!courierHeld)
+        return {0, t::kScanCourierFirst};
+    const reader::CodeReading r = reader::scannedNumber(scanned, t::kInvoiceNo);
+    return {r.value, r.refusal};
 }
 
 std::optional<Courier> CourierDispatch::courierByBarcode(const QString &scanned) const

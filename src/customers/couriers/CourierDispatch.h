@@ -64,6 +64,15 @@ public:
     // Active couriers for the choice lists.
     QVector<Courier> couriers() const;
 
+    // A text scanned after the courier's card as the invoice number it
+    // labels, or why it is none: no courier held yet, or no invoice label
+    // (the reader's Persian refusal naming the invoice box).
+    struct InvoiceScan {
+        qint64 number = 0;
+        QString refusal;
+    };
+    static InvoiceScan readInvoiceScan(const QString &scanned, bool courierHeld);
+
     // Sends invoice `number` of `date` out with `courier`. `withTrip` also
     // records a trip row (the trips form) and refuses an invoice that has an
     // unsettled trip of that date.

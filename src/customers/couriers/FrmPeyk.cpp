@@ -795,6 +795,13 @@ void FrmPeyk::loadBarcode()
 
 void FrmPeyk::fillGridBar() { ui::fillGrid(GridPeykBar, barColumns(), m_desk.dayTrips(lblDate->text())); }
 
+void FrmPeyk::sayOnScanLine(const QString &text)
+{
+    lblMsg->setText(text);
+    txtPeykBar->clear();
+    txtPeykBar->setFocus();
+}
+
 void FrmPeyk::scan()
 {
     const QString text = txtPeykBar->text().trimmed();
@@ -813,23 +820,14 @@ void FrmPeyk::scan()
         txtPeykBar->clear();
         return;
     }
-    if (!m_heldCourier) {
-        lblMsg->setText(t::kScanCourierFirst);
-        txtPeykBar->clear();
-        txtPeykBar->setFocus();
-        return;
-    }
-    // An invoice label's number; a text that is none records nothing and the courier stays.
-    const reader::CodeReading scanned = reader::scannedNumber(text, t::kInvoiceNo);
-    if (!scanned.ok()) {
-        lblMsg->setText(scanned.refusal);
-        txtPeykBar->clear();
-        txtPeykBar->setFocus();
-        return;
-    }
+    // No courier held yet, or a text that is no invoice label: said on the
+    // status line; nothing is recorded and a held courier stays.
+    const CourierDispatch::InvoiceScan scanned = CourierDispatch::readInvoiceScan(text, m_heldCourier.has_value());
+    if (!scanned.refusal.isEmpty())
+        return sayOnScanLine(scanned.refusal);
     const QString date = lblDate->text();
     m_desk.closeOpenTrips(m_heldCourier->code, date);
-    const qint64 number = scanned.value;
+    const qint64 number = scanned.number;
     txtFactorBar->setText(QString::number(number));
     lblFactorBar->setText(QString::number(number));
     const DispatchResult r = m_desk.dispatch(*m_heldCourier, date, number, true);

@@ -117,6 +117,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // A message on the status line, the scan box emptied and ready again.
+    void sayOnScanLine(const QString &text);
     enum class TripState { Entry, Browse, Empty };
     QWidget *buildTripsTab();
     QWidget *buildWorkTab();

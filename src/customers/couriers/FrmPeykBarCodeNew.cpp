@@ -141,6 +141,13 @@ void FrmPeykBarCodeNew::clearInvoice()
     txtMobileMoshtari->clear();
 }
 
+void FrmPeykBarCodeNew::sayOnScanLine(const QString &text)
+{
+    lblMsg->setText(text);
+    txtPeykBar->clear();
+    txtPeykBar->setFocus();
+}
+
 void FrmPeykBarCodeNew::scan()
 {
     const QString text = txtPeykBar->text().trimmed();
@@ -180,21 +187,12 @@ void FrmPeykBarCodeNew::scan()
         fillGridPeykBar();
         return;
     }
-    if (!m_courier) {
-        lblMsg->setText(t::kScanCourierFirst);
-        txtPeykBar->clear();
-        txtPeykBar->setFocus();
-        return;
-    }
-    // An invoice label's number; a text that is none is said and the courier stays.
-    const reader::CodeReading scanned = reader::scannedNumber(text, t::kInvoiceNo);
-    if (!scanned.ok()) {
-        lblMsg->setText(scanned.refusal);
-        txtPeykBar->clear();
-        txtPeykBar->setFocus();
-        return;
-    }
-    const qint64 number = scanned.value;
+    // No courier held yet, or a text that is no invoice label: said on the
+    // status line; nothing is recorded and a held courier stays.
+    const CourierDispatch::InvoiceScan scanned = CourierDispatch::readInvoiceScan(text, m_courier.has_value());
+    if (!scanned.refusal.isEmpty())
+        return sayOnScanLine(scanned.refusal);
+    const qint64 number = scanned.number;
     txtFactorBar->setText(QString::number(number));
     lblFactorBar->setText(QString::number(number));
     const DispatchResult r = m_desk.dispatch(*m_courier, lblDate->text(), number, false);

@@ -55,6 +55,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // A message on the status line, the scan box emptied and ready again.
+    void sayOnScanLine(const QString &text);
     void clearCourier();
     void clearInvoice();
 
