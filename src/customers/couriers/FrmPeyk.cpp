@@ -770,7 +770,7 @@ void FrmPeyk::assignTicked()
     QVector<qint64> ticked;
     for (int r = 0; r < ListView->rowCount(); ++r)
         if (ListView->item(r, 0)->checkState() == Qt::Checked)
-            ticked << ListView->item(r, kLinkColumn)->text().toLongLong();
+            ticked << ListView->item(r, kLinkColumn)->text().toLongLong(); // the link the list was filled with
     const int assigned = m_desk.assign(ticked, courier);
     ListView->setRowCount(0);
     cmbAllNamePayk->hide();
