@@ -286,6 +286,67 @@ TEST_F(MenuScreensTest, EveryDetailBoxIsLockedWhileBrowsingAndPricesTakeCorrecti
     EXPECT_EQ(mainDb().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toDouble(), 6000);
 }
 
+// What a hurried user leaves in each number box of the register when Save
+// is pressed: refused in Persian naming the box, nothing stored and the item
+// still being entered; or stored as the box shows it.
+TEST_F(MenuScreensTest, NumberBoxesStoreWhatTheyShowOrRefuseNamingTheBox)
+{
+    addItem(1, s("سوپ"), s("پيش غذا"));
+    FrmMenuNew f(session);
+    f.show();
+    const struct {
+        QLineEdit *box;
+        const char *column;
+        QString name;
+    } boxes[] = {{f.txtGhazaMablagh, "MablaghGhaza", texts::kSalePrice},   {f.txtGhazaMablagh2, "MablaghGhaza2", texts::kSpecialPrice},
+                 {f.txtGhazaMablagh3, "txtGhazaMablagh3", texts::kPrice3}, {f.txtGhazaMablagh4, "txtGhazaMablagh4", texts::kPrice4},
+                 {f.CurTamam, "CurTamam", texts::kCostPrice},              {f.MablaghBaste, "MablaghBaste", texts::kPackagingUnit},
+                 {f.OlaviyatGhaza, "OlaviyatGhaza", texts::kPriority}};
+    const struct {
+        const char *text;
+        bool typed;    // typed key by key; else left in the box as pasted
+        double stored; // -1: refused
+    } cases[] = {{"12abc", false, -1}, {"0.5", false, -1},       {"-10000", false, -1}, {"abc", false, -1},
+                 {"1000000000000000", false, -1},                {"1.500.000", false, 1500000},
+                 {"۱۲۳", true, 123},    {"12abc", true, 12},      {"", false, 0}};
+    int saved = 0;
+    for (const auto &b : boxes)
+        for (const auto &c : cases) {
+            const QString text = s(c.text);
+            SCOPED_TRACE(b.column + std::string(" ") + c.text);
+            // An empty priority takes the next free one: covered elsewhere.
+            if (text.isEmpty() && b.box == f.OlaviyatGhaza)
+                continue;
+            messages.clear();
+            f.cmbGhazaDasteh->setCurrentText(s("پيش غذا"));
+            f.cmdNew_Click();
+            ASSERT_EQ(f.itemState(), FrmMenuNew::State::New);
+            f.chkBasteBandi->setChecked(true);
+            const QString name = s("غذا %1").arg(saved);
+            f.txtGhazaName->setText(name);
+            b.box->clear();
+            if (c.typed)
+                typeKeys(b.box, text);
+            else
+                b.box->setText(text);
+            const QString shown = b.box->text();
+            f.cmdSabt_Click();
+            if (c.stored < 0) {
+                EXPECT_TRUE(messages.lastText().startsWith(b.name)) << messages.lastText().toStdString();
+                EXPECT_EQ(f.itemState(), FrmMenuNew::State::New);
+                EXPECT_EQ(b.box->text(), shown);
+                EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1 + saved);
+                messages.answerNext(true);
+                f.cmdUndo_Click();
+                continue;
+            }
+            ++saved;
+            EXPECT_EQ(f.itemState(), FrmMenuNew::State::Viewing) << messages.lastText().toStdString();
+            EXPECT_EQ(mainDb().scalar(s("SELECT %1 FROM Res_tblGhaza WHERE NameGhaza = ?").arg(QString::fromLatin1(b.column)), {name}).toDouble(),
+                      c.stored);
+        }
+}
+
 // Opened on a 1024x768 desktop the register shows its list, every box of
 // the item and its record buttons without scrolling.
 TEST_F(MenuScreensTest, OpensWithTheListAndEveryItemBoxInView)
