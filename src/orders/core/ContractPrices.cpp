@@ -1,6 +1,7 @@
 #include "orders/core/ContractPrices.h"
 
-#include "common/core/Digits.h"
+#include "common/core/Reader.h"
+#include "orders/core/OrderTexts.h"
 
 #include <QSqlRecord>
 
@@ -10,13 +11,12 @@ namespace tarvelo::orders {
 
 namespace {
 
-// The code box's text as a subscription code; Persian and Arabic-Indic
-// digits are the same code ("۸۲" is 82).
+// The code box's text as a subscription code, read by the code reader
+// ("۸۲" is 82); an empty box or a text that is no code finds no customer.
 std::optional<qint64> codeOf(const QString &subscriptionCode)
 {
-    bool isCode = false;
-    const qint64 code = toAsciiDigits(subscriptionCode.trimmed()).toLongLong(&isCode);
-    return isCode ? std::optional<qint64>(code) : std::nullopt;
+    const reader::CodeReading code = reader::code(subscriptionCode, texts::kSubscriptionCodeBox);
+    return code.ok() && !code.empty ? std::optional<qint64>(code.value) : std::nullopt;
 }
 
 } // namespace
