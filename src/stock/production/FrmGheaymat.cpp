@@ -186,7 +186,8 @@ void FrmGheaymat::showDetail(int row)
     ui::guarded(QStringLiteral("  "), [&] {
         if (row < 0 || !GridMaster->item(row, 5))
             return;
-        const auto lines = CostPrice(m_session).recipeDetail(GridMaster->item(row, 5)->text().toLongLong(), txtDateAzAmar->text(),
+        const qint64 item = GridMaster->item(row, 5)->text().toLongLong(); // a cell of the list the program filled: a stored item code
+        const auto lines = CostPrice(m_session).recipeDetail(item, txtDateAzAmar->text(),
                                                               PriceRule(rule()));
         GridSubMaster->clear();
         GridSubMaster->setColumnCount(3);
