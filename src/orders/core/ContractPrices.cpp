@@ -1,7 +1,6 @@
 #include "orders/core/ContractPrices.h"
 
-#include "common/core/Reader.h"
-#include "orders/core/OrderTexts.h"
+#include "orders/core/OrderNumbers.h"
 
 #include <QSqlRecord>
 
@@ -11,13 +10,9 @@ namespace tarvelo::orders {
 
 namespace {
 
-// The code box's text as a subscription code, read by the code reader
-// ("۸۲" is 82); an empty box or a text that is no code finds no customer.
-std::optional<qint64> codeOf(const QString &subscriptionCode)
-{
-    const reader::CodeReading code = reader::code(subscriptionCode, texts::kSubscriptionCodeBox);
-    return code.ok() && !code.empty ? std::optional<qint64>(code.value) : std::nullopt;
-}
+// The code box's text as a subscription code, read as the code box reads
+// it ("۸۲" is 82); an empty box or a text that is no code finds no customer.
+std::optional<qint64> codeOf(const QString &subscriptionCode) { return typedCode(subscriptionCode); }
 
 } // namespace
 

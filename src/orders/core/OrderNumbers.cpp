@@ -49,11 +49,19 @@ reader::Reading typedQuantity(const QString &text, const QString &box)
     return r;
 }
 
+namespace {
+reader::Field codeField(const QString &name, bool required)
+{
+    reader::Field field{name};
+    field.required = required;
+    field.most = 999'999'999'999'999.0;
+    return field;
+}
+} // namespace
+
 std::optional<qint64> typedCode(const QString &text)
 {
-    reader::Field field{QStringLiteral("كد")};
-    field.most = 999'999'999'999'999.0;
-    const reader::Reading r = reader::amount(text, field);
+    const reader::Reading r = reader::amount(text, codeField(QStringLiteral("كد"), true));
     if (!r.ok())
         return std::nullopt;
     return qint64(r.value);
@@ -128,6 +136,11 @@ std::optional<qint32> itemCode(const QString &text)
     return qint32(r.value);
 }
 
-qint64 readSubscriptionCode(const QString &text) { return reader::code(text, texts::kSubscriptionCodeBox).orRefuse(); }
+qint64 readSubscriptionCode(const QString &text)
+{
+    // Read as the code boxes read it (typedCode), so the customer a lookup
+    // found is the one stored.
+    return qint64(reader::amount(text, codeField(texts::kSubscriptionCodeBox, false)).orRefuse());
+}
 
 } // namespace tarvelo::orders

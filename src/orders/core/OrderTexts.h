@@ -71,7 +71,7 @@ inline const QString kScratchOutdated = QStringLiteral("در ديتا بيس ن�
 inline const QString kCallerIdNotSet = QStringLiteral(" ابتدا تنظيمات كالر آيدي را در نرم افزار مربوطه انجام داده و سپس براي استفاده از آن اقدام نماييد");
 inline const QString kNoSubscription = QStringLiteral("بدون اشتراک");
 // The code boxes as a refusal names them.
-inline const QString kSubscriptionCodeBox = QStringLiteral("کد اشتراک");
+inline const QString kSubscriptionCodeBox = QStringLiteral("كد اشتراك");
 inline const QString kItemCodeBox = QStringLiteral("كد");
 inline const QString kTemporary = QStringLiteral("موقت");
 inline const QString kFinal = QStringLiteral("قطعي");

@@ -117,7 +117,8 @@ TEST(OrderNumbers, SubscriptionCodesAreStoredAsCodesOrRefused)
 {
     EXPECT_EQ(readSubscriptionCode(u("۸۲")), 82);
     EXPECT_EQ(readSubscriptionCode(u("")), 0);
-    for (const char *bad : {"12abc", "0.5", "-10000", "abc", "1.500.000"}) {
+    EXPECT_EQ(readSubscriptionCode(u("1.500.000")), *typedCode(u("1.500.000"))); // the customer the box found
+    for (const char *bad : {"12abc", "0.5", "-10000", "abc", "12 3", "1000000000000000000000"}) {
         try {
             readSubscriptionCode(u(bad));
             ADD_FAILURE() << bad << " was read";

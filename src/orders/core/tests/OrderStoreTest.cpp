@@ -350,7 +350,7 @@ TEST_F(OrderStoreTest, ACustomerCodeThatIsNoCodeIsRefusedNotStored)
 {
     mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 12}, {u("LastName"), u("رضايي")}});
     const SaveResult kept = store().insert(order({line(1, 1, 1000)}), false);
-    for (const char *typed : {"12abc", "0.5", "-12", "abc", "1.500.000", "12 3"}) {
+    for (const char *typed : {"12abc", "0.5", "-12", "abc", "12 3"}) {
         SCOPED_TRACE(typed);
         OrderRecord r = order({line(1, 1, 1000)});
         r.header.subscriptionCode = u(typed);
