@@ -5,6 +5,7 @@
 #include "common/ui/record/RecordController.h"
 #include "menu/Screens.h"
 #include "menu/core/MenuTexts.h"
+#include "menu/tests/Typing.h"
 #include "menu/older/FoodTab.h"
 
 #include <QAction>
@@ -28,17 +29,6 @@ using namespace tarvelo::menu;
 namespace {
 
 QString s(const char *t) { return QString::fromUtf8(t); }
-
-// Types `text` one key at a time as a keyboard does, Persian digits included.
-void typeKeysInto(QWidget *w, const QString &text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
-    }
-}
 
 class FoodTabTest : public fixture::DatabaseTest {
 protected:
@@ -352,15 +342,9 @@ TEST_F(FoodTabTest, NumberBoxesStoreWhatTheyShowOrRefuseNamingTheBox)
                  {t.txtGhazaMablagh3, "txtGhazaMablagh3", texts::kPrice3}, {t.txtGhazaMablagh4, "txtGhazaMablagh4", texts::kPrice4},
                  {t.MablaghBaste, "MablaghBaste", texts::kPackagingUnit},   {t.OlaviyatGhaza, "OlaviyatGhaza", texts::kPriorityShort},
                  {t.txtGhazaCode, "CodeGhaza", texts::kLblCode.trimmed()}};
-    const struct {
-        const char16_t *text;
-        bool pasted;   // left in the box as pasted; else typed key by key
-        double stored; // -1: refused
-    } cases[] = {{u"12abc", true, -1},   {u"0.5", true, -1},         {u"-10000", true, -1}, {u"abc", true, -1},
-                 {u"1.500.000", true, 1500000}, {u"۱۲۳", false, 123}, {u"12abc", false, 12}, {u"", true, 0}};
     int saved = 0;
     for (const auto &b : boxes)
-        for (const auto &c : cases) {
+        for (const menutest::BoxInput &c : menutest::kBoxInputs) {
             const QString text = QString::fromUtf16(c.text);
             SCOPED_TRACE(b.column + std::string(" ") + text.toStdString());
             const bool isCode = b.box == t.txtGhazaCode;
@@ -373,12 +357,7 @@ TEST_F(FoodTabTest, NumberBoxesStoreWhatTheyShowOrRefuseNamingTheBox)
             ASSERT_TRUE(t.newFlag());
             const QString name = s("غذا %1").arg(saved);
             t.txtGhazaName->setText(name);
-            b.box->clear();
-            if (c.pasted)
-                b.box->setText(text);
-            else
-                typeKeysInto(b.box, text);
-            const QString shown = b.box->text();
+            const QString shown = menutest::putInto(b.box, c);
             t.tlbGhaza_ButtonClick(s("Update"));
             if (stored < 0) {
                 const QString refusal = messages.lastText();

@@ -2,6 +2,7 @@
 #include "common/ui/Grid.h"
 #include "common/ui/Screens.h"
 #include "menu/core/MenuTexts.h"
+#include "menu/tests/Typing.h"
 #include "menu/daily/FrmDateGhaza.h"
 #include "menu/editor/FrmMenuNew.h"
 
@@ -20,22 +21,11 @@
 
 using namespace tarvelo;
 using namespace tarvelo::menu;
+using tarvelo::menu::menutest::typeKeys;
 
 namespace {
 
 QString s(const char *t) { return QString::fromUtf8(t); }
-
-// Types `text` one key at a time as a keyboard does, Persian digits included
-// (QTest's own typing knows only ASCII keys).
-void typeKeys(QWidget *w, const QString &text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
-    }
-}
 
 class MenuScreensTest : public fixture::DatabaseTest {
 protected:
@@ -302,18 +292,11 @@ TEST_F(MenuScreensTest, NumberBoxesStoreWhatTheyShowOrRefuseNamingTheBox)
                  {f.txtGhazaMablagh3, "txtGhazaMablagh3", texts::kPrice3}, {f.txtGhazaMablagh4, "txtGhazaMablagh4", texts::kPrice4},
                  {f.CurTamam, "CurTamam", texts::kCostPrice},              {f.MablaghBaste, "MablaghBaste", texts::kPackagingUnit},
                  {f.OlaviyatGhaza, "OlaviyatGhaza", texts::kPriority}};
-    const struct {
-        const char *text;
-        bool typed;    // typed key by key; else left in the box as pasted
-        double stored; // -1: refused
-    } cases[] = {{"12abc", false, -1}, {"0.5", false, -1},       {"-10000", false, -1}, {"abc", false, -1},
-                 {"1000000000000000", false, -1},                {"1.500.000", false, 1500000},
-                 {"۱۲۳", true, 123},    {"12abc", true, 12},      {"", false, 0}};
     int saved = 0;
     for (const auto &b : boxes)
-        for (const auto &c : cases) {
-            const QString text = s(c.text);
-            SCOPED_TRACE(b.column + std::string(" ") + c.text);
+        for (const menutest::BoxInput &c : menutest::kBoxInputs) {
+            const QString text = QString::fromUtf16(c.text);
+            SCOPED_TRACE(b.column + std::string(" ") + text.toStdString());
             // An empty priority takes the next free one: covered elsewhere.
             if (text.isEmpty() && b.box == f.OlaviyatGhaza)
                 continue;
@@ -324,12 +307,7 @@ TEST_F(MenuScreensTest, NumberBoxesStoreWhatTheyShowOrRefuseNamingTheBox)
             f.chkBasteBandi->setChecked(true);
             const QString name = s("غذا %1").arg(saved);
             f.txtGhazaName->setText(name);
-            b.box->clear();
-            if (c.typed)
-                typeKeys(b.box, text);
-            else
-                b.box->setText(text);
-            const QString shown = b.box->text();
+            const QString shown = menutest::putInto(b.box, c);
             f.cmdSabt_Click();
             if (c.stored < 0) {
                 EXPECT_TRUE(messages.lastText().startsWith(b.name)) << messages.lastText().toStdString();
