@@ -1,5 +1,4 @@
 #include "cash/core/Amounts.h"
-#include "common/core/Digits.h"
 #include "common/core/Money.h"
 
 #include <cmath>
@@ -16,16 +15,6 @@ QString hashComma(double amount)
 QString plainAmount(double amount)
 {
     return QString::number(std::round(amount), 'f', 0);
-}
-
-bool isWholeNumber(const QString &text)
-{
-    const QString t = toAsciiDigits(text).trimmed();
-    if (t.isEmpty())
-        return false;
-    bool ok = false;
-    t.toDouble(&ok);
-    return ok;
 }
 
 bool isStorableAmount(const QString &text)

@@ -8,9 +8,6 @@ QString hashComma(double amount);
 // A whole amount without separators ("#"), as proposed into an amount box.
 QString plainAmount(double amount);
 
-// True when the whole text (after trimming) is a number.
-bool isWholeNumber(const QString &text);
-
 // True when `text` is an amount a cash-box row may hold: a number above 0,
 // not negative, not beyond what is stored. "12abc" and "-5" are not.
 bool isStorableAmount(const QString &text);

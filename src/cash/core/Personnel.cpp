@@ -145,10 +145,13 @@ std::optional<Person> Personnel::byBarcode(const QString &scanned) const
 {
     const db::Database &d = m_session.main();
     auto r = d.row(QStringLiteral("SELECT * FROM Res_tblPersonel WHERE TelPer = ? ORDER BY IdPer LIMIT 1"), {scanned});
-    if (!r && !scanned.isEmpty() && isWholeNumber(scanned))
+    // A card without a number of its own carries the person's code: read as
+    // a code, so "12abc" or "1e3" finds no one rather than person 12 or 1000.
+    const reader::CodeReading code = reader::code(scanned, txt::kLblPerCode.trimmed());
+    if (!r && code.ok() && !code.empty)
         r = d.row(QStringLiteral("SELECT * FROM Res_tblPersonel WHERE (TelPer IS NULL OR TelPer = '') AND CodePer = ? "
                                  "ORDER BY IdPer LIMIT 1"),
-                  {toAsciiDigits(scanned).trimmed().toDouble()});
+                  {double(code.value)});
     if (!r)
         return std::nullopt;
     return fromRecord(*r);

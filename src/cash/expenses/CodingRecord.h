@@ -111,6 +111,7 @@ public:
         if (entering || row < 0 || row >= m_list.size())
             return;
         QTableWidget *grid = m_screen.grid;
+        // The first cell holds the row's stored id, written by fill() into a read-only cell.
         const qint64 id = grid->item(row, 0) ? grid->item(row, 0)->text().toLongLong() : 0;
         for (const Row &r : m_list) {
             if (r.id == id) {

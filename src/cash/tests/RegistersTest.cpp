@@ -24,16 +24,16 @@ protected:
     }
 };
 
-TEST(CashAmounts, LeadingNumberAndFormats)
+TEST(CashAmounts, StorableAmountsAndFormats)
 {
     struct Case {
         const char *text;
-        bool sign;
-        double value;
-    } cases[] = {{"12abc", false, 12}, {"abc", false, 0}, {"", false, 0}, {"۱۲۳", false, 123}, {"-50x", true, -50},
-                 {"-50", false, 0},    {"3.5kg", false, 3.5}, {" 7 ", false, 7}, {"12,500", false, 12500}};
+        bool storable;
+    } cases[] = {{"12abc", false}, {"abc", false},      {"", false},      {"۱۲۳", true},   {"-50", false}, {"0", false},
+                 {"0.5", false},   {"3.5kg", false},    {" 7 ", true},    {"12,500", true}, {"1.500.000", true},
+                 {"1000000000000000", false}};
     for (const Case &c : cases)
-        EXPECT_EQ(leadingNumber(QString::fromUtf8(c.text), c.sign), c.value) << c.text;
+        EXPECT_EQ(isStorableAmount(QString::fromUtf8(c.text)), c.storable) << c.text;
     EXPECT_EQ(hashComma(0), QString());
     EXPECT_EQ(hashComma(12345678), QStringLiteral("12,345,678"));
     EXPECT_EQ(hashComma(-100000), QStringLiteral("-100,000"));
@@ -167,6 +167,10 @@ TEST_F(RegistersTest, PersonnelOrderCouriersBarcodeAndDeleteGuards)
     EXPECT_EQ(barcodeCardCode(*staff.byId(b)), QStringLiteral("9001"));
     EXPECT_FALSE(staff.byBarcode(QStringLiteral("20"))); // his card carries 9001
     EXPECT_EQ(staff.byBarcode(QStringLiteral("10"))->lastName, QStringLiteral("ثابتي"));
+    // A scanned text that is no code finds no one, not person 10 or 1000.
+    EXPECT_EQ(staff.byBarcode(QStringLiteral("۱۰"))->lastName, QStringLiteral("ثابتي"));
+    for (const char *scanned : {"10abc", "10.0", "1e3", "-10", "+10"})
+        EXPECT_FALSE(staff.byBarcode(QString::fromUtf8(scanned))) << scanned;
     EXPECT_EQ(staff.byLastName(QStringLiteral("بهرامي"))->codeText, QStringLiteral("20"));
     EXPECT_EQ(staff.byCode(20)->id, b);
     EXPECT_THROW(staff.add(person(QStringLiteral("x1"), QStringLiteral("خ"), txt::kSematCourier, QString())), UserRefusal);

@@ -3,7 +3,7 @@
 // must exist, with these names.
 #pragma once
 #include "menu/common/RecipeWidgets.h"
-#include "common/core/Numbers.h"
+#include "common/ui/InputFilters.h"
 #include "menu/core/MenuItems.h"
 
 #include <QCheckBox>
@@ -94,31 +94,47 @@ template <class Form> void adoptRecipeControls(Form &f, RecipeLinePanel *line, I
     f.cmdCalc = swap->cmdCalc;
 }
 
-// The item fields both editors read alike; each sets the code itself, and
-// the register its cost price.
-template <class Form> MenuItem readItemFields(const Form &f)
+// The number boxes both editors share read through the reader as they are
+// typed, each with its field.
+template <class Form> void setItemNumberBoxes(Form &f, Editor editor)
 {
+    const ItemNumberFields &n = itemNumberFields(editor);
+    ui::amountBox(f.txtGhazaMablagh, n.price1);
+    ui::amountBox(f.txtGhazaMablagh2, n.price2);
+    ui::amountBox(f.txtGhazaMablagh3, n.price3);
+    ui::amountBox(f.txtGhazaMablagh4, n.price4);
+    ui::amountBox(f.MablaghBaste, n.packagingCost);
+    ui::amountBox(f.OlaviyatGhaza, n.priority);
+}
+
+// The item fields both editors read alike; each sets the code itself, and
+// the register its cost price. A number the reader refuses (a value still
+// in its box counts) stops the save with the refusal naming the box, and
+// the focus goes back to it.
+template <class Form> MenuItem readItemFields(const Form &f, Editor editor)
+{
+    const ItemNumberFields &n = itemNumberFields(editor);
     MenuItem m;
     m.name = f.txtGhazaName->text();
     m.barcode = f.cmbGhazaZaman->currentText();
     m.printGroup = f.cmbGhazaVahed->currentText();
     m.category = f.cmbGhazaDasteh->currentText();
-    m.price1 = leadingNumber(f.txtGhazaMablagh->text(), true);
-    m.price2 = leadingNumber(f.txtGhazaMablagh2->text(), true);
-    m.price3 = leadingNumber(f.txtGhazaMablagh3->text(), true);
-    m.price4 = leadingNumber(f.txtGhazaMablagh4->text(), true);
+    m.price1 = ui::readBox(f.txtGhazaMablagh, n.price1);
+    m.price2 = ui::readBox(f.txtGhazaMablagh2, n.price2);
+    m.price3 = ui::readBox(f.txtGhazaMablagh3, n.price3);
+    m.price4 = ui::readBox(f.txtGhazaMablagh4, n.price4);
     m.hidden = f.chkGhazaRaked->isChecked();
     m.shortcut = f.cmbShort->currentText();
     m.bought = f.ChkInAnbar->isChecked();
-    m.goodsCode = leadingInteger(f.CodeKalaInAnbar->text(), true);
+    m.goodsCode = reader::code(f.CodeKalaInAnbar->text(), n.goodsCode).orRefuse();
     m.noDiscount = f.chkNoTakhfif->isChecked();
     m.whereSold = whereSoldFromText(f.ResTalar->currentText());
     m.photoPath = f.PathPhoto->text();
     m.packaging = f.chkBasteBandi->isChecked();
-    m.packagingCost = leadingNumber(f.MablaghBaste->text(), true);
+    m.packagingCost = ui::readBox(f.MablaghBaste, n.packagingCost);
     m.englishName = f.NameEn->text();
     // Stored as typed; 0 stays 0.
-    m.priority = leadingInteger(f.OlaviyatGhaza->text(), true);
+    m.priority = qint64(ui::readBox(f.OlaviyatGhaza, n.priority));
     return m;
 }
 

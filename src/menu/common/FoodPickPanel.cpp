@@ -181,6 +181,7 @@ void FoodPickPanel::fill()
 qint64 FoodPickPanel::currentCode() const
 {
     const int row = GridView->currentRow();
+    // The list is not editable: its first cell holds the stored item code.
     return row < 0 || !GridView->item(row, 0) ? 0 : GridView->item(row, 0)->text().toLongLong();
 }
 

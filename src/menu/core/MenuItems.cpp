@@ -114,6 +114,40 @@ ItemFilter::Sort ItemFilter::sortFromText(const QString &text)
     return Sort::None;
 }
 
+namespace {
+
+reader::Field amountField(const QString &name)
+{
+    reader::Field f{name};
+    f.required = false;
+    return f;
+}
+
+ItemNumberFields numberFields(const QString &price1, const QString &price2, const QString &priority)
+{
+    ItemNumberFields n;
+    n.price1 = amountField(price1);
+    n.price2 = amountField(price2);
+    n.price3 = amountField(texts::kPrice3);
+    n.price4 = amountField(texts::kPrice4);
+    n.packagingCost = amountField(texts::kPackagingUnit);
+    n.costPrice = amountField(texts::kCostPrice);
+    n.priority = amountField(priority);
+    n.priority.most = double(kLargestLong);
+    n.code = texts::kLblCode.trimmed();
+    n.goodsCode = texts::kGoodsCode;
+    return n;
+}
+
+} // namespace
+
+const ItemNumberFields &itemNumberFields(Editor editor)
+{
+    static const ItemNumberFields registerFields = numberFields(texts::kSalePrice, texts::kSpecialPrice, texts::kPriority);
+    static const ItemNumberFields olderFields = numberFields(texts::kNormalPrice, texts::kSpecialPriceOld, texts::kPriorityShort);
+    return editor == Editor::Register ? registerFields : olderFields;
+}
+
 MenuService::MenuService(const Session &session) : m_session(session), m_db(session.main()) {}
 
 QVector<QSqlRecord> MenuService::list(const ItemFilter &filter) const
@@ -175,8 +209,25 @@ SaveOutcome MenuService::save(MenuItem item, qint64 editedId, Editor editor) con
         return out;
     };
     const bool isNew = editedId == 0;
+    const ItemNumberFields &fields = itemNumberFields(editor);
     if (editor == Editor::Older && item.code <= 0)
         return refuse({texts::kMenuCodeMissing, Refusal::Field::Code});
+    if (editor == Editor::Older && item.code > kLargestLong)
+        return refuse({reader::texts::tooLarge(fields.code), Refusal::Field::Code});
+    // What the boxes read is checked again: a caller may hand numbers no box read.
+    const std::pair<double, const reader::Field *> numbers[] = {
+        {item.price1, &fields.price1},
+        {item.price2, &fields.price2},
+        {item.price3, &fields.price3},
+        {item.price4, &fields.price4},
+        {item.packagingCost, &fields.packagingCost},
+        {editor == Editor::Register ? item.costPrice : 0.0, &fields.costPrice},
+        {double(item.priority), &fields.priority}};
+    for (const auto &[value, field] : numbers)
+        if (const reader::Reading r = reader::stored(value, *field); !r.ok())
+            return refuse({r.refusal});
+    if (item.goodsCode < 0 || item.goodsCode > kLargestLong)
+        return refuse({reader::texts::badCode(fields.goodsCode), Refusal::Field::Goods});
     if (item.name.isEmpty())
         return refuse({texts::kNameMissing, Refusal::Field::Name});
     if (item.bought && item.goodsCode == 0)

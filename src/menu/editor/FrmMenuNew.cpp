@@ -39,7 +39,6 @@ constexpr int kTwipsClosed = 7000;
 constexpr int kTwipsOpen = 10500;
 
 QString num(const QVariant &v) { return v.isNull() ? s("0") : QString::number(v.toDouble(), 'f', -1).remove(QRegularExpression(s("\\.0+$"))); }
-double boxNumber(const QLineEdit *box) { return leadingNumber(box->text(), true); }
 
 const QVector<ui::GridColumn> &itemColumns()
 {
@@ -347,8 +346,8 @@ void FrmMenuNew::build()
     LockObjectSubGhaza(false);
     lineButtons(true, false, false, false, false);
 
-    for (QLineEdit *box : {OlaviyatGhaza, txtGhazaMablagh, txtGhazaMablagh2, txtGhazaMablagh3, txtGhazaMablagh4, CurTamam, MablaghBaste})
-        ui::setNumberInput(box);
+    setItemNumberBoxes(*this, Editor::Register);
+    ui::amountBox(CurTamam, itemNumberFields(Editor::Register).costPrice);
     for (QWidget *w : std::initializer_list<QWidget *>{cmbFilterDasteh, txtFilterName, cmbGhazaDasteh, OlaviyatGhaza, txtGhazaName,
                                                        txtGhazaMablagh, txtGhazaMablagh2, txtGhazaMablagh3, txtGhazaMablagh4, NameEn,
                                                        cmbGhazaZaman, cmbGhazaVahed, ResTalar, CurTamam, MablaghBaste,
@@ -527,9 +526,9 @@ void FrmMenuNew::cmdEdit_Click() { m_record->triggerEdit(); }
 
 MenuItem FrmMenuNew::fromFields() const
 {
-    MenuItem m = readItemFields(*this);
-    m.code = txtGhazaCode->text().toLongLong();
-    m.costPrice = boxNumber(CurTamam);
+    MenuItem m = readItemFields(*this, Editor::Register);
+    m.code = txtGhazaCode->text().toLongLong(); // the hidden box the program fills; the save keeps the stored code
+    m.costPrice = ui::readBox(CurTamam, itemNumberFields(Editor::Register).costPrice);
     return m;
 }
 
@@ -595,7 +594,7 @@ void FrmMenuNew::FillGridSubGhaza()
 {
     // The panel follows the item shown: its lines are read and saved under
     // that item's code, never under whatever the code box shows later.
-    m_recipeItem = txtGhazaCode->text().toLongLong();
+    m_recipeItem = txtGhazaCode->text().toLongLong(); // never typed: the shown item's stored code
     const auto rows = RecipeService(m_session).lines(m_recipeItem);
     ui::fillGrid(GridSubGhaza, recipeLineColumns(), rows);
     if (rows.isEmpty())

@@ -249,8 +249,8 @@ void FoodTab::build()
                                                        cmbShort, chkGhazaRaked, chkNoTakhfif, chkBasteBandi, ChkInAnbar,
                                                        MablaghBaste, NameEn, ResTalar, cmdSearchDaste, NameAnbar})
         w->installEventFilter(this);
-    for (QLineEdit *box : {txtGhazaCode, txtGhazaMablagh, txtGhazaMablagh2, txtGhazaMablagh3, txtGhazaMablagh4, MablaghBaste})
-        ui::setNumberInput(box);
+    ui::setNumberInput(txtGhazaCode);
+    setItemNumberBoxes(*this, Editor::Older);
     ui::setQuantityInput(MeghdarMadeh);
     connect(txtSearchMenu, &QLineEdit::textChanged, this, [this] { txtSearchMenu_Change(); });
     connect(cmdSearchDaste, &QComboBox::activated, this, [this] { cmdSearchDaste_Click(); });
@@ -426,8 +426,15 @@ void FoodTab::browseOrEmpty()
 
 MenuItem FoodTab::fromFields() const
 {
-    MenuItem m = readItemFields(*this);
-    m.code = leadingInteger(txtGhazaCode->text(), true);
+    MenuItem m = readItemFields(*this, Editor::Older);
+    // An empty code box reads as no code, which the save refuses as missing.
+    const reader::CodeReading code = reader::code(txtGhazaCode->text(), itemNumberFields(Editor::Older).code);
+    if (!code.ok()) {
+        txtGhazaCode->setFocus();
+        txtGhazaCode->selectAll();
+        throw UserRefusal(code.refusal);
+    }
+    m.code = code.value;
     return m;
 }
 
@@ -621,7 +628,7 @@ void FoodTab::SSTab1_Click(int index)
 void FoodTab::loadRecipe(qint64 showLine)
 {
     if (showLine == 0)
-        m_recipeItem = leadingInteger(txtGhazaCode->text(), true);
+        m_recipeItem = txtGhazaCode->text().toLongLong(); // the recipe tab opens only while browsing: the stored code
     m_lines = RecipeService(m_session).lines(m_recipeItem);
     ui::fillGrid(GridSubGhaza, recipeLineColumns(), m_lines);
     if (m_lines.isEmpty()) {

@@ -5,12 +5,14 @@
 #include "common/ui/record/RecordController.h"
 #include "menu/Screens.h"
 #include "menu/core/MenuTexts.h"
+#include "menu/tests/Typing.h"
 #include "menu/older/FoodTab.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -275,7 +277,7 @@ TEST_F(FoodTabTest, KeyFiltersAndWhereSold)
     EXPECT_EQ(t.ResTalar->currentText(), texts::kBoth);
     t.tlbGhaza_ButtonClick(s("Edit"));
     t.MablaghBaste->setText(s("12"));
-    QTest::keyClicks(t.MablaghBaste, s("a.3"));
+    QTest::keyClicks(t.MablaghBaste, s("a-3"));
     EXPECT_EQ(t.MablaghBaste->text(), s("123"));
     // A typo is taken back with Backspace, as in every number box.
     QTest::keyClicks(t.MablaghBaste, s("9"));
@@ -322,6 +324,56 @@ TEST_F(FoodTabTest, PrintMenuShowsTheListWithTheTabsFilters)
     ASSERT_EQ(viewer.shown.size(), 2);
     EXPECT_EQ(viewer.shown[0].texts(s("Field1")), QStringList{s("سوپ")});
     EXPECT_EQ(viewer.shown[1].texts(s("Field8")), QStringList{s("1,000")});
+}
+
+// What a hurried user leaves in each number box of the older editor when
+// Update is pressed: refused in Persian naming the box, nothing stored; or
+// stored as the box shows it. The typed code is read as a code: "12abc" is
+// no code 12.
+TEST_F(FoodTabTest, NumberBoxesStoreWhatTheyShowOrRefuseNamingTheBox)
+{
+    FoodTab t(session);
+    t.show();
+    const struct {
+        QLineEdit *box;
+        const char *column;
+        QString name;
+    } boxes[] = {{t.txtGhazaMablagh, "MablaghGhaza", texts::kNormalPrice}, {t.txtGhazaMablagh2, "MablaghGhaza2", texts::kSpecialPriceOld},
+                 {t.txtGhazaMablagh3, "txtGhazaMablagh3", texts::kPrice3}, {t.txtGhazaMablagh4, "txtGhazaMablagh4", texts::kPrice4},
+                 {t.MablaghBaste, "MablaghBaste", texts::kPackagingUnit},   {t.OlaviyatGhaza, "OlaviyatGhaza", texts::kPriorityShort},
+                 {t.txtGhazaCode, "CodeGhaza", texts::kLblCode.trimmed()}};
+    int saved = 0;
+    for (const auto &b : boxes)
+        for (const menutest::BoxInput &c : menutest::kBoxInputs) {
+            const QString text = QString::fromUtf16(c.text);
+            SCOPED_TRACE(b.column + std::string(" ") + text.toStdString());
+            const bool isCode = b.box == t.txtGhazaCode;
+            // "1.500.000" is an amount, not a code; an empty code box is refused as missing.
+            const double stored = isCode && (text.contains(QLatin1Char('.')) || text.isEmpty()) ? -1 : c.stored;
+            if (isCode && stored >= 0 && mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza WHERE CodeGhaza = ?"), {stored}).toInt())
+                continue;
+            messages.clear();
+            t.tlbGhaza_ButtonClick(s("New"));
+            ASSERT_TRUE(t.newFlag());
+            const QString name = s("غذا %1").arg(saved);
+            t.txtGhazaName->setText(name);
+            const QString shown = menutest::putInto(b.box, c);
+            t.tlbGhaza_ButtonClick(s("Update"));
+            if (stored < 0) {
+                const QString refusal = messages.lastText();
+                EXPECT_TRUE(refusal.startsWith(b.name) || (isCode && refusal == texts::kMenuCodeMissing)) << refusal.toStdString();
+                EXPECT_TRUE(t.newFlag());
+                EXPECT_EQ(b.box->text(), shown);
+                EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), saved);
+                messages.answerNext(true);
+                t.tlbGhaza_ButtonClick(s("Undo"));
+                continue;
+            }
+            ++saved;
+            EXPECT_FALSE(t.newFlag()) << messages.lastText().toStdString();
+            EXPECT_EQ(mainDb().scalar(s("SELECT %1 FROM Res_tblGhaza WHERE NameGhaza = ?").arg(QString::fromLatin1(b.column)), {name}).toDouble(),
+                      stored);
+        }
 }
 
 TEST_F(FoodTabTest, ScreensAreRegisteredByFormName)

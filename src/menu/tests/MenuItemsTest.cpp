@@ -1,11 +1,11 @@
 #include "common/db/DbError.h"
-#include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
 #include "menu/core/MenuItems.h"
 #include "menu/core/MenuTexts.h"
 #include "menu/core/Recipes.h"
 
+#include <cmath>
 #include <functional>
 
 using namespace tarvelo;
@@ -145,10 +145,10 @@ TEST_F(MenuItemsTest, EditKeepsOwnLetterRewritesOnlyTheEditedRowAndKeepsCostPric
     // The register writes the cost price and keeps the stored code.
     edited.shortcut.clear();
     edited.code = 99;
-    edited.costPrice = 1250.5;
+    edited.costPrice = 1250;
     ASSERT_TRUE(svc().save(edited, a, Editor::Register).saved());
     EXPECT_EQ(svc().load(a)->code, 1);
-    EXPECT_EQ(svc().load(a)->costPrice, 1250.5);
+    EXPECT_EQ(svc().load(a)->costPrice, 1250);
 }
 
 TEST_F(MenuItemsTest, ARecipeFollowsItsItem)
@@ -299,15 +299,51 @@ TEST(MenuValues, TextsAndNumbers)
     EXPECT_EQ(whereSoldText(0), QString());
     EXPECT_EQ(whereSoldText(QVariant()), QString());
     EXPECT_EQ(whereSoldText(2), texts::kHall);
-    struct N {
-        const char *text;
-        double value;
-    };
-    for (const N &n : {N{"1.5kg", 1.5}, N{"kg", 0}, N{"", 0}, N{"۲", 2}, N{" 3", 3}})
-        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(n.text), true), n.value) << n.text;
     EXPECT_EQ(quantityText(0.123456), s("0.1235"));
     EXPECT_EQ(quantityText(2.0), s("2"));
     EXPECT_EQ(quantityText(10.5), s("10.5"));
+}
+
+// The save checks the numbers it is handed as the boxes read them: a caller
+// that read no box cannot store a fraction of a rial, a negative price or a
+// code beyond its column; each is refused naming the box, nothing written.
+TEST_F(MenuItemsTest, TheSaveRefusesNumbersNoBoxWouldHaveRead)
+{
+    const struct {
+        std::function<void(MenuItem &)> set;
+        Editor editor;
+        QString refusal;
+    } cases[] = {
+        {[](MenuItem &m) { m.price1 = 0.5; }, Editor::Register, reader::texts::fraction(texts::kSalePrice)},
+        {[](MenuItem &m) { m.price2 = -10000; }, Editor::Register, reader::texts::negative(texts::kSpecialPrice)},
+        {[](MenuItem &m) { m.price3 = 1e15; }, Editor::Register, reader::texts::tooLarge(texts::kPrice3)},
+        {[](MenuItem &m) { m.price4 = std::nan(""); }, Editor::Older, reader::texts::notANumber(texts::kPrice4)},
+        {[](MenuItem &m) { m.packagingCost = 12.5; }, Editor::Older, reader::texts::fraction(texts::kPackagingUnit)},
+        {[](MenuItem &m) { m.costPrice = -1; }, Editor::Register, reader::texts::negative(texts::kCostPrice)},
+        {[](MenuItem &m) { m.priority = -3; }, Editor::Older, reader::texts::negative(texts::kPriorityShort)},
+        {[](MenuItem &m) { m.priority = kLargestLong + 1; }, Editor::Register,
+         reader::texts::above(texts::kPriority, double(kLargestLong))},
+        {[](MenuItem &m) { m.code = kLargestLong + 1; }, Editor::Older, reader::texts::tooLarge(texts::kLblCode.trimmed())},
+        {[](MenuItem &m) { m.bought = true;
+             m.goodsCode = -4; }, Editor::Register, reader::texts::badCode(texts::kGoodsCode)},
+    };
+    for (const auto &c : cases) {
+        MenuItem m = item(s("كباب"));
+        m.code = 9;
+        c.set(m);
+        const SaveOutcome out = svc().save(m, 0, c.editor);
+        ASSERT_FALSE(out.saved()) << c.refusal.toStdString();
+        EXPECT_EQ(out.refusal->text, c.refusal);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 0);
+
+    // The older editor leaves the cost price alone, whatever it is handed.
+    MenuItem older = item(s("كباب"));
+    older.code = 9;
+    older.costPrice = 0.5;
+    older.price1 = 1500000;
+    EXPECT_TRUE(svc().save(older, 0, Editor::Older).saved());
+    EXPECT_EQ(mainDb().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE CodeGhaza = 9")).toDouble(), 1500000);
 }
 
 } // namespace

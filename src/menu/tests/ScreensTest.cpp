@@ -2,6 +2,7 @@
 #include "common/ui/Grid.h"
 #include "common/ui/Screens.h"
 #include "menu/core/MenuTexts.h"
+#include "menu/tests/Typing.h"
 #include "menu/daily/FrmDateGhaza.h"
 #include "menu/editor/FrmMenuNew.h"
 
@@ -20,22 +21,11 @@
 
 using namespace tarvelo;
 using namespace tarvelo::menu;
+using tarvelo::menu::menutest::typeKeys;
 
 namespace {
 
 QString s(const char *t) { return QString::fromUtf8(t); }
-
-// Types `text` one key at a time as a keyboard does, Persian digits included
-// (QTest's own typing knows only ASCII keys).
-void typeKeys(QWidget *w, const QString &text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
-    }
-}
 
 class MenuScreensTest : public fixture::DatabaseTest {
 protected:
@@ -284,6 +274,55 @@ TEST_F(MenuScreensTest, EveryDetailBoxIsLockedWhileBrowsingAndPricesTakeCorrecti
     EXPECT_EQ(f.txtGhazaMablagh->text(), s("6000"));
     f.cmdSabt_Click();
     EXPECT_EQ(mainDb().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toDouble(), 6000);
+}
+
+// What a hurried user leaves in each number box of the register when Save
+// is pressed: refused in Persian naming the box, nothing stored and the item
+// still being entered; or stored as the box shows it.
+TEST_F(MenuScreensTest, NumberBoxesStoreWhatTheyShowOrRefuseNamingTheBox)
+{
+    addItem(1, s("سوپ"), s("پيش غذا"));
+    FrmMenuNew f(session);
+    f.show();
+    const struct {
+        QLineEdit *box;
+        const char *column;
+        QString name;
+    } boxes[] = {{f.txtGhazaMablagh, "MablaghGhaza", texts::kSalePrice},   {f.txtGhazaMablagh2, "MablaghGhaza2", texts::kSpecialPrice},
+                 {f.txtGhazaMablagh3, "txtGhazaMablagh3", texts::kPrice3}, {f.txtGhazaMablagh4, "txtGhazaMablagh4", texts::kPrice4},
+                 {f.CurTamam, "CurTamam", texts::kCostPrice},              {f.MablaghBaste, "MablaghBaste", texts::kPackagingUnit},
+                 {f.OlaviyatGhaza, "OlaviyatGhaza", texts::kPriority}};
+    int saved = 0;
+    for (const auto &b : boxes)
+        for (const menutest::BoxInput &c : menutest::kBoxInputs) {
+            const QString text = QString::fromUtf16(c.text);
+            SCOPED_TRACE(b.column + std::string(" ") + text.toStdString());
+            // An empty priority takes the next free one: covered elsewhere.
+            if (text.isEmpty() && b.box == f.OlaviyatGhaza)
+                continue;
+            messages.clear();
+            f.cmbGhazaDasteh->setCurrentText(s("پيش غذا"));
+            f.cmdNew_Click();
+            ASSERT_EQ(f.itemState(), FrmMenuNew::State::New);
+            f.chkBasteBandi->setChecked(true);
+            const QString name = s("غذا %1").arg(saved);
+            f.txtGhazaName->setText(name);
+            const QString shown = menutest::putInto(b.box, c);
+            f.cmdSabt_Click();
+            if (c.stored < 0) {
+                EXPECT_TRUE(messages.lastText().startsWith(b.name)) << messages.lastText().toStdString();
+                EXPECT_EQ(f.itemState(), FrmMenuNew::State::New);
+                EXPECT_EQ(b.box->text(), shown);
+                EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1 + saved);
+                messages.answerNext(true);
+                f.cmdUndo_Click();
+                continue;
+            }
+            ++saved;
+            EXPECT_EQ(f.itemState(), FrmMenuNew::State::Viewing) << messages.lastText().toStdString();
+            EXPECT_EQ(mainDb().scalar(s("SELECT %1 FROM Res_tblGhaza WHERE NameGhaza = ?").arg(QString::fromLatin1(b.column)), {name}).toDouble(),
+                      c.stored);
+        }
 }
 
 // Opened on a 1024x768 desktop the register shows its list, every box of

@@ -131,7 +131,7 @@ SaveResult CanteenSale::save(const CanteenOrder &order) const
     const ScreenPolicy policy = ScreenPolicy::canteen();
     const db::Database &main = m_session.main();
     const auto customer = main.row(s("SELECT TypeMoshtari, chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"),
-                                   {qint64(readNumber(order.subscriptionCode))});
+                                   {readSubscriptionCode(order.subscriptionCode)});
     if (!customer)
         throw UserRefusal(texts::kUnknownSubscription);
     const MenuSnapshot menu = MenuLookup(main).currentRows({order.line.code});

@@ -156,7 +156,7 @@ QVector<QSqlRecord> ClassicOrderService::yearOrders(qint64 cashBox) const
 {
     return m_session.main().rows(
         s("SELECT * FROM Res_tblSefaresh WHERE NumSandogh = ? AND SaleMali = ? ORDER BY DateSefaresh, NumberSefaresh"),
-        {cashBox, leadingInteger(m_session.fiscalYear)});
+        {cashBox, m_session.fiscalYear.toInt()}); // the working year, four digits the program holds
 }
 
 } // namespace tarvelo::orders::classic

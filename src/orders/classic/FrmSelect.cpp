@@ -193,7 +193,7 @@ void FrmSelect::writePick()
         txtCur->selectAll();
         return;
     }
-    m_orderForm->writePickedLine(itemCode(lblCode->text()).value_or(0), cmbTedad->currentText(), price);
+    m_orderForm->writePickedLine(lblCode->text().toInt(), cmbTedad->currentText(), price); // the label shows the picked item's stored code
 }
 
 } // namespace tarvelo::orders::classic

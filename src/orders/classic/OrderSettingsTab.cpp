@@ -407,7 +407,7 @@ void OrderSettingsTab::chooseUserRow(int row)
 {
     if (isPending() || row < 0 || row >= GridSet->rowCount())
         return;
-    const int code = GridSet->item(row, 0)->text().toInt();
+    const int code = GridSet->item(row, 0)->text().toInt(); // the hidden cell holds a stored user code; the list is not editable
     const QString name = GridSet->item(row, 1)->text();
     for (const OrderSettingsRow &r : m_rows)
         if (r.userCode() == code) {

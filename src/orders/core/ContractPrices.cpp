@@ -1,6 +1,6 @@
 #include "orders/core/ContractPrices.h"
 
-#include "common/core/Digits.h"
+#include "orders/core/OrderNumbers.h"
 
 #include <QSqlRecord>
 
@@ -10,14 +10,9 @@ namespace tarvelo::orders {
 
 namespace {
 
-// The code box's text as a subscription code; Persian and Arabic-Indic
-// digits are the same code ("۸۲" is 82).
-std::optional<qint64> codeOf(const QString &subscriptionCode)
-{
-    bool isCode = false;
-    const qint64 code = toAsciiDigits(subscriptionCode.trimmed()).toLongLong(&isCode);
-    return isCode ? std::optional<qint64>(code) : std::nullopt;
-}
+// The code box's text as a subscription code, read as the code box reads
+// it ("۸۲" is 82); an empty box or a text that is no code finds no customer.
+std::optional<qint64> codeOf(const QString &subscriptionCode) { return typedCode(subscriptionCode); }
 
 } // namespace
 

@@ -1,6 +1,10 @@
 #include "orders/core/MenuLookup.h"
 
+#include "common/core/Reader.h"
 #include "common/db/TextMatch.h"
+#include "orders/core/OrderTexts.h"
+
+#include <limits>
 
 #include <QSqlRecord>
 
@@ -99,8 +103,11 @@ const MenuItemRow *MenuLookup::byCodeOrBarcode(const QString &text)
     const QString typed = text.trimmed();
     if (typed.isEmpty())
         return nullptr;
-    bool isCode = false;
-    const qint32 code = typed.toInt(&isCode);
+    // A text the code reader takes is looked up as a code first; any other
+    // (a long barcode, letters) only as a barcode.
+    const reader::CodeReading read = reader::code(typed, texts::kItemCodeBox);
+    const bool isCode = read.ok() && read.value <= std::numeric_limits<qint32>::max();
+    const qint32 code = isCode ? qint32(read.value) : 0;
     auto search = [&]() -> const MenuItemRow * {
         if (isCode)
             if (const MenuItemRow *m = m_snapshot.find(code); m && !m->hidden)

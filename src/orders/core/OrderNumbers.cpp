@@ -1,6 +1,7 @@
 #include "orders/core/OrderNumbers.h"
 
 #include "common/core/Numbers.h"
+
 #include "orders/core/OrderTexts.h"
 
 #include <QLocale>
@@ -17,10 +18,11 @@ double readNumber(const QString &text)
     const reader::Reading whole = reader::amount(text, field);
     if (whole.ok())
         return whole.value;
-    // Too many digits for any column (a barcode in a quantity box): still
-    // that large, so the box's limit refuses it.
+    // Too many digits for any column (a barcode in a quantity box): read as
+    // beyond every column's limit, with its sign, so the box's limit refuses
+    // it. The reader took the text up to its length, so a "-" is its sign.
     if (whole.fault == reader::Fault::TooLarge)
-        return leadingNumber(text, true);
+        return text.contains(QLatin1Char('-')) || text.contains(QChar(0x2212)) ? -kLargestAmount : kLargestAmount;
     field.decimals = 6;
     const reader::Reading part = reader::quantity(text, field);
     return part.ok() ? part.value : 0;
@@ -47,11 +49,19 @@ reader::Reading typedQuantity(const QString &text, const QString &box)
     return r;
 }
 
+namespace {
+reader::Field codeField(const QString &name, bool required)
+{
+    reader::Field field{name};
+    field.required = required;
+    field.most = 999'999'999'999'999.0;
+    return field;
+}
+} // namespace
+
 std::optional<qint64> typedCode(const QString &text)
 {
-    reader::Field field{QStringLiteral("كد")};
-    field.most = 999'999'999'999'999.0;
-    const reader::Reading r = reader::amount(text, field);
+    const reader::Reading r = reader::amount(text, codeField(QStringLiteral("كد"), true));
     if (!r.ok())
         return std::nullopt;
     return qint64(r.value);
@@ -120,10 +130,17 @@ qint64 wholeRials(double amount)
 
 std::optional<qint32> itemCode(const QString &text)
 {
-    const double v = roundHalfEven(readNumber(text));
-    if (v < double(std::numeric_limits<qint32>::min()) || v > double(std::numeric_limits<qint32>::max()))
+    const reader::CodeReading r = reader::code(text, texts::kItemCodeBox);
+    if (!r.ok() || r.value > std::numeric_limits<qint32>::max())
         return std::nullopt;
-    return qint32(v);
+    return qint32(r.value);
+}
+
+qint64 readSubscriptionCode(const QString &text)
+{
+    // Read as the code boxes read it (typedCode), so the customer a lookup
+    // found is the one stored.
+    return qint64(reader::amount(text, codeField(texts::kSubscriptionCodeBox, false)).orRefuse());
 }
 
 } // namespace tarvelo::orders

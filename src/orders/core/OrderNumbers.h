@@ -55,8 +55,15 @@ qint64 wholeRials(double amount);
 // far above it.
 inline constexpr double kLargestQuantity = 99'999.0;
 
-// A text's numeric value as an item code: rounded half to even; nothing when
-// it falls outside the 32-bit range.
+// A typed item code as the shared code reader reads it: digits of any
+// script, 0 for an empty text; nothing for a text that is no code ("12abc",
+// "2.5", "-3") or beyond the 32-bit range, so a lookup finds no item.
 std::optional<qint32> itemCode(const QString &text);
+
+// The order's customer code as a write service reads it again, as
+// typedCode reads it: the code, 0 for none; a text that is no code
+// ("12abc", "0.5") is refused (a UserRefusal naming the code box), never
+// stored as 12 or half a code.
+qint64 readSubscriptionCode(const QString &text);
 
 } // namespace tarvelo::orders

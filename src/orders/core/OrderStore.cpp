@@ -31,7 +31,8 @@ const QString kLines = s("Res_tblSefareshSub");
 // SetSoftStaffGuestPrices.
 const QString kStaffGuestPrices = s("chk21");
 
-double subscriptionNumber(const QString &code) { return readNumber(code); }
+// The customer's code as typed into the order's code box, read again here.
+qint64 subscriptionNumber(const QString &code) { return readSubscriptionCode(code); }
 
 QString nowTime() { return Clock::current().now().toString(s("hh:mm:ss")); }
 
@@ -216,7 +217,7 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
 bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &record, const QSqlRecord *edited, bool settled,
                                SaveResult &result) const
 {
-    const qint64 code = qint64(subscriptionNumber(record.header.subscriptionCode));
+    const qint64 code = subscriptionNumber(record.header.subscriptionCode);
     const qint64 editedId = edited ? edited->value(s("IdSefaresh")).toLongLong() : 0;
     const bool samePurchase = edited && qint64(edited->value(s("CodeMoshtari")).toDouble()) == code;
     const auto row = main.row(s("SELECT chkCur, ChkKart FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {code});
@@ -463,6 +464,7 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         m_session.access.require(policy.saveFeature, 4);
     if (input.storedLines().isEmpty())
         throw UserRefusal(texts::kEmptyOrder);
+    subscriptionNumber(input.header.subscriptionCode); // a code that is no code is refused before anything is numbered
     const qint64 cashBox = cashBoxNumber();
     const db::Database &main = m_session.main();
     const SaveStatements prepared(m_session);
@@ -695,6 +697,7 @@ SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &
         throw UserRefusal(*refusal);
     if (input.storedLines().isEmpty())
         throw UserRefusal(texts::kEmptyOrder);
+    subscriptionNumber(input.header.subscriptionCode); // a code that is no code is refused before anything is numbered
     const qint64 cashBox = cashBoxNumber();
     const db::Database &main = m_session.main();
     const qint64 id = loaded.record.header.id;

@@ -70,6 +70,9 @@ inline const QString kCapNoCard = QStringLiteral("فاقد کارت");
 inline const QString kScratchOutdated = QStringLiteral("در ديتا بيس نگهداري تنظيمات كاربر تغييراتي انجام گرفته؛ لطفاً نرم افزار را يكبار ديگر اجرا نمائيد");
 inline const QString kCallerIdNotSet = QStringLiteral(" ابتدا تنظيمات كالر آيدي را در نرم افزار مربوطه انجام داده و سپس براي استفاده از آن اقدام نماييد");
 inline const QString kNoSubscription = QStringLiteral("بدون اشتراک");
+// The code boxes as a refusal names them.
+inline const QString kSubscriptionCodeBox = QStringLiteral("كد اشتراك");
+inline const QString kItemCodeBox = QStringLiteral("كد");
 inline const QString kTemporary = QStringLiteral("موقت");
 inline const QString kFinal = QStringLiteral("قطعي");
 inline const QString kSubscriptionCodeFirst = QStringLiteral("كد اشتراك را تعيين نموده و سپس اطلاعات را ثبت نمائيد");

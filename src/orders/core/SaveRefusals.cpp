@@ -1,7 +1,5 @@
 #include "orders/core/SaveRefusals.h"
 
-#include "common/core/Numbers.h"
-
 namespace tarvelo::orders {
 
 namespace {
@@ -22,7 +20,8 @@ bool fails(SaveCheck check, const std::optional<OrderSettingsRow> &settings, con
     case SaveCheck::WorkGroup: return f.workGroup.isEmpty();
     case SaveCheck::MealTime: return f.mealTime.isEmpty();
     case SaveCheck::Lines: return !f.hasLines;
-    case SaveCheck::FiscalYear: return leadingInteger(f.date.left(4)) != leadingInteger(fiscalYear);
+    // Both are the program's own: the working date "yyyy/mm/dd" and the four-digit year.
+    case SaveCheck::FiscalYear: return f.date.left(4).toInt() != fiscalYear.toInt();
     }
     return false;
 }

@@ -352,7 +352,8 @@ void FrmSefareshEsayBig::showCustomerOfInvoice(const StoredOrder &o)
     NoKart->setChecked(o.record.header.withoutCard);
     colourNoCard(NoKart);
     const auto row = m_session.main().row(s("SELECT Takafol, chkAccDaftari, chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
-                                          {readNumber(o.record.header.subscriptionCode)});
+                                          // the stored invoice's code, as the store wrote it
+                                          {o.record.header.subscriptionCode.toDouble()});
     if (!row)
         return;
     if (!row->value(0).isNull()) {

@@ -436,7 +436,7 @@ void FrmTablet600New::touchItem(int row)
     if (row < 1 || row > GridDaste1->rowCount() || m_mode == Mode::None)
         return;
     ui::guarded(ui::kBlankLabel, [&] {
-        const qint32 code = itemCode(GridDaste1->item(row - 1, ItemCode)->text()).value_or(0);
+        const qint32 code = GridDaste1->item(row - 1, ItemCode)->text().toInt(); // a stored code the category press wrote
         const MenuItemRow *item = m_menu->item(code);
         if (!item)
             throw UserRefusal(orders::texts::kWrongCode); // taken off the menu since the list was read

@@ -332,6 +332,28 @@ TEST_F(FrmSefareshEsayBigSaveTest, ANegativeAmountLeftInItsBoxAtF4IsRefusedNamin
     }
 }
 
+// A customer code left in its box as pasted is stored only as a code: "0.5"
+// is no half a customer and "12abc" no customer 12; the save is refused
+// naming the box and no invoice is left behind.
+TEST_F(FrmSefareshEsayBigSaveTest, ACustomerCodeThatIsNoCodeIsRefusedAtF4)
+{
+    auto f = form();
+    key(f.get(), Qt::Key_F2);
+    ASSERT_TRUE(f->addItemToOrder(2));
+    for (const char *typed : {"0.5", "12abc", "-12", "abc"}) {
+        SCOPED_TRACE(typed);
+        messages.clear();
+        child<QComboBox>(f.get(), "cmbSabtCode")->setEditText(u(typed));
+        key(f.get(), Qt::Key_F4);
+        EXPECT_TRUE(messages.lastText().startsWith(texts::kSubscriptionCodeBox)) << messages.lastText().toStdString();
+        EXPECT_EQ(lastId(), 0);
+    }
+    child<QComboBox>(f.get(), "cmbSabtCode")->setEditText(QString());
+    key(f.get(), Qt::Key_F4);
+    ASSERT_NE(lastId(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(stored("CodeMoshtari", lastId()), 0);
+}
+
 // A credit year carried over on another workstation pays nothing more from
 // credit: the carried money is spent from the new year only.
 TEST_F(FrmSefareshEsayBigSaveTest, ACreditYearCarriedOverElsewherePaysNothingFromCredit)

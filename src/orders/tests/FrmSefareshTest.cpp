@@ -14,7 +14,6 @@
 #include "orders/Screens.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
-#include "common/core/Numbers.h"
 #include "common/print/Printers.h"
 #include "common/ui/record/RecordController.h"
 #include "common/ui/ScreenRegistry.h"
@@ -927,7 +926,7 @@ TEST_F(FrmSefareshTest, CourierTripsOpenOnTheShownOrderWithWhatTheCustomerPays)
     EXPECT_EQ(date, session.workingDate);
     EXPECT_EQ(number, child<QLabel>(&f, "lblSabtNumSefaresh")->text());
     EXPECT_EQ(customer, u("رضايي"));
-    EXPECT_EQ(leadingNumber(amount.remove(QLatin1Char(','))), 55000);
+    EXPECT_EQ(readNumber(amount), 55000);
 }
 
 TEST_F(FrmSefareshTest, CallerIdPanelFollowsTheRecordedBox)

@@ -1,5 +1,6 @@
 #include "stock/core/CostPrice.h"
 #include "cash/core/Overheads.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "stock/core/StockTexts.h"
@@ -70,6 +71,8 @@ QVector<CostRow> CostPrice::producedDishes() const
 
 CostResult CostPrice::compute(const CostInput &in) const
 {
+    // Compared with stored dates: a typed "1403/5/1" must be the stored form.
+    const QString baseDate = calendar::readDate(in.baseDate, texts::baseDateBox()).orRefuse();
     const db::Database &main = m_session.main();
     const int year = m_session.fiscalYear.toInt();
     const QString mm = QStringLiteral("%1").arg(in.month, 2, 10, QLatin1Char('0'));
@@ -111,14 +114,14 @@ CostResult CostPrice::compute(const CostInput &in) const
         for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT s.R_CodeGhaza, SUM(s.TedadSefaresh) FROM Res_tblSefareshSub s "
                                                              "JOIN Res_tblSefaresh o ON o.IdSefaresh = s.R_Sefaresh "
                                                              "WHERE o.DateSefaresh = ? GROUP BY s.R_CodeGhaza"),
-                                             {in.baseDate}))
+                                             {baseDate}))
             soldOnBaseDate.insert(r.value(0).toLongLong(), roundHalfEven(r.value(1).toDouble(), 0));
 
     for (CostRow row : producedDishes()) {
         row.sold = sold.contains(row.code);
         if (row.sold) {
             const QVector<RecipeLine> lines = recipeOf(main, row.code);
-            const QHash<qint64, double> prices = ingredientPrices(main, lines, in.rule, in.baseDate, year);
+            const QHash<qint64, double> prices = ingredientPrices(main, lines, in.rule, baseDate, year);
             // The running cost is rounded after each line.
             for (const RecipeLine &l : lines)
                 if (const auto p = prices.constFind(l.goods); p != prices.cend())
@@ -139,7 +142,8 @@ CostResult CostPrice::compute(const CostInput &in) const
 QVector<RecipeCostLine> CostPrice::recipeDetail(qint64 dish, const QString &baseDate, PriceRule rule) const
 {
     const QVector<RecipeLine> lines = recipeOf(m_session.main(), dish);
-    const QHash<qint64, double> prices = ingredientPrices(m_session.main(), lines, rule, baseDate, m_session.fiscalYear.toInt());
+    const QString base = calendar::readDate(baseDate, texts::baseDateBox()).orRefuse();
+    const QHash<qint64, double> prices = ingredientPrices(m_session.main(), lines, rule, base, m_session.fiscalYear.toInt());
     QVector<RecipeCostLine> out;
     for (const RecipeLine &l : lines)
         out << RecipeCostLine{l.name, roundHalfEven(l.quantity, 4), roundHalfEven(l.quantity * prices.value(l.goods), 0)};

@@ -1,5 +1,6 @@
 #include "stock/core/Production.h"
 #include "common/core/Reader.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
@@ -14,6 +15,7 @@ namespace tarvelo::stock {
 
 namespace {
 const QString kCustomerBox = QStringLiteral("كد مشتري");
+const QString kDateBox = QStringLiteral("تاريخ توليد");
 // A count below zero corrects an earlier order's count.
 reader::Field productionCount()
 {
@@ -38,11 +40,21 @@ bool validDeliveryHour(const QString &hour)
     return hours.ok() && minutes.ok() && minutes.value <= 59 && hours.value <= 24;
 }
 
+namespace {
+// A typed day in its stored form ("1403/5/1" is "1403/05/01"); a text that
+// is no date stays as typed, and so matches no stored day.
+QString asStoredDay(const QString &typed)
+{
+    const QString stored = calendar::storedJalaliDate(typed);
+    return stored.isEmpty() ? typed : stored;
+}
+} // namespace
+
 QVector<QSqlRecord> ProductionOrders::ofDay(const QString &day) const
 {
     return m_session.main().rows(QStringLiteral("SELECT NumTolid, DateTolid, DescTolid, ShiftTolid, NameMoshtar, CodeMoshtari, "
                                                 "HourTahvil FROM Res_tblTolid WHERE DateTolid = ? ORDER BY NumTolid"),
-                                 {day});
+                                 {asStoredDay(day)});
 }
 
 QVector<QSqlRecord> ProductionOrders::lines(qint64 number) const
@@ -54,10 +66,13 @@ QVector<QSqlRecord> ProductionOrders::lines(qint64 number) const
 
 std::optional<ProductionProblem> ProductionOrders::check(const ProductionOrder &o, const QString &shownDay) const
 {
-    if (o.date != shownDay)
+    if (asStoredDay(o.date) != asStoredDay(shownDay))
         return ProductionProblem{u(u"تاريخ توليد و تاريخ نمايش توليدات بايد يکسان انتخاب شود"), QStringLiteral("txtDateDay")};
     if (o.date.isEmpty())
         return ProductionProblem{u(u"تاريخ توليد مورد نظر را تعيين نماييد"), QStringLiteral("DateTolid")};
+    // Stored, and compared with stored days: a real date in its stored form.
+    if (const calendar::DateReading date = calendar::readDate(o.date, kDateBox); !date.ok())
+        return ProductionProblem{date.refusal, QStringLiteral("DateTolid")};
     if (o.shift.isEmpty())
         return ProductionProblem{u(u"شيفت توليد مورد نظر را تعيين نماييد"), QStringLiteral("ShiftTolid")};
     if (!validDeliveryHour(o.deliveryHour))
@@ -81,9 +96,10 @@ qint64 ProductionOrders::save(const ProductionOrder &o, const QString &shownDay,
 {
     if (const auto problem = check(o, shownDay))
         throw UserRefusal(problem->message);
+    const QString date = calendar::readDate(o.date, kDateBox).orRefuse();
     const db::Database &main = m_session.main();
     return db::inTransaction(main, [&] {
-        const db::ColumnValues header = {{QStringLiteral("DateTolid"), o.date},
+        const db::ColumnValues header = {{QStringLiteral("DateTolid"), date},
                                          {QStringLiteral("DescTolid"), o.description},
                                          {QStringLiteral("ShiftTolid"), o.shift},
                                          {QStringLiteral("NameMoshtar"), o.orderer},
@@ -111,7 +127,7 @@ qint64 ProductionOrders::save(const ProductionOrder &o, const QString &shownDay,
                                                             {QStringLiteral("NameGhaza"), l.name},
                                                             {QStringLiteral("TedadTolid"), reader::amount(l.quantity, productionCount()).orRefuse()},
                                                             {QStringLiteral("DescTolid"), l.description},
-                                                            {QStringLiteral("DateTolid"), o.date},
+                                                            {QStringLiteral("DateTolid"), date},
                                                             {QStringLiteral("SaleMali"), m_session.fiscalYear.toInt()}},
                         QStringLiteral("IdSubTolid"));
         }

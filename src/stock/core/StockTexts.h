@@ -7,6 +7,9 @@ namespace tarvelo::stock::texts {
 
 inline QString u(const char16_t *t) { return QString::fromUtf16(t); }
 
+// Cost-price form: the base date's box, as a refusal names it.
+inline QString baseDateBox() { return u(u"تاريخ مبناي محاسبه قيمت تمام شده"); }
+
 // Document form.
 inline QString noWarehouse() { return u(u"نام انبار وارد نشده است"); }
 inline QString noParty() { return u(u"نام عامل وارد نشده است"); }

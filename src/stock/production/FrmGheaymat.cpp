@@ -1,8 +1,10 @@
 #include "stock/production/FrmGheaymat.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/Money.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Grid.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
@@ -45,6 +47,8 @@ FrmGheaymat::FrmGheaymat(Session &session, QWidget *parent) : QWidget(parent, Qt
     cmbMonth->addItems(monthNames());
     cmbMonth->setCurrentIndex(-1);
     txtDateAzAmar = named(new QLineEdit(session.workingDate), "txtDateAzAmar");
+    ui::setDateInput(txtDateAzAmar);
+    calendar::attachDateCheck(txtDateAzAmar, true);
     opt01 = named(new QRadioButton(u(u"آخرين قيمت خريد مبناي محاسبه مواد اوليه")), "opt01");
     opt02 = named(new QRadioButton(u(u"بالاترين قيمت خريد مبناي محاسبه مواد اوليه")), "opt02");
     opt03 = named(new QRadioButton(u(u"ميانگين قيمت خريد مبناي محاسبه مواد اوليه")), "opt03");
@@ -186,7 +190,8 @@ void FrmGheaymat::showDetail(int row)
     ui::guarded(QStringLiteral("  "), [&] {
         if (row < 0 || !GridMaster->item(row, 5))
             return;
-        const auto lines = CostPrice(m_session).recipeDetail(GridMaster->item(row, 5)->text().toLongLong(), txtDateAzAmar->text(),
+        const qint64 item = GridMaster->item(row, 5)->text().toLongLong(); // a cell of the list the program filled: a stored item code
+        const auto lines = CostPrice(m_session).recipeDetail(item, txtDateAzAmar->text(),
                                                               PriceRule(rule()));
         GridSubMaster->clear();
         GridSubMaster->setColumnCount(3);

@@ -1,4 +1,6 @@
 #include "stock/core/CostPrice.h"
+#include "common/core/AppError.h"
+#include "stock/core/StockTexts.h"
 #include "stock/tests/StockFixture.h"
 
 namespace tarvelo::stock::testing {
@@ -83,6 +85,21 @@ TEST_F(CostPriceTest, MaterialCostSharesAndGrossProfit)
     in.baseDate = s(u"1403/07/10");
     const CostResult day = costs.compute(in);
     EXPECT_DOUBLE_EQ(day.rows[0].grossProfit, (120000 - 115000) * 40.0);
+    // The base date is read as a date: typed short it is the same day; a
+    // text that is no date is refused naming its box, never compared as typed.
+    in.baseDate = s(u"۱۴۰۳/۷/۱۰");
+    EXPECT_DOUBLE_EQ(costs.compute(in).rows[0].grossProfit, (120000 - 115000) * 40.0);
+    for (const char16_t *bad : {u"1403/13/01", u"1403-07-10", u"abc", u""}) {
+        in.baseDate = s(bad);
+        try {
+            costs.compute(in);
+            ADD_FAILURE() << in.baseDate.toStdString();
+        } catch (const UserRefusal &e) {
+            EXPECT_TRUE(e.text().contains(texts::baseDateBox())) << e.text().toStdString();
+        }
+        EXPECT_THROW(costs.recipeDetail(11, in.baseDate, in.rule), UserRefusal);
+    }
+    in.baseDate = s(u"1403/07/10");
 
     // The Part's last and highest rules take single prices.
     in.rule = PriceRule::Last;

@@ -69,6 +69,18 @@ TEST_F(ProductionTest, ChecksComeInOrderAndNumbersRunOverAllDays)
     ProductionOrders second(other);
     EXPECT_EQ(second.save(order(day, {{"1", "a", "1", ""}}), day, 0), 4);
     EXPECT_EQ(orders.save(order(day, {{"1", "a", "1", ""}}), day, 0), 5);
+
+    // The production date is stored as a date: typed short it is the day
+    // shown; a text that is no date is refused naming its box.
+    const qint64 shortDay = orders.save(order(s(u"۱۴۰۳/۲/۱"), {{"1", "a", "1", ""}}), s(u"1403/2/1"), 0);
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT DateTolid FROM Res_tblTolid WHERE NumTolid = ?"), {shortDay}).toString(), day);
+    EXPECT_EQ(orders.ofDay(s(u"1403/2/1")).size(), 4);
+    for (const char16_t *bad : {u"1403/13/01", u"abc", u"1403/12/31"}) {
+        const auto problem = orders.check(order(s(bad), {{"1", "a", "1", ""}}), s(bad));
+        ASSERT_TRUE(problem) << s(bad).toStdString();
+        EXPECT_EQ(problem->field, QStringLiteral("DateTolid"));
+        EXPECT_TRUE(problem->message.contains(s(u"تاريخ توليد"))) << problem->message.toStdString();
+    }
 }
 
 TEST_F(ProductionTest, RequirementsMultiplyOrdersByRecipesOneRowPerGoods)

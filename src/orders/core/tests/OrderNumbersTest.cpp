@@ -1,5 +1,8 @@
 #include "orders/core/OrderNumbers.h"
 
+#include "common/core/AppError.h"
+#include "orders/core/OrderTexts.h"
+
 #include <gtest/gtest.h>
 
 using namespace tarvelo::orders;
@@ -18,6 +21,9 @@ TEST(OrderNumbers, ReadsATextAsTheSharedReaderDoes)
         {"", 0},          {"abc", 0},        {"12", 12},          {"  12", 12},   {"1 2", 0},
         {"12abc", 0},     {"2x", 0},         {"0.5", 0.5},        {"-500", -500}, {"12,500", 12500},
         {"۱۲٬۵۰۰", 12500}, {"1..5", 0},      {"2.5.1", 0},        {"1.500.000", 1500000}, {"۱/۵", 1.5},
+        // More digits than any column holds (a barcode in a quantity box):
+        // beyond every limit, with its sign, so the box's limit refuses it.
+        {"1000000000000000", tarvelo::kLargestAmount}, {"-62612345678901234", -tarvelo::kLargestAmount},
     };
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(readNumber(u(c.text)), c.value) << c.text;
@@ -93,13 +99,33 @@ TEST(OrderNumbers, DisplayFormats)
     EXPECT_EQ(readNumber(formatGrouped(1234567)), 1234567);
 }
 
-TEST(OrderNumbers, ItemCodesStayInThe32BitRange)
+// A typed item code is read as a code: "2.5" or "12abc" finds no item 2 or
+// 12, and a code beyond the 32-bit range none at all.
+TEST(OrderNumbers, ItemCodesAreCodesInThe32BitRange)
 {
     EXPECT_EQ(itemCode(u("41")), 41);
+    EXPECT_EQ(itemCode(u(" ۴۱ ")), 41);
     EXPECT_EQ(itemCode(u("")), 0);
     EXPECT_EQ(itemCode(u("2147483647")), 2147483647);
-    EXPECT_FALSE(itemCode(u("2147483648")).has_value());
-    EXPECT_EQ(itemCode(u("2.5")), 2);
+    for (const char *bad : {"2147483648", "2.5", "12abc", "-3", "1,200", "abc"})
+        EXPECT_FALSE(itemCode(u(bad)).has_value()) << bad;
+}
+
+// What a write service stores as the order's customer code: the code, 0 for
+// none, or a refusal naming the code box.
+TEST(OrderNumbers, SubscriptionCodesAreStoredAsCodesOrRefused)
+{
+    EXPECT_EQ(readSubscriptionCode(u("۸۲")), 82);
+    EXPECT_EQ(readSubscriptionCode(u("")), 0);
+    EXPECT_EQ(readSubscriptionCode(u("1.500.000")), *typedCode(u("1.500.000"))); // the customer the box found
+    for (const char *bad : {"12abc", "0.5", "-10000", "abc", "12 3", "1000000000000000000000"}) {
+        try {
+            readSubscriptionCode(u(bad));
+            ADD_FAILURE() << bad << " was read";
+        } catch (const tarvelo::UserRefusal &r) {
+            EXPECT_TRUE(r.text().startsWith(tarvelo::orders::texts::kSubscriptionCodeBox)) << bad;
+        }
+    }
 }
 
 // A code typed into a customer, place or table box is looked up only as the

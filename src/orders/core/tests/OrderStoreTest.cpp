@@ -343,6 +343,27 @@ TEST_F(OrderStoreTest, EditKeepsThePlacementOfTheStoredLines)
     EXPECT_EQ(rows, (QStringList{u("3|||"), u("1|كباب|12|3"), u("2|||"), u("1|كباب|12|4")}));
 }
 
+// The customer code travels as typed into the code box; the store reads it
+// as a code: "12abc" is no customer 12 and "0.5" no half a code, on an
+// insert and on an edit, refused naming the box with nothing written.
+TEST_F(OrderStoreTest, ACustomerCodeThatIsNoCodeIsRefusedNotStored)
+{
+    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 12}, {u("LastName"), u("رضايي")}});
+    const SaveResult kept = store().insert(order({line(1, 1, 1000)}), false);
+    for (const char *typed : {"12abc", "0.5", "-12", "abc", "12 3"}) {
+        SCOPED_TRACE(typed);
+        OrderRecord r = order({line(1, 1, 1000)});
+        r.header.subscriptionCode = u(typed);
+        EXPECT_TRUE(refusal([&] { store().insert(r, false); }).startsWith(texts::kSubscriptionCodeBox));
+        EXPECT_TRUE(refusal([&] { store().update(loaded(kept.id), r, false, false); }).startsWith(texts::kSubscriptionCodeBox));
+    }
+    EXPECT_EQ(headers(), 1);
+    EXPECT_EQ(value(u("CodeMoshtari"), kept.id), 0);
+    OrderRecord r = order({line(1, 1, 1000)});
+    r.header.subscriptionCode = u("۱۲");
+    EXPECT_EQ(value(u("CodeMoshtari"), store().insert(r, false).id), 12);
+}
+
 TEST_F(OrderStoreTest, EditOfAnInvoiceChangedElsewhereIsRefused)
 {
     struct Case {
