@@ -24,6 +24,20 @@ QRect desktopOf(const QWidget *w)
     return sc ? sc->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+FrameMargins &frameMarginsSource()
+{
+    static FrameMargins source;
+    return source;
+}
+
+// The window with its title bar and borders, on the desktop.
+QRect frameOf(const QWidget *w)
+{
+    if (const FrameMargins &source = frameMarginsSource())
+        return w->geometry().marginsAdded(source(w));
+    return w->frameGeometry();
+}
+
 QSize leastSize(const QWidget *w) { return w->minimumSize().expandedTo(w->minimumSizeHint()); }
 
 // The scroll area holding the whole form, when the form is one.
@@ -127,12 +141,12 @@ private:
     static void keepTitleBarInside(QWidget *w)
     {
         const QRect area = desktopOf(w);
-        const QRect frame = w->frameGeometry();
+        const QRect frame = frameOf(w);
         QPoint at = frame.topLeft();
         at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
         at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
         if (at != frame.topLeft())
-            w->move(at); // a window's position is its frame's
+            w->move(w->pos() + (at - frame.topLeft()));
     }
 
     static bool grewPastRoom(const QWidget *w)
@@ -202,6 +216,8 @@ void fitToDesktop(QWidget *w)
         w->resize(wanted);
     new DesktopKeeper(w);
 }
+
+void setFrameMarginsSource(FrameMargins source) { frameMarginsSource() = std::move(source); }
 
 bool isOpenScreen(const QWidget *w) { return w->isVisible() || w->property(kRunsWhileHidden).toBool(); }
 
