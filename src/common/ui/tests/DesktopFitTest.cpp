@@ -4,6 +4,7 @@
 #include "common/ui/Screens.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -134,6 +136,84 @@ TEST(DesktopFit, AWindowPlacedWithItsTitleBarOffTheDesktopComesBack)
         QApplication::processEvents();
         QApplication::processEvents();
         EXPECT_EQ(w->frameGeometry().topLeft(), c.expected) << c.placed.x() << "," << c.placed.y();
+    }
+}
+
+// A window manager frames a window once it is on screen: until then the
+// program knows of no title bar, and what it places is the window's content.
+// The window manager here adds its frame the moment the window is shown, as a
+// real one does, after the program and the dialog have placed the window.
+class WindowManagerFrame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setFrameMarginsSource([this](const QWidget *w) {
+            const QWindow *native = w->windowHandle();
+            return native && native->isExposed() ? margins : QMargins();
+        });
+    }
+    void TearDown() override { setFrameMarginsSource({}); }
+    QRect frameOf(const QWidget *w) const { return w->geometry().marginsAdded(margins); }
+    static void settle()
+    {
+        for (int i = 0; i < 4; ++i)
+            QApplication::processEvents();
+    }
+
+    QMargins margins{1, 22, 1, 5};
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+};
+
+// A dialog centred over a window near the top of the desktop is put at the
+// desktop's top edge; the title bar added above it comes down onto the
+// desktop, the whole frame with it, at each opening.
+TEST_F(WindowManagerFrame, ATitleBarAddedAboveADialogAtTheTopEdgeComesOntoTheDesktop)
+{
+    QWidget opener;
+    opener.setGeometry(area.left() + 100, area.top() + 30, 500, 120);
+    opener.show();
+    settle();
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        QDialog dialog(&opener);
+        auto *l = new QVBoxLayout(&dialog);
+        auto *field = new QLineEdit;
+        field->setMinimumSize(600, area.height() - 120);
+        l->addWidget(field);
+        fitToDesktop(&dialog);
+        dialog.show();
+        settle();
+        ASSERT_TRUE(dialog.windowHandle()->isExposed());
+        const QRect frame = frameOf(&dialog);
+        EXPECT_GE(frame.top(), area.top()) << "title bar above the desktop";
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    }
+}
+
+// A window whose frame is larger than the room the program assumed keeps its
+// title bar on the desktop, and what lies below it comes within reach: the
+// window shrinks to the desktop, its content scrolling where it must.
+TEST_F(WindowManagerFrame, AWindowTallerThanTheDesktopWithItsFrameKeepsItsTitleBarAndFits)
+{
+    margins = QMargins(4, 50, 4, 12); // larger than the room assumed before framing
+    const QWidget probe;
+    struct Case {
+        const char *what;
+        QSize need;
+    } cases[] = {
+        {"as tall as the room", {300, desktopRoom(&probe).height() - 20}},
+        {"taller than the desktop", {300, area.height() + 200}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = formNeeding(c.need);
+        fitToDesktop(w.get());
+        w->show();
+        settle();
+        const QRect frame = frameOf(w.get());
+        EXPECT_EQ(frame.top(), area.top());
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_TRUE(w->findChild<QLineEdit *>(QStringLiteral("field"))->isVisible());
     }
 }
 
