@@ -104,8 +104,18 @@ protected:
         if (watched != parent())
             return QObject::eventFilter(watched, event);
         auto *w = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Show && !w->isMaximized() && !w->isFullScreen())
+        if (event->type() == QEvent::Show && !w->isMaximized() && !w->isFullScreen()) {
+            // A form set up after it was fitted (a mode hiding pages, a list
+            // filled) takes its size now, before a dialog centres itself by
+            // it and before the window system is asked for a window: a size
+            // that changes after mapping reaches the window manager in two
+            // steps, and it may keep the stale one.
+            if (QLayout *l = w->layout())
+                l->activate();
+            if (grewPastRoom(w))
+                scrollWhenTooLarge(w, desktopRoom(w));
             keepInside(w);
+        }
         // The layout has just been asked to redo itself: look once it has.
         if (event->type() == QEvent::LayoutRequest && w->isVisible() && !m_checkPending) {
             m_checkPending = true;
@@ -198,8 +208,12 @@ private:
         QRect frame = frameOf(w);
         const QSize room = area.size() - (frame.size() - w->size());
         if (w->width() > room.width() || w->height() > room.height()) {
-            scrollWhenTooLarge(w, room);
-            w->resize(w->size().boundedTo(room).expandedTo(w->minimumSize().boundedTo(room)));
+            const bool scrolled = wholeFormScroll(w);
+            QSize size = w->size();
+            // A form that starts scrolling now keeps its width in view beside the scroll bar.
+            if (QScrollArea *scroll = scrollWhenTooLarge(w, room); scroll && !scrolled)
+                size.rwidth() += scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            w->resize(size.boundedTo(room).expandedTo(w->minimumSize().boundedTo(room)));
             frame = frameOf(w);
         }
         QPoint at = frame.topLeft();
@@ -225,11 +239,12 @@ private:
             w->resize(w->size().boundedTo(room).expandedTo(w->minimumSize().boundedTo(room)));
         const int frameW = w->width() + kFrameWidth;
         const int frameH = w->height() + kFrameHeight;
-        QPoint at = w->pos();
+        const QPoint from = frameOf(w).topLeft();
+        QPoint at = from;
         at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frameW)));
         at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frameH)));
-        if (at != w->pos())
-            w->move(at);
+        if (at != from)
+            w->move(w->pos() + (at - from));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -190,6 +191,35 @@ TEST_F(WindowManagerFrame, ATitleBarAddedAboveADialogAtTheTopEdgeComesOntoTheDes
     }
 }
 
+// A control that knows its size only once it is shown (as a tab bar laying
+// out its tabs) widens the form as the form opens: the form opens at that
+// size, centred by it over the window that opened it, rather than being
+// widened once on screen (the window manager would be sent two sizes, and it
+// may keep the first).
+TEST_F(WindowManagerFrame, AFormThatWidensAsItOpensIsCentredAtItsFinalSize)
+{
+    struct WidensWhenShown : QLineEdit {
+        void showEvent(QShowEvent *e) override
+        {
+            setMinimumWidth(500);
+            QLineEdit::showEvent(e);
+        }
+    };
+    QWidget opener;
+    opener.setGeometry(area.left() + 100, area.top() + 200, 700, 300);
+    opener.show();
+    settle();
+    QDialog dialog(&opener);
+    auto *l = new QVBoxLayout(&dialog);
+    l->addWidget(new WidensWhenShown);
+    fitToDesktop(&dialog);
+    dialog.show();
+    settle();
+    EXPECT_GE(dialog.width(), 500);
+    EXPECT_LE(std::abs(dialog.geometry().center().x() - opener.geometry().center().x()), 12)
+        << dialog.geometry().x() << " " << dialog.width() << " over " << opener.geometry().x() << " " << opener.width();
+}
+
 // A window whose frame is larger than the room the program assumed keeps its
 // title bar on the desktop, and what lies below it comes within reach: the
 // window shrinks to the desktop, its content scrolling where it must.
@@ -197,23 +227,32 @@ TEST_F(WindowManagerFrame, AWindowTallerThanTheDesktopWithItsFrameKeepsItsTitleB
 {
     margins = QMargins(4, 50, 4, 12); // larger than the room assumed before framing
     const QWidget probe;
+    // What a form needs besides its field.
+    const int besides = least(formNeeding({300, 100}).get()).height() - 100;
     struct Case {
         const char *what;
         QSize need;
+        bool fitsTheAssumedRoom;
     } cases[] = {
-        {"as tall as the room", {300, desktopRoom(&probe).height() - 20}},
-        {"taller than the desktop", {300, area.height() + 200}},
+        {"fits the room assumed", {300, desktopRoom(&probe).height() - besides}, true},
+        {"taller than the desktop", {300, area.height() + 200}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         auto w = formNeeding(c.need);
         fitToDesktop(w.get());
+        ASSERT_EQ(w->findChild<QScrollArea *>() == nullptr, c.fitsTheAssumedRoom);
+        if (c.fitsTheAssumedRoom)
+            w->resize(least(w.get()).width(), w->height()); // no wider than its content, as most forms
         w->show();
         settle();
         const QRect frame = frameOf(w.get());
         EXPECT_EQ(frame.top(), area.top());
         EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         EXPECT_TRUE(w->findChild<QLineEdit *>(QStringLiteral("field"))->isVisible());
+        auto *scroll = w->findChild<QScrollArea *>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "only the height scrolls";
     }
 }
 
