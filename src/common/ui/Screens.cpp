@@ -5,7 +5,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QPointer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -22,6 +24,20 @@ QRect desktopOf(const QWidget *w)
 {
     const QScreen *sc = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     return sc ? sc->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+FrameMargins &frameMarginsSource()
+{
+    static FrameMargins source;
+    return source;
+}
+
+// The window with its title bar and borders, on the desktop.
+QRect frameOf(const QWidget *w)
+{
+    if (const FrameMargins &source = frameMarginsSource())
+        return w->geometry().marginsAdded(source(w));
+    return w->frameGeometry();
 }
 
 QSize leastSize(const QWidget *w) { return w->minimumSize().expandedTo(w->minimumSizeHint()); }
@@ -88,8 +104,18 @@ protected:
         if (watched != parent())
             return QObject::eventFilter(watched, event);
         auto *w = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Show && !w->isMaximized() && !w->isFullScreen())
+        if (event->type() == QEvent::Show && !w->isMaximized() && !w->isFullScreen()) {
+            // A form set up after it was fitted (a mode hiding pages, a list
+            // filled) takes its size now, before a dialog centres itself by
+            // it and before the window system is asked for a window: a size
+            // that changes after mapping reaches the window manager in two
+            // steps, and it may keep the stale one.
+            if (QLayout *l = w->layout())
+                l->activate();
+            if (grewPastRoom(w))
+                scrollWhenTooLarge(w, desktopRoom(w));
             keepInside(w);
+        }
         // The layout has just been asked to redo itself: look once it has.
         if (event->type() == QEvent::LayoutRequest && w->isVisible() && !m_checkPending) {
             m_checkPending = true;
@@ -104,35 +130,97 @@ protected:
                 },
                 Qt::QueuedConnection);
         }
-        // Once the window manager has framed and placed it: its title bar
-        // stays on the desktop, where it can be grabbed and closed.
-        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && w->isVisible() && !m_framePending) {
-            m_framePending = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this, w] {
-                    m_framePending = false;
-                    if (w->isVisible() && !w->isMaximized() && !w->isFullScreen())
-                        keepTitleBarInside(w);
-                },
-                Qt::QueuedConnection);
-        }
+        // The window manager frames a window only once it maps it, after the
+        // program (or a dialog centring itself) has placed it by its content:
+        // a dialog put at the desktop's top edge then gets its title bar above
+        // the desktop, and nothing moves or resizes the window to say so. The
+        // frame is looked at when the window comes on screen, and again
+        // whenever it is moved or resized.
+        if (event->type() == QEvent::Show)
+            watchNativeWindow(w);
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && w->isVisible())
+            checkFrameSoon(w);
         return QObject::eventFilter(watched, event);
     }
 
 private:
     bool m_checkPending = false;
     bool m_framePending = false;
+    QPointer<QWindow> m_native;
 
+    // The native window is made when the window is first shown, and again
+    // when the window is re-created.
+    class NativeWatch : public QObject {
+    public:
+        explicit NativeWatch(DesktopKeeper *keeper) : QObject(keeper), m_keeper(keeper) {}
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *native = static_cast<QWindow *>(watched);
+            if (event->type() == QEvent::Expose && native->isExposed())
+                if (auto *w = qobject_cast<QWidget *>(m_keeper->parent()); w && w->isVisible())
+                    m_keeper->checkFrameSoon(w);
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        DesktopKeeper *m_keeper;
+    };
+    NativeWatch *m_nativeWatch = nullptr;
+
+    void watchNativeWindow(QWidget *w)
+    {
+        QWindow *native = w->windowHandle();
+        if (!native || native == m_native)
+            return;
+        if (!m_nativeWatch)
+            m_nativeWatch = new NativeWatch(this);
+        if (m_native)
+            m_native->removeEventFilter(m_nativeWatch);
+        m_native = native;
+        native->installEventFilter(m_nativeWatch);
+    }
+
+    // Looks once the events at hand are handled: the window system reports
+    // a frame and a position after it has applied them.
+    void checkFrameSoon(QWidget *w)
+    {
+        if (m_framePending)
+            return;
+        m_framePending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, w] {
+                m_framePending = false;
+                if (w->isVisible() && !w->isMaximized() && !w->isFullScreen())
+                    keepTitleBarInside(w);
+            },
+            Qt::QueuedConnection);
+    }
+
+    // The title bar stays on the desktop, where it can be grabbed and the
+    // window closed; a window whose frame is larger than the desktop shrinks
+    // to it (its content scrolling) so that its lower edge is within reach.
     static void keepTitleBarInside(QWidget *w)
     {
         const QRect area = desktopOf(w);
-        const QRect frame = w->frameGeometry();
+        QRect frame = frameOf(w);
+        const QSize room = area.size() - (frame.size() - w->size());
+        if (w->width() > room.width() || w->height() > room.height()) {
+            const bool scrolled = wholeFormScroll(w);
+            QSize size = w->size();
+            // A form that starts scrolling now keeps its width in view beside the scroll bar.
+            if (QScrollArea *scroll = scrollWhenTooLarge(w, room); scroll && !scrolled)
+                size.rwidth() += scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            w->resize(size.boundedTo(room).expandedTo(w->minimumSize().boundedTo(room)));
+            frame = frameOf(w);
+        }
         QPoint at = frame.topLeft();
         at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
         at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
         if (at != frame.topLeft())
-            w->move(at); // a window's position is its frame's
+            w->move(w->pos() + (at - frame.topLeft()));
     }
 
     static bool grewPastRoom(const QWidget *w)
@@ -151,11 +239,12 @@ private:
             w->resize(w->size().boundedTo(room).expandedTo(w->minimumSize().boundedTo(room)));
         const int frameW = w->width() + kFrameWidth;
         const int frameH = w->height() + kFrameHeight;
-        QPoint at = w->pos();
+        const QPoint from = frameOf(w).topLeft();
+        QPoint at = from;
         at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frameW)));
         at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frameH)));
-        if (at != w->pos())
-            w->move(at);
+        if (at != from)
+            w->move(w->pos() + (at - from));
     }
 };
 
@@ -202,6 +291,8 @@ void fitToDesktop(QWidget *w)
         w->resize(wanted);
     new DesktopKeeper(w);
 }
+
+void setFrameMarginsSource(FrameMargins source) { frameMarginsSource() = std::move(source); }
 
 bool isOpenScreen(const QWidget *w) { return w->isVisible() || w->property(kRunsWhileHidden).toBool(); }
 

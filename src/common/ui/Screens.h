@@ -1,4 +1,5 @@
 #pragma once
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -31,5 +32,13 @@ QSize desktopRoom(const QWidget *w);
 // is kept inside the available desktop. Runs once per window; widgets that
 // are not windows are left alone.
 void fitToDesktop(QWidget *w);
+
+// What the window system's frame (title bar and borders) adds around a
+// window, as the desktop keeper reads it: by default what the platform says,
+// which is nothing until the window manager has framed the shown window.
+// Tests stand in for a window manager with their own; an empty function
+// gives the platform's back.
+using FrameMargins = std::function<QMargins(const QWidget *)>;
+void setFrameMarginsSource(FrameMargins source);
 
 } // namespace tarvelo::ui

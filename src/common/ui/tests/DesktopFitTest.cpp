@@ -4,13 +4,16 @@
 #include "common/ui/Screens.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -134,6 +137,122 @@ TEST(DesktopFit, AWindowPlacedWithItsTitleBarOffTheDesktopComesBack)
         QApplication::processEvents();
         QApplication::processEvents();
         EXPECT_EQ(w->frameGeometry().topLeft(), c.expected) << c.placed.x() << "," << c.placed.y();
+    }
+}
+
+// A window manager frames a window once it is on screen: until then the
+// program knows of no title bar, and what it places is the window's content.
+// The window manager here adds its frame the moment the window is shown, as a
+// real one does, after the program and the dialog have placed the window.
+class WindowManagerFrame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setFrameMarginsSource([this](const QWidget *w) {
+            const QWindow *native = w->windowHandle();
+            return native && native->isExposed() ? margins : QMargins();
+        });
+    }
+    void TearDown() override { setFrameMarginsSource({}); }
+    QRect frameOf(const QWidget *w) const { return w->geometry().marginsAdded(margins); }
+    static void settle()
+    {
+        for (int i = 0; i < 4; ++i)
+            QApplication::processEvents();
+    }
+
+    QMargins margins{1, 22, 1, 5};
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+};
+
+// A dialog centred over a window near the top of the desktop is put at the
+// desktop's top edge; the title bar added above it comes down onto the
+// desktop, the whole frame with it, at each opening.
+TEST_F(WindowManagerFrame, ATitleBarAddedAboveADialogAtTheTopEdgeComesOntoTheDesktop)
+{
+    QWidget opener;
+    opener.setGeometry(area.left() + 100, area.top() + 30, 500, 120);
+    opener.show();
+    settle();
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        QDialog dialog(&opener);
+        auto *l = new QVBoxLayout(&dialog);
+        auto *field = new QLineEdit;
+        field->setMinimumSize(600, area.height() - 120);
+        l->addWidget(field);
+        fitToDesktop(&dialog);
+        dialog.show();
+        settle();
+        ASSERT_TRUE(dialog.windowHandle()->isExposed());
+        const QRect frame = frameOf(&dialog);
+        EXPECT_GE(frame.top(), area.top()) << "title bar above the desktop";
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    }
+}
+
+// A control that knows its size only once it is shown (as a tab bar laying
+// out its tabs) widens the form as the form opens: the form opens at that
+// size, centred by it over the window that opened it, rather than being
+// widened once on screen (the window manager would be sent two sizes, and it
+// may keep the first).
+TEST_F(WindowManagerFrame, AFormThatWidensAsItOpensIsCentredAtItsFinalSize)
+{
+    struct WidensWhenShown : QLineEdit {
+        void showEvent(QShowEvent *e) override
+        {
+            setMinimumWidth(500);
+            QLineEdit::showEvent(e);
+        }
+    };
+    QWidget opener;
+    opener.setGeometry(area.left() + 100, area.top() + 200, 700, 300);
+    opener.show();
+    settle();
+    QDialog dialog(&opener);
+    auto *l = new QVBoxLayout(&dialog);
+    l->addWidget(new WidensWhenShown);
+    fitToDesktop(&dialog);
+    dialog.show();
+    settle();
+    EXPECT_GE(dialog.width(), 500);
+    EXPECT_LE(std::abs(dialog.geometry().center().x() - opener.geometry().center().x()), 12)
+        << dialog.geometry().x() << " " << dialog.width() << " over " << opener.geometry().x() << " " << opener.width();
+}
+
+// A window whose frame is larger than the room the program assumed keeps its
+// title bar on the desktop, and what lies below it comes within reach: the
+// window shrinks to the desktop, its content scrolling where it must.
+TEST_F(WindowManagerFrame, AWindowTallerThanTheDesktopWithItsFrameKeepsItsTitleBarAndFits)
+{
+    margins = QMargins(4, 50, 4, 12); // larger than the room assumed before framing
+    const QWidget probe;
+    // What a form needs besides its field.
+    const int besides = least(formNeeding({300, 100}).get()).height() - 100;
+    struct Case {
+        const char *what;
+        QSize need;
+        bool fitsTheAssumedRoom;
+    } cases[] = {
+        {"fits the room assumed", {300, desktopRoom(&probe).height() - besides}, true},
+        {"taller than the desktop", {300, area.height() + 200}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = formNeeding(c.need);
+        fitToDesktop(w.get());
+        ASSERT_EQ(w->findChild<QScrollArea *>() == nullptr, c.fitsTheAssumedRoom);
+        if (c.fitsTheAssumedRoom)
+            w->resize(least(w.get()).width(), w->height()); // no wider than its content, as most forms
+        w->show();
+        settle();
+        const QRect frame = frameOf(w.get());
+        EXPECT_EQ(frame.top(), area.top());
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_TRUE(w->findChild<QLineEdit *>(QStringLiteral("field"))->isVisible());
+        auto *scroll = w->findChild<QScrollArea *>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "only the height scrolls";
     }
 }
 
