@@ -1,5 +1,6 @@
 #include "sales/designed/DesignedScreens.h"
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/report/Engine.h"
 #include "common/report/FileDialogs.h"
 #include "common/report/Output.h"
@@ -324,7 +325,10 @@ DesignedReport frmCrateReport::document() const
         DesignedColumn c;
         c.field = cell(GridColumns, row, 1);
         c.heading = cell(GridColumns, row, 2);
-        c.width = cell(GridColumns, row, 3).toInt();
+        // A typed width; one that does not read is 0, which the design's
+        // own check refuses naming the field.
+        const reader::CodeReading typedWidth = reader::code(cell(GridColumns, row, 3), txt::kHeadWidth);
+        c.width = typedWidth.ok() ? int(std::min<qint64>(typedWidth.value, 1000000)) : 0;
         c.format = cell(GridColumns, row, 4);
         c.sum = ticked(GridColumns, row, 5);
         r.columns << c;

@@ -160,3 +160,39 @@ TEST_F(DesignedScreensTest, TheDesignerSpeaksPersianAndRegistersTheChosenFile)
 }
 
 } // namespace
+
+// A width typed into the design grid is read as the other number boxes are:
+// Persian digits count, and a width that is no number is refused naming
+// its field instead of being saved as something else.
+TEST_F(DesignedScreensTest, ATypedColumnWidthIsStoredAsShownOrRefused)
+{
+    const struct {
+        const char16_t *typed;
+        int stored; // 0: refused
+    } cases[] = {{u"۲۰۰۰", 2000}, {u" 1800 ", 1800}, {u"12abc", 0}, {u"abc", 0}, {u"0.5", 0}, {u"-100", 0}, {u"", 0}};
+    int saved = 0;
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        frmCrateReport editor(mainDb(), QStringLiteral("R"));
+        editor.txtTitle->setText(s(u"فروش"));
+        editor.cmbDataset->setCurrentText(QStringLiteral("orders"));
+        const int number = rowOf(editor.GridColumns, QStringLiteral("NumberSefaresh"));
+        ASSERT_GE(number, 0);
+        tick(editor.GridColumns, number, 0);
+        editor.GridColumns->item(number, 3)->setText(typed);
+        editor.SSTab1->setCurrentIndex(2);
+        editor.txtNameFarsi->setText(QStringLiteral("w%1").arg(saved));
+        editor.cmdSaveDesign->click();
+        const auto list = DesignedReportRegister(mainDb()).list();
+        if (c.stored == 0) {
+            EXPECT_EQ(list.size(), saved) << typed.toStdString();
+            EXPECT_TRUE(messages.lastText().startsWith(txt::kDesignInvalid)) << typed.toStdString();
+            EXPECT_TRUE(messages.lastText().contains(QStringLiteral("NumberSefaresh"))) << typed.toStdString();
+            continue;
+        }
+        ASSERT_EQ(list.size(), ++saved) << typed.toStdString();
+        const DesignedReport r = DesignedReportRegister(mainDb()).load(list.last().id);
+        ASSERT_EQ(r.columns.size(), 1);
+        EXPECT_EQ(r.columns[0].width, c.stored) << typed.toStdString();
+    }
+}
