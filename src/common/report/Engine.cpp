@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -74,6 +75,7 @@ struct PageStream::Impl {
     QVector<LaidOutPage> pages;
     int pagesStarted = 0;
     qsizetype itemsPerPage = 0;
+    qsizetype itemsPerBand = 0;
     enum class Phase { New, Rows, End, Done };
     Phase phase = Phase::New;
     bool cancelled = false;
@@ -104,12 +106,51 @@ struct PageStream::Impl {
     QHash<MeasureKey, QRectF> neededMemo;
     QHash<MeasureKey, bool> fitsMemo;
 
+    // A band's items, laid out in place at the end of the list of the page
+    // being filled: a year's items are made once and never moved onto a page.
+    class BandItems {
+    public:
+        BandItems() = default;
+        explicit BandItems(QVector<Item> &list) : m_list(&list), m_base(list.size()) {}
+        qsizetype size() const { return m_list ? m_list->size() - m_base : 0; }
+        bool isEmpty() const { return size() == 0; }
+        Item &operator[](qsizetype i) { return m_list->data()[m_base + i]; }
+        const Item &operator[](qsizetype i) const { return m_list->constData()[m_base + i]; }
+        Item *begin() { return m_list ? m_list->data() + m_base : nullptr; }
+        Item *end() { return m_list ? m_list->data() + m_list->size() : nullptr; }
+        Item &emplace_back() { return m_list->emplace_back(); }
+        BandItems &operator<<(const Item &item)
+        {
+            m_list->append(item);
+            return *this;
+        }
+        void removeLast() { m_list->removeLast(); }
+        void remove(qsizetype i) { m_list->remove(m_base + i); }
+        qsizetype base() const { return m_base; }
+        // Takes the items off their page, to lay them on `list` instead.
+        void moveTo(QVector<Item> &list)
+        {
+            const qsizetype n = size();
+            list.reserve(list.size() + n);
+            const qsizetype base = list.size();
+            for (qsizetype i = 0; i < n; ++i)
+                list.append(std::move(m_list->data()[m_base + i]));
+            m_list->resize(m_base);
+            m_list = &list;
+            m_base = base;
+        }
+
+    private:
+        QVector<Item> *m_list = nullptr;
+        qsizetype m_base = 0;
+    };
+
     struct Instance {
         QString section;
         SectionKind kind = SectionKind::Detail;
         bool newPage = false;
         double height = 0;
-        QVector<Item> items;
+        BandItems items;
         // The items that print the page number (1) or the page count (2), by
         // place among the band's items; most bands have none.
         QVector<std::pair<int, int>> pageKind;
@@ -345,13 +386,105 @@ struct PageStream::Impl {
         QString format;
         QString text;
     };
+    // A field's value as the key of what it printed: numbers by their exact
+    // bits, texts by their letters (a null text apart from an empty one).
+    struct ValueKey {
+        int type = 0;
+        bool null = false;
+        quint64 bits = 0;
+        QString text;
+        bool operator==(const ValueKey &) const = default;
+    };
+    static std::optional<ValueKey> valueKey(const QVariant &v)
+    {
+        ValueKey k;
+        if (!v.isValid())
+            return k;
+        k.type = v.typeId();
+        k.null = v.isNull();
+        if (k.null)
+            return k;
+        const void *data = v.constData();
+        switch (k.type) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+            std::memcpy(&k.bits, data, 4);
+            return k;
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+            std::memcpy(&k.bits, data, 8);
+            return k;
+        case QMetaType::QString:
+            k.text = *static_cast<const QString *>(data);
+            k.bits = k.text.isNull();
+            return k;
+        default:
+            return std::nullopt;
+        }
+    }
+    static size_t placeOf(const ValueKey &k, size_t places)
+    {
+        // A double's low bits are mostly zero: all of them are mixed in.
+        quint64 h = k.type == QMetaType::QString ? quint64(qHash(k.text)) : k.bits;
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+        h ^= h >> 31;
+        return size_t(h ^ quint64(k.type) ^ (quint64(k.null) << 5)) & (places - 1);
+    }
+    // Without a hook a field prints what its value and its own design make:
+    // a value it printed before is printed as the item made then, formatted
+    // and fitted once. Kept in a few places by value; a field whose values
+    // seldom repeat (row numbers) stops keeping them.
+    struct KeptItem {
+        ValueKey key;
+        Item item;
+        bool grew = false;
+        Growth growth{0, 0};
+    };
+    struct ValueItems {
+        static constexpr size_t kPlaces = 128;
+        std::vector<std::optional<KeptItem>> places = std::vector<std::optional<KeptItem>>(kPlaces);
+        int looks = 0;
+        int hits = 0;
+        bool off = false;
+
+        const KeptItem *find(const ValueKey &k)
+        {
+            ++looks;
+            const std::optional<KeptItem> &slot = places[placeOf(k, kPlaces)];
+            if (slot && slot->key == k) {
+                ++hits;
+                return &*slot;
+            }
+            if (looks >= 512 && hits * 4 < looks) {
+                off = true;
+                places.clear();
+            }
+            return nullptr;
+        }
+        void keep(ValueKey k, const Item &item, bool grew, Growth growth)
+        {
+            if (off)
+                return;
+            std::optional<KeptItem> &slot = places[placeOf(k, kPlaces)];
+            slot.emplace(KeptItem{std::move(k), item, grew, growth});
+        }
+    };
     struct ControlMemo {
         Column column;
         Formatted formatted;
         Fitted fitted;
         // A caption in a report with no hook prints the same item on every band.
         std::optional<Item> caption;
+        std::unique_ptr<ValueItems> byValue;
     };
+    // What the value pass of build() found for each control of the band.
+    struct Lookup {
+        std::optional<ValueKey> key; // set: the field's value was read now and may be kept
+        const KeptItem *kept = nullptr;
+    };
+    std::vector<Lookup> lookups;
     std::unordered_map<const Section *, std::vector<ControlMemo>> memos; // per control, in the section's order
 
     std::vector<ControlMemo> &memosOf(const Section &s)
@@ -374,7 +507,6 @@ struct PageStream::Impl {
         return last.text;
     }
     bool anyHook = false; // some band has a hook, which may read any control
-    std::vector<Instance> spare; // emptied bands whose lists are used again
     QVector<Growth> growthsScratch;
     QVector<int> designedBottomScratch;
 
@@ -390,6 +522,7 @@ struct PageStream::Impl {
             // read them and change what prints.
             const RowView bound(data, r.m_row);
             std::vector<ControlMemo> &memo = memosOf(s);
+            lookups.assign(s.controls().size(), Lookup{});
             for (const auto &cp : s.controls()) {
                 Control &c = *cp;
                 if (c.kind != ControlKind::Field)
@@ -407,21 +540,31 @@ struct PageStream::Impl {
                     c.value = columnValue(r.m_row, c.dataField, memo[size_t(&cp - s.controls().data())].column);
                 else
                     continue;
-                c.text = formatted(memo[size_t(&cp - s.controls().data())].formatted, c.value, c.format);
+                const size_t at = size_t(&cp - s.controls().data());
+                ControlMemo &controlMemo = memo[at];
+                if (!anyHook && c.visible && (!controlMemo.byValue || !controlMemo.byValue->off)) {
+                    Lookup &look = lookups[at];
+                    look.key = valueKey(c.value);
+                    if (look.key) {
+                        if (!controlMemo.byValue)
+                            controlMemo.byValue = std::make_unique<ValueItems>();
+                        look.kept = controlMemo.byValue->find(*look.key);
+                        if (look.kept) {
+                            c.text = look.kept->item.text;
+                            continue;
+                        }
+                        if (controlMemo.byValue->off)
+                            look.key.reset();
+                    }
+                }
+                c.text = formatted(controlMemo.formatted, c.value, c.format);
             }
             if (s.onFormat)
                 s.onFormat(s);
             if (r.m_cancelled || !s.visible)
                 return std::nullopt;
             Instance inst;
-            // The item lists of bands already placed are used again: a year's
-            // rows make no allocation of their own for them.
-            if (!spare.empty()) {
-                inst.items = std::move(spare.back().items);
-                inst.pageKind = std::move(spare.back().pageKind);
-                spare.pop_back();
-            }
-            inst.items.reserve(qsizetype(s.controls().size()));
+            inst.items = BandItems(currentPage().items);
             inst.section = s.name;
             inst.kind = s.kind;
             inst.newPage = s.newPageBefore;
@@ -435,7 +578,17 @@ struct PageStream::Impl {
                 const Control &c = *cp;
                 if (!c.visible)
                     continue;
-                ControlMemo &controlMemo = memo[size_t(&cp - s.controls().data())];
+                const size_t at = size_t(&cp - s.controls().data());
+                ControlMemo &controlMemo = memo[at];
+                const Lookup &look = lookups[at];
+                if (look.kept) {
+                    inst.items << look.kept->item;
+                    if (look.kept->grew)
+                        growths << look.kept->growth;
+                    designedBottom << c.place.bottom();
+                    continue;
+                }
+                const qsizetype grownAtStart = growths.size();
                 if (controlMemo.caption) {
                     inst.items << *controlMemo.caption;
                     if (controlMemo.fitted.grew)
@@ -548,6 +701,9 @@ struct PageStream::Impl {
                 // With no hook nothing changes a caption while the report is laid out.
                 if (!anyHook && c.kind == ControlKind::Label && it.kind == Item::Kind::Text && controlMemo.fitted.valid)
                     controlMemo.caption = it;
+                if (look.key && it.kind == Item::Kind::Text && pageKind == 0)
+                    controlMemo.byValue->keep(*look.key, it, growths.size() > grownAtStart,
+                                              growths.size() > grownAtStart ? growths.last() : Growth{0, 0});
             }
             // What lies below a grown text moves down with it; texts side by
             // side in one row grow together, so the tallest growth counts.
@@ -698,34 +854,24 @@ struct PageStream::Impl {
         b.top = top * fitScale;
         b.height = inst.height * fitScale;
         out.bands << b;
-        Page &p = out.page;
-        const qsizetype base = p.items.size();
-        for (int i = 0; i < inst.items.size(); ++i) {
-            Item &it = inst.items[i];
+        const qsizetype base = inst.items.base();
+        itemsPerBand = std::max(itemsPerBand, inst.items.size());
+        for (Item &it : inst.items) {
             it.page = page;
             it.band = band;
             it.rect.translate(paper.leftMargin, top);
             it.line.translate(paper.leftMargin, top);
             onPaper(it);
-            p.items << std::move(it);
         }
         for (const auto &[at, kind] : inst.pageKind) {
             if (kind == 1) {
-                p.items[base + at].text = QString::number(page + 1);
+                inst.items[at].text = QString::number(page + 1);
             } else {
                 out.pageCountItems << int(base + at);
                 countPrinted = true;
             }
         }
         ++band;
-        if (spare.size() < 8) {
-            Instance emptied;
-            emptied.items = std::move(inst.items);
-            emptied.pageKind = std::move(inst.pageKind);
-            emptied.items.clear();
-            emptied.pageKind.clear();
-            spare.push_back(std::move(emptied));
-        }
     }
 
     // `keep` is room the band needs below it on the same page: a group
@@ -735,8 +881,12 @@ struct PageStream::Impl {
         if (!inst || (inst->height <= 0 && inst->items.isEmpty()))
             return;
         if (!paper.roll && pageHasBody && (inst->newPage || y + inst->height + keep > bodyBottom())) {
+            // Laid out at the end of a page it does not fit on, the band goes to the next.
+            QVector<Item> moved;
+            inst->items.moveTo(moved);
             finishPage();
             startPage(false);
+            inst->items.moveTo(currentPage().items);
         }
         put(*inst, y);
         y += inst->height;
@@ -749,11 +899,13 @@ struct PageStream::Impl {
         // Pages of a report hold about as many items as the last one did.
         if (!pages.isEmpty())
             itemsPerPage = std::max(itemsPerPage, pages.last().page.items.size());
-        p.page.items.reserve(itemsPerPage);
+        // A band is laid out at the end of the page before it is known to
+        // fit: room for the largest one keeps the page's list where it is.
+        p.page.items.reserve(itemsPerPage + itemsPerBand);
         p.index = pagesStarted++;
         p.page.size = sheet;
         p.page.roll = paper.roll;
-        pages << p;
+        pages << std::move(p);
         r.m_page = pagesStarted;
         y = paper.topMargin;
         pageHasBody = false;
