@@ -195,16 +195,47 @@ QTime toTime(const QVariant &value)
 
 } // namespace
 
+namespace {
+
+// A whole number's decimal digits as QString::number() gives them, without
+// its locale machinery: a year's row and invoice numbers print by the million.
+QString decimal(quint64 magnitude, bool negative)
+{
+    char16_t buffer[24];
+    int at = 24;
+    do {
+        buffer[--at] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (negative)
+        buffer[--at] = u'-';
+    return QString(reinterpret_cast<const QChar *>(buffer + at), 24 - at);
+}
+
+QString decimal(qint64 n) { return decimal(n < 0 ? 0 - quint64(n) : quint64(n), n < 0); }
+
+} // namespace
+
 QString plainText(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return {};
     switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Long:
+        return decimal(value.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort:
+    case QMetaType::ULong:
+        return decimal(value.toULongLong(), false);
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = value.toDouble();
         if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15)
-            return QString::number(qint64(d));
+            return decimal(qint64(d));
         return QString::number(d, 'g', QLocale::FloatingPointShortest);
     }
     case QMetaType::Bool:

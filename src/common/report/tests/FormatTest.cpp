@@ -3,6 +3,8 @@
 #include <QTime>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace tarvelo::report;
 
 namespace {
@@ -83,6 +85,22 @@ TEST(ReportFormat, PlainConversionKeepsFullPrecisionAndNoGrouping)
     EXPECT_EQ(plainText(QVariant()), "");
     EXPECT_EQ(plainText(QVariant(QString())), "");
     EXPECT_EQ(plainText(QVariant(QStringLiteral("۱۴۰۳/۰۱/۰۱"))), QStringLiteral("۱۴۰۳/۰۱/۰۱"));
+}
+
+// Whole numbers of every width and sign print their digits as Qt's own conversion does.
+TEST(ReportFormat, WholeNumbersPrintTheirDigitsAtEveryWidthAndSign)
+{
+    const QVariant cases[] = {QVariant(0), QVariant(-1), QVariant(7), QVariant(std::numeric_limits<int>::min()),
+                              QVariant(std::numeric_limits<int>::max()), QVariant(qint64(-1234567890123)),
+                              QVariant(std::numeric_limits<qint64>::min()), QVariant(std::numeric_limits<qint64>::max()),
+                              QVariant(std::numeric_limits<uint>::max()), QVariant(std::numeric_limits<quint64>::max()),
+                              QVariant::fromValue(short(-32768)), QVariant::fromValue(ushort(65535)), QVariant::fromValue(-5L),
+                              QVariant(-0.0), QVariant(-999999999999999.0), QVariant(100000.0)};
+    for (const QVariant &v : cases)
+        EXPECT_EQ(plainText(v), v.typeId() == QMetaType::Double ? QString::number(qint64(v.toDouble())) : v.toString())
+            << v.typeName() << " " << v.toString().toStdString();
+    EXPECT_EQ(plainText(QVariant(-0.0)), "0");
+    EXPECT_EQ(plainText(QVariant(std::numeric_limits<qint64>::min())), "-9223372036854775808");
 }
 
 TEST(ReportFormat, TimesAndValuesThatAreNotNumbers)
