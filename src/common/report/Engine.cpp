@@ -496,8 +496,13 @@ struct PageStream::Impl {
 
     static QString formatted(Formatted &last, const QVariant &value, const QString &format)
     {
-        // A null of a type equals its zero, but prints as nothing.
+        // A null of a type equals its zero, but prints as nothing; a null
+        // text equals an empty one, but stays null: what a value prints
+        // depends on it alone, as the items kept by value assume.
         if (last.valid && last.value.typeId() == value.typeId() && last.value.isNull() == value.isNull() && last.value == value
+            && (value.typeId() != QMetaType::QString
+                || static_cast<const QString *>(last.value.constData())->isNull()
+                       == static_cast<const QString *>(value.constData())->isNull())
             && last.format == format)
             return last.text;
         last.valid = true;

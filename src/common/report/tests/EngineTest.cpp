@@ -422,6 +422,75 @@ TEST(ReportEngine, AReportWithNoHookPrintsTheSameCaptionsAndRightSumsOnEveryGrou
 // A bordered text is set inside a padding off its border: the engine's fit
 // check measures that inner box, so a text filling the box to its border is
 // set smaller, and the painted letters stay clear of the border line.
+// A report with no hook prints each value it printed before as it was made
+// then: every page is what the same report prints with a hook that changes
+// nothing (which sets every band anew), whatever the values' types, nulls,
+// signs and growth, across page breaks, in columns that repeat and in one
+// that never does.
+TEST(ReportEngine, AReportWithNoHookPrintsWhatTheSameReportWithAHookPrints)
+{
+    const QString longName = QStringLiteral("چلوكباب برگ مخصوص با گوجه و ريحان تازه نان سنگك داغ ويژه");
+    const QVariantList amounts = {1234.0, -0.0, 0.0, 1, 1.0, QVariant(QMetaType(QMetaType::Double)), 999999999999.0,
+                                  qint64(1), QStringLiteral("1")};
+    const QVariantList names = {QStringLiteral("ماست"), longName, QString(), QStringLiteral(""),
+                                QVariant(QMetaType(QMetaType::QString)), QStringLiteral("دوغ"), 7};
+    QVector<QVariantList> rows;
+    for (int i = 0; i < 1500; ++i)
+        rows.append({i / 7, amounts[i % amounts.size()], names[(i / 2) % names.size()], i});
+    const auto layOut = [&](bool hook) {
+        Probe probe(rowsOf({QStringLiteral("G"), QStringLiteral("A"), QStringLiteral("N"), QStringLiteral("R")}, rows));
+        probe.setPage(QPageSize::A5);
+        probe.pageHeader(300).label(QStringLiteral("lblHead"), {0, 3000, 0, 300}, QStringLiteral("فروش"));
+        Section &footer = probe.pageFooter(300);
+        footer.pageNumber(QStringLiteral("pageNo"), {0, 1000, 0, 300});
+        footer.pageCount(QStringLiteral("pages"), {1000, 2000, 0, 300});
+        auto g = probe.group(QStringLiteral("gh"), 300, QStringLiteral("gf"), 300, QStringLiteral("G"));
+        g.header.field(QStringLiteral("txtG"), QStringLiteral("G"), {0, 1000, 0, 300});
+        Section &d = probe.detail(300);
+        d.field(QStringLiteral("txtA"), QStringLiteral("A"), {0, 900, 0, 300}, QStringLiteral("#,##0")).setBorder();
+        d.field(QStringLiteral("txtPlain"), QStringLiteral("A"), {900, 1800, 0, 300}).setBorder();
+        d.field(QStringLiteral("txtN"), QStringLiteral("N"), {1800, 3300, 0, 300}).setCanGrow().setBorder();
+        d.field(QStringLiteral("txtShort"), QStringLiteral("N"), {3300, 3900, 0, 300}).setWordWrap(false);
+        d.field(QStringLiteral("txtR"), QStringLiteral("R"), {3900, 4800, 0, 300});
+        g.footer.summary(QStringLiteral("txtSum"), QStringLiteral("A"), Summary::Sum, SummaryScope::Group, {0, 2000, 0, 300},
+                         QStringLiteral("#,##0"));
+        if (hook)
+            d.onFormat = [](Section &) {};
+        return run(probe);
+    };
+    const Document kept = layOut(false);
+    const Document anew = layOut(true);
+    ASSERT_GT(kept.pageCount(), 20);
+    ASSERT_EQ(kept.pageCount(), anew.pageCount());
+    EXPECT_GT(kept.item(QStringLiteral("txtN"), 2)->rect.height(), 300); // the long name grew its row
+    EXPECT_LT(kept.item(QStringLiteral("txtA"), 6)->font.pointSize, kept.item(QStringLiteral("txtA"))->font.pointSize);
+    for (int p = 0; p < kept.pageCount(); ++p) {
+        const QVector<Item> &a = kept.pages[p].items;
+        const QVector<Item> &b = anew.pages[p].items;
+        ASSERT_EQ(a.size(), b.size()) << "page " << p;
+        for (int i = 0; i < a.size(); ++i) {
+            SCOPED_TRACE(QStringLiteral("page %1, %2 \"%3\"").arg(p).arg(a[i].control, a[i].text).toStdString());
+            EXPECT_EQ(a[i].control, b[i].control);
+            EXPECT_EQ(a[i].band, b[i].band);
+            EXPECT_EQ(a[i].page, b[i].page);
+            EXPECT_EQ(a[i].rect, b[i].rect);
+            EXPECT_EQ(a[i].text, b[i].text);
+            EXPECT_EQ(a[i].text.isNull(), b[i].text.isNull());
+            EXPECT_EQ(a[i].value.typeId(), b[i].value.typeId());
+            EXPECT_EQ(a[i].value.isNull(), b[i].value.isNull());
+            EXPECT_EQ(a[i].value.toString(), b[i].value.toString());
+            EXPECT_EQ(a[i].font, b[i].font);
+            EXPECT_EQ(a[i].border, b[i].border);
+        }
+    }
+    ASSERT_EQ(kept.bands.size(), anew.bands.size());
+    for (int i = 0; i < kept.bands.size(); ++i) {
+        EXPECT_EQ(kept.bands[i].page, anew.bands[i].page) << i;
+        EXPECT_EQ(kept.bands[i].top, anew.bands[i].top) << i;
+        EXPECT_EQ(kept.bands[i].height, anew.bands[i].height) << i;
+    }
+}
+
 TEST(ReportEngine, BorderedTextIsMeasuredAndPaintedInsideItsPadding)
 {
     const QString amount = QStringLiteral("999,999,999,999");
