@@ -1,10 +1,48 @@
 # Each area folder is one static library whose sources are found by glob,
 # so that adding a screen or a service never means editing a shared list.
 
-set(TARVELO_PCH_HEADERS
-  <QString> <QStringList> <QVariant> <QVector> <QHash> <QMap> <QDebug>
-  <memory> <functional> <optional> <vector> <string>)
-set(TARVELO_WIDGET_PCH_HEADERS <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton>)
+# Precompiled headers: the Qt, standard and GoogleTest headers nearly every
+# source includes, parsed once for the whole tree instead of once per batch and
+# per source compiled on its own. Three kinds, each built once by a small host
+# target and reused by every target of its kind (tarvelo_use_pch).
+option(TARVELO_PCH "Precompile the common headers once for every target" ON)
+set(TARVELO_PCH_core_HEADERS
+  <QString> <QStringList> <QVariant> <QVariantMap> <QVector> <QList> <QHash> <QMap> <QSet>
+  <QPair> <QByteArray> <QDate> <QDateTime> <QDebug> <QMetaType> <QObject> <QPointer> <QTimer>
+  <QSqlDatabase> <QSqlQuery> <QSqlRecord> <QSqlError>
+  <algorithm> <array> <cmath> <deque> <functional> <initializer_list> <map> <memory>
+  <optional> <stdexcept> <string> <utility> <vector>)
+set(TARVELO_PCH_widgets_HEADERS ${TARVELO_PCH_core_HEADERS}
+  <QApplication> <QWidget> <QDialog> <QFrame> <QLabel> <QLineEdit> <QPushButton> <QComboBox>
+  <QCheckBox> <QRadioButton> <QGroupBox> <QTabWidget> <QTableWidget> <QHeaderView> <QToolBar>
+  <QAction> <QBoxLayout> <QGridLayout> <QFormLayout> <QKeyEvent> <QValidator>
+  <QFont> <QColor> <QImage> <QTransform> <QRectF> <QLineF> <QPageLayout> <QPageSize> <QTextOption>)
+set(TARVELO_PCH_tests_HEADERS ${TARVELO_PCH_widgets_HEADERS} <QTemporaryDir> <gtest/gtest.h>)
+set(TARVELO_PCH_core_LIBS Qt6::Core Qt6::Sql)
+set(TARVELO_PCH_widgets_LIBS Qt6::Core Qt6::Sql Qt6::Gui Qt6::Widgets)
+set(TARVELO_PCH_tests_LIBS Qt6::Core Qt6::Sql Qt6::Gui Qt6::Widgets Qt6::Test GTest::gtest)
+if(TARVELO_PCH)
+  file(WRITE ${PROJECT_BINARY_DIR}/tarvelo_pch_host.cpp "// The precompiled headers' host: no code of its own.\n")
+  foreach(kind core widgets tests)
+    add_library(tarvelo_pch_${kind} OBJECT ${PROJECT_BINARY_DIR}/tarvelo_pch_host.cpp)
+    target_link_libraries(tarvelo_pch_${kind} PRIVATE ${TARVELO_PCH_${kind}_LIBS})
+    target_precompile_headers(tarvelo_pch_${kind} PRIVATE ${TARVELO_PCH_${kind}_HEADERS})
+    set_target_properties(tarvelo_pch_${kind} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
+  endforeach()
+endif()
+
+# tarvelo_use_pch(<target> core|widgets|tests)
+function(tarvelo_use_pch target kind)
+  if(NOT TARVELO_PCH)
+    return()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM tarvelo_pch_${kind})
+  # The headers' own folders, without linking their libraries: the header text
+  # still compiles should the compiler ever refuse the precompiled form.
+  foreach(lib ${TARVELO_PCH_${kind}_LIBS})
+    target_include_directories(${target} SYSTEM PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+endfunction()
 
 # tarvelo_library(<name> DIR <dir> [WIDGETS] DEPS <targets...> [EXCLUDE <subfolders...>])
 # EXCLUDE leaves out subfolders that are libraries of their own.
@@ -27,14 +65,10 @@ function(tarvelo_library name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
-  # A batched build parses the headers once a batch already; a precompiled
-  # header per library would cost more to build than it saves there.
-  if(NOT TARVELO_UNITY_BUILD)
-    if(A_WIDGETS)
-      target_precompile_headers(${name} PRIVATE ${TARVELO_PCH_HEADERS} ${TARVELO_WIDGET_PCH_HEADERS})
-    else()
-      target_precompile_headers(${name} PRIVATE ${TARVELO_PCH_HEADERS})
-    endif()
+  if(A_WIDGETS)
+    tarvelo_use_pch(${name} widgets)
+  else()
+    tarvelo_use_pch(${name} core)
   endif()
 endfunction()
 
@@ -53,9 +87,7 @@ function(tarvelo_tests name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${A_DEPS} tarvelo_testing tarvelo_testing_main
                         GTest::gtest GTest::gmock Qt6::Test)
-  if(NOT TARVELO_UNITY_BUILD)
-    target_precompile_headers(${name} PRIVATE ${TARVELO_PCH_HEADERS} <gtest/gtest.h>)
-  endif()
+  tarvelo_use_pch(${name} tests)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
