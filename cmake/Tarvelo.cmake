@@ -18,17 +18,35 @@ set(TARVELO_PCH_widgets_HEADERS ${TARVELO_PCH_core_HEADERS}
   <QAction> <QBoxLayout> <QGridLayout> <QFormLayout> <QKeyEvent> <QValidator>
   <QFont> <QColor> <QImage> <QTransform> <QRectF> <QLineF> <QPageLayout> <QPageSize> <QTextOption>)
 set(TARVELO_PCH_tests_HEADERS ${TARVELO_PCH_widgets_HEADERS} <QTemporaryDir> <gtest/gtest.h>)
-set(TARVELO_PCH_core_LIBS Qt6::Core Qt6::Sql)
-set(TARVELO_PCH_widgets_LIBS Qt6::Core Qt6::Sql Qt6::Gui Qt6::Widgets)
-set(TARVELO_PCH_tests_LIBS Qt6::Core Qt6::Sql Qt6::Gui Qt6::Widgets Qt6::Test GTest::gtest)
+# The compiler refuses a precompiled header when a macro it was built with is
+# missing from a compile (QT_SQL_LIB, say, in a library without Qt SQL), so
+# the hosts take only the Qt headers' folders, never the modules' macros (the
+# Qt headers above do not test them). The tests' host takes GoogleTest whole:
+# every test program has its GTEST_HAS_PTHREAD.
+set(TARVELO_PCH_core_QT Core Sql)
+set(TARVELO_PCH_widgets_QT Core Sql Gui Widgets)
+set(TARVELO_PCH_tests_QT Core Sql Gui Widgets)
+
+# The include folders of the Qt modules named, without their macros or libraries.
+function(tarvelo_qt_headers target)
+  foreach(module Platform ${ARGN})
+    if(TARGET Qt6::${module})
+      target_include_directories(${target} SYSTEM PRIVATE
+        $<TARGET_PROPERTY:Qt6::${module},INTERFACE_INCLUDE_DIRECTORIES>)
+    endif()
+  endforeach()
+endfunction()
+
 if(TARVELO_PCH)
   file(WRITE ${PROJECT_BINARY_DIR}/tarvelo_pch_host.cpp "// The precompiled headers' host: no code of its own.\n")
   foreach(kind core widgets tests)
     add_library(tarvelo_pch_${kind} OBJECT ${PROJECT_BINARY_DIR}/tarvelo_pch_host.cpp)
-    target_link_libraries(tarvelo_pch_${kind} PRIVATE ${TARVELO_PCH_${kind}_LIBS})
+    tarvelo_qt_headers(tarvelo_pch_${kind} ${TARVELO_PCH_${kind}_QT})
     target_precompile_headers(tarvelo_pch_${kind} PRIVATE ${TARVELO_PCH_${kind}_HEADERS})
-    set_target_properties(tarvelo_pch_${kind} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
+    # Qt's code is position independent, so every compile of the tree is.
+    set_target_properties(tarvelo_pch_${kind} PROPERTIES POSITION_INDEPENDENT_CODE ON UNITY_BUILD OFF)
   endforeach()
+  target_link_libraries(tarvelo_pch_tests PRIVATE GTest::gtest)
 endif()
 
 # tarvelo_use_pch(<target> core|widgets|tests)
@@ -37,11 +55,9 @@ function(tarvelo_use_pch target kind)
     return()
   endif()
   target_precompile_headers(${target} REUSE_FROM tarvelo_pch_${kind})
-  # The headers' own folders, without linking their libraries: the header text
-  # still compiles should the compiler ever refuse the precompiled form.
-  foreach(lib ${TARVELO_PCH_${kind}_LIBS})
-    target_include_directories(${target} SYSTEM PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
-  endforeach()
+  # The headers' folders, so that the header text still compiles should the
+  # compiler ever refuse the precompiled form (it warns: -Winvalid-pch).
+  tarvelo_qt_headers(${target} ${TARVELO_PCH_${kind}_QT})
 endfunction()
 
 # tarvelo_library(<name> DIR <dir> [WIDGETS] DEPS <targets...> [EXCLUDE <subfolders...>])
