@@ -58,6 +58,23 @@ function(tarvelo_use_pch target kind)
   # The headers' folders, so that the header text still compiles should the
   # compiler ever refuse the precompiled form (it warns: -Winvalid-pch).
   tarvelo_qt_headers(${target} ${TARVELO_PCH_${kind}_QT})
+  # Most targets have nothing for moc, and loading the precompiled header
+  # would be all of their empty moc file's compile. Should one gain a Q_OBJECT
+  # later, its moc file still compiles, only without the precompiled header.
+  get_target_property(srcs ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  foreach(src ${srcs})
+    get_filename_component(src ${src} ABSOLUTE BASE_DIR ${dir})
+    if(src MATCHES "\\.h$")
+      file(STRINGS ${src} moc_macros REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+      if(moc_macros)
+        return()
+      endif()
+    endif()
+  endforeach()
+  get_target_property(bin ${target} BINARY_DIR)
+  set_source_files_properties(${bin}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # tarvelo_library(<name> DIR <dir> [WIDGETS] DEPS <targets...> [EXCLUDE <subfolders...>])

@@ -4,6 +4,8 @@
 
 #include <sodium.h>
 
+#include <atomic>
+
 namespace tarvelo {
 
 namespace {
@@ -14,15 +16,21 @@ void ensureSodium()
 }
 
 QByteArray secretBytes(const QString &secret) { return toAsciiDigits(secret).toUtf8(); }
+
+std::atomic<bool> g_cheapest{false};
 } // namespace
+
+void useCheapestSecretHashingForTests() { g_cheapest = true; }
 
 QString hashSecret(const QString &secret)
 {
     ensureSodium();
     const QByteArray bytes = secretBytes(secret);
     char out[crypto_pwhash_STRBYTES];
+    const bool cheapest = g_cheapest;
     if (crypto_pwhash_str(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                          cheapest ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          cheapest ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw AppError(errors::General, QStringLiteral("Out of memory while hashing a password"));
     return QString::fromLatin1(out);
 }

@@ -14,4 +14,11 @@ QString hashSecret(const QString &secret);
 // that is not a hash matches nothing.
 bool secretMatches(const QString &hash, const QString &secret);
 
+// Test programs only: hashes made from now on cost the least libsodium
+// allows instead of tens of milliseconds and 64 MiB each, which was most of
+// a database test's time (each test seeds its own first user). The cost is
+// kept in each hash, so checking is the same either way. The programs never
+// call this.
+void useCheapestSecretHashingForTests();
+
 } // namespace tarvelo

@@ -1,5 +1,7 @@
 // The one main() of every test executable: a QApplication without a display,
 // right to left like the programs, then GoogleTest.
+#include "common/core/Secrets.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryFile>
@@ -29,6 +31,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", smallDesktop(desktop));
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    // A test checks what a password opens, not how dear it is to guess.
+    tarvelo::useCheapestSecretHashingForTests();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
