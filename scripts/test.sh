@@ -8,6 +8,10 @@ bash scripts/install-deps.sh
 # without it compiles in about half the time and a fraction of the disk.
 BUILD_TYPE=Debug bash scripts/build.sh -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_C_FLAGS_DEBUG=-O0
 JOBS="$(nproc)"
+# A test on the server spends much of its time waiting for it (cloning its
+# database, round trips), so that pass runs twice as many at once: about a
+# quarter faster on two cores. The SQLite pass keeps the cores busy as it is.
+PG_JOBS="$((JOBS * 2))"
 # The tests' data folders go to memory where there is some: a test checks what
 # a commit wrote, not that it survives a power cut, and a disk sync per commit
 # is most of an SQLite test's time.
@@ -29,4 +33,4 @@ PGDIR="$(mktemp -d /tmp/tarvelo-pg.XXXXXX)"
 PORT="${TARVELO_PG_PORT:-55432}"
 URL="$(bash scripts/pg-test-server.sh start "$PGDIR" "$PORT")"
 echo "== tests on PostgreSQL ($URL)"
-(cd build && TARVELO_TEST_PG="$URL" QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure --timeout 600)
+(cd build && TARVELO_TEST_PG="$URL" QT_QPA_PLATFORM=offscreen ctest -j "$PG_JOBS" --output-on-failure --timeout 600)
