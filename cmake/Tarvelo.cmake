@@ -44,7 +44,7 @@ if(TARVELO_PCH)
     tarvelo_qt_headers(tarvelo_pch_${kind} ${TARVELO_PCH_${kind}_QT})
     target_precompile_headers(tarvelo_pch_${kind} PRIVATE ${TARVELO_PCH_${kind}_HEADERS})
     # Qt's code is position independent, so every compile of the tree is.
-    set_target_properties(tarvelo_pch_${kind} PROPERTIES POSITION_INDEPENDENT_CODE ON UNITY_BUILD OFF)
+    set_target_properties(tarvelo_pch_${kind} PROPERTIES POSITION_INDEPENDENT_CODE ON UNITY_BUILD OFF AUTOMOC OFF)
   endforeach()
   target_link_libraries(tarvelo_pch_tests PRIVATE GTest::gtest)
 endif()

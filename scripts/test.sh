@@ -8,10 +8,13 @@ bash scripts/install-deps.sh
 # without it compiles in about half the time and a fraction of the disk.
 BUILD_TYPE=Debug bash scripts/build.sh -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_C_FLAGS_DEBUG=-O0
 JOBS="$(nproc)"
-# A test on the server spends much of its time waiting for it (cloning its
-# database, round trips), so that pass runs twice as many at once: about a
-# quarter faster on two cores. The SQLite pass keeps the cores busy as it is.
-PG_JOBS="$((JOBS * 2))"
+# A test on the server spends much of its time waiting for it (cloning and
+# dropping its database, round trips), so that pass runs up to eight more
+# tests at once than there are cores: on two cores, four at once took a
+# quarter less time than two. The cap keeps many cores within the server's
+# 300 connections (a test may open several). The SQLite pass keeps the cores
+# busy as it is.
+PG_JOBS="$((JOBS + (JOBS < 8 ? JOBS : 8)))"
 # The tests' data folders go to memory where there is some: a test checks what
 # a commit wrote, not that it survives a power cut, and a disk sync per commit
 # is most of an SQLite test's time.
