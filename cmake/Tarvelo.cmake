@@ -55,6 +55,12 @@ function(tarvelo_use_pch target kind)
     return()
   endif()
   target_precompile_headers(${target} REUSE_FROM tarvelo_pch_${kind})
+  # Lets ccache hash the preprocessed text of a compile on a precompiled
+  # header: without it only an exact command line hits, and the test programs'
+  # carry their build folder (QT_TESTCASE_BUILDDIR), so another clone missed.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
+  endif()
   # The headers' folders, so that the header text still compiles should the
   # compiler ever refuse the precompiled form (it warns: -Winvalid-pch).
   tarvelo_qt_headers(${target} ${TARVELO_PCH_${kind}_QT})
