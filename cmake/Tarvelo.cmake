@@ -55,9 +55,8 @@ function(tarvelo_use_pch target kind)
     return()
   endif()
   target_precompile_headers(${target} REUSE_FROM tarvelo_pch_${kind})
-  # Lets ccache hash the preprocessed text of a compile on a precompiled
-  # header: without it only an exact command line hits, and the test programs'
-  # carry their build folder (QT_TESTCASE_BUILDDIR), so another clone missed.
+  # Lets ccache fall back on the preprocessed text of a compile on a
+  # precompiled header where its command line differs from the cached one.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
   endif()
