@@ -55,6 +55,19 @@ protected:
         settings.port1 = 63; // no such port: the panel shows, the reader fails quietly
         settings.save(mainDb());
     }
+    // An order screen opened and shown as the program opens it; null when
+    // the registry has no such screen.
+    std::unique_ptr<QWidget> openAsTheProgramDoes(const char *form, int kind)
+    {
+        std::unique_ptr<QWidget> f(ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session, nullptr, kind));
+        if (!f)
+            return f;
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        ui::fitToDesktop(f.get());
+        f->show();
+        QApplication::processEvents();
+        return f;
+    }
     // The part of `w` its window shows.
     static QRect seen(QWidget *w, QWidget *window)
     {
@@ -90,12 +103,8 @@ protected:
         callerIdBox(withCallerId);
         for (const auto &[form, kind] : cases) {
             SCOPED_TRACE(std::string(form) + " " + std::to_string(kind) + (withCallerId ? " caller ID" : ""));
-            std::unique_ptr<QWidget> f(ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session, nullptr, kind));
+            std::unique_ptr<QWidget> f = openAsTheProgramDoes(form, kind);
             ASSERT_TRUE(f);
-            f->setAttribute(Qt::WA_DeleteOnClose, false);
-            ui::fitToDesktop(f.get());
-            f->show();
-            QApplication::processEvents();
             if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
                 f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS")
                                + QStringLiteral("/order_%1_%2_%3.png").arg(QString::fromLatin1(form)).arg(kind).arg(withCallerId));
@@ -133,12 +142,8 @@ TEST_F(OrderScreenFitTest, KeypadKeysStayAFingerWideAfterACategoryPress)
     for (const auto &[form, kind] : QVector<QPair<const char *, int>>{{"FrmSefareshEsay", 3}, {"FrmSefareshEsayBigSalon", 2},
                                                                      {"FrmSefareshEsayBig", 2}}) {
         SCOPED_TRACE(form);
-        std::unique_ptr<QWidget> f(ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session, nullptr, kind));
+        std::unique_ptr<QWidget> f = openAsTheProgramDoes(form, kind);
         ASSERT_TRUE(f);
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        ui::fitToDesktop(f.get());
-        f->show();
-        QApplication::processEvents();
         formtest::key(f.get(), Qt::Key_F2);
         auto *press = f->findChild<QPushButton *>(text("cmdDaste01"));
         ASSERT_TRUE(press && press->isVisible());
