@@ -13,6 +13,9 @@ inline const QString kReadOnly = QStringLiteral("ديتابيس فقط خوان�
 inline const QString kDiskFull = QStringLiteral("فضاي ديسك پر است");
 inline const QString kDamaged = QStringLiteral("ديتابيس آسيب ديده است");
 inline const QString kConflict = QStringLiteral("ايستگاه ديگري همزمان همين ركورد را ثبت ميكرد؛ دوباره سعي نماييد");
+// A save from a screen that loaded the record before another workstation
+// changed it.
+inline const QString kChangedElsewhere = QStringLiteral("ايستگاه ديگري اين ركورد را تغيير داده است؛ دوباره باز نماييد");
 inline const QString kOther = QStringLiteral("خطا در ديتابيس");
 // A text longer than its column: the refusal names it so.
 inline const QString kTypedText = QStringLiteral("متن وارد شده");
