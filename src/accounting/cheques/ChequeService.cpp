@@ -99,6 +99,11 @@ QVector<ReceivedCheque> ChequeService::receivables(const ReceivableFilter &filte
     return search(listQuery(filter.collected, filter.bounced, ListSearch::None, {}, {}));
 }
 
+reader::Reading readSearchedAmount(const QString &typed)
+{
+    return reader::amount(typed, reader::Field{texts::kLblAmount, false});
+}
+
 ReceivableQuery listQuery(bool collected, bool bounced, ListSearch kind, const QString &text, const QString &toText)
 {
     ReceivableQuery q;
@@ -144,8 +149,17 @@ QVector<ReceivedCheque> ChequeService::search(const ReceivableQuery &q) const
         where << db::containsCondition(column);
         params << db::containsPattern(typed);
     };
-    // The amount matches its plain digits, as typed without separators.
-    contains(db::digitsText(db, QStringLiteral("MablaghDaryaftany")), q.amount);
+    // The amount is read as the boxes read it ("2,500,000", Persian digits)
+    // and matches the stored amount's plain digits; a text that is no amount
+    // matches no cheque.
+    if (!q.amount.trimmed().isEmpty()) {
+        const reader::Reading typed = readSearchedAmount(q.amount);
+        if (typed.ok()) {
+            contains(db::digitsText(db, QStringLiteral("MablaghDaryaftany")), QString::number(qint64(typed.value)));
+        } else {
+            where << QStringLiteral("1 = 0");
+        }
+    }
     contains(QStringLiteral("BabatPardakhtkonnadeh"), q.babat);
     contains(QStringLiteral("NumberTel"), q.chequeNumber);
     contains(QStringLiteral("NamePardakhtKonandeh"), q.payer);

@@ -1,6 +1,7 @@
 #pragma once
 #include "accounting/cheques/ChequeRules.h"
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 
 #include <QString>
 #include <QVector>
@@ -71,6 +72,10 @@ struct ReceivableQuery {
     QString receivedFrom, receivedTo, dueFrom, dueTo;
     QString amount, babat, chequeNumber, payer;
 };
+
+// The amount criterion as the search reads it: whole rials as an amount box
+// reads them; empty is no criterion.
+reader::Reading readSearchedAmount(const QString &typed);
 
 // The search kinds of the receivable list.
 enum class ListSearch { None, Date, Amount, Babat, ChequeNumber };

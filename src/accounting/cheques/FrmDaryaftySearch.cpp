@@ -7,6 +7,7 @@
 #include "common/report/Output.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 
@@ -111,6 +112,13 @@ FrmDaryaftySearch::FrmDaryaftySearch(Session &session, QWidget *parent) : QDialo
         connect(box, &QLineEdit::textEdited, this, [this] { ui::guarded(QStringLiteral(" FillterData "), [this] { fillterData(); }); });
     for (QLineEdit *box : {txtDateDAz, txtDateDTa, txtDate, txtTaDate, txtPardakht, txtMabalegh, txtShomareh})
         box->installEventFilter(this);
+    // An amount the search cannot read finds nothing; leaving the box says why.
+    ui::onLeavingBox(txtMabalegh, [this] {
+        if (const reader::Reading typed = readSearchedAmount(txtMabalegh->text()); !typed.ok()) {
+            ui::Messages::refuse(typed.refusal);
+            ui::focusBackAfterRefusal(txtMabalegh);
+        }
+    });
 
     // Opens on the cheques neither collected nor bounced, as the preselected option says.
     ui::guarded(QStringLiteral(" Form_Load "), [this] { run(ReceivableQuery{}); });

@@ -95,8 +95,12 @@ TEST_F(ChequeListTest, SelectionsByStateRangesAndContainsMatches)
     };
     ReceivableQuery fiveAll = q(ReceivableState::All);
     fiveAll.amount = QStringLiteral("5");
-    ReceivableQuery commaAll = q(ReceivableState::All);
-    commaAll.amount = QStringLiteral("1,500");
+    // The amount as the list shows it, or as any amount box takes it.
+    const auto amountIs = [&](const QString &typed) {
+        ReceivableQuery r = q(ReceivableState::All);
+        r.amount = typed;
+        return r;
+    };
     ReceivableQuery dueRange = q(ReceivableState::All);
     dueRange.dueFrom = QStringLiteral("1399/01/01");
     dueRange.dueTo = QStringLiteral("1399/01/31");
@@ -119,7 +123,13 @@ TEST_F(ChequeListTest, SelectionsByStateRangesAndContainsMatches)
         {"endorsed", q(ReceivableState::Endorsed), {2500, 1500}},
         {"all", q(ReceivableState::All), {5, 5000, 500, 2500, 1500, 250000}},
         {"amount digits contain 5", fiveAll, {5, 5000, 500, 2500, 1500, 250000}},
-        {"a grouping comma matches nothing", commaAll, {}},
+        {"grouped as the list shows it", amountIs(QStringLiteral("1,500")), {1500}},
+        {"grouped by points", amountIs(QStringLiteral("2.500")), {2500, 250000}},
+        {"Persian digits", amountIs(QStringLiteral(u"۱۵۰۰")), {1500}},
+        {"Arabic-Indic digits with their separator", amountIs(QStringLiteral(u"٢٥٠٬٠٠٠")), {250000}},
+        {"blanks around it", amountIs(QStringLiteral(" 500 ")), {5000, 500, 2500, 1500, 250000}},
+        {"a group of two digits is no amount", amountIs(QStringLiteral("1,5")), {}},
+        {"letters are no amount", amountIs(QStringLiteral("12abc")), {}},
         {"due range, both ends included", dueRange, {5, 5000, 500, 2500, 1500}},
         {"one end only: no range", halfRange, {5, 5000, 500, 2500, 1500, 250000}},
         {"receipt range", received, {500, 1500, 250000}},
@@ -257,6 +267,22 @@ TEST_F(ChequeListTest, SearchScreenChecksRangesAndPrintsItsSelectionWithStateTot
     QTest::qWait(200);
     EXPECT_EQ(search.Grid->rowCount(), 3);
     EXPECT_EQ(search.txtDate->text(), QStringLiteral("1399/01/01"));
+
+    // An amount typed as the grid shows it finds its cheque, key by key.
+    search.txtDate->clear();
+    search.txtTaDate->clear();
+    search.optAll->click();
+    search.txtMabalegh->setFocus();
+    QTest::keyClicks(search.txtMabalegh, QStringLiteral("250,000"));
+    EXPECT_EQ(column(search.Grid, 1), (QStringList{QStringLiteral("250,000")}));
+    // One that is no amount finds nothing, and leaving the box says why.
+    search.txtMabalegh->clear();
+    QTest::keyClicks(search.txtMabalegh, QStringLiteral("25x"));
+    EXPECT_FALSE(search.Grid->isVisibleTo(&search));
+    QTest::keyClick(search.txtMabalegh, Qt::Key_Return);
+    QTest::qWait(0);
+    EXPECT_EQ(messages.lastText(), reader::texts::notANumber(texts::kLblAmount));
+    EXPECT_EQ(QApplication::focusWidget(), search.txtMabalegh);
 }
 
 TEST_F(ChequeListTest, PayableFilterAndPrintoutByDateAndPayee)
