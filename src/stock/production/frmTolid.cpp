@@ -278,6 +278,13 @@ void frmTolid::buttonClick(const QString &key)
     });
 }
 
+void frmTolid::reject()
+{
+    if (m_mode != Mode::Browse && !ui::Messages::question(texts::undoQuestion()))
+        return;
+    QDialog::reject();
+}
+
 void frmTolid::fillPickList()
 {
     ui::guarded(QStringLiteral("  "), [this] {

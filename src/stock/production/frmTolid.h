@@ -34,6 +34,11 @@ public:
     void fillPickList();
     void addItem();
 
+protected:
+    // Escape or the window's close while an order is being entered or edited
+    // asks as Undo does; No keeps the form open with what was typed.
+    void reject() override;
+
 private:
     void buttonClick(const QString &key);
     void loadDay(bool keepCurrent);

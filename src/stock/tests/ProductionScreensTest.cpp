@@ -1,5 +1,6 @@
 #include "common/ui/ScreenRegistry.h"
 #include "stock/Screens.h"
+#include "stock/core/StockTexts.h"
 #include "stock/production/FrmAnaliz.h"
 #include "stock/production/FrmGheaymat.h"
 #include "stock/production/frmTolid.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -93,6 +95,48 @@ TEST_F(ProductionScreensTest, TheOrderFormFitsTheSmallestScreenWithItsPickListOp
     EXPECT_LE(needed.height(), 728) << needed.width() << "x" << needed.height();
     EXPECT_LE(needed.width(), 1024) << needed.width() << "x" << needed.height();
     std::cerr << "frmTolid least size " << needed.width() << "x" << needed.height() << " hint " << tolid->sizeHint().width() << "x" << tolid->sizeHint().height() << "\n";
+}
+
+// Escape drops an order being entered or edited only when the user says so;
+// while browsing it closes the form at once.
+TEST_F(ProductionScreensTest, EscapeAsksBeforeAnOrderBeingEnteredIsDropped)
+{
+    mainDb().insert(s(u"Res_tblTolid"), {{s(u"NumTolid"), 1}, {s(u"DateTolid"), session.workingDate}, {s(u"ShiftTolid"), s(u"نهار")},
+                                          {s(u"DescTolid"), s(u"stored")}, {s(u"SaleMali"), 1402}});
+    struct Case {
+        const char *name;
+        const char *key; // the toolbar key pressed first, or none
+        bool asks;
+    };
+    const Case cases[]{{"browsing", nullptr, false}, {"a new order", "New", true}, {"an order being edited", "Edit", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tolid = open<frmTolid>("frmTolid");
+        ASSERT_TRUE(tolid);
+        tolid->show();
+        if (c.key)
+            tolid->press(QString::fromLatin1(c.key));
+        if (c.asks) {
+            tolid->DescTolid->setFocus();
+            tolid->DescTolid->clear();
+            QTest::keyClicks(tolid->DescTolid, QStringLiteral("Staff lunch, second floor"));
+            messages.clear();
+            messages.answerNext(false);
+            QTest::keyClick(tolid->DescTolid, Qt::Key_Escape);
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.lastText(), texts::undoQuestion());
+            EXPECT_TRUE(tolid->isVisible());
+            EXPECT_NE(tolid->mode(), frmTolid::Mode::Browse);
+            EXPECT_EQ(tolid->DescTolid->text(), QStringLiteral("Staff lunch, second floor"));
+        }
+        messages.clear();
+        QTest::keyClick(tolid->DescTolid, Qt::Key_Escape); // answered Yes
+        EXPECT_EQ(messages.count(), c.asks ? 1 : 0);
+        EXPECT_FALSE(tolid->isVisible());
+        // Nothing typed reached the table.
+        EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblTolid")).toInt(), 1);
+        EXPECT_EQ(mainDb().scalar(s(u"SELECT DescTolid FROM Res_tblTolid")).toString(), s(u"stored"));
+    }
 }
 
 } // namespace
