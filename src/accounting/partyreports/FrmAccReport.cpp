@@ -15,6 +15,7 @@
 #include "common/ui/ScreenRegistry.h"
 
 #include "common/calendar/DateCheck.h"
+#include "common/calendar/Jalali.h"
 #include "common/core/Money.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -255,14 +256,23 @@ void FrmAccReport::buildStatementTab()
     v->addWidget(GridViewAcc, 1);
     SSTab1->addTab(page, texts::kTabStatement);
 
-    // The working year's first and last day, when the register knows the year.
+    // The working year's first and last day: the register's, or the
+    // calendar's for a year registered without them.
+    const int year = m_session.fiscalYear.toInt();
+    QString first, last;
     if (m_session.connections.has(db::Role::Security)) {
         for (const core::FiscalYear &y : core::FiscalYears(m_session.main(), m_session.security()).list())
-            if (y.year == m_session.fiscalYear.toInt()) {
-                txtDateTarafAz->setText(y.startDate);
-                txtDateTarafTa->setText(y.endDate);
+            if (y.year == year) {
+                first = y.startDate.trimmed();
+                last = y.endDate.trimmed();
             }
     }
+    if (year > 0 && (first.isEmpty() || last.isEmpty())) {
+        first = QString::number(year) + QStringLiteral("/01/01");
+        last = calendar::jalaliYearEnd(year);
+    }
+    txtDateTarafAz->setText(first);
+    txtDateTarafTa->setText(last);
 
     connect(cmdCalc, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdCalc_Click(); }); });
     connect(cmdRepReport, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { cmdRepReport_Click(); }); });
@@ -343,6 +353,8 @@ void FrmAccReport::showStatement()
         for (int c = 0; c < cells.size(); ++c)
             GridViewAcc->setItem(i, c, ui::readOnlyCell(cells[c]));
     }
+    // A date or amount cut short cannot tell one row from the next.
+    ui::fitColumns(GridViewAcc, columns);
     GridViewAcc->setVisible(true);
 }
 

@@ -253,6 +253,71 @@ TEST_F(PartyStatementTest, TheStatementTabComputesRefusesAndOpensFromTheCommand)
     EXPECT_EQ(qobject_cast<FrmAccReport *>(balances.get())->SSTab1->count(), 1);
 }
 
+// The statement opens on the working year's first and last day: the
+// register's, or the calendar's for a year registered without them (a data
+// folder started before the first year was registered with its dates).
+TEST_F(PartyStatementTest, TheStatementOpensOnTheWorkingYearsFirstAndLastDay)
+{
+    accounting::registerScreens();
+    open({db::Role::Security});
+    struct Case {
+        const char *name;
+        QString year;
+        QVariant start, end; // the register row's; null: not registered
+        QString from, to;
+    };
+    const Case cases[]{
+        {"registered without dates", QStringLiteral("1402"), QString(), QString(), QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")},
+        {"the register's own dates", QStringLiteral("1402"), QStringLiteral("1402/01/15"), QStringLiteral("1403/01/14"),
+         QStringLiteral("1402/01/15"), QStringLiteral("1403/01/14")},
+        {"a leap year not registered", QStringLiteral("1403"), QVariant(), QVariant(), QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        session.security().exec(QStringLiteral("DELETE FROM tblYearAccRes"));
+        if (!c.start.isNull())
+            session.security().insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), c.year.toInt()},
+                                                                        {QStringLiteral("StartDate"), c.start},
+                                                                        {QStringLiteral("EndDate"), c.end}});
+        session.fiscalYear = c.year;
+        std::unique_ptr<QWidget> opened(ui::ScreenRegistry::instance().create(
+            QStringLiteral("frmAccReport"), session, nullptr, app::shell::modeArgument({{QStringLiteral("AccReportFormMode"), 2}})));
+        auto *screen = qobject_cast<FrmAccReport *>(opened.get());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->txtDateTarafAz->text(), c.from);
+        EXPECT_EQ(screen->txtDateTarafTa->text(), c.to);
+    }
+}
+
+// At 1024x768 each detail row's date shows whole, so rows can be told apart.
+TEST_F(PartyStatementTest, DetailDatesShowWholeOnTheSmallestScreen)
+{
+    accounting::registerScreens();
+    std::unique_ptr<QWidget> opened(ui::ScreenRegistry::instance().create(
+        QStringLiteral("frmAccReport"), session, nullptr, app::shell::modeArgument({{QStringLiteral("AccReportFormMode"), 2}})));
+    auto *screen = qobject_cast<FrmAccReport *>(opened.get());
+    ASSERT_NE(screen, nullptr);
+    screen->resize(1024, 728);
+    screen->show();
+    screen->txtDateTarafAz->setText(QStringLiteral("1402/01/01"));
+    screen->txtDateTarafTa->setText(QStringLiteral("1402/12/29"));
+    screen->txtCodeMoshtari->setText(kCustomer);
+    screen->txtRepCodeTaraf->setText(kParty);
+    for (QCheckBox *box : {screen->chkForosh, screen->chkAnbar})
+        box->setChecked(true);
+    screen->optiRiz->click();
+    screen->cmdCalc->click();
+    QTableWidget *grid = screen->GridViewAcc;
+    ASSERT_TRUE(grid->isVisibleTo(screen));
+    ASSERT_GE(grid->rowCount(), 3);
+    const int dates = 0;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const QString text = grid->item(r, dates)->text();
+        ASSERT_EQ(text.size(), 10) << text.toStdString();
+        EXPECT_GE(grid->columnWidth(dates), grid->fontMetrics().horizontalAdvance(text) + 6) << text.toStdString();
+    }
+}
+
 TEST_F(PartyStatementTest, PrintoutShowsTheListsRowsTotalsAndBalance)
 {
     PartyStatement statement(session);

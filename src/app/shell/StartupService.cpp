@@ -325,7 +325,11 @@ void ensureFirstYear(const Session &session)
         return;
     int y = 0, m = 0, d = 0;
     calendar::dateToJalali(Clock::current().today(), &y, &m, &d);
-    security.insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), y}});
+    // With its first and last day, as the register enters every later year:
+    // reports open on the working year's bounds.
+    security.insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), y},
+                                                      {QStringLiteral("StartDate"), QString::number(y) + QStringLiteral("/01/01")},
+                                                      {QStringLiteral("EndDate"), calendar::jalaliYearEnd(y)}});
 }
 
 } // namespace tarvelo::app::shell

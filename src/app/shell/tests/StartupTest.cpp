@@ -257,6 +257,23 @@ TEST_F(StartupTest, FirstYearIsThisJalaliYearOnlyWhenThereIsNone)
     security().exec(QStringLiteral("DELETE FROM tblYearAccRes"));
     ensureFirstYear(session); // the fixed clock stands on 2024-03-20, 1403/01/01
     EXPECT_EQ(security().scalar(QStringLiteral("SELECT YearAccount FROM tblYearAccRes")).toInt(), 1403);
+    // Registered with its bounds, as the register enters a year; Esfand 30
+    // only in a year that has it.
+    struct Case {
+        QDate today;
+        QString start, end;
+    };
+    const Case cases[]{{QDate(2024, 3, 20), QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30")},
+                       {QDate(2027, 1, 10), QStringLiteral("1405/01/01"), QStringLiteral("1405/12/29")}};
+    for (const Case &c : cases) {
+        security().exec(QStringLiteral("DELETE FROM tblYearAccRes"));
+        clock.set(QDateTime(c.today, QTime(10, 0)));
+        ensureFirstYear(session);
+        const auto row = security().row(QStringLiteral("SELECT StartDate, EndDate FROM tblYearAccRes"));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->value(0).toString(), c.start);
+        EXPECT_EQ(row->value(1).toString(), c.end);
+    }
 }
 
 class WorkingDateTest : public fixture::DatabaseTest {
