@@ -7,6 +7,7 @@
 #include "common/core/Numbers.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
 #include "customers/register/CustomerPicker.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/classic/ClassicTexts.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <memory>
@@ -140,9 +142,23 @@ void FrmSefaresh::openCallerPanel()
 {
     if (!m_callerIdPresent)
         return;
+    // One panel per workstation: the one already open (from the main window,
+    // say) holds the port and the waiting calls; a second would find the port
+    // taken and stand empty.
+    if (!m_callerPanel)
+        m_callerPanel = ui::findOpenScreen(s("FrmCallerID"));
     if (m_callerPanel) {
-        m_callerPanel->show();
+        if (m_callerPanel->isMinimized())
+            m_callerPanel->showNormal();
+        else
+            m_callerPanel->show();
         m_callerPanel->raise();
+        // Also in front of this form once it shows: the panel hands a call to
+        // the form while the form is still being opened.
+        QTimer::singleShot(0, m_callerPanel, [panel = m_callerPanel] {
+            if (panel)
+                panel->raise();
+        });
     } else {
         if (!ui::ScreenRegistry::instance().has(s("FrmCallerID"))) {
             ui::Messages::info(ui::kNotAvailable);

@@ -961,6 +961,38 @@ TEST_F(FrmSefareshTest, CallerIdPanelFollowsTheRecordedBox)
     }
 }
 
+// The panel the main window opened holds the port and the waiting calls: the
+// form brings that one to the front rather than opening a second, empty one.
+TEST_F(FrmSefareshTest, CallerIdPanelAlreadyOpenIsTheOneBroughtBack)
+{
+    int opened = 0;
+    ui::ScreenRegistry::instance().add(u("FrmCallerID"), [&](QWidget *parent, const QVariant &, Session &) -> QWidget * {
+        ++opened;
+        auto *panel = new QDialog(parent);
+        panel->setObjectName(u("FrmCallerID"));
+        return panel;
+    });
+    mainDb().exec(u("DELETE FROM Res_CallerID"));
+    mainDb().insert(u("Res_CallerID"), {{u("ChkHaveCallerID"), 1}});
+    auto mainWindowPanel = std::make_unique<QDialog>();
+    mainWindowPanel->setObjectName(u("FrmCallerID"));
+    mainWindowPanel->showMinimized();
+    {
+        FrmSefaresh f(session, 1);
+        EXPECT_EQ(opened, 0);
+        EXPECT_TRUE(mainWindowPanel->isVisible());
+        EXPECT_FALSE(mainWindowPanel->isMinimized());
+        mainWindowPanel->showMinimized();
+        child<QPushButton>(&f, "cmdCallerID")->click();
+        EXPECT_EQ(opened, 0);
+        EXPECT_FALSE(mainWindowPanel->isMinimized());
+    }
+    // Once that panel is closed the form opens its own.
+    mainWindowPanel.reset();
+    FrmSefaresh f(session, 1);
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(FrmSefareshTest, PrintRouteButtonAndPrinterNames)
 {
     app::settings::registerScreens();
