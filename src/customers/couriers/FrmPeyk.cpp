@@ -667,6 +667,9 @@ void FrmPeyk::filterChanged()
 {
     cmdRepReport->hide();
     GridPeykRep->setRowCount(0);
+    // The count and total are the grid's: they go with it.
+    lblCount->setText(s("0"));
+    lblSumCur->setText(s("0"));
     m_lastSearch.clear();
     m_lastRows.clear();
     cmdTasviyeh->setVisible(!chkViewTasviyeh->isChecked());

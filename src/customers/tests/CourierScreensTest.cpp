@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <functional>
 #include <memory>
 
 using namespace tarvelo;
@@ -265,6 +266,31 @@ TEST_F(CourierScreensTest, WorkTabSettlesOnlyWhatItsLastSearchListed)
     EXPECT_FALSE(form.cmdTasviyeh->isVisibleTo(&form));
     form.actFilter->trigger();
     EXPECT_EQ(form.GridPeykRep->rowCount(), 1);
+}
+
+// Changing the filter empties the result: its count and total go with the
+// grid, never left standing from the search before.
+TEST_F(CourierScreensTest, WorkTabFilterChangeClearsTheCountAndTotalWithTheGrid)
+{
+    invoice(1, 1000);
+    invoice(2, 2000);
+    struct Case {
+        const char *name;
+        std::function<void(FrmPeyk &)> change;
+    };
+    const Case cases[]{{"a courier picked", [](FrmPeyk &f) { emit f.cmbNamePeyk->activated(f.cmbNamePeyk->currentIndex()); }},
+                       {"settled ones asked for", [](FrmPeyk &f) { f.chkViewTasviyeh->setChecked(true); }}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FrmPeyk form(session, {{QStringLiteral("PeykFormMode"), 2}});
+        form.actFilter->trigger();
+        ASSERT_EQ(form.GridPeykRep->rowCount(), 2);
+        ASSERT_EQ(form.lblSumCur->text(), QStringLiteral("3,000"));
+        c.change(form);
+        EXPECT_EQ(form.GridPeykRep->rowCount(), 0);
+        EXPECT_EQ(form.lblCount->text(), QStringLiteral("0"));
+        EXPECT_EQ(form.lblSumCur->text(), QStringLiteral("0"));
+    }
 }
 
 TEST_F(CourierScreensTest, GroupAssignmentAndTheBarcodeTab)
