@@ -87,9 +87,11 @@ int DataDeletion::deleteYear(int year) const
     return deleted;
 }
 
+void DataDeletion::requireRight() const { m_session.access.require(kFeatureManageData, kDeleteLevel); }
+
 int DataDeletion::run(const QSet<DeletionOption> &chosen, int year) const
 {
-    m_session.access.require(kFeatureManageData, kDeleteLevel);
+    requireRight();
     int deleted = 0;
     for (DeletionOption option : order()) {
         if (!chosen.contains(option))

@@ -21,6 +21,10 @@ public:
     // Fiscal years of the security database, ascending.
     QStringList fiscalYears() const;
 
+    // Refuses (UserRefusal) a user without full access to the feature; the
+    // screen asks it before its warning, run() again before it deletes.
+    void requireRight() const;
+
     // Runs the chosen options in their fixed order; returns the rows deleted.
     // Throws on the first failure: that option is rolled back, the ones
     // before it stay done, the ones after it do not run.

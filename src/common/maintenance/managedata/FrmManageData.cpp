@@ -182,6 +182,8 @@ void FrmManageData::cmdAmaliyat_Click()
         // With nothing chosen there is nothing to ask about.
         if (chosen.isEmpty())
             return;
+        // A user who may not delete is told so, not warned first.
+        DataDeletion(m_session).requireRight();
         // The year is read before the question: a typo is refused, never asked about.
         int year = 0;
         if (chosen.contains(DeletionOption::DelYear)) {

@@ -91,6 +91,30 @@ TEST_F(DataDeletionTest, NeedsFullAccessToTheManageDataFeature)
     EXPECT_EQ(count(u"Res_tblSefaresh"_s), 0);
 }
 
+// A user below full access is refused before the warning question is shown
+// to him, whatever he chose or typed.
+TEST_F(DataDeletionTest, TheScreenRefusesAViewLevelUserBeforeItsWarning)
+{
+    session.access.setLevel(23, 3);
+    const struct {
+        const char *name;
+        bool year;
+        QString typed;
+    } cases[] = {{"a section", false, {}}, {"a year", true, u"1394"_s}, {"a year that does not read", true, u"13x4"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FrmManageData form(session, FrmManageData::Deletion);
+        (c.year ? form.optDelYear : form.optRes01)->setChecked(true);
+        form.cmbYear->setEditText(c.typed);
+        messages.clear();
+        form.cmdAmaliyat->click();
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_NE(messages.shown()[0].kind, ui::Messages::Kind::Question);
+        EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+        EXPECT_EQ(count(u"Res_tblSefaresh"_s), 3);
+    }
+}
+
 // The year box as a hurried user fills it: a year that does not read is
 // refused by the box's name before any question, and nothing is deleted; one
 // that reads deletes that year's orders.
