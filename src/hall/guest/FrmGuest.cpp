@@ -1,4 +1,5 @@
 #include "hall/guest/FrmGuest.h"
+#include "common/calendar/Jalali.h"
 #include "hall/common/CaptionRow.h"
 #include "hall/core/GuestTexts.h"
 #include "hall/guest/frmGuestHamrah.h"
@@ -578,7 +579,7 @@ void FrmGuest::load()
         cmbTypeRep->addItems(m_mode == 3 ? GuestHouseService::stayKinds() : GuestHouseService::chargeKinds());
         cmbTypeRep->setCurrentIndex(-1);
         txtDateAzRep->setText(m_session.fiscalYear + u("/01/01"));
-        txtDateTaRep->setText(m_session.fiscalYear + u("/12/30"));
+        txtDateTaRep->setText(calendar::jalaliYearEnd(m_session.fiscalYear.toInt()));
         SSTab1->setCurrentIndex(2);
     }
     for (int i = 0; i < 4; ++i) {

@@ -256,6 +256,28 @@ TEST_F(GuestScreenTest, CommandsOpenTheScreenInTheirMode)
     EXPECT_EQ(messages.count(), 0);
 }
 
+// The reports open on the working year's first and last day; Esfand 30 only
+// in a year that has it.
+TEST_F(GuestScreenTest, ReportsOpenOnTheYearsRealLastDay)
+{
+    hall::registerScreens();
+    const struct {
+        QString year, last;
+    } cases[] = {{s("1403"), s("1403/12/30")}, {s("1405"), s("1405/12/29")}};
+    for (const auto &c : cases) {
+        session.fiscalYear = c.year;
+        for (int mode : {3, 4}) {
+            SCOPED_TRACE((c.year + QLatin1Char(' ') + QString::number(mode)).toStdString());
+            std::unique_ptr<QWidget> w(
+                ui::ScreenRegistry::instance().create(s("FrmGuest"), session, nullptr, QVariantMap{{s("GuestFormMode"), mode}}));
+            auto *form = dynamic_cast<FrmGuest *>(w.get());
+            ASSERT_TRUE(form);
+            EXPECT_EQ(form->txtDateAzRep->text(), c.year + s("/01/01"));
+            EXPECT_EQ(form->txtDateTaRep->text(), c.last);
+        }
+    }
+}
+
 // Each mode opens whole, without a scrolling frame, and every date box of its
 // page shows a full date.
 TEST_F(GuestScreenTest, EachModeOpensWholeWithItsDateBoxesWideEnoughForADate)
