@@ -77,6 +77,8 @@ frmCode::frmCode(const Session &session, int request, QWidget *asker, QWidget *p
     : QDialog(parent), m_session(session), m_request(request), m_asker(asker)
 {
     setObjectName(QStringLiteral("frmCode"));
+    // No caption of its own: the program's title, as its message boxes show.
+    setWindowTitle(ui::Messages::title());
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
     auto *v = new QVBoxLayout(this);

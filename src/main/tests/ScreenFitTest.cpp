@@ -76,13 +76,11 @@ bool isPage(const QString &form) { return form == QLatin1String("frmInterData.Fo
 // The lock screen covers whatever screen it is shown on.
 bool fillsTheScreen(const QString &form) { return form == QLatin1String("FrmSecuPas"); }
 
-// Windows whose Part gives no caption: the upgrade form, the goods picker and
-// the tablet order screen have none, the lock screen covers the screen
-// without a title bar.
+// Windows without a caption: the tablet order screen has none, the lock
+// screen covers the screen without a title bar.
 bool hasNoCaption(const QString &form)
 {
-    return form == QLatin1String("frmChange") || form == QLatin1String("frmCode") || form == QLatin1String("FrmSecuPas")
-           || form == QLatin1String("frmTablet600New");
+    return form == QLatin1String("FrmSecuPas") || form == QLatin1String("frmTablet600New");
 }
 
 class ScreenFitTest : public tests::ProgramScreensTest {

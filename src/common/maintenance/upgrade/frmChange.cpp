@@ -36,6 +36,8 @@ SchemaUpgrade service(Session &s)
 frmChange::frmChange(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
     setObjectName(QStringLiteral("frmChange"));
+    // No caption of its own: the program's title, as its message boxes show.
+    setWindowTitle(ui::Messages::title());
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
 
