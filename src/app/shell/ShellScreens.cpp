@@ -9,6 +9,8 @@
 #include "app/shell/frmPassword.h"
 #include "common/ui/Screens.h"
 #include "app/shell/frmPathData.h"
+#include "app/shell/ScreenPresenter.h"
+#include "app/shell/StartupService.h"
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
 
@@ -76,15 +78,23 @@ void ShellFlow::showMain(bool graphical)
     // Runs between two of the user's actions, so no transaction of this
     // program is open; another process's reader makes it a no-op, never a wait.
     m_quietCheckpoint.start();
+    QWidget *shown = nullptr;
     if (graphical) {
         auto *menu = new FrmMasterNew(m_session, true);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->showFullScreen(); // made for touch screens
-        return;
+        shown = menu;
+    } else {
+        auto *main = new frmMaster(m_session);
+        ui::fitToDesktop(main);
+        main->showMaximized();
+        shown = main;
     }
-    auto *main = new frmMaster(m_session);
-    ui::fitToDesktop(main);
-    main->showMaximized();
+    // A fresh installation is asked for its name over the main window.
+    if (asksForRestaurantName(m_session))
+        QTimer::singleShot(0, shown, [this, shown] {
+            ScreenPresenter::current().open(QStringLiteral("frmInterCompany"), m_session, {}, Show::Modal, {}, shown);
+        });
 }
 
 } // namespace tarvelo::app::shell

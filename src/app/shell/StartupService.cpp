@@ -332,4 +332,10 @@ void ensureFirstYear(const Session &session)
                                                       {QStringLiteral("EndDate"), calendar::jalaliYearEnd(y)}});
 }
 
+bool asksForRestaurantName(const Session &session)
+{
+    // Storing the name needs the edit level of its command's feature.
+    return session.restaurantName.trimmed().isEmpty() && session.access.allows(settings::kRestaurantNameFeature, 4);
+}
+
 } // namespace tarvelo::app::shell

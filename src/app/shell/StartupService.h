@@ -118,4 +118,9 @@ public:
 // is none, so that the first login can proceed.
 void ensureFirstYear(const Session &session);
 
+// The restaurant has no name yet (a fresh installation) and the user may
+// give it one: he is asked once the main window shows, so that SMS texts and
+// printouts do not start with an empty name line.
+bool asksForRestaurantName(const Session &session);
+
 } // namespace tarvelo::app::shell

@@ -1,5 +1,6 @@
 #include "common/core/Reader.h"
 #include "app/schema/SecurityPasswords.h"
+#include "app/settings/RestaurantName.h"
 #include "app/shell/ShellTexts.h"
 #include "app/shell/StartupService.h"
 #include "app/shell/Workstation.h"
@@ -274,6 +275,25 @@ TEST_F(StartupTest, FirstYearIsThisJalaliYearOnlyWhenThereIsNone)
         EXPECT_EQ(row->value(0).toString(), c.start);
         EXPECT_EQ(row->value(1).toString(), c.end);
     }
+}
+
+// A fresh installation has no name: a user who may give it one is asked for
+// it; one who may not, or a named installation, is not.
+TEST_F(StartupTest, AFreshInstallationAsksForItsNameOfAUserWhoMayGiveIt)
+{
+    session.restaurantName = app::settings::RestaurantName::load(security());
+    ASSERT_TRUE(session.restaurantName.isEmpty());
+    const struct {
+        int level;
+        bool asks;
+    } levels[] = {{3, false}, {4, true}, {5, true}};
+    for (const auto &l : levels) {
+        session.access.setLevel(app::settings::kRestaurantNameFeature, l.level);
+        EXPECT_EQ(asksForRestaurantName(session), l.asks) << l.level;
+    }
+    app::settings::RestaurantName::save(session, QStringLiteral("Kabab Sara Tehran"));
+    session.restaurantName = app::settings::RestaurantName::load(security());
+    EXPECT_FALSE(asksForRestaurantName(session));
 }
 
 class WorkingDateTest : public fixture::DatabaseTest {
