@@ -314,6 +314,8 @@ QWidget *showSingle(const QString &objectName, const std::function<QWidget *()> 
         return open;
     }
     QWidget *w = create();
+    if (!w)
+        return nullptr; // it declined to open and said why
     w->setObjectName(objectName);
     w->setAttribute(Qt::WA_DeleteOnClose);
     fitToDesktop(w);

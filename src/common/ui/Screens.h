@@ -19,7 +19,7 @@ bool isOpenScreen(const QWidget *w);
 
 // Every screen exists once: showing a modeless screen that is already open
 // brings it to the front as it is; otherwise `create` builds it, and it is
-// shown modeless and deleted when closed.
+// shown modeless and deleted when closed. Nullptr when `create` declined.
 QWidget *showSingle(const QString &objectName, const std::function<QWidget *()> &create);
 
 // Room a window of `w` has on its screen's available desktop, less its title

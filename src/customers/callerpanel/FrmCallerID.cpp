@@ -362,6 +362,8 @@ void FrmCallerID::handOver()
         return ui::ScreenRegistry::instance().create(kOrderForm, m_session, nullptr,
                                                      QVariantMap{{QStringLiteral("OrderFormKind"), 1}});
     });
+    if (!form)
+        return; // the form declined to open and said why; the call stays
     auto *codeBox = form->findChild<QWidget *>(QStringLiteral("cmbSabtCode"));
     auto *nameBox = form->findChild<QWidget *>(QStringLiteral("cmbSabtName"));
     OrderFormBoxes boxes;

@@ -330,6 +330,29 @@ public:
     QLineEdit *name;
 };
 
+// An order form that declines to open (no menu defined yet, no order
+// settings for the user) has told the user why; the hand-over stops there
+// and keeps the call.
+TEST_F(CallerPanelTest, HandOverToAnOrderFormThatDeclinedToOpenKeepsTheCall)
+{
+    const QString declined = s("no menu yet");
+    ui::ScreenRegistry::instance().add(s("frmSefaresh"), [&](QWidget *, const QVariant &, Session &) -> QWidget * {
+        ui::Messages::warning(declined);
+        return nullptr;
+    });
+    customer(12, "Ali", "Rezaei", "66000024");
+    settings(0, pt::kMakerCaspian, true);
+    FrmCallerID panel(session, FrmCallerID::Mode::List);
+    ASSERT_TRUE(panel.load());
+    panel.handleBoxEvent(call("1", "66000024"));
+    panel.GridId->setCurrentCell(0, 2);
+    session.access.setLevel(10, 3);
+    messages.clear();
+    panel.cmdSefaresh->click();
+    EXPECT_EQ(messages.texts(), QStringList{declined});
+    EXPECT_EQ(panel.callCount(), 1);
+}
+
 TEST_F(CallerPanelTest, HandOverFillsTheOrderFormOrSaysWhyNot)
 {
     QPointer<FakeOrderForm> form;
