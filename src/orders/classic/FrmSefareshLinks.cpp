@@ -12,6 +12,7 @@
 #include "orders/core/OrderNumbers.h"
 #include "orders/classic/ClassicTexts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -156,8 +157,12 @@ void FrmSefaresh::openCallerPanel()
         // Also in front of this form once it shows: the panel hands a call to
         // the form while the form is still being opened.
         QTimer::singleShot(0, m_callerPanel, [panel = m_callerPanel] {
-            if (panel)
-                panel->raise();
+            if (!panel)
+                return;
+            panel->raise();
+            // A message the hand-over is showing stays on top.
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->raise();
         });
     } else {
         if (!ui::ScreenRegistry::instance().has(s("FrmCallerID"))) {
