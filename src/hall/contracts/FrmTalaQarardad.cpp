@@ -1,4 +1,5 @@
 #include "hall/contracts/FrmTalaQarardad.h"
+#include "common/db/DbTexts.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 
@@ -619,6 +620,11 @@ void FrmTalaQarardad::wire()
             if (m_newMode || m_editMode)
                 ui::guarded(kBlank, [this] { calcContractAmounts(); });
         });
+    // A package chosen after the guest count is priced for them at once.
+    connect(SelectMenu, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        if (m_newMode || m_editMode)
+            ui::guarded(kBlank, [this] { priceGuests(); });
+    });
     ui::onLeavingBox(Tedad, [this] {
         if (m_newMode || m_editMode)
             ui::guarded(kBlank, [this] { priceGuests(); });
@@ -749,6 +755,7 @@ void FrmTalaQarardad::unlockFields()
 
 void FrmTalaQarardad::clearFields()
 {
+    m_loadedStamp.clear();
     for (QLineEdit *e : {NumQar, DateQar, DateEmza, TimeAz, TimeTa, TarafQar, Tedad, MablaqInter, MablaqSrevice, MablaqSayer, MablaqTakhfif,
                          MablaqTakhfifPer, MablaqTakhfifCo, MablaqCol, Maliyat3, MablaqGhbelP, MablaqPish, MablaqMandeh, MatneQar,
                          DarsadService, MablaqPazirayee, DarsadPishbini, MablaghPishbini, MablaghMarjoee})
@@ -772,6 +779,7 @@ void FrmTalaQarardad::setWeekday() { lblRoze->setText(calendar::JalaliWeekdayNam
 
 void FrmTalaQarardad::showContract(const ContractRecord &c)
 {
+    m_loadedStamp = c.loadedStamp;
     GridMenu->setRowCount(0);
     auto choose = [](QComboBox *box, const QString &text) {
         const int at = box->findText(text);
@@ -863,6 +871,8 @@ ContractRecord FrmTalaQarardad::recordFromBoxes() const
     c.status = optVaze1->isChecked() ? 1 : optVaze2->isChecked() ? 2 : optVaze3->isChecked() ? 3 : 0;
     c.preContract = chkPishF->isChecked();
     c.amendment = chkEslahiyeh->isChecked();
+    if (!m_newMode)
+        c.loadedStamp = m_loadedStamp;
     return c;
 }
 
@@ -980,7 +990,12 @@ void FrmTalaQarardad::saveContract()
         focus->setFocus();
         return;
     }
-    const qint64 id = m_contracts.save(c, [](const QVector<SlotClash> &clashes) { return ui::Messages::question(slotClashQuestion(clashes), false); });
+    qint64 id = -1;
+    writeShown([&] {
+        id = m_contracts.save(c, [](const QVector<SlotClash> &clashes) { return ui::Messages::question(slotClashQuestion(clashes), false); });
+    });
+    if (id < 0)
+        return; // refused: the contract as stored is shown
     if (id == 0)
         return; // the user kept the booking free
     m_openId = id;
@@ -1016,10 +1031,37 @@ void FrmTalaQarardad::deleteContract()
     }
     if (!ui::Messages::question(texts::kAskDelete, false))
         return;
-    m_contracts.remove(m_openId);
+    bool removed = false;
+    writeShown([&] {
+        m_contracts.remove(m_openId, m_loadedStamp);
+        removed = true;
+    });
+    if (!removed)
+        return;
     clearFields();
     GridMenu->setRowCount(0);
     setToolbar(ToolbarState::Empty);
+}
+
+void FrmTalaQarardad::writeShown(const std::function<void()> &write)
+{
+    try {
+        write();
+    } catch (const UserRefusal &e) {
+        if (e.text() != db::texts::kChangedElsewhere || m_newMode)
+            throw;
+        ui::Messages::warning(e.text());
+        m_newMode = m_editMode = false;
+        clearFields();
+        if (const auto stored = m_contracts.load(m_openId)) {
+            showContract(*stored);
+            setToolbar(ToolbarState::Showing);
+        } else {
+            GridMenu->setRowCount(0);
+            setToolbar(ToolbarState::Empty);
+        }
+        lockFields();
+    }
 }
 
 void FrmTalaQarardad::reloadShown()

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -140,6 +142,9 @@ private:
     void showAmounts(const ContractAmountResult &a, const ContractRecord &typed);
     void formatAmountBoxes();
     void reloadShown();
+    // Runs a write of the shown contract; refused because another workstation
+    // changed it meanwhile, it says so and shows the contract as stored.
+    void writeShown(const std::function<void()> &write);
     void fillMenuGrid(const QVector<MenuLine> &lines);
     void menuButtons(bool browse);
     void fillTimeGrid();
@@ -155,6 +160,7 @@ private:
     qint64 m_openId = 0;
     ToolbarState m_state = ToolbarState::Empty;
     bool m_newMode = false, m_editMode = false;
+    QByteArray m_loadedStamp; // the shown contract as it was loaded, for its save and delete
     bool m_lineNew = false, m_lineEdit = false;
     bool m_slotNew = false, m_slotEdit = false;
     qint64 m_pickedSlot = 0;
