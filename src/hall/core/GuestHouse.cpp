@@ -8,6 +8,7 @@
 #include "common/core/Digits.h"
 #include "common/core/Money.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -282,6 +283,22 @@ QString overlapText(const GuestStay &other, const QString &end)
 
 } // namespace
 
+namespace {
+const QString kStayRow = QStringLiteral("SELECT * FROM Res_tblGuest WHERE IdGuest = ?");
+} // namespace
+
+std::optional<GuestStay> GuestHouseService::loadStay(qint64 id) const
+{
+    const db::Database &db = m_session.main();
+    const QByteArray stamp = db::rowStamp(db, kStayRow, {id});
+    const auto row = db.row(kStayRow, {id});
+    if (!row)
+        return std::nullopt;
+    GuestStay s = stayOf(*row);
+    s.loadedStamp = stamp;
+    return s;
+}
+
 QString GuestHouseService::overlapQuestion(const GuestStay &other) { return overlapText(other, t::kPlaceTakenAsk); }
 
 qint64 GuestHouseService::saveStay(GuestStay &typed, const std::function<bool(const GuestStay &)> &confirmOverlap) const
@@ -319,6 +336,11 @@ qint64 GuestHouseService::saveStay(GuestStay &typed, const std::function<bool(co
     }
     db::inTransaction(db, [&] {
         db::lockTable(db, u("Res_tblGuest"));
+        if (s.id != 0) {
+            if (!db.row(kStayRow, {s.id}))
+                throw UserRefusal(t::kDeletedMeanwhile);
+            db::refuseIfChanged(db, typed.loadedStamp, kStayRow, {s.id});
+        }
         if (!s.settled)
             for (const GuestStay &other : overlappingStays(db, s, place))
                 if (!confirmed.contains(other.id))
@@ -330,16 +352,20 @@ qint64 GuestHouseService::saveStay(GuestStay &typed, const std::function<bool(co
         } else if (db.update(u("Res_tblGuest"), row, u("IdGuest = ?"), {s.id}) == 0) {
             throw UserRefusal(t::kDeletedMeanwhile);
         }
+        s.loadedStamp = db::rowStamp(db, kStayRow, {s.id});
     });
     typed = s;
     return s.id;
 }
 
-void GuestHouseService::removeStay(qint64 id) const
+void GuestHouseService::removeStay(qint64 id, const QByteArray &loadedStamp) const
 {
     // A stay's companions are personal data of that stay: they go with it.
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
+        db::lockTable(db, u("Res_tblGuest"));
+        if (db.row(kStayRow, {id})) // one deleted meanwhile is gone either way
+            db::refuseIfChanged(db, loadedStamp, kStayRow, {id});
         db.exec(u("DELETE FROM Res_tblGuestHamrah WHERE R_IdGuest = ?"), {id});
         db.exec(u("DELETE FROM Res_tblGuest WHERE IdGuest = ?"), {id});
     });

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -27,6 +28,10 @@ struct GuestStay {
     QString placeName;   // txtCodeMahal
     QString place;       // cmbMahal: the place code
     QString kind;        // cmbTypeEghamat
+    // The row as loadStay() read it (and as each save left it): a save or
+    // delete from a screen opened before another workstation's save (a
+    // check-out, say) is refused. Empty for a new stay.
+    QByteArray loadedStamp;
 };
 
 // One charge against a guest (Res_tblGuestHaz).
@@ -106,6 +111,8 @@ public:
     // checked out); a code or place filter that is no number is refused
     // with a message.
     QVector<GuestStay> stays(const GuestListFilter &filter) const;
+    // The stay as stored now, with its stamp.
+    std::optional<GuestStay> loadStay(qint64 id) const;
     // The boxes' checks, dates included: real Jalali dates (stored in their
     // normal form), the exit not before the entry.
     static GuestCheck validate(const GuestStay &stay);
@@ -117,8 +124,9 @@ public:
     qint64 saveStay(GuestStay &stay, const std::function<bool(const GuestStay &other)> &confirmOverlap = {}) const;
     // The question put about `other`, naming its guest and entry date.
     static QString overlapQuestion(const GuestStay &other);
-    // Deletes the stay together with its companions, in one transaction.
-    void removeStay(qint64 id) const;
+    // Deletes the stay together with its companions, in one transaction;
+    // refused when it changed since `loadedStamp` (empty: not checked).
+    void removeStay(qint64 id, const QByteArray &loadedStamp = {}) const;
 
     QVector<GuestCharge> charges(const GuestListFilter &filter) const;
     GuestCheck validate(const GuestCharge &charge) const;

@@ -6,7 +6,9 @@
 #include "app/definitions/FrmRizData.h"
 #include "cash/expenses/FieldKeys.h"
 #include "cash/ui/Pickers.h"
+#include "common/core/AppError.h"
 #include "common/core/Money.h"
+#include "common/db/DbTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
@@ -261,7 +263,7 @@ void FrmGuest::buildStaysPage(QWidget *page)
                           const bool found = keepCurrent && listed(list, m_currentId);
                           showStays(list, found ? m_currentId : 0, !found);
                       },
-                      [this](qint64 id) { m_service.removeStay(id); }};
+                      [this](qint64 id) { m_service.removeStay(id, m_stayStamp); }};
     wireRegister(m_stayRegister, [this] { saveStay(); });
     onClick(cmdFillter, [this] { filterStays(false); });
     onClick(cmdUndoFillter, [this] { filterStays(true); });
@@ -650,7 +652,16 @@ void FrmGuest::deleteEntry(const Register &r)
 {
     if (!ui::Messages::question(t::kAskDelete))
         return;
-    r.remove(m_currentId);
+    try {
+        r.remove(m_currentId);
+    } catch (const UserRefusal &e) {
+        if (e.text() != db::texts::kChangedElsewhere)
+            throw;
+        // Changed by another workstation since it was shown: shown as stored.
+        ui::Messages::warning(e.text());
+        r.reshow(true);
+        return;
+    }
     m_new = m_edit = false;
     r.reshow(false);
     r.lock(true);
@@ -705,8 +716,13 @@ void FrmGuest::showStays(const QVector<GuestStay> &list, qint64 wanted, bool fir
     setButtons(tlbCur, false, current >= 0);
 }
 
-void FrmGuest::showStay(const GuestStay &s)
+void FrmGuest::showStay(const GuestStay &listed)
 {
+    // As stored now, with the stamp its save and delete carry: the list may
+    // have been read long before this row is chosen.
+    const auto stored = m_service.loadStay(listed.id);
+    const GuestStay &s = stored ? *stored : listed;
+    m_stayStamp = stored ? stored->loadedStamp : QByteArray();
     txtName->setText(s.name);
     txtCode->setText(s.code);
     txtDateInter->setText(s.dateIn);
@@ -721,6 +737,7 @@ void FrmGuest::showStay(const GuestStay &s)
 
 void FrmGuest::clearStay()
 {
+    m_stayStamp.clear();
     for (QLineEdit *b : {txtName, txtCode, txtDateInter, txtDateExit, txtShab, txtHamrah, txtCodeMahal})
         b->clear();
     cmbMahal->setCurrentIndex(-1);
@@ -764,6 +781,8 @@ GuestStay FrmGuest::stayBoxes() const
     s.placeName = txtCodeMahal->text();
     s.place = cmbMahal->currentText();
     s.kind = cmbTypeEghamat->currentText();
+    if (!m_new)
+        s.loadedStamp = m_stayStamp;
     return s;
 }
 
@@ -801,10 +820,25 @@ void FrmGuest::saveStay()
         focusField(check.field, false);
         return;
     }
-    // A refusal, or a No to sharing the place, leaves the entry open.
-    if (m_service.saveStay(s, [](const GuestStay &other) {
+    // A refusal, or a No to sharing the place, leaves the entry open; a stay
+    // another workstation changed meanwhile is shown as stored.
+    qint64 saved = 0;
+    try {
+        saved = m_service.saveStay(s, [](const GuestStay &other) {
             return ui::Messages::question(GuestHouseService::overlapQuestion(other));
-        }) == 0)
+        });
+    } catch (const UserRefusal &e) {
+        if (e.text() != db::texts::kChangedElsewhere)
+            throw;
+        ui::Messages::warning(e.text());
+        m_new = m_edit = false;
+        lockStay(true);
+        const QVector<GuestStay> list = m_service.stays(stayFilter(true));
+        const bool found = listed(list, m_currentId);
+        showStays(list, found ? m_currentId : 0, !found);
+        return;
+    }
+    if (saved == 0)
         return;
     lockStay(true);
     const bool wasNew = m_new;

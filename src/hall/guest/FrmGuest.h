@@ -148,6 +148,7 @@ private:
     bool m_new = false, m_edit = false;
     qint64 m_currentId = 0;
     QVector<GuestStay> m_stays;
+    QByteArray m_stayStamp; // the shown stay as it was loaded, for its save and delete
     QVector<GuestCharge> m_charges;
     Register m_stayRegister, m_chargeRegister;
 };
