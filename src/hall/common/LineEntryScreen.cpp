@@ -1,8 +1,6 @@
 #include "hall/common/LineEntryScreen.h"
 #include "hall/core/HallTexts.h"
 
-#include "common/core/AppError.h"
-#include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -125,20 +123,6 @@ void LineEntryScreen::browse(const QVector<QStringList> &rows, qint64 current, c
         showRow(at);
     }
     enableRecordButtons(!rows.isEmpty());
-}
-
-bool LineEntryScreen::writeShown(const std::function<void()> &write, const std::function<void()> &reload)
-{
-    try {
-        write();
-        return true;
-    } catch (const UserRefusal &e) {
-        if (e.text() != db::texts::kChangedElsewhere)
-            throw;
-        ui::Messages::warning(e.text());
-        reload();
-        return false;
-    }
 }
 
 void LineEntryScreen::enterNew(QWidget *firstBox)

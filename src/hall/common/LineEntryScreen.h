@@ -74,10 +74,6 @@ protected:
     void enterEdit();
     // A refused save: with a box to correct, a warning and the cursor there; else a notice.
     static void refuse(const QString &text, QWidget *box);
-    // Runs the save or delete of the shown record. Refused because another
-    // workstation changed the record since it was shown, it says so, runs
-    // `reload` to show the record as stored, and gives false.
-    static bool writeShown(const std::function<void()> &write, const std::function<void()> &reload);
     void setLineQuestionDefaultYes(bool yes) { m_lineQuestionDefaultYes = yes; }
 
     // Runs `action` on a click, inside the error guard.

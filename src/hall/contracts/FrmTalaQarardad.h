@@ -142,9 +142,10 @@ private:
     void showAmounts(const ContractAmountResult &a, const ContractRecord &typed);
     void formatAmountBoxes();
     void reloadShown();
-    // Runs a write of the shown contract; refused because another workstation
-    // changed it meanwhile, it says so and shows the contract as stored.
-    void writeShown(const std::function<void()> &write);
+    // Back to showing the contract as stored (after a refused write).
+    void showStored();
+    // Back to browsing the menu lines as stored (after a refused write).
+    void undoMenuLineAndShow();
     void fillMenuGrid(const QVector<MenuLine> &lines);
     void menuButtons(bool browse);
     void fillTimeGrid();
@@ -161,6 +162,7 @@ private:
     ToolbarState m_state = ToolbarState::Empty;
     bool m_newMode = false, m_editMode = false;
     QByteArray m_loadedStamp; // the shown contract as it was loaded, for its save and delete
+    QByteArray m_menuLineStamp; // the chosen menu line as it was loaded
     bool m_lineNew = false, m_lineEdit = false;
     bool m_slotNew = false, m_slotEdit = false;
     qint64 m_pickedSlot = 0;

@@ -5,6 +5,7 @@
 
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -126,6 +127,22 @@ void ServiceCatalogue::remove(qint64 id) const
 
 ContractServices::ContractServices(const Session &session) : m_session(session) {}
 
+namespace {
+const QString kLineRow = QStringLiteral("SELECT * FROM Tal_QararKh WHERE IDQarKh = ?");
+} // namespace
+
+std::optional<ContractServiceLine> ContractServices::load(qint64 id) const
+{
+    const db::Database &db = m_session.main();
+    const QByteArray stamp = db::rowStamp(db, kLineRow, {id});
+    const auto row = db.row(kLineRow, {id});
+    if (!row)
+        return std::nullopt;
+    ContractServiceLine line = lineFrom(*row);
+    line.loadedStamp = stamp;
+    return line;
+}
+
 QVector<ContractServiceLine> ContractServices::list(qint64 contractId) const
 {
     QVector<ContractServiceLine> out;
@@ -181,6 +198,8 @@ qint64 ContractServices::save(ContractServiceLine &line) const
         }
         // The percent is the contract's, taken before its services change.
         const ContractRecord contract = ContractService::lockForWrite(db, x.contractId, true);
+        if (x.id > 0)
+            db::refuseIfChanged(db, line.loadedStamp, kLineRow, {x.id});
         AmountSettings settings = readAmountSettings(db, 0);
         settings.vatPercent = ContractService::signedVatPercent(db, contract, settings);
         if (x.id > 0) {
@@ -191,12 +210,13 @@ qint64 ContractServices::save(ContractServiceLine &line) const
             x.id = db.insert(s("Tal_QararKh"), withContract, s("IDQarKh"));
         }
         ContractService::repriceStored(db, contract, settings);
+        x.loadedStamp = db::rowStamp(db, kLineRow, {x.id});
     });
     line = x;
     return x.id;
 }
 
-void ContractServices::remove(qint64 id) const
+void ContractServices::remove(qint64 id, const QByteArray &loadedStamp) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
@@ -204,6 +224,7 @@ void ContractServices::remove(qint64 id) const
         if (!contract.isValid())
             return;
         const ContractRecord stored = ContractService::lockForWrite(db, contract.toLongLong(), true);
+        db::refuseIfChanged(db, loadedStamp, kLineRow, {id});
         AmountSettings settings = readAmountSettings(db, 0);
         settings.vatPercent = ContractService::signedVatPercent(db, stored, settings);
         db.exec(s("DELETE FROM Tal_QararKh WHERE IDQarKh = ?"), {id});

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>
@@ -34,6 +35,9 @@ struct ContractServiceLine {
     double unitPrice = 0;
     double total = 0;       // MablaqKhColQar
     QString description;
+    // The line as load() read it: an edit or delete from a screen that chose
+    // it before another workstation changed it is refused. Empty: not checked.
+    QByteArray loadedStamp;
 };
 
 // The services catalogue. Codes are unique; a code that contract lines
@@ -63,13 +67,16 @@ public:
     explicit ContractServices(const Session &session);
 
     QVector<ContractServiceLine> list(qint64 contractId) const; // by code
+    // One line as stored now, with its stamp.
+    std::optional<ContractServiceLine> load(qint64 id) const;
     // Count times unit price, whole rials, as leaving the count box gives it.
     static double lineTotal(double unitPrice, double count);
     // The Part's checks of a line's boxes, in order; an empty text when all pass.
     static QString validate(const QString &code, const QString &name, const QString &unitPrice, const QString &count,
                             const QString &total);
+    // A stored line is refused when it changed since `loadedStamp`.
     qint64 save(ContractServiceLine &line) const;
-    void remove(qint64 id) const;
+    void remove(qint64 id, const QByteArray &loadedStamp = {}) const;
 
 private:
     const Session &m_session;

@@ -1,14 +1,13 @@
 #include "hall/guest/FrmGuest.h"
 #include "hall/common/CaptionRow.h"
+#include "hall/common/ShownRecord.h"
 #include "hall/core/GuestTexts.h"
 #include "hall/guest/frmGuestHamrah.h"
 
 #include "app/definitions/FrmRizData.h"
 #include "cash/expenses/FieldKeys.h"
 #include "cash/ui/Pickers.h"
-#include "common/core/AppError.h"
 #include "common/core/Money.h"
-#include "common/db/DbTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
@@ -652,16 +651,8 @@ void FrmGuest::deleteEntry(const Register &r)
 {
     if (!ui::Messages::question(t::kAskDelete))
         return;
-    try {
-        r.remove(m_currentId);
-    } catch (const UserRefusal &e) {
-        if (e.text() != db::texts::kChangedElsewhere)
-            throw;
-        // Changed by another workstation since it was shown: shown as stored.
-        ui::Messages::warning(e.text());
-        r.reshow(true);
+    if (!writeShownRecord([&] { r.remove(m_currentId); }, [&] { r.reshow(true); }))
         return;
-    }
     m_new = m_edit = false;
     r.reshow(false);
     r.lock(true);
@@ -823,21 +814,19 @@ void FrmGuest::saveStay()
     // A refusal, or a No to sharing the place, leaves the entry open; a stay
     // another workstation changed meanwhile is shown as stored.
     qint64 saved = 0;
-    try {
-        saved = m_service.saveStay(s, [](const GuestStay &other) {
-            return ui::Messages::question(GuestHouseService::overlapQuestion(other));
-        });
-    } catch (const UserRefusal &e) {
-        if (e.text() != db::texts::kChangedElsewhere)
-            throw;
-        ui::Messages::warning(e.text());
+    const auto showStored = [this] {
         m_new = m_edit = false;
         lockStay(true);
-        const QVector<GuestStay> list = m_service.stays(stayFilter(true));
-        const bool found = listed(list, m_currentId);
-        showStays(list, found ? m_currentId : 0, !found);
+        m_stayRegister.reshow(true);
+    };
+    if (!writeShownRecord(
+            [&] {
+                saved = m_service.saveStay(s, [](const GuestStay &other) {
+                    return ui::Messages::question(GuestHouseService::overlapQuestion(other));
+                });
+            },
+            showStored))
         return;
-    }
     if (saved == 0)
         return;
     lockStay(true);

@@ -1,4 +1,5 @@
 #include "hall/packages/frmTalarMenu.h"
+#include "hall/common/ShownRecord.h"
 #include "hall/core/HallTexts.h"
 
 #include "app/shell/ScreenPresenter.h"
@@ -245,7 +246,7 @@ void frmTalarMenu::savePackage()
         reload();
         lockEntry(true);
     };
-    if (writeShown([&] { m_currentId = m_packages.save(p); }, showStored))
+    if (writeShownRecord([&] { m_currentId = m_packages.save(p); }, showStored))
         showStored();
 }
 
@@ -264,7 +265,7 @@ void frmTalarMenu::deletePackage()
 {
     if (m_currentId == 0 || !ui::Messages::question(texts::kAskDelete, false))
         return;
-    if (!writeShown([this] { m_packages.remove(m_currentId, m_loadedStamp); }, [this] { reload(); }))
+    if (!writeShownRecord([this] { m_packages.remove(m_currentId, m_loadedStamp); }, [this] { reload(); }))
         return;
     m_currentId = 0;
     reload(true);

@@ -1,4 +1,5 @@
 #include "hall/reservations/frmRezerv.h"
+#include "hall/common/ShownRecord.h"
 #include "hall/common/CaptionRow.h"
 #include "hall/core/HallTexts.h"
 
@@ -212,7 +213,7 @@ void frmRezerv::saveReservation()
         refuse(check.text, box);
         return;
     }
-    if (writeShown([&] { m_number = m_service.save(r, txtDateDay->text()); }, [this] { reloadDay(); }))
+    if (writeShownRecord([&] { m_number = m_service.save(r, txtDateDay->text()); }, [this] { reloadDay(); }))
         reloadDay();
 }
 
@@ -228,7 +229,7 @@ void frmRezerv::deleteReservation()
 {
     if (m_day.isEmpty() || !ui::Messages::question(texts::kAskDelete))
         return;
-    if (!writeShown([this] { m_service.remove(m_number, m_loadedStamp); }, [this] { reloadDay(); }))
+    if (!writeShownRecord([this] { m_service.remove(m_number, m_loadedStamp); }, [this] { reloadDay(); }))
         return;
     m_number = 0;
     reloadDay();

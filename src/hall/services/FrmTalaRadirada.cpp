@@ -1,5 +1,6 @@
 #include "hall/services/FrmTalaRadirada.h"
 #include "hall/common/LineEntryScreen.h"
+#include "hall/common/ShownRecord.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 
@@ -279,8 +280,12 @@ void FrmTalaRadirada::showService(const HallService &s)
     lblCode->setText(s.accountCaption);
 }
 
-void FrmTalaRadirada::showLine(const ContractServiceLine &l)
+void FrmTalaRadirada::showLine(const ContractServiceLine &listed)
 {
+    // As stored now, with the stamp its save and delete carry.
+    const auto stored = m_lines.load(listed.id);
+    const ContractServiceLine &l = stored ? *stored : listed;
+    m_lineStamp = stored ? stored->loadedStamp : QByteArray();
     CodeKhQar->setText(QString::number(l.code));
     NameKhQarSub->setText(l.name);
     MablaqKhQar->setText(formatAmount(l.unitPrice));
@@ -392,9 +397,15 @@ void FrmTalaRadirada::saveRecord()
         l.count = checks::typed(TedadKhQar->text(), texts::kLineCountBox);
         l.total = checks::typed(MablaqKhColQar->text(), texts::kLineTotalBox);
         l.description = DescKhQar->text();
-        m_currentId = m_lines.save(l);
+        if (!m_new)
+            l.loadedStamp = m_lineStamp;
+        const bool saved = writeShownRecord([&] { m_currentId = m_lines.save(l); }, [] {});
         m_new = m_edit = false;
-        loadLines();
+        loadLines(); // saved or refused, the lines as stored
+        if (!saved) {
+            lockBoxes(true);
+            return;
+        }
     }
     lockBoxes(true);
 }
@@ -420,8 +431,8 @@ void FrmTalaRadirada::deleteRecord()
         return;
     if (m_mode == Catalogue)
         m_catalogue.remove(m_currentId);
-    else
-        m_lines.remove(m_currentId);
+    else if (!writeShownRecord([this] { m_lines.remove(m_currentId, m_lineStamp); }, [this] { loadLines(); }))
+        return;
     m_currentId = 0;
     if (m_mode == Catalogue)
         loadCatalogue();

@@ -1,4 +1,5 @@
 #include "hall/supply/FrmGharardadNew.h"
+#include "hall/common/ShownRecord.h"
 #include "hall/common/CaptionRow.h"
 #include "hall/core/HallTexts.h"
 
@@ -251,7 +252,7 @@ void FrmGharardadNew::saveContract()
         refuse(check.text, box);
         return;
     }
-    if (writeShown([&] { m_number = m_service.save(c); }, [this] { reload(); }))
+    if (writeShownRecord([&] { m_number = m_service.save(c); }, [this] { reload(); }))
         reload();
 }
 
@@ -267,7 +268,7 @@ void FrmGharardadNew::deleteContract()
 {
     if (m_running.isEmpty() || !ui::Messages::question(texts::kAskDelete))
         return;
-    if (!writeShown([this] { m_service.remove(m_number, m_loadedStamp); }, [this] { reload(); }))
+    if (!writeShownRecord([this] { m_service.remove(m_number, m_loadedStamp); }, [this] { reload(); }))
         return;
     m_number = 0;
     reload();

@@ -1,9 +1,12 @@
 // Two workstations on one record of the hall's registers: B's screen saves
 // first; A's screen, opened before B's save, must not write its older record
 // back (nor rewrite the lines B changed, nor delete what B just saved).
+#include "hall/core/ContractMenuLines.h"
+#include "hall/core/Contracts.h"
 #include "hall/core/GuestHouse.h"
 #include "hall/core/HallPackages.h"
 #include "hall/core/Reservations.h"
+#include "hall/core/ServiceCatalogue.h"
 #include "hall/core/SupplyContracts.h"
 #include "hall/tests/HallTestBase.h"
 
@@ -154,6 +157,58 @@ TEST_F(OlderScreenTest, AnOlderScreenDoesNotOpenAStayAnotherDeskCheckedOut)
     a.saveStay(again);
     EXPECT_TRUE(a.loadStay(id)->settled);
     EXPECT_EQ(a.loadStay(id)->companions, QStringLiteral("2"));
+}
+
+// A contract's service line and menu line, each chosen on A's screen before
+// B corrected it: A's correction or delete is refused and B's line stays.
+TEST_F(OlderScreenTest, AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFromAnOlderScreen)
+{
+    ContractRecord c;
+    c.signDate = QStringLiteral("1403/02/01");
+    c.runDate = QStringLiteral("1403/03/15");
+    c.party = QStringLiteral("علي رضايي");
+    c.hall = QStringLiteral("تالار يك");
+    c.menu = QStringLiteral("منوي طلايي");
+    c.guests = 100;
+    c.menuAmount = 150000000;
+    ContractService(session).save(c);
+    HallService music{0, 5, QStringLiteral("موسيقي"), 300000, false, true, true};
+    ServiceCatalogue(session).save(music);
+
+    const ContractServices services(session), servicesAtB(atB);
+    ContractServiceLine line;
+    line.contractId = c.id;
+    line.code = 5;
+    line.name = music.name;
+    line.count = 1;
+    line.unitPrice = 300000;
+    line.total = 300000;
+    services.save(line);
+    const ContractServiceLine shownAtA = *services.load(line.id);
+    ContractServiceLine atDeskB = *servicesAtB.load(line.id);
+    atDeskB.count = 3;
+    atDeskB.total = 900000;
+    servicesAtB.save(atDeskB);
+    ContractServiceLine older = shownAtA;
+    older.description = QStringLiteral("گروه سنتي");
+    EXPECT_EQ(refusal([&] { services.save(older); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { services.remove(line.id, shownAtA.loadedStamp); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(services.load(line.id)->total, 900000);
+    EXPECT_EQ(ContractService(session).load(c.id)->amounts.servicesTotal, 900000);
+
+    const ContractMenuLines menuLines(session), menuLinesAtB(atB);
+    MenuLine dish;
+    dish.contractId = c.id;
+    dish.dishCode = 3;
+    dish.dishName = QStringLiteral("ماست");
+    dish = menuLines.save(dish, QStringLiteral("100"), QString(), 100);
+    const MenuLine chosenAtA = *menuLines.load(dish.id);
+    menuLinesAtB.save(*menuLinesAtB.load(dish.id), QStringLiteral("120"), QString(), 100);
+    EXPECT_EQ(refusal([&] { menuLines.save(chosenAtA, QString(), QStringLiteral("50"), 100); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { menuLines.remove(dish.id, chosenAtA.loadedStamp); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(menuLines.load(dish.id)->count, 120);
+    // Chosen again, A's correction goes through.
+    EXPECT_EQ(menuLines.save(*menuLines.load(dish.id), QString(), QStringLiteral("50"), 100).count, 50);
 }
 
 } // namespace
