@@ -408,6 +408,22 @@ GuestCheck GuestHouseService::validate(const GuestCharge &c) const
     return {};
 }
 
+namespace {
+const QString kChargeRow = QStringLiteral("SELECT * FROM Res_tblGuestHaz WHERE IdHazGuest = ?");
+} // namespace
+
+std::optional<GuestCharge> GuestHouseService::loadCharge(qint64 id) const
+{
+    const db::Database &db = m_session.main();
+    const QByteArray stamp = db::rowStamp(db, kChargeRow, {id});
+    const auto row = db.row(kChargeRow, {id});
+    if (!row)
+        return std::nullopt;
+    GuestCharge c = chargeOf(*row);
+    c.loadedStamp = stamp;
+    return c;
+}
+
 qint64 GuestHouseService::saveCharge(GuestCharge &c) const
 {
     if (const GuestCheck check = validate(c))
@@ -426,17 +442,27 @@ qint64 GuestHouseService::saveCharge(GuestCharge &c) const
                                {u("SaleMali"), m_session.fiscalYear.toInt()}};
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
+        db::lockTable(db, u("Res_tblGuestHaz"));
+        if (c.id != 0 && db.row(kChargeRow, {c.id})) // one deleted meanwhile is said by the update
+            db::refuseIfChanged(db, c.loadedStamp, kChargeRow, {c.id});
         if (c.id == 0)
             c.id = db.insert(u("Res_tblGuestHaz"), row, u("IdHazGuest"));
         else if (db.update(u("Res_tblGuestHaz"), row, u("IdHazGuest = ?"), {c.id}) == 0)
             throw UserRefusal(t::kDeletedMeanwhile);
+        c.loadedStamp = db::rowStamp(db, kChargeRow, {c.id});
     });
     return c.id;
 }
 
-void GuestHouseService::removeCharge(qint64 id) const
+void GuestHouseService::removeCharge(qint64 id, const QByteArray &loadedStamp) const
 {
-    m_session.main().exec(u("DELETE FROM Res_tblGuestHaz WHERE IdHazGuest = ?"), {id});
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        db::lockTable(db, u("Res_tblGuestHaz"));
+        if (db.row(kChargeRow, {id})) // one deleted meanwhile is gone either way
+            db::refuseIfChanged(db, loadedStamp, kChargeRow, {id});
+        db.exec(u("DELETE FROM Res_tblGuestHaz WHERE IdHazGuest = ?"), {id});
+    });
 }
 
 QVector<GuestCompanion> GuestHouseService::companions(qint64 stayId) const

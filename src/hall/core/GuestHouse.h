@@ -46,6 +46,10 @@ struct GuestCharge {
     QString place;       // cmbHMahal
     QString placeName;   // txtHCodeMahal
     bool settled = false;
+    // The row as loadCharge() read it (and as each save left it): a save or
+    // delete from a screen opened before another workstation's save (the
+    // charge settled, say) is refused. Empty for a new charge.
+    QByteArray loadedStamp;
 };
 
 // One companion of a stay (Res_tblGuestHamrah).
@@ -130,8 +134,10 @@ public:
 
     QVector<GuestCharge> charges(const GuestListFilter &filter) const;
     GuestCheck validate(const GuestCharge &charge) const;
+    // The charge as stored now, with its stamp.
+    std::optional<GuestCharge> loadCharge(qint64 id) const;
     qint64 saveCharge(GuestCharge &charge) const;
-    void removeCharge(qint64 id) const;
+    void removeCharge(qint64 id, const QByteArray &loadedStamp = {}) const;
 
     // The companions of a stay, by name.
     QVector<GuestCompanion> companions(qint64 stayId) const;

@@ -374,7 +374,7 @@ void FrmGuest::buildChargesPage(QWidget *page)
                             const bool found = keepCurrent && listed(list, m_currentId);
                             showCharges(list, found ? m_currentId : 0, !found);
                         },
-                        [this](qint64 id) { m_service.removeCharge(id); }};
+                        [this](qint64 id) { m_service.removeCharge(id, m_chargeStamp); }};
     wireRegister(m_chargeRegister, [this] { saveCharge(); });
     onClick(cmdFillterHaz, [this] { filterCharges(false); });
     onClick(cmdUndoFillterHaz, [this] { filterCharges(true); });
@@ -908,8 +908,12 @@ void FrmGuest::showCharges(const QVector<GuestCharge> &list, qint64 wanted, bool
     setButtons(tlbHazineh, false, current >= 0);
 }
 
-void FrmGuest::showCharge(const GuestCharge &c)
+void FrmGuest::showCharge(const GuestCharge &listed)
 {
+    // As stored now, with the stamp its save and delete carry.
+    const auto stored = m_service.loadCharge(listed.id);
+    const GuestCharge &c = stored ? *stored : listed;
+    m_chargeStamp = stored ? stored->loadedStamp : QByteArray();
     txtHName->setText(c.name);
     txtHCode->setText(c.code);
     txtHDate->setText(c.date);
@@ -923,6 +927,7 @@ void FrmGuest::showCharge(const GuestCharge &c)
 
 void FrmGuest::clearCharge()
 {
+    m_chargeStamp.clear();
     for (QLineEdit *b : {txtHName, txtHCode, txtHDate, txtHCur, txtHDesc, txtHCodeMahal})
         b->clear();
     cmbHType->setCurrentIndex(-1);
@@ -953,6 +958,8 @@ GuestCharge FrmGuest::chargeBoxes() const
     c.place = cmbHMahal->currentText();
     c.placeName = txtHCodeMahal->text();
     c.settled = chkHTasviyeh->isChecked();
+    if (!m_new)
+        c.loadedStamp = m_chargeStamp;
     return c;
 }
 
@@ -970,7 +977,13 @@ void FrmGuest::saveCharge()
         focusField(check.field, true);
         return;
     }
-    m_service.saveCharge(c);
+    const auto showStored = [this] {
+        m_new = m_edit = false;
+        lockCharge(true);
+        m_chargeRegister.reshow(true);
+    };
+    if (!writeShownRecord([&] { m_service.saveCharge(c); }, showStored))
+        return;
     lockCharge(true);
     m_new = m_edit = false;
     m_currentId = c.id;

@@ -157,6 +157,25 @@ TEST_F(OlderScreenTest, AnOlderScreenDoesNotOpenAStayAnotherDeskCheckedOut)
     a.saveStay(again);
     EXPECT_TRUE(a.loadStay(id)->settled);
     EXPECT_EQ(a.loadStay(id)->companions, QStringLiteral("2"));
+
+    // A charge of the stay, settled on B: A's older screen leaves it settled.
+    GuestCharge charge;
+    charge.code = QStringLiteral("101");
+    charge.name = g.name;
+    charge.date = QStringLiteral("1403/02/11");
+    charge.amount = QStringLiteral("850000");
+    charge.kind = GuestHouseService::chargeKinds().front();
+    charge.place = QStringLiteral("7");
+    const qint64 chargeId = a.saveCharge(charge);
+    const GuestCharge chargeAtA = *a.loadCharge(chargeId);
+    GuestCharge paid = *b.loadCharge(chargeId);
+    paid.settled = true;
+    b.saveCharge(paid);
+    GuestCharge olderCharge = chargeAtA;
+    olderCharge.description = QStringLiteral("مینی بار");
+    EXPECT_EQ(refusal([&] { a.saveCharge(olderCharge); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { a.removeCharge(chargeId, chargeAtA.loadedStamp); }), db::texts::kChangedElsewhere);
+    EXPECT_TRUE(a.loadCharge(chargeId)->settled);
 }
 
 // A contract's service line and menu line, each chosen on A's screen before
