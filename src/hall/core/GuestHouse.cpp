@@ -489,6 +489,22 @@ GuestCheck GuestHouseService::validate(const GuestCompanion &c)
     return {};
 }
 
+namespace {
+const QString kCompanionRow = QStringLiteral("SELECT * FROM Res_tblGuestHamrah WHERE idHamrah = ?");
+} // namespace
+
+std::optional<GuestCompanion> GuestHouseService::loadCompanion(qint64 id) const
+{
+    const db::Database &db = m_session.main();
+    const QByteArray stamp = db::rowStamp(db, kCompanionRow, {id});
+    const auto r = db.row(kCompanionRow, {id});
+    if (!r)
+        return std::nullopt;
+    const auto text = [&](const char *column) { return r->value(QString::fromLatin1(column)).toString(); };
+    return GuestCompanion{id, text("NameHamrah"), text("CodeMelliHamrah"), text("ShomareShHamrah"), text("DateTavalodHamrah"),
+                          text("NesbatHamrah"), text("DescHamrah"), stamp};
+}
+
 qint64 GuestHouseService::saveCompanion(qint64 stayId, GuestCompanion &c) const
 {
     if (const GuestCheck check = validate(c))
@@ -502,17 +518,27 @@ qint64 GuestHouseService::saveCompanion(qint64 stayId, GuestCompanion &c) const
                                {u("DescHamrah"), c.notes}};
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
+        db::lockTable(db, u("Res_tblGuestHamrah"));
+        if (c.id != 0 && db.row(kCompanionRow, {c.id})) // one deleted meanwhile is said by the update
+            db::refuseIfChanged(db, c.loadedStamp, kCompanionRow, {c.id});
         if (c.id == 0)
             c.id = db.insert(u("Res_tblGuestHamrah"), row, u("idHamrah"));
         else if (db.update(u("Res_tblGuestHamrah"), row, u("idHamrah = ?"), {c.id}) == 0)
             throw UserRefusal(t::kDeletedMeanwhile);
+        c.loadedStamp = db::rowStamp(db, kCompanionRow, {c.id});
     });
     return c.id;
 }
 
-void GuestHouseService::removeCompanion(qint64 id) const
+void GuestHouseService::removeCompanion(qint64 id, const QByteArray &loadedStamp) const
 {
-    m_session.main().exec(u("DELETE FROM Res_tblGuestHamrah WHERE idHamrah = ?"), {id});
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        db::lockTable(db, u("Res_tblGuestHamrah"));
+        if (db.row(kCompanionRow, {id})) // one deleted meanwhile is gone either way
+            db::refuseIfChanged(db, loadedStamp, kCompanionRow, {id});
+        db.exec(u("DELETE FROM Res_tblGuestHamrah WHERE idHamrah = ?"), {id});
+    });
 }
 
 QVector<QSqlRecord> GuestHouseService::report(const GuestReportFilter &f) const

@@ -56,6 +56,9 @@ struct GuestCharge {
 struct GuestCompanion {
     qint64 id = 0; // idHamrah
     QString name, nationalCode, birthCertificate, birthDate, relation, notes;
+    // The row as loadCompanion() read it: a save or delete from a screen
+    // opened before another workstation's save is refused. Empty: not checked.
+    QByteArray loadedStamp = {};
 };
 
 // The list frame of the stays or charges tab: settled or not, an optional
@@ -142,8 +145,10 @@ public:
     // The companions of a stay, by name.
     QVector<GuestCompanion> companions(qint64 stayId) const;
     static GuestCheck validate(const GuestCompanion &companion);
+    // The companion as stored now, with its stamp.
+    std::optional<GuestCompanion> loadCompanion(qint64 id) const;
     qint64 saveCompanion(qint64 stayId, GuestCompanion &companion) const;
-    void removeCompanion(qint64 id) const;
+    void removeCompanion(qint64 id, const QByteArray &loadedStamp = {}) const;
 
     // Every column of the stays (or charges) the report boxes select, in the
     // report's order; the grid and the printouts read the same rows.

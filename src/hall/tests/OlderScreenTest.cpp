@@ -176,6 +176,19 @@ TEST_F(OlderScreenTest, AnOlderScreenDoesNotOpenAStayAnotherDeskCheckedOut)
     EXPECT_EQ(refusal([&] { a.saveCharge(olderCharge); }), db::texts::kChangedElsewhere);
     EXPECT_EQ(refusal([&] { a.removeCharge(chargeId, chargeAtA.loadedStamp); }), db::texts::kChangedElsewhere);
     EXPECT_TRUE(a.loadCharge(chargeId)->settled);
+
+    // A companion corrected on B keeps B's correction.
+    GuestCompanion companion{0, QStringLiteral("زهرا كريمي"), QStringLiteral("0012345678"), {}, {}, QStringLiteral("همسر"), {}};
+    const qint64 companionId = a.saveCompanion(id, companion);
+    const GuestCompanion companionAtA = *a.loadCompanion(companionId);
+    GuestCompanion corrected = *b.loadCompanion(companionId);
+    corrected.nationalCode = QStringLiteral("0012345679");
+    b.saveCompanion(id, corrected);
+    GuestCompanion olderCompanion = companionAtA;
+    olderCompanion.notes = QStringLiteral("كودك");
+    EXPECT_EQ(refusal([&] { a.saveCompanion(id, olderCompanion); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { a.removeCompanion(companionId, companionAtA.loadedStamp); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(a.loadCompanion(companionId)->nationalCode, QStringLiteral("0012345679"));
 }
 
 // A contract's service line and menu line, each chosen on A's screen before
