@@ -194,11 +194,14 @@ ContractService::ContractService(const Session &session) : m_session(session) {}
 
 std::optional<ContractRecord> ContractService::load(qint64 id) const
 {
+    // Stamped first: a change between the two reads refuses the save rather
+    // than lets it write over what was not shown.
+    const QByteArray stamp = contractStamp(m_session.main(), id);
     const auto row = m_session.main().row(s("SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
     if (!row)
         return std::nullopt;
     ContractRecord c = fromRow(*row);
-    c.loadedStamp = contractStamp(m_session.main(), id);
+    c.loadedStamp = stamp;
     return c;
 }
 
