@@ -56,12 +56,19 @@ QVector<HallService> ServiceCatalogue::list(Order order) const
     return out;
 }
 
+namespace {
+const QString kServiceRow = QStringLiteral("SELECT * FROM Tal_Radirada WHERE IdRadirada = ?");
+} // namespace
+
 std::optional<HallService> ServiceCatalogue::find(qint64 id) const
 {
-    const auto row = m_session.main().row(s("SELECT * FROM Tal_Radirada WHERE IdRadirada = ?"), {id});
+    const QByteArray stamp = db::rowStamp(m_session.main(), kServiceRow, {id});
+    const auto row = m_session.main().row(kServiceRow, {id});
     if (!row)
         return std::nullopt;
-    return serviceFrom(*row);
+    HallService service = serviceFrom(*row);
+    service.loadedStamp = stamp;
+    return service;
 }
 
 qint64 ServiceCatalogue::proposeCode() const
@@ -99,6 +106,7 @@ qint64 ServiceCatalogue::save(HallService &service) const
             const QVariant oldCode = db.scalar(s("SELECT CodeRadirada FROM Tal_Radirada WHERE IdRadirada = ?"), {x.id});
             if (!oldCode.isValid())
                 throw UserRefusal(texts::kContractGone);
+            db::refuseIfChanged(db, x.loadedStamp, kServiceRow, {x.id});
             if (oldCode.toLongLong() != x.code
                 && db.scalar(s("SELECT 1 FROM Tal_QararKh WHERE CodeKhQar = ? LIMIT 1"), {oldCode}).isValid())
                 throw UserRefusal(texts::kServiceCodeInUse);
@@ -106,12 +114,13 @@ qint64 ServiceCatalogue::save(HallService &service) const
         } else {
             x.id = db.insert(s("Tal_Radirada"), values, s("IdRadirada"));
         }
+        x.loadedStamp = db::rowStamp(db, kServiceRow, {x.id});
     });
     service = x;
     return x.id;
 }
 
-void ServiceCatalogue::remove(qint64 id) const
+void ServiceCatalogue::remove(qint64 id, const QByteArray &loadedStamp) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
@@ -119,6 +128,7 @@ void ServiceCatalogue::remove(qint64 id) const
         const QVariant code = db.scalar(s("SELECT CodeRadirada FROM Tal_Radirada WHERE IdRadirada = ?"), {id});
         if (!code.isValid())
             return;
+        db::refuseIfChanged(db, loadedStamp, kServiceRow, {id});
         if (db.scalar(s("SELECT 1 FROM Tal_QararKh WHERE CodeKhQar = ? LIMIT 1"), {code}).isValid())
             throw UserRefusal(texts::kServiceCodeInUse);
         db.exec(s("DELETE FROM Tal_Radirada WHERE IdRadirada = ?"), {id});

@@ -23,6 +23,9 @@ struct HallService {
     bool vatable = false;       // ShameleMaliat
     QString accountCode;        // txtCode: 7 or 13 digits, or empty
     QString accountCaption;     // lblCode
+    // The row as find() read it (and as each save left it): a save or delete
+    // from a screen opened before another workstation's save is refused.
+    QByteArray loadedStamp = {};
 };
 
 // A Tal_QararKh row: one service sold on a contract.
@@ -48,13 +51,14 @@ public:
 
     enum class Order { ByCode, ById };
     QVector<HallService> list(Order order = Order::ByCode) const;
-    std::optional<HallService> find(qint64 id) const;
+    std::optional<HallService> find(qint64 id) const; // with its stamp
     qint64 proposeCode() const; // highest plus one, 1 for an empty catalogue
 
     // Empty code box, empty name: the Part's warnings (codeText is the box).
     static QString validate(const QString &codeText, const QString &name);
-    qint64 save(HallService &service) const; // returns the id
-    void remove(qint64 id) const;
+    // Returns the id; a stored service is refused when it changed since `loadedStamp`.
+    qint64 save(HallService &service) const;
+    void remove(qint64 id, const QByteArray &loadedStamp = {}) const;
 
 private:
     const Session &m_session;

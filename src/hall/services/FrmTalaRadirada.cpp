@@ -268,8 +268,12 @@ void FrmTalaRadirada::loadLines()
     browseButtons(!lines.isEmpty());
 }
 
-void FrmTalaRadirada::showService(const HallService &s)
+void FrmTalaRadirada::showService(const HallService &listed)
 {
+    // As stored now, with the stamp its save and delete carry.
+    const auto stored = m_catalogue.find(listed.id);
+    const HallService &s = stored ? *stored : listed;
+    m_serviceStamp = stored ? stored->loadedStamp : QByteArray();
     CodeRadirada->setText(QString::number(s.code));
     NameKhQar->setText(s.name);
     MablaqRadirada->setText(formatAmount(s.price));
@@ -377,9 +381,15 @@ void FrmTalaRadirada::saveRecord()
         s.vatable = ShameleMaliat->isChecked();
         s.accountCode = txtcode->text();
         s.accountCaption = lblCode->text();
-        m_currentId = m_catalogue.save(s);
+        if (!m_new)
+            s.loadedStamp = m_serviceStamp;
+        const bool saved = writeShownRecord([&] { m_currentId = m_catalogue.save(s); }, [] {});
         m_new = m_edit = false;
-        loadCatalogue(true);
+        loadCatalogue(true); // saved or refused, the catalogue as stored
+        if (!saved) {
+            lockBoxes(true);
+            return;
+        }
     } else {
         if (const QString refusal = ContractServices::validate(CodeKhQar->text(), NameKhQarSub->text(), MablaqKhQar->text(),
                                                                 TedadKhQar->text(), MablaqKhColQar->text());
@@ -429,9 +439,10 @@ void FrmTalaRadirada::deleteRecord()
 {
     if (m_currentId == 0 || !ui::Messages::question(texts::kAskDelete, false))
         return;
-    if (m_mode == Catalogue)
-        m_catalogue.remove(m_currentId);
-    else if (!writeShownRecord([this] { m_lines.remove(m_currentId, m_lineStamp); }, [this] { loadLines(); }))
+    const bool removed = m_mode == Catalogue
+                             ? writeShownRecord([this] { m_catalogue.remove(m_currentId, m_serviceStamp); }, [this] { loadCatalogue(); })
+                             : writeShownRecord([this] { m_lines.remove(m_currentId, m_lineStamp); }, [this] { loadLines(); });
+    if (!removed)
         return;
     m_currentId = 0;
     if (m_mode == Catalogue)

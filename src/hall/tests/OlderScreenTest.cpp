@@ -206,6 +206,16 @@ TEST_F(OlderScreenTest, AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFrom
     ContractService(session).save(c);
     HallService music{0, 5, QStringLiteral("موسيقي"), 300000, false, true, true};
     ServiceCatalogue(session).save(music);
+    // The catalogue's price, raised on B, stays when A's older screen saves.
+    const HallService serviceAtA = *ServiceCatalogue(session).find(music.id);
+    HallService raised = *ServiceCatalogue(atB).find(music.id);
+    raised.price = 350000;
+    ServiceCatalogue(atB).save(raised);
+    HallService olderService = serviceAtA;
+    olderService.name = QStringLiteral("موسيقي زنده");
+    EXPECT_EQ(refusal([&] { ServiceCatalogue(session).save(olderService); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { ServiceCatalogue(session).remove(music.id, serviceAtA.loadedStamp); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(ServiceCatalogue(session).find(music.id)->price, 350000);
 
     const ContractServices services(session), servicesAtB(atB);
     ContractServiceLine line;
