@@ -2,6 +2,7 @@
 #include "hall/core/ContractAmounts.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/HallTexts.h"
+#include "hall/core/StampedLoad.h"
 
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
@@ -47,14 +48,7 @@ QVector<MenuLine> ContractMenuLines::lines(qint64 contractId) const
 
 std::optional<MenuLine> ContractMenuLines::load(qint64 id) const
 {
-    const db::Database &db = m_session.main();
-    const QByteArray stamp = db::rowStamp(db, kLineRow, {id});
-    const auto row = db.row(kLineRow, {id});
-    if (!row)
-        return std::nullopt;
-    MenuLine line = lineFrom(*row);
-    line.loadedStamp = stamp;
-    return line;
+    return loadStamped<MenuLine>(m_session.main(), kLineRow, id, lineFrom);
 }
 
 QVector<MenuLine> ContractMenuLines::show(qint64 contractId, const QString &packageName, const QString &numberText,

@@ -1,6 +1,7 @@
 #include "hall/core/Contracts.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
+#include "hall/core/StampedLoad.h"
 
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
@@ -106,14 +107,13 @@ db::ColumnValues columnsOf(const ContractRecord &c)
 
 // What a contract's screen loaded: its row, every column of it, so a change
 // of its amounts by a service or a receipt counts too.
-QByteArray contractStamp(const db::Database &db, qint64 id)
-{
-    return db::rowStamp(db, s("SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
-}
+const QString kContractRow = QStringLiteral("SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?");
+
+QByteArray contractStamp(const db::Database &db, qint64 id) { return db::rowStamp(db, kContractRow, {id}); }
 
 void refuseIfContractChanged(const db::Database &db, qint64 id, const QByteArray &loaded)
 {
-    db::refuseIfChanged(db, loaded, s("SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
+    db::refuseIfChanged(db, loaded, kContractRow, {id});
 }
 
 UserRefusal noOrderSettings()
@@ -194,15 +194,7 @@ ContractService::ContractService(const Session &session) : m_session(session) {}
 
 std::optional<ContractRecord> ContractService::load(qint64 id) const
 {
-    // Stamped first: a change between the two reads refuses the save rather
-    // than lets it write over what was not shown.
-    const QByteArray stamp = contractStamp(m_session.main(), id);
-    const auto row = m_session.main().row(s("SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
-    if (!row)
-        return std::nullopt;
-    ContractRecord c = fromRow(*row);
-    c.loadedStamp = stamp;
-    return c;
+    return loadStamped<ContractRecord>(m_session.main(), kContractRow, id, fromRow);
 }
 
 QVector<ContractRecord> ContractService::list(const ContractFilter &f) const

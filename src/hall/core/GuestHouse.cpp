@@ -1,6 +1,7 @@
 #include "hall/core/GuestHouse.h"
 #include "common/core/Reader.h"
 #include "hall/core/GuestTexts.h"
+#include "hall/core/StampedLoad.h"
 
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
@@ -289,14 +290,7 @@ const QString kStayRow = QStringLiteral("SELECT * FROM Res_tblGuest WHERE IdGues
 
 std::optional<GuestStay> GuestHouseService::loadStay(qint64 id) const
 {
-    const db::Database &db = m_session.main();
-    const QByteArray stamp = db::rowStamp(db, kStayRow, {id});
-    const auto row = db.row(kStayRow, {id});
-    if (!row)
-        return std::nullopt;
-    GuestStay s = stayOf(*row);
-    s.loadedStamp = stamp;
-    return s;
+    return loadStamped<GuestStay>(m_session.main(), kStayRow, id, stayOf);
 }
 
 QString GuestHouseService::overlapQuestion(const GuestStay &other) { return overlapText(other, t::kPlaceTakenAsk); }
@@ -414,14 +408,7 @@ const QString kChargeRow = QStringLiteral("SELECT * FROM Res_tblGuestHaz WHERE I
 
 std::optional<GuestCharge> GuestHouseService::loadCharge(qint64 id) const
 {
-    const db::Database &db = m_session.main();
-    const QByteArray stamp = db::rowStamp(db, kChargeRow, {id});
-    const auto row = db.row(kChargeRow, {id});
-    if (!row)
-        return std::nullopt;
-    GuestCharge c = chargeOf(*row);
-    c.loadedStamp = stamp;
-    return c;
+    return loadStamped<GuestCharge>(m_session.main(), kChargeRow, id, chargeOf);
 }
 
 qint64 GuestHouseService::saveCharge(GuestCharge &c) const
@@ -495,14 +482,11 @@ const QString kCompanionRow = QStringLiteral("SELECT * FROM Res_tblGuestHamrah W
 
 std::optional<GuestCompanion> GuestHouseService::loadCompanion(qint64 id) const
 {
-    const db::Database &db = m_session.main();
-    const QByteArray stamp = db::rowStamp(db, kCompanionRow, {id});
-    const auto r = db.row(kCompanionRow, {id});
-    if (!r)
-        return std::nullopt;
-    const auto text = [&](const char *column) { return r->value(QString::fromLatin1(column)).toString(); };
-    return GuestCompanion{id, text("NameHamrah"), text("CodeMelliHamrah"), text("ShomareShHamrah"), text("DateTavalodHamrah"),
-                          text("NesbatHamrah"), text("DescHamrah"), stamp};
+    return loadStamped<GuestCompanion>(m_session.main(), kCompanionRow, id, [](const QSqlRecord &r) {
+        const auto text = [&](const char *column) { return r.value(QString::fromLatin1(column)).toString(); };
+        return GuestCompanion{r.value(u("idHamrah")).toLongLong(), text("NameHamrah"), text("CodeMelliHamrah"), text("ShomareShHamrah"),
+                              text("DateTavalodHamrah"), text("NesbatHamrah"), text("DescHamrah")};
+    });
 }
 
 qint64 GuestHouseService::saveCompanion(qint64 stayId, GuestCompanion &c) const

@@ -2,6 +2,7 @@
 #include "hall/core/Contracts.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
+#include "hall/core/StampedLoad.h"
 
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
@@ -62,13 +63,7 @@ const QString kServiceRow = QStringLiteral("SELECT * FROM Tal_Radirada WHERE IdR
 
 std::optional<HallService> ServiceCatalogue::find(qint64 id) const
 {
-    const QByteArray stamp = db::rowStamp(m_session.main(), kServiceRow, {id});
-    const auto row = m_session.main().row(kServiceRow, {id});
-    if (!row)
-        return std::nullopt;
-    HallService service = serviceFrom(*row);
-    service.loadedStamp = stamp;
-    return service;
+    return loadStamped<HallService>(m_session.main(), kServiceRow, id, serviceFrom);
 }
 
 qint64 ServiceCatalogue::proposeCode() const
@@ -143,14 +138,7 @@ const QString kLineRow = QStringLiteral("SELECT * FROM Tal_QararKh WHERE IDQarKh
 
 std::optional<ContractServiceLine> ContractServices::load(qint64 id) const
 {
-    const db::Database &db = m_session.main();
-    const QByteArray stamp = db::rowStamp(db, kLineRow, {id});
-    const auto row = db.row(kLineRow, {id});
-    if (!row)
-        return std::nullopt;
-    ContractServiceLine line = lineFrom(*row);
-    line.loadedStamp = stamp;
-    return line;
+    return loadStamped<ContractServiceLine>(m_session.main(), kLineRow, id, lineFrom);
 }
 
 QVector<ContractServiceLine> ContractServices::list(qint64 contractId) const

@@ -80,6 +80,13 @@ protected:
         l.quantity = quantity;
         stock::StockDocuments::insert(db, h, {l});
     }
+    // The year's "stock needed" switch.
+    void stockRule(bool on)
+    {
+        mainDb().exec(s(u"DELETE FROM Res_tblAnbarSet"));
+        mainDb().insert(s(u"Res_tblAnbarSet"),
+                        {{s(u"SaleMali"), 1403}, {s(u"MojodiTrue"), on ? 1 : 0}, {s(u"AutoNumber"), 0}, {s(u"AutoDate"), 0}});
+    }
     ClosingFilter range()
     {
         ClosingFilter f;
@@ -487,10 +494,6 @@ TEST_F(ClosingTest, ClosingTakesOnlyTheStockThereIsOnItsOwnDate)
                               {s(u"ChkTasvieh"), 1}},
                              {{104, 4, 1000000}}); // 4 x 0.3 = 1.2 kg
     auto closeDay = [&] { return CashBoxClosing(session).finalise({day}, s(u"1403/09/28"), request()); };
-    auto stockRule = [&](bool on) {
-        m.exec(s(u"DELETE FROM Res_tblAnbarSet"));
-        m.insert(s(u"Res_tblAnbarSet"), {{s(u"SaleMali"), 1403}, {s(u"MojodiTrue"), on ? 1 : 0}, {s(u"AutoNumber"), 0}, {s(u"AutoDate"), 0}});
-    };
     const QString none = txt::kStockPrefix + QStringLiteral("5") + txt::kStockNamed + s(u"ماده") + txt::kStockNoneSuffix;
     const QString shortOf = txt::kStockPrefix + QStringLiteral("5 ") + s(u"ماده") + txt::kStockShortSuffix;
     purchase(5, 2, 9000000, s(u"1403/09/29"));
@@ -547,10 +550,6 @@ TEST_F(ClosingTest, ADishThatIsItsOwnStockItemIsTakenOnlyAsFarAsItsStockOnTheDat
                               {s(u"ChkTasvieh"), 1}},
                              {{106, 4, 100000}});
     auto closeDay = [&] { return CashBoxClosing(session).finalise({day}, s(u"1403/09/28"), request()); };
-    auto stockRule = [&](bool on) {
-        m.exec(s(u"DELETE FROM Res_tblAnbarSet"));
-        m.insert(s(u"Res_tblAnbarSet"), {{s(u"SaleMali"), 1403}, {s(u"MojodiTrue"), on ? 1 : 0}, {s(u"AutoNumber"), 0}, {s(u"AutoDate"), 0}});
-    };
     const QString none = txt::kStockPrefix + QStringLiteral("6") + txt::kStockNamed + s(u"نوشابه") + txt::kStockNoneSuffix;
     const QString shortOf = txt::kStockPrefix + QStringLiteral("6 ") + s(u"نوشابه") + txt::kStockShortSuffix;
     purchase(6, 24, 2400000, s(u"1403/09/29"));
