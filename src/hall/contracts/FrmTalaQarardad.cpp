@@ -1,4 +1,5 @@
 #include "hall/contracts/FrmTalaQarardad.h"
+#include "hall/common/ShownRecord.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 
@@ -619,6 +620,11 @@ void FrmTalaQarardad::wire()
             if (m_newMode || m_editMode)
                 ui::guarded(kBlank, [this] { calcContractAmounts(); });
         });
+    // A package chosen after the guest count is priced for them at once.
+    connect(SelectMenu, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        if (m_newMode || m_editMode)
+            ui::guarded(kBlank, [this] { priceGuests(); });
+    });
     ui::onLeavingBox(Tedad, [this] {
         if (m_newMode || m_editMode)
             ui::guarded(kBlank, [this] { priceGuests(); });
@@ -749,6 +755,7 @@ void FrmTalaQarardad::unlockFields()
 
 void FrmTalaQarardad::clearFields()
 {
+    m_loadedStamp.clear();
     for (QLineEdit *e : {NumQar, DateQar, DateEmza, TimeAz, TimeTa, TarafQar, Tedad, MablaqInter, MablaqSrevice, MablaqSayer, MablaqTakhfif,
                          MablaqTakhfifPer, MablaqTakhfifCo, MablaqCol, Maliyat3, MablaqGhbelP, MablaqPish, MablaqMandeh, MatneQar,
                          DarsadService, MablaqPazirayee, DarsadPishbini, MablaghPishbini, MablaghMarjoee})
@@ -772,6 +779,7 @@ void FrmTalaQarardad::setWeekday() { lblRoze->setText(calendar::JalaliWeekdayNam
 
 void FrmTalaQarardad::showContract(const ContractRecord &c)
 {
+    m_loadedStamp = c.loadedStamp;
     GridMenu->setRowCount(0);
     auto choose = [](QComboBox *box, const QString &text) {
         const int at = box->findText(text);
@@ -863,6 +871,8 @@ ContractRecord FrmTalaQarardad::recordFromBoxes() const
     c.status = optVaze1->isChecked() ? 1 : optVaze2->isChecked() ? 2 : optVaze3->isChecked() ? 3 : 0;
     c.preContract = chkPishF->isChecked();
     c.amendment = chkEslahiyeh->isChecked();
+    if (!m_newMode)
+        c.loadedStamp = m_loadedStamp;
     return c;
 }
 
@@ -980,7 +990,13 @@ void FrmTalaQarardad::saveContract()
         focus->setFocus();
         return;
     }
-    const qint64 id = m_contracts.save(c, [](const QVector<SlotClash> &clashes) { return ui::Messages::question(slotClashQuestion(clashes), false); });
+    qint64 id = 0;
+    if (!writeShownRecord(
+            [&] {
+                id = m_contracts.save(c, [](const QVector<SlotClash> &clashes) { return ui::Messages::question(slotClashQuestion(clashes), false); });
+            },
+            [this] { showStored(); }))
+        return;
     if (id == 0)
         return; // the user kept the booking free
     m_openId = id;
@@ -1016,10 +1032,25 @@ void FrmTalaQarardad::deleteContract()
     }
     if (!ui::Messages::question(texts::kAskDelete, false))
         return;
-    m_contracts.remove(m_openId);
+    if (!writeShownRecord([this] { m_contracts.remove(m_openId, m_loadedStamp); }, [this] { showStored(); }))
+        return;
     clearFields();
     GridMenu->setRowCount(0);
     setToolbar(ToolbarState::Empty);
+}
+
+void FrmTalaQarardad::showStored()
+{
+    m_newMode = m_editMode = false;
+    clearFields();
+    if (const auto stored = m_contracts.load(m_openId)) {
+        showContract(*stored);
+        setToolbar(ToolbarState::Showing);
+    } else {
+        GridMenu->setRowCount(0);
+        setToolbar(ToolbarState::Empty);
+    }
+    lockFields();
 }
 
 void FrmTalaQarardad::reloadShown()
@@ -1217,11 +1248,18 @@ void FrmTalaQarardad::chooseMenuLine(int row)
 {
     if (m_lineNew || m_lineEdit || cell(GridMenu, row, 0).isEmpty())
         return;
-    txtId->setText(cell(GridMenu, row, 0));
-    txtCode->setText(GridMenu->item(row, 0)->data(Qt::UserRole).toString());
-    txtDarsad->setText(cell(GridMenu, row, 3));
-    txtTedad->setText(cell(GridMenu, row, 2));
-    txtName->setText(cell(GridMenu, row, 1));
+    // As stored now, with the stamp its edit and delete carry.
+    const auto line = m_menuLines.load(cell(GridMenu, row, 0).toLongLong()); // the id the grid wrote
+    if (!line) {
+        showMenuLines();
+        return;
+    }
+    m_menuLineStamp = line->loadedStamp;
+    txtId->setText(QString::number(line->id));
+    txtCode->setText(QString::number(line->dishCode));
+    txtDarsad->setText(plain(line->percent));
+    txtTedad->setText(plain(line->count));
+    txtName->setText(line->dishName);
     cmdEdit->setEnabled(true);
     cmdSabt->setEnabled(true);
     CmdDel->setEnabled(true);
@@ -1261,10 +1299,26 @@ void FrmTalaQarardad::saveMenuLine()
         line.contractId = m_openId;
         line.dishCode = txtCode->text().toLongLong();
         line.dishName = txtName->text();
-        const MenuLine saved = m_menuLines.save(line, txtTedad->text(), txtDarsad->text(), checks::typed(Tedad->text(), texts::kGuestsBox));
+        if (m_lineEdit)
+            line.loadedStamp = m_menuLineStamp;
+        const double guests = checks::typed(Tedad->text(), texts::kGuestsBox);
+        MenuLine saved;
+        if (!writeShownRecord([&] { saved = m_menuLines.save(line, txtTedad->text(), txtDarsad->text(), guests); },
+                              [this] { undoMenuLineAndShow(); }))
+            return;
+        m_menuLineStamp = saved.loadedStamp;
         txtTedad->setText(plain(saved.count));
         txtDarsad->setText(plain(saved.percent));
     }
+    m_lineNew = m_lineEdit = false;
+    menuButtons(true);
+    showMenuLines();
+}
+
+void FrmTalaQarardad::undoMenuLineAndShow()
+{
+    for (QLineEdit *e : {txtName, txtTedad, txtDarsad, txtCode, txtId})
+        e->clear();
     m_lineNew = m_lineEdit = false;
     menuButtons(true);
     showMenuLines();
@@ -1291,7 +1345,9 @@ void FrmTalaQarardad::deleteMenuLine()
     }
     if (!ui::Messages::question(texts::kAskDeleteLine, false))
         return;
-    m_menuLines.remove(txtId->text().toLongLong()); // the id the grid wrote
+    if (!writeShownRecord([this] { m_menuLines.remove(txtId->text().toLongLong(), m_menuLineStamp); }, // the id the grid wrote
+                          [this] { undoMenuLineAndShow(); }))
+        return;
     showMenuLines();
 }
 

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -140,6 +142,10 @@ private:
     void showAmounts(const ContractAmountResult &a, const ContractRecord &typed);
     void formatAmountBoxes();
     void reloadShown();
+    // Back to showing the contract as stored (after a refused write).
+    void showStored();
+    // Back to browsing the menu lines as stored (after a refused write).
+    void undoMenuLineAndShow();
     void fillMenuGrid(const QVector<MenuLine> &lines);
     void menuButtons(bool browse);
     void fillTimeGrid();
@@ -155,6 +161,8 @@ private:
     qint64 m_openId = 0;
     ToolbarState m_state = ToolbarState::Empty;
     bool m_newMode = false, m_editMode = false;
+    QByteArray m_loadedStamp; // the shown contract as it was loaded, for its save and delete
+    QByteArray m_menuLineStamp; // the chosen menu line as it was loaded
     bool m_lineNew = false, m_lineEdit = false;
     bool m_slotNew = false, m_slotEdit = false;
     qint64 m_pickedSlot = 0;

@@ -2,11 +2,13 @@
 #include "hall/core/ContractAmounts.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/HallTexts.h"
+#include "hall/core/StampedLoad.h"
 
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -29,6 +31,8 @@ MenuLine lineFrom(const QSqlRecord &r)
     x.description = r.value(s("DescRadif")).toString();
     return x;
 }
+
+const QString kLineRow = QStringLiteral("SELECT * FROM Tal_QarardadSubMenu WHERE IdMenuSub = ?");
 } // namespace
 
 ContractMenuLines::ContractMenuLines(const Session &session) : m_session(session) {}
@@ -40,6 +44,11 @@ QVector<MenuLine> ContractMenuLines::lines(qint64 contractId) const
              s("SELECT * FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? ORDER BY Radif, IdMenuSub"), {contractId}))
         out.push_back(lineFrom(r));
     return out;
+}
+
+std::optional<MenuLine> ContractMenuLines::load(qint64 id) const
+{
+    return loadStamped<MenuLine>(m_session.main(), kLineRow, id, lineFrom);
 }
 
 QVector<MenuLine> ContractMenuLines::show(qint64 contractId, const QString &packageName, const QString &numberText,
@@ -114,6 +123,9 @@ MenuLine ContractMenuLines::save(MenuLine line, const QString &countText, const 
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
         if (line.id > 0) {
+            db::lockTable(db, s("Tal_QarardadSubMenu"));
+            if (db.row(kLineRow, {line.id}))
+                db::refuseIfChanged(db, line.loadedStamp, kLineRow, {line.id});
             if (db.update(s("Tal_QarardadSubMenu"),
                           {{s("CodeKala"), line.dishCode}, {s("NameKala"), line.dishName},
                            {s("TedadVahed"), line.count}, {s("DarasadKala"), line.percent}},
@@ -135,14 +147,21 @@ MenuLine ContractMenuLines::save(MenuLine line, const QString &countText, const 
                                                            {s("MablaghSum"), 0}},
                                 s("IdMenuSub"));
         }
+        line.loadedStamp = db::rowStamp(db, kLineRow, {line.id});
     });
     return line;
 }
 
-void ContractMenuLines::remove(qint64 id) const
+void ContractMenuLines::remove(qint64 id, const QByteArray &loadedStamp) const
 {
     m_session.access.require(kContractFeature, 5, texts::kNoDeleteRight);
-    m_session.main().exec(s("DELETE FROM Tal_QarardadSubMenu WHERE IdMenuSub = ?"), {id});
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        db::lockTable(db, s("Tal_QarardadSubMenu"));
+        if (db.row(kLineRow, {id})) // one deleted meanwhile is gone either way
+            db::refuseIfChanged(db, loadedStamp, kLineRow, {id});
+        db.exec(s("DELETE FROM Tal_QarardadSubMenu WHERE IdMenuSub = ?"), {id});
+    });
 }
 
 } // namespace tarvelo::hall

@@ -1,7 +1,10 @@
 #pragma once
+#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>
+
+#include <optional>
 
 namespace tarvelo {
 class Session;
@@ -20,6 +23,9 @@ struct MenuLine {
     double count = 0;       // TedadVahed
     double percent = 0;     // DarasadKala
     QString description;    // DescRadif
+    // The line as load() read it: an edit or delete from a screen that chose
+    // it before another workstation changed it is refused. Empty: not checked.
+    QByteArray loadedStamp;
 };
 
 struct Dish {
@@ -40,6 +46,8 @@ public:
     // number box (empty: not stored yet).
     QVector<MenuLine> show(qint64 contractId, const QString &packageName, const QString &numberText, double guests) const;
     QVector<MenuLine> lines(qint64 contractId) const;
+    // One line as stored now, with its stamp.
+    std::optional<MenuLine> load(qint64 id) const;
     // Dishes shown on the menu, by code.
     QVector<Dish> pickList() const;
 
@@ -47,7 +55,7 @@ public:
     // holds a number; a typed count is kept and gives the percent, a percent
     // gives the count. Returns the line as stored.
     MenuLine save(MenuLine line, const QString &countText, const QString &percentText, double guests) const;
-    void remove(qint64 id) const;
+    void remove(qint64 id, const QByteArray &loadedStamp = {}) const;
 
 private:
     const Session &m_session;

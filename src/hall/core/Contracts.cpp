@@ -1,12 +1,14 @@
 #include "hall/core/Contracts.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
+#include "hall/core/StampedLoad.h"
 
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -103,6 +105,17 @@ db::ColumnValues columnsOf(const ContractRecord &c)
             {s("chkEslahiyeh"), c.amendment ? 1 : 0}};
 }
 
+// What a contract's screen loaded: its row, every column of it, so a change
+// of its amounts by a service or a receipt counts too.
+const QString kContractRow = QStringLiteral("SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?");
+
+QByteArray contractStamp(const db::Database &db, qint64 id) { return db::rowStamp(db, kContractRow, {id}); }
+
+void refuseIfContractChanged(const db::Database &db, qint64 id, const QByteArray &loaded)
+{
+    db::refuseIfChanged(db, loaded, kContractRow, {id});
+}
+
 UserRefusal noOrderSettings()
 {
     return UserRefusal(texts::kNoOrderSettings1 + QLatin1Char('\n') + texts::kNoOrderSettings2);
@@ -181,10 +194,7 @@ ContractService::ContractService(const Session &session) : m_session(session) {}
 
 std::optional<ContractRecord> ContractService::load(qint64 id) const
 {
-    const auto row = m_session.main().row(s("SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
-    if (!row)
-        return std::nullopt;
-    return fromRow(*row);
+    return loadStamped<ContractRecord>(m_session.main(), kContractRow, id, fromRow);
 }
 
 QVector<ContractRecord> ContractService::list(const ContractFilter &f) const
@@ -396,6 +406,7 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool(co
             stored = load(c.id);
             if (!stored)
                 throw UserRefusal(texts::kContractGone);
+            refuseIfContractChanged(db, c.id, record.loadedStamp);
         }
         // The slot as it stands under the lock: a booking made meanwhile refuses.
         QVector<SlotClash> unconfirmed;
@@ -422,6 +433,11 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool(co
             c.amounts.remaining = remainingOf(*stored, c.received);
             c.vatPercent = stored->vatPercent;
         } else {
+            // A package priced for guests and no menu cost: it was never
+            // priced for them (chosen after the count), and would be stored free.
+            if (c.guests > 0 && c.menuAmount == 0)
+                if (const auto prices = packagePrices(c.menu); prices && (prices->perPerson > 0 || prices->forGroup > 0))
+                    throw UserRefusal(texts::kMenuNotPriced);
             const AmountSettings settings = pricingSettings(db, m_session.userCode, c, stored);
             if (!settings.hasOrderSettings)
                 throw noOrderSettings();
@@ -447,6 +463,7 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool(co
             c.posted = stored->posted;
             c.voucherNumber = stored->voucherNumber;
         }
+        c.loadedStamp = contractStamp(db, c.id);
     });
     record = c;
     return c.id;
@@ -518,7 +535,7 @@ void ContractService::storeReceived(const db::Database &db, const ContractRecord
               s("IDQarardad = ?"), {locked.id});
 }
 
-void ContractService::remove(qint64 id) const
+void ContractService::remove(qint64 id, const QByteArray &loadedStamp) const
 {
     m_session.access.require(kContractFeature, 5, texts::kNoDeleteRight);
     const db::Database &db = m_session.main();
@@ -527,6 +544,7 @@ void ContractService::remove(qint64 id) const
         const auto row = db.row(s("SELECT ChkSodorAccSanad FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
         if (!row)
             throw UserRefusal(texts::kContractGone);
+        refuseIfContractChanged(db, id, loadedStamp);
         if (row->value(0).toInt() != 0)
             throw UserRefusal(texts::kDeleteHasVoucher);
         if (db.scalar(s("SELECT 1 FROM Tal_CurQTalar WHERE R_ID_QTalar = ? LIMIT 1"), {id}).isValid())

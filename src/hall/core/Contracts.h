@@ -1,6 +1,7 @@
 #pragma once
 #include "hall/core/ContractAmounts.h"
 
+#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>
@@ -55,6 +56,10 @@ struct ContractRecord {
     bool amendment = false;   // chkEslahiyeh
     bool posted = false;      // ChkSodorAccSanad
     double voucherNumber = 0; // NumberAccSanad
+    // The row as load() read it (and as each save left it): a save or a
+    // delete from a screen opened before another workstation's save is
+    // refused. Empty for a new contract or a record built elsewhere.
+    QByteArray loadedStamp;
 };
 
 // The report tab's filters of the contract list; an empty value does not filter.
@@ -121,8 +126,9 @@ public:
     qint64 save(ContractRecord &record, const std::function<bool(const QVector<SlotClash> &)> &confirmClash = {}) const;
 
     // Deletes the contract with its services and menu lines, in one
-    // transaction; refused while it has receipts or a voucher.
-    void remove(qint64 id) const;
+    // transaction; refused while it has receipts or a voucher, or when the
+    // row changed since `loadedStamp` was taken (empty: not checked).
+    void remove(qint64 id, const QByteArray &loadedStamp = {}) const;
 
     // The number the number button proposes (not reserved).
     qint64 proposeNumber(bool preContract) const;

@@ -1,6 +1,7 @@
 #include "hall/core/GuestHouse.h"
 #include "common/core/Reader.h"
 #include "hall/core/GuestTexts.h"
+#include "hall/core/StampedLoad.h"
 
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
@@ -8,6 +9,7 @@
 #include "common/core/Digits.h"
 #include "common/core/Money.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -282,6 +284,15 @@ QString overlapText(const GuestStay &other, const QString &end)
 
 } // namespace
 
+namespace {
+const QString kStayRow = QStringLiteral("SELECT * FROM Res_tblGuest WHERE IdGuest = ?");
+} // namespace
+
+std::optional<GuestStay> GuestHouseService::loadStay(qint64 id) const
+{
+    return loadStamped<GuestStay>(m_session.main(), kStayRow, id, stayOf);
+}
+
 QString GuestHouseService::overlapQuestion(const GuestStay &other) { return overlapText(other, t::kPlaceTakenAsk); }
 
 qint64 GuestHouseService::saveStay(GuestStay &typed, const std::function<bool(const GuestStay &)> &confirmOverlap) const
@@ -319,6 +330,11 @@ qint64 GuestHouseService::saveStay(GuestStay &typed, const std::function<bool(co
     }
     db::inTransaction(db, [&] {
         db::lockTable(db, u("Res_tblGuest"));
+        if (s.id != 0) {
+            if (!db.row(kStayRow, {s.id}))
+                throw UserRefusal(t::kDeletedMeanwhile);
+            db::refuseIfChanged(db, typed.loadedStamp, kStayRow, {s.id});
+        }
         if (!s.settled)
             for (const GuestStay &other : overlappingStays(db, s, place))
                 if (!confirmed.contains(other.id))
@@ -330,16 +346,20 @@ qint64 GuestHouseService::saveStay(GuestStay &typed, const std::function<bool(co
         } else if (db.update(u("Res_tblGuest"), row, u("IdGuest = ?"), {s.id}) == 0) {
             throw UserRefusal(t::kDeletedMeanwhile);
         }
+        s.loadedStamp = db::rowStamp(db, kStayRow, {s.id});
     });
     typed = s;
     return s.id;
 }
 
-void GuestHouseService::removeStay(qint64 id) const
+void GuestHouseService::removeStay(qint64 id, const QByteArray &loadedStamp) const
 {
     // A stay's companions are personal data of that stay: they go with it.
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
+        db::lockTable(db, u("Res_tblGuest"));
+        if (db.row(kStayRow, {id})) // one deleted meanwhile is gone either way
+            db::refuseIfChanged(db, loadedStamp, kStayRow, {id});
         db.exec(u("DELETE FROM Res_tblGuestHamrah WHERE R_IdGuest = ?"), {id});
         db.exec(u("DELETE FROM Res_tblGuest WHERE IdGuest = ?"), {id});
     });
@@ -382,6 +402,15 @@ GuestCheck GuestHouseService::validate(const GuestCharge &c) const
     return {};
 }
 
+namespace {
+const QString kChargeRow = QStringLiteral("SELECT * FROM Res_tblGuestHaz WHERE IdHazGuest = ?");
+} // namespace
+
+std::optional<GuestCharge> GuestHouseService::loadCharge(qint64 id) const
+{
+    return loadStamped<GuestCharge>(m_session.main(), kChargeRow, id, chargeOf);
+}
+
 qint64 GuestHouseService::saveCharge(GuestCharge &c) const
 {
     if (const GuestCheck check = validate(c))
@@ -400,17 +429,27 @@ qint64 GuestHouseService::saveCharge(GuestCharge &c) const
                                {u("SaleMali"), m_session.fiscalYear.toInt()}};
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
+        db::lockTable(db, u("Res_tblGuestHaz"));
+        if (c.id != 0 && db.row(kChargeRow, {c.id})) // one deleted meanwhile is said by the update
+            db::refuseIfChanged(db, c.loadedStamp, kChargeRow, {c.id});
         if (c.id == 0)
             c.id = db.insert(u("Res_tblGuestHaz"), row, u("IdHazGuest"));
         else if (db.update(u("Res_tblGuestHaz"), row, u("IdHazGuest = ?"), {c.id}) == 0)
             throw UserRefusal(t::kDeletedMeanwhile);
+        c.loadedStamp = db::rowStamp(db, kChargeRow, {c.id});
     });
     return c.id;
 }
 
-void GuestHouseService::removeCharge(qint64 id) const
+void GuestHouseService::removeCharge(qint64 id, const QByteArray &loadedStamp) const
 {
-    m_session.main().exec(u("DELETE FROM Res_tblGuestHaz WHERE IdHazGuest = ?"), {id});
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        db::lockTable(db, u("Res_tblGuestHaz"));
+        if (db.row(kChargeRow, {id})) // one deleted meanwhile is gone either way
+            db::refuseIfChanged(db, loadedStamp, kChargeRow, {id});
+        db.exec(u("DELETE FROM Res_tblGuestHaz WHERE IdHazGuest = ?"), {id});
+    });
 }
 
 QVector<GuestCompanion> GuestHouseService::companions(qint64 stayId) const
@@ -437,6 +476,19 @@ GuestCheck GuestHouseService::validate(const GuestCompanion &c)
     return {};
 }
 
+namespace {
+const QString kCompanionRow = QStringLiteral("SELECT * FROM Res_tblGuestHamrah WHERE idHamrah = ?");
+} // namespace
+
+std::optional<GuestCompanion> GuestHouseService::loadCompanion(qint64 id) const
+{
+    return loadStamped<GuestCompanion>(m_session.main(), kCompanionRow, id, [](const QSqlRecord &r) {
+        const auto text = [&](const char *column) { return r.value(QString::fromLatin1(column)).toString(); };
+        return GuestCompanion{r.value(u("idHamrah")).toLongLong(), text("NameHamrah"), text("CodeMelliHamrah"), text("ShomareShHamrah"),
+                              text("DateTavalodHamrah"), text("NesbatHamrah"), text("DescHamrah")};
+    });
+}
+
 qint64 GuestHouseService::saveCompanion(qint64 stayId, GuestCompanion &c) const
 {
     if (const GuestCheck check = validate(c))
@@ -450,17 +502,27 @@ qint64 GuestHouseService::saveCompanion(qint64 stayId, GuestCompanion &c) const
                                {u("DescHamrah"), c.notes}};
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
+        db::lockTable(db, u("Res_tblGuestHamrah"));
+        if (c.id != 0 && db.row(kCompanionRow, {c.id})) // one deleted meanwhile is said by the update
+            db::refuseIfChanged(db, c.loadedStamp, kCompanionRow, {c.id});
         if (c.id == 0)
             c.id = db.insert(u("Res_tblGuestHamrah"), row, u("idHamrah"));
         else if (db.update(u("Res_tblGuestHamrah"), row, u("idHamrah = ?"), {c.id}) == 0)
             throw UserRefusal(t::kDeletedMeanwhile);
+        c.loadedStamp = db::rowStamp(db, kCompanionRow, {c.id});
     });
     return c.id;
 }
 
-void GuestHouseService::removeCompanion(qint64 id) const
+void GuestHouseService::removeCompanion(qint64 id, const QByteArray &loadedStamp) const
 {
-    m_session.main().exec(u("DELETE FROM Res_tblGuestHamrah WHERE idHamrah = ?"), {id});
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        db::lockTable(db, u("Res_tblGuestHamrah"));
+        if (db.row(kCompanionRow, {id})) // one deleted meanwhile is gone either way
+            db::refuseIfChanged(db, loadedStamp, kCompanionRow, {id});
+        db.exec(u("DELETE FROM Res_tblGuestHamrah WHERE idHamrah = ?"), {id});
+    });
 }
 
 QVector<QSqlRecord> GuestHouseService::report(const GuestReportFilter &f) const

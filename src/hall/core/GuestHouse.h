@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -27,6 +28,10 @@ struct GuestStay {
     QString placeName;   // txtCodeMahal
     QString place;       // cmbMahal: the place code
     QString kind;        // cmbTypeEghamat
+    // The row as loadStay() read it (and as each save left it): a save or
+    // delete from a screen opened before another workstation's save (a
+    // check-out, say) is refused. Empty for a new stay.
+    QByteArray loadedStamp;
 };
 
 // One charge against a guest (Res_tblGuestHaz).
@@ -41,12 +46,19 @@ struct GuestCharge {
     QString place;       // cmbHMahal
     QString placeName;   // txtHCodeMahal
     bool settled = false;
+    // The row as loadCharge() read it (and as each save left it): a save or
+    // delete from a screen opened before another workstation's save (the
+    // charge settled, say) is refused. Empty for a new charge.
+    QByteArray loadedStamp;
 };
 
 // One companion of a stay (Res_tblGuestHamrah).
 struct GuestCompanion {
     qint64 id = 0; // idHamrah
     QString name, nationalCode, birthCertificate, birthDate, relation, notes;
+    // The row as loadCompanion() read it: a save or delete from a screen
+    // opened before another workstation's save is refused. Empty: not checked.
+    QByteArray loadedStamp = {};
 };
 
 // The list frame of the stays or charges tab: settled or not, an optional
@@ -106,6 +118,8 @@ public:
     // checked out); a code or place filter that is no number is refused
     // with a message.
     QVector<GuestStay> stays(const GuestListFilter &filter) const;
+    // The stay as stored now, with its stamp.
+    std::optional<GuestStay> loadStay(qint64 id) const;
     // The boxes' checks, dates included: real Jalali dates (stored in their
     // normal form), the exit not before the entry.
     static GuestCheck validate(const GuestStay &stay);
@@ -117,19 +131,24 @@ public:
     qint64 saveStay(GuestStay &stay, const std::function<bool(const GuestStay &other)> &confirmOverlap = {}) const;
     // The question put about `other`, naming its guest and entry date.
     static QString overlapQuestion(const GuestStay &other);
-    // Deletes the stay together with its companions, in one transaction.
-    void removeStay(qint64 id) const;
+    // Deletes the stay together with its companions, in one transaction;
+    // refused when it changed since `loadedStamp` (empty: not checked).
+    void removeStay(qint64 id, const QByteArray &loadedStamp = {}) const;
 
     QVector<GuestCharge> charges(const GuestListFilter &filter) const;
     GuestCheck validate(const GuestCharge &charge) const;
+    // The charge as stored now, with its stamp.
+    std::optional<GuestCharge> loadCharge(qint64 id) const;
     qint64 saveCharge(GuestCharge &charge) const;
-    void removeCharge(qint64 id) const;
+    void removeCharge(qint64 id, const QByteArray &loadedStamp = {}) const;
 
     // The companions of a stay, by name.
     QVector<GuestCompanion> companions(qint64 stayId) const;
     static GuestCheck validate(const GuestCompanion &companion);
+    // The companion as stored now, with its stamp.
+    std::optional<GuestCompanion> loadCompanion(qint64 id) const;
     qint64 saveCompanion(qint64 stayId, GuestCompanion &companion) const;
-    void removeCompanion(qint64 id) const;
+    void removeCompanion(qint64 id, const QByteArray &loadedStamp = {}) const;
 
     // Every column of the stays (or charges) the report boxes select, in the
     // report's order; the grid and the printouts read the same rows.

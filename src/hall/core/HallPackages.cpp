@@ -5,6 +5,7 @@
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -12,6 +13,13 @@ namespace tarvelo::hall {
 
 namespace {
 QString s(const char *text) { return QString::fromLatin1(text); }
+
+// A package and its lines, every column, as one stamp.
+QVector<db::StampedRead> stampReads(qint64 id)
+{
+    return {{s("SELECT * FROM Tal_Menu WHERE IdMenu = ?"), {id}},
+            {s("SELECT * FROM Tal_MenuSub WHERE R_Num_Tolid = ? ORDER BY IdSubTolid"), {id}}};
+}
 } // namespace
 
 namespace {
@@ -68,6 +76,7 @@ QStringList HallPackages::names() const
 std::optional<HallPackage> HallPackages::load(qint64 id) const
 {
     const db::Database &db = m_session.main();
+    const QByteArray stamp = db::rowStamp(db, stampReads(id));
     const auto row = db.row(s("SELECT * FROM Tal_Menu WHERE IdMenu = ?"), {id});
     if (!row)
         return std::nullopt;
@@ -86,6 +95,7 @@ std::optional<HallPackage> HallPackages::load(qint64 id) const
                    "ORDER BY CodeGhaza, IdSubTolid"),
                  {id}))
         p.lines.push_back({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toDouble(), r.value(3).toString()});
+    p.loadedStamp = stamp;
     return p;
 }
 
@@ -129,7 +139,11 @@ qint64 HallPackages::save(HallPackage &package) const
                                       {s("MablaghCol"), prices.forGroup},
                                       {s("Tedad"), prices.groupSize},
                                       {s("MablaghVorodi"), prices.entrance}};
+        db::lockTable(db, s("Tal_Menu"));
         if (p.id > 0) {
+            // A package deleted meanwhile is said as such by the update below.
+            if (db.scalar(s("SELECT 1 FROM Tal_Menu WHERE IdMenu = ?"), {p.id}).isValid())
+                db::refuseIfChanged(db, p.loadedStamp, stampReads(p.id));
             if (db.update(s("Tal_Menu"), values, s("IdMenu = ?"), {p.id}) == 0)
                 throw UserRefusal(texts::kContractGone);
             db.exec(s("DELETE FROM Tal_MenuSub WHERE R_Num_Tolid = ?"), {p.id});
@@ -151,15 +165,19 @@ qint64 HallPackages::save(HallPackage &package) const
                                          {s("NameGhaza"), line.dishName},
                                          {s("TedadTolid"), line.percent},
                                          {s("DescTolid"), line.note}});
+        p.loadedStamp = db::rowStamp(db, stampReads(p.id));
     });
     package = p;
     return p.id;
 }
 
-void HallPackages::remove(qint64 id) const
+void HallPackages::remove(qint64 id, const QByteArray &loadedStamp) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
+        db::lockTable(db, s("Tal_Menu"));
+        if (db.scalar(s("SELECT 1 FROM Tal_Menu WHERE IdMenu = ?"), {id}).isValid()) // gone either way
+            db::refuseIfChanged(db, loadedStamp, stampReads(id));
         db.exec(s("DELETE FROM Tal_MenuSub WHERE R_Num_Tolid = ?"), {id});
         db.exec(s("DELETE FROM Tal_Menu WHERE IdMenu = ?"), {id});
     });

@@ -1,6 +1,7 @@
 #pragma once
 #include "hall/core/ContractAmounts.h"
 
+#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>
@@ -29,6 +30,10 @@ struct HallPackage {
     QString hall;
     QString perPersonText, forGroupText, groupSizeText, entranceText;
     QVector<PackageLine> lines;
+    // The package and its lines as load() read them (and as each save left
+    // them): a save or delete from a screen opened before another
+    // workstation's save is refused. Empty for a new package.
+    QByteArray loadedStamp;
 
     // The four boxes as the shared reader reads them ("1.500.000" is
     // 1,500,000 rials; an empty box is 0); a text it refuses throws the
@@ -57,8 +62,9 @@ public:
     std::optional<double> estimate(const QVector<PackageLine> &lines) const;
 
     static QString validate(const HallPackage &package); // first failing check, or empty
+    // A stored package is refused when it changed since `loadedStamp`.
     qint64 save(HallPackage &package) const;
-    void remove(qint64 id) const;
+    void remove(qint64 id, const QByteArray &loadedStamp = {}) const;
 
 private:
     const Session &m_session;

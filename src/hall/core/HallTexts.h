@@ -81,6 +81,12 @@ inline const QString kPostedNoCancel = QStringLiteral("براي اين قرار�
 inline const QString kDeleteHasReceipts = QStringLiteral("براي اين قرارداد مبلغ دريافتي ثبت شده است و قابل حذف نمي باشد");
 inline const QString kDeleteHasVoucher = QStringLiteral("براي اين قرارداد سند حسابداري صادر شده است و قابل حذف نمي باشد");
 inline const QString kContractGone = QStringLiteral("قرارداد مورد نظر يافت نشد");
+// ours: guests and a priced package, but the package was never priced for them.
+inline const QString kMenuNotPriced =
+    QStringLiteral("هزينه منوي انتخابي براي تعداد نفرات محاسبه نشده است؛ منو را دوباره انتخاب نماييد");
+// ours: a receipt counted in the contract's posted voucher.
+inline const QString kReceiptInVoucherStart = QStringLiteral("اين مبلغ در سند حسابداري شماره ");
+inline const QString kReceiptInVoucherEnd = QStringLiteral(" قرارداد منظور شده است و قابل اصلاح يا حذف نمي باشد");
 // ours: the entries a contract's save checks, named in its refusals.
 inline const QString kTimeFrom = QStringLiteral("ساعت شروع");
 inline const QString kTimeTo = QStringLiteral("ساعت پايان");

@@ -31,6 +31,15 @@ Receipt fromRow(const QSqlRecord &r)
     x.cashRowId = r.value(s("R_ID_Sandoq")).toLongLong();
     return x;
 }
+// The contract's voucher, once posted, debits the cash with what its receipts
+// had brought in: none of them may change or go behind it.
+void refuseIfCounted(const db::Database &db, qint64 contractId)
+{
+    const auto row = db.row(s("SELECT ChkSodorAccSanad, NumberAccSanad FROM Tal_Qarardad WHERE IDQarardad = ?"), {contractId});
+    if (row && row->value(0).toInt() != 0)
+        throw UserRefusal(texts::kReceiptInVoucherStart + QString::number(qint64(row->value(1).toDouble()))
+                          + texts::kReceiptInVoucherEnd);
+}
 } // namespace
 
 ContractReceipts::ContractReceipts(const Session &session) : m_session(session) {}
@@ -102,6 +111,7 @@ qint64 ContractReceipts::save(Receipt &receipt) const
                 throw UserRefusal(texts::kContractGone);
             r.cashRowId = stored->value(0).toLongLong();
             r.contractId = stored->value(1).toLongLong(); // a receipt stays on its contract
+            refuseIfCounted(db, r.contractId);
             db.update(s("Tal_CurQTalar"), values.mid(1), s("IdCurTalar = ?"), {r.id});
             // The deposit follows the amount; its date and party stay as first written.
             if (r.cashRowId > 0)
@@ -125,6 +135,7 @@ void ContractReceipts::remove(qint64 id) const
         const auto stored = db.row(s("SELECT R_ID_Sandoq, R_ID_QTalar FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {id});
         if (!stored)
             return;
+        refuseIfCounted(db, stored->value(1).toLongLong());
         if (const qint64 cashRow = stored->value(0).toLongLong(); cashRow > 0)
             cash::DeleteSandoqRow(db, cashRow);
         db.exec(s("DELETE FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {id});

@@ -6,6 +6,7 @@
 
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -23,6 +24,30 @@ bool twoDigits(const QString &part, int max)
         return false;
     return part.toInt() <= max;
 }
+
+const QString kHeaderColumns = QStringLiteral("SELECT NumTolid, DateTolid, DescTolid, ShiftTolid, NameMoshtar, CodeMoshtari, HourTahvil, "
+                                              "SaleMali FROM Res_tblRezerv ");
+
+Reservation fromRow(const QSqlRecord &r)
+{
+    Reservation v;
+    v.number = r.value(0).toLongLong();
+    v.date = r.value(1).toString();
+    v.description = r.value(2).toString();
+    v.shift = r.value(3).toString();
+    v.name = r.value(4).toString();
+    v.customerCode = r.value(5).toDouble();
+    v.hour = r.value(6).toString();
+    v.year = r.value(7).toInt();
+    return v;
+}
+
+// A reservation's header and lines, every column, as one stamp.
+QVector<db::StampedRead> stampReads(qint64 number)
+{
+    return {{u("SELECT * FROM Res_tblRezerv WHERE NumTolid = ?"), {number}},
+            {u("SELECT * FROM Res_tblRezervSub WHERE R_Num_Tolid = ? ORDER BY IdSubTolid"), {number}}};
+}
 } // namespace
 
 bool validDeliveryHour(const QString &text)
@@ -38,21 +63,22 @@ QStringList ReservationService::mealTimes() { return {u("صبحانه"), u("نه
 QVector<Reservation> ReservationService::day(const QString &date) const
 {
     QVector<Reservation> out;
-    for (const QSqlRecord &r : m_session.main().rows(u("SELECT NumTolid, DateTolid, DescTolid, ShiftTolid, NameMoshtar, CodeMoshtari, HourTahvil, "
-                                                       "SaleMali FROM Res_tblRezerv WHERE DateTolid = ? ORDER BY NumTolid"),
-                                                     {date})) {
-        Reservation v;
-        v.number = r.value(0).toLongLong();
-        v.date = r.value(1).toString();
-        v.description = r.value(2).toString();
-        v.shift = r.value(3).toString();
-        v.name = r.value(4).toString();
-        v.customerCode = r.value(5).toDouble();
-        v.hour = r.value(6).toString();
-        v.year = r.value(7).toInt();
-        out << v;
-    }
+    for (const QSqlRecord &r : m_session.main().rows(kHeaderColumns + u("WHERE DateTolid = ? ORDER BY NumTolid"), {date}))
+        out << fromRow(r);
     return out;
+}
+
+std::optional<Reservation> ReservationService::load(qint64 number) const
+{
+    const db::Database &db = m_session.main();
+    const QByteArray stamp = db::rowStamp(db, stampReads(number));
+    const auto row = db.row(kHeaderColumns + u("WHERE NumTolid = ?"), {number});
+    if (!row)
+        return std::nullopt;
+    Reservation r = fromRow(*row);
+    r.lines = lines(number);
+    r.loadedStamp = stamp;
+    return r;
 }
 
 QVector<ReservationLine> ReservationService::lines(qint64 number) const
@@ -99,6 +125,9 @@ qint64 ReservationService::save(Reservation &r, const QString &viewDate) const
     const int year = m_session.fiscalYear.toInt();
     db::inTransaction(db, [&] {
         db::lockTable(db, u("Res_tblRezerv"));
+        // A reservation deleted meanwhile is said as such by the update below.
+        if (r.number != 0 && db.scalar(u("SELECT 1 FROM Res_tblRezerv WHERE NumTolid = ?"), {r.number}).isValid())
+            db::refuseIfChanged(db, r.loadedStamp, stampReads(r.number));
         const db::ColumnValues header{{u("DateTolid"), r.date},         {u("DescTolid"), r.description}, {u("ShiftTolid"), r.shift},
                                       {u("NameMoshtar"), r.name},       {u("CodeMoshtari"), r.customerCode},
                                       {u("HourTahvil"), r.hour}};
@@ -121,14 +150,18 @@ qint64 ReservationService::save(Reservation &r, const QString &viewDate) const
                                               {u("TedadTolid"), l.count}, {u("DescTolid"), l.note}, {u("DateTolid"), r.date},
                                               {u("SaleMali"), year}});
         }
+        r.loadedStamp = db::rowStamp(db, stampReads(r.number));
     });
     return r.number;
 }
 
-void ReservationService::remove(qint64 number) const
+void ReservationService::remove(qint64 number, const QByteArray &loadedStamp) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
+        db::lockTable(db, u("Res_tblRezerv"));
+        if (db.scalar(u("SELECT 1 FROM Res_tblRezerv WHERE NumTolid = ?"), {number}).isValid()) // gone either way
+            db::refuseIfChanged(db, loadedStamp, stampReads(number));
         db.exec(u("DELETE FROM Res_tblRezervSub WHERE R_Num_Tolid = ?"), {number});
         db.exec(u("DELETE FROM Res_tblRezerv WHERE NumTolid = ?"), {number});
     });

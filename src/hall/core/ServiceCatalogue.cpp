@@ -2,9 +2,11 @@
 #include "hall/core/Contracts.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
+#include "hall/core/StampedLoad.h"
 
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -55,12 +57,13 @@ QVector<HallService> ServiceCatalogue::list(Order order) const
     return out;
 }
 
+namespace {
+const QString kServiceRow = QStringLiteral("SELECT * FROM Tal_Radirada WHERE IdRadirada = ?");
+} // namespace
+
 std::optional<HallService> ServiceCatalogue::find(qint64 id) const
 {
-    const auto row = m_session.main().row(s("SELECT * FROM Tal_Radirada WHERE IdRadirada = ?"), {id});
-    if (!row)
-        return std::nullopt;
-    return serviceFrom(*row);
+    return loadStamped<HallService>(m_session.main(), kServiceRow, id, serviceFrom);
 }
 
 qint64 ServiceCatalogue::proposeCode() const
@@ -98,6 +101,7 @@ qint64 ServiceCatalogue::save(HallService &service) const
             const QVariant oldCode = db.scalar(s("SELECT CodeRadirada FROM Tal_Radirada WHERE IdRadirada = ?"), {x.id});
             if (!oldCode.isValid())
                 throw UserRefusal(texts::kContractGone);
+            db::refuseIfChanged(db, x.loadedStamp, kServiceRow, {x.id});
             if (oldCode.toLongLong() != x.code
                 && db.scalar(s("SELECT 1 FROM Tal_QararKh WHERE CodeKhQar = ? LIMIT 1"), {oldCode}).isValid())
                 throw UserRefusal(texts::kServiceCodeInUse);
@@ -105,12 +109,13 @@ qint64 ServiceCatalogue::save(HallService &service) const
         } else {
             x.id = db.insert(s("Tal_Radirada"), values, s("IdRadirada"));
         }
+        x.loadedStamp = db::rowStamp(db, kServiceRow, {x.id});
     });
     service = x;
     return x.id;
 }
 
-void ServiceCatalogue::remove(qint64 id) const
+void ServiceCatalogue::remove(qint64 id, const QByteArray &loadedStamp) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
@@ -118,6 +123,7 @@ void ServiceCatalogue::remove(qint64 id) const
         const QVariant code = db.scalar(s("SELECT CodeRadirada FROM Tal_Radirada WHERE IdRadirada = ?"), {id});
         if (!code.isValid())
             return;
+        db::refuseIfChanged(db, loadedStamp, kServiceRow, {id});
         if (db.scalar(s("SELECT 1 FROM Tal_QararKh WHERE CodeKhQar = ? LIMIT 1"), {code}).isValid())
             throw UserRefusal(texts::kServiceCodeInUse);
         db.exec(s("DELETE FROM Tal_Radirada WHERE IdRadirada = ?"), {id});
@@ -125,6 +131,15 @@ void ServiceCatalogue::remove(qint64 id) const
 }
 
 ContractServices::ContractServices(const Session &session) : m_session(session) {}
+
+namespace {
+const QString kLineRow = QStringLiteral("SELECT * FROM Tal_QararKh WHERE IDQarKh = ?");
+} // namespace
+
+std::optional<ContractServiceLine> ContractServices::load(qint64 id) const
+{
+    return loadStamped<ContractServiceLine>(m_session.main(), kLineRow, id, lineFrom);
+}
 
 QVector<ContractServiceLine> ContractServices::list(qint64 contractId) const
 {
@@ -181,6 +196,8 @@ qint64 ContractServices::save(ContractServiceLine &line) const
         }
         // The percent is the contract's, taken before its services change.
         const ContractRecord contract = ContractService::lockForWrite(db, x.contractId, true);
+        if (x.id > 0)
+            db::refuseIfChanged(db, line.loadedStamp, kLineRow, {x.id});
         AmountSettings settings = readAmountSettings(db, 0);
         settings.vatPercent = ContractService::signedVatPercent(db, contract, settings);
         if (x.id > 0) {
@@ -191,12 +208,13 @@ qint64 ContractServices::save(ContractServiceLine &line) const
             x.id = db.insert(s("Tal_QararKh"), withContract, s("IDQarKh"));
         }
         ContractService::repriceStored(db, contract, settings);
+        x.loadedStamp = db::rowStamp(db, kLineRow, {x.id});
     });
     line = x;
     return x.id;
 }
 
-void ContractServices::remove(qint64 id) const
+void ContractServices::remove(qint64 id, const QByteArray &loadedStamp) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
@@ -204,6 +222,7 @@ void ContractServices::remove(qint64 id) const
         if (!contract.isValid())
             return;
         const ContractRecord stored = ContractService::lockForWrite(db, contract.toLongLong(), true);
+        db::refuseIfChanged(db, loadedStamp, kLineRow, {id});
         AmountSettings settings = readAmountSettings(db, 0);
         settings.vatPercent = ContractService::signedVatPercent(db, stored, settings);
         db.exec(s("DELETE FROM Tal_QararKh WHERE IDQarKh = ?"), {id});

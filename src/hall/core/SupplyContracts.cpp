@@ -5,6 +5,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "hall/core/Reservations.h"
@@ -20,6 +21,30 @@ QString text(const QSqlRecord &r, const char *column) { return r.value(QString::
 const QString kNotANumber = QStringLiteral("تعداد و قيمت هر رديف بايد عدد باشد");
 // ours: a contract ends on or after the day it starts.
 const QString kEndBeforeStart = QStringLiteral("تاريخ پايان قرارداد نمي تواند قبل از تاريخ شروع آن باشد");
+// A contract's header as stored.
+SupplyContract fromRow(const QSqlRecord &r)
+{
+    SupplyContract c;
+    c.number = r.value(u("NumGharardad")).toLongLong();
+    c.from = text(r, "AzDateGharardad");
+    c.to = text(r, "TaDateGharardad");
+    c.description = text(r, "DescGharardad");
+    c.shift = text(r, "ShiftGharardad");
+    c.name = text(r, "NameMoshtar");
+    c.customerCode = r.value(u("CodeMoshtari")).toDouble();
+    c.hour = text(r, "HourTahvil");
+    c.closed = r.value(u("chkEndGh")).toInt() != 0;
+    c.customerType = text(r, "cmbType");
+    c.year = r.value(u("SaleMali")).toInt();
+    return c;
+}
+
+// A contract's header and lines, every column, as one stamp.
+QVector<db::StampedRead> stampReads(qint64 number)
+{
+    return {{u("SELECT * FROM Res_tblGharardad WHERE NumGharardad = ?"), {number}},
+            {u("SELECT * FROM Res_tblGharardadSub WHERE R_Num_Gharardad = ? ORDER BY IdSubGharardad"), {number}}};
+}
 } // namespace
 
 SupplyContractService::SupplyContractService(const Session &session) : m_session(session) {}
@@ -30,21 +55,8 @@ QVector<SupplyContract> SupplyContractService::running() const
 {
     QVector<SupplyContract> out;
     for (const QSqlRecord &r :
-         m_session.main().rows(u("SELECT * FROM Res_tblGharardad WHERE COALESCE(chkEndGh, 0) = 0 ORDER BY AzDateGharardad, NumGharardad"))) {
-        SupplyContract c;
-        c.number = r.value(u("NumGharardad")).toLongLong();
-        c.from = text(r, "AzDateGharardad");
-        c.to = text(r, "TaDateGharardad");
-        c.description = text(r, "DescGharardad");
-        c.shift = text(r, "ShiftGharardad");
-        c.name = text(r, "NameMoshtar");
-        c.customerCode = r.value(u("CodeMoshtari")).toDouble();
-        c.hour = text(r, "HourTahvil");
-        c.closed = r.value(u("chkEndGh")).toInt() != 0;
-        c.customerType = text(r, "cmbType");
-        c.year = r.value(u("SaleMali")).toInt();
-        out << c;
-    }
+         m_session.main().rows(u("SELECT * FROM Res_tblGharardad WHERE COALESCE(chkEndGh, 0) = 0 ORDER BY AzDateGharardad, NumGharardad")))
+        out << fromRow(r);
     return out;
 }
 
@@ -57,6 +69,19 @@ QVector<SupplyLine> SupplyContractService::lines(qint64 number) const
                           formatAmount(r.value(u("GheymatGhaza")).toDouble()), text(r, "ShiftHarGhaza"), text(r, "RozeHafteh"),
                           text(r, "DescRadif")};
     return out;
+}
+
+std::optional<SupplyContract> SupplyContractService::load(qint64 number) const
+{
+    const db::Database &db = m_session.main();
+    const QByteArray stamp = db::rowStamp(db, stampReads(number));
+    const auto row = db.row(u("SELECT * FROM Res_tblGharardad WHERE NumGharardad = ?"), {number});
+    if (!row)
+        return std::nullopt;
+    SupplyContract c = fromRow(*row);
+    c.lines = lines(number);
+    c.loadedStamp = stamp;
+    return c;
 }
 
 SupplyCheck SupplyContractService::validate(const SupplyContract &c)
@@ -105,6 +130,9 @@ qint64 SupplyContractService::save(SupplyContract &c) const
     const int year = m_session.fiscalYear.toInt();
     db::inTransaction(db, [&] {
         db::lockTable(db, u("Res_tblGharardad"));
+        // A contract deleted meanwhile is said as such by the update below.
+        if (c.number != 0 && db.scalar(u("SELECT 1 FROM Res_tblGharardad WHERE NumGharardad = ?"), {c.number}).isValid())
+            db::refuseIfChanged(db, c.loadedStamp, stampReads(c.number));
         c.from = calendar::storedJalaliDate(c.from);
         c.to = calendar::storedJalaliDate(c.to);
         db::ColumnValues header{{u("AzDateGharardad"), c.from}, {u("TaDateGharardad"), c.to},   {u("DescGharardad"), c.description},
@@ -130,14 +158,18 @@ qint64 SupplyContractService::save(SupplyContract &c) const
                                                  {u("ShiftHarGhaza"), l.meal}, {u("RozeHafteh"), l.weekday}, {u("DescRadif"), l.note},
                                                  {u("SaleMali"), year}});
         }
+        c.loadedStamp = db::rowStamp(db, stampReads(c.number));
     });
     return c.number;
 }
 
-void SupplyContractService::remove(qint64 number) const
+void SupplyContractService::remove(qint64 number, const QByteArray &loadedStamp) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
+        db::lockTable(db, u("Res_tblGharardad"));
+        if (db.scalar(u("SELECT 1 FROM Res_tblGharardad WHERE NumGharardad = ?"), {number}).isValid()) // gone either way
+            db::refuseIfChanged(db, loadedStamp, stampReads(number));
         db.exec(u("DELETE FROM Res_tblGharardadSub WHERE R_Num_Gharardad = ?"), {number});
         db.exec(u("DELETE FROM Res_tblGharardad WHERE NumGharardad = ?"), {number});
     });

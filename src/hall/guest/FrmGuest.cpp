@@ -1,6 +1,7 @@
 #include "hall/guest/FrmGuest.h"
 #include "common/calendar/Jalali.h"
 #include "hall/common/CaptionRow.h"
+#include "hall/common/ShownRecord.h"
 #include "hall/core/GuestTexts.h"
 #include "hall/guest/frmGuestHamrah.h"
 
@@ -262,7 +263,7 @@ void FrmGuest::buildStaysPage(QWidget *page)
                           const bool found = keepCurrent && listed(list, m_currentId);
                           showStays(list, found ? m_currentId : 0, !found);
                       },
-                      [this](qint64 id) { m_service.removeStay(id); }};
+                      [this](qint64 id) { m_service.removeStay(id, m_stayStamp); }};
     wireRegister(m_stayRegister, [this] { saveStay(); });
     onClick(cmdFillter, [this] { filterStays(false); });
     onClick(cmdUndoFillter, [this] { filterStays(true); });
@@ -374,7 +375,7 @@ void FrmGuest::buildChargesPage(QWidget *page)
                             const bool found = keepCurrent && listed(list, m_currentId);
                             showCharges(list, found ? m_currentId : 0, !found);
                         },
-                        [this](qint64 id) { m_service.removeCharge(id); }};
+                        [this](qint64 id) { m_service.removeCharge(id, m_chargeStamp); }};
     wireRegister(m_chargeRegister, [this] { saveCharge(); });
     onClick(cmdFillterHaz, [this] { filterCharges(false); });
     onClick(cmdUndoFillterHaz, [this] { filterCharges(true); });
@@ -651,7 +652,8 @@ void FrmGuest::deleteEntry(const Register &r)
 {
     if (!ui::Messages::question(t::kAskDelete))
         return;
-    r.remove(m_currentId);
+    if (!writeShownRecord([&] { r.remove(m_currentId); }, [&] { r.reshow(true); }))
+        return;
     m_new = m_edit = false;
     r.reshow(false);
     r.lock(true);
@@ -706,8 +708,13 @@ void FrmGuest::showStays(const QVector<GuestStay> &list, qint64 wanted, bool fir
     setButtons(tlbCur, false, current >= 0);
 }
 
-void FrmGuest::showStay(const GuestStay &s)
+void FrmGuest::showStay(const GuestStay &listed)
 {
+    // As stored now, with the stamp its save and delete carry: the list may
+    // have been read long before this row is chosen.
+    const auto stored = m_service.loadStay(listed.id);
+    const GuestStay &s = stored ? *stored : listed;
+    m_stayStamp = stored ? stored->loadedStamp : QByteArray();
     txtName->setText(s.name);
     txtCode->setText(s.code);
     txtDateInter->setText(s.dateIn);
@@ -722,6 +729,7 @@ void FrmGuest::showStay(const GuestStay &s)
 
 void FrmGuest::clearStay()
 {
+    m_stayStamp.clear();
     for (QLineEdit *b : {txtName, txtCode, txtDateInter, txtDateExit, txtShab, txtHamrah, txtCodeMahal})
         b->clear();
     cmbMahal->setCurrentIndex(-1);
@@ -765,6 +773,8 @@ GuestStay FrmGuest::stayBoxes() const
     s.placeName = txtCodeMahal->text();
     s.place = cmbMahal->currentText();
     s.kind = cmbTypeEghamat->currentText();
+    if (!m_new)
+        s.loadedStamp = m_stayStamp;
     return s;
 }
 
@@ -802,10 +812,23 @@ void FrmGuest::saveStay()
         focusField(check.field, false);
         return;
     }
-    // A refusal, or a No to sharing the place, leaves the entry open.
-    if (m_service.saveStay(s, [](const GuestStay &other) {
-            return ui::Messages::question(GuestHouseService::overlapQuestion(other));
-        }) == 0)
+    // A refusal, or a No to sharing the place, leaves the entry open; a stay
+    // another workstation changed meanwhile is shown as stored.
+    qint64 saved = 0;
+    const auto showStored = [this] {
+        m_new = m_edit = false;
+        lockStay(true);
+        m_stayRegister.reshow(true);
+    };
+    if (!writeShownRecord(
+            [&] {
+                saved = m_service.saveStay(s, [](const GuestStay &other) {
+                    return ui::Messages::question(GuestHouseService::overlapQuestion(other));
+                });
+            },
+            showStored))
+        return;
+    if (saved == 0)
         return;
     lockStay(true);
     const bool wasNew = m_new;
@@ -886,8 +909,12 @@ void FrmGuest::showCharges(const QVector<GuestCharge> &list, qint64 wanted, bool
     setButtons(tlbHazineh, false, current >= 0);
 }
 
-void FrmGuest::showCharge(const GuestCharge &c)
+void FrmGuest::showCharge(const GuestCharge &listed)
 {
+    // As stored now, with the stamp its save and delete carry.
+    const auto stored = m_service.loadCharge(listed.id);
+    const GuestCharge &c = stored ? *stored : listed;
+    m_chargeStamp = stored ? stored->loadedStamp : QByteArray();
     txtHName->setText(c.name);
     txtHCode->setText(c.code);
     txtHDate->setText(c.date);
@@ -901,6 +928,7 @@ void FrmGuest::showCharge(const GuestCharge &c)
 
 void FrmGuest::clearCharge()
 {
+    m_chargeStamp.clear();
     for (QLineEdit *b : {txtHName, txtHCode, txtHDate, txtHCur, txtHDesc, txtHCodeMahal})
         b->clear();
     cmbHType->setCurrentIndex(-1);
@@ -931,6 +959,8 @@ GuestCharge FrmGuest::chargeBoxes() const
     c.place = cmbHMahal->currentText();
     c.placeName = txtHCodeMahal->text();
     c.settled = chkHTasviyeh->isChecked();
+    if (!m_new)
+        c.loadedStamp = m_chargeStamp;
     return c;
 }
 
@@ -948,7 +978,13 @@ void FrmGuest::saveCharge()
         focusField(check.field, true);
         return;
     }
-    m_service.saveCharge(c);
+    const auto showStored = [this] {
+        m_new = m_edit = false;
+        lockCharge(true);
+        m_chargeRegister.reshow(true);
+    };
+    if (!writeShownRecord([&] { m_service.saveCharge(c); }, showStored))
+        return;
     lockCharge(true);
     m_new = m_edit = false;
     m_currentId = c.id;

@@ -1,4 +1,5 @@
 #include "hall/guest/frmGuestHamrah.h"
+#include "hall/common/ShownRecord.h"
 #include "hall/core/GuestTexts.h"
 
 #include "common/ui/Grid.h"
@@ -103,8 +104,12 @@ void frmGuestHamrah::reload(qint64 wanted)
     buttons();
 }
 
-void frmGuestHamrah::show(const GuestCompanion &c)
+void frmGuestHamrah::show(const GuestCompanion &listed)
 {
+    // As stored now, with the stamp its save and delete carry.
+    const auto stored = m_service.loadCompanion(listed.id);
+    const GuestCompanion &c = stored ? *stored : listed;
+    m_stamp = stored ? stored->loadedStamp : QByteArray();
     NameHamrah->setText(c.name);
     CodeMelliHamrah->setText(c.nationalCode);
     ShomareShHamrah->setText(c.birthCertificate);
@@ -115,6 +120,7 @@ void frmGuestHamrah::show(const GuestCompanion &c)
 
 void frmGuestHamrah::clearBoxes()
 {
+    m_stamp.clear();
     for (QLineEdit *b : {NameHamrah, CodeMelliHamrah, ShomareShHamrah, DateTavalodHamrah, NesbatHamrah})
         b->clear();
     DescHamrah->clear();
@@ -161,7 +167,8 @@ void frmGuestHamrah::saveCompanion()
                      ShomareShHamrah->text(),
                      DateTavalodHamrah->text(),
                      NesbatHamrah->text(),
-                     DescHamrah->toPlainText()};
+                     DescHamrah->toPlainText(),
+                     m_mode == Mode::Edit ? m_stamp : QByteArray()};
     if (const GuestCheck check = GuestHouseService::validate(c)) {
         ui::Messages::warning(check.text);
         (check.field == GuestField::Name ? NameHamrah : check.field == GuestField::NationalCode ? CodeMelliHamrah : NesbatHamrah)->setFocus();
@@ -169,7 +176,14 @@ void frmGuestHamrah::saveCompanion()
     }
     // The new row's identity comes from its own insert, so a companion another
     // workstation adds meanwhile is never taken for this one.
-    m_service.saveCompanion(m_stayId, c);
+    const qint64 shown = m_current;
+    const auto showStored = [this, shown] {
+        m_mode = Mode::Browse;
+        lockBoxes(true);
+        reload(shown);
+    };
+    if (!writeShownRecord([&] { m_service.saveCompanion(m_stayId, c); }, showStored))
+        return;
     m_mode = Mode::Browse;
     lockBoxes(true);
     reload(c.id);
@@ -189,7 +203,8 @@ void frmGuestHamrah::deleteCompanion()
 {
     if (!ui::Messages::question(t::kAskDelete))
         return;
-    m_service.removeCompanion(m_current);
+    if (!writeShownRecord([this] { m_service.removeCompanion(m_current, m_stamp); }, [this] { reload(m_current); }))
+        return;
     reload(0);
 }
 

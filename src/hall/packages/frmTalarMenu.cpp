@@ -1,4 +1,5 @@
 #include "hall/packages/frmTalarMenu.h"
+#include "hall/common/ShownRecord.h"
 #include "hall/core/HallTexts.h"
 
 #include "app/shell/ScreenPresenter.h"
@@ -140,6 +141,7 @@ void frmTalarMenu::reload(bool byId)
     setRows(GridTolid, rows);
     if (list.isEmpty()) {
         m_currentId = 0;
+        m_loadedStamp.clear();
         clearFields();
         fillLines({});
     } else {
@@ -153,6 +155,7 @@ void frmTalarMenu::reload(bool byId)
 
 void frmTalarMenu::showPackage(const HallPackage &p)
 {
+    m_loadedStamp = p.loadedStamp;
     NameMenu->setText(p.name);
     NameTalar->setCurrentText(p.hall);
     MablaghHarNafar->setText(p.perPersonText);
@@ -219,6 +222,8 @@ void frmTalarMenu::savePackage()
 {
     HallPackage p;
     p.id = mode() == Mode::New ? 0 : m_currentId;
+    if (p.id != 0)
+        p.loadedStamp = m_loadedStamp;
     p.name = NameMenu->text();
     p.hall = NameTalar->currentText();
     p.perPersonText = MablaghHarNafar->text();
@@ -235,11 +240,14 @@ void frmTalarMenu::savePackage()
         }
         return;
     }
-    m_currentId = m_packages.save(p);
-    setMode(Mode::Browse);
-    FraList->hide();
-    reload();
-    lockEntry(true);
+    const auto showStored = [this] {
+        setMode(Mode::Browse);
+        FraList->hide();
+        reload();
+        lockEntry(true);
+    };
+    if (writeShownRecord([&] { m_currentId = m_packages.save(p); }, showStored))
+        showStored();
 }
 
 void frmTalarMenu::undoPackage()
@@ -257,7 +265,8 @@ void frmTalarMenu::deletePackage()
 {
     if (m_currentId == 0 || !ui::Messages::question(texts::kAskDelete, false))
         return;
-    m_packages.remove(m_currentId);
+    if (!writeShownRecord([this] { m_packages.remove(m_currentId, m_loadedStamp); }, [this] { reload(); }))
+        return;
     m_currentId = 0;
     reload(true);
 }

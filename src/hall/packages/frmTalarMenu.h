@@ -43,6 +43,7 @@ private:
     Session &m_session;
     HallPackages m_packages;
     qint64 m_currentId = 0;
+    QByteArray m_loadedStamp; // the shown package as it was loaded
 };
 
 } // namespace tarvelo::hall

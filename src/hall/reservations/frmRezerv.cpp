@@ -1,4 +1,5 @@
 #include "hall/reservations/frmRezerv.h"
+#include "hall/common/ShownRecord.h"
 #include "hall/common/CaptionRow.h"
 #include "hall/core/HallTexts.h"
 
@@ -129,8 +130,12 @@ void frmRezerv::clearFields()
     CodeMoshtari->setText(u("0"));
 }
 
-void frmRezerv::show(const Reservation &r)
+void frmRezerv::show(const Reservation &listed)
 {
+    // Shown as stored now, with the stamp its save and delete carry.
+    const auto stored = m_service.load(listed.number);
+    const Reservation &r = stored ? *stored : listed;
+    m_loadedStamp = stored ? stored->loadedStamp : QByteArray();
     m_number = r.number;
     DateTolid->setText(r.date);
     DescTolid->setText(r.description);
@@ -138,14 +143,8 @@ void frmRezerv::show(const Reservation &r)
     NameMoshtar->setText(r.name);
     CodeMoshtari->setText(QString::number(qint64(r.customerCode)));
     HourTahvil->setText(r.hour);
-    fillLines();
-}
-
-void frmRezerv::fillLines()
-{
-    const auto lines = m_service.lines(m_number);
     GridSub->setRowCount(0);
-    for (const ReservationLine &l : lines)
+    for (const ReservationLine &l : r.lines)
         addDish(l.code, l.name, plainNumber(l.count), l.note);
 }
 
@@ -196,6 +195,8 @@ void frmRezerv::saveReservation()
 {
     Reservation r;
     r.number = mode() == Mode::Edit ? m_number : 0;
+    if (r.number != 0)
+        r.loadedStamp = m_loadedStamp;
     r.date = DateTolid->text();
     r.description = DescTolid->text();
     r.shift = ShiftTolid->currentText();
@@ -212,8 +213,8 @@ void frmRezerv::saveReservation()
         refuse(check.text, box);
         return;
     }
-    m_number = m_service.save(r, txtDateDay->text());
-    reloadDay();
+    if (writeShownRecord([&] { m_number = m_service.save(r, txtDateDay->text()); }, [this] { reloadDay(); }))
+        reloadDay();
 }
 
 void frmRezerv::undoReservation()
@@ -228,7 +229,8 @@ void frmRezerv::deleteReservation()
 {
     if (m_day.isEmpty() || !ui::Messages::question(texts::kAskDelete))
         return;
-    m_service.remove(m_number);
+    if (!writeShownRecord([this] { m_service.remove(m_number, m_loadedStamp); }, [this] { reloadDay(); }))
+        return;
     m_number = 0;
     reloadDay();
 }

@@ -36,7 +36,6 @@ public:
 
 private:
     void show(const Reservation &r);
-    void fillLines();
     void clearFields();
     void lockEntry(bool locked) override;
     QVector<ReservationLine> gridLines() const;
@@ -45,6 +44,7 @@ private:
     ReservationService m_service;
     QVector<Reservation> m_day;
     qint64 m_number = 0;
+    QByteArray m_loadedStamp; // the shown reservation as it was loaded
 };
 
 } // namespace tarvelo::hall

@@ -1,5 +1,6 @@
 #include "hall/services/FrmTalaRadirada.h"
 #include "hall/common/LineEntryScreen.h"
+#include "hall/common/ShownRecord.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 
@@ -267,8 +268,12 @@ void FrmTalaRadirada::loadLines()
     browseButtons(!lines.isEmpty());
 }
 
-void FrmTalaRadirada::showService(const HallService &s)
+void FrmTalaRadirada::showService(const HallService &listed)
 {
+    // As stored now, with the stamp its save and delete carry.
+    const auto stored = m_catalogue.find(listed.id);
+    const HallService &s = stored ? *stored : listed;
+    m_serviceStamp = stored ? stored->loadedStamp : QByteArray();
     CodeRadirada->setText(QString::number(s.code));
     NameKhQar->setText(s.name);
     MablaqRadirada->setText(formatAmount(s.price));
@@ -279,8 +284,12 @@ void FrmTalaRadirada::showService(const HallService &s)
     lblCode->setText(s.accountCaption);
 }
 
-void FrmTalaRadirada::showLine(const ContractServiceLine &l)
+void FrmTalaRadirada::showLine(const ContractServiceLine &listed)
 {
+    // As stored now, with the stamp its save and delete carry.
+    const auto stored = m_lines.load(listed.id);
+    const ContractServiceLine &l = stored ? *stored : listed;
+    m_lineStamp = stored ? stored->loadedStamp : QByteArray();
     CodeKhQar->setText(QString::number(l.code));
     NameKhQarSub->setText(l.name);
     MablaqKhQar->setText(formatAmount(l.unitPrice));
@@ -372,9 +381,15 @@ void FrmTalaRadirada::saveRecord()
         s.vatable = ShameleMaliat->isChecked();
         s.accountCode = txtcode->text();
         s.accountCaption = lblCode->text();
-        m_currentId = m_catalogue.save(s);
+        if (!m_new)
+            s.loadedStamp = m_serviceStamp;
+        const bool saved = writeShownRecord([&] { m_currentId = m_catalogue.save(s); }, [] {});
         m_new = m_edit = false;
-        loadCatalogue(true);
+        loadCatalogue(true); // saved or refused, the catalogue as stored
+        if (!saved) {
+            lockBoxes(true);
+            return;
+        }
     } else {
         if (const QString refusal = ContractServices::validate(CodeKhQar->text(), NameKhQarSub->text(), MablaqKhQar->text(),
                                                                 TedadKhQar->text(), MablaqKhColQar->text());
@@ -392,9 +407,15 @@ void FrmTalaRadirada::saveRecord()
         l.count = checks::typed(TedadKhQar->text(), texts::kLineCountBox);
         l.total = checks::typed(MablaqKhColQar->text(), texts::kLineTotalBox);
         l.description = DescKhQar->text();
-        m_currentId = m_lines.save(l);
+        if (!m_new)
+            l.loadedStamp = m_lineStamp;
+        const bool saved = writeShownRecord([&] { m_currentId = m_lines.save(l); }, [] {});
         m_new = m_edit = false;
-        loadLines();
+        loadLines(); // saved or refused, the lines as stored
+        if (!saved) {
+            lockBoxes(true);
+            return;
+        }
     }
     lockBoxes(true);
 }
@@ -418,10 +439,11 @@ void FrmTalaRadirada::deleteRecord()
 {
     if (m_currentId == 0 || !ui::Messages::question(texts::kAskDelete, false))
         return;
-    if (m_mode == Catalogue)
-        m_catalogue.remove(m_currentId);
-    else
-        m_lines.remove(m_currentId);
+    const bool removed = m_mode == Catalogue
+                             ? writeShownRecord([this] { m_catalogue.remove(m_currentId, m_serviceStamp); }, [this] { loadCatalogue(); })
+                             : writeShownRecord([this] { m_lines.remove(m_currentId, m_lineStamp); }, [this] { loadLines(); });
+    if (!removed)
+        return;
     m_currentId = 0;
     if (m_mode == Catalogue)
         loadCatalogue();

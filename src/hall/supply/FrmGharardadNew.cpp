@@ -1,4 +1,5 @@
 #include "hall/supply/FrmGharardadNew.h"
+#include "hall/common/ShownRecord.h"
 #include "hall/common/CaptionRow.h"
 #include "hall/core/HallTexts.h"
 
@@ -167,8 +168,12 @@ void FrmGharardadNew::clearFields()
     chkEndGh->setChecked(false);
 }
 
-void FrmGharardadNew::show(const SupplyContract &c)
+void FrmGharardadNew::show(const SupplyContract &listed)
 {
+    // Shown as stored now, with the stamp its save and delete carry.
+    const auto stored = m_service.load(listed.number);
+    const SupplyContract &c = stored ? *stored : listed;
+    m_loadedStamp = stored ? stored->loadedStamp : QByteArray();
     m_number = c.number;
     AzDateGharardad->setText(c.from);
     TaDateGharardad->setText(c.to);
@@ -180,7 +185,7 @@ void FrmGharardadNew::show(const SupplyContract &c)
     chkEndGh->setChecked(c.closed);
     cmbType->setCurrentText(c.customerType);
     QVector<QStringList> lines;
-    for (const SupplyLine &l : m_service.lines(c.number))
+    for (const SupplyLine &l : c.lines)
         lines << QStringList{QString::number(l.code), l.name, l.count, l.price, l.meal, l.weekday, l.note};
     setRows(GridSub, lines);
 }
@@ -222,6 +227,8 @@ void FrmGharardadNew::saveContract()
 {
     SupplyContract c;
     c.number = mode() == Mode::Edit ? m_number : 0;
+    if (c.number != 0)
+        c.loadedStamp = m_loadedStamp;
     c.from = AzDateGharardad->text();
     c.to = TaDateGharardad->text();
     c.description = DescGharardad->text();
@@ -245,8 +252,8 @@ void FrmGharardadNew::saveContract()
         refuse(check.text, box);
         return;
     }
-    m_number = m_service.save(c);
-    reload();
+    if (writeShownRecord([&] { m_number = m_service.save(c); }, [this] { reload(); }))
+        reload();
 }
 
 void FrmGharardadNew::undoContract()
@@ -261,7 +268,8 @@ void FrmGharardadNew::deleteContract()
 {
     if (m_running.isEmpty() || !ui::Messages::question(texts::kAskDelete))
         return;
-    m_service.remove(m_number);
+    if (!writeShownRecord([this] { m_service.remove(m_number, m_loadedStamp); }, [this] { reload(); }))
+        return;
     m_number = 0;
     reload();
 }

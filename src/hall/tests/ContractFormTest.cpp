@@ -13,7 +13,9 @@
 #include "accounting/core/AccountingSettings.h"
 #include "app/shell/ScreenPresenter.h"
 #include "cash/ui/Pickers.h"
+#include "common/core/Money.h"
 #include "common/core/Reader.h"
+#include "common/db/DbTexts.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
 
@@ -456,6 +458,98 @@ TEST_F(ContractFormTest, PrintingNeedsAFormatAndHandsTheBoxesAsShown)
     EXPECT_EQ(printed.value(s("NameTalar")).toString(), s("تالار يك"));
     EXPECT_EQ(printed.value(s("CurrentHallContractId")).toLongLong(), form.openContractId());
     EXPECT_FALSE(printed.value(s("HallPrintIsPreContract")).toBool());
+}
+
+} // namespace
+
+namespace {
+
+// A's screen is opened first; B, on another workstation, raises the guests
+// from 120 to 200 and saves. A's save of a remark is refused in Persian and
+// A's screen then shows what B stored; A's delete from the older screen too.
+TEST_F(ContractFormTest, AnOlderScreensSaveIsRefusedAndTheScreenShowsWhatIsStored)
+{
+    FrmTalaQarardad first(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(first);
+    first.pressToolbar(s("Update"));
+    const qint64 id = first.openContractId();
+    FrmTalaQarardad a(session, FrmTalaQarardad::OpenContract, id);
+
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmTalaQarardad b(other, FrmTalaQarardad::OpenContract, id);
+    b.pressToolbar(s("Edit"));
+    leave(b.Tedad, s("200"));
+    b.pressToolbar(s("Update"));
+    const ContractRecord atB = *ContractService(session).load(id);
+    ASSERT_EQ(atB.guests, 200);
+    ASSERT_EQ(atB.menuAmount, 30000000);
+
+    a.pressToolbar(s("Edit"));
+    a.DescQar->setPlainText(s("ميز عقد كنار پنجره"));
+    a.pressToolbar(s("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(a.toolbarState(), FrmTalaQarardad::ToolbarState::Showing);
+    EXPECT_FALSE(a.Tedad->isEnabled());
+    EXPECT_EQ(a.Tedad->text(), s("200"));
+    EXPECT_EQ(a.MablaqSrevice->text(), s("30,000,000"));
+    EXPECT_EQ(a.MablaqGhbelP->text(), formatAmount(atB.amounts.payable));
+    EXPECT_TRUE(a.DescQar->toPlainText().isEmpty());
+    EXPECT_EQ(ContractService(session).load(id)->guests, 200);
+
+    // Shown as stored, A's save goes through; B's screen is the older one now.
+    a.pressToolbar(s("Edit"));
+    a.DescQar->setPlainText(s("ميز عقد كنار پنجره"));
+    a.pressToolbar(s("Update"));
+    EXPECT_EQ(ContractService(session).load(id)->remarks, s("ميز عقد كنار پنجره"));
+    EXPECT_EQ(ContractService(session).load(id)->guests, 200);
+    messages.answerNext(true);
+    b.pressToolbar(s("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(b.DescQar->toPlainText(), s("ميز عقد كنار پنجره"));
+    EXPECT_EQ(b.toolbarState(), FrmTalaQarardad::ToolbarState::Showing);
+}
+
+// A package chosen after the guest count is priced for them at once, and a
+// package changed on a stored contract brings its own cost.
+TEST_F(ContractFormTest, APackageChosenAfterTheGuestCountIsPricedForThem)
+{
+    mainDb().insert(s("Tal_Menu"), {{s("NameMenu"), s("منوي نقره اي")}, {s("MablaghHarNafar"), 100000}, {s("MablaghVorodi"), 50000}});
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    form.pressToolbar(s("New"));
+    form.cmdDateEmza->click();
+    form.DateQar->setText(s("1403/03/15"));
+    choose(form.NameTalar, s("تالار يك"));
+    form.cmdName->click();
+    leave(form.Tedad, s("100"));
+    EXPECT_EQ(parseAmount(form.MablaqSrevice->text()), 0);
+    // Chosen from the keyboard, as from the list.
+    form.SelectMenu->setFocus();
+    while (form.SelectMenu->currentText() != s("منوي طلايي") && form.SelectMenu->currentIndex() + 1 < form.SelectMenu->count())
+        QTest::keyClick(form.SelectMenu, Qt::Key_Down);
+    ASSERT_EQ(form.SelectMenu->currentText(), s("منوي طلايي"));
+    EXPECT_EQ(form.MablaqSrevice->text(), s("15,000,000"));
+    EXPECT_EQ(form.MablaqGhbelP->text(), s("16,568,000")); // 15,200,000 and 9 %
+    form.pressToolbar(s("Update"));
+    const qint64 id = form.openContractId();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(ContractService(session).load(id)->amounts.payable, 16568000);
+
+    form.pressToolbar(s("Edit"));
+    form.SelectMenu->setFocus();
+    while (form.SelectMenu->currentText() != s("منوي نقره اي") && form.SelectMenu->currentIndex() > 0)
+        QTest::keyClick(form.SelectMenu, Qt::Key_Up);
+    while (form.SelectMenu->currentText() != s("منوي نقره اي") && form.SelectMenu->currentIndex() + 1 < form.SelectMenu->count())
+        QTest::keyClick(form.SelectMenu, Qt::Key_Down);
+    ASSERT_EQ(form.SelectMenu->currentText(), s("منوي نقره اي"));
+    EXPECT_EQ(form.MablaqSrevice->text(), s("10,000,000"));
+    EXPECT_EQ(form.MablaqInter->text(), s("50,000"));
+    form.pressToolbar(s("Update"));
+    const ContractRecord stored = *ContractService(session).load(id);
+    EXPECT_EQ(stored.menu, s("منوي نقره اي"));
+    EXPECT_EQ(stored.menuAmount, 10000000);
+    EXPECT_EQ(stored.amounts.payable, 10954500); // 10,050,000 and 9 %
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/db/Schema.h"
 
 #include <functional>
@@ -614,3 +615,85 @@ TEST_F(ContractsTest, ListFiltersAndDayBookings)
 }
 
 } // namespace
+
+// Two workstations on one contract: B raises 150 guests to 200 while A's
+// screen, opened earlier, still holds 150. A's save (a remark) and A's
+// delete are refused and change nothing; opened again, A saves.
+TEST_F(ContractsTest, ASaveOrDeleteFromAScreenOpenedBeforeAnotherWorkstationsSaveIsRefused)
+{
+    ContractService contracts(session);
+    ContractRecord c = draft();
+    c.guests = 150;
+    c.menuAmount = 225000000; // 1,500,000 a guest
+    c.entrance = 0;
+    contracts.save(c);
+    ASSERT_EQ(c.amounts.payable, 245250000);
+    const ContractRecord openedByA = *contracts.load(c.id);
+
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const ContractService atB(other);
+    ContractRecord b = *atB.load(c.id);
+    b.guests = 200;
+    b.menuAmount = 300000000;
+    atB.save(b);
+    ASSERT_EQ(atB.load(c.id)->amounts.payable, 327000000);
+
+    ContractRecord a = openedByA;
+    a.remarks = QStringLiteral("ميز عقد كنار پنجره");
+    EXPECT_EQ(refusalOf([&] { contracts.save(a); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusalOf([&] { contracts.remove(c.id, openedByA.loadedStamp); }), db::texts::kChangedElsewhere);
+    const ContractRecord stored = *contracts.load(c.id);
+    EXPECT_EQ(stored.guests, 200);
+    EXPECT_EQ(stored.amounts.payable, 327000000);
+    EXPECT_EQ(stored.remarks, QString());
+
+    // Opened again: the save goes through, and its own stamp holds for the next one.
+    ContractRecord again = stored;
+    again.remarks = a.remarks;
+    contracts.save(again);
+    again.text = QStringLiteral("متن قرارداد");
+    contracts.save(again);
+    const ContractRecord last = *contracts.load(c.id);
+    EXPECT_EQ(last.guests, 200);
+    EXPECT_EQ(last.amounts.payable, 327000000);
+    EXPECT_EQ(last.remarks, a.remarks);
+    // B's screen now holds an older row: its delete is refused too.
+    EXPECT_EQ(refusalOf([&] { atB.remove(c.id, b.loadedStamp); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 1);
+    contracts.remove(c.id, last.loadedStamp);
+    EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 0);
+}
+
+// A package priced for guests, chosen after the count and so never priced,
+// would be stored free: refused. A package without prices, or no guests,
+// leaves the menu cost as typed.
+TEST_F(ContractsTest, GuestsAndAPricedPackageWithoutAMenuCostAreRefused)
+{
+    mainDb().insert(QStringLiteral("Tal_Menu"), {{QStringLiteral("NameMenu"), QStringLiteral("منوي طلايي")},
+                                                  {QStringLiteral("MablaghHarNafar"), 1500000}});
+    mainDb().insert(QStringLiteral("Tal_Menu"), {{QStringLiteral("NameMenu"), QStringLiteral("منوي گروهي")},
+                                                  {QStringLiteral("MablaghCol"), 90000000}, {QStringLiteral("Tedad"), 60}});
+    mainDb().insert(QStringLiteral("Tal_Menu"), {{QStringLiteral("NameMenu"), QStringLiteral("منوي آزاد")}});
+    struct Case {
+        const char *menu;
+        double guests, menuAmount;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"منوي طلايي", 100, 0, true},   {"منوي گروهي", 100, 0, true},       {"منوي طلايي", 100, 150000000, false},
+        {"منوي طلايي", 0, 0, false},    {"منوي آزاد", 100, 0, false},        {"منوي ناشناس", 100, 0, false},
+    };
+    ContractService contracts(session);
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::string(k.menu) + " " + std::to_string(k.guests) + " " + std::to_string(k.menuAmount));
+        ContractRecord c = draft();
+        c.menu = QString::fromUtf8(k.menu);
+        c.guests = k.guests;
+        c.menuAmount = k.menuAmount;
+        c.runDate = QStringLiteral("1403/04/%1").arg(int(&k - cases) + 1, 2, 10, QLatin1Char('0'));
+        const int before = count(QStringLiteral("Tal_Qarardad"));
+        EXPECT_EQ(refusalOf([&] { contracts.save(c); }), k.refused ? texts::kMenuNotPriced : QString());
+        EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), before + (k.refused ? 0 : 1));
+    }
+}

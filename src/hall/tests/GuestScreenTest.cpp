@@ -5,6 +5,8 @@
 #include "hall/tests/HallTestBase.h"
 
 #include "cash/ui/Pickers.h"
+#include "common/db/DbTexts.h"
+#include "hall/core/GuestHouse.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
 
@@ -313,6 +315,50 @@ TEST_F(GuestScreenTest, EachModeOpensWholeWithItsDateBoxesWideEnoughForADate)
         }
         form->hide();
     }
+}
+
+} // namespace
+
+namespace {
+
+// B checks the guest out on another workstation; A's screen, opened before,
+// saves a companion count: the paid stay would be open again. Refused, and
+// A's screen shows the stay as stored.
+TEST_F(GuestScreenTest, AnOlderScreenDoesNotUndoACheckOut)
+{
+    GuestStay g;
+    g.code = s("101");
+    g.name = s("كريمي علي");
+    g.dateIn = s("1403/02/10");
+    g.nights = s("2");
+    g.place = s("7");
+    g.placeName = s("اتاق هفت");
+    g.kind = GuestHouseService::stayKinds().front();
+    const qint64 id = GuestHouseService(session).saveStay(g);
+    FrmGuest a(session, 1);
+    ASSERT_EQ(a.currentEntryId(), id);
+
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmGuest b(other, 1);
+    b.tlbCur.Edit->click();
+    b.txtDateExit->setText(s("1403/02/12"));
+    b.chkTasviyeh->setChecked(true);
+    b.tlbCur.Update->click();
+    ASSERT_FALSE(b.entering()) << messages.lastText().toStdString();
+    ASSERT_TRUE(GuestHouseService(session).loadStay(id)->settled);
+
+    a.tlbCur.Edit->click();
+    a.txtHamrah->setText(s("2"));
+    a.tlbCur.Update->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_FALSE(a.entering());
+    const GuestStay stored = *GuestHouseService(session).loadStay(id);
+    EXPECT_TRUE(stored.settled);
+    EXPECT_EQ(stored.dateOut, s("1403/02/12"));
+    EXPECT_EQ(stored.companions, QString::number(0));
+    // The open stays are listed: the one checked out is not among them.
+    EXPECT_EQ(a.GridGuest->rowCount(), 0);
 }
 
 } // namespace

@@ -376,3 +376,41 @@ TEST_F(PostingTest, ThePartyIsProposedByName)
 }
 
 } // namespace
+
+namespace {
+
+// A receipt counted in the contract's posted voucher, corrected or deleted
+// from another workstation afterwards, would leave the voucher debiting cash
+// that is in neither the cash box nor the contract: refused, naming the
+// voucher, with nothing changed. A payment taken after the posting is a new one.
+TEST_F(PostingTest, AReceiptCountedInAPostedVoucherIsNeitherCorrectedNorDeleted)
+{
+    const ContractRecord c = contract(0, {600000});
+    const QVector<Receipt> before = ContractReceipts(session).list(c.id);
+    ASSERT_EQ(before.size(), 1);
+    const int number = ContractPosting(session).post(request(c));
+    const QString counted = texts::kReceiptInVoucherStart + QString::number(number) + texts::kReceiptInVoucherEnd;
+
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const ContractReceipts atOther(other);
+    Receipt corrected = before[0];
+    corrected.amount = 60000;
+    EXPECT_EQ(refusalOf([&] { atOther.save(corrected); }), counted);
+    EXPECT_EQ(refusalOf([&] { atOther.remove(before[0].id); }), counted);
+    EXPECT_EQ(ContractReceipts(session).list(c.id)[0].amount, 600000);
+    EXPECT_EQ(mainDb().scalar(s("SELECT txtCurVariz FROM Res_tblVariz WHERE IdCur = ?"), {before[0].cashRowId}).toDouble(), 600000);
+    EXPECT_EQ(ContractService(session).load(c.id)->received, 600000);
+    EXPECT_EQ(rows(number)[0].debit, 600000);
+
+    Receipt later;
+    later.contractId = c.id;
+    later.partyCode = 12;
+    later.partyName = c.party;
+    later.date = s("1403/03/20");
+    later.amount = 490000;
+    EXPECT_GT(atOther.save(later), 0);
+    EXPECT_EQ(ContractService(session).load(c.id)->received, 1090000);
+}
+
+} // namespace

@@ -46,6 +46,9 @@ protected:
         c.hall = QStringLiteral("تالار يك");
         c.menu = menu;
         c.guests = guests;
+        // Priced for its guests, as the form prices a chosen package.
+        if (const auto prices = ContractService(session).packagePrices(menu))
+            c.menuAmount = menuAmountForGuests(*prices, guests, 0);
         // Contracts of one day in one hall: the manager books them all.
         return ContractService(session).save(c, [](const QVector<SlotClash> &) { return true; });
     }

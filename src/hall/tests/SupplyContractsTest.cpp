@@ -6,6 +6,7 @@
 #include "cash/ui/Pickers.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
+#include "common/db/DbTexts.h"
 #include "common/ui/Screens.h"
 #include "menu/common/FoodPickPanel.h"
 
@@ -284,6 +285,54 @@ TEST_F(SupplyContractsTest, PickListSearchFoldsLettersAndTakesWildcardsLiterally
     // One panel carries the contract line's own boxes.
     EXPECT_EQ(form.txtCur, form.FraList->txtCur);
     EXPECT_EQ(form.FraList->cmbRoz->count(), 7);
+}
+
+} // namespace
+
+namespace {
+
+// A's screen shows the contract; B adds a dish from another workstation.
+// A's save (a remark) would drop B's line, and that dish would then be
+// charged at the menu price: refused, and A's screen shows both lines.
+TEST_F(SupplyContractsTest, AnOlderScreensSaveIsRefusedAndShowsTheLineAnotherDeskAdded)
+{
+    SupplyContract c = draft();
+    SupplyContractService(session).save(c);
+    FrmGharardadNew a(session);
+    ASSERT_EQ(a.GridSub->rowCount(), 2);
+
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmGharardadNew b(other);
+    b.cmdEdit->click();
+    b.txtCur->setText(s("150,000"));
+    b.addDish(7, s("ماست"), s("10"), {});
+    b.cmdSave->click();
+    ASSERT_FALSE(b.editing()) << messages.lastText().toStdString();
+    ASSERT_EQ(SupplyContractService(session).lines(c.number).size(), 3);
+
+    a.cmdEdit->click();
+    a.DescGharardad->setText(s("تحويل درب شركت"));
+    a.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_FALSE(a.editing());
+    EXPECT_EQ(a.GridSub->rowCount(), 3);
+    EXPECT_TRUE(a.DescGharardad->text().isEmpty());
+    EXPECT_EQ(SupplyContractService(session).lines(c.number).size(), 3);
+
+    // As shown now, A's save keeps B's line.
+    a.cmdEdit->click();
+    a.DescGharardad->setText(s("تحويل درب شركت"));
+    a.cmdSave->click();
+    EXPECT_FALSE(a.editing());
+    EXPECT_EQ(SupplyContractService(session).lines(c.number).size(), 3);
+    EXPECT_EQ(SupplyContractService(session).load(c.number)->description, s("تحويل درب شركت"));
+    // B's screen is the older one now: its delete is refused.
+    messages.answerNext(true);
+    b.cmdDel->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_TRUE(SupplyContractService(session).load(c.number));
+    EXPECT_EQ(b.DescGharardad->text(), s("تحويل درب شركت"));
 }
 
 } // namespace

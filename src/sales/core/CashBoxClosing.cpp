@@ -287,13 +287,20 @@ ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString
         // Needs per goods over all dishes: two dishes needing 6 each of a stock of 10 are refused.
         QMap<qint64, double> needs;
         QHash<qint64, QString> needNames;
+        QVector<qint64> unnamed; // stock items: named after their goods below
         for (const Dish &d : std::as_const(dishes)) {
+            // A dish that is itself a stock item takes its own goods, so the
+            // stock as at the date is checked for them like any recipe's.
+            if (d.stockItem) {
+                needs[d.ownGoods] += d.sold;
+                if (!needNames.contains(d.ownGoods) && !unnamed.contains(d.ownGoods))
+                    unnamed << d.ownGoods;
+                continue;
+            }
             if (d.recipe.isEmpty()) {
                 if (!d.onMenu)
                     throw UserRefusal(txt::kDishCodePrefix + QString::number(d.code) + txt::kDishNotOnMenu);
-                if (!d.stockItem)
-                    throw UserRefusal(txt::kDishNumberPrefix + QString::number(d.code) + txt::kDishWithoutRecipe);
-                continue;
+                throw UserRefusal(txt::kDishNumberPrefix + QString::number(d.code) + txt::kDishWithoutRecipe);
             }
             for (const RecipeLine &l : d.recipe) {
                 needs[l.goods] += l.perDish * d.sold;
@@ -301,6 +308,11 @@ ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString
                     needNames.insert(l.goods, l.name);
             }
         }
+        for (qint64 goodsCode : std::as_const(unnamed))
+            if (!needNames.contains(goodsCode))
+                needNames.insert(goodsCode, main.scalar(QStringLiteral("SELECT txtNameKala FROM Res_tblKala WHERE txtCodeKala = ?"),
+                                                        {goodsCode})
+                                                .toString());
         // The stock as at the closing's own date: a purchase dated later is
         // not there yet. With the stock rule on, the document also leaves no
         // later day below zero, as any other issue dated that day.

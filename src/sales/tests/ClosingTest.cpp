@@ -80,6 +80,13 @@ protected:
         l.quantity = quantity;
         stock::StockDocuments::insert(db, h, {l});
     }
+    // The year's "stock needed" switch.
+    void stockRule(bool on)
+    {
+        mainDb().exec(s(u"DELETE FROM Res_tblAnbarSet"));
+        mainDb().insert(s(u"Res_tblAnbarSet"),
+                        {{s(u"SaleMali"), 1403}, {s(u"MojodiTrue"), on ? 1 : 0}, {s(u"AutoNumber"), 0}, {s(u"AutoDate"), 0}});
+    }
     ClosingFilter range()
     {
         ClosingFilter f;
@@ -487,10 +494,6 @@ TEST_F(ClosingTest, ClosingTakesOnlyTheStockThereIsOnItsOwnDate)
                               {s(u"ChkTasvieh"), 1}},
                              {{104, 4, 1000000}}); // 4 x 0.3 = 1.2 kg
     auto closeDay = [&] { return CashBoxClosing(session).finalise({day}, s(u"1403/09/28"), request()); };
-    auto stockRule = [&](bool on) {
-        m.exec(s(u"DELETE FROM Res_tblAnbarSet"));
-        m.insert(s(u"Res_tblAnbarSet"), {{s(u"SaleMali"), 1403}, {s(u"MojodiTrue"), on ? 1 : 0}, {s(u"AutoNumber"), 0}, {s(u"AutoDate"), 0}});
-    };
     const QString none = txt::kStockPrefix + QStringLiteral("5") + txt::kStockNamed + s(u"ماده") + txt::kStockNoneSuffix;
     const QString shortOf = txt::kStockPrefix + QStringLiteral("5 ") + s(u"ماده") + txt::kStockShortSuffix;
     purchase(5, 2, 9000000, s(u"1403/09/29"));
@@ -532,6 +535,52 @@ TEST_F(ClosingTest, ClosingTakesOnlyTheStockThereIsOnItsOwnDate)
     EXPECT_DOUBLE_EQ(line->value(2).toDouble(), 5400000);
     EXPECT_EQ(line->value(3).toString(), s(u"1403/09/28"));
     EXPECT_GE(stock::stockOf(m, {5}, {s(u"1403/09/28"), std::nullopt}).value(5), 0);
+}
+
+// A dish that is itself a stock item (a drink) takes its own goods as at the
+// closing's date, like a recipe's goods: bought only on 09/29, none of it is
+// there on 09/28, and the goods card never goes below zero.
+TEST_F(ClosingTest, ADishThatIsItsOwnStockItemIsTakenOnlyAsFarAsItsStockOnTheDate)
+{
+    const db::Database &m = mainDb();
+    goods(6, s(u"نوشابه"));
+    menu(106, s(u"نوشابه"), s(u"نوشيدني"), false, 1);
+    m.exec(s(u"UPDATE Res_tblGhaza SET ChkInAnbar = 1, CodeKalaInAnbar = 6 WHERE CodeGhaza = 106"));
+    const qint64 day = order({{s(u"DateSefaresh"), s(u"1403/09/28")}, {s(u"CurTotal"), 400000}, {s(u"CurDaryafti"), 400000},
+                              {s(u"ChkTasvieh"), 1}},
+                             {{106, 4, 100000}});
+    auto closeDay = [&] { return CashBoxClosing(session).finalise({day}, s(u"1403/09/28"), request()); };
+    const QString none = txt::kStockPrefix + QStringLiteral("6") + txt::kStockNamed + s(u"نوشابه") + txt::kStockNoneSuffix;
+    const QString shortOf = txt::kStockPrefix + QStringLiteral("6 ") + s(u"نوشابه") + txt::kStockShortSuffix;
+    purchase(6, 24, 2400000, s(u"1403/09/29"));
+    struct Case {
+        const char *what;
+        std::function<void()> arrange;
+        QString refused;
+    };
+    const QVector<Case> cases = {
+        {"bought only the day after", [] {}, none},
+        {"3 of the 4 there on the day", [&] { purchase(6, 3, 300000, s(u"1403/09/27")); }, shortOf},
+    };
+    for (const Case &c : cases) {
+        db::Transaction scope(m);
+        c.arrange();
+        for (bool on : {true, false}) {
+            stockRule(on);
+            EXPECT_EQ(refusal(closeDay), c.refused) << c.what << on;
+        }
+        EXPECT_EQ(m.scalar(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1")).toInt(), 0) << c.what;
+        EXPECT_EQ(m.scalar(s(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ? AND Ghatee = 1"), {day}).toInt(), 0);
+    }
+    // Bought on 09/27: the 4 go out at their purchase price.
+    purchase(6, 10, 1000000, s(u"1403/09/27"));
+    stockRule(true);
+    EXPECT_EQ(closeDay().finalised, 1);
+    const auto line = m.row(s(u"SELECT Meghdar, MablaghVahed FROM Res_tblAnbarSanadSub WHERE Masraf = 1 AND CodeKala = 6"));
+    ASSERT_TRUE(line);
+    EXPECT_DOUBLE_EQ(line->value(0).toDouble(), 4);
+    EXPECT_DOUBLE_EQ(line->value(1).toDouble(), 100000);
+    EXPECT_GE(stock::stockOf(m, {6}, {s(u"1403/09/28"), std::nullopt}).value(6), 0);
 }
 
 // What the settle question names is what "بله" books: another till adds a
