@@ -17,6 +17,10 @@ struct SplitInvoice {
     qint64 number = 0;  // its NumberSefaresh, copied on each new row
     QString date;       // its DateSefaresh, copied on each new row
     double amount = 0;  // what the opener offers as payable; used only when the header is missing
+    // The payable the opener showed when it opened the split; a row is
+    // refused while the header's differs (another workstation changed the
+    // invoice meanwhile). Below 0: not checked.
+    double shownPayable = -1;
 };
 
 struct PaymentRow {

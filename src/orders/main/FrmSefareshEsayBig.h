@@ -152,6 +152,9 @@ protected:
     // The once-a-day question of a code the save finds not yet asked about;
     // false when the user answered no.
     bool secondPurchaseAnswered();
+    // The customer of the code in the box was looked up and the screen shows
+    // what the save will store; false stops the save.
+    bool customerLookedUpForSave();
     // The order's transaction has committed; a failure here never undoes it.
     virtual void orderWritten(const SaveResult &, bool wasEdit) { Q_UNUSED(wasEdit) }
     // The call list's register button; `knownCode` is the caller's code when
@@ -180,6 +183,8 @@ protected:
     QWidget *buildInvoiceList();
     void showPaymentState();
     void afterPayment(qint64 invoiceId);
+    // After a payment refused: the invoice as stored now.
+    void showStoredAfterRefusal(qint64 invoiceId);
     void prepareWindow();
     void startCallerId();
     QWidget *buildCallerFrame();

@@ -234,6 +234,7 @@ void FrmSefareshEsayBig::lookUpCustomer()
         // earlier customer filled in stays.
         cmbSabtCode->setEditText(s("0"));
         cmbSabtName->setEditText(texts::kNoSubscription);
+        m_customer.pricedFor = s("0");
         recalculate();
         return;
     }
@@ -245,6 +246,7 @@ void FrmSefareshEsayBig::lookUpCustomer()
     if (!found && typedCode(typed).has_value() && typedCode(typed) == 0) {
         // Code 0 is the walk-in customer of an invoice without a subscription:
         // nothing to look up and nothing wrong.
+        m_customer.pricedFor = s("0");
         recalculate();
         return;
     }
@@ -253,6 +255,7 @@ void FrmSefareshEsayBig::lookUpCustomer()
         // Nothing of the customer before stays with the cleared code.
         cmbSabtName->setEditText(QString());
         cmbSabtCode->setEditText(QString());
+        m_customer.pricedFor.clear();
         cmbSabtCode->setFocus();
         return;
     }
@@ -262,6 +265,7 @@ void FrmSefareshEsayBig::lookUpCustomer()
             // Refused, the entry is over: the next code gets its own question.
             m_customer.cardQuestionFor = -1;
             cmbSabtCode->setEditText(QString());
+            m_customer.pricedFor.clear();
             return;
         }
     }
@@ -288,8 +292,36 @@ void FrmSefareshEsayBig::lookUpCustomer()
     CurSayer->setText(plainNumber(boxes.other));
     txtSabtTakhfif->setText(plainNumber(boxes.discount));
     m_customer.pending = next;
+    m_customer.pricedFor = QString::number(found->code);
     customerFound(*found);
     recalculate();
+}
+
+bool FrmSefareshEsayBig::customerLookedUpForSave()
+{
+    const auto typed = typedCode(cmbSabtCode->currentText());
+    const auto priced = typedCode(m_customer.pricedFor);
+    if (typed.value_or(0) == priced.value_or(0))
+        return true;
+    // A code typed over without Enter: its customer is looked up now, as
+    // Enter would. The cashier saves what the screen then shows.
+    const qint64 code = typed.value_or(0);
+    if (typed && priced.value_or(0) == 0 && !m_draft.policy().customerMustExist
+        && !CustomerLookup(m_session).find(code, lblDate->text(), m_draft.policy().onceADayScope)) {
+        // A code no customer holds, where none is needed: the boxes hold
+        // what was typed, nothing of another customer.
+        m_customer.pricedFor = QString::number(code);
+        return true;
+    }
+    const QString shownBefore = txtSabtBaghi->text();
+    lookUpCustomer();
+    if (typedCode(m_customer.pricedFor).value_or(-1) != typedCode(cmbSabtCode->currentText()).value_or(0))
+        return false;
+    if (txtSabtBaghi->text() != shownBefore) {
+        ui::Messages::warning(texts::kRepricedForCode);
+        return false;
+    }
+    return true;
 }
 
 bool FrmSefareshEsayBig::secondPurchaseAnswered()
@@ -340,6 +372,7 @@ void FrmSefareshEsayBig::cardSwiped(const QString &identifier)
 void FrmSefareshEsayBig::clearCustomerState()
 {
     m_customer.pending = {};
+    m_customer.pricedFor.clear();
     lblEtebar->clear();
     m_customer.cardQuestionFor = -1;
     NoKart->setChecked(false);
@@ -349,6 +382,7 @@ void FrmSefareshEsayBig::clearCustomerState()
 void FrmSefareshEsayBig::showCustomerOfInvoice(const StoredOrder &o)
 {
     m_customer.pending = {};
+    m_customer.pricedFor = o.record.header.subscriptionCode;
     NoKart->setChecked(o.record.header.withoutCard);
     colourNoCard(NoKart);
     const auto row = m_session.main().row(s("SELECT Takafol, chkAccDaftari, chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"),

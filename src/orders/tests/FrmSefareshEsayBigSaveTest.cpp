@@ -207,7 +207,10 @@ TEST_F(FrmSefareshEsayBigSaveTest, RefusedCorrectionSaveLeavesCorrectionModeOff)
     f->correctionSave();
     EXPECT_EQ(messages.lastText(), texts::kChangedElsewhere);
     EXPECT_FALSE(f->correctionMode());
-    EXPECT_TRUE(f->controller().isEdit());
+    // The stale edit ends and the invoice is shown as stored now.
+    EXPECT_FALSE(f->controller().isEdit());
+    ASSERT_TRUE(f->shownInvoice().has_value());
+    EXPECT_TRUE(f->shownInvoice()->settled);
     EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 1);
 }
 
