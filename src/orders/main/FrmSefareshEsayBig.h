@@ -141,6 +141,9 @@ protected:
     virtual OrderHeader headerFromBoxes() const;
     virtual FormCommand commandForKey(int qtKey) const { return m_controller.commandForKey(qtKey); }
     virtual void customerFound(const FoundCustomer &) {}
+    // The customer looked up before is no longer the order's (unknown code
+    // or card, second purchase declined).
+    virtual void customerForgotten() {}
     virtual void invoiceShown(const StoredOrder &) {}
     virtual void orderFieldsCleared() {}
     // A header box the screen requires is empty: the screen has said so and
@@ -155,6 +158,7 @@ protected:
     // The customer of the code in the box was looked up and the screen shows
     // what the save will store; false stops the save.
     bool customerLookedUpForSave();
+    void forgetCustomer();
     // The order's transaction has committed; a failure here never undoes it.
     virtual void orderWritten(const SaveResult &, bool wasEdit) { Q_UNUSED(wasEdit) }
     // The call list's register button; `knownCode` is the caller's code when

@@ -253,9 +253,8 @@ void FrmSefareshEsayBig::lookUpCustomer()
     if (!found) {
         ui::Messages::warning(texts::kUnknownSubscription);
         // Nothing of the customer before stays with the cleared code.
-        cmbSabtName->setEditText(QString());
         cmbSabtCode->setEditText(QString());
-        m_customer.pricedFor.clear();
+        forgetCustomer();
         cmbSabtCode->setFocus();
         return;
     }
@@ -265,7 +264,7 @@ void FrmSefareshEsayBig::lookUpCustomer()
             // Refused, the entry is over: the next code gets its own question.
             m_customer.cardQuestionFor = -1;
             cmbSabtCode->setEditText(QString());
-            m_customer.pricedFor.clear();
+            forgetCustomer();
             return;
         }
     }
@@ -300,28 +299,46 @@ void FrmSefareshEsayBig::lookUpCustomer()
 bool FrmSefareshEsayBig::customerLookedUpForSave()
 {
     const auto typed = typedCode(cmbSabtCode->currentText());
-    const auto priced = typedCode(m_customer.pricedFor);
-    if (typed.value_or(0) == priced.value_or(0))
+    // A text that is no code is refused by the save in its own words.
+    if (!typed || *typed == typedCode(m_customer.pricedFor).value_or(0))
         return true;
-    // A code typed over without Enter: its customer is looked up now, as
-    // Enter would. The cashier saves what the screen then shows.
-    const qint64 code = typed.value_or(0);
-    if (typed && priced.value_or(0) == 0 && !m_draft.policy().customerMustExist
-        && !CustomerLookup(m_session).find(code, lblDate->text(), m_draft.policy().onceADayScope)) {
+    if (typedCode(m_customer.pricedFor).value_or(0) == 0 && !m_draft.policy().customerMustExist
+        && !CustomerLookup(m_session).find(*typed, lblDate->text(), m_draft.policy().onceADayScope)) {
         // A code no customer holds, where none is needed: the boxes hold
         // what was typed, nothing of another customer.
-        m_customer.pricedFor = QString::number(code);
+        m_customer.pricedFor = QString::number(*typed);
         return true;
     }
+    // A code typed over without Enter: its customer is looked up now, as
+    // Enter would, and the save goes on only when the screen already showed
+    // what it stores.
     const QString shownBefore = txtSabtBaghi->text();
     lookUpCustomer();
-    if (typedCode(m_customer.pricedFor).value_or(-1) != typedCode(cmbSabtCode->currentText()).value_or(0))
+    // Unknown, or the second purchase declined: nothing is saved.
+    if (typedCode(cmbSabtCode->currentText()).value_or(-1) != *typed || typedCode(m_customer.pricedFor).value_or(-1) != *typed)
         return false;
     if (txtSabtBaghi->text() != shownBefore) {
         ui::Messages::warning(texts::kRepricedForCode);
         return false;
     }
     return true;
+}
+
+void FrmSefareshEsayBig::forgetCustomer()
+{
+    // What the lookup of the customer before filled in goes with him.
+    cmbSabtName->setEditText(QString());
+    if (!m_customer.keepCallerAddress)
+        txtAddress->clear();
+    txtSabtHamle->setText(s("0"));
+    const BoxAmounts boxes =
+        replaceEntries({readNumber(CurSayer->text()), readNumber(txtSabtTakhfif->text())}, m_customer.pending, PendingEntries{});
+    CurSayer->setText(plainNumber(boxes.other));
+    txtSabtTakhfif->setText(plainNumber(boxes.discount));
+    m_customer.pending = {};
+    m_customer.pricedFor.clear();
+    customerForgotten();
+    recalculate();
 }
 
 bool FrmSefareshEsayBig::secondPurchaseAnswered()
@@ -362,6 +379,11 @@ void FrmSefareshEsayBig::cardSwiped(const QString &identifier)
     const auto code = CardReaderInput::customerOf(m_session.main(), identifier);
     if (!code) {
         ui::Messages::refuse(texts::kCardNotRecognised);
+        // The card is nobody's: the customer of the card before is not served.
+        if (isEntering() && typedCode(m_customer.pricedFor).value_or(0) != 0) {
+            cmbSabtCode->setEditText(QString());
+            forgetCustomer();
+        }
         return;
     }
     cmbSabtCode->setEditText(QString::number(*code));
