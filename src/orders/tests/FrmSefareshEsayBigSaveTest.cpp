@@ -387,4 +387,37 @@ TEST_F(FrmSefareshEsayBigSaveTest, ACreditYearCarriedOverElsewherePaysNothingFro
     EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), u("0"));
 }
 
+// A percent typed and then cleared to 0 writes 0 into its amount, which is
+// what is stored; a typed amount stands only after that.
+TEST_F(FrmSefareshEsayBigSaveTest, APercentClearedToZeroClearsItsAmountAndSoDoesTheSave)
+{
+    struct Case {
+        const char *percent, *amount;
+        bool takeaway;
+    };
+    for (const Case &c : {Case{"txtTakhfif", "txtSabtTakhfif", false}, Case{"txtSayerAdd", "CurSayer", false},
+                          Case{"txtSayerAdd", "CurSayer", true}}) {
+        SCOPED_TRACE(std::string(c.percent) + (c.takeaway ? " takeaway" : ""));
+        mainDb().exec(u("DELETE FROM Res_tblSefareshSub"));
+        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        std::unique_ptr<FrmSefareshEsayBig> f = c.takeaway ? std::make_unique<FrmSefareshEsayBigBiron>(session, 2) : form();
+        f->newOrder();
+        ASSERT_TRUE(f->addItemToOrder(1)); // 250,000
+        QLineEdit *percent = child(f.get(), c.percent);
+        percent->selectAll();
+        QTest::keyClicks(percent, u("10"));
+        EXPECT_EQ(child(f.get(), c.amount)->text(), u("25000"));
+        percent->selectAll();
+        QTest::keyClicks(percent, u("0"));
+        EXPECT_EQ(child(f.get(), c.amount)->text(), u("0"));
+        EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("250,000"));
+        key(f.get(), Qt::Key_F4);
+        const auto row = mainDb().row(u("SELECT CurTakhfif, CurSayer, CurTotal FROM Res_tblSefaresh"));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->value(0).toDouble(), 0);
+        EXPECT_EQ(row->value(1).toDouble(), 0);
+        EXPECT_EQ(row->value(2).toDouble(), 250000);
+    }
+}
+
 } // namespace
