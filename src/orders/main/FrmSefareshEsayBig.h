@@ -159,6 +159,8 @@ protected:
     // what the save will store; false stops the save.
     bool customerLookedUpForSave();
     void forgetCustomer();
+    // The menu and the customer's contract read again, the order repriced.
+    void showCurrentPrices();
     // The order's transaction has committed; a failure here never undoes it.
     virtual void orderWritten(const SaveResult &, bool wasEdit) { Q_UNUSED(wasEdit) }
     // The call list's register button; `knownCode` is the caller's code when

@@ -15,6 +15,7 @@
 #include "orders/core/SaveRefusals.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
+#include "orders/core/ContractPrices.h"
 #include "orders/core/Settlement.h"
 #include "orders/core/StockRemaining.h"
 #include "orders/print/PrintDispatch.h"
@@ -362,6 +363,14 @@ OrderHeader FrmSefareshEsayBig::headerFromBoxes() const
     return h;
 }
 
+void FrmSefareshEsayBig::showCurrentPrices()
+{
+    m_menu->refresh();
+    if (m_draft.customerOwnPrice)
+        m_draft.contractPrices = loadContractPrices(m_session.main(), m_customer.pricedFor);
+    recalculate();
+}
+
 void FrmSefareshEsayBig::correctionSave()
 {
     if (!m_controller.isEdit()) {
@@ -449,6 +458,11 @@ void FrmSefareshEsayBig::saveOrder()
             if (m_controller.isEdit() && m_shown && refusal == texts::kChangedElsewhere) {
                 m_controller.undoneEdit();
                 loadInvoice(m_shown->record.header.id);
+            } else if (refusal == texts::kChangedElsewhere) {
+                // A new order priced from a menu or contract another
+                // workstation changed since: the screen shows the figures
+                // the next save stores.
+                showCurrentPrices();
             }
             return;
         }

@@ -420,4 +420,23 @@ TEST_F(FrmSefareshEsayBigSaveTest, APercentClearedToZeroClearsItsAmountAndSoDoes
     }
 }
 
+// The dish's price went up on another workstation after this window priced
+// the order: the save is refused rather than storing a payable never shown,
+// the window shows the current figures, and the next save stores them.
+TEST_F(FrmSefareshEsayBigSaveTest, APriceChangedElsewhereSinceTheOrderWasShownIsNotStoredUnseen)
+{
+    auto f = form();
+    f->newOrder();
+    ASSERT_TRUE(f->addItemToOrder(1));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("250,000"));
+    openAnother(db::Role::Main).update(u("Res_tblGhaza"), {{u("MablaghGhaza"), 260000}}, u("CodeGhaza = 1"), {});
+    messages.clear();
+    key(f.get(), Qt::Key_F4);
+    EXPECT_EQ(messages.lastText(), texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("260,000"));
+    key(f.get(), Qt::Key_F4);
+    EXPECT_EQ(mainDb().scalar(u("SELECT CurTotal FROM Res_tblSefaresh")).toDouble(), 260000);
+}
+
 } // namespace
