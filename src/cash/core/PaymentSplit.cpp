@@ -159,6 +159,11 @@ QVector<PaymentRow> PaymentSplit::rows(qint64 invoiceId) const
     return readRows(m_session.main(), invoiceId);
 }
 
+QVector<PaymentRow> PaymentSplit::listed(qint64 invoiceId) const
+{
+    return effectiveRows(m_session.main(), invoiceId);
+}
+
 double PaymentSplit::payable(const SplitInvoice &invoice) const
 {
     return payableOf(m_session.main(), invoice);

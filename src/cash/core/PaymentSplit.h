@@ -62,6 +62,10 @@ public:
     static QString validate(const QString &kind, const QString &terminal);
 
     QVector<PaymentRow> rows(qint64 invoiceId) const;
+    // What the split lists: the stored rows, or, before there are any, what
+    // the invoice already received at the order screen (identity 0; stored
+    // as rows by the first part added).
+    QVector<PaymentRow> listed(qint64 invoiceId) const;
     // The header's payable amount, or the opener's amount when there is no header.
     double payable(const SplitInvoice &invoice) const;
     // Totals as stored now, without writing anything. An invoice without
