@@ -830,6 +830,8 @@ void OrderStore::removeOnce(const StoredOrder &loaded) const
         throw UserRefusal(texts::kInvoiceNotFound);
     if (now->value(s("Ghatee")).toInt() != 0)
         throw UserRefusal(texts::kFinalNoDelete);
+    // A deletion asked for on a screen that shows an older invoice is refused.
+    refuseChangedSince(main, loaded, *now, readLines(id));
     // The copy is what is stored now, received amounts included, so the
     // payment trail of a settled invoice is not lost with it.
     const std::optional<StoredOrder> current = load(id);

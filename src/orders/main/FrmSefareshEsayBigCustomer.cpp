@@ -468,9 +468,12 @@ void FrmSefareshEsayBig::runStaffMeals()
     }
     const qint64 id = m_shown->record.header.id;
     try {
-        StaffMeals(m_session).calculate(id, NoKart->isChecked());
+        StaffMeals(m_session).calculate(id, NoKart->isChecked(), &*m_shown);
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
+        // Changed elsewhere: the invoice is shown as stored now.
+        if (r.text() == texts::kChangedElsewhere)
+            loadInvoice(id);
         return;
     }
     loadInvoice(id);

@@ -435,6 +435,10 @@ TEST_F(OrderStoreTest, EditOfAnInvoiceChangedElsewhereIsRefused)
         EXPECT_TRUE(text == texts::kChangedElsewhere || text == texts::kInvoiceNotFound) << text.toStdString();
         EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND TedadSefaresh = 9"), {saved.id}), 0);
         EXPECT_EQ(logEntries(), 0);
+        // Nor is it deleted from the screen that showed it before the change.
+        const QString deleted = refusal([&] { store().remove(o); });
+        EXPECT_TRUE(deleted == texts::kChangedElsewhere || deleted == texts::kInvoiceNotFound) << deleted.toStdString();
+        EXPECT_EQ(logEntries(), 0);
     }
 }
 
