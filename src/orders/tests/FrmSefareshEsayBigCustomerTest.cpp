@@ -237,6 +237,9 @@ TEST_F(OrderFormCustomerTest, CardReaderFillsTheCodeOfTheSwipedCard)
     pty.send("\x02" "NOPE\x03");
     reader->poll();
     EXPECT_EQ(messages.lastText(), texts::kCardNotRecognised);
+    // The card is nobody's: nothing of the customer of the card before stays.
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), QString());
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), QString());
     serial::setDeviceForPort(1, before);
 }
 

@@ -644,7 +644,16 @@ TEST_F(DiningHallFormTest, TheCardReaderIsArmed)
     reader->poll();
     EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), QString());
     EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), QString());
+    EXPECT_EQ(child(f.get(), "txtMobile")->text(), QString()); // nor his mobile
     EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري سالن"));
+    // A card no one holds at all: the same.
+    pty.send("\x02" "CARD41\x03");
+    reader->poll();
+    ASSERT_EQ(child(f.get(), "txtMobile")->text(), u("0912"));
+    pty.send("\x02" "NOPE\x03");
+    reader->poll();
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), QString());
+    EXPECT_EQ(child(f.get(), "txtMobile")->text(), QString());
     serial::setDeviceForPort(1, before);
 }
 
