@@ -82,6 +82,17 @@ protected:
         return f.shownInvoice()->record.header.id;
     }
     InvoiceMoney money(qint64 id) { return Settlement(session).money(id); }
+    // Workstation `other` opens invoice `id` in its own order form, adds
+    // `dish` and saves.
+    static void addOnAnotherWorkstation(Session &other, qint64 id, int dish)
+    {
+        auto a = std::make_unique<FrmSefareshEsayBig>(other, 2);
+        a->loadInvoice(id);
+        a->editInvoice();
+        ASSERT_TRUE(a->controller().isEdit());
+        EXPECT_TRUE(a->addItemToOrder(dish));
+        a->saveOrder();
+    }
     QString terminalOf(qint64 id)
     {
         return mainDb().scalar(u("SELECT ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString();
@@ -233,14 +244,6 @@ TEST_F(FrmSefareshEsayBigPaymentTest, AnInvoiceAnotherWorkstationChangedIsNotPai
     otherWorkstation(other);
     auto b = form();
     const qint64 id = savedOrder(*b);
-    const auto changeOnA = [&](int dish) {
-        auto a = std::make_unique<FrmSefareshEsayBig>(other, 2);
-        a->loadInvoice(id);
-        a->editInvoice();
-        ASSERT_TRUE(a->controller().isEdit());
-        EXPECT_TRUE(a->addItemToOrder(dish));
-        a->saveOrder();
-    };
     const std::function<void()> payments[] = {
         [&] { key(b.get(), Qt::Key_F10); },
         [&] {
@@ -256,7 +259,7 @@ TEST_F(FrmSefareshEsayBigPaymentTest, AnInvoiceAnotherWorkstationChangedIsNotPai
     };
     double owed = 250000;
     for (const auto &pay : payments) {
-        changeOnA(2);
+        addOnAnotherWorkstation(other, id, 2);
         owed += 35970;
         ASSERT_EQ(money(id).remaining, owed);
         messages.clear();
@@ -286,11 +289,7 @@ TEST_F(FrmSefareshEsayBigPaymentTest, ASplitOpenWhileAnotherWorkstationChangesTh
     const qint64 id = savedOrder(*b);
     // The stand-in's parts arrive after A's edit.
     ui::ScreenRegistry::instance().add(u("FrmInterItem"), [&](QWidget *, const QVariant &mode, Session &s) -> QWidget * {
-        auto a = std::make_unique<FrmSefareshEsayBig>(other, 2);
-        a->loadInvoice(id);
-        a->editInvoice();
-        a->addItemToOrder(2);
-        a->saveOrder();
+        addOnAnotherWorkstation(other, id, 2);
         return new SplitStandIn(s, mode.toMap());
     });
     SplitStandIn::parts = {{texts::kKindCash, 250000}};
