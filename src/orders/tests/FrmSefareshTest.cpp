@@ -1282,4 +1282,33 @@ TEST_F(FrmSefareshTest, AQuantityBeyondWhatALineHoldsIsRefusedInItsBox)
     EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), u("100,000"));
 }
 
+// Customer 21 picked (delivery 5,000), then code 22 typed over the box and
+// saved before leaving it: nothing is stored at the figures shown for 21;
+// the form fills 22's boxes and payable, and the next save stores them.
+TEST_F(FrmSefareshTest, ACodeTypedOverBeforeLeavingTheBoxIsStoredWithItsOwnCustomer)
+{
+    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 22}, {u("LastName"), u("كاظمي")}, {u("Address"), u("كوچه بيد")}});
+    FrmSefaresh f(session, 1);
+    f.pressNew();
+    auto *code = child<QComboBox>(&f, "cmbSabtCode");
+    code->setCurrentIndex(code->findText(u("21")));
+    emit code->activated(code->currentIndex());
+    typeLine(f, u("12"), u("1"));
+    ASSERT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), u("5000"));
+    code->setEditText(u("22"));
+    messages.clear();
+    f.action(u("Update"))->trigger();
+    EXPECT_EQ(messages.lastText(), ot::kRepricedForCode);
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
+    EXPECT_EQ(child<QComboBox>(&f, "cmbSabtName")->currentText(), u("كاظمي"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), u("0"));
+    f.action(u("Update"))->trigger();
+    ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+    const auto row = mainDb().row(u("SELECT CodeMoshtari, NameMoshtari, CurHamle FROM Res_tblSefaresh"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value(0).toInt(), 22);
+    EXPECT_EQ(row->value(1).toString(), u("كاظمي"));
+    EXPECT_EQ(row->value(2).toDouble(), 0);
+}
+
 } // namespace
