@@ -1259,7 +1259,24 @@ void FrmSefaresh::pressUpdate()
     record.typed = TypedEntry{m_typed, false};
     // The store refuses figures other than those on screen.
     record.shown = ShownFigures{m_pricedFor, m_totals.amounts.payable};
-    const SaveResult saved = m_service.save(record, header(), m_edit ? &*m_shown : nullptr);
+    SaveResult saved;
+    try {
+        saved = m_service.save(record, header(), m_edit ? &*m_shown : nullptr);
+    } catch (const UserRefusal &r) {
+        // An edit of an invoice another workstation changed since it was
+        // shown ends: the invoice is shown as stored now.
+        if (m_edit && m_shown && r.text() == orders::texts::kChangedElsewhere) {
+            ui::Messages::warning(r.text());
+            const qint64 id = m_shown->record.header.id;
+            m_new = m_edit = false;
+            setToolbar("browse");
+            showOrder(id);
+            showEditor(false);
+            lockOrder(true);
+            return;
+        }
+        throw;
+    }
     const bool wasNew = m_new;
     m_new = m_edit = false;
     txtVarNumRecSefaresh->setText(QString::number(saved.id));

@@ -1311,4 +1311,32 @@ TEST_F(FrmSefareshTest, ACodeTypedOverBeforeLeavingTheBoxIsStoredWithItsOwnCusto
     EXPECT_EQ(row->value(2).toDouble(), 0);
 }
 
+// An edit opened before another workstation changed the invoice is refused
+// in Persian, and the form then shows the invoice as stored.
+TEST_F(FrmSefareshTest, AStaleEditIsRefusedAndTheStoredInvoiceShown)
+{
+    FrmSefaresh f(session, 1);
+    f.pressNew();
+    auto *code = child<QComboBox>(&f, "cmbSabtCode");
+    code->setCurrentIndex(code->findText(u("21")));
+    emit code->activated(code->currentIndex());
+    typeLine(f, u("12"), u("1"));
+    f.action(u("Update"))->trigger();
+    ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+    const qint64 id = count(u("SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
+    f.action(u("Edit"))->trigger();
+    ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
+    const db::Database other = openAnother(db::Role::Main);
+    other.update(u("Res_tblSefareshSub"), {{u("TedadSefaresh"), 4}, {u("MablaghCol"), 200000}}, u("R_Sefaresh = ?"), {id});
+    other.update(u("Res_tblSefaresh"), {{u("CurSefaresh"), 200000}}, u("IdSefaresh = ?"), {id});
+    typeLine(f, u("13"), u("1"));
+    messages.clear();
+    f.action(u("Update"))->trigger();
+    EXPECT_EQ(messages.lastText(), ot::kChangedElsewhere);
+    EXPECT_FALSE(f.isEntering());
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}), 1);
+    // The lines total as the other workstation stored it.
+    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), u("200,000"));
+}
+
 } // namespace
