@@ -37,7 +37,8 @@ void registerScreens()
         const SplitInvoice invoice{m.value(QStringLiteral("SelectedFactorId")).toLongLong(),
                                    m.value(QStringLiteral("SplitInvoiceNumber")).toLongLong(),
                                    m.value(QStringLiteral("SplitInvoiceDate")).toString(),
-                                   m.value(QStringLiteral("SplitInvoiceAmount")).toDouble()};
+                                   m.value(QStringLiteral("SplitInvoiceAmount")).toDouble(),
+                                   m.value(QStringLiteral("SplitInvoicePayable"), -1).toDouble()};
         auto *form = new FrmInterItem(session, m.value(QStringLiteral("InterItemFormMode"), 1).toInt(), invoice, parent);
         if (m.contains(QStringLiteral("OpenerTerminal")))
             form->setCloseWrite(m.value(QStringLiteral("OpenerTerminal")).toString(),

@@ -4,10 +4,12 @@
 #include "cash/core/Texts.h"
 #include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvelo::cash {
 
@@ -101,9 +103,12 @@ void refuseAboveOwed(const db::Database &d, const SplitInvoice &invoice, double 
 
 // The header's row lock: two workstations changing one invoice's rows run
 // one after the other, each seeing the other's rows.
+// Then the payable the opener showed is the one the rows pay.
 void lockHeader(const db::Database &d, const SplitInvoice &invoice)
 {
     d.exec(QStringLiteral("UPDATE Res_tblSefaresh SET ChkEtebari = ChkEtebari WHERE IdSefaresh = ?"), {invoice.id});
+    if (invoice.shownPayable >= 0 && std::abs(payableOf(d, invoice) - invoice.shownPayable) >= 1)
+        throw UserRefusal(db::texts::kChangedElsewhere);
 }
 
 // The first split row of an invoice starts from what it already received:
@@ -152,6 +157,11 @@ QString PaymentSplit::validate(const QString &kind, const QString &terminal)
 QVector<PaymentRow> PaymentSplit::rows(qint64 invoiceId) const
 {
     return readRows(m_session.main(), invoiceId);
+}
+
+QVector<PaymentRow> PaymentSplit::listed(qint64 invoiceId) const
+{
+    return effectiveRows(m_session.main(), invoiceId);
 }
 
 double PaymentSplit::payable(const SplitInvoice &invoice) const

@@ -17,6 +17,10 @@ struct SplitInvoice {
     qint64 number = 0;  // its NumberSefaresh, copied on each new row
     QString date;       // its DateSefaresh, copied on each new row
     double amount = 0;  // what the opener offers as payable; used only when the header is missing
+    // The payable the opener showed when it opened the split; a row is
+    // refused while the header's differs (another workstation changed the
+    // invoice meanwhile). Below 0: not checked.
+    double shownPayable = -1;
 };
 
 struct PaymentRow {
@@ -58,6 +62,10 @@ public:
     static QString validate(const QString &kind, const QString &terminal);
 
     QVector<PaymentRow> rows(qint64 invoiceId) const;
+    // What the split lists: the stored rows, or, before there are any, what
+    // the invoice already received at the order screen (identity 0; stored
+    // as rows by the first part added).
+    QVector<PaymentRow> listed(qint64 invoiceId) const;
     // The header's payable amount, or the opener's amount when there is no header.
     double payable(const SplitInvoice &invoice) const;
     // Totals as stored now, without writing anything. An invoice without

@@ -158,8 +158,8 @@ void FrmInterItem::load()
         for (QPushButton *b : {cmdEdit, cmdSave, cmdUndo, cmdDel})
             b->setEnabled(false);
     } else {
-        setBrowse();
         m_current = m_rows.first().id;
+        setBrowse();
         FillGrid();
     }
     lockBoxes(true);
@@ -169,7 +169,8 @@ void FrmInterItem::readList()
 {
     m_rows.clear();
     if (m_mode == Split) {
-        for (const PaymentRow &r : PaymentSplit(m_session).rows(m_invoice.id))
+        // An invoice with cash or card already received lists that money.
+        for (const PaymentRow &r : PaymentSplit(m_session).listed(m_invoice.id))
             m_rows << Row{r.id, r.terminal, r.kind, r.amount};
     } else {
         for (const CardTerminal &t : CardTerminals(m_session).byName())
@@ -246,9 +247,12 @@ void FrmInterItem::clearBoxes()
 
 void FrmInterItem::setBrowse()
 {
+    // The money received before the split has no row of its own to change
+    // until a part is added.
+    const bool stored = m_mode != Split || m_current != 0;
     cmdNew->setEnabled(true);
-    cmdEdit->setEnabled(true);
-    cmdDel->setEnabled(true);
+    cmdEdit->setEnabled(stored);
+    cmdDel->setEnabled(stored);
     cmdSave->setEnabled(false);
     cmdUndo->setEnabled(false);
 }

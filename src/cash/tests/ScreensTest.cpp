@@ -1,3 +1,4 @@
+#include "common/db/DbTexts.h"
 #include "cash/Screens.h"
 #include "common/core/Reader.h"
 #include "cash/core/PaymentSplit.h"
@@ -534,6 +535,66 @@ TEST_F(CashScreensTest, TerminalRegisterAndSplitThroughTheRegistry)
     EXPECT_EQ(h->value("CurBaghi").toDouble(), 0);
     EXPECT_EQ(h->value("ChkTasvieh").toInt(), 1);
     EXPECT_EQ(h->value("ZamanSefaresh").toString(), QStringLiteral("ملت"));
+}
+
+// An invoice whose cash was typed at the order screen opens its split with
+// that money listed; the first part added keeps it beside the new part.
+TEST_F(CashScreensTest, SplitOfAnInvoiceWithCashAlreadyReceivedListsWhatWasReceived)
+{
+    registerScreens();
+    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
+                                      {{QStringLiteral("NumberSefaresh"), 7}, {QStringLiteral("CurTotal"), 100000.0},
+                                       {QStringLiteral("CurDaryafti"), 30000.0}, {QStringLiteral("CurBaghi"), 70000.0}},
+                                      QStringLiteral("IdSefaresh"));
+    const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},      {QStringLiteral("SelectedFactorId"), id},
+                           {QStringLiteral("SplitInvoiceNumber"), 7},     {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
+                           {QStringLiteral("SplitInvoiceAmount"), 70000}, {QStringLiteral("SplitInvoicePayable"), 100000}};
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
+    auto *form = qobject_cast<FrmInterItem *>(w.get());
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->GridItem->rowCount(), 1);
+    EXPECT_EQ(form->GridItem->item(0, 1)->text(), txt::kKindCash);
+    EXPECT_EQ(form->GridItem->item(0, 3)->text(), QStringLiteral("30000"));
+    EXPECT_EQ(form->lblSumDaryaft->text(), QStringLiteral("30000"));
+    EXPECT_EQ(form->lblCurBaghi->text(), QStringLiteral("70,000"));
+    EXPECT_FALSE(form->cmdEdit->isEnabled());
+    EXPECT_FALSE(form->cmdDel->isEnabled());
+    form->cmdNew->click();
+    EXPECT_EQ(form->txtItem->text(), QStringLiteral("70000"));
+    form->cmbType->setCurrentIndex(0);
+    form->cmdSave->click();
+    EXPECT_EQ(form->GridItem->rowCount(), 2);
+    EXPECT_TRUE(form->cmdEdit->isEnabled());
+    const auto h = mainDb().row(QStringLiteral("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    EXPECT_EQ(h->value("CurDaryafti").toDouble(), 100000);
+    EXPECT_EQ(h->value("CurBaghi").toDouble(), 0);
+    EXPECT_EQ(h->value("ChkTasvieh").toInt(), 1);
+}
+
+// The split refuses a part once another workstation changed the invoice's
+// payable since the opener showed it.
+TEST_F(CashScreensTest, SplitRefusesAPartAfterAnotherWorkstationChangedThePayable)
+{
+    registerScreens();
+    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
+                                      {{QStringLiteral("NumberSefaresh"), 8}, {QStringLiteral("CurTotal"), 39785.0},
+                                       {QStringLiteral("CurBaghi"), 39785.0}},
+                                      QStringLiteral("IdSefaresh"));
+    const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},      {QStringLiteral("SelectedFactorId"), id},
+                           {QStringLiteral("SplitInvoiceNumber"), 8},     {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
+                           {QStringLiteral("SplitInvoiceAmount"), 39785}, {QStringLiteral("SplitInvoicePayable"), 39785}};
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
+    auto *form = qobject_cast<FrmInterItem *>(w.get());
+    ASSERT_TRUE(form);
+    openAnother(db::Role::Main).update(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("CurTotal"), 75755.0}, {QStringLiteral("CurBaghi"), 75755.0}},
+                                       QStringLiteral("IdSefaresh = ?"), {id});
+    form->cmdNew->click();
+    form->txtItem->setText(QStringLiteral("39785"));
+    form->cmbType->setCurrentIndex(0);
+    form->cmdSave->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CurDaryafti FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 0);
 }
 
 // Rows that paid more than the invoice (kept from before parts were

@@ -141,6 +141,8 @@ SaveResult CanteenSale::save(const CanteenOrder &order) const
                                        customer->isNull(0) ? QString() : customer->value(0).toString());
     record.lines = totals.lines;
     record.amounts = totals.amounts;
+    if (order.shownPayable)
+        record.shown = ShownFigures{order.subscriptionCode, *order.shownPayable};
 
     // The customer must exist, once a day and the credit are judged again
     // from the stored orders inside the transaction that holds the invoice

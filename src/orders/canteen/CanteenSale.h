@@ -35,6 +35,8 @@ struct CanteenOrder {
     QString workGroup;
     QString date;             // the invoice date
     OrderLine line;           // the one item; code 0 when none
+    // The payable the screen showed; the save refuses another.
+    std::optional<double> shownPayable;
 };
 
 class CanteenSale {

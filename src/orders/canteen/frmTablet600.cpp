@@ -393,6 +393,7 @@ void frmTablet600::saveOrder()
         order.ownPrice = m_ownPrice;
         order.line = m_line;
     }
+    order.shownPayable = order.line.amount;
     m_sale.stepHook = m_stepHook;
     SaveResult saved;
     try {

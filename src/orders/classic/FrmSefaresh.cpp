@@ -632,6 +632,7 @@ void FrmSefaresh::clearOrder()
         e->setText(s("0"));
     m_lines = {OrderLine{}};
     m_row = 0;
+    m_pricedFor.clear();
     m_secondPrice = false;
     m_pendingPrice = 0;
     GridPrice->hide();
@@ -970,6 +971,7 @@ void FrmSefaresh::lookUpCustomerByCode(bool fromList)
         txtSabtHamle->setText(plainNumber(found->deliveryCharge));
     else if (fromList)
         txtSabtHamle->setText(s("0"));
+    m_pricedFor = QString::number(found->code);
     txtEtebar->setText(names ? formatGrouped(names->value(2).toDouble()) : QString());
 }
 
@@ -985,6 +987,7 @@ void FrmSefaresh::lookUpCustomerByName()
     cmbSabtCode->setEditText(code);
     if (const auto found = CustomerLookup(m_session).find(typedCode(code).value_or(0), m_session.workingDate))
         lblSabtAddress->setText(found->address);
+    m_pricedFor = code;
     const QVariant credit = m_session.main().scalar(s("SELECT EtebarTakhsisi FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {r->value(0)});
     txtEtebar->setText(formatGrouped(credit.toDouble()));
 }
@@ -1202,9 +1205,41 @@ void FrmSefaresh::pressEdit()
     cmbSabtCode->setFocus();
 }
 
+bool FrmSefaresh::customerLookedUpForSave()
+{
+    const auto typed = typedCode(cmbSabtCode->currentText());
+    const qint64 priced = typedCode(m_pricedFor).value_or(0);
+    // A text that is no code is refused by the save in its own words.
+    if (!typed || *typed == priced)
+        return true;
+    if (priced == 0 && !CustomerLookup(m_session).find(*typed, m_session.workingDate)) {
+        // A code no customer holds: the boxes hold what was typed, nothing
+        // of another customer.
+        m_pricedFor = QString::number(*typed);
+        return true;
+    }
+    // A code typed over without leaving the box: its customer is looked up
+    // now, and the save goes on only when the screen already showed what it
+    // stores.
+    recalculate();
+    const double shownBefore = m_totals.amounts.payable;
+    // As a pick from the list fills them: every customer box from his row.
+    lookUpCustomerByCode(true);
+    if (typedCode(m_pricedFor).value_or(-1) != *typed)
+        return false;
+    recalculate();
+    if (m_totals.amounts.payable != shownBefore) {
+        ui::Messages::warning(orders::texts::kRepricedForCode);
+        return false;
+    }
+    return true;
+}
+
 void FrmSefaresh::pressUpdate()
 {
     if (!isEntering() || !m_settings)
+        return;
+    if (!customerLookedUpForSave())
         return;
     recalculate();
     // What is still in a box counts: refused here, in the box, naming it.
@@ -1222,7 +1257,26 @@ void FrmSefaresh::pressUpdate()
     }
     OrderRecord record = ClassicOrderService::record(header(), m_lines, m_totals.amounts, m_session.workingDate);
     record.typed = TypedEntry{m_typed, false};
-    const SaveResult saved = m_service.save(record, header(), m_edit ? &*m_shown : nullptr);
+    // The store refuses figures other than those on screen.
+    record.shown = ShownFigures{m_pricedFor, m_totals.amounts.payable};
+    SaveResult saved;
+    try {
+        saved = m_service.save(record, header(), m_edit ? &*m_shown : nullptr);
+    } catch (const UserRefusal &r) {
+        // An edit of an invoice another workstation changed since it was
+        // shown ends: the invoice is shown as stored now.
+        if (m_edit && m_shown && r.text() == orders::texts::kChangedElsewhere) {
+            ui::Messages::warning(r.text());
+            const qint64 id = m_shown->record.header.id;
+            m_new = m_edit = false;
+            setToolbar("browse");
+            showOrder(id);
+            showEditor(false);
+            lockOrder(true);
+            return;
+        }
+        throw;
+    }
     const bool wasNew = m_new;
     m_new = m_edit = false;
     txtVarNumRecSefaresh->setText(QString::number(saved.id));
@@ -1282,6 +1336,7 @@ void FrmSefaresh::showOrder(qint64 id, bool fromYearList)
         ui::Messages::refuse(texts::kCustomerRemoved); // an order by name only has no customer row
     lblSabtType->setText(row.value(s("TypeSabt")).toString());
     txtVarNumRecSefaresh->setText(QString::number(h.id));
+    m_pricedFor = h.subscriptionCode;
     m_lines = m_shown->record.lines;
     if (m_lines.isEmpty())
         m_lines = {OrderLine{}};

@@ -46,6 +46,8 @@ public:
     void pressNew();
     void pressEdit();
     void pressUpdate();
+    // The customer of the code in the box was looked up; false stops the save.
+    bool customerLookedUpForSave();
     void pressNext();
     void pressPrev();
     void pressUndo();
@@ -148,6 +150,9 @@ private:
     double m_pendingPrice = 0;
     bool m_secondPrice = false;
     TotalsResult m_totals;
+    // The code the customer boxes were last filled for (a lookup or a shown
+    // order); a save under another code looks it up first.
+    QString m_pricedFor;
     TypedAmounts m_typed; // the amount boxes as the last recalculation read them
     app::settings::LayoutPrinter *m_printOutput = nullptr;
     QHash<QObject *, QPair<KeyZone, bool>> m_forwarding;

@@ -83,6 +83,13 @@ struct OrderHeader {
     QVariantMap extraColumns;
 };
 
+// What the screen showed when the save was asked for: the customer code its
+// customer boxes and prices were filled for, and the payable it showed.
+struct ShownFigures {
+    QString pricedFor; // the code last looked up; the name, address and delivery charge are this customer's
+    double payable = 0;
+};
+
 struct OrderRecord {
     OrderHeader header;
     QVector<OrderLine> lines;
@@ -90,6 +97,9 @@ struct OrderRecord {
     // Set: the store prices the order from what was typed (lines, amounts);
     // not set: the figures above are the caller's and must add up.
     std::optional<TypedEntry> typed;
+    // Set: the store refuses unless the order is saved for the code priced
+    // for and at the payable shown.
+    std::optional<ShownFigures> shown;
 
     // The lines that are stored: every row with an item.
     QVector<OrderLine> storedLines() const

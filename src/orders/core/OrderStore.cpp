@@ -4,6 +4,7 @@
 #include "common/core/Clock.h"
 #include "common/core/Money.h"
 #include "common/db/DbError.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "orders/core/ContractPrices.h"
 #include "orders/core/CustomerLookup.h"
@@ -33,6 +34,14 @@ const QString kStaffGuestPrices = s("chk21");
 
 // The customer's code as typed into the order's code box, read again here.
 qint64 subscriptionNumber(const QString &code) { return readSubscriptionCode(code); }
+
+// The lines as a stamp covers them: every stored column a save writes.
+db::StampedRead linesRead(qint64 id)
+{
+    return {s("SELECT R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, DescSefareshSub, ValNoeCur "
+              "FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
+            {id}};
+}
 
 QString nowTime() { return Clock::current().now().toString(s("hh:mm:ss")); }
 
@@ -364,6 +373,7 @@ std::optional<StoredOrder> OrderStore::load(qint64 id) const
     o.courierCode = row->value(s("PeykCode")).toLongLong();
     o.courierName = text("txtNamePayek");
     o.record.lines = readLines(id);
+    o.linesStamp = db::rowStamp(main, {linesRead(id)});
     return o;
 }
 
@@ -470,6 +480,7 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
     const SaveStatements prepared(m_session);
     return db::inTransaction(main, [&] {
         const OrderRecord record = priced(main, input, nullptr);
+        refuseNotShown(input, record);
         if (const auto bad = refuseBadNumbers(record))
             throw UserRefusal(*bad);
         const OrderHeader &h = record.header;
@@ -534,7 +545,8 @@ std::optional<QSqlRecord> OrderStore::readHeaderForWrite(qint64 id) const
     return main.row(sql, {id});
 }
 
-void OrderStore::refuseChangedElsewhere(const StoredOrder &loaded, const QSqlRecord &now, const QVector<OrderLine> &lines) const
+void refuseChangedSince(const db::Database &main, const StoredOrder &loaded, const QSqlRecord &now,
+                        const QVector<OrderLine> &lines)
 {
     for (int i = 0; i < now.count(); ++i) {
         const QString column = now.fieldName(i);
@@ -552,6 +564,36 @@ void OrderStore::refuseChangedElsewhere(const StoredOrder &loaded, const QSqlRec
         if (lines[i].code != was[i].code || lines[i].quantity != was[i].quantity || lines[i].amount != was[i].amount
             || lines[i].note != was[i].note)
             throw UserRefusal(texts::kChangedElsewhere);
+    // Every stored column of the lines, beyond what the record carries.
+    db::refuseIfChanged(main, loaded.linesStamp, {linesRead(loaded.record.header.id)});
+}
+
+void refuseChangedSince(const db::Database &main, const StoredOrder &loaded)
+{
+    const qint64 id = loaded.record.header.id;
+    const auto now = main.row(forInvoiceWrite(main, s("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?")), {id});
+    if (!now)
+        throw UserRefusal(texts::kChangedElsewhere);
+    QVector<OrderLine> lines;
+    for (const QSqlRecord &r : main.rows(s("SELECT R_CodeGhaza, TedadSefaresh, MablaghCol, DescSefareshSub FROM Res_tblSefareshSub "
+                                           "WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
+                                         {id}))
+        lines << OrderLine{qint32(r.value(0).toLongLong()), QString(), r.value(1).toDouble(), 0, r.value(2).toDouble(),
+                           r.value(3).toString()};
+    refuseChangedSince(main, loaded, *now, lines);
+}
+
+void OrderStore::refuseNotShown(const OrderRecord &input, const OrderRecord &record) const
+{
+    if (!input.shown)
+        return;
+    // The customer boxes (name, address, delivery charge) and the prices on
+    // screen are those of the code last looked up: saved under another code
+    // they would belong to nobody.
+    if (subscriptionNumber(input.shown->pricedFor) != subscriptionNumber(record.header.subscriptionCode))
+        throw UserRefusal(texts::kCodeNotLookedUp);
+    if (std::abs(storedAmount(input.shown->payable) - storedAmount(record.amounts.payable)) >= 1)
+        throw UserRefusal(texts::kChangedElsewhere);
 }
 
 db::ColumnValues OrderStore::logHeader(const OrderRecord &record, qint64 cashBox, qint64 number, const QString &date) const
@@ -712,8 +754,9 @@ SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &
         throw UserRefusal(texts::kInvoiceNotFound);
     QVector<LinePlacement> placements;
     const QVector<OrderLine> stored = readLines(id, &placements);
-    refuseChangedElsewhere(loaded, *now, stored);
+    refuseChangedSince(main, loaded, *now, stored);
     const OrderRecord record = priced(main, input, &stored);
+    refuseNotShown(input, record);
     if (const auto bad = refuseBadNumbers(record))
         throw UserRefusal(*bad);
 
@@ -787,6 +830,8 @@ void OrderStore::removeOnce(const StoredOrder &loaded) const
         throw UserRefusal(texts::kInvoiceNotFound);
     if (now->value(s("Ghatee")).toInt() != 0)
         throw UserRefusal(texts::kFinalNoDelete);
+    // A deletion asked for on a screen that shows an older invoice is refused.
+    refuseChangedSince(main, loaded, *now, readLines(id));
     // The copy is what is stored now, received amounts included, so the
     // payment trail of a settled invoice is not lost with it.
     const std::optional<StoredOrder> current = load(id);

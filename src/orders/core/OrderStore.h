@@ -27,7 +27,17 @@ struct StoredOrder {
     qint64 courierCode = 0;    // PeykCode
     QString courierName;       // txtNamePayek
     QSqlRecord row;            // the header as stored
+    QByteArray linesStamp;     // the lines as stored (db::rowStamp); empty: judged by record.lines
 };
+
+// Inside the write transaction, with the header's row locked (`now` read
+// under that lock): refuses in Persian when the header or the lines differ
+// from what `loaded` read, so a settlement or an edit never acts on figures
+// the screen did not show.
+void refuseChangedSince(const db::Database &main, const StoredOrder &loaded, const QSqlRecord &now,
+                        const QVector<OrderLine> &lines);
+// The same, reading the header under its write lock here.
+void refuseChangedSince(const db::Database &main, const StoredOrder &loaded);
 
 struct SaveResult {
     qint64 id = 0;                   // IdSefaresh
@@ -102,8 +112,9 @@ private:
     void writeLines(qint64 id, const OrderRecord &record) const;
     void writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept) const;
     std::optional<QSqlRecord> readHeaderForWrite(qint64 id) const;
-    // `lines`: the stored lines as read under the write lock.
-    void refuseChangedElsewhere(const StoredOrder &loaded, const QSqlRecord &now, const QVector<OrderLine> &lines) const;
+    // What the screen showed against what the store priced: refused when
+    // the customer code was not the one priced for, or the payable differs.
+    void refuseNotShown(const OrderRecord &input, const OrderRecord &record) const;
     qint64 writeLogEntry(const LogTarget &log, const db::ColumnValues &header, const QVector<ChangedLine> &lines) const;
     db::ColumnValues logHeader(const OrderRecord &record, qint64 cashBox, qint64 number, const QString &date) const;
     bool checkCustomer(const db::Database &main, const OrderRecord &record, const QSqlRecord *edited, bool settled,

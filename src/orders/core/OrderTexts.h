@@ -1,5 +1,7 @@
 #pragma once
 // The order screens' own texts, copied letter for letter.
+#include "common/db/DbTexts.h"
+
 #include <QString>
 
 namespace tarvelo::orders::texts {
@@ -155,9 +157,14 @@ inline const QString kEntryPaidElsewhere = QStringLiteral("بدهي/بستانك
 // A print route naming a layout this order screen does not print (A4, ...); the name follows.
 inline const QString kLayoutNotPrintedHere = QStringLiteral("اين نوع فاكتور از فرم سفارش چاپ نمي شود: ");
 
-// An edit of an invoice another workstation changed, settled or gave to a
-// courier after this window loaded it.
-inline const QString kChangedElsewhere = QStringLiteral("اين فاكتور پس از نمايش، در ايستگاه ديگري تغيير كرده است؛ آنرا دوباره از فهرست فاكتورها انتخاب نماييد");
+// An edit, a settlement or a split of an invoice another workstation
+// changed, settled or gave to a courier after this window loaded it.
+inline const QString kChangedElsewhere = db::texts::kChangedElsewhere;
+// The code box holds a code whose customer was never looked up.
+inline const QString kCodeNotLookedUp = QStringLiteral("مشتري كد اشتراك وارد شده جستجو نشده است؛ كد را دوباره وارد و Enter نماييد");
+// A save under a code typed over without Enter: its customer was looked up
+// and the order priced for him; the save waits for the figures to be seen.
+inline const QString kRepricedForCode = QStringLiteral("مشتري كد اشتراك وارد شده جستجو و مبالغ فاكتور براي او محاسبه شد؛ پس از بررسي دوباره ثبت نماييد");
 // The on-screen keyboard program named in the settings could not be started; %1 is its name.
 inline const QString kOskNotStarted = QStringLiteral("برنامه صفحه كليد مجازي (%1) اجرا نشد");
 

@@ -103,12 +103,20 @@ InvoiceMoney Settlement::money(qint64 invoiceId) const
     return readForWrite(m_session.main(), invoiceId, Final::MayReceive).money;
 }
 
-InvoiceMoney Settlement::settle(qint64 invoiceId) const
+void Settlement::checkUnchanged(const StoredOrder &loaded) const
+{
+    const db::Database &main = m_session.main();
+    db::inTransaction(main, [&] { refuseChangedSince(main, loaded); });
+}
+
+InvoiceMoney Settlement::settle(qint64 invoiceId, const StoredOrder *loaded) const
 {
     checkRight();
     const db::Database &main = m_session.main();
     return db::inTransaction(main, [&] {
         const Stored st = readForWrite(main, invoiceId, Final::MayReceive);
+        if (loaded)
+            refuseChangedSince(main, *loaded);
         InvoiceMoney m = st.money;
         if (m.remaining <= 0)
             return m; // nothing owed: nothing is received
@@ -125,12 +133,14 @@ InvoiceMoney Settlement::settle(qint64 invoiceId) const
     });
 }
 
-InvoiceMoney Settlement::unsettle(qint64 invoiceId) const
+InvoiceMoney Settlement::unsettle(qint64 invoiceId, const StoredOrder *loaded) const
 {
     checkRight();
     const db::Database &main = m_session.main();
     return db::inTransaction(main, [&] {
         InvoiceMoney m = readForWrite(main, invoiceId).money;
+        if (loaded)
+            refuseChangedSince(main, *loaded);
         m.cash = m.card = 0;
         m.remaining = m.payable;
         m.settled = m.remaining == 0;
@@ -140,7 +150,7 @@ InvoiceMoney Settlement::unsettle(qint64 invoiceId) const
     });
 }
 
-InvoiceMoney Settlement::payByCard(qint64 invoiceId, const QString &terminal) const
+InvoiceMoney Settlement::payByCard(qint64 invoiceId, const QString &terminal, const StoredOrder *loaded) const
 {
     checkRight();
     if (terminal.trimmed().isEmpty())
@@ -148,6 +158,8 @@ InvoiceMoney Settlement::payByCard(qint64 invoiceId, const QString &terminal) co
     const db::Database &main = m_session.main();
     return db::inTransaction(main, [&] {
         const Stored st = readForWrite(main, invoiceId, Final::MayReceive);
+        if (loaded)
+            refuseChangedSince(main, *loaded);
         // A card payment of nothing would only move the terminal's name.
         if (st.money.remaining <= 0)
             throw UserRefusal(texts::kAlreadySettled);

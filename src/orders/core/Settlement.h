@@ -7,6 +7,7 @@
 // header recomputed from them: card first, then cash, up to the payable;
 // more is change.
 #include "common/session/Session.h"
+#include "orders/core/OrderStore.h"
 
 #include <QVector>
 
@@ -38,19 +39,22 @@ struct PaymentPart {
 // what it owes (settle, card, split), never give back what it received.
 InvoiceMoney moneyForWrite(const db::Database &main, qint64 invoiceId, const QString &gone, bool finalMayReceive = false);
 
+// Each action given the invoice as the screen loaded it (`loaded`) refuses
+// in Persian, inside its transaction, when the invoice changed since: it
+// never pays an amount the screen did not show.
 class Settlement {
 public:
     explicit Settlement(const Session &session) : m_session(session) {}
 
     // Pays in cash what the invoice still owes; earlier parts stay. A final
     // invoice may be settled too: its day closed for edits, not for money.
-    InvoiceMoney settle(qint64 invoiceId) const;
+    InvoiceMoney settle(qint64 invoiceId, const StoredOrder *loaded = nullptr) const;
     // Nothing received any more: the parts and their split rows go. Refused
     // for a final invoice.
-    InvoiceMoney unsettle(qint64 invoiceId) const;
+    InvoiceMoney unsettle(qint64 invoiceId, const StoredOrder *loaded = nullptr) const;
     // Pays on `terminal` what the invoice still owes; earlier parts stay.
     // Refused when nothing is owed.
-    InvoiceMoney payByCard(qint64 invoiceId, const QString &terminal) const;
+    InvoiceMoney payByCard(qint64 invoiceId, const QString &terminal, const StoredOrder *loaded = nullptr) const;
 
     // After the payment split of the invoice closed: its header once more
     // from the split rows, with the terminal picked on the order screen.
@@ -58,6 +62,9 @@ public:
     // Refuses a user who may not settle (UserRefusal); the split checks it
     // before it opens.
     void checkRight() const;
+    // Refuses when the invoice changed since `loaded` read it; the split
+    // checks it before it opens.
+    void checkUnchanged(const StoredOrder &loaded) const;
 
     InvoiceMoney money(qint64 invoiceId) const;
 

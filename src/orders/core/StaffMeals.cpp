@@ -107,7 +107,7 @@ QVector<OrderLine> splitStaffMeal(const QVector<OrderLine> &lines, const MenuSna
     return out;
 }
 
-OrderRecord StaffMeals::calculate(qint64 invoiceId, bool withoutCard) const
+OrderRecord StaffMeals::calculate(qint64 invoiceId, bool withoutCard, const StoredOrder *shown) const
 {
     m_session.access.require(kSettlementFeature, kSettleLevel, texts::kNoSettleRight);
     const db::Database &main = m_session.main();
@@ -123,6 +123,8 @@ OrderRecord StaffMeals::calculate(qint64 invoiceId, bool withoutCard) const
         const auto header = main.row(sql, {invoiceId});
         if (!header)
             throw UserRefusal(texts::kStaffMealNoInvoice);
+        if (shown)
+            refuseChangedSince(main, *shown);
         // Judged as the invoice is now: another workstation may have
         // calculated or settled it since this one loaded it.
         if (header->value(1).toInt() != 0)

@@ -9,6 +9,7 @@
 #include "common/session/Session.h"
 #include "orders/core/MenuLookup.h"
 #include "orders/core/OrderRecord.h"
+#include "orders/core/OrderStore.h"
 
 #include <QVector>
 
@@ -35,7 +36,8 @@ public:
     // toggle. Refused without the settlement right, for an invoice already
     // calculated or paid in part or whole, and for a customer the register
     // does not know or whose count of accompanying persons is empty.
-    OrderRecord calculate(qint64 invoiceId, bool withoutCard) const;
+    // `shown`: the invoice as the screen loaded it; changed since, it is refused.
+    OrderRecord calculate(qint64 invoiceId, bool withoutCard, const StoredOrder *shown = nullptr) const;
 
 private:
     const Session &m_session;

@@ -79,6 +79,11 @@ void FrmSefareshEsayBigSalon::customerFound(const FoundCustomer &customer)
     m_contact.showCustomer(customer);
 }
 
+void FrmSefareshEsayBigSalon::customerForgotten()
+{
+    m_contact.clear();
+}
+
 void FrmSefareshEsayBigSalon::invoiceShown(const StoredOrder &order)
 {
     m_contact.showInvoice(order);

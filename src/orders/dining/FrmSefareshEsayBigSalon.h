@@ -18,6 +18,7 @@ public:
 protected:
     OrderHeader headerFromBoxes() const override;
     void customerFound(const FoundCustomer &customer) override;
+    void customerForgotten() override;
     void invoiceShown(const StoredOrder &order) override;
     void orderFieldsCleared() override;
     void orderWritten(const SaveResult &saved, bool wasEdit) override;

@@ -1189,6 +1189,10 @@ void FrmSefareshEsayBig::percentChanged(bool discount)
     }
     if (!discount && !m_draft.hasItems())
         return;
+    // The percent writes its amount: cleared to 0 it writes 0, and only
+    // then does a typed amount stand.
+    if (readNumber((discount ? txtTakhfif : txtSayerAdd)->text()) == 0)
+        (discount ? txtSabtTakhfif : CurSayer)->setText(s("0"));
     recalculate();
 }
 

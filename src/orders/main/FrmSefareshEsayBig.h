@@ -141,6 +141,9 @@ protected:
     virtual OrderHeader headerFromBoxes() const;
     virtual FormCommand commandForKey(int qtKey) const { return m_controller.commandForKey(qtKey); }
     virtual void customerFound(const FoundCustomer &) {}
+    // The customer looked up before is no longer the order's (unknown code
+    // or card, second purchase declined).
+    virtual void customerForgotten() {}
     virtual void invoiceShown(const StoredOrder &) {}
     virtual void orderFieldsCleared() {}
     // A header box the screen requires is empty: the screen has said so and
@@ -152,6 +155,12 @@ protected:
     // The once-a-day question of a code the save finds not yet asked about;
     // false when the user answered no.
     bool secondPurchaseAnswered();
+    // The customer of the code in the box was looked up and the screen shows
+    // what the save will store; false stops the save.
+    bool customerLookedUpForSave();
+    void forgetCustomer();
+    // The menu and the customer's contract read again, the order repriced.
+    void showCurrentPrices();
     // The order's transaction has committed; a failure here never undoes it.
     virtual void orderWritten(const SaveResult &, bool wasEdit) { Q_UNUSED(wasEdit) }
     // The call list's register button; `knownCode` is the caller's code when
@@ -180,6 +189,8 @@ protected:
     QWidget *buildInvoiceList();
     void showPaymentState();
     void afterPayment(qint64 invoiceId);
+    // After a payment refused: the invoice as stored now.
+    void showStoredAfterRefusal(qint64 invoiceId);
     void prepareWindow();
     void startCallerId();
     QWidget *buildCallerFrame();

@@ -234,6 +234,7 @@ void FrmSefareshEsayBig::lookUpCustomer()
         // earlier customer filled in stays.
         cmbSabtCode->setEditText(s("0"));
         cmbSabtName->setEditText(texts::kNoSubscription);
+        m_customer.pricedFor = s("0");
         recalculate();
         return;
     }
@@ -245,14 +246,15 @@ void FrmSefareshEsayBig::lookUpCustomer()
     if (!found && typedCode(typed).has_value() && typedCode(typed) == 0) {
         // Code 0 is the walk-in customer of an invoice without a subscription:
         // nothing to look up and nothing wrong.
+        m_customer.pricedFor = s("0");
         recalculate();
         return;
     }
     if (!found) {
         ui::Messages::warning(texts::kUnknownSubscription);
         // Nothing of the customer before stays with the cleared code.
-        cmbSabtName->setEditText(QString());
         cmbSabtCode->setEditText(QString());
+        forgetCustomer();
         cmbSabtCode->setFocus();
         return;
     }
@@ -262,6 +264,7 @@ void FrmSefareshEsayBig::lookUpCustomer()
             // Refused, the entry is over: the next code gets its own question.
             m_customer.cardQuestionFor = -1;
             cmbSabtCode->setEditText(QString());
+            forgetCustomer();
             return;
         }
     }
@@ -288,7 +291,53 @@ void FrmSefareshEsayBig::lookUpCustomer()
     CurSayer->setText(plainNumber(boxes.other));
     txtSabtTakhfif->setText(plainNumber(boxes.discount));
     m_customer.pending = next;
+    m_customer.pricedFor = QString::number(found->code);
     customerFound(*found);
+    recalculate();
+}
+
+bool FrmSefareshEsayBig::customerLookedUpForSave()
+{
+    const auto typed = typedCode(cmbSabtCode->currentText());
+    // A text that is no code is refused by the save in its own words.
+    if (!typed || *typed == typedCode(m_customer.pricedFor).value_or(0))
+        return true;
+    if (typedCode(m_customer.pricedFor).value_or(0) == 0 && !m_draft.policy().customerMustExist
+        && !CustomerLookup(m_session).find(*typed, lblDate->text(), m_draft.policy().onceADayScope)) {
+        // A code no customer holds, where none is needed: the boxes hold
+        // what was typed, nothing of another customer.
+        m_customer.pricedFor = QString::number(*typed);
+        return true;
+    }
+    // A code typed over without Enter: its customer is looked up now, as
+    // Enter would, and the save goes on only when the screen already showed
+    // what it stores.
+    const QString shownBefore = txtSabtBaghi->text();
+    lookUpCustomer();
+    // Unknown, or the second purchase declined: nothing is saved.
+    if (typedCode(cmbSabtCode->currentText()).value_or(-1) != *typed || typedCode(m_customer.pricedFor).value_or(-1) != *typed)
+        return false;
+    if (txtSabtBaghi->text() != shownBefore) {
+        ui::Messages::warning(texts::kRepricedForCode);
+        return false;
+    }
+    return true;
+}
+
+void FrmSefareshEsayBig::forgetCustomer()
+{
+    // What the lookup of the customer before filled in goes with him.
+    cmbSabtName->setEditText(QString());
+    if (!m_customer.keepCallerAddress)
+        txtAddress->clear();
+    txtSabtHamle->setText(s("0"));
+    const BoxAmounts boxes =
+        replaceEntries({readNumber(CurSayer->text()), readNumber(txtSabtTakhfif->text())}, m_customer.pending, PendingEntries{});
+    CurSayer->setText(plainNumber(boxes.other));
+    txtSabtTakhfif->setText(plainNumber(boxes.discount));
+    m_customer.pending = {};
+    m_customer.pricedFor.clear();
+    customerForgotten();
     recalculate();
 }
 
@@ -330,6 +379,11 @@ void FrmSefareshEsayBig::cardSwiped(const QString &identifier)
     const auto code = CardReaderInput::customerOf(m_session.main(), identifier);
     if (!code) {
         ui::Messages::refuse(texts::kCardNotRecognised);
+        // The card is nobody's: the customer of the card before is not served.
+        if (isEntering() && typedCode(m_customer.pricedFor).value_or(0) != 0) {
+            cmbSabtCode->setEditText(QString());
+            forgetCustomer();
+        }
         return;
     }
     cmbSabtCode->setEditText(QString::number(*code));
@@ -340,6 +394,7 @@ void FrmSefareshEsayBig::cardSwiped(const QString &identifier)
 void FrmSefareshEsayBig::clearCustomerState()
 {
     m_customer.pending = {};
+    m_customer.pricedFor.clear();
     lblEtebar->clear();
     m_customer.cardQuestionFor = -1;
     NoKart->setChecked(false);
@@ -349,6 +404,7 @@ void FrmSefareshEsayBig::clearCustomerState()
 void FrmSefareshEsayBig::showCustomerOfInvoice(const StoredOrder &o)
 {
     m_customer.pending = {};
+    m_customer.pricedFor = o.record.header.subscriptionCode;
     NoKart->setChecked(o.record.header.withoutCard);
     colourNoCard(NoKart);
     const auto row = m_session.main().row(s("SELECT Takafol, chkAccDaftari, chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
@@ -412,9 +468,12 @@ void FrmSefareshEsayBig::runStaffMeals()
     }
     const qint64 id = m_shown->record.header.id;
     try {
-        StaffMeals(m_session).calculate(id, NoKart->isChecked());
+        StaffMeals(m_session).calculate(id, NoKart->isChecked(), &*m_shown);
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
+        // Changed elsewhere: the invoice is shown as stored now.
+        if (r.text() == texts::kChangedElsewhere)
+            loadInvoice(id);
         return;
     }
     loadInvoice(id);

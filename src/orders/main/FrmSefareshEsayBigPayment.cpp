@@ -117,6 +117,15 @@ void FrmSefareshEsayBig::afterPayment(qint64 invoiceId)
     emit invoiceMoneyChanged(invoiceId);
 }
 
+void FrmSefareshEsayBig::showStoredAfterRefusal(qint64 invoiceId)
+{
+    // What another workstation stored meanwhile is what this window shows
+    // next; an order being entered keeps its boxes.
+    if (!isEntering())
+        loadInvoice(invoiceId);
+    emit invoiceMoneyChanged(invoiceId);
+}
+
 void FrmSefareshEsayBig::settleChosen()
 {
     Settlement settlement(m_session);
@@ -128,14 +137,19 @@ void FrmSefareshEsayBig::settleChosen()
     }
     const qint64 id = m_shown->record.header.id;
     const QString caption = cmdTasviyeh1->text();
+    // The invoice as this window shows it: changed elsewhere, it is refused
+    // and shown as stored now.
+    const StoredOrder shown = *m_shown;
     bool failed = false;
     if (caption == texts::kCapSettle)
-        failed = refused([&] { settlement.settle(id); });
+        failed = refused([&] { settlement.settle(id, &shown); });
     else if (caption == texts::kCapNoSettle)
-        failed = refused([&] { settlement.unsettle(id); });
+        failed = refused([&] { settlement.unsettle(id, &shown); });
     m_saveAsSettled = false;
     if (!failed)
         afterPayment(id);
+    else
+        showStoredAfterRefusal(id);
 }
 
 void FrmSefareshEsayBig::payChosenByCard()
@@ -150,8 +164,11 @@ void FrmSefareshEsayBig::payChosenByCard()
         return;
     }
     const qint64 id = m_shown->record.header.id;
-    if (refused([&] { Settlement(m_session).payByCard(id, cmbEtebari->currentText()); }))
+    const StoredOrder shown = *m_shown;
+    if (refused([&] { Settlement(m_session).payByCard(id, cmbEtebari->currentText(), &shown); })) {
+        showStoredAfterRefusal(id);
         return;
+    }
     afterPayment(id);
     cmbEtebari->setCurrentIndex(0);
 }
@@ -165,13 +182,19 @@ void FrmSefareshEsayBig::splitChosen()
         ui::Messages::warning(texts::kNothingToSettle);
         return;
     }
-    const StoredOrder &o = *m_shown;
+    const StoredOrder o = *m_shown;
     const qint64 id = o.record.header.id;
+    // The split pays the invoice this window shows, or none.
+    if (refused([&] { settlement.checkUnchanged(o); })) {
+        showStoredAfterRefusal(id);
+        return;
+    }
     const QVariantMap mode{{s("InterItemFormMode"), 2},
                            {s("SelectedFactorId"), id},
                            {s("SplitInvoiceNumber"), o.record.header.number},
                            {s("SplitInvoiceDate"), o.record.header.date},
-                           {s("SplitInvoiceAmount"), o.record.amounts.remaining}};
+                           {s("SplitInvoiceAmount"), o.record.amounts.remaining},
+                           {s("SplitInvoicePayable"), o.record.amounts.payable}};
     std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("FrmInterItem"), m_session, this, mode));
     auto *dialog = qobject_cast<QDialog *>(w.get());
     if (!dialog) {

@@ -15,6 +15,7 @@
 #include "orders/core/SaveRefusals.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
+#include "orders/core/ContractPrices.h"
 #include "orders/core/Settlement.h"
 #include "orders/core/StockRemaining.h"
 #include "orders/print/PrintDispatch.h"
@@ -362,6 +363,14 @@ OrderHeader FrmSefareshEsayBig::headerFromBoxes() const
     return h;
 }
 
+void FrmSefareshEsayBig::showCurrentPrices()
+{
+    m_menu->refresh();
+    if (m_draft.customerOwnPrice)
+        m_draft.contractPrices = loadContractPrices(m_session.main(), m_customer.pricedFor);
+    recalculate();
+}
+
 void FrmSefareshEsayBig::correctionSave()
 {
     if (!m_controller.isEdit()) {
@@ -417,6 +426,8 @@ void FrmSefareshEsayBig::saveOrder()
         if (refused({{SaveCheck::Lines, texts::kEmptyOrder},
                      {SaveCheck::FiscalYear, texts::kWrongYear, QString(), kWrongYearHelpTopic}}))
             return;
+        if (!customerLookedUpForSave())
+            return;
         if (!secondPurchaseAnswered())
             return;
         // The stored amounts are what the totals compute from the lines and
@@ -424,17 +435,37 @@ void FrmSefareshEsayBig::saveOrder()
         recalculate();
         // A persons count still in its box counts: refused here, in the box.
         ui::readBox(TedadNafarServise->lineEdit());
-        const OrderRecord record = m_draft.record(headerFromBoxes());
+        OrderRecord record = m_draft.record(headerFromBoxes());
+        // The store refuses figures other than those on screen.
+        record.shown = ShownFigures{m_customer.pricedFor, m_draft.totals().amounts.payable};
         // Credit, once a day and the open entries are judged inside the save,
         // from the stored rows: the credit label only shows what was looked up.
         OrderStore store(m_session, m_draft.policy());
         store.secondPurchaseAgreedFor = m_customer.cardQuestionFor;
         store.openEntries = m_customer.pending.ids;
+        QString refusal;
         if (refusedWith([&] {
-                saved = m_controller.isNew() ? store.insert(record, m_saveAsSettled)
-                                             : store.update(*m_shown, record, m_saveAsSettled, correction);
-            }))
+                try {
+                    saved = m_controller.isNew() ? store.insert(record, m_saveAsSettled)
+                                                 : store.update(*m_shown, record, m_saveAsSettled, correction);
+                } catch (const UserRefusal &r) {
+                    refusal = r.text();
+                    throw;
+                }
+            })) {
+            // An edit refused for a change made elsewhere ends: the invoice
+            // is shown as stored now.
+            if (m_controller.isEdit() && m_shown && refusal == texts::kChangedElsewhere) {
+                m_controller.undoneEdit();
+                loadInvoice(m_shown->record.header.id);
+            } else if (refusal == texts::kChangedElsewhere) {
+                // A new order priced from a menu or contract another
+                // workstation changed since: the screen shows the figures
+                // the next save stores.
+                showCurrentPrices();
+            }
             return;
+        }
         if (saved.creditLeft && *saved.creditLeft != readNumber(lblEtebar->text()))
             lblEtebar->setText(plainNumber(*saved.creditLeft));
         if (m_controller.isEdit() && m_session.connections.has(db::Role::Scratch))

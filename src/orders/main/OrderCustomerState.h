@@ -14,6 +14,9 @@ struct OrderCustomerState {
     bool keepCallerAddress = false;
     bool bookAccount = false; // chkAccDaftari of the customer
     int takafol = 0;          // Takafol of the customer
+    // The code the customer boxes and prices were last filled for (a lookup
+    // or a loaded invoice); a save under another code looks it up first.
+    QString pricedFor;
 };
 
 } // namespace tarvelo::orders

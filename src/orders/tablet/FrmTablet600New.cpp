@@ -716,6 +716,10 @@ void FrmTablet600New::save()
     if (m_mode != Mode::None)
         recalculate();
     request.record = m_draft.record(headerFromBoxes());
+    // Priced for the code on screen, at the payable on screen: the store
+    // refuses other figures.
+    if (m_mode != Mode::None)
+        request.record.shown = ShownFigures{cmbSabtCode->text(), m_draft.totals().amounts.payable};
     request.workGroup = cmbSetPrinterPaper->currentText();
     request.editing = m_mode == Mode::Edit && m_editing ? &*m_editing : nullptr;
     request.correction = m_correctionMode;
@@ -733,6 +737,8 @@ void FrmTablet600New::save()
             lblSabtNumSefaresh->setText(QString::number(saved.result.number));
         } catch (const UserRefusal &refusal) {
             lblMsg->setText(refusal.text());
+            if (refusal.text() == orders::texts::kChangedElsewhere)
+                showStoredAfterRefusal();
             return;
         }
     }
@@ -741,7 +747,32 @@ void FrmTablet600New::save()
     printInvoice();
     txtGrid->hide();
     m_correctionMode = false;
+    // The next order is nobody's until its own customer is entered; the
+    // table, persons and meal time stay for it.
+    cmbSabtCode->clear();
+    cmbSabtName->clear();
+    m_draft.customerOwnPrice = false;
     newOrder();
+}
+
+void FrmTablet600New::showStoredAfterRefusal()
+{
+    if (m_mode == Mode::Edit && m_editing) {
+        // The stale edit ends; the invoice is shown as stored now.
+        const qint64 id = m_editing->record.header.id;
+        m_mode = Mode::None;
+        m_editing.reset();
+        txtGrid->hide();
+        setButtons(true, true, false, false, false);
+        setHeaderEnabled(false);
+        if (const auto now = OrderStore(m_session).load(id))
+            showInvoice(*now);
+        return;
+    }
+    // A new order: priced again from the menu as it is now.
+    if (m_menu)
+        m_menu->refresh();
+    recalculate();
 }
 
 void FrmTablet600New::edit()
@@ -756,6 +787,12 @@ void FrmTablet600New::edit()
     m_mode = Mode::Edit;
     setButtons(false, false, true, true, true);
     setHeaderEnabled(true);
+    // The quantity editor holds the last line's own quantity, so the keypad
+    // and the plus and minus keys go on from it, not from an earlier order's.
+    if (!m_draft.lines().isEmpty() && !m_draft.lines().last().isEmpty()) {
+        openQuantityEditor(int(m_draft.lines().size()));
+        m_keypadTarget = LineQuantity;
+    }
 }
 
 void FrmTablet600New::showInvoice(const StoredOrder &order)

@@ -80,6 +80,8 @@ private:
     void fillItemList(const QString &category);
     void setHeaderEnabled(bool on);
     void clearHeader();
+    // After a save refused for a change made elsewhere: the stored or current figures.
+    void showStoredAfterRefusal();
     void setButtons(bool newOn, bool editOn, bool saveOn, bool correctionOn, bool undoOn);
     void recalculate();
     void showLines();

@@ -202,6 +202,11 @@ void FrmSefareshEsayBigBiron::customerFound(const FoundCustomer &customer)
     m_contact.showCustomer(customer);
 }
 
+void FrmSefareshEsayBigBiron::customerForgotten()
+{
+    m_contact.clear();
+}
+
 void FrmSefareshEsayBigBiron::invoiceShown(const StoredOrder &order)
 {
     m_contact.showInvoice(order);

@@ -25,6 +25,7 @@ protected:
     OrderHeader headerFromBoxes() const override;
     FormCommand commandForKey(int qtKey) const override;
     void customerFound(const FoundCustomer &customer) override;
+    void customerForgotten() override;
     void invoiceShown(const StoredOrder &order) override;
     void orderFieldsCleared() override;
     void orderWritten(const SaveResult &saved, bool wasEdit) override;

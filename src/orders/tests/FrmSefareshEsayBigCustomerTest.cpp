@@ -9,7 +9,11 @@
 #include "orders/core/Settlement.h"
 #include "orders/main/CardReaderPort.h"
 #include "orders/main/CourierBox.h"
+#include "orders/dining/FrmSefareshEsayBigSalon.h"
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/simple/FrmSefareshEsay.h"
+#include "orders/takeaway/FrmSefareshEsayBigBiron.h"
+#include "orders/tests/LayoutRecorder.h"
 #include "orders/tests/OrderFormFixture.h"
 #include "orders/main/InvoiceListPanel.h"
 #include "orders/tests/FormInput.h"
@@ -26,6 +30,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -145,6 +151,65 @@ TEST_F(OrderFormCustomerTest, TheOnceADayQuestionComesOncePerEntry)
     EXPECT_EQ(questions(), 3);
 }
 
+// Code 6 (own prices under a contract, a delivery charge) with Enter, a
+// dish, then code 5 typed over and F4 before Enter, on every form of the
+// main form's family: nothing is stored at the figures shown for 6. The
+// form looks 5 up, shows his name, address and charge and the payable for
+// him, and the next F4 stores exactly that.
+TEST_F(OrderFormCustomerTest, ACodeTypedOverWithoutEnterIsStoredWithItsOwnCustomerAtTheFiguresShown)
+{
+    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 6}, {u("LastName"), u("قراردادي")}, {u("Address"), u("خيابان ششم")},
+                                           {u("txtHazinehPeyk"), 15000}, {u("chkCur"), 1}, {u("Mobeil"), u("09120000006")}});
+    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 5}, {u("LastName"), u("پنجمي")}, {u("Address"), u("كوچه پنجم")},
+                                           {u("txtHazinehPeyk"), 0}, {u("chkCur"), 0}});
+    mainDb().insert(u("Res_tblGharardad"), {{u("NumGharardad"), 9}, {u("CodeMoshtari"), 6}, {u("chkEndGh"), 0}});
+    mainDb().insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), 9}, {u("CodeGhaza"), 1}, {u("GheymatGhaza"), 80000}});
+    formtest::LayoutRecorder printed;
+    struct Case {
+        const char *name;
+        std::function<std::unique_ptr<FrmSefareshEsayBig>()> open;
+    };
+    const Case cases[] = {
+        {"main", [&] { return std::make_unique<FrmSefareshEsayBig>(session, 2); }},
+        {"takeaway", [&] { return std::make_unique<FrmSefareshEsayBigBiron>(session, 2); }},
+        {"simple", [&] { return std::make_unique<FrmSefareshEsay>(session, FrmSefareshEsay::kGridKind); }},
+        {"dining hall", [&] { return std::make_unique<FrmSefareshEsayBigSalon>(session, 4); }},
+    };
+    const auto shownPayable = [](QWidget *f) { return child(f, "txtSabtBaghi")->text().remove(QLatin1Char(',')).toDouble(); };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        mainDb().exec(u("DELETE FROM Res_tblSefareshSub"));
+        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        auto f = c.open();
+        f->setPrintOutput(&printed);
+        f->newOrder();
+        typeCode(f.get(), u("6"));
+        ASSERT_TRUE(f->addItemToOrder(1));
+        if (auto *place = f->findChild<QComboBox *>(u("cmbSabtServ")))
+            place->setEditText(u("سالن"));
+        EXPECT_EQ(shownPayable(f.get()), 80000 + 15000);
+        child<QComboBox>(f.get(), "cmbSabtCode")->setEditText(u("5")); // no Enter
+        messages.clear();
+        key(f.get(), Qt::Key_F4);
+        EXPECT_EQ(messages.lastText(), texts::kRepricedForCode);
+        EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
+        EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("پنجمي"));
+        EXPECT_TRUE(text(f.get(), "txtAddress").startsWith(u("كوچه پنجم")));
+        EXPECT_EQ(text(f.get(), "txtSabtHamle"), u("0"));
+        EXPECT_EQ(shownPayable(f.get()), 100000);
+
+        key(f.get(), Qt::Key_F4);
+        const auto row = mainDb().row(u("SELECT CodeMoshtari, NameMoshtari, AddressMoshtari, CurHamle, CurTotal FROM Res_tblSefaresh"));
+        ASSERT_TRUE(row) << messages.texts().join(u(" | ")).toStdString();
+        EXPECT_EQ(row->value(0).toInt(), 5);
+        EXPECT_EQ(row->value(1).toString(), u("پنجمي"));
+        EXPECT_TRUE(row->value(2).toString().startsWith(u("كوچه پنجم")));
+        EXPECT_EQ(row->value(3).toDouble(), 0);
+        EXPECT_EQ(row->value(4).toDouble(), 100000);
+        EXPECT_EQ(mainDb().scalar(u("SELECT MablaghVahesd FROM Res_tblSefareshSub")).toDouble(), 100000);
+    }
+}
+
 // A swipe while no order is open waits for the next order and is not
 // glued to a later swipe; an unknown card is reported.
 TEST_F(OrderFormCustomerTest, CardReaderFillsTheCodeOfTheSwipedCard)
@@ -172,6 +237,9 @@ TEST_F(OrderFormCustomerTest, CardReaderFillsTheCodeOfTheSwipedCard)
     pty.send("\x02" "NOPE\x03");
     reader->poll();
     EXPECT_EQ(messages.lastText(), texts::kCardNotRecognised);
+    // The card is nobody's: nothing of the customer of the card before stays.
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), QString());
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), QString());
     serial::setDeviceForPort(1, before);
 }
 

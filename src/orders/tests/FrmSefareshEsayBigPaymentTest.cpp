@@ -1,6 +1,8 @@
 #include "common/core/AppError.h"
 #include "cash/core/PaymentSplit.h"
+#include "common/db/DbTexts.h"
 #include "common/ui/ScreenRegistry.h"
+#include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/core/Settlement.h"
 #include "orders/main/FrmSefareshEsayBig.h"
@@ -13,6 +15,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -35,7 +39,8 @@ public:
         const cash::SplitInvoice invoice{m_mode.value(u("SelectedFactorId")).toLongLong(),
                                          m_mode.value(u("SplitInvoiceNumber")).toLongLong(),
                                          m_mode.value(u("SplitInvoiceDate")).toString(),
-                                         m_mode.value(u("SplitInvoiceAmount")).toDouble()};
+                                         m_mode.value(u("SplitInvoiceAmount")).toDouble(),
+                                         m_mode.value(u("SplitInvoicePayable"), -1).toDouble()};
         openedFor = invoice.id;
         // As the dialog does: a refused part is said and the next one typed.
         refused = 0;
@@ -77,6 +82,17 @@ protected:
         return f.shownInvoice()->record.header.id;
     }
     InvoiceMoney money(qint64 id) { return Settlement(session).money(id); }
+    // Workstation `other` opens invoice `id` in its own order form, adds
+    // `dish` and saves.
+    static void addOnAnotherWorkstation(Session &other, qint64 id, int dish)
+    {
+        auto a = std::make_unique<FrmSefareshEsayBig>(other, 2);
+        a->loadInvoice(id);
+        a->editInvoice();
+        ASSERT_TRUE(a->controller().isEdit());
+        EXPECT_TRUE(a->addItemToOrder(dish));
+        a->saveOrder();
+    }
     QString terminalOf(qint64 id)
     {
         return mainDb().scalar(u("SELECT ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString();
@@ -216,6 +232,71 @@ TEST_F(FrmSefareshEsayBigPaymentTest, SplitWritesTheHeaderFromItsPartsWithThisWi
         EXPECT_EQ(terminalOf(id), u("ملت"));
         EXPECT_EQ(child<QPushButton>(f.get(), "cmdTasviyeh1")->text(), c.settled ? texts::kCapNoSettle : texts::kCapSettle);
     }
+}
+
+// Workstation B shows an invoice owing 250,000; A adds a line to it. B's
+// F10, card payment and split act on figures B never showed: each is
+// refused in Persian, nothing is received, and B then shows what is stored.
+TEST_F(FrmSefareshEsayBigPaymentTest, AnInvoiceAnotherWorkstationChangedIsNotPaidAtTheAmountThisWindowShowed)
+{
+    addDish(2, u("دوغ"), 35970);
+    Session other;
+    otherWorkstation(other);
+    auto b = form();
+    const qint64 id = savedOrder(*b);
+    const std::function<void()> payments[] = {
+        [&] { key(b.get(), Qt::Key_F10); },
+        [&] {
+            child<QComboBox>(b.get(), "cmbEtebari")->setCurrentText(u("ملت"));
+            child<QPushButton>(b.get(), "cmdEtebari")->click();
+        },
+        [&] {
+            SplitStandIn::openedFor = 0;
+            SplitStandIn::parts = {{texts::kKindCash, 250000}};
+            child<QPushButton>(b.get(), "cmdNoeDaryaftCur")->click();
+            EXPECT_EQ(SplitStandIn::openedFor, 0);
+        },
+    };
+    double owed = 250000;
+    for (const auto &pay : payments) {
+        addOnAnotherWorkstation(other, id, 2);
+        owed += 35970;
+        ASSERT_EQ(money(id).remaining, owed);
+        messages.clear();
+        pay();
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(money(id).cash, 0);
+        EXPECT_EQ(money(id).card, 0);
+        EXPECT_EQ(money(id).remaining, owed);
+        // B now shows the invoice as stored.
+        ASSERT_TRUE(b->shownInvoice().has_value());
+        EXPECT_EQ(b->shownInvoice()->record.amounts.remaining, owed);
+        EXPECT_EQ(child(b.get(), "txtSabtBaghi")->text(), plainNumber(owed));
+    }
+    // Shown again, F10 settles what the window shows.
+    key(b.get(), Qt::Key_F10);
+    EXPECT_EQ(money(id).cash, owed);
+    EXPECT_TRUE(money(id).settled);
+}
+
+// A split opened on B stops taking parts once A changed the invoice.
+TEST_F(FrmSefareshEsayBigPaymentTest, ASplitOpenWhileAnotherWorkstationChangesTheInvoiceTakesNoPart)
+{
+    addDish(2, u("دوغ"), 35970);
+    Session other;
+    otherWorkstation(other);
+    auto b = form();
+    const qint64 id = savedOrder(*b);
+    // The stand-in's parts arrive after A's edit.
+    ui::ScreenRegistry::instance().add(u("FrmInterItem"), [&](QWidget *, const QVariant &mode, Session &s) -> QWidget * {
+        addOnAnotherWorkstation(other, id, 2);
+        return new SplitStandIn(s, mode.toMap());
+    });
+    SplitStandIn::parts = {{texts::kKindCash, 250000}};
+    child<QPushButton>(b.get(), "cmdNoeDaryaftCur")->click();
+    EXPECT_EQ(SplitStandIn::refused, 1);
+    EXPECT_EQ(money(id).cash, 0);
+    EXPECT_EQ(money(id).remaining, 250000 + 35970);
 }
 
 } // namespace

@@ -644,7 +644,16 @@ TEST_F(DiningHallFormTest, TheCardReaderIsArmed)
     reader->poll();
     EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), QString());
     EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), QString());
+    EXPECT_EQ(child(f.get(), "txtMobile")->text(), QString()); // nor his mobile
     EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري سالن"));
+    // A card no one holds at all: the same.
+    pty.send("\x02" "CARD41\x03");
+    reader->poll();
+    ASSERT_EQ(child(f.get(), "txtMobile")->text(), u("0912"));
+    pty.send("\x02" "NOPE\x03");
+    reader->poll();
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), QString());
+    EXPECT_EQ(child(f.get(), "txtMobile")->text(), QString());
     serial::setDeviceForPort(1, before);
 }
 
@@ -671,6 +680,50 @@ TEST_F(DiningHallFormTest, ClosingAnOrderBeingEnteredAsksFirst)
     EXPECT_TRUE(f->controller().isNew());
     messages.answerNext(true);
     EXPECT_TRUE(f->close());
+}
+
+// One question per save, whichever way the code came in, and its answer is
+// the one the save goes by. An unknown code or a "no" leaves nothing of the
+// customer before: neither his name nor his mobile.
+TEST_F(DiningHallFormTest, TheSecondPurchaseQuestionComesOncePerSaveAndANoLeavesNoCustomerBehind)
+{
+    session.settings.set(u("chk16"), 1);
+    customer(50, u("مشتري"), u("09121111111"));
+    customer(51, u("ديگري"), u("09122222222"));
+    mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 50}, {u("DateSefaresh"), session.workingDate}});
+    auto f = hall();
+    f->newOrder();
+    ASSERT_TRUE(f->addItemToOrder(1));
+    messages.answerNext(true);
+    typeCode(f.get(), u("50"));
+    key(f.get(), Qt::Key_F4);
+    EXPECT_EQ(questions(), 1) << messages.texts().join(u(" | ")).toStdString();
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 50")).toInt(), 2);
+
+    const auto name = [&] { return child<QComboBox>(f.get(), "cmbSabtName")->currentText(); };
+    const auto mobile = [&] { return child(f.get(), "txtMobile")->text(); };
+    struct Case {
+        const char *name;
+        const char *code;
+        bool asked;
+    };
+    for (const Case &c : {Case{"unknown code", "99", false}, Case{"second purchase declined", "50", true}}) {
+        SCOPED_TRACE(c.name);
+        f->newOrder();
+        ASSERT_TRUE(f->addItemToOrder(1));
+        typeCode(f.get(), u("51"));
+        ASSERT_EQ(mobile(), u("09122222222"));
+        messages.clear();
+        if (c.asked)
+            messages.answerNext(false);
+        typeCode(f.get(), u(c.code));
+        EXPECT_EQ(questions(), c.asked ? 1 : 0);
+        EXPECT_EQ(name(), QString());
+        EXPECT_EQ(mobile(), QString());
+        EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), QString());
+        messages.answerNext(true);
+        f->undo();
+    }
 }
 
 } // namespace

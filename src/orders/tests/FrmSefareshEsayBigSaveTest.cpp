@@ -207,7 +207,10 @@ TEST_F(FrmSefareshEsayBigSaveTest, RefusedCorrectionSaveLeavesCorrectionModeOff)
     f->correctionSave();
     EXPECT_EQ(messages.lastText(), texts::kChangedElsewhere);
     EXPECT_FALSE(f->correctionMode());
-    EXPECT_TRUE(f->controller().isEdit());
+    // The stale edit ends and the invoice is shown as stored now.
+    EXPECT_FALSE(f->controller().isEdit());
+    ASSERT_TRUE(f->shownInvoice().has_value());
+    EXPECT_TRUE(f->shownInvoice()->settled);
     EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 1);
 }
 
@@ -382,6 +385,58 @@ TEST_F(FrmSefareshEsayBigSaveTest, ACreditYearCarriedOverElsewherePaysNothingFro
     // Looked up again, the old year shows no credit left.
     typeCode(f.get(), u("90"));
     EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), u("0"));
+}
+
+// A percent typed and then cleared to 0 writes 0 into its amount, which is
+// what is stored; a typed amount stands only after that.
+TEST_F(FrmSefareshEsayBigSaveTest, APercentClearedToZeroClearsItsAmountAndSoDoesTheSave)
+{
+    struct Case {
+        const char *percent, *amount;
+        bool takeaway;
+    };
+    for (const Case &c : {Case{"txtTakhfif", "txtSabtTakhfif", false}, Case{"txtSayerAdd", "CurSayer", false},
+                          Case{"txtSayerAdd", "CurSayer", true}}) {
+        SCOPED_TRACE(std::string(c.percent) + (c.takeaway ? " takeaway" : ""));
+        mainDb().exec(u("DELETE FROM Res_tblSefareshSub"));
+        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        std::unique_ptr<FrmSefareshEsayBig> f = c.takeaway ? std::make_unique<FrmSefareshEsayBigBiron>(session, 2) : form();
+        f->newOrder();
+        ASSERT_TRUE(f->addItemToOrder(1)); // 250,000
+        QLineEdit *percent = child(f.get(), c.percent);
+        percent->selectAll();
+        QTest::keyClicks(percent, u("10"));
+        EXPECT_EQ(child(f.get(), c.amount)->text(), u("25000"));
+        percent->selectAll();
+        QTest::keyClicks(percent, u("0"));
+        EXPECT_EQ(child(f.get(), c.amount)->text(), u("0"));
+        EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("250,000"));
+        key(f.get(), Qt::Key_F4);
+        const auto row = mainDb().row(u("SELECT CurTakhfif, CurSayer, CurTotal FROM Res_tblSefaresh"));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->value(0).toDouble(), 0);
+        EXPECT_EQ(row->value(1).toDouble(), 0);
+        EXPECT_EQ(row->value(2).toDouble(), 250000);
+    }
+}
+
+// The dish's price went up on another workstation after this window priced
+// the order: the save is refused rather than storing a payable never shown,
+// the window shows the current figures, and the next save stores them.
+TEST_F(FrmSefareshEsayBigSaveTest, APriceChangedElsewhereSinceTheOrderWasShownIsNotStoredUnseen)
+{
+    auto f = form();
+    f->newOrder();
+    ASSERT_TRUE(f->addItemToOrder(1));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("250,000"));
+    openAnother(db::Role::Main).update(u("Res_tblGhaza"), {{u("MablaghGhaza"), 260000}}, u("CodeGhaza = 1"), {});
+    messages.clear();
+    key(f.get(), Qt::Key_F4);
+    EXPECT_EQ(messages.lastText(), texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("260,000"));
+    key(f.get(), Qt::Key_F4);
+    EXPECT_EQ(mainDb().scalar(u("SELECT CurTotal FROM Res_tblSefaresh")).toDouble(), 260000);
 }
 
 } // namespace

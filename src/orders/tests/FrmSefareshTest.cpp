@@ -1314,4 +1314,61 @@ TEST_F(FrmSefareshTest, AQuantityBeyondWhatALineHoldsIsRefusedInItsBox)
     EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), u("100,000"));
 }
 
+// Customer 21 picked (delivery 5,000), then code 22 typed over the box and
+// saved before leaving it: nothing is stored at the figures shown for 21;
+// the form fills 22's boxes and payable, and the next save stores them.
+TEST_F(FrmSefareshTest, ACodeTypedOverBeforeLeavingTheBoxIsStoredWithItsOwnCustomer)
+{
+    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 22}, {u("LastName"), u("كاظمي")}, {u("Address"), u("كوچه بيد")}});
+    FrmSefaresh f(session, 1);
+    f.pressNew();
+    auto *code = child<QComboBox>(&f, "cmbSabtCode");
+    code->setCurrentIndex(code->findText(u("21")));
+    emit code->activated(code->currentIndex());
+    typeLine(f, u("12"), u("1"));
+    ASSERT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), u("5000"));
+    code->setEditText(u("22"));
+    messages.clear();
+    f.action(u("Update"))->trigger();
+    EXPECT_EQ(messages.lastText(), ot::kRepricedForCode);
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
+    EXPECT_EQ(child<QComboBox>(&f, "cmbSabtName")->currentText(), u("كاظمي"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), u("0"));
+    f.action(u("Update"))->trigger();
+    ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+    const auto row = mainDb().row(u("SELECT CodeMoshtari, NameMoshtari, CurHamle FROM Res_tblSefaresh"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value(0).toInt(), 22);
+    EXPECT_EQ(row->value(1).toString(), u("كاظمي"));
+    EXPECT_EQ(row->value(2).toDouble(), 0);
+}
+
+// An edit opened before another workstation changed the invoice is refused
+// in Persian, and the form then shows the invoice as stored.
+TEST_F(FrmSefareshTest, AStaleEditIsRefusedAndTheStoredInvoiceShown)
+{
+    FrmSefaresh f(session, 1);
+    f.pressNew();
+    auto *code = child<QComboBox>(&f, "cmbSabtCode");
+    code->setCurrentIndex(code->findText(u("21")));
+    emit code->activated(code->currentIndex());
+    typeLine(f, u("12"), u("1"));
+    f.action(u("Update"))->trigger();
+    ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+    const qint64 id = count(u("SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
+    f.action(u("Edit"))->trigger();
+    ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
+    const db::Database other = openAnother(db::Role::Main);
+    other.update(u("Res_tblSefareshSub"), {{u("TedadSefaresh"), 4}, {u("MablaghCol"), 200000}}, u("R_Sefaresh = ?"), {id});
+    other.update(u("Res_tblSefaresh"), {{u("CurSefaresh"), 200000}}, u("IdSefaresh = ?"), {id});
+    typeLine(f, u("13"), u("1"));
+    messages.clear();
+    f.action(u("Update"))->trigger();
+    EXPECT_EQ(messages.lastText(), ot::kChangedElsewhere);
+    EXPECT_FALSE(f.isEntering());
+    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}), 1);
+    // The lines total as the other workstation stored it.
+    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), u("200,000"));
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "common/db/DbTexts.h"
 #include "app/settings/PrintRoutes.h"
 #include "common/core/AppError.h"
 #include "common/ui/Messages.h"
@@ -600,6 +601,63 @@ TEST_F(TabletScreenTest, TheSavePricesForTheCustomerInTheCodeBoxNotTheOneLookedU
     f->save();
     EXPECT_EQ(stored("SELECT MablaghVahesd FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), 250000);
     EXPECT_EQ(stored("SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), 500000);
+}
+
+} // namespace
+
+namespace {
+
+// After a save the header holds no customer: the next order is not the last
+// customer's. Edit then shows the line's own quantity in the quantity
+// editor, and the plus key goes on from it.
+TEST_F(TabletScreenTest, AfterASaveTheHeaderHoldsNoCustomerAndEditShowsTheLinesOwnQuantity)
+{
+    auto f = screen();
+    enter(*f, {1, 1});
+    ASSERT_EQ(f->draft().lines()[0].quantity, 2);
+    f->save();
+    ASSERT_EQ(headers(), 1);
+    EXPECT_EQ(child<QLineEdit>(f.get(), "cmbSabtCode")->text(), QString());
+    EXPECT_EQ(child<QLineEdit>(f.get(), "cmbSabtName")->text(), QString());
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbZamanSefaresh")->currentText(), u("نهار")); // the meal time stays
+
+    child<QPushButton>(f.get(), "cmdEdit")->click();
+    ASSERT_EQ(f->mode(), FrmTablet600New::Mode::Edit);
+    EXPECT_EQ(child<QLineEdit>(f.get(), "cmbSabtCode")->text(), u("12"));
+    EXPECT_EQ(child<QLineEdit>(f.get(), "txtGrid")->text(), u("2"));
+    f->plusOne();
+    EXPECT_EQ(f->draft().lines()[0].quantity, 3);
+    f->save();
+    EXPECT_EQ(mainDb().scalar(u("SELECT TedadSefaresh FROM Res_tblSefareshSub")).toDouble(), 3);
+}
+
+// A price changed on another workstation after the tablet priced the order:
+// the save says so and stores nothing, the screen shows the current price,
+// and the next save stores it. An edit from before another desk's change is
+// refused the same way and the invoice is shown as stored.
+TEST_F(TabletScreenTest, FiguresChangedElsewhereSinceTheyWereShownAreNotStored)
+{
+    auto f = screen();
+    enter(*f, {1});
+    openAnother(db::Role::Main).update(u("Res_tblGhaza"), {{u("MablaghGhaza"), 260000}}, u("CodeGhaza = 1"), {});
+    f->save();
+    EXPECT_EQ(text(f.get(), "lblMsg"), db::texts::kChangedElsewhere);
+    EXPECT_EQ(headers(), 0);
+    EXPECT_EQ(f->draft().totals().amounts.payable, 260000);
+    f->save();
+    ASSERT_EQ(headers(), 1);
+    EXPECT_EQ(mainDb().scalar(u("SELECT CurTotal FROM Res_tblSefaresh")).toDouble(), 260000);
+
+    const qint64 id = f->currentInvoiceId();
+    child<QPushButton>(f.get(), "cmdEdit")->click();
+    ASSERT_EQ(f->mode(), FrmTablet600New::Mode::Edit);
+    f->touchItem(2);
+    openAnother(db::Role::Main).update(u("Res_tblSefareshSub"), {{u("TedadSefaresh"), 4}}, u("R_Sefaresh = ?"), {id});
+    f->save();
+    EXPECT_EQ(text(f.get(), "lblMsg"), db::texts::kChangedElsewhere);
+    EXPECT_EQ(f->mode(), FrmTablet600New::Mode::None);
+    EXPECT_EQ(f->draft().lines().value(0).quantity, 4);
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 1);
 }
 
 } // namespace

@@ -368,8 +368,8 @@ void ClosingTab::pickCustomer()
 
 void ClosingTab::settle()
 {
-    // The closing list stays as it is: settling works on its own selection,
-    // and settles only what the user was told of.
+    // Settling works on its own selection and settles only what the user
+    // was told of; the list shown is read again afterwards.
     const CashBoxClosing closing(m_session);
     const CashBoxClosing::OpenOrders open = closing.openOrders(txtGhDateAz->text(), txtGhDateTa->text(), cmbCodeG->text());
     if (open.ids.isEmpty()) {
@@ -384,6 +384,8 @@ void ClosingTab::settle()
         ui::Messages::warning(txt::kClosingNothingFound);
         return;
     }
+    if (!GridGhGhatee->isHidden())
+        runFilter(true);
     ui::Messages::info(txt::kSettleDone);
 }
 

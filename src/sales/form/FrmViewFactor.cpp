@@ -416,7 +416,8 @@ void FrmViewFactor::splitPayment()
                            {QStringLiteral("SelectedFactorId"), invoice.id},
                            {QStringLiteral("SplitInvoiceNumber"), invoice.number},
                            {QStringLiteral("SplitInvoiceDate"), invoice.date},
-                           {QStringLiteral("SplitInvoiceAmount"), invoice.payable}};
+                           {QStringLiteral("SplitInvoiceAmount"), invoice.payable},
+                           {QStringLiteral("SplitInvoicePayable"), invoice.payable}};
     std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), m_session, this, mode));
     auto *dialog = qobject_cast<QDialog *>(w.get());
     if (!dialog) {

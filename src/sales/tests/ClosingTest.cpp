@@ -424,7 +424,7 @@ TEST_F(ClosingTest, ClosingTabWarnsWithoutAListAndFinalisesTheShownList)
     tab->lookUpAgent();
     EXPECT_EQ(messages.lastText(), txt::kAgentCodeInvalid);
 
-    // Settling leaves the list alone and says when it is done.
+    // Settling says when it is done, and the list shown is read again.
     tab->cmbCodeG->setText(QStringLiteral("600"));
     tab->lookUpCustomer();
     EXPECT_EQ(tab->cmbNameG->text(), QString()); // customer 600 has no last name
@@ -445,10 +445,22 @@ TEST_F(ClosingTest, ClosingTabWarnsWithoutAListAndFinalisesTheShownList)
     EXPECT_EQ(messages.lastText(), txt::kSettleAskCount + QStringLiteral("2") + txt::kSettleAskAmount + QStringLiteral("1,295,000") +
                                        txt::kSettleAskEnd);
     EXPECT_EQ(owed(later), 1250000);
+    // The list shown holds invoice 2 as it was read before the settle.
+    tab->txtGhDateAz->setText(s(u"1403/02/01"));
+    tab->chkGhGhatee->setChecked(true);
+    tab->cmdFillter->click();
+    const auto shownSettled = [&](qint64 id) {
+        for (const QSqlRecord &r : tab->shownList().orders)
+            if (r.value(QStringLiteral("IdSefaresh")).toLongLong() == id)
+                return r.value(QStringLiteral("ChkTasvieh")).toInt() != 0;
+        return false;
+    };
+    ASSERT_FALSE(shownSettled(id2));
     tab->cmdTasviyeh->click();
     EXPECT_EQ(messages.lastText(), txt::kSettleDone);
     EXPECT_EQ(owed(later), 0);
     EXPECT_EQ(owed(id2), 0);
+    EXPECT_TRUE(shownSettled(id2)); // the list is read again after the settle
     tab->cmdTasviyeh->click();
     EXPECT_EQ(messages.lastText(), txt::kClosingNothingFound);
 

@@ -166,6 +166,55 @@ TEST_F(OrderStoreTest, CallerFiguresThatDoNotAddUpAreRefused)
     }
 }
 
+// A screen hands over what it showed: the code its customer boxes were
+// filled for and the payable. Saved under another code, or at a payable the
+// store does not reach (the menu or the customer's contract changed on
+// another workstation since), the order is refused and nothing is stored.
+TEST_F(OrderStoreTest, AnOrderIsStoredOnlyForTheCodeAndAtThePayableTheScreenShowed)
+{
+    mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), 1}, {u("NameGhaza"), u("كباب")}, {u("MablaghGhaza"), 120000}, {u("ResTalar"), 1}});
+    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 6}, {u("LastName"), u("قراردادي")}, {u("chkCur"), 1}});
+    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 5}, {u("LastName"), u("ديگري")}});
+    mainDb().insert(u("Res_tblGharardad"), {{u("NumGharardad"), 9}, {u("CodeMoshtari"), 6}, {u("chkEndGh"), 0}});
+    mainDb().insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), 9}, {u("CodeGhaza"), 1}, {u("GheymatGhaza"), 50000}});
+    struct Case {
+        const char *name;
+        const char *code, *pricedFor;
+        double shownPayable;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"as shown", "6", "6", 100000, QString()},
+        {"walk-in as shown", "0", "", 240000, QString()},
+        {"code typed over after the lookup", "5", "6", 100000, texts::kCodeNotLookedUp},
+        {"payable shown for another price", "6", "6", 240000, texts::kChangedElsewhere},
+        {"the other customer as shown", "5", "5", 240000, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OrderRecord r = order({line(1, 2, 50000)});
+        r.header.subscriptionCode = u(c.code);
+        r.typed = TypedEntry{};
+        r.shown = ShownFigures{u(c.pricedFor), c.shownPayable};
+        const int before = headers();
+        const QString said = refusal([&] { OrderStore(session, ScreenPolicy::mainForm()).insert(r, false); });
+        EXPECT_EQ(said, c.refusal);
+        EXPECT_EQ(headers(), before + (c.refusal.isEmpty() ? 1 : 0));
+    }
+    // An edit the same: the contract price went up on another workstation.
+    OrderRecord r = order({line(1, 2, 50000)});
+    r.header.subscriptionCode = u("6");
+    r.typed = TypedEntry{};
+    r.shown = ShownFigures{u("6"), 100000};
+    const SaveResult saved = OrderStore(session, ScreenPolicy::mainForm()).insert(r, false);
+    openAnother(db::Role::Main).update(u("Res_tblGharardadSub"), {{u("GheymatGhaza"), 60000}}, u("R_Num_Gharardad = 9"), {});
+    r.lines[0].quantity = 3;
+    r.shown->payable = 150000;
+    EXPECT_EQ(refusal([&] { OrderStore(session, ScreenPolicy::mainForm()).update(loaded(saved.id), r, false, false); }),
+              texts::kChangedElsewhere);
+    EXPECT_EQ(value(u("CurTotal"), saved.id), 100000);
+}
+
 // What a screen typed is priced by the store from the menu as it is now and
 // the customer the order is saved for, whatever figures came with it.
 TEST_F(OrderStoreTest, ATypedOrderIsPricedByTheStore)
@@ -385,6 +434,10 @@ TEST_F(OrderStoreTest, EditOfAnInvoiceChangedElsewhereIsRefused)
         const QString text = refusal([&] { store().update(o, order({line(1, 9, 100)}), false, false); });
         EXPECT_TRUE(text == texts::kChangedElsewhere || text == texts::kInvoiceNotFound) << text.toStdString();
         EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND TedadSefaresh = 9"), {saved.id}), 0);
+        EXPECT_EQ(logEntries(), 0);
+        // Nor is it deleted from the screen that showed it before the change.
+        const QString deleted = refusal([&] { store().remove(o); });
+        EXPECT_TRUE(deleted == texts::kChangedElsewhere || deleted == texts::kInvoiceNotFound) << deleted.toStdString();
         EXPECT_EQ(logEntries(), 0);
     }
 }

@@ -3,6 +3,7 @@
 #include "common/core/AppError.h"
 #include "orders/core/Settlement.h"
 #include "cash/core/PaymentSplit.h"
+#include "common/db/DbTexts.h"
 
 #include <QRandomGenerator>
 
@@ -208,6 +209,68 @@ TEST_F(SettlementTest, MoneyAddsUpOverRandomSequences)
             expectMoneyAddsUp(id);
         }
     }
+}
+
+// Workstation B shows an invoice; A adds a line to it. Whatever B then does
+// to its money acts on figures B never showed: refused in Persian, nothing
+// written. The split checks it before it opens and on each row.
+TEST_F(SettlementTest, AnInvoiceChangedOnAnotherWorkstationIsNeitherSettledNorSplitAtAnAmountNotShown)
+{
+    Session a;
+    otherWorkstation(session, a, [&](db::Role role) { return openAnother(role); });
+    const qint64 id = invoice(39785);
+    const StoredOrder shownOnB = *OrderStore(session).load(id);
+    OrderRecord more = shownOnB.record;
+    more.lines << line(2, 1, 35970);
+    more.amounts.linesTotal = more.amounts.payable = 39785 + 35970;
+    OrderStore(a).update(*OrderStore(a).load(id), more, false, false);
+
+    const std::function<void()> actions[] = {
+        [&] { Settlement(session).settle(id, &shownOnB); },
+        [&] { Settlement(session).payByCard(id, u("ملت"), &shownOnB); },
+        [&] { Settlement(session).checkUnchanged(shownOnB); },
+    };
+    for (const auto &action : actions) {
+        try {
+            action();
+            ADD_FAILURE() << "paid an amount the screen never showed";
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), db::texts::kChangedElsewhere);
+        }
+    }
+    cash::SplitInvoice split{id, shownOnB.record.header.number, shownOnB.record.header.date, 39785, 39785};
+    EXPECT_THROW(cash::PaymentSplit(session).add(split, texts::kKindCash, QString(), 39785), UserRefusal);
+    const InvoiceMoney m = Settlement(session).money(id);
+    EXPECT_EQ(m.cash, 0);
+    EXPECT_EQ(m.remaining, 75755);
+    EXPECT_TRUE(rows(id).isEmpty());
+
+    // Loaded again, B settles what it now shows.
+    const StoredOrder fresh = *OrderStore(session).load(id);
+    EXPECT_EQ(Settlement(session).settle(id, &fresh).cash, 75755);
+    // And an undo of that settlement from the older load is refused too.
+    EXPECT_THROW(Settlement(session).unsettle(id, &fresh), UserRefusal);
+    EXPECT_TRUE(Settlement(session).money(id).settled);
+}
+
+// A line rewritten with the same item, quantity and amount but another
+// stored column (its price tier) is a change the edit must not undo.
+TEST_F(SettlementTest, AnEditFromAnOlderLoadIsRefusedWhenOnlyALineColumnChanged)
+{
+    Session a;
+    otherWorkstation(session, a, [&](db::Role role) { return openAnother(role); });
+    const qint64 id = invoice(20000);
+    const StoredOrder older = *OrderStore(session).load(id);
+    a.main().update(u("Res_tblSefareshSub"), {{u("ValNoeCur"), 1}}, u("R_Sefaresh = ?"), {id});
+    OrderRecord edited = older.record;
+    edited.header.note = u("بدون پياز");
+    try {
+        OrderStore(session).update(older, edited, false, false);
+        ADD_FAILURE() << "the older screen rewrote the lines";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), db::texts::kChangedElsewhere);
+    }
+    EXPECT_EQ(mainDb().scalar(u("SELECT ValNoeCur FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 1);
 }
 
 } // namespace

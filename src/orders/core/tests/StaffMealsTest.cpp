@@ -196,4 +196,26 @@ TEST_F(StaffMealsTest, RefusalsLeaveTheInvoiceAsItWas)
     EXPECT_EQ(refusal(fresh), QString());
 }
 
+// Calculated from a screen that loaded the invoice before another
+// workstation added a line: refused, the lines as the other desk left them.
+TEST_F(StaffMealsTest, AnInvoiceChangedOnAnotherWorkstationSinceItWasShownIsNotCalculated)
+{
+    Session other;
+    otherWorkstation(session, other, [&](db::Role role) { return openAnother(role); });
+    const qint64 id = staffInvoice(700);
+    const StoredOrder shown = *OrderStore(session).load(id);
+    OrderRecord more = shown.record;
+    more.lines << line(2, 1, 80000);
+    more.amounts.linesTotal = more.amounts.payable = shown.record.amounts.payable + 80000;
+    OrderStore(other).update(*OrderStore(other).load(id), more, false, false);
+    try {
+        StaffMeals(session).calculate(id, false, &shown);
+        ADD_FAILURE() << "calculated an invoice the screen no longer shows";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), texts::kChangedElsewhere);
+    }
+    EXPECT_EQ(value(u("CalcKarmandi"), id), 0);
+    EXPECT_EQ(storedTiers(id).size(), 3);
+}
+
 } // namespace
