@@ -8,6 +8,7 @@
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/ConsoleTexts.h"
 #include "callerid/core/MakerDevice.h"
+#include "common/core/DataFolder.h"
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/device/CallerIdLibrary.h"
@@ -162,6 +163,8 @@ FrmCallerID::FrmCallerID(Session &session, QWidget *parent)
         if (m_writer->pending() == 0 && lblSaveStatus->text().startsWith(ct::kCallWaiting))
             status(lblSaveStatus, QString(), palette().color(QPalette::Window));
     });
+    if (const int kept = m_writer->resumeKept(DataFolder::file(ct::kKeptCallsFile)))
+        note(ct::kCallsResumed + QString::number(kept));
 
     connect(&m_one, &SerialCallerIdReader::boxEvent, this,
             [this](const BoxEvent &e) { handleBoxEvent(CallSource::DeviceOne, e); });
@@ -349,13 +352,18 @@ void FrmCallerID::closeEvent(QCloseEvent *event)
 {
     m_one.stop();
     m_two.stop();
-    // The calls still waiting get the time a lock of another workstation
-    // may take to pass.
+    // The calls still waiting get the time one lock wait takes; those the
+    // log still cannot take are kept for the next start, and the user told.
     if (m_writer->pending() > 0) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_writer->waitUntilStored(2 * db::Database::lockWaitMs() + 5000);
+        m_writer->waitUntilStored(db::Database::lockWaitMs() + 1000);
         QApplication::restoreOverrideCursor();
     }
+    const int kept = m_writer->keepWaiting(DataFolder::file(ct::kKeptCallsFile));
+    if (kept > 0)
+        ui::Messages::info(ct::kCallsKept.arg(kept));
+    else if (m_writer->pending() > 0)
+        ui::Messages::refuse(ct::kCallsKeptLost.arg(m_writer->pending()) + DataFolder::file(ct::kKeptCallsFile));
     QMainWindow::closeEvent(event);
 }
 
