@@ -184,6 +184,10 @@ FrmCallerID::FrmCallerID(Session &session, QWidget *parent)
         ui::guarded(QStringLiteral("  "), [this] {
             if (!m_demo)
                 m_demo = new FormDemo(m_session);
+            // Opened from here as well, it starts with the stored settings
+            // and its own device library, whatever this window's box is.
+            if (!m_demo->started())
+                m_demo->startLibrary();
             ui::fitToDesktop(m_demo);
             m_demo->show();
             m_demo->raise();
@@ -354,16 +358,30 @@ void FrmCallerID::closeEvent(QCloseEvent *event)
     m_two.stop();
     // The calls still waiting get the time one lock wait takes; those the
     // log still cannot take are kept for the next start, and the user told.
-    if (m_writer->pending() > 0) {
+    // The library window's calls go the same way: it ends with this one.
+    QList<CallLogWriter *> writers{m_writer.get()};
+    if (m_demo)
+        writers << &m_demo->callLog();
+    const auto waiting = [&] {
+        int n = 0;
+        for (CallLogWriter *w : writers)
+            n += w->pending();
+        return n;
+    };
+    if (waiting() > 0) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_writer->waitUntilStored(db::Database::lockWaitMs() + 1000);
+        for (CallLogWriter *w : writers)
+            w->waitUntilStored(db::Database::lockWaitMs() + 1000);
         QApplication::restoreOverrideCursor();
     }
-    const int kept = m_writer->keepWaiting(DataFolder::file(ct::kKeptCallsFile));
+    const QString file = DataFolder::file(ct::kKeptCallsFile);
+    int kept = 0;
+    for (CallLogWriter *w : writers)
+        kept += w->keepWaiting(file);
     if (kept > 0)
         ui::Messages::info(ct::kCallsKept.arg(kept));
-    else if (m_writer->pending() > 0)
-        ui::Messages::refuse(ct::kCallsKeptLost.arg(m_writer->pending()) + DataFolder::file(ct::kKeptCallsFile));
+    if (waiting() > 0)
+        ui::Messages::refuse(ct::kCallsKeptLost.arg(waiting()) + file);
     QMainWindow::closeEvent(event);
 }
 

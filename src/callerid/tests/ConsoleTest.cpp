@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QSqlRecord>
 #include <QTableWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QApplication>
@@ -493,6 +494,44 @@ TEST_F(ConsoleTest, LibraryEventsReachTheHiddenLibraryWindow)
     demo->close();
     emitEvent(1, u"C87654321,11271405");
     QTRY_COMPARE_WITH_TIMEOUT(demo->GridId->rowCount(), 2, 2000);
+    library.resetForTests();
+}
+
+// The library window opened from its button while the main window reads
+// another box: it starts with the stored settings and loads its library; a
+// library that is not there is said in Persian.
+TEST_F(ConsoleTest, LibraryWindowFromItsButtonStartsOnItsOwn)
+{
+    auto &library = device::CallerIdLibrary::instance();
+    const QString configured = device::CallerIdLibrary::configuredFile();
+    CallerIdSettings settings;
+    settings.maker = texts::kMakerSoren; // no device of the main window
+    settings.cityCode = s("031");
+    settings.save(callerDb());
+    for (const bool present : {true, false}) {
+        library.resetForTests();
+        device::CallerIdLibrary::setConfiguredFile(present ? standInPath() : dataDir.filePath(s("no-library.so")));
+        FrmCallerID window(session);
+        window.startUp();
+        EXPECT_EQ(window.demo(), nullptr);
+        window.cmdDemo->click();
+        FormDemo *demo = window.demo();
+        ASSERT_NE(demo, nullptr);
+        EXPECT_TRUE(demo->isVisible());
+        EXPECT_EQ(demo->panel->Text2->text(), s("031")) << present;
+        EXPECT_EQ(library.isOpen(), present);
+        EXPECT_EQ(demo->lblVazeyat->text(), present ? ct::kActive : ct::kOneInactive);
+        messages.clear();
+        demo->chkView->click();
+        demo->ButtonInfo->click();
+        ASSERT_EQ(messages.count(), 1);
+        if (present)
+            EXPECT_EQ(messages.lastText(), s("Stand-in 1.0"));
+        else
+            EXPECT_FALSE(messages.lastText().contains(QRegularExpression(s("[A-Za-z]")))) << messages.lastText().toStdString();
+        demo->close();
+    }
+    device::CallerIdLibrary::setConfiguredFile(configured);
     library.resetForTests();
 }
 
