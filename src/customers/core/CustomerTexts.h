@@ -30,6 +30,8 @@ inline const QString kHasOpenEntries = QStringLiteral("براي مشترك مو�
 inline const QString kHasReceipts = QStringLiteral("براي مشترك مورد نظر دريافت صندوق ثبت گرديده است؛ در صورت نياز ميتوانيد آن را غير فعال نمائيد");
 // Our word: the same rows keep a customer's number from changing.
 inline const QString kRenumberRefused = QStringLiteral("براي مشترك مورد نظر سفارش، اعتبار يا سند مالي ثبت گرديده است؛ كد اشتراك آن قابل تغيير نيست");
+inline const QString kRenumberOntoUsedCode =
+    QStringLiteral("با اين كد اشتراك هنوز سفارش، اعتبار يا سند مالي مشترك ديگري ثبت است؛ كد اشتراك ديگري انتخاب كنيد");
 inline const QString kCountPrefix = QStringLiteral("تعداد اشتراك: ");
 inline const QString kCountSuffix = QStringLiteral(" مورد");
 inline const QString kSelect = QStringLiteral("انتخاب");

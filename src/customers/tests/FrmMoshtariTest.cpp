@@ -50,7 +50,8 @@ protected:
     }
 };
 
-TEST_F(FrmMoshtariTest, EmptyRegisterOffersOnlyNewWhichProposesNumberOne)
+// New on an empty register proposes 2: 1 is the order screens' default customer.
+TEST_F(FrmMoshtariTest, EmptyRegisterOffersOnlyNewWhichPassesOverTheDefaultCustomer)
 {
     auto f = form();
     EXPECT_EQ(f->windowTitle(), txt::kRegisterCaption);
@@ -58,7 +59,7 @@ TEST_F(FrmMoshtariTest, EmptyRegisterOffersOnlyNewWhichProposesNumberOne)
     for (const char *key : {"Edit", "Update", "Undo", "Del", "Next", "Prev"})
         EXPECT_FALSE(enabled(*f, key)) << key;
     f->triggerKey(s(u"New"));
-    EXPECT_EQ(f->txtCodeEshterak->text(), s(u"1"));
+    EXPECT_EQ(f->txtCodeEshterak->text(), s(u"2"));
     EXPECT_EQ(f->txtDateEsh->text(), s(u"1403/01/15"));
     EXPECT_TRUE(enabled(*f, "Update"));
     EXPECT_FALSE(enabled(*f, "New"));
@@ -236,9 +237,12 @@ TEST_F(FrmMoshtariTest, PinBoxIsWriteOnly)
     f->triggerKey(s(u"New"));
     f->txtLastName->setText(s(u"الف"));
     f->txtPassMoshtari->setText(s(u"0123"));
+    const int number = f->txtCodeEshterak->text().toInt();
     f->triggerKey(s(u"Update"));
     EXPECT_TRUE(f->txtPassMoshtari->text().isEmpty());
-    const QString stored = CustomerRegister(mainDb()).byNumber(1)->value(s(u"txtPassMoshtari")).toString();
+    const auto saved = CustomerRegister(mainDb()).byNumber(number);
+    ASSERT_TRUE(saved.has_value());
+    const QString stored = saved->value(s(u"txtPassMoshtari")).toString();
     EXPECT_FALSE(stored.isEmpty());
     EXPECT_NE(stored, s(u"0123"));
 }
