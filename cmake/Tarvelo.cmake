@@ -42,6 +42,10 @@ if(TARVELO_PCH)
   foreach(kind core widgets tests)
     add_library(tarvelo_pch_${kind} OBJECT ${PROJECT_BINARY_DIR}/tarvelo_pch_host.cpp)
     tarvelo_qt_headers(tarvelo_pch_${kind} ${TARVELO_PCH_${kind}_QT})
+    # The one Qt macro the headers do test, and that Qt gives every compile
+    # but a Debug one: without it here, no target outside Debug could use
+    # the precompiled form.
+    target_compile_definitions(tarvelo_pch_${kind} PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
     target_precompile_headers(tarvelo_pch_${kind} PRIVATE ${TARVELO_PCH_${kind}_HEADERS})
     # Qt's code is position independent, so every compile of the tree is.
     set_target_properties(tarvelo_pch_${kind} PROPERTIES POSITION_INDEPENDENT_CODE ON UNITY_BUILD OFF AUTOMOC OFF)

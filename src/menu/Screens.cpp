@@ -1,5 +1,6 @@
 #include "menu/Screens.h"
 
+#include "common/ui/FileDialog.h"
 #include "app/definitions/FrmRizData.h"
 #include "app/definitions/GoodsPicker.h"
 #include "common/report/Engine.h"
@@ -48,7 +49,8 @@ void showDefinitions(Session &session, int mode, QWidget *parent)
 // The program folder of the old system is the data folder.
 QString choosePicture(const Session &session, QWidget *parent)
 {
-    return report::FileDialogs::current().openFileName(parent, {}, session.dataFolder, s("Image File (*.jpg)"));
+    const QString chosen = report::FileDialogs::current().openFileName(parent, {}, session.dataFolder, s("Image File (*.jpg)"));
+    return ui::refuseDatabaseFile(chosen) ? QString() : chosen;
 }
 
 template <typename Form>

@@ -47,6 +47,9 @@ bool askToTryAgain(Session &session, const db::DbError &e, const QString &where,
     const std::optional<QString> before = pathOf();
     frmPathData path(session, parent);
     path.exec();
+    // The form said to start the program again: this start goes no further.
+    if (ProgramExit::requested())
+        return false;
     const std::optional<QString> after = pathOf();
     // The form closed with the path unchanged: the user chose to stop.
     return after && after != before;

@@ -105,6 +105,9 @@ QStringList MainWindowService::statusPanels(const Session &session)
 QString BackgroundPicture::choose(Session &session, const QString &current, const std::optional<QString> &chosen)
 {
     const db::Database &pathDb = session.database(db::Role::Path);
+    // One of the program's databases is no picture: nothing changes.
+    if (chosen && DataFolder::isDatabaseFile(*chosen))
+        return current;
     if (!current.isEmpty()) {
         if (!chosen) {
             // Cancelled while a picture is recorded: a single blank names no

@@ -1,4 +1,5 @@
 #include "app/shell/frmMaster.h"
+#include "common/ui/FileDialog.h"
 #include "app/shell/FileDialogs.h"
 #include "app/shell/MainWindowService.h"
 #include "app/shell/ModeGlobals.h"
@@ -236,21 +237,24 @@ void frmMaster::load()
         ui::Messages::refuse(m);
     if (m_session.connections.has(db::Role::Path))
         if (const auto row = PathStore::read(m_session.database(db::Role::Path)))
-            m_background = row->photoPath;
+            if (!DataFolder::isDatabaseFile(row->photoPath))
+                m_background = row->photoPath;
     layoutBackground();
 }
 
 void frmMaster::layoutBackground()
 {
     // A missing or unreadable picture simply shows none.
-    const QPixmap picture(m_background.trimmed());
-    imgBack1->setPixmap(picture);
+    imgBack1->setPixmap(ui::pictureFile(m_background));
     fraTablo->raise();
 }
 
 void frmMaster::chooseBackground()
 {
     const auto chosen = FileDialogs::current().openFile(this, QString(), DataFolder::path(), QStringLiteral("Image File (*.jpg)"));
+    // A database typed into the dialog is never read, shown nor remembered.
+    if (chosen && ui::refuseDatabaseFile(*chosen))
+        return;
     m_background = BackgroundPicture::choose(m_session, m_background, chosen);
     layoutBackground();
 }

@@ -2,6 +2,9 @@
 
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/SerialCallerIdReader.h"
+#include "common/core/DataFolder.h"
+#include "callerid/core/ConsoleTexts.h"
+#include "callerid/core/CallLogWriter.h"
 #include "common/core/AppError.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -137,7 +140,31 @@ FraCaller::FraCaller(Session &session, QWidget *parent) : QFrame(parent), m_sess
     connect(&m_pollTimer, &QTimer::timeout, this, &FraCaller::pollCallLog);
 }
 
-FraCaller::~FraCaller() = default;
+namespace {
+// Calls of the order screens' own boxes that a close could not store yet.
+const QString kKeptCallsFile = QStringLiteral("CallerIdWaitingOrders.json");
+} // namespace
+
+FraCaller::~FraCaller()
+{
+    // The log still locked: the calls wait for the next order screen.
+    if (m_writer)
+        m_writer->keepWaiting(DataFolder::file(kKeptCallsFile));
+}
+
+CallLogWriter &FraCaller::callLog()
+{
+    if (!m_writer) {
+        m_writer = std::make_unique<CallLogWriter>(m_session.main());
+        connect(m_writer.get(), &CallLogWriter::failed, this, [this](quint64, const QString &number, const QString &error) {
+            if (m_logFailures.shouldReport(error))
+                ui::Messages::refuse(console_texts::kCallWaiting + number);
+        });
+        connect(m_writer.get(), &CallLogWriter::stored, this, [this] { m_logFailures.succeeded(); });
+        m_writer->resumeKept(DataFolder::file(kKeptCallsFile));
+    }
+    return *m_writer;
+}
 
 void FraCaller::setScreenDate(const QString &date) { m_screenDate = date; }
 
@@ -226,6 +253,9 @@ void FraCaller::startReader(bool onOpening)
     const QString portSettings = m_session.settings.flag(kWristbandOrders)
         ? QStringLiteral("9600,n,8,1")
         : portSettingsFor(kind, m_settings->bps);
+    // Calls an earlier order screen could not store wait no longer than its reader.
+    if (m_settings->saveCalls)
+        callLog();
     m_reader = std::make_unique<SerialCallerIdReader>();
     connect(m_reader.get(), &SerialCallerIdReader::boxEvent, this, &FraCaller::onBoxEvent);
     try {
@@ -263,13 +293,7 @@ void FraCaller::onBoxEvent(const BoxEvent &event)
     listCall(call);
     if (!m_settings || !m_settings->saveCalls)
         return;
-    try {
-        logCall(m_session.main(), in.logRow(call));
-        m_logFailures.succeeded();
-    } catch (const AppError &e) {
-        if (m_logFailures.shouldReport(e.description()))
-            ui::Messages::error(e.number(), texts::kPollErrorPart, e.description());
-    }
+    callLog().enqueue(in.logRow(call));
 }
 
 void FraCaller::pollCallLog()

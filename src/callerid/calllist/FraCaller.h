@@ -36,6 +36,7 @@ class Session;
 namespace tarvelo::callerid {
 
 class SerialCallerIdReader;
+class CallLogWriter;
 
 class FraCaller : public QFrame {
     Q_OBJECT
@@ -69,6 +70,9 @@ public:
     bool readerRunning() const;
     int callCount() const;
     SerialCallerIdReader *reader() const { return m_reader.get(); }
+    // Stores this screen's own box's calls off the interface thread, so a
+    // log another workstation holds locked never freezes the order screen.
+    CallLogWriter &callLog();
 
     QTableWidget *GridId = nullptr;
     QPushButton *cmdSefaresh = nullptr;
@@ -112,6 +116,7 @@ private:
     std::optional<CallerIdSettings> m_settings;
     std::unique_ptr<SerialCallerIdReader> m_reader;
     std::unique_ptr<CallLogPoller> m_poller;
+    std::unique_ptr<CallLogWriter> m_writer;
     QTimer m_pollTimer;
     FailureOnce m_pollFailures;
     FailureOnce m_logFailures;

@@ -124,6 +124,7 @@ FormDemo::FormDemo(Session &session, QWidget *parent)
 
 void FormDemo::startLibrary()
 {
+    m_started = true;
     bool hasRow = false;
     ui::guarded(QStringLiteral("  "), [&] { hasRow = panel->loadStored(); });
     if (hasRow) {

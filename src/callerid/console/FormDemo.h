@@ -34,6 +34,8 @@ public:
 
     // Loads the device library (once per process) and takes its events.
     void startLibrary();
+    // Whether the start-up ran (it runs once, however the window came to be).
+    bool started() const { return m_started; }
     // The recording file of `line` taken now: <data>/Calls/MM-dd-yyyy-HH-mm-ss[line].mp3.
     QString GenerateFileName(int line) const;
     // Stores the calls in the log, off this window's thread.
@@ -76,6 +78,7 @@ private:
     QQueue<Arrived> m_waiting;
     bool m_busy = false;
     bool m_connected = false;
+    bool m_started = false;
     std::unique_ptr<CallLogWriter> m_writer;
 };
 

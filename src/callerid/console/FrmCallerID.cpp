@@ -8,6 +8,7 @@
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/ConsoleTexts.h"
 #include "callerid/core/MakerDevice.h"
+#include "common/core/DataFolder.h"
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/device/CallerIdLibrary.h"
@@ -162,6 +163,8 @@ FrmCallerID::FrmCallerID(Session &session, QWidget *parent)
         if (m_writer->pending() == 0 && lblSaveStatus->text().startsWith(ct::kCallWaiting))
             status(lblSaveStatus, QString(), palette().color(QPalette::Window));
     });
+    if (const int kept = m_writer->resumeKept(DataFolder::file(ct::kKeptCallsFile)))
+        note(ct::kCallsResumed + QString::number(kept));
 
     connect(&m_one, &SerialCallerIdReader::boxEvent, this,
             [this](const BoxEvent &e) { handleBoxEvent(CallSource::DeviceOne, e); });
@@ -181,6 +184,10 @@ FrmCallerID::FrmCallerID(Session &session, QWidget *parent)
         ui::guarded(QStringLiteral("  "), [this] {
             if (!m_demo)
                 m_demo = new FormDemo(m_session);
+            // Opened from here as well, it starts with the stored settings
+            // and its own device library, whatever this window's box is.
+            if (!m_demo->started())
+                m_demo->startLibrary();
             ui::fitToDesktop(m_demo);
             m_demo->show();
             m_demo->raise();
@@ -349,13 +356,32 @@ void FrmCallerID::closeEvent(QCloseEvent *event)
 {
     m_one.stop();
     m_two.stop();
-    // The calls still waiting get the time a lock of another workstation
-    // may take to pass.
-    if (m_writer->pending() > 0) {
+    // The calls still waiting get the time one lock wait takes; those the
+    // log still cannot take are kept for the next start, and the user told.
+    // The library window's calls go the same way: it ends with this one.
+    QList<CallLogWriter *> writers{m_writer.get()};
+    if (m_demo)
+        writers << &m_demo->callLog();
+    const auto waiting = [&] {
+        int n = 0;
+        for (CallLogWriter *w : writers)
+            n += w->pending();
+        return n;
+    };
+    if (waiting() > 0) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_writer->waitUntilStored(2 * db::Database::lockWaitMs() + 5000);
+        for (CallLogWriter *w : writers)
+            w->waitUntilStored(db::Database::lockWaitMs() + 1000);
         QApplication::restoreOverrideCursor();
     }
+    const QString file = DataFolder::file(ct::kKeptCallsFile);
+    int kept = 0;
+    for (CallLogWriter *w : writers)
+        kept += w->keepWaiting(file);
+    if (kept > 0)
+        ui::Messages::info(ct::kCallsKept.arg(kept));
+    if (waiting() > 0)
+        ui::Messages::refuse(ct::kCallsKeptLost.arg(waiting()) + file);
     QMainWindow::closeEvent(event);
 }
 

@@ -5,6 +5,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QThread>
 
 #include <atomic>
@@ -22,6 +27,44 @@ QString failureText(const std::exception &e)
     if (const auto *app = dynamic_cast<const AppError *>(&e))
         return QString::number(app->number()) + QStringLiteral("  ") + app->description();
     return QString::fromLocal8Bit(e.what());
+}
+
+QJsonObject toJson(const LoggedCall &c)
+{
+    return {{QStringLiteral("date"), c.date},           {QStringLiteral("hour"), c.hour},
+            {QStringLiteral("line"), c.line},           {QStringLiteral("number"), c.number},
+            {QStringLiteral("code"), c.code},           {QStringLiteral("name"), c.name},
+            {QStringLiteral("address"), c.address},     {QStringLiteral("purchaseSum"), c.purchaseSum},
+            {QStringLiteral("lastPurchase"), c.lastPurchase}};
+}
+
+LoggedCall fromJson(const QJsonObject &o)
+{
+    LoggedCall c;
+    c.date = o.value(QStringLiteral("date")).toString();
+    c.hour = o.value(QStringLiteral("hour")).toString();
+    c.line = o.value(QStringLiteral("line")).toString();
+    c.number = o.value(QStringLiteral("number")).toString();
+    c.code = o.value(QStringLiteral("code")).toDouble();
+    c.name = o.value(QStringLiteral("name")).toString();
+    c.address = o.value(QStringLiteral("address")).toString();
+    c.purchaseSum = o.value(QStringLiteral("purchaseSum")).toDouble();
+    c.lastPurchase = o.value(QStringLiteral("lastPurchase")).toString();
+    return c;
+}
+
+// The calls kept in `file`; none when it is missing; nullopt when it cannot be read.
+std::optional<QJsonArray> readKept(const QString &file)
+{
+    QFile f(file);
+    if (!f.exists())
+        return QJsonArray();
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    if (!doc.isArray())
+        return std::nullopt;
+    return doc.array();
 }
 
 } // namespace
@@ -73,6 +116,40 @@ bool CallLogWriter::waitUntilStored(int ms)
     // The last stored() signals are delivered before this returns.
     QCoreApplication::processEvents();
     return pending() == 0;
+}
+
+int CallLogWriter::keepWaiting(const QString &file)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stopping = true;
+        m_wake.wakeAll();
+    }
+    // An attempt in progress either stores its call or leaves it queued.
+    m_thread->wait();
+    QMutexLocker lock(&m_mutex);
+    if (m_queue.isEmpty())
+        return 0;
+    QJsonArray kept = readKept(file).value_or(QJsonArray());
+    for (const Waiting &w : std::as_const(m_queue))
+        kept.append(toJson(w.call));
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(kept).toJson()) < 0 || !out.commit())
+        return 0;
+    const int n = int(m_queue.size());
+    m_queue.clear();
+    return n;
+}
+
+int CallLogWriter::resumeKept(const QString &file)
+{
+    const std::optional<QJsonArray> kept = readKept(file);
+    if (!kept || kept->isEmpty())
+        return 0;
+    for (const QJsonValue &v : *kept)
+        enqueue(fromJson(v.toObject()));
+    QFile::remove(file);
+    return int(kept->size());
 }
 
 void CallLogWriter::run()

@@ -34,6 +34,15 @@ public:
     // true when none waits.
     bool waitUntilStored(int ms);
 
+    // At the console's close: ends the attempt in progress and keeps every
+    // call still waiting in `file` (beside any kept before), so that a
+    // close while the log is locked loses none. Returns how many were kept;
+    // the writer stores nothing more.
+    int keepWaiting(const QString &file);
+    // At the next start: queues the calls kept in `file` and removes it.
+    // Returns how many; a file that cannot be read is left where it is.
+    int resumeKept(const QString &file);
+
     // How long a failed attempt waits before the next (tests shorten it).
     static int retryMs();
     static void setRetryMs(int ms);

@@ -208,27 +208,28 @@ QVector<BoxEvent> CallerIdParser::feed(const QByteArray &bytes)
 namespace {
 
 bool isAsciiLetter(QChar c) { return c.unicode() < 128 && c.isLetter(); }
-// What a box sends as a frame's end character: a visible character, not a
-// digit. Control characters and bytes above ASCII are line noise.
-bool isEndCharacter(QChar c) { return c.unicode() > 32 && c.unicode() < 127 && !isAsciiDigit(c); }
+// The short frames' own head and (at 1200) tail.
+constexpr QChar kFrameHead = QLatin1Char('A');
+constexpr QChar kFrameTail = QLatin1Char('B');
 
 } // namespace
 
 int CallerIdParser::segalFrameStart(const QString &text, int from) const
 {
+    // A frame is known by its own head wherever it stands: what came before
+    // it (a stray letter, the tail of the frame before) does not hide it.
     const auto at = [&](int i) { return i >= 0 && i < text.size() ? text.at(i) : QChar(); };
     for (int i = from; i < text.size(); ++i) {
-        if (!isAsciiLetter(text.at(i)))
+        if (text.at(i) != kFrameHead)
             continue;
         if (m_bps == 115200) {
-            // "A", one character, the line digit, "C".
+            // "A", one character, the line digit, a letter ("C").
             if (isAsciiDigit(at(i + 2)) && isAsciiLetter(at(i + 3)))
                 return i;
             continue;
         }
-        // A letter and the line digit; a letter inside a word ("HND4") is
-        // none, but the end character of the frame before may be glued to it.
-        if (isAsciiDigit(at(i + 1)) && (i == 0 || !isAsciiLetter(at(i - 1)) || isAsciiDigit(at(i - 2))))
+        // "A" and the line digit.
+        if (isAsciiDigit(at(i + 1)))
             return i;
     }
     return -1;
@@ -248,26 +249,17 @@ int CallerIdParser::segalFrameLength(const QString &text, bool quiet) const
             return next;
         return quiet ? size : 0;
     }
-    int j = 2;
-    while (j < size && isAsciiDigit(text.at(j)))
-        ++j;
-    if (j == 2) {
-        // No digit after the line: not a frame of ours; read whole up to the
-        // next frame, as the grammar reads it.
-        const int next = segalFrameStart(text, 2);
-        return next >= 0 ? next : (quiet ? size : 0);
-    }
-    if (j == size)
-        return quiet ? size : 0; // the end character may still come
-    const QChar end = text.at(j);
-    // The frame's own start letter and a digit: the frame was cut and the
-    // next one starts here.
-    if (end == text.at(0) && j + 1 == size && !quiet)
-        return 0;
-    if (end == text.at(0) && j + 1 < size && isAsciiDigit(text.at(j + 1)))
-        return j;
-    // Noise in place of the end character: the frame was cut there.
-    return isEndCharacter(end) ? j + 1 : j;
+    // The frame runs from its head to its own tail "B". Whatever stands
+    // between is its number, noise included, so a noise byte inside a number
+    // makes the frame a bad one instead of cutting it short. The next head
+    // before the tail means this frame was cut there.
+    const int tail = int(text.indexOf(kFrameTail, 2));
+    const int next = segalFrameStart(text, 2);
+    if (tail >= 0 && (next < 0 || tail < next))
+        return tail + 1;
+    if (next >= 0)
+        return next;
+    return quiet ? size : 0; // the tail may still come
 }
 
 void CallerIdParser::segalFrames(bool quiet, QVector<BoxEvent> &out)
@@ -298,7 +290,7 @@ void CallerIdParser::segalFrames(bool quiet, QVector<BoxEvent> &out)
 
 void CallerIdParser::segalNoise(const QString &text, QVector<BoxEvent> &out) const
 {
-    if (contains(text, "HF@") || contains(text, "HND"))
+    if (contains(text, "HF@") || contains(text, "HND") || text.size() == 8)
         return; // a status text
     // Digits that read like a number are a frame that lost its start: noted,
     // never a call. Stray characters are dropped without a word.
@@ -334,8 +326,10 @@ void CallerIdParser::frameEnded(QVector<BoxEvent> &out)
         danzhehFrame(text, out);
 }
 
-void CallerIdParser::segalFrame(const QString &text, QVector<BoxEvent> &out)
+void CallerIdParser::segalFrame(const QString &whole, QVector<BoxEvent> &out)
 {
+    // A frame cut by the next head: the line breaks before that head are not its own.
+    const QString text = m_bps == 1200 && !whole.endsWith(kFrameTail) ? whole.trimmed() : whole;
     if (contains(text, "HF@") || contains(text, "HND") || text.size() == 8)
         return;
     BoxEvent e;
@@ -343,11 +337,11 @@ void CallerIdParser::segalFrame(const QString &text, QVector<BoxEvent> &out)
     if (m_bps == 1200) {
         e.line = charAt(text, 2);
         number = text.size() > 2 ? text.mid(2, text.size() - 3) : QString();
-        // The number runs up to the end character: a frame cut before it
-        // (its last character a digit) is no call.
-        if (text.size() > 2 && isAsciiDigit(text.back())) {
-            e.number = text.mid(2);
-            pushDropped(e, text, out);
+        // The number runs up to the tail: a frame cut before it is no call.
+        if (text.size() > 2 && text.back() != kFrameTail) {
+            e.number = text.mid(2).trimmed();
+            if (!e.number.isEmpty())
+                pushDropped(e, text, out);
             return;
         }
     } else if (m_bps == 115200) {

@@ -69,6 +69,13 @@ inline const QString kDroppedFrame = u"پيام نامعتبر دستگاه کن
 inline const QString kCallNotSaved = u"تماس در بانک اطلاعات ثبت نشد: "_s;
 inline const QString kCallWaiting = u"تماس در انتظار ثبت در بانک اطلاعات است و دوباره ثبت مي شود: "_s;
 inline const QString kCallSavedLate = u"تماس پس از انتظار در بانک اطلاعات ثبت شد: "_s;
+// %1: how many calls. Said at the close while the log is still locked.
+inline const QString kCallsKept =
+    u"%1 تماس هنوز در بانک اطلاعات ثبت نشده است. اين تماس ها نگه داشته شد و در اجراي بعدي برنامه ثبت مي شود."_s;
+inline const QString kCallsKeptLost = u"%1 تماس در بانک اطلاعات ثبت نشد و نگه داشته هم نشد: "_s;
+inline const QString kCallsResumed = u"تماس هاي ثبت نشده اجراي قبلي دوباره ثبت مي شود: "_s;
+// The calls a close could not store wait here for the next start.
+inline const QString kKeptCallsFile = u"CallerIdWaiting.json"_s;
 inline const QString kLookupFailed = u"جستجوي مشترک انجام نشد: "_s;
 inline const QString kEventFailed = u"پيام دستگاه پردازش نشد: "_s;
 

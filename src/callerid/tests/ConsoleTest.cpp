@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QSqlRecord>
 #include <QTableWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QApplication>
@@ -305,6 +306,52 @@ TEST_F(ConsoleTest, CallsWhileTheLogIsLockedWaitAndKeepTheTimeTheyRang)
     CallLogWriter::setRetryMs(retry);
 }
 
+// The console closed while the log is still locked: it says how many calls
+// wait, keeps them, and the next start stores them with the time they rang.
+TEST_F(ConsoleTest, CallsWaitingOnALockedLogSurviveTheClose)
+{
+    const int lockWait = db::Database::lockWaitMs();
+    db::Database::setLockWaitMs(300);
+    const int retry = CallLogWriter::retryMs();
+    CallLogWriter::setRetryMs(100);
+    fixture::PtyPair one;
+    segalOn(18, one);
+    db::Database other = openAnother(db::Role::CallerId);
+    auto hold = std::make_unique<db::Transaction>(other, s("Res_CallerIDSave"));
+    {
+        FrmCallerID window(session);
+        window.startUp();
+        ASSERT_TRUE(window.deviceOne().isPolling());
+        clock.set(QDateTime(clock.today(), QTime(10, 31, 0)));
+        one.play(1200, {{"A166000071B", 0}});
+        clock.set(QDateTime(clock.today(), QTime(10, 31, 30)));
+        one.play(1200, {{"A266000072B", 0}});
+        ASSERT_EQ(window.GridId->rowCount(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(window.lblSaveStatus->text().startsWith(ct::kCallWaiting), 5000);
+        window.close();
+        EXPECT_EQ(messages.texts(), QStringList{ct::kCallsKept.arg(2)});
+    }
+    hold->rollback();
+    hold.reset();
+    EXPECT_TRUE(loggedCalls().isEmpty());
+
+    clock.set(QDateTime(clock.today(), QTime(11, 0, 0)));
+    {
+        FrmCallerID window(session);
+        window.startUp();
+        ASSERT_TRUE(window.callLog().waitUntilStored(10000));
+        EXPECT_EQ(loggedCalls(), (QStringList{s("1 66000071 10:31:00"), s("2 66000072 10:31:30")}));
+        window.close();
+    }
+    // Kept once, stored once.
+    FrmCallerID again(session);
+    again.startUp();
+    ASSERT_TRUE(again.callLog().waitUntilStored(5000));
+    EXPECT_EQ(loggedCalls().size(), 2);
+    db::Database::setLockWaitMs(lockWait);
+    CallLogWriter::setRetryMs(retry);
+}
+
 TEST_F(ConsoleTest, CallDeskLooksUpByHostKindAndLogsEveryCall)
 {
     mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 5}, {s("FirstName"), s("Ali")}, {s("LastName"), s("Rad")},
@@ -447,6 +494,44 @@ TEST_F(ConsoleTest, LibraryEventsReachTheHiddenLibraryWindow)
     demo->close();
     emitEvent(1, u"C87654321,11271405");
     QTRY_COMPARE_WITH_TIMEOUT(demo->GridId->rowCount(), 2, 2000);
+    library.resetForTests();
+}
+
+// The library window opened from its button while the main window reads
+// another box: it starts with the stored settings and loads its library; a
+// library that is not there is said in Persian.
+TEST_F(ConsoleTest, LibraryWindowFromItsButtonStartsOnItsOwn)
+{
+    auto &library = device::CallerIdLibrary::instance();
+    const QString configured = device::CallerIdLibrary::configuredFile();
+    CallerIdSettings settings;
+    settings.maker = texts::kMakerSoren; // no device of the main window
+    settings.cityCode = s("031");
+    settings.save(callerDb());
+    for (const bool present : {true, false}) {
+        library.resetForTests();
+        device::CallerIdLibrary::setConfiguredFile(present ? standInPath() : dataDir.filePath(s("no-library.so")));
+        FrmCallerID window(session);
+        window.startUp();
+        EXPECT_EQ(window.demo(), nullptr);
+        window.cmdDemo->click();
+        FormDemo *demo = window.demo();
+        ASSERT_NE(demo, nullptr);
+        EXPECT_TRUE(demo->isVisible());
+        EXPECT_EQ(demo->panel->Text2->text(), s("031")) << present;
+        EXPECT_EQ(library.isOpen(), present);
+        EXPECT_EQ(demo->lblVazeyat->text(), present ? ct::kActive : ct::kOneInactive);
+        messages.clear();
+        demo->chkView->click();
+        demo->ButtonInfo->click();
+        ASSERT_EQ(messages.count(), 1);
+        if (present)
+            EXPECT_EQ(messages.lastText(), s("Stand-in 1.0"));
+        else
+            EXPECT_FALSE(messages.lastText().contains(QRegularExpression(s("[A-Za-z]")))) << messages.lastText().toStdString();
+        demo->close();
+    }
+    device::CallerIdLibrary::setConfiguredFile(configured);
     library.resetForTests();
 }
 

@@ -4,6 +4,8 @@
 #include "common/calendar/Jalali.h"
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
+#include "common/db/Transaction.h"
+#include "callerid/core/CallLogWriter.h"
 #include "common/testing/TestDatabase.h"
 
 #include <QLineEdit>
@@ -195,6 +197,7 @@ TEST_F(FraCallerTest, OwnBoxIsReadListedAndLoggedInTheMainDatabase)
     ASSERT_EQ(frame.callCount(), 1);
     EXPECT_EQ(cell(frame, 0, 1), s("سه"));
     EXPECT_EQ(cell(frame, 0, 4), s("caller"));
+    ASSERT_TRUE(frame.callLog().waitUntilStored(5000));
     const auto row = mainDb().row(s("SELECT R_FactorDate, R_FactorHour, R_Line, TelNumber, NameMoshtark FROM Res_CallerIDSave"));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->value(0).toString(), today());
@@ -206,6 +209,66 @@ TEST_F(FraCallerTest, OwnBoxIsReadListedAndLoggedInTheMainDatabase)
     // A second click changes nothing: the list keeps its rows.
     frame.cmdCallerID->click();
     EXPECT_EQ(frame.callCount(), 1);
+}
+
+// The main database's call log locked by another workstation: the order
+// screen lists the call at once and stores it once the lock is gone; closed
+// meanwhile, the next order screen stores it. Nothing is lost or stored twice.
+TEST_F(FraCallerTest, OwnBoxCallsWaitForALockedLogWithoutHoldingTheScreen)
+{
+    const int lockWait = db::Database::lockWaitMs();
+    db::Database::setLockWaitMs(300);
+    const int retry = CallLogWriter::retryMs();
+    CallLogWriter::setRetryMs(100);
+    fixture::PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    serial::setDeviceForPort(8, pty.slave);
+    CallerIdSettings settings;
+    settings.haveCallerId = true;
+    settings.maker = texts::kMakerSegal;
+    settings.port1 = 8;
+    settings.saveCalls = true;
+    settings.save(mainDb());
+    const auto stored = [&] { return mainDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(); };
+    const auto ring = [&](FraCaller &frame, const QByteArray &frameBytes) {
+        for (const QByteArray &bytes : {frameBytes, QByteArray()}) {
+            if (!bytes.isEmpty())
+                ASSERT_TRUE(pty.send(bytes));
+            QTest::qWait(200); // the bytes are through the pseudo-terminal before the poll
+            frame.reader()->pollOnce();
+        }
+    };
+    db::Database other = openAnother(db::Role::Main);
+    std::unique_ptr<db::Transaction> hold;
+    {
+        FraCaller frame(session);
+        frame.setScreenDate(today());
+        frame.load();
+        ASSERT_TRUE(frame.readerRunning());
+        frame.reader()->pause();
+        hold = std::make_unique<db::Transaction>(other, s("Res_CallerIDSave"));
+        ring(frame, "A366000081B");
+        ASSERT_EQ(frame.callCount(), 1); // listed while the log is locked
+        hold->rollback();
+        hold.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(stored(), 1, 10000);
+
+        hold = std::make_unique<db::Transaction>(other, s("Res_CallerIDSave"));
+        ring(frame, "A466000082B");
+        ASSERT_EQ(frame.callCount(), 2);
+    } // closed with the second call still waiting on the lock
+    EXPECT_EQ(stored(), 1);
+    hold->rollback();
+    hold.reset();
+    {
+        FraCaller next(session);
+        next.setScreenDate(today());
+        next.load();
+        QTRY_COMPARE_WITH_TIMEOUT(stored(), 2, 10000);
+    }
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave WHERE TelNumber = '66000082'")).toInt(), 1);
+    db::Database::setLockWaitMs(lockWait);
+    CallLogWriter::setRetryMs(retry);
 }
 
 TEST_F(FraCallerTest, ReaderStartRefusals)

@@ -2,13 +2,42 @@
 #include "common/core/AppError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace tarvelo {
 namespace {
 QString g_path;
 QString g_scratch;
+
+bool isDatabaseName(const QString &name)
+{
+    for (const char *end : {".db", ".db-wal", ".db-shm", ".db-journal"})
+        if (name.endsWith(QLatin1String(end), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// The same file: the same path once links are resolved, or (a hard link)
+// the same device and inode. stat() opens nothing, so it takes no lock away.
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    if (!ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath())
+        return true;
+#ifdef Q_OS_UNIX
+    struct stat sa {}, sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
+           && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+#else
+    return false;
+#endif
+}
 } // namespace
 
 QString DataFolder::resolve(const QStringList &arguments)
@@ -56,6 +85,28 @@ QString DataFolder::childPath(const QString &folder, const QString &name)
         throw AppError(errors::BadFileName, QStringLiteral("Bad file name: %1").arg(name));
     }
     return QDir(folder).filePath(trimmed);
+}
+
+bool DataFolder::isDatabaseFile(const QString &path)
+{
+    const QString chosen = path.trimmed();
+    if (chosen.isEmpty())
+        return false;
+    const QFileInfo info(chosen);
+    for (const QString &folder : {g_path, g_scratch}) {
+        if (folder.isEmpty())
+            continue;
+        // A database of the folder that is not there yet has only its name.
+        if (isDatabaseName(info.fileName()) && QFileInfo(info.absolutePath()) == QFileInfo(folder))
+            return true;
+        if (!info.exists())
+            continue;
+        const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &name : names)
+            if (isDatabaseName(name) && sameFile(chosen, QDir(folder).filePath(name)))
+                return true;
+    }
+    return false;
 }
 
 } // namespace tarvelo

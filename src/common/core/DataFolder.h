@@ -21,6 +21,12 @@ public:
     // Resolves `name` inside `folder`; throws when the name would leave it
     // (absolute path, "..", separators), so outside input never picks a path.
     static QString childPath(const QString &folder, const QString &name);
+
+    // Whether `path` names one of the databases of the data folder or of the
+    // scratch folder (a database, its -wal, -shm or -journal), by another
+    // name or a link too. Learnt from names and file ids alone: reading one
+    // would drop this process's SQLite locks on it.
+    static bool isDatabaseFile(const QString &path);
 };
 
 } // namespace tarvelo

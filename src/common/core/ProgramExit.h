@@ -8,7 +8,12 @@ namespace tarvelo {
 class ProgramExit {
 public:
     using Handler = std::function<void(int code)>;
+    // Before the event loop runs (during the start) the end waits for it:
+    // the loop ends as soon as it starts.
     static void request(int code = 0);
+    // Whether an end was asked for in this run: a start that asked for one
+    // (a path changed, "start the program again") goes no further.
+    static bool requested();
     // nullptr restores the default (quit the Qt event loop, or exit when none runs).
     static void setHandler(Handler handler);
 };

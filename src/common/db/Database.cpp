@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QThread>
@@ -203,7 +204,11 @@ DbError sqliteOpenFailure(const QSqlError &error, const QString &file, const QSt
 {
     if (!unwritableFolder(file).isEmpty())
         return DbError(error, statement, DbError::Kind::ReadOnly);
-    return DbError(error, statement);
+    DbError e(error, statement);
+    // A disk I/O error on a disk with no room: the disk is full, in whatever words.
+    if (e.kind() == DbError::Kind::Other && !fullFolder(file).isEmpty())
+        return DbError(error, statement, DbError::Kind::DiskFull);
+    return e;
 }
 
 // A connection that failed to open: the server named, in the user's words
@@ -260,6 +265,18 @@ QString unwritableFolder(const QString &file)
     while (!existing.exists() && !existing.isRoot() && existing.absolutePath() != existing.absoluteFilePath())
         existing = QFileInfo(existing.absolutePath());
     return existing.isDir() && existing.isWritable() ? QString() : folder;
+}
+
+QString fullFolder(const QString &file)
+{
+    QFileInfo existing(QFileInfo(file).absolutePath());
+    while (!existing.exists() && !existing.isRoot() && existing.absolutePath() != existing.absoluteFilePath())
+        existing = QFileInfo(existing.absolutePath());
+    const QStorageInfo disk(existing.absoluteFilePath());
+    constexpr qint64 kRoomNeeded = 1024 * 1024;
+    return disk.isValid() && disk.isReady() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < kRoomNeeded
+               ? QFileInfo(file).absolutePath()
+               : QString();
 }
 
 QString urlWithoutPassword(const QString &text)

@@ -43,6 +43,9 @@ bool isPostgresUrl(const QString &text);
 // engine makes its -wal and -shm there; a folder still to be made counts as
 // the one it would be made in), else an empty text.
 QString unwritableFolder(const QString &file);
+// The folder of `file` when its disk has no room left for SQLite's files
+// (less than a megabyte), else empty. Asks the file system, opens no file.
+QString fullFolder(const QString &file);
 // A postgresql:// URL without its password (the password file or the
 // environment gives it); any other text as it is.
 QString urlWithoutPassword(const QString &text);

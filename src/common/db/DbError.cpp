@@ -67,7 +67,10 @@ DbError::Kind classify(const QSqlError &error)
     if (code == QLatin1String("8") || code == QLatin1String("264") || code == QLatin1String("520") || code == QLatin1String("776")
         || code == QLatin1String("1032") || code == QLatin1String("25006") || anyOf(text, {"readonly database", "read-only transaction"}))
         return DbError::Kind::ReadOnly;
-    if (code == QLatin1String("13") || code == QLatin1String("53100") || anyOf(text, {"database or disk is full", "No space left"}))
+    // 4874 SQLITE_IOERR_SHMSIZE: the -shm file could not grow, which is what
+    // a start on a full disk meets first (no room for a new -shm).
+    if (code == QLatin1String("13") || code == QLatin1String("53100") || code == QLatin1String("4874")
+        || anyOf(text, {"database or disk is full", "No space left"}))
         return DbError::Kind::DiskFull;
     // PostgreSQL 22001 string_data_right_truncation ("value too long for type
     // character varying(50)"); SQLite a failed length CHECK of the column.

@@ -81,7 +81,7 @@ void CallerIdLibrary::callback(int line, const char16_t *text)
 void CallerIdLibrary::requireOpen() const
 {
     if (!m_loaded)
-        throw AppError(53, QStringLiteral("The caller-ID device library is not loaded"));
+        throw AppError(53, QString::fromUtf16(u"كتابخانه دستگاه كالر آي دي بارگذاري نشده است"));
 }
 
 QString CallerIdLibrary::info() const

@@ -17,7 +17,7 @@ QVariant RowView::value(const QString &column) const
 
 bool Control::loadPicture(const QString &file)
 {
-    if (!QFileInfo::exists(file))
+    if (!QFileInfo::exists(file) || DataFolder::isDatabaseFile(file))
         return false;
     QImageReader reader(file);
     QImage image = reader.read();

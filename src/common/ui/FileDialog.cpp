@@ -1,10 +1,13 @@
 #include "common/ui/FileDialog.h"
+#include "common/core/DataFolder.h"
+#include "common/ui/Messages.h"
 
 #include <QAbstractItemView>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QMimeDatabase>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 namespace tarvelo::ui {
@@ -93,6 +96,22 @@ QString saveFileName(QWidget *parent, const QString &caption, const QString &sug
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     return run(dialog);
+}
+
+bool refuseDatabaseFile(const QString &chosen)
+{
+    if (!DataFolder::isDatabaseFile(chosen))
+        return false;
+    Messages::refuse(kDatabaseFileRefused);
+    return true;
+}
+
+QPixmap pictureFile(const QString &path)
+{
+    const QString file = path.trimmed();
+    if (file.isEmpty() || DataFolder::isDatabaseFile(file))
+        return {};
+    return QPixmap(file);
 }
 
 } // namespace tarvelo::ui

@@ -2,6 +2,7 @@
 #include <QString>
 
 class QFileDialog;
+class QPixmap;
 class QWidget;
 
 namespace tarvelo::ui {
@@ -15,5 +16,16 @@ void keepNumbersLeftToRight(QFileDialog *dialog);
 // from its name only: they never open a file (a database's among them).
 QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
 QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter);
+
+// What a screen says when a file to be read is one of the program's databases.
+inline const QString kDatabaseFileRefused = QString::fromUtf16(
+    u"اين فايل، بانك اطلاعاتي برنامه است و خوانده نمي شود. فايل ديگري انتخاب كنيد.");
+// True, after saying so, when `chosen` names a database of the data folder
+// (a picture, a report design or an import must never be one). Call it
+// before anything reads the file: reading it drops this program's locks on it.
+bool refuseDatabaseFile(const QString &chosen);
+// The picture in the file `path`; none when it is missing, not a picture, or
+// a database of the data folder (a stored choice naming one is not read).
+QPixmap pictureFile(const QString &path);
 
 } // namespace tarvelo::ui

@@ -265,6 +265,11 @@ double CustomerRegister::nextNumber() const
     // (or only numbers below 1) starts the register at 1.
     const QVariant max = m_db.scalar(QStringLiteral("SELECT MAX(m) FROM (%1) t").arg(sources.join(QStringLiteral(" UNION ALL "))));
     const double highest = max.isValid() && !max.isNull() ? std::max(0.0, max.toDouble()) : 0;
+    // Subscription 1 is the order screens' default customer (an unknown
+    // caller's, a walk-in's): never proposed for a customer of his own.
+    constexpr double kDefaultCustomerCode = 1;
+    if (m_kind == RegisterKind::Restaurant && highest + 1 == kDefaultCustomerCode)
+        return kDefaultCustomerCode + 1;
     return highest + 1;
 }
 
@@ -313,6 +318,9 @@ qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QStrin
                 lockCredit();
                 if (moneyNaming(was))
                     throw UserRefusal(txt::kRenumberRefused);
+                // Rows a deleted customer left under the new number would be his.
+                if (moneyNaming(qint64(*number)))
+                    throw UserRefusal(txt::kRenumberOntoUsedCode);
                 // Nil carry-overs hold no money: they go with him.
                 m_db.exec(QStringLiteral("UPDATE Res_tblEtebar SET R_CodeMoshtari = ? WHERE R_CodeMoshtari = ? AND ")
                               + kNilCarryOver,

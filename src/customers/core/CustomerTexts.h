@@ -30,6 +30,8 @@ inline const QString kHasOpenEntries = QStringLiteral("براي مشترك مو�
 inline const QString kHasReceipts = QStringLiteral("براي مشترك مورد نظر دريافت صندوق ثبت گرديده است؛ در صورت نياز ميتوانيد آن را غير فعال نمائيد");
 // Our word: the same rows keep a customer's number from changing.
 inline const QString kRenumberRefused = QStringLiteral("براي مشترك مورد نظر سفارش، اعتبار يا سند مالي ثبت گرديده است؛ كد اشتراك آن قابل تغيير نيست");
+inline const QString kRenumberOntoUsedCode =
+    QStringLiteral("با اين كد اشتراك هنوز سفارش، اعتبار يا سند مالي مشترك ديگري ثبت است؛ كد اشتراك ديگري انتخاب كنيد");
 inline const QString kCountPrefix = QStringLiteral("تعداد اشتراك: ");
 inline const QString kCountSuffix = QStringLiteral(" مورد");
 inline const QString kSelect = QStringLiteral("انتخاب");
@@ -60,6 +62,11 @@ inline const QString kReportTitle = QStringLiteral("گزارش از مشتركي
 inline const QString kChkSms = QStringLiteral("ساخت فايل اكسل مخصوص ارسال اس ام اس");
 inline const QString kChkSmsAll = QStringLiteral("ساخت فايل اکسل کلي");
 inline const QString kToExcel = QStringLiteral("ارسال به اكسل");
+// The modem test's recipient.
+inline const QString kSmsTestNumber = QStringLiteral("شماره موبايل گيرنده پيام آزمايشي");
+inline const QString kSmsTestNeedsNumber =
+    QStringLiteral("شماره موبايل گيرنده پيام آزمايشي را درست وارد كنيد؛ مثلا 09121234567");
+inline const QString kSmsTestHanded = QStringLiteral("پيام آزمايشي براي اين شماره به مودم داده شد: ");
 inline const QString kExportDone = QStringLiteral("ارسال گزارش به اكسل با موفقيت صورت پذيرفت");
 inline const QString kExportPath = QStringLiteral("مسير و نام فايل به شرح زير مي باشد");
 inline const QString kExportOpen = QStringLiteral(" آيا تمايل به نمايش فايل توليد شده در نرم افزار اكسل داريد؟");

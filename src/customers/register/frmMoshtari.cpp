@@ -10,6 +10,8 @@
 #include "common/report/FileDialogs.h"
 #include "customers/core/CustomerListExport.h"
 #include "customers/core/SmsModem.h"
+#include "customers/sms/GroupSms.h"
+#include "common/core/PhoneDigits.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
@@ -463,8 +465,24 @@ void frmMoshtari::buildReportTab(QWidget *tab)
         v->addWidget(chkSmsAll);
         cmdSMS = new QPushButton(s(u"اس ام اس"), tab);
         cmdSMS->setObjectName(QStringLiteral("cmdSMS"));
+        txtSmsTestNumber = new QLineEdit(AppSettings::value(kSmsTestNumberSetting).toString(), tab);
+        txtSmsTestNumber->setObjectName(QStringLiteral("txtSmsTestNumber"));
+        txtSmsTestNumber->setPlaceholderText(txt::kSmsTestNumber);
+        txtSmsTestNumber->setLayoutDirection(Qt::LeftToRight);
         connect(cmdSMS, &QPushButton::clicked, this, [this] {
-            ui::guarded(ui::kBlankLabel, [&] { sendSms(AppSettings::value(kSmsTestNumberSetting).toString(), QStringLiteral("hello")); });
+            ui::guarded(ui::kBlankLabel, [&] {
+                // The modem is never handed an empty or made-up recipient.
+                const QString number = mobileDigits(txtSmsTestNumber->text().trimmed());
+                if (!GroupSms::isMobile(number)) {
+                    ui::Messages::refuse(txt::kSmsTestNeedsNumber);
+                    txtSmsTestNumber->setFocus();
+                    return;
+                }
+                txtSmsTestNumber->setText(number);
+                AppSettings::setValue(kSmsTestNumberSetting, number);
+                sendSms(number, QStringLiteral("hello"));
+                ui::Messages::info(txt::kSmsTestHanded + number);
+            });
         });
     }
     cmdPrintRep = new QPushButton(ui::recordtext::kPrint, tab);
@@ -478,8 +496,11 @@ void frmMoshtari::buildReportTab(QWidget *tab)
     cmdExcel = new QPushButton(txt::kToExcel, tab);
     cmdExcel->setObjectName(QStringLiteral("cmdExcel"));
     v->addWidget(cmdExcel);
-    if (cmdSMS)
+    if (cmdSMS) {
+        v->addWidget(new QLabel(txt::kSmsTestNumber, tab));
+        v->addWidget(txtSmsTestNumber);
         v->addWidget(cmdSMS);
+    }
     v->addStretch(1);
     connect(cmdExcel, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" ActiveReport_ToolbarClick "), [&] { exportList(); }); });
 }

@@ -105,6 +105,7 @@ public:
     QPushButton *cmdExcel = nullptr;
     QPushButton *cmdPrintRep = nullptr; // previews the printed customer list
     QPushButton *cmdSMS = nullptr;     // the modem test, not in the console
+    QLineEdit *txtSmsTestNumber = nullptr; // its recipient, kept as a setting
     QCheckBox *chkMabna = nullptr;     // the card reader switch (not in the console)
     serial::CardReader *com = nullptr;
 

@@ -38,10 +38,14 @@ protected:
     }
 };
 
-TEST_F(CustomerRegisterTest, NextNumberCountsInactiveCustomersAndStartsAtOne)
+// The first number proposed on a fresh folder passes over 1, the order
+// screens' default customer, so an unknown caller's order never fills him;
+// the console's own register has no default customer and starts at 1.
+TEST_F(CustomerRegisterTest, NextNumberCountsInactiveCustomersAndSkipsTheDefaultCustomer)
 {
     CustomerRegister reg(mainDb());
-    EXPECT_EQ(reg.nextNumber(), 1);
+    EXPECT_EQ(reg.nextNumber(), 2);
+    EXPECT_EQ(CustomerRegister(mainDb(), RegisterKind::Console).nextNumber(), 1);
     add(57, s(u"رضايي"), {}, true);
     add(3, s(u"احمدي"));
     EXPECT_EQ(reg.nextNumber(), 58);
@@ -165,6 +169,19 @@ TEST_F(CustomerRegisterTest, RenumberingIsRefusedWhileMoneyNamesTheCustomer)
         // Other changes of the same customer still save.
         EXPECT_NO_THROW(reg.save(id, {{s(u"NumberEshterak"), s(u"3")}, {s(u"LastName"), s(u"ب")}}));
         EXPECT_GE(reg.nextNumber(), 4);
+        second.exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
+        mainDb().exec(s(u"DELETE FROM Res_tblMoshtari"));
+    }
+    // Nor onto a number whose rows a deleted customer left: they would be his.
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("onto a code with its ") + c.what);
+        const qint64 id = add(3, s(u"الف"));
+        db::ColumnValues row = c.more;
+        row.append({QString::fromLatin1(c.column), 30});
+        second.insert(QString::fromLatin1(c.table), row);
+        EXPECT_EQ(refusal([&] { reg.save(id, {{s(u"NumberEshterak"), s(u"30")}, {s(u"LastName"), s(u"الف")}}); }),
+                  txt::kRenumberOntoUsedCode);
+        EXPECT_EQ(mainDb().scalar(s(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toInt(), 3);
         second.exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
         mainDb().exec(s(u"DELETE FROM Res_tblMoshtari"));
     }

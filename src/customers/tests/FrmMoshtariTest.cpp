@@ -50,7 +50,8 @@ protected:
     }
 };
 
-TEST_F(FrmMoshtariTest, EmptyRegisterOffersOnlyNewWhichProposesNumberOne)
+// New on an empty register proposes 2: 1 is the order screens' default customer.
+TEST_F(FrmMoshtariTest, EmptyRegisterOffersOnlyNewWhichPassesOverTheDefaultCustomer)
 {
     auto f = form();
     EXPECT_EQ(f->windowTitle(), txt::kRegisterCaption);
@@ -58,7 +59,7 @@ TEST_F(FrmMoshtariTest, EmptyRegisterOffersOnlyNewWhichProposesNumberOne)
     for (const char *key : {"Edit", "Update", "Undo", "Del", "Next", "Prev"})
         EXPECT_FALSE(enabled(*f, key)) << key;
     f->triggerKey(s(u"New"));
-    EXPECT_EQ(f->txtCodeEshterak->text(), s(u"1"));
+    EXPECT_EQ(f->txtCodeEshterak->text(), s(u"2"));
     EXPECT_EQ(f->txtDateEsh->text(), s(u"1403/01/15"));
     EXPECT_TRUE(enabled(*f, "Update"));
     EXPECT_FALSE(enabled(*f, "New"));
@@ -236,9 +237,12 @@ TEST_F(FrmMoshtariTest, PinBoxIsWriteOnly)
     f->triggerKey(s(u"New"));
     f->txtLastName->setText(s(u"الف"));
     f->txtPassMoshtari->setText(s(u"0123"));
+    const int number = f->txtCodeEshterak->text().toInt();
     f->triggerKey(s(u"Update"));
     EXPECT_TRUE(f->txtPassMoshtari->text().isEmpty());
-    const QString stored = CustomerRegister(mainDb()).byNumber(1)->value(s(u"txtPassMoshtari")).toString();
+    const auto saved = CustomerRegister(mainDb()).byNumber(number);
+    ASSERT_TRUE(saved.has_value());
+    const QString stored = saved->value(s(u"txtPassMoshtari")).toString();
     EXPECT_FALSE(stored.isEmpty());
     EXPECT_NE(stored, s(u"0123"));
 }
@@ -304,6 +308,59 @@ TEST_F(FrmMoshtariTest, CardReaderFillsTheCardNumberOnlyWhileEntering)
     EXPECT_TRUE(f->chkMabna->isChecked());
     EXPECT_FALSE(f->com->isPolling());
     ::close(master);
+}
+
+} // namespace
+
+#include "common/testing/PtyPair.h"
+#include "customers/core/SmsModem.h"
+
+namespace {
+
+// The modem test goes only to a real mobile number, typed on the report tab
+// and kept for the next time; without one the modem is handed nothing.
+TEST_F(FrmMoshtariTest, SmsTestGoesToATypedMobileOrNowhere)
+{
+    fixture::PtyPair modem;
+    ASSERT_TRUE(modem.isOpen());
+    serial::setDeviceForPort(kModemPort, modem.slave);
+    const struct {
+        const char16_t *typed;
+        const char *recipient; // empty: refused, nothing sent
+    } cases[] = {
+        {u"", ""},
+        {u"12345", ""},
+        {u"0912-abc", ""},
+        {u"0912 123 4567", "09121234567"},
+        {u"+98 912 123 4568", "09121234568"},
+        {u"۰۹۱۲۱۲۳۴۵۶۹", "09121234569"},
+    };
+    for (const auto &c : cases) {
+        auto f = form();
+        ASSERT_NE(f->txtSmsTestNumber, nullptr);
+        f->txtSmsTestNumber->clear();
+        const QString typed = s(c.typed);
+        bool ascii = true;
+        for (const QChar ch : typed)
+            ascii = ascii && ch.unicode() < 128;
+        if (ascii)
+            QTest::keyClicks(f->txtSmsTestNumber, typed);
+        else
+            f->txtSmsTestNumber->insert(typed); // pasted: Persian digits have no key here
+        messages.clear();
+        f->cmdSMS->click();
+        const QByteArray sent = modem.readAll();
+        const std::string label = s(c.typed).toStdString();
+        if (*c.recipient == 0) {
+            EXPECT_EQ(messages.texts(), QStringList{txt::kSmsTestNeedsNumber}) << label;
+            EXPECT_TRUE(sent.isEmpty()) << label;
+            continue;
+        }
+        EXPECT_EQ(sent, "AT+CMGF=1\rAT+CMGS=" + QByteArray(c.recipient) + "\rhello\r\x1a") << label;
+        EXPECT_EQ(messages.texts(), QStringList{txt::kSmsTestHanded + QLatin1String(c.recipient)}) << label;
+        // Kept: the next form offers it again.
+        EXPECT_EQ(form()->txtSmsTestNumber->text(), QLatin1String(c.recipient)) << label;
+    }
 }
 
 } // namespace

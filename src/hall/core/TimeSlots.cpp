@@ -5,6 +5,7 @@
 #include "common/db/Database.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "accounting/core/VoucherStore.h"
 
 namespace tarvelo::hall {
 
@@ -81,6 +82,8 @@ HallAccountCodes HallAccountCodeStore::load() const
 
 void HallAccountCodeStore::save(const HallAccountCodes &codes) const
 {
+    // The accounts contracts are posted to: the right to post is the right to choose them.
+    accounting::core::requireAccountingWrite(m_session.access);
     const db::Database &db = m_session.main();
     const int year = m_session.fiscalYear.toInt();
     db::ColumnValues values;

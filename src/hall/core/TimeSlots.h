@@ -42,7 +42,8 @@ public:
     explicit HallAccountCodeStore(const Session &session);
     // The working year's row; empty slots when it has none yet.
     HallAccountCodes load() const;
-    // Writes the working year's one row (inserted the first time).
+    // Writes the working year's one row (inserted the first time); needs the
+    // accounting write level, as the posting that reads it.
     void save(const HallAccountCodes &codes) const;
 
 private:

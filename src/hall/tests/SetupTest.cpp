@@ -1,3 +1,4 @@
+#include "accounting/core/VoucherStore.h"
 #include "hall/core/ContractMenuLines.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/HallPackages.h"
@@ -223,6 +224,16 @@ TEST_F(SetupTest, TimeSlotsAndTheYearsAccountCodes)
     EXPECT_EQ(store.load().codes[9], QStringLiteral("1020001000001"));
     session.fiscalYear = QStringLiteral("1404");
     EXPECT_TRUE(store.load().codes[8].isEmpty()); // each year starts without codes
+
+    // The codes the posting reads need the accounting write level, as the posting does.
+    session.fiscalYear = QStringLiteral("1403");
+    session.access.setLevel(accounting::core::kAccountingFeature, accounting::core::kAccountingWriteLevel - 1);
+    codes.codes[9] = QStringLiteral("1020001000002");
+    EXPECT_THROW(store.save(codes), UserRefusal);
+    EXPECT_EQ(store.load().codes[9], QStringLiteral("1020001000001"));
+    session.access.setLevel(accounting::core::kAccountingFeature, accounting::core::kAccountingWriteLevel);
+    store.save(codes);
+    EXPECT_EQ(store.load().codes[9], QStringLiteral("1020001000002"));
 }
 
 } // namespace

@@ -92,6 +92,28 @@ TEST_F(ConsoleStart, APathChosenInTheFormIsTriedAtOnce)
     EXPECT_EQ(session.database(db::Role::CallerId).location(), QFileInfo(DataFolder::file(QStringLiteral("CallerID.db"))).absoluteFilePath());
 }
 
+// A server typed into the path form: the form says to start again, and the
+// start goes no further (it neither tries the new path nor asks again).
+TEST_F(ConsoleStart, APathFormThatSaysStartAgainEndsTheStart)
+{
+    recordMainPath(kDownServer);
+    RecordingExit exit;
+    messages.answerNext(false); // the path form
+    messages.answerNext(false); // should it be asked again: the path form, left unchanged
+    int forms = 0;
+    whenPathFormOpens([&forms](frmPathData *form) {
+        if (++forms > 1)
+            return;
+        form->txtDataBasePath->setText(QStringLiteral("postgresql://tarvelo@127.0.0.1:2/restaurant"));
+        form->cmdPath->click();
+    });
+    EXPECT_FALSE(callerid::openConsoleDatabase(session));
+    EXPECT_EQ(forms, 1);
+    EXPECT_TRUE(exit.requested());
+    EXPECT_EQ(messages.texts(), (QStringList{serverDownAsked(), app::shell::texts::kRestartProgram}));
+    EXPECT_FALSE(session.connections.has(db::Role::CallerId));
+}
+
 // With the database where the path table says, the console opens it without a word.
 TEST_F(ConsoleStart, TheDatabaseThePathTableNamesOpensWithoutAWord)
 {

@@ -1,5 +1,6 @@
 #include "menu/editor/FrmMenuNew.h"
 
+#include "common/ui/FileDialog.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
 #include "common/core/Twips.h"
@@ -487,10 +488,7 @@ void FrmMenuNew::RsToTextGhaza(const MenuItem &m)
 
 void FrmMenuNew::showPicture(const QString &path)
 {
-    QPixmap p;
-    if (!path.isEmpty())
-        p.load(path); // a missing file shows no picture
-    imgPhoto->setPixmap(p);
+    imgPhoto->setPixmap(ui::pictureFile(path)); // a missing file shows no picture
 }
 
 void FrmMenuNew::ClearObjectGhaza()

@@ -1,5 +1,6 @@
 #include "menu/older/FoodTab.h"
 
+#include "common/ui/FileDialog.h"
 #include "app/settings/SoftwareSettings.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
@@ -282,7 +283,7 @@ void FoodTab::build()
             // Here a dialog closed without a file removes the picture.
             const QString chosen = choosePictureFile ? choosePictureFile() : QString();
             PathPhoto->setText(chosen);
-            imgPhoto->setPixmap(chosen.isEmpty() ? QPixmap() : QPixmap(chosen));
+            imgPhoto->setPixmap(ui::pictureFile(chosen));
         });
     });
     connectGoodsRegister(cmdKalaNew, &showDefinitions);
@@ -383,7 +384,7 @@ void FoodTab::RsToTextGhaza()
         const QSignalBlocker b(ChkInAnbar);
         ChkInAnbar->setChecked(m.bought);
     }
-    imgPhoto->setPixmap(m.photoPath.isEmpty() ? QPixmap() : QPixmap(m.photoPath));
+    imgPhoto->setPixmap(ui::pictureFile(m.photoPath));
 }
 
 void FoodTab::ClearObjectGhaza()

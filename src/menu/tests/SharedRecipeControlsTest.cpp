@@ -1,4 +1,7 @@
+#include "common/core/DataFolder.h"
 #include "common/report/Engine.h"
+#include "common/report/FileDialogs.h"
+#include "common/ui/FileDialog.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
 #include "common/ui/ScreenRegistry.h"
@@ -137,6 +140,34 @@ TEST_F(SharedRecipeControlsTest, SwapFrameOpensEmptyAndToggles)
         EXPECT_FALSE(frame->isHidden());
         EXPECT_TRUE(qty->text().isEmpty());
         EXPECT_EQ(oldName->count(), 0);
+    }
+}
+
+// The dish picture of both editors as the program builds them: a database
+// of the data folder typed into the dialog is refused before anything reads
+// it (reading drops this workstation's SQLite locks); a picture is taken.
+TEST_F(SharedRecipeControlsTest, ThePictureDialogRefusesADatabaseOfTheDataFolder)
+{
+    registerScreens();
+    const QString picture = DataFolder::file(s("kabab.jpg"));
+    for (const char *name : {"FrmMenuNew", "frmInterData.FoodTab"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QWidget> form(ui::ScreenRegistry::instance().create(QString::fromLatin1(name), session));
+        ASSERT_NE(form, nullptr);
+        const auto choose = [&] {
+            if (auto *editor = qobject_cast<FrmMenuNew *>(form.get()))
+                return editor->choosePictureFile();
+            return static_cast<FoodTab *>(form.get())->choosePictureFile();
+        };
+        report::ScriptedFileDialogs dialogs;
+        dialogs.answerNext(DataFolder::file(s("Restaurant.db")));
+        dialogs.answerNext(DataFolder::file(s("SetPath.db-wal")));
+        dialogs.answerNext(picture);
+        messages.clear();
+        EXPECT_EQ(choose(), QString());
+        EXPECT_EQ(choose(), QString());
+        EXPECT_EQ(messages.texts(), (QStringList{ui::kDatabaseFileRefused, ui::kDatabaseFileRefused}));
+        EXPECT_EQ(choose(), picture);
     }
 }
 

@@ -1,4 +1,6 @@
 #include "sales/designed/DesignedReport.h"
+#include "common/core/DataFolder.h"
+#include "common/ui/FileDialog.h"
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
 #include "common/db/Transaction.h"
@@ -295,6 +297,8 @@ qint64 DesignedReportRegister::importFile(const QString &file, const QString &fa
         throw UserRefusal(txt::kDesignNeedsPath);
     if (farsiName.isEmpty())
         throw UserRefusal(txt::kDesignNeedsName);
+    if (DataFolder::isDatabaseFile(file))
+        throw UserRefusal(ui::kDatabaseFileRefused);
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly) || f.size() > 1024 * 1024)
         throw UserRefusal(txt::kDesignFileUnreadable + file);

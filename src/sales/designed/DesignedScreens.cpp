@@ -1,4 +1,5 @@
 #include "sales/designed/DesignedScreens.h"
+#include "common/ui/FileDialog.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
 #include "common/report/Engine.h"
@@ -399,7 +400,7 @@ void frmCrateReport::addFromFile()
 {
     const QString file = report::FileDialogs::current().openFileName(this, txt::kRegisterTab, QString(),
                                                                      txt::kDesignFileFilter);
-    if (!file.isEmpty())
+    if (!file.isEmpty() && !ui::refuseDatabaseFile(file))
         txtPathAndName->setText(file);
 }
 

@@ -1,3 +1,5 @@
+#include "common/core/DataFolder.h"
+#include "common/ui/FileDialog.h"
 #include "common/core/AppError.h"
 #include "common/testing/Paper.h"
 #include "common/report/Engine.h"
@@ -110,6 +112,16 @@ TEST_F(DesignedReportTest, RegisterImportsChecksAndDeletesOnlyTheChosenRow)
         reg.importFile(QString(), s(u"x"));
     } catch (const UserRefusal &e) {
         EXPECT_EQ(e.text(), txt::kDesignNeedsPath);
+    }
+    // A database of the data folder is refused by its path, never read (on
+    // PostgreSQL the path database is still a file here).
+    for (const char *name : {"SetPath.db", "Restaurant.db", "Restaurant.db-wal"}) {
+        try {
+            reg.importFile(DataFolder::file(QString::fromLatin1(name)), s(u"x"));
+            ADD_FAILURE() << name;
+        } catch (const UserRefusal &e) {
+            EXPECT_EQ(e.text(), ui::kDatabaseFileRefused) << name;
+        }
     }
     ASSERT_EQ(reg.list().size(), 2);
     EXPECT_EQ(reg.list().first().source, good);

@@ -19,7 +19,10 @@
 #include "app/shell/frmPathData.h"
 #include "common/core/DataFolder.h"
 #include "common/core/ProgramExit.h"
+#include "common/testing/PosixLocks.h"
 #include "common/testing/TestDatabase.h"
+#include "common/ui/FileDialog.h"
+#include "common/ui/Messages.h"
 #include "common/ui/animated/ucAniGIF.h"
 #include "schema/AllSchemas.h"
 #include "ShellTestSupport.h"
@@ -265,6 +268,51 @@ TEST_F(ScreensTest, BackgroundPictureCommandOfTheMainWindow)
     main.menuAction(QStringLiteral("ax"))->trigger(); // cancelled
     EXPECT_EQ(main.backgroundPath(), QStringLiteral("/pics/a.jpg"));
     EXPECT_EQ(PathStore::read(database(db::Role::Path))->photoPath, QStringLiteral(" "));
+}
+
+// A database of the data folder typed into the picture dialog is refused in
+// Persian before anything reads it: this workstation keeps its SQLite locks
+// (reading the file would drop them, and the other workstation's exit would
+// then delete the log this one still writes), nothing is shown or stored, and
+// a stored choice that names one is not read at the next start.
+TEST_F(ScreensTest, BackgroundPictureRefusesADatabaseOfTheDataFolder)
+{
+    QStringList databases;
+    for (const QString &name : {QStringLiteral("SetPath.db"), QStringLiteral("SetPath.db-shm"), QStringLiteral("Restaurant.db")})
+        if (QFileInfo::exists(DataFolder::file(name)))
+            databases << DataFolder::file(name);
+    ASSERT_GE(databases.size(), 2); // the path database, always on this disk, and its -shm
+    QTemporaryDir elsewhere;
+    const QString link = QDir(elsewhere.path()).filePath(QStringLiteral("picture.jpg"));
+    ASSERT_TRUE(QFile::link(databases.first(), link));
+    for (const QString &file : databases)
+        ASSERT_TRUE(fixture::anotherProcessSeesALock(file)) << file.toStdString();
+
+    ScriptedFileDialogs dialogs;
+    ui::ScriptedMessages messages;
+    frmMaster main(session);
+    dialogs.answerNext(QStringLiteral("/pics/a.jpg"));
+    main.menuAction(QStringLiteral("ax"))->trigger();
+    const QStringList typed = QStringList(databases) << link;
+    for (const QString &file : typed) {
+        messages.clear();
+        dialogs.answerNext(file);
+        main.menuAction(QStringLiteral("ax"))->trigger();
+        EXPECT_EQ(messages.texts(), QStringList{ui::kDatabaseFileRefused}) << file.toStdString();
+        EXPECT_EQ(main.backgroundPath(), QStringLiteral("/pics/a.jpg")) << file.toStdString();
+        EXPECT_EQ(PathStore::read(database(db::Role::Path))->photoPath, QStringLiteral("/pics/a.jpg"));
+        // The service refuses it too, whoever hands it the name.
+        EXPECT_EQ(BackgroundPicture::choose(session, QStringLiteral("/pics/a.jpg"), file), QStringLiteral("/pics/a.jpg"));
+    }
+    for (const QString &file : databases)
+        EXPECT_TRUE(fixture::anotherProcessSeesALock(file)) << file.toStdString();
+
+    // Remembered by an older version: the next start does not read it.
+    PathStore::storePhotoPath(database(db::Role::Path), databases.first());
+    frmMaster again(session);
+    EXPECT_TRUE(again.backgroundPath().isEmpty());
+    for (const QString &file : databases)
+        EXPECT_TRUE(fixture::anotherProcessSeesALock(file)) << file.toStdString();
 }
 
 TEST_F(ScreensTest, MainWindowFitsA1024x768ScreenWithTheListBarInView)

@@ -157,6 +157,35 @@ TEST_F(StartSurroundings, APathChosenAfterTheRefusalIsTriedAtOnce)
     EXPECT_TRUE(session.connections.has(db::Role::Security));
 }
 
+// The path form said to start again: the splash stops there and the
+// program ends, instead of going on with the start.
+TEST_F(StartSurroundings, APathFormThatSaysStartAgainStopsTheSplash)
+{
+    {
+        Session first;
+        Splash::openPath(first);
+        PathStore::storePath(first.database(db::Role::Path), QStringLiteral("postgresql://tarvelo@127.0.0.1:1/restaurant"));
+    }
+    RecordingExit exit;
+    messages.answerNext(false); // the path form
+    messages.answerNext(false); // should it be asked again: the path form, left unchanged
+    int forms = 0;
+    whenPathFormOpens([&forms](frmPathData *form) {
+        if (++forms > 1)
+            return;
+        form->txtDataBasePath->setText(QStringLiteral("postgresql://tarvelo@127.0.0.1:2/restaurant"));
+        form->cmdPath->click();
+    });
+    FrmStart splash(session);
+    EXPECT_TRUE(splash.stopped()) << messages.texts().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_FALSE(splash.Timer1.isActive());
+    EXPECT_TRUE(messages.contains(texts::kRestartProgram));
+    // Asked once: the new server is not tried in this run.
+    EXPECT_EQ(messages.texts().size(), 2) << messages.texts().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(forms, 1);
+    EXPECT_TRUE(exit.requested());
+}
+
 // Damaged pages: found at start, before the login, said in Persian with the
 // file's name; the file is left exactly as it was.
 TEST_F(StartSurroundings, ADamagedDatabaseIsFoundAtStartAndLeftUntouched)

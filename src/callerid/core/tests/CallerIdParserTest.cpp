@@ -282,6 +282,47 @@ TEST(CallerIdParser, NoiseAroundFramesAndFramesWithoutTheirStart)
     EXPECT_FALSE(p.pending());
 }
 
+// A frame is found by its own head and tail wherever it stands: a stray
+// letter before it, or between it and the frame before, hides nothing; a
+// noise byte inside its number makes it a bad frame, never a shorter call.
+TEST(CallerIdParser, FramesFoundByTheirHeadAndTailInNoise)
+{
+    const struct {
+        int bps;
+        QList<QByteArray> polls;
+        std::vector<Expected> events;
+    } cases[] = {
+        {1200, {"zA166000025B", ""}, {{K::Call, "1", "66000025"}}},
+        {1200, {"z", "A166000025B", ""}, {{K::Call, "1", "66000025"}}},
+        {1200, {"A166000025BxA466000027B", ""}, {{K::Call, "1", "66000025"}, {K::Call, "4", "66000027"}}},
+        {1200, {"A166000025Bx", "A466000027B", ""}, {{K::Call, "1", "66000025"}, {K::Call, "4", "66000027"}}},
+        {1200, {"HNzA266000026B", ""}, {{K::Call, "2", "66000026"}}},
+        {1200, {"A2660x0108B", ""}, {{K::Dropped, "2", "660x0108"}}},
+        {1200, {"A2660", "x0108B", ""}, {{K::Dropped, "2", "660x0108"}}},
+        {1200, {QByteArray("A2660\xFF" "0108B", 11), ""}, {{K::Dropped, "2", "660\xFF" "0108"}}},
+        {1200, {"A2660\r0108BA366000051B", ""}, {{K::Dropped, "2", "660\r0108"}, {K::Call, "3", "66000051"}}},
+        {115200, {"zAB3C66000033@ZZ", ""}, {{K::Call, "3", "66000033"}}},
+        {115200, {"AB3C66000033@ZZqAB4C66000034@ZZ", ""}, {{K::Call, "3", "66000033"}, {K::Call, "4", "66000034"}}},
+        {115200, {"AB3C6600x0033@ZZ", ""}, {{K::Dropped, "3", "6600x0033"}}},
+        {115200, {"AB3C6600q5s0033@ZZ", ""}, {{K::Dropped, "3", "6600q5s0033"}}},
+    };
+    for (const auto &c : cases) {
+        CallerIdParser p(BoxKind::Segal, c.bps, NumberRules{});
+        std::string label = std::to_string(c.bps);
+        for (const QByteArray &poll : c.polls)
+            label += " [" + poll.toStdString() + "]";
+        const auto got = run(p, c.polls);
+        ASSERT_EQ(got.size(), c.events.size()) << label;
+        for (size_t i = 0; i < c.events.size(); ++i) {
+            EXPECT_EQ(got[int(i)].kind, c.events[i].kind) << label;
+            EXPECT_EQ(got[int(i)].line, s(c.events[i].line)) << label;
+            if (c.events[i].kind == K::Call)
+                EXPECT_EQ(got[int(i)].number, s(c.events[i].number)) << label;
+        }
+        EXPECT_FALSE(p.pending()) << label;
+    }
+}
+
 TEST(CallerIdParser, BufferStaysBounded)
 {
     CallerIdParser caspian(BoxKind::Caspian, 115200, NumberRules{});

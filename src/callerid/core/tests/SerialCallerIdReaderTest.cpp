@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace tarvelo;
 using namespace tarvelo::callerid;
 using fixture::PtyPair;
@@ -143,6 +145,64 @@ TEST(SerialCallerIdReader, NoiseAndHeadlessFramesAtTheLinesSpeed)
     EXPECT_EQ(playLine(reader, pty, 115200, {{"AB3C66000033@ZZ\r\n", 50}, {"AB4C66000034@ZZ", 0}}),
               (QStringList{QStringLiteral("call 3 66000033"), QStringLiteral("call 4 66000034")}));
     EXPECT_EQ(playLine(reader, pty, 115200, {{"C66000035@ZZ", 0}}), QStringList{QStringLiteral("dropped  66000035")});
+}
+
+// A stream of frames at the line's speed with random noise between, before,
+// after and inside them (a stray letter just before a head among it): every
+// whole frame is one call, in order, and nothing else is a call. Noise never
+// holds the head letter; noise inside a frame is never a digit or its tail.
+QStringList noisyStream(int bps, int frames, unsigned seed, QByteArray &stream)
+{
+    std::mt19937 random(seed);
+    const auto noise = [&](const QByteArray &forbidden, int most) {
+        QByteArray out;
+        const int n = int(random() % unsigned(most + 1));
+        while (out.size() < n) {
+            const char c = char(random() % 3 == 0 ? 'a' + random() % 26 : random() % 256);
+            if (c != 'A' && !forbidden.contains(c))
+                out += c;
+        }
+        // Often a letter right before the next head.
+        if (random() % 2 == 0)
+            out += char('a' + random() % 26);
+        return out;
+    };
+    QStringList calls;
+    stream = noise({}, 6);
+    for (int i = 0; i < frames; ++i) {
+        const QByteArray line = QByteArray::number(i % 8 + 1);
+        QByteArray number = QByteArray::number(66000000 + i * 37);
+        const bool spoiled = random() % 5 == 0;
+        if (spoiled)
+            number.insert(int(1 + random() % 6), "x\r\xFF-z:\x00"[random() % 7]);
+        else
+            calls << QStringLiteral("%1 %2").arg(QString::fromLatin1(line), QString::fromLatin1(number));
+        stream += bps == 1200 ? "A" + line + number + "B" : "AB" + line + "C" + number + "@ZZ";
+        stream += noise({}, 8);
+    }
+    return calls;
+}
+
+TEST(SerialCallerIdReader, WholeFramesInNoiseAtTheLinesSpeedAreEachOneCall)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    SerialCallerIdReader reader;
+    for (const auto &[bps, frames] : {std::pair{1200, 50}, std::pair{115200, 100}}) {
+        reader.startDevice(pty.slave, QStringLiteral("%1,n,8,1").arg(bps), BoxKind::Segal, bps, NumberRules{});
+        ASSERT_TRUE(reader.isPolling());
+        QByteArray stream;
+        const QStringList want = noisyStream(bps, frames, unsigned(bps), stream);
+        ASSERT_GT(want.size(), frames / 2);
+        QStringList got;
+        auto c = QObject::connect(&reader, &SerialCallerIdReader::boxEvent, [&](const BoxEvent &e) {
+            if (e.kind == BoxEvent::Kind::Call)
+                got << e.line + QLatin1Char(' ') + e.number;
+        });
+        pty.play(bps, {{stream, 0}});
+        QObject::disconnect(c);
+        EXPECT_EQ(got.join(QLatin1Char(',')).toStdString(), want.join(QLatin1Char(',')).toStdString()) << bps;
+    }
 }
 
 TEST(SerialCallerIdReader, InvalidPortLeavesTheReaderStopped)

@@ -4,7 +4,11 @@
 #include "common/core/Money.h"
 #include "common/core/PhoneDigits.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace tarvelo;
 
@@ -85,4 +89,51 @@ TEST(PhoneDigits, WrittenNumbersBecomeDigitsAndTextIsRefused)
         if (got)
             EXPECT_EQ(*got, QString::fromUtf8(*c.stored)) << c.typed;
     }
+}
+
+// A database of the data or scratch folder is known by its path alone, under
+// any name that reaches it; other files, and databases elsewhere, are not.
+TEST(DataFolder, KnowsItsDatabasesByPathWithoutReadingThem)
+{
+    QTemporaryDir data, scratch, elsewhere;
+    const QString before = DataFolder::path();
+    const QString scratchBefore = DataFolder::userScratchFolder();
+    DataFolder::setPath(data.path());
+    DataFolder::setUserScratchFolder(scratch.path());
+    const auto touch = [](const QString &file) {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        return file;
+    };
+    const QString main = touch(data.filePath(QStringLiteral("Restaurant.db")));
+    touch(data.filePath(QStringLiteral("Restaurant.db-wal")));
+    touch(scratch.filePath(QStringLiteral("TpRes.db")));
+    const QString picture = touch(data.filePath(QStringLiteral("back.jpg")));
+    const QString copy = touch(elsewhere.filePath(QStringLiteral("Restaurant.db")));
+    const QString symlink = elsewhere.filePath(QStringLiteral("back.jpg"));
+    ASSERT_TRUE(QFile::link(main, symlink));
+    const QString hardLink = elsewhere.filePath(QStringLiteral("hard.jpg"));
+    ASSERT_EQ(::link(QFile::encodeName(main).constData(), QFile::encodeName(hardLink).constData()), 0);
+    const struct {
+        QString path;
+        bool database;
+    } cases[] = {
+        {main, true},
+        {data.filePath(QStringLiteral("Restaurant.db-wal")), true},
+        {data.filePath(QStringLiteral("Sms.db")), true}, // not there yet
+        {data.path() + QStringLiteral("/./Restaurant.db"), true},
+        {QStringLiteral("  ") + main, true},
+        {scratch.filePath(QStringLiteral("TpRes.db")), true},
+        {symlink, true},
+        {hardLink, true},
+        {picture, false},
+        {copy, false},
+        {data.filePath(QStringLiteral("missing.jpg")), false},
+        {QString(), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DataFolder::isDatabaseFile(c.path), c.database) << c.path.toStdString();
+    if (!before.isEmpty())
+        DataFolder::setPath(before);
+    DataFolder::setUserScratchFolder(scratchBefore);
 }

@@ -77,6 +77,7 @@ TEST(DbErrorText, EachFailureSaysInPersianWhetherTheChangeWasSaved)
         {"", "server closed the connection unexpectedly", DbError::Kind::LostConnection},
         {"8", "attempt to write a readonly database", DbError::Kind::ReadOnly},
         {"13", "database or disk is full", DbError::Kind::DiskFull},
+        {"4874", "disk I/O error", DbError::Kind::DiskFull}, // a start on a full disk: no room for the -shm
         {"11", "database disk image is malformed", DbError::Kind::Damaged},
         {"23505", "duplicate key value violates unique constraint", DbError::Kind::Unique},
         {"28P01", "FATAL:  password authentication failed for user \"tarvelo\"", DbError::Kind::Other},
@@ -434,6 +435,18 @@ TEST_F(Surroundings, AFolderThatTakesNoWritesIsToldAsReadOnly)
         }
     }
     EXPECT_FALSE(QFileInfo::exists(empty.filePath(QStringLiteral("new.db"))));
+}
+
+// A file system with no room left is known by its free space alone: an
+// open that fails there is told as a full disk, whatever the engine's words.
+TEST(FullDisk, AFolderWithoutRoomIsNamed)
+{
+    QTemporaryDir roomy;
+    EXPECT_EQ(fullFolder(roomy.filePath(QStringLiteral("Restaurant.db"))), QString());
+    // procfs reports no free space at all.
+    if (!QFileInfo::exists(QStringLiteral("/proc/self")))
+        GTEST_SKIP() << "no /proc";
+    EXPECT_EQ(fullFolder(QStringLiteral("/proc/tarvelo/Restaurant.db")), QStringLiteral("/proc/tarvelo"));
 }
 
 } // namespace
