@@ -69,7 +69,9 @@ void browseAndClose(const QString &folder, int shown)
     const QModelIndex root = model->index(folder);
     QElapsedTimer waited;
     waited.start();
-    while (model->rowCount(root) < shown && waited.elapsed() < 5000)
+    // The model lists on a thread of its own: on a loaded machine that can
+    // take a while, so the wait is generous (it ends as soon as all are in).
+    while (model->rowCount(root) < shown && waited.elapsed() < 60000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(model->rowCount(root), shown);
     for (int pass = 0; pass < 3; ++pass) {
