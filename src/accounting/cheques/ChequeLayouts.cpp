@@ -159,12 +159,16 @@ RptDaryaftany::RptDaryaftany(const Session &session, ReceivableQuery query, bool
     totals(f, W, "MablaghDaryaftany",
            {{"Label12", "txtVosol", u"وصول شده ها"}, {"Label13", "txtNoVosol", u"وصول نشده ها"}, {"Label14", "txtBargashti", u"برگشتي ها"}});
     signatures(f, 100 + kLine);
-    // The state totals are plain digits; a state with no row prints empty.
+    // The state totals are plain digits, numbers in the sheet; a state with no row prints empty.
     f.onFormat = [this](report::Section &) {
-        const auto plain = [](bool any, double sum) { return any ? QString::number(sum, 'f', 0) : QString(); };
-        control(QStringLiteral("txtVosol")).text = plain(m_anyCollected, m_collected);
-        control(QStringLiteral("txtNoVosol")).text = plain(m_anyOutstanding, m_outstanding);
-        control(QStringLiteral("txtBargashti")).text = plain(m_anyBounced, m_bounced);
+        const auto put = [this](const char *name, bool any, double sum) {
+            report::Control &total = control(QLatin1String(name));
+            total.text = any ? QString::number(sum, 'f', 0) : QString();
+            total.value = any ? QVariant(sum) : QVariant();
+        };
+        put("txtVosol", m_anyCollected, m_collected);
+        put("txtNoVosol", m_anyOutstanding, m_outstanding);
+        put("txtBargashti", m_anyBounced, m_bounced);
     };
 }
 
@@ -231,8 +235,8 @@ RptPardakhtani::RptPardakhtani(const Session &session, PayableQuery query) : m_s
     signatures(f, 100 + kLine);
     // A sum of nothing prints 0: a caption with no figure reads as a figure lost.
     f.onFormat = [this](report::Section &) {
-        control(QStringLiteral("txtNoVosol")).text = report::formatNumber(m_unpaid, QStringLiteral("#,##0"));
-        control(QStringLiteral("txtVosol")).text = report::formatNumber(m_paid, QStringLiteral("#,##0"));
+        control(QStringLiteral("txtNoVosol")).setText(report::formatNumber(m_unpaid, QStringLiteral("#,##0"))).value = m_unpaid;
+        control(QStringLiteral("txtVosol")).setText(report::formatNumber(m_paid, QStringLiteral("#,##0"))).value = m_paid;
     };
 }
 

@@ -6,6 +6,7 @@
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/Reader.h"
 #include "common/report/Engine.h"
+#include "common/archive/Zip.h"
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
 
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 
@@ -72,6 +74,21 @@ protected:
         return out;
     }
 };
+
+// The printout saved from the preview as a sheet: each of `numbers` is a
+// number cell, none of them a text.
+void expectNumberCells(const report::Document &d, const QStringList &numbers)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("list.xlsx"));
+    report::exportXlsx(d, file);
+    const QByteArray sheet = archive::zipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml"));
+    const QString strings = QString::fromUtf8(archive::zipEntry(file, QStringLiteral("xl/sharedStrings.xml")));
+    for (const QString &n : numbers) {
+        EXPECT_TRUE(sheet.contains("<v>" + n.toLatin1() + "</v>")) << n.toStdString();
+        EXPECT_FALSE(strings.contains(QStringLiteral("<t>") + n + QStringLiteral("</t>"))) << n.toStdString();
+    }
+}
 
 QAction *key(QToolBar *bar, const char *name)
 {
@@ -238,6 +255,7 @@ TEST_F(ChequeListTest, SearchScreenChecksRangesAndPrintsItsSelectionWithStateTot
     EXPECT_EQ(d.text(QStringLiteral("txtNoVosol")), QStringLiteral("251505"));
     EXPECT_EQ(d.text(QStringLiteral("txtBargashti")), QStringLiteral("2500"));
     EXPECT_EQ(d.text(QStringLiteral("Field8")), QStringLiteral("259,505"));
+    expectNumberCells(d, {QStringLiteral("5500"), QStringLiteral("251505"), QStringLiteral("2500"), QStringLiteral("259505")});
 
     // Typing criteria searches at once; the printout keeps to what the grid shows.
     QTest::keyClicks(search.txtPardakht, QStringLiteral("zzz"));
@@ -312,6 +330,7 @@ TEST_F(ChequeListTest, PayableFilterAndPrintoutByDateAndPayee)
     EXPECT_EQ(d.text(QStringLiteral("txtNoVosol")), QStringLiteral("200"));
     // Each caption of the footer has its figure, 0 where no cheque is in that state.
     EXPECT_EQ(d.text(QStringLiteral("txtVosol")), QStringLiteral("0"));
+    expectNumberCells(d, {QStringLiteral("0"), QStringLiteral("200")});
 
     screen.optYes->click();
     screen.cmdPrintP->click();

@@ -84,6 +84,19 @@ void InvoiceLayout::putColumn(const QString &name, const QSqlRecord &row, const 
     put(name, fill::plain(row, column));
 }
 
+void InvoiceLayout::putAmount(const QString &name, const QSqlRecord &row, const char *column)
+{
+    const QVariant stored = row.value(QString::fromLatin1(column));
+    put(name, fill::plain(row, QString::fromLatin1(column)));
+    control(name).value = stored.isNull() ? QVariant() : QVariant(stored.toDouble());
+}
+
+void InvoiceLayout::putAmount(const QString &name, const QString &text, double amount)
+{
+    put(name, text);
+    control(name).value = amount;
+}
+
 void InvoiceLayout::useRoutePrinter()
 {
     setPrinterName(m_context.printerName);

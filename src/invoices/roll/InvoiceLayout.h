@@ -37,6 +37,10 @@ protected:
     // Sets a control's printed text.
     void put(const QString &control, const QString &text);
     void putColumn(const QString &control, const QSqlRecord &row, const QString &column);
+    // An amount column of `row` as it prints; the sheet saved from the
+    // preview gets it as a number.
+    void putAmount(const QString &control, const QSqlRecord &row, const char *column);
+    void putAmount(const QString &control, const QString &text, double amount);
     // The route's printer and its left and top margins.
     void useRoutePrinter();
     // The saved order; an order that is not stored ends the fill and prints
