@@ -145,7 +145,7 @@ void fillGrid(QTableWidget *grid, const QVector<GridColumn> &columns, const QVec
         for (int c = 0; c < columns.size(); ++c) {
             const GridColumn &col = columns.at(c);
             const QVariant v = rec.value(col.field);
-            auto *item = new QTableWidgetItem(col.format ? col.format(v) : plainCell(v));
+            auto *item = new QTableWidgetItem(cellText(col, v));
             if (c == 0)
                 item->setData(kRecordRole, stored);
             grid->setItem(r, c, item);
@@ -161,6 +161,11 @@ QString figureCell(const QVariant &value)
     bool ok = false;
     const double number = value.toDouble(&ok);
     return ok ? formatAmount(number) : value.toString();
+}
+
+QString cellText(const GridColumn &column, const QVariant &value)
+{
+    return column.format ? column.format(value) : plainCell(value);
 }
 
 QVariant gridValue(const QTableWidget *grid, int row, const QString &field)
