@@ -49,7 +49,7 @@ QString plainCell(const QVariant &value)
 {
     if (value.isNull() || !isFloating(value))
         return value.toString();
-    return formatAmount(value.toDouble()).remove(QLatin1Char(','));
+    return formatPlain(value.toDouble());
 }
 
 void sizeColumns(QTableView *grid, const QVector<GridColumn> &columns)

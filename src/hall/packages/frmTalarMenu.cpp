@@ -166,7 +166,7 @@ void frmTalarMenu::fillLines(const QVector<PackageLine> &lines)
 {
     QVector<QStringList> rows;
     for (const PackageLine &l : lines)
-        rows << QStringList{QString::number(l.dishCode), l.dishName, QString::number(l.percent), l.note};
+        rows << QStringList{QString::number(l.dishCode), l.dishName, formatPlain(l.percent), l.note};
     setRows(GridSub, rows);
     // A dish gone from the food menu leaves the estimate as it was.
     if (const auto estimate = m_packages.estimate(lines))
@@ -212,7 +212,7 @@ void frmTalarMenu::editPackage()
 
 void frmTalarMenu::addDish(qint64 code, const QString &name, const QString &numberText, const QString &note)
 {
-    appendRow(GridSub, {QString::number(code), name, QString::number(parseAmount(numberText)), note});
+    appendRow(GridSub, {QString::number(code), name, formatPlain(parseAmount(numberText)), note});
 }
 
 void frmTalarMenu::savePackage()
