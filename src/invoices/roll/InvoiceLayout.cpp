@@ -3,6 +3,8 @@
 #include "common/report/Format.h"
 
 #include <QHash>
+
+#include <cmath>
 #include <QSet>
 
 namespace tarvelo::invoices {
@@ -78,6 +80,48 @@ void InvoiceLayout::addChargeRows(report::Section &band, int top, int left, int 
 }
 
 void InvoiceLayout::put(const QString &name, const QString &text) { control(name).text = text; }
+
+void InvoiceLayout::putTitle(const QString &text)
+{
+    const QString name = QStringLiteral("lblName");
+    put(name, text);
+    report::Control &title = control(name);
+    report::Section *band = nullptr;
+    for (const auto &section : sections())
+        for (const auto &c : section->controls())
+            if (c.get() == &title)
+                band = section.get();
+    if (!band || m_titleRow || text.trimmed().isEmpty())
+        return;
+    // The room the boxes beside the name leave it on its line.
+    const report::Place at = title.place;
+    int left = at.left, right = at.right;
+    for (const auto &c : band->controls()) {
+        const report::Place &p = c->place;
+        const bool beside = c.get() != &title && c->visible && c->kind != report::ControlKind::Line
+                            && !(c->kind == report::ControlKind::Picture && c->picture.isNull()) && p.top < at.bottom()
+                            && p.bottom() > at.top && p.left < at.right && p.right > at.left;
+        if (!beside)
+            continue;
+        if (p.left + p.right < at.left + at.right)
+            left = std::max(left, p.right + report::kFigureGap);
+        else
+            right = std::min(right, p.left - report::kFigureGap);
+    }
+    if (left == at.left && right == at.right)
+        return;
+    if (report::neededRect(title.font, 1e6, text, false).width() <= right - left) {
+        title.place.left = left;
+        title.place.right = right;
+        return;
+    }
+    const int height = std::max(at.height, int(std::ceil(report::neededRect(title.font, at.width(), text, true).height())) + 30);
+    makeRoom(*band, at.top, height);
+    title.place = at;
+    title.place.height = height;
+    title.wordWrap = true;
+    m_titleRow = true;
+}
 
 void InvoiceLayout::putColumn(const QString &name, const QSqlRecord &row, const QString &column)
 {

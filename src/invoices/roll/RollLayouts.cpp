@@ -138,7 +138,7 @@ RptFactorHotNB::RptFactorHotNB(const Session &session, const app::settings::Prin
 
 void RptFactorHotNB::dataInitialize()
 {
-    put(QStringLiteral("lblName"), fill::title(session().restaurantName, job().printedFromSave));
+    putTitle(fill::title(session().restaurantName, job().printedFromSave));
     useRoutePrinter();
     const QSqlRecord o = requireOrder();
     putOrderIdentity(o);
@@ -175,7 +175,7 @@ RptFactorHot6::RptFactorHot6(const Session &session, const app::settings::PrintC
 
 void RptFactorHot6::dataInitialize()
 {
-    put(QStringLiteral("lblName"), fill::title(session().restaurantName, job().printedFromSave));
+    putTitle(fill::title(session().restaurantName, job().printedFromSave));
     useRoutePrinter();
     const QSqlRecord o = requireOrder();
     putOrderIdentity(o);
@@ -301,7 +301,7 @@ RptFactorHotNoCurNB::RptFactorHotNoCurNB(const Session &session, const app::sett
 
 void RptFactorHotNoCurNB::dataInitialize()
 {
-    put(QStringLiteral("lblName"), fill::title(session().restaurantName, job().printedFromSave));
+    putTitle(fill::title(session().restaurantName, job().printedFromSave));
     useRoutePrinter();
     // A ticket for an order that is not stored prints nothing, silently.
     const std::optional<QSqlRecord> found = fill::order(db(), job().orderId);
