@@ -235,10 +235,11 @@ TEST_F(OrderSwitchesFit, EveryOrderScreenUnderEverySwitchShowsItsBoxesWhole)
             formtest::key(f.get(), Qt::Key_F2); // a new order: its boxes open
             QApplication::processEvents();
             const QString name = QStringLiteral("%1 %2, %3").arg(QString::fromLatin1(form)).arg(kind).arg(QString::fromLatin1(setup.name));
-            if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
-                f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QLatin1Char('/') + QString(name).replace(QRegularExpression(QStringLiteral("[ ,]+")), QStringLiteral("_")) + QStringLiteral(".png"));
             for (const QString &fault : unreadable(f.get(), boxes))
                 faults << name + QStringLiteral(": ") + fault;
+            QApplication::processEvents();
+            if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
+                f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QLatin1Char('/') + QString(name).replace(QRegularExpression(QStringLiteral("[ ,]+")), QStringLiteral("_")) + QStringLiteral(".png"));
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
