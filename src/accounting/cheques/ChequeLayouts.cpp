@@ -31,6 +31,14 @@ report::Place span(const QVector<int> &e, int first, int last, int top, int heig
     return {e[last + 1], e[first], top, height};
 }
 
+// A cell beside the coloured state cell keeps a blank from it: a long name
+// set to its edge reads as touching the colour.
+report::Place clearOfTheState(report::Place place)
+{
+    place.right -= 2 * report::kFigureGap;
+    return place;
+}
+
 // The heading block both printouts share: restaurant, report date, page counter and title.
 void heading(report::Section &h, int width, const QString &title)
 {
@@ -132,7 +140,7 @@ RptDaryaftany::RptDaryaftany(const Session &session, ReceivableQuery query, bool
                    {"Field3", "MablaghDaryaftany", span(e, 3, 3, 0), true},
                    {"Field6", "BabatPardakhtkonnadeh", span(e, 4, 4, 0)},
                    {"Field9", "NumberTel", span(e, 5, 5, 0)},
-                   {"Field4", "NamePardakhtKonandeh", span(e, 1, 2, kLine)},
+                   {"Field4", "NamePardakhtKonandeh", clearOfTheState(span(e, 1, 2, kLine))},
                    {"Field5", "NoeDaryaft", span(e, 3, 3, kLine)},
                    {"Field7", "BankVarizi", span(e, 4, 4, kLine)},
                    {"Field11", "Tozihat", span(e, 5, 5, kLine)}});

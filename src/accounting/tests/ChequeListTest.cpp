@@ -245,6 +245,8 @@ TEST_F(ChequeListTest, SearchScreenChecksRangesAndPrintsItsSelectionWithStateTot
     ASSERT_EQ(viewer.shown.size(), 1);
     const report::Document &d = viewer.shown[0];
     tarvelo::fixture::expectReadsOnPaper(d);
+    if (const QString folder = qEnvironmentVariable("TARVELO_PAPER_PDF"); !folder.isEmpty())
+        report::writePdf(d, folder + QStringLiteral("/received_cheques.pdf"));
     EXPECT_EQ(d.texts(QStringLiteral("txtVaze")),
               (QStringList{QStringLiteral(u"وصول نشده"), QStringLiteral(u"وصول شده"), QStringLiteral(u"وصول شده"),
                            QStringLiteral(u"برگشت شده"), QStringLiteral(u"وصول نشده"), QStringLiteral(u"وصول نشده")}));
@@ -275,6 +277,44 @@ TEST_F(ChequeListTest, SearchScreenChecksRangesAndPrintsItsSelectionWithStateTot
     QTest::qWait(200);
     EXPECT_EQ(search.Grid->rowCount(), 3);
     EXPECT_EQ(search.txtDate->text(), QStringLiteral("1399/01/01"));
+}
+
+// The received-cheque list with real-length values: a 45-letter restaurant
+// name with Latin words, a 40-letter payer and bank, 999,999,999 in a cheque,
+// each state present. Every text reads whole and apart from its neighbours.
+TEST_F(ChequeListTest, ReceivedListReadsWithLongRealValues)
+{
+    session.restaurantName = QStringLiteral("رستوران سنتي Grand Persian Palace شعبه مركزيه");
+    const QString payer = QStringLiteral("شركت بازرگاني پارس Trading و شركا تهران");
+    const QString bank = QStringLiteral("بانك ملت شعبه مركزي خيابان وليعصر تهرا");
+    for (int state = 0; state < 3; ++state)
+        mainDb().insert(QStringLiteral("tbl_Daryaftany"),
+                        {{QStringLiteral("MablaghDaryaftany"), 999999999.0}, {QStringLiteral("DateSanadDaryaftany"), QStringLiteral("1399/02/01")},
+                         {QStringLiteral("DateVosolSanad"), QStringLiteral("1399/03/01")}, {QStringLiteral("BabatPardakhtkonnadeh"), bank},
+                         {QStringLiteral("NumberTel"), QStringLiteral("1234567890")}, {QStringLiteral("NamePardakhtKonandeh"), payer},
+                         {QStringLiteral("NoeDaryaft"), QStringLiteral("چك")}, {QStringLiteral("BankVarizi"), bank},
+                         {QStringLiteral("Tozihat"), bank}, {QStringLiteral("Vosol"), state == 1 ? 1 : 0},
+                         {QStringLiteral("CheckBargashti"), state == 2 ? 1 : 0}, {QStringLiteral("chkVagozar"), 0},
+                         {QStringLiteral("DarHalVosol"), 0}},
+                        QStringLiteral("IdDaryaftany"));
+    ReceivableQuery all;
+    all.state = ReceivableState::All;
+    RptDaryaftany list(session, all, true);
+    const report::Document d = report::run(list);
+    tarvelo::fixture::expectReadsOnPaper(d);
+    if (const QString folder = qEnvironmentVariable("TARVELO_PAPER_PDF"); !folder.isEmpty())
+        report::writePdf(d, folder + QStringLiteral("/received_cheques_long.pdf"));
+    // The payer's cell keeps clear of the coloured state cell beside it.
+    const report::Item *state = d.item(QStringLiteral("txtVaze"));
+    ASSERT_TRUE(state);
+    for (int i = 0; const report::Item *name = d.item(QStringLiteral("Field4"), i); ++i) {
+        const report::Item *stateOfRow = d.item(QStringLiteral("txtVaze"), i);
+        ASSERT_TRUE(stateOfRow);
+        QRectF ink;
+        for (const QRectF &g : report::glyphRects(*name))
+            ink = ink.united(g);
+        EXPECT_LE(ink.right() + report::kFigureGap, stateOfRow->rect.left()) << "row " << i;
+    }
 }
 
 TEST_F(ChequeListTest, PayableFilterAndPrintoutByDateAndPayee)

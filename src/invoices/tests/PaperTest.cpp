@@ -6,6 +6,7 @@
 
 #include "common/core/Money.h"
 #include "common/report/Document.h"
+#include "common/report/Output.h"
 #include "common/report/PaperCheck.h"
 
 #include <QMap>
@@ -151,6 +152,9 @@ TEST_F(PaperTest, EveryLayoutReadsWholeAndAddsUp)
             checked << layout;
             const report::Document d = run(layout, contextFor(layout));
             ASSERT_FALSE(d.cancelled);
+            // The paper itself, when TARVELO_PAPER_PDF names a folder: what a developer rasterises and reads.
+            if (const QString folder = qEnvironmentVariable("TARVELO_PAPER_PDF"); !folder.isEmpty())
+                report::writePdf(d, QStringLiteral("%1/%2_%3.pdf").arg(folder, layout).arg(&f == kFixtures ? 1 : 2));
 
             report::PaperRules rules;
             // The large designs set each charge beside its own caption.
