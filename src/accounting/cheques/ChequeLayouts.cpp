@@ -135,7 +135,7 @@ RptDaryaftany::RptDaryaftany(const Session &session, ReceivableQuery query, bool
 
     report::Section &d = detail(2 * kLine + 40);
     d.label(QStringLiteral("txtVaze"), span(e, 0, 0, 0, 2 * kLine)).setAlign(report::Align::Center);
-    dataCells(d, {{"Field1", "DateVosolSanad", span(e, 1, 1, 0)},
+    dataCells(d, {{"Field1", "DateVosolSanad", clearOfTheState(span(e, 1, 1, 0))},
                    {"Field10", "DateSanadDaryaftany", span(e, 2, 2, 0)},
                    {"Field3", "MablaghDaryaftany", span(e, 3, 3, 0), true},
                    {"Field6", "BabatPardakhtkonnadeh", span(e, 4, 4, 0)},

@@ -304,17 +304,16 @@ TEST_F(ChequeListTest, ReceivedListReadsWithLongRealValues)
     tarvelo::fixture::expectReadsOnPaper(d);
     if (const QString folder = qEnvironmentVariable("TARVELO_PAPER_PDF"); !folder.isEmpty())
         report::writePdf(d, folder + QStringLiteral("/received_cheques_long.pdf"));
-    // The payer's cell keeps clear of the coloured state cell beside it.
-    const report::Item *state = d.item(QStringLiteral("txtVaze"));
-    ASSERT_TRUE(state);
-    for (int i = 0; const report::Item *name = d.item(QStringLiteral("Field4"), i); ++i) {
-        const report::Item *stateOfRow = d.item(QStringLiteral("txtVaze"), i);
-        ASSERT_TRUE(stateOfRow);
-        QRectF ink;
-        for (const QRectF &g : report::glyphRects(*name))
-            ink = ink.united(g);
-        EXPECT_LE(ink.right() + report::kFigureGap, stateOfRow->rect.left()) << "row " << i;
-    }
+    // The payer and the due date keep a blank from the coloured state cell beside them.
+    for (const char *beside : {"Field4", "Field1"})
+        for (int i = 0; const report::Item *cell = d.item(QString::fromLatin1(beside), i); ++i) {
+            const report::Item *stateOfRow = d.item(QStringLiteral("txtVaze"), i);
+            ASSERT_TRUE(stateOfRow);
+            QRectF ink;
+            for (const QRectF &g : report::glyphRects(*cell))
+                ink = ink.united(g);
+            EXPECT_LE(ink.right() + report::kFigureGap, stateOfRow->rect.left()) << beside << " row " << i;
+        }
 }
 
 TEST_F(ChequeListTest, PayableFilterAndPrintoutByDateAndPayee)

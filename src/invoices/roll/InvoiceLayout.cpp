@@ -120,6 +120,7 @@ void InvoiceLayout::putTitle(const QString &text)
     title.place = at;
     title.place.height = height;
     title.wordWrap = true;
+    title.rightToLeft = true; // its lines read from the right, a Latin word kept in its place
     m_titleRow = true;
 }
 
