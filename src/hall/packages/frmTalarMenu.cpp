@@ -2,6 +2,7 @@
 #include "hall/core/HallTexts.h"
 
 #include "app/shell/ScreenPresenter.h"
+#include "common/ui/Screens.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
@@ -46,6 +47,10 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent)
         ui::amountBox(box, f);
     }
     lblSumMenu = named(new QLabel(this), "lblSumMenu");
+    // The prices and the estimate read whole at the largest amount, the dish list open or not.
+    for (QWidget *figure : std::initializer_list<QWidget *>{MablaghHarNafar, MablaghCol, MablaghVorodi, lblSumMenu})
+        ui::keepFigureWhole(figure);
+    ui::keepFigureWhole(Tedad, QStringLiteral("9,999"));
     makeGrids({QString(), QStringLiteral("نام منو"), QStringLiteral("نام تالار")},
               {QStringLiteral("کد غذا"), QStringLiteral("نام غذا"), QStringLiteral("مقدار/تعداد"), QStringLiteral("شرح")});
     cmdAddGhaza = named(new QPushButton(QStringLiteral("نمايش ليست غذا"), this), "cmdAddGhaza");

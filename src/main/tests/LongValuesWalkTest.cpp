@@ -6,18 +6,25 @@
 #include "app/shell/Commands.h"
 #include "app/shell/ScreenPresenter.h"
 #include "common/db/Schema.h"
+#include "common/core/Money.h"
+#include "common/core/Reader.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
 #include "main/tests/ProgramScreensFixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -146,6 +153,48 @@ protected:
     }
 };
 
+// The longest text a figure box takes: the largest value its reader is
+// bounded to, or for an amount 999,999,999; a date; else nothing to try (a
+// code or count whose reader sets no bound).
+QString longestFigure(const QLineEdit *e)
+{
+    if (const reader::Field *field = ui::readerField(e)) {
+        static const QStringList amountWords{QStringLiteral("مبلغ"), QStringLiteral("قيمت"), QStringLiteral("هزينه"),
+                                             QStringLiteral("بها"), QStringLiteral("كرايه")};
+        const bool bounded = field->most < reader::Field{}.most;
+        const bool amount = std::any_of(amountWords.cbegin(), amountWords.cend(), [&](const QString &w) { return field->name.contains(w); });
+        if (!bounded && !amount)
+            return {};
+        QString text = formatAmount(std::min(field->most, 999999999.0));
+        if (field->decimals > 0)
+            text += QLatin1Char('.') + QString(field->decimals, QLatin1Char('9'));
+        return text;
+    }
+    if (dynamic_cast<const ui::CharsetValidator *>(e->validator()) && e->objectName().contains(QLatin1String("date"), Qt::CaseInsensitive))
+        return QStringLiteral("1403/12/29");
+    return {};
+}
+
+// The figure boxes of `w` too narrow for their longest figure.
+QStringList narrowBoxes(QWidget *w, const QString &name)
+{
+    QStringList out;
+    for (QLineEdit *e : w->findChildren<QLineEdit *>()) {
+        if (!e->isVisibleTo(w) || e->width() <= 0 || qobject_cast<QComboBox *>(e->parentWidget()))
+            continue;
+        const QString text = longestFigure(e);
+        if (text.isEmpty())
+            continue;
+        const int room = e->width() - 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) - 4;
+        if (e->fontMetrics().horizontalAdvance(text) > room)
+            out << QStringLiteral("%1: %2 is %3 px wide for \"%4\"")
+                       .arg(name, e->objectName().isEmpty() && e->parentWidget() ? e->parentWidget()->objectName() + QStringLiteral("/box") : e->objectName())
+                       .arg(e->width())
+                       .arg(text);
+    }
+    return out;
+}
+
 TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
 {
     ASSERT_GT(filled, 100);
@@ -158,7 +207,7 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
     closer.start(50);
     const auto all = openings();
     ASSERT_GT(all.size(), 100);
-    QStringList faults;
+    QStringList faults, narrow;
     int opened = 0;
     for (const auto &[form, mode] : all) {
         const QString name = form + QLatin1Char(' ') + mode.toString();
@@ -173,19 +222,23 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
         ++opened;
         owned->setAttribute(Qt::WA_DeleteOnClose, false);
         QPointer<QWidget> w = owned.get();
+        ui::fitToDesktop(w);
         w->show();
         QApplication::processEvents();
         if (!w)
             continue;
         faults << exponents(w, name);
+        narrow << narrowBoxes(w, name);
         for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
             for (int i = 0; w && i < tabs->count(); ++i) {
                 if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
                     continue;
                 tabs->setCurrentIndex(i);
                 QApplication::processEvents();
-                if (w)
+                if (w) {
                     faults << exponents(w, name + QStringLiteral(" page ") + tabs->tabText(i));
+                    narrow << narrowBoxes(w, name + QStringLiteral(" page ") + tabs->tabText(i));
+                }
             }
         }
         if (w)
@@ -196,6 +249,8 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
     faults.removeDuplicates();
     EXPECT_GT(opened, 100);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    narrow.removeDuplicates();
+    EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QLatin1Char('\n')).toStdString();
     std::cout << opened << " screens opened over " << filled << " filled tables" << std::endl;
 }
 
