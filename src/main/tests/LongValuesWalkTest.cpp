@@ -109,25 +109,6 @@ protected:
     }
     int filled = 0;
 
-    static QVector<QPair<QString, QVariant>> openings()
-    {
-        QVector<QPair<QString, QVariant>> out;
-        auto add = [&out](const QString &form, const QVariant &mode) {
-            if (form == QLatin1String("frmInterData.FoodTab") || form == QLatin1String("FrmSecuPas"))
-                return;
-            for (const auto &o : out)
-                if (o.first == form && o.second == mode)
-                    return;
-            out.append({form, mode});
-        };
-        for (const QString &form : ui::ScreenRegistry::instance().names())
-            add(form, QVariant());
-        for (const app::shell::Command &c : app::shell::commandTable())
-            if (!c.form.isEmpty() && ui::ScreenRegistry::instance().has(c.form))
-                add(c.form, app::shell::modeArgument(c.modeMap()));
-        return out;
-    }
-
     // Every figure `w` shows now in exponent form, named by where it is.
     static QStringList exponents(QWidget *w, const QString &name)
     {
@@ -205,7 +186,7 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
             m->close();
     });
     closer.start(50);
-    const auto all = openings();
+    const auto all = tests::everyOpening();
     ASSERT_GT(all.size(), 100);
     QStringList faults, narrow;
     int opened = 0;
