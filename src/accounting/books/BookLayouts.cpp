@@ -215,6 +215,7 @@ RepDayDaftarNew::RepDayDaftarNew(const db::Database &db, JournalQuery query, con
                         {"Label60", at(kJCredit, 1701, 425), texts::kHeadCredit}});
 
     Group voucher = group(s("GroupHeader1"), 465, s("GroupFooter1"), 465, s("Voucher"));
+    voucher.header.repeatOnEachPage = true; // a voucher run onto the next page keeps its number and date there
     voucher.header.field(s("txtSanadNumber"), s("Number"), at(kJNumber, 0, 465)).setAlign(Align::Center).setBorder();
     voucher.header.field(s("txtDateSanad"), s("Date"), at(kJDate, 0, 465)).setAlign(Align::Center).setBorder();
     voucher.footer.field(s("txtDescSanad"), s("VoucherDescription"), at(kJDesc, 0, 465)).setBorder();

@@ -31,6 +31,14 @@ report::Place span(const QVector<int> &e, int first, int last, int top, int heig
     return {e[last + 1], e[first], top, height};
 }
 
+// A cell beside the coloured state cell keeps a blank from it: a long name
+// set to its edge reads as touching the colour.
+report::Place clearOfTheState(report::Place place)
+{
+    place.right -= 2 * report::kFigureGap;
+    return place;
+}
+
 // The heading block both printouts share: restaurant, report date, page counter and title.
 void heading(report::Section &h, int width, const QString &title)
 {
@@ -127,12 +135,12 @@ RptDaryaftany::RptDaryaftany(const Session &session, ReceivableQuery query, bool
 
     report::Section &d = detail(2 * kLine + 40);
     d.label(QStringLiteral("txtVaze"), span(e, 0, 0, 0, 2 * kLine)).setAlign(report::Align::Center);
-    dataCells(d, {{"Field1", "DateVosolSanad", span(e, 1, 1, 0)},
+    dataCells(d, {{"Field1", "DateVosolSanad", clearOfTheState(span(e, 1, 1, 0))},
                    {"Field10", "DateSanadDaryaftany", span(e, 2, 2, 0)},
                    {"Field3", "MablaghDaryaftany", span(e, 3, 3, 0), true},
                    {"Field6", "BabatPardakhtkonnadeh", span(e, 4, 4, 0)},
                    {"Field9", "NumberTel", span(e, 5, 5, 0)},
-                   {"Field4", "NamePardakhtKonandeh", span(e, 1, 2, kLine)},
+                   {"Field4", "NamePardakhtKonandeh", clearOfTheState(span(e, 1, 2, kLine))},
                    {"Field5", "NoeDaryaft", span(e, 3, 3, kLine)},
                    {"Field7", "BankVarizi", span(e, 4, 4, kLine)},
                    {"Field11", "Tozihat", span(e, 5, 5, kLine)}});
@@ -159,12 +167,16 @@ RptDaryaftany::RptDaryaftany(const Session &session, ReceivableQuery query, bool
     totals(f, W, "MablaghDaryaftany",
            {{"Label12", "txtVosol", u"وصول شده ها"}, {"Label13", "txtNoVosol", u"وصول نشده ها"}, {"Label14", "txtBargashti", u"برگشتي ها"}});
     signatures(f, 100 + kLine);
-    // The state totals are plain digits; a state with no row prints empty.
+    // The state totals are plain digits, numbers in the sheet; a state with no row prints empty.
     f.onFormat = [this](report::Section &) {
-        const auto plain = [](bool any, double sum) { return any ? QString::number(sum, 'f', 0) : QString(); };
-        control(QStringLiteral("txtVosol")).text = plain(m_anyCollected, m_collected);
-        control(QStringLiteral("txtNoVosol")).text = plain(m_anyOutstanding, m_outstanding);
-        control(QStringLiteral("txtBargashti")).text = plain(m_anyBounced, m_bounced);
+        const auto put = [this](const char *name, bool any, double sum) {
+            report::Control &total = control(QLatin1String(name));
+            total.text = any ? QString::number(sum, 'f', 0) : QString();
+            total.value = any ? QVariant(sum) : QVariant();
+        };
+        put("txtVosol", m_anyCollected, m_collected);
+        put("txtNoVosol", m_anyOutstanding, m_outstanding);
+        put("txtBargashti", m_anyBounced, m_bounced);
     };
 }
 
@@ -231,8 +243,8 @@ RptPardakhtani::RptPardakhtani(const Session &session, PayableQuery query) : m_s
     signatures(f, 100 + kLine);
     // A sum of nothing prints 0: a caption with no figure reads as a figure lost.
     f.onFormat = [this](report::Section &) {
-        control(QStringLiteral("txtNoVosol")).text = report::formatNumber(m_unpaid, QStringLiteral("#,##0"));
-        control(QStringLiteral("txtVosol")).text = report::formatNumber(m_paid, QStringLiteral("#,##0"));
+        control(QStringLiteral("txtNoVosol")).setText(report::formatNumber(m_unpaid, QStringLiteral("#,##0"))).value = m_unpaid;
+        control(QStringLiteral("txtVosol")).setText(report::formatNumber(m_paid, QStringLiteral("#,##0"))).value = m_paid;
     };
 }
 

@@ -823,7 +823,7 @@ void FrmAghsat::showLoan(int row)
     chkMabna->setChecked(l.everyDays);
     txtMabna->setText(QString::number(l.days));
     (l.interestFree ? optVamGh : optVamBeh)->setChecked(true);
-    txtBahreh->setText(QString::number(l.rate));
+    txtBahreh->setText(formatPlain(l.rate));
     chkRavesh->setChecked(l.interestOnTotal);
     FlagEndAghsat->setChecked(l.closed);
     chkNahamgon->setChecked(l.remainderFirst);

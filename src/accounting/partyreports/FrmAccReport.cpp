@@ -88,8 +88,8 @@ FrmAccReport::FrmAccReport(Session &session, int mode, QWidget *parent) : QDialo
     ui::setupGrid(GridRizAcc, {{QStringLiteral("R_NumberSanad"), texts::kHeadVoucher, 900},
                                {QStringLiteral("DateAsnad"), texts::kHeadDate, 1000},
                                {QStringLiteral("DescRadif"), texts::kHeadLine, 4000},
-                               {QStringLiteral("Bedehkar"), texts::kHeadDebit, 1200},
-                               {QStringLiteral("Bestankar"), texts::kHeadCredit, 1200}});
+                               {QStringLiteral("Bedehkar"), texts::kHeadDebit, 1200, ui::figureCell},
+                               {QStringLiteral("Bestankar"), texts::kHeadCredit, 1200, ui::figureCell}});
     fl->addWidget(GridRizAcc);
     FraRizAcc->setVisible(false);
     v->addWidget(FraRizAcc);
@@ -339,8 +339,8 @@ void FrmAccReport::showStatement()
         columns << ui::GridColumn{QStringLiteral("txtCodeCol"), texts::kHeadStatementDate, 1000};
     columns << ui::GridColumn{QStringLiteral("cmbGroup"), texts::kHeadGroup, 1100}
             << ui::GridColumn{QStringLiteral("txtDescRadif"), texts::kHeadGroupText, 4500}
-            << ui::GridColumn{QStringLiteral("CurCodeBed"), texts::kHeadDebit, 1300}
-            << ui::GridColumn{QStringLiteral("CurCodeBes"), texts::kHeadCredit, 1300};
+            << ui::GridColumn{QStringLiteral("CurCodeBed"), texts::kHeadDebit, 1300, ui::figureCell}
+            << ui::GridColumn{QStringLiteral("CurCodeBes"), texts::kHeadCredit, 1300, ui::figureCell};
     GridViewAcc->clear();
     ui::setupGrid(GridViewAcc, columns);
     GridViewAcc->setRowCount(int(rows.size()));

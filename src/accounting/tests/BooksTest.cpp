@@ -28,6 +28,7 @@
 #include "common/session/AccessLevels.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QComboBox>
@@ -352,7 +353,21 @@ TEST_F(BooksTest, TheJournalLaidOutAsItReadsPrintsWhatTheWholeJournalHolds)
         ASSERT_TRUE(out.layout) << out.refusal.toStdString();
         const report::Document d = report::run(*out.layout);
         EXPECT_GT(d.pageCount(), 2);
-        EXPECT_EQ(d.texts(u("txtSanadNumber")), voucherNumbers);
+        // Each voucher's number once, and again atop a page its lines run onto.
+        QStringList printedNumbers = d.texts(u("txtSanadNumber"));
+        printedNumbers.erase(std::unique(printedNumbers.begin(), printedNumbers.end()), printedNumbers.end());
+        EXPECT_EQ(printedNumbers, voucherNumbers);
+        for (int p = 1; p < d.pageCount(); ++p) {
+            double firstLine = 1e12, firstNumber = 1e12;
+            for (const report::Item &item : d.pages[p].items) {
+                if (item.control == u("txtCodeCol"))
+                    firstLine = std::min(firstLine, item.rect.top());
+                if (item.control == u("txtSanadNumber"))
+                    firstNumber = std::min(firstNumber, item.rect.top());
+            }
+            if (firstLine < 1e12)
+                EXPECT_LT(firstNumber, firstLine) << "page " << p + 1 << " starts with lines of a voucher whose number is not there";
+        }
         EXPECT_EQ(d.texts(u("txtCodeCol")), cols);
         EXPECT_EQ(d.texts(u("txtDecCol")), names);
         EXPECT_EQ(d.texts(u("txtBedehkar")), debits);
@@ -364,6 +379,38 @@ TEST_F(BooksTest, TheJournalLaidOutAsItReadsPrintsWhatTheWholeJournalHolds)
         EXPECT_EQ(d.texts(u("Field32")).value(0), QString::number(d.pageCount()));
     }
     EXPECT_TRUE(books().journal(numbers).rows.last().showCredit);
+
+    // Saved as a sheet, the signatures stand under the last row, not between
+    // the rows of the voucher that ran over the first page.
+    if (mainDb().execAffected(u("UPDATE ComEmza SET Title1 = ? WHERE Application = ? AND Type = 5"), {u("تنظيم كننده"), u("Account")}) == 0)
+        mainDb().insert(u("ComEmza"), {{u("Application"), u("Account")}, {u("Type"), 5}, {u("YearWork"), kYear}, {u("Title1"), u("تنظيم كننده")}});
+    BookRequest signedRequest;
+    signedRequest.book = Book::Journal;
+    signedRequest.range = wholeYear();
+    BookOutcome signedBook = buildBook(session, signedRequest);
+    ASSERT_TRUE(signedBook.layout);
+    const report::Document signedJournal = report::run(*signedBook.layout);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u("journal.xlsx"));
+    report::exportXlsx(signedJournal, file);
+    const QString sheet = QString::fromUtf8(archive::zipEntry(file, u("xl/worksheets/sheet1.xml")));
+    const QString strings = QString::fromUtf8(archive::zipEntry(file, u("xl/sharedStrings.xml")));
+    const qsizetype title = strings.indexOf(u("<t>تنظيم كننده</t>"));
+    ASSERT_GE(title, 0);
+    const int titleIndex = int(strings.left(title).count(u("<si>"))) - 1;
+    const QRegularExpression cell(u("<c r=\"[A-Z]+(\\d+)\"[^>]*><v>([^<]*)</v>"));
+    int titleRow = -1, lastRow = -1;
+    for (auto m = cell.globalMatch(sheet); m.hasNext();) {
+        const auto c = m.next();
+        const int rowNumber = c.captured(1).toInt();
+        const bool text = c.captured(0).contains(u("t=\"s\""));
+        if (text && c.captured(2).toInt() == titleIndex)
+            titleRow = rowNumber;
+        else if (!text) // the voucher numbers, amounts and totals
+            lastRow = std::max(lastRow, rowNumber);
+    }
+    ASSERT_GT(titleRow, 0);
+    EXPECT_GT(titleRow, lastRow);
 
     // A range without lines is refused before any layout.
     ReportRange empty = wholeYear();

@@ -6,6 +6,7 @@
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/Reader.h"
 #include "common/report/Engine.h"
+#include "common/archive/Zip.h"
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
 
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 
@@ -72,6 +74,21 @@ protected:
         return out;
     }
 };
+
+// The printout saved from the preview as a sheet: each of `numbers` is a
+// number cell, none of them a text.
+void expectNumberCells(const report::Document &d, const QStringList &numbers)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("list.xlsx"));
+    report::exportXlsx(d, file);
+    const QByteArray sheet = archive::zipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml"));
+    const QString strings = QString::fromUtf8(archive::zipEntry(file, QStringLiteral("xl/sharedStrings.xml")));
+    for (const QString &n : numbers) {
+        EXPECT_TRUE(sheet.contains("<v>" + n.toLatin1() + "</v>")) << n.toStdString();
+        EXPECT_FALSE(strings.contains(QStringLiteral("<t>") + n + QStringLiteral("</t>"))) << n.toStdString();
+    }
+}
 
 QAction *key(QToolBar *bar, const char *name)
 {
@@ -238,6 +255,8 @@ TEST_F(ChequeListTest, SearchScreenChecksRangesAndPrintsItsSelectionWithStateTot
     ASSERT_EQ(viewer.shown.size(), 1);
     const report::Document &d = viewer.shown[0];
     tarvelo::fixture::expectReadsOnPaper(d);
+    if (const QString folder = qEnvironmentVariable("TARVELO_PAPER_PDF"); !folder.isEmpty())
+        report::writePdf(d, folder + QStringLiteral("/received_cheques.pdf"));
     EXPECT_EQ(d.texts(QStringLiteral("txtVaze")),
               (QStringList{QStringLiteral(u"وصول نشده"), QStringLiteral(u"وصول شده"), QStringLiteral(u"وصول شده"),
                            QStringLiteral(u"برگشت شده"), QStringLiteral(u"وصول نشده"), QStringLiteral(u"وصول نشده")}));
@@ -248,6 +267,7 @@ TEST_F(ChequeListTest, SearchScreenChecksRangesAndPrintsItsSelectionWithStateTot
     EXPECT_EQ(d.text(QStringLiteral("txtNoVosol")), QStringLiteral("251505"));
     EXPECT_EQ(d.text(QStringLiteral("txtBargashti")), QStringLiteral("2500"));
     EXPECT_EQ(d.text(QStringLiteral("Field8")), QStringLiteral("259,505"));
+    expectNumberCells(d, {QStringLiteral("5500"), QStringLiteral("251505"), QStringLiteral("2500"), QStringLiteral("259505")});
 
     // Typing criteria searches at once; the printout keeps to what the grid shows.
     QTest::keyClicks(search.txtPardakht, QStringLiteral("zzz"));
@@ -283,6 +303,43 @@ TEST_F(ChequeListTest, SearchScreenChecksRangesAndPrintsItsSelectionWithStateTot
     QTest::qWait(0);
     EXPECT_EQ(messages.lastText(), reader::texts::notANumber(texts::kLblAmount));
     EXPECT_EQ(QApplication::focusWidget(), search.txtMabalegh);
+}
+
+// The received-cheque list with real-length values: a 45-letter restaurant
+// name with Latin words, a 40-letter payer and bank, 999,999,999 in a cheque,
+// each state present. Every text reads whole and apart from its neighbours.
+TEST_F(ChequeListTest, ReceivedListReadsWithLongRealValues)
+{
+    session.restaurantName = QStringLiteral("رستوران سنتي Grand Persian Palace شعبه مركزيه");
+    const QString payer = QStringLiteral("شركت بازرگاني پارس Trading و شركا تهران");
+    const QString bank = QStringLiteral("بانك ملت شعبه مركزي خيابان وليعصر تهرا");
+    for (int state = 0; state < 3; ++state)
+        mainDb().insert(QStringLiteral("tbl_Daryaftany"),
+                        {{QStringLiteral("MablaghDaryaftany"), 999999999.0}, {QStringLiteral("DateSanadDaryaftany"), QStringLiteral("1399/02/01")},
+                         {QStringLiteral("DateVosolSanad"), QStringLiteral("1399/03/01")}, {QStringLiteral("BabatPardakhtkonnadeh"), bank},
+                         {QStringLiteral("NumberTel"), QStringLiteral("1234567890")}, {QStringLiteral("NamePardakhtKonandeh"), payer},
+                         {QStringLiteral("NoeDaryaft"), QStringLiteral("چك")}, {QStringLiteral("BankVarizi"), bank},
+                         {QStringLiteral("Tozihat"), bank}, {QStringLiteral("Vosol"), state == 1 ? 1 : 0},
+                         {QStringLiteral("CheckBargashti"), state == 2 ? 1 : 0}, {QStringLiteral("chkVagozar"), 0},
+                         {QStringLiteral("DarHalVosol"), 0}},
+                        QStringLiteral("IdDaryaftany"));
+    ReceivableQuery all;
+    all.state = ReceivableState::All;
+    RptDaryaftany list(session, all, true);
+    const report::Document d = report::run(list);
+    tarvelo::fixture::expectReadsOnPaper(d);
+    if (const QString folder = qEnvironmentVariable("TARVELO_PAPER_PDF"); !folder.isEmpty())
+        report::writePdf(d, folder + QStringLiteral("/received_cheques_long.pdf"));
+    // The payer and the due date keep a blank from the coloured state cell beside them.
+    for (const char *beside : {"Field4", "Field1"})
+        for (int i = 0; const report::Item *cell = d.item(QString::fromLatin1(beside), i); ++i) {
+            const report::Item *stateOfRow = d.item(QStringLiteral("txtVaze"), i);
+            ASSERT_TRUE(stateOfRow);
+            QRectF ink;
+            for (const QRectF &g : report::glyphRects(*cell))
+                ink = ink.united(g);
+            EXPECT_LE(ink.right() + report::kFigureGap, stateOfRow->rect.left()) << beside << " row " << i;
+        }
 }
 
 TEST_F(ChequeListTest, PayableFilterAndPrintoutByDateAndPayee)
@@ -338,6 +395,7 @@ TEST_F(ChequeListTest, PayableFilterAndPrintoutByDateAndPayee)
     EXPECT_EQ(d.text(QStringLiteral("txtNoVosol")), QStringLiteral("200"));
     // Each caption of the footer has its figure, 0 where no cheque is in that state.
     EXPECT_EQ(d.text(QStringLiteral("txtVosol")), QStringLiteral("0"));
+    expectNumberCells(d, {QStringLiteral("0"), QStringLiteral("200")});
 
     screen.optYes->click();
     screen.cmdPrintP->click();

@@ -49,7 +49,7 @@ T *named(T *w, const char *name)
 QVector<GridColumn> priceColumns()
 {
     return {{QStringLiteral("IdCurMahal"), {}, 0}, {QStringLiteral("R_CodeMahal"), {}, 0},
-            {QStringLiteral("DescCur"), kHeadDesc, 2500}, {QStringLiteral("CurMahal"), kLabelAmount, 1200}};
+            {QStringLiteral("DescCur"), kHeadDesc, 2500}, {QStringLiteral("CurMahal"), kLabelAmount, 1200, ui::figureCell}};
 }
 
 QVector<GridColumn> depositColumns(bool sub)
@@ -58,7 +58,7 @@ QVector<GridColumn> depositColumns(bool sub)
             {QStringLiteral("R_CodeMoshtari"), {}, 0},
             {QStringLiteral("CodeVariz"), sub ? kHeadReceiptShort : kLabelReceipt, sub ? 800 : 2000},
             {QStringLiteral("DateVariz"), kHeadDate, sub ? 900 : 1500},
-            {QStringLiteral("CurVariz"), kLabelAmount, sub ? 1000 : 2000},
+            {QStringLiteral("CurVariz"), kLabelAmount, sub ? 1000 : 2000, ui::figureCell},
             {QStringLiteral("SaleMali"), {}, 0}};
 }
 
@@ -72,9 +72,9 @@ QVector<GridColumn> balanceColumns()
 QVector<GridColumn> accountColumns()
 {
     return {{QStringLiteral("NameGhaza"), kHeadFirstName, 2400},
-            {QStringLiteral("TedadSefaresh"), kHeadCount, 700},
-            {QStringLiteral("MablaghVahesd"), kHeadUnitPrice, 1000},
-            {QStringLiteral("MablaghCol"), kLabelTotal, 1200}};
+            {QStringLiteral("TedadSefaresh"), kHeadCount, 700, ui::figureCell},
+            {QStringLiteral("MablaghVahesd"), kHeadUnitPrice, 1000, ui::figureCell},
+            {QStringLiteral("MablaghCol"), kLabelTotal, 1200, ui::figureCell}};
 }
 
 // Plain numbers as stored, without grouping: whole rials show no fraction,

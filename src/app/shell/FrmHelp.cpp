@@ -3,6 +3,7 @@
 #include "app/shell/ShellTexts.h"
 #include "common/core/AppError.h"
 #include "common/session/Session.h"
+#include "common/ui/Screens.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 
@@ -35,6 +36,7 @@ FrmHelp::FrmHelp(Session &session, int topic, QWidget *parent) : QDialog(parent)
     IdHelp = new QLineEdit(this);
     IdHelp->setObjectName(QStringLiteral("IdHelp"));
     ui::amountBox(IdHelp, HelpTopics::numberField());
+    ui::keepFigureWhole(IdHelp); // any number the box takes reads whole
     txtTitr = new QLineEdit(this);
     txtTitr->setObjectName(QStringLiteral("txtTitr"));
     txtHelp = new QTextEdit(this);

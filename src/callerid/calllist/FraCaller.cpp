@@ -225,7 +225,10 @@ void FraCaller::load()
         // showing the reader's green.
         cmdCallerID->setPalette(QPalette());
         cmdCallerID->setAutoFillBackground(false);
-        cmdCallerID->setText(kReaderPausedForCards);
+        // On three lines: the row of buttons keeps to the width of a 1024-pixel screen.
+        cmdCallerID->setText(QString(kReaderPausedForCards)
+                                 .replace(QStringLiteral(" ("), QStringLiteral("\n("))
+                                 .replace(QStringLiteral(" خاموش"), QStringLiteral("\nخاموش")));
     }
 }
 

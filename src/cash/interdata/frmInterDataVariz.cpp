@@ -33,7 +33,7 @@ QVector<ui::GridColumn> depositColumns()
     return {{QStringLiteral("IdCur"), QString(), 0},
             {QStringLiteral("txtDateVariz"), txt::kHdrDate, 1000},
             {QStringLiteral("txtDescVariz"), txt::kHdrDesc, 3000},
-            {QStringLiteral("txtCurVariz"), txt::kHdrMablagh, 1200},
+            {QStringLiteral("txtCurVariz"), txt::kHdrMablagh, 1200, ui::figureCell},
             {QStringLiteral("txtNameTaraf"), txt::kLblTaraf, 1500}};
 }
 

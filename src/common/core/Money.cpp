@@ -31,6 +31,8 @@ QString formatAmount(double amount)
 
 QString formatAmountOrBlank(double amount) { return amount == 0 ? QString() : formatAmount(amount); }
 
+QString formatPlain(double amount) { return formatAmount(amount).remove(QLatin1Char(',')); }
+
 
 double parseAmount(const QString &text, bool *ok)
 {

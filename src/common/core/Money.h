@@ -10,6 +10,9 @@ QString formatAmount(double amount);
 // The display format "#,#" of the screens and layouts: like formatAmount,
 // but an amount of 0 shows as an empty text.
 QString formatAmountOrBlank(double amount);
+// A stored figure as a box holds it to be read back: all its digits, no
+// grouping, a fraction kept ("12345678", "2.5"), never an exponent.
+QString formatPlain(double amount);
 // A typed or shown amount as the shared reader reads it (a sign and a
 // fraction allowed); 0 when empty, and 0 with `ok` false when refused.
 double parseAmount(const QString &text, bool *ok = nullptr);

@@ -84,6 +84,8 @@ struct PageStream::Impl {
     int nextLevel = -1; // the first group level that changes at `row`, when known
     std::vector<char> headerSums; // per group: its header sums the group's rows ahead
     std::vector<int> start;
+    std::vector<char> groupOpen; // a group's header printed, its footer not yet
+    const Section *placing = nullptr;
 
     // A column read on every row is found once: its place, or -1 to read it by name.
     struct Column {
@@ -891,11 +893,28 @@ struct PageStream::Impl {
             inst->items.moveTo(moved);
             finishPage();
             startPage(false);
+            repeatGroupHeaders();
             inst->items.moveTo(currentPage().items);
         }
         put(*inst, y);
         y += inst->height;
         pageHasBody = true;
+    }
+
+    // The headers of the groups still open that ask to be printed again on
+    // a new page (a voucher's number over the rest of its lines).
+    void repeatGroupHeaders()
+    {
+        for (size_t g = 0; g < groups.size() && g < groupOpen.size() && !r.m_cancelled; ++g) {
+            Section &header = groups[g].header;
+            if (!groupOpen[g] || !header.repeatOnEachPage || &header == placing)
+                continue;
+            auto inst = build(header, row, start[g], row);
+            if (inst) {
+                put(*inst, y);
+                y += inst->height;
+            }
+        }
     }
 
     void startPage(bool firstPage)
@@ -949,7 +968,9 @@ struct PageStream::Impl {
     {
         auto inst = build(s, row, from, to);
         const bool header = s.kind == SectionKind::GroupHeader && hasRow(0);
+        placing = &s;
         place(inst, header && detail && detail->visible ? detail->height : 0);
+        placing = nullptr;
     }
 
     bool open()
@@ -980,6 +1001,7 @@ struct PageStream::Impl {
             anyHook = anyHook || bool(sec->onFormat);
         setUpSums();
         start.assign(groups.size(), 0);
+        groupOpen.assign(groups.size(), 0);
         keyColumns.assign(groups.size(), Column{});
         headerSums.clear();
         for (const Group &g : groups)
@@ -1022,13 +1044,16 @@ struct PageStream::Impl {
         for (int g = level; g < G && !r.m_cancelled; ++g) {
             start[g] = i;
             section(groups[g].header, i, i, headerSums[size_t(g)] ? groupEnd(g, i) : i);
+            groupOpen[size_t(g)] = 1;
         }
         if (detail && !r.m_cancelled)
             section(*detail, i, i, i);
         const int next = !hasRow(i + 1) ? 0 : firstChange(i, i + 1);
         nextLevel = hasRow(i + 1) ? next : -1;
-        for (int g = G - 1; g >= next && !r.m_cancelled; --g)
+        for (int g = G - 1; g >= next && !r.m_cancelled; --g) {
             section(groups[g].footer, i, start[g], i);
+            groupOpen[size_t(g)] = 0;
+        }
         if (!keepRows && data)
             data->release(i);
         ++row;

@@ -135,6 +135,7 @@ public:
     bool visible = true;
     bool canShrink = false; // height shrinks to the lowest printed control
     bool newPageBefore = false; // page mode: starts a new page unless the page has no rows yet
+    bool repeatOnEachPage = false; // a group header: printed again atop each page its group runs onto
     QString groupField;          // group headers: the column whose change starts a group
     Expression groupExpression;  // or an expression
     std::function<void(Section &)> onFormat;

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <deque>
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -197,7 +199,7 @@ void exportXlsx(PageSpool &spool, const QString &file, const QString &sheetName)
     QSet<int> edges;
     auto edgeOf = [](const Item &item) { return int(item.rect.right() + 5) / 10 * 10; };
     // Page headers and footers repeat on every page; the sheet takes them once.
-    QSet<int> skipBands;
+    QSet<int> skipBands, footerBands;
     QSet<QString> seenPageBands;
     int bandNumber = 0;
     for (int p = 0; p < pageCount; ++p) {
@@ -209,6 +211,8 @@ void exportXlsx(PageSpool &spool, const QString &file, const QString &sheetName)
             if (band.kind == SectionKind::PageHeader || band.kind == SectionKind::PageFooter) {
                 if (seenPageBands.contains(band.section))
                     skipBands.insert(bandNumber);
+                else if (band.kind == SectionKind::PageFooter)
+                    footerBands.insert(bandNumber);
                 seenPageBands.insert(band.section);
             }
             ++bandNumber;
@@ -249,11 +253,20 @@ void exportXlsx(PageSpool &spool, const QString &file, const QString &sheetName)
         }
         lines.clear();
     };
+    // The page footer (signatures) goes under the last row, never between
+    // the rows of a block that ran over a page: kept until then.
+    std::deque<Item> footerItems;
+    std::map<int, std::map<int, QVector<const Item *>>> footerLines;
     for (int p = 0; p < pageCount; ++p) {
         const Page page = spool.page(p);
         for (const Item &item : page.items) {
             if (item.kind != Item::Kind::Text || item.text.isEmpty() || skipBands.contains(item.band))
                 continue;
+            if (footerBands.contains(item.band)) {
+                footerItems.push_back(item);
+                footerLines[int(item.rect.top() + 25) / 50][column.value(edgeOf(item))] << &footerItems.back();
+                continue;
+            }
             if (item.band != currentBand) {
                 flush();
                 currentBand = item.band;
@@ -262,6 +275,8 @@ void exportXlsx(PageSpool &spool, const QString &file, const QString &sheetName)
         }
         flush(); // a band never runs over a page: nothing of this page is read after it
     }
+    lines = std::move(footerLines);
+    flush();
     book.close();
 }
 

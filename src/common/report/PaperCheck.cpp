@@ -209,14 +209,29 @@ QStringList hiddenFaults(const Page &page, const QVector<Text> &texts)
         if (t.glyphs.isEmpty())
             continue;
         const qsizetype at = t.item - page.items.data();
-        QColor ground = Qt::white;
-        for (qsizetype k = at; k >= 0; --k)
-            if (fillsItsBox(page.items[k]) && page.items[k].rect.contains(t.ink.center())) {
-                ground = page.items[k].backColor;
+        // The ground under every part of the figure, not only its middle: a
+        // figure half off its dark box is white on white at one end.
+        const auto groundAt = [&](const QPointF &point) {
+            for (qsizetype k = at; k >= 0; --k)
+                if (fillsItsBox(page.items[k]) && page.items[k].rect.contains(point))
+                    return page.items[k].backColor;
+            return QColor(Qt::white);
+        };
+        for (const QRectF &letter : t.glyphs) {
+            const double y = letter.center().y();
+            const QColor ground = [&] {
+                for (const QPointF &point : {letter.center(), QPointF(letter.left() + 1, y), QPointF(letter.right() - 1, y)}) {
+                    const QColor under = groundAt(point);
+                    if (contrast(t.item->foreColor, under) < kLeastContrast)
+                        return under;
+                }
+                return QColor();
+            }();
+            if (ground.isValid()) {
+                faults << QStringLiteral("cannot be seen, %1 ink on %2: ").arg(t.item->foreColor.name(), ground.name()) + where(*t.item);
                 break;
             }
-        if (contrast(t.item->foreColor, ground) < kLeastContrast)
-            faults << QStringLiteral("cannot be seen, %1 ink on %2: ").arg(t.item->foreColor.name(), ground.name()) + where(*t.item);
+        }
         for (qsizetype k = 0; k < page.items.size(); ++k) {
             const Item &other = page.items[k];
             if (k == at || !other.rect.normalized().adjusted(-other.penTwips, -other.penTwips, other.penTwips, other.penTwips).intersects(t.ink))

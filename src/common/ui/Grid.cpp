@@ -1,4 +1,5 @@
 #include "common/ui/Grid.h"
+#include "common/core/Money.h"
 #include "common/core/Twips.h"
 
 #include <QHeaderView>
@@ -34,6 +35,21 @@ void styleGrid(QTableView *grid)
     grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     keepRowsInView(grid); // readable on the smallest screen; a form too tall for it scrolls
     grid->horizontalHeader()->setStretchLastSection(true);
+}
+
+bool isFloating(const QVariant &value)
+{
+    const int type = value.typeId();
+    return type == QMetaType::Double || type == QMetaType::Float;
+}
+
+// A stored value as text: a number with all its digits (toString gives
+// "5e+05" for 500000), anything else as it is.
+QString plainCell(const QVariant &value)
+{
+    if (value.isNull() || !isFloating(value))
+        return value.toString();
+    return formatPlain(value.toDouble());
 }
 
 void sizeColumns(QTableView *grid, const QVector<GridColumn> &columns)
@@ -129,13 +145,27 @@ void fillGrid(QTableWidget *grid, const QVector<GridColumn> &columns, const QVec
         for (int c = 0; c < columns.size(); ++c) {
             const GridColumn &col = columns.at(c);
             const QVariant v = rec.value(col.field);
-            auto *item = new QTableWidgetItem(col.format ? col.format(v) : v.toString());
+            auto *item = new QTableWidgetItem(cellText(col, v));
             if (c == 0)
                 item->setData(kRecordRole, stored);
             grid->setItem(r, c, item);
         }
     }
     fitColumns(grid, columns);
+}
+
+QString figureCell(const QVariant &value)
+{
+    if (value.isNull() || value.toString().trimmed().isEmpty())
+        return {};
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok ? formatAmount(number) : value.toString();
+}
+
+QString cellText(const GridColumn &column, const QVariant &value)
+{
+    return column.format ? column.format(value) : plainCell(value);
 }
 
 QVariant gridValue(const QTableWidget *grid, int row, const QString &field)

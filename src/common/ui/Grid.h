@@ -25,9 +25,19 @@ struct GridColumn {
     QString field;
     QString heading;
     int twips = 1500;
-    // Optional formatting of the stored value for display.
+    // Optional formatting of the stored value for display; a money or
+    // quantity column takes figureCell. Without one a number still shows
+    // whole, never in exponent form.
     std::function<QString(const QVariant &)> format;
 };
+
+// The one formatter of a shown figure, for a money or quantity column:
+// grouped whole rials ("12,345,678"), a quantity's fraction kept ("1.5"),
+// an empty value empty.
+QString figureCell(const QVariant &value);
+// What `column` shows for a stored value: its format, else the value with
+// all its digits. Grids over a model show their cells through it too.
+QString cellText(const GridColumn &column, const QVariant &value);
 
 // Sets the headings and widths of `grid` (right-to-left, whole-row selection,
 // read-only cells); the grid stretches with its form and shows at least eight

@@ -1,6 +1,8 @@
 #include "common/ui/Screens.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
@@ -321,6 +323,19 @@ QWidget *showSingle(const QString &objectName, const std::function<QWidget *()> 
     fitToDesktop(w);
     w->show();
     return w;
+}
+
+void keepFigureWhole(QWidget *box, const QString &widest)
+{
+    int room = box->fontMetrics().horizontalAdvance(widest);
+    if (auto *edit = qobject_cast<QLineEdit *>(box)) {
+        const QMargins m = edit->textMargins();
+        // The frame and the line edit's own margin of two pixels each side.
+        room += m.left() + m.right() + 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) + 2 * 2 + 2;
+    } else if (auto *label = qobject_cast<QLabel *>(box)) {
+        room += 2 * label->margin() + 2 * label->frameWidth() + 2;
+    }
+    box->setMinimumWidth(std::max(box->minimumWidth(), room));
 }
 
 } // namespace tarvelo::ui

@@ -33,6 +33,12 @@ QSize desktopRoom(const QWidget *w);
 // are not windows are left alone.
 void fitToDesktop(QWidget *w);
 
+// The largest amount a box or label shows on a screen.
+inline constexpr char16_t kWidestFigure[] = u"999,999,999";
+// Keeps `box` (a line edit or a label) at least as wide as `widest` needs
+// beside its frame and margins, so a figure in it always reads whole.
+void keepFigureWhole(QWidget *box, const QString &widest = QString::fromUtf16(kWidestFigure));
+
 // What the window system's frame (title bar and borders) adds around a
 // window, as the desktop keeper reads it: by default what the platform says,
 // which is nothing until the window manager has framed the shown window.

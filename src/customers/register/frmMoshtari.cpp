@@ -61,7 +61,7 @@ QVector<ui::GridColumn> registerColumns()
             {s(u"TelMahal"), txt::kHeadTel, 1400},
             {s(u"Mobeil"), txt::kHeadMobile, 1400},
             {s(u"Address"), txt::kHeadAddress, 4000},
-            {s(u"txtHazinehPeyk"), txt::kHeadCourier, 1000}};
+            {s(u"txtHazinehPeyk"), txt::kHeadCourier, 1000, ui::figureCell}};
 }
 
 QVector<ui::GridColumn> hintColumns(HintBox box)

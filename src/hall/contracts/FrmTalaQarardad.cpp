@@ -131,7 +131,8 @@ FrmTalaQarardad::FrmTalaQarardad(Session &session, int mode, qint64 contractId, 
     SSTab1->addTab(list, u("مديريت قراردادها"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
-    layout->addWidget(FraTime);
+    // The time-slot panel opens over the form's far side (placeTimeSlots),
+    // never under it: below the contract it fell off a 768-pixel screen.
     // Lists size to a few letters, not to their longest entry, so the form fits a small screen.
     for (QComboBox *c : findChildren<QComboBox *>()) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -959,6 +960,10 @@ void FrmTalaQarardad::newContract()
     m_editMode = false;
     m_openId = 0; // no stored contract: no other contract's services or lines
     GridMenu->setRowCount(0);
+    // Nor the menu line last chosen on the contract shown before.
+    for (QLineEdit *e : {txtName, txtTedad, txtDarsad, txtCode, txtId})
+        e->clear();
+    m_lineNew = m_lineEdit = false;
     NumQar->setFocus();
     setToolbar(ToolbarState::Editing);
     cmdViewMenu->setEnabled(false);
@@ -1365,13 +1370,33 @@ void FrmTalaQarardad::fillTimeGrid()
     }
 }
 
+void FrmTalaQarardad::placeTimeSlots()
+{
+    // Its own width, at the left of a right-to-left form, as high as the form lets it be.
+    const int margin = 9;
+    const QSize wanted = FraTime->sizeHint();
+    const int width = std::min(std::max(wanted.width(), 320), this->width() - 2 * margin);
+    const int height = std::min(std::max(wanted.height(), 300), this->height() - 2 * margin);
+    FraTime->setAutoFillBackground(true);
+    FraTime->setGeometry(margin, margin, width, height);
+}
+
+void FrmTalaQarardad::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (FraTime && FraTime->isVisible())
+        placeTimeSlots();
+}
+
 void FrmTalaQarardad::openTimeSlots()
 {
     fillTimeGrid();
     for (QLineEdit *e : {NameZaman, TimeStart, TimeEnd})
         e->clear();
     m_slotNew = m_slotEdit = false;
+    placeTimeSlots();
     FraTime->setVisible(true);
+    FraTime->raise();
     cmdNewT->setEnabled(true);
     SSFrame6->setEnabled(false);
     SSFrame5->setEnabled(false);

@@ -112,6 +112,7 @@ public:
     void chooseMenuLine(int row);
     // Time slots.
     void openTimeSlots();
+    void placeTimeSlots();
     void newTimeSlot();
     void editTimeSlot();
     void saveTimeSlot();
@@ -122,6 +123,9 @@ public:
     void fillContractList();
     void filterButton(const QString &key);
     void openListed(int row);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildEntryTab(QWidget *tab);

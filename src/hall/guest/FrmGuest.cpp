@@ -119,7 +119,7 @@ const QVector<ui::GridColumn> kStayColumns{{u("IdGuest"), {}, 0},       {u("txtN
                                            {u("txtDateExit"), t::kOut, 1000}, {u("txtShab"), t::kStayLength, 1000},
                                            {u("txtHamrah"), t::kCompanionCount, 1000}, {u("cmbMahal"), t::kStayPlace, 1500}};
 const QVector<ui::GridColumn> kChargeColumns{{u("IdHazGuest"), {}, 0},    {u("txtHName"), t::kFullName, 2500}, {u("txtHDate"), t::kDate, 900},
-                                             {u("txtHCur"), t::kAmount, 1000}, {u("txtHDesc"), t::kChargeDesc, 2900},
+                                             {u("txtHCur"), t::kAmount, 1000, ui::figureCell}, {u("txtHDesc"), t::kChargeDesc, 2900},
                                              {u("cmbHType"), t::kChargeKind, 900}};
 QString numberText(const QVariant &v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15); }
 const QVector<ui::GridColumn> kStayReportColumns{

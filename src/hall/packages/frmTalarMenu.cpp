@@ -3,6 +3,7 @@
 #include "hall/core/HallTexts.h"
 
 #include "app/shell/ScreenPresenter.h"
+#include "common/ui/Screens.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
@@ -47,6 +48,10 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent)
         ui::amountBox(box, f);
     }
     lblSumMenu = named(new QLabel(this), "lblSumMenu");
+    // The prices and the estimate read whole at the largest amount, the dish list open or not.
+    for (QWidget *figure : std::initializer_list<QWidget *>{MablaghHarNafar, MablaghCol, MablaghVorodi, lblSumMenu})
+        ui::keepFigureWhole(figure);
+    ui::keepFigureWhole(Tedad, QStringLiteral("9,999"));
     makeGrids({QString(), QStringLiteral("نام منو"), QStringLiteral("نام تالار")},
               {QStringLiteral("کد غذا"), QStringLiteral("نام غذا"), QStringLiteral("مقدار/تعداد"), QStringLiteral("شرح")});
     cmdAddGhaza = named(new QPushButton(QStringLiteral("نمايش ليست غذا"), this), "cmdAddGhaza");
@@ -169,7 +174,7 @@ void frmTalarMenu::fillLines(const QVector<PackageLine> &lines)
 {
     QVector<QStringList> rows;
     for (const PackageLine &l : lines)
-        rows << QStringList{QString::number(l.dishCode), l.dishName, QString::number(l.percent), l.note};
+        rows << QStringList{QString::number(l.dishCode), l.dishName, formatPlain(l.percent), l.note};
     setRows(GridSub, rows);
     // A dish gone from the food menu leaves the estimate as it was.
     if (const auto estimate = m_packages.estimate(lines))
@@ -215,7 +220,7 @@ void frmTalarMenu::editPackage()
 
 void frmTalarMenu::addDish(qint64 code, const QString &name, const QString &numberText, const QString &note)
 {
-    appendRow(GridSub, {QString::number(code), name, QString::number(parseAmount(numberText)), note});
+    appendRow(GridSub, {QString::number(code), name, formatPlain(parseAmount(numberText)), note});
 }
 
 void frmTalarMenu::savePackage()

@@ -90,6 +90,11 @@ GuestReportLayout::GuestReportLayout(const Session &session, GuestReportFilter f
         if (c.caption == t::kRow) // the running line number over the whole report
             d.expression(u(c.field), [](const report::RowView &r) { return QVariant(r.index() + 1); }, place)
                 .setFontSize(8.5).setBold().setAlign(Align::Center).setBorder();
+        else if (c.caption == t::kStatus) // whether the stay is settled, as the list's filter reads it
+            d.expression(u(c.field), [](const report::RowView &r) {
+                 return QVariant(r.value(u("chkTasviyeh")).toInt() != 0 ? t::kSettled : t::kUnsettled);
+             }, place)
+                .setFontSize(10).setBold().setAlign(Align::Center).setBorder();
         else if (c.dataField.isEmpty())
             d.label(u(c.field), place).setFontSize(10).setBold().setBorder();
         else

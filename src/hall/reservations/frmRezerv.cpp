@@ -210,6 +210,9 @@ void frmRezerv::saveReservation()
                        : check.field == ReservationField::Date     ? static_cast<QWidget *>(DateTolid)
                        : check.field == ReservationField::Shift    ? static_cast<QWidget *>(ShiftTolid)
                                                                    : static_cast<QWidget *>(HourTahvil);
+        // The day's box lies under the open dish list: the list gives way, so the cashier sees what to mend.
+        if (box == txtDateDay && FraList->isVisible())
+            hideFoodList();
         refuse(check.text, box);
         return;
     }

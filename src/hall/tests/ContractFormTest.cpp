@@ -17,6 +17,7 @@
 #include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
 #include "common/ui/record/RecordController.h"
 
 #include <QAction>
@@ -420,6 +421,42 @@ TEST_F(ContractFormTest, MenuLinesTimeSlotsAndTheListWorkFromTheForm)
     EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Showing);
     EXPECT_EQ(form.NameMarasem->currentText(), s("شام"));
     EXPECT_TRUE(form.cmdMabalegh->isEnabled());
+}
+
+// On a 1024x768 screen the time-slot panel opens inside the form, beside the
+// contract, and the form stays on the screen.
+TEST_F(ContractFormTest, TheTimeSlotPanelOpensInsideTheFormOnA1024Screen)
+{
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    ui::fitToDesktop(&form);
+    form.show();
+    typeContract(form);
+    form.cmdTimeMarasem->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(form.FraTime->isVisible());
+    EXPECT_LE(form.width(), 1024);
+    EXPECT_LE(form.height(), 768 - 40);
+    const QRect panel(form.FraTime->mapTo(&form, QPoint(0, 0)), form.FraTime->size());
+    EXPECT_TRUE(form.rect().contains(panel)) << panel.x() << "," << panel.y() << " " << panel.width() << "x" << panel.height();
+    for (QWidget *w : std::initializer_list<QWidget *>{form.cmdSabtT, form.TimeEnd, form.cmdCloseT})
+        EXPECT_TRUE(form.rect().contains(QRect(w->mapTo(&form, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
+}
+
+// جديد after a contract whose menu line was chosen leaves the line's boxes empty.
+TEST_F(ContractFormTest, ANewContractStartsWithEmptyMenuLineBoxes)
+{
+    mainDb().insert(s("Tal_MenuSub"), {{s("R_Num_Tolid"), mainDb().scalar(s("SELECT MAX(IdMenu) FROM Tal_Menu"))},
+                                       {s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو كباب")}, {s("TedadTolid"), 50}});
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(form);
+    form.pressToolbar(s("Update"));
+    form.cmdViewMenu->click();
+    ASSERT_EQ(form.GridMenu->rowCount(), 1);
+    form.chooseMenuLine(0);
+    ASSERT_FALSE(form.txtName->text().isEmpty());
+    form.pressToolbar(s("New"));
+    for (QLineEdit *box : {form.txtName, form.txtTedad, form.txtDarsad, form.txtCode, form.txtId})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString() << ": " << box->text().toStdString();
 }
 
 TEST_F(ContractFormTest, PrintingNeedsAFormatAndHandsTheBoxesAsShown)

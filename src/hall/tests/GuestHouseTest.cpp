@@ -463,6 +463,11 @@ TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
     const report::Document sd = report::run(stays);
     tarvelo::fixture::expectReadsOnPaper(sd);
     EXPECT_EQ(sd.texts(s("txtKharid")), QStringList{s("كريمي علي")});
+    EXPECT_EQ(sd.texts(s("Field4")), QStringList{t::kUnsettled}); // the status column says what the stay is
+    GuestReportFilter every = sf;
+    every.settled = GuestReportFilter::Settled::All;
+    GuestReportLayout all(session, every);
+    EXPECT_EQ(report::run(all).texts(s("Field4")), (QStringList{t::kUnsettled, t::kSettled}));
     EXPECT_EQ(sd.texts(s("txtCode")), QStringList{s("1")});
     EXPECT_EQ(sd.texts(s("chkNoT")).value(0), GuestReportLayout::checkMark(true, t::kUnsettledOnes));
     EXPECT_EQ(sd.texts(s("chkAll")).value(0), GuestReportLayout::checkMark(false, t::kAllBox));

@@ -1,12 +1,14 @@
 #include "hall/core/HallTexts.h"
 #include "hall/packages/frmTalarMenu.h"
 #include "hall/tests/HallTestBase.h"
+#include "common/ui/Screens.h"
 #include "menu/common/FoodPickPanel.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -119,6 +121,28 @@ TEST_F(PackagesFormTest, PriceBoxesReadTypedAmountsAsShownOrRefuseThem)
     messages.clear();
     form.FraList->cmdAddItem->click();
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("درصد"))) << messages.lastText().toStdString();
+}
+
+// On a 1024x768 screen, with the dish list open beside them, the package's
+// price boxes and its estimate show the largest amount whole.
+TEST_F(PackagesFormTest, PriceBoxesShowTheLargestAmountWholeBesideTheOpenDishList)
+{
+    frmTalarMenu form(session);
+    ui::fitToDesktop(&form);
+    form.show();
+    form.cmdNew->click();
+    form.cmdAddGhaza->click();
+    ASSERT_TRUE(form.FraList->isVisibleTo(&form));
+    QApplication::processEvents();
+    EXPECT_LE(form.width(), 1024);
+    const QString largest = QStringLiteral("999,999,999");
+    for (QLineEdit *box : {form.MablaghHarNafar, form.MablaghCol, form.MablaghVorodi}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setText(largest);
+        const int room = box->width() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) - 4;
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(largest), room) << box->width() << " px";
+    }
+    EXPECT_GE(form.lblSumMenu->width(), form.lblSumMenu->fontMetrics().horizontalAdvance(largest));
 }
 
 } // namespace

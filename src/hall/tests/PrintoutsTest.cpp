@@ -508,6 +508,10 @@ TEST_F(PrintoutsTest, ContractListsPrintTheRowsTheTabListsForTheSameFilter)
         const QString received = full ? s("fld13") : s("fld11");
         EXPECT_EQ(doc.texts(received), (QStringList{s("30"), s("300")}));
         EXPECT_EQ(doc.text(received + s("Sum")), s("330"));
+        // The heading over the end time reads as two words.
+        const QStringList headings = doc.pageTexts(0);
+        EXPECT_TRUE(headings.contains(s("تا ساعت")));
+        EXPECT_FALSE(headings.join(u'|').contains(s("تاساعت")));
     }
     // The signing dates narrow the printout as they narrow the tab; the deposit can be left out.
     filter.filter.signFrom = s("1403/02/01");

@@ -15,7 +15,9 @@
 
 #include <QLabel>
 #include <QComboBox>
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -178,6 +180,27 @@ TEST_F(ReservationsTest, ScreenRecordsAReservationOfTheDayAsAUserDoes)
     EXPECT_EQ(count(s("Res_tblRezerv")), 0);
     EXPECT_FALSE(form.cmdDel->isEnabled());
     cash::setCustomerPicker({});
+}
+
+// A save refused for the view date, the dish list open over that box: the
+// box is shown again with the focus in it, so the cashier sees what to mend.
+TEST_F(ReservationsTest, ARefusedViewDateShowsItsBoxFromUnderTheDishList)
+{
+    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو كباب")}, {s("MablaghGhaza"), 250000}});
+    frmRezerv form(session);
+    form.QWidget::show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.cmdNew->click();
+    form.cmdDateTolid->click();
+    form.ShiftTolid->setCurrentIndex(1);
+    form.cmdAddGhaza->click();
+    ASSERT_TRUE(form.FraList->isVisible());
+    form.txtDateDay->setText(s("1403/01/01")); // another day than the reservation's
+    form.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), s("تاريخ توليد و تاريخ نمايش توليدات بايد يکسان انتخاب شود"));
+    EXPECT_TRUE(form.txtDateDay->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form.txtDateDay);
 }
 
 class ReservationReportTest : public ReservationsTest {

@@ -83,9 +83,9 @@ void RptFactorA6::dataInitialize()
     putOrderIdentity(o);
     put(s("lblAddress1"), fill::customerAddress(o, true));
     put(s("lblKarbar"), session().cashBox);
-    put(s("lblTotal"), col(o, "CurSefaresh"));
-    put(s("lblTakhfif"), col(o, "CurTakhfif"));
-    put(s("lblCol"), col(o, "CurTotal"));
+    putAmount(s("lblTotal"), o, "CurSefaresh");
+    putAmount(s("lblTakhfif"), o, "CurTakhfif");
+    putAmount(s("lblCol"), o, "CurTotal");
     put(s("lblDesc"), col(o, "DescSefaresh"));
     put(s("lblMahal"), context().workGroupName);
     // The design's persons box: the order's number of persons.

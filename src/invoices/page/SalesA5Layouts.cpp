@@ -114,8 +114,8 @@ void RptFactorA5VF::dataInitialize()
     }
     // Printed equals stored: the payable and its words are the saved total.
     const double payable = o.value(s("CurTotal")).toDouble();
-    put(s("lblTotal"), col(o, "CurSefaresh"));
-    put(s("lblTakhfif"), col(o, "CurTakhfif"));
+    putAmount(s("lblTotal"), o, "CurSefaresh");
+    putAmount(s("lblTakhfif"), o, "CurTakhfif");
     put(s("lblCol"), fill::grouped(payable));
     put(s("lblTypeKharid"), o.value(s("CurBaghi")).toDouble() > 0 ? QStringLiteral("غيرنقدي") : QStringLiteral("نقدي"));
     put(s("lblStrCur"), text::amountInWordsWithRial(payable));

@@ -146,6 +146,12 @@ void FrameInvoice::putIf(const QString &name, const QString &text)
         c->text = text;
 }
 
+void FrameInvoice::putAmountIf(const QString &name, const QSqlRecord &row, const char *column)
+{
+    if (findControl(name))
+        putAmount(name, row, column);
+}
+
 void FrameInvoice::dataInitialize()
 {
     put(s("lblName"), fill::title(session().restaurantName, job().printedFromSave));
@@ -159,16 +165,16 @@ void FrameInvoice::dataInitialize()
     putIf(s("lblTime"), fill::hoursMinutes(o.value(s("TimeSabtSefaresh"))));
     putIf(s("lblDate"), col(o, "DateSefaresh"));
     putIf(s("lblKarbar"), session().cashBox);
-    putIf(s("lblTotal"), col(o, "CurSefaresh"));
-    putIf(s("lblTakhfif"), col(o, "CurTakhfif"));
-    putIf(s("lblHamle"), col(o, "CurHamle"));
-    putIf(s("lblCol"), col(o, "CurTotal"));
-    putIf(s("lblMaliyat"), col(o, "3Maliyat"));
-    putIf(m_serviceBox, col(o, "CurServies"));
+    putAmountIf(s("lblTotal"), o, "CurSefaresh");
+    putAmountIf(s("lblTakhfif"), o, "CurTakhfif");
+    putAmountIf(s("lblHamle"), o, "CurHamle");
+    putAmountIf(s("lblCol"), o, "CurTotal");
+    putAmountIf(s("lblMaliyat"), o, "3Maliyat");
+    putAmountIf(m_serviceBox, o, "CurServies");
     putIf(s("lblDesc"), col(o, "DescSefaresh"));
     putIf(s("lblMahal"), context().workGroupName);
-    putIf(m_otherCharges, col(o, "CurSayer"));
-    putIf(s("lblBaste"), col(o, "CurPakage"));
+    putAmountIf(m_otherCharges, o, "CurSayer");
+    putAmountIf(s("lblBaste"), o, "CurPakage");
     if (report::Control *logo = findControl(s("imgArm")))
         fill::loadLogo(*logo);
     setLines(fill::orderLines(db(), job().orderId));
@@ -493,7 +499,7 @@ void RptFacTahFish::dataInitialize()
     put(s("lblNumFact"), col(*found, "NumberSefaresh"));
     put(s("lblCodeMoshtari"), col(*found, "CodeMoshtari"));
     put(s("lblDate"), col(*found, "DateSefaresh"));
-    put(s("lblCol"), col(*found, "CurTotal"));
+    putAmount(s("lblCol"), *found, "CurTotal");
     put(s("lblMahal"), context().workGroupName);
     setLines(fill::orderLines(db(), job().orderId));
 }

@@ -24,6 +24,7 @@ protected:
     bool m_balanceLine = false;
 
     void putIf(const QString &control, const QString &text);
+    void putAmountIf(const QString &control, const QSqlRecord &row, const char *column);
     virtual void afterLines(const QSqlRecord &) {}
 };
 

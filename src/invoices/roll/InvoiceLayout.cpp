@@ -3,6 +3,8 @@
 #include "common/report/Format.h"
 
 #include <QHash>
+
+#include <cmath>
 #include <QSet>
 
 namespace tarvelo::invoices {
@@ -79,9 +81,65 @@ void InvoiceLayout::addChargeRows(report::Section &band, int top, int left, int 
 
 void InvoiceLayout::put(const QString &name, const QString &text) { control(name).text = text; }
 
+void InvoiceLayout::putTitle(const QString &text)
+{
+    const QString name = QStringLiteral("lblName");
+    put(name, text);
+    report::Control &title = control(name);
+    report::Section *band = nullptr;
+    for (const auto &section : sections())
+        for (const auto &c : section->controls())
+            if (c.get() == &title)
+                band = section.get();
+    if (!band || m_titleRow || text.trimmed().isEmpty())
+        return;
+    // The room the boxes beside the name leave it on its line.
+    const report::Place at = title.place;
+    int left = at.left, right = at.right;
+    for (const auto &c : band->controls()) {
+        const report::Place &p = c->place;
+        const bool beside = c.get() != &title && c->visible && c->kind != report::ControlKind::Line
+                            && !(c->kind == report::ControlKind::Picture && c->picture.isNull()) && p.top < at.bottom()
+                            && p.bottom() > at.top && p.left < at.right && p.right > at.left;
+        if (!beside)
+            continue;
+        if (p.left + p.right < at.left + at.right)
+            left = std::max(left, p.right + report::kFigureGap);
+        else
+            right = std::min(right, p.left - report::kFigureGap);
+    }
+    if (left == at.left && right == at.right)
+        return;
+    if (report::neededRect(title.font, 1e6, text, false).width() <= right - left) {
+        title.place.left = left;
+        title.place.right = right;
+        return;
+    }
+    const int height = std::max(at.height, int(std::ceil(report::neededRect(title.font, at.width(), text, true).height())) + 30);
+    makeRoom(*band, at.top, height);
+    title.place = at;
+    title.place.height = height;
+    title.wordWrap = true;
+    title.rightToLeft = true; // its lines read from the right, a Latin word kept in its place
+    m_titleRow = true;
+}
+
 void InvoiceLayout::putColumn(const QString &name, const QSqlRecord &row, const QString &column)
 {
     put(name, fill::plain(row, column));
+}
+
+void InvoiceLayout::putAmount(const QString &name, const QSqlRecord &row, const char *column)
+{
+    const QVariant stored = row.value(QString::fromLatin1(column));
+    put(name, fill::plain(row, QString::fromLatin1(column)));
+    control(name).value = stored.isNull() ? QVariant() : QVariant(stored.toDouble());
+}
+
+void InvoiceLayout::putAmount(const QString &name, const QString &text, double amount)
+{
+    put(name, text);
+    control(name).value = amount;
 }
 
 void InvoiceLayout::useRoutePrinter()

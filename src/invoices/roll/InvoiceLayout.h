@@ -36,7 +36,16 @@ protected:
 
     // Sets a control's printed text.
     void put(const QString &control, const QString &text);
+    // The restaurant's name in a header whose design sets other boxes (the
+    // date, the number) beside it: a name too long for the room beside them
+    // gets a row of its own over the whole width, the rest of the header
+    // moving down under it.
+    void putTitle(const QString &text);
     void putColumn(const QString &control, const QSqlRecord &row, const QString &column);
+    // An amount column of `row` as it prints; the sheet saved from the
+    // preview gets it as a number.
+    void putAmount(const QString &control, const QSqlRecord &row, const char *column);
+    void putAmount(const QString &control, const QString &text, double amount);
     // The route's printer and its left and top margins.
     void useRoutePrinter();
     // The saved order; an order that is not stored ends the fill and prints
@@ -60,6 +69,7 @@ protected:
     QVector<QVariantMap> ticketLines() const;
 
 private:
+    bool m_titleRow = false; // the name's own row, added once
     const Session &m_session;
     app::settings::PrintContext m_context;
     InvoiceJob m_job;

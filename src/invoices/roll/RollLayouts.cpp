@@ -101,20 +101,20 @@ void RptFactorHot8Big1::dataInitialize()
     put(QStringLiteral("lblAddress1"), fill::customerAddress(o, true));
     put(QStringLiteral("lblDateZ"), col(o, "DateSefaresh"));
     put(QStringLiteral("lblKarbar"), session().userName);
-    put(QStringLiteral("lblTotal"), col(o, "CurSefaresh"));
-    put(QStringLiteral("lblTakhfif"), col(o, "CurTakhfif"));
-    put(QStringLiteral("lblHamle"), col(o, "CurHamle"));
+    putAmount(QStringLiteral("lblTotal"), o, "CurSefaresh");
+    putAmount(QStringLiteral("lblTakhfif"), o, "CurTakhfif");
+    putAmount(QStringLiteral("lblHamle"), o, "CurHamle");
     const QString payable = fill::grouped(o.value(QStringLiteral("CurTotal")).toDouble());
-    put(QStringLiteral("lblCol"), payable);
-    put(QStringLiteral("lblCol1"), payable);
-    put(QStringLiteral("lblMaliyat"), col(o, "3Maliyat"));
-    put(QStringLiteral("CurServies"), col(o, "CurServies"));
+    putAmount(QStringLiteral("lblCol"), payable, o.value(QStringLiteral("CurTotal")).toDouble());
+    putAmount(QStringLiteral("lblCol1"), payable, o.value(QStringLiteral("CurTotal")).toDouble());
+    putAmount(QStringLiteral("lblMaliyat"), o, "3Maliyat");
+    putAmount(QStringLiteral("CurServies"), o, "CurServies");
     put(QStringLiteral("lblDesc"), col(o, "DescSefaresh"));
     if (control(QStringLiteral("lblDesc")).text.isEmpty())
         section(QStringLiteral("GroupDescFact")).visible = false;
     put(QStringLiteral("lblMahal"), context().workGroupName);
-    put(QStringLiteral("lblNafar"), col(o, "CurSayer"));
-    put(QStringLiteral("lblBaste"), col(o, "CurPakage"));
+    putAmount(QStringLiteral("lblNafar"), o, "CurSayer");
+    putAmount(QStringLiteral("lblBaste"), o, "CurPakage");
     fill::loadLogo(control(QStringLiteral("imgArm")));
     setLines(fill::orderLines(db(), job().orderId));
 
@@ -138,19 +138,19 @@ RptFactorHotNB::RptFactorHotNB(const Session &session, const app::settings::Prin
 
 void RptFactorHotNB::dataInitialize()
 {
-    put(QStringLiteral("lblName"), fill::title(session().restaurantName, job().printedFromSave));
+    putTitle(fill::title(session().restaurantName, job().printedFromSave));
     useRoutePrinter();
     const QSqlRecord o = requireOrder();
     putOrderIdentity(o);
     put(QStringLiteral("lblAddress1"), fill::customerAddress(o, false));
     put(QStringLiteral("lblKarbar"), session().cashBox);
-    put(QStringLiteral("lblTotal"), col(o, "CurSefaresh"));
-    put(QStringLiteral("lblTakhfif"), col(o, "CurTakhfif"));
-    put(QStringLiteral("lblHamle"), col(o, "CurHamle"));
-    put(QStringLiteral("lblCol"), col(o, "CurTotal"));
-    put(QStringLiteral("lblMaliyat"), col(o, "3Maliyat"));
-    put(QStringLiteral("lblSayer"), col(o, "CurSayer"));
-    put(QStringLiteral("lblBaste"), col(o, "CurPakage"));
+    putAmount(QStringLiteral("lblTotal"), o, "CurSefaresh");
+    putAmount(QStringLiteral("lblTakhfif"), o, "CurTakhfif");
+    putAmount(QStringLiteral("lblHamle"), o, "CurHamle");
+    putAmount(QStringLiteral("lblCol"), o, "CurTotal");
+    putAmount(QStringLiteral("lblMaliyat"), o, "3Maliyat");
+    putAmount(QStringLiteral("lblSayer"), o, "CurSayer");
+    putAmount(QStringLiteral("lblBaste"), o, "CurPakage");
     put(QStringLiteral("lblMahal"), context().workGroupName);
     put(QStringLiteral("lblNafar"), QString());
     put(QStringLiteral("Label31"), QString());
@@ -175,17 +175,17 @@ RptFactorHot6::RptFactorHot6(const Session &session, const app::settings::PrintC
 
 void RptFactorHot6::dataInitialize()
 {
-    put(QStringLiteral("lblName"), fill::title(session().restaurantName, job().printedFromSave));
+    putTitle(fill::title(session().restaurantName, job().printedFromSave));
     useRoutePrinter();
     const QSqlRecord o = requireOrder();
     putOrderIdentity(o);
     put(QStringLiteral("lblAddress1"), fill::customerAddress(o, true));
     put(QStringLiteral("lblKarbar"), session().cashBox);
-    put(QStringLiteral("lblTotal"), col(o, "CurSefaresh"));
-    put(QStringLiteral("lblTakhfif"), col(o, "CurTakhfif"));
-    put(QStringLiteral("lblHamle"), col(o, "CurServies"));
-    put(QStringLiteral("lblCol"), col(o, "CurTotal"));
-    put(QStringLiteral("lblMaliyat"), col(o, "3Maliyat"));
+    putAmount(QStringLiteral("lblTotal"), o, "CurSefaresh");
+    putAmount(QStringLiteral("lblTakhfif"), o, "CurTakhfif");
+    putAmount(QStringLiteral("lblHamle"), o, "CurServies");
+    putAmount(QStringLiteral("lblCol"), o, "CurTotal");
+    putAmount(QStringLiteral("lblMaliyat"), o, "3Maliyat");
     put(QStringLiteral("lblMahal"), context().workGroupName);
     // The narrow design has boxes for the service and the tax only: the other
     // parts of the payable get rows above it.
@@ -215,15 +215,15 @@ void RptFactorHot1::dataInitialize()
     putOrderIdentity(o);
     put(QStringLiteral("lblAddress1"), fill::customerAddress(o, true));
     put(QStringLiteral("lblKarbar"), session().cashBox);
-    put(QStringLiteral("lblTotal"), col(o, "CurSefaresh"));
-    put(QStringLiteral("lblTakhfif"), col(o, "CurTakhfif"));
-    put(QStringLiteral("lblHamle"), col(o, "CurHamle"));
-    put(QStringLiteral("lblCol"), col(o, "CurTotal"));
-    put(QStringLiteral("lblMaliyat"), col(o, "3Maliyat"));
+    putAmount(QStringLiteral("lblTotal"), o, "CurSefaresh");
+    putAmount(QStringLiteral("lblTakhfif"), o, "CurTakhfif");
+    putAmount(QStringLiteral("lblHamle"), o, "CurHamle");
+    putAmount(QStringLiteral("lblCol"), o, "CurTotal");
+    putAmount(QStringLiteral("lblMaliyat"), o, "3Maliyat");
     put(QStringLiteral("lblDesc"), col(o, "DescSefaresh"));
     put(QStringLiteral("lblMahal"), context().workGroupName);
-    put(QStringLiteral("lblSayer"), col(o, "CurSayer"));
-    put(QStringLiteral("lblBaste"), col(o, "CurPakage"));
+    putAmount(QStringLiteral("lblSayer"), o, "CurSayer");
+    putAmount(QStringLiteral("lblBaste"), o, "CurPakage");
     // The design hides every part but the items and the other charges: those
     // the order holds get rows above the payable, so the paper adds up.
     addChargeRows(section(QStringLiteral("ReportFooter")), 850, 71, 2622, o,
@@ -267,16 +267,16 @@ void RptFactorHot8Big2::dataInitialize()
     put(QStringLiteral("lblKarmandi"), customer ? col(*customer, "site") : QString());
     put(QStringLiteral("lblAddress1"), fill::customerAddress(o, true));
     put(QStringLiteral("lblKarbar"), session().cashBox);
-    put(QStringLiteral("lblTotal"), col(o, "CurSefaresh"));
-    put(QStringLiteral("lblTakhfif"), col(o, "CurTakhfif"));
-    put(QStringLiteral("lblHamle"), col(o, "CurHamle"));
-    put(QStringLiteral("lblCol"), col(o, "CurTotal"));
-    put(QStringLiteral("lblMaliyat"), col(o, "3Maliyat"));
-    put(QStringLiteral("CurServies"), col(o, "CurServies"));
+    putAmount(QStringLiteral("lblTotal"), o, "CurSefaresh");
+    putAmount(QStringLiteral("lblTakhfif"), o, "CurTakhfif");
+    putAmount(QStringLiteral("lblHamle"), o, "CurHamle");
+    putAmount(QStringLiteral("lblCol"), o, "CurTotal");
+    putAmount(QStringLiteral("lblMaliyat"), o, "3Maliyat");
+    putAmount(QStringLiteral("CurServies"), o, "CurServies");
     put(QStringLiteral("lblDesc"), col(o, "DescSefaresh"));
     put(QStringLiteral("lblMahal"), context().workGroupName);
-    put(QStringLiteral("lblNafar"), col(o, "CurSayer"));
-    put(QStringLiteral("lblBaste"), col(o, "CurPakage"));
+    putAmount(QStringLiteral("lblNafar"), o, "CurSayer");
+    putAmount(QStringLiteral("lblBaste"), o, "CurPakage");
     fill::loadLogo(control(QStringLiteral("imgArm")));
     setLines(fill::orderLines(db(), job().orderId));
     if (std::optional<QSqlRecord> shop = fill::shopRow(db())) {
@@ -301,7 +301,7 @@ RptFactorHotNoCurNB::RptFactorHotNoCurNB(const Session &session, const app::sett
 
 void RptFactorHotNoCurNB::dataInitialize()
 {
-    put(QStringLiteral("lblName"), fill::title(session().restaurantName, job().printedFromSave));
+    putTitle(fill::title(session().restaurantName, job().printedFromSave));
     useRoutePrinter();
     // A ticket for an order that is not stored prints nothing, silently.
     const std::optional<QSqlRecord> found = fill::order(db(), job().orderId);

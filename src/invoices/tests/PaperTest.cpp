@@ -6,6 +6,7 @@
 
 #include "common/core/Money.h"
 #include "common/report/Document.h"
+#include "common/report/Output.h"
 #include "common/report/PaperCheck.h"
 
 #include <QMap>
@@ -82,12 +83,12 @@ QString letters(int count, int from = 0)
 }
 
 // An order as a person checks its paper: every charge non-zero, no two of
-// them (nor any with the discount) cancelling, 30 lines that add up to the
+// them (nor any with the discount) cancelling, 40 lines that add up to the
 // items amount, one of them a quantity of 1 at 1,500,000.
 struct Fixture {
     const char *name;
     double payable, discount, service, other, tax, delivery, packaging;
-    double unit;      // of the 28 lines of one
+    double unit;      // of the 38 lines of one
     double dozenUnit; // of the line of twelve
     double items() const { return payable + discount - service - other - tax - delivery - packaging; }
 };
@@ -106,11 +107,15 @@ QVector<report::PaperRules::Named> named(const Fixture &f)
             {{s(u"بسته بندي")}, f.packaging},              {{s(u"قابل پرداخت"), s(u"پرداختي"), s(u"مبلغ کل")}, f.payable}};
 }
 
+const QString kRestaurantName = QStringLiteral("رستوران سنتي Grand Persian Palace شعبه مركزيه");
+
 class PaperTest : public RollInvoiceTest {
 protected:
     void fill(const Fixture &f)
     {
         const QString name = letters(60);
+        // The restaurant's name as one is really called: 45 letters, Latin words among them.
+        session.restaurantName = kRestaurantName;
         mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET NumberSefaresh = ?, CodeMoshtari = ?, NameMoshtari = ?, "
                                      "AddressMoshtari = ?, txtMobile = ?, NumberMiz = ?, DescSefaresh = ?, "
                                      "CurSefaresh = ?, CurTakhfif = ?, CurServies = ?, CurHamle = ?, CurSayer = ?, "
@@ -119,13 +124,13 @@ protected:
                       {9999999, customer, name, name, QStringLiteral("0912 999 9999"), QStringLiteral("999"), name,
                        f.items(), f.discount, f.service, f.delivery, f.other, f.packaging, f.tax, f.payable, f.payable, orderId});
         mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {orderId});
-        // 28 lines of one, one of 12, and the rest of the items amount in one line.
-        const double rest = f.items() - 28 * f.unit - 12 * f.dozenUnit;
+        // 38 lines of one, one of 12, and the rest of the items amount in one line.
+        const double rest = f.items() - 38 * f.unit - 12 * f.dozenUnit;
         // Names of every length and first word, so that each wraps at another word.
-        for (int row = 1; row <= 28; ++row)
+        for (int row = 1; row <= 38; ++row)
             line(orderId, row, 101, letters(18 + 2 * row, (&f == kFixtures ? 3 : 5) * row), 1, f.unit, name.left(20));
-        line(orderId, 29, 102, name, 12, f.dozenUnit, QString());
-        line(orderId, 30, 201, name, 1, rest, QString());
+        line(orderId, 39, 102, name, 12, f.dozenUnit, QString());
+        line(orderId, 40, 201, name, 1, rest, QString());
         // Telephones as people type them, with blanks.
         mainDb().exec(QStringLiteral("UPDATE Res_Address SET txtAddress = ?, TelAdd = ?, Payam1 = ?, Payam2 = ?"),
                       {name, QStringLiteral("021 88001122"), name, name});
@@ -147,6 +152,9 @@ TEST_F(PaperTest, EveryLayoutReadsWholeAndAddsUp)
             checked << layout;
             const report::Document d = run(layout, contextFor(layout));
             ASSERT_FALSE(d.cancelled);
+            // The paper itself, when TARVELO_PAPER_PDF names a folder: what a developer rasterises and reads.
+            if (const QString folder = qEnvironmentVariable("TARVELO_PAPER_PDF"); !folder.isEmpty())
+                report::writePdf(d, QStringLiteral("%1/%2_%3.pdf").arg(folder, layout).arg(&f == kFixtures ? 1 : 2));
 
             report::PaperRules rules;
             // The large designs set each charge beside its own caption.

@@ -2,9 +2,12 @@
 #include "RollInvoiceFixture.h"
 
 #include "app/settings/InvoiceTexts.h"
+#include "common/archive/Zip.h"
 #include "common/report/Output.h"
 #include "invoices/fill/RollFill.h"
 #include "invoices/fill/RollTexts.h"
+
+#include <QTemporaryDir>
 
 using namespace tarvelo;
 using namespace tarvelo::invoices;
@@ -71,6 +74,34 @@ TEST_F(RollLayoutsTest, EveryLayoutPrintsTheStoredOrderInItsFormats)
         EXPECT_TRUE(names[2].startsWith(s(u"چاي")));
         // Printed from the save: no reprint mark anywhere.
         EXPECT_FALSE(d.pageTexts(0).join(QLatin1Char('|')).contains(kReprint));
+    }
+}
+
+// Saved from the preview as a sheet, the payable, the header total and the
+// service charge are number cells, grouped on paper or not.
+TEST_F(RollLayoutsTest, TheSheetOfEveryLayoutHoldsItsAmountsAsNumbers)
+{
+    QTemporaryDir dir;
+    for (const LayoutCase &c : kLayouts) {
+        SCOPED_TRACE(c.layout);
+        const QString layout = QString::fromLatin1(c.layout);
+        const report::Document d = run(layout, contextFor(layout));
+        const QString file = dir.filePath(layout + QStringLiteral(".xlsx"));
+        report::exportXlsx(d, file);
+        const QByteArray sheet = archive::zipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml"));
+        const QString strings = QString::fromUtf8(archive::zipEntry(file, QStringLiteral("xl/sharedStrings.xml")));
+        QStringList amounts;
+        if (*c.payableControl)
+            amounts << QStringLiteral("12366678");
+        if (c.headerTotal)
+            amounts << QStringLiteral("12345678");
+        for (const char *service : {"CurServies", "lblService"})
+            if (d.printed(QString::fromLatin1(service)))
+                amounts << QStringLiteral("12000");
+        for (const QString &amount : amounts) {
+            EXPECT_TRUE(sheet.contains("<v>" + amount.toLatin1() + "</v>")) << amount.toStdString();
+            EXPECT_FALSE(strings.contains(QStringLiteral("<t>") + amount + QStringLiteral("</t>"))) << amount.toStdString();
+        }
     }
 }
 

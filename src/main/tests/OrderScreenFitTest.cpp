@@ -4,6 +4,7 @@
 #include "app/shell/ScreenPresenter.h"
 #include "callerid/core/CallerIdSettings.h"
 #include "callerid/core/CallerIdTexts.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
 #include "common/ui/Touch.h"
@@ -12,6 +13,10 @@
 #include "orders/tests/OrderFormFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
 #include <QHeaderView>
 #include <QPointer>
 #include <QScrollBar>
@@ -129,6 +134,116 @@ TEST_F(OrderKindsFit, WithTheCallListTheTotalsAndTheCodeRowOfEveryKindAreInView)
 {
     run(false, true);
     run(true, true);
+}
+
+// Every order screen under each switch that changes its layout: card orders,
+// a serial and a central caller-ID box, the grid and touch kinds, the call
+// list shown. With the longest figure in every box, each box shows its
+// whole text, and every button lies on the desktop, inside the window.
+class OrderSwitchesFit : public OrderScreenFitTest {
+protected:
+    // The longest text each box holds: a mobile, a date, a time, else the largest amount.
+    static QString longest(const QLineEdit *e)
+    {
+        const QString n = e->objectName().toLower();
+        if (n.contains(QLatin1String("mobile")) || n.contains(QLatin1String("tel")) || n.contains(QLatin1String("hamrah")))
+            return QStringLiteral("09351112233");
+        if (n.contains(QLatin1String("date")))
+            return QStringLiteral("1403/12/29");
+        if (n.contains(QLatin1String("time")))
+            return QStringLiteral("23:59");
+        return QStringLiteral("124,999,995");
+    }
+    // What of `f` a cashier cannot read or reach.
+    static QStringList unreadable(QWidget *f, int &boxes)
+    {
+        QStringList out;
+        const QRect desk = f->screen() ? f->screen()->availableGeometry() : QRect(0, 0, kFitWidth, kFitHeight);
+        if (f->width() > kFitWidth || f->height() > kFitHeight)
+            out << QStringLiteral("window %1x%2").arg(f->width()).arg(f->height());
+        for (QLineEdit *e : f->findChildren<QLineEdit *>()) {
+            if (!e->isVisibleTo(f) || qobject_cast<QComboBox *>(e->parentWidget()))
+                continue;
+            // Figure boxes: the shared reader's, one with a key filter, a telephone.
+            const QString n = e->objectName().toLower();
+            if (!ui::readerField(e) && !dynamic_cast<const ui::CharsetValidator *>(e->validator()) && !n.contains(QLatin1String("mobile"))
+                && !n.startsWith(QLatin1String("txtsabt")))
+                continue;
+            const QString text = longest(e);
+            e->setText(text);
+            ++boxes;
+            // The room a box gives its text: less its frame and its margins.
+            const int room = e->width() - 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) - 4;
+            if (e->fontMetrics().horizontalAdvance(text) > room)
+                out << QStringLiteral("%1 is %2 px wide for \"%3\"").arg(e->objectName()).arg(e->width()).arg(text);
+            if (seen(e, f).size() != e->size())
+                out << QStringLiteral("%1 outside the window").arg(e->objectName());
+        }
+        for (QPushButton *b : f->findChildren<QPushButton *>()) {
+            if (!b->isVisibleTo(f) || b->objectName().isEmpty())
+                continue;
+            const QRect at(b->mapToGlobal(QPoint(0, 0)), b->size());
+            if (seen(b, f).size() != b->size() || !desk.contains(at))
+                out << QStringLiteral("%1 at %2,%3 off the desktop").arg(b->objectName()).arg(at.x()).arg(at.y());
+        }
+        return out;
+    }
+};
+
+TEST_F(OrderSwitchesFit, EveryOrderScreenUnderEverySwitchShowsItsBoxesWhole)
+{
+    registerProgramScreens(session);
+    struct Setup {
+        const char *name;
+        std::function<void()> apply;
+    };
+    // The switches that add boxes or buttons to an order screen.
+    const QStringList switches{text("chk13"), text("chk14"), text("chk15"), text("chk19")};
+    const Setup setups[] = {
+        {"as installed", [] {}},
+        {"card orders", [this] { session.settings.set(text("chk15"), 1); }},
+        {"wristband and barcode orders", [this] {
+             session.settings.set(text("chk13"), 1);
+             session.settings.set(text("chk14"), 1);
+         }},
+        {"a serial caller-ID box", [this] { callerIdBox(true); }},
+        {"a central caller ID", [this] {
+             callerIdBox(true);
+             session.settings.set(text("chk19"), 1);
+         }},
+        {"card orders and caller ID", [this] {
+             session.settings.set(text("chk15"), 1);
+             callerIdBox(true);
+         }},
+    };
+    const QVector<QPair<const char *, int>> screens{
+        {"FrmSefareshEsayBig", 1},      {"FrmSefareshEsayBig", 2},      {"FrmSefareshEsayBig", 4},
+        {"FrmSefareshEsayBigBiron", 1}, {"FrmSefareshEsayBigBiron", 2}, {"FrmSefareshEsayBigBiron", 4},
+        {"FrmSefareshEsay", 3},         {"FrmSefareshEsay", 5},         {"FrmSefareshEsayBigSalon", 1},
+        {"FrmSefareshEsayBigSalon", 2},
+    };
+    QStringList faults;
+    int boxes = 0;
+    for (const Setup &setup : setups) {
+        for (const QString &on : switches)
+            session.settings.set(on, 0);
+        callerIdBox(false);
+        setup.apply();
+        for (const auto &[form, kind] : screens) {
+            std::unique_ptr<QWidget> f = openAsTheProgramDoes(form, kind);
+            ASSERT_TRUE(f) << form;
+            formtest::key(f.get(), Qt::Key_F2); // a new order: its boxes open
+            QApplication::processEvents();
+            const QString name = QStringLiteral("%1 %2, %3").arg(QString::fromLatin1(form)).arg(kind).arg(QString::fromLatin1(setup.name));
+            for (const QString &fault : unreadable(f.get(), boxes))
+                faults << name + QStringLiteral(": ") + fault;
+            QApplication::processEvents();
+            if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
+                f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QLatin1Char('/') + QString(name).replace(QRegularExpression(QStringLiteral("[ ,]+")), QStringLiteral("_")) + QStringLiteral(".png"));
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(boxes, 200);
 }
 
 // After a category press the keypad keys stay a finger wide and high on the

@@ -2,8 +2,13 @@
 // The data every screen of the program needs to open: an order taker with
 // order settings, the cash box and one item on the menu; and every area's
 // screens registered as the program registers them.
+#include "app/shell/Commands.h"
 #include "common/testing/TestDatabase.h"
+#include "common/ui/ScreenRegistry.h"
 #include "main/res/ProgramScreens.h"
+
+#include <QPair>
+#include <QVector>
 
 namespace tarvelo::tests {
 
@@ -28,5 +33,26 @@ protected:
         registerProgramScreens(session);
     }
 };
+
+// Every (form, mode) the command table opens, and each registered form
+// without a mode; the embedded food page and the lock screen left out.
+inline QVector<QPair<QString, QVariant>> everyOpening()
+{
+    QVector<QPair<QString, QVariant>> out;
+    auto add = [&out](const QString &form, const QVariant &mode) {
+        if (form == QLatin1String("frmInterData.FoodTab") || form == QLatin1String("FrmSecuPas"))
+            return;
+        for (const auto &o : out)
+            if (o.first == form && o.second == mode)
+                return;
+        out.append({form, mode});
+    };
+    for (const QString &form : ui::ScreenRegistry::instance().names())
+        add(form, QVariant());
+    for (const app::shell::Command &c : app::shell::commandTable())
+        if (!c.form.isEmpty() && ui::ScreenRegistry::instance().has(c.form))
+            add(c.form, app::shell::modeArgument(c.modeMap()));
+    return out;
+}
 
 } // namespace tarvelo::tests

@@ -31,13 +31,6 @@ using namespace tarvelo;
 
 namespace {
 
-// Embedded pages and windows that take no typed entry of their own.
-bool skipped(const QString &form)
-{
-    static const QStringList forms{QStringLiteral("frmInterData.FoodTab"), QStringLiteral("FrmSecuPas")};
-    return forms.contains(form);
-}
-
 const QStringList &typedTexts()
 {
     static const QStringList t{QStringLiteral("12abc"),  QStringLiteral("1.500.000"), QStringLiteral("0.5"),
@@ -141,26 +134,6 @@ protected:
         session.fiscalYear = QStringLiteral("1403");
         session.workingDate = QStringLiteral("1403/01/05");
     }
-
-    // Every (form, mode) the command table opens, and each registered form without a mode.
-    static QVector<QPair<QString, QVariant>> openings()
-    {
-        QVector<QPair<QString, QVariant>> out;
-        auto add = [&out](const QString &form, const QVariant &mode) {
-            if (skipped(form))
-                return;
-            for (const auto &o : out)
-                if (o.first == form && o.second == mode)
-                    return;
-            out.append({form, mode});
-        };
-        for (const QString &form : ui::ScreenRegistry::instance().names())
-            add(form, QVariant());
-        for (const app::shell::Command &c : app::shell::commandTable())
-            if (!c.form.isEmpty() && ui::ScreenRegistry::instance().has(c.form))
-                add(c.form, app::shell::modeArgument(c.modeMap()));
-        return out;
-    }
 };
 
 TEST_F(TypedTextWalkTest, EveryBoxOfEveryScreenRefusesInPersianOrHoldsWhatTheReaderReads)
@@ -173,7 +146,7 @@ TEST_F(TypedTextWalkTest, EveryBoxOfEveryScreenRefusesInPersianOrHoldsWhatTheRea
             m->close();
     });
     closer.start(50);
-    auto all = openings();
+    auto all = tests::everyOpening();
     ASSERT_GT(all.size(), 100);
     // One form alone, when a developer asks for it.
     if (const QString only = qEnvironmentVariable("TARVELO_WALK_FORM"); !only.isEmpty()) {

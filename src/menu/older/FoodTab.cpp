@@ -47,7 +47,7 @@ const QVector<ui::GridColumn> &itemColumns()
                                            {s("NameGhaza"), texts::kName, 3300},
                                            {s("VahedGhaza"), texts::kPrintGroup, 1000},
                                            {s("DasteGhaza"), texts::kCategory, 1200},
-                                           {s("MablaghGhaza"), texts::kSalePrice, 900},
+                                           {s("MablaghGhaza"), texts::kSalePrice, 900, ui::figureCell},
                                            {s("NameMenu"), texts::kShortcutShort, 500},
                                            {s("OlaviyatGhaza"), texts::kPriorityShort, 500}};
     return c;

@@ -1,5 +1,6 @@
 #include "orders/main/FrmSefareshEsayBig.h"
 
+#include "common/ui/Screens.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Touch.h"
 #include "common/ui/InputFilters.h"
@@ -449,6 +450,15 @@ QWidget *FrmSefareshEsayBig::buildTotals()
     Label18 = ui::namedLabel(frame, s("Label18"), texts::kCapPrevious);
     lblFactorBefor = ui::namedLabel(frame, s("lblFactorBefor"), QString());
     lblEtebar = ui::namedLabel(frame, s("lblEtebar"), QString());
+    // Every figure of the totals reads whole at the largest amount.
+    for (QWidget *figure : std::initializer_list<QWidget *>{txtSabtTakhfif, CurSayer, txtSabtHamle, CurPakage, CurServies, txtSabtBaghi,
+                                                            lblSabtMablaghCol, lblMaliyat, lblFactorBefor, lblEtebar})
+        ui::keepFigureWhole(figure);
+    // A percent is a few digits: its box leaves the room to the amounts.
+    for (QLineEdit *percent : {txtTakhfif, txtSayerAdd}) {
+        ui::keepFigureWhole(percent, s("100"));
+        percent->setMaximumWidth(percent->minimumWidth());
+    }
     for (QLabel *l : {lblDescMaliyat, lblBaghi, Label18}) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -482,9 +492,9 @@ QWidget *FrmSefareshEsayBig::buildTotals()
     captioned(1, texts::kCapOther, CurSayer);
     captioned(2, texts::kCapDelivery, txtSabtHamle);
     captioned(3, texts::kCapPackaging, CurPakage);
-    // Four rows of figures, so the payable stays in view on a 768-pixel
-    // screen; the rounding note has a row of its own only when it shows.
-    g->addWidget(lblRound, 4, 0, 1, 2);
+    // Five rows of figures, so the payable stays in view on a 768-pixel
+    // screen; the rounding note stands under the percents.
+    g->addWidget(lblRound, 2, 0, 3, 2);
     g->addWidget(new QLabel(texts::kCapTotal, frame), 0, 4);
     g->addWidget(lblSabtMablaghCol, 0, 5);
     g->addWidget(new QLabel(texts::kCapService, frame), 1, 4);
@@ -493,10 +503,12 @@ QWidget *FrmSefareshEsayBig::buildTotals()
     g->addWidget(txtSabtBaghi, 2, 5);
     g->addWidget(Label18, 3, 4);
     g->addWidget(lblFactorBefor, 3, 5);
-    g->addWidget(lblDescMaliyat, 3, 0);
-    g->addWidget(lblMaliyat, 3, 1);
-    g->addWidget(new QLabel(texts::kCapCredit, frame), 2, 0);
-    g->addWidget(lblEtebar, 2, 1);
+    // The credit and the tax under the charges: beside the percents they
+    // made a third column of figures, too wide for a 1024-pixel screen.
+    g->addWidget(new QLabel(texts::kCapCredit, frame), 4, 2);
+    g->addWidget(lblEtebar, 4, 3);
+    g->addWidget(lblDescMaliyat, 4, 4);
+    g->addWidget(lblMaliyat, 4, 5);
 
     FraDaryaft = new QFrame(frame);
     FraDaryaft->setObjectName(s("FraDaryaft"));

@@ -104,7 +104,7 @@ QVector<ui::GridColumn> lineColumns()
     return {{QStringLiteral("DateSefaresh"), kHeadInvoiceDate, 900},
             {QStringLiteral("NumberSefaresh"), kHeadInvoiceNo, 1000},
             {QStringLiteral("NameGhaza"), kHeadDish, 3500},
-            {QStringLiteral("TedadSefaresh"), kHeadQuantity, 1100},
+            {QStringLiteral("TedadSefaresh"), kHeadQuantity, 1100, ui::figureCell},
             {QStringLiteral("MablaghVahesd"), kHeadUnitPrice, 800, money},
             {QStringLiteral("MablaghCol"), kHeadLineAmount, 1200, money},
             {QStringLiteral("VahedSefaresh"), kHeadUnit, 1000}};

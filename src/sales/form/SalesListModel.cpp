@@ -42,7 +42,7 @@ QVariant SalesListModel::data(const QModelIndex &index, int role) const
         return {};
     const ui::GridColumn &c = m_columns.at(index.column());
     const QVariant v = m_rows.at(index.row()).value(c.field);
-    return c.format ? c.format(v) : v.toString();
+    return ui::cellText(c, v);
 }
 
 QVariant SalesListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,4 +1,5 @@
 #include "stock/goods/frmAnbarKala.h"
+#include "common/core/Money.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
@@ -252,7 +253,7 @@ void frmAnbarKala::showRow(int row)
     txtNameKala->setText(value("txtNameKala").toString());
     cmbVahedAsli->setCurrentText(value("cmbVahedAsli").toString());
     cmbTypeKala->setCurrentText(value("cmbTypeKala").toString());
-    txtTajdidSefaresh->setText(QString::number(value("txtTajdidSefaresh").toDouble()));
+    txtTajdidSefaresh->setText(formatPlain(value("txtTajdidSefaresh").toDouble()));
     chkKalaRaked->setChecked(value("chkKalaRaked").toInt() != 0);
 }
 

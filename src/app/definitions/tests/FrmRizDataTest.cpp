@@ -581,6 +581,36 @@ TEST_F(FrmRizDataTest, CustomerAccountShowsAndSettlesOnlyAChosenCustomersUnpaidO
     EXPECT_EQ(s->gridJoze->rowCount(), 0);
 }
 
+// The account read before settling and the register's credit tab show
+// every amount grouped and whole, as the cashier reads it aloud.
+TEST_F(FrmRizDataTest, AccountAndCreditTabShowAmountsWhole)
+{
+    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
+                                      {{QStringLiteral("CodeMoshtari"), 7}, {QStringLiteral("CurBaghi"), 12845678.0}, {QStringLiteral("SaleMali"), 1403}},
+                                      QStringLiteral("IdSefaresh"));
+    for (const auto &[price, total] : {std::pair{500000.0, 500000.0}, std::pair{100000.0, 12345678.0}})
+        mainDb().insert(QStringLiteral("Res_tblSefareshSub"), {{QStringLiteral("R_Sefaresh"), id}, {QStringLiteral("NameGhaza"), QStringLiteral("چلوكباب")},
+                                                               {QStringLiteral("TedadSefaresh"), 1.0}, {QStringLiteral("MablaghVahesd"), price},
+                                                               {QStringLiteral("MablaghCol"), total}});
+    auto account = screen(ListMode::CustomerAccount);
+    type(account->txtMoch, QStringLiteral("7"));
+    account->cmdAcc->click();
+    QStringList shown;
+    for (int r = 0; r < account->gridJoze->rowCount(); ++r)
+        shown << account->gridJoze->item(r, 2)->text() + u'|' + account->gridJoze->item(r, 3)->text();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("100,000|12,345,678"), QStringLiteral("500,000|500,000")}));
+
+    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 15}, {QStringLiteral("LastName"), QStringLiteral("رضايي")}});
+    mainDb().insert(QStringLiteral("Res_tblEtebar"), {{QStringLiteral("R_CodeMoshtari"), 15}, {QStringLiteral("CodeVariz"), 1}, {QStringLiteral("DateVariz"), QStringLiteral("1403/01/01")},
+                                                      {QStringLiteral("CurVariz"), 500000.0}, {QStringLiteral("SaleMali"), 1403}});
+    RizDataContext ctx;
+    ctx.registerCustomer = [] { return QStringList{QStringLiteral("15"), {}, QStringLiteral("رضايي")}; };
+    auto credit = screen(ListMode::CreditDeposits, ctx);
+    ASSERT_EQ(credit->GridEtebar->rowCount(), 1);
+    EXPECT_EQ(credit->GridEtebar->item(0, 4)->text(), QStringLiteral("500,000"));
+}
+
 TEST_F(FrmRizDataTest, ReadsHandOverTheCardInEachMode)
 {
     mainDb().insert(QStringLiteral("ComMaqdar"), {{QStringLiteral("CodeMaqdar"), 7}, {QStringLiteral("NameMeqdar"), QStringLiteral("AB12")}, {QStringLiteral("CodeTafkik"), 1}});

@@ -30,7 +30,7 @@ QVector<ui::GridColumn> masterColumns()
             {QStringLiteral("CodeMoshtari"), texts::HeadCustomerCode, 900},
             {QStringLiteral("NameMoshtari"), texts::HeadCustomerName, 1800},
             {QStringLiteral("SefareshGirandeh"), texts::HeadUserName, 1600},
-            {QStringLiteral("CurTotal"), texts::HeadAmount, 1000}};
+            {QStringLiteral("CurTotal"), texts::HeadAmount, 1000, ui::figureCell}};
 }
 
 QVector<ui::GridColumn> lineColumns()
@@ -38,7 +38,7 @@ QVector<ui::GridColumn> lineColumns()
     return {{QStringLiteral("RadifSefaresh"), texts::HeadRow, 400},
             {QStringLiteral("R_CodeGhaza"), texts::HeadFoodCode, 600},
             {QStringLiteral("NameGhaza"), texts::HeadFoodName, 1900},
-            {QStringLiteral("TedadSefaresh"), texts::HeadCount, 400},
+            {QStringLiteral("TedadSefaresh"), texts::HeadCount, 400, ui::figureCell},
             {QStringLiteral("DescSefareshSub"), texts::HeadOperation, 2000}};
 }
 

@@ -110,6 +110,15 @@ TEST(PaperCheck, SeesWhatIsHiddenAndWhatRunsTogether)
     const double middle = payable.center().y();
     Item white = text("pay", payable, QStringLiteral("17,672,000"));
     white.foreColor = Qt::white;
+    QRectF letters;
+    for (const QRectF &r : glyphRects(white))
+        letters = letters.united(r);
+    // A ground from just left of the figure's middle to past its right end.
+    const QRectF halfGround = QRectF(letters.center().x() - 60, letters.top() - 40, letters.width(), letters.height() + 80).translated(-kInside, -kInside);
+    // A ground without a frame: a text box filled black, printing nothing itself.
+    Item blackGround = text("ground", halfGround, QString());
+    blackGround.opaque = true;
+    blackGround.backColor = Qt::black;
     Item onBlack = white;
     onBlack.opaque = true;
     onBlack.backColor = Qt::black;
@@ -142,6 +151,8 @@ TEST(PaperCheck, SeesWhatIsHiddenAndWhatRunsTogether)
         {"white ink on the paper", {white}, "cannot be seen"},
         {"white ink on its black ground", {onBlack}, ""},
         {"white ink on a black box under it", {filledBox("box", payable.adjusted(-40, -40, 40, 40), Qt::black), white}, ""},
+        // "72,000" on its box and "17,6" on the paper: the middle is on black.
+        {"white ink half off the black ground under it", {blackGround, white}, "cannot be seen"},
         {"a telephone typed with blanks after Persian words",
          {text("tel", {0, 0, 4000, line}, QStringLiteral("خيابان اول - 021 44556677"))}, "reads reversed"},
         {"the same telephone in its own run",

@@ -1,0 +1,60 @@
+// A list grid shows each stored figure whole: a money or quantity column
+// grouped by the one formatter, any other number with all its digits.
+#include "common/ui/Grid.h"
+
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace tarvelo::ui;
+
+namespace {
+
+QSqlRecord record(const QVariant &money, const QVariant &plain)
+{
+    QSqlRecord rec;
+    QSqlField m(QStringLiteral("CurTotal"), money.metaType());
+    m.setValue(money);
+    QSqlField p(QStringLiteral("Other"), plain.metaType());
+    p.setValue(plain);
+    rec.append(m);
+    rec.append(p);
+    return rec;
+}
+
+} // namespace
+
+TEST(Grid, FiguresShowWholeInEveryColumn)
+{
+    const QVector<GridColumn> columns{{QStringLiteral("CurTotal"), QStringLiteral("مبلغ"), 1200, figureCell},
+                                      {QStringLiteral("Other"), QStringLiteral("كد"), 1000}};
+    struct Case {
+        const char *name;
+        QVariant stored;
+        QString money, plain; // as the money column and an unformatted column show it
+    };
+    const Case cases[] = {
+        {"a deposit of 500,000 as the engines return it", QVariant(500000.0), QStringLiteral("500,000"), QStringLiteral("500000")},
+        {"a line of 12,345,678", QVariant(12345678.0), QStringLiteral("12,345,678"), QStringLiteral("12345678")},
+        {"the largest amount a box takes", QVariant(999999999.0), QStringLiteral("999,999,999"), QStringLiteral("999999999")},
+        {"100,000, which Qt shows as 1e+05", QVariant(100000.0), QStringLiteral("100,000"), QStringLiteral("100000")},
+        {"a whole number stored as an integer", QVariant(qlonglong(2000000)), QStringLiteral("2,000,000"), QStringLiteral("2000000")},
+        {"a quantity with its fraction", QVariant(1.5), QStringLiteral("1.5"), QStringLiteral("1.5")},
+        {"a debt", QVariant(-250000.0), QStringLiteral("-250,000"), QStringLiteral("-250000")},
+    };
+    QTableWidget grid;
+    setupGrid(&grid, columns);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fillGrid(&grid, columns, {record(c.stored, c.stored)});
+        ASSERT_EQ(grid.rowCount(), 1);
+        EXPECT_EQ(grid.item(0, 0)->text(), c.money);
+        EXPECT_EQ(grid.item(0, 1)->text(), c.plain);
+        // What the screen reads back is the stored value, not the shown text.
+        EXPECT_EQ(gridValue(&grid, 0, QStringLiteral("CurTotal")), c.stored);
+    }
+    // No amount stored shows an empty cell, not a 0.
+    fillGrid(&grid, columns, {record(QVariant(QMetaType(QMetaType::Double)), QString())});
+    EXPECT_EQ(grid.item(0, 0)->text(), QString());
+}

@@ -1,0 +1,238 @@
+// Every screen the program registers, opened over a database whose every
+// table holds rows of real-length values: each amount 12,345,678 or 500,000,
+// each name as long as its column takes. Whatever a screen shows on opening
+// (its grids on every page, its labels and boxes) shows each figure whole,
+// never in exponent form.
+#include "app/shell/Commands.h"
+#include "app/shell/ScreenPresenter.h"
+#include "common/db/Schema.h"
+#include "common/core/Money.h"
+#include "common/core/Reader.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
+#include "main/tests/ProgramScreensFixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+
+using namespace tarvelo;
+
+namespace {
+
+// A name with Latin words, as a restaurant or a customer is really called.
+const QString &longName()
+{
+    static const QString name = QStringLiteral("رستوران سنتي و بين المللي Grand Persian Palace شعبه مركزي تهران");
+    return name;
+}
+
+// One row of every table of `role`: `amount` in each money column, `code` in
+// each whole-number column, a date or time where the column holds one, the
+// long name cut to each text column's length.
+int fillEveryTable(const db::Database &db, db::Role role, double amount, int code)
+{
+    int filled = 0;
+    for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
+        db::ColumnValues values;
+        for (const db::Column &c : table.columns) {
+            const QString lower = c.name.toLower();
+            switch (c.type) {
+            case db::ColumnType::Identity:
+            case db::ColumnType::Binary:
+                break;
+            case db::ColumnType::Integer:
+                values.append({c.name, code});
+                break;
+            case db::ColumnType::Double:
+                values.append({c.name, amount});
+                break;
+            case db::ColumnType::YesNo:
+                values.append({c.name, 0});
+                break;
+            case db::ColumnType::DateTime:
+                values.append({c.name, QStringLiteral("1403/01/05")});
+                break;
+            case db::ColumnType::Text:
+            case db::ColumnType::Memo: {
+                QString text = lower.contains(QLatin1String("date")) ? QStringLiteral("1403/01/05")
+                               : lower.contains(QLatin1String("time")) ? QStringLiteral("12:30")
+                                                                       : longName();
+                if (c.type == db::ColumnType::Text)
+                    text = text.left(c.length > 0 ? c.length : 255);
+                values.append({c.name, text});
+                break;
+            }
+            }
+        }
+        try {
+            db.insert(table.name, values);
+            ++filled;
+        } catch (const std::exception &) {
+            // A key or rule of its own that such a row breaks: the table keeps the rows it has.
+        }
+    }
+    return filled;
+}
+
+// A figure shown as Qt's default text shows a double: "5e+05", "1.23457e+07".
+const QRegularExpression &exponent()
+{
+    static const QRegularExpression e(QStringLiteral("\\d[eE][+-]?\\d"));
+    return e;
+}
+
+class LongValuesWalkTest : public tests::ProgramScreensTest {
+protected:
+    void SetUp() override
+    {
+        ProgramScreensTest::SetUp();
+        session.fiscalYear = QStringLiteral("1403");
+        session.workingDate = QStringLiteral("1403/01/05");
+        session.restaurantName = longName().left(45);
+        for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId}) {
+            filled += fillEveryTable(database(role), role, 12345678, 1);
+            fillEveryTable(database(role), role, 500000, 2);
+        }
+    }
+    int filled = 0;
+
+    // Every figure `w` shows now in exponent form, named by where it is.
+    static QStringList exponents(QWidget *w, const QString &name)
+    {
+        QStringList out;
+        for (QAbstractItemView *view : w->findChildren<QAbstractItemView *>()) {
+            const QAbstractItemModel *m = view->model();
+            if (!m)
+                continue;
+            for (int r = 0; r < std::min(m->rowCount(), 50); ++r)
+                for (int c = 0; c < m->columnCount(); ++c) {
+                    const QString text = m->data(m->index(r, c)).toString();
+                    if (text.contains(exponent()))
+                        out << QStringLiteral("%1: %2 row %3 column %4 shows \"%5\"").arg(name, view->objectName()).arg(r).arg(c).arg(text);
+                }
+        }
+        for (QLabel *l : w->findChildren<QLabel *>())
+            if (l->text().contains(exponent()))
+                out << QStringLiteral("%1: %2 shows \"%3\"").arg(name, l->objectName(), l->text());
+        for (QLineEdit *e : w->findChildren<QLineEdit *>())
+            if (e->text().contains(exponent()))
+                out << QStringLiteral("%1: %2 holds \"%3\"").arg(name, e->objectName(), e->text());
+        return out;
+    }
+};
+
+// The longest text a figure box takes: the largest value its reader is
+// bounded to, or for an amount 999,999,999; a date; else nothing to try (a
+// code or count whose reader sets no bound).
+QString longestFigure(const QLineEdit *e)
+{
+    if (const reader::Field *field = ui::readerField(e)) {
+        static const QStringList amountWords{QStringLiteral("مبلغ"), QStringLiteral("قيمت"), QStringLiteral("هزينه"),
+                                             QStringLiteral("بها"), QStringLiteral("كرايه")};
+        const bool bounded = field->most < reader::Field{}.most;
+        const bool amount = std::any_of(amountWords.cbegin(), amountWords.cend(), [&](const QString &w) { return field->name.contains(w); });
+        if (!bounded && !amount)
+            return {};
+        QString text = formatAmount(std::min(field->most, 999999999.0));
+        if (field->decimals > 0)
+            text += QLatin1Char('.') + QString(field->decimals, QLatin1Char('9'));
+        return text;
+    }
+    if (dynamic_cast<const ui::CharsetValidator *>(e->validator()) && e->objectName().contains(QLatin1String("date"), Qt::CaseInsensitive))
+        return QStringLiteral("1403/12/29");
+    return {};
+}
+
+// The figure boxes of `w` too narrow for their longest figure.
+QStringList narrowBoxes(QWidget *w, const QString &name)
+{
+    QStringList out;
+    for (QLineEdit *e : w->findChildren<QLineEdit *>()) {
+        if (!e->isVisibleTo(w) || e->width() <= 0 || qobject_cast<QComboBox *>(e->parentWidget()))
+            continue;
+        const QString text = longestFigure(e);
+        if (text.isEmpty())
+            continue;
+        const int room = e->width() - 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) - 4;
+        if (e->fontMetrics().horizontalAdvance(text) > room)
+            out << QStringLiteral("%1: %2 is %3 px wide for \"%4\"")
+                       .arg(name, e->objectName().isEmpty() && e->parentWidget() ? e->parentWidget()->objectName() + QStringLiteral("/box") : e->objectName())
+                       .arg(e->width())
+                       .arg(text);
+    }
+    return out;
+}
+
+TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
+{
+    ASSERT_GT(filled, 100);
+    app::shell::RecordingPresenter presenter;
+    QTimer closer; // a window a screen opens of its own is closed again
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget *m = QApplication::activeModalWidget())
+            m->close();
+    });
+    closer.start(50);
+    const auto all = tests::everyOpening();
+    ASSERT_GT(all.size(), 100);
+    QStringList faults, narrow;
+    int opened = 0;
+    for (const auto &[form, mode] : all) {
+        const QString name = form + QLatin1Char(' ') + mode.toString();
+        std::unique_ptr<QWidget> owned;
+        try {
+            owned.reset(ui::ScreenRegistry::instance().create(form, session, nullptr, mode));
+        } catch (const std::exception &) {
+            continue; // opens only over records of its own
+        }
+        if (!owned)
+            continue;
+        ++opened;
+        owned->setAttribute(Qt::WA_DeleteOnClose, false);
+        QPointer<QWidget> w = owned.get();
+        ui::fitToDesktop(w);
+        w->show();
+        QApplication::processEvents();
+        if (!w)
+            continue;
+        faults << exponents(w, name);
+        narrow << narrowBoxes(w, name);
+        for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
+            for (int i = 0; w && i < tabs->count(); ++i) {
+                if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                    continue;
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                if (w) {
+                    faults << exponents(w, name + QStringLiteral(" page ") + tabs->tabText(i));
+                    narrow << narrowBoxes(w, name + QStringLiteral(" page ") + tabs->tabText(i));
+                }
+            }
+        }
+        if (w)
+            w->hide();
+        QApplication::processEvents();
+    }
+    closer.stop();
+    faults.removeDuplicates();
+    EXPECT_GT(opened, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    narrow.removeDuplicates();
+    EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QLatin1Char('\n')).toStdString();
+    std::cout << opened << " screens opened over " << filled << " filled tables" << std::endl;
+}
+
+} // namespace
