@@ -821,7 +821,7 @@ void FrmDaryaftany::buildPayableReport(QWidget *page, QVBoxLayout *v)
     cmdFilterRep = ui::namedButton(frame, QStringLiteral("cmdFilterRep"), texts::kFilterRep);
     cmdPrintP = ui::namedButton(frame, QStringLiteral("cmdPrintP"), texts::kReport);
     for (QLineEdit *box : {txtDateAz, txtDateTa}) {
-        ui::setDateInput(box);
+        calendar::dateBox(box);
         calendar::attachDateCheck(box, true);
     }
     fl->addWidget(new QLabel(texts::kFromDate, frame));
@@ -891,8 +891,8 @@ void FrmDaryaftany::cmdBabat_Click()
 void FrmDaryaftany::wireFieldKeys()
 {
     for (QLineEdit *box : {txtDate, txtDateVosol, txtDatePardakht})
-        ui::setDateInput(box);
-    ui::setNumberInput(txtMablaghPar);
+        calendar::dateBox(box);
+    ui::amountBox(txtMablaghPar, reader::Field{});
     ui::chooseFromListOnly(cmbNoeDaryaft);
     // Enter walks the received cheque's boxes in a ring.
     const QVector<QWidget *> ring{txtDate, txtDateVosol, txtMablagh, txtNamePardakhtKonnadeh, txtBabat,

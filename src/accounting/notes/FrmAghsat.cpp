@@ -1,3 +1,4 @@
+#include "common/calendar/DateCheck.h"
 #include "accounting/notes/FrmAghsat.h"
 #include "accounting/KeyedToolbar.h"
 #include "accounting/NameLists.h"
@@ -643,7 +644,7 @@ QWidget *FrmAghsat::buildLoans()
     // received) is received on the date typed.
     auto *receipt = new QHBoxLayout;
     txtDateVosol = ui::namedLineEdit(page, QStringLiteral("txtDateVosol"));
-    ui::setDateInput(txtDateVosol);
+    calendar::dateBox(txtDateVosol);
     cmdDateVosol = ui::namedButton(page, QStringLiteral("cmdDateVosol"), QStringLiteral("..."));
     cmdVosol = ui::namedButton(page, QStringLiteral("cmdVosol"), loans::texts::kReceive);
     cmdErsalToAlarm = ui::namedButton(page, QStringLiteral("cmdErsalToAlarm"), loans::texts::kToAlarm);

@@ -235,7 +235,7 @@ void FrmViewCode::applyCodeFilters()
 {
     for (QLineEdit *box : {txtSearchCol, txtSearchMoeen, txtSearchTafsili}) {
         if (m_byCode)
-            ui::setNumberInput(box);
+            ui::codeBox(box);
         else
             box->setValidator(nullptr);
     }

@@ -162,7 +162,7 @@ void FrmSelectSanad::build()
     root->addLayout(buttons, 2, 0, 1, 2);
     ui::requireScreen(cmdOpenSanad, s("FrmSanadClose"));
 
-    ui::setNumberInput(txtSearch);
+    ui::codeBox(txtSearch);
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { ui::guarded(s(" txtSearch_Change "), [this] { FilterData(); }); });
     for (QRadioButton *r : {optCode, optDate, optDesc})
         connect(r, &QRadioButton::clicked, this, [this] {
@@ -171,7 +171,7 @@ void FrmSelectSanad::build()
                 txtSearch->setValidator(nullptr);
                 txtSearch->clear();
                 if (optCode->isChecked())
-                    ui::setNumberInput(txtSearch);
+                    ui::codeBox(txtSearch);
                 FilterData();
             });
         });

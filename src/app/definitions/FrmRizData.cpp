@@ -145,8 +145,8 @@ void frmRizData::buildListTab(QWidget *tab)
     txtCode = named(new QLineEdit(tab), "txtCode");
     txtDesc = named(new QLineEdit(tab), "txtDesc");
     txtTedad = named(new QLineEdit(tab), "txtTedad");
-    ui::setNumberInput(txtCode);
-    ui::setNumberInput(txtTedad);
+    ui::codeBox(txtCode);
+    ui::amountBox(txtTedad, reader::Field{});
     cmdCur = named(new QPushButton(kSetPrices, tab), "cmdCur");
     cmdCur->hide();
     boxes->addWidget(lbl1, 0, 0);

@@ -1,3 +1,4 @@
+#include "common/calendar/DateCheck.h"
 #include "app/settings/frmEmkanat.h"
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
@@ -140,7 +141,7 @@ QWidget *frmEmkanat::buildPage(InvoiceTextKind kind)
         } else {
             auto *line = new QLineEdit(page);
             if (column.startsWith(QLatin1String("Date")))
-                ui::setDateInput(line);
+                calendar::dateBox(line);
             box = line;
         }
         box->setObjectName(column);

@@ -210,10 +210,30 @@ private:
 
 } // namespace
 
+void dateBox(QLineEdit *box, const QString &name, bool required)
+{
+    ui::readingBox(box, name, {}, [required](const QString &text, const QString &n) { return readDate(text, n, required).refusal; });
+}
+
+QString readDateBox(QLineEdit *box, bool required)
+{
+    const DateReading r = readDate(box->text(), ui::boxName(box), required);
+    if (!r.ok()) {
+        if (box->isVisible() && box->isEnabled()) {
+            box->setFocus();
+            box->selectAll();
+        }
+        throw UserRefusal(r.refusal);
+    }
+    return r.stored;
+}
+
+DateEdit::DateEdit(const QString &name, QWidget *parent) : QLineEdit(parent) { dateBox(this, name); }
+
 void attachDateCheck(QLineEdit *box, bool selectAllOnReject, std::function<void(const QString &)> onAccepted)
 {
-    // A checked date box is a date box: digits (Persian ones folded) and "/".
-    ui::setDateInput(box);
+    if (!ui::isReadingBox(box))
+        dateBox(box);
     box->installEventFilter(new DateBoxFilter(box, selectAllOnReject, std::move(onAccepted)));
 }
 

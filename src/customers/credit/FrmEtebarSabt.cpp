@@ -1,3 +1,4 @@
+#include "common/calendar/DateCheck.h"
 #include "customers/credit/FrmEtebarSabt.h"
 #include "common/core/Reader.h"
 #include "callerid/core/CallerIdSettings.h"
@@ -44,7 +45,7 @@ QLineEdit *pinBox(QWidget *parent, const char *name)
 {
     auto *e = named(new QLineEdit(parent), name);
     e->setEchoMode(QLineEdit::Password);
-    ui::setNumberInput(e);
+    ui::codeBox(e);
     return e;
 }
 
@@ -65,11 +66,11 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     auto *v = new QVBoxLayout(this);
     auto *f = new QFormLayout;
     txtCode = named(new QLineEdit(this), "txtCode");
-    ui::setNumberInput(txtCode);
+    ui::codeBox(txtCode);
     lblName = named(new QLabel(this), "lblName");
     lblMandeh = named(new QLabel(this), "lblMandeh");
     txtCur = named(new QLineEdit(this), "txtCur");
-    ui::setNumberInput(txtCur);
+    ui::amountBox(txtCur, reader::Field{});
     TypeMahalKasr = named(new QComboBox(this), "TypeMahalKasr");
     TypeMahalKasr->addItems({txt::kPlaceShop, txt::kPlaceClothes, txt::kPlaceHousehold});
     ui::chooseFromListOnly(TypeMahalKasr);
@@ -108,8 +109,8 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     auto *rf = new QFormLayout(FraRep);
     txtDateRep = named(new QLineEdit(FraRep), "txtDateRep");
     txtDateRepTa = named(new QLineEdit(FraRep), "txtDateRepTa");
-    ui::setDateInput(txtDateRep);
-    ui::setDateInput(txtDateRepTa);
+    calendar::dateBox(txtDateRep);
+    calendar::dateBox(txtDateRepTa);
     cmdAll = named(new QPushButton(t::kListTotals, FraRep), "cmdAll");
     cmdTafkik = named(new QPushButton(t::kListDetail, FraRep), "cmdTafkik");
     rf->addRow(t::kDateFrom, txtDateRep);

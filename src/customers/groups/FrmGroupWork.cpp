@@ -55,7 +55,7 @@ FrmGroupWork::FrmGroupWork(Session &session, QWidget *parent, Picker picker)
     chkMaliyat = named(new QCheckBox(t::kTax, this), "chkMaliyat");
     chkService = named(new QCheckBox(t::kServiceCharge, this), "chkService");
     txtDarsad = named(new QLineEdit(this), "txtDarsad");
-    txtDarsad->setMaxLength(2);
+    txtDarsad->setMaxLength(3); // 100 is a percentage it takes
     {
         reader::Field percent{t::kPercent};
         percent.required = false;

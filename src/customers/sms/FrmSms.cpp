@@ -140,7 +140,7 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
     txtDateSms = named(new QLineEdit(group), QStringLiteral("txtDateSms"));
     cmdDate = named(new QPushButton(t::kApply, group), QStringLiteral("cmdDate"));
     txtNumberM = named(new QLineEdit(group), QStringLiteral("txtNumberM"));
-    ui::setNumberInput(txtNumberM);
+    ui::codeBox(txtNumberM);
     txtNumberM->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{lblSms, txtDateSms, cmdDate, txtNumberM})
         date->addWidget(w);

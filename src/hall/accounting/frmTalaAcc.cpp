@@ -77,8 +77,8 @@ frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(pa
     txtNumberSanadAcc = named(new QLineEdit(postingTab), "txtNumberSanadAcc");
     txtDateSanadAcc = named(new QLineEdit(postingTab), "txtDateSanadAcc");
     txtDescSanadAcc = named(new QLineEdit(postingTab), "txtDescSanadAcc");
-    ui::setNumberInput(txtNumberSanadAcc);
-    ui::setDateInput(txtDateSanadAcc);
+    ui::codeBox(txtNumberSanadAcc);
+    calendar::dateBox(txtDateSanadAcc);
     calendar::attachDateCheck(txtDateSanadAcc);
     cmbParty = named(new QComboBox(postingTab), "cmbParty");
     ui::chooseFromListOnly(cmbParty);

@@ -66,8 +66,8 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     cmdDel = named(new QPushButton(QStringLiteral("حذف"), this), "cmdDel");
     cmdGhabz = named(new QPushButton(QStringLiteral("قبض"), this), "cmdGhabz");
     cmdPrint = named(new QPushButton(QStringLiteral("چاپ"), this), "cmdPrint");
-    ui::setDateInput(DateCurTalar);
-    ui::setNumberInput(CurTalar);
+    calendar::dateBox(DateCurTalar);
+    ui::amountBox(CurTalar, reader::Field{});
 
     auto *form = new QGridLayout;
     form->addWidget(new QLabel(QStringLiteral("کد و نام طرف قرارداد"), this), 0, 0);

@@ -73,8 +73,8 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, qint64 contractId, 
     ui::keepRowsInView(GridKh);
     GridKh->setColumnCount(4);
     GridKh->setHorizontalHeaderLabels({QString(), QStringLiteral("كد"), QStringLiteral("نام خدمات"), QStringLiteral("مبلغ")});
-    ui::setNumberInput(CodeRadirada);
-    ui::setNumberInput(MablaqRadirada);
+    ui::codeBox(CodeRadirada);
+    ui::amountBox(MablaqRadirada, reader::Field{});
     auto *cg = new QGridLayout(catalogue);
     cg->addWidget(new QLabel(QStringLiteral("كد"), catalogue), 0, 0);
     cg->addWidget(CodeRadirada, 0, 1);
@@ -100,7 +100,7 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, qint64 contractId, 
     MablaqKhColQar = named(new QLineEdit(lines), "MablaqKhColQar");
     DescKhQar = named(new QLineEdit(lines), "DescKhQar");
     for (QLineEdit *box : {MablaqKhQar, TedadKhQar, MablaqKhColQar})
-        ui::setNumberInput(box);
+        ui::amountBox(box, reader::Field{});
     GridKhS = named(new QTableWidget(lines), "GridKhS");
     GridKhS->setColumnCount(4);
     GridKhS->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("نام خدمات"), QStringLiteral("مبلغ")});

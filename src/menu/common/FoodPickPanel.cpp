@@ -73,7 +73,7 @@ FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(p
     txtDesc = named(new QLineEdit(this), "txtDesc");
     cmdAddItem = named(new QPushButton(QStringLiteral("+"), this), "cmdAddItem");
     cmdClose = named(new QPushButton(QStringLiteral("X"), this), "cmdClose");
-    ui::setQuantityInput(txtNumber);
+    ui::quantityBox(txtNumber, reader::Field{QString(), true, false, 3});
     auto *g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("دسته بندي"), this), 0, 0);
     g->addWidget(cmbGhazaDasteh, 0, 1);

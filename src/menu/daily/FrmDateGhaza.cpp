@@ -1,3 +1,4 @@
+#include "common/calendar/DateCheck.h"
 #include "menu/daily/FrmDateGhaza.h"
 
 #include "common/ui/Grid.h"
@@ -76,8 +77,8 @@ FrmDateGhaza::FrmDateGhaza(const Session &session, QWidget *parent) : QDialog(pa
     // One click chooses: the press that makes a row current takes it, as does moving with the keys.
     connect(GridGhaza, &QTableWidget::cellClicked, this, [this](int r, int) { GridGhaza_Click(r); });
     connect(GridGhaza, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) { GridGhaza_Click(r); });
-    ui::setDateInput(txtDateGhaza);
-    ui::setQuantityInput(txtTedad);
+    calendar::dateBox(txtDateGhaza);
+    ui::quantityBox(txtTedad, reader::Field{QString(), true, false, 3});
     connect(GridData, &QTableWidget::cellClicked, this, [this](int r, int) { GridData_Click(r); });
     bindRecord();
 

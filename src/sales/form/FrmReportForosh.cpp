@@ -60,7 +60,7 @@ QComboBox *combo(QWidget *parent, const QString &name, bool editable)
 QComboBox *digitCombo(QWidget *parent, const QString &name)
 {
     QComboBox *c = combo(parent, name, true);
-    ui::setNumberInput(c->lineEdit());
+    ui::codeBox(c->lineEdit());
     return c;
 }
 
@@ -233,7 +233,7 @@ QWidget *FrmReportForosh::buildReportTab()
     cmbRepTedad = combo(frame, QStringLiteral("cmbRepTedad"), false);
     fill(cmbRepTedad, {kEqual, kLess, kMore});
     txtRepTedad = named(new QLineEdit(frame), QStringLiteral("txtRepTedad"));
-    ui::setNumberInput(txtRepTedad);
+    ui::amountBox(txtRepTedad, reader::Field{});
     auto *persons = new QHBoxLayout;
     persons->addWidget(cmbRepTedad);
     persons->addWidget(txtRepTedad);
