@@ -147,7 +147,7 @@ frmSandoq::frmSandoq(Session &session, QWidget *parent) : QDialog(parent), m_ses
     g->addWidget(new QLabel(txt::kLblMandeh), row, 0);
     g->addWidget(lblMandeh, row++, 1);
 
-    ui::amountBox(txtCurVariz, reader::Field{});
+    ui::amountBox(txtCurVariz, reader::Field{txt::kLblMablagh.trimmed()});
     calendar::dateBox(txtDateVariz);
     calendar::dateBox(txtRepDateAz);
     calendar::dateBox(txtRepDateTa);

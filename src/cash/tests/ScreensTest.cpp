@@ -12,6 +12,7 @@
 #include "cash/ledger/frmSandoq.h"
 #include "cash/ui/Pickers.h"
 #include "common/ui/Screens.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/Transaction.h"
 #include "common/report/Output.h"
@@ -572,7 +573,8 @@ TEST_F(CashScreensTest, KeysOfTheEntryBoxes)
     QTest::keyClick(form.txtDateVariz, Qt::Key_F7);
     EXPECT_EQ(form.txtDateVariz->text(), session.workingDate); // the working date, not the computer's
     typeText(form.txtCurVariz, QStringLiteral("12a۳"));
-    EXPECT_EQ(form.txtCurVariz->text(), QStringLiteral("123"));
+    EXPECT_EQ(form.txtCurVariz->text(), QStringLiteral("123")); // the letter refused with a sign
+    EXPECT_FALSE(ui::lastRefusedKey(form.txtCurVariz).isEmpty());
 
     frmInterData staff(session, frmInterData::ModePersonnel);
     staff.tlbPer->press(QStringLiteral("New"));
@@ -587,6 +589,51 @@ TEST_F(CashScreensTest, KeysOfTheEntryBoxes)
     ledger.cmbNoe->setCurrentIndex(0);
     typeText(ledger.cmbNoe, QStringLiteral("ب"));
     EXPECT_EQ(ledger.cmbNoe->currentText(), txt::kKindVariz);
+}
+
+// The ledger's amount, typed key by key: a fraction or a sign the box used
+// to drop ("0.5" stored as 5 rials, "-10000" as 10,000) is refused at the
+// save naming the box and stores nothing; a letter is refused as it is typed,
+// saying so beside the box.
+TEST_F(CashScreensTest, LedgerAmountIsStoredAsTypedOrRefusedNamingTheBox)
+{
+    frmSandoq form(session);
+    const QString box = txt::kLblMablagh.trimmed();
+    const auto stored = [&] { return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz")).toInt(); };
+    struct Case {
+        QString typed;
+        QString refusal; // at the save; empty: stored as typed
+        double amount;
+    };
+    const Case cases[] = {
+        {QStringLiteral("0.5"), reader::texts::fraction(box), 0},
+        {QStringLiteral("2.5"), reader::texts::fraction(box), 0},
+        {QStringLiteral("-10000"), reader::texts::negative(box), 0},
+        {QStringLiteral("1.500.000"), {}, 1500000},
+    };
+    for (const Case &c : cases) {
+        form.cmdNew->click();
+        form.cmbNoe->setCurrentIndex(0);
+        form.txtCurVariz->clear();
+        typeText(form.txtCurVariz, c.typed);
+        EXPECT_EQ(form.txtCurVariz->text(), c.typed);
+        const int before = stored();
+        messages.clear();
+        form.cmdSabt->click();
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(stored(), before + 1) << c.typed.toStdString();
+            EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT MAX(txtCurVariz) FROM Res_tblVariz")).toDouble(), c.amount);
+        } else {
+            EXPECT_EQ(messages.lastText(), c.refusal) << c.typed.toStdString();
+            EXPECT_EQ(stored(), before) << c.typed.toStdString();
+            form.cmdUndo->click();
+        }
+    }
+    form.cmdNew->click();
+    form.txtCurVariz->clear();
+    typeText(form.txtCurVariz, QStringLiteral("5000o"));
+    EXPECT_EQ(form.txtCurVariz->text(), QStringLiteral("5000"));
+    EXPECT_EQ(ui::lastRefusedKey(form.txtCurVariz), ui::texts::refusedKey(box, QStringLiteral("o")));
 }
 
 // What a hurried cashier types into the number boxes: each text is refused
