@@ -44,6 +44,8 @@ protected:
 
 TEST_F(LedgerTest, SaveChecksInOrderAndStoresNothingOnFailure)
 {
+    // A bad amount is refused naming the box, as the reader says why.
+    const QString kAmountBox = txt::kLblMablagh.trimmed();
     struct Case {
         LedgerEntry e;
         QString message;
@@ -52,11 +54,12 @@ TEST_F(LedgerTest, SaveChecksInOrderAndStoresNothingOnFailure)
         {{QStringLiteral("1402/01/05"), QString(), QString(), {}, {}, {}, QString()}, txt::kMsgPickSandoq},
         {{QStringLiteral("1402/01/05"), QString(), QString(), {}, {}, {}, QStringLiteral("x")}, txt::kMsgPickKind},
         {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("0"), {}, {}, {}, QStringLiteral("x")}, txt::kMsgEnterAmount},
-        {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("abc"), {}, {}, {}, QStringLiteral("x")}, txt::kMsgEnterAmount},
+        {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("abc"), {}, {}, {}, QStringLiteral("x")}, reader::texts::notANumber(kAmountBox)},
         // What a key filter would have kept out is refused by the service too.
         {{QStringLiteral("1402/13/40"), txt::kKindVariz, QStringLiteral("5"), {}, {}, {}, QStringLiteral("x")}, calendar::texts::kBadDateFormat},
-        {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("-5"), {}, {}, {}, QStringLiteral("x")}, txt::kMsgEnterAmount},
-        {{QStringLiteral("1402/01/05"), txt::kKindBardasht, QStringLiteral("12abc"), {}, {}, {}, QStringLiteral("x")}, txt::kMsgEnterAmount},
+        {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("-5"), {}, {}, {}, QStringLiteral("x")}, reader::texts::negative(kAmountBox)},
+        {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("0.5"), {}, {}, {}, QStringLiteral("x")}, reader::texts::fraction(kAmountBox)},
+        {{QStringLiteral("1402/01/05"), txt::kKindBardasht, QStringLiteral("12abc"), {}, {}, {}, QStringLiteral("x")}, reader::texts::notANumber(kAmountBox)},
         {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("5"), {}, {}, {}, QStringLiteral("x")}, QString()},
     };
     // A party code with a typo is refused, not stored as its leading digits.

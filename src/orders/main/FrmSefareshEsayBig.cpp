@@ -435,6 +435,27 @@ QWidget *FrmSefareshEsayBig::buildTotals()
     CurServies = box("CurServies");
     txtSabtBaghi = box("txtSabtBaghi");
     txtSabtBaghi->setReadOnly(true);
+    // The charges are read by the shared reader, as typed and at the save.
+    const auto charge = [](QLineEdit *b, const QString &name) {
+        reader::Field f{name.trimmed()};
+        f.required = false;
+        f.negative = true; // refused naming the box by the form's own check
+        ui::amountBox(b, f);
+    };
+    const auto percent = [](QLineEdit *b, const QString &name) {
+        reader::Field f{name};
+        f.required = false;
+        f.decimals = 2;
+        f.most = 100;
+        ui::quantityBox(b, f);
+    };
+    percent(txtTakhfif, texts::kCapDiscountPercent);
+    charge(txtSabtTakhfif, texts::kCapDiscount);
+    percent(txtSayerAdd, texts::kCapOtherPercent);
+    charge(CurSayer, texts::kCapOther);
+    charge(txtSabtHamle, texts::kCapDelivery);
+    charge(CurPakage, texts::kCapPackaging);
+    charge(CurServies, texts::kCapService);
     {
         QPalette p = txtSabtBaghi->palette();
         p.setColor(QPalette::Text, QColor(128, 0, 0));

@@ -424,6 +424,9 @@ void FrmSefareshEsayBig::saveOrder()
         recalculate();
         // A persons count still in its box counts: refused here, in the box.
         ui::readBox(TedadNafarServise->lineEdit());
+        // So is every charge: "5000o" is refused naming its box, never a charge of 0.
+        for (QLineEdit *b : {txtTakhfif, txtSabtTakhfif, txtSayerAdd, CurSayer, txtSabtHamle, CurPakage, CurServies})
+            ui::readBox(b);
         const OrderRecord record = m_draft.record(headerFromBoxes());
         // Credit, once a day and the open entries are judged inside the save,
         // from the stored rows: the credit label only shows what was looked up.

@@ -2,6 +2,7 @@
 #include "callerid/core/CallLog.h"
 #include "callerid/core/CallerIdSettings.h"
 #include "common/calendar/Jalali.h"
+#include "common/core/Reader.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/core/Settlement.h"
@@ -370,6 +371,22 @@ TEST_F(TakeawayEntryTest, AmountBoxes)
             EXPECT_EQ(box->text(), u(c.shown)) << c.box << c.typed;
         EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u(c.payable)) << c.box << c.typed;
     }
+    // "abc" read as a discount of 0 only for the figures shown: the save
+    // refuses it naming the box and stores nothing.
+    messages.clear();
+    f->saveOrder();
+    EXPECT_EQ(messages.lastText(), tarvelo::reader::texts::notANumber(texts::kCapDiscount));
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
+    for (const char *typed : {"0.5", "-1", "5000o"}) {
+        auto *discount = child(f.get(), "txtSabtTakhfif");
+        discount->setText(u(typed));
+        messages.clear();
+        f->saveOrder();
+        EXPECT_FALSE(messages.lastText().isEmpty()) << typed;
+        EXPECT_TRUE(messages.lastText().startsWith(texts::kCapDiscount)) << typed;
+        EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0) << typed;
+    }
+    child(f.get(), "txtSabtTakhfif")->setText(u("0"));
     // Saved with the charge and the payable the boxes show.
     f->saveOrder();
     EXPECT_EQ(mainDb().scalar(u("SELECT CurHamle FROM Res_tblSefaresh")).toDouble(), 20000);
