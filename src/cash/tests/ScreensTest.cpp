@@ -1,4 +1,5 @@
 #include "cash/Screens.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/Reader.h"
 #include "cash/core/PaymentSplit.h"
 #include "cash/core/CashBoxes.h"
@@ -177,6 +178,49 @@ TEST_F(CashScreensTest, CashBoxTabEntersEditsAndGuardsNumbersOnOrders)
     tb->press(QStringLiteral("Del")); // the main cash box has no orders
     EXPECT_EQ(CashBoxes(session).all().size(), 1);
     EXPECT_EQ(form.txtSandogName->text(), QStringLiteral("بار"));
+}
+
+// The start date still in its box when ثبت is pressed is read there: an
+// impossible date is refused once naming the box and nothing is stored (it
+// was stored, and then refused on every click); لغو leaves the entry; a
+// short date is stored in its full form.
+TEST_F(CashScreensTest, CashBoxStartDateIsReadAtTheSaveAndStoredInItsFullForm)
+{
+    frmInterData form(session, frmInterData::ModeCashBoxes);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ui::RecordToolbar *tb = form.tlbInfo;
+    const auto stored = [&](const char *date) {
+        return session.security().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSandogh WHERE DateStart = ?"), {QString::fromLatin1(date)}).toInt();
+    };
+    const int boxes = int(CashBoxes(session).all().size());
+    tb->press(QStringLiteral("New"));
+    form.txtSandoghNum->setText(QStringLiteral("8"));
+    form.txtSandogName->setText(QStringLiteral("حياط"));
+    form.txtSandogDate->setFocus();
+    form.txtSandogDate->clear();
+    typeText(form.txtSandogDate, QStringLiteral("1405/13/40"));
+    messages.clear();
+    tb->press(QStringLiteral("Update"));
+    QApplication::processEvents();
+    EXPECT_EQ(messages.texts(), QStringList{calendar::badDateRefusal(txt::kLblSandoghDate)});
+    EXPECT_EQ(int(CashBoxes(session).all().size()), boxes);
+    EXPECT_EQ(stored("1405/13/40"), 0);
+    messages.clear();
+    messages.answerNext(true);
+    tb->press(QStringLiteral("Undo"));
+    QApplication::processEvents();
+    EXPECT_FALSE(form.newFlag());
+    EXPECT_EQ(int(CashBoxes(session).all().size()), boxes);
+
+    tb->press(QStringLiteral("New"));
+    form.txtSandoghNum->setText(QStringLiteral("8"));
+    form.txtSandogName->setText(QStringLiteral("حياط"));
+    form.txtSandogDate->clear();
+    typeText(form.txtSandogDate, QStringLiteral("1405/9/5"));
+    tb->press(QStringLiteral("Update"));
+    EXPECT_FALSE(form.newFlag());
+    EXPECT_EQ(stored("1405/09/05"), 1);
 }
 
 TEST_F(CashScreensTest, EmptyCashBoxRegisterOffersOnlyNew)

@@ -191,12 +191,16 @@ protected:
 private:
     void check()
     {
-        const QString stored = CheckJalaliDate(m_box->text());
+        // The refusal names the box, as the save's and the service's do.
+        const QString stored = storedJalaliDate(m_box->text());
+        g_lastValid = !stored.isEmpty();
         if (stored.isEmpty()) {
+            ui::Messages::refuse(badDateRefusal(ui::boxName(m_box)));
             // After the box's own focus-out handling, which would drop a selection.
             QTimer::singleShot(0, m_box, [box = m_box, selectAll = m_selectAll] { ui::focusBackAfterRefusal(box, selectAll); });
             return;
         }
+        g_lastText = stored;
         m_box->setText(stored);
         if (m_onAccepted)
             m_onAccepted(stored);

@@ -1219,6 +1219,13 @@ void FrmSefareshEsayBig::amountBoxLeft(const AmountBox &a)
     resetBackground(a.box);
     if (a.recalc == AmountBox::Recalc::Never)
         return;
+    // A text the reader refuses is said so, naming the box, and stays as
+    // typed: the totals never count it as 0.
+    if (const QString why = ui::boxRefusal(a.box); !why.isEmpty()) {
+        ui::Messages::refuse(why);
+        ui::focusBackAfterRefusal(a.box);
+        return;
+    }
     if (readNumber(a.box->text()) < 0) {
         // Shown in the payable but stored as 0 would break the totals: refuse.
         ui::Messages::refuse(texts::kNegativeAmount);

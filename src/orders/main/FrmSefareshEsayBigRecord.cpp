@@ -419,14 +419,16 @@ void FrmSefareshEsayBig::saveOrder()
             return;
         if (!secondPurchaseAnswered())
             return;
+        // Every charge still in its box is read as typed, before the totals
+        // rewrite the boxes: "5000o" or "0.5" is refused naming its box, never
+        // a charge of 0 or a rounded one.
+        for (QLineEdit *b : {txtTakhfif, txtSabtTakhfif, txtSayerAdd, CurSayer, txtSabtHamle, CurPakage, CurServies})
+            ui::readBox(b);
         // The stored amounts are what the totals compute from the lines and
         // the typed amounts, never what a box happens to show.
         recalculate();
         // A persons count still in its box counts: refused here, in the box.
         ui::readBox(TedadNafarServise->lineEdit());
-        // So is every charge: "5000o" is refused naming its box, never a charge of 0.
-        for (QLineEdit *b : {txtTakhfif, txtSabtTakhfif, txtSayerAdd, CurSayer, txtSabtHamle, CurPakage, CurServies})
-            ui::readBox(b);
         const OrderRecord record = m_draft.record(headerFromBoxes());
         // Credit, once a day and the open entries are judged inside the save,
         // from the stored rows: the credit label only shows what was looked up.
