@@ -1,5 +1,5 @@
-#include "common/calendar/DateCheck.h"
 #include "app/settings/frmEmkanat.h"
+#include "common/calendar/DateCheck.h"
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"

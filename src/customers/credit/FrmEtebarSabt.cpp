@@ -1,5 +1,5 @@
-#include "common/calendar/DateCheck.h"
 #include "customers/credit/FrmEtebarSabt.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/Reader.h"
 #include "callerid/core/CallerIdSettings.h"
 #include "app/settings/PrintRoutes.h"

@@ -1,5 +1,5 @@
-#include "common/calendar/DateCheck.h"
 #include "menu/daily/FrmDateGhaza.h"
+#include "common/calendar/DateCheck.h"
 
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"

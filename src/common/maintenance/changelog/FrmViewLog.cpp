@@ -1,5 +1,5 @@
-#include "common/calendar/DateCheck.h"
 #include "common/maintenance/changelog/FrmViewLog.h"
+#include "common/calendar/DateCheck.h"
 #include "common/maintenance/Texts.h"
 #include "common/maintenance/changelog/ChangeLog.h"
 #include "common/maintenance/changelog/RptViewLog.h"
