@@ -223,6 +223,32 @@ TEST_F(CashScreensTest, CashBoxStartDateIsReadAtTheSaveAndStoredInItsFullForm)
     EXPECT_EQ(stored("1405/09/05"), 1);
 }
 
+// A date the box refuses is said once, naming the box, when the user
+// leaves it; لغو still leaves the entry without a second refusal.
+TEST_F(CashScreensTest, ARefusedDateIsSaidOnceAndCancelAlwaysLeaves)
+{
+    frmSandoq form(session);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.cmdNew->click();
+    form.cmbNoe->setCurrentIndex(0);
+    form.txtDateVariz->setFocus();
+    form.txtDateVariz->selectAll();
+    typeText(form.txtDateVariz, QStringLiteral("1405/13/40"));
+    messages.clear();
+    QTest::mouseClick(form.txtDescVariz, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(messages.texts(), QStringList{calendar::badDateRefusal(txt::kLblDate.trimmed())});
+    EXPECT_TRUE(form.txtDateVariz->hasFocus());
+    messages.clear();
+    messages.answerNext(true);
+    QTest::mouseClick(form.cmdUndo, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(form.newFlag());
+    for (const QString &m : messages.texts())
+        EXPECT_NE(m, calendar::badDateRefusal(txt::kLblDate.trimmed()));
+}
+
 TEST_F(CashScreensTest, EmptyCashBoxRegisterOffersOnlyNew)
 {
     session.security().exec(QStringLiteral("DELETE FROM Res_tblSandogh"));

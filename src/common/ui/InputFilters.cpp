@@ -2,7 +2,9 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCheckBox>
@@ -120,12 +122,33 @@ namespace {
 bool g_refocusing = false;
 }
 
+bool abandonsEntry(const QWidget *w)
+{
+    const auto *b = qobject_cast<const QAbstractButton *>(w);
+    if (!b)
+        return false;
+    if (b->property("abandonsEntry").toBool())
+        return true;
+    static const QStringList names{QStringLiteral("Undo"), QStringLiteral("Cancel"), QStringLiteral("Close"), QStringLiteral("Exit")};
+    static const QStringList captions{QStringLiteral("لغو"), QStringLiteral("انصراف"), QStringLiteral("خروج")};
+    const QString name = b->objectName();
+    if (name.startsWith(QLatin1String("cmd"), Qt::CaseInsensitive))
+        for (const QString &n : names)
+            if (name.mid(3).startsWith(n, Qt::CaseInsensitive))
+                return true;
+    return captions.contains(b->text().remove(QLatin1Char('&')).trimmed());
+}
+
 bool leavesTheBox(const QEvent *event)
 {
     if (event->type() != QEvent::FocusOut || g_refocusing)
         return false;
     const Qt::FocusReason why = static_cast<const QFocusEvent *>(event)->reason();
-    return why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason;
+    if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason)
+        return false;
+    // The focus going to لغو or a closing button: the entry is left as it
+    // is, its boxes are not read again.
+    return !abandonsEntry(QApplication::focusWidget());
 }
 
 void focusBackAfterRefusal(QWidget *box, bool selectAll)

@@ -27,7 +27,10 @@ QObject *typedBox(QObject *watched);
 // True for a focus-out that leaves the box: not one taken for a moment by a
 // message box over the window or a list popping up, after which the focus
 // comes back. Work run on leaving a box (a lookup that may warn) runs once.
+// Not when the focus goes to a button that abandons the entry (لغو, a
+// closing button, or one with the property "abandonsEntry").
 bool leavesTheBox(const QEvent *event);
+bool abandonsEntry(const QWidget *w);
 // Puts the focus back in a box whose text was just refused (its text
 // selected when `selectAll`). The box the focus leaves for it is not left by
 // the user (leavesTheBox is false for that focus-out): two refused boxes
