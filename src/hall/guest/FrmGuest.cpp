@@ -890,7 +890,8 @@ void FrmGuest::showCharge(const GuestCharge &c)
     txtHName->setText(c.name);
     txtHCode->setText(c.code);
     txtHDate->setText(c.date);
-    txtHCur->setText(c.amount);
+    // Grouped as the list shows it; the box reads "1,250,000" back as typed.
+    txtHCur->setText(money(c.amount));
     txtHDesc->setText(c.description);
     cmbHType->setCurrentText(c.kind);
     cmbHMahal->setCurrentText(c.place);
