@@ -908,7 +908,8 @@ void FrmDaryaftany::wireFieldKeys()
     m_f7.insert(txtDatePardakht, cmdDateP);
     for (QObject *box : m_enterNext.keys())
         box->installEventFilter(this);
-    txtMablagh->installEventFilter(this);
+    // The reading box keeps "0.5" or "-1" as typed for the save to refuse by name.
+    ui::amountBox(txtMablagh, reader::Field{texts::kLblAmount});
     txtCodedaryaft->installEventFilter(this);
     // The amount shows its thousands once the box is left.
     connect(txtMablagh, &QLineEdit::editingFinished, this, [this] {
@@ -966,16 +967,6 @@ bool FrmDaryaftany::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == txtCodedaryaft)
         return !key->text().isEmpty(); // the payee code comes from the picker
-    if (watched == txtMablagh) {
-        const QString typed = key->text();
-        if (typed.isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
-            return false;
-        if (typed.size() != 1 || !typed[0].isDigit())
-            return true;
-        if (typed[0].unicode() >= 128)
-            txtMablagh->insert(toAsciiDigits(typed)); // a Persian digit goes in as the digit it is
-        return typed[0].unicode() >= 128;
-    }
     return QDialog::eventFilter(watched, event);
 }
 

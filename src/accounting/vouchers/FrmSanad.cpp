@@ -850,8 +850,12 @@ bool FrmSanad::eventFilter(QObject *watched, QEvent *event)
                 e->insert(toAsciiDigits(text));
             return true;
         }
-        if (!text.isEmpty() && !LineEntry::acceptsCharacter(currentColumn(), text.at(0)))
+        if (!text.isEmpty() && !LineEntry::acceptsCharacter(currentColumn(), text.at(0))) {
+            // A code cell takes digits only: another key is refused with a sign.
+            if (auto *w = qobject_cast<QWidget *>(watched))
+                ui::signRefusal(w, ui::texts::refusedKey(GridSanad->horizontalHeaderItem(currentColumn()) ? GridSanad->horizontalHeaderItem(currentColumn())->text().trimmed() : QString(), text));
             return true;
+        }
         return false;
     }
     // The header fields: Enter moves on, F7 fills automatically.
