@@ -162,6 +162,16 @@ protected:
         session.workingDate = QStringLiteral("1403/01/05");
     }
 
+    // Rows written since the connections opened (SQLite counts them; 0 on a server).
+    qint64 written() const
+    {
+        qint64 n = 0;
+        for (db::Role role : {db::Role::Main, db::Role::Security})
+            if (const db::Database &d = database(role); d.engine() == db::Engine::Sqlite)
+                n += d.scalar(QStringLiteral("SELECT total_changes()")).toLongLong();
+        return n;
+    }
+
     // Every (form, mode) the command table opens, and each registered form without a mode.
     static QVector<QPair<QString, QVariant>> openings()
     {
@@ -207,7 +217,7 @@ TEST_F(TypedTextWalkTest, EveryBoxOfEveryScreenRefusesInPersianOrHoldsWhatTheRea
     QStringList faults;
     Signs signs;
     qApp->installEventFilter(&signs);
-    int boxes = 0, numberBoxes = 0;
+    int boxes = 0, numberBoxes = 0, saves = 0;
     for (const auto &[form, mode] : all) {
         const QString name = form + QLatin1Char(' ') + mode.toString();
         for (const QString &text : typedTexts()) {
@@ -253,15 +263,24 @@ TEST_F(TypedTextWalkTest, EveryBoxOfEveryScreenRefusesInPersianOrHoldsWhatTheRea
             for (const auto &e : typed)
                 if (e && isNumberBox(e) && e->text().contains(letters))
                     faults << QStringLiteral("%1: %2 holds \"%3\"").arg(name, e->objectName(), e->text().left(40));
+            const qint64 writtenBefore = written();
             if (w)
                 key(w, Qt::Key_F4);
             QApplication::processEvents();
             if (w)
                 pressSave(w);
             QApplication::processEvents();
-            for (const QString &m : messages.texts().mid(shownBefore.size()))
+            const QStringList said = messages.texts().mid(shownBefore.size());
+            for (const QString &m : said)
                 if (const QString why = foreign(m); !why.isEmpty())
                     faults << QStringLiteral("%1 \"%2\": %3").arg(name, text.left(20), why);
+            // What is stored is what was typed: a save that wrote while a box
+            // held a figure the reader refuses said so naming the box.
+            if (written() > writtenBefore && ++saves)
+                for (const auto &e : typed)
+                    if (e && isNumberBox(e) && !e->text().trimmed().isEmpty() && !ui::boxRefusal(e).isEmpty()
+                        && std::none_of(said.begin(), said.end(), [&](const QString &m) { return m.contains(ui::boxName(e)); }))
+                        faults << QStringLiteral("%1: saved while %2 held \"%3\"").arg(name, e->objectName(), e->text().left(20));
             if (w) {
                 if (QWidget *f = QApplication::focusWidget())
                     f->clearFocus();
@@ -277,7 +296,8 @@ TEST_F(TypedTextWalkTest, EveryBoxOfEveryScreenRefusesInPersianOrHoldsWhatTheRea
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     if (qEnvironmentVariable("TARVELO_WALK_FORM").isEmpty())
         EXPECT_GT(numberBoxes, 50) << boxes;
-    std::cout << all.size() << " openings, " << boxes << " boxes typed into, " << numberBoxes << " of them number boxes" << std::endl;
+    std::cout << all.size() << " openings, " << boxes << " boxes typed into, " << numberBoxes << " of them number boxes, "
+              << saves << " saves that wrote" << std::endl;
 }
 
 } // namespace
