@@ -10,6 +10,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QPointer>
 #include <QStatusTipEvent>
 #include <QToolTip>
@@ -263,6 +265,12 @@ void signRefusal(QWidget *box, const QString &message)
     // The window's status line shows it (the event travels up to it).
     QStatusTipEvent tip(message);
     QCoreApplication::sendEvent(box, &tip);
+    // A screen in a window of its own: the program window's status line.
+    if (!qobject_cast<QMainWindow *>(box->window()))
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *main = qobject_cast<QMainWindow *>(top); main && main->isVisible())
+                if (auto *bar = main->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly))
+                    bar->showMessage(message, 8000);
     if (box->isVisible())
         QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), message, box);
 }
