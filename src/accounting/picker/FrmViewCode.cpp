@@ -237,7 +237,7 @@ void FrmViewCode::applyCodeFilters()
         if (m_byCode)
             ui::codeBox(box);
         else
-            box->setValidator(nullptr);
+            ui::textBox(box);
     }
 }
 

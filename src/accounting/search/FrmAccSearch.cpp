@@ -358,7 +358,7 @@ QWidget *FrmAccSearch::buildVouchersTab()
         connect(r, &QRadioButton::clicked, this, [this, r] {
             // Amounts and centre codes are digits only.
             const bool digits = r == optBedBes || r == optMarkaz;
-            txtSearchSanad->setValidator(nullptr);
+            ui::textBox(txtSearchSanad);
             if (digits) {
                 txtSearchSanad->clear();
                 ui::codeBox(txtSearchSanad);

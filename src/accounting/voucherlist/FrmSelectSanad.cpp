@@ -168,7 +168,7 @@ void FrmSelectSanad::build()
         connect(r, &QRadioButton::clicked, this, [this] {
             ui::guarded(s(" optCode_Click "), [this] {
                 // Only the number search is limited to digits.
-                txtSearch->setValidator(nullptr);
+                ui::textBox(txtSearch);
                 txtSearch->clear();
                 if (optCode->isChecked())
                     ui::codeBox(txtSearch);

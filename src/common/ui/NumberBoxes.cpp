@@ -124,12 +124,12 @@ BoxReader *readerOf(const QWidget *box)
     return edit ? dynamic_cast<BoxReader *>(const_cast<QValidator *>(edit->validator())) : nullptr;
 }
 
-void install(QLineEdit *box, BoxReader *r)
+void drop(QLineEdit *box)
 {
-    // A validator set before (a former key filter) goes with it.
-    if (const QValidator *old = box->validator(); old && old->parent() == box)
+    // The reading box of another kind before, with its key watch.
+    for (BoxReader *old : box->findChildren<BoxReader *>(QString(), Qt::FindDirectChildrenOnly))
         delete old;
-    box->setValidator(r);
+    box->setValidator(nullptr);
 }
 
 QString cleanCaption(QString caption)
@@ -182,8 +182,9 @@ QString layoutCaption(const QWidget *box)
 
 BoxReader *make(QLineEdit *box, Kind kind, const QString &name, const QString &extra, BoxCheck check)
 {
+    drop(box);
     auto *r = new BoxReader(box, kind, name, extra, std::move(check));
-    install(box, r);
+    box->setValidator(r);
     return r;
 }
 
@@ -238,6 +239,8 @@ void readingBox(QLineEdit *box, const QString &name, const QString &extraKeys, B
 {
     make(box, Kind::Other, name, extraKeys, std::move(check));
 }
+
+void textBox(QLineEdit *box) { drop(box); }
 
 bool isReadingBox(const QWidget *box) { return readerOf(box) != nullptr; }
 

@@ -34,6 +34,8 @@ void timeBox(QLineEdit *box, const QString &name = {}, bool required = false);
 // those of a number; `check` reads its text.
 void readingBox(QLineEdit *box, const QString &name, const QString &extraKeys, BoxCheck check);
 
+// The box takes any text again (a search box switched from codes to words).
+void textBox(QLineEdit *box);
 // True for a box made by one of the above.
 bool isReadingBox(const QWidget *box);
 // The field of an amount or quantity box, or nullptr.
