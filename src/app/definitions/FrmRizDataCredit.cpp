@@ -122,8 +122,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
     DescCur->addItems(PlacePrices::categories());
     DescCur->setEditable(false);
     DescCur->setCurrentIndex(-1);
-    CurMahal = named(new QLineEdit(tab), "CurMahal");
-    ui::amountBox(CurMahal, reader::Field{});
+    CurMahal = named(new ui::AmountEdit(reader::Field{}, tab), "CurMahal");
     g->addWidget(new QLabel(kLabelPriceDesc, tab), 0, 0);
     g->addWidget(DescCur, 0, 1);
     g->addWidget(new QLabel(kLabelAmount, tab), 1, 0);
