@@ -105,10 +105,8 @@ OperationsPanel::OperationsPanel(const Session &session, QWidget *parent) : QWid
     optNew->setChecked(true);
     for (QRadioButton *r : {optGhabl, OptS1, optS2})
         r->setEnabled(false);
-    txtNSanad = named(new QLineEdit(target), "txtNSanad");
-    ui::codeBox(txtNSanad);
-    txtDSanad = named(new QLineEdit(target), "txtDSanad");
-    calendar::dateBox(txtDSanad);
+    txtNSanad = named(new ui::CodeEdit(QString(), target), "txtNSanad");
+    txtDSanad = named(new calendar::DateEdit(QString(), target), "txtDSanad");
     calendar::attachDateCheck(txtDSanad);
     txtDesc = named(new QLineEdit(target), "txtDesc");
     cmdNSanad = named(new QPushButton(QStringLiteral(u"درج بزرگترين شماره سند"), target), "cmdNSanad");

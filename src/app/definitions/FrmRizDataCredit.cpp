@@ -239,8 +239,7 @@ void frmRizData::buildAccountTab(QWidget *tab)
 {
     auto *v = new QVBoxLayout(tab);
     auto *row = new QHBoxLayout;
-    txtMoch = named(new QLineEdit(tab), "txtMoch");
-    ui::codeBox(txtMoch);
+    txtMoch = named(new ui::CodeEdit(QString(), tab), "txtMoch");
     cmdAcc = named(new QPushButton(kShowAccount, tab), "cmdAcc");
     lblCur = named(new QLabel(QStringLiteral("0"), tab), "lblCur");
     cmdTasviyeh = named(new QPushButton(kSettle, tab), "cmdTasviyeh");

@@ -65,12 +65,10 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     setWindowTitle(txt::kWithdrawCaption);
     auto *v = new QVBoxLayout(this);
     auto *f = new QFormLayout;
-    txtCode = named(new QLineEdit(this), "txtCode");
-    ui::codeBox(txtCode);
+    txtCode = named(new ui::CodeEdit(QString(), this), "txtCode");
     lblName = named(new QLabel(this), "lblName");
     lblMandeh = named(new QLabel(this), "lblMandeh");
-    txtCur = named(new QLineEdit(this), "txtCur");
-    ui::amountBox(txtCur, reader::Field{});
+    txtCur = named(new ui::AmountEdit(reader::Field{}, this), "txtCur");
     TypeMahalKasr = named(new QComboBox(this), "TypeMahalKasr");
     TypeMahalKasr->addItems({txt::kPlaceShop, txt::kPlaceClothes, txt::kPlaceHousehold});
     ui::chooseFromListOnly(TypeMahalKasr);
@@ -107,10 +105,8 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
 
     FraRep = named(new QGroupBox(t::kWithdrawalReport, this), "FraRep");
     auto *rf = new QFormLayout(FraRep);
-    txtDateRep = named(new QLineEdit(FraRep), "txtDateRep");
-    txtDateRepTa = named(new QLineEdit(FraRep), "txtDateRepTa");
-    calendar::dateBox(txtDateRep);
-    calendar::dateBox(txtDateRepTa);
+    txtDateRep = named(new calendar::DateEdit(QString(), FraRep), "txtDateRep");
+    txtDateRepTa = named(new calendar::DateEdit(QString(), FraRep), "txtDateRepTa");
     cmdAll = named(new QPushButton(t::kListTotals, FraRep), "cmdAll");
     cmdTafkik = named(new QPushButton(t::kListDetail, FraRep), "cmdTafkik");
     rf->addRow(t::kDateFrom, txtDateRep);

@@ -232,8 +232,7 @@ QWidget *FrmReportForosh::buildReportTab()
     form->addRow(kCaptionGoods, goods);
     cmbRepTedad = combo(frame, QStringLiteral("cmbRepTedad"), false);
     fill(cmbRepTedad, {kEqual, kLess, kMore});
-    txtRepTedad = named(new QLineEdit(frame), QStringLiteral("txtRepTedad"));
-    ui::amountBox(txtRepTedad, reader::Field{});
+    txtRepTedad = named(new ui::AmountEdit(reader::Field{}, frame), QStringLiteral("txtRepTedad"));
     auto *persons = new QHBoxLayout;
     persons->addWidget(cmbRepTedad);
     persons->addWidget(txtRepTedad);
