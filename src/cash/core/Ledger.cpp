@@ -77,7 +77,7 @@ QString Ledger::validate(const LedgerEntry &e)
         return txt::kMsgEnterDate;
     // The service checks what it stores, whatever box the text came from.
     if (calendar::storedJalaliDate(e.date).isEmpty())
-        return calendar::texts::kBadDateFormat;
+        return calendar::badDateRefusal(txt::kLblDate.trimmed());
     if (e.cashBox.isEmpty())
         return txt::kMsgPickSandoq;
     if (e.kind.isEmpty())
