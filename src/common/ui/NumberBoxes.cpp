@@ -4,15 +4,15 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
-#include <QStatusBar>
 #include <QPointer>
+#include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolTip>
 #include <QValidator>
@@ -91,7 +91,7 @@ public:
                 ++tail;
             const QString added = input.mid(head, input.size() - head - tail);
             const QString shown = boxName(m_box);
-            const_cast<BoxReader *>(this)->lastRefused = added.size() == 1 ? texts::refusedKey(shown, added) : texts::refusedPaste(shown);
+            lastRefused = added.size() == 1 ? texts::refusedKey(shown, added) : texts::refusedPaste(shown);
             if (m_box)
                 signRefusal(m_box, lastRefused);
             return Invalid;
@@ -109,7 +109,8 @@ public:
     Kind kind;
     QString name;
     reader::Field field;
-    QString lastRefused;
+    // The last key or paste refused, set while a change is checked.
+    mutable QString lastRefused;
 
 private:
     QPointer<QLineEdit> m_box;
@@ -204,25 +205,22 @@ QString boxName(const QWidget *box)
     return QStringLiteral("مقدار");
 }
 
-void amountBox(QLineEdit *box, const reader::Field &field)
+namespace {
+// An amount or a quantity box: the field's refusals name the box as shown.
+void numberBox(QLineEdit *box, const reader::Field &field, Kind kind)
 {
-    BoxReader *r = make(box, Kind::Amount, field.name, {}, [field](const QString &text, const QString &name) {
+    const auto read = kind == Kind::Quantity ? &reader::quantity : &reader::amount;
+    BoxReader *r = make(box, kind, field.name, {}, [field, read](const QString &text, const QString &name) {
         reader::Field f = field;
         f.name = name;
-        return reader::amount(text, f).refusal;
+        return read(text, f).refusal;
     });
     r->field = field;
 }
+} // namespace
 
-void quantityBox(QLineEdit *box, const reader::Field &field)
-{
-    BoxReader *r = make(box, Kind::Quantity, field.name, {}, [field](const QString &text, const QString &name) {
-        reader::Field f = field;
-        f.name = name;
-        return reader::quantity(text, f).refusal;
-    });
-    r->field = field;
-}
+void amountBox(QLineEdit *box, const reader::Field &field) { numberBox(box, field, Kind::Amount); }
+void quantityBox(QLineEdit *box, const reader::Field &field) { numberBox(box, field, Kind::Quantity); }
 
 void codeBox(QLineEdit *box, const QString &name, bool required)
 {
