@@ -36,7 +36,7 @@ QComboBox *makeCodeBox(QWidget *parent, const char *name, CodeKind kind, QObject
     box->setProperty(kKindProperty, int(kind));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    ui::setNumberInput(box->lineEdit());
+    ui::codeBox(box->lineEdit());
     ui::watchTyping(box, eventFilter);
     return box;
 }

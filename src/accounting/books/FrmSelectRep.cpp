@@ -157,12 +157,12 @@ void FrmSelectRep::build()
     for (QComboBox *b : {cmbAzNumber, cmbTaNumber}) {
         b->setEditable(true);
         b->setInsertPolicy(QComboBox::NoInsert);
-        ui::setNumberInput(b->lineEdit());
+        ui::codeBox(b->lineEdit());
     }
     txtAzDate = named(new QLineEdit(SSFrame3), "txtAzDate");
     txtTaDate = named(new QLineEdit(SSFrame3), "txtTaDate");
     for (QLineEdit *d : {txtAzDate, txtTaDate}) {
-        ui::setDateInput(d);
+        calendar::dateBox(d);
         calendar::attachDateCheck(d);
     }
     k->addWidget(optNumber, 0, 0, 1, 2);

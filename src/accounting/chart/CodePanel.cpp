@@ -1,4 +1,5 @@
 #include "accounting/chart/CodePanel.h"
+#include "common/ui/NumberBoxes.h"
 #include "accounting/chart/ChartTexts.h"
 #include "accounting/chart/FormTexts.h"
 #include "common/core/AppError.h"
@@ -618,10 +619,13 @@ bool CodePanel::eventFilter(QObject *watched, QEvent *event)
             placeEditor();
             return true;
         }
-        // The code cell takes digits only.
+        // The code cell takes digits only; another key is refused with a sign.
         const QString typed = key->text();
-        if (grid->currentColumn() == 1 && !typed.isEmpty() && typed.at(0).unicode() > 26 && !typed.at(0).isDigit())
+        if (grid->currentColumn() == 1 && !typed.isEmpty() && typed.at(0).unicode() > 26 && !typed.at(0).isDigit()) {
+            if (auto *w = qobject_cast<QWidget *>(watched))
+                ui::signRefusal(w, ui::texts::refusedKey(grid->horizontalHeaderItem(1) ? grid->horizontalHeaderItem(1)->text() : QString(), typed));
             return true;
+        }
         return false;
     }
     if (watched == grid) {

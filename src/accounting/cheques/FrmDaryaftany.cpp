@@ -821,7 +821,7 @@ void FrmDaryaftany::buildPayableReport(QWidget *page, QVBoxLayout *v)
     cmdFilterRep = ui::namedButton(frame, QStringLiteral("cmdFilterRep"), texts::kFilterRep);
     cmdPrintP = ui::namedButton(frame, QStringLiteral("cmdPrintP"), texts::kReport);
     for (QLineEdit *box : {txtDateAz, txtDateTa}) {
-        ui::setDateInput(box);
+        calendar::dateBox(box);
         calendar::attachDateCheck(box, true);
     }
     fl->addWidget(new QLabel(texts::kFromDate, frame));
@@ -891,8 +891,8 @@ void FrmDaryaftany::cmdBabat_Click()
 void FrmDaryaftany::wireFieldKeys()
 {
     for (QLineEdit *box : {txtDate, txtDateVosol, txtDatePardakht})
-        ui::setDateInput(box);
-    ui::setNumberInput(txtMablaghPar);
+        calendar::dateBox(box);
+    ui::amountBox(txtMablaghPar, reader::Field{});
     ui::chooseFromListOnly(cmbNoeDaryaft);
     // Enter walks the received cheque's boxes in a ring.
     const QVector<QWidget *> ring{txtDate, txtDateVosol, txtMablagh, txtNamePardakhtKonnadeh, txtBabat,
@@ -908,7 +908,8 @@ void FrmDaryaftany::wireFieldKeys()
     m_f7.insert(txtDatePardakht, cmdDateP);
     for (QObject *box : m_enterNext.keys())
         box->installEventFilter(this);
-    txtMablagh->installEventFilter(this);
+    // The reading box keeps "0.5" or "-1" as typed for the save to refuse by name.
+    ui::amountBox(txtMablagh, reader::Field{texts::kLblAmount});
     txtCodedaryaft->installEventFilter(this);
     // The amount shows its thousands once the box is left.
     connect(txtMablagh, &QLineEdit::editingFinished, this, [this] {
@@ -966,16 +967,6 @@ bool FrmDaryaftany::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == txtCodedaryaft)
         return !key->text().isEmpty(); // the payee code comes from the picker
-    if (watched == txtMablagh) {
-        const QString typed = key->text();
-        if (typed.isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
-            return false;
-        if (typed.size() != 1 || !typed[0].isDigit())
-            return true;
-        if (typed[0].unicode() >= 128)
-            txtMablagh->insert(toAsciiDigits(typed)); // a Persian digit goes in as the digit it is
-        return typed[0].unicode() >= 128;
-    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -9,6 +9,7 @@
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
+#include <cmath>
 #include <limits>
 
 namespace tarvelo::accounting::core {
@@ -105,6 +106,9 @@ db::ColumnValues lineValues(const VoucherLine &l, int number, int row, const QSt
 std::optional<Refusal> checkLines(const QVector<VoucherLine> &lines)
 {
     for (const VoucherLine &l : lines) {
+        // NaN passes every comparison and rounds to the smallest integer on both sides.
+        if (!std::isfinite(l.debit) || !std::isfinite(l.credit))
+            return Refusal{texts::kAmountNotANumber, Focus::Lines};
         if (l.debit < 0 || l.credit < 0)
             return Refusal{texts::kNegativeAmount, Focus::Lines};
         if (l.debit >= kLargestAmount || l.credit >= kLargestAmount)
@@ -529,6 +533,8 @@ void VoucherStore::insertVoucher(const Voucher &given, const Writer &writer) con
     if (voucher.header.number == kClosingNumber)
         throw UserRefusal(texts::kClosingNumberReserved);
     for (const VoucherLine &l : voucher.lines) {
+        if (!std::isfinite(l.debit) || !std::isfinite(l.credit))
+            throw UserRefusal(texts::kAmountNotANumber);
         if (l.debit < 0 || l.credit < 0)
             throw UserRefusal(texts::kNegativeAmount);
         if (l.debit >= kLargestAmount || l.credit >= kLargestAmount)

@@ -1,4 +1,5 @@
 #include "accounting/notes/FrmAghsat.h"
+#include "common/calendar/DateCheck.h"
 #include "accounting/KeyedToolbar.h"
 #include "accounting/NameLists.h"
 #include "accounting/loans/LoanTexts.h"
@@ -115,6 +116,23 @@ QWidget *FrmAghsat::buildNotes()
     ChkAlarm = ui::namedCheckBox(frame, QStringLiteral("ChkAlarm"), texts::kChkAlarm);
     DateAlarm = ui::namedLineEdit(frame, QStringLiteral("DateAlarm"));
     HourAlarm = ui::namedLineEdit(frame, QStringLiteral("HourAlarm"));
+    // Read in the box as it is left, at the save and by the service.
+    calendar::dateBox(DateNote, texts::kLblDate);
+    calendar::dateBox(DateAlarm, texts::kAlarmDateBox);
+    for (QLineEdit *d : {DateNote, DateAlarm})
+        calendar::attachDateCheck(d, true);
+    ui::timeBox(HourAlarm, texts::kLblHour);
+    ui::onLeavingBox(HourAlarm, [this] {
+        if (HourAlarm->isReadOnly() || !HourAlarm->isEnabled())
+            return;
+        const reader::TimeReading t = reader::timeOfDay(HourAlarm->text(), texts::kLblHour, false);
+        if (!t.ok()) {
+            ui::Messages::refuse(t.refusal);
+            ui::focusBackAfterRefusal(HourAlarm);
+        } else if (!t.stored.isEmpty()) {
+            HourAlarm->setText(t.stored);
+        }
+    });
     chkPass = ui::namedCheckBox(frame, QStringLiteral("chkPass"), texts::kChkPass);
     PassAlarm = ui::namedLineEdit(frame, QStringLiteral("PassAlarm"));
     PassAlarm->setEchoMode(QLineEdit::Password);
@@ -643,7 +661,7 @@ QWidget *FrmAghsat::buildLoans()
     // received) is received on the date typed.
     auto *receipt = new QHBoxLayout;
     txtDateVosol = ui::namedLineEdit(page, QStringLiteral("txtDateVosol"));
-    ui::setDateInput(txtDateVosol);
+    calendar::dateBox(txtDateVosol);
     cmdDateVosol = ui::namedButton(page, QStringLiteral("cmdDateVosol"), QStringLiteral("..."));
     cmdVosol = ui::namedButton(page, QStringLiteral("cmdVosol"), loans::texts::kReceive);
     cmdErsalToAlarm = ui::namedButton(page, QStringLiteral("cmdErsalToAlarm"), loans::texts::kToAlarm);

@@ -1,5 +1,7 @@
 #include "accounting/notes/NoteService.h"
 #include "accounting/notes/NoteTexts.h"
+#include "common/core/Reader.h"
+#include "common/calendar/DateCheck.h"
 
 #include "accounting/core/VoucherStore.h"
 #include "accounting/loans/LoanTexts.h"
@@ -45,11 +47,11 @@ db::ColumnValues values(const NoteEntry &e)
     const Note &n = e.note;
     return {{QStringLiteral("TypeNote"), n.type},
             {QStringLiteral("TitrNote"), n.title},
-            {QStringLiteral("DateNote"), n.date},
+            {QStringLiteral("DateNote"), calendar::readDate(n.date, texts::kLblDate, false).stored},
             {QStringLiteral("NoteDesc"), n.text},
             {QStringLiteral("ChkAlarm"), n.alarm ? 1 : 0},
-            {QStringLiteral("DateAlarm"), n.alarmDate},
-            {QStringLiteral("HourAlarm"), n.alarmHour},
+            {QStringLiteral("DateAlarm"), calendar::readDate(n.alarmDate, texts::kAlarmDateBox, false).stored},
+            {QStringLiteral("HourAlarm"), reader::timeOfDay(n.alarmHour, texts::kLblHour, false).stored},
             {QStringLiteral("chkPass"), n.hasPassword ? 1 : 0},
             {QStringLiteral("RakedNote"), n.archived ? 1 : 0},
             {QStringLiteral("DarajeAlarm"), levelOf(e.levelText)},
@@ -148,8 +150,15 @@ QString NoteService::validate(const NoteEntry &e, bool adding) const
         return texts::kNoType;
     if (e.note.title.isEmpty())
         return texts::kNoTitle;
+    if (const calendar::DateReading d = calendar::readDate(e.note.date, texts::kLblDate, false); !d.ok())
+        return d.refusal;
     if (e.note.alarm && e.note.alarmDate.isEmpty())
         return texts::kNoAlarmDate;
+    // "1405/13/40" and "25:99" were stored as typed.
+    if (const calendar::DateReading d = calendar::readDate(e.note.alarmDate, texts::kAlarmDateBox, false); !d.ok())
+        return d.refusal;
+    if (const reader::TimeReading t = reader::timeOfDay(e.note.alarmHour, texts::kLblHour, false); !t.ok())
+        return t.refusal;
     if (e.note.hasPassword && e.password.isEmpty() && (adding || !passwordStored(e.note.id)))
         return texts::kNoPassword;
     if (adding && e.note.archived)

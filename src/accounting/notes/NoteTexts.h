@@ -25,6 +25,8 @@ inline const QString kLblDesc = QStringLiteral(u"شرح يادداشت");
 inline const QString kChkAlarm = QStringLiteral(u"سررسيد آن اعلام شود");
 inline const QString kLblAlarmDate = QStringLiteral(u"تاريخ ");
 inline const QString kLblHour = QStringLiteral(u"ساعت");
+// How a refusal names the alarm's date box.
+inline const QString kAlarmDateBox = QStringLiteral(u"تاريخ هشدار");
 inline const QString kChkPass = QStringLiteral(u"داراي كلمه عبور");
 inline const QString kChkArchive = QStringLiteral(u"آرشيو شود");
 inline const QString kLblLevel = QStringLiteral(u"درجه اهميت");

@@ -89,8 +89,9 @@ FrmCompany::FrmCompany(Session &session, int pickRequest, QWidget *parent)
     SSTab1->addTab(buildMore(), txt::kPageMore);
     layout->addWidget(SSTab1);
 
-    for (QLineEdit *digits : {txtTelephon, txtEtebarOut, txtEtebarIn})
-        ui::setNumberInput(digits);
+    ui::codeBox(txtTelephon);
+    for (QLineEdit *credit : {txtEtebarOut, txtEtebarIn})
+        ui::amountBox(credit, reader::Field{});
     txtCodeJoze->setReadOnly(true); // filled only by the offer or the picker
     calendar::attachDateCheck(txtAshkhasBDate);
     ui::selectAllOnFocus(this);

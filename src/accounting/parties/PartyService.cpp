@@ -181,6 +181,15 @@ QString PartyService::validate(const PartyEntry &entry)
         return txt::kNoCompanyName;
     if (entry.party.person && entry.party.lastName.isEmpty())
         return txt::kNoPersonName;
+    // Every typed value is checked here, before the screen asks anything.
+    for (const auto &[text, box] : {std::pair{entry.creditOutText, txt::kCreditOut}, std::pair{entry.creditInText, txt::kCreditIn}}) {
+        reader::Field field{box};
+        field.required = false;
+        if (const reader::Reading r = reader::amount(text, field); !r.ok())
+            return r.refusal;
+    }
+    if (const calendar::DateReading d = calendar::readDate(entry.party.birthDate, txt::kBirthDate, false); !d.ok())
+        return d.refusal;
     return {};
 }
 

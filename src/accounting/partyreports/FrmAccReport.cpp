@@ -26,7 +26,6 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -201,7 +200,7 @@ void FrmAccReport::buildStatementTab()
     auto *partyRow = new QHBoxLayout;
     partyRow->addWidget(new QLabel(texts::kPartyCode, frame));
     txtRepCodeTaraf = ui::namedLineEdit(frame, QStringLiteral("txtRepCodeTaraf"));
-    txtRepCodeTaraf->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtRepCodeTaraf));
+    ui::codeBox(txtRepCodeTaraf);
     cmdRepTaraf = ui::namedButton(frame, QStringLiteral("cmdRepTaraf"), QStringLiteral("..."));
     cmdRepTaraf->setEnabled(false); // no company picker belongs here
     cmbRepTaraf = ui::named(new QComboBox(frame), "cmbRepTaraf");

@@ -235,9 +235,9 @@ void FrmViewCode::applyCodeFilters()
 {
     for (QLineEdit *box : {txtSearchCol, txtSearchMoeen, txtSearchTafsili}) {
         if (m_byCode)
-            ui::setNumberInput(box);
+            ui::codeBox(box);
         else
-            box->setValidator(nullptr);
+            ui::textBox(box);
     }
 }
 

@@ -173,7 +173,7 @@ void FrmSelectGhatee::buildChoiceTab(QWidget *page)
     for (QComboBox *c : {cmbAzNumber, cmbTaNumber})
         ui::chooseFromListOnly(c);
     for (QLineEdit *e : {txtAzDate, txtTaDate, txtDateGhatee}) {
-        ui::setDateInput(e);
+        calendar::dateBox(e);
         calendar::attachDateCheck(e);
     }
     // The same three exclusive groups as the frames.

@@ -141,7 +141,7 @@ void FrmAccSearch::build()
     auto *top = new QHBoxLayout;
     cmbYear = named(new QComboBox(this), "cmbYear");
     cmbYear->setEditable(true);
-    ui::setNumberInput(cmbYear->lineEdit());
+    ui::codeBox(cmbYear->lineEdit());
     cmbYearTa = named(new QComboBox(this), "cmbYearTa");
     cmdRefresh = named(new QPushButton(this), "cmdRefresh");
     cmdRefresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
@@ -201,7 +201,7 @@ QWidget *FrmAccSearch::buildCodesTab()
     txtAzDate = named(new QLineEdit(page), "txtAzDate");
     txtTaDate = named(new QLineEdit(page), "txtTaDate");
     for (QLineEdit *d : {txtAzDate, txtTaDate}) {
-        ui::setDateInput(d);
+        calendar::dateBox(d);
         calendar::attachDateCheck(d);
     }
     connect(txtAzDate, &QLineEdit::returnPressed, txtTaDate, qOverload<>(&QWidget::setFocus));
@@ -358,10 +358,10 @@ QWidget *FrmAccSearch::buildVouchersTab()
         connect(r, &QRadioButton::clicked, this, [this, r] {
             // Amounts and centre codes are digits only.
             const bool digits = r == optBedBes || r == optMarkaz;
-            txtSearchSanad->setValidator(nullptr);
+            ui::textBox(txtSearchSanad);
             if (digits) {
                 txtSearchSanad->clear();
-                ui::setNumberInput(txtSearchSanad);
+                ui::codeBox(txtSearchSanad);
             }
             hideResult(false, true);
         });

@@ -1,3 +1,4 @@
+#include "common/ui/NumberBoxes.h"
 #include "accounting/cheques/ChequeLayouts.h"
 #include "common/testing/Paper.h"
 #include "accounting/cheques/ChequeTexts.h"
@@ -425,8 +426,17 @@ TEST_F(ChequeListTest, FieldKeysDatesAmountsAndPickers)
     EXPECT_EQ(screen.txtDateVosol->text(), QStringLiteral("1399/05/05"));
     // The amount takes digits only and shows its thousands once left.
     screen.txtMablagh->setFocus();
-    QTest::keyClicks(screen.txtMablagh, QStringLiteral("0a0-1/2.500"));
-    EXPECT_EQ(screen.txtMablagh->text(), QStringLiteral("0012500"));
+    // A letter is refused with a sign; the point, the sign and the slash
+    // stay as typed (they were dropped, "0-1/2.500" became 12,500).
+    QTest::keyClicks(screen.txtMablagh, QStringLiteral("0-1/2.500"));
+    EXPECT_EQ(screen.txtMablagh->text(), QStringLiteral("0-1/2.500"));
+    QTest::keyClick(screen.txtMablagh, Qt::Key_Return);
+    EXPECT_EQ(screen.txtMablagh->text(), QStringLiteral("0-1/2.500")); // for the save to refuse by name
+    screen.txtMablagh->setFocus();
+    screen.txtMablagh->selectAll();
+    QTest::keyClicks(screen.txtMablagh, QStringLiteral("12a500"));
+    EXPECT_EQ(screen.txtMablagh->text(), QStringLiteral("12500"));
+    EXPECT_FALSE(ui::lastRefusedKey(screen.txtMablagh).isEmpty());
     QTest::keyClick(screen.txtMablagh, Qt::Key_Return);
     EXPECT_EQ(screen.txtMablagh->text(), QStringLiteral("12,500"));
     EXPECT_EQ(QApplication::focusWidget(), screen.txtNamePardakhtKonnadeh);

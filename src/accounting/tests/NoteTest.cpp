@@ -1,7 +1,9 @@
 #include "accounting/notes/NoteService.h"
 #include "accounting/notes/NoteTexts.h"
 #include "app/shell/MainWindowService.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/testing/TestDatabase.h"
 
 using namespace tarvelo;
@@ -36,6 +38,12 @@ TEST_F(NoteServiceTest, SaveChecksInOrder)
         {[](NoteEntry &e) { e.note.alarm = true; }, texts::kNoAlarmDate},
         {[](NoteEntry &e) { e.note.hasPassword = true; }, texts::kNoPassword},
         {[](NoteEntry &e) { e.note.archived = true; }, texts::kNewArchived},
+        // Impossible dates and hours were stored as typed.
+        {[](NoteEntry &e) { e.note.date = QStringLiteral("1405/13/40"); }, calendar::badDateRefusal(texts::kLblDate)},
+        {[](NoteEntry &e) { e.note.alarm = true; e.note.alarmDate = QStringLiteral("1405/13/40"); }, calendar::badDateRefusal(texts::kAlarmDateBox)},
+        {[](NoteEntry &e) { e.note.alarm = true; e.note.alarmDate = QStringLiteral("1405/01/01"); e.note.alarmHour = QStringLiteral("25:99"); },
+         reader::texts::badTime(texts::kLblHour)},
+        {[](NoteEntry &e) { e.note.alarmHour = QStringLiteral("12abc"); }, reader::texts::badTime(texts::kLblHour)},
     };
     for (const Case &c : cases) {
         NoteEntry e = entry(QStringLiteral("a"));
@@ -43,6 +51,20 @@ TEST_F(NoteServiceTest, SaveChecksInOrder)
         EXPECT_EQ(refusal([&] { service().add(e); }), c.expected);
     }
     EXPECT_TRUE(service().current().isEmpty());
+}
+
+// Dates and the hour are stored in their full form, as every other screen stores them.
+TEST_F(NoteServiceTest, DatesAndTheHourAreStoredInTheirFullForm)
+{
+    NoteEntry e = entry(QStringLiteral("a"), QStringLiteral("1405/9/5"));
+    e.note.alarm = true;
+    e.note.alarmDate = QStringLiteral("۱۴۰۵/۱۰/۱");
+    e.note.alarmHour = QStringLiteral("9:30");
+    const auto n = service().note(service().add(e));
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->date, QStringLiteral("1405/09/05"));
+    EXPECT_EQ(n->alarmDate, QStringLiteral("1405/10/01"));
+    EXPECT_EQ(n->alarmHour, QStringLiteral("09:30"));
 }
 
 TEST_F(NoteServiceTest, LevelsByNameAndTheImportanceFilter)

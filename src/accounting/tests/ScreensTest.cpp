@@ -1,3 +1,5 @@
+#include "common/calendar/DateCheck.h"
+#include "common/core/Reader.h"
 #include "accounting/Screens.h"
 #include "common/testing/Paper.h"
 #include "accounting/chart/ChartTexts.h"
@@ -299,11 +301,19 @@ TEST_F(ScreensTest, PartyDeleteRefusesBeforeItAsksAndBirthDateIsCheckedAtTheSave
     parties::FrmCompany form(session, 0);
     form.runToolbar(QStringLiteral("New"));
     form.txtAshkhasLName->setText(QStringLiteral(u"رضايي"));
-    // Typed and saved without leaving the box: the save checks it itself.
+    // Typed and saved without leaving the box: the save checks it itself,
+    // before the floating-code question (which came first).
     form.txtAshkhasBDate->setText(QStringLiteral("1370/13/40"));
-    messages.answerNext(false);
+    messages.clear();
     form.runToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(messages.texts(), QStringList{calendar::badDateRefusal(parties::txt::kBirthDate)});
     EXPECT_EQ(rows("SELECT COUNT(*) FROM Res_Company"), 0);
+    form.txtAshkhasBDate->clear();
+    form.txtEtebarOut->setText(QStringLiteral("0.5"));
+    messages.clear();
+    form.runToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(messages.texts(), QStringList{reader::texts::fraction(parties::txt::kCreditOut)});
+    form.txtEtebarOut->clear();
     EXPECT_NE(form.state(), parties::FrmCompany::State::Browse);
     form.txtAshkhasBDate->setText(QStringLiteral("1370/5/20"));
     messages.answerNext(false);

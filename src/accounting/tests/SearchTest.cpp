@@ -417,7 +417,7 @@ TEST_F(SearchFormTest, CentreAndFloatingBoxesFillZerosFindTheNameAndHoldABadCode
         const char16_t *shown; // a message shown, or nullptr
         const char16_t *name;  // the label's name when found
     } cases[] = {{"cmbMarkazAz", "1", "000001", nullptr, u"آشپزخانه"},
-                 {"cmbMarkazAz", "1a-", "000001", nullptr, u"آشپزخانه"}, // letters and signs are dropped
+                 {"cmbMarkazAz", "1a", "000001", nullptr, u"آشپزخانه"}, // a letter is refused with a sign
                  {"cmbMarkazTa", "1234567", "1234567", u" كد مركز هزينه نميتواند بيش از شش رقم داشته باشد", nullptr},
                  {"cmbMarkazTa", "9", "000009", u" مركز هزينه انتخاب شده وجود ندارد", nullptr},
                  {"cmbShAz", "7", "000007", nullptr, u"علي"},

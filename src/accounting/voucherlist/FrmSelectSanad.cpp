@@ -162,16 +162,16 @@ void FrmSelectSanad::build()
     root->addLayout(buttons, 2, 0, 1, 2);
     ui::requireScreen(cmdOpenSanad, s("FrmSanadClose"));
 
-    ui::setNumberInput(txtSearch);
+    ui::codeBox(txtSearch);
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { ui::guarded(s(" txtSearch_Change "), [this] { FilterData(); }); });
     for (QRadioButton *r : {optCode, optDate, optDesc})
         connect(r, &QRadioButton::clicked, this, [this] {
             ui::guarded(s(" optCode_Click "), [this] {
                 // Only the number search is limited to digits.
-                txtSearch->setValidator(nullptr);
+                ui::textBox(txtSearch);
                 txtSearch->clear();
                 if (optCode->isChecked())
-                    ui::setNumberInput(txtSearch);
+                    ui::codeBox(txtSearch);
                 FilterData();
             });
         });

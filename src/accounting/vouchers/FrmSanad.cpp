@@ -194,9 +194,9 @@ void FrmSanad::buildForm()
     top->setObjectName(s("frmTop"));
     auto *g = new QGridLayout(top);
     txtNumberSanad = box(top, "txtNumberSanad");
-    ui::setNumberInput(txtNumberSanad);
+    ui::codeBox(txtNumberSanad);
     txtDateSanad = box(top, "txtDateSanad");
-    ui::setDateInput(txtDateSanad);
+    calendar::dateBox(txtDateSanad);
     calendar::attachDateCheck(txtDateSanad);
     txtDescSanad = box(top, "txtDescSanad");
     txtDescSanad->setMaxLength(70);
@@ -439,8 +439,8 @@ void FrmSanad::buildTools(QWidget *parent)
     cmbGhateeNumber = new QComboBox(settings);
     cmbGhateeNumber->setObjectName(s("cmbGhateeNumber"));
     cmbGhateeNumber->setEditable(true);
-    ui::setNumberInput(cmbGhateeNumber->lineEdit());
-    ui::setNumberInput(cmbSanadNumber->lineEdit());
+    ui::codeBox(cmbGhateeNumber->lineEdit());
+    ui::codeBox(cmbSanadNumber->lineEdit());
     cmdBarghashtGhatee = button(settings, "cmdBarghashtGhatee", QStringLiteral(u"»"));
     g->addWidget(chkBargasht, 5, 0, 1, 2);
     g->addWidget(cmbGhateeNumber, 5, 2);
@@ -850,8 +850,12 @@ bool FrmSanad::eventFilter(QObject *watched, QEvent *event)
                 e->insert(toAsciiDigits(text));
             return true;
         }
-        if (!text.isEmpty() && !LineEntry::acceptsCharacter(currentColumn(), text.at(0)))
+        if (!text.isEmpty() && !LineEntry::acceptsCharacter(currentColumn(), text.at(0))) {
+            // A code cell takes digits only: another key is refused with a sign.
+            if (auto *w = qobject_cast<QWidget *>(watched))
+                ui::signRefusal(w, ui::texts::refusedKey(GridSanad->horizontalHeaderItem(currentColumn()) ? GridSanad->horizontalHeaderItem(currentColumn())->text().trimmed() : QString(), text));
             return true;
+        }
         return false;
     }
     // The header fields: Enter moves on, F7 fills automatically.

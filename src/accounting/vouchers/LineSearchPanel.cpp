@@ -70,7 +70,7 @@ LineSearchPanel::LineSearchPanel(const Session &session, QWidget *parent) : QWid
     txtTaDate = new QLineEdit(this);
     txtTaDate->setObjectName(s("txtTaDate"));
     for (QLineEdit *e : {txtAzDate, txtTaDate}) {
-        ui::setDateInput(e);
+        calendar::dateBox(e);
         calendar::attachDateCheck(e);
     }
     cmbAzNumberAsnad = new QComboBox(this);
@@ -79,7 +79,7 @@ LineSearchPanel::LineSearchPanel(const Session &session, QWidget *parent) : QWid
     cmbTaNumberAsnad->setObjectName(s("cmbTaNumberAsnad"));
     for (QComboBox *c : {cmbAzNumberAsnad, cmbTaNumberAsnad}) {
         c->setEditable(true);
-        ui::setNumberInput(c->lineEdit());
+        ui::codeBox(c->lineEdit());
         c->setEnabled(false);
     }
     chk1 = tick(this, "chk1", QStringLiteral(u"شماره رديف"), true);

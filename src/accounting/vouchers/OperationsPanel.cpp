@@ -73,7 +73,7 @@ OperationsPanel::OperationsPanel(const Session &session, QWidget *parent) : QWid
     ChangeList2 = rowList(frame2, "ChangeList2");
     for (auto [frame, combo, button, list] : {std::tuple{frame1, cmbSelect1, cmdView1, ChangeList}, std::tuple{frame2, cmbSelect2, cmdView2, ChangeList2}}) {
         combo->setEditable(true);
-        ui::setNumberInput(combo->lineEdit());
+        ui::codeBox(combo->lineEdit());
         auto *l = new QGridLayout(frame);
         l->addWidget(combo, 0, 0);
         l->addWidget(button, 0, 1);
@@ -105,10 +105,8 @@ OperationsPanel::OperationsPanel(const Session &session, QWidget *parent) : QWid
     optNew->setChecked(true);
     for (QRadioButton *r : {optGhabl, OptS1, optS2})
         r->setEnabled(false);
-    txtNSanad = named(new QLineEdit(target), "txtNSanad");
-    ui::setNumberInput(txtNSanad);
-    txtDSanad = named(new QLineEdit(target), "txtDSanad");
-    ui::setDateInput(txtDSanad);
+    txtNSanad = named(new ui::CodeEdit(QString(), target), "txtNSanad");
+    txtDSanad = named(new calendar::DateEdit(QString(), target), "txtDSanad");
     calendar::attachDateCheck(txtDSanad);
     txtDesc = named(new QLineEdit(target), "txtDesc");
     cmdNSanad = named(new QPushButton(QStringLiteral(u"درج بزرگترين شماره سند"), target), "cmdNSanad");
@@ -161,7 +159,7 @@ OperationsPanel::OperationsPanel(const Session &session, QWidget *parent) : QWid
     auto *sl = new QGridLayout(send);
     cmbErsal = named(new QComboBox(send), "cmbErsal");
     cmbErsal->setEditable(true);
-    ui::setNumberInput(cmbErsal->lineEdit());
+    ui::codeBox(cmbErsal->lineEdit());
     cmdErsal = named(new QPushButton(QStringLiteral(u"ارسال سند"), send), "cmdErsal");
     sl->addWidget(cmbErsal, 0, 0);
     sl->addWidget(cmdErsal, 0, 1);

@@ -100,7 +100,7 @@ void FrmStartAndEnd::buildCreateTab(QWidget *page)
     v->addLayout(buttons);
 
     for (QLineEdit *e : {txtDate, txtDateStart}) {
-        ui::setDateInput(e);
+        calendar::dateBox(e);
         calendar::attachDateCheck(e);
     }
     connect(optEnd, &QRadioButton::clicked, this, [this] { ui::guarded(s(" optEnd_Click "), [&] { optEnd_Click(); }); });
@@ -150,7 +150,7 @@ void FrmStartAndEnd::buildRemoveTab(QWidget *page)
         g4->addWidget(w);
     v->addWidget(frame4);
 
-    ui::setDateInput(txtDateSanad);
+    calendar::dateBox(txtDateSanad);
     calendar::attachDateCheck(txtDateSanad);
     for (QWidget *w : std::initializer_list<QWidget *>{txtNumber, txtDateSanad, lblNumber, lblDate, cmdAutoSanadNumber, cmdAutoSanadDate})
         w->hide();

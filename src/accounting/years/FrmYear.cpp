@@ -93,9 +93,9 @@ FrmYear::FrmYear(const Session &session, bool manager, QWidget *parent) : QDialo
         buttons->addWidget(b);
     outer->addLayout(buttons);
 
-    ui::setNumberInput(txtYear);
+    ui::codeBox(txtYear);
     for (QLineEdit *e : {txtDateStart, txtDateEnd}) {
-        ui::setDateInput(e);
+        calendar::dateBox(e);
         calendar::attachDateCheck(e);
     }
     for (QLineEdit *e : {txtYear, txtDateStart, txtDateEnd})

@@ -104,8 +104,7 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
     {
         auto *g = new QGridLayout(FraGroup);
         GridGroup = named(new QTableWidget(FraGroup), QStringLiteral("GridGroup"));
-        CodeGroupMiz = named(new QLineEdit(FraGroup), QStringLiteral("CodeGroupMiz"));
-        ui::setNumberInput(CodeGroupMiz);
+        CodeGroupMiz = named(new ui::CodeEdit(QString(), FraGroup), QStringLiteral("CodeGroupMiz"));
         DescGroupMiz = named(new QLineEdit(FraGroup), QStringLiteral("DescGroupMiz"));
         cmdCode = named(new QPushButton(QStringLiteral("+1"), FraGroup), QStringLiteral("cmdCode"));
         cmdNew = named(new QPushButton(ui::recordtext::kNew, FraGroup), QStringLiteral("cmdNew"));

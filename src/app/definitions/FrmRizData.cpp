@@ -142,11 +142,9 @@ void frmRizData::buildListTab(QWidget *tab)
     lbl1 = named(new QLabel(kLabelCode, tab), "lbl1");
     lbl2 = named(new QLabel(kLabelName, tab), "lbl2");
     lbl3 = named(new QLabel(kLabelSeats, tab), "lbl3");
-    txtCode = named(new QLineEdit(tab), "txtCode");
+    txtCode = named(new ui::CodeEdit(QString(), tab), "txtCode");
     txtDesc = named(new QLineEdit(tab), "txtDesc");
-    txtTedad = named(new QLineEdit(tab), "txtTedad");
-    ui::setNumberInput(txtCode);
-    ui::setNumberInput(txtTedad);
+    txtTedad = named(new ui::AmountEdit(reader::Field{}, tab), "txtTedad");
     cmdCur = named(new QPushButton(kSetPrices, tab), "cmdCur");
     cmdCur->hide();
     boxes->addWidget(lbl1, 0, 0);

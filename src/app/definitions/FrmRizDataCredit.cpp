@@ -122,8 +122,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
     DescCur->addItems(PlacePrices::categories());
     DescCur->setEditable(false);
     DescCur->setCurrentIndex(-1);
-    CurMahal = named(new QLineEdit(tab), "CurMahal");
-    ui::setNumberInput(CurMahal);
+    CurMahal = named(new ui::AmountEdit(reader::Field{}, tab), "CurMahal");
     g->addWidget(new QLabel(kLabelPriceDesc, tab), 0, 0);
     g->addWidget(DescCur, 0, 1);
     g->addWidget(new QLabel(kLabelAmount, tab), 1, 0);
@@ -240,8 +239,7 @@ void frmRizData::buildAccountTab(QWidget *tab)
 {
     auto *v = new QVBoxLayout(tab);
     auto *row = new QHBoxLayout;
-    txtMoch = named(new QLineEdit(tab), "txtMoch");
-    ui::setNumberInput(txtMoch);
+    txtMoch = named(new ui::CodeEdit(QString(), tab), "txtMoch");
     cmdAcc = named(new QPushButton(kShowAccount, tab), "cmdAcc");
     lblCur = named(new QLabel(QStringLiteral("0"), tab), "lblCur");
     cmdTasviyeh = named(new QPushButton(kSettle, tab), "cmdTasviyeh");

@@ -108,13 +108,13 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
     pickOnly(txtNameRep);
     addRow(kLbl_txtNameRep, txtNameRep);
     txtNumberCopy = named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("txtNumberCopy"));
-    ui::setNumberInput(txtNumberCopy);
+    ui::amountBox(txtNumberCopy, reader::Field{});
     addRow(kLbl_txtNumberCopy, txtNumberCopy);
     LeftM = named(new QLineEdit(QStringLiteral("100"), this), QStringLiteral("LeftM"));
-    ui::setNumberInput(LeftM);
+    ui::amountBox(LeftM, reader::Field{});
     addRow(kLbl_LeftM, LeftM);
     TopM = named(new QLineEdit(QStringLiteral("100"), this), QStringLiteral("TopM"));
-    ui::setNumberInput(TopM);
+    ui::amountBox(TopM, reader::Field{});
     addRow(kLbl_TopM, TopM);
     FlagTypeIsTrue = named(new QCheckBox(kLbl_FlagTypeIsTrue, this), QStringLiteral("FlagTypeIsTrue"));
     form->addWidget(FlagTypeIsTrue, row++, 0, 1, 2);

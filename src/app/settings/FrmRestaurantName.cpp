@@ -21,7 +21,6 @@ FrmRestaurantName::FrmRestaurantName(Session &session, QWidget *parent) : QDialo
     auto *form = new QFormLayout(this);
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setMaxLength(255);
     txtName->setMinimumWidth(300);
     form->addRow(kRestaurantNameLabel, txtName);
     auto *buttons = new QHBoxLayout;

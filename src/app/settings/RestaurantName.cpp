@@ -1,6 +1,7 @@
 #include "app/settings/RestaurantName.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/db/Transaction.h"
 
 namespace tarvelo::app::settings {
@@ -15,6 +16,9 @@ void RestaurantName::save(Session &session, const QString &name)
     session.access.require(kRestaurantNameFeature, 4);
     if (name.trimmed().isEmpty())
         throw UserRefusal(texts::kRestaurantNameEmpty);
+    // A long paste is refused saying how long the name may be, never cut.
+    if (const QString tooLong = reader::textRefusal(name, texts::kRestaurantNameLabel.trimmed(), kLongestRestaurantName); !tooLong.isEmpty())
+        throw UserRefusal(tooLong);
     const db::Database &security = session.security();
     db::inTransaction(security, [&] {
         // The table holds one row; a database that lost it gets it back.

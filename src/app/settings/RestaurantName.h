@@ -7,6 +7,8 @@
 namespace tarvelo::app::settings {
 
 inline constexpr int kRestaurantNameFeature = 23;
+// What the name's column holds.
+inline constexpr int kLongestRestaurantName = 255;
 
 class RestaurantName {
 public:

@@ -1,4 +1,5 @@
 #include "app/settings/frmEmkanat.h"
+#include "common/calendar/DateCheck.h"
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
@@ -140,7 +141,7 @@ QWidget *frmEmkanat::buildPage(InvoiceTextKind kind)
         } else {
             auto *line = new QLineEdit(page);
             if (column.startsWith(QLatin1String("Date")))
-                ui::setDateInput(line);
+                calendar::dateBox(line);
             box = line;
         }
         box->setObjectName(column);

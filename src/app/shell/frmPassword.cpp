@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -60,7 +59,7 @@ frmPassword::frmPassword(Session &session, const QString &mainPath, QWidget *par
     cmbSalMali = new QComboBox(this);
     cmbSalMali->setObjectName(QStringLiteral("cmbSalMali"));
     cmbSalMali->setEditable(true);
-    ui::setNumberInput(cmbSalMali->lineEdit()); // digits only
+    ui::codeBox(cmbSalMali->lineEdit()); // digits only
     cmbSandoq = new QComboBox(this);
     cmbSandoq->setObjectName(QStringLiteral("cmbSandoq"));
     ui::chooseFromListOnly(cmbSandoq);

@@ -1,4 +1,5 @@
 #include "cash/core/CashBoxes.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/Reader.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/Texts.h"
@@ -38,10 +39,13 @@ CashBox fromRecord(const QSqlRecord &r)
     return c;
 }
 
+QString startDateBox() { return txt::kLblSandoghDate; }
+
 db::ColumnValues valuesOf(const CashBoxEntry &e)
 {
     return {{QStringLiteral("NameSandogh"), e.name},
-            {QStringLiteral("DateStart"), e.dateStart},
+            // A real date, in its stored form ("1405/9/5" is 1405/09/05).
+            {QStringLiteral("DateStart"), calendar::readDate(e.dateStart, startDateBox(), false).stored},
             {QStringLiteral("SandoghRaked"), e.inactive ? 1 : 0},
             {QStringLiteral("txtCodeColS"), e.codeCol},
             {QStringLiteral("txtCodeMoeenS"), e.codeMoeen},
@@ -110,6 +114,8 @@ QString CashBoxes::validate(const CashBoxEntry &e)
         return number.refusal;
     if (e.name.isEmpty())
         return txt::kMsgSandoghNameEmpty;
+    if (const calendar::DateReading date = calendar::readDate(e.dateStart, startDateBox(), false); !date.ok())
+        return date.refusal;
     return QString();
 }
 

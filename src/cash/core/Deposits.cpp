@@ -70,7 +70,7 @@ QString Deposits::validate(const DepositEntry &e)
     // What is stored is checked here, whatever box it came from: a real day,
     // and an amount of whole digits (zero allowed).
     if (calendar::storedJalaliDate(e.date).isEmpty())
-        return calendar::texts::kBadDateFormat;
+        return calendar::badDateRefusal(txt::kLblDateVariz);
     if (const reader::Reading amount = reader::amount(e.amountText, reader::Field{txt::kLblCurVariz}); !amount.ok())
         return amount.refusal;
     if (const reader::CodeReading party = reader::code(e.partyCodeText, kDepositPartyBox); !party.ok())

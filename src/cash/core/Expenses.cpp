@@ -132,14 +132,14 @@ std::optional<ExpenseRefusal> Expenses::validate(const ExpenseEntry &e) const
         return ExpenseRefusal{expensetxt::kDateMissing, Field::Date};
     const QString date = calendar::storedJalaliDate(e.date);
     if (date.isEmpty())
-        return ExpenseRefusal{calendar::texts::kBadDateFormat, Field::Date};
+        return ExpenseRefusal{calendar::badDateRefusal(expensetxt::kLblDate), Field::Date};
     if (date.left(4).toInt() != fiscalYearOf(m_session)) // the stored form "yyyy/mm/dd" read above
         return ExpenseRefusal{expensetxt::kDateNotInYear, Field::Date};
     double amount = 0;
     if (checkAmount(e.amountText, &amount) != AmountCheck::Ok || !(amount > 0))
         return ExpenseRefusal{expensetxt::kAmountWrong, Field::Amount};
     if (!e.alarmDate.trimmed().isEmpty() && calendar::storedJalaliDate(e.alarmDate).isEmpty())
-        return ExpenseRefusal{calendar::texts::kBadDateFormat, Field::None};
+        return ExpenseRefusal{calendar::badDateRefusal(expensetxt::kLblAlarm), Field::None};
     if (e.group.isEmpty())
         return ExpenseRefusal{expensetxt::kGroupMissing, Field::Group};
     for (const auto &[text, box] : {std::pair{e.partyCodeText, kExpensePartyBox}, std::pair{e.hallPartyCodeText, kHallPartyCodeBox}})

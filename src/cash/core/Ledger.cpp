@@ -18,6 +18,7 @@ namespace tarvelo::cash {
 
 namespace {
 const QString kLedgerPartyBox = QStringLiteral("كد طرف حساب");
+const QString kLedgerAmountBox = txt::kLblMablagh.trimmed();
 } // namespace
 
 QString LedgerList::balanceText() const
@@ -76,12 +77,16 @@ QString Ledger::validate(const LedgerEntry &e)
         return txt::kMsgEnterDate;
     // The service checks what it stores, whatever box the text came from.
     if (calendar::storedJalaliDate(e.date).isEmpty())
-        return calendar::texts::kBadDateFormat;
+        return calendar::badDateRefusal(txt::kLblDate.trimmed());
     if (e.cashBox.isEmpty())
         return txt::kMsgPickSandoq;
     if (e.kind.isEmpty())
         return txt::kMsgPickKind;
-    if (!isStorableAmount(e.amountText))
+    // "0.5" and "-10000" are refused naming the box, never read as 5 or 10000.
+    const reader::Reading amount = reader::amount(e.amountText, reader::Field{kLedgerAmountBox});
+    if (!amount.ok())
+        return amount.refusal;
+    if (amount.value <= 0)
         return txt::kMsgEnterAmount;
     if (const reader::CodeReading party = reader::code(e.partyCodeText, kLedgerPartyBox); !party.ok())
         return party.refusal;

@@ -62,7 +62,7 @@ CategoryFrame::CategoryFrame(Session &session, QWidget *parent) : QGroupBox(txt:
     g->addWidget(NoeHazineh, 3, 1);
     const int row = m_codes.place(g, 2, 2);
     for (QLineEdit *box : m_codes.boxes)
-        ui::setNumberInput(box);
+        ui::codeBox(box);
     tlbDesc = ui::named(new ui::RecordToolbar(ui::RecordToolbar::standardButtons(), this), "tlbDesc");
     cmdCoding = ui::namedButton(this, s(u"cmdCoding"), txt::kCmdCoding);
     g->addWidget(cmdCoding, row, 0);

@@ -187,11 +187,11 @@ void ExpenseEntryTab::build()
     outer->addWidget(FraDaste);
     connect(FraDaste, &CategoryFrame::closed, this, [this] { categoriesChanged(); });
 
-    ui::setDateInput(txtHazinehDate);
-    ui::setDateInput(txtDateAlarm);
-    ui::setDateInput(txtFilter1);
-    ui::setDateInput(txtFilter2);
-    ui::setNumberInput(txtHazinehCur);
+    calendar::dateBox(txtHazinehDate);
+    calendar::dateBox(txtDateAlarm);
+    calendar::dateBox(txtFilter1);
+    calendar::dateBox(txtFilter2);
+    ui::amountBox(txtHazinehCur, reader::Field{});
     for (QLineEdit *e : {txtHazinehDate, txtDateAlarm, txtFilter1, txtFilter2})
         calendar::attachDateCheck(e);
 

@@ -132,10 +132,10 @@ ExpenseReportTab::ExpenseReportTab(Session &session, QWidget *parent) : QWidget(
     outer->addLayout(totals);
 
     for (QLineEdit *e : {txtRepFilter1, txtRepFilter2, txtRepDateYadAz, txtRepDateYadTa}) {
-        ui::setDateInput(e);
+        calendar::dateBox(e);
         calendar::attachDateCheck(e);
     }
-    ui::setNumberInput(txtRepCodeTaraf);
+    ui::codeBox(txtRepCodeTaraf);
     auto *keys = new FieldKeys(this);
     keys->onEnter(cmbDasteBandiRep, cmbRepGroup);
     keys->onEnter(cmbRepGroup, cmbRepBazeh);

@@ -267,7 +267,8 @@ bool frmInterData::saveSandogh()
     const QString message = cash::CashBoxes::validate(entry);
     if (!message.isEmpty()) {
         ui::Messages::warning(message);
-        (entry.numberText.isEmpty() ? txtSandoghNum : txtSandogName)->setFocus();
+        const bool badDate = !calendar::readDate(entry.dateStart, txt::kLblSandoghDate, false).ok() && !entry.name.isEmpty();
+        (entry.numberText.isEmpty() ? txtSandoghNum : badDate ? txtSandogDate : txtSandogName)->setFocus();
         return false;
     }
     cash::CashBoxes service(m_session);

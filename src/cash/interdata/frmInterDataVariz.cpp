@@ -103,10 +103,10 @@ void frmInterData::buildDepositFrame(QWidget *page)
     g->addWidget(GridCur, 7, 0, 1, 4);
     SSFrame8->setVisible(false);
 
-    ui::setDateInput(txtDateVariz);
+    calendar::dateBox(txtDateVariz);
     ui::amountBox(txtCurVariz, reader::Field{txt::kLblCurVariz});
-    ui::setDateInput(txtRepDateAz);
-    ui::setDateInput(txtRepDateTa);
+    calendar::dateBox(txtRepDateAz);
+    calendar::dateBox(txtRepDateTa);
     // The filter party comes only from the picker.
     txtCodeRep->setReadOnly(true);
     txtNameRep->setReadOnly(true);

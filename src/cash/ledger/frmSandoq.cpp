@@ -147,10 +147,10 @@ frmSandoq::frmSandoq(Session &session, QWidget *parent) : QDialog(parent), m_ses
     g->addWidget(new QLabel(txt::kLblMandeh), row, 0);
     g->addWidget(lblMandeh, row++, 1);
 
-    ui::setNumberInput(txtCurVariz);
-    ui::setDateInput(txtDateVariz);
-    ui::setDateInput(txtRepDateAz);
-    ui::setDateInput(txtRepDateTa);
+    ui::amountBox(txtCurVariz, reader::Field{txt::kLblMablagh.trimmed()});
+    calendar::dateBox(txtDateVariz);
+    calendar::dateBox(txtRepDateAz);
+    calendar::dateBox(txtRepDateTa);
     cmbSandoq->lineEdit()->setMaxLength(50);
     for (QLineEdit *e : {txtCodeTaraf, txtNameTaraf, txtCodeRep, txtNameRep})
         e->setReadOnly(true);

@@ -1,6 +1,7 @@
 #include "cash/core/ExpenseVoucher.h"
 #include "cash/core/Texts.h"
 #include "cash/tests/ExpenseFixture.h"
+#include "common/calendar/DateCheck.h"
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
 
@@ -30,9 +31,9 @@ TEST_F(ExpensesTest, ChecksComeInTheScreensOrderAndWriteNothing)
         {"1403/05/01", "", "x", expensetxt::kAmountWrong, Field::Amount},
         {"1403/05/01", "5000", "", expensetxt::kGroupMissing, Field::Group},
         // What a date or amount box lets through when its filter is bypassed.
-        {"1403/13/01", "5000", "x", calendar::texts::kBadDateFormat, Field::Date},
-        {"1403-02-10", "5000", "x", calendar::texts::kBadDateFormat, Field::Date},
-        {"1403/07/31", "5000", "x", calendar::texts::kBadDateFormat, Field::Date},
+        {"1403/13/01", "5000", "x", calendar::badDateRefusal(expensetxt::kLblDate), Field::Date},
+        {"1403-02-10", "5000", "x", calendar::badDateRefusal(expensetxt::kLblDate), Field::Date},
+        {"1403/07/31", "5000", "x", calendar::badDateRefusal(expensetxt::kLblDate), Field::Date},
         {"1403/05/01", "5000abc", "x", expensetxt::kAmountWrong, Field::Amount},
         {"1403/05/01", "-5000", "x", expensetxt::kAmountWrong, Field::Amount},
         {"1403/05/01", "1e9", "x", expensetxt::kAmountWrong, Field::Amount},

@@ -5,6 +5,7 @@
 #include "cash/core/SandoqInsert.h"
 #include "cash/core/Texts.h"
 #include "cash/interdata/RptAccVariz.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/Reader.h"
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
@@ -44,6 +45,8 @@ protected:
 
 TEST_F(LedgerTest, SaveChecksInOrderAndStoresNothingOnFailure)
 {
+    // A bad amount is refused naming the box, as the reader says why.
+    const QString kAmountBox = txt::kLblMablagh.trimmed();
     struct Case {
         LedgerEntry e;
         QString message;
@@ -52,11 +55,12 @@ TEST_F(LedgerTest, SaveChecksInOrderAndStoresNothingOnFailure)
         {{QStringLiteral("1402/01/05"), QString(), QString(), {}, {}, {}, QString()}, txt::kMsgPickSandoq},
         {{QStringLiteral("1402/01/05"), QString(), QString(), {}, {}, {}, QStringLiteral("x")}, txt::kMsgPickKind},
         {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("0"), {}, {}, {}, QStringLiteral("x")}, txt::kMsgEnterAmount},
-        {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("abc"), {}, {}, {}, QStringLiteral("x")}, txt::kMsgEnterAmount},
+        {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("abc"), {}, {}, {}, QStringLiteral("x")}, reader::texts::notANumber(kAmountBox)},
         // What a key filter would have kept out is refused by the service too.
-        {{QStringLiteral("1402/13/40"), txt::kKindVariz, QStringLiteral("5"), {}, {}, {}, QStringLiteral("x")}, calendar::texts::kBadDateFormat},
-        {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("-5"), {}, {}, {}, QStringLiteral("x")}, txt::kMsgEnterAmount},
-        {{QStringLiteral("1402/01/05"), txt::kKindBardasht, QStringLiteral("12abc"), {}, {}, {}, QStringLiteral("x")}, txt::kMsgEnterAmount},
+        {{QStringLiteral("1402/13/40"), txt::kKindVariz, QStringLiteral("5"), {}, {}, {}, QStringLiteral("x")}, calendar::badDateRefusal(txt::kLblDate.trimmed())},
+        {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("-5"), {}, {}, {}, QStringLiteral("x")}, reader::texts::negative(kAmountBox)},
+        {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("0.5"), {}, {}, {}, QStringLiteral("x")}, reader::texts::fraction(kAmountBox)},
+        {{QStringLiteral("1402/01/05"), txt::kKindBardasht, QStringLiteral("12abc"), {}, {}, {}, QStringLiteral("x")}, reader::texts::notANumber(kAmountBox)},
         {{QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("5"), {}, {}, {}, QStringLiteral("x")}, QString()},
     };
     // A party code with a typo is refused, not stored as its leading digits.
@@ -285,7 +289,7 @@ TEST_F(LedgerTest, DepositFrameRowsAreLedgerRowsAndFilterByDayRangeAndParty)
     EXPECT_EQ(Deposits::validate({QStringLiteral("1395/01/10"), {}, QStringLiteral("12x"), {}, {}}),
               reader::texts::notANumber(txt::kLblCurVariz));
     EXPECT_EQ(Deposits::validate({QStringLiteral("1395/01/10"), {}, QStringLiteral("-5"), {}, {}}), reader::texts::negative(txt::kLblCurVariz));
-    EXPECT_EQ(Deposits::validate({QStringLiteral("1395/13/40"), {}, QStringLiteral("5"), {}, {}}), calendar::texts::kBadDateFormat);
+    EXPECT_EQ(Deposits::validate({QStringLiteral("1395/13/40"), {}, QStringLiteral("5"), {}, {}}), calendar::badDateRefusal(txt::kLblDateVariz));
     EXPECT_THROW(deposits.add({QStringLiteral("1395/01/10"), {}, QStringLiteral("12x"), {}, {}}), UserRefusal);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz")).toInt(), 0);
     const qint64 a = deposits.add({QStringLiteral("1395/01/10"), QStringLiteral("الف"), QStringLiteral("100"), QString(),

@@ -1,5 +1,6 @@
 #include "common/db/DbTexts.h"
 #include "cash/Screens.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/Reader.h"
 #include "cash/core/PaymentSplit.h"
 #include "cash/core/CashBoxes.h"
@@ -13,6 +14,7 @@
 #include "cash/ledger/frmSandoq.h"
 #include "cash/ui/Pickers.h"
 #include "common/ui/Screens.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/Transaction.h"
 #include "common/report/Output.h"
@@ -177,6 +179,75 @@ TEST_F(CashScreensTest, CashBoxTabEntersEditsAndGuardsNumbersOnOrders)
     tb->press(QStringLiteral("Del")); // the main cash box has no orders
     EXPECT_EQ(CashBoxes(session).all().size(), 1);
     EXPECT_EQ(form.txtSandogName->text(), QStringLiteral("بار"));
+}
+
+// The start date still in its box when ثبت is pressed is read there: an
+// impossible date is refused once naming the box and nothing is stored (it
+// was stored, and then refused on every click); لغو leaves the entry; a
+// short date is stored in its full form.
+TEST_F(CashScreensTest, CashBoxStartDateIsReadAtTheSaveAndStoredInItsFullForm)
+{
+    frmInterData form(session, frmInterData::ModeCashBoxes);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ui::RecordToolbar *tb = form.tlbInfo;
+    const auto stored = [&](const char *date) {
+        return session.security().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSandogh WHERE DateStart = ?"), {QString::fromLatin1(date)}).toInt();
+    };
+    const int boxes = int(CashBoxes(session).all().size());
+    tb->press(QStringLiteral("New"));
+    form.txtSandoghNum->setText(QStringLiteral("8"));
+    form.txtSandogName->setText(QStringLiteral("حياط"));
+    form.txtSandogDate->setFocus();
+    form.txtSandogDate->clear();
+    typeText(form.txtSandogDate, QStringLiteral("1405/13/40"));
+    messages.clear();
+    tb->press(QStringLiteral("Update"));
+    QApplication::processEvents();
+    EXPECT_EQ(messages.texts(), QStringList{calendar::badDateRefusal(txt::kLblSandoghDate)});
+    EXPECT_EQ(int(CashBoxes(session).all().size()), boxes);
+    EXPECT_EQ(stored("1405/13/40"), 0);
+    messages.clear();
+    messages.answerNext(true);
+    tb->press(QStringLiteral("Undo"));
+    QApplication::processEvents();
+    EXPECT_FALSE(form.newFlag());
+    EXPECT_EQ(int(CashBoxes(session).all().size()), boxes);
+
+    tb->press(QStringLiteral("New"));
+    form.txtSandoghNum->setText(QStringLiteral("8"));
+    form.txtSandogName->setText(QStringLiteral("حياط"));
+    form.txtSandogDate->clear();
+    typeText(form.txtSandogDate, QStringLiteral("1405/9/5"));
+    tb->press(QStringLiteral("Update"));
+    EXPECT_FALSE(form.newFlag());
+    EXPECT_EQ(stored("1405/09/05"), 1);
+}
+
+// A date the box refuses is said once, naming the box, when the user
+// leaves it; لغو still leaves the entry without a second refusal.
+TEST_F(CashScreensTest, ARefusedDateIsSaidOnceAndCancelAlwaysLeaves)
+{
+    frmSandoq form(session);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.cmdNew->click();
+    form.cmbNoe->setCurrentIndex(0);
+    form.txtDateVariz->setFocus();
+    form.txtDateVariz->selectAll();
+    typeText(form.txtDateVariz, QStringLiteral("1405/13/40"));
+    messages.clear();
+    QTest::mouseClick(form.txtDescVariz, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(messages.texts(), QStringList{calendar::badDateRefusal(txt::kLblDate.trimmed())});
+    EXPECT_TRUE(form.txtDateVariz->hasFocus());
+    messages.clear();
+    messages.answerNext(true);
+    QTest::mouseClick(form.cmdUndo, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(form.newFlag());
+    for (const QString &m : messages.texts())
+        EXPECT_NE(m, calendar::badDateRefusal(txt::kLblDate.trimmed()));
 }
 
 TEST_F(CashScreensTest, EmptyCashBoxRegisterOffersOnlyNew)
@@ -633,7 +704,8 @@ TEST_F(CashScreensTest, KeysOfTheEntryBoxes)
     QTest::keyClick(form.txtDateVariz, Qt::Key_F7);
     EXPECT_EQ(form.txtDateVariz->text(), session.workingDate); // the working date, not the computer's
     typeText(form.txtCurVariz, QStringLiteral("12a۳"));
-    EXPECT_EQ(form.txtCurVariz->text(), QStringLiteral("123"));
+    EXPECT_EQ(form.txtCurVariz->text(), QStringLiteral("123")); // the letter refused with a sign
+    EXPECT_FALSE(ui::lastRefusedKey(form.txtCurVariz).isEmpty());
 
     frmInterData staff(session, frmInterData::ModePersonnel);
     staff.tlbPer->press(QStringLiteral("New"));
@@ -648,6 +720,51 @@ TEST_F(CashScreensTest, KeysOfTheEntryBoxes)
     ledger.cmbNoe->setCurrentIndex(0);
     typeText(ledger.cmbNoe, QStringLiteral("ب"));
     EXPECT_EQ(ledger.cmbNoe->currentText(), txt::kKindVariz);
+}
+
+// The ledger's amount, typed key by key: a fraction or a sign the box used
+// to drop ("0.5" stored as 5 rials, "-10000" as 10,000) is refused at the
+// save naming the box and stores nothing; a letter is refused as it is typed,
+// saying so beside the box.
+TEST_F(CashScreensTest, LedgerAmountIsStoredAsTypedOrRefusedNamingTheBox)
+{
+    frmSandoq form(session);
+    const QString box = txt::kLblMablagh.trimmed();
+    const auto stored = [&] { return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz")).toInt(); };
+    struct Case {
+        QString typed;
+        QString refusal; // at the save; empty: stored as typed
+        double amount;
+    };
+    const Case cases[] = {
+        {QStringLiteral("0.5"), reader::texts::fraction(box), 0},
+        {QStringLiteral("2.5"), reader::texts::fraction(box), 0},
+        {QStringLiteral("-10000"), reader::texts::negative(box), 0},
+        {QStringLiteral("1.500.000"), {}, 1500000},
+    };
+    for (const Case &c : cases) {
+        form.cmdNew->click();
+        form.cmbNoe->setCurrentIndex(0);
+        form.txtCurVariz->clear();
+        typeText(form.txtCurVariz, c.typed);
+        EXPECT_EQ(form.txtCurVariz->text(), c.typed);
+        const int before = stored();
+        messages.clear();
+        form.cmdSabt->click();
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(stored(), before + 1) << c.typed.toStdString();
+            EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT MAX(txtCurVariz) FROM Res_tblVariz")).toDouble(), c.amount);
+        } else {
+            EXPECT_EQ(messages.lastText(), c.refusal) << c.typed.toStdString();
+            EXPECT_EQ(stored(), before) << c.typed.toStdString();
+            form.cmdUndo->click();
+        }
+    }
+    form.cmdNew->click();
+    form.txtCurVariz->clear();
+    typeText(form.txtCurVariz, QStringLiteral("5000o"));
+    EXPECT_EQ(form.txtCurVariz->text(), QStringLiteral("5000"));
+    EXPECT_EQ(ui::lastRefusedKey(form.txtCurVariz), ui::texts::refusedKey(box, QStringLiteral("o")));
 }
 
 // What a hurried cashier types into the number boxes: each text is refused

@@ -191,12 +191,16 @@ protected:
 private:
     void check()
     {
-        const QString stored = CheckJalaliDate(m_box->text());
+        // The refusal names the box, as the save's and the service's do.
+        const QString stored = storedJalaliDate(m_box->text());
+        g_lastValid = !stored.isEmpty();
         if (stored.isEmpty()) {
+            ui::Messages::refuse(badDateRefusal(ui::boxName(m_box)));
             // After the box's own focus-out handling, which would drop a selection.
             QTimer::singleShot(0, m_box, [box = m_box, selectAll = m_selectAll] { ui::focusBackAfterRefusal(box, selectAll); });
             return;
         }
+        g_lastText = stored;
         m_box->setText(stored);
         if (m_onAccepted)
             m_onAccepted(stored);
@@ -210,10 +214,30 @@ private:
 
 } // namespace
 
+void dateBox(QLineEdit *box, const QString &name, bool required)
+{
+    ui::readingBox(box, name, {}, [required](const QString &text, const QString &n) { return readDate(text, n, required).refusal; });
+}
+
+QString readDateBox(QLineEdit *box, bool required)
+{
+    const DateReading r = readDate(box->text(), ui::boxName(box), required);
+    if (!r.ok()) {
+        if (box->isVisible() && box->isEnabled()) {
+            box->setFocus();
+            box->selectAll();
+        }
+        throw UserRefusal(r.refusal);
+    }
+    return r.stored;
+}
+
+DateEdit::DateEdit(const QString &name, QWidget *parent) : QLineEdit(parent) { dateBox(this, name); }
+
 void attachDateCheck(QLineEdit *box, bool selectAllOnReject, std::function<void(const QString &)> onAccepted)
 {
-    // A checked date box is a date box: digits (Persian ones folded) and "/".
-    ui::setDateInput(box);
+    if (!ui::isReadingBox(box))
+        dateBox(box);
     box->installEventFilter(new DateBoxFilter(box, selectAllOnReject, std::move(onAccepted)));
 }
 

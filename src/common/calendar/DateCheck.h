@@ -1,8 +1,7 @@
 #pragma once
+#include <QLineEdit>
 #include <QString>
 #include <functional>
-
-class QLineEdit;
 
 namespace tarvelo::calendar {
 
@@ -35,6 +34,18 @@ QString badDateRefusal(const QString &name);
 // whether it accepted, and the last accepted date (a rejection keeps it).
 bool CheckedDateValid();
 QString CheckedDateText();
+
+// A date box: the shared reading box (ui/NumberBoxes) reading its text with
+// readDate. `name` is how its refusals name it; empty: its caption.
+void dateBox(QLineEdit *box, const QString &name = {}, bool required = false);
+// The stored form of the date in the box ("" for an empty box that may be
+// empty), or a UserRefusal naming the box with the focus back in it.
+QString readDateBox(QLineEdit *box, bool required = true);
+
+class DateEdit : public QLineEdit {
+public:
+    explicit DateEdit(const QString &name = {}, QWidget *parent = nullptr);
+};
 
 // The date-box behaviour every screen shares: when the box loses the focus
 // with a text in it, the text is checked; a rejected box gets the focus back

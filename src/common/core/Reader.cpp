@@ -305,20 +305,4 @@ QString textRefusal(const QString &text, const QString &name, int maxLength)
     return {};
 }
 
-QString amountChars(const Field &field)
-{
-    QString chars = QStringLiteral("0123456789,.") + QChar(kArabicGroup);
-    if (field.negative)
-        chars += QLatin1Char('-');
-    return chars;
-}
-
-QString quantityChars(const Field &field)
-{
-    QString chars = amountChars(field);
-    if (field.decimals > 0)
-        chars += QStringLiteral("/") + QChar(kArabicDecimal);
-    return chars;
-}
-
 } // namespace tarvelo::reader

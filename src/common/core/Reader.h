@@ -83,11 +83,6 @@ TimeReading timeOfDay(const QString &text, const QString &name, bool required = 
 // says how long it may be.
 QString textRefusal(const QString &text, const QString &name, int maxLength);
 
-// The characters a box of each kind lets through as they are typed (after
-// Persian and Arabic-Indic digits became ASCII ones).
-QString amountChars(const Field &field);
-QString quantityChars(const Field &field);
-
 // The refusals, for tests and for services that phrase their own checks.
 namespace texts {
 QString empty(const QString &name);

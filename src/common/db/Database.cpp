@@ -1,5 +1,7 @@
 #include "common/db/Database.h"
 #include "common/db/DbError.h"
+#include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/db/DatabaseState.h"
 #include "common/db/GroupedRead.h"
 #include "common/db/PersianCollation.h"
@@ -19,6 +21,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <dlfcn.h>
 #include <poll.h>
 #include <string>
@@ -736,10 +739,26 @@ QString Database::schema() const { return d->schema; }
 QString Database::location() const { return d->display; }
 QSqlDatabase Database::qt() const { return QSqlDatabase::database(d->connectionName, false); }
 
+namespace {
+// Every write service stores through here: a value no column holds is
+// refused in Persian on both engines alike.
+void refuseUnstorable(const QVariantList &params)
+{
+    for (const QVariant &v : params) {
+        const int type = v.typeId();
+        if ((type == QMetaType::Double || type == QMetaType::Float) && !std::isfinite(v.toDouble()))
+            throw UserRefusal(texts::kUnstorableNumber);
+        if (type == QMetaType::QString && v.toString().contains(QChar(0)))
+            throw UserRefusal(texts::kUnstorableText);
+    }
+}
+} // namespace
+
 QSqlQuery Database::exec(const QString &sql, const QVariantList &params) const
 {
     if (!d)
         throw DbError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    refuseUnstorable(params);
     if (d->engine != Engine::Postgres)
         return run(sql, params);
     ensureConnected();

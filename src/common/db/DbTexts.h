@@ -17,6 +17,11 @@ inline const QString kConflict = QStringLiteral("ايستگاه ديگري هم�
 // changed it.
 inline const QString kChangedElsewhere = QStringLiteral("ايستگاه ديگري اين ركورد را تغيير داده است؛ دوباره باز نماييد");
 inline const QString kOther = QStringLiteral("خطا در ديتابيس");
+// What no column holds, refused before the engine sees it: PostgreSQL
+// refuses a NUL character with a bare error while SQLite stores it, and a
+// NaN passes every comparison of a check.
+inline const QString kUnstorableText = QStringLiteral("متن وارد شده نويسه نامعتبر دارد؛ آن را اصلاح نماييد");
+inline const QString kUnstorableNumber = QStringLiteral("عدد وارد شده نامعتبر است");
 // A text longer than its column: the refusal names it so.
 inline const QString kTypedText = QStringLiteral("متن وارد شده");
 inline const QString kTooLongNoLimit = QStringLiteral(" بيش از حد مجاز طولاني است");

@@ -2,7 +2,9 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCheckBox>
@@ -14,73 +16,6 @@
 #include <QWidget>
 
 namespace tarvelo::ui {
-
-CharsetValidator::CharsetValidator(const QString &allowed, QObject *parent) : QValidator(parent), m_allowed(allowed) {}
-
-QValidator::State CharsetValidator::validate(QString &input, int &) const
-{
-    input = toAsciiDigits(input);
-    for (const QChar c : input)
-        if (!m_allowed.contains(c))
-            return Invalid;
-    return Acceptable;
-}
-
-namespace {
-
-// The key filter of a reader box, carrying its field.
-class ReaderValidator : public CharsetValidator {
-public:
-    ReaderValidator(const reader::Field &field, bool isQuantity, QObject *parent)
-        : CharsetValidator(isQuantity ? reader::quantityChars(field) : reader::amountChars(field), parent),
-          field(field), quantity(isQuantity)
-    {
-    }
-    reader::Field field;
-    bool quantity;
-};
-
-const ReaderValidator *readerOf(const QWidget *box)
-{
-    const auto *edit = qobject_cast<const QLineEdit *>(box);
-    return edit ? dynamic_cast<const ReaderValidator *>(edit->validator()) : nullptr;
-}
-
-} // namespace
-
-void amountBox(QLineEdit *box, const reader::Field &field) { box->setValidator(new ReaderValidator(field, false, box)); }
-
-void quantityBox(QLineEdit *box, const reader::Field &field) { box->setValidator(new ReaderValidator(field, true, box)); }
-
-const reader::Field *readerField(const QWidget *box)
-{
-    const ReaderValidator *v = readerOf(box);
-    return v ? &v->field : nullptr;
-}
-
-double readBox(QLineEdit *box, const reader::Field &field, bool isQuantity)
-{
-    const reader::Reading r = isQuantity ? reader::quantity(box->text(), field) : reader::amount(box->text(), field);
-    if (!r.ok()) {
-        if (box->isVisible() && box->isEnabled()) {
-            box->setFocus();
-            box->selectAll();
-        }
-        throw UserRefusal(r.refusal);
-    }
-    return r.value;
-}
-
-double readBox(QLineEdit *box)
-{
-    if (const ReaderValidator *v = readerOf(box))
-        return readBox(box, v->field, v->quantity);
-    return readBox(box, reader::Field{box->objectName()});
-}
-
-void setNumberInput(QLineEdit *box) { box->setValidator(new CharsetValidator(kNumberChars, box)); }
-void setQuantityInput(QLineEdit *box) { box->setValidator(new CharsetValidator(kQuantityChars, box)); }
-void setDateInput(QLineEdit *box) { box->setValidator(new CharsetValidator(kDateChars, box)); }
 
 namespace {
 
@@ -187,12 +122,33 @@ namespace {
 bool g_refocusing = false;
 }
 
+bool abandonsEntry(const QWidget *w)
+{
+    const auto *b = qobject_cast<const QAbstractButton *>(w);
+    if (!b)
+        return false;
+    if (b->property("abandonsEntry").toBool())
+        return true;
+    static const QStringList names{QStringLiteral("Undo"), QStringLiteral("Cancel"), QStringLiteral("Close"), QStringLiteral("Exit")};
+    static const QStringList captions{QStringLiteral("لغو"), QStringLiteral("انصراف"), QStringLiteral("خروج")};
+    const QString name = b->objectName();
+    if (name.startsWith(QLatin1String("cmd"), Qt::CaseInsensitive))
+        for (const QString &n : names)
+            if (name.mid(3).startsWith(n, Qt::CaseInsensitive))
+                return true;
+    return captions.contains(b->text().remove(QLatin1Char('&')).trimmed());
+}
+
 bool leavesTheBox(const QEvent *event)
 {
     if (event->type() != QEvent::FocusOut || g_refocusing)
         return false;
     const Qt::FocusReason why = static_cast<const QFocusEvent *>(event)->reason();
-    return why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason;
+    if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason)
+        return false;
+    // The focus going to لغو or a closing button: the entry is left as it
+    // is, its boxes are not read again.
+    return !abandonsEntry(QApplication::focusWidget());
 }
 
 void focusBackAfterRefusal(QWidget *box, bool selectAll)

@@ -1,8 +1,7 @@
 #pragma once
-#include "common/core/Reader.h"
+#include "common/ui/NumberBoxes.h"
 
 #include <QString>
-#include <QValidator>
 
 #include <functional>
 
@@ -13,39 +12,6 @@ class QWidget;
 
 namespace tarvelo::ui {
 
-// Number boxes take "0123456789", quantity boxes also ".", date boxes
-// "0123456789/". Persian and Arabic-Indic digits are accepted and stored as
-// ASCII digits; any other character is refused as it is typed or pasted.
-class CharsetValidator : public QValidator {
-public:
-    CharsetValidator(const QString &allowed, QObject *parent = nullptr);
-    State validate(QString &input, int &pos) const override;
-
-private:
-    QString m_allowed;
-};
-
-inline const QString kNumberChars = QStringLiteral("0123456789");
-inline const QString kQuantityChars = QStringLiteral("0123456789.");
-inline const QString kDateChars = QStringLiteral("0123456789/");
-
-// A box read by the shared reader: as it is typed (characters the reader
-// never takes are dropped, digits of any script become ASCII ones) and at
-// the save through readBox. The field travels with the box.
-void amountBox(QLineEdit *box, const reader::Field &field);
-void quantityBox(QLineEdit *box, const reader::Field &field);
-// The field of a box made by amountBox/quantityBox, or nullptr.
-const reader::Field *readerField(const QWidget *box);
-// What the box holds, as the reader reads it at the save (a value still in
-// the box counts); a refusal puts the focus back in the box, its text
-// selected, and throws the Persian refusal (a UserRefusal).
-double readBox(QLineEdit *box);
-// The same for a box the reader does not know yet, with its field given here.
-double readBox(QLineEdit *box, const reader::Field &field, bool isQuantity = false);
-
-void setNumberInput(QLineEdit *box);
-void setQuantityInput(QLineEdit *box);
-void setDateInput(QLineEdit *box);
 // The box takes no typed or pasted text: its value is a choice from its
 // list (or what the program sets).
 void chooseFromListOnly(QComboBox *box);
@@ -61,7 +27,10 @@ QObject *typedBox(QObject *watched);
 // True for a focus-out that leaves the box: not one taken for a moment by a
 // message box over the window or a list popping up, after which the focus
 // comes back. Work run on leaving a box (a lookup that may warn) runs once.
+// Not when the focus goes to a button that abandons the entry (لغو, a
+// closing button, or one with the property "abandonsEntry").
 bool leavesTheBox(const QEvent *event);
+bool abandonsEntry(const QWidget *w);
 // Puts the focus back in a box whose text was just refused (its text
 // selected when `selectAll`). The box the focus leaves for it is not left by
 // the user (leavesTheBox is false for that focus-out): two refused boxes

@@ -165,7 +165,7 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
     txtDateTa = named(new QLineEdit(fraRep), "txtDateTa");
     txtDateE = named(new QLineEdit(fraRep), "txtDateE");
     for (QLineEdit *e : {txtDateAz, txtDateTa, txtDateE}) {
-        ui::setDateInput(e);
+        calendar::dateBox(e);
         calendar::attachDateCheck(e, true);
     }
     rf->addRow(t::kDateFrom, txtDateAz);

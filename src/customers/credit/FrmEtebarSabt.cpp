@@ -1,4 +1,5 @@
 #include "customers/credit/FrmEtebarSabt.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/Reader.h"
 #include "callerid/core/CallerIdSettings.h"
 #include "app/settings/PrintRoutes.h"
@@ -44,7 +45,7 @@ QLineEdit *pinBox(QWidget *parent, const char *name)
 {
     auto *e = named(new QLineEdit(parent), name);
     e->setEchoMode(QLineEdit::Password);
-    ui::setNumberInput(e);
+    ui::codeBox(e);
     return e;
 }
 
@@ -64,12 +65,10 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     setWindowTitle(txt::kWithdrawCaption);
     auto *v = new QVBoxLayout(this);
     auto *f = new QFormLayout;
-    txtCode = named(new QLineEdit(this), "txtCode");
-    ui::setNumberInput(txtCode);
+    txtCode = named(new ui::CodeEdit(QString(), this), "txtCode");
     lblName = named(new QLabel(this), "lblName");
     lblMandeh = named(new QLabel(this), "lblMandeh");
-    txtCur = named(new QLineEdit(this), "txtCur");
-    ui::setNumberInput(txtCur);
+    txtCur = named(new ui::AmountEdit(reader::Field{}, this), "txtCur");
     TypeMahalKasr = named(new QComboBox(this), "TypeMahalKasr");
     TypeMahalKasr->addItems({txt::kPlaceShop, txt::kPlaceClothes, txt::kPlaceHousehold});
     ui::chooseFromListOnly(TypeMahalKasr);
@@ -106,10 +105,8 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
 
     FraRep = named(new QGroupBox(t::kWithdrawalReport, this), "FraRep");
     auto *rf = new QFormLayout(FraRep);
-    txtDateRep = named(new QLineEdit(FraRep), "txtDateRep");
-    txtDateRepTa = named(new QLineEdit(FraRep), "txtDateRepTa");
-    ui::setDateInput(txtDateRep);
-    ui::setDateInput(txtDateRepTa);
+    txtDateRep = named(new calendar::DateEdit(QString(), FraRep), "txtDateRep");
+    txtDateRepTa = named(new calendar::DateEdit(QString(), FraRep), "txtDateRepTa");
     cmdAll = named(new QPushButton(t::kListTotals, FraRep), "cmdAll");
     cmdTafkik = named(new QPushButton(t::kListDetail, FraRep), "cmdTafkik");
     rf->addRow(t::kDateFrom, txtDateRep);

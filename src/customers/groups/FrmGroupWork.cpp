@@ -54,14 +54,13 @@ FrmGroupWork::FrmGroupWork(Session &session, QWidget *parent, Picker picker)
     GroupName->setMaxLength(255);
     chkMaliyat = named(new QCheckBox(t::kTax, this), "chkMaliyat");
     chkService = named(new QCheckBox(t::kServiceCharge, this), "chkService");
-    txtDarsad = named(new QLineEdit(this), "txtDarsad");
-    txtDarsad->setMaxLength(2);
     {
         reader::Field percent{t::kPercent};
         percent.required = false;
         percent.most = 100;
-        ui::amountBox(txtDarsad, percent);
+        txtDarsad = named(new ui::AmountEdit(percent, this), "txtDarsad");
     }
+    txtDarsad->setMaxLength(3); // 100 is a percentage it takes
     chkNoEshterak = named(new QCheckBox(t::kNoSubscription, this), "chkNoEshterak");
     CodeEshterak = named(new QLineEdit(this), "CodeEshterak");
     CodeEshterak->setReadOnly(true);

@@ -147,7 +147,7 @@ QWidget *frmMoshtari::addBox(QWidget *parent, QFormLayout *form, const QString &
     if (!box) {
         auto *line = new QLineEdit(parent);
         if (kNumberBoxes.contains(column))
-            ui::setNumberInput(line);
+            ui::codeBox(line);
         box = line;
     }
     box->setObjectName(objectName);
@@ -253,7 +253,7 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
     cmdDateEsh->setObjectName(QStringLiteral("cmdDateEsh"));
     cmdDateEsh->setToolTip(txt::kTodayTip);
     txtDateEsh = static_cast<QLineEdit *>(addBox(basic, f, s(u"DateStart"), s(u"txtDateEsh"), s(u"تاريخ اشتراک"), nullptr, cmdDateEsh));
-    ui::setDateInput(txtDateEsh);
+    calendar::dateBox(txtDateEsh);
     txtName = static_cast<QLineEdit *>(addBox(basic, f, s(u"FirstName"), s(u"txtName"), s(u"نام")));
     txtLastName = static_cast<QLineEdit *>(addBox(basic, f, s(u"LastName"), s(u"txtLastName"), s(u"نام خانوادگي")));
     txtTel = static_cast<QLineEdit *>(addBox(basic, f, s(u"TelMahal"), s(u"txtTel"), s(u"شماره تلفن")));
@@ -312,7 +312,7 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
         // Write-only: a typed PIN replaces the stored hash; nothing is shown back.
         txtPassMoshtari = new QLineEdit(more);
         txtPassMoshtari->setEchoMode(QLineEdit::Password);
-        ui::setNumberInput(txtPassMoshtari);
+        ui::codeBox(txtPassMoshtari);
         addBox(more, g3, {}, s(u"txtPassMoshtari"), s(u"پاسورد"), txtPassMoshtari);
     }
     if (!console) {

@@ -139,8 +139,7 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
     lblSms = named(new QLabel(t::kBuyDate, group), QStringLiteral("lblSms"));
     txtDateSms = named(new QLineEdit(group), QStringLiteral("txtDateSms"));
     cmdDate = named(new QPushButton(t::kApply, group), QStringLiteral("cmdDate"));
-    txtNumberM = named(new QLineEdit(group), QStringLiteral("txtNumberM"));
-    ui::setNumberInput(txtNumberM);
+    txtNumberM = named(new ui::CodeEdit(QString(), group), QStringLiteral("txtNumberM"));
     txtNumberM->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{lblSms, txtDateSms, cmdDate, txtNumberM})
         date->addWidget(w);

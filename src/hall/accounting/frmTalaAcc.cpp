@@ -74,11 +74,9 @@ frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(pa
     lblDescNum->setVisible(false);
     for (QLabel *l : {lblnumGh, lblNameTaraf})
         l->setFrameShape(QFrame::Panel);
-    txtNumberSanadAcc = named(new QLineEdit(postingTab), "txtNumberSanadAcc");
-    txtDateSanadAcc = named(new QLineEdit(postingTab), "txtDateSanadAcc");
+    txtNumberSanadAcc = named(new ui::CodeEdit(QString(), postingTab), "txtNumberSanadAcc");
+    txtDateSanadAcc = named(new calendar::DateEdit(QString(), postingTab), "txtDateSanadAcc");
     txtDescSanadAcc = named(new QLineEdit(postingTab), "txtDescSanadAcc");
-    ui::setNumberInput(txtNumberSanadAcc);
-    ui::setDateInput(txtDateSanadAcc);
     calendar::attachDateCheck(txtDateSanadAcc);
     cmbParty = named(new QComboBox(postingTab), "cmbParty");
     ui::chooseFromListOnly(cmbParty);

@@ -58,7 +58,7 @@ QString plain(double v) { return QString::number(v, 'f', 0); }
 
 // Amount boxes take digits; the separators in them come from the recompute.
 // Amount boxes let through what the shared reader takes ("1.500.000", "۱٬۵۰۰").
-void amountInput(QLineEdit *box) { box->setValidator(new ui::CharsetValidator(reader::amountChars({}), box)); }
+void amountInput(QLineEdit *box) { ui::amountBox(box, reader::Field{}); }
 
 QTableWidget *grid(QWidget *parent, const char *name, const QStringList &headers)
 {
@@ -198,14 +198,14 @@ void FrmTalaQarardad::buildEntryTab(QWidget *tab)
     TarafQar->setReadOnly(true);
     MablaghDaryafti->setReadOnly(true);
     for (QLineEdit *e : {NumQar, Tedad, DarsadService, DarsadPishbini})
-        ui::setNumberInput(e);
+        ui::amountBox(e, reader::Field{});
     for (QLineEdit *e : {MablaqInter, MablaqSrevice, MablaqSayer, MablaqPazirayee, MablaghPishbini, MablaqTakhfif, MablaqTakhfifPer,
                          MablaqTakhfifCo, MablaqCol, Maliyat3, MablaqGhbelP, MablaqPish, MablaghMarjoee, MablaqMandeh})
         amountInput(e);
-    ui::setDateInput(DateEmza);
-    ui::setDateInput(DateQar);
+    calendar::dateBox(DateEmza);
+    calendar::dateBox(DateQar);
     for (QLineEdit *e : {TimeAz, TimeTa})
-        e->setValidator(new ui::CharsetValidator(u("0123456789:"), e));
+        ui::timeBox(e);
     optVaze1 = named(new QRadioButton(u("قرارداد در انتظار"), SSFrame6), "optVaze1");
     optVaze2 = named(new QRadioButton(u("قرارداد انجام شد"), SSFrame6), "optVaze2");
     optVaze3 = named(new QRadioButton(u("قرارداد فسخ گرديد"), SSFrame6), "optVaze3");
@@ -450,8 +450,8 @@ void FrmTalaQarardad::buildListTab(QWidget *tab)
     R_Tarafe = edit("R_Tarafe");
     R_Tarafe->setVisible(false);
     txtTarraf = edit("txtTarraf");
-    ui::setDateInput(txtDateAz);
-    ui::setDateInput(txtDateTa);
+    calendar::dateBox(txtDateAz);
+    calendar::dateBox(txtDateTa);
     cmdTaraf = named(new QPushButton(u("..."), tab), "cmdTaraf");
     cmdTaraf->setFixedWidth(28);
     auto combo = [tab](const char *name) {

@@ -249,11 +249,11 @@ GuestCheck GuestHouseService::validate(const GuestStay &s)
         return {GuestField::Companions, t::kNotANumber};
     const QString in = calendar::storedJalaliDate(s.dateIn);
     if (in.isEmpty())
-        return {GuestField::DateIn, calendar::texts::kBadDateFormat};
+        return {GuestField::DateIn, calendar::badDateRefusal(t::kDateIn)};
     if (!s.dateOut.trimmed().isEmpty()) {
         const QString out = calendar::storedJalaliDate(s.dateOut);
         if (out.isEmpty())
-            return {GuestField::DateOut, calendar::texts::kBadDateFormat};
+            return {GuestField::DateOut, calendar::badDateRefusal(t::kDateOut)};
         if (out < in)
             return {GuestField::DateOut, t::kExitBeforeEntry};
     }
@@ -396,7 +396,7 @@ GuestCheck GuestHouseService::validate(const GuestCharge &c) const
     if (c.place.isEmpty())
         return {GuestField::Place, t::kPlaceMissing};
     if (calendar::storedJalaliDate(c.date).isEmpty())
-        return {GuestField::Date, calendar::texts::kBadDateFormat};
+        return {GuestField::Date, calendar::badDateRefusal(t::kChargeDate)};
     if (!chargeAmount(c.amount))
         return {GuestField::Amount, t::kChargeAmountWrong};
     return {};

@@ -236,12 +236,12 @@ void FrmGuest::buildStaysPage(QWidget *page)
     arrangeRegister(page, panel, filter, GridGuest, bar);
 
     for (QLineEdit *b : {txtDateInter, txtFilter1, txtFilter2})
-        ui::setDateInput(b);
+        calendar::dateBox(b);
     // The date boxes, and the filter value that may be a date, show a whole date.
     for (QLineEdit *b : {txtDateInter, txtDateExit, txtFilter, txtFilter1, txtFilter2})
         ui::keepTextInView(b, kWidestDate);
     for (QLineEdit *b : {txtShab, txtHamrah})
-        ui::setNumberInput(b);
+        ui::amountBox(b, reader::Field{});
     for (QLineEdit *b : {txtDateInter, txtDateExit, txtFilter1, txtFilter2})
         calendar::attachDateCheck(b);
     txtName->setEnabled(false);
@@ -352,7 +352,7 @@ void FrmGuest::buildChargesPage(QWidget *page)
     arrangeRegister(page, panel, filter, GridHazineh, bar);
 
     for (QLineEdit *b : {txtFilterHaz1, txtFilterHaz2})
-        ui::setDateInput(b);
+        calendar::dateBox(b);
     for (QLineEdit *b : {txtHDate, txtFilterHaz, txtFilterHaz1, txtFilterHaz2})
         ui::keepTextInView(b, kWidestDate);
     for (QLineEdit *b : {txtHDate, txtFilterHaz1, txtFilterHaz2})
@@ -407,7 +407,7 @@ void FrmGuest::buildReportPage(QWidget *page)
     ui::keepRowsInView(GridGuestRep);
     cmbTypeRep = combo(page, "cmbTypeRep", {}, true);
     cmbMahalRep = combo(page, "cmbMahalRep", {}, false);
-    cmbMahalRep->lineEdit()->setValidator(new ui::CharsetValidator(ui::kNumberChars, cmbMahalRep));
+    ui::codeBox(cmbMahalRep->lineEdit());
     cmbRepSort = combo(page, "cmbRepSort", GuestHouseService::reportSorts(), true);
     cmbRepSort->setCurrentIndex(0);
     optRaked = named(new QRadioButton(t::kSettled, page), "optRaked");
@@ -427,8 +427,8 @@ void FrmGuest::buildReportPage(QWidget *page)
     cmdGoBack = button(page, "cmdGoBack", t::kGoBack);
     lblRecRep = ui::namedLabel(page, u("lblRecRep"), {});
     for (QLineEdit *b : {txtDateAzRep, txtDateTaRep})
-        ui::setDateInput(b), calendar::attachDateCheck(b);
-    ui::setNumberInput(txtCodeRep);
+        calendar::dateBox(b), calendar::attachDateCheck(b);
+    ui::codeBox(txtCodeRep);
 
     auto *frame = new QGridLayout;
     frame->addWidget(new QLabel(t::kFrom), 0, 0);
@@ -918,7 +918,8 @@ void FrmGuest::showCharge(const GuestCharge &listed)
     txtHName->setText(c.name);
     txtHCode->setText(c.code);
     txtHDate->setText(c.date);
-    txtHCur->setText(c.amount);
+    // Grouped as the list shows it; the box reads "1,250,000" back as typed.
+    txtHCur->setText(money(c.amount));
     txtHDesc->setText(c.description);
     cmbHType->setCurrentText(c.kind);
     cmbHMahal->setCurrentText(c.place);

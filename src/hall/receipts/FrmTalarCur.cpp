@@ -44,8 +44,8 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     NameMoshtari = named(new QLineEdit(this), "NameMoshtari");
     CodeMoshtari->setReadOnly(true); // the contract's party, never typed
     NameMoshtari->setReadOnly(true);
-    DateCurTalar = named(new QLineEdit(this), "DateCurTalar");
-    CurTalar = named(new QLineEdit(this), "CurTalar");
+    DateCurTalar = named(new calendar::DateEdit(QString(), this), "DateCurTalar");
+    CurTalar = named(new ui::AmountEdit(reader::Field{}, this), "CurTalar");
     TypeDaryaft = named(new QComboBox(this), "TypeDaryaft");
     TypeDaryaft->setEditable(true);
     TypeDaryaft->addItems({texts::kCash, QStringLiteral("واريز"), QStringLiteral("چک"), QStringLiteral("کارت خوان")});
@@ -66,8 +66,6 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     cmdDel = named(new QPushButton(QStringLiteral("حذف"), this), "cmdDel");
     cmdGhabz = named(new QPushButton(QStringLiteral("قبض"), this), "cmdGhabz");
     cmdPrint = named(new QPushButton(QStringLiteral("چاپ"), this), "cmdPrint");
-    ui::setDateInput(DateCurTalar);
-    ui::setNumberInput(CurTalar);
 
     auto *form = new QGridLayout;
     form->addWidget(new QLabel(QStringLiteral("کد و نام طرف قرارداد"), this), 0, 0);

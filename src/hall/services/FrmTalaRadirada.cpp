@@ -57,9 +57,9 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, qint64 contractId, 
     SSTab1 = named(new QTabWidget(this), "SSTab1");
 
     auto *catalogue = new QWidget;
-    CodeRadirada = named(new QLineEdit(catalogue), "CodeRadirada");
+    CodeRadirada = named(new ui::CodeEdit(QString(), catalogue), "CodeRadirada");
     NameKhQar = named(new QLineEdit(catalogue), "NameKhQar");
-    MablaqRadirada = named(new QLineEdit(catalogue), "MablaqRadirada");
+    MablaqRadirada = named(new ui::AmountEdit(reader::Field{}, catalogue), "MablaqRadirada");
     RakedKh = named(new QCheckBox(QStringLiteral("غير فعال"), catalogue), "RakedKh");
     ShameleService = named(new QCheckBox(QStringLiteral("شامل حق سرويس"), catalogue), "ShameleService");
     ShameleMaliat = named(new QCheckBox(QStringLiteral("شامل ماليات بر ارزش افزوده"), catalogue), "ShameleMaliat");
@@ -74,8 +74,6 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, qint64 contractId, 
     ui::keepRowsInView(GridKh);
     GridKh->setColumnCount(4);
     GridKh->setHorizontalHeaderLabels({QString(), QStringLiteral("كد"), QStringLiteral("نام خدمات"), QStringLiteral("مبلغ")});
-    ui::setNumberInput(CodeRadirada);
-    ui::setNumberInput(MablaqRadirada);
     auto *cg = new QGridLayout(catalogue);
     cg->addWidget(new QLabel(QStringLiteral("كد"), catalogue), 0, 0);
     cg->addWidget(CodeRadirada, 0, 1);
@@ -101,7 +99,7 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, qint64 contractId, 
     MablaqKhColQar = named(new QLineEdit(lines), "MablaqKhColQar");
     DescKhQar = named(new QLineEdit(lines), "DescKhQar");
     for (QLineEdit *box : {MablaqKhQar, TedadKhQar, MablaqKhColQar})
-        ui::setNumberInput(box);
+        ui::amountBox(box, reader::Field{});
     GridKhS = named(new QTableWidget(lines), "GridKhS");
     GridKhS->setColumnCount(4);
     GridKhS->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("نام خدمات"), QStringLiteral("مبلغ")});

@@ -1,4 +1,5 @@
 #include "hall/core/GuestHouse.h"
+#include "common/calendar/DateCheck.h"
 #include "common/testing/Paper.h"
 #include "hall/core/GuestTexts.h"
 #include "hall/printouts/GuestLayouts.h"
@@ -95,7 +96,7 @@ TEST_F(GuestHouseTest, StaySaveRefusesEachMissingBoxInOrder)
         {[](GuestStay &g) { g.nights = s("-3"); }, GuestField::Nights, t::kNotANumber},
         {[](GuestStay &g) { g.companions = s("abc"); }, GuestField::Companions, t::kNotANumber},
         {[](GuestStay &g) { g.companions = s("-3"); }, GuestField::Companions, t::kNotANumber},
-        {[](GuestStay &g) { g.dateIn = s("1403/13/45"); }, GuestField::DateIn, calendar::texts::kBadDateFormat},
+        {[](GuestStay &g) { g.dateIn = s("1403/13/45"); }, GuestField::DateIn, calendar::badDateRefusal(t::kDateIn)},
         // An exit on or after the entry, and no companions, are fine.
         {[](GuestStay &g) { g.dateOut = s("1403/02/10"); g.companions.clear(); }, GuestField::None, {}},
     };
@@ -289,7 +290,7 @@ TEST_F(GuestHouseTest, ChargeSaveChecksYearFirstAndReadsAmountsWhole)
         {"1403/02/10", "12ab", GuestField::Amount, t::kChargeAmountWrong},
         {"1403/02/10", "0.5", GuestField::Amount, t::kChargeAmountWrong}, // no half rial
         {"1403/02/10", "1500.5", GuestField::Amount, t::kChargeAmountWrong},
-        {"1403/13/01", "1000", GuestField::Date, s("فرمت تاريخ وارد شده اشتباه مي\u200Cباشد")},
+        {"1403/13/01", "1000", GuestField::Date, calendar::badDateRefusal(t::kChargeDate)},
     };
     for (const auto &[date, amount, field, text] : bad) {
         GuestCharge c = charge(date, amount);
@@ -303,8 +304,8 @@ TEST_F(GuestHouseTest, StayDatesAreRealAndAPlaceIsSharedOnlyWhenTheUserSaysSo)
 {
     GuestHouseService service(session);
     const std::tuple<const char *, const char *, GuestField, QString> bad[] = {
-        {"abcd", "", GuestField::DateIn, s("فرمت تاريخ وارد شده اشتباه مي\u200Cباشد")},
-        {"1403/02/10", "1403/02/40", GuestField::DateOut, s("فرمت تاريخ وارد شده اشتباه مي\u200Cباشد")},
+        {"abcd", "", GuestField::DateIn, calendar::badDateRefusal(t::kDateIn)},
+        {"1403/02/10", "1403/02/40", GuestField::DateOut, calendar::badDateRefusal(t::kDateOut)},
         {"1403/02/10", "1403/02/01", GuestField::DateOut, t::kExitBeforeEntry},
     };
     for (const auto &[in, out, field, text] : bad) {

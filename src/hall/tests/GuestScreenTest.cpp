@@ -154,6 +154,14 @@ TEST_F(GuestScreenTest, ChargeIsEnteredAndReportedAsAUserDoes)
     ASSERT_EQ(form.GridHazineh->rowCount(), 1);
     EXPECT_EQ(form.GridHazineh->item(0, 3)->text(), s("1,500,000"));
     EXPECT_EQ(mainDb().scalar(s("SELECT txtHCur FROM Res_tblGuestHaz")).toDouble(), 1500000);
+    // Browsing shows the amount grouped (it showed "1500000"), and an edit saved
+    // without touching it stores the same figure.
+    form.GridHazineh->setCurrentCell(0, 0);
+    Q_EMIT form.GridHazineh->cellClicked(0, 0);
+    EXPECT_EQ(form.txtHCur->text(), s("1,500,000"));
+    form.tlbHazineh.Edit->click();
+    form.tlbHazineh.Update->click();
+    EXPECT_EQ(mainDb().scalar(s("SELECT txtHCur FROM Res_tblGuestHaz")).toDouble(), 1500000);
 
     // A code filter with letters is a message; the list stays as it was.
     form.cmbFilterHaz->setCurrentIndex(3);

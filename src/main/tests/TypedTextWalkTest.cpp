@@ -3,10 +3,13 @@
 // "-10000", "abc", 10^15, Persian and Arabic digits, an empty box, a
 // 10,000-letter text) goes into each of its boxes and the screen saves (F4
 // and its save button, the value still in its box). Each text is refused in
-// Persian, never in English or as a database error, and a number box holds
-// only what the shared reader reads.
+// Persian, never in English or as a database error, and a number, code or
+// date box holds exactly what was typed or pasted (digits of any script as
+// ASCII ones), or it refused the key or the paste with a sign in the status
+// line.
 #include "app/shell/Commands.h"
 #include "app/shell/ScreenPresenter.h"
+#include "common/core/Digits.h"
 #include "common/core/Reader.h"
 #include "main/tests/ProgramScreensFixture.h"
 #include "common/ui/InputFilters.h"
@@ -20,6 +23,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QClipboard>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 
@@ -36,26 +41,41 @@ const QStringList &typedTexts()
     static const QStringList t{QStringLiteral("12abc"),  QStringLiteral("1.500.000"), QStringLiteral("0.5"),
                                QStringLiteral("-10000"), QStringLiteral("abc"),       QStringLiteral("1000000000000000"),
                                QStringLiteral("۱۲۳۴"),   QStringLiteral("١٢٣٤"),       QString(),
-                               QString(10000, QChar(0x0645))};
+                               QString(10000, QChar(0x0645)), QStringLiteral("  12  ")};
     return t;
 }
 
-// A box that takes numbers or dates: the shared reader's, or one with a key filter.
-bool isNumberBox(const QLineEdit *e)
-{
-    return ui::readerField(e) || dynamic_cast<const ui::CharsetValidator *>(e->validator());
-}
+// A box that takes numbers, codes or dates: the shared reading box.
+bool isNumberBox(const QLineEdit *e) { return ui::isReadingBox(e); }
+
+// The signs boxes give in the status line for a key or a paste they refused.
+class Signs : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StatusTip)
+            if (const QString tip = static_cast<QStatusTipEvent *>(event)->tip(); !tip.isEmpty())
+                last = tip;
+        return false;
+    }
+    QString last;
+};
 
 bool typable(const QLineEdit *e) { return e->isVisible() && e->isEnabled() && !e->isReadOnly(); }
 
-// As a user types it: key by key, so a box's filter sees each one.
+bool pasted(const QString &text) { return text.size() > 64 || text.startsWith(QLatin1Char(' ')); }
+
+// As a user types it: key by key, so a box's filter sees each one; a long
+// text, and one with blanks around it, is pasted.
 void type(QLineEdit *box, const QString &text)
 {
     box->setFocus();
     box->selectAll();
     box->del();
-    if (text.size() > 64) {
-        box->insert(text); // pasted
+    if (pasted(text)) {
+        QApplication::clipboard()->setText(text);
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(box, &paste);
         return;
     }
     for (const QChar c : text) {
@@ -134,6 +154,16 @@ protected:
         session.fiscalYear = QStringLiteral("1403");
         session.workingDate = QStringLiteral("1403/01/05");
     }
+
+    // Rows written since the connections opened (SQLite counts them; 0 on a server).
+    qint64 written() const
+    {
+        qint64 n = 0;
+        for (db::Role role : {db::Role::Main, db::Role::Security})
+            if (const db::Database &d = database(role); d.engine() == db::Engine::Sqlite)
+                n += d.scalar(QStringLiteral("SELECT total_changes()")).toLongLong();
+        return n;
+    }
 };
 
 TEST_F(TypedTextWalkTest, EveryBoxOfEveryScreenRefusesInPersianOrHoldsWhatTheReaderReads)
@@ -158,7 +188,9 @@ TEST_F(TypedTextWalkTest, EveryBoxOfEveryScreenRefusesInPersianOrHoldsWhatTheRea
         }
     }
     QStringList faults;
-    int boxes = 0, numberBoxes = 0;
+    Signs signs;
+    qApp->installEventFilter(&signs);
+    int boxes = 0, numberBoxes = 0, saves = 0;
     for (const auto &[form, mode] : all) {
         const QString name = form + QLatin1Char(' ') + mode.toString();
         for (const QString &text : typedTexts()) {
@@ -187,8 +219,12 @@ TEST_F(TypedTextWalkTest, EveryBoxOfEveryScreenRefusesInPersianOrHoldsWhatTheRea
                 // Text boxes get what no number box takes: letters, and the long phrase.
                 if (!isNumberBox(e) && text != QLatin1String("abc") && text.size() < 100)
                     continue;
+                signs.last.clear();
                 type(e, text);
                 typed << e;
+                // What the box kept: all of it, or it said why not.
+                if (e && isNumberBox(e) && e->text() != toAsciiDigits(text) && !signs.last.contains(ui::boxName(e)))
+                    faults << QStringLiteral("%1: %2 kept \"%3\" of \"%4\" without a word").arg(name, e->objectName(), e->text().left(40), text.left(20));
             }
             if (text.isEmpty()) {
                 boxes += int(typed.size());
@@ -200,15 +236,24 @@ TEST_F(TypedTextWalkTest, EveryBoxOfEveryScreenRefusesInPersianOrHoldsWhatTheRea
             for (const auto &e : typed)
                 if (e && isNumberBox(e) && e->text().contains(letters))
                     faults << QStringLiteral("%1: %2 holds \"%3\"").arg(name, e->objectName(), e->text().left(40));
+            const qint64 writtenBefore = written();
             if (w)
                 key(w, Qt::Key_F4);
             QApplication::processEvents();
             if (w)
                 pressSave(w);
             QApplication::processEvents();
-            for (const QString &m : messages.texts().mid(shownBefore.size()))
+            const QStringList said = messages.texts().mid(shownBefore.size());
+            for (const QString &m : said)
                 if (const QString why = foreign(m); !why.isEmpty())
                     faults << QStringLiteral("%1 \"%2\": %3").arg(name, text.left(20), why);
+            // What is stored is what was typed: a save that wrote while a box
+            // held a figure the reader refuses said so naming the box.
+            if (written() > writtenBefore && ++saves)
+                for (const auto &e : typed)
+                    if (e && isNumberBox(e) && !e->text().trimmed().isEmpty() && !ui::boxRefusal(e).isEmpty()
+                        && std::none_of(said.begin(), said.end(), [&](const QString &m) { return m.contains(ui::boxName(e)); }))
+                        faults << QStringLiteral("%1: saved while %2 held \"%3\"").arg(name, e->objectName(), e->text().left(20));
             if (w) {
                 if (QWidget *f = QApplication::focusWidget())
                     f->clearFocus();
@@ -219,11 +264,13 @@ TEST_F(TypedTextWalkTest, EveryBoxOfEveryScreenRefusesInPersianOrHoldsWhatTheRea
         }
     }
     closer.stop();
+    qApp->removeEventFilter(&signs);
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     if (qEnvironmentVariable("TARVELO_WALK_FORM").isEmpty())
         EXPECT_GT(numberBoxes, 50) << boxes;
-    std::cout << all.size() << " openings, " << boxes << " boxes typed into, " << numberBoxes << " of them number boxes" << std::endl;
+    std::cout << all.size() << " openings, " << boxes << " boxes typed into, " << numberBoxes << " of them number boxes, "
+              << saves << " saves that wrote" << std::endl;
 }
 
 } // namespace

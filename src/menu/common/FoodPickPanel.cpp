@@ -69,11 +69,10 @@ FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(p
     GridView->setSelectionMode(QAbstractItemView::SingleSelection);
     GridView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridView->horizontalHeader()->setStretchLastSection(true);
-    txtNumber = named(new QLineEdit(this), "txtNumber");
+    txtNumber = named(new ui::QuantityEdit(reader::Field{QString(), true, false, 3}, this), "txtNumber");
     txtDesc = named(new QLineEdit(this), "txtDesc");
     cmdAddItem = named(new QPushButton(QStringLiteral("+"), this), "cmdAddItem");
     cmdClose = named(new QPushButton(QStringLiteral("X"), this), "cmdClose");
-    ui::setQuantityInput(txtNumber);
     auto *g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("دسته بندي"), this), 0, 0);
     g->addWidget(cmbGhazaDasteh, 0, 1);

@@ -1,6 +1,7 @@
 #include "menu/core/DailyMenu.h"
 
 #include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/session/Session.h"
@@ -33,7 +34,7 @@ std::optional<Refusal> DailyMenuService::save(const DailyRow &row, qint64 rowId,
     // A real Jalali day, stored as yyyy/mm/dd so the list sorts by it.
     const QString date = calendar::normalisedJalali(row.date);
     if (date.isEmpty())
-        return Refusal{calendar::texts::kBadDateFormat};
+        return Refusal{calendar::badDateRefusal(texts::kDate)};
     if (rowId == 0) {
         const qint64 id = m_db.insert(s("Res_tblGhazaDate"),
                                       {{s("txtDateGhaza"), date}, {s("lblCode"), row.code}, {s("lblName"), row.name}},

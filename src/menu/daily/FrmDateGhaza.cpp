@@ -1,4 +1,5 @@
 #include "menu/daily/FrmDateGhaza.h"
+#include "common/calendar/DateCheck.h"
 
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -50,8 +51,8 @@ FrmDateGhaza::FrmDateGhaza(const Session &session, QWidget *parent) : QDialog(pa
     GridData = make(new QTableWidget(this), "GridData");
     lblCode = make(new QLabel(this), "lblCode");
     lblName = make(new QLabel(this), "lblName");
-    txtDateGhaza = make(new QLineEdit(this), "txtDateGhaza");
-    txtTedad = make(new QLineEdit(this), "txtTedad");
+    txtDateGhaza = make(new calendar::DateEdit(QString(), this), "txtDateGhaza");
+    txtTedad = make(new ui::QuantityEdit(reader::Field{QString(), true, false, 3}, this), "txtTedad");
     cmdDateGhaza = make(new QPushButton(s("..."), this), "cmdDateGhaza");
     cmdNew = make(new QPushButton(texts::kNew, this), "cmdNew");
     cmdEdit = make(new QPushButton(texts::kEdit, this), "cmdEdit");
@@ -76,8 +77,6 @@ FrmDateGhaza::FrmDateGhaza(const Session &session, QWidget *parent) : QDialog(pa
     // One click chooses: the press that makes a row current takes it, as does moving with the keys.
     connect(GridGhaza, &QTableWidget::cellClicked, this, [this](int r, int) { GridGhaza_Click(r); });
     connect(GridGhaza, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) { GridGhaza_Click(r); });
-    ui::setDateInput(txtDateGhaza);
-    ui::setQuantityInput(txtTedad);
     connect(GridData, &QTableWidget::cellClicked, this, [this](int r, int) { GridData_Click(r); });
     bindRecord();
 

@@ -250,9 +250,9 @@ void FoodTab::build()
                                                        cmbShort, chkGhazaRaked, chkNoTakhfif, chkBasteBandi, ChkInAnbar,
                                                        MablaghBaste, NameEn, ResTalar, cmdSearchDaste, NameAnbar})
         w->installEventFilter(this);
-    ui::setNumberInput(txtGhazaCode);
+    ui::codeBox(txtGhazaCode);
     setItemNumberBoxes(*this, Editor::Older);
-    ui::setQuantityInput(MeghdarMadeh);
+    ui::quantityBox(MeghdarMadeh, reader::Field{QStringLiteral("مقدار"), true, false, 9});
     connect(txtSearchMenu, &QLineEdit::textChanged, this, [this] { txtSearchMenu_Change(); });
     connect(cmdSearchDaste, &QComboBox::activated, this, [this] { cmdSearchDaste_Click(); });
     connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int i) { SSTab1_Click(i); });

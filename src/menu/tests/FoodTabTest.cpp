@@ -1,3 +1,4 @@
+#include "common/ui/NumberBoxes.h"
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
@@ -204,6 +205,27 @@ TEST_F(FoodTabTest, SearchHidesTheGridWithoutHitsAndNothingHappensWhileEditing)
     EXPECT_EQ(t.txtGhazaName->text(), s("كباب"));
 }
 
+// "-1" typed into a recipe's quantity stayed "1" in the box (the minus
+// dropped) and was stored as a kilo a dish; it stays as typed and the save
+// refuses it naming the box.
+TEST_F(FoodTabTest, ANegativeRecipeQuantityIsKeptAsTypedAndRefused)
+{
+    addItem(5, s("كباب"));
+    addLine(5, s("12"), s("گوشت"), 0.25);
+    FoodTab t(session);
+    t.pickGoods = [](int, QWidget *) -> std::optional<QStringList> { return QStringList{s("20"), s("روغن"), s("ليتر")}; };
+    t.SSTab1_Click(1);
+    t.tlbSubGhaza_ButtonClick(s("New"));
+    t.cmdName_Click();
+    t.NameAnbar->setCurrentText(s("انبار مركزي"));
+    t.MeghdarMadeh->clear();
+    QTest::keyClicks(t.MeghdarMadeh, s("-1"));
+    EXPECT_EQ(t.MeghdarMadeh->text(), s("-1"));
+    t.tlbSubGhaza_ButtonClick(s("Update"));
+    EXPECT_EQ(messages.lastText(), reader::texts::negative(QStringLiteral("مقدار")));
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhazaSub WHERE R_Ghaza = 5")).toInt(), 1);
+}
+
 TEST_F(FoodTabTest, RecipeToolbarKeepsTheMenuTabLockedWhileALineIsEntered)
 {
     addItem(5, s("كباب"));
@@ -277,8 +299,9 @@ TEST_F(FoodTabTest, KeyFiltersAndWhereSold)
     EXPECT_EQ(t.ResTalar->currentText(), texts::kBoth);
     t.tlbGhaza_ButtonClick(s("Edit"));
     t.MablaghBaste->setText(s("12"));
-    QTest::keyClicks(t.MablaghBaste, s("a-3"));
-    EXPECT_EQ(t.MablaghBaste->text(), s("123"));
+    QTest::keyClicks(t.MablaghBaste, s("a3"));
+    EXPECT_EQ(t.MablaghBaste->text(), s("123")); // the letter refused with a sign
+    EXPECT_FALSE(ui::lastRefusedKey(t.MablaghBaste).isEmpty());
     // A typo is taken back with Backspace, as in every number box.
     QTest::keyClicks(t.MablaghBaste, s("9"));
     QTest::keyClick(t.MablaghBaste, Qt::Key_Backspace);

@@ -1,3 +1,4 @@
+#include "common/calendar/DateCheck.h"
 #include "common/core/Reader.h"
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
@@ -161,7 +162,7 @@ TEST_F(RecipesTest, DailyMenuInsertsAndEditsOrSaysWhyNot)
     for (const char *bad : {"1405/13/40", "1403/12/31", "1403/1", "abc", "1405/0/10"}) {
         const auto r = daily.save({s("3"), s("كباب"), s(bad)}, 0);
         ASSERT_TRUE(r) << bad;
-        EXPECT_EQ(r->text, calendar::texts::kBadDateFormat) << bad;
+        EXPECT_EQ(r->text, calendar::badDateRefusal(texts::kDate)) << bad;
         EXPECT_TRUE(daily.save({s("3"), s("كباب"), s(bad)}, id)) << bad;
     }
     EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhazaDate")).toInt(), 2);

@@ -14,8 +14,9 @@ namespace tarvelo::orders {
 // A box's or cell's text as a number, read by the shared reader: an amount
 // when it reads as one ("1.500.000", "۲۵۰۰۰", a sign allowed), else a
 // quantity with its fraction ("1.5", "۱/۵"); a text the reader refuses
-// ("12abc", "") gives 0. What a screen saves it reads again through
-// typedAmount/typedQuantity, which refuse such a text naming the box.
+// ("12abc", "") gives 0, for the figures shown while typing only: at the
+// save every box is read again by the shared reader (ui::readBox,
+// typedAmount/typedQuantity), which refuses such a text naming the box.
 double readNumber(const QString &text);
 
 // A typed amount of whole rials (a sign only where `negative`), as the

@@ -436,6 +436,27 @@ QWidget *FrmSefareshEsayBig::buildTotals()
     CurServies = box("CurServies");
     txtSabtBaghi = box("txtSabtBaghi");
     txtSabtBaghi->setReadOnly(true);
+    // The charges are read by the shared reader, as typed and at the save.
+    const auto charge = [](QLineEdit *b, const QString &name) {
+        reader::Field f{name.trimmed()};
+        f.required = false;
+        f.negative = true; // refused naming the box by the form's own check
+        ui::amountBox(b, f);
+    };
+    const auto percent = [](QLineEdit *b, const QString &name) {
+        reader::Field f{name};
+        f.required = false;
+        f.decimals = 2;
+        f.most = 100;
+        ui::quantityBox(b, f);
+    };
+    percent(txtTakhfif, texts::kCapDiscountPercent);
+    charge(txtSabtTakhfif, texts::kCapDiscount);
+    percent(txtSayerAdd, texts::kCapOtherPercent);
+    charge(CurSayer, texts::kCapOther);
+    charge(txtSabtHamle, texts::kCapDelivery);
+    charge(CurPakage, texts::kCapPackaging);
+    charge(CurServies, texts::kCapService);
     {
         QPalette p = txtSabtBaghi->palette();
         p.setColor(QPalette::Text, QColor(128, 0, 0));
@@ -1214,6 +1235,13 @@ void FrmSefareshEsayBig::amountBoxLeft(const AmountBox &a)
     resetBackground(a.box);
     if (a.recalc == AmountBox::Recalc::Never)
         return;
+    // A text the reader refuses is said so, naming the box, and stays as
+    // typed: the totals never count it as 0.
+    if (const QString why = ui::boxRefusal(a.box); !why.isEmpty()) {
+        ui::Messages::refuse(why);
+        ui::focusBackAfterRefusal(a.box);
+        return;
+    }
     if (readNumber(a.box->text()) < 0) {
         // Shown in the payable but stored as 0 would break the totals: refuse.
         ui::Messages::refuse(texts::kNegativeAmount);

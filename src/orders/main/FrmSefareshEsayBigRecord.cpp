@@ -430,6 +430,11 @@ void FrmSefareshEsayBig::saveOrder()
             return;
         if (!secondPurchaseAnswered())
             return;
+        // Every charge still in its box is read as typed, before the totals
+        // rewrite the boxes: "5000o" or "0.5" is refused naming its box, never
+        // a charge of 0 or a rounded one.
+        for (QLineEdit *b : {txtTakhfif, txtSabtTakhfif, txtSayerAdd, CurSayer, txtSabtHamle, CurPakage, CurServies})
+            ui::readBox(b);
         // The stored amounts are what the totals compute from the lines and
         // the typed amounts, never what a box happens to show.
         recalculate();

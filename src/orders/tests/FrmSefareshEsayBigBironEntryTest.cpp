@@ -2,6 +2,8 @@
 #include "callerid/core/CallLog.h"
 #include "callerid/core/CallerIdSettings.h"
 #include "common/calendar/Jalali.h"
+#include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/core/Settlement.h"
@@ -357,7 +359,8 @@ TEST_F(TakeawayEntryTest, AmountBoxes)
         {"txtSabtHamle", "-500", "0", "250,000", texts::kNegativeAmount},
         {"txtSabtHamle", "20,000", nullptr, "270,000", QString()},
         {"txtSabtTakhfif", "12,500", nullptr, "257,500", QString()},
-        {"txtSabtTakhfif", "abc", nullptr, "270,000", QString()},
+        // Refused naming the box when it is left; the totals never count it as 0.
+        {"txtSabtTakhfif", "abc", "abc", "257,500", tarvelo::reader::texts::notANumber(texts::kCapDiscount)},
     };
     for (const Case &c : cases) {
         messages.clear();
@@ -370,6 +373,26 @@ TEST_F(TakeawayEntryTest, AmountBoxes)
             EXPECT_EQ(box->text(), u(c.shown)) << c.box << c.typed;
         EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u(c.payable)) << c.box << c.typed;
     }
+    // What the save says: a refusal is thrown to the command's guard.
+    const auto save = [&]() -> QString {
+        messages.clear();
+        try {
+            f->saveOrder();
+        } catch (const UserRefusal &e) {
+            return e.text();
+        }
+        return messages.lastText();
+    };
+    // "abc" was saved as a discount of 0: the save refuses it naming the box
+    // and stores nothing; so it does a fraction and a letter still in the box.
+    EXPECT_EQ(save(), tarvelo::reader::texts::notANumber(texts::kCapDiscount));
+    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
+    for (const char *typed : {"0.5", "5000o"}) {
+        child(f.get(), "txtSabtTakhfif")->setText(u(typed));
+        EXPECT_TRUE(save().startsWith(texts::kCapDiscount)) << typed;
+        EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0) << typed;
+    }
+    child(f.get(), "txtSabtTakhfif")->setText(u("0"));
     // Saved with the charge and the payable the boxes show.
     f->saveOrder();
     EXPECT_EQ(mainDb().scalar(u("SELECT CurHamle FROM Res_tblSefaresh")).toDouble(), 20000);

@@ -97,7 +97,7 @@ ClosingTab::ClosingTab(Session &session, QWidget *parent) : QWidget(parent), m_s
     cmbGhSandogh = listOnly(frame, "cmbGhSandogh");
     cmbGhServ = listOnly(frame, "cmbGhServ");
     cmbCodeG = ui::namedLineEdit(frame, QStringLiteral("cmbCodeG"));
-    ui::setNumberInput(cmbCodeG);
+    ui::codeBox(cmbCodeG);
     chkGhGhatee = ui::namedCheckBox(frame, QStringLiteral("chkGhGhatee"), kShowFinal);
     chkGhMovaghat = ui::namedCheckBox(frame, QStringLiteral("chkGhMovaghat"), kShowTemporary);
     chkGhMovaghat->setChecked(true);
@@ -165,7 +165,7 @@ ClosingTab::ClosingTab(Session &session, QWidget *parent) : QWidget(parent), m_s
     chkAcc->setEnabled(false);
     cmbAnbarName = listOnly(this, "cmbAnbarName");
     txtCodeAmel = ui::namedLineEdit(this, QStringLiteral("txtCodeAmel"));
-    ui::setNumberInput(txtCodeAmel);
+    ui::codeBox(txtCodeAmel);
     txtAmelSanad = ui::namedLabel(this, QStringLiteral("txtAmelSanad"), QString());
     cmdCodeAmel = ui::namedButton(this, QStringLiteral("cmdCodeAmel"), QStringLiteral("..."));
     ui::requireScreen(cmdCodeAmel, QStringLiteral("FrmCompany"));

@@ -64,7 +64,7 @@ FrmDelSort::FrmDelSort(Session &session, QWidget *parent) : QDialog(parent), m_s
     txtRepDateTa = ui::namedLineEdit(this, QStringLiteral("txtRepDateTa"));
     for (QLineEdit *d : {txtRepDateAz, txtRepDateTa}) {
         calendar::attachDateCheck(d, true);
-        ui::setDateInput(d);
+        calendar::dateBox(d);
         connect(d, &QLineEdit::returnPressed, this, [this] { ui::guarded(ui::kBlankLabel, [&] { fillList(); }); });
     }
     txtCodeRep = ui::namedLineEdit(this, QStringLiteral("txtCodeRep"));

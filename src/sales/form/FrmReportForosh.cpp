@@ -60,7 +60,7 @@ QComboBox *combo(QWidget *parent, const QString &name, bool editable)
 QComboBox *digitCombo(QWidget *parent, const QString &name)
 {
     QComboBox *c = combo(parent, name, true);
-    ui::setNumberInput(c->lineEdit());
+    ui::codeBox(c->lineEdit());
     return c;
 }
 
@@ -232,8 +232,7 @@ QWidget *FrmReportForosh::buildReportTab()
     form->addRow(kCaptionGoods, goods);
     cmbRepTedad = combo(frame, QStringLiteral("cmbRepTedad"), false);
     fill(cmbRepTedad, {kEqual, kLess, kMore});
-    txtRepTedad = named(new QLineEdit(frame), QStringLiteral("txtRepTedad"));
-    ui::setNumberInput(txtRepTedad);
+    txtRepTedad = named(new ui::AmountEdit(reader::Field{}, frame), QStringLiteral("txtRepTedad"));
     auto *persons = new QHBoxLayout;
     persons->addWidget(cmbRepTedad);
     persons->addWidget(txtRepTedad);

@@ -64,13 +64,13 @@ FrmViewFactor::FrmViewFactor(Session &session, QWidget *parent) : QDialog(parent
     SSFrame1 = ui::named(new QGroupBox(this), "SSFrame1");
     auto *f = new QGridLayout(SSFrame1);
     txtDate = ui::namedLineEdit(SSFrame1, QStringLiteral("txtDate"));
-    ui::setDateInput(txtDate);
+    calendar::dateBox(txtDate);
     calendar::attachDateCheck(txtDate, true);
     txtCode = ui::namedLineEdit(SSFrame1, QStringLiteral("txtCode"));
-    ui::setNumberInput(txtCode);
+    ui::codeBox(txtCode);
     txtName = ui::namedLineEdit(SSFrame1, QStringLiteral("txtName"));
     txtNumber = ui::namedLineEdit(SSFrame1, QStringLiteral("txtNumber"));
-    ui::setNumberInput(txtNumber);
+    ui::codeBox(txtNumber);
     cmbMiz = ui::named(new QComboBox(SSFrame1), "cmbMiz");
     cmbPeyk = ui::named(new QComboBox(SSFrame1), "cmbPeyk");
     for (QComboBox *c : {cmbMiz, cmbPeyk}) {

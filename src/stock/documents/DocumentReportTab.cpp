@@ -66,7 +66,7 @@ DocumentReportTab::DocumentReportTab(Session &session, QWidget *parent) : QWidge
     cmdRepDateAz = named(new QPushButton(QStringLiteral("...")), "cmdRepDateAz");
     cmdRepDateTa = named(new QPushButton(QStringLiteral("...")), "cmdRepDateTa");
     txtRepCodeAmel = named(new QLineEdit, "txtRepCodeAmel");
-    ui::setNumberInput(txtRepCodeAmel);
+    ui::codeBox(txtRepCodeAmel);
     cmdRepAmel = named(new QPushButton(QStringLiteral("...")), "cmdRepAmel");
     lblRepAmel = named(new QLabel, "lblRepAmel");
     txtRepCodeKala = named(new QLineEdit, "txtRepCodeKala");
@@ -133,7 +133,7 @@ DocumentReportTab::DocumentReportTab(Session &session, QWidget *parent) : QWidge
 
     auto *keys = new cash::FieldKeys(this);
     for (auto [box, button] : {std::pair{txtRepDateAz, cmdRepDateAz}, std::pair{txtRepDateTa, cmdRepDateTa}}) {
-        ui::setDateInput(box);
+        calendar::dateBox(box);
         calendar::attachDateCheck(box);
         const auto today = [this, box] {
             box->setText(m_session.workingDate);

@@ -80,14 +80,14 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     txtCodeAnbar = named(new QLineEdit, "txtCodeAnbar");
     txtCodeAnbar->setReadOnly(true);
     txtCodeAmel = named(new QLineEdit, "txtCodeAmel");
-    ui::setNumberInput(txtCodeAmel);
+    ui::codeBox(txtCodeAmel);
     cmdCodeAmel = named(new QPushButton(QStringLiteral("...")), "cmdCodeAmel");
     txtAmelSanad = named(new QLabel, "txtAmelSanad");
     txtNumberSanad = named(new QLineEdit, "txtNumberSanad");
-    ui::setNumberInput(txtNumberSanad);
+    ui::codeBox(txtNumberSanad);
     cmdNumberSanad = named(new QPushButton(QStringLiteral("+")), "cmdNumberSanad");
     txtDateSanad = named(new QLineEdit, "txtDateSanad");
-    ui::setDateInput(txtDateSanad);
+    calendar::dateBox(txtDateSanad);
     cmdDateSanad = named(new QPushButton(QStringLiteral("...")), "cmdDateSanad");
     txtDescSanad = named(new QLineEdit, "txtDescSanad");
     lblTypeSanad = named(new QLabel, "lblTypeSanad");

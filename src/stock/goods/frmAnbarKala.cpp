@@ -68,7 +68,7 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
     chkKalaRaked = named(new QCheckBox(u(u"كالا غير فعال")), "chkKalaRaked");
     for (QComboBox *c : {cmbVahedAsli, cmbTypeKala})
         c->setEditable(true);
-    ui::setNumberInput(txtCodeKala);
+    ui::codeBox(txtCodeKala);
     GridKala = named(new QTableWidget, "GridKala");
     cmbFilter = named(new QComboBox, "cmbFilter");
     cmbFilter->addItems({u(u"كد كالا"), u(u"شرح كالا"), u(u"كالاهاي غيرفعال")});

@@ -47,7 +47,7 @@ FrmGheaymat::FrmGheaymat(Session &session, QWidget *parent) : QWidget(parent, Qt
     cmbMonth->addItems(monthNames());
     cmbMonth->setCurrentIndex(-1);
     txtDateAzAmar = named(new QLineEdit(session.workingDate), "txtDateAzAmar");
-    ui::setDateInput(txtDateAzAmar);
+    calendar::dateBox(txtDateAzAmar);
     calendar::attachDateCheck(txtDateAzAmar, true);
     opt01 = named(new QRadioButton(u(u"آخرين قيمت خريد مبناي محاسبه مواد اوليه")), "opt01");
     opt02 = named(new QRadioButton(u(u"بالاترين قيمت خريد مبناي محاسبه مواد اوليه")), "opt02");

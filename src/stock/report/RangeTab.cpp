@@ -59,7 +59,7 @@ RangeTab::RangeTab(Session &session, Job job, QWidget *parent) : QWidget(parent)
     cmdRun = named(new QPushButton(fin ? u(u"قطعي كردن اسناد") : u(u"ريالي كردن اسناد")), n.run);
     cmdUndo = named(new QPushButton(fin ? u(u"برگشت اسناد قطعي") : u(u"برگشت اسناد ريالي")), n.undo);
     for (QLineEdit *d : {txtDateFrom, txtDateTo}) {
-        ui::setDateInput(d);
+        calendar::dateBox(d);
         if (fin)
             calendar::attachDateCheck(d);
     }

@@ -3,6 +3,9 @@
 #include "accounting/core/tests/VoucherFixture.h"
 #include "common/core/AppError.h"
 
+#include <cmath>
+#include <limits>
+
 namespace tarvelo::accounting::core::testing {
 
 class VoucherSaveTest : public VoucherFixture {};
@@ -90,6 +93,9 @@ TEST_F(VoucherSaveTest, TheStoreNormalisesOrRefusesDatesAndAmountsWhateverTheCal
         {"", 100, texts::kNoDate, ""},
         {"1403/2/5", -500, texts::kNegativeAmount, ""},
         {"1403/2/5", 1e20, texts::kAmountTooLarge, ""},
+        // NaN was stored as the smallest integer on both sides, so the voucher looked balanced.
+        {"1403/2/5", std::nan(""), texts::kAmountNotANumber, ""},
+        {"1403/2/5", std::numeric_limits<double>::infinity(), texts::kAmountNotANumber, ""},
         {"1403/2/5", 12500, {}, "1403/02/05"},
         {"۱۴۰۳/۰۲/۰۶", 12500, {}, "1403/02/06"},
     };
@@ -114,6 +120,7 @@ TEST_F(VoucherSaveTest, TheStoreNormalisesOrRefusesDatesAndAmountsWhateverTheCal
     EXPECT_EQ(inserted("1402/02/07", 20), texts::kYearMismatch);
     EXPECT_EQ(inserted("1403/02/07", kClosingNumber), texts::kClosingNumberReserved);
     EXPECT_EQ(inserted("1403/02/07", 20, 1e20), texts::kAmountTooLarge);
+    EXPECT_EQ(inserted("1403/02/07", 20, std::nan("")), texts::kAmountNotANumber);
     EXPECT_EQ(inserted("1403/2/7", 20), QString());
     EXPECT_EQ(store().load(20)->header.date, s("1403/02/07"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE R_NumberSanad = 20 AND DateAsnad = '1403/02/07'"), 2);

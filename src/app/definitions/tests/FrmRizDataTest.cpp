@@ -1,3 +1,4 @@
+#include "common/ui/NumberBoxes.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/FrmRizData.h"
 #include "common/core/Reader.h"
@@ -820,6 +821,34 @@ TEST_F(FrmRizDataTest, APlacePriceThatIsNotANumberIsRefused)
         EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur"), 0);
         press(s->tlbCur, "Undo");
     }
+}
+
+// Typed key by key, "0.5" and "-10000" stay in the price box as typed (a
+// digits-only filter made them 5 and 10000) and are refused at the save.
+TEST_F(FrmRizDataTest, APlacePriceTypedWithAPointOrASignIsKeptAndRefused)
+{
+    addPlace(4, QStringLiteral("ويلا"));
+    auto s = screen(ListMode::Places);
+    s->show();
+    s->cmdCur->click();
+    for (const char *typed : {"0.5", "2.5", "-10000"}) {
+        SCOPED_TRACE(typed);
+        press(s->tlbCur, "New");
+        s->DescCur->setCurrentText(text::kGuestWalkIn);
+        s->CurMahal->clear();
+        QTest::keyClicks(s->CurMahal, QString::fromLatin1(typed));
+        EXPECT_EQ(s->CurMahal->text(), QString::fromLatin1(typed));
+        messages.clear();
+        press(s->tlbCur, "Update");
+        EXPECT_EQ(messages.lastText(), text::kPriceNotANumber);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur"), 0);
+        press(s->tlbCur, "Undo");
+    }
+    press(s->tlbCur, "New");
+    s->CurMahal->clear();
+    QTest::keyClicks(s->CurMahal, QStringLiteral("12abc"));
+    EXPECT_EQ(s->CurMahal->text(), QStringLiteral("12"));
+    EXPECT_EQ(ui::lastRefusedKey(s->CurMahal), ui::texts::refusedKey(text::kLabelAmount, QStringLiteral("c")));
 }
 
 // A price stored with a fraction is shown whole and saving it back unchanged

@@ -1,3 +1,4 @@
+#include "common/core/AppError.h"
 #include "common/core/Reader.h"
 #include "common/db/DbError.h"
 #include "common/db/DbTexts.h"
@@ -9,6 +10,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <set>
 
 using namespace tarvelo;
@@ -203,6 +206,32 @@ TEST_F(DbLayer, TextWithQuotesAndSqlStaysData)
     for (const QString &t : texts)
         EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM T_Line WHERE Name = ?"), {t}).toInt(), 1) << t.toStdString();
     EXPECT_TRUE(mainDb().tableExists(QStringLiteral("T_Line")));
+}
+
+// A NUL character (PostgreSQL refused it as a bare database error, SQLite
+// stored it) and a NaN or an infinite amount are refused in Persian before
+// anything is written, whatever service hands them on.
+TEST_F(DbLayer, ANulCharacterOrANonFiniteNumberIsRefusedInPersian)
+{
+    const struct {
+        QVariant name;
+        QVariant price;
+        QString refusal;
+    } cases[] = {
+        {QStringLiteral("كباب") + QChar(0) + QStringLiteral("x"), 1.0, db::texts::kUnstorableText},
+        {QStringLiteral("كباب"), std::nan(""), db::texts::kUnstorableNumber},
+        {QStringLiteral("كباب"), std::numeric_limits<double>::infinity(), db::texts::kUnstorableNumber},
+        {QStringLiteral("كباب"), -std::numeric_limits<double>::infinity(), db::texts::kUnstorableNumber},
+    };
+    for (const auto &c : cases) {
+        try {
+            mainDb().insert(QStringLiteral("T_Line"), {{QStringLiteral("IdHeader"), 1}, {QStringLiteral("Name"), c.name}, {QStringLiteral("Price"), c.price}});
+            ADD_FAILURE() << "stored " << c.refusal.toStdString();
+        } catch (const UserRefusal &e) {
+            EXPECT_EQ(e.text(), c.refusal);
+        }
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM T_Line")).toInt(), 0);
 }
 
 TEST_F(DbLayer, UpdateBindsTheColumnsThenTheCondition)

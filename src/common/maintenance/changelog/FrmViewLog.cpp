@@ -1,4 +1,5 @@
 #include "common/maintenance/changelog/FrmViewLog.h"
+#include "common/calendar/DateCheck.h"
 #include "common/maintenance/Texts.h"
 #include "common/maintenance/changelog/ChangeLog.h"
 #include "common/maintenance/changelog/RptViewLog.h"
@@ -66,7 +67,7 @@ FrmViewLog::FrmViewLog(Session &session, QWidget *parent) : QDialog(parent), m_s
     GrisMasterSub->setObjectName(QStringLiteral("GrisMasterSub"));
     ui::setupGrid(GridMaster, masterColumns());
     ui::setupGrid(GrisMasterSub, lineColumns());
-    ui::setDateInput(txtDateLog);
+    calendar::dateBox(txtDateLog);
 
     auto *top = new QFormLayout;
     top->addRow(texts::Date, txtDateLog);

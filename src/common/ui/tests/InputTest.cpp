@@ -1,5 +1,6 @@
 #include "common/core/Twips.h"
 #include "common/ui/Grid.h"
+#include "common/core/AppError.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/FileDialog.h"
 
@@ -14,10 +15,16 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+using namespace tarvelo;
 using namespace tarvelo::ui;
 
 namespace {
@@ -34,30 +41,107 @@ void typeKeys(QWidget *w, const QString &text)
 }
 } // namespace
 
-TEST(InputFilters, AcceptOnlyTheirCharactersAndStoreAsciiDigits)
+// What a box keeps of keys typed one by one, and what it says: a key no
+// number is written with is refused with a sign; every other key stays, and
+// the reader refuses the whole text naming the box.
+TEST(NumberBoxes, KeepWhatWasTypedOrRefuseTheKeyWithASign)
 {
+    const QString name = QStringLiteral("مبلغ");
+    const reader::Field whole{name};
+    const reader::Field kilos{name, true, false, 3};
+    enum Kind { Amount, Quantity, Code };
     struct Case {
-        void (*setup)(QLineEdit *);
+        Kind kind;
         QString typed;
-        QString stored;
+        QString kept;
+        QString sign;     // the refused key's sign, or empty
+        QString refusal;  // the reader's refusal of what was kept, or empty
     };
     const Case cases[] = {
-        {setNumberInput, QStringLiteral("12a3"), QStringLiteral("123")},
-        {setNumberInput, QStringLiteral("۱۲۳"), QStringLiteral("123")},
-        {setNumberInput, QStringLiteral("١٢٣"), QStringLiteral("123")},
-        {setNumberInput, QStringLiteral("1.5"), QStringLiteral("15")},
-        {setQuantityInput, QStringLiteral("1.5"), QStringLiteral("1.5")},
-        {setQuantityInput, QStringLiteral("۲.۵/"), QStringLiteral("2.5")},
-        {setDateInput, QStringLiteral("۱۴۰۳/۰۱/۰۵"), QStringLiteral("1403/01/05")},
-        {setDateInput, QStringLiteral("1403-01-05"), QStringLiteral("14030105")},
+        {Amount, QStringLiteral("12a3"), QStringLiteral("123"), texts::refusedKey(name, QStringLiteral("a")), {}},
+        {Amount, QStringLiteral("5000o"), QStringLiteral("5000"), texts::refusedKey(name, QStringLiteral("o")), {}},
+        {Amount, QStringLiteral("۱۲۳"), QStringLiteral("123"), {}, {}},
+        {Amount, QStringLiteral("١٬٥٠٠"), QStringLiteral("1٬500"), {}, {}},
+        // The digits-only filter turned these into 5 and 10000.
+        {Amount, QStringLiteral("0.5"), QStringLiteral("0.5"), {}, reader::texts::fraction(name)},
+        {Amount, QStringLiteral("-10000"), QStringLiteral("-10000"), {}, reader::texts::negative(name)},
+        {Amount, QStringLiteral("1.500.000"), QStringLiteral("1.500.000"), {}, {}},
+        {Quantity, QStringLiteral("2.5"), QStringLiteral("2.5"), {}, {}},
+        // A recipe quantity of -1 was stored as 1.
+        {Quantity, QStringLiteral("-1"), QStringLiteral("-1"), {}, reader::texts::negative(name)},
+        {Code, QStringLiteral("12abc"), QStringLiteral("12"), texts::refusedKey(name, QStringLiteral("c")), {}},
+        {Code, QStringLiteral("1,200"), QStringLiteral("1,200"), {}, reader::texts::badCode(name)},
     };
     for (const Case &c : cases) {
         QLineEdit box;
-        c.setup(&box);
-        // Typed one character at a time, as a keyboard or scanner does.
-        for (const QChar ch : c.typed)
-            box.insert(QString(ch));
-        EXPECT_EQ(box.text(), c.stored) << c.typed.toStdString();
+        if (c.kind == Amount)
+            amountBox(&box, whole);
+        else if (c.kind == Quantity)
+            quantityBox(&box, kilos);
+        else
+            codeBox(&box, name);
+        typeKeys(&box, c.typed);
+        EXPECT_EQ(box.text(), c.kept) << c.typed.toStdString();
+        EXPECT_EQ(lastRefusedKey(&box), c.sign) << c.typed.toStdString();
+        EXPECT_EQ(boxRefusal(&box), c.refusal) << c.typed.toStdString();
+    }
+}
+
+// A paste is taken or refused whole, and a refused key shows in the
+// window's status line; a box without a name of its own is named by its
+// label.
+TEST(NumberBoxes, APasteIsReadWholeAndTheSignReachesTheStatusLine)
+{
+    QMainWindow window;
+    auto *form = new QWidget;
+    auto *grid = new QGridLayout(form);
+    grid->addWidget(new QLabel(QStringLiteral("تخفيف:")), 0, 0);
+    auto *discount = new AmountEdit(reader::Field{});
+    discount->setObjectName(QStringLiteral("txtDiscount"));
+    grid->addWidget(discount, 0, 1);
+    window.setCentralWidget(form);
+    window.statusBar();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    discount->setFocus();
+    const QString name = QStringLiteral("تخفيف");
+
+    QApplication::clipboard()->setText(QStringLiteral("  12  "));
+    QTest::keyClick(discount, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(discount->text(), QStringLiteral("  12  ")); // the blanks vanished the paste whole
+    EXPECT_EQ(discount->value(), 12);
+    EXPECT_TRUE(lastRefusedKey(discount).isEmpty());
+
+    discount->clear();
+    QApplication::clipboard()->setText(QStringLiteral("12abc"));
+    QTest::keyClick(discount, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(discount->text(), QString());
+    EXPECT_EQ(lastRefusedKey(discount), texts::refusedPaste(name));
+    EXPECT_EQ(window.statusBar()->currentMessage(), texts::refusedPaste(name));
+
+    QTest::keyClicks(discount, QStringLiteral("5000o"));
+    EXPECT_EQ(discount->text(), QStringLiteral("5000"));
+    EXPECT_EQ(window.statusBar()->currentMessage(), texts::refusedKey(name, QStringLiteral("o")));
+
+    // A box's length cuts nothing silently: the key or the paste is refused saying it.
+    discount->clear();
+    discount->setMaxLength(3);
+    QTest::keyClicks(discount, QStringLiteral("1234"));
+    EXPECT_EQ(discount->text(), QStringLiteral("123"));
+    EXPECT_EQ(window.statusBar()->currentMessage(), reader::texts::tooLong(name, 3));
+    discount->clear();
+    QApplication::clipboard()->setText(QStringLiteral("12345"));
+    QTest::keyClick(discount, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(discount->text(), QString());
+    discount->setMaxLength(32767);
+
+    // At the save, what does not read is refused naming the box.
+    discount->setText(QStringLiteral("0.5"));
+    try {
+        discount->value();
+        ADD_FAILURE() << "0.5 read as a discount";
+    } catch (const tarvelo::UserRefusal &e) {
+        EXPECT_EQ(e.text(), reader::texts::fraction(name));
     }
 }
 
@@ -71,15 +155,15 @@ TEST(InputFilters, EditingAndNavigationKeysPassPrintableOutsidersAreRefused)
     layout->addWidget(price);
     layout->addWidget(date);
     layout->addWidget(after);
-    setNumberInput(price);
-    setDateInput(date);
+    amountBox(price, reader::Field{QStringLiteral("قيمت")});
+    readingBox(date, QStringLiteral("تاريخ"), {}, {});
     form.show();
     QApplication::setActiveWindow(&form);
     price->setFocus();
 
     // A typo corrected with Backspace, then Delete, arrows, Home/End.
     QTest::keyClicks(price, QStringLiteral("50x01"));
-    EXPECT_EQ(price->text(), QStringLiteral("5001"));
+    EXPECT_EQ(price->text(), QStringLiteral("5001")); // the x refused with a sign
     QTest::keyClick(price, Qt::Key_Backspace);
     QTest::keyClick(price, Qt::Key_Backspace);
     QTest::keyClicks(price, QStringLiteral("00"));
@@ -106,7 +190,7 @@ TEST(InputFilters, EditingAndNavigationKeysPassPrintableOutsidersAreRefused)
     EXPECT_EQ(price->text(), QStringLiteral("5000"));
 
     typeKeys(date, QStringLiteral("۱۴۰۳/۰۱/۰۵ a"));
-    EXPECT_EQ(date->text(), QStringLiteral("1403/01/05"));
+    EXPECT_EQ(date->text(), QStringLiteral("1403/01/05 "));
     QTest::keyClick(date, Qt::Key_Tab);
     EXPECT_TRUE(after->hasFocus());
     EXPECT_EQ(after->text(), QStringLiteral("77"));

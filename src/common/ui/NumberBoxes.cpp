@@ -1,0 +1,320 @@
+#include "common/ui/NumberBoxes.h"
+#include "common/core/AppError.h"
+#include "common/core/Digits.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolTip>
+#include <QValidator>
+
+namespace tarvelo::ui {
+
+namespace texts {
+QString refusedKey(const QString &name, const QString &key)
+{
+    return name + QStringLiteral(" فقط عدد مي پذيرد؛ «%1» پذيرفته نشد").arg(key);
+}
+QString refusedPaste(const QString &name)
+{
+    return name + QStringLiteral(" فقط عدد مي پذيرد؛ متن چسبانده شده پذيرفته نشد");
+}
+} // namespace texts
+
+namespace {
+
+enum class Kind { Amount, Quantity, Code, Time, Other };
+
+// Keys a number, a code, an hour or a date may be written with; the reader
+// decides at the save what the whole text is.
+bool numberKey(QChar c)
+{
+    static const QString marks = QStringLiteral(",.\u066C\u066B/-+\u2212 \u200E\u200F\u061C\u202A\u202B\u202C\u202D\u202E");
+    return c.isDigit() || marks.contains(c);
+}
+
+// The box's reader, as its validator: a change holding a key no number is
+// written with is refused whole (a key as typed, a paste at once) with a
+// sign; every other change is taken as typed.
+class BoxReader : public QValidator {
+public:
+    BoxReader(QLineEdit *box, Kind kind, QString name, QString extraKeys, BoxCheck check)
+        : QValidator(box), kind(kind), name(std::move(name)), m_box(box), m_extra(std::move(extraKeys)),
+          m_check(std::move(check)), m_before(box->text())
+    {
+        // While a change is checked the box already holds it: what it held
+        // before tells a key from a paste.
+        connect(box, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
+        box->installEventFilter(this);
+    }
+
+    // A key or a paste the box's length would cut is refused whole, saying
+    // how long the box may be (the line edit would cut it silently).
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_box || event->type() != QEvent::KeyPress || m_box->isReadOnly())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString added = key->matches(QKeySequence::Paste) ? QApplication::clipboard()->text()
+                              : !key->text().isEmpty() && key->text().at(0).isPrint() ? key->text()
+                                                                                       : QString();
+        if (added.isEmpty() || m_box->maxLength() <= 0)
+            return false;
+        if (m_box->text().size() - m_box->selectedText().size() + added.size() <= m_box->maxLength())
+            return false;
+        lastRefused = reader::texts::tooLong(boxName(m_box), m_box->maxLength());
+        signRefusal(m_box, lastRefused);
+        return true;
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        const QString &before = m_before;
+        for (const QChar c : input) {
+            if (numberKey(c) || m_extra.contains(c))
+                continue;
+            // What was added to the text: one key, or a paste.
+            qsizetype head = 0, tail = 0;
+            while (head < input.size() && head < before.size() && input[head] == before[head])
+                ++head;
+            while (tail < input.size() - head && tail < before.size() - head
+                   && input[input.size() - 1 - tail] == before[before.size() - 1 - tail])
+                ++tail;
+            const QString added = input.mid(head, input.size() - head - tail);
+            const QString shown = boxName(m_box);
+            lastRefused = added.size() == 1 ? texts::refusedKey(shown, added) : texts::refusedPaste(shown);
+            if (m_box)
+                signRefusal(m_box, lastRefused);
+            return Invalid;
+        }
+        // Digits of any script are the same figure; they stay as ASCII ones,
+        // which every reader of the box's text takes.
+        const QString ascii = toAsciiDigits(input);
+        if (ascii != input)
+            input = ascii;
+        return Acceptable;
+    }
+
+    QString refusal(const QString &text) const { return m_check ? m_check(text, boxName(m_box)) : QString(); }
+
+    Kind kind;
+    QString name;
+    reader::Field field;
+    // The last key or paste refused, set while a change is checked.
+    mutable QString lastRefused;
+
+private:
+    QPointer<QLineEdit> m_box;
+    QString m_extra;
+    BoxCheck m_check;
+    QString m_before;
+};
+
+BoxReader *readerOf(const QWidget *box)
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(box);
+    return edit ? dynamic_cast<BoxReader *>(const_cast<QValidator *>(edit->validator())) : nullptr;
+}
+
+void drop(QLineEdit *box)
+{
+    // The reading box of another kind before, with its key watch.
+    for (BoxReader *old : box->findChildren<BoxReader *>(QString(), Qt::FindDirectChildrenOnly))
+        delete old;
+    box->setValidator(nullptr);
+}
+
+QString cleanCaption(QString caption)
+{
+    caption.remove(QLatin1Char('&'));
+    caption = caption.trimmed();
+    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QChar(0x061B)))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+// The label beside the box in its layout: a form's label, or the label just
+// before it in its row.
+QString layoutCaption(const QWidget *box)
+{
+    const QWidget *w = box;
+    if (auto *combo = qobject_cast<const QComboBox *>(box->parentWidget()); combo && combo->lineEdit() == box)
+        w = combo;
+    const QWidget *parent = w->parentWidget();
+    if (!parent)
+        return {};
+    for (const QLabel *label : parent->findChildren<QLabel *>())
+        if (label->buddy() == w)
+            return label->text();
+    for (QLayout *layout : parent->findChildren<QLayout *>()) {
+        const int at = layout->indexOf(const_cast<QWidget *>(w));
+        if (at < 0)
+            continue;
+        if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+            if (auto *label = qobject_cast<QLabel *>(form->labelForField(const_cast<QWidget *>(w))))
+                return label->text();
+        } else if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            int row, column, rows, columns;
+            grid->getItemPosition(at, &row, &column, &rows, &columns);
+            for (int c = column - 1; c >= 0; --c)
+                if (QLayoutItem *item = grid->itemAtPosition(row, c))
+                    if (auto *label = qobject_cast<QLabel *>(item->widget()))
+                        return label->text();
+        } else {
+            for (int i = at - 1; i >= 0; --i)
+                if (QLayoutItem *item = layout->itemAt(i); item && item->widget())
+                    if (auto *label = qobject_cast<QLabel *>(item->widget()))
+                        return label->text();
+        }
+        if (layout->parent() == parent)
+            break;
+    }
+    return {};
+}
+
+BoxReader *make(QLineEdit *box, Kind kind, const QString &name, const QString &extra, BoxCheck check)
+{
+    drop(box);
+    auto *r = new BoxReader(box, kind, name, extra, std::move(check));
+    box->setValidator(r);
+    return r;
+}
+
+} // namespace
+
+QString boxName(const QWidget *box)
+{
+    if (!box)
+        return {};
+    if (const BoxReader *r = readerOf(box); r && !r->name.isEmpty())
+        return r->name;
+    for (const QString &c : {layoutCaption(box), box->accessibleName(),
+                             qobject_cast<const QLineEdit *>(box) ? qobject_cast<const QLineEdit *>(box)->placeholderText() : QString(),
+                             box->toolTip()})
+        if (const QString t = cleanCaption(c); !t.isEmpty())
+            return t;
+    return QStringLiteral("مقدار");
+}
+
+namespace {
+// An amount or a quantity box: the field's refusals name the box as shown.
+void numberBox(QLineEdit *box, const reader::Field &field, Kind kind)
+{
+    const auto read = kind == Kind::Quantity ? &reader::quantity : &reader::amount;
+    BoxReader *r = make(box, kind, field.name, {}, [field, read](const QString &text, const QString &name) {
+        reader::Field f = field;
+        f.name = name;
+        return read(text, f).refusal;
+    });
+    r->field = field;
+}
+} // namespace
+
+void amountBox(QLineEdit *box, const reader::Field &field) { numberBox(box, field, Kind::Amount); }
+void quantityBox(QLineEdit *box, const reader::Field &field) { numberBox(box, field, Kind::Quantity); }
+
+void codeBox(QLineEdit *box, const QString &name, bool required)
+{
+    make(box, Kind::Code, name, {}, [required](const QString &text, const QString &n) { return reader::code(text, n, required).refusal; });
+}
+
+void timeBox(QLineEdit *box, const QString &name, bool required)
+{
+    make(box, Kind::Time, name, QStringLiteral(":"),
+         [required](const QString &text, const QString &n) { return reader::timeOfDay(text, n, required).refusal; });
+}
+
+void readingBox(QLineEdit *box, const QString &name, const QString &extraKeys, BoxCheck check)
+{
+    make(box, Kind::Other, name, extraKeys, std::move(check));
+}
+
+void textBox(QLineEdit *box) { drop(box); }
+
+bool isReadingBox(const QWidget *box) { return readerOf(box) != nullptr; }
+
+const reader::Field *readerField(const QWidget *box)
+{
+    const BoxReader *r = readerOf(box);
+    return r && (r->kind == Kind::Amount || r->kind == Kind::Quantity) ? &r->field : nullptr;
+}
+
+QString boxRefusal(const QLineEdit *box)
+{
+    const BoxReader *r = readerOf(box);
+    return r ? r->refusal(box->text()) : QString();
+}
+
+QString lastRefusedKey(const QLineEdit *box)
+{
+    const BoxReader *r = readerOf(box);
+    return r ? r->lastRefused : QString();
+}
+
+void signRefusal(QWidget *box, const QString &message)
+{
+    QApplication::beep();
+    // The window's status line shows it (the event travels up to it).
+    QStatusTipEvent tip(message);
+    QCoreApplication::sendEvent(box, &tip);
+    // A screen in a window of its own: the program window's status line.
+    if (!qobject_cast<QMainWindow *>(box->window()))
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *main = qobject_cast<QMainWindow *>(top); main && main->isVisible())
+                if (auto *bar = main->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly))
+                    bar->showMessage(message, 8000);
+    if (box->isVisible())
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), message, box);
+}
+
+namespace {
+[[noreturn]] void refuse(QLineEdit *box, const QString &why)
+{
+    if (box->isVisible() && box->isEnabled()) {
+        box->setFocus();
+        box->selectAll();
+    }
+    throw UserRefusal(why);
+}
+} // namespace
+
+double readBox(QLineEdit *box, const reader::Field &field, bool isQuantity)
+{
+    reader::Field f = field;
+    if (f.name.isEmpty())
+        f.name = boxName(box);
+    const reader::Reading r = isQuantity ? reader::quantity(box->text(), f) : reader::amount(box->text(), f);
+    if (!r.ok())
+        refuse(box, r.refusal);
+    return r.value;
+}
+
+double readBox(QLineEdit *box)
+{
+    if (const BoxReader *r = readerOf(box); r && (r->kind == Kind::Amount || r->kind == Kind::Quantity))
+        return readBox(box, r->field, r->kind == Kind::Quantity);
+    return readBox(box, reader::Field{boxName(box)});
+}
+
+qint64 readCodeBox(QLineEdit *box)
+{
+    const reader::CodeReading r = reader::code(box->text(), boxName(box));
+    if (!r.ok())
+        refuse(box, r.refusal);
+    return r.value;
+}
+
+AmountEdit::AmountEdit(const reader::Field &field, QWidget *parent) : QLineEdit(parent) { amountBox(this, field); }
+QuantityEdit::QuantityEdit(const reader::Field &field, QWidget *parent) : QLineEdit(parent) { quantityBox(this, field); }
+CodeEdit::CodeEdit(const QString &name, QWidget *parent) : QLineEdit(parent) { codeBox(this, name); }
+
+} // namespace tarvelo::ui

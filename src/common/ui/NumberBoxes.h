@@ -1,0 +1,87 @@
+#pragma once
+#include "common/core/Reader.h"
+
+#include <QLineEdit>
+#include <QString>
+
+#include <functional>
+
+namespace tarvelo::ui {
+
+// The boxes a number, a code, an hour or a date is typed into. Each owns the
+// shared reader: it takes every key a number may be written with (digits of
+// the three scripts, the separators, a sign, blanks), so "0.5" and "-1" stay
+// in the box as typed and the reader refuses them naming the box; a key no
+// number is written with ("12abc") is refused with a sign (a beep, the
+// refusal in the status line and beside the box), never dropped silently; a
+// paste is taken or refused whole. Digits of any script are kept as ASCII
+// digits, the same figure. Reading at the save gives the value or the
+// refusal naming the box.
+
+// What a box's text reads as: the refusal naming it, or empty.
+using BoxCheck = std::function<QString(const QString &text, const QString &name)>;
+
+// Gives a line edit (a plain one, or a combo box's) the reading box's
+// behaviour. `name` is how refusals name the box; empty: its caption on the
+// screen (the label beside it).
+void amountBox(QLineEdit *box, const reader::Field &field);
+void quantityBox(QLineEdit *box, const reader::Field &field);
+// A code or a document's number: digits only (reader::code).
+void codeBox(QLineEdit *box, const QString &name = {}, bool required = false);
+// An hour "HH:MM" (reader::timeOfDay).
+void timeBox(QLineEdit *box, const QString &name = {}, bool required = false);
+// A box of another kind (a date): `extraKeys` are the keys it takes beside
+// those of a number; `check` reads its text.
+void readingBox(QLineEdit *box, const QString &name, const QString &extraKeys, BoxCheck check);
+
+// The box takes any text again (a search box switched from codes to words).
+void textBox(QLineEdit *box);
+// True for a box made by one of the above.
+bool isReadingBox(const QWidget *box);
+// The field of an amount or quantity box, or nullptr.
+const reader::Field *readerField(const QWidget *box);
+// How the box's refusals name it.
+QString boxName(const QWidget *box);
+// Why what the box holds does not read, naming the box; empty when it reads
+// (or the box is no reading box).
+QString boxRefusal(const QLineEdit *box);
+// The last key or paste the box refused with a sign, or empty.
+QString lastRefusedKey(const QLineEdit *box);
+// The sign given for a refused key or paste (also for boxes of their own).
+void signRefusal(QWidget *box, const QString &message);
+
+// What the box holds, as the reader reads it at the save (a value still in
+// the box counts); a refusal puts the focus back in the box, its text
+// selected, and throws the Persian refusal (a UserRefusal).
+double readBox(QLineEdit *box);
+// The same for a box the reader does not know, with its field given here.
+double readBox(QLineEdit *box, const reader::Field &field, bool isQuantity = false);
+// A code box's code at the save (0 for an empty box that may be empty), or
+// the refusal as readBox gives it.
+qint64 readCodeBox(QLineEdit *box);
+
+// The boxes as widgets of their own, for screens that build them.
+class AmountEdit : public QLineEdit {
+public:
+    explicit AmountEdit(const reader::Field &field, QWidget *parent = nullptr);
+    double value() { return readBox(this); }
+};
+
+class QuantityEdit : public QLineEdit {
+public:
+    explicit QuantityEdit(const reader::Field &field, QWidget *parent = nullptr);
+    double value() { return readBox(this); }
+};
+
+class CodeEdit : public QLineEdit {
+public:
+    explicit CodeEdit(const QString &name = {}, QWidget *parent = nullptr);
+    qint64 value() { return readCodeBox(this); }
+};
+
+namespace texts {
+QString refusedKey(const QString &name, const QString &key);
+QString refusedPaste(const QString &name);
+} // namespace texts
+
+} // namespace tarvelo::ui
