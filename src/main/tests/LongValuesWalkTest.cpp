@@ -9,6 +9,7 @@
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
 #include "main/tests/ProgramScreensFixture.h"
@@ -151,7 +152,7 @@ QString longestFigure(const QLineEdit *e)
             text += QLatin1Char('.') + QString(field->decimals, QLatin1Char('9'));
         return text;
     }
-    if (dynamic_cast<const ui::CharsetValidator *>(e->validator()) && e->objectName().contains(QLatin1String("date"), Qt::CaseInsensitive))
+    if (ui::isReadingBox(e) && e->objectName().contains(QLatin1String("date"), Qt::CaseInsensitive))
         return QStringLiteral("1403/12/29");
     return {};
 }

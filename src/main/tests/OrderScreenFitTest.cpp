@@ -5,6 +5,7 @@
 #include "callerid/core/CallerIdSettings.h"
 #include "callerid/core/CallerIdTexts.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
 #include "common/ui/Touch.h"
@@ -166,7 +167,7 @@ protected:
                 continue;
             // Figure boxes: the shared reader's, one with a key filter, a telephone.
             const QString n = e->objectName().toLower();
-            if (!ui::readerField(e) && !dynamic_cast<const ui::CharsetValidator *>(e->validator()) && !n.contains(QLatin1String("mobile"))
+            if (!ui::readerField(e) && !ui::isReadingBox(e) && !n.contains(QLatin1String("mobile"))
                 && !n.startsWith(QLatin1String("txtsabt")))
                 continue;
             const QString text = longest(e);
