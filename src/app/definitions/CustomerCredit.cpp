@@ -5,6 +5,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/db/Transaction.h"
+#include "orders/core/OrderFlags.h"
 
 #include <cmath>
 #include <limits>
@@ -219,9 +220,7 @@ int CustomerAccount::settle(std::optional<qint64> code, const QVector<ShownOrder
             throw UserRefusal(text::kAccountChanged);
         int settled = 0;
         for (const ShownOrder &o : shown)
-            settled += m_db.execAffected(QStringLiteral("UPDATE Res_tblSefaresh SET CurDaryafti = CurBaghi, CurBaghi = 0, ChkTasvieh = 1 "
-                                                        "WHERE IdSefaresh = ? AND CodeMoshtari = ? AND CurDaryafti = 0"),
-                                         {o.id, *code});
+            settled += orders::settleUnpaidOnAccount(m_db, o.id, *code) ? 1 : 0;
         return settled;
     });
 }

@@ -5,6 +5,7 @@
 #include "common/db/Database.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "orders/core/OrderFlags.h"
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesTexts.h"
 #include "orders/core/Settlement.h"
@@ -377,8 +378,7 @@ ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString
     }
 
     // --- the orders and their customers' credit -------------------------------
-    main.exec(QStringLiteral("UPDATE Res_tblSefaresh SET Ghatee = 1, TypeSabt = ? WHERE COALESCE(Ghatee, 0) = 0 AND IdSefaresh") + openIn,
-              QVariantList{txt::kFinal} + openParams);
+    orders::markFinal(main, open, txt::kFinal);
     // What each order left owing - drawn on the customer's credit - lowers,
     // in the list's order, the customer's allotted credit, never below 0; a
     // customer with none is left alone. A card payment (CurEtebari) is money
