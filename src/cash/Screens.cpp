@@ -10,7 +10,7 @@
 
 namespace tarvelo::cash {
 
-void registerScreens()
+void registerLayouts()
 {
     auto &registry = ui::ScreenRegistry::instance();
     registry.add(QStringLiteral("RptAccHazineh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
@@ -23,6 +23,11 @@ void registerScreens()
     registry.add(QStringLiteral("RepSodSadeh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         return expenselayouts::openProfitSummary(session, mode.toMap(), parent);
     });
+}
+
+void registerScreens()
+{
+    auto &registry = ui::ScreenRegistry::instance();
     registry.add(QStringLiteral("frmInterData"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         // The shell hands over the mode values it set by name.
         int m = frmInterData::Unset;
