@@ -5,6 +5,7 @@
 #include "common/db/Database.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "orders/core/OrderFlags.h"
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesTexts.h"
@@ -391,10 +392,10 @@ ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString
             charges[qint64(r.value(1).toDouble())].append(part);
     }
     for (auto it = charges.cbegin(); it != charges.cend(); ++it) {
-        const auto c = main.row(QStringLiteral("SELECT EtebarTakhsisi FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {it.key()});
+        const auto c = customers::customerByCode(main, double(it.key()));
         if (!c)
             continue;
-        double credit = c->value(0).toDouble();
+        double credit = c->allottedCredit;
         if (credit <= 0)
             continue;
         for (double part : it.value())
